@@ -1,0 +1,31 @@
+// Replays a fuzz target over every file of its corpus folder (the normal,
+// non-fuzzing build). Exits non-zero when the folder holds nothing.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s corpus-dir...\n", argv[0]);
+        return 2;
+    }
+    int runs = 0;
+    for (int i = 1; i < argc; i++) {
+        for (const auto &e : std::filesystem::recursive_directory_iterator(argv[i])) {
+            if (!e.is_regular_file())
+                continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            LLVMFuzzerTestOneInput(d.data(), d.size());
+            runs++;
+        }
+    }
+    printf("%d inputs replayed\n", runs);
+    return runs > 0 ? 0 : 1;
+}

@@ -1,0 +1,89 @@
+// Helpers for end-to-end tests: temporary board roots, port offsets, child
+// processes that are always cleaned up, loopback sockets and polling waits.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace testsupport {
+
+// Path of a program of this build (build/bin/<name>).
+std::string bin_path(const std::string &name);
+
+// A temporary board root with the folders the programs expect. Removed with
+// everything in it when the object goes.
+class TempRoot {
+public:
+    TempRoot();
+    ~TempRoot();
+    TempRoot(const TempRoot &) = delete;
+    TempRoot &operator=(const TempRoot &) = delete;
+    const std::string &path() const { return path_; }
+    // The board path p (absolute) below this root.
+    std::string at(const std::string &p) const { return path_ + p; }
+    void mkdirs(const std::string &board_dir) const;
+    void write(const std::string &board_path, const std::string &content) const;
+    std::string read(const std::string &board_path) const;
+    bool exists(const std::string &board_path) const;
+    // Puts a stand-in for a board tool that records its arguments, one line
+    // per call, into <root>/var/tmp/<name>.calls and exits with `status`.
+    void stand_in_tool(const std::string &board_path, int status = 0) const;
+
+private:
+    std::string path_;
+};
+
+// A port offset under which every port in `ports` (board numbers) is free on
+// loopback. Offsets are multiples of 256 so parallel tests keep apart.
+int pick_port_offset(const std::vector<int> &ports);
+
+// A child process with its own environment additions; killed (and its whole
+// process group) when the object goes.
+class Child {
+public:
+    Child() = default;
+    ~Child();
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+    // Starts argv[0] with argv; env entries are added to this environment.
+    // stdout and stderr go to out_file (or /dev/null when empty).
+    bool start(const std::vector<std::string> &argv, const std::map<std::string, std::string> &env,
+               const std::string &out_file = "");
+    pid_t pid() const { return pid_; }
+    bool running();
+    // Waits up to ms for the process to end; true with its wait status.
+    bool wait_exit(int ms, int *status);
+    // Sends sig, waits up to ms, then SIGKILL. Returns the wait status.
+    int stop(int sig = 15, int ms = 5000);
+
+private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    int status_ = 0;
+};
+
+// Polls cond every 10 ms until it holds or ms pass.
+bool wait_until(const std::function<bool()> &cond, int ms);
+
+// Connects to 127.0.0.1:port (the real port number, offset applied by the
+// caller) and retries until ms pass; -1 on failure.
+int tcp_connect(int port, int ms = 5000);
+// A listening socket on 127.0.0.1:port or -1.
+int tcp_listen(int port);
+// True when something listens on 127.0.0.1:port.
+bool port_open(int port);
+
+// Reads what arrives on fd into acc until pred(acc) holds or ms pass.
+bool recv_until(int fd, std::string &acc, const std::function<bool(const std::string &)> &pred,
+                int ms);
+// True when the peer closed fd within ms (reads and discards data).
+bool wait_closed(int fd, int ms);
+bool send_all(int fd, const void *data, size_t n);
+bool send_all(int fd, const std::string &s);
+
+std::string read_text(const std::string &path);
+
+} // namespace testsupport
