@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -91,19 +92,45 @@ static bool port_free(int port)
 
 int pick_port_offset(const std::vector<int> &ports)
 {
+    // Each offset is reserved by a lock file held until this process ends, so
+    // tests running in parallel never pick the same one.
     unsigned seed = static_cast<unsigned>(getpid()) * 2654435761u ^
                     static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int attempt = 0; attempt < 200; attempt++) {
+    // Offsets this process already holds are reused first: tests within one
+    // process run one after the other.
+    static std::vector<int> held;
+    for (int k : held) {
+        bool ok = true;
+        for (int p : ports)
+            if (!port_free(p + k * 256)) {
+                ok = false;
+                break;
+            }
+        if (ok)
+            return k * 256;
+    }
+    for (int attempt = 0; attempt < 400; attempt++) {
         int k = 1 + static_cast<int>((seed + static_cast<unsigned>(attempt) * 7919u) % 85u);
         int off = k * 256;
+        std::string lock = "/tmp/panel-test-port-" + std::to_string(k) + ".lock";
+        int lfd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lfd < 0)
+            continue;
+        if (flock(lfd, LOCK_EX | LOCK_NB) != 0) {
+            close(lfd);
+            continue;
+        }
         bool ok = true;
         for (int p : ports)
             if (!port_free(p + off)) {
                 ok = false;
                 break;
             }
-        if (ok)
-            return off;
+        if (ok) {
+            held.push_back(k);
+            return off; // lfd stays open: the reservation lasts as long as the process
+        }
+        close(lfd);
     }
     return 0;
 }
