@@ -1,0 +1,488 @@
+#include "tests/procsim/procsim.h"
+
+#include "common/framing.h"
+#include "common/panel_env.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace procsim {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int PANEL_PORT = 9801;
+constexpr int PROC_PORT = 9800;
+
+int shifted(int port, int offset) { return offset >= 0 ? port + offset : panel_port(port); }
+
+} // namespace
+
+Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(opt_.fields) {}
+
+Sim::~Sim() { stop(); }
+
+void Sim::log(const char *fmt, ...) const
+{
+    if (!opt_.verbose)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    fprintf(stderr, "procsim: ");
+    vfprintf(stderr, fmt, ap);
+    fprintf(stderr, "\n");
+    va_end(ap);
+}
+
+bool Sim::start()
+{
+    std::lock_guard<std::mutex> g(mu_);
+    if (running_)
+        return true;
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sa.sin_port = htons(static_cast<uint16_t>(shifted(PANEL_PORT, opt_.port_offset)));
+    if (bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) < 0 || listen(fd, 16) < 0) {
+        close(fd);
+        return false;
+    }
+    if (pipe2(wake_pipe_, O_CLOEXEC | O_NONBLOCK) < 0) {
+        close(fd);
+        return false;
+    }
+    listen_fd_ = fd;
+    running_ = true;
+    stopping_ = false;
+    log("listening on port %d", ntohs(sa.sin_port));
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void Sim::wake()
+{
+    if (wake_pipe_[1] >= 0) {
+        char c = 1;
+        (void)!write(wake_pipe_[1], &c, 1);
+    }
+}
+
+void Sim::stop()
+{
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        if (!running_)
+            return;
+        stopping_ = true;
+    }
+    wake();
+    if (thread_.joinable())
+        thread_.join();
+    std::lock_guard<std::mutex> g(mu_);
+    for (int l = 0; l < 2; l++)
+        if (fds_[l] >= 0) {
+            close(fds_[l]);
+            fds_[l] = -1;
+            inbuf_[l].clear();
+        }
+    if (listen_fd_ >= 0)
+        close(listen_fd_);
+    listen_fd_ = -1;
+    close(wake_pipe_[0]);
+    close(wake_pipe_[1]);
+    wake_pipe_[0] = wake_pipe_[1] = -1;
+    running_ = false;
+    cv_.notify_all();
+    log("stopped");
+}
+
+bool Sim::running() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return running_;
+}
+
+void Sim::drop_links()
+{
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        drop_requested_ = true;
+    }
+    wake();
+    wait_for(
+        [this] {
+            std::lock_guard<std::mutex> g(mu_);
+            return !drop_requested_;
+        },
+        5000);
+}
+
+bool Sim::link_up(Link l) const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return fds_[l] >= 0;
+}
+
+int Sim::panel_accepts() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return panel_accepts_;
+}
+
+int Sim::proc_connects() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return proc_connects_;
+}
+
+uint32_t Sim::fields_sent() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return fields_sent_;
+}
+
+bool Sim::write_all(int fd, const uint8_t *p, size_t n)
+{
+    std::lock_guard<std::mutex> g(write_mu_);
+    while (n > 0) {
+        ssize_t w = send(fd, p, n, MSG_NOSIGNAL);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN) {
+                pollfd pf{fd, POLLOUT, 0};
+                poll(&pf, 1, 100);
+                continue;
+            }
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool Sim::send_raw(Link l, const Bytes &bytes)
+{
+    int fd;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        fd = fds_[l];
+    }
+    if (fd < 0)
+        return false;
+    return write_all(fd, bytes.data(), bytes.size());
+}
+
+bool Sim::send_frame(Link l, const Bytes &payload)
+{
+    if (payload.size() > 0xFFFF)
+        return false;
+    return send_raw(l, frame(payload));
+}
+
+void Sim::set_field_rate(double hz)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    rate_hz_ = hz;
+}
+
+void Sim::set_fields(bool on)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    fields_ = on;
+}
+
+void Sim::set_handler(Handler h)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    handler_ = std::move(h);
+}
+
+std::vector<Frame> Sim::received() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return received_;
+}
+
+void Sim::clear_received()
+{
+    std::lock_guard<std::mutex> g(mu_);
+    received_.clear();
+}
+
+bool Sim::wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const
+{
+    std::unique_lock<std::mutex> g(mu_);
+    return cv_.wait_for(g, std::chrono::milliseconds(ms), [&] { return pred(received_); });
+}
+
+bool Sim::wait_for(const std::function<bool()> &cond, int ms) const
+{
+    auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (!cond()) {
+        if (Clock::now() >= end)
+            return cond();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Callers hold mu_.
+void Sim::close_link(Link l)
+{
+    if (fds_[l] >= 0) {
+        close(fds_[l]);
+        fds_[l] = -1;
+        inbuf_[l].clear();
+        log("%s link closed", l == PANEL_LINK ? "panel" : "processor");
+    }
+}
+
+void Sim::dial()
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(static_cast<uint16_t>(shifted(PROC_PORT, opt_.port_offset)));
+    if (inet_pton(AF_INET, opt_.varnix_addr.c_str(), &sa.sin_addr) != 1 ||
+        connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) < 0) {
+        close(fd);
+        return;
+    }
+    std::lock_guard<std::mutex> g(mu_);
+    fds_[PROC_LINK] = fd;
+    proc_connects_++;
+    cv_.notify_all();
+    log("processor link up (fd %d)", fd);
+}
+
+void Sim::read_link(Link l)
+{
+    uint8_t buf[8192];
+    int fd;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        fd = fds_[l];
+    }
+    if (fd < 0)
+        return;
+    ssize_t n = recv(fd, buf, sizeof buf, 0);
+    std::vector<Bytes> frames;
+    Handler h;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        if (n <= 0) {
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            close_link(l);
+            cv_.notify_all();
+            return;
+        }
+        Bytes &in = inbuf_[l];
+        in.insert(in.end(), buf, buf + n);
+        size_t pos = 0;
+        for (;;) {
+            size_t plen = 0;
+            size_t whole = frame_next(in.data() + pos, in.size() - pos, FRAME_BE16, &plen);
+            if (whole == 0)
+                break;
+            Bytes payload(in.begin() + static_cast<long>(pos + 2), in.begin() + static_cast<long>(pos + 2 + plen));
+            received_.push_back(Frame{l, payload});
+            frames.push_back(std::move(payload));
+            pos += whole;
+        }
+        in.erase(in.begin(), in.begin() + static_cast<long>(pos));
+        h = handler_;
+        cv_.notify_all();
+    }
+    for (const Bytes &f : frames) {
+        log("received on %s link: %s", l == PANEL_LINK ? "panel" : "processor", to_hex(f).c_str());
+        if (h)
+            h(*this, l, f);
+    }
+}
+
+void Sim::run()
+{
+    auto next_field = Clock::now();
+    auto next_dial = Clock::now();
+    for (;;) {
+        pollfd pf[4];
+        int n = 0;
+        int lfd, pfd0, pfd1;
+        double rate;
+        bool fields;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            if (stopping_)
+                return;
+            if (drop_requested_) {
+                close_link(PANEL_LINK);
+                close_link(PROC_LINK);
+                drop_requested_ = false;
+                next_dial = Clock::now() + std::chrono::milliseconds(opt_.redial_ms);
+                cv_.notify_all();
+            }
+            lfd = listen_fd_;
+            pfd0 = fds_[PANEL_LINK];
+            pfd1 = fds_[PROC_LINK];
+            rate = rate_hz_;
+            fields = fields_;
+        }
+        pf[n++] = pollfd{wake_pipe_[0], POLLIN, 0};
+        pf[n++] = pollfd{lfd, POLLIN, 0};
+        if (pfd0 >= 0)
+            pf[n++] = pollfd{pfd0, POLLIN, 0};
+        if (pfd1 >= 0)
+            pf[n++] = pollfd{pfd1, POLLIN, 0};
+        auto now = Clock::now();
+        auto until = next_dial;
+        if (fields && rate > 0 && pfd0 >= 0 && next_field < until)
+            until = next_field;
+        long wait_ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+        if (wait_ms < 0)
+            wait_ms = 0;
+        if (wait_ms > 200)
+            wait_ms = 200;
+        poll(pf, static_cast<nfds_t>(n), static_cast<int>(wait_ms));
+        if (pf[0].revents & POLLIN) {
+            char c[64];
+            while (read(wake_pipe_[0], c, sizeof c) > 0) {
+            }
+        }
+        if (pf[1].revents & POLLIN) {
+            int fd = accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) {
+                std::lock_guard<std::mutex> g(mu_);
+                close_link(PANEL_LINK);
+                fds_[PANEL_LINK] = fd;
+                panel_accepts_++;
+                cv_.notify_all();
+                log("panel link accepted (fd %d)", fd);
+                next_dial = Clock::now();
+            }
+        }
+        for (int i = 2; i < n; i++)
+            if (pf[i].revents & (POLLIN | POLLHUP | POLLERR))
+                read_link(pf[i].fd == pfd0 ? PANEL_LINK : PROC_LINK);
+        now = Clock::now();
+        bool proc_down;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            proc_down = fds_[PROC_LINK] < 0;
+        }
+        if (proc_down && now >= next_dial) {
+            dial();
+            next_dial = now + std::chrono::milliseconds(opt_.redial_ms);
+        }
+        if (fields && rate > 0) {
+            auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            if (pfd0 < 0) {
+                next_field = now + period;
+            } else if (now >= next_field) {
+                uint8_t b;
+                {
+                    std::lock_guard<std::mutex> g(mu_);
+                    b = field_byte_;
+                    field_byte_ ^= 1;
+                }
+                if (send_frame(PANEL_LINK, vd_notification(b))) {
+                    std::lock_guard<std::mutex> g(mu_);
+                    fields_sent_++;
+                }
+                next_field += period;
+                if (next_field < now)
+                    next_field = now + period;
+            }
+        }
+    }
+}
+
+Bytes panel_message(uint16_t group, uint16_t cmd, const Bytes &data)
+{
+    Bytes m(8 + data.size());
+    m[0] = 0;
+    m[1] = 4;
+    put_be16(&m[2], static_cast<uint16_t>(4 + data.size()));
+    put_be16(&m[4], group);
+    put_be16(&m[6], cmd);
+    std::copy(data.begin(), data.end(), m.begin() + 8);
+    return m;
+}
+
+Bytes swr_message(uint8_t host, const Bytes &ad)
+{
+    Bytes m{host, 3, static_cast<uint8_t>(ad.size())};
+    m.insert(m.end(), ad.begin(), ad.end());
+    return m;
+}
+
+Bytes vqe_message(uint8_t host, uint8_t mask, const Bytes &ad)
+{
+    Bytes m{host, 8, static_cast<uint8_t>(ad.size() + 1), mask};
+    m.insert(m.end(), ad.begin(), ad.end());
+    return m;
+}
+
+Bytes vd_notification(uint8_t data) { return panel_message(11, 0x8000, Bytes{data}); }
+
+Bytes frame(const Bytes &payload)
+{
+    Bytes f(2 + payload.size());
+    put_be16(f.data(), static_cast<uint16_t>(payload.size()));
+    std::copy(payload.begin(), payload.end(), f.begin() + 2);
+    return f;
+}
+
+std::string to_hex(const Bytes &b)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string s;
+    for (size_t i = 0; i < b.size(); i++) {
+        if (i)
+            s += ' ';
+        s += hex[b[i] >> 4];
+        s += hex[b[i] & 15];
+    }
+    return s;
+}
+
+bool parse_hex(const std::string &text, Bytes *out)
+{
+    out->clear();
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ' || text[i] == '\t' || text[i] == ',') {
+            i++;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && isxdigit(static_cast<unsigned char>(text[j])))
+            j++;
+        if (j == i || j - i > 2)
+            return false;
+        out->push_back(static_cast<uint8_t>(strtoul(text.substr(i, j - i).c_str(), nullptr, 16)));
+        i = j;
+    }
+    return true;
+}
+
+} // namespace procsim

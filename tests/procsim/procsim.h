@@ -1,0 +1,134 @@
+// The processor simulator: plays the panel processor towards Varnix.
+//
+// It listens on the panel processor's port 9801, keeps a processor link to
+// Varnix's port 9800 up (dialling again whenever it is down), sends the
+// panel's video-field notifications on the link Varnix made at a settable
+// rate, and records every frame it receives on either link. Tests script it
+// through this interface; answers to particular messages are taught to it
+// by handlers. It follows the message layouts of subsystem 2 and nothing
+// else.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace procsim {
+
+// The two TCP links with Varnix: PANEL_LINK is the connection Varnix made
+// to our port 9801; PROC_LINK the one we made to Varnix's port 9800.
+enum Link { PANEL_LINK = 0, PROC_LINK = 1 };
+
+using Bytes = std::vector<uint8_t>;
+
+struct Options {
+    int port_offset = -1;            // -1: PANEL_PORT_OFFSET of the environment
+    double field_rate_hz = 59.94;    // video-field notifications per second
+    bool fields = true;              // send video-field notifications
+    std::string varnix_addr = "127.0.0.1";
+    int redial_ms = 100;             // wait between attempts on the processor link
+    bool verbose = false;            // events on standard error
+};
+
+// One frame received from Varnix: its payload (without the 2-byte count).
+struct Frame {
+    Link link;
+    Bytes payload;
+};
+
+class Sim;
+// Called on the simulator's thread for every frame received; it may send.
+using Handler = std::function<void(Sim &, Link, const Bytes &payload)>;
+
+class Sim {
+public:
+    explicit Sim(Options o = Options());
+    ~Sim();
+    Sim(const Sim &) = delete;
+    Sim &operator=(const Sim &) = delete;
+
+    // Opens the listener and starts the simulator; false when the port
+    // cannot be bound. stop() closes both links and the listener.
+    bool start();
+    void stop();
+    bool running() const;
+
+    // Closes both links but keeps listening (the processor restarts its
+    // network side); the processor link is dialled again afterwards.
+    void drop_links();
+
+    bool link_up(Link l) const;
+    // Times Varnix connected to our port, and times our link was accepted.
+    int panel_accepts() const;
+    int proc_connects() const;
+    uint32_t fields_sent() const;
+
+    // Sends a payload in a stream frame, or exact bytes; false when the
+    // link is down or the write fails.
+    bool send_frame(Link l, const Bytes &payload);
+    bool send_raw(Link l, const Bytes &bytes);
+
+    void set_field_rate(double hz);
+    void set_fields(bool on);
+    void set_handler(Handler h);
+
+    std::vector<Frame> received() const;
+    void clear_received();
+    // Waits until pred holds over the received frames or ms pass.
+    bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
+    // Waits until cond holds (checked on every simulator event) or ms pass.
+    bool wait_for(const std::function<bool()> &cond, int ms) const;
+
+private:
+    void run();
+    void wake();
+    void close_link(Link l);
+    void read_link(Link l);
+    void dial();
+    bool write_all(int fd, const uint8_t *p, size_t n);
+    void log(const char *fmt, ...) const __attribute__((format(printf, 2, 3)));
+
+    Options opt_;
+    mutable std::mutex mu_;
+    mutable std::condition_variable cv_;
+    std::mutex write_mu_;
+    std::thread thread_;
+    bool running_ = false;
+    bool stopping_ = false;
+    bool drop_requested_ = false;
+    int listen_fd_ = -1;
+    int fds_[2] = {-1, -1};
+    Bytes inbuf_[2];
+    int wake_pipe_[2] = {-1, -1};
+    int panel_accepts_ = 0;
+    int proc_connects_ = 0;
+    uint32_t fields_sent_ = 0;
+    uint8_t field_byte_ = 0;
+    double rate_hz_;
+    bool fields_;
+    Handler handler_;
+    std::vector<Frame> received_;
+};
+
+// Message builders in the layouts of subsystem 2.
+// Panel message: host 0, class 4, 16-bit count, group id, command id, data.
+Bytes panel_message(uint16_t group, uint16_t cmd, const Bytes &data);
+// Switcher message: host, class 3, count, address bytes and data.
+Bytes swr_message(uint8_t host, const Bytes &address_and_data);
+// Effects-processor message: host, class 8, count, channel mask, address
+// bytes and data.
+Bytes vqe_message(uint8_t host, uint8_t channel_mask, const Bytes &address_and_data);
+// The panel's video-field notification (group 11, command 0x8000, one data
+// byte): the message that goes into one stream frame.
+Bytes vd_notification(uint8_t data);
+// A stream frame: 2-byte big-endian count and the payload.
+Bytes frame(const Bytes &payload);
+// Hex text "00 0B 80" <-> bytes; parse_hex returns false on bad text.
+std::string to_hex(const Bytes &b);
+bool parse_hex(const std::string &text, Bytes *out);
+
+} // namespace procsim

@@ -1,0 +1,177 @@
+#include "varnix/core/log.h"
+
+#include "common/panel_env.h"
+#include "varnix/core/initinfo.h"
+
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+// The log file's path below PANEL_ROOT can be longer than the board's own.
+char FileName[1024];
+int FileSize = VARNIX_LOG_SIZE;
+int Level = 0;
+int filenum = 2;
+std::array<unsigned char, LOG_MODULE_COUNT / 8> ModuleSw{};
+constexpr std::array<const char *, 12> MonthTable = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+char LogText[LOG_TEXT_SIZE];
+
+void rotate()
+{
+    char from[sizeof FileName + 16];
+    char to[sizeof FileName + 16];
+    for (int n = filenum - 1; n >= 1; n--) {
+        snprintf(to, sizeof to, "%s.%d", FileName, n);
+        snprintf(from, sizeof from, "%s.%d", FileName, n - 1);
+        remove(to);
+        rename(from, to);
+    }
+    snprintf(to, sizeof to, "%s.%d", FileName, 0);
+    remove(to);
+    rename(FileName, to);
+}
+
+} // namespace
+
+int set_modulesw(int module, int on)
+{
+    if (module < 0 || module >= LOG_MODULE_COUNT)
+        return -1;
+    unsigned char bit = static_cast<unsigned char>(1u << (module % 8));
+    if (on)
+        ModuleSw[static_cast<size_t>(module / 8)] |= bit;
+    else
+        ModuleSw[static_cast<size_t>(module / 8)] &= static_cast<unsigned char>(~bit);
+    return 0;
+}
+
+int get_modulesw(int module)
+{
+    if (module < 0 || module >= LOG_MODULE_COUNT)
+        return -1;
+    return (ModuleSw[static_cast<size_t>(module / 8)] >> (module % 8)) & 1;
+}
+
+int get_filelength()
+{
+    FILE *f = fopen(FileName, "r");
+    if (f == nullptr)
+        return -1;
+    fseek(f, 0, SEEK_END);
+    long n = ftell(f);
+    fclose(f);
+    return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(n);
+}
+
+int get_ramsize()
+{
+    std::string p = panel_path(VARNIX_RAMSIZE_PATH);
+    FILE *f = fopen(p.c_str(), "r");
+    if (f == nullptr)
+        return -1;
+    char buf[64] = {};
+    if (fgets(buf, sizeof buf, f) == nullptr)
+        buf[0] = '\0';
+    fclose(f);
+    return static_cast<int>(strtol(buf, nullptr, 10));
+}
+
+int Log_SetLevel(int level)
+{
+    Level = level;
+    return 0;
+}
+
+int Log_SetModule(int module, int on) { return set_modulesw(module, on != 0); }
+
+int Log_SetAllModule(int on)
+{
+    ModuleSw.fill(on ? 0xFF : 0x00);
+    return 0;
+}
+
+int Log_Init(const char *path, int file_size)
+{
+    snprintf(FileName, sizeof FileName, "%s", path ? path : "");
+    FileSize = file_size;
+    Log_SetAllModule(1);
+    const char *lv = getenv("LOGLEVEL");
+    Level = lv ? static_cast<int>(strtol(lv, nullptr, 10)) : 0;
+    filenum = (get_ramsize() < 32768) ? 2 : 10;
+    Log_Output(65535, -1, "%s", "");
+    Log_Output(65535, -1, "%s", "=== <<< START LOG >>> ==================================");
+    Log_Output(65535, -1, "%s", "");
+    return 0;
+}
+
+int Log_VOutput(int level, int module, const char *format, va_list ap)
+{
+    if (level < Level)
+        return 1;
+    if (get_modulesw(module) == 0)
+        return 2;
+    if (format == nullptr)
+        format = "";
+    if (get_filelength() >= FileSize)
+        rotate();
+    const char *text = LogText;
+    if (strlen(format) >= static_cast<size_t>(LOG_TOO_LONG))
+        text = LOG_TOO_LONG_TEXT;
+    else
+        vsnprintf(LogText, sizeof LogText, format, ap);
+
+    time_t now = time(nullptr);
+    struct tm t {};
+    gmtime_r(&now, &t);
+    FILE *f = fopen(FileName, "a");
+    if (f == nullptr)
+        return -1;
+    fprintf(f, "[%3s %02d %02d:%02d:%02d][%3d] %s\n", MonthTable[static_cast<size_t>(t.tm_mon % 12)], t.tm_mday,
+            t.tm_hour, t.tm_min, t.tm_sec, module, text);
+    fclose(f);
+    return 0;
+}
+
+int Log_Output(int level, int module, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    int r = Log_VOutput(level, module, format, ap);
+    va_end(ap);
+    return r;
+}
+
+int log_initialize()
+{
+    std::string path = panel_path(VARNIX_LOG_PATH);
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    if (is_hdderror())
+        Log_SetLevel(6);
+    else
+        Log_SetLevel(InitInfo.LogInitLevel);
+    Log_SetAllModule(InitInfo.LogAddAllModule);
+    if (InitInfo.LogAddAllModule == 0) {
+        for (int m : {1, 14, 86, 87, 29, 77, 76, 75, 78})
+            Log_SetModule(m, 1);
+    }
+    return 0;
+}
+
+int log_get_loglevel() { return InitInfo.LogInitLevel; }
+
+int log_set_loglevel(int level)
+{
+    Log_SetLevel(level);
+    InitInfo.LogInitLevel = level;
+    return level;
+}
+
+int Log_GetLevel() { return Level; }
+int Log_GetFilenum() { return filenum; }
+const char *Log_GetFileName() { return FileName; }

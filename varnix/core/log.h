@@ -1,0 +1,34 @@
+// Varnix's log: one file with size rotation, a level and 1024 module switches.
+#pragma once
+
+#include <cstdarg>
+
+// Board path of the daemon's log and its rotation threshold.
+inline constexpr const char *VARNIX_LOG_PATH = "/var/log2/Varnix.log";
+inline constexpr int VARNIX_LOG_SIZE = 1048576;
+inline constexpr const char *VARNIX_RAMSIZE_PATH = "/var/log2/.ramsize.tmp";
+// A format text of this many characters or more is not expanded.
+inline constexpr int LOG_TOO_LONG = 16320;
+inline constexpr int LOG_TEXT_SIZE = 16384;
+inline constexpr const char *LOG_TOO_LONG_TEXT = "<<< TOO LONG OUTPUT!!! >>>";
+inline constexpr int LOG_MODULE_COUNT = 1024;
+
+int Log_Init(const char *path, int file_size);
+int Log_Output(int level, int module, const char *format, ...) __attribute__((format(printf, 3, 4)));
+int Log_VOutput(int level, int module, const char *format, va_list ap);
+int Log_SetLevel(int level);
+int Log_SetModule(int module, int on);
+int Log_SetAllModule(int on);
+int set_modulesw(int module, int on);
+int get_modulesw(int module);
+int get_filelength();
+int get_ramsize();
+
+int log_initialize();
+int log_get_loglevel();
+int log_set_loglevel(int level);
+
+// Current settings of the logger (for the crash handler and tests).
+int Log_GetLevel();
+int Log_GetFilenum();
+const char *Log_GetFileName();

@@ -1,0 +1,3 @@
+#include "varnix/core/initinfo.h"
+
+int main(int argc, char **argv) { return varnix_main(argc, argv); }
