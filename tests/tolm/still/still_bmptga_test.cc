@@ -1,0 +1,294 @@
+// BMP and TGA import, export, alpha test and thumbnails.
+#include "tests/tolm/still/still_test_util.h"
+#include "tolm/still/still.h"
+#include "tolm/still/still_colour.h"
+
+#include <gtest/gtest.h>
+
+using namespace stt;
+
+namespace {
+
+const char kV[] = "MBMPTGA1.FMEM_002.SFM";
+const char kK[] = "SBMPTGA1.FMEM_002.SFM";
+
+uint16_t expect_y(bool hd, const uint8_t *p)
+{
+    uint16_t y0, y1, cb, cr;
+    rgb2yuv_int_pair(hd, p[0], p[1], p[2], p[0], p[1], p[2], &y0, &y1, &cb, &cr);
+    return y0;
+}
+
+int bmp_import(const TmpDir &d, const Bytes &b, int fmt, int v, int h)
+{
+    write_file(d.at("in.bmp"), b);
+    return bmp2sfm(d.at("in.bmp").c_str(), d.at(kV).c_str(), d.at(kK).c_str(), fmt, v, h);
+}
+
+int tga_import(const TmpDir &d, const Bytes &b, int fmt, int v, int h, bool key)
+{
+    write_file(d.at("in.tga"), b);
+    return tga2sfm(d.at("in.tga").c_str(), d.at(kV).c_str(), key ? d.at(kK).c_str() : nullptr, fmt,
+                   v, h);
+}
+
+TEST(T2_StillBmpTga, FullFrameBitmapFillsFrame)
+{
+    TmpDir d;
+    Pic p = pattern(720, 487, 77);
+    ASSERT_EQ(bmp_import(d, bmp_bytes(p), 1, 0, 0), 1);
+    EXPECT_FALSE(exists(d.at(kK)));  // a bitmap never makes a key
+    Bytes s = read_file(d.at(kV));
+    for (auto xy : {std::pair{0, 0}, {719, 0}, {0, 486}, {719, 486}, {360, 243}})
+        EXPECT_EQ(still_sample(s, 0, xy.second, xy.first), expect_y(false, p.px(xy.first, xy.second)));
+    // At Voffset 10 the bottom 10 rows are lost.
+    ASSERT_EQ(bmp_import(d, bmp_bytes(p), 1, 10, 0), 1);
+    s = read_file(d.at(kV));
+    EXPECT_EQ(still_sample(s, 0, 9, 100), 64);
+    EXPECT_EQ(still_sample(s, 0, 10, 100), expect_y(false, p.px(100, 0)));
+    EXPECT_EQ(still_sample(s, 0, 486, 100), expect_y(false, p.px(100, 476)));
+}
+
+TEST(T2_StillBmpTga, BitmapDepthsAndOrders)
+{
+    TmpDir d;
+    Pic p = pattern(30, 10, 5);
+    EXPECT_EQ(bmp_import(d, bmp_bytes(p, 8), 1, 0, 0), -3);
+    EXPECT_EQ(bmp_import(d, bmp_bytes(p, 32), 1, 0, 0), -3);
+    // Rows stored top-down (negative height) are refused.
+    EXPECT_EQ(bmp_import(d, bmp_bytes(p, 24, true), 1, 0, 0), -3);
+    EXPECT_EQ(bmp_import(d, Bytes{'B', 'M', 0}, 1, 0, 0), -3);
+    EXPECT_FALSE(exists(d.at(kV)));
+    // Odd width: rows padded to four bytes.
+    Pic odd = pattern(31, 9, 6);
+    ASSERT_EQ(bmp_import(d, bmp_bytes(odd), 2, 0, 3), 2);
+    Bytes s = read_file(d.at(kV));
+    EXPECT_EQ(still_sample(s, 0, 8, 4 + 30), expect_y(false, odd.px(30, 8)));
+    EXPECT_EQ(still_sample(s, 0, 8, 4 + 31), 64);  // the zero partner
+}
+
+TEST(T2_StillBmpTga, TruncatedBitmapKeepsOldStill)
+{
+    TmpDir d;
+    Pic p = pattern(64, 64, 8);
+    ASSERT_EQ(bmp_import(d, bmp_bytes(p), 4, 0, 0), 4);
+    Bytes good = read_file(d.at(kV));
+    Bytes b = bmp_bytes(p);
+    b.resize(b.size() - 100);
+    EXPECT_EQ(bmp_import(d, b, 4, 0, 0), -1);
+    EXPECT_EQ(read_file(d.at(kV)), good);
+    for (auto &n : d.files())
+        EXPECT_EQ(n.find(".part"), std::string::npos) << n;
+}
+
+TEST(T2_StillBmpTga, TargaOrdersAndCompressionGiveTheSameStill)
+{
+    TmpDir d;
+    Pic p = pattern(75, 41, 21);
+    ASSERT_EQ(tga_import(d, tga_bytes(p, 24, false, false), 1, 5, 9, false), 1);
+    Bytes ref = read_file(d.at(kV));
+    EXPECT_EQ(still_sample(ref, 0, 5, 10), expect_y(false, p.px(0, 0)));
+    EXPECT_EQ(still_sample(ref, 0, 45, 10 + 74), expect_y(false, p.px(74, 40)));
+    struct Row {
+        int depth;
+        bool rle, top;
+    } rows[] = {{24, false, true}, {24, true, false}, {24, true, true}, {32, false, false}, {32, true, true}};
+    for (auto &r : rows) {
+        ASSERT_EQ(tga_import(d, tga_bytes(p, r.depth, r.rle, r.top), 1, 5, 9, false), 1);
+        EXPECT_EQ(read_file(d.at(kV)), ref) << r.depth << r.rle << r.top;
+    }
+}
+
+TEST(T2_StillBmpTga, RunPacketsCrossRows)
+{
+    // A solid picture encodes as runs of 128 pixels that span row ends.
+    TmpDir d;
+    Pic p = solid(50, 20, 30, 60, 90, 255);
+    Bytes rle = tga_bytes(p, 24, true, false);
+    ASSERT_LT(rle.size(), 18 + 50 * 20 * 3 / 10);
+    ASSERT_EQ(tga_import(d, tga_bytes(p, 24, false, false), 2, 0, 0, false), 2);
+    Bytes ref = read_file(d.at(kV));
+    ASSERT_EQ(tga_import(d, rle, 2, 0, 0, false), 2);
+    EXPECT_EQ(read_file(d.at(kV)), ref);
+    // A stream cut short fails and leaves the old still.
+    rle.resize(rle.size() - 2);
+    EXPECT_EQ(tga_import(d, rle, 2, 0, 0, false), -1);
+    EXPECT_EQ(read_file(d.at(kV)), ref);
+}
+
+TEST(T2_StillBmpTga, TargaKeyAndAlphaTest)
+{
+    TmpDir d;
+    Pic p = solid(20, 10, 255, 0, 0, 128);
+    Bytes rle32 = tga_bytes(p, 32, true, false);
+    ASSERT_EQ(tga_import(d, rle32, 3, 0, 0, true), 13);
+    Bytes k = read_file(d.at(kK));
+    EXPECT_EQ(still_sample(k, 0, 0, 0), 504);
+    EXPECT_EQ(still_sample(k, 0, 9, 19), 504);
+    EXPECT_EQ(still_sample(k, 0, 10, 0), 64);
+    write_file(d.at("rle32.tga"), rle32);
+    EXPECT_EQ(isTgaAlphaChannel(d.at("rle32.tga").c_str()), 0);
+    write_file(d.at("raw32.tga"), tga_bytes(p, 32, false, false));
+    EXPECT_EQ(isTgaAlphaChannel(d.at("raw32.tga").c_str()), 1);
+    write_file(d.at("raw24.tga"), tga_bytes(p, 24, false, false));
+    EXPECT_EQ(isTgaAlphaChannel(d.at("raw24.tga").c_str()), 0);
+    write_file(d.at("short.tga"), Bytes(18, 0));
+    EXPECT_EQ(isTgaAlphaChannel(d.at("short.tga").c_str()), -1);
+    EXPECT_EQ(isTgaAlphaChannel(d.at("none.tga").c_str()), -1);
+    // 24-bit with a key path: video only.
+    std::remove(d.at(kK).c_str());
+    ASSERT_EQ(tga_import(d, tga_bytes(p, 24, false, false), 3, 0, 0, true), 3);
+    EXPECT_FALSE(exists(d.at(kK)));
+}
+
+TEST(T2_StillBmpTga, UnsupportedTargas)
+{
+    TmpDir d;
+    Pic p = pattern(8, 8, 1);
+    Bytes right_to_left = tga_bytes(p, 24, false, false, 0x10);
+    Bytes mapped = tga_bytes(p, 24, false, false);
+    mapped[2] = 1;
+    Bytes sixteen = tga_bytes(p, 24, false, false);
+    sixteen[16] = 16;
+    Bytes right_top = tga_bytes(p, 24, false, true, 0x10);
+    for (const Bytes *b : {&right_to_left, &mapped, &sixteen, &right_top})
+        EXPECT_EQ(tga_import(d, *b, 1, 0, 0, true), -3);
+    EXPECT_EQ(tga_import(d, Bytes(10, 0), 1, 0, 0, false), -3);
+    EXPECT_EQ(tga_import(d, mapped, 9, 0, 0, false), -4);
+    EXPECT_EQ(tga2sfm(d.at("in.tga").c_str(), d.at(kV).c_str(), d.at("SBAD.FMEM_002.SF").c_str(), 1,
+                      0, 0),
+              -5);
+    EXPECT_FALSE(exists(d.at(kV)));
+}
+
+TEST(T2_StillBmpTga, ExportSizesAndHeaders)
+{
+    TmpDir d;
+    ASSERT_EQ(tga_import(d, tga_bytes(solid(1920, 1080, 255, 255, 255, 255), 24, false, false), 3, 0, 0,
+                         false),
+              3);
+    ASSERT_EQ(sfm2bmp(d.at(kV).c_str(), d.at("o.bmp").c_str()), 3);
+    ASSERT_EQ(sfm2tga(d.at(kV).c_str(), d.at("o.tga").c_str()), 3);
+    Bytes b = read_file(d.at("o.bmp"));
+    ASSERT_EQ(b.size(), 6220854u);
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(le32(b, 2), 6220854u);
+    EXPECT_EQ(le32(b, 6), 0u);
+    EXPECT_EQ(le32(b, 10), 54u);
+    EXPECT_EQ(le32(b, 14), 40u);
+    EXPECT_EQ(le32(b, 18), 1920u);
+    EXPECT_EQ(le32(b, 22), 1080u);
+    EXPECT_EQ(le16(b, 26), 1);
+    EXPECT_EQ(le16(b, 28), 24);
+    EXPECT_EQ(le32(b, 30), 0u);
+    EXPECT_EQ(le32(b, 34), 1920u * 1080 * 3);
+    EXPECT_EQ(le32(b, 38), 3780u);
+    EXPECT_EQ(le32(b, 42), 3780u);
+    EXPECT_EQ(le32(b, 46), 0u);
+    EXPECT_EQ(le32(b, 50), 0u);
+    EXPECT_EQ(b[54], 255);
+    Bytes t = read_file(d.at("o.tga"));
+    ASSERT_EQ(t.size(), 6220818u);
+    const uint8_t head[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x07, 0x38, 0x04, 24, 0x20};
+    EXPECT_TRUE(std::equal(head, head + 18, t.begin()));
+}
+
+TEST(T2_StillBmpTga, ExportRowOrderAndColour)
+{
+    // Top row red, the rest blue: BMP stores it last, TGA first, both B, G, R.
+    TmpDir d;
+    Pic p = solid(720, 576, 0, 0, 255, 255);
+    for (int x = 0; x < 720; x++)
+        p.px(x, 0)[0] = 255, p.px(x, 0)[2] = 0;
+    ASSERT_EQ(bmp_import(d, bmp_bytes(p), 2, 0, 0), 2);
+    ASSERT_EQ(sfm2bmp(d.at(kV).c_str(), d.at("o.bmp").c_str()), 2);
+    ASSERT_EQ(sfm2tga(d.at(kV).c_str(), d.at("o.tga").c_str()), 2);
+    Bytes b = read_file(d.at("o.bmp")), t = read_file(d.at("o.tga"));
+    size_t last_row = 54 + 575 * 720 * 3;
+    EXPECT_EQ(b[last_row], 0);
+    EXPECT_EQ(b[last_row + 2], 255);
+    EXPECT_EQ(b[54], 255);
+    EXPECT_EQ(b[56], 0);
+    EXPECT_EQ(t[18], 0);
+    EXPECT_EQ(t[20], 255);
+}
+
+TEST(T2_StillBmpTga, ExportFaults)
+{
+    TmpDir d;
+    write_file(d.at("bad.SFM"), Bytes(100, 0));
+    EXPECT_EQ(sfm2bmp(d.at("bad.SFM").c_str(), d.at("o.bmp").c_str()), -3);
+    EXPECT_EQ(sfm2tga(d.at("bad.SFM").c_str(), d.at("o.tga").c_str()), -3);
+    EXPECT_EQ(sfm2bmp(d.at("none").c_str(), d.at("o.bmp").c_str()), -1);
+    EXPECT_EQ(sfm2tga(d.at("none").c_str(), d.at("o.tga").c_str()), -1);
+    EXPECT_EQ(d.files(), std::vector<std::string>{"bad.SFM"});
+}
+
+TEST(T2_StillBmpTga, Thumbnail)
+{
+    struct Row {
+        int fmt;
+        int w;
+        size_t size;
+        int result;
+    } rows[] = {{1, 84, 54 + 84 * 63 * 3, 1}, {2, 84, 54 + 84 * 63 * 3, 2},
+                {3, 112, 54 + 112 * 63 * 3, 3}, {4, 112, 54 + 112 * 63 * 3, 4}};
+    for (auto &r : rows) {
+        TmpDir d;
+        const SfmGeometry *g = sfm_geometry(r.fmt);
+        // White left half, black right half.
+        Pic p = solid(g->width, g->lines, 0, 0, 0, 255);
+        for (int y = 0; y < g->lines; y++)
+            for (int x = 0; x < g->width / 2; x++)
+                p.px(x, y)[0] = p.px(x, y)[1] = p.px(x, y)[2] = 255;
+        ASSERT_EQ(bmp_import(d, bmp_bytes(p), r.fmt, 0, 0), r.result);
+        ASSERT_EQ(mk_thumbnail(d.at(kV).c_str(), d.at("t.bmp").c_str()), r.result);
+        Bytes t = read_file(d.at("t.bmp"));
+        ASSERT_EQ(t.size(), r.size);
+        EXPECT_EQ(le32(t, 2), r.size);
+        EXPECT_EQ(le32(t, 18), (uint32_t)r.w);
+        EXPECT_EQ(le32(t, 22), 63u);
+        EXPECT_EQ(le16(t, 28), 24);
+        for (int row = 0; row < 63; row++) {
+            size_t at = 54 + (size_t)row * r.w * 3;
+            EXPECT_EQ(t[at], 255) << row;
+            EXPECT_EQ(t[at + (size_t)(r.w - 1) * 3], 0) << row;
+        }
+    }
+    TmpDir d;
+    write_file(d.at("bad.SFM"), Bytes(64, 0));
+    EXPECT_EQ(mk_thumbnail(d.at("bad.SFM").c_str(), d.at("t.bmp").c_str()), -3);
+    EXPECT_EQ(mk_thumbnail(d.at("none").c_str(), d.at("t.bmp").c_str()), -1);
+    EXPECT_FALSE(exists(d.at("t.bmp")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(T2_StillBmpTga, AbsurdSizesInTinyFilesAreRefused)
+{
+    TmpDir d;
+    Bytes b = bmp_bytes(solid(4, 4, 1, 2, 3, 4));
+    // width 0x7FFFFFFF, height 0x7FFFFFFF
+    for (size_t off : {18u, 22u})
+        for (int i = 0; i < 4; i++)
+            b[off + (size_t)i] = i == 3 ? 0x7F : 0xFF;
+    EXPECT_EQ(bmp_import(d, b, 1, 0, 0), -1);
+    write_file(d.at("big.bmp"), b);
+    EXPECT_EQ(bmp2vsc(d.at("big.bmp").c_str(), d.at("o.vec").c_str(), 1, 1), -1);
+    int code = 0;
+    EXPECT_EQ(resizebmp(d.at("big.bmp").c_str(), d.at("r.bmp").c_str(), &code), -4);
+    Bytes t = tga_bytes(solid(4, 4, 1, 2, 3, 4), 32, false, false);
+    t[12] = t[13] = t[14] = t[15] = 0xFF;
+    EXPECT_EQ(tga_import(d, t, 1, 0, 0, true), -1);
+    Bytes r = tga_bytes(solid(4, 4, 1, 2, 3, 4), 32, true, false);
+    r[12] = r[13] = r[14] = r[15] = 0xFF;
+    EXPECT_EQ(tga_import(d, r, 1, 0, 0, true), -1);
+    EXPECT_FALSE(exists(d.at(kV)));
+    EXPECT_FALSE(exists(d.at(kK)));
+    EXPECT_FALSE(exists(d.at("o.vec")));
+}
+
+} // namespace

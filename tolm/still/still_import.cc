@@ -1,0 +1,50 @@
+#include "tolm/still/still_import.h"
+
+#include "tolm/still/still_colour.h"
+#include "tolm/still/still_io.h"
+
+int import_frame_init(ImportFrame *fr, const SfmGeometry *g, bool with_key)
+{
+    fr->g = g;
+    fr->with_key = with_key;
+    if (sfm_frame_alloc(&fr->video) != 0)
+        return -1;
+    if (with_key && sfm_frame_alloc(&fr->key) != 0)
+        return -1;
+    return 0;
+}
+
+void import_put_pair(ImportFrame *fr, int64_t line, int64_t col, const uint8_t *p0,
+                     const uint8_t *p1, int bpp, bool bgr)
+{
+    const SfmGeometry *g = fr->g;
+    if (line < 0 || line >= g->lines || col < 0 || col >= g->width)
+        return;
+    int ri = bgr ? 2 : 0, bi = bgr ? 0 : 2;
+    uint16_t y0, y1, cb, cr;
+    rgb2yuv_int_pair(g->hd, p0[ri], p0[1], p0[bi], p1[ri], p1[1], p1[bi], &y0, &y1, &cb, &cr);
+    size_t at = (size_t)line * (size_t)g->width + (size_t)col;
+    fr->video.luma[at] = y0;
+    fr->video.chroma[at] = cb;
+    bool odd_inside = col + 1 < g->width;
+    if (odd_inside) {
+        fr->video.luma[at + 1] = y1;
+        fr->video.chroma[at + 1] = cr;
+    }
+    if (fr->with_key && bpp == 4) {
+        fr->key.luma[at] = alpha2key_int(p0[3]);
+        if (odd_inside)
+            fr->key.luma[at + 1] = alpha2key_int(p1[3]);
+    }
+}
+
+int import_write_still(const char *path, SfmHeader *header, const SfmGeometry *g,
+                       const SfmFrame *frame)
+{
+    StillOutFile out;
+    if (out.create(path) != 0)
+        return -1;
+    if (sfm_write_frame(out.fp(), header, g, frame) != 0)
+        return -2;
+    return out.commit() == 0 ? 0 : -2;
+}

@@ -1,0 +1,34 @@
+// Shared steps of the TIFF, BMP and TGA importers: the frame being built
+// (video and, when asked, key sample arrays) and the still writer.
+#pragma once
+
+#include "tolm/still/still_file.h"
+
+#include <cstdint>
+
+struct ImportFrame {
+    const SfmGeometry *g = nullptr;
+    SfmFrame video;
+    SfmFrame key;
+    bool with_key = false;
+};
+
+// Allocates the arrays (key arrays too when with_key) filled blank. 0 or -1.
+int import_frame_init(ImportFrame *fr, const SfmGeometry *g, bool with_key);
+
+// Converts a pixel pair by the integer rule and stores it at frame line
+// `line`, sample `col` (even). Pairs outside the frame are dropped. Pixels
+// are `bpp` bytes (3 or 4), in order R, G, B, A or, with bgr, B, G, R, A.
+void import_put_pair(ImportFrame *fr, int64_t line, int64_t col, const uint8_t *p0,
+                     const uint8_t *p1, int bpp, bool bgr);
+
+// Writes the video (or key) arrays as a still at path through a side file.
+// 0, -1 the file cannot be created, -2 a write failed.
+int import_write_still(const char *path, SfmHeader *header, const SfmGeometry *g,
+                       const SfmFrame *frame);
+
+// Rounds a horizontal offset up to an even number.
+inline int64_t import_even(int64_t h)
+{
+    return (h + 1) & ~(int64_t)1;
+}
