@@ -1,0 +1,35 @@
+// Fuzz target: the editor link's frame reader and decoder (PCL units with
+// PIP, SSP and SSP3 messages, containers) and the internal pipe messages.
+// The decoder reports every fault on standard error; run the fuzzer with
+// -close_fd_mask=2 to keep it quiet.
+// label: Z1
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "zekmain/key_common/keycode.h"
+#include "zekmain/netif/pcl.h"
+#include "zekmain/system/zek_sys.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    // First byte: console mode and stage bits to decode in.
+    uint8_t mode = data[0];
+    keycode_common_reset();
+    keycode_set_cons_mode(mode & 0x0F);
+    g_zek_init_step = (mode & 0x80) ? uint32_t(ZEK_INIT_STEP_ALL) : 0u;
+    g_zek_if_fd = -1;
+    g_zek_system_error = 0;
+    ++data;
+    --size;
+    uint8_t frame[PCL_FRAME_MAX];
+    size_t n = size < sizeof(frame) ? size : sizeof(frame);
+    std::memcpy(frame, data, n);
+    if (mode & 0x40)
+        pclPipProcess(frame, static_cast<int>(n));
+    else
+        pclDecode(frame, static_cast<int>(n));
+    return 0;
+}

@@ -1,0 +1,107 @@
+// Stand-ins for the editor screen, used until it is built: the display is
+// opened on SDL as the board does (second frame buffer, the board SDL's
+// switches, 1024 x 768), the rest keeps only the flags the handlers set.
+// Weak, so that the real functions take their place when they are linked in.
+#include "zekmain/neighbours/editor_screen_services.h"
+
+#include <SDL/SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/panel_env.h"
+#include "zekmain/key_common/keycode.h"
+#include "zekmain/neighbours/stand_in_trace.h"
+
+#define STAND_IN __attribute__((weak))
+
+int g_dmg_hidden = 0;
+
+namespace {
+bool no_ctrl = false;
+uint8_t syserr_index = 0;
+int syserr_value = 0;
+SDL_Surface *screen = nullptr;
+} // namespace
+
+STAND_IN int disp_init()
+{
+    // The second frame buffer, unless the environment names another device;
+    // the board SDL's switches keep the touch screen's input and console.
+    std::string fb = panel_path("/dev/fb1");
+    setenv("SDL_FBDEV", fb.c_str(), 0);
+    setenv("SDL_KVB549_NOACTIVE", "ON", 1);
+    setenv("SDL_KVB549_EXTDISPLAY", "OFF", 1);
+    setenv("SDL_KVB549_NOMOUSE", "ON", 1);
+    setenv("SDL_KVB549_NOTOUCHPANEL", "ON", 1);
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0)
+        return -1;
+    SDL_ShowCursor(SDL_DISABLE);
+    screen = SDL_SetVideoMode(1024, 768, 16, SDL_SWSURFACE);
+    if (!screen) {
+        SDL_Quit();
+        return -2;
+    }
+    SDL_WM_SetCaption("ZEK Editor", nullptr);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    return 0;
+}
+
+STAND_IN void disp_cyclic(int phase) { stand_in_note("disp_cyclic %d", phase); }
+STAND_IN void dsp_if_ctrl_main() {}
+STAND_IN void disp_ctrl_main()
+{
+    if (no_ctrl) {
+        no_ctrl = false;
+        return;
+    }
+    stand_in_note("disp_ctrl_main");
+}
+STAND_IN void disp_set_ctrl() { no_ctrl = false; }
+STAND_IN void disp_set_no_ctrl() { no_ctrl = true; }
+STAND_IN void disp_set_dlg_ctrl(int) {}
+STAND_IN void disp_set_dlg_err(int message, int flag)
+{
+    stand_in_note("disp_set_dlg_err %d %d", message, flag);
+    if (flag == 1 && message != 0)
+        alarmKeyboardBuzzer_ERROR();
+}
+STAND_IN unsigned disp_set_func(unsigned row) { return row; }
+STAND_IN void disp_gpi_scroll_exit() { stand_in_note("disp_gpi_scroll_exit"); }
+STAND_IN void disp_dev_status(int32_t id, int) { stand_in_note("disp_dev_status %d", id); }
+STAND_IN void disp_dev_cur_time(int32_t id, int) { stand_in_note("disp_dev_cur_time %d", id); }
+STAND_IN void disp_dm_running_time(uint32_t value) { stand_in_note("disp_dm_running_time %u", value); }
+STAND_IN void update_mon_mute_channel(int value) { stand_in_note("update_mon_mute_channel %d", value); }
+STAND_IN void disp_dm_scroll_dial(int value) { stand_in_note("disp_dm_scroll_dial %d", value); }
+STAND_IN void disp_dm_scroll_set_dial_pos(int value) { stand_in_note("disp_dm_scroll_set_dial_pos %d", value); }
+STAND_IN void disp_gpi_scroll_dial(int value) { stand_in_note("disp_gpi_scroll_dial %d", value); }
+STAND_IN void disp_init_info() {}
+STAND_IN void clr_scroll_data() {}
+STAND_IN void disp_dmg_init() {}
+STAND_IN void disp_up_scrl_layout() {}
+STAND_IN void disp_dm_make_tcinfo() {}
+STAND_IN void disp_dm_main(void *) {}
+STAND_IN void disp_clr_string() {}
+STAND_IN void dsp_if_init_data()
+{
+    syserr_index = 0;
+    syserr_value = 0;
+}
+STAND_IN int get_scroll_source(char *reel, TCPOS *pos, uint8_t *fld)
+{
+    if (!g_stand_in.scroll_source)
+        return 0;
+    snprintf(reel, 8, "%s", "TAPE1");
+    pos->tcfield = 0;
+    pos->tctype = 1;
+    *fld = 1;
+    return 1;
+}
+STAND_IN void dsp_if_set_syserr(uint8_t index, int value)
+{
+    syserr_index = index;
+    syserr_value = value;
+}
+STAND_IN uint8_t dsp_if_get_syserr_index() { return syserr_index; }
+STAND_IN int dsp_if_get_syserr_value() { return syserr_value; }

@@ -1,0 +1,51 @@
+// Stand-ins for the editor's file subsystem, used until it is built: the
+// tolm link is drained, no scan is requested, no project is current. Weak,
+// so that the real functions take their place when they are linked in.
+#include "zekmain/neighbours/file_services.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "zekmain/netif/pcl.h"
+#include "zekmain/neighbours/stand_in_trace.h"
+
+#define STAND_IN __attribute__((weak))
+
+STAND_IN void floTolmInit() {}
+STAND_IN int floTolmReceive()
+{
+    if (g_zek_if_tolm_fd < 0)
+        return -1;
+    unsigned char buf[1024];
+    ssize_t n = read(g_zek_if_tolm_fd, buf, sizeof(buf));
+    if (n <= 0) {
+        close(g_zek_if_tolm_fd);
+        g_zek_if_tolm_fd = -1;
+        return -1;
+    }
+    return 0;
+}
+STAND_IN int floReqScanDir(unsigned code, const char *path, int kind)
+{
+    stand_in_note("floReqScanDir 0x%04x %s %d", code, path, kind);
+    return g_stand_in.scan_request;
+}
+STAND_IN int file_init_scan() { return 1; }
+STAND_IN void file_init_scan_err() {}
+STAND_IN const char *file_get_cur_proj() { return g_stand_in.cur_proj; }
+STAND_IN const char *file_get_cur_edl() { return g_stand_in.cur_edl; }
+STAND_IN void file_clr_cur_proj() { g_stand_in.cur_proj = ""; }
+STAND_IN void file_make_work_dir() {}
+STAND_IN void proj_edl_set_ret_ctrl(int) {}
+STAND_IN int proj_edl_scan_list() { return -1; }
+STAND_IN void keycode_file_mod_init() {}
+STAND_IN void keycode_file_mod(unsigned short k, int m, int c)
+{
+    stand_in_note("keycode_file_mod 0x%04x %d %d", k, m, c);
+    fprintf(stderr, "%s: key 0x%04x, dialog %d, cont %d\n", "keycode_file_mod", k, m, c);
+}
+STAND_IN void keycode_file_mod_post_disp() {}
+STAND_IN void reg_rcv_store(const void *) { stand_in_note("reg_rcv_store"); }
+STAND_IN void reg_rcv_recall(const void *) { stand_in_note("reg_rcv_recall"); }
+STAND_IN void reg_rcv_delete(const void *) { stand_in_note("reg_rcv_delete"); }
+STAND_IN void reg_rcv_regnum(int len, const unsigned char *) { stand_in_note("reg_rcv_regnum %d", len); }

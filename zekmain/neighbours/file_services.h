@@ -1,0 +1,22 @@
+// What the start-up uses of the editor's file subsystem: the tolm link,
+// directory scans and the current project and EDL.
+#pragma once
+
+void floTolmInit();
+int floTolmReceive();
+int floReqScanDir(unsigned code, const char *path, int kind);
+int file_init_scan();
+void file_init_scan_err();
+const char *file_get_cur_proj();
+const char *file_get_cur_edl();
+void file_clr_cur_proj();
+void file_make_work_dir();
+void proj_edl_set_ret_ctrl(int value);
+int proj_edl_scan_list();
+void keycode_file_mod_init();
+void keycode_file_mod(unsigned short keycode, int dlg_mode, int cont);
+void keycode_file_mod_post_disp();
+void reg_rcv_store(const void *record);
+void reg_rcv_recall(const void *record);
+void reg_rcv_delete(const void *record);
+void reg_rcv_regnum(int length, const unsigned char *data);

@@ -1,0 +1,14 @@
+// What the settings record and the key road use of the initial-settings
+// and setup consoles and of the menu-display pages.
+#pragma once
+
+#include <cstdint>
+
+struct _ZEK_INIT_DATA;
+
+void keycode_initmod_rdy_multi_rec(_ZEK_INIT_DATA *rec, int slot);
+int keycode_initmod_chk_col_popup();
+void keycode_stupmod(uint16_t keycode);
+void keycode_initmod(uint16_t keycode);
+void keycode_initmod_enter(int dlg_mode, int step, uint16_t func_key);
+void init_col_plt_num_init();
