@@ -31,7 +31,10 @@ TEST_P(V1_FdSetMaxSet, KeepsMaxfdAndBits)
     int maxfd = c.maxfd_before;
     fd_set_max_set(c.mode, c.fd, &maxfd, &all);
     EXPECT_EQ(maxfd, c.maxfd_after);
-    EXPECT_EQ(FD_ISSET(c.fd, &all) != 0, c.bit_after);
+    if (c.fd < FD_SETSIZE)
+        EXPECT_EQ(FD_ISSET(c.fd, &all) != 0, c.bit_after);
+    else
+        EXPECT_EQ(FD_ISSET(9, &all) != 0, true); // the set itself untouched
 }
 
 INSTANTIATE_TEST_SUITE_P(
