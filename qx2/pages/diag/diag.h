@@ -1,0 +1,27 @@
+// Diagnostics, maintenance and service services in the least form the
+// runtime calls.
+#pragma once
+
+#include <cstdint>
+
+extern int GL_EDIT_CORSOR, GL_EDIT_DISP;
+int MaintenanceTables_Reset();
+int GL_AllPageSet();
+int ifd_memcnt_info(const char *value);
+int MAC_Swr_ethernet_status(const char *value);
+int MAC_Vqe_ethernet_status(const char *value);
+int MAC_Pnl_ethernet_status(const char *value);
+int SD_SWR_MaintenanceInfo(const char *item, const char *value);
+int SD_VQE_MaintenanceInfo(const char *item, const char *value);
+int SD_PNL_MaintenanceInfo(const char *item, const char *value);
+int SelfDiag_SWR_Tally(const char *item, const char *value);
+int SelfDiag_VQE_Tally(const char *item, const char *value);
+int SelfDiag_PNL_Tally(const char *item, const char *value);
+int SelfDiag_GetStatusDat_SWR(const char *name);
+int SelfDiag_GetStatusDat_VQE(const char *name);
+int SelfDiag_GetStatusDat_PNL(int n);
+int SelfDiag_Refresh_All();
+int Debug_Create();
+int Debug_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+int ServicePage_IsHidden(uint32_t id);
+int GetMenuDetailInfo();

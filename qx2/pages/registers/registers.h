@@ -1,0 +1,18 @@
+// Register, snapshot, macro and menu-macro services in the least form the
+// runtime calls.
+#pragma once
+
+#include <cstdint>
+
+int RegisterProc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+int mm_protcol_get(const char *line);
+int mm_macro_file_load(int n);
+int mm_macro_run(int n);
+int mm_auto_run_exec(int elapsed);
+extern int GL_MenuMacro_Run;
+int shortcut_menu_group_name_tally(int group, const char *name);
+int shortcut_menu_data_tally(int group, const char *value);
+int Register_InitCommand();
+int Register_InitCommand_MP2();
+int Register_InitCommand_FmemV6();
+int Register_DeathCommand();

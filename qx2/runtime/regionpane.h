@@ -1,0 +1,4 @@
+// Region selection state the runtime reads.
+#pragma once
+
+int PaneRegion_GetRef(int group);

@@ -1,0 +1,185 @@
+// End to end: the real qx2 binary in a temporary board root, against a
+// stand-in daemon on loopback that records the start-up lines and sends
+// notifications, in a real window under Xvfb that the test clicks.
+#include "tests/qx2/q1_support.h"
+#include "tests/support/support.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/wait.h>
+#include <cstdlib>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace testsupport;
+
+bool have(const char *prog) { return access(prog, X_OK) == 0; }
+
+std::string run_out(const std::string &cmd)
+{
+    std::string out;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p))
+        out += buf;
+    pclose(p);
+    return out;
+}
+
+class Q1_EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
+            GTEST_SKIP() << "Xvfb and xdotool are needed";
+        offset = pick_port_offset({10000, 10001});
+        display = ":" + std::to_string(90 + offset / 256 % 400);
+        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}));
+        ASSERT_TRUE(wait_until([&] { return run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos; }, 10000));
+        lt = tcp_listen(10001 + offset);
+        lb = tcp_listen(10000 + offset);
+        ASSERT_GE(lt, 0);
+        ASSERT_GE(lb, 0);
+        std::string data = q1::data_dir();
+        ASSERT_EQ(std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" + root.path() + "/'").c_str()), 0);
+        root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
+        for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset", "/bin/mkdir", "/bin/rm", "/bin/touch"})
+            root.stand_in_tool(tool, 0);
+        root.stand_in_tool("/bin/grep", 1);
+        root.mkdirs("/usr/local/bin");
+        root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
+        root.mkdirs("/mnt/usb/usb1");
+    }
+    void TearDown() override
+    {
+        qx2.stop();
+        xvfb.stop();
+        for (int fd : {t, b, lt, lb})
+            if (fd >= 0)
+                close(fd);
+    }
+    void start_qx2()
+    {
+        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), bin_path("qx2")},
+                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
+                               {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
+                              root.path() + "/qx2.out"));
+        t = accept(lt, nullptr, nullptr);
+        b = accept(lb, nullptr, nullptr);
+        ASSERT_GE(t, 0);
+        ASSERT_GE(b, 0);
+    }
+    bool text_has(const std::string &s, int ms)
+    {
+        return recv_until(t, text, [&](const std::string &a) { return a.find(s) != std::string::npos; }, ms);
+    }
+    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
+
+    TempRoot root;
+    Child xvfb, qx2;
+    std::string display, text;
+    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
+};
+
+TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
+{
+    start_qx2();
+    // The first command set arrives in its order; the wait line is not sent.
+    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 10000)) << text;
+    EXPECT_EQ(text.rfind("put Info@Status Report#true\nread Info@IP Address@Menu CPU\n", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(text.find("QX2WAIT"), std::string::npos);
+    EXPECT_LT(text.find("add Engineering Setup@System@System Config@System Operation Mode@PNL1\n"),
+              text.find("add 16@Frame Mem@Status@Max Register\n"));
+    // The second set at pass 50 (501 unscaled), the third at 350 (3501).
+    ASSERT_TRUE(text_has("add Info@Processor Status@1\n", 15000));
+    ASSERT_TRUE(text_has("add Info@Auto Load@Start@VQE4\n", 15000));
+    // The editor launcher is started once, with the panel model.
+    EXPECT_TRUE(wait_until([&] { return root.read("/var/tmp/ZEKMenu.calls") == "WDQ-6474A\n"; }, 5000));
+    std::string bin;
+    recv_until(b, bin, [](const std::string &s) { return s.size() >= 9; }, 5000);
+    EXPECT_EQ(bin.substr(0, 9), std::string("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9));
+    // At the end of the sequence the initial page is built again.
+    ASSERT_TRUE(text_has("remove Info@Operation Setup Data@Usb Auto Scan\n", 15000));
+    std::string win = xdo("search --name 'Tarq KTR-6444 GUI'");
+    ASSERT_FALSE(win.empty());
+    win = win.substr(0, win.find('\n'));
+    size_t before = text.size();
+    // A touch on the Home page's lamp button travels the dispatch to the page.
+    xdo("mousemove --window " + win + " 200 120 click 1");
+    ASSERT_TRUE(recv_until(t, text, [&](const std::string &a) {
+        return a.find("put Info@Operation Setup Data@Usb Auto Scan#true\n", before) != std::string::npos; }, 5000));
+    // The daemon's notification lights the lamp; F10 saves the screen.
+    send_all(t, std::string("Info@Operation Setup Data@Usb Auto Scan#true\r\n"));
+    usleep(300000);
+    xdo("key --window " + win + " F10");
+    std::string shot = root.path() + "/mnt/usb/usb1/menuss_0011_00_1.bmp";
+    ASSERT_TRUE(wait_until([&] { return access(shot.c_str(), R_OK) == 0; }, 5000));
+    usleep(200000);
+    SDL_Surface *s = SDL_LoadBMP(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 800);
+    EXPECT_EQ(s->h, 600);
+    auto px = [&](int x, int y) {
+        SDL_LockSurface(s);
+        Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+        Uint32 v = 0;
+        std::memcpy(&v, p, s->format->BytesPerPixel);
+        SDL_UnlockSurface(s);
+        Uint8 r, g, bb;
+        SDL_GetRGB(v, s->format, &r, &g, &bb);
+        return (static_cast<uint32_t>(r) << 16) | (g << 8) | bb;
+    };
+    EXPECT_EQ(px(178, 108), 0xF0A000u); // the lit lamp
+    // The title bar's path is drawn with our font in white.
+    int white = 0;
+    for (int y = 14; y < 30; y++)
+        for (int x = 100; x < 160; x++)
+            white += px(x, y) == 0xFFFFFFu;
+    EXPECT_GT(white, 20);
+    SDL_FreeSurface(s);
+    // A second F10 takes the next name.
+    xdo("key --window " + win + " F10");
+    EXPECT_TRUE(wait_until([&] { return access((root.path() + "/mnt/usb/usb1/menuss_0011_00_2.bmp").c_str(), R_OK) == 0; }, 5000));
+}
+
+TEST_F(Q1_EndToEnd, DaemonDownAndBackResendsNothingLost)
+{
+    start_qx2();
+    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 10000));
+    // The daemon goes away; qx2 keeps running and reconnects.
+    close(t);
+    t = -1;
+    close(b);
+    b = -1;
+    usleep(300000);
+    EXPECT_TRUE(qx2.running());
+    t = accept(lt, nullptr, nullptr);
+    ASSERT_GE(t, 0);
+    text.clear();
+    send_all(t, std::string("Junk without hash\r\n") + std::string(20000, 'j') + "\r\nCONNECT@Status#OK\r\n");
+    ASSERT_TRUE(text_has("put Info@Status Report#true\n", 10000));
+    EXPECT_TRUE(qx2.running());
+}
+
+TEST(Q1_EndToEndIni, MissingIniDoesNotStart)
+{
+    TempRoot root;
+    Child c;
+    ASSERT_TRUE(c.start({"/usr/bin/env", "-C", root.path(), bin_path("qx2")}, {{"PANEL_ROOT", root.path()}, {"SDL_VIDEODRIVER", "dummy"}},
+                        root.path() + "/out.txt"));
+    int status = 0;
+    ASSERT_TRUE(c.wait_exit(10000, &status));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(read_text(root.path() + "/out.txt"), "Error: Can't open qx2.ini\nFatal Error: Couldn't load qx2.ini.\n");
+}
+
+} // namespace

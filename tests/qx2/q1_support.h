@@ -1,0 +1,55 @@
+// Helpers of the runtime tests: an SDL screen on the dummy driver with a
+// synthetic bitmap font of known glyph widths, and a scratch working
+// directory.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <string>
+
+namespace q1 {
+
+// Font f of the synthetic font: height 10 + f; glyph widths 6, except
+// 'W' 8 and 'i' 3; every coverage byte 255 (solid blocks).
+int glyph_width(char c);
+int font_height(int f);
+
+// Writes font.dat and font_ofs.dat of the synthetic font into dir.
+void write_synthetic_font(const std::string &dir);
+
+// A temporary folder that becomes the working directory while the object
+// lives.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    const std::string &path() const { return path_; }
+    void write(const std::string &name, const std::string &content) const;
+    std::string read(const std::string &name) const;
+
+private:
+    std::string path_, old_cwd_;
+};
+
+// SDL on the dummy driver with an 800x600 32-bit surface and the drawing
+// library initialised on the synthetic font.
+class Screen {
+public:
+    Screen();
+    ~Screen();
+    SDL_Surface *surface() const { return s_; }
+    uint32_t pixel(int x, int y) const; // 0xRRGGBB
+
+private:
+    ScratchDir dir_;
+    SDL_Surface *s_ = nullptr;
+};
+
+// Loads the generated pane pictures of this build.
+void load_graphics();
+// The folder of the generated fonts and pictures.
+std::string data_dir();
+
+// Resets the runtime's program-wide state between tests.
+void reset_runtime();
+
+} // namespace q1
