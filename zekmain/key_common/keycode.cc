@@ -172,7 +172,7 @@ void set_cont_group(int grp)
 
 // Back keys -------------------------------------------------------------
 
-void back_fill_pos(ZEK_SCRPAD *pad, const TCPOS &pos, uint8_t fld, int32_t id)
+void back_fill_pos(_SCRPAD_DATA *pad, const TCPOS &pos, uint8_t fld, int32_t id)
 {
     uint32_t bcd = 0;
     if (TcCnvPosHMSF(&bcd, &pos) < 0)
@@ -184,7 +184,7 @@ void back_fill_pos(ZEK_SCRPAD *pad, const TCPOS &pos, uint8_t fld, int32_t id)
 
 // A timed GPI or key event: reference point 1 is a tape time (a position),
 // 2-4 an offset from a point of the edit.
-void back_fill_event(ZEK_SCRPAD *pad, uint8_t refpoint, const TCPOS &tapetime, const TCDUR &reftime,
+void back_fill_event(_SCRPAD_DATA *pad, uint8_t refpoint, const TCPOS &tapetime, const TCDUR &reftime,
                      int32_t id)
 {
     if (refpoint == 1) {
@@ -226,12 +226,12 @@ int32_t search_reel_reel(const char *reel)
 
 } // namespace
 
-void keycode_back(uint16_t keycode, ZEK_SCRPAD *pad)
+void keycode_back(uint16_t keycode, _SCRPAD_DATA *pad)
 {
     int32_t id = mon_sel_get_mondata();
     if (id == LID_NONE)
         return;
-    scrpad_data_clr(pad);
+    scrpad_data_clear(pad);
     _DM_DATA *dm = dm_get_cur_dmdata();
     uint32_t u = static_cast<uint32_t>(id);
     if (keycode == 0x10C1) { // BACK IN
@@ -252,7 +252,7 @@ void keycode_back(uint16_t keycode, ZEK_SCRPAD *pad)
     }
 }
 
-void keycode_back_aux_sync_time(ZEK_SCRPAD *pad)
+void keycode_back_aux_sync_time(_SCRPAD_DATA *pad)
 {
     int32_t id = mon_sel_get_mondata();
     if (id < 0 || id > 12)
@@ -263,7 +263,7 @@ void keycode_back_aux_sync_time(ZEK_SCRPAD *pad)
     back_fill_pos(pad, t, 0, id);
 }
 
-void keycode_back_aux_gpi(ZEK_SCRPAD *pad)
+void keycode_back_aux_gpi(_SCRPAD_DATA *pad)
 {
     int port = keycode_gpi_get_gpi_port_focus();
     int evt = keycode_gpi_get_gpi_event_focus();
@@ -274,7 +274,7 @@ void keycode_back_aux_gpi(ZEK_SCRPAD *pad)
         back_fill_event(pad, ev->refpoint, ev->tapetime, ev->reftime, static_cast<int32_t>(ev->source));
 }
 
-void keycode_back_aux_keyevt(ZEK_SCRPAD *pad)
+void keycode_back_aux_keyevt(_SCRPAD_DATA *pad)
 {
     uint8_t a = 0, b = 0, c = 0;
     key_evt_get_focus(&a, &b, &c);
@@ -285,21 +285,21 @@ void keycode_back_aux_keyevt(ZEK_SCRPAD *pad)
         back_fill_event(pad, ev->refpoint, ev->tapetime, ev->reftime, static_cast<int32_t>(ev->source));
 }
 
-void keycode_back_aux(ZEK_SCRPAD *pad)
+void keycode_back_aux(_SCRPAD_DATA *pad)
 {
     if (Key_Dlg_Mode == DLG_MODE_AUXSETUP && Key_Dlg_Step == DLG_STEP_AUXSETUP_SYNC_TIME) {
-        scrpad_data_clr(pad);
+        scrpad_data_clear(pad);
         keycode_back_aux_sync_time(pad);
     } else if (Key_Dlg_Mode == DLG_MODE_GPI) {
-        scrpad_data_clr(pad);
+        scrpad_data_clear(pad);
         keycode_back_aux_gpi(pad);
     } else if (Key_Dlg_Mode == DLG_MODE_KEYEVT) {
-        scrpad_data_clr(pad);
+        scrpad_data_clear(pad);
         keycode_back_aux_keyevt(pad);
     }
 }
 
-void keycode_back_scroll(ZEK_SCRPAD *pad)
+void keycode_back_scroll(_SCRPAD_DATA *pad)
 {
     char reel[8] = {};
     TCPOS pos{};
@@ -331,7 +331,7 @@ void keycode_proc(uint16_t keycode, uint8_t device)
     int c = keycode_get_cont(keycode, m0);
 
     if (keycode_const_reg_get_page() != 1) {
-        ZEK_SCRPAD *pad = scrpad_get_cur_scrdata();
+        _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
         switch (keycode) {
         case 0x10C1: // BACK IN
         case 0x10C5: // BACK OUT

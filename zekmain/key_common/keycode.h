@@ -604,13 +604,13 @@ bool chk_lid_key_frame(int32_t lgid);
 bool chk_lid_frame_memory(int32_t lgid);
 
 // Back keys (called by the key road only).
-struct ZEK_SCRPAD;
-void keycode_back(uint16_t keycode, ZEK_SCRPAD *pad);
-void keycode_back_aux(ZEK_SCRPAD *pad);
-void keycode_back_scroll(ZEK_SCRPAD *pad);
-void keycode_back_aux_sync_time(ZEK_SCRPAD *pad);
-void keycode_back_aux_gpi(ZEK_SCRPAD *pad);
-void keycode_back_aux_keyevt(ZEK_SCRPAD *pad);
+struct _SCRPAD_DATA;
+void keycode_back(uint16_t keycode, _SCRPAD_DATA *pad);
+void keycode_back_aux(_SCRPAD_DATA *pad);
+void keycode_back_scroll(_SCRPAD_DATA *pad);
+void keycode_back_aux_sync_time(_SCRPAD_DATA *pad);
+void keycode_back_aux_gpi(_SCRPAD_DATA *pad);
+void keycode_back_aux_keyevt(_SCRPAD_DATA *pad);
 
 // Keyboard beeps.
 void alarmKeyboardBuzzer_ERROR();

@@ -46,3 +46,6 @@ STAND_IN void keycode_bkgd_rec_mod(uint16_t k, int m, int c)
 {
     stand_in_note("keycode_bkgd_rec_mod 0x%04x %d %d", k, m, c);
 }
+STAND_IN void clr_tmp_tc_src(int entry) { stand_in_note("clr_tmp_tc_src %d", entry); }
+STAND_IN void sync_jog_snd_bs(int32_t id, const uint32_t *) { stand_in_note("sync_jog_snd_bs %d", id); }
+STAND_IN int32_t sync_jog_cnv_src_sel(int32_t id) { return id; }

@@ -48,3 +48,7 @@ int auto_rec_log_chk_popup();
 void keycode_axmod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_auto_rec_mod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_bkgd_rec_mod(uint16_t keycode, int dlg_mode, int cont);
+// Temporary timecode source and sync jog.
+void clr_tmp_tc_src(int entry);
+void sync_jog_snd_bs(int32_t id, const uint32_t *map);
+int32_t sync_jog_cnv_src_sel(int32_t id);

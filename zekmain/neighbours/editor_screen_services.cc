@@ -105,3 +105,27 @@ STAND_IN void dsp_if_set_syserr(uint8_t index, int value)
 }
 STAND_IN uint8_t dsp_if_get_syserr_index() { return syserr_index; }
 STAND_IN int dsp_if_get_syserr_value() { return syserr_value; }
+STAND_IN void EGL_TextFillRect(int, int, int, int, int, int) {}
+STAND_IN void EGL_TextPut(int, int, const char *) {}
+STAND_IN void dsp_if_scrl_trg(int part) { stand_in_note("dsp_if_scrl_trg %d", part); }
+STAND_IN void dsp_if_dlg_trg(int part) { stand_in_note("dsp_if_dlg_trg %d", part); }
+STAND_IN void disp_frame_control(int32_t id) { stand_in_note("disp_frame_control %d", id); }
+STAND_IN void disp_frame_control_popup_line(int32_t id) { stand_in_note("disp_frame_control_popup_line %d", id); }
+STAND_IN void disp_gpi_scroll_update_sw_gpi_out() { stand_in_note("disp_gpi_scroll_update_sw_gpi_out"); }
+STAND_IN int disp_dm_check() { return g_stand_in.dm_check; }
+STAND_IN int disp_get_scrl_layout() { return g_stand_in.scrl_layout; }
+STAND_IN void disp_dm_multi_rec() { stand_in_note("disp_dm_multi_rec"); }
+STAND_IN void disp_dm_tcinfo_add_pop(int32_t id) { stand_in_note("disp_dm_tcinfo_add_pop %d", id); }
+STAND_IN void disp_dm_all_src_sel() {}
+STAND_IN void disp_set_remake_dlg() { stand_in_note("disp_set_remake_dlg"); }
+STAND_IN void disp_txtpd_area() {}
+STAND_IN int disp_get_popup_type() { return g_stand_in.popup_type; }
+STAND_IN void disp_set_popup_info(unsigned type)
+{
+    stand_in_note("disp_set_popup_info %u", type);
+    g_stand_in.popup_type = static_cast<int>(type);
+}
+STAND_IN void disp_popup() { stand_in_note("disp_popup"); }
+STAND_IN void disp_set_dlg_title(int m) { stand_in_note("disp_set_dlg_title %d", m); }
+STAND_IN void disp_set_dlg_msg_fst(int m) { stand_in_note("disp_set_dlg_msg_fst %d", m); }
+STAND_IN void disp_set_dlg_msg_snd(int m) { stand_in_note("disp_set_dlg_msg_snd %d", m); }

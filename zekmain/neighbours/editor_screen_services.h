@@ -38,3 +38,25 @@ void dsp_if_set_syserr(uint8_t index, int value);
 uint8_t dsp_if_get_syserr_index();
 int dsp_if_get_syserr_value();
 extern int g_dmg_hidden;
+// Text-grid drawing of the start-up line.
+void EGL_TextFillRect(int column, int row, int width, int height, int fg, int bg);
+void EGL_TextPut(int column, int row, const char *text);
+void dsp_if_scrl_trg(int part);
+void dsp_if_dlg_trg(int part);
+// Lines and areas the settings and key layers redraw.
+void disp_frame_control(int32_t id);
+void disp_frame_control_popup_line(int32_t id);
+void disp_gpi_scroll_update_sw_gpi_out();
+int disp_dm_check();
+int disp_get_scrl_layout();
+void disp_dm_multi_rec();
+void disp_dm_tcinfo_add_pop(int32_t id);
+void disp_dm_all_src_sel();
+void disp_set_remake_dlg();
+void disp_txtpd_area();
+int disp_get_popup_type();
+void disp_set_popup_info(unsigned type);
+void disp_popup();
+void disp_set_dlg_title(int message);
+void disp_set_dlg_msg_fst(int message);
+void disp_set_dlg_msg_snd(int message);

@@ -4,6 +4,7 @@
 #include "zekmain/neighbours/file_services.h"
 
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 #include "zekmain/netif/pcl.h"
@@ -49,3 +50,20 @@ STAND_IN void reg_rcv_store(const void *) { stand_in_note("reg_rcv_store"); }
 STAND_IN void reg_rcv_recall(const void *) { stand_in_note("reg_rcv_recall"); }
 STAND_IN void reg_rcv_delete(const void *) { stand_in_note("reg_rcv_delete"); }
 STAND_IN void reg_rcv_regnum(int len, const unsigned char *) { stand_in_note("reg_rcv_regnum %d", len); }
+STAND_IN int file_make_def_proj()
+{
+    stand_in_note("file_make_def_proj");
+    return g_stand_in.make_def_proj;
+}
+STAND_IN int file_chk_exist_proj() { return 1; }
+// The names are kept here until the file subsystem keeps them itself.
+STAND_IN void file_set_cur_proj_edl(const char *project, const char *edl)
+{
+    static std::string proj, edl_name;
+    proj = project ? project : "";
+    edl_name = edl ? edl : "";
+    g_stand_in.cur_proj = proj.c_str();
+    g_stand_in.cur_edl = edl_name.c_str();
+    stand_in_note("file_set_cur_proj_edl %s %s", g_stand_in.cur_proj, g_stand_in.cur_edl);
+}
+STAND_IN void file_set_order(int order) { stand_in_note("file_set_order %d", order); }

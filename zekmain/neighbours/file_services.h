@@ -20,3 +20,9 @@ void reg_rcv_store(const void *record);
 void reg_rcv_recall(const void *record);
 void reg_rcv_delete(const void *record);
 void reg_rcv_regnum(int length, const unsigned char *data);
+// The default project, the projects folder check, the current project
+// and EDL, and the system file list's order.
+int file_make_def_proj();
+int file_chk_exist_proj();
+void file_set_cur_proj_edl(const char *project, const char *edl);
+void file_set_order(int order);

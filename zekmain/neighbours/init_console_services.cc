@@ -30,3 +30,6 @@ STAND_IN void keycode_initmod_enter(int dlg_mode, int step, uint16_t func_key)
     keycode_set_dlg_step(step);
 }
 STAND_IN void init_col_plt_num_init() {}
+STAND_IN void zek_setup_send_setup_data() {}
+STAND_IN void keycode_stupmod_send_full_ee_off(int32_t id) { stand_in_note("keycode_stupmod_send_full_ee_off %d", id); }
+STAND_IN int keycode_initmod_get_func_mode() { return g_stand_in.init_func_mode; }

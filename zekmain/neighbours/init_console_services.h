@@ -12,3 +12,8 @@ void keycode_stupmod(uint16_t keycode);
 void keycode_initmod(uint16_t keycode);
 void keycode_initmod_enter(int dlg_mode, int step, uint16_t func_key);
 void init_col_plt_num_init();
+// Setup console: the setup record to the panel, full EE off for a recorder.
+void zek_setup_send_setup_data();
+void keycode_stupmod_send_full_ee_off(int32_t id);
+// Initial-settings console: the function page shown.
+int keycode_initmod_get_func_mode();

@@ -55,8 +55,8 @@ STAND_IN void keycode_const_reg_set_index(int index)
         g_stand_in.const_reg_index = index;
 }
 STAND_IN int keycode_const_reg_get_page() { return g_stand_in.const_reg_page; }
-STAND_IN void keycode_recal_const_exe(ZEK_SCRPAD *, int32_t id) { stand_in_note("keycode_recal_const_exe %d", id); }
-STAND_IN void keycode_store_const_exe(ZEK_SCRPAD *, int32_t id) { stand_in_note("keycode_store_const_exe %d", id); }
+STAND_IN void keycode_recal_const_exe(_SCRPAD_DATA *, int32_t id) { stand_in_note("keycode_recal_const_exe %d", id); }
+STAND_IN void keycode_store_const_exe(_SCRPAD_DATA *, int32_t id) { stand_in_note("keycode_store_const_exe %d", id); }
 STAND_IN void keycode_const_reg_last_mark(int32_t id, uint32_t time)
 {
     stand_in_note("keycode_const_reg_last_mark %d 0x%08x", id, time);
@@ -161,3 +161,16 @@ STAND_IN void fullscrl_ret() {}
 STAND_IN void flist_dlg_ret() {}
 STAND_IN void vdcp_init_read_cur_name() { g_zek_scan_step |= ZEK_SCAN_VDCP_NAME; }
 STAND_IN void fm_init_read_cur_name() { g_zek_scan_step |= ZEK_SCAN_FM_NAME; }
+STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
+{
+    stand_in_note("keycode_auxsetup_cnv_sync_time %d %d", id, type);
+}
+STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_zek_ctrl_axstup_tc_src %d", entry); }
+STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
+STAND_IN void keycode_dlgmod_tc_calculation(uint16_t k) { stand_in_note("keycode_dlgmod_tc_calculation 0x%04x", k); }
+STAND_IN int keycode_rclseg_chk_en_clr_key() { return g_stand_in.rclseg_clr_key; }
+STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return 2; }
+STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_sort_order %d", order); }
+STAND_IN void mlt_splt_popup_line_set(int line) { stand_in_note("mlt_splt_popup_line_set %d", line); }
+STAND_IN void auxsetup_send_all_data() {}
+STAND_IN void send_axstup_all_tc_src() {}

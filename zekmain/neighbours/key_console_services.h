@@ -8,7 +8,7 @@
 #include "zekmain/PNL/timecode.h"
 
 struct _DM_DATA;
-struct ZEK_SCRPAD;
+struct _SCRPAD_DATA;
 
 void keycode_dmmod_pre_proc(_DM_DATA *edit);
 void keycode_dmmod_post_proc(_DM_DATA *edit);
@@ -29,8 +29,8 @@ void frame_bump_post_proc(int new_mode);
 int keycode_const_reg_get_index();
 void keycode_const_reg_set_index(int index);
 int keycode_const_reg_get_page();
-void keycode_recal_const_exe(ZEK_SCRPAD *pad, int32_t id);
-void keycode_store_const_exe(ZEK_SCRPAD *pad, int32_t id);
+void keycode_recal_const_exe(_SCRPAD_DATA *pad, int32_t id);
+void keycode_store_const_exe(_SCRPAD_DATA *pad, int32_t id);
 void keycode_const_reg_last_mark(int32_t id, uint32_t time);
 void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits);
 int keycode_gpi_get_gpi_port_focus();
@@ -80,3 +80,15 @@ void vdcp_init_read_cur_name();
 void fm_init_read_cur_name();
 void fullscrl_ret();
 void flist_dlg_ret();
+// Aux-setup dialogs, timecode calculator, recall-segment dialog, reel
+// dialog, device file list and multi-split pop-up.
+void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
+void chg_zek_ctrl_axstup_tc_src(int entry);
+void rcv_axstup_tc_src(int entry, uint8_t source);
+void keycode_dlgmod_tc_calculation(uint16_t keycode);
+int keycode_rclseg_chk_en_clr_key();
+uint8_t keycode_dmmod_reel_get_ccr_ch();
+void flist_set_sort_order(int order);
+void mlt_splt_popup_line_set(int line);
+void auxsetup_send_all_data();
+void send_axstup_all_tc_src();

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "common/framing.h"
-#include "zekmain/neighbours/system_services.h"
-#include "zekmain/neighbours/panel_settings_services.h"
+#include "zekmain/sys_data/sys_data.h"
+#include "zekmain/system/zek_sys_svc.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/system/zek_main.h"
@@ -29,6 +29,8 @@ int send_sub(uint16_t aid, uint16_t sub)
     put_be16(d, sub);
     return pclPipSend(2, aid, d);
 }
+
+} // namespace
 
 void init_read_scuSioConfig()
 {
@@ -137,6 +139,8 @@ void init_read_dcu_gpiout()
     }
     dbg("init_read_dcu_gpiout");
 }
+
+namespace {
 
 struct InitReadRow {
     uint32_t bit;
@@ -268,7 +272,7 @@ void zekInitRcvPnlFrameRate(int format)
     else if (before != 0)
         g_zek_system_error |= ZEK_SYSERR_FRAME_RATE;
     g_zek_pnlstatus_bit |= 0x0020;
-    sys_data_init_tc_type();
+    sys_data_set_dev_tc_type_all(static_cast<uint8_t>(now));
     pclPipSendSuperTcType(static_cast<uint8_t>(now));
 }
 

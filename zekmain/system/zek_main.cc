@@ -30,6 +30,7 @@
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/system/zek_dm_env.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {
@@ -304,13 +305,15 @@ int zekMainLoop()
 void zekInitEditorData()
 {
     zek_init_data_init(zek_init_get_cur_init_data(), 1);
-    zek_setup_data_init_all();
+    zek_setup_data_init(zek_setup_get_cur_setup_data());
+    zek_auxsetup_data_init(zek_auxsetup_get_cur_auxsetup_data());
     disp_init_info();
     dsp_if_init_data();
     clr_scroll_data();
-    scrpad_init_all();
-    sys_data_init_tc_type();
-    src_mon_sel_init();
+    scrpad_data_all_clear();
+    sys_data_set_dev_tc_type_all(static_cast<uint8_t>(g_zek_frame_rate));
+    mon_sel_init_mondata();
+    src_sel_init();
     last_x_buf_init();
     last_edit_buf_init();
     clear_dev_info();
@@ -326,20 +329,21 @@ void zekInitEditorData()
 void zekInitEditorRsm()
 {
     zekRsmReadAll();
-    multi_rec_set_lgid(73);
+    multi_rec_init_lgid();
     disp_init_info();
     clr_scroll_data();
-    sys_data_init_tc_type();
+    sys_data_set_dev_tc_type_all(static_cast<uint8_t>(g_zek_frame_rate));
 }
 
 void zekInitAdjustFrameRate()
 {
     zek_init_time_data_init(zek_init_get_cur_init_data());
-    zek_setup_time_data_init();
+    zek_auxsetup_time_data_init(zek_auxsetup_get_cur_auxsetup_data());
     zekRsmWriteAll();
-    sys_data_init_tc_type();
-    src_mon_sel_init();
-    multi_rec_set_lgid(73);
+    sys_data_set_dev_tc_type_all(static_cast<uint8_t>(g_zek_frame_rate));
+    mon_sel_init_mondata();
+    src_sel_init();
+    multi_rec_init_lgid();
     pclPipSendMonitorSelect(mon_sel_get_mondata());
     if (!have_proj_and_edl())
         return;
@@ -348,7 +352,7 @@ void zekInitAdjustFrameRate()
     disp_init_info();
     clr_scroll_data();
     dm_init_dmdata(dm_get_cur_dmdata());
-    scrpad_init_all();
+    scrpad_data_all_clear();
     pfkey_end_all();
     last_x_buf_init();
     last_edit_buf_init();
@@ -368,25 +372,25 @@ void zekInitAdjustFrameRate()
 
 void zekInitSendData()
 {
-    zek_init_send_init_data();
+    init_send_all_data(zek_init_get_cur_init_data());
     zek_setup_send_setup_data();
     auxsetup_send_all_data();
     src_sel_send();
     send_axstup_all_tc_src();
     mon_sel_send_without_swmx();
     pclPipSendRecID(73);
-    zek_init_send_init_speed();
+    writeInitialSpeed();
     pclPipSendDevTypReq();
-    zek_init_send_init_request();
+    init_send_tc_status_request();
     pclPipSendRegNumReq();
     sys_data_send_mon_mute();
-    if (zek_setup_get_super_startup(zek_setup_get_cur_setup_data()) == 1)
+    if (zek_setup_get_start_up(zek_setup_get_cur_setup_data()) == 1)
         pclPipSendSuperInit(static_cast<uint8_t>(g_zek_frame_rate));
 }
 
 void zekInitKeyboard()
 {
-    zek_init_send_kbd_assign();
+    init_send_all_keyboard_assign(zek_init_get_cur_init_data());
     pclPipSendLastInputMode();
     pclPipSendLastAutoRepeat();
     pclPipSendLastAssignKeyControl();
@@ -598,6 +602,8 @@ int zek_main(int argc, char **argv)
     zekInitInit();
     zekErrInit();
     zekSysInitData();
+    zekSysInitVersion();
+    zekDmEnvInit();
     if (signal(SIGCHLD, SIG_IGN) == SIG_ERR)
         fprintf(stderr, "%s: signal() Error %d.\n", "main", errno);
     // A write on a link the peer has closed reports an error instead of

@@ -161,8 +161,8 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, 5000));
 
     // A key reaches the handler of the current console.
-    panel->send(0x2001, {0x10, 0x44, 0, 0, 0});
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1044") != std::string::npos; },
+    panel->send(0x2001, {0x10, 0x18, 0, 0, 0});
+    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1018") != std::string::npos; },
                            5000))
         << read_text(log);
     // A mark beeps (type 1).
@@ -183,8 +183,8 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     panel->answer_start_up_reads();
     ASSERT_TRUE(panel->wait_for(0x2003, {0x80, 0x00, 0}, 30000)) << read_text(log);
     ASSERT_TRUE(wait_until([&] { return count_of(read_text(log), "sending data to panel...done") > sending; }, 5000));
-    panel->send(0x2001, {0x10, 0x48, 0, 0, 0});
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1048") != std::string::npos; },
+    panel->send(0x2001, {0x10, 0x19, 0, 0, 0});
+    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1019") != std::string::npos; },
                            5000))
         << read_text(log);
     std::string text = read_text(log);

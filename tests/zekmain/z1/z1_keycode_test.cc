@@ -207,10 +207,15 @@ TEST_F(Z1_KeyRoad, LeavingFrameBumpRunsItsPostStepEvenIntoItself)
     keycode_set_dlg_mode(DLG_MODE_NOTE);
     EXPECT_TRUE(traced("disp_gpi_scroll_exit"));
     keycode_set_dlg_mode(DLG_MODE_REEL_CCR);
-    g_stand_in.mon_sel = 74;
-    stand_in_trace_clear();
+    Mon_Sel = 74;
+    Multi_Rec_Sel = 74;
+    link.sent();
     keycode_set_dlg_mode(DLG_MODE_INIT);
-    EXPECT_TRUE(traced("mon_sel_set_mondata 74 1"));
+    bool sent = false;
+    for (const auto &p : link.sent_pips())
+        if (p.aid == 0x2004 && p.data.size() > 2 && p.data[2] == 74)
+            sent = true;
+    EXPECT_TRUE(sent);
 }
 
 TEST_F(Z1_KeyRoad, PopupDialogs)
@@ -239,35 +244,37 @@ TEST_F(Z1_KeyRoad, CharacterCodesGoToTheTextPadAndOn)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     stand_in_trace_clear();
+    txtpad_set_data_cnt_max(8);
     keycode_proc(0x0041, 0);
-    EXPECT_TRUE(traced("txtpad_main 0x0041"));
+    EXPECT_STREQ(Txtpad_Data.data[0], "A");
     EXPECT_TRUE(traced("keycode_dmmod 0x0041"));
 }
 
 TEST_F(Z1_KeyRoad, TextPadInUseDropsKeysButTheShuttleCode)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
-    g_stand_in.txtpad_in_use = true;
+    TxtpadUseStat = 1;
     stand_in_trace_clear();
-    keycode_proc(0x102A, 0);
+    keycode_proc(0x10B6, 0); // "LEARN PF" would open the PF pop-up
     EXPECT_FALSE(traced("keycode_dmmod"));
-    EXPECT_FALSE(traced("keycode_pfkey"));
+    EXPECT_EQ(pfk_dtb.lrn.mode, PFK_MODE_OFF);
     keycode_proc(0xF016, 1);
     EXPECT_TRUE(traced("keycode_dmmod 0xf016"));
+    TxtpadUseStat = 0;
 }
 
 TEST_F(Z1_KeyRoad, LayersBeforeTheConsoleCanTakeTheKey)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
-    g_stand_in.pfkey_take = 1;
+    pfk_dtb.lrn.mode = PFK_MODE_SELECT; // every key goes to the PF layer
     stand_in_trace_clear();
     keycode_proc(0x1044, 0);
     EXPECT_FALSE(traced("keycode_dmmod"));
-    g_stand_in.pfkey_take = 0;
-    g_stand_in.scrpd_take = 1;
+    EXPECT_EQ(scrpad_get_cnt(scrpad_get_cur_scrdata()), 0);
+    pfkey_init();
     stand_in_trace_clear();
     keycode_proc(0x1044, 0);
-    EXPECT_TRUE(traced("keycode_scrpd_proc 0x1044"));
+    EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
     EXPECT_FALSE(traced("keycode_dmmod"));
     // With the constant registers on their second page the global keys and
     // the scratch pad are skipped.
@@ -276,12 +283,12 @@ TEST_F(Z1_KeyRoad, LayersBeforeTheConsoleCanTakeTheKey)
     keycode_proc(0x1182, 0);
     keycode_proc(0x1044, 0);
     EXPECT_FALSE(traced("keycode_recal_const_exe"));
-    EXPECT_FALSE(traced("keycode_scrpd_proc"));
+    EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
     EXPECT_TRUE(traced("keycode_dmmod 0x1182"));
     EXPECT_TRUE(traced("keycode_scroll 0x1044"));
     g_stand_in.const_reg_page = 0;
     stand_in_trace_clear();
-    g_stand_in.mon_sel = 5;
+    Mon_Sel = 5;
     keycode_proc(0x1183, 0);
     EXPECT_TRUE(traced("keycode_store_const_exe 5"));
     EXPECT_FALSE(traced("keycode_dmmod"));
@@ -291,15 +298,16 @@ TEST_F(Z1_KeyRoad, BackInFillsThePadFromTheCurrentEdit)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     stand_in_trace_clear();
+    _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
+    scrpad_set_char(pad, 0, '7');
     keycode_proc(0x10C1, 0); // no monitor-selected source
-    EXPECT_FALSE(traced("scrpad_data_clr"));
+    EXPECT_EQ(scrpad_get_num(pad), 7);
     EXPECT_FALSE(traced("keycode_dmmod"));
-    g_stand_in.mon_sel = 2;
+    Mon_Sel = 2;
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_inpoint_stat(dm, 2, 0);
     keycode_proc(0x10C1, 0); // IN point not set
-    EXPECT_TRUE(traced("scrpad_data_clr"));
-    EXPECT_FALSE(traced("scrpad_set_bcd"));
+    EXPECT_EQ(scrpad_get_cnt(pad), 0);
     TCPOS p{};
     TcCnvHMSFField(&p, 0x01000001, 1);
     p.tctype = 1;
@@ -307,9 +315,9 @@ TEST_F(Z1_KeyRoad, BackInFillsThePadFromTheCurrentEdit)
     dm_set_inpoint_stat(dm, 2, 1);
     stand_in_trace_clear();
     keycode_proc(0x10C1, 0);
-    EXPECT_TRUE(traced("scrpad_set_bcd 0x01000001"));
-    EXPECT_TRUE(traced("scrpad_set_attr_lgid 2"));
-    EXPECT_TRUE(traced("scrpad_set_attr_tctype 1"));
+    EXPECT_EQ(scrpad_get_hmsf(pad), 0x01000001);
+    EXPECT_EQ(scrpad_get_attr_lgid(pad), 2);
+    EXPECT_EQ(scrpad_get_attr_tctype(pad), 1);
     dm_set_inpoint_stat(dm, 2, 0);
 }
 
@@ -369,7 +377,7 @@ TEST_F(Z1_KeyRoad, CompletionBeepOncePerKey)
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 10}));
     keycode_proc(0x102A, 0);
     EXPECT_EQ(link.sent_pips().size(), 1u);
-    g_stand_in.setup_comp_beep = 0;
+    zek_setup_set_comp_beep(zek_setup_get_cur_setup_data(), 0);
     keycode_proc(0x102A, 0);
     EXPECT_TRUE(link.sent_pips().empty());
     g_stand_in.handler_sets_beep = 0;
@@ -387,8 +395,8 @@ TEST_F(Z1_KeyRoad, KeyboardBeeps)
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 3}));
     EXPECT_EQ(pips[1].data, (Bytes{0x80, 0x03, 1}));
     EXPECT_EQ(pips[2].data, (Bytes{0x80, 0x03, 10}));
-    g_stand_in.setup_error_beep = 0;
-    g_stand_in.setup_mark_beep = 0;
+    zek_setup_set_error_beep(zek_setup_get_cur_setup_data(), 0);
+    zek_setup_set_mark_beep(zek_setup_get_cur_setup_data(), 0);
     alarmKeyboardBuzzer_ERROR();
     alarmKeyboardBuzzer_MARK();
     EXPECT_TRUE(link.sent_pips().empty());

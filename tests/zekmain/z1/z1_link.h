@@ -8,7 +8,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/key_common/keycode.h"
+#include "zekmain/key_common/pfkey.h"
+#include "zekmain/key_common/scrpad.h"
+#include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/sys_data/sys_data.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/netif/init_read.h"
 #include "zekmain/netif/pcl.h"
@@ -43,6 +48,15 @@ public:
         g_zek_frame_rate = 2;
         g_zek_kbd_id = 1;
         init_read_clear_bits();
+        // The key layers and settings the key road reads start afresh.
+        zek_setup_data_init(zek_setup_get_cur_setup_data());
+        src_mon_sel_reset();
+        pfkey_init();
+        txtpad_init();
+        TxtpadUseStat = 0;
+        scrpad_data_all_clear();
+        sys_data_init();
+        stand_in_trace_clear();
     }
     ~Link()
     {

@@ -180,11 +180,14 @@ TEST_F(Z1_Main, KeyboardSetUpResendsTheRememberedModes)
     link.sent();
     zekInitKeyboard();
     auto pips = link.sent_pips();
-    ASSERT_EQ(pips.size(), 4u);
-    EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x04, 1}));
-    EXPECT_EQ(pips[1].data, (Bytes{0x80, 0x05, 2}));
-    EXPECT_EQ(pips[2].data, (Bytes{0x80, 0x06, 1}));
-    EXPECT_EQ(pips[3].data, (Bytes{0x80, 0x00, 0}));
+    // The keyboard assignment (one block per layer) comes first.
+    ASSERT_EQ(pips.size(), 8u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(pips[i].aid, 0x2007) << i;
+    EXPECT_EQ(pips[4].data, (Bytes{0x80, 0x04, 1}));
+    EXPECT_EQ(pips[5].data, (Bytes{0x80, 0x05, 2}));
+    EXPECT_EQ(pips[6].data, (Bytes{0x80, 0x06, 1}));
+    EXPECT_EQ(pips[7].data, (Bytes{0x80, 0x00, 0}));
 }
 
 } // namespace

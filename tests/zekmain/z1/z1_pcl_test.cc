@@ -116,13 +116,16 @@ TEST_F(Z1_Pcl, BadUnitsAreRefused)
         {"ssp other", unit(3, Bytes{0x02, 0x21, 0x01}), 0},
         {"ssp3 setup", unit(10, Bytes{0x00, 0x02, 0xA1, 0x05}), 0},
     };
+    std::string text;
     for (const auto &r : rows) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(decode(r.frame), r.result) << r.what;
-        testing::internal::GetCapturedStderr();
+        text += testing::internal::GetCapturedStderr();
     }
-    EXPECT_TRUE(traced("pclSspSetupProcess 2"));
-    EXPECT_TRUE(traced("pclSsp3SetupProcess 2"));
+    // Setup messages reach the switcher-side settings, which report the
+    // commands they do not take.
+    EXPECT_NE(text.find("pclSspSetupProcess: 0x01 is Unsupported yet."), std::string::npos) << text;
+    EXPECT_NE(text.find("pclSsp3SetupProcess: 0x05 is Unsupported yet."), std::string::npos) << text;
 }
 
 TEST_F(Z1_Pcl, ReceiveReadsFramesAndSkipsOversizedOnes)
@@ -182,9 +185,9 @@ TEST_F(Z1_Pcl, InternalPipeCarriesKeyCodes)
     testing::internal::CaptureStderr();
     EXPECT_EQ(zekIntIfReceive(), 2);
     testing::internal::GetCapturedStderr();
-    ASSERT_EQ(pclIntPipSendKeyCode(0x1044), 0);
+    ASSERT_EQ(pclIntPipSendKeyCode(0x1018), 0);
     EXPECT_EQ(zekIntIfReceive(), 0);
-    EXPECT_TRUE(traced("keycode_dmmod 0x1044"));
+    EXPECT_TRUE(traced("keycode_dmmod 0x1018"));
 }
 
 struct SendRow {

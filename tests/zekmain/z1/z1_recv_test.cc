@@ -64,7 +64,7 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
         {CONS_MODE_AUTOREC, 2, "auto_rec_res_stop", false},  {CONS_MODE_MANREC, 2, "ax_console_res_stop", false},
         {CONS_MODE_AUTOREC, 3, "auto_rec_res_err 9", false}, {CONS_MODE_AUTOEXEC, 3, "ax_console_res_err 9", false},
         {CONS_MODE_AUTOEXEC, 4, "ax_console_res_ok", true},  {CONS_MODE_AUTOREC, 4, "auto_rec_res_ok", false},
-        {CONS_MODE_AUTOEXEC, 6, "fst_ed_rec_end", false},    {CONS_MODE_AUTOEXEC, 7, "sys_data_set_cf_lrn_req 0", false},
+        {CONS_MODE_AUTOEXEC, 6, "fst_ed_rec_end", false},    {CONS_MODE_AUTOEXEC, 7, "keycode_dmmod_post_proc", false},
     };
     for (const auto &r : rows) {
         keycode_set_cons_mode(r.mode);
@@ -74,6 +74,10 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
         EXPECT_EQ(traced("init_rec_off_out_pos"), r.reset_out) << r.mode << "/" << int(r.type);
         EXPECT_TRUE(traced("keycode_dmmod_post_proc")) << r.mode;
     }
+    // A colour-frame learn answer clears the learn request.
+    sys_data_set_cf_lrn_req(1);
+    feed(0x2006, {0x80, 0x02, 7, 9});
+    EXPECT_EQ(sys_data_get_cf_lrn()->req, 0);
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     stand_in_trace_clear();
     feed(0x2006, {0x80, 0x04, 0, 0, 1, 2});
@@ -104,8 +108,8 @@ TEST_F(Z1_PipRecv, MarkOfR3IsMovedByTheOffsetDifference)
     zek_init_set_offset_time(rec, &off, 0);
     TCPOS zero{0, 1, {0, 0, 0}};
     zek_init_set_offset_time(rec, &zero, 1);
-    g_stand_in.dev_tc_type[73] = 1;
-    g_stand_in.dev_tc_type[75] = 1;
+    sys_data_set_dev_tc_type(73, 1);
+    sys_data_set_dev_tc_type(75, 1);
     keycode_set_cons_mode(CONS_MODE_DM);
     feed(0x2005, {0x80, 0x04, 1, 75, 0x01, 0x00, 0x00, 0x00});
     EXPECT_EQ(get_dev_mark_data(0), 0x01000010u);
@@ -184,7 +188,7 @@ TEST_F(Z1_PipRecv, StatusNotices)
     stand_in_trace_clear();
     feed(0x2005, {0x80, 0x03, 74, 3});
     EXPECT_FALSE(traced("disp_dev_status 74"));
-    g_stand_in.multi_rec = 74;
+    Multi_Rec_Sel = 74;
     feed(0x2005, {0x80, 0x03, 74, 4});
     EXPECT_TRUE(traced("disp_dev_status 74"));
     // An id outside the tables is refused.
@@ -200,7 +204,8 @@ TEST_F(Z1_PipRecv, TimeCodeNoticesNeedAUsableDevice)
     set_dev_status(6, 1);
     feed(0x2005, {0x80, 0x02, 6, 0x01, 0x02, 0x03, 0x44});
     EXPECT_EQ(get_dev_cur_time(6)->time, 0x01020344u);
-    EXPECT_TRUE(traced("sys_data_set_dev_df 6 1"));
+    EXPECT_EQ(sys_data_get_dev_tc_type(6), 2); // the drop-frame bit of the notice
+    EXPECT_TRUE(traced("disp_frame_control 6"));
     EXPECT_TRUE(traced("disp_dev_cur_time 6"));
 }
 
@@ -243,7 +248,8 @@ TEST_F(Z1_PipRecv, KeyCodeAcknowledgesTheShownError)
     feed(0x2001, {0x10, 0x2A, 0, 0, 0});
     EXPECT_EQ(g_zek_system_error_pre_disp, 0u);
     EXPECT_EQ(g_zek_system_error_disp, uint32_t(ZEK_SYSERR_EDL_BACKUP));
-    EXPECT_TRUE(traced("systemDispErrorPrintf 0 0"));
+    EXPECT_TRUE(traced("dsp_if_scrl_trg 7"));
+    EXPECT_EQ(dsp_if_get_syserr_index(), 0);
     EXPECT_TRUE(traced("keycode_dmmod 0x102a"));
     EXPECT_TRUE(traced("keycode_dmmod_post_proc"));
 }
@@ -258,14 +264,23 @@ TEST_F(Z1_PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     feed(0x2001, {0x10, 0x44, 0, 0, 0});
     EXPECT_TRUE(traced("keycode_asnkey_main"));
     keycode_set_cons_mode(CONS_MODE_DM);
-    g_stand_in.pfkey_stop = 0;
+    // A key the PF gate consumes (a pause during playback) goes no further.
+    pfk_dtb.exe.mode = PFK_MODE_EXECUTE;
     stand_in_trace_clear();
-    feed(0x2001, {0x10, 0x44, 0, 0, 0});
+    feed(0x2001, {0xFF, 0x02, 1, 0, 0});
     EXPECT_FALSE(traced("keycode_dmmod "));
-    EXPECT_FALSE(traced("start_pfkey"));
-    g_stand_in.pfkey_stop = 1;
-    feed(0x2001, {0x10, 0x44, 0, 0, 0});
-    EXPECT_TRUE(traced("start_pfkey"));
+    EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_PAUSE);
+    // Other keys run the key road and then the PF playback step.
+    pfkey_init();
+    ZEK_PFK_BUF pf{};
+    pf.step = 1;
+    pf.loop = 1;
+    pf.key[0] = 0x1018;
+    zek_init_set_pfk_data(zek_init_get_cur_init_data(), 0, &pf);
+    feed(0x2001, {0x12, 0x53, 0, 0, 0});
+    EXPECT_TRUE(traced("keycode_dmmod 0x1253"));
+    EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_EXECUTE);
+    stop_execute_pfkey();
     // Before the scan is complete the scan result is taken by the start-up.
     g_zek_init_step = 0;
     stand_in_trace_clear();

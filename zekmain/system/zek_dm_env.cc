@@ -1,0 +1,70 @@
+// The edit model reads the settings records, the system data and the source
+// selection through a table of hooks; at start-up the editor fills it with
+// its own functions. Hooks of subsystems not built yet keep their defaults.
+#include "zekmain/system/zek_dm_env.h"
+
+#include <cstring>
+
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dm_data/dm_env.h"
+#include "zekmain/init_console/init_send.h"
+#include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/sys_data/sys_data.h"
+#include "zekmain/system/zek_sys.h"
+
+namespace {
+
+DM_ENV env;
+
+const _ZEK_INIT_DATA *init() { return zek_init_get_cur_init_data(); }
+
+int e_frame_rate() { return g_zek_frame_rate; }
+uint8_t e_decision_base() { return zek_init_get_decision_base(init()); }
+uint8_t e_edit_point_data() { return zek_init_get_edit_point_data(init()); }
+uint8_t e_field_editing() { return zek_init_get_field_editing(init()); }
+uint8_t e_port_number(uint32_t id) { return zek_init_get_port_number(init(), static_cast<int32_t>(id)); }
+void e_offset_time(TCPOS *out, uint8_t row) { zek_init_get_offset_time(init(), out, row); }
+uint16_t e_swtchr_xpt(uint32_t id) { return zek_init_get_swtchr_xpt(init(), static_cast<int32_t>(id)); }
+uint16_t e_mixer_xpt(uint32_t id) { return zek_init_get_mixer_xpt(init(), static_cast<int32_t>(id)); }
+void e_show_start_time(TCPOS *out) { zek_init_get_show_start_time(init(), out); }
+_ZEK_AUXSETUP_DATA *e_auxsetup_cur() { return zek_auxsetup_get_cur_auxsetup_data(); }
+void e_get_reel(const _ZEK_AUXSETUP_DATA *aux, uint8_t *dst, uint32_t id)
+{
+    zek_auxsetup_get_reel_name(aux, reinterpret_cast<char *>(dst), static_cast<int32_t>(id));
+}
+void e_set_reel(_ZEK_AUXSETUP_DATA *aux, const uint8_t *name, uint32_t id)
+{
+    char text[8] = {};
+    std::memcpy(text, name, 7);
+    zek_auxsetup_set_reel_name(aux, text, static_cast<int32_t>(id));
+}
+uint8_t e_tc_type(uint32_t id) { return sys_data_get_tc_type(static_cast<int32_t>(id)); }
+const uint32_t *e_src_sel_map() { return src_sel_get_srcdata(); }
+
+} // namespace
+
+void zekDmEnvInit()
+{
+    env = *dm_env_standin();
+    env.frame_rate = e_frame_rate;
+    env.decision_base = e_decision_base;
+    env.edit_point_data = e_edit_point_data;
+    env.field_editing = e_field_editing;
+    env.port_number = e_port_number;
+    env.offset_time = e_offset_time;
+    env.swtchr_xpt = e_swtchr_xpt;
+    env.mixer_xpt = e_mixer_xpt;
+    env.show_start_time = e_show_start_time;
+    env.auxsetup_cur = e_auxsetup_cur;
+    env.auxsetup_get_reel_name = e_get_reel;
+    env.auxsetup_set_reel_name = e_set_reel;
+    env.sys_data_get_tc_type = e_tc_type;
+    env.sys_data_update_dev_tc_type = sys_data_update_dev_tc_type;
+    env.src_sel_map = e_src_sel_map;
+    env.keycode_const_reg_get_index = keycode_const_reg_get_index;
+    env.keycode_const_reg_set_index = keycode_const_reg_set_index;
+    env.writeInitialSpeed = writeInitialSpeed;
+    dm_env_set(&env);
+}
