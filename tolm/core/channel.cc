@@ -65,10 +65,18 @@ static ssize_t put_bytes(int fd, bool use_write, const uint8_t *p, size_t n)
     return use_write ? write(fd, p, n) : send(fd, p, n, MSG_NOSIGNAL);
 }
 
+// Set while a frame that carries a login is flushed: its bytes stay out of
+// the log.
+static bool dump_withheld = false;
+
 static void dump_sent(const char *who, const uint8_t *p, size_t n, int level, bool to_stdout)
 {
     if (log_get_loglevel() > level)
         return;
+    if (dump_withheld) {
+        Log_Output(level, 964, "%s: send data of [%d] bytes (login, not shown).", who, static_cast<int>(n));
+        return;
+    }
     char title[64];
     snprintf(title, sizeof title, "%s: send data == ", who);
     set_LogCmdData(title, Logbuf, p, static_cast<int>(n));
@@ -174,6 +182,14 @@ int add_ui_sendbuf(int fd, int cid, int kind, const uint8_t *bytes, size_t len)
 int send_get_command(int fd) { return tlm_flush_sendbuf(get_sendqueue, fd, false, "send_get_command", true); }
 
 int send_put_command(int fd) { return tlm_flush_sendbuf(put_sendqueue, fd, false, "send_put_command", true); }
+
+int send_put_command_withheld(int fd)
+{
+    dump_withheld = true;
+    int r = tlm_flush_sendbuf(put_sendqueue, fd, false, "send_put_command", true);
+    dump_withheld = false;
+    return r;
+}
 
 int send_ui_command(int fd, int cid, int kind)
 {

@@ -50,6 +50,8 @@ int add_put_sendbuf(int fd, const uint8_t *bytes, size_t len);
 int add_ui_sendbuf(int fd, int cid, int kind, const uint8_t *bytes, size_t len);
 int send_get_command(int fd);
 int send_put_command(int fd);
+// The same for a frame that carries a login: its bytes are not logged.
+int send_put_command_withheld(int fd);
 int send_ui_command(int fd, int cid, int kind);
 // Generic forms on an explicit queue (used by the wrappers above).
 int tlm_add_sendbuf(TlmSendCmdQueue &q, int fd, bool use_write, const char *who, const uint8_t *bytes, size_t len);

@@ -18,6 +18,7 @@
 #include "tolm/core/records.h"
 #include "tolm/core/strutil.h"
 #include "tolm/core/workers.h"
+#include "tolm/ftp/ftp_session.h"
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
@@ -56,6 +57,17 @@ const IniRow ini_rows[] = {
     {"TLM_MaxFTP", &max_ftp_transnum},
     {"TLM_FMDataPort_Ftp_Wait", &fmdataport_ftp_wait},
     {"TLM_FMDataPort_PutReserve_Wait", &fmdataport_putreserve_wait},
+};
+// Text settings: the processors' FTP login. A secret value is never printed.
+struct IniTextRow {
+    const char *key;
+    char *var;
+    size_t size;
+    bool secret;
+};
+const IniTextRow ini_text_rows[] = {
+    {"TLM_FTP_User", tlm_ftp_user, sizeof tlm_ftp_user, false},
+    {"TLM_FTP_Password", tlm_ftp_password, sizeof tlm_ftp_password, true},
 };
 } // namespace
 
@@ -114,6 +126,15 @@ int tolm_load_inifile(const char *board_path)
             if (strcmp(line, row.key) == 0) {
                 *row.var = read_decimal(value);
                 printf("tolm: %s = %d.\n", row.key, *row.var);
+            }
+        }
+        for (const IniTextRow &row : ini_text_rows) {
+            if (strcmp(line, row.key) == 0) {
+                tlm_strncpy(row.var, value, row.size);
+                if (row.secret)
+                    printf("tolm: %s is set.\n", row.key);
+                else
+                    printf("tolm: %s = %s.\n", row.key, row.var);
             }
         }
     }

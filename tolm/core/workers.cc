@@ -420,6 +420,8 @@ void ktrvqe_proc(TlmChild *entry, int sock)
             if (r)
                 continuous_xfer_num = 0;
         }
+        if (r && r->status == FILEXFER_WAIT_START && ktrvqe_session_unsuitable(r, &ftpinfo, entry->childid))
+            ktrvqe_ftp_terminate(&ftpinfo);
         if (r)
             exec_ktrvqe_transfer(entry, r, &ftpinfo);
         if (sock > 0)

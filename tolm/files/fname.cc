@@ -304,30 +304,35 @@ int fio_edit_regname_macroreg(const char *path, const char *regname)
     std::vector<uint8_t> content(old.begin(), old.begin() + 20);
     content.insert(content.end(), regname, regname + strlen(regname));
     content.insert(content.end(), old.begin() + static_cast<long>(20 + oldlen), old.end());
-    fd = open(full, O_RDWR | O_TRUNC);
+    // The new content goes into a side file in the same folder, which then
+    // replaces the file in one step: a failure on the way leaves the old
+    // content whole.
+    char side[1100];
+    snprintf(side, sizeof side, "%s.edit%d", full, static_cast<int>(getpid()));
+    fd = open(side, O_WRONLY | O_CREAT | O_TRUNC, st.st_mode & 07777);
     if (fd < 0)
         return 4;
     size_t newlen = content.size();
-    if (lseek(fd, static_cast<off_t>(newlen - 1), SEEK_SET) < 0) {
-        close_for(path, fd);
-        return 5;
+    size_t done = 0;
+    while (done < newlen) {
+        ssize_t w = write(fd, content.data() + done, newlen - done);
+        if (w <= 0) {
+            close_for(path, fd);
+            unlink(side);
+            return 6;
+        }
+        done += static_cast<size_t>(w);
     }
-    uint8_t zero = 0;
-    if (write(fd, &zero, 1) != 1) {
+    if (fsync(fd) != 0) {
         close_for(path, fd);
+        unlink(side);
         return 6;
     }
-    void *w = mmap(nullptr, newlen, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (w == MAP_FAILED) {
-        close_for(path, fd);
-        return 7;
-    }
-    memcpy(w, content.data(), newlen);
-    if (munmap(w, newlen) < 0) {
-        close_for(path, fd);
+    close_for(path, fd);
+    if (rename(side, full) != 0) {
+        unlink(side);
         return 8;
     }
-    close_for(path, fd);
     return 0;
 }
 

@@ -1,5 +1,5 @@
-// FTP session record of a processor worker and the local helpers the
-// transfer code shares (directory creation and removal).
+// FTP session of a processor worker, the processor's control files, and the
+// local helpers the transfer code shares (waits, ping, directories).
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,10 @@
 
 enum : int { FTP_DIRECTION_NONE = 0, FTP_DIRECTION_PUT = 1, FTP_DIRECTION_GET = 2 };
 
+constexpr int FTP_XFER_CHUNK = 102400;
+
 struct TlmFtpInfo {
-    void *control;
+    void *control; // ftplib control connection (netbuf *)
     int connected;
     int numfiles;
     int lastdir;
@@ -34,8 +36,41 @@ extern int continuous_xfer_num;
 extern int continuous_xfer_route;
 extern int fmfirst_conn;
 
+// Login of the processors' FTP servers (settings "TLM_FTP_User" and
+// "TLM_FTP_Password"; never written to a log).
+extern char tlm_ftp_user[64];
+extern char tlm_ftp_password[64];
+
 // Clears the session record and takes the worker's own address text.
 void ftpinfo_initialize(TlmChild *entry);
+
+int ftp_connect(TlmFtpInfo *info);
+int ftp_quit(TlmFtpInfo *info);
+int ftp_put_file(const char *local, const char *remote, TlmFtpInfo *info);
+int ftp_get_file(const char *remote, const char *local, TlmFtpInfo *info);
+int ftp_get_ftpcnf(TlmFtpInfo *info);
+int ftp_get_status(TlmFtpInfo *info);
+int ftp_get_result(TlmFtpInfo *info);
+int ftp_delete_file(const char *remote, TlmFtpInfo *info);
+int ftp_delete_file_with_retry(const char *remote, TlmFtpInfo *info);
+// Parses a local copy of the configuration file into the record (board path).
+int ftp_parse_ftpcnf(const char *local, TlmFtpInfo *info);
+// Reads FREE_SPACE from a local copy of the status file (board path).
+int ftp_parse_status(const char *local, TlmFtpInfo *info);
+// The fixed control paths of the frame-memory network.
+void ftp_set_fmlan_paths(TlmFtpInfo *info);
+
+int ftp_speedup_retry_num(int unit_ms, int count);
+int ftp_speedup_wait_time(int unit_ms);
+void ftp_speedup_invalid();
+
+// Local work files: stem followed by the process id ("/tmp/ftpcnf1234").
+void ftp_workfile(const char *stem, char *out, size_t size);
+
+void wait_sec(int n);
+void wait_msec(long n);
+int tlm_ping(const char *address);
+
 // Closes the session (when one is open) and collects the put results.
 int ktrvqe_ftp_terminate(TlmFtpInfo *info);
 // Board paths.
