@@ -28,7 +28,17 @@ int shifted(int port, int offset) { return offset >= 0 ? port + offset : panel_p
 
 } // namespace
 
-Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(opt_.fields) {}
+Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(opt_.fields)
+{
+    // The mix/effect buses (cmd1 0x00-0x0F) are 16-bit items addressed by
+    // region and cmd1; 0x10 and 0x15 are bytes.
+    for (uint8_t region = 0; region < 8; region++) {
+        for (uint8_t bus = 0; bus < 16; bus++)
+            swr_items_.push_back(SwrItem{Bytes{region, bus}, 2});
+        swr_items_.push_back(SwrItem{Bytes{region, 0x10}, 1});
+        swr_items_.push_back(SwrItem{Bytes{region, 0x15}, 1});
+    }
+}
 
 Sim::~Sim() { stop(); }
 
@@ -250,6 +260,7 @@ void Sim::close_link(Link l)
         close(fds_[l]);
         fds_[l] = -1;
         inbuf_[l].clear();
+        startup_sent_ = false;
         log("%s link closed", l == PANEL_LINK ? "panel" : "processor");
     }
 }
@@ -298,6 +309,8 @@ void Sim::read_link(Link l)
         }
         Bytes &in = inbuf_[l];
         in.insert(in.end(), buf, buf + n);
+        if (l == PROC_LINK)
+            field_bytes_ += static_cast<size_t>(n);
         size_t pos = 0;
         for (;;) {
             size_t plen = 0;
@@ -315,6 +328,8 @@ void Sim::read_link(Link l)
     }
     for (const Bytes &f : frames) {
         log("received on %s link: %s", l == PANEL_LINK ? "panel" : "processor", to_hex(f).c_str());
+        if (l == PROC_LINK && opt_.switchers)
+            play_switchers(f);
         if (h)
             h(*this, l, f);
     }
@@ -393,6 +408,16 @@ void Sim::run()
             dial();
             next_dial = now + std::chrono::milliseconds(opt_.redial_ms);
         }
+        bool both, sent;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            both = fds_[PANEL_LINK] >= 0 && fds_[PROC_LINK] >= 0;
+            sent = startup_sent_;
+        }
+        if (opt_.startup && both && !sent)
+            send_startup();
+        if (opt_.startup && !sent)
+            fields = false; // the fields follow the start-up messages
         if (fields && rate > 0) {
             auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             if (pfd0 < 0) {
@@ -403,6 +428,12 @@ void Sim::run()
                     std::lock_guard<std::mutex> g(mu_);
                     b = field_byte_;
                     field_byte_ ^= 1;
+                }
+                {
+                    std::lock_guard<std::mutex> g(mu_);
+                    if (field_bytes_ > max_field_bytes_)
+                        max_field_bytes_ = field_bytes_;
+                    field_bytes_ = 0;
                 }
                 if (send_frame(PANEL_LINK, vd_notification(b))) {
                     std::lock_guard<std::mutex> g(mu_);
@@ -439,6 +470,158 @@ Bytes vqe_message(uint8_t host, uint8_t mask, const Bytes &ad)
 {
     Bytes m{host, 8, static_cast<uint8_t>(ad.size() + 1), mask};
     m.insert(m.end(), ad.begin(), ad.end());
+    return m;
+}
+
+void Sim::send_startup()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const uint8_t panel = opt_.panel_address[3];
+    send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));
+    send_frame(PANEL_LINK, panel_message(10, 0x0008, Bytes{panel, 1, opt_.swr_ids[0]}));
+    send_frame(PANEL_LINK, panel_message(10, 0x0008, Bytes{panel, 2, opt_.swr_ids[1]}));
+    send_frame(PANEL_LINK, panel_message(10, 0x0007, Bytes{opt_.opmode}));
+    for (uint8_t unit = 1; unit <= 2; unit++)
+        if (opt_.swr_ids[unit - 1] != 0)
+            send_frame(PANEL_LINK, panel_message(11, 0x0002, Bytes{unit, opt_.swr_status[unit - 1]}));
+    std::lock_guard<std::mutex> g(mu_);
+    startup_sent_ = true;
+    cv_.notify_all();
+    log("start-up messages sent");
+}
+
+size_t Sim::max_field_bytes() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return max_field_bytes_ > field_bytes_ ? max_field_bytes_ : field_bytes_;
+}
+
+void Sim::reset_field_bytes()
+{
+    std::lock_guard<std::mutex> g(mu_);
+    max_field_bytes_ = field_bytes_ = 0;
+}
+
+bool Sim::startup_sent() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return startup_sent_;
+}
+
+void Sim::define_swr_item(const SwrItem &item)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    swr_items_.insert(swr_items_.begin(), item);
+}
+
+// The item a switcher message addresses (bit 7 of cmd1 folded for the
+// mix/effect regions); *alen its address length. Unknown items take three
+// address bytes and the data they carry.
+const SwrItem *Sim::swr_item_of(const Bytes &m, size_t *alen) const
+{
+    size_t have = m.size() - 3;
+    for (const SwrItem &it : swr_items_) {
+        if (it.address.size() > have)
+            continue;
+        bool same = true;
+        for (size_t i = 0; i < it.address.size() && same; i++) {
+            uint8_t b = m[3 + i];
+            if (i == 1 && m[3] < 8)
+                b &= 0x7F;
+            same = b == it.address[i];
+        }
+        if (same) {
+            *alen = it.address.size();
+            return &it;
+        }
+    }
+    *alen = have < 3 ? have : 3;
+    return nullptr;
+}
+
+Bytes Sim::swr_value(int unit, const Bytes &address) const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    if (unit < 1 || unit > 2)
+        return {};
+    for (const auto &kv : swr_store_[unit - 1])
+        if (kv.first == address)
+            return kv.second;
+    return {};
+}
+
+void Sim::play_switchers(const Bytes &m)
+{
+    if (m.size() < 4 || m[1] != 3 || static_cast<size_t>(m[2]) + 3 != m.size())
+        return;
+    std::vector<int> units;
+    if (m[0] == 1 || m[0] == 2)
+        units.push_back(m[0]);
+    else if (m[0] == 128)
+        units = {1, 2};
+    else
+        return;
+    size_t alen = 0;
+    const SwrItem *item = swr_item_of(m, &alen);
+    Bytes address(m.begin() + 3, m.begin() + 3 + static_cast<long>(alen));
+    if (address.size() >= 2 && address[0] < 8)
+        address[1] &= 0x7F;
+    Bytes data(m.begin() + 3 + static_cast<long>(alen), m.end());
+    bool write = item ? data.size() >= static_cast<size_t>(item->width) : !data.empty();
+    for (int unit : units) {
+        Bytes value;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            auto &store = swr_store_[unit - 1];
+            auto it = store.begin();
+            while (it != store.end() && it->first != address)
+                ++it;
+            if (write) {
+                if (it == store.end())
+                    store.emplace_back(address, data);
+                else
+                    it->second = data;
+                value = data;
+            } else if (it != store.end()) {
+                value = it->second;
+            } else {
+                value = Bytes(static_cast<size_t>(item ? item->width : 1), 0);
+            }
+        }
+        Bytes body = address;
+        body.insert(body.end(), value.begin(), value.end());
+        send_frame(PROC_LINK, swr_message(static_cast<uint8_t>(unit), body));
+    }
+}
+
+bool Sim::swr_report(int unit, const Bytes &address, const Bytes &value)
+{
+    if (unit < 1 || unit > 2)
+        return false;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        auto &store = swr_store_[unit - 1];
+        auto it = store.begin();
+        while (it != store.end() && it->first != address)
+            ++it;
+        if (it == store.end())
+            store.emplace_back(address, value);
+        else
+            it->second = value;
+    }
+    Bytes body = address;
+    body.insert(body.end(), value.begin(), value.end());
+    return send_frame(PROC_LINK, swr_message(static_cast<uint8_t>(unit), body));
+}
+
+Bytes panel_group_message(uint16_t group, const Bytes &data)
+{
+    Bytes m(6 + data.size());
+    m[0] = 0;
+    m[1] = 4;
+    put_be16(&m[2], static_cast<uint16_t>(2 + data.size()));
+    put_be16(&m[4], group);
+    std::copy(data.begin(), data.end(), m.begin() + 6);
     return m;
 }
 

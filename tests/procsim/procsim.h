@@ -32,6 +32,25 @@ struct Options {
     std::string varnix_addr = "127.0.0.1";
     int redial_ms = 100;             // wait between attempts on the processor link
     bool verbose = false;            // events on standard error
+    // Start-up messages on the panel link once both links are up, before
+    // the first video field: the panel's address, its System Config, the
+    // System Operation Mode and the switchers' processor status.
+    bool startup = true;
+    uint8_t panel_address[4] = {10, 0x81, 1, 1}; // the last byte is the panel's host id
+    uint8_t swr_ids[2] = {1, 2};                 // System Config devices 1 and 2 (0 none)
+    uint8_t opmode = 2;                          // System Operation Mode (2 dual simultaneous)
+    uint8_t swr_status[2] = {1, 1};              // processor status of switchers 1 and 2
+    // Play the two switcher processors on the processor link: writes are
+    // stored and echoed as status messages, reads are answered.
+    bool switchers = true;
+};
+
+// A switcher item as the simulator knows it: the address bytes that name
+// it (region, cmd1 with bit 7 folded in mix/effect regions, ...) and its
+// data width.
+struct SwrItem {
+    Bytes address;
+    int width;
 };
 
 // One frame received from Varnix: its payload (without the 2-byte count).
@@ -75,6 +94,19 @@ public:
     void set_field_rate(double hz);
     void set_fields(bool on);
     void set_handler(Handler h);
+    // Teaches the simulator a switcher item (address length and width).
+    void define_swr_item(const SwrItem &item);
+    // The stored value of a switcher item of unit 1 or 2 (empty if none).
+    Bytes swr_value(int unit, const Bytes &address) const;
+    // Sets a switcher value and sends its status message (host 1 or 2)
+    // on the processor link, as the switcher does after a panel operation.
+    bool swr_report(int unit, const Bytes &address, const Bytes &value);
+    // True once the start-up messages have gone out on this connection.
+    bool startup_sent() const;
+    // The most bytes received on the processor link between two video
+    // fields since the last reset, and the bytes of the current field.
+    size_t max_field_bytes() const;
+    void reset_field_bytes();
 
     std::vector<Frame> received() const;
     void clear_received();
@@ -91,6 +123,9 @@ private:
     void dial();
     bool write_all(int fd, const uint8_t *p, size_t n);
     void log(const char *fmt, ...) const __attribute__((format(printf, 2, 3)));
+    void send_startup();
+    void play_switchers(const Bytes &payload);
+    const SwrItem *swr_item_of(const Bytes &msg, size_t *alen) const;
 
     Options opt_;
     mutable std::mutex mu_;
@@ -112,6 +147,11 @@ private:
     bool fields_;
     Handler handler_;
     std::vector<Frame> received_;
+    bool startup_sent_ = false;
+    size_t field_bytes_ = 0;
+    size_t max_field_bytes_ = 0;
+    std::vector<SwrItem> swr_items_;
+    std::vector<std::pair<Bytes, Bytes>> swr_store_[2]; // address -> value per unit
 };
 
 // Message builders in the layouts of subsystem 2.
@@ -122,6 +162,8 @@ Bytes swr_message(uint8_t host, const Bytes &address_and_data);
 // Effects-processor message: host, class 8, count, channel mask, address
 // bytes and data.
 Bytes vqe_message(uint8_t host, uint8_t channel_mask, const Bytes &address_and_data);
+// A panel message of a group without command id (data from byte 6).
+Bytes panel_group_message(uint16_t group, const Bytes &data);
 // The panel's video-field notification (group 11, command 0x8000, one data
 // byte): the message that goes into one stream frame.
 Bytes vd_notification(uint8_t data);

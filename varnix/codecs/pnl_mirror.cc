@@ -1,22 +1,548 @@
-// Panel mirror: a message is checked and handed to the handler of its
-// group id.
+// Panel mirror: a message is checked, handed to the handler of its group
+// id, and for the table groups the command id picks the leaf decoder and
+// the item's place in PnlBuf.
 #include "varnix/codecs/pnl_mirror.h"
 
 #include "common/framing.h"
+#include "varnix/codecs/pnl_dec.h"
+#include "varnix/core/editorlink.h"
 #include "varnix/core/log.h"
 
 #include <cstdio>
 #include <cstring>
 
 unsigned char PnlBuf[PNL_BUF_SIZE];
+unsigned char PnlBufExtra[PNL_BUF_EXTRA];
+
+namespace {
+
+// Rows whose decoder is null keep their place in the tables; their
+// decoders come with the panel setup, register, tally and device decoders,
+// and until then the command is refused like a row without decoder.
+constexpr PanelCmdRow Setup_rows[] = {
+    {0x0000, panel_dec_byte, 0},
+    {0x0001, panel_dec_byte, 4},
+    {0x0002, panel_dec_byte, 8},
+    {0x0003, panel_dec_byte, 12},
+    {0x0004, panel_dec_byte, 16},
+    {0x0005, panel_dec_byte, 20},
+    {0x0006, nullptr, 13725}, // panel_dec_videoformat
+    {0x0007, panel_dec_byte, 24},
+    {0x0008, panel_dec_systemconfig, 28},
+    {0x0009, panel_dec_byte, 124},
+    {0x000A, panel_dec_byte, 128},
+    {0x000B, panel_dec_byte, 132},
+    {0x000C, panel_dec_byte, 136},
+    {0x000F, panel_dec_byte, 140},
+    {0x1000, nullptr, 2274}, // panel_dec_xptassign
+    {0x1001, nullptr, 11874}, // panel_dec_xptshiftmode
+    {0x1002, nullptr, 11934}, // panel_dec_xpttableassign
+    {0x1003, nullptr, 12422}, // panel_dec_auxdelegassign
+    {0x1004, nullptr, 13702}, // panel_dec_auxshiftmode
+    {0x1005, panel_dec_byte, 144},
+    {0x1006, panel_dec_byte, 148},
+    {0x1007, panel_dec_byte, 152},
+    {0x1008, panel_dec_byte, 156},
+    {0x105E, panel_dec_byte, 224},
+    {0x1009, nullptr, 332}, // panel_dec_localtranslink
+    {0x100F, panel_dec_byte, 160},
+    {0x1010, panel_dec_byte_with_numarg1, 164},
+    {0x1011, panel_dec_byte_with_numarg1, 184},
+    {0x1012, nullptr, 2042}, // panel_dec_dskfaderbtnassign
+    {0x101C, panel_dec_byte_with_numarg1, 208},
+    {0x1013, panel_dec_byte, 228},
+    {0x1014, panel_dec_byte, 232},
+    {0x1015, panel_dec_byte, 236},
+    {0x1016, panel_dec_byte, 240},
+    {0x1017, panel_dec_byte, 244},
+    {0x105B, panel_dec_byte, 248},
+    {0x1018, panel_dec_byte, 252},
+    {0x1019, panel_dec_byte, 256},
+    {0x101A, panel_dec_byte, 260},
+    {0x101B, panel_dec_byte, 264},
+    {0x101D, panel_dec_byte, 268},
+    {0x101E, panel_dec_byte, 272},
+    {0x101F, panel_dec_byte, 276},
+    {0x1020, panel_dec_byte_with_numarg1, 14095},
+    {0x1021, panel_dec_data4_with_numarg1, 14151},
+    {0x1034, panel_dec_byte_with_numarg1, 1148},
+    {0x1035, panel_dec_data5_with_numarg1, 14249},
+    {0x1036, panel_dec_data5_with_numarg1, 14377},
+    {0x1037, panel_dec_data8_with_numarg1, 15913},
+    {0x1060, panel_dec_data5_with_numarg1, 18031},
+    {0x1061, panel_dec_data4_with_numarg1, 19311},
+    {0x1022, panel_dec_byte, 280},
+    {0x1023, panel_dec_byte, 284},
+    {0x1024, panel_dec_byte, 288},
+    {0x1025, panel_dec_byte, 292},
+    {0x1026, panel_dec_byte, 296},
+    {0x1027, panel_dec_byte, 300},
+    {0x1028, panel_dec_byte, 304},
+    {0x1029, panel_dec_byte, 308},
+    {0x102A, panel_dec_byte, 312},
+    {0x102C, panel_dec_byte, 316},
+    {0x100D, nullptr, 13731}, // panel_dec_GpiInputAssign
+    {0x100E, nullptr, 13811}, // panel_dec_GpiOutputAssign
+    {0x105D, nullptr, 13923}, // panel_dec_FormatConverterAssign
+    {0x102D, panel_dec_byte, 320},
+    {0x102E, panel_dec_byte, 324},
+    {0x102F, panel_dec_byte, 328},
+    {0x102B, nullptr, 14035}, // panel_dec_xptshiftmode
+    {0x1030, nullptr, 27563}, // panel_dec_10keybuttonassign
+    {0x1031, nullptr, 396}, // panel_dec_dcuserialportassign
+    {0x1032, nullptr, 636}, // panel_dec_dcuserialportassign
+    {0x1033, nullptr, 876}, // panel_dec_dcuserialportassign
+    {0x1038, panel_dec_byte_with_numarg1, 1116},
+    {0x1039, panel_dec_byte_with_numarg1, 1132},
+    {0x1041, panel_dec_byte, 1204},
+    {0x1042, panel_dec_byte_with_numarg1, 1208},
+    {0x103A, nullptr, 20431}, // panel_dec_routerdestinationassign
+    {0x103B, nullptr, 21711}, // panel_dec_RouterDestinationShiftMode
+    {0x103C, nullptr, 21719}, // panel_dec_RouterSourceTableAssign
+    {0x103D, nullptr, 22743}, // panel_dec_RouterControlSourceAssign
+    {0x103E, nullptr, 25943}, // panel_dec_RouterXptShiftMode
+    {0x103F, nullptr, 25963}, // panel_dec_RouterExpandXptShiftAssign
+    {0x1040, nullptr, 25983}, // panel_dec_RouterLevelButtonAssign
+    {0x1043, panel_dec_byte_with_numarg1, 26023},
+    {0x1044, panel_dec_byte, 1224},
+    {0x1045, panel_dec_byte, 1228},
+    {0x1046, nullptr, 26539}, // panel_dec_RouterSSDestDisable
+    {0x1047, panel_dec_byte, 1232},
+    {0x1048, panel_dec_byte, 1236},
+    {0x104C, panel_dec_byte, 1240},
+    {0x104D, panel_dec_byte_with_check_zek, 1244},
+    {0x1049, panel_dec_byte_with_numarg1, 1248},
+    {0x1050, panel_dec_byte, 1268},
+    {0x1053, panel_dec_byte_with_numarg1, 1336},
+    {0x1054, panel_dec_byte_with_numarg1, 1272},
+    {0x1055, panel_dec_byte_with_numarg1, 1288},
+    {0x1056, panel_dec_byte_with_numarg1, 1344},
+    {0x1057, panel_dec_byte, 1364},
+    {0x1058, nullptr, 2127}, // panel_dec_short_with_compact_key_assign
+    {0x105A, nullptr, 1368}, // panel_dec_devctrlbtnassign
+    {0x105F, panel_dec_byte_with_numarg1, 1484},
+    {0x1068, panel_dec_byte_with_numarg1, 1636},
+    {0x1069, nullptr, 1668}, // panel_dec_effmacro_editassign
+    {0x1059, nullptr, 27717}, // panel_dec_meoperationinhibit
+    {0x1062, panel_dec_byte, 1860},
+    {0x1064, nullptr, 1876}, // panel_dec_transmoduletranstype
+    {0x1065, panel_dec_byte, 1972},
+    {0x1066, nullptr, 28229}, // panel_dec_mixerxptassign
+    {0x1067, panel_dec_byte_with_numarg1, 1976},
+    {0x106A, nullptr, 28874}, // panel_dec_compactkeytrans
+    {0x106C, panel_dec_byte_with_numarg1, 1984},
+    {0x106B, panel_dec_byte, 2016},
+    {0x106F, panel_dec_byte, 1864},
+    {0x1070, panel_dec_byte, 1868},
+    {0x1073, panel_dec_byte, 1872},
+    {0x1072, panel_dec_byte_with_numarg1, 2020},
+    {0x1071, panel_dec_byte, 2028},
+};
+constexpr PanelCmdRow TallySetup_rows[] = {
+    {0x0100, panel_dec_byte, 32720},
+    {0x0101, panel_dec_short, 32812},
+    {0x0102, panel_dec_short, 32817},
+    {0x0103, panel_dec_short, 32822},
+    {0x0104, panel_dec_short, 32827},
+    {0x0110, panel_dec_byte, 32724},
+    {0x0111, panel_dec_short, 32832},
+    {0x0112, panel_dec_short, 32837},
+    {0x0113, panel_dec_short, 32842},
+    {0x0114, panel_dec_short, 32847},
+    {0x1001, panel_dec_byte, 32728},
+    {0x1002, panel_dec_byte, 32732},
+    {0x1003, panel_dec_byte, 32736},
+    {0x1004, panel_dec_byte, 32740},
+    {0x1100, nullptr, 32899}, // panel_dec_tallystartpointaddr
+    {0x1101, nullptr, 33667}, // panel_dec_tallystartpointtype
+    {0x1102, nullptr, 34179}, // panel_dec_tallystartpointenbl
+    {0x1200, nullptr, 34947}, // panel_dec_tallywiresetup
+    {0x1300, nullptr, 84099}, // panel_dec_tallydatacopy
+    {0x1400, nullptr, 91267}, // panel_dec_paratallyassignaddr
+    {0x1401, nullptr, 95047}, // panel_dec_paratallyassigntype
+    {0x5000, nullptr, 97207}, // panel_dec_extlinkmatrixassign
+    {0x5001, nullptr, 97271}, // panel_dec_extlinkbusassign
+    {0x5002, nullptr, 97719}, // panel_dec_extlinkxpttableassign
+    {0x0200, panel_dec_byte, 32744},
+    {0x0201, panel_dec_byte, 32748},
+    {0x0202, panel_dec_byte, 32752},
+    {0x0203, panel_dec_short, 32852},
+    {0x0204, panel_dec_short, 32857},
+    {0x0205, panel_dec_byte, 32756},
+    {0x0210, panel_dec_byte, 32760},
+    {0x0211, panel_dec_byte, 32764},
+    {0x0212, panel_dec_byte, 32768},
+    {0x0213, panel_dec_short, 32862},
+    {0x0214, panel_dec_short, 32867},
+    {0x0215, panel_dec_byte, 32772},
+    {0x0220, panel_dec_byte, 32776},
+    {0x0221, panel_dec_byte, 32780},
+    {0x0222, panel_dec_byte, 32784},
+    {0x0223, panel_dec_short, 32872},
+    {0x0224, panel_dec_short, 32877},
+    {0x0225, panel_dec_byte, 32788},
+    {0x0230, panel_dec_byte, 32792},
+    {0x0231, panel_dec_byte, 32796},
+    {0x0232, panel_dec_byte, 32800},
+    {0x0233, panel_dec_short, 32882},
+    {0x0234, panel_dec_short, 32887},
+    {0x0235, panel_dec_byte, 32804},
+    {0x0300, panel_dec_byte, 32808},
+    {0x2000, nullptr, 192939}, // panel_dec_InputConf
+    {0x2010, nullptr, 193347}, // panel_dec_InputConf
+    {0x2100, nullptr, 195915}, // panel_dec_InputAssign
+    {0x2101, nullptr, 197215}, // panel_dec_FC_InputAssign
+    {0x2400, nullptr, 193755}, // panel_dec_OutputConf
+    {0x2410, nullptr, 194835}, // panel_dec_OutputConf
+    {0x2500, nullptr, 196465}, // panel_dec_OutputAssign
+    {0x1500, nullptr, 101815}, // panel_dec_serialtallyassignaddr
+    {0x1505, nullptr, 101815}, // panel_dec_serialtallyassignaddr
+    {0x1510, nullptr, 101815}, // panel_dec_serialtallyassignaddr
+    {0x1515, nullptr, 101815}, // panel_dec_serialtallyassignaddr
+    {0x1520, nullptr, 101815}, // panel_dec_serialtallyassignaddr
+    {0x1530, nullptr, 101815}, // panel_dec_serialtallyassignaddrbit
+    {0x1501, nullptr, 103110}, // panel_dec_serialtallytype
+    {0x1506, nullptr, 103117}, // panel_dec_serialtallytype
+    {0x1511, nullptr, 103124}, // panel_dec_serialtallytype
+    {0x1516, nullptr, 103131}, // panel_dec_serialtallytype
+    {0x1521, nullptr, 103138}, // panel_dec_serialtallytype
+    {0x300F, nullptr, 198163}, // panel_dec_dcuserial_status
+    {0x301F, nullptr, 198196}, // panel_dec_dcuserial_status
+    {0x3002, nullptr, 198229}, // panel_dec_dcuserial_scu
+    {0x3012, nullptr, 198353}, // panel_dec_dcuserial_scu
+    {0x3001, nullptr, 198477}, // panel_dec_dcuserial_name
+    {0x3011, nullptr, 199097}, // panel_dec_dcuserial_name
+    {0x3101, nullptr, 199717}, // panel_dec_dcuserial_pbusdevname
+    {0x3100, nullptr, 200917}, // panel_dec_dcuserial_pbusdelay
+    {0x3201, nullptr, 207845}, // panel_dec_dcuserial_vtrddr_tcsrc
+    {0x3211, nullptr, 207969}, // panel_dec_dcuserial_vtrddr_tcsrc
+    {0x3200, nullptr, 208093}, // panel_dec_dcuserial_vtrconstant
+    {0x3210, nullptr, 210017}, // panel_dec_dcuserial_vtrconstant
+    {0x3301, nullptr, 211941}, // panel_dec_dcuserial_ddrtype
+    {0x3311, nullptr, 212065}, // panel_dec_dcuserial_ddrtype
+    {0x3302, nullptr, 212189}, // panel_dec_dcuserial_vtrddr_tcsrc
+    {0x3312, nullptr, 212313}, // panel_dec_dcuserial_vtrddr_tcsrc
+    {0x3300, nullptr, 212437}, // panel_dec_dcuserial_ddrconstant
+    {0x3310, nullptr, 213521}, // panel_dec_dcuserial_ddrconstant
+    {0x3401, nullptr, 214605}, // panel_dec_dcuserial_ddrtype
+    {0x3411, nullptr, 214729}, // panel_dec_dcuserial_ddrtype
+    {0x3400, nullptr, 214853}, // panel_dec_dcuserial_ddrconstant
+    {0x3410, nullptr, 215937}, // panel_dec_dcuserial_ddrconstant
+    {0x3000, nullptr, 197915}, // panel_dec_dcuserial_type
+    {0x3010, nullptr, 198035}, // panel_dec_dcuserial_type
+    {0x4100, panel_dec_data3, 103145},
+    {0x3500, nullptr, 217021}, // panel_dec_dcuserial_dveousconstant
+    {0x3510, nullptr, 217505}, // panel_dec_dcuserial_dveousconstant
+    {0x3402, nullptr, 217989}, // panel_dec_dcuserial_ddrtype
+    {0x3412, nullptr, 218113}, // panel_dec_dcuserial_ddrtype
+    {0x3403, nullptr, 218237}, // panel_dec_dcuserial_ddrtype
+    {0x3413, nullptr, 218361}, // panel_dec_dcuserial_ddrtype
+    {0x3404, nullptr, 218485}, // panel_dec_dcuserial_ddrtype
+    {0x3414, nullptr, 218609}, // panel_dec_dcuserial_ddrtype
+    {0x3405, nullptr, 218733}, // panel_dec_dcuserial_ddrtype
+    {0x3415, nullptr, 218857}, // panel_dec_dcuserial_ddrtype
+    {0x3406, nullptr, 218981}, // panel_dec_dcuserial_ddrtype
+    {0x3416, nullptr, 219105}, // panel_dec_dcuserial_ddrtype
+};
+
+constexpr PanelCmdRow Operation_rows[] = {
+    {0x0000, panel_dec_vd, PNL_VD_ITEM}, // 31147 in the panel's layout, inside version text 3
+    {0x0001, panel_dec_knob, 29882},
+    {0x0002, panel_dec_procstatus, 29770},
+    {0x000A, nullptr, 29798}, // panel_dec_auxbuttonselect
+    {0x000B, nullptr, 29806}, // panel_dec_auxbuttonselect
+    {0x0003, panel_dec_versioninfo, 30131},
+    {0x0004, nullptr, 30131}, // panel_dec_key_ss_attrib
+    {0x0008, panel_dec_data3_with_numarg1, 29919},
+    {0x0006, panel_dec_short, 2122},
+    {0x0007, panel_dec_data3, 18025},
+    {0x000E, panel_dec_byte_with_check_zek, 29814},
+    {0x000F, panel_dec_byte_with_check_zek, 29818},
+    {0x0010, panel_dec_byte, 1264},
+    {0x0011, nullptr, 29931}, // panel_dec_banknoselect
+    {0x0015, panel_dec_byte, 29822},
+    {0x0016, panel_dec_byte, 30123},
+    {0x0017, panel_dec_byte, 29826},
+    {0x0018, panel_dec_byte, 29830},
+    {0x001A, panel_dec_byte_with_numarg1, 29834},
+    {0x0019, panel_dec_panelgpiinstatus, 0},
+    {0x001B, panel_dec_selfdiagnosis, 0},
+    {0x001C, panel_dec_EthernetStatus, 0},
+};
+
+constexpr PanelCmdRow Shotbox_rows[] = {
+    {0x0000, nullptr, 103410}, // panel_dec_sblabel
+    {0x0001, nullptr, 104598}, // panel_dec_sbbyte
+    {0x0002, nullptr, 104994}, // panel_dec_sbcontents
+    {0x0003, panel_dec_byte, 118755},
+    {0x0004, panel_dec_byte, 118759},
+    {0x0005, panel_dec_byte, 118763},
+    {0x0006, panel_dec_short, 118767},
+};
+
+constexpr PanelCmdRow MS_SnapShot_rows[] = {
+    {0x0000, nullptr, 219229}, // panel_dec_mslabel
+    {0x0001, nullptr, 220429}, // panel_dec_msbyte
+    {0x0003, nullptr, 220829}, // panel_dec_mscontents
+    {0x0006, nullptr, 230145}, // panel_dec_msshort
+};
+
+constexpr PanelCmdRow Device_rows[] = {
+    {0x0000, nullptr, 118973}, // panel_dec_pbusworkbufstatus
+    {0x0100, panel_dec_short_with_numarg1, 119093},
+    {0x0F00, panel_dec_data5, 119419},
+    {0x1000, nullptr, 119133}, // panel_dec_pbusrewindeventattr
+    {0x1100, nullptr, 119253}, // panel_dec_gpirewindeventattr
+    {0x1200, nullptr, 119427}, // panel_dec_vtrtimecode
+    {0x1201, nullptr, 127827}, // panel_dec_vtrtimecode
+    {0x1202, nullptr, 136227}, // panel_dec_vtrtimecode
+    {0x2200, panel_dec_long, 119412},
+    {0x2201, panel_dec_data4_with_numarg1, 119300},
+    {0x2202, panel_dec_byte_with_numarg1, 118776},
+    {0x2302, panel_dec_byte_with_numarg1, 118824},
+    {0x2303, nullptr, 144627}, // panel_dec_ddrfileinfo
+    {0x2304, panel_dec_byte_with_numarg1, 118872},
+    {0x2306, panel_dec_byte_with_numarg1, 118920},
+    {0x2307, nullptr, 145155}, // panel_dec_ddrfilename
+    {0x1205, nullptr, 153891}, // panel_dec_ddrvtrfilename
+    {0x1204, nullptr, 187491}, // panel_dec_ddrvtrbyte
+    {0x0204, panel_dec_byte_with_numarg1, 192291},
+    {0x0200, nullptr, 192339}, // panel_dec_ddrwbdata4
+    {0x0201, nullptr, 192423}, // panel_dec_ddrwbdata4
+    {0x0203, nullptr, 192507}, // panel_dec_ddrwbdata4
+    {0x0205, nullptr, 192591}, // panel_dec_ddrfilename
+    {0x1203, nullptr, 145491}, // panel_dec_variablespeed
+    {0x0301, nullptr, 192927}, // panel_dec_macrotimeline
+    {0x1301, nullptr, 192933}, // panel_dec_macrotimeline
+};
+
+constexpr PanelCmdRow MenuOpe_rows[] = {
+    {0x0000, panel_dec_sramsetupdata, 241071},
+};
+
+constexpr PanelCmdRow RTR_SnapShot_rows[] = {
+    {0x0000, nullptr, 257330}, // panel_dec_rtrlabel
+    {0x0001, nullptr, 258530}, // panel_dec_rtrregstat
+    {0x0002, nullptr, 258930}, // panel_dec_rtrcontents
+    {0x0006, panel_dec_short, 771530},
+    {0x0007, nullptr, 669130}, // panel_dec_rtrxpthold
+};
+
+constexpr PanelCmdRow MacroOpe_rows[] = {
+    {0x0000, panel_dec_MacroAllClear, 790191},
+    {0x0002, panel_dec_MacroAttach, 790195},
+    {0x0003, panel_dec_short, 790218},
+    {0x0004, panel_dec_byte, 790206},
+    {0x0005, panel_dec_short, 790223},
+    {0x0006, panel_dec_long, 790228},
+    {0x000A, panel_dec_long, 790235},
+    {0x000C, panel_dec_byte, 790210},
+    {0x000E, panel_dec_macro_eventdata, 0},
+    {0x000D, panel_dec_byte, 790214},
+    {0x000F, panel_dec_data13, PNL_MACRO0F_ITEM}, // 790258: the end of the panel's layout
+    {0x0010, panel_dec_menumacrorun, 0},
+};
+
+constexpr PanelCmdRow BoadConfig_rows[] = {
+    {0x0000, panel_dec_data8_with_numarg1, 772888},
+};
+
+constexpr PanelCmdRow Router_rows[] = {
+    {0x0001, panel_dec_byte_router, 772976},
+    {0x0002, panel_dec_byte_router_with_numarg1, 772980},
+    {0x0003, nullptr, 773240}, // panel_dec_router_name
+    {0x0004, nullptr, 774670}, // panel_dec_router_name
+    {0x0005, nullptr, 776100}, // panel_dec_router_tbl_name
+    {0x0006, nullptr, 0},      // no decoder: refused
+    {0x0007, panel_dec_data8_router, 790180},
+};
+
+constexpr PanelCmdRow FuncList_rows[] = {
+    {0x0001, panel_dec_functionlist, 771535},
+};
+
+template <size_t N> constexpr PanelCmdTable table(const PanelCmdRow (&r)[N]) { return {r, static_cast<int>(N)}; }
+
+static_assert(sizeof(Setup_rows) / sizeof(PanelCmdRow) == 117);
+static_assert(sizeof(TallySetup_rows) / sizeof(PanelCmdRow) == 104);
+static_assert(sizeof(Operation_rows) / sizeof(PanelCmdRow) == 22);
+static_assert(sizeof(Device_rows) / sizeof(PanelCmdRow) == 26);
+static_assert(sizeof(MacroOpe_rows) / sizeof(PanelCmdRow) == 12);
+
+} // namespace
+
+const PanelCmdTable Pnltbl_Setup = table(Setup_rows);
+const PanelCmdTable Pnltbl_Operation = table(Operation_rows);
+const PanelCmdTable Pnltbl_TallySetup = table(TallySetup_rows);
+const PanelCmdTable Pnltbl_Shotbox = table(Shotbox_rows);
+const PanelCmdTable Pnltbl_Device = table(Device_rows);
+const PanelCmdTable Pnltbl_MS_SnapShot = table(MS_SnapShot_rows);
+const PanelCmdTable Pnltbl_MacroOpe = table(MacroOpe_rows);
+const PanelCmdTable Pnltbl_MenuOpe = table(MenuOpe_rows);
+const PanelCmdTable Pnltbl_RTR_SnapShot = table(RTR_SnapShot_rows);
+const PanelCmdTable Pnltbl_BoadConfig = table(BoadConfig_rows);
+const PanelCmdTable Pnltbl_Router = table(Router_rows);
+const PanelCmdTable Pnltbl_FuncList = table(FuncList_rows);
 
 const PanelGroupRow PanelGroup_tbl[] = {
+    {PNL_GRP_FILEXFER, panel_dec_filexfer},
+    {PNL_GRP_BOARDCONFIG, panel_dec_boardconfig},
+    {PNL_GRP_PAGESWITCH, panel_dec_pageswitch},
+    {PNL_GRP_OPERATEDEVICE, panel_dec_operatedevice},
+    {PNL_GRP_ERRORMESSAGE, panel_dec_errormessage},
+    {PNL_GRP_VQECHANNEL, panel_dec_vqechannelinfo},
+    {PNL_GRP_IPADDR, panel_dec_ipaddr},
+    {PNL_GRP_SETUP, panel_dec_setup},
+    {PNL_GRP_OPERATION, panel_dec_operation},
+    {PNL_GRP_TALLYSETUP, panel_dec_tallysetup},
+    {PNL_GRP_SHOTBOX, panel_dec_shotbox},
+    {PNL_GRP_DEVICE, panel_dec_device},
+    {PNL_GRP_MS_SNAPSHOT, panel_dec_ms_snapshot},
+    {PNL_GRP_PANELLOG, panel_dec_panellog},
+    {PNL_GRP_MACROOPE, panel_dec_macroope},
+    {PNL_GRP_MENUOPE, panel_dec_menuope},
+    {PNL_GRP_RTR_SNAPSHOT, panel_dec_rtr_snapshot},
+    {PNL_GRP_FUNCLIST, panel_dec_funclist_group},
+    {PNL_GRP_FILEXFER_FTP, panel_dec_filexfer_via_ftp},
+    {PNL_GRP_ROUTER, panel_dec_router},
+    {PNL_GRP_TIMELINE, panel_dec_timeline},
+    {PNL_GRP_ZEKCMD, panel_dec_zekcmd},
     {0, nullptr},
 };
+
+namespace {
+
+const PanelCmdTable *const AllTables[] = {&Pnltbl_Setup,        &Pnltbl_Operation,    &Pnltbl_TallySetup,
+                                          &Pnltbl_Shotbox,      &Pnltbl_Device,       &Pnltbl_MS_SnapShot,
+                                          &Pnltbl_MacroOpe,     &Pnltbl_MenuOpe,      &Pnltbl_RTR_SnapShot,
+                                          &Pnltbl_BoadConfig,   &Pnltbl_Router,       &Pnltbl_FuncList};
+
+// Items the decoders of this mirror keep outside the command tables.
+constexpr uint32_t OtherItems[] = {PNL_PAGESWITCH_ITEM, PNL_IPADDR_ITEM, PNL_VQECH_ITEM, PNL_BUF_SIZE};
+
+enum HandlerKind { PLAIN, TALLY, LABELS, SKIP_NEG };
+
+unsigned char LabelWork[3][1152];
+
+int table_handler(const PanelCmdTable &t, int mode, unsigned char *m, HandlerKind kind, bool relay, int label_buf)
+{
+    int count = get_be16(m + 2);
+    if (kind == TALLY && count <= 3)
+        return -1;
+    if (count < 4)
+        return -1; // the command id needs the two bytes behind the group id
+    uint16_t cmd = static_cast<uint16_t>(get_be16(m + 6) & 0x7FFF);
+    const PanelCmdRow *row = nullptr;
+    for (int i = 0; i < t.count; i++)
+        if (t.rows[i].cmd == cmd) {
+            row = &t.rows[i];
+            break;
+        }
+    if (row == nullptr || row->decoder == nullptr)
+        return -1;
+    unsigned char *data = m + 6;
+    // The message must hold the index bytes, and a written value.
+    if (const PnlShape *s = pnl_shape_of(row->decoder)) {
+        int have = count + 4 - 8;
+        int need = static_cast<int>(s->index_bytes) + (mode == WR_DATA ? static_cast<int>(s->width) : 0);
+        if (have < need) {
+            Log_Output(3, 769, "panel_bridgefunc_bufaccess: group [%d] command [0x%04X]: [%d] bytes, [%d] needed.",
+                       get_be16(m + 4), cmd, have, need);
+            return -1;
+        }
+        if (s->stride != 0 && s->index_bytes >= 1 && row->decoder != panel_dec_byte_router_with_numarg1 &&
+            row->decoder != panel_dec_knob && row->decoder != panel_dec_procstatus &&
+            row->decoder != panel_dec_versioninfo) {
+            int limit = pnl_elements(static_cast<uint32_t>(row->offset), s->stride);
+            if (m[8] >= limit) {
+                Log_Output(3, 769, "panel_bridgefunc_bufaccess: command [0x%04X]: element [%d] beyond [%d].", cmd,
+                           m[8], limit);
+                return -1;
+            }
+        }
+    }
+    if (kind == LABELS && mode == WR_DATA && cmd == 0 && label_buf >= 0) {
+        unsigned char *w = LabelWork[label_buf];
+        memset(w, 0, sizeof LabelWork[label_buf]);
+        size_t n = count >= 2 ? static_cast<size_t>(count - 2) : 0;
+        if (n > sizeof LabelWork[label_buf])
+            n = sizeof LabelWork[label_buf];
+        memcpy(w, m + 6, n);
+        data = w;
+    }
+    unsigned char flags = 0;
+    unsigned char *base = PnlBuf;
+    unsigned offset = static_cast<unsigned>(row->offset);
+    if (offset >= PNL_BUF_SIZE) {
+        base = PnlBufExtra;
+        offset -= PNL_BUF_SIZE;
+    }
+    int r = row->decoder(mode, base, offset, data, &flags);
+    if (mode == RD_DATA && !(kind == SKIP_NEG && r == -1))
+        put_be16(m + 2, static_cast<uint16_t>(count + r));
+    if (mode == WR_DATA && relay && (flags & MIF_ZEKINQUIRY))
+        zek_send_zekdata_all(m, count + 4);
+    return flags;
+}
+
+} // namespace
+
+int pnl_elements(uint32_t offset, uint32_t stride)
+{
+    uint32_t next = PNL_BUF_SIZE;
+    for (const PanelCmdTable *t : AllTables)
+        for (int i = 0; i < t->count; i++) {
+            uint32_t o = static_cast<uint32_t>(t->rows[i].offset);
+            if (o > offset && o < next)
+                next = o;
+        }
+    for (uint32_t o : OtherItems)
+        if (o > offset && o < next)
+            next = o;
+    if (offset >= PNL_BUF_SIZE || stride == 0)
+        return 0;
+    uint32_t n = (next - offset) / stride;
+    return n > 256 ? 256 : static_cast<int>(n);
+}
+
+int panel_dec_setup(int mode, unsigned char *m) { return table_handler(Pnltbl_Setup, mode, m, SKIP_NEG, true, -1); }
+int panel_dec_operation(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_Operation, mode, m, PLAIN, true, -1);
+}
+int panel_dec_tallysetup(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_TallySetup, mode, m, TALLY, true, -1);
+}
+int panel_dec_shotbox(int mode, unsigned char *m) { return table_handler(Pnltbl_Shotbox, mode, m, LABELS, false, 0); }
+int panel_dec_device(int mode, unsigned char *m) { return table_handler(Pnltbl_Device, mode, m, PLAIN, false, -1); }
+int panel_dec_ms_snapshot(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_MS_SnapShot, mode, m, LABELS, false, 1);
+}
+int panel_dec_macroope(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_MacroOpe, mode, m, SKIP_NEG, false, -1);
+}
+int panel_dec_menuope(int mode, unsigned char *m) { return table_handler(Pnltbl_MenuOpe, mode, m, SKIP_NEG, false, -1); }
+int panel_dec_rtr_snapshot(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_RTR_SnapShot, mode, m, LABELS, false, 2);
+}
+int panel_dec_boardconfig(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_BoadConfig, mode, m, PLAIN, false, -1);
+}
+int panel_dec_router(int mode, unsigned char *m) { return table_handler(Pnltbl_Router, mode, m, PLAIN, false, -1); }
+int panel_dec_funclist_group(int mode, unsigned char *m)
+{
+    return table_handler(Pnltbl_FuncList, mode, m, PLAIN, false, -1);
+}
 
 int panel_bridgefunc_init()
 {
     memset(PnlBuf, 0, sizeof PnlBuf);
+    memset(PnlBufExtra, 0, sizeof PnlBufExtra);
     return 0;
 }
 
@@ -58,3 +584,27 @@ int panel_bridgefunc_bufaccess(int mode, unsigned char *msg)
             return r->handler(mode, msg);
     return -1;
 }
+
+namespace {
+int vqe_channel(unsigned host, unsigned char *out, int local_word, int global_word)
+{
+    if (out == nullptr)
+        return 0;
+    if (host < HOST_VQE1 || host > HOST_VQE4) {
+        *out = 0;
+        return 0;
+    }
+    uint16_t w[4];
+    memcpy(w, PnlBuf + PNL_VQECH_ITEM + 3, sizeof w);
+    unsigned shift = 4 * (host - HOST_VQE1);
+    unsigned local = (w[local_word] >> shift) & 0xF;
+    unsigned global = (w[global_word] >> shift) & 0xF;
+    *out = static_cast<unsigned char>((global << 4) | local);
+    return 0;
+}
+} // namespace
+
+// Channel words: reference local, selected local, reference global,
+// selected global.
+int panel_bridgefunc_get_vqerefch(unsigned host, unsigned char *out) { return vqe_channel(host, out, 0, 2); }
+int panel_bridgefunc_get_vqeselch(unsigned host, unsigned char *out) { return vqe_channel(host, out, 1, 3); }

@@ -2,6 +2,7 @@
 // message down the address tables to the leaf decoder of its item.
 #include "varnix/codecs/swr_mirror.h"
 
+#include "varnix/codecs/swr_dec.h"
 #include "varnix/core/editorlink.h"
 #include "varnix/core/log.h"
 
@@ -10,13 +11,41 @@
 
 unsigned char KtrBuf[KTR_BUF_SIZE];
 
-// Regions: rows are filled as the switcher's address map is built up.
-const KtrAddrRow KtrEA_tbl[256] = {};
-
 int ktr_bridgefunc_init()
 {
     memset(KtrBuf, 0, sizeof KtrBuf);
     return 0;
+}
+
+int ktr_addr_walk(const unsigned char *msg, KtrAddrWalk *out)
+{
+    int count = msg[2];
+    const KtrAddrRow *table = KtrEA_tbl.data();
+    uint32_t offset = 0;
+    LeafDecoder decoder = nullptr;
+    int remaining = count;
+    int pos = 3;
+    for (;;) {
+        const KtrAddrRow &row = table[msg[pos]];
+        offset += row.offset;
+        if (row.decoder != nullptr)
+            decoder = row.decoder;
+        if (row.child == nullptr)
+            break;
+        table = row.child;
+        pos++;
+        if (--remaining == 0)
+            break;
+    }
+    // The leaf row once more, while the message still holds its byte.
+    const KtrAddrRow *leaf = &table[msg[pos]];
+    if (pos < count + 3 && leaf->decoder != nullptr)
+        decoder = leaf->decoder;
+    out->offset = offset;
+    out->decoder = decoder;
+    out->leaf = leaf;
+    out->data_pos = pos + 1;
+    return decoder != nullptr ? 0 : -1;
 }
 
 int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
@@ -55,45 +84,49 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         printf("ktr_bridgefunc_bufaccess: Illegal Host ID [%02X].\n", msg[0]);
         return -1;
     }
-    if (mode == RD_DATA && unit1 && unit2)
+    // A read of both switchers reads unit 1. The subscriber counts go to the
+    // units that the subscription reads, so that a change notifies each
+    // subscribed path once: a path for switcher 2 alone must not be counted
+    // (and so notified again) for a path that reads switcher 1.
+    if ((mode == RD_DATA || mode == ADD_REFCOUNT || mode == SUB_REFCOUNT || mode == SUB_SENDCOUNT) && unit1 &&
+        unit2)
         unit2 = false;
-    if (mode == ADD_REFCOUNT || mode == SUB_REFCOUNT || mode == SUB_SENDCOUNT)
-        unit1 = unit2 = true;
     if (msg[1] != CLASS_SWR)
         return -1;
 
-    const KtrAddrRow *table = KtrEA_tbl;
-    uint32_t offset = 0;
-    LeafDecoder decoder = nullptr;
-    int remaining = count;
-    int pos = 3;
-    for (;;) {
-        const KtrAddrRow &row = table[msg[pos]];
-        offset += row.offset;
-        if (row.decoder != nullptr)
-            decoder = row.decoder;
-        if (row.child == nullptr)
-            break;
-        table = row.child;
-        pos++;
-        if (--remaining == 0)
-            break;
-    }
-    // The leaf row once more, as long as the message still holds its byte.
-    if (pos < count + 3 && table[msg[pos]].decoder != nullptr)
-        decoder = table[msg[pos]].decoder;
-    if (decoder == nullptr) {
+    KtrAddrWalk w{};
+    if (ktr_addr_walk(msg, &w) != 0) {
         printf("ktr_bridgefunc_bufaccess: No function available.\n");
         printf("ktr_bridgefunc_bufaccess: Sorry, not supported yet.\n");
         return -1;
     }
-    unsigned char *data = msg + pos + 1;
+    // The message must hold what the decoder takes from it: the index
+    // bytes always, the value as well when it is written.
+    if (const KtrShape *s = ktr_shape_of(w.decoder)) {
+        int have = count + 3 - w.data_pos;
+        int need = static_cast<int>(s->index_bytes);
+        if (mode == WR_DATA)
+            need += static_cast<int>(s->width);
+        if (mode == WR_DATA && w.decoder == ktr_dec_data8 && count == 10)
+            need = 7;
+        if (have < need) {
+            Log_Output(3, 257, "ktr_bridgefunc_bufaccess: message too short for %s, [%d] of [%d] bytes.", s->name,
+                       have < 0 ? 0 : have, need);
+            return -1;
+        }
+        if (s->index_bytes == 1 && msg[w.data_pos] >= w.leaf->elements) {
+            Log_Output(3, 257, "ktr_bridgefunc_bufaccess: %s: element [%d] beyond [%d].", s->name, msg[w.data_pos],
+                       w.leaf->elements);
+            return -1;
+        }
+    }
+    unsigned char *data = msg + w.data_pos;
     unsigned char flags = 0;
     int result = 0;
     if (unit1)
-        result = decoder(mode, KtrBuf, offset, data, &flags);
+        result = w.decoder(mode, KtrBuf, w.offset, data, &flags);
     if (unit2)
-        result = decoder(mode, KtrBuf + KTR_UNIT_SIZE, offset, data, &flags);
+        result = w.decoder(mode, KtrBuf + KTR_UNIT_SIZE, w.offset, data, &flags);
     if (mode == RD_DATA)
         msg[2] = static_cast<unsigned char>(msg[2] + result);
     else if (mode == WR_DATA && (flags & MIF_ZEKINQUIRY))

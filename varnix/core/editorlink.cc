@@ -3,12 +3,15 @@
 #include "common/socklib.h"
 #include "varnix/core/initread.h"
 #include "varnix/core/log.h"
+#include "varnix/core/procstatus.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/sockset.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
+
+#include <cstring>
 
 uint32_t ZEKbitmap = 0;
 ZekCommStatus zek_comm_status[32];
@@ -84,6 +87,7 @@ int ifd_panel_connection_opened(SOCK_SET *s)
     send_statusreport(5, 0, nullptr);
     Log_Output(1, 105, "ifd_panel_connection_opened, cross connection has been established.");
     initial_panel_sendqueue();
+    procstatus_reset();
     initial_load_data();
     ifd_send_procsts_to_tolm(0, static_cast<unsigned char>(procstatus_pnl));
     zek_panel_connection_opened(s);
@@ -91,3 +95,23 @@ int ifd_panel_connection_opened(SOCK_SET *s)
 }
 
 int ifd_panel_connection_closed() { return 0; }
+
+int read_zek_command(unsigned char *message)
+{
+    if (message == nullptr)
+        return -1;
+    int len = ((message[2] << 8) | message[3]) + 4;
+    for (int slot = 0; slot < 32; slot++) {
+        if (!(ZEKbitmap & (1u << slot)))
+            continue;
+        SendQueue_t *q = alloc_zek_sendqueue(slot);
+        if (q == nullptr)
+            continue;
+        q->buf = static_cast<unsigned char *>(ifd_malloc(len + 2));
+        q->buf[0] = static_cast<unsigned char>(len >> 8);
+        q->buf[1] = static_cast<unsigned char>(len);
+        memcpy(q->buf + 2, message, static_cast<size_t>(len));
+        q->length = static_cast<uint16_t>(len + 2);
+    }
+    return 0;
+}

@@ -26,3 +26,7 @@ int zek_panel_connection_closed(SOCK_SET *s);
 int zek_create_listen_socket(SOCK_SET *s);
 int ifd_panel_connection_opened(SOCK_SET *s);
 int ifd_panel_connection_closed();
+
+// A panel packet for the editors (group 0xF000): queued whole, in a stream
+// frame, for every connected editor; 0.
+int read_zek_command(unsigned char *message);

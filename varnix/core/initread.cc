@@ -8,6 +8,7 @@ int32_t PnlInitReadInfo[PNL_INITREAD_WORDS] = {-2, -2, -2, -2, -2, -2, -2, -2, -
 int32_t gInitReadCount_pnl = -2;
 int32_t gInitReadCount_ktr[2] = {-2, -2};
 int32_t gInitReadCount_vqe[4] = {-2, -2, -2, -2};
+int32_t KtrInitReadDateFlag[2] = {-1, -1};
 
 int pnl_initreadinfo_init(int value)
 {

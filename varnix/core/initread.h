@@ -11,6 +11,9 @@ extern int32_t PnlInitReadInfo[PNL_INITREAD_WORDS];
 extern int32_t gInitReadCount_pnl;
 extern int32_t gInitReadCount_ktr[2];
 extern int32_t gInitReadCount_vqe[4];
+// Per switcher: the date-and-time item (setup 32/0x10/0x12) has been
+// answered (0 waiting, 1 answered, -1 not asked).
+extern int32_t KtrInitReadDateFlag[2];
 
 // all == 0: the panel alone; else the panel, both switchers and the four
 // effects processors.

@@ -418,18 +418,6 @@ int recvbuf_initialize()
 
 namespace {
 
-void close_client(SOCK_SET *s, int cid)
-{
-    remove_client_subscriptions(cid);
-    recvbuf_clear_client(cid);
-    ClientNetconf[cid] = 0;
-    int fd = s->client_fd[cid];
-    fd_set_max_set(FD_SET_REMOVE, fd, &s->maxfd, &s->allset);
-    ifd_close(fd);
-    Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on client_fd[%d] == [%d].", cid, fd);
-    s->client_fd[cid] = 0;
-    statusreport_clear_client(cid);
-}
 
 void close_bin_client(SOCK_SET *s, int cid)
 {
@@ -451,12 +439,28 @@ void close_link(SOCK_SET *s, int *fd, const char *what)
 
 } // namespace
 
+void recv_close_client(SOCK_SET *s, int cid)
+{
+    if (cid < 0 || cid >= 32 || s->client_fd[cid] == 0)
+        return;
+    remove_client_subscriptions(cid);
+    remove_all_client_sendqueue(cid);
+    recvbuf_clear_client(cid);
+    ClientNetconf[cid] = 0;
+    int fd = s->client_fd[cid];
+    fd_set_max_set(FD_SET_REMOVE, fd, &s->maxfd, &s->allset);
+    ifd_close(fd);
+    Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on client_fd[%d] == [%d].", cid, fd);
+    s->client_fd[cid] = 0;
+    statusreport_clear_client(cid);
+}
+
 int recv_command(SOCK_SET *s, fd_set *rs)
 {
     auto ready = [&](int fd) { return fd > 0 && fd < FD_SETSIZE && FD_ISSET(fd, rs); };
     for (int cid = 0; cid < 32; cid++) {
         if (ready(s->client_fd[cid]) && recv_client_command(s->client_fd[cid], cid) == RECV_CLOSED)
-            close_client(s, cid);
+            recv_close_client(s, cid);
         if (ready(s->bin_client_fd[cid]) && recv_bin_command(s->bin_client_fd[cid], cid) == RECV_CLOSED)
             close_bin_client(s, cid);
     }

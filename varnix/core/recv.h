@@ -35,6 +35,8 @@ extern RecvDispatch recv_dispatch;
 extern const RecvDispatch recv_dispatch_default;
 
 int recv_command(SOCK_SET *s, fd_set *readset);
+// Closes text client cid with everything it holds.
+void recv_close_client(SOCK_SET *s, int cid);
 int recv_client_command(int sock, int cid);
 int recv_bin_command(int sock, int cid);
 int recv_zek_command(int sock, int slot);

@@ -36,3 +36,31 @@ int send_statusreport(unsigned type, int kind, const char *)
     Log_Output(0, 1900, "send_statusreport: type [%u], kind [%d].", type, kind);
     return 0;
 }
+
+uint32_t SelfDiagnosis_cid = 0;
+
+// The menu rows that put clients into these masks come with the status
+// reports; the events are traced meanwhile.
+int send_panelgpiinstatus(unsigned status)
+{
+    Log_Output(0, 1900, "send_panelgpiinstatus: status [%u].", status);
+    return 0;
+}
+
+int send_menumacroreport(int value)
+{
+    Log_Output(0, 1900, "send_menumacroreport: value [%d].", value);
+    return 0;
+}
+
+int send_selfdiagnosis(int code, int host, const unsigned char *)
+{
+    Log_Output(0, 1924, "send_selfdiagnosis: code [%d], host [%d].", code, host);
+    return 0;
+}
+
+int vqe_dec_vf_vqe_change_all()
+{
+    Log_Output(0, 1950, "vqe_dec_vf_vqe_change_all: channel assignment changed.");
+    return 0;
+}

@@ -18,3 +18,10 @@ extern uint32_t PanelGPIInStatus_cid;
 // Clears client cid's bit in every mask (the client has gone).
 void statusreport_clear_client(int cid);
 int send_statusreport(unsigned type, int kind, const char *text);
+
+extern uint32_t SelfDiagnosis_cid;
+int send_panelgpiinstatus(unsigned status);
+int send_menumacroreport(int value);
+int send_selfdiagnosis(int code, int host, const unsigned char *data);
+// The effects processors' video-function notices after a channel change.
+int vqe_dec_vf_vqe_change_all();

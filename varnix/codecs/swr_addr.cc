@@ -1,0 +1,435 @@
+// The switcher's address map: 256-row tables indexed by the address bytes
+// of a switcher message. Each table is built at compile time from a list of
+// rows (key range, decoder, child table); the offsets are handed out in
+// list order, each item getting its own bytes inside its parent's block.
+// A new item is one more row in its table's list.
+#include "varnix/codecs/swr_dec.h"
+#include "varnix/codecs/swr_mirror.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// A leaf decoder with the bytes its item takes (per element for an array).
+struct ShapeDef {
+    LeafDecoder dec;
+    uint32_t size;
+    bool array;
+};
+constexpr ShapeDef NONE{nullptr, 0, false};
+[[maybe_unused]] constexpr ShapeDef SH_byte{ktr_dec_byte, 4, false};
+[[maybe_unused]] constexpr ShapeDef SH_short{ktr_dec_short, 5, false};
+[[maybe_unused]] constexpr ShapeDef SH_long{ktr_dec_long, 7, false};
+[[maybe_unused]] constexpr ShapeDef SH_data3{ktr_dec_data3, 6, false};
+[[maybe_unused]] constexpr ShapeDef SH_data4{ktr_dec_data4, 7, false};
+[[maybe_unused]] constexpr ShapeDef SH_data6{ktr_dec_data6, 9, false};
+[[maybe_unused]] constexpr ShapeDef SH_data8{ktr_dec_data8, 11, false};
+[[maybe_unused]] constexpr ShapeDef SH_data9{ktr_dec_data9, 12, false};
+[[maybe_unused]] constexpr ShapeDef SH_data10{ktr_dec_data10, 13, false};
+[[maybe_unused]] constexpr ShapeDef SH_data12{ktr_dec_data12, 15, false};
+[[maybe_unused]] constexpr ShapeDef SH_data32{ktr_dec_data32, 35, false};
+[[maybe_unused]] constexpr ShapeDef SH_byte_with_numarg1{ktr_dec_byte_with_numarg1, 4, true};
+[[maybe_unused]] constexpr ShapeDef SH_short_with_numarg1{ktr_dec_short_with_numarg1, 5, true};
+[[maybe_unused]] constexpr ShapeDef SH_data3_with_numarg1{ktr_dec_data3_with_numarg1, 6, true};
+[[maybe_unused]] constexpr ShapeDef SH_data4_with_numarg1{ktr_dec_data4_with_numarg1, 7, true};
+[[maybe_unused]] constexpr ShapeDef SH_data7_with_numarg1{ktr_dec_data7_with_numarg1, 10, true};
+[[maybe_unused]] constexpr ShapeDef SH_data8_with_numarg1{ktr_dec_data8_with_numarg1, 11, true};
+[[maybe_unused]] constexpr ShapeDef SH_byte_vproc{ktr_dec_byte_vproc, 4, false};
+[[maybe_unused]] constexpr ShapeDef SH_short_vproc{ktr_dec_short_vproc, 5, false};
+
+struct RowSpec {
+    uint8_t first;
+    uint8_t last;
+    ShapeDef sh;
+    const KtrAddrRow *child;
+    uint32_t child_extent;
+    uint16_t elements = 0; // element count of an array item
+    int64_t at = -1;       // a whole offset for the row, -1 to take the next free one
+    uint32_t repeat = 0;   // distance between the keys of a range with a whole offset
+    bool has_child = false;
+};
+
+constexpr RowSpec leaf(uint8_t k, ShapeDef d, uint16_t n = 0) { return {k, k, d, nullptr, 0, n, -1, 0, false}; }
+constexpr RowSpec leaves(uint8_t a, uint8_t b, ShapeDef d) { return {a, b, d, nullptr, 0, 0, -1, 0, false}; }
+constexpr RowSpec branch(uint8_t a, uint8_t b, const KtrAddrRow *c, uint32_t ext, ShapeDef d = NONE)
+{
+    return {a, b, d, c, ext, 0, -1, 0, c != nullptr};
+}
+constexpr RowSpec placed(uint8_t a, uint8_t b, const KtrAddrRow *c, uint32_t ext, ShapeDef d, int64_t at,
+                         uint32_t repeat = 0)
+{
+    return {a, b, d, c, ext, 0, at, repeat, c != nullptr};
+}
+
+// Bytes an item of this shape takes in the unit.
+constexpr uint32_t item_size(const ShapeDef &d, uint16_t elements) { return d.array ? d.size * elements : d.size; }
+
+// A row's block: its own item, or its child's block (which begins with
+// room for the parent's own item, see `start` of build).
+constexpr uint32_t block_of(const RowSpec &r)
+{
+    uint32_t own = item_size(r.sh, r.elements);
+    return r.has_child ? (r.child_extent > own ? r.child_extent : own) : own;
+}
+
+// start: the first free offset; a table below a row that has its own item
+// starts behind that item, so the parent's item keeps its bytes.
+template <size_t N> constexpr uint32_t extent_of(const std::array<RowSpec, N> &rows, uint32_t start = 0)
+{
+    uint32_t cur = start, end = 0;
+    for (const RowSpec &r : rows) {
+        uint32_t block = block_of(r);
+        for (unsigned k = r.first; k <= r.last; k++) {
+            if (r.at >= 0) {
+                uint32_t o = static_cast<uint32_t>(r.at) + (k - r.first) * r.repeat + block;
+                if (o > end)
+                    end = o;
+            } else {
+                cur += block;
+            }
+        }
+    }
+    return cur > end ? cur : end;
+}
+
+template <size_t N>
+constexpr KtrAddrTable build(const std::array<RowSpec, N> &rows, bool fold, uint32_t start = 0)
+{
+    KtrAddrTable t{};
+    uint32_t cur = start;
+    for (const RowSpec &r : rows) {
+        uint32_t block = block_of(r);
+        for (unsigned k = r.first; k <= r.last; k++) {
+            uint32_t at = cur;
+            if (r.at >= 0)
+                at = static_cast<uint32_t>(r.at) + (k - r.first) * r.repeat;
+            else
+                cur += block;
+            t[k] = KtrAddrRow{r.child, r.sh.dec, at, r.elements};
+        }
+    }
+    if (fold)
+        for (unsigned k = 0; k < 128; k++)
+            t[k + 128] = t[k];
+    return t;
+}
+
+constexpr std::array<RowSpec, 0> NoRows{};
+// Room for the largest own item of a parent that also has a child table.
+constexpr uint32_t PARENT_ITEM = 5;
+
+// ---- Deeper tables below the mix/effect banks ------------------------
+// Their rows are the items that the menu-tree encoders address.
+constexpr auto WipeRows = NoRows;
+constexpr auto WipeAnRows = NoRows;
+constexpr auto VqeWipeRows = NoRows;
+constexpr auto VqeWipeAnRows = NoRows;
+constexpr auto VqeWipeChRows = NoRows;
+constexpr auto VqeWipeChAnRows = NoRows;
+constexpr auto KeyType1Rows = NoRows;
+constexpr auto KeyType2Rows = NoRows;
+constexpr auto ChromaKeyRows = NoRows;
+constexpr auto WashRows = NoRows;
+constexpr auto Cmd2TransRows = NoRows;
+constexpr auto TransPatternLimitRows = NoRows;
+constexpr auto TransAnalogRows = NoRows;
+constexpr auto KeyTransRows = NoRows;
+constexpr auto ResizerRows = NoRows;
+constexpr auto ClipTransRows = NoRows;
+
+constexpr KtrAddrTable KTRCMD1_Wipe_tbl = build(WipeRows, false);
+constexpr KtrAddrTable KTRCMD1_WipeAn_tbl = build(WipeAnRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeWipe_tbl = build(VqeWipeRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeWipeAn_tbl = build(VqeWipeAnRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeWipeCh_tbl = build(VqeWipeChRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeWipeChAn_tbl = build(VqeWipeChAnRows, false);
+constexpr KtrAddrTable KTRCMD1_KeyType1_tbl = build(KeyType1Rows, false);
+constexpr KtrAddrTable KTRCMD1_KeyType2_tbl = build(KeyType2Rows, false);
+constexpr KtrAddrTable KTRCMD1_ChromaKey_tbl = build(ChromaKeyRows, false);
+constexpr KtrAddrTable KTRCMD1_Wash_tbl = build(WashRows, false);
+[[maybe_unused]] constexpr KtrAddrTable KTRCMD2_Trans_tbl = build(Cmd2TransRows, false);
+constexpr auto TransRateRows = NoRows; // each row leads on to KTRCMD2_Trans_tbl
+constexpr KtrAddrTable KTRCMD1_TransRate_tbl = build(TransRateRows, false, PARENT_ITEM);
+constexpr KtrAddrTable KTRCMD1_TransPatternLimit_tbl = build(TransPatternLimitRows, false, PARENT_ITEM);
+constexpr KtrAddrTable KTRCMD1_TransAnalog_tbl = build(TransAnalogRows, false, PARENT_ITEM);
+constexpr KtrAddrTable KTRCMD1_KeyTrans_tbl = build(KeyTransRows, false);
+constexpr KtrAddrTable KTRCMD1_Resizer_tbl = build(ResizerRows, false);
+constexpr KtrAddrTable KTRCMD1_ClipTrans_tbl = build(ClipTransRows, false);
+
+// Third-byte tables: the channel or pattern-modifier number picks a block.
+constexpr auto VqeWipeChByte3Rows = std::to_array<RowSpec>({
+    branch(0x00, 0x03, KTRCMD1_VqeWipeCh_tbl.data(), extent_of(VqeWipeChRows)),
+    branch(0x10, 0x13, KTRCMD1_VqeWipeCh_tbl.data(), extent_of(VqeWipeChRows)),
+    branch(0x20, 0x23, KTRCMD1_VqeWipeCh_tbl.data(), extent_of(VqeWipeChRows)),
+    branch(0x30, 0x33, KTRCMD1_VqeWipeCh_tbl.data(), extent_of(VqeWipeChRows)),
+    branch(0x40, 0x43, KTRCMD1_VqeWipeCh_tbl.data(), extent_of(VqeWipeChRows)),
+});
+constexpr auto VqeWipeChAnByte3Rows = std::to_array<RowSpec>({
+    branch(0x00, 0x03, KTRCMD1_VqeWipeChAn_tbl.data(), extent_of(VqeWipeChAnRows)),
+    branch(0x10, 0x13, KTRCMD1_VqeWipeChAn_tbl.data(), extent_of(VqeWipeChAnRows)),
+    branch(0x20, 0x23, KTRCMD1_VqeWipeChAn_tbl.data(), extent_of(VqeWipeChAnRows)),
+    branch(0x30, 0x33, KTRCMD1_VqeWipeChAn_tbl.data(), extent_of(VqeWipeChAnRows)),
+    branch(0x40, 0x43, KTRCMD1_VqeWipeChAn_tbl.data(), extent_of(VqeWipeChAnRows)),
+});
+constexpr KtrAddrTable KTRCMD1_VqeWipeCh_byte3_tbl = build(VqeWipeChByte3Rows, false);
+constexpr KtrAddrTable KTRCMD1_VqeWipeChAn_byte3_tbl = build(VqeWipeChAnByte3Rows, false);
+// The pattern modifier's decoder comes with the feature decoders.
+constexpr auto PtnModifierByte3Rows = NoRows;
+constexpr KtrAddrTable KTRCMD1_PtnModifier_byte3_tbl = build(PtnModifierByte3Rows, false);
+
+// ---- KtrME_tbl -------------------------------------------------------
+#define KTR_CHILD(t, rows) t.data(), extent_of(rows)
+#define KTR_CHILD_BEHIND(t, rows) t.data(), extent_of(rows, PARENT_ITEM)
+constexpr auto MeRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x0F, SH_short),
+    leaf(0x10, SH_byte),
+    branch(0x11, 0x11, KTR_CHILD_BEHIND(KTRCMD1_TransRate_tbl, TransRateRows), SH_byte),
+    leaf(0x15, SH_byte),
+    branch(0x18, 0x18, KTR_CHILD_BEHIND(KTRCMD1_TransRate_tbl, TransRateRows), SH_short),
+    branch(0x1A, 0x1A, KTR_CHILD(KTRCMD1_ClipTrans_tbl, ClipTransRows)),
+    branch(0x1B, 0x1B, KTR_CHILD(KTRCMD1_Wipe_tbl, WipeRows)),
+    branch(0x1C, 0x1C, KTR_CHILD(KTRCMD1_VqeWipe_tbl, VqeWipeRows)),
+    branch(0x1D, 0x1D, KTR_CHILD(KTRCMD1_VqeWipeCh_byte3_tbl, VqeWipeChByte3Rows)),
+    branch(0x1E, 0x1E, KTR_CHILD(KTRCMD1_KeyTrans_tbl, KeyTransRows)),
+    branch(0x23, 0x23, KTR_CHILD(KTRCMD1_WipeAn_tbl, WipeAnRows)),
+    branch(0x2B, 0x2B, KTR_CHILD(KTRCMD1_WipeAn_tbl, WipeAnRows)),
+    branch(0x25, 0x25, KTR_CHILD_BEHIND(KTRCMD1_TransPatternLimit_tbl, TransPatternLimitRows), SH_short),
+    branch(0x2D, 0x2D, KTR_CHILD_BEHIND(KTRCMD1_TransPatternLimit_tbl, TransPatternLimitRows), SH_short),
+    branch(0x27, 0x27, KTR_CHILD_BEHIND(KTRCMD1_TransAnalog_tbl, TransAnalogRows), SH_short),
+    branch(0x2F, 0x2F, KTR_CHILD_BEHIND(KTRCMD1_TransAnalog_tbl, TransAnalogRows), SH_short),
+    branch(0x2C, 0x2C, KTR_CHILD(KTRCMD1_VqeWipeChAn_byte3_tbl, VqeWipeChAnByte3Rows)),
+    branch(0x2E, 0x2E, KTR_CHILD(KTRCMD1_VqeWipeAn_tbl, VqeWipeAnRows)),
+    branch(0x30, 0x35, KTR_CHILD(KTRCMD1_Wash_tbl, WashRows)),
+    branch(0x37, 0x3D, KTR_CHILD(KTRCMD1_Wash_tbl, WashRows)),
+    branch(0x3F, 0x45, KTR_CHILD(KTRCMD1_Wash_tbl, WashRows)),
+    branch(0x48, 0x4D, KTR_CHILD(KTRCMD1_Wash_tbl, WashRows)),
+    branch(0x50, 0x53, KTR_CHILD(KTRCMD1_ChromaKey_tbl, ChromaKeyRows)),
+    branch(0x57, 0x57, KTR_CHILD(KTRCMD1_PtnModifier_byte3_tbl, PtnModifierByte3Rows)),
+    branch(0x5F, 0x5F, KTR_CHILD(KTRCMD1_PtnModifier_byte3_tbl, PtnModifierByte3Rows)),
+    branch(0x58, 0x5B, KTR_CHILD(KTRCMD1_Resizer_tbl, ResizerRows)),
+    branch(0x60, 0x60, KTR_CHILD(KTRCMD1_KeyType2_tbl, KeyType2Rows)),
+    branch(0x64, 0x64, KTR_CHILD(KTRCMD1_KeyType2_tbl, KeyType2Rows)),
+    branch(0x68, 0x68, KTR_CHILD(KTRCMD1_KeyType2_tbl, KeyType2Rows)),
+    branch(0x6C, 0x6C, KTR_CHILD(KTRCMD1_KeyType2_tbl, KeyType2Rows)),
+    branch(0x62, 0x62, KTR_CHILD(KTRCMD1_KeyType1_tbl, KeyType1Rows)),
+    branch(0x66, 0x66, KTR_CHILD(KTRCMD1_KeyType1_tbl, KeyType1Rows)),
+    branch(0x6A, 0x6A, KTR_CHILD(KTRCMD1_KeyType1_tbl, KeyType1Rows)),
+    branch(0x6E, 0x6E, KTR_CHILD(KTRCMD1_KeyType1_tbl, KeyType1Rows)),
+});
+
+// ---- KtrSetup_tbl ----------------------------------------------------
+constexpr auto SysSetupRows = std::to_array<RowSpec>({
+    leaf(0x09, SH_byte), // single simultaneous operation flag
+    leaf(0x12, SH_data32),
+});
+constexpr auto OpeSetupRows = NoRows;
+constexpr auto TransSetupRows = NoRows;
+constexpr auto VProcSetupRows = NoRows;
+constexpr auto SafeTitleRows = NoRows;
+constexpr auto FMemSetupRows = NoRows;
+constexpr auto GpiInOutRows = NoRows;
+constexpr auto FCSetupRows = NoRows;
+constexpr auto SelfDiagnosisRows = NoRows;
+constexpr auto VqeTypeRows = NoRows;
+constexpr auto VqeSdiAssignRows = NoRows;
+constexpr auto VqeOverrideRows = NoRows;
+constexpr auto XptConfigSetupRows = NoRows;
+constexpr auto ThrDMode3DConfigRows = NoRows;
+constexpr KtrAddrTable KTRCMD1_SysSetup_tbl = build(SysSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_OpeSetup_tbl = build(OpeSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_TransSetup_tbl = build(TransSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_VProcSetup_tbl = build(VProcSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_SafeTitle_tbl = build(SafeTitleRows, false);
+constexpr KtrAddrTable KtrFMemSetup_tbl = build(FMemSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_GPI_InOut_tbl = build(GpiInOutRows, false);
+constexpr KtrAddrTable KTRCMD1_FCSetup_tbl = build(FCSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_SelfDiagnosis_tbl = build(SelfDiagnosisRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeType_tbl = build(VqeTypeRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeSdiAssign_tbl = build(VqeSdiAssignRows, false);
+constexpr KtrAddrTable KTRCMD1_VqeOverride_tbl = build(VqeOverrideRows, false);
+constexpr KtrAddrTable KTRCMD1_XptConfigSetup_tbl = build(XptConfigSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_ThrDMode3DConfig_tbl = build(ThrDMode3DConfigRows, false);
+
+// Keys 00-54 once; 80-D4 name the same items (copied below), B2-B9 and FE
+// are items of their own. Rows whose decoders are feature decoders (remote
+// and aux assignment, soft-edge default, crosspoint assignment and names,
+// bus-link tables, channel assignment, output assignment, error status)
+// come with those decoders.
+constexpr uint32_t SETUP_ELEMENTS = 128;
+constexpr auto SetupRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_byte),
+    branch(0x02, 0x02, KTR_CHILD(KTRCMD1_SafeTitle_tbl, SafeTitleRows)),
+    branch(0x08, 0x08, KTR_CHILD(KtrFMemSetup_tbl, FMemSetupRows)),
+    leaf(0x09, SH_byte),
+    branch(0x10, 0x10, KTR_CHILD(KTRCMD1_SysSetup_tbl, SysSetupRows)),
+    branch(0x11, 0x11, KTR_CHILD(KTRCMD1_TransSetup_tbl, TransSetupRows)),
+    branch(0x12, 0x12, KTR_CHILD(KTRCMD1_OpeSetup_tbl, OpeSetupRows)),
+    leaf(0x13, SH_byte_with_numarg1, SETUP_ELEMENTS),
+    branch(0x17, 0x17, KTR_CHILD(KTRCMD1_GPI_InOut_tbl, GpiInOutRows)),
+    leaf(0x18, SH_byte_with_numarg1, SETUP_ELEMENTS),
+    branch(0x1A, 0x1A, KTR_CHILD(KTRCMD1_FCSetup_tbl, FCSetupRows)),
+    branch(0x1B, 0x1B, KTR_CHILD(KTRCMD1_SelfDiagnosis_tbl, SelfDiagnosisRows)),
+    branch(0x20, 0x20, KTR_CHILD(KTRCMD1_VProcSetup_tbl, VProcSetupRows)),
+    leaf(0x38, SH_byte_with_numarg1, SETUP_ELEMENTS),
+    branch(0x3D, 0x3D, KTR_CHILD(KTRCMD1_XptConfigSetup_tbl, XptConfigSetupRows)),
+    leaf(0x3E, SH_byte_with_numarg1, SETUP_ELEMENTS),
+    branch(0x3F, 0x3F, KTR_CHILD(KTRCMD1_ThrDMode3DConfig_tbl, ThrDMode3DConfigRows)),
+    branch(0x50, 0x50, KTR_CHILD(KTRCMD1_VqeType_tbl, VqeTypeRows)),
+    branch(0x51, 0x51, KTR_CHILD(KTRCMD1_VqeSdiAssign_tbl, VqeSdiAssignRows)),
+    branch(0x52, 0x52, KTR_CHILD(KTRCMD1_VqeOverride_tbl, VqeOverrideRows)),
+    leaf(0x54, SH_byte),
+});
+constexpr KtrAddrTable setup_table()
+{
+    KtrAddrTable t = build(SetupRows, false);
+    for (unsigned k = 0x00; k <= 0x54; k++)
+        t[k + 0x80] = t[k];
+    return t;
+}
+
+// ---- Frame memories, colour correctors, video processor, link --------
+constexpr auto FMemCtrlRows = NoRows;
+constexpr auto FMemProcRows = NoRows;
+constexpr auto FMemEditRows = NoRows;
+constexpr auto FMemFileRows = NoRows;
+constexpr auto FMemCtrlMemRows = NoRows;
+constexpr auto FMemAnProcRows = NoRows;
+constexpr auto FMemCtrlPtnGenRows = NoRows;
+constexpr auto FMemClipRows = NoRows;
+constexpr auto FMemByte4Rows = NoRows; // below the third-byte tables
+constexpr KtrAddrTable KtrFMemCtrl_tbl = build(FMemCtrlRows, false);
+constexpr KtrAddrTable KtrFMemProc_tbl = build(FMemProcRows, false);
+constexpr KtrAddrTable KtrFMemEdit_tbl = build(FMemEditRows, false);
+constexpr KtrAddrTable KtrFMemFile_tbl = build(FMemFileRows, false);
+constexpr KtrAddrTable KtrFMemCtrlMem_tbl = build(FMemCtrlMemRows, false);
+constexpr KtrAddrTable KtrFMemAnProc_tbl = build(FMemAnProcRows, false);
+constexpr KtrAddrTable KtrFMemCtrlPtnGen_tbl = build(FMemCtrlPtnGenRows, false);
+constexpr KtrAddrTable KtrFMemClip_tbl = build(FMemClipRows, false);
+constexpr KtrAddrTable KtrFMemByte4_tbl = build(FMemByte4Rows, false);
+constexpr auto FMemByte3Rows = std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemByte4_tbl, FMemByte4Rows))});
+constexpr KtrAddrTable KtrFMemByte3_tbl = build(FMemByte3Rows, false);
+constexpr auto FMemRows = std::to_array<RowSpec>({
+    branch(0x00, 0x00, KTR_CHILD(KtrFMemCtrl_tbl, FMemCtrlRows)),
+    branch(0x01, 0x01, KTR_CHILD(KtrFMemProc_tbl, FMemProcRows)),
+    branch(0x02, 0x02, KTR_CHILD(KtrFMemEdit_tbl, FMemEditRows)),
+    branch(0x03, 0x03, KTR_CHILD(KtrFMemFile_tbl, FMemFileRows)),
+    branch(0x04, 0x04, KTR_CHILD(KtrFMemCtrlMem_tbl, FMemCtrlMemRows)),
+    branch(0x08, 0x08, KTR_CHILD(KtrFMemAnProc_tbl, FMemAnProcRows)),
+    branch(0x10, 0x10, KTR_CHILD(KtrFMemCtrlPtnGen_tbl, FMemCtrlPtnGenRows)),
+    branch(0x18, 0x18, KTR_CHILD(KtrFMemCtrlPtnGen_tbl, FMemCtrlPtnGenRows)),
+    branch(0x21, 0x21, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
+    branch(0x22, 0x22, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
+    branch(0x23, 0x23, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
+    branch(0x28, 0x28, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
+    branch(0x40, 0x44, KTR_CHILD(KtrFMemClip_tbl, FMemClipRows)),
+});
+
+constexpr auto CcrSwitchRows = NoRows;
+constexpr auto CcrAnalogRows = NoRows;
+constexpr KtrAddrTable KtrCCRSwitch_tbl = build(CcrSwitchRows, false);
+constexpr KtrAddrTable KtrCCRAnalog_tbl = build(CcrAnalogRows, false);
+constexpr auto CcrRows = std::to_array<RowSpec>({
+    branch(0x00, 0x01, KTR_CHILD(KtrCCRSwitch_tbl, CcrSwitchRows)),
+    branch(0x10, 0x17, KTR_CHILD(KtrCCRSwitch_tbl, CcrSwitchRows)),
+    branch(0x21, 0x21, KTR_CHILD(KtrCCRAnalog_tbl, CcrAnalogRows)),
+    branch(0x30, 0x37, KTR_CHILD(KtrCCRAnalog_tbl, CcrAnalogRows)),
+    branch(0x41, 0x42, KTR_CHILD(KtrCCRSwitch_tbl, CcrSwitchRows)),
+    branch(0x51, 0x54, KTR_CHILD(KtrCCRAnalog_tbl, CcrAnalogRows)),
+});
+
+// The video processor: one 38-byte record per bus (64 per bank, 11
+// banks); each row names its item's place inside the record.
+constexpr auto VideoProcRows = std::to_array<RowSpec>({
+    placed(0x00, 0x00, nullptr, 0, SH_byte_vproc, 0),
+    placed(0x20, 0x24, nullptr, 0, SH_short_vproc, 4, 5),
+    placed(0x28, 0x2C, nullptr, 0, SH_short_vproc, 4, 5),
+});
+
+// The link to the effects processors (32 bytes); the channel allocation,
+// external-key and feed decoders come with the feature decoders.
+constexpr auto VqeLinkRows = std::to_array<RowSpec>({
+    leaf(0x22, SH_data4),
+    placed(0x23, 0x23, nullptr, 0, SH_short, 7),
+    placed(0xA3, 0xA3, nullptr, 0, SH_short, 7),
+});
+
+// Snapshots and key frames: whole offsets. Key-frame regions 01-10 are
+// 4,704 bytes apart; each holds its path types, crosspoints and analog
+// values. The store/recall and attribute decoders come with the snapshot
+// decoders.
+constexpr uint32_t KF_REGION = 4704;
+constexpr auto KfPathTypeSubRows = NoRows;
+constexpr auto KfXptSubRows = NoRows;
+constexpr auto KfAnAidRows = NoRows;
+constexpr KtrAddrTable KtrKF_PathTypeSub_tbl = build(KfPathTypeSubRows, false);
+constexpr KtrAddrTable KtrKF_XptSub_tbl = build(KfXptSubRows, false);
+[[maybe_unused]] constexpr KtrAddrTable KtrKF_Sub_an_aid_tbl = build(KfAnAidRows, false);
+constexpr auto KfAnSubRows = NoRows;
+constexpr KtrAddrTable KtrKF_Sub_analog_tbl = build(KfAnSubRows, false);
+constexpr auto KfPathMainRows = std::to_array<RowSpec>({
+    placed(0x01, 0x10, KtrKF_PathTypeSub_tbl.data(), 0, NONE, KTR_KF_BASE, KF_REGION)});
+constexpr auto KfXptMainRows = std::to_array<RowSpec>({
+    placed(0x01, 0x10, KtrKF_XptSub_tbl.data(), 0, NONE, KTR_KF_BASE + 1600, KF_REGION)});
+constexpr auto KfAnalogRows = std::to_array<RowSpec>({
+    placed(0x01, 0x10, KtrKF_Sub_analog_tbl.data(), 0, NONE, KTR_KF_BASE + 3200, KF_REGION)});
+constexpr KtrAddrTable KtrKF_PathTypeMain_tbl = build(KfPathMainRows, false);
+constexpr KtrAddrTable KtrKF_XptMain_tbl = build(KfXptMainRows, false);
+constexpr KtrAddrTable KtrKF_analog_tbl = build(KfAnalogRows, false);
+constexpr auto KeyShareRows = std::to_array<RowSpec>({leaf(0x00, SH_byte)});
+constexpr KtrAddrTable KtrSnapShot_KeyShare_tbl = build(KeyShareRows, false);
+constexpr auto SnapShotRows = std::to_array<RowSpec>({
+    placed(0x09, 0x09, KtrSnapShot_KeyShare_tbl.data(), 0, NONE, KTR_SSSTORE_BASE + 140),
+    placed(0x41, 0x41, KtrKF_PathTypeMain_tbl.data(), 0, NONE, 0),
+    placed(0x43, 0x43, KtrKF_XptMain_tbl.data(), 0, NONE, 0),
+    placed(0x61, 0x61, KtrKF_analog_tbl.data(), 0, NONE, 0),
+    placed(0x69, 0x69, KtrKF_analog_tbl.data(), 0, NONE, 0),
+});
+
+constexpr auto EaRows = std::to_array<RowSpec>({
+    placed(0x00, 0x07, nullptr, 0, NONE, KTR_ME_BASE, KTR_ME_EXTENT), // children set below
+    placed(20, 21, nullptr, 0, NONE, KTR_FMEM1_BASE, KTR_FMEM2_BASE - KTR_FMEM1_BASE),
+    placed(22, 23, nullptr, 0, NONE, KTR_CCR1_BASE, KTR_CCR2_BASE - KTR_CCR1_BASE),
+    placed(30, 30, nullptr, 0, NONE, KTR_VPROC_BASE),
+    placed(32, 32, nullptr, 0, NONE, KTR_SETUP_BASE),
+    placed(33, 33, nullptr, 0, NONE, 0),
+    placed(40, 40, nullptr, 0, NONE, KTR_VQELINK_BASE),
+});
+
+// Every region's items stay inside its extent.
+static_assert(extent_of(MeRows) <= KTR_ME_EXTENT);
+static_assert(extent_of(SetupRows) <= KTR_VPROC_BASE - KTR_SETUP_BASE);
+static_assert(extent_of(FMemRows) <= KTR_FMEM_EXTENT);
+static_assert(extent_of(CcrRows) <= KTR_CCR_EXTENT);
+static_assert(extent_of(VqeLinkRows) <= KTR_VQELINK_EXTENT);
+static_assert(extent_of(VideoProcRows) <= 38);
+static_assert(extent_of(KfAnSubRows) <= 1504 && extent_of(KfXptSubRows) <= 1600 &&
+              extent_of(KfPathTypeSubRows) <= 1600);
+
+} // namespace
+
+constexpr KtrAddrTable KtrME_tbl = build(MeRows, true);
+constexpr KtrAddrTable KtrSetup_tbl = setup_table();
+constexpr KtrAddrTable KtrFMem_tbl = build(FMemRows, true);
+constexpr KtrAddrTable KtrCCR_tbl = build(CcrRows, true);
+constexpr KtrAddrTable KtrVideoProc_tbl = build(VideoProcRows, true);
+constexpr KtrAddrTable KtrSnapShot_tbl = build(SnapShotRows, true);
+constexpr KtrAddrTable KtrVqeLink_tbl = build(VqeLinkRows, false);
+
+namespace {
+constexpr KtrAddrTable root_table()
+{
+    KtrAddrTable t = build(EaRows, false);
+    for (unsigned r = 0; r <= 7; r++)
+        t[r].child = KtrME_tbl.data();
+    t[20].child = t[21].child = KtrFMem_tbl.data();
+    t[22].child = t[23].child = KtrCCR_tbl.data();
+    t[30].child = KtrVideoProc_tbl.data();
+    t[32].child = KtrSetup_tbl.data();
+    t[33].child = KtrSnapShot_tbl.data();
+    t[40].child = KtrVqeLink_tbl.data();
+    return t;
+}
+} // namespace
+
+constexpr KtrAddrTable KtrEA_tbl = root_table();

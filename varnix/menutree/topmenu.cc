@@ -1,0 +1,98 @@
+// The root of the menu tree: unit prefixes, the banks and the top-level
+// branches of every menu subsystem.
+#include "varnix/core/cmdtree.h"
+#include "varnix/menutree/me_tbl.h"
+#include "varnix/menutree/swr_frame.h"
+
+namespace {
+
+constexpr uint32_t HOSTFLAG = 1u << 31;
+
+constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
+{
+    return {name, commondata(CD_HOSTINFO, unit, flags), 0, 0, Topmenu_tbl, nullptr, nullptr, -1, 0, 0, 0};
+}
+
+// An M/E row: its bank in ea, the bank subtree below; with an encoder the
+// row answers the default verb.
+constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc)
+{
+    return {name,   commondata(CD_EA, ea), 0x04, 0, ME1_tbl, enc ? ktr_enc_defaultrecall : nullptr, nullptr, -1,
+            0,      IR_SWR1 | IR_SWR2,     0};
+}
+
+// A branch whose table belongs to a menu subsystem still to come.
+constexpr CmdString_t branch(const char *name) { return {name, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0}; }
+
+} // namespace
+
+extern const CmdString_t Topmenu_tbl[];
+const CmdString_t Topmenu_tbl[] = {
+    prefix("0", 0, HOSTFLAG),
+    prefix("1", 1, HOSTFLAG),
+    prefix("2", 2, HOSTFLAG),
+    prefix("3", 3, HOSTFLAG),
+    prefix("4", 4, HOSTFLAG),
+    prefix("5", 5, HOSTFLAG),
+    prefix("6", 6, HOSTFLAG),
+    prefix("7", 7, HOSTFLAG),
+    prefix("8", 8, HOSTFLAG),
+    prefix("9", 9, HOSTFLAG),
+    prefix("10", 10, HOSTFLAG),
+    prefix("11", 11, HOSTFLAG),
+    prefix("12", 12, HOSTFLAG),
+    prefix("13", 13, HOSTFLAG),
+    prefix("14", 14, HOSTFLAG),
+    prefix("15", 15, HOSTFLAG),
+    prefix("16", 16, 0),
+    prefix("32", 32, 0),
+    prefix("48", 48, 0),
+    bank("M/E-1", 1, true),
+    bank("M/E-2", 2, true),
+    bank("M/E-3", 3, true),
+    bank("PGM/PST", 0, true),
+    bank("P/P", 0, false),
+    branch("VQE"),
+    branch("Global Effect"),
+    branch("Color Bkgd"),
+    branch("Frame Memory"),
+    branch("File"),
+    branch("Panel"),
+    {"TopMenu", 0, 0, 0, nullptr, nullptr, nullptr, -1, IR_PANEL, 0, 0},
+    branch("Setup"),
+    branch("Engineering Setup"),
+    branch("Info"),
+    branch("Shotbox"),
+    branch("Snapshot"),
+    {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+    {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+    branch("Option"),
+    {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0},
+    branch("Key Frame"),
+    branch("Frame Mem"),
+    branch("CCR"),
+    branch("Misc"),
+    branch("Aux/Mon"),
+    branch("Effect"),
+    branch("Device"),
+    branch("Copy Swap"),
+    branch("Copy/Swap"),
+    branch("Macro"),
+    branch("MACRO"),
+    branch("MCRO"),
+    branch("Default"),
+    branch("Register"),
+    bank("M/E-1 SUB", 5, true),
+    bank("M/E-2 SUB", 6, true),
+    bank("M/E-3 SUB", 7, true),
+    bank("PGM/PST SUB", 4, true),
+    bank("P/P SUB", 4, false),
+    bank("M/E-1 BOTH", 0x71, true),
+    bank("M/E-2 BOTH", 0x72, true),
+    bank("M/E-3 BOTH", 0x73, true),
+    bank("PGM/PST BOTH", 0x70, true),
+    bank("P/P BOTH", 0x70, false),
+    branch("Router"),
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+};
+static_assert(sizeof(Topmenu_tbl) / sizeof(Topmenu_tbl[0]) == 66);
