@@ -330,6 +330,8 @@ void Sim::read_link(Link l)
         log("received on %s link: %s", l == PANEL_LINK ? "panel" : "processor", to_hex(f).c_str());
         if (l == PROC_LINK && opt_.switchers)
             play_switchers(f);
+        if (l == PANEL_LINK)
+            answer_panel(f);
         if (h)
             h(*this, l, f);
     }
@@ -666,6 +668,62 @@ bool parse_hex(const std::string &text, Bytes *out)
         i = j;
     }
     return true;
+}
+
+} // namespace procsim
+
+namespace procsim {
+
+void Sim::answer_panel(const Bytes &f)
+{
+    if (f.size() < 6 || f[0] != 0 || f[1] != 4)
+        return;
+    uint16_t group = static_cast<uint16_t>((f[4] << 8) | f[5]);
+    if (group == 0xF000) {
+        if (opt_.echo_editor)
+            send_frame(PANEL_LINK, f);
+        return;
+    }
+    if (!opt_.answer_reads)
+        return;
+    if (group == 9) {
+        send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));
+        return;
+    }
+    if (f.size() < 8 || (f[6] & 0x80) != 0)
+        return;
+    uint16_t cmd = static_cast<uint16_t>((f[6] << 8) | f[7]);
+    Bytes idx(f.begin() + 8, f.end());
+    if (group == 10) {
+        switch (cmd) {
+        case 1:
+        case 2:
+        case 9:
+        case 10:
+        case 11:
+            send_frame(PANEL_LINK, panel_message(10, cmd, Bytes{0}));
+            break;
+        case 7:
+            send_frame(PANEL_LINK, panel_message(10, cmd, Bytes{opt_.opmode}));
+            break;
+        case 8:
+            if (idx.size() >= 2) {
+                uint8_t dev = idx[1];
+                uint8_t id = dev == 1 ? opt_.swr_ids[0] : dev == 2 ? opt_.swr_ids[1] : 0;
+                send_frame(PANEL_LINK, panel_message(10, 8, Bytes{idx[0], dev, id}));
+            }
+            break;
+        default:
+            break;
+        }
+    } else if (group == 18 && cmd == 0 && idx.size() >= 4) {
+        size_t size = static_cast<size_t>((idx[2] << 8) | idx[3]);
+        Bytes data(idx.begin(), idx.begin() + 4);
+        data.resize(4 + size, 0);
+        send_frame(PANEL_LINK, panel_message(18, 0x8000, data));
+    } else if (group == 20 && cmd == 1) {
+        send_frame(PANEL_LINK, panel_message(20, 1, Bytes(opt_.function_list, opt_.function_list + 32)));
+    }
 }
 
 } // namespace procsim

@@ -43,6 +43,14 @@ struct Options {
     // Play the two switcher processors on the processor link: writes are
     // stored and echoed as status messages, reads are answered.
     bool switchers = true;
+    // Answer the panel reads of the initial read on the panel link: the
+    // address (group 9), the Setup bytes and System Config (group 10), the
+    // SRAM set-up data (group 18) and the function list (group 20).
+    bool answer_reads = true;
+    uint8_t function_list[32] = {};
+    // Send every panel message of group 0xF000 (an editor's message for the
+    // panel) back unchanged, as the panel answers the editor.
+    bool echo_editor = true;
 };
 
 // A switcher item as the simulator knows it: the address bytes that name
@@ -125,6 +133,7 @@ private:
     void log(const char *fmt, ...) const __attribute__((format(printf, 2, 3)));
     void send_startup();
     void play_switchers(const Bytes &payload);
+    void answer_panel(const Bytes &payload);
     const SwrItem *swr_item_of(const Bytes &msg, size_t *alen) const;
 
     Options opt_;

@@ -182,7 +182,7 @@ int getproc_fifo_connection(Tolm_SockSet_t *ctx)
     snprintf(name, sizeof name, "%s.1.%ld.0", GETPROC_FIFO_BASE, static_cast<long>(getpid()));
     std::string full = panel_path(name);
     mode_t old = umask(0);
-    if (mkfifo(full.c_str(), 0666) < 0 && errno != EEXIST) {
+    if (mkfifo(full.c_str(), 0600) < 0 && errno != EEXIST) {
         printf("mkfifo: %s errno = %d.\n", name, errno);
         umask(old);
         exit(0);
@@ -223,7 +223,7 @@ static int open_rendezvous(Tolm_SockSet_t *ctx)
         ctx->ui_serv_fd = 0;
         return -1;
     }
-    chmod(full.c_str(), 0666);
+    chmod(full.c_str(), 0600);
     if (fd_set_nbio(fd, 1) != 0)
         Log_Output(4, MOD_MAIN, "tlmmain_ui_fifo_connection: ERROR on fd_set_nbio [%d].", fd);
     ctx->ui_serv_fd = fd;
@@ -234,12 +234,12 @@ static int open_rendezvous(Tolm_SockSet_t *ctx)
 int tlmmain_ui_fifo_connection(Tolm_SockSet_t *ctx)
 {
     std::string full = panel_path(RENDEZVOUS_FIFO);
-    if (mkfifo(full.c_str(), 0666) < 0) {
+    if (mkfifo(full.c_str(), 0600) < 0) {
         Log_Output(4, MOD_MAIN, "tlmmain_ui_fifo_connection: ERROR on mkfifo");
         printf("mkfifo: %s errno = %d.\n", RENDEZVOUS_FIFO, errno);
         if (errno == EEXIST) {
             unlink(full.c_str());
-            if (mkfifo(full.c_str(), 0666) < 0)
+            if (mkfifo(full.c_str(), 0600) < 0)
                 printf("mkfifo: %s errno = %d.\n", RENDEZVOUS_FIFO, errno);
         }
     }
@@ -331,8 +331,8 @@ int tlmmain_accept_pipe_ui(Tolm_SockSet_t *ctx)
         close(rfd);
         return -1;
     }
-    chmod(full1.c_str(), 0666);
-    chmod(full0.c_str(), 0666);
+    chmod(full1.c_str(), 0600);
+    chmod(full0.c_str(), 0600);
     umask(old);
     int cid = get_client_id();
     if (cid < 0) {

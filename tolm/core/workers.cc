@@ -434,7 +434,7 @@ static int open_own_getproc_fifo()
     char name[128];
     snprintf(name, sizeof name, "%s.1.%ld.0", "/tmp/lqpmain.1", static_cast<long>(getpid()));
     std::string full = panel_path(name);
-    if (mkfifo(full.c_str(), 0666) < 0 && errno != EEXIST) {
+    if (mkfifo(full.c_str(), 0600) < 0 && errno != EEXIST) {
         printf("mkfifo: %s errno = %d.\n", name, errno);
         _exit(0);
     }

@@ -5,6 +5,7 @@
 
 #include "common/framing.h"
 #include "varnix/codecs/pnl_dec.h"
+#include "varnix/codecs/pnl_setting.h"
 #include "varnix/core/editorlink.h"
 #include "varnix/core/log.h"
 
@@ -16,9 +17,6 @@ unsigned char PnlBufExtra[PNL_BUF_EXTRA];
 
 namespace {
 
-// Rows whose decoder is null keep their place in the tables; their
-// decoders come with the panel setup, register, tally and device decoders,
-// and until then the command is refused like a row without decoder.
 constexpr PanelCmdRow Setup_rows[] = {
     {0x0000, panel_dec_byte, 0},
     {0x0001, panel_dec_byte, 4},
@@ -26,7 +24,7 @@ constexpr PanelCmdRow Setup_rows[] = {
     {0x0003, panel_dec_byte, 12},
     {0x0004, panel_dec_byte, 16},
     {0x0005, panel_dec_byte, 20},
-    {0x0006, nullptr, 13725}, // panel_dec_videoformat
+    {0x0006, panel_dec_videoformat, 13725},
     {0x0007, panel_dec_byte, 24},
     {0x0008, panel_dec_systemconfig, 28},
     {0x0009, panel_dec_byte, 124},
@@ -34,21 +32,21 @@ constexpr PanelCmdRow Setup_rows[] = {
     {0x000B, panel_dec_byte, 132},
     {0x000C, panel_dec_byte, 136},
     {0x000F, panel_dec_byte, 140},
-    {0x1000, nullptr, 2274}, // panel_dec_xptassign
-    {0x1001, nullptr, 11874}, // panel_dec_xptshiftmode
-    {0x1002, nullptr, 11934}, // panel_dec_xpttableassign
-    {0x1003, nullptr, 12422}, // panel_dec_auxdelegassign
-    {0x1004, nullptr, 13702}, // panel_dec_auxshiftmode
+    {0x1000, panel_dec_xptassign, 2274},
+    {0x1001, panel_dec_xptshiftmode, 11874},
+    {0x1002, panel_dec_xpttableassign, 11934},
+    {0x1003, panel_dec_auxdelegassign, 12422},
+    {0x1004, panel_dec_auxshiftmode, 13702},
     {0x1005, panel_dec_byte, 144},
     {0x1006, panel_dec_byte, 148},
     {0x1007, panel_dec_byte, 152},
     {0x1008, panel_dec_byte, 156},
     {0x105E, panel_dec_byte, 224},
-    {0x1009, nullptr, 332}, // panel_dec_localtranslink
+    {0x1009, panel_dec_localtranslink, 332},
     {0x100F, panel_dec_byte, 160},
     {0x1010, panel_dec_byte_with_numarg1, 164},
     {0x1011, panel_dec_byte_with_numarg1, 184},
-    {0x1012, nullptr, 2042}, // panel_dec_dskfaderbtnassign
+    {0x1012, panel_dec_dskfaderbtnassign, 2042},
     {0x101C, panel_dec_byte_with_numarg1, 208},
     {0x1013, panel_dec_byte, 228},
     {0x1014, panel_dec_byte, 232},
@@ -81,32 +79,32 @@ constexpr PanelCmdRow Setup_rows[] = {
     {0x1029, panel_dec_byte, 308},
     {0x102A, panel_dec_byte, 312},
     {0x102C, panel_dec_byte, 316},
-    {0x100D, nullptr, 13731}, // panel_dec_GpiInputAssign
-    {0x100E, nullptr, 13811}, // panel_dec_GpiOutputAssign
-    {0x105D, nullptr, 13923}, // panel_dec_FormatConverterAssign
+    {0x100D, panel_dec_GpiInputAssign, 13731},
+    {0x100E, panel_dec_GpiOutputAssign, 13811},
+    {0x105D, panel_dec_FormatConverterAssign, 13923},
     {0x102D, panel_dec_byte, 320},
     {0x102E, panel_dec_byte, 324},
     {0x102F, panel_dec_byte, 328},
-    {0x102B, nullptr, 14035}, // panel_dec_xptshiftmode
-    {0x1030, nullptr, 27563}, // panel_dec_10keybuttonassign
-    {0x1031, nullptr, 396}, // panel_dec_dcuserialportassign
-    {0x1032, nullptr, 636}, // panel_dec_dcuserialportassign
-    {0x1033, nullptr, 876}, // panel_dec_dcuserialportassign
+    {0x102B, panel_dec_xptshiftmode, 14035},
+    {0x1030, panel_dec_10keybuttonassign, 27563},
+    {0x1031, panel_dec_dcuserialportassign, 396},
+    {0x1032, panel_dec_dcuserialportassign, 636},
+    {0x1033, panel_dec_dcuserialportassign, 876},
     {0x1038, panel_dec_byte_with_numarg1, 1116},
     {0x1039, panel_dec_byte_with_numarg1, 1132},
     {0x1041, panel_dec_byte, 1204},
     {0x1042, panel_dec_byte_with_numarg1, 1208},
-    {0x103A, nullptr, 20431}, // panel_dec_routerdestinationassign
-    {0x103B, nullptr, 21711}, // panel_dec_RouterDestinationShiftMode
-    {0x103C, nullptr, 21719}, // panel_dec_RouterSourceTableAssign
-    {0x103D, nullptr, 22743}, // panel_dec_RouterControlSourceAssign
-    {0x103E, nullptr, 25943}, // panel_dec_RouterXptShiftMode
-    {0x103F, nullptr, 25963}, // panel_dec_RouterExpandXptShiftAssign
-    {0x1040, nullptr, 25983}, // panel_dec_RouterLevelButtonAssign
+    {0x103A, panel_dec_routerdestinationassign, 20431},
+    {0x103B, panel_dec_RouterDestinationShiftMode, 21711},
+    {0x103C, panel_dec_RouterSourceTableAssign, 21719},
+    {0x103D, panel_dec_RouterControlSourceAssign, 22743},
+    {0x103E, panel_dec_RouterXptShiftMode, 25943},
+    {0x103F, panel_dec_RouterExpandXptShiftAssign, 25963},
+    {0x1040, panel_dec_RouterLevelButtonAssign, 25983},
     {0x1043, panel_dec_byte_with_numarg1, 26023},
     {0x1044, panel_dec_byte, 1224},
     {0x1045, panel_dec_byte, 1228},
-    {0x1046, nullptr, 26539}, // panel_dec_RouterSSDestDisable
+    {0x1046, panel_dec_RouterSSDestDisable, 26539},
     {0x1047, panel_dec_byte, 1232},
     {0x1048, panel_dec_byte, 1236},
     {0x104C, panel_dec_byte, 1240},
@@ -118,18 +116,18 @@ constexpr PanelCmdRow Setup_rows[] = {
     {0x1055, panel_dec_byte_with_numarg1, 1288},
     {0x1056, panel_dec_byte_with_numarg1, 1344},
     {0x1057, panel_dec_byte, 1364},
-    {0x1058, nullptr, 2127}, // panel_dec_short_with_compact_key_assign
-    {0x105A, nullptr, 1368}, // panel_dec_devctrlbtnassign
+    {0x1058, panel_dec_short_with_compact_key_assign, 2127},
+    {0x105A, panel_dec_devctrlbtnassign, 1368},
     {0x105F, panel_dec_byte_with_numarg1, 1484},
     {0x1068, panel_dec_byte_with_numarg1, 1636},
-    {0x1069, nullptr, 1668}, // panel_dec_effmacro_editassign
-    {0x1059, nullptr, 27717}, // panel_dec_meoperationinhibit
+    {0x1069, panel_dec_effmacro_editassign, 1668},
+    {0x1059, panel_dec_meoperationinhibit, 27717},
     {0x1062, panel_dec_byte, 1860},
-    {0x1064, nullptr, 1876}, // panel_dec_transmoduletranstype
+    {0x1064, panel_dec_transmoduletranstype, 1876},
     {0x1065, panel_dec_byte, 1972},
-    {0x1066, nullptr, 28229}, // panel_dec_mixerxptassign
+    {0x1066, panel_dec_mixerxptassign, 28229},
     {0x1067, panel_dec_byte_with_numarg1, 1976},
-    {0x106A, nullptr, 28874}, // panel_dec_compactkeytrans
+    {0x106A, panel_dec_compactkeytrans, 28874},
     {0x106C, panel_dec_byte_with_numarg1, 1984},
     {0x106B, panel_dec_byte, 2016},
     {0x106F, panel_dec_byte, 1864},
@@ -153,16 +151,16 @@ constexpr PanelCmdRow TallySetup_rows[] = {
     {0x1002, panel_dec_byte, 32732},
     {0x1003, panel_dec_byte, 32736},
     {0x1004, panel_dec_byte, 32740},
-    {0x1100, nullptr, 32899}, // panel_dec_tallystartpointaddr
-    {0x1101, nullptr, 33667}, // panel_dec_tallystartpointtype
-    {0x1102, nullptr, 34179}, // panel_dec_tallystartpointenbl
-    {0x1200, nullptr, 34947}, // panel_dec_tallywiresetup
-    {0x1300, nullptr, 84099}, // panel_dec_tallydatacopy
-    {0x1400, nullptr, 91267}, // panel_dec_paratallyassignaddr
-    {0x1401, nullptr, 95047}, // panel_dec_paratallyassigntype
-    {0x5000, nullptr, 97207}, // panel_dec_extlinkmatrixassign
-    {0x5001, nullptr, 97271}, // panel_dec_extlinkbusassign
-    {0x5002, nullptr, 97719}, // panel_dec_extlinkxpttableassign
+    {0x1100, panel_dec_tallystartpointaddr, 32899},
+    {0x1101, panel_dec_tallystartpointtype, 33667},
+    {0x1102, panel_dec_tallystartpointenbl, 34179},
+    {0x1200, panel_dec_tallywiresetup, 34947},
+    {0x1300, panel_dec_tallydatacopy, 84099},
+    {0x1400, panel_dec_paratallyassignaddr, 91267},
+    {0x1401, panel_dec_paratallyassigntype, 95047},
+    {0x5000, panel_dec_extlinkmatrixassign, 97207},
+    {0x5001, panel_dec_extlinkbusassign, 97271},
+    {0x5002, panel_dec_extlinkxpttableassign, 97719},
     {0x0200, panel_dec_byte, 32744},
     {0x0201, panel_dec_byte, 32748},
     {0x0202, panel_dec_byte, 32752},
@@ -188,78 +186,78 @@ constexpr PanelCmdRow TallySetup_rows[] = {
     {0x0234, panel_dec_short, 32887},
     {0x0235, panel_dec_byte, 32804},
     {0x0300, panel_dec_byte, 32808},
-    {0x2000, nullptr, 192939}, // panel_dec_InputConf
-    {0x2010, nullptr, 193347}, // panel_dec_InputConf
-    {0x2100, nullptr, 195915}, // panel_dec_InputAssign
-    {0x2101, nullptr, 197215}, // panel_dec_FC_InputAssign
-    {0x2400, nullptr, 193755}, // panel_dec_OutputConf
-    {0x2410, nullptr, 194835}, // panel_dec_OutputConf
-    {0x2500, nullptr, 196465}, // panel_dec_OutputAssign
-    {0x1500, nullptr, 101815}, // panel_dec_serialtallyassignaddr
-    {0x1505, nullptr, 101815}, // panel_dec_serialtallyassignaddr
-    {0x1510, nullptr, 101815}, // panel_dec_serialtallyassignaddr
-    {0x1515, nullptr, 101815}, // panel_dec_serialtallyassignaddr
-    {0x1520, nullptr, 101815}, // panel_dec_serialtallyassignaddr
-    {0x1530, nullptr, 101815}, // panel_dec_serialtallyassignaddrbit
-    {0x1501, nullptr, 103110}, // panel_dec_serialtallytype
-    {0x1506, nullptr, 103117}, // panel_dec_serialtallytype
-    {0x1511, nullptr, 103124}, // panel_dec_serialtallytype
-    {0x1516, nullptr, 103131}, // panel_dec_serialtallytype
-    {0x1521, nullptr, 103138}, // panel_dec_serialtallytype
-    {0x300F, nullptr, 198163}, // panel_dec_dcuserial_status
-    {0x301F, nullptr, 198196}, // panel_dec_dcuserial_status
-    {0x3002, nullptr, 198229}, // panel_dec_dcuserial_scu
-    {0x3012, nullptr, 198353}, // panel_dec_dcuserial_scu
-    {0x3001, nullptr, 198477}, // panel_dec_dcuserial_name
-    {0x3011, nullptr, 199097}, // panel_dec_dcuserial_name
-    {0x3101, nullptr, 199717}, // panel_dec_dcuserial_pbusdevname
-    {0x3100, nullptr, 200917}, // panel_dec_dcuserial_pbusdelay
-    {0x3201, nullptr, 207845}, // panel_dec_dcuserial_vtrddr_tcsrc
-    {0x3211, nullptr, 207969}, // panel_dec_dcuserial_vtrddr_tcsrc
-    {0x3200, nullptr, 208093}, // panel_dec_dcuserial_vtrconstant
-    {0x3210, nullptr, 210017}, // panel_dec_dcuserial_vtrconstant
-    {0x3301, nullptr, 211941}, // panel_dec_dcuserial_ddrtype
-    {0x3311, nullptr, 212065}, // panel_dec_dcuserial_ddrtype
-    {0x3302, nullptr, 212189}, // panel_dec_dcuserial_vtrddr_tcsrc
-    {0x3312, nullptr, 212313}, // panel_dec_dcuserial_vtrddr_tcsrc
-    {0x3300, nullptr, 212437}, // panel_dec_dcuserial_ddrconstant
-    {0x3310, nullptr, 213521}, // panel_dec_dcuserial_ddrconstant
-    {0x3401, nullptr, 214605}, // panel_dec_dcuserial_ddrtype
-    {0x3411, nullptr, 214729}, // panel_dec_dcuserial_ddrtype
-    {0x3400, nullptr, 214853}, // panel_dec_dcuserial_ddrconstant
-    {0x3410, nullptr, 215937}, // panel_dec_dcuserial_ddrconstant
-    {0x3000, nullptr, 197915}, // panel_dec_dcuserial_type
-    {0x3010, nullptr, 198035}, // panel_dec_dcuserial_type
+    {0x2000, panel_dec_InputConf, 192939},
+    {0x2010, panel_dec_InputConf, 193347},
+    {0x2100, panel_dec_InputAssign, 195915},
+    {0x2101, panel_dec_FC_InputAssign, 197215},
+    {0x2400, panel_dec_OutputConf, 193755},
+    {0x2410, panel_dec_OutputConf, 194835},
+    {0x2500, panel_dec_OutputAssign, 196465},
+    {0x1500, panel_dec_serialtallyassignaddr, 101815},
+    {0x1505, panel_dec_serialtallyassignaddr, 101815},
+    {0x1510, panel_dec_serialtallyassignaddr, 101815},
+    {0x1515, panel_dec_serialtallyassignaddr, 101815},
+    {0x1520, panel_dec_serialtallyassignaddr, 101815},
+    {0x1530, panel_dec_serialtallyassignaddrbit, 101815},
+    {0x1501, panel_dec_serialtallytype, 103110},
+    {0x1506, panel_dec_serialtallytype, 103117},
+    {0x1511, panel_dec_serialtallytype, 103124},
+    {0x1516, panel_dec_serialtallytype, 103131},
+    {0x1521, panel_dec_serialtallytype, 103138},
+    {0x300F, panel_dec_dcuserial_status, 198163},
+    {0x301F, panel_dec_dcuserial_status, 198196},
+    {0x3002, panel_dec_dcuserial_scu, 198229},
+    {0x3012, panel_dec_dcuserial_scu, 198353},
+    {0x3001, panel_dec_dcuserial_name, 198477},
+    {0x3011, panel_dec_dcuserial_name, 199097},
+    {0x3101, panel_dec_dcuserial_pbusdevname, 199717},
+    {0x3100, panel_dec_dcuserial_pbusdelay, 200917},
+    {0x3201, panel_dec_dcuserial_vtrddr_tcsrc, 207845},
+    {0x3211, panel_dec_dcuserial_vtrddr_tcsrc, 207969},
+    {0x3200, panel_dec_dcuserial_vtrconstant, 208093},
+    {0x3210, panel_dec_dcuserial_vtrconstant, 210017},
+    {0x3301, panel_dec_dcuserial_ddrtype, 211941},
+    {0x3311, panel_dec_dcuserial_ddrtype, 212065},
+    {0x3302, panel_dec_dcuserial_vtrddr_tcsrc, 212189},
+    {0x3312, panel_dec_dcuserial_vtrddr_tcsrc, 212313},
+    {0x3300, panel_dec_dcuserial_ddrconstant, 212437},
+    {0x3310, panel_dec_dcuserial_ddrconstant, 213521},
+    {0x3401, panel_dec_dcuserial_ddrtype, 214605},
+    {0x3411, panel_dec_dcuserial_ddrtype, 214729},
+    {0x3400, panel_dec_dcuserial_ddrconstant, 214853},
+    {0x3410, panel_dec_dcuserial_ddrconstant, 215937},
+    {0x3000, panel_dec_dcuserial_type, 197915},
+    {0x3010, panel_dec_dcuserial_type, 198035},
     {0x4100, panel_dec_data3, 103145},
-    {0x3500, nullptr, 217021}, // panel_dec_dcuserial_dveousconstant
-    {0x3510, nullptr, 217505}, // panel_dec_dcuserial_dveousconstant
-    {0x3402, nullptr, 217989}, // panel_dec_dcuserial_ddrtype
-    {0x3412, nullptr, 218113}, // panel_dec_dcuserial_ddrtype
-    {0x3403, nullptr, 218237}, // panel_dec_dcuserial_ddrtype
-    {0x3413, nullptr, 218361}, // panel_dec_dcuserial_ddrtype
-    {0x3404, nullptr, 218485}, // panel_dec_dcuserial_ddrtype
-    {0x3414, nullptr, 218609}, // panel_dec_dcuserial_ddrtype
-    {0x3405, nullptr, 218733}, // panel_dec_dcuserial_ddrtype
-    {0x3415, nullptr, 218857}, // panel_dec_dcuserial_ddrtype
-    {0x3406, nullptr, 218981}, // panel_dec_dcuserial_ddrtype
-    {0x3416, nullptr, 219105}, // panel_dec_dcuserial_ddrtype
+    {0x3500, panel_dec_dcuserial_dveousconstant, 217021},
+    {0x3510, panel_dec_dcuserial_dveousconstant, 217505},
+    {0x3402, panel_dec_dcuserial_ddrtype, 217989},
+    {0x3412, panel_dec_dcuserial_ddrtype, 218113},
+    {0x3403, panel_dec_dcuserial_ddrtype, 218237},
+    {0x3413, panel_dec_dcuserial_ddrtype, 218361},
+    {0x3404, panel_dec_dcuserial_ddrtype, 218485},
+    {0x3414, panel_dec_dcuserial_ddrtype, 218609},
+    {0x3405, panel_dec_dcuserial_ddrtype, 218733},
+    {0x3415, panel_dec_dcuserial_ddrtype, 218857},
+    {0x3406, panel_dec_dcuserial_ddrtype, 218981},
+    {0x3416, panel_dec_dcuserial_ddrtype, 219105},
 };
 
 constexpr PanelCmdRow Operation_rows[] = {
     {0x0000, panel_dec_vd, PNL_VD_ITEM}, // 31147 in the panel's layout, inside version text 3
     {0x0001, panel_dec_knob, 29882},
     {0x0002, panel_dec_procstatus, 29770},
-    {0x000A, nullptr, 29798}, // panel_dec_auxbuttonselect
-    {0x000B, nullptr, 29806}, // panel_dec_auxbuttonselect
+    {0x000A, panel_dec_auxbuttonselect, 29798},
+    {0x000B, panel_dec_auxbuttonselect, 29806},
     {0x0003, panel_dec_versioninfo, 30131},
-    {0x0004, nullptr, 30131}, // panel_dec_key_ss_attrib
+    {0x0004, panel_dec_key_ss_attrib, 30131},
     {0x0008, panel_dec_data3_with_numarg1, 29919},
     {0x0006, panel_dec_short, 2122},
     {0x0007, panel_dec_data3, 18025},
     {0x000E, panel_dec_byte_with_check_zek, 29814},
     {0x000F, panel_dec_byte_with_check_zek, 29818},
     {0x0010, panel_dec_byte, 1264},
-    {0x0011, nullptr, 29931}, // panel_dec_banknoselect
+    {0x0011, panel_dec_banknoselect, 29931},
     {0x0015, panel_dec_byte, 29822},
     {0x0016, panel_dec_byte, 30123},
     {0x0017, panel_dec_byte, 29826},
@@ -271,9 +269,9 @@ constexpr PanelCmdRow Operation_rows[] = {
 };
 
 constexpr PanelCmdRow Shotbox_rows[] = {
-    {0x0000, nullptr, 103410}, // panel_dec_sblabel
-    {0x0001, nullptr, 104598}, // panel_dec_sbbyte
-    {0x0002, nullptr, 104994}, // panel_dec_sbcontents
+    {0x0000, panel_dec_sblabel, 103410},
+    {0x0001, panel_dec_sbbyte, 104598},
+    {0x0002, panel_dec_sbcontents, 104994},
     {0x0003, panel_dec_byte, 118755},
     {0x0004, panel_dec_byte, 118759},
     {0x0005, panel_dec_byte, 118763},
@@ -281,39 +279,39 @@ constexpr PanelCmdRow Shotbox_rows[] = {
 };
 
 constexpr PanelCmdRow MS_SnapShot_rows[] = {
-    {0x0000, nullptr, 219229}, // panel_dec_mslabel
-    {0x0001, nullptr, 220429}, // panel_dec_msbyte
-    {0x0003, nullptr, 220829}, // panel_dec_mscontents
-    {0x0006, nullptr, 230145}, // panel_dec_msshort
+    {0x0000, panel_dec_mslabel, 219229},
+    {0x0001, panel_dec_msbyte, 220429},
+    {0x0003, panel_dec_mscontents, 220829},
+    {0x0006, panel_dec_msshort, 230145},
 };
 
 constexpr PanelCmdRow Device_rows[] = {
-    {0x0000, nullptr, 118973}, // panel_dec_pbusworkbufstatus
+    {0x0000, panel_dec_pbusworkbufstatus, 118973},
     {0x0100, panel_dec_short_with_numarg1, 119093},
     {0x0F00, panel_dec_data5, 119419},
-    {0x1000, nullptr, 119133}, // panel_dec_pbusrewindeventattr
-    {0x1100, nullptr, 119253}, // panel_dec_gpirewindeventattr
-    {0x1200, nullptr, 119427}, // panel_dec_vtrtimecode
-    {0x1201, nullptr, 127827}, // panel_dec_vtrtimecode
-    {0x1202, nullptr, 136227}, // panel_dec_vtrtimecode
+    {0x1000, panel_dec_pbusrewindeventattr, 119133},
+    {0x1100, panel_dec_gpirewindeventattr, 119253},
+    {0x1200, panel_dec_vtrtimecode, 119427},
+    {0x1201, panel_dec_vtrtimecode, 127827},
+    {0x1202, panel_dec_vtrtimecode, 136227},
     {0x2200, panel_dec_long, 119412},
     {0x2201, panel_dec_data4_with_numarg1, 119300},
     {0x2202, panel_dec_byte_with_numarg1, 118776},
     {0x2302, panel_dec_byte_with_numarg1, 118824},
-    {0x2303, nullptr, 144627}, // panel_dec_ddrfileinfo
+    {0x2303, panel_dec_ddrfileinfo, 144627},
     {0x2304, panel_dec_byte_with_numarg1, 118872},
     {0x2306, panel_dec_byte_with_numarg1, 118920},
-    {0x2307, nullptr, 145155}, // panel_dec_ddrfilename
-    {0x1205, nullptr, 153891}, // panel_dec_ddrvtrfilename
-    {0x1204, nullptr, 187491}, // panel_dec_ddrvtrbyte
+    {0x2307, panel_dec_ddrfilename, 145155},
+    {0x1205, panel_dec_ddrvtrfilename, 153891},
+    {0x1204, panel_dec_ddrvtrbyte, 187491},
     {0x0204, panel_dec_byte_with_numarg1, 192291},
-    {0x0200, nullptr, 192339}, // panel_dec_ddrwbdata4
-    {0x0201, nullptr, 192423}, // panel_dec_ddrwbdata4
-    {0x0203, nullptr, 192507}, // panel_dec_ddrwbdata4
-    {0x0205, nullptr, 192591}, // panel_dec_ddrfilename
-    {0x1203, nullptr, 145491}, // panel_dec_variablespeed
-    {0x0301, nullptr, 192927}, // panel_dec_macrotimeline
-    {0x1301, nullptr, 192933}, // panel_dec_macrotimeline
+    {0x0200, panel_dec_ddrwbdata4, 192339},
+    {0x0201, panel_dec_ddrwbdata4, 192423},
+    {0x0203, panel_dec_ddrwbdata4, 192507},
+    {0x0205, panel_dec_ddrfilename, 192591},
+    {0x1203, panel_dec_variablespeed, 145491},
+    {0x0301, panel_dec_macrotimeline, 192927},
+    {0x1301, panel_dec_macrotimeline, 192933},
 };
 
 constexpr PanelCmdRow MenuOpe_rows[] = {
@@ -321,11 +319,11 @@ constexpr PanelCmdRow MenuOpe_rows[] = {
 };
 
 constexpr PanelCmdRow RTR_SnapShot_rows[] = {
-    {0x0000, nullptr, 257330}, // panel_dec_rtrlabel
-    {0x0001, nullptr, 258530}, // panel_dec_rtrregstat
-    {0x0002, nullptr, 258930}, // panel_dec_rtrcontents
+    {0x0000, panel_dec_rtrlabel, 257330},
+    {0x0001, panel_dec_rtrregstat, 258530},
+    {0x0002, panel_dec_rtrcontents, 258930},
     {0x0006, panel_dec_short, 771530},
-    {0x0007, nullptr, 669130}, // panel_dec_rtrxpthold
+    {0x0007, panel_dec_rtrxpthold, 669130},
 };
 
 constexpr PanelCmdRow MacroOpe_rows[] = {
@@ -350,9 +348,9 @@ constexpr PanelCmdRow BoadConfig_rows[] = {
 constexpr PanelCmdRow Router_rows[] = {
     {0x0001, panel_dec_byte_router, 772976},
     {0x0002, panel_dec_byte_router_with_numarg1, 772980},
-    {0x0003, nullptr, 773240}, // panel_dec_router_name
-    {0x0004, nullptr, 774670}, // panel_dec_router_name
-    {0x0005, nullptr, 776100}, // panel_dec_router_tbl_name
+    {0x0003, panel_dec_router_name, 773240},
+    {0x0004, panel_dec_router_name, 774670},
+    {0x0005, panel_dec_router_tbl_name, 776100},
     {0x0006, nullptr, 0},      // no decoder: refused
     {0x0007, panel_dec_data8_router, 790180},
 };

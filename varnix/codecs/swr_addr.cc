@@ -4,6 +4,9 @@
 // list order, each item getting its own bytes inside its parent's block.
 // A new item is one more row in its table's list.
 #include "varnix/codecs/swr_dec.h"
+#include "varnix/codecs/swr_feat.h"
+#include "varnix/codecs/swr_snap.h"
+#include "varnix/core/selfdiag.h"
 #include "varnix/codecs/swr_mirror.h"
 
 #include <array>
@@ -37,6 +40,56 @@ constexpr ShapeDef NONE{nullptr, 0, false};
 [[maybe_unused]] constexpr ShapeDef SH_data8_with_numarg1{ktr_dec_data8_with_numarg1, 11, true};
 [[maybe_unused]] constexpr ShapeDef SH_byte_vproc{ktr_dec_byte_vproc, 4, false};
 [[maybe_unused]] constexpr ShapeDef SH_short_vproc{ktr_dec_short_vproc, 5, false};
+// Feature decoders: the bytes of all their places (0 for those that keep
+// nothing in the mirror).
+constexpr ShapeDef SH_videoformat{ktr_dec_videoformat, 7, false};
+constexpr ShapeDef SH_meconfig{ktr_dec_meconfig, 8 * 4, false};
+constexpr ShapeDef SH_remoteassign{ktr_dec_remoteassign, 5 * 4, false};
+constexpr ShapeDef SH_auxcontrol{ktr_dec_auxcontrol, 5 * 196, false};
+constexpr ShapeDef SH_wipesoftedge{ktr_dec_wipesoftedgedefault, 8 * 5, false};
+constexpr ShapeDef SH_xptassign{ktr_dec_xptassign, 128 * 9, false};
+constexpr ShapeDef SH_buslinkslave{ktr_dec_buslinktableslaveinfo, 9 * 1152, false};
+constexpr ShapeDef SH_buslinkinfo{ktr_dec_buslinktableinfo, 9 * 1152, false};
+constexpr ShapeDef SH_xptsourcename{ktr_dec_xptsource_name, 128 * 22, false};
+constexpr ShapeDef SH_vqechassign{ktr_dec_vqechassign, 4 * 32, false};
+constexpr ShapeDef SH_outreentry{ktr_dec_outassign_reentry, 0, false};
+constexpr ShapeDef SH_outaux{ktr_dec_outassign_aux, 0, false};
+constexpr ShapeDef SH_xptcolor{ktr_dec_xptsource_color, 0, false};
+constexpr ShapeDef SH_errorstatus{ktr_dec_errorstatus, 0, false};
+constexpr ShapeDef SH_autoload_exist{ktr_dec_autoload_exist, 0, false};
+constexpr ShapeDef SH_autoload_start{ktr_dec_autoload_start, 0, false};
+constexpr ShapeDef SH_functionlist{ktr_dec_functionlist, 35, false};
+constexpr ShapeDef SH_hddprogress{ktr_dec_fmem_hddprogress, 0, false};
+constexpr ShapeDef SH_aeprogress{ktr_dec_fmem_autoextractprogress, 0, false};
+constexpr ShapeDef SH_hddevent{ktr_dec_fmem_hddevent, 0, false};
+constexpr ShapeDef SH_aeevent{ktr_dec_fmem_autoextractevent, 0, false};
+constexpr ShapeDef SH_vtrevent{ktr_dec_fmem_vtrevent, 0, false};
+constexpr ShapeDef SH_selfdiag{ktr_dec_selfdiagnosis, 0, false};
+constexpr ShapeDef SH_outselect{ktr_dec_fmem_outselect, 8 * 20, false};
+constexpr ShapeDef SH_ssstorerecall{ktr_dec_ssstorerecall, 16 * 4, false};
+constexpr ShapeDef SH_currentreg{ktr_dec_ss_current_reg, 19, false};
+constexpr ShapeDef SH_ptnno{ktr_dec_ss_pattern_no, 0, false};
+constexpr ShapeDef SH_challoc{ktr_encdec_vqelchallocinfo, 11, false};
+constexpr ShapeDef SH_extprockey{ktr_dec_vqelextprockey, 4, false};
+constexpr ShapeDef SH_fmfeed{ktr_dec_vqelfmfeed, 5, false};
+constexpr ShapeDef SH_ptnmodifier{ktr_dec_ptnmodifier, KTR_PTNMOD_ELEMENTS * 20, false};
+constexpr ShapeDef SH_ss_empty{ktr_dec_ss_empty_sense, 0, false};
+constexpr ShapeDef SH_ss_lock{ktr_dec_ss_lock_attrib, 0, false};
+constexpr ShapeDef SH_ss_dissolve{ktr_dec_ss_dissolve_attrib, 0, false};
+constexpr ShapeDef SH_ss_gpi{ktr_dec_ss_gpi_attrib, 0, false};
+constexpr ShapeDef SH_ss_at{ktr_dec_ss_at_attrib, 0, false};
+constexpr ShapeDef SH_ss_xpt{ktr_dec_ss_xpt_attrib, 0, false};
+constexpr ShapeDef SH_ss_duration{ktr_dec_ss_duration_attrib, 0, false};
+constexpr ShapeDef SH_ss_label{ktr_dec_ss_reg_label, 0, false};
+constexpr ShapeDef SH_ss_clipevent{ktr_dec_ss_clip_event_attrib, 0, false};
+constexpr ShapeDef SH_ss_autoplay{ktr_dec_ss_autoplay_attrib, 0, false};
+constexpr ShapeDef SH_ss_loop{ktr_dec_ss_loop_attrib, 0, false};
+constexpr ShapeDef SH_ss_name{ktr_dec_ss_name_attrib, 0, false};
+constexpr ShapeDef SH_ss_starttc{ktr_dec_ss_start_tc_attrib, 0, false};
+constexpr ShapeDef SH_ss_stoptc{ktr_dec_ss_stop_tc_attrib, 0, false};
+constexpr ShapeDef SH_ss_regstatus{ktr_dec_ss_register_status, 0, false};
+constexpr ShapeDef SH_ss_sublock{ktr_dec_ss_sub_lock_attrib, 0, false};
+constexpr ShapeDef SH_ss_lockstatus{ktr_dec_ss_lock_status, 0, false};
 
 struct RowSpec {
     uint8_t first;
@@ -174,8 +227,13 @@ constexpr auto VqeWipeChAnByte3Rows = std::to_array<RowSpec>({
 });
 constexpr KtrAddrTable KTRCMD1_VqeWipeCh_byte3_tbl = build(VqeWipeChByte3Rows, false);
 constexpr KtrAddrTable KTRCMD1_VqeWipeChAn_byte3_tbl = build(VqeWipeChAnByte3Rows, false);
-// The pattern modifier's decoder comes with the feature decoders.
-constexpr auto PtnModifierByte3Rows = NoRows;
+constexpr auto PtnModifierByte3Rows = std::to_array<RowSpec>({
+    leaves(0x00, 0x03, SH_ptnmodifier),
+    leaves(0x10, 0x13, SH_ptnmodifier),
+    leaves(0x20, 0x23, SH_ptnmodifier),
+    leaves(0x30, 0x33, SH_ptnmodifier),
+    leaves(0x40, 0x43, SH_ptnmodifier),
+});
 constexpr KtrAddrTable KTRCMD1_PtnModifier_byte3_tbl = build(PtnModifierByte3Rows, false);
 
 // ---- KtrME_tbl -------------------------------------------------------
@@ -222,15 +280,33 @@ constexpr auto MeRows = std::to_array<RowSpec>({
 constexpr auto SysSetupRows = std::to_array<RowSpec>({
     leaf(0x09, SH_byte), // single simultaneous operation flag
     leaf(0x12, SH_data32),
+    leaf(0x0B, SH_autoload_exist),
+    leaf(0x0C, SH_autoload_start),
+    leaf(0x11, SH_functionlist),
+    leaves(0x48, 0x4A, SH_hddprogress),
+    leaves(0x50, 0x53, SH_aeprogress),
+    leaf(0x06, SH_videoformat),
 });
-constexpr auto OpeSetupRows = NoRows;
+constexpr auto OpeSetupRows = std::to_array<RowSpec>({
+    leaf(0x0A, SH_meconfig),
+});
 constexpr auto TransSetupRows = NoRows;
 constexpr auto VProcSetupRows = NoRows;
 constexpr auto SafeTitleRows = NoRows;
-constexpr auto FMemSetupRows = NoRows;
+constexpr auto FMemSetupRows = std::to_array<RowSpec>({
+    leaves(26, 30, SH_hddevent),
+    leaf(42, SH_hddevent),
+    leaf(44, SH_hddevent),
+    leaf(46, SH_hddevent),
+    leaf(0x30, SH_aeevent),
+    leaves(0x40, 0x43, SH_vtrevent),
+});
 constexpr auto GpiInOutRows = NoRows;
 constexpr auto FCSetupRows = NoRows;
-constexpr auto SelfDiagnosisRows = NoRows;
+constexpr auto SelfDiagnosisRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x08, SH_selfdiag),
+    leaves(0x0B, 0x0D, SH_selfdiag),
+});
 constexpr auto VqeTypeRows = NoRows;
 constexpr auto VqeSdiAssignRows = NoRows;
 constexpr auto VqeOverrideRows = NoRows;
@@ -279,12 +355,30 @@ constexpr auto SetupRows = std::to_array<RowSpec>({
     branch(0x51, 0x51, KTR_CHILD(KTRCMD1_VqeSdiAssign_tbl, VqeSdiAssignRows)),
     branch(0x52, 0x52, KTR_CHILD(KTRCMD1_VqeOverride_tbl, VqeOverrideRows)),
     leaf(0x54, SH_byte),
+    leaf(0x0A, SH_remoteassign),
+    leaf(0x0B, SH_auxcontrol),
+    leaf(0x24, SH_wipesoftedge),
+    leaf(0x30, SH_xptassign),
+    leaf(0x31, SH_buslinkslave),
+    leaf(0x35, SH_xptsourcename),
+    leaf(0x53, SH_vqechassign),
+    leaf(0xB2, SH_buslinkinfo),
+    leaf(0xB3, SH_outreentry),
+    leaf(0xB4, SH_outaux),
+    leaf(0xB9, SH_xptcolor),
+    leaf(0xFE, SH_errorstatus),
 });
+// B2, B3, B4 and B9 are items of their own among the repeated keys.
 constexpr KtrAddrTable setup_table()
 {
     KtrAddrTable t = build(SetupRows, false);
+    const KtrAddrRow own[4] = {t[0xB2], t[0xB3], t[0xB4], t[0xB9]};
     for (unsigned k = 0x00; k <= 0x54; k++)
         t[k + 0x80] = t[k];
+    t[0xB2] = own[0];
+    t[0xB3] = own[1];
+    t[0xB4] = own[2];
+    t[0xB9] = own[3];
     return t;
 }
 
@@ -323,6 +417,7 @@ constexpr auto FMemRows = std::to_array<RowSpec>({
     branch(0x23, 0x23, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
     branch(0x28, 0x28, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
     branch(0x40, 0x44, KTR_CHILD(KtrFMemClip_tbl, FMemClipRows)),
+    leaf(0x20, SH_outselect),
 });
 
 constexpr auto CcrSwitchRows = NoRows;
@@ -352,6 +447,12 @@ constexpr auto VqeLinkRows = std::to_array<RowSpec>({
     leaf(0x22, SH_data4),
     placed(0x23, 0x23, nullptr, 0, SH_short, 7),
     placed(0xA3, 0xA3, nullptr, 0, SH_short, 7),
+    placed(0x20, 0x20, nullptr, 0, SH_challoc, 12),
+    placed(0xA0, 0xA0, nullptr, 0, SH_challoc, 12),
+    placed(0x28, 0x28, nullptr, 0, SH_extprockey, 23),
+    placed(0xA8, 0xA8, nullptr, 0, SH_extprockey, 23),
+    placed(0x29, 0x29, nullptr, 0, SH_fmfeed, 27),
+    placed(0xA9, 0xA9, nullptr, 0, SH_fmfeed, 27),
 });
 
 // Snapshots and key frames: whole offsets. Key-frame regions 01-10 are
@@ -378,7 +479,40 @@ constexpr KtrAddrTable KtrKF_XptMain_tbl = build(KfXptMainRows, false);
 constexpr KtrAddrTable KtrKF_analog_tbl = build(KfAnalogRows, false);
 constexpr auto KeyShareRows = std::to_array<RowSpec>({leaf(0x00, SH_byte)});
 constexpr KtrAddrTable KtrSnapShot_KeyShare_tbl = build(KeyShareRows, false);
+// The attribute table: the current-register item has its place in the
+// room behind the key-frame regions; the other attributes go to the
+// snapshot stores.
+constexpr uint32_t KTR_SS_CURRENT_REG = KTR_KF_END;
+constexpr auto SnapShotAttribRows = std::to_array<RowSpec>({
+    placed(0x00, 0x00, nullptr, 0, SH_ss_empty, 0),
+    placed(0x01, 0x01, nullptr, 0, SH_ss_lock, 0),
+    placed(0x02, 0x02, nullptr, 0, SH_ss_dissolve, 0),
+    placed(0x03, 0x03, nullptr, 0, SH_ss_gpi, 0),
+    placed(0x04, 0x04, nullptr, 0, SH_ss_at, 0),
+    placed(0x06, 0x06, nullptr, 0, SH_ss_xpt, 0),
+    placed(0x08, 0x08, nullptr, 0, SH_ss_duration, 0),
+    placed(0x0D, 0x0D, nullptr, 0, SH_ss_label, 0),
+    placed(0x0E, 0x0E, nullptr, 0, SH_currentreg, KTR_SS_CURRENT_REG),
+    placed(0x10, 0x10, nullptr, 0, SH_ss_clipevent, 0),
+    placed(0x11, 0x11, nullptr, 0, SH_ss_autoplay, 0),
+    placed(0x12, 0x12, nullptr, 0, SH_ss_loop, 0),
+    placed(0x13, 0x13, nullptr, 0, SH_ss_name, 0),
+    placed(0x14, 0x14, nullptr, 0, SH_ss_starttc, 0),
+    placed(0x15, 0x15, nullptr, 0, SH_ss_stoptc, 0),
+    placed(0x80, 0x80, nullptr, 0, SH_ss_regstatus, 0),
+    placed(0x86, 0x87, nullptr, 0, SH_ss_sublock, 0),
+    placed(0x88, 0x88, nullptr, 0, SH_ss_lockstatus, 0),
+});
+constexpr KtrAddrTable KtrSnapShot_attrib_tbl = build(SnapShotAttribRows, false);
+constexpr auto SnapShotPtnoRows = std::to_array<RowSpec>({placed(0x00, 0x00, nullptr, 0, SH_ptnno, 0)});
+constexpr KtrAddrTable KtrSnapShot_ptno_tbl = build(SnapShotPtnoRows, false);
+static_assert(KTR_SS_CURRENT_REG + 19 <= KTR_VQELINK_BASE);
 constexpr auto SnapShotRows = std::to_array<RowSpec>({
+    placed(0x00, 0x00, nullptr, 0, SH_ssstorerecall, KTR_SSSTORE_BASE),
+    placed(0x10, 0x10, nullptr, 0, SH_ssstorerecall, KTR_SSSTORE_BASE + 64),
+    placed(0x08, 0x08, KtrSnapShot_attrib_tbl.data(), 0, NONE, 0),
+    placed(0x53, 0x53, KtrSnapShot_attrib_tbl.data(), 0, NONE, 0),
+    placed(0x55, 0x56, KtrSnapShot_ptno_tbl.data(), 0, NONE, 0),
     placed(0x09, 0x09, KtrSnapShot_KeyShare_tbl.data(), 0, NONE, KTR_SSSTORE_BASE + 140),
     placed(0x41, 0x41, KtrKF_PathTypeMain_tbl.data(), 0, NONE, 0),
     placed(0x43, 0x43, KtrKF_XptMain_tbl.data(), 0, NONE, 0),

@@ -1,6 +1,7 @@
 // Switcher mirror: two units, reached by walking the address bytes of a
 // message down the address tables to the leaf decoder of its item.
 #include "varnix/codecs/swr_mirror.h"
+#include "varnix/codecs/swr_feat.h"
 
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/core/editorlink.h"
@@ -117,6 +118,14 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         if (s->index_bytes == 1 && msg[w.data_pos] >= w.leaf->elements) {
             Log_Output(3, 257, "ktr_bridgefunc_bufaccess: %s: element [%d] beyond [%d].", s->name, msg[w.data_pos],
                        w.leaf->elements);
+            return -1;
+        }
+    } else {
+        int have = count + 3 - w.data_pos;
+        int need = ktr_feature_need(w.decoder, mode, msg + w.data_pos, have < 0 ? 0 : have);
+        if (need >= 0 && have < need) {
+            Log_Output(3, 257, "ktr_bridgefunc_bufaccess: message too short, [%d] of [%d] bytes.", have < 0 ? 0 : have,
+                       need);
             return -1;
         }
     }

@@ -373,7 +373,7 @@ int socket_io_pass(SOCK_SET *s)
         restore_panel_connection(s);
     if (treat_connect_request(s, &rs) == -1)
         return -1;
-    if (s->tolm.ui_fd == 0 && s->tolm.main_ready)
+    if (s->tlm_ui.fd[0] == 0 && s->tlm_main.ready)
         ifd_tolm_fifo_connection(s);
     recv_command(s, &rs);
     if ((gConnectStatus & 1u) == 0)

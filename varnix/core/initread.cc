@@ -1,19 +1,375 @@
+// Initial read of processor state: set-up steps per processor, then a
+// paced walk over the menu tree that sends the read of every row marked for
+// that processor; the feeder tool for the tally and aux initial data.
 #include "varnix/core/initread.h"
 
+#include "common/framing.h"
+#include "common/panel_env.h"
+#include "varnix/codecs/pnl_mirror.h"
+#include "varnix/codecs/procmsg.h"
+#include "varnix/core/cmdtree.h"
+#include "varnix/core/filexfer.h"
 #include "varnix/core/initinfo.h"
+#include "varnix/core/log.h"
+#include "varnix/core/sendqueue.h"
 #include "varnix/core/sockset.h"
+#include "varnix/core/statusreport.h"
+#include "varnix/core/util.h"
+#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_std.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 int32_t PnlInitReadInfo[PNL_INITREAD_WORDS] = {-2, -2, -2, -2, -2, -2, -2, -2, -2,
                                                -2, -2, -2, -2, -2, -2, -2, -2};
 int32_t gInitReadCount_pnl = -2;
 int32_t gInitReadCount_ktr[2] = {-2, -2};
 int32_t gInitReadCount_vqe[4] = {-2, -2, -2, -2};
+int32_t KtrInitReadInfo[2] = {-1, -1};
+
 int32_t KtrInitReadDateFlag[2] = {-1, -1};
+int32_t gInitReadLoop = 0;
+int32_t gInitReadLoopSub = 0;
+int32_t statusmode = 0;
+InitReadWalker InitReadWalker_pnl;
+InitReadWalker InitReadWalker_ktr[2];
+InitReadWalker InitReadWalker_vqe[4];
+
+namespace {
+
+// The panel's report timer.
+time_t timep = 0;
+int time_val = 0;
+// The waiting step whose request has gone out (-1 none).
+int pnl_sent_step = -1;
+int ktr_sent_step[2] = {-1, -1};
+int vqe_sent_step[4] = {-1, -1, -1, -1};
+time_t vqe_wait_since[4];
+
+CmdString_t ZeroRow;
+
+void walker_reset(InitReadWalker *w)
+{
+    free_initreadqueue(&w->que);
+    w->cca = Topmenu_tbl;
+    w->get = 0;
+    w->loop = w->loopsub = w->looppnt = w->val1 = w->val2 = 0;
+    memset(&w->ccp, 0, sizeof w->ccp);
+    gInitReadLoop = 0;
+    gInitReadLoopSub = 0;
+}
+
+// A fresh command record of the initial read with a zeroed row.
+ClientCmdData_t fresh_record(uint16_t cmd1 = 0, uint16_t cmd2 = 0)
+{
+    ZeroRow = CmdString_t{};
+    ZeroRow.cmd1 = cmd1;
+    ZeroRow.cmd2 = cmd2;
+    ZeroRow.scvindex = -1;
+    ClientCmdData_t r{};
+    r.cmdargp = &ZeroRow;
+    r.cmdid = CMDID_INITREAD;
+    return r;
+}
+
+// Encodes one item with the encoder and queues it by the record's verb.
+void send_item(ClientCmdData_t *r, EncFunc enc)
+{
+    static CmdString_t row;
+    row = *r->cmdargp;
+    row.encfunc = enc;
+    r->cmdargp = &row;
+    encode_command(r);
+}
+
+void set_budget(uint32_t v) { VD_Info.vd_sendsize = v; }
+void budget_after_walk()
+{
+    set_budget(static_cast<uint32_t>(InitInfo.VSendByteCount > 0 ? InitInfo.VSendByteCount : 0));
+}
+
+void timer_stop() { time_val = 0; }
+
+// A waiting pass of the panel: the report every 15 seconds.
+int panel_wait(bool with_timer)
+{
+    if (with_timer) {
+        time_t now = time(nullptr);
+        if (!time_val) {
+            time_val = 1;
+            timep = now;
+        } else if (now - timep > INITREAD_WAIT_SECONDS) {
+            initread_statusreport(statusmode);
+            timep = now;
+        }
+    }
+    statusmode = 0;
+    return 1;
+}
+
+void panel_advance()
+{
+    timer_stop();
+    gInitReadCount_pnl++;
+}
+
+// The assignment steps: all flags answered, or report what is missing.
+int check_assign(const int *flags, int n, int missing_mode, const char *what)
+{
+    if (statusmode == 6) {
+        // The step's own encoder failed: this pass only reports.
+        return panel_wait(true);
+    }
+    const ConnInfo *ci = sys_search_my_connection();
+    if (ci == nullptr || ci->conn_id == 0) {
+        if (ci == nullptr)
+            Log_Output(3, 85, "check_pnlinitreadtly: sys_search_my_connection error.(System Config: %s)", what);
+        else
+            Log_Output(3, 85, "check_pnlinitreadtly: EXIT with error, cip->conn_id == 0.(System Config: %s)", what);
+        pnl_initreadinfo_init(-1);
+        statusmode = 6;
+        return panel_wait(true);
+    }
+    bool all = true, zero = false;
+    for (int i = 0; i < n; i++) {
+        if (PnlInitReadInfo[flags[i]] <= 0)
+            all = false;
+        if (PnlInitReadInfo[flags[i]] == 0)
+            zero = true;
+    }
+    if (all) {
+        panel_advance();
+        return 0;
+    }
+    if (!zero)
+        return 1; // asked before, not answered as a whole: no report
+    statusmode = missing_mode;
+    return panel_wait(true);
+}
+
+// The host id of a unit's processor in this panel's record: 0 none.
+int conn_unit(const ConnInfo *ci, int host)
+{
+    switch (host) {
+    case 1: return ci->swr1;
+    case 2: return ci->swr2;
+    case 3: return ci->vqe1;
+    case 4: return ci->vqe2;
+    case 5: return ci->vqe3;
+    case 6: return ci->vqe4;
+    default: return 0;
+    }
+}
+
+void queue_one(const uint8_t *msg, int len)
+{
+    uint8_t block[32];
+    put_be16(block, static_cast<uint16_t>(len));
+    memcpy(block + 2, msg, static_cast<size_t>(len));
+    add_to_sendqueue(len + 2, block, SENDQUE_MODE_NORMAL);
+}
+
+struct WalkTarget {
+    InitReadWalker *w;
+    int32_t *count;
+    uint16_t target;     // initial-read bit
+    uint16_t hostinfo;   // 0 for the panel
+    int notify_index;
+    const char *finished; // log text
+    int unit;             // for the texts
+    int module;
+};
+
+// One record for a row of the walk, from the saved record on the stack.
+ClientCmdData_t walk_record(const WalkTarget &t, const CmdString_t *row)
+{
+    ClientCmdData_t r{};
+    if (t.w->que != nullptr)
+        r = t.w->que->record;
+    r.cmdargp = row;
+    abstract_commondata(row->commondata, &r);
+    r.cmdid = CMDID_INITREAD;
+    if (t.hostinfo != 0) {
+        r.hostinfo = t.hostinfo;
+        r.sendhostinfo = static_cast<uint16_t>(r.sendhostinfo | 0x8000);
+    }
+    return r;
+}
+
+void loop_value(ClientCmdData_t *r, bool form2, int v1, int v2)
+{
+    if (form2)
+        snprintf(r->value, sizeof r->value, "%d,%d", v1, v2);
+    else
+        snprintf(r->value, sizeof r->value, "%d", v1);
+}
+
+void loop_start(InitReadWalker *w, ClientCmdData_t *r)
+{
+    uint16_t f = r->cmdargp->readflags;
+    bool form2 = (f & IR_LOOPARG2) != 0;
+    int s1 = (f & IR_LOOP1FROM1) ? 1 : 0, s2 = (f & IR_LOOP2FROM1) ? 1 : 0;
+    gInitReadLoop = 0;
+    gInitReadLoopSub = 0;
+    loop_value(r, form2, s1, s2);
+    encode_command(r);
+    int L = gInitReadLoop, S = gInitReadLoopSub > 0 ? gInitReadLoopSub : 1;
+    if (L <= 1)
+        return;
+    int per = form2 ? L / S : L;
+    if (per <= 0)
+        return;
+    int n = per < INITREAD_ROWS_PER_PASS ? per : INITREAD_ROWS_PER_PASS;
+    for (int i = 1; i < n; i++) {
+        loop_value(r, form2, s1 + i, s2);
+        encode_command(r);
+    }
+    int v1 = s1 + n, v2 = s2;
+    if (form2 && n == per) {
+        v1 = s1;
+        v2 = s2 + 1;
+    }
+    if (n >= L)
+        return;
+    w->loop = L;
+    w->loopsub = S;
+    w->looppnt = n;
+    w->val1 = v1;
+    w->val2 = v2;
+    w->ccp = *r;
+}
+
+void loop_continue(InitReadWalker *w)
+{
+    ClientCmdData_t r = w->ccp;
+    uint16_t f = r.cmdargp->readflags;
+    bool form2 = (f & IR_LOOPARG2) != 0;
+    int s1 = (f & IR_LOOP1FROM1) ? 1 : 0, s2 = (f & IR_LOOP2FROM1) ? 1 : 0;
+    int per = form2 ? w->loop / w->loopsub : w->loop;
+    int end = form2 ? (w->val2 + 1 - s2) * per : w->loop;
+    if (end > w->loop)
+        end = w->loop;
+    int sent = 0;
+    while (w->looppnt < end && sent < INITREAD_ROWS_PER_PASS) {
+        loop_value(&r, form2, w->val1, w->val2);
+        encode_command(&r);
+        w->val1++;
+        w->looppnt++;
+        sent++;
+    }
+    if (form2 && w->looppnt == end) {
+        w->val1 = s1;
+        w->val2++;
+    }
+    if (w->looppnt >= w->loop) {
+        w->loop = w->loopsub = w->looppnt = w->val1 = w->val2 = 0;
+        memset(&w->ccp, 0, sizeof w->ccp);
+    }
+}
+
+void walk_finish(const WalkTarget &t)
+{
+    if (t.hostinfo == 0) {
+        *t.count = -1;
+        pnl_initreadinfo_init(-1);
+    } else {
+        *t.count = -2;
+        if (t.unit <= 2)
+            swr_initreadinfo_init(-1, t.unit);
+        else
+            vqe_initreadinfo_init(0, t.unit);
+    }
+    change_initreadnotify_status(static_cast<unsigned>(t.notify_index), 0);
+    free_initreadqueue(&t.w->que);
+    budget_after_walk();
+    char text[96];
+    snprintf(text, sizeof text, t.finished, t.unit);
+    printf("%s\n", text);
+    Log_Output(2, t.module, "%s", text);
+}
+
+void tree_walk(const WalkTarget &t)
+{
+    InitReadWalker *w = t.w;
+    if (InitreadNotify_status[t.notify_index] != 2)
+        change_initreadnotify_status(static_cast<unsigned>(t.notify_index), 2);
+    if (w->loop != 0) {
+        loop_continue(w);
+        return;
+    }
+    for (int i = 0; i < INITREAD_ROWS_PER_PASS; i++) {
+        const CmdString_t *row;
+        if (w->get) {
+            row = w->cca;
+        } else {
+            row = arg_table_search(w->cca, &w->que, t.target);
+            if (row == nullptr) {
+                walk_finish(t);
+                return;
+            }
+        }
+        w->cca = row;
+        ClientCmdData_t r = walk_record(t, row);
+        if (row->readflags & IR_LOOP) {
+            if (i > 0 && !w->get) {
+                w->get = 1; // read first in the next pass
+                return;
+            }
+            w->get = 0;
+            loop_start(w, &r);
+            return;
+        }
+        w->get = 0;
+        encode_command(&r);
+    }
+}
+
+void walk_prepare(InitReadWalker *w)
+{
+    walker_reset(w);
+    w->que = alloc_initreadqueue(nullptr);
+}
+
+} // namespace
 
 int pnl_initreadinfo_init(int value)
 {
-    for (int32_t &w : PnlInitReadInfo)
-        w = value;
+    if (value < 0)
+        timer_stop();
+    for (int i = 1; i <= 14; i++)
+        PnlInitReadInfo[i] = value;
+    walker_reset(&InitReadWalker_pnl);
+    pnl_sent_step = -1;
+    return 0;
+}
+
+int swr_initreadinfo_init(int value, int unit)
+{
+    if (unit < 1 || unit > 2)
+        return 0;
+    KtrInitReadInfo[unit - 1] = value;
+    walker_reset(&InitReadWalker_ktr[unit - 1]);
+    ktr_sent_step[unit - 1] = -1;
+    return 0;
+}
+
+int vqe_initreadinfo_init(int value, int host)
+{
+    if (host < 3 || host > 6)
+        return 0;
+    VqeInitReadInfo[host - 3][0] = value;
+    VqeInitReadInfo[host - 3][1] = -1;
+    VqeInitReadInfo[host - 3][2] = -1;
+    walker_reset(&InitReadWalker_vqe[host - 3]);
+    vqe_sent_step[host - 3] = -1;
     return 0;
 }
 
@@ -21,19 +377,33 @@ void initial_read_reset(int all)
 {
     if (InitInfo.InitialRead != 0) {
         gInitReadCount_pnl = -1;
+        change_initreadnotify_status(0, 0);
         pnl_initreadinfo_init(-1);
         PnlInitReadInfo[0] = 0;
         if (all) {
-            gInitReadCount_ktr[0] = gInitReadCount_ktr[1] = -1;
-            for (int32_t &c : gInitReadCount_vqe)
-                c = -1;
+            for (int unit = 1; unit <= 2; unit++) {
+                gInitReadCount_ktr[unit - 1] = -1;
+                swr_initreadinfo_init(-1, unit);
+                change_initreadnotify_status(static_cast<unsigned>(unit), 0);
+            }
+            for (int host = 3; host <= 6; host++) {
+                gInitReadCount_vqe[host - 3] = -1;
+                vqe_initreadinfo_init(0, host);
+                change_initreadnotify_status(static_cast<unsigned>(host), 0);
+            }
         }
     } else {
         gInitReadCount_pnl = -2;
         pnl_initreadinfo_init(-2);
-        gInitReadCount_ktr[0] = gInitReadCount_ktr[1] = -2;
-        for (int32_t &c : gInitReadCount_vqe)
-            c = -2;
+        PnlInitReadInfo[0] = -2;
+        for (int unit = 1; unit <= 2; unit++) {
+            gInitReadCount_ktr[unit - 1] = -2;
+            swr_initreadinfo_init(-2, unit);
+        }
+        for (int host = 3; host <= 6; host++) {
+            gInitReadCount_vqe[host - 3] = -2;
+            vqe_initreadinfo_init(0, host);
+        }
     }
 }
 
@@ -43,18 +413,572 @@ int initial_load_data()
     if (InitInfo.InitialRead != 0) {
         gInitReadCount_pnl = 0;
         pnl_initreadinfo_init(-1);
-        gInitReadCount_ktr[0] = gInitReadCount_ktr[1] = -1;
-        for (int32_t &c : gInitReadCount_vqe)
-            c = -1;
+        PnlInitReadInfo[0] = -1;
+        for (int unit = 1; unit <= 2; unit++) {
+            gInitReadCount_ktr[unit - 1] = -1;
+            swr_initreadinfo_init(-1, unit);
+            change_initreadnotify_status(static_cast<unsigned>(unit), 0);
+        }
+        for (int host = 3; host <= 6; host++) {
+            gInitReadCount_vqe[host - 3] = -1;
+            vqe_initreadinfo_init(0, host);
+            change_initreadnotify_status(static_cast<unsigned>(host), 0);
+        }
+    }
+    if (InitInfo.TallyInit) {
+        int r = initial_read(InitInfo.TallyInitFilePath, 1, 5);
+        if (r != 0)
+            Log_Output(3, 18, "initial_load_data: initial_read returns [%d].", r);
+    }
+    if (InitInfo.AuxInit) {
+        int r = initial_read(InitInfo.AuxInitFilePath, 1, 5);
+        if (r != 0)
+            Log_Output(3, 18, "initial_load_data: initial_read returns [%d].", r);
     }
     return 0;
 }
 
-// The read steps need the menu trees' encoders; without them no step is
-// sent and nothing is waited for.
-int check_pnlinitreadtly(SOCK_SET *) { return 0; }
-int check_swrinitreadtly(SOCK_SET *, int) { return 0; }
-int check_vqeinitreadtly(SOCK_SET *, int) { return 0; }
-int pnl_init_read() { return 0; }
-int ktr_init_read(int32_t *, int) { return 0; }
-int vqe_init_read(int32_t *, int) { return 0; }
+int initial_read(const char *path, int count, int delay)
+{
+    Log_Output(0, 19, "initial_read: ENTER");
+    if (path == nullptr)
+        return -1;
+    std::string real = panel_path(path);
+    int fd = open(real.c_str(), O_RDONLY);
+    Log_Output(0, 19, "initial_read: open file, path == [%s], fd == [%d].", path, fd);
+    if (fd < 0) {
+        Log_Output(3, 19, "initial_read: ERROR, could not open file [%s].", path);
+        return -1;
+    }
+    close(fd);
+    std::string tool = panel_path(LOADFEED_PATH);
+    char interval[16], cnt[16];
+    snprintf(interval, sizeof interval, "%d", InitInfo.InitialReadCmdInterval);
+    snprintf(cnt, sizeof cnt, "%d", count);
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) {
+        Log_Output(4, 19, "initial_read: 1st fork error.");
+        return 0;
+    }
+    if (pid == 0) {
+        printf("initial_read: child of [%d], tool [%s] (loadfeed), file [%s], interval [%s], count [%s].\n",
+               static_cast<int>(getppid()), LOADFEED_PATH, path, interval, cnt);
+        fflush(stdout);
+        if (delay > 0)
+            sleep(5);
+        int r = execl(tool.c_str(), "loadfeed", real.c_str(), interval, cnt, static_cast<char *>(nullptr));
+        printf("execl: ret_val = %d.\n", r);
+        fflush(stdout);
+        _exit(0);
+    }
+    Log_Output(1, 19, "initial_read: returned from 1st fork, pid == %d.", static_cast<int>(pid));
+    printf("initial_read: returned from 1st fork, pid == %d.\n", static_cast<int>(pid));
+    Log_Output(0, 19, "initial_read: EXIT");
+    return 0;
+}
+
+int initread_statusreport(int mode)
+{
+    switch (mode) {
+    case 1:
+        send_statusreport(11, 0, "No Panel Assign Information (Page 7312)");
+        break;
+    case 4:
+        send_statusreport(11, 0, "No Switcher Assign Information (Page 7312)");
+        break;
+    case 6:
+        send_statusreport(11, 0, "Illegal Network Config Information (Page 7311)");
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int check_pnlinitreadtly(SOCK_SET *s)
+{
+    int c = gInitReadCount_pnl;
+    if (c < 0 || c > 32)
+        return 0;
+    static const int AssignPanel[] = {1, 2, 7, 8, 9};
+    static const int AssignSwitcher[] = {3, 4, 5, 6};
+    switch (c) {
+    case 0:
+        if (PnlInitReadInfo[0] > 0) {
+            if (s != nullptr)
+                ifd_cal_datalan_hostinfo(s);
+            panel_advance();
+            return 0;
+        }
+        return panel_wait(true);
+    case 1:
+    case 2:
+        if (PnlInitReadInfo[c == 1 ? 11 : 12] > 0) {
+            panel_advance();
+            return 0;
+        }
+        return panel_wait(true);
+    case 3:
+        if (pnl_sent_step != 3)
+            return 0;
+        if (PnlInitReadInfo[13] == 0 && IsSramSetupOpeDataChanged > 0)
+            PnlInitReadInfo[13] = 1;
+        if (PnlInitReadInfo[13] > 0) {
+            panel_advance();
+            return 0;
+        }
+        return panel_wait(false);
+    case 5:
+        if (pnl_sent_step != 5)
+            return 0;
+        if (PnlInitReadInfo[14] == 0 && IsSramSetupSysDataChanged > 0)
+            PnlInitReadInfo[14] = 1;
+        if (PnlInitReadInfo[14] > 0) {
+            panel_advance();
+            return 0;
+        }
+        return panel_wait(false);
+    case 15:
+        if (pnl_sent_step != 15)
+            return 0;
+        return check_assign(AssignPanel, 5, 1, "Panel Assign");
+    case 16:
+        if (PnlInitReadInfo[16] > 0) {
+            panel_advance();
+            return 0;
+        }
+        if (PnlInitReadInfo[16] < 0)
+            return 1;
+        return panel_wait(true);
+    case 21:
+        if (PnlInitReadInfo[10] > 0) {
+            panel_advance();
+            return 0;
+        }
+        statusmode = 0;
+        return panel_wait(true);
+    case 25:
+        if (pnl_sent_step != 25)
+            return 0;
+        return check_assign(AssignSwitcher, 4, 4, "Switcher Assign");
+    default:
+        timer_stop();
+        statusmode = 0;
+        return 0;
+    }
+}
+
+int pnl_init_read()
+{
+    int c = gInitReadCount_pnl;
+    if (c < 0 || (gConnectStatus & 3u) != 3u)
+        return 0;
+    ClientCmdData_t r = fresh_record();
+    set_budget(INITREAD_SENDSIZE);
+    if (c >= INITREAD_PNL_WALK) {
+        tree_walk(WalkTarget{&InitReadWalker_pnl, &gInitReadCount_pnl, IR_PANEL, 0, 0,
+                             "pnl_init_read: Panel Initial Read Finished", 0, 71});
+        return 0;
+    }
+    printf("gInitReadCount_pnl = %d.\n", c);
+    bool waits = false;
+    bool first = pnl_sent_step != c;
+    switch (c) {
+    case 0:
+        if (first) {
+            printf("pnl_init_read: Panel Initial Read Start\n");
+            Log_Output(2, 71, "pnl_init_read: Panel Initial Read Start");
+            r.pid = 4;
+            r.aid = PNL_GRP_IPADDR;
+            send_item(&r, pnl_enc_ipaddr);
+            PnlInitReadInfo[0] = 0;
+        }
+        waits = true;
+        break;
+    case 1:
+    case 2:
+        if (first) {
+            ZeroRow.cmd1 = static_cast<uint16_t>(c);
+            r.pid = 4;
+            r.aid = PNL_GRP_SETUP;
+            PnlInitReadInfo[c == 1 ? 11 : 12] = 0;
+            send_item(&r, pnl_enc_byte_std);
+        }
+        waits = true;
+        break;
+    case 3:
+        if (pnl_read_resumemode() || pnl_read_startupmode()) {
+            if (first && PnlInitReadInfo[13] != 0) {
+                printf("read Setup Operation Data.\n");
+                r.pid = 4;
+                r.aid = PNL_GRP_MENUOPE;
+                send_item(&r, pnl_enc_sramsetupdata_ope);
+                PnlInitReadInfo[13] = 0;
+            }
+            waits = true;
+        } else {
+            printf("write Setup Operation Default Data.  Start up Mode is Factory.\n");
+            r.cmdid = CMDID_PUT;
+            r.pid = 4;
+            r.aid = PNL_GRP_MENUOPE;
+            r.num_arg1 = 0;
+            send_item(&r, pnl_enc_sramsetupdata_ope);
+        }
+        break;
+    case 4: {
+        static const unsigned char ff[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        if (memcmp(SRAMSetupOpeData, ff, 8) == 0) {
+            printf("write Setup Operation Default Data.  SRAM data is initial.\n");
+            r.cmdid = CMDID_PUT;
+            r.pid = 4;
+            r.aid = PNL_GRP_MENUOPE;
+            send_item(&r, pnl_enc_sramsetupdata_ope);
+        }
+        break;
+    }
+    case 5:
+        if (first && PnlInitReadInfo[14] != 0) {
+            printf("read Setup System Data.\n");
+            r.pid = 4;
+            r.aid = PNL_GRP_MENUOPE;
+            send_item(&r, pnl_enc_sramsetupdata_sys);
+            PnlInitReadInfo[14] = 0;
+        }
+        waits = true;
+        break;
+    case 6: {
+        int32_t w0;
+        memcpy(&w0, SRAMSetupSysData, sizeof w0);
+        if (w0 == -1) {
+            printf("write Setup System Default Data.  SRAM data is initial.\n");
+            r.cmdid = CMDID_PUT;
+            r.pid = 4;
+            r.aid = PNL_GRP_MENUOPE;
+            send_item(&r, pnl_enc_sramsetupdata_sys);
+        }
+        break;
+    }
+    case 15:
+        if (first) {
+            r.pid = 4;
+            r.aid = PNL_GRP_SETUP;
+            ZeroRow.cmd1 = 0x0008;
+            r.num_arg1 = 1;
+            for (int f : {1, 2, 7, 8, 9})
+                PnlInitReadInfo[f] = 0;
+            CmdData *list = nullptr;
+            if (sys_enc_panelassign(&r, &list) == -1)
+                statusmode = 6;
+            cmddata_free(&list);
+            send_item(&r, sys_enc_panelassign);
+        }
+        waits = true;
+        break;
+    case 16:
+        if (first) {
+            uint8_t msg[8] = {0x00, CLASS_PANEL, 0x00, 0x04, 0x00, 0x14, 0x00, 0x01};
+            PnlInitReadInfo[16] = 0;
+            uint8_t block[10];
+            put_be16(block, 8);
+            memcpy(block + 2, msg, 8);
+            add_to_sendqueue(10, block, initread_queue_mode());
+        }
+        waits = true;
+        break;
+    case 21:
+        if (first) {
+            r.pid = 4;
+            r.aid = PNL_GRP_SETUP;
+            PnlInitReadInfo[10] = 0;
+            send_item(&r, sys_enc_sysopemode);
+        }
+        waits = true;
+        break;
+    case 24:
+        r.pid = 4;
+        r.aid = PNL_GRP_VQECHANNEL;
+        send_item(&r, pnl_enc_vqeselch);
+        break;
+    case 25:
+        if (first) {
+            r.pid = 4;
+            r.aid = PNL_GRP_SETUP;
+            ZeroRow.cmd1 = 0x0008;
+            for (int f : {3, 4, 5, 6})
+                PnlInitReadInfo[f] = 0;
+            CmdData *list = nullptr;
+            if (sys_enc_switcherassign(&r, &list) == -1)
+                statusmode = 6;
+            cmddata_free(&list);
+            send_item(&r, sys_enc_switcherassign);
+        }
+        waits = true;
+        break;
+    case 26:
+        r.pid = 4;
+        r.aid = PNL_GRP_VQECHANNEL;
+        send_item(&r, pnl_enc_vqerefch);
+        break;
+    case 27: {
+        printf("gInitReadCount_pnl = %d.: Processor Status.\n", c);
+        const ConnInfo *ci = sys_search_my_connection();
+        if (ci == nullptr) {
+            printf("pnl_init_read: cannot get my connection info.\n");
+            break;
+        }
+        bool simul = is_pnl_dualsimulmode() != 0;
+        static const char *const Names[] = {"", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
+        for (int n = 1; n <= 6; n++) {
+            if (conn_unit(ci, n) == 0)
+                continue;
+            if (n == 2 && !(simul || is_swr_dualprocmode()))
+                continue;
+            if (n >= 5 && !(simul || is_vqe_dualprocmode()))
+                continue;
+            printf("pnl_init_read: Processor Status: %s.\n", Names[n]);
+            ClientCmdData_t q = fresh_record(0x0002);
+            q.pid = 4;
+            q.aid = PNL_GRP_OPERATION;
+            q.num_arg1 = static_cast<uint16_t>(n);
+            send_item(&q, pnl_enc_byte_std_with_numarg1);
+        }
+        break;
+    }
+    case 28:
+        r.cmdid = CMDID_PUT;
+        r.pid = 4;
+        r.aid = PNL_GRP_TIMELINE;
+        snprintf(r.value, sizeof r.value, "68");
+        send_item(&r, pnl_enc_timelinestatusreport);
+        break;
+    case 29:
+        r.cmdid = CMDID_PUT;
+        r.pid = 4;
+        r.aid = PNL_GRP_TIMELINE;
+        send_item(&r, pnl_enc_timelinerefresh);
+        break;
+    case 30:
+        r.pid = 4;
+        r.aid = PNL_GRP_SETUP;
+        ZeroRow.cmd1 = 0x0011;
+        send_item(&r, pnl_enc_byte_std);
+        break;
+    case 31:
+        pnl_read_self_diagnosis(0);
+        break;
+    case 32:
+        walk_prepare(&InitReadWalker_pnl);
+        printf("table search begin\n");
+        break;
+    default:
+        break;
+    }
+    pnl_sent_step = c;
+    if (waits)
+        return 0;
+    if (InitreadNotify_status[0] != 2)
+        change_initreadnotify_status(0, 2);
+    gInitReadCount_pnl = c + 1;
+    return 0;
+}
+
+int check_swrinitreadtly(SOCK_SET *, int unit)
+{
+    if (unit < 1 || unit > 2)
+        return 0;
+    int32_t *count = &gInitReadCount_ktr[unit - 1];
+    if (*count != 1 || ktr_sent_step[unit - 1] != 1)
+        return 0;
+    int32_t f = KtrInitReadInfo[unit - 1];
+    if (f > 0) {
+        *count = 4;
+        return 0;
+    }
+    return 1;
+}
+
+int check_vqeinitreadtly(SOCK_SET *, int host)
+{
+    if (host < 3 || host > 6)
+        return 0;
+    int i = host - 3;
+    int32_t *count = &gInitReadCount_vqe[i];
+    if ((*count != 1 && *count != 2) || vqe_sent_step[i] != *count)
+        return 0;
+    int32_t f = VqeInitReadInfo[i][*count];
+    if (f > 0 || time(nullptr) - vqe_wait_since[i] > INITREAD_WAIT_SECONDS) {
+        *count = *count == 2 ? 4 : 2;
+        return 0;
+    }
+    return 1;
+}
+
+int ktr_init_read(int32_t *count, int unit)
+{
+    if (count == nullptr || unit < 1 || unit > 2 || *count == -2 || (gConnectStatus & 3u) != 3u)
+        return 0;
+    if (*count < 0 && (procstatus_ktr[unit - 1] & 1))
+        *count = 0;
+    if (*count < 0)
+        return 0;
+    set_budget(INITREAD_SENDSIZE);
+    uint16_t hostinfo = unit == 1 ? 16 : 32;
+    if (*count >= INITREAD_UNIT_WALK) {
+        tree_walk(WalkTarget{&InitReadWalker_ktr[unit - 1], count, static_cast<uint16_t>(unit == 1 ? IR_SWR1 : IR_SWR2),
+                             hostinfo, unit, "ktr_init_read: Switcher[%d] Initial Read Finished", unit, 72});
+        return 0;
+    }
+    printf("*pInitReadCount_ktr = %d.\n", *count);
+    ClientCmdData_t r = fresh_record();
+    r.hostinfo = hostinfo;
+    r.sendhostinfo = 0x8000;
+    switch (*count) {
+    case 0: {
+        printf("ktr_init_read: Switcher[%d] Initial Read Start\n", unit);
+        Log_Output(2, 72, "ktr_init_read: Switcher[%d] Initial Read Start", unit);
+        ZeroRow.cmd1 = 72;
+        ZeroRow.cmd2 = 144;
+        r.cmdid = CMDID_PUT;
+        r.pid = 3;
+        r.ea = 0x20;
+        r.num_arg1 = static_cast<uint16_t>(unit);
+        snprintf(r.value, sizeof r.value, "%08lX", static_cast<unsigned long>(time(nullptr)));
+        send_item(&r, ktr_enc_data4);
+        change_initreadnotify_status(static_cast<unsigned>(unit), 1);
+        *count = 1;
+        break;
+    }
+    case 1: {
+        if (ktr_sent_step[unit - 1] == 1)
+            break;
+        ktr_sent_step[unit - 1] = 1;
+        const ConnInfo *ci = sys_search_my_connection();
+        if (ci == nullptr) {
+            Log_Output(3, 72, "ktr_init_read: sys_search_my_connection error.");
+            *count = 4;
+            break;
+        }
+        int32_t swr = unit == 1 ? ci->swr1 : ci->swr2;
+        uint8_t msg[6] = {static_cast<uint8_t>(swr == 2 ? HOST_SWR2 : HOST_SWR1), CLASS_SWR, 3, 0x20, 0x10, 0x11};
+        KtrInitReadInfo[unit - 1] = 0;
+        queue_one(msg, 6);
+        break;
+    }
+    case 2:
+    case 3:
+        *count = 4;
+        break;
+    case 4:
+        swr_read_self_diagnosis(unit);
+        *count = 5;
+        break;
+    case 5:
+        walk_prepare(&InitReadWalker_ktr[unit - 1]);
+        *count = 6;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int vqe_init_read(int32_t *count, int host)
+{
+    if (count == nullptr || host < 3 || host > 6 || *count == -2 || (gConnectStatus & 3u) != 3u)
+        return 0;
+    int i = host - 3;
+    if (*count < 0 && (procstatus_vqe[i] & 1))
+        *count = 0;
+    if (*count < 0)
+        return 0;
+    set_budget(INITREAD_SENDSIZE);
+    uint16_t hostinfo = static_cast<uint16_t>(1u << i);
+    if (*count >= INITREAD_UNIT_WALK) {
+        tree_walk(WalkTarget{&InitReadWalker_vqe[i], count, static_cast<uint16_t>(IR_VQE1 << i), hostinfo, host,
+                             "vqe_init_read: VQE[%d] Initial Read Finished", host - 2, 73});
+        return 0;
+    }
+    ClientCmdData_t r = fresh_record();
+    r.hostinfo = hostinfo;
+    r.sendhostinfo = 0x8000;
+    switch (*count) {
+    case 0: {
+        printf("*pInitReadCount_vqe = %d.  hostid = %d.\n", *count, host);
+        printf("vqe_init_read: VQE[%d] Initial Read Start\n", host - 2);
+        Log_Output(2, 73, "vqe_init_read: VQE[%d] Initial Read Start", host - 2);
+        ZeroRow.cmd1 = 0;
+        ZeroRow.cmd2 = 144;
+        r.cmdid = CMDID_PUT;
+        r.pid = 8;
+        r.sendhostinfo = static_cast<uint16_t>(r.sendhostinfo | 0x6000);
+        r.vqe_sendcm = static_cast<uint16_t>(r.vqe_sendcm | 0x0100);
+        r.num_arg1 = static_cast<uint16_t>(host);
+        snprintf(r.value, sizeof r.value, "%08lX", static_cast<unsigned long>(time(nullptr)));
+        send_item(&r, sys_enc_setup_datetime_host);
+        change_initreadnotify_status(static_cast<unsigned>(host), 1);
+        *count = 1;
+        break;
+    }
+    case 1:
+    case 2: {
+        if (vqe_sent_step[i] == *count)
+            break;
+        vqe_sent_step[i] = *count;
+        vqe_wait_since[i] = time(nullptr);
+        const ConnInfo *ci = sys_search_my_connection();
+        if (ci == nullptr) {
+            Log_Output(3, 73, "vqe_init_read: sys_search_my_connection error.");
+            *count = *count == 2 ? 4 : 2;
+            break;
+        }
+        uint8_t cmd2 = *count == 1 ? 49 : 50;
+        VqeInitReadInfo[i][*count] = 0;
+        uint8_t msg[7] = {static_cast<uint8_t>(host), CLASS_VQE, 4, 0x0F, 0x70, 0x00, cmd2};
+        queue_one(msg, 7);
+        int32_t unitno = conn_unit(ci, host);
+        if (unitno >= 1 && unitno <= 4) {
+            msg[0] = static_cast<uint8_t>(unitno + 2);
+            queue_one(msg, 7);
+        }
+        break;
+    }
+    case 3:
+        *count = 4;
+        break;
+    case 4:
+        vqe_read_self_diagnosis(host);
+        *count = 5;
+        break;
+    case 5:
+        walk_prepare(&InitReadWalker_vqe[i]);
+        *count = 6;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void initread_note_message(const unsigned char *m, int length)
+{
+    if (m == nullptr || length < 6)
+        return;
+    if ((m[0] == HOST_SWR1 || m[0] == HOST_SWR2) && m[1] == CLASS_SWR && m[3] == 0x20 && (m[4] & 0x7F) == 0x10 &&
+        m[5] == 0x11) {
+        int u = m[0] - 1;
+        if (KtrInitReadInfo[u] == 0)
+            KtrInitReadInfo[u] = 1;
+        return;
+    }
+    if (length >= 7 && m[0] >= HOST_VQE1 && m[0] <= HOST_VQE4 && m[1] == CLASS_VQE && (m[4] & 0x7F) == 0x70 &&
+        m[5] == 0 && (m[6] == 49 || m[6] == 50)) {
+        int32_t *f = &VqeInitReadInfo[m[0] - HOST_VQE1][m[6] == 49 ? 1 : 2];
+        if (*f == 0)
+            *f = 1;
+    }
+}
+
+void initread_loop_start(InitReadWalker *w, ClientCmdData_t *r) { loop_start(w, r); }
+void initread_loop_continue(InitReadWalker *w) { loop_continue(w); }
+void initread_walker_reset(InitReadWalker *w) { walker_reset(w); }

@@ -374,6 +374,7 @@ int process_proc_command(int length, unsigned char *payload)
             return -1;
         }
         access(WR_DATA, p);
+        initread_note_message(p, count + head);
         p += count + head;
         left -= count + head;
     }

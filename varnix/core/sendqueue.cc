@@ -602,9 +602,9 @@ int send_command(SOCK_SET *s)
     send_bin_command(s);
     send_client_command(s);
     send_zek_command(s);
-    ifd_send_tolm_intcmd_tlmmain_command(s ? s->tolm.cmd_fd : 0);
-    ifd_send_tolm_intcmd_tlmpanel_command(0);
-    ifd_send_tolm_indxcmd_command(0);
+    ifd_send_tolm_intcmd_tlmmain_command(s ? s->tlm_main.fd[1] : 0);
+    ifd_send_tolm_intcmd_tlmpanel_command(s ? s->tlm_panel.fd[1] : 0);
+    ifd_send_tolm_indxcmd_command(s ? s->tlm_ui.fd[1] : 0);
     VD_Info.vd_prev = VD_Info.vd_now;
     return 0;
 }

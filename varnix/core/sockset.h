@@ -2,6 +2,7 @@
 // panel processor and the select loop.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <sys/select.h>
 
@@ -18,13 +19,20 @@ enum : int {
     PORT_ZEK = 10003,
 };
 
-// Descriptors of the channels with tolm (0 while not open).
-struct TolmChannels {
-    int notify_fd;  // tolm's notify channel (socketpair end)
-    int cmd_fd;     // tolm's command channel (socketpair end)
-    int ui_fd;      // the UI FIFO's read end
-    int main_ready; // tolm's main process has announced itself
+// A tolm process or channel as the Common Area holds it (36 bytes).
+#pragma pack(push, 1)
+struct TolmProcEntry {
+    int32_t id;
+    int32_t reserved1[2];
+    int32_t pid;
+    int32_t fd[2];
+    int32_t reserved2[2];
+    int32_t ready;
 };
+#pragma pack(pop)
+static_assert(sizeof(TolmProcEntry) == 36);
+static_assert(offsetof(TolmProcEntry, pid) == 12 && offsetof(TolmProcEntry, fd) == 16 &&
+              offsetof(TolmProcEntry, ready) == 32);
 
 struct SOCK_SET {
     char srv_addr[SRV_ADDR_SIZE];
@@ -40,7 +48,15 @@ struct SOCK_SET {
     int bin_client_fd[CLIENT_SLOTS];
     int zek_listen_fd;
     int zek_fd[CLIENT_SLOTS];
-    TolmChannels tolm;
+    TolmProcEntry tlm_main;  // copies of the Common Area's entries
+    TolmProcEntry tlm_panel;
+    TolmProcEntry tlm_ui;    // fd[0] read end, fd[1] write end of the UI pipes
+    // This panel's data-network address and host name.
+    uint32_t datalan_group;
+    uint32_t datalan_unit;
+    uint32_t datalan_ip;
+    char datalan_addr[16];
+    char datalan_hostname[16];
     int semid;
     int shmid;
     int shm_size;

@@ -23,6 +23,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,6 +292,11 @@ void fatal_signal(int sig, const char *print_text, const char *log_text)
 {
     sig_write(print_text);
     sig_log(log_text);
+    // The Common Area and its semaphore go with the process.
+    if (sock_set.shmid >= 0 && sock_set.shm_addr != nullptr)
+        shmctl(sock_set.shmid, IPC_RMID, nullptr);
+    if (sock_set.semid >= 0 && sock_set.shm_addr != nullptr)
+        semctl(sock_set.semid, 0, IPC_RMID);
     signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -353,8 +361,24 @@ void ifd_sig_alarm(int sig)
     sig_write(text);
 }
 
+namespace {
+
+// Ending on SIGTERM: the Common Area and its semaphore go with the daemon.
+void sig_term(int sig)
+{
+    if (sock_set.shmid >= 0 && sock_set.shm_addr != nullptr)
+        shmctl(sock_set.shmid, IPC_RMID, nullptr);
+    if (sock_set.semid >= 0 && sock_set.shm_addr != nullptr)
+        semctl(sock_set.semid, 0, IPC_RMID);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+} // namespace
+
 int register_sighandler()
 {
+    signal(SIGTERM, sig_term);
     for (int s : {SIGPIPE, SIGIO, SIGPROF, SIGQUIT, SIGSYS, SIGTRAP, SIGXCPU, SIGXFSZ})
         signal(s, sig_handler);
     struct sigaction sa {};
@@ -372,6 +396,9 @@ int varnix_main(int argc, char **argv)
     load_inifile();
     log_initialize();
     memset(&sock_set, 0, sizeof sock_set);
+    // Ids 0 are valid System V ids: -1 stands for none here.
+    sock_set.shmid = -1;
+    sock_set.semid = -1;
     if (parameter_check(argc, argv, sock_set.srv_addr, sizeof sock_set.srv_addr) == -1)
         return 0;
     sharemem_allocation(argc, argv, &sock_set);
@@ -381,9 +408,12 @@ int varnix_main(int argc, char **argv)
     recvbuf_initialize();
     register_sighandler();
     zek_comm_initialize();
-    if (socket_initialize(&sock_set) == -1)
+    if (socket_initialize(&sock_set) == -1) {
+        sharemem_remove(&sock_set);
         return 0;
+    }
     ifd_tolm_pipe_connection();
     socket_io(&sock_set);
+    sharemem_remove(&sock_set);
     return 0;
 }

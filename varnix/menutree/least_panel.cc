@@ -5,6 +5,7 @@
 
 #include "common/framing.h"
 #include "varnix/core/log.h"
+#include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <array>
@@ -189,6 +190,10 @@ int pnl_dec_sramsetupdata_tally(int offset, int size, const void *data)
     if (offset < 0 || size < 0 || offset + size > static_cast<int>(OPE + sizeof SRAMSetupOpeData))
         return -1;
     const auto *src = static_cast<const unsigned char *>(data);
+    if (offset < static_cast<int>(OPE) && size > 0)
+        IsSramSetupSysDataChanged = 1;
+    if (offset + size > static_cast<int>(OPE))
+        IsSramSetupOpeDataChanged = 1;
     for (int i = 0; i < size; i++) {
         unsigned o = static_cast<unsigned>(offset + i);
         if (o < OPE)

@@ -1,6 +1,9 @@
 // The root of the menu tree: unit prefixes, the banks and the top-level
 // branches of every menu subsystem.
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/filexfer.h"
+#include "varnix/core/statusreport.h"
+#include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/me_tbl.h"
 #include "varnix/menutree/swr_frame.h"
 
@@ -23,6 +26,11 @@ constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc)
 
 // A branch whose table belongs to a menu subsystem still to come.
 constexpr CmdString_t branch(const char *name) { return {name, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0}; }
+// A branch with its table.
+constexpr CmdString_t branch(const char *name, const CmdString_t *child)
+{
+    return {name, 0, 0, 0, child, nullptr, nullptr, -1, 0, 0, 0};
+}
 
 } // namespace
 
@@ -56,17 +64,17 @@ const CmdString_t Topmenu_tbl[] = {
     branch("Global Effect"),
     branch("Color Bkgd"),
     branch("Frame Memory"),
-    branch("File"),
-    branch("Panel"),
+    branch("File", File_tbl),
+    branch("Panel", Panel_tbl),
     {"TopMenu", 0, 0, 0, nullptr, nullptr, nullptr, -1, IR_PANEL, 0, 0},
     branch("Setup"),
     branch("Engineering Setup"),
-    branch("Info"),
+    {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     branch("Shotbox"),
     branch("Snapshot"),
     {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-    branch("Option"),
+    branch("Option", Option_tbl),
     {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0},
     branch("Key Frame"),
     branch("Frame Mem"),
@@ -81,7 +89,7 @@ const CmdString_t Topmenu_tbl[] = {
     branch("MACRO"),
     branch("MCRO"),
     branch("Default"),
-    branch("Register"),
+    branch("Register", Register_tbl),
     bank("M/E-1 SUB", 5, true),
     bank("M/E-2 SUB", 6, true),
     bank("M/E-3 SUB", 7, true),
