@@ -18,10 +18,22 @@ constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
 
 // An M/E row: its bank in ea, the bank subtree below; with an encoder the
 // row answers the default verb.
-constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc)
+// The bank roots carry cmd1 0x04 / cmd2 0x20 for their default recall; the
+// P/P rows have no encoder and cmd2 0. The initial read walks into the four
+// main banks only.
+constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc, bool descend = false)
 {
-    return {name,   commondata(CD_EA, ea), 0x04, 0, ME1_tbl, enc ? ktr_enc_defaultrecall : nullptr, nullptr, -1,
-            0,      IR_SWR1 | IR_SWR2,     0};
+    return {name,
+            commondata(CD_EA, ea),
+            0x04,
+            static_cast<uint16_t>(enc ? 0x20 : 0x00),
+            ME1_tbl,
+            enc ? ktr_enc_defaultrecall : nullptr,
+            nullptr,
+            -1,
+            0,
+            static_cast<uint16_t>(descend ? (IR_SWR1 | IR_SWR2) : 0),
+            0};
 }
 
 // A branch whose table belongs to a menu subsystem still to come.
@@ -55,10 +67,10 @@ const CmdString_t Topmenu_tbl[] = {
     prefix("16", 16, 0),
     prefix("32", 32, 0),
     prefix("48", 48, 0),
-    bank("M/E-1", 1, true),
-    bank("M/E-2", 2, true),
-    bank("M/E-3", 3, true),
-    bank("PGM/PST", 0, true),
+    bank("M/E-1", 1, true, true),
+    bank("M/E-2", 2, true, true),
+    bank("M/E-3", 3, true, true),
+    bank("PGM/PST", 0, true, true),
     bank("P/P", 0, false),
     branch("VQE"),
     branch("Global Effect"),
