@@ -1,33 +1,134 @@
-// Page object kinds, pop-up windows, scroll bars and key-frame regions in
-// the least form the runtime calls: each kind creates its objects from a
-// definition table, takes messages through its procedure and is destroyed
-// by a create call with a null table.
+// Page object kinds: each kind creates its objects from a page's
+// definition table, takes messages through its procedure and is emptied by
+// a create call with a null table. Also the pop-up windows and scroll bars
+// (qx2/draw) and the key-frame regions the runtime calls.
 #pragma once
+
+#include "qx2/draw/scrollbar.h"
+#include "qx2/draw/window.h"
 
 #include <SDL/SDL.h>
 #include <cstdint>
 
-// Page base frame: the title bar with the page's menu path.
+// ---- page base frame
 struct BaseDef {
-    const char *title; // shown under the path names; may be null
+    int32_t id;
+    int32_t prev_mode; // 1 previous page, 2 parent page
+    int32_t reserved[7];
+    int (*create)(int parent);
+    int (*proc)(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 };
+extern const BaseDef base_main, base_sub, base_kf_tl, base_file_main, base_file_sub;
 
-// Button array: a lamp button per row. A command path beginning "LOCAL"
-// is reported to the page as LMSG_BTNSEL; any other path is subscribed
-// while the page is up and a touch puts the toggled lamp value.
+// ---- button array
+struct ButtonEntry;
+using BtSelFn = int (*)(ButtonEntry *b);
+using BtDrwFn = int (*)(ButtonEntry *b);
+using BtTlyFn = int (*)(ButtonEntry *b, int k, const char *path, const char *value);
 struct ButtonDef {
     int32_t id; // 0 or less ends the table
-    int16_t x1, y1, x2, y2;
     const char *caption;
-    const char *command; // template, expanded with DecodeCommand
+    const char *group;
+    int32_t type;
+    int32_t x1, y1, x2, y2;
+    BtSelFn select_cb;
+    BtDrwFn draw_cb;
+    BtTlyFn tally_cb;
+    const char *command[8];
+    intptr_t knob; // 0 none, -1 column without table, 1-255 special code, else a KnobDef table
+    int32_t read_only;
+};
+struct ButtonEntry {
+    int32_t id;
+    const char *caption;
+    const char *group;
+    int32_t type;
+    int32_t x1, y1, x2, y2;
+    int32_t redraw, highlight, status, state;
+    BtSelFn select_cb;
+    BtDrwFn draw_cb;
+    BtTlyFn tally_cb;
+    char command[8][1024];
+    char argument[8][1024];
+    int32_t hash[8];
+    char tally[8][1024];
+    intptr_t knob;
+    int32_t disable[8];
+    int32_t undecided;
+    int32_t read_only;
+};
+int bt_sel_normal(ButtonEntry *b);
+int bt_drw_normal(ButtonEntry *b);
+int bt_tly_normal(ButtonEntry *b, int k, const char *path, const char *value);
+// Knob column for a knob code 1-255 (special knob selection).
+int special_knob(ButtonEntry *b);
+
+// ---- knobs
+struct KnobDef {
+    int32_t id;
+    const char *caption;
+    int32_t format; // 1, 2, 4 decimals; 16 integer; 32 time code
+    double first, second;
+    const char *command;
+    double divisor;
+};
+extern const KnobDef NB_Non[];
+
+// ---- list
+struct ListDef {
+    int32_t id, columns, rows, x, y;
+    const char *caption[12];
+    int32_t width[12];
+    int32_t group[12];
+    int32_t split, single, report_only, scroll_top, scroll_bottom, block;
 };
 
-// Vertical tab bar row, the form CreatePage reads for the remembered tab.
+// ---- tab row, column, page procedure
+struct TabDef {
+    int32_t id;
+    const char *caption;
+    uint32_t page;
+    const char *command[32];
+};
 struct ColumnDef {
     int32_t id; // 0 or less ends the table
     const char *caption;
     uint32_t page;
     const char *command;
+};
+struct PageProcDef {
+    int (*proc)(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+    int (*create)(int on);
+};
+
+// ---- status display
+struct StatusBox;
+using StDrwFn = int (*)(StatusBox *box);
+struct StatusDef {
+    int32_t id;
+    int32_t x1, y1, x2, y2;
+    StDrwFn draw;
+    const char *command[50];
+    uint32_t jump_page;
+};
+struct StatusBox {
+    int32_t id;
+    int32_t x1, y1, x2, y2;
+    StDrwFn draw;
+    char command[50][1024];
+    int32_t hash[50];
+    int32_t redraw;
+    char value[50][1024];
+    uint32_t jump_page;
+};
+struct StatusLines {
+    int32_t count;
+    const char *label[4];
+    const char *value[4];
+    int32_t invert[4];
+    int32_t grey[4];
+    int32_t bg;
+    int32_t value_left, value_right;
 };
 
 #define QX2_OBJECT_KIND(P)                                                                  \
@@ -47,35 +148,136 @@ QX2_OBJECT_KIND(DW)
 QX2_OBJECT_KIND(KP)
 #undef QX2_OBJECT_KIND
 
-int BT_GetKnobAssign();
+// Base frame calls.
+int BA_SetDefaultButton(int on);
+int BA_IsDefaultButton();
+int BA_SetPagebtn(int on);
+int BA_SetUsbAccess(int on);
+int BA_SetFtpAccess(int on);
+int BA_SetHDDAccess(int on);
+int BA_AccessDraw();
+int BA_AccessDraw_s();
+int BA_RedrawTitle();
+int BA_DrawError();
+int BA_SetRegionGrp(int group);
+int BA_RedrawMenuMacro();
+int ba_create_normal(int parent);
+int ba_proc_normal(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+int ba_create_kf_tl(int parent);
+int ba_proc_kf_tl(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+int ba_create_file(int parent);
+int ba_proc_file(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+int KF_DrawTopArea(int pressed);
+extern int GL_AllPageDisplayBtn;
+extern int GL_MenuMacro_AT_Store;
+
+// Button array calls.
 int BT_SetDisable(int id, int disable);
+int BT_SetAllDisable(int disable);
+int BT_SetCutoff(int id, int cutoff);
+int BT_SetCutoffEx(int id, int cutoff);
+int BT_GetVisible(int id);
+int BT_SetCaption(int id, const char *caption);
+int BT_SetGroup(int id, const char *group);
+int BT_SetType(int id, int type);
+int BT_SetPosition(int id, int x1, int y1, int x2, int y2);
+int BT_SetStatus(int id, int status);
+int BT_GetStatus(int id);
+int BT_GetOnOff(int id);
+int BT_SetKnob(int id, intptr_t knob);
+int BT_GetKnobAssign();
+int BT_SetKnobAssign(int id);
+int BT_SetCommand(int id, int index, const char *tmpl);
+int BT_SetCommand_NoRemove(int id, int index, const char *tmpl);
+int BT_SetCommand_NoAdd(int id, int index, const char *tmpl);
+int BT_UndecidedRequest(const char *line, int mark);
+const ButtonEntry *BT_Find(int id);
 // Lamp state of a button of the page (-1 when no button has the id).
 int BT_GetLamp(int id);
 
+// Knob calls.
+int NB_Create_NoAdd(const KnobDef *table, const char *title);
+int NB_CreateBlank();
+int NB_PushTable(const KnobDef *row);
+int NB_PopTable();
+int NB_PushTable2(const KnobDef *row);
+int NB_PopTable2(const KnobDef *row);
+int NB_SetCommand(int id, const char *tmpl);
+int NB_SetCommand_NoAdd(int id, const char *tmpl);
+int NB_SetVar(int id, double v);
+int NB_SetDispVar(int id, double v);
+int NB_SetStrVar(int id, const char *text);
+int NB_InvalidVar(int id);
+int NB_SetMinMax(int id, double first, double second);
+int NB_AddMinMax(int id, double a, double b);
+int NB_SetCaption(int id, const char *caption);
+int NB_GetLayer();
+const char *NB_GetTitle();
+int NB_GetKnob_info(const char *caption, char *path, double *value, int size);
+int NB_SendValue2(int id, double v);
+// The shown value of a knob (for tests and pages); 0 when no knob has the id.
+double NB_GetVar(int id);
+extern int GL_MM_Knob_Protcol;
+
+// List calls.
 int LS_SetData(int list, int column, int row, const char *text);
 const char *LS_GetData(int list, int column, int row);
+int LS_GetNData(int list);
+int LS_SetNData(int list, int n);
+int LS_SetNowLine(int list, int row);
+int LS_GetNowLine(int list);
+int LS_SetTopLine(int list, int top);
+int LS_GetTopLine(int list);
+int LS_RedrawData(int list);
+int LS_ClearData(int list);
+int LS_SetSplit(int list, int split);
+int LS_SetSplitSel(int list, int column);
+int LS_GetSplitSel(int list);
+int LS_IsSelected(int list, int row);
+int LS_GetSelected(int list);
+int LS_SetSelected(int list, int row, int value);
+int LS_ChangeSelByStr(int list, const char *text);
+int LS_SetFromN(int list, int from, int n, int mode);
+int LS_SetStatus(int list, int column, int row, int status);
+int LS_SetHStatus(int list, int row, int status);
+int LS_SetVStatus(int list, int column, int status);
+int LS_HeaderDisable(int list, int column, int disabled);
+int LS_SetHeadStr(int list, int column, const char *text);
+int LS_SetGrouplin(int list, int column, int size);
+int LS_GetMS(int list);
+int LS_GetALL(int list);
+int LS_SetMS(int list, int on);
+int LS_SetALL(int list, int on);
 int LS_ConvPosForWheel(int16_t *x, int16_t *y, int button);
 int DW_ConvPosForWheel(int16_t *x, int16_t *y, int button);
 int KP_ConvPosForWheel(int16_t *x, int16_t *y, int button);
 
-// Pop-up windows: 4 message box (OK), 5 question box (Yes, No), 7 progress.
-int CreateWindow(int kind, const char *title, int icon, const char *text, void (*on_ok)(intptr_t), intptr_t arg);
-int CloseWindow();
-int GetWindow();
-int WindowProc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
-int ProgBox_RedrawProgress(const char *text, int percent);
+// Tab row and column.
+int HF_SetDisplay(int id, int display);
+int VF_SetDisplay(int id, int display);
 
-int SB_IgnoreRedraw(int flag);
-int CloseScrollBarAll();
-int ScrollBarProc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
-
-int BA_RedrawTitle();
-int BA_SetHDDAccess(int on);
-int BA_SetUsbAccess(int on);
-int BA_SetFtpAccess(int on);
-int BA_AccessDraw();
-int BA_AccessDraw_s();
-int GL_ST_area_update_draw(int arg);
+// Status display.
+int GL_ST_area_update_draw(int n);
+int is_tally(const StatusBox *box);
+void st_drw_background_areaname(StatusBox *box, int highlight, const char *caption);
+void st_drw_areaname_strings(StatusBox *box, const char *caption);
+void st_drw_recoats_grayout(StatusBox *box, int use_bg);
+void st_drw_recoats_grayout_under_strings(StatusBox *box, int use_bg);
+void st_drw_update_status(StatusBox *box);
+void st_drw_under_strings(StatusBox *box, const char *text, int invert);
+void st_drw_status_strings_wide(StatusBox *box, const char *text, int invert);
+void st_drw_center_image_square(StatusBox *box, const char *text, int invert);
+void st_drw_bmpimage_strings(StatusBox *box, SDL_Surface *picture, const char *text);
+void st_drw_status_strings(StatusBox *box, StatusLines *lines);
+void st_drw_status_values(StatusBox *box, StatusLines *lines);
+void st_drw_status_values_keyAssign(StatusBox *box, StatusLines *lines);
+void st_drw_center_image_wipe_position(StatusBox *box, int h, int v);
+void st_drw_center_image_effect_mainmask_box(StatusBox *box, int use_bg, double top, double left, double right,
+                                             double bottom);
+extern int bgcen, inven, gryen, s_font, bgc_red, bgc_green, bgc_blue, gry_rat, dbpost_x, dbpost_y;
+extern int StatusRefModule;
+extern int GL_FillSourceAssignMode;
+extern char st_val_data_backup[16][6];
 
 // Key-frame regions.
 extern const uint8_t RegionCodeTable[64];
@@ -88,3 +290,6 @@ int KF_SetRegionDisplay(int index, int state);
 int KF_SetRegionPriority(int position, int region);
 int KF_GetRegionDisplay(int index);
 int KF_GetRegionPriority(int position);
+
+// Back to the state at program start (tests).
+void Objects_Reset();

@@ -7,6 +7,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
+#include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/text.h"
 
@@ -279,10 +280,13 @@ void list_draw(PaneNode *p)
         m = 11;
     else if (p->kind == PANE_DIRECTORY)
         m = 56;
+    else if (p->kind == PANE_REGION || p->kind == PANE_RTRLVL)
+        m = RegionPane_FrameMargin(p);
     TDL_FillRectAS(x + 9, y + 9, x + w + 9, y + h + 9, 0, 140);
     TDL_FillRectS(x, y, x + w, y + h, 0x6E7E7B);
     TDL_FillRectS(x + 10, y + 10, x + w - 11, y + h - m, kWell);
     bevel(x, y, w, h, 0xBEBEBE, 0x919696, 0xBEBEBE, 0x919696, 0x1E1E1E, 0x3C4141, 0x1E1E1E, 0x3C4141);
+    RegionPane_DrawLabels(p);
     if (p->kind == PANE_DIRECTORY) {
         char t[32];
         std::snprintf(t, sizeof t, "Page:%d/%d", p->f[D_PAGE], p->f[D_PAGES]);
@@ -356,6 +360,8 @@ void quit_pane(PaneNode *p)
         case PANE_SELECT: owned = &Button_Select; break;
         case PANE_POPUP: owned = &Button_Popup; break;
         case PANE_COLOR: owned = &Button_Color; break;
+        case PANE_REGION:
+        case PANE_RTRLVL: RegionPane_Free(p); break;
         default: break;
         }
         if (owned && *owned == p->buttons) {
@@ -390,6 +396,10 @@ void kind_routine(PaneNode *p, int msg, intptr_t ax, intptr_t bx)
             progress_prog_draw(p);
         if (p->quit != 0)
             quit_pane(p);
+        return;
+    }
+    if (p->kind == PANE_REGION || p->kind == PANE_RTRLVL) {
+        RegionPane_Routine(p, msg, ax, bx);
         return;
     }
     if (msg == MSG_TOUCHDOWN) {

@@ -133,7 +133,7 @@ const PicDef kPics[] = {
     {"PULLDOWN_BACK_dis", 80, 36, 0x3A3A3A, false, 3}, {"PULLDOWN_BACK_off", 80, 36, 0x46506E, false, 3},
     {"PULLDOWN_BACK_on", 80, 36, 0x32384E, true, 3}, {"PULLDOWN_NEXT_dis", 80, 36, 0x3A3A3A, false, 4},
     {"PULLDOWN_NEXT_off", 80, 36, 0x46506E, false, 4}, {"PULLDOWN_NEXT_on", 80, 36, 0x32384E, true, 4},
-    {"10K_key_off", 70, 50, 0x46506E, false, 0}, {"10K_key_on", 70, 50, 0x32384E, true, 0},
+    {"10K_key_off", 50, 50, 0x46506E, false, 0}, {"10K_key_on", 50, 50, 0x32384E, true, 0},
 };
 
 } // namespace

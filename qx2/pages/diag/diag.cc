@@ -73,7 +73,4 @@ int SelfDiag_Refresh_All()
     SendMessage(0x10000021, 0, 0, 0, 0);
     return 0;
 }
-int Debug_Create() { return 0; }
-int Debug_Proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 int ServicePage_IsHidden(uint32_t) { return 0; }
-int GetMenuDetailInfo() { return 0; }

@@ -2,6 +2,9 @@
 // runtime calls.
 #pragma once
 
+#include "qx2/runtime/debugpage.h"
+#include "qx2/runtime/version.h"
+
 #include <cstdint>
 
 extern int GL_EDIT_CORSOR, GL_EDIT_DISP;
@@ -21,7 +24,4 @@ int SelfDiag_GetStatusDat_SWR(const char *name);
 int SelfDiag_GetStatusDat_VQE(const char *name);
 int SelfDiag_GetStatusDat_PNL(int n);
 int SelfDiag_Refresh_All();
-int Debug_Create();
-int Debug_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 int ServicePage_IsHidden(uint32_t id);
-int GetMenuDetailInfo();

@@ -75,3 +75,8 @@ int Register_DeathCommand()
         Net_SendCommandFormat("remove Snapshot@Snapshot@Clip Event@%s@List", kClipRegions[i]);
     return 0;
 }
+
+// Without the favourites store every slot of the group is free; storing
+// sends nothing until the shortcut list exists.
+int add_faverite_set_data_area() { return 15; }
+int add_favorite_put_shortcut_set() { return 0; }

@@ -16,3 +16,7 @@ int Register_InitCommand();
 int Register_InitCommand_MP2();
 int Register_InitCommand_FmemV6();
 int Register_DeathCommand();
+// Favourites of the user top menu: free shortcut slots of the current
+// group (15 slots) and storing the page shown as a shortcut.
+int add_faverite_set_data_area();
+int add_favorite_put_shortcut_set();

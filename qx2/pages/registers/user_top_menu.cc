@@ -1,19 +1,19 @@
-// The Home page in its least form: the title bar and one lamp button for
+// The Home page in its least form: the base frame and one lamp button for
 // the memory-card auto scan setting of the operation setup data.
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
 
 namespace {
 
-const BaseDef ba_home = {"Top Menu List"};
 const ButtonDef bt_home[] = {
-    {1, 175, 105, 260, 151, "USB\nScan", "Info@Operation Setup Data@Usb Auto Scan"},
-    {0, 0, 0, 0, 0, nullptr, nullptr},
+    {1, "USB\nScan", nullptr, 1, 175, 105, 259, 170, nullptr, nullptr, nullptr,
+     {"Info@Operation Setup Data@Usb Auto Scan"}, 0, 0},
+    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
 };
 
 } // namespace
 
 PageTable PageTableRows[] = {
-    {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &ba_home, 0}, {OBJ_BT, bt_home, 0}}, 0},
+    {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_home, 0}}, 0},
     {0xFFFFFFFF, {}, {}, 0},
 };

@@ -1,0 +1,311 @@
+// Tab row along the bottom, top-menu column at the left and the page
+// procedure slot that hands every message to the page's own code.
+#include "qx2/objects/objects.h"
+
+#include "qx2/draw/gfx.h"
+#include "qx2/draw/tdl.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/page.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct TabEntry {
+    int32_t id;
+    const char *caption;
+    uint32_t page;
+    char path[32][1024];
+    char value[32][1024];
+    int32_t lamp[32];
+    int32_t redraw, display;
+};
+TabEntry HF[9];
+int HFSelect = 0, Small = 0;
+
+struct ColumnEntry {
+    int32_t id;
+    const char *caption;
+    uint32_t *page;
+    char path[1024];
+    char value[1024];
+    int32_t lamp, redraw, display;
+};
+ColumnEntry VF[16];
+int VFSelect = 0, VFLayer = 0;
+uint32_t VFPage[7];
+
+const PageProcDef *Proc = nullptr;
+
+void split_template(const char *tmpl, char *path, char *value)
+{
+    char buf[1024];
+    ktr_strncpy(buf, tmpl, sizeof buf);
+    char *v = FindVarPointer(buf);
+    ktr_strncpy(value, v, 1024);
+    if (v > buf && v[-1] == '#')
+        v[-1] = 0;
+    DecodeCommand(path, buf, 1024);
+}
+
+void draw_tab(TabEntry &t)
+{
+    int x = 86 * t.id + 14, y = Small ? 556 : 531;
+    if (!t.display) {
+        TDL_PutS(x, y, GFX_Get(Small ? "HFS_blank" : "HF_blank"));
+    } else {
+        bool sel = t.id == HFSelect;
+        TDL_PutS(x, y, GFX_Get(Small ? (sel ? "HFS_on" : "HFS_off") : (sel ? "HF_on" : "HF_off")));
+        TDL_SymbolS(x + 8, y + 8, t.caption ? t.caption : "", 3, sel ? 0x000000 : 0xFFFFFF);
+        bool lamp = false;
+        for (int k = 0; k < 32; k++)
+            lamp = lamp || t.lamp[k];
+        if (lamp) {
+            TDL_LineHS(x + 8, 584, 70, 0xE48B1B);
+            TDL_LineHS(x + 8, 585, 70, 0xC86E05);
+            TDL_LineHS(x + 8, 586, 70, 0xE48B1B);
+        }
+    }
+    TDL_UpdateRect(x, y, x + 85, 599);
+    t.redraw = 0;
+}
+
+void draw_entry(ColumnEntry &e)
+{
+    int y = 65 * e.id + 8;
+    if (!e.display) {
+        TDL_PutS(3, y, GFX_Get("VF_blank"));
+    } else {
+        bool sel = e.id == VFSelect;
+        TDL_PutS(3, y, GFX_Get(sel ? "VF_on" : "VF_off"));
+        const char *cap = e.caption ? e.caption : "";
+        if (e.id == 1 && !std::strcmp(cap, "Ch1 - Ch4") && GL_VqeModel[0] == 5)
+            cap = "Ch1 - Ch2";
+        TDL_SymbolS(11, y + 8, cap, 3, sel ? 0x000000 : 0xFFFFFF);
+        if (e.lamp) {
+            TDL_LineHS(11, y + 53, 77, 0xE48B1B);
+            TDL_LineHS(11, y + 54, 77, 0xC86E05);
+            TDL_LineHS(11, y + 55, 77, 0xE48B1B);
+        }
+    }
+    TDL_UpdateRect(3, y, 93, 528 < y + 64 ? 528 : y + 64);
+    e.redraw = 0;
+}
+
+} // namespace
+
+int HF_Create(const void *def, intptr_t select)
+{
+    const auto *t = static_cast<const TabDef *>(def);
+    if (!t) {
+        for (int i = 0; i < 8 && HF[i].id > 0; i++)
+            for (int k = 0; k < 32; k++)
+                if (HF[i].path[k][0])
+                    Net_SendCommandFormat("remove %s", HF[i].path[k]);
+        HF[0].id = -1;
+        return 1;
+    }
+    int n = 0;
+    for (; t->id > 0; t++) {
+        if (n == 8) {
+            Log_Output(9, 3, "Buffer overflow for HF Objects!!\n");
+            break;
+        }
+        TabEntry &e = HF[n++];
+        e.id = t->id;
+        e.caption = t->caption;
+        e.page = t->page;
+        AddPageOffset(&e.page);
+        for (int k = 0; k < 32; k++) {
+            e.lamp[k] = 0;
+            if (t->command[k]) {
+                split_template(t->command[k], e.path[k], e.value[k]);
+                Net_SendCommandFormat("add %s", e.path[k]);
+            } else {
+                e.path[k][0] = e.value[k][0] = 0;
+            }
+        }
+        e.redraw = e.display = 1;
+    }
+    HF[n].id = -1;
+    HFSelect = static_cast<int>(select);
+    Small = GL_NowTree && GL_NowTree[1] && !std::strcmp(GL_NowTree[1], "Time Line");
+    for (int p = 1; p <= 7; p++)
+        TDL_PutS(86 * p + 14, Small ? 556 : 531, GFX_Get(Small ? "HFS_blank" : "HF_blank"));
+    for (int i = 0; i < n; i++)
+        if (HF[i].id >= 1 && HF[i].id <= 7)
+            draw_tab(HF[i]);
+    return 0;
+}
+
+int HF_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    if (msg == MSG_TICK) {
+        for (int i = 0; i < 8 && HF[i].id > 0; i++)
+            if (HF[i].redraw && HF[i].id <= 7)
+                draw_tab(HF[i]);
+    } else if (msg == MSG_TOUCHDOWN) {
+        int x = static_cast<int>(ax), y = static_cast<int>(bx);
+        if (BA_IsDefaultButton() || x < 100 || x > 700 || y < 531 || y > 595)
+            return 0;
+        int id = (x - 100) / 86 + 1;
+        id = id > 7 ? 7 : id;
+        for (int i = 0; i < 8 && HF[i].id > 0; i++)
+            if (HF[i].id == id && HF[i].display) {
+                GL_CreatePage = HF[i].page;
+                break;
+            }
+    } else if (msg == MSG_COMMAND && ax && bx) {
+        for (int i = 0; i < 8 && HF[i].id > 0; i++)
+            for (int k = 0; k < 32; k++)
+                if (HF[i].path[k][0] && !std::strcmp(HF[i].path[k], MsgText(ax))) {
+                    HF[i].lamp[k] = !std::strcmp(MsgText(bx), HF[i].value[k]);
+                    HF[i].redraw = 1;
+                }
+    }
+    return 0;
+}
+
+int HF_SetDisplay(int id, int display)
+{
+    for (int i = 0; i < 8 && HF[i].id > 0; i++)
+        if (HF[i].id == id) {
+            HF[i].display = display;
+            HF[i].redraw = 1;
+        }
+    return 0;
+}
+
+int VF_Create(const void *def, intptr_t select)
+{
+    auto *t = const_cast<ColumnDef *>(static_cast<const ColumnDef *>(def));
+    if (!t) {
+        for (int i = 0; i < 15 && VF[i].id > 0; i++)
+            if (VF[i].path[0])
+                Net_SendCommandFormat("put %s#false", VF[i].path);
+        for (auto &e : VF)
+            e.id = 0;
+        VF[0].id = -1;
+        std::memset(VFPage, 0, sizeof VFPage);
+        return 1;
+    }
+    for (auto &e : VF)
+        e.id = 0;
+    int n = 0;
+    for (; t->id > 0; t++) {
+        if (n == 15) {
+            Log_Output(9, 2, "Buffer overflow for VF Objects!!");
+            break;
+        }
+        ColumnEntry &e = VF[n++];
+        e.id = t->id;
+        e.caption = t->caption;
+        e.page = &t->page;
+        if (e.id == select)
+            t->page = GL_NowPage & 0xFFFF0000;
+        e.path[0] = e.value[0] = 0;
+        if (t->command) {
+            split_template(t->command, e.path, e.value);
+            Net_SendCommandFormat("put %s#true", e.path);
+        }
+        e.lamp = 0;
+        e.redraw = e.display = 1;
+    }
+    VF[n].id = -1;
+    VFSelect = static_cast<int>(select);
+    VFLayer = (static_cast<int>(select) >> 4) & 0xF;
+    for (int p = 1; p <= 7; p++)
+        TDL_PutS(3, 65 * p + 8, GFX_Get("VF_blank"));
+    int k = 0;
+    std::memset(VFPage, 0, sizeof VFPage);
+    for (int i = 0; i < n && k < 7; i++)
+        if (((VF[i].id >> 4) & 0xF) == VFLayer) {
+            VFPage[k++] = *VF[i].page;
+            if (VF[i].id >= 1 && VF[i].id <= 7)
+                draw_entry(VF[i]);
+        }
+    return 0;
+}
+
+int VF_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    if (msg == MSG_TICK) {
+        for (int i = 0; i < 15 && VF[i].id > 0; i++)
+            if (VF[i].redraw && VF[i].id <= 7)
+                draw_entry(VF[i]);
+    } else if (msg == MSG_TOUCHDOWN) {
+        int x = static_cast<int>(ax), y = static_cast<int>(bx);
+        if (x < 3 || x > 93 || y < 73 || y > 527)
+            return 0;
+        int id = (y - 73) / 65 + 1;
+        id = id > 7 ? 7 : id;
+        int idx = -1;
+        for (int i = 0; i < 15 && VF[i].id > 0; i++)
+            if (VF[i].id == id)
+                idx = i;
+        if (idx < 0 || idx > 6)
+            return 0;
+        uint32_t page = VFPage[idx];
+        if (BA_IsDefaultButton())
+            if (PageTable *row = SearchPageTable(page)) {
+                Net_SendCommandFormat("default %s@%s", row->path[0] ? row->path[0] : "", row->path[1] ? row->path[1] : "");
+                if ((page & 0xF0FF0000) == 0x10640000 && (BT_GetKnobAssign() == 33 || BT_GetKnobAssign() == 34))
+                    BT_SetKnobAssign(-1);
+            }
+        if (page && VF[idx].display) {
+            if (SYS_RefSwrType == 256 && (idx == 2 || idx == 3) && (page >> 28) == 1 && ((page >> 16) & 0xF) == 2)
+                page = (page & ~0xF0000u) | 0x10000u;
+            GL_CreatePage = page;
+        }
+    } else if (msg == MSG_COMMAND && ax && bx) {
+        const char *path = MsgText(ax);
+        bool all = !std::strcmp(path, "Engineering Setup@Switcher@Config@M/E Output Assign@List") ||
+                   !std::strcmp(path, "Engineering Setup@Switcher@Config@PGM Config@List");
+        for (int i = 0; i < 15 && VF[i].id > 0; i++) {
+            if (VF[i].path[0] && !std::strcmp(VF[i].path, path)) {
+                VF[i].lamp = !std::strcmp(MsgText(bx), VF[i].value);
+                VF[i].redraw = 1;
+            }
+            if (all)
+                VF[i].redraw = 1;
+        }
+    }
+    return 0;
+}
+
+int VF_SetDisplay(int id, int display)
+{
+    for (int i = 0; i < 15 && VF[i].id > 0; i++)
+        if (VF[i].id == id) {
+            VF[i].display = display;
+            VF[i].redraw = 1;
+        }
+    return 0;
+}
+
+int PC_Create(const void *def, intptr_t)
+{
+    if (def) {
+        Proc = static_cast<const PageProcDef *>(def);
+        if (Proc->create)
+            Proc->create(1);
+        return 0;
+    }
+    if (Proc && Proc->create)
+        Proc->create(0);
+    Proc = nullptr;
+    return 1;
+}
+
+int PC_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
+{
+    if (Proc && Proc->proc)
+        Proc->proc(msg, ax, bx, cx, dx);
+    return 0;
+}

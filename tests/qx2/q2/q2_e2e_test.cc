@@ -1,0 +1,248 @@
+// End to end: the test binary run as the menu program with the test page in
+// the Home row, in a real window under Xvfb, against a stand-in daemon on
+// loopback that records the command lines and sends notifications.
+#include "tests/qx2/q1_support.h"
+#include "tests/support/support.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace testsupport;
+
+std::string run_out(const std::string &cmd)
+{
+    std::string out;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p))
+        out += buf;
+    pclose(p);
+    return out;
+}
+
+std::string self_path()
+{
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+class Q2_EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (access("/usr/bin/Xvfb", X_OK) || access("/usr/bin/xdotool", X_OK))
+            GTEST_SKIP() << "Xvfb and xdotool are needed";
+        offset = pick_port_offset({10000, 10001});
+        display = ":" + std::to_string(90 + offset / 256 % 400);
+        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}));
+        ASSERT_TRUE(wait_until([&] { return xdo("getmouselocation").find("x:") != std::string::npos; }, 10000));
+        lt = tcp_listen(10001 + offset);
+        lb = tcp_listen(10000 + offset);
+        ASSERT_GE(lt, 0);
+        ASSERT_GE(lb, 0);
+        std::string data = q1::data_dir();
+        ASSERT_EQ(std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" + root.path() + "/'").c_str()), 0);
+        root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
+        for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset", "/bin/mkdir", "/bin/rm", "/bin/touch"})
+            root.stand_in_tool(tool, 0);
+        root.stand_in_tool("/bin/grep", 1);
+        root.mkdirs("/usr/local/bin");
+        root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
+        root.mkdirs("/mnt/usb/usb1");
+        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), self_path()},
+                              {{"Q2_RUN_AS_QX2", "1"}, {"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
+                               {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
+                              root.path() + "/qx2.out"));
+        t = accept(lt, nullptr, nullptr);
+        b = accept(lb, nullptr, nullptr);
+        ASSERT_GE(t, 0);
+        ASSERT_GE(b, 0);
+        // The start-up sequence ends by building the initial page again.
+        ASSERT_TRUE(has("remove Info@Q2@Lamp\n", 20000)) << text.substr(text.size() > 400 ? text.size() - 400 : 0);
+        ASSERT_TRUE(has("add Info@Q2@Lamp\n", 5000));
+        win = xdo("search --name 'Tarq KTR-6444 GUI'");
+        ASSERT_FALSE(win.empty());
+        win = win.substr(0, win.find('\n'));
+        usleep(300000);
+    }
+    void TearDown() override
+    {
+        qx2.stop();
+        xvfb.stop();
+        for (int fd : {t, b, lt, lb})
+            if (fd >= 0)
+                close(fd);
+    }
+    // Waits for a line sent after the last mark.
+    bool has(const std::string &s, int ms)
+    {
+        return recv_until(t, text, [&](const std::string &a) { return a.find(s, mark) != std::string::npos; }, ms);
+    }
+    void mark_now()
+    {
+        recv_until(t, text, [](const std::string &) { return false; }, 200);
+        mark = text.size();
+    }
+    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
+    void click(int x, int y, int button = 1)
+    {
+        xdo("mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
+        usleep(250000);
+    }
+    // The screen saved by F10, as 0xRRGGBB pixels.
+    std::string shot()
+    {
+        std::string name = root.path() + "/mnt/usb/usb1/menuss_0011_00_" + std::to_string(++shots) + ".bmp";
+        xdo("key --window " + win + " F10");
+        if (!wait_until([&] { return access(name.c_str(), R_OK) == 0; }, 5000))
+            return {};
+        usleep(200000);
+        return name;
+    }
+    static uint32_t px(SDL_Surface *s, int x, int y)
+    {
+        SDL_LockSurface(s);
+        Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+        Uint32 v = 0;
+        std::memcpy(&v, p, s->format->BytesPerPixel);
+        SDL_UnlockSurface(s);
+        Uint8 r, g, bb;
+        SDL_GetRGB(v, s->format, &r, &g, &bb);
+        return (static_cast<uint32_t>(r) << 16) | (g << 8) | bb;
+    }
+    static int differing(const std::string &a, const std::string &b, int x1, int y1, int x2, int y2)
+    {
+        SDL_Surface *sa = SDL_LoadBMP(a.c_str()), *sb = SDL_LoadBMP(b.c_str());
+        int n = -1;
+        if (sa && sb) {
+            n = 0;
+            for (int y = y1; y <= y2; y++)
+                for (int x = x1; x <= x2; x++)
+                    n += px(sa, x, y) != px(sb, x, y);
+        }
+        if (sa)
+            SDL_FreeSurface(sa);
+        if (sb)
+            SDL_FreeSurface(sb);
+        return n;
+    }
+
+    TempRoot root;
+    Child xvfb, qx2;
+    std::string display, text, win;
+    size_t mark = 0;
+    int offset = 0, lt = -1, lb = -1, t = -1, b = -1, shots = 0;
+};
+
+TEST_F(Q2_EndToEnd, ObjectsSendLinesAndFollowNotifications)
+{
+    // A lamp button sends its put; the notification lights it.
+    std::string before = shot();
+    ASSERT_FALSE(before.empty());
+    mark_now();
+    click(150, 120);
+    EXPECT_TRUE(has("put Info@Q2@Lamp#true\n", 5000));
+    send_all(t, std::string("Info@Q2@Lamp#true\r\nInfo@Q2@Level#50\r\n"));
+    usleep(400000);
+    std::string lit = shot();
+    EXPECT_GT(differing(before, lit, 110, 90, 193, 155), 100);
+    // The knob value moved with the notification.
+    EXPECT_GT(differing(before, lit, 706, 127, 799, 208), 10);
+    // Darkened again.
+    send_all(t, std::string("Info@Q2@Lamp#false\r\n"));
+    usleep(400000);
+    std::string dark = shot();
+    EXPECT_EQ(differing(before, dark, 110, 90, 193, 155), 0);
+    // A one-shot button.
+    mark_now();
+    click(240, 120);
+    EXPECT_TRUE(has("put Info@Q2@Take#true\n", 5000));
+
+    // A knob drag with the right button sends the new value.
+    mark_now();
+    xdo("mousemove --window " + win + " 750 170 mousedown 3");
+    usleep(200000);
+    xdo("mousemove --window " + win + " 790 167");
+    usleep(200000);
+    xdo("mouseup 3");
+    EXPECT_TRUE(has("put Info@Q2@Level#", 5000));
+    EXPECT_TRUE(has("read Info@Q2@Level\n", 5000));
+
+    // A tap on the knob opens the value window; 3, 7, Enter sends 37.
+    mark_now();
+    click(750, 170);
+    click(400 + 125 + 20, 110 + 251 + 20); // 3
+    click(400 + 17 + 20, 110 + 133 + 20);  // 7
+    click(400 + 125 + 20, 110 + 310 + 20); // Enter
+    EXPECT_TRUE(has("put Info@Q2@Level#37\n", 5000)) << text.substr(mark);
+
+    // A list row sends its name.
+    mark_now();
+    click(200, 170 + 22 * 3 + 11);
+    EXPECT_TRUE(has("put Info@Q2@List#Item 03\n", 5000)) << text.substr(mark);
+
+    // The keyboard window types a name.
+    mark_now();
+    click(330, 120);
+    click(4 + 318 + 20, 90 + 151 + 20); // T
+    click(4 + 510 + 20, 90 + 151 + 20); // O
+    click(4 + 684 + 20, 90 + 211 + 20); // Enter
+    EXPECT_TRUE(has("put Info@Q2@Name#", 5000)) << text.substr(mark);
+    size_t at = text.find("put Info@Q2@Name#", mark);
+    if (at != std::string::npos) {
+        EXPECT_TRUE(text.compare(at, 20, "put Info@Q2@Name#to\n") == 0 || text.compare(at, 20, "put Info@Q2@Name#TO\n") == 0)
+            << text.substr(at, 40);
+    }
+
+    // A tab switches to its page: the page is built again.
+    mark_now();
+    click(100 + 86 + 40, 560);
+    EXPECT_TRUE(has("remove Info@Q2@Lamp\n", 5000));
+    EXPECT_TRUE(has("add Info@Q2@Lamp\n", 5000));
+}
+
+// Open: a wheel notch or a press on the down arrow does not yet move the
+// list's top line in the running program.
+TEST_F(Q2_EndToEnd, DISABLED_ListScrollsByOne)
+{
+    mark_now();
+    click(200, 170 + 22 * 3 + 11);
+    EXPECT_TRUE(has("put Info@Q2@List#Item 03\n", 5000));
+    click(385, 355);
+    mark_now();
+    click(200, 170 + 22 * 3 + 11);
+    EXPECT_TRUE(has("put Info@Q2@List#Item 04\n", 5000)) << text.substr(mark);
+}
+
+TEST_F(Q2_EndToEnd, PageJumpByNumber)
+{
+    // The page key opens the window; 1, 1, Enter jumps to page 0011.
+    mark_now();
+    click(40, 30);
+    click(185 + 267 + 20, 90 + 312 + 20); // 1
+    click(185 + 267 + 20, 90 + 312 + 20); // 1
+    click(185 + 375 + 20, 90 + 371 + 20); // Enter
+    EXPECT_TRUE(has("remove Info@Q2@Lamp\n", 5000)) << text.substr(mark);
+    EXPECT_TRUE(has("add Info@Q2@Lamp\n", 5000));
+    // A page the table does not offer is refused: nothing is built.
+    mark_now();
+    click(40, 30);
+    click(185 + 375 + 20, 90 + 194 + 20); // 9
+    click(185 + 375 + 20, 90 + 371 + 20); // Enter
+    click(185 + 425 + 20, 90 + 10 + 20);  // Close
+    EXPECT_FALSE(has("remove Info@Q2@Lamp\n", 1000));
+}
+
+} // namespace

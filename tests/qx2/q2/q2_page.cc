@@ -1,0 +1,114 @@
+// The test page, and the test binary's way to run as the menu program with
+// it: started with Q2_RUN_AS_QX2 set, the binary puts the test page in the
+// Home row and runs the program's main instead of the tests.
+#include "tests/qx2/q2/q2_page.h"
+
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/page.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void name_entered(const char *text) { Net_SendCommandFormat("put Info@Q2@Name#%s", text); }
+
+int name_button(ButtonEntry *)
+{
+    CreateWindow(3, "Name", "", reinterpret_cast<const void *>(&name_entered), 8, 0);
+    return 0;
+}
+
+const ButtonDef kButtons[] = {
+    {1, "Lamp", nullptr, 1, 110, 90, 193, 155, nullptr, nullptr, nullptr, {"Info@Q2@Lamp"}, 0, 0},
+    {2, "Take", nullptr, 4, 200, 90, 283, 155, nullptr, nullptr, nullptr, {"Info@Q2@Take"}, 0, 0},
+    {3, "Name", nullptr, 0, 290, 90, 373, 155, name_button, nullptr, nullptr, {"LOCAL"}, 0, 0},
+    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+};
+
+const KnobDef kKnobs[] = {
+    {1, "Level", 16, 0, 100, "Info@Q2@Level", 1},
+    {2, "Gain", 1, -10, 10, "Info@Q2@Gain", 1},
+    {3, "Time", 32, 0, 900, "Info@Q2@Time", 1},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+const ListDef kList[] = {
+    {1, 2, 8, 110, 170, {"No.", "Name"}, {60, 200}, {}, 0, 1, 0, 170, 368, 0},
+    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+};
+
+const TabDef kTabs[] = {
+    {1, "Main", 0x00110000, {}},
+    {2, "Other", 0x00110000, {}},
+    {0, nullptr, 0, {}},
+};
+
+int page_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    if (msg == LMSG_LISTSEL && ax == 1)
+        Net_SendCommandFormat("put Info@Q2@List#%s", LS_GetData(1, 1, static_cast<int>(bx)));
+    return 0;
+}
+
+// The list keeps pointers to its texts: they live here.
+char Numbers[30][8], Names[30][16];
+
+int page_create(int on)
+{
+    if (!on)
+        return 0;
+    for (int r = 0; r < 30; r++) {
+        std::snprintf(Numbers[r], sizeof Numbers[r], "%d", r + 1);
+        std::snprintf(Names[r], sizeof Names[r], "Item %02d", r + 1);
+        LS_SetData(1, 0, r, Numbers[r]);
+        LS_SetData(1, 1, r, Names[r]);
+    }
+    LS_SetNData(1, 30);
+    LS_RedrawData(1);
+    return 0;
+}
+
+const PageProcDef kProc = {page_proc, page_create};
+
+PageTable Saved;
+bool Installed = false;
+
+__attribute__((constructor)) void run_as_qx2(int argc, char **argv, char **)
+{
+    if (!std::getenv("Q2_RUN_AS_QX2"))
+        return;
+    q2::install_test_page();
+    std::exit(qx2_main(argc, argv));
+}
+
+} // namespace
+
+namespace q2 {
+
+void install_test_page()
+{
+    PageTable &home = PageTableRows[0];
+    if (!Installed)
+        Saved = home;
+    Installed = true;
+    home.slots[0] = {OBJ_BA, &base_main, 0};
+    home.slots[1] = {OBJ_BT, kButtons, 0};
+    home.slots[2] = {OBJ_NB, kKnobs, reinterpret_cast<intptr_t>("Test")};
+    home.slots[3] = {OBJ_LS, kList, 0};
+    home.slots[4] = {OBJ_HF, kTabs, 1};
+    home.slots[5] = {OBJ_PC, &kProc, 0};
+    home.slots[6] = {0, nullptr, 0};
+}
+
+void restore_home_page()
+{
+    if (Installed)
+        PageTableRows[0] = Saved;
+    Installed = false;
+}
+
+} // namespace q2
