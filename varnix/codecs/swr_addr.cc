@@ -44,6 +44,7 @@ constexpr ShapeDef NONE{nullptr, 0, false};
 // nothing in the mirror).
 constexpr ShapeDef SH_videoformat{ktr_dec_videoformat, 7, false};
 constexpr ShapeDef SH_meconfig{ktr_dec_meconfig, 8 * 4, false};
+constexpr ShapeDef SH_screenformat{ktr_dec_screenformat, 8 * 4, false};
 constexpr ShapeDef SH_remoteassign{ktr_dec_remoteassign, 5 * 4, false};
 constexpr ShapeDef SH_auxcontrol{ktr_dec_auxcontrol, 5 * 196, false};
 constexpr ShapeDef SH_wipesoftedge{ktr_dec_wipesoftedgedefault, 8 * 5, false};
@@ -286,6 +287,7 @@ constexpr auto SysSetupRows = std::to_array<RowSpec>({
     leaves(0x48, 0x4A, SH_hddprogress),
     leaves(0x50, 0x53, SH_aeprogress),
     leaf(0x06, SH_videoformat),
+    leaf(0x07, SH_screenformat),
 });
 constexpr auto OpeSetupRows = std::to_array<RowSpec>({
     leaf(0x0A, SH_meconfig),

@@ -5,6 +5,7 @@
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/codecs/swr_snap.h"
 #include "varnix/core/initinfo.h"
+#include "varnix/core/initread.h"
 #include "varnix/core/selfdiag.h"
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <cstring>
 
-int32_t KtrFuncListRead[2];
 uint32_t FMemHDDEvent_cid, FMemAutoExtract_cid, FMemFieldInvert_cid, FMemFolderMoveStill_cid,
     FMemAncillaryPlaybackEnable_cid;
 uint32_t AutoLoadExist_SWR1_cid, AutoLoadExist_SWR2_cid, AutoLoadStart_SWR1_cid, AutoLoadStart_SWR2_cid;
@@ -606,7 +606,7 @@ int ktr_dec_functionlist(int mode, unsigned char *unit, unsigned offset, unsigne
         memcpy(item + 3, data, 32);
         unsigned host = data[-6];
         ifd_send_funclist_swr_to_tolm(static_cast<int>(host), item + 3);
-        int32_t &read = KtrFuncListRead[swr_of(host)];
+        int32_t &read = KtrInitReadInfo[swr_of(host)];
         if (read == 0)
             read = 1;
     } else if (mode == RD_DATA) {

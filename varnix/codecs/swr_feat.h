@@ -83,9 +83,6 @@ KTR_LEAF(ktr_dec_autoload_start);
 inline constexpr unsigned KTR_PTNMOD_ELEMENTS = 8;
 inline constexpr unsigned KTR_REGIONCONFIG_ELEMENTS = 16;
 
-// Per switcher: its function list has arrived.
-extern int32_t KtrFuncListRead[2];
-
 // Clients of the frame-memory and auto-load notices (bit n: client n).
 extern uint32_t FMemHDDEvent_cid, FMemAutoExtract_cid, FMemFieldInvert_cid, FMemFolderMoveStill_cid,
     FMemAncillaryPlaybackEnable_cid;

@@ -12,7 +12,7 @@ int vqe_read_self_diag_ether(int host);
 int vqe_get_host_and_refch(unsigned char *host, unsigned char *channels);
 // ---- switchers ----
 int swr_read_self_diag_ether(int unit);
-// ---- panel initial read: word 0 of the panel record above 0 ----
+// ---- the panel's initial read has ended ----
 int pnl_initread_ended();
 
 // ---- Engineering Setup side tables ----

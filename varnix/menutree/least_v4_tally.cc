@@ -8,6 +8,7 @@
 #include "varnix/core/initread.h"
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
+#include "varnix/core/statusreport.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <cstdio>
@@ -101,7 +102,8 @@ int vqe_get_host_and_refch(unsigned char *host, unsigned char *channels)
     return 0;
 }
 
-int pnl_initread_ended() { return PnlInitReadInfo[0] > 0 ? 1 : 0; }
+// The panel's entry of the initial-read status lines reads "end" (2).
+int pnl_initread_ended() { return InitreadNotify_status[0] == 2 ? 1 : 0; }
 
 // ---- switcher side tables ----------------------------------------------
 

@@ -1,0 +1,180 @@
+#include "tests/procsim/vqe_sim.h"
+
+namespace procsim {
+
+unsigned vqe_units(uint8_t host)
+{
+    switch (host) {
+    case 3:
+        return 0x1;
+    case 4:
+        return 0x2;
+    case 5:
+        return 0x4;
+    case 6:
+        return 0x8;
+    case 129:
+        return 0x5;
+    case 130:
+        return 0xA;
+    case 131:
+        return 0x3;
+    case 132:
+        return 0xC;
+    case 133:
+        return 0x6;
+    case 134:
+        return 0x9;
+    case 135:
+        return 0x7;
+    case 138:
+        return 0xE;
+    case 139:
+        return 0xF;
+    default:
+        return 0;
+    }
+}
+
+void VqeSim::define_item(const VqeItem &item)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    items_.push_back(item);
+}
+
+Bytes VqeSim::value(int unit, int channel, const Bytes &address) const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    auto it = store_.find({(unit - 1) * 8 + channel, address});
+    return it == store_.end() ? Bytes{} : it->second;
+}
+
+std::vector<Bytes> VqeSim::received() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return received_;
+}
+
+// The taught item a message names: cmd1 as read, or its write and default
+// forms (cmd1 + 128 to + 130).
+const VqeItem *VqeSim::item_of(const Bytes &msg, bool *write) const
+{
+    if (msg.size() < 5)
+        return nullptr;
+    for (const VqeItem &it : items_) {
+        size_t n = it.address.size();
+        if (n == 0 || msg.size() < 4 + n)
+            continue;
+        uint8_t c = msg[4], a = it.address[0];
+        bool rd = c == a, wr = c >= a + 128 && c <= a + 130;
+        if (!rd && !wr)
+            continue;
+        if (!std::equal(it.address.begin() + 1, it.address.end(), msg.begin() + 5))
+            continue;
+        *write = wr;
+        return &it;
+    }
+    return nullptr;
+}
+
+void VqeSim::handle(Sim &sim, Link link, const Bytes &m)
+{
+    if (link != PROC_LINK || m.size() < 5 || m[1] != 8 || vqe_units(m[0]) == 0)
+        return;
+    bool write = false;
+    Bytes reply;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        received_.push_back(m);
+        const VqeItem *it = item_of(m, &write);
+        if (it == nullptr)
+            return;
+        size_t at = 4 + it->address.size();
+        unsigned units = vqe_units(m[0]);
+        uint8_t mask = m[3];
+        if (write) {
+            if (m.size() < at + static_cast<size_t>(it->width))
+                return;
+            Bytes v(m.begin() + static_cast<long>(at), m.begin() + static_cast<long>(at) + it->width);
+            for (int u = 0; u < 4; u++)
+                for (int ch = 0; ch < 8; ch++)
+                    if ((units & (1u << u)) && (mask & (1u << ch)))
+                        store_[{u * 8 + ch, it->address}] = v;
+            reply = vqe_message(m[0], mask, it->address);
+            reply.insert(reply.end(), v.begin(), v.end());
+        } else {
+            int u = 0, ch = 0;
+            while (u < 3 && !(units & (1u << u)))
+                u++;
+            while (ch < 7 && !(mask & (1u << ch)))
+                ch++;
+            auto f = store_.find({u * 8 + ch, it->address});
+            Bytes v = f == store_.end() ? Bytes(static_cast<size_t>(it->width), 0) : f->second;
+            reply = vqe_message(m[0], mask, it->address);
+            reply.insert(reply.end(), v.begin(), v.end());
+        }
+    }
+    sim.send_frame(PROC_LINK, reply);
+}
+
+Handler VqeSim::handler(Handler next)
+{
+    return [this, next](Sim &sim, Link link, const Bytes &payload) {
+        handle(sim, link, payload);
+        if (next)
+            next(sim, link, payload);
+    };
+}
+
+bool VqeSim::report(Sim &sim, uint8_t host, uint8_t mask, const Bytes &address, const Bytes &value)
+{
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        unsigned units = vqe_units(host);
+        for (int u = 0; u < 4; u++)
+            for (int ch = 0; ch < 8; ch++)
+                if ((units & (1u << u)) && (mask & (1u << ch)))
+                    store_[{u * 8 + ch, address}] = value;
+    }
+    Bytes m = vqe_message(host, mask, address);
+    m.insert(m.end(), value.begin(), value.end());
+    return sim.send_frame(PROC_LINK, m);
+}
+
+Bytes vqe_selfdiag_message(uint8_t host, uint8_t index, const Bytes &data)
+{
+    Bytes ad{112, 0, index};
+    ad.insert(ad.end(), data.begin(), data.end());
+    return vqe_message(host, 0x01, ad);
+}
+
+Bytes vqe_autoload_exist_message(uint8_t host) { return vqe_message(host, 0x01, {112, 1, 17}); }
+
+Bytes vqe_autoload_start_message(uint8_t host, uint8_t state) { return vqe_message(host, 0x01, {112, 1, 18, state}); }
+
+Bytes vqe_function_list_message(uint8_t host, int list, const Bytes &bits)
+{
+    Bytes ad{112, 0, static_cast<uint8_t>(list == 2 ? 50 : 49)};
+    Bytes b = bits;
+    b.resize(32, 0);
+    ad.insert(ad.end(), b.begin(), b.end());
+    return vqe_message(host, 0x01, ad);
+}
+
+Bytes vqe_ss_tally_message(uint8_t host, uint8_t mask, uint8_t index, uint8_t reg, const Bytes &value)
+{
+    Bytes ad{104, 16, index, reg};
+    ad.insert(ad.end(), value.begin(), value.end());
+    return vqe_message(host, mask, ad);
+}
+
+Bytes vqe_error_status_message(uint8_t host) { return vqe_message(host, 0x01, {112, 0, 13}); }
+
+Bytes vqe_progress_message(uint8_t host, uint16_t pid, uint16_t progress)
+{
+    return vqe_message(host, 0x01,
+                       {112, 0, 19, static_cast<uint8_t>(pid >> 8), static_cast<uint8_t>(pid),
+                        static_cast<uint8_t>(progress >> 8), static_cast<uint8_t>(progress)});
+}
+
+} // namespace procsim

@@ -1,0 +1,62 @@
+// The effects processors as the simulator plays them: up to four units of
+// eight channels on the processor link. Writes of taught items are stored
+// and echoed as status messages, reads are answered, and tests send the
+// status messages the effects-processor decoders read.
+#pragma once
+
+#include "tests/procsim/procsim.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace procsim {
+
+// An effects-processor item: its address bytes after the channel mask in
+// the plain (read) form of cmd1, and its data width.
+struct VqeItem {
+    Bytes address;
+    int width;
+};
+
+// Units (bit 0 VQE1 ... bit 3 VQE4) of an effects-processor host id.
+unsigned vqe_units(uint8_t host);
+
+class VqeSim {
+public:
+    void define_item(const VqeItem &item);
+    // The stored value of an item of unit 1-4, channel 0-7 (empty if none).
+    Bytes value(int unit, int channel, const Bytes &address) const;
+    // Answers one frame received from Varnix (install through handler()).
+    void handle(Sim &sim, Link link, const Bytes &payload);
+    // A simulator handler playing the effects processors, then next.
+    Handler handler(Handler next = nullptr);
+    // Stores a value as the units report it and sends the status message.
+    bool report(Sim &sim, uint8_t host, uint8_t mask, const Bytes &address, const Bytes &value);
+    // Messages received for the effects processors, in order.
+    std::vector<Bytes> received() const;
+
+private:
+    const VqeItem *item_of(const Bytes &msg, bool *write) const;
+    mutable std::mutex mu_;
+    std::vector<VqeItem> items_;
+    std::map<std::pair<int, Bytes>, Bytes> store_; // (unit * 8 + channel, address) -> value
+    std::vector<Bytes> received_;
+};
+
+// Status messages the effects-processor decoders read.
+// A self-diagnosis item (VqeIF_tbl index 20-24 or 55) on channel 0.
+Bytes vqe_selfdiag_message(uint8_t host, uint8_t index, const Bytes &data);
+// The auto-load questions: Data Exist and Start with its state byte.
+Bytes vqe_autoload_exist_message(uint8_t host);
+Bytes vqe_autoload_start_message(uint8_t host, uint8_t state);
+// Function list 1 or 2 (32 bytes).
+Bytes vqe_function_list_message(uint8_t host, int list, const Bytes &bits);
+// A snapshot tally (VqeSnapShot_Tally_tbl index) for one register.
+Bytes vqe_ss_tally_message(uint8_t host, uint8_t mask, uint8_t index, uint8_t reg, const Bytes &value);
+// The processor's error status and its file-process progress.
+Bytes vqe_error_status_message(uint8_t host);
+Bytes vqe_progress_message(uint8_t host, uint16_t pid, uint16_t progress);
+
+} // namespace procsim
