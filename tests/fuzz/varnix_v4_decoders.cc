@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sys_dec_syscon_tally(1, 2, 2);
         for (unsigned d = 17; d <= 20; d++)
             sys_dec_syscon_tally(1, d, d - 16);
-        for (uint32_t &m : SelfDiagnosisSlot_cid)
+        for (uint32_t &m : SelfDiagnosis_cid)
             m = 1;
         AutoLoadExist_VQE1_cid = AutoLoadStart_VQE3_cid = AutoLoadExist_SWR1_cid = FMemHDDEvent_cid = 1;
         ActiveNotice_VQE_Edge_cid = ActiveNotice_VQE_Freeze_cid = 1;

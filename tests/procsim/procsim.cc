@@ -26,18 +26,87 @@ constexpr int PROC_PORT = 9800;
 
 int shifted(int port, int offset) { return offset >= 0 ? port + offset : panel_port(port); }
 
+// The switcher items whose address and data shape the message layouts
+// give, with the width of their value and their index bytes.
+const SwrItem kSetupItems[] = {
+    // Region 32, the setup items: plain values.
+    {{0x20, 0x00}, 1},
+    {{0x20, 0x09}, 1},
+    {{0x20, 0x54}, 1},
+    // One byte per element, the element number first.
+    {{0x20, 0x13}, 1, 1},
+    {{0x20, 0x18}, 1, 1},
+    {{0x20, 0x38}, 1, 1},
+    {{0x20, 0x3E}, 1, 1},
+    // Remote assignment (port), aux control (port, bus name), the wipe
+    // soft-edge default (two bytes, then the bank), the effects-processor
+    // channel assignment (bank, channel), the bus-link tables (table; the
+    // entry number is part of the six value bytes).
+    {{0x20, 0x0A}, 1, 1},
+    {{0x20, 0x0B}, 1, 2},
+    {{0x20, 0x24}, 2, 2},
+    {{0x20, 0x53}, 1, 2},
+    {{0x20, 0x31}, 6, 1},
+    {{0x20, 0xB2}, 6, 1},
+    // System setup: the video format (active-line code, frame-rate code
+    // and a third byte), the screen format of a bank, the function list
+    // and the 32-byte item beside it.
+    {{0x20, 0x10, 0x06}, 3},
+    {{0x20, 0x10, 0x07}, 1, 1},
+    {{0x20, 0x10, 0x11}, 32},
+    {{0x20, 0x10, 0x12}, 32},
+    // Region 30, the video processor: bus bank and bus, then the value.
+    {{0x1E, 0x00}, 1, 2},
+    {{0x1E, 0x20}, 2, 2},
+    {{0x1E, 0x21}, 2, 2},
+    {{0x1E, 0x22}, 2, 2},
+    {{0x1E, 0x23}, 2, 2},
+    {{0x1E, 0x24}, 2, 2},
+    {{0x1E, 0x28}, 2, 2},
+    {{0x1E, 0x29}, 2, 2},
+    {{0x1E, 0x2A}, 2, 2},
+    {{0x1E, 0x2B}, 2, 2},
+    {{0x1E, 0x2C}, 2, 2},
+    // Region 40, the link to the effects processors.
+    {{0x28, 0x20}, 8},
+    {{0x28, 0xA0}, 8},
+    {{0x28, 0x22}, 4},
+    {{0x28, 0x23}, 2},
+    {{0x28, 0xA3}, 2},
+    {{0x28, 0x28}, 1, 1},
+    {{0x28, 0xA8}, 1, 1},
+    {{0x28, 0x29}, 2},
+    {{0x28, 0xA9}, 2},
+};
+
+// The mix/effect items of one region (cmd1 with bit 7 folded).
+void add_me_items(std::vector<SwrItem> *items, uint8_t region)
+{
+    // The buses (cmd1 0x00-0x0F) are 16-bit items; 0x10 and 0x15 bytes.
+    for (uint8_t bus = 0; bus < 16; bus++)
+        items->push_back(SwrItem{Bytes{region, bus}, 2});
+    items->push_back(SwrItem{Bytes{region, 0x10}, 1});
+    items->push_back(SwrItem{Bytes{region, 0x15}, 1});
+    // The transition rates below 0x11 are bytes, those below 0x18 16-bit
+    // values; the pattern limits (0x25, 0x2D) and the transition analog
+    // items (0x27, 0x2F) are 16-bit values.
+    items->push_back(SwrItem{Bytes{region, 0x11}, 1});
+    for (uint8_t c1 : {0x18, 0x25, 0x2D, 0x27, 0x2F})
+        items->push_back(SwrItem{Bytes{region, c1}, 2});
+    // Key type (cmd2 0x05) and edge modify (cmd2 0x06) of keys 1-4.
+    for (uint8_t key = 0; key < 4; key++)
+        for (uint8_t c2 : {0x05, 0x06})
+            items->push_back(SwrItem{Bytes{region, static_cast<uint8_t>(0x62 + 4 * key), c2}, 1});
+}
+
 } // namespace
 
 Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(opt_.fields)
 {
-    // The mix/effect buses (cmd1 0x00-0x0F) are 16-bit items addressed by
-    // region and cmd1; 0x10 and 0x15 are bytes.
-    for (uint8_t region = 0; region < 8; region++) {
-        for (uint8_t bus = 0; bus < 16; bus++)
-            swr_items_.push_back(SwrItem{Bytes{region, bus}, 2});
-        swr_items_.push_back(SwrItem{Bytes{region, 0x10}, 1});
-        swr_items_.push_back(SwrItem{Bytes{region, 0x15}, 1});
-    }
+    for (uint8_t region = 0; region < 8; region++)
+        add_me_items(&swr_items_, region);
+    for (const SwrItem &it : kSetupItems)
+        swr_items_.push_back(it);
 }
 
 Sim::~Sim() { stop(); }
@@ -516,9 +585,22 @@ void Sim::define_swr_item(const SwrItem &item)
     swr_items_.insert(swr_items_.begin(), item);
 }
 
-// The item a switcher message addresses (bit 7 of cmd1 folded for the
-// mix/effect regions); *alen its address length. Unknown items take three
-// address bytes and the data they carry.
+// cmd1 as the items are named: bit 7 does not change the item in the
+// mix/effect and video-processor regions, nor among the repeated setup
+// keys (0x80-0xD4 but 0xB2, 0xB3, 0xB4 and 0xB9, which are items of their
+// own).
+static uint8_t folded_cmd1(uint8_t region, uint8_t cmd1)
+{
+    if (region < 8 || region == 0x1E)
+        return cmd1 & 0x7F;
+    if (region == 0x20 && cmd1 >= 0x80 && cmd1 <= 0xD4 && cmd1 != 0xB2 && cmd1 != 0xB3 && cmd1 != 0xB4 &&
+        cmd1 != 0xB9)
+        return cmd1 & 0x7F;
+    return cmd1;
+}
+
+// The item a switcher message addresses; *alen its address length. Unknown
+// items take three address bytes and the data they carry.
 const SwrItem *Sim::swr_item_of(const Bytes &m, size_t *alen) const
 {
     size_t have = m.size() - 3;
@@ -528,8 +610,8 @@ const SwrItem *Sim::swr_item_of(const Bytes &m, size_t *alen) const
         bool same = true;
         for (size_t i = 0; i < it.address.size() && same; i++) {
             uint8_t b = m[3 + i];
-            if (i == 1 && m[3] < 8)
-                b &= 0x7F;
+            if (i == 1)
+                b = folded_cmd1(m[3], b);
             same = b == it.address[i];
         }
         if (same) {
@@ -564,12 +646,30 @@ void Sim::play_switchers(const Bytes &m)
     else
         return;
     size_t alen = 0;
-    const SwrItem *item = swr_item_of(m, &alen);
-    Bytes address(m.begin() + 3, m.begin() + 3 + static_cast<long>(alen));
-    if (address.size() >= 2 && address[0] < 8)
-        address[1] &= 0x7F;
-    Bytes data(m.begin() + 3 + static_cast<long>(alen), m.end());
-    bool write = item ? data.size() >= static_cast<size_t>(item->width) : !data.empty();
+    // The index bytes of an array item belong to the key of its element.
+    size_t index = 0, width = 0;
+    bool known;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        const SwrItem *item = swr_item_of(m, &alen);
+        known = item != nullptr;
+        if (known) {
+            index = static_cast<size_t>(item->index);
+            width = static_cast<size_t>(item->width);
+        }
+    }
+    if (m.size() < 3 + alen + index)
+        return;
+    // The status message names a mix/effect item without the write bit;
+    // the store keeps every item under its folded name.
+    Bytes echo(m.begin() + 3, m.begin() + 3 + static_cast<long>(alen + index));
+    if (echo.size() >= 2 && echo[0] < 8)
+        echo[1] &= 0x7F;
+    Bytes address = echo;
+    if (address.size() >= 2)
+        address[1] = folded_cmd1(address[0], address[1]);
+    Bytes data(m.begin() + 3 + static_cast<long>(alen + index), m.end());
+    bool write = known ? data.size() >= width : !data.empty();
     for (int unit : units) {
         Bytes value;
         {
@@ -586,11 +686,15 @@ void Sim::play_switchers(const Bytes &m)
                 value = data;
             } else if (it != store.end()) {
                 value = it->second;
+            } else if (known) {
+                value = Bytes(width, 0);
             } else {
-                value = Bytes(static_cast<size_t>(item ? item->width : 1), 0);
+                // No width known and never written: no answer.
+                log("no width for the read %s", to_hex(m).c_str());
+                return;
             }
         }
-        Bytes body = address;
+        Bytes body = echo;
         body.insert(body.end(), value.begin(), value.end());
         send_frame(PROC_LINK, swr_message(static_cast<uint8_t>(unit), body));
     }

@@ -54,11 +54,16 @@ struct Options {
 };
 
 // A switcher item as the simulator knows it: the address bytes that name
-// it (region, cmd1 with bit 7 folded in mix/effect regions, ...) and its
-// data width.
+// it (region, cmd1 with bit 7 folded in mix/effect regions and in the
+// repeated setup keys, ...), its data width, and the index bytes that come
+// between the address and the value (the element of an array item). A
+// read of an item is answered with the address, the index bytes and a
+// value of the item's width; a read of an item the simulator knows no
+// width for, and has never seen written, is not answered.
 struct SwrItem {
     Bytes address;
     int width;
+    int index = 0;
 };
 
 // One frame received from Varnix: its payload (without the 2-byte count).

@@ -420,7 +420,7 @@ int panel_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *
     static constexpr int codes[9] = {12, 26, 27, 28, 29, 13, 14, 15, 16};
     unsigned item = d[3];
     if (item >= 1 && item <= 9)
-        selfdiag_send(static_cast<unsigned>(codes[item - 1]), d[-6], d + 2);
+        send_selfdiagnosis(static_cast<unsigned>(codes[item - 1]), d[-6], d + 2);
     return 0;
 }
 
@@ -429,7 +429,7 @@ int panel_dec_EthernetStatus(int mode, unsigned char *, unsigned, unsigned char 
     if (mode != WR_DATA)
         return -1;
     printf("panel_dec_EthernetStatus: Host = 0x%2x \n", d[-6]);
-    selfdiag_send(19, d[-6], d + 2);
+    send_selfdiagnosis(19, d[-6], d + 2);
     return 0;
 }
 

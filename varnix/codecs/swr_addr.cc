@@ -181,7 +181,11 @@ constexpr auto VqeWipeRows = NoRows;
 constexpr auto VqeWipeAnRows = NoRows;
 constexpr auto VqeWipeChRows = NoRows;
 constexpr auto VqeWipeChAnRows = NoRows;
-constexpr auto KeyType1Rows = NoRows;
+// Key process items (cmd1 0x62 + 4 x key).
+constexpr auto KeyType1Rows = std::to_array<RowSpec>({
+    leaf(0x05, SH_byte), // key type
+    leaf(0x06, SH_byte), // edge modify
+});
 constexpr auto KeyType2Rows = NoRows;
 constexpr auto ChromaKeyRows = NoRows;
 constexpr auto WashRows = NoRows;

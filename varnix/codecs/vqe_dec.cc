@@ -353,7 +353,7 @@ int vqe_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *da
         return -1;
     int type = vqe_selfdiag_type(data);
     if (type != 0)
-        selfdiag_send(static_cast<unsigned>(type), data[-7], data);
+        send_selfdiagnosis(static_cast<unsigned>(type), data[-7], data);
     return 0;
 }
 

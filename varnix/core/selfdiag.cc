@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-uint32_t SelfDiagnosisSlot_cid[SELFDIAG_SLOTS];
+uint32_t SelfDiagnosis_cid[SELFDIAG_SLOTS];
 
 namespace {
 
@@ -243,7 +243,7 @@ int message2data_convert(unsigned kind, const unsigned char *d, char *out)
     return static_cast<int>(len);
 }
 
-int selfdiag_send(unsigned type, int host, const unsigned char *data)
+int send_selfdiagnosis(unsigned type, int host, const unsigned char *data)
 {
     const ConnInfo *c = sys_search_my_connection();
     if (c == nullptr) {
@@ -265,7 +265,7 @@ int selfdiag_send(unsigned type, int host, const unsigned char *data)
         snprintf(NoticeLine, sizeof NoticeLine, "%s%s,%s", Types[type].prefix, SlotName[slot], DataText);
     size_t len = strlen(NoticeLine);
     for (int n = 0; n < 32; n++) {
-        if (!(SelfDiagnosisSlot_cid[slot] & (1u << n)))
+        if (!(SelfDiagnosis_cid[slot] & (1u << n)))
             continue;
         SendQueue_t *q = alloc_client_sendqueue(n);
         if (q == nullptr)
@@ -290,10 +290,10 @@ int info_enc_self_diagnosis(ClientCmdData_t *r, CmdData **)
     if (slot >= SELFDIAG_SLOTS || r->cid < 0 || r->cid >= 32)
         return 0;
     if (strcmp(r->value, "true") != 0) {
-        SelfDiagnosisSlot_cid[slot] &= ~(1u << r->cid);
+        SelfDiagnosis_cid[slot] &= ~(1u << r->cid);
         return 0;
     }
-    SelfDiagnosisSlot_cid[slot] |= 1u << r->cid;
+    SelfDiagnosis_cid[slot] |= 1u << r->cid;
     if (slot == 0) {
         pnl_read_self_diagnosis(0);
         return 0;
@@ -346,7 +346,7 @@ int ktr_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *da
     static constexpr int ItemType[14] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 17, 30, 31};
     unsigned item = data[-1];
     if (item < 14 && ItemType[item] != 0)
-        selfdiag_send(static_cast<unsigned>(ItemType[item]), data[-6], data);
+        send_selfdiagnosis(static_cast<unsigned>(ItemType[item]), data[-6], data);
     return 0;
 }
 

@@ -8,9 +8,11 @@
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
 #include "varnix/core/log.h"
+#include "varnix/core/selfdiag.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
+#include "varnix/core/vqenotice.h"
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_panel.h"
@@ -533,7 +535,9 @@ const CmdString_t Info_tbl[] = {
     {"Xpt Button Count", commondata(CD_AID, PNL_GRP_OPERATION), 0x0018, 0, nullptr, info_enc_xptbus2button,
      info_dec_xptbus2button, -1, IR_PANEL, 0, 0},
     sub("Menu Macro", InfoMenuMacro_tbl),
+    sub("Active Indicator", InfoActiveIndicator_tbl),
     row("Initial Read Status", info_enc_initreadnotify),
+    sub("Self Diagnosis Notice", InfoSelfDiagnosisNotice_tbl),
     End,
 };
 
@@ -544,19 +548,3 @@ const CmdString_t Option_tbl[] = {
     sub("Debug", OptionDebug_tbl),
     End,
 };
-
-// ---------------------------------------------------------------------------
-
-uint32_t SelfDiagnosis_cid = 0;
-
-int send_selfdiagnosis(int code, int host, const unsigned char *)
-{
-    Log_Output(0, 1924, "send_selfdiagnosis: code [%d], host [%d].", code, host);
-    return 0;
-}
-
-int vqe_dec_vf_vqe_change_all()
-{
-    Log_Output(0, 1950, "vqe_dec_vf_vqe_change_all: channel assignment changed.");
-    return 0;
-}

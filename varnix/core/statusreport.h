@@ -59,8 +59,3 @@ int info_dec_xptbus2button(Clientdmb *block, ClientReqDataQueue_t *entry, char *
 // The "Info" and "Option" tables below the top menu.
 extern const CmdString_t Info_tbl[];
 extern const CmdString_t Option_tbl[];
-
-extern uint32_t SelfDiagnosis_cid;
-int send_selfdiagnosis(int code, int host, const unsigned char *data);
-// The effects processors' video-function notices after a channel change.
-int vqe_dec_vf_vqe_change_all();

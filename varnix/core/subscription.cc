@@ -12,6 +12,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/statusreport.h"
+#include "varnix/core/vqenotice.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_panel.h"
 

@@ -128,7 +128,7 @@ int vqe_dec_vf_vqe_light_trail() { return evaluate(4); }
 int vqe_dec_vf_vqe_input_output() { return evaluate(5); }
 int vqe_dec_vf_vqe_enhanced_video_modify() { return evaluate(6); }
 
-int vqe_vf_change_all()
+int vqe_dec_vf_vqe_change_all()
 {
     for (int g = 0; g < VF_GROUPS; g++)
         evaluate(g);

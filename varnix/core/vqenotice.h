@@ -41,7 +41,7 @@ int vqe_dec_vf_vqe_light_trail();
 int vqe_dec_vf_vqe_input_output();
 int vqe_dec_vf_vqe_enhanced_video_modify();
 // The seven evaluators in group order (after a channel change).
-int vqe_vf_change_all();
+int vqe_dec_vf_vqe_change_all();
 
 // The rows below "Info@Active Indicator" ("VQE" and its seven groups).
 extern const CmdString_t InfoActiveIndicator_tbl[];

@@ -123,10 +123,10 @@ TEST_F(V4_LogTexts, EffectsProcessorAndSwitcherRefusals)
     ktr_bridgefunc_bufaccess(WR_DATA, v4::swr(1, {0x20, 0x30, 0, 0, 0, 0, 0}).data());
     EXPECT_EQ(last(), "ktr_dec_xptassign: illegal primary No. = [0x00].");
     const unsigned char d[] = {3, 7, 0x12, 0x34};
-    EXPECT_EQ(selfdiag_send(2, 1, d), -1); // no record
+    EXPECT_EQ(send_selfdiagnosis(2, 1, d), -1); // no record
     EXPECT_EQ(last(), "send_selfdiagnosis: sys_search_my_connection error.");
     v4::panel_record({1, 2, 3, 4});
-    EXPECT_EQ(selfdiag_send(2, 1, d), -1);
+    EXPECT_EQ(send_selfdiagnosis(2, 1, d), -1);
     EXPECT_EQ(last(&module), "send_selfdiagnosis: illegal connection info for host_id/uid == [01/01].");
     EXPECT_EQ(module, 1924);
 }

@@ -2,6 +2,7 @@
 #include "tests/varnix/v4/v4_fixture.h"
 
 #include "varnix/core/cmdparse.h"
+#include "varnix/core/statusreport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(V4_SelfDiag, FormatterKinds)
 TEST_F(V4_SelfDiag, SwitcherFanSpeedNotice)
 {
     v4::panel_record({1, 2, 3, 4});
-    SelfDiagnosisSlot_cid[1] = 1u << 5;
+    SelfDiagnosis_cid[1] = 1u << 5;
     // Setup 0x1B item 1: fan speed.
     Bytes m = v4::swr(1, {0x20, 0x1B, 0x01, 3, 254, 0x12, 0x34});
     EXPECT_GE(ktr_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
@@ -92,8 +93,8 @@ TEST_F(V4_SelfDiag, SwitcherFanSpeedNotice)
 TEST_F(V4_SelfDiag, VqeUtilityStatusAndSlots)
 {
     v4::panel_record({1, 2, 3, 4});
-    SelfDiagnosisSlot_cid[5] = 1u << 1; // VQE3
-    SelfDiagnosisSlot_cid[4] = 1u << 2; // VQE2
+    SelfDiagnosis_cid[5] = 1u << 1; // VQE3
+    SelfDiagnosis_cid[4] = 1u << 2; // VQE2
     vqe_bridgefunc_bufaccess(WR_DATA, v4::vqe(5, 1, {112, 0, 20, 0x01, 0x0A, 0xFF}).data());
     EXPECT_EQ(v4::take_lines(1), Lines{"INFORMATION@VQE Self Diagnosis Notice@Utility Status#VQE3,01,0A,FF\r\n"});
     EXPECT_TRUE(v4::take_lines(2).empty());
@@ -109,18 +110,18 @@ TEST_F(V4_SelfDiag, VqeUtilityStatusAndSlots)
 TEST_F(V4_SelfDiag, PanelCircuitBoardFunction)
 {
     v4::panel_record({1, 2, 3, 4});
-    SelfDiagnosisSlot_cid[0] = 1u;
+    SelfDiagnosis_cid[0] = 1u;
     const unsigned char d[] = {1, 0, 0x12};
-    EXPECT_EQ(selfdiag_send(29, 0, d), 0);
+    EXPECT_EQ(send_selfdiagnosis(29, 0, d), 0);
     EXPECT_EQ(v4::take_lines(0), Lines{"INFORMATION@PNL Self Diagnosis Notice@Circuit Board Function#DCU1,0,1200\r\n"});
-    EXPECT_EQ(selfdiag_send(0, 0, d), -1);
-    EXPECT_EQ(selfdiag_send(32, 0, d), -1);
+    EXPECT_EQ(send_selfdiagnosis(0, 0, d), -1);
+    EXPECT_EQ(send_selfdiagnosis(32, 0, d), -1);
 }
 
 TEST_F(V4_SelfDiag, NoConnectionRecord)
 {
     const unsigned char d[] = {0, 0, 0};
-    EXPECT_EQ(selfdiag_send(11, 3, d), -1);
+    EXPECT_EQ(send_selfdiagnosis(11, 3, d), -1);
 }
 
 ClientCmdData_t record(int cmdid, int cid, int slot, const char *value)
@@ -138,10 +139,10 @@ TEST_F(V4_SelfDiag, SubscriptionRows)
     v4::panel_record({1, 2, 3, 4});
     ClientCmdData_t on = record(CMDID_PUT, 3, 1, "true");
     EXPECT_EQ(info_enc_self_diagnosis(&on, nullptr), 0);
-    EXPECT_EQ(SelfDiagnosisSlot_cid[1], 1u << 3);
+    EXPECT_EQ(SelfDiagnosis_cid[1], 1u << 3);
     ClientCmdData_t off = record(CMDID_PUT, 3, 1, "false");
     EXPECT_EQ(info_enc_self_diagnosis(&off, nullptr), 0);
-    EXPECT_EQ(SelfDiagnosisSlot_cid[1], 0u);
+    EXPECT_EQ(SelfDiagnosis_cid[1], 0u);
     ClientCmdData_t get = record(CMDID_GET, 3, 1, "true");
     EXPECT_EQ(info_enc_self_diagnosis(&get, nullptr), -1);
     EXPECT_EQ(info_enc_self_diag_ether(&get, nullptr), -1);
@@ -149,10 +150,38 @@ TEST_F(V4_SelfDiag, SubscriptionRows)
     procstatus_vqe[1] = 1;
     ClientCmdData_t eth = record(CMDID_SET, 0, 4, "true");
     EXPECT_EQ(info_enc_self_diag_ether(&eth, nullptr), 0);
-    EXPECT_EQ(SelfDiagnosisSlot_cid[4], 0u);
+    EXPECT_EQ(SelfDiagnosis_cid[4], 0u);
     auto f = v4::take_proc_frames();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0], (Bytes{0x00, 0x07, 4, 8, 4, 0x01, 0x70, 0x00, 21}));
+}
+
+// A client that goes loses its bits in the status-report and activity
+// masks, but keeps its self-diagnosis subscriptions.
+TEST_F(V4_SelfDiag, ClosedClientKeepsItsSelfDiagnosisBits)
+{
+    uint32_t *cleared[] = {&StatusReport_cid,
+                           &InitreadNotify_cid,
+                           &ActiveNotice_VQE_Edge_cid,
+                           &ActiveNotice_VQE_VideoModify_cid,
+                           &ActiveNotice_VQE_Freeze_cid,
+                           &ActiveNotice_VQE_NonLinear_cid,
+                           &ActiveNotice_VQE_LightTrail_cid,
+                           &ActiveNotice_VQE_InputOutput_cid,
+                           &ActiveNotice_VQE_EnhancedVideoModify_cid,
+                           &MenuMacroRun_cid,
+                           &PanelGPIInStatus_cid};
+    for (uint32_t *m : cleared)
+        *m = (1u << 4) | (1u << 9);
+    for (uint32_t &m : SelfDiagnosis_cid)
+        m = (1u << 4) | (1u << 9);
+    statusreport_clear_client(4);
+    for (uint32_t *m : cleared)
+        EXPECT_EQ(*m, 1u << 9);
+    for (uint32_t m : SelfDiagnosis_cid)
+        EXPECT_EQ(m, (1u << 4) | (1u << 9));
+    for (uint32_t *m : cleared)
+        *m = 0;
 }
 
 // ---- video-function notices ------------------------------------------------
@@ -191,7 +220,7 @@ TEST_F(V4_VqeNotice, OtherChannelDoesNotChangeTheState)
     // The reference channel moves to channel 2 of VQE1: the Freeze group is on.
     uint16_t w[4] = {0x0004, 0, 0, 0};
     memcpy(PnlBuf + 32709 + 3, w, sizeof w);
-    EXPECT_EQ(vqe_vf_change_all(), 0);
+    EXPECT_EQ(vqe_dec_vf_vqe_change_all(), 0);
     EXPECT_EQ(v4::take_lines(1), Lines{"Info@Active Indicator@VQE@Freeze#true\r\n"});
 }
 

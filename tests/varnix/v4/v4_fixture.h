@@ -29,7 +29,7 @@ inline void reset()
     ss_store_clear();
     least_v4_clear();
     memset(VqeInitReadInfo, 0, sizeof VqeInitReadInfo);
-    memset(SelfDiagnosisSlot_cid, 0, sizeof SelfDiagnosisSlot_cid);
+    memset(SelfDiagnosis_cid, 0, sizeof SelfDiagnosis_cid);
     for (uint32_t *m : {&AutoLoadExist_VQE1_cid, &AutoLoadExist_VQE2_cid, &AutoLoadExist_VQE3_cid,
                         &AutoLoadExist_VQE4_cid, &AutoLoadStart_VQE1_cid, &AutoLoadStart_VQE2_cid,
                         &AutoLoadStart_VQE3_cid, &AutoLoadStart_VQE4_cid, &AutoLoadExist_SWR1_cid,

@@ -4,11 +4,16 @@
 #include "tests/procsim/vqe_sim.h"
 #include "tests/support/support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 using testsupport::Child;
+using testsupport::recv_until;
+using testsupport::send_all;
 using testsupport::TempRoot;
 
 namespace {
@@ -91,6 +96,83 @@ TEST_F(V4_VqeRoad, ShortAndUnknownMessagesLeaveTheLinkUp)
     ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, procsim::vqe_message(4, 0x01, {1, 0, 0})));
     EXPECT_TRUE(ask_data_exist(4)) << log();
     EXPECT_TRUE(sim->link_up(procsim::PROC_LINK));
+}
+
+// A text client subscribes to the self-diagnosis notices of VQE1 and to
+// an activity lamp; the effects processor then reports its Utility Status
+// and the client receives the notice line.
+class V4_SelfDiagRoad : public V4_VqeRoad {
+protected:
+    std::vector<int> fds;
+    void TearDown() override
+    {
+        for (int fd : fds)
+            close(fd);
+        V4_VqeRoad::TearDown();
+    }
+    int client()
+    {
+        int fd = testsupport::tcp_connect(10001 + off, 3000);
+        if (fd >= 0)
+            fds.push_back(fd);
+        return fd;
+    }
+    static bool seen(int fd, std::string &acc, const std::string &want, int ms)
+    {
+        return recv_until(fd, acc, [&](const std::string &a) { return a.find(want) != std::string::npos; }, ms);
+    }
+    // Whether the simulated effects processors received a message for
+    // host with these address bytes after the channel mask.
+    bool vqe_asked(uint8_t host, const procsim::Bytes &address)
+    {
+        for (const procsim::Bytes &m : vqe.received())
+            if (m.size() >= 4 + address.size() && m[0] == host &&
+                std::equal(address.begin(), address.end(), m.begin() + 4))
+                return true;
+        return false;
+    }
+    // The unit reports until the line reaches the client (the panel's
+    // record, sent on the other link, may reach Varnix after the report).
+    bool report_until_seen(int fd, std::string &acc, const procsim::Bytes &data, const std::string &want)
+    {
+        for (int i = 0; i < 20; i++) {
+            if (!sim->send_frame(procsim::PROC_LINK, procsim::vqe_selfdiag_message(3, 20, data)))
+                return false;
+            if (seen(fd, acc, want, 250))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(V4_SelfDiagRoad, UtilityStatusReachesTheSubscriber)
+{
+    start();
+    // The panel's System Config names effects processor 1 (device 17) with
+    // record id 1 in this panel's record, and the unit is up.
+    ASSERT_TRUE(sim->send_frame(procsim::PANEL_LINK, procsim::panel_message(10, 0x0008, {1, 17, 1})));
+    ASSERT_TRUE(sim->send_frame(procsim::PANEL_LINK, procsim::panel_message(11, 0x0002, {3, 1})));
+    int fd = client();
+    ASSERT_GE(fd, 0);
+    std::string acc;
+    ASSERT_TRUE(send_all(fd, std::string("put Info@Active Indicator@VQE@Edge#true\n")));
+    EXPECT_TRUE(seen(fd, acc, "Info@Active Indicator@VQE@Edge#false\r\n", 5000)) << acc << log();
+    ASSERT_TRUE(send_all(fd, std::string("put Info@Self Diagnosis Notice@VQE1#true\n")));
+    EXPECT_TRUE(report_until_seen(fd, acc, {0x01, 0x0A, 0xFF},
+                                  "INFORMATION@VQE Self Diagnosis Notice@Utility Status#VQE1,01,0A,FF\r\n"))
+        << acc << log();
+    // A client of another unit's row hears nothing of VQE1.
+    int other = client();
+    ASSERT_GE(other, 0);
+    ASSERT_TRUE(send_all(other, std::string("put Info@Self Diagnosis Notice@VQE2#true\n")));
+    ASSERT_TRUE(send_all(fd, std::string("put Info@Self Diagnosis Notice@VQE1#false\n")));
+    ASSERT_TRUE(send_all(fd, std::string("put Info@Self Diagnosis Notice@VQE1#true\n")));
+    EXPECT_TRUE(report_until_seen(fd, acc, {0x02, 0x0B, 0x00}, "Utility Status#VQE1,02,0B,00\r\n")) << acc;
+    std::string none;
+    recv_until(other, none, [](const std::string &a) { return a.find("INFORMATION@") != std::string::npos; }, 300);
+    EXPECT_EQ(none.find("INFORMATION@"), std::string::npos) << none;
+    // Each subscription of VQE1 asked the unit for its data.
+    EXPECT_TRUE(vqe_asked(3, {0x70, 0x00})) << log();
 }
 
 } // namespace

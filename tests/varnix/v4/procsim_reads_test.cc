@@ -1,0 +1,129 @@
+// The simulated switchers answer a read with the width of the addressed
+// item, and do not answer a read of an item they know no width for. The
+// test plays Varnix's processor port itself and talks to the simulator.
+#include "tests/procsim/procsim.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using procsim::Bytes;
+
+namespace {
+
+class V4_ProcsimReads : public testing::Test {
+protected:
+    int off = 0;
+    int listen_fd = -1;
+    int link = -1;
+    std::unique_ptr<procsim::Sim> sim;
+    std::string acc;
+
+    void SetUp() override
+    {
+        off = testsupport::pick_port_offset({9800, 9801});
+        ASSERT_GT(off, 0);
+        listen_fd = testsupport::tcp_listen(9800 + off);
+        ASSERT_GE(listen_fd, 0);
+        procsim::Options o;
+        o.port_offset = off;
+        o.fields = false;
+        o.startup = false;
+        sim = std::make_unique<procsim::Sim>(o);
+        ASSERT_TRUE(sim->start());
+        link = accept(listen_fd, nullptr, nullptr);
+        ASSERT_GE(link, 0);
+        ASSERT_TRUE(sim->wait_for([&] { return sim->link_up(procsim::PROC_LINK); }, 5000));
+    }
+    void TearDown() override
+    {
+        if (sim)
+            sim->stop();
+        if (link >= 0)
+            close(link);
+        if (listen_fd >= 0)
+            close(listen_fd);
+    }
+    bool send(const Bytes &msg)
+    {
+        Bytes f = procsim::frame(msg);
+        return testsupport::send_all(link, f.data(), f.size());
+    }
+    // The next frame's payload from the simulator, empty when none comes
+    // within ms.
+    Bytes next(int ms)
+    {
+        auto whole = [](const std::string &a) {
+            return a.size() >= 2 && a.size() >= 2u + ((uint8_t(a[0]) << 8) | uint8_t(a[1]));
+        };
+        if (!whole(acc) && !testsupport::recv_until(link, acc, whole, ms))
+            return {};
+        size_t n = (uint8_t(acc[0]) << 8) | uint8_t(acc[1]);
+        Bytes p(acc.begin() + 2, acc.begin() + 2 + static_cast<long>(n));
+        acc.erase(0, 2 + n);
+        return p;
+    }
+};
+
+struct ReadCase {
+    const char *what;
+    Bytes query;  // address and index bytes after host, class and count
+    Bytes answer; // address, index bytes and value
+};
+
+const ReadCase kReads[] = {
+    {"video format: three bytes", {0x20, 0x10, 0x06}, {0x20, 0x10, 0x06, 0, 0, 0}},
+    {"video format, write form of cmd1", {0x20, 0x90, 0x06}, {0x20, 0x90, 0x06, 0, 0, 0}},
+    {"function list: 32 bytes", {0x20, 0x10, 0x11}, [] {
+         Bytes b{0x20, 0x10, 0x11};
+         b.resize(3 + 32, 0);
+         return b;
+     }()},
+    {"screen format of bank 2", {0x20, 0x10, 0x07, 2}, {0x20, 0x10, 0x07, 2, 0}},
+    {"remote assignment of port 3", {0x20, 0x0A, 3}, {0x20, 0x0A, 3, 0}},
+    {"aux control: port and bus name", {0x20, 0x0B, 1, 7}, {0x20, 0x0B, 1, 7, 0}},
+    {"channel assignment: bank and channel", {0x20, 0x53, 1, 5}, {0x20, 0x53, 1, 5, 0}},
+    {"bus-link table", {0x20, 0xB2, 1}, {0x20, 0xB2, 1, 0, 0, 0, 0, 0, 0}},
+    {"video-processor 16-bit item", {0x1E, 0xA1, 2, 9}, {0x1E, 0xA1, 2, 9, 0, 0}},
+    {"channel allocation", {0x28, 0x20}, {0x28, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"key type of key 2, M/E-1", {0x01, 0xE6, 0x05}, {0x01, 0x66, 0x05, 0}},
+    {"bus of M/E-3", {0x03, 0x04}, {0x03, 0x04, 0, 0}},
+};
+
+TEST_F(V4_ProcsimReads, ReadsAreAnsweredWithTheItemWidth)
+{
+    for (const ReadCase &c : kReads) {
+        ASSERT_TRUE(send(procsim::swr_message(1, c.query))) << c.what;
+        EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, c.answer))) << c.what;
+    }
+}
+
+TEST_F(V4_ProcsimReads, ReadOfAnUnknownItemIsNotAnswered)
+{
+    // An item without a known width gets no answer; the read of a known
+    // item sent behind it is the next frame to come.
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x00})));
+    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x00, 0})));
+    EXPECT_TRUE(next(300).empty());
+    // Once written, the unknown item is echoed and its value read back.
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F})));
+    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+}
+
+TEST_F(V4_ProcsimReads, ElementsOfAnArrayItemKeepTheirOwnValues)
+{
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 2})));
+    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 2, 0})));
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 1})));
+    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+}
+
+} // namespace
