@@ -81,13 +81,44 @@ static void filter_into(const char *worklog, const char *statusfile)
 
 static int statusfile_option(const char *sf) { return access(rp(sf).c_str(), F_OK) == 0 ? 1 : 0; }
 
+// Opening steps of a listing: the source medium checked (the request fails
+// when it is not there: false) and the entry's status file named and emptied.
+static bool listing_begin(TlmQueueRecord *rec, char *sf, size_t n)
+{
+    if (usb_mediacheck(rec->srcpath, nullptr) < 0) {
+        fail(rec, TOLM_STAT_ERROR_USBACCESS);
+        return false;
+    }
+    tlm_statusfile_name(rec_uid(rec), sf, n);
+    tlm_unlink(sf);
+    return true;
+}
+
+// Runs a find command (when it fitted its buffer) writing into work, then
+// keeps its good lines in the status file.
+static void run_find_into(const char *cmd, bool fits, const char *work, const char *sf)
+{
+    if (fits)
+        lqp_system(cmd);
+    filter_into(work, sf);
+    tlm_unlink(work);
+}
+
+// Runs `tool "src" "dst"` on the request's paths below PANEL_ROOT: the
+// command's result, -1 when it does not fit.
+static int run_on_paths(const char *tool, const TlmQueueRecord *rec)
+{
+    char cmd[256];
+    if (!fmt(cmd, sizeof cmd, "%s \"%s\" \"%s\"", tool, rp(rec->srcpath).c_str(), rp(rec->dstpath).c_str()))
+        return -1;
+    return lqp_system(cmd);
+}
+
 void do_fio_list(TlmQueueRecord *rec)
 {
-    if (usb_mediacheck(rec->srcpath, nullptr) < 0)
-        return fail(rec, TOLM_STAT_ERROR_USBACCESS);
     char sf[64];
-    tlm_statusfile_name(rec_uid(rec), sf, sizeof sf);
-    tlm_unlink(sf);
+    if (!listing_begin(rec, sf, sizeof sf))
+        return;
     const char *work = "/tmp/list.log";
     uint32_t ix = rec_index(rec);
     for (int pass = 0; pass < 2; pass++) {
@@ -103,21 +134,16 @@ void do_fio_list(TlmQueueRecord *rec)
                          : fmt(cmd, sizeof cmd,
                                "/usr/bin/find \"%s\" -iname \"*\" -maxdepth 1 -type f -fprintf \"%s\" \"%%p,%%t\\n\"",
                                rp(rec->srcpath).c_str(), rp(work).c_str());
-        if (fits)
-            lqp_system(cmd);
-        filter_into(work, sf);
-        tlm_unlink(work);
+        run_find_into(cmd, fits, work, sf);
     }
     ok(rec, statusfile_option(sf));
 }
 
 static void find_common(TlmQueueRecord *rec, const char *pattern, int depth)
 {
-    if (usb_mediacheck(rec->srcpath, nullptr) < 0)
-        return fail(rec, TOLM_STAT_ERROR_USBACCESS);
     char sf[64];
-    tlm_statusfile_name(rec_uid(rec), sf, sizeof sf);
-    tlm_unlink(sf);
+    if (!listing_begin(rec, sf, sizeof sf))
+        return;
     const char *work = "/tmp/list.log";
     tlm_unlink(work);
     char cmd[256];
@@ -126,10 +152,7 @@ static void find_common(TlmQueueRecord *rec, const char *pattern, int depth)
                           : fmt(cmd, sizeof cmd,
                                 "/usr/bin/find \"%s\" -iname \"%s\" -maxdepth %d -noleaf -fprintf \"%s\" \"%%p,%%t\\n\"",
                                 rp(rec->srcpath).c_str(), pattern, depth, rp(work).c_str());
-    if (fits)
-        lqp_system(cmd);
-    filter_into(work, sf);
-    tlm_unlink(work);
+    run_find_into(cmd, fits, work, sf);
     ok(rec, statusfile_option(sf));
 }
 
@@ -209,11 +232,9 @@ static bool copy_common(TlmQueueRecord *rec)
         alloc_write_add_tlm_sendqueue(rec);
         return false;
     }
-    char cmd[256];
-    int r = -1;
-    if (fmt(cmd, sizeof cmd, "/bin/cp \"%s\" \"%s\"", rp(rec->srcpath).c_str(), rp(rec->dstpath).c_str()))
-        r = lqp_system(cmd);
+    int r = run_on_paths("/bin/cp", rec);
     if (r != 0) {
+        char cmd[256];
         if (fmt(cmd, sizeof cmd, "/bin/rm -f \"%s\"", rp(rec->dstpath).c_str()))
             lqp_system(cmd);
         fail(rec, TOLM_STAT_ERROR_COPYRESULT);
@@ -250,10 +271,7 @@ void do_fio_copydir(TlmQueueRecord *rec)
         return ok(rec);
     if (abstract_path_from_fullpath(rec->dstpath, ddir, sizeof ddir) < 0 || make_dir(ddir) != 0)
         return fail(rec, TOLM_STAT_ERROR_COPYRESULT);
-    char cmd[256];
-    int r = -1;
-    if (fmt(cmd, sizeof cmd, "/bin/cp -r \"%s\" \"%s\"", rp(rec->srcpath).c_str(), rp(rec->dstpath).c_str()))
-        r = lqp_system(cmd);
+    int r = run_on_paths("/bin/cp -r", rec);
     if (r != 0)
         return fail(rec, TOLM_STAT_ERROR_COPYRESULT);
     ok(rec);
@@ -268,10 +286,7 @@ void do_fio_move(TlmQueueRecord *rec)
         return fail(rec, TOLM_STAT_ERROR_PATHINFO);
     if (is_directory(ddir) != 1 && make_dir(ddir) != 0)
         return fail(rec, TOLM_STAT_ERROR_PATHINFO);
-    char cmd[256];
-    int r = -1;
-    if (fmt(cmd, sizeof cmd, "/bin/mv \"%s\" \"%s\"", rp(rec->srcpath).c_str(), rp(rec->dstpath).c_str()))
-        r = lqp_system(cmd);
+    int r = run_on_paths("/bin/mv", rec);
     if (r != 0)
         return fail(rec, TOLM_STAT_ERROR_MOVERESULT);
     ok(rec);

@@ -85,6 +85,24 @@ static PnlFileXferCtx *xfer_ctx()
     return n ? static_cast<PnlFileXferCtx *>(n->context) : nullptr;
 }
 
+// The file-transfer exchange for a reply handled by `who`; logged when none.
+static PnlFileXferCtx *xfer_ctx_for(const char *who)
+{
+    PnlFileXferCtx *c = xfer_ctx();
+    if (c == nullptr)
+        Log_Output(2, MOD_PNL, "%s: no PIP_FILEXFER available in Paneltmb.", who);
+    return c;
+}
+
+// Closes the local file of an exchange, if one is open.
+static void close_xfer_fd(PnlFileXferCtx *c)
+{
+    if (c->fd != 0) {
+        close(c->fd);
+        c->fd = 0;
+    }
+}
+
 // ------------------------------------------------------------- messages
 // Builds [count][0x49][3][cmd] + panel message [0x00][0x04][count][function]
 // [action] + params into a frame and queues it for Varnix.
@@ -252,24 +270,39 @@ int gzip(const char *compressed, const char *output)
 }
 
 // ------------------------------------------------------------ start steps
-static PnlFileXferCtx *add_xfer_node()
+// Adds the file-transfer exchange with the fields every start step sets.
+static PnlFileXferCtx *add_xfer_node(const PanelTransParam *tp, uint32_t uid, const char *filename, int direction)
 {
     PaneltmbNode *n = pnl_add_paneltmb();
     n->transtype = PIP_FILEXFER;
     auto *c = static_cast<PnlFileXferCtx *>(lqp_malloc(sizeof(PnlFileXferCtx)));
     n->context = c;
+    tlm_strncpy(c->filename, filename, sizeof c->filename);
+    c->size_block = PNL_BLOCK_SIZE;
+    c->type = tp->type;
+    c->unique_id = uid;
+    c->direction = direction;
     return c;
+}
+
+// The checks before any start step: 0, or the status that finishes the
+// entry (busy_log is logged when a transfer is already running).
+static int start_refused(const PanelTransParam *tp, const char *busy_log)
+{
+    if (is_paneltmb_exist(PIP_FILEXFER)) {
+        Log_Output(2, MOD_PNL, "%s", busy_log);
+        return TOLM_STAT_ERROR_FTPBUSY;
+    }
+    if (tp->localpath[0] == '\0')
+        return TOLM_STAT_ERROR_SRCFILENAME;
+    return 0;
 }
 
 // 0 when sent; else the status that finishes the entry.
 static int pnl_enc_filedownload_start(const PanelTransParam *tp, uint32_t uid)
 {
-    if (is_paneltmb_exist(PIP_FILEXFER)) {
-        Log_Output(2, MOD_PNL, "pnl_enc_filedownload_start: ENC_FX_Start, PIP_FILEXFER is already in Paneltmb.");
-        return TOLM_STAT_ERROR_FTPBUSY;
-    }
-    if (tp->localpath[0] == '\0')
-        return TOLM_STAT_ERROR_SRCFILENAME;
+    if (int refused = start_refused(tp, "pnl_enc_filedownload_start: ENC_FX_Start, PIP_FILEXFER is already in Paneltmb."))
+        return refused;
     int fd = open(panel_path(tp->localpath).c_str(), O_RDONLY);
     if (fd < 0)
         return TOLM_STAT_ERROR_SRCFILEOPEN;
@@ -280,17 +313,12 @@ static int pnl_enc_filedownload_start(const PanelTransParam *tp, uint32_t uid)
         Log_Output(3, MOD_PNL, "pnl_enc_filedownload_start: file [%s] cannot be sent in blocks.", tp->localpath);
         return TOLM_STAT_ERROR_SRCFILEOPEN;
     }
-    PnlFileXferCtx *c = add_xfer_node();
-    tlm_strncpy(c->filename, tp->localpath, sizeof c->filename);
+    PnlFileXferCtx *c = add_xfer_node(tp, uid, tp->localpath, FTP_DIRECTION_PUT);
     c->filesize = static_cast<uint32_t>(st.st_size);
     c->fd = fd;
     c->num_block = static_cast<uint16_t>((c->filesize + PNL_BLOCK_SIZE - 1) / PNL_BLOCK_SIZE);
-    c->size_block = PNL_BLOCK_SIZE;
     c->send_block = 0;
     c->status = 1;
-    c->type = tp->type;
-    c->unique_id = uid;
-    c->direction = FTP_DIRECTION_PUT;
     uint8_t p[8];
     put_be16(p, tp->type);
     put_be16(p + 2, PNL_BLOCK_SIZE);
@@ -302,24 +330,15 @@ static int pnl_enc_filedownload_start(const PanelTransParam *tp, uint32_t uid)
 
 static int pnl_enc_filedownload_viaftp(const PanelTransParam *tp, uint32_t uid)
 {
-    if (is_paneltmb_exist(PIP_FILEXFER)) {
-        Log_Output(2, MOD_PNL, "pnl_enc_filedownload_viaftp: PIP_FILEXFER is already in Paneltmb.");
-        return TOLM_STAT_ERROR_FTPBUSY;
-    }
-    if (tp->localpath[0] == '\0')
-        return TOLM_STAT_ERROR_SRCFILENAME;
+    if (int refused = start_refused(tp, "pnl_enc_filedownload_viaftp: PIP_FILEXFER is already in Paneltmb."))
+        return refused;
     int fd = open(panel_path(tp->localpath).c_str(), O_RDONLY);
     if (fd < 0)
         return TOLM_STAT_ERROR_SRCFILEOPEN;
     close(fd);
-    PnlFileXferCtx *c = add_xfer_node();
-    tlm_strncpy(c->filename, tp->localpath, sizeof c->filename);
+    PnlFileXferCtx *c = add_xfer_node(tp, uid, tp->localpath, FTP_DIRECTION_PUT);
     c->fd = 0;
-    c->size_block = PNL_BLOCK_SIZE;
     c->status = 4;
-    c->type = tp->type;
-    c->unique_id = uid;
-    c->direction = FTP_DIRECTION_PUT;
     std::string p(4, '\0');
     put_be16(reinterpret_cast<uint8_t *>(p.data()), tp->type);
     put_be16(reinterpret_cast<uint8_t *>(p.data()) + 2, tp->number);
@@ -336,12 +355,8 @@ static int pnl_enc_filedownload_viaftp(const PanelTransParam *tp, uint32_t uid)
 
 static int pnl_enc_fileupload_start(const PanelTransParam *tp, uint32_t uid)
 {
-    if (is_paneltmb_exist(PIP_FILEXFER)) {
-        Log_Output(2, MOD_PNL, "pnl_enc_fileupload_start: ENC_FX_Start, PIP_FILEXFER is already in Paneltmb.");
-        return TOLM_STAT_ERROR_FTPBUSY;
-    }
-    if (tp->localpath[0] == '\0')
-        return TOLM_STAT_ERROR_SRCFILENAME;
+    if (int refused = start_refused(tp, "pnl_enc_fileupload_start: ENC_FX_Start, PIP_FILEXFER is already in Paneltmb."))
+        return refused;
     // The blocks go into a side file beside the destination, which takes
     // the destination's name only when the whole file has come.
     char side[256];
@@ -370,16 +385,11 @@ static int pnl_enc_fileupload_start(const PanelTransParam *tp, uint32_t uid)
         if (fd < 0)
             return TOLM_STAT_ERROR_SRCFILEOPEN;
     }
-    PnlFileXferCtx *c = add_xfer_node();
-    tlm_strncpy(c->filename, side, sizeof c->filename);
+    PnlFileXferCtx *c = add_xfer_node(tp, uid, side, FTP_DIRECTION_GET);
     tlm_strncpy(c->finalname, tp->localpath, sizeof c->finalname);
     c->fd = fd;
-    c->size_block = PNL_BLOCK_SIZE;
     c->send_block = 0;
     c->status = 1;
-    c->type = tp->type;
-    c->unique_id = uid;
-    c->direction = FTP_DIRECTION_GET;
     uint8_t p[6];
     put_be16(p, tp->type);
     put_be16(p + 2, PNL_BLOCK_SIZE);
@@ -463,10 +473,7 @@ static void finish_xfer(PnlFileXferCtx *c, int status, bool delete_local)
 {
     uint32_t uid = c->unique_id;
     if (delete_local && c->filename[0]) {
-        if (c->fd != 0) {
-            close(c->fd);
-            c->fd = 0;
-        }
+        close_xfer_fd(c);
         tlm_unlink(c->filename);
     }
     pnl_remove_paneltmb(PIP_FILEXFER);
@@ -480,10 +487,7 @@ static void send_block(PnlFileXferCtx *c)
         c->status = 3;
     }
     if (c->status == 3) {
-        if (c->fd != 0) {
-            close(c->fd);
-            c->fd = 0;
-        }
+        close_xfer_fd(c);
         send_panel(INTCMD_FILEXFER_SEND, PNL_FUNC_FILEXFER, PNL_ACT_DL_END, nullptr, 0);
         c->status = 4;
         return;
@@ -545,11 +549,9 @@ static void pnl_enc_operatedevice_control(uint32_t uid, uint16_t param, const ch
 
 static void process_download_ready(int s)
 {
-    PnlFileXferCtx *c = xfer_ctx();
-    if (c == nullptr) {
-        Log_Output(2, MOD_PNL, "pnl_process_filexfer_ready: no PIP_FILEXFER available in Paneltmb.");
+    PnlFileXferCtx *c = xfer_ctx_for("pnl_process_filexfer_ready");
+    if (c == nullptr)
         return;
-    }
     if (s != 0) {
         Log_Output(3, MOD_PNL, "pnl_process_filexfer_ready: file transfer error, status = %d, filename = %s.", s,
                    c->filename);
@@ -589,11 +591,9 @@ static void request_upload_block(PnlFileXferCtx *c)
 
 static void process_upload_ready(int s, int n)
 {
-    PnlFileXferCtx *c = xfer_ctx();
-    if (c == nullptr) {
-        Log_Output(2, MOD_PNL, "pnl_process_fileupload_ready: no PIP_FILEXFER available in Paneltmb.");
+    PnlFileXferCtx *c = xfer_ctx_for("pnl_process_fileupload_ready");
+    if (c == nullptr)
         return;
-    }
     if (s != 0) {
         Log_Output(3, MOD_PNL, "pnl_process_fileupload_ready: file transfer error, status = %d, filename = %s.", s,
                    c->finalname);
@@ -626,11 +626,9 @@ static void process_upload_ready(int s, int n)
 
 static void process_upload_block(int b, const uint8_t *data, int len)
 {
-    PnlFileXferCtx *c = xfer_ctx();
-    if (c == nullptr) {
-        Log_Output(2, MOD_PNL, "pnl_process_fileupload_block: no PIP_FILEXFER available in Paneltmb.");
+    PnlFileXferCtx *c = xfer_ctx_for("pnl_process_fileupload_block");
+    if (c == nullptr)
         return;
-    }
     if (len <= 0) {
         finish_xfer(c, TOLM_STAT_ERROR_TRANSFERRESULT, true);
         return;
@@ -774,11 +772,9 @@ int tlmpanel_handle_filexferviaftpdata(int count, const uint8_t *frame)
         Log_Output(2, MOD_PNL, "tlmpanel_handle_filexferviaftpdata: no support for action parameter = %d.", m[6]);
         return 0;
     }
-    PnlFileXferCtx *c = xfer_ctx();
-    if (c == nullptr) {
-        Log_Output(2, MOD_PNL, "pnl_process_filexferviaftp_end: no PIP_FILEXFER available in Paneltmb.");
+    PnlFileXferCtx *c = xfer_ctx_for("pnl_process_filexferviaftp_end");
+    if (c == nullptr)
         return 0;
-    }
     int s = m[7];
     if (s != 0) {
         finish_xfer(c, panel_fail_status(s), false);

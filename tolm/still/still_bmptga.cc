@@ -77,15 +77,12 @@ int bmp2sfm(const char *src, const char *video, const char *key, int fmFormat, i
             int Hoffset)
 {
     (void)key; // a bitmap has no alpha: no key still
-    const SfmGeometry *g = sfm_geometry(fmFormat);
-    if (!g || Voffset < 0 || Hoffset < 0)
-        return -4;
-    SfmHeader vhead;
-    if (!set_fmhead(video, &vhead, g->body_length, g->plane_size, fmFormat))
-        return -2;
-    FilePtr in(still_open_source(src));
-    if (!in)
-        return -1;
+    ImportOpen op;
+    int rc = import_open(&op, src, video, nullptr, fmFormat, Voffset, Hoffset);
+    if (rc != 0)
+        return rc;
+    const SfmGeometry *g = op.g;
+    FilePtr &in = op.in;
     BmpHeader bh;
     if (fread(&bh, 1, sizeof bh, in.get()) != sizeof bh)
         return -3;
@@ -129,26 +126,18 @@ int bmp2sfm(const char *src, const char *video, const char *key, int fmFormat, i
                                 true);
         }
     }
-    in.reset();
-    if (import_write_still(video, &vhead, g, &fr.video) != 0)
-        return -2;
-    return g->result_class;
+    return import_finish(&op, &fr, video, nullptr);
 }
 
 int tga2sfm(const char *src, const char *video, const char *key, int fmFormat, int Voffset,
             int Hoffset)
 {
-    const SfmGeometry *g = sfm_geometry(fmFormat);
-    if (!g || Voffset < 0 || Hoffset < 0)
-        return -4;
-    SfmHeader vhead, khead;
-    if (!set_fmhead(video, &vhead, g->body_length, g->plane_size, fmFormat))
-        return -2;
-    if (key && !set_fmhead(key, &khead, g->body_length, g->plane_size, fmFormat))
-        return -5;
-    FilePtr in(still_open_source(src));
-    if (!in)
-        return -1;
+    ImportOpen op;
+    int rc = import_open(&op, src, video, key, fmFormat, Voffset, Hoffset);
+    if (rc != 0)
+        return rc;
+    const SfmGeometry *g = op.g;
+    FilePtr &in = op.in;
     TgaHeader th;
     if (fread(&th, 1, sizeof th, in.get()) != sizeof th)
         return -3;
@@ -221,14 +210,7 @@ int tga2sfm(const char *src, const char *video, const char *key, int fmFormat, i
             }
         }
     }
-    in.reset();
-    if (import_write_still(video, &vhead, g, &fr.video) != 0)
-        return -2;
-    if (!with_key)
-        return g->result_class;
-    if (import_write_still(key, &khead, g, &fr.key) != 0)
-        return -5;
-    return g->result_class + 10;
+    return import_finish(&op, &fr, video, key);
 }
 
 namespace {

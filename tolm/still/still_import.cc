@@ -48,3 +48,32 @@ int import_write_still(const char *path, SfmHeader *header, const SfmGeometry *g
         return -2;
     return out.commit() == 0 ? 0 : -2;
 }
+
+int import_open(ImportOpen *op, const char *src, const char *video, const char *key, int fmFormat,
+                int Voffset, int Hoffset)
+{
+    const SfmGeometry *g = sfm_geometry(fmFormat);
+    op->g = g;
+    if (!g || Voffset < 0 || Hoffset < 0)
+        return -4;
+    if (!set_fmhead(video, &op->vhead, g->body_length, g->plane_size, fmFormat))
+        return -2;
+    if (key && !set_fmhead(key, &op->khead, g->body_length, g->plane_size, fmFormat))
+        return -5;
+    op->in.reset(still_open_source(src));
+    if (!op->in)
+        return -1;
+    return 0;
+}
+
+int import_finish(ImportOpen *op, const ImportFrame *fr, const char *video, const char *key)
+{
+    op->in.reset();
+    if (import_write_still(video, &op->vhead, op->g, &fr->video) != 0)
+        return -2;
+    if (!fr->with_key)
+        return op->g->result_class;
+    if (import_write_still(key, &op->khead, op->g, &fr->key) != 0)
+        return -5;
+    return op->g->result_class + 10;
+}

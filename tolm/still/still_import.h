@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tolm/still/still_file.h"
+#include "tolm/still/still_io.h"
 
 #include <cstdint>
 
@@ -26,6 +27,25 @@ void import_put_pair(ImportFrame *fr, int64_t line, int64_t col, const uint8_t *
 // 0, -1 the file cannot be created, -2 a write failed.
 int import_write_still(const char *path, SfmHeader *header, const SfmGeometry *g,
                        const SfmFrame *frame);
+
+// Opening steps of an import: the geometry of fmFormat, the headers of the
+// stills to write (the key one only when key is given) and the source.
+struct ImportOpen {
+    const SfmGeometry *g = nullptr;
+    SfmHeader vhead;
+    SfmHeader khead;
+    FilePtr in;
+};
+
+// 0, -4 unknown format or negative offset, -2 video name refused, -5 key
+// name refused, -1 source cannot be opened.
+int import_open(ImportOpen *op, const char *src, const char *video, const char *key, int fmFormat,
+                int Voffset, int Hoffset);
+
+// Closing steps: closes the source, writes the video still and, when the
+// frame carries a key, the key still. The geometry's result class (+10 with
+// a key still), -2 video write failed, -5 key write failed.
+int import_finish(ImportOpen *op, const ImportFrame *fr, const char *video, const char *key);
 
 // Rounds a horizontal offset up to an even number.
 inline int64_t import_even(int64_t h)

@@ -240,19 +240,14 @@ int fread_strip(size_t n, uint8_t *buf, FILE *f)
 int tiff2sfm(const char *src, const char *video, const char *key, int fmFormat, int Voffset,
              int Hoffset)
 {
-    const SfmGeometry *g = sfm_geometry(fmFormat);
-    if (!g || Voffset < 0 || Hoffset < 0)
-        return -4;
-    SfmHeader vhead, khead;
-    if (!set_fmhead(video, &vhead, g->body_length, g->plane_size, fmFormat))
-        return -2;
-    if (key && !set_fmhead(key, &khead, g->body_length, g->plane_size, fmFormat))
-        return -5;
-    FilePtr in(still_open_source(src));
-    if (!in)
-        return -1;
+    ImportOpen op;
+    int rc = import_open(&op, src, video, key, fmFormat, Voffset, Hoffset);
+    if (rc != 0)
+        return rc;
+    const SfmGeometry *g = op.g;
+    FilePtr &in = op.in;
     TiffDir d;
-    int rc = parse_tiff(in.get(), &d);
+    rc = parse_tiff(in.get(), &d);
     if (rc != 0)
         return rc;
 
@@ -312,15 +307,7 @@ int tiff2sfm(const char *src, const char *video, const char *key, int fmFormat, 
             }
         }
     }
-    in.reset();
-
-    if (import_write_still(video, &vhead, g, &fr.video) != 0)
-        return -2;
-    if (!with_key)
-        return g->result_class;
-    if (import_write_still(key, &khead, g, &fr.key) != 0)
-        return -5;
-    return g->result_class + 10;
+    return import_finish(&op, &fr, video, key);
 }
 
 namespace {

@@ -330,6 +330,14 @@ bool event_reference(DM_DATA *dm, DC_DATA *dc, uint8_t ref, LOGID source, const 
     }
 }
 
+// The reference and relative time of a GPI or key event; false when it has
+// no reference or the two do not add up to a position.
+bool event_timing(DM_DATA *dm, DC_DATA *dc, uint8_t ref, LOGID source, const TCPOS &tape, const TCDUR &reftime,
+                  TCPOS *abs, TCDUR *rel, uint8_t *fld) {
+    TCPOS sum{};
+    return event_reference(dm, dc, ref, source, tape, reftime, abs, rel, fld) && TcAddPosDur(&sum, abs, rel) == 0;
+}
+
 }  // namespace
 
 void dc_gpi(DM_DATA *dm, DC_DATA *dc) {
@@ -345,11 +353,10 @@ void dc_gpi(DM_DATA *dm, DC_DATA *dc) {
             DC_GPI_EVENT &de = o.event[e];
             de.source = LOGID_PGM_MAX;
             de.ref_point = ge.refpoint;
-            TCPOS abs{}, sum{};
+            TCPOS abs{};
             TCDUR rel{};
             uint8_t fld = 0;
-            bool ok = event_reference(dm, dc, ge.refpoint, ge.source, ge.tapetime, ge.reftime, &abs, &rel, &fld) &&
-                      TcAddPosDur(&sum, &abs, &rel) == 0;
+            bool ok = event_timing(dm, dc, ge.refpoint, ge.source, ge.tapetime, ge.reftime, &abs, &rel, &fld);
             if (ok && ge.refpoint == 1) {
                 de.source = ge.source;
                 de.abs_time = abs;
@@ -388,12 +395,10 @@ void dc_keyevt(DM_DATA *dm, DC_DATA *dc) {
                 DC_KEYEVT_EVENT &de = o.event[e];
                 de.source = LOGID_PGM_MAX;
                 de.ref_point = ke.refpoint;
-                TCPOS abs{}, sum{};
+                TCPOS abs{};
                 TCDUR rel{};
                 uint8_t fld = 0;
-                bool ok =
-                    event_reference(dm, dc, ke.refpoint, ke.source, ke.tapetime, ke.reftime, &abs, &rel, &fld) &&
-                    TcAddPosDur(&sum, &abs, &rel) == 0;
+                bool ok = event_timing(dm, dc, ke.refpoint, ke.source, ke.tapetime, ke.reftime, &abs, &rel, &fld);
                 if (ok && ke.refpoint == 1) {
                     de.source = ke.source;
                     de.abs_time = abs;

@@ -417,19 +417,29 @@ int lm_setAudioBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *p
     return 0;
 }
 
+// A or B roll block into a DC source: the reel's log id, the times and the
+// duration between the recorder's points. 0, the log-id lookup's result, or -1.
+template <typename B>
+static int get_roll(DC_SRC *s, const B &b, const uint8_t *reelLog, int32_t in, int32_t out, uint8_t tc, int8_t flag,
+                    int32_t spd, const DC_DATA *pDC) {
+    uint8_t id;
+    const int r = lm_getLogID(reelLog, b.t.reelName, &id);
+    if (r != 0) return r;
+    s->id = id;
+    get_times(s, in, out, tc, flag, spd, b.fieldType, b.masterSub);
+    if (sub_dur(&s->time.dur, b.recorderTimeOutpoint, b.recorderTimeInpoint, pDC->bkg.rec.time.tctype) != 0)
+        return -1;
+    get_tail(s, b.t);
+    return 0;
+}
+
 int lm_getArollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, const uint8_t *reelLog, DC_DATA *pDC) {
     if (!getter_args(pEDL, cell, slot, pDC) || reelLog == nullptr) return -1;
     const lm_aroll b = lm_rd<lm_aroll>(pEDL[cell].block[slot]);
     DC_SRC &s = pDC->bkg.aroll;
-    uint8_t id;
-    const int r = lm_getLogID(reelLog, b.t.reelName, &id);
+    const int r = get_roll(&s, b, reelLog, b.arollTimeInpoint, b.arollTimeOutpoint, b.arollTcType, b.arollSpeedFlag,
+                           b.arollSpeed, pDC);
     if (r != 0) return r;
-    s.id = id;
-    get_times(&s, b.arollTimeInpoint, b.arollTimeOutpoint, b.arollTcType, b.arollSpeedFlag, b.arollSpeed,
-              b.fieldType, b.masterSub);
-    if (sub_dur(&s.time.dur, b.recorderTimeOutpoint, b.recorderTimeInpoint, pDC->bkg.rec.time.tctype) != 0)
-        return -1;
-    get_tail(&s, b.t);
     return 0;
 }
 
@@ -437,15 +447,9 @@ int lm_getBrollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, const uint
     if (!getter_args(pEDL, cell, slot, pDC) || reelLog == nullptr) return -1;
     const lm_broll b = lm_rd<lm_broll>(pEDL[cell].block[slot]);
     DC_SRC &s = pDC->bkg.broll;
-    uint8_t id;
-    const int r = lm_getLogID(reelLog, b.t.reelName, &id);
+    const int r = get_roll(&s, b, reelLog, b.brollTimeInpoint, b.brollTimeOutpoint, b.brollTcType, b.brollSpeedFlag,
+                           b.brollSpeed, pDC);
     if (r != 0) return r;
-    s.id = id;
-    get_times(&s, b.brollTimeInpoint, b.brollTimeOutpoint, b.brollTcType, b.brollSpeedFlag, b.brollSpeed,
-              b.fieldType, b.masterSub);
-    if (sub_dur(&s.time.dur, b.recorderTimeOutpoint, b.recorderTimeInpoint, pDC->bkg.rec.time.tctype) != 0)
-        return -1;
-    get_tail(&s, b.t);
     if (pDC->bkg.eff_typ >= DM_EFF_MIX && pDC->bkg.eff_typ <= DM_EFF_NAM) pDC->bkg.tran.fld_type = s.time.in_type;
     return 0;
 }

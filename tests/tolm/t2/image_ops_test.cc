@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/t2/image_rig.h"
 #include "tests/tolm/tolm_test_util.h"
 #include "tolm/files/fio.h"
 #include "tolm/requests/queue.h"
@@ -13,36 +14,11 @@
 
 namespace {
 
-struct Rig {
-    tolmtest::RootScope rs;
-    Rig()
-    {
-        for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/usr/bin/find"}) {
-            std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
-            symlink(real.c_str(), rs.root.at(tool).c_str());
-        }
-        rs.root.mkdirs("/mnt/data/in");
-    }
-    std::string at(const std::string &p) { return rs.root.at(p); }
-    // Runs one request; returns (state, status) of the answer.
-    std::pair<int, int> run(uint32_t index, const std::string &src, const std::string &dst)
-    {
-        TlmQueueRecord r = tolmtest::make_record(index, 0x55, src.c_str());
-        snprintf(r.dstpath, sizeof r.dstpath, "%s", dst.c_str());
-        do_fio(&r);
-        int state = -1, status = -1;
-        for (TlmSendNode *n = tlmsendqueue[0]; n; n = n->next) {
-            TlmQueueRecord a;
-            memcpy(&a, n->data, sizeof a);
-            state = a.status;
-            status = a.reply_status;
-        }
-        tlmmain_remove_childsendqueue(0);
-        return {state, status};
-    }
+struct Rig : t2test::ImageRig {
+    Rig() : t2test::ImageRig(0x55) {}
 };
 
-const std::pair<int, int> OK{FILEXFER_END, TOLM_STAT_OK};
+using t2test::OK;
 
 } // namespace
 
