@@ -470,6 +470,8 @@ int TDL_Quit()
             SDL_FreeSurface(*s);
         *s = nullptr;
     }
+    // The screen surface belongs to SDL; it is not drawn on after this.
+    Screen = nullptr;
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/timecode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -1374,51 +1375,4 @@ void Window_Reset()
     CapsLock = Shift = 0;
     FieldRed = 0;
     TimeCode = 0;
-}
-
-// ------------------------------------------------------------- time codes
-
-int TC2Frame(const char *text)
-{
-    if (!text)
-        return 9999999;
-    while (*text == ' ')
-        text++;
-    bool neg = *text == '-';
-    if (neg)
-        text++;
-    int f[4] = {0, 0, 0, 0}, n = 0;
-    char buf[32];
-    ktr_strncpy(buf, text, sizeof buf);
-    char *parts[8];
-    int count = 0;
-    for (char *p = std::strtok(buf, ":"); p && count < 8; p = std::strtok(nullptr, ":"))
-        parts[count++] = p;
-    if (count > 4)
-        return 9999999;
-    for (int i = count - 1; i >= 0; i--)
-        f[n++] = std::atoi(parts[i]);
-    int rate = SYS_FrameRate > 0 ? SYS_FrameRate : 30;
-    if (f[0] >= rate || f[1] >= 60 || f[2] >= 60 || f[3] >= 24)
-        return 9999999;
-    int frames = ((f[3] * 60 + f[2]) * 60 + f[1]) * rate + f[0];
-    return neg ? -frames : frames;
-}
-
-const char *Frame2TC(int frames, int type)
-{
-    static char buf[32];
-    int rate = SYS_FrameRate > 0 ? SYS_FrameRate : 30;
-    bool neg = frames < 0;
-    long v = neg ? -static_cast<long>(frames) : frames;
-    int ff = static_cast<int>(v % rate), ss = static_cast<int>(v / rate % 60), mm = static_cast<int>(v / rate / 60 % 60),
-        hh = static_cast<int>(v / rate / 3600);
-    const char *s = neg ? "-" : "";
-    if (type == 2)
-        std::snprintf(buf, sizeof buf, "%s%02d:%02d", s, ss, ff);
-    else if (type == 3)
-        std::snprintf(buf, sizeof buf, "%s%02d:%02d:%02d", s, mm, ss, ff);
-    else
-        std::snprintf(buf, sizeof buf, "%s%02d:%02d:%02d:%02d", s, hh % 100, mm, ss, ff);
-    return buf;
 }

@@ -66,7 +66,3 @@ int NB_SendValue(double v);
 int NB_SendTrimValue(double delta);
 int NB_SetSelect(int id);
 extern char GL_KnobSetVar[64];
-
-// Frame-count and time-code texts (hours, minutes, seconds, frames).
-int TC2Frame(const char *text);
-const char *Frame2TC(int frames, int type);

@@ -166,8 +166,7 @@ void draw_title()
         for (int i = 1; i <= 8; i++) {
             if (GL_VqeModel[0] == 5 && g && (SYS_MyVqeMax <= 1 ? i > 2 : (i == 3 || i == 4)))
                 continue;
-            char t[4];
-            std::snprintf(t, sizeof t, "%d", i);
+            const char t[2] = {static_cast<char>('0' + i), '\0'};
             uint32_t bit = 1u << (i - 1);
             uint32_t c = static_cast<uint32_t>(SYS_VQEReference) == bit ? 0x00FF50
                          : (static_cast<uint32_t>(SYS_VQEChannel) & bit) ? 0xE48B1B : 0x323049;

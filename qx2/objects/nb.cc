@@ -12,6 +12,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/timecode.h"
 
 #include <cmath>
 #include <algorithm>

@@ -473,6 +473,13 @@ int MainLoop_Pass()
         elapsed = 5000;
     TickBefore = SDL_GetTicks();
     ReceiveCommand_Management();
+    if (GL_TextLinkRenewed) {
+        GL_TextLinkRenewed = 0;
+        Log_Output(2, 15, "Text link made again: sending the start-up command sets.");
+        InitialCommand0();
+        InitialCommand1();
+        InitialCommand2();
+    }
     Net_SendCommandQueue();
     Net_SendBinCommandQueue();
     int quit_seen = 0;

@@ -31,6 +31,8 @@
 
 int SockFD1 = 0, SockFD2 = 0;
 
+int GL_TextLinkRenewed = 0;
+
 namespace {
 
 struct SendNode {
@@ -98,10 +100,26 @@ int create_inet_connection(const char *name, int port)
     return fd;
 }
 
+// Set when the text link has been made again after it was up once: the new
+// daemon connection knows none of our subscriptions, so the main loop sends
+// the start-up command sets again. A first connection made late (the daemon
+// was down at start) keeps the start-up sequence as it is.
+bool TextLinkSeen = false;
+
+void text_link_made()
+{
+    if (TextLinkSeen)
+        GL_TextLinkRenewed = 1;
+    TextLinkSeen = true;
+}
+
 int receive(int *sock, int port, char *buffer, int size)
 {
-    if (*sock == 0)
+    if (*sock == 0) {
         *sock = create_inet_connection(GL_ServerAddress, port);
+        if (sock == &SockFD1 && *sock > 0)
+            text_link_made();
+    }
     if (*sock == 0)
         return -1;
     if (size <= 0)
@@ -177,6 +195,7 @@ void free_queue(SendNode **head, SendNode **tail)
 
 } // namespace
 
+
 int Net_Init()
 {
     struct sigaction sa {};
@@ -184,6 +203,8 @@ int Net_Init()
     sigemptyset(&sa.sa_mask);
     sigaction(SIGPIPE, &sa, nullptr);
     SockFD1 = create_inet_connection(GL_ServerAddress, 10001);
+    if (SockFD1 > 0)
+        TextLinkSeen = true;
     SockFD2 = create_inet_connection(GL_ServerAddress, 10000);
     RBuf[0] = 0;
     RBufLen = 0;
@@ -342,8 +363,11 @@ int Net_SendBinCommand(int command, int32_t value, const void *data, int length)
 int Net_SendCommandQueue()
 {
     for (int handled = 0; SendCommandQueue && handled < 33; handled++) {
-        if (SockFD1 == 0)
+        if (SockFD1 == 0) {
             SockFD1 = create_inet_connection(GL_ServerAddress, 10001);
+            if (SockFD1 > 0)
+                text_link_made();
+        }
         if (SockFD1 <= 0)
             return -1;
         SendNode *n = SendCommandQueue;

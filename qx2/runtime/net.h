@@ -31,3 +31,6 @@ int Net_QueuedLines();
 int Net_QueuedFrames();
 // Drops both queues and receive buffers and closes the links.
 void Net_Reset();
+
+// 1 after the text link was made again; the main loop clears it.
+extern int GL_TextLinkRenewed;

@@ -56,7 +56,7 @@ int frame_rate() { return SYS_FrameRate > 0 ? SYS_FrameRate : 30; }
 
 } // namespace
 
-__attribute__((weak)) int TC2Frame(const char *text)
+int TC2Frame(const char *text)
 {
     if (!text || !*text)
         return 0;
@@ -91,7 +91,7 @@ __attribute__((weak)) int TC2Frame(const char *text)
     return static_cast<int>(t.negative ? -frames : frames);
 }
 
-__attribute__((weak)) const char *Frame2TC(int frames, int type)
+const char *Frame2TC(int frames, int type)
 {
     static char buf[32];
     long r = frame_rate();

@@ -7,8 +7,6 @@
 
 constexpr int TC_INVALID = 9999999;
 
-// TC2Frame and Frame2TC are weak: an entry window that still carries a
-// copy of its own links, and this definition serves once it has none.
 int TC2Frame(const char *text);
 const char *Frame2TC(int frames, int type);
 char *BTC2TC(int bcd, int type);

@@ -42,7 +42,7 @@ protected:
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         offset = pick_port_offset({10000, 10001});
         display = ":" + std::to_string(90 + offset / 256 % 400);
-        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}));
+        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}));
         ASSERT_TRUE(wait_until([&] { return run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos; }, 10000));
         lt = tcp_listen(10001 + offset);
         lb = tcp_listen(10000 + offset);
@@ -72,8 +72,8 @@ protected:
                               {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
                                {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
                               root.path() + "/qx2.out"));
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        t = q1::accept_within(lt, 20000);
+        b = q1::accept_within(lb, 20000);
         ASSERT_GE(t, 0);
         ASSERT_GE(b, 0);
     }
@@ -137,12 +137,16 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
         SDL_GetRGB(v, s->format, &r, &g, &bb);
         return (static_cast<uint32_t>(r) << 16) | (g << 8) | bb;
     };
-    EXPECT_EQ(px(178, 108), 0xF0A000u); // the lit lamp
-    // The title bar's path is drawn with our font in white.
+    // The lit lamp: the face of the toggle button's "on" picture.
+    EXPECT_EQ(px(178, 108), 0xF0C850u);
+    // The title's first name, "Home" at (97, 11), is drawn with our font in
+    // white over the title picture: its glyphs give near-white pixels.
     int white = 0;
-    for (int y = 14; y < 30; y++)
-        for (int x = 100; x < 160; x++)
-            white += px(x, y) == 0xFFFFFFu;
+    for (int y = 10; y < 32; y++)
+        for (int x = 95; x < 145; x++) {
+            uint32_t v = px(x, y);
+            white += (v >> 16) >= 0xD0 && ((v >> 8) & 0xFF) >= 0xD0 && (v & 0xFF) >= 0xD0;
+        }
     EXPECT_GT(white, 20);
     SDL_FreeSurface(s);
     // A second F10 takes the next name.
@@ -161,7 +165,7 @@ TEST_F(Q1_EndToEnd, DaemonDownAndBackResendsNothingLost)
     b = -1;
     usleep(300000);
     EXPECT_TRUE(qx2.running());
-    t = accept(lt, nullptr, nullptr);
+    t = q1::accept_within(lt, 20000);
     ASSERT_GE(t, 0);
     text.clear();
     send_all(t, std::string("Junk without hash\r\n") + std::string(20000, 'j') + "\r\nCONNECT@Status#OK\r\n");

@@ -1,6 +1,9 @@
-// The Home page drawn with our generated font, compared with its
-// reference picture.
+// The Home page drawn with our generated font and pictures, compared with
+// its reference picture.
+#include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/q1_support.h"
 
@@ -17,6 +20,8 @@ namespace {
 TEST(Q1_Screenshot, HomePageMatchesReference)
 {
     q1::reset_runtime();
+    Objects_Reset();
+    GFX_Reset();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Surface *s = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
@@ -25,8 +30,11 @@ TEST(Q1_Screenshot, HomePageMatchesReference)
     std::string old = getcwd(cwd, sizeof cwd) ? cwd : "/";
     ASSERT_EQ(chdir(q1::data_dir().c_str()), 0);
     ASSERT_EQ(TDL_Init(s), 0);
-    ASSERT_EQ(chdir(old.c_str()), 0);
+    // The frame draws itself at creation, the buttons on the ticks after.
     ASSERT_EQ(CreatePage(0x110000), 0);
+    for (int i = 0; i < 3; i++)
+        SendMessage(MSG_TICK, 10, 0, 0, 0);
+    ASSERT_EQ(chdir(old.c_str()), 0);
     std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/q1_home.bmp";
     if (std::getenv("Q1_WRITE_REFS"))
         SDL_SaveBMP(s, ref.c_str());
@@ -42,7 +50,9 @@ TEST(Q1_Screenshot, HomePageMatchesReference)
     EXPECT_EQ(diff, 0);
     SDL_FreeSurface(rc);
     SDL_FreeSurface(r);
+    Objects_Reset();
     q1::reset_runtime();
+    GFX_Reset();
     TDL_Quit();
     SDL_Quit();
 }

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -130,6 +132,14 @@ void reset_runtime()
     MainLoop_Reset();
     DeviceTables_Reset();
     UnHackMessage(0);
+}
+
+int accept_within(int listen_fd, int ms)
+{
+    pollfd p{listen_fd, POLLIN, 0};
+    if (poll(&p, 1, ms) != 1)
+        return -1;
+    return accept(listen_fd, nullptr, nullptr);
 }
 
 } // namespace q1

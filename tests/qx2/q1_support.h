@@ -49,6 +49,10 @@ void load_graphics();
 // The folder of the generated fonts and pictures.
 std::string data_dir();
 
+// Accepts one connection on a listening socket within ms milliseconds;
+// -1 when none came (the program under test did not start).
+int accept_within(int listen_fd, int ms);
+
 // Resets the runtime's program-wide state between tests.
 void reset_runtime();
 

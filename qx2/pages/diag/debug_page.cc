@@ -1,12 +1,7 @@
-// The engineering service page (page 9999): the title bar, the buttons of
-// the debug object and the debug object itself.
+// The buttons of the engineering service page (page 9999): each sends its
+// command as a local button message to the debug object.
 #include "qx2/pages/diag/debug_page.h"
 
-#include "qx2/objects/objects.h"
-
-namespace {
-
-// Buttons of the debug object: type 4 momentary, type 1 toggle.
 const ButtonDef bt_page9999[] = {
     {33, "Log\nSampling", nullptr, 4, 110, 200, 194, 265, nullptr, nullptr, nullptr,
      {"LOCAL@Tarq Engineering Menu@Log Sampling#*"}, 0, 0},
@@ -21,13 +16,4 @@ const ButtonDef bt_page9999[] = {
     {54, "Reboot\nPanel", nullptr, 4, 110, 340, 194, 405, nullptr, nullptr, nullptr,
      {"LOCAL@Tarq Engineering Menu@Conf Reboot#*"}, 0, 0},
     {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
-};
-
-} // namespace
-
-const PageTable PageRow_Debug = {
-    0x99990000,
-    {"Tarq Engineering Menu"},
-    {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_page9999, 0}, {OBJ_DEBUG, nullptr, 0}},
-    0,
 };

@@ -1,6 +1,8 @@
-// The Home page in its least form: the base frame and one lamp button for
-// the memory-card auto scan setting of the operation setup data.
+// The page table: the Home page in its least form (the base frame and one
+// lamp button for the memory-card auto scan setting of the operation setup
+// data) and the engineering service page of the runtime.
 #include "qx2/objects/objects.h"
+#include "qx2/pages/diag/debug_page.h"
 #include "qx2/runtime/page.h"
 
 namespace {
@@ -15,5 +17,6 @@ const ButtonDef bt_home[] = {
 
 PageTable PageTableRows[] = {
     {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_home, 0}}, 0},
+    PageRow_Debug,
     {0xFFFFFFFF, {}, {}, 0},
 };

@@ -46,7 +46,7 @@ protected:
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         offset = pick_port_offset({10000, 10001});
         display = ":" + std::to_string(90 + offset / 256 % 400);
-        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}));
+        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}));
         ASSERT_TRUE(wait_until([&] { return xdo("getmouselocation").find("x:") != std::string::npos; }, 10000));
         lt = tcp_listen(10001 + offset);
         lb = tcp_listen(10000 + offset);
@@ -65,8 +65,8 @@ protected:
                               {{"Q2_RUN_AS_QX2", "1"}, {"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
                                {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
                               root.path() + "/qx2.out"));
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        t = q1::accept_within(lt, 20000);
+        b = q1::accept_within(lb, 20000);
         ASSERT_GE(t, 0);
         ASSERT_GE(b, 0);
         // The start-up sequence ends by building the initial page again.
@@ -213,17 +213,31 @@ TEST_F(Q2_EndToEnd, ObjectsSendLinesAndFollowNotifications)
     EXPECT_TRUE(has("add Info@Q2@Lamp\n", 5000));
 }
 
-// Open: a wheel notch or a press on the down arrow does not yet move the
-// list's top line in the running program.
-TEST_F(Q2_EndToEnd, DISABLED_ListScrollsByOne)
+// A wheel notch over the list and a press on its down arrow each move the
+// cursor of the single-selection list by one; the view follows once the
+// cursor reaches the two-row margin at the bottom (8 visible rows: a cursor
+// at row 6 or below with the top at 0 moves the top to row - 5).
+TEST_F(Q2_EndToEnd, ListScrollsByOne)
 {
+    auto row_y = [](int screen_row) { return 170 + 22 * (screen_row + 1) + 11; };
     mark_now();
-    click(200, 170 + 22 * 3 + 11);
-    EXPECT_TRUE(has("put Info@Q2@List#Item 03\n", 5000));
+    click(200, row_y(5));
+    EXPECT_TRUE(has("put Info@Q2@List#Item 06\n", 5000)) << text.substr(mark);
+    // The wheel: cursor 6, top 1.
+    mark_now();
+    click(200, row_y(5), 5);
+    EXPECT_TRUE(has("put Info@Q2@List#Item 07\n", 5000)) << text.substr(mark);
+    mark_now();
+    click(200, row_y(3));
+    EXPECT_TRUE(has("put Info@Q2@List#Item 05\n", 5000)) << text.substr(mark);
+    // The down arrow: from row 6 to row 7, top 2.
+    click(200, row_y(5));
+    mark_now();
     click(385, 355);
+    EXPECT_TRUE(has("put Info@Q2@List#Item 08\n", 5000)) << text.substr(mark);
     mark_now();
-    click(200, 170 + 22 * 3 + 11);
-    EXPECT_TRUE(has("put Info@Q2@List#Item 04\n", 5000)) << text.substr(mark);
+    click(200, row_y(3));
+    EXPECT_TRUE(has("put Info@Q2@List#Item 06\n", 5000)) << text.substr(mark);
 }
 
 TEST_F(Q2_EndToEnd, PageJumpByNumber)

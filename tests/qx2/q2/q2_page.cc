@@ -55,7 +55,7 @@ int page_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 }
 
 // The list keeps pointers to its texts: they live here.
-char Numbers[30][8], Names[30][16];
+char Numbers[30][12], Names[30][24];
 
 int page_create(int on)
 {

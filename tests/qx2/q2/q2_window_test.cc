@@ -2,6 +2,7 @@
 // keyboard's character choice and reserved names, time codes.
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/timecode.h"
 
 #include <gtest/gtest.h>
 

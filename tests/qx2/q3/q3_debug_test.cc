@@ -7,6 +7,8 @@
 #include "qx2/runtime/debugpage.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
+#include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/text.h"
@@ -121,5 +123,96 @@ TEST_F(Q3_Debug, LogSamplingRefusesAFolderOutsideTheCards)
     EXPECT_EQ(GetWindow(), 4);
     ktr_strncpy(GL_ImportDataPath, old, sizeof GL_ImportDataPath);
 }
+
+// The service page in the page table: its buttons follow the boot modes,
+// its toggle's lamp follows the log's place, and touches reach the debug
+// object as local button messages.
+struct BootRow {
+    int os, boot;
+    int state37, state38, state49; // 0 offered, 1 disabled
+};
+
+class Q3_DebugPage : public Q3_Debug, public ::testing::WithParamInterface<BootRow> {
+protected:
+    void SetUp() override
+    {
+        Q3_Debug::SetUp();
+        Objects_Reset();
+        old_os = GL_Kvb549_OsMode;
+        old_boot = GL_Kvb549_BootMode;
+        GL_Kvb549_OsMode = GetParam().os;
+        GL_Kvb549_BootMode = GetParam().boot;
+    }
+    void TearDown() override
+    {
+        Q3_Debug::TearDown();
+        Objects_Reset();
+        q1::reset_runtime();
+        GL_Kvb549_OsMode = old_os;
+        GL_Kvb549_BootMode = old_boot;
+    }
+    static void ticks()
+    {
+        for (int i = 0; i < 3; i++)
+            SendMessage(MSG_TICK, 200, 0, 0, 0);
+    }
+    // Touches the middle of a button of the page.
+    static void touch(int x1, int y1) { SendMessage(MSG_TOUCHDOWN, x1 + 42, y1 + 32, 0, 0); }
+    int old_os = 0, old_boot = 0;
+};
+
+TEST_P(Q3_DebugPage, ButtonsFollowTheBootModes)
+{
+    ktr_strncpy(GL_LogFileName, "/var/log2/qx2.log", sizeof GL_LogFileName);
+    ASSERT_EQ(CreatePage(0x99990000), 0);
+    ticks();
+    EXPECT_EQ(GL_NowPage, 0x99990000u);
+    EXPECT_EQ(IsObjetype(OBJ_DEBUG), 1);
+    EXPECT_EQ(BT_GetVisible(33), 0);
+    EXPECT_EQ(BT_GetVisible(34), 0);
+    EXPECT_EQ(BT_GetVisible(54), 0);
+    EXPECT_EQ(BT_GetVisible(37), GetParam().state37);
+    EXPECT_EQ(BT_GetVisible(38), GetParam().state38);
+    EXPECT_EQ(BT_GetVisible(49), GetParam().state49);
+    // Each disk button asks its question only when it is offered.
+    struct Disk {
+        int x1, y1, state;
+    };
+    for (Disk d : {Disk{110, 270, GetParam().state37}, Disk{205, 270, GetParam().state38}, Disk{300, 270, GetParam().state49}}) {
+        touch(d.x1, d.y1);
+        ticks();
+        EXPECT_EQ(GetWindow(), d.state == 0 ? 5 : 0) << d.x1;
+        CloseWindow();
+        ticks();
+    }
+}
+
+TEST_P(Q3_DebugPage, LogExtensionLampFollowsTheLog)
+{
+    ktr_strncpy(GL_LogFileName, "/var/log2/qx2.log", sizeof GL_LogFileName);
+    ASSERT_EQ(CreatePage(0x99990000), 0);
+    ticks();
+    EXPECT_EQ(BT_GetStatus(34), 2);
+    touch(205, 200);
+    ticks();
+    EXPECT_STREQ(GL_LogFileName, "/mnt/data/log/qx2.log");
+    EXPECT_EQ(BT_GetStatus(34), 1);
+    touch(205, 200);
+    ticks();
+    EXPECT_STREQ(GL_LogFileName, "/var/log2/qx2.log");
+    EXPECT_EQ(BT_GetStatus(34), 2);
+    // Opened again with the log on the data disk, the lamp is on at once.
+    ktr_strncpy(GL_LogFileName, "/mnt/data/log/qx2.log", sizeof GL_LogFileName);
+    ASSERT_EQ(CreatePage(0x99990000), 0);
+    ticks();
+    EXPECT_EQ(BT_GetStatus(34), 1);
+}
+
+// The recovery system with the newer operating system offers only Data
+// Recovery by force; the normal system Restore Data and HDD Fmt by force;
+// the older system only HDD Fmt by force.
+INSTANTIATE_TEST_SUITE_P(Rows, Q3_DebugPage,
+                         ::testing::Values(BootRow{1, 1, 0, 1, 1}, BootRow{1, 0, 1, 0, 0}, BootRow{0, 0, 1, 1, 0},
+                                           BootRow{0, 1, 1, 1, 0}));
 
 } // namespace
