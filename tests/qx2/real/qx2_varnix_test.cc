@@ -339,6 +339,22 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
     size_t from = log().size();
     click(LampX, LampY);
     ASSERT_TRUE(log_has("put " + LampPath + "#true", 5000, from)) << tail(from);
+    // Without the menu rows under Info@Operation Setup Data the daemon refuses
+    // the put and no notification can come back; what the screen shows then
+    // is only the button's own touch feedback.
+    auto put_refused = [&] {
+        std::string l = log();
+        size_t p = l.find("put " + LampPath + "#true", from);
+        if (p == std::string::npos)
+            return false;
+        size_t next = l.find("recv_client_command:", p);
+        size_t err = l.find("analyze_client_arg: ERROR, could not analyse args.", p);
+        return err != std::string::npos && (next == std::string::npos || err < next);
+    };
+    if (wait_until(put_refused, 3000))
+        GTEST_SKIP() << "Varnix has no menu rows under Info@Operation Setup Data (Info_tbl in "
+                        "varnix/core/statusreport.cc lacks that subtree): analyze_client_arg refuses the put and "
+                        "no notification comes back";
     // Varnix turns the put into its notification; qx2 lights the lamp.
     SDL_Surface *after = nullptr;
     wait_until([&] {
@@ -351,12 +367,6 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
     int changed = lamp_changes(before, after), lit = lit_pixels(after);
     SDL_FreeSurface(before);
     SDL_FreeSurface(after);
-    std::string l = log();
-    size_t put = l.find("put " + LampPath + "#true", from);
-    if (lit == 0 && l.find("analyze_client_arg: ERROR, could not analyse args.", put) != std::string::npos)
-        GTEST_SKIP() << "Varnix has no menu rows under Info@Operation Setup Data (Info_tbl in "
-                        "varnix/core/statusreport.cc lacks that subtree): analyze_client_arg refuses the put and "
-                        "no notification comes back";
     EXPECT_GT(changed, 0);
     EXPECT_GT(lit, 0) << tail(from);
 }
