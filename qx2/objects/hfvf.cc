@@ -1,8 +1,10 @@
 // Tab row along the bottom, top-menu column at the left and the page
 // procedure slot that hands every message to the page's own code.
+#include "qx2/objects/hfvf.h"
 #include "qx2/objects/objects.h"
 
 #include "qx2/draw/gfx.h"
+#include "qx2/framemem/framemem.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
@@ -98,7 +100,234 @@ void draw_entry(ColumnEntry &e)
     e.redraw = 0;
 }
 
+// ---- named tables and their rules
+struct NamedTab {
+    const char *name;
+    TabDef *table;
+};
+NamedTab TabNames[] = {
+    {"hf_ccr", nullptr}, {"hf_vqe_edge", nullptr}, {"hf_vqe_videomodify", nullptr},
+    {"hf_vqe_nonlinear", nullptr}, {"hf_vqe_lighttrail", nullptr}, {"hf_vqe_enhancedvideomodify", nullptr},
+    {"hf_fmem2_still", nullptr}, {"hf_fmem2_clip", nullptr}, {"hf_fmem2_file", nullptr},
+    {"hf_me_misc", nullptr}, {"hf_me_misc_sub", nullptr}, {"hf_me_key", nullptr},
+    {"hf_me_wipe", nullptr}, {"hf_me_vqewipe", nullptr}, {"hf_file_effect", nullptr},
+    {"hf_globaleffect_ch14", nullptr}, {"hf_globaleffect_ch58", nullptr}, {"hf_file_fmem", nullptr},
+};
+struct NamedColumn {
+    const char *name;
+    ColumnDef *table;
+};
+NamedColumn ColumnNames[] = {
+    {"vf_ccr", nullptr}, {"vf_vqe", nullptr}, {"vf_fmem2", nullptr}, {"vf_copy", nullptr},
+    {"vf_colorbkgd", nullptr}, {"vf_effect", nullptr}, {"vf_globaleffect", nullptr},
+};
+
+bool is_tab(const TabDef *t, const char *name)
+{
+    for (auto &n : TabNames)
+        if (!std::strcmp(n.name, name))
+            return n.table && n.table == t;
+    return false;
+}
+
+bool is_column(const ColumnDef *t, const char *name)
+{
+    for (auto &n : ColumnNames)
+        if (!std::strcmp(n.name, name))
+            return n.table && n.table == t;
+    return false;
+}
+
+void hide_tab(int id)
+{
+    for (int i = 0; i < 8 && HF[i].id > 0; i++)
+        if (HF[i].id == id)
+            HF[i].display = 0;
+}
+
+void hide_tabs(int from, int to)
+{
+    for (int id = from; id <= to; id++)
+        hide_tab(id);
+}
+
+void hide_entry(int id)
+{
+    for (int i = 0; i < 15 && VF[i].id > 0; i++)
+        if (VF[i].id == id)
+            VF[i].display = 0;
+}
+
+// Rewrites caption and commands of tab `id` in the table row and in the
+// built entry (unsubscribing the old paths, subscribing the new ones).
+void rewrite_tab(TabDef *table, int id, const char *caption, const char *c0, const char *c1)
+{
+    for (TabDef *row = table; row->id > 0; row++)
+        if (row->id == id) {
+            row->caption = caption;
+            for (auto &c : row->command)
+                c = nullptr;
+            row->command[0] = c0;
+            row->command[1] = c1;
+        }
+    for (int i = 0; i < 8 && HF[i].id > 0; i++) {
+        TabEntry &e = HF[i];
+        if (e.id != id)
+            continue;
+        e.caption = caption;
+        for (int k = 0; k < 32; k++) {
+            if (e.path[k][0])
+                Net_SendCommandFormat("remove %s", e.path[k]);
+            e.path[k][0] = e.value[k][0] = 0;
+            e.lamp[k] = 0;
+        }
+        const char *cmd[2] = {c0, c1};
+        for (int k = 0; k < 2; k++)
+            if (cmd[k]) {
+                split_template(cmd[k], e.path[k], e.value[k]);
+                Net_SendCommandFormat("add %s", e.path[k]);
+            }
+    }
+}
+
+bool dual_link() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
+
+void apply_tab_rules(TabDef *t)
+{
+    const int sw = SYS_RefSwrType;
+    if (is_tab(t, "hf_ccr")) {
+        if (sw == 512 || sw == 1024) {
+            hide_tab(4);
+            rewrite_tab(t, 7, "YUV Clip /\nRGB Clip", "~2@YUV Clip/RGB Clip@YUV Clip@YUV Clip#true",
+                        "~2@YUV Clip/RGB Clip@RGB Clip@RGB Clip#true");
+        } else {
+            rewrite_tab(t, 7, "YUV Clip", "~2@YUV Clip@YUV Clip@YUV Clip#true", nullptr);
+        }
+    }
+    if (is_tab(t, "hf_vqe_edge")) {
+        if (isDevVqeOnly(8) || isDevVqeOnly(1) || (isDevVqe(8) && isDevVqe(1))) {
+            hide_tabs(3, 7);
+        } else if (isDevVqeOnly(32) || (isDevVqe(32) && (isDevVqe(8) || isDevVqe(1)))) {
+            hide_tab(3);
+            hide_tab(4);
+            hide_tab(6);
+            hide_tab(7);
+        }
+    }
+    if (is_tab(t, "hf_vqe_videomodify") && isDevVqeOnly(1))
+        hide_tab(7);
+    if (is_tab(t, "hf_vqe_nonlinear") && isDevVqeOnly(1) && !isDevVqeOnly(32))
+        hide_tab(2);
+    if (is_tab(t, "hf_vqe_lighttrail") &&
+        (isDevVqeOnly(8) || isDevVqeOnly(1) || isDevVqeOnly(32) ||
+         (SYS_MyVqeMax == 2 && !isDevVqe(4) && !isDevVqe(2)))) {
+        hide_tab(5);
+        hide_tab(6);
+    }
+    if (is_tab(t, "hf_vqe_enhancedvideomodify")) {
+        if (isDevVqeOnly(8) || isDevVqeOnly(32))
+            hide_tab(3);
+        else if (isDevVqeOnly(1))
+            hide_tabs(1, 4);
+        else if ((isDevVqe(8) && isDevVqe(32)) || (isDevVqe(1) && (isDevVqe(8) || isDevVqe(32))))
+            hide_tab(3);
+    }
+    if (is_tab(t, "hf_fmem2_still")) {
+        bool sw_ok = sw == 1 || sw == 2 || sw == 16 || sw == 32 || sw == 64 || sw == 128;
+        if (!sw_ok || SYS_MySwrMax == 0 || DEV_MySwr[0]->active_line > 3 || SYS_FmemAncillary || dual_link())
+            hide_tab(7);
+    }
+    if (is_tab(t, "hf_fmem2_clip") && !Is_ancillary_enable(sw))
+        hide_tab(5);
+    if (is_tab(t, "hf_fmem2_file") && (sw == 256 || sw == 512 || sw == 1024 || dual_link()))
+        hide_tab(7);
+    if ((is_tab(t, "hf_me_misc") || is_tab(t, "hf_me_misc_sub")) && !Is_clip_transition_enable())
+        hide_tab(6);
+    if (is_tab(t, "hf_me_key") && sw == 256) {
+        hide_tab(4);
+        uint32_t key = GL_NowPage & 0xF00000;
+        if (key == 0x300000 || key == 0x400000)
+            hide_tab(2);
+    }
+    if (is_tab(t, "hf_me_wipe") && sw == 256) {
+        hide_tab(2);
+        hide_tab(3);
+        hide_tab(6);
+    }
+    if (is_tab(t, "hf_me_vqewipe") && sw == 256)
+        hide_tab(3);
+    if (is_tab(t, "hf_file_effect") && GL_VqeModel[0] == 5)
+        hide_tab(4);
+    if ((is_tab(t, "hf_globaleffect_ch14") || is_tab(t, "hf_globaleffect_ch58")) && !isDevVqe(8) && !isDevVqe(4))
+        hide_tab(6);
+    if (is_tab(t, "hf_file_fmem") && !SYS_FmemV6)
+        hide_tab(2);
+}
+
+void apply_column_rules(const ColumnDef *t)
+{
+    const int sw = SYS_RefSwrType;
+    if (is_column(t, "vf_ccr"))
+        hide_entry(sw == 512 || sw == 1024 ? 3 : 5);
+    if (is_column(t, "vf_vqe") && isDevVqeOnly(1))
+        hide_entry(7);
+    if (is_column(t, "vf_fmem2")) {
+        if (is1080P_3G())
+            hide_entry(5);
+        if (!pc_fmem2_externalhdd_is_disp_menu())
+            hide_entry(6);
+    }
+    if (is_column(t, "vf_copy") && sw != 64 && sw != 128 && sw != 256)
+        hide_entry(2);
+    if (is_column(t, "vf_colorbkgd") && sw == 256)
+        hide_entry(2);
+    if (is_column(t, "vf_effect") && GL_VqeModel[0] == 5)
+        hide_entry(5);
+    if (is_column(t, "vf_globaleffect") && GL_VqeModel[0] == 5 && SYS_MyVqeMax <= 1)
+        hide_entry(2);
+}
+
 } // namespace
+
+int HF_RegisterTable(const char *name, TabDef *table)
+{
+    for (auto &n : TabNames)
+        if (name && !std::strcmp(n.name, name))
+            n.table = table;
+    return 0;
+}
+
+int VF_RegisterTable(const char *name, ColumnDef *table)
+{
+    for (auto &n : ColumnNames)
+        if (name && !std::strcmp(n.name, name))
+            n.table = table;
+    return 0;
+}
+
+int HF_GetDisplay(int id)
+{
+    for (int i = 0; i < 8 && HF[i].id > 0; i++)
+        if (HF[i].id == id)
+            return HF[i].display;
+    return -1;
+}
+
+const char *HF_GetCaption(int id)
+{
+    for (int i = 0; i < 8 && HF[i].id > 0; i++)
+        if (HF[i].id == id)
+            return HF[i].caption;
+    return nullptr;
+}
+
+int VF_GetDisplay(int id)
+{
+    for (int i = 0; i < 15 && VF[i].id > 0; i++)
+        if (VF[i].id == id)
+            return VF[i].display;
+    return -1;
+}
 
 int HF_Create(const void *def, intptr_t select)
 {
@@ -136,6 +365,7 @@ int HF_Create(const void *def, intptr_t select)
     HF[n].id = -1;
     HFSelect = static_cast<int>(select);
     Small = GL_NowTree && GL_NowTree[1] && !std::strcmp(GL_NowTree[1], "Time Line");
+    apply_tab_rules(const_cast<TabDef *>(static_cast<const TabDef *>(def)));
     for (int p = 1; p <= 7; p++)
         TDL_PutS(86 * p + 14, Small ? 556 : 531, GFX_Get(Small ? "HFS_blank" : "HF_blank"));
     for (int i = 0; i < n; i++)
@@ -220,6 +450,7 @@ int VF_Create(const void *def, intptr_t select)
     VF[n].id = -1;
     VFSelect = static_cast<int>(select);
     VFLayer = (static_cast<int>(select) >> 4) & 0xF;
+    apply_column_rules(static_cast<const ColumnDef *>(def));
     for (int p = 1; p <= 7; p++)
         TDL_PutS(3, 65 * p + 8, GFX_Get("VF_blank"));
     int k = 0;
