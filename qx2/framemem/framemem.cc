@@ -1,4 +1,4 @@
-// Frame-memory state and transfer requests in their least form: no
+// Frame-memory state and transfer requests in minimal form: no
 // browser objects yet, no background transfers, and transfer lists that
 // are sent to the daemon and freed.
 #include "qx2/framemem/framemem.h"

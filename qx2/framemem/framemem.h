@@ -1,4 +1,4 @@
-// Frame-memory model and file-transfer client in the least form the
+// Frame-memory model and file-transfer client in the minimal form the
 // runtime calls.
 #pragma once
 

@@ -59,11 +59,11 @@ char CrossText[32];
 
 bool starts(const char *s, const char *prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
 
-struct Parts {
+struct Fields {
     char buf[256];
     char *f[8];
     int n;
-    Parts(const char *value, int max, unsigned size = sizeof buf)
+    Fields(const char *value, int max, unsigned size = sizeof buf)
     {
         ktr_strncpy(buf, value, size < sizeof buf ? size : sizeof buf);
         n = SplitVars(buf, f, max);
@@ -119,7 +119,7 @@ int initreadstatus_proc(int msg, const char *path, const char *value)
 {
     if (msg != MSG_COMMAND || std::strcmp(path, "Info@Initial Read Status") != 0)
         return 0;
-    Parts p(value, 3, 16);
+    Fields p(value, 3, 16);
     if (p.n != 2)
         return 0;
     char *end = nullptr;
@@ -149,7 +149,7 @@ int vqefileprocessprogress_proc(int msg, const char *path, const char *value)
         return 0;
     int unit = -1;
     const char *num = nullptr, *left_s = nullptr;
-    Parts p(value, 4);
+    Fields p(value, 4);
     if (!std::strcmp(path, "INFORMATION@PNL File Process Progress")) {
         if (p.n != 2)
             return 0;
@@ -278,7 +278,7 @@ int operationsetup_proc(const char *path, const char *value)
     if (is("Timeline Display Priority")) GL_TimelineDisplayPriority = std::atoi(value);
     if (is("Error Status")) GL_ErrorPopup = std::atoi(value);
     if (is("Timeline Region Display")) {
-        Parts p(value, 2);
+        Fields p(value, 2);
         if (p.n == 2) {
             int st = std::atoi(p.f[1]);
             if (st >= 0 && st <= 2)
@@ -286,7 +286,7 @@ int operationsetup_proc(const char *path, const char *value)
         }
     }
     if (is("Timeline Region Priority")) {
-        Parts p(value, 2);
+        Fields p(value, 2);
         if (p.n == 2)
             KF_SetRegionPriority(std::atoi(p.f[0]) - 1, std::atoi(p.f[1]));
     }
@@ -419,7 +419,7 @@ int swcnf_set(const char *value)
     static const char *const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
     for (int i = 0; i < 4; i++)
         ktr_strncpy(SwcnfOut[i][0], kBanks[i], 8);
-    Parts p(value, 8);
+    Fields p(value, 8);
     if (p.n != 7)
         return -1;
     for (int i = 0; i < 4; i++)
@@ -433,7 +433,7 @@ int swcnfpgm_set(const char *value)
 {
     if (!std::strcmp(value, "KILL"))
         SwcnfPgmMax = 0;
-    Parts p(value, 7);
+    Fields p(value, 7);
     if (p.n != 6)
         return -1;
     const char *name = p.f[0];
@@ -544,7 +544,7 @@ int modelcodeid_tly(const char *name, const char *value)
 
 int circuitboardid_tly(const char *value)
 {
-    Parts p(value, 5);
+    Fields p(value, 5);
     if (p.n != 4 || SYS_MySwrMax == 0 || std::strcmp(p.f[0], DEV_MySwr[0]->name) != 0)
         return 0;
     int slot = std::atoi(p.f[1]);

@@ -41,11 +41,11 @@ bool btnassign_used = false;
 bool starts(const char *s, const char *prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
 
 // A copy of the value of at most 255 characters split at ",".
-struct Parts {
+struct Fields {
     char buf[256];
     char *f[10];
     int n;
-    Parts(const char *value, int max)
+    Fields(const char *value, int max)
     {
         ktr_strncpy(buf, value, sizeof buf);
         n = SplitVars(buf, f, max);
@@ -84,7 +84,7 @@ DevRecord *record_by_name(DevRecord *recs, int max, const char *name)
 
 void video_format(const char *unit, const char *value)
 {
-    Parts p(value, 2);
+    Fields p(value, 2);
     if (p.n != 2)
         return;
     const char *rate = p.f[0];
@@ -120,7 +120,7 @@ void network_list(const char *value)
         SYS_PnlMax = SYS_SwrMax = SYS_VqeMax = 0;
         return;
     }
-    Parts p(value, 5);
+    Fields p(value, 5);
     if (p.n != 5)
         return;
     DevRecord *recs;
@@ -217,7 +217,7 @@ void region_assign(long n, const char *value)
                 v = -1;
         btnassign_used = true;
     }
-    Parts p(value, 4);
+    Fields p(value, 4);
     if (p.n != 4 || n < 1 || n > 22)
         return;
     for (int k = 0; k < 4; k++) {
@@ -253,7 +253,7 @@ void group1(const char *path, const char *value)
                 video_format(unit, value);
     }
     if (!std::strcmp(path, "Engineering Setup@System@Format@Switcher Aspect")) {
-        Parts p(value, 6);
+        Fields p(value, 6);
         if (p.n == 6) {
             if (DevRecord *r = record_by_name(DEV_Swr, SYS_SwrMax, p.f[0]))
                 for (int i = 0; i < 5; i++)
@@ -262,7 +262,7 @@ void group1(const char *path, const char *value)
         }
     }
     if (!std::strcmp(path, "Engineering Setup@System@Format@VQE Aspect")) {
-        Parts p(value, 5);
+        Fields p(value, 5);
         if (p.n == 5) {
             if (DevRecord *r = record_by_name(DEV_Vqe, SYS_VqeMax, p.f[0]))
                 for (int i = 0; i < 4; i++)
@@ -291,7 +291,7 @@ void group1(const char *path, const char *value)
         if (!std::strcmp(value, "KILL")) {
             std::memset(SYS_PnlAssign, 0, sizeof SYS_PnlAssign);
         } else {
-            Parts p(value, 6);
+            Fields p(value, 6);
             if (p.n == 6) {
                 int row = std::atoi(p.f[0]) & 0xFF;
                 SYS_PnlAssign[row][0] = std::atoi(p.f[1]) & 0xFF;
@@ -304,7 +304,7 @@ void group1(const char *path, const char *value)
         if (!std::strcmp(value, "KILL")) {
             std::memset(SYS_SwrAssign, 0, sizeof SYS_SwrAssign);
         } else {
-            Parts p(value, 5);
+            Fields p(value, 5);
             if (p.n == 3 || p.n == 5) {
                 int r = std::atoi(p.f[0]) & 0xFF;
                 SYS_SwrAssign[r][0] = std::atoi(p.f[1]);
@@ -366,19 +366,19 @@ void group1(const char *path, const char *value)
     };
     for (const NameList &l : kLists)
         if (!std::strcmp(path, l.path)) {
-            Parts p(value, 2);
+            Fields p(value, 2);
             long idx;
             if (p.n == 2 && decimal(p.f[0], &idx))
                 set_name(*l.table, l.size, idx - l.base, p.f[1]);
         }
     if (!std::strcmp(path, "Engineering Setup@Panel@Xpt Assign@Source@List")) {
-        Parts p(value, 4);
+        Fields p(value, 4);
         long b;
         if (p.n == 4 && decimal(p.f[0], &b) && b >= 1 && b <= 128)
             set_name(BUS_XptSrc, 128, b - 1, p.f[2]);
     }
     if (!std::strcmp(path, "Engineering Setup@Panel@Xpt Assign@Assign")) {
-        Parts p(value, 3);
+        Fields p(value, 3);
         long b, v, k;
         if (p.n == 3 && decimal(p.f[0], &b) && decimal(p.f[1], &v) && decimal(p.f[2], &k) && b >= 1 && b <= 128 &&
             v >= 0 && v <= 127 && k >= 0 && k <= 127) {
@@ -443,7 +443,7 @@ void group2(const char *path, const char *value)
     }
     if (!std::strcmp(path, "Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format")) {
         SYS_FrameDelayMode = 0;
-        Parts p(value, 10);
+        Fields p(value, 10);
         if (p.n == 9 && isFCBoardExist(2) && (SYS_RefSwrType == 0x40 || SYS_RefSwrType == 0x80 ||
                                                SYS_RefSwrType == 0x200 || SYS_RefSwrType == 0x400)) {
             int v[10];
@@ -473,7 +473,7 @@ void group3(const char *path, const char *value)
         char p[256];
         ktr_strncpy(p, path, sizeof p);
         char *parts[5];
-        Parts v(value, 2);
+        Fields v(value, 2);
         if (SplitCmds(p, parts, 5) == 4 && v.n == 2) {
             int a = std::atoi(v.f[0]), b = std::atoi(v.f[1]);
             int idx = !std::strcmp(parts[3], "SWR1") ? 0 : !std::strcmp(parts[3], "SWR2") ? 1 : -1;

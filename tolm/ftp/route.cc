@@ -1,4 +1,4 @@
-// Transfer route of the switcher CPUs: function lists, route specification,
+// Transfer route of the switcher CPUs: function lists, the route setting,
 // the frame-memory port state, the route choice before a session and the
 // frame-memory port status request.
 #include "tolm/ftp/route.h"
@@ -270,7 +270,7 @@ static int store_check(TlmChild *entry, TlmQueueRecord *rec, const char *who, co
     return 0;
 }
 
-// Re-evaluation after a function-list or route-specification notice.
+// Re-evaluation after a function-list or route-setting notice.
 static void evaluate_port_state(int unit)
 {
     if (!tolm_is_swr_funclist_supported(unit, 17))

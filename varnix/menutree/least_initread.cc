@@ -1,4 +1,4 @@
-// The items the initial read and the editor link address, in the least form
+// The items the initial read and the editor link address, in the minimal form
 // they need: panel queries (host 0, class 4, count, group, command and the
 // item's index bytes), switcher and effects-processor messages of the
 // set-up region, the panel's self-diagnosis reads and the snapshot

@@ -1,4 +1,4 @@
-// The least form of two list services that the edit operations need from the
+// A minimal form of two list services that the edit operations need from the
 // searches and the EDL image: the highest edit number of a list and the
 // allocation of an unused register link number.
 #include "zekmain/lm/lm_int.h"

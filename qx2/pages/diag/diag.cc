@@ -1,4 +1,4 @@
-// Maintenance tables and diagnosis hooks in their least form.
+// Maintenance tables and diagnosis hooks in minimal form.
 #include "qx2/pages/diag/diag.h"
 
 #include "qx2/runtime/dispatch.h"

@@ -1,4 +1,4 @@
-// Diagnostics, maintenance and service services in the least form the
+// Diagnostics, maintenance and service services in the minimal form the
 // runtime calls.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Register lists and menu-macro hooks in the least form the runtime calls.
+// Register lists and menu-macro hooks in the minimal form the runtime calls.
 #include "qx2/pages/registers/registers.h"
 
 #include "qx2/runtime/net.h"

@@ -1,4 +1,4 @@
-// Register, snapshot, macro and menu-macro services in the least form the
+// Register, snapshot, macro and menu-macro services in the minimal form the
 // runtime calls.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The page table: the Home page in its least form (the base frame and one
+// The page table: the Home page in minimal form (the base frame and one
 // lamp button for the memory-card auto scan setting of the operation setup
 // data) and the engineering service page of the runtime.
 #include "qx2/objects/objects.h"
