@@ -18,21 +18,8 @@
 namespace {
 
 using namespace testsupport;
-
-bool have(const char *prog) { return access(prog, X_OK) == 0; }
-
-std::string run_out(const std::string &cmd)
-{
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
+using q1::have;
+using q1::run_out;
 
 class Q1_EndToEnd : public ::testing::Test {
 protected:

@@ -142,4 +142,31 @@ int accept_within(int listen_fd, int ms)
     return accept(listen_fd, nullptr, nullptr);
 }
 
+bool have(const char *prog) { return access(prog, X_OK) == 0; }
+
+std::string run_out(const std::string &cmd)
+{
+    std::string out;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p))
+        out += buf;
+    pclose(p);
+    return out;
+}
+
+uint32_t surface_rgb(SDL_Surface *s, int x, int y)
+{
+    SDL_LockSurface(s);
+    Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 v = 0;
+    std::memcpy(&v, p, s->format->BytesPerPixel);
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return (static_cast<uint32_t>(r) << 16) | (g << 8) | b;
+}
+
 } // namespace q1

@@ -53,6 +53,13 @@ std::string data_dir();
 // -1 when none came (the program under test did not start).
 int accept_within(int listen_fd, int ms);
 
+// True when prog exists and can be run.
+bool have(const char *prog);
+// The standard output of a shell command line (test tooling only: xdotool).
+std::string run_out(const std::string &cmd);
+// The colour of one pixel of a surface as 0xRRGGBB.
+uint32_t surface_rgb(SDL_Surface *s, int x, int y);
+
 // Resets the runtime's program-wide state between tests.
 void reset_runtime();
 

@@ -121,6 +121,22 @@ void panel_advance()
     gInitReadCount_pnl++;
 }
 
+// The two SRAM set-up steps: done once the data was read back (the flag at
+// idx) or the panel reported it changed since; only after this step's read
+// went out.
+int sram_step(int step, int idx, int32_t changed)
+{
+    if (pnl_sent_step != step)
+        return 0;
+    if (PnlInitReadInfo[idx] == 0 && changed > 0)
+        PnlInitReadInfo[idx] = 1;
+    if (PnlInitReadInfo[idx] > 0) {
+        panel_advance();
+        return 0;
+    }
+    return panel_wait(false);
+}
+
 // The assignment steps: all flags answered, or report what is missing.
 int check_assign(const int *flags, int n, int missing_mode, const char *what)
 {
@@ -520,25 +536,9 @@ int check_pnlinitreadtly(SOCK_SET *s)
         }
         return panel_wait(true);
     case 3:
-        if (pnl_sent_step != 3)
-            return 0;
-        if (PnlInitReadInfo[13] == 0 && IsSramSetupOpeDataChanged > 0)
-            PnlInitReadInfo[13] = 1;
-        if (PnlInitReadInfo[13] > 0) {
-            panel_advance();
-            return 0;
-        }
-        return panel_wait(false);
+        return sram_step(3, 13, IsSramSetupOpeDataChanged);
     case 5:
-        if (pnl_sent_step != 5)
-            return 0;
-        if (PnlInitReadInfo[14] == 0 && IsSramSetupSysDataChanged > 0)
-            PnlInitReadInfo[14] = 1;
-        if (PnlInitReadInfo[14] > 0) {
-            panel_advance();
-            return 0;
-        }
-        return panel_wait(false);
+        return sram_step(5, 14, IsSramSetupSysDataChanged);
     case 15:
         if (pnl_sent_step != 15)
             return 0;

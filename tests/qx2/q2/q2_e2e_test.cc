@@ -17,19 +17,8 @@
 namespace {
 
 using namespace testsupport;
-
-std::string run_out(const std::string &cmd)
-{
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
+using q1::have;
+using q1::run_out;
 
 std::string self_path()
 {
@@ -111,17 +100,7 @@ protected:
         usleep(200000);
         return name;
     }
-    static uint32_t px(SDL_Surface *s, int x, int y)
-    {
-        SDL_LockSurface(s);
-        Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-        Uint32 v = 0;
-        std::memcpy(&v, p, s->format->BytesPerPixel);
-        SDL_UnlockSurface(s);
-        Uint8 r, g, bb;
-        SDL_GetRGB(v, s->format, &r, &g, &bb);
-        return (static_cast<uint32_t>(r) << 16) | (g << 8) | bb;
-    }
+    static uint32_t px(SDL_Surface *s, int x, int y) { return q1::surface_rgb(s, x, y); }
     static int differing(const std::string &a, const std::string &b, int x1, int y1, int x2, int y2)
     {
         SDL_Surface *sa = SDL_LoadBMP(a.c_str()), *sb = SDL_LoadBMP(b.c_str());

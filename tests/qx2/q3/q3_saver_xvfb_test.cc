@@ -17,21 +17,8 @@
 namespace {
 
 using namespace testsupport;
-
-bool have(const char *prog) { return access(prog, X_OK) == 0; }
-
-std::string run_out(const std::string &cmd)
-{
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
+using q1::have;
+using q1::run_out;
 
 // Starts Xvfb on a display of its own: the first display from `first` on
 // whose lock file then names our server (another test's server may hold
@@ -141,17 +128,7 @@ protected:
         shots++;
         return s;
     }
-    static uint32_t px(SDL_Surface *s, int x, int y)
-    {
-        SDL_LockSurface(s);
-        Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-        Uint32 v = 0;
-        std::memcpy(&v, p, s->format->BytesPerPixel);
-        SDL_UnlockSurface(s);
-        Uint8 r, g, bb;
-        SDL_GetRGB(v, s->format, &r, &g, &bb);
-        return (static_cast<uint32_t>(r) << 16) | (g << 8) | bb;
-    }
+    static uint32_t px(SDL_Surface *s, int x, int y) { return q1::surface_rgb(s, x, y); }
     // Pixels that are not black, outside the box where the saver writes
     // the system name (260,300 to 540,320).
     static int lit_outside_name(SDL_Surface *s)

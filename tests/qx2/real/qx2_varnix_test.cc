@@ -20,21 +20,8 @@
 namespace {
 
 using namespace testsupport;
-
-bool have(const char *prog) { return access(prog, X_OK) == 0; }
-
-std::string run_out(const std::string &cmd)
-{
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p))
-        out += buf;
-    pclose(p);
-    return out;
-}
+using q1::have;
+using q1::run_out;
 
 // The Varnix.ini of these tests: everything logged, no initial read.
 const char *VarnixIni = "LogInitLevel=0\nInitialRead=0\n";
@@ -214,17 +201,7 @@ protected:
         shots++;
         return s;
     }
-    static uint32_t px(SDL_Surface *s, int x, int y)
-    {
-        SDL_LockSurface(s);
-        Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-        Uint32 v = 0;
-        std::memcpy(&v, p, s->format->BytesPerPixel);
-        SDL_UnlockSurface(s);
-        Uint8 r, g, b;
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return (static_cast<uint32_t>(r) << 16) | (g << 8) | b;
-    }
+    static uint32_t px(SDL_Surface *s, int x, int y) { return q1::surface_rgb(s, x, y); }
     // Near-white pixels of the page name "Home" in the title bar, drawn
     // with our font.
     static int title_white(SDL_Surface *s)
