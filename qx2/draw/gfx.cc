@@ -2,6 +2,7 @@
 #include "qx2/draw/gfx.h"
 
 #include "qx2/draw/tdl.h"
+#include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 
 #include <cstdio>
@@ -17,6 +18,8 @@ struct Cached {
 constexpr int kMax = 256;
 Cached Cache[kMax];
 int Count = 0;
+constexpr int kMaxNamed = 512;
+bool NamedTried[kMaxNamed];
 
 // Pictures whose file name differs from the name the drawing code uses.
 struct FileName {
@@ -47,8 +50,26 @@ const char *file_name(const char *name)
 
 } // namespace
 
+// A picture of the program's graphics set lives in its global pointer
+// (loaded at start-up, or here on first use); the few pictures outside that
+// set are kept in the cache above.
 SDL_Surface *GFX_Get(const char *name)
 {
+    const char *file = file_name(name);
+    for (int i = 0; i < GraphicsNameCount && i < kMaxNamed; i++) {
+        if (std::strcmp(GraphicsNames[i].name, file) != 0)
+            continue;
+        SDL_Surface **ptr = GraphicsNames[i].ptr;
+        if (!*ptr && !NamedTried[i]) {
+            NamedTried[i] = true;
+            char path[128];
+            std::snprintf(path, sizeof path, "graphics/%s.png", file);
+            *ptr = TDL_LoadBmp(path);
+            if (!*ptr)
+                Log_Output(9, 18, "Can't load graphics file: [%s]", path);
+        }
+        return *ptr;
+    }
     for (int i = 0; i < Count; i++)
         if (!std::strcmp(Cache[i].name, name))
             return Cache[i].pic;
@@ -57,7 +78,7 @@ SDL_Surface *GFX_Get(const char *name)
     Cached &c = Cache[Count++];
     std::snprintf(c.name, sizeof c.name, "%s", name);
     char path[128];
-    std::snprintf(path, sizeof path, "graphics/%s.png", file_name(name));
+    std::snprintf(path, sizeof path, "graphics/%s.png", file);
     c.pic = TDL_LoadBmp(path);
     c.tried = true;
     if (!c.pic)
@@ -74,6 +95,9 @@ void GFX_Reset()
         if (Cache[i].pic)
             SDL_FreeSurface(Cache[i].pic);
     Count = 0;
+    FreeGraphics();
+    for (bool &t : NamedTried)
+        t = false;
 }
 
 void Panel_Shadow(int x1, int y1, int x2, int y2) { TDL_FillRectAS(x1, y1, x2, y2, 0x000000, 140); }

@@ -1,7 +1,9 @@
-// Pictures of the page objects and pop-up windows, loaded on first use
-// from "graphics/<name>.png" below the working directory and kept for the
-// life of the program. A picture that cannot be loaded is logged once and
-// stays null; drawing a null picture draws nothing.
+// Pictures of the page objects and pop-up windows by name. A picture of the
+// graphics set is the one in its global pointer (loaded at start-up, or
+// here on first use); others are loaded from "graphics/<name>.png" below
+// the working directory on first use and kept. A picture that cannot be
+// loaded is logged once and stays null; drawing a null picture draws
+// nothing.
 #pragma once
 
 #include <SDL/SDL.h>
@@ -9,7 +11,7 @@
 SDL_Surface *GFX_Get(const char *name);
 int GFX_W(SDL_Surface *pic);
 int GFX_H(SDL_Surface *pic);
-// Drops every cached picture (tests).
+// Drops every loaded picture, the graphics set included (tests).
 void GFX_Reset();
 
 // The common panel style of the ten-key and keyboard windows: a raised
