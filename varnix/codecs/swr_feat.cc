@@ -950,7 +950,7 @@ int ktr_dec_fmemfilenamesense(int mode, unsigned char *, unsigned, unsigned char
 {
     if (mode != WR_DATA)
         return -1;
-    char name[10], text[128], pre[8] = "";
+    char name[10], text[128], pre[16] = "";
     chars(name, data + 3, 9);
     int prefix = prefix_of(data[-6]);
     if (prefix > 0)
