@@ -15,6 +15,7 @@ int GL_FM_Find_Window = 0, GL_FM_Find_PaneID = 0;
 int GL_FMThumbnailGetAfter = 0;
 int GL_ExternalHDD_Info = 0;
 int AutoLoadFindID = -1;
+int FM_PairMode = 0, FM2_PairMode = 0, FM2_ExtendedStore = 0;
 
 namespace {
 int HddFlags = 0;
@@ -44,6 +45,9 @@ int BkgdHDDTransfer_Set(uint32_t, int on)
 int BkgdFileTransfer_PaneQuit() { return 0; }
 int BkgdHDDTransfer_PaneQuit() { return 0; }
 int pc_fmem2_externalhdd_is_disp_menu() { return 0; }
+int FM_IsPair() { return FM_PairMode; }
+int FM2_IsPair() { return FM2_PairMode; }
+int FMCtrl2_IsExtendedCapacity() { return FM2_ExtendedStore ? 1 : 0; }
 
 static int known_device(const char *d)
 {

@@ -34,6 +34,13 @@ int BkgdHDDTransfer_Set(uint32_t page, int on);
 int BkgdFileTransfer_PaneQuit();
 int BkgdHDDTransfer_PaneQuit();
 int pc_fmem2_externalhdd_is_disp_menu();
+// Pair mode of the older and the new frame memory and the new frame
+// memory's extended store, as last reported (settable until the
+// frame-memory model keeps them).
+extern int FM_PairMode, FM2_PairMode, FM2_ExtendedStore;
+int FM_IsPair();
+int FM2_IsPair();
+int FMCtrl2_IsExtendedCapacity();
 int AutoLoad_DataExist(const char *device);
 int AutoLoad_Start(const char *device);
 int AutoLoadFind_Tally(const char *name);

@@ -7,7 +7,9 @@
 #include "common/panel_env.h"
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
+#include "qx2/framemem/framemem.h"
 #include "qx2/pages/engsetup/setuplock.h"
+#include "qx2/pages/registers/registers.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/mainloop.h"
@@ -25,6 +27,7 @@
 
 int GL_AllPageDisplayBtn = 0;
 int GL_MenuMacro_AT_Store = 0;
+int GL_ErrorExist = 0;
 
 const BaseDef base_main = {1, 1, {}, ba_create_normal, ba_proc_normal};
 const BaseDef base_sub = {2, 1, {}, ba_create_normal, ba_proc_normal};
@@ -34,12 +37,23 @@ const BaseDef base_file_sub = {5, 1, {}, ba_create_file, ba_proc_file};
 
 namespace {
 
+// The three looks of the frame.
+enum Frame { kNormal, kKeyFrame, kFile };
+
+constexpr uint32_t kMacroFilePage = 0x71440002;  // menu-macro file page
+constexpr uint32_t kMacroEditPage = 0x71440102;  // menu-macro edit page
+constexpr uint32_t kAllPageDisplay = 0x41780000;
+constexpr uint32_t kViewerPage = 0x99995555;
+constexpr int kPress = 150;
+
 BaseDef Base{};
+Frame Kind = kNormal;
 int ParentPage = 0;
 int Pagebtn = 0, Title_pushed = 0, MainSub_pushed = 0, Prev_pushed = 0, Back_pushed = 0, Fwd_pushed = 0,
-    KF_pushed = 0, Region_pushed = 0, MM_pushed = 0, SetupLock_pushed = 0;
+    KF_pushed = 0, Region_pushed = 0, MM_pushed = 0, MM_Default_Pos_pushed = 0, SetupLock_pushed = 0;
 int Pagebtn_redraw = 0, Title_redraw = 0, MainSub_redraw = 0, Prev_redraw = 0, Back_redraw = 0, Fwd_redraw = 0,
-    Region_redraw = 0, MenuMacro_redraw = 0, SetupLock_redraw = 0, Default_redraw = 0;
+    Region_redraw = 0, MM_redraw = 0, MenuMacro_redraw = 0, MM_Default_Pos_redraw = 0, SetupLock_redraw = 0,
+    Default_redraw = 0;
 int Default = 0, Default_enable = 0, SetupLock_enable = 0, MainSub_enable = 0, MainSub_mode = 255;
 int RegionGrp = 0, RegionPaneID = 0;
 int UsbAccess = 0, FtpAccess = 0, HDDAccess = 0;
@@ -48,22 +62,32 @@ const char *name(int i) { return (GL_NowTree && GL_NowTree[i - 1]) ? GL_NowTree[
 bool name_is(int i, const char *s) { return name(i) && !std::strcmp(name(i), s); }
 bool main_site() { return OmoteFlag == 1; }
 bool in_top_row(int x, int y, int x1, int x2) { return x >= x1 && x <= x2 && y >= 6 && y <= 63; }
+bool in_rect(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+bool macro_edit() { return GL_MenuMacro_Edit != 0; }
 
-void page_text(uint32_t id, char *out, size_t n)
+// "%04X.%X" (upper half, lowest 8 bits of the lower half) or "%04X".
+void page_number(uint32_t id, char *out, size_t n)
 {
-    if (id == 0x99995555)
-        std::snprintf(out, n, "Viewer");
-    else if (id & 0xFFFF)
+    if (id & 0xFFFF)
         std::snprintf(out, n, "%04X.%X", id >> 16, id & 0xFF);
     else
         std::snprintf(out, n, "%04X", id >> 16);
+}
+
+// A history or previous page: the document viewer by name, else its number.
+void page_text(uint32_t id, char *out, size_t n)
+{
+    if (id == kViewerPage)
+        std::snprintf(out, n, "Viewer");
+    else
+        page_number(id, out, n);
 }
 
 void draw_lamps(bool only_lit, bool update)
 {
     uint32_t usb = UsbAccess ? 0xFF0000 : FtpAccess ? 0x00FF00 : IsSaver() ? 0x000000 : 0x323049;
     uint32_t hdd = HDDAccess ? 0xFF0000 : IsSaver() ? 0x000000 : 0x323049;
-    if (GL_NowPage != 0x99995555 && (!only_lit || UsbAccess || FtpAccess)) {
+    if (GL_NowPage != kViewerPage && (!only_lit || UsbAccess || FtpAccess)) {
         TDL_FillRectS(70, 13, 80, 23, usb);
         if (update)
             TDL_UpdateRect(70, 13, 80, 23);
@@ -89,6 +113,8 @@ void draw_pagebtn()
     draw_lamps(false, true);
     Pagebtn_redraw = 0;
 }
+
+void draw_error_mark() { TDL_SymbolS(109, 25, "ERROR", 9, 0xFF4B4B); }
 
 void draw_title()
 {
@@ -175,12 +201,21 @@ void draw_title()
     }
     if (name_is(1, "Frame Memory")) {
         TDL_SymbolS(250, 17, "Auto Store", 4, SYS_AutoStore ? 0x00FF50 : 0x323049);
+        // In pair mode a store takes two registers: fewer than two free is
+        // as full as none free otherwise.
+        int least = (SYS_FmemV6 ? FM2_IsPair() : FM_IsPair()) ? 2 : 1;
+        auto colour = [least](int n) -> uint32_t { return n < least ? 0xFF0000 : 0x00FF50; };
         char t[16];
         std::snprintf(t, sizeof t, "%d", SYS_StoreFree);
-        TDL_SymbolS(325, 13, t, 8, SYS_StoreFree < 1 ? 0xFF0000 : 0x00FF50);
+        TDL_SymbolS(325, 13, t, 8, colour(SYS_StoreFree));
+        if (SYS_FmemV6 && FMCtrl2_IsExtendedCapacity()) {
+            TDL_SymbolS(298, 42, "Ext", 4, colour(SYS_StoreFree2));
+            std::snprintf(t, sizeof t, "%d", SYS_StoreFree2);
+            TDL_SymbolS(325, 38, t, 8, colour(SYS_StoreFree2));
+        }
     }
     if (GL_ErrorPopup_On)
-        TDL_SymbolS(109, 25, "ERROR", 9, 0xFF4B4B);
+        draw_error_mark();
     MainSub_enable = ms;
     TDL_UpdateRect(89, 6, ms ? 298 : 373, 63);
     Title_redraw = 0;
@@ -188,11 +223,17 @@ void draw_title()
 
 void draw_mainsub()
 {
-    int mode = isNowPageME(0) == 1 ? 1 : 0;
+    // While pressed the button shows the side it switches to; the switch
+    // when the press runs out reads that inverted mode.
+    int side = isNowPageME(0);
+    if (side == 1)
+        MainSub_mode = 1;
+    else if (side == 2)
+        MainSub_mode = 0;
     bool pressed = MainSub_pushed > 0;
     if (pressed)
-        mode = !mode;
-    MainSub_mode = isNowPageME(0) == 1 ? 1 : 0;
+        MainSub_mode = !MainSub_mode;
+    int mode = MainSub_mode;
     TDL_PutS(299, 6, GFX_Get(pressed ? "TIT_on_short_r" : "TIT_off_short_r"));
     if (mode) {
         TDL_SymbolS(302, 30, "Main", 7, 0x00DDD4);
@@ -255,21 +296,21 @@ void draw_bottom_left()
             if (pressed)
                 TDL_PutS(56, 566, GFX_Get("Lock_Off_Button_Rev"));
         }
-    } else if (GL_MenuMacro_Edit && GL_NowPage != 0x71440002) {
-        bool pressed = MM_pushed > 0;
+    } else if (macro_edit() && GL_NowPage != kMacroFilePage) {
+        bool pressed = MM_Default_Pos_pushed > 0;
         TDL_PutS(4, 531, GFX_Get(pressed ? "NBA_on" : "NBA_off"));
         TDL_SymbolS(pressed ? 16 : 15, pressed ? 546 : 545, "Menu\nMacro\nEdit", 3, pressed ? 0x000000 : 0xFFFFFF);
     } else {
         return;
     }
     TDL_UpdateRect(4, 531, 87, 595);
-    Default_redraw = SetupLock_redraw = 0;
+    Default_redraw = SetupLock_redraw = MM_Default_Pos_redraw = 0;
 }
 
 void draw_prev()
 {
     bool pressed = Prev_pushed > 0;
-    if (GL_MenuMacro_Edit && GL_NowPage != 0x71440002) {
+    if (macro_edit() && GL_NowPage != kMacroFilePage) {
         if (GL_MenuMacro_AT_Store == 1) {
             TDL_PutS(710, 547, GFX_Get("MMCR_AutoIns_off"));
             TDL_SymbolS(714, 556, "Menu Macro\nAuto Insert", 3, 0x000000);
@@ -283,7 +324,7 @@ void draw_prev()
         char t[16];
         if (Base.prev_mode == 2) {
             TDL_SymbolS(720 + d, 555 + d, "Parent", 4, 0xE48B1B);
-            page_text(static_cast<uint32_t>(ParentPage), t, sizeof t);
+            page_number(static_cast<uint32_t>(ParentPage), t, sizeof t);
             TDL_SymbolS(740 + d, 575 + d, t, 2, 0xFFFFFF);
         } else {
             TDL_SymbolS(720 + d, 555 + d, "Prev", 4, 0xFFFFFF);
@@ -295,6 +336,80 @@ void draw_prev()
     }
     TDL_UpdateRect(710, 547, 790, 599);
     Prev_redraw = 0;
+}
+
+// Menu Macro Edit block of the right block: the button and the edit status.
+void draw_mm_block()
+{
+    TDL_FillRectS(508, 6, 574, 63, 0x45425B);
+    const char *pic = "KF_off_short_l";
+    uint32_t caption = 0xFFFFFF;
+    if (GL_NowPage == kMacroFilePage) {
+        caption = 0x787878;
+    } else if (MM_pushed > 0) {
+        pic = "KF_on_short_l";
+        caption = 0x000000;
+    }
+    TDL_PutS(513, 6, GFX_Get(pic));
+    TDL_SymbolS(523, 16, "Menu\nMacro\nEdit", 3, caption);
+    mm_edit_on_draw();
+    TDL_UpdateRect(508, 6, 797, 63);
+    MM_redraw = MenuMacro_redraw = 0;
+}
+
+// The file frame shows the block only on the menu-macro file page, the
+// key-frame timeline frame never; both keep the right block otherwise.
+bool mm_block_shown()
+{
+    if (!macro_edit())
+        return false;
+    return Kind == kNormal || (Kind == kFile && GL_NowPage == kMacroFilePage);
+}
+
+void redraw_mm_block()
+{
+    if (mm_block_shown())
+        draw_mm_block();
+    else
+        MM_redraw = MenuMacro_redraw = 0;
+}
+
+// Region block of the file frame: the region group's eight buttons in two
+// rows of five cells, lit by their selection.
+void draw_region_block()
+{
+    Region_redraw = 0;
+    if ((macro_edit() && GL_NowPage == kMacroFilePage) || GL_AllPageDisplayMode)
+        return;
+    int d = Region_pushed > 0 ? 1 : 0;
+    TDL_PutS(508, 6, GFX_Get(d ? "KF_on" : "KF_off"));
+    TDL_LineHS(510 + d, 34 + d, 283, 0x323246);
+    for (int k = 0; k < 4; k++)
+        TDL_LineVS(565 + d + 57 * k, 8 + d, 54, 0x323246);
+    for (int i = 0; i < 8; i++) {
+        int lit = 0;
+        for (int j = 0; j < 12; j++) {
+            int id = PaneRegion_GetGrpID(RegionGrp, i, j);
+            if (!id)
+                continue;
+            int sel = PaneRegion_IsSelected(RegionGrp, id);
+            if (sel == 2)
+                lit = 2;
+            else if (sel && !lit)
+                lit = 1;
+        }
+        const char *n = PaneRegion_GetGrpName(RegionGrp, i);
+        int p = PaneRegion_GetGrpPos(RegionGrp, i);
+        if (!n || !n[0] || p < 0 || p > 9)
+            continue;
+        uint32_t c = lit == 2 ? 0x00DDD4 : lit ? 0xFFFFFF : 0x282832;
+        int y = 15 + d + 28 * (p / 5);
+        if ((RegionGrp == 30 || RegionGrp == 31) && p >= 5)
+            TDL_SymbolS(512 + d + 57 * (p % 5), y, n, 3, c);
+        else
+            TDL_SymbolS(520 + d + 57 * (p % 5), y, n, 5, c);
+    }
+    TDL_UpdateRect(508, 6, 797, 65);
 }
 
 void choose_bottom_left()
@@ -384,28 +499,41 @@ void all_page_buttons(int x, int y)
     }
 }
 
-void tick_common(int ms, bool normal)
+void press(int &c, int &redraw)
 {
-    if (MenuMacro_redraw && GL_MenuMacro_Edit)
-        MenuMacro_redraw = 0;
+    c = kPress;
+    redraw = 1;
+}
+
+// Ticks: running countdowns go down by the elapsed time; one that runs out
+// flags its part for redraw and runs the part's action, in the order of
+// the parts below.
+void tick(int ms)
+{
+    if (Kind != kKeyFrame && MenuMacro_redraw)
+        redraw_mm_block();
     if (Pagebtn_redraw)
         draw_pagebtn();
-    if (normal && Default_redraw && Default_enable)
-        draw_bottom_left();
-    if (normal && SetupLock_redraw && SetupLock_enable)
-        draw_bottom_left();
-    if (count_down(SetupLock_pushed, ms))
-        SetupLock_redraw = 1;
+    if (Kind == kNormal) {
+        if (Default_redraw && Default_enable)
+            draw_bottom_left();
+        if (SetupLock_redraw && SetupLock_enable)
+            draw_bottom_left();
+        if (count_down(SetupLock_pushed, ms))
+            SetupLock_redraw = 1;
+    }
+
     if (Title_redraw)
         draw_title();
     if (count_down(Title_pushed, ms)) {
         Title_redraw = 1;
         if (GL_ErrorPopup_On)
-            GL_CreatePage = Err_GetMax() > 0 ? 0x74110000 : 0x74120000;
+            GL_CreatePage = GL_ErrorExist ? 0x74110000 : 0x74120000;
         else
             GL_CreatePage = GL_NowPage & 0xFF000000;
     }
-    if (normal && MainSub_enable) {
+
+    if (Kind == kNormal && MainSub_enable) {
         if (MainSub_redraw)
             draw_mainsub();
         if (count_down(MainSub_pushed, ms)) {
@@ -413,13 +541,19 @@ void tick_common(int ms, bool normal)
             GL_CreatePage = MainSub_mode == 0 ? GL_NowPage + 0x4000000 : GL_NowPage - 0x4000000;
         }
     }
+
     if (Prev_redraw)
         draw_prev();
     if (count_down(Prev_pushed, ms)) {
         Prev_redraw = 1;
-        if (!GL_MenuMacro_Edit || GL_NowPage == 0x71440002)
+        if (!macro_edit() || GL_NowPage == kMacroFilePage) {
             GL_CreatePage = Base.prev_mode == 2 ? static_cast<uint32_t>(ParentPage) : GL_PrevPage;
+        } else if (GL_MenuMacro_AT_Store != 1) {
+            mm_event_insert();
+            MM_redraw = 1;
+        }
     }
+
     if (Back_redraw)
         draw_history(true);
     if (count_down(Back_pushed, ms)) {
@@ -432,77 +566,146 @@ void tick_common(int ms, bool normal)
         Fwd_redraw = 1;
         HistoryFwd(OmoteFlag);
     }
-    if (GL_MenuMacro_Edit && !Default_enable && !SetupLock_enable && count_down(MM_pushed, ms)) {
-        draw_bottom_left();
-        GL_CreatePage = 0x71440102;
+
+    if (MM_redraw)
+        redraw_mm_block();
+    if (count_down(MM_pushed, ms))
+        MM_redraw = 1;
+
+    if (Kind == kFile) {
+        if (Region_redraw)
+            draw_region_block();
+        if (count_down(Region_pushed, ms)) {
+            Region_redraw = 1;
+            RegionPaneID = PaneRegion_Create(RegionGrp, 0);
+        }
     }
-    if (normal && count_down(KF_pushed, ms))
-        GL_CreatePage = 0x61110000;
-    if (normal)
+
+    // The bottom-left Menu Macro Edit button. The file frame takes its
+    // press on every page, so the countdown also runs out outside the
+    // edit, without an action.
+    bool mm_button = macro_edit() && !Default_enable && !SetupLock_enable;
+    if (mm_button && MM_Default_Pos_redraw)
+        draw_bottom_left();
+    if (count_down(MM_Default_Pos_pushed, ms)) {
+        if (mm_button) {
+            MM_Default_Pos_redraw = 1;
+            GL_CreatePage = kMacroEditPage;
+        }
+    }
+
+    if (Kind != kFile) {
+        if (count_down(KF_pushed, ms) && Kind == kNormal)
+            GL_CreatePage = 0x61110000;
         KF_DrawTopArea(KF_pushed);
+    }
 }
 
-void press(int &c, int &redraw)
+void touch_normal(int x, int y)
 {
-    c = 150;
-    redraw = 1;
-}
-
-int touch_common(int x, int y, bool normal)
-{
-    if (x >= 3 && x <= 88 && y >= 6 && y <= 63 && (!normal || !Default)) {
+    if (in_top_row(x, y, 3, 88) && !Default) {
         Pagebtn = 1;
         draw_pagebtn();
         CreateWindow(1, "Page", 0, nullptr, 0, nullptr);
-        return 0;
+        return;
     }
-    if (x >= 4 && x <= 87 && y >= 531 && y <= 595) {
-        if (normal && Default_enable) {
+    if (in_rect(x, y, 4, 531, 87, 595)) {
+        if (Default_enable) {
             Default = !Default;
             draw_bottom_left();
-        } else if (normal && SetupLock_enable) {
+        } else if (SetupLock_enable) {
             if (!SetupLockRecord_On()) {
-                SetupLock_pushed = 150;
+                SetupLock_pushed = kPress;
                 if (SetupLock_id >= 0 && SetupLock_id < SetupMenu_Max) {
                     SetupMenu[SetupLock_id].locked = !SetupMenu[SetupLock_id].locked;
                     save_setup_lock();
                 }
             }
             draw_bottom_left();
-        } else if (GL_MenuMacro_Edit) {
-            MM_pushed = 150;
-            draw_bottom_left();
+        } else if (macro_edit()) {
+            press(MM_Default_Pos_pushed, MM_Default_Pos_redraw);
         }
-        return 0;
+        return;
     }
-    if (normal && Default)
-        return 0;
-    int title_x2 = (normal && MainSub_enable) ? 298 : 373;
-    if (in_top_row(x, y, 89, title_x2))
+    if (Default)
+        return;
+    if (in_top_row(x, y, 89, MainSub_enable ? 298 : 373)) {
         press(Title_pushed, Title_redraw);
-    else if (normal && MainSub_enable && in_top_row(x, y, 299, 370))
+    } else if (MainSub_enable && in_top_row(x, y, 299, 370)) {
         press(MainSub_pushed, MainSub_redraw);
-    else if (x >= 710 && x <= 790 && y >= 547 && y <= 599)
+    } else if (in_rect(x, y, 710, 547, 790, 599)) {
         press(Prev_pushed, Prev_redraw);
-    else if (in_top_row(x, y, 374, 440))
+    } else if (in_top_row(x, y, 374, 440)) {
         press(Back_pushed, Back_redraw);
-    else if (in_top_row(x, y, 441, 507))
+    } else if (in_top_row(x, y, 441, 507)) {
         press(Fwd_pushed, Fwd_redraw);
-    else if (in_top_row(x, y, 508, 794)) {
-        if ((GL_NowPage >> 16) == 0x4178 && (GL_NowPage & 0xFFFF) == 0) {
+    } else if (in_top_row(x, y, 508, 794)) {
+        if (GL_NowPage == kAllPageDisplay) {
             GL_AllPageDisplayMode = 1;
             all_page_buttons(x, y);
         }
-        if (GL_MenuMacro_Edit && x >= 513 && x <= 571 && y <= 64) {
-            MM_pushed = 150;
-            GL_CreatePage = 0x71440102;
+        if (macro_edit() && x >= 513 && x <= 571 && y <= 64) {
+            press(MM_pushed, MM_redraw);
+            GL_CreatePage = kMacroEditPage;
         } else if (GL_AllPageDisplayMode) {
             all_page_buttons(x, y);
         } else {
-            KF_pushed = 150;
+            KF_pushed = kPress;
         }
     }
-    return 0;
+}
+
+// The key-frame timeline and file frames: page button, title and Prev
+// answer even in the default recall mode, Back and Forward do not.
+void touch_other(int x, int y)
+{
+    if (in_top_row(x, y, 3, 88)) {
+        Pagebtn = 1;
+        draw_pagebtn();
+        CreateWindow(1, "Page", 0, nullptr, 0, nullptr);
+    } else if (in_top_row(x, y, 89, 373)) {
+        press(Title_pushed, Title_redraw);
+    } else if (in_rect(x, y, 710, 547, 790, 599)) {
+        press(Prev_pushed, Prev_redraw);
+    } else if (in_top_row(x, y, 374, 440)) {
+        if (!Default)
+            press(Back_pushed, Back_redraw);
+    } else if (in_top_row(x, y, 441, 507)) {
+        if (!Default)
+            press(Fwd_pushed, Fwd_redraw);
+    } else if (in_top_row(x, y, 508, 794)) {
+        if (Kind == kFile && macro_edit() && GL_NowPage == kMacroFilePage) {
+            if (x >= 513 && x <= 571 && y <= 64)
+                press(MM_pushed, MM_redraw);
+        } else if (GL_AllPageDisplayMode) {
+            all_page_buttons(x, y);
+        } else if (Kind == kFile) {
+            press(Region_pushed, Region_redraw);
+        } else {
+            KF_pushed = kPress;
+        }
+    } else if (in_rect(x, y, 4, 531, 87, 595)) {
+        if (Kind == kFile ? GL_NowPage != kMacroFilePage : macro_edit())
+            press(MM_Default_Pos_pushed, MM_Default_Pos_redraw);
+    }
+}
+
+void common_messages(int msg, intptr_t ax, intptr_t bx)
+{
+    if (msg == MSG_TICK)
+        tick(static_cast<int>(ax));
+    else if (msg == MSG_TOUCHDOWN && Kind == kNormal)
+        touch_normal(static_cast<int>(ax), static_cast<int>(bx));
+    else if (msg == MSG_TOUCHDOWN)
+        touch_other(static_cast<int>(ax), static_cast<int>(bx));
+}
+
+// The Menu Macro Edit button in the bottom-left place, when the page has no
+// other button there.
+void draw_mm_button()
+{
+    if (macro_edit() && !Default_enable && !SetupLock_enable)
+        draw_bottom_left();
 }
 
 } // namespace
@@ -533,6 +736,7 @@ int BA_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
 
 int ba_create_normal(int parent)
 {
+    Kind = kNormal;
     common_create(parent);
     draw_history(true);
     draw_history(false);
@@ -542,64 +746,59 @@ int ba_create_normal(int parent)
     draw_bottom_left();
     draw_prev();
     KF_DrawTopArea(777);
+    if (macro_edit())
+        draw_mm_block();
     return 0;
 }
 
 int ba_proc_normal(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    if (msg == MSG_TICK)
-        tick_common(static_cast<int>(ax), true);
-    else if (msg == MSG_TOUCHDOWN)
-        touch_common(static_cast<int>(ax), static_cast<int>(bx), true);
-    else if (msg == LMSG_FMPAIRCHANGE)
+    common_messages(msg, ax, bx);
+    if (msg == LMSG_FMPAIRCHANGE)
         Title_redraw = 1;
     return 0;
 }
 
 int ba_create_kf_tl(int parent)
 {
-    common_create(parent);
+    Kind = kKeyFrame;
     Default_enable = SetupLock_enable = 0;
+    common_create(parent);
     draw_prev();
     draw_history(true);
     draw_history(false);
     KF_DrawTopArea(777);
+    draw_mm_button();
     return 0;
 }
 
 int ba_proc_kf_tl(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    if (msg == MSG_TICK)
-        tick_common(static_cast<int>(ax), false);
-    else if (msg == MSG_TOUCHDOWN)
-        touch_common(static_cast<int>(ax), static_cast<int>(bx), false);
+    common_messages(msg, ax, bx);
     return 0;
 }
 
 int ba_create_file(int parent)
 {
+    Kind = kFile;
+    Default_enable = SetupLock_enable = 0;
     PaneRegion_InitID(RegionGrp);
     common_create(parent);
-    Default_enable = SetupLock_enable = 0;
     draw_prev();
     draw_history(true);
     draw_history(false);
+    draw_region_block();
+    if (macro_edit() && GL_NowPage == kMacroFilePage)
+        draw_mm_block();
+    if (GL_NowPage != kMacroFilePage)
+        draw_mm_button();
     return 0;
 }
 
 int ba_proc_file(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    if (msg == MSG_TICK) {
-        tick_common(static_cast<int>(ax), false);
-        if (count_down(Region_pushed, static_cast<int>(ax)))
-            RegionPaneID = PaneRegion_Create(RegionGrp, 0);
-    } else if (msg == MSG_TOUCHDOWN) {
-        int x = static_cast<int>(ax), y = static_cast<int>(bx);
-        if (in_top_row(x, y, 508, 794) && !GL_AllPageDisplayMode)
-            press(Region_pushed, Region_redraw);
-        else
-            touch_common(x, y, false);
-    } else if (msg == LMSG_PANEQUIT && ax == RegionPaneID) {
+    common_messages(msg, ax, bx);
+    if (msg == LMSG_PANEQUIT && ax == RegionPaneID) {
         Region_redraw = 1;
         SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
     }
@@ -654,7 +853,9 @@ int BA_RedrawTitle()
 }
 int BA_DrawError()
 {
-    TDL_Symbol(109, 25, "ERROR", 9, 0xFF4B4B);
+    draw_error_mark();
+    uint32_t size = TDL_GetSymbolSize("ERROR", 9);
+    TDL_UpdateRect(109, 25, 109 + static_cast<int>(size & 0xFFFF) - 1, 25 + static_cast<int>(size >> 16) - 1);
     return 0;
 }
 int BA_SetRegionGrp(int group)
@@ -678,8 +879,17 @@ int BA_RedrawMenuMacro()
 void BA_ResetState()
 {
     Base = {};
+    Kind = kNormal;
+    ParentPage = 0;
     Default = Default_enable = SetupLock_enable = MainSub_enable = 0;
-    Title_pushed = MainSub_pushed = Prev_pushed = Back_pushed = Fwd_pushed = KF_pushed = Region_pushed = MM_pushed = 0;
+    MainSub_mode = 255;
+    Pagebtn = Title_pushed = MainSub_pushed = Prev_pushed = Back_pushed = Fwd_pushed = KF_pushed = Region_pushed =
+        MM_pushed = MM_Default_Pos_pushed = SetupLock_pushed = 0;
+    Pagebtn_redraw = Title_redraw = MainSub_redraw = Prev_redraw = Back_redraw = Fwd_redraw = Region_redraw =
+        MM_redraw = MenuMacro_redraw = MM_Default_Pos_redraw = SetupLock_redraw = Default_redraw = 0;
+    RegionGrp = RegionPaneID = 0;
     UsbAccess = FtpAccess = HDDAccess = 0;
-    Pagebtn = 0;
+    GL_ErrorExist = 0;
+    GL_AllPageDisplayBtn = 0;
+    GL_MenuMacro_AT_Store = 0;
 }

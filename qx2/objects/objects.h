@@ -130,6 +130,12 @@ struct StatusLines {
     int32_t bg;
     int32_t value_left, value_right;
 };
+// A box that other subsystems may ask to have redrawn (st_tbl_sel_check).
+struct StatusSelRow {
+    int32_t id;
+    int32_t x1, y1, x2, y2;
+    StDrwFn draw;
+};
 
 #define QX2_OBJECT_KIND(P)                                                                  \
     int P##_Create(const void *def, intptr_t arg);                                          \
@@ -170,6 +176,9 @@ int ba_proc_file(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 int KF_DrawTopArea(int pressed);
 extern int GL_AllPageDisplayBtn;
 extern int GL_MenuMacro_AT_Store;
+// Non-zero while the error status page has errors to show (the title's
+// error mark then leads there rather than to the error log).
+extern int GL_ErrorExist;
 
 // Button array calls.
 int BT_SetDisable(int id, int disable);
@@ -278,6 +287,24 @@ extern int bgcen, inven, gryen, s_font, bgc_red, bgc_green, bgc_blue, gry_rat, d
 extern int StatusRefModule;
 extern int GL_FillSourceAssignMode;
 extern char st_val_data_backup[16][6];
+// Mode bits, second and third value of the last 3D-parameter mode
+// notification (only record 0 is used).
+extern int32_t TrnModeStatus[2][3];
+// The table chosen by the last mode following.
+extern const StatusDef *StatusNowTbl;
+extern const StatusSelRow st_tbl_sel_check[];
+extern const char *const me_data[4];
+extern const char *const pgm_data[4];
+// Key-assign table update from a "PGM Config@List" value; 0 when an entry
+// was written, -1 when the value was left aside.
+int st_drw_me_misc_key_assign_tally_set(const char *value);
+// The last-known-values rule of a draw: with a value in box, copy takes the
+// box and box is returned; without, the valid copy is returned, or null
+// when there is none yet.
+StatusBox *st_last_known(StatusBox *box, StatusBox *copy, int *valid);
+// Box i of the page in pool order (for tests and pages); null past the
+// last used box.
+const StatusBox *ST_GetBox(int i);
 
 // Key-frame regions.
 extern const uint8_t RegionCodeTable[64];

@@ -4,6 +4,8 @@
 #include "qx2/objects/objects.h"
 
 #include "qx2/draw/tdl.h"
+#include "qx2/pages/me/st_me_forms.h"
+#include "qx2/pages/vqe/st_vqe_comstatus.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
@@ -19,18 +21,33 @@
 int bgcen = 0, inven = 0, gryen = 0, s_font = 0, bgc_red = 0, bgc_green = 0, bgc_blue = 0, gry_rat = 200, dbpost_x = 0,
     dbpost_y = 0;
 int StatusRefModule = -1;
-char st_val_data_backup[16][6];
+int32_t TrnModeStatus[2][3];
+const StatusDef *StatusNowTbl = nullptr;
+char st_val_data_backup[16][6] = {"K1234", "K1234", "K1234", "K1234", "K1234", "K1234", "K1234", "K1234",
+                                  "K1234", "K1234", "K1234", "K1234", "K1234", "K1234", "K1234", "K1234"};
+const char *const me_data[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char *const pgm_data[4] = {"PGM1", "PGM2", "PGM3", "PGM4"};
+
+const StatusSelRow st_tbl_sel_check[] = {
+    {98, 300, 165, 399, 254, st_drw_me_key_prockey_dpdl},
+    {-1, 0, 0, 0, 0, nullptr},
+};
 
 namespace {
 
+constexpr const char *ModePath = "VQE@Status@3D Param@Mode Status@Reference";
+constexpr const char *KeyAssignPath = "Engineering Setup@Switcher@Config@PGM Config@List";
+
 StatusBox Status[19];
 
+// Sends the subscriptions of the boxes (add) or cancels them (remove); an
+// item that several boxes watch goes out once.
 void walk(bool add)
 {
     static char seen[256][1024];
     int n = 0;
     if (Status[0].id == 65)
-        Net_SendCommand(add ? "add VQE@Status@3D Param@Mode Status@Reference" : "remove VQE@Status@3D Param@Mode Status@Reference");
+        Net_SendCommandFormat("%s %s", add ? "add" : "remove", ModePath);
     for (int i = 0; i < 18 && Status[i].id > 0; i++)
         for (int k = 0; k < 50; k++) {
             const char *c = Status[i].command[k];
@@ -51,6 +68,90 @@ void walk(bool add)
                 Net_SendCommandFormat("remove %s", c);
             }
         }
+}
+
+// The table that the mode bits m choose, or null.
+const StatusDef *mode_table(int32_t m)
+{
+    bool source = m & 0x02;
+    if (!source && !(m & 0x01))
+        return nullptr;
+    bool b6 = m & 0x40, b4 = m & 0x10, b7 = m & 0x80, b5 = m & 0x20;
+    int kind = 0; // 1 local, 2 global
+    if (b6 && !b4)
+        kind = 1;
+    else if (b6 && b4)
+        kind = b7 ? 1 : (b5 ? 2 : 0);
+    else if (b4)
+        kind = 2;
+    if (kind == 0)
+        return nullptr;
+    if (source)
+        return kind == 1 ? st_vqe_comstatus_localsrc : st_vqe_comstatus_glbsrc;
+    return kind == 1 ? st_vqe_comstatus_localtrgt : st_vqe_comstatus_glbtrgt;
+}
+
+// Rebuilds the boxes from the table of the stored mode, on the
+// effects-processor pages only.
+void mode_follow()
+{
+    if ((GL_NowPage >> 24) != 0x41 || GL_NowPage == 0x41410000)
+        return;
+    const StatusDef *t = mode_table(TrnModeStatus[0][0]);
+    if (!t) {
+        for (int i = 0; i < 18 && Status[i].id > 0; i++)
+            Status[i].redraw = 0;
+        return;
+    }
+    StatusNowTbl = t;
+    int32_t keep[3];
+    std::memcpy(keep, TrnModeStatus[0], sizeof keep);
+    ST_Create(nullptr, 0);
+    ST_Create(t, 0);
+    std::memcpy(TrnModeStatus[0], keep, sizeof keep);
+    for (int i = 0; i < 18 && Status[i].id > 0; i++)
+        Status[i].redraw = 1;
+}
+
+// The 3D-parameter mode notification; -1 when the value is not three
+// fields.
+int mode_notify(const char *value)
+{
+    char buf[1024];
+    ktr_strncpy(buf, value, sizeof buf);
+    char *f[4];
+    if (SplitVars(buf, f, 4) != 3)
+        return -1;
+    auto hex = [](const char *s) { return static_cast<int32_t>(std::strtoul(s, nullptr, 16)); };
+    int32_t a = hex(f[0]), b = hex(f[1]), c = hex(f[2]);
+    if (a == 0 || b == 0) {
+        StatusRefModule = -1;
+        return 0;
+    }
+    StatusRefModule = 0;
+    int32_t m = TrnModeStatus[0][0];
+    bool same_kind = ((a & 0x80) && (m & 0x80)) || ((a & 0x20) && (m & 0x20));
+    bool unchanged = b == TrnModeStatus[0][1] && (a == m || (same_kind && (a & 0x0F) == (m & 0x0F)));
+    TrnModeStatus[0][0] = a;
+    TrnModeStatus[0][1] = b;
+    TrnModeStatus[0][2] = c;
+    if (!unchanged)
+        mode_follow();
+    return 0;
+}
+
+// The touch rules of the clip-transition boxes, which have no jump page.
+void cliptrans_touch(const StatusBox &b)
+{
+    uint32_t bank = GL_NowPage & 0xFF000000;
+    if (b.draw == st_drw_me_misc_cliptrans_bkgd && b.value[9][0] == 'F') {
+        if (b.value[4][0] == 't')
+            GL_CreatePage = bank | 0x510000;
+        else if (b.value[5][0] == 't')
+            GL_CreatePage = bank | 0x610000;
+    } else if (b.draw == st_drw_me_misc_cliptrans_clip && b.value[0][0] == 'F') {
+        GL_CreatePage = bank | 0x760001;
+    }
 }
 
 uint32_t bg_colour() { return (static_cast<uint32_t>(bgc_red) << 16) | (static_cast<uint32_t>(bgc_green) << 8) | static_cast<uint32_t>(bgc_blue); }
@@ -110,8 +211,10 @@ int ST_Create(const void *def, intptr_t)
     for (auto &b : Status)
         b.id = -1;
     const auto *t = static_cast<const StatusDef *>(def);
-    if (!t)
+    if (!t) {
+        std::memset(TrnModeStatus, 0, sizeof TrnModeStatus);
         return 1;
+    }
     int n = 0, rows = 0;
     for (; t->id > 0; t++, rows++) {
         if (rows == 18) {
@@ -174,21 +277,17 @@ int ST_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
                         GL_FillSourceAssignMode = 1;
                 }
                 GL_CreatePage = b.jump_page;
+            } else {
+                cliptrans_touch(b);
             }
             break;
         }
     } else if (msg == MSG_COMMAND && ax && bx) {
         const char *path = MsgText(ax), *value = MsgText(bx);
-        if (!std::strcmp(path, "VQE@Status@3D Param@Mode Status@Reference")) {
-            char buf[256];
-            ktr_strncpy(buf, value, sizeof buf);
-            char *f[4];
-            if (SplitVars(buf, f, 4) != 3)
-                return -1;
-            long a = std::strtol(f[0], nullptr, 16), b = std::strtol(f[1], nullptr, 16);
-            StatusRefModule = (a == 0 || b == 0) ? -1 : 0;
-            return 0;
-        }
+        if (!std::strcmp(path, ModePath))
+            return mode_notify(value);
+        if (!std::strcmp(path, KeyAssignPath))
+            st_drw_me_misc_key_assign_tally_set(value);
         for (int i = 0; i < 18 && Status[i].id > 0; i++)
             for (int k = 0; k < 50; k++)
                 if (Status[i].hash[k] == static_cast<int32_t>(cx) && !std::strcmp(Status[i].command[k], path)) {
@@ -201,14 +300,72 @@ int ST_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
 
 int GL_ST_area_update_draw(int n)
 {
-    if (n != 0)
+    int rows = 0;
+    while (st_tbl_sel_check[rows].id > 0)
+        rows++;
+    if (n < 0 || n >= rows)
         return 0;
+    const StatusSelRow &r = st_tbl_sel_check[n];
     for (int i = 0; i < 18 && Status[i].id > 0; i++)
-        if (Status[i].id == 98 && Status[i].x1 == 300 && Status[i].y1 == 165) {
+        if (Status[i].id == r.id && Status[i].draw == r.draw) {
             Status[i].redraw = 1;
             break;
         }
     return 0;
+}
+
+int st_drw_me_misc_key_assign_tally_set(const char *value)
+{
+    int g = 0;
+    switch (GL_NowPage >> 24) {
+    case 0x12: g = 1; break;
+    case 0x13: g = 2; break;
+    case 0x14: g = 3; break;
+    default: break;
+    }
+    char buf[256];
+    ktr_strncpy(buf, value ? value : "", sizeof buf);
+    char *f[7];
+    if (SplitVars(buf, f, 7) != 6 || !std::strstr(f[0], me_data[g]))
+        return -1;
+    int out = -1;
+    for (int i = 0; i < 4 && out < 0; i++)
+        if (std::strstr(f[0], pgm_data[i]))
+            out = i;
+    if (out < 0)
+        return -1;
+    char *e = st_val_data_backup[g * 4 + out];
+    for (int n = 1; n <= 4; n++) {
+        if (!std::strcmp(f[n + 1], "Enable")) {
+            e[n] = static_cast<char>('0' + n);
+            e[0] = 'K';
+        } else {
+            e[n] = ' ';
+            if (e[1] == ' ' && e[2] == ' ' && e[3] == ' ' && e[4] == ' ')
+                e[0] = ' ';
+        }
+    }
+    return 0;
+}
+
+StatusBox *st_last_known(StatusBox *box, StatusBox *copy, int *valid)
+{
+    if (is_tally(box)) {
+        *copy = *box;
+        *valid = 1;
+        return box;
+    }
+    return *valid ? copy : nullptr;
+}
+
+const StatusBox *ST_GetBox(int i)
+{
+    if (i < 0 || i >= 18)
+        return nullptr;
+    for (int j = 0; j <= i; j++)
+        if (Status[j].id <= 0)
+            return nullptr;
+    return &Status[i];
 }
 
 int is_tally(const StatusBox *box)
@@ -336,7 +493,7 @@ static void values(StatusBox *box, StatusLines *lines, const char *sep, bool pit
         if (lines->label[i])
             lw = std::max(lw, text_w(lines->label[i]));
         if (lines->value[i])
-            vw = std::max(vw, pitch ? 7 * static_cast<int>(std::strlen(lines->value[i])) : text_w(lines->value[i]));
+            vw = std::max(vw, text_w(lines->value[i]));
     }
     int c1 = std::min(10 + lw + p / 2, 45), c2 = c1 + 2 * p, c3 = std::min(c2 + vw + p / 2, (box->x2 - box->x1) - 15);
     lines->value_left = c2;
@@ -390,6 +547,10 @@ void ST_ResetState()
     for (auto &b : Status)
         b.id = -1;
     StatusRefModule = -1;
+    std::memset(TrnModeStatus, 0, sizeof TrnModeStatus);
+    StatusNowTbl = nullptr;
+    bgcen = inven = gryen = s_font = bgc_red = bgc_green = bgc_blue = dbpost_x = dbpost_y = 0;
+    gry_rat = 200;
     for (auto &e : st_val_data_backup)
         std::memcpy(e, "K1234", 6);
 }

@@ -120,18 +120,25 @@ void size_of(const std::string &n, int *w, int *h)
 {
     struct Fam { const char *prefix; int w, h; };
     static const Fam kFams[] = {
-        {"BACK_", 80, 36}, {"NEXT_", 80, 36}, {"PRV_", 80, 36}, {"PG_", 90, 36}, {"TIT_sub_", 120, 30},
-        {"TIT_", 160, 30}, {"NBS_", 84, 40}, {"KF_", 120, 30}, {"MMCR_", 60, 40}, {"EXE_", 84, 66},
+        // Page base frame: each picture fills its part of the title bar,
+        // the bottom-left button or Prev. The short forms come before the
+        // families they begin like.
+        {"BACK_", 52, 58}, {"NEXT_", 52, 58}, {"PRV_", 81, 53}, {"PG_", 86, 58},
+        {"TIT_off_short_l", 210, 58}, {"TIT_on_short_l", 210, 58}, {"TIT_sub_off_short_l", 210, 58},
+        {"TIT_sub_on_short_l", 210, 58}, {"TIT_off_short_r", 72, 64}, {"TIT_on_short_r", 72, 64},
+        {"TIT_sub_", 285, 58}, {"TIT_", 285, 58}, {"NBS_", 84, 40}, {"KF_off_short_l", 62, 58},
+        {"KF_on_short_l", 62, 58}, {"KF_off_short_r", 226, 58}, {"KF_on_short_r", 226, 58}, {"KF_", 290, 58},
+        {"MMCR_", 81, 53}, {"NBA_", 84, 65}, {"EXE_", 84, 66},
         {"JMP_", 80, 50}, {"TGA_", 84, 66}, {"TGL_", 84, 66}, {"TRR_", 84, 66}, {"TRL_", 84, 66},
-        {"HFM_", 300, 24}, {"HFS_", 120, 24}, {"HF_", 200, 24}, {"VFM_", 24, 300}, {"VF_", 24, 200},
-        {"NBA_", 40, 40}, {"NB_", 84, 40}, {"FMs_", 60, 40}, {"FM_", 84, 66}, {"10K_input", 230, 40},
-        {"10K_key", 50, 50}, {"10K_", 70, 50}, {"16K_", 230, 40}, {"KYB_space", 300, 44}, {"KYB_input", 500, 40},
+        {"HFM_", 300, 24}, {"HFS_", 85, 40}, {"HF_", 85, 65}, {"VFM_", 24, 300}, {"VF_", 86, 62},
+        {"NB_", 84, 40}, {"FMs_", 60, 40}, {"FM_", 84, 66}, {"10K_input", 156, 50},
+        {"10K_key", 50, 50}, {"10K_", 70, 50}, {"16K_", 213, 50}, {"KYB_space", 300, 44}, {"KYB_input", 486, 40},
         {"KYB_", 48, 44}, {"PSELm_", 74, 50}, {"PSELs_", 60, 60}, {"PSEL_", 84, 50}, {"LST_up", 40, 36},
         {"LST_dw", 40, 36}, {"LST_", 300, 24}, {"SB_", 30, 34}, {"TAB_", 110, 36}, {"PDl_", 140, 38},
         {"PDs_", 60, 40}, {"PD_", 88, 38}, {"KEYFRAME_", 84, 60}, {"ueya", 40, 40}, {"sitaya", 40, 40},
         {"hidariya", 40, 40}, {"migiya", 40, 40}, {"ryouya", 60, 40}, {"PATHSEL_", 70, 44},
         {"PATH_", 70, 36}, {"Combiner_", 160, 100}, {"edge_", 80, 60}, {"lock_", 20, 20},
-        {"NBA_", 40, 40}, {"round_", 20, 20}, {"FMTC_", 84, 50}, {"FMOUT_", 84, 50}, {"icon_", 20, 20},
+        {"round_", 20, 20}, {"FMTC_", 84, 50}, {"FMOUT_", 84, 50}, {"icon_", 20, 20},
         {"FMCLIP_", 84, 50}, {"FMSTILL_", 84, 50}, {"UP_sel_", 74, 39}, {"FC_sel_", 74, 39},
         {"FC_input_", 74, 30}, {"OKINI_", 84, 66}, {"wipe_back", 800, 460}, {"wipe_pattern_sel", 64, 48},
         {"pulldown_", 80, 36},
@@ -177,7 +184,7 @@ Pic named_picture(const std::string &n)
         mark = 1;
     if (has(n, "dw") || has(n, "down") || has(n, "sitaya") || has(n, "_sita"))
         mark = 2;
-    if (starts(n, "BACK") || starts(n, "PRV") || has(n, "hidariya") || has(n, "pulldown_BACK") || has(n, "icon_rew"))
+    if (starts(n, "BACK") || has(n, "hidariya") || has(n, "pulldown_BACK") || has(n, "icon_rew"))
         mark = 3;
     if (starts(n, "NEXT") || has(n, "migiya") || has(n, "pulldown_NEXT") || has(n, "icon_play") || has(n, "icon_ff"))
         mark = 4;

@@ -20,3 +20,19 @@ int Register_DeathCommand();
 // group (15 slots) and storing the page shown as a shortcut.
 int add_faverite_set_data_area();
 int add_favorite_put_shortcut_set();
+
+// Menu macro being edited, in the least form the page base frame needs:
+// its register number and name, the current event and the event count,
+// and the free share of the macro store in percent.
+struct MenuMacroEdit {
+    int number;
+    char name[32];
+    int event, events;
+    double remain;
+};
+extern MenuMacroEdit MM_Edit;
+// Draws the edit status beside the Menu Macro Edit button (no screen
+// update).
+int mm_edit_on_draw();
+// Inserts an event after the current one of the macro being edited.
+int mm_event_insert();

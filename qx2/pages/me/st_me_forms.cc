@@ -1,0 +1,49 @@
+// First forms of three M/E status draws: each draws its box frame and
+// caption; the content of each box comes with the M/E key and clip
+// transition pages.
+#include "qx2/pages/me/st_me_forms.h"
+
+#include "qx2/draw/tdl.h"
+#include "qx2/runtime/page.h"
+
+#include <cstring>
+
+namespace {
+
+StatusBox ProcKeyCopy;
+int ProcKeyValid = 0;
+
+} // namespace
+
+int st_drw_me_key_prockey_dpdl(StatusBox *box)
+{
+    StatusBox *b = st_last_known(box, &ProcKeyCopy, &ProcKeyValid);
+    if (!b)
+        return -1;
+    st_drw_background_areaname(b, (GL_NowPage & 0xF00F0000) == 0x10050000, "Proc Key");
+    return 0;
+}
+
+int st_drw_me_misc_cliptrans_bkgd(StatusBox *box)
+{
+    TDL_FillRectS(box->x1, box->y1, box->x2, box->y2, 0x000000);
+    if (box->value[9][0] != 'F')
+        return 0;
+    TDL_RectS(box->x1, box->y1, box->x2, box->y2, 0xFFFFFF);
+    TDL_SymbolS(box->x1 + 11, box->y1 + 8, "BKGD Transition", 3, 0xE48B1B);
+    return 0;
+}
+
+int st_drw_me_misc_cliptrans_clip(StatusBox *box)
+{
+    static const char *const Pairs[][2] = {
+        {"FM1&2", "FM1&2 Clip"}, {"FM3&4", "FM3&4 Clip"}, {"FM5&6", "FM5&6 Clip"}, {"FM7&8", "FM7&8 Clip"}};
+    TDL_FillRectS(box->x1, box->y1, box->x2, box->y2, 0x000000);
+    if (box->value[0][0] != 'F')
+        return 0;
+    TDL_RectS(box->x1, box->y1, box->x2, box->y2, 0xFFFFFF);
+    for (const auto &p : Pairs)
+        if (!std::strcmp(box->value[0], p[0]))
+            TDL_SymbolS(box->x1 + 11, box->y1 + 6, p[1], 3, 0x78FFFF);
+    return 0;
+}
