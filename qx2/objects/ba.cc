@@ -27,7 +27,6 @@
 
 int GL_AllPageDisplayBtn = 0;
 int GL_MenuMacro_AT_Store = 0;
-int GL_ErrorExist = 0;
 
 const BaseDef base_main = {1, 1, {}, ba_create_normal, ba_proc_normal};
 const BaseDef base_sub = {2, 1, {}, ba_create_normal, ba_proc_normal};
@@ -889,7 +888,6 @@ void BA_ResetState()
         MM_redraw = MenuMacro_redraw = MM_Default_Pos_redraw = SetupLock_redraw = Default_redraw = 0;
     RegionGrp = RegionPaneID = 0;
     UsbAccess = FtpAccess = HDDAccess = 0;
-    GL_ErrorExist = 0;
     GL_AllPageDisplayBtn = 0;
     GL_MenuMacro_AT_Store = 0;
 }

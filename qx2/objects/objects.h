@@ -176,9 +176,6 @@ int ba_proc_file(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 int KF_DrawTopArea(int pressed);
 extern int GL_AllPageDisplayBtn;
 extern int GL_MenuMacro_AT_Store;
-// Non-zero while the error status page has errors to show (the title's
-// error mark then leads there rather than to the error log).
-extern int GL_ErrorExist;
 
 // Button array calls.
 int BT_SetDisable(int id, int disable);

@@ -202,6 +202,8 @@ int Log_Output2(int level, const char *text)
     return 0;
 }
 
+int GL_ErrorExist = 0;
+
 int Err_Add(const char *format, ...)
 {
     if (ErrCount >= kErrMax)
@@ -221,6 +223,7 @@ int Err_Add(const char *format, ...)
     std::snprintf(t, 12, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
     std::memcpy(x, OutBuf, std::strlen(OutBuf) + 1);
     ErrList[ErrCount++] = {t, x};
+    GL_ErrorExist = 1;
     return 0;
 }
 
@@ -232,6 +235,7 @@ int Err_Clear()
         ErrList[i] = {nullptr, nullptr};
     }
     ErrCount = 0;
+    GL_ErrorExist = 0;
     return 0;
 }
 

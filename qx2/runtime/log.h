@@ -15,6 +15,8 @@ int get_modulesw(int module);
 long get_filelength(const char *path);
 int get_ramsize();
 
+// 1 while the error list holds errors.
+extern int GL_ErrorExist;
 int Err_Add(const char *format, ...) __attribute__((format(printf, 1, 2)));
 int Err_Clear();
 int Err_GetMax();

@@ -181,7 +181,11 @@ TEST_F(Q2_Base, TitleTouchTargets)
     };
     for (const Row &r : rows) {
         GL_ErrorPopup_On = r.mark;
-        GL_ErrorExist = r.errors;
+        // The error list itself says whether errors exist.
+        Err_Clear();
+        if (r.errors)
+            Err_Add("%s", "ERROR: test");
+        EXPECT_EQ(GL_ErrorExist, r.errors);
         create(*r.def, 0x11750000, kMe1);
         if (r.mark) {
             EXPECT_EQ(px(110, 26), 0xFF4B4B);
@@ -193,6 +197,7 @@ TEST_F(Q2_Base, TitleTouchTargets)
         tick(60);
         EXPECT_EQ(GL_CreatePage, r.expect) << r.mark << r.errors;
     }
+    Err_Clear();
 }
 
 TEST_F(Q2_Base, DrawErrorUpdatesItsArea)
