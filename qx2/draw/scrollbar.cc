@@ -60,7 +60,10 @@ void draw_arrow(int x, int y, bool pressed, const char *on, const char *off, int
 void thumb(int index, ScrollBarRecord &b, int y)
 {
     b.dragging = 1;
-    int f = static_cast<int>(((y & 0xFFFFFF) - b.tr_y1) * 256 / (b.tr_y2 - b.tr_y1));
+    // A bar made shorter than 82 pixels has no track to divide by: every
+    // point of it then stands for the top of the list.
+    int span = b.tr_y2 - b.tr_y1;
+    int f = span > 0 ? static_cast<int>(((y & 0xFFFFFF) - b.tr_y1) * 256 / span) : 0;
     f = f < 0 ? 0 : f > 256 ? 256 : f;
     int pos = (f * b.total) >> 8;
     if (pos > b.total - 1)

@@ -394,6 +394,9 @@ int pagejump_sel(WindowKeyRow *r)
     return 0;
 }
 
+// The Yes key of the shut-down question.
+void logoff_yes(intptr_t arg) { logoff_exec(arg); }
+
 int pagejump_refuse()
 {
     refuse_field(11);
@@ -464,8 +467,7 @@ int pagejump_quit(intptr_t code)
         if ((BkgdFileTransfer_Check(0) || BkgdHDDTransfer_Check(0)) && GL_Progressbar_Restore_End == 0)
             CreateWindow(4, "Shutdown", 1, "Operation in this button is inhibited\nduring file transfer.", 0, 0);
         else
-            CreateWindow(5, "Shutdown", 1, "Are you sure you want to shutdown\nthe menu?",
-                         reinterpret_cast<const void *>(reinterpret_cast<intptr_t>(&logoff_exec)), 0);
+            CreateWindow(5, "Shutdown", 1, "Are you sure you want to shutdown\nthe menu?", WinOkFn{logoff_yes}, 0);
     } else if (code == 3) {
         if (IsUserPages(GL_NowPage) == 1)
             add_favorite_put_shortcut_set();
@@ -550,8 +552,8 @@ int knobinput_sel(WindowKeyRow *r)
             field_shift_append(11, r->caption[0]);
         }
         break;
-    case 0x20: FirstInput = 0; knobinput_quit(0); return 0;
-    case 0x30: FirstInput = 0; knobinput_quit(2); return 0;
+    case 0x20: knobinput_quit(0); return 0;
+    case 0x30: knobinput_quit(2); return 0;
     case 0x40: field_blank_set(11); Minus = 0; break;
     case 0x50: Minus = !Minus; break;
     case 0x60:
@@ -779,9 +781,12 @@ int kyb_sel(WindowKeyRow *r)
             if (!CapsLock && std::islower(static_cast<unsigned char>(pair[0])))
                 on = !on;
             char ch = on ? pair[0] : pair[1];
-            std::memmove(Input + InputPos + 1, Input + InputPos, static_cast<size_t>(len - InputPos + 1));
+            // The rest moves one place right; what passes InputMax is lost.
+            int keep = std::min(len, InputMax - 1) - InputPos;
+            if (keep > 0)
+                std::memmove(Input + InputPos + 1, Input + InputPos, static_cast<size_t>(keep));
             Input[InputPos] = ch;
-            Input[InputMax] = 0;
+            Input[InputPos + 1 + (keep > 0 ? keep : 0)] = 0;
             InputPos++;
         } else {
             colour = 0x00FFFF;
@@ -861,8 +866,8 @@ void open_keyboard(const char *title, const char *initial, intptr_t cb, int max)
     OKFunc = cb;
     InputMax = max > 31 ? 31 : max < 1 ? 16 : max;
     std::memset(Input, 0, sizeof Input);
-    if (initial) {
-        int n = InputMax < 31 ? InputMax : 31;
+    if (initial && max > 0) {
+        int n = max < 31 ? max : 31;
         std::strncpy(Input, initial, static_cast<size_t>(n));
         Input[n] = 0;
     }
@@ -1164,7 +1169,7 @@ int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3,
         TDL_SymbolS(WinX + 20, WinY + 15, caption ? caption : "", 8, 0xFFFFFF);
         {
             char range[64];
-            std::snprintf(range, sizeof range, "%lX ... %lX", static_cast<long>(a1.v), static_cast<long>(a2.v));
+            std::snprintf(range, sizeof range, "%X ... %X", static_cast<unsigned>(a1.v), static_cast<unsigned>(a2.v));
             TDL_SymbolS(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
         }
         TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 520);
@@ -1357,12 +1362,15 @@ int logoff_exec(intptr_t)
         ProgBox_RedrawProgress(nullptr, p);
         SDL_Delay(10);
     }
+    // The board's tools run through the program's own runner, without a
+    // shell; the log folder is a board path like the tools themselves.
     if (!FileExist(panel_path("/var/log/.datadiskerror").c_str())) {
         Log_Output(5, 18, "system(\"logbackup2 /mnt/data/logs\" called.");
-        int ret = std::system("logbackup2 /mnt/data/logs");
+        int ret = ktr_system_args({"/usr/sbin/logbackup2", panel_path("/mnt/data/logs")});
         Log_Output(5, 18, "ret = %d", ret);
     }
-    return std::system("/usr/sbin/shalt") * 0;
+    ktr_system_args({"/usr/sbin/shalt"});
+    return 0;
 }
 
 void Window_Reset()

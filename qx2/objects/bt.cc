@@ -38,11 +38,13 @@ ButtonEntry *find(int id)
     return nullptr;
 }
 
+// Knob column of a button: codes 0-255 are the special knob selection,
+// anything else a knob table (-1 gives the empty column).
 void build_knob(ButtonEntry *b)
 {
     if (b->knob >= 0 && b->knob <= 255)
         special_knob(b);
-    else if (b->knob != -1)
+    else
         NB_Create(reinterpret_cast<const KnobDef *>(b->knob), reinterpret_cast<intptr_t>(b->caption));
 }
 
@@ -251,9 +253,9 @@ int bt_drw_normal(ButtonEntry *b)
             colour = 0x313A41;
         } else {
             std::snprintf(name, sizeof name, "PD_p%d%s", p, o);
+            if (b->caption && !std::strcmp(b->caption, "Register"))
+                colour = 0xE48B1B;
         }
-        if (b->caption && !std::strcmp(b->caption, "Register"))
-            colour = 0xE48B1B;
         break;
     case 12:
         if (dis) {
@@ -363,7 +365,7 @@ int bt_tly_normal(ButtonEntry *b, int k, const char *, const char *value)
         if (st == 1 && NBAssign == b->id)
             drop_knob();
     }
-    if (NBAssign == b->id && b->knob > 0 && b->knob < 256 && b->knob != 45 && b->knob != 55 && b->knob != 59 &&
+    if (NBAssign == b->id && b->knob >= 0 && b->knob < 256 && b->knob != 45 && b->knob != 55 && b->knob != 59 &&
         !b->argument[k][0])
         special_knob(b);
     return 1;
@@ -512,22 +514,30 @@ int BT_SetAllDisable(int disable)
     return 0;
 }
 
+static ButtonEntry *cut_off(int id, int cutoff)
+{
+    ButtonEntry *b = find(id);
+    if (b) {
+        b->disable[7] = cutoff;
+        b->state = cutoff ? 2 : 0;
+        if (cutoff && NBAssign == id)
+            drop_knob();
+    }
+    return b;
+}
+
+// The whole area with its group frames is drawn again on the next tick.
 int BT_SetCutoff(int id, int cutoff)
 {
-    BT_SetCutoffEx(id, cutoff);
+    cut_off(id, cutoff);
     RedrawAll = 1;
     return 0;
 }
 
 int BT_SetCutoffEx(int id, int cutoff)
 {
-    if (ButtonEntry *b = find(id)) {
-        b->disable[7] = cutoff;
-        b->state = cutoff ? 2 : 0;
-        if (cutoff && NBAssign == id)
-            drop_knob();
+    if (ButtonEntry *b = cut_off(id, cutoff))
         b->redraw = 1;
-    }
     return 0;
 }
 
@@ -623,11 +633,18 @@ static int set_command(int id, int index, const char *tmpl, bool remove, bool ad
         return -1;
     if (remove && b->command[index][0] && !is_local(b->command[index]))
         Net_SendCommandFormat("remove %s", b->command[index]);
-    expand(b, index, tmpl ? tmpl : "");
+    if (tmpl) {
+        expand(b, index, tmpl);
+    } else {
+        // No template: the command becomes absent, as in a row without one.
+        b->command[index][0] = b->argument[index][0] = 0;
+        b->hash[index] = -1;
+    }
     b->status = 0;
     b->redraw = 1;
     b->read_only = add ? 0 : 1;
-    Net_SendCommandFormat(add ? "add %s" : "read %s", b->command[index]);
+    if (tmpl)
+        Net_SendCommandFormat(add ? "add %s" : "read %s", b->command[index]);
     return 0;
 }
 

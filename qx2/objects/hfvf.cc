@@ -7,6 +7,7 @@
 #include "qx2/framemem/framemem.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
@@ -56,7 +57,8 @@ void split_template(const char *tmpl, char *path, char *value)
     DecodeCommand(path, buf, 1024);
 }
 
-void draw_tab(TabEntry &t)
+// Draws one tab; update pushes its rectangle to the display.
+void draw_tab(TabEntry &t, bool update = true)
 {
     int x = 86 * t.id + 14, y = Small ? 556 : 531;
     if (!t.display) {
@@ -74,8 +76,36 @@ void draw_tab(TabEntry &t)
             TDL_LineHS(x + 8, 586, 70, 0xE48B1B);
         }
     }
-    TDL_UpdateRect(x, y, x + 85, 599);
+    if (update)
+        TDL_UpdateRect(x, y, x + 85, 599);
     t.redraw = 0;
+}
+
+// Where a key of an M/E or PGM/PST bank in Multi Program 2 operation is
+// assigned: "Main", "Sub" or both under the caption of its column entry.
+void draw_key_assign(const ColumnEntry &e, int y, uint32_t colour)
+{
+    const char *cap = e.caption;
+    if (!cap || std::strlen(cap) != 4 || (std::strncmp(cap, "Key", 3) && std::strncmp(cap, "DSK", 3)) ||
+        cap[3] < '1' || cap[3] > '4')
+        return;
+    int key = cap[3] - '1';
+    uint32_t top = *e.page >> 24;
+    if (top < 0x11 || top > 0x14)
+        return;
+    int bank = static_cast<int>(top - 0x11);
+    if (isMP2SettingME((bank + 1) % 4) != 1)
+        return;
+    switch (GL_SwConfKeyAssign[bank][key]) {
+    case 1: TDL_SymbolS(11, y + 45, "Main", 3, 0x00DDD4); break;
+    case 2: TDL_SymbolS(11, y + 45, "Sub", 3, 0xE48B1B); break;
+    case 3:
+        TDL_SymbolS(11, y + 45, "Main", 3, 0x00DDD4);
+        TDL_SymbolS(44, y + 45, "/", 3, colour);
+        TDL_SymbolS(51, y + 45, "Sub", 3, 0xE48B1B);
+        break;
+    default: break;
+    }
 }
 
 void draw_entry(ColumnEntry &e)
@@ -89,14 +119,16 @@ void draw_entry(ColumnEntry &e)
         const char *cap = e.caption ? e.caption : "";
         if (e.id == 1 && !std::strcmp(cap, "Ch1 - Ch4") && GL_VqeModel[0] == 5)
             cap = "Ch1 - Ch2";
-        TDL_SymbolS(11, y + 8, cap, 3, sel ? 0x000000 : 0xFFFFFF);
+        uint32_t colour = sel ? 0x000000 : 0xFFFFFF;
+        TDL_SymbolS(11, y + 8, cap, 3, colour);
+        draw_key_assign(e, y, colour);
         if (e.lamp) {
             TDL_LineHS(11, y + 53, 77, 0xE48B1B);
             TDL_LineHS(11, y + 54, 77, 0xC86E05);
             TDL_LineHS(11, y + 55, 77, 0xE48B1B);
         }
     }
-    TDL_UpdateRect(3, y, 93, 528 < y + 64 ? 528 : y + 64);
+    TDL_UpdateRect(3, y, 93, 528);
     e.redraw = 0;
 }
 
@@ -370,7 +402,7 @@ int HF_Create(const void *def, intptr_t select)
         TDL_PutS(86 * p + 14, Small ? 556 : 531, GFX_Get(Small ? "HFS_blank" : "HF_blank"));
     for (int i = 0; i < n; i++)
         if (HF[i].id >= 1 && HF[i].id <= 7)
-            draw_tab(HF[i]);
+            draw_tab(HF[i], false);
     return 0;
 }
 
@@ -453,11 +485,10 @@ int VF_Create(const void *def, intptr_t select)
     apply_column_rules(static_cast<const ColumnDef *>(def));
     for (int p = 1; p <= 7; p++)
         TDL_PutS(3, 65 * p + 8, GFX_Get("VF_blank"));
-    int k = 0;
     std::memset(VFPage, 0, sizeof VFPage);
-    for (int i = 0; i < n && k < 7; i++)
+    for (int i = 0; i < n && i < 7; i++)
         if (((VF[i].id >> 4) & 0xF) == VFLayer) {
-            VFPage[k++] = *VF[i].page;
+            VFPage[i] = *VF[i].page;
             if (VF[i].id >= 1 && VF[i].id <= 7)
                 draw_entry(VF[i]);
         }
@@ -480,8 +511,9 @@ int VF_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         for (int i = 0; i < 15 && VF[i].id > 0; i++)
             if (VF[i].id == id)
                 idx = i;
-        if (idx < 0 || idx > 6)
+        if (idx < 0)
             return 0;
+        idx = idx > 6 ? 6 : idx;
         uint32_t page = VFPage[idx];
         if (BA_IsDefaultButton())
             if (PageTable *row = SearchPageTable(page)) {

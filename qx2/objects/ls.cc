@@ -32,6 +32,7 @@ struct ListEntry {
 
 ListEntry List[4];
 int NowLineDisable = 0;
+uint32_t sdl_clock() { return SDL_GetTicks(); }
 uint32_t LastTouch = 0, LastRelease = 0;
 int Toggle = 0;
 
@@ -53,7 +54,7 @@ int total_width(const ListEntry &l)
 
 bool group_end(const ListEntry &l, int col)
 {
-    int acc = 0;
+    int64_t acc = 0;
     for (int g = 0; g < kCols; g++) {
         int s = l.group[g] > 0 ? l.group[g] : 1;
         acc += s;
@@ -191,10 +192,12 @@ void draw_list(ListEntry &l)
         cx += w;
     }
     for (int v = 0; v < l.rows; v++) {
-        int row = l.top + v, top = l.y + 22 * (v + 1);
-        if (row >= l.count) {
+        int64_t row64 = static_cast<int64_t>(l.top) + v;
+        int top = l.y + 22 * (v + 1);
+        if (row64 >= l.count) {
             TDL_FillRectS(l.x, top, l.x + W - 1, top + 21, 0x005A6E);
         } else {
+            int row = static_cast<int>(row64);
             cx = l.x;
             for (int c = 0; c < l.columns; c++) {
                 int w = l.width[c];
@@ -262,7 +265,8 @@ bool cell_at(const ListEntry &l, int x, int y, int *row, int *col)
     int cx = l.x;
     for (int c = 0; c < l.columns; c++) {
         if (x < cx + l.width[c]) {
-            *row = l.top + (y - l.y - 22) / 22;
+            int64_t r = static_cast<int64_t>(l.top) + (y - l.y - 22) / 22;
+            *row = r < kRows ? static_cast<int>(r) : kRows;
             *col = c;
             return true;
         }
@@ -357,7 +361,7 @@ int LS_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
         break;
     case MSG_TOUCHDOWN: {
         NowLineDisable = 0;
-        uint32_t now = SDL_GetTicks();
+        uint32_t now = LS_Clock();
         bool fresh = now - LastRelease > 150;
         LastTouch = now;
         for (int i = 0; i < 4 && List[i].id > 0; i++) {
@@ -388,7 +392,7 @@ int LS_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
                 SendMessage(LMSG_LISTAREASEL, List[i].id, 0, 0, 0);
         break;
     }
-    case MSG_TOUCHUP: LastRelease = SDL_GetTicks(); break;
+    case MSG_TOUCHUP: LastRelease = LS_Clock(); break;
     case MSG_DRAG:
         if (!cx)
             break;
@@ -402,11 +406,11 @@ int LS_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
         }
         break;
     case LMSG_SBSEL: {
+        NowLineDisable = 0;
         ListEntry *lp = find(static_cast<int>(bx) + 1);
         if (!lp)
             break;
         ListEntry &l = *lp;
-        NowLineDisable = 0;
         if (ax == 0) {
             int pos = static_cast<int>(cx);
             pos = pos > l.count - 1 ? l.count - 1 : pos;
@@ -648,10 +652,10 @@ int LS_SetFromN(int list, int from, int n, int mode)
     if (!l)
         return -1;
     clear_sel(*l);
-    for (int r = from; r < from + n; r++)
-        if (r >= 0 && r < l->count)
-            for (int c = 0; c < kCols; c++)
-                l->sel[r][c] = 1;
+    int64_t end = std::min<int64_t>(static_cast<int64_t>(from) + n, l->count);
+    for (int64_t r = std::max(from, 0); r < end; r++)
+        for (int c = 0; c < kCols; c++)
+            l->sel[r][c] = 1;
     int top = l->top;
     if (mode == 1)
         top = from - 2;
@@ -785,8 +789,11 @@ int LS_ConvPosForWheel(int16_t *x, int16_t *y, int button)
     return 0;
 }
 
+uint32_t (*LS_Clock)() = sdl_clock;
+
 void LS_ResetState()
 {
+    LS_Clock = sdl_clock;
     std::memset(List, 0, sizeof List);
     NowLineDisable = 0;
     Toggle = 0;

@@ -53,14 +53,30 @@ LayerPair LayerMem[256];
 int LayerMemSelect = 0, LayerMemMax = 0;
 int NoAdd = 0, NoRemove = 0, RedrawAll = 0;
 double NowVar = 0;
+int MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 uint32_t WheelStamp[2];
+uint32_t (*Clock)() = SDL_GetTicks;
 
 int num(const KnobEntry &k) { return k.id & 0xF; }
 int layer_of(const KnobEntry &k) { return (k.id >> 4) & 0xF; }
 bool starts(const char *s, const char *p) { return !std::strncmp(s, p, std::strlen(p)); }
 const char *sub_path(const KnobEntry &k) { return starts(k.path, "LOCAL@") ? k.path + 6 : k.path; }
 bool bound(const KnobEntry &k) { return k.path[0] && (!starts(k.path, "LOCAL") || starts(k.path, "LOCAL@")); }
-long round_half(double v) { return std::lround(v); }
+// Half away from zero; a value beyond the integer range (or not a number)
+// saturates instead of overflowing.
+long round_half(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647L;
+    if (v <= -2147483648.0)
+        return -2147483648L;
+    return std::lround(v);
+}
+// Toward zero, saturating like round_half.
+long toward_zero(double v) { return round_half(std::trunc(v)); }
+bool same_caption(const char *a, const char *b) { return !std::strcmp(a ? a : "", b ? b : ""); }
 
 int count()
 {
@@ -81,6 +97,16 @@ void format_value(const KnobEntry &k, double v, char *out, size_t n)
     }
 }
 
+// The value text of a put: a time-code knob's value is a frame count and
+// goes to the daemon as that number.
+void format_put(const KnobEntry &k, double v, char *out, size_t n)
+{
+    if (k.format == 32)
+        std::snprintf(out, n, "%ld", round_half(v));
+    else
+        format_value(k, v, out, n);
+}
+
 void format_limit(const KnobEntry &k, double v, char *out, size_t n)
 {
     if (k.format == 16 || k.format == 32)
@@ -97,7 +123,7 @@ int fraction_pos(const KnobEntry &k, double v)
     if (k.format == 16)
         v = static_cast<double>(round_half(v));
     double f = (v - k.first) / (k.second - k.first);
-    f = f < 0 ? 0 : f > 1 ? 1 : f;
+    f = !(f > 0) ? 0 : f > 1 ? 1 : f; // also a value that is not a number
     return static_cast<int>(f * 80 + 0.5);
 }
 
@@ -235,7 +261,7 @@ void apply_new(KnobEntry &k, double nv, bool slider_or_down)
                 nv = 0;
         }
         char text[64];
-        format_value(k, nv, text, sizeof text);
+        format_put(k, nv, text, sizeof text);
         Net_SendCommandFormat("put %s#%s", k.path, text);
         Net_SendCommandFormat("read %s", k.path);
         if (!k.pending) {
@@ -313,7 +339,8 @@ int create(const KnobDef *table, const char *title)
         Knob[0].id = -1;
         return 1;
     }
-    ktr_strncpy(Title, title ? title : "", sizeof Title);
+    if (title != Title)
+        ktr_strncpy(Title, title ? title : "", sizeof Title);
     int n = 0;
     LayerN = 0;
     for (const KnobDef *d = table; d->id > 0; d++) {
@@ -343,6 +370,10 @@ int create(const KnobDef *table, const char *title)
     }
     Title_redraw = 1;
     RedrawAll = 1;
+    MinX = 706;
+    MinY = 73;
+    MaxX = 799;
+    MaxY = 545;
     if (NoAdd) {
         NoRemove = 1;
         NoAdd = 0;
@@ -397,7 +428,7 @@ int NB_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
                 }
             }
             if (k.redraw) {
-                if (layer_of(k) == Layer)
+                if (layer_of(k) == Layer && num(k) >= 1 && num(k) <= 5)
                     draw_knob(k);
                 k.redraw = 0;
             }
@@ -437,13 +468,16 @@ int NB_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
                 long before = round_half(k.value);
                 if (k.divisor != 0)
                     k.value += std::atof(value) / k.divisor;
-                if (k.value < k.first) {
+                // The first value is checked first; a falling knob (first
+                // above second) is kept between its two ends as well.
+                bool rising = k.first <= k.second;
+                if (rising ? k.value < k.first : k.value > k.first) {
                     k.value = k.first;
-                    SendMessage(LMSG_KNOBLOWER, k.id, static_cast<long>(k.first), 0, 0);
+                    SendMessage(LMSG_KNOBLOWER, k.id, toward_zero(k.first), 0, 0);
                 }
-                if (k.value > k.second) {
+                if (rising ? k.value > k.second : k.value < k.second) {
                     k.value = k.second;
-                    SendMessage(LMSG_KNOBUPPER, k.id, static_cast<long>(k.second), 0, 0);
+                    SendMessage(LMSG_KNOBUPPER, k.id, toward_zero(k.second), 0, 0);
                 }
                 GL_MM_Knob_Protcol = 1;
                 double v = k.value;
@@ -464,7 +498,7 @@ int NB_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
         break;
     }
     case MSG_TOUCHDOWN: {
-        if (x < 706 || x > 799 || y < 73 || y > 545)
+        if (x < MinX || x > MaxX || y < MinY || y > MaxY)
             break;
         if (cx == 2) {
             int slot = y >= 127 ? (y - 127) / 82 : -1;
@@ -479,7 +513,7 @@ int NB_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
             }
             break;
         }
-        if (cx != 3 && x <= 792 && y <= 120) {
+        if (cx != 3 && x >= 706 && x <= 792 && y >= 73 && y <= 120) {
             layer_switch();
             break;
         }
@@ -519,7 +553,7 @@ int NB_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
         if (!k)
             break;
         int dir = msg == MSG_WHEELUP ? 0 : 1;
-        uint32_t now = SDL_GetTicks();
+        uint32_t now = Clock();
         if (now <= WheelStamp[dir])
             now = WheelStamp[dir] + 1;
         double dt = now - WheelStamp[dir];
@@ -582,7 +616,7 @@ int NB_PushTable2(const KnobDef *row)
     if (!row)
         return -1;
     for (int i = 0; i < count(); i++)
-        if (Knob[i].id == row->id && Knob[i].caption && row->caption && !std::strcmp(Knob[i].caption, row->caption))
+        if (Knob[i].id == row->id && same_caption(Knob[i].caption, row->caption))
             return -1;
     return NB_PushTable(row);
 }
@@ -594,7 +628,7 @@ int NB_PopTable2(const KnobDef *row)
         return -1;
     int n = count(), found = -1;
     for (int i = 0; i < n; i++)
-        if (Knob[i].id == row->id && Knob[i].caption && row->caption && !std::strcmp(Knob[i].caption, row->caption))
+        if (Knob[i].id == row->id && same_caption(Knob[i].caption, row->caption))
             found = i;
     if (found < 0)
         return -1;
@@ -760,7 +794,7 @@ int NB_SendValue(double v)
         local_messages(*k, v, 1);
     } else {
         char text[64];
-        format_value(*k, v, text, sizeof text);
+        format_put(*k, v, text, sizeof text);
         Net_SendCommandFormat("put %s#%s", k->path, text);
     }
     return 0;
@@ -801,5 +835,11 @@ void NB_ResetState()
     LayerMemMax = LayerMemSelect = 0;
     NoAdd = NoRemove = RedrawAll = 0;
     Title[0] = 0;
+    Title_redraw = Title_pushed = 0;
+    NowVar = 0;
+    MinX = MinY = MaxX = MaxY = 0;
     WheelStamp[0] = WheelStamp[1] = 0;
+    Clock = SDL_GetTicks;
 }
+
+void NB_SetClock(uint32_t (*clock)()) { Clock = clock ? clock : SDL_GetTicks; }

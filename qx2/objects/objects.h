@@ -223,6 +223,9 @@ int NB_GetKnob_info(const char *caption, char *path, double *value, int size);
 int NB_SendValue2(int id, double v);
 // The shown value of a knob (for tests and pages); 0 when no knob has the id.
 double NB_GetVar(int id);
+// The millisecond clock that times the wheel notches: SDL_GetTicks, or
+// another one (tests); null puts SDL_GetTicks back.
+void NB_SetClock(uint32_t (*clock)());
 extern int GL_MM_Knob_Protcol;
 
 // List calls.
@@ -255,6 +258,9 @@ int LS_GetALL(int list);
 int LS_SetMS(int list, int on);
 int LS_SetALL(int list, int on);
 int LS_ConvPosForWheel(int16_t *x, int16_t *y, int button);
+// The millisecond clock that times the lists' touches and releases
+// (SDL_GetTicks; tests put their own clock here, Objects_Reset restores it).
+extern uint32_t (*LS_Clock)();
 int DW_ConvPosForWheel(int16_t *x, int16_t *y, int button);
 int KP_ConvPosForWheel(int16_t *x, int16_t *y, int button);
 

@@ -28,9 +28,7 @@ protected:
         if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         offset = pick_port_offset({10000, 10001});
-        display = ":" + std::to_string(90 + offset / 256 % 400);
-        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}));
-        ASSERT_TRUE(wait_until([&] { return run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos; }, 10000));
+        ASSERT_TRUE(q1::start_xvfb(xvfb, 90 + offset / 256 % 400, display));
         lt = tcp_listen(10001 + offset);
         lb = tcp_listen(10000 + offset);
         ASSERT_GE(lt, 0);

@@ -169,4 +169,45 @@ uint32_t surface_rgb(SDL_Surface *s, int x, int y)
     return (static_cast<uint32_t>(r) << 16) | (g << 8) | b;
 }
 
+bool surface_opaque(SDL_Surface *s, int x, int y)
+{
+    SDL_LockSurface(s);
+    Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 v = 0;
+    std::memcpy(&v, p, s->format->BytesPerPixel);
+    SDL_UnlockSurface(s);
+    if ((s->flags & SDL_SRCCOLORKEY) && v == s->format->colorkey)
+        return false;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return !(s->flags & SDL_SRCALPHA) || a == 255;
+}
+
+bool start_xvfb(testsupport::Child &xvfb, int first, std::string &display)
+{
+    for (int n = first; n < first + 200; n++) {
+        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        if (access(lock.c_str(), F_OK) == 0)
+            continue;
+        display = ":" + std::to_string(n);
+        if (!xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}))
+            return false;
+        bool ours = testsupport::wait_until([&] {
+            return xvfb.running() && std::atol(testsupport::read_text(lock).c_str()) == xvfb.pid() &&
+                   run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos;
+        }, 10000);
+        if (ours)
+            return true;
+        xvfb.stop();
+    }
+    return false;
+}
+
+std::string self_path()
+{
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
 } // namespace q1

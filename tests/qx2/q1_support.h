@@ -3,6 +3,8 @@
 // directory.
 #pragma once
 
+#include "tests/support/support.h"
+
 #include <SDL/SDL.h>
 #include <string>
 
@@ -59,8 +61,19 @@ bool have(const char *prog);
 std::string run_out(const std::string &cmd);
 // The colour of one pixel of a surface as 0xRRGGBB.
 uint32_t surface_rgb(SDL_Surface *s, int x, int y);
+// False where a blit would not copy the pixel as it is: the colour key or
+// an alpha below 255.
+bool surface_opaque(SDL_Surface *s, int x, int y);
 
 // Resets the runtime's program-wide state between tests.
 void reset_runtime();
+
+// Starts Xvfb on a display of its own: the first display from `first` on
+// whose lock file then names our server (another test's server may hold
+// the number picked from the port offset). -noreset: the server must not
+// reset when the test's probe disconnects, or qx2 may find it closed.
+bool start_xvfb(testsupport::Child &xvfb, int first, std::string &display);
+// The running test binary (which runs as the menu program when asked).
+std::string self_path();
 
 } // namespace q1

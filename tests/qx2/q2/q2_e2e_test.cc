@@ -19,13 +19,9 @@ namespace {
 using namespace testsupport;
 using q1::have;
 using q1::run_out;
+using q1::self_path;
+using q1::start_xvfb;
 
-std::string self_path()
-{
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
 
 class Q2_EndToEnd : public ::testing::Test {
 protected:
@@ -34,9 +30,7 @@ protected:
         if (access("/usr/bin/Xvfb", X_OK) || access("/usr/bin/xdotool", X_OK))
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         offset = pick_port_offset({10000, 10001});
-        display = ":" + std::to_string(90 + offset / 256 % 400);
-        ASSERT_TRUE(xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}));
-        ASSERT_TRUE(wait_until([&] { return xdo("getmouselocation").find("x:") != std::string::npos; }, 10000));
+        ASSERT_TRUE(start_xvfb(xvfb, 90 + offset / 256 % 400, display));
         lt = tcp_listen(10001 + offset);
         lb = tcp_listen(10000 + offset);
         ASSERT_GE(lt, 0);
@@ -236,6 +230,26 @@ TEST_F(Q2_EndToEnd, PageJumpByNumber)
     click(185 + 375 + 20, 90 + 371 + 20); // Enter
     click(185 + 425 + 20, 90 + 10 + 20);  // Close
     EXPECT_FALSE(has("remove Info@Q2@Lamp\n", 1000));
+}
+
+// The top-menu key "M/E 1" of the page jump window closes the window and
+// opens the first M/E bank's page (0x11110000, the test page's copy there).
+TEST_F(Q2_EndToEnd, PageJumpFromTheTopMenu)
+{
+    mark_now();
+    click(40, 30);
+    click(185 + 17 + 20, 90 + 17 + 20); // M/E 1
+    EXPECT_TRUE(has("set TopMenu#M/E-1\n", 5000)) << text.substr(mark);
+    EXPECT_TRUE(has("remove Info@Q2@Lamp\n", 5000)) << text.substr(mark);
+    EXPECT_TRUE(has("add Info@Q2@Lamp\n", 5000)) << text.substr(mark);
+    // F10 names the shot after the page shown.
+    std::string name = root.path() + "/mnt/usb/usb1/menuss_1111_00_1.bmp";
+    xdo("key --window " + win + " F10");
+    EXPECT_TRUE(wait_until([&] { return access(name.c_str(), R_OK) == 0; }, 5000));
+    // The window is closed: the page's buttons take touches again.
+    mark_now();
+    click(150, 120);
+    EXPECT_TRUE(has("put Info@Q2@Lamp#true\n", 5000)) << text.substr(mark);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The test page, and the test binary's way to run as the menu program with
 // it: started with Q2_RUN_AS_QX2 set, the binary puts the test page in the
-// Home row and runs the program's main instead of the tests.
+// Home row and in the row of the first M/E bank's page and runs the
+// program's main instead of the tests; Q2_REAL_PATHS=1 gives the page the
+// daemon's menu paths instead of its own.
 #include "tests/qx2/q2/q2_page.h"
 
 #include "qx2/objects/objects.h"
@@ -14,7 +16,17 @@
 
 namespace {
 
-void name_entered(const char *text) { Net_SendCommandFormat("put Info@Q2@Name#%s", text); }
+// The command lines of one variant of the page.
+struct Variant {
+    const ButtonDef *buttons;
+    const KnobDef *knobs;
+    const char *name_put; // format of the name typed on the keyboard window
+    const char *list_put; // format of the list row's line
+    int list_column;      // the column whose text the list row sends
+};
+const Variant *Now = nullptr;
+
+void name_entered(const char *text) { Net_SendCommandFormat(Now->name_put, text); }
 
 int name_button(ButtonEntry *)
 {
@@ -36,6 +48,30 @@ const KnobDef kKnobs[] = {
     {-1, nullptr, 0, 0, 0, nullptr, 0},
 };
 
+// The daemon's variant: selectors of the A bus crosspoint of the first
+// M/E bank, one of them disabled while the UTIL2 bus carries source 9; the
+// knobs drive other buses of the bank and the list row puts its number to
+// the K1F bus.
+#define Q2_XPT "M/E-1@Status@Xpt Assign@"
+const ButtonDef kDaemonButtons[] = {
+    {1, "Xpt 5", nullptr, 2, 110, 90, 193, 155, nullptr, nullptr, nullptr, {Q2_XPT "A-BUS#5"}, 0, 0},
+    {2, "Xpt 6", nullptr, 2, 200, 90, 283, 155, nullptr, nullptr, nullptr, {Q2_XPT "A-BUS#6"}, 0, 0},
+    {3, "Name", nullptr, 0, 290, 90, 373, 155, name_button, nullptr, nullptr, {"LOCAL"}, 0, 0},
+    {4, "Xpt 7", nullptr, 2, 380, 90, 463, 155, nullptr, nullptr, nullptr, {Q2_XPT "A-BUS#7", Q2_XPT "UTIL2#9"}, 0, 0},
+    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+};
+
+const KnobDef kDaemonKnobs[] = {
+    {1, "B-BUS", 16, 0, 100, Q2_XPT "B-BUS", 1},
+    {2, "UTIL1", 16, 0, 100, Q2_XPT "UTIL1", 1},
+    {3, "RETURN_K", 16, 0, 100, Q2_XPT "RETURN_K", 1},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+const Variant kTest = {kButtons, kKnobs, "put Info@Q2@Name#%s", "put Info@Q2@List#%s", 1};
+const Variant kDaemon = {kDaemonButtons, kDaemonKnobs, "put Info@Q2@Name#%s", "put " Q2_XPT "K1F#%s", 0};
+#undef Q2_XPT
+
 const ListDef kList[] = {
     {1, 2, 8, 110, 170, {"No.", "Name"}, {60, 200}, {}, 0, 1, 0, 170, 368, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
@@ -50,7 +86,7 @@ const TabDef kTabs[] = {
 int page_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     if (msg == LMSG_LISTSEL && ax == 1)
-        Net_SendCommandFormat("put Info@Q2@List#%s", LS_GetData(1, 1, static_cast<int>(bx)));
+        Net_SendCommandFormat(Now->list_put, LS_GetData(1, Now->list_column, static_cast<int>(bx)));
     return 0;
 }
 
@@ -77,11 +113,30 @@ const PageProcDef kProc = {page_proc, page_create};
 PageTable Saved;
 bool Installed = false;
 
+// The top menu's M/E-1 key opens the page of the first M/E bank; while the
+// binary runs as the menu program the test page stands there in the place
+// of the engineering service page's row, so that a jump from the top menu
+// builds a page of this table.
+void install_me_one_page()
+{
+    for (PageTable *row = PageTableRows + 1; row->id != 0xFFFFFFFF; row++)
+        if (row->id == 0x99990000) {
+            *row = PageTableRows[0];
+            row->id = q2::MeOnePage;
+            row->path[0] = "M/E-1";
+            row->path[1] = "Q2 Test";
+            row->knob = 0;
+            return;
+        }
+}
+
 __attribute__((constructor)) void run_as_qx2(int argc, char **argv, char **)
 {
     if (!std::getenv("Q2_RUN_AS_QX2"))
         return;
-    q2::install_test_page();
+    const char *real = std::getenv("Q2_REAL_PATHS");
+    q2::install_test_page(real && *real == '1' ? q2::Paths::Daemon : q2::Paths::Test);
+    install_me_one_page();
     std::exit(qx2_main(argc, argv));
 }
 
@@ -89,15 +144,16 @@ __attribute__((constructor)) void run_as_qx2(int argc, char **argv, char **)
 
 namespace q2 {
 
-void install_test_page()
+void install_test_page(Paths paths)
 {
+    Now = paths == Paths::Daemon ? &kDaemon : &kTest;
     PageTable &home = PageTableRows[0];
     if (!Installed)
         Saved = home;
     Installed = true;
     home.slots[0] = {OBJ_BA, &base_main, 0};
-    home.slots[1] = {OBJ_BT, kButtons, 0};
-    home.slots[2] = {OBJ_NB, kKnobs, reinterpret_cast<intptr_t>("Test")};
+    home.slots[1] = {OBJ_BT, Now->buttons, 0};
+    home.slots[2] = {OBJ_NB, Now->knobs, reinterpret_cast<intptr_t>("Test")};
     home.slots[3] = {OBJ_LS, kList, 0};
     home.slots[4] = {OBJ_HF, kTabs, 1};
     home.slots[5] = {OBJ_PC, &kProc, 0};

@@ -5,9 +5,18 @@
 
 namespace q2 {
 
+// The paths the page's objects use: its own "Info@Q2@..." paths, which a
+// stand-in daemon answers, or menu paths the real daemon serves (the
+// crosspoint assignments of the first M/E bank).
+enum class Paths { Test, Daemon };
+
 // Replaces the Home row's objects with the test page's; restore() puts the
 // original row back.
-void install_test_page();
+void install_test_page(Paths paths = Paths::Test);
 void restore_home_page();
+
+// The id of the page that the top menu's "M/E-1" key opens; while the binary
+// runs as the menu program the test page is installed there as well.
+constexpr unsigned MeOnePage = 0x11110000;
 
 } // namespace q2

@@ -19,30 +19,8 @@ namespace {
 using namespace testsupport;
 using q1::have;
 using q1::run_out;
+using q1::start_xvfb;
 
-// Starts Xvfb on a display of its own: the first display from `first` on
-// whose lock file then names our server (another test's server may hold
-// the number picked from the port offset). -noreset: the server must not
-// reset when the test's probe disconnects, or qx2 may find it closed.
-bool start_xvfb(Child &xvfb, int first, std::string &display)
-{
-    for (int n = first; n < first + 200; n++) {
-        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (access(lock.c_str(), F_OK) == 0)
-            continue;
-        display = ":" + std::to_string(n);
-        if (!xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}))
-            return false;
-        bool ours = wait_until([&] {
-            return xvfb.running() && std::atol(read_text(lock).c_str()) == xvfb.pid() &&
-                   run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos;
-        }, 10000);
-        if (ours)
-            return true;
-        xvfb.stop();
-    }
-    return false;
-}
 
 class Q3_SaverXvfb : public ::testing::Test {
 protected:
