@@ -709,8 +709,6 @@ void draw_mm_button()
 
 } // namespace
 
-int KF_DrawTopArea(int) { return 0; }
-
 int BA_Create(const void *def, intptr_t arg)
 {
     const auto *d = static_cast<const BaseDef *>(def);
