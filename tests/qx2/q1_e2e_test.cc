@@ -112,16 +112,7 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);
-    auto px = [&](int x, int y) {
-        SDL_LockSurface(s);
-        Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-        Uint32 v = 0;
-        std::memcpy(&v, p, s->format->BytesPerPixel);
-        SDL_UnlockSurface(s);
-        Uint8 r, g, bb;
-        SDL_GetRGB(v, s->format, &r, &g, &bb);
-        return (static_cast<uint32_t>(r) << 16) | (g << 8) | bb;
-    };
+    auto px = [&](int x, int y) { return q1::surface_rgb(s, x, y); };
     // The lit lamp: the face of the toggle button's "on" picture.
     EXPECT_EQ(px(178, 108), 0xF0C850u);
     // The title's first name, "Home" at (97, 11), is drawn with our font in

@@ -12,38 +12,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace testsupport;
 
-// A stand-in daemon on loopback: listening sockets for both links.
+// A stand-in daemon on loopback for both links.
 class Q1_Net : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        offset = pick_port_offset({10000, 10001});
-        setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
         setenv("PANEL_TIME_SCALE_PCT", "5", 1);
-        ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
         q1::reset_runtime();
-        Net_Init();
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        ASSERT_TRUE(daemon.open());
     }
     void TearDown() override
     {
         q1::reset_runtime();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-        unsetenv("PANEL_PORT_OFFSET");
+        daemon.close();
         unsetenv("PANEL_TIME_SCALE_PCT");
     }
     std::string received(int fd, size_t n)
@@ -52,7 +39,7 @@ protected:
         recv_until(fd, acc, [&](const std::string &s) { return s.size() >= n; }, 3000);
         return acc;
     }
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
+    q1::StubDaemon daemon;
 };
 
 TEST_F(Q1_Net, EmptyAndLongLines)
@@ -61,7 +48,7 @@ TEST_F(Q1_Net, EmptyAndLongLines)
     std::string longline(1500, 'x');
     Net_SendCommand(longline.c_str());
     EXPECT_EQ(Net_SendCommandQueue(), 0);
-    std::string got = received(t, 1 + 1023);
+    std::string got = received(daemon.text(), 1 + 1023);
     EXPECT_EQ(got, "\n" + std::string(1023, 'x'));
 }
 
@@ -81,7 +68,7 @@ TEST_F(Q1_Net, WaitLineIsNotSent)
     Net_SendCommand("QX2WAIT#2000");
     Net_SendCommand("add B");
     Net_SendCommandQueue();
-    EXPECT_EQ(received(t, 12), "add A\nadd B\n");
+    EXPECT_EQ(received(daemon.text(), 12), "add A\nadd B\n");
 }
 
 TEST_F(Q1_Net, BinaryFrames)
@@ -92,7 +79,7 @@ TEST_F(Q1_Net, BinaryFrames)
     const uint8_t d[4] = {1, 0x44, 1, 0};
     EXPECT_EQ(Net_SendBinCommand(4, 0x008200AA, d, 4), 0);
     Net_SendBinCommandQueue();
-    std::string got = received(b, 9 + 13);
+    std::string got = received(daemon.bin(), 9 + 13);
     const unsigned char expect[] = {0x07, 0x00, 0x01, 0xAA, 0x00, 0x02, 0x00, 0xFF, 0xFF,
                                     0x0B, 0x00, 0x04, 0xAA, 0x00, 0x82, 0x00, 0x01, 0x44, 0x01, 0x00, 0xFF, 0xFF};
     EXPECT_EQ(got, std::string(reinterpret_cast<const char *>(expect), sizeof expect));
@@ -110,7 +97,7 @@ std::string next_line()
 
 TEST_F(Q1_Net, LinesCutAtLineEnds)
 {
-    send_all(t, std::string("A@B#1\r\n\r\nC@D#2\r\n"));
+    send_all(daemon.text(), std::string("A@B#1\r\n\r\nC@D#2\r\n"));
     EXPECT_EQ(next_line(), "A@B#1");
     EXPECT_EQ(next_line(), "C@D#2");
     EXPECT_EQ(Net_ReceiveCommand(), nullptr);
@@ -118,9 +105,9 @@ TEST_F(Q1_Net, LinesCutAtLineEnds)
 
 TEST_F(Q1_Net, SplitLineEndGivesEmptyLine)
 {
-    send_all(t, std::string("A#1\r"));
+    send_all(daemon.text(), std::string("A#1\r"));
     EXPECT_EQ(next_line(), "A#1");
-    send_all(t, std::string("\nB#2\n"));
+    send_all(daemon.text(), std::string("\nB#2\n"));
     EXPECT_EQ(next_line(), "");
     EXPECT_EQ(next_line(), "B#2");
 }
@@ -130,10 +117,10 @@ TEST_F(Q1_Net, OverlongLineSkippedLinkGoesOn)
     // The daemon's lines reach 16,368 bytes; one too long to use is
     // dropped and the next line still arrives.
     std::string huge = "Info@Long#" + std::string(16000, 'v') + "\r\n";
-    send_all(t, huge + "Info@After#ok\r\n");
+    send_all(daemon.text(), huge + "Info@After#ok\r\n");
     EXPECT_EQ(next_line(), "Info@After#ok");
     std::string fits = "Info@Fits#" + std::string(1000, 'w') + "\r\n";
-    send_all(t, fits);
+    send_all(daemon.text(), fits);
     EXPECT_EQ(next_line(), fits.substr(0, fits.size() - 2));
 }
 
@@ -162,17 +149,17 @@ std::string frame(int cmd, int payload)
 TEST_F(Q1_Net, FramesInTwoReadsAndLongFrames)
 {
     std::string f = frame(0x84, 10);
-    send_all(t, std::string()); // nothing on the text link
-    send_all(b, f.substr(0, 5));
+    send_all(daemon.text(), std::string()); // nothing on the text link
+    send_all(daemon.bin(), f.substr(0, 5));
     EXPECT_EQ(next_frame(), nullptr);
-    send_all(b, f.substr(5));
+    send_all(daemon.bin(), f.substr(5));
     uint8_t *got = next_frame();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got[0], 15);
     // A key-frame status frame of 2,053 payload bytes is the longest the
     // daemon sends; it is delivered, and a following frame too.
     std::string big = frame(0x84, 2048) + frame(0x84, 3);
-    send_all(b, big);
+    send_all(daemon.bin(), big);
     got = next_frame();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got[0] | (got[1] << 8), 2053);
@@ -181,7 +168,7 @@ TEST_F(Q1_Net, FramesInTwoReadsAndLongFrames)
     EXPECT_EQ(got[0], 8);
     // A length beyond any daemon frame is skipped whole; the stream stays in step.
     std::string bogus = "\xF0\x7F" + std::string(0x7FF0, 'z');
-    send_all(b, bogus + frame(0x84, 1));
+    send_all(daemon.bin(), bogus + frame(0x84, 1));
     got = next_frame();
     for (int i = 0; !got && i < 20; i++)
         got = next_frame();
@@ -191,10 +178,7 @@ TEST_F(Q1_Net, FramesInTwoReadsAndLongFrames)
 
 TEST_F(Q1_Net, QueueSurvivesLostLink)
 {
-    close(t);
-    t = -1;
-    close(lt);
-    lt = -1;
+    daemon.drop_text();
     // Let the client notice the closed link.
     for (int i = 0; i < 50 && SockFD1 != 0; i++) {
         Net_ReceiveCommand();
@@ -203,10 +187,10 @@ TEST_F(Q1_Net, QueueSurvivesLostLink)
     Net_SendCommand("add Kept");
     EXPECT_EQ(Net_SendCommandQueue(), -1);
     EXPECT_EQ(Net_QueuedLines(), 1);
-    lt = tcp_listen(10001 + offset);
+    daemon.listen_text();
     EXPECT_EQ(Net_SendCommandQueue(), 0);
-    t = accept(lt, nullptr, nullptr);
-    EXPECT_EQ(received(t, 9), "add Kept\n");
+    daemon.accept_text();
+    EXPECT_EQ(received(daemon.text(), 9), "add Kept\n");
 }
 
 } // namespace

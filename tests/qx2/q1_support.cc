@@ -1,5 +1,6 @@
 #include "tests/qx2/q1_support.h"
 
+#include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
@@ -9,8 +10,13 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
+#include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,6 +127,89 @@ void load_graphics()
     }
 }
 
+bool link_graphics()
+{
+    GFX_Reset();
+    return symlink((data_dir() + "/graphics").c_str(), "graphics") == 0;
+}
+
+bool picture_at(const Screen &screen, const char *name, int x, int y, int w, int h)
+{
+    SDL_Surface *p = GFX_Get(name);
+    if (!p)
+        return false;
+    int compared = 0;
+    for (int py = 0; py < std::min(p->h, h); py++)
+        for (int px = 0; px < std::min(p->w, w); px++) {
+            if ((py >= 6 && px >= 6) || !surface_opaque(p, px, py))
+                continue;
+            if (surface_rgb(p, px, py) != screen.pixel(x + px, y + py))
+                return false;
+            compared++;
+        }
+    return compared > 0;
+}
+
+namespace {
+void close_fd(int &fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+} // namespace
+
+bool StubDaemon::open()
+{
+    offset_ = testsupport::pick_port_offset({10000, 10001});
+    setenv("PANEL_PORT_OFFSET", std::to_string(offset_).c_str(), 1);
+    ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
+    text_listen_ = testsupport::tcp_listen(10001 + offset_);
+    bin_listen_ = testsupport::tcp_listen(10000 + offset_);
+    if (text_listen_ < 0 || bin_listen_ < 0)
+        return false;
+    Net_Init();
+    text_ = accept(text_listen_, nullptr, nullptr);
+    bin_ = accept(bin_listen_, nullptr, nullptr);
+    return true;
+}
+
+void StubDaemon::close()
+{
+    for (int *fd : {&text_, &bin_, &text_listen_, &bin_listen_})
+        close_fd(*fd);
+    pending_.clear();
+    unsetenv("PANEL_PORT_OFFSET");
+}
+
+std::vector<std::string> StubDaemon::sent()
+{
+    size_t want = static_cast<size_t>(Net_QueuedLines());
+    for (int i = 0; i < 100 && Net_QueuedLines() > 0; i++)
+        Net_SendCommandQueue();
+    EXPECT_EQ(Net_QueuedLines(), 0);
+    testsupport::recv_until(
+        text_, pending_, [&](const std::string &s) { return size_t(std::count(s.begin(), s.end(), '\n')) >= want; },
+        3000);
+    std::vector<std::string> out;
+    size_t p;
+    while (out.size() < want && (p = pending_.find('\n')) != std::string::npos) {
+        out.push_back(pending_.substr(0, p));
+        pending_.erase(0, p + 1);
+    }
+    return out;
+}
+
+void StubDaemon::drop_text()
+{
+    close_fd(text_);
+    close_fd(text_listen_);
+}
+
+void StubDaemon::listen_text() { text_listen_ = testsupport::tcp_listen(10001 + offset_); }
+
+void StubDaemon::accept_text() { text_ = accept(text_listen_, nullptr, nullptr); }
+
 void reset_runtime()
 {
     Net_Reset();
@@ -157,13 +246,22 @@ std::string run_out(const std::string &cmd)
     return out;
 }
 
-uint32_t surface_rgb(SDL_Surface *s, int x, int y)
+namespace {
+// The pixel value as the surface stores it.
+Uint32 raw_pixel(SDL_Surface *s, int x, int y)
 {
     SDL_LockSurface(s);
     Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     Uint32 v = 0;
     std::memcpy(&v, p, s->format->BytesPerPixel);
     SDL_UnlockSurface(s);
+    return v;
+}
+} // namespace
+
+uint32_t surface_rgb(SDL_Surface *s, int x, int y)
+{
+    Uint32 v = raw_pixel(s, x, y);
     Uint8 r, g, b;
     SDL_GetRGB(v, s->format, &r, &g, &b);
     return (static_cast<uint32_t>(r) << 16) | (g << 8) | b;
@@ -171,11 +269,7 @@ uint32_t surface_rgb(SDL_Surface *s, int x, int y)
 
 bool surface_opaque(SDL_Surface *s, int x, int y)
 {
-    SDL_LockSurface(s);
-    Uint8 *p = static_cast<Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    Uint32 v = 0;
-    std::memcpy(&v, p, s->format->BytesPerPixel);
-    SDL_UnlockSurface(s);
+    Uint32 v = raw_pixel(s, x, y);
     if ((s->flags & SDL_SRCCOLORKEY) && v == s->format->colorkey)
         return false;
     Uint8 r, g, b, a;

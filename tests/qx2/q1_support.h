@@ -7,6 +7,7 @@
 
 #include <SDL/SDL.h>
 #include <string>
+#include <vector>
 
 namespace q1 {
 
@@ -50,6 +51,47 @@ private:
 void load_graphics();
 // The folder of the generated fonts and pictures.
 std::string data_dir();
+// Forgets the loaded pictures and links the generated ones into the working
+// directory as "graphics", where the picture store finds them; false when
+// the link could not be made.
+bool link_graphics();
+// True when the named picture stands on the screen with its corner at
+// (x, y): its top rows and left columns, where no caption is drawn over it,
+// within w x h pixels (what was drawn after it may cover the rest).
+bool picture_at(const Screen &screen, const char *name, int x, int y, int w = 9999, int h = 9999);
+
+// A stand-in daemon on loopback: listening sockets for both links at a
+// free port offset, which the runtime connects to.
+class StubDaemon {
+public:
+    StubDaemon() = default;
+    StubDaemon(const StubDaemon &) = delete;
+    StubDaemon &operator=(const StubDaemon &) = delete;
+    ~StubDaemon() { close(); }
+
+    // Listens on both ports, points the runtime at them (PANEL_PORT_OFFSET,
+    // GL_ServerAddress), runs Net_Init and accepts both links; false when a
+    // port could not be opened.
+    bool open();
+    // Closes every socket and forgets PANEL_PORT_OFFSET.
+    void close();
+    // Sends what the runtime has queued on the text link and returns the
+    // lines received since the last call.
+    std::vector<std::string> sent();
+
+    // The accepted links: text (port 10001) and binary (port 10000).
+    int text() const { return text_; }
+    int bin() const { return bin_; }
+    // Closes the text link and stops listening for it.
+    void drop_text();
+    // Listens for the text link again; accept_text() takes the connection.
+    void listen_text();
+    void accept_text();
+
+private:
+    int offset_ = 0, text_listen_ = -1, bin_listen_ = -1, text_ = -1, bin_ = -1;
+    std::string pending_;
+};
 
 // Accepts one connection on a listening socket within ms milliseconds;
 // -1 when none came (the program under test did not start).

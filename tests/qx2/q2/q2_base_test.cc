@@ -67,10 +67,9 @@ protected:
         q1::reset_runtime();
         Objects_Reset();
         RegionTables_Reset();
-        GFX_Reset();
         // The generated pictures under the scratch folder that the screen
         // made the working directory.
-        ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
+        ASSERT_TRUE(q1::link_graphics());
         OmoteFlag = 1;
         Err_Clear();
     }

@@ -9,7 +9,6 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
-#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -26,7 +25,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,20 +89,10 @@ class Q2_Button : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        offset = pick_port_offset({10000, 10001});
-        setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
-        ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
         q1::reset_runtime();
         Objects_Reset();
-        GFX_Reset();
-        ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
-        Net_Init();
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        ASSERT_TRUE(q1::link_graphics());
+        ASSERT_TRUE(daemon.open());
         row = PageTable{0x11750000, {"M/E-1", "Key1", "Type"}, {{OBJ_BT, nullptr, 0}, {OBJ_PC, &kPageProc, 0}}, 0};
         set_page(0x11750000, {"M/E-1", "Key1", "Type"});
         PC_Create(&kPageProc, 0);
@@ -118,10 +106,7 @@ protected:
         Objects_Reset();
         q1::reset_runtime();
         GFX_Reset();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-        unsetenv("PANEL_PORT_OFFSET");
+        daemon.close();
     }
     void set_page(uint32_t id, std::initializer_list<const char *> names)
     {
@@ -135,22 +120,7 @@ protected:
         GL_NowTree = tree;
     }
     // The lines sent since the last call.
-    Lines sent()
-    {
-        size_t want = static_cast<size_t>(Net_QueuedLines());
-        for (int i = 0; i < 100 && Net_QueuedLines() > 0; i++)
-            Net_SendCommandQueue();
-        EXPECT_EQ(Net_QueuedLines(), 0);
-        recv_until(t, pending, [&](const std::string &s) { return size_t(std::count(s.begin(), s.end(), '\n')) >= want; },
-                   3000);
-        Lines out;
-        size_t p;
-        while (out.size() < want && (p = pending.find('\n')) != std::string::npos) {
-            out.push_back(pending.substr(0, p));
-            pending.erase(0, p + 1);
-        }
-        return out;
-    }
+    Lines sent() { return daemon.sent(); }
     // Builds the array from rows (the end row is added) and forgets what
     // the creation sent.
     void create(const std::vector<ButtonDef> &rows, bool drop_lines = true)
@@ -161,6 +131,19 @@ protected:
         if (drop_lines)
             sent();
     }
+    // Builds the array of that one button (id 1) with its status, disable
+    // state, knob column ownership and highlight set, ready to draw.
+    ButtonEntry *styled(const ButtonDef &def, int status, int state, bool owner, bool pressed)
+    {
+        create({def});
+        BT_SetStatus(1, status);
+        if (state)
+            BT_SetDisable(1, 1);
+        BT_SetKnobAssign(owner ? 1 : -1);
+        ButtonEntry *e = const_cast<ButtonEntry *>(BT_Find(1));
+        e->highlight = pressed ? 150 : 0;
+        return e;
+    }
     static void touch(int x, int y) { BT_Proc(MSG_TOUCHDOWN, x, y, 0, 0); }
     static void tick(int ms) { BT_Proc(MSG_TICK, ms, 0, 0, 0); }
     static void notify(const char *path, const char *value)
@@ -170,8 +153,7 @@ protected:
     uint32_t px(int x, int y) const { return screen.pixel(x, y); }
 
     q1::Screen screen;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
-    std::string pending;
+    q1::StubDaemon daemon;
     std::vector<ButtonDef> table;
     PageTable row{};
     const char *tree[8] = {};
@@ -982,13 +964,8 @@ TEST_F(Q2_Button, PictureByTypeAndState)
         {14, false, 1, 0, false, false, "TRL_p0o1"},   {14, false, 0, 0, true, false, "TRL_p1o1"},
     };
     for (const Row &r : rows) {
-        create({btn(1, r.type, 100, 100, {"LOCAL@X"}, r.knob ? -1 : 0)});
-        BT_SetStatus(1, r.status);
-        if (r.state)
-            BT_SetDisable(1, 1);
-        BT_SetKnobAssign(r.owner ? 1 : -1);
-        ButtonEntry *e = const_cast<ButtonEntry *>(BT_Find(1));
-        e->highlight = r.pressed ? 150 : 0;
+        ButtonEntry *e = styled(btn(1, r.type, 100, 100, {"LOCAL@X"}, r.knob ? -1 : 0), r.status, r.state, r.owner,
+                                r.pressed);
         TDL_FillRectS(90, 90, 300, 300, 0x123456);
         bt_drw_normal(e);
         EXPECT_EQ(e->redraw, 0);
@@ -1039,13 +1016,8 @@ TEST_F(Q2_Button, CaptionColour)
         {11, "Registers", 2, 0, false, false, 6, "PD_p0o0", 0xFFFFFF}, {8, "WW", 0, 0, false, false, 10, "TAB_p0", 0xFFFFFF},
     };
     for (const Row &r : rows) {
-        create({btn(1, r.type, 100, 100, {"LOCAL@X"}, r.type == 7 ? -1 : 0, 0, r.caption)});
-        BT_SetStatus(1, r.status);
-        if (r.state)
-            BT_SetDisable(1, 1);
-        BT_SetKnobAssign(r.owner ? 1 : -1);
-        ButtonEntry *e = const_cast<ButtonEntry *>(BT_Find(1));
-        e->highlight = r.pressed ? 150 : 0;
+        ButtonEntry *e = styled(btn(1, r.type, 100, 100, {"LOCAL@X"}, r.type == 7 ? -1 : 0, 0, r.caption), r.status,
+                                r.state, r.owner, r.pressed);
         bt_drw_normal(e);
         EXPECT_EQ(caption_colour(screen, 100, 100, r.off, r.picture), r.colour)
             << r.type << " " << r.caption << " status " << r.status << " state " << r.state;

@@ -41,11 +41,6 @@ protected:
         GL_KnobSetVar[0] = 0;
         WinTest::TearDown();
     }
-    static void type(const char *text)
-    {
-        for (const char *c = text; *c; c++)
-            press(*c == '.' ? 0x1A : 0x10 + (*c - '0'));
-    }
 };
 
 class Q2_ValueEntry : public EntryTest {};
@@ -64,7 +59,7 @@ TEST_F(Q2_ValueEntry, RangeBothOrders)
     for (const Row &r : rows) {
         Values.clear();
         ASSERT_EQ(CreateWindow(2, "Delay", r.lo, r.hi, 0, WinValueFn{on_value}), 0);
-        type(r.typed);
+        type_digits(r.typed);
         press(0x20);
         EXPECT_EQ(GetWindow(), r.accepted ? 0 : 2) << r.lo << " " << r.hi << " " << r.typed;
         if (r.accepted) {
@@ -82,18 +77,18 @@ TEST_F(Q2_ValueEntry, RangeBothOrders)
 TEST_F(Q2_ValueEntry, SignAndClear)
 {
     CreateWindow(2, "Pattern", "-10", "10", 0, WinValueFn{on_value});
-    type("5");
+    type_digits("5");
     press(0x50); // "-"
     press(0x20);
     ASSERT_EQ(Values.size(), 1u);
     EXPECT_DOUBLE_EQ(Values[0], -5);
     // A refusal clears the sign as well; Clear blanks the field.
     CreateWindow(2, "Pattern", "-10", "10", 0, WinValueFn{on_value});
-    type("20");
+    type_digits("20");
     press(0x50);
     press(0x20);
     EXPECT_EQ(GetWindow(), 2);
-    type("3");
+    type_digits("3");
     press(0x40);
     EXPECT_EQ(field(), std::string(11, ' '));
     // A blank field closes without a value.
@@ -119,7 +114,7 @@ TEST_F(Q2_ValueEntry, TimeCodeDigits)
     // The "." key types two zeros and its caption shows "00".
     CreateWindow(2, "Stop TC", "0", "9999999", 1, WinValueFn{on_text});
     EXPECT_EQ(key(0x60)->lit, 1); // TC lit in time-code mode
-    type("1.");
+    type_digits("1.");
     EXPECT_EQ(field(), "       1:00");
 }
 
@@ -128,7 +123,7 @@ TEST_F(Q2_ValueEntry, TcKeyTogglesMode)
     CreateWindow(2, "Duration", "0", "1000", 1, WinValueFn{on_text});
     press(0x60);
     EXPECT_EQ(key(0x60)->lit, 0);
-    type("12.5");
+    type_digits("12.5");
     EXPECT_EQ(field(), "       12.5");
     // The number table has the TC key disabled.
     CreateWindow(2, "Duration", "0", "1000", 0, WinValueFn{on_value});
@@ -148,7 +143,7 @@ TEST_F(Q2_ValueEntry, KnobCurrentValue)
     EXPECT_EQ(GetWindow(), 0);
     std::strcpy(GL_KnobSetVar, "42");
     CreateWindow(13, "Gain", "0", "100", 0, nullptr);
-    type("7");
+    type_digits("7");
     EXPECT_EQ(field(), "          7");
     // A value text longer than the field fills its 11 places. (Closing
     // the knob's window ends the knob selection, which clears its text.)
@@ -168,7 +163,7 @@ TEST_F(Q2_ValueEntry, TrimRange)
     for (const Row &r : rows) {
         Values.clear();
         CreateWindow(13, "Gain", "0", "100", 0, WinValueFn{on_value});
-        type(r.typed);
+        type_digits(r.typed);
         if (r.minus)
             press(0x50);
         press(0x30);
@@ -181,7 +176,7 @@ TEST_F(Q2_ValueEntry, TrimRange)
     }
     // Time-code return mode passes "T" and the time code.
     CreateWindow(13, "Delay", "0", "1000", 1, WinValueFn{on_text});
-    type("1.");
+    type_digits("1.");
     press(0x30);
     ASSERT_EQ(Texts.size(), 1u);
     EXPECT_EQ(Texts[0], "T00:00:01:00");
@@ -212,7 +207,7 @@ TEST_F(Q2_ValueEntry, ChangeWindowRange)
     EXPECT_EQ(ChangeWindow("Lift", "0", "500", 0, 0), 0);
     EXPECT_EQ(px(560, 120), 0x6E7E7Bu); // cleared area
     EXPECT_EQ(px(421, 126), 0xFFFFFFu); // new caption
-    type("400");
+    type_digits("400");
     press(0x20);
     EXPECT_EQ(GetWindow(), 0);
     ASSERT_EQ(Values.size(), 1u);

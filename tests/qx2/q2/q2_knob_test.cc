@@ -10,7 +10,6 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
-#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/text.h"
@@ -26,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -84,18 +82,9 @@ class Q2_Knob : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        offset = pick_port_offset({10000, 10001});
-        setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
-        ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
         q1::reset_runtime();
         Objects_Reset();
-        Net_Init();
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        ASSERT_TRUE(daemon.open());
         RecorderPage = {};
         RecorderPage.slots[0] = {OBJ_PC, &kRecorder, 0};
         Page = &RecorderPage;
@@ -117,28 +106,10 @@ protected:
         Page = nullptr;
         GL_NowPage = 0;
         GL_MouseSliderControl = 0;
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-        unsetenv("PANEL_PORT_OFFSET");
+        daemon.close();
     }
     // The lines sent since the last call.
-    Lines sent()
-    {
-        size_t want = static_cast<size_t>(Net_QueuedLines());
-        for (int i = 0; i < 100 && Net_QueuedLines() > 0; i++)
-            Net_SendCommandQueue();
-        EXPECT_EQ(Net_QueuedLines(), 0);
-        recv_until(t, pending, [&](const std::string &s) { return size_t(std::count(s.begin(), s.end(), '\n')) >= want; },
-                   3000);
-        Lines out;
-        size_t p;
-        while (out.size() < want && (p = pending.find('\n')) != std::string::npos) {
-            out.push_back(pending.substr(0, p));
-            pending.erase(0, p + 1);
-        }
-        return out;
-    }
+    Lines sent() { return daemon.sent(); }
     // Builds the column from rows (kept in the fixture, so the table keeps
     // its identity for the layer memory) and forgets what that sent.
     int create(std::vector<KnobDef> rows, const char *title = "Q", bool quiet = true)
@@ -167,8 +138,7 @@ protected:
 
     q1::Screen screen;
     std::vector<std::vector<KnobDef>> tables;
-    std::string pending;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
+    q1::StubDaemon daemon;
 };
 
 // ---- building the column
@@ -210,8 +180,7 @@ TEST_F(Q2_Knob, CreateSubscribesAndBindsByKindOfPath)
 
 TEST_F(Q2_Knob, BlankColumnUnbindsAndShowsBlankTitle)
 {
-    GFX_Reset();
-    ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
+    ASSERT_TRUE(q1::link_graphics());
     create({kd(1, "A", 2, 0, 1, "Info@Q@A"), kd(2, "B", 2, 0, 1, "Panel@Common@Knob1", 2),
             kd(3, "C", 2, 0, 1, "LOCAL@Info@Q@C"), kd(4, "D", 2, 0, 1, "LOCAL"), kd(17, "E", 2, 0, 1, "Info@Q@E")},
            "Title");
@@ -938,8 +907,7 @@ TEST_F(Q2_Knob, PopPaintsTheSlotBlank)
     tick(10);
     ASSERT_EQ(px(754, top(3) + 40), kCyan);
     ASSERT_EQ(px(722, top(3) + 15), 0xFFFFFFu); // caption
-    GFX_Reset();
-    ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
+    ASSERT_TRUE(q1::link_graphics());
     SDL_Surface *blank = GFX_Get("NB_blank");
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(NB_PopTable(), 0);

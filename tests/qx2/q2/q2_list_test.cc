@@ -88,8 +88,7 @@ protected:
     {
         q1::reset_runtime();
         Objects_Reset();
-        GFX_Reset();
-        ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
+        ASSERT_TRUE(q1::link_graphics());
         LS_Clock = test_clock;
         Clock = 100000;
         Got.clear();
@@ -140,24 +139,10 @@ protected:
         return out;
     }
     uint32_t px(int x, int y) const { return screen_.pixel(x, y); }
-    // True when the picture stands on the screen with its corner at (x, y)
-    // (its top rows and left columns, where no caption is drawn over it,
-    // within w x h pixels: what was drawn after it may cover the rest).
+    // True when the picture stands on the screen with its corner at (x, y).
     bool picture_at(const char *name, int x, int y, int w = 9999, int h = 9999) const
     {
-        SDL_Surface *p = GFX_Get(name);
-        if (!p)
-            return false;
-        int compared = 0;
-        for (int py = 0; py < std::min(p->h, h); py++)
-            for (int pxl = 0; pxl < std::min(p->w, w); pxl++) {
-                if ((py >= 6 && pxl >= 6) || !q1::surface_opaque(p, pxl, py))
-                    continue;
-                if (q1::surface_rgb(p, pxl, py) != px(x + pxl, y + py))
-                    return false;
-                compared++;
-            }
-        return compared > 0;
+        return q1::picture_at(screen_, name, x, y, w, h);
     }
 
     q1::Screen screen_;

@@ -37,15 +37,9 @@ protected:
         WinTest::TearDown();
     }
     static void open() { ASSERT_EQ(CreateWindow(1, "Page", 0, nullptr, 0, nullptr), 0); }
-    // Types the text on the ten-key pad.
-    static void type(const char *text)
-    {
-        for (const char *c = text; *c; c++)
-            press(*c == '.' ? 0x1A : 0x10 + (*c - '0'));
-    }
     static void enter_text(const char *text)
     {
-        type(text);
+        type_digits(text);
         press(0x20);
     }
     static std::string blank() { return std::string(11, ' '); }
@@ -56,14 +50,14 @@ TEST_F(Q2_PageJump, DigitsEnterFromTheRight)
     open();
     EXPECT_EQ(GetWindow(), 1);
     EXPECT_EQ(field(), blank());
-    type("2415");
+    type_digits("2415");
     EXPECT_EQ(field(), "       2415");
-    type(".20");
+    type_digits(".20");
     EXPECT_EQ(field(), "    2415.20");
     press(0x40); // Clear
     EXPECT_EQ(field(), blank());
     // The disabled Trim, "-" and TC keys do nothing.
-    type("7");
+    type_digits("7");
     for (int code : {0x30, 0x50, 0x60})
         press(code);
     EXPECT_EQ(field(), "          7");
@@ -119,7 +113,7 @@ TEST_F(Q2_PageJump, ConfigurationBlocks)
         SYS_RefSwrType = r.swr;
         SYS_PnlMFVP = r.mfvp;
         open();
-        type(r.text);
+        type_digits(r.text);
         press(0x111); // M/E 1
         EXPECT_EQ(GetWindow(), r.refused ? 1 : 0) << r.swr << " " << r.text;
         Window_Reset();
@@ -146,19 +140,19 @@ TEST_F(Q2_PageJump, ServiceKnock)
     EXPECT_EQ(BkgdSelect, 2);
     EXPECT_EQ(GetWindow(), 1);
     // A top-menu key with 9991 in the field now passes and closes.
-    type("9991");
+    type_digits("9991");
     press(0x111);
     EXPECT_EQ(GetWindow(), 0);
     EXPECT_EQ(BkgdSelect, 0);
 
     // Without the knock the same entry is refused and counted.
     open();
-    type("9991");
+    type_digits("9991");
     press(0x111);
     EXPECT_EQ(GetWindow(), 1);
     EXPECT_EQ(BkgdSelect, 1);
     // Close blanks the field first, so it passes and resets the count.
-    type("4172");
+    type_digits("4172");
     press(0xF0);
     EXPECT_EQ(GetWindow(), 0);
     EXPECT_EQ(BkgdSelect, 0);
@@ -180,7 +174,7 @@ TEST_F(Q2_PageJump, GuardedNumbersCountToo)
     enter_text("8888");
     enter_text("8888");
     EXPECT_EQ(BkgdSelect, 2);
-    type("8888");
+    type_digits("8888");
     press(0x174); // DIAG
     EXPECT_EQ(GetWindow(), 0);
     // Opening does not reset the count; 4178.1 is refused and counted in
@@ -197,7 +191,7 @@ TEST_F(Q2_PageJump, GuardedNumbersCountToo)
 TEST_F(Q2_PageJump, CancelRefusedWhileFieldRefuses)
 {
     open();
-    type("0");
+    type_digits("0");
     EXPECT_EQ(CloseWindow(), 0);
     EXPECT_EQ(GetWindow(), 1);
     EXPECT_EQ(field(), blank());

@@ -8,7 +8,6 @@
 #include "qx2/pages/me/st_me_forms.h"
 #include "qx2/pages/vqe/st_vqe_comstatus.h"
 #include "qx2/runtime/dispatch.h"
-#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -23,7 +22,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -90,18 +88,9 @@ class Q2_Status : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        offset = pick_port_offset({10000, 10001});
-        setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
-        ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
         q1::reset_runtime();
         Objects_Reset();
-        Net_Init();
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        ASSERT_TRUE(daemon.open());
         Drawn.clear();
         Shown.clear();
     }
@@ -110,28 +99,10 @@ protected:
         ST_Create(nullptr, 0);
         Objects_Reset();
         q1::reset_runtime();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-        unsetenv("PANEL_PORT_OFFSET");
+        daemon.close();
     }
     // The lines sent since the last call.
-    Lines sent()
-    {
-        size_t want = static_cast<size_t>(Net_QueuedLines());
-        for (int i = 0; i < 100 && Net_QueuedLines() > 0; i++)
-            Net_SendCommandQueue();
-        EXPECT_EQ(Net_QueuedLines(), 0);
-        recv_until(t, pending, [&](const std::string &s) { return size_t(std::count(s.begin(), s.end(), '\n')) >= want; },
-                   3000);
-        Lines out;
-        size_t p;
-        while (out.size() < want && (p = pending.find('\n')) != std::string::npos) {
-            out.push_back(pending.substr(0, p));
-            pending.erase(0, p + 1);
-        }
-        return out;
-    }
+    Lines sent() { return daemon.sent(); }
     void create(const std::vector<StatusDef> &rows)
     {
         table = rows;
@@ -160,8 +131,7 @@ protected:
     }
     q1::Screen screen;
     std::vector<StatusDef> table;
-    std::string pending;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
+    q1::StubDaemon daemon;
 };
 
 // ---- subscriptions

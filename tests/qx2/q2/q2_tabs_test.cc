@@ -8,7 +8,6 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
-#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -22,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,20 +33,10 @@ class Q2_Tabs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        offset = pick_port_offset({10000, 10001});
-        setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
-        ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
         q1::reset_runtime();
         Objects_Reset();
-        GFX_Reset();
-        ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
-        Net_Init();
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
+        ASSERT_TRUE(q1::link_graphics());
+        ASSERT_TRUE(daemon.open());
         GL_NowTree = kTree;
     }
     void TearDown() override
@@ -60,55 +48,21 @@ protected:
         std::memset(GL_SwConfKeyAssign, 0, sizeof GL_SwConfKeyAssign);
         SYS_RefSwrType = 0;
         q1::reset_runtime();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-        unsetenv("PANEL_PORT_OFFSET");
+        daemon.close();
     }
     // The lines sent since the last call.
-    Lines sent()
-    {
-        size_t want = static_cast<size_t>(Net_QueuedLines());
-        for (int i = 0; i < 100 && Net_QueuedLines() > 0; i++)
-            Net_SendCommandQueue();
-        EXPECT_EQ(Net_QueuedLines(), 0);
-        recv_until(t, pending, [&](const std::string &s) { return size_t(std::count(s.begin(), s.end(), '\n')) >= want; },
-                   3000);
-        Lines out;
-        size_t p;
-        while (out.size() < want && (p = pending.find('\n')) != std::string::npos) {
-            out.push_back(pending.substr(0, p));
-            pending.erase(0, p + 1);
-        }
-        return out;
-    }
+    Lines sent() { return daemon.sent(); }
     static void notify(int (*proc)(int, intptr_t, intptr_t, intptr_t, intptr_t), const char *path, const char *value)
     {
         proc(MSG_COMMAND, MsgArg(path), MsgArg(value), Hash(path), 0);
     }
     uint32_t px(int x, int y) const { return screen.pixel(x, y); }
     // The picture's top rows and left columns stand at (x, y).
-    bool picture_at(const char *name, int x, int y) const
-    {
-        SDL_Surface *p = GFX_Get(name);
-        if (!p)
-            return false;
-        int compared = 0;
-        for (int py = 0; py < p->h; py++)
-            for (int pxl = 0; pxl < p->w; pxl++) {
-                if ((py >= 6 && pxl >= 6) || !q1::surface_opaque(p, pxl, py))
-                    continue;
-                if (q1::surface_rgb(p, pxl, py) != px(x + pxl, y + py))
-                    return false;
-                compared++;
-            }
-        return compared > 0;
-    }
+    bool picture_at(const char *name, int x, int y) const { return q1::picture_at(screen, name, x, y); }
 
     static constexpr const char *kTree[8] = {"Home", "Top Menu List"};
     q1::Screen screen;
-    std::string pending;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
+    q1::StubDaemon daemon;
 };
 
 // Tabs 1, 2, 3 and 5: tab 1 has a lamp path, tab 2 two of them.

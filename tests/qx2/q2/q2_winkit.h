@@ -49,9 +49,8 @@ protected:
         Log_SetLevel(0);
         q1::reset_runtime();
         Objects_Reset();
-        GFX_Reset();
         Window_Reset();
-        ASSERT_EQ(symlink((q1::data_dir() + "/graphics").c_str(), "graphics"), 0);
+        ASSERT_TRUE(q1::link_graphics());
         FakeClock = true;
         FakeNow = 100000;
         install_recorder();
@@ -84,6 +83,12 @@ protected:
     {
         WindowKeyRow *r = key(code);
         return r ? touch(WinX + r->x + 2, WinY + r->y + 2) : -1;
+    }
+    // Types digits and '.' on the ten-key pad.
+    static void type_digits(const char *text)
+    {
+        for (const char *c = text; *c; c++)
+            press(*c == '.' ? 0x1A : 0x10 + (*c - '0'));
     }
     static void tick(uint32_t ms = 0)
     {
