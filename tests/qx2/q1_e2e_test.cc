@@ -33,15 +33,8 @@ protected:
         lb = tcp_listen(10000 + offset);
         ASSERT_GE(lt, 0);
         ASSERT_GE(lb, 0);
-        std::string data = q1::data_dir();
-        ASSERT_EQ(std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" + root.path() + "/'").c_str()), 0);
-        root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
-        for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset", "/bin/mkdir", "/bin/rm", "/bin/touch"})
-            root.stand_in_tool(tool, 0);
-        root.stand_in_tool("/bin/grep", 1);
-        root.mkdirs("/usr/local/bin");
-        root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
-        root.mkdirs("/mnt/usb/usb1");
+        // qx2's fonts, pictures, settings and stand-ins for its board tools.
+        ASSERT_TRUE(q1::prepare_qx2_root(root));
     }
     void TearDown() override
     {
@@ -104,7 +97,7 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
     // The daemon's notification lights the lamp; F10 saves the screen.
     send_all(t, std::string("Info@Operation Setup Data@Usb Auto Scan#true\r\n"));
     usleep(300000);
-    xdo("key --window " + win + " F10");
+    xdo("key F10"); // to the window under the pointer: qx2's
     std::string shot = root.path() + "/mnt/usb/usb1/menuss_0011_00_1.bmp";
     ASSERT_TRUE(wait_until([&] { return access(shot.c_str(), R_OK) == 0; }, 5000));
     usleep(200000);
@@ -126,7 +119,7 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
     EXPECT_GT(white, 20);
     SDL_FreeSurface(s);
     // A second F10 takes the next name.
-    xdo("key --window " + win + " F10");
+    xdo("key F10"); // to the window under the pointer: qx2's
     EXPECT_TRUE(wait_until([&] { return access((root.path() + "/mnt/usb/usb1/menuss_0011_00_2.bmp").c_str(), R_OK) == 0; }, 5000));
 }
 

@@ -304,4 +304,21 @@ std::string self_path()
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
+bool prepare_qx2_root(testsupport::TempRoot &root)
+{
+    std::string data = data_dir();
+    if (std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" + root.path() +
+                     "/'").c_str()) != 0)
+        return false;
+    root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
+    for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset",
+                             "/bin/mkdir", "/bin/rm", "/bin/touch"})
+        root.stand_in_tool(tool, 0);
+    root.stand_in_tool("/bin/grep", 1);
+    root.mkdirs("/usr/local/bin");
+    root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
+    root.mkdirs("/mnt/usb/usb1");
+    return true;
+}
+
 } // namespace q1

@@ -117,5 +117,9 @@ void reset_runtime();
 bool start_xvfb(testsupport::Child &xvfb, int first, std::string &display);
 // The running test binary (which runs as the menu program when asked).
 std::string self_path();
+// Fills a test root for the menu program run as a process: the generated
+// fonts and pictures, a qx2.ini that dials loopback, stand-ins for the board
+// tools it runs at start-up and the memory-card folder its screenshots go to.
+bool prepare_qx2_root(testsupport::TempRoot &root);
 
 } // namespace q1

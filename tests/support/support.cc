@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sstream>
@@ -245,9 +246,9 @@ int tcp_connect(int port, int ms)
     return result;
 }
 
-int tcp_listen(int port)
+int tcp_listen(int port, bool nonblocking)
 {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (nonblocking ? SOCK_NONBLOCK : 0), 0);
     if (fd < 0)
         return -1;
     int on = 1;
@@ -340,6 +341,298 @@ std::string read_text(const std::string &path)
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+namespace {
+
+// One connection attempt to 127.0.0.1:port; the descriptor (non-blocking)
+// or -1.
+int connect_once(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sa.sin_port = htons(static_cast<uint16_t>(port));
+    if (connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0) {
+        close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
+struct Relay::Impl {
+    using Clock = std::chrono::steady_clock;
+    // One end of a joined connection and the bytes still to be written to it.
+    struct End {
+        int fd = -1;
+        std::string out;
+    };
+    struct Pair {
+        size_t link;
+        End client, target;
+    };
+    struct LinkState {
+        Link cfg;
+        int listen_fd = -1;
+        int spare = -1;      // connected to the target, waiting for a client
+        std::string held;    // what the target sent on the spare
+        Clock::time_point probe{};
+        std::string from, to; // guarded by mu
+        int joined = 0;       // guarded by mu
+    };
+
+    std::vector<LinkState> links;
+    std::vector<Pair> pairs;
+    mutable std::mutex mu;
+    int wake[2] = {-1, -1};
+    std::thread thread;
+
+    // Connects to the target where the link does not listen, and listens
+    // once it did.
+    void open_links()
+    {
+        auto now = Clock::now();
+        for (LinkState &l : links) {
+            if (l.listen_fd >= 0 || now < l.probe)
+                continue;
+            if (l.spare < 0)
+                l.spare = connect_once(l.cfg.target);
+            if (l.spare >= 0)
+                l.listen_fd = tcp_listen(l.cfg.port, true);
+            if (l.listen_fd < 0)
+                l.probe = now + std::chrono::milliseconds(20);
+        }
+    }
+    // The target went away (or refused): refuse clients until it is back.
+    void close_link(LinkState &l)
+    {
+        if (l.listen_fd >= 0)
+            close(l.listen_fd);
+        if (l.spare >= 0)
+            close(l.spare);
+        l.listen_fd = l.spare = -1;
+        l.held.clear();
+        l.probe = Clock::now() + std::chrono::milliseconds(20);
+    }
+    // Writes what is pending; false when the peer is gone.
+    static bool flush(End &e)
+    {
+        while (!e.out.empty()) {
+            ssize_t w = send(e.fd, e.out.data(), e.out.size(), MSG_NOSIGNAL);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return true;
+            if (w <= 0)
+                return false;
+            e.out.erase(0, static_cast<size_t>(w));
+        }
+        return true;
+    }
+    // Reads what is there into acc: false on end of stream or error.
+    static bool drain(int fd, std::string &acc)
+    {
+        char buf[65536];
+        for (;;) {
+            ssize_t n = recv(fd, buf, sizeof buf, 0);
+            if (n > 0) {
+                acc.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    // Ends a pair: what one side sent before it closed still reaches the
+    // other (within a short time), then both close.
+    static void finish(Pair &p)
+    {
+        for (End *e : {&p.client, &p.target}) {
+            auto end = Clock::now() + std::chrono::milliseconds(500);
+            while (!e->out.empty() && flush(*e) && Clock::now() < end) {
+                pollfd w{e->fd, POLLOUT, 0};
+                poll(&w, 1, 20);
+            }
+            close(e->fd);
+            e->fd = -1;
+        }
+    }
+    void accept_client(LinkState &l, size_t link)
+    {
+        int c = accept4(l.listen_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (c < 0)
+            return;
+        int t = l.spare >= 0 ? l.spare : connect_once(l.cfg.target);
+        l.spare = -1;
+        if (t < 0) {
+            close(c);
+            close_link(l);
+            return;
+        }
+        Pair p{link, {c, std::move(l.held)}, {t, {}}};
+        l.held.clear();
+        flush(p.client);
+        pairs.push_back(std::move(p));
+        std::lock_guard<std::mutex> g(mu);
+        l.joined++;
+    }
+    void run()
+    {
+        for (;;) {
+            open_links();
+            // What each polled descriptor is: -1 the wake pipe, then per link
+            // its listener and spare, then per pair its two ends.
+            std::vector<pollfd> fds{{wake[0], POLLIN, 0}};
+            for (LinkState &l : links) {
+                fds.push_back({l.listen_fd, POLLIN, 0});
+                fds.push_back({l.spare, POLLIN, 0});
+            }
+            for (Pair &p : pairs) {
+                fds.push_back({p.client.fd, static_cast<short>(POLLIN | (p.client.out.empty() ? 0 : POLLOUT)), 0});
+                fds.push_back({p.target.fd, static_cast<short>(POLLIN | (p.target.out.empty() ? 0 : POLLOUT)), 0});
+            }
+            size_t polled = pairs.size();
+            if (poll(fds.data(), fds.size(), 20) < 0 && errno != EINTR)
+                break;
+            if (fds[0].revents)
+                break;
+            size_t k = 1;
+            for (size_t i = 0; i < links.size(); i++, k += 2) {
+                LinkState &l = links[i];
+                if (l.spare >= 0 && fds[k + 1].revents) {
+                    std::string got;
+                    bool open = drain(l.spare, got);
+                    l.held += got;
+                    {
+                        std::lock_guard<std::mutex> g(mu);
+                        l.to += got;
+                    }
+                    if (!open)
+                        close_link(l);
+                }
+                if (l.listen_fd >= 0 && (fds[k].revents & POLLIN))
+                    accept_client(l, i);
+            }
+            std::vector<Pair> kept;
+            for (size_t i = 0; k < fds.size(); i++, k += 2) {
+                Pair &p = pairs[i];
+                LinkState &l = links[p.link];
+                bool open = true, target_gone = false;
+                if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
+                    std::string got;
+                    open = drain(p.client.fd, got);
+                    p.target.out += got;
+                    std::lock_guard<std::mutex> g(mu);
+                    l.from += got;
+                }
+                if (fds[k + 1].revents & (POLLIN | POLLHUP | POLLERR)) {
+                    std::string got;
+                    bool up = drain(p.target.fd, got);
+                    p.client.out += got;
+                    {
+                        std::lock_guard<std::mutex> g(mu);
+                        l.to += got;
+                    }
+                    target_gone = !up;
+                }
+                if (!flush(p.target))
+                    target_gone = true;
+                if (!flush(p.client) || target_gone)
+                    open = false;
+                if (open) {
+                    kept.push_back(std::move(p));
+                    continue;
+                }
+                finish(p);
+                if (target_gone)
+                    close_link(l);
+            }
+            // Pairs joined in this round are polled in the next.
+            for (size_t i = polled; i < pairs.size(); i++)
+                kept.push_back(std::move(pairs[i]));
+            pairs.swap(kept);
+        }
+        for (Pair &p : pairs)
+            finish(p);
+        pairs.clear();
+        for (LinkState &l : links)
+            close_link(l);
+    }
+};
+
+Relay::Relay() = default;
+Relay::~Relay() { stop(); }
+
+bool Relay::start(const std::vector<Link> &links, int ms)
+{
+    stop();
+    impl_ = std::make_unique<Impl>();
+    if (pipe2(impl_->wake, O_CLOEXEC) != 0)
+        return false;
+    for (const Link &l : links)
+        impl_->links.push_back({l});
+    // The first connections are made here, so the caller knows the links
+    // listen when this returns.
+    bool up = wait_until([&] {
+        impl_->open_links();
+        for (const Impl::LinkState &l : impl_->links)
+            if (l.listen_fd < 0)
+                return false;
+        return true;
+    }, ms);
+    Impl *i = impl_.get();
+    impl_->thread = std::thread([i] { i->run(); });
+    return up;
+}
+
+void Relay::stop()
+{
+    if (!impl_)
+        return;
+    if (impl_->thread.joinable()) {
+        char b = 1;
+        while (write(impl_->wake[1], &b, 1) < 0 && errno == EINTR) {
+        }
+        impl_->thread.join();
+    } else {
+        for (Impl::LinkState &l : impl_->links)
+            impl_->close_link(l);
+    }
+    for (int fd : impl_->wake)
+        if (fd >= 0)
+            close(fd);
+    impl_.reset();
+}
+
+std::string Relay::from_client(size_t link) const
+{
+    if (!impl_ || link >= impl_->links.size())
+        return {};
+    std::lock_guard<std::mutex> g(impl_->mu);
+    return impl_->links[link].from;
+}
+
+std::string Relay::to_client(size_t link) const
+{
+    if (!impl_ || link >= impl_->links.size())
+        return {};
+    std::lock_guard<std::mutex> g(impl_->mu);
+    return impl_->links[link].to;
+}
+
+int Relay::joined(size_t link) const
+{
+    if (!impl_ || link >= impl_->links.size())
+        return 0;
+    std::lock_guard<std::mutex> g(impl_->mu);
+    return impl_->links[link].joined;
 }
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -71,8 +72,10 @@ bool wait_until(const std::function<bool()> &cond, int ms);
 // Connects to 127.0.0.1:port (the real port number, offset applied by the
 // caller) and retries until ms pass; -1 on failure.
 int tcp_connect(int port, int ms = 5000);
-// A listening socket on 127.0.0.1:port or -1.
-int tcp_listen(int port);
+// A listening socket on 127.0.0.1:port or -1. It is close-on-exec: a
+// program the test starts must not hold it, or the port would still take
+// connections after the test closed it.
+int tcp_listen(int port, bool nonblocking = false);
 // True when something listens on 127.0.0.1:port.
 bool port_open(int port);
 
@@ -85,5 +88,39 @@ bool send_all(int fd, const void *data, size_t n);
 bool send_all(int fd, const std::string &s);
 
 std::string read_text(const std::string &path);
+
+// A recording relay between a client program and its daemon on loopback:
+// listens on each link's port, joins every connection it accepts to the
+// link's target port, forwards both ways and keeps what each side sent. It
+// listens only while the target takes connections (it connects to the target
+// first and keeps that connection for the next client), so the client sees
+// the daemon go and come back as if it dialled it itself: its link closes
+// when the daemon's end does, and it is refused until the daemon is back.
+class Relay {
+public:
+    struct Link {
+        int port;   // where the client dials (real port numbers)
+        int target; // where the daemon listens
+    };
+    Relay();
+    ~Relay();
+    Relay(const Relay &) = delete;
+    Relay &operator=(const Relay &) = delete;
+    // Starts the forwarding thread; true once every link listens (each
+    // target answered) within ms.
+    bool start(const std::vector<Link> &links, int ms = 10000);
+    // Ends the thread and closes every socket; the destructor calls it.
+    void stop();
+    // All bytes the clients of link i sent (every connection in turn), and
+    // all the target sent back to them.
+    std::string from_client(size_t link) const;
+    std::string to_client(size_t link) const;
+    // Connections of link i joined to the target so far.
+    int joined(size_t link) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 } // namespace testsupport

@@ -35,15 +35,8 @@ protected:
         lb = tcp_listen(10000 + offset);
         ASSERT_GE(lt, 0);
         ASSERT_GE(lb, 0);
-        std::string data = q1::data_dir();
-        ASSERT_EQ(std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" + root.path() + "/'").c_str()), 0);
-        root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
-        for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset", "/bin/mkdir", "/bin/rm", "/bin/touch"})
-            root.stand_in_tool(tool, 0);
-        root.stand_in_tool("/bin/grep", 1);
-        root.mkdirs("/usr/local/bin");
-        root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
-        root.mkdirs("/mnt/usb/usb1");
+        // qx2's fonts, pictures, settings and stand-ins for its board tools.
+        ASSERT_TRUE(q1::prepare_qx2_root(root));
         ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), self_path()},
                               {{"Q2_RUN_AS_QX2", "1"}, {"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
                                {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
@@ -88,7 +81,7 @@ protected:
     std::string shot()
     {
         std::string name = root.path() + "/mnt/usb/usb1/menuss_0011_00_" + std::to_string(++shots) + ".bmp";
-        xdo("key --window " + win + " F10");
+        xdo("key F10"); // to the window under the pointer: qx2's
         if (!wait_until([&] { return access(name.c_str(), R_OK) == 0; }, 5000))
             return {};
         usleep(200000);
@@ -244,7 +237,7 @@ TEST_F(Q2_EndToEnd, PageJumpFromTheTopMenu)
     EXPECT_TRUE(has("add Info@Q2@Lamp\n", 5000)) << text.substr(mark);
     // F10 names the shot after the page shown.
     std::string name = root.path() + "/mnt/usb/usb1/menuss_1111_00_1.bmp";
-    xdo("key --window " + win + " F10");
+    xdo("key F10"); // to the window under the pointer: qx2's
     EXPECT_TRUE(wait_until([&] { return access(name.c_str(), R_OK) == 0; }, 5000));
     // The window is closed: the page's buttons take touches again.
     mark_now();

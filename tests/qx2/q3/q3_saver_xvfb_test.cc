@@ -34,18 +34,8 @@ protected:
         lb = tcp_listen(10000 + offset);
         ASSERT_GE(lt, 0);
         ASSERT_GE(lb, 0);
-        std::string data = q1::data_dir();
-        ASSERT_EQ(std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" +
-                               root.path() + "/'").c_str()),
-                  0);
-        root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
-        for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset",
-                                 "/bin/mkdir", "/bin/rm", "/bin/touch"})
-            root.stand_in_tool(tool, 0);
-        root.stand_in_tool("/bin/grep", 1);
-        root.mkdirs("/usr/local/bin");
-        root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
-        root.mkdirs("/mnt/usb/usb1");
+        // qx2's fonts, pictures, settings and stand-ins for its board tools.
+        ASSERT_TRUE(q1::prepare_qx2_root(root));
     }
     void TearDown() override
     {
@@ -82,7 +72,7 @@ protected:
     // on screen); null when none came.
     SDL_Surface *screenshot()
     {
-        xdo("key --window " + window() + " F10");
+        xdo("key F10"); // to the window under the pointer: qx2's
         std::string shot;
         auto fresh = [&] {
             // qx2 takes the first free name of nine; each shot is removed
@@ -176,6 +166,11 @@ TEST_F(Q3_SaverXvfb, StartsAfterIdleTimeAndATouchBringsThePageBack)
         return lit > 0;
     }, 10000);
     EXPECT_TRUE(name_seen);
+    // A longer idle time, so that the saver cannot start again before the
+    // page is looked at; the running saver goes on.
+    ASSERT_TRUE(send_all(t, std::string("Info@Operation Setup Data@Screen Saver#600\r\n")));
+    usleep(300000);
+    ASSERT_TRUE(saver_shown(5000)) << "the new idle time ended the saver";
     // A touch ends it and the Home page is drawn again.
     xdo("mousemove --window " + window() + " 200 120 click 1");
     bool back = wait_until([&] {
@@ -185,7 +180,7 @@ TEST_F(Q3_SaverXvfb, StartsAfterIdleTimeAndATouchBringsThePageBack)
         bool home = title_white(s) > 20 && lit_outside_name(s) > 1000;
         SDL_FreeSurface(s);
         return home;
-    }, 5000);
+    }, 15000);
     EXPECT_TRUE(back) << "the page did not come back after the touch";
     EXPECT_TRUE(qx2.running());
 }

@@ -1,7 +1,8 @@
 // End to end with the real daemon: the processor simulator plays the panel
 // and the switchers, the real Varnix serves the menu text protocol and the
 // binary timeline link, and the real qx2 runs in a window under Xvfb that
-// the test clicks. What Varnix receives is read from its log (level 0).
+// the test clicks. qx2 dials its links at a port offset of its own, where
+// the test's relay joins them to Varnix and records what goes each way.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/q1_support.h"
 #include "tests/support/support.h"
@@ -22,38 +23,21 @@ namespace {
 using namespace testsupport;
 using q1::have;
 using q1::run_out;
+using q1::start_xvfb;
 
-// The Varnix.ini of these tests: everything logged, no initial read.
-const char *VarnixIni = "LogInitLevel=0\nInitialRead=0\n";
+// The Varnix.ini of these tests: no initial read; the binary frames Varnix
+// receives logged (level 1: the video-field traffic of level 0 would fill
+// the log within seconds).
+const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
+// Waits on what the X server, qx2 and the daemon do: generous, as the tests
+// run beside many others.
+constexpr int Long = 15000;
 
 // The lamp button of the Home page and its path.
 constexpr int LampX = 200, LampY = 120;
 const std::string LampPath = "Info@Operation Setup Data@Usb Auto Scan";
 constexpr uint32_t LitLamp = 0xF0A000;
 
-// Starts Xvfb on a display of its own: the first display from `first` on
-// whose lock file then names our server (another test's server may hold
-// the number picked from the port offset). -noreset: the server must not
-// reset when the test's probe disconnects, or qx2 may find it closed.
-bool start_xvfb(Child &xvfb, int first, std::string &display)
-{
-    for (int n = first; n < first + 200; n++) {
-        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (access(lock.c_str(), F_OK) == 0)
-            continue;
-        display = ":" + std::to_string(n);
-        if (!xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}))
-            return false;
-        bool ours = wait_until([&] {
-            return xvfb.running() && std::atol(read_text(lock).c_str()) == xvfb.pid() &&
-                   run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos;
-        }, 10000);
-        if (ours)
-            return true;
-        xvfb.stop();
-    }
-    return false;
-}
 
 class Q1_RealDaemon : public ::testing::Test {
 protected:
@@ -68,30 +52,27 @@ protected:
         for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
             root.stand_in_tool(tool, 0);
         root.write("/usr/local/lib/Varnix/Varnix.ini", VarnixIni);
-        // qx2's fonts, pictures, settings and tools.
-        std::string data = q1::data_dir();
-        ASSERT_EQ(std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" +
-                               root.path() + "/'").c_str()),
-                  0);
-        root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
-        for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset",
-                                 "/bin/mkdir", "/bin/rm", "/bin/touch"})
-            root.stand_in_tool(tool, 0);
-        root.stand_in_tool("/bin/grep", 1);
-        root.mkdirs("/usr/local/bin");
-        root.stand_in_tool("/usr/local/bin/ZEKMenu", 0);
-        root.mkdirs("/mnt/usb/usb1");
+        // qx2's fonts, pictures, settings and stand-ins for its board tools.
+        ASSERT_TRUE(q1::prepare_qx2_root(root));
         procsim::Options o;
         o.port_offset = off;
         sim = std::make_unique<procsim::Sim>(o);
         ASSERT_TRUE(sim->start());
+        // qx2's own offset, where the relay listens (the simulator holds a
+        // port of Varnix's offset now, so another one comes back).
+        qoff = pick_port_offset({9801, 10000, 10001});
+        ASSERT_GT(qoff, 0);
+        ASSERT_NE(qoff, off);
         start_varnix();
+        ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
+            << "Varnix takes no clients\n" << tail(0);
     }
     void TearDown() override
     {
         for (int fd : fds)
             close(fd);
         qx2.stop();
+        relay.stop();
         stop_varnix();
         if (sim)
             sim->stop();
@@ -104,7 +85,7 @@ protected:
                                  {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
                                  root.at("/var/tmp/varnix.out")));
         ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > before && sim->startup_sent() && sim->fields_sent() > 3; },
-                                  10000))
+                                  Long))
             << log();
     }
     // Stops Varnix by its emergency port (its own way to end), then makes
@@ -124,40 +105,56 @@ protected:
     void start_qx2()
     {
         ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), bin_path("qx2")},
-                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)},
+                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(qoff)},
                                {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
                               root.path() + "/qx2.out"));
     }
     // Waits for the start-up command sets to have reached Varnix from `from`
-    // on in its log, and for the Home page's window.
+    // on, for the Home page's window and for the page built again at the end
+    // of the sequence.
     void wait_started(size_t from = 0)
     {
-        ASSERT_TRUE(log_has("put Info@Initial Read Status#true", 15000, from)) << tail(from);
-        ASSERT_TRUE(log_has("add Info@Processor Status@1", 15000, from)) << tail(from);
-        ASSERT_TRUE(log_has("add Info@Auto Load@Start@VQE4", 15000, from)) << tail(from);
+        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", 2 * Long, from)) << tail(from);
+        ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, from)) << tail(from);
+        ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, from)) << tail(from);
         // At the end of the sequence the initial page is built again.
-        ASSERT_TRUE(log_has("remove " + LampPath, 15000, from)) << tail(from);
-        ASSERT_TRUE(wait_until([&] { return !window().empty(); }, 5000));
+        ASSERT_TRUE(sent_line("remove " + LampPath, Long, from)) << tail(from);
+        ASSERT_TRUE(sent_line("add " + LampPath, Long, line_at("remove " + LampPath, from))) << tail(from);
+        ASSERT_TRUE(wait_until([&] { return !window().empty(); }, Long));
+        // The pointer in the window (its bottom right corner, where Home has
+        // no object): the keys for the shots go there.
+        xdo("mousemove --window " + window() + " 795 595");
     }
     std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    // Every line qx2 sent Varnix on its text link, "\n"-terminated, and
+    // what Varnix sent back.
+    std::string sent() const { return relay.from_client(0); }
+    size_t sent_size() const { return sent().size(); }
+    std::string answers() const { return relay.to_client(0); }
+    // Where qx2 sent exactly `line` at or after offset `from`, or npos.
+    size_t line_at(const std::string &line, size_t from) const
+    {
+        std::string s = sent(), whole = line + "\n";
+        for (size_t p = s.find(whole, from); p != std::string::npos; p = s.find(whole, p + 1))
+            if (p == 0 || s[p - 1] == '\n')
+                return p;
+        return std::string::npos;
+    }
+    bool sent_line(const std::string &line, int ms, size_t from) const
+    {
+        return wait_until([&] { return line_at(line, from) != std::string::npos; }, ms);
+    }
+    // What qx2 sent from `from` on, Varnix's log and qx2's output.
     std::string tail(size_t from) const
     {
+        std::string s = sent();
+        s = from < s.size() ? s.substr(from) : "";
+        if (s.size() > 3000)
+            s = s.substr(s.size() - 3000);
         std::string l = log();
-        l = from < l.size() ? l.substr(from) : "";
-        // The video-field and button-count lines drown the rest.
-        std::string kept;
-        for (size_t p = 0, q; p < l.size(); p = q + 1) {
-            q = l.find('\n', p);
-            if (q == std::string::npos)
-                q = l.size();
-            std::string line = l.substr(p, q - p);
-            if (line.find("panel_dec_vd") == std::string::npos && line.find("info_dec_xptbus2button") == std::string::npos &&
-                line.find("panel_dec_byte") == std::string::npos)
-                kept += line + "\n";
-        }
-        if (kept.size() > 3000)
-            kept = kept.substr(kept.size() - 3000);
-        return kept + "--- qx2 output:\n" + root.read("/qx2.out");
+        if (l.size() > 2000)
+            l = l.substr(l.size() - 2000);
+        return "--- qx2 sent:\n" + s + "--- Varnix log:\n" + l + "--- qx2 output:\n" + root.read("/qx2.out");
     }
     bool log_has(const std::string &text, int ms, size_t from = 0) const
     {
@@ -177,7 +174,12 @@ protected:
     // Presses F10 and loads the screenshot it saves; null when none came.
     SDL_Surface *screenshot()
     {
-        xdo("key --window " + window() + " F10");
+        // Through the XTEST extension, with the server's own times: events
+        // sent to the window all carry time 0, and SDL takes a release
+        // followed by a press of the same key with (nearly) the same time
+        // as a key repeat and drops both, so a shot asked for while qx2 is
+        // busy would be lost. The key goes where the pointer is: qx2's window.
+        xdo("key F10");
         std::string shot;
         auto fresh = [&] {
             // qx2 takes the first free name of nine; each shot is removed
@@ -191,11 +193,11 @@ protected:
             }
             return false;
         };
-        if (!wait_until(fresh, 5000))
+        if (!wait_until(fresh, Long))
             return nullptr;
         // The file is complete once its size stops growing.
         size_t size = 0;
-        wait_until([&] { size_t s = read_text(shot).size(); bool same = s == size && s > 0; size = s; return same; }, 3000);
+        wait_until([&] { size_t s = read_text(shot).size(); bool same = s == size && s > 0; size = s; return same; }, Long);
         SDL_Surface *s = SDL_LoadBMP(shot.c_str());
         unlink(shot.c_str());
         shots++;
@@ -241,35 +243,43 @@ protected:
 
     TempRoot root;
     Child xvfb, varnix, qx2;
+    Relay relay; // link 0 the text link, 1 the binary link
     std::unique_ptr<procsim::Sim> sim;
     std::vector<int> fds;
     std::string display;
-    int off = 0, shots = 0;
+    int off = 0, qoff = 0, shots = 0;
     std::string page_hex = "0011"; // the Home page names the shots
 };
 
 TEST_F(Q1_RealDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
 {
     start_qx2();
-    // Varnix accepts qx2's text and binary clients.
-    ASSERT_TRUE(log_has("accept_inet_client: client_fd[", 10000)) << tail(0);
-    ASSERT_TRUE(log_has("accept_inet_bin_client: bin_client_fd[", 10000)) << tail(0);
+    // qx2 dials its text and binary links, and both reach Varnix.
+    ASSERT_TRUE(wait_until([&] { return relay.joined(0) >= 1 && relay.joined(1) >= 1; }, Long)) << tail(0);
     wait_started();
-    std::string l = log();
+    std::string l = sent();
     // The first set in its order; the wait line never reaches the daemon.
-    size_t status = l.find("put Info@Status Report#true");
-    size_t ip = l.find("read Info@IP Address@Menu CPU");
+    size_t status = line_at("put Info@Status Report#true", 0);
+    size_t ip = line_at("read Info@IP Address@Menu CPU", 0);
     ASSERT_NE(status, std::string::npos);
     ASSERT_NE(ip, std::string::npos);
     EXPECT_LT(status, ip);
-    EXPECT_LT(l.find("add Engineering Setup@System@System Config@System Operation Mode@PNL1"),
-              l.find("add Info@Processor Status@1"));
+    size_t mode = line_at("add Engineering Setup@System@System Config@System Operation Mode@PNL1", 0);
+    ASSERT_NE(mode, std::string::npos);
+    EXPECT_LT(mode, line_at("add Info@Processor Status@1", 0));
     EXPECT_EQ(l.find("QX2WAIT"), std::string::npos);
-    // Varnix answers the subscriptions it knows: the initial read status it
-    // queues for its client.
-    EXPECT_TRUE(log_has("Info@Initial Read Status#", 5000)) << tail(0);
-    // The binary link carries qx2's first timeline frame to Varnix.
-    EXPECT_TRUE(log_has("recv_bin_command", 5000)) << tail(0);
+    // Varnix answers the subscriptions it knows on qx2's own link: the
+    // initial read status it queued for its client.
+    EXPECT_TRUE(wait_until([&] { return answers().find("Info@Initial Read Status#") != std::string::npos; }, Long))
+        << "Varnix sent qx2:\n" << answers() << tail(0);
+    // The binary link carries qx2's timeline frames to Varnix: among them
+    // the start-up request 0x000200AA (length 7, command 1, the value, the
+    // end mark).
+    const std::string frame("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9);
+    EXPECT_TRUE(wait_until([&] { return relay.from_client(1).find(frame) != std::string::npos; }, Long))
+        << relay.from_client(1).size() << " bytes on the binary link";
+    // Varnix took the binary link and read the frame.
+    EXPECT_TRUE(log_has("recv_bin_command: data == [07 00 01 AA 00 02 00 FF FF", Long)) << tail(0);
     EXPECT_TRUE(qx2.running());
 
     SDL_Surface *s = screenshot();
@@ -292,7 +302,7 @@ TEST_F(Q1_RealDaemon, SecondClientSeesTheDaemonAnswerTheSameSubscriptions)
     ASSERT_TRUE(send_all(c, std::string("put Info@Initial Read Status#true\n")));
     std::string acc;
     EXPECT_TRUE(recv_until(c, acc, [](const std::string &a) { return a.find("Info@Initial Read Status#") != std::string::npos; },
-                           5000))
+                           Long))
         << acc;
     EXPECT_TRUE(qx2.running());
 }
@@ -301,9 +311,9 @@ TEST_F(Q1_RealDaemon, TouchOnHomeLampSendsItsPutLineToTheDaemon)
 {
     start_qx2();
     wait_started();
-    size_t from = log().size();
+    size_t from = sent_size();
     click(LampX, LampY);
-    EXPECT_TRUE(log_has("put " + LampPath + "#true", 5000, from)) << tail(from);
+    EXPECT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
@@ -311,24 +321,37 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
 {
     start_qx2();
     wait_started();
+    // Whether Varnix refuses the put shows only in its log, at level 0: a
+    // second client turns that level on for the command parser (module 34)
+    // and keeps the received lines (module 29), and nothing else. A row
+    // Varnix does not know then shows the setting has taken effect.
+    int c = client();
+    ASSERT_GE(c, 0);
+    ASSERT_TRUE(send_all(c, std::string("put Option@LogFile@Module@RemoveAll#1\nput Option@LogFile@Module@Add#29\n"
+                                        "put Option@LogFile@Module@Add#34\nput Option@LogFile@LogLevel@Set#0\n")));
+    const std::string refused = "analyze_client_arg: ERROR, could not analyse args.";
+    ASSERT_TRUE(wait_until([&] {
+        send_all(c, std::string("put Option@No Such Row#1\n"));
+        return log_has(refused, 500);
+    }, Long)) << tail(0);
     SDL_Surface *before = screenshot();
     ASSERT_NE(before, nullptr);
-    size_t from = log().size();
+    size_t from = sent_size(), log_from = log().size();
     click(LampX, LampY);
-    ASSERT_TRUE(log_has("put " + LampPath + "#true", 5000, from)) << tail(from);
+    ASSERT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
     // Without the menu rows under Info@Operation Setup Data the daemon refuses
     // the put and no notification can come back; what the screen shows then
     // is only the button's own touch feedback.
     auto put_refused = [&] {
         std::string l = log();
-        size_t p = l.find("put " + LampPath + "#true", from);
+        size_t p = l.find("put " + LampPath + "#true", log_from);
         if (p == std::string::npos)
             return false;
         size_t next = l.find("recv_client_command:", p);
-        size_t err = l.find("analyze_client_arg: ERROR, could not analyse args.", p);
+        size_t err = l.find(refused, p);
         return err != std::string::npos && (next == std::string::npos || err < next);
     };
-    if (wait_until(put_refused, 3000))
+    if (wait_until(put_refused, 5000))
         GTEST_SKIP() << "Varnix has no menu rows under Info@Operation Setup Data (Info_tbl in "
                         "varnix/core/statusreport.cc lacks that subtree): analyze_client_arg refuses the put and "
                         "no notification comes back";
@@ -339,7 +362,7 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
             SDL_FreeSurface(after);
         after = screenshot();
         return after && lit_pixels(after) > 0;
-    }, 5000);
+    }, Long);
     ASSERT_NE(after, nullptr);
     int changed = lamp_changes(before, after), lit = lit_pixels(after);
     SDL_FreeSurface(before);
@@ -352,13 +375,15 @@ TEST_F(Q1_RealDaemon, DaemonRestartReconnectsBothLinks)
 {
     start_qx2();
     wait_started();
+    int text = relay.joined(0), bin = relay.joined(1);
     stop_varnix();
     usleep(300000);
     EXPECT_TRUE(qx2.running());
-    size_t from = log().size();
+    size_t from = sent_size();
     start_varnix();
-    ASSERT_TRUE(log_has("accept_inet_client: client_fd[", 10000, from)) << tail(from);
-    ASSERT_TRUE(log_has("accept_inet_bin_client: bin_client_fd[", 10000, from)) << tail(from);
+    // qx2 dials both links again and they reach the new Varnix.
+    ASSERT_TRUE(wait_until([&] { return relay.joined(0) > text; }, Long)) << tail(from);
+    ASSERT_TRUE(wait_until([&] { return relay.joined(1) > bin; }, Long)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
@@ -366,20 +391,21 @@ TEST_F(Q1_RealDaemon, DaemonRestartResendsStartUpSets)
 {
     start_qx2();
     wait_started();
+    int text = relay.joined(0);
     stop_varnix();
     usleep(300000);
-    size_t from = log().size();
+    size_t from = sent_size();
     start_varnix();
-    ASSERT_TRUE(log_has("accept_inet_client: client_fd[", 10000, from)) << tail(from);
-    bool status = log_has("put Info@Status Report#true", 15000, from);
-    if (!status && log().find("recv_client_command: (cid", from) == std::string::npos)
+    ASSERT_TRUE(wait_until([&] { return relay.joined(0) > text; }, Long)) << tail(from);
+    bool status = sent_line("put Info@Status Report#true", Long, from);
+    if (!status && sent_size() == from)
         GTEST_SKIP() << "qx2 sends nothing on its new text link: the lazy reconnect (receive() and "
                         "Net_SendCommandQueue in qx2/runtime/net.cc) does not subscribe Info@Status Report again, and "
                         "the start-up sets are resent only on CONNECT@Status#OK (qx2/runtime/info.cc), which the "
                         "restarted Varnix sends only to Status Report subscribers";
     EXPECT_TRUE(status) << tail(from);
-    EXPECT_TRUE(log_has("add Info@Processor Status@1", 15000, from)) << tail(from);
-    EXPECT_TRUE(log_has("add Info@Auto Load@Start@VQE4", 15000, from)) << tail(from);
+    EXPECT_TRUE(sent_line("add Info@Processor Status@1", Long, from)) << tail(from);
+    EXPECT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
@@ -387,14 +413,14 @@ TEST_F(Q1_RealDaemon, PanelLinkDownAndUpResendsStartUpSets)
 {
     start_qx2();
     wait_started();
-    size_t from = log().size();
+    size_t from = sent_size();
     // The panel processor restarts its network side: Varnix reports the
     // panel link down and up, and qx2 sends its start-up sets again.
     int accepts = sim->panel_accepts();
     sim->drop_links();
-    ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > accepts; }, 10000)) << tail(from);
-    EXPECT_TRUE(log_has("put Info@Status Report#true", 15000, from)) << tail(from);
-    EXPECT_TRUE(log_has("add Info@Processor Status@1", 15000, from)) << tail(from);
+    ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > accepts; }, Long)) << tail(from);
+    EXPECT_TRUE(sent_line("put Info@Status Report#true", Long, from)) << tail(from);
+    EXPECT_TRUE(sent_line("add Info@Processor Status@1", Long, from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 

@@ -1,0 +1,537 @@
+// End to end with the real daemon: the processor simulator plays the panel
+// and the switchers, the real Varnix serves the menu text protocol, and the
+// test binary runs as the menu program with the test page on the daemon's
+// menu paths (the crosspoint assignments of the first M/E bank) in a window
+// under Xvfb. The menu program dials its links at a port offset of its own,
+// where the test's relay joins them to Varnix and records every line it
+// sends; what reaches the switchers is recorded by the simulator; a second
+// text client of the daemon changes the switchers' state as another panel
+// would.
+#include "tests/procsim/procsim.h"
+#include "tests/qx2/q1_support.h"
+#include "tests/qx2/q2/q2_page.h"
+#include "tests/support/support.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace testsupport;
+using q1::have;
+using q1::run_out;
+using q1::self_path;
+using q1::start_xvfb;
+
+const std::string Xpt = "M/E-1@Status@Xpt Assign@";
+
+// Bus numbers of the crosspoint assignment rows.
+constexpr uint8_t ABus = 0x00, BBus = 0x01, K1F = 0x07;
+
+// A crosspoint put as the switchers receive it.
+procsim::Bytes xpt_put(uint8_t bus, int value)
+{
+    return {128, 3, 4, 1, static_cast<uint8_t>(0x80 | bus), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value & 0xFF)};
+}
+
+struct Rect {
+    int x1, y1, x2, y2;
+};
+// The test page's buttons, the first knob's slot and the pop-up windows'
+// origins (the value window at (400, 110), the keyboard at (4, 90), the page
+// jump window at (185, 90)); keys are 40 pixels square and hit at their
+// middle.
+constexpr Rect Xpt5{110, 90, 193, 155}, Xpt6{200, 90, 283, 155}, Xpt7{380, 90, 463, 155};
+constexpr Rect Knob1{706, 127, 799, 208};
+constexpr int NameX = 330, NameY = 120;
+int mid_x(const Rect &r) { return (r.x1 + r.x2) / 2; }
+int mid_y(const Rect &r) { return (r.y1 + r.y2) / 2; }
+int list_row_y(int screen_row) { return 170 + 22 * (screen_row + 1) + 11; }
+
+using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)>;
+
+
+
+// Waits on what the X server, qx2's drawing and the daemon do: generous, as
+// the tests run beside many others.
+constexpr int Long = 15000;
+// Page jump window keys: the digits' area, covered once the window is open.
+constexpr Rect JumpKeys{185 + 267, 90 + 194, 185 + 415, 90 + 411};
+// The value window's and the keyboard's keys.
+constexpr Rect ValueKeys{400 + 17, 110 + 133, 400 + 165, 110 + 350};
+constexpr Rect KeyboardKeys{4 + 318, 90 + 151, 4 + 550, 90 + 250};
+
+class Q2_RealDaemon : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
+            GTEST_SKIP() << "Xvfb and xdotool are needed";
+        off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
+        ASSERT_GT(off, 0);
+        ASSERT_TRUE(start_xvfb(xvfb, 90 + off / 256 % 400, display));
+        for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
+            root.stand_in_tool(tool, 0);
+        root.write("/usr/local/lib/Varnix/Varnix.ini", "InitialRead=0\n");
+        // qx2's fonts, pictures, settings and stand-ins for its board tools.
+        ASSERT_TRUE(q1::prepare_qx2_root(root));
+        procsim::Options o;
+        o.port_offset = off;
+        sim = std::make_unique<procsim::Sim>(o);
+        ASSERT_TRUE(sim->start());
+        // qx2's own offset, where the relay listens (the simulator holds a
+        // port of Varnix's offset now, so another one comes back).
+        qoff = pick_port_offset({9801, 10000, 10001});
+        ASSERT_GT(qoff, 0);
+        ASSERT_NE(qoff, off);
+        ASSERT_TRUE(varnix.start({bin_path("Varnix"), "127.0.0.1"},
+                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
+                                 root.at("/var/tmp/varnix.out")));
+        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, Long)) << tail(0);
+        ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
+            << "Varnix takes no clients\n" << tail(0);
+        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), self_path()},
+                              {{"Q2_RUN_AS_QX2", "1"}, {"Q2_REAL_PATHS", "1"}, {"PANEL_ROOT", root.path()},
+                               {"PANEL_PORT_OFFSET", std::to_string(qoff)}, {"PANEL_TIME_SCALE_PCT", "10"},
+                               {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
+                              root.path() + "/qx2.out"));
+        // The start-up sequence ends by building the initial page again;
+        // then the subscriptions of the page are answered by the switchers.
+        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", 2 * Long, 0)) << tail(0);
+        size_t rebuilt = std::string::npos;
+        ASSERT_TRUE(wait_until([&] {
+            rebuilt = line_at("remove " + Xpt + "A-BUS", 0);
+            return rebuilt != std::string::npos;
+        }, 2 * Long)) << tail(0);
+        ASSERT_TRUE(sent_line("add " + Xpt + "UTIL2", Long, rebuilt)) << tail(rebuilt);
+        ASSERT_TRUE(wait_until([&] { return !window().empty(); }, Long));
+        win = window();
+        // The pointer in the window (on the knob column's foot, where no
+        // object is): the keys for the shots go there.
+        xdo("mousemove --window " + win + " 795 595");
+        ASSERT_TRUE(sim->wait_received([](const std::vector<procsim::Frame> &fr) {
+            for (const auto &f : fr)
+                if (f.link == procsim::PROC_LINK && f.payload == procsim::Bytes{128, 3, 2, 1, 0x02})
+                    return true;
+            return false;
+        }, Long)) << "no read of UTIL2 reached the switchers";
+        // The switchers' UTIL2 value has reached qx2 (the answer to either
+        // build's subscriptions: when their reads overlap, one answer may
+        // serve both); once a shot is saved after it, qx2 has drawn it.
+        ASSERT_TRUE(wait_until([&] { return relay.to_client(0).find(Xpt + "UTIL2#") != std::string::npos; }, Long))
+            << "Varnix sent qx2 no UTIL2 value\n" << tail(rebuilt);
+        ASSERT_TRUE(settle());
+    }
+    void TearDown() override
+    {
+        for (int fd : fds)
+            close(fd);
+        qx2.stop();
+        relay.stop();
+        if (varnix.pid() > 0 && varnix.running()) {
+            // Varnix ends by its emergency port.
+            int e = tcp_connect(9999 + off, 1000);
+            if (e >= 0) {
+                int st = 0;
+                varnix.wait_exit(3000, &st);
+                close(e);
+            }
+            varnix.stop(15, 3000);
+        }
+        if (sim)
+            sim->stop();
+        xvfb.stop();
+    }
+
+    // Every line qx2 sent Varnix on its text link, "\n"-terminated.
+    std::string sent() const { return relay.from_client(0); }
+    size_t sent_size() const { return sent().size(); }
+    // Where qx2 sent exactly `line` at or after offset `from`, or npos.
+    size_t line_at(const std::string &line, size_t from) const
+    {
+        std::string s = sent(), whole = line + "\n";
+        for (size_t p = s.find(whole, from); p != std::string::npos; p = s.find(whole, p + 1))
+            if (p == 0 || s[p - 1] == '\n')
+                return p;
+        return std::string::npos;
+    }
+    bool sent_line(const std::string &line, int ms, size_t from) const
+    {
+        return wait_until([&] { return line_at(line, from) != std::string::npos; }, ms);
+    }
+    // What qx2 sent from `from` on, Varnix's log and qx2's output.
+    std::string tail(size_t from) const
+    {
+        std::string s = sent();
+        s = from < s.size() ? s.substr(from) : "";
+        if (s.size() > 3000)
+            s = s.substr(s.size() - 3000);
+        std::string log = root.read("/var/log2/Varnix.log");
+        if (log.size() > 2000)
+            log = log.substr(log.size() - 2000);
+        return "--- qx2 sent:\n" + s + "--- Varnix log:\n" + log + "--- qx2 output:\n" + root.read("/qx2.out");
+    }
+    // The switchers received exactly these bytes since the last clear.
+    bool switchers_got(const procsim::Bytes &msg, int ms) const
+    {
+        return sim->wait_received([&](const std::vector<procsim::Frame> &fr) {
+            for (const auto &f : fr)
+                if (f.link == procsim::PROC_LINK && f.payload == msg)
+                    return true;
+            return false;
+        }, ms);
+    }
+    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
+    std::string window()
+    {
+        std::string w = xdo("search --name 'Tarq KTR-6444 GUI'");
+        return w.substr(0, w.find('\n'));
+    }
+    // Clicks and waits until qx2 has taken the click (see settle).
+    void click(int x, int y, int button = 1)
+    {
+        xdo("mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y) + " click " +
+            std::to_string(button));
+        EXPECT_TRUE(settle()) << "no screenshot after the click at " << x << "," << y;
+    }
+    // qx2 handles its events in order, one a pass: once the shot of an F10
+    // pressed now is saved, every event before it has been handled. A press
+    // handled within the chattering time of the one before is dropped, so a
+    // short pause follows.
+    bool settle()
+    {
+        std::string name = save_shot("menuss_");
+        bool saved = !name.empty();
+        if (saved)
+            unlink(name.c_str());
+        usleep(200000);
+        return saved;
+    }
+    // F10 saves the screen as menuss_<page>_<sub>_<n>.bmp, n the first free
+    // number. Presses F10 and returns the saved file's name once the file is
+    // complete; empty when none came or its name does not start with
+    // `prefix` (the shot of another page).
+    std::string save_shot(const std::string &prefix)
+    {
+        std::string dir = root.path() + "/mnt/usb/usb1";
+        auto clear = [&] {
+            if (DIR *d = opendir(dir.c_str())) {
+                while (dirent *e = readdir(d))
+                    if (std::strncmp(e->d_name, "menuss_", 7) == 0)
+                        unlink((dir + "/" + e->d_name).c_str());
+                closedir(d);
+            }
+        };
+        // Only the shot asked for now is in the folder then.
+        clear();
+        // Through the XTEST extension, with the server's own times: events
+        // sent to the window all carry time 0, and SDL takes a release
+        // followed by a press of the same key with (nearly) the same time
+        // as a key repeat and drops both, so a shot asked for while qx2 is
+        // busy would be lost. The key goes where the pointer is: qx2's window.
+        xdo("key F10");
+        std::string name;
+        auto found = [&] {
+            if (DIR *d = opendir(dir.c_str())) {
+                while (dirent *e = readdir(d))
+                    if (std::strncmp(e->d_name, "menuss_", 7) == 0)
+                        name = dir + "/" + e->d_name;
+                closedir(d);
+            }
+            return !name.empty();
+        };
+        if (!wait_until(found, Long))
+            return {};
+        // The file is complete once its size stops growing.
+        size_t size = 0;
+        wait_until([&] { size_t s = read_text(name).size(); bool same = s == size && s > 0; size = s; return same; }, Long);
+        if (name.compare(dir.size() + 1, prefix.size(), prefix) != 0) {
+            unlink(name.c_str());
+            return {};
+        }
+        return name;
+    }
+    // A shot of `page` ("" any page); null when qx2 saved none or showed
+    // another page.
+    Shot shot(const std::string &page = "0011_00")
+    {
+        std::string name = save_shot("menuss_" + page);
+        if (name.empty())
+            return Shot(nullptr, SDL_FreeSurface);
+        Shot s(SDL_LoadBMP(name.c_str()), SDL_FreeSurface);
+        unlink(name.c_str());
+        return s;
+    }
+    static int differing(const Shot &a, const Shot &b, const Rect &r)
+    {
+        if (!a || !b)
+            return -1;
+        int n = 0;
+        for (int y = r.y1; y <= r.y2; y++)
+            for (int x = r.x1; x <= r.x2; x++)
+                n += q1::surface_rgb(a.get(), x, y) != q1::surface_rgb(b.get(), x, y);
+        return n;
+    }
+    // Takes shots until `cond` holds for one of them (the screen follows a
+    // notification on the next ticks); that shot, or null.
+    Shot shot_until(const std::function<bool(const Shot &)> &cond, const std::string &page = "0011_00")
+    {
+        Shot last(nullptr, SDL_FreeSurface);
+        wait_until([&] {
+            last = shot(page);
+            return last && cond(last);
+        }, Long);
+        return last && cond(last) ? std::move(last) : Shot(nullptr, SDL_FreeSurface);
+    }
+    // Touches (x, y) to open a pop-up window and waits until its keys
+    // (`keys`) are drawn over the page.
+    bool open_window(int x, int y, const Rect &keys)
+    {
+        Shot base = shot("");
+        if (!base)
+            return false;
+        click(x, y);
+        return shot_until([&](const Shot &s) { return differing(base, s, keys) > 500; }, "") != nullptr;
+    }
+    // A second text client of the daemon.
+    int client()
+    {
+        int fd = tcp_connect(10001 + off, 3000);
+        if (fd >= 0)
+            fds.push_back(fd);
+        return fd;
+    }
+    void put_by_client(const std::string &line)
+    {
+        if (other < 0)
+            other = client();
+        ASSERT_GE(other, 0);
+        ASSERT_TRUE(send_all(other, line + "\n"));
+    }
+    void page_key_digits(const std::string &digits)
+    {
+        // The page key of the title bar opens the page jump window.
+        ASSERT_TRUE(open_window(40, 30, JumpKeys)) << "the page jump window did not open";
+        for (char d : digits) {
+            static const int kx[10] = {267, 267, 321, 375, 267, 321, 375, 267, 321, 375};
+            static const int ky[10] = {371, 312, 312, 312, 253, 253, 253, 194, 194, 194};
+            click(185 + kx[d - '0'] + 20, 90 + ky[d - '0'] + 20);
+        }
+        click(185 + 375 + 20, 90 + 371 + 20); // Enter
+    }
+    bool page_shown(const std::string &page)
+    {
+        return wait_until([&] { return shot(page) != nullptr; }, Long);
+    }
+
+    TempRoot root;
+    Child xvfb, varnix, qx2;
+    Relay relay; // link 0 the text link, 1 the binary link
+    std::unique_ptr<procsim::Sim> sim;
+    std::vector<int> fds;
+    std::string display, win;
+    int off = 0, qoff = 0, other = -1;
+};
+
+// A selector button sends its put through the daemon to the switchers; their
+// answer lights it and darkens the button of the previous source.
+TEST_F(Q2_RealDaemon, CrosspointButtonsSendTheirPutAndFollowTheSwitchers)
+{
+    Shot before = shot();
+    ASSERT_TRUE(before);
+    size_t from = sent_size();
+    sim->clear_received();
+    click(mid_x(Xpt5), mid_y(Xpt5));
+    EXPECT_TRUE(sent_line("put " + Xpt + "A-BUS#5", Long, from)) << tail(from);
+    EXPECT_TRUE(switchers_got(xpt_put(ABus, 5), Long)) << tail(from);
+    Shot five = shot_until([&](const Shot &s) { return differing(before, s, Xpt5) > 100; });
+    ASSERT_TRUE(five) << "the A bus answer did not light Xpt 5\n" << tail(from);
+    EXPECT_EQ(differing(before, five, Xpt6), 0);
+
+    from = sent_size();
+    sim->clear_received();
+    click(mid_x(Xpt6), mid_y(Xpt6));
+    EXPECT_TRUE(sent_line("put " + Xpt + "A-BUS#6", Long, from)) << tail(from);
+    EXPECT_TRUE(switchers_got(xpt_put(ABus, 6), Long)) << tail(from);
+    Shot six = shot_until([&](const Shot &s) { return differing(before, s, Xpt6) > 100 && differing(before, s, Xpt5) == 0; });
+    ASSERT_TRUE(six) << "Xpt 6 not lit or Xpt 5 not darkened\n" << tail(from);
+
+    // Another panel's change of the bus moves the lamp the same way.
+    put_by_client("put " + Xpt + "A-BUS#5");
+    EXPECT_TRUE(shot_until([&](const Shot &s) { return differing(five, s, Xpt5) == 0 && differing(before, s, Xpt6) == 0; }));
+}
+
+// A button whose watched bus carries the source of its disable condition is
+// greyed and ignores touches until the condition no longer holds.
+TEST_F(Q2_RealDaemon, DisableConditionGreysTheButton)
+{
+    Shot normal = shot();
+    ASSERT_TRUE(normal);
+    put_by_client("put " + Xpt + "UTIL2#9");
+    Shot grey = shot_until([&](const Shot &s) { return differing(normal, s, Xpt7) > 100; });
+    ASSERT_TRUE(grey) << tail(0);
+    EXPECT_EQ(differing(normal, grey, Xpt5), 0);
+    size_t from = sent_size();
+    sim->clear_received();
+    // The click has been handled once it returns; a put would follow on
+    // the next pass.
+    click(mid_x(Xpt7), mid_y(Xpt7));
+    EXPECT_FALSE(sent_line("put " + Xpt + "A-BUS#7", 2000, from)) << tail(from);
+    EXPECT_FALSE(switchers_got(xpt_put(ABus, 7), 500));
+
+    // Another source on UTIL2 enables it again.
+    put_by_client("put " + Xpt + "UTIL2#3");
+    EXPECT_TRUE(shot_until([&](const Shot &s) { return differing(normal, s, Xpt7) == 0; })) << tail(from);
+    from = sent_size();
+    click(mid_x(Xpt7), mid_y(Xpt7));
+    EXPECT_TRUE(sent_line("put " + Xpt + "A-BUS#7", Long, from)) << tail(from);
+    EXPECT_TRUE(switchers_got(xpt_put(ABus, 7), Long));
+}
+
+// A right-button drag on the knob puts the new value of its bus; another
+// client's put moves the value shown too. A tap opens the value window,
+// whose digits and Enter put that value.
+TEST_F(Q2_RealDaemon, KnobDragAndValueWindowPutTheBus)
+{
+    Shot before = shot();
+    ASSERT_TRUE(before);
+    size_t from = sent_size();
+    sim->clear_received();
+    const std::string put = "put " + Xpt + "B-BUS#";
+    // The press puts the knob's own value where the pointer is placed on
+    // the bar; the move to the right puts a higher one. The move follows
+    // once the press is handled (its put sent): before, it would be taken
+    // for a move without the button, and the pointer placed back.
+    xdo("mousemove --window " + win + " 750 170 mousedown 3");
+    ASSERT_TRUE(wait_until([&] { return sent().find(put, from) != std::string::npos; }, Long)) << tail(from);
+    usleep(100000);
+    xdo("mousemove --window " + win + " 790 167");
+    int value = 0;
+    ASSERT_TRUE(wait_until([&] {
+        std::string l = sent();
+        for (size_t p = l.find(put, from); p != std::string::npos; p = l.find(put, p + 1))
+            if (p == 0 || l[p - 1] == '\n')
+                value = std::max(value, std::atoi(l.c_str() + p + put.size()));
+        return value > 0;
+    }, Long)) << tail(from);
+    xdo("mouseup 3");
+    EXPECT_TRUE(settle());
+    EXPECT_LE(value, 100);
+    EXPECT_NE(line_at(put + std::to_string(value), from), std::string::npos) << tail(from);
+    EXPECT_TRUE(switchers_got(xpt_put(BBus, value), Long)) << value;
+    EXPECT_TRUE(sent_line("read " + Xpt + "B-BUS", Long, from)) << tail(from);
+    Shot dragged = shot_until([&](const Shot &s) { return differing(before, s, Knob1) > 10; });
+    ASSERT_TRUE(dragged);
+
+    put_by_client("put " + Xpt + "B-BUS#" + std::to_string(value == 40 ? 41 : 40));
+    Shot moved = shot_until([&](const Shot &s) { return differing(dragged, s, Knob1) > 10; });
+    EXPECT_TRUE(moved) << tail(from);
+
+    from = sent_size();
+    sim->clear_received();
+    ASSERT_TRUE(open_window(750, 170, ValueKeys)) << "the value window did not open\n" << tail(from);
+    click(400 + 125 + 20, 110 + 251 + 20); // 3
+    click(400 + 17 + 20, 110 + 133 + 20);  // 7
+    click(400 + 125 + 20, 110 + 310 + 20); // Enter
+    EXPECT_TRUE(sent_line("put " + Xpt + "B-BUS#37", Long, from)) << tail(from);
+    EXPECT_TRUE(switchers_got(xpt_put(BBus, 37), Long));
+    EXPECT_TRUE(shot_until([&](const Shot &s) { return differing(moved, s, Knob1) > 10; }));
+}
+
+// The list's row, a wheel notch and its down arrow select rows; each
+// selection puts the row's number to the K1F bus.
+TEST_F(Q2_RealDaemon, ListRowsPutTheirNumbers)
+{
+    struct Step {
+        const char *what;
+        int x, y, button, number;
+    };
+    const Step steps[] = {
+        {"row 3", 200, list_row_y(2), 1, 3},
+        {"row 6", 200, list_row_y(5), 1, 6},
+        {"wheel", 200, list_row_y(5), 5, 7},
+        {"down arrow", 385, 355, 1, 8},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        size_t from = sent_size();
+        sim->clear_received();
+        click(s.x, s.y, s.button);
+        EXPECT_TRUE(sent_line("put " + Xpt + "K1F#" + std::to_string(s.number), Long, from)) << tail(from);
+        EXPECT_TRUE(switchers_got(xpt_put(K1F, s.number), Long));
+    }
+}
+
+// A name typed on the keyboard window reaches the daemon.
+TEST_F(Q2_RealDaemon, KeyboardWindowSendsTheName)
+{
+    size_t from = sent_size();
+    ASSERT_TRUE(open_window(NameX, NameY, KeyboardKeys)) << "the keyboard did not open\n" << tail(from);
+    click(4 + 318 + 20, 90 + 151 + 20); // T
+    click(4 + 510 + 20, 90 + 151 + 20); // O
+    click(4 + 684 + 20, 90 + 211 + 20); // Enter
+    EXPECT_TRUE(wait_until([&] {
+        return line_at("put Info@Q2@Name#TO", from) != std::string::npos ||
+               line_at("put Info@Q2@Name#to", from) != std::string::npos;
+    }, Long)) << tail(from);
+}
+
+// A tab builds its page again: the subscriptions are removed and made again,
+// and the switchers are read again.
+TEST_F(Q2_RealDaemon, TabBuildsThePageAgain)
+{
+    size_t from = sent_size();
+    sim->clear_received();
+    click(100 + 86 + 40, 560);
+    ASSERT_TRUE(sent_line("remove " + Xpt + "A-BUS", Long, from)) << tail(from);
+    size_t removed = line_at("remove " + Xpt + "A-BUS", from);
+    EXPECT_TRUE(sent_line("add " + Xpt + "A-BUS", Long, removed)) << tail(from);
+    EXPECT_TRUE(sent_line("add " + Xpt + "B-BUS", Long, removed)) << tail(from);
+    EXPECT_TRUE(switchers_got({128, 3, 2, 1, ABus}, Long));
+}
+
+// The page jump window opens a page by its number and from its top-menu
+// keys: the M/E 1 key opens the first M/E bank's page.
+TEST_F(Q2_RealDaemon, PageJumpByNumberAndFromTheTopMenu)
+{
+    char me_one[16];
+    std::snprintf(me_one, sizeof me_one, "%04X_00", q2::MeOnePage >> 16);
+    size_t from = sent_size();
+    page_key_digits("1111");
+    EXPECT_TRUE(page_shown(me_one)) << tail(from);
+    EXPECT_TRUE(sent_line("set TopMenu#M/E-1", Long, from)) << tail(from);
+    ASSERT_TRUE(sent_line("remove " + Xpt + "A-BUS", Long, from)) << tail(from);
+    size_t removed = line_at("remove " + Xpt + "A-BUS", from);
+    EXPECT_TRUE(sent_line("add " + Xpt + "A-BUS", Long, removed)) << tail(from);
+
+    // Back to Home by number, then to M/E-1 from the top menu.
+    from = sent_size();
+    page_key_digits("11");
+    ASSERT_TRUE(page_shown("0011_00")) << tail(from);
+    from = sent_size();
+    ASSERT_TRUE(open_window(40, 30, JumpKeys)) << "the page jump window did not open\n" << tail(from);
+    click(185 + 17 + 20, 90 + 17 + 20); // M/E 1
+    EXPECT_TRUE(page_shown(me_one)) << tail(from);
+    EXPECT_TRUE(sent_line("set TopMenu#M/E-1", Long, from)) << tail(from);
+    // The window closed: once the page has made its subscriptions, its
+    // buttons answer touches again.
+    ASSERT_TRUE(sent_line("remove " + Xpt + "A-BUS", Long, from)) << tail(from);
+    EXPECT_TRUE(sent_line("add " + Xpt + "UTIL2", Long, line_at("remove " + Xpt + "A-BUS", from))) << tail(from);
+    from = sent_size();
+    click(mid_x(Xpt6), mid_y(Xpt6));
+    EXPECT_TRUE(sent_line("put " + Xpt + "A-BUS#6", Long, from)) << tail(from);
+}
+
+} // namespace
