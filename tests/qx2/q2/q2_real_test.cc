@@ -10,6 +10,7 @@
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/q1_support.h"
 #include "tests/qx2/q2/q2_page.h"
+#include "tests/qx2/real/real_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -29,10 +30,7 @@
 namespace {
 
 using namespace testsupport;
-using q1::have;
-using q1::run_out;
 using q1::self_path;
-using q1::start_xvfb;
 
 const std::string Xpt = "M/E-1@Status@Xpt Assign@";
 
@@ -62,51 +60,21 @@ int list_row_y(int screen_row) { return 170 + 22 * (screen_row + 1) + 11; }
 
 using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)>;
 
-
-
-// Waits on what the X server, qx2's drawing and the daemon do: generous, as
-// the tests run beside many others.
-constexpr int Long = 15000;
 // Page jump window keys: the digits' area, covered once the window is open.
 constexpr Rect JumpKeys{185 + 267, 90 + 194, 185 + 415, 90 + 411};
 // The value window's and the keyboard's keys.
 constexpr Rect ValueKeys{400 + 17, 110 + 133, 400 + 165, 110 + 350};
 constexpr Rect KeyboardKeys{4 + 318, 90 + 151, 4 + 550, 90 + 250};
 
-class Q2_RealDaemon : public ::testing::Test {
+class Q2_RealDaemon : public realstack::RealStack {
 protected:
+    Q2_RealDaemon() : RealStack("InitialRead=0\n") {}
     void SetUp() override
     {
-        if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
-        ASSERT_GT(off, 0);
-        ASSERT_TRUE(start_xvfb(xvfb, 90 + off / 256 % 400, display));
-        for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
-            root.stand_in_tool(tool, 0);
-        root.write("/usr/local/lib/Varnix/Varnix.ini", "InitialRead=0\n");
-        // qx2's fonts, pictures, settings and stand-ins for its board tools.
-        ASSERT_TRUE(q1::prepare_qx2_root(root));
-        procsim::Options o;
-        o.port_offset = off;
-        sim = std::make_unique<procsim::Sim>(o);
-        ASSERT_TRUE(sim->start());
-        // qx2's own offset, where the relay listens (the simulator holds a
-        // port of Varnix's offset now, so another one comes back).
-        qoff = pick_port_offset({9801, 10000, 10001});
-        ASSERT_GT(qoff, 0);
-        ASSERT_NE(qoff, off);
-        ASSERT_TRUE(varnix.start({bin_path("Varnix"), "127.0.0.1"},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
-                                 root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, Long)) << tail(0);
-        ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
-            << "Varnix takes no clients\n" << tail(0);
-        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), self_path()},
-                              {{"Q2_RUN_AS_QX2", "1"}, {"Q2_REAL_PATHS", "1"}, {"PANEL_ROOT", root.path()},
-                               {"PANEL_PORT_OFFSET", std::to_string(qoff)}, {"PANEL_TIME_SCALE_PCT", "10"},
-                               {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
-                              root.path() + "/qx2.out"));
+        RealStack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(run_qx2(self_path(), {{"Q2_RUN_AS_QX2", "1"}, {"Q2_REAL_PATHS", "1"}}));
         // The start-up sequence ends by building the initial page again;
         // then the subscriptions of the page are answered by the switchers.
         ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", 2 * Long, 0)) << tail(0);
@@ -121,83 +89,13 @@ protected:
         // The pointer in the window (on the knob column's foot, where no
         // object is): the keys for the shots go there.
         xdo("mousemove --window " + win + " 795 595");
-        ASSERT_TRUE(sim->wait_received([](const std::vector<procsim::Frame> &fr) {
-            for (const auto &f : fr)
-                if (f.link == procsim::PROC_LINK && f.payload == procsim::Bytes{128, 3, 2, 1, 0x02})
-                    return true;
-            return false;
-        }, Long)) << "no read of UTIL2 reached the switchers";
+        ASSERT_TRUE(switchers_got({128, 3, 2, 1, 0x02}, Long)) << "no read of UTIL2 reached the switchers";
         // The switchers' UTIL2 value has reached qx2 (the answer to either
         // build's subscriptions: when their reads overlap, one answer may
         // serve both); once a shot is saved after it, qx2 has drawn it.
         ASSERT_TRUE(wait_until([&] { return relay.to_client(0).find(Xpt + "UTIL2#") != std::string::npos; }, Long))
             << "Varnix sent qx2 no UTIL2 value\n" << tail(rebuilt);
         ASSERT_TRUE(settle());
-    }
-    void TearDown() override
-    {
-        for (int fd : fds)
-            close(fd);
-        qx2.stop();
-        relay.stop();
-        if (varnix.pid() > 0 && varnix.running()) {
-            // Varnix ends by its emergency port.
-            int e = tcp_connect(9999 + off, 1000);
-            if (e >= 0) {
-                int st = 0;
-                varnix.wait_exit(3000, &st);
-                close(e);
-            }
-            varnix.stop(15, 3000);
-        }
-        if (sim)
-            sim->stop();
-        xvfb.stop();
-    }
-
-    // Every line qx2 sent Varnix on its text link, "\n"-terminated.
-    std::string sent() const { return relay.from_client(0); }
-    size_t sent_size() const { return sent().size(); }
-    // Where qx2 sent exactly `line` at or after offset `from`, or npos.
-    size_t line_at(const std::string &line, size_t from) const
-    {
-        std::string s = sent(), whole = line + "\n";
-        for (size_t p = s.find(whole, from); p != std::string::npos; p = s.find(whole, p + 1))
-            if (p == 0 || s[p - 1] == '\n')
-                return p;
-        return std::string::npos;
-    }
-    bool sent_line(const std::string &line, int ms, size_t from) const
-    {
-        return wait_until([&] { return line_at(line, from) != std::string::npos; }, ms);
-    }
-    // What qx2 sent from `from` on, Varnix's log and qx2's output.
-    std::string tail(size_t from) const
-    {
-        std::string s = sent();
-        s = from < s.size() ? s.substr(from) : "";
-        if (s.size() > 3000)
-            s = s.substr(s.size() - 3000);
-        std::string log = root.read("/var/log2/Varnix.log");
-        if (log.size() > 2000)
-            log = log.substr(log.size() - 2000);
-        return "--- qx2 sent:\n" + s + "--- Varnix log:\n" + log + "--- qx2 output:\n" + root.read("/qx2.out");
-    }
-    // The switchers received exactly these bytes since the last clear.
-    bool switchers_got(const procsim::Bytes &msg, int ms) const
-    {
-        return sim->wait_received([&](const std::vector<procsim::Frame> &fr) {
-            for (const auto &f : fr)
-                if (f.link == procsim::PROC_LINK && f.payload == msg)
-                    return true;
-            return false;
-        }, ms);
-    }
-    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
-    std::string window()
-    {
-        std::string w = xdo("search --name 'Tarq KTR-6444 GUI'");
-        return w.substr(0, w.find('\n'));
     }
     // Clicks and waits until qx2 has taken the click (see settle).
     void click(int x, int y, int button = 1)
@@ -236,12 +134,7 @@ protected:
         };
         // Only the shot asked for now is in the folder then.
         clear();
-        // Through the XTEST extension, with the server's own times: events
-        // sent to the window all carry time 0, and SDL takes a release
-        // followed by a press of the same key with (nearly) the same time
-        // as a key repeat and drops both, so a shot asked for while qx2 is
-        // busy would be lost. The key goes where the pointer is: qx2's window.
-        xdo("key F10");
+        press_shot_key();
         std::string name;
         auto found = [&] {
             if (DIR *d = opendir(dir.c_str())) {
@@ -254,9 +147,7 @@ protected:
         };
         if (!wait_until(found, Long))
             return {};
-        // The file is complete once its size stops growing.
-        size_t size = 0;
-        wait_until([&] { size_t s = read_text(name).size(); bool same = s == size && s > 0; size = s; return same; }, Long);
+        wait_complete(name);
         if (name.compare(dir.size() + 1, prefix.size(), prefix) != 0) {
             unlink(name.c_str());
             return {};
@@ -305,14 +196,6 @@ protected:
         click(x, y);
         return shot_until([&](const Shot &s) { return differing(base, s, keys) > 500; }, "") != nullptr;
     }
-    // A second text client of the daemon.
-    int client()
-    {
-        int fd = tcp_connect(10001 + off, 3000);
-        if (fd >= 0)
-            fds.push_back(fd);
-        return fd;
-    }
     void put_by_client(const std::string &line)
     {
         if (other < 0)
@@ -336,13 +219,8 @@ protected:
         return wait_until([&] { return shot(page) != nullptr; }, Long);
     }
 
-    TempRoot root;
-    Child xvfb, varnix, qx2;
-    Relay relay; // link 0 the text link, 1 the binary link
-    std::unique_ptr<procsim::Sim> sim;
-    std::vector<int> fds;
-    std::string display, win;
-    int off = 0, qoff = 0, other = -1;
+    std::string win;
+    int other = -1; // the second text client of the daemon
 };
 
 // A selector button sends its put through the daemon to the switchers; their

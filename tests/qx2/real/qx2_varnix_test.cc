@@ -3,8 +3,8 @@
 // binary timeline link, and the real qx2 runs in a window under Xvfb that
 // the test clicks. qx2 dials its links at a port offset of its own, where
 // the test's relay joins them to Varnix and records what goes each way.
-#include "tests/procsim/procsim.h"
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/real/real_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -21,17 +21,11 @@
 namespace {
 
 using namespace testsupport;
-using q1::have;
-using q1::run_out;
-using q1::start_xvfb;
 
 // The Varnix.ini of these tests: no initial read; the binary frames Varnix
 // receives logged (level 1: the video-field traffic of level 0 would fill
 // the log within seconds).
 const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
-// Waits on what the X server, qx2 and the daemon do: generous, as the tests
-// run beside many others.
-constexpr int Long = 15000;
 
 // The lamp button of the Home page and its path.
 constexpr int LampX = 200, LampY = 120;
@@ -39,76 +33,10 @@ const std::string LampPath = "Info@Operation Setup Data@Usb Auto Scan";
 constexpr uint32_t LitLamp = 0xF0A000;
 
 
-class Q1_RealDaemon : public ::testing::Test {
+class Q1_RealDaemon : public realstack::RealStack {
 protected:
-    void SetUp() override
-    {
-        if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
-        ASSERT_GT(off, 0);
-        ASSERT_TRUE(start_xvfb(xvfb, 90 + off / 256 % 400, display));
-        // Varnix's tools that would change the machine.
-        for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
-            root.stand_in_tool(tool, 0);
-        root.write("/usr/local/lib/Varnix/Varnix.ini", VarnixIni);
-        // qx2's fonts, pictures, settings and stand-ins for its board tools.
-        ASSERT_TRUE(q1::prepare_qx2_root(root));
-        procsim::Options o;
-        o.port_offset = off;
-        sim = std::make_unique<procsim::Sim>(o);
-        ASSERT_TRUE(sim->start());
-        // qx2's own offset, where the relay listens (the simulator holds a
-        // port of Varnix's offset now, so another one comes back).
-        qoff = pick_port_offset({9801, 10000, 10001});
-        ASSERT_GT(qoff, 0);
-        ASSERT_NE(qoff, off);
-        start_varnix();
-        ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
-            << "Varnix takes no clients\n" << tail(0);
-    }
-    void TearDown() override
-    {
-        for (int fd : fds)
-            close(fd);
-        qx2.stop();
-        relay.stop();
-        stop_varnix();
-        if (sim)
-            sim->stop();
-        xvfb.stop();
-    }
-    void start_varnix()
-    {
-        int before = sim->panel_accepts();
-        ASSERT_TRUE(varnix.start({bin_path("Varnix"), "127.0.0.1"},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
-                                 root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > before && sim->startup_sent() && sim->fields_sent() > 3; },
-                                  Long))
-            << log();
-    }
-    // Stops Varnix by its emergency port (its own way to end), then makes
-    // sure of it.
-    void stop_varnix()
-    {
-        if (varnix.pid() <= 0 || !varnix.running())
-            return;
-        int e = tcp_connect(9999 + off, 1000);
-        if (e >= 0) {
-            int st = 0;
-            varnix.wait_exit(3000, &st);
-            close(e);
-        }
-        varnix.stop(15, 3000);
-    }
-    void start_qx2()
-    {
-        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), bin_path("qx2")},
-                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(qoff)},
-                               {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
-                              root.path() + "/qx2.out"));
-    }
+    Q1_RealDaemon() : RealStack(VarnixIni) {}
+    void start_qx2() { ASSERT_TRUE(run_qx2(bin_path("qx2"))); }
     // Waits for the start-up command sets to have reached Varnix from `from`
     // on, for the Home page's window and for the page built again at the end
     // of the sequence.
@@ -125,61 +53,11 @@ protected:
         // no object): the keys for the shots go there.
         xdo("mousemove --window " + window() + " 795 595");
     }
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
-    // Every line qx2 sent Varnix on its text link, "\n"-terminated, and
-    // what Varnix sent back.
-    std::string sent() const { return relay.from_client(0); }
-    size_t sent_size() const { return sent().size(); }
-    std::string answers() const { return relay.to_client(0); }
-    // Where qx2 sent exactly `line` at or after offset `from`, or npos.
-    size_t line_at(const std::string &line, size_t from) const
-    {
-        std::string s = sent(), whole = line + "\n";
-        for (size_t p = s.find(whole, from); p != std::string::npos; p = s.find(whole, p + 1))
-            if (p == 0 || s[p - 1] == '\n')
-                return p;
-        return std::string::npos;
-    }
-    bool sent_line(const std::string &line, int ms, size_t from) const
-    {
-        return wait_until([&] { return line_at(line, from) != std::string::npos; }, ms);
-    }
-    // What qx2 sent from `from` on, Varnix's log and qx2's output.
-    std::string tail(size_t from) const
-    {
-        std::string s = sent();
-        s = from < s.size() ? s.substr(from) : "";
-        if (s.size() > 3000)
-            s = s.substr(s.size() - 3000);
-        std::string l = log();
-        if (l.size() > 2000)
-            l = l.substr(l.size() - 2000);
-        return "--- qx2 sent:\n" + s + "--- Varnix log:\n" + l + "--- qx2 output:\n" + root.read("/qx2.out");
-    }
-    bool log_has(const std::string &text, int ms, size_t from = 0) const
-    {
-        return wait_until([&] { std::string l = log(); return l.size() > from && l.find(text, from) != std::string::npos; },
-                          ms);
-    }
-    std::string xdo(const std::string &args)
-    {
-        return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null");
-    }
-    std::string window()
-    {
-        std::string w = xdo("search --name 'Tarq KTR-6444 GUI'");
-        return w.substr(0, w.find('\n'));
-    }
     void click(int x, int y) { xdo("mousemove --window " + window() + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
     // Presses F10 and loads the screenshot it saves; null when none came.
     SDL_Surface *screenshot()
     {
-        // Through the XTEST extension, with the server's own times: events
-        // sent to the window all carry time 0, and SDL takes a release
-        // followed by a press of the same key with (nearly) the same time
-        // as a key repeat and drops both, so a shot asked for while qx2 is
-        // busy would be lost. The key goes where the pointer is: qx2's window.
-        xdo("key F10");
+        press_shot_key();
         std::string shot;
         auto fresh = [&] {
             // qx2 takes the first free name of nine; each shot is removed
@@ -195,9 +73,7 @@ protected:
         };
         if (!wait_until(fresh, Long))
             return nullptr;
-        // The file is complete once its size stops growing.
-        size_t size = 0;
-        wait_until([&] { size_t s = read_text(shot).size(); bool same = s == size && s > 0; size = s; return same; }, Long);
+        wait_complete(shot);
         SDL_Surface *s = SDL_LoadBMP(shot.c_str());
         unlink(shot.c_str());
         shots++;
@@ -233,21 +109,8 @@ protected:
                 n += px(s, x, y) == LitLamp;
         return n;
     }
-    int client()
-    {
-        int fd = tcp_connect(10001 + off, 3000);
-        if (fd >= 0)
-            fds.push_back(fd);
-        return fd;
-    }
 
-    TempRoot root;
-    Child xvfb, varnix, qx2;
-    Relay relay; // link 0 the text link, 1 the binary link
-    std::unique_ptr<procsim::Sim> sim;
-    std::vector<int> fds;
-    std::string display;
-    int off = 0, qoff = 0, shots = 0;
+    int shots = 0;
     std::string page_hex = "0011"; // the Home page names the shots
 };
 

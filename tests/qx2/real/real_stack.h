@@ -1,0 +1,85 @@
+// The stack of the end-to-end tests against the real daemon: the processor
+// simulator plays the panel and the switchers, the real Varnix runs with
+// stand-ins for the tools that would change the machine, Xvfb gives qx2 its
+// display, and qx2, started by the test, dials its links at a port offset of
+// its own, where a relay joins them to Varnix and records what goes each way.
+#pragma once
+
+#include "tests/procsim/procsim.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace realstack {
+
+class RealStack : public ::testing::Test {
+protected:
+    // Waits on what the X server, qx2 and the daemon do: generous, as the
+    // tests run beside many others.
+    static constexpr int Long = 15000;
+
+    // varnix_ini: what Varnix.ini holds.
+    explicit RealStack(std::string varnix_ini) : varnix_ini_(std::move(varnix_ini)) {}
+
+    // Skipped without Xvfb and xdotool. Starts Xvfb, the simulator, Varnix
+    // and the relay; qx2 is the test's to start (run_qx2).
+    void SetUp() override;
+    // Closes the test's own clients and ends qx2, the relay, Varnix, the
+    // simulator and Xvfb.
+    void TearDown() override;
+
+    // Starts Varnix and waits until the simulator has accepted its panel
+    // link again, sent the start-up messages and a few fields.
+    void start_varnix();
+    // Stops Varnix by its emergency port (its own way to end), then makes
+    // sure of it.
+    void stop_varnix();
+    // Starts `program` as qx2 in the root, on qx2's port offset and the
+    // test's display, with `env` added to its environment.
+    bool run_qx2(const std::string &program, const std::map<std::string, std::string> &env = {});
+
+    std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    bool log_has(const std::string &text, int ms, size_t from = 0) const;
+    // Every line qx2 sent Varnix on its text link, "\n"-terminated, and
+    // what Varnix sent back.
+    std::string sent() const { return relay.from_client(0); }
+    size_t sent_size() const { return sent().size(); }
+    std::string answers() const { return relay.to_client(0); }
+    // Where qx2 sent exactly `line` at or after offset `from`, or npos.
+    size_t line_at(const std::string &line, size_t from) const;
+    bool sent_line(const std::string &line, int ms, size_t from) const;
+    // What qx2 sent from `from` on, Varnix's log and qx2's output.
+    std::string tail(size_t from) const;
+    // The switchers received exactly these bytes since the last clear.
+    bool switchers_got(const procsim::Bytes &msg, int ms) const;
+
+    std::string xdo(const std::string &args);
+    // qx2's window, empty while there is none.
+    std::string window();
+    // Presses F10, qx2's key for a screenshot.
+    void press_shot_key();
+    // Waits until the file's size has stopped growing: it is complete.
+    static void wait_complete(const std::string &file);
+
+    // Another text client of the daemon, closed at the end of the test.
+    int client();
+
+    testsupport::TempRoot root;
+    testsupport::Child xvfb, varnix, qx2;
+    testsupport::Relay relay; // link 0 the text link, 1 the binary link
+    std::unique_ptr<procsim::Sim> sim;
+    std::vector<int> fds;
+    std::string display;
+    int off = 0, qoff = 0; // Varnix's port offset and qx2's
+
+private:
+    std::string varnix_ini_;
+};
+
+} // namespace realstack
