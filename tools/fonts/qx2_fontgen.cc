@@ -5,7 +5,7 @@
 // offset of glyph c). Pictures are written as PNG files.
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <zlib.h>
+#include "pic.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,88 +19,6 @@ namespace {
 constexpr int kImgSize = 120000;
 // Pixel heights of fonts 0 to 9.
 constexpr int kHeights[10] = {9, 10, 11, 12, 13, 14, 14, 13, 16, 14};
-
-void put32(std::vector<uint8_t> &v, uint32_t x)
-{
-    for (int i = 3; i >= 0; i--)
-        v.push_back(static_cast<uint8_t>(x >> (8 * i)));
-}
-
-void chunk(FILE *f, const char *type, const std::vector<uint8_t> &data)
-{
-    std::vector<uint8_t> c;
-    put32(c, static_cast<uint32_t>(data.size()));
-    c.insert(c.end(), type, type + 4);
-    c.insert(c.end(), data.begin(), data.end());
-    uLong crc = crc32(0, c.data() + 4, static_cast<uInt>(c.size() - 4));
-    put32(c, static_cast<uint32_t>(crc));
-    std::fwrite(c.data(), 1, c.size(), f);
-}
-
-bool write_png(const std::string &path, int w, int h, const std::vector<uint32_t> &rgb)
-{
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::fwrite(sig, 1, 8, f);
-    std::vector<uint8_t> ihdr;
-    put32(ihdr, static_cast<uint32_t>(w));
-    put32(ihdr, static_cast<uint32_t>(h));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-    chunk(f, "IHDR", ihdr);
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < h; y++) {
-        raw.push_back(0);
-        for (int x = 0; x < w; x++) {
-            uint32_t c = rgb[static_cast<size_t>(y * w + x)];
-            raw.push_back(static_cast<uint8_t>(c >> 16));
-            raw.push_back(static_cast<uint8_t>(c >> 8));
-            raw.push_back(static_cast<uint8_t>(c));
-        }
-    }
-    uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> z(zlen);
-    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 9);
-    z.resize(zlen);
-    chunk(f, "IDAT", z);
-    chunk(f, "IEND", {});
-    std::fclose(f);
-    return true;
-}
-
-// A bevelled plate: face colour with a light top-left and dark
-// bottom-right edge, or the reverse for a pressed look.
-std::vector<uint32_t> plate(int w, int h, uint32_t face, bool pressed, uint32_t mark = 0, int mark_kind = 0)
-{
-    std::vector<uint32_t> p(static_cast<size_t>(w * h), face);
-    uint32_t light = pressed ? 0x303030 : 0xF0F0F0, dark = pressed ? 0xF0F0F0 : 0x303030;
-    for (int x = 0; x < w; x++) {
-        p[static_cast<size_t>(x)] = light;
-        p[static_cast<size_t>((h - 1) * w + x)] = dark;
-    }
-    for (int y = 0; y < h; y++) {
-        p[static_cast<size_t>(y * w)] = light;
-        p[static_cast<size_t>(y * w + w - 1)] = dark;
-    }
-    // Arrow marks for the scroll and page buttons: 1 up, 2 down, 3 left, 4 right.
-    if (mark_kind) {
-        int cx = w / 2, cy = h / 2;
-        for (int i = 0; i < 8; i++)
-            for (int j = -i; j <= i; j++) {
-                int x = cx + j, y = cy + i - 4;
-                if (mark_kind == 2)
-                    y = cy - i + 4;
-                if (mark_kind == 3 || mark_kind == 4) {
-                    x = mark_kind == 3 ? cx + i - 4 : cx - i + 4;
-                    y = cy + j;
-                }
-                if (x >= 0 && x < w && y >= 0 && y < h)
-                    p[static_cast<size_t>(y * w + x)] = mark;
-            }
-    }
-    return p;
-}
 
 struct PicDef {
     const char *name;
@@ -195,15 +113,15 @@ int main(int argc, char **argv)
     std::fclose(fi);
     std::fclose(fo);
     for (const PicDef &p : kPics)
-        if (!write_png(out + "/graphics/" + p.name + ".png", p.w, p.h, plate(p.w, p.h, p.face, p.pressed, 0x101010, p.mark)))
+        if (!write_png(out + "/graphics/" + p.name + ".png", plate(p.w, p.h, p.face, p.pressed, 0x101010, p.mark)))
             return 1;
     for (int i = 1; i <= 8; i++) {
         static constexpr uint32_t kColours[8] = {0xDC3232, 0x32DC32, 0x3232DC, 0xDCDC32, 0xDC32DC, 0x32DCDC, 0xDCDCDC, 0x646464};
         char name[64];
         std::snprintf(name, sizeof name, "/graphics/OKINI_%d_p0.png", i);
-        write_png(out + name, 84, 66, plate(84, 66, kColours[i - 1], false));
+        write_png(out + name, plate(84, 66, kColours[i - 1], false));
         std::snprintf(name, sizeof name, "/graphics/OKINI_%d_p1.png", i);
-        write_png(out + name, 84, 66, plate(84, 66, kColours[i - 1], true));
+        write_png(out + name, plate(84, 66, kColours[i - 1], true));
     }
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
