@@ -732,25 +732,6 @@ int ktr_fmem_percent(unsigned p)
 
 namespace {
 
-// One line to every client of the mask (its own copy, length without the
-// terminator).
-void queue_line(uint32_t clients, const char *line)
-{
-    size_t len = strlen(line);
-    for (int n = 0; n < 32; n++) {
-        if (!(clients & (1u << n)))
-            continue;
-        SendQueue_t *q = alloc_client_sendqueue(n);
-        if (q == nullptr)
-            continue;
-        char *copy = static_cast<char *>(ifd_malloc(static_cast<int>(len) + 1));
-        if (copy == nullptr)
-            continue;
-        ifd_strncpy(copy, line, static_cast<unsigned>(len) + 1);
-        q->length = static_cast<uint16_t>(len);
-        q->buf = reinterpret_cast<unsigned char *>(copy);
-    }
-}
 
 // Unit prefix number of a host id: 16 or 32; -1 for another host.
 int prefix_of(unsigned host) { return host == 1 ? 16 : host == 2 ? 32 : -1; }
@@ -806,7 +787,7 @@ int ktr_dec_fmem_hddevent(int mode, unsigned char *, unsigned, unsigned char *da
     snprintf(Line, sizeof Line, "%d@%s%d\r\n", prefix, text, value);
     if (log_get_loglevel() <= 2)
         Log_Output(2, 279, "ktr_dec_fmem_hddevent: %s data = [%02X %02X].", Line, data[0], data[1]);
-    queue_line(FMemHDDEvent_cid, Line);
+    queue_client_line(FMemHDDEvent_cid, Line, "");
     return 0;
 }
 
@@ -817,7 +798,7 @@ int progress_line(unsigned char *data, uint32_t clients, const char *text)
     if (prefix < 0 || text == nullptr)
         return -1;
     snprintf(Line, sizeof Line, "%d@%s%d,%d,0\r\n", prefix, text, get_be16(data), ktr_fmem_percent(get_be16(data + 2)));
-    queue_line(clients, Line);
+    queue_client_line(clients, Line, "");
     return 0;
 }
 } // namespace
@@ -878,7 +859,7 @@ int ktr_dec_fmem_autoextractevent(int mode, unsigned char *, unsigned, unsigned 
     chars(name, data, 5);
     snprintf(Line, sizeof Line, "%d@%s%s,%d\r\n", prefix, "Frame Mem@Clip@Auto Extract@Start#", name,
              static_cast<signed char>(data[5]));
-    queue_line(FMemAutoExtract_cid, Line);
+    queue_client_line(FMemAutoExtract_cid, Line, "");
     return 0;
 }
 
@@ -910,7 +891,7 @@ int ktr_dec_fmem_vtrevent(int mode, unsigned char *, unsigned, unsigned char *da
     default:
         return -1;
     }
-    queue_line(FMemAutoExtract_cid, Line);
+    queue_client_line(FMemAutoExtract_cid, Line, "");
     return 0;
 }
 
@@ -919,7 +900,7 @@ int ktr_dec_fmem_fieldinvert(int mode, unsigned char *, unsigned, unsigned char 
     if (mode != WR_DATA)
         return 0;
     snprintf(Line, sizeof Line, "%s0x%04X\r\n", "Frame Mem@Recall@Field Invert#", data[2] + 256u * data[3]);
-    queue_line(FMemFieldInvert_cid, Line);
+    queue_client_line(FMemFieldInvert_cid, Line, "");
     return 0;
 }
 
@@ -930,7 +911,7 @@ int ktr_dec_fmemfoldermovestill(int mode, unsigned char *, unsigned, unsigned ch
     char name[10];
     chars(name, data + 1, 9);
     snprintf(Line, sizeof Line, "%s%d,%s,%d\r\n", "Frame Mem@Folder@Move Still#", data[0] ? 1 : 0, name, data[10]);
-    queue_line(FMemFolderMoveStill_cid, Line);
+    queue_client_line(FMemFolderMoveStill_cid, Line, "");
     return 0;
 }
 
@@ -942,7 +923,7 @@ int ktr_dec_fmemancillaryplaybackenable(int mode, unsigned char *, unsigned, uns
     chars(name, data + 1, 5);
     snprintf(Line, sizeof Line, "%s%d,%s,%d\r\n", "Frame Mem@Clip@Ancillary Playback Enable#", data[0] ? 1 : 0, name,
              data[6]);
-    queue_line(FMemAncillaryPlaybackEnable_cid, Line);
+    queue_client_line(FMemAncillaryPlaybackEnable_cid, Line, "");
     return 0;
 }
 
@@ -978,14 +959,14 @@ int ktr_dec_fmem_internaltable(int mode, unsigned char *, unsigned, unsigned cha
 int ktr_dec_autoload_exist_addqueue(unsigned clients, const char *name)
 {
     snprintf(Line, sizeof Line, "%s%s#\r\n", "Info@Auto Load@Data Exist@", name ? name : "");
-    queue_line(clients, Line);
+    queue_client_line(clients, Line, "");
     return 0;
 }
 
 int ktr_dec_autoload_start_addqueue(unsigned clients, const char *name, const char *state)
 {
     snprintf(Line, sizeof Line, "%s%s#%s\r\n", "Info@Auto Load@Start@", name ? name : "", state ? state : "");
-    queue_line(clients, Line);
+    queue_client_line(clients, Line, "");
     return 0;
 }
 

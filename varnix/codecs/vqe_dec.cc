@@ -551,40 +551,22 @@ int32_t record_vqe(const ConnInfo *c, int host)
     return ids[host - HOST_VQE1];
 }
 
-// One line to every client of the mask.
-int queue_line(unsigned clients, const char *line)
-{
-    size_t len = strlen(line);
-    for (int n = 0; n < 32; n++) {
-        if (!(clients & (1u << n)))
-            continue;
-        SendQueue_t *q = alloc_client_sendqueue(n);
-        if (q == nullptr)
-            continue;
-        char *copy = static_cast<char *>(ifd_malloc(static_cast<int>(len) + 1));
-        if (copy == nullptr)
-            continue;
-        ifd_strncpy(copy, line, static_cast<unsigned>(len) + 1);
-        q->length = static_cast<uint16_t>(len);
-        q->buf = reinterpret_cast<unsigned char *>(copy);
-    }
-    return 0;
-}
-
 } // namespace
 
 int vqe_dec_autoload_exist_addqueue(unsigned clients, const char *name)
 {
     char line[1200];
     snprintf(line, sizeof line, "%s%s#\r\n", "Info@Auto Load@Data Exist@", name ? name : "");
-    return queue_line(clients, line);
+    queue_client_line(clients, line, "");
+    return 0;
 }
 
 int vqe_dec_autoload_start_addqueue(unsigned clients, const char *name, const char *state)
 {
     char line[1200];
     snprintf(line, sizeof line, "%s%s#%s\r\n", "Info@Auto Load@Start@", name ? name : "", state ? state : "");
-    return queue_line(clients, line);
+    queue_client_line(clients, line, "");
+    return 0;
 }
 
 int vqe_send_autoload_exist_force(unsigned host)

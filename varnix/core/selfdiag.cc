@@ -263,22 +263,10 @@ int send_selfdiagnosis(unsigned type, int host, const unsigned char *data)
         snprintf(NoticeLine, sizeof NoticeLine, "%s%s", Types[type].prefix, DataText);
     else
         snprintf(NoticeLine, sizeof NoticeLine, "%s%s,%s", Types[type].prefix, SlotName[slot], DataText);
-    size_t len = strlen(NoticeLine);
-    for (int n = 0; n < 32; n++) {
-        if (!(SelfDiagnosis_cid[slot] & (1u << n)))
-            continue;
-        SendQueue_t *q = alloc_client_sendqueue(n);
-        if (q == nullptr)
-            continue;
-        char *copy = static_cast<char *>(ifd_malloc(static_cast<int>(len) + 3));
-        if (copy == nullptr)
-            continue;
-        memcpy(copy, NoticeLine, len);
-        memcpy(copy + len, "\r\n", 3);
-        q->length = static_cast<uint16_t>(len + 2);
-        q->buf = reinterpret_cast<unsigned char *>(copy);
-        Log_Output(0, 1924, "send_selfdiagnosis: added data [%s] for client[%d] to ClientSendQueue.", NoticeLine, n);
-    }
+    uint32_t queued = queue_client_line(SelfDiagnosis_cid[slot], NoticeLine, "\r\n");
+    for (int n = 0; n < 32; n++)
+        if (queued & (1u << n))
+            Log_Output(0, 1924, "send_selfdiagnosis: added data [%s] for client[%d] to ClientSendQueue.", NoticeLine, n);
     return 0;
 }
 

@@ -329,6 +329,28 @@ int send_paced(const Paced &normal, const Paced &init, int fd, int *state, const
 } // namespace
 
 SendQueue_t *alloc_client_sendqueue(int cid) { return slot_ok(cid) ? queue_append(ClientQueue[cid]) : nullptr; }
+uint32_t queue_client_line(uint32_t clients, const char *line, const char *ending)
+{
+    size_t len = strlen(line), end = strlen(ending);
+    uint32_t queued = 0;
+    for (int n = 0; n < 32; n++) {
+        if (!(clients & (1u << n)))
+            continue;
+        SendQueue_t *q = alloc_client_sendqueue(n);
+        if (q == nullptr)
+            continue;
+        char *copy = static_cast<char *>(ifd_malloc(static_cast<int>(len + end) + 1));
+        if (copy == nullptr)
+            continue;
+        memcpy(copy, line, len);
+        memcpy(copy + len, ending, end + 1);
+        q->length = static_cast<uint16_t>(len + end);
+        q->buf = reinterpret_cast<unsigned char *>(copy);
+        queued |= 1u << n;
+    }
+    return queued;
+}
+
 SendQueue_t *alloc_binclient_sendqueue(int cid)
 {
     return slot_ok(cid) ? queue_append(BinClientQueue[cid]) : nullptr;

@@ -30,6 +30,10 @@ enum : int {
 SendQueue_t *alloc_client_sendqueue(int cid);
 SendQueue_t *alloc_binclient_sendqueue(int cid);
 SendQueue_t *alloc_zek_sendqueue(int slot);
+// Queues one text line for every client whose bit is set in clients, each
+// its own copy of line followed by ending ("" or "\r\n"). Returns the mask of
+// the clients it was queued for.
+uint32_t queue_client_line(uint32_t clients, const char *line, const char *ending);
 inline SendQueue_t *add_client_sendqueue(int cid) { return alloc_client_sendqueue(cid); }
 inline SendQueue_t *add_binclient_sendqueue(int cid) { return alloc_binclient_sendqueue(cid); }
 inline SendQueue_t *add_zek_sendqueue(int slot) { return alloc_zek_sendqueue(slot); }

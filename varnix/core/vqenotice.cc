@@ -76,21 +76,7 @@ int evaluate(int g)
     snprintf(NoticeBuf[g], sizeof NoticeBuf[g], "Info@Active Indicator@VQE@%s#%s", grp.name,
              state ? "true" : "false");
     grp.state = state;
-    size_t len = strlen(NoticeBuf[g]);
-    for (int n = 0; n < 32; n++) {
-        if (!(*GroupMask[g] & (1u << n)))
-            continue;
-        SendQueue_t *q = alloc_client_sendqueue(n);
-        if (q == nullptr)
-            continue;
-        char *copy = static_cast<char *>(ifd_malloc(static_cast<int>(len) + 3));
-        if (copy == nullptr)
-            continue;
-        memcpy(copy, NoticeBuf[g], len);
-        memcpy(copy + len, "\r\n", 3);
-        q->length = static_cast<uint16_t>(len + 2);
-        q->buf = reinterpret_cast<unsigned char *>(copy);
-    }
+    queue_client_line(*GroupMask[g], NoticeBuf[g], "\r\n");
     return 0;
 }
 
