@@ -1,6 +1,7 @@
 // Reader of the settings file qx2.ini.
 #include "qx2/runtime/settings.h"
 
+#include "common/decimal.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/text.h"
 
@@ -24,26 +25,6 @@ int GL_ContinuousLoad = 0;
 int GL_IsRamDisk = 0;
 
 namespace {
-
-// Decimal conversion as the C library's atoi does it, without its
-// undefined behaviour on overflow.
-int number(const char *s)
-{
-    while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\v' || *s == '\f' || *s == '\r')
-        s++;
-    bool neg = false;
-    if (*s == '+' || *s == '-')
-        neg = (*s++ == '-');
-    long long v = 0;
-    while (*s >= '0' && *s <= '9') {
-        if (v < 10000000000LL)
-            v = v * 10 + (*s - '0');
-        s++;
-    }
-    if (neg)
-        v = -v;
-    return static_cast<int>(static_cast<unsigned long long>(v) & 0xFFFFFFFFu);
-}
 
 enum class Kind { Text, Number, LogName, LogLevel, VqeMode, VqeValue };
 
@@ -107,7 +88,7 @@ int LoadIniFile()
                 std::printf(k.echo, static_cast<char *>(k.var));
                 break;
             case Kind::Number:
-                *static_cast<int *>(k.var) = number(value);
+                *static_cast<int *>(k.var) = panel_decimal(value);
                 std::printf(k.echo, *static_cast<int *>(k.var));
                 break;
             case Kind::LogName:
@@ -115,16 +96,16 @@ int LoadIniFile()
                 std::printf(k.echo, GL_LogFileName);
                 break;
             case Kind::LogLevel:
-                Log_SetLevel(number(value));
-                std::printf(k.echo, number(value));
+                Log_SetLevel(panel_decimal(value));
+                std::printf(k.echo, panel_decimal(value));
                 break;
             case Kind::VqeMode:
-                vqe_debug = number(value);
+                vqe_debug = panel_decimal(value);
                 std::printf(k.echo, vqe_debug);
                 break;
             case Kind::VqeValue:
                 if (vqe_debug) {
-                    *static_cast<int *>(k.var) = number(value);
+                    *static_cast<int *>(k.var) = panel_decimal(value);
                     std::printf(k.echo, *static_cast<int *>(k.var));
                 }
                 break;

@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         IniRow{"VQEDebugMode=1\nVQEDebugModel1=3\n", "qx2.ini: VQEDebugMode = [1]\nqx2.ini: GL_VqeModel[0] = [3]\n", 0, "", "", 3},
         IniRow{"I/FAddress=\n", "qx2.ini: GL_ServerAddress = []\n", 0, "", "", 0},
         IniRow{"I/FAddress=my host\r\n", "qx2.ini: GL_ServerAddress = [my host]\n", 0, "my host", "", 0},
-        IniRow{"DebugMode=x1\n", "qx2.ini: GL_DebugMode = [0]\n", 0, "", "", 0}));
+        IniRow{"DebugMode=x1\n", "qx2.ini: GL_DebugMode = [0]\n", 0, "", "", 0},
+        // A number beyond an int is held at its limit.
+        IniRow{"DebugMode=99999999999\n", "qx2.ini: GL_DebugMode = [2147483647]\n", 2147483647, "", "", 0},
+        IniRow{"DebugMode=-99999999999\n", "qx2.ini: GL_DebugMode = [-2147483648]\n", -2147483648, "", "", 0}));
 
 TEST(Q1_Settings, LongLineIsTwoLines)
 {

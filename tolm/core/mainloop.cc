@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/decimal.h"
 #include "common/panel_env.h"
 #include "common/socklib.h"
 #include "tolm/core/channel.h"
@@ -71,30 +72,6 @@ const IniTextRow ini_text_rows[] = {
 };
 } // namespace
 
-// Signed decimal: leading blanks skipped, stops at the first non-digit, no
-// digits give 0; values beyond an int are held at its limits.
-static int read_decimal(const char *s)
-{
-    while (*s == ' ' || *s == '\t')
-        s++;
-    bool neg = false;
-    if (*s == '+' || *s == '-')
-        neg = *s++ == '-';
-    long long v = 0;
-    while (*s >= '0' && *s <= '9') {
-        if (v < 10000000000LL)
-            v = v * 10 + (*s - '0');
-        s++;
-    }
-    if (neg)
-        v = -v;
-    if (v > 2147483647LL)
-        v = 2147483647LL;
-    if (v < -2147483648LL)
-        v = -2147483648LL;
-    return static_cast<int>(v);
-}
-
 int tolm_load_inifile(const char *board_path)
 {
     FILE *f = fopen(panel_path(board_path).c_str(), "r");
@@ -124,7 +101,7 @@ int tolm_load_inifile(const char *board_path)
         *w = '\0';
         for (const IniRow &row : ini_rows) {
             if (strcmp(line, row.key) == 0) {
-                *row.var = read_decimal(value);
+                *row.var = panel_decimal(value);
                 printf("tolm: %s = %d.\n", row.key, *row.var);
             }
         }
