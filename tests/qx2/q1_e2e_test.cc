@@ -2,6 +2,7 @@
 // stand-in daemon on loopback that records the start-up lines and sends
 // notifications, in a real window under Xvfb that the test clicks.
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/xvfb_stub.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -18,58 +19,12 @@
 namespace {
 
 using namespace testsupport;
-using q1::have;
-using q1::run_out;
 
-class Q1_EndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        offset = pick_port_offset({10000, 10001});
-        ASSERT_TRUE(q1::start_xvfb(xvfb, 90 + offset / 256 % 400, display));
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
-        // qx2's fonts, pictures, settings and stand-ins for its board tools.
-        ASSERT_TRUE(q1::prepare_qx2_root(root));
-    }
-    void TearDown() override
-    {
-        qx2.stop();
-        xvfb.stop();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-    }
-    void start_qx2()
-    {
-        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), bin_path("qx2")},
-                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
-                               {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
-                              root.path() + "/qx2.out"));
-        t = q1::accept_within(lt, 20000);
-        b = q1::accept_within(lb, 20000);
-        ASSERT_GE(t, 0);
-        ASSERT_GE(b, 0);
-    }
-    bool text_has(const std::string &s, int ms)
-    {
-        return recv_until(t, text, [&](const std::string &a) { return a.find(s) != std::string::npos; }, ms);
-    }
-    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
-
-    TempRoot root;
-    Child xvfb, qx2;
-    std::string display, text;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
-};
+class Q1_EndToEnd : public xvfbstub::XvfbStub {};
 
 TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
 {
-    start_qx2();
+    start_qx2(bin_path("qx2"));
     // The first command set arrives in its order; the wait line is not sent.
     ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 10000)) << text;
     EXPECT_EQ(text.rfind("put Info@Status Report#true\nread Info@IP Address@Menu CPU\n", 0), 0u) << text.substr(0, 200);
@@ -86,9 +41,8 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
     EXPECT_EQ(bin.substr(0, 9), std::string("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9));
     // At the end of the sequence the initial page is built again.
     ASSERT_TRUE(text_has("remove Info@Operation Setup Data@Usb Auto Scan\n", 15000));
-    std::string win = xdo("search --name 'Tarq KTR-6444 GUI'");
+    std::string win = window();
     ASSERT_FALSE(win.empty());
-    win = win.substr(0, win.find('\n'));
     size_t before = text.size();
     // A touch on the Home page's lamp button travels the dispatch to the page.
     xdo("mousemove --window " + win + " 200 120 click 1");
@@ -97,7 +51,7 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
     // The daemon's notification lights the lamp; F10 saves the screen.
     send_all(t, std::string("Info@Operation Setup Data@Usb Auto Scan#true\r\n"));
     usleep(300000);
-    xdo("key F10"); // to the window under the pointer: qx2's
+    press_shot_key();
     std::string shot = root.path() + "/mnt/usb/usb1/menuss_0011_00_1.bmp";
     ASSERT_TRUE(wait_until([&] { return access(shot.c_str(), R_OK) == 0; }, 5000));
     usleep(200000);
@@ -119,13 +73,13 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
     EXPECT_GT(white, 20);
     SDL_FreeSurface(s);
     // A second F10 takes the next name.
-    xdo("key F10"); // to the window under the pointer: qx2's
+    press_shot_key();
     EXPECT_TRUE(wait_until([&] { return access((root.path() + "/mnt/usb/usb1/menuss_0011_00_2.bmp").c_str(), R_OK) == 0; }, 5000));
 }
 
 TEST_F(Q1_EndToEnd, DaemonDownAndBackResendsNothingLost)
 {
-    start_qx2();
+    start_qx2(bin_path("qx2"));
     ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 10000));
     // The daemon goes away; qx2 keeps running and reconnects.
     close(t);

@@ -2,6 +2,7 @@
 // simulator playing the panel and the two switcher processors.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/varnix_road.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,56 +12,12 @@
 #include <unistd.h>
 #include <vector>
 
-using testsupport::Child;
-using testsupport::TempRoot;
-
 namespace {
 
 const std::string Path = "M/E-1@Status@Xpt Assign@A-BUS";
 
-class V2_Road : public testing::Test {
+class V2_Road : public varnixroad::VarnixRoad {
 protected:
-    TempRoot root;
-    int off = 0;
-    Child varnix;
-    std::unique_ptr<procsim::Sim> sim;
-    std::vector<int> fds;
-
-    void SetUp() override
-    {
-        off = testsupport::pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003});
-        ASSERT_GT(off, 0);
-        root.stand_in_tool("/sbin/sfdisk", 0);
-        root.stand_in_tool("/sbin/ifconfig", 0);
-        root.stand_in_tool("/sbin/route", 0);
-    }
-    void TearDown() override
-    {
-        for (int fd : fds)
-            close(fd);
-        varnix.stop(15, 3000);
-        if (sim)
-            sim->stop();
-    }
-    void start(const std::string &ini, procsim::Options o = procsim::Options())
-    {
-        root.write("/usr/local/lib/Varnix/Varnix.ini", ini);
-        o.port_offset = off;
-        sim = std::make_unique<procsim::Sim>(o);
-        ASSERT_TRUE(sim->start());
-        ASSERT_TRUE(varnix.start({testsupport::bin_path("Varnix"), "127.0.0.1"},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
-                                 root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, 8000)) << log();
-    }
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
-    int client()
-    {
-        int fd = testsupport::tcp_connect(10001 + off, 3000);
-        if (fd >= 0)
-            fds.push_back(fd);
-        return fd;
-    }
     static void say(int fd, const std::string &line) { ASSERT_TRUE(testsupport::send_all(fd, line + "\n")); }
     // Lines received on fd until `n` lines have arrived or ms pass.
     static std::vector<std::string> lines(int fd, std::string &acc, size_t n, int ms)
@@ -88,17 +45,6 @@ protected:
             n++;
         return n;
     }
-    bool received(const procsim::Bytes &msg, int ms)
-    {
-        return sim->wait_received(
-            [&](const std::vector<procsim::Frame> &fr) {
-                for (const auto &f : fr)
-                    if (f.link == procsim::PROC_LINK && f.payload == msg)
-                        return true;
-                return false;
-            },
-            ms);
-    }
 };
 
 const char *Ini = "LogInitLevel=0\nInitialRead=0\n";
@@ -107,7 +53,7 @@ const char *Ini = "LogInitLevel=0\nInitialRead=0\n";
 
 TEST_F(V2_Road, SubscribePutNotifyAndOneShotRead)
 {
-    start(Ini);
+    start_varnix(Ini);
     int a = client(), b = client();
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
@@ -150,7 +96,7 @@ TEST_F(V2_Road, SubscribePutNotifyAndOneShotRead)
 
 TEST_F(V2_Road, PrefixedAndPlainSubscribersGetEachChangeOncePerPath)
 {
-    start(Ini);
+    start_varnix(Ini);
     int plain = client(), unit2 = client(), both = client();
     std::string acc_p, acc_u, acc_b;
     say(plain, "add " + Path);
@@ -191,7 +137,7 @@ TEST_F(V2_Road, PrefixedAndPlainSubscribersGetEachChangeOncePerPath)
 
 TEST_F(V2_Road, ThirtyOneSubscribersAllGetTheChange)
 {
-    start(Ini);
+    start_varnix(Ini);
     std::vector<int> cl;
     std::vector<std::string> acc(31);
     for (int i = 0; i < 31; i++) {
@@ -219,7 +165,7 @@ TEST_F(V2_Road, NoFieldReleasesMoreThanTheBudget)
 {
     procsim::Options o;
     o.field_rate_hz = 59.94;
-    start("LogInitLevel=3\nInitialRead=0\nVSendByteCount=64\n", o);
+    start_varnix("LogInitLevel=3\nInitialRead=0\nVSendByteCount=64\n", o);
     int a = client();
     sim->set_fields(false);
     usleep(100000);
@@ -239,7 +185,7 @@ TEST_F(V2_Road, NoFieldReleasesMoreThanTheBudget)
 
 TEST_F(V2_Road, ClientThatStopsReadingDoesNotHoldUpTheOthers)
 {
-    start("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n");
+    start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n");
     int slow = client();
     int fine = client();
     int rcv = 2048;
@@ -260,7 +206,7 @@ TEST_F(V2_Road, ClientThatStopsReadingDoesNotHoldUpTheOthers)
 
 TEST_F(V2_Road, BadLinesAreLoggedAndTheConnectionStays)
 {
-    start(Ini);
+    start_varnix(Ini);
     int a = client();
     std::string acc;
     for (const char *line : {"put " /*no path*/, "put M/E-1@Status@Xpt Assign@A-BUS" /* put without # */,

@@ -2,6 +2,7 @@
 // the Home row, in a real window under Xvfb, against a stand-in daemon on
 // loopback that records the command lines and sends notifications.
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/xvfb_stub.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -17,61 +18,32 @@
 namespace {
 
 using namespace testsupport;
-using q1::have;
-using q1::run_out;
 using q1::self_path;
-using q1::start_xvfb;
 
-
-class Q2_EndToEnd : public ::testing::Test {
+class Q2_EndToEnd : public xvfbstub::XvfbStub {
 protected:
     void SetUp() override
     {
-        if (access("/usr/bin/Xvfb", X_OK) || access("/usr/bin/xdotool", X_OK))
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        offset = pick_port_offset({10000, 10001});
-        ASSERT_TRUE(start_xvfb(xvfb, 90 + offset / 256 % 400, display));
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
-        // qx2's fonts, pictures, settings and stand-ins for its board tools.
-        ASSERT_TRUE(q1::prepare_qx2_root(root));
-        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), self_path()},
-                              {{"Q2_RUN_AS_QX2", "1"}, {"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
-                               {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
-                              root.path() + "/qx2.out"));
-        t = q1::accept_within(lt, 20000);
-        b = q1::accept_within(lb, 20000);
-        ASSERT_GE(t, 0);
-        ASSERT_GE(b, 0);
+        XvfbStub::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        start_qx2(self_path(), {{"Q2_RUN_AS_QX2", "1"}});
+        if (HasFatalFailure())
+            return;
         // The start-up sequence ends by building the initial page again.
         ASSERT_TRUE(has("remove Info@Q2@Lamp\n", 20000)) << text.substr(text.size() > 400 ? text.size() - 400 : 0);
         ASSERT_TRUE(has("add Info@Q2@Lamp\n", 5000));
-        win = xdo("search --name 'Tarq KTR-6444 GUI'");
+        win = window();
         ASSERT_FALSE(win.empty());
-        win = win.substr(0, win.find('\n'));
         usleep(300000);
     }
-    void TearDown() override
-    {
-        qx2.stop();
-        xvfb.stop();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-    }
     // Waits for a line sent after the last mark.
-    bool has(const std::string &s, int ms)
-    {
-        return recv_until(t, text, [&](const std::string &a) { return a.find(s, mark) != std::string::npos; }, ms);
-    }
+    bool has(const std::string &s, int ms) { return text_has(s, ms, mark); }
     void mark_now()
     {
         recv_until(t, text, [](const std::string &) { return false; }, 200);
         mark = text.size();
     }
-    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
     void click(int x, int y, int button = 1)
     {
         xdo("mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
@@ -81,7 +53,7 @@ protected:
     std::string shot()
     {
         std::string name = root.path() + "/mnt/usb/usb1/menuss_0011_00_" + std::to_string(++shots) + ".bmp";
-        xdo("key F10"); // to the window under the pointer: qx2's
+        press_shot_key();
         if (!wait_until([&] { return access(name.c_str(), R_OK) == 0; }, 5000))
             return {};
         usleep(200000);
@@ -105,11 +77,9 @@ protected:
         return n;
     }
 
-    TempRoot root;
-    Child xvfb, qx2;
-    std::string display, text, win;
+    std::string win;
     size_t mark = 0;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1, shots = 0;
+    int shots = 0;
 };
 
 TEST_F(Q2_EndToEnd, ObjectsSendLinesAndFollowNotifications)
@@ -237,7 +207,7 @@ TEST_F(Q2_EndToEnd, PageJumpFromTheTopMenu)
     EXPECT_TRUE(has("add Info@Q2@Lamp\n", 5000)) << text.substr(mark);
     // F10 names the shot after the page shown.
     std::string name = root.path() + "/mnt/usb/usb1/menuss_1111_00_1.bmp";
-    xdo("key F10"); // to the window under the pointer: qx2's
+    press_shot_key();
     EXPECT_TRUE(wait_until([&] { return access(name.c_str(), R_OK) == 0; }, 5000));
     // The window is closed: the page's buttons take touches again.
     mark_now();

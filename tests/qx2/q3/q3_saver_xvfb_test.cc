@@ -2,6 +2,7 @@
 // the idle time and a touch ends it and brings the page back. The daemon is
 // a stand-in on loopback that sets the idle time by its notification.
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/xvfb_stub.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -17,62 +18,25 @@
 namespace {
 
 using namespace testsupport;
-using q1::have;
-using q1::run_out;
-using q1::start_xvfb;
 
-
-class Q3_SaverXvfb : public ::testing::Test {
+class Q3_SaverXvfb : public xvfbstub::XvfbStub {
 protected:
-    void SetUp() override
-    {
-        if (!have("/usr/bin/Xvfb") || !have("/usr/bin/xdotool"))
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        offset = pick_port_offset({10000, 10001});
-        ASSERT_TRUE(start_xvfb(xvfb, 90 + offset / 256 % 400, display));
-        lt = tcp_listen(10001 + offset);
-        lb = tcp_listen(10000 + offset);
-        ASSERT_GE(lt, 0);
-        ASSERT_GE(lb, 0);
-        // qx2's fonts, pictures, settings and stand-ins for its board tools.
-        ASSERT_TRUE(q1::prepare_qx2_root(root));
-    }
-    void TearDown() override
-    {
-        qx2.stop();
-        xvfb.stop();
-        for (int fd : {t, b, lt, lb})
-            if (fd >= 0)
-                close(fd);
-    }
     // Starts qx2 and waits until its start-up sequence has built the Home
     // page again.
-    void start_qx2()
+    void start_qx2_home()
     {
-        ASSERT_TRUE(qx2.start({"/usr/bin/env", "-C", root.path(), bin_path("qx2")},
-                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)},
-                               {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}},
-                              root.path() + "/qx2.out"));
-        t = accept(lt, nullptr, nullptr);
-        b = accept(lb, nullptr, nullptr);
-        ASSERT_GE(t, 0);
-        ASSERT_GE(b, 0);
-        ASSERT_TRUE(recv_until(t, text, [](const std::string &a) {
-            return a.find("remove Info@Operation Setup Data@Usb Auto Scan\n") != std::string::npos; }, 20000))
+        start_qx2(bin_path("qx2"));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(text_has("remove Info@Operation Setup Data@Usb Auto Scan\n", 20000))
             << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
         ASSERT_TRUE(wait_until([&] { return !window().empty(); }, 5000));
-    }
-    std::string xdo(const std::string &args) { return run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null"); }
-    std::string window()
-    {
-        std::string w = xdo("search --name 'Tarq KTR-6444 GUI'");
-        return w.substr(0, w.find('\n'));
     }
     // Presses F10 and loads the screenshot it saves (named after the page
     // on screen); null when none came.
     SDL_Surface *screenshot()
     {
-        xdo("key F10"); // to the window under the pointer: qx2's
+        press_shot_key();
         std::string shot;
         auto fresh = [&] {
             // qx2 takes the first free name of nine; each shot is removed
@@ -132,16 +96,13 @@ protected:
         }, ms);
     }
 
-    TempRoot root;
-    Child xvfb, qx2;
-    std::string display, text;
-    int offset = 0, lt = -1, lb = -1, t = -1, b = -1, shots = 0;
+    int shots = 0;
     std::string page_hex = "0011"; // the Home page names the shots
 };
 
 TEST_F(Q3_SaverXvfb, StartsAfterIdleTimeAndATouchBringsThePageBack)
 {
-    start_qx2();
+    start_qx2_home();
     SDL_Surface *page = screenshot();
     ASSERT_NE(page, nullptr);
     EXPECT_GT(lit_outside_name(page), 1000);
@@ -187,7 +148,7 @@ TEST_F(Q3_SaverXvfb, StartsAfterIdleTimeAndATouchBringsThePageBack)
 
 TEST_F(Q3_SaverXvfb, NoSaverWhenTheDaemonTurnsItOff)
 {
-    start_qx2();
+    start_qx2_home();
     // An idle time of 0 means never: the page stays on screen well past
     // the scaled idle time of 2 s of the test above.
     ASSERT_TRUE(send_all(t, std::string("Info@Operation Setup Data@Screen Saver#0\r\n")));

@@ -4,6 +4,7 @@
 // through tolm, and the timeline port.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/varnix_road.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,25 +16,17 @@
 #include <unistd.h>
 #include <vector>
 
-using testsupport::Child;
-using testsupport::TempRoot;
-
 namespace {
 
-class V3_EndToEnd : public testing::Test {
+class V3_EndToEnd : public varnixroad::VarnixRoad {
 protected:
-    TempRoot root;
-    int off = 0;
-    Child varnix;
-    std::unique_ptr<procsim::Sim> sim;
-    std::vector<int> fds;
+    V3_EndToEnd() : VarnixRoad({9800, 9801, 9999, 10000, 10001, 10003, 10004}) {}
 
     void SetUp() override
     {
-        off = testsupport::pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
-        ASSERT_GT(off, 0);
-        for (const char *t : {"/sbin/sfdisk", "/sbin/ifconfig", "/sbin/route"})
-            root.stand_in_tool(t, 0);
+        VarnixRoad::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"}) {
             std::string real = tool;
             if (access(real.c_str(), X_OK) != 0)
@@ -45,17 +38,9 @@ protected:
         root.mkdirs("/var/tmp");
         root.mkdirs("/tmp");
     }
-    void TearDown() override
-    {
-        for (int fd : fds)
-            close(fd);
-        stop_varnix();
-        if (sim)
-            sim->stop();
-    }
     // Stops Varnix by its emergency port (its own way to end), then makes
     // sure of it.
-    void stop_varnix()
+    void stop_varnix() override
     {
         if (varnix.pid() <= 0 || !varnix.running())
             return;
@@ -69,24 +54,9 @@ protected:
     }
     void start(const std::string &ini, bool with_tolm, procsim::Options o = procsim::Options())
     {
-        root.write("/usr/local/lib/Varnix/Varnix.ini", ini);
         if (with_tolm)
             symlink(testsupport::bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str());
-        o.port_offset = off;
-        sim = std::make_unique<procsim::Sim>(o);
-        ASSERT_TRUE(sim->start());
-        ASSERT_TRUE(varnix.start({testsupport::bin_path("Varnix"), "127.0.0.1"},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
-                                 root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, 8000)) << log();
-    }
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
-    int connect(int port)
-    {
-        int fd = testsupport::tcp_connect(port + off, 3000);
-        if (fd >= 0)
-            fds.push_back(fd);
-        return fd;
+        start_varnix(ini, o);
     }
     bool log_has(const std::string &text, int ms)
     {

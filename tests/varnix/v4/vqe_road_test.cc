@@ -3,6 +3,7 @@
 #include "tests/procsim/procsim.h"
 #include "tests/procsim/vqe_sim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/varnix_road.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,49 +12,16 @@
 #include <unistd.h>
 #include <vector>
 
-using testsupport::Child;
 using testsupport::recv_until;
 using testsupport::send_all;
-using testsupport::TempRoot;
 
 namespace {
 
-class V4_VqeRoad : public testing::Test {
+class V4_VqeRoad : public varnixroad::VarnixRoad {
 protected:
-    TempRoot root;
-    int off = 0;
-    Child varnix;
-    std::unique_ptr<procsim::Sim> sim;
     procsim::VqeSim vqe;
 
-    void SetUp() override
-    {
-        off = testsupport::pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003});
-        ASSERT_GT(off, 0);
-        root.stand_in_tool("/sbin/sfdisk", 0);
-        root.stand_in_tool("/sbin/ifconfig", 0);
-        root.stand_in_tool("/sbin/route", 0);
-    }
-    void TearDown() override
-    {
-        varnix.stop(15, 3000);
-        if (sim)
-            sim->stop();
-    }
-    void start()
-    {
-        root.write("/usr/local/lib/Varnix/Varnix.ini", "LogInitLevel=3\nInitialRead=1\n");
-        procsim::Options o;
-        o.port_offset = off;
-        sim = std::make_unique<procsim::Sim>(o);
-        sim->set_handler(vqe.handler());
-        ASSERT_TRUE(sim->start());
-        ASSERT_TRUE(varnix.start({testsupport::bin_path("Varnix"), "127.0.0.1"},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
-                                 root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, 8000)) << log();
-    }
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    void start() { start_varnix("LogInitLevel=3\nInitialRead=1\n", procsim::Options(), vqe.handler()); }
     // The unit asks again, as the processor does, until it has its answer
     // (the panel answers only once its own initial reads have come).
     bool ask_data_exist(uint8_t host)
@@ -66,17 +34,6 @@ protected:
                 return true;
         }
         return false;
-    }
-    bool received(const procsim::Bytes &msg, int ms)
-    {
-        return sim->wait_received(
-            [&](const std::vector<procsim::Frame> &fr) {
-                for (const auto &f : fr)
-                    if (f.link == procsim::PROC_LINK && f.payload == msg)
-                        return true;
-                return false;
-            },
-            ms);
     }
 };
 
@@ -103,20 +60,6 @@ TEST_F(V4_VqeRoad, ShortAndUnknownMessagesLeaveTheLinkUp)
 // and the client receives the notice line.
 class V4_SelfDiagRoad : public V4_VqeRoad {
 protected:
-    std::vector<int> fds;
-    void TearDown() override
-    {
-        for (int fd : fds)
-            close(fd);
-        V4_VqeRoad::TearDown();
-    }
-    int client()
-    {
-        int fd = testsupport::tcp_connect(10001 + off, 3000);
-        if (fd >= 0)
-            fds.push_back(fd);
-        return fd;
-    }
     static bool seen(int fd, std::string &acc, const std::string &want, int ms)
     {
         return recv_until(fd, acc, [&](const std::string &a) { return a.find(want) != std::string::npos; }, ms);
