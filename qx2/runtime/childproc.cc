@@ -2,6 +2,7 @@
 // access lamps, memory cards and the network share of the menu program.
 #include "qx2/runtime/childproc.h"
 
+#include "common/child.h"
 #include "common/panel_env.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
@@ -54,42 +55,6 @@ void GDL_Free(void *p)
 }
 
 namespace {
-
-// Signal settings saved while a child runs (system runner) or while pipes
-// are open (pipe runner).
-struct SavedSignals {
-    struct sigaction intr, quit;
-    sigset_t mask;
-};
-
-int hold_signals(SavedSignals *s)
-{
-    struct sigaction ign {};
-    ign.sa_handler = SIG_IGN;
-    sigemptyset(&ign.sa_mask);
-    if (sigaction(SIGINT, &ign, &s->intr) < 0)
-        return -1;
-    if (sigaction(SIGQUIT, &ign, &s->quit) < 0) {
-        sigaction(SIGINT, &s->intr, nullptr);
-        return -1;
-    }
-    sigset_t chld;
-    sigemptyset(&chld);
-    sigaddset(&chld, SIGCHLD);
-    if (sigprocmask(SIG_BLOCK, &chld, &s->mask) < 0) {
-        sigaction(SIGINT, &s->intr, nullptr);
-        sigaction(SIGQUIT, &s->quit, nullptr);
-        return -1;
-    }
-    return 0;
-}
-
-void restore_signals(const SavedSignals *s)
-{
-    sigaction(SIGINT, &s->intr, nullptr);
-    sigaction(SIGQUIT, &s->quit, nullptr);
-    sigprocmask(SIG_SETMASK, &s->mask, nullptr);
-}
 
 // Replaces this process by args[0] (resolved below PANEL_ROOT when it is a
 // board path), argument 0 being the part after its last "/".
@@ -165,16 +130,15 @@ std::string join(const std::vector<std::string> &args)
 int wait_child(pid_t pid)
 {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
+    if (child_wait(pid, &status) < 0)
+        return -1;
     return status;
 }
 
 // Open pipes: child process id by descriptor.
 pid_t *PipePids = nullptr;
 int PipeCount = 0;
-SavedSignals PipeSignals;
+ChildSignals PipeSignals;
 
 int FileCounter = 0, XferCounter = 0;
 
@@ -213,22 +177,14 @@ int ktr_system_args(const std::vector<std::string> &args)
 {
     if (args.empty() || args[0].empty())
         return -1;
-    SavedSignals saved;
-    if (hold_signals(&saved) < 0)
+    ChildSignals saved;
+    pid_t pid = child_hold_and_fork(&saved);
+    if (pid < 0)
         return -1;
-    pid_t pid = fork();
-    if (pid < 0) {
-        restore_signals(&saved);
-        return -1;
-    }
-    if (pid == 0) {
-        restore_signals(&saved);
-        int r = exec_args(args);
-        sync();
-        _exit(r);
-    }
+    if (pid == 0)
+        child_finish(exec_args(args));
     int status = wait_child(pid);
-    restore_signals(&saved);
+    child_restore_signals(&saved, false);
     return status;
 }
 
@@ -280,49 +236,32 @@ FILE *ktr_popen_mode(const std::vector<std::string> &args, const char *mode)
     int fd[2];
     if (pipe(fd) < 0)
         return nullptr;
-    if (PipeCount == 0 && hold_signals(&PipeSignals) < 0) {
+    if (PipeCount == 0 && child_hold_signals(&PipeSignals, nullptr) < 0) {
         close(fd[0]);
         close(fd[1]);
         return nullptr;
     }
     bool reading = mode[0] == 'r';
-    pid_t pid = fork();
+    pid_t pid = child_fork(&PipeSignals);
     if (pid < 0) {
         close(fd[0]);
         close(fd[1]);
         if (PipeCount == 0)
-            restore_signals(&PipeSignals);
+            child_restore_signals(&PipeSignals, false);
         return nullptr;
     }
     if (pid == 0) {
-        restore_signals(&PipeSignals);
-        if (reading) {
-            close(fd[0]);
-            if (fd[1] != STDOUT_FILENO) {
-                dup2(fd[1], STDOUT_FILENO);
-                close(fd[1]);
-            }
-        } else {
-            close(fd[1]);
-            if (fd[0] != STDIN_FILENO) {
-                dup2(fd[0], STDIN_FILENO);
-                close(fd[0]);
-            }
-        }
-        for (long i = 0; i < open_max(); i++)
-            if (PipePids[i] > 0)
-                close(static_cast<int>(i));
+        child_take_pipe_end(fd, reading, PipePids, open_max());
         exec_args(args);
         _exit(127);
     }
-    int keep = reading ? fd[0] : fd[1];
-    close(reading ? fd[1] : fd[0]);
+    int keep = parent_pipe_end(fd, reading);
     FILE *f = fdopen(keep, mode);
     if (!f) {
         close(keep);
         wait_child(pid);
         if (PipeCount == 0)
-            restore_signals(&PipeSignals);
+            child_restore_signals(&PipeSignals, false);
         return nullptr;
     }
     if (keep < open_max())
@@ -358,7 +297,7 @@ int ktr_pclose(FILE *stream)
     std::fclose(stream);
     int status = wait_child(pid);
     if (--PipeCount == 0) {
-        restore_signals(&PipeSignals);
+        child_restore_signals(&PipeSignals, false);
         GDL_Free(PipePids);
         PipePids = nullptr;
     }

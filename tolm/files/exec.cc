@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/child.h"
 #include "common/panel_env.h"
 #include "tolm/core/log.h"
 
@@ -92,75 +93,31 @@ static void child_bind_to_parent(pid_t parent)
         _exit(127);
 }
 
-struct SavedSignals {
-    struct sigaction intr, quit, alrm;
-    sigset_t mask;
-    bool alarm_set;
-};
-
-static int save_and_block(SavedSignals &s, const char *who, bool with_alarm)
+static int save_and_block(ChildSignals &s, const char *who, bool with_alarm)
 {
-    struct sigaction ign;
-    memset(&ign, 0, sizeof ign);
-    ign.sa_handler = SIG_IGN;
-    sigemptyset(&ign.sa_mask);
-    s.alarm_set = false;
-    if (sigaction(SIGINT, &ign, &s.intr) < 0) {
+    if (child_hold_signals(&s, with_alarm ? lqp_sig_alarm : nullptr) == 0)
+        return 0;
+    if (s.failed == CHILD_SIGINT)
         Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). signal is SIGINT.", who);
-        return -1;
-    }
-    if (sigaction(SIGQUIT, &ign, &s.quit) < 0) {
+    else if (s.failed == CHILD_SIGQUIT)
         Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). signal is SIGQUIT.", who);
-        sigaction(SIGINT, &s.intr, nullptr);
-        return -1;
-    }
-    if (with_alarm) {
-        struct sigaction al;
-        memset(&al, 0, sizeof al);
-        al.sa_handler = lqp_sig_alarm; // no SA_RESTART: the wait must be interrupted
-        sigemptyset(&al.sa_mask);
-        if (sigaction(SIGALRM, &al, &s.alrm) < 0) {
-            Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). signal is SIGALRM.", who);
-            sigaction(SIGINT, &s.intr, nullptr);
-            sigaction(SIGQUIT, &s.quit, nullptr);
-            return -1;
-        }
-        s.alarm_set = true;
-    }
-    sigset_t chld;
-    sigemptyset(&chld);
-    sigaddset(&chld, SIGCHLD);
-    if (sigprocmask(SIG_BLOCK, &chld, &s.mask) < 0) {
+    else if (s.failed == CHILD_SIGALRM)
+        Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). signal is SIGALRM.", who);
+    else
         Log_Output(4, MOD_EXEC, "%s : ERROR sigprocmask().", who);
-        sigaction(SIGINT, &s.intr, nullptr);
-        sigaction(SIGQUIT, &s.quit, nullptr);
-        if (s.alarm_set)
-            sigaction(SIGALRM, &s.alrm, nullptr);
-        return -1;
-    }
-    return 0;
+    return -1;
 }
 
-static int restore_signals(SavedSignals &s, const char *who)
+static int restore_signals(ChildSignals &s, const char *who)
 {
-    int r = 0;
-    if (sigaction(SIGINT, &s.intr, nullptr) < 0) {
-        Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). restore previous signal action.", who);
-        r = -1;
-    }
-    if (sigaction(SIGQUIT, &s.quit, nullptr) < 0) {
-        Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). restore previous signal action.", who);
-        r = -1;
-    }
-    if (s.alarm_set && sigaction(SIGALRM, &s.alrm, nullptr) < 0) {
-        Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). restore previous signal action.", who);
-        r = -1;
-    }
-    if (sigprocmask(SIG_SETMASK, &s.mask, nullptr) < 0) {
+    if (child_restore_signals(&s, false) == 0)
+        return 0;
+    for (int step : {CHILD_SIGINT, CHILD_SIGQUIT, CHILD_SIGALRM})
+        if (s.failed & step)
+            Log_Output(4, MOD_EXEC, "%s : ERROR sigaction(). restore previous signal action.", who);
+    if (s.failed & CHILD_SIGMASK)
         Log_Output(4, MOD_EXEC, "%s : ERROR sigprocmask(). restore previous signal action.", who);
-        r = -1;
-    }
-    return r;
+    return -1;
 }
 
 static void arm_alarm(int seconds)
@@ -188,51 +145,11 @@ void lqp_sig_alarm(int sig)
     fflush(stdout);
 }
 
-int lqp_system(const char *cmdline)
-{
-    Log_Output(0, MOD_EXEC, "lqp_system : ENTER.");
-    if (cmdline == nullptr) {
-        Log_Output(4, MOD_EXEC, "lqp_system : cmd is NULL.");
-        return -1;
-    }
-    Log_Output(1, MOD_EXEC, "lqp_system : cmd is [%s].", cmdline);
-    SavedSignals s;
-    if (save_and_block(s, "lqp_system", false) < 0)
-        return -1;
-    pid_t parent = getpid();
-    pid_t pid = fork();
-    if (pid < 0) {
-        Log_Output(4, MOD_EXEC, "[%d] lqp_system: fork ERROR.", getpid());
-        restore_signals(s, "lqp_system");
-        return -1;
-    }
-    if (pid == 0) {
-        child_bind_to_parent(parent);
-        restore_signals(s, "lqp_system");
-        int r = lqp_exec(cmdline);
-        sync();
-        _exit(r);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            Log_Output(4, MOD_EXEC, "[%d] lqp_system: ERROR waitpid(), pid[%d], errno [%d].", getpid(), pid, errno);
-            status = -1;
-            break;
-        }
-    }
-    fflush(nullptr);
-    if (restore_signals(s, "lqp_system") < 0)
-        return -1;
-    Log_Output(0, MOD_EXEC, "lqp_system : EXIT.");
-    return status;
-}
-
 // A child already reaped is not signalled: its process id may belong to
 // another process by now.
 static void probe_and_kill(pid_t pid, bool reaped, const char *who)
 {
-    if (!reaped && kill(pid, SIGKILL) == 0)
+    if (!reaped && child_kill(pid))
         Log_Output(4, MOD_EXEC, "[%d] %s: checked, pid [%d] is exist.", getpid(), who, pid);
     else
         Log_Output(4, MOD_EXEC, "[%d] %s: checked, pid [%d] not exist.", getpid(), who, pid);
@@ -240,69 +157,81 @@ static void probe_and_kill(pid_t pid, bool reaped, const char *who)
 
 // The killed child is reaped here (the wait is already over, so a blocking
 // wait on it returns at once); SIGCHLD stays blocked until then.
-static void reap_killed(pid_t pid)
-{
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
+static void reap_killed(pid_t pid) { child_wait(pid, nullptr); }
 
-int lqp_system_with_timeout(const char *cmdline, int seconds)
+// lqp_system and lqp_system_with_timeout: the timed one waits once, under
+// an alarm, and kills the child after the wait.
+static int system_common(const char *cmdline, bool timed, int seconds, const char *who)
 {
+    if (!timed)
+        Log_Output(0, MOD_EXEC, "%s : ENTER.", who);
     if (cmdline == nullptr) {
-        Log_Output(4, MOD_EXEC, "lqp_system_with_timeout : cmd is NULL.");
+        Log_Output(4, MOD_EXEC, "%s : cmd is NULL.", who);
         return -1;
     }
-    Log_Output(1, MOD_EXEC, "lqp_system_with_timeout : cmd is [%s].", cmdline);
-    SavedSignals s;
-    if (save_and_block(s, "lqp_system_with_timeout", true) < 0)
+    Log_Output(1, MOD_EXEC, "%s : cmd is [%s].", who, cmdline);
+    ChildSignals s;
+    if (save_and_block(s, who, timed) < 0)
         return -1;
     pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0) {
-        Log_Output(4, MOD_EXEC, "[%d] lqp_system_with_timeout: fork ERROR.", getpid());
-        restore_signals(s, "lqp_system_with_timeout");
+        Log_Output(4, MOD_EXEC, "[%d] %s: fork ERROR.", getpid(), who);
+        restore_signals(s, who);
         return -1;
     }
     if (pid == 0) {
         child_bind_to_parent(parent);
-        restore_signals(s, "lqp_system_with_timeout");
-        int r = lqp_exec(cmdline);
-        sync();
-        _exit(r);
+        restore_signals(s, who);
+        child_finish(lqp_exec(cmdline));
+    }
+    int status = 0;
+    if (!timed) {
+        if (child_wait(pid, &status) < 0) {
+            Log_Output(4, MOD_EXEC, "[%d] %s: ERROR waitpid(), pid[%d], errno [%d].", getpid(), who, pid, errno);
+            status = -1;
+        }
+        fflush(nullptr);
+        if (restore_signals(s, who) < 0)
+            return -1;
+        Log_Output(0, MOD_EXEC, "%s : EXIT.", who);
+        return status;
     }
     arm_alarm(seconds);
-    int status = 0;
     bool reaped = true;
     if (waitpid(pid, &status, 0) < 0) {
         reaped = false;
         status = -1;
         if (errno == EINTR) {
-            Log_Output(4, MOD_EXEC, "[%d] lqp_system_with_timeout: ERROR waitpid(), pid[%d], revceived  EINTR.",
-                       getpid(), pid);
+            Log_Output(4, MOD_EXEC, "[%d] %s: ERROR waitpid(), pid[%d], revceived  EINTR.", getpid(), who, pid);
         } else {
-            Log_Output(4, MOD_EXEC, "[%d] lqp_system_with_timeout: ERROR waitpid(), pid[%d], errno [%d].", getpid(),
-                       pid, errno);
+            Log_Output(4, MOD_EXEC, "[%d] %s: ERROR waitpid(), pid[%d], errno [%d].", getpid(), who, pid, errno);
             if (kill(pid, 0) == 0)
-                Log_Output(4, MOD_EXEC, "[%d] lqp_system_with_timeout: ERROR waitpid(), checked, pid [%d] is exist.",
-                           getpid(), pid);
+                Log_Output(4, MOD_EXEC, "[%d] %s: ERROR waitpid(), checked, pid [%d] is exist.", getpid(), who, pid);
             else
-                Log_Output(4, MOD_EXEC, "[%d] lqp_system_with_timeout: ERROR waitpid(), checked, pid [%d] not exist.",
-                           getpid(), pid);
+                Log_Output(4, MOD_EXEC, "[%d] %s: ERROR waitpid(), checked, pid [%d] not exist.", getpid(), who, pid);
         }
     }
     disarm_alarm();
-    probe_and_kill(pid, reaped, "lqp_system_with_timeout");
+    probe_and_kill(pid, reaped, who);
     if (!reaped)
         reap_killed(pid);
     fflush(nullptr);
-    restore_signals(s, "lqp_system_with_timeout");
+    restore_signals(s, who);
     return status;
+}
+
+int lqp_system(const char *cmdline) { return system_common(cmdline, false, 0, "lqp_system"); }
+
+int lqp_system_with_timeout(const char *cmdline, int seconds)
+{
+    return system_common(cmdline, true, seconds, "lqp_system_with_timeout");
 }
 
 // ------------------------------------------------------------- popen pair
 static pid_t *childpid = nullptr;
 static long maxfd_cache = 0;
-static SavedSignals popen_saved;
+static ChildSignals popen_saved;
 
 long open_max()
 {
@@ -359,34 +288,11 @@ static FILE *popen_common(const char *cmdline, const char *mode, bool with_alarm
     bool reading = mode[0] == 'r';
     if (pid == 0) {
         child_bind_to_parent(parent);
-        if (reading) {
-            close(pfd[0]);
-            if (pfd[1] != STDOUT_FILENO) {
-                dup2(pfd[1], STDOUT_FILENO);
-                close(pfd[1]);
-            }
-        } else {
-            close(pfd[1]);
-            if (pfd[0] != STDIN_FILENO) {
-                dup2(pfd[0], STDIN_FILENO);
-                close(pfd[0]);
-            }
-        }
-        long m = maxfd_cache;
-        for (long i = 0; i < m; i++)
-            if (childpid[i] > 0)
-                close(static_cast<int>(i));
+        child_take_pipe_end(pfd, reading, childpid, maxfd_cache);
         restore_signals(popen_saved, who);
         _exit(lqp_exec(cmdline));
     }
-    FILE *fp;
-    if (reading) {
-        close(pfd[1]);
-        fp = fdopen(pfd[0], mode);
-    } else {
-        close(pfd[0]);
-        fp = fdopen(pfd[1], mode);
-    }
+    FILE *fp = fdopen(parent_pipe_end(pfd, reading), mode);
     if (fp == nullptr)
         return nullptr;
     int fd = fileno(fp);
@@ -436,18 +342,15 @@ int lqp_pclose(FILE *fp)
     if (ferror(fp)) {
         Log_Output(4, MOD_EXEC, "[%d] lqp_pclose: fgets error.", getpid());
         fclose(fp);
-        kill(pid, SIGKILL);
+        child_kill(pid);
         reap_killed(pid);
         restore_signals(popen_saved, "lqp_pclose");
         return -1;
     }
     fclose(fp);
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            Log_Output(4, MOD_EXEC, "[%d] lqp_pclose: ERROR waitpid(), pid[%d], errno [%d].", getpid(), pid, errno);
-            status = -1;
-            break;
-        }
+    if (child_wait(pid, &status) < 0) {
+        Log_Output(4, MOD_EXEC, "[%d] lqp_pclose: ERROR waitpid(), pid[%d], errno [%d].", getpid(), pid, errno);
+        status = -1;
     }
     restore_signals(popen_saved, "lqp_pclose");
     return status;

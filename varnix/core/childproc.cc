@@ -3,12 +3,14 @@
 // taken below PANEL_ROOT like every other board path.
 #include "varnix/core/childproc.h"
 
+#include "common/child.h"
 #include "common/panel_env.h"
 #include "varnix/core/log.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/util.h"
 
 #include <cerrno>
+#include <iterator>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -95,73 +97,60 @@ struct RunnerTexts {
     int module;
 };
 
-bool set_ignore(int sig, struct sigaction *save, const RunnerTexts &t, const char *signame)
+// What a runner prints and logs (level 4) when a step of holding or
+// putting back its signal settings fails, by step; %s is the runner's name.
+struct StepTexts {
+    int step;
+    const char *print;
+    const char *log;
+};
+
+constexpr StepTexts kHoldTexts[] = {
+    {CHILD_SIGINT, "%s : ERROR sigaction(). signal is SIGINT.\n", "%s : ERROR sigaction(). signal is SIGINT."},
+    {CHILD_SIGQUIT, "%s : ERROR sigaction(). signal is SIGQUIT.\n", "%s : ERROR sigaction(). signal is SIGQUIT."},
+    {CHILD_SIGALRM, "%s : ERROR sigaction(). signal is SIGALRM.\n", "%s : ERROR sigaction(). signal is SIGALRM."},
+    {CHILD_SIGMASK, "%s : ERROR sigprocmask(). \n", "%s : ERROR sigprocmask(). "},
+};
+
+constexpr StepTexts kRestoreTexts[] = {
+    {CHILD_SIGINT, "%s : ERROR sigaction(). signal is SIGINT. restore previous signal action.\n",
+     "%s : ERROR sigaction(). signal is SIGINT.restore previous signal action."},
+    {CHILD_SIGQUIT, "%s : ERROR sigaction(). signal is SIGQUIT. restore previous signal action.\n",
+     "%s : ERROR sigaction(). signal is SIGQUIT. restore previous signal action."},
+    {CHILD_SIGALRM, "%s : ERROR sigaction(). signal is SIGALRM. restore previous signal action.\n",
+     "%s : ERROR sigaction(). signal is SIGALRM. restore previous signal action."},
+    {CHILD_SIGMASK, "%s : ERROR sigprocmask(). restore previous signal action.\n",
+     "%s : ERROR sigprocmask(). restore previous signal action."},
+};
+
+void report_step(const StepTexts *texts, size_t count, int failed, const RunnerTexts &t)
 {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ignore.sa_flags = 0;
-    if (sigaction(sig, &ignore, save) < 0) {
-        printf("%s : ERROR sigaction(). signal is %s.\n", t.name, signame);
-        Log_Output(4, t.module, "%s : ERROR sigaction(). signal is %s.", t.name, signame);
-        return false;
+    for (size_t i = 0; i < count; i++) {
+        if (texts[i].step == failed) {
+            printf(texts[i].print, t.name);
+            Log_Output(4, t.module, texts[i].log, t.name);
+        }
     }
-    return true;
 }
 
-bool set_alarm_handler(struct sigaction *save, const RunnerTexts &t)
+// Holds the signals for a child (SIGALRM too when timed), logging a
+// failure under the runner's name.
+bool hold(ChildSignals *s, bool timed, const RunnerTexts &t)
 {
-    struct sigaction sa {};
-    sa.sa_handler = ifd_sig_alarm;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0; // not restarted: the alarm interrupts the wait
-    if (sigaction(SIGALRM, &sa, save) < 0) {
-        printf("%s : ERROR sigaction(). signal is SIGALRM.\n", t.name);
-        Log_Output(4, t.module, "%s : ERROR sigaction(). signal is SIGALRM.", t.name);
-        return false;
-    }
-    return true;
+    if (child_hold_signals(s, timed ? ifd_sig_alarm : nullptr) == 0)
+        return true;
+    report_step(kHoldTexts, std::size(kHoldTexts), s->failed, t);
+    return false;
 }
 
-bool block_chld(sigset_t *save, const RunnerTexts &t)
+// Puts back SIGINT, SIGQUIT, SIGALRM (when saved) and the blocked set, in
+// that order; false at the first failure, which is logged.
+bool restore_all(ChildSignals *s, const RunnerTexts &t)
 {
-    sigset_t chld;
-    sigemptyset(&chld);
-    sigaddset(&chld, SIGCHLD);
-    if (sigprocmask(SIG_BLOCK, &chld, save) < 0) {
-        printf("%s : ERROR sigprocmask(). \n", t.name);
-        Log_Output(4, t.module, "%s : ERROR sigprocmask(). ", t.name);
-        return false;
-    }
-    return true;
-}
-
-// Puts back SIGINT, SIGQUIT, SIGALRM (when alarm is given) and the blocked
-// set, in that order; false at the first failure.
-bool restore_all(const struct sigaction *intr, const struct sigaction *quit, const struct sigaction *alarm,
-                 const sigset_t *mask, const RunnerTexts &t)
-{
-    if (sigaction(SIGINT, intr, nullptr) < 0) {
-        printf("%s : ERROR sigaction(). signal is SIGINT. restore previous signal action.\n", t.name);
-        Log_Output(4, t.module, "%s : ERROR sigaction(). signal is SIGINT.restore previous signal action.", t.name);
-        return false;
-    }
-    if (sigaction(SIGQUIT, quit, nullptr) < 0) {
-        printf("%s : ERROR sigaction(). signal is SIGQUIT. restore previous signal action.\n", t.name);
-        Log_Output(4, t.module, "%s : ERROR sigaction(). signal is SIGQUIT. restore previous signal action.", t.name);
-        return false;
-    }
-    if (alarm != nullptr && sigaction(SIGALRM, alarm, nullptr) < 0) {
-        printf("%s : ERROR sigaction(). signal is SIGALRM. restore previous signal action.\n", t.name);
-        Log_Output(4, t.module, "%s : ERROR sigaction(). signal is SIGALRM. restore previous signal action.", t.name);
-        return false;
-    }
-    if (sigprocmask(SIG_SETMASK, mask, nullptr) < 0) {
-        printf("%s : ERROR sigprocmask(). restore previous signal action.\n", t.name);
-        Log_Output(4, t.module, "%s : ERROR sigprocmask(). restore previous signal action.", t.name);
-        return false;
-    }
-    return true;
+    if (child_restore_signals(s, true) == 0)
+        return true;
+    report_step(kRestoreTexts, std::size(kRestoreTexts), s->failed, t);
+    return false;
 }
 
 // After a timed wait: the alarm off, the child killed, and whether it was
@@ -169,7 +158,7 @@ bool restore_all(const struct sigaction *intr, const struct sigaction *quit, con
 void kill_and_report(const char *name, int module, pid_t pid, bool after_error)
 {
     char text[160];
-    bool exists = kill(pid, SIGKILL) == 0;
+    bool exists = child_kill(pid);
     snprintf(text, sizeof text, "[%d] %s: %schecked, pid [%d] %s", getpid(), name,
              after_error ? "ERROR waitpid(), " : "", pid, exists ? "is exist." : "not exist.");
     runner_error(module, text);
@@ -204,8 +193,9 @@ int seconds_or_default(int secs) { return secs <= 0 ? IFD_TIMEOUT_DEFAULT : secs
 int32_t *childpid = nullptr;
 int maxfd = 0;
 int openmax = 0;
-struct sigaction saveintr {}, savequit {}, savealarm {};
-sigset_t savemask;
+// The settings held while streams are open; the SIGALRM one is the last
+// timed stream's.
+ChildSignals popen_saved{};
 
 FILE *popen_common(const char *cmd, const char *mode, int secs, bool timed)
 {
@@ -236,94 +226,44 @@ FILE *popen_common(const char *cmd, const char *mode, int secs, bool timed)
         close(pfd[1]);
         return nullptr;
     }
-    struct sigaction intr {}, quit {}, alrm {};
-    sigset_t mask;
-    if (!set_ignore(SIGINT, &intr, t, "SIGINT")) {
+    ChildSignals held;
+    if (!hold(&held, timed, t)) {
         close(pfd[0]);
         close(pfd[1]);
         return nullptr;
     }
-    if (!set_ignore(SIGQUIT, &quit, t, "SIGQUIT")) {
-        sigaction(SIGINT, &intr, nullptr);
-        close(pfd[0]);
-        close(pfd[1]);
-        return nullptr;
-    }
-    if (timed && !set_alarm_handler(&alrm, t)) {
-        sigaction(SIGINT, &intr, nullptr);
-        sigaction(SIGQUIT, &quit, nullptr);
-        close(pfd[0]);
-        close(pfd[1]);
-        return nullptr;
-    }
-    if (!block_chld(&mask, t)) {
-        sigaction(SIGINT, &intr, nullptr);
-        sigaction(SIGQUIT, &quit, nullptr);
-        if (timed)
-            sigaction(SIGALRM, &alrm, nullptr);
-        close(pfd[0]);
-        close(pfd[1]);
-        return nullptr;
-    }
-    saveintr = intr;
-    savequit = quit;
+    popen_saved.intr = held.intr;
+    popen_saved.quit = held.quit;
     if (timed)
-        savealarm = alrm;
-    savemask = mask;
+        popen_saved.alrm = held.alrm;
+    popen_saved.mask = held.mask;
+    popen_saved.alarm_set = timed;
     fflush(nullptr);
-    pid_t pid = fork();
+    pid_t pid = child_fork(&popen_saved);
     if (pid < 0) {
         char text[64];
         snprintf(text, sizeof text, "[%d] %s: fork ERROR.", getpid(), t.name);
         runner_error(t.module, text);
         close(pfd[0]);
         close(pfd[1]);
-        restore_all(&saveintr, &savequit, timed ? &savealarm : nullptr, &savemask, t);
+        restore_all(&popen_saved, t);
         return nullptr;
     }
     if (pid == 0) {
-        if (mode[0] == 'r') {
-            close(pfd[0]);
-            if (pfd[1] != STDOUT_FILENO) {
-                dup2(pfd[1], STDOUT_FILENO);
-                close(pfd[1]);
-            }
-        } else {
-            close(pfd[1]);
-            if (pfd[0] != STDIN_FILENO) {
-                dup2(pfd[0], STDIN_FILENO);
-                close(pfd[0]);
-            }
-        }
-        for (int i = 0; i < maxfd; i++)
-            if (childpid[i] > 0)
-                close(i);
-        sigaction(SIGINT, &saveintr, nullptr);
-        sigaction(SIGQUIT, &savequit, nullptr);
-        if (timed)
-            sigaction(SIGALRM, &savealarm, nullptr);
-        sigprocmask(SIG_SETMASK, &savemask, nullptr);
+        child_take_pipe_end(pfd, mode[0] == 'r', childpid, maxfd);
         _exit(ifd_exec(cmd));
     }
     if (timed)
         alarm(static_cast<unsigned>(seconds_or_default(secs)));
-    FILE *fp;
-    int fd;
-    if (mode[0] == 'r') {
-        close(pfd[1]);
-        fd = pfd[0];
-    } else {
-        close(pfd[0]);
-        fd = pfd[1];
-    }
-    fp = fdopen(fd, mode);
+    int fd = parent_pipe_end(pfd, mode[0] == 'r');
+    FILE *fp = fdopen(fd, mode);
     if (fp == nullptr) {
         // The child is left to run out: its pipe end is closed here.
         close(fd);
-        kill(pid, SIGKILL);
+        child_kill(pid);
         if (timed)
             alarm(0);
-        restore_all(&saveintr, &savequit, timed ? &savealarm : nullptr, &savemask, t);
+        restore_all(&popen_saved, t);
         return nullptr;
     }
     childpid[fd] = static_cast<int32_t>(pid);
@@ -407,118 +347,54 @@ int redirect_common(const char *cmd, const char *file, int secs, bool timed)
 
 } // namespace
 
-int ifd_system(const char *cmd)
-{
-    const RunnerTexts t{"ifd_system", 2136};
-    Log_Output(0, 2136, "ifd_system : ENTER");
-    if (cmd == nullptr) {
-        Log_Output(1, 2136, "ifd_system : cmd is NULL.");
-        return -1;
-    }
-    printf("ifd_system : cmd is [%s].\n", cmd);
-    Log_Output(1, 2136, "ifd_system : cmd is [%s].", cmd);
-    struct sigaction saveintr {}, savequit {};
-    sigset_t savemask;
-    if (!set_ignore(SIGINT, &saveintr, t, "SIGINT"))
-        return -1;
-    if (!set_ignore(SIGQUIT, &savequit, t, "SIGQUIT")) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        return -1;
-    }
-    if (!block_chld(&savemask, t)) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        sigaction(SIGQUIT, &savequit, nullptr);
-        return -1;
-    }
-    fflush(nullptr);
-    pid_t pid = fork();
-    int status = 0;
-    if (pid < 0) {
-        char text[64];
-        snprintf(text, sizeof text, "[%d] ifd_system: fork ERROR.", getpid());
-        runner_error(2136, text);
-        status = -1;
-    } else if (pid == 0) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        sigaction(SIGQUIT, &savequit, nullptr);
-        sigprocmask(SIG_SETMASK, &savemask, nullptr);
-        int r = ifd_exec(cmd);
-        sync();
-        _exit(r);
-    } else {
-        while (waitpid(pid, &status, 0) < 0) {
-            if (errno != EINTR) {
-                char text[96];
-                snprintf(text, sizeof text, "[%d] ifd_system: ERROR waitpid(), pid[%d], errno [%d].", getpid(), pid,
-                         errno);
-                runner_error(2136, text);
-                status = -1;
-                break;
-            }
-        }
-    }
-    fflush(nullptr);
-    if (!restore_all(&saveintr, &savequit, nullptr, &savemask, t))
-        return -1;
-    Log_Output(0, 2136, "ifd_system : EXIT");
-    return status;
-}
+namespace {
 
-int ifd_system_with_timeout(const char *cmd, int secs)
+// ifd_system and ifd_system_with_timeout: the timed one waits once, under
+// an alarm, and kills the child after the wait.
+int system_common(const char *cmd, int secs, bool timed)
 {
-    const RunnerTexts t{"ifd_system_with_timeout", 2137};
-    Log_Output(0, 2137, "ifd_system_with_timeout : ENTER");
+    const RunnerTexts t = timed ? RunnerTexts{"ifd_system_with_timeout", 2137} : RunnerTexts{"ifd_system", 2136};
+    Log_Output(0, t.module, "%s : ENTER", t.name);
     if (cmd == nullptr) {
-        Log_Output(1, 2137, "ifd_system_with_timeout : cmd is NULL.");
+        Log_Output(1, t.module, "%s : cmd is NULL.", t.name);
         return -1;
     }
-    printf("ifd_system_with_timeout : cmd is [%s].\n", cmd);
-    Log_Output(1, 2137, "ifd_system_with_timeout : cmd is [%s].", cmd);
-    struct sigaction saveintr {}, savequit {}, savealarm {};
-    sigset_t savemask;
-    if (!set_ignore(SIGINT, &saveintr, t, "SIGINT"))
+    printf("%s : cmd is [%s].\n", t.name, cmd);
+    Log_Output(1, t.module, "%s : cmd is [%s].", t.name, cmd);
+    ChildSignals saved;
+    if (!hold(&saved, timed, t))
         return -1;
-    if (!set_ignore(SIGQUIT, &savequit, t, "SIGQUIT")) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        return -1;
-    }
-    if (!set_alarm_handler(&savealarm, t)) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        sigaction(SIGQUIT, &savequit, nullptr);
-        return -1;
-    }
-    if (!block_chld(&savemask, t)) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        sigaction(SIGQUIT, &savequit, nullptr);
-        sigaction(SIGALRM, &savealarm, nullptr);
-        return -1;
-    }
     fflush(nullptr);
-    pid_t pid = fork();
+    pid_t pid = child_fork(&saved);
     int status = 0;
     if (pid < 0) {
         char text[80];
-        snprintf(text, sizeof text, "[%d] ifd_system_with_timeout: fork ERROR.", getpid());
-        runner_error(2137, text);
+        snprintf(text, sizeof text, "[%d] %s: fork ERROR.", getpid(), t.name);
+        runner_error(t.module, text);
         status = -1;
     } else if (pid == 0) {
-        sigaction(SIGINT, &saveintr, nullptr);
-        sigaction(SIGQUIT, &savequit, nullptr);
-        sigaction(SIGALRM, &savealarm, nullptr);
-        sigprocmask(SIG_SETMASK, &savemask, nullptr);
-        int r = ifd_exec(cmd);
-        sync();
-        _exit(r);
-    } else {
+        child_finish(ifd_exec(cmd));
+    } else if (timed) {
         alarm(static_cast<unsigned>(seconds_or_default(secs)));
-        status = timed_wait("ifd_system_with_timeout", 2137, pid);
+        status = timed_wait(t.name, t.module, pid);
+    } else if (child_wait(pid, &status) < 0) {
+        char text[96];
+        snprintf(text, sizeof text, "[%d] %s: ERROR waitpid(), pid[%d], errno [%d].", getpid(), t.name, pid, errno);
+        runner_error(t.module, text);
+        status = -1;
     }
     fflush(nullptr);
-    if (!restore_all(&saveintr, &savequit, &savealarm, &savemask, t))
+    if (!restore_all(&saved, t))
         return -1;
-    Log_Output(0, 2137, "ifd_system_with_timeout : EXIT");
+    Log_Output(0, t.module, "%s : EXIT", t.name);
     return status;
 }
+
+} // namespace
+
+int ifd_system(const char *cmd) { return system_common(cmd, 0, false); }
+
+int ifd_system_with_timeout(const char *cmd, int secs) { return system_common(cmd, secs, true); }
 
 int ifd_open_max()
 {
@@ -551,65 +427,53 @@ FILE *ifd_popen_with_timeout(const char *cmd, const char *mode, int secs)
     return popen_common(cmd, mode, secs, true);
 }
 
-int ifd_pclose(FILE *fp)
+namespace {
+
+// ifd_pclose and ifd_pclose_with_timeout: the timed one waits once, under
+// the alarm ifd_popen_with_timeout set, and kills the child after the wait.
+int pclose_common(FILE *fp, bool timed)
 {
-    const RunnerTexts t{"ifd_pclose", 2141};
-    Log_Output(0, 2141, "ifd_pclose : ENTER");
+    const RunnerTexts t = timed ? RunnerTexts{"ifd_pclose_with_timeout", 2144} : RunnerTexts{"ifd_pclose", 2141};
+    Log_Output(0, t.module, "%s : ENTER", t.name);
     pid_t pid = take_entry(fp);
     if (pid == 0)
         return -1;
     int status = 0;
     char text[96];
     if (ferror(fp)) {
-        snprintf(text, sizeof text, "[%d] ifd_pclose: fgets error.\n", getpid());
-        runner_error(2141, text);
+        snprintf(text, sizeof text, "[%d] %s: fgets error.\n", getpid(), t.name);
+        runner_error(t.module, text);
         fclose(fp);
         status = -1;
+        if (timed) {
+            // Not waited for: killed, and collected by the daemon's SIGCHLD
+            // handler once the blocked set is put back.
+            alarm(0);
+            kill_and_report(t.name, t.module, pid, false);
+        }
     } else {
         fclose(fp);
-        while (waitpid(pid, &status, 0) < 0) {
-            if (errno != EINTR) {
-                snprintf(text, sizeof text, "[%d] ifd_pclose: ERROR waitpid(), pid[%d], errno [%d].", getpid(), pid,
-                         errno);
-                runner_error(2141, text);
-                status = -1;
-                break;
-            }
+        if (timed) {
+            status = timed_wait(t.name, t.module, pid);
+        } else if (child_wait(pid, &status) < 0) {
+            snprintf(text, sizeof text, "[%d] %s: ERROR waitpid(), pid[%d], errno [%d].", getpid(), t.name, pid, errno);
+            runner_error(t.module, text);
+            status = -1;
         }
     }
-    if (!restore_all(&saveintr, &savequit, nullptr, &savemask, t))
+    ChildSignals saved = popen_saved;
+    saved.alarm_set = timed;
+    if (!restore_all(&saved, t))
         return -1;
-    Log_Output(0, 2141, "ifd_pclose : EXIT");
+    Log_Output(0, t.module, "%s : EXIT", t.name);
     return status;
 }
 
-int ifd_pclose_with_timeout(FILE *fp)
-{
-    const RunnerTexts t{"ifd_pclose_with_timeout", 2144};
-    Log_Output(0, 2144, "ifd_pclose_with_timeout : ENTER");
-    pid_t pid = take_entry(fp);
-    if (pid == 0)
-        return -1;
-    int status;
-    if (ferror(fp)) {
-        char text[96];
-        snprintf(text, sizeof text, "[%d] ifd_pclose_with_timeout: fgets error.\n", getpid());
-        runner_error(2144, text);
-        fclose(fp);
-        status = -1;
-        // Not waited for: killed, and collected by the daemon's SIGCHLD
-        // handler once the blocked set is put back.
-        alarm(0);
-        kill_and_report("ifd_pclose_with_timeout", 2144, pid, false);
-    } else {
-        fclose(fp);
-        status = timed_wait("ifd_pclose_with_timeout", 2144, pid);
-    }
-    if (!restore_all(&saveintr, &savequit, &savealarm, &savemask, t))
-        return -1;
-    Log_Output(0, 2144, "ifd_pclose_with_timeout : EXIT");
-    return status;
-}
+} // namespace
+
+int ifd_pclose(FILE *fp) { return pclose_common(fp, false); }
+
+int ifd_pclose_with_timeout(FILE *fp) { return pclose_common(fp, true); }
 
 int ifd_system_and_redirect(const char *cmd, const char *file) { return redirect_common(cmd, file, 0, false); }
 

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/child.h"
 #include "common/panel_env.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/neighbours/editor_screen_services.h"
@@ -24,45 +25,6 @@ constexpr int CMD_MAX = 1024;
 constexpr int EXEC_MAX = 256;
 
 // ---- outside commands ------------------------------------------------------
-
-struct SavedSignals {
-    struct sigaction intr, quit;
-    sigset_t mask;
-};
-
-int block_signals(SavedSignals *saved)
-{
-    struct sigaction ign {};
-    ign.sa_handler = SIG_IGN;
-    sigemptyset(&ign.sa_mask);
-    if (sigaction(SIGINT, &ign, &saved->intr) < 0)
-        return -1;
-    if (sigaction(SIGQUIT, &ign, &saved->quit) < 0) {
-        sigaction(SIGINT, &saved->intr, nullptr);
-        return -1;
-    }
-    sigset_t chld;
-    sigemptyset(&chld);
-    sigaddset(&chld, SIGCHLD);
-    if (sigprocmask(SIG_BLOCK, &chld, &saved->mask) < 0) {
-        sigaction(SIGINT, &saved->intr, nullptr);
-        sigaction(SIGQUIT, &saved->quit, nullptr);
-        return -1;
-    }
-    return 0;
-}
-
-int restore_signals(const SavedSignals *saved)
-{
-    int r = 0;
-    if (sigaction(SIGINT, &saved->intr, nullptr) < 0)
-        r = -1;
-    if (sigaction(SIGQUIT, &saved->quit, nullptr) < 0)
-        r = -1;
-    if (sigprocmask(SIG_SETMASK, &saved->mask, nullptr) < 0)
-        r = -1;
-    return r;
-}
 
 // Executes argv (argv[0] the program path) in the child: the path goes
 // through the board root, argv[0] becomes the part after its last '/'.
@@ -78,35 +40,32 @@ int exec_argv(char **argv)
     return -1;
 }
 
-// Runs argv as a child and waits for it, the way lqp_system does.
-int run_argv(char **argv)
+// What a runner's child executes: argv, or else the command line.
+struct ChildCommand {
+    char **argv;
+    const char *command;
+};
+
+// Runs the command as a child and waits for it: its status, or -1.
+int run_child(const ChildCommand &c)
 {
-    SavedSignals saved;
-    if (block_signals(&saved) < 0)
+    ChildSignals saved;
+    pid_t pid = child_hold_and_fork(&saved);
+    if (pid < 0)
         return -1;
-    pid_t pid = fork();
-    if (pid < 0) {
-        restore_signals(&saved);
-        return -1;
-    }
-    if (pid == 0) {
-        restore_signals(&saved);
-        int r = exec_argv(argv);
-        sync();
-        _exit(r & 0xFF);
-    }
+    if (pid == 0)
+        child_finish((c.argv ? exec_argv(c.argv) : lqp_exec(c.command)) & 0xFF);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            status = -1;
-            break;
-        }
-    }
+    if (child_wait(pid, &status) < 0)
+        status = -1;
     fflush(nullptr);
-    if (restore_signals(&saved) < 0)
+    if (child_restore_signals(&saved, false) < 0)
         return -1;
     return status;
 }
+
+// Runs argv as a child and waits for it, the way lqp_system does.
+int run_argv(char **argv) { return run_child({argv, nullptr}); }
 
 // ---- tick timer ------------------------------------------------------------
 
@@ -265,31 +224,7 @@ int lqp_system(const char *command)
 {
     if (!command)
         return -1;
-    SavedSignals saved;
-    if (block_signals(&saved) < 0)
-        return -1;
-    pid_t pid = fork();
-    if (pid < 0) {
-        restore_signals(&saved);
-        return -1;
-    }
-    if (pid == 0) {
-        restore_signals(&saved);
-        int r = lqp_exec(command);
-        sync();
-        _exit(r & 0xFF);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            status = -1;
-            break;
-        }
-    }
-    fflush(nullptr);
-    if (restore_signals(&saved) < 0)
-        return -1;
-    return status;
+    return run_child({nullptr, command});
 }
 
 // Runs the command once per matching entry of the wildcard's folder. The
