@@ -17,6 +17,9 @@ using testsupport::TempRoot;
 
 namespace {
 
+// How long a frame or line may take under a loaded sanitizer build.
+constexpr int Wait = 15000;
+
 using procsim::Bytes;
 
 class M1_EndToEnd : public ::testing::Test {
@@ -89,14 +92,14 @@ protected:
                         n++;
                 return n >= count;
             },
-            5000);
+            Wait);
     }
     // Waits for the notification line; the lines before it stay in acc.
     bool wait_line(const std::string &line)
     {
         std::string want = line + "\r\n";
         return testsupport::recv_until(fd, acc, [&](const std::string &a) { return a.find(want) != std::string::npos; },
-                                       5000);
+                                       Wait);
     }
     int lines(const std::string &line) const
     {
