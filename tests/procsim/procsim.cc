@@ -440,7 +440,10 @@ void Sim::run()
         if (pfd1 >= 0)
             pf[n++] = pollfd{pfd1, POLLIN, 0};
         auto now = Clock::now();
-        auto until = next_dial;
+        // Idle, the simulator sleeps until its next field or, while the
+        // processor link is down, its next redial; a wake-up through the
+        // pipe or a link brings it back sooner.
+        auto until = pfd1 >= 0 ? now + std::chrono::milliseconds(200) : next_dial;
         if (fields && rate > 0 && pfd0 >= 0 && next_field < until)
             until = next_field;
         long wait_ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();

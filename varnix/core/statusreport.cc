@@ -526,7 +526,8 @@ constexpr CmdString_t OptionLogFile_tbl[] = {sub("Module", OptionLogModule_tbl),
 constexpr CmdString_t OptionTallyMode_tbl[] = {row("Set", local_set_tallymode), End};
 constexpr CmdString_t OptionTimerCount_tbl[] = {row("Set", local_set_sleeptimer), End};
 constexpr CmdString_t OptionTimer_tbl[] = {sub("TimerCount", OptionTimerCount_tbl), End};
-constexpr CmdString_t OptionDebug_tbl[] = {row("ShowConnection", debug_show_connectioninfo), End};
+constexpr CmdString_t OptionDebug_tbl[] = {row("ShowConnection", debug_show_connectioninfo),
+                                          row("Memory count", memory_count_info), End};
 
 } // namespace
 

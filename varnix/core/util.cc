@@ -156,7 +156,7 @@ int set_LogCmdData(const char *caption, char *dst, const unsigned char *data, in
     return 0;
 }
 
-int memory_count_info(ClientCmdData_t *record)
+int memory_count_info(ClientCmdData_t *record, CmdData **)
 {
     Log_Output(0, 1973, "memory_count_info: ENTER");
     if (record == nullptr || record->cmdid != CMDID_PUT)

@@ -23,4 +23,7 @@ int ifd_print_memalloccnt();
 int set_LogCmdData(const char *caption, char *dst, const unsigned char *data, int len, int size);
 
 struct ClientCmdData_t;
-int memory_count_info(ClientCmdData_t *record);
+struct CmdData;
+// The encoder of the menu row "Option@Debug@Memory count"; it queues its
+// answer itself and leaves the command list alone.
+int memory_count_info(ClientCmdData_t *record, CmdData **list = nullptr);
