@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,13 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         stream_cut_frames(buf, n, 0, take_frame, nullptr, nullptr);
         break;
     case 1:
-        // A panel message: its own count must lie within the bytes.
-        if (n >= 4 && static_cast<size_t>((buf[2] << 8) | buf[3]) + 4 <= n)
-            read_zek_command(buf);
+        // A panel message: its own count must lie within the bytes. Each
+        // message is handed over in a buffer of its own size, so that
+        // reading past it is caught.
+        if (n >= 4 && static_cast<size_t>((buf[2] << 8) | buf[3]) + 4 <= n) {
+            std::vector<unsigned char> m(buf, buf + ((buf[2] << 8) | buf[3]) + 4);
+            read_zek_command(m.data());
+        }
         break;
-    default:
-        zek_send_zekdata_all(buf, static_cast<int>(n));
+    default: {
+        std::unique_ptr<unsigned char[]> m(new unsigned char[n]);
+        if (n > 0)
+            memcpy(m.get(), buf, n);
+        zek_send_zekdata_all(m.get(), static_cast<int>(n));
         break;
+    }
     }
     initial_panel_sendqueue();
     for (int i = 0; i < SENDQUEUE_SLOTS; i++)

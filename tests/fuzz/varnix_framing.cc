@@ -7,13 +7,22 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
 
 int take_line(char *line, int) { return line[0] == '\0' ? 0 : 1; }
 
-int take_frame(int n, unsigned char *frame, void *) { return process_proc_command(n, frame + 2); }
+// Each frame's messages are handed over in a buffer of the frame's own
+// size, so that a decoder reading past the last of them is caught.
+int take_frame(int n, unsigned char *frame, void *)
+{
+    std::unique_ptr<unsigned char[]> f(new unsigned char[static_cast<size_t>(n)]);
+    if (n > 0)
+        memcpy(f.get(), frame + 2, static_cast<size_t>(n));
+    return process_proc_command(n, f.get());
+}
 
 int take_le_frame(int, unsigned char *, void *) { return 0; }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -22,20 +23,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     int mode = data[0] % 18;
-    // The message's count fits the bytes received; room behind it for the
-    // largest read (the SRAM block).
-    static unsigned char msg[2048 + 16384];
+    // The message's count fits the bytes received. It is handed over in a
+    // buffer of its own size, so that a decoder reading past its count is
+    // caught; a read gets room for the largest answer (the SRAM block).
+    unsigned char head[2048] = {};
     size_t n = size - 1 < 2048 ? size - 1 : 2048;
-    memset(msg, 0, sizeof msg);
-    memcpy(msg, data + 1, n);
+    memcpy(head, data + 1, n);
     if (n < 4)
         return 0;
-    unsigned count = (msg[2] << 8) | msg[3];
+    unsigned count = (head[2] << 8) | head[3];
     if (count + 4 > n) {
         count = static_cast<unsigned>(n - 4);
-        msg[2] = static_cast<unsigned char>(count >> 8);
-        msg[3] = static_cast<unsigned char>(count);
+        head[2] = static_cast<unsigned char>(count >> 8);
+        head[3] = static_cast<unsigned char>(count);
     }
-    panel_bridgefunc_bufaccess(mode, msg);
+    size_t len = count + 4u;
+    std::vector<unsigned char> msg(mode == RD_DATA ? len + 16384 : len, 0);
+    memcpy(msg.data(), head, len);
+    panel_bridgefunc_bufaccess(mode, msg.data());
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -31,9 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else if (n >= 6) {
         // A panel timeline message from its class byte on: the count must
         // describe bytes that are there, as the panel receive path checks.
+        // It is handed over in a buffer of its own size, so that reading
+        // past its count is caught.
         unsigned count = (buf[1] << 8) | buf[2];
-        if (count + 3 <= n)
-            read_timeline_command(buf);
+        if (count + 3 <= n) {
+            std::vector<unsigned char> m(buf, buf + count + 3);
+            read_timeline_command(m.data());
+        }
     }
     initial_panel_sendqueue();
     for (int i = 0; i < SENDQUEUE_SLOTS; i++)

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -45,36 +46,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int target = data[0] % 3;
     int mode = data[1] % 18;
     // A message as the receive path hands it over: its count fits the
-    // bytes received; room behind it for what a read appends.
-    static unsigned char msg[600 + 16384];
+    // bytes received. It is handed over in a buffer of its own size, so
+    // that a decoder reading past its count is caught; a read gets the
+    // room of the largest message (the panel's: of its largest answer).
+    unsigned char head[600] = {};
     size_t n = size - 2 < 600 ? size - 2 : 600;
-    memset(msg, 0, sizeof msg);
-    memcpy(msg, data + 2, n);
+    memcpy(head, data + 2, n);
+    std::vector<unsigned char> msg;
     if (target == 2) {
         if (n < 8)
             return 0;
-        msg[0] = 0;
-        msg[1] = 4;
+        head[0] = 0;
+        head[1] = 4;
         // The address group sets up the network; it is not this target's.
-        if (msg[4] == 0 && msg[5] == 9)
+        if (head[4] == 0 && head[5] == 9)
             return 0;
-        if (static_cast<size_t>(msg[2] << 8 | msg[3]) + 4 > n) {
-            msg[2] = static_cast<unsigned char>((n - 4) >> 8);
-            msg[3] = static_cast<unsigned char>(n - 4);
+        if (static_cast<size_t>(head[2] << 8 | head[3]) + 4 > n) {
+            head[2] = static_cast<unsigned char>((n - 4) >> 8);
+            head[3] = static_cast<unsigned char>(n - 4);
         }
-        panel_bridgefunc_bufaccess(mode, msg);
+        size_t len = static_cast<size_t>(head[2] << 8 | head[3]) + 4;
+        msg.assign(mode == RD_DATA ? len + 16384 : len, 0);
+        memcpy(msg.data(), head, len);
+        panel_bridgefunc_bufaccess(mode, msg.data());
     } else {
         if (n < 3)
             return 0;
-        if (msg[2] + 3u > n)
-            msg[2] = static_cast<unsigned char>(n - 3);
-        if (target == 0) {
-            msg[1] = 8;
-            vqe_bridgefunc_bufaccess(mode, msg);
-        } else {
-            msg[1] = 3;
-            ktr_bridgefunc_bufaccess(mode, msg);
-        }
+        if (head[2] + 3u > n)
+            head[2] = static_cast<unsigned char>(n - 3);
+        head[1] = target == 0 ? 8 : 3;
+        size_t len = head[2] + 3u;
+        msg.assign(mode == RD_DATA ? 3 + 255 : len, 0);
+        memcpy(msg.data(), head, len);
+        if (target == 0)
+            vqe_bridgefunc_bufaccess(mode, msg.data());
+        else
+            ktr_bridgefunc_bufaccess(mode, msg.data());
     }
     for (int c = 0; c < 32; c++)
         remove_all_client_sendqueue(c);

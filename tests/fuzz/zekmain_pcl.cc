@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/netif/pcl.h"
@@ -24,12 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_zek_system_error = 0;
     ++data;
     --size;
-    uint8_t frame[PCL_FRAME_MAX];
-    size_t n = size < sizeof(frame) ? size : sizeof(frame);
-    std::memcpy(frame, data, n);
+    // The frame in a buffer of its own size, so that reading past it is
+    // caught.
+    size_t n = size < size_t(PCL_FRAME_MAX) ? size : size_t(PCL_FRAME_MAX);
+    std::unique_ptr<uint8_t[]> frame(new uint8_t[n]);
+    if (n > 0)
+        std::memcpy(frame.get(), data, n);
     if (mode & 0x40)
-        pclPipProcess(frame, static_cast<int>(n));
+        pclPipProcess(frame.get(), static_cast<int>(n));
     else
-        pclDecode(frame, static_cast<int>(n));
+        pclDecode(frame.get(), static_cast<int>(n));
     return 0;
 }

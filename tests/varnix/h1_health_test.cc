@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/socket.h>
@@ -103,7 +102,14 @@ protected:
     }
 };
 
-const std::regex CountLine("Option@Debug@Memory count#[0-9]+");
+// "Option@Debug@Memory count#" and a decimal count.
+bool count_line(const std::string &line)
+{
+    const std::string head = "Option@Debug@Memory count#";
+    if (line.size() <= head.size() || line.compare(0, head.size(), head) != 0)
+        return false;
+    return line.find_first_not_of("0123456789", head.size()) == std::string::npos;
+}
 
 } // namespace
 
@@ -122,7 +128,7 @@ TEST_F(H1_MemoryCount, PutAnswersTheCountToTheAskingClientOnly)
     ASSERT_TRUE(say(a, "get Option@Debug@Memory count#"));
     ASSERT_TRUE(say(a, "put Option@Debug@Memory count#"));
     ASSERT_TRUE(next_line(a, acc_a, line)) << log();
-    EXPECT_TRUE(std::regex_match(line, CountLine)) << line;
+    EXPECT_TRUE(count_line(line)) << line;
 
     // The other client asks something else; the first line it gets is its
     // own answer, not the count sent to the first client.
@@ -134,5 +140,5 @@ TEST_F(H1_MemoryCount, PutAnswersTheCountToTheAskingClientOnly)
     // A put from the second client answers it in turn.
     ASSERT_TRUE(say(b, "put Option@Debug@Memory count#"));
     ASSERT_TRUE(next_line(b, acc_b, line)) << log();
-    EXPECT_TRUE(std::regex_match(line, CountLine)) << line;
+    EXPECT_TRUE(count_line(line)) << line;
 }

@@ -413,20 +413,40 @@ int panel_dec_panelgpiinstatus(int mode, unsigned char *, unsigned, unsigned cha
     return 0;
 }
 
+namespace {
+// The notice formatter reads its bytes from message byte 8 (d + 2) on: the
+// message must hold them.
+bool selfdiag_fits(const char *name, const unsigned char *d, unsigned kind)
+{
+    int have = get_be16(d - 4) - 4;
+    int need = selfdiag_data_need(static_cast<int>(kind));
+    if (have >= need)
+        return true;
+    Log_Output(3, 769, "%s: message too short, [%d] of [%d] bytes.", name, have < 0 ? 0 : have, need);
+    return false;
+}
+} // namespace
+
 int panel_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *d, unsigned char *)
 {
     if (mode != WR_DATA)
         return -1;
     static constexpr int codes[9] = {12, 26, 27, 28, 29, 13, 14, 15, 16};
     unsigned item = d[3];
-    if (item >= 1 && item <= 9)
-        send_selfdiagnosis(static_cast<unsigned>(codes[item - 1]), d[-6], d + 2);
+    if (item >= 1 && item <= 9) {
+        unsigned kind = static_cast<unsigned>(codes[item - 1]);
+        if (!selfdiag_fits("panel_dec_selfdiagnosis", d, kind))
+            return -1;
+        send_selfdiagnosis(kind, d[-6], d + 2);
+    }
     return 0;
 }
 
 int panel_dec_EthernetStatus(int mode, unsigned char *, unsigned, unsigned char *d, unsigned char *)
 {
     if (mode != WR_DATA)
+        return -1;
+    if (!selfdiag_fits("panel_dec_EthernetStatus", d, 19))
         return -1;
     printf("panel_dec_EthernetStatus: Host = 0x%2x \n", d[-6]);
     send_selfdiagnosis(19, d[-6], d + 2);

@@ -1038,12 +1038,13 @@ bool short_msg(const char *name, int module, const unsigned char *d, int need)
     return true;
 }
 
-// A one-byte element: standard write of v, copy out to message byte `at`.
-int byte_item(int mode, unsigned char *item, unsigned char *d, unsigned char *f, unsigned v, int at, int width)
+// A one-byte element: standard write of message byte `at`, copy out to it.
+// The byte is looked at only when written: a query ends before it.
+int byte_item(int mode, unsigned char *item, unsigned char *d, unsigned char *f, int at, int width)
 {
     if (mode == WR_DATA) {
         mark(item, f);
-        item[3] = static_cast<unsigned char>(v);
+        item[3] = static_cast<unsigned char>(B(d, at));
     } else if (mode == RD_DATA) {
         *f = head(item)->flags;
         d[at - 6] = item[3];
@@ -1164,7 +1165,7 @@ int panel_dec_compactkeytrans(int mode, unsigned char *mi, unsigned o, unsigned 
         Log_Output(3, 861, "panel_dec_compactkeytrans: row [%x] button [%x] has no element.", row, button);
         return 0;
     }
-    return byte_item(mode, mi + o + 128 * row + 32 * col + 4 * button, d, f, B(d, 10), 10, 1);
+    return byte_item(mode, mi + o + 128 * row + 32 * col + 4 * button, d, f, 10, 1);
 }
 
 namespace {
@@ -1193,8 +1194,7 @@ int module_button(const char *name, int module, int mode, unsigned char *mi, uns
             return 0;
         }
     }
-    return byte_item(mode, mi + o + static_cast<unsigned>(base + block + 4 * static_cast<int>(button)), d, f, B(d, 10),
-                     10, 1);
+    return byte_item(mode, mi + o + static_cast<unsigned>(base + block + 4 * static_cast<int>(button)), d, f, 10, 1);
 }
 
 } // namespace
@@ -1235,7 +1235,7 @@ int silent_pair(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsig
         return -1;
     if (B(d, 9) > max9)
         return -2;
-    return byte_item(mode, mi + o + coef8 * B(d, 8) + 4 * B(d, 9), d, f, B(d, 10), 10, 1);
+    return byte_item(mode, mi + o + coef8 * B(d, 8) + 4 * B(d, 9), d, f, 10, 1);
 }
 } // namespace
 

@@ -1021,6 +1021,20 @@ int ktr_dec_autoload_start(int mode, unsigned char *, unsigned, unsigned char *d
 
 // ---- message lengths -----------------------------------------------------------
 
+namespace {
+// Pairs a crosspoint-assignment message names (first pair, then a count
+// in two parts) that have an item: those past 128 are skipped.
+int xptassign_pairs(const unsigned char *data)
+{
+    unsigned first = get_be16(data + 1), n = data[0] + get_be16(data + 3);
+    if (first < 1 || first > 128)
+        return 0;
+    if (first + n > 129)
+        n = 129 - first;
+    return static_cast<int>(n);
+}
+} // namespace
+
 int ktr_feature_need(LeafDecoder d, int mode, const unsigned char *data, int count)
 {
     bool wr = mode == WR_DATA;
@@ -1087,11 +1101,12 @@ int ktr_feature_need(LeafDecoder d, int mode, const unsigned char *data, int cou
         {ktr_dec_fmem_internaltable, 10, 0},
         {ktr_dec_autoload_exist, 0, 0},
         {ktr_dec_autoload_start, 1, 0},
-        {ktr_dec_selfdiagnosis, 0, 0},
     };
     int have = count;
     if (d == ktr_dec_outassign_aux)
         return !wr ? 0 : have < 2 ? 2 : (data[1] == 9 ? 3 : 2);
+    if (d == ktr_dec_selfdiagnosis)
+        return wr ? selfdiag_data_need(ktr_selfdiag_type(data[-1])) : 0;
     if (d == ktr_dec_fmem_vtrevent)
         return wr ? ((data[-1] == 0x40 || data[-1] == 0x42) ? 4 : 1) : 0;
     if (d == ktr_dec_sideflagsaspect) {
@@ -1106,15 +1121,17 @@ int ktr_feature_need(LeafDecoder d, int mode, const unsigned char *data, int cou
     if (d == ktr_dec_xptassign) {
         if (!wr || have < 5)
             return 5;
-        unsigned first = get_be16(data + 1), n = data[0] + get_be16(data + 3);
-        if (first < 1 || first > 128)
-            return 5;
-        if (first + n > 129)
-            n = 129 - first;
-        return 5 + 6 * static_cast<int>(n);
+        return 5 + 6 * xptassign_pairs(data);
     }
     for (const Need &n : needs)
         if (n.d == d)
             return wr ? n.write : n.other;
+    return -1;
+}
+
+int ktr_feature_reply(LeafDecoder d, const unsigned char *data, int have)
+{
+    if (d == ktr_dec_xptassign)
+        return have < 5 ? 0 : 6 * xptassign_pairs(data);
     return -1;
 }

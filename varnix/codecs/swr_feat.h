@@ -97,3 +97,7 @@ int ktr_fmem_percent(unsigned p);
 // Bytes a feature decoder needs from its data (have: the data bytes the
 // message holds); -1 for a decoder of another kind.
 int ktr_feature_need(LeafDecoder d, int mode, const unsigned char *data, int have);
+// Bytes a read of a feature decoder adds to the message when the message
+// says how many items it asks for; -1 for a decoder whose answer has a
+// fixed size.
+int ktr_feature_reply(LeafDecoder d, const unsigned char *data, int have);

@@ -38,10 +38,14 @@ int ktr_addr_walk(const unsigned char *msg, KtrAddrWalk *out)
         if (--remaining == 0)
             break;
     }
-    // The leaf row once more, while the message still holds its byte.
-    const KtrAddrRow *leaf = &table[msg[pos]];
-    if (pos < count + 3 && leaf->decoder != nullptr)
-        decoder = leaf->decoder;
+    // The leaf row once more, while the message still holds its byte (a
+    // count that ends inside the address leaves no leaf).
+    const KtrAddrRow *leaf = nullptr;
+    if (pos < count + 3) {
+        leaf = &table[msg[pos]];
+        if (leaf->decoder != nullptr)
+            decoder = leaf->decoder;
+    }
     out->offset = offset;
     out->decoder = decoder;
     out->leaf = leaf;
@@ -115,9 +119,10 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
                        have < 0 ? 0 : have, need);
             return -1;
         }
-        if (s->index_bytes == 1 && msg[w.data_pos] >= w.leaf->elements) {
+        int elements = w.leaf != nullptr ? w.leaf->elements : 0;
+        if (s->index_bytes == 1 && msg[w.data_pos] >= elements) {
             Log_Output(3, 257, "ktr_bridgefunc_bufaccess: %s: element [%d] beyond [%d].", s->name, msg[w.data_pos],
-                       w.leaf->elements);
+                       elements);
             return -1;
         }
     } else {
@@ -127,6 +132,16 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
             Log_Output(3, 257, "ktr_bridgefunc_bufaccess: message too short, [%d] of [%d] bytes.", have < 0 ? 0 : have,
                        need);
             return -1;
+        }
+        // A read puts its answer behind the index bytes and counts it in
+        // byte 2: an answer that the count cannot hold is not read.
+        if (mode == RD_DATA) {
+            int reply = ktr_feature_reply(w.decoder, msg + w.data_pos, have < 0 ? 0 : have);
+            if (reply > 0 && count + reply > 255) {
+                Log_Output(3, 257, "ktr_bridgefunc_bufaccess: answer of [%d] bytes does not fit behind [%d].", reply,
+                           count);
+                return -1;
+            }
         }
     }
     unsigned char *data = msg + w.data_pos;

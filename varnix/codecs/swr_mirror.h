@@ -52,9 +52,10 @@ inline constexpr uint32_t KTR_KF_BASE = 293026;
 inline constexpr uint32_t KTR_KF_END = 368290;
 inline constexpr uint32_t KTR_SSSTORE_BASE = 374790;
 
-// Where an address leads: the summed offset, the decoder, the leaf row and
-// the position of the first data byte (message index). 0, or -1 when no
-// decoder serves the address (nothing printed).
+// Where an address leads: the summed offset, the decoder, the leaf row
+// (null when the count ends inside the address) and the position of the
+// first data byte (message index). 0, or -1 when no decoder serves the
+// address (nothing printed).
 struct KtrAddrWalk {
     uint32_t offset;
     LeafDecoder decoder;

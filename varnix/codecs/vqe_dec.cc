@@ -494,7 +494,8 @@ int vqe_dec_ss_tally(int mode, unsigned char *unit, unsigned, unsigned char *dat
         Log_Output(3, 531, "vqe_dec_ss_tally: illegal register = [%u] .", reg);
         return 1;
     }
-    unsigned v = data[1];
+    // A label (48) may end with its register byte: no value behind it.
+    unsigned v = idx != 48 ? data[1] : 0;
     switch (idx) {
     case 1: {
         SnapShotAttrib_t &r = SnapShotAttribInfo[t.half][t.region][reg - 1];

@@ -116,13 +116,18 @@ int read_timeline_command(unsigned char *m)
     if (m == nullptr)
         return -1;
     int count = get_be16(m + 1);
+    int p = count - 3;
+    // The item byte is the third behind the count: a shorter message has none.
+    if (p < 0) {
+        Log_Output(3, 69, "read_timeline_command: illegal data length = %d.", p);
+        return -1;
+    }
     uint8_t item = m[5];
     if (Bindmb[item] == 0) {
         Log_Output(0, 69, "read_timeline_command: no client needs cmd[0x%02X].", item);
         return 0;
     }
-    int p = count - 3;
-    if (p > TIMELINE_PAYLOAD_MAX || p < 0) {
+    if (p > TIMELINE_PAYLOAD_MAX) {
         Log_Output(3, 69, "read_timeline_command: illegal data length = %d.", p);
         return -1;
     }

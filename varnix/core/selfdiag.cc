@@ -327,14 +327,19 @@ int info_enc_self_diag_ether(ClientCmdData_t *r, CmdData **)
     return 0;
 }
 
+int ktr_selfdiag_type(unsigned item)
+{
+    static constexpr int ItemType[14] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 17, 30, 31};
+    return item < 14 ? ItemType[item] : 0;
+}
+
 int ktr_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *data, unsigned char *)
 {
     if (mode != WR_DATA)
         return -1;
-    static constexpr int ItemType[14] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 17, 30, 31};
-    unsigned item = data[-1];
-    if (item < 14 && ItemType[item] != 0)
-        send_selfdiagnosis(static_cast<unsigned>(ItemType[item]), data[-6], data);
+    int type = ktr_selfdiag_type(data[-1]);
+    if (type != 0)
+        send_selfdiagnosis(static_cast<unsigned>(type), data[-6], data);
     return 0;
 }
 

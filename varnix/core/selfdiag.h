@@ -29,3 +29,5 @@ int message2data_convert(unsigned kind, const unsigned char *data, char *out);
 int selfdiag_data_need(int kind);
 // The switcher's self-diagnosis items.
 int ktr_dec_selfdiagnosis(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags);
+// Notice kind of a switcher self-diagnosis item (its index byte); 0 for none.
+int ktr_selfdiag_type(unsigned item);
