@@ -85,7 +85,7 @@ TEST(V1_SocketLibrary, ListenConnectAcceptRemove)
     int cfd2 = create_inet_connection("127.0.0.1", 9999);
     ASSERT_GT(cfd2, 0);
     EXPECT_EQ(accept_inet_connection(&slot, lfd), 0);
-    EXPECT_TRUE(testsupport::wait_closed(cfd2, 2000));
+    EXPECT_TRUE(testsupport::wait_closed(cfd2, testsupport::kWaitMs));
     EXPECT_EQ(accept_inet_connection(nullptr, lfd), -1);
     EXPECT_EQ(accept_inet_connection(&slot, -1), -1);
 
@@ -112,7 +112,9 @@ TEST(V1_SocketLibrary, ConnectFailuresGiveZero)
     int off = testsupport::pick_port_offset({9801});
     setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
     EXPECT_EQ(create_inet_connection("127.0.0.1", 9801), 0); // nobody listens
-    EXPECT_EQ(create_inet_connection("no-such-host.invalid", 9801), 0);
+    // A name that cannot be resolved; its empty label makes the resolver
+    // refuse it before asking any name server, so no query leaves the machine.
+    EXPECT_EQ(create_inet_connection("no-such-host..invalid", 9801), 0);
     EXPECT_EQ(create_inet_connection(nullptr, 9801), 0);
     unsetenv("PANEL_PORT_OFFSET");
 }

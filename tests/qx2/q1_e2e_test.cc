@@ -24,75 +24,74 @@ class Q1_EndToEnd : public xvfbstub::XvfbStub {};
 
 TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
 {
-    start_qx2(bin_path("qx2"));
+    const std::string lamp = "Info@Operation Setup Data@Usb Auto Scan";
+    ASSERT_NO_FATAL_FAILURE(start_qx2(bin_path("qx2")));
+    ASSERT_NO_FATAL_FAILURE(wait_started(lamp));
     // The first command set arrives in its order; the wait line is not sent.
-    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 10000)) << text;
     EXPECT_EQ(text.rfind("put Info@Status Report#true\nread Info@IP Address@Menu CPU\n", 0), 0u) << text.substr(0, 200);
     EXPECT_EQ(text.find("QX2WAIT"), std::string::npos);
     EXPECT_LT(text.find("add Engineering Setup@System@System Config@System Operation Mode@PNL1\n"),
               text.find("add 16@Frame Mem@Status@Max Register\n"));
-    // The second set at pass 50 (501 unscaled), the third at 350 (3501).
-    ASSERT_TRUE(text_has("add Info@Processor Status@1\n", 15000));
-    ASSERT_TRUE(text_has("add Info@Auto Load@Start@VQE4\n", 15000));
-    // The editor launcher is started once, with the panel model.
-    EXPECT_TRUE(wait_until([&] { return root.read("/var/tmp/ZEKMenu.calls") == "WDQ-6474A\n"; }, 5000));
+    EXPECT_LT(text.find("put Info@Initial Read Status#true\n"), text.find("add Info@Processor Status@1\n"));
+    // The editor launcher is started once, with the panel model, with the
+    // third set.
+    EXPECT_TRUE(wait_until([&] { return root.read("/var/tmp/ZEKMenu.calls") == "WDQ-6474A\n"; }, Long))
+        << root.read("/var/tmp/ZEKMenu.calls");
+    // The binary link's first frame: the start-up request.
     std::string bin;
-    recv_until(b, bin, [](const std::string &s) { return s.size() >= 9; }, 5000);
+    recv_until(b, bin, [](const std::string &s) { return s.size() >= 9; }, Long);
     EXPECT_EQ(bin.substr(0, 9), std::string("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9));
-    // At the end of the sequence the initial page is built again.
-    ASSERT_TRUE(text_has("remove Info@Operation Setup Data@Usb Auto Scan\n", 15000));
-    std::string win = window();
-    ASSERT_FALSE(win.empty());
-    size_t before = text.size();
     // A touch on the Home page's lamp button travels the dispatch to the page.
+    size_t before = text.size();
     xdo("mousemove --window " + win + " 200 120 click 1");
-    ASSERT_TRUE(recv_until(t, text, [&](const std::string &a) {
-        return a.find("put Info@Operation Setup Data@Usb Auto Scan#true\n", before) != std::string::npos; }, 5000));
-    // The daemon's notification lights the lamp; F10 saves the screen.
-    send_all(t, std::string("Info@Operation Setup Data@Usb Auto Scan#true\r\n"));
-    usleep(300000);
-    press_shot_key();
-    std::string shot = root.path() + "/mnt/usb/usb1/menuss_0011_00_1.bmp";
-    ASSERT_TRUE(wait_until([&] { return access(shot.c_str(), R_OK) == 0; }, 5000));
-    usleep(200000);
-    SDL_Surface *s = SDL_LoadBMP(shot.c_str());
-    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(text_has("put " + lamp + "#true\n", Long, before)) << text.substr(before);
+    // The daemon's notification lights the lamp on one of the next ticks;
+    // F10 saves the screen.
+    send_all(t, lamp + "#true\r\n");
+    const std::string dir = q1::shot_dir(root);
+    auto px = [](const q1::Shot &s, int x, int y) { return q1::surface_rgb(s.get(), x, y); };
+    // The lit lamp: the face of the toggle button's "on" picture.
+    q1::Shot s = shot_until([&](const q1::Shot &shot) { return px(shot, 178, 108) == 0xF0C850u; }, "0011_00");
+    ASSERT_NE(s, nullptr) << "the notification did not light the lamp";
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);
-    auto px = [&](int x, int y) { return q1::surface_rgb(s, x, y); };
-    // The lit lamp: the face of the toggle button's "on" picture.
-    EXPECT_EQ(px(178, 108), 0xF0C850u);
     // The title's first name, "Home" at (97, 11), is drawn with our font in
     // white over the title picture: its glyphs give near-white pixels.
     int white = 0;
     for (int y = 10; y < 32; y++)
         for (int x = 95; x < 145; x++) {
-            uint32_t v = px(x, y);
+            uint32_t v = px(s, x, y);
             white += (v >> 16) >= 0xD0 && ((v >> 8) & 0xFF) >= 0xD0 && (v & 0xFF) >= 0xD0;
         }
     EXPECT_GT(white, 20);
-    SDL_FreeSurface(s);
-    // A second F10 takes the next name.
+    // The first F10 into the empty folder takes the first name; the next
+    // F10 the next name.
     press_shot_key();
-    EXPECT_TRUE(wait_until([&] { return access((root.path() + "/mnt/usb/usb1/menuss_0011_00_2.bmp").c_str(), R_OK) == 0; }, 5000));
+    ASSERT_EQ(q1::wait_shot(dir, Long), dir + "/menuss_0011_00_1.bmp");
+    press_shot_key();
+    EXPECT_TRUE(wait_until([&] { return q1::bmp_complete(dir + "/menuss_0011_00_2.bmp"); }, Long));
 }
 
 TEST_F(Q1_EndToEnd, DaemonDownAndBackResendsNothingLost)
 {
-    start_qx2(bin_path("qx2"));
-    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 10000));
-    // The daemon goes away; qx2 keeps running and reconnects.
+    ASSERT_NO_FATAL_FAILURE(start_qx2(bin_path("qx2")));
+    const std::string status = "put Info@Status Report#true\n";
+    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 2 * Long)) << text;
+    // The daemon goes away; qx2 keeps running and dials it again.
     close(t);
     t = -1;
     close(b);
     b = -1;
-    usleep(300000);
-    EXPECT_TRUE(qx2.running());
-    t = q1::accept_within(lt, 20000);
+    t = q1::accept_within(lt, Long);
     ASSERT_GE(t, 0);
+    EXPECT_TRUE(qx2.running());
+    // On the new link qx2 sends its start-up sets again; junk before the
+    // daemon's connect notice costs nothing: the notice brings them once
+    // more.
     text.clear();
     send_all(t, std::string("Junk without hash\r\n") + std::string(20000, 'j') + "\r\nCONNECT@Status#OK\r\n");
-    ASSERT_TRUE(text_has("put Info@Status Report#true\n", 10000));
+    ASSERT_TRUE(text_has(status, Long));
+    EXPECT_TRUE(text_has(status, Long, text.find(status) + 1)) << text.substr(0, 2000);
     EXPECT_TRUE(qx2.running());
 }
 

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
@@ -36,7 +38,7 @@ protected:
     std::string received(int fd, size_t n)
     {
         std::string acc;
-        recv_until(fd, acc, [&](const std::string &s) { return s.size() >= n; }, 3000);
+        recv_until(fd, acc, [&](const std::string &s) { return s.size() >= n; }, 15000);
         return acc;
     }
     q1::StubDaemon daemon;
@@ -85,14 +87,25 @@ TEST_F(Q1_Net, BinaryFrames)
     EXPECT_EQ(got, std::string(reinterpret_cast<const char *>(expect), sizeof expect));
 }
 
+// Waits up to ms until fd has bytes to read or its peer closed it.
+bool readable(int fd, int ms)
+{
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, ms) == 1;
+}
+
+// The next line the runtime cuts from the text link, waiting up to 15 s for
+// its bytes; "<none>" when none came.
 std::string next_line()
 {
-    for (int i = 0; i < 300; i++) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (;;) {
         if (char *l = Net_ReceiveCommand())
             return l;
-        usleep(2000);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || !readable(SockFD1, static_cast<int>(left)))
+            return "<none>";
     }
-    return "<none>";
 }
 
 TEST_F(Q1_Net, LinesCutAtLineEnds)
@@ -124,14 +137,18 @@ TEST_F(Q1_Net, OverlongLineSkippedLinkGoesOn)
     EXPECT_EQ(next_line(), fits.substr(0, fits.size() - 2));
 }
 
+// The next frame the runtime cuts from the binary link, waiting up to 15 s
+// for its bytes; null when none came.
 uint8_t *next_frame()
 {
-    for (int i = 0; i < 300; i++) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (;;) {
         if (uint8_t *f = Net_ReceiveBinCommand())
             return f;
-        usleep(2000);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || !readable(SockFD2, static_cast<int>(left)))
+            return nullptr;
     }
-    return nullptr;
 }
 
 std::string frame(int cmd, int payload)
@@ -151,7 +168,10 @@ TEST_F(Q1_Net, FramesInTwoReadsAndLongFrames)
     std::string f = frame(0x84, 10);
     send_all(daemon.text(), std::string()); // nothing on the text link
     send_all(daemon.bin(), f.substr(0, 5));
-    EXPECT_EQ(next_frame(), nullptr);
+    // Its first five bytes are read and give no frame.
+    ASSERT_TRUE(readable(SockFD2, 15000));
+    EXPECT_EQ(Net_ReceiveBinCommand(), nullptr);
+    EXPECT_FALSE(readable(SockFD2, 0));
     send_all(daemon.bin(), f.substr(5));
     uint8_t *got = next_frame();
     ASSERT_NE(got, nullptr);
@@ -170,8 +190,6 @@ TEST_F(Q1_Net, FramesInTwoReadsAndLongFrames)
     std::string bogus = "\xF0\x7F" + std::string(0x7FF0, 'z');
     send_all(daemon.bin(), bogus + frame(0x84, 1));
     got = next_frame();
-    for (int i = 0; !got && i < 20; i++)
-        got = next_frame();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got[0], 6);
 }
@@ -179,11 +197,10 @@ TEST_F(Q1_Net, FramesInTwoReadsAndLongFrames)
 TEST_F(Q1_Net, QueueSurvivesLostLink)
 {
     daemon.drop_text();
-    // Let the client notice the closed link.
-    for (int i = 0; i < 50 && SockFD1 != 0; i++) {
-        Net_ReceiveCommand();
-        usleep(2000);
-    }
+    // The client notices the closed link when it reads its end.
+    ASSERT_TRUE(readable(SockFD1, 15000));
+    EXPECT_EQ(Net_ReceiveCommand(), nullptr);
+    ASSERT_EQ(SockFD1, 0);
     Net_SendCommand("add Kept");
     EXPECT_EQ(Net_SendCommandQueue(), -1);
     EXPECT_EQ(Net_QueuedLines(), 1);

@@ -20,8 +20,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sstream>
 #include <unistd.h>
@@ -190,7 +193,7 @@ std::vector<std::string> StubDaemon::sent()
     EXPECT_EQ(Net_QueuedLines(), 0);
     testsupport::recv_until(
         text_, pending_, [&](const std::string &s) { return size_t(std::count(s.begin(), s.end(), '\n')) >= want; },
-        3000);
+        15000);
     std::vector<std::string> out;
     size_t p;
     while (out.size() < want && (p = pending_.find('\n')) != std::string::npos) {
@@ -277,25 +280,58 @@ bool surface_opaque(SDL_Surface *s, int x, int y)
     return !(s->flags & SDL_SRCALPHA) || a == 255;
 }
 
-bool start_xvfb(testsupport::Child &xvfb, int first, std::string &display)
+std::string shot_dir(const testsupport::TempRoot &root) { return root.at("/mnt/usb/usb1"); }
+
+namespace {
+// The screenshots in dir, by path.
+std::vector<std::string> shots_in(const std::string &dir)
 {
-    for (int n = first; n < first + 200; n++) {
-        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (access(lock.c_str(), F_OK) == 0)
-            continue;
-        display = ":" + std::to_string(n);
-        if (!xvfb.start({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}))
-            return false;
-        bool ours = testsupport::wait_until([&] {
-            return xvfb.running() && std::atol(testsupport::read_text(lock).c_str()) == xvfb.pid() &&
-                   run_out("DISPLAY=" + display + " xdotool getmouselocation 2>/dev/null").find("x:") != std::string::npos;
-        }, 10000);
-        if (ours)
-            return true;
-        xvfb.stop();
+    std::vector<std::string> out;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d))
+            if (std::strncmp(e->d_name, "menuss_", 7) == 0)
+                out.push_back(dir + "/" + e->d_name);
+        closedir(d);
     }
-    return false;
+    return out;
 }
+} // namespace
+
+void clear_shots(const std::string &dir)
+{
+    for (const std::string &f : shots_in(dir))
+        unlink(f.c_str());
+}
+
+bool bmp_complete(const std::string &path)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char h[6] = {};
+    struct stat st {};
+    bool whole = read(fd, h, sizeof h) == static_cast<ssize_t>(sizeof h) && fstat(fd, &st) == 0 && h[0] == 'B' &&
+                 h[1] == 'M';
+    close(fd);
+    uint32_t size = h[2] | (h[3] << 8) | (h[4] << 16) | (static_cast<uint32_t>(h[5]) << 24);
+    return whole && size > 54 && size == static_cast<uint64_t>(st.st_size);
+}
+
+std::string wait_shot(const std::string &dir, int ms)
+{
+    std::string found;
+    testsupport::wait_until([&] {
+        for (const std::string &f : shots_in(dir))
+            if (bmp_complete(f)) {
+                found = f;
+                return true;
+            }
+        return false;
+    }, ms);
+    return found;
+}
+
+Shot load_shot(const std::string &path) { return Shot(SDL_LoadBMP(path.c_str()), SDL_FreeSurface); }
 
 std::string self_path()
 {
@@ -304,11 +340,44 @@ std::string self_path()
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
+namespace {
+// Links every entry of folder `from` into folder `to` (made here) but
+// `except`.
+bool link_entries(const std::string &from, const std::string &to, const std::string &except)
+{
+    if (mkdir(to.c_str(), 0755) != 0)
+        return false;
+    DIR *d = opendir(from.c_str());
+    if (!d)
+        return false;
+    bool ok = true;
+    while (dirent *e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != ".." && n != except)
+            ok = ok && symlink((from + "/" + n).c_str(), (to + "/" + n).c_str()) == 0;
+    }
+    closedir(d);
+    return ok;
+}
+} // namespace
+
 bool prepare_qx2_root(testsupport::TempRoot &root)
 {
     std::string data = data_dir();
-    if (std::system(("cp -r '" + data + "/font.dat' '" + data + "/font_ofs.dat' '" + data + "/graphics' '" + root.path() +
-                     "/'").c_str()) != 0)
+    for (const char *f : {"font.dat", "font_ofs.dat"})
+        if (symlink((data + "/" + f).c_str(), root.at(std::string("/") + f).c_str()) != 0)
+            return false;
+    // The pictures, but of the four thousand wipe patterns only the first
+    // few: the pages of these tests show none, and loading them all is most
+    // of the program's start-up. qx2 lists them with find, a harmless tool.
+    if (!link_entries(data + "/graphics", root.at("/graphics"), "ptn") || mkdir(root.at("/graphics/ptn").c_str(), 0755) != 0)
+        return false;
+    for (int n = 0; n < 8; n++) {
+        std::string f = "/graphics/ptn/" + std::to_string(n) + ".png";
+        if (symlink((data + f).c_str(), root.at(f).c_str()) != 0)
+            return false;
+    }
+    if (symlink("/usr/bin/find", root.at("/usr/bin/find").c_str()) != 0)
         return false;
     root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
     for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset",

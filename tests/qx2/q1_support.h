@@ -6,6 +6,7 @@
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,16 +111,27 @@ bool surface_opaque(SDL_Surface *s, int x, int y);
 // Resets the runtime's program-wide state between tests.
 void reset_runtime();
 
-// Starts Xvfb on a display of its own: the first display from `first` on
-// whose lock file then names our server (another test's server may hold
-// the number picked from the port offset). -noreset: the server must not
-// reset when the test's probe disconnects, or qx2 may find it closed.
-bool start_xvfb(testsupport::Child &xvfb, int first, std::string &display);
+// The menu program's screenshots (F10): menuss_<page>_<sub>_<n>.bmp in
+// the memory-card folder of its root, n the first free number of nine.
+using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)>;
+std::string shot_dir(const testsupport::TempRoot &root);
+// Removes every screenshot in dir.
+void clear_shots(const std::string &dir);
+// True once the BMP file at path is written whole: the file is as long as
+// its header says.
+bool bmp_complete(const std::string &path);
+// Waits up to ms until a screenshot stands complete in dir; its path, or
+// empty when none came.
+std::string wait_shot(const std::string &dir, int ms);
+// Loads a BMP; null when it cannot be read.
+Shot load_shot(const std::string &path);
 // The running test binary (which runs as the menu program when asked).
 std::string self_path();
-// Fills a test root for the menu program run as a process: the generated
-// fonts and pictures, a qx2.ini that dials loopback, stand-ins for the board
-// tools it runs at start-up and the memory-card folder its screenshots go to.
+// Fills a test root for the menu program run as a process: links to the
+// generated fonts and pictures of this build (read only; of the wipe
+// patterns only the first eight), a qx2.ini that dials loopback, a link to
+// find and stand-ins for the board tools it runs at start-up, and the
+// memory-card folder its screenshots go to.
 bool prepare_qx2_root(testsupport::TempRoot &root);
 
 } // namespace q1

@@ -4,16 +4,14 @@
 // that dials them on loopback.
 #pragma once
 
-#include "tests/support/support.h"
-
-#include <gtest/gtest.h>
+#include "tests/qx2/xmenu.h"
 
 #include <map>
 #include <string>
 
 namespace xvfbstub {
 
-class XvfbStub : public ::testing::Test {
+class XvfbStub : public xmenu::XMenuTest {
 protected:
     // Skipped without Xvfb and xdotool. Starts Xvfb, listens on both links
     // and fills the root; the menu program is the test's to start.
@@ -28,17 +26,14 @@ protected:
     // Reads the text link into `text` until `line` stands there at or after
     // offset `from`.
     bool text_has(const std::string &line, int ms, size_t from = 0);
+    // Waits for the start-up sequence of qx2 to end: the first command set
+    // (start-up of the process included), the second and the third, and
+    // the initial page built again, which subscribes `page_line` once more;
+    // then for qx2's window (win).
+    void wait_started(const std::string &page_line);
 
-    std::string xdo(const std::string &args);
-    // qx2's window, empty while there is none.
-    std::string window();
-    // Presses F10, qx2's screenshot key; it goes to the window under the
-    // pointer: qx2's.
-    void press_shot_key();
-
-    testsupport::TempRoot root;
-    testsupport::Child xvfb, qx2;
-    std::string display, text;
+    testsupport::Child qx2;
+    std::string text;
     // The port offset; the listeners for the text and binary links; the
     // accepted links.
     int offset = 0, lt = -1, lb = -1, t = -1, b = -1;

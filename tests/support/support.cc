@@ -1,5 +1,6 @@
 #include "tests/support/support.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -278,6 +279,23 @@ bool port_open(int port)
     return ok;
 }
 
+bool port_listening(int port)
+{
+    std::istringstream in(read_text("/proc/net/tcp"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        std::string sl, local, remote, state;
+        f >> sl >> local >> remote >> state;
+        size_t colon = local.find(':');
+        if (colon != std::string::npos && state == "0A" &&
+            std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+            return true;
+    }
+    return false;
+}
+
 bool recv_until(int fd, std::string &acc, const std::function<bool(const std::string &)> &pred, int ms)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -337,10 +355,26 @@ bool send_all(int fd, const std::string &s) { return send_all(fd, s.data(), s.si
 
 std::string read_text(const std::string &path)
 {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
+    // Read in large pieces: tests read logs many times over while they
+    // wait, and pictures of several megabytes.
+    std::string s;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return s;
+    // The size is only a hint (files in /proc give 0, logs grow).
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        s.reserve(static_cast<size_t>(st.st_size));
+    static thread_local char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0)
+            s.append(buf, static_cast<size_t>(n));
+        else if (!(n < 0 && errno == EINTR))
+            break;
+    }
+    close(fd);
+    return s;
 }
 
 namespace {
@@ -464,6 +498,22 @@ struct Relay::Impl {
             e->fd = -1;
         }
     }
+    // How long the thread may sleep: until the next connection attempt of
+    // a link that does not listen yet, or until something happens.
+    int wait_ms() const
+    {
+        int ms = -1;
+        auto now = Clock::now();
+        for (const LinkState &l : links) {
+            if (l.listen_fd >= 0)
+                continue;
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(l.probe - now).count();
+            int w = left < 0 ? 0 : static_cast<int>(left) + 1;
+            if (ms < 0 || w < ms)
+                ms = w;
+        }
+        return ms;
+    }
     void accept_client(LinkState &l, size_t link)
     {
         int c = accept4(l.listen_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -499,7 +549,7 @@ struct Relay::Impl {
                 fds.push_back({p.target.fd, static_cast<short>(POLLIN | (p.target.out.empty() ? 0 : POLLOUT)), 0});
             }
             size_t polled = pairs.size();
-            if (poll(fds.data(), fds.size(), 20) < 0 && errno != EINTR)
+            if (poll(fds.data(), fds.size(), wait_ms()) < 0 && errno != EINTR)
                 break;
             if (fds[0].revents)
                 break;

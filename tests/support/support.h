@@ -66,18 +66,27 @@ private:
     int status_ = 0;
 };
 
+// How long a test waits for a line, frame, file or process state that must
+// come: generous, so that a loaded machine (two cores, every test at once,
+// sanitizer builds) never fails a test that would pass alone.
+inline constexpr int kWaitMs = 15000;
+
 // Polls cond every 10 ms until it holds or ms pass.
 bool wait_until(const std::function<bool()> &cond, int ms);
 
 // Connects to 127.0.0.1:port (the real port number, offset applied by the
 // caller) and retries until ms pass; -1 on failure.
-int tcp_connect(int port, int ms = 5000);
+int tcp_connect(int port, int ms = kWaitMs);
 // A listening socket on 127.0.0.1:port or -1. It is close-on-exec: a
 // program the test starts must not hold it, or the port would still take
 // connections after the test closed it.
 int tcp_listen(int port, bool nonblocking = false);
 // True when something listens on 127.0.0.1:port.
 bool port_open(int port);
+// True when a socket of this network namespace listens on the port, read
+// from the kernel's table: unlike port_open() it makes no connection, so the
+// listening program sees no client come and go.
+bool port_listening(int port);
 
 // Reads what arrives on fd into acc until pred(acc) holds or ms pass.
 bool recv_until(int fd, std::string &acc, const std::function<bool(const std::string &)> &pred,

@@ -1,6 +1,7 @@
 // The daemon run alone in a temporary board root: workers, the request
 // port, FIFO clients, file requests with status packets and files, and
 // re-forked workers.
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
@@ -72,11 +73,10 @@ protected:
         ASSERT_TRUE(daemon.start({bin_path("tolm")},
                                  {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)}},
                                  root.at("/var/tmp/tolm.out")));
-        ASSERT_TRUE(wait_until([&] { return port_open(port); }, 10000));
-        ASSERT_TRUE(wait_until([&] { return children_of(daemon.pid()).size() >= 10; }, 10000));
-        // The probe connections of port_open are closed by the daemon on its
-        // next pass; let their client ids come free before the test starts.
-        usleep(1200000);
+        // The port is watched in the kernel's table, not probed: a probe
+        // connection would take a client id of its own for a while.
+        ASSERT_TRUE(wait_until([&] { return port_listening(port); }, kWaitMs));
+        ASSERT_TRUE(wait_until([&] { return children_of(daemon.pid()).size() >= 10; }, kWaitMs));
     }
     void TearDown() override
     {
@@ -91,17 +91,28 @@ protected:
                         return false;
                 return true;
             },
-            5000));
+            kWaitMs));
     }
     int client()
     {
-        int fd = tcp_connect(port);
+        int fd = tcp_connect(port, kWaitMs);
         EXPECT_GE(fd, 0);
         return fd;
     }
-    std::vector<Reply> await(int fd, size_t n, int ms = 10000)
+    // Reads fd until every reply in `want` has come (in any order, among
+    // others); all replies read so far.
+    std::vector<Reply> await(int fd, const std::vector<Reply> &want)
     {
-        recv_until(fd, acc, [&](const std::string &a) { return a.size() >= n * 15; }, ms);
+        recv_until(
+            fd, acc,
+            [&](const std::string &a) {
+                std::vector<Reply> got = parse_replies(a);
+                for (const Reply &w : want)
+                    if (std::find(got.begin(), got.end(), w) == got.end())
+                        return false;
+                return true;
+            },
+            kWaitMs);
         return parse_replies(acc);
     }
     TempRoot root;
@@ -123,7 +134,7 @@ TEST_F(T1_Daemon, StartsAloneWithItsWorkersPortAndFifos)
     EXPECT_NE(out.find("ipstr[10.129.1.1]"), std::string::npos);
     EXPECT_NE(out.find("get_send_tlmmainready: send tlm_main ready notify."), std::string::npos);
     EXPECT_TRUE(root.exists("/var/log2/lqpmain.log.tolm"));
-    EXPECT_TRUE(wait_until([&] { return root.exists("/var/log2/lqpmain.log.tolm_9"); }, 5000));
+    EXPECT_TRUE(wait_until([&] { return root.exists("/var/log2/lqpmain.log.tolm_9"); }, kWaitMs));
 }
 
 TEST_F(T1_Daemon, ListAndCopyAnswerWithStatusPacketsAndFiles)
@@ -137,19 +148,19 @@ TEST_F(T1_Daemon, ListAndCopyAnswerWithStatusPacketsAndFiles)
     int fd = client();
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_LIST, 0x10, 1)));
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_COPY2, 0x20, 1)));
-    auto r = await(fd, 5);
-    ASSERT_EQ(r.size(), 5u) << root.read("/var/tmp/tolm.out");
-    // Acceptances first (one per request), the unknown host at once, then
-    // the workers' answers per line.
+    // Acceptances (one per request), the unknown host at once, and the
+    // workers' answers per line; nothing else.
     std::vector<Reply> want = {
         {INDX_FILE_LIST, 0x10, 0, 0},
         {INDX_FILE_COPY2, 3, 0, TOLM_STAT_ERROR_ILLEGALHOST},
         {INDX_FILE_COPY2, 0x20, 0, 0},
+        {INDX_FILE_LIST, 1, 1, 0},
+        {INDX_FILE_COPY2, 2, 0, 0},
     };
+    auto r = await(fd, want);
     for (const Reply &w : want)
         EXPECT_NE(std::find(r.begin(), r.end(), w), r.end());
-    EXPECT_NE(std::find(r.begin(), r.end(), Reply{INDX_FILE_LIST, 1, 1, 0}), r.end());
-    EXPECT_NE(std::find(r.begin(), r.end(), Reply{INDX_FILE_COPY2, 2, 0, 0}), r.end());
+    EXPECT_EQ(r.size(), 5u) << root.read("/var/tmp/tolm.out");
     // The raw bytes of one packet.
     const auto *b = reinterpret_cast<const uint8_t *>(acc.data());
     EXPECT_EQ(b[0], 0x00);
@@ -177,11 +188,11 @@ TEST_F(T1_Daemon, BadRequestsGetTheirStatus)
                         index_command(INDX_FILE_LIST, 0x34, 1, 7) +       // not an index command
                         index_command(INDX_FILE_LIST, 0x35, 1, 2, 11).substr(0, 13) + // too short
                         index_command(INDX_FILE_LIST, 0x31, 1);
-    // Sent in pieces, the last one split inside a frame.
+    // Sent in pieces, the second one starting inside a frame: the answer
+    // to the first frame shows the daemon has read the first piece.
     ASSERT_TRUE(send_all(fd, bytes.substr(0, 20)));
-    usleep(50000);
+    await(fd, {{INDX_FILE_LIST, 0x30, 0, TOLM_STAT_ERROR_NOREQUEST}});
     ASSERT_TRUE(send_all(fd, bytes.substr(20)));
-    auto r = await(fd, 6);
     std::vector<Reply> want = {
         {INDX_FILE_LIST, 0x30, 0, TOLM_STAT_ERROR_NOREQUEST},
         {INDX_FILE_LIST, 0x32, 0, TOLM_STAT_ERROR_NOREQUESTFILE},
@@ -190,13 +201,14 @@ TEST_F(T1_Daemon, BadRequestsGetTheirStatus)
         {INDX_FILE_LIST, 2, 0, TOLM_STAT_ERROR_SRCFILENAME},
         {INDX_FILE_LIST, 0x31, 0, 0},
     };
+    auto r = await(fd, want);
     EXPECT_EQ(r, want);
     // The connection stays usable, and a vanishing client harms nobody.
     int fd2 = client();
     ASSERT_TRUE(send_all(fd2, index_command(INDX_FILE_LIST, 0x40, 0).substr(0, 9)));
     close(fd2);
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_LIST, 0x41, 0)));
-    r = await(fd, 7);
+    r = await(fd, {{INDX_FILE_LIST, 0x41, 0, TOLM_STAT_ERROR_NOREQUEST}});
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r.back(), (Reply{INDX_FILE_LIST, 0x41, 0, TOLM_STAT_ERROR_NOREQUEST}));
     close(fd);
@@ -207,10 +219,10 @@ TEST_F(T1_Daemon, KilledWorkerIsReforkedAndItsJobAnswered)
     root.write("/var/tmp/00000050.req", "5,MYHOST:/bin/tar zcf /var/tmp/x.tgz -C /var/tmp x\n");
     int fd = client();
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_RAW, 0x50, 1)));
-    auto r = await(fd, 1);
+    auto r = await(fd, {{INDX_FILE_RAW, 0x50, 0, 0}});
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], (Reply{INDX_FILE_RAW, 0x50, 0, 0}));
-    ASSERT_TRUE(wait_until([&] { return !root.read("/var/tmp/tar.pid").empty(); }, 10000));
+    ASSERT_TRUE(wait_until([&] { return !root.read("/var/tmp/tar.pid").empty(); }, kWaitMs));
     pid_t tar = atoi(root.read("/var/tmp/tar.pid").c_str());
     // The file worker is the parent of the hanging command.
     pid_t worker = 0;
@@ -220,19 +232,19 @@ TEST_F(T1_Daemon, KilledWorkerIsReforkedAndItsJobAnswered)
     std::vector<pid_t> before = children_of(daemon.pid());
     ASSERT_NE(std::find(before.begin(), before.end(), worker), before.end());
     kill(worker, SIGKILL);
-    r = await(fd, 2);
+    r = await(fd, {{INDX_FILE_RAW, 5, 0, TOLM_STAT_ERROR_FTPKILLED}});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[1], (Reply{INDX_FILE_RAW, 5, 0, TOLM_STAT_ERROR_FTPKILLED}));
-    EXPECT_TRUE(wait_until([&] { return children_of(daemon.pid()).size() == 10; }, 10000));
+    EXPECT_TRUE(wait_until([&] { return children_of(daemon.pid()).size() == 10; }, kWaitMs));
     std::vector<pid_t> after = children_of(daemon.pid());
     EXPECT_EQ(std::find(after.begin(), after.end(), worker), after.end());
     // The command the dead worker ran does not linger.
-    EXPECT_TRUE(wait_until([&] { return !process_alive(tar); }, 5000));
+    EXPECT_TRUE(wait_until([&] { return !process_alive(tar); }, kWaitMs));
     // The new worker serves requests.
     root.mkdirs("/mnt/data/d2");
     root.write("/var/tmp/00000060.req", "6,MYHOST:/mnt/data/d2\n");
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_LISTDIR, 0x60, 1)));
-    r = await(fd, 4);
+    r = await(fd, {{INDX_FILE_LISTDIR, 6, 1, 0}});
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[3], (Reply{INDX_FILE_LISTDIR, 6, 1, 0}));
     close(fd);
@@ -251,9 +263,14 @@ TEST_F(T1_Daemon, FifoClientThroughTheRendezvous)
     ASSERT_GE(rv, 0);
     ASSERT_EQ(write(rv, "123\n", 4), 4);
     close(rv);
-    usleep(300000);
-    int wr = open(to_tolm.c_str(), O_WRONLY);
-    ASSERT_GE(wr, 0);
+    // The FIFO takes a writer once the daemon has opened it for reading.
+    int wr = -1;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            wr = open(to_tolm.c_str(), O_WRONLY | O_NONBLOCK);
+            return wr >= 0;
+        },
+        kWaitMs));
     std::string cmd = index_command(INDX_FILE_LIST, 0x70, 0);
     ASSERT_EQ(write(wr, cmd.data(), cmd.size()), static_cast<ssize_t>(cmd.size()));
     std::string got;
@@ -265,7 +282,7 @@ TEST_F(T1_Daemon, FifoClientThroughTheRendezvous)
                 got.append(buf, static_cast<size_t>(n));
             return got.size() >= 15;
         },
-        10000));
+        kWaitMs));
     auto r = parse_replies(got);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], (Reply{INDX_FILE_LIST, 0x70, 0, TOLM_STAT_ERROR_NOREQUEST}));
@@ -273,7 +290,7 @@ TEST_F(T1_Daemon, FifoClientThroughTheRendezvous)
     // A TCP client after it gets the next id.
     int fd = client();
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_LIST, 0x71, 0)));
-    auto r2 = await(fd, 1);
+    auto r2 = await(fd, {{INDX_FILE_LIST, 0x71, 0, TOLM_STAT_ERROR_NOREQUEST}});
     ASSERT_EQ(r2.size(), 1u);
     EXPECT_EQ(static_cast<uint8_t>(acc[3]), 0x81);
     close(fd);
@@ -291,18 +308,22 @@ TEST_F(T1_Daemon, ThirtySecondClientIsRefused)
         ASSERT_TRUE(send_all(fds[i], index_command(INDX_FILE_LIST, 0x100 + i, 0)));
     for (int i = 0; i < 31; i++) {
         std::string a;
-        ASSERT_TRUE(recv_until(fds[i], a, [](const std::string &s) { return s.size() >= 15; }, 10000));
+        ASSERT_TRUE(recv_until(fds[i], a, [](const std::string &s) { return s.size() >= 15; }, kWaitMs));
         EXPECT_EQ(static_cast<uint8_t>(a[3]), 0x80 + i);
     }
     int extra = client();
-    EXPECT_TRUE(wait_closed(extra, 5000));
+    EXPECT_TRUE(wait_closed(extra, kWaitMs));
     close(extra);
     close(fds[4]);
-    usleep(200000);
+    // A round trip on another client: the daemon reads the end of client 4
+    // in that pass at the latest, so its id is free when the next comes.
+    std::string r0;
+    ASSERT_TRUE(send_all(fds[0], index_command(INDX_FILE_LIST, 0x300, 0)));
+    ASSERT_TRUE(recv_until(fds[0], r0, [](const std::string &s) { return s.size() >= 15; }, kWaitMs));
     int again = client();
     ASSERT_TRUE(send_all(again, index_command(INDX_FILE_LIST, 0x200, 0)));
     std::string a;
-    ASSERT_TRUE(recv_until(again, a, [](const std::string &s) { return s.size() >= 15; }, 10000));
+    ASSERT_TRUE(recv_until(again, a, [](const std::string &s) { return s.size() >= 15; }, kWaitMs));
     EXPECT_EQ(static_cast<uint8_t>(a[3]), 0x84);
     for (int i = 0; i < 31; i++)
         if (i != 4)

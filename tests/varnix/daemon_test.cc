@@ -23,22 +23,7 @@ namespace {
 
 // True when a socket listens on the port (read from the kernel's table, so
 // that the emergency port is not touched).
-bool listening(int port)
-{
-    std::istringstream in(testsupport::read_text("/proc/net/tcp"));
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::istringstream f(line);
-        std::string sl, local, remote, state;
-        f >> sl >> local >> remote >> state;
-        size_t colon = local.find(':');
-        if (colon != std::string::npos && state == "0A" &&
-            std::stoi(local.substr(colon + 1), nullptr, 16) == port)
-            return true;
-    }
-    return false;
-}
+bool listening(int port) { return testsupport::port_listening(port); }
 
 class V1_Daemon : public testing::Test {
 protected:
@@ -73,11 +58,11 @@ protected:
         argv.insert(argv.end(), args.begin(), args.end());
         ASSERT_TRUE(varnix.start(argv, {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
                                  root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(testsupport::wait_until([&] { return listening(9999 + off); }, 5000)) << out();
+        ASSERT_TRUE(testsupport::wait_until([&] { return listening(9999 + off); }, testsupport::kWaitMs)) << out();
     }
     std::string log() const { return root.read("/var/log2/Varnix.log"); }
     std::string out() const { return root.read("/var/tmp/varnix.out"); }
-    bool log_has(const std::string &s, int ms = 5000) const
+    bool log_has(const std::string &s, int ms = testsupport::kWaitMs) const
     {
         return testsupport::wait_until([&] { return log().find(s) != std::string::npos; }, ms);
     }
@@ -89,11 +74,23 @@ protected:
             n++;
         return n;
     }
-    int client(int port) { return testsupport::tcp_connect(port + off, 3000); }
-    // True while the peer keeps the connection open (nothing arrives, no close).
-    static bool still_open(int fd)
+    int client(int port) { return testsupport::tcp_connect(port + off, testsupport::kWaitMs); }
+    // True when the peer has not closed fd (so far: it does not wait).
+    static bool open_now(int fd)
     {
-        return !testsupport::wait_closed(fd, 200);
+        char c;
+        return recv(fd, &c, 1, MSG_DONTWAIT | MSG_PEEK) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    // True when text client fd is open and served: a put of the debug
+    // allocation count is answered (to the asking client alone).
+    static bool served(int fd)
+    {
+        const std::string item = "Option@Debug@Memory count#";
+        std::string acc;
+        return testsupport::send_all(fd, "put " + item + "\n") &&
+               testsupport::recv_until(
+                   fd, acc, [&](const std::string &a) { return a.find(item) != std::string::npos; },
+                   testsupport::kWaitMs);
     }
 };
 
@@ -110,12 +107,25 @@ TEST_F(V1_Daemon, StartsLogsListensAndMakesTheCrossConnection)
         EXPECT_TRUE(listening(port + off)) << port;
     ASSERT_TRUE(log_has("ifd_panel_connection_opened, cross connection has been established.")) << log();
     EXPECT_TRUE(sim->wait_for([&] { return sim->link_up(procsim::PANEL_LINK) && sim->link_up(procsim::PROC_LINK); },
-                              3000));
-    EXPECT_TRUE(testsupport::wait_until([&] { return listening(10003 + off); }, 3000));
-    std::istringstream in(log());
+                              testsupport::kWaitMs));
+    EXPECT_TRUE(testsupport::wait_until([&] { return listening(10003 + off); }, testsupport::kWaitMs));
+    // Every line is a log entry. The panel's address entries end in a line
+    // feed of their own, which leaves an empty line after the entry: the
+    // test waits for the last of them, so that case is always in the log.
+    ASSERT_TRUE(log_has("panel_dec_ipaddr: [/sbin/route add default gw 10.129.8.1] returns [")) << log();
+    std::string text = log();
+    text.erase(text.rfind('\n') + 1); // an entry still being written is left out
+    std::istringstream in(text);
     int n = 0;
-    for (std::string line; std::getline(in, line); n++)
+    bool after_entry = false;
+    for (std::string line; std::getline(in, line); n++) {
+        if (line.empty() && after_entry) {
+            after_entry = false;
+            continue;
+        }
         EXPECT_TRUE(log_line_ok(line)) << line;
+        after_entry = true;
+    }
     EXPECT_GT(n, 5);
     std::string l = log();
     EXPECT_NE(l.find("=== <<< START LOG >>> =================================="), std::string::npos);
@@ -136,11 +146,12 @@ TEST_F(V1_Daemon, StartsWithoutSettingsFileOrPanelProcessor)
     EXPECT_TRUE(log_has("=== <<< START LOG >>> ==="));
     int b = client(10000);
     ASSERT_GE(b, 0);
-    EXPECT_TRUE(still_open(b));
     // InitialRead is on by default: text clients wait for the panel.
     int t = client(10001);
     ASSERT_GE(t, 0);
-    EXPECT_TRUE(testsupport::wait_closed(t, 3000));
+    EXPECT_TRUE(testsupport::wait_closed(t, testsupport::kWaitMs));
+    // The timeline client, taken before, is kept.
+    EXPECT_TRUE(open_now(b));
     close(t);
     close(b);
     EXPECT_TRUE(varnix.running());
@@ -161,7 +172,7 @@ TEST_F(V1_Daemon, VersionAndUsageEndBeforeAnySocket)
         ASSERT_TRUE(c.start(argv, {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
                             root.at("/var/tmp/varnix.out")));
         int st = -1;
-        ASSERT_TRUE(c.wait_exit(5000, &st));
+        ASSERT_TRUE(c.wait_exit(testsupport::kWaitMs, &st));
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
         EXPECT_NE(out().find(r.printed), std::string::npos) << out();
         EXPECT_FALSE(listening(9999 + off));
@@ -181,26 +192,23 @@ TEST_F(V1_Daemon, ThirtyOneTextClientsAndAThirtySecondRefused)
     }
     int extra = client(10001);
     ASSERT_GE(extra, 0);
-    EXPECT_TRUE(testsupport::wait_closed(extra, 3000));
+    EXPECT_TRUE(testsupport::wait_closed(extra, testsupport::kWaitMs));
     EXPECT_TRUE(log_has("accept_inet_client: cannot establish connection anymore on client_listen_fd."));
     close(extra);
     for (int i = 0; i < 31; i++)
         ASSERT_TRUE(testsupport::send_all(fds[static_cast<size_t>(i)], "login client" + std::to_string(i) + "\r\n"));
     for (int i = 0; i < 31; i++)
         EXPECT_TRUE(log_has("recv_client_command: (cid == [" + std::to_string(i) + "]): recv [")) << i;
-    // None of the 31 was closed.
-    usleep(200000);
+    // None of the 31 was closed: each is still served.
     for (int fd : fds) {
-        char c;
-        ssize_t r = recv(fd, &c, 1, MSG_DONTWAIT | MSG_PEEK);
-        EXPECT_TRUE(r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        EXPECT_TRUE(served(fd));
         close(fd);
     }
     // The slot of a client that went is given out again.
     EXPECT_TRUE(log_has("recv_command: ERR_CONN_CLOSED occured on client_fd[30] == ["));
     int again = client(10001);
     ASSERT_GE(again, 0);
-    EXPECT_TRUE(still_open(again));
+    EXPECT_TRUE(served(again));
     close(again);
 }
 
@@ -211,7 +219,7 @@ TEST_F(V1_Daemon, InitialReadGateRefusesTextClientsBeforeThePanel)
     start_varnix();
     int t = client(10001);
     ASSERT_GE(t, 0);
-    EXPECT_TRUE(testsupport::wait_closed(t, 3000));
+    EXPECT_TRUE(testsupport::wait_closed(t, testsupport::kWaitMs));
     close(t);
     EXPECT_TRUE(log_has("accept_inet_client: cannot establish connection anymore on client_listen_fd."));
 }
@@ -231,14 +239,14 @@ TEST_F(V1_Daemon, BadInputLeavesOtherClientsServed)
     ASSERT_TRUE(log_has("client_fd[1] == "));
     // A line without an end, longer than the receive buffer: that client goes.
     ASSERT_TRUE(testsupport::send_all(longline, std::string(20000, 'q')));
-    EXPECT_TRUE(testsupport::wait_closed(longline, 5000));
+    EXPECT_TRUE(testsupport::wait_closed(longline, testsupport::kWaitMs));
     // An over-long timeline frame: that binary client goes.
     std::string big(2, '\0');
     big[0] = static_cast<char>(0x20);
     big[1] = static_cast<char>(0x4E); // 20000, little-endian
     big += std::string(20000, 'z');
     testsupport::send_all(bin, big);
-    EXPECT_TRUE(testsupport::wait_closed(bin, 5000));
+    EXPECT_TRUE(testsupport::wait_closed(bin, testsupport::kWaitMs));
     // Illegal processor messages from the panel processor: dropped, link kept.
     ASSERT_TRUE(sim->send_frame(procsim::PANEL_LINK, {0x07, 0x03, 0x01, 0x00}));
     ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, {0x00, 0x04, 0x00, 0x00}));
@@ -249,7 +257,7 @@ TEST_F(V1_Daemon, BadInputLeavesOtherClientsServed)
     // The good client is still served.
     ASSERT_TRUE(testsupport::send_all(good, "logout\n"));
     EXPECT_TRUE(log_has("recv_client_command: (cid == [0]): recv [7] bytes, buf = [logout\n]"));
-    EXPECT_TRUE(still_open(good));
+    EXPECT_TRUE(served(good));
     EXPECT_TRUE(varnix.running());
     close(good);
     close(longline);
@@ -268,12 +276,12 @@ TEST_F(V1_Daemon, EmergencyPortStopsWithStatusZeroAndClosesEverySocket)
     int e = client(9999);
     ASSERT_GE(e, 0);
     int st = -1;
-    ASSERT_TRUE(varnix.wait_exit(5000, &st));
+    ASSERT_TRUE(varnix.wait_exit(testsupport::kWaitMs, &st));
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
-    EXPECT_TRUE(testsupport::wait_closed(t, 2000));
+    EXPECT_TRUE(testsupport::wait_closed(t, testsupport::kWaitMs));
     for (int port : {9800, 9999, 10001, 10003})
         EXPECT_FALSE(listening(port + off)) << port;
-    EXPECT_TRUE(sim->wait_for([&] { return !sim->link_up(procsim::PANEL_LINK); }, 3000));
+    EXPECT_TRUE(sim->wait_for([&] { return !sim->link_up(procsim::PANEL_LINK); }, testsupport::kWaitMs));
     EXPECT_NE(log().find("accept_emerg_connection: Emergency request arrived to emerg_listen_fd == ["),
               std::string::npos);
     EXPECT_NE(out().find("Varnix: Emergency request arrived to emerg_listen_fd == ["), std::string::npos);
@@ -290,14 +298,15 @@ TEST_F(V1_Daemon, PanelLinkIsMadeAgainAfterTheProcessorRestarts)
     ASSERT_TRUE(log_has(cross));
     sim->stop();
     EXPECT_TRUE(log_has("recv_command: ERR_CONN_CLOSED occured on panel_fd == ["));
-    EXPECT_TRUE(testsupport::wait_until([&] { return !listening(10003 + off); }, 3000));
+    EXPECT_TRUE(testsupport::wait_until([&] { return !listening(10003 + off); }, testsupport::kWaitMs));
     ASSERT_TRUE(sim->start());
-    EXPECT_TRUE(testsupport::wait_until([&] { return count(cross) == 2; }, 5000)) << log();
+    EXPECT_TRUE(testsupport::wait_until([&] { return count(cross) >= 2; }, testsupport::kWaitMs)) << log();
     EXPECT_TRUE(sim->wait_for([&] { return sim->link_up(procsim::PANEL_LINK) && sim->link_up(procsim::PROC_LINK); },
-                              3000));
+                              testsupport::kWaitMs));
     // The links dropped without a restart are made again as well.
     sim->drop_links();
-    EXPECT_TRUE(testsupport::wait_until([&] { return count(cross) == 3; }, 5000)) << log();
+    EXPECT_TRUE(testsupport::wait_until([&] { return count(cross) >= 3; }, testsupport::kWaitMs)) << log();
+    EXPECT_EQ(count(cross), 3) << log();
 }
 
 TEST_F(V1_Daemon, ProcessorLinkOnlyFromThePanelProcessor)
@@ -307,7 +316,7 @@ TEST_F(V1_Daemon, ProcessorLinkOnlyFromThePanelProcessor)
     start_varnix({"127.0.0.2"});
     int stranger = client(9800); // from 127.0.0.1
     ASSERT_GE(stranger, 0);
-    EXPECT_TRUE(testsupport::wait_closed(stranger, 3000));
+    EXPECT_TRUE(testsupport::wait_closed(stranger, testsupport::kWaitMs));
     EXPECT_TRUE(log_has("accept_proc_connection: connection from [127.0.0.1] refused, not the panel processor "
                         "[127.0.0.2]."));
     close(stranger);
@@ -322,7 +331,12 @@ TEST_F(V1_Daemon, ProcessorLinkOnlyFromThePanelProcessor)
     to.sin_port = htons(static_cast<uint16_t>(9800 + off));
     ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
     EXPECT_TRUE(log_has("accept_proc_connection: proc_fd == "));
-    EXPECT_TRUE(still_open(fd));
+    // The link is kept and read: an illegal message on it is dropped with
+    // its log line, and the link stays.
+    const unsigned char bad[] = {0x00, 0x04, 0x00, 0x04, 0x00, 0x00};
+    ASSERT_TRUE(testsupport::send_all(fd, bad, sizeof bad));
+    EXPECT_TRUE(log_has("recv_proc_command: process_proc_command returns -1, ignore this packet."));
+    EXPECT_TRUE(open_now(fd));
     close(fd);
 }
 
@@ -332,7 +346,7 @@ TEST_F(V1_Daemon, SegmentationFaultIsLoggedAndEndsTheProcess)
     start_varnix();
     kill(varnix.pid(), SIGSEGV);
     int st = 0;
-    ASSERT_TRUE(varnix.wait_exit(5000, &st));
+    ASSERT_TRUE(varnix.wait_exit(testsupport::kWaitMs, &st));
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGSEGV) << st;
     EXPECT_NE(log().find("sig_segv: signal == SIGSEGV received, process ends."), std::string::npos);
     EXPECT_NE(out().find("sig_segv: signal == SIGSEGV received.\n"), std::string::npos);

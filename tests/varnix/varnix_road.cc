@@ -1,5 +1,7 @@
 #include "tests/varnix/varnix_road.h"
 
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -40,15 +42,37 @@ void VarnixRoad::start_varnix(const std::string &ini, procsim::Options o, const 
     ASSERT_TRUE(varnix.start({testsupport::bin_path("Varnix"), "127.0.0.1"},
                              {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
                              root.at("/var/tmp/varnix.out")));
-    ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, 8000)) << log();
+    const bool fields = o.fields;
+    ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && (!fields || sim->fields_sent() > 3); },
+                              testsupport::kWaitMs))
+        << log();
 }
 
 int VarnixRoad::connect(int port)
 {
-    int fd = testsupport::tcp_connect(port + off, 3000);
+    int fd = testsupport::tcp_connect(port + off, testsupport::kWaitMs);
     if (fd >= 0)
         fds.push_back(fd);
     return fd;
+}
+
+int VarnixRoad::served_client(std::string &acc)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+    while (std::chrono::steady_clock::now() < end) {
+        int fd = testsupport::tcp_connect(10001 + off, testsupport::kWaitMs);
+        if (fd < 0)
+            return -1;
+        acc.clear();
+        if (sync(fd, acc)) {
+            fds.push_back(fd);
+            return fd;
+        }
+        close(fd);
+        // Refused: the next try after a pause, so as not to keep Varnix busy.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
 }
 
 bool VarnixRoad::received(const procsim::Bytes &msg, int ms)
@@ -61,6 +85,64 @@ bool VarnixRoad::received(const procsim::Bytes &msg, int ms)
             return false;
         },
         ms);
+}
+
+bool VarnixRoad::field()
+{
+    field_data_ ^= 1;
+    return sim->send_frame(procsim::PANEL_LINK, procsim::vd_notification(field_data_));
+}
+
+std::vector<std::string> VarnixRoad::lines_of(const std::string &acc)
+{
+    std::vector<std::string> out;
+    size_t p = 0, q;
+    while ((q = acc.find("\r\n", p)) != std::string::npos) {
+        out.push_back(acc.substr(p, q - p));
+        p = q + 2;
+    }
+    return out;
+}
+
+bool VarnixRoad::line_seen(int fd, std::string &acc, const std::string &line, int ms)
+{
+    const std::string want = line + "\r\n";
+    return testsupport::recv_until(
+        fd, acc,
+        [&](const std::string &a) { return a.rfind(want, 0) == 0 || a.find("\n" + want) != std::string::npos; },
+        ms);
+}
+
+bool VarnixRoad::line_starting(int fd, std::string &acc, const std::string &prefix, int ms)
+{
+    return testsupport::recv_until(
+        fd, acc,
+        [&](const std::string &a) {
+            for (const std::string &l : lines_of(a))
+                if (l.rfind(prefix, 0) == 0)
+                    return true;
+            return false;
+        },
+        ms);
+}
+
+bool VarnixRoad::sync(int fd, std::string &acc)
+{
+    if (!testsupport::send_all(fd, std::string("put ") + SyncLine + "\n"))
+        return false;
+    // Only an answer that came after those already in acc counts.
+    size_t before = 0;
+    for (const std::string &l : lines_of(acc))
+        before += l.rfind(SyncLine, 0) == 0;
+    return testsupport::recv_until(
+        fd, acc,
+        [&](const std::string &a) {
+            size_t n = 0;
+            for (const std::string &l : lines_of(a))
+                n += l.rfind(SyncLine, 0) == 0;
+            return n > before;
+        },
+        testsupport::kWaitMs);
 }
 
 } // namespace varnixroad

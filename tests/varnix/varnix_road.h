@@ -28,7 +28,9 @@ protected:
 
     // Writes Varnix.ini, starts the simulator with `o` (and `handler` when
     // given) and Varnix, and waits until the simulator has sent the
-    // start-up messages and a few fields.
+    // start-up messages and a few fields (only the start-up messages when
+    // `o` turns the simulator's own fields off: the test then sends every
+    // field itself with field()).
     void start_varnix(const std::string &ini, procsim::Options o = procsim::Options(),
                       const procsim::Handler &handler = nullptr);
     std::string log() const { return root.read("/var/log2/Varnix.log"); }
@@ -36,8 +38,30 @@ protected:
     int connect(int port);
     // A text client, closed at the end of the test.
     int client() { return connect(10001); }
+    // A text client that Varnix serves, -1 when none within the wait. With
+    // the initial read on, Varnix closes text clients at once until the
+    // panel has answered its first read; this one dials again until a
+    // round trip (sync) goes through. The answer is in acc.
+    int served_client(std::string &acc);
     // The switcher processors received exactly msg within ms.
-    bool received(const procsim::Bytes &msg, int ms);
+    bool received(const procsim::Bytes &msg, int ms = testsupport::kWaitMs);
+    // Sends one video-field notification on the panel link.
+    bool field();
+
+    // Text clients. Complete lines (without "\r\n") in what a client received.
+    static std::vector<std::string> lines_of(const std::string &acc);
+    // Reads fd into acc until the complete line `line` has come.
+    static bool line_seen(int fd, std::string &acc, const std::string &line, int ms = testsupport::kWaitMs);
+    // Reads fd into acc until a complete line starting with `prefix` has come.
+    static bool line_starting(int fd, std::string &acc, const std::string &prefix,
+                              int ms = testsupport::kWaitMs);
+    // A round trip on text client fd (a put of the debug allocation count,
+    // which Varnix answers to the asking client alone): when it returns
+    // true, Varnix has handled every line sent on fd before, and every line
+    // it queued for fd before that is in acc. Its answer stays in acc; a
+    // test that checks lines skips it by content (SyncLine).
+    static bool sync(int fd, std::string &acc);
+    static constexpr const char *SyncLine = "Option@Debug@Memory count#";
 
     testsupport::TempRoot root;
     int off = 0;
@@ -47,6 +71,7 @@ protected:
 
 private:
     std::vector<int> ports_;
+    uint8_t field_data_ = 0;
 };
 
 } // namespace varnixroad

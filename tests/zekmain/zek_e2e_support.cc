@@ -1,5 +1,6 @@
 #include "tests/zekmain/zek_e2e_support.h"
 
+#include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -160,6 +161,8 @@ std::unique_ptr<Panel> StandInVarnix::start(Child &zek, const std::vector<std::s
         return nullptr;
     return accept_panel();
 }
+
+void end_editor(Child &zek) { zek.stop(SIGKILL); }
 
 std::unique_ptr<Panel> StandInVarnix::accept_panel(int ms)
 {

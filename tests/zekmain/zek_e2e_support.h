@@ -54,6 +54,12 @@ private:
     size_t taken_ = 0;
 };
 
+// Ends a zekmain the test started. It is killed at once: zekmain catches
+// SIGTERM (SDL, which it starts for its screen, turns it into a quit event
+// that the editor does not read), so a SIGTERM would only add the wait
+// before the kill.
+void end_editor(testsupport::Child &zek);
+
 // A board root and a listener on the editor link port for zekmain to
 // connect to; the listener closes with the object.
 class StandInVarnix {

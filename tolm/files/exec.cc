@@ -1,5 +1,6 @@
 #include "tolm/files/exec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -120,11 +121,16 @@ static int restore_signals(ChildSignals &s, const char *who)
     return -1;
 }
 
+// The time-scale setting shortens the limit on an outside command too, but
+// never below two seconds: starting a program takes real time however short
+// the waits are made, and on a loaded machine a limit of a few tens of
+// milliseconds would end a command that works.
 static void arm_alarm(int seconds)
 {
-    long ms = panel_scaled_ms((seconds > 0 ? seconds : 5) * 1000L);
-    if (ms < 1)
-        ms = 1;
+    long full = (seconds > 0 ? seconds : 5) * 1000L;
+    long ms = panel_scaled_ms(full);
+    if (ms < std::min(full, 2000L))
+        ms = std::min(full, 2000L);
     struct itimerval it;
     memset(&it, 0, sizeof it);
     it.it_value.tv_sec = ms / 1000;

@@ -19,13 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <dirent.h>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -44,13 +39,11 @@ procsim::Bytes xpt_put(uint8_t bus, int value)
             static_cast<uint8_t>(value & 0xFF)};
 }
 
-struct Rect {
-    int x1, y1, x2, y2;
-};
-// The test page's buttons, the first knob's slot and the pop-up windows'
-// origins (the value window at (400, 110), the keyboard at (4, 90), the page
-// jump window at (185, 90)); keys are 40 pixels square and hit at their
-// middle.
+using q1::Shot;
+using xmenu::Rect;
+
+// The test page's buttons and the first knob's slot; the pop-up windows'
+// keys (xmenu.h) are 40 pixels square and hit at their middle.
 constexpr Rect Xpt5{110, 90, 193, 155}, Xpt6{200, 90, 283, 155}, Xpt7{380, 90, 463, 155};
 constexpr Rect Knob1{706, 127, 799, 208};
 constexpr int NameX = 330, NameY = 120;
@@ -58,13 +51,9 @@ int mid_x(const Rect &r) { return (r.x1 + r.x2) / 2; }
 int mid_y(const Rect &r) { return (r.y1 + r.y2) / 2; }
 int list_row_y(int screen_row) { return 170 + 22 * (screen_row + 1) + 11; }
 
-using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)>;
-
-// Page jump window keys: the digits' area, covered once the window is open.
-constexpr Rect JumpKeys{185 + 267, 90 + 194, 185 + 415, 90 + 411};
-// The value window's and the keyboard's keys.
-constexpr Rect ValueKeys{400 + 17, 110 + 133, 400 + 165, 110 + 350};
-constexpr Rect KeyboardKeys{4 + 318, 90 + 151, 4 + 550, 90 + 250};
+using xmenu::JumpKeys;
+using xmenu::KeyboardKeys;
+using xmenu::ValueKeys;
 
 class Q2_RealDaemon : public realstack::RealStack {
 protected:
@@ -84,117 +73,24 @@ protected:
             return rebuilt != std::string::npos;
         }, 2 * Long)) << tail(0);
         ASSERT_TRUE(sent_line("add " + Xpt + "UTIL2", Long, rebuilt)) << tail(rebuilt);
-        ASSERT_TRUE(wait_until([&] { return !window().empty(); }, Long));
-        win = window();
+        win = wait_window();
+        ASSERT_FALSE(win.empty());
         // The pointer in the window (on the knob column's foot, where no
         // object is): the keys for the shots go there.
         xdo("mousemove --window " + win + " 795 595");
         ASSERT_TRUE(switchers_got({128, 3, 2, 1, 0x02}, Long)) << "no read of UTIL2 reached the switchers";
         // The switchers' UTIL2 value has reached qx2 (the answer to either
         // build's subscriptions: when their reads overlap, one answer may
-        // serve both); once a shot is saved after it, qx2 has drawn it.
+        // serve both); then qx2 draws it.
         ASSERT_TRUE(wait_until([&] { return relay.to_client(0).find(Xpt + "UTIL2#") != std::string::npos; }, Long))
             << "Varnix sent qx2 no UTIL2 value\n" << tail(rebuilt);
-        ASSERT_TRUE(settle());
+        ASSERT_TRUE(lines_drawn());
     }
-    // Clicks and waits until qx2 has taken the click (see settle).
-    void click(int x, int y, int button = 1)
-    {
-        xdo("mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y) + " click " +
-            std::to_string(button));
-        EXPECT_TRUE(settle()) << "no screenshot after the click at " << x << "," << y;
-    }
-    // qx2 handles its events in order, one a pass: once the shot of an F10
-    // pressed now is saved, every event before it has been handled. A press
-    // handled within the chattering time of the one before is dropped, so a
-    // short pause follows.
-    bool settle()
-    {
-        std::string name = save_shot("menuss_");
-        bool saved = !name.empty();
-        if (saved)
-            unlink(name.c_str());
-        usleep(200000);
-        return saved;
-    }
-    // F10 saves the screen as menuss_<page>_<sub>_<n>.bmp, n the first free
-    // number. Presses F10 and returns the saved file's name once the file is
-    // complete; empty when none came or its name does not start with
-    // `prefix` (the shot of another page).
-    std::string save_shot(const std::string &prefix)
-    {
-        std::string dir = root.path() + "/mnt/usb/usb1";
-        auto clear = [&] {
-            if (DIR *d = opendir(dir.c_str())) {
-                while (dirent *e = readdir(d))
-                    if (std::strncmp(e->d_name, "menuss_", 7) == 0)
-                        unlink((dir + "/" + e->d_name).c_str());
-                closedir(d);
-            }
-        };
-        // Only the shot asked for now is in the folder then.
-        clear();
-        press_shot_key();
-        std::string name;
-        auto found = [&] {
-            if (DIR *d = opendir(dir.c_str())) {
-                while (dirent *e = readdir(d))
-                    if (std::strncmp(e->d_name, "menuss_", 7) == 0)
-                        name = dir + "/" + e->d_name;
-                closedir(d);
-            }
-            return !name.empty();
-        };
-        if (!wait_until(found, Long))
-            return {};
-        wait_complete(name);
-        if (name.compare(dir.size() + 1, prefix.size(), prefix) != 0) {
-            unlink(name.c_str());
-            return {};
-        }
-        return name;
-    }
-    // A shot of `page` ("" any page); null when qx2 saved none or showed
-    // another page.
-    Shot shot(const std::string &page = "0011_00")
-    {
-        std::string name = save_shot("menuss_" + page);
-        if (name.empty())
-            return Shot(nullptr, SDL_FreeSurface);
-        Shot s(SDL_LoadBMP(name.c_str()), SDL_FreeSurface);
-        unlink(name.c_str());
-        return s;
-    }
-    static int differing(const Shot &a, const Shot &b, const Rect &r)
-    {
-        if (!a || !b)
-            return -1;
-        int n = 0;
-        for (int y = r.y1; y <= r.y2; y++)
-            for (int x = r.x1; x <= r.x2; x++)
-                n += q1::surface_rgb(a.get(), x, y) != q1::surface_rgb(b.get(), x, y);
-        return n;
-    }
-    // Takes shots until `cond` holds for one of them (the screen follows a
-    // notification on the next ticks); that shot, or null.
+    // Shots of the test page on Home unless another page is named.
+    Shot shot(const std::string &page = "0011_00") { return RealStack::shot(page); }
     Shot shot_until(const std::function<bool(const Shot &)> &cond, const std::string &page = "0011_00")
     {
-        Shot last(nullptr, SDL_FreeSurface);
-        wait_until([&] {
-            last = shot(page);
-            return last && cond(last);
-        }, Long);
-        return last && cond(last) ? std::move(last) : Shot(nullptr, SDL_FreeSurface);
-    }
-    // Touches (x, y) to open a pop-up window and waits until its keys
-    // (`keys`) are drawn over the page.
-    bool open_window(int x, int y, const Rect &keys)
-    {
-        Shot base = shot("");
-        if (!base)
-            return false;
-        click(x, y);
-        return shot_until([&](const Shot &s) { return differing(base, s, keys) > 500; }, "") != nullptr;
+        return RealStack::shot_until(cond, page);
     }
     void put_by_client(const std::string &line)
     {
@@ -219,7 +115,6 @@ protected:
         return wait_until([&] { return shot(page) != nullptr; }, Long);
     }
 
-    std::string win;
     int other = -1; // the second text client of the daemon
 };
 
@@ -292,9 +187,9 @@ TEST_F(Q2_RealDaemon, KnobDragAndValueWindowPutTheBus)
     // the bar; the move to the right puts a higher one. The move follows
     // once the press is handled (its put sent): before, it would be taken
     // for a move without the button, and the pointer placed back.
+    before_touch();
     xdo("mousemove --window " + win + " 750 170 mousedown 3");
     ASSERT_TRUE(wait_until([&] { return sent().find(put, from) != std::string::npos; }, Long)) << tail(from);
-    usleep(100000);
     xdo("mousemove --window " + win + " 790 167");
     int value = 0;
     ASSERT_TRUE(wait_until([&] {
@@ -305,7 +200,7 @@ TEST_F(Q2_RealDaemon, KnobDragAndValueWindowPutTheBus)
         return value > 0;
     }, Long)) << tail(from);
     xdo("mouseup 3");
-    EXPECT_TRUE(settle());
+    after_touch();
     EXPECT_LE(value, 100);
     EXPECT_NE(line_at(put + std::to_string(value), from), std::string::npos) << tail(from);
     EXPECT_TRUE(switchers_got(xpt_put(BBus, value), Long)) << value;

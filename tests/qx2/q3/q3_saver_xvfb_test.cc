@@ -8,12 +8,10 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <chrono>
+#include <cstdint>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -28,42 +26,26 @@ protected:
         start_qx2(bin_path("qx2"));
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(text_has("remove Info@Operation Setup Data@Usb Auto Scan\n", 20000))
-            << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
-        ASSERT_TRUE(wait_until([&] { return !window().empty(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
     }
-    // Presses F10 and loads the screenshot it saves (named after the page
-    // on screen); null when none came.
-    SDL_Surface *screenshot()
+    // Sends the daemon's operation setting of the idle time (seconds) and
+    // waits until qx2 has read it.
+    void set_idle_time(int seconds)
     {
-        press_shot_key();
-        std::string shot;
-        auto fresh = [&] {
-            // qx2 takes the first free name of nine; each shot is removed
-            // once read, so the first name comes back.
-            for (int n = 1; n <= 9; n++) {
-                std::string f = root.path() + "/mnt/usb/usb1/menuss_" + page_hex + "_00_" + std::to_string(n) + ".bmp";
-                if (access(f.c_str(), R_OK) == 0) {
-                    shot = f;
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (!wait_until(fresh, 5000))
-            return nullptr;
-        // The file is complete once its size stops growing.
-        size_t size = 0;
-        wait_until([&] { size_t s = read_text(shot).size(); bool same = s == size && s > 0; size = s; return same; }, 3000);
-        SDL_Surface *s = SDL_LoadBMP(shot.c_str());
-        unlink(shot.c_str());
-        shots++;
-        return s;
+        ASSERT_TRUE(send_all(t, "Info@Operation Setup Data@Screen Saver#" + std::to_string(seconds) + "\r\n"));
+        ASSERT_TRUE(lines_read());
     }
-    static uint32_t px(SDL_Surface *s, int x, int y) { return q1::surface_rgb(s, x, y); }
+    // Moves the pointer in the window, which restarts the idle countdown
+    // with the idle time read last, and waits until qx2 has handled it.
+    void move_pointer()
+    {
+        xdo("mousemove --window " + win + " 700 500");
+        ASSERT_TRUE(settle());
+    }
+    static uint32_t px(const q1::Shot &s, int x, int y) { return q1::surface_rgb(s.get(), x, y); }
     // Pixels that are not black, outside the box where the saver writes
     // the system name (260,300 to 540,320).
-    static int lit_outside_name(SDL_Surface *s)
+    static int lit_outside_name(const q1::Shot &s)
     {
         int n = 0;
         for (int y = 0; y < 600; y += 2)
@@ -72,8 +54,16 @@ protected:
                     n += px(s, x, y) != 0;
         return n;
     }
+    static int lit_in_name(const q1::Shot &s)
+    {
+        int lit = 0;
+        for (int y = 300; y <= 320; y++)
+            for (int x = 260; x <= 540; x++)
+                lit += px(s, x, y) != 0;
+        return lit;
+    }
     // Near-white pixels of the page name "Home" in the title bar.
-    static int title_white(SDL_Surface *s)
+    static int title_white(const q1::Shot &s)
     {
         int white = 0;
         for (int y = 10; y < 30; y++)
@@ -83,82 +73,50 @@ protected:
             }
         return white;
     }
-    // True once a screenshot shows the saver: black but for the name.
-    bool saver_shown(int ms)
-    {
-        return wait_until([&] {
-            SDL_Surface *s = screenshot();
-            if (!s)
-                return false;
-            bool black = lit_outside_name(s) == 0;
-            SDL_FreeSurface(s);
-            return black;
-        }, ms);
-    }
-
-    int shots = 0;
-    std::string page_hex = "0011"; // the Home page names the shots
+    // The saver: black but for the name.
+    static bool saver(const q1::Shot &s) { return lit_outside_name(s) == 0; }
+    // The Home page (its shots are named after it while the saver runs too).
+    static bool home(const q1::Shot &s) { return title_white(s) > 20 && lit_outside_name(s) > 1000; }
 };
 
 TEST_F(Q3_SaverXvfb, StartsAfterIdleTimeAndATouchBringsThePageBack)
 {
-    start_qx2_home();
-    SDL_Surface *page = screenshot();
+    ASSERT_NO_FATAL_FAILURE(start_qx2_home());
+    q1::Shot page = shot("0011_00");
     ASSERT_NE(page, nullptr);
-    EXPECT_GT(lit_outside_name(page), 1000);
-    EXPECT_GT(title_white(page), 20);
-    SDL_FreeSurface(page);
+    EXPECT_TRUE(home(page));
     // The daemon's operation setting makes the idle time 2 s (scaled to
-    // 0.2 s); a move of the pointer restarts the countdown with it.
-    ASSERT_TRUE(send_all(t, std::string("Info@Operation Setup Data@Screen Saver#2\r\n")));
-    usleep(200000);
-    xdo("mousemove --window " + window() + " 700 500");
-    ASSERT_TRUE(saver_shown(10000)) << "the screen saver did not start";
+    // 0.1 s); a move of the pointer restarts the countdown with it.
+    ASSERT_NO_FATAL_FAILURE(set_idle_time(2));
+    ASSERT_NO_FATAL_FAILURE(move_pointer());
+    ASSERT_NE(shot_until(saver, "0011_00"), nullptr) << "the screen saver did not start";
     // The saver pulses the system name inside its box.
-    bool name_seen = wait_until([&] {
-        SDL_Surface *s = screenshot();
-        if (!s)
-            return false;
-        int lit = 0;
-        for (int y = 300; y <= 320; y++)
-            for (int x = 260; x <= 540; x++)
-                lit += px(s, x, y) != 0;
-        SDL_FreeSurface(s);
-        return lit > 0;
-    }, 10000);
-    EXPECT_TRUE(name_seen);
+    EXPECT_NE(shot_until([](const q1::Shot &s) { return saver(s) && lit_in_name(s) > 0; }, "0011_00"), nullptr);
     // A longer idle time, so that the saver cannot start again before the
     // page is looked at; the running saver goes on.
-    ASSERT_TRUE(send_all(t, std::string("Info@Operation Setup Data@Screen Saver#600\r\n")));
-    usleep(300000);
-    ASSERT_TRUE(saver_shown(5000)) << "the new idle time ended the saver";
+    ASSERT_NO_FATAL_FAILURE(set_idle_time(600));
+    q1::Shot still = shot("0011_00");
+    ASSERT_NE(still, nullptr);
+    EXPECT_TRUE(saver(still)) << "the new idle time ended the saver";
     // A touch ends it and the Home page is drawn again.
-    xdo("mousemove --window " + window() + " 200 120 click 1");
-    bool back = wait_until([&] {
-        SDL_Surface *s = screenshot();
-        if (!s)
-            return false;
-        bool home = title_white(s) > 20 && lit_outside_name(s) > 1000;
-        SDL_FreeSurface(s);
-        return home;
-    }, 15000);
-    EXPECT_TRUE(back) << "the page did not come back after the touch";
+    xdo("mousemove --window " + win + " 200 120 click 1");
+    EXPECT_NE(shot_until(home, "0011_00"), nullptr) << "the page did not come back after the touch";
     EXPECT_TRUE(qx2.running());
 }
 
 TEST_F(Q3_SaverXvfb, NoSaverWhenTheDaemonTurnsItOff)
 {
-    start_qx2_home();
+    ASSERT_NO_FATAL_FAILURE(start_qx2_home());
     // An idle time of 0 means never: the page stays on screen well past
-    // the scaled idle time of 2 s of the test above.
-    ASSERT_TRUE(send_all(t, std::string("Info@Operation Setup Data@Screen Saver#0\r\n")));
-    usleep(200000);
-    xdo("mousemove --window " + window() + " 700 500");
-    EXPECT_FALSE(saver_shown(1500));
-    SDL_Surface *s = screenshot();
+    // the idle time of 2 s of the test above (scaled to 0.1 s), counted from
+    // the pointer's move that qx2 has handled; the shot is saved in a pass
+    // after that time.
+    ASSERT_NO_FATAL_FAILURE(set_idle_time(0));
+    ASSERT_NO_FATAL_FAILURE(move_pointer());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    q1::Shot s = shot("0011_00");
     ASSERT_NE(s, nullptr);
-    EXPECT_GT(title_white(s), 20);
-    SDL_FreeSurface(s);
+    EXPECT_TRUE(home(s));
 }
 
 } // namespace

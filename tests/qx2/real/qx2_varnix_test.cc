@@ -48,41 +48,16 @@ protected:
         // At the end of the sequence the initial page is built again.
         ASSERT_TRUE(sent_line("remove " + LampPath, Long, from)) << tail(from);
         ASSERT_TRUE(sent_line("add " + LampPath, Long, line_at("remove " + LampPath, from))) << tail(from);
-        ASSERT_TRUE(wait_until([&] { return !window().empty(); }, Long));
+        win = wait_window();
+        ASSERT_FALSE(win.empty());
         // The pointer in the window (its bottom right corner, where Home has
         // no object): the keys for the shots go there.
-        xdo("mousemove --window " + window() + " 795 595");
+        xdo("mousemove --window " + win + " 795 595");
     }
-    void click(int x, int y) { xdo("mousemove --window " + window() + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
-    // Presses F10 and loads the screenshot it saves; null when none came.
-    SDL_Surface *screenshot()
-    {
-        press_shot_key();
-        std::string shot;
-        auto fresh = [&] {
-            // qx2 takes the first free name of nine; each shot is removed
-            // once read, so the first name comes back.
-            for (int n = 1; n <= 9; n++) {
-                std::string f = root.path() + "/mnt/usb/usb1/menuss_" + page_hex + "_00_" + std::to_string(n) + ".bmp";
-                if (access(f.c_str(), R_OK) == 0) {
-                    shot = f;
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (!wait_until(fresh, Long))
-            return nullptr;
-        wait_complete(shot);
-        SDL_Surface *s = SDL_LoadBMP(shot.c_str());
-        unlink(shot.c_str());
-        shots++;
-        return s;
-    }
-    static uint32_t px(SDL_Surface *s, int x, int y) { return q1::surface_rgb(s, x, y); }
+    static uint32_t px(const q1::Shot &s, int x, int y) { return q1::surface_rgb(s.get(), x, y); }
     // Near-white pixels of the page name "Home" in the title bar, drawn
     // with our font.
-    static int title_white(SDL_Surface *s)
+    static int title_white(const q1::Shot &s)
     {
         int white = 0;
         for (int y = 10; y < 30; y++)
@@ -93,15 +68,8 @@ protected:
         return white;
     }
     // Pixels of the lamp button's area that differ between two shots.
-    static int lamp_changes(SDL_Surface *a, SDL_Surface *b)
-    {
-        int n = 0;
-        for (int y = 106; y < 170; y++)
-            for (int x = 176; x < 259; x++)
-                n += px(a, x, y) != px(b, x, y);
-        return n;
-    }
-    static int lit_pixels(SDL_Surface *s)
+    static int lamp_changes(const q1::Shot &a, const q1::Shot &b) { return differing(a, b, {176, 106, 258, 169}); }
+    static int lit_pixels(const q1::Shot &s)
     {
         int n = 0;
         for (int y = 106; y < 170; y++)
@@ -109,17 +77,15 @@ protected:
                 n += px(s, x, y) == LitLamp;
         return n;
     }
-
-    int shots = 0;
-    std::string page_hex = "0011"; // the Home page names the shots
 };
 
 TEST_F(Q1_RealDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
 {
-    start_qx2();
-    // qx2 dials its text and binary links, and both reach Varnix.
-    ASSERT_TRUE(wait_until([&] { return relay.joined(0) >= 1 && relay.joined(1) >= 1; }, Long)) << tail(0);
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    // qx2 dials its text and binary links once it is up, and both reach
+    // Varnix.
+    ASSERT_TRUE(wait_until([&] { return relay.joined(0) >= 1 && relay.joined(1) >= 1; }, 2 * Long)) << tail(0);
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     std::string l = sent();
     // The first set in its order; the wait line never reaches the daemon.
     size_t status = line_at("put Info@Status Report#true", 0);
@@ -145,19 +111,18 @@ TEST_F(Q1_RealDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
     EXPECT_TRUE(log_has("recv_bin_command: data == [07 00 01 AA 00 02 00 FF FF", Long)) << tail(0);
     EXPECT_TRUE(qx2.running());
 
-    SDL_Surface *s = screenshot();
+    q1::Shot s = shot("0011_00");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);
     EXPECT_GT(title_white(s), 20);
     EXPECT_EQ(lit_pixels(s), 0); // the lamp is out: nothing lit it
-    SDL_FreeSurface(s);
 }
 
 TEST_F(Q1_RealDaemon, SecondClientSeesTheDaemonAnswerTheSameSubscriptions)
 {
-    start_qx2();
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     // A second menu client subscribes what qx2's first set subscribes and
     // gets Varnix's answer: the daemon serves the lines qx2 sent.
     int c = client();
@@ -172,8 +137,8 @@ TEST_F(Q1_RealDaemon, SecondClientSeesTheDaemonAnswerTheSameSubscriptions)
 
 TEST_F(Q1_RealDaemon, TouchOnHomeLampSendsItsPutLineToTheDaemon)
 {
-    start_qx2();
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     size_t from = sent_size();
     click(LampX, LampY);
     EXPECT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
@@ -182,8 +147,8 @@ TEST_F(Q1_RealDaemon, TouchOnHomeLampSendsItsPutLineToTheDaemon)
 
 TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
 {
-    start_qx2();
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     // Whether Varnix refuses the put shows only in its log, at level 0: a
     // second client turns that level on for the command parser (module 34)
     // and keeps the received lines (module 29), and nothing else. A row
@@ -194,57 +159,50 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
                                         "put Option@LogFile@Module@Add#34\nput Option@LogFile@LogLevel@Set#0\n")));
     const std::string refused = "analyze_client_arg: ERROR, could not analyse args.";
     ASSERT_TRUE(wait_until([&] {
+        size_t at = log_size();
         send_all(c, std::string("put Option@No Such Row#1\n"));
-        return log_has(refused, 500);
+        return log_has(refused, 1000, at);
     }, Long)) << tail(0);
-    SDL_Surface *before = screenshot();
+    q1::Shot before = shot("0011_00");
     ASSERT_NE(before, nullptr);
-    size_t from = sent_size(), log_from = log().size();
+    size_t from = sent_size(), log_from = log_size(), answers_from = answers().size();
     click(LampX, LampY);
     ASSERT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
     // Without the menu rows under Info@Operation Setup Data the daemon refuses
     // the put and no notification can come back; what the screen shows then
     // is only the button's own touch feedback.
     auto put_refused = [&] {
-        std::string l = log();
-        size_t p = l.find("put " + LampPath + "#true", log_from);
+        std::string l = log(log_from);
+        size_t p = l.find("put " + LampPath + "#true");
         if (p == std::string::npos)
             return false;
         size_t next = l.find("recv_client_command:", p);
         size_t err = l.find(refused, p);
         return err != std::string::npos && (next == std::string::npos || err < next);
     };
-    if (wait_until(put_refused, 5000))
+    auto notified = [&] { return answers().find(LampPath + "#true", answers_from) != std::string::npos; };
+    ASSERT_TRUE(wait_until([&] { return put_refused() || notified(); }, Long))
+        << "Varnix neither refused the put nor sent its notification\n" << tail(from);
+    if (!notified() && put_refused())
         GTEST_SKIP() << "Varnix has no menu rows under Info@Operation Setup Data (Info_tbl in "
                         "varnix/core/statusreport.cc lacks that subtree): analyze_client_arg refuses the put and "
                         "no notification comes back";
     // Varnix turns the put into its notification; qx2 lights the lamp.
-    SDL_Surface *after = nullptr;
-    wait_until([&] {
-        if (after)
-            SDL_FreeSurface(after);
-        after = screenshot();
-        return after && lit_pixels(after) > 0;
-    }, Long);
-    ASSERT_NE(after, nullptr);
-    int changed = lamp_changes(before, after), lit = lit_pixels(after);
-    SDL_FreeSurface(before);
-    SDL_FreeSurface(after);
-    EXPECT_GT(changed, 0);
-    EXPECT_GT(lit, 0) << tail(from);
+    q1::Shot after = shot_until([&](const q1::Shot &s) { return lit_pixels(s) > 0; }, "0011_00");
+    ASSERT_NE(after, nullptr) << tail(from);
+    EXPECT_GT(lamp_changes(before, after), 0);
 }
 
 TEST_F(Q1_RealDaemon, DaemonRestartReconnectsBothLinks)
 {
-    start_qx2();
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     int text = relay.joined(0), bin = relay.joined(1);
     stop_varnix();
-    usleep(300000);
-    EXPECT_TRUE(qx2.running());
     size_t from = sent_size();
-    start_varnix();
-    // qx2 dials both links again and they reach the new Varnix.
+    ASSERT_NO_FATAL_FAILURE(start_varnix());
+    // qx2 noticed the loss and lives on: it dials both links again and they
+    // reach the new Varnix.
     ASSERT_TRUE(wait_until([&] { return relay.joined(0) > text; }, Long)) << tail(from);
     ASSERT_TRUE(wait_until([&] { return relay.joined(1) > bin; }, Long)) << tail(from);
     EXPECT_TRUE(qx2.running());
@@ -252,13 +210,12 @@ TEST_F(Q1_RealDaemon, DaemonRestartReconnectsBothLinks)
 
 TEST_F(Q1_RealDaemon, DaemonRestartResendsStartUpSets)
 {
-    start_qx2();
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     int text = relay.joined(0);
     stop_varnix();
-    usleep(300000);
     size_t from = sent_size();
-    start_varnix();
+    ASSERT_NO_FATAL_FAILURE(start_varnix());
     ASSERT_TRUE(wait_until([&] { return relay.joined(0) > text; }, Long)) << tail(from);
     bool status = sent_line("put Info@Status Report#true", Long, from);
     if (!status && sent_size() == from)
@@ -274,8 +231,8 @@ TEST_F(Q1_RealDaemon, DaemonRestartResendsStartUpSets)
 
 TEST_F(Q1_RealDaemon, PanelLinkDownAndUpResendsStartUpSets)
 {
-    start_qx2();
-    wait_started();
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     size_t from = sent_size();
     // The panel processor restarts its network side: Varnix reports the
     // panel link down and up, and qx2 sends its start-up sets again.

@@ -2,6 +2,9 @@
 
 #include "tests/qx2/q1_support.h"
 
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace realstack {
@@ -10,17 +13,16 @@ using namespace testsupport;
 
 void RealStack::SetUp()
 {
-    if (!q1::have("/usr/bin/Xvfb") || !q1::have("/usr/bin/xdotool"))
+    if (!have_tools())
         GTEST_SKIP() << "Xvfb and xdotool are needed";
+    // Xvfb starts while the daemon side is set up.
+    ASSERT_NO_FATAL_FAILURE(start_display());
     off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
     ASSERT_GT(off, 0);
-    ASSERT_TRUE(q1::start_xvfb(xvfb, 90 + off / 256 % 400, display));
     // Varnix's tools that would change the machine.
     for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
         root.stand_in_tool(tool, 0);
     root.write("/usr/local/lib/Varnix/Varnix.ini", varnix_ini_);
-    // qx2's fonts, pictures, settings and stand-ins for its board tools.
-    ASSERT_TRUE(q1::prepare_qx2_root(root));
     procsim::Options o;
     o.port_offset = off;
     sim = std::make_unique<procsim::Sim>(o);
@@ -33,6 +35,7 @@ void RealStack::SetUp()
     ASSERT_NO_FATAL_FAILURE(start_varnix());
     ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
         << "Varnix takes no clients\n" << tail(0);
+    ASSERT_NO_FATAL_FAILURE(display_ready());
 }
 
 void RealStack::TearDown()
@@ -44,7 +47,7 @@ void RealStack::TearDown()
     stop_varnix();
     if (sim)
         sim->stop();
-    xvfb.stop();
+    stop_display();
 }
 
 void RealStack::start_varnix()
@@ -65,23 +68,55 @@ void RealStack::stop_varnix()
     int e = tcp_connect(9999 + off, 1000);
     if (e >= 0) {
         int st = 0;
-        varnix.wait_exit(3000, &st);
+        varnix.wait_exit(Long, &st);
         close(e);
     }
-    varnix.stop(15, 3000);
+    varnix.stop(15, Long);
 }
 
 bool RealStack::run_qx2(const std::string &program, const std::map<std::string, std::string> &env)
 {
     std::map<std::string, std::string> all = env;
     all.insert({{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(qoff)},
-                {"PANEL_TIME_SCALE_PCT", "10"}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
+                {"PANEL_TIME_SCALE_PCT", TimeScalePct}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
     return qx2.start({"/usr/bin/env", "-C", root.path(), program}, all, root.path() + "/qx2.out");
+}
+
+std::string RealStack::log(size_t from) const
+{
+    std::string out;
+    int fd = open(root.at("/var/log2/Varnix.log").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buf[65536];
+    ssize_t n;
+    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(from + out.size()))) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return out;
+}
+
+size_t RealStack::log_size() const
+{
+    struct stat st {};
+    return stat(root.at("/var/log2/Varnix.log").c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
 }
 
 bool RealStack::log_has(const std::string &text, int ms, size_t from) const
 {
-    return wait_until([&] { std::string l = log(); return l.size() > from && l.find(text, from) != std::string::npos; }, ms);
+    // Each look reads only what was written since the last one, after the
+    // bytes where `text` may have begun (acc holds the log from `at` on).
+    size_t at = from;
+    std::string acc;
+    return wait_until([&] {
+        acc += log(at + acc.size());
+        if (acc.find(text) != std::string::npos)
+            return true;
+        size_t keep = std::min(acc.size(), text.size());
+        at += acc.size() - keep;
+        acc.erase(0, acc.size() - keep);
+        return false;
+    }, ms);
 }
 
 size_t RealStack::line_at(const std::string &line, size_t from) const
@@ -104,9 +139,8 @@ std::string RealStack::tail(size_t from) const
     s = from < s.size() ? s.substr(from) : "";
     if (s.size() > 3000)
         s = s.substr(s.size() - 3000);
-    std::string l = log();
-    if (l.size() > 2000)
-        l = l.substr(l.size() - 2000);
+    size_t size = log_size();
+    std::string l = log(size > 2000 ? size - 2000 : 0);
     return "--- qx2 sent:\n" + s + "--- Varnix log:\n" + l + "--- qx2 output:\n" + root.read("/qx2.out");
 }
 
@@ -120,36 +154,9 @@ bool RealStack::switchers_got(const procsim::Bytes &msg, int ms) const
     }, ms);
 }
 
-std::string RealStack::xdo(const std::string &args)
-{
-    return q1::run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null");
-}
-
-std::string RealStack::window()
-{
-    std::string w = xdo("search --name 'Tarq KTR-6444 GUI'");
-    return w.substr(0, w.find('\n'));
-}
-
-void RealStack::press_shot_key()
-{
-    // Through the XTEST extension, with the server's own times: events
-    // sent to the window all carry time 0, and SDL takes a release
-    // followed by a press of the same key with (nearly) the same time
-    // as a key repeat and drops both, so a shot asked for while qx2 is
-    // busy would be lost. The key goes where the pointer is: qx2's window.
-    xdo("key F10");
-}
-
-void RealStack::wait_complete(const std::string &file)
-{
-    size_t size = 0;
-    wait_until([&] { size_t s = read_text(file).size(); bool same = s == size && s > 0; size = s; return same; }, Long);
-}
-
 int RealStack::client()
 {
-    int fd = tcp_connect(10001 + off, 3000);
+    int fd = tcp_connect(10001 + off, Long);
     if (fd >= 0)
         fds.push_back(fd);
     return fd;

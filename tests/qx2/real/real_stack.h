@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/procsim/procsim.h"
+#include "tests/qx2/xmenu.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,8 @@
 
 namespace realstack {
 
-class RealStack : public ::testing::Test {
+class RealStack : public xmenu::XMenuTest {
 protected:
-    // Waits on what the X server, qx2 and the daemon do: generous, as the
-    // tests run beside many others.
-    static constexpr int Long = 15000;
-
     // varnix_ini: what Varnix.ini holds.
     explicit RealStack(std::string varnix_ini) : varnix_ini_(std::move(varnix_ini)) {}
 
@@ -44,7 +41,9 @@ protected:
     // test's display, with `env` added to its environment.
     bool run_qx2(const std::string &program, const std::map<std::string, std::string> &env = {});
 
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    // Varnix's log from byte `from` on.
+    std::string log(size_t from = 0) const;
+    size_t log_size() const;
     bool log_has(const std::string &text, int ms, size_t from = 0) const;
     // Every line qx2 sent Varnix on its text link, "\n"-terminated, and
     // what Varnix sent back.
@@ -59,23 +58,13 @@ protected:
     // The switchers received exactly these bytes since the last clear.
     bool switchers_got(const procsim::Bytes &msg, int ms) const;
 
-    std::string xdo(const std::string &args);
-    // qx2's window, empty while there is none.
-    std::string window();
-    // Presses F10, qx2's key for a screenshot.
-    void press_shot_key();
-    // Waits until the file's size has stopped growing: it is complete.
-    static void wait_complete(const std::string &file);
-
     // Another text client of the daemon, closed at the end of the test.
     int client();
 
-    testsupport::TempRoot root;
-    testsupport::Child xvfb, varnix, qx2;
+    testsupport::Child varnix, qx2;
     testsupport::Relay relay; // link 0 the text link, 1 the binary link
     std::unique_ptr<procsim::Sim> sim;
     std::vector<int> fds;
-    std::string display;
     int off = 0, qoff = 0; // Varnix's port offset and qx2's
 
 private:

@@ -39,8 +39,16 @@ std::vector<std::string> TmpDir::files() const
 
 Bytes read_file(const std::string &path)
 {
+    // In large pieces: the pictures run to several megabytes.
+    Bytes b;
+    std::error_code ec;
+    if (auto n = std::filesystem::file_size(path, ec); !ec)
+        b.reserve(static_cast<size_t>(n));
     std::ifstream f(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<char> buf(65536);
+    while (f.read(buf.data(), static_cast<std::streamsize>(buf.size())) || f.gcount() > 0)
+        b.insert(b.end(), buf.data(), buf.data() + f.gcount());
+    return b;
 }
 
 void write_file(const std::string &path, const Bytes &b)

@@ -135,7 +135,7 @@ public:
                 close(fd);
                 return ok;
             },
-            10000);
+            testsupport::kWaitMs);
     }
 
     void reset_engine()
@@ -241,7 +241,7 @@ TEST(T2_FtpNetns, ServerStoppedMidDownloadLeavesTheOldDestination)
     EXPECT_EQ(fin->status, TOLM_STAT_ERROR_TRANSFERRESULT);
     EXPECT_TRUE(rig.rs.root.read("/mnt/data/back/DROP.DAT") == "the good old file") << "destination replaced";
     int st = 0;
-    EXPECT_TRUE(rig.server.wait_exit(5000, &st)) << "the stand-in stopped mid-transfer";
+    EXPECT_TRUE(rig.server.wait_exit(testsupport::kWaitMs, &st)) << "the stand-in stopped mid-transfer";
     // Nothing of the broken fetch is left in the work folder.
     EXPECT_EQ(system(("ls " + rig.rs.root.at("/var/tmp") + " | grep -q DROP").c_str()) == 0, false);
 }

@@ -66,8 +66,8 @@ protected:
         std::vector<std::string> argv{testsupport::bin_path("Varnix"), "127.0.0.1"};
         ASSERT_TRUE(varnix.start(argv, {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
                                  root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent(); }, 10000));
-        fd = testsupport::tcp_connect(10001 + off, 5000);
+        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent(); }, Wait));
+        fd = testsupport::tcp_connect(10001 + off, Wait);
         ASSERT_GE(fd, 0);
     }
 

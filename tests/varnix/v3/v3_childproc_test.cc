@@ -51,7 +51,7 @@ TEST_F(V3_ChildProc, TimeOutKillsTheChild)
     EXPECT_EQ(quick, 0);
     EXPECT_NE(out.find("not exist."), std::string::npos);
     // The killed child is collected once SIGCHLD is let through.
-    EXPECT_TRUE(testsupport::wait_until([] { return waitpid(-1, nullptr, WNOHANG) <= 0; }, 2000));
+    EXPECT_TRUE(testsupport::wait_until([] { return waitpid(-1, nullptr, WNOHANG) <= 0; }, testsupport::kWaitMs));
 }
 
 TEST_F(V3_ChildProc, StreamsAndTheirTable)

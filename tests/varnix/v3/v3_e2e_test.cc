@@ -44,10 +44,10 @@ protected:
     {
         if (varnix.pid() <= 0 || !varnix.running())
             return;
-        int e = testsupport::tcp_connect(9999 + off, 1000);
+        int e = testsupport::tcp_connect(9999 + off, testsupport::kWaitMs);
         if (e >= 0) {
             int st = 0;
-            varnix.wait_exit(3000, &st);
+            varnix.wait_exit(testsupport::kWaitMs, &st);
             close(e);
         }
         varnix.stop(15, 3000);
@@ -123,7 +123,7 @@ TEST_F(V3_EndToEnd, InitialReadRunsItsStepsInOrderAndOpensTextClients)
                     return true;
             return false;
         },
-        5000));
+        testsupport::kWaitMs));
     int last = -1;
     for (const auto &m : order) {
         int at = panel_frame_index(m);
@@ -135,14 +135,15 @@ TEST_F(V3_EndToEnd, InitialReadRunsItsStepsInOrderAndOpensTextClients)
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(testsupport::send_all(fd, std::string("put Info@Initial Read Status#true\n")));
     std::string acc;
-    EXPECT_TRUE(line_seen(fd, acc, "Info@Initial Read Status#6,end\r\n", 3000)) << acc;
+    EXPECT_TRUE(line_seen(fd, acc, "Info@Initial Read Status#6,end\r\n", testsupport::kWaitMs)) << acc;
     EXPECT_NE(acc.find("Info@Initial Read Status#0,end\r\n"), std::string::npos);
 }
 
 TEST_F(V3_EndToEnd, EditorPortLivesWithThePanelLink)
 {
     start("LogInitLevel=2\nInitialRead=0\n", false);
-    ASSERT_TRUE(testsupport::wait_until([&] { return testsupport::port_open(10003 + off); }, 5000)) << log();
+    ASSERT_TRUE(testsupport::wait_until([&] { return testsupport::port_open(10003 + off); }, testsupport::kWaitMs))
+        << log();
     int ed = connect(10003);
     ASSERT_GE(ed, 0);
     // An editor frame reaches the panel unchanged; the panel's answer for
@@ -156,14 +157,14 @@ TEST_F(V3_EndToEnd, EditorPortLivesWithThePanelLink)
                     return true;
             return false;
         },
-        5000));
+        testsupport::kWaitMs));
     std::string acc;
     std::string want(reinterpret_cast<const char *>(procsim::frame(pip).data()), procsim::frame(pip).size());
-    EXPECT_TRUE(line_seen(ed, acc, want, 5000));
+    EXPECT_TRUE(line_seen(ed, acc, want, testsupport::kWaitMs));
     // The panel link drops: the editor is disconnected and the port closed.
     sim->drop_links();
-    EXPECT_TRUE(testsupport::wait_closed(ed, 5000));
-    EXPECT_TRUE(log_has("recv_command: ERR_CONN_CLOSED occured on zek_fd[", 5000) ||
+    EXPECT_TRUE(testsupport::wait_closed(ed, testsupport::kWaitMs));
+    EXPECT_TRUE(log_has("recv_command: ERR_CONN_CLOSED occured on zek_fd[", testsupport::kWaitMs) ||
                 log_has("ERR_CONN_CLOSED occured on panel_fd", 1)) << log();
 }
 
@@ -187,7 +188,7 @@ TEST_F(V3_EndToEnd, FileCommandGoesThroughTolm)
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(testsupport::send_all(fd, std::string("put File@Access@List#L2,MYHOST:/mnt/data/dir\n")));
     std::string acc;
-    ASSERT_TRUE(line_seen(fd, acc, "File@Access@List#L2,", 5000)) << acc;
+    ASSERT_TRUE(line_seen(fd, acc, "File@Access@List#L2,", testsupport::kWaitMs)) << acc;
     size_t p = acc.find("File@Access@List#L2,") + 20;
     std::string id = acc.substr(p, acc.find("\r\n", p) - p);
     EXPECT_TRUE(line_seen(fd, acc, "File@Access@Status#" + id + ",OK\r\n", 15000)) << acc << log();
@@ -214,11 +215,11 @@ TEST_F(V3_EndToEnd, TimelineFramesBothWays)
                     return true;
             return false;
         },
-        5000));
+        testsupport::kWaitMs));
     // The panel's key-frame data for item 7 comes back as command 0x84
     // without end mark.
     ASSERT_TRUE(sim->send_frame(procsim::PANEL_LINK, procsim::panel_group_message(0x1000, {7, 1, 2, 3})));
     std::string acc;
     std::string back{'\x08', '\x00', '\x84', '\xAA', '\x00', '\x07', '\x00', '\x01', '\x02', '\x03'};
-    EXPECT_TRUE(line_seen(tl, acc, back, 5000));
+    EXPECT_TRUE(line_seen(tl, acc, back, testsupport::kWaitMs));
 }

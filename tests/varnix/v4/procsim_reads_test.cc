@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
 using procsim::Bytes;
+using testsupport::kWaitMs;
 
 namespace {
 
@@ -34,9 +36,11 @@ protected:
         o.startup = false;
         sim = std::make_unique<procsim::Sim>(o);
         ASSERT_TRUE(sim->start());
+        pollfd p{listen_fd, POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, kWaitMs), 1) << "the simulator did not dial";
         link = accept(listen_fd, nullptr, nullptr);
         ASSERT_GE(link, 0);
-        ASSERT_TRUE(sim->wait_for([&] { return sim->link_up(procsim::PROC_LINK); }, 5000));
+        ASSERT_TRUE(sim->wait_for([&] { return sim->link_up(procsim::PROC_LINK); }, kWaitMs));
     }
     void TearDown() override
     {
@@ -97,33 +101,36 @@ TEST_F(V4_ProcsimReads, ReadsAreAnsweredWithTheItemWidth)
 {
     for (const ReadCase &c : kReads) {
         ASSERT_TRUE(send(procsim::swr_message(1, c.query))) << c.what;
-        EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, c.answer))) << c.what;
+        EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, c.answer))) << c.what;
     }
 }
 
 TEST_F(V4_ProcsimReads, ReadOfAnUnknownItemIsNotAnswered)
 {
     // An item without a known width gets no answer; the read of a known
-    // item sent behind it is the next frame to come.
+    // item sent behind it is the next frame to come, and the answer to
+    // another read after that the one after it (so nothing came late).
     ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F})));
     ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x00})));
-    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x00, 0})));
-    EXPECT_TRUE(next(300).empty());
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x00, 0})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x06})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)),
+              procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x06, 0, 0, 0})));
     // Once written, the unknown item is echoed and its value read back.
     ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
-    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
     ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F})));
-    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
 }
 
 TEST_F(V4_ProcsimReads, ElementsOfAnArrayItemKeepTheirOwnValues)
 {
     ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
-    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
     ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 2})));
-    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 2, 0})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 2, 0})));
     ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 1})));
-    EXPECT_EQ(procsim::to_hex(next(3000)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
 }
 
 } // namespace

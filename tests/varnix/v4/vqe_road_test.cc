@@ -6,6 +6,7 @@
 #include "tests/varnix/varnix_road.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ protected:
     bool ask_data_exist(uint8_t host)
     {
         const procsim::Bytes answer{host, 8, 5, 0x01, 0xF0, 0x01, 0x11, 0x00};
-        for (int i = 0; i < 25; i++) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+        while (std::chrono::steady_clock::now() < end) {
             if (!sim->send_frame(procsim::PROC_LINK, procsim::vqe_autoload_exist_message(host)))
                 return false;
             if (received(answer, 200))
@@ -78,7 +80,8 @@ protected:
     // record, sent on the other link, may reach Varnix after the report).
     bool report_until_seen(int fd, std::string &acc, const procsim::Bytes &data, const std::string &want)
     {
-        for (int i = 0; i < 20; i++) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+        while (std::chrono::steady_clock::now() < end) {
             if (!sim->send_frame(procsim::PROC_LINK, procsim::vqe_selfdiag_message(3, 20, data)))
                 return false;
             if (seen(fd, acc, want, 250))
@@ -95,24 +98,30 @@ TEST_F(V4_SelfDiagRoad, UtilityStatusReachesTheSubscriber)
     // record id 1 in this panel's record, and the unit is up.
     ASSERT_TRUE(sim->send_frame(procsim::PANEL_LINK, procsim::panel_message(10, 0x0008, {1, 17, 1})));
     ASSERT_TRUE(sim->send_frame(procsim::PANEL_LINK, procsim::panel_message(11, 0x0002, {3, 1})));
-    int fd = client();
-    ASSERT_GE(fd, 0);
+    // With the initial read on, text clients are taken once the panel has
+    // answered its first read.
     std::string acc;
+    int fd = served_client(acc);
+    ASSERT_GE(fd, 0) << log();
     ASSERT_TRUE(send_all(fd, std::string("put Info@Active Indicator@VQE@Edge#true\n")));
-    EXPECT_TRUE(seen(fd, acc, "Info@Active Indicator@VQE@Edge#false\r\n", 5000)) << acc << log();
+    EXPECT_TRUE(seen(fd, acc, "Info@Active Indicator@VQE@Edge#false\r\n", testsupport::kWaitMs)) << acc << log();
     ASSERT_TRUE(send_all(fd, std::string("put Info@Self Diagnosis Notice@VQE1#true\n")));
     EXPECT_TRUE(report_until_seen(fd, acc, {0x01, 0x0A, 0xFF},
                                   "INFORMATION@VQE Self Diagnosis Notice@Utility Status#VQE1,01,0A,FF\r\n"))
         << acc << log();
     // A client of another unit's row hears nothing of VQE1.
-    int other = client();
+    std::string none;
+    int other = served_client(none);
     ASSERT_GE(other, 0);
     ASSERT_TRUE(send_all(other, std::string("put Info@Self Diagnosis Notice@VQE2#true\n")));
+    ASSERT_TRUE(sync(other, none));
+    none.clear();
     ASSERT_TRUE(send_all(fd, std::string("put Info@Self Diagnosis Notice@VQE1#false\n")));
     ASSERT_TRUE(send_all(fd, std::string("put Info@Self Diagnosis Notice@VQE1#true\n")));
     EXPECT_TRUE(report_until_seen(fd, acc, {0x02, 0x0B, 0x00}, "Utility Status#VQE1,02,0B,00\r\n")) << acc;
-    std::string none;
-    recv_until(other, none, [](const std::string &a) { return a.find("INFORMATION@") != std::string::npos; }, 300);
+    // The report has been handled (fd got it): anything it queued for the
+    // other client comes before the answer of this round trip.
+    ASSERT_TRUE(sync(other, none));
     EXPECT_EQ(none.find("INFORMATION@"), std::string::npos) << none;
     // Each subscription of VQE1 asked the unit for its data.
     EXPECT_TRUE(vqe_asked(3, {0x70, 0x00})) << log();

@@ -5,6 +5,7 @@
 // disconnects the editor, and key codes from the panel drive the consoles.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/zekmain/zek_e2e_support.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 using procsim::Bytes;
 using testsupport::Child;
+using testsupport::kWaitMs;
 using testsupport::TempRoot;
 
 namespace {
@@ -93,15 +95,15 @@ protected:
     }
     void TearDown() override
     {
-        zek.stop();
+        zektest::end_editor(zek);
         if (varnix.pid() > 0 && varnix.running()) {
-            int e = testsupport::tcp_connect(9999 + off, 1000);
+            int e = testsupport::tcp_connect(9999 + off, kWaitMs);
             if (e >= 0) {
                 int st = 0;
-                varnix.wait_exit(3000, &st);
+                varnix.wait_exit(kWaitMs, &st);
                 close(e);
             }
-            varnix.stop(15, 3000);
+            varnix.stop(15, kWaitMs);
         }
         if (sim)
             sim->stop();
@@ -149,8 +151,8 @@ protected:
         ASSERT_TRUE(varnix.start({testsupport::bin_path("Varnix"), "127.0.0.1"},
                                  {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
                                  root.at("/var/tmp/varnix.out")));
-        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, 8000)) << vlog();
-        ASSERT_TRUE(testsupport::wait_until([&] { return testsupport::port_open(10003 + off); }, 5000)) << vlog();
+        ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && sim->fields_sent() > 3; }, kWaitMs)) << vlog();
+        ASSERT_TRUE(testsupport::wait_until([&] { return testsupport::port_open(10003 + off); }, kWaitMs)) << vlog();
         ASSERT_TRUE(zek.start({testsupport::bin_path("zekmain"), "127.0.0.1"},
                               {{"PANEL_ROOT", root.path()},
                                {"PANEL_PORT_OFFSET", std::to_string(off)},
@@ -228,27 +230,27 @@ protected:
     void expect_initial_data()
     {
         EXPECT_TRUE(panel_got_pip([](uint16_t a, const Bytes &d) { return a == 0x2007 && sub_of(d) == 0x8000 && d.size() == 3; },
-                                  10000))
+                                  kWaitMs))
             << why();
         EXPECT_TRUE(panel_got_pip(
             [](uint16_t a, const Bytes &d) {
                 return a == 0x2007 && sub_of(d) == 0x8001 && d.size() == 3 + 720 && d[2] == 90;
             },
-            5000));
+            kWaitMs));
         for (uint8_t layer = 0; layer < 4; ++layer)
             EXPECT_TRUE(panel_got_pip(
                 [&](uint16_t a, const Bytes &d) {
                     return a == 0x2007 && sub_of(d) == 0x8002 && d.size() == 2 + 3 + 3 * 98 && d[2] == 1 &&
                            d[3] == layer && d[4] == 98;
                 },
-                5000))
+                kWaitMs))
                 << int(layer);
         EXPECT_TRUE(panel_got_pip(
             [](uint16_t a, const Bytes &d) {
                 return a == 0x2005 && sub_of(d) == 0x8005 && d.size() == 2 + 36 * 5 && d[2] == 1 &&
                        Bytes(d.begin() + 3, d.begin() + 7) == Bytes{0x7F, 0xFF, 0xFF, 0xFF};
             },
-            5000));
+            kWaitMs));
     }
     // The reads of the first group and the start of the second.
     void expect_start_up_reads()
@@ -264,12 +266,12 @@ protected:
         // The system configuration is asked with the unit id of the address
         // that Varnix's editor-data pass brought from its panel mirror.
         for (uint8_t item : {1, 2, 17, 18, 19, 20})
-            ASSERT_TRUE(panel_got(from_editor(0x000A, {0x00, 0x08, UNIT_ID, item}), 10000)) << int(item) << why();
+            ASSERT_TRUE(panel_got(from_editor(0x000A, {0x00, 0x08, UNIT_ID, item}), kWaitMs)) << int(item) << why();
         // Second group, one read per tick, in table order.
-        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0E}), 10000)) << why();
-        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0F}), 5000));
-        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x32, 0x01, 1}), 5000));
-        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x32, 0x11, 30}), 5000));
+        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0E}), kWaitMs)) << why();
+        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0F}), kWaitMs));
+        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x32, 0x01, 1}), kWaitMs));
+        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x32, 0x11, 30}), kWaitMs));
         ASSERT_TRUE(panel_got(from_editor(0x000C, {0x25, 0x00, 50}), 20000)) << why();
         EXPECT_LT(panel_index(from_editor(0x000B, {0x00, 0x0E})), panel_index(from_editor(0x000B, {0x00, 0x0F})));
         EXPECT_LT(panel_index(from_editor(0x000B, {0x00, 0x0F})), panel_index(from_editor(0x000C, {0x32, 0x01, 1})));
@@ -285,7 +287,7 @@ TEST_F(Z2_ZekVarnix, StartUpReadsTravelThroughVarnixAndInitialDataReachesThePane
     start_all();
     expect_start_up_reads();
     expect_initial_data();
-    ASSERT_TRUE(zek_says("Initializing Done.", 10000)) << why();
+    ASSERT_TRUE(zek_says("Initializing Done.", kWaitMs)) << why();
     EXPECT_GT(answers.load(), 0);
     EXPECT_TRUE(zek.running());
     EXPECT_TRUE(varnix.running());
@@ -320,7 +322,7 @@ TEST_F(Z1_ZekVarnix, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
     ASSERT_TRUE(zek_says("Initializing Done.", 20000)) << why();
     // A key reaches the current console (the file console: no project yet).
     key(0x1018);
-    ASSERT_TRUE(zek_says("keycode_file_mod: key 0x1018", 5000)) << why();
+    ASSERT_TRUE(zek_says("keycode_file_mod: key 0x1018", kWaitMs)) << why();
     size_t connects = count_of(zek_text(), "connecting...done");
     size_t sending = count_of(zek_text(), "sending data to panel...done");
     size_t buffers = count_of(zek_text(), "initializing buffers...");
@@ -334,13 +336,13 @@ TEST_F(Z1_ZekVarnix, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
     ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > accepts && sim->link_up(procsim::PROC_LINK); },
                               15000))
         << why();
-    ASSERT_TRUE(zek_says("zekNetIfReceive: status = ", 10000)) << why();
+    ASSERT_TRUE(zek_says("zekNetIfReceive: status = ", kWaitMs)) << why();
     ASSERT_TRUE(zek_says("connecting...done", 30000, connects + 1)) << why();
     expect_start_up_reads();
     expect_initial_data();
     ASSERT_TRUE(zek_says("sending data to panel...done", 10000, sending + 1)) << why();
     key(0x1019);
-    ASSERT_TRUE(zek_says("keycode_file_mod: key 0x1019", 5000)) << why();
+    ASSERT_TRUE(zek_says("keycode_file_mod: key 0x1019", kWaitMs)) << why();
     // Only the link stages ran again.
     EXPECT_EQ(count_of(zek_text(), "initializing buffers..."), buffers);
     EXPECT_TRUE(zek.running());
@@ -352,7 +354,7 @@ TEST_F(Z2_ZekVarnix, ProgrammableFunctionKeyLearnsAndPlaysBackThroughVarnix)
     start_all();
     expect_start_up_reads();
     ASSERT_TRUE(zek_says("Initializing Done.", 20000)) << why();
-    ASSERT_TRUE(testsupport::wait_until([&] { return root.read("/data//zekresume.dat").size() == 11302u; }, 10000));
+    ASSERT_TRUE(testsupport::wait_until([&] { return root.read("/data//zekresume.dat").size() == 11302u; }, kWaitMs));
     // Learn PF3: "LEARN PF", "PF3", label "A", "ENTER(TXT)", "CUT", "LEARN PF".
     for (uint16_t k : {0x10B6, 0x1255, 0x0041, 0x000A, 0x1018, 0x10B6})
         key(k);
@@ -363,16 +365,16 @@ TEST_F(Z2_ZekVarnix, ProgrammableFunctionKeyLearnsAndPlaysBackThroughVarnix)
             return f.size() == 11302 && f[pf3] == 'A' && f[pf3 + 9] == 1 && uint8_t(f[pf3 + 12]) == 0x18 &&
                    uint8_t(f[pf3 + 13]) == 0x10;
         },
-        10000))
+        kWaitMs))
         << why();
     // Playback: "E PFK EN", the learnt key, and after the panel's echo of
     // that key "E PFK DIS", all as key-code messages at the panel.
     sim->clear_received();
     key(0x1255);
-    ASSERT_TRUE(panel_got(from_editor(0x2001, {0xFF, 0x01, 1, 0, 0}), 5000)) << why();
-    ASSERT_TRUE(panel_got(from_editor(0x2001, {0x10, 0x18, 1, 0, 0}), 5000)) << why();
+    ASSERT_TRUE(panel_got(from_editor(0x2001, {0xFF, 0x01, 1, 0, 0}), kWaitMs)) << why();
+    ASSERT_TRUE(panel_got(from_editor(0x2001, {0x10, 0x18, 1, 0, 0}), kWaitMs)) << why();
     key(0x1018, 1);
-    ASSERT_TRUE(panel_got(from_editor(0x2001, {0xFF, 0x00, 1, 0, 0}), 5000)) << why();
+    ASSERT_TRUE(panel_got(from_editor(0x2001, {0xFF, 0x00, 1, 0, 0}), kWaitMs)) << why();
     EXPECT_LT(panel_index(from_editor(0x2001, {0xFF, 0x01, 1, 0, 0})),
               panel_index(from_editor(0x2001, {0x10, 0x18, 1, 0, 0})));
     EXPECT_LT(panel_index(from_editor(0x2001, {0x10, 0x18, 1, 0, 0})),

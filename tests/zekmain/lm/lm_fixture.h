@@ -60,10 +60,13 @@ inline void source(DC_SRC *s, uint8_t id, int32_t in, int32_t dur, uint8_t type 
     s->fmfile.dur = -1;
 }
 
-// A cut edit: recorder R from 10:00:00:00 for `dur`, A roll P1.
-inline std::unique_ptr<DC_DATA> cut_dc(uint16_t number, int32_t in = kT0, int32_t dur = 10 * kSec,
-                                       uint8_t type = TC_TYPE_30ND) {
-    auto dc = new_dc();
+// Makes *dc a cut edit: recorder R from 10:00:00:00 for `dur`, A roll P1.
+// Everything else is as new_dc() leaves it. For loops that build many edits
+// in one record (an edit record is over 100 KB).
+inline void make_cut(DC_DATA *dc, uint16_t number, int32_t in = kT0, int32_t dur = 10 * kSec,
+                     uint8_t type = TC_TYPE_30ND) {
+    *dc = DC_DATA{};
+    lm_initDC(dc);
     dc->edt_num = number;
     dc->edt_sts = 3;
     dc->bkg.eff_typ = DM_EFF_CUT;
@@ -72,6 +75,13 @@ inline std::unique_ptr<DC_DATA> cut_dc(uint16_t number, int32_t in = kT0, int32_
     source(&dc->bkg.aroll, 1, 1000, dur, type);
     dc->emd.type = 1;
     dc->emd.v_map = 1;
+}
+
+// A cut edit: recorder R from 10:00:00:00 for `dur`, A roll P1.
+inline std::unique_ptr<DC_DATA> cut_dc(uint16_t number, int32_t in = kT0, int32_t dur = 10 * kSec,
+                                       uint8_t type = TC_TYPE_30ND) {
+    auto dc = std::make_unique<DC_DATA>();
+    make_cut(dc.get(), number, in, dur, type);
     return dc;
 }
 
@@ -125,10 +135,12 @@ inline std::vector<uint16_t> numbers(lm_edit_data *l) {
 }
 
 // What a list holds: its header, the links of every cell and the payload of
-// the cells of listed edits (free cells carry nothing).
-inline std::vector<uint8_t> list_state(lm_edit_data *l) {
+// the cells of listed edits (free cells carry nothing). Written into v, whose
+// storage is kept: a loop that takes the state at every step reuses it
+// instead of allocating (and faulting in) a list-sized buffer each time.
+inline void list_state(lm_edit_data *l, std::vector<uint8_t> &v) {
     const lm_list_info *h = reinterpret_cast<lm_list_info *>(l);
-    std::vector<uint8_t> v(reinterpret_cast<const uint8_t *>(h), reinterpret_cast<const uint8_t *>(h) + sizeof(*h));
+    v.assign(reinterpret_cast<const uint8_t *>(h), reinterpret_cast<const uint8_t *>(h) + sizeof(*h));
     for (uint32_t i = 1; i < h->EDLsize; i++) {
         const uint8_t *p = reinterpret_cast<const uint8_t *>(&l[i]);
         v.insert(v.end(), p, p + 12);
@@ -142,6 +154,11 @@ inline std::vector<uint8_t> list_state(lm_edit_data *l) {
         }
         c = l[c].nextEDIT;
     }
+}
+
+inline std::vector<uint8_t> list_state(lm_edit_data *l) {
+    std::vector<uint8_t> v;
+    list_state(l, v);
     return v;
 }
 

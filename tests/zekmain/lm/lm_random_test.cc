@@ -51,7 +51,7 @@ class Walk {
 
     void run(int steps) {
         for (step_ = 0; step_ < steps; step_++) {
-            const std::vector<uint8_t> before = list_state(L_.l);
+            list_state(L_.l, before_);
             const int op = pick(100);
             int got, want;
             if (op < 28) {
@@ -73,7 +73,8 @@ class Walk {
             }
             ASSERT_EQ(got, want) << "step " << step_ << " op " << op;
             if (got != 0) {
-                ASSERT_EQ(before, list_state(L_.l)) << "refused step " << step_ << " changed the list";
+                list_state(L_.l, after_);
+                ASSERT_EQ(before_, after_) << "refused step " << step_ << " changed the list";
                 refused_++;
             }
             check();
@@ -106,7 +107,8 @@ class Walk {
         const uint16_t no = static_cast<uint16_t>(1 + pick(400));
         const int notes = pick(4) == 0 ? pick(45) : pick(12);
         const int32_t dur = 60 * (2 + pick(20));
-        auto dc = cut_dc(no, kT0, dur);
+        DC_DATA *dc = dc_.get();
+        make_cut(dc, no, kT0, dur);
         dc->note.line = static_cast<uint8_t>(notes);
         for (int i = 0; i < notes; i++) std::snprintf(dc->note.data[i], 61, "note %d of %u", i, no);
         uint16_t pos;
@@ -123,7 +125,7 @@ class Walk {
         const uint32_t cells = (2u + static_cast<uint32_t>(notes) + 14) / 15;
         if (m_.find(no) >= 0) want = -3;
         else if (want == 0 && cells > kCells - 1 - m_.used()) want = -2;
-        const int got = lm_storeEdit(L_.l, dc.get(), pos);
+        const int got = lm_storeEdit(L_.l, dc, pos);
         if (got == 0 && want == 0) {
             m_.v.insert(m_.v.begin() + (at + 1), Edit{no, cells, kT0, kT0 + dur});
             EXPECT_EQ(L_.h()->curPos, cell_of(L_.l, no));
@@ -248,6 +250,10 @@ class Walk {
 
     std::mt19937 rng_;
     List L_;
+    // Reused at every step: the edit being stored and the list's state
+    // before and after a step.
+    std::unique_ptr<DC_DATA> dc_ = std::make_unique<DC_DATA>();
+    std::vector<uint8_t> before_, after_;
     Model m_;
     int step_ = 0;
     int refused_ = 0;

@@ -32,28 +32,28 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     Child zek;
     auto panel = varnix.start(zek, {"-m", "WDQ-9474"}, {}, log);
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(panel->seen(0x2004, HEARTBEAT_START, 10000)) << read_text(log);
+    ASSERT_TRUE(panel->seen(0x2004, HEARTBEAT_START, kWaitMs)) << read_text(log);
     // The start-up reads go out; the panel answers them.
-    ASSERT_TRUE(panel->seen(0x2000, {0x00, 0x01}, 5000));
+    ASSERT_TRUE(panel->seen(0x2000, {0x00, 0x01}, kWaitMs));
     panel->answer_start_up_reads();
     // The second group of reads follows, then the data and keyboard set-up;
     // with no project current the first console is the file console (lamp 1).
     ASSERT_TRUE(panel->seen(0x000C, {0x25, 0x00, 50}, 20000)) << read_text(log);
-    ASSERT_TRUE(panel->seen(0x2003, {0x80, 0x00, 0}, 10000));
-    ASSERT_TRUE(panel->seen(0x2004, {0x80, 0x02, 1}, 10000)) << read_text(log);
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, 5000));
+    ASSERT_TRUE(panel->seen(0x2003, {0x80, 0x00, 0}, kWaitMs));
+    ASSERT_TRUE(panel->seen(0x2004, {0x80, 0x02, 1}, kWaitMs)) << read_text(log);
+    ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
 
     // A key reaches the handler of the current console.
     panel->send(0x2001, {0x10, 0x18, 0, 0, 0});
     ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1018") != std::string::npos; },
-                           5000))
+                           kWaitMs))
         << read_text(log);
     // A mark beeps (type 1).
     panel->send(0x2005, {0x80, 0x04, 0, 3, 0x01, 0x00, 0x00, 0x00});
-    EXPECT_TRUE(panel->seen(0x2003, {0x80, 0x03, 1}, 5000));
+    EXPECT_TRUE(panel->seen(0x2003, {0x80, 0x03, 1}, kWaitMs));
     // The steady heartbeat counts up in steps of 16.
-    EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 16}, 5000));
-    EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 32}, 5000));
+    EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 16}, kWaitMs));
+    EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 32}, kWaitMs));
 
     // The link goes away: the editor connects again and repeats only the
     // link stages.
@@ -61,21 +61,22 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     size_t sending = count_of(read_text(log), "sending data to panel...done");
     panel->close_link();
     panel = varnix.accept_panel();
-    ASSERT_TRUE(panel->seen(0x2004, HEARTBEAT_START, 10000)) << read_text(log);
-    ASSERT_TRUE(panel->seen(0x000A, {0x10, 0x4D}, 5000));
+    ASSERT_TRUE(panel->seen(0x2004, HEARTBEAT_START, kWaitMs)) << read_text(log);
+    ASSERT_TRUE(panel->seen(0x000A, {0x10, 0x4D}, kWaitMs));
     panel->answer_start_up_reads();
     ASSERT_TRUE(panel->seen(0x2003, {0x80, 0x00, 0}, 30000)) << read_text(log);
-    ASSERT_TRUE(wait_until([&] { return count_of(read_text(log), "sending data to panel...done") > sending; }, 5000));
+    ASSERT_TRUE(
+        wait_until([&] { return count_of(read_text(log), "sending data to panel...done") > sending; }, kWaitMs));
     panel->send(0x2001, {0x10, 0x19, 0, 0, 0});
     ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1019") != std::string::npos; },
-                           5000))
+                           kWaitMs))
         << read_text(log);
     std::string text = read_text(log);
     EXPECT_EQ(count_of(text, "initializing buffers..."), buffers);
     EXPECT_GE(count_of(text, "connecting...done"), 2u);
     EXPECT_GE(count_of(text, "initializeng keyboard...done"), 2u);
     EXPECT_TRUE(zek.running());
-    zek.stop();
+    zektest::end_editor(zek);
 }
 
 TEST(Z1_EditorLink, GarbageFromThePeerNeverEndsTheEditor)
@@ -86,7 +87,7 @@ TEST(Z1_EditorLink, GarbageFromThePeerNeverEndsTheEditor)
     Child zek;
     auto panel = varnix.start(zek, {"-m", "X"}, {}, log);
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(panel->seen(0x2004, HEARTBEAT_START, 10000));
+    ASSERT_TRUE(panel->seen(0x2004, HEARTBEAT_START, kWaitMs));
     Bytes over(2 + 2000, 0xEE);
     over[0] = 0x07;
     over[1] = 0xD0;
@@ -104,12 +105,12 @@ TEST(Z1_EditorLink, GarbageFromThePeerNeverEndsTheEditor)
         panel->send_raw(j);
     // The address and the other answers still count after the junk.
     panel->answer_start_up_reads();
-    EXPECT_TRUE(panel->seen(0x000B, {0x00, 0x0E}, 10000)) << read_text(log);
+    EXPECT_TRUE(panel->seen(0x000B, {0x00, 0x0E}, kWaitMs)) << read_text(log);
     EXPECT_TRUE(zek.running());
     std::string text = read_text(log);
     EXPECT_NE(text.find("frame too long"), std::string::npos);
     EXPECT_NE(text.find("pclDecode Error"), std::string::npos);
-    zek.stop();
+    zektest::end_editor(zek);
 }
 
 } // namespace

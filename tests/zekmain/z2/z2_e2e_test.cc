@@ -40,36 +40,36 @@ TEST(Z2_EditorSettings, StartUpInitialDataPfKeysAndResume)
     ASSERT_TRUE(panel);
     // First group: asked before the panel is ready; the system configuration
     // only after the address.
-    ASSERT_TRUE(panel->wait_for(0x000A, {0x10, 0x4D}, 10000)) << read_text(log);
-    ASSERT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, 5000));
-    ASSERT_TRUE(panel->wait_for(0x000A, {0x00, 0x06}, 5000));
+    ASSERT_TRUE(panel->wait_for(0x000A, {0x10, 0x4D}, kWaitMs)) << read_text(log);
+    ASSERT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, kWaitMs));
+    ASSERT_TRUE(panel->wait_for(0x000A, {0x00, 0x06}, kWaitMs));
     panel->answer_start_up_reads();
-    ASSERT_TRUE(panel->wait_for(0x000A, {0x00, 0x08, 1, 1}, 5000));
+    ASSERT_TRUE(panel->wait_for(0x000A, {0x00, 0x08, 1, 1}, kWaitMs));
     // Second group, one read per tick, in table order.
-    ASSERT_TRUE(panel->wait_for(0x000B, {0x00, 0x0E}, 10000));
-    ASSERT_TRUE(panel->wait_for(0x000B, {0x00, 0x0F}, 5000));
-    ASSERT_TRUE(panel->wait_for(0x000C, {0x32, 0x01, 1}, 5000));
+    ASSERT_TRUE(panel->wait_for(0x000B, {0x00, 0x0E}, kWaitMs));
+    ASSERT_TRUE(panel->wait_for(0x000B, {0x00, 0x0F}, kWaitMs));
+    ASSERT_TRUE(panel->wait_for(0x000C, {0x32, 0x01, 1}, kWaitMs));
     ASSERT_TRUE(panel->wait_for(0x000C, {0x25, 0x00, 50}, 20000)) << read_text(log);
     // Initial data: reaction time, 90 slots, keyboard layers 0-3, speeds.
-    ASSERT_TRUE(panel->wait([](const Frame &f) { return sub_is(f, 0x2007, 0x8000) && f.data.size() == 3; }, 10000));
+    ASSERT_TRUE(panel->wait([](const Frame &f) { return sub_is(f, 0x2007, 0x8000) && f.data.size() == 3; }, kWaitMs));
     ASSERT_TRUE(panel->wait(
         [](const Frame &f) { return sub_is(f, 0x2007, 0x8001) && f.data.size() == 3 + 720 && f.data[2] == 90; },
-        5000));
+        kWaitMs));
     for (uint8_t layer = 0; layer < 4; ++layer)
         ASSERT_TRUE(panel->wait(
             [&](const Frame &f) {
                 return sub_is(f, 0x2007, 0x8002) && f.data.size() == 2 + 3 + 3 * 98 && f.data[2] == 1 &&
                        f.data[3] == layer && f.data[4] == 98;
             },
-            5000))
+            kWaitMs))
             << int(layer);
     ASSERT_TRUE(panel->wait(
         [](const Frame &f) {
             return sub_is(f, 0x2005, 0x8005) && f.data.size() == 2 + 36 * 5 && f.data[2] == 1 &&
                    Bytes(f.data.begin() + 3, f.data.begin() + 7) == Bytes{0x7F, 0xFF, 0xFF, 0xFF};
         },
-        5000));
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, 10000));
+        kWaitMs));
+    ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
     ASSERT_EQ(root.read("/data//zekresume.dat").size(), 11302u);
 
     // Learn PF3: "LEARN PF", "PF3", label "A", "ENTER(TXT)", "CUT", "LEARN PF".
@@ -82,23 +82,23 @@ TEST(Z2_EditorSettings, StartUpInitialDataPfKeysAndResume)
             return f.size() == 11302 && f[pf3] == 'A' && f[pf3 + 9] == 1 && uint8_t(f[pf3 + 12]) == 0x18 &&
                    uint8_t(f[pf3 + 13]) == 0x10;
         },
-        10000))
+        kWaitMs))
         << read_text(log);
     // Playback: "E PFK EN", the key, and after its echo "E PFK DIS".
     panel->key(0x1255);
-    ASSERT_TRUE(panel->wait_for(0x2001, {0xFF, 0x01, 1, 0, 0}, 5000));
-    ASSERT_TRUE(panel->wait_for(0x2001, {0x10, 0x18, 1, 0, 0}, 5000));
+    ASSERT_TRUE(panel->wait_for(0x2001, {0xFF, 0x01, 1, 0, 0}, kWaitMs));
+    ASSERT_TRUE(panel->wait_for(0x2001, {0x10, 0x18, 1, 0, 0}, kWaitMs));
     panel->key(0x1018, 1);
-    ASSERT_TRUE(panel->wait_for(0x2001, {0xFF, 0x00, 1, 0, 0}, 5000));
+    ASSERT_TRUE(panel->wait_for(0x2001, {0xFF, 0x00, 1, 0, 0}, kWaitMs));
 
     // Restart: the resume file is read back and stays byte for byte.
     std::string before = root.read("/data//zekresume.dat");
-    zek.stop();
+    zektest::end_editor(zek);
     panel.reset();
     Child again;
     panel = start(varnix, again, log + "2");
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, 10000));
+    ASSERT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, kWaitMs));
     panel->answer_start_up_reads();
     ASSERT_TRUE(wait_until([&] { return read_text(log + "2").find("Initializing Done.") != std::string::npos; },
                            30000))
@@ -106,9 +106,9 @@ TEST(Z2_EditorSettings, StartUpInitialDataPfKeysAndResume)
     EXPECT_EQ(root.read("/data//zekresume.dat"), before);
     EXPECT_EQ(read_text(log + "2").find("Resume Data was mismatch"), std::string::npos);
     panel->key(0x1255);
-    EXPECT_TRUE(panel->wait_for(0x2001, {0x10, 0x18, 1, 0, 0}, 5000));
+    EXPECT_TRUE(panel->wait_for(0x2001, {0x10, 0x18, 1, 0, 0}, kWaitMs));
     EXPECT_TRUE(again.running());
-    again.stop();
+    zektest::end_editor(again);
 }
 
 } // namespace
