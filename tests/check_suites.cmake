@@ -1,0 +1,33 @@
+# Compares the test suites a test binary holds with those registered as
+# CTest tests (SUITES, from the sources), so that no suite goes unrun and
+# no registered suite runs nothing.
+execute_process(COMMAND ${BIN} --gtest_list_tests OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${BIN} --gtest_list_tests failed: ${rc}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(held)
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column and end with a dot; a
+  # parameterised suite is named <instantiation>/<suite>.
+  if(line MATCHES "^([^ ].*)\\.$")
+    string(REGEX REPLACE "^.*/" "" suite "${CMAKE_MATCH_1}")
+    list(APPEND held ${suite})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES held)
+set(bad)
+foreach(s IN LISTS held)
+  if(NOT s IN_LIST SUITES)
+    list(APPEND bad "not registered: ${s}")
+  endif()
+endforeach()
+foreach(s IN LISTS SUITES)
+  if(NOT s IN_LIST held)
+    list(APPEND bad "registered but not in the binary: ${s}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "${bad}")
+endif()
