@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Compares the test suites a test binary holds with those registered as
 # CTest tests (SUITES, from the sources), so that no suite goes unrun and
 # no registered suite runs nothing.
