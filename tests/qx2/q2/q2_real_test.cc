@@ -141,9 +141,11 @@ TEST_F(Q2_RealDaemon, CrosspointButtonsSendTheirPutAndFollowTheSwitchers)
     Shot six = shot_until([&](const Shot &s) { return differing(before, s, Xpt6) > 100 && differing(before, s, Xpt5) == 0; });
     ASSERT_TRUE(six) << "Xpt 6 not lit or Xpt 5 not darkened\n" << tail(from);
 
-    // Another panel's change of the bus moves the lamp the same way.
+    // Another panel's change of the bus moves the lamp the same way. (The
+    // shot `five` may hold the touch's own feedback on Xpt 5, so the lamp
+    // is judged as above, against the picture before any touch.)
     put_by_client("put " + Xpt + "A-BUS#5");
-    EXPECT_TRUE(shot_until([&](const Shot &s) { return differing(five, s, Xpt5) == 0 && differing(before, s, Xpt6) == 0; }));
+    EXPECT_TRUE(shot_until([&](const Shot &s) { return differing(before, s, Xpt5) > 100 && differing(before, s, Xpt6) == 0; }));
 }
 
 // A button whose watched bus carries the source of its disable condition is
