@@ -1,4 +1,5 @@
 #include "tests/procsim/procsim.h"
+#include "tests/procsim/plays.h"
 
 #include "common/framing.h"
 #include "common/panel_env.h"
@@ -80,7 +81,7 @@ const SwrItem kSetupItems[] = {
 };
 
 // The mix/effect items of one region (cmd1 with bit 7 folded).
-void add_me_items(std::vector<SwrItem> *items, uint8_t region)
+void add_bank_items(std::vector<SwrItem> *items, uint8_t region)
 {
     // The buses (cmd1 0x00-0x0F) are 16-bit items; 0x10 and 0x15 bytes.
     for (uint8_t bus = 0; bus < 16; bus++)
@@ -104,9 +105,15 @@ void add_me_items(std::vector<SwrItem> *items, uint8_t region)
 Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(opt_.fields)
 {
     for (uint8_t region = 0; region < 8; region++)
-        add_me_items(&swr_items_, region);
+        add_bank_items(&swr_items_, region);
     for (const SwrItem &it : kSetupItems)
         swr_items_.push_back(it);
+    // The plays' items come first: they name longer addresses.
+    std::vector<SwrItem> played;
+    procsim::add_me_items(&played);
+    procsim::add_fmem_items(&played);
+    procsim::add_snapshot_items(&played);
+    swr_items_.insert(swr_items_.begin(), played.begin(), played.end());
 }
 
 Sim::~Sim() { stop(); }
@@ -641,6 +648,8 @@ void Sim::play_switchers(const Bytes &m)
 {
     if (m.size() < 4 || m[1] != 3 || static_cast<size_t>(m[2]) + 3 != m.size())
         return;
+    if (me_play(*this, m) || fmem_play(*this, m) || snapshot_play(*this, m))
+        return;
     std::vector<int> units;
     if (m[0] == 1 || m[0] == 2)
         units.push_back(m[0]);
@@ -792,6 +801,8 @@ void Sim::answer_panel(const Bytes &f)
         return;
     }
     if (!opt_.answer_reads)
+        return;
+    if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f))
         return;
     if (group == 9) {
         send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));

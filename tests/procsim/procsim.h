@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -73,6 +74,10 @@ struct Frame {
 };
 
 class Sim;
+// State a play of a menu branch keeps per simulator (plays.h).
+struct PlayState {
+    virtual ~PlayState() = default;
+};
 // Called on the simulator's thread for every frame received; it may send.
 using Handler = std::function<void(Sim &, Link, const Bytes &payload)>;
 
@@ -123,6 +128,9 @@ public:
 
     std::vector<Frame> received() const;
     void clear_received();
+
+    // The plays' own state (plays.h), touched on the simulator thread only.
+    std::unique_ptr<PlayState> play_state[4];
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

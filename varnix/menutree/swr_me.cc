@@ -11,6 +11,7 @@
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/switcher/me/me_tables.h"
 
 namespace {
 
@@ -39,11 +40,9 @@ const CmdString_t ME1_tbl[] = {
     bank_branch("DSK2", commondata(CD_KEYID, 1), 0x03, ME1V01_tbl, KTR_NODESCEND),
     bank_branch("DSK3", commondata(CD_KEYID, 2), 0x03, ME1V01_tbl, KTR_NODESCEND),
     bank_branch("DSK4", commondata(CD_KEYID, 3), 0x03, ME1V01_tbl, KTR_NODESCEND),
-    // The wipe, effects-processor wipe and Misc subtrees hang below these
-    // rows as they are built.
-    bank_branch("Wipe", 0, 0x05, nullptr, KTR_DESCEND),
-    bank_branch("VQE Wipe", commondata(CD_KEYID, 4), 0x07, nullptr, KTR_DESCEND),
-    bank_branch("Misc", 0, 0x0F, nullptr, KTR_DESCEND),
+    bank_branch("Wipe", 0, 0x05, ME1V05_tbl, KTR_DESCEND),
+    bank_branch("VQE Wipe", commondata(CD_KEYID, 4), 0x07, ME1V06_tbl, KTR_DESCEND),
+    bank_branch("Misc", 0, 0x0F, ME1V07_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
@@ -72,16 +71,15 @@ const CmdString_t ME1V00H01_tbl[] = {
     KTR_ROW_END,
 };
 
-// The key subtree of every key and downstream key; the item tables below
-// its rows hang here as they are built.
+// The key subtree of every key and downstream key.
 const CmdString_t ME1V01_tbl[] = {
-    ktr_row_branch("Type", 0, 0, 0, nullptr, nullptr, KTR_DESCEND),
-    ktr_row_branch("Edge", 0, 0, 0, nullptr, nullptr, KTR_DESCEND),
-    ktr_row_branch("Main Mask", 0, 0, 0, nullptr, nullptr, KTR_DESCEND),
-    ktr_row_branch("Sub Mask", 0, 0, 0, nullptr, nullptr, KTR_DESCEND),
-    ktr_row_branch("Processed Key", 0, 0, 0, nullptr, nullptr, KTR_DESCEND),
-    ktr_row_branch("Transition", 0, 0, 0, nullptr, nullptr, KTR_DESCEND),
-    ktr_row_branch("Video Process", commondata(CD_NUMARG2, 7), 0, 0, nullptr, nullptr, KTR_DESCEND),
+    ktr_row_branch("Type", 0, 0, 0, ME1V01H01_tbl, nullptr, KTR_DESCEND),
+    ktr_row_branch("Edge", 0, 0, 0, ME1V01H02_tbl, nullptr, KTR_DESCEND),
+    ktr_row_branch("Main Mask", 0, 0, 0, ME1V01H03_tbl, nullptr, KTR_DESCEND),
+    ktr_row_branch("Sub Mask", 0, 0, 0, ME1V01H04_tbl, nullptr, KTR_DESCEND),
+    ktr_row_branch("Processed Key", 0, 0, 0, ME1V01H05_tbl, nullptr, KTR_DESCEND),
+    ktr_row_branch("Transition", 0, 0, 0, ME1V01H06_tbl, nullptr, KTR_DESCEND),
+    ktr_row_branch("Video Process", commondata(CD_NUMARG2, 7), 0, 0, ME1V01H07_tbl, nullptr, KTR_DESCEND),
     KTR_ROW_END,
 };
 

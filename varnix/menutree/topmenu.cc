@@ -6,6 +6,8 @@
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/me_tbl.h"
 #include "varnix/menutree/swr_frame.h"
+#include "varnix/menutree/switcher/framemem/framemem.h"
+#include "varnix/menutree/switcher/snapshot/snapshot.h"
 
 namespace {
 
@@ -75,7 +77,8 @@ const CmdString_t Topmenu_tbl[] = {
     branch("VQE"),
     branch("Global Effect"),
     branch("Color Bkgd"),
-    branch("Frame Memory"),
+    // Frame memory: "Frame Memory" leads to a table whose one row does nothing.
+    {"Frame Memory", commondata(CD_PID, 3), 0, 0, FM_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("File", File_tbl),
     branch("Panel", Panel_tbl),
     {"TopMenu", 0, 0, 0, nullptr, nullptr, nullptr, -1, IR_PANEL, 0, 0},
@@ -83,13 +86,13 @@ const CmdString_t Topmenu_tbl[] = {
     branch("Engineering Setup"),
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     branch("Shotbox"),
-    branch("Snapshot"),
+    {"Snapshot", commondata(CD_PID, 3), 0, 0, Snapshot_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     branch("Option", Option_tbl),
     {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0},
     branch("Key Frame"),
-    branch("Frame Mem"),
+    {"Frame Mem", commondata(CD_PID, 3), 0, 0, FrameMem_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},
     branch("CCR"),
     branch("Misc"),
     branch("Aux/Mon"),

@@ -1,0 +1,31 @@
+// The switcher and panel items of the menu branches that the simulator
+// plays beyond plain stored items: key and wipe items, the frame memory,
+// the snapshot registers and the panel's master snapshots. Each play keeps
+// its state in the simulator's play slot and runs on the simulator thread.
+#pragma once
+
+#include "tests/procsim/procsim.h"
+
+#include <vector>
+
+namespace procsim {
+
+// Slots of Sim::play_state.
+enum PlaySlot { PLAY_ME = 0, PLAY_FMEM = 1, PLAY_SNAPSHOT = 2, PLAY_MASTER = 3, PLAY_SLOTS = 4 };
+
+// Items (address and width) taught at construction.
+void add_me_items(std::vector<SwrItem> *items);       // plays_me.cc
+void add_fmem_items(std::vector<SwrItem> *items);     // plays_fmem.cc
+void add_snapshot_items(std::vector<SwrItem> *items); // plays_snapshot.cc
+
+// A switcher message (host, class 3, count, ...) from Varnix; true when the
+// play answered it itself (the plain item store then leaves it alone).
+bool me_play(Sim &sim, const Bytes &msg);       // plays_me.cc
+bool fmem_play(Sim &sim, const Bytes &msg);     // plays_fmem.cc
+bool snapshot_play(Sim &sim, const Bytes &msg); // plays_snapshot.cc
+
+// A panel message (host 0, class 4, ...) from Varnix; true when answered.
+bool snapshot_answer_panel(Sim &sim, const Bytes &msg); // plays_snapshot.cc
+bool master_answer_panel(Sim &sim, const Bytes &msg);   // plays_master.cc
+
+} // namespace procsim
