@@ -14,7 +14,8 @@ namespace procsim {
 enum PlaySlot { PLAY_ME = 0, PLAY_FMEM = 1, PLAY_SNAPSHOT = 2, PLAY_MASTER = 3, PLAY_SLOTS = 4 };
 
 // Items (address and width) taught at construction.
-void add_me_items(std::vector<SwrItem> *items);       // plays_me.cc
+void add_me_items(std::vector<SwrItem> *items);       // plays_me.cc (keys)
+void add_wipe_items(std::vector<SwrItem> *items);     // plays_wipe.cc (transitions, wipes, Misc)
 void add_fmem_items(std::vector<SwrItem> *items);     // plays_fmem.cc
 void add_snapshot_items(std::vector<SwrItem> *items); // plays_snapshot.cc
 

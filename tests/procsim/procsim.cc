@@ -111,6 +111,7 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
     // The plays' items come first: they name longer addresses.
     std::vector<SwrItem> played;
     procsim::add_me_items(&played);
+    procsim::add_wipe_items(&played);
     procsim::add_fmem_items(&played);
     procsim::add_snapshot_items(&played);
     swr_items_.insert(swr_items_.begin(), played.begin(), played.end());
