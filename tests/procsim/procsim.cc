@@ -395,15 +395,15 @@ void Sim::read_link(Link l)
             if (whole == 0)
                 break;
             Bytes payload(in.begin() + static_cast<long>(pos + 2), in.begin() + static_cast<long>(pos + 2 + plen));
-            received_.push_back(Frame{l, payload});
             frames.push_back(std::move(payload));
             pos += whole;
         }
         in.erase(in.begin(), in.begin() + static_cast<long>(pos));
         h = handler_;
-        cv_.notify_all();
     }
-    for (const Bytes &f : frames) {
+    // A frame counts as received once it is answered: a test that has
+    // seen it knows the answer is on the link before anything it sends.
+    for (Bytes &f : frames) {
         log("received on %s link: %s", l == PANEL_LINK ? "panel" : "processor", to_hex(f).c_str());
         if (l == PROC_LINK && opt_.switchers)
             play_switchers(f);
@@ -411,6 +411,9 @@ void Sim::read_link(Link l)
             answer_panel(f);
         if (h)
             h(*this, l, f);
+        std::lock_guard<std::mutex> g(mu_);
+        received_.push_back(Frame{l, std::move(f)});
+        cv_.notify_all();
     }
 }
 
@@ -683,6 +686,9 @@ void Sim::play_switchers(const Bytes &m)
         address[1] = folded_cmd1(address[0], address[1]);
     Bytes data(m.begin() + 3 + static_cast<long>(alen + index), m.end());
     bool write = known ? data.size() >= width : !data.empty();
+    // The store and the answer go together, so that answers and reports
+    // leave in the order the store changed.
+    std::lock_guard<std::mutex> order(order_mu_);
     for (int unit : units) {
         Bytes value;
         {
@@ -717,6 +723,7 @@ bool Sim::swr_report(int unit, const Bytes &address, const Bytes &value)
 {
     if (unit < 1 || unit > 2)
         return false;
+    std::lock_guard<std::mutex> order(order_mu_);
     {
         std::lock_guard<std::mutex> g(mu_);
         auto &store = swr_store_[unit - 1];

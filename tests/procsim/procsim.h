@@ -153,6 +153,7 @@ private:
     mutable std::mutex mu_;
     mutable std::condition_variable cv_;
     std::mutex write_mu_;
+    std::mutex order_mu_; // a switcher store change and its message
     std::thread thread_;
     bool running_ = false;
     bool stopping_ = false;
