@@ -87,6 +87,10 @@ static bool port_free(int port)
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_ANY);
     sa.sin_port = htons(static_cast<uint16_t>(port));
+    // As the programs' listeners do: a port that only has connections of
+    // earlier tests in TIME-WAIT is free for them.
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     bool ok = bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
     close(fd);
     return ok;
@@ -111,7 +115,15 @@ int pick_port_offset(const std::vector<int> &ports)
         if (ok)
             return k * 256;
     }
-    for (int attempt = 0; attempt < 400; attempt++) {
+    // When every offset is taken by tests running alongside, sweep again
+    // until one is given back, within the generous wait.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * kWaitMs);
+    for (int attempt = 0;; attempt++) {
+        if (attempt > 0 && attempt % 85 == 0) {
+            if (std::chrono::steady_clock::now() > until)
+                break;
+            usleep(200 * 1000);
+        }
         int k = 1 + static_cast<int>((seed + static_cast<unsigned>(attempt) * 7919u) % 85u);
         int off = k * 256;
         std::string lock = "/tmp/panel-test-port-" + std::to_string(k) + ".lock";
