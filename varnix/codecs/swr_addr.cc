@@ -67,6 +67,9 @@ constexpr ShapeDef SH_aeevent{ktr_dec_fmem_autoextractevent, 0, false};
 constexpr ShapeDef SH_vtrevent{ktr_dec_fmem_vtrevent, 0, false};
 constexpr ShapeDef SH_selfdiag{ktr_dec_selfdiagnosis, 0, false};
 constexpr ShapeDef SH_outselect{ktr_dec_fmem_outselect, 8 * 20, false};
+constexpr ShapeDef SH_regstatus{ktr_dec_fmemregisterstatus, 90 * 19, false};
+constexpr ShapeDef SH_filenamesense{ktr_dec_fmemfilenamesense, 0, false};
+constexpr ShapeDef SH_fieldinvert{ktr_dec_fmem_fieldinvert, 0, false};
 constexpr ShapeDef SH_ssstorerecall{ktr_dec_ssstorerecall, 16 * 4, false};
 constexpr ShapeDef SH_currentreg{ktr_dec_ss_current_reg, 19, false};
 constexpr ShapeDef SH_ptnno{ktr_dec_ss_pattern_no, 0, false};
@@ -175,26 +178,239 @@ constexpr uint32_t PARENT_ITEM = 5;
 
 // ---- Deeper tables below the mix/effect banks ------------------------
 // Their rows are the items that the menu-tree encoders address.
-constexpr auto WipeRows = NoRows;
-constexpr auto WipeAnRows = NoRows;
-constexpr auto VqeWipeRows = NoRows;
-constexpr auto VqeWipeAnRows = NoRows;
-constexpr auto VqeWipeChRows = NoRows;
-constexpr auto VqeWipeChAnRows = NoRows;
-// Key process items (cmd1 0x62 + 4 x key).
-constexpr auto KeyType1Rows = std::to_array<RowSpec>({
-    leaf(0x05, SH_byte), // key type
-    leaf(0x06, SH_byte), // edge modify
+// Wipe switches and selections (cmd1 0x1B): the main wipe below 0x80, the
+// sub wipe the same items with bit 7 set; the pattern numbers are 16-bit.
+constexpr auto WipeRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_short),        // main pattern number
+    leaves(0x03, 0x06, SH_byte), // rotation, direction, pattern mix, invert type
+    leaves(0x10, 0x11, SH_byte), // modulation H, V
+    leaves(0x15, 0x17, SH_byte), // position, auto centre, aspect
+    leaves(0x19, 0x1C, SH_byte), // edge border, soft, split, fringe
+    leaves(0x1F, 0x20, SH_byte), // spring, spiral
+    leaves(0x22, 0x23, SH_byte), // multi
+    leaf(0x26, SH_byte),         // pairing
+    leaves(0x28, 0x2A, SH_byte), // modulation shapes
+    leaves(0x31, 0x34, SH_byte), // multi adjust
+    leaves(0x37, 0x38, SH_byte), // dust mix
+    leaf(0x3B, SH_byte),         // pairing slit
+    leaf(0x45, SH_byte),         // main/sub link
+    leaf(0x49, SH_byte),         // edge fill
+    leaf(0x80, SH_short),        // sub pattern number
+    leaf(0x83, SH_byte),
+    leaf(0x86, SH_byte),
+    leaves(0x90, 0x91, SH_byte),
+    leaves(0x95, 0x97, SH_byte),
+    leaf(0x9C, SH_byte),
+    leaves(0x9F, 0xA0, SH_byte),
+    leaves(0xA2, 0xA3, SH_byte),
+    leaf(0xA6, SH_byte),
+    leaves(0xA8, 0xAA, SH_byte),
+    leaves(0xB1, 0xB4, SH_byte),
+    leaf(0xBB, SH_byte),
 });
-constexpr auto KeyType2Rows = NoRows;
-constexpr auto ChromaKeyRows = NoRows;
-constexpr auto WashRows = NoRows;
-constexpr auto Cmd2TransRows = NoRows;
-constexpr auto TransPatternLimitRows = NoRows;
-constexpr auto TransAnalogRows = NoRows;
-constexpr auto KeyTransRows = NoRows;
-constexpr auto ResizerRows = NoRows;
-constexpr auto ClipTransRows = NoRows;
+// Wipe adjustments (cmd1 0x23, absolute 0x2B): 16-bit values; the position
+// pairs (H in the high half) are 32-bit. Dust and mix ratio have no sub twin.
+constexpr auto WipeAnRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x07, SH_short),
+    leaves(0x09, 0x10, SH_short),
+    leaves(0x12, 0x14, SH_short),
+    leaves(0x16, 0x1E, SH_short),
+    leaf(0x21, SH_long), // position
+    leaves(0x24, 0x26, SH_short),
+    leaves(0x29, 0x2C, SH_short),
+    leaf(0x2D, SH_long), // multi position
+    leaves(0x36, 0x3D, SH_short),
+    leaves(0x40, 0x41, SH_short),
+    leaves(0x80, 0x84, SH_short),
+    leaves(0x89, 0x90, SH_short),
+    leaves(0x92, 0x94, SH_short),
+    leaves(0x96, 0x98, SH_short),
+    leaf(0x9E, SH_short),
+    leaf(0xA1, SH_long),
+    leaves(0xA9, 0xAC, SH_short),
+    leaf(0xAD, SH_long),
+    leaves(0xB6, 0xBD, SH_short),
+});
+// Effects-processor wipe (cmd1 0x1C): per block of the bank (0x00) and of
+// keys 1-4 (0x10-0x40): the pattern number (16-bit), direction, direction
+// mode, border, soft and the two position switches.
+constexpr auto VqeWipeRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_short), leaves(0x01, 0x06, SH_byte),
+    leaf(0x10, SH_short), leaves(0x11, 0x16, SH_byte),
+    leaf(0x20, SH_short), leaves(0x21, 0x26, SH_byte),
+    leaf(0x30, SH_short), leaves(0x31, 0x36, SH_byte),
+    leaf(0x40, SH_short), leaves(0x41, 0x46, SH_byte),
+});
+// Edge colour and width, position centre (cmd1 0x26, absolute 0x2E).
+constexpr auto VqeWipeAnRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x07, SH_short),
+    leaves(0x10, 0x17, SH_short),
+    leaves(0x20, 0x27, SH_short),
+    leaves(0x30, 0x37, SH_short),
+    leaves(0x40, 0x47, SH_short),
+});
+// The switches of one channel (cmd1 0x1D), by the fourth byte: borders,
+// position, size, crop, crop after and during the transition.
+constexpr auto VqeWipeChRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x04, SH_byte),
+    leaf(0x0F, SH_byte),
+    leaf(0x80, SH_byte),
+});
+// The values of one channel (cmd1 0x24, absolute 0x2C): border width and
+// colour, soft, position, size, crop edges.
+constexpr auto VqeWipeChAnRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x03, SH_short),
+    leaves(0x05, 0x0C, SH_short),
+});
+// Key process items (cmd1 0x62 + 4 x key). A 16-bit item has two places:
+// cmd2 as written with a relative value, and cmd2 | 0x08, the absolute
+// value that the switcher reports and that reads address.
+constexpr auto KeyType1Rows = std::to_array<RowSpec>({
+    leaves(0x00, 0x03, SH_byte), // key fill, key source, mask source, sub mask source
+    leaf(0x05, SH_byte),         // key type
+    leaf(0x06, SH_byte),         // edge modify
+    leaves(0x0A, 0x0B, SH_byte), // luminance and linear filters
+    leaf(0x0E, SH_byte),         // 8H mode
+    leaves(0x11, 0x14, SH_byte), // invert, main and sub mask, soft edge
+    leaves(0x16, 0x1B, SH_byte), // mask invert, forced foreground, key positions
+    leaves(0x28, 0x29, SH_byte), // colour vector filters
+    leaves(0x2B, 0x2C, SH_byte), // colour vector key positions
+    leaf(0x30, SH_byte),         // fine key
+    leaf(0x36, SH_byte),         // separate edge
+    leaves(0x3B, 0x3C, SH_byte), // blink, blink rate
+    leaf(0x3E, SH_byte),         // edge fill
+    leaves(0x80, 0x87, SH_short), leaves(0x88, 0x8F, SH_short), // clips, gains, densities, wipe size/soft
+    leaves(0x90, 0x94, SH_short), leaves(0x98, 0x9C, SH_short), // gain, soft, edge width and position
+    leaves(0xA0, 0xA7, SH_short), leaves(0xA8, 0xAF, SH_short), // box mask, sub mask
+    leaves(0xB0, 0xB4, SH_short), leaves(0xB8, 0xBC, SH_short), // sub mask gain, key positions
+    leaf(0xB7, SH_short), leaf(0xBF, SH_short),                 // blink duty
+    leaves(0xC0, 0xC4, SH_short), leaves(0xC8, 0xCC, SH_short), // fine key
+    leaves(0xE0, 0xE7, SH_short), leaves(0xE8, 0xEF, SH_short), // border sides, mask pattern, Y clip/gain
+    leaves(0xF0, 0xF4, SH_short), leaves(0xF8, 0xFC, SH_short), // C clip/gain, density, key positions
+});
+// Zabton, delay, drop and the clean modes (cmd1 0x60 + 4 x key).
+constexpr auto KeyType2Rows = std::to_array<RowSpec>({
+    leaves(0x02, 0x07, SH_byte),
+    leaves(0x80, 0x81, SH_short), leaf(0x87, SH_short),
+    leaves(0x88, 0x89, SH_short), leaf(0x8F, SH_short),
+});
+// Chroma key (cmd1 0x50 + key): switches, the sample cursor (H, V and size
+// in six bytes) and the 16-bit adjustments.
+constexpr auto ChromaKeyRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x0F, SH_byte),
+    leaf(0x80, SH_data6), leaf(0x88, SH_data6),
+    leaves(0x81, 0x87, SH_short), leaves(0x89, 0x8F, SH_short),
+    leaves(0x90, 0x94, SH_short), leaves(0x96, 0x97, SH_short),
+    leaves(0x98, 0x9C, SH_short), leaves(0x9E, 0x9F, SH_short),
+    leaves(0xA0, 0xA7, SH_short), leaves(0xA8, 0xAF, SH_short),
+    leaves(0xB0, 0xB7, SH_short), leaves(0xB8, 0xBF, SH_short),
+});
+// Washes (cmd1 0x30-0x4D): the pattern families of the keys' masks, edge
+// mattes, fill mattes, zabtons and transitions and of the banks' wipes.
+constexpr auto WashRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_short),        // pattern number (four BCD digits)
+    leaves(0x03, 0x04, SH_byte), // rotation, colour invert or direction
+    leaf(0x06, SH_byte),         // invert type
+    leaves(0x08, 0x0A, SH_byte), // colour mix
+    leaves(0x0C, 0x0D, SH_byte), // pattern sources
+    leaves(0x10, 0x11, SH_byte),
+    leaves(0x15, 0x17, SH_byte), // position, auto centre, aspect
+    leaf(0x1A, SH_byte),         // soft
+    leaves(0x22, 0x23, SH_byte), // multi
+    leaf(0x26, SH_byte),
+    leaves(0x80, 0x85, SH_short), leaves(0x88, 0x8D, SH_short), // colours 1 and 2
+    leaf(0x86, SH_long), leaf(0x8E, SH_long),                   // position, H in the high half
+    leaf(0x91, SH_short), leaf(0x99, SH_short),                 // size
+    leaf(0xA0, SH_short), leaf(0xA8, SH_short),                 // aspect
+    leaf(0xA7, SH_short), leaf(0xAF, SH_short),                 // soft
+    leaves(0xB1, 0xB5, SH_short), leaves(0xB9, 0xBD, SH_short), // speed, magnitude, angle, multi
+});
+// The side of a transition (index byte): 0 ON or common, 1 OFF, 2 the
+// independent rate of the pattern limit. The decoder is the parent's (the
+// type byte of cmd1 0x11, the rate of cmd1 0x18); each place has room for either.
+constexpr ShapeDef SH_inherited{nullptr, 5, false};
+constexpr auto Cmd2TransRows = std::to_array<RowSpec>({leaves(0x00, 0x02, SH_inherited)});
+// Pattern limit of the wipe (0x04) and of the effects-processor wipe (0x20).
+constexpr auto TransPatternLimitRows = std::to_array<RowSpec>({
+    leaf(0x04, SH_inherited),
+    leaf(0x20, SH_inherited),
+});
+// Super mix A/B gain, preset colour luminance, saturation, hue.
+constexpr auto TransAnalogRows = std::to_array<RowSpec>({leaves(0x01, 0x05, SH_short)});
+// Key transition items by key (1-4), and key priority and next key priority.
+constexpr auto KeyTransDirectionRows = std::to_array<RowSpec>({leaves(0x01, 0x04, SH_byte)});
+constexpr auto KeyTransKeyOnOffRows = std::to_array<RowSpec>({leaves(0x01, 0x04, SH_byte)});
+constexpr auto Cmd3TransRows = std::to_array<RowSpec>({leaves(0x00, 0x01, SH_byte)});
+constexpr KtrAddrTable KTRCMD2_KeyTransDirection_tbl = build(KeyTransDirectionRows, false);
+constexpr KtrAddrTable KTRCMD2_KeyTransKeyOnOff_tbl = build(KeyTransKeyOnOffRows, false);
+constexpr KtrAddrTable KTRCMD3_Trans_tbl = build(Cmd3TransRows, false);
+constexpr auto KeyTransRows = std::to_array<RowSpec>({
+    branch(0x00, 0x00, KTRCMD2_KeyTransDirection_tbl.data(), extent_of(KeyTransDirectionRows)),
+    leaf(0x02, SH_byte), // pattern limit release
+    branch(0x03, 0x03, KTRCMD3_Trans_tbl.data(), extent_of(Cmd3TransRows)),
+    branch(0x04, 0x04, KTRCMD2_KeyTransKeyOnOff_tbl.data(), extent_of(KeyTransKeyOnOffRows)),
+    leaf(0x09, SH_byte),
+    leaf(0x0B, SH_byte), // preset colour mix fill
+});
+// Resizer of a key (cmd1 0x58 + key): by cmd2, then by the index byte.
+constexpr auto ResizerPushbuttonRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_byte), leaves(0x04, 0x07, SH_byte), // resizer, combine (4 + key)
+    leaves(0x15, 0x16, SH_byte), leaf(0x18, SH_byte),  // edge soft, crop, drop shadow
+    leaf(0x57, SH_byte), leaf(0x5B, SH_byte),          // defocus, clean defocus
+    leaves(0x68, 0x6A, SH_byte),                       // mosaic, relief, edge enhance
+    leaves(0xC0, 0xC1, SH_byte),                       // border, border soft
+    leaves(0xCC, 0xCD, SH_byte),                       // wide key border, outline
+    leaf(0xD0, SH_byte), leaves(0xD2, 0xD3, SH_byte),  // mask, invert, rotation
+});
+constexpr auto ResizerStatusRows = std::to_array<RowSpec>({
+    leaves(0x18, 0x1C, SH_byte), // field/frame modes, adaptive, interpolation, filter
+    leaf(0x58, SH_byte),         // defocus mode
+    leaf(0xC0, SH_byte),         // border mode
+    leaf(0xE4, SH_byte),         // mask source
+    leaf(0xFF, SH_byte),         // rotation
+});
+constexpr auto ResizerJoystickRows = std::to_array<RowSpec>({
+    leaf(0x28, SH_long),                       // size
+    leaf(0x50, SH_long), leaf(0x54, SH_long),  // location
+    leaf(0x70, SH_long), leaf(0x74, SH_long),  // rotation
+    leaf(0x88, SH_long), leaf(0x98, SH_long),  // aspect ratio, perspective
+    leaf(0xC0, SH_long), leaf(0xC4, SH_long),  // aspect
+});
+constexpr auto ResizerAnalogRows = std::to_array<RowSpec>({
+    leaf(0x05, SH_short),                        // edge soft
+    leaves(0x08, 0x0B, SH_short),                // wide key border
+    leaves(0x1A, 0x1D, SH_short),                // crop
+    leaves(0x20, 0x24, SH_short),                // drop shadow
+    leaves(0x34, 0x35, SH_short),
+    leaf(0x6E, SH_short), leaf(0x70, SH_short),  // defocus
+    leaves(0x9A, 0x9F, SH_short),                // mosaic, edge enhance
+    leaf(0xA0, SH_short), leaf(0xA2, SH_short),  // border width
+    leaves(0xA4, 0xAA, SH_short),                // border softs, density, beveled light edge
+});
+constexpr auto ResizerMatteRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x02, SH_short), // border flat colour
+    leaves(0x40, 0x42, SH_short), leaves(0x44, 0x46, SH_short), // side colours
+    leaves(0x48, 0x4A, SH_short), leaves(0x4C, 0x4E, SH_short),
+    leaves(0x60, 0x62, SH_short), // wide key border colour
+});
+constexpr KtrAddrTable KTRCMD2_ResizerPushbutton_tbl = build(ResizerPushbuttonRows, false);
+constexpr KtrAddrTable KTRCMD2_ResizerStatus_tbl = build(ResizerStatusRows, false);
+constexpr KtrAddrTable KTRCMD2_ResizerJoystick_tbl = build(ResizerJoystickRows, false);
+constexpr KtrAddrTable KTRCMD2_ResizerAnalog_tbl = build(ResizerAnalogRows, false);
+constexpr KtrAddrTable KTRCMD2_ResizerMatte_tbl = build(ResizerMatteRows, false);
+constexpr auto ResizerRows = std::to_array<RowSpec>({
+    branch(0x18, 0x18, KTRCMD2_ResizerPushbutton_tbl.data(), extent_of(ResizerPushbuttonRows)),
+    branch(0x28, 0x28, KTRCMD2_ResizerStatus_tbl.data(), extent_of(ResizerStatusRows)),
+    branch(0x48, 0x48, KTRCMD2_ResizerJoystick_tbl.data(), extent_of(ResizerJoystickRows)),
+    branch(0x68, 0x68, KTRCMD2_ResizerAnalog_tbl.data(), extent_of(ResizerAnalogRows)),
+    branch(0x78, 0x78, KTRCMD2_ResizerMatte_tbl.data(), extent_of(ResizerMatteRows)),
+});
+// Clip transition type and direction; current, BKGD start and stop, start
+// and stop timecodes.
+constexpr auto ClipTransRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x01, SH_byte),
+    leaves(0x90, 0x94, SH_short),
+});
 
 constexpr KtrAddrTable KTRCMD1_Wipe_tbl = build(WipeRows, false);
 constexpr KtrAddrTable KTRCMD1_WipeAn_tbl = build(WipeAnRows, false);
@@ -206,8 +422,14 @@ constexpr KtrAddrTable KTRCMD1_KeyType1_tbl = build(KeyType1Rows, false);
 constexpr KtrAddrTable KTRCMD1_KeyType2_tbl = build(KeyType2Rows, false);
 constexpr KtrAddrTable KTRCMD1_ChromaKey_tbl = build(ChromaKeyRows, false);
 constexpr KtrAddrTable KTRCMD1_Wash_tbl = build(WashRows, false);
-[[maybe_unused]] constexpr KtrAddrTable KTRCMD2_Trans_tbl = build(Cmd2TransRows, false);
-constexpr auto TransRateRows = NoRows; // each row leads on to KTRCMD2_Trans_tbl
+// The sides start behind a spare place: an index that names no side ends
+// the walk on an empty row (offset 0) with the parent's decoder, and must
+// not land on the ON side's value.
+constexpr KtrAddrTable KTRCMD2_Trans_tbl = build(Cmd2TransRows, false, PARENT_ITEM);
+// The common transition (0x00), keys 1-4 (0x01-0x04), 0x05, fade to black (0x06).
+constexpr auto TransRateRows = std::to_array<RowSpec>({
+    branch(0x00, 0x06, KTRCMD2_Trans_tbl.data(), extent_of(Cmd2TransRows, PARENT_ITEM)),
+});
 constexpr KtrAddrTable KTRCMD1_TransRate_tbl = build(TransRateRows, false, PARENT_ITEM);
 constexpr KtrAddrTable KTRCMD1_TransPatternLimit_tbl = build(TransPatternLimitRows, false, PARENT_ITEM);
 constexpr KtrAddrTable KTRCMD1_TransAnalog_tbl = build(TransAnalogRows, false, PARENT_ITEM);
@@ -306,6 +528,7 @@ constexpr auto FMemSetupRows = std::to_array<RowSpec>({
     leaf(46, SH_hddevent),
     leaf(0x30, SH_aeevent),
     leaves(0x40, 0x43, SH_vtrevent),
+    leaf(0x20, SH_fieldinvert), // field-invert report of a bank
 });
 constexpr auto GpiInOutRows = NoRows;
 constexpr auto FCSetupRows = NoRows;
@@ -389,15 +612,38 @@ constexpr KtrAddrTable setup_table()
 }
 
 // ---- Frame memories, colour correctors, video processor, link --------
-constexpr auto FMemCtrlRows = NoRows;
-constexpr auto FMemProcRows = NoRows;
-constexpr auto FMemEditRows = NoRows;
+// Frame memory control (cmd1 00): the register bitmaps hold 90 blocks, the
+// file-name item is a notice of the switcher without mirror storage.
+constexpr auto FMemCtrlRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_byte),          // control table
+    leaf(0x01, SH_byte),          // control table 2
+    leaf(0x14, SH_byte),          // pair mode of the outputs
+    leaf(0x80, SH_regstatus),     // still-register bitmaps
+    leaf(0x81, SH_filenamesense), // file name of a register
+    leaf(0xA0, SH_byte),          // extended capacity
+});
+constexpr auto FMemProcRows = std::to_array<RowSpec>({
+    leaves(0x83, 0x85, SH_short), // stored count, register count, second stored count
+});
+constexpr auto FMemEditRows = std::to_array<RowSpec>({
+    leaf(0x60, SH_byte), // mask link of the two processors
+});
 constexpr auto FMemFileRows = NoRows;
-constexpr auto FMemCtrlMemRows = NoRows;
-constexpr auto FMemAnProcRows = NoRows;
+constexpr auto FMemCtrlMemRows = std::to_array<RowSpec>({
+    leaf(0x02, SH_byte), // output pair select
+});
+// The foreground matte of a processor: luminance, saturation and hue, each
+// addressed relative (00-02) and absolute (08-0A); both name one value.
+constexpr auto FMemMatteAnRows = std::to_array<RowSpec>({
+    placed(0x00, 0x02, nullptr, 0, SH_short, 0, 5),
+    placed(0x08, 0x0A, nullptr, 0, SH_short, 0, 5),
+});
+constexpr KtrAddrTable KTRFMemMatteAn_tbl = build(FMemMatteAnRows, false);
+constexpr auto FMemAnProcRows = std::to_array<RowSpec>({
+    branch(0x00, 0x01, KTR_CHILD(KTRFMemMatteAn_tbl, FMemMatteAnRows)),
+});
 constexpr auto FMemCtrlPtnGenRows = NoRows;
 constexpr auto FMemClipRows = NoRows;
-constexpr auto FMemByte4Rows = NoRows; // below the third-byte tables
 constexpr KtrAddrTable KtrFMemCtrl_tbl = build(FMemCtrlRows, false);
 constexpr KtrAddrTable KtrFMemProc_tbl = build(FMemProcRows, false);
 constexpr KtrAddrTable KtrFMemEdit_tbl = build(FMemEditRows, false);
@@ -406,9 +652,31 @@ constexpr KtrAddrTable KtrFMemCtrlMem_tbl = build(FMemCtrlMemRows, false);
 constexpr KtrAddrTable KtrFMemAnProc_tbl = build(FMemAnProcRows, false);
 constexpr KtrAddrTable KtrFMemCtrlPtnGen_tbl = build(FMemCtrlPtnGenRows, false);
 constexpr KtrAddrTable KtrFMemClip_tbl = build(FMemClipRows, false);
-constexpr KtrAddrTable KtrFMemByte4_tbl = build(FMemByte4Rows, false);
-constexpr auto FMemByte3Rows = std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemByte4_tbl, FMemByte4Rows))});
-constexpr KtrAddrTable KtrFMemByte3_tbl = build(FMemByte3Rows, false);
+// The items of each output (third byte 00-07), by the fourth byte: the
+// lock; the play items; the reposition mode (00) and centring (02); the
+// position, one 32-bit item addressed relative (80) and absolute (88).
+constexpr auto FMemOutputLockRows = std::to_array<RowSpec>({leaf(0x00, SH_byte)});
+constexpr auto FMemPlayRows = NoRows;
+constexpr auto FMemRepositionRows = std::to_array<RowSpec>({leaf(0x00, SH_byte), leaf(0x02, SH_byte)});
+constexpr auto FMemRepositionAnRows = std::to_array<RowSpec>({
+    placed(0x80, 0x80, nullptr, 0, SH_long, 0),
+    placed(0x88, 0x88, nullptr, 0, SH_long, 0),
+});
+constexpr KtrAddrTable KtrFMemOutputLock_tbl = build(FMemOutputLockRows, false);
+constexpr KtrAddrTable KtrFMemPlay_tbl = build(FMemPlayRows, false);
+constexpr KtrAddrTable KtrFMemReposition_tbl = build(FMemRepositionRows, false);
+constexpr KtrAddrTable KtrFMemRepositionAn_tbl = build(FMemRepositionAnRows, false);
+constexpr auto FMemOutputLockByte3Rows =
+    std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemOutputLock_tbl, FMemOutputLockRows))});
+constexpr auto FMemPlayByte3Rows = std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemPlay_tbl, FMemPlayRows))});
+constexpr auto FMemRepositionByte3Rows =
+    std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemReposition_tbl, FMemRepositionRows))});
+constexpr auto FMemRepositionAnByte3Rows =
+    std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemRepositionAn_tbl, FMemRepositionAnRows))});
+constexpr KtrAddrTable KtrFMemOutputLock_byte3_tbl = build(FMemOutputLockByte3Rows, false);
+constexpr KtrAddrTable KtrFMemPlay_byte3_tbl = build(FMemPlayByte3Rows, false);
+constexpr KtrAddrTable KtrFMemReposition_byte3_tbl = build(FMemRepositionByte3Rows, false);
+constexpr KtrAddrTable KtrFMemRepositionAn_byte3_tbl = build(FMemRepositionAnByte3Rows, false);
 constexpr auto FMemRows = std::to_array<RowSpec>({
     branch(0x00, 0x00, KTR_CHILD(KtrFMemCtrl_tbl, FMemCtrlRows)),
     branch(0x01, 0x01, KTR_CHILD(KtrFMemProc_tbl, FMemProcRows)),
@@ -418,10 +686,10 @@ constexpr auto FMemRows = std::to_array<RowSpec>({
     branch(0x08, 0x08, KTR_CHILD(KtrFMemAnProc_tbl, FMemAnProcRows)),
     branch(0x10, 0x10, KTR_CHILD(KtrFMemCtrlPtnGen_tbl, FMemCtrlPtnGenRows)),
     branch(0x18, 0x18, KTR_CHILD(KtrFMemCtrlPtnGen_tbl, FMemCtrlPtnGenRows)),
-    branch(0x21, 0x21, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
-    branch(0x22, 0x22, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
-    branch(0x23, 0x23, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
-    branch(0x28, 0x28, KTR_CHILD(KtrFMemByte3_tbl, FMemByte3Rows)),
+    branch(0x21, 0x21, KTR_CHILD(KtrFMemOutputLock_byte3_tbl, FMemOutputLockByte3Rows)),
+    branch(0x22, 0x22, KTR_CHILD(KtrFMemPlay_byte3_tbl, FMemPlayByte3Rows)),
+    branch(0x23, 0x23, KTR_CHILD(KtrFMemReposition_byte3_tbl, FMemRepositionByte3Rows)),
+    branch(0x28, 0x28, KTR_CHILD(KtrFMemRepositionAn_byte3_tbl, FMemRepositionAnByte3Rows)),
     branch(0x40, 0x44, KTR_CHILD(KtrFMemClip_tbl, FMemClipRows)),
     leaf(0x20, SH_outselect),
 });

@@ -16,6 +16,7 @@
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <cstdio>

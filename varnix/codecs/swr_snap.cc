@@ -23,6 +23,13 @@ uint8_t IsWipeSSPtnChanged[SS_SWITCHERS][8][10][3];
 uint8_t IsVQEWipeSSPtnChanged[SS_SWITCHERS][8][10][3];
 SSClipAttrib_t SSClipAttribInfo[SS_SWITCHERS][8][8][SS_REGISTERS];
 uint8_t IsSSClipAttribChanged[SS_SWITCHERS][8][8][SS_REGISTERS][3];
+uint8_t SnapShotRtrXpt[SS_SWITCHERS][SS_REGISTERS][SS_RTR_DESTS];
+int SnapShotKillFlag[SS_REGIONS];
+int WipeSSKillFlag[8];
+int VqeSSKillFlag[8];
+int WipeSSPtnKillFlag[8];
+int VQEWipeSSPtnKillFlag[8];
+int KeySSKillFlag[16];
 
 void ss_store_clear()
 {
@@ -42,6 +49,13 @@ void ss_store_clear()
     memset(IsVQEWipeSSPtnChanged, 0, sizeof IsVQEWipeSSPtnChanged);
     memset(SSClipAttribInfo, 0, sizeof SSClipAttribInfo);
     memset(IsSSClipAttribChanged, 0, sizeof IsSSClipAttribChanged);
+    memset(SnapShotRtrXpt, 0, sizeof SnapShotRtrXpt);
+    memset(SnapShotKillFlag, 0, sizeof SnapShotKillFlag);
+    memset(WipeSSKillFlag, 0, sizeof WipeSSKillFlag);
+    memset(VqeSSKillFlag, 0, sizeof VqeSSKillFlag);
+    memset(WipeSSPtnKillFlag, 0, sizeof WipeSSPtnKillFlag);
+    memset(VQEWipeSSPtnKillFlag, 0, sizeof VQEWipeSSPtnKillFlag);
+    memset(KeySSKillFlag, 0, sizeof KeySSKillFlag);
 }
 
 int ss_region_of_code(unsigned code)
@@ -54,6 +68,35 @@ int ss_region_of_code(unsigned code)
 }
 
 namespace {
+
+// Log module of the snapshot decoders: a message that does not fit is
+// refused whole, with a line at level 3, and changes no store.
+constexpr int LOGMOD_SS_MIRROR = 444;
+
+void refuse(const char *why, unsigned cmd1, unsigned attr, int value)
+{
+    Log_Output(3, LOGMOD_SS_MIRROR, "ktr_dec_ss: attribute [0x%02X/0x%02X] refused: %s [%d].", cmd1, attr, why, value);
+}
+
+// A label: at most SS_LABEL characters before its first NUL, none of them
+// a control character.
+bool label_ok(const unsigned char *p, int len)
+{
+    if (len > SS_LABEL)
+        return false;
+    for (int i = 0; i < len && p[i] != 0; i++)
+        if (p[i] < 0x20 || p[i] == 0x7F)
+            return false;
+    return true;
+}
+
+// Three BCD digits (the first masked to its low nibble); -1 when a digit is not decimal.
+int bcd3_of(unsigned b1, unsigned b2)
+{
+    if ((b1 & 0x0F) > 9 || (b2 >> 4) > 9 || (b2 & 0x0F) > 9)
+        return -1;
+    return static_cast<int>((b1 & 0x0Fu) * 100 + (b2 >> 4) * 10 + (b2 & 0x0Fu));
+}
 
 // The parts of an attribute message every decoder reads.
 struct Msg {
@@ -91,8 +134,9 @@ int region_of_bit(int byte, int bit)
     return 4 + bit;
 }
 
-// The value walk of dissolve and auto-transition.
-void value_walk(const Msg &m, int reg, bool at)
+// The value walk of dissolve and auto-transition. With apply false it only
+// checks the entries: false when one names no region or is cut short.
+bool value_walk(const Msg &m, int reg, bool at, bool apply)
 {
     const unsigned char *d = m.d;
     int end = 1 + (m.count - 4);
@@ -103,14 +147,16 @@ void value_walk(const Msg &m, int reg, bool at)
         unsigned rb = d[p];
         int r = ss_region_of_code(rb & 0x1F);
         if (r < 0)
-            break;
+            return false;
         p++;
         unsigned v = 0;
         if (!(rb & 0x40)) {
             if (p >= end)
-                break;
+                return false;
             v = d[p++];
         } else {
+            if (p + 1 >= end)
+                return false;
             for (;;) {
                 if (p + 1 >= end)
                     break;
@@ -121,16 +167,19 @@ void value_walk(const Msg &m, int reg, bool at)
                     break;
             }
         }
-        if (at)
-            rec(m, r, reg).autotrans = static_cast<uint8_t>(v);
-        else
-            rec(m, r, reg).dissolve = static_cast<uint8_t>(v);
+        if (apply) {
+            if (at)
+                rec(m, r, reg).autotrans = static_cast<uint8_t>(v);
+            else
+                rec(m, r, reg).dissolve = static_cast<uint8_t>(v);
+        }
         last = r;
         if (!(rb & 0x80) || end - p <= 1)
             break;
     }
-    if (last >= 0)
+    if (apply && last >= 0)
         changed(m, last, reg);
+    return true;
 }
 
 int xpt_me_byte(unsigned code)
@@ -185,7 +234,8 @@ void xpt_bus_bit(uint8_t *x, unsigned code, unsigned v)
         x[byte] = static_cast<uint8_t>(x[byte] & ~(1u << bit));
 }
 
-void xpt_walk(const Msg &m, int reg)
+// The crosspoint walk; with apply false it only checks the entries.
+bool xpt_walk(const Msg &m, int reg, bool apply)
 {
     const unsigned char *d = m.d;
     int end = 1 + (m.count - 4);
@@ -196,15 +246,16 @@ void xpt_walk(const Msg &m, int reg)
         unsigned rb = d[p];
         int r = ss_region_of_code(rb & 0x1F);
         if (r < 0)
-            break;
+            return false;
         p++;
         uint8_t *x = rec(m, r, reg).xpt;
         bool me = r <= 3 || r >= 21;
         if (!(rb & 0x40)) {
             if (p >= end)
-                break;
+                return false;
             unsigned v = d[p++];
-            if (me) {
+            if (!apply) {
+            } else if (me) {
                 memset(x, static_cast<int>(v), 10);
             } else if (v) {
                 const uint8_t set[11] = {3, 255, 0, 47, 255, 255, 255, 255, 255, 255, 3};
@@ -213,11 +264,14 @@ void xpt_walk(const Msg &m, int reg)
                 memset(x, 0, 11);
             }
         } else {
+            if (p + 1 >= end)
+                return false;
             while (p + 1 < end) {
                 unsigned sub = d[p], v = d[p + 1];
                 p += 2;
                 unsigned code = sub & 0x7F;
-                if (me) {
+                if (!apply) {
+                } else if (me) {
                     int i = xpt_me_byte(code);
                     if (i >= 0)
                         x[i] = static_cast<uint8_t>(v);
@@ -232,8 +286,9 @@ void xpt_walk(const Msg &m, int reg)
         if (!(rb & 0x80) || end - p <= 1)
             break;
     }
-    if (last >= 0)
+    if (apply && last >= 0)
         changed(m, last, reg);
+    return true;
 }
 
 void set_status(uint8_t *status, unsigned bit) // (0, 1) stored, (1, 0) empty
@@ -294,33 +349,56 @@ bool bank_target(const Msg &m, unsigned group, unsigned kind, int reg, BankTarge
     return n > 0;
 }
 
-void bank_label(const Msg &m, BankTarget &t)
+bool bank_label(const Msg &m, BankTarget &t)
 {
     int len = m.count - 6;
     if (len < 0 || 3 + len > m.have)
-        return;
-    if (len > SS_LABEL)
-        len = SS_LABEL;
+        return false;
+    if (!label_ok(m.d + 3, len)) {
+        refuse("label too long or not text, length", m.cmd1, m.attr, len);
+        return true;
+    }
     for (int i = 0; i < t.n; i++) {
         memcpy(t.rec[i]->label, m.d + 3, static_cast<size_t>(len));
         t.rec[i]->label[len] = '\0';
         t.flag[i][2] = 1;
     }
+    return true;
+}
+
+// Why a bank message names no record: its kind, group or register.
+void refuse_bank(const Msg &m, unsigned group, unsigned kind, int reg)
+{
+    if (kind < 18 || (kind > 21 && kind != 36 && kind != 37))
+        refuse("unknown bank kind", m.cmd1, m.attr, static_cast<int>(kind));
+    else if (reg < 1 || reg > (kind <= 21 ? 4 : 10))
+        refuse("register out of range", m.cmd1, m.attr, reg);
+    else
+        refuse("group byte names no bank", m.cmd1, m.attr, static_cast<int>(group));
 }
 
 void bank_form(const Msg &m)
 {
     const unsigned char *d = m.d;
-    if (m.have < 3)
+    if (m.have < 3) {
+        refuse("message too short, data bytes", m.cmd1, m.attr, m.have);
         return;
+    }
     switch (m.attr) {
     case 0x80:
     case 0x88: {
         unsigned group = d[0], kind = d[1] & 0x7F;
         int regs = kind >= 18 && kind <= 21 ? 4 : 10;
         int bytes = (regs + 7) / 8;
-        if (m.have < 2 + bytes)
+        if (m.have < 2 + bytes) {
+            refuse("bitmap cut short, data bytes", m.cmd1, m.attr, m.have);
             return;
+        }
+        BankTarget probe{};
+        if (!bank_target(m, group, kind, 1, &probe)) {
+            refuse_bank(m, group, kind, 1);
+            return;
+        }
         for (int reg = 1; reg <= regs; reg++) {
             BankTarget t{};
             if (!bank_target(m, group, kind, reg, &t))
@@ -338,38 +416,53 @@ void bank_form(const Msg &m)
     }
     case 0x86:
     case 0x87: {
-        if (m.count <= 7 || m.have < 5)
+        if (m.count <= 7 || m.have < 5) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
             return;
+        }
         BankTarget t{};
-        if (!bank_target(m, d[3], d[4] & 0x7F, d[0], &t))
+        if (!bank_target(m, d[3], d[4] & 0x7F, d[0], &t)) {
+            refuse_bank(m, d[3], d[4] & 0x7F, d[0]);
             return;
+        }
         for (int i = 0; i < t.n; i++) {
             t.rec[i]->lock = m.attr == 0x86 ? 1 : 0;
             t.flag[i][2] = 1;
         }
         return;
     }
-    default:
+    case 0x0D:
+    case 0x01:
+    case 0x00:
         break;
+    default:
+        return; // attributes the banks do not keep
     }
     BankTarget t{};
-    if (!bank_target(m, d[1], d[2] & 0x7F, d[0], &t))
+    if (!bank_target(m, d[1], d[2] & 0x7F, d[0], &t)) {
+        refuse_bank(m, d[1], d[2] & 0x7F, d[0]);
         return;
+    }
     switch (m.attr) {
     case 0x0D:
-        bank_label(m, t);
+        if (!bank_label(m, t))
+            refuse("label message too short, count", m.cmd1, m.attr, m.count);
         break;
     case 0x01:
-        if (m.count <= 6 || m.have < 4)
+        if (m.count <= 6 || m.have < 4) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
             return;
+        }
         for (int i = 0; i < t.n; i++) {
             t.rec[i]->lock = d[3] ? 1 : 0;
             t.flag[i][2] = 1;
         }
         break;
     case 0x00:
-        if (m.count <= 6 || m.have < 4)
+        if (m.count <= 6 || m.have < 4) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
             return;
+        }
         for (int i = 0; i < t.n; i++) {
             set_status(t.rec[i]->status, d[3]);
             t.flag[i][2] = 1;
@@ -382,38 +475,86 @@ void bank_form(const Msg &m)
 
 // ---- region form -----------------------------------------------------------
 
+// A register byte that must name one of the 99 registers.
+bool reg_or_refuse(const Msg &m, int reg)
+{
+    if (reg_ok(reg))
+        return true;
+    refuse("register out of range", m.cmd1, m.attr, reg);
+    return false;
+}
+
+// A region bitmap that must name a region; its region index or -1.
+int bitmap_or_refuse(const Msg &m, const unsigned char *bitmap)
+{
+    int r = get_ktr_main_region(bitmap);
+    if (r < SS_REGIONS)
+        return r;
+    refuse("region bitmap names no region, bitmap", m.cmd1, m.attr, bitmap[0] * 256 + bitmap[1]);
+    return -1;
+}
+
 void region_form(const Msg &m)
 {
     const unsigned char *d = m.d;
-    if (m.have < 1)
+    if (m.have < 1) {
+        refuse("message without register, count", m.cmd1, m.attr, m.count);
         return;
+    }
     int reg = d[0];
     switch (m.attr) {
     case 0x02:
     case 0x04:
-        if (reg_ok(reg))
-            value_walk(m, reg, m.attr == 0x04);
+        if (reg == 0 && m.attr == 0x04)
+            return; // the temporary register has no auto transition
+        if (!reg_or_refuse(m, reg))
+            return;
+        if (!value_walk(m, reg, m.attr == 0x04, false)) {
+            refuse("entry without region or value, count", m.cmd1, m.attr, m.count);
+            return;
+        }
+        value_walk(m, reg, m.attr == 0x04, true);
         break;
     case 0x03: {
-        if (!reg_ok(reg) || m.have < 2)
+        if (!reg_or_refuse(m, reg))
             return;
+        if (m.have < 2) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
+            return;
+        }
         int r = ss_region_of_code(d[1] & 0x1F);
-        if (r < 0)
+        if (r < 0) {
+            refuse("region code out of range", m.cmd1, m.attr, d[1] & 0x1F);
             return;
+        }
         rec(m, r, reg).gpi = (m.count == 6 && m.have >= 3) ? d[2] : 0;
         changed(m, r, reg);
         break;
     }
     case 0x08: {
-        if (m.count <= 6 || m.have < 4 || reg > SS_REGISTERS)
+        if (m.count <= 6 || m.have < 4) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
             return;
+        }
+        if (reg > SS_REGISTERS) {
+            refuse("register out of range", m.cmd1, m.attr, reg);
+            return;
+        }
         int r = ss_region_of_code(d[1] & 0x1F);
-        if (r < 0)
+        if (r < 0) {
+            refuse("region code out of range", m.cmd1, m.attr, d[1] & 0x1F);
             return;
+        }
         int at = (d[1] & 0x40) ? 3 : 2;
-        if (at + 1 >= m.have)
+        if (at + 1 >= m.have) {
+            refuse("duration cut short, count", m.cmd1, m.attr, m.count);
             return;
-        unsigned v = (d[at] & 0x0Fu) * 100 + (d[at + 1] >> 4) * 10 + (d[at + 1] & 0x0Fu);
+        }
+        int v = bcd3_of(d[at], d[at + 1]);
+        if (v < 0) {
+            refuse("duration digits not decimal, bytes", m.cmd1, m.attr, d[at] * 256 + d[at + 1]);
+            return;
+        }
         if (reg == 0) {
             SnapShotTempDuration[m.sw][r] = static_cast<uint16_t>(v);
             IsSnapShotTempDuration[m.sw][r] = 1;
@@ -424,20 +565,31 @@ void region_form(const Msg &m)
         break;
     }
     case 0x06:
-        if (reg_ok(reg))
-            xpt_walk(m, reg);
+        if (!reg_or_refuse(m, reg))
+            return;
+        if (!xpt_walk(m, reg, false)) {
+            refuse("entry without region or value, count", m.cmd1, m.attr, m.count);
+            return;
+        }
+        xpt_walk(m, reg, true);
         break;
     case 0x0D: {
-        if (!reg_ok(reg) || m.count < 6 || m.have < 3)
+        if (!reg_or_refuse(m, reg))
             return;
-        int r = get_ktr_main_region(d + 1);
-        if (r >= SS_REGIONS)
+        if (m.count < 6 || m.have < 3) {
+            refuse("label message too short, count", m.cmd1, m.attr, m.count);
+            return;
+        }
+        int r = bitmap_or_refuse(m, d + 1);
+        if (r < 0)
             return;
         int len = m.count - 6;
         if (3 + len > m.have)
             len = m.have - 3;
-        if (len > SS_LABEL)
-            len = SS_LABEL;
+        if (!label_ok(d + 3, len)) {
+            refuse("label too long or not text, length", m.cmd1, m.attr, len);
+            return;
+        }
         memcpy(rec(m, r, reg).label, d + 3, static_cast<size_t>(len));
         rec(m, r, reg).label[len] = '\0';
         changed(m, r, reg);
@@ -445,10 +597,12 @@ void region_form(const Msg &m)
     }
     case 0x80:
     case 0x88: {
-        if (m.count <= 17 || m.have < 15)
+        if (m.count <= 17 || m.have < 15) {
+            refuse("bitmap cut short, count", m.cmd1, m.attr, m.count);
             return;
-        int r = get_ktr_main_region(d);
-        if (r >= SS_REGIONS)
+        }
+        int r = bitmap_or_refuse(m, d);
+        if (r < 0)
             return;
         for (int n = 1; n <= SS_REGISTERS; n++) {
             unsigned bit = (d[2 + (n - 1) / 8] >> ((n - 1) % 8)) & 1u;
@@ -466,8 +620,12 @@ void region_form(const Msg &m)
         break;
     }
     case 0x01: {
-        if (!reg_ok(reg) || m.have < 3)
+        if (!reg_or_refuse(m, reg))
             return;
+        if (m.have < 3) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
+            return;
+        }
         for (int byte = 0; byte < 2; byte++)
             for (int bit = 0; bit < 8; bit++) {
                 int r = region_of_bit(byte, bit);
@@ -481,18 +639,30 @@ void region_form(const Msg &m)
     }
     case 0x86:
     case 0x87: {
-        if (m.cmd1 != 0x88 || m.count <= 7 || !reg_ok(reg) || m.have < 5)
+        if (m.cmd1 != 0x88)
+            return; // only the switcher's report of a lock changes it
+        if (!reg_or_refuse(m, reg))
             return;
-        int r = get_ktr_main_region(d + 3);
-        if (r >= SS_REGIONS)
+        if (m.count <= 7 || m.have < 5) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
+            return;
+        }
+        int r = bitmap_or_refuse(m, d + 3);
+        if (r < 0)
             return;
         rec(m, r, reg).lock = m.attr == 0x86 ? 1 : 0;
         changed(m, r, reg);
         break;
     }
     case 0x00: {
-        if (!reg_ok(reg) || m.count <= 5 || m.have < 3)
+        if (reg == 0)
+            return; // the temporary register has no status
+        if (!reg_or_refuse(m, reg))
             return;
+        if (m.count <= 5 || m.have < 3) {
+            refuse("message too short, count", m.cmd1, m.attr, m.count);
+            return;
+        }
         for (int byte = 0; byte < 2; byte++)
             for (int bit = 0; bit < 8; bit++) {
                 int r = region_of_bit(byte, bit);
@@ -530,8 +700,10 @@ int clip(int mode, unsigned char *data, int width)
     Msg m = msg_of(data);
     const unsigned char *d = m.d;
     int end = m.have;
-    if (end < 1 || !reg_ok(d[0]))
+    if (end < 1 || !reg_ok(d[0])) {
+        refuse("register out of range", m.cmd1, m.attr, end < 1 ? -1 : d[0]);
         return 1;
+    }
     int reg = d[0];
     auto apply = [&](int grp, int ch, const unsigned char *v) {
         SSClipAttrib_t &c = SSClipAttribInfo[m.sw][grp][ch][reg - 1];
@@ -568,35 +740,50 @@ int clip(int mode, unsigned char *data, int width)
             IsSSClipAttribChanged[m.sw][grp][ch][reg - 1][2] = 1;
         }
     };
-    int p = 1;
-    while (p < end) {
-        unsigned eb = d[p];
-        unsigned code = eb & 0x1F;
-        if (code < 5 || code > 12)
-            break;
-        int grp = static_cast<int>(code) - 5;
-        p++;
-        if (eb & 0x40) {
-            while (p < end) {
-                unsigned sub = d[p];
-                unsigned ch = sub & 0x7F;
-                if (ch < 110 || ch > 117 || p + 1 + width > end)
-                    return 1;
-                apply(grp, static_cast<int>(ch - 110), d + p + 1);
-                p += 1 + width;
-                if (!(sub & 0x80))
-                    break;
+    // The entries are checked whole before any is stored.
+    auto walk = [&](bool store) {
+        int p = 1;
+        while (p < end) {
+            unsigned eb = d[p];
+            unsigned code = eb & 0x1F;
+            if (code < 5 || code > 12)
+                break;
+            int grp = static_cast<int>(code) - 5;
+            p++;
+            if (eb & 0x40) {
+                while (p < end) {
+                    unsigned sub = d[p];
+                    unsigned ch = sub & 0x7F;
+                    if (ch < 110 || ch > 117 || p + 1 + width > end)
+                        return false;
+                    if (m.attr == 0x13 && !label_ok(d + p + 1, width))
+                        return false;
+                    if (store)
+                        apply(grp, static_cast<int>(ch - 110), d + p + 1);
+                    p += 1 + width;
+                    if (!(sub & 0x80))
+                        break;
+                }
+            } else {
+                if (p + width > end)
+                    return false;
+                if (m.attr == 0x13 && !label_ok(d + p, width))
+                    return false;
+                if (store)
+                    for (int ch = 0; ch < 8; ch++)
+                        apply(grp, ch, d + p);
+                p += width;
             }
-        } else {
-            if (p + width > end)
-                return 1;
-            for (int ch = 0; ch < 8; ch++)
-                apply(grp, ch, d + p);
-            p += width;
+            if (!(eb & 0x80))
+                break;
         }
-        if (!(eb & 0x80))
-            break;
+        return true;
+    };
+    if (!walk(false)) {
+        refuse("clip entry with a bad channel, value or length, count", m.cmd1, m.attr, m.count);
+        return 1;
     }
+    walk(true);
     return 1;
 }
 
@@ -680,8 +867,15 @@ int ktr_dec_ss_current_reg(int mode, unsigned char *unit, unsigned offset, unsig
         }
         return 1;
     }
-    if (m.cmd1 == 0xD3 && mode == WR_DATA && m.count > 5 && m.have >= 3)
-        ptn_changed(m.sw, data[1] & 0x7F, data[0], data[2]);
+    if (m.cmd1 == 0xD3 && mode == WR_DATA && m.count > 5 && m.have >= 3) {
+        int g[2];
+        unsigned kind = data[1] & 0x7F;
+        if (data[2] < 1 || data[2] > 10 || wipe_groups(data[0], g) == 0 || (kind != 0x24 && kind != 0x25)) {
+            refuse("current register names no wipe bank register, register", m.cmd1, m.attr, data[2]);
+            return 1;
+        }
+        ptn_changed(m.sw, kind, data[0], data[2]);
+    }
     return 1;
 }
 
@@ -691,14 +885,31 @@ int ktr_dec_ss_pattern_no(int mode, unsigned char *, unsigned, unsigned char *da
         return 1;
     Msg m = msg_of(data);
     const unsigned char *d = m.d;
-    if (m.count <= 7 || m.have < 5)
+    if (m.count <= 7 || m.have < 5) {
+        refuse("message too short, count", m.cmd1, m.attr, m.count);
         return 1;
+    }
     int reg = d[0];
     unsigned kind = d[2] & 0x7F;
-    if (reg < 1 || reg > 10 || (kind != 0x24 && kind != 0x25))
+    if (reg < 1 || reg > 10 || (kind != 0x24 && kind != 0x25)) {
+        refuse(reg < 1 || reg > 10 ? "register out of range" : "unknown pattern kind", m.cmd1, m.attr,
+               reg < 1 || reg > 10 ? reg : static_cast<int>(kind));
         return 1;
+    }
     int g[2];
     int n = wipe_groups(d[1], g);
+    if (n == 0) {
+        refuse("group byte names no bank", m.cmd1, m.attr, d[1]);
+        return 1;
+    }
+    auto digits_ok = [](const unsigned char *b) {
+        return (b[0] >> 4) <= 9 && (b[0] & 0x0F) <= 9 && (b[1] >> 4) <= 9 && (b[1] & 0x0F) <= 9;
+    };
+    bool pair = n == 2 && m.count > 9 && m.have >= 7;
+    if (!digits_ok(d + 3) || (pair && !digits_ok(d + 5))) {
+        refuse("pattern digits not decimal, count", m.cmd1, m.attr, m.count);
+        return 1;
+    }
     auto bcd4 = [](const unsigned char *b) {
         return static_cast<uint16_t>((b[0] >> 4) * 1000 + (b[0] & 0x0F) * 100 + (b[1] >> 4) * 10 + (b[1] & 0x0F));
     };

@@ -55,6 +55,26 @@ extern uint8_t IsVQEWipeSSPtnChanged[SS_SWITCHERS][8][10][3];
 extern SSClipAttrib_t SSClipAttribInfo[SS_SWITCHERS][8][8][SS_REGISTERS];
 extern uint8_t IsSSClipAttribChanged[SS_SWITCHERS][8][8][SS_REGISTERS][3];
 
+// The changed byte of a register among its three flag bytes: 0 clean, 1
+// changed by a processor, 2 resend asked for by a list subscription.
+inline constexpr int SS_CHANGED = 2;
+
+// Router snapshot crosspoints: unit x register x destination (0-127).
+inline constexpr int SS_RTR_DESTS = 128;
+extern uint8_t SnapShotRtrXpt[SS_SWITCHERS][SS_REGISTERS][SS_RTR_DESTS];
+
+// Kill flags of the register lists, one per region of each kind: set when a
+// list subscription asks for the whole list again; the region's next list
+// line is then preceded by "KILL". Snapshot regions by region index (the
+// clip events of a user region share its flag), wipe and VQE-wipe banks by
+// group, key banks by key region (4 x M/E + key).
+extern int SnapShotKillFlag[SS_REGIONS];
+extern int WipeSSKillFlag[8];
+extern int VqeSSKillFlag[8];
+extern int WipeSSPtnKillFlag[8];
+extern int VQEWipeSSPtnKillFlag[8];
+extern int KeySSKillFlag[16];
+
 // Zeroes every store (start-up and tests).
 void ss_store_clear();
 // Region index of a region code (bits 0-4): 1-12 -> 0-11, 13-16 -> 21-24;

@@ -13,6 +13,7 @@
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <cstdio>

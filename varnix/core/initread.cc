@@ -18,6 +18,8 @@
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_std.h"
 

@@ -10,6 +10,7 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <cstring>

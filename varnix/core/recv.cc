@@ -20,6 +20,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
+#include "varnix/menutree/switcher/framemem/framemem.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -454,6 +455,7 @@ void recv_close_client(SOCK_SET *s, int cid)
     Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on client_fd[%d] == [%d].", cid, fd);
     s->client_fd[cid] = 0;
     statusreport_clear_client(cid);
+    fmem_clear_client_masks(cid);
 }
 
 int recv_command(SOCK_SET *s, fd_set *rs)

@@ -10,6 +10,7 @@
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/menu_panel.h"
 
 #include <cstdio>
 #include <cstring>

@@ -12,6 +12,7 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/menu_vqe.h"
 
 #include <array>
 #include <cerrno>

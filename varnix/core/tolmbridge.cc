@@ -16,6 +16,7 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/menu_panel.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -10,6 +10,7 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/menu_vqe.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,6 +7,7 @@
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
+#include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <cstdio>
@@ -70,15 +71,6 @@ void dump(const char *who)
 }
 
 } // namespace
-
-int pnl_read_myhostid()
-{
-    const unsigned char *item = PnlBuf + PNL_IPADDR_ITEM;
-    int id = item[3 + 3];
-    if (id == 0)
-        return InitInfo.DebugMode != 0 ? 1 : 0;
-    return id;
-}
 
 const ConnInfo *sys_search_my_connection()
 {

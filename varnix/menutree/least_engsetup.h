@@ -27,9 +27,6 @@ const ConnInfo *sys_search_my_connection();
 int sys_dec_syscon_tally(unsigned panel, unsigned device, unsigned value);
 int create_syscon_tbl(unsigned panel);
 int set_defaulthostinfo();
-// This panel's host id: the fourth byte of its address from the panel
-// mirror; 0 when not reported (1 with DebugMode on).
-int pnl_read_myhostid();
 // Forgets every record (tests).
 void sysconf_clear();
 int sysconf_count();

@@ -14,6 +14,8 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include "varnix/codecs/pnl_dec.h"
@@ -110,34 +112,6 @@ int my_switcher_host()
 
 } // namespace
 
-int pnl_enc_ipaddr(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    return pnl_msg(list, PNL_GRP_IPADDR, nullptr, 0);
-}
-
-int pnl_enc_byte_std_with_numarg1(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || r->cmdargp == nullptr)
-        return -1;
-    uint8_t tail[4];
-    put_be16(tail, r->cmdargp->cmd1);
-    tail[2] = static_cast<uint8_t>(r->num_arg1);
-    if (write_verb(r->cmdid)) {
-        char *end = nullptr;
-        long v = strtol(r->value, &end, 10);
-        if (end == r->value || *end != '\0' || v < 0 || v > 255)
-            return -1;
-        tail[0] |= 0x80;
-        tail[3] = static_cast<uint8_t>(v);
-        return pnl_msg(list, r->aid, tail, 4);
-    }
-    if (!read_verb(r->cmdid))
-        return -1;
-    return pnl_msg(list, r->aid, tail, 3);
-}
-
 namespace {
 
 // The SRAM set-up data: a read of [offset][size], or a write of the
@@ -181,22 +155,6 @@ int pnl_enc_sramsetupdata_ope(ClientCmdData_t *r, CmdData **list)
 int pnl_enc_sramsetupdata_sys(ClientCmdData_t *r, CmdData **list)
 {
     return sram_enc(r, list, 0, sizeof SRAMSetupSysData, SRAMSetupSysData);
-}
-
-int pnl_enc_vqeselch(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    uint8_t kind = 0;
-    return pnl_msg(list, PNL_GRP_VQECHANNEL, &kind, 1);
-}
-
-int pnl_enc_vqerefch(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    uint8_t kind = 1;
-    return pnl_msg(list, PNL_GRP_VQECHANNEL, &kind, 1);
 }
 
 int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list)
@@ -345,37 +303,6 @@ int pnl_read_startupmode()
     return a[8];
 }
 
-int pnl_read_ipaddr(unsigned char *out)
-{
-    if (out == nullptr)
-        return 0;
-    const unsigned char *item = PnlBuf + PNL_IPADDR_ITEM;
-    memcpy(out, item + 3, 4);
-    return 4;
-}
-
-int pnl_read_unitid()
-{
-    unsigned char a[4];
-    pnl_read_ipaddr(a);
-    return a[3];
-}
-
-int pnl_read_ctrllanid()
-{
-    unsigned char a[4];
-    pnl_read_ipaddr(a);
-    return a[1] & 0x7F;
-}
-
-int initial_pnl_funclist()
-{
-    unsigned char msg[8] = {0x00, CLASS_PANEL, 0x00, 0x04};
-    put_be16(msg + 4, PNL_GRP_FUNCLIST);
-    put_be16(msg + 6, 0x0001);
-    return panel_bridgefunc_bufaccess(CLR_PNLDATA32, msg);
-}
-
 int pnl_update_sramopedata()
 {
     ClientCmdData_t r{};
@@ -389,47 +316,6 @@ int pnl_update_sramopedata()
             add_to_sendqueue(n->length + 2, block, SENDQUE_MODE_NORMAL);
         }
     cmddata_free(&list);
-    return 0;
-}
-
-int pnl_read_self_diagnosis(int host)
-{
-    auto q = [host](uint16_t cmd, std::initializer_list<uint8_t> bytes) {
-        uint8_t msg[16] = {static_cast<uint8_t>(host), CLASS_PANEL};
-        put_be16(msg + 2, static_cast<uint16_t>(4 + bytes.size()));
-        put_be16(msg + 4, PNL_GRP_OPERATION);
-        put_be16(msg + 6, cmd);
-        int n = 8;
-        for (uint8_t b : bytes)
-            msg[n++] = b;
-        queue_framed(msg, n);
-    };
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 1, 1});
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 1, 0x11});
-    for (uint8_t u = 0; u <= 2; u++)
-        for (uint8_t i = 0; i <= 3; i++)
-            q(0x001B, {u, 2, i});
-    for (uint8_t u = 0; u <= 2; u++)
-        for (uint8_t i = 1; i <= 2; i++)
-            q(0x001B, {u, 3, i});
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 4, 1});
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 4, 0x11});
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 6, 1});
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 6, 2});
-    for (uint8_t u = 0; u <= 2; u++)
-        q(0x001B, {u, 5});
-    for (uint8_t g : {uint8_t{7}, uint8_t{8}, uint8_t{9}})
-        for (int twice = 0; twice < 2; twice++)
-            for (uint8_t u = 0; u <= 2; u++)
-                q(0x001B, {u, g});
-    q(0x001C, {1});
-    q(0x001C, {2});
     return 0;
 }
 
@@ -451,20 +337,6 @@ int vqe_read_self_diagnosis(int host)
     }
     Log_Output(1, 1925, "vqe_read_self_diagnosis: VQE host [%d] self-diagnosis reads are asked by its notice rows.",
                host);
-    return 0;
-}
-
-int pnl_dec_pack_pnlcommand(int length, const unsigned char *stored, unsigned char *query)
-{
-    if (stored == nullptr || query == nullptr || length < 6)
-        return -1;
-    int bc = get_be16(stored);
-    if (bc != length - 2) {
-        Log_Output(3, 1500, "pnl_dec_pack_pnlcommand: bc [%d] != length [%d], might be analyzed by another function.",
-                   bc, length);
-        return -1;
-    }
-    memcpy(query, stored + 2, static_cast<size_t>(bc));
     return 0;
 }
 

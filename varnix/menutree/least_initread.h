@@ -10,12 +10,8 @@
 #include <cstdint>
 
 // Encoders (row convention of the menu tree).
-int pnl_enc_ipaddr(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_byte_std_with_numarg1(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_sramsetupdata_ope(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_sramsetupdata_sys(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_vqeselch(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_vqerefch(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_timelinerefresh(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_setup_videoformat(ClientCmdData_t *r, CmdData **list);
@@ -40,24 +36,14 @@ int pnl_enc_dcu_serialddrvdcpnamemode(ClientCmdData_t *r, CmdData **list);
 // Panel mirror reads.
 int pnl_read_resumemode();
 int pnl_read_startupmode();
-int pnl_read_ctrllanid();
-int pnl_read_unitid();
-int pnl_read_ipaddr(unsigned char *out);
 extern int32_t IsSramSetupOpeDataChanged;
 extern int32_t IsSramSetupSysDataChanged;
 
-// Clears the panel's function list in the mirror; the access result.
-int initial_pnl_funclist();
 // Sends the daemon's SRAM operation data back to the panel; 0.
 int pnl_update_sramopedata();
 
-int pnl_read_self_diagnosis(int host);
 int swr_read_self_diagnosis(int unit);
 int vqe_read_self_diagnosis(int host);
-
-// Stored panel read message (framed, length bytes) into a query; -1 when
-// its count does not match.
-int pnl_dec_pack_pnlcommand(int length, const unsigned char *stored, unsigned char *query);
 
 int alldelete_enc_snapshot_pnl(ClientCmdData_t *r);
 int alldelete_enc_snapshot_vqe(ClientCmdData_t *r);

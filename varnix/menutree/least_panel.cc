@@ -1,6 +1,6 @@
 // What the daemon needs of the panel and effects-processor trees now: the
-// generic panel encoder, the panel's pending-transfer hooks (no transfer
-// queue exists yet, so none is ever pending), and the SRAM setting items.
+// panel's pending-transfer hooks (no transfer queue exists yet, so none is
+// ever pending) and the SRAM setting items.
 #include "varnix/menutree/least_panel.h"
 
 #include "common/framing.h"
@@ -18,38 +18,6 @@ unsigned char SRAMSetupOpeData[12288];
 
 int pnl_remove_all_paneltmb() { return 0; }
 int pnl_remove_all_ftrmq() { return 0; }
-
-int is_vqe_dualprocmode() { return is_pnl_dualprocmode() || is_pnl_singleproc3g(); }
-
-// The message kinds that may reach a closed effects processor in dual
-// operation come with the effects-processor tree; until then none does.
-int vqe_protcol_gui_change_check(const unsigned char *) { return 0; }
-
-int pnl_enc_byte_std(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || r->cmdargp == nullptr)
-        return -1;
-    uint8_t msg[16] = {0x00, 0x04, 0x00, 0x04};
-    put_be16(msg + 4, r->aid);
-    uint16_t cmd = r->cmdargp->cmd1;
-    int len = 8;
-    if (r->cmdid == CMDID_PUT || r->cmdid == CMDID_SET) {
-        char *end = nullptr;
-        long v = strtol(r->value, &end, 10);
-        if (end == r->value || *end != '\0' || v < 0 || v > 255) {
-            Log_Output(3, 1500, "pnl_enc_byte_std: value [%s] is not a byte.", r->value);
-            return -1;
-        }
-        msg[8] = static_cast<uint8_t>(v);
-        len = 9;
-        cmd |= 0x8000;
-        msg[3] = 5;
-    } else if (r->cmdid < CMDID_ADD || r->cmdid > CMDID_DEFAULT) {
-        return -1;
-    }
-    put_be16(msg + 6, cmd);
-    return cmddata_append(list, msg, len) ? 0 : -1;
-}
 
 int pnl_process_filexfer_ready(int)
 {

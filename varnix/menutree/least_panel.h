@@ -9,9 +9,6 @@
 
 int pnl_remove_all_paneltmb();
 int pnl_remove_all_ftrmq();
-int is_vqe_dualprocmode();
-int vqe_protcol_gui_change_check(const unsigned char *from_class);
-int pnl_enc_byte_std(ClientCmdData_t *record, CmdData **list);
 
 int pnl_process_filexfer_ready(int status);
 int pnl_process_fileupload_ready(unsigned status, int value);

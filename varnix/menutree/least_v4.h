@@ -7,9 +7,7 @@
 
 // ---- effects processors ----
 int vqe_dec_combinestatus_tally(int host);
-int is_vqe_singleproc3g();
 int vqe_read_self_diag_ether(int host);
-int vqe_get_host_and_refch(unsigned char *host, unsigned char *channels);
 // ---- switchers ----
 int swr_read_self_diag_ether(int unit);
 // ---- the panel's initial read has ended ----

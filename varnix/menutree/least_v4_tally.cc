@@ -61,10 +61,6 @@ int vqe_dec_combinestatus_tally(int host)
     return 0;
 }
 
-// The effects processors' third function list has no item in the mirror;
-// the panel's report decides.
-int is_vqe_singleproc3g() { return is_pnl_singleproc3g() ? 1 : 0; }
-
 // The Ethernet status items: VqeIF_tbl index 21 on channel 0, and the
 // switcher's self-diagnosis item 11 of setup table 0x1B.
 int vqe_read_self_diag_ether(int host)
@@ -82,23 +78,6 @@ int swr_read_self_diag_ether(int unit)
         return -1;
     unsigned char frame[8] = {0x00, 0x06, static_cast<unsigned char>(unit), CLASS_SWR, 3, 32, 0x1B, 11};
     add_to_sendqueue(static_cast<int>(sizeof frame), frame, SENDQUE_MODE_NORMAL);
-    return 0;
-}
-
-int vqe_get_host_and_refch(unsigned char *host, unsigned char *channels)
-{
-    if (host == nullptr || channels == nullptr)
-        return -1;
-    *host = HOST_VQE1;
-    for (unsigned h : {unsigned{HOST_VQE1}, unsigned{HOST_VQE2}}) {
-        unsigned char v = 0;
-        panel_bridgefunc_get_vqerefch(h, &v);
-        if (v != 0) {
-            *host = static_cast<unsigned char>(h);
-            *channels = v;
-            return 0;
-        }
-    }
     return 0;
 }
 

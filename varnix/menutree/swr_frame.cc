@@ -1,5 +1,6 @@
 // The switcher command frame: headers, host choice, fan-out, default
 // wraps and the read side of the switcher decoders.
+#include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_frame.h"
 
 #include <cstdio>

@@ -26,8 +26,6 @@ int pnl_read_simulmode()
 } // namespace
 
 int is_pnl_dualsimulmode() { return pnl_read_simulmode() == 2; }
-int is_pnl_dualprocmode() { return pnl_read_simulmode() == 3; }
-int is_pnl_singleproc3g() { return pnl_read_simulmode() == 4; }
 
 int ktr_read_functionlist(int unit, unsigned char *buf)
 {

@@ -6,8 +6,6 @@
 
 // Panel operating mode (System Operation Mode item of the panel mirror).
 int is_pnl_dualsimulmode();
-int is_pnl_dualprocmode();
-int is_pnl_singleproc3g();
 
 // The Engineering Setup target switcher (1, 2, 3 both), also stored in *out.
 int sys_read_setuptarget(int32_t *out);

@@ -86,7 +86,8 @@ const CmdString_t Topmenu_tbl[] = {
     branch("Engineering Setup"),
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     branch("Shotbox"),
-    {"Snapshot", commondata(CD_PID, 3), 0, 0, Snapshot_tbl, nullptr, nullptr, -1, 0, 0, 0},
+    // Snapshot: the region selector sets the processor kind 3 and the snapshot region code.
+    {"Snapshot", commondata(CD_EA, 0x21), 0, 0, Snapshot_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     branch("Option", Option_tbl),

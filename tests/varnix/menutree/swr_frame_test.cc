@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "tests/varnix/menutree/swr_testutil.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_me.h"
+#include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/menutree/least_engsetup.h"
@@ -18,9 +20,19 @@ using namespace m1test;
 
 namespace {
 
+// The row of a table by its name (the table must hold it).
+const CmdString_t &row_named(const CmdString_t *table, const char *name)
+{
+    for (const CmdString_t *r = table; r->name != nullptr; r++)
+        if (strcmp(r->name, name) == 0)
+            return *r;
+    static const CmdString_t none = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+    ADD_FAILURE() << "no row " << name;
+    return none;
+}
+
 // The Key Invert leaf of a key's Type table (one byte, on/off).
-const CmdString_t kKeyInvert = {"Key Invert", 0,       0x62, 0x11, nullptr, ktr_enc_byte_std, ktr_dec_byte_std,
-                                -1,           IR_SWR1 | IR_SWR2, 0, 0};
+const CmdString_t &kKeyInvert = row_named(ME1V01H01_tbl, "Key Invert");
 
 class M1_Frame : public ::testing::Test {
 protected:
@@ -444,3 +456,104 @@ TEST_F(M1_FrameDual, PrefixBothSplitsInEveryOperatingMode)
         }
     }
 }
+
+namespace {
+
+// The Key Invert examples walked from the root of the real tree, as the
+// daemon walks a client's path (one switcher).
+class M2_KeyInvertPaths : public ::testing::Test {
+protected:
+    void SetUp() override { reset_state(); }
+
+    // The record the walk fills; -2 when the path leads to no row.
+    static int walk(int cmdid, const char *path, ClientCmdData_t &record)
+    {
+        memset(&record, 0, sizeof record);
+        char text[CMD_WORK_SIZE];
+        snprintf(text, sizeof text, "%s", path);
+        if (analyze_client_arg(cmdid, &record, text) != 0)
+            return -2;
+        record.cmdid = cmdid;
+        return 0;
+    }
+    static Encoded walk_and_encode(int cmdid, const char *path)
+    {
+        static ClientCmdData_t record;
+        if (walk(cmdid, path, record) != 0)
+            return {-2, {}, 0};
+        CmdData *list = nullptr;
+        Encoded e{create_command(&record, &list), {}, 0};
+        for (CmdData *n = list; n != nullptr; n = n->next) {
+            e.nodes++;
+            if (n->length > 0)
+                e.messages.emplace_back(n->data, n->data + n->length);
+        }
+        if (e.result < 0)
+            e.messages.clear();
+        cmddata_free(&list);
+        return e;
+    }
+};
+
+struct KeyInvertPath {
+    int cmdid;
+    const char *path;
+    int result;
+    std::vector<std::string> messages;
+};
+
+const KeyInvertPath kKeyInvertPaths[] = {
+    {CMDID_SET, "M/E-1@Key1@Type@Key Invert#On", 0, {"01 03 04 01 E2 11 01"}},
+    {CMDID_PUT, "M/E-1@Key1@Type@Key Invert#ON", 0, {"01 03 04 01 E2 11 01"}},
+    {CMDID_PUT, "M/E-1@Key1@Type@Key Invert#true", 0, {"01 03 04 01 E2 11 01"}},
+    {CMDID_SET, "M/E-1@Key2@Type@Key Invert#On", 0, {"01 03 04 01 E6 11 01"}},
+    {CMDID_GET, "M/E-1@Key1@Type@Key Invert", 0, {"01 03 03 01 62 11"}},
+    {CMDID_DEFAULT, "M/E-1@Key1@Type@Key Invert", 0, {"01 03 07 20 85 01 03 01 E2 11"}},
+    {CMDID_PUT, "48@M/E-1@Key1@Type@Key Invert#On", 0, {"01 03 04 01 E2 11 01", "02 03 04 01 E2 11 01"}},
+    {CMDID_ASSIGN, "Knob0#M/E-1@Key1@Type@Key Invert", 0, {"01 03 03 01 E2 11"}},
+    // Downstream keys address the keys of the same region; SUB halves
+    // differ in the region byte only.
+    {CMDID_SET, "PGM/PST@DSK2@Type@Key Invert#On", 0, {"01 03 04 00 E6 11 01"}},
+    {CMDID_SET, "PGM/PST@Key2@Type@Key Invert#On", 0, {"01 03 04 00 E6 11 01"}},
+    {CMDID_SET, "M/E-1 SUB@Key1@Type@Key Invert#On", 0, {"01 03 04 05 E2 11 01"}},
+    {CMDID_DEFAULT, "M/E-1 SUB@Key1@Type@Key Invert", 0, {"01 03 07 20 85 01 03 05 E2 11"}},
+    {CMDID_SET, "M/E-1@Key1@Type@Key Invert#maybe", -1, {}},
+};
+
+TEST_F(M2_KeyInvertPaths, ExamplesThroughTheTree)
+{
+    for (const KeyInvertPath &c : kKeyInvertPaths) {
+        Encoded e = walk_and_encode(c.cmdid, c.path);
+        EXPECT_EQ(e.result, c.result) << c.path;
+        std::vector<std::string> got;
+        for (const Bytes &m : e.messages)
+            got.push_back(hex(m));
+        EXPECT_EQ(got, c.messages) << c.path;
+    }
+}
+
+TEST_F(M2_KeyInvertPaths, TheWalkEndsOnTheTableRow)
+{
+    ClientCmdData_t r;
+    ASSERT_EQ(walk(CMDID_SET, "M/E-2@Key3@Type@Key Invert#On", r), 0);
+    EXPECT_EQ(r.cmdargp, &kKeyInvert);
+    EXPECT_EQ(r.ea, 2);
+    EXPECT_EQ(r.keyid, 2);
+    EXPECT_STREQ(r.value, "On");
+    EXPECT_EQ(kKeyInvert.readflags, IR_SWR1 | IR_SWR2);
+}
+
+TEST_F(M2_KeyInvertPaths, AssignWrapsTheMessageForTheKnob)
+{
+    ClientCmdData_t r;
+    ASSERT_EQ(walk(CMDID_ASSIGN, "Knob0#M/E-1@Key1@Type@Key Invert", r), 0);
+    CmdData *list = nullptr;
+    ASSERT_EQ(create_command(&r, &list), 0);
+    unsigned char out[CMD_WORK_SIZE];
+    int length = 0;
+    ASSERT_EQ(create_assign_command(&r, list, &length, out), 0);
+    cmddata_free(&list);
+    EXPECT_EQ(hex(Bytes(out, out + length)), "00 0D 00 04 00 09 00 04 00 01 03 03 01 E2 11");
+}
+
+} // namespace

@@ -161,7 +161,15 @@ protected:
                                {"SDL_VIDEODRIVER", "dummy"}},
                               zlog));
     }
-    std::string vlog() const { return root.read("/var/log2/Varnix.log"); }
+    // Varnix's log, with the files its size limit has rotated out (oldest
+    // first): the initial read of the whole tree fills more than one.
+    std::string vlog() const
+    {
+        std::string all;
+        for (int n = 9; n >= 0; n--)
+            all += root.read("/var/log2/Varnix.log." + std::to_string(n));
+        return all + root.read("/var/log2/Varnix.log");
+    }
     std::string zek_text() const { return testsupport::read_text(zlog); }
     std::string why() const { return "zekmain:\n" + zek_text() + "\nVarnix:\n" + vlog(); }
 

@@ -1,0 +1,266 @@
+// Shared helpers of the frame-memory leaves, the pair-mode and mask-link
+// queries and the event client masks.
+#include "varnix/menutree/switcher/framemem/fmem_common.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "varnix/codecs/procmsg.h"
+#include "varnix/codecs/swr_feat.h"
+#include "varnix/core/cmdparse.h"
+#include "varnix/core/log.h"
+#include "varnix/menutree/swr_frame.h"
+#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/switcher/framemem/framemem.h"
+
+bool fmem_is_query_verb(int cmdid)
+{
+    return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||
+           cmdid == CMDID_INITREAD;
+}
+
+bool fmem_is_put_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+
+bool fmem_is_verb_2to12(int cmdid)
+{
+    return cmdid >= CMDID_ADD && cmdid <= CMDID_INITREAD && (cmdid < CMDID_UNKNOWN || cmdid > CMDID_LASTREF);
+}
+
+bool fmem_is_verb_2to14(int cmdid) { return fmem_is_verb_2to12(cmdid) || cmdid == CMDID_DEFAULT; }
+
+char *fmem_next_field(char **rest, const char *separators)
+{
+    if (rest == nullptr || *rest == nullptr || **rest == '\0')
+        return nullptr;
+    char *field = *rest;
+    char *next = nullptr;
+    if (word_abstraction(separators, field, &next) == -1)
+        next = field + strlen(field);
+    *rest = next;
+    return field;
+}
+
+bool fmem_parse_number(const char *text, long lo, long hi, long *out)
+{
+    if (text == nullptr)
+        return false;
+    const char *p = text;
+    bool neg = false;
+    if (*p == '-' || *p == '+')
+        neg = *p++ == '-';
+    if (*p < '0' || *p > '9')
+        return false;
+    long v = 0;
+    while (*p >= '0' && *p <= '9') {
+        v = v * 10 + (*p++ - '0');
+        if (v > 1000000L)
+            return false;
+    }
+    if (*p != '\0')
+        return false;
+    if (neg)
+        v = -v;
+    if (v < lo || v > hi)
+        return false;
+    if (out != nullptr)
+        *out = v;
+    return true;
+}
+
+bool fmem_is_relative(const char *text) { return text != nullptr && strncmp(text, "diff", 4) == 0; }
+
+bool fmem_parse_relative(const char *text, int16_t *out)
+{
+    long v = 0;
+    if (!fmem_is_relative(text) || !fmem_parse_number(text + 4, -32768, 32767, &v))
+        return false;
+    *out = static_cast<int16_t>(v);
+    return true;
+}
+
+int fmem_name_field(const char *caller, const char *text, uint8_t *field, int width)
+{
+    memset(field, 0, static_cast<size_t>(width));
+    size_t len = strlen(text);
+    if (len > static_cast<size_t>(width)) {
+        Log_Output(3, LOGMOD_FMEM, "%s: name [%s] is longer than [%d] bytes, refused.", caller, text, width);
+        return -1;
+    }
+    for (size_t i = 0; i < len; i++)
+        if (static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F) {
+            Log_Output(3, LOGMOD_FMEM, "%s: control character [0x%02X] in a name, refused.", caller,
+                       static_cast<unsigned char>(text[i]));
+            return -1;
+        }
+    memcpy(field, text, len);
+    return 0;
+}
+
+CmdData *fmem_begin(ClientCmdData_t *record, CmdData **list)
+{
+    CmdData *node = cmddata_append(list, nullptr, 0);
+    ktr_enc_pack_ktrheader(record, node);
+    return node;
+}
+
+bool fmem_append(CmdData *node, const uint8_t *bytes, int n)
+{
+    if (node == nullptr || n < 0 || node->length + n > CMDDATA_SIZE || node->data[KTR_POS_COUNT] + n > 255)
+        return false;
+    memcpy(node->data + node->length, bytes, static_cast<size_t>(n));
+    node->length = static_cast<uint16_t>(node->length + n);
+    node->data[KTR_POS_COUNT] = static_cast<uint8_t>(node->data[KTR_POS_COUNT] + n);
+    return true;
+}
+
+bool fmem_append_byte(CmdData *node, uint8_t b) { return fmem_append(node, &b, 1); }
+
+bool fmem_append_be16(CmdData *node, uint16_t v)
+{
+    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v & 0xFF)};
+    return fmem_append(node, b, 2);
+}
+
+int fmem_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result)
+{
+    ktr_update_cmddata_host(record, *list);
+    ktr_log_cmddata(name, *list);
+    Log_Output(0, module, "%s: EXIT", name);
+    return result;
+}
+
+int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdData **list)
+{
+    // The first and last reference of a subscription are the daemon's own
+    // calls, not a client's.
+    bool own = record->cmdid == CMDID_FIRSTREF || record->cmdid == CMDID_LASTREF;
+    Log_Output(own ? 0 : 3, module, "%s: not supportted command, cmdid [0x%02X].", name,
+               static_cast<unsigned>(record->cmdid));
+    return fmem_finish(name, module, record, list, -1);
+}
+
+int fmem_output_index(const char *name, int module, const ClientCmdData_t *record)
+{
+    if (record->num_arg1 >= FMEM_OUTPUTS) {
+        Log_Output(3, module, "%s: illegal output [%d] has been specified.", name, record->num_arg1);
+        return -1;
+    }
+    return record->num_arg1;
+}
+
+void fmem_parity_rule(CmdData *node, int index)
+{
+    if ((index & 1) != 0)
+        node->data[KTR_POS_EA] = FMEM_EA_PROC2;
+}
+
+void fmem_nonzero_rule(CmdData *node, int index)
+{
+    if (index != 0)
+        node->data[KTR_POS_EA] = FMEM_EA_PROC2;
+}
+
+int fmem_dec_read(const char *name, int module, Clientdmb *block, ClientReqDataQueue_t *entry,
+                  unsigned char *answer, int need)
+{
+    int length = 0;
+    int flags = ktr_dec_read_subscribed(block, entry, answer, &length);
+    if (flags < 0) {
+        Log_Output(0, module, "%s: EXIT with error", name);
+        return -1;
+    }
+    if (length < need) {
+        Log_Output(3, module, "%s: answer of [%d] bytes, [%d] needed; nothing reported.", name, length, need);
+        return -1;
+    }
+    if ((flags & MIF_NEEDSEND) == 0 && !TallyMode) {
+        Log_Output(0, module, "%s: no need to update value.", name);
+        return 0;
+    }
+    return 1;
+}
+
+int fmem_name_text(const char *name, int module, const unsigned char *field, int n, char *value, int size)
+{
+    int len = 0;
+    while (len < n && field[len] != 0)
+        len++;
+    for (int i = 0; i < len; i++)
+        if (field[i] < 0x20 || field[i] == 0x7F) {
+            Log_Output(3, module, "%s: control character [0x%02X] in a name, nothing reported.", name, field[i]);
+            value[0] = '\0';
+            return -1;
+        }
+    if (len > size - 1)
+        len = size - 1;
+    memcpy(value, field, static_cast<size_t>(len));
+    value[len] = '\0';
+    return 0;
+}
+
+// ---- pair mode and mask link ----------------------------------------------
+
+namespace {
+
+// One switcher byte of region 0x14 read from the mirror: the query, from
+// its class byte on, gets the value after cmd2.
+int read_fmem_byte(unsigned char *query, uint8_t cmd1, uint8_t cmd2)
+{
+    memset(query, 0, 8);
+    query[0] = CLASS_SWR;
+    query[1] = 3;
+    query[2] = FMEM_EA_PROC1;
+    query[3] = cmd1;
+    query[4] = cmd2;
+    return ktr_read_data1(query);
+}
+
+} // namespace
+
+int is_fmem_frz_pairmode()
+{
+    static unsigned char query[8];
+    int on = read_fmem_byte(query, 0x00, 0x14) != 0 ? 1 : 0;
+    Log_Output(0, LOGMOD_FMEM, "is_fmem_frz_pairmode: [%d].", on);
+    return on;
+}
+
+int is_fmem_masklink()
+{
+    static unsigned char query[8];
+    int on = read_fmem_byte(query, 0x02, 0x60) != 0 ? 1 : 0;
+    Log_Output(0, LOGMOD_FMEM, "is_fmem_masklink: [%d].", on);
+    return on;
+}
+
+// ---- event client masks -----------------------------------------------------
+
+int fmem_event_mask_verb(const char *name, ClientCmdData_t *record, uint32_t *mask)
+{
+    if (record->cmdid != CMDID_ADD && record->cmdid != CMDID_REMOVE)
+        return 0;
+    if (record->cid < 0) {
+        Log_Output(3, LOGMOD_FMEM_EVENT, "%s: illegal client [%d].", name, record->cid);
+        return 1;
+    }
+    uint32_t bit = 1u << (static_cast<unsigned>(record->cid) & 31u);
+    if (record->cmdid == CMDID_ADD)
+        *mask |= bit;
+    else
+        *mask &= ~bit;
+    Log_Output(0, LOGMOD_FMEM_EVENT, "%s: client [%d], mask = [0x%08X].", name, record->cid, *mask);
+    return 1;
+}
+
+int fmem_clear_client_masks(int cid)
+{
+    if (cid < 0)
+        return -1;
+    uint32_t keep = ~(1u << (static_cast<unsigned>(cid) & 31u));
+    FMemHDDEvent_cid &= keep;
+    FMemAutoExtract_cid &= keep;
+    FMemFieldInvert_cid &= keep;
+    FMemAncillaryPlaybackEnable_cid &= keep;
+    FMemFolderMoveStill_cid &= keep;
+    return 0;
+}

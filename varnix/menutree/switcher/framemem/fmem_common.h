@@ -1,0 +1,95 @@
+// What the frame-memory leaves share: their log modules and regions, the
+// verb groups they serve, the checked splitting and parsing of value texts,
+// the still-name fields, the builders of a message node, the processor
+// choice between the two frame memories and the read side of their own
+// decoders.
+#pragma once
+
+#include <cstdint>
+
+#include "varnix/core/cmdtree.h"
+
+struct Clientdmb;
+struct ClientReqDataQueue_t;
+
+// Log modules of the frame-memory branch.
+enum : int {
+    LOGMOD_FMEM = 430,        // pair mode, mask link, shared helpers
+    LOGMOD_FMEM_STATUS = 431, // Status rows
+    LOGMOD_FMEM_RECALL = 432, // Recall rows
+    LOGMOD_FMEM_REPOS = 433,  // Reposition/Lock rows
+    LOGMOD_FMEM_FILE = 434,   // File rows
+    LOGMOD_FMEM_EVENT = 435,  // event client masks
+};
+
+// Regions of the branch.
+enum : uint8_t {
+    FMEM_EA_PROC1 = 0x14, // frame memory of processor 1 (in pair mode: both)
+    FMEM_EA_PROC2 = 0x15, // frame memory of processor 2
+    FMEM_EA_VPROC = 0x1E, // video process of the frame-memory processors
+    FMEM_EA_SETUP = 0x20, // setup region
+};
+
+// Frame-memory outputs FM1-FM8 are indexes 0-7; even ones belong to
+// processor 1, odd ones to processor 2.
+inline constexpr int FMEM_OUTPUTS = 8;
+// A still name field: kind letter ("M" single or first of a pair, "S" the
+// second of a pair) and up to eight name characters.
+inline constexpr int FMEM_NAME_FIELD = 9;
+
+// Verb groups.
+bool fmem_is_query_verb(int cmdid); // add, remove, get, read, initread
+bool fmem_is_put_verb(int cmdid);   // put, set
+// Verbs 2-12 without 9-11 (queries, put, set, assign).
+bool fmem_is_verb_2to12(int cmdid);
+// Verbs 2-14 without 9-11 and raw (the above and default).
+bool fmem_is_verb_2to14(int cmdid);
+
+// Splitting of value texts with the daemon's word splitter: cuts the next
+// field off *rest at the first of the separators and skips the run of
+// separators after it. The field, or null when *rest is empty.
+inline constexpr const char *FMEM_SEP_COMMA_BLANK = ", ";
+char *fmem_next_field(char **rest, const char *separators);
+
+// A decimal number (optional sign, digits, nothing else) within lo..hi;
+// false for anything else.
+bool fmem_parse_number(const char *text, long lo, long hi, long *out);
+
+// A relative value text: "diff", an optional sign and decimal digits,
+// nothing else, within a signed 16-bit step. false for anything else.
+bool fmem_is_relative(const char *text);
+bool fmem_parse_relative(const char *text, int16_t *out);
+
+// Fills a name field of width bytes from text: the text's bytes, the rest
+// 0. -1 (logged for caller) when the text does not fit the field or holds
+// a control character.
+int fmem_name_field(const char *caller, const char *text, uint8_t *field, int width);
+
+// Message nodes: a new node on the list with the row's header; appends
+// (count and length grow); false when the node is full.
+CmdData *fmem_begin(ClientCmdData_t *record, CmdData **list);
+bool fmem_append(CmdData *node, const uint8_t *bytes, int n);
+bool fmem_append_byte(CmdData *node, uint8_t b);
+bool fmem_append_be16(CmdData *node, uint16_t v);
+// Ends an encoder: the fan-out, the message log, the EXIT line; result.
+int fmem_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result);
+// Logs a refused verb and ends the encoder with -1.
+int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdData **list);
+
+// The output index of an output row (num_arg1 0-7); -1, logged, for
+// anything else.
+int fmem_output_index(const char *name, int module, const ClientCmdData_t *record);
+// Processor choice: the parity rule (an odd index goes to processor 2) and
+// the non-zero rule (any index but 0 goes to processor 2).
+void fmem_parity_rule(CmdData *node, int index);
+void fmem_nonzero_rule(CmdData *node, int index);
+
+// The read side of the branch's own decoders: repacks and reads the
+// subscribed item into answer (KTR_ANSWER_SIZE bytes). -1 on failure or when
+// the answer is shorter than need bytes (logged), 0 when nothing is due
+// (unchanged and not TallyMode), 1 when the value is to be reported.
+int fmem_dec_read(const char *name, int module, Clientdmb *block, ClientReqDataQueue_t *entry,
+                  unsigned char *answer, int need);
+// Copies a name field of n bytes into value as text, cut at its first 0
+// byte; -1 (logged, empty text) when it holds a control character.
+int fmem_name_text(const char *name, int module, const unsigned char *field, int n, char *value, int size);

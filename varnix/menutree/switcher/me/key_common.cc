@@ -1,0 +1,207 @@
+// Helpers of the key leaves.
+#include "varnix/menutree/switcher/me/key_common.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "varnix/codecs/procmsg.h"
+#include "varnix/core/log.h"
+#include "varnix/codecs/scale_conv.h"
+#include "varnix/core/util.h"
+#include "varnix/menutree/swr_frame.h"
+#include "varnix/codecs/swr_mirror.h"
+#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_values.h"
+
+bool key_is_read_verb(int cmdid)
+{
+    return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||
+           cmdid == CMDID_INITREAD;
+}
+
+bool key_is_write_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+
+bool key_is_verb_2to12(int cmdid)
+{
+    return key_is_read_verb(cmdid) || key_is_write_verb(cmdid) || cmdid == CMDID_ASSIGN;
+}
+
+bool key_is_verb_2to14(int cmdid) { return key_is_verb_2to12(cmdid) || cmdid == CMDID_DEFAULT; }
+
+bool key_value_too_long(const char *text)
+{
+    return text == nullptr || strnlen(text, KEY_VALUE_MAX + 1) > static_cast<size_t>(KEY_VALUE_MAX);
+}
+
+bool key_parse_decimal(const char *text, long lo, long hi, long *out)
+{
+    if (text == nullptr || key_value_too_long(text))
+        return false;
+    const char *p = text;
+    while (*p == ' ' || *p == '\t')
+        p++;
+    bool neg = false;
+    if (*p == '-' || *p == '+')
+        neg = *p++ == '-';
+    if (*p < '0' || *p > '9')
+        return false;
+    long v = 0;
+    while (*p >= '0' && *p <= '9') {
+        if (v > 100000000L)
+            return false;
+        v = v * 10 + (*p - '0');
+        p++;
+    }
+    while (*p == ' ' || *p == '\t')
+        p++;
+    if (*p != '\0')
+        return false;
+    if (neg)
+        v = -v;
+    if (v < lo || v > hi)
+        return false;
+    if (out != nullptr)
+        *out = v;
+    return true;
+}
+
+bool key_is_relative(const char *text) { return text != nullptr && strncmp(text, "diff", 4) == 0; }
+
+bool key_parse_relative(const char *text, int32_t *out)
+{
+    if (!key_is_relative(text))
+        return false;
+    long v = 0;
+    if (!key_parse_decimal(text + 4, -32768L, 65535L, &v))
+        return false;
+    if (out != nullptr)
+        *out = static_cast<int32_t>(v);
+    return true;
+}
+
+bool key_append(CmdData *node, const uint8_t *bytes, int n)
+{
+    if (node == nullptr || n < 0 || node->length + n > CMDDATA_SIZE || node->length < 3 ||
+        node->data[KTR_POS_COUNT] + n > 255)
+        return false;
+    memcpy(node->data + node->length, bytes, static_cast<size_t>(n));
+    node->length = static_cast<uint16_t>(node->length + n);
+    node->data[KTR_POS_COUNT] = static_cast<uint8_t>(node->data[KTR_POS_COUNT] + n);
+    return true;
+}
+
+bool key_append_be16(CmdData *node, uint16_t v)
+{
+    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    return key_append(node, b, 2);
+}
+
+int key_dec_read(Clientdmb *block, ClientReqDataQueue_t *entry, unsigned char *answer, int *length)
+{
+    int len = 0;
+    int flags = ktr_dec_read_subscribed(block, entry, answer, &len);
+    if (flags < 0)
+        return -1;
+    if (length != nullptr)
+        *length = len;
+    if ((flags & MIF_NEEDSEND) == 0 && !TallyMode)
+        return 0;
+    return 1;
+}
+
+void key_short_text(uint16_t code, int scvindex, char *value, int size)
+{
+    if (value == nullptr || size < 1)
+        return;
+    char buf[SCV_TEXT_SIZE] = {};
+    scv_para2asc(&code, buf, static_cast<unsigned>(scvindex) & 0xFFFF, SCV_TEXT_SIZE);
+    const char *p = buf;
+    while (*p == ' ')
+        p++;
+    ifd_strncpy(value, p, static_cast<unsigned>(size));
+}
+
+bool key_short_value_ok(const unsigned char *msg, const char *text, int scvindex)
+{
+    if (text == nullptr || key_value_too_long(text))
+        return false;
+    if (key_is_relative(text))
+        return key_parse_relative(text, nullptr);
+    int st = scvindex;
+    if (msg != nullptr)
+        st = ktr_adjust_scaletype(msg, scvindex);
+    uint16_t code = 0;
+    return scv_asc2para(&code, text, static_cast<unsigned>(st) & 0xFFFF) != 0;
+}
+
+bool key_float_value_ok(const char *text)
+{
+    if (text == nullptr || key_value_too_long(text) || text[0] == '\0')
+        return false;
+    char *end = nullptr;
+    double v = strtod(text, &end);
+    if (end == text)
+        return false;
+    while (*end == ' ' || *end == '\t')
+        end++;
+    return *end == '\0' && std::isfinite(v) && v > -1.0e7 && v < 1.0e7;
+}
+
+void key_copy_with_row(const ClientCmdData_t *record, uint16_t cmd1, uint16_t cmd2, KeyRowCopy *out)
+{
+    memcpy(&out->rec, record, sizeof out->rec);
+    if (record->cmdargp != nullptr)
+        out->row = *record->cmdargp;
+    else
+        out->row = CmdString_t{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+    out->row.cmd1 = cmd1;
+    out->row.cmd2 = cmd2;
+    out->rec.cmdargp = &out->row;
+}
+
+int key_record_host(const ClientCmdData_t *record, uint8_t *host)
+{
+    if (record == nullptr || host == nullptr)
+        return -1;
+    uint8_t cmd1 = record->cmdargp != nullptr ? static_cast<uint8_t>(record->cmdargp->cmd1) : 0;
+    *host = 0;
+    int result = ktr_get_real_hostid(host, record->ea, cmd1);
+    uint16_t selector = SWR_SEL_KEEP;
+    if (ktr_get_real_sendhostid(&selector, record) != 0)
+        result = -1;
+    switch (selector & SWR_SEL_BOTH) {
+    case SWR_SEL_BOTH:
+        *host = HOST_SWR_BOTH;
+        break;
+    case SWR_SEL_SWR2:
+        *host = HOST_SWR2;
+        break;
+    case SWR_SEL_SWR1:
+        *host = HOST_SWR1;
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+int key_mirror_read(unsigned char *msg, int *length)
+{
+    int flags = ktr_bridgefunc_bufaccess(RD_DATA, msg);
+    if (flags < 0)
+        return -1;
+    if (length != nullptr)
+        *length = msg[KTR_POS_COUNT] + 3;
+    return flags;
+}
+
+int key_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result)
+{
+    if (record != nullptr && list != nullptr) {
+        ktr_update_cmddata_host(record, *list);
+        ktr_log_cmddata(name, *list);
+    }
+    Log_Output(0, module, "%s: EXIT", name);
+    return result;
+}

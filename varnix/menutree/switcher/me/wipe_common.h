@@ -1,0 +1,93 @@
+// What the transition, wipe and Misc leaves share: their log modules, the
+// verb groups they serve, the checked reading of value texts, small
+// builders on a message node, the key nibble of the effects-processor
+// wipe items, and the read side of decoders that hold several queries.
+#pragma once
+
+#include <cstdint>
+
+#include "varnix/core/cmdtree.h"
+
+struct Clientdmb;
+struct ClientReqDataQueue_t;
+
+// Log modules of the transition, wipe and Misc branches.
+enum : int {
+    LOGMOD_WIPE_TRANS = 420,   // key transitions, transition rates, direction
+    LOGMOD_WIPE_VQE = 421,     // effects-processor wipe leaves
+    LOGMOD_WIPE_MENU = 422,    // wipe position, centre, pattern limit, pairs
+    LOGMOD_WIPE_PHASE2 = 423,  // common and local transition items
+    LOGMOD_WIPE_MISC = 424,    // key priority, next transition, clip transition
+    LOGMOD_WIPE_READERS = 425, // mirror readers of the transition state
+};
+
+// Verb groups.
+bool wipe_is_read_verb(int cmdid);  // add, remove, get, read, initread
+bool wipe_is_write_verb(int cmdid); // put, set
+
+// Longest value text these leaves take; a longer one is refused.
+inline constexpr int WIPE_VALUE_MAX = 64;
+
+// A plain decimal integer (optional blanks, optional sign, digits, optional
+// trailing blanks, nothing else) within lo..hi.
+bool wipe_parse_integer(const char *text, long lo, long hi, long *out);
+// A decimal number as the scale conversion reads it ("12", "-3.5", ".5"),
+// with nothing after it but blanks.
+bool wipe_is_number_text(const char *text);
+// A relative value: "diff" and a decimal integer within -32768..65535.
+bool wipe_is_relative(const char *text);
+bool wipe_parse_relative(const char *text, int32_t *out);
+// Four decimal digits (0-9999) to two BCD bytes; -1 (logged under name
+// with what, e.g. "transition rate") for any other text.
+int wipe_bcd_of_text(const char *name, const char *what, const char *text, uint8_t out[2]);
+// Two BCD bytes (the high byte first digits) to the number; -1 when a digit
+// is above 9.
+int wipe_number_of_bcd(uint16_t bcd);
+
+// Appends bytes to a node, growing its count byte and length; false when
+// the node has no room (nothing appended).
+bool wipe_append(CmdData *node, const uint8_t *bytes, int n);
+bool wipe_append_byte(CmdData *node, uint8_t b);
+bool wipe_append_be16(CmdData *node, uint16_t v);
+
+// Appends the value of a byte item through ktr_convert_byte_std; -1 (the
+// converter logged it) when the text is not in the item's table.
+int wipe_append_byte_value(CmdData *node, char *text);
+// Appends the 16-bit value of the text through ktr_convert_short_std with
+// the scale type scv. A text that is no number, too long, or a malformed
+// "diff" is refused: a log line under name and -1, nothing appended. 0 for
+// an absolute value, 1 for a relative one.
+int wipe_append_short_value(const char *name, CmdData *node, const char *text, int scv);
+
+// cmd2 offset of the effects-processor wipe items of keyid: 16 x (keyid +
+// 1) for a key (0-3), 0 for the bank's own wipe (4); -1 for any other.
+int wipe_vqe_nibble(uint8_t keyid);
+
+// Ends an encoder: fan-out, trace, EXIT line; returns result.
+int wipe_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result);
+
+// The n-th framed query of a subscription block (0 the first), repacked for
+// the subscriber's host into answer (KTR_ANSWER_SIZE bytes) and read from
+// the mirror. The flag byte, or -1 (no such query, a query that does not
+// unpack, or an item the mirror does not hold). *length: the answer's
+// whole length.
+int wipe_read_framed(Clientdmb *block, ClientReqDataQueue_t *entry, int n, unsigned char *answer, int *length);
+// The number of framed queries a subscription block holds.
+int wipe_framed_count(const Clientdmb *block);
+
+// The read side of a decoder that takes two items (border and soft, pair
+// and slit): both are read; the texts of both through the two tables.
+// -1 when a query does not unpack; 0 when neither changed (and no
+// TallyMode: nothing due); 1 with t0 and t1 set.
+int wipe_read_pair(const char *name, Clientdmb *block, ClientReqDataQueue_t *entry, const char *table0,
+                   const char *table1, char *t0, char *t1, int size);
+
+// The read side of the items that exist for the common and the local
+// transitions (a subscription of `want` queries, the common item first):
+// the program output mode of the first query's region decides whether
+// only the common item (single-program operation) or all are read.
+// bytes[i]: the value byte of item i. -1 when a query does not unpack or
+// a multi-program subscription holds fewer than `want` queries; 0 when no
+// read item changed (and no TallyMode: nothing due); 1 when a text is due.
+int wipe_phase2_read(const char *name, Clientdmb *block, ClientReqDataQueue_t *entry, int want, uint8_t *bytes,
+                     bool *multi, uint8_t *region);
