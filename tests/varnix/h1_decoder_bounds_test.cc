@@ -15,31 +15,7 @@ namespace {
 
 using v4::Bytes;
 
-class H1_DecoderBounds : public ::testing::Test {
-protected:
-    testsupport::TempRoot root;
-    std::string path;
-    void SetUp() override
-    {
-        v4::reset();
-        path = root.at("/var/log2/h1.log");
-        root.write("/var/log2/h1.log", "");
-        Log_Init(path.c_str(), VARNIX_LOG_SIZE);
-        Log_SetLevel(3);
-    }
-    void TearDown() override { Log_SetLevel(10); }
-    // The text of the last log line ("[...][module] text"), "" for none.
-    std::string last()
-    {
-        std::ifstream f(path);
-        std::string line, prev;
-        while (std::getline(f, line))
-            if (!line.empty())
-                prev = line;
-        size_t b = prev.find("] ", prev.find("]["));
-        return b == std::string::npos ? "" : prev.substr(b + 2);
-    }
-};
+class H1_DecoderBounds : public v4::LogFixture {};
 
 // A message at the start of a buffer much larger than any message, the
 // rest filled with a mark that a write past the message would change.
@@ -89,7 +65,7 @@ TEST_F(H1_DecoderBounds, SwitcherCrosspointPairCounts)
         for (size_t i = 0; i < KTR_BUF_SIZE; i++)
             KtrBuf[i] = static_cast<unsigned char>(i * 7);
         std::vector<unsigned char> before(KtrBuf, KtrBuf + KTR_BUF_SIZE);
-        root.write("/var/log2/h1.log", "");
+        clear();
         auto buf = in_buffer(c.msg);
         int r = ktr_bridgefunc_bufaccess(c.mode, buf.get());
         EXPECT_TRUE(memcmp(before.data(), KtrBuf, KTR_BUF_SIZE) == 0);
@@ -162,7 +138,7 @@ TEST_F(H1_DecoderBounds, NoticesHoldWhatTheirTextReads)
     };
     for (const NoticeCase &c : cases) {
         SCOPED_TRACE(c.what);
-        root.write("/var/log2/h1.log", "");
+        clear();
         Bytes msg = c.msg;
         testing::internal::CaptureStdout();
         if (c.panel)
@@ -226,7 +202,7 @@ TEST_F(H1_DecoderBounds, PanelTimelineCountBeforeItsItem)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(testing::PrintToString(r.msg));
-        root.write("/var/log2/h1.log", "");
+        clear();
         Bytes msg(r.msg);
         EXPECT_EQ(read_timeline_command(msg.data()), r.result);
         EXPECT_EQ(last(), r.log);

@@ -13,34 +13,7 @@ namespace {
 using v2::pnl;
 using v4::Bytes;
 
-class V4_LogTexts : public ::testing::Test {
-protected:
-    testsupport::TempRoot root;
-    std::string path;
-    void SetUp() override
-    {
-        v4::reset();
-        path = root.at("/var/log2/v4.log");
-        root.write("/var/log2/v4.log", "");
-        Log_Init(path.c_str(), VARNIX_LOG_SIZE);
-        Log_SetLevel(3);
-    }
-    void TearDown() override { Log_SetLevel(10); }
-    // The text of the last log line ("[...][module] text").
-    std::string last(int *module = nullptr)
-    {
-        std::ifstream f(path);
-        std::string line, prev;
-        while (std::getline(f, line))
-            if (!line.empty())
-                prev = line;
-        size_t a = prev.find("][");
-        size_t b = prev.find("] ", a);
-        if (module && a != std::string::npos)
-            *module = std::stoi(prev.substr(a + 2, b - a - 2));
-        return b == std::string::npos ? "" : prev.substr(b + 2);
-    }
-};
+class V4_LogTexts : public v4::LogFixture {};
 
 struct LogCase {
     uint16_t group, cmd;

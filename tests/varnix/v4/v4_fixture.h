@@ -12,8 +12,12 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/vqenotice.h"
 #include "varnix/menutree/least_v4.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -104,5 +108,39 @@ inline std::vector<Bytes> take_proc_frames()
     remove_all_proc_sendqueue();
     return out;
 }
+
+// A clean daemon logging at level 3 into a file of the test's own root;
+// last() is the text of the newest log line.
+class LogFixture : public ::testing::Test {
+protected:
+    testsupport::TempRoot root;
+    std::string path;
+    void SetUp() override
+    {
+        reset();
+        path = root.at("/var/log2/test.log");
+        root.write("/var/log2/test.log", "");
+        Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+        Log_SetLevel(3);
+    }
+    void TearDown() override { Log_SetLevel(10); }
+    // Empties the log, so that last() tells of what comes next only.
+    void clear() { root.write("/var/log2/test.log", ""); }
+    // The text of the last log line ("[...][module] text"), "" for none;
+    // *module gets its module number.
+    std::string last(int *module = nullptr)
+    {
+        std::ifstream f(path);
+        std::string line, prev;
+        while (std::getline(f, line))
+            if (!line.empty())
+                prev = line;
+        size_t a = prev.find("][");
+        size_t b = prev.find("] ", a);
+        if (module && a != std::string::npos && b != std::string::npos)
+            *module = std::stoi(prev.substr(a + 2, b - a - 2));
+        return b == std::string::npos ? "" : prev.substr(b + 2);
+    }
+};
 
 } // namespace v4
