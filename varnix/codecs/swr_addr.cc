@@ -516,6 +516,7 @@ constexpr auto SysSetupRows = std::to_array<RowSpec>({
     leaf(0x07, SH_screenformat),
 });
 constexpr auto OpeSetupRows = std::to_array<RowSpec>({
+    leaf(0x04, SH_byte_with_numarg1, 8), // independent transitions of regions 0-7
     leaf(0x0A, SH_meconfig),
 });
 constexpr auto TransSetupRows = NoRows;

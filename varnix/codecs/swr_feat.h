@@ -80,7 +80,7 @@ KTR_LEAF(ktr_dec_autoload_start);
 
 // Places the address map gives: pattern-modifier elements per row and
 // region-configuration strings.
-inline constexpr unsigned KTR_PTNMOD_ELEMENTS = 8;
+inline constexpr unsigned KTR_PTNMOD_ELEMENTS = 10; // parameters 0-9 of a pattern
 inline constexpr unsigned KTR_REGIONCONFIG_ELEMENTS = 16;
 
 // Clients of the frame-memory and auto-load notices (bit n: client n).
