@@ -215,27 +215,31 @@ TEST_F(V1_Receive, SeveralFramesAndARemainder)
     EXPECT_EQ(log().find("recv_panel_command: data == [00 09"), std::string::npos);
 }
 
-TEST_F(V1_Receive, IllegalHostDiscardsTheRest)
+TEST_F(V1_Receive, IllegalHostDropsItsFrameAlone)
 {
     std::vector<unsigned char> bad = frame_of({0x07, 0x03, 0x01, 0x00});
     std::vector<unsigned char> after = frame_of(SwrMessage);
     bad.insert(bad.end(), after.begin(), after.end());
-    bad.insert(bad.end(), {0x00, 0x20, 0x01}); // start of a frame, discarded too
+    std::vector<unsigned char> next = frame_of(SwrMessage);
+    bad.insert(bad.end(), next.begin(), next.begin() + 3); // start of a frame, kept
     testing::internal::CaptureStdout();
     put(bad);
     EXPECT_EQ(recv_panel_command(sv[0]), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("process_proc_command: Illegal HOST [7].\n"), std::string::npos);
     EXPECT_NE(out.find("##### ERROR PACKET #####"), std::string::npos);
-    ASSERT_EQ(g_frames.size(), 1u);
-    EXPECT_EQ(Panelbufp, 0u);
-    EXPECT_NE(log().find("recv_panel_command: process_proc_command returns -1, ignore this packet."),
-              std::string::npos);
-    // The next receive starts clean.
-    put(frame_of(SwrMessage));
-    EXPECT_EQ(recv_panel_command(sv[0]), 0);
+    // The bad frame is dropped, the good one behind it handled.
     ASSERT_EQ(g_frames.size(), 2u);
     EXPECT_EQ(g_frames[1], SwrMessage);
+    EXPECT_EQ(Panelbufp, 3u);
+    EXPECT_NE(log().find("recv_panel_command: process_proc_command returns -1, ignore this packet."),
+              std::string::npos);
+    // The next receive completes the kept frame.
+    put(std::vector<unsigned char>(next.begin() + 3, next.end()));
+    EXPECT_EQ(recv_panel_command(sv[0]), 0);
+    ASSERT_EQ(g_frames.size(), 3u);
+    EXPECT_EQ(g_frames[2], SwrMessage);
+    EXPECT_EQ(Panelbufp, 0u);
 }
 
 TEST_F(V1_Receive, ProcessorMessageChecks)

@@ -130,12 +130,7 @@ int recv_frames(int sock, unsigned char *buf, size_t *fill, const FrameLink &l)
         Log_Output(1, l.module, "%s: this must be sequential packet, must read more [%d] bytes, nread == [%d].", l.name,
                    static_cast<int>(kept), static_cast<int>(total));
     CutCtx ctx{&l};
-    int refused = 0;
-    size_t used = stream_cut_frames(buf, total, 0, frame_to_handler, &ctx, &refused);
-    if (refused) {
-        *fill = 0;
-        return 0;
-    }
+    size_t used = stream_cut_frames(buf, total, 0, frame_to_handler, &ctx, nullptr);
     size_t rest = total - used;
     if (rest > 0) {
         if (l.per_frame_trace) {
@@ -230,11 +225,10 @@ size_t stream_cut_frames(unsigned char *buf, size_t total, int little_endian,
         size_t n = little_endian ? get_le16(buf + pos) : get_be16(buf + pos);
         if (total - pos < n + 2)
             break;
-        if (fn != nullptr && fn(static_cast<int>(n), buf + pos, ctx) == -1) {
-            if (refused)
-                *refused = 1;
-            return total;
-        }
+        // A refused frame is dropped alone: its count still tells where
+        // the next one starts, so the frames behind it are kept.
+        if (fn != nullptr && fn(static_cast<int>(n), buf + pos, ctx) == -1 && refused)
+            *refused = 1;
         pos += n + 2;
     }
     return pos;

@@ -57,8 +57,8 @@ size_t text_cut_lines(char *buf, size_t total, int (*fn)(char *line, int cid), i
 
 // Frame cutting over buf[0..total) (2-byte count, big- or little-endian).
 // fn gets the count n and the frame's first byte (its count). A result of
-// -1 from fn stops the cut and sets *refused. Returns the bytes cut off the
-// front; the caller moves the rest.
+// -1 from fn drops that frame alone and sets *refused; the cut goes on.
+// Returns the bytes cut off the front; the caller moves the rest.
 size_t stream_cut_frames(unsigned char *buf, size_t total, int little_endian,
                          int (*fn)(int n, unsigned char *frame, void *ctx), void *ctx, int *refused);
 
