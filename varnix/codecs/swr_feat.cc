@@ -666,8 +666,10 @@ int ktr_dec_fmemregisterstatus(int mode, unsigned char *unit, unsigned offset, u
                                unsigned char *flags)
 {
     int bank = fmem_bank(data[0]);
-    if (bank < 0)
+    if (bank < 0) {
+        Log_Output(3, 258, "ktr_dec_fmemregisterstatus: illegal register block [%d].", data[0]);
         return -1;
+    }
     unsigned char *item = unit + offset + static_cast<unsigned>(bank) * 19;
     if (mode == WR_DATA) {
         mark(item, flags);
