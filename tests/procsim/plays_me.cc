@@ -102,12 +102,8 @@ bool channel_select(Sim &sim, const Bytes &m)
 {
     if (m.size() != 9)
         return false;
-    std::vector<int> units;
-    if (m[0] == 1 || m[0] == 2)
-        units.push_back(m[0]);
-    else if (m[0] == 128)
-        units = {1, 2};
-    else
+    const std::vector<int> units = Sim::units_of_host(m[0]);
+    if (units.empty())
         return false;
     uint8_t sel = m[5];
     uint8_t region = static_cast<uint8_t>((sel >> 4) & 0x07);
@@ -144,12 +140,8 @@ bool link_item(Sim &sim, const Bytes &m)
     size_t width = c1 == 0x28 ? 1 : 2;
     if (m.size() < 5 + index)
         return false;
-    std::vector<int> units;
-    if (m[0] == 1 || m[0] == 2)
-        units.push_back(m[0]);
-    else if (m[0] == 128)
-        units = {1, 2};
-    else
+    const std::vector<int> units = Sim::units_of_host(m[0]);
+    if (units.empty())
         return false;
     Bytes address(2 + index);
     address[0] = LINK;

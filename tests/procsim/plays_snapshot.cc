@@ -627,12 +627,8 @@ bool snapshot_play(Sim &sim, const Bytes &m)
         return false;
     uint8_t cmd1 = m[4];
     uint8_t c1 = cmd1 & 0x7F;
-    std::vector<int> units;
-    if (m[0] == 1 || m[0] == 2)
-        units.push_back(m[0]);
-    else if (m[0] == 128)
-        units = {1, 2};
-    else
+    const std::vector<int> units = Sim::units_of_host(m[0]);
+    if (units.empty())
         return true;
     SnapState &st = state(sim);
     for (int unit : units) {

@@ -648,18 +648,23 @@ Bytes Sim::swr_value(int unit, const Bytes &address) const
     return {};
 }
 
+std::vector<int> Sim::units_of_host(uint8_t host)
+{
+    if (host == 1 || host == 2)
+        return {host};
+    if (host == 128)
+        return {1, 2};
+    return {};
+}
+
 void Sim::play_switchers(const Bytes &m)
 {
     if (m.size() < 4 || m[1] != 3 || static_cast<size_t>(m[2]) + 3 != m.size())
         return;
     if (me_play(*this, m) || fmem_play(*this, m) || snapshot_play(*this, m))
         return;
-    std::vector<int> units;
-    if (m[0] == 1 || m[0] == 2)
-        units.push_back(m[0]);
-    else if (m[0] == 128)
-        units = {1, 2};
-    else
+    const std::vector<int> units = units_of_host(m[0]);
+    if (units.empty())
         return;
     size_t alen = 0;
     // The index bytes of an array item belong to the key of its element.

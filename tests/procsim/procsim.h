@@ -114,6 +114,9 @@ public:
     void set_handler(Handler h);
     // Teaches the simulator a switcher item (address length and width).
     void define_swr_item(const SwrItem &item);
+    // The switcher units a message's host byte names: 1 or 2 as they are,
+    // 128 both; none for any other host.
+    static std::vector<int> units_of_host(uint8_t host);
     // The stored value of a switcher item of unit 1 or 2 (empty if none).
     Bytes swr_value(int unit, const Bytes &address) const;
     // Sets a switcher value and sends its status message (host 1 or 2)

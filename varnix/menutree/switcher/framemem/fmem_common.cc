@@ -13,21 +13,6 @@
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
-bool fmem_is_query_verb(int cmdid)
-{
-    return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||
-           cmdid == CMDID_INITREAD;
-}
-
-bool fmem_is_put_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
-
-bool fmem_is_verb_2to12(int cmdid)
-{
-    return cmdid >= CMDID_ADD && cmdid <= CMDID_INITREAD && (cmdid < CMDID_UNKNOWN || cmdid > CMDID_LASTREF);
-}
-
-bool fmem_is_verb_2to14(int cmdid) { return fmem_is_verb_2to12(cmdid) || cmdid == CMDID_DEFAULT; }
-
 char *fmem_next_field(char **rest, const char *separators)
 {
     if (rest == nullptr || *rest == nullptr || **rest == '\0')
@@ -96,39 +81,6 @@ int fmem_name_field(const char *caller, const char *text, uint8_t *field, int wi
     return 0;
 }
 
-CmdData *fmem_begin(ClientCmdData_t *record, CmdData **list)
-{
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    return node;
-}
-
-bool fmem_append(CmdData *node, const uint8_t *bytes, int n)
-{
-    if (node == nullptr || n < 0 || node->length + n > CMDDATA_SIZE || node->data[KTR_POS_COUNT] + n > 255)
-        return false;
-    memcpy(node->data + node->length, bytes, static_cast<size_t>(n));
-    node->length = static_cast<uint16_t>(node->length + n);
-    node->data[KTR_POS_COUNT] = static_cast<uint8_t>(node->data[KTR_POS_COUNT] + n);
-    return true;
-}
-
-bool fmem_append_byte(CmdData *node, uint8_t b) { return fmem_append(node, &b, 1); }
-
-bool fmem_append_be16(CmdData *node, uint16_t v)
-{
-    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v & 0xFF)};
-    return fmem_append(node, b, 2);
-}
-
-int fmem_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result)
-{
-    ktr_update_cmddata_host(record, *list);
-    ktr_log_cmddata(name, *list);
-    Log_Output(0, module, "%s: EXIT", name);
-    return result;
-}
-
 int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdData **list)
 {
     // The first and last reference of a subscription are the daemon's own
@@ -136,7 +88,7 @@ int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdD
     bool own = record->cmdid == CMDID_FIRSTREF || record->cmdid == CMDID_LASTREF;
     Log_Output(own ? 0 : 3, module, "%s: not supportted command, cmdid [0x%02X].", name,
                static_cast<unsigned>(record->cmdid));
-    return fmem_finish(name, module, record, list, -1);
+    return leaf_finish(name, module, record, list, -1);
 }
 
 int fmem_output_index(const char *name, int module, const ClientCmdData_t *record)

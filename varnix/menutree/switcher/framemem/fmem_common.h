@@ -1,13 +1,14 @@
-// What the frame-memory leaves share: their log modules and regions, the
-// verb groups they serve, the checked splitting and parsing of value texts,
-// the still-name fields, the builders of a message node, the processor
-// choice between the two frame memories and the read side of their own
-// decoders.
+// What the frame-memory leaves share beyond the switcher leaf helpers
+// (leafutil.h): their log modules and regions, the checked splitting and
+// parsing of value texts, the still-name fields, the refusal of a verb, the
+// processor choice between the two frame memories and the read side of
+// their own decoders.
 #pragma once
 
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/switcher/leafutil.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
@@ -37,14 +38,6 @@ inline constexpr int FMEM_OUTPUTS = 8;
 // second of a pair) and up to eight name characters.
 inline constexpr int FMEM_NAME_FIELD = 9;
 
-// Verb groups.
-bool fmem_is_query_verb(int cmdid); // add, remove, get, read, initread
-bool fmem_is_put_verb(int cmdid);   // put, set
-// Verbs 2-12 without 9-11 (queries, put, set, assign).
-bool fmem_is_verb_2to12(int cmdid);
-// Verbs 2-14 without 9-11 and raw (the above and default).
-bool fmem_is_verb_2to14(int cmdid);
-
 // Splitting of value texts with the daemon's word splitter: cuts the next
 // field off *rest at the first of the separators and skips the run of
 // separators after it. The field, or null when *rest is empty.
@@ -65,14 +58,6 @@ bool fmem_parse_relative(const char *text, int16_t *out);
 // a control character.
 int fmem_name_field(const char *caller, const char *text, uint8_t *field, int width);
 
-// Message nodes: a new node on the list with the row's header; appends
-// (count and length grow); false when the node is full.
-CmdData *fmem_begin(ClientCmdData_t *record, CmdData **list);
-bool fmem_append(CmdData *node, const uint8_t *bytes, int n);
-bool fmem_append_byte(CmdData *node, uint8_t b);
-bool fmem_append_be16(CmdData *node, uint16_t v);
-// Ends an encoder: the fan-out, the message log, the EXIT line; result.
-int fmem_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result);
 // Logs a refused verb and ends the encoder with -1.
 int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdData **list);
 

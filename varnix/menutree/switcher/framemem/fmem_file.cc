@@ -18,15 +18,15 @@ constexpr int MODULE = LOGMOD_FMEM_FILE;
 bool other_verbs(const char *name, ClientCmdData_t *record, CmdData **list, CmdData *node, int *result)
 {
     int cmdid = record->cmdid;
-    if (!fmem_is_verb_2to12(cmdid)) {
+    if (!leaf_is_verb_2to12(cmdid)) {
         *result = fmem_refuse_verb(name, MODULE, record, list);
         return true;
     }
-    if (fmem_is_put_verb(cmdid))
+    if (leaf_is_write_verb(cmdid))
         return false;
     if (cmdid == CMDID_ASSIGN)
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    *result = fmem_finish(name, MODULE, record, list, 0);
+    *result = leaf_finish(name, MODULE, record, list, 0);
     return true;
 }
 
@@ -40,13 +40,13 @@ int ktr_enc_fmem_delete(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, MODULE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
+    CmdData *node = leaf_header_node(record, list);
     int result = 0;
     if (other_verbs(name, record, list, node, &result))
         return result;
     if (record->num_arg1 > 1) {
         Log_Output(3, MODULE, "%s: illegal num_arg1 [%d] has been specified.", name, record->num_arg1);
-        return fmem_finish(name, MODULE, record, list, -1);
+        return leaf_finish(name, MODULE, record, list, -1);
     }
     uint8_t field[FMEM_NAME_FIELD] = {};
     if (record->num_arg1 == 0) {
@@ -54,15 +54,15 @@ int ktr_enc_fmem_delete(ClientCmdData_t *record, CmdData **list)
         // another one.
         if (record->value[0] == '\0') {
             Log_Output(3, MODULE, "%s: no still name given, refused.", name);
-            return fmem_finish(name, MODULE, record, list, -1);
+            return leaf_finish(name, MODULE, record, list, -1);
         }
         if (fmem_name_field(name, record->value, field, FMEM_NAME_FIELD) != 0)
-            return fmem_finish(name, MODULE, record, list, -1);
+            return leaf_finish(name, MODULE, record, list, -1);
     }
-    fmem_append_byte(node, static_cast<uint8_t>(record->num_arg1));
-    fmem_append(node, field, FMEM_NAME_FIELD);
+    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
+    leaf_append(node, field, FMEM_NAME_FIELD);
     node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    return fmem_finish(name, MODULE, record, list, 0);
+    return leaf_finish(name, MODULE, record, list, 0);
 }
 
 // Rename Thumbnail or Rename List, then Single (num_arg1 0) or Pair
@@ -74,13 +74,13 @@ int ktr_enc_fmem_rename(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, MODULE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
+    CmdData *node = leaf_header_node(record, list);
     int result = 0;
     if (other_verbs(name, record, list, node, &result))
         return result;
     if (record->num_arg1 != 0 && record->num_arg1 != 0x80) {
         Log_Output(3, MODULE, "%s: illegal num_arg1 [%d] has been specified.", name, record->num_arg1);
-        return fmem_finish(name, MODULE, record, list, -1);
+        return leaf_finish(name, MODULE, record, list, -1);
     }
     char text[CMD_VALUE_SIZE];
     snprintf(text, sizeof text, "%s", record->value);
@@ -89,17 +89,17 @@ int ktr_enc_fmem_rename(ClientCmdData_t *record, CmdData **list)
     char *to = fmem_next_field(&rest, FMEM_SEP_COMMA_BLANK);
     if (from == nullptr || to == nullptr || from[0] == '\0' || to[0] == '\0' || rest[0] != '\0') {
         Log_Output(3, MODULE, "%s: [%s] is not old,new; refused.", name, record->value);
-        return fmem_finish(name, MODULE, record, list, -1);
+        return leaf_finish(name, MODULE, record, list, -1);
     }
     uint8_t old_field[FMEM_NAME_FIELD], new_field[FMEM_NAME_FIELD];
     if (fmem_name_field(name, from, old_field, FMEM_NAME_FIELD) != 0 ||
         fmem_name_field(name, to, new_field, FMEM_NAME_FIELD) != 0)
-        return fmem_finish(name, MODULE, record, list, -1);
+        return leaf_finish(name, MODULE, record, list, -1);
     if (record->num_arg1 == 0x80)
         old_field[0] = new_field[0] = 'M';
-    fmem_append_byte(node, static_cast<uint8_t>(record->num_arg1));
-    fmem_append(node, old_field, FMEM_NAME_FIELD);
-    fmem_append(node, new_field, FMEM_NAME_FIELD);
+    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
+    leaf_append(node, old_field, FMEM_NAME_FIELD);
+    leaf_append(node, new_field, FMEM_NAME_FIELD);
     node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    return fmem_finish(name, MODULE, record, list, 0);
+    return leaf_finish(name, MODULE, record, list, 0);
 }

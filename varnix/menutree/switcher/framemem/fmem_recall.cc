@@ -19,20 +19,20 @@ int ktr_enc_fmem_out_filename(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_FMEM_RECALL, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
+    CmdData *node = leaf_header_node(record, list);
     int n = fmem_output_index(name, LOGMOD_FMEM_RECALL, record);
     if (n < 0)
-        return fmem_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
+        return leaf_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
     uint8_t *msg = node->data;
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(n);
-    fmem_append_byte(node, 0x00);
+    leaf_append_byte(node, 0x00);
     int cmdid = record->cmdid;
-    if (!fmem_is_verb_2to12(cmdid) || cmdid == CMDID_ASSIGN)
+    if (!leaf_is_verb_2to12(cmdid) || cmdid == CMDID_ASSIGN)
         return fmem_refuse_verb(name, LOGMOD_FMEM_RECALL, record, list);
-    if (fmem_is_put_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         uint8_t field[FMEM_NAME_FIELD];
         if (fmem_name_field(name, record->value, field, FMEM_NAME_FIELD) != 0)
-            return fmem_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
+            return leaf_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
         uint8_t state = 0x00;
         if (is_fmem_frz_pairmode()) {
             // The pair is recalled from its first output, on region 0x14.
@@ -43,13 +43,13 @@ int ktr_enc_fmem_out_filename(ClientCmdData_t *record, CmdData **list)
         } else {
             fmem_parity_rule(node, n);
         }
-        fmem_append_byte(node, state);
-        fmem_append(node, field, FMEM_NAME_FIELD);
+        leaf_append_byte(node, state);
+        leaf_append(node, field, FMEM_NAME_FIELD);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else {
         fmem_parity_rule(node, n);
     }
-    return fmem_finish(name, LOGMOD_FMEM_RECALL, record, list, 0);
+    return leaf_finish(name, LOGMOD_FMEM_RECALL, record, list, 0);
 }
 
 // The state of output n: d1 is the state byte, d2-d10 the name field.
@@ -117,27 +117,27 @@ int ktr_enc_fmem_fieldinvert(ClientCmdData_t *record, CmdData **list)
         Log_Output(0, LOGMOD_FMEM_RECALL, "%s: EXIT", name);
         return -1;
     }
-    CmdData *node = fmem_begin(record, list);
-    if (!fmem_is_put_verb(record->cmdid))
+    CmdData *node = leaf_header_node(record, list);
+    if (!leaf_is_write_verb(record->cmdid))
         return fmem_refuse_verb(name, LOGMOD_FMEM_RECALL, record, list);
     const char *text = record->value;
     size_t digits = strlen(text);
     if (digits > 2 * BYTES) {
         Log_Output(3, LOGMOD_FMEM_RECALL, "%s: more than [%d] hexadecimal digits in [%s], refused.", name, 2 * BYTES,
                    text);
-        return fmem_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
+        return leaf_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
     }
     uint8_t data[3 + BYTES] = {};
     for (size_t i = 0; i < digits; i++) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (!isxdigit(c)) {
             Log_Output(3, LOGMOD_FMEM_RECALL, "%s: [%s] is no hexadecimal text, refused.", name, text);
-            return fmem_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
+            return leaf_finish(name, LOGMOD_FMEM_RECALL, record, list, -1);
         }
         int d = isdigit(c) ? c - '0' : (tolower(c) - 'a' + 10);
         data[3 + i / 2] = static_cast<uint8_t>(data[3 + i / 2] | (i % 2 == 0 ? d << 4 : d));
     }
-    fmem_append(node, data, sizeof data);
+    leaf_append(node, data, sizeof data);
     node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    return fmem_finish(name, LOGMOD_FMEM_RECALL, record, list, 0);
+    return leaf_finish(name, LOGMOD_FMEM_RECALL, record, list, 0);
 }

@@ -36,7 +36,7 @@ int output_header(const char *name, ClientCmdData_t *record, CmdData *node, uint
         return -1;
     fmem_parity_rule(node, n);
     node->data[KTR_POS_CMD2] = static_cast<uint8_t>(n);
-    fmem_append_byte(node, d0);
+    leaf_append_byte(node, d0);
     return n;
 }
 
@@ -70,40 +70,62 @@ constexpr ModeName kRepositionModes[] = {{"null", 0}, {"Normal", 1}, {"Black & W
 
 } // namespace
 
-// Reposition@Reposition@FMn: the reposition mode of output n.
-int ktr_enc_fmem_reposition(ClientCmdData_t *record, CmdData **list)
+namespace {
+
+// The state byte of a write: the code of the value text, or -1 (logged
+// under name) when it names none.
+using StateCode = int (*)(const char *name, const char *text);
+
+int reposition_code(const char *name, const char *text)
 {
-    static constexpr const char *name = "ktr_enc_fmem_reposition";
+    for (const ModeName &m : kRepositionModes)
+        if (strcmp(text, m.text) == 0)
+            return m.code;
+    Log_Output(3, MODULE, "%s: illegal value [%s], refused.", name, text);
+    return -1;
+}
+
+int lock_code(const char *, const char *text) { return strcmp(text, "true") == 0 ? 1 : 0; }
+
+// The encoders of a state byte of output n: the output header, the verb
+// check, then for put and set the state byte (with the pair bit where the
+// pair overrides) and the write bit; for the other verbs the pair override
+// alone, and the write bit for assign.
+int enc_output_state(const char *name, ClientCmdData_t *record, CmdData **list, StateCode code_of)
+{
     Log_Output(0, MODULE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
+    CmdData *node = leaf_header_node(record, list);
     int n = output_header(name, record, node, 0x00);
     if (n < 0)
-        return fmem_finish(name, MODULE, record, list, -1);
+        return leaf_finish(name, MODULE, record, list, -1);
     int cmdid = record->cmdid;
-    if (!fmem_is_verb_2to12(cmdid))
+    if (!leaf_is_verb_2to12(cmdid))
         return fmem_refuse_verb(name, MODULE, record, list);
-    if (fmem_is_put_verb(cmdid)) {
-        int code = -1;
-        for (const ModeName &m : kRepositionModes)
-            if (strcmp(record->value, m.text) == 0)
-                code = m.code;
-        if (code < 0) {
-            Log_Output(3, MODULE, "%s: illegal value [%s], refused.", name, record->value);
-            return fmem_finish(name, MODULE, record, list, -1);
-        }
+    if (leaf_is_write_verb(cmdid)) {
+        int code = code_of(name, record->value);
+        if (code < 0)
+            return leaf_finish(name, MODULE, record, list, -1);
         uint8_t d1 = static_cast<uint8_t>(code);
         if (pair_override(node, n))
             d1 |= PAIR_BIT;
-        fmem_append_byte(node, d1);
+        leaf_append_byte(node, d1);
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     } else {
         pair_override(node, n);
         if (cmdid == CMDID_ASSIGN)
             node->data[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return fmem_finish(name, MODULE, record, list, 0);
+    return leaf_finish(name, MODULE, record, list, 0);
+}
+
+} // namespace
+
+// Reposition@Reposition@FMn: the reposition mode of output n.
+int ktr_enc_fmem_reposition(ClientCmdData_t *record, CmdData **list)
+{
+    return enc_output_state("ktr_enc_fmem_reposition", record, list, reposition_code);
 }
 
 int ktr_dec_fmem_reposition(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -127,18 +149,18 @@ int ktr_enc_fmem_reposition_center(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, MODULE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
+    CmdData *node = leaf_header_node(record, list);
     int n = output_header(name, record, node, 0x02);
     if (n < 0)
-        return fmem_finish(name, MODULE, record, list, -1);
-    if (!fmem_is_put_verb(record->cmdid))
+        return leaf_finish(name, MODULE, record, list, -1);
+    if (!leaf_is_write_verb(record->cmdid))
         return fmem_refuse_verb(name, MODULE, record, list);
     uint8_t d1 = 0x01;
     if (pair_override(node, n))
         d1 |= PAIR_BIT;
-    fmem_append_byte(node, d1);
+    leaf_append_byte(node, d1);
     node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    return fmem_finish(name, MODULE, record, list, 0);
+    return leaf_finish(name, MODULE, record, list, 0);
 }
 
 int ktr_dec_fmem_reposition_center(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -161,26 +183,26 @@ int ktr_enc_fmem_reposition_an(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, MODULE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
+    CmdData *node = leaf_header_node(record, list);
     int n = fmem_output_index(name, MODULE, record);
     if (n < 0 || record->num_arg2 > 1) {
         Log_Output(3, MODULE, "%s: illegal axis [%d] or output, refused.", name, record->num_arg2);
-        return fmem_finish(name, MODULE, record, list, -1);
+        return leaf_finish(name, MODULE, record, list, -1);
     }
     uint8_t *msg = node->data;
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(is_fmem_frz_pairmode() ? (n & ~1) : n);
-    fmem_append_byte(node, RELATIVE);
+    leaf_append_byte(node, RELATIVE);
     const int d0 = KTR_POS_INDEX;
     int cmdid = record->cmdid;
-    if (!fmem_is_verb_2to14(cmdid))
+    if (!leaf_is_verb_2to14(cmdid))
         return fmem_refuse_verb(name, MODULE, record, list);
-    if (fmem_is_put_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         uint16_t h = 0, v = 0;
         if (fmem_is_relative(record->value)) {
             int16_t step = 0;
             if (!fmem_parse_relative(record->value, &step)) {
                 Log_Output(3, MODULE, "%s: illegal step [%s], refused.", name, record->value);
-                return fmem_finish(name, MODULE, record, list, -1);
+                return leaf_finish(name, MODULE, record, list, -1);
             }
             (record->num_arg2 == 0 ? h : v) = static_cast<uint16_t>(step);
         } else {
@@ -188,7 +210,7 @@ int ktr_enc_fmem_reposition_an(ClientCmdData_t *record, CmdData **list)
             uint16_t code = 0;
             if (scv < 0 || scv_asc2para(&code, record->value, static_cast<unsigned>(scv)) != 1) {
                 Log_Output(3, MODULE, "%s: illegal value [%s] for scale [%d], refused.", name, record->value, scv);
-                return fmem_finish(name, MODULE, record, list, -1);
+                return leaf_finish(name, MODULE, record, list, -1);
             }
             msg[d0] = ABSOLUTE;
             // The other axis keeps its present value.
@@ -198,8 +220,8 @@ int ktr_enc_fmem_reposition_an(ClientCmdData_t *record, CmdData **list)
             v = static_cast<uint16_t>(now & 0xFFFF);
             (record->num_arg2 == 0 ? h : v) = code;
         }
-        fmem_append_be16(node, h);
-        fmem_append_be16(node, v);
+        leaf_append_be16(node, h);
+        leaf_append_be16(node, v);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -210,7 +232,7 @@ int ktr_enc_fmem_reposition_an(ClientCmdData_t *record, CmdData **list)
     } else {
         msg[d0] = ABSOLUTE;
     }
-    return fmem_finish(name, MODULE, record, list, 0);
+    return leaf_finish(name, MODULE, record, list, 0);
 }
 
 namespace {
@@ -254,29 +276,7 @@ int ktr_dec_fmem_reposition_an_v(Clientdmb *block, ClientReqDataQueue_t *entry, 
 // unlocks).
 int ktr_enc_fmem_lock(ClientCmdData_t *record, CmdData **list)
 {
-    static constexpr const char *name = "ktr_enc_fmem_lock";
-    Log_Output(0, MODULE, "%s: ENTER", name);
-    if (record == nullptr || list == nullptr)
-        return -1;
-    CmdData *node = fmem_begin(record, list);
-    int n = output_header(name, record, node, 0x00);
-    if (n < 0)
-        return fmem_finish(name, MODULE, record, list, -1);
-    int cmdid = record->cmdid;
-    if (!fmem_is_verb_2to12(cmdid))
-        return fmem_refuse_verb(name, MODULE, record, list);
-    if (fmem_is_put_verb(cmdid)) {
-        uint8_t d1 = strcmp(record->value, "true") == 0 ? 1 : 0;
-        if (pair_override(node, n))
-            d1 |= PAIR_BIT;
-        fmem_append_byte(node, d1);
-        node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    } else {
-        pair_override(node, n);
-        if (cmdid == CMDID_ASSIGN)
-            node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    }
-    return fmem_finish(name, MODULE, record, list, 0);
+    return enc_output_state("ktr_enc_fmem_lock", record, list, lock_code);
 }
 
 int ktr_dec_fmem_lock(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)

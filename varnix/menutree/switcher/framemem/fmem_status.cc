@@ -17,10 +17,10 @@ int ktr_enc_fmem_storemaxsense(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_FMEM_STATUS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    fmem_begin(record, list);
-    if (!fmem_is_query_verb(record->cmdid))
+    leaf_header_node(record, list);
+    if (!leaf_is_read_verb(record->cmdid))
         return fmem_refuse_verb(name, LOGMOD_FMEM_STATUS, record, list);
-    return fmem_finish(name, LOGMOD_FMEM_STATUS, record, list, 0);
+    return leaf_finish(name, LOGMOD_FMEM_STATUS, record, list, 0);
 }
 
 // "File Name Sense": register[,number,name]. The register alone asks the
@@ -32,8 +32,8 @@ int ktr_enc_fmem_filenamesense(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_FMEM_STATUS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = fmem_begin(record, list);
-    if (!fmem_is_put_verb(record->cmdid))
+    CmdData *node = leaf_header_node(record, list);
+    if (!leaf_is_write_verb(record->cmdid))
         return fmem_refuse_verb(name, LOGMOD_FMEM_STATUS, record, list);
     char text[CMD_VALUE_SIZE];
     snprintf(text, sizeof text, "%s", record->value);
@@ -42,24 +42,24 @@ int ktr_enc_fmem_filenamesense(ClientCmdData_t *record, CmdData **list)
     long regno = 0;
     if (reg == nullptr || !fmem_parse_number(reg, 0, 0xFFFF, &regno)) {
         Log_Output(3, LOGMOD_FMEM_STATUS, "%s: illegal register number in [%s], refused.", name, record->value);
-        return fmem_finish(name, LOGMOD_FMEM_STATUS, record, list, -1);
+        return leaf_finish(name, LOGMOD_FMEM_STATUS, record, list, -1);
     }
-    fmem_append_be16(node, static_cast<uint16_t>(regno));
+    leaf_append_be16(node, static_cast<uint16_t>(regno));
     char *num = fmem_next_field(&rest, FMEM_SEP_COMMA_BLANK);
     if (num != nullptr) {
         long n = 0;
         uint8_t field[FMEM_NAME_FIELD];
         if (!fmem_parse_number(num, 0, 0xFF, &n)) {
             Log_Output(3, LOGMOD_FMEM_STATUS, "%s: illegal number in [%s], refused.", name, record->value);
-            return fmem_finish(name, LOGMOD_FMEM_STATUS, record, list, -1);
+            return leaf_finish(name, LOGMOD_FMEM_STATUS, record, list, -1);
         }
         if (fmem_name_field(name, rest, field, FMEM_NAME_FIELD) != 0)
-            return fmem_finish(name, LOGMOD_FMEM_STATUS, record, list, -1);
-        fmem_append_byte(node, static_cast<uint8_t>(n));
-        fmem_append(node, field, FMEM_NAME_FIELD);
+            return leaf_finish(name, LOGMOD_FMEM_STATUS, record, list, -1);
+        leaf_append_byte(node, static_cast<uint8_t>(n));
+        leaf_append(node, field, FMEM_NAME_FIELD);
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return fmem_finish(name, LOGMOD_FMEM_STATUS, record, list, 0);
+    return leaf_finish(name, LOGMOD_FMEM_STATUS, record, list, 0);
 }
 
 // Register Status@n: the 16 bytes of the block as 32 upper-case hex digits.

@@ -14,89 +14,6 @@
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_values.h"
 
-bool key_is_read_verb(int cmdid)
-{
-    return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||
-           cmdid == CMDID_INITREAD;
-}
-
-bool key_is_write_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
-
-bool key_is_verb_2to12(int cmdid)
-{
-    return key_is_read_verb(cmdid) || key_is_write_verb(cmdid) || cmdid == CMDID_ASSIGN;
-}
-
-bool key_is_verb_2to14(int cmdid) { return key_is_verb_2to12(cmdid) || cmdid == CMDID_DEFAULT; }
-
-bool key_value_too_long(const char *text)
-{
-    return text == nullptr || strnlen(text, KEY_VALUE_MAX + 1) > static_cast<size_t>(KEY_VALUE_MAX);
-}
-
-bool key_parse_decimal(const char *text, long lo, long hi, long *out)
-{
-    if (text == nullptr || key_value_too_long(text))
-        return false;
-    const char *p = text;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    bool neg = false;
-    if (*p == '-' || *p == '+')
-        neg = *p++ == '-';
-    if (*p < '0' || *p > '9')
-        return false;
-    long v = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (v > 100000000L)
-            return false;
-        v = v * 10 + (*p - '0');
-        p++;
-    }
-    while (*p == ' ' || *p == '\t')
-        p++;
-    if (*p != '\0')
-        return false;
-    if (neg)
-        v = -v;
-    if (v < lo || v > hi)
-        return false;
-    if (out != nullptr)
-        *out = v;
-    return true;
-}
-
-bool key_is_relative(const char *text) { return text != nullptr && strncmp(text, "diff", 4) == 0; }
-
-bool key_parse_relative(const char *text, int32_t *out)
-{
-    if (!key_is_relative(text))
-        return false;
-    long v = 0;
-    if (!key_parse_decimal(text + 4, -32768L, 65535L, &v))
-        return false;
-    if (out != nullptr)
-        *out = static_cast<int32_t>(v);
-    return true;
-}
-
-bool key_append(CmdData *node, const uint8_t *bytes, int n)
-{
-    if (node == nullptr || n < 0 || node->length + n > CMDDATA_SIZE || node->length < 3 ||
-        node->data[KTR_POS_COUNT] + n > 255)
-        return false;
-    memcpy(node->data + node->length, bytes, static_cast<size_t>(n));
-    node->length = static_cast<uint16_t>(node->length + n);
-    node->data[KTR_POS_COUNT] = static_cast<uint8_t>(node->data[KTR_POS_COUNT] + n);
-    return true;
-}
-
-bool key_append_be16(CmdData *node, uint16_t v)
-{
-    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
-    return key_append(node, b, 2);
-}
-
 int key_dec_read(Clientdmb *block, ClientReqDataQueue_t *entry, unsigned char *answer, int *length)
 {
     int len = 0;
@@ -124,10 +41,10 @@ void key_short_text(uint16_t code, int scvindex, char *value, int size)
 
 bool key_short_value_ok(const unsigned char *msg, const char *text, int scvindex)
 {
-    if (text == nullptr || key_value_too_long(text))
+    if (text == nullptr || leaf_value_too_long(text))
         return false;
-    if (key_is_relative(text))
-        return key_parse_relative(text, nullptr);
+    if (leaf_is_relative(text))
+        return leaf_parse_relative(text, nullptr);
     int st = scvindex;
     if (msg != nullptr)
         st = ktr_adjust_scaletype(msg, scvindex);
@@ -137,7 +54,7 @@ bool key_short_value_ok(const unsigned char *msg, const char *text, int scvindex
 
 bool key_float_value_ok(const char *text)
 {
-    if (text == nullptr || key_value_too_long(text) || text[0] == '\0')
+    if (text == nullptr || leaf_value_too_long(text) || text[0] == '\0')
         return false;
     char *end = nullptr;
     double v = strtod(text, &end);
@@ -186,22 +103,3 @@ int key_record_host(const ClientCmdData_t *record, uint8_t *host)
     return result;
 }
 
-int key_mirror_read(unsigned char *msg, int *length)
-{
-    int flags = ktr_bridgefunc_bufaccess(RD_DATA, msg);
-    if (flags < 0)
-        return -1;
-    if (length != nullptr)
-        *length = msg[KTR_POS_COUNT] + 3;
-    return flags;
-}
-
-int key_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result)
-{
-    if (record != nullptr && list != nullptr) {
-        ktr_update_cmddata_host(record, *list);
-        ktr_log_cmddata(name, *list);
-    }
-    Log_Output(0, module, "%s: EXIT", name);
-    return result;
-}

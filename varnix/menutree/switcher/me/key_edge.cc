@@ -21,11 +21,11 @@ int enc_pair(const char *name, ClientCmdData_t *record, CmdData **list, const ui
     Log_Output(0, LOGMOD_KEY_EDGE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    if (is_short && key_is_write_verb(record->cmdid)) {
+    if (is_short && leaf_is_write_verb(record->cmdid)) {
         int scv = record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
         if (!key_short_value_ok(nullptr, record->value, scv)) {
             Log_Output(3, LOGMOD_KEY_EDGE, "%s: could not convert [%.64s].", name, record->value);
-            return key_finish(name, LOGMOD_KEY_EDGE, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_EDGE, record, list, -1);
         }
     }
     int result = is_short ? ktr_enc_short_multiple_cmd2(record, list, pair, 2)
@@ -53,7 +53,7 @@ int read_nth(const char *name, Clientdmb *block, ClientReqDataQueue_t *entry, in
             memset(answer, 0, KTR_ANSWER_SIZE);
             if (ktr_dec_pack_ktrcommand(framelen, block->cmd_array + at, answer, entry) != 0)
                 return -1;
-            return key_mirror_read(answer, nullptr);
+            return leaf_mirror_read(answer, nullptr);
         }
         at += framelen;
     }

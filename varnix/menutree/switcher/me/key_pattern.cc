@@ -12,48 +12,27 @@
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_std.h"
 
-namespace {
-
-int row_scale(const ClientCmdData_t *record)
+int ktr_wipepattern_bcd(const char *caller, const char *text, uint8_t out[2])
 {
-    return record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
+    return leaf_bcd_of_text(caller != nullptr ? caller : "ktr_wipepattern_bcd", LOGMOD_KEY_PATTERN, "pattern number",
+                            text, out);
 }
 
-// Ends an encoder: fan-out, trace and the EXIT line.
-int finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
+int ktr_wipepattern_number(uint16_t bcd) { return leaf_number_of_bcd(bcd); }
+
+namespace {
+
+// The value writer of the pattern number: four BCD digits.
+bool write_pattern_bcd(const char *name, ClientCmdData_t *record, CmdData *node)
 {
-    ktr_update_cmddata_host(record, *list);
-    ktr_log_cmddata(name, *list);
-    Log_Output(0, LOGMOD_KEY_PATTERN, "%s: EXIT", name);
-    return result;
+    uint8_t bcd[2];
+    if (ktr_wipepattern_bcd(name, record->value, bcd) != 0)
+        return false;
+    leaf_append(node, bcd, 2);
+    return true;
 }
 
 } // namespace
-
-int ktr_wipepattern_bcd(const char *caller, const char *text, uint8_t out[2])
-{
-    long n = 0;
-    if (!key_parse_decimal(text, 0, 9999, &n)) {
-        Log_Output(3, LOGMOD_KEY_PATTERN, "%s: illegal pattern number [%.64s], 0-9999 only.",
-                   caller != nullptr ? caller : "ktr_wipepattern_bcd", text != nullptr ? text : "");
-        return -1;
-    }
-    out[0] = static_cast<uint8_t>((n / 1000) * 16 + (n % 1000) / 100);
-    out[1] = static_cast<uint8_t>(((n % 100) / 10) * 16 + n % 10);
-    return 0;
-}
-
-int ktr_wipepattern_number(uint16_t bcd)
-{
-    int n = 0;
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        int digit = (bcd >> shift) & 0x0F;
-        if (digit > 9)
-            return -1;
-        n = n * 10 + digit;
-    }
-    return n;
-}
 
 int ktr_enc_wipepattern(ClientCmdData_t *record, CmdData **list)
 {
@@ -61,28 +40,8 @@ int ktr_enc_wipepattern(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_KEY_PATTERN, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    int cmdid = record->cmdid;
-    if (key_is_read_verb(cmdid))
-        return finish(name, record, list, 0);
-    if (key_is_write_verb(cmdid)) {
-        uint8_t bcd[2];
-        if (ktr_wipepattern_bcd(name, record->value, bcd) != 0)
-            return finish(name, record, list, -1);
-        key_append(node, bcd, 2);
-        node->data[KTR_POS_CMD1] |= KTR_WRITE;
-        return finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        node->data[KTR_POS_CMD1] |= KTR_WRITE;
-        return finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_DEFAULT) {
-        node->data[KTR_POS_CMD1] |= KTR_WRITE;
-        return finish(name, record, list, ktr_enc_wrap_default(node));
-    }
-    return finish(name, record, list, -1);
+    CmdData *node = leaf_header_node(record, list);
+    return leaf_enc_value_verbs(name, LOGMOD_KEY_PATTERN, record, list, node, write_pattern_bcd);
 }
 
 int ktr_dec_wipepattern(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -121,42 +80,41 @@ int ktr_enc_position_an(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_KEY_PATTERN, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (key_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD2] |= KTR_ABSOLUTE;
-        return finish(name, record, list, 0);
+        return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, 0);
     }
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return finish(name, record, list, 0);
+        return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, 0);
     }
     if (cmdid == CMDID_DEFAULT) {
         msg[KTR_POS_CMD2] |= KTR_ABSOLUTE;
         msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return finish(name, record, list, ktr_enc_wrap_default(node));
+        return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, ktr_enc_wrap_default(node));
     }
-    if (!key_is_write_verb(cmdid))
-        return finish(name, record, list, -1);
+    if (!leaf_is_write_verb(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, -1);
     if (record->num_arg1 > 1) {
         Log_Output(3, LOGMOD_KEY_PATTERN, "%s: illegal position axis [%d].", name, record->num_arg1);
-        return finish(name, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, -1);
     }
     uint16_t h = 0, v = 0, code = 0;
-    if (key_is_relative(record->value)) {
+    if (leaf_is_relative(record->value)) {
         int32_t diff = 0;
-        if (!key_parse_relative(record->value, &diff)) {
+        if (!leaf_parse_relative(record->value, &diff)) {
             Log_Output(3, LOGMOD_KEY_PATTERN, "%s: illegal relative value [%.64s].", name, record->value);
-            return finish(name, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, -1);
         }
         code = static_cast<uint16_t>(diff);
     } else {
-        if (key_value_too_long(record->value) ||
-            scv_asc2para(&code, record->value, static_cast<unsigned>(row_scale(record)) & 0xFFFF) == 0) {
+        if (leaf_value_too_long(record->value) ||
+            scv_asc2para(&code, record->value, static_cast<unsigned>(leaf_row_scale(record)) & 0xFFFF) == 0) {
             Log_Output(3, LOGMOD_KEY_PATTERN, "%s: could not convert [%.64s].", name, record->value);
-            return finish(name, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, -1);
         }
         // The other half keeps its current value: the item as the switcher
         // reports it (the absolute address).
@@ -169,10 +127,10 @@ int ktr_enc_position_an(ClientCmdData_t *record, CmdData **list)
         h = code;
     else
         v = code;
-    key_append_be16(node, h);
-    key_append_be16(node, v);
+    leaf_append_be16(node, h);
+    leaf_append_be16(node, v);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
-    return finish(name, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_PATTERN, record, list, 0);
 }
 
 namespace {

@@ -26,11 +26,6 @@ constexpr uint8_t CMD1_RESIZER = 0x58;
 constexpr uint8_t CMD2_RESIZER_ONOFF = 0x18;
 constexpr uint8_t RESIZER_COMBINE = 4; // the on/off item indexed 4 + key
 
-int row_scale(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
-}
-
 bool region_ok(const char *name, int module, const ClientCmdData_t *record)
 {
     if (record->ea <= 7)
@@ -68,7 +63,7 @@ int is_vqel_allocinfo(uint8_t ea, uint8_t out[8])
     unsigned char msg[KTR_ANSWER_SIZE] = {0, CLASS_SWR, 2, KTR_EA_VQELINK, CMD1_ALLOCINFO};
     ktr_get_real_hostid(&msg[KTR_POS_HOST], ea, CMD1_ALLOCINFO);
     int length = 0;
-    if (key_mirror_read(msg, &length) < 0 || length != 5 + VQEL_CHANNELS) {
+    if (leaf_mirror_read(msg, &length) < 0 || length != 5 + VQEL_CHANNELS) {
         Log_Output(3, LOGMOD_KEY_VQEL, "is_vqel_allocinfo: ktr_bridgefunc_bufaccess returns illegal BC.");
         return -1;
     }
@@ -94,27 +89,26 @@ int ktr_enc_vqel_vqeselect(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_KEY_VQEL, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     uint8_t region = record->ea;
     msg[KTR_POS_EA] = KTR_EA_VQELINK;
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(region * 16 + record->keyid);
-    if (!key_is_write_verb(record->cmdid))
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+    if (!leaf_is_write_verb(record->cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     int kind = ktr_vqel_ownerkind(record->keyid);
     if (kind < 0 || !region_ok(name, LOGMOD_KEY_VQEL, record) || record->num_arg1 >= VQEL_CHANNELS ||
         record->num_arg2 > 1) {
         Log_Output(3, LOGMOD_KEY_VQEL, "%s: illegal key [%d], channel [%d] or selection [%d].", name,
                    record->keyid, record->num_arg1, record->num_arg2);
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     }
     int on = truth_of(name, record->value);
     if (on < 0)
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     uint8_t alloc[VQEL_CHANNELS];
     if (is_vqel_allocinfo(region, alloc) != 0)
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     uint8_t &e = alloc[record->num_arg1];
     const uint8_t mine = static_cast<uint8_t>(region * 16 + kind);
     bool override_sel = record->num_arg2 == 1;
@@ -129,9 +123,9 @@ int ktr_enc_vqel_vqeselect(ClientCmdData_t *record, CmdData **list)
     }
     uint8_t bytes[3];
     ktr_vqel_channelbytes(alloc, region, kind, bytes);
-    key_append(node, bytes, 3);
+    leaf_append(node, bytes, 3);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
-    return key_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
 }
 
 int ktr_enc_vqel_monitor(ClientCmdData_t *record, CmdData **list)
@@ -141,25 +135,25 @@ int ktr_enc_vqel_monitor(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid))
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+    if (!leaf_is_verb_2to12(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     CmdData *node = cmddata_append(list, nullptr, 0);
     ktr_enc_pack_ktrheader_nocmd2(record, node);
     uint8_t *msg = node->data;
     msg[KTR_POS_EA] = KTR_EA_VQELINK;
-    if (key_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         long n = 0;
-        if (!key_parse_decimal(record->value, 1, VQEL_CHANNELS, &n)) {
+        if (!leaf_parse_decimal(record->value, 1, VQEL_CHANNELS, &n)) {
             Log_Output(3, LOGMOD_KEY_VQEL, "%s: illegal channel [%.64s], 1-8 only.", name, record->value);
-            return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
         }
         const uint8_t two[2] = {static_cast<uint8_t>(0x50 + n - 1), static_cast<uint8_t>(0xD0 + n - 1)};
-        key_append(node, two, 2);
+        leaf_append(node, two, 2);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
 }
 
 int ktr_dec_vqel_monitor(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -191,26 +185,25 @@ int ktr_enc_vqel_extprockey(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid))
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
+    if (!leaf_is_verb_2to12(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     msg[KTR_POS_EA] = KTR_EA_VQELINK;
     msg[KTR_POS_CMD2] = record->ea;
-    if (key_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         // The key is made the external processed key of its bank; any other
         // text (even "false") would name this key too and is refused.
         if (strcmp(record->value, "true") != 0 || record->keyid > 3) {
             Log_Output(3, LOGMOD_KEY_VQEL, "%s: could not found [%.64s].", name, record->value);
-            return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
         }
-        key_append(node, &record->keyid, 1);
+        leaf_append(node, &record->keyid, 1);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
 }
 
 int ktr_dec_vqel_extprockey(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -237,12 +230,12 @@ int ktr_enc_vqel_allocinfo(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_KEY_VQEL, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    if (!key_is_read_verb(record->cmdid))
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+    if (!leaf_is_read_verb(record->cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     CmdData *node = cmddata_append(list, nullptr, 0);
     ktr_enc_pack_ktrheader_nocmd2(record, node);
     node->data[KTR_POS_EA] = KTR_EA_VQELINK;
-    return key_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
 }
 
 int ktr_dec_vqel_allocinfo(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -284,8 +277,8 @@ int ktr_enc_vqel_prockeyFmFeed(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid))
-        return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+    if (!leaf_is_verb_2to12(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
     CmdData *node = cmddata_append(list, nullptr, 0);
     ktr_enc_pack_ktrheader_nohost(record, node);
     uint8_t *msg = node->data;
@@ -293,19 +286,19 @@ int ktr_enc_vqel_prockeyFmFeed(ClientCmdData_t *record, CmdData **list)
     // The subscription keeps the region of the path for the decoder.
     record->num_arg1 = region;
     msg[KTR_POS_EA] = KTR_EA_VQELINK;
-    if (key_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         int on = truth_of(name, record->value);
         if (on < 0 || !region_ok(name, LOGMOD_KEY_VQEL, record) || record->keyid > 3)
-            return key_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
         msg[KTR_POS_CMD2] = on ? region : FMFEED_NONE;
-        key_append(node, &record->keyid, 1);
+        leaf_append(node, &record->keyid, 1);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else {
         msg[KTR_POS_CMD2] = 0;
         if (cmdid == CMDID_ASSIGN)
             msg[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, 0);
 }
 
 int ktr_dec_vqel_prockeyFmFeed(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -344,9 +337,9 @@ int build_resizer(const char *name, ResizerValue kind, ClientCmdData_t *record, 
     ktr_enc_pack_ktrheader(record, node);
     uint8_t *msg = node->data;
     msg[KTR_POS_CMD1] = static_cast<uint8_t>(CMD1_RESIZER + record->keyid);
-    key_append(node, &index, 1);
+    leaf_append(node, &index, 1);
     int cmdid = record->cmdid;
-    if (key_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return 0;
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -359,7 +352,7 @@ int build_resizer(const char *name, ResizerValue kind, ClientCmdData_t *record, 
         msg[KTR_POS_CMD2] = static_cast<uint8_t>(msg[KTR_POS_CMD2] - 4);
         return 0;
     }
-    if (!key_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return -1;
     int result = 0;
     switch (kind) {
@@ -392,7 +385,7 @@ int build_resizer(const char *name, ResizerValue kind, ClientCmdData_t *record, 
     return result;
 }
 
-bool resizer_verb_ok(int cmdid) { return key_is_verb_2to14(cmdid); }
+bool resizer_verb_ok(int cmdid) { return leaf_is_verb_2to14(cmdid); }
 
 int enc_resizer(const char *name, ResizerValue kind, ClientCmdData_t *record, CmdData **list)
 {
@@ -402,18 +395,18 @@ int enc_resizer(const char *name, ResizerValue kind, ClientCmdData_t *record, Cm
     if (!resizer_verb_ok(record->cmdid) || record->keyid > 3 || record->num_arg1 > 0xFF) {
         Log_Output(3, LOGMOD_KEY_RESIZER, "%s: not supportted command, cmdid [0x%02X], key [%d].", name,
                    static_cast<unsigned>(record->cmdid), record->keyid);
-        return key_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
     }
     uint8_t index = static_cast<uint8_t>(record->num_arg1);
     if (record->cmdargp->cmd2 == CMD2_RESIZER_ONOFF && index == RESIZER_COMBINE)
         index = static_cast<uint8_t>(RESIZER_COMBINE + record->keyid);
     CmdData *node = cmddata_append(list, nullptr, 0);
-    int result = build_resizer(name, kind, record, node, index, record->value, row_scale(record));
+    int result = build_resizer(name, kind, record, node, index, record->value, leaf_row_scale(record));
     if (result < 0) {
         memset(node->data, 0, sizeof node->data);
         node->length = 0;
     }
-    return key_finish(name, LOGMOD_KEY_RESIZER, record, list, result);
+    return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, result);
 }
 
 // Crop sides and the sign each side's value is sent with.
@@ -423,9 +416,9 @@ enum CropSide : uint8_t { CROP_LEFT = 0x1A, CROP_RIGHT = 0x1B, CROP_TOP = 0x1C, 
 // positive (a relative value moves each side outwards by its amount).
 bool crop_text(const char *text, bool negative, char *out, int size)
 {
-    if (key_is_relative(text)) {
+    if (leaf_is_relative(text)) {
         int32_t diff = 0;
-        if (!key_parse_relative(text, &diff))
+        if (!leaf_parse_relative(text, &diff))
             return false;
         snprintf(out, static_cast<size_t>(size), "diff%d", negative ? -diff : diff);
         return true;
@@ -442,17 +435,17 @@ int enc_crop(const char *name, ClientCmdData_t *record, CmdData **list, const ui
     Log_Output(0, LOGMOD_KEY_RESIZER, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    if (!resizer_verb_ok(record->cmdid) || record->keyid > 3 || key_value_too_long(record->value)) {
+    if (!resizer_verb_ok(record->cmdid) || record->keyid > 3 || leaf_value_too_long(record->value)) {
         Log_Output(3, LOGMOD_KEY_RESIZER, "%s: not supportted command, cmdid [0x%02X].", name,
                    static_cast<unsigned>(record->cmdid));
-        return key_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
     }
     int result = -1;
     for (int i = 0; i < n; i++) {
-        char text[KEY_VALUE_MAX + 16] = {};
+        char text[LEAF_VALUE_MAX + 16] = {};
         bool negative = sides[i] == CROP_LEFT || sides[i] == CROP_BOTTOM;
         CmdData *node = cmddata_append(list, nullptr, 0);
-        if (key_is_write_verb(record->cmdid) && !crop_text(record->value, negative, text, sizeof text)) {
+        if (leaf_is_write_verb(record->cmdid) && !crop_text(record->value, negative, text, sizeof text)) {
             Log_Output(3, LOGMOD_KEY_RESIZER, "%s: could not convert [%.64s].", name, record->value);
             result = -1;
         } else {
@@ -461,10 +454,10 @@ int enc_crop(const char *name, ClientCmdData_t *record, CmdData **list, const ui
         if (result < 0) {
             // A side that cannot be sent sends nothing of the others either.
             cmddata_free(list);
-            return key_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
         }
     }
-    return key_finish(name, LOGMOD_KEY_RESIZER, record, list, result);
+    return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, result);
 }
 
 } // namespace
@@ -511,18 +504,18 @@ int ktr_enc_resizer_short_multiple(ClientCmdData_t *record, CmdData **list, cons
     if (!resizer_verb_ok(record->cmdid) || record->keyid > 3) {
         Log_Output(3, LOGMOD_KEY_RESIZER, "%s: not supportted command, cmdid [0x%02X].", name,
                    static_cast<unsigned>(record->cmdid));
-        return key_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, -1);
     }
     int result = -1;
     for (int i = 0; i < n; i++) {
         CmdData *node = cmddata_append(list, nullptr, 0);
-        result = build_resizer(name, RV_SHORT, record, node, indexes[i], record->value, row_scale(record));
+        result = build_resizer(name, RV_SHORT, record, node, indexes[i], record->value, leaf_row_scale(record));
         if (result < 0) {
             memset(node->data, 0, sizeof node->data);
             node->length = 0;
         }
     }
-    return key_finish(name, LOGMOD_KEY_RESIZER, record, list, result);
+    return leaf_finish(name, LOGMOD_KEY_RESIZER, record, list, result);
 }
 
 #define KTR_RESIZER_LIST(fn, ...)                                                                         \
@@ -625,22 +618,22 @@ int ktr_enc_videoprocess(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid))
-        return key_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
+    if (!leaf_is_verb_2to12(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
     CmdData *node = vproc_head(record, list);
     if (node == nullptr)
         return -1;
     uint8_t *msg = node->data;
-    if (key_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         if (ktr_convert_byte_std(msg + 1, record->value, KTR_TEXT2CODE, CMD_VALUE_SIZE) < 0)
-            return key_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
         node->length++;
         msg[KTR_POS_COUNT]++;
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_VPROC, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, 0);
 }
 
 int ktr_enc_videoprocess_an(ClientCmdData_t *record, CmdData **list)
@@ -650,14 +643,14 @@ int ktr_enc_videoprocess_an(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to14(cmdid))
-        return key_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
+    if (!leaf_is_verb_2to14(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
     CmdData *node = vproc_head(record, list);
     if (node == nullptr)
         return -1;
     uint8_t *msg = node->data;
     int result = 0;
-    if (key_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
     } else if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -665,18 +658,18 @@ int ktr_enc_videoprocess_an(ClientCmdData_t *record, CmdData **list)
         msg[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
         result = ktr_enc_wrap_default(node);
     } else {
-        if (!key_short_value_ok(msg + 1, record->value, row_scale(record))) {
+        if (!key_short_value_ok(msg + 1, record->value, leaf_row_scale(record))) {
             Log_Output(3, LOGMOD_KEY_VPROC, "%s: could not convert [%.64s].", name, record->value);
-            return key_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, -1);
         }
-        result = ktr_convert_short_std(msg + 1, record->value, KTR_TEXT2CODE, row_scale(record), CMD_VALUE_SIZE);
+        result = ktr_convert_short_std(msg + 1, record->value, KTR_TEXT2CODE, leaf_row_scale(record), CMD_VALUE_SIZE);
         node->length = static_cast<uint16_t>(node->length + 2);
         msg[KTR_POS_COUNT] = static_cast<uint8_t>(msg[KTR_POS_COUNT] + 2);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         if (result == 0)
             msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
     }
-    return key_finish(name, LOGMOD_KEY_VPROC, record, list, result);
+    return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, result);
 }
 
 int ktr_enc_videoprocess_default(ClientCmdData_t *record, CmdData **list)
@@ -689,7 +682,7 @@ int ktr_enc_videoprocess_default(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_KEY_VPROC, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    if (!key_is_write_verb(record->cmdid)) {
+    if (!leaf_is_write_verb(record->cmdid)) {
         Log_Output(3, LOGMOD_KEY_VPROC, "%s: not supportted command, cmdid [0x%02X].", name,
                    static_cast<unsigned>(record->cmdid));
         return -1;
@@ -703,5 +696,5 @@ int ktr_enc_videoprocess_default(ClientCmdData_t *record, CmdData **list)
         CmdData *node = cmddata_append(list, msg, sizeof msg);
         ktr_get_real_hostid(&node->data[KTR_POS_HOST], KTR_EA_VIDEOPROC, msg[KTR_POS_CMD1]);
     }
-    return key_finish(name, LOGMOD_KEY_VPROC, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_VPROC, record, list, 0);
 }

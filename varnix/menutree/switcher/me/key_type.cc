@@ -45,18 +45,13 @@ uint8_t keyed_cmd1(uint8_t base, uint8_t keyid)
     return c1;
 }
 
-int row_scale(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
-}
-
 // A 16-bit value text checked against the item it will be sent to.
 bool short_text_ok(const char *name, const ClientCmdData_t *record, uint8_t cmd1, uint8_t cmd2)
 {
-    if (!key_is_write_verb(record->cmdid))
+    if (!leaf_is_write_verb(record->cmdid))
         return true;
     unsigned char msg[8] = {CLASS_SWR, 3, record->ea, keyed_cmd1(cmd1, record->keyid), cmd2};
-    if (key_short_value_ok(msg, record->value, row_scale(record)))
+    if (key_short_value_ok(msg, record->value, leaf_row_scale(record)))
         return true;
     Log_Output(3, LOGMOD_KEY_TYPE, "%s: could not convert [%.64s].", name, record->value);
     return false;
@@ -82,7 +77,7 @@ const KeyTypeItems *items_for(const char *name, const char *feature, int type, c
     if (items != nullptr && (strcmp(feature, "Clean Mode") != 0 || items->clean != 0))
         return items;
     Log_Output(3, LOGMOD_KEY_TYPE, "%s: cannot activate [%s], Key Type == [%d].", name, feature, type);
-    if (!key_is_read_verb(record->cmdid))
+    if (!leaf_is_read_verb(record->cmdid))
         return nullptr;
     return ktr_keytype_items(KEYTYPE_LUMINANCE);
 }
@@ -117,7 +112,7 @@ int ktr_get_current_keytype(const ClientCmdData_t *record)
     unsigned char msg[KTR_ANSWER_SIZE] = {};
     memcpy(msg, node.data, node.length);
     int length = 0;
-    if (key_mirror_read(msg, &length) < 0 || msg[KTR_POS_COUNT] < 4) {
+    if (leaf_mirror_read(msg, &length) < 0 || msg[KTR_POS_COUNT] < 4) {
         Log_Output(3, LOGMOD_KEY_TYPE, "ktr_get_current_keytype: ktr_bridgefunc_bufaccess returns illegal BC.");
         return -1;
     }
@@ -133,33 +128,33 @@ int ktr_enc_cleanmode(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid) || !keyid_ok(name, record)) {
+    if (!leaf_is_verb_2to12(cmdid) || !keyid_ok(name, record)) {
         Log_Output(3, LOGMOD_KEY_TYPE, "%s: not supportted command, cmdid [0x%02X].", name,
                    static_cast<unsigned>(cmdid));
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     }
     int type = ktr_get_current_keytype(record);
     // A key type without clean mode has no item to write: item 0x00 of the
     // family is another setting.
     const KeyTypeItems *items = items_for(name, "Clean Mode", type, record);
     if (items == nullptr)
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     KeyRowCopy c;
     key_copy_with_row(record, CMD1_KEYPROC2, items->clean, &c);
     CmdData *node = cmddata_append(list, nullptr, 0);
     ktr_enc_pack_ktrheader(&c.rec, node);
     int result = type;
-    if (key_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         result = ktr_convert_byte_std(node->data + 1, record->value, KTR_TEXT2CODE, CMD_VALUE_SIZE);
         if (result < 0)
-            return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
         node->length++;
         node->data[KTR_POS_COUNT]++;
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_TYPE, record, list, result);
+    return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, result);
 }
 
 // ---- key position ----------------------------------------------------
@@ -171,11 +166,11 @@ int ktr_enc_keyposition(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!keyid_ok(name, record))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     int type = ktr_get_current_keytype(record);
     const KeyTypeItems *items = items_for(name, "Key Position", type, record);
     if (items == nullptr)
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     int result = multiple_on(record, list, items->pos_cmd1, items->pos_on, items->pos_on_count, false);
     Log_Output(0, LOGMOD_KEY_TYPE, "%s: EXIT", name);
     return result;
@@ -188,15 +183,15 @@ int ktr_enc_keyposition_an(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!keyid_ok(name, record))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     if (record->num_arg1 > 2) {
         Log_Output(3, LOGMOD_KEY_TYPE, "%s: illegal side [%d].", name, record->num_arg1);
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     }
     int type = ktr_get_current_keytype(record);
     const KeyTypeItems *items = items_for(name, "Key Position", type, record);
     if (items == nullptr)
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     uint8_t sides[2];
     int n = 0;
     if (record->num_arg1 == 0 || record->num_arg1 == 2)
@@ -204,7 +199,7 @@ int ktr_enc_keyposition_an(ClientCmdData_t *record, CmdData **list)
     if (record->num_arg1 == 1 || record->num_arg1 == 2)
         sides[n++] = items->pos_right;
     if (!short_text_ok(name, record, items->pos_cmd1, sides[0]))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     int result = multiple_on(record, list, items->pos_cmd1, sides, n, true);
     Log_Output(0, LOGMOD_KEY_TYPE, "%s: EXIT", name);
     return result;
@@ -218,13 +213,13 @@ int ktr_enc_keyposition_an_new(ClientCmdData_t *record, CmdData **list)
         return -1;
     if (!keyid_ok(name, record) || record->num_arg1 > 3) {
         Log_Output(3, LOGMOD_KEY_TYPE, "%s: illegal key type row [%d].", name, record->num_arg1);
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     }
     const KeyTypeItems *items = ktr_keytype_items(kHPhaseTypes[record->num_arg1]);
     uint8_t cmd1 = static_cast<uint8_t>(record->cmdargp->cmd1);
     const uint8_t sides[2] = {items->pos_left, items->pos_right};
     if (!short_text_ok(name, record, cmd1, sides[0]))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     int result = multiple_on(record, list, cmd1, sides, 2, true);
     Log_Output(0, LOGMOD_KEY_TYPE, "%s: EXIT", name);
     return result;
@@ -250,7 +245,7 @@ int ktr_enc_chrcolcanpos_hphase(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!short_text_ok(name, record, CMD1_CHROMA, sides[0]))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     int result = multiple_on(record, list, CMD1_CHROMA, sides, 2, true);
     Log_Output(0, LOGMOD_KEY_TYPE, "%s: EXIT", name);
     return result;
@@ -326,7 +321,7 @@ int dec_typed(const char *name, TypedItem what, Clientdmb *block, ClientReqDataQ
     answer[KTR_POS_COUNT] = 3;
     answer[KTR_POS_CMD1] = keyed_cmd1(base, static_cast<uint8_t>(keyid));
     answer[KTR_POS_CMD2] = static_cast<uint8_t>(cmd2 | mark);
-    if (key_mirror_read(answer, nullptr) < 0) {
+    if (leaf_mirror_read(answer, nullptr) < 0) {
         Log_Output(3, LOGMOD_KEY_TYPE, "%s: the mirror holds no item [%02X %02X].", name, answer[KTR_POS_CMD1],
                    answer[KTR_POS_CMD2]);
         return -1;
@@ -370,52 +365,51 @@ int ktr_enc_chr_cursor(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_KEY_TYPE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (key_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD2] |= KTR_ABSOLUTE;
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
     }
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
     }
     if (cmdid == CMDID_DEFAULT) {
         msg[KTR_POS_CMD2] |= KTR_ABSOLUTE;
         msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, ktr_enc_wrap_default(node));
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, ktr_enc_wrap_default(node));
     }
-    if (!key_is_write_verb(cmdid))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+    if (!leaf_is_write_verb(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     if (record->num_arg1 > 2) {
         Log_Output(3, LOGMOD_KEY_TYPE, "%s: illegal cursor part [%d].", name, record->num_arg1);
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
     }
     uint8_t six[6] = {};
     uint16_t code = 0;
-    if (key_is_relative(record->value)) {
+    if (leaf_is_relative(record->value)) {
         int32_t diff = 0;
-        if (!key_parse_relative(record->value, &diff)) {
+        if (!leaf_parse_relative(record->value, &diff)) {
             Log_Output(3, LOGMOD_KEY_TYPE, "%s: illegal relative value [%.64s].", name, record->value);
-            return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
         }
         code = static_cast<uint16_t>(diff);
     } else {
-        if (key_value_too_long(record->value) ||
-            scv_asc2para(&code, record->value, static_cast<unsigned>(row_scale(record)) & 0xFFFF) == 0) {
+        if (leaf_value_too_long(record->value) ||
+            scv_asc2para(&code, record->value, static_cast<unsigned>(leaf_row_scale(record)) & 0xFFFF) == 0) {
             Log_Output(3, LOGMOD_KEY_TYPE, "%s: could not convert [%.64s].", name, record->value);
-            return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
         }
         msg[KTR_POS_CMD2] |= KTR_ABSOLUTE;
         ktr_read_data6(msg + 1, six);
     }
     six[record->num_arg1 * 2] = static_cast<uint8_t>(code >> 8);
     six[record->num_arg1 * 2 + 1] = static_cast<uint8_t>(code);
-    key_append(node, six, 6);
+    leaf_append(node, six, 6);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
-    return key_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
 }
 
 namespace {
@@ -470,26 +464,25 @@ int ktr_enc_chr_autostart(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    if (key_is_write_verb(cmdid)) {
+    if (!leaf_is_verb_2to12(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+    CmdData *node = leaf_header_node(record, list);
+    if (leaf_is_write_verb(cmdid)) {
         const KtrValRow *hit = nullptr;
         for (const KtrValRow *r = val_chr_autochromakey; r->name != nullptr && hit == nullptr; r++)
             if (strcmp(r->name, record->value) == 0)
                 hit = r;
         if (hit == nullptr) {
             Log_Output(3, LOGMOD_KEY_TYPE, "%s: could not found [%.64s].", name, record->value);
-            return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
         }
         const uint8_t code = static_cast<uint8_t>(hit->code);
-        key_append(node, &code, 1);
+        leaf_append(node, &code, 1);
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
 }
 
 int ktr_dec_chr_autostart(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -529,20 +522,19 @@ int ktr_enc_keyfill(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     int cmdid = record->cmdid;
-    if (!key_is_verb_2to12(cmdid))
-        return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    if (key_is_write_verb(cmdid)) {
+    if (!leaf_is_verb_2to12(cmdid))
+        return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+    CmdData *node = leaf_header_node(record, list);
+    if (leaf_is_write_verb(cmdid)) {
         if (ktr_convert_byte_std(node->data + 1, record->value, KTR_TEXT2CODE, CMD_VALUE_SIZE) < 0)
-            return key_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
+            return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, -1);
         node->length++;
         node->data[KTR_POS_COUNT]++;
         const uint8_t zero = 0;
-        key_append(node, &zero, 1);
+        leaf_append(node, &zero, 1);
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {
         node->data[KTR_POS_CMD1] |= KTR_WRITE;
     }
-    return key_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
+    return leaf_finish(name, LOGMOD_KEY_TYPE, record, list, 0);
 }

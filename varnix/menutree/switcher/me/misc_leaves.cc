@@ -13,21 +13,9 @@
 
 namespace {
 
-int row_scale(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
-}
-
-CmdData *header_node(ClientCmdData_t *record, CmdData **list)
-{
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    return node;
-}
-
 int misc_finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
 {
-    return wipe_finish(name, LOGMOD_WIPE_MISC, record, list, result);
+    return leaf_finish(name, LOGMOD_WIPE_MISC, record, list, result);
 }
 
 // One byte of the mirror for a query given from its class byte on.
@@ -81,21 +69,21 @@ int ktr_enc_keypriority(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_MISC, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     if (record->num_arg1 > 1) {
         Log_Output(3, LOGMOD_WIPE_MISC, "%s: illegal priority item [%d].", name, record->num_arg1);
         return misc_finish(name, record, list, -1);
     }
-    wipe_append_byte(node, static_cast<uint8_t>(record->num_arg1));
+    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return misc_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return misc_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return misc_finish(name, record, list, -1);
     if (wipe_append_byte_value(node, record->value) < 0)
         return misc_finish(name, record, list, -1);
@@ -109,11 +97,11 @@ int ktr_enc_transition_phase2(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_PHASE2, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
-    wipe_append_byte(node, 0); // the common transition
+    leaf_append_byte(node, 0); // the common transition
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         // Local transitions 1-4, each with its ON and its OFF side.
         for (uint8_t k = 1; k <= 4; k++) {
             for (uint8_t side = 0; side <= 1; side++) {
@@ -122,18 +110,18 @@ int ktr_enc_transition_phase2(ClientCmdData_t *record, CmdData **list)
                 copy->data[KTR_POS_INDEX] = side;
             }
         }
-        return wipe_finish(name, LOGMOD_WIPE_PHASE2, record, list, 0);
+        return leaf_finish(name, LOGMOD_WIPE_PHASE2, record, list, 0);
     }
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return wipe_finish(name, LOGMOD_WIPE_PHASE2, record, list, 0);
+        return leaf_finish(name, LOGMOD_WIPE_PHASE2, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
-        return wipe_finish(name, LOGMOD_WIPE_PHASE2, record, list, -1);
+    if (!leaf_is_write_verb(cmdid))
+        return leaf_finish(name, LOGMOD_WIPE_PHASE2, record, list, -1);
     // The type comes from the row; the value text is not read.
-    wipe_append_byte(node, static_cast<uint8_t>(record->num_arg2 & 0xFF));
+    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg2 & 0xFF));
     msg[KTR_POS_CMD1] |= KTR_WRITE;
-    return wipe_finish(name, LOGMOD_WIPE_PHASE2, record, list, 0);
+    return leaf_finish(name, LOGMOD_WIPE_PHASE2, record, list, 0);
 }
 
 int ktr_transition_phase2_match(int multi, uint8_t next, uint8_t indep, const uint8_t dir[4], uint8_t cb,
@@ -189,7 +177,7 @@ namespace {
 // one or two hexadecimal digits, blanks; bits 6 and 7 name nothing.
 bool parse_next_transition(const char *text, uint8_t *out)
 {
-    if (text == nullptr || strnlen(text, WIPE_VALUE_MAX + 1) > static_cast<size_t>(WIPE_VALUE_MAX))
+    if (text == nullptr || strnlen(text, LEAF_VALUE_MAX + 1) > static_cast<size_t>(LEAF_VALUE_MAX))
         return false;
     const char *p = text;
     while (*p == ' ' || *p == '\t')
@@ -231,13 +219,13 @@ int ktr_enc_nexttransition(ClientCmdData_t *record, CmdData **list)
     ktr_enc_pack_ktrheader_nocmd2(record, node);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return misc_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return misc_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return misc_finish(name, record, list, -1);
     uint8_t b = 0;
     if (!parse_next_transition(record->value, &b)) {
@@ -245,7 +233,7 @@ int ktr_enc_nexttransition(ClientCmdData_t *record, CmdData **list)
                    record->value);
         return misc_finish(name, record, list, -1);
     }
-    wipe_append_byte(node, b);
+    leaf_append_byte(node, b);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
     return misc_finish(name, record, list, 0);
 }
@@ -287,7 +275,7 @@ int ktr_enc_clip_trans_direction(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_MISC, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     uint16_t row = record->num_arg1;
     if (row != 1 && row != 2 && row != 4) {
@@ -295,31 +283,16 @@ int ktr_enc_clip_trans_direction(ClientCmdData_t *record, CmdData **list)
         return misc_finish(name, record, list, -1);
     }
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return misc_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return misc_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return misc_finish(name, record, list, -1);
-    bool on = false;
-    if (row == 1) {
-        if (strcmp(record->value, "true") != 0 && strcmp(record->value, "false") != 0) {
-            Log_Output(3, LOGMOD_WIPE_MISC, "%s: could not found [%.64s].", name, record->value);
-            return misc_finish(name, record, list, -1);
-        }
-        on = strcmp(record->value, "true") == 0;
-    }
-    unsigned char query[KTR_POS_INDEX + 2] = {};
-    memcpy(query, msg + 1, KTR_POS_CMD2);
-    uint8_t current = static_cast<uint8_t>(ktr_read_data1(query));
-    uint8_t b;
-    if (row == 1)
-        b = on ? static_cast<uint8_t>(current | 1) : static_cast<uint8_t>(current & 0xFE);
-    else
-        b = static_cast<uint8_t>((current & 1) | row);
-    wipe_append_byte(node, b);
+    if (wipe_append_direction_row(name, LOGMOD_WIPE_MISC, record, node, row) != 0)
+        return misc_finish(name, record, list, -1);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
     return misc_finish(name, record, list, 0);
 }
@@ -350,10 +323,10 @@ int ktr_enc_short_std_digital(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_MISC, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return misc_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -363,9 +336,9 @@ int ktr_enc_short_std_digital(ClientCmdData_t *record, CmdData **list)
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return misc_finish(name, record, list, ktr_enc_wrap_default(node));
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return misc_finish(name, record, list, -1);
-    int r = wipe_append_short_value(name, node, record->value, row_scale(record));
+    int r = wipe_append_short_value(name, node, record->value, leaf_row_scale(record));
     if (r < 0)
         return misc_finish(name, record, list, -1);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -378,10 +351,10 @@ int ktr_enc_clip_trans_set_tc(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_MISC, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return misc_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -391,7 +364,7 @@ int ktr_enc_clip_trans_set_tc(ClientCmdData_t *record, CmdData **list)
     char *text = nullptr;
     if (cmdid == CMDID_DEFAULT)
         text = clear; // an ordinary write of "Clear", not the switcher's default recall
-    else if (wipe_is_write_verb(cmdid))
+    else if (leaf_is_write_verb(cmdid))
         text = record->value;
     else
         return misc_finish(name, record, list, -1);

@@ -15,47 +15,15 @@
 
 namespace {
 
-uint8_t row_cmd1(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? static_cast<uint8_t>(record->cmdargp->cmd1 & 0xFF) : 0;
-}
-
-uint8_t row_cmd2(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? static_cast<uint8_t>(record->cmdargp->cmd2 & 0xFF) : 0;
-}
-
-int row_scale(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
-}
-
 // A fresh node with the row's header.
-CmdData *header_node(ClientCmdData_t *record, CmdData **list)
-{
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    return node;
-}
-
 int trans_finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
 {
-    return wipe_finish(name, LOGMOD_WIPE_TRANS, record, list, result);
+    return leaf_finish(name, LOGMOD_WIPE_TRANS, record, list, result);
 }
 
 int vqe_finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
 {
-    return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, result);
-}
-
-// The key nibble of an effects-processor wipe leaf; -1 (logged) when the
-// record's keyid names neither a key nor the bank.
-int vqe_nibble(const char *name, const ClientCmdData_t *record)
-{
-    int nib = wipe_vqe_nibble(record->keyid);
-    if (nib < 0)
-        Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal key id [%d].", name, record->keyid);
-    return nib;
+    return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, result);
 }
 
 // A rate or pattern number written as four BCD digits.
@@ -64,7 +32,30 @@ int append_bcd(const char *name, const char *what, CmdData *node, const char *te
     uint8_t bcd[2];
     if (wipe_bcd_of_text(name, what, text, bcd) != 0)
         return -1;
-    return wipe_append(node, bcd, 2) ? 0 : -1;
+    return leaf_append(node, bcd, 2) ? 0 : -1;
+}
+
+// The value writers of leaf_enc_value_verbs: a transition rate or a pattern
+// number as four BCD digits, a blink rate as one byte (0-255).
+bool write_transition_rate(const char *name, ClientCmdData_t *record, CmdData *node)
+{
+    return append_bcd(name, "transition rate", node, record->value) == 0;
+}
+
+bool write_pattern_number(const char *name, ClientCmdData_t *record, CmdData *node)
+{
+    return append_bcd(name, "pattern number", node, record->value) == 0;
+}
+
+bool write_blink_rate(const char *name, ClientCmdData_t *record, CmdData *node)
+{
+    long n = 0;
+    if (!leaf_parse_decimal(record->value, 0, 255, &n)) {
+        Log_Output(3, LOGMOD_WIPE_TRANS, "%s: illegal blink rate [%.64s], 0-255 only.", name, record->value);
+        return false;
+    }
+    leaf_append_byte(node, static_cast<uint8_t>(n));
+    return true;
 }
 
 } // namespace
@@ -75,17 +66,17 @@ int ktr_enc_transition(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_TRANS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
-    if (row_cmd1(record) == 0x11)
+    if (leaf_row_cmd1(record) == 0x11)
         msg[KTR_POS_CMD2] = static_cast<uint8_t>(msg[KTR_POS_CMD2] + record->keyid);
     else
-        Log_Output(3, LOGMOD_WIPE_TRANS, "ktr_enc_transition: unexpected cmd1 = 0x%02X.", row_cmd1(record));
-    wipe_append_byte(node, record->num_arg1 != 0 ? 1 : 0);
+        Log_Output(3, LOGMOD_WIPE_TRANS, "ktr_enc_transition: unexpected cmd1 = 0x%02X.", leaf_row_cmd1(record));
+    leaf_append_byte(node, record->num_arg1 != 0 ? 1 : 0);
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return trans_finish(name, record, list, 0);
-    if (wipe_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         if (wipe_append_byte_value(node, record->value) < 0)
             return trans_finish(name, record, list, -1);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -104,7 +95,7 @@ int ktr_enc_transitionrate(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_TRANS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(msg[KTR_POS_CMD2] + record->keyid);
     uint8_t index = 0;
@@ -112,25 +103,8 @@ int ktr_enc_transitionrate(ClientCmdData_t *record, CmdData **list)
         index = 1;
     else if (record->num_arg1 == 2)
         index = 2;
-    wipe_append_byte(node, index);
-    int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
-        return trans_finish(name, record, list, 0);
-    if (wipe_is_write_verb(cmdid)) {
-        if (append_bcd(name, "transition rate", node, record->value) != 0)
-            return trans_finish(name, record, list, -1);
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_DEFAULT) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, ktr_enc_wrap_default(node));
-    }
-    return trans_finish(name, record, list, -1);
+    leaf_append_byte(node, index);
+    return leaf_enc_value_verbs(name, LOGMOD_WIPE_TRANS, record, list, node, write_transition_rate);
 }
 
 int ktr_dec_transitionrate(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -156,7 +130,7 @@ int ktr_dec_transitionrate(Clientdmb *block, ClientReqDataQueue_t *entry, char *
     }
     uint16_t v;
     memcpy(&v, answer + length - 2, sizeof v);
-    int n = wipe_number_of_bcd(v);
+    int n = leaf_number_of_bcd(v);
     if (n < 0) {
         Log_Output(3, LOGMOD_WIPE_TRANS, "%s: illegal BCD rate [0x%04X].", name, v);
         return -1;
@@ -175,16 +149,16 @@ int enc_direction_byte(const char *name, DirectionLeaf leaf, ClientCmdData_t *re
     Log_Output(0, LOGMOD_WIPE_TRANS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return trans_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return trans_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return trans_finish(name, record, list, -1);
     const char *text = record->value;
     bool on;
@@ -204,7 +178,7 @@ int enc_direction_byte(const char *name, DirectionLeaf leaf, ClientCmdData_t *re
         b = static_cast<uint8_t>((current & 1) | (on ? 2 : 4));
     else
         b = on ? static_cast<uint8_t>(current | 1) : static_cast<uint8_t>(current & 0xFE);
-    wipe_append_byte(node, b);
+    leaf_append_byte(node, b);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
     return trans_finish(name, record, list, 0);
 }
@@ -279,30 +253,8 @@ int ktr_enc_keyblinkrate(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_TRANS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
-    uint8_t *msg = node->data;
-    int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
-        return trans_finish(name, record, list, 0);
-    if (wipe_is_write_verb(cmdid)) {
-        long n = 0;
-        if (!wipe_parse_integer(record->value, 0, 255, &n)) {
-            Log_Output(3, LOGMOD_WIPE_TRANS, "%s: illegal blink rate [%.64s], 0-255 only.", name, record->value);
-            return trans_finish(name, record, list, -1);
-        }
-        wipe_append_byte(node, static_cast<uint8_t>(n));
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_DEFAULT) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, ktr_enc_wrap_default(node));
-    }
-    return trans_finish(name, record, list, -1);
+    CmdData *node = leaf_header_node(record, list);
+    return leaf_enc_value_verbs(name, LOGMOD_WIPE_TRANS, record, list, node, write_blink_rate);
 }
 
 int ktr_dec_keyblinkrate(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -332,13 +284,13 @@ int ktr_enc_keytransdirection(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_TRANS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
-    wipe_append_byte(node, static_cast<uint8_t>(record->keyid + 1));
+    leaf_append_byte(node, static_cast<uint8_t>(record->keyid + 1));
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return trans_finish(name, record, list, 0);
-    if (wipe_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         if (wipe_append_byte_value(node, record->value) < 0)
             return trans_finish(name, record, list, -1);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -357,9 +309,9 @@ int ktr_enc_autotransitionstart(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_TRANS, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
-    if (!wipe_is_write_verb(record->cmdid))
+    if (!leaf_is_write_verb(record->cmdid))
         return trans_finish(name, record, list, -1);
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(msg[KTR_POS_CMD2] + record->keyid);
     if (append_bcd(name, "transition rate", node, record->value) != 0)
@@ -376,30 +328,13 @@ int ktr_enc_vqewipe_wipepattern(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(msg[KTR_POS_CMD2] + nib);
-    int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
-        return vqe_finish(name, record, list, 0);
-    if (wipe_is_write_verb(cmdid)) {
-        if (append_bcd(name, "pattern number", node, record->value) != 0)
-            return vqe_finish(name, record, list, -1);
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return vqe_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return vqe_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_DEFAULT) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return vqe_finish(name, record, list, ktr_enc_wrap_default(node));
-    }
-    return vqe_finish(name, record, list, -1);
+    return leaf_enc_value_verbs(name, LOGMOD_WIPE_VQE, record, list, node, write_pattern_number);
 }
 
 namespace {
@@ -409,8 +344,8 @@ namespace {
 int vqe_byte_items(const char *name, ClientCmdData_t *record, CmdData **list, const uint8_t *cmd2s, int n)
 {
     int cmdid = record->cmdid;
-    if (!wipe_is_read_verb(cmdid) && !wipe_is_write_verb(cmdid) && cmdid != CMDID_ASSIGN) {
-        header_node(record, list);
+    if (!leaf_is_read_verb(cmdid) && !leaf_is_write_verb(cmdid) && cmdid != CMDID_ASSIGN) {
+        leaf_header_node(record, list);
         return vqe_finish(name, record, list, -1);
     }
     int result = ktr_enc_byte_multiple_cmd2(record, list, cmd2s, n);
@@ -426,10 +361,10 @@ int ktr_enc_vqewipe_byte_std(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    const uint8_t cmd2 = static_cast<uint8_t>(row_cmd2(record) + nib);
+    const uint8_t cmd2 = static_cast<uint8_t>(leaf_row_cmd2(record) + nib);
     return vqe_byte_items(name, record, list, &cmd2, 1);
 }
 
@@ -439,7 +374,7 @@ int ktr_enc_vqewipe_edge(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
     const uint8_t cmd2s[2] = {static_cast<uint8_t>(0x03 + nib), static_cast<uint8_t>(0x04 + nib)};
@@ -454,12 +389,12 @@ int vqe_short_verbs(const char *name, ClientCmdData_t *record, CmdData **list, C
 {
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
         return vqe_finish(name, record, list, 0);
     }
-    if (wipe_is_write_verb(cmdid)) {
-        int r = wipe_append_short_value(name, node, record->value, row_scale(record));
+    if (leaf_is_write_verb(cmdid)) {
+        int r = wipe_append_short_value(name, node, record->value, leaf_row_scale(record));
         if (r < 0)
             return vqe_finish(name, record, list, -1);
         if (r == 0)
@@ -483,7 +418,7 @@ int vqe_short_verbs(const char *name, ClientCmdData_t *record, CmdData **list, C
 // channel outside 0-3.
 CmdData *vqe_channel_node(const char *name, ClientCmdData_t *record, CmdData **list, int nib)
 {
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     if (record->num_arg1 > 3) {
         Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal channel [%d].", name, record->num_arg1);
         return nullptr;
@@ -491,7 +426,7 @@ CmdData *vqe_channel_node(const char *name, ClientCmdData_t *record, CmdData **l
     uint8_t *msg = node->data;
     uint8_t index = msg[KTR_POS_CMD2];
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(nib + record->num_arg1);
-    wipe_append_byte(node, index);
+    leaf_append_byte(node, index);
     return node;
 }
 
@@ -503,10 +438,10 @@ int ktr_enc_vqewipe_short_abscmd1(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     node->data[KTR_POS_CMD2] = static_cast<uint8_t>(node->data[KTR_POS_CMD2] + nib);
     return vqe_short_verbs(name, record, list, node);
 }
@@ -517,7 +452,7 @@ int ktr_enc_vqewipe_ch_byte_std(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
     CmdData *node = vqe_channel_node(name, record, list, nib);
@@ -525,9 +460,9 @@ int ktr_enc_vqewipe_ch_byte_std(ClientCmdData_t *record, CmdData **list)
         return vqe_finish(name, record, list, -1);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return vqe_finish(name, record, list, 0);
-    if (wipe_is_write_verb(cmdid)) {
+    if (leaf_is_write_verb(cmdid)) {
         if (wipe_append_byte_value(node, record->value) < 0)
             return vqe_finish(name, record, list, -1);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
@@ -546,7 +481,7 @@ int ktr_enc_vqewipe_ch_short_std(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
     CmdData *node = vqe_channel_node(name, record, list, nib);
@@ -580,19 +515,19 @@ int ktr_enc_vqewipeposcenter(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    if (!wipe_is_write_verb(record->cmdid)) {
-        header_node(record, list);
+    if (!leaf_is_write_verb(record->cmdid)) {
+        leaf_header_node(record, list);
         return vqe_finish(name, record, list, -1);
     }
     // The value text is not read: the centre is a fixed value.
     for (uint8_t cmd2 : {0x06, 0x07}) {
-        CmdData *node = header_node(record, list);
+        CmdData *node = leaf_header_node(record, list);
         node->data[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
         node->data[KTR_POS_CMD2] = static_cast<uint8_t>(cmd2 + nib);
-        wipe_append_be16(node, 0x8000);
+        leaf_append_be16(node, 0x8000);
     }
     return vqe_finish(name, record, list, 0);
 }
@@ -603,16 +538,16 @@ int ktr_enc_vqewipe_43crop(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    if (!wipe_is_write_verb(record->cmdid)) {
-        header_node(record, list);
+    if (!leaf_is_write_verb(record->cmdid)) {
+        leaf_header_node(record, list);
         return vqe_finish(name, record, list, -1);
     }
     if (record->num_arg1 > 3) {
         Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal channel [%d].", name, record->num_arg1);
-        header_node(record, list);
+        leaf_header_node(record, list);
         return vqe_finish(name, record, list, -1);
     }
     // Top, bottom, left and right of a 4:3 picture; the value text is not read.
@@ -621,11 +556,11 @@ int ktr_enc_vqewipe_43crop(ClientCmdData_t *record, CmdData **list)
         uint16_t value;
     } crop[] = {{0x09, 0xFFFF}, {0x0A, 0x0000}, {0x0B, 0x2000}, {0x0C, 0xDFFF}};
     for (const auto &c : crop) {
-        CmdData *node = header_node(record, list);
+        CmdData *node = leaf_header_node(record, list);
         node->data[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
         node->data[KTR_POS_CMD2] = static_cast<uint8_t>(nib + record->num_arg1);
-        wipe_append_byte(node, c.index);
-        wipe_append_be16(node, c.value);
+        leaf_append_byte(node, c.index);
+        leaf_append_be16(node, c.value);
     }
     return vqe_finish(name, record, list, 0);
 }

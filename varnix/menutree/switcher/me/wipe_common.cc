@@ -15,19 +15,6 @@
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_values.h"
 
-bool wipe_is_read_verb(int cmdid)
-{
-    return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||
-           cmdid == CMDID_INITREAD;
-}
-
-bool wipe_is_write_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
-
-static bool too_long(const char *text)
-{
-    return text == nullptr || strnlen(text, WIPE_VALUE_MAX + 1) > static_cast<size_t>(WIPE_VALUE_MAX);
-}
-
 static const char *skip_blanks(const char *p)
 {
     while (*p == ' ' || *p == '\t')
@@ -35,37 +22,9 @@ static const char *skip_blanks(const char *p)
     return p;
 }
 
-bool wipe_parse_integer(const char *text, long lo, long hi, long *out)
-{
-    if (too_long(text))
-        return false;
-    const char *p = skip_blanks(text);
-    bool neg = false;
-    if (*p == '-' || *p == '+')
-        neg = *p++ == '-';
-    if (*p < '0' || *p > '9')
-        return false;
-    long v = 0;
-    while (*p >= '0' && *p <= '9') {
-        if (v > 100000000L)
-            return false;
-        v = v * 10 + (*p - '0');
-        p++;
-    }
-    if (*skip_blanks(p) != '\0')
-        return false;
-    if (neg)
-        v = -v;
-    if (v < lo || v > hi)
-        return false;
-    if (out != nullptr)
-        *out = v;
-    return true;
-}
-
 bool wipe_is_number_text(const char *text)
 {
-    if (too_long(text))
+    if (leaf_value_too_long(text))
         return false;
     const char *p = skip_blanks(text);
     if (*p == '-' || *p == '+')
@@ -85,60 +44,9 @@ bool wipe_is_number_text(const char *text)
     return digits > 0 && *skip_blanks(p) == '\0';
 }
 
-bool wipe_is_relative(const char *text) { return text != nullptr && strncmp(text, "diff", 4) == 0; }
-
-bool wipe_parse_relative(const char *text, int32_t *out)
-{
-    long v = 0;
-    if (!wipe_is_relative(text) || !wipe_parse_integer(text + 4, -32768L, 65535L, &v))
-        return false;
-    if (out != nullptr)
-        *out = static_cast<int32_t>(v);
-    return true;
-}
-
 int wipe_bcd_of_text(const char *name, const char *what, const char *text, uint8_t out[2])
 {
-    long n = 0;
-    if (!wipe_parse_integer(text, 0, 9999, &n)) {
-        Log_Output(3, LOGMOD_WIPE_TRANS, "%s: illegal %s [%.64s], 0-9999 only.", name, what,
-                   text != nullptr ? text : "");
-        return -1;
-    }
-    out[0] = static_cast<uint8_t>((n / 1000) * 16 + (n % 1000) / 100);
-    out[1] = static_cast<uint8_t>(((n % 100) / 10) * 16 + n % 10);
-    return 0;
-}
-
-int wipe_number_of_bcd(uint16_t bcd)
-{
-    int n = 0;
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        int digit = (bcd >> shift) & 0x0F;
-        if (digit > 9)
-            return -1;
-        n = n * 10 + digit;
-    }
-    return n;
-}
-
-bool wipe_append(CmdData *node, const uint8_t *bytes, int n)
-{
-    if (node == nullptr || n < 0 || node->length < 3 || node->length + n > CMDDATA_SIZE ||
-        node->data[KTR_POS_COUNT] + n > 255)
-        return false;
-    memcpy(node->data + node->length, bytes, static_cast<size_t>(n));
-    node->length = static_cast<uint16_t>(node->length + n);
-    node->data[KTR_POS_COUNT] = static_cast<uint8_t>(node->data[KTR_POS_COUNT] + n);
-    return true;
-}
-
-bool wipe_append_byte(CmdData *node, uint8_t b) { return wipe_append(node, &b, 1); }
-
-bool wipe_append_be16(CmdData *node, uint16_t v)
-{
-    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
-    return wipe_append(node, b, 2);
+    return leaf_bcd_of_text(name, LOGMOD_WIPE_TRANS, what, text, out);
 }
 
 int wipe_append_byte_value(CmdData *node, char *text)
@@ -157,13 +65,13 @@ int wipe_append_short_value(const char *name, CmdData *node, const char *text, i
     if (node == nullptr || node->length + 2 > CMDDATA_SIZE)
         return -1;
     const char *shown = text != nullptr ? text : "";
-    if (too_long(text)) {
+    if (leaf_value_too_long(text)) {
         Log_Output(3, LOGMOD_WIPE_MENU, "%s: value text too long [%.64s...].", name, shown);
         return -1;
     }
     const uint8_t *msg = node->data;
-    if (wipe_is_relative(text)) {
-        if (!wipe_parse_relative(text, nullptr)) {
+    if (leaf_is_relative(text)) {
+        if (!leaf_parse_relative(text, nullptr)) {
             Log_Output(3, LOGMOD_WIPE_MENU, "%s: illegal relative value [%s].", name, shown);
             return -1;
         }
@@ -171,7 +79,7 @@ int wipe_append_short_value(const char *name, CmdData *node, const char *text, i
         bool plain = msg[KTR_POS_EA] <= 7 && (msg[KTR_POS_CMD1] & 0x7F) == 0x1A && msg[KTR_POS_CMD2] >= 0x90 &&
                      msg[KTR_POS_CMD2] <= 0x94;
         if (plain) {
-            if (!wipe_parse_integer(text, 0, 65535, nullptr)) {
+            if (!leaf_parse_decimal(text, 0, 65535, nullptr)) {
                 Log_Output(3, LOGMOD_WIPE_MENU, "%s: illegal number [%s], 0-65535 only.", name, shown);
                 return -1;
             }
@@ -184,12 +92,36 @@ int wipe_append_short_value(const char *name, CmdData *node, const char *text, i
             }
         }
     }
-    char buf[WIPE_VALUE_MAX + 1];
+    char buf[LEAF_VALUE_MAX + 1];
     ifd_strncpy(buf, text, sizeof buf);
     int r = ktr_convert_short_std(node->data + 1, buf, KTR_TEXT2CODE, scv, CMD_VALUE_SIZE);
     node->length = static_cast<uint16_t>(node->length + 2);
     node->data[KTR_POS_COUNT] = static_cast<uint8_t>(node->data[KTR_POS_COUNT] + 2);
     return r;
+}
+
+int wipe_append_direction_row(const char *name, int module, const ClientCmdData_t *record, CmdData *node,
+                              uint16_t row)
+{
+    const uint8_t *msg = node->data;
+    bool on = false;
+    if (row == 1) {
+        if (strcmp(record->value, "true") != 0 && strcmp(record->value, "false") != 0) {
+            Log_Output(3, module, "%s: could not found [%.64s].", name, record->value);
+            return -1;
+        }
+        on = strcmp(record->value, "true") == 0;
+    }
+    unsigned char query[KTR_POS_INDEX + 2] = {};
+    memcpy(query, msg + 1, KTR_POS_CMD2);
+    uint8_t current = static_cast<uint8_t>(ktr_read_data1(query));
+    uint8_t b;
+    if (row == 1)
+        b = on ? static_cast<uint8_t>(current | 1) : static_cast<uint8_t>(current & 0xFE);
+    else
+        b = static_cast<uint8_t>((current & 1) | row);
+    leaf_append_byte(node, b);
+    return 0;
 }
 
 int wipe_vqe_nibble(uint8_t keyid)
@@ -201,12 +133,12 @@ int wipe_vqe_nibble(uint8_t keyid)
     return -1;
 }
 
-int wipe_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result)
+int wipe_vqe_nibble_of(const char *name, const ClientCmdData_t *record)
 {
-    ktr_update_cmddata_host(record, *list);
-    ktr_log_cmddata(name, *list);
-    Log_Output(0, module, "%s: EXIT", name);
-    return result;
+    int nib = wipe_vqe_nibble(record->keyid);
+    if (nib < 0)
+        Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal key id [%d].", name, record->keyid);
+    return nib;
 }
 
 int wipe_framed_count(const Clientdmb *block)

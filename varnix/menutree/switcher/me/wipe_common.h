@@ -1,12 +1,14 @@
-// What the transition, wipe and Misc leaves share: their log modules, the
-// verb groups they serve, the checked reading of value texts, small
-// builders on a message node, the key nibble of the effects-processor
-// wipe items, and the read side of decoders that hold several queries.
+// What the transition, wipe and Misc leaves share beyond the switcher leaf
+// helpers (leafutil.h): their log modules, the checked reading of value
+// texts, the 16-bit and byte value builders, the key nibble of the
+// effects-processor wipe items, and the read side of decoders that hold
+// several queries.
 #pragma once
 
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/switcher/leafutil.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
@@ -21,35 +23,12 @@ enum : int {
     LOGMOD_WIPE_READERS = 425, // mirror readers of the transition state
 };
 
-// Verb groups.
-bool wipe_is_read_verb(int cmdid);  // add, remove, get, read, initread
-bool wipe_is_write_verb(int cmdid); // put, set
-
-// Longest value text these leaves take; a longer one is refused.
-inline constexpr int WIPE_VALUE_MAX = 64;
-
-// A plain decimal integer (optional blanks, optional sign, digits, optional
-// trailing blanks, nothing else) within lo..hi.
-bool wipe_parse_integer(const char *text, long lo, long hi, long *out);
 // A decimal number as the scale conversion reads it ("12", "-3.5", ".5"),
 // with nothing after it but blanks.
 bool wipe_is_number_text(const char *text);
-// A relative value: "diff" and a decimal integer within -32768..65535.
-bool wipe_is_relative(const char *text);
-bool wipe_parse_relative(const char *text, int32_t *out);
 // Four decimal digits (0-9999) to two BCD bytes; -1 (logged under name
 // with what, e.g. "transition rate") for any other text.
 int wipe_bcd_of_text(const char *name, const char *what, const char *text, uint8_t out[2]);
-// Two BCD bytes (the high byte first digits) to the number; -1 when a digit
-// is above 9.
-int wipe_number_of_bcd(uint16_t bcd);
-
-// Appends bytes to a node, growing its count byte and length; false when
-// the node has no room (nothing appended).
-bool wipe_append(CmdData *node, const uint8_t *bytes, int n);
-bool wipe_append_byte(CmdData *node, uint8_t b);
-bool wipe_append_be16(CmdData *node, uint16_t v);
-
 // Appends the value of a byte item through ktr_convert_byte_std; -1 (the
 // converter logged it) when the text is not in the item's table.
 int wipe_append_byte_value(CmdData *node, char *text);
@@ -59,12 +38,19 @@ int wipe_append_byte_value(CmdData *node, char *text);
 // an absolute value, 1 for a relative one.
 int wipe_append_short_value(const char *name, CmdData *node, const char *text, int scv);
 
+// The value byte of a direction row (num_arg1 1, 2 or 4) appended to node
+// (a switcher message with its header): row 1 takes "true" or "false" for
+// bit 0 and keeps the other bits of the current byte; rows 2 and 4 set
+// their bit beside the current bit 0. -1 (logged under name and module)
+// for another text on row 1.
+int wipe_append_direction_row(const char *name, int module, const ClientCmdData_t *record, CmdData *node,
+                              uint16_t row);
+
 // cmd2 offset of the effects-processor wipe items of keyid: 16 x (keyid +
 // 1) for a key (0-3), 0 for the bank's own wipe (4); -1 for any other.
 int wipe_vqe_nibble(uint8_t keyid);
-
-// Ends an encoder: fan-out, trace, EXIT line; returns result.
-int wipe_finish(const char *name, int module, ClientCmdData_t *record, CmdData **list, int result);
+// The same for the record's keyid; -1 logged under name.
+int wipe_vqe_nibble_of(const char *name, const ClientCmdData_t *record);
 
 // The n-th framed query of a subscription block (0 the first), repacked for
 // the subscriber's host into answer (KTR_ANSWER_SIZE bytes) and read from

@@ -18,41 +18,14 @@
 
 namespace {
 
-uint8_t row_cmd2(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? static_cast<uint8_t>(record->cmdargp->cmd2 & 0xFF) : 0;
-}
-
-int row_scale(const ClientCmdData_t *record)
-{
-    return record->cmdargp != nullptr ? record->cmdargp->scvindex : -1;
-}
-
-CmdData *header_node(ClientCmdData_t *record, CmdData **list)
-{
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    ktr_enc_pack_ktrheader(record, node);
-    return node;
-}
-
 int menu_finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
 {
-    return wipe_finish(name, LOGMOD_WIPE_MENU, record, list, result);
+    return leaf_finish(name, LOGMOD_WIPE_MENU, record, list, result);
 }
 
 int phase2_finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
 {
-    return wipe_finish(name, LOGMOD_WIPE_PHASE2, record, list, result);
-}
-
-// The key nibble of an effects-processor wipe item; -1 (logged) for a
-// keyid that names neither a key nor the bank.
-int vqe_nibble(const char *name, const ClientCmdData_t *record)
-{
-    int nib = wipe_vqe_nibble(record->keyid);
-    if (nib < 0)
-        Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal key id [%d].", name, record->keyid);
-    return nib;
+    return leaf_finish(name, LOGMOD_WIPE_PHASE2, record, list, result);
 }
 
 // A copy of node's header with cmd1 and cmd2 replaced, appended to the list.
@@ -71,10 +44,10 @@ int ktr_enc_position_an_abscmd1(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_MENU, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
         return menu_finish(name, record, list, 0);
     }
@@ -86,22 +59,22 @@ int ktr_enc_position_an_abscmd1(ClientCmdData_t *record, CmdData **list)
         msg[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
         return menu_finish(name, record, list, ktr_enc_wrap_default(node));
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return menu_finish(name, record, list, -1);
     const char *text = record->value;
     uint16_t h = 0, v = 0, code = 0;
-    if (wipe_is_relative(text)) {
+    if (leaf_is_relative(text)) {
         int32_t diff = 0;
-        if (!wipe_parse_relative(text, &diff)) {
+        if (!leaf_parse_relative(text, &diff)) {
             Log_Output(3, LOGMOD_WIPE_MENU, "%s: illegal relative value [%.64s].", name, text);
             return menu_finish(name, record, list, -1);
         }
         code = static_cast<uint16_t>(diff);
     } else {
         if (!wipe_is_number_text(text) ||
-            scv_asc2para(&code, text, static_cast<unsigned>(row_scale(record)) & 0xFFFF) == 0) {
+            scv_asc2para(&code, text, static_cast<unsigned>(leaf_row_scale(record)) & 0xFFFF) == 0) {
             Log_Output(3, LOGMOD_WIPE_MENU, "%s: could not convert [%.64s] by scale [%d].", name, text,
-                       row_scale(record));
+                       leaf_row_scale(record));
             return menu_finish(name, record, list, -1);
         }
         // The other half keeps the value the switcher reports for the item.
@@ -114,8 +87,8 @@ int ktr_enc_position_an_abscmd1(ClientCmdData_t *record, CmdData **list)
         v = code;
     else
         h = code;
-    wipe_append_be16(node, h);
-    wipe_append_be16(node, v);
+    leaf_append_be16(node, h);
+    leaf_append_be16(node, v);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
     return menu_finish(name, record, list, 0);
 }
@@ -126,10 +99,10 @@ int ktr_enc_wipecenter(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_MENU, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
         return menu_finish(name, record, list, 0);
     }
@@ -137,11 +110,11 @@ int ktr_enc_wipecenter(ClientCmdData_t *record, CmdData **list)
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return menu_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return menu_finish(name, record, list, -1);
     // Both halves to the centre; the value text is not read.
-    wipe_append_be16(node, 0x8000);
-    wipe_append_be16(node, 0x8000);
+    leaf_append_be16(node, 0x8000);
+    leaf_append_be16(node, 0x8000);
     msg[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
     return menu_finish(name, record, list, 0);
 }
@@ -156,13 +129,13 @@ int ktr_enc_patternlimit(ClientCmdData_t *record, CmdData **list)
     ktr_enc_pack_ktrheader_nocmd2(record, node);
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid))
+    if (leaf_is_read_verb(cmdid))
         return menu_finish(name, record, list, 0);
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return menu_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return menu_finish(name, record, list, -1);
     if (wipe_append_byte_value(node, record->value) < 0)
         return menu_finish(name, record, list, -1);
@@ -276,7 +249,7 @@ int ktr_enc_direction_phase2(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_PHASE2, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     uint16_t row = record->num_arg1;
     if (row != 1 && row != 2 && row != 4) {
@@ -284,7 +257,7 @@ int ktr_enc_direction_phase2(ClientCmdData_t *record, CmdData **list)
         return phase2_finish(name, record, list, -1);
     }
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         // The wipe groups of keys 1-4 hold the local transitions' direction.
         for (int k = 1; k <= 4; k++)
             append_query(list, node, static_cast<uint8_t>(0x33 + 8 * (k - 1)), 0x04);
@@ -294,25 +267,10 @@ int ktr_enc_direction_phase2(ClientCmdData_t *record, CmdData **list)
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return phase2_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return phase2_finish(name, record, list, -1);
-    bool on = false;
-    if (row == 1) {
-        if (strcmp(record->value, "true") != 0 && strcmp(record->value, "false") != 0) {
-            Log_Output(3, LOGMOD_WIPE_PHASE2, "%s: could not found [%.64s].", name, record->value);
-            return phase2_finish(name, record, list, -1);
-        }
-        on = strcmp(record->value, "true") == 0;
-    }
-    unsigned char query[KTR_POS_INDEX + 2] = {};
-    memcpy(query, msg + 1, KTR_POS_CMD2);
-    uint8_t current = static_cast<uint8_t>(ktr_read_data1(query));
-    uint8_t b;
-    if (row == 1)
-        b = on ? static_cast<uint8_t>(current | 1) : static_cast<uint8_t>(current & 0xFE);
-    else
-        b = static_cast<uint8_t>((current & 1) | row);
-    wipe_append_byte(node, b);
+    if (wipe_append_direction_row(name, LOGMOD_WIPE_PHASE2, record, node, row) != 0)
+        return phase2_finish(name, record, list, -1);
     msg[KTR_POS_CMD1] |= KTR_WRITE;
     return phase2_finish(name, record, list, 0);
 }
@@ -331,15 +289,15 @@ int enc_vqe_direction(const char *name, VqeDirLeaf leaf, ClientCmdData_t *record
     Log_Output(0, LOGMOD_WIPE_PHASE2, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
-    const uint8_t own = row_cmd2(record);
+    const uint8_t own = leaf_row_cmd2(record);
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(own + nib);
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         // The effects-processor wipes of keys 1-4 hold the local items.
         for (int k = 1; k <= 4; k++)
             append_query(list, node, msg[KTR_POS_CMD1], static_cast<uint8_t>(own + 16 * k));
@@ -349,14 +307,14 @@ int enc_vqe_direction(const char *name, VqeDirLeaf leaf, ClientCmdData_t *record
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return phase2_finish(name, record, list, 0);
     }
-    if (!wipe_is_write_verb(cmdid))
+    if (!leaf_is_write_verb(cmdid))
         return phase2_finish(name, record, list, -1);
     if (leaf == VQE_DIRECTION) {
         if (record->num_arg1 > 1) {
             Log_Output(3, LOGMOD_WIPE_PHASE2, "%s: illegal direction row [%d].", name, record->num_arg1);
             return phase2_finish(name, record, list, -1);
         }
-        wipe_append_byte(node, static_cast<uint8_t>(record->num_arg1));
+        leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
     } else if (wipe_append_byte_value(node, record->value) < 0) {
         return phase2_finish(name, record, list, -1);
     }
@@ -394,24 +352,24 @@ int ktr_enc_vqewipechancenter(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    if (!wipe_is_write_verb(record->cmdid) || record->num_arg1 > 3) {
+    if (!leaf_is_write_verb(record->cmdid) || record->num_arg1 > 3) {
         if (record->num_arg1 > 3)
             Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal channel [%d].", name, record->num_arg1);
-        header_node(record, list);
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
+        leaf_header_node(record, list);
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
     }
     // H and V position of the channel to the centre; the value text is not read.
     for (uint8_t cmd3 : {0x06, 0x07}) {
-        CmdData *node = header_node(record, list);
+        CmdData *node = leaf_header_node(record, list);
         node->data[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
         node->data[KTR_POS_CMD2] = static_cast<uint8_t>(nib + record->num_arg1);
-        wipe_append_byte(node, cmd3);
-        wipe_append_be16(node, 0x8000);
+        leaf_append_byte(node, cmd3);
+        leaf_append_be16(node, 0x8000);
     }
-    return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, 0);
+    return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, 0);
 }
 
 int ktr_get_current_vqewipepattern(const ClientCmdData_t *record)
@@ -442,14 +400,14 @@ int ktr_enc_vqewipe_ptnmodifier(ClientCmdData_t *record, CmdData **list)
     Log_Output(0, LOGMOD_WIPE_VQE, "%s: ENTER", name);
     if (record == nullptr || list == nullptr)
         return -1;
-    int nib = vqe_nibble(name, record);
+    int nib = wipe_vqe_nibble_of(name, record);
     if (nib < 0)
         return -1;
-    CmdData *node = header_node(record, list);
+    CmdData *node = leaf_header_node(record, list);
     uint8_t *msg = node->data;
     if (record->num_arg1 > 3) {
         Log_Output(3, LOGMOD_WIPE_VQE, "%s: illegal modifier group [%d].", name, record->num_arg1);
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
     }
     msg[KTR_POS_CMD2] = static_cast<uint8_t>(msg[KTR_POS_CMD2] + nib + record->num_arg1);
     int pattern = ktr_get_current_vqewipepattern(record);
@@ -459,25 +417,25 @@ int ktr_enc_vqewipe_ptnmodifier(ClientCmdData_t *record, CmdData **list)
     }
     const uint8_t head[4] = {static_cast<uint8_t>(pattern >> 8), static_cast<uint8_t>(pattern & 0xFF), 0x00,
                              static_cast<uint8_t>(record->num_arg2 & 0xFF)};
-    wipe_append(node, head, 4);
+    leaf_append(node, head, 4);
     int cmdid = record->cmdid;
-    if (wipe_is_read_verb(cmdid)) {
+    if (leaf_is_read_verb(cmdid)) {
         msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, 0);
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, 0);
     }
     if (cmdid == CMDID_ASSIGN) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, 0);
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, 0);
     }
     if (cmdid == CMDID_DEFAULT) {
         msg[KTR_POS_CMD1] |= KTR_WRITE | KTR_ABSOLUTE;
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, ktr_enc_wrap_default(node));
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, ktr_enc_wrap_default(node));
     }
-    if (!wipe_is_write_verb(cmdid))
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
-    int r = wipe_append_short_value(name, node, record->value, row_scale(record));
+    if (!leaf_is_write_verb(cmdid))
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
+    int r = wipe_append_short_value(name, node, record->value, leaf_row_scale(record));
     if (r < 0)
-        return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
+        return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, -1);
     msg[KTR_POS_CMD1] |= r == 0 ? (KTR_WRITE | KTR_ABSOLUTE) : KTR_WRITE;
-    return wipe_finish(name, LOGMOD_WIPE_VQE, record, list, r);
+    return leaf_finish(name, LOGMOD_WIPE_VQE, record, list, r);
 }

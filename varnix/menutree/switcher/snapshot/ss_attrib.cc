@@ -25,8 +25,6 @@ constexpr const char *VQE_HOLD_TEXT = "FvFkBvBk";
 constexpr uint8_t MeHoldItem[ME_HOLD_ITEMS] = {0x11, 0x12, 0x1A, 0x1C, 0x1E, 0x20, 0x13, 0x14, 0x66, 0x15};
 enum MeHold { H_A, H_B, H_1, H_2, H_3, H_4, H_U1, H_U2, H_U3, H_D2 };
 
-uint8_t row_cmd2(const ClientCmdData_t *r) { return r->cmdargp != nullptr ? static_cast<uint8_t>(r->cmdargp->cmd2 & 0xFF) : 0; }
-
 int hexval(char c)
 {
     return (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
@@ -351,7 +349,7 @@ int ktr_enc_ss_attribute(ClientCmdData_t *record, CmdData **list)
     }
     if (ss_is_key_kind(record->num_arg2))
         return ktr_enc_key_ss_attribute(record, list);
-    uint8_t op = row_cmd2(record);
+    uint8_t op = leaf_row_cmd2(record);
     bool temporary = op == SS_OP_DURATION && record->num_arg1 != 0;
     int cmdid = record->cmdid;
     SsList l;
@@ -384,7 +382,7 @@ int ktr_enc_ss_attribute(ClientCmdData_t *record, CmdData **list)
             }
             last = r;
         }
-    } else if (ss_is_write_verb(cmdid)) {
+    } else if (leaf_is_write_verb(cmdid)) {
         if (op == SS_OP_RECALLMODE) {
             Log_Output(3, LOGMOD_SS_ATTRIB, "%s: the recall mode is a key snapshot attribute, refused.", name);
             return -1;
@@ -425,8 +423,8 @@ int ktr_enc_key_ss_attribute(ClientCmdData_t *record, CmdData **list)
         return -1;
     int cmdid = record->cmdid;
     bool read = cmdid == CMDID_ADD || cmdid == CMDID_READ || cmdid == CMDID_INITREAD;
-    bool write = ss_is_write_verb(cmdid);
-    if (record->ea != SS_EA || !ss_is_key_kind(record->num_arg2) || row_cmd2(record) != SS_OP_RECALLMODE ||
+    bool write = leaf_is_write_verb(cmdid);
+    if (record->ea != SS_EA || !ss_is_key_kind(record->num_arg2) || leaf_row_cmd2(record) != SS_OP_RECALLMODE ||
         (!read && !write)) {
         ss_log_exit(LOGMOD_SS_ATTRIB, name, *list);
         return 0;

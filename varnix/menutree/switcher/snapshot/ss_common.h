@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/switcher/leafutil.h"
 
 // Log modules of the snapshot rows.
 enum : int {
@@ -174,8 +175,7 @@ inline bool ss_is_true(std::string_view text) { return text == "true"; }
 // bytes). 0, or -1 with a log line.
 int ss_parse_name(std::string_view text, uint8_t *out, const char *caller);
 
-// The put/set verbs.
-inline bool ss_is_write_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+// The put/set verbs: leaf_is_write_verb.
 
 // ---- message builders -------------------------------------------------------
 

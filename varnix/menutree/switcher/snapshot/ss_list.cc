@@ -47,6 +47,24 @@ int fail_verb(const char *name, const ClientCmdData_t *record)
     return -1;
 }
 
+// The verb of a list encoder: true with *v when the encoder goes on; false
+// with *result when it ends here (a refused verb: -1, logged; remove and
+// the last reference: 0 with the EXIT line).
+bool list_goes_on(const char *name, const ClientCmdData_t *record, CmdData **list, ListVerb *v, int *result)
+{
+    *v = list_verb(record->cmdid);
+    if (*v == LV_FAIL) {
+        *result = fail_verb(name, record);
+        return false;
+    }
+    if (*v == LV_NOTHING) {
+        ss_log_exit(LOGMOD_SS_LIST, name, *list);
+        *result = 0;
+        return false;
+    }
+    return true;
+}
+
 // ---- read messages --------------------------------------------------------------
 
 void read_switcher_region(SsList *l, const ClientCmdData_t *record, int region)
@@ -183,13 +201,10 @@ int ktr_enc_ss_list(ClientCmdData_t *record, CmdData **list)
         ss_log_exit(LOGMOD_SS_LIST, name, *list);
         return 0;
     }
-    ListVerb v = list_verb(record->cmdid);
-    if (v == LV_FAIL)
-        return fail_verb(name, record);
-    if (v == LV_NOTHING) {
-        ss_log_exit(LOGMOD_SS_LIST, name, *list);
-        return 0;
-    }
+    ListVerb v = LV_FAIL;
+    int result = 0;
+    if (!list_goes_on(name, record, list, &v, &result))
+        return result;
     if (v == LV_READ_MARK) {
         SsList l;
         ss_list_init(&l, list);
@@ -218,13 +233,10 @@ int enc_bank_list(const char *name, ClientCmdData_t *record, CmdData **list, int
         ss_log_exit(LOGMOD_SS_LIST, name, *list);
         return 0;
     }
-    ListVerb v = list_verb(record->cmdid);
-    if (v == LV_FAIL)
-        return fail_verb(name, record);
-    if (v == LV_NOTHING) {
-        ss_log_exit(LOGMOD_SS_LIST, name, *list);
-        return 0;
-    }
+    ListVerb v = LV_FAIL;
+    int result = 0;
+    if (!list_goes_on(name, record, list, &v, &result))
+        return result;
     if (v == LV_READ_MARK) {
         SsList l;
         ss_list_init(&l, list);
@@ -263,13 +275,10 @@ int ktr_enc_key_ss_list(ClientCmdData_t *record, CmdData **list)
         ss_log_exit(LOGMOD_SS_LIST, name, *list);
         return 0;
     }
-    ListVerb v = list_verb(record->cmdid);
-    if (v == LV_FAIL)
-        return fail_verb(name, record);
-    if (v == LV_NOTHING) {
-        ss_log_exit(LOGMOD_SS_LIST, name, *list);
-        return 0;
-    }
+    ListVerb v = LV_FAIL;
+    int result = 0;
+    if (!list_goes_on(name, record, list, &v, &result))
+        return result;
     int key = kind - SS_KIND_KEY1;
     if (v == LV_READ_MARK) {
         SsList l;
@@ -307,13 +316,10 @@ int ktr_enc_ss_wipe_patternattr(ClientCmdData_t *record, CmdData **list)
         ss_log_exit(LOGMOD_SS_LIST, name, *list);
         return 0;
     }
-    ListVerb v = list_verb(record->cmdid);
-    if (v == LV_FAIL)
-        return fail_verb(name, record);
-    if (v == LV_NOTHING) {
-        ss_log_exit(LOGMOD_SS_LIST, name, *list);
-        return 0;
-    }
+    ListVerb v = LV_FAIL;
+    int result = 0;
+    if (!list_goes_on(name, record, list, &v, &result))
+        return result;
     if (v == LV_READ_MARK) {
         SsList l;
         ss_list_init(&l, list);

@@ -18,6 +18,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_rows.h"
 
@@ -48,7 +49,6 @@ constexpr int columns_of(int kind)
 }
 static_assert(columns_of(0) == 26 && columns_of(1) == 39);
 
-bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
 
 // The kind byte of the record: the low byte of num_arg1, 0 or 1; -1 (logged)
 // for any other.
@@ -246,7 +246,7 @@ int enc_command(const char *who, Op op, ClientCmdData_t *r, CmdData **list)
         return -1;
     uint8_t k = static_cast<uint8_t>(kind);
     append(node, &k, 1);
-    if (is_write(r->cmdid)) {
+    if (leaf_is_write_verb(r->cmdid)) {
         if (!op_data(who, op, kind, r->value, node))
             return -1;
         node->data[PNL_POS_CMD] |= PNL_WRITE;

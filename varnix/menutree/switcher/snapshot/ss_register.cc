@@ -44,9 +44,6 @@ OpShape shape_of(uint8_t op)
     }
 }
 
-uint8_t row_cmd1(const ClientCmdData_t *r) { return r->cmdargp != nullptr ? static_cast<uint8_t>(r->cmdargp->cmd1 & 0xFF) : 0; }
-uint8_t row_cmd2(const ClientCmdData_t *r) { return r->cmdargp != nullptr ? static_cast<uint8_t>(r->cmdargp->cmd2 & 0xFF) : 0; }
-
 // Parses the value of a put or set: mask (below limit_bits), then by the
 // operation's shape. maxreg: the kind's highest register. 0, or -1 with a
 // log line.
@@ -285,13 +282,13 @@ int ktr_enc_ss_register(ClientCmdData_t *record, CmdData **list)
     }
     if (ss_is_key_kind(record->num_arg2))
         return ktr_enc_sub_ss_register(record, list);
-    uint8_t op = row_cmd2(record);
+    uint8_t op = leaf_row_cmd2(record);
     OpShape shape = shape_of(op);
     if (shape == OP_NONE) {
         Log_Output(3, LOGMOD_SS_REGISTER, "%s: not a register operation, cmd2 [0x%02X].", name, op);
         return -1;
     }
-    bool write = ss_is_write_verb(record->cmdid);
+    bool write = leaf_is_write_verb(record->cmdid);
     RegArgs a{};
     if (write) {
         if (parse_register_args(record, shape, SS_RGN_LAST, SS_SNAP_REGS, &a, name) != 0)
@@ -368,11 +365,11 @@ int ktr_enc_sub_ss_register(ClientCmdData_t *record, CmdData **list)
     int kind = record->num_arg2;
     bool key = ss_is_key_kind(kind);
     if (record->ea != SS_EA || (!key && kind != SS_KIND_WIPE && kind != SS_KIND_VQEWIPE) ||
-        !ss_is_write_verb(record->cmdid)) {
+        !leaf_is_write_verb(record->cmdid)) {
         ss_log_exit(LOGMOD_SS_REGISTER, name, *list);
         return 0;
     }
-    uint8_t op = row_cmd2(record);
+    uint8_t op = leaf_row_cmd2(record);
     OpShape shape = shape_of(op);
     if (shape == OP_NONE) {
         Log_Output(3, LOGMOD_SS_REGISTER, "%s: not a register operation, cmd2 [0x%02X].", name, op);
@@ -382,7 +379,7 @@ int ktr_enc_sub_ss_register(ClientCmdData_t *record, CmdData **list)
     RegArgs a{};
     if (parse_register_args(record, shape, bits, key ? SS_KEY_REGS : SS_WIPE_REGS, &a, name) != 0)
         return -1;
-    uint8_t cmd1 = key ? static_cast<uint8_t>(SS_CMD1_SUB) : row_cmd1(record);
+    uint8_t cmd1 = key ? static_cast<uint8_t>(SS_CMD1_SUB) : leaf_row_cmd1(record);
     cmd1 = static_cast<uint8_t>(cmd1 | KTR_WRITE);
     SsList l;
     ss_list_init(&l, list);
@@ -466,8 +463,8 @@ int ktr_enc_ss_keystorerecall(ClientCmdData_t *record, CmdData **list)
     ss_log_enter(LOGMOD_SS_REGISTER, name);
     if (record == nullptr || list == nullptr || record->cmdargp == nullptr)
         return -1;
-    uint8_t cmd1 = row_cmd1(record);
-    if (record->ea != SS_EA || !ss_is_key_kind(record->num_arg2) || !ss_is_write_verb(record->cmdid) ||
+    uint8_t cmd1 = leaf_row_cmd1(record);
+    if (record->ea != SS_EA || !ss_is_key_kind(record->num_arg2) || !leaf_is_write_verb(record->cmdid) ||
         (cmd1 != SS_CMD1_SUBSTORE && cmd1 != SS_CMD1_SUBRECALL)) {
         ss_log_exit(LOGMOD_SS_REGISTER, name, *list);
         return 0;
@@ -500,8 +497,8 @@ int ktr_enc_ss_wipestorerecall(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr || record->cmdargp == nullptr)
         return -1;
     int kind = record->num_arg2;
-    uint8_t cmd1 = row_cmd1(record);
-    bool write = ss_is_write_verb(record->cmdid) && (cmd1 == SS_CMD1_SUBSTORE || cmd1 == SS_CMD1_SUBRECALL);
+    uint8_t cmd1 = leaf_row_cmd1(record);
+    bool write = leaf_is_write_verb(record->cmdid) && (cmd1 == SS_CMD1_SUBSTORE || cmd1 == SS_CMD1_SUBRECALL);
     bool read = (record->cmdid == CMDID_READ || record->cmdid == CMDID_INITREAD) && cmd1 == SS_CMD1_SUBRECALL;
     if (record->ea != SS_EA || (kind != SS_KIND_WIPE && kind != SS_KIND_VQEWIPE) || (!write && !read)) {
         ss_log_exit(LOGMOD_SS_REGISTER, name, *list);
@@ -552,7 +549,7 @@ int ktr_enc_ss_storerecall(ClientCmdData_t *record, CmdData **list)
     }
     uint8_t ma = 0, mb = 0;
     ss_region_masks(region, &ma, &mb);
-    uint8_t cmd1 = row_cmd1(record);
+    uint8_t cmd1 = leaf_row_cmd1(record);
     SsList l;
     ss_list_init(&l, list);
     switch (record->cmdid) {
