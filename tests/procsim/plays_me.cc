@@ -163,6 +163,24 @@ bool link_item(Sim &sim, const Bytes &m)
     return true;
 }
 
+// A key type the switcher never had set reads as Luminance, as a switcher
+// starts: every key has a type.
+bool key_type_read(Sim &sim, const Bytes &m)
+{
+    uint8_t c1 = m.size() > 4 ? static_cast<uint8_t>(m[4] & 0x7F) : 0;
+    if (m.size() != 6 || m[1] != 3 || m[3] >= 8 || m[5] != 0x05 || c1 < 0x62 || c1 > 0x6E || (c1 - 0x62) % 4 != 0)
+        return false;
+    std::vector<int> units = Sim::units_of_host(m[0]);
+    if (units.empty())
+        return false;
+    Bytes address = {m[3], c1, m[5]};
+    for (int unit : units) {
+        Bytes value = sim.swr_value(unit, address);
+        sim.swr_report(unit, address, value.empty() ? Bytes{1} : value);
+    }
+    return true;
+}
+
 } // namespace
 
 void add_me_items(std::vector<SwrItem> *items)
@@ -174,6 +192,8 @@ void add_me_items(std::vector<SwrItem> *items)
 
 bool me_play(Sim &sim, const Bytes &msg)
 {
+    if (key_type_read(sim, msg))
+        return true;
     if (msg.size() < 5 || msg[1] != 3 || msg[3] != LINK)
         return false;
     if (msg[4] == CHANNEL_SELECT)
