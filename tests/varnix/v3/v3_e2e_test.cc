@@ -111,19 +111,33 @@ TEST_F(V3_EndToEnd, InitialReadRunsItsStepsInOrderAndOpensTextClients)
         procsim::panel_group_message(0x1000, {0x82, 0x01, 68, 0x01, 0x00}),
         procsim::panel_group_message(0x1000, {0x81}),
         pnl_read(10, 0x11),
-        pnl_read(11, 0x1C, {2}),
         pnl_read(11, 0x18),
     };
+    // The self-diagnosis reads (their last one here) go out through the
+    // ordinary send queue, the steps' reads through the initial read's:
+    // between the two queues the pacing decides, so only their arrival is
+    // checked for them.
+    const procsim::Bytes selfdiag = pnl_read(11, 0x1C, {2});
     // The reads are paced: the last ones follow the walk's end by a few
-    // fields.
+    // fields. Every one has come before the order is judged.
+    std::vector<procsim::Bytes> all = order;
+    all.push_back(selfdiag);
     EXPECT_TRUE(sim->wait_received(
         [&](const std::vector<procsim::Frame> &fr) {
-            for (const auto &f : fr)
-                if (f.link == procsim::PANEL_LINK && f.payload == order.back())
-                    return true;
-            return false;
+            for (const auto &m : all) {
+                bool seen = false;
+                for (const auto &f : fr)
+                    if (f.link == procsim::PANEL_LINK && f.payload == m) {
+                        seen = true;
+                        break;
+                    }
+                if (!seen)
+                    return false;
+            }
+            return true;
         },
         testsupport::kWaitMs));
+    EXPECT_GE(panel_frame_index(selfdiag), 0);
     int last = -1;
     for (const auto &m : order) {
         int at = panel_frame_index(m);
