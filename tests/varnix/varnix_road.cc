@@ -75,22 +75,45 @@ int VarnixRoad::served_client(std::string &acc)
     return -1;
 }
 
-bool VarnixRoad::received(const procsim::Bytes &msg, int ms)
+bool VarnixRoad::received_on(procsim::Link link, const procsim::Bytes &msg, int ms)
 {
     return sim->wait_received(
         [&](const std::vector<procsim::Frame> &fr) {
             for (const auto &f : fr)
-                if (f.link == procsim::PROC_LINK && f.payload == msg)
+                if (f.link == link && f.payload == msg)
                     return true;
             return false;
         },
         ms);
 }
 
+procsim::Bytes VarnixRoad::hex_bytes(const std::string &hex)
+{
+    procsim::Bytes b;
+    EXPECT_TRUE(procsim::parse_hex(hex, &b)) << hex;
+    return b;
+}
+
+std::vector<std::string> VarnixRoad::switcher_frames() const
+{
+    std::vector<std::string> out;
+    for (const procsim::Frame &f : sim->received()) {
+        const procsim::Bytes &p = f.payload;
+        if (f.link == procsim::PROC_LINK && p.size() >= 3 && p[1] == 3)
+            out.push_back(procsim::to_hex(p));
+    }
+    return out;
+}
+
 bool VarnixRoad::field()
 {
     field_data_ ^= 1;
     return sim->send_frame(procsim::PANEL_LINK, procsim::vd_notification(field_data_));
+}
+
+void VarnixRoad::send_line(int fd, const std::string &line)
+{
+    ASSERT_TRUE(testsupport::send_all(fd, line + "\n"));
 }
 
 std::vector<std::string> VarnixRoad::lines_of(const std::string &acc)
@@ -143,6 +166,22 @@ bool VarnixRoad::sync(int fd, std::string &acc)
             return n > before;
         },
         testsupport::kWaitMs);
+}
+
+procsim::Options ClientRoad::one_switcher()
+{
+    procsim::Options o;
+    o.swr_ids[0] = 1;
+    o.swr_ids[1] = 0;
+    o.opmode = 0;
+    return o;
+}
+
+void ClientRoad::start(const procsim::Options &o, bool served)
+{
+    start_varnix(QuietIni, o);
+    fd = served ? served_client(acc) : client();
+    ASSERT_GE(fd, 0) << log();
 }
 
 } // namespace varnixroad

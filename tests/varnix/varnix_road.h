@@ -44,10 +44,24 @@ protected:
     // round trip (sync) goes through. The answer is in acc.
     int served_client(std::string &acc);
     // The switcher processors received exactly msg within ms.
-    bool received(const procsim::Bytes &msg, int ms = testsupport::kWaitMs);
+    bool received(const procsim::Bytes &msg, int ms = testsupport::kWaitMs)
+    {
+        return received_on(procsim::PROC_LINK, msg, ms);
+    }
+    // The same for a message given as hex text ("01 03 04 ...").
+    bool received_hex(const std::string &hex, int ms = testsupport::kWaitMs) { return received(hex_bytes(hex), ms); }
+    // The simulator received exactly msg on link within ms.
+    bool received_on(procsim::Link link, const procsim::Bytes &msg, int ms = testsupport::kWaitMs);
+    // The bytes of a hex text ("01 03 04 ..."); a bad text fails the test.
+    static procsim::Bytes hex_bytes(const std::string &hex);
+    // The switcher messages (type 3) the simulator received on the
+    // processor link so far, as hex texts in the order they came.
+    std::vector<std::string> switcher_frames() const;
     // Sends one video-field notification on the panel link.
     bool field();
 
+    // Sends one line on text client fd; a failed send fails the test.
+    static void send_line(int fd, const std::string &line);
     // Text clients. Complete lines (without "\r\n") in what a client received.
     static std::vector<std::string> lines_of(const std::string &acc);
     // Reads fd into acc until the complete line `line` has come.
@@ -72,6 +86,30 @@ protected:
 private:
     std::vector<int> ports_;
     uint8_t field_data_ = 0;
+};
+
+// A road test with one text client of its own: fd, and what it received
+// so far in acc.
+class ClientRoad : public VarnixRoad {
+protected:
+    using VarnixRoad::VarnixRoad;
+
+    // The Varnix.ini of these tests: log level 3, no initial read and no
+    // tally reads.
+    static constexpr const char *QuietIni = "LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n";
+    // One switcher: switcher 1 alone in this panel's record, single operation.
+    static procsim::Options one_switcher();
+    // Starts the simulator with `o` and Varnix with QuietIni, then opens the
+    // client: a served one (the answer of its round trip in acc), or with
+    // `served` false a plain connection.
+    void start(const procsim::Options &o = one_switcher(), bool served = true);
+    // Sends one line on the client.
+    void say(const std::string &l) { send_line(fd, l); }
+    // Reads the client into acc until the complete line `l` has come.
+    bool line(const std::string &l) { return line_seen(fd, acc, l); }
+
+    int fd = -1;
+    std::string acc;
 };
 
 } // namespace varnixroad

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
+#include "varnix/codecs/scale_conv.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
@@ -100,14 +102,19 @@ struct Subscription {
     char path[64];
 };
 
-inline void subscribe(Subscription &s, const Bytes &query, const ClientCmdData_t &r, int16_t scv = -1)
+// The block holds every query, each framed by its 16-bit big-endian length.
+inline void subscribe_all(Subscription &s, const Messages &queries, const ClientCmdData_t &r, int16_t scv)
 {
     memset(&s.block, 0, sizeof s.block);
     memset(&s.entry, 0, sizeof s.entry);
-    s.block.cmd_array[0] = static_cast<uint8_t>(query.size() >> 8);
-    s.block.cmd_array[1] = static_cast<uint8_t>(query.size() & 0xFF);
-    memcpy(s.block.cmd_array + 2, query.data(), query.size());
-    s.block.length = static_cast<uint16_t>(query.size() + 2);
+    size_t pos = 0;
+    for (const Bytes &q : queries) {
+        s.block.cmd_array[pos] = static_cast<uint8_t>(q.size() >> 8);
+        s.block.cmd_array[pos + 1] = static_cast<uint8_t>(q.size() & 0xFF);
+        memcpy(s.block.cmd_array + pos + 2, q.data(), q.size());
+        pos += q.size() + 2;
+    }
+    s.block.length = static_cast<uint16_t>(pos);
     s.block.scvindex = scv;
     s.block.strp = &s.entry;
     snprintf(s.path, sizeof s.path, "test#");
@@ -125,7 +132,20 @@ inline void subscribe(Subscription &s, const Bytes &query, const ClientCmdData_t
     s.entry.hostinfo = r.hostinfo;
 }
 
-inline std::string decode_with(DecFunc dec, Subscription &s, int *result = nullptr)
+inline void subscribe(Subscription &s, const Bytes &query, const ClientCmdData_t &r, int16_t scv = -1)
+{
+    subscribe_all(s, {query}, r, scv);
+}
+
+// Every query of the list, with the scale type of r's row.
+inline void subscribe(Subscription &s, const Messages &queries, const ClientCmdData_t &r)
+{
+    subscribe_all(s, queries, r, r.cmdargp != nullptr ? r.cmdargp->scvindex : -1);
+}
+
+// The decoder dec on a subscription's block and entry (of any helper's
+// Subscription); *result its result.
+template <class Sub> inline std::string decode_with(DecFunc dec, Sub &s, int *result = nullptr)
 {
     char value[512];
     memset(value, 'x', sizeof value);
@@ -135,15 +155,73 @@ inline std::string decode_with(DecFunc dec, Subscription &s, int *result = nullp
     return std::string(value, strnlen(value, sizeof value));
 }
 
-inline std::string hex(const Bytes &b)
+// The decoder of the subscription's row: its text and result.
+inline std::string decode(Subscription &s, int *result = nullptr)
+{
+    return decode_with(s.entry.decfunc, s, result);
+}
+
+// Bytes as a hex text "00 0B 80".
+inline std::string hex(const uint8_t *p, size_t n)
 {
     std::string s;
     char t[4];
-    for (size_t i = 0; i < b.size(); i++) {
-        snprintf(t, sizeof t, i ? " %02X" : "%02X", b[i]);
+    for (size_t i = 0; i < n; i++) {
+        snprintf(t, sizeof t, i ? " %02X" : "%02X", p[i]);
         s += t;
     }
     return s;
+}
+inline std::string hex(const Bytes &b) { return hex(b.data(), b.size()); }
+
+// A menu path walked from the root as the daemon walks it, and its leaf
+// encoded.
+struct Walked {
+    int result = -2;                   // -2: the path names no row
+    std::vector<std::string> messages; // as sent, as hex texts (empty when refused)
+    Messages raw;
+    ClientCmdData_t record{};
+};
+
+// Walks the path (with "#value" for put and set) and encodes its leaf.
+inline Walked walk(int cmdid, const std::string &path)
+{
+    Walked w;
+    memset(&w.record, 0, sizeof w.record);
+    char text[CMD_WORK_SIZE];
+    snprintf(text, sizeof text, "%s", path.c_str());
+    if (analyze_client_arg(cmdid, &w.record, text) != 0)
+        return w;
+    w.record.cmdid = cmdid;
+    CmdData *list = nullptr;
+    w.result = create_command(&w.record, &list);
+    for (CmdData *n = list; n != nullptr; n = n->next) {
+        if (n->length == 0)
+            continue;
+        w.raw.emplace_back(n->data, n->data + n->length);
+        w.messages.push_back(hex(w.raw.back()));
+    }
+    if (w.result < 0) {
+        w.raw.clear();
+        w.messages.clear();
+    }
+    cmddata_free(&list);
+    return w;
+}
+
+// Every query of a walked read.
+inline void subscribe(Subscription &s, const Walked &w) { subscribe(s, w.raw, w.record); }
+
+// The text a 16-bit code gives through a scale type, as the decoders show
+// it (leading blanks removed).
+inline std::string scale_text(uint16_t code, int scv)
+{
+    char buf[SCV_TEXT_SIZE] = {};
+    scv_para2asc(&code, buf, static_cast<unsigned>(scv), SCV_TEXT_SIZE);
+    const char *p = buf;
+    while (*p == ' ')
+        p++;
+    return p;
 }
 
 // Clean mirrors and modes for every test.

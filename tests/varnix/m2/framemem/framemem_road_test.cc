@@ -15,7 +15,6 @@
 #include "varnix/codecs/scale_conv.h"
 
 using procsim::Bytes;
-using testsupport::send_all;
 
 namespace {
 
@@ -24,34 +23,14 @@ const std::string REPO = "Frame Mem@Reposition/Lock@Reposition@Reposition@";
 const std::string LOCK = "Frame Mem@Reposition/Lock@Lock@Lock@";
 const std::string Z9 = " 00 00 00 00 00 00 00 00 00";
 
-class M2_FrameMemRoad : public varnixroad::VarnixRoad {
+// start(): one switcher, not in dual operation (every message goes to
+// host 1), and a served text client.
+class M2_FrameMemRoad : public varnixroad::ClientRoad {
 protected:
-    int fd = -1;
-    std::string acc;
-
-    // One switcher, not in dual operation: every message goes to host 1.
-    void start()
-    {
-        procsim::Options o;
-        o.swr_ids[0] = 1;
-        o.swr_ids[1] = 0;
-        o.opmode = 0;
-        start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n", o);
-        fd = served_client(acc);
-        ASSERT_GE(fd, 0);
-    }
-    void send(int to, const std::string &line) { ASSERT_TRUE(send_all(to, line + "\n")); }
-    void send(const std::string &line) { send(fd, line); }
-    static Bytes bytes(const std::string &hex)
-    {
-        Bytes b;
-        EXPECT_TRUE(procsim::parse_hex(hex, &b)) << hex;
-        return b;
-    }
     // The switcher received msg at least n times.
     bool received_times(const std::string &hex, int n)
     {
-        Bytes want = bytes(hex);
+        Bytes want = hex_bytes(hex);
         return sim->wait_received(
             [&](const std::vector<procsim::Frame> &fr) {
                 int seen = 0;
@@ -61,7 +40,6 @@ protected:
             },
             testsupport::kWaitMs);
     }
-    bool line(const std::string &l) { return line_seen(fd, acc, l); }
     // Switcher messages of the frame memories and their setup items.
     static bool frame_memory_message(const Bytes &p)
     {
@@ -107,28 +85,28 @@ TEST_F(M2_FrameMemRoad, HexExamplesReachTheSwitcher)
     };
     for (const Example &e : examples) {
         SCOPED_TRACE(e.line);
-        send(e.line);
-        EXPECT_TRUE(received(bytes(e.message))) << log();
+        say(e.line);
+        EXPECT_TRUE(received_hex(e.message)) << log();
     }
 
     // Pair mode on: the switcher's own answer puts it into the mirror.
-    send("add " + RT + "Pair");
-    EXPECT_TRUE(received(bytes("01 03 03 14 00 14")));
+    say("add " + RT + "Pair");
+    EXPECT_TRUE(received_hex("01 03 03 14 00 14"));
     EXPECT_TRUE(line("Frame Mem@Recall@Recall Thumbnail@Pair#false"));
-    send("put " + RT + "Pair#true");
-    EXPECT_TRUE(received(bytes("01 03 04 14 80 14 01")));
+    say("put " + RT + "Pair#true");
+    EXPECT_TRUE(received_hex("01 03 04 14 80 14 01"));
     ASSERT_TRUE(line("Frame Mem@Recall@Recall Thumbnail@Pair#true"));
     const std::string pair_recall = "01 03 0E 14 A0 00 00 80 4D 61 62 63 00 00 00 00 00";
-    send("put " + RT + "FM2#Mabc");
+    say("put " + RT + "FM2#Mabc");
     EXPECT_TRUE(received_times(pair_recall, 1));
-    send("put " + RT + "FM2#Sabc");
+    say("put " + RT + "FM2#Sabc");
     EXPECT_TRUE(received_times(pair_recall, 2));
-    send("put " + REPO + "FM4#Normal");
-    EXPECT_TRUE(received(bytes("01 03 05 14 A3 02 00 81")));
-    send("put " + LOCK + "FM6#true");
-    EXPECT_TRUE(received(bytes("01 03 05 14 A1 04 00 81")));
-    send("put " + REPO + "Position V@FM4#diff3");
-    EXPECT_TRUE(received(bytes("01 03 08 14 A8 02 80 00 00 00 03")));
+    say("put " + REPO + "FM4#Normal");
+    EXPECT_TRUE(received_hex("01 03 05 14 A3 02 00 81"));
+    say("put " + LOCK + "FM6#true");
+    EXPECT_TRUE(received_hex("01 03 05 14 A1 04 00 81"));
+    say("put " + REPO + "Position V@FM4#diff3");
+    EXPECT_TRUE(received_hex("01 03 08 14 A8 02 80 00 00 00 03"));
 }
 
 TEST_F(M2_FrameMemRoad, RefusedLinesSendNothing)
@@ -161,9 +139,9 @@ TEST_F(M2_FrameMemRoad, RefusedLinesSendNothing)
         "get Frame Mem@Status",
     };
     for (const char *l : refused)
-        send(l);
-    const Bytes marker = bytes("01 03 05 14 A1 02 00 01");
-    send("put " + LOCK + "FM3#true");
+        say(l);
+    const Bytes marker = hex_bytes("01 03 05 14 A1 02 00 01");
+    say("put " + LOCK + "FM3#true");
     ASSERT_TRUE(received(marker)) << log();
     for (const procsim::Frame &f : sim->received())
         if (f.link == procsim::PROC_LINK && frame_memory_message(f.payload)) {
@@ -184,15 +162,15 @@ TEST_F(M2_FrameMemRoad, NotificationsFromTheSwitchersAnswers)
 {
     start();
     // The state of an output: recalled, then frozen by the switcher.
-    send("add " + RT + "FM3");
-    ASSERT_TRUE(received(bytes("01 03 04 14 20 02 00")));
-    send("put " + RT + "FM3#Mlogo");
+    say("add " + RT + "FM3");
+    ASSERT_TRUE(received_hex("01 03 04 14 20 02 00"));
+    say("put " + RT + "FM3#Mlogo");
     EXPECT_TRUE(line("Frame Mem@Recall@Recall Thumbnail@FM3#Mlogo")) << log();
     ASSERT_TRUE(sim->swr_report(1, {0x14, 0x20, 0x02, 0x00}, {0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(line("Frame Mem@Recall@Recall Thumbnail@FM3#Freeze"));
 
     // A register bitmap: the switcher sends its bytes last first.
-    send("add Frame Mem@Status@Register Status@5");
+    say("add Frame Mem@Status@Register Status@5");
     EXPECT_TRUE(line("Frame Mem@Status@Register Status@5#" + std::string(32, '0')));
     Bytes block(16, 0);
     block[15] = 0x80;
@@ -200,40 +178,40 @@ TEST_F(M2_FrameMemRoad, NotificationsFromTheSwitchersAnswers)
     EXPECT_TRUE(line("Frame Mem@Status@Register Status@5#80" + std::string(30, '0')));
 
     // Lock, reposition mode and position of outputs.
-    send("add " + LOCK + "FM2");
+    say("add " + LOCK + "FM2");
     EXPECT_TRUE(line(LOCK + "FM2#false"));
-    send("put " + LOCK + "FM2#true");
+    say("put " + LOCK + "FM2#true");
     EXPECT_TRUE(line(LOCK + "FM2#true"));
-    send("add " + REPO + "FM1");
+    say("add " + REPO + "FM1");
     EXPECT_TRUE(line(REPO + "FM1#null"));
-    send("put " + REPO + "FM1#Black & White");
+    say("put " + REPO + "FM1#Black & White");
     EXPECT_TRUE(line(REPO + "FM1#Black & White"));
-    send("add " + REPO + "Position H@FM3");
+    say("add " + REPO + "Position H@FM3");
     EXPECT_TRUE(line(REPO + "Position H@FM3#" + position_text(0)));
-    send("put " + REPO + "Position H@FM3#diff5");
+    say("put " + REPO + "Position H@FM3#diff5");
     EXPECT_TRUE(line(REPO + "Position H@FM3#" + position_text(5)));
-    send("put " + REPO + "Position H@FM3#diff-2");
+    say("put " + REPO + "Position H@FM3#diff-2");
     EXPECT_TRUE(line(REPO + "Position H@FM3#" + position_text(3)));
 
     // Counts of the still registers.
     ASSERT_TRUE(sim->swr_report(1, {0x14, 0x01, 0x84}, {0x01, 0x2C}));
-    send("get Frame Mem@Status@Max Register");
+    say("get Frame Mem@Status@Max Register");
     EXPECT_TRUE(line("Frame Mem@Status@Max Register#300"));
 
     // The file name of a register comes as a status report.
-    send("put Info@Status Report#true");
-    send("put Frame Mem@Status@File Name Sense#300,2,Mlogo");
-    EXPECT_TRUE(received(bytes("01 03 0F 14 80 81 01 2C 02 4D 6C 6F 67 6F 00 00 00 00")));
+    say("put Info@Status Report#true");
+    say("put Frame Mem@Status@File Name Sense#300,2,Mlogo");
+    EXPECT_TRUE(received_hex("01 03 0F 14 80 81 01 2C 02 4D 6C 6F 67 6F 00 00 00 00"));
     EXPECT_TRUE(line("16@Frame Mem@Status@File Name Sense#300,02,Mlogo"));
-    send("put Frame Mem@Status@File Name Sense#301");
+    say("put Frame Mem@Status@File Name Sense#301");
     EXPECT_TRUE(line("16@Frame Mem@Status@File Name Sense#301,00,"));
 }
 
 TEST_F(M2_FrameMemRoad, BadSwitcherAnswersLeaveTheDaemonServing)
 {
     start();
-    send("add " + RT + "FM1");
-    ASSERT_TRUE(received(bytes("01 03 04 14 20 00 00")));
+    say("add " + RT + "FM1");
+    ASSERT_TRUE(received_hex("01 03 04 14 20 00 00"));
     const char *const bad[] = {
         "01 03 14 14 00 80 2E 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01", // block 46
         "01 03 05 14 20 00 00 01",                                              // state without name
@@ -243,7 +221,7 @@ TEST_F(M2_FrameMemRoad, BadSwitcherAnswersLeaveTheDaemonServing)
         "01 03 01 14",                                                          // address cut
     };
     for (const char *b : bad)
-        ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, bytes(b)));
+        ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, hex_bytes(b)));
     ASSERT_TRUE(sim->swr_report(1, {0x14, 0x20, 0x00, 0x00}, {0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(line("Frame Mem@Recall@Recall Thumbnail@FM1#Through")) << log();
     EXPECT_EQ(acc.find("FM1#Black"), std::string::npos);
@@ -273,7 +251,7 @@ TEST_F(M2_FrameMemRoad, InitialReadAsksTheFrameMemoryOfBothSwitchers)
     };
     for (const char *a : asked) {
         SCOPED_TRACE(a);
-        EXPECT_TRUE(received(bytes(a))) << log();
+        EXPECT_TRUE(received_hex(a)) << log();
     }
     const char *const not_asked[] = {
         "01 03 04 14 00 80 80", // Register Status@128
@@ -285,7 +263,7 @@ TEST_F(M2_FrameMemRoad, InitialReadAsksTheFrameMemoryOfBothSwitchers)
     };
     for (const procsim::Frame &f : sim->received())
         for (const char *n : not_asked)
-            EXPECT_NE(f.payload, bytes(n)) << n;
+            EXPECT_NE(f.payload, hex_bytes(n)) << n;
 }
 
 // A client registers for the field-invert reports and leaves; the next
@@ -294,7 +272,7 @@ TEST_F(M2_FrameMemRoad, AClientTakingAFreedIndexGetsNoFieldInvertNotice)
 {
     start();
     // The served client is the only one: index 0.
-    send("add Frame Mem@Recall@Field Invert");
+    say("add Frame Mem@Recall@Field Invert");
     ASSERT_TRUE(sync(fd, acc));
     close(fd);
     fds.erase(std::find(fds.begin(), fds.end(), fd));
@@ -316,25 +294,25 @@ TEST_F(M2_FrameMemRoad, AClientTakingAFreedIndexGetsNoFieldInvertNotice)
         return n;
     };
     size_t before = index0_lines();
-    send(b, "put Frame Mem@Status@Max Register#1");
+    send_line(b, "put Frame Mem@Status@Max Register#1");
     ASSERT_TRUE(sync(b, acc_b));
     EXPECT_GT(index0_lines(), before);
     int c = connect(10001);
     ASSERT_GE(c, 0);
     ASSERT_TRUE(sync(c, acc_c));
-    send(c, "add Frame Mem@Recall@Field Invert");
+    send_line(c, "add Frame Mem@Recall@Field Invert");
 
     // The switcher reports bank 3 done: to client c only.
-    send(c, "put Frame Mem@Recall@Field Invert#03");
-    ASSERT_TRUE(received(bytes("01 03 17 20 88 20 00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")));
+    send_line(c, "put Frame Mem@Recall@Field Invert#03");
+    ASSERT_TRUE(received_hex("01 03 17 20 88 20 00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
     EXPECT_TRUE(line_seen(c, acc_c, "Frame Mem@Recall@Field Invert#0x0302")) << log();
     ASSERT_TRUE(sync(b, acc_b));
     EXPECT_EQ(acc_b.find("Field Invert"), std::string::npos) << acc_b;
 
     // Client b asks for them itself: now it gets them.
-    send(b, "add Frame Mem@Recall@Field Invert");
+    send_line(b, "add Frame Mem@Recall@Field Invert");
     ASSERT_TRUE(sync(b, acc_b));
-    ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, bytes("01 03 07 20 08 20 00 00 01 03")));
+    ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, hex_bytes("01 03 07 20 08 20 00 00 01 03")));
     EXPECT_TRUE(line_seen(b, acc_b, "Frame Mem@Recall@Field Invert#0x0301"));
     EXPECT_TRUE(line_seen(c, acc_c, "Frame Mem@Recall@Field Invert#0x0301"));
 }

@@ -14,42 +14,10 @@
 
 namespace {
 
-using procsim::Bytes;
-
-class M2_KeysRoad : public varnixroad::VarnixRoad {
+// One switcher (switcher 1 in this panel's record, single operation) and
+// a served text client.
+class M2_KeysRoad : public varnixroad::ClientRoad {
 protected:
-    int fd = -1;
-    std::string acc;
-
-    // One switcher (switcher 1 in this panel's record, single operation).
-    void start()
-    {
-        procsim::Options o;
-        o.swr_ids[0] = 1;
-        o.swr_ids[1] = 0;
-        o.opmode = 0;
-        start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n", o);
-        fd = served_client(acc);
-        ASSERT_GE(fd, 0) << log();
-    }
-    void say(const std::string &line) { ASSERT_TRUE(testsupport::send_all(fd, line + "\n")); }
-    static Bytes bytes(const std::string &hex)
-    {
-        Bytes b;
-        EXPECT_TRUE(procsim::parse_hex(hex, &b)) << hex;
-        return b;
-    }
-    // The switcher messages the simulator received on the processor link.
-    std::vector<std::string> switcher_frames() const
-    {
-        std::vector<std::string> out;
-        for (const procsim::Frame &f : sim->received()) {
-            const Bytes &p = f.payload;
-            if (f.link == procsim::PROC_LINK && p.size() >= 3 && p[1] == 3)
-                out.push_back(procsim::to_hex(p));
-        }
-        return out;
-    }
     // Waits for a line that comes after what the client has received so far.
     bool next_line(const std::string &l)
     {
@@ -103,7 +71,7 @@ TEST_F(M2_KeysRoad, ExamplesReachTheSwitcherByteForByte)
     for (const LineCase &c : kLines) {
         say(c.line);
         for (const char *f : c.frames)
-            EXPECT_TRUE(received(bytes(f))) << c.line << ": " << f << "\n" << log();
+            EXPECT_TRUE(received_hex(f)) << c.line << ": " << f << "\n" << log();
     }
 }
 
@@ -111,14 +79,14 @@ TEST_F(M2_KeysRoad, CleanModeFollowsTheKeyTypeTheSwitcherReports)
 {
     start();
     say("add M/E-1@Key1@Type@Key Type");
-    ASSERT_TRUE(received(bytes("01 03 03 01 62 05"))) << log();
+    ASSERT_TRUE(received_hex("01 03 03 01 62 05")) << log();
     report_keytype(0x02, "Linear");
     say("set M/E-1@Key1@Type@Clean Mode#On");
-    ASSERT_TRUE(received(bytes("01 03 04 01 E0 06 01"))) << log();
+    ASSERT_TRUE(received_hex("01 03 04 01 E0 06 01")) << log();
 
     // The subscription reads the clean mode of the key's current type.
     say("add M/E-1@Key1@Type@Clean Mode");
-    ASSERT_TRUE(received(bytes("01 03 03 01 60 06"))) << log();
+    ASSERT_TRUE(received_hex("01 03 03 01 60 06")) << log();
     ASSERT_TRUE(next_line("M/E-1@Key1@Type@Clean Mode#true")) << acc << log();
 
     // Chroma keys have no clean mode: the leaf reports false and a write is
@@ -128,7 +96,7 @@ TEST_F(M2_KeysRoad, CleanModeFollowsTheKeyTypeTheSwitcherReports)
     sim->clear_received();
     say("set M/E-1@Key1@Type@Clean Mode#On");
     say("set M/E-1@Key1@Type@Key Invert#Off");
-    ASSERT_TRUE(received(bytes("01 03 04 01 E2 11 00"))) << log();
+    ASSERT_TRUE(received_hex("01 03 04 01 E2 11 00")) << log();
     EXPECT_EQ(switcher_frames(), std::vector<std::string>{"01 03 04 01 E2 11 00"});
     EXPECT_NE(log().find("ktr_enc_cleanmode: cannot activate [Clean Mode], Key Type == [4]."), std::string::npos);
 
@@ -137,34 +105,34 @@ TEST_F(M2_KeysRoad, CleanModeFollowsTheKeyTypeTheSwitcherReports)
     ASSERT_TRUE(sim->swr_report(1, {0x01, 0x60, 0x07}, {0x01}));
     ASSERT_TRUE(next_line("M/E-1@Key1@Type@Clean Mode#true")) << acc;
     say("set M/E-1@Key1@Type@Clean Mode#Off");
-    EXPECT_TRUE(received(bytes("01 03 04 01 E0 07 00"))) << log();
+    EXPECT_TRUE(received_hex("01 03 04 01 E0 07 00")) << log();
     say("set M/E-1@Key1@Type@Key Position#On");
-    EXPECT_TRUE(received(bytes("01 03 04 01 E2 2B 01"))) << log();
-    EXPECT_TRUE(received(bytes("01 03 04 01 E2 2C 01"))) << log();
+    EXPECT_TRUE(received_hex("01 03 04 01 E2 2B 01")) << log();
+    EXPECT_TRUE(received_hex("01 03 04 01 E2 2C 01")) << log();
 }
 
 TEST_F(M2_KeysRoad, ChannelSelectsBuildOnTheSwitchersAllocation)
 {
     start();
     say("add M/E-1@Key1@Processed Key@VQE Status");
-    ASSERT_TRUE(received(bytes("01 03 02 28 20"))) << log();
+    ASSERT_TRUE(received_hex("01 03 02 28 20")) << log();
     ASSERT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Processed Key@VQE Status#FFFFFFFFFFFFFFFF_0")) << acc << log();
     say("set M/E-1@Key1@Processed Key@VQE Select@VQE3#true");
-    ASSERT_TRUE(received(bytes("01 03 06 28 A2 10 12 FF F0"))) << log();
+    ASSERT_TRUE(received_hex("01 03 06 28 A2 10 12 FF F0")) << log();
     // The switcher now reports channel 3 as Key1's.
     ASSERT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Processed Key@VQE Status#FFFF10FFFFFFFFFF_0")) << acc << log();
     say("set M/E-1@Key1@Processed Key@VQE Select@VQE1#true");
-    ASSERT_TRUE(received(bytes("01 03 06 28 A2 10 20 2F F0"))) << log();
+    ASSERT_TRUE(received_hex("01 03 06 28 A2 10 20 2F F0")) << log();
     ASSERT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Processed Key@VQE Status#10FF10FFFFFFFFFF_0")) << acc;
     // Another key may not take a held channel without Override.
     say("set M/E-1@Key2@Processed Key@VQE Select@VQE1#true");
-    ASSERT_TRUE(received(bytes("01 03 06 28 A2 11 0F FF F0"))) << log();
+    ASSERT_TRUE(received_hex("01 03 06 28 A2 11 0F FF F0")) << log();
     say("set M/E-1@Key2@Processed Key@Override@VQE1#true");
-    ASSERT_TRUE(received(bytes("01 03 06 28 A2 91 10 FF F0"))) << log();
+    ASSERT_TRUE(received_hex("01 03 06 28 A2 91 10 FF F0")) << log();
     ASSERT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Processed Key@VQE Status#11FF10FFFFFFFFFF_0")) << acc;
     // Key1 releases channel 3.
     say("set M/E-1@Key1@Processed Key@VQE Select@VQE3#false");
-    ASSERT_TRUE(received(bytes("01 03 06 28 A2 10 0F FF F0"))) << log();
+    ASSERT_TRUE(received_hex("01 03 06 28 A2 10 0F FF F0")) << log();
     ASSERT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Processed Key@VQE Status#11FFFFFFFFFFFFFF_0")) << acc;
 }
 
@@ -176,25 +144,25 @@ TEST_F(M2_KeysRoad, ReadsComeBackAsNotifications)
     say("set M/E-1@Key1@Main Mask@Mask Type#Key Mask");
     ASSERT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Main Mask@Mask Type#Key Mask")) << acc << log();
     say("set M/E-1@Key1@Main Mask@Mask Ptn Select@Pattern#2801");
-    ASSERT_TRUE(received(bytes("01 03 05 01 B0 00 28 01")));
+    ASSERT_TRUE(received_hex("01 03 05 01 B0 00 28 01"));
     say("get M/E-1@Key1@Main Mask@Mask Ptn Select@Pattern");
     EXPECT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Main Mask@Mask Ptn Select@Pattern#2801")) << acc << log();
     say("set M/E-2@Key3@Processed Key@FM Feed#true");
-    ASSERT_TRUE(received(bytes("01 03 04 28 A9 02 02")));
+    ASSERT_TRUE(received_hex("01 03 04 28 A9 02 02"));
     say("get M/E-2@Key3@Processed Key@FM Feed");
     EXPECT_TRUE(line_seen(fd, acc, "M/E-2@Key3@Processed Key@FM Feed#true")) << acc << log();
     say("set M/E-1@Key1@Type@Key Fill#Matte");
-    ASSERT_TRUE(received(bytes("01 03 05 01 E2 00 02 00")));
+    ASSERT_TRUE(received_hex("01 03 05 01 E2 00 02 00"));
     say("get M/E-1@Key1@Type@Key Fill");
     EXPECT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Type@Key Fill#Matte")) << acc << log();
     say("set M/E-1@Key1@Processed Key@Monitor#5");
-    ASSERT_TRUE(received(bytes("01 03 04 28 A3 54 D4")));
+    ASSERT_TRUE(received_hex("01 03 04 28 A3 54 D4"));
     say("get M/E-1@Key1@Processed Key@Monitor");
     EXPECT_TRUE(line_seen(fd, acc, "M/E-1@Key1@Processed Key@Monitor#5")) << acc << log();
     // A chroma cursor written whole: the size reads back from its part.
     ASSERT_TRUE(sim->swr_report(1, {0x01, 0x50, 0x88}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     say("add M/E-1@Key1@Type@Chroma Adjust@Auto@Sample Mark@H Position");
-    ASSERT_TRUE(received(bytes("01 03 03 01 50 88"))) << log();
+    ASSERT_TRUE(received_hex("01 03 03 01 50 88")) << log();
     ASSERT_TRUE(line_starting(fd, acc, "M/E-1@Key1@Type@Chroma Adjust@Auto@Sample Mark@H Position#")) << acc;
 }
 
@@ -229,7 +197,7 @@ TEST_F(M2_KeysRoad, BadValuesAreRefusedAndNothingIsSent)
         say(l);
     // The next line's message is the first one out: nothing was queued before it.
     say("set M/E-1@Key1@Type@Key Invert#On");
-    ASSERT_TRUE(received(bytes("01 03 04 01 E2 11 01"))) << log();
+    ASSERT_TRUE(received_hex("01 03 04 01 E2 11 01")) << log();
     EXPECT_EQ(switcher_frames(), std::vector<std::string>{"01 03 04 01 E2 11 01"});
     // Each refusal has its log line, and Varnix still serves the client.
     const std::string l = log();

@@ -17,31 +17,12 @@ namespace {
 const std::string MS = "Snapshot@Master Snapshot@";
 const std::string ListPath = MS + "Store/Recall@List#";
 
-class M2_MasterRoad : public varnixroad::VarnixRoad {
+class M2_MasterRoad : public varnixroad::ClientRoad {
 protected:
-    int fd = -1;
-    std::string acc;
-
-    void start()
-    {
-        start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n");
-        fd = client();
-        ASSERT_GE(fd, 0);
-        ASSERT_TRUE(sync(fd, acc)) << log();
-    }
-    void send(const std::string &line) { ASSERT_TRUE(testsupport::send_all(fd, line + "\n")); }
+    // The simulator's own switchers and a served text client.
+    void start() { ClientRoad::start(procsim::Options()); }
     // The panel link carried exactly msg within the wait.
-    bool panel_got(const Bytes &msg)
-    {
-        return sim->wait_received(
-            [&](const std::vector<procsim::Frame> &fs) {
-                for (const procsim::Frame &f : fs)
-                    if (f.link == procsim::PANEL_LINK && f.payload == msg)
-                        return true;
-                return false;
-            },
-            testsupport::kWaitMs);
-    }
+    bool panel_got(const Bytes &msg) { return received_on(procsim::PANEL_LINK, msg); }
     // Panel frames of area 15 with this command id (write flag included).
     std::vector<Bytes> area15(uint16_t cmd) const
     {
@@ -52,28 +33,27 @@ protected:
                 out.push_back(f.payload);
         return out;
     }
-    bool line(const std::string &l) { return line_seen(fd, acc, l); }
 };
 
 TEST_F(M2_MasterRoad, LockReachesThePanel)
 {
     start();
-    send("put " + MS + "Lock#4,true");
+    say("put " + MS + "Lock#4,true");
     EXPECT_TRUE(panel_got({0, 4, 0, 8, 0, 15, 0x80, 0x01, 0, 0, 4, 3})) << log();
-    send("put " + MS + "Lock#5,false");
+    say("put " + MS + "Lock#5,false");
     EXPECT_TRUE(panel_got({0, 4, 0, 8, 0, 15, 0x80, 0x01, 0, 0, 5, 2})) << log();
 }
 
 TEST_F(M2_MasterRoad, StoredRegisterIsListedAndFollowsItsChanges)
 {
     start();
-    send("put " + MS + "Store/Recall@Edit@Store#3,0,12");
-    send("add " + MS + "Store/Recall@List");
+    say("put " + MS + "Store/Recall@Edit@Store#3,0,12");
+    say("add " + MS + "Store/Recall@List");
     ASSERT_TRUE(line(ListPath + "3,,,,,12" + std::string(24, ','))) << acc << log();
 
     // A name of nine characters is refused and never reaches the panel.
-    send("put " + MS + "Rename#3,ABCDEFGHI");
-    send("put " + MS + "Rename#3,SHOW");
+    say("put " + MS + "Rename#3,ABCDEFGHI");
+    say("put " + MS + "Rename#3,SHOW");
     ASSERT_TRUE(line(ListPath + "3,SHOW,,,,12" + std::string(24, ','))) << acc << log();
     std::vector<Bytes> renames = area15(0x8000);
     ASSERT_EQ(renames.size(), 1u);
@@ -82,13 +62,13 @@ TEST_F(M2_MasterRoad, StoredRegisterIsListedAndFollowsItsChanges)
               std::string::npos)
         << log();
 
-    send("put " + MS + "Lock#3,true");
+    say("put " + MS + "Lock#3,true");
     ASSERT_TRUE(line(ListPath + "3,SHOW,,L,,12" + std::string(24, ','))) << acc << log();
 
     // Copy without names onto 10, then delete 10.
-    send("put " + MS + "Copy#3,3,10,true");
+    say("put " + MS + "Copy#3,3,10,true");
     ASSERT_TRUE(line(ListPath + "10,,,,,12" + std::string(24, ','))) << acc << log();
-    send("put " + MS + "Delete#10,10");
+    say("put " + MS + "Delete#10,10");
     ASSERT_TRUE(line(ListPath + "10,,E," + std::string(26, ','))) << acc << log();
     // Every register line the client got has the 26 columns of its kind.
     for (const std::string &l : lines_of(acc)) {
@@ -104,9 +84,9 @@ TEST_F(M2_MasterRoad, StoredRegisterIsListedAndFollowsItsChanges)
 TEST_F(M2_MasterRoad, CurrentRegister)
 {
     start();
-    send("add " + MS + "Store/Recall@Current Register");
+    say("add " + MS + "Store/Recall@Current Register");
     ASSERT_TRUE(line(MS + "Store/Recall@Current Register#0")) << acc << log();
-    send("put " + MS + "Store/Recall@Current Register#7");
+    say("put " + MS + "Store/Recall@Current Register#7");
     EXPECT_TRUE(panel_got({0, 4, 0, 7, 0, 15, 0x80, 0x06, 0, 0, 7})) << log();
     EXPECT_TRUE(line(MS + "Store/Recall@Current Register#7")) << acc << log();
 }
@@ -116,9 +96,9 @@ TEST_F(M2_MasterRoad, RefusedValuesSendNothing)
     start();
     for (const char *bad : {"Lock#100,true", "Lock#x", "Delete#1", "Copy#1,2", "Store/Recall@Edit@Store#3,70000",
                             "Store/Recall@Current Register#-1", "Rename#3,"})
-        send("put " + MS + bad);
+        say("put " + MS + bad);
     // A good command behind them arrives, and nothing of area 15 before it.
-    send("put " + MS + "Lock#9,true");
+    say("put " + MS + "Lock#9,true");
     ASSERT_TRUE(panel_got({0, 4, 0, 8, 0, 15, 0x80, 0x01, 0, 0, 9, 3})) << log();
     size_t area15_frames = 0;
     for (const procsim::Frame &f : sim->received())

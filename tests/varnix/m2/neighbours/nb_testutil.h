@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
+#include "tests/varnix/menutree/swr_testutil.h"
 #include "tests/varnix/v2/v2_fixture.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/pnl_mirror.h"
@@ -26,19 +27,10 @@
 
 namespace nbtest {
 
-using Bytes = std::vector<uint8_t>;
-
-inline std::string hex(const uint8_t *p, size_t n)
-{
-    std::string s;
-    char t[4];
-    for (size_t i = 0; i < n; i++) {
-        snprintf(t, sizeof t, i ? " %02X" : "%02X", p[i]);
-        s += t;
-    }
-    return s;
-}
-inline std::string hex(const Bytes &b) { return hex(b.data(), b.size()); }
+using m1test::Bytes;
+using m1test::decode_with;
+using m1test::hex;
+using m1test::panel_write;
 
 // A leaf row with cmd1, cmd2, codec and scale type.
 inline CmdString_t row(uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec = nullptr, int16_t scv = -1)
@@ -77,9 +69,6 @@ inline Encoded encode_with(EncFunc enc, ClientCmdData_t &r)
     return e;
 }
 
-// Writes a panel report into the panel mirror, as the receive path does.
-inline int panel_write(Bytes msg) { return panel_bridgefunc_bufaccess(WR_DATA, msg.data()); }
-
 // A subscription block holding framed queries and one subscriber entry.
 struct Subscription {
     Clientdmb block;
@@ -111,16 +100,6 @@ inline void subscribe(Subscription &s, const std::vector<Bytes> &queries, const 
     s.entry.vqe_sendcm = r.vqe_sendcm;
     s.entry.sendhostinfo = r.sendhostinfo;
     s.entry.hostinfo = r.hostinfo;
-}
-
-inline std::string decode_with(DecFunc dec, Subscription &s, int *result = nullptr)
-{
-    char value[512];
-    memset(value, 'x', sizeof value);
-    int r = dec(&s.block, &s.entry, value, sizeof value);
-    if (result != nullptr)
-        *result = r;
-    return std::string(value, strnlen(value, sizeof value));
 }
 
 // Bytes from a hex text "00 04 ..." (the texts the tests compare with).

@@ -17,23 +17,11 @@ using procsim::Frame;
 
 namespace {
 
-class M2_SnapshotRoad : public varnixroad::VarnixRoad {
+class M2_SnapshotRoad : public varnixroad::ClientRoad {
 protected:
-    int fd = -1;
-    std::string acc;
-
-    // One switcher (switcher 1 alone in this panel's record, single mode).
-    void start()
-    {
-        procsim::Options o;
-        o.swr_ids[0] = 1;
-        o.swr_ids[1] = 0;
-        o.opmode = 0;
-        start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n", o);
-        fd = client();
-        ASSERT_GE(fd, 0);
-    }
-    void send(const std::string &line) { ASSERT_TRUE(testsupport::send_all(fd, line + "\n")); }
+    // One switcher (switcher 1 alone in this panel's record, single mode)
+    // and a plain text client.
+    void start() { ClientRoad::start(one_switcher(), false); }
 
     // Waits until the frames of the link hold every message of want (hex).
     bool frames_hold(procsim::Link link, const std::vector<std::string> &want)
@@ -60,7 +48,6 @@ protected:
                 return static_cast<int>(i);
         return -1;
     }
-    bool seen(const std::string &line) { return line_seen(fd, acc, line); }
     // The lines received that start with prefix, in order.
     std::vector<std::string> lines_with(const std::string &prefix) const
     {
@@ -75,7 +62,7 @@ protected:
 TEST_F(M2_SnapshotRoad, LockOfTwoRegionsGivesTwoSwitcherMessagesMe1First)
 {
     start();
-    send("put Snapshot@Snapshot@Lock#6,3,7");
+    say("put Snapshot@Snapshot@Lock#6,3,7");
     const std::string me1 = "01 03 08 21 88 86 03 07 00 02 00", me2 = "01 03 08 21 88 86 03 07 00 04 00";
     ASSERT_TRUE(frames_hold(procsim::PROC_LINK, {me1, me2})) << log();
     EXPECT_LT(position(me1), position(me2));
@@ -84,7 +71,7 @@ TEST_F(M2_SnapshotRoad, LockOfTwoRegionsGivesTwoSwitcherMessagesMe1First)
 TEST_F(M2_SnapshotRoad, RouterMaskGivesFivePanelMessages)
 {
     start();
-    send("put Snapshot@Snapshot@Lock#100000,3,7");
+    say("put Snapshot@Snapshot@Lock#100000,3,7");
     std::vector<std::string> want;
     for (int reg = 3; reg <= 7; reg++) {
         char m[64];
@@ -92,7 +79,7 @@ TEST_F(M2_SnapshotRoad, RouterMaskGivesFivePanelMessages)
         want.push_back(m);
     }
     EXPECT_TRUE(frames_hold(procsim::PANEL_LINK, want)) << log();
-    send("put Snapshot@Snapshot@UnLock#100000,4,4");
+    say("put Snapshot@Snapshot@UnLock#100000,4,4");
     EXPECT_TRUE(frames_hold(procsim::PANEL_LINK, {"00 04 00 07 00 13 80 01 00 04 02"}));
 }
 
@@ -102,8 +89,8 @@ TEST_F(M2_SnapshotRoad, ListSubscriptionDeliversKillRegistersAndDuration)
 {
     start();
     const std::string list = "Snapshot@Snapshot@Attribute@M/E-1@List#";
-    send("add Snapshot@Snapshot@Attribute@M/E-1@List");
-    ASSERT_TRUE(seen("Snapshot@Snapshot@Attribute@M/E-1@Temporary Duration#0")) << log();
+    say("add Snapshot@Snapshot@Attribute@M/E-1@List");
+    ASSERT_TRUE(line("Snapshot@Snapshot@Attribute@M/E-1@Temporary Duration#0")) << log();
     std::vector<std::string> got = lines_with(list);
     ASSERT_EQ(got.size(), 100u);
     EXPECT_EQ(got[0], list + "KILL");
@@ -116,24 +103,24 @@ TEST_F(M2_SnapshotRoad, ListSubscriptionDeliversKillRegistersAndDuration)
 TEST_F(M2_SnapshotRoad, RegisterBuiltByCommandsReadsBackFromTheSwitcher)
 {
     start();
-    send("add Snapshot@Snapshot@P/P@List");
-    ASSERT_TRUE(seen("Snapshot@Snapshot@P/P@Temporary Duration#0")) << log();
-    send("put Snapshot@Snapshot@Misc@P/P@Store#5");
-    send("put Snapshot@Snapshot@Rename#1,5,NEWS");
-    send("put Snapshot@Snapshot@Attribute@Xpt Hold#1,5,5,A2");
-    send("put Snapshot@Snapshot@Attribute@Effect Dissolve#1,5,5,true");
-    send("put Snapshot@Snapshot@Attribute@Duration#1,5,5,30");
-    send("put Snapshot@Snapshot@Attribute@GPI#1,5,5,3");
-    send("put Snapshot@Snapshot@Lock#1,5,5");
-    EXPECT_TRUE(seen("Snapshot@Snapshot@P/P@List#5,NEWS,L,A2,30,,3")) << log();
+    say("add Snapshot@Snapshot@P/P@List");
+    ASSERT_TRUE(line("Snapshot@Snapshot@P/P@Temporary Duration#0")) << log();
+    say("put Snapshot@Snapshot@Misc@P/P@Store#5");
+    say("put Snapshot@Snapshot@Rename#1,5,NEWS");
+    say("put Snapshot@Snapshot@Attribute@Xpt Hold#1,5,5,A2");
+    say("put Snapshot@Snapshot@Attribute@Effect Dissolve#1,5,5,true");
+    say("put Snapshot@Snapshot@Attribute@Duration#1,5,5,30");
+    say("put Snapshot@Snapshot@Attribute@GPI#1,5,5,3");
+    say("put Snapshot@Snapshot@Lock#1,5,5");
+    EXPECT_TRUE(line("Snapshot@Snapshot@P/P@List#5,NEWS,L,A2,30,,3")) << log();
     // A copy to M/E-3 without its name arrives in the M/E-3 list, unlocked.
-    send("add Snapshot@Snapshot@M/E-3@List");
-    send("put Snapshot@Snapshot@Copy#1,5,5,8,12,true");
-    EXPECT_TRUE(seen("Snapshot@Snapshot@M/E-3@List#12,,,A2,30,,3")) << log();
+    say("add Snapshot@Snapshot@M/E-3@List");
+    say("put Snapshot@Snapshot@Copy#1,5,5,8,12,true");
+    EXPECT_TRUE(line("Snapshot@Snapshot@M/E-3@List#12,,,A2,30,,3")) << log();
     // Deleted: a locked register stays; unlocked it goes.
-    send("put Snapshot@Snapshot@UnLock#1,5,5");
-    send("put Snapshot@Snapshot@Delete#1,5,5");
-    EXPECT_TRUE(seen("Snapshot@Snapshot@P/P@List#5,,E,,,,")) << log();
+    say("put Snapshot@Snapshot@UnLock#1,5,5");
+    say("put Snapshot@Snapshot@Delete#1,5,5");
+    EXPECT_TRUE(line("Snapshot@Snapshot@P/P@List#5,,E,,,,")) << log();
 }
 
 // Each region's subscribers get their KILL, even when both subscriptions
@@ -148,11 +135,11 @@ TEST_F(M2_SnapshotRoad, KillReachesTheSubscribersOfEveryRegion)
                                           "add Snapshot@Snapshot@Attribute@M/E-2@List\n"
                                           "add Snapshot@Snapshot@Attribute@User1@List\n"));
     ASSERT_TRUE(testsupport::send_all(other, "add Snapshot@Snapshot@Attribute@M/E-3@List\n"));
-    EXPECT_TRUE(seen("Snapshot@Snapshot@Attribute@M/E-1@List#KILL")) << log();
-    EXPECT_TRUE(seen("Snapshot@Snapshot@Attribute@M/E-2@List#KILL"));
-    EXPECT_TRUE(seen("Snapshot@Snapshot@Attribute@User1@List#KILL"));
+    EXPECT_TRUE(line("Snapshot@Snapshot@Attribute@M/E-1@List#KILL")) << log();
+    EXPECT_TRUE(line("Snapshot@Snapshot@Attribute@M/E-2@List#KILL"));
+    EXPECT_TRUE(line("Snapshot@Snapshot@Attribute@User1@List#KILL"));
     EXPECT_TRUE(line_seen(other, other_acc, "Snapshot@Snapshot@Attribute@M/E-3@List#KILL"));
-    EXPECT_TRUE(seen("Snapshot@Snapshot@Attribute@User1@List#1,,E,00000000000000000000,,,"));
+    EXPECT_TRUE(line("Snapshot@Snapshot@Attribute@User1@List#1,,E,00000000000000000000,,,"));
 }
 
 // Wipe snapshots: store, rename and lock come back through the bank list;
@@ -161,21 +148,21 @@ TEST_F(M2_SnapshotRoad, WipeAndKeySnapshotLists)
 {
     start();
     const std::string list = "Snapshot@Wipe Snapshot@M/E-1@List#";
-    send("add Snapshot@Wipe Snapshot@M/E-1@List");
-    ASSERT_TRUE(seen(list + "10,,E")) << log();
-    send("put Snapshot@Wipe Snapshot@Store#2,3");
-    EXPECT_TRUE(seen(list + "3,,")) << log();
-    send("put Snapshot@Wipe Snapshot@Rename#2,3,WIPE3");
-    EXPECT_TRUE(seen(list + "3,WIPE3,"));
-    send("put Snapshot@Wipe Snapshot@Lock#2,3,3");
-    EXPECT_TRUE(seen(list + "3,WIPE3,L"));
+    say("add Snapshot@Wipe Snapshot@M/E-1@List");
+    ASSERT_TRUE(line(list + "10,,E")) << log();
+    say("put Snapshot@Wipe Snapshot@Store#2,3");
+    EXPECT_TRUE(line(list + "3,,")) << log();
+    say("put Snapshot@Wipe Snapshot@Rename#2,3,WIPE3");
+    EXPECT_TRUE(line(list + "3,WIPE3,"));
+    say("put Snapshot@Wipe Snapshot@Lock#2,3,3");
+    EXPECT_TRUE(line(list + "3,WIPE3,L"));
 
-    send("add Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List");
-    ASSERT_TRUE(seen("Snapshot@Key Snapshot@Attribute@Recall Mode#20,false,false,false")) << log();
-    send("put Snapshot@Key Snapshot@Attribute@Recall Mode#20,true,false,true");
-    EXPECT_TRUE(seen("Snapshot@Key Snapshot@Attribute@Recall Mode#20,true,false,true")) << log();
-    send("put Snapshot@Key Snapshot@Store#20,2");
-    EXPECT_TRUE(seen("Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#2,,")) << log();
+    say("add Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List");
+    ASSERT_TRUE(line("Snapshot@Key Snapshot@Attribute@Recall Mode#20,false,false,false")) << log();
+    say("put Snapshot@Key Snapshot@Attribute@Recall Mode#20,true,false,true");
+    EXPECT_TRUE(line("Snapshot@Key Snapshot@Attribute@Recall Mode#20,true,false,true")) << log();
+    say("put Snapshot@Key Snapshot@Store#20,2");
+    EXPECT_TRUE(line("Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#2,,")) << log();
 }
 
 // A one-shot read of a region's list: its 597 reads reach the switcher and
@@ -183,11 +170,11 @@ TEST_F(M2_SnapshotRoad, WipeAndKeySnapshotLists)
 TEST_F(M2_SnapshotRoad, ReadOfAListSendsItsReads)
 {
     start();
-    send("read Snapshot@Snapshot@Attribute@M/E-2@List");
+    say("read Snapshot@Snapshot@Attribute@M/E-2@List");
     EXPECT_TRUE(frames_hold(procsim::PROC_LINK, {"01 03 05 21 08 02 01 03", "01 03 08 21 08 0D 63 04 00 00 00",
                                                  "01 03 05 21 08 08 00 03", "01 03 05 21 08 88 04 00"}))
         << log();
-    EXPECT_TRUE(seen("Snapshot@Snapshot@Attribute@M/E-2@Temporary Duration#0"));
+    EXPECT_TRUE(line("Snapshot@Snapshot@Attribute@M/E-2@Temporary Duration#0"));
     EXPECT_EQ(lines_with("Snapshot@Snapshot@Attribute@M/E-2@List#").size(), 100u);
 }
 
@@ -209,8 +196,8 @@ TEST_F(M2_SnapshotRoad, RefusedValuesSendNothing)
              "put Snapshot@Wipe Snapshot@Copy#10,1,2,2,3,true",
              "put Snapshot@Key Snapshot@Lock#10000,1,1",
          })
-        send(line);
-    send("put Snapshot@Snapshot@Lock#2,9,9");
+        say(line);
+    say("put Snapshot@Snapshot@Lock#2,9,9");
     ASSERT_TRUE(frames_hold(procsim::PROC_LINK, {"01 03 08 21 88 86 09 09 00 02 00"})) << log();
     for (const Frame &f : sim->received()) {
         const Bytes &p = f.payload;

@@ -16,17 +16,7 @@ using namespace wipetest;
 
 namespace {
 
-class M2_KeyTransition : public ::testing::Test {
-protected:
-    void SetUp() override { m1test::reset_state(); }
-};
-
-struct PathCase {
-    int cmdid;
-    const char *path;
-    int result;
-    std::vector<std::string> messages;
-};
+class M2_KeyTransition : public CleanMirrors {};
 
 const PathCase kPaths[] = {
     // Transition type: cmd2 0x01 + key, index 0 ON / 1 OFF.
@@ -124,11 +114,7 @@ const PathCase kPaths[] = {
 
 TEST_F(M2_KeyTransition, PathsToTheirBytes)
 {
-    for (const PathCase &c : kPaths) {
-        Walked w = walk(c.cmdid, c.path);
-        EXPECT_EQ(w.result, c.result) << c.path;
-        EXPECT_EQ(w.messages, c.messages) << c.path;
-    }
+    expect_walks(kPaths);
 }
 
 TEST_F(M2_KeyTransition, AbsoluteValuesOfTheEffectsProcessorWipe)

@@ -14,17 +14,7 @@ using namespace wipetest;
 
 namespace {
 
-class M2_MiscMenu : public ::testing::Test {
-protected:
-    void SetUp() override { m1test::reset_state(); }
-};
-
-struct PathCase {
-    int cmdid;
-    const char *path;
-    int result;
-    std::vector<std::string> messages;
-};
+class M2_MiscMenu : public CleanMirrors {};
 
 const PathCase kPaths[] = {
     // Transition type rows: the type comes from the row.
@@ -90,11 +80,7 @@ const PathCase kPaths[] = {
 
 TEST_F(M2_MiscMenu, PathsToTheirBytes)
 {
-    for (const PathCase &c : kPaths) {
-        Walked w = walk(c.cmdid, c.path);
-        EXPECT_EQ(w.result, c.result) << c.path;
-        EXPECT_EQ(w.messages, c.messages) << c.path;
-    }
+    expect_walks(kPaths);
 }
 
 TEST_F(M2_MiscMenu, ClipDirectionKeepsTheAlternationBit)

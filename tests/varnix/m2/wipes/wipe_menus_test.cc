@@ -18,28 +18,7 @@ using namespace wipetest;
 
 namespace {
 
-// The text of a 16-bit code by a scale type, as the decoders show it.
-std::string scale_text(uint16_t code, unsigned scale)
-{
-    char buf[SCV_TEXT_SIZE] = {};
-    scv_para2asc(&code, buf, scale, sizeof buf);
-    const char *p = buf;
-    while (*p == ' ')
-        p++;
-    return p;
-}
-
-class M2_WipeMenus : public ::testing::Test {
-protected:
-    void SetUp() override { m1test::reset_state(); }
-};
-
-struct PathCase {
-    int cmdid;
-    const char *path;
-    int result;
-    std::vector<std::string> messages;
-};
+class M2_WipeMenus : public CleanMirrors {};
 
 const PathCase kPaths[] = {
     // Two items with one text.
@@ -173,11 +152,7 @@ const PathCase kPaths[] = {
 
 TEST_F(M2_WipeMenus, PathsToTheirBytes)
 {
-    for (const PathCase &c : kPaths) {
-        Walked w = walk(c.cmdid, c.path);
-        EXPECT_EQ(w.result, c.result) << c.path;
-        EXPECT_EQ(w.messages, c.messages) << c.path;
-    }
+    expect_walks(kPaths);
 }
 
 TEST_F(M2_WipeMenus, AbsolutePositionKeepsTheOtherHalfOfTheMirror)

@@ -11,10 +11,7 @@ using namespace wipetest;
 
 namespace {
 
-class M2_WipeSetupMirror : public ::testing::Test {
-protected:
-    void SetUp() override { m1test::reset_state(); }
-};
+class M2_WipeSetupMirror : public CleanMirrors {};
 
 TEST_F(M2_WipeSetupMirror, PatternParametersUpToNineKeepTheirOwnPlaces)
 {

@@ -15,10 +15,7 @@ using namespace wipetest;
 
 namespace {
 
-class M2_WipeMirror : public ::testing::Test {
-protected:
-    void SetUp() override { m1test::reset_state(); }
-};
+class M2_WipeMirror : public CleanMirrors {};
 
 // A write path and the path that reads it back (the same without the
 // value, or the leaf that reads the item).

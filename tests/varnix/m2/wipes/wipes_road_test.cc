@@ -13,44 +13,9 @@
 
 namespace {
 
-using procsim::Bytes;
-
-class M2_WipeRoad : public varnixroad::VarnixRoad {
-protected:
-    int fd = -1;
-    std::string acc;
-
-    // One switcher (switcher 1 in this panel's record, single operation).
-    void start()
-    {
-        procsim::Options o;
-        o.swr_ids[0] = 1;
-        o.swr_ids[1] = 0;
-        o.opmode = 0;
-        start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n", o);
-        fd = served_client(acc);
-        ASSERT_GE(fd, 0) << log();
-    }
-    void say(const std::string &line) { ASSERT_TRUE(testsupport::send_all(fd, line + "\n")); }
-    static Bytes bytes(const std::string &hex)
-    {
-        Bytes b;
-        EXPECT_TRUE(procsim::parse_hex(hex, &b)) << hex;
-        return b;
-    }
-    // The switcher messages the simulator received on the processor link.
-    std::vector<std::string> switcher_frames() const
-    {
-        std::vector<std::string> out;
-        for (const procsim::Frame &f : sim->received()) {
-            const Bytes &p = f.payload;
-            if (f.link == procsim::PROC_LINK && p.size() >= 3 && p[1] == 3)
-                out.push_back(procsim::to_hex(p));
-        }
-        return out;
-    }
-    bool line(const std::string &l) { return line_seen(fd, acc, l); }
-};
+// One switcher (switcher 1 in this panel's record, single operation) and
+// a served text client.
+class M2_WipeRoad : public varnixroad::ClientRoad {};
 
 struct LineCase {
     const char *line;
@@ -90,7 +55,7 @@ TEST_F(M2_WipeRoad, ExamplesReachTheSwitcherByteForByte)
     for (const LineCase &c : kLines) {
         say(c.line);
         for (const char *f : c.frames)
-            EXPECT_TRUE(received(bytes(f))) << c.line << ": " << f << "\n" << log();
+            EXPECT_TRUE(received_hex(f)) << c.line << ": " << f << "\n" << log();
     }
 }
 
@@ -102,26 +67,26 @@ TEST_F(M2_WipeRoad, DirectionBytesFollowTheSwitcher)
     say("get M/E-1@Wipe@Edge/Direction@Direction");
     ASSERT_TRUE(line("M/E-1@Wipe@Edge/Direction@Direction#Reverse")) << acc << log();
     say("set M/E-1@Wipe@Edge/Direction@Direction@Normal/Reverse#true");
-    ASSERT_TRUE(received(bytes("01 03 04 01 9B 04 05"))) << log();
+    ASSERT_TRUE(received_hex("01 03 04 01 9B 04 05")) << log();
     // A lasting subscription reports the switcher's status of that write
     // (a one-shot read may be answered from the mirror before it comes).
     say("add M/E-1@Wipe@Edge/Direction@Normal/Reverse");
     ASSERT_TRUE(line("M/E-1@Wipe@Edge/Direction@Normal/Reverse#true")) << acc;
     say("set M/E-1@Wipe@Edge/Direction@Direction@Normal#");
-    EXPECT_TRUE(received(bytes("01 03 04 01 9B 04 03"))) << log();
+    EXPECT_TRUE(received_hex("01 03 04 01 9B 04 03")) << log();
 }
 
 TEST_F(M2_WipeRoad, PatternModifierCarriesTheSwitchersPattern)
 {
     start();
     say("set M/E-1@VQE Wipe@Pattern Select@Pattern#2801");
-    ASSERT_TRUE(received(bytes("01 03 05 01 9C 00 28 01")));
+    ASSERT_TRUE(received_hex("01 03 05 01 9C 00 28 01"));
     say("get M/E-1@VQE Wipe@Pattern Select@Pattern");
     ASSERT_TRUE(line("M/E-1@VQE Wipe@Pattern Select@Pattern#2801")) << acc << log();
     say("set M/E-1@VQE Wipe@PatternModifier@1@2801@2#diff3");
-    EXPECT_TRUE(received(bytes("01 03 09 01 D7 00 28 01 00 02 00 03"))) << log();
+    EXPECT_TRUE(received_hex("01 03 09 01 D7 00 28 01 00 02 00 03")) << log();
     say("set M/E-1@VQE Wipe@PatternModifier@3@2851@4#diff1");
-    EXPECT_TRUE(received(bytes("01 03 09 01 D7 02 28 01 00 00 00 01"))) << log();
+    EXPECT_TRUE(received_hex("01 03 09 01 D7 02 28 01 00 00 00 01")) << log();
 }
 
 TEST_F(M2_WipeRoad, ReadsComeBackAsNotifications)
@@ -134,15 +99,15 @@ TEST_F(M2_WipeRoad, ReadsComeBackAsNotifications)
     ASSERT_TRUE(line("M/E-1@Wipe@Main Modify@Pairing#V")) << acc << log();
     // One-shot reads.
     say("set M/E-2@Key2@Transition@ON Transition Type@Mix@Transition Rate#30");
-    ASSERT_TRUE(received(bytes("01 03 06 02 98 02 00 00 30")));
+    ASSERT_TRUE(received_hex("01 03 06 02 98 02 00 00 30"));
     say("get M/E-2@Key2@Transition@ON Transition Type@Mix@Transition Rate");
     EXPECT_TRUE(line("M/E-2@Key2@Transition@ON Transition Type@Mix@Transition Rate#30")) << acc;
     say("set M/E-1@Misc@Transition@Next Transition#21");
-    ASSERT_TRUE(received(bytes("01 03 03 01 90 21")));
+    ASSERT_TRUE(received_hex("01 03 03 01 90 21"));
     say("get M/E-1@Misc@Transition@Next Transition");
     EXPECT_TRUE(line("M/E-1@Misc@Transition@Next Transition#BKGD, KeyPriority, ")) << acc;
     say("set M/E-1@Misc@Key Priority#4,3,2,1");
-    ASSERT_TRUE(received(bytes("01 03 05 01 9E 03 00 1B")));
+    ASSERT_TRUE(received_hex("01 03 05 01 9E 03 00 1B"));
     say("get M/E-1@Misc@Key Priority");
     EXPECT_TRUE(line("M/E-1@Misc@Key Priority#4,3,2,1")) << acc;
     // The transition type rows: single-program operation asks the common type.
@@ -156,7 +121,7 @@ TEST_F(M2_WipeRoad, ReadsComeBackAsNotifications)
     say("set M/E-1@Key2@Transition@VQE Wipe Adjust@Edge#Border");
     EXPECT_TRUE(line("M/E-1@Key2@Transition@VQE Wipe Adjust@Edge#Border")) << acc << log();
     say("set M/E-1@Misc@Clip Transition@Stop TC#4000");
-    ASSERT_TRUE(received(bytes("01 03 05 01 9A 94 0F A0")));
+    ASSERT_TRUE(received_hex("01 03 05 01 9A 94 0F A0"));
     say("get M/E-1@Misc@Clip Transition@Stop TC");
     EXPECT_TRUE(line("M/E-1@Misc@Clip Transition@Stop TC#4000")) << acc;
 }
@@ -188,7 +153,7 @@ TEST_F(M2_WipeRoad, BadValuesAreRefusedAndNothingIsSent)
         say(l);
     // The next line's message is the first one out: nothing was queued before it.
     say("set M/E-1@Wipe@Edge/Direction@Split#On");
-    ASSERT_TRUE(received(bytes("01 03 04 01 9B 1B 01"))) << log();
+    ASSERT_TRUE(received_hex("01 03 04 01 9B 1B 01")) << log();
     EXPECT_EQ(switcher_frames(), std::vector<std::string>{"01 03 04 01 9B 1B 01"});
     // Each refusal has its log line, and Varnix still serves the client.
     const std::string l = log();

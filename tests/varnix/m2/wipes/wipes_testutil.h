@@ -3,6 +3,8 @@
 // that hold every query a path's read verb builds, and mirror notes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,76 +17,37 @@
 namespace wipetest {
 
 using m1test::Bytes;
+using m1test::decode;
 using m1test::hex;
+using m1test::scale_text;
+using m1test::subscribe;
+using m1test::Subscription;
+using m1test::walk;
+using m1test::Walked;
 
-struct Walked {
-    int result = -2;                   // -2: the path names no row
-    std::vector<std::string> messages; // as sent (empty when refused)
-    std::vector<Bytes> raw;
-    ClientCmdData_t record{};
+// A fixture with clean mirrors and modes.
+class CleanMirrors : public ::testing::Test {
+protected:
+    void SetUp() override { m1test::reset_state(); }
 };
 
-// Walks the path (with "#value" for put and set) and encodes its leaf.
-inline Walked walk(int cmdid, const std::string &path)
-{
-    Walked w;
-    memset(&w.record, 0, sizeof w.record);
-    char text[CMD_WORK_SIZE];
-    snprintf(text, sizeof text, "%s", path.c_str());
-    if (analyze_client_arg(cmdid, &w.record, text) != 0)
-        return w;
-    w.record.cmdid = cmdid;
-    CmdData *list = nullptr;
-    w.result = create_command(&w.record, &list);
-    for (CmdData *n = list; n != nullptr; n = n->next) {
-        if (n->length == 0)
-            continue;
-        w.raw.emplace_back(n->data, n->data + n->length);
-        w.messages.push_back(hex(w.raw.back()));
-    }
-    if (w.result < 0) {
-        w.raw.clear();
-        w.messages.clear();
-    }
-    cmddata_free(&list);
-    return w;
-}
-
-// A subscription holding every query of the list, each framed by its
-// 16-bit big-endian length, and the subscriber entry of the record.
-struct Subscription {
-    Clientdmb block;
-    ClientReqDataQueue_t entry;
-    char path[64];
+// A path with its verb, and what walking it gives: the result and the
+// messages as sent.
+struct PathCase {
+    int cmdid;
+    const char *path;
+    int result;
+    std::vector<std::string> messages;
 };
 
-inline void subscribe(Subscription &s, const std::vector<Bytes> &queries, const ClientCmdData_t &r)
+// Walks every case's path and checks its result and messages.
+template <class Cases> void expect_walks(const Cases &cases)
 {
-    memset(&s.block, 0, sizeof s.block);
-    memset(&s.entry, 0, sizeof s.entry);
-    size_t pos = 0;
-    for (const Bytes &q : queries) {
-        s.block.cmd_array[pos] = static_cast<uint8_t>(q.size() >> 8);
-        s.block.cmd_array[pos + 1] = static_cast<uint8_t>(q.size() & 0xFF);
-        memcpy(s.block.cmd_array + pos + 2, q.data(), q.size());
-        pos += q.size() + 2;
+    for (const PathCase &c : cases) {
+        Walked w = walk(c.cmdid, c.path);
+        EXPECT_EQ(w.result, c.result) << c.path;
+        EXPECT_EQ(w.messages, c.messages) << c.path;
     }
-    s.block.length = static_cast<uint16_t>(pos);
-    s.block.scvindex = r.cmdargp != nullptr ? r.cmdargp->scvindex : -1;
-    s.block.strp = &s.entry;
-    snprintf(s.path, sizeof s.path, "test#");
-    s.entry.strp = s.path;
-    s.entry.cid = 1;
-    s.entry.encfunc = r.cmdargp != nullptr ? r.cmdargp->encfunc : nullptr;
-    s.entry.decfunc = r.cmdargp != nullptr ? r.cmdargp->decfunc : nullptr;
-    s.entry.cmd1 = r.cmdargp != nullptr ? r.cmdargp->cmd1 : 0;
-    s.entry.cmd2 = r.cmdargp != nullptr ? r.cmdargp->cmd2 : 0;
-    s.entry.ea = r.ea;
-    s.entry.keyid = r.keyid;
-    s.entry.num_arg1 = r.num_arg1;
-    s.entry.num_arg2 = r.num_arg2;
-    s.entry.sendhostinfo = r.sendhostinfo;
-    s.entry.hostinfo = r.hostinfo;
 }
 
 // Walks the path with the add verb and subscribes to what it sends.
@@ -95,17 +58,6 @@ inline bool subscribe_path(Subscription &s, const std::string &path)
         return false;
     subscribe(s, w.raw, w.record);
     return true;
-}
-
-// The decoder of the subscription's row: its text and result.
-inline std::string decode(Subscription &s, int *result = nullptr)
-{
-    char value[512];
-    memset(value, 'x', sizeof value);
-    int r = s.entry.decfunc(&s.block, &s.entry, value, sizeof value);
-    if (result != nullptr)
-        *result = r;
-    return std::string(value, strnlen(value, sizeof value));
 }
 
 // The switcher's status of a write: the same message without the write bit.
