@@ -45,10 +45,12 @@ protected:
             sim->stop();
     }
     void ini(const std::string &text) { root.write("/usr/local/lib/Varnix/Varnix.ini", text); }
-    void start_sim()
+    // answer_reads false: the simulated panel never answers a read.
+    void start_sim(bool answer_reads = true)
     {
         procsim::Options o;
         o.port_offset = off;
+        o.answer_reads = answer_reads;
         sim = std::make_unique<procsim::Sim>(o);
         ASSERT_TRUE(sim->start());
     }
@@ -215,7 +217,9 @@ TEST_F(V1_Daemon, ThirtyOneTextClientsAndAThirtySecondRefused)
 TEST_F(V1_Daemon, InitialReadGateRefusesTextClientsBeforeThePanel)
 {
     ini("LogInitLevel=0\nInitialRead=1\n");
-    start_sim();
+    // The panel never answers the initial read's first step, so the gate
+    // stays shut however late the client comes.
+    start_sim(false);
     start_varnix();
     int t = client(10001);
     ASSERT_GE(t, 0);
