@@ -151,8 +151,10 @@ int leaf_finish(const char *name, int module, ClientCmdData_t *record, CmdData *
     return result;
 }
 
-int leaf_enc_value_verbs(const char *name, int module, ClientCmdData_t *record, CmdData **list, CmdData *node,
-                         LeafValueWriter write_value)
+namespace {
+
+int value_verbs(const char *name, int module, ClientCmdData_t *record, CmdData **list, CmdData *node,
+                LeafValueWriter write_value, bool takes_default)
 {
     uint8_t *msg = node->data;
     int cmdid = record->cmdid;
@@ -168,11 +170,25 @@ int leaf_enc_value_verbs(const char *name, int module, ClientCmdData_t *record, 
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return leaf_finish(name, module, record, list, 0);
     }
-    if (cmdid == CMDID_DEFAULT) {
+    if (cmdid == CMDID_DEFAULT && takes_default) {
         msg[KTR_POS_CMD1] |= KTR_WRITE;
         return leaf_finish(name, module, record, list, ktr_enc_wrap_default(node));
     }
     return leaf_finish(name, module, record, list, -1);
+}
+
+} // namespace
+
+int leaf_enc_value_verbs(const char *name, int module, ClientCmdData_t *record, CmdData **list, CmdData *node,
+                         LeafValueWriter write_value)
+{
+    return value_verbs(name, module, record, list, node, write_value, true);
+}
+
+int leaf_enc_value_verbs_nodefault(const char *name, int module, ClientCmdData_t *record, CmdData **list,
+                                   CmdData *node, LeafValueWriter write_value)
+{
+    return value_verbs(name, module, record, list, node, write_value, false);
 }
 
 int leaf_mirror_read(unsigned char *msg, int *length)

@@ -76,6 +76,9 @@ int leaf_finish(const char *name, int module, ClientCmdData_t *record, CmdData *
 using LeafValueWriter = bool (*)(const char *name, ClientCmdData_t *record, CmdData *node);
 int leaf_enc_value_verbs(const char *name, int module, ClientCmdData_t *record, CmdData **list, CmdData *node,
                          LeafValueWriter write_value);
+// The same for an item without a default: default is refused (-1).
+int leaf_enc_value_verbs_nodefault(const char *name, int module, ClientCmdData_t *record, CmdData **list,
+                                   CmdData *node, LeafValueWriter write_value);
 
 // ---- mirror ----------------------------------------------------------------------
 

@@ -70,25 +70,12 @@ int ktr_enc_keypriority(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     CmdData *node = leaf_header_node(record, list);
-    uint8_t *msg = node->data;
     if (record->num_arg1 > 1) {
         Log_Output(3, LOGMOD_WIPE_MISC, "%s: illegal priority item [%d].", name, record->num_arg1);
         return misc_finish(name, record, list, -1);
     }
     leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
-    int cmdid = record->cmdid;
-    if (leaf_is_read_verb(cmdid))
-        return misc_finish(name, record, list, 0);
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return misc_finish(name, record, list, 0);
-    }
-    if (!leaf_is_write_verb(cmdid))
-        return misc_finish(name, record, list, -1);
-    if (wipe_append_byte_value(node, record->value) < 0)
-        return misc_finish(name, record, list, -1);
-    msg[KTR_POS_CMD1] |= KTR_WRITE;
-    return misc_finish(name, record, list, 0);
+    return leaf_enc_value_verbs_nodefault(name, LOGMOD_WIPE_MISC, record, list, node, wipe_write_byte_value);
 }
 
 int ktr_enc_transition_phase2(ClientCmdData_t *record, CmdData **list)

@@ -73,20 +73,7 @@ int ktr_enc_transition(ClientCmdData_t *record, CmdData **list)
     else
         Log_Output(3, LOGMOD_WIPE_TRANS, "ktr_enc_transition: unexpected cmd1 = 0x%02X.", leaf_row_cmd1(record));
     leaf_append_byte(node, record->num_arg1 != 0 ? 1 : 0);
-    int cmdid = record->cmdid;
-    if (leaf_is_read_verb(cmdid))
-        return trans_finish(name, record, list, 0);
-    if (leaf_is_write_verb(cmdid)) {
-        if (wipe_append_byte_value(node, record->value) < 0)
-            return trans_finish(name, record, list, -1);
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    return trans_finish(name, record, list, -1);
+    return leaf_enc_value_verbs_nodefault(name, LOGMOD_WIPE_TRANS, record, list, node, wipe_write_byte_value);
 }
 
 int ktr_enc_transitionrate(ClientCmdData_t *record, CmdData **list)
@@ -285,22 +272,8 @@ int ktr_enc_keytransdirection(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     CmdData *node = leaf_header_node(record, list);
-    uint8_t *msg = node->data;
     leaf_append_byte(node, static_cast<uint8_t>(record->keyid + 1));
-    int cmdid = record->cmdid;
-    if (leaf_is_read_verb(cmdid))
-        return trans_finish(name, record, list, 0);
-    if (leaf_is_write_verb(cmdid)) {
-        if (wipe_append_byte_value(node, record->value) < 0)
-            return trans_finish(name, record, list, -1);
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return trans_finish(name, record, list, 0);
-    }
-    return trans_finish(name, record, list, -1);
+    return leaf_enc_value_verbs_nodefault(name, LOGMOD_WIPE_TRANS, record, list, node, wipe_write_byte_value);
 }
 
 int ktr_enc_autotransitionstart(ClientCmdData_t *record, CmdData **list)
@@ -458,21 +431,7 @@ int ktr_enc_vqewipe_ch_byte_std(ClientCmdData_t *record, CmdData **list)
     CmdData *node = vqe_channel_node(name, record, list, nib);
     if (node == nullptr)
         return vqe_finish(name, record, list, -1);
-    uint8_t *msg = node->data;
-    int cmdid = record->cmdid;
-    if (leaf_is_read_verb(cmdid))
-        return vqe_finish(name, record, list, 0);
-    if (leaf_is_write_verb(cmdid)) {
-        if (wipe_append_byte_value(node, record->value) < 0)
-            return vqe_finish(name, record, list, -1);
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return vqe_finish(name, record, list, 0);
-    }
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return vqe_finish(name, record, list, 0);
-    }
-    return vqe_finish(name, record, list, -1);
+    return leaf_enc_value_verbs_nodefault(name, LOGMOD_WIPE_VQE, record, list, node, wipe_write_byte_value);
 }
 
 int ktr_enc_vqewipe_ch_short_std(ClientCmdData_t *record, CmdData **list)

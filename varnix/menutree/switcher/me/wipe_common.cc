@@ -49,6 +49,11 @@ int wipe_bcd_of_text(const char *name, const char *what, const char *text, uint8
     return leaf_bcd_of_text(name, LOGMOD_WIPE_TRANS, what, text, out);
 }
 
+bool wipe_write_byte_value(const char *, ClientCmdData_t *record, CmdData *node)
+{
+    return wipe_append_byte_value(node, record->value) >= 0;
+}
+
 int wipe_append_byte_value(CmdData *node, char *text)
 {
     if (node == nullptr || text == nullptr || node->length + 1 > CMDDATA_SIZE)

@@ -32,6 +32,9 @@ int wipe_bcd_of_text(const char *name, const char *what, const char *text, uint8
 // Appends the value of a byte item through ktr_convert_byte_std; -1 (the
 // converter logged it) when the text is not in the item's table.
 int wipe_append_byte_value(CmdData *node, char *text);
+// The value writer of a byte item for leaf_enc_value_verbs*: the record's
+// value text through wipe_append_byte_value.
+bool wipe_write_byte_value(const char *name, ClientCmdData_t *record, CmdData *node);
 // Appends the 16-bit value of the text through ktr_convert_short_std with
 // the scale type scv. A text that is no number, too long, or a malformed
 // "diff" is refused: a log line under name and -1, nothing appended. 0 for

@@ -127,20 +127,7 @@ int ktr_enc_patternlimit(ClientCmdData_t *record, CmdData **list)
         return -1;
     CmdData *node = cmddata_append(list, nullptr, 0);
     ktr_enc_pack_ktrheader_nocmd2(record, node);
-    uint8_t *msg = node->data;
-    int cmdid = record->cmdid;
-    if (leaf_is_read_verb(cmdid))
-        return menu_finish(name, record, list, 0);
-    if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-        return menu_finish(name, record, list, 0);
-    }
-    if (!leaf_is_write_verb(cmdid))
-        return menu_finish(name, record, list, -1);
-    if (wipe_append_byte_value(node, record->value) < 0)
-        return menu_finish(name, record, list, -1);
-    msg[KTR_POS_CMD1] |= KTR_WRITE;
-    return menu_finish(name, record, list, 0);
+    return leaf_enc_value_verbs_nodefault(name, LOGMOD_WIPE_MENU, record, list, node, wipe_write_byte_value);
 }
 
 namespace {
