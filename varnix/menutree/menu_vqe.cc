@@ -343,7 +343,8 @@ int count_nodes(const CmdData *list)
 {
     int n = 0;
     for (; list != nullptr; list = list->next)
-        n++;
+        if (list->length != 0)
+            n++;
     return n;
 }
 
@@ -680,6 +681,14 @@ int vqe_create_commands_channelmap(const ClientCmdData_t *r, CmdData *list, uint
         node->data[VQE_POS_CHANNEL] = mask;
         if (!(r->vqe_sendcm & VQE_SENDCM_SPLIT))
             continue;
+        if ((mask & 0x0F) == 0) {
+            Log_Output(3, LOGMOD_VQE_TARGET,
+                       "vqe_create_commands_channelmap: channel mask [0x%02X] names no channel to split, message "
+                       "dropped.",
+                       mask);
+            node->length = 0;
+            continue;
+        }
         bool first = true;
         CmdData *last = node;
         for (int bit = 0; bit < 4; bit++) {
@@ -710,8 +719,25 @@ int vqe_update_cmddata_hostcm(ClientCmdData_t *r, CmdData *list, const int32_t *
     vqe_get_real_sendhostid(&mask, r, head->data, host_hint);
     uint8_t channels = 0;
     int use_default = vqe_get_real_sendcm(&channels, r, head->data, channel_hint);
-    if (mask == 0 || channels == 0)
+    // A leaf that addresses its processor itself keeps what it built.
+    if (mask == 0 && (r->sendhostinfo & VQE_SHI_NOTARGET))
+        return count_nodes(list);
+    // Without a processor or a channel the message would leave with host 0,
+    // which the send queue hands to the panel: the command is refused.
+    if (mask == 0 || channels == 0) {
+        Log_Output(3, LOGMOD_VQE_TARGET,
+                   "vqe_update_cmddata_hostcm: no effects processor or channel for cmd1 [%d] cmd2 [%d], command "
+                   "refused.",
+                   msg_cmd1(head->data), msg_cmd2(head->data));
         return 0;
+    }
+    // A split only knows channels 1-4; a mask without them names no channel.
+    if ((r->vqe_sendcm & VQE_SENDCM_SPLIT) && !use_default && (channels & 0x0F) == 0) {
+        Log_Output(3, LOGMOD_VQE_TARGET,
+                   "vqe_update_cmddata_hostcm: channel mask [0x%02X] names no channel to split, command refused.",
+                   channels);
+        return 0;
+    }
     vqe_create_commands_hostmap(r, list, mask);
     return vqe_create_commands_channelmap(r, list, channels, use_default);
 }

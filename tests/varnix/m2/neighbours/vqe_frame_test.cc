@@ -83,8 +83,14 @@ TEST_F(M2_VqeFrame, NumericRowsSplitTheChannels)
     c.vqe_sendcm = 0x06 | VQE_SENDCM_SPLIT; // numeric row "6"
     EXPECT_EQ(resolve(c), (Msgs{"03 08 05 02 90 00 05 01", "03 08 05 04 90 00 05 01", "04 08 05 02 90 00 05 01",
                                 "04 08 05 04 90 00 05 01"}));
-    c.vqe_sendcm = 0xF0 | VQE_SENDCM_SPLIT; // only the low four bits split
-    EXPECT_EQ(resolve(c), (Msgs{"03 08 05 F0 90 00 05 01", "04 08 05 F0 90 00 05 01"}));
+    // Only the low four bits split: a mask without them is refused, logged,
+    // and the message keeps no host.
+    TestLog log;
+    c.vqe_sendcm = 0xF0 | VQE_SENDCM_SPLIT;
+    int r = -1;
+    EXPECT_EQ(resolve(c, nullptr, nullptr, &r), (Msgs{"00 08 05 00 90 00 05 01"}));
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(log.has("names no channel to split, command refused.")) << log.text();
     c.vqe_sendcm = VQE_SENDCM_EXPLICIT; // an explicit rule without a mask: channel 1
     EXPECT_EQ(resolve(c), (Msgs{"03 08 05 01 90 00 05 01", "04 08 05 01 90 00 05 01"}));
 }
@@ -107,16 +113,22 @@ TEST_F(M2_VqeFrame, SnapshotCommandsByRegionHint)
 
 TEST_F(M2_VqeFrame, NoTargetLeavesTheListAsBuilt)
 {
+    // A leaf that addresses its processor itself: left as built.
     ClientCmdData_t c = record(&leaf, CMDID_PUT);
     c.sendhostinfo = VQE_SHI_NOTARGET;
     int r = -1;
     EXPECT_EQ(resolve(c, nullptr, nullptr, &r), (Msgs{"00 08 05 00 90 00 05 01"}));
-    EXPECT_EQ(r, 0);
+    EXPECT_EQ(r, 1);
+    // No channel found: 0 messages, so the encoder refuses the command.
+    TestLog log;
     CmdString_t none = row(0x00, 129, nullptr);
     ClientCmdData_t n = record(&none, CMDID_PUT);
     n.vqe_sendcm = VQE_SENDCM_BYCMD;
     EXPECT_EQ(resolve(n, nullptr, nullptr, &r), (Msgs{"00 08 05 00 80 00 81 01"}));
     EXPECT_EQ(r, 0);
+    EXPECT_TRUE(log.has("vqe_update_cmddata_hostcm: no effects processor or channel for cmd1 [0] cmd2 [129], "
+                        "command refused."))
+        << log.text();
 }
 
 TEST_F(M2_VqeFrame, DualSimultaneousSides)

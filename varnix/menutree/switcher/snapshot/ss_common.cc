@@ -285,7 +285,11 @@ void ss_add_vqe(SsList *l, const ClientCmdData_t *record, int region, uint8_t co
     sub->length = static_cast<uint16_t>(sub->length + n);
     m[2] = static_cast<uint8_t>(m[2] + n);
     int32_t hint = region;
-    vqe_update_cmddata_hostcm(&copy, sub, &hint, &hint);
+    if (vqe_update_cmddata_hostcm(&copy, sub, &hint, &hint) == 0) {
+        // No processor or channel: nothing of this region is sent.
+        cmddata_free(&sub);
+        return;
+    }
     if (flag_at >= 0 && flag_at < n)
         for (CmdData *node = sub; node != nullptr; node = node->next)
             if (node->length > VQE_POS_DATA + flag_at)
