@@ -565,10 +565,31 @@ void Sim::send_startup()
     send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));
     send_frame(PANEL_LINK, panel_message(10, 0x0008, Bytes{panel, 1, opt_.swr_ids[0]}));
     send_frame(PANEL_LINK, panel_message(10, 0x0008, Bytes{panel, 2, opt_.swr_ids[1]}));
-    send_frame(PANEL_LINK, panel_message(10, 0x0007, Bytes{opt_.opmode}));
+    send_frame(PANEL_LINK, panel_message(10, 0x0007, Bytes{opmode()}));
     for (uint8_t unit = 1; unit <= 2; unit++)
         if (opt_.swr_ids[unit - 1] != 0)
             send_frame(PANEL_LINK, panel_message(11, 0x0002, Bytes{unit, opt_.swr_status[unit - 1]}));
+    // The effects processors named in this panel's record, then their
+    // status, then the channels the panel has selected for them.
+    for (uint8_t k = 0; k < 4; k++)
+        if (opt_.vqe_ids[k] != 0)
+            send_frame(PANEL_LINK,
+                       panel_message(10, 0x0008, Bytes{panel, static_cast<uint8_t>(17 + k), opt_.vqe_ids[k]}));
+    for (uint8_t k = 0; k < 4; k++)
+        if (opt_.vqe_ids[k] != 0)
+            send_frame(PANEL_LINK, panel_message(11, 0x0002, Bytes{static_cast<uint8_t>(3 + k), opt_.vqe_status[k]}));
+    bool any_sel = false, any_ref = false;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        for (int k = 0; k < 4; k++) {
+            any_sel = any_sel || opt_.vqe_selch[k] != 0;
+            any_ref = any_ref || opt_.vqe_refch[k] != 0;
+        }
+    }
+    if (any_sel)
+        send_vqe_channels(false);
+    if (any_ref)
+        send_vqe_channels(true);
     std::lock_guard<std::mutex> g(mu_);
     startup_sent_ = true;
     cv_.notify_all();
@@ -585,6 +606,95 @@ void Sim::reset_field_bytes()
 {
     std::lock_guard<std::mutex> g(mu_);
     max_field_bytes_ = field_bytes_ = 0;
+}
+
+bool Sim::set_opmode(uint8_t mode)
+{
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        opt_.opmode = mode;
+    }
+    return send_frame(PANEL_LINK, panel_message(10, 0x0007, Bytes{mode}));
+}
+
+uint8_t Sim::opmode() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return opt_.opmode;
+}
+
+bool Sim::send_vqe_channels(bool reference)
+{
+    uint8_t bytes[4];
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        std::copy(reference ? opt_.vqe_refch : opt_.vqe_selch, (reference ? opt_.vqe_refch : opt_.vqe_selch) + 4,
+                  bytes);
+    }
+    return send_frame(PANEL_LINK, vqe_channel_message(reference, bytes));
+}
+
+bool Sim::set_vqe_selch(const uint8_t (&bytes)[4])
+{
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        std::copy(bytes, bytes + 4, opt_.vqe_selch);
+    }
+    return send_vqe_channels(false);
+}
+
+bool Sim::set_vqe_refch(const uint8_t (&bytes)[4])
+{
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        std::copy(bytes, bytes + 4, opt_.vqe_refch);
+    }
+    return send_vqe_channels(true);
+}
+
+bool Sim::report_proc_status(uint8_t proc, uint8_t status)
+{
+    return send_frame(PANEL_LINK, panel_message(11, 0x0002, Bytes{proc, status}));
+}
+
+// The effects-processor channel group (8): a read (sub 0 selected, 1
+// reference) is answered with the channels kept; a write (sub with bit 7)
+// sets them, as the operator's selection on the panel does. True when the
+// message was of this group.
+bool Sim::answer_vqe_channels(const Bytes &f)
+{
+    if (f.size() < 7 || f[4] != 0 || f[5] != 8)
+        return false;
+    uint8_t sub = f[6];
+    bool reference = (sub & 0x7F) == 1;
+    if ((sub & 0x7F) > 1)
+        return true;
+    if ((sub & 0x80) == 0) {
+        send_vqe_channels(reference);
+        return true;
+    }
+    if (f.size() < 11)
+        return true;
+    // The written mask: the high-group word, then the low-group word.
+    uint16_t global = static_cast<uint16_t>((f[7] << 8) | f[8]);
+    uint16_t local = static_cast<uint16_t>((f[9] << 8) | f[10]);
+    std::lock_guard<std::mutex> g(mu_);
+    uint8_t *bytes = reference ? opt_.vqe_refch : opt_.vqe_selch;
+    for (int k = 0; k < 4; k++)
+        bytes[k] = static_cast<uint8_t>((((global >> (4 * k)) & 0xF) << 4) | ((local >> (4 * k)) & 0xF));
+    return true;
+}
+
+Bytes vqe_channel_message(bool reference, const uint8_t (&bytes)[4])
+{
+    uint16_t global = 0, local = 0;
+    for (int k = 0; k < 4; k++) {
+        local = static_cast<uint16_t>(local | ((bytes[k] & 0xF) << (4 * k)));
+        global = static_cast<uint16_t>(global | ((bytes[k] >> 4) << (4 * k)));
+    }
+    return panel_group_message(8, Bytes{static_cast<uint8_t>(reference ? 0x81 : 0x80), static_cast<uint8_t>(global >> 8),
+                                        static_cast<uint8_t>(global), static_cast<uint8_t>(local >> 8),
+                                        static_cast<uint8_t>(local)});
 }
 
 bool Sim::startup_sent() const
@@ -821,6 +931,8 @@ void Sim::answer_panel(const Bytes &f)
         send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));
         return;
     }
+    if (answer_vqe_channels(f))
+        return;
     if (f.size() < 8 || (f[6] & 0x80) != 0)
         return;
     uint16_t cmd = static_cast<uint16_t>((f[6] << 8) | f[7]);
@@ -835,12 +947,14 @@ void Sim::answer_panel(const Bytes &f)
             send_frame(PANEL_LINK, panel_message(10, cmd, Bytes{0}));
             break;
         case 7:
-            send_frame(PANEL_LINK, panel_message(10, cmd, Bytes{opt_.opmode}));
+            send_frame(PANEL_LINK, panel_message(10, cmd, Bytes{opmode()}));
             break;
         case 8:
             if (idx.size() >= 2) {
                 uint8_t dev = idx[1];
                 uint8_t id = dev == 1 ? opt_.swr_ids[0] : dev == 2 ? opt_.swr_ids[1] : 0;
+                if (dev >= 17 && dev <= 20)
+                    id = opt_.vqe_ids[dev - 17];
                 send_frame(PANEL_LINK, panel_message(10, 8, Bytes{idx[0], dev, id}));
             }
             break;

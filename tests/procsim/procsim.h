@@ -41,6 +41,17 @@ struct Options {
     uint8_t swr_ids[2] = {1, 2};                 // System Config devices 1 and 2 (0 none)
     uint8_t opmode = 2;                          // System Operation Mode (2 dual simultaneous)
     uint8_t swr_status[2] = {1, 1};              // processor status of switchers 1 and 2
+    // The effects processors of this panel's record: System Config
+    // devices 17-20 (VQE1-VQE4, 0 none); a named unit's processor status
+    // goes out with the start-up messages too.
+    uint8_t vqe_ids[4] = {};
+    uint8_t vqe_status[4] = {1, 1, 1, 1};
+    // The panel's selected and reference channel of each effects processor
+    // (VQE1-VQE4), one byte each: channels 1-4 in the low four bits,
+    // channels 5-8 in the high four. Sent with the start-up messages when
+    // any is set, and answered to reads.
+    uint8_t vqe_selch[4] = {};
+    uint8_t vqe_refch[4] = {};
     // Play the two switcher processors on the processor link: writes are
     // stored and echoed as status messages, reads are answered.
     bool switchers = true;
@@ -122,6 +133,19 @@ public:
     // Sets a switcher value and sends its status message (host 1 or 2)
     // on the processor link, as the switcher does after a panel operation.
     bool swr_report(int unit, const Bytes &address, const Bytes &value);
+    // The panel's System Operation Mode (0 single, 1 single simultaneous,
+    // 2 dual simultaneous, 3 dual processor, 4 single processor 3G): kept
+    // for the panel's answers and reported on the panel link.
+    bool set_opmode(uint8_t mode);
+    uint8_t opmode() const;
+    // The panel's selected (or reference) channel bytes of VQE1-VQE4, as
+    // in Options: kept and reported as the panel reports an operator's
+    // change.
+    bool set_vqe_selch(const uint8_t (&bytes)[4]);
+    bool set_vqe_refch(const uint8_t (&bytes)[4]);
+    // The processor status of processor proc (1, 2 the switchers, 3-6 the
+    // effects processors) reported by the panel.
+    bool report_proc_status(uint8_t proc, uint8_t status);
     // True once the start-up messages have gone out on this connection.
     bool startup_sent() const;
     // The most bytes received on the processor link between two video
@@ -151,6 +175,8 @@ private:
     void play_switchers(const Bytes &payload);
     void answer_panel(const Bytes &payload);
     const SwrItem *swr_item_of(const Bytes &msg, size_t *alen) const;
+    bool answer_vqe_channels(const Bytes &msg);
+    bool send_vqe_channels(bool reference);
 
     Options opt_;
     mutable std::mutex mu_;
@@ -190,6 +216,11 @@ Bytes swr_message(uint8_t host, const Bytes &address_and_data);
 Bytes vqe_message(uint8_t host, uint8_t channel_mask, const Bytes &address_and_data);
 // A panel message of a group without command id (data from byte 6).
 Bytes panel_group_message(uint16_t group, const Bytes &data);
+// The panel's effects-processor channel message (group 8): the selected
+// (sub 0x80) or reference (0x81) channels of VQE1-VQE4 given as one byte
+// each, sent as the high-group word (channels 5-8) and the low-group word
+// (channels 1-4), one 4-bit field per processor, VQE1 in bits 0-3.
+Bytes vqe_channel_message(bool reference, const uint8_t (&bytes)[4]);
 // The panel's video-field notification (group 11, command 0x8000, one data
 // byte): the message that goes into one stream frame.
 Bytes vd_notification(uint8_t data);

@@ -1,6 +1,22 @@
 #include "tests/procsim/vqe_sim.h"
 
+#include <algorithm>
+
 namespace procsim {
+
+namespace {
+
+// An item's address bytes followed by its value: the message's count
+// covers both.
+Bytes with_value(const Bytes &address, const Bytes &value)
+{
+    Bytes b = address;
+    b.resize(address.size() + value.size());
+    std::copy(value.begin(), value.end(), b.begin() + static_cast<long>(address.size()));
+    return b;
+}
+
+} // namespace
 
 unsigned vqe_units(uint8_t host)
 {
@@ -100,8 +116,7 @@ void VqeSim::handle(Sim &sim, Link link, const Bytes &m)
                 for (int ch = 0; ch < 8; ch++)
                     if ((units & (1u << u)) && (mask & (1u << ch)))
                         store_[{u * 8 + ch, it->address}] = v;
-            reply = vqe_message(m[0], mask, it->address);
-            reply.insert(reply.end(), v.begin(), v.end());
+            reply = vqe_message(m[0], mask, with_value(it->address, v));
         } else {
             int u = 0, ch = 0;
             while (u < 3 && !(units & (1u << u)))
@@ -110,8 +125,7 @@ void VqeSim::handle(Sim &sim, Link link, const Bytes &m)
                 ch++;
             auto f = store_.find({u * 8 + ch, it->address});
             Bytes v = f == store_.end() ? Bytes(static_cast<size_t>(it->width), 0) : f->second;
-            reply = vqe_message(m[0], mask, it->address);
-            reply.insert(reply.end(), v.begin(), v.end());
+            reply = vqe_message(m[0], mask, with_value(it->address, v));
         }
     }
     sim.send_frame(PROC_LINK, reply);
@@ -136,9 +150,41 @@ bool VqeSim::report(Sim &sim, uint8_t host, uint8_t mask, const Bytes &address, 
                 if ((units & (1u << u)) && (mask & (1u << ch)))
                     store_[{u * 8 + ch, address}] = value;
     }
-    Bytes m = vqe_message(host, mask, address);
-    m.insert(m.end(), value.begin(), value.end());
-    return sim.send_frame(PROC_LINK, m);
+    return sim.send_frame(PROC_LINK, vqe_message(host, mask, with_value(address, value)));
+}
+
+// Teaches the item when it is new, stores the value for every channel of
+// the unit and reports it.
+bool VqeSim::set_unit_item(Sim &sim, int unit, const VqeItem &item, const Bytes &value)
+{
+    if (unit < 1 || unit > 4)
+        return false;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        bool known = false;
+        for (const VqeItem &it : items_)
+            known = known || it.address == item.address;
+        if (!known)
+            items_.push_back(item);
+    }
+    return report(sim, static_cast<uint8_t>(2 + unit), 0xFF, item.address, value);
+}
+
+bool VqeSim::set_format(Sim &sim, int unit, uint8_t format, uint8_t second, uint8_t third)
+{
+    return set_unit_item(sim, unit, VqeItem{VqeFormatAddress, 3}, Bytes{format, second, third});
+}
+
+bool VqeSim::set_aspect(Sim &sim, int unit, uint8_t aspect)
+{
+    return set_unit_item(sim, unit, VqeItem{VqeAspectAddress, 1}, Bytes{aspect});
+}
+
+bool VqeSim::set_model(Sim &sim, int unit, uint32_t model)
+{
+    return set_unit_item(sim, unit, VqeItem{VqeModelAddress, 4},
+                         Bytes{static_cast<uint8_t>(model >> 24), static_cast<uint8_t>(model >> 16),
+                               static_cast<uint8_t>(model >> 8), static_cast<uint8_t>(model)});
 }
 
 Bytes vqe_selfdiag_message(uint8_t host, uint8_t index, const Bytes &data)

@@ -37,13 +37,29 @@ public:
     // Messages received for the effects processors, in order.
     std::vector<Bytes> received() const;
 
+    // The units' own items, kept for all eight channels of unit 1-4 (VQE1-
+    // VQE4), answered to reads and reported on the processor link: the
+    // video format (cmd1 0, cmd2 128; the format code, then two bytes), the
+    // screen aspect (cmd1 0, cmd2 129) and the model number (cmd1 112,
+    // cmd2 5, 32-bit big-endian). False when the link is down or the unit
+    // is out of range.
+    bool set_format(Sim &sim, int unit, uint8_t format, uint8_t second = 0, uint8_t third = 0);
+    bool set_aspect(Sim &sim, int unit, uint8_t aspect);
+    bool set_model(Sim &sim, int unit, uint32_t model);
+
 private:
     const VqeItem *item_of(const Bytes &msg, bool *write) const;
+    bool set_unit_item(Sim &sim, int unit, const VqeItem &item, const Bytes &value);
     mutable std::mutex mu_;
     std::vector<VqeItem> items_;
     std::map<std::pair<int, Bytes>, Bytes> store_; // (unit * 8 + channel, address) -> value
     std::vector<Bytes> received_;
 };
+
+// The address bytes (after the channel mask) of the units' own items.
+inline const Bytes VqeFormatAddress{0, 0, 128};
+inline const Bytes VqeAspectAddress{0, 0, 129};
+inline const Bytes VqeModelAddress{112, 0, 5};
 
 // Status messages the effects-processor decoders read.
 // A self-diagnosis item (VqeIF_tbl index 20-24 or 55) on channel 0.

@@ -21,6 +21,7 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
+#include "varnix/menutree/vqe/vqe_maint.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -450,6 +451,7 @@ void recv_close_client(SOCK_SET *s, int cid)
     s->client_fd[cid] = 0;
     statusreport_clear_client(cid);
     fmem_clear_client_masks(cid);
+    vqe_autoload_clear_client(cid);
 }
 
 int recv_command(SOCK_SET *s, fd_set *rs)

@@ -319,24 +319,13 @@ int pnl_update_sramopedata()
     return 0;
 }
 
-// The switchers' and effects processors' self-diagnosis items belong to the
-// self-diagnosis collection; their reads are asked for there.
+// The switchers' self-diagnosis items belong to the self-diagnosis
+// collection; their reads are asked for there.
 int swr_read_self_diagnosis(int unit)
 {
     if (ktr_chk_SwrV600(unit) == 0)
         return 0;
     Log_Output(1, 1925, "swr_read_self_diagnosis: SWR[%d] self-diagnosis reads are asked by its notice rows.", unit);
-    return 0;
-}
-
-int vqe_read_self_diagnosis(int host)
-{
-    if (sys_search_my_connection() == nullptr) {
-        Log_Output(3, 1925, "vqe_enc_autoload_start: sys_search_my_connection error.");
-        return -1;
-    }
-    Log_Output(1, 1925, "vqe_read_self_diagnosis: VQE host [%d] self-diagnosis reads are asked by its notice rows.",
-               host);
     return 0;
 }
 
@@ -346,28 +335,6 @@ int alldelete_enc_snapshot_pnl(ClientCmdData_t *)
     uint8_t m2[] = {0x00, CLASS_PANEL, 0x00, 0x06, 0x00, 0x13, 0x81, 0x12, 0x01, 0x63};
     queue_framed(m1, sizeof m1);
     queue_framed(m2, sizeof m2);
-    return 0;
-}
-
-int alldelete_enc_snapshot_vqe(ClientCmdData_t *)
-{
-    uint8_t hosts[4];
-    int n;
-    if (is_vqe_dualprocmode()) {
-        hosts[0] = 3, hosts[1] = 4, hosts[2] = 5, hosts[3] = 6;
-        n = 4;
-    } else if (is_pnl_dualsimulmode()) {
-        hosts[0] = HOST_VQE13, hosts[1] = HOST_VQE24;
-        n = 2;
-    } else {
-        hosts[0] = 3, hosts[1] = 4;
-        n = 2;
-    }
-    for (int i = 0; i < n; i++)
-        for (uint8_t mask : {uint8_t{0x11}, uint8_t{0x22}, uint8_t{0x44}, uint8_t{0x88}}) {
-            uint8_t msg[] = {hosts[i], CLASS_VQE, 6, mask, 232, 0x00, 26, 1, 99};
-            queue_framed(msg, sizeof msg);
-        }
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/vqe/vqe_maint.h"
 
 #include <cstdint>
 
@@ -43,10 +44,8 @@ extern int32_t IsSramSetupSysDataChanged;
 int pnl_update_sramopedata();
 
 int swr_read_self_diagnosis(int unit);
-int vqe_read_self_diagnosis(int host);
 
 int alldelete_enc_snapshot_pnl(ClientCmdData_t *r);
-int alldelete_enc_snapshot_vqe(ClientCmdData_t *r);
 int alldelete_enc_snapshot_swr(ClientCmdData_t *r);
 
 // The least "Panel" and "Register" tables below the top menu.

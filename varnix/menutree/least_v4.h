@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "varnix/menutree/vqe/vqe_maint.h"
+
+#include "varnix/menutree/vqe/vqe_feat.h"
+
 // ---- effects processors ----
-int vqe_dec_combinestatus_tally(int host);
-int vqe_read_self_diag_ether(int host);
 // ---- switchers ----
 int swr_read_self_diag_ether(int unit);
 // ---- the panel's initial read has ended ----

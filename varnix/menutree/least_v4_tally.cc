@@ -52,26 +52,8 @@ const int32_t sigconvert_tbl[200] = {
 
 // ---- effects processors and switchers --------------------------------
 
-int vqe_dec_combinestatus_tally(int host)
-{
-    if (host < HOST_VQE1 || host > HOST_VQE4)
-        return 0;
-    unsigned char frame[9] = {0x00, 0x07, static_cast<unsigned char>(host), CLASS_VQE, 4, 0x0F, 52, 0x00, 0x50};
-    add_to_sendqueue(static_cast<int>(sizeof frame), frame, SENDQUE_MODE_NORMAL);
-    return 0;
-}
-
-// The Ethernet status items: VqeIF_tbl index 21 on channel 0, and the
-// switcher's self-diagnosis item 11 of setup table 0x1B.
-int vqe_read_self_diag_ether(int host)
-{
-    if (host < HOST_VQE1 || host > HOST_VQE4)
-        return -1;
-    unsigned char frame[9] = {0x00, 0x07, static_cast<unsigned char>(host), CLASS_VQE, 4, 0x01, 0x70, 0x00, 21};
-    add_to_sendqueue(static_cast<int>(sizeof frame), frame, SENDQUE_MODE_NORMAL);
-    return 0;
-}
-
+// The switcher's Ethernet status: self-diagnosis item 11 of setup table
+// 0x1B.
 int swr_read_self_diag_ether(int unit)
 {
     if (unit != 1 && unit != 2)

@@ -679,6 +679,14 @@ int vqe_create_commands_channelmap(const ClientCmdData_t *r, CmdData *list, uint
         if (use_default)
             vqe_get_selch(channel_processor(node->data[VQE_POS_HOST]), &mask);
         node->data[VQE_POS_CHANNEL] = mask;
+        // No channel selected on this processor: nothing to send it.
+        if (mask == 0) {
+            Log_Output(3, LOGMOD_VQE_TARGET,
+                       "vqe_create_commands_channelmap: no channel for host [%d], message dropped.",
+                       node->data[VQE_POS_HOST]);
+            node->length = 0;
+            continue;
+        }
         if (!(r->vqe_sendcm & VQE_SENDCM_SPLIT))
             continue;
         if ((mask & 0x0F) == 0) {
@@ -739,7 +747,13 @@ int vqe_update_cmddata_hostcm(ClientCmdData_t *r, CmdData *list, const int32_t *
         return 0;
     }
     vqe_create_commands_hostmap(r, list, mask);
-    return vqe_create_commands_channelmap(r, list, channels, use_default);
+    int n = vqe_create_commands_channelmap(r, list, channels, use_default);
+    if (n == 0)
+        Log_Output(3, LOGMOD_VQE_TARGET,
+                   "vqe_update_cmddata_hostcm: no effects processor has a channel for cmd1 [%d] cmd2 [%d], command "
+                   "refused.",
+                   msg_cmd1(head->data), msg_cmd2(head->data));
+    return n;
 }
 
 int vqe_update_cmddata_hostcm_each(ClientCmdData_t *r, CmdData *list, const int32_t *host_hint,

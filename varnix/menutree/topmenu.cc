@@ -8,6 +8,7 @@
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
+#include "varnix/menutree/vqe/vqe_tree.h"
 
 namespace {
 
@@ -74,8 +75,10 @@ const CmdString_t Topmenu_tbl[] = {
     bank("M/E-3", 3, true, true),
     bank("PGM/PST", 0, true, true),
     bank("P/P", 0, false),
-    branch("VQE"),
-    branch("Global Effect"),
+    // The effects-processor tree: the initial read descends for the panel
+    // (its Status branch) and the four effects processors.
+    {"VQE", 0, 0, 0, Vqe_tbl, nullptr, nullptr, -1, 0, IR_PANEL | IR_VQEALL, 0},
+    {"Global Effect", 0, 0, 0, GlobalEffect_tbl, nullptr, nullptr, -1, 0, IR_VQEALL, 0},
     branch("Color Bkgd"),
     // Frame memory: "Frame Memory" leads to a table whose one row does nothing.
     {"Frame Memory", commondata(CD_PID, 3), 0, 0, FM_tbl, nullptr, nullptr, -1, 0, 0, 0},

@@ -146,14 +146,15 @@ TEST_F(V4_SelfDiag, SubscriptionRows)
     ClientCmdData_t get = record(CMDID_GET, 3, 1, "true");
     EXPECT_EQ(info_enc_self_diagnosis(&get, nullptr), -1);
     EXPECT_EQ(info_enc_self_diag_ether(&get, nullptr), -1);
-    // The Ethernet row asks VQE2 (record id 2, slot 4) for its item.
+    // The Ethernet row asks VQE2 (record id 2, slot 4) for its item, on
+    // the first line (processor numbers 1 and 2).
     procstatus_vqe[1] = 1;
     ClientCmdData_t eth = record(CMDID_SET, 0, 4, "true");
     EXPECT_EQ(info_enc_self_diag_ether(&eth, nullptr), 0);
     EXPECT_EQ(SelfDiagnosis_cid[4], 0u);
     auto f = v4::take_proc_frames();
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0], (Bytes{0x00, 0x07, 4, 8, 4, 0x01, 0x70, 0x00, 21}));
+    EXPECT_EQ(f[0], (Bytes{0x00, 0x08, 4, 8, 5, 0x01, 0x70, 0x00, 21, 1}));
 }
 
 // A client that goes loses its bits in the status-report and activity

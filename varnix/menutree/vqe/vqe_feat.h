@@ -14,6 +14,9 @@
 struct Clientdmb;
 struct ClientReqDataQueue_t;
 
+// Log module of the feature leaves.
+inline constexpr int LOGMOD_VQE_FEAT = 1618;
+
 #define VQE_ENC(name) int name(ClientCmdData_t *record, CmdData **list)
 #define VQE_DEC(name) int name(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 
@@ -73,9 +76,15 @@ VQE_ENC(vqe_enc_nonlinear);
 VQE_DEC(vqe_dec_nonlinear);
 
 // ---- combiners (Global Effect) ----
+// A unit is a side's first (0) or second (1) processor, or in dual-processor
+// mode 2 to 5 for VQE1 to VQE4; the Global Effect rows pass their ea.
+// Status and order: the first data byte of the item for that channel bit.
 int vqe_read_combine_status(uint8_t channel_bit, int unit);
 int vqe_read_combine_order(uint8_t channel_bit, int unit);
+// 0 to 6 by the combine status of channels 1 to 4, 7 for no combination.
 int vqe_read_combine_type(int unit);
+// values: the orders of the combined channels in priority order, 255 for
+// none; returns the combine type.
 int vqe_read_combine_real_priority(int values[4], int unit);
 VQE_ENC(vqe_enc_combine_status);
 VQE_DEC(vqe_dec_combine_status);
@@ -112,6 +121,8 @@ VQE_DEC(vqe_dec_byte_Vqe_kf_path);
 // message from the class byte; 0, -1 when no row has the text / code.
 int vqe_enc_convert_kfPath(unsigned char *message, const char *text, int num_arg2, uint8_t *code);
 int vqe_dec_convert_kfPath(const unsigned char *message, uint8_t code, int num_arg2, char *text, int size);
+// The current path-type byte of the item that query (from its host byte)
+// addresses, read with the write bit cleared; -1 when it cannot be read.
 int vqe_read_kfPathType(unsigned char *query);
 VQE_ENC(vqe_enc_3dtrans_curve_param);
 
@@ -154,3 +165,72 @@ int vqe_enc_defkfduration(ClientCmdData_t *record, CmdData **list, const uint16_
 
 #undef VQE_ENC
 #undef VQE_DEC
+
+// ---- helpers the feature files share ----
+namespace vqefeat {
+
+// Mirror query buffers: a stored message and the reply behind it.
+inline constexpr int QUERY_SIZE = CMDDATA_SIZE + 64;
+
+bool is_read_verb(int cmdid);
+bool is_write_verb(int cmdid);
+int row_scale(const ClientCmdData_t *record);
+uint8_t row_cmd1(const ClientCmdData_t *record);
+uint16_t row_cmd2(const ClientCmdData_t *record);
+
+// Appends one data byte (count and length); false when the node is full.
+bool add_byte(CmdData *node, uint8_t b);
+// A new node at the end of *list holding a header without host and
+// channel for cmd1 / cmd2; null when none could be made.
+CmdData *new_header(ClientCmdData_t *record, CmdData **list, uint8_t cmd1, uint16_t cmd2);
+// Hosts and channels of node and the nodes behind it; the number of
+// messages, 0 when no target was found (the command is then refused).
+int fan_out(ClientCmdData_t *record, CmdData *node, const int32_t *host_hint, const int32_t *channel_hint);
+
+// Verb handling of an 8-bit item on a header node (put and set convert
+// text): 0, or -1 for a refused verb or text.
+int byte_verb(const char *name, ClientCmdData_t *record, CmdData *node, const char *text);
+// Verb handling of a 16-bit item other than put and set: 0 or -1.
+int short_verb(const char *name, ClientCmdData_t *record, CmdData *node);
+// Converts text into every message from node on (put and set of a 16-bit
+// item): -1 refused, 1 when relative, else 0.
+int short_values(ClientCmdData_t *record, CmdData *node, const char *text);
+
+enum ItemKind { ITEM_BYTE, ITEM_SHORT };
+// One item in a new node at the end of *list: verb handling of its kind and
+// fan-out (16-bit values converted per message): -1, 1 (relative) or 0.
+int enc_item(const char *name, ClientCmdData_t *record, CmdData **list, ItemKind kind, uint8_t cmd1, uint16_t cmd2,
+             const char *text, const int32_t *host_hint, const int32_t *channel_hint);
+
+// A whole decimal number in [lo, hi] (surrounding blanks allowed).
+bool parse_decimal(const char *text, long lo, long hi, long *out);
+// Splits text at any character of separators; the number of non-empty
+// tokens, -1 when there are more than max or one does not fit its 24
+// bytes.
+int split_tokens(const char *text, const char *separators, char (*tokens)[24], int max);
+
+// The bytes of stored messages a block holds (never more than its array).
+int stored_length(const Clientdmb *block);
+// Reads query (from its host byte) from the mirror in mode 7: the flag
+// byte, or -2 when no value came back.
+int mirror_read(unsigned char *query);
+// Mirror reads for decoders. The first stored message with a target, read
+// through the subscriber's reference processor and channel into q; the
+// flag byte (bit 1: changed), -2 when the item cannot be read, or -1
+// (logged under name) when the stored messages cannot be used.
+int read_refch(const char *name, const Clientdmb *block, const ClientReqDataQueue_t *entry, unsigned char *q);
+// The same for one stored frame (length-prefixed) given directly; tag is
+// put behind the step names of the log lines ("(2nd)").
+int read_refch_frame(const char *name, const char *tag, const unsigned char *frame, const ClientReqDataQueue_t *entry,
+                     unsigned char *q);
+// The first stored message with its own host and channel (strict length).
+int read_stored(const char *name, const Clientdmb *block, unsigned char *q);
+// Whether flags say "report": changed, or TallyMode for a readable item.
+bool due(int flags);
+// The last n bytes of the reply in q; null when the reply is shorter.
+const unsigned char *reply_tail(const unsigned char *q, int n);
+
+// Side unit of a combine read from the host of a stored message.
+int combine_unit_of_host(uint8_t host);
+
+} // namespace vqefeat

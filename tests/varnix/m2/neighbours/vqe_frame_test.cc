@@ -68,13 +68,28 @@ TEST_F(M2_VqeFrame, HostMaskOfTheRecord)
     c.hostinfo = 5; // VQE1 and VQE3 named: one message, no copy for VQE2 and VQE4
     EXPECT_EQ(resolve(c), (Msgs{"81 08 05 03 90 00 05 01"}));
     // With the unit prefix's flag, one message per named processor.
+    // VQE3 has no channel selected: its message is dropped (length 0).
     c.sendhostinfo = VQE_SHI_EACH;
-    EXPECT_EQ(resolve(c), (Msgs{"03 08 05 03 90 00 05 01", "05 08 05 00 90 00 05 01"}));
+    TestLog log;
+    EXPECT_EQ(resolve(c), (Msgs{"03 08 05 03 90 00 05 01", ""}));
+    EXPECT_TRUE(log.has("vqe_create_commands_channelmap: no channel for host [5], message dropped.")) << log.text();
     c.sendhostinfo = 0;
     c.hostinfo = 15;
     EXPECT_EQ(resolve(c), (Msgs{"82 08 05 01 90 00 05 01", "81 08 05 03 90 00 05 01"}));
+    // Only VQE4, without a channel: nothing to send, the command is refused.
     c.hostinfo = 8;
-    EXPECT_EQ(resolve(c), (Msgs{"06 08 05 00 90 00 05 01"}));
+    int r = -1;
+    EXPECT_EQ(resolve(c, nullptr, nullptr, &r), (Msgs{""}));
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(log.has("vqe_update_cmddata_hostcm: no effects processor has a channel for cmd1 [16] cmd2 [5], "
+                        "command refused."))
+        << log.text();
+    // Once VQE3 and VQE4 report channels, they are addressed.
+    pnl_set_vqeselch(0x00008413);
+    EXPECT_EQ(resolve(c), (Msgs{"06 08 05 08 90 00 05 01"}));
+    c.hostinfo = 5;
+    c.sendhostinfo = VQE_SHI_EACH;
+    EXPECT_EQ(resolve(c), (Msgs{"03 08 05 03 90 00 05 01", "05 08 05 04 90 00 05 01"}));
 }
 
 TEST_F(M2_VqeFrame, NumericRowsSplitTheChannels)

@@ -1,0 +1,541 @@
+// The effects-processor menu tree: its root (the channel rows and the
+// branches) and the branches Status, Edge, Video Modify and Freeze.
+#include "varnix/menutree/vqe/vqe_tree.h"
+
+#include "varnix/menutree/device/devctl.h"
+
+using namespace vqetree;
+
+namespace {
+
+// ---- Status --------------------------------------------------------------
+
+const CmdString_t Status3DSize_tbl[] = {L("X", 64, 32), L("Y", 64, 36), L("Z", 64, 40), END};
+const CmdString_t Status3DAspect_tbl[] = {L("X", 64, 192), L("Y", 64, 196), L("Z", 64, 136), END};
+const CmdString_t Status3DSkew_tbl[] = {L("X", 64, 128), L("Y", 64, 132), END};
+const CmdString_t Status3DSourceLocation_tbl[] = {L("X", 64, 64), L("Y", 64, 68), L("Z", 64, 72), END};
+const CmdString_t Status3DTargetLocation_tbl[] = {L("X", 64, 80), L("Y", 64, 84), L("Z", 64, 88), END};
+const CmdString_t Status3DAxisLocation_tbl[] = {L("X", 64, 16), L("Y", 64, 20), L("Z", 64, 24), END};
+const CmdString_t Status3DSourceRotation_tbl[] = {L("X", 64, 96), L("Y", 64, 100), L("Z", 64, 104), END};
+const CmdString_t Status3DTargetRotation_tbl[] = {L("X", 64, 112), L("Y", 64, 116), L("Z", 64, 120), END};
+const CmdString_t Status3DSourceSpin_tbl[] = {L("X", 64, 160), L("Y", 64, 164), L("Z", 64, 168), END};
+const CmdString_t Status3DTargetSpin_tbl[] = {L("X", 64, 176), L("Y", 64, 180), L("Z", 64, 184), END};
+const CmdString_t Status3DPerspective_tbl[] = {L("X", 64, 144), L("Y", 64, 148), L("Z", 64, 152), END};
+const CmdString_t Status3DTargetLocSize_tbl[] = {L("X", 64, 48), L("Y", 64, 52), L("Z", 64, 56), END};
+
+const CmdString_t Status3DLocal_tbl[] = {
+    node("Size", Status3DSize_tbl),
+    node("Aspect", Status3DAspect_tbl),
+    node("Skew", Status3DSkew_tbl),
+    node("Source Location", Status3DSourceLocation_tbl),
+    node("Target Location", Status3DTargetLocation_tbl),
+    node("Axis Location", Status3DAxisLocation_tbl),
+    node("Source Rotation", Status3DSourceRotation_tbl),
+    node("Target Rotation", Status3DTargetRotation_tbl),
+    node("Source Spin", Status3DSourceSpin_tbl),
+    node("Target Spin", Status3DTargetSpin_tbl),
+    node("Perspective", Status3DPerspective_tbl),
+    node("Target Loc/Size", Status3DTargetLocSize_tbl),
+    END,
+};
+
+const CmdString_t Status3DModeStatus_tbl[] = {
+    row("Reference", a1(0), 8, 0, nullptr, pnl_enc_3dtran_mode_status, pnl_dec_3dtran_mode_status, 0x1FFFF),
+    END,
+};
+
+const CmdString_t Status3DParam_tbl[] = {
+    node("Local", Status3DLocal_tbl, 0, ci(0)),
+    node("Global", Status3DLocal_tbl, 0, ci(1)),
+    node("Mode Status", Status3DModeStatus_tbl, M_PANEL, aid(11)),
+    END,
+};
+
+const CmdString_t Status_tbl[] = {node("3D Param", Status3DParam_tbl, M_PANEL), END};
+
+// ---- Edge: Border/Crop ---------------------------------------------------
+
+const CmdString_t BorderCropBorder_tbl[] = {
+    Sx("All", 80, 0, vqe_enc_border_all, 58),
+    Sx("H", 80, 0, vqe_enc_border_h, 58),
+    Sx("V", 80, 0, vqe_enc_border_v, 103),
+    S("Top", 80, 3, 103),
+    S("Left", 80, 1, 58),
+    S("Right", 80, 2, 58),
+    S("Bottom", 80, 4, 103),
+    S("Density", 80, 20, 76),
+    END,
+};
+const CmdString_t BorderCropBorderSoft_tbl[] = {
+    Sx("All", 80, 0, vqe_enc_bordersoft_all, 76),
+    S("Soft", 80, 15, 76),
+    S("Inner Soft", 80, 15, 76),
+    S("Outer Soft", 80, 10, 76),
+    END,
+};
+const CmdString_t BorderCropCrop_tbl[] = {
+    S("Top", 80, 28, 109),
+    S("Left", 80, 26, 104),
+    S("Right", 80, 27, 104),
+    S("Bottom", 80, 29, 109),
+    Sx("All", 80, 0, vqe_enc_crop_all, 104),
+    Sx("H", 80, 0, vqe_enc_crop_h, 104),
+    Sx("V", 80, 0, vqe_enc_crop_v, 109),
+    END,
+};
+const CmdString_t BorderCropEdgeSoft_tbl[] = {S("Soft", 80, 5, 76), END};
+const CmdString_t BorderCropBorderColor_tbl[] = {
+    S("Luminance", 88, 0, 76), S("Saturation", 88, 1, 76), S("Hue", 88, 2, 81), END};
+const CmdString_t BorderCropBorderFill_tbl[] = {node("Flat Color", BorderCropBorderColor_tbl), END};
+
+const CmdString_t EdgeBorderCrop_tbl[] = {
+    B("Border", 50, 18, BorderCropBorder_tbl),
+    B("Border Soft", 50, 20, BorderCropBorderSoft_tbl),
+    B("Crop", 50, 22, BorderCropCrop_tbl),
+    B("Edge Soft", 50, 21, BorderCropEdgeSoft_tbl),
+    node("Border Color", BorderCropBorderColor_tbl),
+    B("Border Fill", 52, 19, BorderCropBorderFill_tbl),
+    B("Invert/Crop Process", 52, 224),
+    END,
+};
+
+// ---- Edge: Beveled Edge --------------------------------------------------
+
+const CmdString_t BeveledBeveled_tbl[] = {
+    Sx("All", 80, 0, vqe_enc_beveled_all, 104),
+    Sx("H", 80, 0, vqe_enc_beveled_h, 104),
+    Sx("V", 80, 0, vqe_enc_beveled_v, 109),
+    END,
+};
+const CmdString_t BeveledEdgeModeLight_tbl[] = {
+    Sx("All", 80, 0, vqe_enc_beveledintensity_all, 56),
+    S("Top", 80, 169, 56),
+    S("Left", 80, 167, 56),
+    S("Right", 80, 168, 56),
+    S("Bottom", 80, 170, 56),
+    END,
+};
+const CmdString_t BeveledEdgeMode_tbl[] = {node("Light", BeveledEdgeModeLight_tbl), node("Color", nullptr), END};
+const CmdString_t BeveledEdgeSoft_tbl[] = {S("Inner Soft", 80, 164, 76), S("Bound Soft", 80, 165, 76), END};
+const CmdString_t BeveledColorAll_tbl[] = {
+    Sx("Lum", 88, 0, vqe_enc_beveledlum_all, 76),
+    Sx("Sat", 88, 0, vqe_enc_beveledsat_all, 76),
+    Sx("Hue", 88, 0, vqe_enc_beveledhue_all, 81),
+    END,
+};
+const CmdString_t BeveledColorTop_tbl[] = {S("Lum", 88, 72, 76), S("Sat", 88, 73, 76), S("Hue", 88, 74, 81), END};
+const CmdString_t BeveledColorLeft_tbl[] = {S("Lum", 88, 64, 76), S("Sat", 88, 65, 76), S("Hue", 88, 66, 81), END};
+const CmdString_t BeveledColorRight_tbl[] = {S("Lum", 88, 68, 76), S("Sat", 88, 69, 76), S("Hue", 88, 70, 81), END};
+const CmdString_t BeveledColorBottom_tbl[] = {
+    S("Lum", 88, 76, 76), S("Sat", 88, 77, 76), S("Hue", 88, 78, 81), END};
+const CmdString_t BeveledColorAdjust_tbl[] = {
+    node("All", BeveledColorAll_tbl),
+    node("Top", BeveledColorTop_tbl),
+    node("Left", BeveledColorLeft_tbl),
+    node("Right", BeveledColorRight_tbl),
+    node("Bottom", BeveledColorBottom_tbl),
+    S("Density", 80, 166, 76),
+    END,
+};
+
+const CmdString_t EdgeBeveled_tbl[] = {
+    B("Beveled Edge", 50, 192, BeveledBeveled_tbl),
+    B("Edge Mode", 52, 192, BeveledEdgeMode_tbl),
+    B("Edge Soft", 50, 193, BeveledEdgeSoft_tbl),
+    node("Color Adjust", BeveledColorAdjust_tbl),
+    END,
+};
+
+// ---- Edge: Key Border ----------------------------------------------------
+
+const CmdString_t KeyBorderKeyBorder_tbl[] = {
+    S("H", 80, 352, 76),
+    S("V", 80, 353, 76),
+    Sx("All", 80, 352, vqe_enc_keyborder_width_all, 76),
+    S("Soft", 80, 354, 76),
+    S("Density", 80, 355, 76),
+    END,
+};
+const CmdString_t KeyBorderFlatColor_tbl[] = {
+    S("Lum", 88, 96, 76), S("Sat", 88, 97, 76), S("Hue", 88, 98, 81), END};
+const CmdString_t KeyBorderFill_tbl[] = {node("Flat Color", KeyBorderFlatColor_tbl), END};
+
+const CmdString_t EdgeKeyBorder_tbl[] = {
+    B("Key Border", 50, 204, KeyBorderKeyBorder_tbl),
+    B("Outline", 50, 205),
+    B("Key Border Fill", 52, 200, KeyBorderFill_tbl),
+    END,
+};
+
+// ---- Edge: Art Edge ------------------------------------------------------
+
+const CmdString_t ArtEdgeArtEdge_tbl[] = {
+    Sx("H", 80, 384, vqe_enc_artedge_width_h, 75),
+    Sx("V", 80, 386, vqe_enc_artedge_width_v, 97),
+    Sx("All", 80, 384, vqe_enc_artedge_width_all, 75),
+    S("Density", 80, 396, 76),
+    S("Top", 80, 386, 97),
+    S("Left", 80, 384, 75),
+    S("Right", 80, 385, 75),
+    S("Bottom", 80, 387, 97),
+    END,
+};
+const CmdString_t ArtEdgePosition_tbl[] = {
+    S("Top", 80, 390, 109),
+    S("Left", 80, 388, 104),
+    S("Right", 80, 389, 104),
+    S("Bottom", 80, 391, 109),
+    Sx("All", 80, 388, vqe_enc_artedge_pos_all, 104),
+    END,
+};
+const CmdString_t ArtEdgeSoft_tbl[] = {
+    S("Inner H", 80, 392, 76),
+    S("Inner V", 80, 393, 76),
+    S("Outer H", 80, 394, 76),
+    S("Outer V", 80, 395, 76),
+    Sx("All", 80, 394, vqe_enc_artedge_soft_all, 76),
+    END,
+};
+const CmdString_t ArtEdgeRotationAngle_tbl[] = {S("Angle", 80, 399, 63), END};
+const CmdString_t ArtEdgeRotationSpeed_tbl[] = {S("Speed", 80, 400, 56), END};
+const CmdString_t ArtEdgeRotation_tbl[] = {
+    node("Angle", ArtEdgeRotationAngle_tbl), node("Speed", ArtEdgeRotationSpeed_tbl), END};
+const CmdString_t ArtEdgeSourceFlatColor_tbl[] = {
+    S("Lum", 88, 100, 76), S("Sat", 88, 101, 76), S("Hue", 88, 102, 81), END};
+const CmdString_t ArtEdgeSourceGradationMatte_tbl[] = {
+    S("H", 80, 397, 58), S("V", 80, 398, 103), S("Soft", 80, 401, 76), END};
+const CmdString_t ArtEdgeSourceRadialGradation_tbl[] = {S("Soft", 80, 402, 76), END};
+const CmdString_t ArtEdgeSourceRainbowGradation_tbl[] = {
+    S("H", 80, 397, 58), S("V", 80, 398, 103), S("RBW Soft", 80, 402, 76), S("GRD Soft", 80, 401, 76), END};
+const CmdString_t ArtEdgeSource_tbl[] = {
+    node("Flat Color", ArtEdgeSourceFlatColor_tbl),
+    node("Gradation Matte", ArtEdgeSourceGradationMatte_tbl),
+    node("Rainbow Matte", ArtEdgeSourceGradationMatte_tbl),
+    node("Radial Gradation", ArtEdgeSourceRadialGradation_tbl),
+    node("Radial Rainbow", ArtEdgeSourceRadialGradation_tbl),
+    node("Rainbow Gradation", ArtEdgeSourceRainbowGradation_tbl),
+    END,
+};
+const CmdString_t ArtEdgeColor2_tbl[] = {
+    S("Lum", 80, 403, 76), S("Sat", 80, 404, 76), S("Hue Ofst", 80, 405, 68), END};
+const CmdString_t ArtEdgeColor3_tbl[] = {
+    S("Lum", 80, 406, 76), S("Sat", 80, 407, 76), S("Hue Ofst", 80, 408, 68), END};
+const CmdString_t ArtEdgeColorAdjust_tbl[] = {
+    node("Color 1", ArtEdgeSourceFlatColor_tbl),
+    node("Color 2", ArtEdgeColor2_tbl),
+    node("Color 3", ArtEdgeColor3_tbl),
+    END,
+};
+
+const CmdString_t EdgeArtEdge_tbl[] = {
+    B("Art Edge", 50, 216, ArtEdgeArtEdge_tbl),
+    node("Edge Position", ArtEdgePosition_tbl),
+    B("Soft", 50, 217, ArtEdgeSoft_tbl),
+    B("Round Corner", 50, 218),
+    B("Rotation", 50, 219, ArtEdgeRotation_tbl),
+    B("Art Edge Source", 52, 204, ArtEdgeSource_tbl),
+    node("Color Adjust", ArtEdgeColorAdjust_tbl),
+    END,
+};
+
+// ---- Edge: Flex Shadow ---------------------------------------------------
+
+const CmdString_t FlexShadowFlexShadow_tbl[] = {
+    S("H", 80, 420, 58),
+    S("V", 80, 421, 103),
+    Sx("Size All", 80, 418, vqe_enc_flexshadow_size_all, 71),
+    S("Soft", 80, 426, 76),
+    S("Density", 80, 427, 76),
+    END,
+};
+const CmdString_t FlexShadowFillFlatColor_tbl[] = {
+    S("Luminance", 88, 104, 76), S("Saturation", 88, 105, 76), S("Hue", 88, 106, 81), END};
+const CmdString_t FlexShadowFill_tbl[] = {node("Flat Color", FlexShadowFillFlatColor_tbl), END};
+const CmdString_t FlexShadowSize_tbl[] = {
+    S("Size H", 80, 418, 71),
+    S("Size V", 80, 419, 71),
+    Sx("Size All", 80, 418, vqe_enc_flexshadow_size_all, 71),
+    S("Soft", 80, 426, 76),
+    S("Density", 80, 427, 76),
+    END,
+};
+const CmdString_t FlexShadowAxisLoc_tbl[] = {S("Axis Loc H", 80, 416, 58), S("Axis Loc V", 80, 417, 103), END};
+const CmdString_t FlexShadowSkew_tbl[] = {S("Skew H", 80, 422, 56), S("Skew V", 80, 423, 56), END};
+const CmdString_t FlexShadowPerspective_tbl[] = {
+    S("Perspective H", 80, 424, 56), S("Perspective V", 80, 425, 56), END};
+const CmdString_t FlexShadowInvert_tbl[] = {B("H", 50, 225), B("V", 50, 226), END};
+const CmdString_t FlexShadowCombine_tbl[] = {S("Density", 80, 428, 76), END};
+const CmdString_t FlexShadowDropShadow_tbl[] = {
+    S("H", 80, 512, 58), S("V", 80, 513, 103), S("Density", 80, 514, 76), END};
+const CmdString_t FlexShadowDropShadowColor_tbl[] = {
+    S("Luminance", 88, 128, 76), S("Saturation", 88, 129, 76), S("Hue", 88, 130, 81), END};
+
+const CmdString_t EdgeFlexShadow_tbl[] = {
+    B("Flex Shadow", 50, 224, FlexShadowFlexShadow_tbl),
+    B("Flex Shadow Source", 52, 208),
+    B("Flex Shadow Fill", 52, 209, FlexShadowFill_tbl),
+    node("Size", FlexShadowSize_tbl),
+    node("Axis Loc", FlexShadowAxisLoc_tbl),
+    node("Skew", FlexShadowSkew_tbl),
+    node("Perspective", FlexShadowPerspective_tbl),
+    node("Invert", FlexShadowInvert_tbl, M_ALL),
+    B("Combine Shadow", 50, 228, FlexShadowCombine_tbl),
+    B("Drop Shadow", 50, 264, FlexShadowDropShadow_tbl),
+    node("Drop Shadow Color", FlexShadowDropShadowColor_tbl),
+    B("Drop Shadow Soft", 50, 265),
+    END,
+};
+
+// ---- Edge: Wipe Crop -----------------------------------------------------
+
+const CmdString_t WipeCropMulti_tbl[] = {
+    S("H Multi", 80, 474, 12), S("V Multi", 80, 475, 12), K("Invert Type", 52, 218, 8), END};
+const CmdString_t WipeCropPatternSelect_tbl[] = {S("Size", 80, 466, 76), K("Pattern", 52, 216, 11), END};
+const CmdString_t WipeCropPositionSize_tbl[] = {
+    S("H", 80, 464, 58), S("V", 80, 465, 103), S("Size", 80, 466, 76), K("Pattern", 52, 216, 11), END};
+const CmdString_t WipeCropAspect_tbl[] = {S("Aspect", 80, 467, 56), END};
+const CmdString_t WipeCropRotationAngle_tbl[] = {S("Angle", 80, 468, 63), END};
+const CmdString_t WipeCropRotationSpeed_tbl[] = {S("Speed", 80, 469, 56), END};
+const CmdString_t WipeCropRotation_tbl[] = {
+    node("Angle", WipeCropRotationAngle_tbl), node("Speed", WipeCropRotationSpeed_tbl), END};
+const CmdString_t WipeCropHMod_tbl[] = {
+    S("Amp H", 80, 476, 76), S("Freq H", 80, 477, 76), S("Speed H", 80, 478, 56), END};
+const CmdString_t WipeCropVMod_tbl[] = {
+    S("Amp V", 80, 479, 76), S("Freq V", 80, 480, 76), S("Speed V", 80, 481, 56), END};
+const CmdString_t WipeCropEdgeBorder_tbl[] = {S("Width", 80, 471, 76), END};
+const CmdString_t WipeCropEdgeSoft_tbl[] = {S("Soft", 80, 470, 76), END};
+const CmdString_t WipeCropEdgeSoftBorder_tbl[] = {
+    S("Width", 80, 471, 76), S("Inner Soft", 80, 472, 76), S("Outer Soft", 80, 473, 76), END};
+const CmdString_t WipeCropEdge_tbl[] = {
+    B("Border", 50, 244, WipeCropEdgeBorder_tbl),
+    B("Soft", 50, 243, WipeCropEdgeSoft_tbl),
+    B("Soft Border", 50, 245, WipeCropEdgeSoftBorder_tbl),
+    END,
+};
+const CmdString_t WipeCropFillFlatColor_tbl[] = {
+    S("Luminance", 88, 120, 76), S("Saturation", 88, 121, 76), S("Hue", 88, 122, 81), END};
+const CmdString_t WipeCropBorderFill_tbl[] = {node("Flat Color", WipeCropFillFlatColor_tbl), END};
+
+const CmdString_t EdgeWipeCrop_tbl[] = {
+    B("Wipe Crop", 50, 240),
+    B("Invert", 50, 241),
+    B("Multi", 50, 246, WipeCropMulti_tbl),
+    node("Pattern Select", WipeCropPatternSelect_tbl),
+    node("Position/Size", WipeCropPositionSize_tbl),
+    node("Aspect", WipeCropAspect_tbl),
+    B("Rotation", 50, 242, WipeCropRotation_tbl),
+    B("H Mod", 50, 247, WipeCropHMod_tbl),
+    B("V Mod", 50, 248, WipeCropVMod_tbl),
+    node("Edge", WipeCropEdge_tbl, M_ALL),
+    B("Border Fill", 52, 217, WipeCropBorderFill_tbl),
+    END,
+};
+
+// ---- Edge: Color Mix -----------------------------------------------------
+
+const CmdString_t ColorMixColor1_tbl[] = {
+    S("Luminance", 88, 112, 76), S("Saturation", 88, 113, 76), S("Hue", 88, 114, 81), END};
+const CmdString_t ColorMixColor2_tbl[] = {
+    S("Luminance", 88, 116, 76), S("Saturation", 88, 117, 76), S("Hue", 88, 118, 81), END};
+const CmdString_t ColorMixMulti_tbl[] = {
+    S("H Multi", 80, 440, 12), S("V Multi", 80, 441, 12), K("Invert Type", 52, 213, 8), END};
+const CmdString_t ColorMixPatternSelect_tbl[] = {
+    S("Size", 80, 434, 76), S("Soft", 80, 438, 76), K("Pattern", 52, 212, 10), END};
+const CmdString_t ColorMixPositionSize_tbl[] = {
+    S("H", 80, 432, 58), S("V", 80, 433, 103), S("Size", 80, 434, 76), S("Soft", 80, 438, 76),
+    K("Pattern", 52, 212, 10), END};
+const CmdString_t ColorMixAspect_tbl[] = {S("Aspect", 80, 435, 56), END};
+const CmdString_t ColorMixRotationAngle_tbl[] = {S("Angle", 80, 436, 63), END};
+const CmdString_t ColorMixRotationSpeed_tbl[] = {S("Speed", 80, 437, 56), END};
+const CmdString_t ColorMixRotation_tbl[] = {
+    node("Angle", ColorMixRotationAngle_tbl), node("Speed", ColorMixRotationSpeed_tbl), END};
+const CmdString_t ColorMixHMod_tbl[] = {
+    S("Amp H", 80, 442, 76), S("Freq H", 80, 443, 76), S("Speed H", 80, 444, 56), END};
+const CmdString_t ColorMixVMod_tbl[] = {
+    S("Amp V", 80, 445, 76), S("Freq V", 80, 446, 76), S("Speed V", 80, 447, 56), END};
+
+const CmdString_t EdgeColorMix_tbl[] = {
+    node("Color1", ColorMixColor1_tbl),
+    node("Color2", ColorMixColor2_tbl),
+    B("Color Invert", 50, 232),
+    B("Multi", 50, 234, ColorMixMulti_tbl),
+    node("Mix Pattern Select", ColorMixPatternSelect_tbl),
+    node("Position/Size", ColorMixPositionSize_tbl),
+    node("Aspect", ColorMixAspect_tbl),
+    B("Rotation", 50, 233, ColorMixRotation_tbl),
+    B("H Mod", 50, 235, ColorMixHMod_tbl),
+    B("V Mod", 50, 236, ColorMixVMod_tbl),
+    END,
+};
+
+const CmdString_t Edge_tbl[] = {
+    node("Border/Crop", EdgeBorderCrop_tbl, M_ALL),
+    node("Beveled Edge", EdgeBeveled_tbl, M_ALL),
+    node("Key Border", EdgeKeyBorder_tbl, M_ALL),
+    node("Art Edge", EdgeArtEdge_tbl, M_ALL),
+    node("Flex Shadow", EdgeFlexShadow_tbl, M_ALL),
+    node("Flex/Drop Shadow", EdgeFlexShadow_tbl, M_ALL),
+    node("Wipe Crop", EdgeWipeCrop_tbl, M_ALL),
+    node("Color Mix", EdgeColorMix_tbl, M_ALL),
+    END,
+};
+
+// ---- Video Modify --------------------------------------------------------
+
+const CmdString_t DefocusBlurDefocus_tbl[] = {
+    Sx("All", 80, 0, vqe_enc_defocus_all, 76),
+    Sx("H", 80, 0, vqe_enc_defocus_h, 76),
+    Sx("V", 80, 0, vqe_enc_defocus_v, 76),
+    Sx("Video All", 80, 0, vqe_enc_defocus_videoall, 76),
+    Sx("Key All", 80, 0, vqe_enc_defocus_keyall, 76),
+    S("Video H", 80, 110, 76),
+    S("Video V", 80, 112, 76),
+    S("Key H", 80, 111, 76),
+    S("Key V", 80, 113, 76),
+    Sx("V/K All", 80, 0, vqe_enc_defocus_all, 76),
+    Sx("V/K H", 80, 0, vqe_enc_defocus_h, 76),
+    Sx("V/K V", 80, 0, vqe_enc_defocus_v, 76),
+    END,
+};
+const CmdString_t DefocusBlurBlur_tbl[] = {
+    Sx("All", 80, 0, vqe_enc_blur_all, 76),
+    Sx("H", 80, 0, vqe_enc_blur_h, 76),
+    Sx("V", 80, 0, vqe_enc_blur_v, 76),
+    Sx("Video All", 80, 0, vqe_enc_blur_videoall, 76),
+    Sx("Key All", 80, 0, vqe_enc_blur_keyall, 76),
+    S("Video H", 80, 115, 76),
+    S("Video V", 80, 117, 76),
+    S("Key H", 80, 116, 76),
+    S("Key V", 80, 118, 76),
+    Sx("V/K All", 80, 0, vqe_enc_blur_all, 76),
+    Sx("V/K H", 80, 0, vqe_enc_blur_h, 76),
+    Sx("V/K V", 80, 0, vqe_enc_blur_v, 76),
+    END,
+};
+const CmdString_t VideoModifyDefocusBlur_tbl[] = {
+    B("Defocus", 50, 87, DefocusBlurDefocus_tbl),
+    B("Clean Defocus", 50, 91),
+    B("Defocus Mode", 52, 88),
+    B("Blur", 50, 86, DefocusBlurBlur_tbl),
+    B("Blur Mode", 52, 89),
+    END,
+};
+
+const CmdString_t MultiMoveMultiMove_tbl[] = {
+    S("Center X", 80, 105, 104), S("Center Y", 80, 106, 108), S("Size", 80, 107, 76), S("Aspect", 80, 108, 56),
+    END};
+const CmdString_t VideoModifyMultiMove_tbl[] = {B("Multi Move", 50, 82, MultiMoveMultiMove_tbl), END};
+
+const CmdString_t ColorModifySepia_tbl[] = {
+    Sx("Mix All", 80, 0, vqe_enc_sepia_mixall, 76), S("Mix Y", 80, 152, 76), S("Mix C", 80, 153, 76), END};
+const CmdString_t ColorModifyPosterSolar_tbl[] = {
+    S("Poster", 80, 144, 76), S("Solar", 80, 145, 76), S("Sola", 80, 145, 76), END};
+const CmdString_t ColorModifyContrast_tbl[] = {
+    S("Y Clip", 80, 146, 80), S("Y Gain", 80, 147, 56), S("Y Offset", 80, 148, 56), S("C Gain", 80, 150, 56),
+    END};
+const CmdString_t ColorModifySepiaColor_tbl[] = {
+    S("Luminance", 88, 36, 76), S("Saturation", 88, 37, 76), S("Hue", 88, 38, 81), END};
+const CmdString_t VideoModifyColorModify_tbl[] = {
+    B("Sepia", 50, 96, ColorModifySepia_tbl),
+    B("Mono", 50, 97),
+    Bx("Poster/Solar", 50, 0, vqe_enc_poster_solar, ColorModifyPosterSolar_tbl),
+    Bx("Poster/Sola", 50, 0, vqe_enc_poster_solar, ColorModifyPosterSolar_tbl),
+    B("Poster", 50, 101),
+    B("Solar", 50, 100),
+    B("Sola", 50, 100),
+    B("Nega Y", 50, 102),
+    B("Nega C", 50, 103),
+    Bx("Contrast", 50, 0, vqe_enc_contrast, ColorModifyContrast_tbl),
+    B("ContrastY", 50, 98),
+    B("ContrastC", 50, 99),
+    node("Sepia Color", ColorModifySepiaColor_tbl),
+    END,
+};
+
+const CmdString_t MosaicMosaic_tbl[] = {S("Size", 80, 154, 76), S("Aspect", 80, 155, 56), END};
+const CmdString_t VideoModifyMosaic_tbl[] = {B("Mosaic", 50, 104, MosaicMosaic_tbl), END};
+
+const CmdString_t MaskMask_tbl[] = {B("Effect Gp1", 50, 208), B("Effect Gp2", 50, 209), END};
+const CmdString_t MaskPositionSize_tbl[] = {
+    S("X", 80, 369, 58), S("Y", 80, 370, 103), S("Size", 80, 371, 76), S("Soft", 80, 372, 76),
+    S("Pattern", 80, 368, 11), END};
+const CmdString_t MaskAspect_tbl[] = {S("Aspect", 80, 375, 56), END};
+const CmdString_t MaskRotationAngle_tbl[] = {S("Angle", 80, 373, 63), END};
+const CmdString_t MaskRotationSpeed_tbl[] = {S("Speed", 80, 374, 56), END};
+const CmdString_t MaskRotation_tbl[] = {
+    node("Angle", MaskRotationAngle_tbl), node("Speed", MaskRotationSpeed_tbl), END};
+const CmdString_t MaskPatternSelect_tbl[] = {S("Pattern", 80, 368, 11, MaskPositionSize_tbl), END};
+const CmdString_t VideoModifyMask_tbl[] = {
+    node("Mask", MaskMask_tbl, M_ALL),
+    node("Position/Size", MaskPositionSize_tbl),
+    node("Aspect", MaskAspect_tbl),
+    B("Rotation", 50, 211, MaskRotation_tbl),
+    B("Invert", 50, 210),
+    node("Pattern Select", MaskPatternSelect_tbl),
+    END,
+};
+
+const CmdString_t VideoModify_tbl[] = {
+    node("Defocus/Blur", VideoModifyDefocusBlur_tbl, M_ALL),
+    node("Multi Move", VideoModifyMultiMove_tbl, M_ALL),
+    node("Color Modify", VideoModifyColorModify_tbl, M_ALL),
+    node("Mosaic", VideoModifyMosaic_tbl, M_ALL),
+    node("Mask", VideoModifyMask_tbl, M_ALL),
+    END,
+};
+
+// ---- Freeze --------------------------------------------------------------
+
+const CmdString_t FreezeTimeStrobe_tbl[] = {S("Duration", 80, 49, 130), S("Live", 80, 50, 76), END};
+const CmdString_t FreezeFilm_tbl[] = {S("Film", 80, 51, 76), END};
+const CmdString_t FreezeFreezeFreeze_tbl[] = {
+    B("Hard Freeze", 50, 49),
+    B("Time Strobe", 50, 50, FreezeTimeStrobe_tbl),
+    B("Film", 50, 51, FreezeFilm_tbl),
+    END,
+};
+const CmdString_t FreezeFreeze_tbl[] = {
+    B("Freeze", 0, 0, FreezeFreezeFreeze_tbl, M_ALL),
+    B("Delegation", 52, 48),
+    B("Video Timing", 52, 50),
+    B("Key Timing", 52, 51),
+    B("Freeze Timing", 52, 50),
+    END,
+};
+const CmdString_t Freeze_tbl[] = {node("Freeze", FreezeFreeze_tbl, M_ALL), END};
+
+// A channel row of the root: the channel mask n with the split flag, back
+// to the root.
+constexpr CmdString_t channel(const char *name, uint32_t n) { return node(name, Vqe_tbl, 0, ch(n)); }
+
+} // namespace
+
+extern const CmdString_t Vqe_tbl[];
+const CmdString_t Vqe_tbl[] = {
+    node("0", Vqe_tbl),
+    channel("1", 1),
+    channel("2", 2),
+    channel("3", 3),
+    channel("4", 4),
+    channel("5", 5),
+    channel("6", 6),
+    channel("7", 7),
+    channel("8", 8),
+    channel("9", 9),
+    channel("10", 10),
+    channel("11", 11),
+    channel("12", 12),
+    channel("13", 13),
+    channel("14", 14),
+    channel("15", 15),
+    node("Status", Status_tbl, M_PANEL),
+    node("Edge", Edge_tbl, M_ALL),
+    node("Video Modify", VideoModify_tbl, M_ALL),
+    node("Freeze", Freeze_tbl, M_ALL),
+    node("Non Linear", VqeNonLinear_tbl, M_ALL),
+    node("Non Linear/Corner Pin", VqeNonLinear_tbl, M_ALL),
+    node("Light/Trail", VqeLightTrail_tbl, M_ALL),
+    node("Input/Output", VqeInputOutput_tbl, M_ALL),
+    node("Enhanced Video Modify", VqeEnhancedVideoModify_tbl, M_ALL),
+    END,
+};
