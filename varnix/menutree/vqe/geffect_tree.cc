@@ -243,28 +243,16 @@ const CmdString_t ChannelGroup_tbl[] = {
 // "Status" holds no rows.
 const CmdString_t GlobalEffectStatus_tbl[] = {END};
 
-constexpr CmdString_t channel(const char *name, uint32_t n) { return node(name, GlobalEffect_tbl, 0, ch(n)); }
-
 } // namespace
 
 extern const CmdString_t GlobalEffect_tbl[];
 const CmdString_t GlobalEffect_tbl[] = {
-    node("0", GlobalEffect_tbl),
-    channel("1", 1),
-    channel("2", 2),
-    channel("3", 3),
-    channel("4", 4),
-    channel("5", 5),
-    channel("6", 6),
-    channel("7", 7),
-    channel("8", 8),
-    channel("9", 9),
-    channel("10", 10),
-    channel("11", 11),
-    channel("12", 12),
-    channel("13", 13),
-    channel("14", 14),
-    channel("15", 15),
+    channel_row(GlobalEffect_tbl, 0), channel_row(GlobalEffect_tbl, 1), channel_row(GlobalEffect_tbl, 2),
+    channel_row(GlobalEffect_tbl, 3), channel_row(GlobalEffect_tbl, 4), channel_row(GlobalEffect_tbl, 5),
+    channel_row(GlobalEffect_tbl, 6), channel_row(GlobalEffect_tbl, 7), channel_row(GlobalEffect_tbl, 8),
+    channel_row(GlobalEffect_tbl, 9), channel_row(GlobalEffect_tbl, 10), channel_row(GlobalEffect_tbl, 11),
+    channel_row(GlobalEffect_tbl, 12), channel_row(GlobalEffect_tbl, 13), channel_row(GlobalEffect_tbl, 14),
+    channel_row(GlobalEffect_tbl, 15),
     node("Status", GlobalEffectStatus_tbl),
     node("Ch1-Ch4", ChannelGroup_tbl, IR_VQE1 | IR_VQE3),
     node("Ch5-Ch8", ChannelGroup_tbl, IR_VQE2 | IR_VQE4, ea(1)),

@@ -75,6 +75,26 @@ void write_mark(CmdData *node, int plus)
     node->data[VQE_POS_CMD1] = static_cast<uint8_t>((node->data[VQE_POS_CMD1] | VQE_WRITE) + plus);
 }
 
+// Verbs other than put and set: assign and default set the write bit with
+// these additions to cmd1 (default with a zero byte), reads stand; any
+// other verb is logged and refused.
+int other_verb(const char *name, const ClientCmdData_t *r, CmdData *node, int assign_plus, int default_plus)
+{
+    switch (r->cmdid) {
+    case CMDID_ASSIGN:
+        write_mark(node, assign_plus);
+        return 0;
+    case CMDID_DEFAULT:
+        write_mark(node, default_plus);
+        return add_byte(node, 0) ? 0 : -1;
+    default:
+        if (is_read_verb(r->cmdid))
+            return 0;
+        Log_Output(0, LOGMOD_VQE_FEAT, "%s: verb [%d] not supported.", name, r->cmdid);
+        return -1;
+    }
+}
+
 } // namespace
 
 int byte_verb(const char *name, ClientCmdData_t *r, CmdData *node, const char *text)
@@ -93,38 +113,14 @@ int byte_verb(const char *name, ClientCmdData_t *r, CmdData *node, const char *t
         write_mark(node, 0);
         return 0;
     }
-    switch (r->cmdid) {
-    case CMDID_ASSIGN:
-        write_mark(node, 0);
-        return 0;
-    case CMDID_DEFAULT:
-        write_mark(node, 1);
-        return add_byte(node, 0) ? 0 : -1;
-    default:
-        if (is_read_verb(r->cmdid))
-            return 0;
-        Log_Output(0, LOGMOD_VQE_FEAT, "%s: verb [%d] not supported.", name, r->cmdid);
-        return -1;
-    }
+    return other_verb(name, r, node, 0, 1);
 }
 
 int short_verb(const char *name, ClientCmdData_t *r, CmdData *node)
 {
     if (r == nullptr || node == nullptr)
         return -1;
-    switch (r->cmdid) {
-    case CMDID_ASSIGN:
-        write_mark(node, 1);
-        return 0;
-    case CMDID_DEFAULT:
-        write_mark(node, 2);
-        return add_byte(node, 0) ? 0 : -1;
-    default:
-        if (is_read_verb(r->cmdid))
-            return 0;
-        Log_Output(0, LOGMOD_VQE_FEAT, "%s: verb [%d] not supported.", name, r->cmdid);
-        return -1;
-    }
+    return other_verb(name, r, node, 1, 2);
 }
 
 int short_values(ClientCmdData_t *r, CmdData *node, const char *text)
@@ -149,6 +145,44 @@ int short_values(ClientCmdData_t *r, CmdData *node, const char *text)
             result = 1;
     }
     return result;
+}
+
+int plain_verb(int cmdid, CmdData *node, int default_plus)
+{
+    if (cmdid == CMDID_ASSIGN) {
+        write_mark(node, 0);
+    } else if (cmdid == CMDID_DEFAULT) {
+        write_mark(node, default_plus);
+        add_byte(node, 0);
+    } else if (!is_read_verb(cmdid)) {
+        return -1;
+    }
+    return 0;
+}
+
+int send_node(ClientCmdData_t *r, CmdData *node) { return fan_out(r, node, nullptr, nullptr) > 0 ? 0 : -1; }
+
+int enc_write_only(ClientCmdData_t *r, CmdData **list)
+{
+    if (r == nullptr || list == nullptr || !is_write_verb(r->cmdid))
+        return -1;
+    CmdData *node = new_header(r, list, row_cmd1(r), row_cmd2(r));
+    if (node == nullptr)
+        return -1;
+    write_mark(node, 0);
+    return send_node(r, node);
+}
+
+CmdData *number_header(const char *name, const char *what, ClientCmdData_t *r, CmdData **list, long lo, long hi,
+                       long *v)
+{
+    if (r == nullptr || list == nullptr)
+        return nullptr;
+    if (is_write_verb(r->cmdid) && !parse_decimal(r->value, lo, hi, v)) {
+        Log_Output(3, LOGMOD_VQE_FEAT, "%s: illegal %s [%s].", name, what, r->value);
+        return nullptr;
+    }
+    return new_header(r, list, row_cmd1(r), row_cmd2(r));
 }
 
 int enc_item(const char *name, ClientCmdData_t *r, CmdData **list, ItemKind kind, uint8_t cmd1, uint16_t cmd2,
@@ -260,6 +294,15 @@ int read_stored(const char *name, const Clientdmb *block, unsigned char *q)
         return -1;
     }
     return mirror_read(q);
+}
+
+int read_for_value(const char *name, bool by_refch, const Clientdmb *block, const ClientReqDataQueue_t *entry,
+                   char *value, int size, unsigned char *q)
+{
+    if (value == nullptr || size < 1)
+        return -1;
+    value[0] = '\0';
+    return by_refch ? read_refch(name, block, entry, q) : read_stored(name, block, q);
 }
 
 bool due(int flags) { return flags >= 0 && ((flags & MIF_NEEDSEND) != 0 || TallyMode != 0); }
@@ -424,13 +467,15 @@ constexpr size_t SHAPE_TEXT_SIZE = 20;
 // buffer.
 bool signed_text(const char *value, char sign, char *out)
 {
-    const char *abs = value[0] == '-' ? value + 1 : value;
-    int n;
-    if (sign == '=')
-        n = snprintf(out, SHAPE_TEXT_SIZE, "%s", value);
-    else
-        n = snprintf(out, SHAPE_TEXT_SIZE, "%s%s", sign == '-' ? "-" : "", abs);
-    return n >= 0 && static_cast<size_t>(n) < SHAPE_TEXT_SIZE;
+    const char *text = sign == '=' ? value : value[0] == '-' ? value + 1 : value;
+    size_t minus = sign == '-' ? 1 : 0;
+    size_t n = strlen(text);
+    if (minus + n >= SHAPE_TEXT_SIZE)
+        return false;
+    if (minus)
+        out[0] = '-';
+    memcpy(out + minus, text, n + 1);
+    return true;
 }
 
 template <size_t N> int enc_signed(const char *name, ClientCmdData_t *r, CmdData **list, const SignedItem (&items)[N])
@@ -523,16 +568,7 @@ int vqe_enc_type_mode_transitionv(ClientCmdData_t *record, CmdData **list)
     return enc_signed("vqe_enc_type_mode_transitionv", record, list, TransV);
 }
 
-int vqe_enc_reset_corner(ClientCmdData_t *record, CmdData **list)
-{
-    if (record == nullptr || list == nullptr || !is_write_verb(record->cmdid))
-        return -1;
-    CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
-    if (node == nullptr)
-        return -1;
-    node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
-}
+int vqe_enc_reset_corner(ClientCmdData_t *record, CmdData **list) { return enc_write_only(record, list); }
 
 // ---- non-linear pattern ------------------------------------------------------
 
@@ -759,11 +795,8 @@ int vqe_enc_byte_Vqe_kf_path(ClientCmdData_t *record, CmdData **list)
 
 int vqe_dec_byte_Vqe_kf_path(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch("vqe_dec_byte_Vqe_kf_path", block, entry, q);
+    int flags = read_for_value("vqe_dec_byte_Vqe_kf_path", true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *b = reply_tail(q, 1);
@@ -786,11 +819,7 @@ int vqe_enc_vqewipemode(ClientCmdData_t *record, CmdData **list)
         return -1;
     }
     long v = 0;
-    if (is_write_verb(record->cmdid) && !parse_decimal(record->value, 0, 255, &v)) {
-        Log_Output(3, LOGMOD_VQE_FEAT, "%s: illegal value [%s].", name, record->value);
-        return -1;
-    }
-    CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
+    CmdData *node = number_header(name, "value", record, list, 0, 255, &v);
     if (node == nullptr)
         return -1;
     add_byte(node, bcd_byte(pattern / 100));
@@ -798,15 +827,10 @@ int vqe_enc_vqewipemode(ClientCmdData_t *record, CmdData **list)
     if (is_write_verb(record->cmdid)) {
         add_byte(node, static_cast<uint8_t>(v));
         node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    } else if (record->cmdid == CMDID_ASSIGN) {
-        node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    } else if (record->cmdid == CMDID_DEFAULT) {
-        node->data[VQE_POS_CMD1] = static_cast<uint8_t>((node->data[VQE_POS_CMD1] | VQE_WRITE) + 1);
-        add_byte(node, 0);
-    } else if (!is_read_verb(record->cmdid)) {
+    } else if (plain_verb(record->cmdid, node, 1) != 0) {
         return -1;
     }
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_vqewipemode(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -903,11 +927,8 @@ int enc_patternmodify(const char *name, ItemKind kind, ClientCmdData_t *r, CmdDa
 int dec_patternmodify(const char *name, ItemKind kind, Clientdmb *block, ClientReqDataQueue_t *entry, char *value,
                       int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch(name, block, entry, q);
+    int flags = read_for_value(name, true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     if (!due(flags) || reply_tail(q, kind == ITEM_BYTE ? 5 : 6) == nullptr)
@@ -964,16 +985,13 @@ int vqe_enc_textureexist(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr || !is_read_verb(record->cmdid))
         return -1;
     CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
-    return node != nullptr && fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return node == nullptr ? -1 : send_node(record, node);
 }
 
 int vqe_dec_textureexist(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch("vqe_dec_textureexist", block, entry, q);
+    int flags = read_for_value("vqe_dec_textureexist", true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *b = reply_tail(q, 8);
@@ -994,17 +1012,14 @@ int vqe_enc_texturename(ClientCmdData_t *record, CmdData **list)
     if (node == nullptr)
         return -1;
     add_byte(node, static_cast<uint8_t>(record->num_arg2 & 0xFF));
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_texturename(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *name = "vqe_dec_texturename";
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch(name, block, entry, q);
+    int flags = read_for_value(name, true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     // The name fills the 8 bytes of its item; it need not end in a zero.
@@ -1030,14 +1045,8 @@ int vqe_dec_texturename(Clientdmb *block, ClientReqDataQueue_t *entry, char *val
 int vqe_enc_model(ClientCmdData_t *record, CmdData **list)
 {
     const char *name = "vqe_enc_model";
-    if (record == nullptr || list == nullptr)
-        return -1;
     long v = 0;
-    if (is_write_verb(record->cmdid) && !parse_decimal(record->value, INT32_MIN, INT32_MAX, &v)) {
-        Log_Output(3, LOGMOD_VQE_FEAT, "%s: illegal model number [%s].", name, record->value);
-        return -1;
-    }
-    CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
+    CmdData *node = number_header(name, "model number", record, list, INT32_MIN, INT32_MAX, &v);
     if (node == nullptr)
         return -1;
     if (is_write_verb(record->cmdid)) {
@@ -1045,24 +1054,16 @@ int vqe_enc_model(ClientCmdData_t *record, CmdData **list)
         for (int shift = 24; shift >= 0; shift -= 8)
             add_byte(node, static_cast<uint8_t>(u >> shift));
         node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    } else if (record->cmdid == CMDID_ASSIGN) {
-        node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    } else if (record->cmdid == CMDID_DEFAULT) {
-        node->data[VQE_POS_CMD1] = static_cast<uint8_t>((node->data[VQE_POS_CMD1] | VQE_WRITE) + 2);
-        add_byte(node, 0);
-    } else if (!is_read_verb(record->cmdid)) {
+    } else if (plain_verb(record->cmdid, node, 2) != 0) {
         return -1;
     }
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_model(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch("vqe_dec_model", block, entry, q);
+    int flags = read_for_value("vqe_dec_model", true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *b = reply_tail(q, 4);
@@ -1078,14 +1079,8 @@ int vqe_dec_model(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, in
 int vqe_enc_maskpattern(ClientCmdData_t *record, CmdData **list)
 {
     const char *name = "vqe_enc_maskpattern";
-    if (record == nullptr || list == nullptr)
-        return -1;
     long v = 0;
-    if (is_write_verb(record->cmdid) && !parse_decimal(record->value, 0, 9999, &v)) {
-        Log_Output(3, LOGMOD_VQE_FEAT, "%s: illegal pattern number [%s].", name, record->value);
-        return -1;
-    }
-    CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
+    CmdData *node = number_header(name, "pattern number", record, list, 0, 9999, &v);
     if (node == nullptr)
         return -1;
     if (is_write_verb(record->cmdid)) {
@@ -1095,17 +1090,14 @@ int vqe_enc_maskpattern(ClientCmdData_t *record, CmdData **list)
     } else if (short_verb(name, record, node) != 0) {
         return -1;
     }
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_maskpattern(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *name = "vqe_dec_maskpattern";
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch(name, block, entry, q);
+    int flags = read_for_value(name, true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *b = reply_tail(q, 2);

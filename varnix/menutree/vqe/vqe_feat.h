@@ -195,6 +195,21 @@ int short_verb(const char *name, ClientCmdData_t *record, CmdData *node);
 // Converts text into every message from node on (put and set of a 16-bit
 // item): -1 refused, 1 when relative, else 0.
 int short_values(ClientCmdData_t *record, CmdData *node, const char *text);
+// Verb handling other than put and set of an item the caller fills itself:
+// assign sets the write bit, default sets it, adds default_plus to cmd1 and
+// appends a zero byte; reads stand as they are. 0, or -1 (not logged) for
+// any other verb.
+int plain_verb(int cmdid, CmdData *node, int default_plus);
+// Hosts and channels of node and the nodes behind it without hints: 0, or
+// -1 when no target was found.
+int send_node(ClientCmdData_t *record, CmdData *node);
+// The row's item with the write bit and no value, for put and set only.
+int enc_write_only(ClientCmdData_t *record, CmdData **list);
+// The row's header after checking the value of put and set as a whole
+// number in [lo, hi] (into *v); a refused value is logged under name as
+// "illegal <what>". Null when refused or when no node could be made.
+CmdData *number_header(const char *name, const char *what, ClientCmdData_t *record, CmdData **list, long lo, long hi,
+                       long *v);
 
 enum ItemKind { ITEM_BYTE, ITEM_SHORT };
 // One item in a new node at the end of *list: verb handling of its kind and
@@ -225,6 +240,10 @@ int read_refch_frame(const char *name, const char *tag, const unsigned char *fra
                      unsigned char *q);
 // The first stored message with its own host and channel (strict length).
 int read_stored(const char *name, const Clientdmb *block, unsigned char *q);
+// Decoder start: checks and empties value (size bytes), then read_refch
+// (by_refch) or read_stored into q; the flag byte, -2 as those, or -1.
+int read_for_value(const char *name, bool by_refch, const Clientdmb *block, const ClientReqDataQueue_t *entry,
+                   char *value, int size, unsigned char *q);
 // Whether flags say "report": changed, or TallyMode for a readable item.
 bool due(int flags);
 // The last n bytes of the reply in q; null when the reply is shorter.

@@ -258,7 +258,7 @@ int vqe_enc_combiner_priority(ClientCmdData_t *record, CmdData **list)
         if (node == nullptr || byte_verb(name, record, node, nullptr) != 0)
             return -1;
     }
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_combiner_priority(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
@@ -325,7 +325,7 @@ int enc_priority_number(const char *name, ClientCmdData_t *r, CmdData **list)
     } else if (byte_verb(name, r, node, nullptr) != 0) {
         return -1;
     }
-    return fan_out(r, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(r, node);
 }
 
 } // namespace
@@ -381,16 +381,13 @@ int enc_combiner_mode(const char *name, uint8_t mode, ClientCmdData_t *r, CmdDat
     } else if (byte_verb(name, r, node, nullptr) != 0) {
         return -1;
     }
-    return fan_out(r, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(r, node);
 }
 
 int dec_combiner_mode(const char *name, uint8_t mode, Clientdmb *block, char *value, int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_stored(name, block, q);
+    int flags = read_for_value(name, false, block, nullptr, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *b = reply_tail(q, 1);
@@ -450,14 +447,8 @@ int vqe_enc_combiner_depthsoft(ClientCmdData_t *record, CmdData **list)
 int vqe_enc_combine_gpselect(ClientCmdData_t *record, CmdData **list)
 {
     const char *name = "vqe_enc_combine_gpselect";
-    if (record == nullptr || list == nullptr)
-        return -1;
     long v = 0;
-    if (is_write_verb(record->cmdid) && !parse_decimal(record->value, 0, 255, &v)) {
-        Log_Output(3, LOGMOD_VQE_FEAT, "%s: illegal value [%s].", name, record->value);
-        return -1;
-    }
-    CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
+    CmdData *node = number_header(name, "value", record, list, 0, 255, &v);
     if (node == nullptr)
         return -1;
     if (is_write_verb(record->cmdid)) {
@@ -466,16 +457,13 @@ int vqe_enc_combine_gpselect(ClientCmdData_t *record, CmdData **list)
     } else if (byte_verb(name, record, node, nullptr) != 0) {
         return -1;
     }
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_combine_gpselect(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_stored("vqe_dec_combine_gpselect", block, q);
+    int flags = read_for_value("vqe_dec_combine_gpselect", false, block, nullptr, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *b = reply_tail(q, 1);

@@ -50,16 +50,13 @@ int enc_gpi_byte(const char *name, bool outaction, ClientCmdData_t *r, CmdData *
             return -1;
         }
     }
-    return fan_out(r, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(r, node);
 }
 
 int dec_gpi_byte(const char *name, Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch(name, block, entry, q);
+    int flags = read_for_value(name, true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     if (!due(flags) || reply_tail(q, 2) == nullptr)
@@ -248,17 +245,14 @@ int vqe_enc_gpiinaction(ClientCmdData_t *record, CmdData **list)
         return -1;
     if (write || record->cmdid == CMDID_ASSIGN)
         node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_gpiinaction(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *name = "vqe_dec_gpiinaction";
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
     static unsigned char q[QUERY_SIZE];
-    int flags = read_refch(name, block, entry, q);
+    int flags = read_for_value(name, true, block, entry, value, size, q);
     if (flags == -1)
         return -1;
     const unsigned char *d = reply_tail(q, 4 * GPI_ENTRIES);
@@ -421,19 +415,10 @@ int vqe_enc_sptlgt_copyswap(ClientCmdData_t *record, CmdData **list)
     add_byte(node, static_cast<uint8_t>(a));
     add_byte(node, static_cast<uint8_t>(b));
     node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
-int vqe_enc_sptlgt_undo(ClientCmdData_t *record, CmdData **list)
-{
-    if (record == nullptr || list == nullptr || !is_write_verb(record->cmdid))
-        return -1;
-    CmdData *node = new_header(record, list, row_cmd1(record), row_cmd2(record));
-    if (node == nullptr)
-        return -1;
-    node->data[VQE_POS_CMD1] |= VQE_WRITE;
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
-}
+int vqe_enc_sptlgt_undo(ClientCmdData_t *record, CmdData **list) { return enc_write_only(record, list); }
 
 // ---- monitor select ------------------------------------------------------------------------
 
@@ -492,7 +477,7 @@ int vqe_enc_monitor_select(ClientCmdData_t *record, CmdData **list)
     } else if (byte_verb(name, record, node, nullptr) != 0) {
         return -1;
     }
-    return fan_out(record, node, nullptr, nullptr) > 0 ? 0 : -1;
+    return send_node(record, node);
 }
 
 int vqe_dec_monitor_select(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)

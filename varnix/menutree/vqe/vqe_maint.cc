@@ -130,6 +130,37 @@ bool parse_hours(const char *value, uint8_t *item, uint32_t *hours)
     return true;
 }
 
+// The host of effects processor number, or -1 with the log line (repeated
+// on standard output when print). A failed connection search has its own
+// line where search_error says so; otherwise it counts as not available.
+int target_host(const char *name, int number, bool search_error, bool print)
+{
+    int host = vqe_host_of_number(number);
+    if (host < 0 && search_error) {
+        Log_Output(3, LOGMOD_VQE_MAINT, "%s: sys_search_my_connection error.", name);
+        return -1;
+    }
+    if (host <= 0) {
+        Log_Output(3, LOGMOD_VQE_MAINT, "%s: target VQE%d is not available.", name, number);
+        if (print)
+            printf("%s: target VQE%d is not available.\n", name, number);
+        return -1;
+    }
+    return host;
+}
+
+// A message of r's row aimed at host, channel 1; null when none could be
+// made.
+CmdData *host_node(ClientCmdData_t *r, CmdData **list, int host)
+{
+    CmdData *node = cmddata_append(list, nullptr, 0);
+    if (node == nullptr || vqe_pack_vqeheader_nohostcm(r, node) != 0)
+        return nullptr;
+    node->data[VQE_POS_HOST] = static_cast<uint8_t>(host);
+    node->data[VQE_POS_CHANNEL] = 0x01;
+    return node;
+}
+
 void print_cmddata(const CmdData *node)
 {
     if (log_get_loglevel() > 0)
@@ -151,16 +182,9 @@ int enc_autoload(const char *name, uint32_t *const sets[4], ClientCmdData_t *r, 
     if (r == nullptr || list == nullptr)
         return -1;
     int number = r->num_arg1 & 0x0F;
-    int host = vqe_host_of_number(number);
-    if (host < 0) {
-        Log_Output(3, LOGMOD_VQE_MAINT, "%s: sys_search_my_connection error.", name);
+    int host = target_host(name, number, true, true);
+    if (host < 0)
         return -1;
-    }
-    if (host == 0) {
-        Log_Output(3, LOGMOD_VQE_MAINT, "%s: target VQE%d is not available.", name, number);
-        printf("%s: target VQE%d is not available.\n", name, number);
-        return -1;
-    }
     uint32_t *set = sets[host - HOST_VQE1];
     switch (r->cmdid) {
     case CMDID_ADD:
@@ -249,12 +273,9 @@ int vqe_selfdiag_enc_operation_hours(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr || !is_write_verb(r->cmdid))
         return -1;
     int number = (r->num_arg1 & 0x0F) - 2;
-    int host = vqe_host_of_number(number);
-    if (host <= 0) {
-        Log_Output(3, LOGMOD_VQE_MAINT, "%s: target VQE%d is not available.", name, number);
-        printf("%s: target VQE%d is not available.\n", name, number);
+    int host = target_host(name, number, false, true);
+    if (host < 0)
         return -1;
-    }
     Log_Output(0, LOGMOD_VQE_MAINT, "%s: value = [%s].", name, r->value);
     uint8_t item = 0;
     uint32_t hours = 0;
@@ -262,11 +283,9 @@ int vqe_selfdiag_enc_operation_hours(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, LOGMOD_VQE_MAINT, "%s: illegal value [%s], refused.", name, r->value);
         return -1;
     }
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    if (node == nullptr || vqe_pack_vqeheader_nohostcm(r, node) != 0)
+    CmdData *node = host_node(r, list, host);
+    if (node == nullptr)
         return -1;
-    node->data[VQE_POS_HOST] = static_cast<uint8_t>(host);
-    node->data[VQE_POS_CHANNEL] = 0x01;
     unsigned char *d = node->data + node->length;
     d[0] = item;
     d[1] = 0;
@@ -287,19 +306,14 @@ int vqe_enc_info_board_config(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     int number = r->num_arg1 & 0x0F;
-    int host = vqe_host_of_number(number);
-    if (host <= 0) {
-        Log_Output(3, LOGMOD_VQE_MAINT, "%s: target VQE%d is not available.", name, number);
-        printf("%s: target VQE%d is not available.\n", name, number);
+    int host = target_host(name, number, false, true);
+    if (host < 0)
         return -1;
-    }
     if (!is_read_verb(r->cmdid))
         return -1;
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    if (node == nullptr || vqe_pack_vqeheader_nohostcm(r, node) != 0)
+    CmdData *node = host_node(r, list, host);
+    if (node == nullptr)
         return -1;
-    node->data[VQE_POS_HOST] = static_cast<uint8_t>(host);
-    node->data[VQE_POS_CHANNEL] = 0x01;
     print_cmddata(node);
     Log_Output(0, LOGMOD_VQE_MAINT, "%s: EXIT", name);
     return 0;
@@ -326,15 +340,9 @@ int vqe_dec_info_board_config(Clientdmb *block, ClientReqDataQueue_t *entry, cha
         return -1;
     }
     int number = entry->num_arg1 & 0x0F;
-    int host = vqe_host_of_number(number);
-    if (host < 0) {
-        Log_Output(3, LOGMOD_VQE_MAINT, "%s: sys_search_my_connection error.", name);
+    int host = target_host(name, number, true, false);
+    if (host < 0)
         return -1;
-    }
-    if (host == 0) {
-        Log_Output(3, LOGMOD_VQE_MAINT, "%s: target VQE%d is not available.", name, number);
-        return -1;
-    }
     query[VQE_POS_HOST] = static_cast<uint8_t>(host);
     int before = query[VQE_POS_COUNT];
     int flags = vqe_bridgefunc_bufaccess(RD_DATA, query);

@@ -133,14 +133,10 @@ int put_value(Kind kind, ClientCmdData_t *r, CmdData *node)
     int result = -1;
     switch (kind) {
     case K_BYTE:
-        result = vqe_convert_byte_std(c, r->value, VQE_TEXT2CODE, CMD_VALUE_SIZE);
-        if (result < 0)
-            return -1;
-        grow(node, 1);
-        set_write(node, 0);
-        return result;
     case K_KNOB:
-        result = vqe_convert_byte_knob(c, r->value, VQE_TEXT2CODE, row_scale(r), host, CMD_VALUE_SIZE);
+        result = kind == K_BYTE
+                     ? vqe_convert_byte_std(c, r->value, VQE_TEXT2CODE, CMD_VALUE_SIZE)
+                     : vqe_convert_byte_knob(c, r->value, VQE_TEXT2CODE, row_scale(r), host, CMD_VALUE_SIZE);
         if (result < 0)
             return -1;
         grow(node, 1);
@@ -765,6 +761,23 @@ int vqe_read_splitmode() { return read_nonlinear_item(162); }
 
 // ---- converters --------------------------------------------------------------------
 
+namespace {
+// Code to text: empties text (size bytes) and checks that the reply's count
+// reaches need; 0, or -1 (logged under name when the reply is too short).
+int reply_value_start(const char *name, const unsigned char *msg, int count, int need, char *text, int size)
+{
+    if (size < 1)
+        return -1;
+    text[0] = '\0';
+    if (count < need) {
+        Log_Output(3, LOGMOD_VQE_VALUE, "%s: reply of cmd1 [%d] cmd2 [%d] holds no value.", name, cmd1_of(msg),
+                   cmd2_of(msg));
+        return -1;
+    }
+    return 0;
+}
+} // namespace
+
 const VqeValRow *vqe_select_byte_table(const unsigned char *msg)
 {
     if (msg == nullptr)
@@ -897,14 +910,8 @@ int vqe_convert_short_std(unsigned char *msg, char *text, int direction, int sca
         put_be16(out, code);
         return 0;
     }
-    if (size < 1)
+    if (reply_value_start("vqe_convert_short_std", msg, count, 6, text, size) != 0)
         return -1;
-    text[0] = '\0';
-    if (count < 6) {
-        Log_Output(3, LOGMOD_VQE_VALUE, "vqe_convert_short_std: reply of cmd1 [%d] cmd2 [%d] holds no value.",
-                   cmd1_of(msg), cmd2_of(msg));
-        return -1;
-    }
     uint16_t v;
     memcpy(&v, msg + count, sizeof v);
     int st = vqe_short_scale(msg, scale);
@@ -950,14 +957,8 @@ int vqe_convert_long_std(unsigned char *msg, char *text, int direction, int host
         put_be32(out, bits);
         return 0;
     }
-    if (size < 1)
+    if (reply_value_start("vqe_convert_long_std", msg, count, 8, text, size) != 0)
         return -1;
-    text[0] = '\0';
-    if (count < 8) {
-        Log_Output(3, LOGMOD_VQE_VALUE, "vqe_convert_long_std: reply of cmd1 [%d] cmd2 [%d] holds no value.",
-                   cmd1_of(msg), cmd2_of(msg));
-        return -1;
-    }
     float f;
     memcpy(&f, msg + count - 2, sizeof f);
     f /= long_factor(msg);
@@ -985,14 +986,8 @@ int vqe_convert_byte_knob(unsigned char *msg, char *text, int direction, int sca
         msg[count + 2] = static_cast<unsigned char>(code & 0xFF);
         return 0;
     }
-    if (size < 1)
+    if (reply_value_start("vqe_convert_byte_knob", msg, count, 5, text, size) != 0)
         return -1;
-    text[0] = '\0';
-    if (count < 5) {
-        Log_Output(3, LOGMOD_VQE_VALUE, "vqe_convert_byte_knob: reply of cmd1 [%d] cmd2 [%d] holds no value.",
-                   cmd1_of(msg), cmd2_of(msg));
-        return -1;
-    }
     uint8_t b = msg[count + 1];
     const char *t = vqe_value_text(rows, b);
     if (t != nullptr)

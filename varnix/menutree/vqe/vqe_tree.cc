@@ -504,30 +504,14 @@ const CmdString_t FreezeFreeze_tbl[] = {
 };
 const CmdString_t Freeze_tbl[] = {node("Freeze", FreezeFreeze_tbl, M_ALL), END};
 
-// A channel row of the root: the channel mask n with the split flag, back
-// to the root.
-constexpr CmdString_t channel(const char *name, uint32_t n) { return node(name, Vqe_tbl, 0, ch(n)); }
-
 } // namespace
 
 extern const CmdString_t Vqe_tbl[];
 const CmdString_t Vqe_tbl[] = {
-    node("0", Vqe_tbl),
-    channel("1", 1),
-    channel("2", 2),
-    channel("3", 3),
-    channel("4", 4),
-    channel("5", 5),
-    channel("6", 6),
-    channel("7", 7),
-    channel("8", 8),
-    channel("9", 9),
-    channel("10", 10),
-    channel("11", 11),
-    channel("12", 12),
-    channel("13", 13),
-    channel("14", 14),
-    channel("15", 15),
+    channel_row(Vqe_tbl, 0),  channel_row(Vqe_tbl, 1),  channel_row(Vqe_tbl, 2),  channel_row(Vqe_tbl, 3),
+    channel_row(Vqe_tbl, 4),  channel_row(Vqe_tbl, 5),  channel_row(Vqe_tbl, 6),  channel_row(Vqe_tbl, 7),
+    channel_row(Vqe_tbl, 8),  channel_row(Vqe_tbl, 9),  channel_row(Vqe_tbl, 10), channel_row(Vqe_tbl, 11),
+    channel_row(Vqe_tbl, 12), channel_row(Vqe_tbl, 13), channel_row(Vqe_tbl, 14), channel_row(Vqe_tbl, 15),
     node("Status", Status_tbl, M_PANEL),
     node("Edge", Edge_tbl, M_ALL),
     node("Video Modify", VideoModify_tbl, M_ALL),

@@ -136,6 +136,15 @@ constexpr CmdString_t Sg(const char *name, uint32_t cd, uint16_t cmd1, uint16_t 
     return row(name, cd, cmd1, cmd2, nullptr, vqe_enc_short_std_geffect, vqe_dec_short_std_geffect, sc);
 }
 
+// Row i (0 to 15) of a root: "0" back to root, "1" to "15" the channel
+// mask i, back to root.
+inline constexpr const char *ChannelRowNames[16] = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                    "8", "9",  "10", "11", "12", "13", "14", "15"};
+constexpr CmdString_t channel_row(const CmdString_t *root, int i)
+{
+    return i == 0 ? node(ChannelRowNames[0], root) : node(ChannelRowNames[i], root, 0, ch(static_cast<uint32_t>(i)));
+}
+
 // The end of a table.
 inline constexpr CmdString_t END{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/varnix/m2/neighbours/nb_testutil.h"
+#include "tests/varnix/p1/p1_testutil.h"
 #include "tests/varnix/v4/v4_fixture.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
@@ -30,15 +31,11 @@ protected:
     void SetUp() override
     {
         v4::LogFixture::SetUp();
-        PnlBuf[24 + 3] = 0; // single operation
-        for (int i = 0; i < 4; i++)
-            procstatus_vqe[i] = 1;
-        TallyMode = 0;
+        p1test::open_single_operation(false);
     }
     void TearDown() override
     {
-        TallyMode = 0;
-        remove_all_proc_sendqueue();
+        p1test::close_operation();
         v4::LogFixture::TearDown();
     }
     // The queued processor frames as hex texts.
