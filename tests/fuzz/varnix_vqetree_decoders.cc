@@ -61,6 +61,10 @@ void init()
     if (mkdtemp(root) == nullptr)
         abort();
     setenv("PANEL_ROOT", root, 1);
+    // The daemon prints refused commands on standard output; the fuzzer
+    // reports on standard error.
+    if (freopen("/dev/null", "w", stdout) == nullptr)
+        abort();
     Log_SetLevel(10);
     initinfo_set_defaults(&InitInfo);
     InitInfo.InitialRead = 0;

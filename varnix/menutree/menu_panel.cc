@@ -714,6 +714,17 @@ const PnlValRow *pnl_value_table(const char *name)
     return nullptr;
 }
 
+int pnl_byte_conv_at(int i, uint16_t *aid, uint16_t *first, const PnlValRow **table)
+{
+    constexpr int n = static_cast<int>(sizeof ByteConv_tbl / sizeof ByteConv_tbl[0]);
+    if (i < 0 || i >= n || aid == nullptr || first == nullptr || table == nullptr)
+        return -1;
+    *aid = ByteConv_tbl[i].aid;
+    *first = ByteConv_tbl[i].first;
+    *table = ByteConv_tbl[i].table;
+    return 0;
+}
+
 // ---- conversion ----------------------------------------------------------------
 
 int pnl_convert_byte_std(unsigned char *msg, char *text, int direction, int size)

@@ -58,6 +58,10 @@ struct PnlValTable {
 extern const PnlValTable PnlValue_tbls[];
 extern const int PnlValue_tblcount;
 const PnlValRow *pnl_value_table(const char *name);
+// Row i of the byte conversion's choice of table (tests and listings): the
+// aid, the first command id it serves and its table (null where the byte is
+// a number); -1 past the last row.
+int pnl_byte_conv_at(int i, uint16_t *aid, uint16_t *first, const PnlValRow **table);
 
 // Directions of the converters.
 enum : int { PNL_TEXT2CODE = 1, PNL_CODE2TEXT = 2 };
