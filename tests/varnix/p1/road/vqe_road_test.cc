@@ -296,6 +296,11 @@ TEST_F(P1_VqeRoad, NoSelectedChannelSendsNothing)
     ASSERT_TRUE(frames_came({"03 08 06 01 D0 00 03 " + v, "04 08 06 01 D0 00 03 " + v})) << log();
     EXPECT_EQ(vqe_frames("03 08 06"), (std::vector<std::string>{"03 08 06 01 D0 00 03 " + v}));
     EXPECT_EQ(vqe_frames("04 08 06"), (std::vector<std::string>{"04 08 06 01 D0 00 03 " + v}));
+    // The first put was refused, and said so.
+    EXPECT_NE(log().find("vqe_update_cmddata_hostcm: no effects processor has a channel for cmd1 [80] cmd2 [3], "
+                         "command refused."),
+              std::string::npos)
+        << log();
 }
 
 // In dual simultaneous operation the side comes from this panel's record;
