@@ -5,6 +5,7 @@
 // All are drawn here from simple shapes; the pictures that the font
 // generator already makes for the runtime's panes are left to it.
 #include "pic.h"
+#include "pic_more.h"
 
 #include <cmath>
 #include <cstdint>
@@ -277,6 +278,10 @@ int main(int argc, char **argv)
         std::snprintf(name, sizeof name, "ptn/%de.png", n);
         if (!write_png(g + name, wipe_pattern(n, true)))
             return 1;
+    }
+    if (!gen_channel_pictures(g) || !gen_wipegroup_pictures(g)) {
+        std::fprintf(stderr, "qx2_picgen: cannot write the channel or wipe group pictures\n");
+        return 1;
     }
     return 0;
 }

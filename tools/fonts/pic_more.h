@@ -1,0 +1,10 @@
+// Picture families made by their own sources, called by qx2_picgen with the
+// graphics folder (ending in "/"); false when a picture cannot be written.
+#pragma once
+
+#include <string>
+
+// The channel-output pictures of the status boxes.
+bool gen_channel_pictures(const std::string &graphics);
+// The pictures of the wipe group and pattern selector objects.
+bool gen_wipegroup_pictures(const std::string &graphics);
