@@ -1,6 +1,4 @@
-// Object kinds not yet holding objects of their own here (pattern
-// selectors, key-frame timeline and path, wipe groups), the key-frame
-// region table, and the reset of every kind's state.
+// The key-frame region table and the reset of every kind's state.
 #include "qx2/objects/objects.h"
 
 #include "qx2/draw/gfx.h"
@@ -24,17 +22,6 @@ const uint8_t RegionCodeTable[64] = {
     0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xFE,
 };
 
-#define QX2_EMPTY_KIND(P)                                                                  \
-    int P##_Create(const void *, intptr_t) { return 0; }                                    \
-    int P##_Proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-QX2_EMPTY_KIND(PS)
-QX2_EMPTY_KIND(KF)
-QX2_EMPTY_KIND(DW)
-QX2_EMPTY_KIND(KP)
-#undef QX2_EMPTY_KIND
-
-int DW_ConvPosForWheel(int16_t *, int16_t *, int) { return 0; }
-int KP_ConvPosForWheel(int16_t *, int16_t *, int) { return 0; }
 
 void NB_ResetState();
 void LS_ResetState();
