@@ -1,5 +1,5 @@
-// First forms of three M/E status draws: each draws its box frame and
-// caption; the content of each box comes with the M/E key and clip
+// First forms of the two clip-transition status draws: each draws its box
+// frame and caption; the content of each box comes with the M/E clip
 // transition pages.
 #include "qx2/pages/me/st_me_forms.h"
 
@@ -7,22 +7,6 @@
 #include "qx2/runtime/page.h"
 
 #include <cstring>
-
-namespace {
-
-StatusBox ProcKeyCopy;
-int ProcKeyValid = 0;
-
-} // namespace
-
-int st_drw_me_key_prockey_dpdl(StatusBox *box)
-{
-    StatusBox *b = st_last_known(box, &ProcKeyCopy, &ProcKeyValid);
-    if (!b)
-        return -1;
-    st_drw_background_areaname(b, (GL_NowPage & 0xF00F0000) == 0x10050000, "Proc Key");
-    return 0;
-}
 
 int st_drw_me_misc_cliptrans_bkgd(StatusBox *box)
 {

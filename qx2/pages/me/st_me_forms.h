@@ -4,7 +4,7 @@
 #pragma once
 
 #include "qx2/objects/objects.h"
+#include "qx2/objects/st_me_key.h"
 
-int st_drw_me_key_prockey_dpdl(StatusBox *box);
 int st_drw_me_misc_cliptrans_bkgd(StatusBox *box);
 int st_drw_me_misc_cliptrans_clip(StatusBox *box);
