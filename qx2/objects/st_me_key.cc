@@ -258,17 +258,17 @@ void st_key_rate_text(char *out, size_t size, const char *pattern, const char *r
         return;
     if (!rate)
         rate = "";
+    // The text is clipped to the caller's room.
+    int n;
     if (timecode && fps > 0) {
         int f = st_key_read_decimal(rate);
-        if (pattern)
-            std::snprintf(out, size, "%s [%02d:%02d]", pattern, f / fps, f % fps);
-        else
-            std::snprintf(out, size, "[%02d:%02d]", f / fps, f % fps);
-    } else if (pattern) {
-        std::snprintf(out, size, "%s [%s]", pattern, rate);
+        n = pattern ? std::snprintf(out, size, "%s [%02d:%02d]", pattern, f / fps, f % fps)
+                    : std::snprintf(out, size, "[%02d:%02d]", f / fps, f % fps);
     } else {
-        std::snprintf(out, size, "[%3s]", rate);
+        n = pattern ? std::snprintf(out, size, "%s [%s]", pattern, rate) : std::snprintf(out, size, "[%3s]", rate);
     }
+    if (n < 0)
+        out[0] = 0;
 }
 
 // ---- the draws

@@ -127,10 +127,11 @@ int st_me_rate_text(char *out, int size, const char *pattern, const char *rate, 
     } else {
         std::snprintf(body, sizeof body, "[%3.8s]", r);
     }
-    if (pattern)
-        std::snprintf(out, static_cast<size_t>(size), "%.8s %s", pattern, body);
-    else
-        std::snprintf(out, static_cast<size_t>(size), "%s", body);
+    // The text is clipped to the caller's room.
+    int n = pattern ? std::snprintf(out, static_cast<size_t>(size), "%.8s %s", pattern, body)
+                    : std::snprintf(out, static_cast<size_t>(size), "%s", body);
+    if (n < 0)
+        out[0] = 0;
     return 0;
 }
 
