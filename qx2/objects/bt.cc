@@ -371,8 +371,6 @@ int bt_tly_normal(ButtonEntry *b, int k, const char *, const char *value)
     return 1;
 }
 
-int special_knob(ButtonEntry *) { return NB_CreateBlank(); }
-
 int BT_Create(const void *def, intptr_t)
 {
     cmd_remove();

@@ -866,6 +866,14 @@ Bytes panel_group_message(uint16_t group, const Bytes &data)
     return m;
 }
 
+Bytes timeline_message(uint8_t item, const Bytes &data)
+{
+    Bytes d(1 + data.size());
+    d[0] = item;
+    std::copy(data.begin(), data.end(), d.begin() + 1);
+    return panel_group_message(0x1000, d);
+}
+
 Bytes vd_notification(uint8_t data) { return panel_message(11, 0x8000, Bytes{data}); }
 
 Bytes frame(const Bytes &payload)

@@ -221,6 +221,11 @@ Bytes panel_group_message(uint16_t group, const Bytes &data);
 // each, sent as the high-group word (channels 5-8) and the low-group word
 // (channels 1-4), one 4-bit field per processor, VQE1 in bits 0-3.
 Bytes vqe_channel_message(bool reference, const uint8_t (&bytes)[4]);
+// The panel's key-frame timeline message (group 0x1000): the item (0x02
+// region selection, 0x10 running state, 0x11 full status) and its data,
+// which Varnix relays to its binary clients as a frame of value
+// 0x00<item>00AA.
+Bytes timeline_message(uint8_t item, const Bytes &data);
 // The panel's video-field notification (group 11, command 0x8000, one data
 // byte): the message that goes into one stream frame.
 Bytes vd_notification(uint8_t data);

@@ -1,0 +1,23 @@
+// Knob tables picked by a button's knob code 1-126 from the video format,
+// the screen aspect, the effects-processor model, the bank and key of the
+// page or the values notified for the button's watched paths.
+#pragma once
+
+#include "qx2/objects/objects.h"
+
+// Key rotation switch per entry bank x 4 + key.
+extern int GL_ProcKeyRotationEnable[16];
+// Fill text of the preset colour mix.
+extern char GL_PstColMixFilStr[64];
+
+// The name of the knob table that code's rule picks for the button (without
+// the common "nb_" prefix) and the column's title; null when the rule
+// leaves the column as it is, "" when it shows the empty column. Also
+// says whether the table is shown without subscribing its paths.
+struct SpecialKnobChoice {
+    const char *table; // null: no change; "": the empty column without owner
+    const char *title;
+    int no_add;
+    int wrong; // 1: the code is logged as wrong
+};
+SpecialKnobChoice special_knob_choice(const ButtonEntry *b);
