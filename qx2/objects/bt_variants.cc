@@ -6,6 +6,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/objects/nb_registry.h"
+#include "qx2/objects/special_knob.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
@@ -85,15 +86,6 @@ void drop_knob()
     NB_CreateBlank();
 }
 
-// Reference effects processor 0 or 1; -1 when there is none.
-int ref_vqe()
-{
-    if (SYS_VQEReference & 0x0F)
-        return 0;
-    if (SYS_VQEReference & 0xF0)
-        return 1;
-    return -1;
-}
 
 const KnobDef *table(const char *name)
 {
@@ -369,7 +361,7 @@ int bt_drw_normal_light(ButtonEntry *b)
     int m = pressed(b);
     SDL_Surface *pic = put(b, b->state == 1 ? "JMP_dis" : m ? "JMP_p1" : "JMP_p0");
     caption(b, pic, caption_colour(b));
-    int r = ref_vqe();
+    int r = special_knob_ref_vqe();
     const char *cap = b->caption ? b->caption : "";
     if (r >= 0 && GL_VqeModel[r] != 0 &&
         ((eq(cap, "Light 1") && GL_LightActive[0]) || (eq(cap, "Light 2") && GL_LightActive[1]) ||

@@ -7,6 +7,7 @@
 #include "qx2/draw/scrollbar.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/nb_registry.h"
+#include "qx2/objects/ps.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
@@ -17,8 +18,6 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -605,27 +604,13 @@ void touch(int x, int y)
     }
 }
 
-// A pattern number: decimal digits with an optional sign, nothing else.
-bool read_number(const char *value, int *out)
-{
-    if (!value || !*value || std::strlen(value) > 11)
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    long v = std::strtol(value, &end, 10);
-    if (errno || *end || end == value || v < INT_MIN || v > INT_MAX)
-        return false;
-    *out = static_cast<int>(v);
-    return true;
-}
-
 void notified(const char *path, const char *value)
 {
     if (!path)
         return;
     if (!std::strcmp(path, VqeWipe.path)) {
         int n = 0;
-        if (!read_number(value, &n)) {
+        if (PS_ReadPatternNumber(value, &n) != 0) {
             Log_Output(3, 7, "DW: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
             return;
         }
@@ -726,14 +711,8 @@ int DW_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             draw_tabs();
         if (VqeWipe.Select_redraw)
             draw_grid();
-        for (int i = 0; i < kMaxCells; i++)
-            if (VqeWipe.Select_pushed[i] > 0) {
-                VqeWipe.Select_pushed[i] -= static_cast<int32_t>(ax);
-                if (VqeWipe.Select_pushed[i] <= 0) {
-                    VqeWipe.Select_pushed[i] = 0;
-                    VqeWipe.Select_redraw = 1;
-                }
-            }
+        if (PS_CountDownPushed(VqeWipe.Select_pushed, kMaxCells, ax))
+            VqeWipe.Select_redraw = 1;
         break;
     case MSG_TOUCHDOWN:
         touch(static_cast<int>(ax), static_cast<int>(bx));

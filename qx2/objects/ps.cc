@@ -207,26 +207,12 @@ void touch(int x, int y)
     }
 }
 
-// A pattern number: decimal digits with an optional sign, nothing else.
-bool read_number(const char *value, int *out)
-{
-    if (!value || !*value || std::strlen(value) > 11)
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    long v = std::strtol(value, &end, 10);
-    if (errno || *end || end == value || v < INT_MIN || v > INT_MAX)
-        return false;
-    *out = static_cast<int>(v);
-    return true;
-}
-
 void notified(const char *path, const char *value)
 {
     if (!path || std::strcmp(path, PtnSelect.command) != 0)
         return;
     int n = 0;
-    if (!read_number(value, &n)) {
+    if (PS_ReadPatternNumber(value, &n) != 0) {
         Log_Output(3, 7, "PS: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
         return;
     }
@@ -261,6 +247,33 @@ void notified(const char *path, const char *value)
 }
 
 } // namespace
+
+int PS_ReadPatternNumber(const char *value, int *out)
+{
+    if (!value || !*value || std::strlen(value) > 11)
+        return -1;
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(value, &end, 10);
+    if (errno || *end || end == value || v < INT_MIN || v > INT_MAX)
+        return -1;
+    *out = static_cast<int>(v);
+    return 0;
+}
+
+int PS_CountDownPushed(int32_t *pushed, int count, intptr_t elapsed)
+{
+    int ended = 0;
+    for (int i = 0; i < count; i++)
+        if (pushed[i] > 0) {
+            pushed[i] -= static_cast<int32_t>(elapsed);
+            if (pushed[i] <= 0) {
+                pushed[i] = 0;
+                ended = 1;
+            }
+        }
+    return ended;
+}
 
 int PS_PatternAt(int layer, int cell)
 {
@@ -329,14 +342,8 @@ int PS_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             draw_tabs();
         if (Select_redraw)
             draw_grid();
-        for (int i = 0; i < PS_CELLS; i++)
-            if (Select_pushed[i] > 0) {
-                Select_pushed[i] -= static_cast<int32_t>(ax);
-                if (Select_pushed[i] <= 0) {
-                    Select_pushed[i] = 0;
-                    Select_redraw = 1;
-                }
-            }
+        if (PS_CountDownPushed(Select_pushed, PS_CELLS, ax))
+            Select_redraw = 1;
         break;
     case MSG_TOUCHDOWN:
         touch(static_cast<int>(ax), static_cast<int>(bx));

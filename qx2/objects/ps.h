@@ -32,6 +32,14 @@ int PS_PatternAt(int layer, int cell);
 const char *PS_OwnKnobName(int layer, int n);
 extern const char *const LayerName[PS_LAYERS];
 
+// A pattern number: decimal digits with an optional sign, nothing else;
+// 0 with *out set, -1 for anything else (the wipe group reads its
+// notifications the same way).
+int PS_ReadPatternNumber(const char *value, int *out);
+// Counts the pressed marks of count cells down by elapsed; 1 when one of
+// them ran out (the grid is drawn again), else 0.
+int PS_CountDownPushed(int32_t *pushed, int count, intptr_t elapsed);
+
 // What the selector shows (tests and pages).
 struct PatternSelectInfo {
     int32_t id; // -1 when no selector exists

@@ -83,16 +83,6 @@ bool swr_hd() { return SYS_RefSwrSignalFormat != 0; }
 bool bank_wide() { return SYS_RefSwrScreenAspect[page_bank()] != 0; }
 bool rotation() { return GL_ProcKeyRotationEnable[page_bank() * 4 + page_key()] != 0; }
 
-// Reference effects processor: 0 or 1, -1 when there is none.
-int ref_vqe()
-{
-    if (SYS_VQEReference & 0x0F)
-        return 0;
-    if (SYS_VQEReference & 0xF0)
-        return 1;
-    return -1;
-}
-
 // ---- the rules
 
 Pick r_f2(const ButtonEntry *, const char *base, char *out, size_t n) { return name(out, n, base, f2()); }
@@ -175,7 +165,7 @@ bool turn_shape(const char *t)
 }
 Pick r_lightptn_preset(const ButtonEntry *b, const char *base, char *out, size_t n)
 {
-    int r = ref_vqe();
+    int r = special_knob_ref_vqe();
     if (r < 0)
         return NO_CHANGE;
     int model = GL_VqeModel[r];
@@ -221,7 +211,7 @@ Pick r_videokey(const ButtonEntry *b, const char *base, char *out, size_t n)
 }
 Pick r_mask_positionsize(const ButtonEntry *, const char *base, char *out, size_t n)
 {
-    int r = ref_vqe();
+    int r = special_knob_ref_vqe();
     int model = GL_VqeModel[r < 0 ? 0 : r];
     return name(out, n, base, (model == 4 || model == 5 ? 4 : 0) + f4());
 }
@@ -244,7 +234,7 @@ Pick r_spot_ring(const ButtonEntry *b, const char *base, char *out, size_t n)
 }
 Pick r_lightptn_plane(const ButtonEntry *, const char *base, char *out, size_t n)
 {
-    int r = ref_vqe();
+    int r = special_knob_ref_vqe();
     if (r < 0)
         return NO_CHANGE;
     return name(out, n, base, (GL_VqeModel[r] == 1 || GL_VqeModel[r] == 2) ? 2 : 1);
@@ -467,6 +457,15 @@ constexpr KnobRule kRules[127] = {
 char ChoiceName[160];
 
 } // namespace
+
+int special_knob_ref_vqe()
+{
+    if (SYS_VQEReference & 0x0F)
+        return 0;
+    if (SYS_VQEReference & 0xF0)
+        return 1;
+    return -1;
+}
 
 SpecialKnobChoice special_knob_choice(const ButtonEntry *b)
 {

@@ -21,3 +21,6 @@ struct SpecialKnobChoice {
     int wrong; // 1: the code is logged as wrong
 };
 SpecialKnobChoice special_knob_choice(const ButtonEntry *b);
+// Reference effects processor: 0 or 1, -1 when there is none (the light
+// button draws read it as well).
+int special_knob_ref_vqe();

@@ -4,6 +4,7 @@
 #include "qx2/objects/objects.h"
 
 #include "qx2/draw/tdl.h"
+#include "qx2/objects/st_me_misc.h"
 #include "qx2/pages/me/st_me_forms.h"
 #include "qx2/pages/vqe/st_vqe_comstatus.h"
 #include "qx2/runtime/dispatch.h"
@@ -334,17 +335,7 @@ int st_drw_me_misc_key_assign_tally_set(const char *value)
             out = i;
     if (out < 0)
         return -1;
-    char *e = st_val_data_backup[g * 4 + out];
-    for (int n = 1; n <= 4; n++) {
-        if (!std::strcmp(f[n + 1], "Enable")) {
-            e[n] = static_cast<char>('0' + n);
-            e[0] = 'K';
-        } else {
-            e[n] = ' ';
-            if (e[1] == ' ' && e[2] == ' ' && e[3] == ' ' && e[4] == ' ')
-                e[0] = ' ';
-        }
-    }
+    st_me_key_assign_entry(st_val_data_backup[g * 4 + out], f + 2);
     return 0;
 }
 

@@ -189,18 +189,22 @@ int st_me_key_assign_apply(char table[16][6], int g, const char *value)
     }
     if (out < 0)
         return -1;
-    char *e = table[g * 4 + out];
+    st_me_key_assign_entry(table[g * 4 + out], f + 2);
+    return 0;
+}
+
+void st_me_key_assign_entry(char *entry, char *const keys[4])
+{
     for (int n = 1; n <= 4; n++) {
-        if (is(f[n + 1], "Enable")) {
-            e[n] = static_cast<char>('0' + n);
-            e[0] = 'K';
+        if (is(keys[n - 1], "Enable")) {
+            entry[n] = static_cast<char>('0' + n);
+            entry[0] = 'K';
         } else {
-            e[n] = ' ';
-            if (e[1] == ' ' && e[2] == ' ' && e[3] == ' ' && e[4] == ' ')
-                e[0] = ' ';
+            entry[n] = ' ';
+            if (entry[1] == ' ' && entry[2] == ' ' && entry[3] == ' ' && entry[4] == ' ')
+                entry[0] = ' ';
         }
     }
-    return 0;
 }
 
 void st_me_misc_reset()

@@ -36,6 +36,12 @@ void st_me_video_proc_bits(const char *const flags[5], int count, int *bkgd, int
 // Applies one key-assign value to the table of bank g (0 to 3): 0, or -1
 // when it is left unchanged (not six fields, other bank, no output).
 int st_me_key_assign_apply(char table[16][6], int g, const char *value);
+// Writes the four key fields (each "Enable" or not) into one entry of
+// the key-assign table: the digit n or a blank at key position n, and the
+// marker 'K' while at least one key is enabled. The program-wide update of
+// the table matches its output by name alone, the box's own update by bank
+// and output together; both write the entry this way.
+void st_me_key_assign_entry(char *entry, char *const keys[4]);
 
 // The private copies of the miscellaneous draws are forgotten.
 void st_me_misc_reset();

@@ -116,6 +116,19 @@ int finish(StatusBox *b)
     return 0;
 }
 
+// The start of most draws: the values to show (the last ones when the box
+// has none; null when there are none yet) in their frame, highlighted while
+// the page of `area` is shown.
+StatusBox *open(StatusBox *box, Memo &memo, uint32_t area, const char *caption, int *highlight)
+{
+    StatusBox *b = st_last_known(box, &memo.copy, &memo.valid);
+    if (!b)
+        return nullptr;
+    *highlight = page_is(area);
+    ops().frame(b, *highlight, caption);
+    return b;
+}
+
 // The frame of the main pattern and position boxes: its caption follows
 // the bank kind of the page shown, no frame elsewhere.
 void me_frame(StatusBox *b, int highlight, const char *me_caption, const char *sub_caption)
@@ -192,6 +205,20 @@ void modulation(StatusBox *b, int highlight)
     l.grey[2] = is(b->value[4], "false");
     l.label[3] = "                    ";
     ops().lines(b, &l);
+}
+
+// The second box of a modify page: its modulation, springs and spirals
+// under a frame without caption; none on the small switcher.
+int modulation_box(StatusBox *box, Memo &memo, uint32_t area)
+{
+    if (small_switcher())
+        return -1;
+    int hl;
+    StatusBox *b = open(box, memo, area, nullptr, &hl);
+    if (!b)
+        return -1;
+    modulation(b, hl);
+    return finish(b);
 }
 
 } // namespace
@@ -309,22 +336,20 @@ int st_drw_me_wipe_sub_position(StatusBox *box)
 {
     if (small_switcher())
         return -1;
-    StatusBox *b = st_last_known(box, &SubPosition.copy, &SubPosition.valid);
+    int hl;
+    StatusBox *b = open(box, SubPosition, 0x10560000, "Sub Position", &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10560000);
-    ops().frame(b, hl, "Sub Position");
     position(b, hl);
     return finish(b);
 }
 
 int st_drw_me_wipe_direction(StatusBox *box)
 {
-    StatusBox *b = st_last_known(box, &Direction.copy, &Direction.valid);
+    int hl;
+    StatusBox *b = open(box, Direction, 0x10540000, "Direction", &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10540000);
-    ops().frame(b, hl, "Direction");
     StatusLines l{};
     l.count = 3;
     l.bg = hl;
@@ -343,11 +368,10 @@ int st_drw_me_wipe_pattern_mix(StatusBox *box)
 {
     if (small_switcher())
         return -1;
-    StatusBox *b = st_last_known(box, &PatternMix.copy, &PatternMix.valid);
+    int hl;
+    StatusBox *b = open(box, PatternMix, 0x10520000, "Pattern Mix", &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10520000);
-    ops().frame(b, hl, "Pattern Mix");
     StatusLines l{};
     l.count = 3;
     l.bg = hl;
@@ -367,11 +391,10 @@ int st_drw_me_wipe_pattern_mix(StatusBox *box)
 
 int st_drw_me_wipe_main_modify(StatusBox *box)
 {
-    StatusBox *b = st_last_known(box, &MainModify.copy, &MainModify.valid);
+    int hl;
+    StatusBox *b = open(box, MainModify, 0x10550000, "Main Mod", &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10550000);
-    ops().frame(b, hl, "Main Mod");
     modify(b, hl, small_switcher() ? 3 : 4);
     return finish(b);
 }
@@ -380,11 +403,10 @@ int st_drw_me_wipe_sub_modify(StatusBox *box)
 {
     if (small_switcher())
         return -1;
-    StatusBox *b = st_last_known(box, &SubModify.copy, &SubModify.valid);
+    int hl;
+    StatusBox *b = open(box, SubModify, 0x10560000, "Sub Mod", &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10560000);
-    ops().frame(b, hl, "Sub Mod");
     modify(b, hl, 4);
     return finish(b);
 }
@@ -401,39 +423,16 @@ int st_drw_me_wipe_mp2sub_modify(StatusBox *box)
     return finish(b);
 }
 
-int st_drw_me_wipe_main_modify_2(StatusBox *box)
-{
-    if (small_switcher())
-        return -1;
-    StatusBox *b = st_last_known(box, &MainModify2.copy, &MainModify2.valid);
-    if (!b)
-        return -1;
-    int hl = page_is(0x10550000);
-    ops().frame(b, hl, nullptr);
-    modulation(b, hl);
-    return finish(b);
-}
+int st_drw_me_wipe_main_modify_2(StatusBox *box) { return modulation_box(box, MainModify2, 0x10550000); }
 
-int st_drw_me_wipe_sub_modify_2(StatusBox *box)
-{
-    if (small_switcher())
-        return -1;
-    StatusBox *b = st_last_known(box, &SubModify2.copy, &SubModify2.valid);
-    if (!b)
-        return -1;
-    int hl = page_is(0x10560000);
-    ops().frame(b, hl, nullptr);
-    modulation(b, hl);
-    return finish(b);
-}
+int st_drw_me_wipe_sub_modify_2(StatusBox *box) { return modulation_box(box, SubModify2, 0x10560000); }
 
 int st_drw_me_wipe_edge(StatusBox *box)
 {
-    StatusBox *b = st_last_known(box, &Edge.copy, &Edge.valid);
+    int hl;
+    StatusBox *b = open(box, Edge, 0x10540000, "Edge", &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10540000);
-    ops().frame(b, hl, "Edge");
     const char *edge = b->value[0];
     SDL_Surface *pic = G_Edge_Off;
     bool off = true;
@@ -454,11 +453,10 @@ int st_drw_me_wipe_edge(StatusBox *box)
 
 int st_drw_me_wipe_edge_2(StatusBox *box)
 {
-    StatusBox *b = st_last_known(box, &Edge2.copy, &Edge2.valid);
+    int hl;
+    StatusBox *b = open(box, Edge2, 0x10540000, nullptr, &hl);
     if (!b)
         return -1;
-    int hl = page_is(0x10540000);
-    ops().frame(b, hl, nullptr);
     char line1[16] = "", line2[16] = "", line3[21] = "                    ";
     const char *fill = b->value[1];
     if (is(fill, "Utility2 Bus")) {

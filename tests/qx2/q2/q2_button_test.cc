@@ -14,6 +14,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/q4/q4_page_support.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -39,19 +40,8 @@ constexpr uint32_t kPageBg = 0x100E18;
 ButtonDef btn(int id, int type, int x1, int y1, std::initializer_list<const char *> cmds, intptr_t knob = 0,
               int read_only = 0, const char *caption = "", const char *group = nullptr)
 {
-    ButtonDef d{};
-    d.id = id;
-    d.caption = caption;
+    ButtonDef d = q4page::button(id, type, x1, y1, cmds, knob, caption);
     d.group = group;
-    d.type = type;
-    d.x1 = x1;
-    d.y1 = y1;
-    d.x2 = x1 + 84;
-    d.y2 = y1 + 65;
-    int k = 0;
-    for (const char *c : cmds)
-        d.command[k++] = c;
-    d.knob = knob;
     d.read_only = read_only;
     return d;
 }
@@ -110,14 +100,7 @@ protected:
     }
     void set_page(uint32_t id, std::initializer_list<const char *> names)
     {
-        std::fill(std::begin(tree), std::end(tree), nullptr);
-        int i = 0;
-        for (const char *n : names)
-            tree[i++] = n;
-        row.id = id;
-        Page = &row;
-        GL_NowPage = id;
-        GL_NowTree = tree;
+        q4page::show_page(row, id, tree, names);
     }
     // The lines sent since the last call.
     Lines sent() { return daemon.sent(); }

@@ -1,5 +1,7 @@
 #include "tests/qx2/q4/bt/q4_bt_support.h"
 
+#include "tests/qx2/q4/q4_page_support.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,21 +14,10 @@ namespace q4bt {
 ButtonDef btn(int id, int type, int x1, int y1, std::initializer_list<const char *> cmds, BtSelFn s, BtDrwFn d,
               BtTlyFn t, intptr_t knob, const char *caption)
 {
-    ButtonDef def{};
-    def.id = id;
-    def.caption = caption;
-    def.type = type;
-    def.x1 = x1;
-    def.y1 = y1;
-    def.x2 = x1 + 84;
-    def.y2 = y1 + 65;
+    ButtonDef def = q4page::button(id, type, x1, y1, cmds, knob, caption);
     def.select_cb = s;
     def.draw_cb = d;
     def.tally_cb = t;
-    int k = 0;
-    for (const char *c : cmds)
-        def.command[k++] = c;
-    def.knob = knob;
     return def;
 }
 
@@ -108,14 +99,7 @@ void BtFixture::TearDown()
 
 void BtFixture::set_page(uint32_t id, std::initializer_list<const char *> names)
 {
-    std::fill(std::begin(tree), std::end(tree), nullptr);
-    int i = 0;
-    for (const char *n : names)
-        tree[i++] = n;
-    row.id = id;
-    Page = &row;
-    GL_NowPage = id;
-    GL_NowTree = tree;
+    q4page::show_page(row, id, tree, names);
 }
 
 void BtFixture::create(const std::vector<ButtonDef> &rows)

@@ -1,6 +1,7 @@
 // The key-frame regions: the status frames of the binary timeline link
 // (selection, running state, full status), the region order of the Time
 // Line, its drawing and the key-frame status area of the title bar.
+#include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/kf.h"
 #include "qx2/objects/objects.h"
@@ -83,6 +84,8 @@ protected:
         Page = nullptr;
         GL_NowPage = 0;
         GL_TimelineDisplayPriority = 0;
+        GL_MenuMacro_Edit = 0;
+        GL_AllPageDisplayMode = 0;
     }
     // Logs of level 0 and up of the key-frame module go to a file while
     // fn runs; its text.
@@ -487,6 +490,8 @@ protected:
     {
         NB_Create(nullptr, 0);
         Q4_KeyFrame::TearDown();
+        // The pictures linked for the synthetic screen go with it.
+        GFX_Reset();
     }
     uint32_t px(int x, int y) const { return screen.pixel(x, y); }
     static int row_y(int a) { return 76 + 45 * a; }

@@ -16,6 +16,7 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/q4/q4_page_support.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,10 @@ protected:
         q1::reset_runtime();
         Objects_Reset();
         NB_ForgetTables();
+        // The grid's enabling reads the bank assignment, which the all-page
+        // display would override.
+        GL_AllPageDisplayMode = 0;
+        GL_AllPageFreeMP = 0;
         ASSERT_TRUE(q1::link_graphics());
         ASSERT_TRUE(daemon.open());
         G_PSEL_on = GFX_Get("PSEL_on");
@@ -126,14 +131,8 @@ protected:
     // Puts the page id and its menu names in place.
     void set_page(uint32_t id, std::initializer_list<const char *> names)
     {
-        std::fill(std::begin(tree), std::end(tree), nullptr);
-        int i = 0;
-        for (const char *n : names)
-            tree[i++] = n;
         row = PageTable{id, {}, {{OBJ_PC, &kPageProc, 0}}, 0};
-        Page = &row;
-        GL_NowPage = id;
-        GL_NowTree = tree;
+        q4page::show_page(row, id, tree, names);
     }
     // The M/E-1 bank assigned to the other program (the sub side).
     static void assign_other_program()

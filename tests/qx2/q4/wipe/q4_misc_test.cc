@@ -35,6 +35,8 @@ protected:
         rate = SYS_FrameRate;
         tree = GL_NowTree;
         all_pages = GL_AllPageDisplayMode;
+        grey = gryen;
+        grey_bg = bgcen;
         std::memcpy(mp2, multiprogram2_me, sizeof mp2);
         std::memcpy(table, st_val_data_backup, sizeof table);
         keep[0] = G_WipePtn[1], keep[1] = G_WipePtn[1101], keep[2] = G_WipePtn[7];
@@ -46,6 +48,8 @@ protected:
         for (auto &e : st_val_data_backup)
             std::memcpy(e, "K1234", 6);
         GL_AllPageDisplayMode = 0;
+        // The colour checker's grey-out adds a veil to every draw.
+        gryen = bgcen = 0;
         GL_NowPage = 0x11710000;
         GL_NowTree = TreeME1;
         SYS_RefSwrType = 1;
@@ -64,6 +68,8 @@ protected:
         std::memcpy(multiprogram2_me, mp2, sizeof mp2);
         std::memcpy(st_val_data_backup, table, sizeof table);
         GL_AllPageDisplayMode = all_pages;
+        gryen = grey;
+        bgcen = grey_bg;
         GL_NowPage = page;
         GL_NowTree = tree;
         SYS_RefSwrType = swr;
@@ -78,7 +84,7 @@ protected:
 
     std::unique_ptr<StatusBox> box;
     uint32_t page = 0;
-    int swr = 0, rate = 0, all_pages = 0;
+    int swr = 0, rate = 0, all_pages = 0, grey = 0, grey_bg = 0;
     const char *const *tree = nullptr;
     int mp2[4];
     char table[16][6];
