@@ -45,7 +45,10 @@ void VarnixRoad::start_varnix(const std::string &ini, procsim::Options o, const 
     const bool fields = o.fields;
     ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent() && (!fields || sim->fields_sent() > 3); },
                               testsupport::kWaitMs))
-        << log();
+        << "Varnix " << (varnix.running() ? "running" : "not running") << ", port offset " << off
+        << ", startup sent " << sim->startup_sent() << ", fields " << sim->fields_sent() << "\nlog:\n"
+        << log() << "\noutput:\n"
+        << root.read("/var/tmp/varnix.out");
 }
 
 int VarnixRoad::connect(int port)
