@@ -158,25 +158,43 @@ Child::~Child()
 bool Child::start(const std::vector<std::string> &argv, const std::map<std::string, std::string> &env,
                   const std::string &out_file)
 {
+    if (argv.empty())
+        return false;
+    // Everything the child needs is made before fork: the tests run threads
+    // (the simulator's), and a child of a threaded process may only make
+    // async-signal-safe calls until exec - an allocation there can wait
+    // forever on a lock another thread held at the fork.
+    std::vector<std::string> envs;
+    for (char **e = environ; *e != nullptr; e++) {
+        std::string entry(*e);
+        std::string key = entry.substr(0, entry.find('='));
+        if (env.find(key) == env.end())
+            envs.push_back(entry);
+    }
+    for (const auto &[k, v] : env)
+        envs.push_back(k + "=" + v);
+    std::vector<char *> envp;
+    for (auto &e : envs)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char *> args;
+    for (const auto &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    const char *out = out_file.empty() ? "/dev/null" : out_file.c_str();
+
     pid_t p = fork();
     if (p < 0)
         return false;
     if (p == 0) {
         setpgid(0, 0);
-        for (const auto &[k, v] : env)
-            setenv(k.c_str(), v.c_str(), 1);
-        int fd = open(out_file.empty() ? "/dev/null" : out_file.c_str(),
-                      O_WRONLY | O_CREAT | O_APPEND, 0644);
+        int fd = open(out, O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
             dup2(fd, 2);
             close(fd);
         }
-        std::vector<char *> args;
-        for (const auto &a : argv)
-            args.push_back(const_cast<char *>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
+        execve(args[0], args.data(), envp.data());
         _exit(127);
     }
     pid_ = p;
