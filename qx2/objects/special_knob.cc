@@ -1,8 +1,8 @@
-// Special knob selection: a button whose knob field holds a code 1-126 does
-// not name one knob table but a rule that picks one of several, by the
-// video format, the screen aspect, the effects-processor model, the bank and
-// key of the page or the values notified for the button's watched paths.
-// The tables belong to the page areas and are looked up by name.
+// Buttons whose knob field holds a code 1-126 rather than a table: the code
+// names a rule, and the rule picks the knob table by the video format, the
+// screen aspect, the effects-processor model, the page's bank and key or
+// the values the button watches. The page areas own the tables; they are
+// found by name.
 #include "qx2/objects/special_knob.h"
 
 #include "qx2/objects/nb_registry.h"

@@ -1,6 +1,5 @@
-// Knob tables picked by a button's knob code 1-126 from the video format,
-// the screen aspect, the effects-processor model, the bank and key of the
-// page or the values notified for the button's watched paths.
+// The knob column of a button with a knob code 1-126: the rule of the code
+// and the table it picks.
 #pragma once
 
 #include "qx2/objects/objects.h"
