@@ -198,8 +198,8 @@ int txtpad_get_use_stat(uint16_t keycode)
 uint32_t txtpad_get_disp_line_cnt()
 {
     if (keycode_get_dlg_mode() == DLG_MODE_NOTE) {
-        int n = disp_get_scrl_layout();
-        return n > 0 ? static_cast<uint32_t>(n) : 1;
+        uint32_t n = disp_get_scrl_layout()->height;
+        return n > 0 ? n : 1;
     }
     return 1;
 }

@@ -67,7 +67,7 @@ STAND_IN void disp_set_dlg_err(int message, int flag)
     if (flag == 1 && message != 0)
         alarmKeyboardBuzzer_ERROR();
 }
-STAND_IN unsigned disp_set_func(unsigned row) { return row; }
+STAND_IN void disp_set_func(UINT) {}
 STAND_IN void disp_gpi_scroll_exit() { stand_in_note("disp_gpi_scroll_exit"); }
 STAND_IN void disp_dev_status(int32_t id, int) { stand_in_note("disp_dev_status %d", id); }
 STAND_IN void disp_dev_cur_time(int32_t id, int) { stand_in_note("disp_dev_cur_time %d", id); }
@@ -81,7 +81,7 @@ STAND_IN void clr_scroll_data() {}
 STAND_IN void disp_dmg_init() {}
 STAND_IN void disp_up_scrl_layout() {}
 STAND_IN void disp_dm_make_tcinfo() {}
-STAND_IN void disp_dm_main(void *) {}
+STAND_IN void disp_dm_main(_DM_DATA *) {}
 STAND_IN void disp_clr_string() {}
 STAND_IN void dsp_if_init_data()
 {
@@ -105,22 +105,26 @@ STAND_IN void dsp_if_set_syserr(uint8_t index, int value)
 }
 STAND_IN uint8_t dsp_if_get_syserr_index() { return syserr_index; }
 STAND_IN int dsp_if_get_syserr_value() { return syserr_value; }
-STAND_IN void EGL_TextFillRect(int, int, int, int, int, int) {}
-STAND_IN void EGL_TextPut(int, int, const char *) {}
+STAND_IN int EGL_TextFillRect(int, int, const char *, int, uint32_t, int, uint32_t, int, int) { return 0; }
 STAND_IN void dsp_if_scrl_trg(int part) { stand_in_note("dsp_if_scrl_trg %d", part); }
 STAND_IN void dsp_if_dlg_trg(int part) { stand_in_note("dsp_if_dlg_trg %d", part); }
 STAND_IN void disp_frame_control(int32_t id) { stand_in_note("disp_frame_control %d", id); }
 STAND_IN void disp_frame_control_popup_line(int32_t id) { stand_in_note("disp_frame_control_popup_line %d", id); }
 STAND_IN void disp_gpi_scroll_update_sw_gpi_out() { stand_in_note("disp_gpi_scroll_update_sw_gpi_out"); }
 STAND_IN int disp_dm_check() { return g_stand_in.dm_check; }
-STAND_IN int disp_get_scrl_layout() { return g_stand_in.scrl_layout; }
+STAND_IN _DISP_LAYOUT_PARA *disp_get_scrl_layout()
+{
+    static _DISP_LAYOUT_PARA para;
+    para.height = static_cast<UINT>(g_stand_in.scrl_layout);
+    return &para;
+}
 STAND_IN void disp_dm_multi_rec() { stand_in_note("disp_dm_multi_rec"); }
 STAND_IN void disp_dm_tcinfo_add_pop(int32_t id) { stand_in_note("disp_dm_tcinfo_add_pop %d", id); }
 STAND_IN void disp_dm_all_src_sel() {}
 STAND_IN void disp_set_remake_dlg() { stand_in_note("disp_set_remake_dlg"); }
 STAND_IN void disp_txtpd_area() {}
-STAND_IN int disp_get_popup_type() { return g_stand_in.popup_type; }
-STAND_IN void disp_set_popup_info(unsigned type)
+STAND_IN UINT disp_get_popup_type() { return static_cast<UINT>(g_stand_in.popup_type); }
+STAND_IN void disp_set_popup_info(UINT type)
 {
     stand_in_note("disp_set_popup_info %u", type);
     g_stand_in.popup_type = static_cast<int>(type);

@@ -442,13 +442,13 @@ void systemDispPrintfInInit(const char *text)
         std::snprintf(disp_line, sizeof(disp_line), "%s", text);
     else
         std::memset(disp_line, 0, sizeof(disp_line));
-    EGL_TextFillRect(0, 1, 100, 1, 0xFFFFFF, 0x000000);
+    EGL_TextFillRect(1, 0, "", 0, 0xFFFFFF, 100, 0x000000, EGL_ALIGN_LEFT, 0);
     fprintf(stderr, "%s: %s\n", "systemDispPrintf", disp_line);
     if (text && *text) {
         char now[32];
         zekSysCurDataTime(now);
-        EGL_TextPut(0, 1, disp_line);
-        EGL_TextFillRect(0, 2, 100, 1, 0xFFFFFF, 0x000000);
+        EGL_TextFillRect(1, 0, disp_line, 0, 0xFFFFFF, 100, 0x000000, EGL_ALIGN_LEFT, 0);
+        EGL_TextFillRect(2, 0, "", 0, 0xFFFFFF, 100, 0x000000, EGL_ALIGN_LEFT, 0);
     }
 }
 
