@@ -1,15 +1,12 @@
-// Stand-ins for the editor screen, used until it is built: the display is
-// opened on SDL as the board does (second frame buffer, the board SDL's
-// switches, 1024 x 768), the rest keeps only the flags the handlers set.
+// Stand-ins for the parts of the editor screen not built yet: they keep only
+// the flags the handlers set.
 // Weak, so that the real functions take their place when they are linked in.
 #include "zekmain/neighbours/editor_screen_services.h"
 
-#include <SDL/SDL.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "common/panel_env.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
@@ -21,34 +18,8 @@ namespace {
 bool no_ctrl = false;
 uint8_t syserr_index = 0;
 int syserr_value = 0;
-SDL_Surface *screen = nullptr;
 } // namespace
 
-STAND_IN int disp_init()
-{
-    // The second frame buffer, unless the environment names another device;
-    // the board SDL's switches keep the touch screen's input and console.
-    std::string fb = panel_path("/dev/fb1");
-    setenv("SDL_FBDEV", fb.c_str(), 0);
-    setenv("SDL_KVB549_NOACTIVE", "ON", 1);
-    setenv("SDL_KVB549_EXTDISPLAY", "OFF", 1);
-    setenv("SDL_KVB549_NOMOUSE", "ON", 1);
-    setenv("SDL_KVB549_NOTOUCHPANEL", "ON", 1);
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0)
-        return -1;
-    SDL_ShowCursor(SDL_DISABLE);
-    screen = SDL_SetVideoMode(1024, 768, 16, SDL_SWSURFACE);
-    if (!screen) {
-        SDL_Quit();
-        return -2;
-    }
-    SDL_WM_SetCaption("ZEK Editor", nullptr);
-    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
-    return 0;
-}
-
-STAND_IN void disp_cyclic(int phase) { stand_in_note("disp_cyclic %d", phase); }
 STAND_IN void dsp_if_ctrl_main() {}
 STAND_IN void disp_ctrl_main()
 {

@@ -158,7 +158,8 @@ protected:
                                {"PANEL_PORT_OFFSET", std::to_string(off)},
                                {"PANEL_TIME_SCALE_PCT", "1"},
                                {"ZEKMAIN_DATA_DIR", "/data/"},
-                               {"SDL_VIDEODRIVER", "dummy"}},
+                               {"SDL_VIDEODRIVER", "dummy"},
+                               {"ZEKMAIN_FONT_DIR", PANEL_BIN_DIR "/../share/zekmain/"}},
                               zlog));
     }
     // Varnix's log, with the files its size limit has rotated out (oldest

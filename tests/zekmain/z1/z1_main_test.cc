@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "tests/zekmain/z1/z1_link.h"
+#include "zekmain/lib/egl/egl.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/system/zek_main.h"
 
@@ -64,21 +65,19 @@ TEST_F(Z1_Main, EnvironmentReplacesTheFolders)
 TEST_F(Z1_Main, HeartbeatEveryFourthTickCountingBySixteen)
 {
     g_zek_heartbeat = 0;
-    for (int tick = 0; tick < 12; ++tick)
+    // Every tick also takes one blink step of the screen.
+    int toggles = 0;
+    for (int tick = 0; tick < 12; ++tick) {
+        int phase = blink_status;
         zekMainTimeoutInSteady();
+        toggles += blink_status != phase;
+    }
+    EXPECT_EQ(toggles, 12);
     auto pips = link.sent_pips();
     ASSERT_EQ(pips.size(), 3u);
     const uint8_t values[3] = {16, 32, 48};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(pips[i].data, (Bytes{0x81, 0x00, 0, 0, 0, values[i]}));
-    std::vector<std::string> phases;
-    for (const auto &s : stand_in_trace())
-        if (s.rfind("disp_cyclic", 0) == 0)
-            phases.push_back(s);
-    ASSERT_EQ(phases.size(), 12u);
-    EXPECT_EQ(phases[0], "disp_cyclic 1");
-    EXPECT_EQ(phases[2], "disp_cyclic 3");
-    EXPECT_EQ(phases[3], "disp_cyclic 0");
 }
 
 TEST_F(Z1_Main, WaitingTextNamesTheMissingAnswers)

@@ -66,10 +66,18 @@ extern int16_t EGL_Blink_Matrix[EGL_BLINK_ROWS][EGL_BLINK_COLS];
 extern uint16_t EGL_Blink_ValidChar_Size;
 extern int blink_status;
 
-// 0; -1 SDL not initialised; -2 no video mode; -3 a font file missing or bad.
+// 0; -1 SDL not initialised (or no parameters, or a grid of more than 50
+// lines or 102 columns); -2 no video mode (or one smaller than the grid);
+// -3 a font file missing or bad. The font files are checked whole: sizes,
+// heights 1..64 (fonts 4 to 9 may be all zero: unused), offsets ascending
+// inside the image read, glyphs a whole number of rows and at most 64 wide.
 int EGL_Init(const EGL_InitParam *param);
 int EGL_Quit();
 int EGL_GetCMInfo(EGL_CM_Info *info);
+// Reads and checks the two font files from a directory prefix (null or empty:
+// "./"); the fonts in memory change only when both files are sound. 0, or -3
+// when a file is missing or bad.
+int EGL_LoadFont(const char *font_path);
 
 int EGL_TextS(int line, int column, const char *text, int font, uint32_t color);
 int EGL_Text(int line, int column, const char *text, int font, uint32_t color);
@@ -116,7 +124,11 @@ uint32_t _egl_GetBlinkColor(uint32_t color);
 // Test seam: every push to the display is reported here. For EGL_UpdateLine
 // `cells` is 1 and line/column/width/height hold its (unclipped) arguments;
 // x, y, w, h are the pixel rectangle actually pushed (w or h 0 when nothing
-// was pushed). A null hook switches reporting off.
+// was pushed). The pushes of the updating drawing calls, EGL_UpdateRect,
+// EGL_UpdateArea, EGL_UpdateScreen and the blink step report `cells` 0.
+// Reports come also while no display is open (the grid keeps the editor
+// screen's geometry until EGL_Init), so the flush of a render pass can be
+// checked without SDL. A null hook switches reporting off.
 struct EGL_FlushRecord {
     int cells;
     int line, column, width, height;
@@ -126,6 +138,6 @@ typedef void (*EGL_FlushHook)(const EGL_FlushRecord *rec);
 void EGL_SetFlushHook(EGL_FlushHook hook);
 
 // Editor entry points: open the layer with the editor's parameters, and one
-// blink step per 250 ms tick.
+// blink step per 250 ms tick (the heartbeat phase is not used).
 int disp_init();
 void disp_cyclic(int phase);
