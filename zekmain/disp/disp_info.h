@@ -63,6 +63,10 @@ constexpr UINT DISP_ERROR_MSG_MAX = 83; // error index 0..82; 83 = no error
 constexpr UINT DISP_POPUP_TYP_MAX = 30;
 constexpr UINT DISP_POPUP_TYP_INIT_COLOR = 27;
 
+// The character grid of the editor screen.
+constexpr UINT DISP_SCREEN_LINES = 45;
+constexpr UINT DISP_SCREEN_COLUMNS = 102;
+
 struct _DISP_LAYOUT_PARA {
     UINT line;
     UINT col;
@@ -148,6 +152,16 @@ void disp_ctrl_main();
 void disp_up_layout();
 void disp_up_scrl_layout();
 void disp_all_main();
+
+// The settings record whose positions and colours the wanted state uses (the
+// current record while none is set).
+_ZEK_INIT_DATA *disp_get_init_data();
+// Layout builders: the whole layout of the record's screen type, the DM
+// layout (colour_dm 1: the colour set-up preview's fixed source and scroll
+// heights, without the reduction of the scroll area) and the pop-up's place.
+void disp_make_layout(_DISP_INFO *info);
+void disp_make_dm_layout(_DISP_INFO *info, int colour_dm);
+void disp_make_popup_layout(_DISP_INFO *info);
 
 // Setters and getters of the wanted state.
 void disp_set_no_ctrl();

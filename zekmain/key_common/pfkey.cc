@@ -27,7 +27,6 @@ constexpr int PFK_NONE = ZEK_PFK_MAX;
 constexpr int PFK_STEP_MAX = 100;
 constexpr int INIT_FUNC_MODE_PALETTE = 13;
 constexpr int INIT_FUNC_MODE_COLOR = 14;
-constexpr unsigned DISP_POPUP_TYP_PF_KEY = 19;
 constexpr char PFK_LABEL_PROHIBIT_CTRL[] = {
     '\x0A', '\xA2', '\xA3', '\xA6', '\xA7', '\xAA', '\xAB', '\xA0', '\xA1', '\xAE', '\xAF', 0};
 

@@ -1,35 +1,25 @@
 // What the start-up, the panel link and the key road use of the editor
-// screen: opening the display, composing it, and the flags and lines that
-// the handlers set.
+// screen: the screen's own headers, and the parts not built yet (the GPI
+// event scroll and the scratch-pad job line) as stand-ins.
 #pragma once
 
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_dm_tc.h"
+#include "zekmain/disp/disp_dmg.h"
 #include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_popup.h"
+#include "zekmain/disp/disp_scrl.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/dsp_if/least_screens.h"
 #include "zekmain/lib/egl/egl.h"
 
+// GPI event scroll.
 void disp_gpi_scroll_exit();
-void disp_dev_status(int32_t id, int now);
-void disp_dev_cur_time(int32_t id, int now);
-void disp_dm_running_time(uint32_t value);
-void update_mon_mute_channel(int value);
-void disp_dm_scroll_dial(int value);
-void disp_dm_scroll_set_dial_pos(int value);
 void disp_gpi_scroll_dial(int value);
-void clr_scroll_data();
-void disp_dmg_init();
-void disp_dm_make_tcinfo();
-void disp_clr_string();
-int get_scroll_source(char *reel, TCPOS *pos, uint8_t *fld);
-extern int g_dmg_hidden;
-// Lines and areas the settings and key layers redraw.
-void disp_frame_control(int32_t id);
-void disp_frame_control_popup_line(int32_t id);
 void disp_gpi_scroll_update_sw_gpi_out();
-void disp_dm_multi_rec();
-void disp_dm_tcinfo_add_pop(int32_t id);
-void disp_dm_all_src_sel();
-void disp_txtpd_area();
-void disp_popup();
+// Clears the text a job left on the scratch-pad line.
+void disp_clr_string();
+extern int g_dmg_hidden;

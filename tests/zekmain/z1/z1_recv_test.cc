@@ -19,6 +19,15 @@ protected:
         clear_dev_info();
         for (int id = 0; id < 77; ++id)
             set_dev_status(id, 0);
+        disp_init_info();
+        dsp_if_init_data();
+    }
+    // Whether anything was marked for redrawing since the last call.
+    static bool screen_marked()
+    {
+        bool marked = DspIfData.dsp_main_flg != 0;
+        dsp_if_init_data();
+        return marked;
     }
     void feed(uint16_t aid, const Bytes &data)
     {
@@ -80,8 +89,10 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
     EXPECT_EQ(sys_data_get_cf_lrn()->req, 0);
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     stand_in_trace_clear();
+    dsp_if_init_data();
     feed(0x2006, {0x80, 0x04, 0, 0, 1, 2});
-    EXPECT_TRUE(traced("disp_dm_running_time 258"));
+    // The running time is an immediate item of the screen.
+    EXPECT_TRUE(DspIfData.imdt_data.imdt_main_flg & (1u << DSP_IF_IMDT_CNTDN_TIMER));
     EXPECT_FALSE(traced("keycode_dmmod_post_proc"));
 }
 
@@ -136,13 +147,15 @@ TEST_F(Z1_PipRecv, MarksInBackgroundDialogsAndErrors)
     stand_in_trace_clear();
     link.sent();
     feed(0x2005, {0x80, 0x04, 1, 3, 0, 0, 0, 1});
-    EXPECT_TRUE(traced("disp_set_dlg_err 50 1"));
-    auto pips = link.sent_pips(); // the error beep
-    ASSERT_EQ(pips.size(), 1u);
-    EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 3}));
+    // The error goes to the dialog line with its beep.
+    const _DISP_DLG_INFO &dlg = disp_get_cur_info()->dlg_info;
+    EXPECT_EQ(dlg.err, 50u);
+    EXPECT_EQ(dlg.disp_err, 1);
+    EXPECT_EQ(dlg.disp_err_beep, 1);
     stand_in_trace_clear();
     feed(0x2005, {0x80, 0x04, 5, 3, 0, 0, 0, 1});
-    EXPECT_TRUE(traced("disp_set_dlg_err 51 1"));
+    EXPECT_EQ(dlg.err, 51u);
+    EXPECT_EQ(dlg.disp_err_beep, 1);
     EXPECT_EQ(get_dev_mark_speed_data(3), 1);
     // Not allowed by the auto-edit console: nothing is taken.
     g_stand_in.ax_chk_mark = 0;
@@ -170,27 +183,25 @@ TEST_F(Z1_PipRecv, StatusNotices)
     auto pips = link.sent_pips();
     ASSERT_EQ(pips.size(), 1u); // current-time request for device 5 only
     EXPECT_EQ(pips[0].data, (Bytes{0x00, 0x02, 0, 0, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(traced("disp_dev_status 5"));
-    stand_in_trace_clear();
+    EXPECT_TRUE(screen_marked());
     feed(0x2005, {0x80, 0x03, 5, 1});
-    EXPECT_FALSE(traced("disp_dev_status"));
+    EXPECT_FALSE(screen_marked());
     EXPECT_TRUE(link.sent().empty());
+    // A status that needs attention is shown every time it comes.
     feed(0x2005, {0x80, 0x03, 5, 30});
+    EXPECT_TRUE(screen_marked());
     feed(0x2005, {0x80, 0x03, 5, 30});
-    int shown = 0;
-    for (const auto &s : stand_in_trace())
-        shown += s == "disp_dev_status 5";
-    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(screen_marked());
     // Id 0 is the recorder, entry 73; R2 is shown only when in use.
     feed(0x2005, {0x80, 0x03, 0, 3});
     EXPECT_EQ(get_dev_status(73), 3);
     EXPECT_EQ(get_dev_status(0), 3);
-    stand_in_trace_clear();
+    screen_marked();
     feed(0x2005, {0x80, 0x03, 74, 3});
-    EXPECT_FALSE(traced("disp_dev_status 74"));
+    EXPECT_FALSE(screen_marked());
     Multi_Rec_Sel = 74;
     feed(0x2005, {0x80, 0x03, 74, 4});
-    EXPECT_TRUE(traced("disp_dev_status 74"));
+    EXPECT_TRUE(screen_marked());
     // An id outside the tables is refused.
     feed(0x2005, {0x80, 0x03, 77, 3});
     EXPECT_NE(err.find("out of range"), std::string::npos);
@@ -202,11 +213,14 @@ TEST_F(Z1_PipRecv, TimeCodeNoticesNeedAUsableDevice)
     feed(0x2005, {0x80, 0x02, 6, 0x01, 0x02, 0x43, 0x04});
     EXPECT_EQ(get_dev_cur_time(6)->time, 0xFFFFFFFFu);
     set_dev_status(6, 1);
+    screen_marked();
     feed(0x2005, {0x80, 0x02, 6, 0x01, 0x02, 0x03, 0x44});
     EXPECT_EQ(get_dev_cur_time(6)->time, 0x01020344u);
     EXPECT_EQ(sys_data_get_dev_tc_type(6), 2); // the drop-frame bit of the notice
-    EXPECT_TRUE(traced("disp_frame_control 6"));
-    EXPECT_TRUE(traced("disp_dev_cur_time 6"));
+    // The frame-control mark and the position of device 6 are redrawn.
+    const _DSP_IF_DM_DATA &dm = DspIfData.base_data.dm;
+    EXPECT_TRUE(dm.dm_part_flg[DSP_IF_DM_FCM] & (1u << 3));
+    EXPECT_TRUE(DspIfData.dsp_main_flg != 0);
 }
 
 TEST_F(Z1_PipRecv, StatusJudgeAndMarkRules)
@@ -229,12 +243,15 @@ TEST_F(Z1_PipRecv, StatusJudgeAndMarkRules)
 TEST_F(Z1_PipRecv, DispatcherReportsUnknownAidsAndCancelsComposition)
 {
     g_zek_init_step = ZEK_INIT_STEP_ALL;
+    // A dialog title set before the message shows whether the composer ran:
+    // its pass clears the "new" flags.
+    disp_set_dlg_title(5);
     feed(0x2007, {0x80, 0x00, 1});
     EXPECT_NE(err.find("recieve_pip_zek: Unsupported AID(0x2007)."), std::string::npos);
-    EXPECT_FALSE(traced("disp_ctrl_main"));
+    EXPECT_EQ(disp_get_cur_info()->dlg_info.disp_title, 1);
+    EXPECT_EQ(disp_get_cur_info()->ctrl, 1);
     feed(0x2003, {0x80, 0x00, 17});
-    EXPECT_TRUE(traced("disp_dm_scroll_set_dial_pos 0"));
-    EXPECT_TRUE(traced("disp_ctrl_main"));
+    EXPECT_EQ(disp_get_cur_info()->dlg_info.disp_title, 0);
     feed(0x2000, {0x00, 0x09});
     EXPECT_NE(err.find("recieve_pip_zek2000: Unsupported yet."), std::string::npos);
 }
@@ -248,7 +265,7 @@ TEST_F(Z1_PipRecv, KeyCodeAcknowledgesTheShownError)
     feed(0x2001, {0x10, 0x2A, 0, 0, 0});
     EXPECT_EQ(g_zek_system_error_pre_disp, 0u);
     EXPECT_EQ(g_zek_system_error_disp, uint32_t(ZEK_SYSERR_EDL_BACKUP));
-    EXPECT_TRUE(traced("dsp_if_scrl_trg 7"));
+    EXPECT_TRUE(DspIfData.scrl_data.scrl_main_flg & (1u << DSP_IF_SCRL_SYSERR));
     EXPECT_EQ(dsp_if_get_syserr_index(), 0);
     EXPECT_TRUE(traced("keycode_dmmod 0x102a"));
     EXPECT_TRUE(traced("keycode_dmmod_post_proc"));

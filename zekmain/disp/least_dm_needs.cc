@@ -1,0 +1,53 @@
+// Small forms of the console and edit-execution state the DM screen reads.
+#include "zekmain/disp/least_dm_needs.h"
+
+#include <cstring>
+
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/system/zek_sys.h"
+
+LeastDmState g_least_dm = [] {
+    LeastDmState s{};
+    std::memset(s.tmp_tc_src, 255, sizeof(s.tmp_tc_src));
+    return s;
+}();
+
+void least_dm_reset()
+{
+    std::memset(&g_least_dm, 0, sizeof(g_least_dm));
+    std::memset(g_least_dm.tmp_tc_src, 255, sizeof(g_least_dm.tmp_tc_src));
+}
+
+uint8_t get_crt_tmp_tc_src(int32_t id)
+{
+    if (id == 0)
+        id = 73;
+    if (id < 0 || id >= static_cast<int32_t>(sizeof(g_least_dm.tmp_tc_src)))
+        return 255;
+    return g_least_dm.tmp_tc_src[id];
+}
+
+uint16_t bkgd_rec_get_edtnum() { return g_least_dm.bkgd_rec_edtnum; }
+
+int chk_asn_key_set_keycode(uint16_t keycode)
+{
+    if (g_zek_kbd_id < 0 || g_zek_kbd_id >= ZEK_KBD_TYPE_MAX || keycode == 0xFFFF)
+        return 0;
+    const _ZEK_INIT_DATA *rec = zek_init_get_cur_init_data();
+    auto kbd = static_cast<uint8_t>(g_zek_kbd_id);
+    for (uint8_t layer = 0; layer < ZEK_KEY_LAYER_MAX; ++layer)
+        for (uint8_t key = 1; key <= ZEK_KEY_NUM_MAX; ++key)
+            if (zek_init_get_key_data(rec, kbd, layer, key) == keycode)
+                return 1;
+    return 0;
+}
+
+const uint32_t *keycode_dmmod_get_sync_trgt() { return g_least_dm.sync_trgt; }
+
+int disp_gpi_scroll_area(int force, int, int, int)
+{
+    if (force)
+        dsp_if_scrl_trg(DSP_IF_SCRL_BASE);
+    return 1;
+}
