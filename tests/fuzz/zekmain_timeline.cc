@@ -46,6 +46,18 @@ void read_src(Reader &r, DC_SRC &s)
     s.id = r.u8();
 }
 
+// One GPI or key event, and the execution control of its port or keyer.
+template <class Owner>
+void put_event(Owner &owner, uint8_t slot, uint8_t ref, uint8_t source, int32_t field, uint8_t type, uint8_t exec)
+{
+    auto &e = owner.event[slot & 7];
+    e.ref_point = ref;
+    e.source = source;
+    e.abs_time.tcfield = field;
+    e.abs_time.tctype = type;
+    owner.exec_ctrl = exec;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -95,23 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int32_t field = r.i32();
         const uint8_t type = r.u8();
         const uint8_t exec = r.u8();
-        if (where & 0x80) {
-            DC_KEYEVT_KEYER &keyer = dc->key_event.keyer[(where >> 2) & 3][where & 3];
-            DC_KEYEVT_EVENT &e = keyer.event[slot & 7];
-            e.ref_point = ref;
-            e.source = source;
-            e.abs_time.tcfield = field;
-            e.abs_time.tctype = type;
-            keyer.exec_ctrl = exec;
-        } else {
-            DC_GPI_PORT &port = dc->gpi.port[where & 31];
-            DC_GPI_EVENT &e = port.event[slot & 7];
-            e.ref_point = ref;
-            e.source = source;
-            e.abs_time.tcfield = field;
-            e.abs_time.tctype = type;
-            port.exec_ctrl = exec;
-        }
+        if (where & 0x80)
+            put_event(dc->key_event.keyer[(where >> 2) & 3][where & 3], slot, ref, source, field, type, exec);
+        else
+            put_event(dc->gpi.port[where & 31], slot, ref, source, field, type, exec);
     }
 
     disp_dmg_make(dc);

@@ -7,6 +7,7 @@
 // would scale where it is.
 #include "zekmain/disp/disp_dmg.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -145,16 +146,19 @@ int32_t fields_between(const TCPOS &a, const TCPOS &b)
     return TcGetDurField(&d);
 }
 
-// Position of a GPI event (a source tape time turned into a recorder
-// position, or its absolute time); false when it has none.
-bool disp_cnvt_gpi_tape_time(const DC_DATA *dc, const DC_GPI_EVENT &e, const TCPOS &rin, TCPOS *out)
+// Position of an event: none for reference point 0; for 1, a source tape
+// time turned into a recorder position (none when `tape` finds none); else
+// its absolute time.
+template <class Event>
+bool event_tape_time(const DC_DATA *dc, const Event &e, const TCPOS &rin, TCPOS *out,
+                     int (*tape)(TCDUR *, const DC_DATA *, const Event *))
 {
     switch (e.ref_point) {
     case 0:
         return false;
     case 1: {
         TCDUR d{};
-        if (!dc_get_gpi_r_tape_time(&d, dc, &e))
+        if (!tape(&d, dc, &e))
             return false;
         *out = add_pos(rin, TcGetDurField(&d));
         return true;
@@ -165,22 +169,55 @@ bool disp_cnvt_gpi_tape_time(const DC_DATA *dc, const DC_GPI_EVENT &e, const TCP
     }
 }
 
+// Position of a GPI event; false when it has none.
+bool disp_cnvt_gpi_tape_time(const DC_DATA *dc, const DC_GPI_EVENT &e, const TCPOS &rin, TCPOS *out)
+{
+    return event_tape_time(dc, e, rin, out, dc_get_gpi_r_tape_time);
+}
+
 bool disp_cnvt_keyevt_tape_time(const DC_DATA *dc, const DC_KEYEVT_EVENT &e, const TCPOS &rin, TCPOS *out)
 {
-    switch (e.ref_point) {
-    case 0:
-        return false;
-    case 1: {
-        TCDUR d{};
-        if (!dc_get_keyevt_r_tape_time(&d, dc, &e))
-            return false;
-        *out = add_pos(rin, TcGetDurField(&d));
-        return true;
+    return event_tape_time(dc, e, rin, out, dc_get_keyevt_r_tape_time);
+}
+
+// The positions of the events of one kind, in record order.
+struct EventPositions {
+    static constexpr int kMax = std::max<int>(DM_GPI_PORT_MAX * DM_GPI_EVT_MAX,
+                                              int(DM_KEYEVT_RGN_MAX) * int(DM_KEY_MAX) * DM_KEYEVT_EVT_MAX);
+    TCPOS pos[kMax];
+    int n;
+};
+using CollectPositions = void (*)(const DC_DATA *dc, const TCPOS &rin, EventPositions *out);
+
+void collect_gpi(const DC_DATA *dc, const TCPOS &rin, EventPositions *out, bool only_ctrl_0)
+{
+    out->n = 0;
+    for (const DC_GPI_PORT &port : dc->gpi.port) {
+        if (only_ctrl_0 ? port.exec_ctrl != 0 : port.exec_ctrl == 1)
+            continue;
+        for (const DC_GPI_EVENT &e : port.event)
+            if (disp_cnvt_gpi_tape_time(dc, e, rin, &out->pos[out->n]))
+                ++out->n;
     }
-    default:
-        *out = e.abs_time;
-        return true;
-    }
+}
+
+// GPI ports take part in the marks unless exec_ctrl is 1, in the first
+// event after IN only when it is 0.
+void gpi_marked(const DC_DATA *dc, const TCPOS &rin, EventPositions *out) { collect_gpi(dc, rin, out, false); }
+void gpi_timed(const DC_DATA *dc, const TCPOS &rin, EventPositions *out) { collect_gpi(dc, rin, out, true); }
+
+// Keyers take part only when exec_ctrl is 0.
+void keyevt_all(const DC_DATA *dc, const TCPOS &rin, EventPositions *out)
+{
+    out->n = 0;
+    for (const auto &region : dc->key_event.keyer)
+        for (const DC_KEYEVT_KEYER &keyer : region) {
+            if (keyer.exec_ctrl != 0)
+                continue;
+            for (const DC_KEYEVT_EVENT &e : keyer.event)
+                if (disp_cnvt_keyevt_tape_time(dc, e, rin, &out->pos[out->n]))
+                    ++out->n;
+        }
 }
 
 // Puts a mark for position p into the slots; false when it is not shown.
@@ -226,6 +263,38 @@ int32_t smallest_positive(int32_t a, int32_t b)
     if (a > 0)
         return a;
     return b > 0 ? b : 0;
+}
+
+// The marks of one kind of event; its line hidden when the time frame
+// fails or no event is shown.
+void marks_make(const DC_DATA *dc, DMG_DYNAMIC *g, int32_t span, int line, DMG_GPI *slots,
+                CollectPositions collect)
+{
+    DMG_EVT_MARKER m{};
+    if (!disp_dmg_get_evt_marker_info(dc, &m, span)) {
+        g->line[line].visible = 0;
+        return;
+    }
+    EventPositions ev;
+    collect(dc, m.rin, &ev);
+    int shown = 0;
+    for (int i = 0; i < ev.n; ++i)
+        if (place_mark(m, ev.pos[i], slots))
+            ++shown;
+    if (shown == 0)
+        g->line[line].visible = 0;
+}
+
+// The smallest distance in fields from rin to an event strictly after it; 0 when none.
+int32_t first_after(const DC_DATA *dc, const TCPOS &rin, CollectPositions collect)
+{
+    EventPositions ev;
+    collect(dc, rin, &ev);
+    int32_t best = 0;
+    for (int i = 0; i < ev.n; ++i)
+        if (after(ev.pos[i], rin))
+            best = smallest_positive(best, fields_between(ev.pos[i], rin));
+    return best;
 }
 
 } // namespace
@@ -311,83 +380,17 @@ int disp_dmg_get_evt_marker_info(const DC_DATA *dc, DMG_EVT_MARKER *m, int32_t s
 
 void disp_dmg_gpi_make(const DC_DATA *dc, DMG_DYNAMIC *g, int32_t span)
 {
-    DMG_EVT_MARKER m{};
-    if (!disp_dmg_get_evt_marker_info(dc, &m, span)) {
-        g->line[DMG_LINE_GPI].visible = 0;
-        return;
-    }
-    int shown = 0;
-    for (const DC_GPI_PORT &port : dc->gpi.port) {
-        if (port.exec_ctrl == 1)
-            continue;
-        for (const DC_GPI_EVENT &e : port.event) {
-            TCPOS p{};
-            if (!disp_cnvt_gpi_tape_time(dc, e, m.rin, &p))
-                continue;
-            if (place_mark(m, p, &g->gpi))
-                ++shown;
-        }
-    }
-    if (shown == 0)
-        g->line[DMG_LINE_GPI].visible = 0;
+    marks_make(dc, g, span, DMG_LINE_GPI, &g->gpi, gpi_marked);
 }
 
 void disp_dmg_keyevt_make(const DC_DATA *dc, DMG_DYNAMIC *g, int32_t span)
 {
-    DMG_EVT_MARKER m{};
-    if (!disp_dmg_get_evt_marker_info(dc, &m, span)) {
-        g->line[DMG_LINE_KEYEVT].visible = 0;
-        return;
-    }
-    int shown = 0;
-    for (const auto &region : dc->key_event.keyer)
-        for (const DC_KEYEVT_KEYER &keyer : region) {
-            if (keyer.exec_ctrl != 0)
-                continue;
-            for (const DC_KEYEVT_EVENT &e : keyer.event) {
-                TCPOS p{};
-                if (!disp_cnvt_keyevt_tape_time(dc, e, m.rin, &p))
-                    continue;
-                if (place_mark(m, p, &g->keyevt))
-                    ++shown;
-            }
-        }
-    if (shown == 0)
-        g->line[DMG_LINE_KEYEVT].visible = 0;
+    marks_make(dc, g, span, DMG_LINE_KEYEVT, &g->keyevt, keyevt_all);
 }
 
-int32_t disp_dmg_gpi_time(const DC_DATA *dc, const TCPOS *rin)
-{
-    int32_t best = 0;
-    for (const DC_GPI_PORT &port : dc->gpi.port) {
-        if (port.exec_ctrl != 0)
-            continue;
-        for (const DC_GPI_EVENT &e : port.event) {
-            TCPOS p{};
-            if (!disp_cnvt_gpi_tape_time(dc, e, *rin, &p) || !after(p, *rin))
-                continue;
-            best = smallest_positive(best, fields_between(p, *rin));
-        }
-    }
-    return best;
-}
+int32_t disp_dmg_gpi_time(const DC_DATA *dc, const TCPOS *rin) { return first_after(dc, *rin, gpi_timed); }
 
-int32_t disp_dmg_keyevt_time(const DC_DATA *dc, const TCPOS *rin)
-{
-    int32_t best = 0;
-    for (const auto &region : dc->key_event.keyer)
-        for (const DC_KEYEVT_KEYER &keyer : region) {
-            if (keyer.exec_ctrl != 0)
-                continue;
-            for (const DC_KEYEVT_EVENT &e : keyer.event) {
-                TCPOS p{};
-                if (!disp_cnvt_keyevt_tape_time(dc, e, *rin, &p) || !after(p, *rin))
-                    continue;
-                best = smallest_positive(best, fields_between(p, *rin));
-            }
-        }
-    return best;
-}
+int32_t disp_dmg_keyevt_time(const DC_DATA *dc, const TCPOS *rin) { return first_after(dc, *rin, keyevt_all); }
 
 int32_t disp_dmg_get_event_point(const DC_DATA *dc)
 {

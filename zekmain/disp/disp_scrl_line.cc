@@ -344,32 +344,40 @@ DSP_SCRL_MSG *slot(INT idx) { return &buf()->msg[idx & (DSP_SCRL_RING - 1)]; }
 bool read_fwd(INT pos, SCRL_DATA *r) { return lo_RclScrlDataPosFwd(pos, 1, buf()->dsprec, r) == 1; }
 bool read_rev(INT pos, SCRL_DATA *r) { return lo_RclScrlDataPosRev(pos, 1, buf()->dsprec, r) == 1; }
 
+// An edit as read, with its line counts and its lines in list order.
+struct EditLines {
+    SCRL_DATA r;
+    DSP_SCRL_CNT cnt;
+    Item it[ITEM_MAX];
+    int n;
+};
+
+// Reads the edit at a position with `read`; false when there is none.
+bool read_edit(INT pos, bool (*read)(INT, SCRL_DATA *), EditLines *e) {
+    if (pos < 0 || !read(pos, &e->r)) return false;
+    get_line_cnt(&e->r, &e->cnt);
+    e->n = edit_items(&e->cnt, &e->r, e->it);
+    return true;
+}
+
 // The first (last) line of the edit at a position, or END OF EDL (the
 // MASTER RECORDER REEL line) when there is none.
 void first_line_at(DSP_SCRL_MSG *out, INT pos) {
-    SCRL_DATA r;
-    if (pos < 0 || !read_fwd(pos, &r)) {
+    EditLines e;
+    if (!read_edit(pos, read_fwd, &e)) {
         disp_scrl_make_fixed(out, DSP_SCRL_MSG_TYP_END);
         return;
     }
-    DSP_SCRL_CNT cnt;
-    get_line_cnt(&r, &cnt);
-    Item it[ITEM_MAX];
-    edit_items(&cnt, &r, it);
-    write_item(out, &r, it[0], pos);
+    write_item(out, &e.r, e.it[0], pos);
 }
 
 void last_line_at(DSP_SCRL_MSG *out, INT pos) {
-    SCRL_DATA r;
-    if (pos < 0 || !read_rev(pos, &r)) {
+    EditLines e;
+    if (!read_edit(pos, read_rev, &e)) {
         disp_scrl_make_mst(out);
         return;
     }
-    DSP_SCRL_CNT cnt;
-    get_line_cnt(&r, &cnt);
-    Item it[ITEM_MAX];
-    const int n = edit_items(&cnt, &r, it);
-    write_item(out, &r, it[n - 1], r.end);
+    write_item(out, &e.r, e.it[e.n - 1], e.r.end);
 }
 
 bool edit_kind(INT typ) { return typ == DSP_SCRL_MSG_TYP_REC || (typ >= DSP_SCRL_MSG_TYP_ARL && typ < DSP_SCRL_MSG_TYP_MAX); }
@@ -545,23 +553,19 @@ void next_line(const DSP_SCRL_MSG &line, DSP_SCRL_MSG *out) {
         disp_scrl_make_fixed(out, DSP_SCRL_MSG_TYP_CLR);
         return;
     }
-    SCRL_DATA r;
-    if (line.pos < 0 || !read_fwd(line.pos, &r)) {
+    EditLines e;
+    if (!read_edit(line.pos, read_fwd, &e)) {
         disp_scrl_make_fixed(out, DSP_SCRL_MSG_TYP_END);
         return;
     }
-    DSP_SCRL_CNT cnt;
-    get_line_cnt(&r, &cnt);
-    Item it[ITEM_MAX];
-    const int n = edit_items(&cnt, &r, it);
     const int own = rank(line.typ, line.ofs);
-    for (int k = 0; k < n; k++) {
-        if (it[k].typ != DSP_SCRL_MSG_TYP_INV && rank(it[k].typ, it[k].ofs) > own) {
-            write_item(out, &r, it[k], line.pos);
+    for (int k = 0; k < e.n; k++) {
+        if (e.it[k].typ != DSP_SCRL_MSG_TYP_INV && rank(e.it[k].typ, e.it[k].ofs) > own) {
+            write_item(out, &e.r, e.it[k], line.pos);
             return;
         }
     }
-    first_line_at(out, (cnt.invisible ? r.end : line.pos) + 1);
+    first_line_at(out, (e.cnt.invisible ? e.r.end : line.pos) + 1);
 }
 
 void prev_line(const DSP_SCRL_MSG &line, DSP_SCRL_MSG *out) {
@@ -575,19 +579,15 @@ void prev_line(const DSP_SCRL_MSG &line, DSP_SCRL_MSG *out) {
         disp_scrl_make_fixed(out, DSP_SCRL_MSG_TYP_CLR);
         return;
     }
-    SCRL_DATA r;
-    if (line.pos < 0 || !read_fwd(line.pos, &r)) {
+    EditLines e;
+    if (!read_edit(line.pos, read_fwd, &e)) {
         disp_scrl_make_mst(out);
         return;
     }
-    DSP_SCRL_CNT cnt;
-    get_line_cnt(&r, &cnt);
-    Item it[ITEM_MAX];
-    const int n = edit_items(&cnt, &r, it);
     const int own = rank(line.typ, line.ofs);
-    for (int k = n - 1; k >= 0; k--) {
-        if (it[k].typ != DSP_SCRL_MSG_TYP_INV && rank(it[k].typ, it[k].ofs) < own) {
-            write_item(out, &r, it[k], line.pos);
+    for (int k = e.n - 1; k >= 0; k--) {
+        if (e.it[k].typ != DSP_SCRL_MSG_TYP_INV && rank(e.it[k].typ, e.it[k].ofs) < own) {
+            write_item(out, &e.r, e.it[k], line.pos);
             return;
         }
     }

@@ -102,6 +102,20 @@ int put_dur_fields(char *dst, int base, const Hmsf &d)
     return first;
 }
 
+// A duration's text from position `base` over blanks: hours to seconds as
+// put_dur_fields writes them, the frame separator of `type`, the frames and
+// the end. Returns the position of the first written character.
+int put_duration(char *text, int base, const Hmsf &d, uint8_t type)
+{
+    std::memset(text, ' ', static_cast<size_t>(base) + 7);
+    const int first = put_dur_fields(text, base, d);
+    text[base + 8] = disp_common_get_tc_sep(type);
+    text[base + 9] = dig(d.f10);
+    text[base + 10] = dig(d.f1);
+    text[base + 11] = '\0';
+    return first;
+}
+
 } // namespace
 
 char disp_common_get_tc_sep(uint8_t type)
@@ -173,12 +187,7 @@ int disp_common_make_tcdur(char *dst, const TCDUR *timecode)
         return -1;
     const Hmsf d = split_hmsf(hmsf);
     char text[DISP_TCDUR_STR_SIZE];
-    std::memset(text, ' ', 7);
-    put_dur_fields(text, 0, d);
-    text[8] = disp_common_get_tc_sep(timecode->tctype);
-    text[9] = dig(d.f10);
-    text[10] = dig(d.f1);
-    text[11] = '\0';
+    put_duration(text, 0, d, timecode->tctype);
     std::memcpy(dst, text, sizeof text);
     return 0;
 }
@@ -193,13 +202,8 @@ int disp_common_make_sign_tcdur(char *dst, const TCDUR *timecode)
         return -1;
     const Hmsf d = split_hmsf(hmsf);
     char text[DISP_SIGN_TCDUR_STR_SIZE];
-    std::memset(text, ' ', 8);
-    const int first = put_dur_fields(text, 1, d);
+    const int first = put_duration(text, 1, d, timecode->tctype);
     text[first - 1] = negative ? '-' : '+';
-    text[9] = disp_common_get_tc_sep(timecode->tctype);
-    text[10] = dig(d.f10);
-    text[11] = dig(d.f1);
-    text[12] = '\0';
     std::memcpy(dst, text, sizeof text);
     return 0;
 }

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int FONT0 = 0;
-constexpr int FONT1 = 1;
 constexpr int FONT2 = 2;
 constexpr int FONT3 = 3;
 constexpr int BLINK = EGL_FONT_BLINK;

@@ -327,22 +327,23 @@ void dsp_if_dm_vpevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
 
 void dsp_if_dm_keyevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 3, 86, 11, 4, mode); }
 
+// A name of 8 columns between its two marks, at column 89 of line dl.
+static void bracketed_name(const DISP_LAYOUT_COL *col, int mode, int dl, const char *cur, char open, char close)
+{
+    Item it(col, dl, 89, 10, 1, mode);
+    char name[9];
+    disp_common_make_str(name, cur, 8);
+    char text[16];
+    std::snprintf(text, sizeof(text), "%c%s%c", open, name, close);
+    it.text(dl, 89, text);
+}
+
 void dsp_if_dm_proj(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
 {
-    Item it(col, 0, 89, 10, 1, mode);
-    char name[9];
-    disp_common_make_str(name, file_get_cur_proj(), 8);
-    char text[16];
-    std::snprintf(text, sizeof(text), "[%s]", name);
-    it.text(0, 89, text);
+    bracketed_name(col, mode, 0, file_get_cur_proj(), '[', ']');
 }
 
 void dsp_if_dm_edl(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
 {
-    Item it(col, 1, 89, 10, 1, mode);
-    char name[9];
-    disp_common_make_str(name, file_get_cur_edl(), 8);
-    char text[16];
-    std::snprintf(text, sizeof(text), "<%s>", name);
-    it.text(1, 89, text);
+    bracketed_name(col, mode, 1, file_get_cur_edl(), '<', '>');
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "tests/zekmain/s1/dlg/dlg_fixture.h"
+#include "tests/zekmain/s1/egl/egl_fixture.h"
 #include "zekmain/lib/egl/egl.h"
 
 namespace {
@@ -57,10 +58,8 @@ class S1_DialogRender : public S1DlgFixture {
 protected:
     static void SetUpTestSuite()
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         font_dir = make_block_font();
-        EGL_InitParam p{45, 102, 1024, 768, 32, 0, 0, "ZEK Editor", 0, font_dir.c_str(), 0};
-        init_result = EGL_Init(&p);
+        init_result = s1egl::open_dummy(font_dir);
     }
 
     void SetUp() override
@@ -81,15 +80,8 @@ protected:
     // The colour of the middle pixel of a cell.
     static uint32_t cell(int line, int column)
     {
-        SDL_Surface *s = SDL_GetVideoSurface();
-        int x = EGL_CM_Offset_X + column * EGL_CM_Width + EGL_CM_Width / 2;
-        int y = EGL_CM_Offset_Y + line * EGL_CM_Height + EGL_CM_Height / 2;
-        SDL_LockSurface(s);
-        Uint32 px = *reinterpret_cast<Uint32 *>(static_cast<uint8_t *>(s->pixels) + y * s->pitch + x * 4);
-        SDL_UnlockSurface(s);
-        Uint8 r, g, b;
-        SDL_GetRGB(px, s->format, &r, &g, &b);
-        return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+        return s1egl::pixel(EGL_CM_Offset_X + column * EGL_CM_Width + EGL_CM_Width / 2,
+                            EGL_CM_Offset_Y + line * EGL_CM_Height + EGL_CM_Height / 2);
     }
 
     static DISP_LAYOUT_COL title_col()

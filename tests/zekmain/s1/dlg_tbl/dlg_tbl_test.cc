@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <set>
+#include <span>
 #include <string>
 
 #include "zekmain/disp/disp_dlg_tbl.h"
@@ -226,32 +227,28 @@ const TextRow kErrors[] = {
     {DISP_ERROR_MSG_CFT_SRC, "CONFLICT SOURCE"},
 };
 
-TEST(S1_DlgTables, TitleTexts) {
-    for (const TextRow &r : kTitles) {
-        EXPECT_STREQ(Disp_Common_Str_Dlg_Title[r.index], r.text) << r.index;
-        EXPECT_STREQ(disp_common_get_str_dlg_title(r.index), r.text) << r.index;
+// Each row's text stands in the table and comes back from its getter.
+void expect_texts(std::span<const TextRow> rows, const char *const *table, const char *(*get)(UINT)) {
+    for (const TextRow &r : rows) {
+        EXPECT_STREQ(table[r.index], r.text) << r.index;
+        EXPECT_STREQ(get(r.index), r.text) << r.index;
     }
+}
+
+TEST(S1_DlgTables, TitleTexts) {
+    expect_texts(kTitles, Disp_Common_Str_Dlg_Title, disp_common_get_str_dlg_title);
 }
 
 TEST(S1_DlgTables, FirstMessageTexts) {
-    for (const TextRow &r : kFirstMsgs) {
-        EXPECT_STREQ(Disp_Common_Str_Dlg_Msg[r.index], r.text) << r.index;
-        EXPECT_STREQ(disp_common_get_str_dlg_msg(r.index), r.text) << r.index;
-    }
+    expect_texts(kFirstMsgs, Disp_Common_Str_Dlg_Msg, disp_common_get_str_dlg_msg);
 }
 
 TEST(S1_DlgTables, SecondMessageTexts) {
-    for (const TextRow &r : kSecondMsgs) {
-        EXPECT_STREQ(Disp_Common_Str_Dlg_Second_Msg[r.index], r.text) << r.index;
-        EXPECT_STREQ(disp_common_get_str_dlg_second_msg(r.index), r.text) << r.index;
-    }
+    expect_texts(kSecondMsgs, Disp_Common_Str_Dlg_Second_Msg, disp_common_get_str_dlg_second_msg);
 }
 
 TEST(S1_DlgTables, ErrorTexts) {
-    for (const TextRow &r : kErrors) {
-        EXPECT_STREQ(Disp_Common_Str_Error_Msg[r.index], r.text) << r.index;
-        EXPECT_STREQ(disp_common_get_str_error_msg(r.index), r.text) << r.index;
-    }
+    expect_texts(kErrors, Disp_Common_Str_Error_Msg, disp_common_get_str_error_msg);
 }
 
 TEST(S1_DlgTables, FixedPrompts) {

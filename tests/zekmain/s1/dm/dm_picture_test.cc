@@ -155,15 +155,7 @@ long differ(SDL_Surface *a, SDL_Surface *b, int *fx, int *fy)
     SDL_LockSurface(b);
     for (int y = 0; y < a->h; ++y)
         for (int x = 0; x < a->w; ++x) {
-            auto get = [&](SDL_Surface *s) {
-                const auto *p = static_cast<const uint8_t *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-                Uint32 v = 0;
-                std::memcpy(&v, p, s->format->BytesPerPixel);
-                Uint8 r, g, bl;
-                SDL_GetRGB(v, s->format, &r, &g, &bl);
-                return (uint32_t(r) << 16) | (uint32_t(g) << 8) | bl;
-            };
-            if (get(a) != get(b)) {
+            if (s1egl::pixel_of(a, x, y) != s1egl::pixel_of(b, x, y)) {
                 if (n == 0)
                     *fx = x, *fy = y;
                 ++n;

@@ -30,6 +30,7 @@
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/netif/pip_recv.h"
+#include "tests/zekmain/s1/egl/egl_fixture.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -114,36 +115,15 @@ inline UINT part_flags(UINT area) { return dmd()->dm_part_flg[area]; }
 
 // ---- the screen -------------------------------------------------------------------
 
-inline std::string font_dir()
-{
-    const char *e = std::getenv("ZEKMAIN_FONT_DIR");
-    if (e && *e)
-        return e;
-    return PANEL_BIN_DIR "/../share/zekmain/";
-}
+using s1egl::font_dir;
+using s1egl::pixel;
 
 // Opens the editor screen (32-bit, so colours read back exactly) once.
 inline bool open_screen()
 {
     if (SDL_GetVideoSurface())
         return true;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    static std::string dir = font_dir();
-    EGL_InitParam p = {45, 102, 1024, 768, 32, 0, 0, "ZEK Editor", 0, dir.c_str(), 0};
-    return EGL_Init(&p) == 0 && SDL_GetVideoSurface() != nullptr;
-}
-
-inline uint32_t pixel(int x, int y)
-{
-    SDL_Surface *s = SDL_GetVideoSurface();
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
-        return 0xFFFFFFFFu;
-    const auto *p = static_cast<const uint8_t *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    Uint32 v = 0;
-    std::memcpy(&v, p, s->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(v, s->format, &r, &g, &b);
-    return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+    return s1egl::open_dummy(font_dir()) == 0 && SDL_GetVideoSurface() != nullptr;
 }
 
 // The pixels of a cell rectangle (inner cells only: no edge widening).

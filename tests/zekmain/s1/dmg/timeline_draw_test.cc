@@ -30,12 +30,7 @@ protected:
         ASSERT_TRUE(open_screen());
         _ZEK_INIT_DATA *rec = zek_init_get_cur_init_data();
         saved_ = *rec;
-        set_test_colours(rec);
-        zek_init_set_edit_area_pos(rec, 0);
-        zek_init_set_src_area_pos(rec, 1);
-        zek_init_set_dlg_area_pos(rec, 2);
-        zek_init_set_scrl_area_pos(rec, 3);
-        zek_init_set_func_area_pos(rec, 4);
+        set_test_layout(rec);
         disp_init_info();
         dsp_if_init_data();
         disp_dmg_init();

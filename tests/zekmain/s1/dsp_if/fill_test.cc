@@ -25,9 +25,7 @@ protected:
             s1egl::TinyFont(17, 10).put(files);
             written = true;
         }
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        EGL_InitParam p = s1egl::editor_param(files.dir().c_str());
-        ASSERT_EQ(EGL_Init(&p), 0);
+        ASSERT_EQ(s1egl::open_dummy(files.dir()), 0);
         pushes().clear(); // opening the layer pushes the whole screen
 
     }

@@ -35,9 +35,18 @@ inline EGL_InitParam editor_param(const char *fonts)
     return EGL_InitParam{45, 102, 1024, 768, 32, 0, 0, "ZEK Editor", 0, fonts, 0};
 }
 
-inline uint32_t pixel(int x, int y)
+// Opens the layer with editor_param on SDL's dummy driver with the fonts in
+// `fonts`; EGL_Init's result.
+inline int open_dummy(const std::string &fonts)
 {
-    SDL_Surface *s = SDL_GetVideoSurface();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EGL_InitParam p = editor_param(fonts.c_str());
+    return EGL_Init(&p);
+}
+
+// The colour (0xRRGGBB) of a pixel of a surface; all ones outside it.
+inline uint32_t pixel_of(SDL_Surface *s, int x, int y)
+{
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
         return 0xFFFFFFFFu;
     const auto *p = static_cast<const uint8_t *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
@@ -47,6 +56,8 @@ inline uint32_t pixel(int x, int y)
     SDL_GetRGB(v, s->format, &r, &g, &b);
     return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
 }
+
+inline uint32_t pixel(int x, int y) { return pixel_of(SDL_GetVideoSurface(), x, y); }
 
 // Pixels of a colour inside a rectangle (the whole surface by default).
 struct Box {
@@ -70,6 +81,23 @@ inline Box bounds_of(uint32_t color, int *count = nullptr)
     if (count)
         *count = n;
     return b;
+}
+
+// The pixels of `color` fill exactly the box `want`; none are there when it
+// is empty.
+inline void expect_filled(uint32_t color, const Box &want)
+{
+    int n = 0;
+    Box b = bounds_of(color, &n);
+    if (want.x1 < want.x0) {
+        EXPECT_EQ(n, 0);
+        return;
+    }
+    EXPECT_EQ(b.x0, want.x0);
+    EXPECT_EQ(b.y0, want.y0);
+    EXPECT_EQ(b.x1, want.x1);
+    EXPECT_EQ(b.y1, want.y1);
+    EXPECT_EQ(n, (want.x1 - want.x0 + 1) * (want.y1 - want.y0 + 1));
 }
 
 // Every display push, as the flush hook reports it.
@@ -146,16 +174,24 @@ struct TinyFont {
     }
 };
 
+// Closes the layer and opens it again with a test's own fonts.
+inline ::testing::AssertionResult reopen_with(const FontFiles &files)
+{
+    EGL_Quit();
+    EGL_InitParam p = editor_param(files.dir().c_str());
+    if (EGL_Init(&p) != 0)
+        return ::testing::AssertionFailure() << "EGL_Init with the fonts in " << files.dir();
+    return ::testing::AssertionSuccess();
+}
+
 // Opens the layer with the generated fonts before each case and closes it
 // after; pushes are recorded.
 class Screen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string fonts = font_dir();
-        EGL_InitParam p = editor_param(fonts.c_str());
-        ASSERT_EQ(EGL_Init(&p), 0) << "fonts in " << fonts;
+        ASSERT_EQ(open_dummy(fonts), 0) << "fonts in " << fonts;
         pushes().clear();
         EGL_SetFlushHook(record_push);
     }

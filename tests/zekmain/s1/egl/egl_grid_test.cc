@@ -42,17 +42,7 @@ TEST_F(S1_EglGrid, FillCoversTheCellsWithTheEdgeRule)
         SCOPED_TRACE(testing::Message() << r.line << "," << r.column << " " << r.width << "x" << r.height);
         EGL_Draw_FillRect(0, 0, 1024, 768, kBlack);
         EXPECT_EQ(EGL_FillRectS(r.line, r.column, r.width, r.height, kRed), 0);
-        int n = 0;
-        Box b = bounds_of(kRed, &n);
-        if (r.px.x1 < r.px.x0) {
-            EXPECT_EQ(n, 0);
-            continue;
-        }
-        EXPECT_EQ(b.x0, r.px.x0);
-        EXPECT_EQ(b.y0, r.px.y0);
-        EXPECT_EQ(b.x1, r.px.x1);
-        EXPECT_EQ(b.y1, r.px.y1);
-        EXPECT_EQ(n, (r.px.x1 - r.px.x0 + 1) * (r.px.y1 - r.px.y0 + 1));
+        expect_filled(kRed, r.px);
     }
 }
 

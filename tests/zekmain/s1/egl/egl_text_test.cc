@@ -25,13 +25,7 @@ protected:
 TEST_F(S1_EglText, FirstCellStartsTwoPixelsIn)
 {
     EXPECT_EQ(EGL_TextS(0, 0, "v", 2, kWhite), 0);
-    int n = 0;
-    Box b = bounds_of(kWhite, &n);
-    EXPECT_EQ(b.x0, 2);
-    EXPECT_EQ(b.y0, 6);
-    EXPECT_EQ(b.x1, 11);
-    EXPECT_EQ(b.y1, 14);
-    EXPECT_EQ(n, 90);
+    expect_filled(kWhite, {2, 6, 11, 14}); // 10 x 9 = 90 pixels
 }
 
 TEST_F(S1_EglText, MarkGlyphsOfFontTwo)
@@ -125,18 +119,11 @@ TEST_F(S1_EglText, BoxEdgesInsetAndClipping)
         clear();
         pushes().clear();
         EXPECT_EQ(EGL_TextFillRect(r.line, r.column, "", 0, kWhite, r.width, kBlue, 0, r.inset), 0);
-        int n = 0;
-        Box b = bounds_of(kBlue, &n);
+        expect_filled(kBlue, r.px);
         if (r.px.x1 < r.px.x0) {
-            EXPECT_EQ(n, 0);
             EXPECT_TRUE(pushes().empty());
             continue;
         }
-        EXPECT_EQ(b.x0, r.px.x0);
-        EXPECT_EQ(b.y0, r.px.y0);
-        EXPECT_EQ(b.x1, r.px.x1);
-        EXPECT_EQ(b.y1, r.px.y1);
-        EXPECT_EQ(n, (r.px.x1 - r.px.x0 + 1) * (r.px.y1 - r.px.y0 + 1));
         // The updating call pushes exactly the box.
         ASSERT_EQ(pushes().size(), 1u);
         EXPECT_EQ(pushes()[0].x, r.px.x0);
@@ -179,9 +166,7 @@ TEST_F(S1_EglText, LineFeedOnTheLastLineDrawsBelowTheGridWhenTheGlyphsFit)
     FontFiles files;
     TinyFont flat(1, 10);
     flat.put(files);
-    EGL_Quit();
-    EGL_InitParam p = editor_param(files.dir().c_str());
-    ASSERT_EQ(EGL_Init(&p), 0);
+    ASSERT_TRUE(reopen_with(files));
     EXPECT_EQ(EGL_TextS(44, 0, "A\nA", 0, kWhite), 0);
     int n = 0;
     Box b = bounds_of(kWhite, &n);
@@ -321,9 +306,7 @@ TEST_F(S1_EglText, ProportionalAdvanceByGlyphWidth)
     }
     t.img = img;
     t.put(files);
-    EGL_Quit();
-    EGL_InitParam p = editor_param(files.dir().c_str());
-    ASSERT_EQ(EGL_Init(&p), 0);
+    ASSERT_TRUE(reopen_with(files));
     EXPECT_EQ(EGL_Draw_TextP(100, 100, "AB", 0, kWhite), 1);
     int n = 0;
     Box b = bounds_of(kWhite, &n);
@@ -350,9 +333,7 @@ TEST_F(S1_EglText, ProportionalLineFeedAdvancesByTheGlyphHeight)
     FontFiles files;
     TinyFont flat(1, 10);
     flat.put(files);
-    EGL_Quit();
-    EGL_InitParam p = editor_param(files.dir().c_str());
-    ASSERT_EQ(EGL_Init(&p), 0);
+    ASSERT_TRUE(reopen_with(files));
     EXPECT_EQ(EGL_Draw_TextP(0, 0, "A\nA", 0, kWhite), 2);
     EXPECT_EQ(pixel(0, 0), kWhite);
     EXPECT_EQ(pixel(0, 1), kWhite);

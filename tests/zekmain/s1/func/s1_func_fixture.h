@@ -52,10 +52,8 @@ class FuncScreen : public s1disp::DispTest {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         const std::string fonts = s1egl::font_dir();
-        EGL_InitParam p = s1egl::editor_param(fonts.c_str());
-        ASSERT_EQ(EGL_Init(&p), 0) << "fonts in " << fonts;
+        ASSERT_EQ(s1egl::open_dummy(fonts), 0) << "fonts in " << fonts;
         saved_setup_ = *zek_setup_get_cur_setup_data();
         s1disp::DispTest::SetUp();
         least_func_reset();

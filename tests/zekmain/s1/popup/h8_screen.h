@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/s1/egl/egl_fixture.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
@@ -68,11 +69,8 @@ inline bool open_screen()
 {
     if (SDL_GetVideoSurface())
         return true;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    static std::string dir = write_font_dir();
     // 32-bit depth, so that colours read back exactly.
-    EGL_InitParam p = {45, 102, 1024, 768, 32, 0, 0, "ZEK Editor", 0, dir.c_str(), 0};
-    return EGL_Init(&p) == 0 && SDL_GetVideoSurface() != nullptr;
+    return s1egl::open_dummy(write_font_dir()) == 0 && SDL_GetVideoSurface() != nullptr;
 }
 
 struct Pixels {
@@ -285,6 +283,18 @@ inline void set_test_colours(_ZEK_INIT_DATA *rec)
     zek_init_set_edit_asrc_gph_char_col(rec, 8);
     zek_init_set_edit_bsrc_gph_char_col(rec, 9);
     zek_init_set_src_col(rec, 1);
+}
+
+// The test colours and the default DM layout: edit area at the top, then
+// the source, dialog, scroll and function areas.
+inline void set_test_layout(_ZEK_INIT_DATA *rec)
+{
+    set_test_colours(rec);
+    zek_init_set_edit_area_pos(rec, 0);
+    zek_init_set_src_area_pos(rec, 1);
+    zek_init_set_dlg_area_pos(rec, 2);
+    zek_init_set_scrl_area_pos(rec, 3);
+    zek_init_set_func_area_pos(rec, 4);
 }
 
 // Fills the whole surface with one colour.

@@ -50,12 +50,7 @@ protected:
         saved_ports_ = g_zek_ktr_serial_port_setting;
         saved_mon_ = Mon_Sel;
         saved_unit_ = g_zek_unit_id;
-        set_test_colours(rec);
-        zek_init_set_edit_area_pos(rec, 0);
-        zek_init_set_src_area_pos(rec, 1);
-        zek_init_set_dlg_area_pos(rec, 2);
-        zek_init_set_scrl_area_pos(rec, 3);
-        zek_init_set_func_area_pos(rec, 4);
+        set_test_layout(rec);
         zek_init_set_popup_pos(rec, 2);
         for (int n = 0; n < 90; ++n)
             zek_init_set_logical_id(rec, 78, n);

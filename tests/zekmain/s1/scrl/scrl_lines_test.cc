@@ -469,7 +469,7 @@ TEST_F(S1_ScrollLines, DamagedRecordsStayInsideTheirLines) {
     w.edt_tag = SCRL_TAG_RECORDED;
     std::strcpy(w.aroll.file, "F");
     w.edt_mode = 0x4 | (0xFFu << 3) | (1u << 12);
-    w.split = {4, {}, -20, 4, 20};
+    w.split = {4, {}, -20, 4, {}, 20};
     w.aroll.dmc = {1000, 1, {}};
     DSP_SCRL_MSG m{};
     disp_scrl_make_src(&m, &w, DSP_SCRL_MSG_TYP_ARL, 0, 0);

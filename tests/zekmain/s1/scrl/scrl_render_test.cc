@@ -21,10 +21,8 @@ protected:
 
     void SetUp() override {
         ScrlTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         const std::string fonts = s1egl::font_dir();
-        EGL_InitParam p = s1egl::editor_param(fonts.c_str());
-        open_ = EGL_Init(&p) == 0;
+        open_ = s1egl::open_dummy(fonts) == 0;
         ASSERT_TRUE(open_) << "fonts: " << fonts;
         _ZEK_INIT_DATA *init = zek_init_get_cur_init_data();
         const uint32_t pal[5] = {kBkgd, kCurBkgd, kChar, kCurEdit, kCurChar};

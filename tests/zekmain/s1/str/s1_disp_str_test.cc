@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "zekmain/PNL/timecode.h"
@@ -34,6 +35,25 @@ struct Buf {
         return true;
     }
 };
+
+// A duration text maker's output for each row, and nothing written past
+// its field of `size` bytes.
+struct DurRow {
+    int32_t fields;
+    uint8_t type;
+    const char *want;
+};
+
+void expect_dur_texts(int (*make)(char *, const TCDUR *), size_t size, std::initializer_list<DurRow> rows)
+{
+    for (const DurRow &r : rows) {
+        Buf d;
+        TCDUR t = tc(r.fields, r.type);
+        EXPECT_EQ(make(d.b, &t), 0);
+        EXPECT_EQ(d.str(), r.want) << r.fields;
+        EXPECT_TRUE(d.guard_from(size));
+    }
+}
 
 TEST(S1_Strings, MakeStrPadsOrCutsToTheField)
 {
@@ -114,28 +134,18 @@ TEST(S1_Strings, UnsetOrUnconvertiblePositionLeavesTheBuffer)
 
 TEST(S1_Strings, DurationTextSuppressesLeadingZeroFields)
 {
-    struct Row {
-        int32_t fields;
-        uint8_t type;
-        const char *want;
-    } rows[] = {
-        {fields30(0, 0, 12, 5), 0, "      12:05"},
-        {fields30(0, 1, 2, 3), 0, "    1:02:03"},
-        {fields30(0, 1, 2, 3), 1, "    1:02.03"},
-        {fields30(0, 0, 12, 5), 2, "      12,05"},
-        {fields30(0, 0, 0, 0), 0, "       0:00"},
-        {fields30(0, 0, 5, 0), 0, "       5:00"},
-        {fields30(0, 10, 0, 0), 0, "   10:00:00"},
-        {fields30(2, 0, 0, 1), 0, " 2:00:00:01"},
-        {fields30(10, 0, 0, 0), 0, "10:00:00:00"},
-    };
-    for (const Row &r : rows) {
-        Buf d;
-        TCDUR t = tc(r.fields, r.type);
-        EXPECT_EQ(disp_common_make_tcdur(d.b, &t), 0);
-        EXPECT_EQ(d.str(), r.want) << r.fields;
-        EXPECT_TRUE(d.guard_from(DISP_TCDUR_STR_SIZE));
-    }
+    expect_dur_texts(disp_common_make_tcdur, DISP_TCDUR_STR_SIZE,
+                     {
+                         {fields30(0, 0, 12, 5), 0, "      12:05"},
+                         {fields30(0, 1, 2, 3), 0, "    1:02:03"},
+                         {fields30(0, 1, 2, 3), 1, "    1:02.03"},
+                         {fields30(0, 0, 12, 5), 2, "      12,05"},
+                         {fields30(0, 0, 0, 0), 0, "       0:00"},
+                         {fields30(0, 0, 5, 0), 0, "       5:00"},
+                         {fields30(0, 10, 0, 0), 0, "   10:00:00"},
+                         {fields30(2, 0, 0, 1), 0, " 2:00:00:01"},
+                         {fields30(10, 0, 0, 0), 0, "10:00:00:00"},
+                     });
 }
 
 TEST(S1_Strings, DurationOfMinusOneFrameFailsUnsigned)
@@ -151,27 +161,17 @@ TEST(S1_Strings, DurationOfMinusOneFrameFailsUnsigned)
 
 TEST(S1_Strings, SignedDurationPutsTheSignBeforeTheFirstDigit)
 {
-    struct Row {
-        int32_t fields;
-        uint8_t type;
-        const char *want;
-    } rows[] = {
-        {-2, 0, "       -0:01"},
-        {-2, 1, "       -0.01"},
-        {fields30(0, 0, 12, 5), 0, "      +12:05"},
-        {-fields30(0, 1, 2, 3), 0, "    -1:02:03"},
-        {0, 0, "       +0:00"},
-        {fields30(10, 0, 0, 0), 1, "+10:00:00.00"},
-        {fields30(0, 0, 3, 1), 2, "       +3,01"},
-        {-fields30(2, 3, 4, 5), 0, " -2:03:04:05"},
-    };
-    for (const Row &r : rows) {
-        Buf d;
-        TCDUR t = tc(r.fields, r.type);
-        EXPECT_EQ(disp_common_make_sign_tcdur(d.b, &t), 0);
-        EXPECT_EQ(d.str(), r.want) << r.fields;
-        EXPECT_TRUE(d.guard_from(DISP_SIGN_TCDUR_STR_SIZE));
-    }
+    expect_dur_texts(disp_common_make_sign_tcdur, DISP_SIGN_TCDUR_STR_SIZE,
+                     {
+                         {-2, 0, "       -0:01"},
+                         {-2, 1, "       -0.01"},
+                         {fields30(0, 0, 12, 5), 0, "      +12:05"},
+                         {-fields30(0, 1, 2, 3), 0, "    -1:02:03"},
+                         {0, 0, "       +0:00"},
+                         {fields30(10, 0, 0, 0), 1, "+10:00:00.00"},
+                         {fields30(0, 0, 3, 1), 2, "       +3,01"},
+                         {-fields30(2, 3, 4, 5), 0, " -2:03:04:05"},
+                     });
     char d[16] = "KEEP ME";
     TCDUR bad = tc(-2, 9);
     EXPECT_EQ(disp_common_make_sign_tcdur(d, &bad), -1);
@@ -183,24 +183,14 @@ TEST(S1_Strings, SignedDurationPutsTheSignBeforeTheFirstDigit)
 
 TEST(S1_Strings, ShortDurationShowsSecondsAndFramesOfTheMagnitude)
 {
-    struct Row {
-        int32_t fields;
-        uint8_t type;
-        const char *want;
-    } rows[] = {
-        {fields30(0, 0, 5, 3), 1, " 5:03"},
-        {fields30(0, 0, 12, 0), 2, "12:00"},
-        {-fields30(0, 0, 1, 2), 0, " 1:02"},
-        {fields30(1, 2, 12, 0), 0, "12:00"},
-        {0, 0, " 0:00"},
-    };
-    for (const Row &r : rows) {
-        Buf d;
-        TCDUR t = tc(r.fields, r.type);
-        EXPECT_EQ(disp_common_make_ssff(d.b, &t), 0);
-        EXPECT_EQ(d.str(), r.want) << r.fields;
-        EXPECT_TRUE(d.guard_from(DISP_SSFF_STR_SIZE));
-    }
+    expect_dur_texts(disp_common_make_ssff, DISP_SSFF_STR_SIZE,
+                     {
+                         {fields30(0, 0, 5, 3), 1, " 5:03"},
+                         {fields30(0, 0, 12, 0), 2, "12:00"},
+                         {-fields30(0, 0, 1, 2), 0, " 1:02"},
+                         {fields30(1, 2, 12, 0), 0, "12:00"},
+                         {0, 0, " 0:00"},
+                     });
     char d[8] = "KEEP";
     TCDUR bad = tc(10, 6);
     EXPECT_EQ(disp_common_make_ssff(d, &bad), -1);
