@@ -55,8 +55,7 @@ protected:
 };
 
 std::string golden_path() {
-    std::string f = __FILE__;
-    return f.substr(0, f.rfind('/')) + "/golden_window_edit10.txt";
+    return PANEL_SOURCE_DIR "/tests/zekmain/s1/scrl/golden_window_edit10.txt";
 }
 
 std::vector<std::string> golden_rows() {
