@@ -1,8 +1,8 @@
-// Buttons whose knob field holds a code 1-126 rather than a table: the code
-// names a rule, and the rule picks the knob table by the video format, the
-// screen aspect, the effects-processor model, the page's bank and key or
-// the values the button watches. The page areas own the tables; they are
-// found by name.
+// Choosing a button's knob table when the button only carries a number:
+// each number has its own way of choosing, from the video format, the screen
+// aspect, the effects-processor model, the page's bank and key or what the
+// button watches. The tables live with their pages and are looked up by
+// name.
 #include "qx2/objects/special_knob.h"
 
 #include "qx2/objects/nb_registry.h"
@@ -320,7 +320,7 @@ Pick r_f3_dp(const ButtonEntry *, const char *base, char *out, size_t n)
 #define NL "vqe_nonlinear_type_"
 #define SPOT "vqe_lighttrail_spotlighting_"
 
-// Rows by code; row 0 and the codes without a rule are wrong codes.
+// Indexed by the button's number; 0 and numbers nobody uses are wrong.
 constexpr KnobRule kRules[127] = {
     /* 0 */ {nullptr, r_wrong},
     /* 1 */ {"me_key_edge_edge_border", r_edge3},

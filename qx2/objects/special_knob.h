@@ -1,5 +1,5 @@
-// The knob column of a button with a knob code 1-126: the rule of the code
-// and the table it picks.
+// Buttons that carry a small number in place of a knob table: the number
+// says how to choose the table when the button is pressed.
 #pragma once
 
 #include "qx2/objects/objects.h"
