@@ -577,6 +577,25 @@ int disp_dmg_key_out_make(const DC_DATA *dc, DMG_DYNAMIC *g, int32_t *span, int3
     return 1;
 }
 
+// A fade-in whose source time is wrong: the graph spans twice the
+// transition, the other source the whole span; the wrong source keeps the
+// transition's length and is marked, or is hidden when it has no duration.
+static void source_time_error(const DC_SRC &src, DMG_LINE &line, int64_t T, int32_t *span, int64_t &R, int64_t &own,
+                       int64_t &other)
+{
+    R = 2 * T;
+    *span = clamp32(R);
+    other = R;
+    if (dur_of(src) > 0) {
+        own = T;
+        set_error(line);
+        if (R == 0)
+            R = other = 1000;
+    } else {
+        line.visible = 0;
+    }
+}
+
 int disp_dmg_key_fade_in_make(const DC_DATA *dc, DMG_DYNAMIC *g, int32_t *span, int32_t p, int32_t e)
 {
     const DC_BKG &b = dc->bkg;
@@ -601,30 +620,10 @@ int disp_dmg_key_fade_in_make(const DC_DATA *dc, DMG_DYNAMIC *g, int32_t *span, 
             set_error(ln[DMG_LINE_REC_SP]);
             handled = true;
         } else if (time_err(b.aroll)) {
-            R = 2 * T;
-            *span = clamp32(R);
-            B = R;
-            if (dur_of(b.aroll) > 0) {
-                A = T;
-                set_error(ln[DMG_LINE_SRC_A]);
-                if (R == 0)
-                    R = B = 1000;
-            } else {
-                ln[DMG_LINE_SRC_A].visible = 0;
-            }
+            source_time_error(b.aroll, ln[DMG_LINE_SRC_A], T, span, R, A, B);
             handled = true;
         } else if (time_err(b.broll)) {
-            R = 2 * T;
-            *span = clamp32(R);
-            A = R;
-            if (dur_of(b.broll) > 0) {
-                B = T;
-                set_error(ln[DMG_LINE_SRC_B]);
-                if (R == 0)
-                    R = A = 1000;
-            } else {
-                ln[DMG_LINE_SRC_B].visible = 0;
-            }
+            source_time_error(b.broll, ln[DMG_LINE_SRC_B], T, span, R, B, A);
             handled = true;
         } else if (!open) {
             return 0;
