@@ -8,9 +8,9 @@ LeastCtrlState g_least_ctrl;
 
 void least_ctrl_reset() { g_least_ctrl = LeastCtrlState{}; }
 
-int keycode_stupmod_get_setup_page_number() { return g_least_ctrl.stup_page_number; }
-int keycode_stupmod_get_setup_function_page() { return g_least_ctrl.stup_function_page; }
-int keycode_stupmod_vtr_const_get_buf_sts() { return g_least_ctrl.stup_vtr_buf_sts; }
+__attribute__((weak)) int keycode_stupmod_get_setup_page_number() { return g_least_ctrl.stup_page_number; }
+__attribute__((weak)) int keycode_stupmod_get_setup_function_page() { return g_least_ctrl.stup_function_page; }
+__attribute__((weak)) int keycode_stupmod_vtr_const_get_buf_sts() { return g_least_ctrl.stup_vtr_buf_sts; }
 
 int file_proj_get_dlg()
 {

@@ -54,19 +54,19 @@ int keycode_rclseg_chk_multi_data(uint32_t bits)
 
 int src_sel_get_flist_selmod() { return g_least_func.flist_selmod; }
 
-_ZEK_INIT_DATA *keycode_initmod_get_work_init_data()
+__attribute__((weak)) _ZEK_INIT_DATA *keycode_initmod_get_work_init_data()
 {
     return g_least_func.init_work != nullptr ? g_least_func.init_work : zek_init_get_cur_init_data();
 }
 
-UINT keycode_initmod_get_disp_funckey_init_main()
+__attribute__((weak)) UINT keycode_initmod_get_disp_funckey_init_main()
 {
     if (g_least_func.init_funckey_page == 0)
         return DISP_FUNC_KEY_INIT_MAIN;
     return g_least_func.init_proj_dlg ? DISP_FUNC_KEY_INIT_MAIN2_WITHOUT_CLREDL : DISP_FUNC_KEY_INIT_MAIN2;
 }
 
-int keycode_initmod_cnv_port(int position, int func_mode)
+__attribute__((weak)) int keycode_initmod_cnv_port(int position, int func_mode)
 {
     switch (func_mode) {
     case 4: // first device control unit: five groups of six ports
@@ -88,7 +88,7 @@ int keycode_initmod_cnv_port(int position, int func_mode)
     }
 }
 
-int keycode_initmod_chk_multi_rec(int32_t id, int port)
+__attribute__((weak)) int keycode_initmod_chk_multi_rec(int32_t id, int port)
 {
     const _ZEK_INIT_DATA *rec = keycode_initmod_get_work_init_data();
     if (rec == nullptr || id < static_cast<int32_t>(LOGID_R2) || id > static_cast<int32_t>(LOGID_R4) || port < 0 || port >= ZEK_INIT_SLOT_MAX)
@@ -99,11 +99,11 @@ int keycode_initmod_chk_multi_rec(int32_t id, int port)
     return held < static_cast<int32_t>(LOGID_R1) || held > static_cast<int32_t>(LOGID_R4) || id < held;
 }
 
-int keycode_initmod_hndl_file_save_funckey_page() { return g_least_func.hndl_file_save_page; }
+__attribute__((weak)) int keycode_initmod_hndl_file_save_funckey_page() { return g_least_func.hndl_file_save_page; }
 
-int keycode_initmod_chk_col_sel_fnc_all() { return g_least_func.col_sel_fnc_all; }
+__attribute__((weak)) int keycode_initmod_chk_col_sel_fnc_all() { return g_least_func.col_sel_fnc_all; }
 
-int keycode_initmod_chk_col_sel_fnc_sp() { return g_least_func.col_sel_fnc_sp; }
+__attribute__((weak)) int keycode_initmod_chk_col_sel_fnc_sp() { return g_least_func.col_sel_fnc_sp; }
 
 void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p)
 {

@@ -17,3 +17,8 @@ void zek_setup_send_setup_data();
 void keycode_stupmod_send_full_ee_off(int32_t id);
 // Initial-settings console: the function page shown.
 int keycode_initmod_get_func_mode();
+
+// The setup console's entry and main page, reached from the DM console.
+void keycode_stupmod_init();
+void keycode_funcmod_select_param(uint16_t keycode);
+void keycode_stupmod_set_funcmod(int page);

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 
+#include "zekmain/disp/disp_info.h"
 #include "zekmain/key_common/keycode.h"
+#include "zekmain/init_console/init_console.h"
 #include "zekmain/neighbours/init_console_services.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
@@ -29,11 +31,36 @@ STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnk
 STAND_IN void keycode_dmmod(uint16_t k, int m, int c)
 {
     handler_got("keycode_dmmod", k, m, c);
-    if (m == DLG_MODE_INITIAL)
+    // The setup and initial-settings menus open from the edit console, and
+    // their main pages run inside it.
+    if (m == DLG_MODE_INITIAL) {
+        keycode_initmod_funcmod_select_param(k);
         return;
-    if (k == 0x1081) { // INIT
+    }
+    if (m == DLG_MODE_SETUP && k != 0x1101) {
+        keycode_funcmod_select_param(k);
+        return;
+    }
+    switch (k) {
+    case 0x1081: // INIT
+        keycode_initmod_init();
         keycode_set_dlg_mode(DLG_MODE_INITIAL);
         keycode_set_dlg_step(DLG_STEP_INIT);
+        break;
+    case 0x1101: // SETUP
+        keycode_stupmod_init();
+        keycode_set_dlg_mode(DLG_MODE_SETUP);
+        disp_set_func(89);
+        break;
+    case 0x1052: // SWER CTRL
+    case 0x10D2: // MIXER CTRL
+    case 0x1172: // VQE CTRL
+        keycode_set_cons_mode(CONS_MODE_STUP);
+        keycode_stupmod_init();
+        keycode_stupmod_set_funcmod(k == 0x1052 ? 3 : k == 0x10D2 ? 4 : 7);
+        break;
+    default:
+        break;
     }
 }
 STAND_IN void keycode_man_rec(uint16_t k, int m, int c) { handler_got("keycode_man_rec", k, m, c); }
