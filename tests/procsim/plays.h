@@ -1,7 +1,10 @@
 // The switcher and panel items of the menu branches that the simulator
 // plays beyond plain stored items: key and wipe items, the frame memory,
-// the snapshot registers and the panel's master snapshots. Each play keeps
-// its state in the simulator's play slot and runs on the simulator thread.
+// the snapshot registers and their clip events, the panel's master
+// snapshots and shotbox registers, the small operation roots (key frames,
+// colour correctors, colour backgrounds, Misc, copy/swap, format
+// converters) and the switcher set-up items. Each play keeps its state in
+// the simulator's play slot and runs on the simulator thread.
 #pragma once
 
 #include "tests/procsim/procsim.h"
@@ -11,22 +14,38 @@
 namespace procsim {
 
 // Slots of Sim::play_state.
-enum PlaySlot { PLAY_ME = 0, PLAY_FMEM = 1, PLAY_SNAPSHOT = 2, PLAY_MASTER = 3, PLAY_SLOTS = 4 };
+enum PlaySlot {
+    PLAY_ME = 0,
+    PLAY_FMEM = 1,
+    PLAY_SNAPSHOT = 2,
+    PLAY_MASTER = 3,
+    PLAY_ROOTS = 4,
+    PLAY_SETUP = 5,
+    PLAY_SHOTBOX = 6,
+    PLAY_CLIPEVENT = 7,
+    PLAY_SLOTS = 8
+};
 
 // Items (address and width) taught at construction.
 void add_me_items(std::vector<SwrItem> *items);       // plays_me.cc (keys)
 void add_wipe_items(std::vector<SwrItem> *items);     // plays_wipe.cc (transitions, wipes, Misc)
 void add_fmem_items(std::vector<SwrItem> *items);     // plays_fmem.cc
 void add_snapshot_items(std::vector<SwrItem> *items); // plays_snapshot.cc
+void add_roots_items(std::vector<SwrItem> *items);    // plays_roots.cc
+void add_setup_items(std::vector<SwrItem> *items);    // plays_setup.cc
 
 // A switcher message (host, class 3, count, ...) from Varnix; true when the
 // play answered it itself (the plain item store then leaves it alone).
-bool me_play(Sim &sim, const Bytes &msg);       // plays_me.cc
-bool fmem_play(Sim &sim, const Bytes &msg);     // plays_fmem.cc
-bool snapshot_play(Sim &sim, const Bytes &msg); // plays_snapshot.cc
+bool me_play(Sim &sim, const Bytes &msg);        // plays_me.cc
+bool fmem_play(Sim &sim, const Bytes &msg);      // plays_fmem.cc
+bool snapshot_play(Sim &sim, const Bytes &msg);  // plays_snapshot.cc
+bool clipevent_play(Sim &sim, const Bytes &msg); // plays_clipevent.cc
+bool roots_play(Sim &sim, const Bytes &msg);     // plays_roots.cc
+bool setup_play(Sim &sim, const Bytes &msg);     // plays_setup.cc
 
 // A panel message (host 0, class 4, ...) from Varnix; true when answered.
 bool snapshot_answer_panel(Sim &sim, const Bytes &msg); // plays_snapshot.cc
 bool master_answer_panel(Sim &sim, const Bytes &msg);   // plays_master.cc
+bool shotbox_answer_panel(Sim &sim, const Bytes &msg);  // plays_shotbox.cc
 
 } // namespace procsim

@@ -114,6 +114,8 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
     procsim::add_wipe_items(&played);
     procsim::add_fmem_items(&played);
     procsim::add_snapshot_items(&played);
+    procsim::add_roots_items(&played);
+    procsim::add_setup_items(&played);
     swr_items_.insert(swr_items_.begin(), played.begin(), played.end());
 }
 
@@ -771,7 +773,9 @@ void Sim::play_switchers(const Bytes &m)
 {
     if (m.size() < 4 || m[1] != 3 || static_cast<size_t>(m[2]) + 3 != m.size())
         return;
-    if (me_play(*this, m) || fmem_play(*this, m) || snapshot_play(*this, m))
+    // Clip events before the snapshot play, which claims every 0x21/0x08 message.
+    if (me_play(*this, m) || fmem_play(*this, m) || clipevent_play(*this, m) || snapshot_play(*this, m) ||
+        roots_play(*this, m) || setup_play(*this, m))
         return;
     const std::vector<int> units = units_of_host(m[0]);
     if (units.empty())
@@ -933,7 +937,7 @@ void Sim::answer_panel(const Bytes &f)
     }
     if (!opt_.answer_reads)
         return;
-    if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f))
+    if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))
         return;
     if (group == 9) {
         send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));

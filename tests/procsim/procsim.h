@@ -157,7 +157,7 @@ public:
     void clear_received();
 
     // The plays' own state (plays.h), touched on the simulator thread only.
-    std::unique_ptr<PlayState> play_state[4];
+    std::unique_ptr<PlayState> play_state[8];
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

@@ -2,7 +2,9 @@
 // of a switcher message. Each table is built at compile time from a list of
 // rows (key range, decoder, child table); the offsets are handed out in
 // list order, each item getting its own bytes inside its parent's block.
-// A new item is one more row in its table's list.
+// A new item is one more row in its table's list. The set-up region's rows
+// and the frame memories' rows are kept in swr_addr_setup.inc,
+// swr_addr_fmemsetup.inc and swr_addr_fmem.inc, included below.
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/codecs/swr_snap.h"
@@ -504,44 +506,9 @@ constexpr auto MeRows = std::to_array<RowSpec>({
 });
 
 // ---- KtrSetup_tbl ----------------------------------------------------
-constexpr auto SysSetupRows = std::to_array<RowSpec>({
-    leaf(0x09, SH_byte), // single simultaneous operation flag
-    leaf(0x12, SH_data32),
-    leaf(0x0B, SH_autoload_exist),
-    leaf(0x0C, SH_autoload_start),
-    leaf(0x11, SH_functionlist),
-    leaves(0x48, 0x4A, SH_hddprogress),
-    leaves(0x50, 0x53, SH_aeprogress),
-    leaf(0x06, SH_videoformat),
-    leaf(0x07, SH_screenformat),
-});
-constexpr auto OpeSetupRows = std::to_array<RowSpec>({
-    leaf(0x04, SH_byte_with_numarg1, 8), // independent transitions of regions 0-7
-    leaf(0x0A, SH_meconfig),
-});
-constexpr auto TransSetupRows = NoRows;
-constexpr auto VProcSetupRows = NoRows;
-constexpr auto SafeTitleRows = NoRows;
-constexpr auto FMemSetupRows = std::to_array<RowSpec>({
-    leaves(26, 30, SH_hddevent),
-    leaf(42, SH_hddevent),
-    leaf(44, SH_hddevent),
-    leaf(46, SH_hddevent),
-    leaf(0x30, SH_aeevent),
-    leaves(0x40, 0x43, SH_vtrevent),
-    leaf(0x20, SH_fieldinvert), // field-invert report of a bank
-});
-constexpr auto GpiInOutRows = NoRows;
+#include "varnix/codecs/swr_addr_setup.inc"
+#include "varnix/codecs/swr_addr_fmemsetup.inc"
 constexpr auto FCSetupRows = NoRows;
-constexpr auto SelfDiagnosisRows = std::to_array<RowSpec>({
-    leaves(0x00, 0x08, SH_selfdiag),
-    leaves(0x0B, 0x0D, SH_selfdiag),
-});
-constexpr auto VqeTypeRows = NoRows;
-constexpr auto VqeSdiAssignRows = NoRows;
-constexpr auto VqeOverrideRows = NoRows;
-constexpr auto XptConfigSetupRows = NoRows;
-constexpr auto ThrDMode3DConfigRows = NoRows;
 constexpr KtrAddrTable KTRCMD1_SysSetup_tbl = build(SysSetupRows, false);
 constexpr KtrAddrTable KTRCMD1_OpeSetup_tbl = build(OpeSetupRows, false);
 constexpr KtrAddrTable KTRCMD1_TransSetup_tbl = build(TransSetupRows, false);
@@ -613,87 +580,7 @@ constexpr KtrAddrTable setup_table()
 }
 
 // ---- Frame memories, colour correctors, video processor, link --------
-// Frame memory control (cmd1 00): the register bitmaps hold 90 blocks, the
-// file-name item is a notice of the switcher without mirror storage.
-constexpr auto FMemCtrlRows = std::to_array<RowSpec>({
-    leaf(0x00, SH_byte),          // control table
-    leaf(0x01, SH_byte),          // control table 2
-    leaf(0x14, SH_byte),          // pair mode of the outputs
-    leaf(0x80, SH_regstatus),     // still-register bitmaps
-    leaf(0x81, SH_filenamesense), // file name of a register
-    leaf(0xA0, SH_byte),          // extended capacity
-});
-constexpr auto FMemProcRows = std::to_array<RowSpec>({
-    leaves(0x83, 0x85, SH_short), // stored count, register count, second stored count
-});
-constexpr auto FMemEditRows = std::to_array<RowSpec>({
-    leaf(0x60, SH_byte), // mask link of the two processors
-});
-constexpr auto FMemFileRows = NoRows;
-constexpr auto FMemCtrlMemRows = std::to_array<RowSpec>({
-    leaf(0x02, SH_byte), // output pair select
-});
-// The foreground matte of a processor: luminance, saturation and hue, each
-// addressed relative (00-02) and absolute (08-0A); both name one value.
-constexpr auto FMemMatteAnRows = std::to_array<RowSpec>({
-    placed(0x00, 0x02, nullptr, 0, SH_short, 0, 5),
-    placed(0x08, 0x0A, nullptr, 0, SH_short, 0, 5),
-});
-constexpr KtrAddrTable KTRFMemMatteAn_tbl = build(FMemMatteAnRows, false);
-constexpr auto FMemAnProcRows = std::to_array<RowSpec>({
-    branch(0x00, 0x01, KTR_CHILD(KTRFMemMatteAn_tbl, FMemMatteAnRows)),
-});
-constexpr auto FMemCtrlPtnGenRows = NoRows;
-constexpr auto FMemClipRows = NoRows;
-constexpr KtrAddrTable KtrFMemCtrl_tbl = build(FMemCtrlRows, false);
-constexpr KtrAddrTable KtrFMemProc_tbl = build(FMemProcRows, false);
-constexpr KtrAddrTable KtrFMemEdit_tbl = build(FMemEditRows, false);
-constexpr KtrAddrTable KtrFMemFile_tbl = build(FMemFileRows, false);
-constexpr KtrAddrTable KtrFMemCtrlMem_tbl = build(FMemCtrlMemRows, false);
-constexpr KtrAddrTable KtrFMemAnProc_tbl = build(FMemAnProcRows, false);
-constexpr KtrAddrTable KtrFMemCtrlPtnGen_tbl = build(FMemCtrlPtnGenRows, false);
-constexpr KtrAddrTable KtrFMemClip_tbl = build(FMemClipRows, false);
-// The items of each output (third byte 00-07), by the fourth byte: the
-// lock; the play items; the reposition mode (00) and centring (02); the
-// position, one 32-bit item addressed relative (80) and absolute (88).
-constexpr auto FMemOutputLockRows = std::to_array<RowSpec>({leaf(0x00, SH_byte)});
-constexpr auto FMemPlayRows = NoRows;
-constexpr auto FMemRepositionRows = std::to_array<RowSpec>({leaf(0x00, SH_byte), leaf(0x02, SH_byte)});
-constexpr auto FMemRepositionAnRows = std::to_array<RowSpec>({
-    placed(0x80, 0x80, nullptr, 0, SH_long, 0),
-    placed(0x88, 0x88, nullptr, 0, SH_long, 0),
-});
-constexpr KtrAddrTable KtrFMemOutputLock_tbl = build(FMemOutputLockRows, false);
-constexpr KtrAddrTable KtrFMemPlay_tbl = build(FMemPlayRows, false);
-constexpr KtrAddrTable KtrFMemReposition_tbl = build(FMemRepositionRows, false);
-constexpr KtrAddrTable KtrFMemRepositionAn_tbl = build(FMemRepositionAnRows, false);
-constexpr auto FMemOutputLockByte3Rows =
-    std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemOutputLock_tbl, FMemOutputLockRows))});
-constexpr auto FMemPlayByte3Rows = std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemPlay_tbl, FMemPlayRows))});
-constexpr auto FMemRepositionByte3Rows =
-    std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemReposition_tbl, FMemRepositionRows))});
-constexpr auto FMemRepositionAnByte3Rows =
-    std::to_array<RowSpec>({branch(0x00, 0x07, KTR_CHILD(KtrFMemRepositionAn_tbl, FMemRepositionAnRows))});
-constexpr KtrAddrTable KtrFMemOutputLock_byte3_tbl = build(FMemOutputLockByte3Rows, false);
-constexpr KtrAddrTable KtrFMemPlay_byte3_tbl = build(FMemPlayByte3Rows, false);
-constexpr KtrAddrTable KtrFMemReposition_byte3_tbl = build(FMemRepositionByte3Rows, false);
-constexpr KtrAddrTable KtrFMemRepositionAn_byte3_tbl = build(FMemRepositionAnByte3Rows, false);
-constexpr auto FMemRows = std::to_array<RowSpec>({
-    branch(0x00, 0x00, KTR_CHILD(KtrFMemCtrl_tbl, FMemCtrlRows)),
-    branch(0x01, 0x01, KTR_CHILD(KtrFMemProc_tbl, FMemProcRows)),
-    branch(0x02, 0x02, KTR_CHILD(KtrFMemEdit_tbl, FMemEditRows)),
-    branch(0x03, 0x03, KTR_CHILD(KtrFMemFile_tbl, FMemFileRows)),
-    branch(0x04, 0x04, KTR_CHILD(KtrFMemCtrlMem_tbl, FMemCtrlMemRows)),
-    branch(0x08, 0x08, KTR_CHILD(KtrFMemAnProc_tbl, FMemAnProcRows)),
-    branch(0x10, 0x10, KTR_CHILD(KtrFMemCtrlPtnGen_tbl, FMemCtrlPtnGenRows)),
-    branch(0x18, 0x18, KTR_CHILD(KtrFMemCtrlPtnGen_tbl, FMemCtrlPtnGenRows)),
-    branch(0x21, 0x21, KTR_CHILD(KtrFMemOutputLock_byte3_tbl, FMemOutputLockByte3Rows)),
-    branch(0x22, 0x22, KTR_CHILD(KtrFMemPlay_byte3_tbl, FMemPlayByte3Rows)),
-    branch(0x23, 0x23, KTR_CHILD(KtrFMemReposition_byte3_tbl, FMemRepositionByte3Rows)),
-    branch(0x28, 0x28, KTR_CHILD(KtrFMemRepositionAn_byte3_tbl, FMemRepositionAnByte3Rows)),
-    branch(0x40, 0x44, KTR_CHILD(KtrFMemClip_tbl, FMemClipRows)),
-    leaf(0x20, SH_outselect),
-});
+#include "varnix/codecs/swr_addr_fmem.inc"
 
 constexpr auto CcrSwitchRows = NoRows;
 constexpr auto CcrAnalogRows = NoRows;

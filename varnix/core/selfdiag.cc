@@ -11,6 +11,7 @@
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_v4.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/switcher/roots/roots.h"
 
 #include <cstdio>
 #include <cstring>
@@ -346,7 +347,9 @@ int ktr_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *da
 
 namespace {
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+// A device's requests: the Ethernet reads, and the operation-hour settings.
 constexpr CmdString_t Ether_tbl[] = {{"Ethernet", 0, 0, 0, nullptr, info_enc_self_diag_ether, nullptr, -1, 0, 0, 0},
+                                     {"Set", 0, 0, 0, InfoSelfDiagnosis_commnd_tbl, nullptr, nullptr, -1, 0, 0, 0},
                                      End};
 constexpr CmdString_t unit_row(const char *name, uint32_t slot)
 {

@@ -17,6 +17,7 @@
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <array>
@@ -538,8 +539,10 @@ const CmdString_t Info_tbl[] = {
      info_dec_xptbus2button, -1, IR_PANEL, 0, 0},
     sub("Menu Macro", InfoMenuMacro_tbl),
     sub("Active Indicator", InfoActiveIndicator_tbl),
+    sub("Auto Load", InfoAutoLoad_tbl),
     row("Initial Read Status", info_enc_initreadnotify),
     sub("Self Diagnosis Notice", InfoSelfDiagnosisNotice_tbl),
+    sub("Board Config", InfoBoardConfig_tbl),
     End,
 };
 
@@ -548,5 +551,6 @@ const CmdString_t Option_tbl[] = {
     sub("TallyMode", OptionTallyMode_tbl),
     sub("Timer", OptionTimer_tbl),
     sub("Debug", OptionDebug_tbl),
+    {"Effect", commondata(CD_AID, 0x1000), 0, 0, EffectOption_tbl, nullptr, nullptr, -1, 0, 0, 0},
     End,
 };

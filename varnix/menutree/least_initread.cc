@@ -157,28 +157,6 @@ int pnl_enc_sramsetupdata_sys(ClientCmdData_t *r, CmdData **list)
     return sram_enc(r, list, 0, sizeof SRAMSetupSysData, SRAMSetupSysData);
 }
 
-int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || r->cmdid < CMDID_ADD || r->cmdid > CMDID_INITREAD)
-        return -1;
-    if (write_verb(r->cmdid)) {
-        uint8_t tail[5] = {0x82, 0x01, static_cast<uint8_t>(strtol(r->value, nullptr, 10)), 0x01, 0x00};
-        return pnl_msg(list, PNL_GRP_TIMELINE, tail, 5);
-    }
-    return pnl_msg(list, PNL_GRP_TIMELINE, nullptr, 0);
-}
-
-int pnl_enc_timelinerefresh(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || r->cmdid < CMDID_ADD || r->cmdid > CMDID_INITREAD)
-        return -1;
-    if (write_verb(r->cmdid)) {
-        uint8_t b = 0x81;
-        return pnl_msg(list, PNL_GRP_TIMELINE, &b, 1);
-    }
-    return pnl_msg(list, PNL_GRP_TIMELINE, nullptr, 0);
-}
-
 int pnl_enc_setup_videoformat(ClientCmdData_t *r, CmdData **list)
 {
     if (r == nullptr || !read_verb(r->cmdid))

@@ -13,6 +13,7 @@
 // Encoders (row convention of the menu tree).
 int pnl_enc_sramsetupdata_ope(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_sramsetupdata_sys(ClientCmdData_t *r, CmdData **list);
+// The effect-timeline panel commands (switcher/roots/effect.cc).
 int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_timelinerefresh(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_setup_videoformat(ClientCmdData_t *r, CmdData **list);

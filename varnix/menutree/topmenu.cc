@@ -7,6 +7,7 @@
 #include "varnix/menutree/me_tbl.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
+#include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/vqe/vqe_tree.h"
 
@@ -79,35 +80,36 @@ const CmdString_t Topmenu_tbl[] = {
     // (its Status branch) and the four effects processors.
     {"VQE", 0, 0, 0, Vqe_tbl, nullptr, nullptr, -1, 0, IR_PANEL | IR_VQEALL, 0},
     {"Global Effect", 0, 0, 0, GlobalEffect_tbl, nullptr, nullptr, -1, 0, IR_VQEALL, 0},
-    branch("Color Bkgd"),
+    {"Color Bkgd", commondata(CD_PID, 3), 0x04, 0x09, CB_tbl, ktr_enc_defaultrecall, nullptr, -1, 0, 0, 0},
     // Frame memory: "Frame Memory" leads to a table whose one row does nothing.
     {"Frame Memory", commondata(CD_PID, 3), 0, 0, FM_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("File", File_tbl),
     branch("Panel", Panel_tbl),
     {"TopMenu", 0, 0, 0, nullptr, nullptr, nullptr, -1, IR_PANEL, 0, 0},
     branch("Setup"),
-    branch("Engineering Setup"),
+    {"Engineering Setup", 0, 0, 0, EngSetup_tbl, nullptr, nullptr, -1, 0, 0x7F, 0},
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
-    branch("Shotbox"),
+    // Shotbox: panel items (aid 13); the panel's initial read walks into it.
+    {"Shotbox", commondata(CD_AID, 13), 0, 0, Shotbox_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     // Snapshot: the region selector sets the processor kind 3 and the snapshot region code.
     {"Snapshot", commondata(CD_EA, 0x21), 0, 0, Snapshot_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     branch("Option", Option_tbl),
     {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0},
-    branch("Key Frame"),
+    {"Key Frame", 0, 0, 0, KeyFrame_tbl, nullptr, nullptr, -1, 0, 0x7E, 0},
     {"Frame Mem", commondata(CD_PID, 3), 0, 0, FrameMem_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},
-    branch("CCR"),
-    branch("Misc"),
-    branch("Aux/Mon"),
-    branch("Effect"),
+    {"CCR", commondata(CD_PID, 3), 0x04, 0x0D, CCR_tbl, ktr_enc_defaultrecall, nullptr, -1, 0, 0, 0},
+    {"Misc", commondata(CD_PID, 3), 0, 0, Misc_tbl, nullptr, nullptr, -1, 0, 0, 0},
+    {"Aux/Mon", commondata(CD_PID, 3), 0, 0, AuxMon_tbl, nullptr, nullptr, -1, 0, 0, 0},
+    {"Effect", commondata(CD_PID, 4), 0, 0, Effect_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("Device"),
-    branch("Copy Swap"),
-    branch("Copy/Swap"),
+    {"Copy Swap", commondata(CD_PID, 3), 0, 0, CopySwap_tbl, nullptr, nullptr, -1, 0, 0, 0},
+    {"Copy/Swap", commondata(CD_PID, 3), 0, 0, CopySwap_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("Macro"),
     branch("MACRO"),
     branch("MCRO"),
-    branch("Default"),
+    {"Default", commondata(CD_EA, 0x20), 0, 0, Default_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("Register", Register_tbl),
     bank("M/E-1 SUB", 5, true),
     bank("M/E-2 SUB", 6, true),
