@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "zekmain/PNL/zek_init_key_default.h"
-#include "zekmain/neighbours/init_console_services.h"
+#include "zekmain/init_console/init_asgn.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

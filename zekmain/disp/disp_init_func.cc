@@ -7,9 +7,9 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/init_console/init_console.h"
 
 #define ARROW_UP "\x82|\x80"
 #define ARROW_DOWN "\x82}\x80"
@@ -83,16 +83,6 @@ const char *const DispInitDlgSecondMsg[DISP_INIT_DLG_SECOND_MSG_NUM] = {
 #undef ARROW_RIGHT
 
 namespace {
-
-// Initial-condition dialog modes this menu tells apart.
-enum : int {
-    INIT_DLG_MODE_ASSIGN_LOGID = 1,
-    INIT_DLG_MODE_ASSIGN_XJL_REEL = 8, // reel column of the third assignment page
-    INIT_DLG_MODE_DEFAULT = 11,
-    INIT_DLG_MODE_HNDL_FILE_SAVE = 14,
-    INIT_DLG_MODE_HNDL_FILE_SAVE_EXE = 15,
-    INIT_DLG_MODE_PALETTE_EDIT = 17,
-};
 
 // Entry of a table by the low byte of the index. The position comes from the
 // console; one outside the table gives entry 0 rather than a read past it.
@@ -188,14 +178,14 @@ void disp_init_funckey(int func_mode)
         row = DISP_FUNC_KEY_INIT_GPI;
         break;
     case DISP_INIT_FUNC_HNDL_FILE:
-        if (dlg == INIT_DLG_MODE_HNDL_FILE_SAVE || dlg == INIT_DLG_MODE_HNDL_FILE_SAVE_EXE)
+        if (dlg == INIT_DLG_MODE_HNDL_FILE_SAVE_HDD || dlg == INIT_DLG_MODE_HNDL_FILE_SAVE_USB)
             row = keycode_initmod_hndl_file_save_funckey_page() != 0 ? DISP_FUNC_KEY_INIT_DEFAULT2
                                                                      : DISP_FUNC_KEY_INIT_DEFAULT1;
         else
             row = DISP_FUNC_KEY_SEL_HNDL_FILE;
         break;
     case DISP_INIT_FUNC_DEFAULT:
-        row = dlg == INIT_DLG_MODE_DEFAULT ? DISP_FUNC_KEY_INIT_DEFAULT1 : DISP_FUNC_KEY_INIT_DEFAULT2;
+        row = dlg == INIT_DLG_MODE_INIT_SEL1 ? DISP_FUNC_KEY_INIT_DEFAULT1 : DISP_FUNC_KEY_INIT_DEFAULT2;
         break;
     case DISP_INIT_FUNC_PALETTE:
         row = dlg == INIT_DLG_MODE_PALETTE_EDIT ? DISP_FUNC_KEY_INIT_PALETTE_EDIT

@@ -82,23 +82,6 @@ uint8_t lm_advclnup_selectfunc_get() { return g_least_dlg.advclnup_selectfunc; }
 uint32_t *lm_advclnup_autoclnup_get() { return &g_least_dlg.advclnup_autoclnup; }
 uint32_t lmmod_get_advclnup_exec_mode() { return g_least_dlg.advclnup_exec_mode; }
 
-__attribute__((weak)) int keycode_initmod_get_funcmod() { return g_least_dlg.init_funcmod; }
-__attribute__((weak)) int keycode_initmod_get_dlgmod() { return g_least_dlg.init_dlgmod; }
-__attribute__((weak)) int keycode_initmod_get_init_position() { return g_least_dlg.init_position; }
-
-__attribute__((weak)) int keycode_initmod_get_def_item()
-{
-    // Only the default-setting dialog modes name an item.
-    int m = g_least_dlg.init_dlgmod;
-    return m == 11 || m == 12 ? g_least_dlg.init_def_item : 0;
-}
-
-__attribute__((weak)) uint32_t *keycode_initmod_hndl_file_save_area_get() { return &g_least_dlg.init_save_area; }
-__attribute__((weak)) int keycode_stupmod_get_funcmod() { return g_least_dlg.stup_funcmod; }
-__attribute__((weak)) int keycode_stupmod_get_dlgmod() { return g_least_dlg.stup_dlgmod; }
-__attribute__((weak)) int keycode_stupmod_get_setup_position() { return g_least_dlg.stup_position; }
-__attribute__((weak)) uint32_t *keycode_stupmod_hndl_file_save_area_get() { return &g_least_dlg.stup_save_area; }
-
 uint32_t ax_get_rec_op() { return g_least_dlg.rec_op; }
 int auto_rec_get_proc_edit() { return g_least_dlg.proc_edit; }
 int auto_rec_get_total_edit() { return g_least_dlg.total_edit; }

@@ -2,10 +2,9 @@
 // dialog area reads while those subsystems are not built yet: the list and
 // recall dialog records, the time-track, clip-record and disk-recorder
 // record data, the clean-up and crosspoint choices of the list dialogs, the
-// initial-condition and setup consoles' modes, the auto-record counts, the
-// current file of the file console, and the scratch-pad and text-pad field
-// drawers. Each keeps its state in g_least_dlg, which the consoles (and
-// tests) fill in.
+// auto-record counts, the current file of the file console, and the
+// scratch-pad and text-pad field drawers. Each keeps its state in
+// g_least_dlg, which the consoles (and tests) fill in.
 #pragma once
 
 #include <cstdint>
@@ -101,15 +100,6 @@ struct LeastDlgState {
     uint8_t advclnup_selectfunc;
     uint32_t advclnup_autoclnup;
     uint32_t advclnup_exec_mode;
-    int init_funcmod;
-    int init_dlgmod;
-    int init_position;
-    int init_def_item;
-    uint32_t init_save_area;
-    int stup_funcmod;
-    int stup_dlgmod;
-    int stup_position;
-    uint32_t stup_save_area;
     uint32_t rec_op;
     int proc_edit;
     int total_edit;
@@ -145,17 +135,6 @@ uint8_t lm_get_tmp_xpt_dev();
 uint8_t lm_advclnup_selectfunc_get();
 uint32_t *lm_advclnup_autoclnup_get();
 uint32_t lmmod_get_advclnup_exec_mode();
-
-// Initial-condition and setup consoles.
-int keycode_initmod_get_funcmod();
-int keycode_initmod_get_dlgmod();
-int keycode_initmod_get_init_position();
-int keycode_initmod_get_def_item();
-uint32_t *keycode_initmod_hndl_file_save_area_get();
-int keycode_stupmod_get_funcmod();
-int keycode_stupmod_get_dlgmod();
-int keycode_stupmod_get_setup_position();
-uint32_t *keycode_stupmod_hndl_file_save_area_get();
 
 // Edit execution.
 uint32_t ax_get_rec_op();

@@ -1,10 +1,7 @@
-// Small forms of the console services read by the function-key area, the DM
-// cursor marks and the initial-condition keys.
+// Small forms of the console services read by the function-key area and the
+// DM cursor marks.
 #include "zekmain/disp/least_func_needs.h"
 
-#include <cstring>
-
-#include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
@@ -53,57 +50,6 @@ int keycode_rclseg_chk_multi_data(uint32_t bits)
 }
 
 int src_sel_get_flist_selmod() { return g_least_func.flist_selmod; }
-
-__attribute__((weak)) _ZEK_INIT_DATA *keycode_initmod_get_work_init_data()
-{
-    return g_least_func.init_work != nullptr ? g_least_func.init_work : zek_init_get_cur_init_data();
-}
-
-__attribute__((weak)) UINT keycode_initmod_get_disp_funckey_init_main()
-{
-    if (g_least_func.init_funckey_page == 0)
-        return DISP_FUNC_KEY_INIT_MAIN;
-    return g_least_func.init_proj_dlg ? DISP_FUNC_KEY_INIT_MAIN2_WITHOUT_CLREDL : DISP_FUNC_KEY_INIT_MAIN2;
-}
-
-__attribute__((weak)) int keycode_initmod_cnv_port(int position, int func_mode)
-{
-    switch (func_mode) {
-    case 4: // first device control unit: five groups of six ports
-        return position - position / 7;
-    case 5: // second device control unit
-        return 30 + position - position / 7;
-    case 6: // the other sources
-        if (position <= 7)
-            return 60 + position;
-        if (position <= 16)
-            return 68 + position - 9;
-        if (position <= 25)
-            return 76 + position - 18;
-        if (position <= 29)
-            return 84 + position - 27;
-        return 87 + position - 31;
-    default:
-        return position;
-    }
-}
-
-__attribute__((weak)) int keycode_initmod_chk_multi_rec(int32_t id, int port)
-{
-    const _ZEK_INIT_DATA *rec = keycode_initmod_get_work_init_data();
-    if (rec == nullptr || id < static_cast<int32_t>(LOGID_R2) || id > static_cast<int32_t>(LOGID_R4) || port < 0 || port >= ZEK_INIT_SLOT_MAX)
-        return 0;
-    if (zek_init_get_port_number(rec, id - 1) == 255)
-        return 0;
-    const int32_t held = zek_init_get_logical_id(rec, port);
-    return held < static_cast<int32_t>(LOGID_R1) || held > static_cast<int32_t>(LOGID_R4) || id < held;
-}
-
-__attribute__((weak)) int keycode_initmod_hndl_file_save_funckey_page() { return g_least_func.hndl_file_save_page; }
-
-__attribute__((weak)) int keycode_initmod_chk_col_sel_fnc_all() { return g_least_func.col_sel_fnc_all; }
-
-__attribute__((weak)) int keycode_initmod_chk_col_sel_fnc_sp() { return g_least_func.col_sel_fnc_sp; }
 
 void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p)
 {

@@ -9,9 +9,9 @@
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_dmg.h"
-#include "zekmain/disp/least_dmg_needs.h"
 #include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/init_console/init_mnd.h"
 #include "zekmain/lib/egl/egl.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/init_console/init_mnd.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"

@@ -3,10 +3,9 @@
 
 #include <cstring>
 
-#include "zekmain/disp/least_ctrl_needs.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/setup_console/setup_console.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/lgid.h"
-#include "zekmain/neighbours/init_console_services.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/setup_console/setup_console.h"
 #include "zekmain/system/zek_sys.h"
 
 uint32_t InitSendLgIdBitMap[3] = {0, 0, 0};

@@ -10,15 +10,16 @@
 
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/init_console/init_console.h"
 #include "zekmain/neighbours/edit_model_services.h"
-#include "zekmain/neighbours/edl_engine_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
+#include "zekmain/neighbours/edl_engine_services.h"
 #include "zekmain/neighbours/file_services.h"
-#include "zekmain/neighbours/init_console_services.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/key_layer_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/setup_console/setup_console.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/neighbours/file_services.h"
-#include "zekmain/neighbours/init_console_services.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/resume/zek_resume.h"

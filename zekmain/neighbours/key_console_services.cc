@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/key_common/keycode.h"
 #include "zekmain/init_console/init_console.h"
-#include "zekmain/neighbours/init_console_services.h"
+#include "zekmain/key_common/keycode.h"
 #include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/setup_console/setup_console.h"
 #include "zekmain/system/zek_sys.h"
 
 #define STAND_IN __attribute__((weak))

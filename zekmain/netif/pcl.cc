@@ -16,9 +16,11 @@
 #include "common/socklib.h"
 #include "zekmain/neighbours/file_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"
-#include "zekmain/neighbours/system_services.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/pfmc_tool/pfmc_main.h"
+#include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/system/zek_sys_svc.h"
 
 int g_zek_if_fd = -1;
 int g_zek_if_tolm_fd = -1;
@@ -254,7 +256,9 @@ int zekIntIfReceive()
         close_fd(&g_zek_intpip_fd[0]);
         return r;
     }
+    pfmc_set_rcv_pipe(1);
     int done = pclPipProcess(msg, static_cast<int>(count + 2));
+    pfmc_set_rcv_pipe(0);
     if (done != static_cast<int>(count + 2)) {
         fprintf(stderr, "%s: status = %d, errno = %d.\n", "zekIntIfReceive", 2, errno);
         return 2;

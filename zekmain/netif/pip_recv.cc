@@ -16,12 +16,14 @@
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/key_layer_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"
-#include "zekmain/neighbours/system_services.h"
 #include "zekmain/netif/init_read.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/pfmc_tool/pfmc_main.h"
+#include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/system/zek_sys_svc.h"
 
 namespace {
 
@@ -908,6 +910,11 @@ void recieve_pip_zek200b(int length, const uint8_t *data)
 void recieve_pip_zek20ff(int length, const uint8_t *data)
 {
     disp_set_no_ctrl();
+    // The measurement is the panel's: taken only from the editor link.
+    if (pfmc_chk_rcv_pipe()) {
+        fprintf(stderr, "%s: not from the editor link, refused.\n", "recieve_pip_zek20ff");
+        return;
+    }
     if (length < 2)
         return;
     switch (get_be16(data)) {

@@ -16,22 +16,26 @@
 
 #include "common/socklib.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/init_console/init_console.h"
+#include "zekmain/init_console/init_mnd.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/neighbours/edit_model_services.h"
-#include "zekmain/neighbours/edl_engine_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
+#include "zekmain/neighbours/edl_engine_services.h"
 #include "zekmain/neighbours/file_services.h"
-#include "zekmain/neighbours/init_console_services.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/key_layer_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"
-#include "zekmain/neighbours/system_services.h"
 #include "zekmain/netif/init_read.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/pfmc_tool/pfmc_main.h"
+#include "zekmain/resume/zek_resume.h"
+#include "zekmain/setup_console/setup_console.h"
 #include "zekmain/system/zek_dm_env.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/system/zek_sys_svc.h"
 
 namespace {
 
@@ -373,7 +377,7 @@ void zekInitAdjustFrameRate()
 void zekInitSendData()
 {
     init_send_all_data(zek_init_get_cur_init_data());
-    zek_setup_send_setup_data();
+    setup_send_all_data(zek_setup_get_cur_setup_data());
     auxsetup_send_all_data();
     src_sel_send();
     send_axstup_all_tc_src();

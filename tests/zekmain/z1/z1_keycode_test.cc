@@ -7,7 +7,9 @@
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/init_console/init_console.h"
 #include "zekmain/neighbours/editor_screen_services.h"
+#include "zekmain/setup_console/setup_console.h"
 
 using namespace z1test;
 
@@ -323,26 +325,36 @@ TEST_F(Z1_KeyRoad, BackInFillsThePadFromTheCurrentEdit)
 
 TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
 {
+    // The consoles not built here note the key they get. The setup and
+    // initial-settings consoles show it on their own: ENTER with an empty
+    // scratch pad moves the cursor of the parameter page they show (the
+    // keyboard page and the execution page) from the first row to the next.
     struct {
         int mode;
-        const char *handler;
+        const char *handler; // the note, or null for a console that moves its cursor
+        int (*cursor_row)();
         bool dc;
         bool hidden;
     } rows[] = {
-        {CONS_MODE_DM, "keycode_dmmod", true, false},
-        {CONS_MODE_AUTOEXEC, "keycode_axmod", true, true},
-        {CONS_MODE_AUTOREC, "keycode_auto_rec_mod", false, true},
-        {CONS_MODE_BKGDREC, "keycode_bkgd_rec_mod", true, true},
-        {CONS_MODE_MANREC, "keycode_man_rec", true, false},
-        {CONS_MODE_FLYEDT, "keycode_fly_edit", true, false},
-        {CONS_MODE_LM, "keycode_lmmod", false, false},
-        {CONS_MODE_FILE, "keycode_file_mod", false, false},
-        {CONS_MODE_FULLSCRL, "keycode_fullscrl_mod", false, false},
-        {CONS_MODE_FLIST, "keycode_flist_mod", false, false},
-        {CONS_MODE_FREC, "keycode_file_rec", false, false},
-        {CONS_MODE_STUP, "keycode_stupmod", false, false},
-        {CONS_MODE_INIT, "keycode_initmod", false, false},
+        {CONS_MODE_DM, "keycode_dmmod", nullptr, true, false},
+        {CONS_MODE_AUTOEXEC, "keycode_axmod", nullptr, true, true},
+        {CONS_MODE_AUTOREC, "keycode_auto_rec_mod", nullptr, false, true},
+        {CONS_MODE_BKGDREC, "keycode_bkgd_rec_mod", nullptr, true, true},
+        {CONS_MODE_MANREC, "keycode_man_rec", nullptr, true, false},
+        {CONS_MODE_FLYEDT, "keycode_fly_edit", nullptr, true, false},
+        {CONS_MODE_LM, "keycode_lmmod", nullptr, false, false},
+        {CONS_MODE_FILE, "keycode_file_mod", nullptr, false, false},
+        {CONS_MODE_FULLSCRL, "keycode_fullscrl_mod", nullptr, false, false},
+        {CONS_MODE_FLIST, "keycode_flist_mod", nullptr, false, false},
+        {CONS_MODE_FREC, "keycode_file_rec", nullptr, false, false},
+        {CONS_MODE_STUP, nullptr, keycode_stupmod_get_setup_position, false, false},
+        {CONS_MODE_INIT, nullptr, keycode_initmod_get_init_position, false, false},
     };
+    keycode_stupmod_reset();
+    keycode_stupmod_set_funcmod(SETUP_FUNC_MODE_CTRL_PNL);
+    keycode_initmod_init();
+    keycode_initmod_set_funcmod(INIT_FUNC_MODE_EXE);
+    keycode_initmod_set_init_position(0);
     for (const auto &r : rows) {
         keycode_set_cons_mode(r.mode);
         g_dmg_hidden = 0;
@@ -350,7 +362,10 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
         DC_DATA *dc = dc_get_cur_dcdata();
         dc_reset_dc_exec(dc);
         keycode_proc(0x102A, 0);
-        EXPECT_TRUE(traced(r.handler)) << r.mode;
+        if (r.handler != nullptr)
+            EXPECT_TRUE(traced(r.handler)) << r.mode;
+        else
+            EXPECT_EQ(r.cursor_row(), 1) << r.mode;
         EXPECT_EQ((dc->edt_sts & DC_STS_VALID) != 0, r.dc) << r.mode;
         EXPECT_EQ(g_dmg_hidden, r.hidden ? 1 : 0) << r.mode;
         EXPECT_TRUE(traced("lo_intBackup")) << r.mode;
@@ -363,6 +378,10 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
         EXPECT_FALSE(traced("lo_intBackup")) << mode;
         EXPECT_FALSE(traced("sync_ms_tc")) << mode;
     }
+    // Both consoles back on their main pages.
+    keycode_stupmod_reset();
+    keycode_initmod_init();
+    keycode_initmod_set_init_position(0);
 }
 
 TEST_F(Z1_KeyRoad, CompletionBeepOncePerKey)

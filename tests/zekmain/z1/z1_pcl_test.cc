@@ -42,6 +42,14 @@ Bytes pip(uint16_t aid, const Bytes &data)
 
 Bytes container(const Bytes &units) { return unit(4, pip(0xF000, units)); }
 
+// A device-speed message: its effect (the device's speed) shows that the
+// unit was handled.
+Bytes speed(uint8_t dev, uint8_t value)
+{
+    set_dev_status(dev, 1);
+    return unit(4, pip(0x2005, {0x80, 0x06, dev, 0, 0, 0, value}));
+}
+
 TEST_F(Z1_Pcl, PipSendPutsTheSpecifiedBytesOnTheLink)
 {
     const uint8_t d[3] = {0x80, 0x03, 0x01};
@@ -59,44 +67,43 @@ TEST_F(Z1_Pcl, ContainerWithTwoUnitsHandlesBothInOrder)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     Bytes inner = cat({unit(4, pip(0x2005, {0x80, 0x06, 5, 0, 0, 0, 9})),
-                       unit(4, pip(0x20FF, {0x80, 0x00, 7}))});
+                       speed(6, 7)});
     set_dev_status(5, 1);
     EXPECT_EQ(decode(container(inner)), 0);
     EXPECT_EQ(getDeviceSpeed(5), 9);
-    EXPECT_TRUE(traced("pfmc_rcv_start 7"));
+    EXPECT_EQ(getDeviceSpeed(6), 7);
 }
 
 TEST_F(Z1_Pcl, SecondContainerFailsAfterTheUnitsBeforeIt)
 {
-    Bytes nested = container(cat({unit(4, pip(0x20FF, {0x80, 0x00, 1})),
-                                  container(unit(4, pip(0x20FF, {0x80, 0x00, 2})))}));
+    Bytes nested = container(cat({speed(1, 1), container(speed(2, 2))}));
     testing::internal::CaptureStderr();
     EXPECT_EQ(decode(nested), -1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Too many recurisive."), std::string::npos);
-    EXPECT_TRUE(traced("pfmc_rcv_start 1"));
-    EXPECT_FALSE(traced("pfmc_rcv_start 2"));
+    EXPECT_EQ(getDeviceSpeed(1), 1);
+    EXPECT_NE(getDeviceSpeed(2), 2);
 }
 
 TEST_F(Z1_Pcl, UnitRunningPastTheFrameIsAMiscalculation)
 {
-    Bytes u = unit(4, pip(0x20FF, {0x80, 0x00, 1}));
+    Bytes u = speed(8, 8);
     u[1] += 4; // claims more than is there
     testing::internal::CaptureStderr();
     EXPECT_EQ(decode(container(u)), -1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Miscalculation."), std::string::npos);
-    EXPECT_FALSE(traced("pfmc_rcv_start"));
+    EXPECT_NE(getDeviceSpeed(8), 8);
 }
 
 TEST_F(Z1_Pcl, UnknownAidIsReportedAndTheNextUnitStillRuns)
 {
-    Bytes inner = cat({unit(4, pip(0x3000, {0x00, 0x01})), unit(4, pip(0x20FF, {0x80, 0x00, 3}))});
+    Bytes inner = cat({unit(4, pip(0x3000, {0x00, 0x01})), speed(3, 3)});
     testing::internal::CaptureStderr();
     EXPECT_EQ(decode(container(inner)), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Not supported(0x3000)"), std::string::npos);
-    EXPECT_TRUE(traced("pfmc_rcv_start 3"));
+    EXPECT_EQ(getDeviceSpeed(3), 3);
 }
 
 TEST_F(Z1_Pcl, BadUnitsAreRefused)
@@ -133,14 +140,14 @@ TEST_F(Z1_Pcl, ReceiveReadsFramesAndSkipsOversizedOnes)
     Bytes big(2 + 2000, 0x55);
     big[0] = uint8_t(2000 >> 8);
     big[1] = uint8_t(2000 & 0xFF);
-    Bytes f = cat({big, unit(4, pip(0x20FF, {0x80, 0x00, 4}))});
+    Bytes f = cat({big, speed(4, 4)});
     ASSERT_EQ(write(link.far(), f.data(), f.size()), ssize_t(f.size()));
     testing::internal::CaptureStderr();
     EXPECT_EQ(zekNetIfReceive(), 0);
     EXPECT_EQ(zekNetIfReceive(), 0);
     EXPECT_EQ(zekNetIfReceive(), -1); // nothing waiting: the link stays
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(traced("pfmc_rcv_start 4"));
+    EXPECT_EQ(getDeviceSpeed(4), 4);
     EXPECT_GE(g_zek_if_fd, 0);
     EXPECT_EQ(g_zek_system_error & ZEK_SYSERR_LINK, 0u);
 }

@@ -1,9 +1,9 @@
 // Test support for the display state, layouts, colours, composer and render
 // control: known menu-display settings (a palette whose entry i is
 // 0x0A0000 + i, and a distinct palette index for every colour setting), the
-// default source display lines, a quiet key console, and a fresh display
-// state and render record. Settings and console state are put back after
-// each case.
+// default source display lines, a quiet key console, the initial-settings
+// and setup consoles on their main pages, and a fresh display state and
+// render record. Settings and console state are put back after each case.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/s1/disp/s1_consoles.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_ctrl_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
@@ -109,7 +109,7 @@ protected:
         zek_auxsetup_set_disp_line(zek_auxsetup_get_cur_auxsetup_data(), 6);
         quiet_console();
         set_unmounted_reel(nullptr);
-        least_ctrl_reset();
+        s1cons::reset_consoles();
         disp_init_info();
         dsp_if_init_data();
         pushes().clear();
@@ -122,7 +122,7 @@ protected:
         pushes().clear();
         quiet_console();
         set_unmounted_reel(nullptr);
-        least_ctrl_reset();
+        s1cons::reset_consoles();
         disp_init_info();
         dsp_if_init_data();
         *zek_init_get_cur_init_data() = saved_init_;

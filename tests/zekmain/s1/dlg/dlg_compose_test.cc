@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/zekmain/s1/dlg/dlg_fixture.h"
+#include "zekmain/setup_console/setup_console_int.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {
@@ -111,14 +112,17 @@ TEST_F(S1_DialogCompose, InitialConditionTitleByFunctionMode)
         {11, 0, "INIT > MENU DISPLAY:"},
         {12, 0, "INIT > ASSIGN KEY:"},
         {13, 0, "INIT > MENU DISPLAY:"},
-        {15, 0, "INIT:"},
     };
     for (const Row &r : rows) {
-        g_least_dlg.init_funcmod = r.func;
-        g_least_dlg.init_dlgmod = r.dlgmod;
+        s1cons::init_console(r.func, r.dlgmod);
         EXPECT_EQ(title(51), r.text) << r.func << "/" << r.dlgmod;
     }
-    g_least_dlg.init_funcmod = 14;
+    // A page past the last is refused: the main page stays, and its title.
+    s1cons::init_console(0, 0);
+    s1cons::init_console(15, 0);
+    EXPECT_EQ(keycode_initmod_get_funcmod(), 0);
+    EXPECT_EQ(title(51), "INIT:");
+    s1cons::init_console(14, 0);
     int ret = -1;
     EXPECT_EQ(title(51, nullptr, &ret), "");
     EXPECT_EQ(ret, 0);
@@ -142,13 +146,20 @@ TEST_F(S1_DialogCompose, SetupTitleByFunctionMode)
         {8, 10, "SAVE SETUP DATA:"},
         {8, 11, "SAVE SETUP DATA:"},
         {9, 0, "SETUP > DEFAULT:"},
-        {12, 0, "SETUP:"},
     };
     for (const Row &r : rows) {
-        g_least_dlg.stup_funcmod = r.func;
-        g_least_dlg.stup_dlgmod = r.dlgmod;
+        s1cons::setup_console(r.func, r.dlgmod);
         EXPECT_EQ(title(65), r.text) << r.func << "/" << r.dlgmod;
     }
+    // A page past the last is refused: the main page stays, and its title.
+    s1cons::setup_console(0, 0);
+    s1cons::setup_console(12, 0);
+    EXPECT_EQ(keycode_stupmod_get_funcmod(), 0);
+    EXPECT_EQ(title(65), "SETUP:");
+    // A page number the setters never give (a damaged state) shows the plain
+    // title too, without reading past the title table.
+    setup_func_mode = static_cast<_SETUP_FUNC_MODE>(12);
+    EXPECT_EQ(title(65), "SETUP:");
 }
 
 TEST_F(S1_DialogCompose, ConsoleDependentTitles)
@@ -467,11 +478,10 @@ TEST_F(S1_DialogCompose, InitialConditionFirstMessage)
         {13, 17, "SELECT COLOR ([\x82|\x80],[\x82}\x80] OR FUNCTION)"},
     };
     for (const Row &r : rows) {
-        g_least_dlg.init_funcmod = r.func;
-        g_least_dlg.init_dlgmod = r.dlgmod;
+        s1cons::init_console(r.func, r.dlgmod);
         EXPECT_EQ(fst(230), r.text) << r.func << "/" << r.dlgmod;
     }
-    g_least_dlg.init_funcmod = 14;
+    s1cons::init_console(14, 0);
     int ret = -1;
     EXPECT_EQ(fst(230, &ret), "");
     EXPECT_EQ(ret, 0);
@@ -495,8 +505,7 @@ TEST_F(S1_DialogCompose, SetupFirstMessage)
         {9, 0, "RECALL DEFAULT SETTING, SELECT AREA"},
     };
     for (const Row &r : rows) {
-        g_least_dlg.stup_funcmod = r.func;
-        g_least_dlg.stup_dlgmod = r.dlgmod;
+        s1cons::setup_console(r.func, r.dlgmod);
         EXPECT_EQ(fst(231), r.text) << r.func << "/" << r.dlgmod;
     }
 }
@@ -568,14 +577,12 @@ TEST_F(S1_DialogCompose, InitialConditionSecondMessage)
         {10, 0, 0, 0, 0, " "},
     };
     for (const Row &r : rows) {
-        g_least_dlg.init_funcmod = r.func;
-        g_least_dlg.init_dlgmod = r.dlgmod;
-        g_least_dlg.init_position = r.position;
-        g_least_dlg.init_def_item = r.def_item;
-        g_least_dlg.init_save_area = r.save;
+        keycode_initmod_set_def_item(r.def_item);
+        *keycode_initmod_hndl_file_save_area_get() = r.save;
+        s1cons::init_console(r.func, r.dlgmod, r.position);
         EXPECT_EQ(snd(65), r.text) << r.func << "/" << r.dlgmod << "/" << r.position;
     }
-    g_least_dlg.init_funcmod = 14;
+    s1cons::init_console(14, 0);
     int ret = -1;
     EXPECT_EQ(snd(65, &ret), "");
     EXPECT_EQ(ret, 0);
@@ -612,10 +619,8 @@ TEST_F(S1_DialogCompose, SetupSecondMessage)
         {0, 0, 0, 0, " "},
     };
     for (const Row &r : rows) {
-        g_least_dlg.stup_funcmod = r.func;
-        g_least_dlg.stup_dlgmod = r.dlgmod;
-        g_least_dlg.stup_position = r.position;
-        g_least_dlg.stup_save_area = r.save;
+        *keycode_stupmod_hndl_file_save_area_get() = r.save;
+        s1cons::setup_console(r.func, r.dlgmod, r.position);
         EXPECT_EQ(snd(66), r.text) << r.func << "/" << r.dlgmod << "/" << r.position;
     }
 }

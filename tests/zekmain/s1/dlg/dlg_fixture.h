@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/zekmain/s1/disp/s1_consoles.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dlg.h"
@@ -56,6 +57,7 @@ protected:
         keycode_common_reset();
         least_dlg_reset();
         least_popup_reset();
+        s1cons::reset_consoles();
         g_zek_kbd_caps_lock = 0;
         dm_init_dmdata(dm_get_cur_dmdata());
         // No unmounted reels, whatever the settings of earlier cases hold.
@@ -72,6 +74,7 @@ protected:
     {
         keycode_common_reset();
         least_dlg_reset();
+        s1cons::reset_consoles();
         disp_init_info();
         dsp_if_init_data();
         if (saved_) {

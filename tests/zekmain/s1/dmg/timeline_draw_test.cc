@@ -7,11 +7,11 @@
 #include <cstring>
 #include <random>
 
+#include "tests/zekmain/s1/disp/s1_consoles.h"
 #include "tests/zekmain/s1/dmg/h8_dc.h"
 #include "tests/zekmain/s1/popup/h8_screen.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_dmg.h"
-#include "zekmain/disp/least_dmg_needs.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
 using namespace h8;
@@ -34,7 +34,7 @@ protected:
         disp_init_info();
         dsp_if_init_data();
         disp_dmg_init();
-        least_dmg_set_col_sel(0);
+        init_mnd_reset();
         TCDUR post{};
         TcSetDurData(&post, 60, TC_TYPE_30ND);
         zek_init_set_post_roll_time(rec, &post);
@@ -44,7 +44,7 @@ protected:
     {
         *zek_init_get_cur_init_data() = saved_;
         dsp_if_init_data();
-        least_dmg_set_col_sel(0);
+        init_mnd_reset();
     }
 
     static int ax(int px) { return cell_x(kAxisCol) + px; }
@@ -321,7 +321,7 @@ TEST_F(S1_TimelineDraw, SampleGraphOfTheColourScreen)
     EXPECT_TRUE(got == grab_cells(0, 0, 102, 10));
 
     // The error colour chosen: a frame around lines 0-2 from column 43.
-    least_dmg_set_col_sel(2);
+    s1cons::choose_colour_block(INIT_MND_COL_AREA_EDIT, 2);
     EGL_FillRectS(0, 0, 102, 10, kEdtBg);
     disp_dmg_sample(&l);
     // The frame takes the palette entry after the edit background's (4): 5.

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "tests/zekmain/s1/disp/disp_fixture.h"
-#include "zekmain/disp/least_dlg_needs.h"
+#include "zekmain/disp/least_ctrl_needs.h"
 #include "zekmain/dsp_if/least_screens.h"
+#include "zekmain/setup_console/setup_console_int.h"
 
 using namespace s1disp;
 
@@ -259,8 +260,8 @@ TEST_F(S1_ScreenMakers, SetupFunctionKeyRows)
         {9, 0, 0, 0, 0, 129},   {10, 0, 0, 0, 0, 0},
     };
     for (const Row &r : rows) {
-        g_least_ctrl.stup_page_number = r.page;
-        g_least_ctrl.stup_vtr_buf_sts = r.buf_sts;
+        setup_page_number = static_cast<uint8_t>(r.page);
+        setup_vtr_const_buf.sts = static_cast<uint8_t>(r.buf_sts);
         disp_set_func(214 - 1);
         disp_stup_funckey(r.mode, r.position, r.sub);
         EXPECT_EQ(disp_get_func(), r.row) << int(r.mode) << "/" << int(r.position);
@@ -268,11 +269,11 @@ TEST_F(S1_ScreenMakers, SetupFunctionKeyRows)
 
     // Handle-file saving shows the saving row while its dialog saves.
     for (int dlg : {9, 10, 11, 0}) {
-        g_least_dlg.stup_dlgmod = dlg;
+        keycode_stupmod_set_dlgmod(dlg);
         disp_stup_funckey(8, 0, 0);
         EXPECT_EQ(disp_get_func(), (dlg == 10 || dlg == 11) ? 129u : 182u) << dlg;
     }
-    least_dlg_reset();
+    keycode_stupmod_reset();
 
     // Outside the setup dialog the row stays.
     keycode_set_dlg_mode(0);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/zekmain/s1/disp/s1_consoles.h"
 #include "tests/zekmain/s1/func/s1_func_fixture.h"
 
 using namespace s1func;
@@ -182,7 +183,7 @@ TEST_F(S1_FuncKeys, ColourRowFramesTheChosenBlock)
     const DISP_LAYOUT_COL a = func_area();
     // The frame takes palette entry "function background + 1".
     const UINT frame = rgb(s1disp::bk::Func + 1);
-    g_least_func.col_sel_fnc_all = 1;
+    s1cons::choose_colour_block(INIT_MND_COL_AREA_FUNCTION, 0);
     dsp_if_func(&a, DISP_FUNC_KEY_INIT_COLOR);
     // Whole area: from the left edge, line 43, to the bottom and right edges.
     EXPECT_EQ(s1egl::pixel(0, cell_y(43)), frame);
@@ -190,8 +191,7 @@ TEST_F(S1_FuncKeys, ColourRowFramesTheChosenBlock)
     EXPECT_EQ(s1egl::pixel(1023, 767), frame);
     EXPECT_NE(s1egl::pixel(3, cell_y(43) + 3), frame);
 
-    g_least_func.col_sel_fnc_all = 0;
-    g_least_func.col_sel_fnc_sp = 1;
+    s1cons::choose_colour_block(INIT_MND_COL_AREA_FUNCTION, 1);
     dsp_if_func(&a, DISP_FUNC_KEY_INIT_COLOR);
     // The F5 cap: columns 41-50 of line 44, five pixels above it.
     EXPECT_EQ(s1egl::pixel(cell_x(41), cell_y(44) - 5), frame);

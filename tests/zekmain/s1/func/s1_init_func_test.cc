@@ -7,48 +7,36 @@
 #include <string>
 
 #include "tests/zekmain/s1/disp/disp_fixture.h"
+#include "tests/zekmain/s1/disp/s1_consoles.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"
-#include "zekmain/disp/least_dlg_needs.h"
-#include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/init_console/init_console.h"
+#include "zekmain/neighbours/stand_in_trace.h"
 
 namespace {
 
+// The console's work copy starts with no port assigned. (The fixture of the
+// display tests puts both consoles back on their main pages after a case.)
 class S1_InitFunc : public s1disp::DispTest {
 protected:
     void SetUp() override
     {
         s1disp::DispTest::SetUp();
-        least_func_reset();
-        least_dlg_reset();
-        work_ = *zek_init_get_cur_init_data();
         for (int s = 0; s < ZEK_INIT_SLOT_MAX; s++)
-            zek_init_set_logical_id(&work_, 78, s);
-        g_least_func.init_work = &work_;
+            zek_init_set_logical_id(work(), 78, s);
     }
-    void TearDown() override
-    {
-        least_func_reset();
-        least_dlg_reset();
-        s1disp::DispTest::TearDown();
-    }
-    static void console(int funcmod, int position, int dlgmod)
-    {
-        g_least_dlg.init_funcmod = funcmod;
-        g_least_dlg.init_position = position;
-        g_least_dlg.init_dlgmod = dlgmod;
-    }
-    // The row that disp_init_funckey shows for a mode.
+    static _ZEK_INIT_DATA *work() { return keycode_initmod_get_work_init_data(); }
+    // The row that disp_init_funckey shows for a mode, the console on that
+    // page (when it takes it) with the sub-dialog and cursor row given.
     static UINT row_of(int funcmod, int position = 0, int dlgmod = 0)
     {
-        console(funcmod, position, dlgmod);
+        s1cons::init_console(funcmod, dlgmod, position);
         disp_set_func(DISP_FUNC_KEY_NO);
         disp_init_funckey(funcmod);
         return disp_get_func();
     }
-    _ZEK_INIT_DATA work_{};
 };
 
 TEST_F(S1_InitFunc, SystemScreenPositionFourShowsTheUserBitKeys)
@@ -91,7 +79,7 @@ TEST_F(S1_InitFunc, RowsByFunctionAndDialogMode)
     };
     for (const Row &r : rows)
         EXPECT_EQ(row_of(r.funcmod, 0, r.dlgmod), r.row) << r.funcmod << "/" << r.dlgmod;
-    g_least_func.hndl_file_save_page = 1;
+    HndlfileSaveMng.FunckeyPage = 1;
     EXPECT_EQ(row_of(8, 0, 14), 70u);
     EXPECT_EQ(row_of(8, 0, 15), 70u);
     EXPECT_EQ(row_of(8, 0, 1), 182u);
@@ -99,40 +87,48 @@ TEST_F(S1_InitFunc, RowsByFunctionAndDialogMode)
 
 TEST_F(S1_InitFunc, MainMenuRowOfTheConsole)
 {
-    g_least_func.init_funckey_page = 1;
+    // The second key page with a project and an EDL current.
+    init_main_funckey_page = 1;
+    g_stand_in.cur_proj = "PROJ";
+    g_stand_in.cur_edl = "EDL";
     EXPECT_EQ(row_of(0), 46u);
     EXPECT_EQ(row_of(10), 46u);
-    g_least_func.init_proj_dlg = 1;
+    // Without them the file console's project dialog is open.
+    g_stand_in.cur_edl = "";
     EXPECT_EQ(row_of(0), 47u);
+    g_stand_in.cur_proj = "";
+    EXPECT_EQ(row_of(0), 47u);
+    init_main_funckey_page = 0;
+    EXPECT_EQ(row_of(0), 45u);
 }
 
 TEST_F(S1_InitFunc, MultiRecordRowsOfTheLogicalIdColumn)
 {
     // R1 on port 0 and R2 on port 1; position 3 of the first page is port 3.
-    zek_init_set_logical_id(&work_, 73, 0);
-    zek_init_set_logical_id(&work_, 74, 1);
-    zek_init_set_logical_id(&work_, 1, 3);
+    zek_init_set_logical_id(work(), 73, 0);
+    zek_init_set_logical_id(work(), 74, 1);
+    zek_init_set_logical_id(work(), 1, 3);
     EXPECT_EQ(keycode_initmod_cnv_port(3, 4), 3);
     // R2 assigned, the port may take R3: row 66.
     EXPECT_EQ(row_of(4, 3, 1), 66u);
     EXPECT_EQ(disp_init_funckey_multi_rec(3), 66u);
     // With R3 on port 2 the port may take R4.
-    zek_init_set_logical_id(&work_, 75, 2);
+    zek_init_set_logical_id(work(), 75, 2);
     EXPECT_EQ(disp_init_funckey_multi_rec(3), 67u);
     // The R2 port itself can only be renumbered down: nothing above R1-only.
     EXPECT_EQ(disp_init_funckey_multi_rec(1), 63u);
     // Without R2: a player port may take R2 (64); R1's own port none (62).
-    zek_init_set_logical_id(&work_, 78, 1);
-    zek_init_set_logical_id(&work_, 78, 2);
+    zek_init_set_logical_id(work(), 78, 1);
+    zek_init_set_logical_id(work(), 78, 2);
     EXPECT_EQ(disp_init_funckey_multi_rec(3), 64u);
     EXPECT_EQ(disp_init_funckey_multi_rec(0), 62u);
     // R2 assigned and the port could be given R2 (it holds R3): 65.
-    zek_init_set_logical_id(&work_, 74, 1);
-    zek_init_set_logical_id(&work_, 75, 5);
+    zek_init_set_logical_id(work(), 74, 1);
+    zek_init_set_logical_id(work(), 75, 5);
     EXPECT_EQ(disp_init_funckey_multi_rec(5), 65u);
     // The second page maps positions to ports 30-59 the same way.
     EXPECT_EQ(keycode_initmod_cnv_port(7, 5), 36);
-    zek_init_set_logical_id(&work_, 1, 36);
+    zek_init_set_logical_id(work(), 1, 36);
     EXPECT_EQ(row_of(5, 7, 1), 67u);
     EXPECT_EQ(row_of(5, 7, 2), 62u);
 }
@@ -149,19 +145,26 @@ TEST_F(S1_InitFunc, CursorPartOfEachScreen)
         {5, &dsp()->base_data.asgn2.asgn2_main_flg}, {6, &dsp()->base_data.asgn3.asgn3_main_flg},
         {7, &dsp()->base_data.gpi.gpi_main_flg},     {11, &dsp()->base_data.menudsp.menudsp_main_flg},
     };
+    // The page is set first: its own redraw is not what is looked at.
     for (const Case &c : cases) {
+        keycode_initmod_set_funcmod(c.funcmod);
         dsp_if_init_data();
-        g_least_dlg.init_funcmod = c.funcmod;
         disp_init_cursor();
         EXPECT_TRUE(part1(*c.word)) << c.funcmod;
         EXPECT_TRUE(main_flg() & (1u << DSP_IF_MAIN_BASE_AREA)) << c.funcmod;
     }
-    for (int mode : {0, 8, 9, 10, 12, 13, 14, 20}) {
+    for (int mode : {0, 8, 9, 10, 12, 13, 14}) {
+        keycode_initmod_set_funcmod(mode);
         dsp_if_init_data();
-        g_least_dlg.init_funcmod = mode;
         disp_init_cursor();
         EXPECT_EQ(main_flg(), 0u) << mode;
     }
+    // A page past the last is refused: the colour page stays, nothing marked.
+    keycode_initmod_set_funcmod(20);
+    EXPECT_EQ(keycode_initmod_get_funcmod(), 14);
+    dsp_if_init_data();
+    disp_init_cursor();
+    EXPECT_EQ(main_flg(), 0u);
 }
 
 TEST_F(S1_InitFunc, FirstMessageOfTheFunctionMode)
@@ -187,7 +190,7 @@ TEST_F(S1_InitFunc, FirstMessageOfTheFunctionMode)
         {99, 0, " "},
     };
     for (const Row &r : rows) {
-        g_least_dlg.init_dlgmod = r.dlgmod;
+        keycode_initmod_set_dlgmod(r.dlgmod);
         EXPECT_STREQ(disp_init_get_dlg_msg_str(r.funcmod), r.text) << r.funcmod << "/" << r.dlgmod;
     }
 }

@@ -1,0 +1,217 @@
+// Shared fixture of the initial-settings console tests: the editor link on
+// a socketpair and the internal pipe on a pipe, the settings at their
+// defaults, a project and EDL current, an internal EDL of its own, and the
+// console prepared inside the edit console with its main page open. Keys go
+// through the whole key road.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/z1/z1_link.h"
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_env.h"
+#include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/init_console/init_console.h"
+#include "zekmain/init_console/init_mnd.h"
+#include "zekmain/init_console/least_init_needs.h"
+#include "zekmain/key_common/keycode.h"
+#include "zekmain/key_common/pfkey.h"
+#include "zekmain/key_common/scrpad.h"
+
+namespace z3init {
+
+using z1test::Bytes;
+
+// Key codes the tests type.
+enum Key : uint16_t {
+    RET = 0x100F,
+    ENTER = 0x102A,
+    ENTER2 = 0x1051,
+    ALL_STOP = 0x1039,
+    UP = 0x103D,
+    DOWN = 0x103E,
+    TOP = 0x10C2,
+    TOP2 = 0x113D,
+    END = 0x10C4,
+    END2 = 0x113E,
+    F1 = 0x1053,
+    F2 = 0x1054,
+    F3 = 0x1055,
+    F4 = 0x1056,
+    F5 = 0x1057,
+    F6 = 0x1058,
+    F7 = 0x1059,
+    F8 = 0x105A,
+    F9 = 0x105B,
+    F10 = 0x105C,
+    STORE = 0x1104,
+    PLUS = 0x1050,
+    MINUS = 0x104F,
+    FTC = 0x103F,
+    INIT_KEY = 0x1081,
+    INT_EDL_CLEAR = 0xF023,
+};
+
+// The ten-key code of a digit.
+inline uint16_t digit_key(char d)
+{
+    static constexpr uint16_t codes[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043,
+                                           0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
+    return codes[d - '0'];
+}
+
+// Fields per second at the 30-frame rates.
+inline constexpr int32_t kSec = 60;
+
+// The EDL image of a list: its 36-byte header, then for each edit in list
+// order the main cell and its extra cells.
+inline std::string edl_image(lm_edit_data *l)
+{
+    const lm_list_info *h = reinterpret_cast<const lm_list_info *>(l);
+    std::string out(reinterpret_cast<const char *>(h), sizeof(lm_list_info));
+    uint32_t c = h->listHead;
+    for (uint32_t e = 0; e < h->listLen; ++e) {
+        out.append(reinterpret_cast<const char *>(&l[c]), sizeof(lm_edit_data));
+        for (uint32_t x = l[c].extraEDIT; x != 0; x = l[x].nextEDIT)
+            out.append(reinterpret_cast<const char *>(&l[x]), sizeof(lm_edit_data));
+        c = l[c].nextEDIT;
+    }
+    return out;
+}
+
+class InitFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_rate_ = g_zek_frame_rate;
+        saved_caps_ = g_zek_kbd_caps_lock;
+        g_zek_frame_rate = TC_TYPE_30ND;
+        zek_init_data_init(zek_init_get_cur_init_data(), 1);
+        zek_auxsetup_data_init(zek_auxsetup_get_cur_auxsetup_data());
+        dm_env_set(nullptr);
+        dm_standin_reset();
+        dm_init_dmdata(dm_get_cur_dmdata());
+        dm_init_dmdata(dm_get_new_page_dmdata());
+        disp_init_info();
+        dsp_if_init_data();
+        least_scrl_set_int_edl(list);
+        g_stand_in.cur_proj = "PROJ";
+        g_stand_in.cur_edl = "EDL";
+        HndlfileSaveMng = INIT_HNDL_FILE_SAVE_MNG{0, 0};
+        keycode_set_cons_mode(CONS_MODE_DM);
+        keycode_initmod_init();
+        keycode_initmod_set_init_position(0);
+        keycode_set_dlg_mode(DLG_MODE_INITIAL);
+        keycode_set_dlg_step(DLG_STEP_INIT);
+        fcntl(g_zek_intpip_fd[0], F_SETFL, O_NONBLOCK);
+        link.sent();
+        stand_in_trace_clear();
+    }
+    void TearDown() override
+    {
+        // A clearing left waiting ends here, so the next test starts clean.
+        keycode_initmod_edl_clear();
+        least_scrl_set_int_edl(nullptr);
+        keycode_initmod_init();
+        keycode_initmod_set_init_position(0);
+        keycode_common_reset();
+        disp_init_info();
+        // The pages built beside the core and the text pad's caps lock, which
+        // keys typed here may have changed.
+        init_mnd_reset();
+        g_zek_kbd_caps_lock = saved_caps_;
+        g_zek_frame_rate = saved_rate_;
+    }
+
+    void key(uint16_t code) { keycode_proc(code, 0); }
+    void keys(std::initializer_list<uint16_t> codes)
+    {
+        for (uint16_t c : codes)
+            key(c);
+    }
+    // Digits on the ten-key block, one entry.
+    void type(const char *digits)
+    {
+        for (const char *p = digits; *p; ++p)
+            key(digit_key(*p));
+    }
+    // Opens a page from the main page with its function key (function-key
+    // page 0 or 1), then moves the cursor down to row.
+    void open(uint16_t fkey, int fpage = 0, int row = 0)
+    {
+        // From a page: dropped first, back to the main page.
+        const int p = keycode_initmod_get_funcmod();
+        if (p != INIT_FUNC_MODE_SELECT_PARAM && p != INIT_FUNC_MODE_CLR_EDL)
+            keycode_initmod_cancel_exe();
+        if (init_main_funckey_page != fpage)
+            key(F10);
+        key(fkey);
+        for (int i = 0; i < row; ++i)
+            key(DOWN);
+        link.sent();
+        stand_in_trace_clear();
+    }
+    // Key codes posted on the internal pipe since the last call.
+    std::vector<uint16_t> posted_keys()
+    {
+        std::vector<uint16_t> out;
+        uint8_t buf[256];
+        ssize_t n;
+        Bytes b;
+        while ((n = read(g_zek_intpip_fd[0], buf, sizeof(buf))) > 0)
+            b.insert(b.end(), buf, buf + n);
+        // length (AID and data), AID 0x2001, key code, device, status, key.
+        for (size_t i = 0; i + 6 <= b.size();) {
+            size_t len = size_t(b[i] << 8 | b[i + 1]) + 2;
+            if (b[i + 2] == 0x20 && b[i + 3] == 0x01)
+                out.push_back(uint16_t(b[i + 4] << 8 | b[i + 5]));
+            i += len;
+        }
+        return out;
+    }
+    // PIP messages of an AID and sub-code sent since the last call of sent().
+    std::vector<Bytes> messages(const std::vector<z1test::Link::Pip> &pips, uint16_t aid, uint16_t sub)
+    {
+        std::vector<Bytes> out;
+        for (const auto &p : pips)
+            if (p.aid == aid && p.data.size() >= 2 && (p.data[0] << 8 | p.data[1]) == sub)
+                out.emplace_back(p.data.begin() + 2, p.data.end());
+        return out;
+    }
+    std::vector<z1test::Link::Pip> sent() { return link.sent_pips(); }
+
+    _ZEK_INIT_DATA *cur() { return zek_init_get_cur_init_data(); }
+    _ZEK_INIT_DATA *work() { return keycode_initmod_get_work_init_data(); }
+    _SCRPAD_DATA *pad() { return scrpad_get_cur_scrdata(); }
+    int page() { return keycode_initmod_get_funcmod(); }
+    int dlg() { return keycode_initmod_get_dlgmod(); }
+    int row() { return keycode_initmod_get_init_position(); }
+    // Stores a cut edit with the number into the test's internal EDL.
+    void store_edit(uint16_t number)
+    {
+        auto dc = l1::cut_dc(number);
+        ASSERT_EQ(l1::store(list, dc.get()), 0);
+    }
+    uint32_t edits() { return reinterpret_cast<lm_list_info *>(list.l)->listLen; }
+
+    z1test::Link link;
+    l1::List list{512};
+    int saved_rate_ = 0;
+    int saved_caps_ = 0;
+};
+
+} // namespace z3init

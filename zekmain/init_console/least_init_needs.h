@@ -1,0 +1,41 @@
+// Small forms of the services of the editor's other subsystems that the
+// initial-settings console calls and that are not built yet: the internal
+// EDL (whether it holds edits, deleting them all, and its start-up restore),
+// the edit model (the new page recalled, a position built from the scratch
+// pad), the key consoles (event dialog end, assign-key console entry,
+// butt-edit state, recorder timecode sources) and the file console (the
+// system-file dialogs and the memory-card scan; the setup console keeps the
+// same small forms of these, and both behave alike).
+#pragma once
+
+#include <cstdint>
+
+#include "zekmain/PNL/timecode.h"
+
+struct _ZEK_INIT_DATA;
+struct _SCRPAD_DATA;
+
+// Internal EDL.
+int lo_ChkEditExist();
+int lo_DeleteEditAll();
+int lo_intInit();
+// Number of cells of the internal EDL (10 MiB of 1024-byte cells).
+constexpr uint32_t LO_INT_EDL_CELLS = 10240;
+
+// Edit model.
+void dm_new_page_recall(int flags);
+int dm_lib_create_set_pos_data(TCPOS *out, uint8_t *out_fld, const TCPOS *base, const _SCRPAD_DATA *pad);
+
+// Key consoles.
+void dm_evt_dlg_end();
+void keycode_asnkey_init();
+void butt_edit_stat_ctrl(const _ZEK_INIT_DATA *old_rec, const _ZEK_INIT_DATA *new_rec);
+void chg_id_axstup_tc_src();
+
+// File console.
+void file_sys_main(int dlg_mode, int device);
+int file_sys_scan_req_usb();
+void file_sys_scan_exec_usb(int dlg_mode, int error);
+void keycode_file_mod_disp_trigger();
+void floAbortScanUsb();
+void file_set_name_backup_cur();
