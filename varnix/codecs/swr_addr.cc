@@ -178,6 +178,35 @@ constexpr std::array<RowSpec, 0> NoRows{};
 // Room for the largest own item of a parent that also has a child table.
 constexpr uint32_t PARENT_ITEM = 5;
 
+// The absolute mark of a 16-bit item's cmd2.
+constexpr unsigned ABS_MARK = 0x08;
+// Whether every key of rows is free of the absolute mark and its marked
+// twin is no key of rows: the marked twins can name the same places.
+template <size_t N> constexpr bool abs_forms_free(const std::array<RowSpec, N> &rows)
+{
+    for (const RowSpec &r : rows)
+        for (unsigned k = r.first; k <= r.last; k++) {
+            if (k & ABS_MARK)
+                return false;
+            for (const RowSpec &o : rows)
+                if ((k | ABS_MARK) >= o.first && (k | ABS_MARK) <= o.last)
+                    return false;
+        }
+    return true;
+}
+// A table whose keys are 16-bit items written with a relative value
+// (cmd2) or an absolute one (cmd2 | 0x08): both forms name one place.
+template <size_t N> constexpr KtrAddrTable build_abs(const std::array<RowSpec, N> &rows)
+{
+    KtrAddrTable t = build(rows, false);
+    for (const RowSpec &r : rows)
+        for (unsigned k = r.first; k <= r.last; k++)
+            t[k | ABS_MARK] = t[k];
+    return t;
+}
+// A row of like array items (elements each), keys a-b.
+constexpr RowSpec array_leaves(uint8_t a, uint8_t b, ShapeDef d, uint16_t n) { return {a, b, d, nullptr, 0, n, -1, 0, false}; }
+
 // ---- Deeper tables below the mix/effect banks ------------------------
 // Their rows are the items that the menu-tree encoders address.
 // Wipe switches and selections (cmd1 0x1B): the main wipe below 0x80, the
@@ -326,6 +355,13 @@ constexpr auto WashRows = std::to_array<RowSpec>({
     leaf(0xA0, SH_short), leaf(0xA8, SH_short),                 // aspect
     leaf(0xA7, SH_short), leaf(0xAF, SH_short),                 // soft
     leaves(0xB1, 0xB5, SH_short), leaves(0xB9, 0xBD, SH_short), // speed, magnitude, angle, multi
+    // The colour backgrounds' items: emboss density, modulation amplitude
+    // and frequency (H, V), modulation speed (H, V), pairing width. Their
+    // absolute forms (cmd2 | 0x08) name the same places (wash_table).
+    leaf(0x92, SH_short),
+    leaves(0xA1, 0xA4, SH_short),
+    leaves(0xC2, 0xC3, SH_short),
+    leaf(0xD6, SH_short),
 });
 // The side of a transition (index byte): 0 ON or common, 1 OFF, 2 the
 // independent rate of the pattern limit. The decoder is the parent's (the
@@ -351,7 +387,7 @@ constexpr auto KeyTransRows = std::to_array<RowSpec>({
     leaf(0x02, SH_byte), // pattern limit release
     branch(0x03, 0x03, KTRCMD3_Trans_tbl.data(), extent_of(Cmd3TransRows)),
     branch(0x04, 0x04, KTRCMD2_KeyTransKeyOnOff_tbl.data(), extent_of(KeyTransKeyOnOffRows)),
-    leaf(0x09, SH_byte),
+    leaf(0x09, SH_byte_with_numarg1, 4), // side flags of Bkgd A, Bkgd B, Util 2, Util 3
     leaf(0x0B, SH_byte), // preset colour mix fill
 });
 // Resizer of a key (cmd1 0x58 + key): by cmd2, then by the index byte.
@@ -423,7 +459,16 @@ constexpr KtrAddrTable KTRCMD1_VqeWipeChAn_tbl = build(VqeWipeChAnRows, false);
 constexpr KtrAddrTable KTRCMD1_KeyType1_tbl = build(KeyType1Rows, false);
 constexpr KtrAddrTable KTRCMD1_KeyType2_tbl = build(KeyType2Rows, false);
 constexpr KtrAddrTable KTRCMD1_ChromaKey_tbl = build(ChromaKeyRows, false);
-constexpr KtrAddrTable KTRCMD1_Wash_tbl = build(WashRows, false);
+// The colour backgrounds' items that the switcher reports at their absolute
+// address name the places of their relative forms.
+constexpr KtrAddrTable wash_table()
+{
+    KtrAddrTable t = build(WashRows, false);
+    for (unsigned k : {0x92u, 0xA1u, 0xA2u, 0xA3u, 0xA4u, 0xC2u, 0xC3u, 0xD6u})
+        t[k | ABS_MARK] = t[k];
+    return t;
+}
+constexpr KtrAddrTable KTRCMD1_Wash_tbl = wash_table();
 // The sides start behind a spare place: an index that names no side ends
 // the walk on an empty row (offset 0) with the parent's decoder, and must
 // not land on the ON side's value.
@@ -508,7 +553,21 @@ constexpr auto MeRows = std::to_array<RowSpec>({
 // ---- KtrSetup_tbl ----------------------------------------------------
 #include "varnix/codecs/swr_addr_setup.inc"
 #include "varnix/codecs/swr_addr_fmemsetup.inc"
-constexpr auto FCSetupRows = NoRows;
+// The format converters (cmd1 0x1A): the FC format (six bytes), the per
+// channel settings (channels 0-15 inputs, 16-19 outputs; the edge-crop and
+// letterbox positions 16-bit), the signal format record (nine bytes) and the
+// output assignment.
+constexpr uint16_t FC_CHANNEL_ELEMENTS = 20;
+constexpr auto FCSetupRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_data6),
+    array_leaves(0x01, 0x07, SH_byte_with_numarg1, FC_CHANNEL_ELEMENTS),
+    leaf(0x08, SH_short_with_numarg1, FC_CHANNEL_ELEMENTS),
+    leaf(0x09, SH_byte_with_numarg1, FC_CHANNEL_ELEMENTS),
+    leaf(0x0A, SH_short_with_numarg1, FC_CHANNEL_ELEMENTS),
+    array_leaves(0x0B, 0x14, SH_byte_with_numarg1, FC_CHANNEL_ELEMENTS),
+    leaf(0x16, SH_data9),
+    leaf(0x17, SH_byte_with_numarg1, FC_CHANNEL_ELEMENTS),
+});
 constexpr KtrAddrTable KTRCMD1_SysSetup_tbl = build(SysSetupRows, false);
 constexpr KtrAddrTable KTRCMD1_OpeSetup_tbl = build(OpeSetupRows, false);
 constexpr KtrAddrTable KTRCMD1_TransSetup_tbl = build(TransSetupRows, false);
@@ -582,17 +641,122 @@ constexpr KtrAddrTable setup_table()
 // ---- Frame memories, colour correctors, video processor, link --------
 #include "varnix/codecs/swr_addr_fmem.inc"
 
-constexpr auto CcrSwitchRows = NoRows;
-constexpr auto CcrAnalogRows = NoRows;
-constexpr KtrAddrTable KtrCCRSwitch_tbl = build(CcrSwitchRows, false);
-constexpr KtrAddrTable KtrCCRAnalog_tbl = build(CcrAnalogRows, false);
+// The colour correctors (regions 22, 23): one leaf table per cmd1. The
+// switches (cmd1 0x00-0x17) are bytes; the analog values (0x21-0x37, the
+// mask values 0x51/0x52 and box edges 0x53/0x54) 16-bit items whose
+// absolute forms (cmd2 | 0x08) name the same places; the mask switches
+// (0x41/0x42) bytes beside the 16-bit pattern number.
+constexpr auto CcrOnUnityRows = std::to_array<RowSpec>({leaves(0x00, 0x01, SH_byte)}); // on, unity
+constexpr auto CcrMaskSwitchRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x01, SH_byte), // on, unity
+    leaves(0x10, 0x12, SH_byte), // mask source, mask invert, mask
+});
+constexpr auto CcrLumProcRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x01, SH_byte),
+    leaves(0x10, 0x11, SH_byte), // mask source, mask invert
+    leaf(0x20, SH_byte),         // mode
+});
+constexpr auto CcrSpotRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x01, SH_byte),
+    leaves(0x10, 0x12, SH_byte),
+    leaves(0x31, 0x32, SH_byte), // sample mark and auto start, window
+});
+constexpr auto CcrAnProcRows = std::to_array<RowSpec>({leaves(0x00, 0x04, SH_short)}); // gains, hue, black
+constexpr auto CcrAnPrimRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x03, SH_short), leaves(0x10, 0x13, SH_short), // black, white (all, R, G, B)
+    leaves(0x20, 0x23, SH_short), leaves(0x30, 0x33, SH_short), // gamma, knee
+});
+constexpr auto CcrAn2ndRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x02, SH_short), leaves(0x10, 0x12, SH_short), leaves(0x20, 0x22, SH_short), // blue, cyan, green
+    leaves(0x30, 0x32, SH_short), leaves(0x40, 0x42, SH_short), leaves(0x50, 0x52, SH_short), // yellow, red, magenta
+});
+constexpr auto CcrAnRGBClipRows = std::to_array<RowSpec>({leaves(0x00, 0x03, SH_short), leaves(0x10, 0x13, SH_short)});
+constexpr auto CcrAnLumProcRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x01, SH_short), leaves(0x10, 0x11, SH_short), // bound levels and softs
+    leaves(0x20, 0x21, SH_short), leaves(0x30, 0x31, SH_short),
+    leaves(0x40, 0x42, SH_short), leaves(0x50, 0x52, SH_short), leaves(0x60, 0x62, SH_short), // tint
+    leaves(0x70, 0x72, SH_short), leaves(0x80, 0x82, SH_short), leaves(0x90, 0x92, SH_short), // colour
+    leaves(0xA0, 0xA3, SH_short), // Y modify
+});
+constexpr auto CcrAnSpotRows = std::to_array<RowSpec>({
+    leaves(0x00, 0x02, SH_short), // spot colour
+    leaves(0x10, 0x13, SH_short), // key adjust
+    leaves(0x20, 0x22, SH_short), // window
+    leaves(0x30, 0x32, SH_short), // sample position and size
+});
+constexpr auto CcrAnYUVClipRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_short), leaf(0x10, SH_short), leaf(0x20, SH_short),
+    leaf(0x30, SH_short), leaf(0x40, SH_short), leaf(0x50, SH_short),
+});
+constexpr auto CcrAnBoxRows = std::to_array<RowSpec>({leaves(0x00, 0x04, SH_short)}); // top, bottom, left, right, soft
+constexpr auto CcrPatternRows = std::to_array<RowSpec>({
+    leaf(0x00, SH_short),        // pattern number (four BCD digits)
+    leaf(0x03, SH_byte),         // aspect
+    leaf(0x06, SH_byte),         // rotation
+    leaf(0x15, SH_byte),         // position
+    leaf(0x17, SH_byte),         // invert type
+    leaves(0x22, 0x23, SH_byte), // multi
+    leaf(0xFF, SH_byte),         // source (box or pattern)
+});
+constexpr auto CcrAnPatternRows = std::to_array<RowSpec>({
+    leaf(0x86, SH_long), // position, H in the high half
+    leaf(0xA0, SH_short), leaf(0xA7, SH_short), leaf(0xB1, SH_short), leaf(0xB3, SH_short),
+    leaves(0xB4, 0xB5, SH_short), leaf(0xF0, SH_short),
+});
+static_assert(abs_forms_free(CcrAnProcRows) && abs_forms_free(CcrAnPrimRows) && abs_forms_free(CcrAn2ndRows) &&
+              abs_forms_free(CcrAnRGBClipRows) && abs_forms_free(CcrAnLumProcRows) && abs_forms_free(CcrAnSpotRows) &&
+              abs_forms_free(CcrAnYUVClipRows) && abs_forms_free(CcrAnBoxRows) && abs_forms_free(CcrAnPatternRows));
+constexpr KtrAddrTable KtrCCRCcr_tbl = build(CcrOnUnityRows, false);
+constexpr KtrAddrTable KtrCCRInputProc_tbl = build(CcrOnUnityRows, false);
+constexpr KtrAddrTable KtrCCRPrimCcr_tbl = build(CcrMaskSwitchRows, false);
+constexpr KtrAddrTable KtrCCR2ndCcr_tbl = build(CcrMaskSwitchRows, false);
+constexpr KtrAddrTable KtrCCRRGBClip_tbl = build(CcrOnUnityRows, false);
+constexpr KtrAddrTable KtrCCRLumProc_tbl = build(CcrLumProcRows, false);
+constexpr KtrAddrTable KtrCCROutProc_tbl = build(CcrOnUnityRows, false);
+constexpr KtrAddrTable KtrCCROuterOutProc_tbl = build(CcrOnUnityRows, false);
+constexpr KtrAddrTable KtrCCRSpotCcr_tbl = build(CcrSpotRows, false);
+constexpr KtrAddrTable KtrCCRYUVClip_tbl = build(CcrOnUnityRows, false);
+constexpr KtrAddrTable KtrCCRAnInputProc_tbl = build_abs(CcrAnProcRows);
+constexpr KtrAddrTable KtrCCRAnPrimCcr_tbl = build_abs(CcrAnPrimRows);
+constexpr KtrAddrTable KtrCCRAn2ndCcr_tbl = build_abs(CcrAn2ndRows);
+constexpr KtrAddrTable KtrCCRAnRGBClip_tbl = build_abs(CcrAnRGBClipRows);
+constexpr KtrAddrTable KtrCCRAnLumProc_tbl = build_abs(CcrAnLumProcRows);
+constexpr KtrAddrTable KtrCCRAnOutProc_tbl = build_abs(CcrAnProcRows);
+constexpr KtrAddrTable KtrCCRAnOuterProc_tbl = build_abs(CcrAnProcRows);
+constexpr KtrAddrTable KtrCCRAnSpotCcr_tbl = build_abs(CcrAnSpotRows);
+constexpr KtrAddrTable KtrCCRAnYUVClip_tbl = build_abs(CcrAnYUVClipRows);
+constexpr KtrAddrTable KtrCCRAnBox1_tbl = build_abs(CcrAnBoxRows);
+constexpr KtrAddrTable KtrCCRAnBox2_tbl = build_abs(CcrAnBoxRows);
+constexpr KtrAddrTable KtrCCRPattern1_tbl = build(CcrPatternRows, false);
+constexpr KtrAddrTable KtrCCRPattern2_tbl = build(CcrPatternRows, false);
+constexpr KtrAddrTable KtrCCRAnPattern1_tbl = build_abs(CcrAnPatternRows);
+constexpr KtrAddrTable KtrCCRAnPattern2_tbl = build_abs(CcrAnPatternRows);
 constexpr auto CcrRows = std::to_array<RowSpec>({
-    branch(0x00, 0x01, KTR_CHILD(KtrCCRSwitch_tbl, CcrSwitchRows)),
-    branch(0x10, 0x17, KTR_CHILD(KtrCCRSwitch_tbl, CcrSwitchRows)),
-    branch(0x21, 0x21, KTR_CHILD(KtrCCRAnalog_tbl, CcrAnalogRows)),
-    branch(0x30, 0x37, KTR_CHILD(KtrCCRAnalog_tbl, CcrAnalogRows)),
-    branch(0x41, 0x42, KTR_CHILD(KtrCCRSwitch_tbl, CcrSwitchRows)),
-    branch(0x51, 0x54, KTR_CHILD(KtrCCRAnalog_tbl, CcrAnalogRows)),
+    branch(0x00, 0x00, KTR_CHILD(KtrCCRCcr_tbl, CcrOnUnityRows)),
+    branch(0x01, 0x01, KTR_CHILD(KtrCCRInputProc_tbl, CcrOnUnityRows)),
+    branch(0x10, 0x10, KTR_CHILD(KtrCCRPrimCcr_tbl, CcrMaskSwitchRows)),
+    branch(0x11, 0x11, KTR_CHILD(KtrCCR2ndCcr_tbl, CcrMaskSwitchRows)),
+    branch(0x12, 0x12, KTR_CHILD(KtrCCRRGBClip_tbl, CcrOnUnityRows)),
+    branch(0x13, 0x13, KTR_CHILD(KtrCCRLumProc_tbl, CcrLumProcRows)),
+    branch(0x14, 0x14, KTR_CHILD(KtrCCROutProc_tbl, CcrOnUnityRows)),
+    branch(0x15, 0x15, KTR_CHILD(KtrCCROuterOutProc_tbl, CcrOnUnityRows)),
+    branch(0x16, 0x16, KTR_CHILD(KtrCCRSpotCcr_tbl, CcrSpotRows)),
+    branch(0x17, 0x17, KTR_CHILD(KtrCCRYUVClip_tbl, CcrOnUnityRows)),
+    branch(0x21, 0x21, KTR_CHILD(KtrCCRAnInputProc_tbl, CcrAnProcRows)),
+    branch(0x30, 0x30, KTR_CHILD(KtrCCRAnPrimCcr_tbl, CcrAnPrimRows)),
+    branch(0x31, 0x31, KTR_CHILD(KtrCCRAn2ndCcr_tbl, CcrAn2ndRows)),
+    branch(0x32, 0x32, KTR_CHILD(KtrCCRAnRGBClip_tbl, CcrAnRGBClipRows)),
+    branch(0x33, 0x33, KTR_CHILD(KtrCCRAnLumProc_tbl, CcrAnLumProcRows)),
+    branch(0x34, 0x34, KTR_CHILD(KtrCCRAnOutProc_tbl, CcrAnProcRows)),
+    branch(0x35, 0x35, KTR_CHILD(KtrCCRAnOuterProc_tbl, CcrAnProcRows)),
+    branch(0x36, 0x36, KTR_CHILD(KtrCCRAnSpotCcr_tbl, CcrAnSpotRows)),
+    branch(0x37, 0x37, KTR_CHILD(KtrCCRAnYUVClip_tbl, CcrAnYUVClipRows)),
+    branch(0x41, 0x41, KTR_CHILD(KtrCCRPattern1_tbl, CcrPatternRows)),
+    branch(0x42, 0x42, KTR_CHILD(KtrCCRPattern2_tbl, CcrPatternRows)),
+    branch(0x51, 0x51, KTR_CHILD(KtrCCRAnPattern1_tbl, CcrAnPatternRows)),
+    branch(0x52, 0x52, KTR_CHILD(KtrCCRAnPattern2_tbl, CcrAnPatternRows)),
+    branch(0x53, 0x53, KTR_CHILD(KtrCCRAnBox1_tbl, CcrAnBoxRows)),
+    branch(0x54, 0x54, KTR_CHILD(KtrCCRAnBox2_tbl, CcrAnBoxRows)),
 });
 
 // The video processor: one 38-byte record per bus (64 per bank, 11
@@ -622,13 +786,59 @@ constexpr auto VqeLinkRows = std::to_array<RowSpec>({
 // values. The store/recall and attribute decoders come with the snapshot
 // decoders.
 constexpr uint32_t KF_REGION = 4704;
-constexpr auto KfPathTypeSubRows = NoRows;
-constexpr auto KfXptSubRows = NoRows;
-constexpr auto KfAnAidRows = NoRows;
+// The key-frame record of a parameter group keeps its crosspoint byte at
+// +4 and its path-type byte (hue and curve) at +8.
+constexpr ShapeDef SH_kfpathtype{ktr_dec_kfpathtype, 12, false};
+constexpr ShapeDef SH_kfpathxpt{ktr_dec_kfpathXpt, 8, false};
+// Path types (cmd1 0x41) by parameter group: every group of a region but
+// the second video of the effects processor.
+constexpr auto KfPathTypeSubRows = std::to_array<RowSpec>({
+    leaves(18, 21, SH_kfpathtype),   // key processes
+    leaf(26, SH_kfpathtype),         // transition
+    leaves(28, 31, SH_kfpathtype),   // key transitions
+    leaves(36, 37, SH_kfpathtype),   // wipe, effects-processor wipe
+    leaves(46, 107, SH_kfpathtype),  // aux 1-48, monitors 1-8, FM processes, CCRs, colour backgrounds
+    leaves(110, 117, SH_kfpathtype), // FM still stores
+    leaves(130, 132, SH_kfpathtype), // Bkgd A, Bkgd B, Util 2
+    leaves(136, 145, SH_kfpathtype), // Util 3, key fills and sources, Util 1
+    leaves(180, 181, SH_kfpathtype), // FM sources
+    leaves(201, 204, SH_kfpathtype), // keys (all)
+    leaves(209, 210, SH_kfpathtype), // Bkgd/Util, wipes (all)
+    leaves(212, 219, SH_kfpathtype), // user groups (all)
+    leaf(255, SH_kfpathtype),        // the whole region
+});
+// Crosspoints (cmd1 0x43) by parameter group.
+constexpr auto KfXptSubRows = std::to_array<RowSpec>({
+    leaves(46, 101, SH_kfpathxpt),  // aux 1-48, monitors 1-8
+    leaves(104, 105, SH_kfpathxpt), // CCRs
+    leaves(130, 132, SH_kfpathxpt), // Bkgd A, Bkgd B, Util 2
+    leaves(135, 145, SH_kfpathxpt), // second video, Util 3, key fills and sources, Util 1
+    leaves(180, 181, SH_kfpathxpt), // FM sources
+    leaves(201, 204, SH_kfpathxpt), // keys (all)
+    leaf(209, SH_kfpathxpt),        // Bkgd/Util (all)
+    leaves(212, 214, SH_kfpathxpt), // aux, FM, CCR (all)
+    leaves(217, 218, SH_kfpathxpt), // monitors, FM sources (all)
+    leaf(255, SH_kfpathxpt),        // the whole region
+});
+// Spline parameters (cmd1 0x61, absolute 0x69): Tens, Bias, Cont of the
+// groups whose curves may be splines.
+constexpr auto KfAnAidRows = std::to_array<RowSpec>({leaves(0x01, 0x03, SH_short)});
 constexpr KtrAddrTable KtrKF_PathTypeSub_tbl = build(KfPathTypeSubRows, false);
 constexpr KtrAddrTable KtrKF_XptSub_tbl = build(KfXptSubRows, false);
-[[maybe_unused]] constexpr KtrAddrTable KtrKF_Sub_an_aid_tbl = build(KfAnAidRows, false);
-constexpr auto KfAnSubRows = NoRows;
+constexpr KtrAddrTable KtrKF_Sub_an_aid_tbl = build(KfAnAidRows, false);
+#define KF_SPLINE(a, b) branch(a, b, KtrKF_Sub_an_aid_tbl.data(), extent_of(KfAnAidRows))
+constexpr auto KfAnSubRows = std::to_array<RowSpec>({
+    KF_SPLINE(18, 21),   // key processes
+    KF_SPLINE(36, 37),   // wipe, effects-processor wipe
+    KF_SPLINE(102, 107), // FM processes, CCRs, colour backgrounds
+    KF_SPLINE(110, 117), // FM still stores
+    KF_SPLINE(201, 204), // keys (all)
+    KF_SPLINE(210, 210), // wipes (all)
+    KF_SPLINE(213, 216), // FM, CCR, colour background, FM still store (all)
+    KF_SPLINE(219, 219), // FM processes (all)
+    KF_SPLINE(255, 255), // the whole region
+});
+#undef KF_SPLINE
 constexpr KtrAddrTable KtrKF_Sub_analog_tbl = build(KfAnSubRows, false);
 constexpr auto KfPathMainRows = std::to_array<RowSpec>({
     placed(0x01, 0x10, KtrKF_PathTypeSub_tbl.data(), 0, NONE, KTR_KF_BASE, KF_REGION)});

@@ -25,6 +25,7 @@ SSClipAttrib_t SSClipAttribInfo[SS_SWITCHERS][8][8][SS_REGISTERS];
 uint8_t IsSSClipAttribChanged[SS_SWITCHERS][8][8][SS_REGISTERS][3];
 uint8_t SnapShotRtrXpt[SS_SWITCHERS][SS_REGISTERS][SS_RTR_DESTS];
 int SnapShotKillFlag[SS_REGIONS];
+int SSClipKillFlag[8];
 int WipeSSKillFlag[8];
 int VqeSSKillFlag[8];
 int WipeSSPtnKillFlag[8];
@@ -51,6 +52,7 @@ void ss_store_clear()
     memset(IsSSClipAttribChanged, 0, sizeof IsSSClipAttribChanged);
     memset(SnapShotRtrXpt, 0, sizeof SnapShotRtrXpt);
     memset(SnapShotKillFlag, 0, sizeof SnapShotKillFlag);
+    memset(SSClipKillFlag, 0, sizeof SSClipKillFlag);
     memset(WipeSSKillFlag, 0, sizeof WipeSSKillFlag);
     memset(VqeSSKillFlag, 0, sizeof VqeSSKillFlag);
     memset(WipeSSPtnKillFlag, 0, sizeof WipeSSPtnKillFlag);

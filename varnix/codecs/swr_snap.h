@@ -65,10 +65,12 @@ extern uint8_t SnapShotRtrXpt[SS_SWITCHERS][SS_REGISTERS][SS_RTR_DESTS];
 
 // Kill flags of the register lists, one per region of each kind: set when a
 // list subscription asks for the whole list again; the region's next list
-// line is then preceded by "KILL". Snapshot regions by region index (the
-// clip events of a user region share its flag), wipe and VQE-wipe banks by
-// group, key banks by key region (4 x M/E + key).
+// line is then preceded by "KILL". Snapshot regions by region index, the
+// clip-event lists of the user regions by user region (User1 = 0; a flag
+// of their own, apart from the region's register list), wipe and VQE-wipe
+// banks by group, key banks by key region (4 x M/E + key).
 extern int SnapShotKillFlag[SS_REGIONS];
+extern int SSClipKillFlag[8];
 extern int WipeSSKillFlag[8];
 extern int VqeSSKillFlag[8];
 extern int WipeSSPtnKillFlag[8];

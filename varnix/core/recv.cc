@@ -21,6 +21,7 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
+#include "varnix/menutree/switcher/roots/info.h"
 #include "varnix/menutree/vqe/vqe_maint.h"
 
 #include <cerrno>
@@ -452,6 +453,7 @@ void recv_close_client(SOCK_SET *s, int cid)
     statusreport_clear_client(cid);
     fmem_clear_client_masks(cid);
     vqe_autoload_clear_client(cid);
+    swr_autoload_clear_client(cid);
 }
 
 int recv_command(SOCK_SET *s, fd_set *rs)

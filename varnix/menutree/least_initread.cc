@@ -297,16 +297,6 @@ int pnl_update_sramopedata()
     return 0;
 }
 
-// The switchers' self-diagnosis items belong to the self-diagnosis
-// collection; their reads are asked for there.
-int swr_read_self_diagnosis(int unit)
-{
-    if (ktr_chk_SwrV600(unit) == 0)
-        return 0;
-    Log_Output(1, 1925, "swr_read_self_diagnosis: SWR[%d] self-diagnosis reads are asked by its notice rows.", unit);
-    return 0;
-}
-
 int alldelete_enc_snapshot_pnl(ClientCmdData_t *)
 {
     uint8_t m1[] = {0x00, CLASS_PANEL, 0x00, 0x07, 0x00, 0x0F, 0x81, 0x12, 0x00, 0x01, 0x63};
@@ -316,30 +306,12 @@ int alldelete_enc_snapshot_pnl(ClientCmdData_t *)
     return 0;
 }
 
-int alldelete_enc_snapshot_swr(ClientCmdData_t *r)
-{
-    uint8_t host = (is_pnl_dualsimulmode() || is_swr_dualprocmode()) ? HOST_SWR_BOTH : HOST_SWR1;
-    uint8_t a = (r != nullptr && r->num_arg1 != 0) ? 0xFF : 0x0F;
-    uint8_t msg[] = {host, 0x03, 0x08, 0x21, 0x88, 0x89, 0x01, 0x63, 0x00, a, 0xFF};
-    queue_framed(msg, sizeof msg);
-    return 0;
-}
-
 namespace {
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-constexpr CmdString_t AllDelete_0102_tbl[] = {
-    {"MP2", commondata(CD_NUMARG1, 1), 0, 0, nullptr, alldelete_enc_snapshot, nullptr, -1, 0, 0, 0}, End};
-constexpr CmdString_t AllDelete_tbl[] = {
-    {"Snapshot", 0, 0, 0, AllDelete_0102_tbl, alldelete_enc_snapshot, nullptr, -1, 0, 0, 0}, End};
 } // namespace
 
 const CmdString_t Panel_tbl[] = {
     {"Panel GPI IN Status", commondata(CD_AID, PNL_GRP_OPERATION), 0x0019, 0, nullptr, pnl_enc_panelgpiinstatus,
      nullptr, -1, 0, 0, 0},
-    End,
-};
-
-const CmdString_t Register_tbl[] = {
-    {"All Delete", 0, 0, 0, AllDelete_tbl, nullptr, nullptr, -1, 0, 0, 0},
     End,
 };

@@ -6,6 +6,8 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/switcher/roots/info.h"
+#include "varnix/menutree/switcher/snapshot/ss_alldelete.h"
 #include "varnix/menutree/vqe/vqe_maint.h"
 
 #include <cstdint>
@@ -44,11 +46,7 @@ extern int32_t IsSramSetupSysDataChanged;
 // Sends the daemon's SRAM operation data back to the panel; 0.
 int pnl_update_sramopedata();
 
-int swr_read_self_diagnosis(int unit);
-
 int alldelete_enc_snapshot_pnl(ClientCmdData_t *r);
-int alldelete_enc_snapshot_swr(ClientCmdData_t *r);
 
-// The least "Panel" and "Register" tables below the top menu.
+// The least "Panel" table below the top menu.
 extern const CmdString_t Panel_tbl[];
-extern const CmdString_t Register_tbl[];

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "varnix/menutree/switcher/roots/info.h"
+#include "varnix/menutree/switcher/snapshot/ss_alldelete.h"
 #include "varnix/menutree/vqe/vqe_maint.h"
 
 #include "varnix/menutree/vqe/vqe_feat.h"
 
 // ---- effects processors ----
 // ---- switchers ----
-int swr_read_self_diag_ether(int unit);
+// swr_read_self_diag_ether: switcher/roots/info.h.
 // ---- the panel's initial read has ended ----
 int pnl_initread_ended();
 
@@ -67,19 +69,8 @@ int sys_dec_paratally_tally(int kind, int dcu, int output, unsigned a, unsigned 
 int sys_dec_buslink_extlink_tally(int kind, unsigned a, unsigned b, unsigned c, unsigned d, unsigned e);
 int sys_dec_serialtallysrc_tally(unsigned table, const unsigned short *addresses);
 
-// Router snapshot registers (switcher operation menus).
-struct RtrSSReg {
-    char label[9];
-    uint8_t status;
-    uint8_t lock;
-    uint8_t xpt[2][128];
-    uint8_t changed;
-};
-extern RtrSSReg RtrSSRegTbl[100];
-int pnl_rtr_ss_reg_label(int reg, const unsigned char *label);
-int pnl_rtr_ss_register_status(int reg, unsigned value);
-int pnl_rtr_ss_lock_attrib(int reg, unsigned value);
-int pnl_rtr_ss_xpt_attrib(int reg, int aux, int button, unsigned value);
+// Router snapshot registers: the hooks pnl_rtr_ss_* of
+// switcher/snapshot/ss_alldelete.h keep them in the snapshot caches.
 
 // Forgets every side table (tests).
 void least_v4_clear();

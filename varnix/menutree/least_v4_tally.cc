@@ -26,7 +26,6 @@ uint16_t TallyCopyTbl[1024][2];
 uint32_t ParaTallyTbl[2][2][270][3];
 uint32_t ExtLinkTbl[3][1024][5];
 uint16_t SerialTallySrcTbl[5][128];
-RtrSSReg RtrSSRegTbl[100];
 
 // Crosspoint signal number -> source slot 1-128 (0: no slot).
 const int32_t sigconvert_tbl[200] = {
@@ -51,17 +50,6 @@ const int32_t sigconvert_tbl[200] = {
     81, 82, 0, 0, 0, 0, 0};
 
 // ---- effects processors and switchers --------------------------------
-
-// The switcher's Ethernet status: self-diagnosis item 11 of setup table
-// 0x1B.
-int swr_read_self_diag_ether(int unit)
-{
-    if (unit != 1 && unit != 2)
-        return -1;
-    unsigned char frame[8] = {0x00, 0x06, static_cast<unsigned char>(unit), CLASS_SWR, 3, 32, 0x1B, 11};
-    add_to_sendqueue(static_cast<int>(sizeof frame), frame, SENDQUE_MODE_NORMAL);
-    return 0;
-}
 
 // The panel's entry of the initial-read status lines reads "end" (2).
 int pnl_initread_ended() { return InitreadNotify_status[0] == 2 ? 1 : 0; }
@@ -232,45 +220,6 @@ int sys_dec_serialtallysrc_tally(unsigned table, const unsigned short *addresses
     return 0;
 }
 
-// ---- router snapshot registers -------------------------------------------
-
-int pnl_rtr_ss_reg_label(int reg, const unsigned char *label)
-{
-    if (reg < 0 || reg > 99 || label == nullptr)
-        return -1;
-    memcpy(RtrSSRegTbl[reg].label, label, 8);
-    RtrSSRegTbl[reg].label[8] = '\0';
-    RtrSSRegTbl[reg].changed = 1;
-    return 0;
-}
-
-int pnl_rtr_ss_register_status(int reg, unsigned value)
-{
-    if (reg < 0 || reg > 99)
-        return -1;
-    RtrSSRegTbl[reg].status = static_cast<uint8_t>(value);
-    RtrSSRegTbl[reg].changed = 1;
-    return 0;
-}
-
-int pnl_rtr_ss_lock_attrib(int reg, unsigned value)
-{
-    if (reg < 0 || reg > 99)
-        return -1;
-    RtrSSRegTbl[reg].lock = static_cast<uint8_t>(value);
-    RtrSSRegTbl[reg].changed = 1;
-    return 0;
-}
-
-int pnl_rtr_ss_xpt_attrib(int reg, int aux, int button, unsigned value)
-{
-    if (reg < 0 || reg > 99 || aux < 0 || aux > 1 || button < 0 || button > 127)
-        return -1;
-    RtrSSRegTbl[reg].xpt[aux][button] = static_cast<uint8_t>(value);
-    RtrSSRegTbl[reg].changed = 1;
-    return 0;
-}
-
 void least_v4_clear()
 {
     memset(SwrOutAssignTbl, 0, sizeof SwrOutAssignTbl);
@@ -284,5 +233,4 @@ void least_v4_clear()
     memset(ParaTallyTbl, 0, sizeof ParaTallyTbl);
     memset(ExtLinkTbl, 0, sizeof ExtLinkTbl);
     memset(SerialTallySrcTbl, 0, sizeof SerialTallySrcTbl);
-    memset(RtrSSRegTbl, 0, sizeof RtrSSRegTbl);
 }

@@ -56,11 +56,11 @@ TEST_F(M2_SnapshotRegister, RootAndKindRows)
         EXPECT_EQ(r->child, rows[i].child) << r->name;
     }
     EXPECT_EQ(i, 5);
-    // Clip events have their table, still without rows.
+    // Clip events have their table, whose rows begin with the user regions.
     const CmdString_t *clip = row_named(SnapshotSnapshot_tbl, "Clip Event");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->child, SnapshotSnapshotClipRegion_tbl);
-    EXPECT_EQ(SnapshotSnapshotClipRegion_tbl[0].name, nullptr);
+    EXPECT_STREQ(SnapshotSnapshotClipRegion_tbl[0].name, "User1");
 }
 
 // Register operation rows: both tables, their command words, the flag byte.

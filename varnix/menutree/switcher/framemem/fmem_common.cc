@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "varnix/codecs/procmsg.h"
+#include "varnix/codecs/scale_conv.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/log.h"
@@ -23,6 +24,20 @@ char *fmem_next_field(char **rest, const char *separators)
         next = field + strlen(field);
     *rest = next;
     return field;
+}
+
+int fmem_split(const char *name, int module, char *text, const char *separators, char **fields, int max)
+{
+    char *rest = text;
+    int n = 0;
+    for (char *f = fmem_next_field(&rest, separators); f != nullptr; f = fmem_next_field(&rest, separators)) {
+        if (n == max) {
+            Log_Output(3, module, "%s: more than [%d] fields in the value, refused.", name, max);
+            return -1;
+        }
+        fields[n++] = f;
+    }
+    return n;
 }
 
 bool fmem_parse_number(const char *text, long lo, long hi, long *out)
@@ -63,6 +78,67 @@ bool fmem_parse_relative(const char *text, int16_t *out)
     return true;
 }
 
+bool fmem_field_number(const char *name, int module, const char *what, const char *field, long lo, long hi,
+                       long *out)
+{
+    if (fmem_parse_number(field, lo, hi, out))
+        return true;
+    Log_Output(3, module, "%s: illegal %s [%.64s], refused.", name, what, field != nullptr ? field : "");
+    return false;
+}
+
+namespace {
+
+// A plain decimal number as the scale conversion takes it: an optional
+// sign, digits with an optional fraction, nothing else.
+bool decimal_text(const char *text)
+{
+    if (leaf_value_too_long(text))
+        return false;
+    const char *p = text;
+    if (*p == '-' || *p == '+')
+        p++;
+    int digits = 0;
+    while (*p >= '0' && *p <= '9') {
+        p++;
+        digits++;
+    }
+    if (*p == '.') {
+        p++;
+        while (*p >= '0' && *p <= '9') {
+            p++;
+            digits++;
+        }
+    }
+    return digits > 0 && *p == '\0';
+}
+
+} // namespace
+
+int fmem_append_scaled(const char *name, int module, CmdData *node, const char *text, int scv)
+{
+    uint16_t code = 0;
+    int result = 0;
+    if (fmem_is_relative(text)) {
+        int16_t step = 0;
+        if (!fmem_parse_relative(text, &step)) {
+            Log_Output(3, module, "%s: illegal step [%.64s], refused.", name, text);
+            return -1;
+        }
+        code = static_cast<uint16_t>(step);
+        result = 1;
+    } else if (scv < 0 || !decimal_text(text) || scv_asc2para(&code, text, static_cast<unsigned>(scv)) != 1) {
+        Log_Output(3, module, "%s: illegal value [%.64s] for scale [%d], refused.", name, text != nullptr ? text : "",
+                   scv);
+        return -1;
+    }
+    if (!leaf_append_be16(node, code)) {
+        Log_Output(3, module, "%s: no room for the value.", name);
+        return -1;
+    }
+    return result;
+}
+
 int fmem_name_field(const char *caller, const char *text, uint8_t *field, int width)
 {
     memset(field, 0, static_cast<size_t>(width));
@@ -95,6 +171,15 @@ int fmem_output_index(const char *name, int module, const ClientCmdData_t *recor
 {
     if (record->num_arg1 >= FMEM_OUTPUTS) {
         Log_Output(3, module, "%s: illegal output [%d] has been specified.", name, record->num_arg1);
+        return -1;
+    }
+    return record->num_arg1;
+}
+
+int fmem_proc_index(const char *name, int module, const ClientCmdData_t *record)
+{
+    if (record->num_arg1 > 1) {
+        Log_Output(3, module, "%s: illegal processor [%d] has been specified.", name, record->num_arg1);
         return -1;
     }
     return record->num_arg1;
@@ -147,6 +232,13 @@ int fmem_name_text(const char *name, int module, const unsigned char *field, int
         len = size - 1;
     memcpy(value, field, static_cast<size_t>(len));
     value[len] = '\0';
+    return 0;
+}
+
+int fmem_dec_exit(const char *name, int module, char *value, int size, const char *text)
+{
+    snprintf(value, static_cast<size_t>(size), "%s", text);
+    Log_Output(0, module, "%s: EXIT with value = [%s].", name, value);
     return 0;
 }
 

@@ -29,6 +29,11 @@ constexpr CmdString_t output(const char *name, uint16_t n, uint16_t cmd1, EncFun
         output("FM5", 4, cmd1, enc, dec, scv, init), output("FM6", 5, cmd1, enc, dec, scv, init),                  \
         output("FM7", 6, cmd1, enc, dec, scv, init), output("FM8", 7, cmd1, enc, dec, scv, init)
 
+// Folder Status@n: the contents of folder block n.
+#define FMEM_FOLDER(n, init)                                                                                           \
+    ktr_row_leaf(#n, commondata(CD_NUMARG1, n), 0x00, 0x90, ktr_enc_byte_std_with_numarg1,                           \
+                 ktr_dec_fmem_folderstatus, -1, init)
+
 // Register Status@n: the bitmap of still-register block n (blocks from 128
 // on are the extended bank, read only from V6.00 switchers).
 #define FMEM_REGISTER(n, init)                                                                                         \
@@ -67,11 +72,11 @@ const CmdString_t FrameMemV00_tbl[] = {
     branch("Register Status", 0, FrameMemV00H00_tbl, KTR_DESCEND),
     ktr_row_leaf("File Name Sense", 0, 0x00, 0x81, ktr_enc_fmem_filenamesense, nullptr),
     // The FTP notices of the file-access daemon's transfers.
-    ktr_row_branch("FTP Put Info", 0, 0x04, 0x83, FrameMemV00H00C01_tbl),
-    ktr_row_branch("FTP Put Reserve", 0, 0x04, 0x84, FrameMemV00H00C02_tbl),
+    ktr_row_branch("FTP Put Info", 0, 0x04, 0x83, FrameMemV00H00C01_tbl, ktr_enc_fmem_ftpputinfo),
+    ktr_row_branch("FTP Put Reserve", 0, 0x04, 0x84, FrameMemV00H00C02_tbl, ktr_enc_fmem_ftpputreserve),
     ktr_row_leaf("Store Number Sense", 0, 0x01, 0x83, ktr_enc_fmem_storemaxsense, ktr_dec_byte_std, -1, KTR_INIT),
     branch("Folder Status", 0, FrameMemV00H00C03_tbl, V6),
-    ktr_row_leaf("Folder Name Sense", 0, 0x00, 0x91, nullptr, nullptr),
+    ktr_row_leaf("Folder Name Sense", 0, 0x00, 0x91, ktr_enc_fmem_foldernamesense, ktr_dec_fmem_foldernamesense),
     ktr_row_leaf("Extended Capacity", 0, 0x00, 0xA0, ktr_enc_byte_std, ktr_dec_byte_std, -1, V6),
     ktr_row_leaf("Store Number2 Sense", 0, 0x01, 0x85, ktr_enc_fmem_storemaxsense, ktr_dec_byte_std, -1, V6),
     KTR_ROW_END,
@@ -112,10 +117,48 @@ const CmdString_t FrameMemV00H00_tbl[] = {
 };
 static_assert(sizeof(FrameMemV00H00_tbl) / sizeof(FrameMemV00H00_tbl[0]) == 92 + 1);
 
-// Filled with the FTP notices and the folders.
-const CmdString_t FrameMemV00H00C01_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV00H00C02_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV00H00C03_tbl[] = {KTR_ROW_END};
+// The FTP notices of the file-access daemon, to switcher 1 or 2 by the
+// row's number.
+const CmdString_t FrameMemV00H00C01_tbl[] = {
+    ktr_row_leaf("SWR1", commondata(CD_NUMARG1, 1), 0x04, 0x83, ktr_enc_fmem_ftpputinfo, nullptr),
+    ktr_row_leaf("SWR2", commondata(CD_NUMARG1, 2), 0x04, 0x83, ktr_enc_fmem_ftpputinfo, nullptr),
+    KTR_ROW_END,
+};
+const CmdString_t FrameMemV00H00C02_tbl[] = {
+    ktr_row_leaf("SWR1", commondata(CD_NUMARG1, 1), 0x04, 0x84, ktr_enc_fmem_ftpputreserve, nullptr),
+    ktr_row_leaf("SWR2", commondata(CD_NUMARG1, 2), 0x04, 0x84, ktr_enc_fmem_ftpputreserve, nullptr),
+    KTR_ROW_END,
+};
+
+// Folder Status@n: the contents of folder block n, read from V6.00
+// switchers only.
+const CmdString_t FrameMemV00H00C03_tbl[] = {
+    FMEM_FOLDER(0, V6), FMEM_FOLDER(1, V6), FMEM_FOLDER(2, V6), FMEM_FOLDER(3, V6),
+    FMEM_FOLDER(4, V6), FMEM_FOLDER(5, V6), FMEM_FOLDER(6, V6), FMEM_FOLDER(7, V6),
+    FMEM_FOLDER(8, V6), FMEM_FOLDER(9, V6), FMEM_FOLDER(10, V6), FMEM_FOLDER(11, V6),
+    FMEM_FOLDER(12, V6), FMEM_FOLDER(13, V6), FMEM_FOLDER(14, V6), FMEM_FOLDER(15, V6),
+    FMEM_FOLDER(16, V6), FMEM_FOLDER(17, V6), FMEM_FOLDER(18, V6), FMEM_FOLDER(19, V6),
+    FMEM_FOLDER(20, V6), FMEM_FOLDER(21, V6), FMEM_FOLDER(22, V6), FMEM_FOLDER(23, V6),
+    FMEM_FOLDER(24, V6), FMEM_FOLDER(25, V6), FMEM_FOLDER(26, V6), FMEM_FOLDER(27, V6),
+    FMEM_FOLDER(28, V6), FMEM_FOLDER(29, V6), FMEM_FOLDER(30, V6), FMEM_FOLDER(31, V6),
+    FMEM_FOLDER(32, V6), FMEM_FOLDER(33, V6), FMEM_FOLDER(34, V6), FMEM_FOLDER(35, V6),
+    FMEM_FOLDER(36, V6), FMEM_FOLDER(37, V6), FMEM_FOLDER(38, V6), FMEM_FOLDER(39, V6),
+    FMEM_FOLDER(40, V6), FMEM_FOLDER(41, V6), FMEM_FOLDER(42, V6), FMEM_FOLDER(43, V6),
+    FMEM_FOLDER(44, V6), FMEM_FOLDER(45, V6), FMEM_FOLDER(128, V6), FMEM_FOLDER(129, V6),
+    FMEM_FOLDER(130, V6), FMEM_FOLDER(131, V6), FMEM_FOLDER(132, V6), FMEM_FOLDER(133, V6),
+    FMEM_FOLDER(134, V6), FMEM_FOLDER(135, V6), FMEM_FOLDER(136, V6), FMEM_FOLDER(137, V6),
+    FMEM_FOLDER(138, V6), FMEM_FOLDER(139, V6), FMEM_FOLDER(140, V6), FMEM_FOLDER(141, V6),
+    FMEM_FOLDER(142, V6), FMEM_FOLDER(143, V6), FMEM_FOLDER(144, V6), FMEM_FOLDER(145, V6),
+    FMEM_FOLDER(146, V6), FMEM_FOLDER(147, V6), FMEM_FOLDER(148, V6), FMEM_FOLDER(149, V6),
+    FMEM_FOLDER(150, V6), FMEM_FOLDER(151, V6), FMEM_FOLDER(152, V6), FMEM_FOLDER(153, V6),
+    FMEM_FOLDER(154, V6), FMEM_FOLDER(155, V6), FMEM_FOLDER(156, V6), FMEM_FOLDER(157, V6),
+    FMEM_FOLDER(158, V6), FMEM_FOLDER(159, V6), FMEM_FOLDER(160, V6), FMEM_FOLDER(161, V6),
+    FMEM_FOLDER(162, V6), FMEM_FOLDER(163, V6), FMEM_FOLDER(164, V6), FMEM_FOLDER(165, V6),
+    FMEM_FOLDER(166, V6), FMEM_FOLDER(167, V6), FMEM_FOLDER(168, V6), FMEM_FOLDER(169, V6),
+    FMEM_FOLDER(170, V6), FMEM_FOLDER(171, V6), FMEM_FOLDER(172, V6), FMEM_FOLDER(173, V6),
+    KTR_ROW_END,
+};
+static_assert(sizeof(FrameMemV00H00C03_tbl) / sizeof(FrameMemV00H00C03_tbl[0]) == 92 + 1);
 
 // ---- Recall -------------------------------------------------------------------
 
@@ -139,14 +182,8 @@ const CmdString_t FrameMemV01H02_tbl[] = {
     KTR_ROW_END,
 };
 
-// ---- Edit, Animation, External HDD, Clip, Folder, External Device -----------------
-
-const CmdString_t FrameMemV02_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV05_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV06_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV07_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV08_tbl[] = {KTR_ROW_END};
-const CmdString_t FrameMemV09_tbl[] = {KTR_ROW_END};
+// Edit: framemem_edit.cc; Animation, Clip, Folder: framemem_clip.cc;
+// External HDD, External Device: framemem_external.cc.
 
 // ---- Reposition/Lock ------------------------------------------------------------
 

@@ -1,6 +1,553 @@
-// CCR menu tables: the switcher's two colour correctors.
+// CCR menu tables: the switcher's two colour correctors. CCR1 and CCR2 set
+// the region (0x16, 0x17); everything below is shared by both.
 #include "varnix/menutree/switcher/roots/roots.h"
 
+#include "varnix/menutree/switcher/me/key_pattern.h"
+#include "varnix/menutree/switcher/roots/ccr.h"
+#include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_rows.h"
 
-const CmdString_t CCR_tbl[] = {KTR_ROW_END};
+namespace {
+
+constexpr uint32_t mask(uint32_t m) { return commondata(CD_NUMARG1, m); }
+constexpr uint32_t axis(uint32_t a) { return commondata(CD_NUMARG2, a); }
+
+constexpr CmdString_t node(const char *name, const CmdString_t *child, uint32_t cd = 0)
+{
+    return ktr_row_branch(name, cd, 0, 0, child);
+}
+// A byte leaf that also leads to a child table.
+constexpr CmdString_t byte_node(const char *name, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child)
+{
+    return {name, 0, cmd1, cmd2, child, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0, 0};
+}
+// A write-only byte leaf (the Unity rows).
+constexpr CmdString_t unity(uint16_t cmd1)
+{
+    return ktr_row_leaf("Unity", 0, cmd1, 0x01, ktr_enc_byte_std, nullptr);
+}
+// Mask leaves (cmd1 + mask number).
+constexpr CmdString_t mask_byte(const char *name, uint16_t cmd2, const CmdString_t *child = nullptr,
+                                EncFunc enc = ktr_enc_ccr_mask_byte)
+{
+    return {name, 0, 0x41, cmd2, child, enc, ktr_dec_byte_std, -1, 0, 0, 0};
+}
+constexpr CmdString_t mask_short(const char *name, uint16_t cmd1, uint16_t cmd2, int16_t scv)
+{
+    return ktr_row_leaf(name, 0, cmd1, cmd2, ktr_enc_ccr_mask_short, ktr_dec_short_std, scv);
+}
+
+} // namespace
+
+// ---- analog values -------------------------------------------------------
+
+static const CmdString_t CCRV01H010201_tbl[] = {
+    ktr_row_short("V Gain", 0, 0x21, 0x00, 22),
+    ktr_row_short("Y Gain", 0, 0x21, 0x01, 22),
+    ktr_row_short("C Gain", 0, 0x21, 0x02, 22),
+    ktr_row_short("Hue", 0, 0x21, 0x03, 20),
+    ktr_row_short("Black", 0, 0x21, 0x04, 46),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020201_tbl[] = {
+    ktr_row_short("Red", 0, 0x30, 0x01, 18),
+    ktr_row_short("Green", 0, 0x30, 0x02, 18),
+    ktr_row_short("Blue", 0, 0x30, 0x03, 18),
+    ktr_row_short("All", 0, 0x30, 0x00, 18),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020202_tbl[] = {
+    ktr_row_short("Red", 0, 0x30, 0x11, 6),
+    ktr_row_short("Green", 0, 0x30, 0x12, 6),
+    ktr_row_short("Blue", 0, 0x30, 0x13, 6),
+    ktr_row_short("All", 0, 0x30, 0x10, 6),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020203_tbl[] = {
+    ktr_row_short("Red", 0, 0x30, 0x21, 18),
+    ktr_row_short("Green", 0, 0x30, 0x22, 18),
+    ktr_row_short("Blue", 0, 0x30, 0x23, 18),
+    ktr_row_short("All", 0, 0x30, 0x20, 18),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020204_tbl[] = {
+    ktr_row_short("Red", 0, 0x30, 0x31, 47),
+    ktr_row_short("Green", 0, 0x30, 0x32, 47),
+    ktr_row_short("Blue", 0, 0x30, 0x33, 47),
+    ktr_row_short("All", 0, 0x30, 0x30, 47),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020401_tbl[] = {
+    ktr_row_leaf("Pos H", axis(0), 0x51, 0x86, ktr_enc_ccr_position_an, ktr_dec_position_an_h, 22),
+    ktr_row_leaf("Pos V", axis(1), 0x51, 0x86, ktr_enc_ccr_position_an, ktr_dec_position_an_v, 22),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020402_tbl[] = {
+    mask_short("H Multi", 0x51, 0xB4, 128),
+    mask_short("V Multi", 0x51, 0xB5, 128),
+    mask_byte("Invert Type", 0x17),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020403_tbl[] = {
+    mask_short("Aspect", 0x51, 0xA0, 18),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H02040401_tbl[] = {
+    mask_short("Angle", 0x51, 0xB3, 18),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H02040402_tbl[] = {
+    mask_short("Speed", 0x51, 0xB1, 18),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H020404_tbl[] = {
+    node("Angle", CCRV01H02040401_tbl),
+    node("Speed", CCRV01H02040402_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H02030101_tbl[] = {
+    mask_short("Top", 0x53, 0x00, 18),
+    mask_short("Bottom", 0x53, 0x01, 18),
+    mask_short("Left", 0x53, 0x02, 18),
+    mask_short("Right", 0x53, 0x03, 18),
+    mask_short("Soft", 0x53, 0x04, 3),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H02030102_tbl[] = {
+    mask_short("Size", 0x51, 0xA7, 3),
+    mask_short("Soft", 0x51, 0xF0, 3),
+    ktr_row_leaf("Pattern", 0, 0x41, 0x00, ktr_enc_ccr_pattern, ktr_dec_ccr_pattern),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H030201_tbl[] = {
+    ktr_row_short("Lum", 0, 0x31, 0x00, 18),
+    ktr_row_short("Sat", 0, 0x31, 0x01, 6),
+    ktr_row_short("Hue", 0, 0x31, 0x02, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H030202_tbl[] = {
+    ktr_row_short("Lum", 0, 0x31, 0x10, 18),
+    ktr_row_short("Sat", 0, 0x31, 0x11, 6),
+    ktr_row_short("Hue", 0, 0x31, 0x12, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H030203_tbl[] = {
+    ktr_row_short("Lum", 0, 0x31, 0x20, 18),
+    ktr_row_short("Sat", 0, 0x31, 0x21, 6),
+    ktr_row_short("Hue", 0, 0x31, 0x22, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H030204_tbl[] = {
+    ktr_row_short("Lum", 0, 0x31, 0x30, 18),
+    ktr_row_short("Sat", 0, 0x31, 0x31, 6),
+    ktr_row_short("Hue", 0, 0x31, 0x32, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H030205_tbl[] = {
+    ktr_row_short("Lum", 0, 0x31, 0x40, 18),
+    ktr_row_short("Sat", 0, 0x31, 0x41, 6),
+    ktr_row_short("Hue", 0, 0x31, 0x42, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H030206_tbl[] = {
+    ktr_row_short("Lum", 0, 0x31, 0x50, 18),
+    ktr_row_short("Sat", 0, 0x31, 0x51, 6),
+    ktr_row_short("Hue", 0, 0x31, 0x52, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H040201_tbl[] = {
+    ktr_row_short("Red", 0, 0x32, 0x01, 55),
+    ktr_row_short("Green", 0, 0x32, 0x02, 55),
+    ktr_row_short("Blue", 0, 0x32, 0x03, 55),
+    ktr_row_short("All", 0, 0x32, 0x00, 55),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H040202_tbl[] = {
+    ktr_row_short("Red", 0, 0x32, 0x11, 55),
+    ktr_row_short("Green", 0, 0x32, 0x12, 55),
+    ktr_row_short("Blue", 0, 0x32, 0x13, 55),
+    ktr_row_short("All", 0, 0x32, 0x10, 55),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H050201_tbl[] = {
+    ktr_row_short("Over B", 0, 0x33, 0x00, 52),
+    ktr_row_short("Mid B", 0, 0x33, 0x10, 51),
+    ktr_row_short("Dark Mid", 0, 0x33, 0x20, 53),
+    ktr_row_short("Under D", 0, 0x33, 0x30, 54),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H050202_tbl[] = {
+    ktr_row_short("Over B", 0, 0x33, 0x01, 49),
+    ktr_row_short("Mid B", 0, 0x33, 0x11, 48),
+    ktr_row_short("Dark Mid", 0, 0x33, 0x21, 48),
+    ktr_row_short("Under D", 0, 0x33, 0x31, 49),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H050301_tbl[] = {
+    ktr_row_short("White", 0, 0x33, 0xA0, 6),
+    ktr_row_short("Black", 0, 0x33, 0xA1, 18),
+    ktr_row_short("Y Lift", 0, 0x33, 0xA2, 18),
+    ktr_row_short("Y Dark", 0, 0x33, 0xA3, 25),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H050401_tbl[] = {
+    ktr_row_short("Tint Lum", 0, 0x33, 0x40, 18),
+    ktr_row_short("Sat", 0, 0x33, 0x41, 3),
+    ktr_row_short("Hue", 0, 0x33, 0x42, 81),
+    ktr_row_short("Col Lum", 0, 0x33, 0x70, 18),
+    ktr_row_short("C Gain", 0, 0x33, 0x71, 6),
+    ktr_row_short("Hue Delay", 0, 0x33, 0x72, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H050402_tbl[] = {
+    ktr_row_short("Tint Lum", 0, 0x33, 0x50, 18),
+    ktr_row_short("Sat", 0, 0x33, 0x51, 3),
+    ktr_row_short("Hue", 0, 0x33, 0x52, 81),
+    ktr_row_short("Col Lum", 0, 0x33, 0x80, 18),
+    ktr_row_short("C Gain", 0, 0x33, 0x81, 6),
+    ktr_row_short("Hue Delay", 0, 0x33, 0x82, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H050403_tbl[] = {
+    ktr_row_short("Tint Lum", 0, 0x33, 0x60, 18),
+    ktr_row_short("Sat", 0, 0x33, 0x61, 3),
+    ktr_row_short("Hue", 0, 0x33, 0x62, 81),
+    ktr_row_short("Col Lum", 0, 0x33, 0x90, 18),
+    ktr_row_short("C Gain", 0, 0x33, 0x91, 6),
+    ktr_row_short("Hue Delay", 0, 0x33, 0x92, 20),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H060101_tbl[] = {
+    ktr_row_short("V Gain", 0, 0x34, 0x00, 22),
+    ktr_row_short("Y Gain", 0, 0x34, 0x01, 22),
+    ktr_row_short("C Gain", 0, 0x34, 0x02, 22),
+    ktr_row_short("Hue", 0, 0x34, 0x03, 20),
+    ktr_row_short("Black", 0, 0x34, 0x04, 46),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H060201_tbl[] = {
+    ktr_row_short("V Gain", 0, 0x35, 0x00, 22),
+    ktr_row_short("Y Gain", 0, 0x35, 0x01, 22),
+    ktr_row_short("C Gain", 0, 0x35, 0x02, 22),
+    ktr_row_short("Hue", 0, 0x35, 0x03, 20),
+    ktr_row_short("Black", 0, 0x35, 0x04, 46),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H060301_tbl[] = {
+    ktr_row_short("Lum", 0, 0x36, 0x00, 25),
+    ktr_row_short("Sat", 0, 0x36, 0x01, 3),
+    ktr_row_short("Hue", 0, 0x36, 0x02, 81),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H060401_tbl[] = {
+    ktr_row_short("Pos H", 0, 0x36, 0x30, 18),
+    ktr_row_short("Pos V", 0, 0x36, 0x31, 18),
+    ktr_row_short("Size", 0, 0x36, 0x32, 50),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H070201_tbl[] = {
+    ktr_row_short("White", 0, 0x37, 0x00, 31),
+    ktr_row_short("Dark", 0, 0x37, 0x10, 31),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H070202_tbl[] = {
+    ktr_row_short("U Posi", 0, 0x37, 0x20, 32),
+    ktr_row_short("U Nega", 0, 0x37, 0x30, 32),
+    ktr_row_short("V Posi", 0, 0x37, 0x40, 32),
+    ktr_row_short("V Nega", 0, 0x37, 0x50, 32),
+    KTR_ROW_END,
+};
+
+// ---- masks -------------------------------------------------------------------
+
+const CmdString_t CCRV01H020301_tbl[] = {
+    node("Box", CCRV01H02030101_tbl),
+    node("Pattern", CCRV01H02030102_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t CCRV01H0204_tbl[] = {
+    mask_byte("Mask Source", 0xFF, CCRV01H020301_tbl),
+    mask_byte("Position", 0x15, CCRV01H020401_tbl),
+    mask_byte("Multi", 0x22, CCRV01H020402_tbl, ktr_enc_ccr_multi),
+    mask_byte("Aspect", 0x03, CCRV01H020403_tbl),
+    mask_byte("Rotation", 0x06, CCRV01H020404_tbl),
+    node("Mask Ptn Select", CCRV01H02030102_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0203_tbl[] = {
+    node("Mask 1", CCRV01H020301_tbl, mask(0)),
+    node("Mask 2", CCRV01H020301_tbl, mask(1)),
+    KTR_ROW_END,
+};
+
+// ---- switches ----------------------------------------------------------------
+
+static const CmdString_t CCRV01H0101_tbl[] = {
+    ktr_row_byte("CCR", 0, 0x00, 0x00),
+    unity(0x00),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0102_tbl[] = {
+    byte_node("Input Process", 0x01, 0x00, CCRV01H010201_tbl),
+    unity(0x01),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0201_tbl[] = {
+    ktr_row_byte("Primary CCR", 0, 0x10, 0x00),
+    unity(0x10),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0202_tbl[] = {
+    node("Black", CCRV01H020201_tbl),
+    node("White", CCRV01H020202_tbl),
+    node("Gamma", CCRV01H020203_tbl),
+    node("Knee", CCRV01H020204_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0301_tbl[] = {
+    ktr_row_byte("2nd CCR", 0, 0x11, 0x00),
+    unity(0x11),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0302_tbl[] = {
+    node("Blue", CCRV01H030201_tbl),
+    node("Cyan", CCRV01H030202_tbl),
+    node("Green", CCRV01H030203_tbl),
+    node("Yellow", CCRV01H030204_tbl),
+    node("Red", CCRV01H030205_tbl),
+    node("Magenta", CCRV01H030206_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0401_tbl[] = {
+    ktr_row_byte("RGB Clip", 0, 0x12, 0x00),
+    unity(0x12),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0402_tbl[] = {
+    node("Dark", CCRV01H040201_tbl),
+    node("White", CCRV01H040202_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0501_tbl[] = {
+    ktr_row_byte("Lum Proc", 0, 0x13, 0x00),
+    unity(0x13),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0502_tbl[] = {
+    node("Level", CCRV01H050201_tbl),
+    node("Soft", CCRV01H050202_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0503_tbl[] = {
+    node("Y Modify", CCRV01H050301_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0504_tbl[] = {
+    node("Dark", CCRV01H050401_tbl),
+    node("Mid", CCRV01H050402_tbl),
+    node("Bright", CCRV01H050403_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0601_tbl[] = {
+    byte_node("Out Proc", 0x14, 0x00, CCRV01H060101_tbl),
+    unity(0x14),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0602_tbl[] = {
+    byte_node("Outer Proc", 0x15, 0x00, CCRV01H060201_tbl),
+    unity(0x15),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0603_tbl[] = {
+    byte_node("Spot CCR", 0x16, 0x00, CCRV01H060301_tbl),
+    unity(0x16),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0604_tbl[] = {
+    byte_node("Sample Mark", 0x16, 0x31, CCRV01H060401_tbl),
+    ktr_row_leaf("Auto Start", 0, 0x16, 0x31, ktr_enc_ccr_autostart, ktr_dec_ccr_autostart),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0605_tbl[] = {
+    ktr_row_short("Lum", 0, 0x36, 0x10, 25),
+    ktr_row_short("Sat", 0, 0x36, 0x11, 3),
+    ktr_row_short("Hue", 0, 0x36, 0x12, 81),
+    ktr_row_short("Gain", 0, 0x36, 0x13, 18),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0606_tbl[] = {
+    ktr_row_short("Lum", 0, 0x36, 0x20, 3),
+    ktr_row_short("Sat", 0, 0x36, 0x21, 3),
+    ktr_row_short("Hue", 0, 0x36, 0x22, 3),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0701_tbl[] = {
+    ktr_row_byte("YUV Clip", 0, 0x17, 0x00),
+    unity(0x17),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H0702_tbl[] = {
+    node("Luminance", CCRV01H070201_tbl),
+    node("Chroma", CCRV01H070202_tbl),
+    KTR_ROW_END,
+};
+
+// ---- the corrector's sections ------------------------------------------------
+
+static const CmdString_t CCRV01H01_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("Input Process", CCRV01H0102_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H02_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("Primary CCR", CCRV01H0201_tbl),
+    node("Primary CCR Adjust", CCRV01H0202_tbl),
+    ktr_row_byte("Mask", 0, 0x10, 0x12),
+    byte_node("Primary Mask", 0x10, 0x10, CCRV01H0203_tbl),
+    ktr_row_byte("Mask Invert", 0, 0x10, 0x11),
+    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
+    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H03_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("2nd CCR", CCRV01H0301_tbl),
+    node("2nd CCR Adj", CCRV01H0302_tbl),
+    ktr_row_byte("Mask", 0, 0x11, 0x12),
+    ktr_row_byte("2nd Mask", 0, 0x11, 0x10),
+    ktr_row_byte("Primary/Secondary Mask", 0, 0x10, 0x10),
+    node("Primary Mask", CCRV01H0203_tbl),
+    ktr_row_byte("Mask Invert", 0, 0x11, 0x11),
+    ktr_row_byte("Pri/Sec Mask Invert", 0, 0x10, 0x11),
+    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
+    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H04_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("RGB Clip", CCRV01H0401_tbl),
+    node("RGB Clip Adjust", CCRV01H0402_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H05_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("Lum Proc", CCRV01H0501_tbl),
+    node("Bound", CCRV01H0502_tbl),
+    byte_node("Mode", 0x13, 0x20, CCRV01H0503_tbl),
+    node("Lum Proc Adj", CCRV01H0504_tbl),
+    ktr_row_byte("Lum Mask", 0, 0x13, 0x10),
+    node("Primary Mask", CCRV01H0203_tbl),
+    ktr_row_byte("Mask Invert", 0, 0x13, 0x11),
+    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
+    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H06_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("Out Proc", CCRV01H0601_tbl),
+    node("Outer Proc", CCRV01H0602_tbl),
+    node("Spot CCR", CCRV01H0603_tbl),
+    node("Auto", CCRV01H0604_tbl),
+    node("Key Adjust", CCRV01H0605_tbl),
+    byte_node("Window", 0x16, 0x32, CCRV01H0606_tbl),
+    ktr_row_byte("Mask", 0, 0x16, 0x12),
+    ktr_row_byte("Spot Mask", 0, 0x16, 0x10),
+    node("Primary Mask", CCRV01H0203_tbl),
+    ktr_row_byte("Mask Invert", 0, 0x16, 0x11),
+    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
+    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H07_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("YUV Clip", CCRV01H0701_tbl),
+    node("YUV Clip Adjust", CCRV01H0702_tbl),
+    KTR_ROW_END,
+};
+
+static const CmdString_t CCRV01H08_tbl[] = {
+    node("CCR", CCRV01H0101_tbl),
+    node("YUV Clip", CCRV01H0701_tbl),
+    node("RGB Clip", CCRV01H0401_tbl),
+    node("YUV Clip Adjust", CCRV01H0702_tbl),
+    node("RGB Clip Adjust", CCRV01H0402_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t CCRV01_tbl[] = {
+    node("Input Process", CCRV01H01_tbl),
+    node("Primary CCR", CCRV01H02_tbl),
+    node("Secondary CCR", CCRV01H03_tbl),
+    node("RGB Clip", CCRV01H04_tbl),
+    node("Luminance Process", CCRV01H05_tbl),
+    node("Spot CCR/Output", CCRV01H06_tbl),
+    node("YUV Clip", CCRV01H07_tbl),
+    node("YUV Clip/RGB Clip", CCRV01H08_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t CCR_tbl[] = {
+    ktr_row_branch("CCR1", commondata(CD_EA, KTR_EA_CCR1), 0x04, 0x0D, CCRV01_tbl, ktr_enc_defaultrecall),
+    ktr_row_branch("CCR2", commondata(CD_EA, KTR_EA_CCR2), 0x04, 0x0D, CCRV01_tbl, ktr_enc_defaultrecall),
+    KTR_ROW_END,
+};

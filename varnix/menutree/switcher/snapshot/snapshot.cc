@@ -1,6 +1,7 @@
 // The Snapshot branch of the switcher tree: its tables. The root row sets
 // the snapshot region code; the kind rows set the register kind
-// (num_arg2), the region rows the region (num_arg1).
+// (num_arg2), the region rows the region (num_arg1); below Clip Event the
+// channel rows set the frame-memory channel code (num_arg2).
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 
 #include "varnix/menutree/swr_rows.h"
@@ -22,8 +23,46 @@ constexpr CmdString_t reg_op(const char *name, uint16_t cmd1, uint16_t cmd2, Enc
 
 } // namespace
 
-// Clip events of the user regions: their rows come later.
-const CmdString_t SnapshotSnapshotClipRegion_tbl[] = {KTR_ROW_END};
+// Clip events: the attributes of one channel of a user region's register.
+const CmdString_t SnapshotSnapshotClipEvent_tbl[] = {
+    ktr_row_leaf("Event", 0, SS_CMD1_SNAPSHOT, SS_CLIP_EVENT, ktr_enc_ss_clip_attribute, ktr_dec_ss_clip_attribute),
+    ktr_row_leaf("AutoPlay", 0, SS_CMD1_SNAPSHOT, SS_CLIP_AUTOPLAY, ktr_enc_ss_clip_attribute,
+                 ktr_dec_ss_clip_attribute),
+    ktr_row_leaf("Loop", 0, SS_CMD1_SNAPSHOT, SS_CLIP_LOOP, ktr_enc_ss_clip_attribute, ktr_dec_ss_clip_attribute),
+    ktr_row_leaf("Name", 0, SS_CMD1_SNAPSHOT, SS_CLIP_NAME, ktr_enc_ss_clip_attribute, ktr_dec_ss_clip_attribute),
+    ktr_row_leaf("StartTc", 0, SS_CMD1_SNAPSHOT, SS_CLIP_STARTTC, ktr_enc_ss_clip_attribute,
+                 ktr_dec_ss_clip_attribute),
+    ktr_row_leaf("StopTc", 0, SS_CMD1_SNAPSHOT, SS_CLIP_STOPTC, ktr_enc_ss_clip_attribute, ktr_dec_ss_clip_attribute),
+    KTR_ROW_END,
+};
+
+// A user region's clip-event list and its frame-memory channels (num_arg2
+// the channel code).
+const CmdString_t SnapshotSnapshotClipSubRegion_tbl[] = {
+    ktr_row_leaf("List", commondata(CD_NONE, 0, 0x40000000u), SS_CMD1_SNAPSHOT, 0x00, ktr_enc_ss_clip_event_list,
+                 ktr_dec_ss_clip_event_list),
+    ktr_row_branch("FM1", kind(0x6E), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM2", kind(0x6F), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM3", kind(0x70), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM4", kind(0x71), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM5", kind(0x72), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM6", kind(0x73), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM7", kind(0x74), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    ktr_row_branch("FM8", kind(0x75), 0, 0, SnapshotSnapshotClipEvent_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t SnapshotSnapshotClipRegion_tbl[] = {
+    ktr_row_branch("User1", region(5), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User2", region(6), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User3", region(7), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User4", region(8), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User5", region(9), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User6", region(10), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User7", region(11), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    ktr_row_branch("User8", region(12), 0, 0, SnapshotSnapshotClipSubRegion_tbl),
+    KTR_ROW_END,
+};
 
 const CmdString_t SnapshotSnapshotAttribRegionKey_tbl[] = {
     ktr_row_leaf("List", 0, SS_CMD1_SNAPSHOT, 0x00, ktr_enc_ss_list, ktr_dec_ss_list),

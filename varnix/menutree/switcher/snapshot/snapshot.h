@@ -3,6 +3,8 @@
 // snapshot registers, their register commands, lists and attributes.
 #pragma once
 
+#include <cstdint>
+
 #include "varnix/core/cmdtree.h"
 
 struct Clientdmb;
@@ -17,8 +19,11 @@ extern const CmdString_t SnapshotSnapshotAttribRegion_tbl[];
 extern const CmdString_t SnapshotSnapshotAttribRegionKey_tbl[];
 extern const CmdString_t SnapshotSnapshotMisc_tbl[];
 extern const CmdString_t SnapshotSnapshotMiscRegion_tbl[];
-// Clip events of the user regions (their rows come later).
+// Clip events of the user regions: User1-User8, then "List" and the
+// channels FM1-FM8, then the attributes of a channel.
 extern const CmdString_t SnapshotSnapshotClipRegion_tbl[];
+extern const CmdString_t SnapshotSnapshotClipSubRegion_tbl[];
+extern const CmdString_t SnapshotSnapshotClipEvent_tbl[];
 
 // ---- register commands ----------------------------------------------------
 int ktr_enc_ss_register(ClientCmdData_t *record, CmdData **list);
@@ -61,3 +66,27 @@ int ktr_enc_ss_attribute(ClientCmdData_t *record, CmdData **list);
 int ktr_enc_key_ss_attribute(ClientCmdData_t *record, CmdData **list);
 int ktr_dec_ss_attribute(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
 int ktr_dec_key_ss_attribute(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
+
+// ---- clip events ----------------------------------------------------------
+// Channel codes of FM1-FM8 (num_arg2).
+inline constexpr int SS_CLIP_CHANNEL1 = 0x6E;
+inline constexpr int SS_CLIP_CHANNELS = 8;
+// Clip attributes (cmd2 of cmd1 0x08).
+enum : uint8_t {
+    SS_CLIP_EVENT = 0x10,
+    SS_CLIP_AUTOPLAY = 0x11,
+    SS_CLIP_LOOP = 0x12,
+    SS_CLIP_NAME = 0x13,
+    SS_CLIP_STARTTC = 0x14,
+    SS_CLIP_STOPTC = 0x15,
+};
+// Longest clip name (the width it is sent with).
+inline constexpr int SS_CLIP_NAME_MAX = 32;
+int ktr_enc_ss_clip_attribute(ClientCmdData_t *record, CmdData **list);
+int ktr_dec_ss_clip_attribute(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
+int ktr_enc_ss_clip_event_list(ClientCmdData_t *record, CmdData **list);
+int ktr_dec_ss_clip_event_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
+// The list line of one clip event (no path, no line end): unit 0 is the
+// first switcher, user region 5-12, register 1-99, channel 1-8; the line's
+// length, or -1 outside the caches.
+int ss_clip_event_line(int unit, int region, int reg, int channel, char *line, int size);

@@ -7,6 +7,8 @@
 
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/log.h"
+#include "varnix/core/sendqueue.h"
+#include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_frame.h"
@@ -333,4 +335,19 @@ void ss_log_exit(int module, const char *name, const CmdData *list)
 {
     ktr_log_cmddata(name, list);
     Log_Output(0, module, "%s: EXIT", name);
+}
+
+uint32_t ss_send_line(int module, const char *name, const ClientReqDataQueue_t *entry, const char *path,
+                      const char *line)
+{
+    static char text[CMD_ARG_SIZE + 1024];
+    if (entry == nullptr || path == nullptr || line == nullptr)
+        return 0;
+    snprintf(text, sizeof text, "%s%s", path, line);
+    uint32_t sent = queue_client_line(entry->cid, text, "\r\n");
+    if (log_get_loglevel() <= 0)
+        for (int c = 0; c < 32; c++)
+            if (sent & (1u << c))
+                Log_Output(0, module, "%s: added data [%s] for client[%d] to ClientSendQueue.", name, text, c);
+    return sent;
 }

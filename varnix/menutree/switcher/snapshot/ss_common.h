@@ -17,6 +17,8 @@ enum : int {
     LOGMOD_SS_REGISTER = 441,
     LOGMOD_SS_LIST = 442,
     LOGMOD_SS_ATTRIB = 443,
+    LOGMOD_SS_CLIPEVENT = 445,
+    LOGMOD_SS_ALLDELETE = 446,
 };
 
 inline constexpr uint8_t SS_EA = 0x21; // region code of every snapshot message
@@ -206,6 +208,14 @@ void ss_add_panel(SsList *l, uint16_t aid, uint16_t command, const uint8_t *data
 
 // A message of n bytes appended to l as it stands.
 void ss_add_raw(SsList *l, const uint8_t *msg, int n);
+
+// ---- list lines --------------------------------------------------------------
+
+struct ClientReqDataQueue_t;
+// Queues path + line + CR LF for every client subscribed to entry (the
+// debug line "added data" under name and module); the clients it went to.
+uint32_t ss_send_line(int module, const char *name, const ClientReqDataQueue_t *entry, const char *path,
+                      const char *line);
 
 // Logs a list at log level 0 or below, and the ENTER and EXIT lines.
 void ss_log_enter(int module, const char *name);

@@ -458,18 +458,10 @@ int ss_key_line(int unit, int key_region, int reg, char *buf, int size)
 
 namespace {
 
-char TextBuf[CMD_ARG_SIZE + 1024];
-
 // Queues "path" + line + CR LF for every subscriber of the entry.
 void send_line(const char *name, const ClientReqDataQueue_t *entry, const char *path, const char *line)
 {
-    snprintf(TextBuf, sizeof TextBuf, "%s%s", path, line);
-    uint32_t sent = queue_client_line(entry->cid, TextBuf, "\r\n");
-    if (log_get_loglevel() <= 0)
-        for (int c = 0; c < 32; c++)
-            if (sent & (1u << c))
-                Log_Output(0, LOGMOD_SS_LIST, "%s: added data [%s] for client[%d] to ClientSendQueue.", name,
-                           TextBuf, c);
+    ss_send_line(LOGMOD_SS_LIST, name, entry, path, line);
 }
 
 // The entry's path cut before the first `word`, with `tail` appended;

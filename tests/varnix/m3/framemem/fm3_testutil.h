@@ -1,0 +1,150 @@
+// Helpers of the frame-memory edit, clip, folder and external-storage
+// tests: text commands walked through the real tables into switcher
+// messages (with the client index of the line), the pair-mode and
+// mask-link items, this panel's connection record, and the decoder of a
+// path over the switcher mirror.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/varnix/m2/neighbours/nb_testutil.h"
+#include "tests/varnix/menutree/swr_testutil.h"
+#include "varnix/codecs/swr_feat.h"
+#include "varnix/core/cmdparse.h"
+#include "varnix/menutree/swr_frame.h"
+#include "varnix/menutree/switcher/framemem/framemem.h"
+
+namespace fm3 {
+
+using m1test::Bytes;
+using m1test::hex;
+using m1test::mirror_write;
+
+// Walk results besides the encoder's own.
+constexpr int NO_PATH = -100;    // the walker finds no such row
+constexpr int NO_ENCODER = -101; // the row has no encoder
+
+struct Walked {
+    int result = 0;
+    std::vector<std::string> messages; // as sent (none when the encoder failed)
+    std::vector<Bytes> raw;
+    ClientCmdData_t record{};
+};
+
+// A text command as the walker takes it: the verb's id and the rest of the
+// line ("path" or "path#value"; assign goes to knob 0) from client cid.
+inline Walked walk(int cmdid, const std::string &line, int cid = 0)
+{
+    Walked w;
+    memset(&w.record, 0, sizeof w.record);
+    std::string text = cmdid == CMDID_ASSIGN ? "Knob0#" + line : line;
+    std::vector<char> buf(text.begin(), text.end());
+    buf.push_back('\0');
+    if (analyze_client_arg(cmdid, &w.record, buf.data()) != 0) {
+        w.result = NO_PATH;
+        return w;
+    }
+    w.record.cmdid = cmdid;
+    w.record.cid = cid;
+    if (w.record.cmdargp == nullptr || w.record.cmdargp->encfunc == nullptr) {
+        w.result = NO_ENCODER;
+        return w;
+    }
+    m1test::Encoded e = m1test::encode(w.record);
+    w.result = e.result;
+    // On -1 the walker frees the list: nothing is sent.
+    if (e.result != -1)
+        for (const Bytes &m : e.messages) {
+            w.raw.push_back(m);
+            w.messages.push_back(hex(m));
+        }
+    return w;
+}
+
+// The pair mode of the outputs and the mask link of the processors as
+// switcher 1 reports them.
+inline void set_pairmode(bool on) { mirror_write({1, 3, 4, 0x14, 0x00, 0x14, static_cast<uint8_t>(on)}); }
+inline void set_masklink(bool on) { mirror_write({1, 3, 4, 0x14, 0x02, 0x60, static_cast<uint8_t>(on)}); }
+
+inline void clear_masks()
+{
+    FMemHDDEvent_cid = FMemAutoExtract_cid = FMemFieldInvert_cid = 0;
+    FMemFolderMoveStill_cid = FMemAncillaryPlaybackEnable_cid = 0;
+}
+
+// This panel (unit 1, or unit) in the connection record with switcher 1
+// of host id swr1 and switcher 2 of host id swr2 (0: none); the System
+// Operation Mode single unless given.
+inline void panel_record(int swr1, int swr2, int unit = 1, int opmode = 0)
+{
+    PnlBuf[PNL_IPADDR_ITEM + 3 + 3] = static_cast<unsigned char>(unit);
+    sys_dec_syscon_tally(static_cast<unsigned>(unit), 1, static_cast<unsigned>(swr1));
+    sys_dec_syscon_tally(static_cast<unsigned>(unit), 2, static_cast<unsigned>(swr2));
+    PnlBuf[24 + 3] = static_cast<unsigned char>(opmode);
+}
+
+// A clean daemon: mirrors, subscriptions, client queues, connection
+// records, modes and event masks.
+inline void reset()
+{
+    nbtest::reset();
+    clear_masks();
+}
+
+// The text the decoder of path gives over the mirror as it stands: the
+// path's read queries subscribed as a client's add would, the decoder
+// run once; *result its result.
+inline std::string decode_path(const std::string &path, int *result = nullptr)
+{
+    Walked w = walk(CMDID_GET, path);
+    if (w.raw.empty() || w.record.cmdargp == nullptr || w.record.cmdargp->decfunc == nullptr) {
+        if (result != nullptr)
+            *result = -999;
+        return "<no subscription>";
+    }
+    m1test::Subscription s;
+    m1test::subscribe(s, w.raw, w.record);
+    return m1test::decode_with(w.record.cmdargp->decfunc, s, result);
+}
+
+// A 16-bit code of a value text through a scale type, as hex "HH LL".
+inline std::string code_hex(const char *text, int scv)
+{
+    uint16_t code = 0;
+    scv_asc2para(&code, text, static_cast<unsigned>(scv));
+    char b[8];
+    snprintf(b, sizeof b, "%02X %02X", code >> 8, code & 0xFF);
+    return b;
+}
+
+// A verb's name for traces.
+inline const char *verb_name(int cmdid)
+{
+    switch (cmdid) {
+    case CMDID_ADD:
+        return "add";
+    case CMDID_REMOVE:
+        return "remove";
+    case CMDID_PUT:
+        return "put";
+    case CMDID_GET:
+        return "get";
+    case CMDID_ASSIGN:
+        return "assign";
+    case CMDID_SET:
+        return "set";
+    case CMDID_READ:
+        return "read";
+    case CMDID_INITREAD:
+        return "initread";
+    case CMDID_DEFAULT:
+        return "default";
+    default:
+        return "other";
+    }
+}
+
+} // namespace fm3

@@ -1,0 +1,257 @@
+// The Info rows that talk to one switcher: auto load (subscriber masks and
+// answers), board configuration, self-diagnosis operation hours; the
+// switchers' self-diagnosis reads; and a leaving client's auto-load bits.
+#include "tests/varnix/m3/setup/setup_testutil.h"
+#include "varnix/codecs/swr_feat.h"
+#include "varnix/menutree/switcher/roots/info.h"
+
+namespace {
+
+using m3setup::Bytes;
+using m3setup::Msgs;
+using m3setup::walk;
+
+class M3_Info : public m3setup::Fixture {};
+
+TEST_F(M3_Info, AutoLoadSubscriptionLivesInTheMask)
+{
+    m3setup::Walked w = walk(CMDID_ADD, "Info@Auto Load@Data Exist@SWR2", 5);
+    EXPECT_EQ(w.result, -1);
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(AutoLoadExist_SWR2_cid, 1u << 5);
+    EXPECT_EQ(AutoLoadExist_SWR1_cid | AutoLoadStart_SWR1_cid | AutoLoadStart_SWR2_cid, 0u);
+    walk(CMDID_ADD, "Info@Auto Load@Start@SWR1", 3);
+    walk(CMDID_ADD, "Info@Auto Load@Start@SWR1", 31);
+    EXPECT_EQ(AutoLoadStart_SWR1_cid, (1u << 3) | (1u << 31));
+    w = walk(CMDID_REMOVE, "Info@Auto Load@Data Exist@SWR2", 5);
+    EXPECT_EQ(w.result, -1);
+    EXPECT_EQ(AutoLoadExist_SWR2_cid, 0u);
+    EXPECT_TRUE(m3setup::proc_frames().empty());
+    // The switcher's question then goes to the clients of its mask only.
+    v4::reset();
+    procstatus_pnl = 129;
+    v4::panel_record({0, 0, 0, 0}, 2, 0);
+    walk(CMDID_ADD, "Info@Auto Load@Start@SWR1", 4);
+    Bytes note = v4::swr(1, {0x20, 0x10, 0x0C, 0x02});
+    ktr_bridgefunc_bufaccess(WR_DATA, note.data());
+    EXPECT_EQ(m3setup::lines(4), std::vector<std::string>{"Info@Auto Load@Start@SWR1#false"});
+}
+
+TEST_F(M3_Info, AutoLoadAnswersGoToTheRowsSwitcherWithoutFanOut)
+{
+    struct Row {
+        const char *path;
+        const char *hex;
+    } rows[] = {
+        {"Info@Auto Load@Start@SWR1#false", "01 03 04 20 90 0C 02"},
+        {"Info@Auto Load@Start@SWR2#none", "02 03 04 20 90 0C 00"},
+        {"Info@Auto Load@Start@SWR1#true", "01 03 04 20 90 0C 01"},
+        {"Info@Auto Load@Data Exist@SWR2#On", "02 03 04 20 90 0B 01"},
+        {"Info@Auto Load@Data Exist@SWR1#false", "01 03 04 20 90 0B 00"},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(walk(CMDID_PUT, r.path).messages, Msgs{r.hex}) << r.path;
+    // Dual simultaneous operation and a both-switcher setup target change nothing.
+    m1test::set_panel_mode(2);
+    sys_set_setuptarget(3);
+    EXPECT_EQ(walk(CMDID_SET, "Info@Auto Load@Start@SWR1#false").messages, Msgs{"01 03 04 20 90 0C 02"});
+    // A value outside the table, and the verbs that are refused.
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Auto Load@Start@SWR1#maybe").result, -1);
+    EXPECT_EQ(walk(CMDID_RAW, "Info@Auto Load@Start@SWR1").result, -1);
+    // A read builds an empty message: nothing goes out.
+    m3setup::Walked g = walk(CMDID_GET, "Info@Auto Load@Start@SWR1");
+    EXPECT_EQ(g.result, 0);
+    EXPECT_TRUE(g.messages.empty());
+}
+
+TEST_F(M3_Info, AutoLoadNeedsTheSwitcherInThisPanelsRecord)
+{
+    // Switcher 2 is not this panel's.
+    sysconf_clear();
+    v4::panel_record({0, 0, 0, 0}, 0, 0);
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Auto Load@Start@SWR2#true").result, -1);
+    EXPECT_TRUE(logged("ktr_enc_autoload_start: target SWR2 is not available."));
+    EXPECT_EQ(walk(CMDID_ADD, "Info@Auto Load@Data Exist@SWR2", 2).result, -1);
+    EXPECT_TRUE(logged("ktr_enc_autoload_exist: target SWR2 is not available."));
+    EXPECT_EQ(AutoLoadExist_SWR2_cid, 0u);
+    // No record at all.
+    sysconf_clear();
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Auto Load@Data Exist@SWR1#true").result, -1);
+    EXPECT_TRUE(logged("ktr_enc_autoload_exist: sys_search_my_connection error."));
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Board Config@Board Exist Set@SWR1@EEPROM#1").result, -1);
+    EXPECT_TRUE(logged("ktr_enc_info_board_config: sys_search_my_connection error."));
+}
+
+TEST_F(M3_Info, ClearingAClientForgetsItsAutoLoadBits)
+{
+    AutoLoadExist_SWR1_cid = AutoLoadExist_SWR2_cid = AutoLoadStart_SWR1_cid = AutoLoadStart_SWR2_cid = 0xFFFFFFFFu;
+    swr_autoload_clear_client(7);
+    for (uint32_t m : {AutoLoadExist_SWR1_cid, AutoLoadExist_SWR2_cid, AutoLoadStart_SWR1_cid, AutoLoadStart_SWR2_cid})
+        EXPECT_EQ(m, ~(1u << 7));
+    swr_autoload_clear_client(0);
+    swr_autoload_clear_client(31);
+    EXPECT_EQ(AutoLoadStart_SWR2_cid, ~((1u << 7) | 1u | (1u << 31)));
+    // Indexes that name no client change nothing.
+    swr_autoload_clear_client(-1);
+    swr_autoload_clear_client(32);
+    EXPECT_EQ(AutoLoadExist_SWR1_cid, ~((1u << 7) | 1u | (1u << 31)));
+}
+
+TEST_F(M3_Info, BoardConfig)
+{
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Board Config@Board Exist Set@SWR1@Auto Scan#0000FFFF").messages,
+              Msgs{"01 03 08 20 9B 0A 01 00 00 FF FF"});
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Board Config@Board Exist Set@SWR2@EEPROM#12abCDef").messages,
+              Msgs{"02 03 08 20 9B 0A 00 12 AB CD EF"});
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Board Config@Board Exist Set@SWR2@EEPROM#1").messages,
+              Msgs{"02 03 08 20 9B 0A 00 00 00 00 01"});
+    EXPECT_EQ(walk(CMDID_GET, "Info@Board Config@Board Exist Set@SWR1@EEPROM").messages,
+              Msgs{"01 03 04 20 1B 0A 00"});
+    // Not a hexadecimal number of 1-8 digits: refused.
+    for (const char *bad : {"", "GHIJ", "123456789", "12 34", "0x12", "-1"}) {
+        m3setup::Walked w = walk(CMDID_PUT, std::string("Info@Board Config@Board Exist Set@SWR1@Auto Scan#") + bad);
+        EXPECT_EQ(w.result, -1) << bad;
+        EXPECT_TRUE(w.messages.empty()) << bad;
+    }
+    EXPECT_TRUE(logged("ktr_enc_info_board_config: illegal value [GHIJ], 1-8 hexadecimal digits only."));
+    EXPECT_EQ(walk(CMDID_ASSIGN, "Knob1#Info@Board Config@Board Exist Set@SWR1@Auto Scan").result, -1);
+    EXPECT_EQ(walk(CMDID_DEFAULT, "Info@Board Config@Board Exist Set@SWR1@Auto Scan").result, -1);
+}
+
+TEST_F(M3_Info, BoardConfigDecoder)
+{
+    m1test::Walked w = m1test::walk(CMDID_ADD, "Info@Board Config@Board Exist Set@SWR2@Auto Scan");
+    ASSERT_EQ(w.messages, Msgs{"02 03 04 20 1B 0A 01"});
+    m1test::Subscription s;
+    m1test::subscribe(s, w);
+    EXPECT_EQ(m1test::decode_with(ktr_dec_info_board_config, s), "");
+    m1test::mirror_write({2, 3, 8, 0x20, 0x1B, 0x0A, 0x01, 0x12, 0x34, 0xAB, 0x0F});
+    EXPECT_EQ(m1test::decode_with(ktr_dec_info_board_config, s), "1234AB0F");
+    // Switcher 1's item is another.
+    m1test::mirror_write({1, 3, 8, 0x20, 0x1B, 0x0A, 0x01, 0, 0, 0, 1});
+    EXPECT_EQ(m1test::decode_with(ktr_dec_info_board_config, s), "1234AB0F");
+    // Without this panel's record the decoder names itself and reports nothing.
+    sysconf_clear();
+    int result = 0;
+    EXPECT_EQ(m1test::decode_with(ktr_dec_info_board_config, s, &result), "");
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(logged("ktr_dec_info_board_config: sys_search_my_connection error."));
+}
+
+TEST_F(M3_Info, OperationHours)
+{
+    struct Row {
+        const char *path;
+        const char *hex;
+    } rows[] = {
+        {"Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#2, 1F40", "01 03 09 20 9B 04 02 00 00 00 1F 40"},
+        {"Info@Self Diagnosis Notice@SWR1@Set@PSU Operation Hours#4 FFFFFFFF", "01 03 09 20 9B 03 04 00 FF FF FF FF"},
+        {"Info@Self Diagnosis Notice@SWR2@Set@PSU Operation Hours#1,,a", "01 03 09 20 9B 03 01 00 00 00 00 0A"},
+        // An empty value sends item 0 and 0 hours.
+        {"Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#", "01 03 09 20 9B 04 00 00 00 00 00 00"},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(walk(CMDID_PUT, r.path).messages, Msgs{r.hex}) << r.path;
+    EXPECT_EQ(walk(CMDID_GET, "Info@Self Diagnosis Notice@SWR2@Set@Fan Operation Hours").messages,
+              Msgs{"01 03 03 20 1B 04"});
+    // Anything but two hexadecimal numbers is refused.
+    for (const char *bad : {"2", "2,1F40,3", "XYZ,1", "100,1", "2,123456789", "2;1F40"}) {
+        m3setup::Walked w =
+            walk(CMDID_PUT, std::string("Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#") + bad);
+        EXPECT_EQ(w.result, -1) << bad;
+        EXPECT_TRUE(w.messages.empty()) << bad;
+    }
+    EXPECT_TRUE(logged("selfdiag_enc_operation_hours: illegal value [XYZ,1], an item and hours in hexadecimal only."));
+    EXPECT_EQ(walk(CMDID_ASSIGN, "Knob1#Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours").result, -1);
+    // The same rows under the panel and the effects processors are not the switchers'.
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@PNL@Set@Fan Operation Hours#1,1").result, -1);
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@VQE2@Set@PSU Operation Hours#1,1").result, -1);
+}
+
+// The host the connection record gives goes through the fan-out, which has
+// the last word in dual operation.
+TEST_F(M3_Info, OperationHoursPassTheFanOut)
+{
+    m1test::set_panel_mode(2);
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@SWR2@Set@Fan Operation Hours#1,2").messages,
+              Msgs{"80 03 09 20 9B 04 01 00 00 00 00 02"});
+    EXPECT_EQ(walk(CMDID_PUT, "32@Info@Self Diagnosis Notice@SWR2@Set@Fan Operation Hours#1,2").messages,
+              Msgs{"02 03 09 20 9B 04 01 00 00 00 00 02"});
+}
+
+// The self-diagnosis reads of a V6.00 switcher, in group order.
+Msgs selfdiag_reads(const char *host)
+{
+    Msgs out;
+    auto add = [&](int g, int first, int last) {
+        for (int s = first; s <= last; s++) {
+            char m[40];
+            snprintf(m, sizeof m, "%s 03 04 20 1B %02X %02X", host, g, s);
+            out.push_back(m);
+        }
+    };
+    add(0, 0, 31);
+    for (int f : {1, 17, 65, 81, 97, 113, 129})
+        add(1, f, f + (f < 65 ? 2 : 4));
+    add(2, 0, 31);
+    add(3, 1, 4);
+    add(4, 1, 3);
+    add(4, 17, 19);
+    add(4, 33, 37);
+    add(5, 0, 31);
+    add(6, 1, 4);
+    for (int g : {7, 8, 9}) {
+        char m[40];
+        snprintf(m, sizeof m, "%s 03 03 20 1B %02X", host, g);
+        out.push_back(m);
+    }
+    add(11, 1, 4);
+    add(12, 0, 3);
+    add(13, 1, 4);
+    return out;
+}
+
+TEST_F(M3_Info, SelfDiagnosisReadsOfAV600Switcher)
+{
+    Msgs want = selfdiag_reads("01");
+    ASSERT_EQ(want.size(), 161u);
+    m3setup::functionlist(1, true);
+    EXPECT_EQ(swr_read_self_diagnosis(1), 0);
+    EXPECT_EQ(m3setup::proc_frames(), want);
+    m3setup::functionlist(2, true);
+    EXPECT_EQ(swr_read_self_diagnosis(2), 0);
+    EXPECT_EQ(m3setup::proc_frames(), selfdiag_reads("02"));
+    // Without the V6.00 command set nothing is read, and the request still returns 0.
+    m3setup::functionlist(1, false);
+    EXPECT_EQ(swr_read_self_diagnosis(1), 0);
+    EXPECT_TRUE(m3setup::proc_frames().empty());
+    EXPECT_EQ(swr_read_self_diagnosis(0), 0);
+    EXPECT_EQ(swr_read_self_diagnosis(128), 0);
+    EXPECT_TRUE(m3setup::proc_frames().empty());
+}
+
+TEST_F(M3_Info, EthernetReads)
+{
+    m3setup::functionlist(2, true);
+    EXPECT_EQ(swr_read_self_diag_ether(2), 0);
+    EXPECT_EQ(m3setup::proc_frames(), (Msgs{"02 03 04 20 1B 0B 01", "02 03 04 20 1B 0B 02", "02 03 04 20 1B 0B 03",
+                                            "02 03 04 20 1B 0B 04"}));
+    m3setup::functionlist(2, false);
+    EXPECT_EQ(swr_read_self_diag_ether(2), 0);
+    EXPECT_TRUE(m3setup::proc_frames().empty());
+}
+
+// The notice rows ask for the reads of the switcher their slot names.
+TEST_F(M3_Info, NoticeRowsQueueTheReads)
+{
+    m3setup::functionlist(1, true);
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@SWR1#true", 2).result, 0);
+    EXPECT_EQ(m3setup::proc_frames().size(), 161u);
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@SWR1@Ethernet#true", 2).result, 0);
+    EXPECT_EQ(m3setup::proc_frames().size(), 4u);
+    // Switcher 2 has no V6.00 command set.
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@SWR2#true", 2).result, 0);
+    EXPECT_TRUE(m3setup::proc_frames().empty());
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The External HDD and External Device tables of the Frame Mem branch
+// (region 0x20): the disk at the switcher with its partitions and
+// directories, and the external recorders.
+#include "varnix/menutree/switcher/framemem/framemem.h"
+
+#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/swr_std.h"
+
+namespace {
+
+constexpr uint32_t ARG1(uint16_t v) { return commondata(CD_NUMARG1, v); }
+constexpr uint32_t ARG2(uint16_t v) { return commondata(CD_NUMARG2, v); }
+
+constexpr CmdString_t branch(const char *name, uint32_t cd, const CmdString_t *child)
+{
+    return ktr_row_branch(name, cd, 0, 0, child, nullptr, KTR_NODESCEND);
+}
+
+constexpr CmdString_t partition(const char *name, uint16_t p, uint16_t cmd2, EncFunc enc, DecFunc dec)
+{
+    return ktr_row_leaf(name, ARG1(p), 0x08, cmd2, enc, dec);
+}
+
+// The partitions 1-15 (num_arg1 1-15) as leaves of cmd2, or as rows
+// leading to the table of the partition's items.
+#define FMEM_PARTITIONS(cmd2, enc, dec)                                                                               \
+    partition("1", 1, cmd2, enc, dec), partition("2", 2, cmd2, enc, dec), partition("3", 3, cmd2, enc, dec),         \
+        partition("4", 4, cmd2, enc, dec), partition("5", 5, cmd2, enc, dec), partition("6", 6, cmd2, enc, dec),     \
+        partition("7", 7, cmd2, enc, dec), partition("8", 8, cmd2, enc, dec), partition("9", 9, cmd2, enc, dec),     \
+        partition("10", 10, cmd2, enc, dec), partition("11", 11, cmd2, enc, dec),                                    \
+        partition("12", 12, cmd2, enc, dec), partition("13", 13, cmd2, enc, dec),                                   \
+        partition("14", 14, cmd2, enc, dec), partition("15", 15, cmd2, enc, dec)
+#define FMEM_PARTITION_BRANCHES(child)                                                                                \
+    branch("1", ARG1(1), child), branch("2", ARG1(2), child), branch("3", ARG1(3), child),                            \
+        branch("4", ARG1(4), child), branch("5", ARG1(5), child), branch("6", ARG1(6), child),                        \
+        branch("7", ARG1(7), child), branch("8", ARG1(8), child), branch("9", ARG1(9), child),                        \
+        branch("10", ARG1(10), child), branch("11", ARG1(11), child), branch("12", ARG1(12), child),                  \
+        branch("13", ARG1(13), child), branch("14", ARG1(14), child), branch("15", ARG1(15), child)
+
+constexpr CmdString_t event(const char *name, uint16_t cmd2)
+{
+    return ktr_row_leaf(name, 0, 0x08, cmd2, ktr_enc_fmem_hddevent, nullptr);
+}
+
+} // namespace
+
+// ---- External HDD --------------------------------------------------------------------------
+
+const CmdString_t FrameMemV06_tbl[] = {
+    ktr_row_leaf("Status", 0, 0x08, 0x10, ktr_enc_byte_std, ktr_dec_byte_std),
+    ktr_row_leaf("Busy", 0, 0x08, 0x12, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
+    ktr_row_leaf("Model Name", 0, 0x08, 0x11, ktr_enc_byte_std, ktr_dec_fmem_hddmodelname),
+    ktr_row_leaf("Partition Info", 0, 0x08, 0x14, ktr_enc_byte_std, ktr_dec_byte_std),
+    branch("Partition Name", 0, FrameMemV06H02C01_tbl),
+    branch("Directory Info", 0, FrameMemV06H02C02_tbl),
+    branch("Directory Name", 0, FrameMemV06H02C03_tbl),
+    event("Restore", 0x1A),
+    event("Restore Append", 0x2A),
+    event("Restore Cancel", 0x1B),
+    event("Backup", 0x1C),
+    event("Backup Append", 0x2C),
+    event("Backup Cancel", 0x1D),
+    event("Format", 0x1E),
+    event("15 Partition Format", 0x2E),
+    branch("File Num", 0, FrameMemV06H02C04_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t FrameMemV06H02C01_tbl[] = {
+    FMEM_PARTITIONS(0x15, ktr_enc_byte_std_with_numarg1, ktr_dec_fmem_hddname),
+    KTR_ROW_END,
+};
+
+const CmdString_t FrameMemV06H02C02_tbl[] = {
+    FMEM_PARTITIONS(0x16, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std),
+    KTR_ROW_END,
+};
+
+const CmdString_t FrameMemV06H02C03_tbl[] = {
+    FMEM_PARTITION_BRANCHES(FrameMemV06H02C0301_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t FrameMemV06H02C0301_tbl[] = {
+    ktr_row_leaf("1", ARG2(1), 0x08, 0x17, ktr_enc_fmem_hdddirectoryname, ktr_dec_fmem_hddname),
+    KTR_ROW_END,
+};
+
+const CmdString_t FrameMemV06H02C04_tbl[] = {
+    FMEM_PARTITION_BRANCHES(FrameMemV06H02C0401_tbl),
+    KTR_ROW_END,
+};
+
+const CmdString_t FrameMemV06H02C0401_tbl[] = {
+    ktr_row_leaf("0", ARG2(0), 0x08, 0x18, ktr_enc_fmem_hddfilenum, ktr_dec_short_std),
+    ktr_row_leaf("1", ARG2(1), 0x08, 0x18, ktr_enc_fmem_hddfilenum, ktr_dec_short_std),
+    KTR_ROW_END,
+};
+
+// ---- External Device -----------------------------------------------------------------------
+
+const CmdString_t FrameMemV09_tbl[] = {
+    ktr_row_leaf("Backup to DDR/VTR", 0, 0x08, 0x40, ktr_enc_fmem_vtrevent, nullptr),
+    ktr_row_leaf("Backup to DDR/VTR Cancel", 0, 0x08, 0x41, ktr_enc_fmem_vtrevent, nullptr),
+    ktr_row_leaf("Restore from DDR/VTR", 0, 0x08, 0x42, ktr_enc_fmem_vtrevent, nullptr),
+    ktr_row_leaf("Restore from DDR/VTR Cancel", 0, 0x08, 0x43, ktr_enc_fmem_vtrevent, nullptr),
+    ktr_row_leaf("File Name Data", 0, 0x08, 0x44, ktr_enc_byte_std, ktr_dec_fmem_fmvtrfilename, -1, KTR_INIT_V6),
+    KTR_ROW_END,
+};
