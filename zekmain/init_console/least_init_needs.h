@@ -4,8 +4,8 @@
 // the edit model (the new page recalled, a position built from the scratch
 // pad), the key consoles (event dialog end, assign-key console entry,
 // butt-edit state, recorder timecode sources) and the file console (the
-// system-file dialogs and the memory-card scan; the setup console keeps the
-// same small forms of these, and both behave alike).
+// system-file dialogs and the memory-card scan, which the setup console
+// uses too).
 #pragma once
 
 #include <cstdint>
@@ -32,10 +32,20 @@ void keycode_asnkey_init();
 void butt_edit_stat_ctrl(const _ZEK_INIT_DATA *old_rec, const _ZEK_INIT_DATA *new_rec);
 void chg_id_axstup_tc_src();
 
-// File console.
+// File console (the setup console uses these too).
+// Opens the file console's system-file dialog in dlg_mode on the hard disk
+// (device 0, the folder scan step) or the memory card (device 1, the
+// memory-card scan step); programmable-function-key playback pauses.
 void file_sys_main(int dlg_mode, int device);
+// Asks for a memory-card scan: 1 when the request went out, else 0 (and
+// "file_sys_scan_req_usb: request error." on standard error).
 int file_sys_scan_req_usb();
+// With error 0: the file console in dlg_mode at the memory-card scan step,
+// programmable-function-key playback paused.
 void file_sys_scan_exec_usb(int dlg_mode, int error);
+// Tells the display that the file dialog ends.
 void keycode_file_mod_disp_trigger();
+// Drops the running memory-card scan.
 void floAbortScanUsb();
+// Remembers the file screen's current entry and cursor.
 void file_set_name_backup_cur();

@@ -100,18 +100,34 @@ void key_proc_measure(int mode, int stage, unsigned cmd1, unsigned cmd2)
     zek_pfmc_key = pfmc_next_key(mode, zek_pfmc_key);
 }
 
-} // namespace
-
-// ---- stamping ----------------------------------------------------------------
-
-void pfmc_comm_top_measure()
+// Starts a record: cleared, the measurement counter, the start stamp.
+template <class Rec>
+void top_measure(Rec &d)
 {
-    ZEK_PFMC_COMM_DATA &d = zek_pfmc_tmp_comm_data;
-    d = ZEK_PFMC_COMM_DATA{};
+    d = Rec{};
     d.index = static_cast<uint16_t>(zek_pfmc_cnt);
     stamp(&d.start);
     d.flg = ZEK_PFMC_FLG_START;
 }
+
+// Ends a record: the end stamp, and the record written when a pass asked
+// for it.
+template <class Rec>
+void end_measure(Rec &d)
+{
+    stamp(&d.end);
+    d.flg = static_cast<uint16_t>(d.flg | ZEK_PFMC_FLG_END);
+    if (zek_pfmc_wr_flg) {
+        zek_pfmc_wr_flg = 0;
+        append(&d, sizeof(d));
+    }
+}
+
+} // namespace
+
+// ---- stamping ----------------------------------------------------------------
+
+void pfmc_comm_top_measure() { top_measure(zek_pfmc_tmp_comm_data); }
 
 void pfmc_comm_proc_measure(int point)
 {
@@ -122,36 +138,11 @@ void pfmc_comm_proc_measure(int point)
     d.flg = static_cast<uint16_t>(d.flg | (1u << point));
 }
 
-void pfmc_comm_end_measure()
-{
-    ZEK_PFMC_COMM_DATA &d = zek_pfmc_tmp_comm_data;
-    stamp(&d.end);
-    d.flg = static_cast<uint16_t>(d.flg | ZEK_PFMC_FLG_END);
-    if (zek_pfmc_wr_flg) {
-        zek_pfmc_wr_flg = 0;
-        append(&d, sizeof(d));
-    }
-}
+void pfmc_comm_end_measure() { end_measure(zek_pfmc_tmp_comm_data); }
 
-void pfmc_ui_top_measure()
-{
-    ZEK_PFMC_UI_DATA &d = zek_pfmc_tmp_ui_data;
-    d = ZEK_PFMC_UI_DATA{};
-    d.index = static_cast<uint16_t>(zek_pfmc_cnt);
-    stamp(&d.start);
-    d.flg = ZEK_PFMC_FLG_START;
-}
+void pfmc_ui_top_measure() { top_measure(zek_pfmc_tmp_ui_data); }
 
-void pfmc_ui_end_measure()
-{
-    ZEK_PFMC_UI_DATA &d = zek_pfmc_tmp_ui_data;
-    stamp(&d.end);
-    d.flg = static_cast<uint16_t>(d.flg | ZEK_PFMC_FLG_END);
-    if (zek_pfmc_wr_flg) {
-        zek_pfmc_wr_flg = 0;
-        append(&d, sizeof(d));
-    }
-}
+void pfmc_ui_end_measure() { end_measure(zek_pfmc_tmp_ui_data); }
 
 void pfmc_ui_proc_measure(int stage, unsigned cmd1, unsigned cmd2)
 {

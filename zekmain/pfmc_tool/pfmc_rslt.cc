@@ -277,48 +277,49 @@ void pfmc_cls_rslt_file(int mode, int log_fd, int txt_fd)
 
 // ---- tables ------------------------------------------------------------------
 
-int pfmc_make_comm_main()
+namespace {
+
+// One table of one mode: the file opened with its header, a line for each
+// whole record, the file closed with its footer.
+template <class Rec>
+int make_table(int mode, int (*opn)(int, int *, int *), void (*cls)(int, int, int),
+               std::string (*key)(const Rec &), std::string (*body)(const PfmcLine &))
 {
     int log_fd = -1;
     int txt_fd = -1;
-    if (pfmc_opn_main_file(ZEK_PFMC_MODE_COMM, &log_fd, &txt_fd) != 0)
+    if (opn(mode, &log_fd, &txt_fd) != 0)
         return -1;
-    write_lines<ZEK_PFMC_COMM_DATA>(log_fd, txt_fd, comm_key, main_body);
-    pfmc_cls_main_file(ZEK_PFMC_MODE_COMM, log_fd, txt_fd);
+    write_lines<Rec>(log_fd, txt_fd, key, body);
+    cls(mode, log_fd, txt_fd);
     return 0;
+}
+
+} // namespace
+
+int pfmc_make_comm_main()
+{
+    return make_table<ZEK_PFMC_COMM_DATA>(ZEK_PFMC_MODE_COMM, pfmc_opn_main_file, pfmc_cls_main_file, comm_key,
+                                          main_body);
 }
 
 int pfmc_make_comm_rslt()
 {
-    int log_fd = -1;
-    int txt_fd = -1;
-    if (pfmc_opn_rslt_file(ZEK_PFMC_MODE_COMM, &log_fd, &txt_fd) != 0)
-        return -1;
-    write_lines<ZEK_PFMC_COMM_DATA>(log_fd, txt_fd, comm_key, rslt_body);
-    pfmc_cls_rslt_file(ZEK_PFMC_MODE_COMM, log_fd, txt_fd);
-    return 0;
+    return make_table<ZEK_PFMC_COMM_DATA>(ZEK_PFMC_MODE_COMM, pfmc_opn_rslt_file, pfmc_cls_rslt_file, comm_key,
+                                          rslt_body);
 }
 
 int pfmc_make_ui_main(int mode)
 {
-    int log_fd = -1;
-    int txt_fd = -1;
-    if (mode == ZEK_PFMC_MODE_COMM || pfmc_opn_main_file(mode, &log_fd, &txt_fd) != 0)
+    if (mode == ZEK_PFMC_MODE_COMM)
         return -1;
-    write_lines<ZEK_PFMC_UI_DATA>(log_fd, txt_fd, ui_key, main_body);
-    pfmc_cls_main_file(mode, log_fd, txt_fd);
-    return 0;
+    return make_table<ZEK_PFMC_UI_DATA>(mode, pfmc_opn_main_file, pfmc_cls_main_file, ui_key, main_body);
 }
 
 int pfmc_make_ui_rslt(int mode)
 {
-    int log_fd = -1;
-    int txt_fd = -1;
-    if (mode == ZEK_PFMC_MODE_COMM || pfmc_opn_rslt_file(mode, &log_fd, &txt_fd) != 0)
+    if (mode == ZEK_PFMC_MODE_COMM)
         return -1;
-    write_lines<ZEK_PFMC_UI_DATA>(log_fd, txt_fd, ui_key, rslt_body);
-    pfmc_cls_rslt_file(mode, log_fd, txt_fd);
-    return 0;
+    return make_table<ZEK_PFMC_UI_DATA>(mode, pfmc_opn_rslt_file, pfmc_cls_rslt_file, ui_key, rslt_body);
 }
 
 void pfmc_make_rslt(int mode)

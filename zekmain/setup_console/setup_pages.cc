@@ -359,16 +359,23 @@ void initialize_exe()
     keycode_edl_op_set_beep();
 }
 
+// A page of plain rows: the keys every page shares, then ALL STOP or F1-F8
+// on the cursor row with the row's own F-key values.
+template <size_t Count> void rows_page_key(uint16_t keycode, int page, const SETUP_ROW (&rows)[Count])
+{
+    if (setup_common_key(keycode, setup_last_row(page)))
+        return;
+    if (const SETUP_ROW *row = cursor_row(rows))
+        row_key(*row, keycode, row->fkey);
+}
+
 } // namespace
 
 // ---- page 1: keyboard setting -------------------------------------------------------
 
 void keycode_funcmod_ctrl_pnl(uint16_t keycode)
 {
-    if (setup_common_key(keycode, setup_last_row(SETUP_FUNC_MODE_CTRL_PNL)))
-        return;
-    if (const SETUP_ROW *row = cursor_row(ctrl_pnl_rows))
-        row_key(*row, keycode, row->fkey);
+    rows_page_key(keycode, SETUP_FUNC_MODE_CTRL_PNL, ctrl_pnl_rows);
 }
 
 // ---- page 2: audio insert keys ----------------------------------------------------------
@@ -439,10 +446,7 @@ void keycode_funcmod_mixer_ctrl(uint16_t keycode)
     remember_monitoring(zek_setup_get_mixer_monitormode(w));
     if (keycode == STUP_KEY_RET && setup_monitoring != 0 && zek_setup_get_mixer_monitormode(w) == 0)
         zek_setup_set_swer_monitoring(w, 0);
-    if (setup_common_key(keycode, setup_last_row(SETUP_FUNC_MODE_MIXER_CTRL)))
-        return;
-    if (const SETUP_ROW *row = cursor_row(mixer_rows))
-        row_key(*row, keycode, row->fkey);
+    rows_page_key(keycode, SETUP_FUNC_MODE_MIXER_CTRL, mixer_rows);
 }
 
 // ---- page 5: superimpose ---------------------------------------------------------------------------
@@ -544,10 +548,7 @@ void keycode_funcmod_vtr_const(uint16_t keycode)
 
 void keycode_funcmod_vqe_ctrl(uint16_t keycode)
 {
-    if (setup_common_key(keycode, setup_last_row(SETUP_FUNC_MODE_VQE_CTRL)))
-        return;
-    if (const SETUP_ROW *row = cursor_row(vqe_rows))
-        row_key(*row, keycode, row->fkey);
+    rows_page_key(keycode, SETUP_FUNC_MODE_VQE_CTRL, vqe_rows);
 }
 
 // ---- page 8: handle file ----------------------------------------------------------------------------------------

@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "tests/zekmain/lm/lm_fixture.h"
 #include "tests/zekmain/z1/z1_link.h"
+#include "tests/zekmain/z3/z3_console_fixture.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_info.h"
@@ -36,43 +36,7 @@ namespace z3init {
 
 using z1test::Bytes;
 
-// Key codes the tests type.
-enum Key : uint16_t {
-    RET = 0x100F,
-    ENTER = 0x102A,
-    ENTER2 = 0x1051,
-    ALL_STOP = 0x1039,
-    UP = 0x103D,
-    DOWN = 0x103E,
-    TOP = 0x10C2,
-    TOP2 = 0x113D,
-    END = 0x10C4,
-    END2 = 0x113E,
-    F1 = 0x1053,
-    F2 = 0x1054,
-    F3 = 0x1055,
-    F4 = 0x1056,
-    F5 = 0x1057,
-    F6 = 0x1058,
-    F7 = 0x1059,
-    F8 = 0x105A,
-    F9 = 0x105B,
-    F10 = 0x105C,
-    STORE = 0x1104,
-    PLUS = 0x1050,
-    MINUS = 0x104F,
-    FTC = 0x103F,
-    INIT_KEY = 0x1081,
-    INT_EDL_CLEAR = 0xF023,
-};
-
-// The ten-key code of a digit.
-inline uint16_t digit_key(char d)
-{
-    static constexpr uint16_t codes[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043,
-                                           0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
-    return codes[d - '0'];
-}
+using namespace z3console; // key codes, digit keys, messages by sub-code, the fixture base
 
 // Fields per second at the 30-frame rates.
 inline constexpr int32_t kSec = 60;
@@ -93,7 +57,7 @@ inline std::string edl_image(lm_edit_data *l)
     return out;
 }
 
-class InitFixture : public testing::Test {
+class InitFixture : public ConsoleFixture {
 protected:
     void SetUp() override
     {
@@ -137,18 +101,6 @@ protected:
         g_zek_frame_rate = saved_rate_;
     }
 
-    void key(uint16_t code) { keycode_proc(code, 0); }
-    void keys(std::initializer_list<uint16_t> codes)
-    {
-        for (uint16_t c : codes)
-            key(c);
-    }
-    // Digits on the ten-key block, one entry.
-    void type(const char *digits)
-    {
-        for (const char *p = digits; *p; ++p)
-            key(digit_key(*p));
-    }
     // Opens a page from the main page with its function key (function-key
     // page 0 or 1), then moves the cursor down to row.
     void open(uint16_t fkey, int fpage = 0, int row = 0)
@@ -186,20 +138,11 @@ protected:
     // PIP messages of an AID and sub-code sent since the last call of sent().
     std::vector<Bytes> messages(const std::vector<z1test::Link::Pip> &pips, uint16_t aid, uint16_t sub)
     {
-        std::vector<Bytes> out;
-        for (const auto &p : pips)
-            if (p.aid == aid && p.data.size() >= 2 && (p.data[0] << 8 | p.data[1]) == sub)
-                out.emplace_back(p.data.begin() + 2, p.data.end());
-        return out;
+        return pips_of(pips, aid, sub);
     }
     std::vector<z1test::Link::Pip> sent() { return link.sent_pips(); }
 
     _ZEK_INIT_DATA *cur() { return zek_init_get_cur_init_data(); }
-    _ZEK_INIT_DATA *work() { return keycode_initmod_get_work_init_data(); }
-    _SCRPAD_DATA *pad() { return scrpad_get_cur_scrdata(); }
-    int page() { return keycode_initmod_get_funcmod(); }
-    int dlg() { return keycode_initmod_get_dlgmod(); }
-    int row() { return keycode_initmod_get_init_position(); }
     // Stores a cut edit with the number into the test's internal EDL.
     void store_edit(uint16_t number)
     {
@@ -208,7 +151,6 @@ protected:
     }
     uint32_t edits() { return reinterpret_cast<lm_list_info *>(list.l)->listLen; }
 
-    z1test::Link link;
     l1::List list{512};
     int saved_rate_ = 0;
     int saved_caps_ = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/z3/z3_test_files.h"
 #include "tests/zekmain/zek_e2e_support.h"
 
 using namespace testsupport;
@@ -29,17 +30,6 @@ bool sub_is(const Frame &f, uint16_t aid, uint16_t sub)
     return f.aid == aid && f.data.size() >= 2 && (f.data[0] << 8 | f.data[1]) == sub;
 }
 
-// A project resume file naming a current project and EDL, so that the
-// editor opens in the edit console.
-std::string proj_resume()
-{
-    std::string f(24, '\0');
-    f[0] = 1; // version
-    std::memcpy(&f[4], "PRJ", 3);
-    std::memcpy(&f[13], "EDL", 3);
-    return f;
-}
-
 int32_t resume_id(const std::string &f, int slot)
 {
     int32_t v = 0;
@@ -54,7 +44,7 @@ TEST(Z3_AsgnE2E, RecordersAndGpiReactionTimeReachPanelAndResumeFile)
     const TempRoot &root = varnix.root;
     const std::string log = varnix.log();
     varnix.root.mkdirs("/data");
-    varnix.root.write("/data/zekprojresume.dat", proj_resume());
+    varnix.root.write("/data/zekprojresume.dat", z3files::proj_resume("PRJ", "EDL"));
     Child zek;
     auto panel = varnix.start(zek, {}, {{"ZEKMAIN_DATA_DIR", "/data/"}}, log);
     ASSERT_TRUE(panel);

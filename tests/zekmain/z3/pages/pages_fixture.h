@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/zekmain/z1/z1_link.h"
+#include "tests/zekmain/z3/z3_console_fixture.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_info.h"
@@ -22,65 +23,9 @@
 
 namespace z3pages {
 
-// Key codes the tests type.
-enum Key : uint16_t {
-    RET = 0x100F,
-    F1 = 0x1053,
-    F2 = 0x1054,
-    F3 = 0x1055,
-    F4 = 0x1056,
-    F5 = 0x1057,
-    F6 = 0x1058,
-    F7 = 0x1059,
-    F9 = 0x105B,
-    F10 = 0x105C,
-    UP = 0x103D,
-    DOWN = 0x103E,
-    LEFT = 0x103C,
-    RIGHT = 0x1040,
-    TOP = 0x10C2,
-    END = 0x10C4,
-    LEFT_END = 0x10BC,
-    RIGHT_END = 0x10C0,
-    ENTER = 0x102A,
-    ENTER2 = 0x1051,
-    ALL_STOP = 0x1039,
-    BGREC_STOP = 0x10B9,
-    PLUS = 0x1050,
-    MINUS = 0x104F,
-    FTC = 0x103F,
-    RECORDER = 0x101E,
-    ALL_R = 0x111E,
-    P1 = 0x101F,
-    P2 = 0x1020,
-    P3 = 0x1021,
-    P7 = 0x111F,
-    R2 = 0x1117,
-    R3 = 0x1118,
-    R4 = 0x1119,
-    // Codes of text input mode.
-    ENTER_TXT = 0x0A,
-    RET_TXT = 0x0D,
-    UP_TXT = 0xAA,
-    DOWN_TXT = 0xAB,
-    TOP_TXT = 0xA0,
-    END_TXT = 0xA1,
-    L_END_TXT = 0xA5,
-    R_END_TXT = 0xA4,
-    F1_TXT = 0xB0,
-    F9_TXT = 0xB8,
-    F10_TXT = 0xB9,
-};
+using namespace z3console; // key codes, digit keys, messages by sub-code, the fixture base
 
-// The ten-key code of a digit.
-inline uint16_t digit_key(char d)
-{
-    static constexpr uint16_t codes[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043,
-                                           0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
-    return codes[d - '0'];
-}
-
-class PagesFixture : public testing::Test {
+class PagesFixture : public ConsoleFixture {
 protected:
     void SetUp() override
     {
@@ -103,29 +48,12 @@ protected:
         keycode_initmod_set_init_position(row);
         link.sent();
     }
-    void key(uint16_t code) { keycode_proc(code, 0); }
-    void keys(std::initializer_list<uint16_t> codes)
-    {
-        for (uint16_t c : codes)
-            key(c);
-    }
-    // Digits on the ten-key block, one entry.
-    void type(const char *digits)
-    {
-        for (const char *p = digits; *p; ++p)
-            key(digit_key(*p));
-    }
     // Characters in text input mode.
     void text(const char *s)
     {
         for (const char *p = s; *p; ++p)
             key(static_cast<uint8_t>(*p));
     }
-    _ZEK_INIT_DATA *work() { return keycode_initmod_get_work_init_data(); }
-    _SCRPAD_DATA *pad() { return scrpad_get_cur_scrdata(); }
-    int row() { return keycode_initmod_get_init_position(); }
-    int dlg() { return keycode_initmod_get_dlgmod(); }
-    int page() { return keycode_initmod_get_funcmod(); }
     std::string line0()
     {
         char buf[TXTPAD_LINE_SIZE] = {};
@@ -134,16 +62,7 @@ protected:
         return buf;
     }
     // Messages of one AID and sub-code sent since the last call.
-    std::vector<z1test::Bytes> sent(uint16_t aid, uint16_t sub)
-    {
-        std::vector<z1test::Bytes> out;
-        for (const auto &p : link.sent_pips())
-            if (p.aid == aid && p.data.size() >= 2 && (p.data[0] << 8 | p.data[1]) == sub)
-                out.emplace_back(p.data.begin() + 2, p.data.end());
-        return out;
-    }
-
-    z1test::Link link;
+    std::vector<z1test::Bytes> sent(uint16_t aid, uint16_t sub) { return pips_of(link.sent_pips(), aid, sub); }
 };
 
 } // namespace z3pages

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/z3/z3_test_files.h"
 #include "tests/zekmain/zek_e2e_support.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"
 
@@ -18,20 +19,7 @@ namespace {
 
 using zektest::Bytes;
 using zektest::Panel;
-
-std::vector<std::string> crlf_lines(const std::string &text)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t e = text.find("\r\n", at);
-        if (e == std::string::npos)
-            e = text.size();
-        out.push_back(text.substr(at, e - at));
-        at = e + 2;
-    }
-    return out;
-}
+using z3files::crlf_lines;
 
 class Z3_PfmcEditor : public ::testing::Test {
 protected:

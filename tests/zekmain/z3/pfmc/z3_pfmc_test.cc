@@ -14,6 +14,7 @@
 
 #include "tests/support/support.h"
 #include "tests/zekmain/z1/z1_link.h"
+#include "tests/zekmain/z3/z3_test_files.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"
 #include "zekmain/pfmc_tool/pfmc_rslt.h"
@@ -22,6 +23,7 @@ namespace {
 
 using z1test::Bytes;
 using z1test::Link;
+using z3files::crlf_lines;
 
 const char *const kModeDir[ZEK_PFMC_MODE_MAX] = {"", "COMM/", "UI/", "MONSEL_UI/", "SCRPAD_UI/"};
 
@@ -33,22 +35,6 @@ std::string board_file(int mode, const std::string &name)
 Bytes data_msg(uint16_t index) { return {0x80, 0x01, uint8_t(index >> 8), uint8_t(index)}; }
 Bytes start_msg(uint8_t mode) { return {0x80, 0x00, mode}; }
 Bytes end_msg() { return {0x80, 0x02}; }
-
-std::vector<std::string> lines_of(const std::string &text)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t e = text.find("\r\n", at);
-        if (e == std::string::npos) {
-            out.push_back(text.substr(at));
-            break;
-        }
-        out.push_back(text.substr(at, e - at));
-        at = e + 2;
-    }
-    return out;
-}
 
 class Z3_Pfmc : public ::testing::Test {
 protected:
@@ -496,14 +482,14 @@ TEST_F(Z3_Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
         EXPECT_EQ(recs[i].cmd2[0], keys[i]);
     }
     from_panel(0x20FF, end_msg());
-    auto lines = lines_of(file(3, "main.txt"));
+    auto lines = crlf_lines(file(3, "main.txt"));
     ASSERT_EQ(lines.size(), 2u + 6u + 1u);
     const char *names[] = {"            [P1] | ", "            [P2] | ", "            [P3] | ",
                            "            [P4] | ", "            [P5] | ", "            [P1] | "};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(lines[2 + i].substr(0, 19), names[i]) << lines[2 + i];
     EXPECT_EQ(lines[2].substr(19, 10), "------- | ");
-    auto rslt = lines_of(file(3, "result.txt"));
+    auto rslt = crlf_lines(file(3, "result.txt"));
     ASSERT_EQ(rslt.size(), 9u);
     EXPECT_EQ(rslt[7].substr(0, 19), "            [P1] | ");
 }
@@ -526,7 +512,7 @@ TEST_F(Z3_Pfmc, ScratchPadModeTypesOneToFive)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(recs[i].cmd2[0], keys[i]);
     from_panel(0x20FF, end_msg());
-    auto lines = lines_of(file(4, "main.txt"));
+    auto lines = crlf_lines(file(4, "main.txt"));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[2].substr(0, 19), "             [1] | ");
     EXPECT_EQ(lines[6].substr(0, 19), "             [5] | ");
@@ -565,8 +551,8 @@ TEST_F(Z3_Pfmc, EndClosesMakesTablesAndKeepsCounterAndKey)
     EXPECT_EQ(zek_pfmc_fd, -1);
     EXPECT_EQ(zek_pfmc_cnt, 3u);
     EXPECT_EQ(zek_pfmc_key, 0x1021);
-    EXPECT_EQ(lines_of(file(3, "main.txt")).size(), 5u);
-    EXPECT_EQ(lines_of(file(3, "result.txt")).size(), 5u);
+    EXPECT_EQ(crlf_lines(file(3, "main.txt")).size(), 5u);
+    EXPECT_EQ(crlf_lines(file(3, "result.txt")).size(), 5u);
     // A pass after the end stamps nothing.
     pass({});
     EXPECT_EQ(file(3, "main.log").size(), size_t(2 * UILogLen));
@@ -802,7 +788,7 @@ TEST_F(Z3_Pfmc, ShortOrDamagedLogsMakeShorterTables)
     EXPECT_EQ(file(1, "main.txt"), head_main + "-------+---------+" + std::string(64, '-') + "\r\n");
     root.write(board_file(1, "main.log"), std::string(43, '\xFF'));
     pfmc_make_rslt(1);
-    EXPECT_EQ(lines_of(file(1, "main.txt")).size(), 3u);
+    EXPECT_EQ(crlf_lines(file(1, "main.txt")).size(), 3u);
 
     uint32_t seed = 12345;
     for (int mode = 1; mode <= 4; ++mode) {
@@ -821,8 +807,8 @@ TEST_F(Z3_Pfmc, ShortOrDamagedLogsMakeShorterTables)
             }
             root.write(board_file(mode, "main.log"), junk);
             pfmc_make_rslt(mode);
-            auto m = lines_of(file(mode, "main.txt"));
-            auto r = lines_of(file(mode, "result.txt"));
+            auto m = crlf_lines(file(mode, "main.txt"));
+            auto r = crlf_lines(file(mode, "result.txt"));
             EXPECT_EQ(m.size(), 3 + len / rec) << mode << " " << len;
             EXPECT_EQ(r.size(), 3 + len / rec) << mode << " " << len;
             auto count = [](const std::string &l, const std::string &w) {
@@ -854,7 +840,7 @@ TEST_F(Z3_Pfmc, TableThatCannotBeOpenedIsLeftOut)
     pfmc_make_rslt(1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("pfmc_make_rslt: cannot make"), std::string::npos) << err;
-    EXPECT_EQ(lines_of(file(1, "result.txt")).size(), 4u);
+    EXPECT_EQ(crlf_lines(file(1, "result.txt")).size(), 4u);
 
     // No log: neither table.
     unlink(root.at(board_file(1, "main.log")).c_str());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/z3/z3_test_files.h"
 #include "tests/zekmain/zek_e2e_support.h"
 #include "zekmain/PNL/zek_setup_data.h"
 
@@ -28,24 +29,13 @@ constexpr uint16_t F(int n) { return static_cast<uint16_t>(0x1052 + n); }
 const Bytes LAMP_SETUP = {0x80, 0x02, 0x01};
 const Bytes LAMP_EDIT = {0x80, 0x02, 0x02};
 
-// A project resume file naming a current project and EDL, so that the
-// editor opens in the edit console.
-std::string proj_resume()
-{
-    std::string f(24, '\0');
-    f[0] = 1; // version
-    std::memcpy(&f[4], "PROJ1", 5);
-    std::memcpy(&f[13], "EDL1", 4);
-    return f;
-}
-
 class Z3_SetupConsoleE2E : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(varnix.listening());
         varnix.root.mkdirs("/data");
-        varnix.root.write("/data/zekprojresume.dat", proj_resume());
+        varnix.root.write("/data/zekprojresume.dat", z3files::proj_resume("PROJ1", "EDL1"));
     }
     // Starts zekmain and answers the start-up reads; the panel once it is
     // ready for keys.
