@@ -183,8 +183,9 @@ struct Walked {
     ClientCmdData_t record{};
 };
 
-// Walks the path (with "#value" for put and set) and encodes its leaf.
-inline Walked walk(int cmdid, const std::string &path)
+// Walks the path (with "#value" for put and set) from client cid and
+// encodes its leaf.
+inline Walked walk(int cmdid, const std::string &path, int cid = 0)
 {
     Walked w;
     memset(&w.record, 0, sizeof w.record);
@@ -193,6 +194,7 @@ inline Walked walk(int cmdid, const std::string &path)
     if (analyze_client_arg(cmdid, &w.record, text) != 0)
         return w;
     w.record.cmdid = cmdid;
+    w.record.cid = cid;
     CmdData *list = nullptr;
     w.result = create_command(&w.record, &list);
     for (CmdData *n = list; n != nullptr; n = n->next) {

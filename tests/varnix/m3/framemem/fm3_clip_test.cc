@@ -14,11 +14,7 @@ using namespace fm3;
 
 namespace {
 
-class M3_FmemClip : public ::testing::Test {
-protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-};
+class M3_FmemClip : public CleanDaemon {};
 
 const std::string CL = "Frame Mem@Clip@";
 const std::string FO = "Frame Mem@Folder@";
@@ -232,14 +228,6 @@ TEST_F(M3_FmemClip, EventRowsSetAndClearTheClientsBit)
     }
 }
 
-struct DecodeCase {
-    const char *what;
-    std::string path;
-    Bytes notification;
-    std::string text;
-    int result;
-};
-
 Bytes folder_block(uint8_t block, uint8_t first, uint8_t last)
 {
     Bytes m = {1, 3, 132, 0x14, 0x00, 0x90, block};
@@ -288,15 +276,7 @@ std::vector<DecodeCase> decode_cases()
 
 TEST_F(M3_FmemClip, DecodersTurnMirrorStatesIntoText)
 {
-    for (const DecodeCase &c : decode_cases()) {
-        SCOPED_TRACE(c.what);
-        reset();
-        panel_record(1, 0);
-        ASSERT_GE(mirror_write(c.notification), 0);
-        int result = 0;
-        EXPECT_EQ(decode_path(c.path, &result), c.text);
-        EXPECT_EQ(result, c.result);
-    }
+    expect_decodes(decode_cases(), 1);
 }
 
 // The mirror takes the clip data of this panel's unit only.
@@ -386,12 +366,6 @@ TEST_F(M3_FmemClip, FolderNameWithAControlCharacterReportsNothing)
     EXPECT_EQ(result, -1);
 }
 
-struct BrokenQuery {
-    const char *what;
-    DecFunc dec;
-    Bytes query;
-};
-
 const BrokenQuery kBrokenQueries[] = {
     {"recall cut before the output", ktr_dec_fmem_cliprecall, {1, 3, 2, 0x14, 0x40}},
     {"recall of output 8", ktr_dec_fmem_cliprecall, {1, 3, 3, 0x14, 0x40, 0x08}},
@@ -409,16 +383,7 @@ const BrokenQuery kBrokenQueries[] = {
 TEST_F(M3_FmemClip, DecodersRefuseShortOrBrokenQueries)
 {
     Walked w = walk(CMDID_GET, CL + "Recall@FM1");
-    TallyMode = 1;
-    for (const BrokenQuery &b : kBrokenQueries) {
-        SCOPED_TRACE(b.what);
-        m1test::Subscription s;
-        m1test::subscribe(s, b.query, w.record);
-        int result = 0;
-        EXPECT_EQ(m1test::decode_with(b.dec, s, &result), "");
-        EXPECT_EQ(result, -1);
-    }
-    TallyMode = 0;
+    expect_broken_refused(w, kBrokenQueries);
 }
 
 } // namespace

@@ -13,11 +13,7 @@ using namespace fm3;
 
 namespace {
 
-class M3_FmemEdit : public ::testing::Test {
-protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-};
+class M3_FmemEdit : public CleanDaemon {};
 
 const std::string E = "Frame Mem@Edit@";
 const std::string F = E + "Freeze@";
@@ -245,14 +241,6 @@ TEST_F(M3_FmemEdit, RefusalsAreLogged)
     EXPECT_TRUE(log.has("ktr_enc_fmem_pattern: illegal pattern [10000], 0-9999 only."));
 }
 
-struct DecodeCase {
-    const char *what;
-    std::string path;
-    Bytes notification;
-    std::string text;
-    int result;
-};
-
 std::vector<DecodeCase> decode_cases()
 {
     return {
@@ -305,14 +293,7 @@ std::vector<DecodeCase> decode_cases()
 
 TEST_F(M3_FmemEdit, DecodersTurnMirrorStatesIntoText)
 {
-    for (const DecodeCase &c : decode_cases()) {
-        SCOPED_TRACE(c.what);
-        reset();
-        ASSERT_GE(mirror_write(c.notification), 0);
-        int result = 0;
-        EXPECT_EQ(decode_path(c.path, &result), c.text);
-        EXPECT_EQ(result, c.result);
-    }
+    expect_decodes(decode_cases());
 }
 
 // "Off" is no state: its query is refused, and a subscription that holds
@@ -346,12 +327,6 @@ TEST_F(M3_FmemEdit, UnchangedItemsReportNothingUnlessTallyMode)
     TallyMode = 0;
 }
 
-struct BrokenQuery {
-    const char *what;
-    DecFunc dec;
-    Bytes query;
-};
-
 // Subscribed queries that do not lead to the decoder's whole item: the
 // decoder reports nothing and fails, whatever the mirror holds.
 const BrokenQuery kBrokenQueries[] = {
@@ -367,16 +342,7 @@ const BrokenQuery kBrokenQueries[] = {
 TEST_F(M3_FmemEdit, DecodersRefuseShortOrBrokenQueries)
 {
     Walked w = walk(CMDID_GET, F + "Freeze@Frame@PROC1");
-    TallyMode = 1;
-    for (const BrokenQuery &b : kBrokenQueries) {
-        SCOPED_TRACE(b.what);
-        m1test::Subscription s;
-        m1test::subscribe(s, b.query, w.record);
-        int result = 0;
-        EXPECT_EQ(m1test::decode_with(b.dec, s, &result), "");
-        EXPECT_EQ(result, -1);
-    }
-    TallyMode = 0;
+    expect_broken_refused(w, kBrokenQueries);
 }
 
 } // namespace

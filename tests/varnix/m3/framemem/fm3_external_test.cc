@@ -14,11 +14,7 @@ using namespace fm3;
 
 namespace {
 
-class M3_FmemExternal : public ::testing::Test {
-protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-};
+class M3_FmemExternal : public CleanDaemon {};
 
 const std::string H = "Frame Mem@External HDD@";
 const std::string D = "Frame Mem@External Device@";
@@ -210,14 +206,6 @@ TEST_F(M3_FmemExternal, FtpNoticeRefusalsAreLogged)
     EXPECT_TRUE(log.has("ktr_enc_fmem_ftpputreserve: sys_search_my_connection error."));
 }
 
-struct DecodeCase {
-    const char *what;
-    std::string path;
-    Bytes notification;
-    std::string text;
-    int result;
-};
-
 std::vector<DecodeCase> decode_cases()
 {
     return {
@@ -255,14 +243,7 @@ std::vector<DecodeCase> decode_cases()
 
 TEST_F(M3_FmemExternal, DecodersTurnMirrorStatesIntoText)
 {
-    for (const DecodeCase &c : decode_cases()) {
-        SCOPED_TRACE(c.what);
-        reset();
-        ASSERT_GE(mirror_write(c.notification), 0);
-        int result = 0;
-        EXPECT_EQ(decode_path(c.path, &result), c.text);
-        EXPECT_EQ(result, c.result);
-    }
+    expect_decodes(decode_cases());
 }
 
 // A model name longer than the mirror's 80 characters is cut there, and
@@ -278,12 +259,6 @@ TEST_F(M3_FmemExternal, ALongModelNameIsCutAtItsField)
     EXPECT_EQ(text.substr(0, 4), "0,AB");
 }
 
-struct BrokenQuery {
-    const char *what;
-    DecFunc dec;
-    Bytes query;
-};
-
 const BrokenQuery kBrokenQueries[] = {
     {"partition name without the partition", ktr_dec_fmem_hddname, {1, 3, 3, 0x20, 0x08, 0x15}},
     {"partition name of partition 16", ktr_dec_fmem_hddname, {1, 3, 4, 0x20, 0x08, 0x15, 0x10}},
@@ -297,16 +272,7 @@ const BrokenQuery kBrokenQueries[] = {
 TEST_F(M3_FmemExternal, DecodersRefuseShortOrBrokenQueries)
 {
     Walked w = walk(CMDID_GET, H + "Partition Name@3");
-    TallyMode = 1;
-    for (const BrokenQuery &b : kBrokenQueries) {
-        SCOPED_TRACE(b.what);
-        m1test::Subscription s;
-        m1test::subscribe(s, b.query, w.record);
-        int result = 0;
-        EXPECT_EQ(m1test::decode_with(b.dec, s, &result), "");
-        EXPECT_EQ(result, -1);
-    }
-    TallyMode = 0;
+    expect_broken_refused(w, kBrokenQueries);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tests/procsim/plays_fmem.h"
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/varnix_road.h"
 
 using procsim::Bytes;
@@ -32,9 +33,12 @@ const std::string H = "Frame Mem@External HDD@";
 const std::string D = "Frame Mem@External Device@";
 const std::string ST = "Frame Mem@Status@";
 
+// A line Varnix refuses, logging the record with the client's index.
+const std::string kRefused = "put Frame Mem@Status@Max Register#1";
+
 // start(): one switcher, not in dual operation (every message goes to
 // host 1), and a served text client.
-class M3_FmemRoad : public varnixroad::ClientRoad {
+class M3_FmemRoad : public m3test::Road {
 protected:
     // Switcher messages of the frame memories and their set-up items.
     static bool frame_memory_message(const Bytes &p)
@@ -65,32 +69,6 @@ protected:
                 return seen.size() == 12;
             },
             testsupport::kWaitMs);
-    }
-    // Reads client fd until its index is known from the log: the record of
-    // a refused line names it.
-    bool index_of_client_is(int c, std::string &acc_c, int index)
-    {
-        const std::string mark = "data->cid =         [" + std::to_string(index) + "]";
-        auto lines = [&] {
-            const std::string l = log();
-            size_t n = 0;
-            for (size_t p = 0; (p = l.find(mark, p)) != std::string::npos; p += mark.size())
-                n++;
-            return n;
-        };
-        size_t before = lines();
-        send_line(c, "put Frame Mem@Status@Max Register#1");
-        return sync(c, acc_c) && lines() > before;
-    }
-    // Closes the test's own client fd and waits until Varnix has freed its
-    // index.
-    void close_client(int c, int index)
-    {
-        close(c);
-        fds.erase(std::find(fds.begin(), fds.end(), c));
-        const std::string closed = "ERR_CONN_CLOSED occured on client_fd[" + std::to_string(index) + "]";
-        ASSERT_TRUE(testsupport::wait_until([&] { return log().find(closed) != std::string::npos; },
-                                            testsupport::kWaitMs));
     }
 };
 
@@ -295,7 +273,7 @@ TEST_F(M3_FmemRoad, ExternalDiskEventReachesOnlyTheClientsThatAdded)
     int c = connect(10001);
     ASSERT_GE(c, 0);
     ASSERT_TRUE(sync(c, acc_c));
-    ASSERT_TRUE(index_of_client_is(c, acc_c, 1));
+    ASSERT_TRUE(index_of_client_is(c, acc_c, 1, kRefused));
     say("add 16@" + H + "Backup");
     ASSERT_TRUE(sync(fd, acc));
     send_line(c, "add 16@" + H + "Backup");
@@ -307,7 +285,7 @@ TEST_F(M3_FmemRoad, ExternalDiskEventReachesOnlyTheClientsThatAdded)
     int b = connect(10001);
     ASSERT_GE(b, 0);
     ASSERT_TRUE(sync(b, acc_b));
-    ASSERT_TRUE(index_of_client_is(b, acc_b, 0));
+    ASSERT_TRUE(index_of_client_is(b, acc_b, 0, kRefused));
 
     // The Backup event of switcher 1, as the switcher sends it when the
     // backup of partition 5 ends.

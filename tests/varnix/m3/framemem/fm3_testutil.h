@@ -5,12 +5,15 @@
 // path over the switcher mirror.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/varnix/m2/neighbours/nb_testutil.h"
+#include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/menutree/swr_testutil.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/core/cmdparse.h"
@@ -22,6 +25,7 @@ namespace fm3 {
 using m1test::Bytes;
 using m1test::hex;
 using m1test::mirror_write;
+using m3test::code_hex;
 
 // Walk results besides the encoder's own.
 constexpr int NO_PATH = -100;    // the walker finds no such row
@@ -110,14 +114,60 @@ inline std::string decode_path(const std::string &path, int *result = nullptr)
     return m1test::decode_with(w.record.cmdargp->decfunc, s, result);
 }
 
-// A 16-bit code of a value text through a scale type, as hex "HH LL".
-inline std::string code_hex(const char *text, int scv)
+// A clean daemon before and after each test.
+class CleanDaemon : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+};
+
+// A notification into the mirror and the text the decoder of path gives
+// over it.
+struct DecodeCase {
+    const char *what;
+    std::string path;
+    Bytes notification;
+    std::string text;
+    int result;
+};
+
+// Each case over a clean daemon (this panel's record with switcher 1 of
+// host id swr1 when swr1 is not 0).
+inline void expect_decodes(const std::vector<DecodeCase> &cases, int swr1 = 0)
 {
-    uint16_t code = 0;
-    scv_asc2para(&code, text, static_cast<unsigned>(scv));
-    char b[8];
-    snprintf(b, sizeof b, "%02X %02X", code >> 8, code & 0xFF);
-    return b;
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        if (swr1 != 0)
+            panel_record(swr1, 0);
+        ASSERT_GE(mirror_write(c.notification), 0);
+        int result = 0;
+        EXPECT_EQ(decode_path(c.path, &result), c.text);
+        EXPECT_EQ(result, c.result);
+    }
+}
+
+// A subscribed query that does not lead to the decoder's whole item.
+struct BrokenQuery {
+    const char *what;
+    DecFunc dec;
+    Bytes query;
+};
+
+// Each query subscribed with the record of w: the decoder reports nothing
+// and fails, whatever the mirror holds.
+template <size_t N> void expect_broken_refused(const Walked &w, const BrokenQuery (&queries)[N])
+{
+    TallyMode = 1;
+    for (const BrokenQuery &b : queries) {
+        SCOPED_TRACE(b.what);
+        m1test::Subscription s;
+        m1test::subscribe(s, b.query, w.record);
+        int result = 0;
+        EXPECT_EQ(m1test::decode_with(b.dec, s, &result), "");
+        EXPECT_EQ(result, -1);
+    }
+    TallyMode = 0;
 }
 
 // A verb's name for traces.

@@ -70,15 +70,6 @@ TEST_F(M3_CCR, PositionKeepsTheOtherHalfOfTheMirror)
 
 // ---- the rows --------------------------------------------------------------------
 
-// A leaf as the listing gives it: its path, cmd1/cmd2, codec and scale.
-struct RowCase {
-    const char *path;
-    uint16_t cmd1, cmd2;
-    EncFunc enc;
-    DecFunc dec;
-    int scv;
-};
-
 const RowCase kRows[] = {
     {"CCR@CCR1@Input Process@CCR@CCR", 0x00, 0x00, ktr_enc_byte_std, ktr_dec_byte_std, -1},
     {"CCR@CCR1@Input Process@CCR@Unity", 0x00, 0x01, ktr_enc_byte_std, nullptr, -1},
@@ -184,15 +175,7 @@ const RowCase kRows[] = {
 
 TEST_F(M3_CCR, RowsOfTheListing)
 {
-    for (const RowCase &c : kRows) {
-        const CmdString_t *row = row_at(c.path);
-        ASSERT_NE(row, nullptr) << c.path;
-        EXPECT_EQ(row->cmd1, c.cmd1) << c.path;
-        EXPECT_EQ(row->cmd2, c.cmd2) << c.path;
-        EXPECT_EQ(row->encfunc, c.enc) << c.path;
-        EXPECT_EQ(row->decfunc, c.dec) << c.path;
-        EXPECT_EQ(row->scvindex, c.scv) << c.path;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_rows(kRows));
     // Both correctors share every table below their row.
     const CmdString_t *c1 = row_at("CCR@CCR1");
     const CmdString_t *c2 = row_at("CCR@CCR2");

@@ -34,14 +34,7 @@ class M3_ColorBkgd : public CleanMirrors {};
 
 TEST_F(M3_ColorBkgd, RowsOfTheListing)
 {
-    struct Row {
-        const char *path;
-        uint16_t cmd1, cmd2;
-        EncFunc enc;
-        DecFunc dec;
-        int scv;
-    };
-    const Row rows[] = {
+    const RowCase rows[] = {
         {"Color Bkgd@Color Bkgd1@Matte", 0x3F, 0x08, ktr_enc_byte_std, ktr_dec_byte_std, -1},
         {"Color Bkgd@Color Bkgd1@Matte@Flat Color@Hue", 0x3F, 0x82, ktr_enc_short_std, ktr_dec_short_std, 81},
         {"Color Bkgd@Color Bkgd1@Matte@Mix Color@Size", 0x3F, 0x91, ktr_enc_short_std, ktr_dec_short_std, 3},
@@ -77,15 +70,7 @@ TEST_F(M3_ColorBkgd, RowsOfTheListing)
         {"Color Bkgd@Color Bkgd1@Emboss@Type", 0x3F, 0x09, ktr_enc_byte_std, ktr_dec_byte_std, -1},
         {"Color Bkgd@Color Bkgd1@Emboss@Density", 0x3F, 0x92, ktr_enc_short_std, ktr_dec_short_std, 3},
     };
-    for (const Row &c : rows) {
-        const CmdString_t *row = row_at(c.path);
-        ASSERT_NE(row, nullptr) << c.path;
-        EXPECT_EQ(row->cmd1, c.cmd1) << c.path;
-        EXPECT_EQ(row->cmd2, c.cmd2) << c.path;
-        EXPECT_EQ(row->encfunc, c.enc) << c.path;
-        EXPECT_EQ(row->decfunc, c.dec) << c.path;
-        EXPECT_EQ(row->scvindex, c.scv) << c.path;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_rows(rows));
     // The empty nodes.
     for (const char *path : {"Color Bkgd@Color Bkgd2@Texture", "Color Bkgd@Color Bkgd2@Modulation@H@Shape",
                              "Color Bkgd@Color Bkgd2@Modulation@V@Shape", "Color Bkgd@Color Bkgd2@Emboss@Position",

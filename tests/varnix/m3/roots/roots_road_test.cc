@@ -10,6 +10,8 @@
 
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/m3/m3_testutil.h"
+#include "tests/varnix/menutree/swr_testutil.h"
 #include "tests/varnix/varnix_road.h"
 #include "varnix/codecs/scale_conv.h"
 
@@ -21,24 +23,6 @@ namespace {
 // a served text client.
 class M3_RootsRoad : public varnixroad::ClientRoad {
 protected:
-    // The text of a 16-bit code through a scale type, as the decoders show it.
-    static std::string scaled(uint16_t code, int scv)
-    {
-        char buf[SCV_TEXT_SIZE] = {};
-        scv_para2asc(&code, buf, static_cast<unsigned>(scv), SCV_TEXT_SIZE);
-        const char *p = buf;
-        while (*p == ' ')
-            p++;
-        return p;
-    }
-    static std::string code_hex(const char *text, int scv)
-    {
-        uint16_t code = 0;
-        scv_asc2para(&code, text, static_cast<unsigned>(scv));
-        char t[8];
-        snprintf(t, sizeof t, "%02X %02X", code >> 8, code & 0xFF);
-        return t;
-    }
     bool panel_got_hex(const std::string &hex) { return received_on(procsim::PANEL_LINK, hex_bytes(hex)); }
 };
 
@@ -104,9 +88,9 @@ TEST_F(M3_RootsRoad, WritesThatMergeWithTheSwitchersState)
     // A mask position keeps the other half the switcher holds.
     say("add CCR@CCR1@Primary CCR@Mask 1 Adjust@Position@Pos H");
     ASSERT_TRUE(sim->swr_report(1, {0x16, 0x51, 0x8E}, {0x12, 0x34, 0x56, 0x78}));
-    ASSERT_TRUE(line("CCR@CCR1@Primary CCR@Mask 1 Adjust@Position@Pos H#" + scaled(0x1234, 22))) << acc << log();
+    ASSERT_TRUE(line("CCR@CCR1@Primary CCR@Mask 1 Adjust@Position@Pos H#" + m1test::scale_text(0x1234, 22))) << acc << log();
     say("set CCR@CCR1@Primary CCR@Mask 1 Adjust@Position@Pos V#10");
-    EXPECT_TRUE(received_hex("01 03 07 16 D1 8E 12 34 " + code_hex("10", 22))) << log();
+    EXPECT_TRUE(received_hex("01 03 07 16 D1 8E 12 34 " + m3test::code_hex("10", 22))) << log();
 }
 
 TEST_F(M3_RootsRoad, FormatConverterPositions)
@@ -174,13 +158,13 @@ TEST_F(M3_RootsRoad, SubscriptionsFollowTheSwitcher)
     start();
     // A colour corrector value.
     say("add CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red");
-    ASSERT_TRUE(line("CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#" + scaled(0, 18))) << acc << log();
+    ASSERT_TRUE(line("CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#" + m1test::scale_text(0, 18))) << acc << log();
     ASSERT_TRUE(sim->swr_report(1, {0x16, 0x30, 0x09}, {0x01, 0x40}));
-    EXPECT_TRUE(line("CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#" + scaled(0x0140, 18))) << acc << log();
+    EXPECT_TRUE(line("CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#" + m1test::scale_text(0x0140, 18))) << acc << log();
     // A relative step moves it: the switcher reports the new value.
     say("set CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#diff2");
     EXPECT_TRUE(received_hex("01 03 05 16 B0 01 00 02")) << log();
-    EXPECT_TRUE(line("CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#" + scaled(0x0142, 18))) << acc << log();
+    EXPECT_TRUE(line("CCR@CCR1@Primary CCR@Primary CCR Adjust@Black@Red#" + m1test::scale_text(0x0142, 18))) << acc << log();
     // A key-frame crosspoint.
     say("add Key Frame@Path@User2@Aux@Aux 5@Xpt");
     ASSERT_TRUE(line("Key Frame@Path@User2@Aux@Aux 5@Xpt#Enable")) << acc << log();
@@ -188,9 +172,9 @@ TEST_F(M3_RootsRoad, SubscriptionsFollowTheSwitcher)
     EXPECT_TRUE(line("Key Frame@Path@User2@Aux@Aux 5@Xpt#Disable")) << acc << log();
     // A spline parameter written and read back.
     say("add Key Frame@Path@M/E-3@Wipe/VQE Wipe@Wipe@Curve@Spline@Tens");
-    ASSERT_TRUE(line("Key Frame@Path@M/E-3@Wipe/VQE Wipe@Wipe@Curve@Spline@Tens#" + scaled(0, 65))) << acc << log();
+    ASSERT_TRUE(line("Key Frame@Path@M/E-3@Wipe/VQE Wipe@Wipe@Curve@Spline@Tens#" + m1test::scale_text(0, 65))) << acc << log();
     ASSERT_TRUE(sim->swr_report(1, {0x21, 0x69, 0x04, 36, 0x01}, {0x00, 0x10}));
-    EXPECT_TRUE(line("Key Frame@Path@M/E-3@Wipe/VQE Wipe@Wipe@Curve@Spline@Tens#" + scaled(0x10, 65))) << acc << log();
+    EXPECT_TRUE(line("Key Frame@Path@M/E-3@Wipe/VQE Wipe@Wipe@Curve@Spline@Tens#" + m1test::scale_text(0x10, 65))) << acc << log();
     // The colour background pattern and auto start of a spot corrector.
     say("set Color Bkgd@Color Bkgd1@Matte@Mix Color@Pattern#305");
     ASSERT_TRUE(received_hex("01 03 05 00 BF 00 03 05"));

@@ -1,6 +1,7 @@
 // The least Engineering Setup tree: its rows, commondata and initial-read
 // masks, each path to the encoder it reaches with the fields the path sets,
 // and what the initial read walks into.
+#include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/m3/setup/setup_testutil.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
@@ -16,13 +17,7 @@ using m3setup::walk;
 
 class M3_EngSetupTree : public m3setup::Fixture {};
 
-const CmdString_t *row_named(const CmdString_t *tbl, const char *name)
-{
-    for (const CmdString_t *r = tbl; r != nullptr && r->name != nullptr; r++)
-        if (strcmp(r->name, name) == 0)
-            return r;
-    return nullptr;
-}
+const CmdString_t *row_named(const CmdString_t *tbl, const char *name) { return m3test::row_in(tbl, name); }
 
 std::vector<std::string> names_of(const CmdString_t *tbl)
 {

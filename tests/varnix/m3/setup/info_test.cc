@@ -1,6 +1,7 @@
 // The Info rows that talk to one switcher: auto load (subscriber masks and
 // answers), board configuration, self-diagnosis operation hours; the
 // switchers' self-diagnosis reads; and a leaving client's auto-load bits.
+#include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/m3/setup/setup_testutil.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/menutree/switcher/roots/info.h"
@@ -179,48 +180,16 @@ TEST_F(M3_Info, OperationHoursPassTheFanOut)
               Msgs{"02 03 09 20 9B 04 01 00 00 00 00 02"});
 }
 
-// The self-diagnosis reads of a V6.00 switcher, in group order.
-Msgs selfdiag_reads(const char *host)
-{
-    Msgs out;
-    auto add = [&](int g, int first, int last) {
-        for (int s = first; s <= last; s++) {
-            char m[40];
-            snprintf(m, sizeof m, "%s 03 04 20 1B %02X %02X", host, g, s);
-            out.push_back(m);
-        }
-    };
-    add(0, 0, 31);
-    for (int f : {1, 17, 65, 81, 97, 113, 129})
-        add(1, f, f + (f < 65 ? 2 : 4));
-    add(2, 0, 31);
-    add(3, 1, 4);
-    add(4, 1, 3);
-    add(4, 17, 19);
-    add(4, 33, 37);
-    add(5, 0, 31);
-    add(6, 1, 4);
-    for (int g : {7, 8, 9}) {
-        char m[40];
-        snprintf(m, sizeof m, "%s 03 03 20 1B %02X", host, g);
-        out.push_back(m);
-    }
-    add(11, 1, 4);
-    add(12, 0, 3);
-    add(13, 1, 4);
-    return out;
-}
-
 TEST_F(M3_Info, SelfDiagnosisReadsOfAV600Switcher)
 {
-    Msgs want = selfdiag_reads("01");
+    Msgs want = m3test::selfdiag_reads("01");
     ASSERT_EQ(want.size(), 161u);
     m3setup::functionlist(1, true);
     EXPECT_EQ(swr_read_self_diagnosis(1), 0);
     EXPECT_EQ(m3setup::proc_frames(), want);
     m3setup::functionlist(2, true);
     EXPECT_EQ(swr_read_self_diagnosis(2), 0);
-    EXPECT_EQ(m3setup::proc_frames(), selfdiag_reads("02"));
+    EXPECT_EQ(m3setup::proc_frames(), m3test::selfdiag_reads("02"));
     // Without the V6.00 command set nothing is read, and the request still returns 0.
     m3setup::functionlist(1, false);
     EXPECT_EQ(swr_read_self_diagnosis(1), 0);

@@ -14,6 +14,7 @@
 #include "tests/procsim/plays_setup.h"
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/varnix_road.h"
 
 using procsim::Bytes;
@@ -22,7 +23,10 @@ namespace {
 
 const std::string ES = "Engineering Setup@Switcher@";
 
-class M3_SetupRoad : public varnixroad::ClientRoad {
+// A line Varnix refuses, logging the record with the client's index.
+const std::string kRefused = "put Info@Board Config@Board Exist Set@SWR1@EEPROM#XYZ";
+
+class M3_SetupRoad : public m3test::Road {
 protected:
     // One switcher, single operation, a served client.
     void start_one() { start(one_switcher(), true); }
@@ -46,31 +50,6 @@ protected:
         for (const procsim::Frame &f : sim->received())
             n += f.link == procsim::PROC_LINK && match(f.payload);
         return n;
-    }
-    // Reads client c until the log names its index: the record of a
-    // refused line shows it.
-    bool index_of_client_is(int c, std::string &acc_c, int index)
-    {
-        const std::string mark = "data->cid =         [" + std::to_string(index) + "]";
-        auto marks = [&] {
-            const std::string l = log();
-            size_t n = 0;
-            for (size_t p = 0; (p = l.find(mark, p)) != std::string::npos; p += mark.size())
-                n++;
-            return n;
-        };
-        size_t before = marks();
-        send_line(c, "put Info@Board Config@Board Exist Set@SWR1@EEPROM#XYZ");
-        return sync(c, acc_c) && marks() > before;
-    }
-    // Closes client c and waits until Varnix has freed its index.
-    void close_client(int c, int index)
-    {
-        close(c);
-        fds.erase(std::find(fds.begin(), fds.end(), c));
-        const std::string closed = "ERR_CONN_CLOSED occured on client_fd[" + std::to_string(index) + "]";
-        ASSERT_TRUE(testsupport::wait_until([&] { return log().find(closed) != std::string::npos; },
-                                            testsupport::kWaitMs));
     }
 };
 
@@ -137,28 +116,7 @@ TEST_F(M3_SetupRoad, SelfDiagnosisOfAV600Switcher)
     report_functionlist(true);
     say("put Info@Self Diagnosis Notice@SWR1#true");
     // Each read, by its content.
-    std::vector<std::string> want;
-    auto add = [&](int g, int first, int last) {
-        for (int s = first; s <= last; s++) {
-            char m[40];
-            snprintf(m, sizeof m, "01 03 04 20 1B %02X %02X", g, s);
-            want.push_back(m);
-        }
-    };
-    add(0, 0, 31);
-    for (int f : {1, 17, 65, 81, 97, 113, 129})
-        add(1, f, f + (f < 65 ? 2 : 4));
-    add(2, 0, 31);
-    add(3, 1, 4);
-    add(4, 1, 3);
-    add(4, 17, 19);
-    add(4, 33, 37);
-    add(5, 0, 31);
-    add(6, 1, 4);
-    want.insert(want.end(), {"01 03 03 20 1B 07", "01 03 03 20 1B 08", "01 03 03 20 1B 09"});
-    add(11, 1, 4);
-    add(12, 0, 3);
-    add(13, 1, 4);
+    std::vector<std::string> want = m3test::selfdiag_reads("01");
     ASSERT_EQ(want.size(), 161u);
     for (const std::string &w : want)
         ASSERT_TRUE(received_hex(w)) << w << "\n" << log();
@@ -194,12 +152,12 @@ TEST_F(M3_SetupRoad, AutoLoadQuestionsDoNotReachAClientThatTookALeaversIndex)
 {
     start_one();
     // Client A is the served client, index 0; client C index 1.
-    ASSERT_TRUE(index_of_client_is(fd, acc, 0));
+    ASSERT_TRUE(index_of_client_is(fd, acc, 0, kRefused));
     std::string acc_c;
     int c = connect(10001);
     ASSERT_GE(c, 0);
     ASSERT_TRUE(sync(c, acc_c));
-    ASSERT_TRUE(index_of_client_is(c, acc_c, 1));
+    ASSERT_TRUE(index_of_client_is(c, acc_c, 1, kRefused));
     say("add Info@Auto Load@Data Exist@SWR1");
     say("add Info@Auto Load@Start@SWR1");
     ASSERT_TRUE(sync(fd, acc));
@@ -216,7 +174,7 @@ TEST_F(M3_SetupRoad, AutoLoadQuestionsDoNotReachAClientThatTookALeaversIndex)
     int b = connect(10001);
     ASSERT_GE(b, 0);
     ASSERT_TRUE(sync(b, acc_b));
-    ASSERT_TRUE(index_of_client_is(b, acc_b, 0));
+    ASSERT_TRUE(index_of_client_is(b, acc_b, 0, kRefused));
     acc_c.clear();
     ASSERT_TRUE(procsim::setup_autoload_notify(*sim, 1, true, 0));
     ASSERT_TRUE(procsim::setup_autoload_notify(*sim, 1, false, 2));

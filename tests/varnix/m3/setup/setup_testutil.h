@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
+#include "tests/varnix/m2/neighbours/nb_testutil.h"
 #include "tests/varnix/menutree/swr_testutil.h"
 #include "tests/varnix/v4/v4_fixture.h"
 #include "varnix/codecs/pnl_setting.h"
@@ -31,29 +32,8 @@ using Msgs = std::vector<std::string>;
 
 // A path as a client sends it after the verb ("#value" for put and set)
 // walked from the root and encoded, from client cid.
-struct Walked {
-    int result = -2;   // -2: the path leads to no row
-    Msgs messages;     // the nodes of length > 0, as hex texts (none when refused)
-    ClientCmdData_t record{};
-};
-inline Walked walk(int cmdid, const std::string &path, int cid = 0)
-{
-    Walked w;
-    memset(&w.record, 0, sizeof w.record);
-    char text[CMD_WORK_SIZE];
-    snprintf(text, sizeof text, "%s", path.c_str());
-    if (analyze_client_arg(cmdid, &w.record, text) != 0)
-        return w;
-    w.record.cmdid = cmdid;
-    w.record.cid = cid;
-    CmdData *list = nullptr;
-    w.result = create_command(&w.record, &list);
-    for (CmdData *n = list; n != nullptr && w.result >= 0; n = n->next)
-        if (n->length > 0)
-            w.messages.push_back(m1test::hex(n->data, n->length));
-    cmddata_free(&list);
-    return w;
-}
+using m1test::walk;
+using m1test::Walked;
 
 // The frames queued for the processors since the last call (without their
 // 16-bit length), as hex texts.
@@ -79,13 +59,8 @@ inline Msgs panel_frames()
 // The lines queued for text client cid (without CR LF); the queue is emptied.
 inline std::vector<std::string> lines(int cid)
 {
-    std::vector<std::string> out;
-    for (const std::string &l : v4::take_lines(cid)) {
-        std::string s = l;
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
-            s.pop_back();
-        out.push_back(s);
-    }
+    std::vector<std::string> out = nbtest::client_lines(cid);
+    remove_all_client_sendqueue(cid);
     return out;
 }
 

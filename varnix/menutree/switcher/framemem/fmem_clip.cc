@@ -113,6 +113,21 @@ int read_item(const char *name, Clientdmb *block, ClientReqDataQueue_t *entry, c
 
 int be16_at(const unsigned char *p) { return (p[0] << 8) | p[1]; }
 
+// The value "pair,x" of a write as one byte behind node: x's low byte with
+// the pair flag in bit 7; the leaf is finished with it.
+int finish_pair_byte(const char *name, const char *what, ClientCmdData_t *record, CmdData **list, CmdData *node)
+{
+    Fields v;
+    bool pair = false;
+    long x = 0;
+    if (!split_value(name, record, FMEM_SEP_COMMA_BLANK, 2, 2, &v) || !pair_field(name, v.f[0], &pair) ||
+        !low_field(name, what, v.f[1], &x))
+        return leaf_finish(name, MODULE, record, list, -1);
+    leaf_append_byte(node, static_cast<uint8_t>((x & 0xFF) | (pair ? FMEM_PAIR_BIT : 0)));
+    node->data[KTR_POS_CMD1] |= KTR_WRITE;
+    return leaf_finish(name, MODULE, record, list, 0);
+}
+
 // A name field of the answer as text.
 int name_text(const char *name, const unsigned char *field, int n, char *text, int size)
 {
@@ -217,15 +232,7 @@ int ktr_enc_fmem_cliploop(ClientCmdData_t *record, CmdData **list)
     int result = 0;
     if (other_verbs(name, record, list, &result))
         return result;
-    Fields v;
-    bool pair = false;
-    long count = 0;
-    if (!split_value(name, record, FMEM_SEP_COMMA_BLANK, 2, 2, &v) || !pair_field(name, v.f[0], &pair) ||
-        !low_field(name, "count", v.f[1], &count))
-        return leaf_finish(name, MODULE, record, list, -1);
-    leaf_append_byte(node, static_cast<uint8_t>((count & 0xFF) | (pair ? FMEM_PAIR_BIT : 0)));
-    node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    return leaf_finish(name, MODULE, record, list, 0);
+    return finish_pair_byte(name, "count", record, list, node);
 }
 
 // Play@FMn or Play@FMx&y (0x80 + the pair's first output): pair,mode.
@@ -242,15 +249,7 @@ int ktr_enc_fmem_clipplay(ClientCmdData_t *record, CmdData **list)
     int result = 0;
     if (other_verbs(name, record, list, &result))
         return result;
-    Fields v;
-    bool pair = false;
-    long mode = 0;
-    if (!split_value(name, record, FMEM_SEP_COMMA_BLANK, 2, 2, &v) || !pair_field(name, v.f[0], &pair) ||
-        !low_field(name, "mode", v.f[1], &mode))
-        return leaf_finish(name, MODULE, record, list, -1);
-    leaf_append_byte(node, static_cast<uint8_t>((mode & 0xFF) | (pair ? FMEM_PAIR_BIT : 0)));
-    node->data[KTR_POS_CMD1] |= KTR_WRITE;
-    return leaf_finish(name, MODULE, record, list, 0);
+    return finish_pair_byte(name, "mode", record, list, node);
 }
 
 // Out Time@FMn: pair,mode,frames.

@@ -30,6 +30,20 @@ int enter(const char *name, ClientCmdData_t *record, CmdData **list)
     return record == nullptr || list == nullptr ? -1 : 0;
 }
 
+// Partition p (0-15) and its second index k (0 or 1, named what in the
+// log) behind node; false when either is out of range.
+bool partition_pair(const char *name, const char *what, const ClientCmdData_t *record, CmdData *node)
+{
+    if (record->num_arg1 > PARTITION_MAX || record->num_arg2 > 1) {
+        Log_Output(3, MODULE, "%s: illegal partition [%d] or %s [%d], refused.", name, record->num_arg1, what,
+                   record->num_arg2);
+        return false;
+    }
+    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
+    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg2));
+    return true;
+}
+
 // The rows of an event whose add and remove register the client in mask:
 // true when the verb was one of them (the encoder then returns -1 and
 // sends nothing).
@@ -77,13 +91,8 @@ int ktr_enc_fmem_hdddirectoryname(ClientCmdData_t *record, CmdData **list)
     if (enter(name, record, list) != 0)
         return -1;
     CmdData *node = leaf_header_node(record, list);
-    if (record->num_arg1 > PARTITION_MAX || record->num_arg2 > 1) {
-        Log_Output(3, MODULE, "%s: illegal partition [%d] or directory [%d], refused.", name, record->num_arg1,
-                   record->num_arg2);
+    if (!partition_pair(name, "directory", record, node))
         return leaf_finish(name, MODULE, record, list, -1);
-    }
-    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
-    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg2));
     int cmdid = record->cmdid;
     if (!leaf_is_verb_2to12(cmdid))
         return fmem_refuse_verb(name, MODULE, record, list);
@@ -109,13 +118,8 @@ int ktr_enc_fmem_hddfilenum(ClientCmdData_t *record, CmdData **list)
     if (enter(name, record, list) != 0)
         return -1;
     CmdData *node = leaf_header_node(record, list);
-    if (record->num_arg1 > PARTITION_MAX || record->num_arg2 > 1) {
-        Log_Output(3, MODULE, "%s: illegal partition [%d] or kind [%d], refused.", name, record->num_arg1,
-                   record->num_arg2);
+    if (!partition_pair(name, "kind", record, node))
         return leaf_finish(name, MODULE, record, list, -1);
-    }
-    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg1));
-    leaf_append_byte(node, static_cast<uint8_t>(record->num_arg2));
     int cmdid = record->cmdid;
     if (!leaf_is_verb_2to14(cmdid))
         return fmem_refuse_verb(name, MODULE, record, list);
