@@ -6,7 +6,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/objects/nb_registry.h"
-#include "qx2/objects/special_knob.h"
+#include "qx2/objects/knob_by_number.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"

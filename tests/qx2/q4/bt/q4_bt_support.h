@@ -10,7 +10,7 @@
 #include "qx2/objects/bt_variants.h"
 #include "qx2/objects/nb_registry.h"
 #include "qx2/objects/objects.h"
-#include "qx2/objects/special_knob.h"
+#include "qx2/objects/knob_by_number.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"

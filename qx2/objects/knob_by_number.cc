@@ -3,7 +3,7 @@
 // aspect, the effects-processor model, the page's bank and key or what the
 // button watches. The tables live with their pages and are looked up by
 // name.
-#include "qx2/objects/special_knob.h"
+#include "qx2/objects/knob_by_number.h"
 
 #include "qx2/objects/nb_registry.h"
 #include "qx2/runtime/log.h"
