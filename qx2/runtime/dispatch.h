@@ -49,6 +49,8 @@ enum : int {
     LMSG_REGISTER = 0x1000001A,
     LMSG_VQEREFCHANGE = 0x1000001B,
     LMSG_KNOBDIFF = 0x1000001C,
+    LMSG_FINDEND = 0x1000001E,
+    LMSG_FMFOLDERCHANGE = 0x10000020,
 };
 
 // The log names of the local messages 1 to 28 (index 0 unused).

@@ -215,7 +215,7 @@ int autoload_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx)
         AutoLoadFind_Tally(MsgText(cx));
         return 0;
     }
-    if (msg == 0x1000001E && ax == 64 && bx == AutoLoadFindID) {
+    if (msg == LMSG_FINDEND && ax == 64 && bx == AutoLoadFindID) {
         AutoLoadFindEnd_Tally();
         return 0;
     }

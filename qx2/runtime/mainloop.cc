@@ -5,6 +5,7 @@
 #include "common/panel_env.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
+#include "qx2/framemem/pc_fm2.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/diag/diag.h"
 #include "qx2/pages/engsetup/setuplock.h"
@@ -319,6 +320,7 @@ int init()
     KF_Init();
     FMCtrl_InitClipStillList();
     FM2_Init();
+    pc_fmem2_register_tables();
     MaintenanceTables_Reset();
     std::atexit(quit);
     return 0;

@@ -23,6 +23,7 @@ int SYS_VQEReference = 0;
 int GL_InitialReadPopupDisable = 0;
 int GL_ContinuousLoad = 0;
 int GL_IsRamDisk = 0;
+int GL_InstallPutTimeout = 300;
 
 namespace {
 
@@ -55,6 +56,7 @@ const IniKey kIniKeys[] = {
     {"VQEDebugRefCH", Kind::VqeValue, &SYS_VQEReference, 0, "qx2.ini: SYS_VQEReference = [%d]\n"},
     {"InitialReadPopupDisable", Kind::Number, &GL_InitialReadPopupDisable, 0, "qx2.ini: GL_InitialReadPopupDisable = [%d]\n"},
     {"ContinuousLoad", Kind::Number, &GL_ContinuousLoad, 0, "qx2.ini: GL_ContinuousLoad = [%d]\n"},
+    {"InstallPutTimeout", Kind::Number, &GL_InstallPutTimeout, 0, "qx2.ini: GL_InstallPutTimeout = [%d]\n"},
 };
 
 } // namespace

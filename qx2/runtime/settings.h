@@ -16,6 +16,8 @@ extern int SYS_VQEReference;
 extern int GL_InitialReadPopupDisable;
 extern int GL_ContinuousLoad;
 extern int GL_IsRamDisk;
+// Seconds a blocking install transfer waits for its result.
+extern int GL_InstallPutTimeout;
 
 // Reads "qx2.ini" from the working directory: 0 when read to its end,
 // -1 when it could not be opened.

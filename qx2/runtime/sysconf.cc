@@ -51,7 +51,7 @@ namespace {
 
 int prev_myswr = -1;
 bool wipe_loaded = false;
-FileXferNode *VersionList = nullptr;
+XferNode *VersionList = nullptr;
 
 void set_lockable(int row, int on)
 {
@@ -511,16 +511,16 @@ int Get_DeviceVersion()
     add(DEV_Swr, SYS_SwrMax, "VERSION.DAT");
     add(DEV_Vqe, SYS_VqeMax, "VERSION.DAT");
     if (VersionList)
-        File_ExecTransferList_BG(&VersionList, get_deviceversion_result, nullptr);
+        File_ExecTransferList_BG(&VersionList, get_deviceversion_result, 0);
     return 0;
 }
 
-int get_deviceversion_result(void *)
+int get_deviceversion_result(int, intptr_t)
 {
-    for (FileXferNode *n = VersionList; n; n = n->next) {
-        if (n->state != 128)
+    for (XferNode *n = VersionList; n; n = n->next) {
+        if (n->state != XFER_DONE)
             continue;
-        FILE *f = std::fopen(panel_path(n->dst + 7).c_str(), "r");
+        FILE *f = std::fopen(panel_path(n->destination + 7).c_str(), "r");
         if (!f)
             continue;
         char line[256], ver[16] = "";
@@ -543,13 +543,12 @@ int get_deviceversion_result(void *)
             continue;
         for (DevRecord *recs : {DEV_Pnl, DEV_Swr, DEV_Vqe})
             for (int i = 0; i < 8; i++)
-                if (recs[i].hostname[0] && !std::strncmp(recs[i].hostname, n->src, 10)) {
+                if (recs[i].hostname[0] && !std::strncmp(recs[i].hostname, n->source, 10)) {
                     ktr_strncpy(recs[i].version, ver, 16);
                     Log_Output(3, 11, "Version Info: %s: [%s]", recs[i].name, ver);
                 }
     }
     DeviceStructure();
-    VersionList = nullptr; // the transfer client frees the nodes
     return 0;
 }
 

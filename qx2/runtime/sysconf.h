@@ -104,7 +104,7 @@ int MainSubAssign_StatusCheck_for_id(uint32_t page_id);
 int IsSetupLock(uint32_t page_id);
 int Get_DeviceType();
 int Get_DeviceVersion();
-int get_deviceversion_result(void *arg);
+int get_deviceversion_result(int label, intptr_t data);
 int Get_FMDataPortStatus();
 int get_fmdataportstatus_result(const char *path, const char *value, intptr_t arg);
 // The reference effects processor's entry of GL_VqeModel / GL_VqeSdiIF.

@@ -1,9 +1,12 @@
 // System-state notifications: formats, network configuration, assignments,
-// operation modes, combines, bank operation, names and region buttons.
+// operation modes, device function lists, combines, bank operation, names
+// and region buttons.
 #include "qx2/objects/objects.h"
 #include "qx2/pages/operation/operation.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/info.h"
+#include "qx2/runtime/initcmd.h"
+#include "qx2/runtime/log.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
@@ -240,6 +243,39 @@ void region_assign(long n, const char *value)
             }
 }
 
+// Function list of a device: 64 hexadecimal digits, byte k (digits 2k and
+// 2k + 1) holding flags 8k to 8k + 7, bit 0 the lowest.
+void function_list(const char *device, const char *value)
+{
+    DevRecord *r = nullptr;
+    if (starts(device, "PNL"))
+        r = record_by_name(DEV_Pnl, SYS_PnlMax, device);
+    else if (starts(device, "SWR"))
+        r = record_by_name(DEV_Swr, SYS_SwrMax, device);
+    else if (starts(device, "VQE"))
+        r = record_by_name(DEV_Vqe, SYS_VqeMax, device);
+    if (!r)
+        return;
+    uint8_t bytes[32];
+    for (int k = 0; k < 64; k++) {
+        char c = value[k];
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) {
+            Log_Output(3, 11, "%s: Function List [%s] refused.", device, value);
+            return;
+        }
+        bytes[k / 2] = static_cast<uint8_t>(k % 2 ? (bytes[k / 2] << 4) | d : d);
+    }
+    for (int k = 0; k < 32; k++)
+        for (int j = 0; j < 8; j++)
+            r->funclist[8 * k + j] = (bytes[k] >> j) & 1;
+    DeviceStructure();
+    if (r == &DEV_Swr[0]) {
+        Net_SendCommand("read Engineering Setup@System@System Config@Switcher Assign");
+        InitialCommand_DualProcDualLink();
+    }
+}
+
 const char *my_panel_name() { return SYS_PnlName[(SYS_MyPnl >= 0 && SYS_MyPnl < 256) ? SYS_MyPnl : 0]; }
 
 void group1(const char *path, const char *value)
@@ -279,6 +315,9 @@ void group1(const char *path, const char *value)
     }
     if (!std::strcmp(path, "Engineering Setup@System@Network Config@List"))
         network_list(value);
+    static constexpr const char *kFL = "Engineering Setup@System@Install@License@Function List@";
+    if (starts(path, kFL))
+        function_list(path + std::strlen(kFL), value);
     if (!std::strcmp(path, "Info@IP Address@Menu CPU")) {
         Net_SendCommandFormat("remove Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
         size_t len = std::strlen(value);

@@ -2,6 +2,8 @@
 
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
+#include "qx2/framemem/framemem.h"
+#include "qx2/framemem/pc_fm2.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
@@ -223,6 +225,11 @@ void reset_runtime()
     SystemState_Reset();
     MainLoop_Reset();
     DeviceTables_Reset();
+    SYS_FmemV6 = 0;
+    File_Reset();
+    FMCtrl_Reset();
+    FM2_Reset();
+    pc_fmem2_Reset();
     UnHackMessage(0);
 }
 

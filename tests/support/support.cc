@@ -440,6 +440,7 @@ struct Relay::Impl {
     struct Pair {
         size_t link;
         End client, target;
+        bool mid_line = false; // the target's bytes so far end inside a line
     };
     struct LinkState {
         Link cfg;
@@ -449,13 +450,41 @@ struct Relay::Impl {
         Clock::time_point probe{};
         std::string from, to; // guarded by mu
         int joined = 0;       // guarded by mu
+        int live = 0;         // joined pairs still open; guarded by mu
+        std::string inject;   // bytes for the newest client; guarded by mu
     };
 
     std::vector<LinkState> links;
     std::vector<Pair> pairs;
     mutable std::mutex mu;
     int wake[2] = {-1, -1};
+    bool stopping = false; // guarded by mu
     std::thread thread;
+
+    // Moves injected bytes to the newest open pair of each link once that
+    // pair's target stream stands at a line end.
+    void deliver_injected()
+    {
+        for (size_t i = 0; i < links.size(); i++) {
+            Pair *newest = nullptr;
+            for (Pair &p : pairs)
+                if (p.link == i && p.client.fd >= 0)
+                    newest = &p;
+            std::lock_guard<std::mutex> g(mu);
+            LinkState &l = links[i];
+            if (l.inject.empty())
+                continue;
+            if (!newest) {
+                l.inject.clear();
+                continue;
+            }
+            if (newest->mid_line)
+                continue;
+            newest->client.out += l.inject;
+            l.to += l.inject;
+            l.inject.clear();
+        }
+    }
 
     // Connects to the target where the link does not listen, and listens
     // once it did.
@@ -556,12 +585,14 @@ struct Relay::Impl {
             close_link(l);
             return;
         }
-        Pair p{link, {c, std::move(l.held)}, {t, {}}};
+        bool mid = !l.held.empty() && l.held.back() != '\n' && l.held.back() != '\r';
+        Pair p{link, {c, std::move(l.held)}, {t, {}}, mid};
         l.held.clear();
         flush(p.client);
         pairs.push_back(std::move(p));
         std::lock_guard<std::mutex> g(mu);
         l.joined++;
+        l.live++;
     }
     void run()
     {
@@ -581,8 +612,14 @@ struct Relay::Impl {
             size_t polled = pairs.size();
             if (poll(fds.data(), fds.size(), wait_ms()) < 0 && errno != EINTR)
                 break;
-            if (fds[0].revents)
-                break;
+            if (fds[0].revents) {
+                char b[64];
+                while (read(wake[0], b, sizeof b) < 0 && errno == EINTR) {
+                }
+                std::lock_guard<std::mutex> g(mu);
+                if (stopping)
+                    break;
+            }
             size_t k = 1;
             for (size_t i = 0; i < links.size(); i++, k += 2) {
                 LinkState &l = links[i];
@@ -616,6 +653,8 @@ struct Relay::Impl {
                     std::string got;
                     bool up = drain(p.target.fd, got);
                     p.client.out += got;
+                    if (!got.empty())
+                        p.mid_line = got.back() != '\n' && got.back() != '\r';
                     {
                         std::lock_guard<std::mutex> g(mu);
                         l.to += got;
@@ -631,6 +670,10 @@ struct Relay::Impl {
                     continue;
                 }
                 finish(p);
+                {
+                    std::lock_guard<std::mutex> g(mu);
+                    l.live--;
+                }
                 if (target_gone)
                     close_link(l);
             }
@@ -638,6 +681,10 @@ struct Relay::Impl {
             for (size_t i = polled; i < pairs.size(); i++)
                 kept.push_back(std::move(pairs[i]));
             pairs.swap(kept);
+            deliver_injected();
+            for (Pair &p : pairs)
+                if (!p.client.out.empty())
+                    flush(p.client);
         }
         for (Pair &p : pairs)
             finish(p);
@@ -677,6 +724,10 @@ void Relay::stop()
     if (!impl_)
         return;
     if (impl_->thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> g(impl_->mu);
+            impl_->stopping = true;
+        }
         char b = 1;
         while (write(impl_->wake[1], &b, 1) < 0 && errno == EINTR) {
         }
@@ -713,6 +764,22 @@ int Relay::joined(size_t link) const
         return 0;
     std::lock_guard<std::mutex> g(impl_->mu);
     return impl_->links[link].joined;
+}
+
+bool Relay::send_to_client(size_t link, const std::string &bytes)
+{
+    if (!impl_ || link >= impl_->links.size() || !impl_->thread.joinable())
+        return false;
+    {
+        std::lock_guard<std::mutex> g(impl_->mu);
+        if (impl_->links[link].live <= 0)
+            return false;
+        impl_->links[link].inject += bytes;
+    }
+    char b = 1;
+    while (write(impl_->wake[1], &b, 1) < 0 && errno == EINTR) {
+    }
+    return true;
 }
 
 } // namespace testsupport

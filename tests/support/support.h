@@ -126,6 +126,11 @@ public:
     std::string to_client(size_t link) const;
     // Connections of link i joined to the target so far.
     int joined(size_t link) const;
+    // Hands bytes to the newest client of link i as if the target had sent
+    // them (they are recorded in to_client too), after the target's own
+    // bytes reach the end of a line; false when no client of the link is
+    // joined.
+    bool send_to_client(size_t link, const std::string &bytes);
 
 private:
     struct Impl;

@@ -240,6 +240,45 @@ TEST(T1_Requests, PathChecks)
         EXPECT_EQ(tlm_check_raw_command(c.cmd), c.want) << c.cmd;
 }
 
+// The register-file converters run with a software version, the source and
+// the work file; names may be quoted.
+TEST(T1_Requests, RawConverterLines)
+{
+    tolmtest::RootScope rs;
+    rs.root.mkdirs("/mnt/usb/usb1");
+    rs.root.mkdirs("/var/tmp/usb1");
+    for (const char *tool : {"dg_setup", "dg_initstat", "dg_snapshot", "dg_keyframe", "dg_keyss", "dg_wipess",
+                             "dg_vqess", "dg_keymem", "dg_vprocmem"}) {
+        std::string line = std::string("/usr/local/sbin/") + tool + " 5.45 /mnt/usb/usb1/DATA.SST /var/tmp/usb1/DATA.SST";
+        EXPECT_EQ(tlm_check_raw_command(line.c_str()), 0) << line;
+    }
+    struct {
+        const char *cmd;
+        int want;
+    } cases[] = {
+        {"/usr/local/sbin/dg_setup 5.45 \"/mnt/usb/usb1/DATA.SST\" \"/var/tmp/usb1/DATA.SST\"", 0},
+        {"/usr/local/sbin/dg_keyss 5.5 \"/mnt/data/A B.SKS\" \"/var/tmp/A B.SKS\"", 0},
+        {"/usr/local/sbin/dg_setup 6 /mnt/data/a.SST /var/tmp/a.SST", 0},
+        {"/usr/local/sbin/dg_other 5.45 /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/bin/dg_setup 5.45 /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"dg_setup 5.45 /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45 /mnt/data/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45 /mnt/data/a.SST /var/tmp/a.SST /var/tmp/b", -1},
+        {"/usr/local/sbin/dg_setup /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5..45 /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup .5 /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5. /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup -v /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45;x /mnt/data/a.SST /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45 /etc/passwd /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45 /mnt/data/a.SST /etc/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45 /mnt/data/../etc/a /var/tmp/a.SST", -1},
+        {"/usr/local/sbin/dg_setup 5.45 relative/a.SST /var/tmp/a.SST", -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tlm_check_raw_command(c.cmd), c.want) << c.cmd;
+}
+
 TEST(T1_Main, IniFile)
 {
     struct {

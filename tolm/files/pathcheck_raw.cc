@@ -1,6 +1,7 @@
 // Check of a raw command line from a client: only the file tools that the
 // system's own clients use, with their plain options, on paths that pass
-// the local path check.
+// the local path check, and the data-compatibility converters of register
+// files with a software version and their source and work file.
 #include <cstring>
 #include <string_view>
 
@@ -18,6 +19,23 @@ constexpr RawTool raw_tools[] = {
 };
 constexpr std::string_view tar_modes[] = {"zcf", "zxf", "zxpf", "czf", "xzf", "cf", "xf", "xpf", "zcvf", "zxvf"};
 constexpr std::string_view plain_options[] = {"-f", "-r", "-R", "-rf", "-fr", "-p", "-a", "-k", "--block-size=1024"};
+constexpr std::string_view converters[] = {
+    "/usr/local/sbin/dg_setup",   "/usr/local/sbin/dg_initstat", "/usr/local/sbin/dg_snapshot",
+    "/usr/local/sbin/dg_keyframe", "/usr/local/sbin/dg_keyss",    "/usr/local/sbin/dg_wipess",
+    "/usr/local/sbin/dg_vqess",   "/usr/local/sbin/dg_keymem",   "/usr/local/sbin/dg_vprocmem",
+};
+
+// A software version: digits with single dots between them, e.g. "5.45".
+bool version_word(const char *w)
+{
+    size_t n = strlen(w);
+    if (n == 0 || n > 15 || w[0] == '.' || w[n - 1] == '.')
+        return false;
+    for (size_t i = 0; i < n; i++)
+        if (!(w[i] >= '0' && w[i] <= '9') && !(w[i] == '.' && w[i + 1] != '.'))
+            return false;
+    return true;
+}
 
 bool in(std::string_view w, const std::string_view *b, const std::string_view *e)
 {
@@ -35,6 +53,11 @@ int tlm_check_raw_command(const char *cmdline)
     int n = lqp_split_cmdline(cmdline, buf, words, 64, path);
     if (n <= 0)
         return -1;
+    if (in(path, std::begin(converters), std::end(converters)))
+        return n == 4 && version_word(words[1]) && tlm_check_local_path(words[2]) == 0 &&
+                       tlm_check_local_path(words[3]) == 0
+                   ? 0
+                   : -1;
     const RawTool *tool = nullptr;
     for (const RawTool &t : raw_tools)
         if (t.path == path)

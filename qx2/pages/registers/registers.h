@@ -9,6 +9,13 @@ int mm_protcol_get(const char *line);
 int mm_macro_file_load(int n);
 int mm_macro_run(int n);
 int mm_auto_run_exec(int elapsed);
+// Menu-macro work files of the transfer lists: the copy of register NN kept
+// for a transfer ("mm_reg%02d.tmp"), taken over after one arrives, removed
+// afterwards (n = -1: all registers).
+struct XferNode;
+int mm_macro_tmpfile_save(XferNode *node);
+int mm_macro_tmpfile_load(XferNode *node, const char *path);
+int mm_macro_tmpfile_del(int n);
 extern int GL_MenuMacro_Run;
 int shortcut_menu_group_name_tally(int group, const char *name);
 int shortcut_menu_data_tally(int group, const char *value);

@@ -84,7 +84,9 @@ protected:
         GL_NowPage = GL_PrevPage = GL_CreatePage = 0;
         GL_MenuMacro_Edit = GL_ErrorPopup_On = GL_AllPageDisplayMode = 0;
         SYS_FmemV6 = SYS_StoreFree = SYS_StoreFree2 = SYS_AutoStore = 0;
-        FM_PairMode = FM2_PairMode = FM2_ExtendedStore = 0;
+        FM_PairMode = 0;
+        FM2_Reset();
+        FMCtrl_Reset();
         MM_Edit = {};
         SetupLock = {};
         std::memset(SetupMenu, 0, sizeof SetupMenu);
@@ -490,8 +492,8 @@ TEST_F(Q2_Base, StoreCountColour)
     for (const Row &r : rows) {
         SYS_FmemV6 = r.v6;
         FM_PairMode = r.pair;
-        FM2_PairMode = r.pair2;
-        FM2_ExtendedStore = r.ext;
+        FM2_Proc(MSG_COMMAND, MsgArg("Frame Mem@Recall@Recall Thumbnail@Pair"), MsgArg(r.pair2 ? "true" : "false"), 0, 0);
+        FMCtrlProc(MSG_COMMAND, MsgArg("Frame Mem@Status@Extended Capacity"), MsgArg(r.ext ? "1" : "0"), 0, 0);
         SYS_StoreFree = r.free;
         SYS_StoreFree2 = r.free2;
         create(base_main, 0x21110000, kFmem);
@@ -509,7 +511,7 @@ TEST_F(Q2_Base, StoreCountColour)
     FM_PairMode = 0;
     SYS_StoreFree = 1;
     SYS_StoreFree2 = 0;
-    FM2_ExtendedStore = 0;
+    FMCtrlProc(MSG_COMMAND, MsgArg("Frame Mem@Status@Extended Capacity"), MsgArg("0"), 0, 0);
     create(base_main, 0x21110000, kFmem);
     EXPECT_EQ(px(326, 14), kGreen);
     FM_PairMode = 1;
