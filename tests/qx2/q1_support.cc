@@ -4,6 +4,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/framemem/pc_fm2.h"
+#include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
@@ -225,6 +226,7 @@ void reset_runtime()
     SystemState_Reset();
     MainLoop_Reset();
     DeviceTables_Reset();
+    KF_Init();
     SYS_FmemV6 = 0;
     File_Reset();
     FMCtrl_Reset();
