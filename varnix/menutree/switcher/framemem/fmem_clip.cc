@@ -97,6 +97,33 @@ int clip_output(const char *name, const ClientCmdData_t *record, bool pairs)
     return -1;
 }
 
+enum OutputPlace { OUTPUT_IN_CMD2, OUTPUT_IN_D0 };
+
+// The start every output leaf shares: the header node with the output (a
+// pair row where pairs is true) in cmd2 or behind the header, and the
+// verbs that do not write. nullptr when the leaf is finished here, with
+// its result in *result; else the node to go on with and the output in *n.
+CmdData *output_leaf(const char *name, ClientCmdData_t *record, CmdData **list, bool pairs, OutputPlace place,
+                     int *n, int *result)
+{
+    *result = -1;
+    if (enter(name, record, list) != 0)
+        return nullptr;
+    CmdData *node = leaf_header_node(record, list);
+    *n = clip_output(name, record, pairs);
+    if (*n < 0) {
+        *result = leaf_finish(name, MODULE, record, list, -1);
+        return nullptr;
+    }
+    if (place == OUTPUT_IN_D0)
+        leaf_append_byte(node, static_cast<uint8_t>(*n));
+    else
+        node->data[KTR_POS_CMD2] = static_cast<uint8_t>(*n);
+    if (other_verbs(name, record, list, result))
+        return nullptr;
+    return node;
+}
+
 // The read side of a clip item behind the header: the answer with need
 // bytes at least, or a result <= 0 of fmem_dec_read.
 int read_item(const char *name, Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size, int need,
@@ -170,15 +197,9 @@ int ktr_enc_fmem_clippair(ClientCmdData_t *record, CmdData **list)
 int ktr_enc_fmem_cliprecall(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_cliprecall";
-    if (enter(name, record, list) != 0)
-        return -1;
-    CmdData *node = leaf_header_node(record, list);
-    int n = clip_output(name, record, false);
-    if (n < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    node->data[KTR_POS_CMD2] = static_cast<uint8_t>(n);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, n = 0;
+    CmdData *node = output_leaf(name, record, list, false, OUTPUT_IN_CMD2, &n, &result);
+    if (node == nullptr)
         return result;
     Fields v;
     bool pair = false;
@@ -222,15 +243,9 @@ int ktr_dec_fmem_cliprecall(Clientdmb *block, ClientReqDataQueue_t *entry, char 
 int ktr_enc_fmem_cliploop(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_cliploop";
-    if (enter(name, record, list) != 0)
-        return -1;
-    CmdData *node = leaf_header_node(record, list);
-    int n = clip_output(name, record, false);
-    if (n < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    leaf_append_byte(node, static_cast<uint8_t>(n));
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, n = 0;
+    CmdData *node = output_leaf(name, record, list, false, OUTPUT_IN_D0, &n, &result);
+    if (node == nullptr)
         return result;
     return finish_pair_byte(name, "count", record, list, node);
 }
@@ -239,15 +254,9 @@ int ktr_enc_fmem_cliploop(ClientCmdData_t *record, CmdData **list)
 int ktr_enc_fmem_clipplay(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_clipplay";
-    if (enter(name, record, list) != 0)
-        return -1;
-    CmdData *node = leaf_header_node(record, list);
-    int n = clip_output(name, record, true);
-    if (n < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    node->data[KTR_POS_CMD2] = static_cast<uint8_t>(n);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, n = 0;
+    CmdData *node = output_leaf(name, record, list, true, OUTPUT_IN_CMD2, &n, &result);
+    if (node == nullptr)
         return result;
     return finish_pair_byte(name, "mode", record, list, node);
 }
@@ -256,15 +265,9 @@ int ktr_enc_fmem_clipplay(ClientCmdData_t *record, CmdData **list)
 int ktr_enc_fmem_clipouttime(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_clipouttime";
-    if (enter(name, record, list) != 0)
-        return -1;
-    CmdData *node = leaf_header_node(record, list);
-    int n = clip_output(name, record, false);
-    if (n < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    node->data[KTR_POS_CMD2] = static_cast<uint8_t>(n);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, n = 0;
+    CmdData *node = output_leaf(name, record, list, false, OUTPUT_IN_CMD2, &n, &result);
+    if (node == nullptr)
         return result;
     Fields v;
     bool pair = false;
@@ -296,15 +299,9 @@ int ktr_enc_fmem_clipstarttc(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_clipstarttc";
     static constexpr long FRAMES_MODE = 4;
-    if (enter(name, record, list) != 0)
-        return -1;
-    CmdData *node = leaf_header_node(record, list);
-    int n = clip_output(name, record, false);
-    if (n < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    node->data[KTR_POS_CMD2] = static_cast<uint8_t>(n);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, n = 0;
+    CmdData *node = output_leaf(name, record, list, false, OUTPUT_IN_CMD2, &n, &result);
+    if (node == nullptr)
         return result;
     Fields v;
     bool pair = false;
@@ -355,6 +352,24 @@ CmdData *rec_header(const char *name, ClientCmdData_t *record, CmdData **list, i
     return node;
 }
 
+// The start the recording rows share: the header with the parity rule,
+// and the verbs that do not write. nullptr when the leaf is finished here,
+// with its result in *result; else the node and the processor in *proc.
+CmdData *rec_leaf(const char *name, ClientCmdData_t *record, CmdData **list, int *proc, int *result)
+{
+    *result = -1;
+    if (enter(name, record, list) != 0)
+        return nullptr;
+    CmdData *node = rec_header(name, record, list, proc);
+    if (*proc < 0) {
+        *result = leaf_finish(name, MODULE, record, list, -1);
+        return nullptr;
+    }
+    if (other_verbs(name, record, list, result))
+        return nullptr;
+    return node;
+}
+
 // The pair field of a recording: a pair goes to region 0x14.
 bool rec_pair(const char *name, CmdData *node, const char *field, bool *pair)
 {
@@ -371,14 +386,9 @@ bool rec_pair(const char *name, CmdData *node, const char *field, bool *pair)
 int ktr_enc_fmem_cliprec(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_cliprec";
-    if (enter(name, record, list) != 0)
-        return -1;
-    int proc = 0;
-    CmdData *node = rec_header(name, record, list, &proc);
-    if (proc < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, proc = 0;
+    CmdData *node = rec_leaf(name, record, list, &proc, &result);
+    if (node == nullptr)
         return result;
     Fields v;
     bool pair = false;
@@ -410,14 +420,9 @@ int ktr_dec_fmem_cliprec(Clientdmb *block, ClientReqDataQueue_t *entry, char *va
 int ktr_enc_fmem_cliprecname(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_cliprecname";
-    if (enter(name, record, list) != 0)
-        return -1;
-    int proc = 0;
-    CmdData *node = rec_header(name, record, list, &proc);
-    if (proc < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, proc = 0;
+    CmdData *node = rec_leaf(name, record, list, &proc, &result);
+    if (node == nullptr)
         return result;
     Fields v;
     bool pair = false;
@@ -452,14 +457,9 @@ int ktr_dec_fmem_cliprecname(Clientdmb *block, ClientReqDataQueue_t *entry, char
 int ktr_enc_fmem_clipreclen(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_clipreclen";
-    if (enter(name, record, list) != 0)
-        return -1;
-    int proc = 0;
-    CmdData *node = rec_header(name, record, list, &proc);
-    if (proc < 0)
-        return leaf_finish(name, MODULE, record, list, -1);
-    int result = 0;
-    if (other_verbs(name, record, list, &result))
+    int result = 0, proc = 0;
+    CmdData *node = rec_leaf(name, record, list, &proc, &result);
+    if (node == nullptr)
         return result;
     Fields v;
     bool pair = false;

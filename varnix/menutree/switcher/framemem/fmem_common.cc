@@ -12,6 +12,7 @@
 #include "varnix/core/log.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_values.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
 char *fmem_next_field(char **rest, const char *separators)
@@ -165,6 +166,28 @@ int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdD
     Log_Output(own ? 0 : 3, module, "%s: not supportted command, cmdid [0x%02X].", name,
                static_cast<unsigned>(record->cmdid));
     return leaf_finish(name, module, record, list, -1);
+}
+
+int fmem_finish_byte_std(const char *name, int module, ClientCmdData_t *record, CmdData **list, CmdData *node)
+{
+    int cmdid = record->cmdid;
+    if (!leaf_is_verb_2to12(cmdid))
+        return fmem_refuse_verb(name, module, record, list);
+    uint8_t *msg = node->data;
+    if (leaf_is_write_verb(cmdid)) {
+        if (leaf_value_too_long(record->value) ||
+            ktr_convert_byte_std(msg + 1, record->value, KTR_TEXT2CODE, CMD_VALUE_SIZE) < 0) {
+            memset(node->data, 0, sizeof node->data);
+            node->length = 0;
+            return leaf_finish(name, module, record, list, -1);
+        }
+        node->length++;
+        msg[KTR_POS_COUNT]++;
+        msg[KTR_POS_CMD1] |= KTR_WRITE;
+    } else if (cmdid == CMDID_ASSIGN) {
+        msg[KTR_POS_CMD1] |= KTR_WRITE;
+    }
+    return leaf_finish(name, module, record, list, 0);
 }
 
 int fmem_output_index(const char *name, int module, const ClientCmdData_t *record)

@@ -96,6 +96,12 @@ int fmem_name_field(const char *caller, const char *text, uint8_t *field, int wi
 // Logs a refused verb and ends the encoder with -1.
 int fmem_refuse_verb(const char *name, int module, ClientCmdData_t *record, CmdData **list);
 
+// The end of a one-byte leaf behind node: verbs 2-12 only; put and set
+// write the value through the standard conversion (a value that does not
+// convert empties the message, so nothing of it goes out), assign writes
+// without a value, the query verbs read.
+int fmem_finish_byte_std(const char *name, int module, ClientCmdData_t *record, CmdData **list, CmdData *node);
+
 // The output index of an output row (num_arg1 0-7); -1, logged, for
 // anything else.
 int fmem_output_index(const char *name, int module, const ClientCmdData_t *record);

@@ -159,25 +159,7 @@ int ktr_enc_fmem_videoprocess(ClientCmdData_t *record, CmdData **list)
     if (proc < 0)
         return -1;
     CmdData *node = vproc_header(record, list, proc);
-    int cmdid = record->cmdid;
-    if (!leaf_is_verb_2to12(cmdid))
-        return fmem_refuse_verb(name, MODULE, record, list);
-    uint8_t *msg = node->data;
-    if (leaf_is_write_verb(cmdid)) {
-        if (leaf_value_too_long(record->value) ||
-            ktr_convert_byte_std(msg + 1, record->value, KTR_TEXT2CODE, CMD_VALUE_SIZE) < 0) {
-            // Nothing of this message may go out.
-            memset(node->data, 0, sizeof node->data);
-            node->length = 0;
-            return leaf_finish(name, MODULE, record, list, -1);
-        }
-        node->length++;
-        msg[KTR_POS_COUNT]++;
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-    } else if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-    }
-    return leaf_finish(name, MODULE, record, list, 0);
+    return fmem_finish_byte_std(name, MODULE, record, list, node);
 }
 
 // Video Gain, Y Gain, C Gain, Hue Delay, Black Level of PROCn: the
@@ -744,21 +726,7 @@ int ktr_enc_fmem_byte_std(ClientCmdData_t *record, CmdData **list)
     if (proc < 0)
         return leaf_finish(name, MODULE, record, list, -1);
     fmem_nonzero_rule(node, proc);
-    int cmdid = record->cmdid;
-    if (!leaf_is_verb_2to12(cmdid))
-        return fmem_refuse_verb(name, MODULE, record, list);
-    uint8_t *msg = node->data;
-    if (leaf_is_write_verb(cmdid)) {
-        if (leaf_value_too_long(record->value) ||
-            ktr_convert_byte_std(msg + 1, record->value, KTR_TEXT2CODE, CMD_VALUE_SIZE) < 0)
-            return leaf_finish(name, MODULE, record, list, -1);
-        node->length++;
-        msg[KTR_POS_COUNT]++;
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-    } else if (cmdid == CMDID_ASSIGN) {
-        msg[KTR_POS_CMD1] |= KTR_WRITE;
-    }
-    return leaf_finish(name, MODULE, record, list, 0);
+    return fmem_finish_byte_std(name, MODULE, record, list, node);
 }
 
 // ---- Frame to Field Conv --------------------------------------------------------------
