@@ -23,7 +23,10 @@ enum PlaySlot {
     PLAY_SETUP = 5,
     PLAY_SHOTBOX = 6,
     PLAY_CLIPEVENT = 7,
-    PLAY_SLOTS = 8
+    PLAY_P2_SRAM = 8,
+    PLAY_P2_EFFECT = 9,
+    PLAY_P2_PANEL = 10,
+    PLAY_SLOTS = 11
 };
 
 // Items (address and width) taught at construction.

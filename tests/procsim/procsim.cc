@@ -1,5 +1,6 @@
 #include "tests/procsim/procsim.h"
 #include "tests/procsim/plays.h"
+#include "tests/procsim/plays_p2.h"
 
 #include "common/framing.h"
 #include "common/panel_env.h"
@@ -939,6 +940,8 @@ void Sim::answer_panel(const Bytes &f)
         return;
     if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))
         return;
+    if (p2_answer_panel(*this, f))
+        return;
     if (group == 9) {
         send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));
         return;
@@ -973,11 +976,6 @@ void Sim::answer_panel(const Bytes &f)
         default:
             break;
         }
-    } else if (group == 18 && cmd == 0 && idx.size() >= 4) {
-        size_t size = static_cast<size_t>((idx[2] << 8) | idx[3]);
-        Bytes data(idx.begin(), idx.begin() + 4);
-        data.resize(4 + size, 0);
-        send_frame(PANEL_LINK, panel_message(18, 0x8000, data));
     } else if (group == 20 && cmd == 1) {
         send_frame(PANEL_LINK, panel_message(20, 1, Bytes(opt_.function_list, opt_.function_list + 32)));
     }

@@ -63,6 +63,9 @@ struct Options {
     // Send every panel message of group 0xF000 (an editor's message for the
     // panel) back unchanged, as the panel answers the editor.
     bool echo_editor = true;
+    // The panel's SRAM setup data at start (16,256 bytes: the system record,
+    // then the operation record from offset 3968); empty: all zero.
+    std::vector<uint8_t> sram;
 };
 
 // A switcher item as the simulator knows it: the address bytes that name
@@ -156,8 +159,11 @@ public:
     std::vector<Frame> received() const;
     void clear_received();
 
-    // The plays' own state (plays.h), touched on the simulator thread only.
-    std::unique_ptr<PlayState> play_state[8];
+    // The plays' own state (plays.h), touched on the simulator thread only
+    // (or under the play's own lock).
+    std::unique_ptr<PlayState> play_state[16];
+    // Options::sram as given (it never changes).
+    const std::vector<uint8_t> &initial_sram() const { return opt_.sram; }
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

@@ -19,8 +19,10 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_engsetup.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/panel/effect_reg.h"
+#include "varnix/menutree/panel/paneltransfer.h"
+#include "varnix/menutree/panel/sram.h"
 
 #include <cstdio>
 #include <cstring>

@@ -11,7 +11,6 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_engsetup.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/least_v4.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"

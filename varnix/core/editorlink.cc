@@ -23,7 +23,6 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_initread.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
 
 #include <cstdio>

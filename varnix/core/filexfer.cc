@@ -17,6 +17,7 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/panel/paneltransfer.h"
 
 #include <array>
 #include <cstdio>
@@ -315,6 +316,8 @@ char *cut_into(char *text, const char *separators, char *dst, unsigned size)
 }
 
 } // namespace
+
+bool filexfer_field_safe(const char *text) { return text != nullptr && field_safe(text); }
 
 uint32_t filexfer_make_id()
 {
@@ -748,14 +751,6 @@ int filexfer_enc_access_find(ClientCmdData_t *r, CmdData **)
     return 0;
 }
 
-// The processor's own file transfers belong to the panel tree; its rows
-// here refuse the command.
-int pnl_enc_filetransfer(ClientCmdData_t *r, CmdData **)
-{
-    Log_Output(3, 2094, "pnl_enc_filetransfer: panel file transfer [%s] is not served.", r ? r->arg : "");
-    return -1;
-}
-
 // ---------------------------------------------------------------------------
 // The "File" menu tree.
 
@@ -767,8 +762,11 @@ constexpr CmdString_t fx(const char *name, uint16_t word)
 }
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
+// The panel's own transfers: "ControlPanel" takes a data type, a number
+// and a path; its rows name the panel's CPU programs and the operate-device
+// commands.
 constexpr CmdString_t FileControlPanel_tbl[] = {
-    {"ControlPanel", 0, 0, 0, nullptr, pnl_enc_filetransfer, nullptr, -1, 0, 0, 0}, End};
+    {"ControlPanel", 0, 0, 0, FileControlPanelCPU_tbl, pnl_enc_filetransfer, nullptr, -1, 0, 0, 0}, End};
 
 constexpr CmdString_t FileTransfer_tbl[] = {
     fx("Transfer", 1),
@@ -830,7 +828,7 @@ constexpr CmdString_t sub(const char *name, const CmdString_t *child)
 
 const CmdString_t File_tbl[] = {
     sub("Download", FileControlPanel_tbl),
-    sub("Upload", FileControlPanel_tbl),
+    {"Upload", commondata(CD_NUMARG1, 16), 0, 0, FileControlPanel_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Upload Ready", 0, 0, 0, nullptr, test_fileuploadready, nullptr, -1, 0, 0, 0},
     {"Upload Block", 0, 0, 0, nullptr, test_fileuploadblock, nullptr, -1, 0, 0, 0},
     sub("Transfer", FileTransfer_tbl),

@@ -68,7 +68,8 @@ void filexfer_status_packet(const unsigned char *packet, SOCK_SET *s);
 // Frees every pending request (tests).
 void filexfer_clear();
 
-// Encoder of the rows under File@Download and File@Upload.
-int pnl_enc_filetransfer(ClientCmdData_t *record, CmdData **list);
+// A field that may reach a request file or a file operation: no control
+// characters and no ".." path element.
+bool filexfer_field_safe(const char *text);
 
 extern const CmdString_t File_tbl[];

@@ -17,9 +17,9 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_initread.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
+#include "varnix/menutree/panel/sram.h"
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_std.h"
 
@@ -538,9 +538,9 @@ int check_pnlinitreadtly(SOCK_SET *s)
         }
         return panel_wait(true);
     case 3:
-        return sram_step(3, 13, IsSramSetupOpeDataChanged);
+        return sram_step(3, 13, IsSramSetupOpeDataChanged[0]);
     case 5:
-        return sram_step(5, 14, IsSramSetupSysDataChanged);
+        return sram_step(5, 14, IsSramSetupSysDataChanged[0]);
     case 15:
         if (pnl_sent_step != 15)
             return 0;

@@ -9,7 +9,6 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/menutree/least_engsetup.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 

@@ -344,20 +344,3 @@ int ktr_dec_selfdiagnosis(int mode, unsigned char *, unsigned, unsigned char *da
         send_selfdiagnosis(static_cast<unsigned>(type), data[-6], data);
     return 0;
 }
-
-namespace {
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-// A device's requests: the Ethernet reads, and the operation-hour settings.
-constexpr CmdString_t Ether_tbl[] = {{"Ethernet", 0, 0, 0, nullptr, info_enc_self_diag_ether, nullptr, -1, 0, 0, 0},
-                                     {"Set", 0, 0, 0, InfoSelfDiagnosis_commnd_tbl, nullptr, nullptr, -1, 0, 0, 0},
-                                     End};
-constexpr CmdString_t unit_row(const char *name, uint32_t slot)
-{
-    return {name, commondata(CD_NUMARG1, slot), 0, 0, Ether_tbl, info_enc_self_diagnosis, nullptr, -1, 0, 0, 0};
-}
-} // namespace
-
-const CmdString_t InfoSelfDiagnosisNotice_tbl[] = {
-    unit_row("SWR1", 1), unit_row("SWR2", 2), unit_row("PNL", 0),  unit_row("VQE1", 3),
-    unit_row("VQE2", 4), unit_row("VQE3", 5), unit_row("VQE4", 6), End,
-};

@@ -18,7 +18,8 @@ extern uint32_t SelfDiagnosis_cid[SELFDIAG_SLOTS];
 // rows (the unit rows carry the slot as num_arg1).
 int info_enc_self_diagnosis(ClientCmdData_t *record, CmdData **list);
 int info_enc_self_diag_ether(ClientCmdData_t *record, CmdData **list);
-// The rows below "Info@Self Diagnosis Notice".
+// The rows below "Info@Self Diagnosis Notice"
+// (varnix/menutree/panel/info_tree.cc).
 extern const CmdString_t InfoSelfDiagnosisNotice_tbl[];
 // The sender: one notice line for the clients of the unit's slot. 0 when
 // the line was built, -1 otherwise.

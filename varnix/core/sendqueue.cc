@@ -11,8 +11,8 @@
 #include "varnix/core/subscription.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_vqe.h"
+#include "varnix/menutree/panel/paneltransfer.h"
 
 #include <array>
 #include <cerrno>

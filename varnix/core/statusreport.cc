@@ -15,8 +15,8 @@
 #include "varnix/core/vqenotice.h"
 #include "varnix/menutree/least_engsetup.h"
 #include "varnix/menutree/least_initread.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/swr_neighbours.h"
 
@@ -513,8 +513,6 @@ constexpr CmdString_t sub(const char *name, const CmdString_t *child)
 }
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
-constexpr CmdString_t InfoMenuMacro_tbl[] = {row("Report", info_enc_menumacroreport), End};
-
 constexpr CmdString_t OptionLogModule_tbl[] = {
     row("Add", local_set_option, 2, 4),
     row("Remove", local_set_option, 2, 6),
@@ -532,19 +530,6 @@ constexpr CmdString_t OptionDebug_tbl[] = {row("ShowConnection", debug_show_conn
                                           row("Memory count", memory_count_info), End};
 
 } // namespace
-
-const CmdString_t Info_tbl[] = {
-    row("Status Report", info_enc_statusreport),
-    {"Xpt Button Count", commondata(CD_AID, PNL_GRP_OPERATION), 0x0018, 0, nullptr, info_enc_xptbus2button,
-     info_dec_xptbus2button, -1, IR_PANEL, 0, 0},
-    sub("Menu Macro", InfoMenuMacro_tbl),
-    sub("Active Indicator", InfoActiveIndicator_tbl),
-    sub("Auto Load", InfoAutoLoad_tbl),
-    row("Initial Read Status", info_enc_initreadnotify),
-    sub("Self Diagnosis Notice", InfoSelfDiagnosisNotice_tbl),
-    sub("Board Config", InfoBoardConfig_tbl),
-    End,
-};
 
 const CmdString_t Option_tbl[] = {
     sub("LogFile", OptionLogFile_tbl),

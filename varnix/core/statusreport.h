@@ -1,6 +1,6 @@
 // Status reports to text clients, the client masks of each notice kind, the
-// initial-read status lines and the daemon's own information and option
-// rows.
+// initial-read status lines, the encoders of the daemon's own information
+// rows and its option rows.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,5 @@ int alldelete_isputtrue(const ClientCmdData_t *record);
 int info_enc_xptbus2button(ClientCmdData_t *record, CmdData **list);
 int info_dec_xptbus2button(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
 
-// The "Info" and "Option" tables below the top menu.
-extern const CmdString_t Info_tbl[];
+// The "Option" table below the top menu.
 extern const CmdString_t Option_tbl[];

@@ -14,7 +14,6 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/vqenotice.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_panel.h"
 
 #include <cstdio>
 #include <cstring>

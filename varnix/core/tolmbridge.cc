@@ -15,8 +15,9 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/least_initread.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/panel/paneltransfer.h"
+#include "varnix/menutree/panel/sram.h"
 
 #include <cerrno>
 #include <cstdio>

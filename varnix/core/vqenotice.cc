@@ -127,23 +127,3 @@ void vqe_vf_reset()
     for (VqeActGroup &g : VqeActBuf)
         g.state = -1;
 }
-
-namespace {
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-constexpr CmdString_t group_row(const char *name, EncFunc enc)
-{
-    return {name, 0, 0, 0, nullptr, enc, nullptr, -1, 0, 0, 0};
-}
-constexpr CmdString_t Vqe_tbl[] = {
-    group_row("Edge", info_enc_vf_vqe_edge),
-    group_row("Video Modify", info_enc_vf_vqe_video_modify),
-    group_row("Freeze", info_enc_vf_vqe_freeze),
-    group_row("Non-Linear", info_enc_vf_vqe_non_linear),
-    group_row("Light/Trail", info_enc_vf_vqe_light_trail),
-    group_row("Input/Output", info_enc_vf_vqe_input_output),
-    group_row("Enhanced Video Modify", info_enc_vf_vqe_enhanced_video_modify),
-    End,
-};
-} // namespace
-
-const CmdString_t InfoActiveIndicator_tbl[] = {{"VQE", 0, 0, 0, Vqe_tbl, nullptr, nullptr, -1, 0, 0, 0}, End};

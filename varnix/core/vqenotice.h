@@ -43,7 +43,8 @@ int vqe_dec_vf_vqe_enhanced_video_modify();
 // The seven evaluators in group order (after a channel change).
 int vqe_dec_vf_vqe_change_all();
 
-// The rows below "Info@Active Indicator" ("VQE" and its seven groups).
+// The rows below "Info@Active Indicator" ("VQE" and its seven groups;
+// varnix/menutree/panel/info_tree.cc).
 extern const CmdString_t InfoActiveIndicator_tbl[];
 
 // Last states back to "not yet reported" (tests).

@@ -3,9 +3,11 @@
 // drop, video process and clip levels, safe-title boxes, re-entry
 // assignments, the effects processors' configuration and assigned keys),
 // the format-converter adjustments of the switcher's inputs and outputs
-// and the switcher's default key-frame duration.
+// and the switcher's default key-frame duration; "System" opens the
+// network configuration rows (least_netconf.cc).
 #include "varnix/menutree/switcher/roots/roots.h"
 
+#include "varnix/menutree/least_netconf.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
 #include "varnix/menutree/swr_rows.h"
 #include "varnix/menutree/swr_std.h"
@@ -306,6 +308,7 @@ constexpr CmdString_t EngSetupV02_tbl[] = {
 } // namespace
 
 const CmdString_t EngSetup_tbl[] = {
+    inner("System", 0, EngSetupV01_tbl, 0),
     inner("Panel", 0, EngSetupV02_tbl, D_ALL),
     inner("Switcher", SWR_SETUP, EngSetupV03_tbl, D_SWR),
     KTR_ROW_END,

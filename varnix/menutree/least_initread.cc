@@ -1,8 +1,7 @@
 // The items the initial read and the editor link address, in the minimal form
 // they need: panel queries (host 0, class 4, count, group, command and the
-// item's index bytes), switcher and effects-processor messages of the
-// set-up region, the panel's self-diagnosis reads and the snapshot
-// all-delete messages.
+// item's index bytes) and switcher and effects-processor messages of the
+// set-up region.
 #include "varnix/menutree/least_initread.h"
 
 #include "common/framing.h"
@@ -13,7 +12,6 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/menutree/least_engsetup.h"
-#include "varnix/menutree/least_panel.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
@@ -24,13 +22,7 @@
 #include <initializer_list>
 #include <cstring>
 
-int32_t IsSramSetupOpeDataChanged = 0;
-int32_t IsSramSetupSysDataChanged = 0;
-
 namespace {
-
-constexpr unsigned SRAM_OPE_OFFSET = 3968;
-constexpr int SRAM_CHUNK = 1024;
 
 bool read_verb(int cmdid) { return cmdid >= CMDID_ADD && cmdid <= CMDID_INITREAD && cmdid != CMDID_PUT &&
                                    cmdid != CMDID_SET && cmdid != CMDID_ASSIGN && cmdid != CMDID_UNKNOWN &&
@@ -57,17 +49,6 @@ int pnl_query(CmdData **list, uint16_t group, uint16_t cmd, const uint8_t *index
     return pnl_msg(list, group, tail, 2 + n);
 }
 
-// Queues one framed message on the normal processor or panel queue.
-void queue_framed(const uint8_t *msg, int len)
-{
-    uint8_t block[64];
-    if (len > static_cast<int>(sizeof block) - 2)
-        return;
-    put_be16(block, static_cast<uint16_t>(len));
-    memcpy(block + 2, msg, static_cast<size_t>(len));
-    add_to_sendqueue(len + 2, block, SENDQUE_MODE_NORMAL);
-}
-
 int dcu_unit_ok(const ClientCmdData_t *r) { return r->num_arg1 == 1 || r->num_arg1 == 2; }
 
 // Device-control unit items addressed by an output number (16-bit).
@@ -89,20 +70,6 @@ int dcu_port(ClientCmdData_t *r, CmdData **list)
     return pnl_query(list, PNL_GRP_TALLYSETUP, r->cmdargp->cmd1, idx, 1);
 }
 
-// Reads a panel item into answer; the access result.
-int pnl_read_item(uint16_t group, uint16_t cmd, const uint8_t *index, int n, unsigned char *answer, int room)
-{
-    memset(answer, 0, static_cast<size_t>(room));
-    answer[0] = 0;
-    answer[1] = CLASS_PANEL;
-    put_be16(answer + 2, static_cast<uint16_t>(4 + n + 8));
-    put_be16(answer + 4, group);
-    put_be16(answer + 6, cmd);
-    if (n > 0)
-        memcpy(answer + 8, index, static_cast<size_t>(n));
-    return panel_bridgefunc_bufaccess(RD_DATA, answer);
-}
-
 int my_switcher_host()
 {
     int32_t target = 1;
@@ -111,51 +78,6 @@ int my_switcher_host()
 }
 
 } // namespace
-
-namespace {
-
-// The SRAM set-up data: a read of [offset][size], or a write of the
-// daemon's copy of it in pieces.
-int sram_enc(ClientCmdData_t *r, CmdData **list, unsigned first, unsigned size, const unsigned char *copy)
-{
-    if (r == nullptr)
-        return -1;
-    if (write_verb(r->cmdid)) {
-        for (unsigned off = 0; off < size; off += SRAM_CHUNK) {
-            unsigned n = size - off < SRAM_CHUNK ? size - off : SRAM_CHUNK;
-            static uint8_t msg[16 + SRAM_CHUNK];
-            msg[0] = 0;
-            msg[1] = CLASS_PANEL;
-            put_be16(msg + 2, static_cast<uint16_t>(8 + n));
-            put_be16(msg + 4, PNL_GRP_MENUOPE);
-            put_be16(msg + 6, 0x8000);
-            put_be16(msg + 8, static_cast<uint16_t>(first + off));
-            put_be16(msg + 10, static_cast<uint16_t>(n));
-            memcpy(msg + 12, copy + off, n);
-            if (cmddata_append(list, msg, static_cast<int>(12 + n)) == nullptr)
-                return -1;
-        }
-        return 0;
-    }
-    if (!read_verb(r->cmdid))
-        return -1;
-    uint8_t idx[4];
-    put_be16(idx, static_cast<uint16_t>(first));
-    put_be16(idx + 2, static_cast<uint16_t>(size));
-    return pnl_query(list, PNL_GRP_MENUOPE, 0x0000, idx, 4);
-}
-
-} // namespace
-
-int pnl_enc_sramsetupdata_ope(ClientCmdData_t *r, CmdData **list)
-{
-    return sram_enc(r, list, SRAM_OPE_OFFSET, sizeof SRAMSetupOpeData, SRAMSetupOpeData);
-}
-
-int pnl_enc_sramsetupdata_sys(ClientCmdData_t *r, CmdData **list)
-{
-    return sram_enc(r, list, 0, sizeof SRAMSetupSysData, SRAMSetupSysData);
-}
 
 int pnl_enc_setup_videoformat(ClientCmdData_t *r, CmdData **list)
 {
@@ -264,54 +186,3 @@ int pnl_enc_dcu_serialstatus(ClientCmdData_t *r, CmdData **list)
         return -1;
     return pnl_query(list, PNL_GRP_TALLYSETUP, r->cmdargp->cmd1, nullptr, 0);
 }
-
-int pnl_read_resumemode()
-{
-    unsigned char a[32];
-    if (pnl_read_item(PNL_GRP_SETUP, 0x0001, nullptr, 0, a, sizeof a) < 0)
-        return 0;
-    return a[8];
-}
-
-int pnl_read_startupmode()
-{
-    unsigned char a[32];
-    if (pnl_read_item(PNL_GRP_SETUP, 0x0002, nullptr, 0, a, sizeof a) < 0)
-        return 0;
-    return a[8];
-}
-
-int pnl_update_sramopedata()
-{
-    ClientCmdData_t r{};
-    r.cmdid = CMDID_PUT;
-    CmdData *list = nullptr;
-    if (sram_enc(&r, &list, SRAM_OPE_OFFSET, sizeof SRAMSetupOpeData, SRAMSetupOpeData) == 0)
-        for (CmdData *n = list; n != nullptr; n = n->next) {
-            static unsigned char block[2 + CMDDATA_SIZE];
-            put_be16(block, n->length);
-            memcpy(block + 2, n->data, n->length);
-            add_to_sendqueue(n->length + 2, block, SENDQUE_MODE_NORMAL);
-        }
-    cmddata_free(&list);
-    return 0;
-}
-
-int alldelete_enc_snapshot_pnl(ClientCmdData_t *)
-{
-    uint8_t m1[] = {0x00, CLASS_PANEL, 0x00, 0x07, 0x00, 0x0F, 0x81, 0x12, 0x00, 0x01, 0x63};
-    uint8_t m2[] = {0x00, CLASS_PANEL, 0x00, 0x06, 0x00, 0x13, 0x81, 0x12, 0x01, 0x63};
-    queue_framed(m1, sizeof m1);
-    queue_framed(m2, sizeof m2);
-    return 0;
-}
-
-namespace {
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-} // namespace
-
-const CmdString_t Panel_tbl[] = {
-    {"Panel GPI IN Status", commondata(CD_AID, PNL_GRP_OPERATION), 0x0019, 0, nullptr, pnl_enc_panelgpiinstatus,
-     nullptr, -1, 0, 0, 0},
-    End,
-};

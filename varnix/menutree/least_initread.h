@@ -1,21 +1,22 @@
 // What the initial read and the editor link need of the panel, switcher,
 // effects-processor and Engineering Setup trees: the encoders of the items
-// they read, the panel's SRAM and start-up bytes, and the self-diagnosis
-// and all-delete requests.
+// they read, the self-diagnosis and all-delete requests, and (through the
+// panel headers) the panel's SRAM setup data, start-up bytes and tables.
 #pragma once
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/panel/effect_reg.h"
+#include "varnix/menutree/panel/panel_tree.h"
+#include "varnix/menutree/panel/sram.h"
 #include "varnix/menutree/switcher/roots/info.h"
 #include "varnix/menutree/switcher/snapshot/ss_alldelete.h"
 #include "varnix/menutree/vqe/vqe_maint.h"
 
 #include <cstdint>
 
-// Encoders (row convention of the menu tree).
-int pnl_enc_sramsetupdata_ope(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_sramsetupdata_sys(ClientCmdData_t *r, CmdData **list);
-// The effect-timeline panel commands (switcher/roots/effect.cc).
+// Encoders (row convention of the menu tree); first the effect-timeline
+// panel commands (switcher/roots/effect.cc).
 int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_timelinerefresh(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_setup_videoformat(ClientCmdData_t *r, CmdData **list);
@@ -36,17 +37,3 @@ int pnl_enc_dcu_serialstatus(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_dcu_serialddrvdcptype(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_dcu_serialddrvdcptcsense(ClientCmdData_t *r, CmdData **list);
 int pnl_enc_dcu_serialddrvdcpnamemode(ClientCmdData_t *r, CmdData **list);
-
-// Panel mirror reads.
-int pnl_read_resumemode();
-int pnl_read_startupmode();
-extern int32_t IsSramSetupOpeDataChanged;
-extern int32_t IsSramSetupSysDataChanged;
-
-// Sends the daemon's SRAM operation data back to the panel; 0.
-int pnl_update_sramopedata();
-
-int alldelete_enc_snapshot_pnl(ClientCmdData_t *r);
-
-// The least "Panel" table below the top menu.
-extern const CmdString_t Panel_tbl[];

@@ -5,6 +5,8 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/me_tbl.h"
+#include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/panel/panel_tree.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
 #include "varnix/menutree/switcher/roots/roots.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr uint32_t HOSTFLAG = 1u << 31;
+// The panel's own items (pid 4).
+constexpr uint32_t PANEL_ITEMS = commondata(CD_PID, 4);
 
 constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
 {
@@ -84,8 +88,10 @@ const CmdString_t Topmenu_tbl[] = {
     // Frame memory: "Frame Memory" leads to a table whose one row does nothing.
     {"Frame Memory", commondata(CD_PID, 3), 0, 0, FM_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("File", File_tbl),
-    branch("Panel", Panel_tbl),
-    {"TopMenu", 0, 0, 0, nullptr, nullptr, nullptr, -1, IR_PANEL, 0, 0},
+    // "Panel" and "TopMenu" open the same table; "TopMenu" by itself is the
+    // panel's page-switch leaf.
+    {"Panel", 0, 0, 0, Panel_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
+    {"TopMenu", commondata(CD_AID, 5), 0, 0, Panel_tbl, pnl_enc_topmenu, pnl_dec_topmenu, -1, IR_PANEL, 0, 0},
     branch("Setup"),
     {"Engineering Setup", 0, 0, 0, EngSetup_tbl, nullptr, nullptr, -1, 0, 0x7F, 0},
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
@@ -103,12 +109,12 @@ const CmdString_t Topmenu_tbl[] = {
     {"Misc", commondata(CD_PID, 3), 0, 0, Misc_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Aux/Mon", commondata(CD_PID, 3), 0, 0, AuxMon_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Effect", commondata(CD_PID, 4), 0, 0, Effect_tbl, nullptr, nullptr, -1, 0, 0, 0},
-    branch("Device"),
+    {"Device", PANEL_ITEMS, 0, 0, Device_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Copy Swap", commondata(CD_PID, 3), 0, 0, CopySwap_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Copy/Swap", commondata(CD_PID, 3), 0, 0, CopySwap_tbl, nullptr, nullptr, -1, 0, 0, 0},
-    branch("Macro"),
-    branch("MACRO"),
-    branch("MCRO"),
+    {"Macro", PANEL_ITEMS, 0, 0, Macro_tbl, nullptr, nullptr, -1, 0, 0, 0},
+    {"MACRO", PANEL_ITEMS, 0, 0, Macro_tbl, nullptr, nullptr, -1, 0, 0, 0},
+    {"MCRO", PANEL_ITEMS, 0, 0, Macro_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Default", commondata(CD_EA, 0x20), 0, 0, Default_tbl, nullptr, nullptr, -1, 0, 0, 0},
     branch("Register", Register_tbl),
     bank("M/E-1 SUB", 5, true),
@@ -121,7 +127,7 @@ const CmdString_t Topmenu_tbl[] = {
     bank("M/E-3 BOTH", 0x73, true),
     bank("PGM/PST BOTH", 0x70, true),
     bank("P/P BOTH", 0x70, false),
-    branch("Router"),
+    {"Router", PANEL_ITEMS, 0, 0, Router_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
 };
 static_assert(sizeof(Topmenu_tbl) / sizeof(Topmenu_tbl[0]) == 66);

@@ -3,7 +3,8 @@
 #include "tests/varnix/v2/v2_fixture.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/swr_dec.h"
-#include "varnix/menutree/least_panel.h"
+#include "varnix/menutree/panel/effect_reg.h"
+#include "varnix/menutree/panel/sram.h"
 
 #include <gtest/gtest.h>
 

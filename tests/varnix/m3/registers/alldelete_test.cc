@@ -108,7 +108,8 @@ TEST_F(M3_AllDelete, TableRows)
     std::vector<std::string> names;
     for (const CmdString_t *r = AllDelete_tbl; r->name != nullptr; r++)
         names.push_back(r->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Snapshot", "Wipe Snapshot", "VQE Wipe Snapshot", "Key Snapshot"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Effect", "Snapshot", "Wipe Snapshot", "VQE Wipe Snapshot",
+                                               "Key Snapshot", "Shotbox", "Macro"}));
     for (const CmdString_t *r = AllDelete_tbl; r->name != nullptr; r++) {
         EXPECT_EQ(r->decfunc, nullptr) << r->name;
         if (r->child != nullptr) {

@@ -32,7 +32,7 @@ TEST_F(M3_EngSetupTree, RootRowsAndTheirMasks)
     const CmdString_t *top = row_named(Topmenu_tbl, "Engineering Setup");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->child, EngSetup_tbl);
-    EXPECT_EQ(names_of(EngSetup_tbl), (std::vector<std::string>{"Panel", "Switcher"}));
+    EXPECT_EQ(names_of(EngSetup_tbl), (std::vector<std::string>{"System", "Panel", "Switcher"}));
 
     const CmdString_t *panel = row_named(EngSetup_tbl, "Panel");
     EXPECT_EQ(panel->commondata, 0u);

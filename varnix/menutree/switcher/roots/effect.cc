@@ -107,10 +107,6 @@ const CmdString_t EffectV01_tbl[] = {
     KTR_ROW_END,
 };
 
-// The effect registers of the panel; their rows come with the effect
-// timeline branch.
-const CmdString_t EffectV02_tbl[] = {KTR_ROW_END};
-
 const CmdString_t Effect_tbl[] = {
     ktr_row_value("Status"),
     ktr_row_branch("Master Timeline", commondata(CD_AID, PNL_GRP_MS_SNAPSHOT), 0, 0, EffectV01_tbl),

@@ -1,5 +1,6 @@
-// Info rows that talk to one switcher: auto load, board configuration,
-// self-diagnosis operation hours; and the switchers' self-diagnosis reads.
+// The encoders of the Info rows that talk to one switcher: auto load, board
+// configuration, self-diagnosis operation hours; and the switchers'
+// self-diagnosis reads.
 #include "varnix/menutree/switcher/roots/info.h"
 
 #include <cstdio>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int MOD = LOGMOD_SWR_INFO;
 constexpr uint8_t SELFDIAG_CMD1 = 0x1B;
-constexpr uint8_t SYSSETUP_CMD1 = 0x10;
 
 // The host (1 or 2) of the row's switcher: its number (num_arg1 & 0x0F)
 // as this panel's connection record lists it first or second; -1 with the
@@ -422,51 +422,3 @@ int swr_read_self_diag_ether(int host)
         queue_read(host, 0x0B, k);
     return 0;
 }
-
-// ---- tables ------------------------------------------------------------------
-
-namespace {
-
-constexpr uint32_t SETUP = commondata(CD_EA, KTR_EA_SETUP);
-constexpr uint32_t arg1(int n) { return commondata(CD_NUMARG1, static_cast<uint32_t>(n)); }
-constexpr uint32_t arg2(int n) { return commondata(CD_NUMARG2, static_cast<uint32_t>(n)); }
-
-constexpr CmdString_t InfoAutoLoadExist_tbl[] = {
-    ktr_row_leaf("SWR1", arg1(0x31), SYSSETUP_CMD1, 0x0B, ktr_enc_autoload_exist, nullptr),
-    ktr_row_leaf("SWR2", arg1(0x32), SYSSETUP_CMD1, 0x0B, ktr_enc_autoload_exist, nullptr),
-    KTR_ROW_END,
-};
-constexpr CmdString_t InfoAutoLoadStart_tbl[] = {
-    ktr_row_leaf("SWR1", arg1(0x31), SYSSETUP_CMD1, 0x0C, ktr_enc_autoload_start, nullptr),
-    ktr_row_leaf("SWR2", arg1(0x32), SYSSETUP_CMD1, 0x0C, ktr_enc_autoload_start, nullptr),
-    KTR_ROW_END,
-};
-constexpr CmdString_t InfoBoardExistSwr_tbl[] = {
-    ktr_row_leaf("EEPROM", arg2(0), SELFDIAG_CMD1, 0x0A, ktr_enc_info_board_config, ktr_dec_info_board_config),
-    ktr_row_leaf("Auto Scan", arg2(1), SELFDIAG_CMD1, 0x0A, ktr_enc_info_board_config, ktr_dec_info_board_config),
-    KTR_ROW_END,
-};
-constexpr CmdString_t InfoBoardExistSet_tbl[] = {
-    ktr_row_branch("SWR1", arg1(1), 0, 0, InfoBoardExistSwr_tbl),
-    ktr_row_branch("SWR2", arg1(2), 0, 0, InfoBoardExistSwr_tbl),
-    KTR_ROW_END,
-};
-
-} // namespace
-
-const CmdString_t InfoAutoLoad_tbl[] = {
-    ktr_row_branch("Data Exist", SETUP, 0, 0, InfoAutoLoadExist_tbl),
-    ktr_row_branch("Start", SETUP, 0, 0, InfoAutoLoadStart_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t InfoBoardConfig_tbl[] = {
-    ktr_row_branch("Board Exist Set", SETUP, 0, 0, InfoBoardExistSet_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t InfoSelfDiagnosis_commnd_tbl[] = {
-    ktr_row_leaf("PSU Operation Hours", SETUP, SELFDIAG_CMD1, 0x03, selfdiag_enc_operation_hours, nullptr),
-    ktr_row_leaf("Fan Operation Hours", SETUP, SELFDIAG_CMD1, 0x04, selfdiag_enc_operation_hours, nullptr),
-    KTR_ROW_END,
-};

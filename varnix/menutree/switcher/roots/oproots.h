@@ -52,4 +52,5 @@ extern const CmdString_t MiscV02_tbl[];
 
 extern const CmdString_t CBV01H01_tbl[];
 extern const CmdString_t EffectV01_tbl[];
+// The panel's effect registers below Effect@Effect (panel/effect_tree.cc).
 extern const CmdString_t EffectV02_tbl[];

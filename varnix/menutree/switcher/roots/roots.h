@@ -22,7 +22,7 @@ extern const CmdString_t Shotbox_tbl[];      // ../framemem/shotbox.cc
 extern const CmdString_t EngSetup_tbl[];
 extern const CmdString_t EngSetupV03H02C03_tbl[];
 extern const CmdString_t EngSetupV03H03C06_tbl[];
-// Info subtrees (info.cc).
+// Info subtrees (varnix/menutree/panel/info_tree.cc).
 extern const CmdString_t InfoAutoLoad_tbl[];
 extern const CmdString_t InfoBoardConfig_tbl[];
 extern const CmdString_t InfoSelfDiagnosis_commnd_tbl[];

@@ -10,6 +10,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/statusreport.h"
+#include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
@@ -201,6 +202,10 @@ namespace {
 
 constexpr uint32_t MP2 = commondata(CD_NUMARG1, 1);
 
+constexpr CmdString_t AllDelete_0101_tbl[] = {
+    ktr_row_leaf("MP2", MP2, 0, 0, alldelete_enc_effect, nullptr),
+    KTR_ROW_END,
+};
 constexpr CmdString_t AllDelete_0102_tbl[] = {
     ktr_row_leaf("MP2", MP2, 0, 0, alldelete_enc_snapshot, nullptr),
     KTR_ROW_END,
@@ -217,10 +222,13 @@ constexpr CmdString_t AllDelete_0104_tbl[] = {
 } // namespace
 
 const CmdString_t AllDelete_tbl[] = {
+    ktr_row_branch("Effect", 0, 0, 0, AllDelete_0101_tbl, alldelete_enc_effect),
     ktr_row_branch("Snapshot", 0, 0, 0, AllDelete_0102_tbl, alldelete_enc_snapshot),
     ktr_row_branch("Wipe Snapshot", 0, 0, 0, AllDelete_0103_tbl, alldelete_enc_wipesnapshot),
     ktr_row_branch("VQE Wipe Snapshot", 0, 0, 0, AllDelete_0104_tbl, alldelete_enc_vqewipesnapshot),
     ktr_row_leaf("Key Snapshot", 0, 0, 0, alldelete_enc_keysnapshot, nullptr),
+    ktr_row_leaf("Shotbox", 0, 0, 0, alldelete_enc_shotbox, nullptr),
+    ktr_row_leaf("Macro", 0, 0, 0, alldelete_enc_macro, nullptr),
     KTR_ROW_END,
 };
 

@@ -6,7 +6,9 @@
 
 #include "varnix/core/cmdtree.h"
 
-// Register@All Delete and the root row's table.
+// Register@All Delete and the root row's table (the rows "Effect",
+// "Shotbox" and "Macro" send the panel's all-delete sequences,
+// panel/effect_reg.h).
 extern const CmdString_t AllDelete_tbl[];
 extern const CmdString_t Register_tbl[];
 

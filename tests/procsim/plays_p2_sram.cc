@@ -1,0 +1,96 @@
+// The panel's SRAM setup data (aid 18): 16,256 bytes from Options::sram
+// (all zero when none is given). A read of [offset][size] is answered with
+// a report of the bytes held (zero beyond the data); writes are not taken.
+// Tests set bytes with or without a report.
+#include "tests/procsim/plays.h"
+#include "tests/procsim/plays_p2.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace procsim {
+
+namespace {
+
+constexpr uint16_t AID_SRAM = 18;
+constexpr int SRAM_BYTES = 16256;
+
+struct SramState : PlayState {
+    Bytes data;
+};
+
+// The play runs on the simulator thread, the setters on the test's.
+std::mutex Mu;
+
+SramState &state(Sim &sim)
+{
+    auto &slot = sim.play_state[PLAY_P2_SRAM];
+    if (!slot) {
+        auto s = std::make_unique<SramState>();
+        s->data.assign(SRAM_BYTES, 0);
+        const Bytes &init = sim.initial_sram();
+        std::copy(init.begin(), init.begin() + std::min<size_t>(init.size(), SRAM_BYTES), s->data.begin());
+        slot = std::move(s);
+    }
+    return static_cast<SramState &>(*slot);
+}
+
+uint8_t hi(int v) { return static_cast<uint8_t>((v >> 8) & 0xFF); }
+uint8_t lo(int v) { return static_cast<uint8_t>(v & 0xFF); }
+
+// Stores the bytes that fall inside the data.
+void store(SramState &s, int offset, const Bytes &bytes)
+{
+    for (size_t i = 0; i < bytes.size(); i++) {
+        long at = static_cast<long>(offset) + static_cast<long>(i);
+        if (at >= 0 && at < SRAM_BYTES)
+            s.data[static_cast<size_t>(at)] = bytes[i];
+    }
+}
+
+} // namespace
+
+bool p2_sram_answer(Sim &sim, const Bytes &f)
+{
+    if (f.size() < 12 || ((f[4] << 8) | f[5]) != AID_SRAM || f[6] != 0 || f[7] != 0)
+        return false;
+    int offset = (f[8] << 8) | f[9];
+    int size = (f[10] << 8) | f[11];
+    Bytes data{f[8], f[9], f[10], f[11]};
+    data.resize(4 + static_cast<size_t>(size), 0);
+    {
+        std::lock_guard<std::mutex> lock(Mu);
+        SramState &s = state(sim);
+        for (int i = 0; i < size && offset + i < SRAM_BYTES; i++)
+            data[4 + static_cast<size_t>(i)] = s.data[static_cast<size_t>(offset + i)];
+    }
+    sim.send_frame(PANEL_LINK, panel_message(AID_SRAM, 0x8000, data));
+    return true;
+}
+
+Bytes p2_sram_bytes(Sim &sim, int offset, int size)
+{
+    std::lock_guard<std::mutex> lock(Mu);
+    SramState &s = state(sim);
+    Bytes out;
+    for (int i = 0; i < size; i++)
+        if (offset + i >= 0 && offset + i < SRAM_BYTES)
+            out.push_back(s.data[static_cast<size_t>(offset + i)]);
+    return out;
+}
+
+void p2_sram_set(Sim &sim, int offset, const Bytes &bytes)
+{
+    std::lock_guard<std::mutex> lock(Mu);
+    store(state(sim), offset, bytes);
+}
+
+bool p2_sram_report(Sim &sim, int offset, const Bytes &bytes)
+{
+    p2_sram_set(sim, offset, bytes);
+    Bytes data{hi(offset), lo(offset), hi(static_cast<int>(bytes.size())), lo(static_cast<int>(bytes.size()))};
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    return sim.send_frame(PANEL_LINK, panel_message(AID_SRAM, 0x8000, data));
+}
+
+} // namespace procsim

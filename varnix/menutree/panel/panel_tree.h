@@ -1,0 +1,17 @@
+// The menu tables under "Panel" and "TopMenu", "Info", "Macro" (also
+// "MACRO", "MCRO"), "Router" and "Device".
+#pragma once
+
+#include "varnix/core/cmdtree.h"
+
+enum : int { LOGMOD_PNL_TREE = 1646 };
+
+extern const CmdString_t Panel_tbl[];
+extern const CmdString_t Info_tbl[];
+extern const CmdString_t Macro_tbl[];
+extern const CmdString_t Router_tbl[];
+extern const CmdString_t Device_tbl[];
+// Info sub-tables other files name (their externs stay where they are:
+// roots.h, selfdiag.h, vqenotice.h): InfoAutoLoad_tbl, InfoBoardConfig_tbl,
+// InfoSelfDiagnosis_commnd_tbl, InfoSelfDiagnosisNotice_tbl,
+// InfoActiveIndicator_tbl are defined in info_tree.cc.
