@@ -44,13 +44,16 @@ protected:
     }
     static uint32_t px(const q1::Shot &s, int x, int y) { return q1::surface_rgb(s.get(), x, y); }
     // Pixels that are not black, outside the box where the saver writes
-    // the system name (260,300 to 540,320).
+    // the system name (260,300 to 540,320) and outside the access lamp
+    // (70,13 to 80,23): the device-version transfers qx2 asks for at start
+    // stay open, as this stand-in never answers them, and the lamp shows
+    // an open transfer on any screen.
     static int lit_outside_name(const q1::Shot &s)
     {
         int n = 0;
         for (int y = 0; y < 600; y += 2)
             for (int x = 0; x < 800; x += 2)
-                if (!(x >= 260 && x <= 540 && y >= 300 && y <= 320))
+                if (!(x >= 260 && x <= 540 && y >= 300 && y <= 320) && !(x >= 70 && x <= 80 && y >= 13 && y <= 23))
                     n += px(s, x, y) != 0;
         return n;
     }
