@@ -26,7 +26,8 @@ enum PlaySlot {
     PLAY_P2_SRAM = 8,
     PLAY_P2_EFFECT = 9,
     PLAY_P2_PANEL = 10,
-    PLAY_SLOTS = 11
+    PLAY_EDITOR = 11, // plays_editor.cc
+    PLAY_SLOTS = 12
 };
 
 // Items (address and width) taught at construction.

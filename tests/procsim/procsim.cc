@@ -1,6 +1,7 @@
 #include "tests/procsim/procsim.h"
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_p2.h"
+#include "tests/procsim/plays_editor.h"
 
 #include "common/framing.h"
 #include "common/panel_env.h"
@@ -936,6 +937,8 @@ void Sim::answer_panel(const Bytes &f)
             send_frame(PANEL_LINK, f);
         return;
     }
+    if (editor_answer_panel(*this, f))
+        return;
     if (!opt_.answer_reads)
         return;
     if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))

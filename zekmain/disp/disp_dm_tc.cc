@@ -7,6 +7,7 @@
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/least_dm_needs.h"
 #include "zekmain/dm_data/dm_data.h"

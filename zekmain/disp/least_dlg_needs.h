@@ -10,8 +10,10 @@
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/auto_ex/ax_exec.h" // ax_get_rec_op
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_lib.h" // dm_save_buf_get_dmdata
 #include "zekmain/dm_data/dm_logid.h"
 
 struct _SCRPAD_DATA;
@@ -100,7 +102,6 @@ struct LeastDlgState {
     uint8_t advclnup_selectfunc;
     uint32_t advclnup_autoclnup;
     uint32_t advclnup_exec_mode;
-    uint32_t rec_op;
     int proc_edit;
     int total_edit;
     int rcl_reg_dlg;
@@ -137,10 +138,8 @@ uint32_t *lm_advclnup_autoclnup_get();
 uint32_t lmmod_get_advclnup_exec_mode();
 
 // Edit execution.
-uint32_t ax_get_rec_op();
 int auto_rec_get_proc_edit();
 int auto_rec_get_total_edit();
-DM_DATA *dm_save_buf_get_dmdata();
 
 // File console.
 int file_get_rcl_reg_dlg();

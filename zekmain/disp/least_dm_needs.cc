@@ -7,26 +7,9 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/system/zek_sys.h"
 
-LeastDmState g_least_dm = [] {
-    LeastDmState s{};
-    std::memset(s.tmp_tc_src, 255, sizeof(s.tmp_tc_src));
-    return s;
-}();
+LeastDmState g_least_dm{};
 
-void least_dm_reset()
-{
-    std::memset(&g_least_dm, 0, sizeof(g_least_dm));
-    std::memset(g_least_dm.tmp_tc_src, 255, sizeof(g_least_dm.tmp_tc_src));
-}
-
-uint8_t get_crt_tmp_tc_src(int32_t id)
-{
-    if (id == 0)
-        id = 73;
-    if (id < 0 || id >= static_cast<int32_t>(sizeof(g_least_dm.tmp_tc_src)))
-        return 255;
-    return g_least_dm.tmp_tc_src[id];
-}
+void least_dm_reset() { std::memset(&g_least_dm, 0, sizeof(g_least_dm)); }
 
 uint16_t bkgd_rec_get_edtnum() { return g_least_dm.bkgd_rec_edtnum; }
 

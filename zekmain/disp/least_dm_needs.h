@@ -1,24 +1,20 @@
 // Small forms of what the DM screen reads from parts of the editor that are
-// not built yet: the temporary timecode source of a device, the running
-// background recording's edit number, whether a key code sits on a key of
-// the editing keyboard, the sync-time dialog's targets and the GPI event
-// list's redraw decision. Their state is kept in g_least_dm, which the
-// consoles (and tests) set.
+// not built yet: the running background recording's edit number, whether a
+// key code sits on a key of the editing keyboard, the sync-time dialog's
+// targets and the GPI event list's redraw decision. Their state is kept in
+// g_least_dm, which the consoles (and tests) set.
 #pragma once
 
 #include <cstdint>
 
 struct LeastDmState {
-    uint8_t tmp_tc_src[77];   // temporary timecode source per logical id, 255 none
     uint16_t bkgd_rec_edtnum; // edit number of the running background recording
     uint32_t sync_trgt[3];    // logical-id set of the sync-time dialog
 };
 extern LeastDmState g_least_dm;
-// Back to the start values: no temporary sources, edit number 0, no targets.
+// Back to the start values: edit number 0, no targets.
 void least_dm_reset();
 
-// The temporary timecode source of an id (0 read as 73); 255 when none is set.
-uint8_t get_crt_tmp_tc_src(int32_t id);
 uint16_t bkgd_rec_get_edtnum();
 // 1 when the key code is assigned to a key (any layer) of the connected
 // editing keyboard in the settings in force.

@@ -11,6 +11,7 @@
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_str.h"

@@ -190,56 +190,6 @@ int lo_intInit()
     return -1;
 }
 
-// ---- edit model ------------------------------------------------------------------
-
-void dm_new_page_recall(int flags)
-{
-    DM_DATA *np = dm_get_new_page_dmdata();
-    if (dm_get_editnum(np) == 0xFFFF)
-        return;
-    DM_DATA *dm = dm_get_cur_dmdata();
-    dm_copy_dmdata(dm, np);
-    disp_dm_main(dm);
-    writeInitialSpeed();
-    decision_check(dm, dc_get_cur_dcdata(), static_cast<uint8_t>(flags));
-}
-
-int dm_lib_create_set_pos_data(TCPOS *out, uint8_t *out_fld, const TCPOS *base, const _SCRPAD_DATA *pad)
-{
-    const uint8_t type = base->tctype;
-    if (out_fld)
-        *out_fld = 0;
-    if (scrpad_get_cnt(pad) == 0) {
-        TcSetPosData(out, -1, type);
-        return 0;
-    }
-    const uint8_t sign = scrpad_get_sign(pad);
-    if (sign != SCRPAD_SIGN_NONE) {
-        // An offset needs a position to count from.
-        if (base->tcfield < 0)
-            return -1;
-        int32_t fields = scrpad_get_dur(pad, type, type);
-        if (fields < 0)
-            return -1;
-        TCDUR d{};
-        TcSetDurData(&d, fields, type);
-        TCPOS r{};
-        int32_t st = sign == SCRPAD_SIGN_PLUS ? TcAddPosDur(&r, base, &d) : TcSubPosDur(&r, base, &d);
-        if (st != 0)
-            return -1;
-        *out = r;
-        return 0;
-    }
-    int32_t fields = scrpad_get_cnt(pad) == 2 || scrpad_get_ftc(pad) ? scrpad_get_field_frame(pad, type)
-                                                                      : scrpad_get_field_tc_pos(pad, type);
-    if (fields < 0)
-        return -1;
-    TcSetPosData(out, fields, type);
-    if (out_fld)
-        *out_fld = scrpad_get_attr_fld(pad);
-    return 0;
-}
-
 // ---- key consoles ----------------------------------------------------------------
 
 void dm_evt_dlg_end()

@@ -1,8 +1,7 @@
 // Small forms of the services of the editor's other subsystems that the
 // initial-settings console calls and that are not built yet: the internal
 // EDL (whether it holds edits, deleting them all, and its start-up restore),
-// the edit model (the new page recalled, a position built from the scratch
-// pad), the key consoles (event dialog end, assign-key console entry,
+// the key consoles (event dialog end, assign-key console entry,
 // butt-edit state, recorder timecode sources) and the file console (the
 // system-file dialogs and the memory-card scan, which the setup console
 // uses too).
@@ -11,9 +10,9 @@
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_lib.h" // the new page recalled, a position from the scratch pad
 
 struct _ZEK_INIT_DATA;
-struct _SCRPAD_DATA;
 
 // Internal EDL.
 int lo_ChkEditExist();
@@ -21,10 +20,6 @@ int lo_DeleteEditAll();
 int lo_intInit();
 // Number of cells of the internal EDL (10 MiB of 1024-byte cells).
 constexpr uint32_t LO_INT_EDL_CELLS = 10240;
-
-// Edit model.
-void dm_new_page_recall(int flags);
-int dm_lib_create_set_pos_data(TCPOS *out, uint8_t *out_fld, const TCPOS *base, const _SCRPAD_DATA *pad);
 
 // Key consoles.
 void dm_evt_dlg_end();

@@ -7,9 +7,6 @@
 
 #define STAND_IN __attribute__((weak))
 
-STAND_IN void last_x_buf_init() {}
-STAND_IN void last_edit_buf_init() {}
-STAND_IN void dm_save_buf_init() {}
 STAND_IN int ax_console_chk_mark() { return g_stand_in.ax_chk_mark; }
 STAND_IN void auto_rec_res_ok() { stand_in_note("auto_rec_res_ok"); }
 STAND_IN void auto_rec_res_stop() { stand_in_note("auto_rec_res_stop"); }
@@ -32,9 +29,6 @@ STAND_IN void set_war_lgid(const uint8_t *) { stand_in_note("set_war_lgid"); }
 STAND_IN void rec_rcv_edtmod(const uint8_t *) { stand_in_note("rec_rcv_edtmod"); }
 STAND_IN void rec_set_mark_pos(int out, const uint32_t *) { stand_in_note("rec_set_mark_pos %d", out); }
 STAND_IN void rec_set_mark_spd(const uint32_t *) { stand_in_note("rec_set_mark_spd"); }
-STAND_IN void sync_jog_rcv_bs(int source) { stand_in_note("sync_jog_rcv_bs %d", source); }
-STAND_IN void sync_jog_rcv_tg(const uint8_t *, const uint8_t *) { stand_in_note("sync_jog_rcv_tg"); }
-STAND_IN void rcv_tmp_tc_src(int count, const uint8_t *) { stand_in_note("rcv_tmp_tc_src %d", count); }
 STAND_IN void auto_rec_log_clr_popup() {}
 STAND_IN int auto_rec_log_chk_popup() { return 0; }
 STAND_IN void keycode_axmod(uint16_t k, int m, int c) { stand_in_note("keycode_axmod 0x%04x %d %d", k, m, c); }
@@ -46,6 +40,3 @@ STAND_IN void keycode_bkgd_rec_mod(uint16_t k, int m, int c)
 {
     stand_in_note("keycode_bkgd_rec_mod 0x%04x %d %d", k, m, c);
 }
-STAND_IN void clr_tmp_tc_src(int entry) { stand_in_note("clr_tmp_tc_src %d", entry); }
-STAND_IN void sync_jog_snd_bs(int32_t id, const uint32_t *) { stand_in_note("sync_jog_snd_bs %d", id); }
-STAND_IN int32_t sync_jog_cnv_src_sel(int32_t id) { return id; }

@@ -7,15 +7,16 @@
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
 
 // The edit record, its accessors and the decision check are the edit
-// model's own (zekmain/dm_data); what follows is still to be built there.
-void last_x_buf_init();
-void last_edit_buf_init();
-void dm_save_buf_init();
+// model's own (zekmain/dm_data), as are its buffers (dm_lib.h); device
+// control, the temporary timecode sources and the sync jog are
+// zekmain/dev_ctrl's. What follows is still to be built.
 
 int ax_console_chk_mark();
 void auto_rec_res_ok();
@@ -39,16 +40,9 @@ void set_war_lgid(const uint8_t *map);
 void rec_rcv_edtmod(const uint8_t *data);
 void rec_set_mark_pos(int out, const uint32_t *map);
 void rec_set_mark_spd(const uint32_t *map);
-void sync_jog_rcv_bs(int source);
-void sync_jog_rcv_tg(const uint8_t *map1, const uint8_t *map2);
-void rcv_tmp_tc_src(int count, const uint8_t *data);
 void auto_rec_log_clr_popup();
 int auto_rec_log_chk_popup();
 
 void keycode_axmod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_auto_rec_mod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_bkgd_rec_mod(uint16_t keycode, int dlg_mode, int cont);
-// Temporary timecode source and sync jog.
-void clr_tmp_tc_src(int entry);
-void sync_jog_snd_bs(int32_t id, const uint32_t *map);
-int32_t sync_jog_cnv_src_sel(int32_t id);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
@@ -31,6 +32,14 @@ STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnk
 STAND_IN void keycode_dmmod(uint16_t k, int m, int c)
 {
     handler_got("keycode_dmmod", k, m, c);
+    // Until the edit console is built, this stand-in is the least form of
+    // its device-control keys: the timer-set dialog takes every key, and
+    // GO TO, PREROL, EFV, CTL/TC, the go-to targets and T-SET go to device
+    // control.
+    if (m == DLG_MODE_TSET) {
+        dev_ctrl_tset_send(k);
+        return;
+    }
     // The setup and initial-settings menus open from the edit console, and
     // their main pages run inside it.
     if (m == DLG_MODE_INITIAL) {
@@ -42,6 +51,24 @@ STAND_IN void keycode_dmmod(uint16_t k, int m, int c)
         return;
     }
     switch (k) {
+    case 0x1015: // GO TO
+    case 0x1115: // PREROL
+    case 0x1094: // EFV
+    case 0x113F: // CTL/TC
+        dev_ctrl_man_ctrl(k, 1);
+        break;
+    case 0x101D: // SCRPD
+        dev_ctrl_set_trgt(DLG_STEP_SCRPD);
+        break;
+    case 0x109D: // OUT
+        dev_ctrl_set_trgt(DLG_STEP_OUT);
+        break;
+    case 0x111D: // TRANS
+        dev_ctrl_set_trgt(DLG_STEP_TRANS);
+        break;
+    case 0x10C7: // T-SET
+        dev_ctrl_tset();
+        break;
     case 0x1081: // INIT
         keycode_initmod_init();
         keycode_set_dlg_mode(DLG_MODE_INITIAL);

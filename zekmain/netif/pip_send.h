@@ -61,11 +61,13 @@ int pclPipSendAxSysData(const uint8_t *record);
 int pclPipSendNSRecSysData(const uint8_t *entries, int count);
 int pclPipSendAxSwerBefore(const uint8_t *record);
 int pclPipSendAxSwerTrack(const uint8_t *record);
+// Switcher event of the auto-edit plan, host order: the snapshot registers
+// are 12 regions of 4 words, sent region by region.
 struct _AX_SWER_EVENT_DATA {
     uint8_t type;
     uint8_t ip_reg;
     uint32_t ip_rgn;
-    uint32_t ss_reg[4][12];
+    uint32_t ss_reg[12][4];
     uint32_t ss_rgn;
 };
 int pclPipSendAxSwerEvent(const _AX_SWER_EVENT_DATA *event);

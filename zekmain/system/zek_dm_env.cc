@@ -1,15 +1,22 @@
 // The edit model reads the settings records, the system data and the source
-// selection through a table of hooks; at start-up the editor fills it with
-// its own functions. Hooks of subsystems not built yet keep their defaults.
+// selection, and reaches the LAST X ring, the list's edit numbers, the
+// screen and the register directories, through a table of hooks; at
+// start-up the editor fills it with its own functions. Hooks of subsystems
+// not built yet keep their defaults.
 #include "zekmain/system/zek_dm_env.h"
 
 #include <cstring>
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_env.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/file_utility/least_reg_file.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/list_operation/least_lo_query.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
@@ -42,6 +49,7 @@ void e_set_reel(_ZEK_AUXSETUP_DATA *aux, const uint8_t *name, uint32_t id)
 }
 uint8_t e_tc_type(uint32_t id) { return sys_data_get_tc_type(static_cast<int32_t>(id)); }
 const uint32_t *e_src_sel_map() { return src_sel_get_srcdata(); }
+void e_disp_dm_main() { disp_dm_main(dm_get_cur_dmdata()); }
 
 } // namespace
 
@@ -66,5 +74,17 @@ void zekDmEnvInit()
     env.keycode_const_reg_get_index = keycode_const_reg_get_index;
     env.keycode_const_reg_set_index = keycode_const_reg_set_index;
     env.writeInitialSpeed = writeInitialSpeed;
+    env.lo_GetEditNumberNew = lo_GetEditNumberNew;
+    env.last_x_buf_store = last_x_buf_store;
+    env.last_x_buf_unlock = last_x_buf_unlock;
+    env.disp_up_scrl_layout = disp_up_scrl_layout;
+    env.disp_dm_main = e_disp_dm_main;
+    env.reg_file_make_full_path = reg_file_make_full_path;
+    env.reg_file_chk = reg_file_chk;
+    env.reg_file_del = reg_file_del;
+    env.reg_file_copy = reg_file_copy;
+    env.reg_file_move = reg_file_move;
+    env.reg_file_swap = reg_file_swap;
+    env.reg_file_del_ip = reg_file_del_ip;
     dm_env_set(&env);
 }

@@ -316,12 +316,12 @@ TEST_F(S1_DialogCompose, RecordMessage)
 {
     DM_DATA *dm = dm_get_cur_dmdata();
     dm->editmode[0] = 1u << DM_EDITMODE_VIDEO;
-    g_least_dlg.rec_op = 1;
+    Ax_Rec_Op = 1;
     EXPECT_EQ(fst(32), "PRESS [REC OFF] FOR RECORD COMPLETION");
     dm->editmode[0] = 1u << DM_EDITMODE_1STEDIT;
     EXPECT_EQ(fst(32), "");
     dm->editmode[0] = 1u << DM_EDITMODE_VIDEO;
-    g_least_dlg.rec_op = 2;
+    Ax_Rec_Op = 2;
     EXPECT_EQ(fst(32), "");
     keycode_set_dlg_step(DLG_STEP_RCL_REG);
     EXPECT_EQ(fst(32), "TRANSFERRING FILE");

@@ -11,6 +11,7 @@
 #include "tests/zekmain/s1/disp/s1_consoles.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/disp/disp_dlg.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/least_dlg_needs.h"
@@ -56,6 +57,7 @@ protected:
         zek_auxsetup_set_disp_line(zek_auxsetup_get_cur_auxsetup_data(), 6);
         keycode_common_reset();
         least_dlg_reset();
+        ax_exec_reset();
         least_popup_reset();
         s1cons::reset_consoles();
         g_zek_kbd_caps_lock = 0;
@@ -74,6 +76,7 @@ protected:
     {
         keycode_common_reset();
         least_dlg_reset();
+        ax_exec_reset();
         s1cons::reset_consoles();
         disp_init_info();
         dsp_if_init_data();

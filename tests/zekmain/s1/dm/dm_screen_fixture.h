@@ -17,6 +17,7 @@
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_info.h"
@@ -52,6 +53,7 @@ inline void reset_all()
     zek_auxsetup_data_init(aux());
     src_mon_sel_reset();
     least_dm_reset();
+    dev_ctrl_reset();
     clear_dev_info();
     clear_dev_info_one(0);
     sys_dtb_set_mon_mute(0);

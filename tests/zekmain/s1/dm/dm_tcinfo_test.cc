@@ -274,7 +274,7 @@ TEST_F(S1_DmTimecodeBlink, TimecodeSourceOfAnEnabledVtr)
     port()->type = SERIAL_PORT_VTR;
     port()->zek_enable = 1;
     EXPECT_EQ(disp_chk_blink_tcsrc_id(3), 0);
-    g_least_dm.tmp_tc_src[3] = 2;
+    set_tmp_tc_src(5, 2); // the temporary source of its port
     EXPECT_EQ(disp_chk_blink_tcsrc_id(3), 1);
     EXPECT_EQ(disp_chk_blink_id(3), 1);
     port()->zek_enable = 0;
@@ -283,7 +283,7 @@ TEST_F(S1_DmTimecodeBlink, TimecodeSourceOfAnEnabledVtr)
     port()->type = SERIAL_PORT_DDR;
     EXPECT_EQ(disp_chk_blink_tcsrc_id(3), 0);
     port()->type = SERIAL_PORT_VTR;
-    g_least_dm.tmp_tc_src[3] = 255;
+    set_tmp_tc_src(5, 5); // none
     zek_auxsetup_set_port_tc_source(aux(), 2, 5);
     EXPECT_EQ(disp_chk_blink_tcsrc_id(3), 1); // the aux-setup source of its port
     zek_auxsetup_set_port_tc_source(aux(), 1, 5);

@@ -33,7 +33,8 @@ TEST_F(S1_DmTimecodeText, PositionOfADevice)
     dsp_if_dm_make_pos_str(buf, 3);
     EXPECT_STREQ(buf, "01:02:03,04 ");
     // The temporary timecode source 2 of a usable device: a "C" in font 1.
-    g_least_dm.tmp_tc_src[3] = 2;
+    zek_init_set_logical_id(init(), 3, 5); // P3 on port 5
+    set_tmp_tc_src(5, 2);
     dsp_if_dm_make_pos_str(buf, 3);
     EXPECT_STREQ(buf, "01:02:03,04\x81" "C\x80");
     set_dev_status(3, 0); // not usable

@@ -1,0 +1,47 @@
+// The panel as the editors (zekmain) see it through Varnix: the editor
+// messages the panel received, messages the panel sends to the editors,
+// and answers the panel is taught to give to particular editor messages.
+//
+// An editor's PIP message reaches the panel as one frame on the panel link
+// in the panel-message layout: host 0, class 4, the PIP count, the AID in
+// the place of the group, then the data (sub-code first). The editors' own
+// AIDs are 0x2000-0x20FF; the AIDs 0x000A-0x000C share their numbers with
+// Varnix's panel groups 10-12 and are not told apart here. The panel
+// answers the editors with a group 0xF000 message that carries one PCL unit.
+#pragma once
+
+#include "tests/procsim/procsim.h"
+
+#include <functional>
+#include <vector>
+
+namespace procsim {
+
+// One editor PIP message: its AID and data (from the sub-code on).
+struct EditorMsg {
+    uint16_t aid;
+    Bytes data;
+};
+
+// Every editor message of AID 0x2000-0x20FF received on the panel link,
+// oldest first.
+std::vector<EditorMsg> editor_messages(const Sim &sim);
+// Waits until pred holds over the editor messages or ms pass.
+bool wait_editor(const Sim &sim, const std::function<bool(const std::vector<EditorMsg> &)> &pred, int ms);
+// Sends the editors a PIP message of aid and data (sub-code first); false
+// when the panel link is down.
+bool send_to_editor(Sim &sim, uint16_t aid, const Bytes &data);
+// From now on, when an editor message of aid whose data begins with prefix
+// arrives, the panel sends the editors answer as a message of answer_aid,
+// followed (echo_rest) by the request's bytes after the prefix. The first
+// taught answer that matches is given.
+void teach_editor_answer(Sim &sim, uint16_t aid, const Bytes &prefix, uint16_t answer_aid, const Bytes &answer,
+                         bool echo_rest);
+// Forgets every taught answer.
+void forget_editor_answers(Sim &sim);
+
+// A panel-link frame from Varnix (simulator thread): true when it is an
+// editor message that a taught answer matched (the answer is sent).
+bool editor_answer_panel(Sim &sim, const Bytes &frame);
+
+} // namespace procsim

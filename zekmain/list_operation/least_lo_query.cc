@@ -1,0 +1,38 @@
+// List-operation queries over the internal EDL in the form this tree can
+// answer them: the next free edit number, and a modify check that looks
+// for the edit's number in the list (the block-by-block comparison with the
+// stored edit comes with the list's correction checks).
+#include "zekmain/list_operation/least_lo_query.h"
+
+#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/lm/lm.h"
+
+namespace {
+DC_DATA Chk_Dc; // the check of lo_ChkModEdit, kept apart from the current DC
+} // namespace
+
+int32_t lo_GetEditNumberNew()
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (l == nullptr)
+        return 1;
+    return static_cast<int32_t>(lm_getMaxEditNum(l)) + 1;
+}
+
+int lo_ChkModEdit(DM_DATA *dm, uint8_t option)
+{
+    if (dm == nullptr)
+        return -2;
+    dc_reset_dc_exec(&Chk_Dc);
+    decision_check(dm, &Chk_Dc, option);
+    if (!(Chk_Dc.edt_sts & DC_STS_VALID))
+        return -2;
+    lm_edit_data *l = lo_intGetEdl();
+    if (l == nullptr || lm_getListNum(l) <= 0)
+        return -6;
+    uint32_t cell = reinterpret_cast<const lm_list_info *>(l)->listHead;
+    int32_t pos = 0;
+    return lm_searchByEditNo(l, dm_get_editnum(dm), &cell, &pos) == 0 ? 0 : -6;
+}
