@@ -33,7 +33,7 @@ int GL_DataGokan;
 int BtnAssign[22][4];
 int SYS_FmemAncillary, SYS_ConnectorPair;
 int GL_FMDataPortDisable[2];
-int GL_DeviceNo;
+int GL_DeviceNo = -1; // no device row handed in by a page jump
 int GL_SelectButtonID, GL_UtlAsgnSelectButtonID, GL_XptAsgnSelectButtonID;
 uint32_t GL_ShortCutMenu, GL_UtlAsgnShortCutMenu, GL_XptAsgnShortCutMenu;
 
@@ -543,5 +543,6 @@ int SystemState_Reset()
     std::memset(SYS_CombineDP, 0, sizeof SYS_CombineDP);
     std::memset(SYS_MEOperation, 0, sizeof SYS_MEOperation);
     SYS_FrameRate = 30;
+    GL_DeviceNo = -1;
     return 0;
 }

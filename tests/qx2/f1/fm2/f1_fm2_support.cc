@@ -7,10 +7,12 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "tests/support/support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +90,7 @@ void Fm2Test::SetUp()
     SYS_FrameRate = 30;
     FMCtrl_InitClipStillList();
     Messages.clear();
-    daemon.sent();
+    sent();
 }
 
 void Fm2Test::TearDown()
@@ -114,7 +116,7 @@ std::vector<std::string> Fm2Test::show(const Fmem2Def *def, uint32_t id, std::in
                                        const ButtonDef *buttons)
 {
     leave();
-    daemon.sent();
+    sent();
     row = PageTable{};
     std::fill(std::begin(tree_), std::end(tree_), nullptr);
     int i = 0;
@@ -140,9 +142,9 @@ std::vector<std::string> Fm2Test::show(const Fmem2Def *def, uint32_t id, std::in
     if (buttons)
         BT_Create(buttons, 0);
     NB_Create(Knobs, 0);
-    daemon.sent();
+    sent();
     FM2_Create(def, 0);
-    std::vector<std::string> lines = daemon.sent();
+    std::vector<std::string> lines = sent();
     PC_Create(&Recorder, 0);
     tick(0);
     Messages.clear();
@@ -177,7 +179,30 @@ void Fm2Test::touch(int x, int y)
     SendMessage(MSG_TOUCHUP, x, y, 1, 0);
 }
 
-std::vector<std::string> Fm2Test::sent() { return daemon.sent(); }
+// A marker line goes out behind whatever qx2 has written or queued, so every
+// line before it is qx2's, however late the link delivers it.
+std::vector<std::string> Fm2Test::sent()
+{
+    static int n = 0;
+    std::string marker = "F1FM2TEST sent " + std::to_string(++n);
+    Net_SendCommand(marker.c_str());
+    for (int i = 0; i < 1000 && Net_QueuedLines() > 0; i++)
+        Net_SendCommandQueue();
+    testsupport::recv_until(
+        daemon.text(), pending_, [&](const std::string &s) { return s.find(marker + "\n") != std::string::npos; },
+        testsupport::kWaitMs);
+    std::vector<std::string> out;
+    size_t p;
+    while ((p = pending_.find('\n')) != std::string::npos) {
+        std::string line = pending_.substr(0, p);
+        pending_.erase(0, p + 1);
+        if (line == marker)
+            return out;
+        out.push_back(line);
+    }
+    ADD_FAILURE() << "marker line never arrived";
+    return out;
+}
 
 std::string Fm2Test::log() const { return root.read("/var/log2/f1_fm2.log"); }
 

@@ -53,7 +53,7 @@ protected:
     static void notify(const std::string &line);
     static void tick(int ms = 10);
     static void touch(int x, int y);
-    // Lines queued since the last call.
+    // Lines qx2 wrote to the peer since the last call.
     std::vector<std::string> sent();
     // The log since the start of the test.
     std::string log() const;
@@ -89,6 +89,7 @@ protected:
     testsupport::TempRoot root;
     q1::Screen screen;
     q1::StubDaemon daemon;
+    std::string pending_; // peer bytes read past the last marker
     PageTable row{};
     const char *tree_[8] = {};
 };
