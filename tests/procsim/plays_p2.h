@@ -22,9 +22,31 @@ Bytes p2_sram_bytes(Sim &sim, int offset, int size);
 void p2_sram_set(Sim &sim, int offset, const Bytes &bytes);
 bool p2_sram_report(Sim &sim, int offset, const Bytes &bytes);
 
-// Effect registers: register-status, temporary-duration and attachment
-// report senders (plays_p2_effect.cc).
+// Effect registers (plays_p2_effect.cc): set a register of a region (name
+// cut to 8 characters) and send its status report [0x1000][0x20][region]
+// [register][name 8][attribute][value]; set a region's temporary duration
+// and send [0x1000][6][region][duration]; set the attachment of that id and
+// values (used 0: unused) and send it (group 17, command 2). False when the
+// panel link is down.
+bool p2_regstat_report(Sim &sim, int region, int reg, const std::string &name, uint8_t attribute, uint16_t value);
+bool p2_tempduration_report(Sim &sim, int region, uint16_t duration);
+bool p2_attach_report(Sim &sim, uint8_t id, uint16_t v1, uint16_t v2, uint8_t used, uint8_t timing);
+// What the play holds: a register (empty past the region's registers) and
+// a region's temporary duration.
+struct P2EffectRegister {
+    std::string name;
+    uint8_t attribute = 0;
+    uint16_t value = 0;
+};
+P2EffectRegister p2_effect_register(Sim &sim, int region, int reg);
+uint16_t p2_tempduration(Sim &sim, int region);
 
-// Device, router and assignment items (plays_p2_panel.cc).
+// Device, router, macro on-line edit and assignment items (plays_p2_panel.cc):
+// the value held for an item (group aid, command id cmd without the write
+// bit, its index bytes), empty when it was never written; and an
+// operator's change on the panel: the value set and reported on the panel
+// link ([aid][cmd][index][value]).
+Bytes p2_panel_value(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index);
+bool p2_device_report(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index, const Bytes &value);
 
 } // namespace procsim

@@ -1,7 +1,9 @@
 // The panel's SRAM setup data (aid 18): 16,256 bytes from Options::sram
 // (all zero when none is given). A read of [offset][size] is answered with
-// a report of the bytes held (zero beyond the data); writes are not taken.
-// Tests set bytes with or without a report.
+// a report of the bytes held; a write of [offset][size][bytes] is stored
+// and echoed as the same report. A message that reaches beyond the 16,256
+// bytes, or that is shorter than its count says, is not answered (the
+// panel would not). Tests read and set bytes, with or without a report.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_p2.h"
 
@@ -19,7 +21,8 @@ struct SramState : PlayState {
     Bytes data;
 };
 
-// The play runs on the simulator thread, the setters on the test's.
+// The play runs on the simulator thread, the test calls on the test's:
+// the state is touched under this lock only.
 std::mutex Mu;
 
 SramState &state(Sim &sim)
@@ -48,23 +51,46 @@ void store(SramState &s, int offset, const Bytes &bytes)
     }
 }
 
+// The report of [offset][size] and the bytes.
+Bytes report_data(int offset, const Bytes &bytes)
+{
+    Bytes data(4 + bytes.size(), 0);
+    data[0] = hi(offset);
+    data[1] = lo(offset);
+    data[2] = hi(static_cast<int>(bytes.size()));
+    data[3] = lo(static_cast<int>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), data.begin() + 4);
+    return data;
+}
+
 } // namespace
 
 bool p2_sram_answer(Sim &sim, const Bytes &f)
 {
-    if (f.size() < 12 || ((f[4] << 8) | f[5]) != AID_SRAM || f[6] != 0 || f[7] != 0)
+    if (f.size() < 8 || ((f[4] << 8) | f[5]) != AID_SRAM || (f[6] & 0x7F) != 0 || f[7] != 0)
         return false;
-    int offset = (f[8] << 8) | f[9];
-    int size = (f[10] << 8) | f[11];
-    Bytes data{f[8], f[9], f[10], f[11]};
-    data.resize(4 + static_cast<size_t>(size), 0);
+    const bool write = (f[6] & 0x80) != 0;
+    const size_t count = static_cast<size_t>((f[2] << 8) | f[3]);
+    if (f.size() < 12 || f.size() < count + 4 || count + 4 < 12)
+        return true;
+    const int offset = (f[8] << 8) | f[9];
+    const int size = (f[10] << 8) | f[11];
+    if (offset + size > SRAM_BYTES)
+        return true;
+    Bytes bytes(static_cast<size_t>(size), 0);
     {
         std::lock_guard<std::mutex> lock(Mu);
         SramState &s = state(sim);
-        for (int i = 0; i < size && offset + i < SRAM_BYTES; i++)
-            data[4 + static_cast<size_t>(i)] = s.data[static_cast<size_t>(offset + i)];
+        if (write) {
+            if (count + 4 < 12 + static_cast<size_t>(size))
+                return true;
+            std::copy(f.begin() + 12, f.begin() + 12 + size, bytes.begin());
+            store(s, offset, bytes);
+        } else {
+            std::copy(s.data.begin() + offset, s.data.begin() + offset + size, bytes.begin());
+        }
     }
-    sim.send_frame(PANEL_LINK, panel_message(AID_SRAM, 0x8000, data));
+    sim.send_frame(PANEL_LINK, panel_message(AID_SRAM, 0x8000, report_data(offset, bytes)));
     return true;
 }
 
@@ -88,9 +114,7 @@ void p2_sram_set(Sim &sim, int offset, const Bytes &bytes)
 bool p2_sram_report(Sim &sim, int offset, const Bytes &bytes)
 {
     p2_sram_set(sim, offset, bytes);
-    Bytes data{hi(offset), lo(offset), hi(static_cast<int>(bytes.size())), lo(static_cast<int>(bytes.size()))};
-    data.insert(data.end(), bytes.begin(), bytes.end());
-    return sim.send_frame(PANEL_LINK, panel_message(AID_SRAM, 0x8000, data));
+    return sim.send_frame(PANEL_LINK, panel_message(AID_SRAM, 0x8000, report_data(offset, bytes)));
 }
 
 } // namespace procsim

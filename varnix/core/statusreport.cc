@@ -48,7 +48,7 @@ void statusreport_clear_client(int cid)
                         &ActiveNotice_VQE_VideoModify_cid, &ActiveNotice_VQE_Freeze_cid,
                         &ActiveNotice_VQE_NonLinear_cid, &ActiveNotice_VQE_LightTrail_cid,
                         &ActiveNotice_VQE_InputOutput_cid, &ActiveNotice_VQE_EnhancedVideoModify_cid,
-                        &MenuMacroRun_cid, &PanelGPIInStatus_cid})
+                        &MenuMacroRun_cid, &PanelGPIInStatus_cid, &MacroEventData_cid})
         *m &= keep;
 }
 

@@ -98,7 +98,7 @@ TEST_F(V3_EndToEnd, InitialReadRunsItsStepsInOrderAndOpensTextClients)
         procsim::panel_group_message(9, {}),
         pnl_read(10, 1),
         pnl_read(10, 2),
-        pnl_read(18, 0, {0x00, 0x00, 0x0F, 0x80}),
+        pnl_read(18, 0, {0x00, 0x00, 0x00, 0x80}),
         pnl_read(10, 8, {1, 1}),
         pnl_read(10, 8, {1, 2}),
         pnl_read(10, 9),

@@ -115,8 +115,11 @@ TEST_F(V4_LogTexts, NoticeRows)
         EXPECT_EQ(r.commondata, commondata(CD_NUMARG1, static_cast<uint32_t>(u.second)));
         EXPECT_EQ(r.encfunc, info_enc_self_diagnosis);
         ASSERT_NE(r.child, nullptr);
-        EXPECT_STREQ(r.child[0].name, "Ethernet");
-        EXPECT_EQ(r.child[0].encfunc, info_enc_self_diag_ether);
+        EXPECT_STREQ(r.child[0].name, "Set");
+        EXPECT_STREQ(r.child[1].name, "VQE Set");
+        EXPECT_STREQ(r.child[2].name, "PNL Set");
+        EXPECT_STREQ(r.child[3].name, "Ethernet");
+        EXPECT_EQ(r.child[3].encfunc, info_enc_self_diag_ether);
     }
     EXPECT_EQ(InfoSelfDiagnosisNotice_tbl[7].name, nullptr);
     EXPECT_STREQ(InfoActiveIndicator_tbl[0].name, "VQE");

@@ -9,6 +9,7 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/menu_panel.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
@@ -41,6 +42,11 @@ extern int32_t IsEffectRegStatusChanged[EFFECT_REGIONS];
 extern EffectTempDurationEntry EffectTempDuration[EFFECT_REGIONS];
 extern int32_t Macro_Attachment_List_Notice;
 extern uint32_t MacroEventData_cid;
+
+// Region names (51 rows, text = code; "VQE1".."VQE8" twice: 16-23 and
+// 32-39) and the region each bit of a region bitmap selects.
+extern const PnlValRow val_effectregionstr[];
+extern const uint8_t RegionBitmapTable[64];
 
 // Region names: the code of the first row with the text, -1 when none;
 // the text of the first row with the code, null when none.
@@ -88,5 +94,6 @@ extern const CmdString_t EffectV01H07_tbl[]; // "Rename"
 // EffectV02_tbl: declared in switcher/roots/oproots.h, defined in
 // effect_tree.cc.
 
-// Start-up state (tests): tables, flags, counts, masks zeroed.
+// Start-up state (tests): the status tables, the attachment entries and
+// their change flags, the counts and the client masks zeroed.
 void effect_reg_reset();

@@ -3,100 +3,163 @@
 // indicators of the effects processors.
 #include "varnix/menutree/panel/panel_tree.h"
 
+#include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/selfdiag.h"
 #include "varnix/core/vqenotice.h"
+#include "varnix/menutree/device/devctl.h"
+#include "varnix/menutree/panel/tree_local.h"
 #include "varnix/menutree/switcher/roots/info.h"
 #include "varnix/menutree/switcher/roots/roots.h"
-#include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/vqe/vqe_maint.h"
 
-// ---- switcher rows: auto load, board configuration, operation hours ----------
+using namespace pnltree;
+
+// ---- auto load -----------------------------------------------------------------
 
 namespace {
 
-constexpr uint8_t SELFDIAG_CMD1 = 0x1B;
-constexpr uint8_t SYSSETUP_CMD1 = 0x10;
-constexpr uint32_t SETUP = commondata(CD_EA, KTR_EA_SETUP);
-constexpr uint32_t arg1(int n) { return commondata(CD_NUMARG1, static_cast<uint32_t>(n)); }
-constexpr uint32_t arg2(int n) { return commondata(CD_NUMARG2, static_cast<uint32_t>(n)); }
+// Switcher commands: the setup group 0x10 and the self-diagnosis group
+// 0x1B; effects-processor commands: the maintenance group 0x70.
+constexpr uint16_t SYSSETUP_CMD1 = 0x0010;
+constexpr uint16_t SELFDIAG_CMD1 = 0x001B;
+constexpr uint16_t VQEMAINT_CMD1 = 0x0070;
 
-constexpr CmdString_t InfoAutoLoadExist_tbl[] = {
-    ktr_row_leaf("SWR1", arg1(0x31), SYSSETUP_CMD1, 0x0B, ktr_enc_autoload_exist, nullptr),
-    ktr_row_leaf("SWR2", arg1(0x32), SYSSETUP_CMD1, 0x0B, ktr_enc_autoload_exist, nullptr),
-    KTR_ROW_END,
+// The auto-load slots: the switchers by their ids 49 and 50, the effects
+// processors VQE1-VQE4 by 129 to 132.
+constexpr CmdString_t InfoAutoLoadDataExist_tbl[] = {
+    leaf("SWR1", arg1(49), SYSSETUP_CMD1, 0x000B, ktr_enc_autoload_exist, nullptr),
+    leaf("SWR2", arg1(50), SYSSETUP_CMD1, 0x000B, ktr_enc_autoload_exist, nullptr),
+    leaf("VQE1", arg1(129), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    END,
 };
+
 constexpr CmdString_t InfoAutoLoadStart_tbl[] = {
-    ktr_row_leaf("SWR1", arg1(0x31), SYSSETUP_CMD1, 0x0C, ktr_enc_autoload_start, nullptr),
-    ktr_row_leaf("SWR2", arg1(0x32), SYSSETUP_CMD1, 0x0C, ktr_enc_autoload_start, nullptr),
-    KTR_ROW_END,
-};
-constexpr CmdString_t InfoBoardExistSwr_tbl[] = {
-    ktr_row_leaf("EEPROM", arg2(0), SELFDIAG_CMD1, 0x0A, ktr_enc_info_board_config, ktr_dec_info_board_config),
-    ktr_row_leaf("Auto Scan", arg2(1), SELFDIAG_CMD1, 0x0A, ktr_enc_info_board_config, ktr_dec_info_board_config),
-    KTR_ROW_END,
-};
-constexpr CmdString_t InfoBoardExistSet_tbl[] = {
-    ktr_row_branch("SWR1", arg1(1), 0, 0, InfoBoardExistSwr_tbl),
-    ktr_row_branch("SWR2", arg1(2), 0, 0, InfoBoardExistSwr_tbl),
-    KTR_ROW_END,
+    leaf("SWR1", arg1(49), SYSSETUP_CMD1, 0x000C, ktr_enc_autoload_start, nullptr),
+    leaf("SWR2", arg1(50), SYSSETUP_CMD1, 0x000C, ktr_enc_autoload_start, nullptr),
+    leaf("VQE1", arg1(129), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    END,
 };
 
 } // namespace
 
 const CmdString_t InfoAutoLoad_tbl[] = {
-    ktr_row_branch("Data Exist", SETUP, 0, 0, InfoAutoLoadExist_tbl),
-    ktr_row_branch("Start", SETUP, 0, 0, InfoAutoLoadStart_tbl),
-    KTR_ROW_END,
+    branch("Data Exist", setup_ea(), InfoAutoLoadDataExist_tbl),
+    branch("Start", setup_ea(), InfoAutoLoadStart_tbl),
+    END,
 };
 
-const CmdString_t InfoBoardConfig_tbl[] = {
-    ktr_row_branch("Board Exist Set", SETUP, 0, 0, InfoBoardExistSet_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t InfoSelfDiagnosis_commnd_tbl[] = {
-    ktr_row_leaf("PSU Operation Hours", SETUP, SELFDIAG_CMD1, 0x03, selfdiag_enc_operation_hours, nullptr),
-    ktr_row_leaf("Fan Operation Hours", SETUP, SELFDIAG_CMD1, 0x04, selfdiag_enc_operation_hours, nullptr),
-    KTR_ROW_END,
-};
-
-// ---- self-diagnosis notices ----------------------------------------------------
+// ---- board configuration -------------------------------------------------------
 
 namespace {
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-// A device's requests: the Ethernet reads, and the operation-hour settings.
-constexpr CmdString_t Ether_tbl[] = {{"Ethernet", 0, 0, 0, nullptr, info_enc_self_diag_ether, nullptr, -1, 0, 0, 0},
-                                     {"Set", 0, 0, 0, InfoSelfDiagnosis_commnd_tbl, nullptr, nullptr, -1, 0, 0, 0},
-                                     End};
-constexpr CmdString_t unit_row(const char *name, uint32_t slot)
+
+constexpr CmdString_t InfoBoardConfig_swr_tbl[] = {
+    leaf("EEPROM", arg2(0), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
+    leaf("Auto Scan", arg2(1), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
+    END,
+};
+
+constexpr CmdString_t vqe_board(const char *name, int number)
 {
-    return {name, commondata(CD_NUMARG1, slot), 0, 0, Ether_tbl, info_enc_self_diagnosis, nullptr, -1, 0, 0, 0};
+    return leaf(name, arg1(number), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config);
 }
+
+constexpr CmdString_t InfoBoardConfig_set_tbl[] = {
+    branch("SWR1", arg1(1), InfoBoardConfig_swr_tbl),
+    branch("SWR2", arg1(2), InfoBoardConfig_swr_tbl),
+    vqe_board("VQE1", 1),
+    vqe_board("VQE2", 2),
+    vqe_board("VQE3", 3),
+    vqe_board("VQE4", 4),
+    END,
+};
+
+} // namespace
+
+const CmdString_t InfoBoardConfig_tbl[] = {
+    branch("Board Exist Set", setup_ea(), InfoBoardConfig_set_tbl),
+    END,
+};
+
+// ---- self-diagnosis notices --------------------------------------------------------
+
+// The operation hours of the power supply (item 3) and the fan (item 4).
+const CmdString_t InfoSelfDiagnosis_commnd_tbl[] = {
+    leaf("PSU Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0003, selfdiag_enc_operation_hours, nullptr),
+    leaf("Fan Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0004, selfdiag_enc_operation_hours, nullptr),
+    END,
+};
+
+namespace {
+
+constexpr CmdString_t InfoSelfDiagnosis_vqe_commnd_tbl[] = {
+    leaf("PSU Operation Hours", 0, VQEMAINT_CMD1, 0x0017, vqe_selfdiag_enc_operation_hours, nullptr),
+    leaf("Fan Operation Hours", 0, VQEMAINT_CMD1, 0x0018, vqe_selfdiag_enc_operation_hours, nullptr),
+    END,
+};
+
+// The panel's own operation hours are items of its operation group.
+constexpr uint32_t PNL_OPE = aid(PNL_GRP_OPERATION);
+
+constexpr CmdString_t InfoSelfDiagnosis_pnl_commnd_tbl[] = {
+    leaf("PSU Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0003, pnl_selfdiag_enc_operation_hours, nullptr),
+    leaf("Fan Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0004, pnl_selfdiag_enc_operation_hours, nullptr),
+    END,
+};
+
+// A unit's requests: the operation-hour settings of a switcher, an effects
+// processor or the panel, and the Ethernet reads.
+constexpr CmdString_t InfoSelfDiagnosis_set_tbl[] = {
+    branch("Set", 0, InfoSelfDiagnosis_commnd_tbl),
+    branch("VQE Set", 0, InfoSelfDiagnosis_vqe_commnd_tbl),
+    branch("PNL Set", 0, InfoSelfDiagnosis_pnl_commnd_tbl),
+    leaf("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr),
+    END,
+};
+
+// The notice slot of a unit in num_arg1: 0 the panel, 1 and 2 the
+// switchers, 3 to 6 the effects processors.
+constexpr CmdString_t unit_row(const char *name, int slot, uint16_t cmd1, uint16_t cmd2)
+{
+    return leaf_branch(name, arg1(slot), cmd1, cmd2, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis, nullptr);
+}
+
 } // namespace
 
 const CmdString_t InfoSelfDiagnosisNotice_tbl[] = {
-    unit_row("SWR1", 1), unit_row("SWR2", 2), unit_row("PNL", 0),  unit_row("VQE1", 3),
-    unit_row("VQE2", 4), unit_row("VQE3", 5), unit_row("VQE4", 6), End,
+    unit_row("SWR1", 1, SELFDIAG_CMD1, 0),
+    unit_row("SWR2", 2, SELFDIAG_CMD1, 0),
+    unit_row("PNL", 0, SELFDIAG_CMD1, 0),
+    unit_row("VQE1", 3, VQEMAINT_CMD1, 0x0014),
+    unit_row("VQE2", 4, VQEMAINT_CMD1, 0x0014),
+    unit_row("VQE3", 5, VQEMAINT_CMD1, 0x0014),
+    unit_row("VQE4", 6, VQEMAINT_CMD1, 0x0014),
+    END,
 };
 
 // ---- active indicators -----------------------------------------------------------
 
 namespace {
-constexpr CmdString_t group_row(const char *name, EncFunc enc)
-{
-    return {name, 0, 0, 0, nullptr, enc, nullptr, -1, 0, 0, 0};
-}
+
 constexpr CmdString_t InfoActiveIndicatorVqe_tbl[] = {
-    group_row("Edge", info_enc_vf_vqe_edge),
-    group_row("Video Modify", info_enc_vf_vqe_video_modify),
-    group_row("Freeze", info_enc_vf_vqe_freeze),
-    group_row("Non-Linear", info_enc_vf_vqe_non_linear),
-    group_row("Light/Trail", info_enc_vf_vqe_light_trail),
-    group_row("Input/Output", info_enc_vf_vqe_input_output),
-    group_row("Enhanced Video Modify", info_enc_vf_vqe_enhanced_video_modify),
-    End,
+    leaf("Edge", 0, 0, 0, info_enc_vf_vqe_edge, nullptr),
+    leaf("Video Modify", 0, 0, 0, info_enc_vf_vqe_video_modify, nullptr),
+    leaf("Freeze", 0, 0, 0, info_enc_vf_vqe_freeze, nullptr),
+    leaf("Non-Linear", 0, 0, 0, info_enc_vf_vqe_non_linear, nullptr),
+    leaf("Light/Trail", 0, 0, 0, info_enc_vf_vqe_light_trail, nullptr),
+    leaf("Input/Output", 0, 0, 0, info_enc_vf_vqe_input_output, nullptr),
+    leaf("Enhanced Video Modify", 0, 0, 0, info_enc_vf_vqe_enhanced_video_modify, nullptr),
+    END,
 };
+
 } // namespace
 
 const CmdString_t InfoActiveIndicator_tbl[] = {
-    {"VQE", 0, 0, 0, InfoActiveIndicatorVqe_tbl, nullptr, nullptr, -1, 0, 0, 0}, End};
+    branch("VQE", 0, InfoActiveIndicatorVqe_tbl),
+    END,
+};

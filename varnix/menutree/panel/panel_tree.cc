@@ -1,34 +1,70 @@
-// The menu tables under "Panel" (and "TopMenu"), "Info", "Macro" and
-// "Router".
+// The menu tables under "Panel" (and "TopMenu") and "Info": the panel's
+// common knobs, address, sub-menu site, GPI inputs and bank functions; the
+// Info items of the panel, the switchers and the effects processors (the
+// sub-tables of auto load, board configuration, self-diagnosis notices and
+// active indicators are in info_tree.cc).
 #include "varnix/menutree/panel/panel_tree.h"
 
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/selfdiag.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/vqenotice.h"
+#include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/sram.h"
+#include "varnix/menutree/panel/tree_local.h"
 #include "varnix/menutree/switcher/roots/roots.h"
+
+using namespace pnltree;
 
 namespace {
 
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-
-constexpr CmdString_t row(const char *name, EncFunc enc, uint16_t cmd1 = 0, uint16_t cmd2 = 0)
-{
-    return {name, 0, cmd1, cmd2, nullptr, enc, nullptr, -1, 0, 0, 0};
-}
-constexpr CmdString_t sub(const char *name, const CmdString_t *child)
-{
-    return {name, 0, 0, 0, child, nullptr, nullptr, -1, 0, 0, 0};
-}
-
-} // namespace
+constexpr CmdString_t End = END;
 
 // ---- Panel -------------------------------------------------------------------
 
+// The common knobs 0 to 4: the knob number in cmd2.
+constexpr CmdString_t knob(const char *name, uint16_t n)
+{
+    return leaf(name, 0, 0x0001, n, pnl_enc_commonknob, pnl_dec_commonknob, INIT);
+}
+
+constexpr CmdString_t PanelCommon_tbl[] = {
+    knob("Knob0", 0), knob("Knob1", 1), knob("Knob2", 2), knob("Knob3", 3), knob("Knob4", 4), End,
+};
+
+constexpr CmdString_t PanelIPAddr_tbl[] = {
+    leaf("Menu CPU", aid(PNL_GRP_IPADDR), 0, 0, pnl_enc_ipaddr, pnl_dec_ipaddr),
+    End,
+};
+
+// The bank functions of a register kind: the bank in num_arg2.
+constexpr CmdString_t bankfunc(const char *name, int bank)
+{
+    return leaf(name, arg2(bank), 0x0011, 0, pnl_enc_byte_std_with_numarg12, pnl_dec_byte_std);
+}
+
+constexpr CmdString_t PanelBankFunc_tbl[] = {
+    bankfunc("P/P", 0),     bankfunc("M/E-1", 1),     bankfunc("M/E-2", 2),     bankfunc("M/E-3", 3),
+    bankfunc("P/P Sub", 4), bankfunc("M/E-1 Sub", 5), bankfunc("M/E-2 Sub", 6), bankfunc("M/E-3 Sub", 7),
+    End,
+};
+
+// The register kinds of the bank buttons: the kind in num_arg1.
+constexpr CmdString_t PanelBank_tbl[] = {
+    branch("Snapshot", arg1(0), PanelBankFunc_tbl), branch("WIPE", arg1(1), PanelBankFunc_tbl),
+    branch("Shotbox", arg1(2), PanelBankFunc_tbl),  branch("Macro", arg1(3), PanelBankFunc_tbl),
+    branch("EFF", arg1(4), PanelBankFunc_tbl),      branch("VQE", arg1(5), PanelBankFunc_tbl),
+    End,
+};
+
+} // namespace
+
 const CmdString_t Panel_tbl[] = {
-    {"Panel GPI IN Status", commondata(CD_AID, PNL_GRP_OPERATION), 0x0019, 0, nullptr, pnl_enc_panelgpiinstatus,
-     nullptr, -1, 0, 0, 0},
+    branch("Common", aid(PNL_GRP_OPERATION), PanelCommon_tbl, M1),
+    branch("IP Address", aid(PNL_GRP_OPERATION), PanelIPAddr_tbl),
+    leaf("SubMenuSite", aid(PNL_GRP_OPERATION), 0x0017, 0, pnl_enc_byte_std, pnl_dec_byte_std, INIT),
+    leaf("Panel GPI IN Status", aid(PNL_GRP_OPERATION), 0x0019, 0, pnl_enc_panelgpiinstatus, nullptr),
+    branch("Bank", aid(PNL_GRP_OPERATION), PanelBank_tbl),
     End,
 };
 
@@ -114,9 +150,7 @@ constexpr CmdString_t InfoOpeSetupData_tbl[] = {
     field_sub("Shortcut Name", InfoShotCutSelect_tbl),
     field("SRAM Map KeyCode", pnl_enc_sramope_keycode, pnl_dec_sramope_keycode),
     field("Initial Menu Set", pnl_enc_sramope_initial_menu_set, pnl_dec_sramope_initial_menu_set),
-    // "Usb Auto Scan" (pnl_enc_sramope_usb_auto_scan / pnl_dec_sramope_usb_auto_scan)
-    // takes its place here once its field commands answer: until then the
-    // path stays unknown, as clients expect of a daemon without the field.
+    field("Usb Auto Scan", pnl_enc_sramope_usb_auto_scan, pnl_dec_sramope_usb_auto_scan),
     field("Unnecessary Thumbnail", pnl_enc_sramope_unnecessarythumb, pnl_dec_sramope_unnecessarythumb),
     field("Mouse Wheel Direction", pnl_enc_sramope_mouse_wheel_direction, pnl_dec_sramope_mouse_wheel_direction),
     field("Mouse Slider Control", pnl_enc_sramope_mouse_slider_control, pnl_dec_sramope_mouse_slider_control),
@@ -141,26 +175,51 @@ constexpr CmdString_t InfoSysSetupData_tbl[] = {
 
 // ---- Info ----------------------------------------------------------------------
 
-constexpr CmdString_t InfoMenuMacro_tbl[] = {row("Report", info_enc_menumacroreport), End};
+constexpr CmdString_t InfoVqe_tbl[] = {
+    leaf("RefCH", aid(PNL_GRP_VQECHANNEL), 0, 0, pnl_enc_vqerefch, pnl_dec_vqerefch),
+    leaf("SelCH", aid(PNL_GRP_VQECHANNEL), 0, 0, pnl_enc_vqeselch, pnl_dec_vqeselch),
+    End,
+};
+
+constexpr CmdString_t InfoIPAddr_tbl[] = {
+    leaf("Menu CPU", aid(PNL_GRP_IPADDR), 0, 0, pnl_enc_ipaddr, pnl_dec_ipaddr),
+    End,
+};
+
+// The processor status of processors 1 to 6 (the number in num_arg1).
+constexpr CmdString_t procstatus(const char *name, int n)
+{
+    return leaf(name, arg1(n), 0x0002, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std);
+}
+
+constexpr CmdString_t InfoProcStatus_tbl[] = {
+    procstatus("1", 1), procstatus("2", 2), procstatus("3", 3), procstatus("4", 4),
+    procstatus("5", 5), procstatus("6", 6), End,
+};
+
+constexpr CmdString_t InfoMenuMacro_tbl[] = {
+    leaf("Report", 0, 0, 0, info_enc_menumacroreport, nullptr),
+    leaf("Run", aid(PNL_GRP_MACROOPE), 0x0010, 0, pnl_enc_byte_std, nullptr),
+    End,
+};
 
 } // namespace
 
 const CmdString_t Info_tbl[] = {
-    row("Status Report", info_enc_statusreport),
-    {"Xpt Button Count", commondata(CD_AID, PNL_GRP_OPERATION), 0x0018, 0, nullptr, info_enc_xptbus2button,
-     info_dec_xptbus2button, -1, IR_PANEL, 0, 0},
-    sub("Menu Macro", InfoMenuMacro_tbl),
-    sub("Operation Setup Data", InfoOpeSetupData_tbl),
-    sub("Active Indicator", InfoActiveIndicator_tbl),
-    sub("Auto Load", InfoAutoLoad_tbl),
-    row("Initial Read Status", info_enc_initreadnotify),
-    sub("Self Diagnosis Notice", InfoSelfDiagnosisNotice_tbl),
-    sub("Board Config", InfoBoardConfig_tbl),
-    sub("System Setup Data", InfoSysSetupData_tbl),
+    branch("VQE", 0, InfoVqe_tbl),
+    branch("IP Address", 0, InfoIPAddr_tbl),
+    leaf("Status Report", 0, 0, 0, info_enc_statusreport, nullptr),
+    branch("Processor Status", aid(PNL_GRP_OPERATION), InfoProcStatus_tbl),
+    branch("Proc Status", aid(PNL_GRP_OPERATION), InfoProcStatus_tbl),
+    branch("Operation Setup Data", 0, InfoOpeSetupData_tbl),
+    branch("Active Indicator", 0, InfoActiveIndicator_tbl),
+    branch("Auto Load", target_flags(), InfoAutoLoad_tbl),
+    leaf("Initial Read Status", 0, 0, 0, info_enc_initreadnotify, nullptr),
+    branch("Self Diagnosis Notice", target_flags(), InfoSelfDiagnosisNotice_tbl),
+    branch("Board Config", target_flags(), InfoBoardConfig_tbl),
+    leaf("Xpt Button Count", aid(PNL_GRP_OPERATION), 0x0018, 0, info_enc_xptbus2button, info_dec_xptbus2button,
+         INIT),
+    branch("Menu Macro", 0, InfoMenuMacro_tbl),
+    branch("System Setup Data", 0, InfoSysSetupData_tbl),
     End,
 };
-
-// ---- Macro, Router -----------------------------------------------------------------
-
-const CmdString_t Macro_tbl[] = {End};
-const CmdString_t Router_tbl[] = {End};

@@ -4,6 +4,7 @@
 // Info@System Setup Data and Info@Operation Setup Data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "varnix/codecs/procmsg.h"
@@ -31,6 +32,75 @@ extern unsigned char SRAMSetupOpeData[SRAM_OPE_SIZE];
 // One flag per 128-byte block, set when a report touched the block.
 extern int32_t IsSramSetupSysDataChanged[SRAM_SYS_BLOCKS];
 extern int32_t IsSramSetupOpeDataChanged[SRAM_OPE_BLOCKS];
+
+// Setting items of the two records: the mirror item header, then the
+// value. Multi-byte numbers are kept in host order; texts are the record's
+// bytes and need not end in a NUL.
+#pragma pack(push, 1)
+struct SramByteItem {
+    MirrorItemHeader h;
+    uint8_t value;
+};
+struct SramInt32Item {
+    MirrorItemHeader h;
+    int32_t value;
+};
+struct SramHostItem {
+    MirrorItemHeader h;
+    uint32_t host[SRAM_HOSTS][4]; // the four octets of each entry
+};
+struct SramLockItem {
+    MirrorItemHeader h;
+    uint8_t bytes[4];
+};
+template <int N>
+struct SramTextItem {
+    MirrorItemHeader h;
+    char text[N];
+};
+#pragma pack(pop)
+static_assert(sizeof(SramByteItem) == 4 && offsetof(SramByteItem, value) == 3);
+static_assert(sizeof(SramInt32Item) == 7 && offsetof(SramInt32Item, value) == 3);
+static_assert(sizeof(SramHostItem) == 3 + SRAM_HOSTS * 16 && offsetof(SramHostItem, host) == 3);
+static_assert(sizeof(SramLockItem) == 7 && offsetof(SramLockItem, bytes) == 3);
+static_assert(sizeof(SramTextItem<17>) == 20 && offsetof(SramTextItem<17>, text) == 3);
+static_assert(sizeof(SramTextItem<256>) == 259);
+
+inline constexpr int SRAM_REGIONS = 64;
+inline constexpr int SRAM_COLOR_SLOTS = 14;
+inline constexpr int SRAM_COLOR_USED = 12;
+inline constexpr int SRAM_GROUPS = 10;
+inline constexpr int SRAM_SHORTCUTS = 15;
+
+// System record (SRAM offsets 0-664).
+extern SramHostItem SramSysHostIP;                   // 0-639
+extern SramByteItem SramSysFileAutoConvert;          // 640
+extern SramByteItem SramSysFM_DataPortDisable[2];    // 641, 642: ports 1 and 2
+extern SramByteItem SramSysNFS_Enable;               // 643
+extern SramTextItem<17> SramSysNFS_Server;           // 644-660
+extern SramLockItem SramSysFileLoadLock;             // 661-664
+// Operation record (offsets from the start of the record).
+extern SramInt32Item SramOpeScrnSvr;                                   // 0-3
+extern SramTextItem<256> SramOpeImportPath;                            // 4-259
+extern SramByteItem SramOpeTouchBuzz;                                  // 260
+extern SramByteItem SramOpeTlDispPriority;                             // 261
+extern SramByteItem SramOpeErrStatus;                                  // 262
+extern SramTextItem<16> SramOpeVersion;                                // 384-399
+extern SramByteItem SramOpeTlPriority[SRAM_REGIONS];                   // 400-463: regions 1-64
+extern SramByteItem SramOpeTlRegDisp[SRAM_REGIONS];                    // 464-527
+extern SramByteItem SramOpeAutoLoad;                                   // 528
+extern SramByteItem SramOpeVK_PairAssign;                              // 529
+extern SramTextItem<26> SramOpeColor_Select[SRAM_COLOR_SLOTS];         // 530-893: slots 1-14
+extern SramByteItem SramOpeFM_DirectRecall;                            // 894
+extern SramTextItem<25> SramOpeGroupName_Select[SRAM_GROUPS];          // 895-1144
+extern SramTextItem<40> SramOpeShortcutName_Select[SRAM_GROUPS][SRAM_SHORTCUTS]; // 1145-7144
+extern SramTextItem<21> SramOpeKeyCode;                                // 7145-7165
+extern SramTextItem<8> SramOpeInitial_MenuSet;                         // 7166-7173
+extern SramByteItem SramOpeUsb_Auto_Scan;                              // 7174
+extern SramByteItem SramOpeMouseWheelDirection;                        // 7175
+extern SramByteItem SramOpeMouseSliderControl;                         // 7176
+extern SramByteItem SramOpeRegNameDisPlay;                             // 7177
+extern SramByteItem SramOpeUnnecessaryThumb;                           // 7178
 
 // Whole records (aid 18, pid 4, row command word 0).
 int pnl_enc_sramsetupdata_sys(ClientCmdData_t *record, CmdData **list);

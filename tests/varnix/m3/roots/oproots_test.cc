@@ -571,10 +571,11 @@ TEST_F(M3_Effect, MasterTimelineRows)
     EXPECT_EQ(w.raw[0][4], 0x00);
     EXPECT_EQ(w.raw[0][5], 0x0F);
     EXPECT_EQ(w.raw[0][8], 0x01);
-    // The effect registers have no rows yet; Status is an empty node.
+    // The effect registers of the panel (Attribute, Lock, Copy/Merge, Move,
+    // Swap, Delete, Rename); Status is an empty node.
     EXPECT_EQ(cd_value(row_at("Effect@Effect"), CD_AID), 0x1000);
     EXPECT_EQ(row_at("Effect@Effect")->child, EffectV02_tbl);
-    EXPECT_EQ(rows_of(EffectV02_tbl), 0);
+    EXPECT_EQ(rows_of(EffectV02_tbl), 7);
     EXPECT_EQ(row_at("Effect@Status")->child, nullptr);
 }
 

@@ -147,14 +147,14 @@ TEST_F(M3_Info, OperationHours)
     } rows[] = {
         {"Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#2, 1F40", "01 03 09 20 9B 04 02 00 00 00 1F 40"},
         {"Info@Self Diagnosis Notice@SWR1@Set@PSU Operation Hours#4 FFFFFFFF", "01 03 09 20 9B 03 04 00 FF FF FF FF"},
-        {"Info@Self Diagnosis Notice@SWR2@Set@PSU Operation Hours#1,,a", "01 03 09 20 9B 03 01 00 00 00 00 0A"},
+        {"Info@Self Diagnosis Notice@SWR2@Set@PSU Operation Hours#1,,a", "02 03 09 20 9B 03 01 00 00 00 00 0A"},
         // An empty value sends item 0 and 0 hours.
         {"Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#", "01 03 09 20 9B 04 00 00 00 00 00 00"},
     };
     for (const Row &r : rows)
         EXPECT_EQ(walk(CMDID_PUT, r.path).messages, Msgs{r.hex}) << r.path;
     EXPECT_EQ(walk(CMDID_GET, "Info@Self Diagnosis Notice@SWR2@Set@Fan Operation Hours").messages,
-              Msgs{"01 03 03 20 1B 04"});
+              Msgs{"02 03 03 20 1B 04"});
     // Anything but two hexadecimal numbers is refused.
     for (const char *bad : {"2", "2,1F40,3", "XYZ,1", "100,1", "2,123456789", "2;1F40"}) {
         m3setup::Walked w =
@@ -169,13 +169,16 @@ TEST_F(M3_Info, OperationHours)
     EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@VQE2@Set@PSU Operation Hours#1,1").result, -1);
 }
 
-// The host the connection record gives goes through the fan-out, which has
-// the last word in dual operation.
+// The message still goes through the fan-out, but the Self Diagnosis Notice
+// rows ask it to keep the host the connection record gave, so dual operation
+// does not turn it into a message for both switchers.
 TEST_F(M3_Info, OperationHoursPassTheFanOut)
 {
     m1test::set_panel_mode(2);
     EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@SWR2@Set@Fan Operation Hours#1,2").messages,
-              Msgs{"80 03 09 20 9B 04 01 00 00 00 00 02"});
+              Msgs{"02 03 09 20 9B 04 01 00 00 00 00 02"});
+    EXPECT_EQ(walk(CMDID_PUT, "Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#1,2").messages,
+              Msgs{"01 03 09 20 9B 04 01 00 00 00 00 02"});
     EXPECT_EQ(walk(CMDID_PUT, "32@Info@Self Diagnosis Notice@SWR2@Set@Fan Operation Hours#1,2").messages,
               Msgs{"02 03 09 20 9B 04 01 00 00 00 00 02"});
 }
