@@ -266,8 +266,8 @@ void ani_scroll(intptr_t kind, intptr_t value)
         return;
     long v = static_cast<long>(value);
     v = v > 100000 ? 100000 : v < -100000 ? -100000 : v;
-    if (kind == 0)
-        move_top(static_cast<int>(v) - 1, true);
+    if (kind == 0) // the thumb's row, counted from 0 as the bar counts
+        move_top(static_cast<int>(v), true);
     else if (kind == 1 || kind == 2)
         move_top(Ani_topline + static_cast<int>(v), true);
 }

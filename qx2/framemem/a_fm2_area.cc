@@ -256,8 +256,10 @@ void area_scroll_one(FileArea *a, intptr_t kind, intptr_t value)
     long v = static_cast<long>(value);
     if (v > 100000 || v < -100000)
         v = v > 0 ? 100000 : -100000;
+    // The thumb reports the row it stands on counted from 0, the position
+    // the area itself gives the bar (first / columns).
     if (kind == 0)
-        a->first = static_cast<int>(v * n - n);
+        a->first = static_cast<int>(v * n);
     else if (kind == 1 || kind == 2)
         a->first += static_cast<int>(v * n);
     else

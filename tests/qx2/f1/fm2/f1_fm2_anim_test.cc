@@ -258,6 +258,12 @@ TEST_F(F1_Fm2Anim, KnobOneAndTheScrollBarMoveTheTopLine)
     SendMessage(LMSG_SBSEL, 1, 1, -2, 0);
     EXPECT_EQ(fm2::Ani_topline, 2);
     EXPECT_EQ(last(LMSG_FMREGSEL).text, "MCCCCC001");
+    // The thumb let go on row 3 (counted from 0) shows line 3 at the top.
+    SendMessage(LMSG_SBSEL, 0, 1, 3, 0);
+    EXPECT_EQ(fm2::Ani_topline, 3);
+    EXPECT_EQ(SB_GetInfo(1).position, 3);
+    SendMessage(LMSG_SBSEL, 1, 1, -1, 0);
+    EXPECT_EQ(fm2::Ani_topline, 2);
     SendMessage(LMSG_KNOBVAR, 2, 4, 0, 0); // other knobs are not the view's
     EXPECT_EQ(fm2::Ani_topline, 2);
     // Rows past the last line are cleared only in a redraw-all pass.

@@ -155,8 +155,16 @@ TEST_F(F1_Fm2Area, ScrollingAndMovingClampToTheLastTopRow)
     EXPECT_EQ(a->list->redraw_all, 0);
     scroll(1, 1, -1);
     EXPECT_EQ(a->first, 5);
-    scroll(0, 1, 1);
+    // The thumb dragged to row 1 (counted from 0, as the bar counts) shows
+    // that row at the top, and the bar stays where it was let go.
+    scroll(0, 1, 0);
     EXPECT_EQ(a->first, 0);
+    scroll(0, 1, 1);
+    EXPECT_EQ(a->first, 5);
+    EXPECT_EQ(SB_GetInfo(1).position, 1);
+    scroll(0, 1, 2);
+    EXPECT_EQ(a->first, 10);
+    EXPECT_EQ(SB_GetInfo(1).position, 2);
     scroll(0, 1, -4);
     EXPECT_EQ(a->first, 0);
     scroll(7, 1, 2); // not a kind of scroll
