@@ -27,10 +27,11 @@ using namespace testsupport;
 // the log within seconds).
 const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
 
-// The lamp button of the Home page and its path.
+// The lamp button of the Home page and its path; lit, it shows the face
+// of the toggle button's "on" picture.
 constexpr int LampX = 200, LampY = 120;
 const std::string LampPath = "Info@Operation Setup Data@Usb Auto Scan";
-constexpr uint32_t LitLamp = 0xF0A000;
+constexpr uint32_t LitLamp = 0xF0C850;
 
 
 class Q1_RealDaemon : public realstack::RealStack {

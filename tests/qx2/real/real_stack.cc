@@ -25,6 +25,7 @@ void RealStack::SetUp()
     root.write("/usr/local/lib/Varnix/Varnix.ini", varnix_ini_);
     procsim::Options o;
     o.port_offset = off;
+    o.sram = panel_sram;
     sim = std::make_unique<procsim::Sim>(o);
     ASSERT_TRUE(sim->start());
     // qx2's own offset, where the relay listens (the simulator holds a

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ protected:
 
     // Another text client of the daemon, closed at the end of the test.
     int client();
+
+    // The panel's SRAM setup data the simulator starts with (16,256 bytes;
+    // empty: all zero). A fixture sets it in its constructor.
+    std::vector<uint8_t> panel_sram;
 
     testsupport::Child varnix, qx2;
     testsupport::Relay relay; // link 0 the text link, 1 the binary link

@@ -732,7 +732,7 @@ int pnl_enc_sramsys_fm_dataport_disable(ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     if (route < 0 || route > 1 || force < 0 || force > 1) {
-        Log_Output(3, M, "pnl_enc_sramsys_fm_dataport_disable: illegal FM transfer route. route[%d], force[%d]",
+        Log_Output(3, M, "pnl_enc_sramsys_fm_dataport_disable: FM transfer route specification. route[%d], force[%d]",
                    static_cast<int>(route), static_cast<int>(force));
         return -1;
     }

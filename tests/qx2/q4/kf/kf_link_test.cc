@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,7 +78,19 @@ const std::string Page = "6111_00";
 
 class Q4_KeyFrameLink : public realstack::RealStack {
 protected:
-    Q4_KeyFrameLink() : RealStack("InitialRead=0\n") {}
+    // The SRAM setup data's size, where its operation record starts and
+    // the initial menu's offset in that record.
+    static constexpr int SramBytes = 16256, OpeRecord = 3968, InitialMenuSet = 7166;
+    Q4_KeyFrameLink() : RealStack("InitialRead=0\n")
+    {
+        // The panel's SRAM setup data: never written (0xFF), so its region
+        // priority and display tables name no region and the Time Line
+        // keeps the order of the assigned regions; only the initial menu is
+        // set, to the Time Line page this binary shows.
+        panel_sram.assign(SramBytes, 0xFF);
+        const std::string menu = "61110000";
+        std::copy(menu.begin(), menu.end(), panel_sram.begin() + OpeRecord + InitialMenuSet);
+    }
     void SetUp() override
     {
         RealStack::SetUp();

@@ -202,9 +202,14 @@ TEST_F(P2_SramRoad, UsbAutoScanPutReachesItsSubscriberAsTrueAndStaysSo)
     ASSERT_TRUE(sync(fd, acc));
     say("put " + path + "#true");
     EXPECT_TRUE(line(path + "#true")) << acc;
-    // The panel's echo of the write comes back as the same value.
+    // The panel's echo of the write comes back as the same value. The
+    // answers to the two reads may come after the put and report the 0
+    // they read, but the echo comes after them: once the answer to a later
+    // read of another field is here, every report before it has been taken.
     EXPECT_TRUE(testsupport::wait_until(
         [&] { return procsim::p2_sram_bytes(*sim, 3968 + 7174, 1) == Bytes{1}; }, testsupport::kWaitMs));
+    say("read Info@Operation Setup Data@Reg Name Display");
+    ASSERT_TRUE(line("Info@Operation Setup Data@Reg Name Display#0")) << acc;
     ASSERT_TRUE(sync(fd, acc));
     std::string last;
     for (const std::string &l : lines_of(acc))
