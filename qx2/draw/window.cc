@@ -7,10 +7,12 @@
 #include "common/panel_env.h"
 
 #include "qx2/draw/gfx.h"
+#include "qx2/draw/palette/palette.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/registers.h"
+#include "qx2/pages/topmenu/topmenu.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
@@ -225,6 +227,8 @@ void mask_for_window(bool numeric)
 
 void close_common()
 {
+    if (Window == 2)
+        color_palette_close();
     TDL_PopScreen();
     Window = 0;
     Keys = nullptr;
@@ -673,6 +677,7 @@ void open_value(int kind, const char *name, const char *min_text, const char *ma
     }
     TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 400);
     draw_field();
+    color_palette_open(name);
 }
 
 // ----------------------------------------------------- hexadecimal entry
@@ -1116,11 +1121,20 @@ void open_pathsel(const char *title, int x, int y, int kind)
 
 WindowKeyRow *Window_Keys() { return Keys; }
 
+int Window_RedrawField()
+{
+    if (!Window)
+        return -1;
+    draw_field();
+    return 0;
+}
+
 int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3, WinArg a4)
 {
     CloseWindow();
     HackMessage(0, 1 | 2 | 4);
     ReserveQuit = nullptr;
+    color_palette_window_created();
     if (static_cast<unsigned>(kind) - 1 > 13 || kind == 11 || kind == 12) {
         Log_Output(9, 18, "Can't create window...");
         UnHackMessage(0);
@@ -1252,6 +1266,8 @@ int WindowProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             }
         }
         TickBefore = TickNow;
+        if (Window == 2)
+            color_palette_tick();
         return 0;
     }
     if (msg == MSG_TOUCHDOWN) {
@@ -1260,19 +1276,32 @@ int WindowProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             QuitFunc(4);
             return 1;
         }
+        int taken = 0;
         for (WindowKeyRow *r = Keys; r && r->code > 0; r++) {
             if (r->disabled || x < WinX + r->x || x > WinX + r->x2 || y < WinY + r->y || y > WinY + r->y2)
                 continue;
             r->flash = 150;
             r->redraw = 1;
             SelectFunc(r);
-            return 1;
+            taken = 1;
+            break;
         }
+        // The colour palette beside the value window takes the touches its
+        // keys and swatches cover (a key may have closed the window).
+        if (Window == 2)
+            color_palette_touch(x, y);
+        if (taken)
+            return 1;
         if (Window == 6 || Window == 9) {
             QuitFunc(0);
             return 1;
         }
         return Window == 1 ? 1 : 0;
+    }
+    if (msg == MSG_COMMAND && ax && bx &&
+        !std::strncmp(MsgText(ax), "Info@Operation Setup Data@Color Select@", 39)) {
+        color_palette_command(MsgText(ax), MsgText(bx));
+        return 0;
     }
     if (msg == MSG_KEY && Window == 3) {
         int key = static_cast<int>(ax), code = 0;
@@ -1375,6 +1404,8 @@ int logoff_exec(intptr_t)
 
 void Window_Reset()
 {
+    ColorPalette_Reset();
+    UserPage_Reset();
     Window = 0;
     Keys = nullptr;
     ReserveQuit = nullptr;

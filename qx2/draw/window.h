@@ -57,6 +57,9 @@ extern int InputPos, InputMax, CapsLock, Shift, BkgdSelect;
 extern WindowKeyRow PageJumpWnd[], KnobInputWnd[], KnobInputWnd_TC[], BankSelWnd[], HexKeyWnd[],
     KeyboardWnd[], MessageBox[], YesNoBox[], ProgressBox[], NoButtonWnd[], PullDownBox[128], SelectBox[128];
 WindowKeyRow *Window_Keys();
+// Draws the entry field of the open window again (after Input was written
+// from outside, as the colour palette does); -1 without a window.
+int Window_RedrawField();
 
 // Back to the state at program start (tests).
 void Window_Reset();

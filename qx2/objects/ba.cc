@@ -414,6 +414,9 @@ void draw_region_block()
 void choose_bottom_left()
 {
     Default_enable = SetupLock_enable = 0;
+    // A page without a lockable row names none; the M/E pages' branch
+    // below names the PGM Config row through IsSetupLock.
+    SetupLock_id = -1;
     static const char *const kDefault[] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST", "Frame Memory", "Color Bkgd",
                                            "Aux", "CCR", "VQE", "Global Effect", "Key Frame"};
     for (const char *n : kDefault)
@@ -429,11 +432,14 @@ void choose_bottom_left()
             }
             return;
         }
+    // The row of a page variant (7332.100, 7331.102 ...) is the one of its
+    // id with bits 8-15 cleared; the first lockable match counts.
     if (name_is(1, "Engineering Setup") && GL_NowPage != 0x73170001)
         for (int r = 0; r < SetupMenu_Max; r++)
-            if (SetupMenu[r].id == GL_NowPage && SetupMenu[r].lockable) {
+            if (SetupMenu[r].id == (GL_NowPage & 0xFFFF00FF) && SetupMenu[r].lockable) {
                 SetupLock_enable = 1;
                 SetupLock_id = r;
+                return;
             }
 }
 

@@ -2,6 +2,8 @@
 #include "qx2/objects/objects.h"
 
 #include "qx2/draw/gfx.h"
+#include "qx2/pages/colorchecker/colorchecker.h"
+#include "qx2/pages/glbeff/st_glbeff.h"
 #include "qx2/runtime/net.h"
 
 #include <cstring>
@@ -27,4 +29,6 @@ void Objects_Reset()
     VF_Create(nullptr, 0);
     PC_Create(nullptr, 0);
     KF_Create(nullptr, 0);
+    st_glbeff_reset();
+    ColorChecker_Reset();
 }

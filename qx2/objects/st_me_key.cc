@@ -5,7 +5,7 @@
 // bank) or "~2" (the bank and key).
 #include "qx2/objects/st_me_key.h"
 
-#include "qx2/pages/me/st_me_forms.h"
+#include "qx2/pages/me/st_me_cliptrans.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"

@@ -1,10 +1,15 @@
 #include "tests/qx2/q1_support.h"
 
 #include "qx2/draw/gfx.h"
+#include "qx2/draw/palette/palette.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/framemem/pc_fm2.h"
 #include "qx2/objects/objects.h"
+#include "qx2/pages/colorchecker/colorchecker.h"
+#include "qx2/pages/engsetup/swr/swr_common.h"
+#include "qx2/pages/glbeff/st_glbeff.h"
+#include "qx2/pages/topmenu/topmenu.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
@@ -232,6 +237,12 @@ void reset_runtime()
     FMCtrl_Reset();
     FM2_Reset();
     pc_fmem2_Reset();
+    SwrPages_Reset();
+    // Global effect, user pages, colour palette and colour checker.
+    st_glbeff_reset();
+    UserPage_Reset();
+    ColorPalette_Reset();
+    ColorChecker_Reset();
     UnHackMessage(0);
 }
 

@@ -8,3 +8,7 @@
 bool gen_channel_pictures(const std::string &graphics);
 // The pictures of the wipe group and pattern selector objects.
 bool gen_wipegroup_pictures(const std::string &graphics);
+// The combiner diagram pictures of the Global Effect status boxes.
+bool gen_combiner_pictures(const std::string &graphics);
+// The sample picture of the colour checker page (tst_image).
+bool gen_checker_pictures(const std::string &graphics);

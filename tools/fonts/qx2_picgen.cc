@@ -276,8 +276,9 @@ int main(int argc, char **argv)
         if (!write_png(g + name, wipe_pattern(n, true)))
             return 1;
     }
-    if (!gen_channel_pictures(g) || !gen_wipegroup_pictures(g)) {
-        std::fprintf(stderr, "qx2_picgen: cannot write the channel or wipe group pictures\n");
+    if (!gen_channel_pictures(g) || !gen_wipegroup_pictures(g) || !gen_combiner_pictures(g) ||
+        !gen_checker_pictures(g)) {
+        std::fprintf(stderr, "qx2_picgen: cannot write the channel, wipe group, combiner or checker pictures\n");
         return 1;
     }
     return 0;

@@ -43,3 +43,9 @@ extern MenuMacroEdit MM_Edit;
 int mm_edit_on_draw();
 // Inserts an event after the current one of the macro being edited.
 int mm_event_insert();
+
+// User top-menu editor, least form: assigns a page / menu-macro register
+// 0x01-0x99 (two decimal digits as hexadecimal nibbles) to the selected
+// shortcut button and sends it.
+int edit_put_shortcut_page_set(uint32_t page);
+int edit_put_shortcut_macro_set(int number);

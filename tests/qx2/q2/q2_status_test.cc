@@ -5,7 +5,7 @@
 // of the runtime and the last-known-values rule of the draws.
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
-#include "qx2/pages/me/st_me_forms.h"
+#include "qx2/pages/me/st_me_cliptrans.h"
 #include "qx2/pages/vqe/st_vqe_comstatus.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"

@@ -169,9 +169,8 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
     size_t from = sent_size(), log_from = log_size(), answers_from = answers().size();
     click(LampX, LampY);
     ASSERT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
-    // Without the menu rows under Info@Operation Setup Data the daemon refuses
-    // the put and no notification can come back; what the screen shows then
-    // is only the button's own touch feedback.
+    // The daemon serves the row: a refusal of the put is a fault, and what
+    // the screen would show then is only the button's own touch feedback.
     auto put_refused = [&] {
         std::string l = log(log_from);
         size_t p = l.find("put " + LampPath + "#true");
@@ -184,10 +183,8 @@ TEST_F(Q1_RealDaemon, DaemonNotificationOfTheLampChangesThePage)
     auto notified = [&] { return answers().find(LampPath + "#true", answers_from) != std::string::npos; };
     ASSERT_TRUE(wait_until([&] { return put_refused() || notified(); }, Long))
         << "Varnix neither refused the put nor sent its notification\n" << tail(from);
-    if (!notified() && put_refused())
-        GTEST_SKIP() << "Varnix has no menu rows under Info@Operation Setup Data (Info_tbl in "
-                        "varnix/core/statusreport.cc lacks that subtree): analyze_client_arg refuses the put and "
-                        "no notification comes back";
+    ASSERT_FALSE(!notified() && put_refused())
+        << "Varnix refused the put of a row it serves under Info@Operation Setup Data\n" << tail(from);
     // Varnix turns the put into its notification; qx2 lights the lamp.
     q1::Shot after = shot_until([&](const q1::Shot &s) { return lit_pixels(s) > 0; }, "0011_00");
     ASSERT_NE(after, nullptr) << tail(from);

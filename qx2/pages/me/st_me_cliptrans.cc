@@ -1,7 +1,8 @@
-// First forms of the two clip-transition status draws: each draws its box
-// frame and caption; the content of each box comes with the M/E clip
-// transition pages.
-#include "qx2/pages/me/st_me_forms.h"
+// First forms of the clip-transition status draws: the background and clip
+// boxes draw their frame and caption, the indicator only its black box, the
+// bar nothing, and the status table holds only its end row. Each is
+// replaced by its real form.
+#include "qx2/pages/me/st_me_cliptrans.h"
 
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/page.h"
@@ -31,3 +32,15 @@ int st_drw_me_misc_cliptrans_clip(StatusBox *box)
             TDL_SymbolS(box->x1 + 11, box->y1 + 6, p[1], 3, 0x78FFFF);
     return 0;
 }
+
+int st_drw_me_misc_cliptrans_indicator(StatusBox *box)
+{
+    TDL_FillRectS(box->x1, box->y1, box->x2, box->y2, 0x000000);
+    return 0;
+}
+
+void st_drw_me_misc_cliptrans_bar(int, int, int) {}
+
+const StatusDef st_me_misc_cliptrans[] = {
+    {-1, 0, 0, 0, 0, nullptr, {}, 0},
+};
