@@ -9,6 +9,8 @@
 
 // Source record and possibility checks.
 void ax_create_src_data(AX_SRC_DATA *src, uint8_t kind);
+// The same from another checked edit than the current one.
+void ax_create_src_data_dc(AX_SRC_DATA *src, uint8_t kind, DC_DATA *dc);
 int ax_check_possible(AX_SRC_DATA *src, AX_DATA *plan);           // 1 go on, 0 refused
 int ax_man_rec_check_possible(AX_SRC_DATA *src);
 int ax_fly_edit_check_possible(AX_SRC_DATA *src, uint32_t flags); // 0, 1, 2 (no fly edit)

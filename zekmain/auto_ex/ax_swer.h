@@ -8,6 +8,12 @@
 extern const uint8_t Ax_Eff_Type_Table[5];    // DC transition type 0-4: 0, 2, 4, 8, 16
 extern const uint8_t Ax_Ns_Eff_Type_Table[6]; // effect type 0-5: 0, 0, 2, 4, 16, 8
 
+// Non-stop entries a message carries; the work buffers of
+// ax_snd_swer_ns_data and ax_snd_mixer_ns_data hold one message
+// (151 x 6 and 201 x 3 bytes; null: the builders use their own).
+inline constexpr int AX_NS_SWER_BATCH = 151;
+inline constexpr int AX_NS_MIXER_BATCH = 201;
+
 // Switcher.
 void ax_create_swer_data(AX_DATA *plan, AX_SRC_DATA *src);
 void ax_create_swer_fm_rec_data(AX_DATA *plan, AX_SRC_DATA *src);

@@ -21,6 +21,13 @@ int dev_ctrl_get_transpos(TCPOS *out, uint32_t id, DM_DATA *dm, DC_DATA *dc);
 int dev_ctrl_get_scrpdpos(TCPOS *out, uint32_t id, DM_DATA *dm, DC_DATA *dc);
 int dev_ctrl_get_sync_inpos(TCPOS *out, uint32_t id, DM_DATA *dm, DC_DATA *dc);
 int dev_ctrl_get_sync_outpos(TCPOS *out, uint32_t id, DM_DATA *dm, DC_DATA *dc);
+int dev_ctrl_get_abroll_transpos(TCPOS *out, uint32_t id, DM_DATA *dm, DC_DATA *dc);
+int dev_ctrl_get_key_transpos(TCPOS *out, uint32_t id, DM_DATA *dm, DC_DATA *dc);
+// The recorder and R1-R4 moved by their port's offset time less R1's; 0 (and
+// the position -1) when a port is missing or a conversion fails.
+int dev_ctrl_get_rpos(TCPOS *pos, uint32_t id);
+// The DC source record of an id (recorder, A, B, audio, C roll), or null.
+const DC_SRC *dev_ctrl_chk_lid(const DC_DATA *dc, uint32_t id);
 
 // Go to, cue-up, EFV.
 void dev_ctrl_man_ctrl(uint16_t keycode, int reset);
@@ -32,6 +39,14 @@ void dev_ctrl_butt_edit_goto();
 void dev_ctrl_efv();
 int dev_ctrl_clac_preroll(TCPOS *pos, uint32_t id, DM_DATA *dm);                      // 0, -1 failed
 int dev_ctrl_get_independent_preroll(uint32_t id, const DM_DATA *dm, int32_t *fields); // 1 has one
+// One cue-up record: id, packed BCD position (big-endian), device timecode type.
+int dev_ctrl_goto_make_cmd(uint8_t *rec, uint32_t id, const TCPOS *pos); // 0, -1
+int dev_ctrl_chk_src(uint32_t id);                       // 1 players, recorders, regions, VQE, FM
+int dev_ctrl_chk_mst(const DM_DATA *dm, const uint32_t *sel);  // 1 a selected 0-12 is a master
+void dev_ctrl_get_mst_sub(const DM_DATA *dm, const uint32_t *sel, uint32_t *ms_sel);
+int efv_chk(DM_DATA *dm, DC_DATA *dc);                                  // 1 the edit may be lined up
+int efv_calc_offset(int32_t *offset, int32_t mon, const TCPOS *cur, DM_DATA *dm, DC_DATA *dc); // 0, -1
+int efv_make_msg(int32_t offset, int32_t mon, int32_t mon_dev, DM_DATA *dm, DC_DATA *dc);       // records sent
 
 // Timer set, temporary timecode sources (5 none), sync jog.
 void dev_ctrl_tset();
@@ -57,6 +72,7 @@ void sync_jog_send_bs(int32_t id);
 void sync_jog_rcv_bs(int source);
 void sync_jog_rcv_tg(const uint8_t *map1, const uint8_t *map2);
 int32_t sync_jog_cnv_src_sel(int32_t id);
+int sync_jog_get_stat();  // 1 while a sync jog runs
 
 // Back to the start values (tests): sources 5, base 78, no jog, target "in".
 void dev_ctrl_reset();

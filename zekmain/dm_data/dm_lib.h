@@ -46,6 +46,9 @@ void dm_buf_print();
 void last_edit_buf_print();
 void last_edit_tmp_buf_print();
 void dm_data_print(const DM_DATA *dm);
+void dm_print_lgid_name(uint32_t id);          // "Undefine (%02x)" above 76
+void dm_print_audio_name(uint32_t bit);        // "Undef(%d)" above 18
+void dm_print_lgid_bit_name(const uint32_t *set); // bracketed names of ids 0-76
 
 // Edit modes, scratch-pad entries, splits, new page, OPEN END.
 void dm_lib_set_editmode_toggle(DM_DATA *dm, uint32_t bit);
@@ -58,6 +61,9 @@ int dm_lib_create_set_pos_data(TCPOS *out, uint8_t *out_fld, const TCPOS *base, 
 int dm_lib_create_set_dur_data(TCDUR *out, const TCDUR *base, const _SCRPAD_DATA *pad);
 int dm_chk_mark_split_lgid(const DM_DATA *dm, int out_side, uint32_t id);
 int dm_recalc_split_data(DM_DATA *dm, const TCPOS *pos);
+int dm_recalc_set_split_data(DM_DATA *dm, const TCDUR *d);
+int dm_recalc_mark_split_data(DM_DATA *dm, const TCPOS *r, const TCDUR *d);
+int dm_recalc_mlt_split_data(DM_DATA *dm, const TCDUR *d);
 void dm_make_new_page_edit(DM_DATA *dm, DC_DATA *dc);
 void dm_new_page_recall(int flags);
 void dm_tt_new_page_edit(DM_DATA *dm, DC_DATA *dc);
@@ -72,3 +78,23 @@ void lgid_sel_player(uint32_t *set);
 // A recalled edit back into the edit record.
 int dm_dc_conv(DM_DATA *dm, const DC_DATA *dc);
 DC_DATA *rcl_ed_get_buf();
+// The steps of the conversion, in their order, and the per-source steps.
+void dm_dc_conv_prerd(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_edittag(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_edit_mode(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_eff_type(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_tc(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_split(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_split_data(SPLITDATA *split, const DC_SPLIT_INF *info);
+void dm_dc_conv_evt(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_dmcevt(DM_DATA *dm, const DC_SRC *src);
+void dm_dc_conv_vproc(DM_DATA *dm, const DC_SRC *src);
+void dm_dc_conv_swvp(DM_DATA *dm, const DC_SRC *src);
+void dm_dc_conv_swevt(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_mxevt(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_gpi(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_note(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_ms(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_ccr(DM_DATA *dm, const DC_DATA *dc);
+void dm_dc_conv_tmpxpt(DM_DATA *dm, const DC_SRC *src);
+int dm_dc_conv_keyevt(DM_DATA *dm, const DC_DATA *dc); // 0, -1 without a record

@@ -217,7 +217,8 @@ TEST_F(Z3_InitConsole, ClearingARecalledEditRecallsTheNewPage)
     key(STORE);
     key(INT_EDL_CLEAR);
     EXPECT_EQ(edits(), 0u);
-    EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), 1);
+    // The new page is empty again: it carries no edit number.
+    EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), 0xFFFF);
     EXPECT_EQ(dm_get_editnum(dm), 1);
     EXPECT_EQ(dm_get_edittag(dm) & DM_EDITTAG_RECALL, 0u);
     EXPECT_EQ(beeps(sent(), 10), 1u);

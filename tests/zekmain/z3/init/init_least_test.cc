@@ -23,18 +23,19 @@ TEST_F(Z3_InitLeast, PositionFromThePad)
         int32_t base;
         int result;
         int32_t fields;
+        uint8_t fld; // the field answer (9: left as it was)
     };
     const Row rows[] = {
-        {"", 500, 0, -1},
-        {"10000000", 0, 0, 2160000},                  // a time of day
-        {"12", 0, 0, 24},                              // two digits: frames
-        {"F123", 0, 0, 246},                           // the frame toggle: frames
-        {"+12", 2160000, 0, 2160024},                  // an offset of frames
-        {"+100", 2160000, 0, 2160000 + kSec},          // an offset of a time
-        {"-100", 30, 0, 5184000 - 30},                 // before midnight wraps
-        {"+100", -1, -1, 0},                           // nothing to count from
-        {"25000000", 0, -1, 0},                        // hour 25
-        {"199", 0, -1, 0},                             // frame 99
+        {"", 500, 0, -1, 9},                              // empty: the field answer is left alone
+        {"10000000", 0, 0, 2160000, 0},                   // a time of day
+        {"12", 0, 0, 24, 0},                              // two digits: frames
+        {"F123", 0, 0, 246, 0},                           // the frame toggle: frames
+        {"+12", 2160000, 0, 2160024, 2},                  // an offset of frames: field setting
+        {"+100", 2160000, 0, 2160000 + kSec, 2},          // an offset of a time
+        {"-100", 30, 0, 5184000 - 30, 2},                 // before midnight wraps
+        {"+100", -1, 0, kSec - 1, 2},                     // an unset base counts as -1
+        {"25000000", 0, -1, 0, 9},                        // hour 25
+        {"199", 0, -1, 0, 9},                             // frame 99
     };
     for (const Row &r : rows) {
         scrpad_data_clear(pad());
@@ -49,8 +50,8 @@ TEST_F(Z3_InitLeast, PositionFromThePad)
         if (r.result == 0) {
             EXPECT_EQ(out.tcfield, r.fields) << r.entry;
             EXPECT_EQ(out.tctype, TC_TYPE_30ND) << r.entry;
-            EXPECT_EQ(fld, 0) << r.entry;
         }
+        EXPECT_EQ(fld, r.fld) << r.entry;
         EXPECT_EQ(dm_lib_create_set_pos_data(&out, nullptr, &base, pad()), r.result) << r.entry;
     }
 }
