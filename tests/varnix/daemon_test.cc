@@ -218,14 +218,21 @@ TEST_F(V1_Daemon, InitialReadGateRefusesTextClientsBeforeThePanel)
 {
     ini("LogInitLevel=0\nInitialRead=1\n");
     // The panel never answers the initial read's first step, so the gate
-    // stays shut however late the client comes.
-    start_sim(false);
+    // stays shut however late the client comes. The simulator's own start-up
+    // messages stay off too: its unasked address message, arriving after the
+    // first step went out (a slow machine), would count as the answer.
+    procsim::Options o;
+    o.port_offset = off;
+    o.answer_reads = false;
+    o.startup = false;
+    sim = std::make_unique<procsim::Sim>(o);
+    ASSERT_TRUE(sim->start());
     start_varnix();
     int t = client(10001);
     ASSERT_GE(t, 0);
-    EXPECT_TRUE(testsupport::wait_closed(t, testsupport::kWaitMs));
+    EXPECT_TRUE(testsupport::wait_closed(t, testsupport::kWaitMs)) << log();
     close(t);
-    EXPECT_TRUE(log_has("accept_inet_client: cannot establish connection anymore on client_listen_fd."));
+    EXPECT_TRUE(log_has("accept_inet_client: cannot establish connection anymore on client_listen_fd.")) << log();
 }
 
 TEST_F(V1_Daemon, BadInputLeavesOtherClientsServed)
