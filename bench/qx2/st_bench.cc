@@ -1,14 +1,18 @@
-// A page of M/E key status boxes under a burst of notifications: 129
-// values spread over the boxes' items reach the status display, then one
-// tick redraws every box they touched (into the software screen of the
-// dummy video driver). Measured: the burst and the tick together, and the
-// tick alone after a burst.
+// Status pages under a burst of notifications: 129 values spread over the
+// boxes' items reach the status display, then one tick redraws every box
+// they touched (into the software screen of the dummy video driver). Two
+// pages: the M/E key boxes, and the Global Effect page (two combiner boxes
+// and eight channel-output boxes). Measured: the burst and the tick
+// together, and the tick alone after a burst.
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/objects/st_me_key.h"
+#include "qx2/pages/glbeff/st_glbeff.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
 #include <SDL/SDL.h>
@@ -53,18 +57,37 @@ bool setup()
     if (s == nullptr || TDL_Init(s) != 0)
         return false;
     LoadGraphics();
-    GL_NowPage = 0x11110000;
+    // Combiners 1 and 2 on the Global Effect page: channels 1+2 and 6+7.
+    SYS_Combine[0] = SYS_Combine[1] = SYS_Combine[5] = SYS_Combine[6] = 1;
+    SYS_CombineCh[1] = SYS_CombineCh[6] = 1;
+    GL_VqeModel[0] = 1;
     ok = true;
     return true;
 }
 
+// One page of status boxes with the values its notifications carry.
+struct Page {
+    uint32_t id;
+    const StatusDef *table;
+    const char *values[10];
+};
+
+const Page MeKey{0x11110000,
+                 st_me_key,
+                 {"Chroma", "Additive Mix", "45.0", "true", "Drop Border", "2,1,3,4", "12 KeySrc", "7010", "Matte",
+                  "30"}};
+const Page GlobalEffect{0x42000000,
+                        st_globaleffect_status,
+                        {"true", "Pre", "Post", "true", "Ch2", "Ch1", "false", "Ch3", "true", "Ch12"}};
+
 // The page's boxes, and 129 notifications over their items in turn.
-void make_page()
+void make_page(const Page &page)
 {
-    ST_Create(st_me_key, 0);
+    GL_NowPage = page.id;
+    ST_Create(page.table, 0);
     // The items as the boxes hold them: the templates expanded for the page.
     std::vector<std::string> items;
-    for (const StatusDef *t = st_me_key; t->id > 0; t++)
+    for (const StatusDef *t = page.table; t->id > 0; t++)
         for (const char *c : t->command)
             if (c != nullptr) {
                 char path[1024];
@@ -72,11 +95,9 @@ void make_page()
                 items.push_back(path);
             }
     Notes.clear();
-    static const char *const Values[] = {"Chroma", "Additive Mix", "45.0", "true", "Drop Border", "2,1,3,4",
-                                         "12 KeySrc", "7010", "Matte", "30"};
     for (int n = 0; n < BURST && !items.empty(); n++) {
         const std::string &path = items[n % items.size()];
-        Notes.push_back({path, Values[(n * 7) % 10], Hash(path.c_str())});
+        Notes.push_back({path, page.values[(n * 7) % 10], Hash(path.c_str())});
     }
 }
 
@@ -89,13 +110,13 @@ void burst(int round)
     }
 }
 
-void BM_StatusBurstAndTick(benchmark::State &state)
+void burst_and_tick(benchmark::State &state, const Page &page)
 {
     if (!setup()) {
         state.SkipWithError("no screen or fonts");
         return;
     }
-    make_page();
+    make_page(page);
     int round = 0;
     for (auto _ : state) {
         burst(round++);
@@ -103,15 +124,14 @@ void BM_StatusBurstAndTick(benchmark::State &state)
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * BURST);
 }
-BENCHMARK(BM_StatusBurstAndTick)->Unit(benchmark::kMicrosecond);
 
-void BM_StatusTickAfterBurst(benchmark::State &state)
+void tick_after_burst(benchmark::State &state, const Page &page)
 {
     if (!setup()) {
         state.SkipWithError("no screen or fonts");
         return;
     }
-    make_page();
+    make_page(page);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -120,6 +140,17 @@ void BM_StatusTickAfterBurst(benchmark::State &state)
         ST_Proc(MSG_TICK, 0, 0, 0, 0);
     }
 }
+
+void BM_StatusBurstAndTick(benchmark::State &state) { burst_and_tick(state, MeKey); }
+BENCHMARK(BM_StatusBurstAndTick)->Unit(benchmark::kMicrosecond);
+
+void BM_StatusTickAfterBurst(benchmark::State &state) { tick_after_burst(state, MeKey); }
 BENCHMARK(BM_StatusTickAfterBurst)->Unit(benchmark::kMicrosecond);
+
+void BM_GlobalEffectBurstAndTick(benchmark::State &state) { burst_and_tick(state, GlobalEffect); }
+BENCHMARK(BM_GlobalEffectBurstAndTick)->Unit(benchmark::kMicrosecond);
+
+void BM_GlobalEffectTickAfterBurst(benchmark::State &state) { tick_after_burst(state, GlobalEffect); }
+BENCHMARK(BM_GlobalEffectTickAfterBurst)->Unit(benchmark::kMicrosecond);
 
 } // namespace

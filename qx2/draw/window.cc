@@ -13,9 +13,11 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/registers.h"
 #include "qx2/pages/topmenu/topmenu.h"
+#include "qx2/pages/topmenu/usrpage_local.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -97,6 +99,17 @@ WindowKeyRow PageJumpWnd[] = {
         K(0x50, "-", 0, 179, 133, minus), K(0x60, "TC", 0, 179, 74, tc), K(0xF0, "Close", 2, 175, 10, 0), END
 
 WindowKeyRow KnobInputWnd[] = {TENKEY(0, 0, 0, 0, 0, 1)};
+WindowKeyRow PageIniWnd[] = {TENKEY(0, 0, 1, 0, 1, 1)};
+
+// The ten-key side of the page jump window alone.
+WindowKeyRow PageGetWnd[] = {
+    K(0x10, "0", 0, 267, 371, 0), K(0x11, "1", 0, 267, 312, 0), K(0x12, "2", 0, 321, 312, 0), K(0x13, "3", 0, 375, 312, 0),
+    K(0x14, "4", 0, 267, 253, 0), K(0x15, "5", 0, 321, 253, 0), K(0x16, "6", 0, 375, 253, 0),
+    K(0x17, "7", 0, 267, 194, 0), K(0x18, "8", 0, 321, 194, 0), K(0x19, "9", 0, 375, 194, 0),
+    K(0x1A, ".", 0, 321, 371, 0), K(0x20, "Enter", 1, 375, 371, 0), K(0x30, "Trim", 0, 429, 312, 1),
+    K(0x40, "Clear", 0, 429, 253, 0), K(0x50, "-", 0, 429, 194, 1), K(0x60, "TC", 0, 429, 135, 1),
+    K(0xF0, "Close", 2, 425, 10, 0), END,
+};
 WindowKeyRow KnobInputWnd_TC[] = {TENKEY(0, 0, 0, 0, 0, 0)};
 WindowKeyRow BankSelWnd[] = {TENKEY(1, 1, 1, 1, 1, 1)};
 
@@ -236,10 +249,35 @@ void close_common()
     UnHackMessage(0);
 }
 
+// The group whose slots the grid shows in user-page mode; 0 for the fixed
+// top menu.
+int user_group_shown()
+{
+    if (Window != 1 || !GL_TOP_MENU_EXP)
+        return 0;
+    return Shortcut_sel_mode == 1 ? Shortcut_last_editmode : Shortcut_Select[0];
+}
+
 void draw_key(WindowKeyRow &r)
 {
     if (Window == 1 && r.caption && !std::strcmp(r.caption, "   Add\nFavorite"))
         r.disabled = add_faverite_set_data_area() == 0;
+    if (Window == 1 && GL_TOP_MENU_EXP) {
+        if (Shortcut_sel_color) {
+            // The palette covers the grid: one drawing serves every key.
+            usrpage::draw_palette();
+            for (WindowKeyRow *k = Keys; k && k->code > 0; k++)
+                k->redraw = 0;
+            return;
+        }
+        if (int g = user_group_shown(); g && r.style == 3 && (r.code & 0xF00) == 0x100) {
+            if (const UserPageSlot *s = usrpage::slot_of_code(g, r.code)) {
+                usrpage::draw_slot_key(r, *s);
+                r.redraw = 0;
+                return;
+            }
+        }
+    }
     StylePics sp = style_pics(r.style);
     SDL_Surface *pic;
     bool down = r.lit || r.flash;
@@ -252,7 +290,7 @@ void draw_key(WindowKeyRow &r)
     } else {
         pic = GFX_Get(down ? sp.on : sp.off);
     }
-    char cap[16];
+    char cap[18];
     ktr_strncpy(cap, r.caption ? r.caption : "", sizeof cap);
     if ((Window == 2 || Window == 13) && TimeCode && cap[0] == '.')
         std::strcpy(cap, "00");
@@ -340,8 +378,8 @@ void draw_tenkey_field(int fx, int fy, int n, int pitch, const char *pic)
 void draw_field()
 {
     switch (Window) {
-    case 1: draw_tenkey_field(267, 135, 11, 12, "10K_input"); break;
-    case 2: case 13: case 14: draw_tenkey_field(17, 74, 11, 12, "10K_input"); break;
+    case 1: case 11: draw_tenkey_field(267, 135, 11, 12, "10K_input"); break;
+    case 2: case 12: case 13: case 14: draw_tenkey_field(17, 74, 11, 12, "10K_input"); break;
     case 10: draw_tenkey_field(17, 74, 14, 13, "16K_input"); break;
     default: break;
     }
@@ -407,22 +445,48 @@ int pagejump_refuse()
     return -1;
 }
 
+// The page number's form: a main number that is not zero, and after a "."
+// a sub number without a leading zero.
+bool page_field_well_formed()
+{
+    const char *dot = std::strchr(Input, '.');
+    auto has_nonzero = [](const char *a, const char *b) {
+        for (const char *p = a; p < b; p++)
+            if (*p >= '1' && *p <= '9')
+                return true;
+        return false;
+    };
+    if (!dot)
+        return has_nonzero(Input, Input + 11);
+    return has_nonzero(Input, dot) && dot[1] != 0 && dot[1] != '0' && dot[1] != '.';
+}
+
+// Main and sub number of the field read as hexadecimal (no form checks).
+void page_field_numbers(unsigned long &mainv, unsigned long &subv)
+{
+    char main_part[16] = "", sub_part[16] = "";
+    std::string_view t = trim_left(Input);
+    size_t d = t.find('.');
+    std::snprintf(main_part, sizeof main_part, "%.*s", static_cast<int>(d == std::string_view::npos ? t.size() : d), t.data());
+    if (d != std::string_view::npos)
+        std::snprintf(sub_part, sizeof sub_part, "%.*s", static_cast<int>(t.size() - d - 1), t.data() + d + 1);
+    mainv = std::strtoul(main_part, nullptr, 16);
+    subv = sub_part[0] ? std::strtoul(sub_part, nullptr, 16) : 0;
+}
+
+// The page id of the field; 0 when either number exceeds 0xFFFF.
+uint32_t page_field_id()
+{
+    unsigned long mainv = 0, subv = 0;
+    page_field_numbers(mainv, subv);
+    return (mainv > 0xFFFF || subv > 0xFFFF) ? 0 : static_cast<uint32_t>(mainv << 16 | subv);
+}
+
 int pagejump_quit(intptr_t code)
 {
     if (!field_blank(11)) {
-        const char *dot = std::strchr(Input, '.');
-        auto has_nonzero = [](const char *a, const char *b) {
-            for (const char *p = a; p < b; p++)
-                if (*p >= '1' && *p <= '9')
-                    return true;
-            return false;
-        };
-        if (!dot) {
-            if (!has_nonzero(Input, Input + 11))
-                return pagejump_refuse();
-        } else if (!has_nonzero(Input, dot) || dot[1] == 0 || dot[1] == '0' || dot[1] == '.') {
+        if (!page_field_well_formed())
             return pagejump_refuse();
-        }
         if (SYS_RefSwrType == 512 || SYS_RefSwrType == 1024) {
             if (field_is("2414") || field_is("2424") || field_is("2431"))
                 return pagejump_refuse();
@@ -445,14 +509,7 @@ int pagejump_quit(intptr_t code)
                 }
         }
         if (code == 0) {
-            char main_part[16] = "", sub_part[16] = "";
-            std::string_view t = trim_left(Input);
-            size_t d = t.find('.');
-            std::snprintf(main_part, sizeof main_part, "%.*s", static_cast<int>(d == std::string_view::npos ? t.size() : d), t.data());
-            if (d != std::string_view::npos)
-                std::snprintf(sub_part, sizeof sub_part, "%.*s", static_cast<int>(t.size() - d - 1), t.data() + d + 1);
-            unsigned long mainv = std::strtoul(main_part, nullptr, 16), subv = sub_part[0] ? std::strtoul(sub_part, nullptr, 16) : 0;
-            uint32_t id = (mainv > 0xFFFF || subv > 0xFFFF) ? 0 : static_cast<uint32_t>(mainv << 16 | subv);
+            uint32_t id = page_field_id();
             if (!SearchPageTable(id))
                 return pagejump_refuse();
             GL_CreatePage = id;
@@ -481,6 +538,144 @@ int pagejump_quit(intptr_t code)
     return 0;
 }
 
+// ------------------------------------------------ user pages of page jump
+
+void usrpage_redraw()
+{
+    usrpage::draw_left_side();
+    for (WindowKeyRow *r = Keys; r && r->code > 0; r++)
+        r->redraw = 1;
+}
+
+// A slot of the shown group touched: jump to its page (use mode) or the
+// edit action on it.
+int usrpage_slot(int code)
+{
+    if (BkgdSelect != 2) {
+        static const char *const kKnocks[] = {"4172", "4178", "8888", "4196.58"};
+        for (const char *k : kKnocks)
+            if (field_is(k)) {
+                BkgdSelect++;
+                refuse_field(11);
+                return -1;
+            }
+    }
+    int row = (code >> 4) & 0xF, col = code & 0xF;
+    int index = (row - 1) * 4 + (col - 1);
+    if (Shortcut_sel_mode != 1) {
+        const UserPageSlot *s = usrpage::slot_at(Shortcut_Select[0], index);
+        uint32_t id = s ? s->page : 0;
+        close_common();
+        BkgdSelect = 0;
+        BA_SetPagebtn(0);
+        if (!SearchPageTable(id)) {
+            Log_Output(3, 18, "usrpage: page %08X of User %d is not offered", id, Shortcut_Select[0]);
+            return 0;
+        }
+        GL_CreatePage = id;
+        return 0;
+    }
+    int g = Shortcut_last_editmode;
+    Shortcut_last_button = index;
+    switch (Shortcut_Select[1]) {
+    case 0: usrpage::slot_set(g, index); break;
+    case 1:
+        // The page jump window closes as the keyboard opens; a blank field
+        // lets it close whatever was typed.
+        field_blank_set(11);
+        usrpage::slot_rename(g, index);
+        break;
+    case 4: usrpage::slot_delete(g, index); break;
+    case 5: usrpage::slot_colour(g, index); break;
+    default: break;
+    }
+    return 0;
+}
+
+// A grid key touched in edit mode or with a user group shown.
+void usrpage_grid(int code)
+{
+    bool edit = Shortcut_sel_mode == 1;
+    const UserPageSlot *s = usrpage::slot_of_code(user_group_shown(), code);
+    if (!s)
+        return;
+    bool filled = s->page != 0;
+    if (edit) {
+        int a = Shortcut_Select[1];
+        if (a == 0 ? filled : (a == 2 || a == 3 || !filled))
+            return;
+    } else if (!filled) {
+        return;
+    }
+    usrpage_slot(code);
+}
+
+// Touch down in the page jump window with the user-page mode on.
+int usrpage_touch(int x, int y)
+{
+    if (int k = usrpage::mode_key_at(x, y); k >= 0) {
+        bool edit = Shortcut_sel_mode == 1;
+        if (k < 6) {
+            Shortcut_sel_color = (edit && k == 5 && Shortcut_Select[1] == 5 && !Shortcut_sel_color) ? 1 : 0;
+            if (edit) {
+                Shortcut_Select[1] = k;
+            } else {
+                Shortcut_Select[0] = k;
+                if (k >= 1)
+                    Shortcut_last_editmode = k;
+            }
+        } else {
+            if (edit) {
+                Shortcut_sel_mode = 0;
+            } else {
+                Shortcut_sel_mode = 1;
+                Shortcut_Select[1] = 0;
+            }
+            Shortcut_sel_color = 0;
+        }
+        usrpage_redraw();
+        return 1;
+    }
+    auto hit = [x, y](const WindowKeyRow *r) {
+        return x >= WinX + r->x && x <= WinX + r->x2 && y >= WinY + r->y && y <= WinY + r->y2;
+    };
+    if (Shortcut_sel_color) {
+        for (WindowKeyRow *r = Keys; r && r->code > 0 && r->code < 0x110; r++) {
+            if (r->disabled || !hit(r))
+                continue;
+            r->flash = 150;
+            r->redraw = 1;
+            SelectFunc(r);
+            return 1;
+        }
+        int p = usrpage::palette_key_at(x, y);
+        if (p >= 0 && p < 8) {
+            user_button_color = static_cast<uint8_t>(p << 4 | (user_button_color & 0x0F));
+        } else if (p >= 8 && p < 16) {
+            user_button_color = static_cast<uint8_t>((user_button_color & 0xF0) | (p - 8));
+        } else if (p == 16) {
+            user_button_color = 0xFF;
+            Default_Set_mode = 20;
+        }
+        if (p >= 0)
+            usrpage_redraw();
+        return 1;
+    }
+    bool users = Shortcut_sel_mode == 1 || Shortcut_Select[0] != 0;
+    for (WindowKeyRow *r = Keys; r && r->code > 0; r++) {
+        if ((!users && r->disabled) || !hit(r))
+            continue;
+        r->flash = 150;
+        r->redraw = 1;
+        if (users && (r->code & 0xF00) == 0x100)
+            usrpage_grid(r->code);
+        else
+            SelectFunc(r);
+        return 1;
+    }
+    return 1;
+}
+
 void open_pagejump(const char *title)
 {
     Keys = PageJumpWnd;
@@ -492,21 +687,162 @@ void open_pagejump(const char *title)
     Minus = TimeCode = 0;
     FieldRed = 0;
     mask_for_window(true);
+    Shortcut_sel_mode = 0;
+    if (GL_TOP_MENU_EXP)
+        usrpage::load_all();
+    else
+        Shortcut_Select[0] = Shortcut_Select[1] = 0;
     TDL_PushScreen(105, 90, 590, 450);
     Panel_Shadow(WinX + 9, WinY + 9, WinX + 256, WinY + 447);
-    Panel_Shadow(WinX - 56, WinY + 9, WinX + 256, WinY + 447);
-    Panel_Draw(WinX - 65, WinY, WinX + 247, WinY + 438);
+    if (!GL_TOP_MENU_EXP) {
+        Panel_Shadow(WinX - 56, WinY + 9, WinX + 256, WinY + 447);
+        Panel_Draw(WinX - 65, WinY, WinX + 247, WinY + 438);
+    }
     Panel_Shadow(WinX + 259, WinY + 9, WinX + 506, WinY + 447);
     Panel_Draw(WinX + 250, WinY, WinX + 497, WinY + 438);
     TDL_LineHS(WinX + 260, WinY + 80, 228, 0x000000);
     TDL_LineHS(WinX + 260, WinY + 81, 228, 0x5A5F5F);
-    TDL_PutS(WinX - 50, WinY + 17, GFX_Get("10K_key_off"));
-    TDL_SymbolCS(WinX - 50, WinY + 17, WinX + 3, WinY + 70, "Home", 3, 0xFFFFFF);
-    TDL_PutS(WinX - 50, WinY + 76, GFX_Get("10K_key_dis"));
+    if (GL_TOP_MENU_EXP) {
+        usrpage::draw_left_side();
+    } else {
+        TDL_PutS(WinX - 50, WinY + 17, GFX_Get("10K_key_off"));
+        TDL_SymbolCS(WinX - 50, WinY + 17, WinX + 3, WinY + 70, "Home", 3, 0xFFFFFF);
+        TDL_PutS(WinX - 50, WinY + 76, GFX_Get("10K_key_dis"));
+    }
     TDL_SymbolS(WinX + 270, WinY + 100, title, 8, 0xFFFFFF);
     TDL_UpdateRect(WinX - 80, WinY, WinX + 260, WinY + 450);
     TDL_UpdateRect(WinX + 250, WinY, WinX + 506, WinY + 447);
     draw_field();
+}
+
+// ---------------------------------------------- page set and initial page
+
+// The ten-key handler of both windows: digits, Enter, Clear, Close.
+int page_entry_sel(WindowKeyRow *r)
+{
+    int c = r->code & 0xFF0;
+    if (c == 0x10) {
+        field_shift_append(11, r->caption[0]);
+        FieldRed = 0;
+        draw_field();
+    } else if (c == 0x20) {
+        QuitFunc(0);
+    } else if (c == 0x40) {
+        field_blank_set(11);
+        Minus = 0;
+        FieldRed = 0;
+        draw_field();
+    } else if (c == 0xF0) {
+        field_blank_set(11);
+        QuitFunc(1);
+    }
+    return 0;
+}
+
+int page_get_sel(WindowKeyRow *r) { return page_entry_sel(r); }
+int pageini_sel(WindowKeyRow *r) { return page_entry_sel(r); }
+
+int page_entry_refuse(const char *why)
+{
+    char shown[16];
+    ktr_strncpy(shown, std::string(trim_left(Input)).c_str(), sizeof shown);
+    Log_Output(3, 18, "%s: \"%s\" refused", why, shown);
+    refuse_field(11);
+    return -1;
+}
+
+void page_entry_close()
+{
+    close_common();
+    BkgdSelect = 0;
+    BA_SetPagebtn(0);
+}
+
+int page_get_quit(intptr_t code)
+{
+    if (code == 0 && !field_blank(11)) {
+        unsigned long mainv = 0, subv = 0;
+        page_field_numbers(mainv, subv);
+        uint32_t id = (mainv > 0xFFFF || subv > 0xFFFF) ? 0 : static_cast<uint32_t>(mainv << 16 | subv);
+        if (id && SearchPageTable(id) && IsUserPages(id) == 1)
+            edit_put_shortcut_page_set(id);
+        else if (mainv == 0 && subv >= 1 && subv <= 0x99)
+            edit_put_shortcut_macro_set(static_cast<int>(subv));
+        else
+            return page_entry_refuse("page_get_quit");
+    }
+    page_entry_close();
+    return 0;
+}
+
+// Pages the menu may not start with, from the first digit 1-9 on.
+constexpr const char *kNotInitial[] = {
+    "5555", "7777", "8888", "9900", "4172", "9996", "9996.1", "9996.2", "9996.3", "9996.4", "9996.5", "4178", "9998",
+    "9999", "9991", "9991.1", "9991.2", "9991.3", "9991.4", "9991.9", "4196.58", "7142.2", "9993", "9993.1",
+    "7142.3", "7316",
+};
+
+int pageini_quit(intptr_t code)
+{
+    if (!field_blank(11)) {
+        if (!page_field_well_formed())
+            return page_entry_refuse("pageini_quit");
+        const char *from = Input;
+        while (*from && !(*from >= '1' && *from <= '9'))
+            from++;
+        for (const char *x : kNotInitial)
+            if (!std::strcmp(from, x))
+                return page_entry_refuse("pageini_quit");
+        if (code == 0) {
+            uint32_t id = page_field_id();
+            if (!SearchPageTable(id))
+                return page_entry_refuse("pageini_quit");
+            char line[96];
+            Net_SendCommandFormat("put Info@Operation Setup Data@Initial Menu Set#%08x", id);
+            std::snprintf(line, sizeof line, "LOCAL@Engineering Setup@Panel@Maintenance@Initial_Menu_Set#%08x", id);
+            SendDummyTally(line);
+        }
+    }
+    page_entry_close();
+    return 0;
+}
+
+void open_pageget(const char *title)
+{
+    Keys = PageGetWnd;
+    WinX = 185;
+    WinY = 90;
+    SelectFunc = page_get_sel;
+    QuitFunc = page_get_quit;
+    field_blank_set(11);
+    Minus = TimeCode = 0;
+    FieldRed = 0;
+    mask_for_window(false);
+    TDL_PushScreen(185, 90, 510, 450);
+    Panel_Shadow(WinX + 259, WinY + 9, WinX + 506, WinY + 447);
+    Panel_Draw(WinX + 250, WinY, WinX + 497, WinY + 438);
+    TDL_LineHS(WinX + 260, WinY + 80, 228, 0x000000);
+    TDL_LineHS(WinX + 260, WinY + 81, 228, 0x5A5F5F);
+    TDL_SymbolS(WinX + 270, WinY + 100, title, 8, 0xFFFFFF);
+    TDL_UpdateRect(WinX + 250, WinY, WinX + 506, WinY + 447);
+}
+
+void open_pageini(const char *title)
+{
+    Keys = PageIniWnd;
+    WinX = 400;
+    WinY = 110;
+    SelectFunc = pageini_sel;
+    QuitFunc = pageini_quit;
+    field_blank_set(11);
+    Minus = TimeCode = 0;
+    FieldRed = 0;
+    mask_for_window(true);
+    TDL_PushScreen(400, 110, 270, 400);
+    Panel_Shadow(WinX + 9, WinY + 9, WinX + 256, WinY + 386);
+    Panel_Draw(WinX, WinY, WinX + 247, WinY + 377);
+    TDL_SymbolS(WinX + 20, WinY + 15, title, 8, 0xFFFFFF);
+    TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 400);
 }
 
 // ------------------------------------------------------------ value entry
@@ -1135,7 +1471,8 @@ int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3,
     HackMessage(0, 1 | 2 | 4);
     ReserveQuit = nullptr;
     color_palette_window_created();
-    if (static_cast<unsigned>(kind) - 1 > 13 || kind == 11 || kind == 12) {
+    Shortcut_sel_color = 0;
+    if (static_cast<unsigned>(kind) - 1 > 13) {
         Log_Output(9, 18, "Can't create window...");
         UnHackMessage(0);
         return -1;
@@ -1145,6 +1482,8 @@ int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3,
     TimeCode = 0;
     switch (kind) {
     case 1: open_pagejump(caption ? caption : ""); break;
+    case 11: open_pageget(caption ? caption : ""); break;
+    case 12: open_pageini(caption ? caption : ""); break;
     case 2: case 13:
         open_value(kind, caption, reinterpret_cast<const char *>(a1.v), reinterpret_cast<const char *>(a2.v),
                    static_cast<int>(a3.v), a4.v);
@@ -1216,7 +1555,7 @@ int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3,
     default: break;
     }
     Window = kind == 13 ? 2 : kind;
-    if (kind == 1 || kind == 2 || kind == 13 || kind == 14)
+    if (kind == 1 || kind == 2 || kind == 11 || kind == 12 || kind == 13 || kind == 14)
         draw_field();
     if (kind != 6 && kind != 8)
         prepare_rows(Keys);
@@ -1268,10 +1607,15 @@ int WindowProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         TickBefore = TickNow;
         if (Window == 2)
             color_palette_tick();
+        // The Default key of the user colours shows pressed for 20 ticks.
+        if (Default_Set_mode > 0 && --Default_Set_mode == 0 && Window == 1 && GL_TOP_MENU_EXP && Shortcut_sel_color)
+            usrpage::draw_palette();
         return 0;
     }
     if (msg == MSG_TOUCHDOWN) {
         int x = static_cast<int>(ax), y = static_cast<int>(bx);
+        if (Window == 1 && GL_TOP_MENU_EXP)
+            return usrpage_touch(x, y);
         if (Window == 1 && x >= 135 && x < 187 && y >= 107 && y < 159) {
             QuitFunc(4);
             return 1;

@@ -308,6 +308,8 @@ StatusBox *st_last_known(StatusBox *box, StatusBox *copy, int *valid);
 // Box i of the page in pool order (for tests and pages); null past the
 // last used box.
 const StatusBox *ST_GetBox(int i);
+// Every box of the page's status display draws again on the next tick.
+void ST_RedrawAll();
 
 // Key-frame regions.
 extern const uint8_t RegionCodeTable[64];

@@ -110,8 +110,7 @@ void mode_follow()
     ST_Create(nullptr, 0);
     ST_Create(t, 0);
     std::memcpy(TrnModeStatus[0], keep, sizeof keep);
-    for (int i = 0; i < 18 && Status[i].id > 0; i++)
-        Status[i].redraw = 1;
+    ST_RedrawAll();
 }
 
 // The 3D-parameter mode notification; -1 when the value is not three
@@ -347,6 +346,12 @@ StatusBox *st_last_known(StatusBox *box, StatusBox *copy, int *valid)
         return box;
     }
     return *valid ? copy : nullptr;
+}
+
+void ST_RedrawAll()
+{
+    for (int i = 0; i < 18 && Status[i].id > 0; i++)
+        Status[i].redraw = 1;
 }
 
 const StatusBox *ST_GetBox(int i)

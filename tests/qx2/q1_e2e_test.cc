@@ -76,7 +76,7 @@ TEST_F(Q1_EndToEnd, DaemonDownAndBackResendsNothingLost)
 {
     ASSERT_NO_FATAL_FAILURE(start_qx2(bin_path("qx2")));
     const std::string status = "put Info@Status Report#true\n";
-    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", 2 * Long)) << text;
+    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", StartLong)) << text;
     // The daemon goes away; qx2 keeps running and dials it again.
     close(t);
     t = -1;

@@ -30,6 +30,9 @@ protected:
     // Waits on what the X server, qx2 and the daemon do: generous, as the
     // tests run beside many others.
     static constexpr int Long = 15000;
+    // The wait for the program's first lines after it starts: start-up
+    // loads every picture, which takes long on a loaded machine.
+    static constexpr int StartLong = 6 * Long;
     // qx2's times in these tests in per cent of its own
     // (PANEL_TIME_SCALE_PCT): its start-up sequence ends after 275 passes
     // instead of 5500, and the screen saver's idle time is 5 % of the

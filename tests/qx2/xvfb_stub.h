@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace xvfbstub {
 
@@ -31,12 +32,31 @@ protected:
     // the initial page built again, which subscribes `page_line` once more;
     // then for qx2's window (win).
     void wait_started(const std::string &page_line);
+    // Sends the lines, each ended by CR LF, in one write.
+    void say(const std::vector<std::string> &lines);
+    // The program's line `s` stands on the text link after the mark.
+    bool has(const std::string &s, int ms = Long) { return text_has(s, ms, mark); }
+    void mark_now() { mark = text.size(); }
+    // Tells the program its only switcher, SWR1 at 10.128.2.1 with every
+    // function licensed, of the model `code` names ("KTR6444", "KTR6444G"),
+    // addressed by the setup pages; waits up to ms for each answer. The
+    // caller waits for the lines to be read.
+    void target_switcher(const std::string &code, int ms = Long);
 
     testsupport::Child qx2;
     std::string text;
     // The port offset; the listeners for the text and binary links; the
     // accepted links.
     int offset = 0, lt = -1, lb = -1, t = -1, b = -1;
+    // Where has() starts looking.
+    size_t mark = 0;
+};
+
+// The common start of the page tests: qx2 runs and its start-up page is
+// drawn.
+class XvfbPage : public XvfbStub {
+protected:
+    void SetUp() override;
 };
 
 } // namespace xvfbstub

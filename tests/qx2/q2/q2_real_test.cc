@@ -66,7 +66,7 @@ protected:
         ASSERT_TRUE(run_qx2(self_path(), {{"Q2_RUN_AS_QX2", "1"}, {"Q2_REAL_PATHS", "1"}}));
         // The start-up sequence ends by building the initial page again;
         // then the subscriptions of the page are answered by the switchers.
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", 2 * Long, 0)) << tail(0);
+        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
         size_t rebuilt = std::string::npos;
         ASSERT_TRUE(wait_until([&] {
             rebuilt = line_at("remove " + Xpt + "A-BUS", 0);

@@ -494,7 +494,7 @@ TEST_P(Q2_StatusMode, FollowsMode)
         for (const std::string &s : table_adds(c.table))
             want.push_back(s);
         EXPECT_EQ(l, want);
-        ASSERT_EQ(boxes(), 1);
+        ASSERT_EQ(boxes(), 12);
         EXPECT_EQ(ST_GetBox(0)->id, 65);
         EXPECT_EQ(ST_GetBox(0)->redraw, 1);
         // The answer to the new subscription carries the same mode.

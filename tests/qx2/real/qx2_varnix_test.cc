@@ -43,7 +43,7 @@ protected:
     // of the sequence.
     void wait_started(size_t from = 0)
     {
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", 2 * Long, from)) << tail(from);
+        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, from)) << tail(from);
         ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, from)) << tail(from);
         ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, from)) << tail(from);
         // At the end of the sequence the initial page is built again.

@@ -26,28 +26,8 @@ constexpr xmenu::Rect Strip{114, 79, 681, 127};
 constexpr int FindX = 644, FindY = 347, RecallX = 644, RecallY = 480;
 constexpr int PaneX = 600, PaneY = 376;
 
-class F1_RecallScreen : public xvfbstub::XvfbStub {
+class F1_RecallScreen : public xvfbstub::XvfbPage {
 protected:
-    void SetUp() override
-    {
-        XvfbStub::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        start_qx2(bin_path("qx2"));
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
-        ASSERT_TRUE(lines_drawn());
-    }
-    void say(const std::vector<std::string> &lines)
-    {
-        std::string all;
-        for (const std::string &l : lines)
-            all += l + "\r\n";
-        ASSERT_TRUE(send_all(t, all));
-    }
-    bool has(const std::string &s, int ms = Long) { return text_has(s, ms, mark); }
-    void mark_now() { mark = text.size(); }
     // The frame memory of these tests and the still recall page shown.
     void show_recall_page(const std::vector<Reg> &regs, const std::vector<std::pair<int, std::string>> &names,
                           const std::vector<std::pair<int, int>> &reg_folder)
@@ -63,7 +43,6 @@ protected:
         ASSERT_TRUE(has("add Info@Operation Setup Data@Direct Recall\n")) << text.substr(mark);
         ASSERT_TRUE(lines_drawn());
     }
-    size_t mark = 0;
 };
 
 // Eight named folders besides the default one, and the stills of the tests.

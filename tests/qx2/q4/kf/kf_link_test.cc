@@ -97,7 +97,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(run_qx2(q1::self_path(), {{"Q4_KF_RUN_AS_QX2", "1"}}));
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", 2 * Long, 0)) << tail(0);
+        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
         win = wait_window();
         ASSERT_FALSE(win.empty());
         xdo("mousemove --window " + win + " 795 595");

@@ -1,24 +1,17 @@
-// Empty forms of the Switcher Input section (the Input page and the input
-// FC Adjust page): every table holds only its end row and every page
-// procedure does nothing, so the rows open blank until the pages are
-// written. The shared input state is final.
+// State of the Switcher Input section that both of its pages share: the
+// per-input table, the re-entry rows, the input cursor and the number of
+// inputs that can pass a format converter; and the helpers of both pages.
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
+#include "qx2/pages/engsetup/swr/input/swr_input_local.h"
+
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-
-namespace {
-
-constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
-constexpr ButtonDef kButtonEnd = {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0};
-constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
-
-// Empty form: takes no message.
-int empty_proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-// Empty form: builds nothing, removes nothing.
-int empty_create(int) { return 0; }
-
-} // namespace
 
 namespace swrin {
 
@@ -27,10 +20,99 @@ int32_t OutPortStatus[23];
 int SwitcherInputNowline = 0;
 int FcInputMax = 16;
 
-// Empty form: no input is fed by a re-entry output.
-int isReentry_e(int) { return 0; }
+int isReentry_e(int row)
+{
+    if (SYS_TargetSwrType != 256 || row < 0 || row >= 80)
+        return 0;
+    return SwitcherInputStatus[row].reentry ? 1 : 0;
+}
 
 } // namespace swrin
+
+namespace swrin_local {
+
+int read_int(const char *text, int *out)
+{
+    if (!text || !out)
+        return -1;
+    const char *s = text;
+    int sign = 1;
+    if (*s == '-' || *s == '+') {
+        sign = *s == '-' ? -1 : 1;
+        s++;
+    }
+    int digits = 0;
+    long v = 0;
+    for (; *s >= '0' && *s <= '9'; s++) {
+        if (++digits > 9)
+            return -1;
+        v = v * 10 + (*s - '0');
+    }
+    if (!digits || *s)
+        return -1;
+    *out = static_cast<int>(sign * v);
+    return 0;
+}
+
+int number_after(const char *path, const char *prefix, int *out)
+{
+    if (!path || !prefix)
+        return -1;
+    const char *p = std::strstr(path, prefix);
+    if (!p)
+        return -1;
+    p += std::strlen(prefix);
+    char num[16];
+    int n = 0;
+    while (p[n] && p[n] != '@') {
+        if (n == static_cast<int>(sizeof num) - 1)
+            return -1;
+        num[n] = p[n];
+        n++;
+    }
+    num[n] = 0;
+    return read_int(num, out);
+}
+
+void copy_value(char *buf, int size, const char *value)
+{
+    ktr_strncpy(buf, value ? value : "", static_cast<unsigned>(size));
+}
+
+void fc_items(const char *verb, int i)
+{
+    for (const char *item : kFCItems)
+        Net_SendCommandFormat("%s %s@%s@%d", verb, kFCAdjustPath, item, i);
+}
+
+int parse_list_value(const char *value, ListValue *out, const char *who)
+{
+    char buf[512];
+    copy_value(buf, sizeof buf, value);
+    char *f[5] = {};
+    int n = SplitVars(buf, f, 5);
+    if (n != 4) {
+        Log_Output(3, SWR_LOG, "%s: Input list value \"%.64s\" has %d fields, not 4", who, value ? value : "", n);
+        return -1;
+    }
+    int num = 0;
+    if (read_int(f[0], &num) < 0 || num < 1 || num > kInputs) {
+        Log_Output(3, SWR_LOG, "%s: Input list number \"%.16s\" is not an input 1-80", who, f[0]);
+        return -1;
+    }
+    if (std::strcmp(f[3], "true") && std::strcmp(f[3], "false")) {
+        Log_Output(3, SWR_LOG, "%s: Input list through value \"%.16s\" of input %d is neither true nor false", who,
+                   f[3], num);
+        return -1;
+    }
+    out->n = num;
+    ktr_strncpy(out->name, f[1], sizeof out->name);
+    ktr_strncpy(out->phase, f[2], sizeof out->phase);
+    out->through = !std::strcmp(f[3], "true");
+    return 0;
+}
+
+} // namespace swrin_local
 
 void SwrInput_Reset()
 {
@@ -38,25 +120,6 @@ void SwrInput_Reset()
     std::memset(swrin::OutPortStatus, 0, sizeof swrin::OutPortStatus);
     swrin::SwitcherInputNowline = 0;
     swrin::FcInputMax = 16;
+    swrin_page::reset();
+    swrin_fca::reset();
 }
-
-const ListDef ls_engsetup_switcher_input[] = {kListEnd};
-const ListDef ls_engsetup_switcher_input2[] = {kListEnd};
-const ListDef ls_engsetup_switcher_input3[] = {kListEnd};
-const ButtonDef bt_engsetup_switcher_input[] = {kButtonEnd};
-const ButtonDef bt_engsetup_switcher_input2[] = {kButtonEnd};
-const KnobDef nb_engsetup_switcher_input1[] = {kKnobEnd};
-const KnobDef nb_engsetup_switcher_input2[] = {kKnobEnd};
-const PageProcDef pc_engsetup_switcher_input = {empty_proc, empty_create};
-
-const ListDef ls_engsetup_switcher_input_fcadjust[] = {kListEnd};
-const ListDef ls_engsetup_switcher_input_fcadjust2[] = {kListEnd};
-const ListDef ls_engsetup_switcher_input_fcadjust3[] = {kListEnd};
-const ButtonDef bt_engsetup_switcher_input_fcadjust[] = {kButtonEnd};
-const ButtonDef bt_engsetup_switcher_input_fcadjust2[] = {kButtonEnd};
-const KnobDef nb_engsetup_switcher_input_fcadjust[] = {kKnobEnd};
-const KnobDef nb_engsetup_switcher_input_fcadjust2[] = {kKnobEnd};
-const KnobDef nb_engsetup_switcher_input_fcadjust3[] = {kKnobEnd};
-const KnobDef nb_engsetup_switcher_input_fcadjust4[] = {kKnobEnd};
-const KnobDef nb_engsetup_switcher_input_fcadjust5[] = {kKnobEnd};
-const PageProcDef pc_engsetup_switcher_input_fcadjust = {empty_proc, empty_create};

@@ -1,0 +1,1078 @@
+// The input FC Adjust page (7332.2): per FC input the converter on/off,
+// conversion and motion selection, aspect with edge-crop and letter-box
+// positions, and the enhancer. What the page offers follows the boards'
+// direction, which the converter model (fc_engine.h) derives from the FC
+// Signal Format value; the page keeps its state and drives the objects.
+#include "qx2/pages/engsetup/swr/fc/fc_engine.h"
+#include "qx2/pages/engsetup/swr/input/swr_input.h"
+#include "qx2/pages/engsetup/swr/input/swr_input_local.h"
+
+#include "qx2/draw/tdl.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/info.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
+
+#include <cstdio>
+#include <cstring>
+
+using namespace swrin;
+using namespace swrin_local;
+
+namespace swrin_fca {
+
+namespace {
+
+constexpr int kList = 1;
+constexpr int kMaxFC = 16;
+constexpr int kLayerMsg = 0x1000001F;
+constexpr const char *kFCSelectStr[2] = {"Convert", "Enhancer"};
+
+// Item indexes of a status row, in the order of kFCItems.
+enum Item {
+    kFCMode, kConvertMode, kMotionSel, kAspectType, kECPosMode, kECPos, kLBPosMode, kLBPos, kEnhancerMode,
+    kDetailGain, kLimiter, kCrisp, kLevel, kFreq, kHV,
+};
+
+struct FCAdjustRow {
+    char number[16];
+    char name[24];
+    char item[kFCItemCount][16];
+};
+FCAdjustRow FCAdjustStatus[kMaxFC];
+
+int UpDownMode = fceng::kUp;
+int UDMode[2] = {0, 0};
+int ConvertMode = 0;
+int FCInput = 0;
+int FCInputMulti = 0;
+int FCLine = 0, FCFreq = 0, FCScan = 0;
+int BtnSelectMode = 0;
+int FCEntry = 0;
+int FCEntryCount = 0; // FC inputs subscribed by the first setup
+int FCFormatKnown = 0;
+int FCAdjustNowline = 0;
+int FCOld = -1;
+int KnobSelID = 1;
+int ConvertActive = 0, ECPosActive = 0, LBPosActive = 0, EnhancerActive = 0;
+int ConvertSelect = 0;
+int FCSel_disable[2] = {0, 0};
+int FCSel_pushed[2] = {0, 0};
+int FCSel_redraw[2] = {0, 0};
+int FCIn_pushed = 0, FCIn_redraw = 0;
+int FCInit_redraw = 0;
+
+fceng::Setup setup()
+{
+    fceng::Setup s{};
+    s.board[0] = isFCBoardExist(1) ? 1 : 0;
+    s.board[1] = isFCBoardExist(2) ? 1 : 0;
+    s.single = (SYS_FrameDelayMode == 1 || SYS_TargetSwrType == 256) ? 1 : 0;
+    return s;
+}
+fceng::Format system_format() { return {FCLine, FCFreq, FCScan}; }
+
+int locked_or_3d() { return SwrSetup_IsLocked() || SYS_3DMode == 1; }
+int cursor_index() { return FCInput * 8 + FCAdjustNowline; }
+const char *text(int i, int item) { return FCAdjustStatus[i].item[item]; }
+bool starts(const char *t, char c) { return t[0] == c; }
+bool is(const char *t, const char *v) { return !std::strcmp(t, v); }
+int board_present(int i) { return isFCBoardExist(i / 8 + 1) ? 1 : 0; }
+int reentry(int i) { return isReentry_e(i); }
+
+void disable_range(int from, int to, int flag)
+{
+    for (int id = from; id <= to; id++)
+        BT_SetDisable(id, flag);
+}
+void disable_controls(int flag)
+{
+    disable_range(17, 21, flag);
+    disable_range(33, 37, flag);
+    disable_range(49, 53, flag);
+}
+
+const ListDef *list_table()
+{
+    switch (fceng::list_kind(UpDownMode, ConvertMode)) {
+    case fceng::kListEnhancer: return ls_engsetup_switcher_input_fcadjust2;
+    case fceng::kListConvertDown: return ls_engsetup_switcher_input_fcadjust3;
+    default: return ls_engsetup_switcher_input_fcadjust;
+    }
+}
+
+fceng::Range shown() { return fceng::shown_range(setup(), FCInputMulti, FCInput); }
+
+// List row of FC index i, -1 when it is not shown.
+int row_of(int i)
+{
+    fceng::Range r = shown();
+    return i >= r.first && i <= r.last ? i - r.first : -1;
+}
+
+void select_redraw()
+{
+    FCSel_redraw[0] = FCSel_redraw[1] = 1;
+}
+
+// ---- knobs
+
+void show_number(int id, const char *t)
+{
+    int v = 0;
+    if (read_int(t, &v) == 0) {
+        NB_SetVar(id, v);
+        NB_SetDispVar(id, v);
+    } else {
+        NB_InvalidVar(id);
+    }
+}
+
+void source_knob()
+{
+    int id = NB_GetLayer() * 16 + 1;
+    fceng::Range r = fceng::source_range(setup(), FCInputMulti, FCInput);
+    NB_SetMinMax(id, r.first, r.last);
+    NB_SetVar(id, cursor_index() + 1);
+}
+
+const KnobDef *set_table(int set)
+{
+    switch (set) {
+    case 2: return nb_engsetup_switcher_input_fcadjust2;
+    case 3: return nb_engsetup_switcher_input_fcadjust3;
+    case 4: return nb_engsetup_switcher_input_fcadjust4;
+    case 5: return nb_engsetup_switcher_input_fcadjust5;
+    default: return nb_engsetup_switcher_input_fcadjust;
+    }
+}
+
+void build_set(int set)
+{
+    NB_Create(set_table(set), MsgArg(kFCSelectStr[ConvertMode ? 1 : 0]));
+    KnobSelID = set;
+}
+
+// Values of the knobs of set for the cursor input.
+void set_values(int set)
+{
+    int r = cursor_index();
+    switch (set) {
+    case 2: show_number(2, text(r, kMotionSel)); break;
+    case 3: {
+        fceng::Range ec = fceng::ec_range(UpDownMode, system_format());
+        NB_SetMinMax(2, ec.first, ec.last);
+        show_number(2, text(r, kECPos));
+        break;
+    }
+    case 4: {
+        fceng::Range lb = fceng::lb_range(UpDownMode, system_format());
+        NB_SetMinMax(2, lb.first, lb.last);
+        show_number(2, text(r, kLBPos));
+        break;
+    }
+    case 5:
+        show_number(2, text(r, kDetailGain));
+        show_number(3, text(r, kLimiter));
+        show_number(4, text(r, kCrisp));
+        show_number(5, text(r, kLevel));
+        show_number(18, text(r, kFreq));
+        show_number(19, text(r, kHV));
+        break;
+    default: break;
+    }
+}
+
+// Clearing: k other than 2 clears the item flags; k 0 stops there.
+void remove_knobassign(int k)
+{
+    if (k != 2)
+        ConvertActive = ECPosActive = LBPosActive = EnhancerActive = 0;
+    if (k == 0)
+        return;
+    BT_SetKnobAssign(-1);
+    build_set(1);
+    source_knob();
+}
+
+void basic_set()
+{
+    BT_SetKnobAssign(-1);
+    build_set(1);
+    source_knob();
+}
+
+int active_item()
+{
+    if (ConvertActive)
+        return fceng::kItemConvert;
+    if (ECPosActive)
+        return fceng::kItemEC;
+    if (LBPosActive)
+        return fceng::kItemLB;
+    if (EnhancerActive)
+        return fceng::kItemEnhancer;
+    return fceng::kItemNone;
+}
+
+// Building the set of the active item, no knob-column owner.
+void add_knobassign()
+{
+    BT_SetKnobAssign(-1);
+    int set = 1;
+    switch (active_item()) {
+    case fceng::kItemConvert:
+        set = 2;
+        Net_SendCommandFormat("read %s@%s@%d", kFCAdjustPath, "Motion Sel", cursor_index());
+        break;
+    case fceng::kItemEC: set = 3; break;
+    case fceng::kItemLB: set = 4; break;
+    case fceng::kItemEnhancer: set = 5; break;
+    default: break;
+    }
+    build_set(set);
+    set_values(set);
+    source_knob();
+}
+
+// The set that fits the cursor input.
+void change_knobassign()
+{
+    int r = cursor_index();
+    fceng::KnobInput in{};
+    in.fc_mode = text(r, kFCMode);
+    in.convert_mode = text(r, kConvertMode);
+    in.aspect = text(r, kAspectType);
+    in.ec_mode = text(r, kECPosMode);
+    in.lb_mode = text(r, kLBPosMode);
+    in.enh_mode = text(r, kEnhancerMode);
+    in.reentry = reentry(r);
+    in.item = active_item();
+    in.owner = BT_GetKnobAssign();
+    in.convert_select = ConvertSelect;
+    in.shown_set = KnobSelID;
+    fceng::KnobChoice c = fceng::choose_knob_set(in);
+    if (c.build)
+        build_set(c.set);
+    if (c.owner != in.owner)
+        BT_SetKnobAssign(c.owner);
+    if (c.set != 1)
+        set_values(c.set);
+    source_knob();
+}
+
+// ---- list
+
+void cell_or_dash(int row, int col, int i, int item, bool show)
+{
+    LS_SetData(kList, col, row, show ? text(i, item) : "--");
+}
+
+void enhancer_cells(int row, int i)
+{
+    bool show = UpDownMode != fceng::kHD && starts(text(i, kEnhancerMode), 't');
+    static constexpr int kItems[6] = {kDetailGain, kLimiter, kCrisp, kLevel, kFreq, kHV};
+    for (int c = 0; c < 6; c++)
+        cell_or_dash(row, 2 + c, i, kItems[c], show);
+}
+
+void row_grey(int row, int i)
+{
+    bool on = board_present(i) && is(text(i, kFCMode), "Enable") && !reentry(i);
+    LS_SetHStatus(kList, row, on ? 0 : 1);
+}
+
+void fill_row(int row, int i)
+{
+    LS_SetHStatus(kList, row, 1);
+    LS_SetData(kList, 0, row, FCAdjustStatus[i].number);
+    LS_SetData(kList, 1, row, FCAdjustStatus[i].name);
+    if (ConvertMode == 1 || UpDownMode == fceng::kHD) {
+        enhancer_cells(row, i);
+    } else if (UpDownMode == fceng::kUp) {
+        LS_SetData(kList, 2, row, text(i, kConvertMode));
+        cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
+        LS_SetData(kList, 4, row, text(i, kAspectType));
+        cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
+        cell_or_dash(row, 6, i, kLBPos, starts(text(i, kLBPosMode), 't'));
+    } else if (UpDownMode == fceng::kDown) {
+        LS_SetData(kList, 4, row, text(i, kAspectType));
+        cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
+    }
+    row_grey(row, i);
+}
+
+void fill_list()
+{
+    LS_ClearData(kList);
+    FCOld = -1;
+    fceng::Range r = shown();
+    for (int i = r.first; i <= r.last && i < kMaxFC; i++)
+        fill_row(i - r.first, i);
+}
+
+// ---- buttons
+
+void tally(const char *item, const char *value)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "LOCAL@FC Adjust@%s#%s", item, value);
+    SendDummyTally(line);
+}
+
+void buttondisp()
+{
+    int r = cursor_index();
+    int owner = BT_GetKnobAssign();
+    const char *fc = text(r, kFCMode);
+    tally("FC Mode", starts(fc, 'E') ? "true" : "false");
+    if (UpDownMode != fceng::kHD) {
+        if (UpDownMode == fceng::kUp)
+            tally("Convert Mode", text(r, kConvertMode));
+        tally("Aspect Type", is(text(r, kAspectType), "Letter Box") ? "LB 16:9" : text(r, kAspectType));
+        tally("EC Pos Mode", text(r, kECPosMode));
+        if (UpDownMode == fceng::kUp)
+            tally("LB Pos Mode", text(r, kLBPosMode));
+    }
+    tally("Enhancer Mode", text(r, kEnhancerMode));
+    if (locked_or_3d() || UpDownMode == fceng::kNone)
+        return;
+    bool fc_on = is(fc, "Enable");
+    bool missing = !board_present(r) || reentry(r);
+    if (UpDownMode == fceng::kHD) {
+        BT_SetDisable(17, missing ? 1 : 0);
+        if ((missing || !fc_on) && owner == 53 && is(text(r, kEnhancerMode), "true")) {
+            basic_set();
+            owner = -1;
+        }
+    } else if (missing || !fc_on) {
+        if (missing) {
+            disable_controls(1);
+        } else {
+            BT_SetDisable(17, 0);
+            disable_range(18, 21, 1);
+            disable_range(33, 37, 1);
+            disable_range(49, 53, 1);
+        }
+        if ((owner == 21 && is(text(r, kConvertMode), "Adaptive")) ||
+            (owner == 49 && is(text(r, kECPosMode), "true")) || (owner == 51 && is(text(r, kLBPosMode), "true")) ||
+            (owner == 53 && is(text(r, kEnhancerMode), "true"))) {
+            basic_set();
+            owner = -1;
+        }
+    } else {
+        disable_range(17, 21, 0);
+        disable_range(33, 37, 0);
+        const char *aspect = text(r, kAspectType);
+        if (fceng::is_lb169(aspect)) {
+            disable_range(49, 50, 1);
+            disable_range(51, 52, 0);
+        } else if (is(aspect, "Edge Crop")) {
+            disable_range(49, 50, 0);
+            disable_range(51, 52, 1);
+        } else {
+            disable_range(49, 52, 1);
+        }
+        BT_SetDisable(53, 0);
+    }
+    if (fc_on && !missing) {
+        if ((owner <= 0 && KnobSelID != 1) || (owner > 0 && KnobSelID == 1))
+            basic_set();
+    }
+    source_knob();
+}
+
+// ---- page setup
+
+void subscribe_first()
+{
+    Net_SendCommandFormat("read %s@List", kInputPath);
+    for (int i = 0; i < FcInputMax; i++)
+        fc_items("add", i);
+    FCEntryCount = FcInputMax;
+    FCEntry = 1;
+}
+
+const ListDef *ListShown = nullptr;
+
+void make_list()
+{
+    ListShown = list_table();
+    LS_Create(ListShown, 0);
+}
+
+void fcadjust_init()
+{
+    make_list();
+    int needed = fceng::button_table(UpDownMode);
+    if (needed != BtnSelectMode) {
+        TDL_FillRectS(100, 255, 700, 520, 0x100E18);
+        BT_Create(needed ? bt_engsetup_switcher_input_fcadjust2 : bt_engsetup_switcher_input_fcadjust, 0);
+        TDL_UpdateRect(100, 255, 700, 520);
+        BtnSelectMode = needed;
+    }
+    if (UpDownMode == fceng::kNone) {
+        disable_controls(1);
+        BT_SetDisable(54, 1);
+        select_redraw();
+        FCIn_redraw = 1;
+        return;
+    }
+    disable_range(18, 21, 1);
+    disable_range(33, 37, 1);
+    disable_range(49, 53, 1);
+    remove_knobassign(0);
+    add_knobassign();
+    fill_list();
+    if (!FCEntry) {
+        subscribe_first();
+    } else {
+        fceng::Range r = shown();
+        for (int i = r.first; i <= r.last; i++)
+            fc_items("read", i);
+    }
+    LS_SetNowLine(kList, FCAdjustNowline);
+    source_knob();
+    select_redraw();
+    FCIn_redraw = 1;
+    if (locked_or_3d())
+        disable_controls(1);
+}
+
+void signal_format_tly(const char *value)
+{
+    fceng::SignalFormat sf{};
+    if (fceng::parse_signal_format(value, &sf) < 0) {
+        Log_Output(3, SWR_LOG, "FC Adjust: FC Signal Format \"%.64s\" is not nine decimal numbers", value);
+        return;
+    }
+    fceng::Setup s = setup();
+    FcInputMax = fceng::fc_input_max(s);
+    FCLine = sf.system.line;
+    FCFreq = sf.system.freq;
+    FCScan = sf.system.scan;
+    int cursor = SwitcherInputNowline >= 0 && SwitcherInputNowline < FcInputMax ? SwitcherInputNowline : 0;
+    fceng::Resolution res = fceng::resolve(sf, s, cursor);
+    UpDownMode = res.mode;
+    UDMode[0] = res.dir[0];
+    UDMode[1] = res.dir[1];
+    FCInputMulti = res.multi;
+    FCInput = res.bank;
+    FCAdjustNowline = res.cursor;
+    ConvertMode = res.view;
+    FCSel_disable[0] = res.sel_enable[0] ? 0 : 1;
+    FCSel_disable[1] = res.sel_enable[1] ? 0 : 1;
+    FCFormatKnown = 1;
+    FCInit_redraw = 1;
+}
+
+// ---- item notifications
+
+void item_tly(int item, const char *path, const char *value)
+{
+    int i = 0;
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "%s@", kFCItems[item]);
+    if (number_after(path, prefix, &i) < 0 || i < 0 || i >= FcInputMax || i >= kMaxFC) {
+        Log_Output(3, SWR_LOG, "FC Adjust: %.96s is not an FC input 0-%d", path, FcInputMax - 1);
+        return;
+    }
+    char stored[16];
+    switch (item) {
+    case kFCMode:
+        if (!is(value, "true") && !is(value, "false")) {
+            Log_Output(3, SWR_LOG, "FC Adjust: FC Mode \"%.16s\" of FC input %d is neither true nor false", value, i);
+            return;
+        }
+        ktr_strncpy(stored, is(value, "true") ? "Enable" : "Disable", sizeof stored);
+        break;
+    case kMotionSel: case kECPos: case kLBPos: case kDetailGain: case kLimiter: case kCrisp: case kLevel:
+    case kFreq: case kHV: {
+        int v = 0;
+        if (read_int(value, &v) < 0) {
+            Log_Output(3, SWR_LOG, "FC Adjust: %s \"%.16s\" of FC input %d is not a whole number", kFCItems[item],
+                       value, i);
+            return;
+        }
+        ktr_strncpy(stored, value, sizeof stored);
+        break;
+    }
+    case kAspectType:
+        ktr_strncpy(stored, UpDownMode == fceng::kUp && is(value, "LB 16:9") ? "Letter Box" : value, sizeof stored);
+        break;
+    default: ktr_strncpy(stored, value, sizeof stored); break;
+    }
+    ktr_strncpy(FCAdjustStatus[i].item[item], stored, sizeof FCAdjustStatus[i].item[item]);
+    if (!FCFormatKnown || UpDownMode == fceng::kNone)
+        return;
+    int row = row_of(i);
+    if (row < 0)
+        return;
+    bool cur = i == cursor_index();
+    bool convert_view = ConvertMode == 0 && UpDownMode != fceng::kHD;
+    bool up = UpDownMode == fceng::kUp;
+    switch (item) {
+    case kFCMode:
+        row_grey(row, i);
+        if (cur) {
+            change_knobassign();
+            buttondisp();
+        }
+        break;
+    case kConvertMode:
+        if (convert_view && up) {
+            LS_SetData(kList, 2, row, text(i, kConvertMode));
+            cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
+        }
+        if (cur) {
+            change_knobassign();
+            buttondisp();
+        }
+        break;
+    case kMotionSel:
+        if (convert_view && up)
+            cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
+        if (cur && ConvertActive)
+            show_number(2, text(i, kMotionSel));
+        break;
+    case kAspectType:
+        if (convert_view)
+            LS_SetData(kList, 4, row, text(i, kAspectType));
+        if (cur) {
+            change_knobassign();
+            buttondisp();
+        }
+        break;
+    case kECPosMode:
+    case kECPos:
+        if (convert_view)
+            cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
+        if (cur && item == kECPosMode)
+            buttondisp();
+        if (cur && item == kECPos && ECPosActive)
+            show_number(2, text(i, kECPos));
+        break;
+    case kLBPosMode:
+    case kLBPos:
+        if (convert_view && up)
+            cell_or_dash(row, 6, i, kLBPos, starts(text(i, kLBPosMode), 't'));
+        if (cur && item == kLBPosMode)
+            buttondisp();
+        if (cur && item == kLBPos && LBPosActive)
+            show_number(2, text(i, kLBPos));
+        break;
+    case kEnhancerMode:
+        if (!convert_view)
+            enhancer_cells(row, i);
+        if (cur)
+            buttondisp();
+        break;
+    default: {
+        static constexpr int kKnob[] = {2, 3, 4, 5, 18, 19};
+        int k = item - kDetailGain;
+        if (!convert_view)
+            cell_or_dash(row, 2 + k, i, item, UpDownMode != fceng::kHD && starts(text(i, kEnhancerMode), 't'));
+        if (cur && EnhancerActive)
+            show_number(kKnob[k], text(i, item));
+        break;
+    }
+    }
+}
+
+void input_list_tly(const char *value)
+{
+    ListValue v;
+    if (parse_list_value(value, &v, "FC Adjust") < 0)
+        return;
+    int i = v.n - 1;
+    if (i >= FcInputMax || i >= kMaxFC)
+        return;
+    ktr_strncpy(FCAdjustStatus[i].name, v.name, sizeof FCAdjustStatus[i].name);
+    int row = row_of(i);
+    if (FCFormatKnown && UpDownMode != fceng::kNone && row >= 0)
+        LS_SetData(kList, 1, row, FCAdjustStatus[i].name);
+}
+
+void reentry_tly(const char *path, const char *value)
+{
+    if (SYS_TargetSwrType != 256)
+        return;
+    int row = 0, a = 0;
+    if (number_after(path, kReEntryPrefix, &row) < 0 || row < 0 || row >= kReEntryRows) {
+        Log_Output(3, SWR_LOG, "FC Adjust: re-entry row of %.96s is not a row 0-22", path);
+        return;
+    }
+    if (read_int(value, &a) < 0 || a < 0 || a > kInputs) {
+        Log_Output(3, SWR_LOG, "FC Adjust: re-entry row %d value \"%.16s\" is not an input 0-80", row, value);
+        return;
+    }
+    int r = cursor_index();
+    bool live = FCFormatKnown && UpDownMode != fceng::kNone;
+    if (a > 0) {
+        SwitcherInputStatus[a - 1].reentry = 1;
+        if (a - 1 == r && live) {
+            if (row_of(r) >= 0)
+                LS_SetHStatus(kList, row_of(r), 1);
+            buttondisp();
+        }
+    } else {
+        int b = OutPortStatus[row];
+        if (b >= 1 && b <= kInputs) {
+            SwitcherInputStatus[b - 1].reentry = 0;
+            if (b - 1 == r && live) {
+                if (row_of(r) >= 0)
+                    LS_SetHStatus(kList, row_of(r), 0);
+                buttondisp();
+            }
+        } else if (b) {
+            Log_Output(3, SWR_LOG, "FC Adjust: re-entry row %d held input %d, skipped", row, b);
+        }
+    }
+    OutPortStatus[row] = a;
+}
+
+void command(const char *path, const char *value)
+{
+    static constexpr struct {
+        const char *name;
+        int item;
+    } kOrder[] = {
+        {"FC Mode", kFCMode},         {"Convert Mode", kConvertMode}, {"Motion Sel", kMotionSel},
+        {"Aspect Type", kAspectType}, {"EC Pos Mode", kECPosMode},    {"EC Pos", kECPos},
+        {"LB Pos Mode", kLBPosMode},  {"LB Pos", kLBPos},             {"Enhancer Mode", kEnhancerMode},
+        {"Detail Gain", kDetailGain}, {"Limiter", kLimiter},          {"Crisp", kCrisp},
+        {"Freq", kFreq},              {"H/V", kHV},                   {"Level", kLevel},
+    };
+    bool under_f = !std::strncmp(path, kFCAdjustPath, std::strlen(kFCAdjustPath));
+    if (under_f && !std::strstr(path, "FC Signal Format")) {
+        for (const auto &o : kOrder)
+            if (std::strstr(path, o.name)) {
+                item_tly(o.item, path, value);
+                return;
+            }
+    }
+    if (std::strstr(path, "Input@List")) {
+        input_list_tly(value);
+    } else if (std::strstr(path, "FC Signal Format")) {
+        signal_format_tly(value);
+    } else if (!std::strncmp(path, kReEntryPrefix, std::strlen(kReEntryPrefix))) {
+        reentry_tly(path, value);
+    }
+}
+
+// ---- views
+
+void mode_change()
+{
+    if (UpDownMode == fceng::kHD || UpDownMode == fceng::kNone)
+        return;
+    make_list();
+    int needed = fceng::button_table(UpDownMode);
+    if (needed != BtnSelectMode) {
+        BT_Create(needed ? bt_engsetup_switcher_input_fcadjust2 : bt_engsetup_switcher_input_fcadjust, 0);
+        BtnSelectMode = needed;
+    }
+    remove_knobassign(0);
+    basic_set();
+    fill_list();
+    fceng::Range r = shown();
+    for (int i = r.first; i <= r.last; i++)
+        fc_items("read", i);
+    LS_SetNowLine(kList, FCAdjustNowline);
+    source_knob();
+    if (locked_or_3d())
+        disable_controls(1);
+}
+
+void view_switch(int view)
+{
+    select_redraw();
+    if (ConvertMode == view)
+        return;
+    ConvertMode = view;
+    mode_change();
+}
+
+void list_rebuild(int view)
+{
+    ConvertMode = view;
+    make_list();
+    select_redraw();
+    fill_list();
+    LS_SetNowLine(kList, FCAdjustNowline);
+    source_knob();
+}
+
+void selector_touch(int i)
+{
+    if (FCSel_disable[i])
+        return;
+    int old = ConvertMode;
+    ConvertMode = i;
+    FCSel_pushed[i] = 150;
+    select_redraw();
+    if (old != i) {
+        ConvertMode = i;
+        mode_change();
+    }
+}
+
+void fcinput_touch()
+{
+    if (!FCInputMulti)
+        return;
+    FCInput ^= 1;
+    FCIn_pushed = 150;
+    FCIn_redraw = 1;
+    UpDownMode = UDMode[FCInput];
+    fceng::Resolution r{};
+    fceng::view_for_mode(UpDownMode, &r);
+    ConvertMode = r.view;
+    FCSel_disable[0] = r.sel_enable[0] ? 0 : 1;
+    FCSel_disable[1] = r.sel_enable[1] ? 0 : 1;
+    FCAdjustNowline = 0;
+    fcadjust_init();
+}
+
+// ---- buttons
+
+void position_button(int *active, int owner_id, int item, const char *mode_item, int view)
+{
+    int r = cursor_index();
+    if (is(text(r, item), "true") && BT_GetKnobAssign() == owner_id && *active) {
+        Net_SendCommandFormat("put %s@%s@%d#false", kFCAdjustPath, mode_item, r);
+        remove_knobassign(2);
+        return;
+    }
+    if (ConvertMode != view)
+        list_rebuild(view);
+    Net_SendCommandFormat("put %s@%s@%d#true", kFCAdjustPath, mode_item, r);
+    remove_knobassign(0);
+    *active = 1;
+    add_knobassign();
+}
+
+void button_sel(const char *path, const char *value)
+{
+    int r = cursor_index();
+    if (std::strstr(path, "FC Mode")) {
+        Net_SendCommandFormat("put %s@FC Mode@%d#%s", kFCAdjustPath, r,
+                              starts(text(r, kFCMode), 'E') ? "false" : "true");
+    } else if (std::strstr(path, "Default")) {
+        Net_SendCommandFormat("put %s@Default#%d", kFCAdjustPath, r);
+    } else if (std::strstr(path, "Convert Mode")) {
+        int sel = is(value, "Frame") ? 0 : is(value, "Field") ? 1 : is(value, "Adaptive") ? 2 : -1;
+        if (sel < 0) {
+            Log_Output(3, SWR_LOG, "FC Adjust: conversion \"%.16s\" unknown", value);
+            return;
+        }
+        if (sel == 2)
+            remove_knobassign(0);
+        Net_SendCommandFormat("put %s@Convert Mode@%d#%s", kFCAdjustPath, r, value);
+        if (sel < 2) {
+            if (ConvertMode == 1)
+                view_switch(0);
+        } else if (ConvertMode == 1) {
+            list_rebuild(0);
+        }
+        ConvertSelect = sel;
+        if (sel == 2) {
+            ConvertActive = 1;
+            add_knobassign();
+        }
+    } else if (std::strstr(path, "Aspect")) {
+        Net_SendCommandFormat("put %s@Aspect Type@%d#%s", kFCAdjustPath, r, value);
+        if (ConvertMode == 1)
+            view_switch(0);
+    } else if (std::strstr(path, "EC Pos Mode")) {
+        position_button(&ECPosActive, 49, kECPosMode, "EC Pos Mode", 0);
+    } else if (std::strstr(path, "EC Pos Center")) {
+        Net_SendCommandFormat("put %s@EC Pos@%d#0", kFCAdjustPath, r);
+        if (ConvertMode == 1)
+            view_switch(0);
+    } else if (std::strstr(path, "LB Pos Mode")) {
+        position_button(&LBPosActive, 51, kLBPosMode, "LB Pos Mode", 0);
+    } else if (std::strstr(path, "LB Pos Center")) {
+        Net_SendCommandFormat("put %s@LB Pos@%d#0", kFCAdjustPath, r);
+        if (ConvertMode == 1)
+            view_switch(0);
+    } else if (std::strstr(path, "Enhancer Mode")) {
+        position_button(&EnhancerActive, 53, kEnhancerMode, "Enhancer Mode", 1);
+    }
+}
+
+// ---- knobs and list
+
+void put_knob(const char *item, int value, int min, int max)
+{
+    if (value < min || value > max) {
+        Log_Output(3, SWR_LOG, "FC Adjust: %s knob value %d is outside %d..%d", item, value, min, max);
+        return;
+    }
+    Net_SendCommandFormat("put %s@%s@%d#%d", kFCAdjustPath, item, cursor_index(), value);
+}
+
+void knob_moved(intptr_t id, intptr_t raw)
+{
+    if (raw < -100000 || raw > 100000) {
+        Log_Output(3, SWR_LOG, "FC Adjust: knob %ld value out of range", static_cast<long>(id));
+        return;
+    }
+    int v = static_cast<int>(raw);
+    if (UpDownMode == fceng::kNone || !FCFormatKnown)
+        return;
+    if (id == 1 || id == 17) {
+        fceng::Range sr = fceng::source_range(setup(), FCInputMulti, FCInput);
+        if (v < 1 || v > FcInputMax || v < sr.first || v > sr.last) {
+            Log_Output(3, SWR_LOG, "FC Adjust: source knob value %d is outside %d..%d", v, sr.first, sr.last);
+            return;
+        }
+        if (v == FCOld + 1)
+            return;
+        FCOld = v - 1;
+        FCAdjustNowline = FCInputMulti ? (v - 1) % 8 : v - 1;
+        LS_SetNowLine(kList, FCAdjustNowline);
+        change_knobassign();
+        buttondisp();
+        return;
+    }
+    fceng::Format sys = system_format();
+    if (id == 2) {
+        if (EnhancerActive)
+            put_knob("Detail Gain", v, 0, 127);
+        else if (ConvertActive)
+            put_knob("Motion Sel", v, 1, 3);
+        else if (ECPosActive)
+            put_knob("EC Pos", v, fceng::ec_range(UpDownMode, sys).first, fceng::ec_range(UpDownMode, sys).last);
+        else if (LBPosActive)
+            put_knob("LB Pos", v, fceng::lb_range(UpDownMode, sys).first, fceng::lb_range(UpDownMode, sys).last);
+        return;
+    }
+    if (!EnhancerActive)
+        return;
+    switch (id) {
+    case 3: put_knob("Limiter", v, 0, 63); break;
+    case 4: put_knob("Crisp", v, 0, 15); break;
+    case 5: put_knob("Level", v, 0, 15); break;
+    case 18: put_knob("Freq", v, 0, 3); break;
+    case 19: put_knob("H/V", v, 0, 7); break;
+    default: break;
+    }
+}
+
+void list_selected(int row)
+{
+    if (UpDownMode == fceng::kNone || !FCFormatKnown)
+        return;
+    fceng::Range r = shown();
+    if (row < 0 || row > r.last - r.first) {
+        Log_Output(3, SWR_LOG, "FC Adjust: list row %d is not shown", row);
+        return;
+    }
+    if (row == FCOld)
+        return;
+    FCOld = row;
+    FCAdjustNowline = row;
+    change_knobassign();
+    buttondisp();
+    NB_SetVar(NB_GetLayer() * 16 + 1, cursor_index() + 1);
+}
+
+void tick(int ms)
+{
+    if (FCInit_redraw) {
+        FCInit_redraw = 0;
+        fcadjust_init();
+    }
+    if (ms < 0)
+        ms = 0;
+    for (int i = 0; i < 2; i++) {
+        if (FCSel_pushed[i] > 0) {
+            FCSel_pushed[i] -= ms;
+            if (FCSel_pushed[i] <= 0) {
+                FCSel_pushed[i] = 0;
+                FCSel_redraw[i] = 1;
+            }
+        }
+        if (FCSel_redraw[i]) {
+            FCSel_redraw[i] = 0;
+            draw_selector(i, ConvertMode, FCSel_disable[i], FCSel_pushed[i] > 0);
+        }
+    }
+    if (FCIn_pushed > 0) {
+        FCIn_pushed -= ms;
+        if (FCIn_pushed <= 0) {
+            FCIn_pushed = 0;
+            FCIn_redraw = 1;
+        }
+    }
+    if (FCIn_redraw) {
+        FCIn_redraw = 0;
+        draw_fcinput(FCInputMulti, FCInput, FCIn_pushed > 0);
+    }
+}
+
+int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    switch (msg) {
+    case MSG_TICK: tick(static_cast<int>(ax)); break;
+    case MSG_TOUCHDOWN: {
+        int x = static_cast<int>(ax), y = static_cast<int>(bx);
+        int sel = selector_at(x, y);
+        if (sel >= 0)
+            selector_touch(sel);
+        else if (fcinput_at(x, y))
+            fcinput_touch();
+        break;
+    }
+    case MSG_COMMAND: {
+        if (!ax || !bx)
+            break;
+        const char *path = MsgText(ax);
+        if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common"))
+            break;
+        char value[512];
+        copy_value(value, sizeof value, MsgText(bx));
+        command(path, value);
+        break;
+    }
+    case LMSG_LISTSEL:
+        if (ax == kList)
+            list_selected(static_cast<int>(bx));
+        break;
+    case LMSG_BTNSEL:
+        if (ax) {
+            char value[64];
+            copy_value(value, sizeof value, bx ? MsgText(bx) : "");
+            button_sel(MsgText(ax), value);
+        }
+        break;
+    case LMSG_KNOBVAR: knob_moved(ax, bx); break;
+    case kLayerMsg:
+        if (FCFormatKnown && UpDownMode != fceng::kNone && ax >= 0 && ax <= 15) {
+            int id = static_cast<int>(ax) * 16 + 1;
+            fceng::Range sr = fceng::source_range(setup(), FCInputMulti, FCInput);
+            NB_SetMinMax(id, sr.first, sr.last);
+            NB_SetVar(id, cursor_index() + 1);
+        }
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+void reset_table()
+{
+    for (int i = 0; i < kMaxFC; i++) {
+        FCAdjustRow &r = FCAdjustStatus[i];
+        std::snprintf(r.number, sizeof r.number, "%d", i + 1);
+        ktr_strncpy(r.name, " ", sizeof r.name);
+        for (auto &t : r.item)
+            ktr_strncpy(t, " ", sizeof t);
+    }
+}
+
+int create(int on)
+{
+    int type256 = SYS_TargetSwrType == 256;
+    if (!on) {
+        if (FCEntry)
+            for (int i = 0; i < FCEntryCount; i++)
+                fc_items("remove", i);
+        FCEntry = 0;
+        FCEntryCount = 0;
+        if (type256)
+            for (int r = 0; r < kReEntryRows; r++)
+                Net_SendCommandFormat("remove %s%d", kReEntryPrefix, r);
+        SwitcherInputNowline = FCInput * 8 + FCAdjustNowline;
+        return 1;
+    }
+    Net_SendCommandFormat("read %s@FC Signal Format", kFCAdjustPath);
+    FcInputMax = fceng::fc_input_max(setup());
+    reset_table();
+    FCInput = 0;
+    FCInputMulti = 0;
+    ConvertMode = 0;
+    BtnSelectMode = 0;
+    UpDownMode = fceng::kUp;
+    FCEntry = 0;
+    FCEntryCount = 0;
+    FCFormatKnown = 0;
+    FCOld = -1;
+    KnobSelID = 1;
+    ConvertActive = ECPosActive = LBPosActive = EnhancerActive = 0;
+    FCAdjustNowline = SwitcherInputNowline >= 0 && SwitcherInputNowline < FcInputMax ? SwitcherInputNowline : 0;
+    for (auto &row : SwitcherInputStatus)
+        row.reentry = 0;
+    if (type256) {
+        for (int r = 0; r < kReEntryRows; r++)
+            Net_SendCommandFormat("add %s%d", kReEntryPrefix, r);
+        std::memset(OutPortStatus, 0, sizeof OutPortStatus);
+    }
+    FCSel_disable[0] = FCSel_disable[1] = 0;
+    FCSel_pushed[0] = FCSel_pushed[1] = 0;
+    FCIn_pushed = 0;
+    FCInit_redraw = 0;
+    ListShown = ls_engsetup_switcher_input_fcadjust;
+    select_redraw();
+    FCIn_redraw = 1;
+    for (int i = 0; i < FcInputMax; i++) {
+        LS_SetData(kList, 0, i, FCAdjustStatus[i].number);
+        LS_SetData(kList, 1, i, FCAdjustStatus[i].name);
+    }
+    return 0;
+}
+
+} // namespace
+
+void reset()
+{
+    reset_table();
+    UpDownMode = fceng::kUp;
+    UDMode[0] = UDMode[1] = 0;
+    ConvertMode = FCInput = FCInputMulti = 0;
+    FCLine = FCFreq = FCScan = 0;
+    BtnSelectMode = FCEntry = FCEntryCount = FCFormatKnown = 0;
+    FCAdjustNowline = 0;
+    FCOld = -1;
+    KnobSelID = 1;
+    ConvertActive = ECPosActive = LBPosActive = EnhancerActive = 0;
+    ConvertSelect = 0;
+    FCSel_disable[0] = FCSel_disable[1] = 0;
+    FCSel_pushed[0] = FCSel_pushed[1] = 0;
+    FCSel_redraw[0] = FCSel_redraw[1] = 0;
+    FCIn_pushed = FCIn_redraw = FCInit_redraw = 0;
+    ListShown = nullptr;
+}
+
+PageState state()
+{
+    PageState s{};
+    s.mode = UpDownMode;
+    s.view = ConvertMode;
+    s.bank = FCInput;
+    s.multi = FCInputMulti;
+    s.button_table = BtnSelectMode;
+    s.knob_set = KnobSelID;
+    s.entry = FCEntry;
+    s.cursor = FCAdjustNowline;
+    s.sel_disable[0] = FCSel_disable[0];
+    s.sel_disable[1] = FCSel_disable[1];
+    s.item = active_item();
+    return s;
+}
+
+const ListDef *list_shown() { return ListShown; }
+
+const char *status_text(int i, int item)
+{
+    if (i < 0 || i >= kMaxFC || item < 0 || item >= kFCItemCount)
+        return nullptr;
+    return FCAdjustStatus[i].item[item];
+}
+
+} // namespace swrin_fca
+
+const PageProcDef pc_engsetup_switcher_input_fcadjust = {swrin_fca::proc, swrin_fca::create};

@@ -1,0 +1,164 @@
+// The common start of the menu-page fuzzers: a scratch root below /tmp that
+// goes with the process, the software screen with the drawing layer on it,
+// a plain font, and the runner that hands one fuzzed line to the open page.
+#pragma once
+
+#include "qx2/draw/tdl.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ftw.h>
+#include <initializer_list>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qx2fuzz {
+
+inline std::string &root_dir()
+{
+    static std::string r;
+    return r;
+}
+
+inline int remove_entry(const char *path, const struct stat *, int, struct FTW *)
+{
+    remove(path);
+    return 0;
+}
+
+inline void remove_root() { nftw(root_dir().c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+
+// Makes the scratch root "/tmp/<name>.XXXXXX" with mnt/data and the extra
+// folders (paths below the root, parents first), points PANEL_ROOT at it,
+// selects SDL's dummy video driver and removes the whole tree at exit.
+inline std::string make_root(const char *name, std::initializer_list<const char *> dirs = {})
+{
+    std::string pattern = std::string("/tmp/") + name + ".XXXXXX";
+    std::vector<char> dir(pattern.begin(), pattern.end());
+    dir.push_back(0);
+    if (!mkdtemp(dir.data()))
+        std::abort();
+    root_dir() = dir.data();
+    std::atexit(remove_root);
+    const std::string &root = root_dir();
+    mkdir((root + "/mnt").c_str(), 0755);
+    mkdir((root + "/mnt/data").c_str(), 0755);
+    for (const char *d : dirs)
+        mkdir((root + d).c_str(), 0755);
+    setenv("PANEL_ROOT", root.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return root;
+}
+
+// A plain block font in dir (font.dat, font_ofs.dat): every glyph 6 wide,
+// font f 10 + f high.
+inline void write_font(const std::string &dir)
+{
+    std::vector<uint8_t> img;
+    std::vector<int32_t> ofs(10 * 128, 0);
+    for (int f = 0; f < 10; f++) {
+        int h = 10 + f;
+        ofs[static_cast<size_t>(f) * 128] = h;
+        for (int c = 1; c < 128; c++) {
+            ofs[static_cast<size_t>(f) * 128 + static_cast<size_t>(c)] = static_cast<int32_t>(img.size());
+            if (c != 127)
+                img.resize(img.size() + static_cast<size_t>(6 * h), 255);
+        }
+    }
+    img.resize(120000, 0);
+    FILE *o = std::fopen((dir + "/font.dat").c_str(), "wb");
+    if (!o || std::fwrite(img.data(), 1, img.size(), o) != img.size())
+        std::abort();
+    std::fclose(o);
+    o = std::fopen((dir + "/font_ofs.dat").c_str(), "wb");
+    if (!o)
+        std::abort();
+    for (int32_t v : ofs) {
+        uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                        static_cast<uint8_t>(v >> 24)};
+        if (std::fwrite(b, 1, 4, o) != 4)
+            std::abort();
+    }
+    std::fclose(o);
+}
+
+// The 800x600 software screen with the drawing layer on it; the screen.
+// With `fonts` the drawing layer must find its fonts (write_font in the
+// working folder); without, the pages draw no text.
+inline SDL_Surface *open_screen(bool fonts)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        std::abort();
+    SDL_Surface *screen = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
+    if (!screen)
+        std::abort();
+    if (TDL_Init(screen) != 0 && fonts)
+        std::abort();
+    return screen;
+}
+
+inline void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+inline bool terminated(const char *text, size_t size) { return strnlen(text, size) < size; }
+
+// One fuzzed line to the open page: "L<list>,<row>" a list touch,
+// "K<knob>,<value>" a knob value, "B<path>#<value>" a local button, any
+// other line a notification "path#value".
+inline void run_line(const std::string &line)
+{
+    if (line.empty())
+        return;
+    char buf[1024];
+    ktr_strncpy(buf, line.c_str() + ((line[0] == 'L' || line[0] == 'K' || line[0] == 'B') ? 1 : 0), sizeof buf);
+    if (line[0] == 'L' || line[0] == 'K') {
+        int a = std::atoi(buf);
+        const char *comma = std::strchr(buf, ',');
+        int b = comma ? std::atoi(comma + 1) : 0;
+        if (line[0] == 'L') {
+            SendMessage(LMSG_LISTSEL, a, b, 0, 0);
+        } else {
+            double d = b;
+            SendMessage(LMSG_KNOBVAR, a, b, 1, 0);
+            SendMessage(LMSG_KNOBFVAR, a, MsgArg(&d), 1, 0);
+        }
+        return;
+    }
+    char *value = FindVarPointer(buf);
+    if (value > buf && value[-1] == '#')
+        value[-1] = 0;
+    if (line[0] == 'B')
+        SendMessage(LMSG_BTNSEL, MsgArg(buf), MsgArg(value), 0, 0);
+    else
+        SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(value), Hash(buf), 0);
+}
+
+// Calls each(line) for every line of data[from..size), lines cut at '\n',
+// NUL bytes left out and lines kept below 2000 characters.
+template <class F> void for_each_line(const uint8_t *data, size_t size, size_t from, F each)
+{
+    std::string cur;
+    for (size_t i = from; i <= size; i++) {
+        if (i == size || data[i] == '\n') {
+            each(cur);
+            cur.clear();
+        } else if (data[i] != 0 && cur.size() < 2000) {
+            cur += static_cast<char>(data[i]);
+        }
+    }
+}
+
+} // namespace qx2fuzz
