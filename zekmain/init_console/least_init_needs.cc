@@ -25,6 +25,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/init_console/init_send.h"
+#include "zekmain/lm/lm_jobs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
@@ -55,73 +56,6 @@ bool read_exact(int fd, void *buf, size_t n)
         n -= static_cast<size_t>(r);
     }
     return true;
-}
-
-// Reads an EDL image (the 36-byte list header, then the cells of each edit
-// in list order, each main cell followed by its extra cells) into the list.
-// Every link is checked against the list before it is followed, and no cell
-// is read twice, so a damaged image is refused (-1) rather than read past
-// the list; -2 when the image belongs to a larger list. The list is left
-// empty on any failure.
-int restore_image(lm_edit_data *l, int fd)
-{
-    lm_list_info *h = list_info(l);
-    const uint32_t cells = h->EDLsize;
-    lm_list_info img{};
-    if (!read_exact(fd, &img, sizeof(img)))
-        return -1;
-    if (img.EDLsize > cells)
-        return -2;
-    std::vector<uint8_t> seen(cells, 0);
-    auto fail = [&](int code) {
-        lm_clearList(l, cells);
-        return code;
-    };
-    *h = img;
-    h->EDLsize = cells;
-    uint32_t main = img.listHead;
-    for (uint32_t e = 0; e < img.listLen; ++e) {
-        if (main == 0 || main >= cells || seen[main])
-            return fail(-1);
-        seen[main] = 1;
-        if (!read_exact(fd, &l[main], sizeof(lm_edit_data)))
-            return fail(-1);
-        uint32_t extra = l[main].extraEDIT;
-        while (extra != 0) {
-            if (extra >= cells || seen[extra])
-                return fail(-1);
-            seen[extra] = 1;
-            if (!read_exact(fd, &l[extra], sizeof(lm_edit_data)))
-                return fail(-1);
-            extra = l[extra].nextEDIT;
-        }
-        if (e + 1 < img.listLen)
-            main = l[main].nextEDIT;
-    }
-    if (img.listLen > 0 && (img.listTail != main))
-        return fail(-1);
-    // The cells not read form the free list in ascending order.
-    uint32_t free_head = 0, free_tail = 0, free_len = 0;
-    for (uint32_t i = cells - 1; i >= 1; --i) {
-        if (seen[i])
-            continue;
-        l[i].preEDIT = 0;
-        l[i].nextEDIT = free_head;
-        l[i].extraEDIT = 0;
-        if (free_head != 0)
-            l[free_head].preEDIT = i;
-        else
-            free_tail = i;
-        free_head = i;
-        ++free_len;
-    }
-    h->freeHead = free_head;
-    h->freeTail = free_tail;
-    h->freeLen = free_len;
-    h->curPos = h->listTail;
-    if (img.listLen == 0)
-        h->listHead = h->listTail = h->curPos = 0;
-    return 0;
 }
 
 std::string data_file(const char *name) { return panel_path(std::string(g_zek_data_dir) + "/" + name); }
@@ -174,10 +108,9 @@ int lo_intInit()
     if (ok && slot >= 0 && slot <= 9) {
         char name[32];
         std::snprintf(name, sizeof(name), "internal_edl.%d", static_cast<int>(slot));
-        fd = open(data_file(name).c_str(), O_RDONLY);
-        if (fd >= 0) {
-            int r = restore_image(l, fd);
-            close(fd);
+        if (FILE *fp = std::fopen(data_file(name).c_str(), "rb")) {
+            int r = lm_restoreEDLImage(l, fp);
+            std::fclose(fp);
             if (r == 0)
                 return 0;
             fprintf(stderr, "%s: lm_restoreEDLImage() error.[%d]\n", "lo_intInit", r);

@@ -1,13 +1,13 @@
-// List-operation queries over the internal EDL in the form this tree can
-// answer them: the next free edit number, and a modify check that looks
-// for the edit's number in the list (the block-by-block comparison with the
-// stored edit comes with the list's correction checks).
+// List-operation queries over the internal EDL: the next free edit number,
+// and the modify check, which compares the checked DM with its stored edit
+// through the list's correction check.
 #include "zekmain/list_operation/least_lo_query.h"
 
 #include "zekmain/disp/least_scrl_needs.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/lm/lm.h"
+#include "zekmain/lm/lm_jobs.h"
 
 namespace {
 DC_DATA Chk_Dc; // the check of lo_ChkModEdit, kept apart from the current DC
@@ -32,7 +32,14 @@ int lo_ChkModEdit(DM_DATA *dm, uint8_t option)
     lm_edit_data *l = lo_intGetEdl();
     if (l == nullptr || lm_getListNum(l) <= 0)
         return -6;
-    uint32_t cell = reinterpret_cast<const lm_list_info *>(l)->listHead;
-    int32_t pos = 0;
-    return lm_searchByEditNo(l, dm_get_editnum(dm), &cell, &pos) == 0 ? 0 : -6;
+    switch (lm_checkCorrectEdit(l, &Chk_Dc)) {
+    case 0:
+    case 3:
+    case -19:
+        return 0;
+    case -20:
+        return -1;
+    default:
+        return -6;
+    }
 }

@@ -2,6 +2,8 @@
 // timecode types, effective source times with splits, single conversions,
 // the 2:3 pull-down of a 30-frame list into 24-frame timecode, the frame
 // control mode change of one reel, and the video/audio split base.
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 #include "zekmain/lm/lm_int.h"
@@ -24,7 +26,11 @@ int32_t cmp_adjusted(int64_t d, int64_t half) { return static_cast<int32_t>(d >=
 // Event trigger times keep their second-field bit through a conversion.
 int32_t keep_field(int32_t trig, int32_t converted) { return (converted & ~1) | (trig & 1); }
 
-int32_t speed_factor(int8_t flag, int32_t speed) { return flag != 0 ? speed / 1000 : 1; }
+// A split offset moves a source at its own speed (per mille), kept exact for
+// speeds below 1000 as well.
+int32_t speed_scaled(int32_t d, int8_t flag, int32_t speed) {
+    return flag != 0 ? static_cast<int32_t>(static_cast<int64_t>(d) * speed / 1000) : d;
+}
 
 // The working copy of an edit's main blocks during a list-wide conversion;
 // each block starts on an 8-byte boundary so that its 32-bit fields can be
@@ -481,13 +487,17 @@ void fcm_broll(lm_edit_data *pEDL, Work *w, const Fcm &f) {
 // ------------------------------------------------------------ comparisons
 
 int32_t lm_TcCnvPosUnify(const TCPOS *pos) {
-    const int32_t f = pos->tcfield;
+    // A damaged block can hold a field count far outside one day: work in
+    // 64 bits and saturate, so such a position still compares consistently.
+    const int64_t f = pos->tcfield;
+    int64_t u;
     switch (pos->tctype) {
-    case TC_TYPE_25: return f * 24;
-    case TC_TYPE_24: return f * 25;
-    case TC_TYPE_30D: return drop_to_nondrop(f) * 20;
-    default: return f * 20;
+    case TC_TYPE_25: u = f * 24; break;
+    case TC_TYPE_24: u = f * 25; break;
+    case TC_TYPE_30D: u = static_cast<int64_t>(drop_to_nondrop(pos->tcfield)) * 20; break;
+    default: u = f * 20; break;
     }
+    return static_cast<int32_t>(std::clamp<int64_t>(u, INT32_MIN, INT32_MAX));
 }
 
 int32_t lm_TcCmpPosPos(const TCPOS *a, const TCPOS *b) {
@@ -527,7 +537,8 @@ int lm_TIMECODE_adjust(TCPOS *in, TCPOS *out, lm_edit_data *pEDL, uint32_t mainC
     const uint8_t eff = bp != nullptr ? lm_rd<lm_basis>(bp).effectType : 0;
     const bool tran = eff >= DM_EFF_MIX && eff <= DM_EFF_NAM;
     const uint16_t code = pEDL[cell].blockType[slot];
-    int32_t factor = 1;
+    int8_t spFlag = 0;
+    int32_t speed = 1000;
     if (code == LM_BLK_BASIS) {
         const lm_basis b = lm_rd<lm_basis>(blk);
         TcSetPosData(in, b.inpoint, b.tcType);
@@ -536,25 +547,27 @@ int lm_TIMECODE_adjust(TCPOS *in, TCPOS *out, lm_edit_data *pEDL, uint32_t mainC
         const lm_aroll a = lm_rd<lm_aroll>(blk);
         TcSetPosData(in, a.arollTimeInpoint, a.arollTcType);
         TcSetPosData(out, a.arollTimeOutpoint, a.arollTcType);
-        factor = speed_factor(a.arollSpeedFlag, a.arollSpeed);
+        spFlag = a.arollSpeedFlag;
+        speed = a.arollSpeed;
         if (tran && code == LM_BLK_AROLL) splitOut = 0;
         if (tran && code == LM_BLK_BROLL) splitIn = 0;
     } else if (code == LM_BLK_AUDIO || (code >= LM_BLK_CROLL && code < LM_BLK_CROLL + LM_CROLL_MAX)) {
         const lm_croll c = lm_rd<lm_croll>(blk);
         TcSetPosData(in, c.crollTimeInpoint, c.crollTcType);
         TcSetPosData(out, c.crollTimeOutpoint, c.crollTcType);
-        factor = speed_factor(c.crollSpeedFlag, c.crollSpeed);
+        spFlag = c.crollSpeedFlag;
+        speed = c.crollSpeed;
     } else {
         return 0;
     }
     TCDUR d;
     if (splitIn < 0) {
-        TcSetDurData(&d, static_cast<int32_t>(static_cast<int64_t>(splitIn) * factor), in->tctype);
+        TcSetDurData(&d, speed_scaled(splitIn, spFlag, speed), in->tctype);
         const TCPOS p = *in;
         if (TcAddPosDur(in, &p, &d) != 0) return 0;
     }
     if (splitOut > 0) {
-        TcSetDurData(&d, static_cast<int32_t>(static_cast<int64_t>(splitOut) * factor), out->tctype);
+        TcSetDurData(&d, speed_scaled(splitOut, spFlag, speed), out->tctype);
         const TCPOS p = *out;
         if (TcAddPosDur(out, &p, &d) != 0) return 0;
     }

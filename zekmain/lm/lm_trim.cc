@@ -29,7 +29,6 @@ struct Cut {
 };
 Cut g_cut;
 
-int32_t factor(int8_t flag, int32_t speed) { return flag != 0 ? speed / 1000 : 1; }
 
 bool add_to(int32_t *pos, uint8_t type, int32_t d) {
     TCPOS p, r;
@@ -42,7 +41,7 @@ bool add_to(int32_t *pos, uint8_t type, int32_t d) {
 }
 
 int32_t scaled(int32_t d, int8_t flag, int32_t speed) {
-    return static_cast<int32_t>(static_cast<int64_t>(d) * factor(flag, speed));
+    return flag != 0 ? static_cast<int32_t>(static_cast<int64_t>(d) * speed / 1000) : d;
 }
 
 int cut_edit(lm_edit_data *pEDL, uint32_t main, const TCPOS *cut, bool head) {

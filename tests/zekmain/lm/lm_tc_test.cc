@@ -1,6 +1,7 @@
 // Edit timecodes: comparisons on the 24-hour wheel, effective source times,
 // single conversions, the 2:3 pull-down and the frame control mode change.
 #include "tests/zekmain/lm/lm_fixture.h"
+#include "zekmain/lm/lm_int.h"
 
 using namespace l1;
 
@@ -104,6 +105,47 @@ TEST(L1_EditTimecode, EffectiveSourceTimesWithSplits) {
             EXPECT_EQ(out.tcfield, r.out) << int(r.slot);
         }
     }
+}
+
+// A split moves a variable-speed source by the split times its speed, in
+// per mille, so slow speeds move it too (an integer speed factor gave 0).
+TEST(L2_EditTimecode, SplitsMoveVariableSpeedSourcesAtTheirSpeed) {
+    struct Row {
+        int32_t speed;
+        int32_t dIn, dOut;
+    } rows[] = {{500, -30, 20}, {1000, -60, 40}, {1500, -90, 60}, {2000, -120, 80}, {-500, 30, -20}};
+    for (const Row &r : rows) {
+        auto dc = cut_dc(1, 4 * kSec, kSec);
+        dc->bkg.split.info[0].type = 1;
+        dc->bkg.split.info[0].dur = -60;
+        dc->bkg.split.info[1].type = 1;
+        dc->bkg.split.info[1].dur = 40;
+        List L(8);
+        ASSERT_EQ(store(L.l, dc.get()), 0);
+        const uint32_t m = L.h()->listHead;
+        uint32_t cell = 0;
+        uint8_t slot = 0;
+        ASSERT_EQ(lm_findBlock(L.l, m, LM_BLK_AROLL, &cell, &slot), 0);
+        uint8_t *p = lm_slotAt(L.l, cell, slot);
+        lm_aroll a = lm_rd<lm_aroll>(p);
+        a.arollSpeedFlag = 1;
+        a.arollSpeed = r.speed;
+        lm_wr(p, a);
+        TCPOS in{}, out{};
+        ASSERT_EQ(lm_TIMECODE_adjust(&in, &out, L.l, m, cell, slot), 1) << r.speed;
+        EXPECT_EQ(in.tcfield, a.arollTimeInpoint + r.dIn) << r.speed;
+        EXPECT_EQ(out.tcfield, a.arollTimeOutpoint + r.dOut) << r.speed;
+    }
+}
+
+// A damaged block's field count far outside one day compares without
+// overflowing.
+TEST(L2_EditTimecode, UnifiedPositionsSaturate) {
+    TCPOS big{}, small{};
+    TcSetPosData(&big, INT32_MAX / 2, TC_TYPE_30ND);
+    TcSetPosData(&small, INT32_MIN / 2, TC_TYPE_25);
+    EXPECT_EQ(lm_TcCnvPosUnify(&big), INT32_MAX);
+    EXPECT_EQ(lm_TcCnvPosUnify(&small), INT32_MIN);
 }
 
 TEST(L1_EditTimecode, PullDownOfAList) {
