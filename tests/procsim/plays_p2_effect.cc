@@ -28,7 +28,7 @@ constexpr uint16_t AID_TIMELINE = 0x1000;
 constexpr uint16_t AID_MACRO = 17;
 constexpr int REGIONS = 129;
 constexpr uint8_t CMD_REGSTATUS = 0x20, CMD_DURATION = 6;
-constexpr uint8_t ATTR_STORED = 0x01, ATTR_LOCK = 0x02, ATTR_DISSOLVE = 0x80;
+constexpr uint8_t ATTR_LOCK = 0x02, ATTR_DISSOLVE = 0x80;
 
 struct Reg {
     uint8_t name[8] = {};
