@@ -10,7 +10,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/sockset.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -24,7 +24,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/sockset.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 #include <cstdint>

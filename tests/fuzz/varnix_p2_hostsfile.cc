@@ -11,7 +11,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/sockset.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/least_netconf.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/panel/sram.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "varnix/core/sockset.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/codecs/swr_feat.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 #include <cstdint>
 #include <cstdlib>

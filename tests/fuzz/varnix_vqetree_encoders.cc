@@ -17,7 +17,7 @@
 #include "varnix/core/cmdtree.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/device/devctl.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_panel.h"
 
 #include <cstdint>

@@ -46,10 +46,16 @@ bool snapshot_play(Sim &sim, const Bytes &msg);  // plays_snapshot.cc
 bool clipevent_play(Sim &sim, const Bytes &msg); // plays_clipevent.cc
 bool roots_play(Sim &sim, const Bytes &msg);     // plays_roots.cc
 bool setup_play(Sim &sim, const Bytes &msg);     // plays_setup.cc
+bool es1_sysconf_play(Sim &sim, const Bytes &msg);  // plays_es1_sysconf.cc
+bool es1_format_play(Sim &sim, const Bytes &msg);   // plays_es1_format.cc
+bool es1_panelcfg_play(Sim &sim, const Bytes &msg); // plays_es1_panelcfg.cc
 
 // A panel message (host 0, class 4, ...) from Varnix; true when answered.
 bool snapshot_answer_panel(Sim &sim, const Bytes &msg); // plays_snapshot.cc
 bool master_answer_panel(Sim &sim, const Bytes &msg);   // plays_master.cc
 bool shotbox_answer_panel(Sim &sim, const Bytes &msg);  // plays_shotbox.cc
+bool es1_sysconf_answer_panel(Sim &sim, const Bytes &msg);  // plays_es1_sysconf.cc
+bool es1_format_answer_panel(Sim &sim, const Bytes &msg);   // plays_es1_format.cc
+bool es1_panelcfg_answer_panel(Sim &sim, const Bytes &msg); // plays_es1_panelcfg.cc
 
 } // namespace procsim

@@ -777,7 +777,8 @@ void Sim::play_switchers(const Bytes &m)
         return;
     // Clip events before the snapshot play, which claims every 0x21/0x08 message.
     if (me_play(*this, m) || fmem_play(*this, m) || clipevent_play(*this, m) || snapshot_play(*this, m) ||
-        roots_play(*this, m) || setup_play(*this, m))
+        roots_play(*this, m) || es1_sysconf_play(*this, m) || es1_format_play(*this, m) ||
+        es1_panelcfg_play(*this, m) || setup_play(*this, m))
         return;
     const std::vector<int> units = units_of_host(m[0]);
     if (units.empty())
@@ -942,6 +943,9 @@ void Sim::answer_panel(const Bytes &f)
     if (!opt_.answer_reads)
         return;
     if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))
+        return;
+    if (es1_sysconf_answer_panel(*this, f) || es1_format_answer_panel(*this, f) ||
+        es1_panelcfg_answer_panel(*this, f))
         return;
     if (p2_answer_panel(*this, f))
         return;

@@ -18,7 +18,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/panel/paneltransfer.h"

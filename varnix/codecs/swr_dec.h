@@ -43,6 +43,6 @@ struct KtrShape {
 const KtrShape *ktr_shape_of(LeafDecoder d);
 
 // Bus-link hook of the data7 member (kind 42): the Engineering Setup tree
-// keeps the table; see least_engsetup.
+// keeps the table; see engsetup/menu_engsetup_v01h02.cc.
 int ktr_dec_buslink_intlink_tally(int kind, unsigned swr, unsigned a, unsigned b, unsigned c, unsigned d,
                                   unsigned e, unsigned f, int g);

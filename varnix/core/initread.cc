@@ -15,7 +15,7 @@
 #include "varnix/core/sockset.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
@@ -861,10 +861,11 @@ int ktr_init_read(int32_t *count, int unit)
             *count = 4;
             break;
         }
+        // The function list first: the walk reads the rows of the V6.00
+        // command set only from a switcher whose list has that bit.
         int32_t swr = unit == 1 ? ci->swr1 : ci->swr2;
-        uint8_t msg[6] = {static_cast<uint8_t>(swr == 2 ? HOST_SWR2 : HOST_SWR1), CLASS_SWR, 3, 0x20, 0x10, 0x11};
         KtrInitReadInfo[unit - 1] = 0;
-        queue_one(msg, 6);
+        sys_request_swr_functionlist(swr == 2 ? 2 : 1);
         break;
     }
     case 2:
@@ -934,11 +935,17 @@ int vqe_init_read(int32_t *count, int host)
             *count = *count == 2 ? 4 : 2;
             break;
         }
-        uint8_t cmd2 = *count == 1 ? 49 : 50;
         VqeInitReadInfo[i][*count] = 0;
-        uint8_t msg[7] = {static_cast<uint8_t>(host), CLASS_VQE, 4, 0x0F, 0x70, 0x00, cmd2};
-        queue_one(msg, 7);
         int32_t unitno = conn_unit(ci, host);
+        if (*count == 1) {
+            // Function list 1 first: the dual-processor and 3G modes rest on it.
+            sys_request_vqe_functionlist(host - 2);
+            if (unitno >= 1 && unitno <= 4)
+                sys_request_vqe_functionlist(unitno);
+            break;
+        }
+        uint8_t msg[7] = {static_cast<uint8_t>(host), CLASS_VQE, 4, 0x0F, 0x70, 0x00, 50};
+        queue_one(msg, 7);
         if (unitno >= 1 && unitno <= 4) {
             msg[0] = static_cast<uint8_t>(unitno + 2);
             queue_one(msg, 7);

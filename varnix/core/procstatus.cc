@@ -8,7 +8,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/tolmbridge.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 

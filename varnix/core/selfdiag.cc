@@ -7,7 +7,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/least_v4.h"
 #include "varnix/menutree/menu_panel.h"

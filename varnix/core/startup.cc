@@ -12,7 +12,7 @@
 #include "varnix/core/sockset.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 #include <array>
 #include <cerrno>

@@ -13,7 +13,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
 #include "varnix/core/vqenotice.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/least_initread.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/effect_reg.h"
@@ -535,6 +535,9 @@ const CmdString_t Option_tbl[] = {
     sub("LogFile", OptionLogFile_tbl),
     sub("TallyMode", OptionTallyMode_tbl),
     sub("Timer", OptionTimer_tbl),
+    // The terse numeric command form of the panel setup tables; the panel
+    // reads them at start-up.
+    {"Setup", 0, 0, 0, CommandSetup_tbl, nullptr, nullptr, -1, 0, 0x1, 0},
     sub("Debug", OptionDebug_tbl),
     {"Effect", commondata(CD_AID, 0x1000), 0, 0, EffectOption_tbl, nullptr, nullptr, -1, 0, 0, 0},
     End,

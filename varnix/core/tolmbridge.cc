@@ -288,18 +288,16 @@ int pnl_add_sysconf(const ConnInfo *record)
 {
     if (CommonArea == nullptr || record == nullptr)
         return -1;
+    // Appends only: the caller has looked for the record's own slot.
+    int count = CommonArea->SysConfcount;
+    if (count < 0 || count >= 4)
+        return -1;
     int semid = CommonArea->semid;
     semaphore_lock(semid);
-    int slot = -1;
-    for (int i = 0; i < CommonArea->SysConfcount && i < 4; i++)
-        if (CommonArea->syscnfarea[i].conn_id == record->conn_id)
-            slot = i;
-    if (slot < 0 && CommonArea->SysConfcount >= 0 && CommonArea->SysConfcount < 4)
-        slot = CommonArea->SysConfcount++;
-    if (slot >= 0)
-        CommonArea->syscnfarea[slot] = *record;
+    CommonArea->syscnfarea[count] = *record;
+    CommonArea->SysConfcount = count + 1;
     semaphore_unlock(semid);
-    return slot;
+    return count;
 }
 
 // ---------------------------------------------------------------------------

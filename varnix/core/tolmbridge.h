@@ -11,7 +11,7 @@
 
 struct ClientCmdData_t;
 struct CmdData;
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 inline constexpr int COMMONAREA_SIZE = 17204;
 inline constexpr int COMMONAREA_SRVADDR_SIZE = 512;

@@ -3,22 +3,21 @@
 // drop, video process and clip levels, safe-title boxes, re-entry
 // assignments, the effects processors' configuration and assigned keys),
 // the format-converter adjustments of the switcher's inputs and outputs
-// and the switcher's default key-frame duration; "System" opens the
-// network configuration rows (least_netconf.cc).
+// and the switcher's default key-frame duration. The top of the branch is
+// in engsetup/menu_engsetup_tree.cc.
 #include "varnix/menutree/switcher/roots/roots.h"
 
-#include "varnix/menutree/least_netconf.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
 #include "varnix/menutree/swr_rows.h"
 #include "varnix/menutree/swr_std.h"
 
 namespace {
 
-// Commondata: the switcher's set-up region (pid 3, ea 0x20), the panel's
-// operation area (aid 10), the Engineering Setup target as the switcher
-// of every message below a row (sendhostinfo 0x2000).
+// Commondata: the switcher's set-up region (pid 3, ea 0x20), the
+// Engineering Setup target as the switcher of every message below a row
+// (sendhostinfo 0x2000).
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
-constexpr uint32_t PANEL_OPERATION = commondata(CD_AID, 10);
 constexpr uint32_t SETUP_TARGET = commondata(CD_NONE, 0, 0x20000000u);
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
@@ -273,7 +272,9 @@ constexpr CmdString_t EngSetupV03H07_tbl[] = {
     KTR_ROW_END,
 };
 
-constexpr CmdString_t EngSetupV03_tbl[] = {
+} // namespace
+
+const CmdString_t EngSetupV03_tbl[] = {
     inner("Config", SETUP_TARGET, EngSetupV03H01_tbl, D_SWR),
     inner("Input", SETUP_TARGET, EngSetupV03H02_tbl, D_SWR),
     inner("Output", SETUP_TARGET, EngSetupV03H03_tbl, D_SWR),
@@ -284,6 +285,8 @@ constexpr CmdString_t EngSetupV03_tbl[] = {
     inner("Device Interface", SETUP_TARGET, EngSetupV03H07_tbl, D_SWR),
     KTR_ROW_END,
 };
+
+namespace {
 
 // ---- Panel@Operation ---------------------------------------------------------------
 
@@ -296,20 +299,9 @@ constexpr CmdString_t EngSetupEffectMode_tbl[] = {
     inner("Default KF Duration", 0, EngSetupDefaultKfDuration_tbl, D_ALL),
     KTR_ROW_END,
 };
-constexpr CmdString_t EngSetupOperation_tbl[] = {
-    inner("Effect Mode", 0, EngSetupEffectMode_tbl, D_ALL),
-    KTR_ROW_END,
-};
-constexpr CmdString_t EngSetupV02_tbl[] = {
-    inner("Operation", PANEL_OPERATION, EngSetupOperation_tbl, D_ALL),
-    KTR_ROW_END,
-};
-
 } // namespace
 
-const CmdString_t EngSetup_tbl[] = {
-    inner("System", 0, EngSetupV01_tbl, 0),
-    inner("Panel", 0, EngSetupV02_tbl, D_ALL),
-    inner("Switcher", SWR_SETUP, EngSetupV03_tbl, D_SWR),
+const CmdString_t EngSetupOperation_tbl[] = {
+    inner("Effect Mode", 0, EngSetupEffectMode_tbl, D_ALL),
     KTR_ROW_END,
 };

@@ -11,7 +11,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/statusreport.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
@@ -27,7 +27,6 @@ namespace {
 bool read_verb(int cmdid) { return cmdid >= CMDID_ADD && cmdid <= CMDID_INITREAD && cmdid != CMDID_PUT &&
                                    cmdid != CMDID_SET && cmdid != CMDID_ASSIGN && cmdid != CMDID_UNKNOWN &&
                                    cmdid != CMDID_FIRSTREF && cmdid != CMDID_LASTREF; }
-bool write_verb(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
 
 // A panel message: group, command and up to 16 bytes behind it.
 int pnl_msg(CmdData **list, uint16_t group, const uint8_t *tail, int n)
@@ -70,104 +69,7 @@ int dcu_port(ClientCmdData_t *r, CmdData **list)
     return pnl_query(list, PNL_GRP_TALLYSETUP, r->cmdargp->cmd1, idx, 1);
 }
 
-int my_switcher_host()
-{
-    int32_t target = 1;
-    sys_read_setuptarget(&target);
-    return target == 2 ? HOST_SWR2 : target == 3 ? HOST_SWR_BOTH : HOST_SWR1;
-}
-
 } // namespace
-
-int pnl_enc_setup_videoformat(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    return pnl_query(list, PNL_GRP_SETUP, 0x0006, nullptr, 0);
-}
-
-int sys_enc_panelassign(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    int me = pnl_read_myhostid();
-    if (me <= 0)
-        return -1;
-    for (uint8_t device : {uint8_t{1}, uint8_t{2}}) {
-        uint8_t idx[2] = {static_cast<uint8_t>(me), device};
-        if (pnl_query(list, PNL_GRP_SETUP, 0x0008, idx, 2) != 0)
-            return -1;
-    }
-    for (uint16_t cmd : {uint16_t{9}, uint16_t{10}, uint16_t{11}})
-        if (pnl_query(list, PNL_GRP_SETUP, cmd, nullptr, 0) != 0)
-            return -1;
-    return 0;
-}
-
-int sys_enc_switcherassign(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    int me = pnl_read_myhostid();
-    if (me <= 0)
-        return -1;
-    for (uint8_t device = 17; device <= 20; device++) {
-        uint8_t idx[2] = {static_cast<uint8_t>(me), device};
-        if (pnl_query(list, PNL_GRP_SETUP, 0x0008, idx, 2) != 0)
-            return -1;
-    }
-    return 0;
-}
-
-int sys_enc_sysopemode(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !read_verb(r->cmdid))
-        return -1;
-    return pnl_query(list, PNL_GRP_SETUP, 0x0007, nullptr, 0);
-}
-
-int sys_enc_setup_datetime_host(ClientCmdData_t *r, CmdData **list)
-{
-    if (r == nullptr || !write_verb(r->cmdid) || r->num_arg1 < HOST_VQE1 || r->num_arg1 > HOST_VQE4)
-        return -1;
-    char *end = nullptr;
-    unsigned long t = strtoul(r->value, &end, 16);
-    if (end == r->value || *end != '\0')
-        return -1;
-    uint16_t cmd2 = r->cmdargp ? r->cmdargp->cmd2 : 144;
-    uint8_t msg[12] = {static_cast<uint8_t>(r->num_arg1), CLASS_VQE, 8, 0x0F,
-                       static_cast<uint8_t>(r->cmdargp ? (r->cmdargp->cmd1 | 0x80) : 0x80)};
-    put_be16(msg + 5, cmd2);
-    put_be32(msg + 7, static_cast<uint32_t>(t));
-    return cmddata_append(list, msg, 11) ? 0 : -1;
-}
-
-int sys_enc_xptassign_name(ClientCmdData_t *r, CmdData **list)
-{
-    gInitReadLoop = 128;
-    if (r == nullptr || r->cmdargp == nullptr || !read_verb(r->cmdid))
-        return -1;
-    long sig = strtol(r->value, nullptr, 10);
-    if (sig < 1 || sig > 128)
-        return -1;
-    uint8_t msg[8] = {static_cast<uint8_t>(my_switcher_host()), CLASS_SWR, 3, r->ea,
-                      static_cast<uint8_t>(r->cmdargp->cmd1), static_cast<uint8_t>(sig)};
-    return cmddata_append(list, msg, 6) ? 0 : -1;
-}
-
-int ktr_enc_setupxptassign(ClientCmdData_t *r, CmdData **list)
-{
-    gInitReadLoop = 128;
-    if (r == nullptr || r->cmdargp == nullptr || !read_verb(r->cmdid))
-        return -1;
-    long xpt = strtol(r->value, nullptr, 10);
-    if (xpt < 0 || xpt > 0xFFFF)
-        return -1;
-    uint8_t msg[8] = {static_cast<uint8_t>(my_switcher_host()), CLASS_SWR, 5, r->ea,
-                      static_cast<uint8_t>(r->cmdargp->cmd1), static_cast<uint8_t>(r->cmdargp->cmd2)};
-    put_be16(msg + 6, static_cast<uint16_t>(xpt));
-    return cmddata_append(list, msg, 8) ? 0 : -1;
-}
 
 int pnl_enc_dcu_outputconf(ClientCmdData_t *r, CmdData **list) { return dcu_output(r, list); }
 int pnl_enc_dcu_gpioutassign(ClientCmdData_t *r, CmdData **list) { return dcu_output(r, list); }

@@ -1,6 +1,7 @@
 // The least of the menu trees' side tables that the codecs feed: each
 // tally function checks its arguments and keeps the value.
 #include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
 #include "common/framing.h"
 #include "varnix/codecs/pnl_mirror.h"
@@ -16,38 +17,13 @@
 #include <initializer_list>
 
 SwrOutAssign SwrOutAssignTbl[2][SWR_OUTPORTS];
-XptSourceEntry XptSourceTbl[2][128];
-XptAssignEntry XptAssignTbl[2][128];
 uint16_t AuxAssignTbl[3][128];
 uint16_t RtrTblAssignTbl[5][128];
 TallyStartPoint TallyStartTbl[3][128];
 uint16_t TallyWireTbl[8][1024][2];
 uint16_t TallyCopyTbl[1024][2];
 uint32_t ParaTallyTbl[2][2][270][3];
-uint32_t ExtLinkTbl[3][1024][5];
 uint16_t SerialTallySrcTbl[5][128];
-
-// Crosspoint signal number -> source slot 1-128 (0: no slot).
-const int32_t sigconvert_tbl[200] = {
-    // 0-79 -> 1-80
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-    31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80,
-    // 80-81 -> 103-104, 82 -> 84, 83-88 -> 97-102
-    103, 104, 84, 97, 98, 99, 100, 101, 102,
-    // 89-90 -> 111-112, 91-96 -> 105-110
-    111, 112, 105, 106, 107, 108, 109, 110,
-    // 97-98 -> 119-120, 99-104 -> 113-118
-    119, 120, 113, 114, 115, 116, 117, 118,
-    // 105-106 -> 127-128, 107 -> 83, 108-113 -> 121-126
-    127, 128, 83, 121, 122, 123, 124, 125, 126,
-    // 114-125 -> 85-96
-    85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96,
-    // 126-192 -> none
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    // 193-194 -> 81-82, 195-199 -> none
-    81, 82, 0, 0, 0, 0, 0};
 
 // ---- effects processors and switchers --------------------------------
 
@@ -77,61 +53,6 @@ int sys_dec_swroutassigntally(unsigned swr, unsigned port, int cls, int signal)
         signal = 71;
     }
     SwrOutAssignTbl[swr][port] = SwrOutAssign{cls, signal};
-    return 0;
-}
-
-namespace {
-int slot_of(unsigned signal) { return signal < 200 ? sigconvert_tbl[signal] : 0; }
-} // namespace
-
-int sys_dec_xptsourcenametally(unsigned swr, unsigned signal, int cls, const char *name)
-{
-    if (swr >= 2) {
-        printf("sys_dec_xptsourcenametally: Illegal hostid [%d] has been passed.\n", swr);
-        return -1;
-    }
-    int slot = slot_of(signal);
-    if (slot <= 0 || slot > 128) {
-        Log_Output(3, 1610, "sys_dec_xptsourcenametally: invalid signal_num [%d].", signal);
-        return -1;
-    }
-    XptSourceEntry &e = XptSourceTbl[swr][slot - 1];
-    e.cls = cls;
-    e.signal = static_cast<uint16_t>(signal);
-    memset(e.name, 0, sizeof e.name);
-    if (name)
-        memcpy(e.name, name, strnlen(name, 16));
-    e.changed = 1;
-    return 0;
-}
-
-int sys_dec_xptsourcecolortally(unsigned swr, unsigned signal, int cls, int colour)
-{
-    if (swr >= 2) {
-        printf("sys_dec_xptsourcecolortally: Illegal hostid [%d] has been passed.\n", swr);
-        return -1;
-    }
-    int slot = slot_of(signal);
-    if (slot <= 0 || slot > 128) {
-        Log_Output(3, 1610, "sys_dec_xptsourcecolortally: invalid signal_num [%d].", signal);
-        return -1;
-    }
-    XptSourceEntry &e = XptSourceTbl[swr][slot - 1];
-    e.cls = cls;
-    e.colour = static_cast<int8_t>(colour);
-    e.changed = 1;
-    return 0;
-}
-
-int sys_dec_xptassigntally(unsigned swr, unsigned pair, unsigned video, int video_class, unsigned key,
-                           int key_class)
-{
-    if (swr >= 2 || pair < 1 || pair > 128) {
-        Log_Output(3, 1610, "sys_dec_xptassigntally: illegal switcher [%u] or pair [%u].", swr, pair);
-        return -1;
-    }
-    XptAssignTbl[swr][pair - 1] =
-        XptAssignEntry{static_cast<uint16_t>(video), video_class, static_cast<uint16_t>(key), key_class};
     return 0;
 }
 
@@ -190,28 +111,6 @@ int sys_dec_paratally_tally(int kind, int dcu, int output, unsigned a, unsigned 
     return 0;
 }
 
-int sys_dec_buslink_extlink_tally(int kind, unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
-{
-    int k = kind - 0x5000;
-    if (k < 0 || k > 2)
-        return -1;
-    unsigned idx = a;
-    if (k == 2) {
-        if (a < 1 || a > 8 || b < 1 || b > 128)
-            return -1;
-        idx = (a - 1) * 128 + (b - 1);
-    }
-    if (idx >= 1024)
-        return -1;
-    uint32_t *r = ExtLinkTbl[k][idx];
-    r[0] = a;
-    r[1] = b;
-    r[2] = c;
-    r[3] = d;
-    r[4] = e;
-    return 0;
-}
-
 int sys_dec_serialtallysrc_tally(unsigned table, const unsigned short *addresses)
 {
     if (table > 4 || addresses == nullptr)
@@ -220,17 +119,22 @@ int sys_dec_serialtallysrc_tally(unsigned table, const unsigned short *addresses
     return 0;
 }
 
+int ktr_dec_buslink_intlink_tally(int kind, unsigned, unsigned, unsigned, unsigned, unsigned, unsigned, unsigned, int)
+{
+    // The bus-link tables come with the switcher link setup.
+    return (kind == 42 || kind == 178) ? 0 : -1;
+}
+
 void least_v4_clear()
 {
     memset(SwrOutAssignTbl, 0, sizeof SwrOutAssignTbl);
-    memset(XptSourceTbl, 0, sizeof XptSourceTbl);
-    memset(XptAssignTbl, 0, sizeof XptAssignTbl);
+    sys_xptassign_tables_init();
     memset(AuxAssignTbl, 0, sizeof AuxAssignTbl);
     memset(RtrTblAssignTbl, 0, sizeof RtrTblAssignTbl);
     memset(TallyStartTbl, 0, sizeof TallyStartTbl);
     memset(TallyWireTbl, 0, sizeof TallyWireTbl);
     memset(TallyCopyTbl, 0, sizeof TallyCopyTbl);
     memset(ParaTallyTbl, 0, sizeof ParaTallyTbl);
-    memset(ExtLinkTbl, 0, sizeof ExtLinkTbl);
+    sys_buslink_tables_init();
     memset(SerialTallySrcTbl, 0, sizeof SerialTallySrcTbl);
 }

@@ -14,7 +14,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
 

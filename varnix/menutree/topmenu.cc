@@ -4,6 +4,7 @@
 #include "varnix/core/filexfer.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/me_tbl.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/panel_tree.h"
@@ -44,8 +45,6 @@ constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc, bool descend 
             0};
 }
 
-// A branch whose table belongs to a menu subsystem still to come.
-constexpr CmdString_t branch(const char *name) { return {name, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0}; }
 // A branch with its table.
 constexpr CmdString_t branch(const char *name, const CmdString_t *child)
 {
@@ -92,7 +91,7 @@ const CmdString_t Topmenu_tbl[] = {
     // panel's page-switch leaf.
     {"Panel", 0, 0, 0, Panel_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     {"TopMenu", commondata(CD_AID, 5), 0, 0, Panel_tbl, pnl_enc_topmenu, pnl_dec_topmenu, -1, IR_PANEL, 0, 0},
-    branch("Setup"),
+    {"Setup", 0, 0, 0, Setup_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},
     {"Engineering Setup", 0, 0, 0, EngSetup_tbl, nullptr, nullptr, -1, 0, 0x7F, 0},
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     // Shotbox: panel items (aid 13); the panel's initial read walks into it.
@@ -101,7 +100,8 @@ const CmdString_t Topmenu_tbl[] = {
     {"Snapshot", commondata(CD_EA, 0x21), 0, 0, Snapshot_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-    branch("Option", Option_tbl),
+    // Option: the panel reads its Setup tables.
+    {"Option", 0, 0, 0, Option_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0},
     {"Key Frame", 0, 0, 0, KeyFrame_tbl, nullptr, nullptr, -1, 0, 0x7E, 0},
     {"Frame Mem", commondata(CD_PID, 3), 0, 0, FrameMem_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},

@@ -14,7 +14,7 @@
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/core/initinfo.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 using namespace m1test;
 

@@ -17,7 +17,7 @@
 #include "tests/varnix/v2/v2_fixture.h"
 #include "tests/varnix/varnix_road.h"
 #include "varnix/core/filexfer.h"
-#include "varnix/menutree/least_netconf.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/panel/assign.h"
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/panel/panel_tree.h"

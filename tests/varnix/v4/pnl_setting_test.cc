@@ -1,6 +1,7 @@
 // Panel setup, register, tally, DCU and device decoders through the panel
 // access function.
 #include "tests/varnix/v4/v4_fixture.h"
+#include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST_F(V4_PanelSetting, ExternalLinkMatrix)
     uint32_t base = row_offset(Pnltbl_TallySetup, 0x5000);
     EXPECT_EQ(write(12, 0x5000, {2, 0xFF, 0xFF, 0x04, 0x00, 8}), MIF_NEEDSEND);
     EXPECT_EQ(le16(base + 8 + 3), 0xFFFF);
-    EXPECT_EQ(ExtLinkTbl[0][2][1], 0xFFFFu);
+    EXPECT_EQ(ExtLinkMatrixAssign[1].src_start, 0xFFFFu);
     EXPECT_EQ(write(12, 0x5000, {2, 0x04, 0x01, 0x00, 0x01, 1}), 0);
     EXPECT_EQ(le16(base + 8 + 3), 0xFFFF);
 }

@@ -1,5 +1,6 @@
 // Switcher feature, snapshot, frame-memory and auto-load decoders.
 #include "tests/varnix/v4/v4_fixture.h"
+#include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST_F(V4_SwrFeature, SideTableNotices)
     EXPECT_EQ(ktr_dec_outassign_aux(WR_DATA, KtrBuf, 0, bad + 5, &flags), -1);
     // Colour of signal 82 (slot 84).
     ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0xB9, 2, 0, 82, 0, 0xFE}).data());
-    EXPECT_EQ(XptSourceTbl[0][83].colour, -2);
+    EXPECT_EQ(static_cast<int8_t>(XptSource[0][83].colour), -2);
     testing::internal::CaptureStdout();
     ktr_bridgefunc_bufaccess(WR_DATA, swr(2, {0x20, 0xFE}).data());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ktr_dec_errorstatus: Host = 0x 2 \n");
@@ -180,7 +181,7 @@ TEST_F(V4_SwrFeature, CrosspointNameComparedForTheEditor)
     it[2] = MIF_ZEKINQUIRY;
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, m.data()), MIF_ZEKINQUIRY); // changed
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, m.data()), 0);              // the same again
-    EXPECT_STREQ(XptSourceTbl[0][5].name, "CAM1");
+    EXPECT_STREQ(XptSource[0][5].name, "CAM1");
     // Signal 130 has no slot: -1.
     Bytes none = swr(1, {0x20, 0x35, 1, 0, 130, 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     unsigned char flags = 0;
@@ -196,8 +197,9 @@ TEST_F(V4_SwrFeature, CrosspointAssignRunsToPair128)
     Bytes d{0x20, 0x30, 0, 0, 127, 0, 2, 1, 2, 0, 10, 0, 20, 2, 3, 0, 11, 0, 21};
     Bytes m = swr(1, d);
     EXPECT_GE(ktr_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
-    EXPECT_EQ(XptAssignTbl[0][126].video, 10);
-    EXPECT_EQ(XptAssignTbl[0][127].video, 11);
+    // The table keeps the slots of the reported signals (10 -> 11, 11 -> 12).
+    EXPECT_EQ(XptAssign[0][126].video, 11);
+    EXPECT_EQ(XptAssign[0][127].video, 12);
     EXPECT_EQ(item_of(m)[127 * 9 + 3], 2);
     // A run past pair 128 touches nothing beyond it.
     Bytes far{0x20, 0x30, 0, 0, 128, 0, 2};

@@ -123,8 +123,9 @@ TEST_F(V4_SelfDiagRoad, UtilityStatusReachesTheSubscriber)
     // other client comes before the answer of this round trip.
     ASSERT_TRUE(sync(other, none));
     EXPECT_EQ(none.find("INFORMATION@"), std::string::npos) << none;
-    // Each subscription of VQE1 asked the unit for its data.
-    EXPECT_TRUE(vqe_asked(3, {0x70, 0x00})) << log();
+    // Each subscription of VQE1 asked the unit for its data (the ask may
+    // still be on its way to the simulated unit).
+    EXPECT_TRUE(testsupport::wait_until([&] { return vqe_asked(3, {0x70, 0x00}); }, testsupport::kWaitMs)) << log();
 }
 
 } // namespace

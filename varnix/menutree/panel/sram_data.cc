@@ -10,7 +10,7 @@
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
 #include "varnix/core/sendqueue.h"
-#include "varnix/menutree/least_netconf.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/panel/sram_local.h"
 #include "varnix/menutree/swr_neighbours.h"
 

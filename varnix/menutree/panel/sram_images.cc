@@ -6,7 +6,7 @@
 
 #include "varnix/core/log.h"
 #include "varnix/core/tolmbridge.h"
-#include "varnix/menutree/least_netconf.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/sram_local.h"
 

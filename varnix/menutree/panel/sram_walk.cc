@@ -11,7 +11,7 @@
 #include "varnix/core/childproc.h"
 #include "varnix/core/log.h"
 #include "varnix/core/tolmbridge.h"
-#include "varnix/menutree/least_netconf.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/panel/sram_local.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "varnix/core/cmdtree.h"
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/swr_neighbours.h"
 
 namespace nbtest {

@@ -9,7 +9,7 @@
 
 #include "tests/varnix/m2/neighbours/nb_testutil.h"
 #include "tests/varnix/m3/roots/roots_testutil.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/switcher/roots/fc.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/swr_std.h"

@@ -192,7 +192,7 @@ TEST_F(M3_EngSetupTree, CommondataOfThePaths)
     w = walk(CMDID_GET, "Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@KTR");
     EXPECT_EQ(w.record.aid, 10);
     // Rows that are not part of this tree lead nowhere.
-    EXPECT_EQ(walk(CMDID_GET, "Engineering Setup@System@Format").result, -2);
+    EXPECT_EQ(walk(CMDID_GET, "Engineering Setup@System@Nothing").result, -2);
     EXPECT_EQ(walk(CMDID_GET, "Engineering Setup@Switcher@Input@Video Process@81@Video Gain").result, -2);
     EXPECT_EQ(walk(CMDID_GET, "Engineering Setup@Switcher@Output@Video Clip@50@White Clip").result, -2);
 }
@@ -228,7 +228,14 @@ TEST_F(M3_EngSetupTree, InitialReadOfTheSwitchers)
     // each of the three Key/Wipe rows, the assigned keys, the key-frame
     // duration; no level (they are not read at start-up), no re-entry and
     // no FC item (those only from a V6.00 switcher).
-    EXPECT_EQ(old.size(), 32u + 20u + 3u * 40u + 1u + 1u);
+    // (The System and Panel setup leaves the switchers also read are
+    // counted by their own tests.)
+    size_t switcher_rows = 0;
+    for (const std::string &p : old)
+        if (p.rfind("Engineering Setup@Switcher@", 0) == 0 ||
+            p.rfind("Engineering Setup@Panel@Operation@", 0) == 0)
+            switcher_rows++;
+    EXPECT_EQ(switcher_rows, 32u + 20u + 3u * 40u + 1u + 1u);
     EXPECT_TRUE(old.count("Engineering Setup@Switcher@Config@VQE Config@P/P@8"));
     EXPECT_TRUE(old.count("Engineering Setup@Switcher@Transition@Preset Color Mix@Non Drop Key@PGM/PST@KEY4"));
     EXPECT_TRUE(old.count("Engineering Setup@Switcher@Key/Wipe/FM/CCR@DSK Auto Drop@Key Auto Drop@M/E-3@DSK4"));

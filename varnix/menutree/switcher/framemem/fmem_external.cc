@@ -10,7 +10,7 @@
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/switcher/framemem/fmem_common.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"

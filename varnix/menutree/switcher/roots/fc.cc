@@ -11,7 +11,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_engsetup.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/switcher/me/key_common.h"
 #include "varnix/menutree/swr_frame.h"

@@ -17,7 +17,7 @@ extern const CmdString_t Misc_tbl[];         // misc.cc
 extern const CmdString_t Effect_tbl[];       // effect.cc
 extern const CmdString_t EffectOption_tbl[]; // effect.cc (Option@Effect)
 extern const CmdString_t Shotbox_tbl[];      // ../framemem/shotbox.cc
-// Engineering Setup (varnix/menutree/engsetup_tree.cc) and the FC Adjust
+// Engineering Setup (varnix/menutree/engsetup/menu_engsetup_tree.cc) and the FC Adjust
 // tables it hangs under Switcher@Input and Switcher@Output (fc.cc).
 extern const CmdString_t EngSetup_tbl[];
 extern const CmdString_t EngSetupV03H02C03_tbl[];

@@ -1,0 +1,1407 @@
+// Engineering Setup@Panel@Config: the panel's module configuration and the
+// external bus link. The link tables are the panel's: a put sends the new
+// assignment and the table takes it only when the panel reports it back
+// through sys_dec_buslink_extlink_tally; the list leaves send whole tables
+// line by line to their subscribers.
+#include "varnix/menutree/engsetup/menu_engsetup_v02.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/framing.h"
+#include "varnix/codecs/procmsg.h"
+#include "varnix/core/log.h"
+#include "varnix/core/subscription.h"
+#include "varnix/menutree/device/devctl.h"
+#include "varnix/menutree/menu_panel.h"
+#include "varnix/menutree/panel/assign.h"
+
+LocalItemHeader ExtBusLinkMasterBus;
+TallyMatrixNameEntry TallyMatrixName_src[TALLY_MATRIX_NAMES];
+TallyMatrixNameEntry TallyMatrixName_dst[TALLY_MATRIX_NAMES];
+ExtLinkBusAssignEntry ExtLinkBusAssign[EXTLINK_BUSES];
+ExtLinkMatrixAssignEntry ExtLinkMatrixAssign[EXTLINK_MATRICES];
+ExtLinkXptTableAssignEntry ExtLinkXptTableAssign[EXTLINK_TABLES * EXTLINK_PAIRS];
+int IsExtLinkBusAssignChanged = 0;
+int IsLinkMatrixAssignChanged = 0;
+int IsLinkXptTableAssignChanged = 0;
+
+const char *const val_extbuslinkmasterbussource[MASTERBUS_SOURCES + 1] = {
+    "M/E-1 Program", "M/E-1 Preset", "M/E-1 Key1 Fill", "M/E-1 Key1 Source", "M/E-1 Key2 Fill",
+    "M/E-1 Key2 Source", "M/E-1 Key3 Fill", "M/E-1 Key3 Source", "M/E-1 Key4 Fill", "M/E-1 Key4 Source",
+    "M/E-1 Utility 1", "M/E-1 Utility 2", "M/E-1 VQE External",
+    "M/E-2 Program", "M/E-2 Preset", "M/E-2 Key1 Fill", "M/E-2 Key1 Source", "M/E-2 Key2 Fill",
+    "M/E-2 Key2 Source", "M/E-2 Key3 Fill", "M/E-2 Key3 Source", "M/E-2 Key4 Fill", "M/E-2 Key4 Source",
+    "M/E-2 Utility 1", "M/E-2 Utility 2", "M/E-2 VQE External",
+    "M/E-3 Program", "M/E-3 Preset", "M/E-3 Key1 Fill", "M/E-3 Key1 Source", "M/E-3 Key2 Fill",
+    "M/E-3 Key2 Source", "M/E-3 Key3 Fill", "M/E-3 Key3 Source", "M/E-3 Key4 Fill", "M/E-3 Key4 Source",
+    "M/E-3 Utility 1", "M/E-3 Utility 2", "M/E-3 VQE External",
+    "P/P Program", "P/P Preset", "P/P Key1 Fill", "P/P Key1 Source", "P/P Key2 Fill",
+    "P/P Key2 Source", "P/P Key3 Fill", "P/P Key3 Source", "P/P Key4 Fill", "P/P Key4 Source",
+    "P/P Utility 1", "P/P Utility 2", "P/P VQE External",
+    "Frame Memory Source 1", "Frame Memory Source 2",
+    "AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8", "AUX9", "AUX10", "AUX11", "AUX12",
+    "AUX13", "AUX14", "AUX15", "AUX16", "AUX17", "AUX18", "AUX19", "AUX20", "AUX21", "AUX22", "AUX23", "AUX24",
+    "AUX25", "AUX26", "AUX27", "AUX28", "AUX29", "AUX30", "AUX31", "AUX32", "AUX33", "AUX34", "AUX35", "AUX36",
+    "AUX37", "AUX38", "AUX39", "AUX40", "AUX41", "AUX42", "AUX43", "AUX44", "AUX45", "AUX46", "AUX47", "AUX48",
+    "MON1", "MON2", "MON3", "MON4", "MON5", "MON6", "MON7", "MON8",
+    "VQE Utility 1", "VQE Utility 2", "CCR 1", "CCR 2",
+    "M/E-1 Sub Program", "M/E-1 Sub Preset", "M/E-2 Sub Program", "M/E-2 Sub Preset", "M/E-3 Sub Program",
+    "M/E-3 Sub Preset", "P/P Sub Program", "P/P Sub Preset",
+    "",
+};
+
+namespace {
+
+bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+
+// The message bytes on standard output while the log level is 0 or below.
+void print_cmddata(const char *who, const CmdData *list)
+{
+    if (log_get_loglevel() > 0)
+        return;
+    for (const CmdData *n = list; n != nullptr; n = n->next) {
+        printf("%s: *cmddata = ", who);
+        for (int i = 0; i < n->length; i++)
+            printf("%02X ", n->data[i]);
+        printf("\n");
+    }
+}
+
+// A decimal field 0..limit; a missing field reads as 0. False for any
+// other text.
+bool number_field(char **fields, int n, int i, unsigned long limit, unsigned long *out)
+{
+    *out = 0;
+    if (i >= n)
+        return true;
+    const char *t = fields[i];
+    if (*t < '0' || *t > '9')
+        return false;
+    char *end = nullptr;
+    unsigned long v = strtoul(t, &end, 10);
+    if (*end != '\0' || v > limit)
+        return false;
+    *out = v;
+    return true;
+}
+
+// One panel message of the row's area and command (bit 15 for a write)
+// with data bytes; the new cell, or null.
+CmdData *panel_message(ClientCmdData_t *r, CmdData **list, uint16_t cmd, const uint8_t *data, int n)
+{
+    CmdData *node = cmddata_append(list, nullptr, 0);
+    if (node == nullptr || pnl_pack_pnlheader(r, node) != 0 || node->length + n > CMDDATA_SIZE)
+        return nullptr;
+    put_be16(node->data + PNL_POS_CMD, cmd);
+    if (n > 0)
+        memcpy(node->data + node->length, data, static_cast<size_t>(n));
+    node->length = static_cast<uint16_t>(node->length + n);
+    put_be16(node->data + PNL_POS_COUNT, static_cast<uint16_t>(4 + n));
+    return node;
+}
+
+// The side-table verbs shared by the five list leaves: mark, first and
+// last subscriber. Returns 1 when the verb was one of them (result in
+// *result), 0 when the caller handles it.
+enum TableKind { TK_MASTERBUS, TK_SRCNAME, TK_DSTNAME, TK_BUS, TK_MATRIX, TK_XPTTABLE };
+
+template <class F> void each_entry(TableKind k, F f)
+{
+    switch (k) {
+    case TK_MASTERBUS:
+        f(&ExtBusLinkMasterBus);
+        break;
+    case TK_SRCNAME:
+        for (auto &e : TallyMatrixName_src)
+            f(&e.hdr);
+        break;
+    case TK_DSTNAME:
+        for (auto &e : TallyMatrixName_dst)
+            f(&e.hdr);
+        break;
+    case TK_BUS:
+        for (auto &e : ExtLinkBusAssign)
+            f(&e.hdr);
+        break;
+    case TK_MATRIX:
+        for (auto &e : ExtLinkMatrixAssign)
+            f(&e.hdr);
+        break;
+    case TK_XPTTABLE:
+        for (auto &e : ExtLinkXptTableAssign)
+            f(&e.hdr);
+        break;
+    }
+}
+
+void set_changed(TableKind k)
+{
+    if (k == TK_BUS)
+        IsExtLinkBusAssignChanged = 1;
+    else if (k == TK_MATRIX)
+        IsLinkMatrixAssignChanged = 1;
+    else if (k == TK_XPTTABLE)
+        IsLinkXptTableAssignChanged = 1;
+}
+
+bool table_verb(TableKind k, int cmdid, int *result)
+{
+    switch (cmdid) {
+    case CMDID_ADD:
+    case CMDID_READ:
+        each_entry(k, local_item_changed);
+        set_changed(k);
+        *result = 0;
+        return true;
+    case CMDID_REMOVE:
+        *result = 0;
+        return true;
+    case CMDID_FIRST_SUBSCRIBER:
+        each_entry(k, local_item_first_subscriber);
+        set_changed(k);
+        *result = 0;
+        return true;
+    case CMDID_LAST_SUBSCRIBER:
+        each_entry(k, local_item_last_subscriber);
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A list leaf that only lists (the master bus and the names).
+int list_encoder(const char *who, TableKind k, ClientCmdData_t *r)
+{
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    if (r == nullptr)
+        return -1;
+    int result = -1;
+    if (!table_verb(k, r->cmdid, &result)) {
+        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        return -1;
+    }
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return result;
+}
+
+// Cuts a put value into at most max fields; -1 when it has more.
+int put_fields(const ClientCmdData_t *r, char *buf, size_t size, char **fields, int max)
+{
+    return sys_split_fields(r->value, buf, size, fields, max);
+}
+
+void illegal(const char *who) { Log_Output(3, LOGMOD_ES_BUSLINK, "%s: illegal parameter.", who); }
+
+uint8_t none_byte(unsigned long v) { return v == 0 ? 255 : static_cast<uint8_t>(v); }
+unsigned shown(unsigned v, unsigned none) { return v == none ? 0 : v; }
+
+} // namespace
+
+void sys_buslink_tables_init()
+{
+    memset(&ExtBusLinkMasterBus, 0, sizeof ExtBusLinkMasterBus);
+    memset(TallyMatrixName_src, 0, sizeof TallyMatrixName_src);
+    memset(TallyMatrixName_dst, 0, sizeof TallyMatrixName_dst);
+    for (int n = 1; n <= TALLY_MATRIX_NAMES; n++) {
+        if (n < 1000) {
+            snprintf(TallyMatrixName_src[n - 1].name, sizeof TallyMatrixName_src[n - 1].name, "IN%03d", n);
+            snprintf(TallyMatrixName_dst[n - 1].name, sizeof TallyMatrixName_dst[n - 1].name, "OUT%03d", n);
+        } else {
+            snprintf(TallyMatrixName_src[n - 1].name, sizeof TallyMatrixName_src[n - 1].name, "%04d", n);
+            snprintf(TallyMatrixName_dst[n - 1].name, sizeof TallyMatrixName_dst[n - 1].name, "%04d", n);
+        }
+    }
+    memset(ExtLinkBusAssign, 0, sizeof ExtLinkBusAssign);
+    memset(ExtLinkMatrixAssign, 0, sizeof ExtLinkMatrixAssign);
+    memset(ExtLinkXptTableAssign, 0, sizeof ExtLinkXptTableAssign);
+    IsExtLinkBusAssignChanged = IsLinkMatrixAssignChanged = IsLinkXptTableAssignChanged = 0;
+}
+
+// ---- hook -----------------------------------------------------------------------
+
+int sys_dec_buslink_extlink_tally(int kind, unsigned a, unsigned b, unsigned c, unsigned d, unsigned e)
+{
+    const char *who = "sys_dec_buslink_extlink_tally";
+    a &= 0xFFFF;
+    b &= 0xFFFF;
+    c &= 0xFFFF;
+    d &= 0xFFFF;
+    e &= 0xFFFF;
+    Log_Output(0, LOGMOD_ES_BUSLINK,
+               "sys_dec_buslink_extlink_tally: type = [%u], arg1 = [%u], arg2 = [%u], arg3 = [%u], arg4,= [%d], "
+               "arg5 = [%d].",
+               static_cast<unsigned>(kind), a, b, c, static_cast<int>(d), static_cast<int>(e));
+    LocalItemHeader *h = nullptr;
+    switch (kind) {
+    case 0x5000:
+        if (a < 1 || a > EXTLINK_MATRICES) {
+            Log_Output(3, LOGMOD_ES_BUSLINK, "%s: illegal matrix number [%u].", who, a);
+            return -1;
+        }
+        ExtLinkMatrixAssign[a - 1].src_start = static_cast<uint16_t>(b);
+        ExtLinkMatrixAssign[a - 1].dst_start = static_cast<uint16_t>(c);
+        ExtLinkMatrixAssign[a - 1].level = static_cast<uint8_t>(d);
+        h = &ExtLinkMatrixAssign[a - 1].hdr;
+        IsLinkMatrixAssignChanged = 1;
+        break;
+    case 0x5001:
+        if (a < 1 || a > EXTLINK_BUSES) {
+            Log_Output(3, LOGMOD_ES_BUSLINK, "%s: illegal link number [%u].", who, a);
+            return -1;
+        }
+        ExtLinkBusAssign[a - 1].matrix = static_cast<uint8_t>(b);
+        ExtLinkBusAssign[a - 1].masterbus = static_cast<uint8_t>(c);
+        ExtLinkBusAssign[a - 1].linkdst = static_cast<uint8_t>(d);
+        ExtLinkBusAssign[a - 1].linktable = static_cast<uint8_t>(e);
+        h = &ExtLinkBusAssign[a - 1].hdr;
+        IsExtLinkBusAssignChanged = 1;
+        break;
+    case 0x5002:
+        if (a < 1 || a > EXTLINK_TABLES || b < 1 || b > EXTLINK_PAIRS) {
+            Log_Output(3, LOGMOD_ES_BUSLINK, "%s: illegal table [%u] or pair [%u].", who, a, b);
+            return -1;
+        }
+        ExtLinkXptTableAssign[(a - 1) * EXTLINK_PAIRS + (b - 1)].src = static_cast<uint8_t>(c);
+        h = &ExtLinkXptTableAssign[(a - 1) * EXTLINK_PAIRS + (b - 1)].hdr;
+        IsLinkXptTableAssignChanged = 1;
+        break;
+    default:
+        return -1;
+    }
+    local_item_changed(h);
+    return 0;
+}
+
+// ---- list leaves ----------------------------------------------------------------
+
+int sys_enc_buslink_masterbuslist(ClientCmdData_t *r, CmdData **)
+{
+    return list_encoder("sys_enc_buslink_masterbuslist", TK_MASTERBUS, r);
+}
+
+int sys_enc_buslink_sbussrcnamelist(ClientCmdData_t *r, CmdData **)
+{
+    return list_encoder("sys_enc_buslink_sbussrcnamelist", TK_SRCNAME, r);
+}
+
+int sys_enc_buslink_sbusdstnamelist(ClientCmdData_t *r, CmdData **)
+{
+    return list_encoder("sys_enc_buslink_sbusdstnamelist", TK_DSTNAME, r);
+}
+
+int sys_dec_buslink_masterbuslist(Clientdmb *, ClientReqDataQueue_t *entry, char *, int)
+{
+    if (ExtBusLinkMasterBus.needsend <= 0)
+        return -1;
+    char text[64];
+    for (int n = 1; n <= MASTERBUS_SOURCES; n++) {
+        snprintf(text, sizeof text, "%d,%s", n, val_extbuslinkmasterbussource[n - 1]);
+        sys_queue_list_line(entry, text);
+    }
+    local_item_take(&ExtBusLinkMasterBus);
+    return 1;
+}
+
+namespace {
+int name_list(TallyMatrixNameEntry *tbl, ClientReqDataQueue_t *entry)
+{
+    char text[64];
+    for (int n = 1; n <= TALLY_MATRIX_NAMES; n++) {
+        if (tbl[n - 1].hdr.needsend == 0)
+            continue;
+        snprintf(text, sizeof text, "%d,%s", n, tbl[n - 1].name);
+        sys_queue_list_line(entry, text);
+        local_item_take(&tbl[n - 1].hdr);
+    }
+    return 1;
+}
+} // namespace
+
+int sys_dec_buslink_sbussrcnamelist(Clientdmb *, ClientReqDataQueue_t *entry, char *, int)
+{
+    return name_list(TallyMatrixName_src, entry);
+}
+
+int sys_dec_buslink_sbusdstnamelist(Clientdmb *, ClientReqDataQueue_t *entry, char *, int)
+{
+    return name_list(TallyMatrixName_dst, entry);
+}
+
+// The assignment lists send the entries still owed to a subscribed path;
+// the change flag stays up while any entry is owed to another path.
+int sys_dec_buslink_extlinkbusassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    if (value != nullptr && size > 0)
+        value[0] = '\0';
+    if (IsExtLinkBusAssignChanged == 0)
+        return 1;
+    char text[64];
+    bool owed = false;
+    for (int n = 1; n <= EXTLINK_BUSES; n++) {
+        ExtLinkBusAssignEntry &e = ExtLinkBusAssign[n - 1];
+        if (e.hdr.needsend == 0)
+            continue;
+        snprintf(text, sizeof text, "%u,%u,%u,%u,%u", static_cast<unsigned>(n), shown(e.matrix, 255),
+                 shown(e.masterbus, 255), shown(e.linkdst, 255), shown(e.linktable, 255));
+        sys_queue_list_line(entry, text);
+        local_item_take(&e.hdr);
+        owed = owed || e.hdr.needsend > 0;
+    }
+    if (!owed)
+        IsExtLinkBusAssignChanged = 0;
+    return 1;
+}
+
+int sys_dec_buslink_extlinkmatrixassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    if (value != nullptr && size > 0)
+        value[0] = '\0';
+    if (IsLinkMatrixAssignChanged == 0)
+        return 1;
+    char text[64];
+    bool owed = false;
+    for (int n = 1; n <= EXTLINK_MATRICES; n++) {
+        ExtLinkMatrixAssignEntry &e = ExtLinkMatrixAssign[n - 1];
+        if (e.hdr.needsend == 0)
+            continue;
+        snprintf(text, sizeof text, "%u,%u,%u,%u", static_cast<unsigned>(n), shown(e.src_start, 0xFFFF),
+                 shown(e.dst_start, 0xFFFF), shown(e.level, 255));
+        sys_queue_list_line(entry, text);
+        local_item_take(&e.hdr);
+        owed = owed || e.hdr.needsend > 0;
+    }
+    if (!owed)
+        IsLinkMatrixAssignChanged = 0;
+    return 1;
+}
+
+int sys_dec_buslink_extlinkxpttableassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    if (value != nullptr && size > 0)
+        value[0] = '\0';
+    if (IsLinkXptTableAssignChanged == 0)
+        return 1;
+    char text[64];
+    bool owed = false;
+    for (int t = 1; t <= EXTLINK_TABLES; t++)
+        for (int p = 1; p <= EXTLINK_PAIRS; p++) {
+            ExtLinkXptTableAssignEntry &e = ExtLinkXptTableAssign[(t - 1) * EXTLINK_PAIRS + (p - 1)];
+            if (e.hdr.needsend == 0)
+                continue;
+            snprintf(text, sizeof text, "%u,%u,%u", static_cast<unsigned>(t), static_cast<unsigned>(p),
+                     shown(e.src, 255));
+            sys_queue_list_line(entry, text);
+            local_item_take(&e.hdr);
+            owed = owed || e.hdr.needsend > 0;
+        }
+    if (!owed)
+        IsLinkXptTableAssignChanged = 0;
+    return 1;
+}
+
+// ---- assignment leaves -------------------------------------------------------------
+
+int sys_enc_buslink_extlinkbusassign(ClientCmdData_t *r, CmdData **list)
+{
+    const char *who = "sys_enc_buslink_extlinkbusassign";
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+        return -1;
+    int result = -1;
+    if (table_verb(TK_BUS, r->cmdid, &result))
+        return result;
+    if (r->cmdid == CMDID_INITREAD) {
+        for (uint8_t link = 1; link <= EXTLINK_BUSES; link++)
+            if (panel_message(r, list, 0x5001, &link, 1) == nullptr)
+                return -1;
+        print_cmddata(who, *list);
+        Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+        return 0;
+    }
+    if (!is_write(r->cmdid)) {
+        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        return -1;
+    }
+    char buf[CMD_VALUE_SIZE];
+    char *f[5];
+    int n = put_fields(r, buf, sizeof buf, f, 5);
+    unsigned long v[5];
+    for (int i = 0; i < 5; i++)
+        if (n < 0 || !number_field(f, n, i, 255, &v[i])) {
+            illegal(who);
+            return -1;
+        }
+    if (v[0] < 1 || v[0] > EXTLINK_BUSES) {
+        illegal(who);
+        return -1;
+    }
+    uint8_t data[5] = {static_cast<uint8_t>(v[0]), none_byte(v[1]), none_byte(v[2]), none_byte(v[3]),
+                       none_byte(v[4])};
+    if (panel_message(r, list, 0x5001 | 0x8000, data, 5) == nullptr)
+        return -1;
+    print_cmddata(who, *list);
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return 0;
+}
+
+int sys_enc_buslink_extlinkclear(ClientCmdData_t *r, CmdData **list)
+{
+    const char *who = "sys_enc_buslink_extlinkclear";
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !is_write(r->cmdid))
+        return -1;
+    char buf[CMD_VALUE_SIZE];
+    char *f[1];
+    int n = put_fields(r, buf, sizeof buf, f, 1);
+    unsigned long link = 0;
+    if (n < 0 || !number_field(f, n, 0, 255, &link) || link < 1 || link > EXTLINK_BUSES) {
+        illegal(who);
+        return -1;
+    }
+    uint8_t data[5] = {static_cast<uint8_t>(link), 255, 255, 255, 255};
+    if (panel_message(r, list, 0x5001 | 0x8000, data, 5) == nullptr)
+        return -1;
+    print_cmddata(who, *list);
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return 0;
+}
+
+int sys_enc_buslink_extlinkmatrixassign(ClientCmdData_t *r, CmdData **list)
+{
+    const char *who = "sys_enc_buslink_extlinkmatrixassign";
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+        return -1;
+    int result = -1;
+    if (table_verb(TK_MATRIX, r->cmdid, &result))
+        return result;
+    if (r->cmdid == CMDID_INITREAD) {
+        for (uint8_t m = 1; m <= EXTLINK_MATRICES; m++)
+            if (panel_message(r, list, 0x5000, &m, 1) == nullptr)
+                return -1;
+        print_cmddata(who, *list);
+        Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+        return 0;
+    }
+    if (!is_write(r->cmdid)) {
+        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        return -1;
+    }
+    char buf[CMD_VALUE_SIZE];
+    char *f[4];
+    int n = put_fields(r, buf, sizeof buf, f, 4);
+    unsigned long v[4];
+    const unsigned long limit[4] = {255, 0xFFFF, 0xFFFF, 255};
+    for (int i = 0; i < 4; i++)
+        if (n < 0 || !number_field(f, n, i, limit[i], &v[i])) {
+            illegal(who);
+            return -1;
+        }
+    if (v[0] < 1 || v[0] > EXTLINK_MATRICES) {
+        illegal(who);
+        return -1;
+    }
+    uint8_t data[6];
+    data[0] = static_cast<uint8_t>(v[0]);
+    put_be16(data + 1, v[1] == 0 ? 0xFFFF : static_cast<uint16_t>(v[1]));
+    put_be16(data + 3, v[2] == 0 ? 0xFFFF : static_cast<uint16_t>(v[2]));
+    data[5] = v[3] == 0 ? 1 : static_cast<uint8_t>(v[3]);
+    if (panel_message(r, list, 0x5000 | 0x8000, data, 6) == nullptr)
+        return -1;
+    print_cmddata(who, *list);
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return 0;
+}
+
+int sys_enc_buslink_extlinkxpttableassign(ClientCmdData_t *r, CmdData **list)
+{
+    const char *who = "sys_enc_buslink_extlinkxpttableassign";
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+        return -1;
+    int result = -1;
+    if (table_verb(TK_XPTTABLE, r->cmdid, &result))
+        return result;
+    if (r->cmdid == CMDID_INITREAD) {
+        for (int t = 1; t <= EXTLINK_TABLES; t++)
+            for (int p = 1; p <= EXTLINK_PAIRS; p++) {
+                uint8_t data[3] = {static_cast<uint8_t>(t), 0, 0};
+                put_be16(data + 1, static_cast<uint16_t>(p));
+                if (panel_message(r, list, 0x5002, data, 3) == nullptr)
+                    return -1;
+            }
+        print_cmddata(who, *list);
+        Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+        return 0;
+    }
+    if (!is_write(r->cmdid)) {
+        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        return -1;
+    }
+    char buf[CMD_VALUE_SIZE];
+    char *f[3];
+    int n = put_fields(r, buf, sizeof buf, f, 3);
+    unsigned long v[3];
+    for (int i = 0; i < 3; i++)
+        if (n < 0 || !number_field(f, n, i, i == 1 ? 0xFFFF : 255, &v[i])) {
+            illegal(who);
+            return -1;
+        }
+    if (v[0] < 1 || v[0] > EXTLINK_TABLES || v[1] < 1 || v[1] > EXTLINK_PAIRS) {
+        illegal(who);
+        return -1;
+    }
+    uint8_t data[4];
+    data[0] = static_cast<uint8_t>(v[0]);
+    put_be16(data + 1, static_cast<uint16_t>(v[1]));
+    data[3] = none_byte(v[2]);
+    if (panel_message(r, list, 0x5002 | 0x8000, data, 4) == nullptr)
+        return -1;
+    print_cmddata(who, *list);
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return 0;
+}
+
+int sys_enc_buslink_extlinkxpttableassignclear(ClientCmdData_t *r, CmdData **list)
+{
+    const char *who = "sys_enc_buslink_extlinkxpttableassignclear";
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !is_write(r->cmdid))
+        return -1;
+    char buf[CMD_VALUE_SIZE];
+    char *f[1];
+    int n = put_fields(r, buf, sizeof buf, f, 1);
+    unsigned long t = 0;
+    if (n < 0 || !number_field(f, n, 0, 255, &t) || t < 1 || t > EXTLINK_TABLES) {
+        illegal(who);
+        return -1;
+    }
+    uint8_t data[1] = {static_cast<uint8_t>(t)};
+    if (panel_message(r, list, 0x5003 | 0x8000, data, 1) == nullptr)
+        return -1;
+    print_cmddata(who, *list);
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return 0;
+}
+
+// ---- the generic panel leaves, refusing words outside their tables -------------
+
+namespace {
+
+// The on/off commands (area 0x0A and Button Enable of area 0x0B).
+bool onoff_command(uint16_t aid, uint16_t cmd)
+{
+    if (aid == 0x0B)
+        return cmd == 0x000B;
+    if (aid != 0x0A)
+        return false;
+    switch (cmd) {
+    case 0x1043:
+    case 0x1047:
+    case 0x1057:
+    case 0x1059:
+    case 0x106C:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int checked(const char *who, EncFunc generic, ClientCmdData_t *r, CmdData **list)
+{
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+        return -1;
+    if (!is_write(r->cmdid))
+        return generic(r, list);
+    ClientCmdData_t copy = *r;
+    if (onoff_command(r->aid, r->cmdargp->cmd1)) {
+        if (strcmp(r->value, "ON") == 0 || strcmp(r->value, "On") == 0)
+            snprintf(copy.value, sizeof copy.value, "true");
+        else if (strcmp(r->value, "OFF") == 0 || strcmp(r->value, "Off") == 0)
+            snprintf(copy.value, sizeof copy.value, "false");
+    }
+    CmdData *mine = nullptr;
+    int result = generic(&copy, &mine);
+    bool empty = mine == nullptr;
+    for (CmdData *n = mine; n != nullptr; n = n->next)
+        if (n->length == 0)
+            empty = true;
+    if (result == -1 || empty) {
+        cmddata_free(&mine);
+        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: illegal value [%s], nothing sent.", who, r->value);
+        return -1;
+    }
+    // Hand the cells on behind the caller's list.
+    CmdData **tail = list;
+    while (*tail != nullptr)
+        tail = &(*tail)->next;
+    *tail = mine;
+    return result;
+}
+
+} // namespace
+
+int pnlcfg_enc_byte_std(ClientCmdData_t *r, CmdData **list)
+{
+    return checked("pnl_enc_byte_std", pnl_enc_byte_std, r, list);
+}
+int pnlcfg_enc_byte_std_with_numarg1(ClientCmdData_t *r, CmdData **list)
+{
+    return checked("pnl_enc_byte_std_with_numarg1", pnl_enc_byte_std_with_numarg1, r, list);
+}
+int pnlcfg_enc_byte_std_with_numarg12(ClientCmdData_t *r, CmdData **list)
+{
+    return checked("pnl_enc_byte_std_with_numarg12", pnl_enc_byte_std_with_numarg12, r, list);
+}
+int pnlcfg_enc_10keybuttonassign(ClientCmdData_t *r, CmdData **list)
+{
+    return checked("pnl_enc_10keybuttonassign", pnl_enc_10keybuttonassign, r, list);
+}
+int pnlcfg_enc_ky_assign_data2_with_numarg1(ClientCmdData_t *r, CmdData **list)
+{
+    return checked("pnl_enc_ky_assign_data2_with_numarg1", pnl_enc_ky_assign_data2_with_numarg1, r, list);
+}
+int pnlcfg_enc_devctrlbtnassign(ClientCmdData_t *r, CmdData **list)
+{
+    return checked("pnl_enc_devctrlbtnassign", pnl_enc_devctrlbtnassign, r, list);
+}
+
+// ---- rows ---------------------------------------------------------------------------
+namespace {
+
+constexpr CmdString_t END_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+// An inner row: commondata, child table, initial-read descend mask.
+constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask)
+{
+    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
+}
+// A leaf: commondata, command id, encoder, decoder, scale type, initial-read targets.
+constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, int16_t scv,
+                         uint16_t init)
+{
+    return {name, cd, cmd1, 0, nullptr, enc, dec, scv, init, 0, 0};
+}
+
+} // namespace
+
+const CmdString_t EngSetupV02H01C04_tbl[] = {
+    lf("Master Bus List", 0x0u, 0x0000, sys_enc_buslink_masterbuslist, sys_dec_buslink_masterbuslist, -1, 0x0),
+    lf("S-BUS Src Name List", 0x0u, 0x0000, sys_enc_buslink_sbussrcnamelist, sys_dec_buslink_sbussrcnamelist, -1, 0x0),
+    lf("S-BUS Dst Name List", 0x0u, 0x0000, sys_enc_buslink_sbusdstnamelist, sys_dec_buslink_sbusdstnamelist, -1, 0x0),
+    lf("Ext Link Bus Assign", 0x0u, 0x5001, sys_enc_buslink_extlinkbusassign, sys_dec_buslink_extlinkbusassign, -1, 0x1),
+    lf("Clear", 0x0u, 0x5001, sys_enc_buslink_extlinkclear, nullptr, -1, 0x0),
+    lf("Ext Link Matrix Assign", 0x0u, 0x5000, sys_enc_buslink_extlinkmatrixassign, sys_dec_buslink_extlinkmatrixassign, -1, 0x1),
+    lf("Ext Link Xpt Table Assign", 0x0u, 0x5002, sys_enc_buslink_extlinkxpttableassign, sys_dec_buslink_extlinkxpttableassign, -1, 0x1),
+    lf("Ext Link Xpt Table Assign Clear", 0x0u, 0x5003, sys_enc_buslink_extlinkxpttableassignclear, nullptr, -1, 0x0),
+    END_ROW,
+};
+
+namespace {
+constexpr CmdString_t CfgMeAssign_tbl[] = {
+    lf("1", 0x60001u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60004u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1st Row", 0x60001u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("2nd Row", 0x60002u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("3rd Row", 0x60003u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("4th Row", 0x60004u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMeOperation_tbl[] = {
+    lf("P/P", 0x60000u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("M/E-1", 0x60001u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("M/E-2", 0x60002u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("M/E-3", 0x60003u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDskBtnKey_tbl[] = {
+    lf("Key1", 0x70000u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("Key2", 0x70001u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("Key3", 0x70002u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("Key4", 0x70003u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("1", 0x70000u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("2", 0x70001u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("3", 0x70002u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    lf("4", 0x70003u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDskBtnAssign_tbl[] = {
+    in("1st Module", 0x60000u, CfgDskBtnKey_tbl, 0x1),
+    in("2nd Module", 0x60001u, CfgDskBtnKey_tbl, 0x1),
+    in("3rd Module", 0x60002u, CfgDskBtnKey_tbl, 0x1),
+    in("4th Module", 0x60003u, CfgDskBtnKey_tbl, 0x1),
+    in("1", 0x60000u, CfgDskBtnKey_tbl, 0x0),
+    in("2", 0x60001u, CfgDskBtnKey_tbl, 0x0),
+    in("3", 0x60002u, CfgDskBtnKey_tbl, 0x0),
+    in("4", 0x60003u, CfgDskBtnKey_tbl, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDskFaderAssign_tbl[] = {
+    lf("1st Module", 0x60000u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2nd Module", 0x60001u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3rd Module", 0x60002u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4th Module", 0x60003u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60000u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60001u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60002u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60003u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDsk_tbl[] = {
+    in("Button Assign", 0x0u, CfgDskBtnAssign_tbl, 0x1),
+    in("Fader Assign", 0x0u, CfgDskFaderAssign_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgKeySelect_tbl[] = {
+    lf("1", 0x60000u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("2", 0x60001u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("3", 0x60002u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("4", 0x60003u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("5", 0x60004u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("6", 0x60005u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("7", 0x60006u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("8", 0x60007u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("9", 0x60008u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("10", 0x60009u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("11", 0x6000Au, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("12", 0x6000Bu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("13", 0x6000Cu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("14", 0x6000Du, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("15", 0x6000Eu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    lf("16", 0x6000Fu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgKeyTransLink_tbl[] = {
+    in("Key Select", 0x0u, CfgKeySelect_tbl, 0x1),
+    lf("Next Trans Link", 0x0u, 0x1048, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t Cfg10KeySet_tbl[] = {
+    lf("1", 0x60001u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("2", 0x60002u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("3", 0x60003u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("4", 0x60004u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("5", 0x60005u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("6", 0x60006u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("7", 0x60007u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("8", 0x60008u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("9", 0x60009u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("10", 0x6000Au, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("11", 0x6000Bu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("12", 0x6000Cu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("13", 0x6000Du, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("14", 0x6000Eu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("15", 0x6000Fu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("16", 0x60010u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("17", 0x60011u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("18", 0x60012u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("19", 0x60013u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("20", 0x60014u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("21", 0x60015u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    lf("22", 0x60016u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t Cfg10KeySelect_tbl[] = {
+    lf("0", 0x60000u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60004u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x60005u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x60006u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x60007u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("8", 0x60008u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("9", 0x60009u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("10", 0x6000Au, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("11", 0x6000Bu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("12", 0x6000Cu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("13", 0x6000Du, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("14", 0x6000Eu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("15", 0x6000Fu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("32", 0x60020u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("33", 0x60021u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("34", 0x60022u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("35", 0x60023u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("36", 0x60024u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("37", 0x60025u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("38", 0x60026u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("39", 0x60027u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("64", 0x60040u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("65", 0x60041u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("67", 0x60043u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("69", 0x60045u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("96", 0x60060u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("97", 0x60061u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("98", 0x60062u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("99", 0x60063u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("100", 0x60064u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("101", 0x60065u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("102", 0x60066u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("103", 0x60067u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("104", 0x60068u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("105", 0x60069u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("106", 0x6006Au, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("107", 0x6006Bu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("128", 0x60080u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t Cfg10Key_tbl[] = {
+    in("Set", 0x0u, Cfg10KeySet_tbl, 0x1),
+    lf("Default", 0x0u, 0x1030, pnl_enc_10keybutton_default, nullptr, -1, 0x0),
+    in("Select", 0x0u, Cfg10KeySelect_tbl, 0x1),
+    lf("Default Recall", 0x0u, 0x1043, pnl_enc_regselall_defaultrecall, nullptr, -1, 0x0),
+    lf("Gxn", 0x0u, 0x0000, pnl_enc_10keybutton_gxn, nullptr, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgTransLimit_tbl[] = {
+    lf("0", 0x60000u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgTransNorm_tbl[] = {
+    lf("0", 0x60000u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgTranstypeN_tbl[] = {
+    lf("0", 0x70000u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x70001u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x70002u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x70003u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x70004u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x70005u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgTranstype_tbl[] = {
+    in("0", 0x60000u, CfgTranstypeN_tbl, 0x1),
+    in("1", 0x60001u, CfgTranstypeN_tbl, 0x1),
+    in("2", 0x60002u, CfgTranstypeN_tbl, 0x1),
+    in("3", 0x60003u, CfgTranstypeN_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgTransModule_tbl[] = {
+    in("Limit", 0x0u, CfgTransLimit_tbl, 0x1),
+    in("Norm", 0x0u, CfgTransNorm_tbl, 0x1),
+    in("Transtype", 0x5000Au, CfgTranstype_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgUndoAssign_tbl[] = {
+    lf("0", 0x60000u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgVorlaPad_tbl[] = {
+    in("UNDO Button Assign", 0x0u, CfgUndoAssign_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgXptMacro_tbl[] = {
+    lf("0", 0x60000u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgXptModule_tbl[] = {
+    in("Macro", 0x0u, CfgXptMacro_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgFtbSet_tbl[] = {
+    lf("1", 0x60001u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60004u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x60005u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x60006u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x60007u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("8", 0x60008u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("9", 0x60009u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("10", 0x6000Au, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("11", 0x6000Bu, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x600FFu, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgFtbModule_tbl[] = {
+    in("Set", 0x0u, CfgFtbSet_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDskFtbSet_tbl[] = {
+    lf("0", 0x60000u, 0x1053, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1053, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x600FFu, 0x1053, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDskFtbModule_tbl[] = {
+    in("Set", 0x0u, CfgDskFtbSet_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgJoystick_tbl[] = {
+    lf("0", 0x70000u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x70001u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x70002u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x70003u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x70004u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x70005u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x70006u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x70007u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("8", 0x70008u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("9", 0x70009u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("10", 0x7000Au, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("11", 0x7000Bu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("12", 0x7000Cu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("13", 0x7000Du, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("14", 0x7000Eu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("15", 0x7000Fu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("16", 0x70010u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x700FFu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgSearchDial_tbl[] = {
+    lf("0", 0x70000u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x70001u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x70002u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x70003u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x70004u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x70005u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x70006u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x70007u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("8", 0x70008u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("9", 0x70009u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("10", 0x7000Au, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("11", 0x7000Bu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x700FFu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDevCtrlModule_tbl[] = {
+    in("Joystick/Trackball Module", 0x60000u, CfgJoystick_tbl, 0x1),
+    in("Search Dial", 0x60001u, CfgSearchDial_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMenuPanelSet_tbl[] = {
+    lf("0", 0x60000u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60004u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x60005u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x60006u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x60007u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("8", 0x60008u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("9", 0x60009u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("10", 0x6000Au, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("11", 0x6000Bu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("12", 0x6000Cu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("13", 0x6000Du, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("14", 0x6000Eu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("15", 0x6000Fu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("16", 0x60010u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("17", 0x60011u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("18", 0x60012u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("19", 0x60013u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("20", 0x60014u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("21", 0x60015u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("22", 0x60016u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("23", 0x60017u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("24", 0x60018u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("25", 0x60019u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("26", 0x6001Au, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("27", 0x6001Bu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("28", 0x6001Cu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("29", 0x6001Du, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("30", 0x6001Eu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("31", 0x6001Fu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("32", 0x60020u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("33", 0x60021u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("34", 0x60022u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("35", 0x60023u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("36", 0x60024u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("37", 0x60025u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x600FFu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMenuPanel_tbl[] = {
+    in("Set", 0x0u, CfgMenuPanelSet_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgModeSelSet_tbl[] = {
+    lf("0", 0x60000u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x60001u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60004u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x60005u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x60006u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x60007u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x600FFu, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgModeSel_tbl[] = {
+    in("Set", 0x0u, CfgModeSelSet_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgEffMacroN_tbl[] = {
+    lf("0", 0x70000u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x70001u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x70002u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x70003u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x70004u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x70005u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x70006u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x70007u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("8", 0x70008u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("9", 0x70009u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("10", 0x7000Au, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("11", 0x7000Bu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("12", 0x7000Cu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("13", 0x7000Du, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("14", 0x7000Eu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("15", 0x7000Fu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x700FFu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgEffMacro_tbl[] = {
+    in("Effect P1", 0x60000u, CfgEffMacroN_tbl, 0x1),
+    in("Effect P2", 0x60001u, CfgEffMacroN_tbl, 0x1),
+    in("Macro", 0x60010u, CfgEffMacroN_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMultiFunc_tbl[] = {
+    in("Mode Sel Assign", 0x0u, CfgModeSel_tbl, 0x1),
+    in("Eff Macro Edit Assign", 0x0u, CfgEffMacro_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgExtPanel_tbl[] = {
+    lf("Port1", 0x60000u, 0x1067, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("Port2", 0x60001u, 0x1067, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x600FFu, 0x1067, pnlcfg_enc_byte_std_with_numarg1, nullptr, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgCompactTransN_tbl[] = {
+    lf("0", 0x70000u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("1", 0x70001u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x70002u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x70003u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x70004u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("5", 0x70005u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("6", 0x70006u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("7", 0x70007u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Default", 0x700FFu, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgCompactTrans_tbl[] = {
+    in("00", 0x60000u, CfgCompactTransN_tbl, 0x1),
+    in("01", 0x60001u, CfgCompactTransN_tbl, 0x1),
+    in("02", 0x60002u, CfgCompactTransN_tbl, 0x1),
+    in("03", 0x60003u, CfgCompactTransN_tbl, 0x1),
+    in("04", 0x60010u, CfgCompactTransN_tbl, 0x1),
+    in("05", 0x60011u, CfgCompactTransN_tbl, 0x1),
+    in("06", 0x60012u, CfgCompactTransN_tbl, 0x1),
+    in("07", 0x60013u, CfgCompactTransN_tbl, 0x1),
+    in("08", 0x60020u, CfgCompactTransN_tbl, 0x1),
+    in("09", 0x60021u, CfgCompactTransN_tbl, 0x1),
+    in("10", 0x60022u, CfgCompactTransN_tbl, 0x1),
+    in("11", 0x60023u, CfgCompactTransN_tbl, 0x1),
+    in("12", 0x60030u, CfgCompactTransN_tbl, 0x1),
+    in("13", 0x60031u, CfgCompactTransN_tbl, 0x1),
+    in("14", 0x60032u, CfgCompactTransN_tbl, 0x1),
+    in("15", 0x60033u, CfgCompactTransN_tbl, 0x1),
+    in("16", 0x60040u, CfgCompactTransN_tbl, 0x1),
+    in("17", 0x60041u, CfgCompactTransN_tbl, 0x1),
+    in("18", 0x60042u, CfgCompactTransN_tbl, 0x1),
+    in("19", 0x60043u, CfgCompactTransN_tbl, 0x1),
+    in("20", 0x60050u, CfgCompactTransN_tbl, 0x1),
+    in("21", 0x60051u, CfgCompactTransN_tbl, 0x1),
+    in("22", 0x60052u, CfgCompactTransN_tbl, 0x1),
+    in("23", 0x60053u, CfgCompactTransN_tbl, 0x1),
+    in("24", 0x60060u, CfgCompactTransN_tbl, 0x1),
+    in("25", 0x60061u, CfgCompactTransN_tbl, 0x1),
+    in("26", 0x60062u, CfgCompactTransN_tbl, 0x1),
+    in("27", 0x60063u, CfgCompactTransN_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgProgramButton_tbl[] = {
+    in("Transition Module", 0x0u, CfgTransModule_tbl, 0x1),
+    in("Vorla Pad Module", 0x0u, CfgVorlaPad_tbl, 0x1),
+    in("Xpt Module", 0x0u, CfgXptModule_tbl, 0x1),
+    in("Fade To Black Module", 0x0u, CfgFtbModule_tbl, 0x1),
+    in("DSK/FTB Module", 0x0u, CfgDskFtbModule_tbl, 0x1),
+    in("Device Control Module", 0x0u, CfgDevCtrlModule_tbl, 0x1),
+    in("Menu Panel", 0x0u, CfgMenuPanel_tbl, 0x1),
+    in("Multi Function Module", 0x0u, CfgMultiFunc_tbl, 0x1),
+    in("Extension Panel", 0x0u, CfgExtPanel_tbl, 0x1),
+    in("Compact Key Transition Module", 0x0u, CfgCompactTrans_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgDualMeAssign_tbl[] = {
+    lf("1st Row", 0x60011u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2nd Row", 0x60012u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3rd Row", 0x60013u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4th Row", 0x60014u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("17", 0x60011u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("18", 0x60012u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("19", 0x60013u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("20", 0x60014u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMainSubAssign_tbl[] = {
+    lf("1", 0x60001u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("2", 0x60002u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("3", 0x60003u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("4", 0x60004u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    lf("1st Row", 0x60001u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("2nd Row", 0x60002u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("3rd Row", 0x60003u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("4th Row", 0x60004u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMp2_tbl[] = {
+    in("Main/Sub Assign", 0x0u, CfgMainSubAssign_tbl, 0x1),
+    lf("Util 2 Inhibit", 0x0u, 0x1057, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgKyUnitConfig_tbl[] = {
+    lf("0", 0x60000u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("1", 0x60001u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("2", 0x60002u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("3", 0x60003u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("4", 0x60004u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("5", 0x60005u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("6", 0x60006u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    lf("7", 0x60007u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgKyModuleAssign_tbl[] = {
+    lf("00", 0x60000u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("01", 0x60001u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("02", 0x60002u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("03", 0x60003u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("10", 0x60010u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("11", 0x60011u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("12", 0x60012u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("13", 0x60013u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("20", 0x60020u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("21", 0x60021u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("22", 0x60022u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("23", 0x60023u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("30", 0x60030u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("31", 0x60031u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("32", 0x60032u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("33", 0x60033u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("40", 0x60040u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("41", 0x60041u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("42", 0x60042u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("43", 0x60043u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("50", 0x60050u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("51", 0x60051u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("52", 0x60052u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("53", 0x60053u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("60", 0x60060u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("61", 0x60061u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("62", 0x60062u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("63", 0x60063u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    lf("FF", 0x600FFu, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgCompactKey_tbl[] = {
+    in("KY Unit Config", 0x50002u, CfgKyUnitConfig_tbl, 0x0),
+    in("Module Assign", 0x0u, CfgKyModuleAssign_tbl, 0x0),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgInhibitBus_tbl[] = {
+    lf("Util1 Bus", 0x7000Au, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Util2 Bus", 0x7000Bu, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Key1", 0x70002u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Key2", 0x70004u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Key3", 0x70006u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    lf("Key4", 0x70008u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgMeInhibit_tbl[] = {
+    in("P/P", 0x60000u, CfgInhibitBus_tbl, 0x1),
+    in("M/E-1", 0x60001u, CfgInhibitBus_tbl, 0x1),
+    in("M/E-2", 0x60002u, CfgInhibitBus_tbl, 0x1),
+    in("M/E-3", 0x60003u, CfgInhibitBus_tbl, 0x1),
+    in("P/P Sub", 0x60004u, CfgInhibitBus_tbl, 0x1),
+    in("M/E-1 Sub", 0x60005u, CfgInhibitBus_tbl, 0x1),
+    in("M/E-2 Sub", 0x60006u, CfgInhibitBus_tbl, 0x1),
+    in("M/E-3 Sub", 0x60007u, CfgInhibitBus_tbl, 0x1),
+    END_ROW,
+};
+} // namespace
+
+namespace {
+constexpr CmdString_t CfgVqeChInhibit_tbl[] = {
+    lf("VQE1", 0x60000u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE2", 0x60001u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE3", 0x60002u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE4", 0x60003u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE5", 0x60004u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE6", 0x60005u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE7", 0x60006u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    lf("VQE8", 0x60007u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    END_ROW,
+};
+} // namespace
+
+const CmdString_t EngSetupV02H01_tbl[] = {
+    in("M/E Assign", 0x0u, CfgMeAssign_tbl, 0x1),
+    in("M/E Operation", 0x0u, CfgMeOperation_tbl, 0x1),
+    in("DSK Fader Assign", 0x0u, CfgDsk_tbl, 0x1),
+    in("External Bus Link", 0x5000Cu, EngSetupV02H01C04_tbl, 0x1),
+    in("Key Trans Link", 0x5000Au, CfgKeyTransLink_tbl, 0x1),
+    in("10 Key Region Assign", 0x0u, Cfg10Key_tbl, 0x1),
+    lf("Reference Module", 0x5000Au, 0x1029, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    in("Program Button", 0x0u, CfgProgramButton_tbl, 0x1),
+    in("Dual M/E Assign", 0x0u, CfgDualMeAssign_tbl, 0x1),
+    lf("Dual M/E Xpt Swap", 0x5000Au, 0x1047, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    in("MP2 Main/Sub Assign", 0x0u, CfgMp2_tbl, 0x1),
+    in("Compact Key Module Assign", 0x0u, CfgCompactKey_tbl, 0x0),
+    in("M/E Operation Inhibit", 0x0u, CfgMeInhibit_tbl, 0x1),
+    in("VQE Ch Inhibit", 0x0u, CfgVqeChInhibit_tbl, 0x1),
+    END_ROW,
+};
+
