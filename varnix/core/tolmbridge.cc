@@ -844,8 +844,10 @@ int ifd_send_ipreadycmd_to_tolm()
 
 int ifd_send_procsts_to_tolm(int proc, unsigned char status)
 {
-    const ConnInfo *ci = sys_search_my_connection();
-    if (ci == nullptr)
+    // The panel's own state (proc 0) needs no record of this panel: tolm may
+    // announce itself before the panel has sent the address that makes it.
+    const ConnInfo *ci = proc == 0 ? nullptr : sys_search_my_connection();
+    if (proc != 0 && ci == nullptr)
         return -1;
     int host;
     switch (proc) {
