@@ -61,7 +61,7 @@ const char *Register_Name_Eff100(int group, int n);
 const char *Register_Name_Eff200(int group, int n);
 const char *Register_Name_Eff300(int group, int n);
 // Stores register hundred + 1 + n (hundred 100, 200 or 300) of bank group
-// group with its name (cut to 15 characters), or removes it for a null
+// group with its name (cut to 11 characters), or removes it for a null
 // name; sends LMSG_REGISTER to the page while the report is on. 0, or -1
 // for an argument out of range.
 int Register_SetEff(int hundred, int group, int n, const char *name);

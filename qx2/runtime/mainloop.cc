@@ -10,6 +10,7 @@
 #include "qx2/pages/diag/diag.h"
 #include "qx2/pages/engsetup/setuplock.h"
 #include "qx2/pages/registers/registers.h"
+#include "qx2/pages/registers/snapshot_ops.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
@@ -321,6 +322,7 @@ int init()
     FMCtrl_InitClipStillList();
     FM2_Init();
     pc_fmem2_register_tables();
+    snapshot_ops_register_tables();
     MaintenanceTables_Reset();
     std::atexit(quit);
     return 0;

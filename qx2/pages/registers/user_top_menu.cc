@@ -1,7 +1,8 @@
 // The page table: the Home page in minimal form (the base frame and one
 // lamp button for the memory-card auto scan setting of the operation setup
-// data), the Frame Memory status and recall pages, the Background Color
-// Checker page, the switcher pages of Engineering Setup and the engineering
+// data), the Frame Memory status and recall pages, the snapshot, master
+// snapshot and shotbox register pages with the M/E Misc snapshot pane, the
+// Background Color Checker page, the switcher pages of Engineering Setup and the engineering
 // service page of the runtime.
 // Engineering Setup rows stand in ascending groups with the variants of a
 // page next to each other: the setup menu is built from them in this order.
@@ -14,6 +15,16 @@
 #include "qx2/pages/engsetup/swr/outsub/swr_outsub.h"
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
+#include "qx2/pages/registers/keyss_attribute.h"
+#include "qx2/pages/registers/masterss.h"
+#include "qx2/pages/registers/me_misc_snapshot.h"
+#include "qx2/pages/registers/regops_master_shotbox.h"
+#include "qx2/pages/registers/shotbox.h"
+#include "qx2/pages/registers/snapshot_attribute.h"
+#include "qx2/pages/registers/snapshot_clipevent.h"
+#include "qx2/pages/registers/snapshot_ops.h"
+#include "qx2/pages/registers/snapshot_status.h"
+#include "qx2/pages/registers/ss_kinds.h"
 #include "qx2/runtime/page.h"
 
 namespace {
@@ -28,9 +39,65 @@ const ButtonDef bt_home[] = {
 
 PageTable PageTableRows[] = {
     {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_home, 0}}, 0},
+    // M/E Misc, Snapshot pane (1177-1877)
+    PageRow_MeMiscSnapshotME1,
+    PageRow_MeMiscSnapshotME2,
+    PageRow_MeMiscSnapshotME3,
+    PageRow_MeMiscSnapshotPP,
+    PageRow_MeMiscSnapshotME1Sub,
+    PageRow_MeMiscSnapshotME2Sub,
+    PageRow_MeMiscSnapshotME3Sub,
+    PageRow_MeMiscSnapshotPPSub,
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
+    // Snapshot (6300-6351) and Shotbox (6411-6417)
+    PageRow_SnapshotStatus,
+    PageRow_MasterSSStore,
+    PageRow_MasterSSStoreEdit,
+    PageRow_MasterSSLock,
+    PageRow_MasterSSCopy,
+    PageRow_MasterSSMove,
+    PageRow_MasterSSSwap,
+    PageRow_MasterSSDelete,
+    PageRow_MasterSSRename,
+    PageRow_SnapshotAttribute,
+    PageRow_SnapshotXptHold,
+    PageRow_SnapshotClipEvent,
+    PageRow_SnapshotXptHoldRouter,
+    PageRow_SnapshotLock,
+    PageRow_SnapshotCopy,
+    PageRow_SnapshotMove,
+    PageRow_SnapshotSwap,
+    PageRow_SnapshotDelete,
+    PageRow_SnapshotRename,
+    PageRow_wipess_lock,
+    PageRow_wipess_copy,
+    PageRow_wipess_move,
+    PageRow_wipess_swap,
+    PageRow_wipess_delete,
+    PageRow_wipess_rename,
+    PageRow_vqess_lock,
+    PageRow_vqess_copy,
+    PageRow_vqess_move,
+    PageRow_vqess_swap,
+    PageRow_vqess_delete,
+    PageRow_vqess_rename,
+    PageRow_keyss_lock,
+    PageRow_keyss_copy,
+    PageRow_keyss_move,
+    PageRow_keyss_swap,
+    PageRow_keyss_delete,
+    PageRow_keyss_rename,
+    PageRow_keyss_attribute,
+    PageRow_ShotboxStore,
+    PageRow_ShotboxStoreEdit,
+    PageRow_ShotboxLock,
+    PageRow_ShotboxCopy,
+    PageRow_ShotboxMove,
+    PageRow_ShotboxSwap,
+    PageRow_ShotboxDelete,
+    PageRow_ShotboxRename,
     PageRow_ColorChecker,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,

@@ -83,10 +83,18 @@ bool RealStack::run_qx2(const std::string &program, const std::map<std::string, 
     return qx2.start({"/usr/bin/env", "-C", root.path(), program}, all, root.path() + "/qx2.out");
 }
 
-std::string RealStack::log(size_t from) const
+size_t RealStack::log_size() const
+{
+    struct stat st {};
+    return stat(root.at("/var/log2/Varnix.log").c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+namespace {
+
+std::string read_from(const std::string &path, size_t from)
 {
     std::string out;
-    int fd = open(root.at("/var/log2/Varnix.log").c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return out;
     char buf[65536];
@@ -97,26 +105,39 @@ std::string RealStack::log(size_t from) const
     return out;
 }
 
-size_t RealStack::log_size() const
-{
-    struct stat st {};
-    return stat(root.at("/var/log2/Varnix.log").c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
-}
+} // namespace
+
+std::string RealStack::log(size_t from) const { return read_from(root.at("/var/log2/Varnix.log"), from); }
 
 bool RealStack::log_has(const std::string &text, int ms, size_t from) const
 {
-    // Each look reads only what was written since the last one, after the
-    // bytes where `text` may have begun (acc holds the log from `at` on).
+    // Varnix turns its log over at a megabyte: the current file then
+    // restarts small and the older text is in "Varnix.log.0" (and ".1").
+    // Each look reads only what was written since the last one; `carry`
+    // keeps the bytes where `text` may have begun.
+    const std::string path = root.at("/var/log2/Varnix.log");
     size_t at = from;
-    std::string acc;
-    return wait_until([&] {
-        acc += log(at + acc.size());
-        if (acc.find(text) != std::string::npos)
+    std::string carry;
+    auto look = [&](const std::string &chunk) {
+        std::string s = carry + chunk;
+        if (s.find(text) != std::string::npos)
             return true;
-        size_t keep = std::min(acc.size(), text.size());
-        at += acc.size() - keep;
-        acc.erase(0, acc.size() - keep);
+        carry = s.substr(s.size() - std::min(s.size(), text.size()));
         return false;
+    };
+    if (from == 0 && (look(read_from(path + ".1", 0)) || look(read_from(path + ".0", 0))))
+        return true;
+    return wait_until([&] {
+        if (log_size() < at) {
+            // Turned over since the last look: the rest of the old file first.
+            std::string rest = read_from(path + ".0", at);
+            at = 0;
+            if (look(rest))
+                return true;
+        }
+        std::string chunk = log(at);
+        at += chunk.size();
+        return look(chunk);
     }, ms);
 }
 

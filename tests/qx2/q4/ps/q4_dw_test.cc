@@ -254,7 +254,7 @@ TEST_F(Q4_WipeGroup, RegisterReport)
     struct Row {
         int hundred, group, n;
         int result;
-    } rows[] = {{100, 0, 0, 0}, {300, 1, 98, 0}, {400, 0, 0, -1}, {100, 2, 0, -1}, {200, 0, 99, -1}, {200, -1, 0, -1}};
+    } rows[] = {{100, 0, 0, 0}, {300, 1, 98, 0}, {400, 0, 0, -1}, {100, 2, 0, 0}, {100, 4, 0, -1}, {200, 0, 99, -1}, {200, -1, 0, -1}};
     for (const Row &r : rows)
         EXPECT_EQ(Register_SetEff(r.hundred, r.group, r.n, "X"), r.result) << r.hundred << " " << r.n;
     EXPECT_EQ(Register_Exist_Eff300(1, 98), 1);
@@ -262,8 +262,8 @@ TEST_F(Q4_WipeGroup, RegisterReport)
     EXPECT_EQ(Register_Exist_Eff100(0, 99), 0);
     EXPECT_EQ(Register_Exist_Eff200(5, 0), 0);
     EXPECT_STREQ(Register_Name_Eff200(0, -1), "");
-    Register_SetEff(200, 1, 3, "A name much longer than fifteen");
-    EXPECT_STREQ(Register_Name_Eff200(1, 3), "A name much lon");
+    Register_SetEff(200, 1, 3, "A name much longer than eleven");
+    EXPECT_STREQ(Register_Name_Eff200(1, 3), "A name much");
     Register_SetEff(200, 1, 3, nullptr);
     EXPECT_EQ(Register_Exist_Eff200(1, 3), 0);
     EXPECT_STREQ(Register_Name_Eff200(1, 3), "");

@@ -1,0 +1,733 @@
+// Master snapshot registers: mirror, list and layer tabs, Store/Recall
+// page 6311 and Store Edit page 6311.1.
+#include "qx2/pages/registers/masterss.h"
+
+#include "qx2/draw/tdl.h"
+#include "qx2/pages/registers/regcache.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/graphics.h"
+#include "qx2/runtime/info.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/pane.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+MasterRecord Master[MASTER_COUNT];
+MasterRecord MasterEdit, MasterUndo;
+int MasterListSel = -1, MasterListSel1 = 0, MasterListSel2 = 0, MasterListNum = 1, MasterWOName = 0;
+
+const ListDef ls_snapshot_masterss_store[] = {
+    {1, 11, 1, 109, 80, {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
+     {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+};
+
+const ButtonDef bt_snapshot_masterss_store[] = {
+    {49, "Edit", nullptr, 6, 602, 448, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal, {"#63110001"}, 0, 0},
+    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+};
+
+const ButtonDef bt_snapshot_masterss_store_edit[] = {
+    {49, "Assign", nullptr, 1, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
+     {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#*"}, 0, 0},
+    {52, "Store", "@Store", 4, 406, 448, 490, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
+     {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Store#*"}, 0, 0},
+    {53, "Undo", "@Store", 4, 504, 448, 588, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
+     {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Undo#*"}, 0, 0},
+    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+};
+
+const KnobDef nb_snapshot_masterss_store[] = {
+    {1, "Master Reg", 16, 1, 99, "Panel@Common@Knob0", 1},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef nb_snapshot_masterss_store_edit[] = {
+    {1, "Master Reg", 16, 1, 99, "Panel@Common@Knob0", 1},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef nb_snapshot_masterss_store_edit_assign[] = {
+    {3, "SS Reg", 16, 1, 99, "Panel@Common@Knob2", 1},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+const PageProcDef pc_snapshot_masterss_store = {pc_snapshot_masterss_store_proc, pc_snapshot_masterss_store_create};
+const PageProcDef pc_snapshot_masterss_store_edit = {pc_snapshot_masterss_store_edit_proc,
+                                                     pc_snapshot_masterss_store_edit_create};
+
+namespace {
+
+constexpr int kLog = 20;
+constexpr char kListPath[] = "Snapshot@Master Snapshot@Store/Recall@List";
+constexpr char kCurrentPath[] = "Snapshot@Master Snapshot@Store/Recall@Current Register";
+
+// Edit grid; "-" cells have region -1.
+const LayerEntry MP2LayerTblOrg[MASTER_GRID_ROWS][8] = {
+    {{0, "ME1"}, {1, "ME2"}, {2, "ME3"}, {3, "P/P"}, {-1, ""}, {-1, ""}, {20, "RTR"}, {-1, ""}},
+    {{21, "ME1 Sub"}, {22, "ME2 Sub"}, {23, "ME3 Sub"}, {24, "P/P Sub"}, {-1, ""}, {-1, ""}, {-1, ""}, {-1, ""}},
+    {{4, "USR1"}, {5, "USR2"}, {6, "USR3"}, {7, "USR4"}, {8, "USR5"}, {9, "USR6"}, {10, "USR7"}, {11, "USR8"}},
+    {{12, "VQE1"}, {13, "VQE2"}, {14, "VQE3"}, {15, "VQE4"}, {16, "VQE5"}, {17, "VQE6"}, {18, "VQE7"}, {19, "VQE8"}},
+};
+LayerEntry MP2LayerTbl[MASTER_GRID_ROWS][8];
+
+// List layers: tab caption and the eight region columns.
+struct ListLayer {
+    const char *tab;
+    LayerEntry cell[8];
+};
+constexpr int kLayers = 4;
+const ListLayer LayerTblOrg[kLayers] = {
+    {"M/E,\nP/P",
+     {{0, "ME1"}, {21, "Sub"}, {1, "ME2"}, {22, "Sub"}, {2, "ME3"}, {23, "Sub"}, {3, "P/P"}, {24, "Sub"}}},
+    {"User",
+     {{4, "USR1"}, {5, "USR2"}, {6, "USR3"}, {7, "USR4"}, {8, "USR5"}, {9, "USR6"}, {10, "USR7"}, {11, "USR8"}}},
+    {"VQE",
+     {{12, "VQE1"}, {13, "VQE2"}, {14, "VQE3"}, {15, "VQE4"}, {16, "VQE5"}, {17, "VQE6"}, {18, "VQE7"},
+      {19, "VQE8"}}},
+    {"Misc", {{20, "RTR"}, {-1, ""}, {-1, ""}, {-1, ""}, {-1, ""}, {-1, ""}, {-1, ""}, {-1, ""}}},
+};
+ListLayer LayerTbl[kLayers];
+bool Tables_Ready = false;
+int ModelTrimmed = 0;
+
+int Layer = 0, Layer_redraw = 1;
+int ListLayout = 0; // 0 no list, 1 single list with layers, 2 two lists
+
+int EditData_Select[MASTER_GRID_ROWS][8], EditData_Pushed[MASTER_GRID_ROWS][8];
+int EditData_SwrAllPushed, EditData_AllPushed;
+int EditRef = -1, EditKnob = 0, EditUndoEnable = 0;
+int EditRegister_Redraw = 1, EditData_Redraw = 1;
+int EditOpen = 0;
+
+void tables_ready()
+{
+    if (Tables_Ready)
+        return;
+    std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
+    std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+    Tables_Ready = true;
+}
+
+void fill_row(int i)
+{
+    const MasterRecord &m = Master[i];
+    const char *num = NumStr(static_cast<unsigned>(i + 1));
+    if (ListLayout == 2) {
+        for (int list = MASTER_LIST1; list <= MASTER_LIST2; list++) {
+            LS_SetData(list, 0, i, num);
+            LS_SetData(list, 1, i, m.name);
+            LS_SetData(list, 2, i, m.mark);
+        }
+        return;
+    }
+    LS_SetData(MASTER_LIST1, 0, i, num);
+    LS_SetData(MASTER_LIST1, 1, i, m.name);
+    LS_SetData(MASTER_LIST1, 2, i, m.mark);
+    for (int c = 0; c < 8; c++) {
+        int region = LayerTbl[Layer].cell[c].region;
+        bool shown = region >= 0 && m.value[region] >= 1 && m.value[region] < 10000;
+        LS_SetData(MASTER_LIST1, 3 + c, i, shown ? NumStr(static_cast<unsigned>(m.value[region])) : "");
+    }
+}
+
+void header()
+{
+    for (int c = 0; c < 8; c++) {
+        LS_SetHeadStr(MASTER_LIST1, 3 + c, LayerTbl[Layer].cell[c].caption);
+        bool off = ModelTrimmed && Layer == 2 && (c == 2 || c == 3);
+        LS_HeaderDisable(MASTER_LIST1, 3 + c, off ? 1 : 0);
+    }
+}
+
+bool locked(const MasterRecord &m) { return m.mark[0] == 'L'; }
+
+// ---- Store/Recall page
+
+void current_register(const char *value)
+{
+    int n = RegisterList_Number(value);
+    if (n >= 100 || n < 0) {
+        Log_Output(4, kLog, "master snapshot: current register %d ignored", n);
+        return;
+    }
+    MasterListSel = n - 1;
+    LS_SetNowLine(MASTER_LIST1, MasterListSel);
+    if (MasterListSel < 0)
+        NB_InvalidVar(1);
+    else
+        NB_SetVar(1, n);
+    BT_SetDisable(49, MasterListSel < 0);
+}
+
+// ---- Edit page
+
+int cell_region(int r, int c) { return MP2LayerTbl[r][c].region; }
+
+void edit_trim()
+{
+    std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
+    if (isSingleProc_DualLink() || SYS_3DMode == 1) {
+        MP2LayerTbl[0][2].region = MP2LayerTbl[1][2].region = -1;
+        if (SYS_RefSwrType == 32 || SYS_RefSwrType == 128)
+            for (int c = 0; c < 3; c++)
+                MP2LayerTbl[0][c].region = MP2LayerTbl[1][c].region = -1;
+    }
+    if (isSingleProc_DualLink_VQE() || SYS_3DMode == 1)
+        for (int c : {2, 3, 6, 7})
+            MP2LayerTbl[3][c].region = -1;
+}
+
+void mtredit_init()
+{
+    int sel = MasterListSel < 0 ? 0 : MasterListSel;
+    MasterEdit = Master[sel];
+    std::memset(EditData_Select, 0, sizeof EditData_Select);
+    std::memset(EditData_Pushed, 0, sizeof EditData_Pushed);
+    EditData_SwrAllPushed = EditData_AllPushed = 0;
+    EditUndoEnable = 0;
+    EditRegister_Redraw = EditData_Redraw = 1;
+}
+
+int reference()
+{
+    for (int r = 0; r < MASTER_GRID_ROWS; r++)
+        for (int c = 0; c < 8; c++)
+            if (EditData_Select[r][c] && cell_region(r, c) >= 0)
+                return cell_region(r, c);
+    return -1;
+}
+
+void set_knob_mode(int mode)
+{
+    if (mode == EditKnob)
+        return;
+    if (EditKnob)
+        NB_PopTable();
+    if (mode)
+        NB_PushTable(nb_snapshot_masterss_store_edit_assign);
+    EditKnob = mode;
+}
+
+void mtredit_buttons()
+{
+    EditRef = reference();
+    if (EditRef < 0) {
+        BT_SetDisable(49, 1);
+        SendDummyTally("LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#false");
+        set_knob_mode(0);
+    } else {
+        BT_SetDisable(49, 0);
+        int v = MasterEdit.value[EditRef];
+        SendDummyTally(v >= 1 ? "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#true"
+                              : "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#false");
+        set_knob_mode(v >= 1 ? 1 : 0);
+        if (EditKnob == 1)
+            NB_SetVar(3, v);
+    }
+    BT_SetDisable(53, EditUndoEnable ? 0 : 1);
+}
+
+void edit_paint()
+{
+    int sel = MasterListSel < 0 ? 0 : MasterListSel;
+    if (EditRegister_Redraw) {
+        TDL_FillRectS(120, 80, 680, 110, 0x00323C);
+        char t[40];
+        std::snprintf(t, sizeof t, "%d: %s", sel + 1, MasterEdit.name);
+        TDL_SymbolS(125, 87, t, 8, 0xFFFFFF);
+        TDL_SymbolS(550, 90, "Lock", 4, locked(MasterEdit) ? 0xFFFFFF : 0x000000);
+        TDL_UpdateRect(120, 80, 680, 110);
+        EditRegister_Redraw = 0;
+    }
+    if (!EditData_Redraw)
+        return;
+    for (int r = 0; r < MASTER_GRID_ROWS; r++)
+        for (int c = 0; c < 8; c++) {
+            int x = 120 + 70 * c, y = 120 + 50 * r;
+            int region = cell_region(r, c);
+            if (region < 0) {
+                TDL_FillRectS(x, y, x + 59, y + 39, 0x232328);
+                continue;
+            }
+            bool s = EditData_Select[r][c], p = EditData_Pushed[r][c] > 0;
+            SDL_Surface *pic = s ? (p ? G_PDs_p1o1 : G_PDs_p0o1) : (p ? G_PDs_p1o0 : G_PDs_p0o0);
+            if (pic)
+                TDL_PutS(x, y, pic);
+            else
+                TDL_FillRectS(x, y, x + 59, y + 39, s ? 0xE48B1B : 0x556571);
+            int d = p ? 1 : 0;
+            char cap[16];
+            std::snprintf(cap, sizeof cap, r == 1 ? "%s" : "%s:", MP2LayerTbl[r][c].caption);
+            TDL_SymbolS(x + 5 + d, y + 5 + d, cap, 3, s ? 0x000000 : 0xE48B1B);
+            int v = MasterEdit.value[region];
+            if (v >= 1) {
+                char t[16];
+                std::snprintf(t, sizeof t, "%d", v);
+                TDL_SymbolS(x + 12 + d, y + 20 + d, t, 5, s ? 0x000000 : 0xFFFFFF);
+            }
+        }
+    for (int k = 0; k < 2; k++) {
+        int x = k ? 610 : 540, Y = 320;
+        bool p = (k ? EditData_AllPushed : EditData_SwrAllPushed) > 0;
+        SDL_Surface *pic = p ? G_PDs_enter_on : G_PDs_enter_off;
+        if (pic)
+            TDL_PutS(x, Y, pic);
+        TDL_SymbolS(x + 8, Y + 6, k ? "ALL" : "SWR\nALL", 3, 0xFFFFFF);
+    }
+    TDL_UpdateRect(120, 120, 680, 320 + 39);
+    EditData_Redraw = 0;
+}
+
+bool is_switcher_cell(int r, int c) { return (r == 0 && c < 4) || r == 1 || r == 2; }
+
+void edit_touch(int x, int y)
+{
+    const int Y = 320;
+    if (x >= 540 && x <= 599 && y >= Y && y <= Y + 38) {
+        bool any = false;
+        for (int r = 0; r < MASTER_GRID_ROWS; r++)
+            for (int c = 0; c < 8; c++)
+                if (is_switcher_cell(r, c) && cell_region(r, c) >= 0 && EditData_Select[r][c])
+                    any = true;
+        for (int r = 0; r < MASTER_GRID_ROWS; r++)
+            for (int c = 0; c < 8; c++)
+                if (is_switcher_cell(r, c) && cell_region(r, c) >= 0)
+                    EditData_Select[r][c] = any ? 0 : 1;
+        EditData_SwrAllPushed = 150;
+    } else if (x >= 610 && x <= 669 && y >= Y && y <= Y + 38) {
+        bool any = false;
+        for (int r = 0; r < MASTER_GRID_ROWS; r++)
+            for (int c = 0; c < 8; c++)
+                if (cell_region(r, c) >= 0 && EditData_Select[r][c])
+                    any = true;
+        for (int r = 0; r < MASTER_GRID_ROWS; r++)
+            for (int c = 0; c < 8; c++)
+                if (cell_region(r, c) >= 0)
+                    EditData_Select[r][c] = any ? 0 : 1;
+        EditData_AllPushed = 150;
+    } else {
+        if (x < 120 || y < 120)
+            return;
+        int c = (x - 120) / 70, r = (y - 120) / 50;
+        if (c >= 8 || r >= MASTER_GRID_ROWS || x >= 180 + 70 * c || y >= 160 + 50 * r)
+            return;
+        if (cell_region(r, c) < 0)
+            return;
+        EditData_Select[r][c] = !EditData_Select[r][c];
+        EditData_Pushed[r][c] = 150;
+    }
+    EditData_Redraw = 1;
+    mtredit_buttons();
+}
+
+void send_store(int number, const MasterRecord &m)
+{
+    char line[512];
+    int n = std::snprintf(line, sizeof line, "put Snapshot@Master Snapshot@Store/Recall@Edit@Store#%d", number);
+    for (int i = 0; i < MASTER_REGIONS && n > 0 && n < static_cast<int>(sizeof line); i++) {
+        if (m.value[i] >= 1)
+            n += std::snprintf(line + n, sizeof line - n, ",%d", m.value[i]);
+        else
+            n += std::snprintf(line + n, sizeof line - n, ",");
+    }
+    Net_SendCommand(line);
+}
+
+void edit_assign()
+{
+    if (locked(MasterEdit))
+        PaneMessage_Create("Warning", 1,
+                           "This operation will be cancelled, because the\nregister is locked.\n\nPlease change the "
+                           "register status to be\nunlocked first.");
+    int ref = reference();
+    if (ref < 0)
+        return;
+    bool off = MasterEdit.value[ref] >= 1;
+    for (int r = 0; r < MASTER_GRID_ROWS; r++)
+        for (int c = 0; c < 8; c++) {
+            int region = cell_region(r, c);
+            if (region < 0 || !EditData_Select[r][c])
+                continue;
+            int32_t &v = MasterEdit.value[region];
+            if (off && v >= 1)
+                v = -v;
+            else if (!off && v <= 0)
+                v = v == 0 ? 1 : -v;
+        }
+    EditData_Redraw = 1;
+    mtredit_buttons();
+}
+
+void edit_store()
+{
+    if (locked(MasterEdit)) {
+        PaneMessage_Create("Error", 2,
+                           "This operation is cancelled, because the\nregister is locked.\n\nPlease change the register "
+                           "status to be\nunlocked first.");
+        return;
+    }
+    int sel = MasterListSel < 0 ? 0 : MasterListSel;
+    MasterUndo = Master[sel];
+    EditUndoEnable = 1;
+    send_store(sel + 1, MasterEdit);
+    mtredit_buttons();
+}
+
+void edit_undo()
+{
+    if (!EditUndoEnable)
+        return;
+    int sel = MasterListSel < 0 ? 0 : MasterListSel;
+    send_store(sel + 1, MasterUndo);
+    MasterEdit = MasterUndo;
+    MasterUndo = Master[sel];
+    EditRegister_Redraw = EditData_Redraw = 1;
+    mtredit_buttons();
+}
+
+void edit_knob(int knob, int v)
+{
+    if (knob == 1) {
+        if (v < 1 || v > MASTER_COUNT)
+            return;
+        MasterListSel = v - 1;
+        mtredit_init();
+        mtredit_buttons();
+        return;
+    }
+    if (knob != 3 || EditKnob != 1 || v < 1 || v > MASTER_COUNT)
+        return; // 100, 200 and 300 are no registers
+    for (int r = 0; r < MASTER_GRID_ROWS; r++)
+        for (int c = 0; c < 8; c++)
+            if (EditData_Select[r][c] && cell_region(r, c) >= 0)
+                MasterEdit.value[cell_region(r, c)] = v;
+    EditData_Redraw = 1;
+}
+
+const char *cut_path(const char *cmd, char *buf, size_t size)
+{
+    ktr_strncpy(buf, cmd ? cmd : "", static_cast<unsigned>(size));
+    if (char *h = std::strchr(buf, '#'))
+        *h = 0;
+    return buf;
+}
+
+} // namespace
+
+int master_layer() { return Layer; }
+int master_edit_cell(int row, int column)
+{
+    tables_ready();
+    if (row < 0 || row >= MASTER_GRID_ROWS || column < 0 || column >= 8)
+        return -1;
+    return MP2LayerTbl[row][column].region;
+}
+
+int master_list_tly(const char *value)
+{
+    MasterListValue v;
+    if (RegisterList_ParseMaster(value, &v) < 0) {
+        Log_Output(3, kLog, "master snapshot: list [%.64s] refused", value ? value : "(null)");
+        return -1;
+    }
+    tables_ready();
+    MasterRecord &m = Master[v.number - 1];
+    ktr_strncpy(m.name, v.name, sizeof m.name);
+    ktr_strncpy(m.mark, v.empty, sizeof m.mark);
+    if (v.lock[0])
+        ktr_strncpy(m.mark, v.lock, sizeof m.mark);
+    for (int i = 0; i < MASTER_REGIONS; i++)
+        m.value[i] = v.value[i];
+    if (ListLayout) {
+        fill_row(v.number - 1);
+        master_set_exist(v.number - 1);
+        LS_RedrawData(MASTER_LIST1);
+        if (ListLayout == 2)
+            LS_RedrawData(MASTER_LIST2);
+    }
+    return 0;
+}
+
+int master_list_read()
+{
+    int taken = 0;
+    bool missing = false;
+    for (int i = 0; i < MASTER_COUNT; i++) {
+        const char *t = Register_Tally_Snapshot(REG_SNAPSHOT_MASTER, i);
+        if (t && *t && master_list_tly(t) == 0)
+            taken++;
+        else
+            missing = true;
+    }
+    if (missing)
+        Net_SendCommand("read Snapshot@Master Snapshot@Store/Recall@List");
+    return taken;
+}
+
+int master_set_exist(int index)
+{
+    if (index < 0 || index >= MASTER_COUNT)
+        return -1;
+    int grey = Master[index].mark[0] == 'E' ? 1 : 0;
+    LS_SetHStatus(MASTER_LIST1, index, grey);
+    if (ListLayout == 2)
+        LS_SetHStatus(MASTER_LIST2, index, grey);
+    return 0;
+}
+
+int master_single_init()
+{
+    tables_ready();
+    ListLayout = 1;
+    header();
+    LS_SetNData(MASTER_LIST1, MASTER_COUNT);
+    for (int i = 0; i < MASTER_COUNT; i++) {
+        fill_row(i);
+        master_set_exist(i);
+    }
+    LS_RedrawData(MASTER_LIST1);
+    Layer_redraw = 1;
+    return 0;
+}
+
+int master_dual_init()
+{
+    tables_ready();
+    ListLayout = 2;
+    for (int list = MASTER_LIST1; list <= MASTER_LIST2; list++)
+        LS_SetNData(list, MASTER_COUNT);
+    for (int i = 0; i < MASTER_COUNT; i++) {
+        fill_row(i);
+        master_set_exist(i);
+    }
+    LS_RedrawData(MASTER_LIST1);
+    LS_RedrawData(MASTER_LIST2);
+    return 0;
+}
+
+int master_layer_draw()
+{
+    tables_ready();
+    for (int i = 0; i < kLayers; i++) {
+        bool on = i == Layer;
+        SDL_Surface *pic = on ? G_PSELm_on : G_PSELm_off;
+        if (pic)
+            TDL_PutS(130 + 70 * i, 370, pic);
+        if (on)
+            TDL_SymbolS(138 + 70 * i, 381, LayerTbl[i].tab, 4, 0x000000);
+        else
+            TDL_SymbolS(137 + 70 * i, 380, LayerTbl[i].tab, 4, 0xFFFFFF);
+    }
+    TDL_UpdateRect(130, 370, 130 + 70 * kLayers, 415);
+    Layer_redraw = 0;
+    return 0;
+}
+
+int master_layer_sel(int x, int y)
+{
+    if (y < 370 || y > 415)
+        return 0;
+    for (int i = 0; i < kLayers; i++)
+        if (x >= 130 + 70 * i && x < 190 + 70 * i) {
+            Layer = i;
+            if (ListLayout == 1)
+                master_single_init();
+            Layer_redraw = 1;
+            return 1;
+        }
+    return 0;
+}
+
+int master_model_rule(int on)
+{
+    tables_ready();
+    if (on) {
+        if (GL_VqeModel[0] == 5) {
+            LayerTbl[2].cell[2].region = -1;
+            LayerTbl[2].cell[3].region = -1;
+            ModelTrimmed = 1;
+        }
+    } else if (ModelTrimmed) {
+        std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+        ModelTrimmed = 0;
+    }
+    return 0;
+}
+
+// Called by the operation pages for their layer tabs on a tick.
+int master_layer_tick()
+{
+    if (Layer_redraw && ListLayout == 1)
+        master_layer_draw();
+    return 0;
+}
+
+void Master_ResetState()
+{
+    std::memset(Master, 0, sizeof Master);
+    std::memset(&MasterEdit, 0, sizeof MasterEdit);
+    std::memset(&MasterUndo, 0, sizeof MasterUndo);
+    MasterListSel = -1;
+    MasterListSel1 = MasterListSel2 = 0;
+    MasterListNum = 1;
+    MasterWOName = 0;
+    Layer = 0;
+    Layer_redraw = 1;
+    ListLayout = 0;
+    ModelTrimmed = 0;
+    Tables_Ready = false;
+    tables_ready();
+    EditRef = -1;
+    EditKnob = 0;
+    EditUndoEnable = 0;
+    EditOpen = 0;
+}
+
+// ---- Store/Recall page 6311
+
+int pc_snapshot_masterss_store_create(int flag)
+{
+    if (!flag) {
+        Net_SendCommand("remove Snapshot@Master Snapshot@Store/Recall@Current Register");
+        master_model_rule(0);
+        ListLayout = 0;
+        return 1;
+    }
+    master_model_rule(1);
+    master_single_init();
+    master_list_read();
+    Net_SendCommand("add Snapshot@Master Snapshot@Store/Recall@Current Register");
+    if (MasterListSel >= 0) {
+        LS_SetNowLine(MASTER_LIST1, MasterListSel);
+        NB_SetVar(1, MasterListSel + 1);
+    } else {
+        NB_InvalidVar(1);
+    }
+    BT_SetDisable(49, MasterListSel < 0);
+    master_layer_draw();
+    return 0;
+}
+
+int pc_snapshot_masterss_store_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    switch (msg) {
+    case MSG_TICK:
+        if (Layer_redraw)
+            master_layer_draw();
+        break;
+    case MSG_TOUCHDOWN: master_layer_sel(static_cast<int>(ax), static_cast<int>(bx)); break;
+    case MSG_COMMAND: {
+        const char *path = reinterpret_cast<const char *>(ax);
+        const char *value = reinterpret_cast<const char *>(bx);
+        if (!path)
+            break;
+        if (!std::strcmp(path, kListPath))
+            master_list_tly(value);
+        else if (!std::strcmp(path, kCurrentPath))
+            current_register(value ? value : "");
+        break;
+    }
+    case LMSG_LISTSEL:
+        if (ax != MASTER_LIST1 || bx < 0 || bx >= MASTER_COUNT)
+            break;
+        MasterListSel = static_cast<int>(bx);
+        NB_SetVar(1, bx + 1);
+        BT_SetDisable(49, 0);
+        break;
+    case LMSG_KNOBVAR:
+        if (ax != 1 || bx < 1 || bx > MASTER_COUNT)
+            break;
+        MasterListSel = static_cast<int>(bx) - 1;
+        LS_SetNowLine(MASTER_LIST1, MasterListSel);
+        BT_SetDisable(49, 0);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+// ---- Store Edit page 6311.1
+
+int pc_snapshot_masterss_store_edit_create(int flag)
+{
+    tables_ready();
+    if (!flag) {
+        set_knob_mode(0);
+        std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
+        std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+        EditOpen = 0;
+        return 1;
+    }
+    edit_trim();
+    if (MasterListSel < 0)
+        MasterListSel = 0;
+    NB_SetVar(1, MasterListSel + 1);
+    mtredit_init();
+    EditKnob = 0;
+    EditOpen = 1;
+    mtredit_buttons();
+    edit_paint();
+    return 0;
+}
+
+int pc_snapshot_masterss_store_edit_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    switch (msg) {
+    case MSG_TICK: {
+        int ms = static_cast<int>(ax);
+        int *all[] = {&EditData_SwrAllPushed, &EditData_AllPushed};
+        for (int r = 0; r < MASTER_GRID_ROWS; r++)
+            for (int c = 0; c < 8; c++)
+                if (EditData_Pushed[r][c] > 0 && (EditData_Pushed[r][c] -= ms) <= 0) {
+                    EditData_Pushed[r][c] = 0;
+                    EditData_Redraw = 1;
+                }
+        for (int *p : all)
+            if (*p > 0 && (*p -= ms) <= 0) {
+                *p = 0;
+                EditData_Redraw = 1;
+            }
+        edit_paint();
+        break;
+    }
+    case MSG_TOUCHDOWN: edit_touch(static_cast<int>(ax), static_cast<int>(bx)); break;
+    case MSG_COMMAND: {
+        const char *path = reinterpret_cast<const char *>(ax);
+        if (path && !std::strcmp(path, kListPath))
+            master_list_tly(reinterpret_cast<const char *>(bx));
+        break;
+    }
+    case LMSG_BTNSEL: {
+        char buf[256];
+        const char *p = cut_path(reinterpret_cast<const char *>(ax), buf, sizeof buf);
+        if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign"))
+            edit_assign();
+        else if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Store"))
+            edit_store();
+        else if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Undo"))
+            edit_undo();
+        break;
+    }
+    case LMSG_KNOBVAR: edit_knob(static_cast<int>(ax), static_cast<int>(bx)); break;
+    default: break;
+    }
+    return 0;
+}
+
+int master_list_close()
+{
+    ListLayout = 0;
+    return 0;
+}
+
+TabDef hf_snapshot_masterss[] = {
+    {1, "Store", 0x63110000, {}}, {2, "Lock", 0x63120000, {}},   {3, "Copy", 0x63130000, {}},
+    {4, "Move", 0x63140000, {}},  {5, "Swap", 0x63150000, {}},   {6, "Delete", 0x63160000, {}},
+    {7, "Rename", 0x63170000, {}}, {0, nullptr, 0, {}},
+};

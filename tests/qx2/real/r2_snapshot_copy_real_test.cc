@@ -1,0 +1,90 @@
+// End to end with the real daemon: the processor simulator plays the panel
+// and the switchers, the real Varnix serves the menu text protocol, and the
+// test binary runs as qx2 under Xvfb with the snapshot Copy page (6323)
+// installed in place of a test row (see r2_snapshot_copy_e2e_test.cc). The
+// page is asked for on the text link through the relay; list 1 is set to
+// "M/E-1" and list 2 to "M/E-2" in the region selector by touches; the
+// register lists and the knob turns come through the relay as the panel
+// would send them. "W/o Name" and "Copy" send the copy line, which reaches
+// Varnix and is taken by its snapshot register encoder.
+#include "qx2/runtime/regionpane.h"
+#include "tests/qx2/q1_support.h"
+#include "tests/qx2/real/real_stack.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace testsupport;
+
+// Level 0: the snapshot encoder's entry is logged.
+const char *VarnixIni = "LogInitLevel=0\nInitialRead=0\n";
+
+std::pair<int, int> region_button(int id)
+{
+    constexpr int kGroup = 27, kColumns = 8, kRows = 4;
+    RegionTables_Reset();
+    const PaneChoice *b = RegionBtn[kGroup].buttons;
+    int w = 64 * kColumns + 26, h = 44 * kRows + 26;
+    int px = 400 - w / 2, py = 220 - h / 2;
+    for (int i = 0; b[i].id >= 0; i++)
+        if (b[i].id == id)
+            return {px + 15 + 64 * (i % kColumns) + 30, py + 15 + 44 * (i / kColumns) + 20};
+    return {-1, -1};
+}
+
+class R2_SnapCopyReal : public realstack::RealStack {
+protected:
+    R2_SnapCopyReal() : RealStack(VarnixIni) {}
+};
+
+TEST_F(R2_SnapCopyReal, CopyLineReachesVarnix)
+{
+    ASSERT_TRUE(run_qx2(q1::self_path(), {{"R2_SNAPCOPY_RUN_AS_QX2", "fresh"}}));
+    ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
+    ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, 0)) << tail(0);
+    // At the end of the start-up sequence the initial page is built again.
+    const std::string home = "Info@Operation Setup Data@Usb Auto Scan";
+    ASSERT_TRUE(sent_line("remove " + home, Long, 0)) << tail(0);
+    ASSERT_TRUE(sent_line("add " + home, Long, line_at("remove " + home, 0))) << tail(0);
+    win = wait_window();
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(lines_drawn());
+
+    size_t from = sent_size();
+    ASSERT_TRUE(relay.send_to_client(0, "Page#6323.0\r\n"));
+    ASSERT_TRUE(sent_line("add Snapshot@Snapshot@MP2 Auto Correct", Long, from)) << tail(from);
+    ASSERT_TRUE(lines_drawn());
+    auto [x1, y1] = region_button(257);
+    auto [x2, y2] = region_button(258);
+    ASSERT_GT(x1, 0);
+    ASSERT_GT(x2, 0);
+    click(150, 107); // region button 1
+    ASSERT_TRUE(lines_drawn());
+    click(x1, y1);
+    ASSERT_TRUE(lines_drawn());
+    click(470, 107); // region button 2
+    ASSERT_TRUE(lines_drawn());
+    click(x2, y2);
+    ASSERT_TRUE(lines_drawn());
+    ASSERT_TRUE(relay.send_to_client(0, "Snapshot@Snapshot@Attribute@M/E-1@List#12,OPEN,,,30,,n\r\n"
+                                        "Snapshot@Snapshot@Attribute@M/E-2@List#10,TEN,,,,,\r\n"
+                                        "Panel@Common@Knob1#9\r\nPanel@Common@Knob2#2\r\n"));
+    ASSERT_TRUE(lines_drawn());
+    from = sent_size();
+    size_t log_from = log_size();
+    click(120, 150 + 22 + 10);
+    ASSERT_TRUE(lines_drawn());
+    click(252, 480);
+    ASSERT_TRUE(lines_drawn());
+    click(154, 480);
+    ASSERT_TRUE(sent_line("put Snapshot@Snapshot@Copy#2,1,3,4,10,true", Long, from)) << tail(from);
+    EXPECT_TRUE(log_has("ktr_enc_ss_register: ENTER", Long, log_from)) << log(log_from).substr(0, 4000);
+    EXPECT_EQ(log(log_from).find("ktr_enc_ss_register: not a register operation"), std::string::npos);
+}
+
+} // namespace
