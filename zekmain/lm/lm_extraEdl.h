@@ -1,0 +1,591 @@
+// Extended EDL text: the line primitives and line kinds shared by every text
+// format of the family, the input normaliser, the reel-name fields, the
+// column templates of the extended format, its writer and row writers, its
+// line and source-row readers, the GPI line reader, the load records with
+// their assemble / replace / timecode-shift machinery and the stepwise
+// loaders. One EDL text job (a write, or a load between its init and its
+// last step) runs at a time: the functions below keep process-wide state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/lm/lm.h"
+#include "zekmain/lm/lm_data.h"
+
+// ------------------------------------------------------------ line framing
+
+inline constexpr int LM_LINE_MAX = 140;              // reader's line buffer
+inline constexpr int LM_HEADER_SCAN = 480;           // header search window
+inline constexpr int LM_EDIT_NUM_MAX = 9999;
+extern const char gcLineTerminator[3];               // 0x0D 0x0A 0x0F
+extern const char gcEditTerminator[1];               // 0x00 before each edit
+extern int gOutputInPrinters;                        // 0 file mode, 1 printer mode
+
+// Load / write status codes shared by the family.
+inline constexpr int LM_LOAD_MORE = 10;              // an edit was loaded, more follow
+inline constexpr int LM_LOAD_LAST = 50;              // the last edit was loaded
+inline constexpr int LM_ERR_FILE = -8;               // no file / file not positionable
+inline constexpr int LM_ERR_TCTYPE = -24;            // 25/24-frame mixed with another type
+inline constexpr int LM_ERR_DESC = -26;              // null descriptor / buffer
+
+// ------------------------------------------------------------ column templates
+// Each template is the blank-filled image of one line; columns count from 1
+// in the comments. Writers fill a template and write sizeof() bytes (then the
+// line end); readers take the same columns from a normalised line.
+
+#pragma pack(push, 1)
+
+typedef struct TAG_LM_FIELD_HEADER {
+    char line10[5];  // 0x00 0x00 0x0D 0x0A 0x0F
+    char lineAt[1];  // "@"
+    char line20[40]; // blanks (comment)
+    char line25[3];
+    char line30[79]; // "-" x 79
+    char line35[3];
+    char line40[3];
+    char line50[3];
+    char line60[3];
+    char line70[3];
+} TAG_LM_FIELD_HEADER;
+static_assert(sizeof(TAG_LM_FIELD_HEADER) == 143, "header block is 143 bytes");
+static_assert(offsetof(TAG_LM_FIELD_HEADER, line25) == 46 && offsetof(TAG_LM_FIELD_HEADER, line30) == 49 &&
+                  offsetof(TAG_LM_FIELD_HEADER, line70) == 140,
+              "header block layout");
+
+typedef struct TAG_LM_FIELD_XSOURCE {
+    char id[5];               // 1-5
+    char reelname[7];         // 6-12
+    char editMode1[6];        // 13-18
+    char editType[4];         // 19-22
+    char pattern[3];          // 23-25
+    char split[7];            // 26-32
+    char playInPoint[12];     // 33-44
+    char playOutPoint[12];    // 45-56
+    char recorderInPoint[12]; // 57-68
+    char recorderOutPoint[12];// 69-80
+    char reserve[4];          // 81-84
+    char slowSpeed[10];       // 85-94
+    char editMode2[5];        // 95-99
+    char color[2];            // 100-101
+    char videoXpt[9];         // 102-110
+    char audioXpt[9];         // 111-119
+    char recorder[3];         // 120-122
+    char player[3];           // 123-125
+    char audioSource[4];      // 126-129
+    char fieldEditing[3];     // 130-132
+} TAG_LM_FIELD_XSOURCE;
+static_assert(sizeof(TAG_LM_FIELD_XSOURCE) == 132, "X Source line is 132 characters");
+static_assert(offsetof(TAG_LM_FIELD_XSOURCE, playInPoint) == 32 && offsetof(TAG_LM_FIELD_XSOURCE, slowSpeed) == 84 &&
+                  offsetof(TAG_LM_FIELD_XSOURCE, audioXpt) == 110 && offsetof(TAG_LM_FIELD_XSOURCE, fieldEditing) == 129,
+              "X Source columns");
+
+typedef struct TAG_LM_FIELD_YSOURCE {
+    char id[5];               // 1-5
+    char reelname[7];         // 6-12
+    char editMode1[6];        // 13-18
+    char editType[3];         // 19-21
+    char pattern[5];          // 22-26
+    char transition[6];       // 27-32
+    char playInPoint[12];     // 33-44
+    char playOutPoint[12];    // 45-56
+    char recorderInPoint[12]; // 57-68
+    char recorderOutPoint[12];// 69-80
+    char reserve[4];          // 81-84
+    char slowSpeed[10];       // 85-94
+    char editMode2[5];        // 95-99
+    char color[2];            // 100-101
+    char editType2[9];        // 102-110
+    char audioXpt[12];        // 111-122
+    char player[3];           // 123-125
+    char audioSource[4];      // 126-129
+    char fieldEditing[3];     // 130-132
+} TAG_LM_FIELD_YSOURCE;
+static_assert(sizeof(TAG_LM_FIELD_YSOURCE) == 132, "Y Source line is 132 characters");
+static_assert(offsetof(TAG_LM_FIELD_YSOURCE, pattern) == 21 && offsetof(TAG_LM_FIELD_YSOURCE, editType2) == 101 &&
+                  offsetof(TAG_LM_FIELD_YSOURCE, player) == 122,
+              "Y Source columns");
+
+typedef struct TAG_LM_FIELD_ZSOURCE {
+    char id[5];               // 1-5
+    char reelname[7];         // 6-12
+    char editMode1[20];       // 13-32
+    char playInPoint[12];     // 33-44
+    char playOutPoint[12];    // 45-56
+    char recorderInPoint[12]; // 57-68
+    char recorderOutPoint[12];// 69-80
+    char reserve[4];          // 81-84
+    char slowSpeed[10];       // 85-94
+    char editMode2[5];        // 95-99
+    char color[2];            // 100-101
+    char videoXpt[9];         // 102-110
+    char audioXpt[12];        // 111-122
+    char player[7];           // 123-129
+    char audioSource[3];      // 130-132
+} TAG_LM_FIELD_ZSOURCE;
+static_assert(sizeof(TAG_LM_FIELD_ZSOURCE) == 132, "Z Source line is 132 characters");
+static_assert(offsetof(TAG_LM_FIELD_ZSOURCE, playInPoint) == 32 && offsetof(TAG_LM_FIELD_ZSOURCE, audioSource) == 129,
+              "Z Source columns");
+
+typedef struct TAG_LM_FIELD_GPI {
+    char id[7];              // 1-7 (number in 1-4)
+    char gpiMark[4];         // 8-11 "GPI"
+    char port[10];           // 12-21 (number in 12-13)
+    char reference[5];       // 22-26 "REEL" / "RA"
+    char reel[30];           // 27-56
+    char eventTime[27];      // 57-83 (time in 57-67)
+    char waitField[4];       // 84-87
+    char sustain[6];         // 88-93
+    char repeatMode[4];      // 94-97 "RPT"
+    char repeatTime[5];      // 98-102
+    char repeatInterval[11]; // 103-113
+} TAG_LM_FIELD_GPI;
+static_assert(sizeof(TAG_LM_FIELD_GPI) == 113, "GPI line is 113 characters");
+static_assert(offsetof(TAG_LM_FIELD_GPI, eventTime) == 56 && offsetof(TAG_LM_FIELD_GPI, repeatInterval) == 102,
+              "GPI columns");
+
+typedef struct TAG_LM_FIELD_SPLIT {
+    char split[10];     // 1-10 "SPLIT-IN" / "SPLIT-OUT"
+    char dataField[10]; // 11-20
+    char sp1[1];
+    char ch2Field[10];  // 22-31
+    char sp2[1];
+    char ch3Field[10];  // 33-42
+    char sp3[1];
+    char ch4Field[10];  // 44-53
+} TAG_LM_FIELD_SPLIT;
+static_assert(sizeof(TAG_LM_FIELD_SPLIT) == 53 && offsetof(TAG_LM_FIELD_SPLIT, ch4Field) == 43,
+              "SPLIT line is 53 characters");
+
+typedef struct TAG_LM_FIELD_SPLITEX {
+    char split[12];     // 1-12 "SPLIT-EXIN" / "SPLIT-EXOUT"
+    char dataField[12]; // 13-24
+    char ch2Field[12];  // 25-36
+    char ch3Field[12];  // 37-48
+    char ch4Field[12];  // 49-60
+} TAG_LM_FIELD_SPLITEX;
+static_assert(sizeof(TAG_LM_FIELD_SPLITEX) == 60 && offsetof(TAG_LM_FIELD_SPLITEX, ch4Field) == 48,
+              "SPLIT-EX line is 60 characters");
+
+#pragma pack(pop)
+
+// The key-out extension of a KEY FADE OUT edit (key type 11): the transition
+// as played at the A roll's speed. A speed below 1000 in magnitude scales by
+// 1000 / speed (the whole-number divisor speed / 1000 would be 0). Writer and
+// reader use this one helper so that a written file reads back unchanged.
+inline int32_t lm_keyOutExtension(int32_t transitionRate, uint8_t speedFlag, int32_t speed) {
+    if (speedFlag == 0 || speed == 0) return 0;
+    if (speed > -1000 && speed < 1000) return (int32_t)((int64_t)transitionRate * 1000 / speed);
+    return transitionRate / (speed / 1000);
+}
+
+// ------------------------------------------------------------ line reading and line kinds
+
+int lm_line_terminate(FILE *fp);
+int lm_getlineXpri(FILE *fp, char *szLine, int *len, int *bNewEdit, int *bFinished, int *bIgnored,
+                   int *bytesPerLine, uint16_t *pEditNumber);
+int lm_getline(FILE *fp, char *szLine, int *len, int *bNewEdit, int *bFinished, int *bIgnored, int *bytesPerLine);
+int lm_skipHeader(FILE *fp, int32_t *p_offset);
+int32_t lm_GetNextReadingPos(FILE *fp, int32_t offset);
+int lm_getLinesInExtraAtPos(FILE *fp, int32_t offset);
+uint16_t lm_GetBlockTypeInEdit(lm_edit_data *pListHead, lm_edit_data *pThis, const uint8_t *pSrcBlock);
+void lm_printf_exit(const char *szLineType, const char *szField, const char *szMsg);
+int lm_trim_blank(char *szDst, const char *szSrc, int iSize);
+int lm_getCommentEDL(FILE *fp, char *pComment);
+int lm_setCommentEDL(FILE *fpOut, FILE *fpIn, const char *pComment);
+
+// Kind test of a reader-table row: the row's name, the line, the edit's
+// X-source and Y-source flags. Non-zero for a match.
+typedef int (*FN_LM_ISKINDOF)(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOfXSource(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOfYSource(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOfZSource(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOfLearn(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOf(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOfUnknown(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+// Kind tests of the extended reader table (line readers).
+int lm_isKindOfYSource_Ex(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+int lm_isKindOfGPI_Ex(const char *szLine, const char *szLineBuff, int *bXSourceExist, int *bYSourceExist);
+
+int trimRight(const char *szBuff, int iSize);
+int32_t lm_getSpeedFrmStr(const char *szSpeed, int iSize);
+
+// ------------------------------------------------------------ input normaliser
+
+enum LM_LINE_TYPE : int {
+    LM_XSOURCE_LINE = 0,
+    LM_YSOURCE_LINE = 3,
+    LM_ZSOURCE_LINE = 6,
+    LM_EXTRA_LINE = 9,
+    LM_NOTE_LINE = 10,
+    LM_BLOCK_LINE = 11,
+    LM_GPI_LINE = 12,
+    LM_LEARN_LINE = 13,
+    LM_TITLE_LINE = 14,
+    LM_TOTAL_LINE = 15,
+    LM_END_LINE = 16,
+    LM_MASTER_LINE = 17,
+    LM_RECORDER_LINE = 18,
+    LM_DECISION_BASE_LINE = 19,
+    LM_RECORD_MP_LINE = 20,
+    LM_SPLIT_LINE = 21,
+    LM_SPLITEX_LINE = 22,
+    LM_DSK_LINE = 23,
+    LM_VQE_LINE = 24,
+    LM_FIELD_LINE = 25,
+    LM_TIME_CODE_LINE = 26,
+    LM_SPEED_LINE = 27,
+    LM_LINE_TYPE_MAX = 28,
+};
+
+enum LM_FIELD_TYPE : int {
+    LM_FIELD_STRING = 0,
+    LM_FIELD_NUMBER = 1,
+    LM_FIELD_TIME_CODE = 2,
+    LM_FIELD_TRANSITION_SPLIT = 3,
+    LM_FIELD_GRIDED = 4,
+    LM_FIELD_FIXED = 5,
+};
+
+enum LM_OPTIONAL_SECTION : int {
+    LM_OPTION_EDIT_MODE_1 = 0,
+    LM_OPTION_EDIT_TYPE = 1,
+    LM_OPTION_SLOW_SPEED = 2,
+    LM_OPTION_EDIT_MODE_2 = 3,
+    LM_OPTION_EDIT_MODE_3 = 4,
+    LM_OPTION_RECORDER = 5,
+    LM_OPTION_PLAYER = 6,
+    LM_OPTION_AUDIO_SOURCE = 7,
+    LM_OPTION_FIELD_EDITING = 8,
+    LM_OPTION_GPI_REFERENCE = 9,
+    LM_OPTION_EXTRA_CH = 10,
+    LM_OPTION_EDIT_TYPE_2 = 11,
+    LM_OPTION_SPLITINEX = 12,
+    LM_OPTION_EFFECT_TYPE = 13,
+    LM_OPTION_EDIT_COLOR = 14,
+    LM_FIXED_MASTER_RECORDER_REEL = 15,
+    LM_FIXED_RECORDER_REEL = 16,
+    LM_FIXED_TIME_CODE_MODULE = 17,
+    LM_OPTION_MAX = 18,
+    LM_OPTION_SPLITIN = 18,
+    LM_OPTION_PATTERN = 18,
+    LM_OPTION_TRANSITION = 18,
+    LM_OPTION_GPI_REEL_NAME = 18,
+    LM_OPTION_LEARN_MARK = 18,
+    LM_OPTION_SPLITEX_A1 = 18,
+    LM_OPTION_SPLITEX_A2 = 18,
+    LM_OPTION_SPLITEX_A3 = 18,
+};
+
+enum LM_GRIDED : int {
+    LM_GRIDED_SECTION_EDIT_MODE_1 = 0,
+    LM_GRIDED_SECTION_EDIT_MODE_2 = 1,
+    LM_GRIDED_SECTION_EDIT_MODE_3 = 2,
+    LM_GRIDED_MAX = 3,
+};
+
+inline constexpr int LM_STD_SECTIONS = 20;
+inline constexpr int LM_DATA_SECTIONS = 64;
+
+typedef struct SECTION_DESC {
+    uint8_t begin_pos; // column counted from 0
+    uint8_t length;
+} SECTION_DESC;
+
+typedef struct DATA_SECTION_DESC {
+    int8_t option_type; // 0xFF: no field
+    int8_t field_type;
+    SECTION_DESC sec_desc;
+    union {
+        uint16_t id; // grid number of a grid field
+        uint16_t reserved;
+    } un;
+} DATA_SECTION_DESC;
+
+typedef struct _standard_line_descriptor {
+    int type; // LM_LINE_TYPE
+    int total;
+    DATA_SECTION_DESC data_sec[LM_STD_SECTIONS];
+} STD_LINE_DESC;
+
+typedef struct DATA_LINE_DESC {
+    DATA_SECTION_DESC data_sec[LM_DATA_SECTIONS];
+    uint16_t data_sec_count;
+    char *pSource;
+    int source_size;
+    int reserved;
+} DATA_LINE_DESC;
+
+// Grid units of an edit-mode field, the grids by line type plus grid number,
+// and the keyword sets by option set.
+typedef struct _grid_unit {
+    char data[32];
+    uint16_t offset; // where the unit goes within the field
+    uint8_t size;
+} GRID_UNIT;
+static_assert(sizeof(GRID_UNIT) == 36, "grid unit is 36 bytes");
+typedef struct _grid_desc {
+    uint8_t length; // field width
+    const GRID_UNIT *pgu;
+    uint8_t total;
+} GRID_DESC;
+typedef struct _key_set {
+    char data[31];
+    uint8_t size;
+} KEY;
+static_assert(sizeof(KEY) == 32, "key is 32 bytes");
+typedef struct _data_set {
+    KEY key[32];
+    int total;
+} CHARA_SET;
+inline constexpr int LM_GRID_DESC_ROWS = 10;
+extern const GRID_DESC g_grid_desc[LM_GRID_DESC_ROWS];
+extern const CHARA_SET g_chara_set_group[LM_OPTION_MAX + 1];
+extern const GRID_UNIT g_gu_edit_mode_1[6];
+extern const GRID_UNIT g_gu_edit_mode_2[2];
+extern const GRID_UNIT g_gu_edit_mode_3[4];
+extern const GRID_UNIT g_gu_extra_ch[8];
+
+int lm_getStdLineDesc(int lineType, const int8_t *pOption_type, const int8_t *pField_type, const uint8_t *pBegin_pos,
+                      const uint8_t *pLength, int total, STD_LINE_DESC *pStdLineDesc);
+int lm_getStdXSourceLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdYSourceLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdZSourceLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdExtraLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdNoteLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdBlockLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdGPILineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdLearnLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdTotalLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdEndLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdMasterLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdRecorderLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdDecBaseLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdRecMPLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdSplitLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdSplitExLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdDskLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdVqeLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdFieldLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdTimeCodeLineDesc(STD_LINE_DESC *pStdLineDesc);
+int lm_getStdSpeedLineDesc(STD_LINE_DESC *pStdLineDesc);
+// szBuffer holds at least 140 characters: the normalised line is written back at that width.
+int lm_input_format(char *szBuffer, int size, STD_LINE_DESC *pStdLineDesc);
+int lm_analysDataSection(char *pSourceData, int count, DATA_LINE_DESC *pDataLineDesc);
+int lm_standardize(DATA_LINE_DESC *pDataLineDesc, STD_LINE_DESC *pStdLineDesc);
+int lm_check_field_type(const char *data, int size);
+int lm_check_string_chara(const char *data, int size, int set);
+// szLineBuff holds at least 133 characters (132 for a Z line).
+int lm_moveLineSource(char *szLineBuff, int szType);
+
+// ------------------------------------------------------------ reel-name fields
+
+extern int gAliasEnable;          // 1 while a write or load in alias mode runs
+extern char gXjlReel[10][7];      // aliases of the internal names that can carry one
+
+#pragma pack(push, 1)
+typedef struct TAG_LM_INFO_CMX {
+    const char **tblReelName; // 999 entries: entry n - 1 is the reel written as number n
+    uint16_t iNumOfReelNum;
+} LM_INFO_CMX;
+#pragma pack(pop)
+inline constexpr int LM_CMX_REEL_MAX = 999;
+
+int lm_reelNameDump(const char *szReelName, char *szDst);
+int lm_reelNameLoad(const char *szReelName, char *szDst);
+int lm_reelNameLoad2744(const char *szReelName, char *szDst);
+int lm_initAliasTable(lm_edit_data *pList, uint32_t iSrchFrom, int iCount, const char *p_reelAliasTable);
+int lm_setReelNameTable(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t startOffset, int iPod,
+                        int *iNumOfReelNum);
+int lm_reelNameCnvNum(const char *szSrc);
+// 0, or -1 when the name would be the 1000th numbered reel (nothing written).
+int lm_reelNameCnvDump(char *szDst, const char *szSrc, LM_INFO_CMX *pInfoCmx);
+int lm_reelNameCnvLoad(char *szDst, const char *szSrc);
+
+// ------------------------------------------------------------ writer and row writers
+
+// Row writer of the extended writer's table: file, block, list, the edit's
+// main cell and the address of the edit's audio flag (set by a row that
+// writes "AS"; may be null). Returns 1 (0 when nothing could be
+// written), -1 on a failed write.
+typedef int (*FN_LM_WRITETOEXTRA)(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit,
+                                  int *bAudio);
+typedef struct TAG_LM_OUT_EXTRA {
+    char szTitle[15];
+    uint16_t blockType;
+    FN_LM_WRITETOEXTRA fpWriteOut;
+} TAG_LM_OUT_EXTRA;
+inline constexpr int LM_OUT_ROWS = 17;
+extern const TAG_LM_OUT_EXTRA lmOut[LM_OUT_ROWS];
+
+// Every writer reports a failed write (short write, full medium) as -1 (the
+// top-level writers as their error status): a file that could not be written
+// is never a success.
+int lm_dumpEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
+int lm_dumpEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName);
+int lm_WriteCutOffLine(FILE *fp, int newCount);
+int lm_WriteHeaderOfExtra(void *pInfo, FILE *fp);
+int lm_WriteTimeOfExtra(lm_basis *pFirstEditBasisBlock, FILE *fp);
+int lm_WriteTitleOfExtra(lm_basis *pBasisBlock, FILE *fp);
+int lm_WriteMasterOfExtra(lm_basis *pFirstEditBasisBlock, FILE *fp);
+int lm_WriteMasterOfExtra_Rreel(const char *p_recordReelName, FILE *fp);
+int lm_WriteBlockOfExtra(lm_basis *pBasisBlock, FILE *fp);
+int lm_WriteRecorderOfExtra(lm_basis *pBasisBlock, FILE *fp);
+int lm_WriteExtraOfExtra(lm_basis *pBasis, FILE *fp);
+int lm_WritePreReadOfExtra(lm_edit_data *pEDL, lm_edit_data *pEdit, FILE *fp);
+int lm_WriteDecisionOfExtra(lm_basis *pBasisBlock, FILE *fp);
+int lm_WriteBlockTotalOfExtra(lm_edit_data *pList, int startEdit, int endEdit, const char *p_reelName, FILE *fp);
+int lm_WriteEndOfExtra(lm_edit_data *pList, int startEdit, int endEdit, const char *p_reelName, FILE *fp);
+int lm_WriteTailOfExtra(lm_edit_data *pList, int startEdit, int endEdit, const char *p_reelName, FILE *fp);
+int lm_WriteNotesToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pListHead, int bAudio, FILE *fp);
+int lm_WriteCellToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pCell, lm_edit_data *pListHead, int *bAudio, FILE *fp);
+int lm_WriteGPIToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, FILE *fp);
+int lm_WriteRecordOfExtra(uint8_t *pBlock, FILE *fp);
+int lm_WriteFieldOfExtra(uint8_t *pBlock, FILE *fp);
+
+int lm_NoteExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_SplitExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_ARowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_BRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_CRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_AudioExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_KFillExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_KSourceExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_GPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port);
+int lm_ExtendGPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port);
+int lm_out_multiSplit(FILE *fp, int bSplitIn, lm_basis *pBasis, const int32_t *pMSplit, int iGroup);
+
+// ------------------------------------------------------------ line readers
+
+// The SPEED line waiting for the next source row.
+typedef struct TAG_LM_IN_SPEED {
+    char speedFlag; // 0 none, 1 VAR, 2 PP
+    int32_t speed;  // tenths of a percent
+} TAG_LM_IN_SPEED;
+
+// Reader of one line kind: 1 when the line was taken, anything else fails
+// the edit.
+typedef int (*FN_LM_READFROMEXTRA)(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
+                                   lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN,
+                                   uint16_t *ISN_Note, uint16_t *iAudio, TAG_LM_IN_SPEED *pS);
+
+typedef struct TAG_LM_IN_EXTRA {
+    char szName[10];
+    FN_LM_ISKINDOF fpIsKindOf;
+    FN_LM_READFROMEXTRA fpReadIn;
+} LM_EXTRAEDL_IN;
+
+inline constexpr int LM_IN_6434_ROWS = 26;
+extern const LM_EXTRAEDL_IN lmIn_6434[LM_IN_6434_ROWS];
+// At most LM_NOTE_MAX (lm_data.h) note blocks 0x3000-0x303F per edit.
+
+#define LM_READER_ARGS                                                                                        \
+    FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl, lm_edit_data *pHeadOfEdit,               \
+        lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note, uint16_t *iAudio, TAG_LM_IN_SPEED *pS
+int lm_in_XSource_NKF6434(LM_READER_ARGS);
+int lm_in_YSource_NKF6434(LM_READER_ARGS);
+int lm_in_ZSource_NKF6434(LM_READER_ARGS);
+int lm_in_GPI_XJL2744(LM_READER_ARGS);
+int lm_Learn_ExtraIn(LM_READER_ARGS);
+int lm_Note_ExtraIn(LM_READER_ARGS);
+int lm_in_Time(LM_READER_ARGS);
+int lm_Block_ExtraIn(LM_READER_ARGS);
+int lm_Title2744_ExtraIn(LM_READER_ARGS);
+int lm_Title_ExtraIn(LM_READER_ARGS);
+int lm_BlockTotal_ExtraIn(LM_READER_ARGS);
+int lm_End_ExtraIn(LM_READER_ARGS);
+int lm_in_Master(LM_READER_ARGS);
+int lm_in_Recorder(LM_READER_ARGS);
+int lm_Decision_ExtraIn(LM_READER_ARGS);
+int lm_in_Recorded(LM_READER_ARGS);
+int lm_in_Extra(LM_READER_ARGS);
+int lm_in_Split(LM_READER_ARGS);
+int lm_in_SplitEx(LM_READER_ARGS);
+int lm_in_Speed(LM_READER_ARGS);
+int lm_Dsk_ExtraIn(LM_READER_ARGS);
+int lm_Field_ExtraIn(LM_READER_ARGS);
+int lm_Unknown_ExtraIn(LM_READER_ARGS);
+#undef LM_READER_ARGS
+
+// GPI line counter that sizes the temporary list of a stepwise loader.
+int lm_getLinesIn2744AtPos(FILE *fp, int32_t offset, int *p_lines);
+
+// ------------------------------------------------------------ load records and load support
+
+#pragma pack(push, 1)
+typedef struct TAG_LM_INFO_MNG_HEADER {
+    FILE *fp;
+    int32_t fpOffset;
+    uint32_t editCount;
+    int32_t minRecorderInpoint;
+    char masterRecorderReelName[8];
+    char avBase[11];
+    char infoPrehead[4];
+    char infoRec[4];
+    char infoField[29];
+    char infoTcType[10];
+} LM_INFO_MNG_HEADER;
+static_assert(sizeof(LM_INFO_MNG_HEADER) == 78 + sizeof(FILE *), "load header: 82 bytes with a 4-byte file");
+
+typedef struct TAG_LM_INFO_MNG_ASSEMBLE {
+    LM_INFO_MNG_HEADER h;
+    uint8_t validRecOut;
+    uint8_t validRecIn;
+    char recorderReelName[8];
+    uint32_t curPos;
+    uint16_t maxEditNum;
+    int32_t maxRecorderOutpoint;
+} LM_INFO_MNG_ASSEMBLE;
+
+typedef struct TAG_LM_INFO_MNG_REPLACE {
+    LM_INFO_MNG_HEADER h;
+    uint32_t curPos;
+} LM_INFO_MNG_REPLACE;
+
+typedef struct TAG_LM_INFO_MNG_VERIFY {
+    LM_INFO_MNG_HEADER h;
+    uint32_t startPos;
+    uint32_t endPos;
+} LM_INFO_MNG_VERIFY;
+#pragma pack(pop)
+
+extern int gStageOfAssemble;  // 1 loaded edits keep their numbers, 2 renumbering has begun
+extern uint32_t gBitArray;    // basis bitArray of the edit loaded last
+
+int lm_InsertEdlAfterPos(lm_edit_data *pDstEdl, lm_edit_data *pSrcEdl, uint32_t uPos);
+// Checks every shift before changing anything: a failed shift leaves the list as it was.
+int lm_shiftTCAssembleLoad(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_EDIT_shiftTC(lm_edit_data *pEDL, uint32_t offset, const char *szRecorderReelName, const TCDUR *dur);
+int lm_BLOCK_shiftTC(lm_edit_data *pEDL, uint32_t offset, lm_edit_data *cell, int iBlock,
+                     const char *szRecorderReelName, const TCDUR *dur);
+int lm_TIMECODE_shiftTC(lm_edit_data *pEDL, uint32_t offset, lm_edit_data *cell, int iBlock, const TCDUR *dur);
+int lm_TIMECODE_RshiftTC(lm_edit_data *pEDL, uint32_t offset, lm_edit_data *cell, int iBlock, const TCDUR *dur);
+int lm_clearEDLReplaceLoad(lm_edit_data *pEDL, void *pInfo);
+int lm_compareEDIT(lm_edit_data *pMem, uint32_t memOffset, lm_edit_data *pObj, uint32_t objOffset);
+// lm_compareEDITByType is declared in lm_jobs.h.
+int lm_GetAudioFromSource(uint8_t *pDst, lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t iAudio);
+// The assemble and replace rules that every dialect's step applies to the
+// edit it has read into the temporary list pTmp (the caller frees pTmp):
+// numbering, first-edit bookkeeping, the -10 / -24 / -2 checks and the
+// insertion. newOffset is the file offset after the edit; status (10 or 50)
+// is returned when the edit was inserted, else the error.
+int lm_assembleRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo, lm_edit_data *pTmp, int32_t newOffset,
+                        int status);
+int lm_replaceRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo, lm_edit_data *pTmp, int32_t newOffset,
+                       int status);
+
+// ------------------------------------------------------------ stepwise loaders
+
+int lm_initAssembleLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                const char *pRecorderReelName);
+int lm_stepAssembleLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initVerifyLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
+int lm_stepVerifyLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);
+int lm_loadEDL_NKF6434(lm_edit_data *pEDL, FILE *fp);
+// The one-edit list is allocated with new[] of (iFreeCellNum + 1) cells; the caller delete[]s it.
+lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError);

@@ -1,0 +1,391 @@
+// Extended EDL loaders: the one-edit loader and the stepwise assemble,
+// replace and verify loads, plus the whole-file load.
+#include "zekmain/lm/lm_extraEdl.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "zekmain/lm/lm_int.h"
+#include "zekmain/lm/lm_jobs.h"
+
+uint32_t gBitArray = 0;
+
+namespace {
+
+// Line buffer of the loader: one reader line plus blank room, NUL-filled,
+// so that nothing a reader looks at lies outside it.
+constexpr int kLineBuf = 256;
+constexpr int kStepBound = 10000;  // steps of the whole-file load
+
+bool begins(const char *s, const char *word) { return std::strncmp(s, word, std::strlen(word)) == 0; }
+
+// A byte of text (not a line-end or separator byte) in the line.
+bool has_text(const char *s, int len) {
+    for (int i = 0; i < len; i++)
+        if (static_cast<unsigned char>(s[i]) >= 0x20) return true;
+    return false;
+}
+
+void start_texts(LM_INFO_MNG_HEADER *h) {
+    std::snprintf(h->avBase, sizeof h->avBase, "%s", "VIDEO BASE");
+    std::snprintf(h->infoPrehead, sizeof h->infoPrehead, "%s", "OFF");
+    std::snprintf(h->infoRec, sizeof h->infoRec, "%s", "OFF");
+    std::memcpy(h->infoField, "IN=1ST FIELD / OUT=1ST FIELD", sizeof h->infoField - 1);
+    h->infoField[sizeof h->infoField - 1] = '\0';
+    std::snprintf(h->infoTcType, sizeof h->infoTcType, "%s", "30FRAME");
+}
+
+void put_reel(char dst[8], const char *src) {
+    std::memset(dst, 0, 8);
+    if (src != nullptr) std::memcpy(dst, src, strnlen(src, LM_REEL_LEN));
+}
+
+// Chains a new extra cell behind the cell being filled; 0 or -2.
+int chain_cell(lm_edit_data *pTmp, lm_edit_data *pHead, lm_edit_data **pThis, int *nBlock) {
+    uint32_t x = 0;
+    if (lm_makeNode(pTmp, 1, &x) != 0) return -2;
+    if (*pThis == pHead) {
+        pHead->extraEDIT = x;
+        pTmp[x].preEDIT = 0;
+    } else {
+        (*pThis)->nextEDIT = x;
+        pTmp[x].preEDIT = static_cast<uint32_t>(*pThis - pTmp);
+    }
+    pTmp[x].nextEDIT = 0;
+    *pThis = &pTmp[x];
+    *nBlock = 0;
+    return 0;
+}
+
+// The next edit of the load record's file, read into a temporary list.
+// Answers the list (caller delete[]s it) or null with *status set.
+lm_edit_data *read_next(LM_INFO_MNG_HEADER *h, int *status) {
+    int lines = 1;
+    if (lm_getLinesIn2744AtPos(h->fp, h->fpOffset, &lines) != 0) {
+        *status = -1;
+        return nullptr;
+    }
+    int bytes = 0;
+    return lm_loadOneEDL_NKF6434(lines / 15 + 1, h->fp, h->fpOffset, &bytes, h->infoTcType,
+                                 h->masterRecorderReelName, status);
+}
+
+lm_basis *head_basis(lm_edit_data *pTmp) {
+    const uint32_t c = lm_info(pTmp)->listHead;
+    if (!lm_cellOk(pTmp, c)) return nullptr;
+    return reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(pTmp, &pTmp[c], LM_BLK_BASIS));
+}
+
+// Shared part of the steps: the next edit, or the status to return at once
+// (*done set). A file that ended after lines that carried no edit gives 50.
+lm_edit_data *step_read(LM_INFO_MNG_HEADER *h, int *status, bool *done) {
+    *done = true;
+    lm_edit_data *tmp = read_next(h, status);
+    if (*status != LM_LOAD_MORE && *status != LM_LOAD_LAST) {
+        delete[] tmp;
+        return nullptr;
+    }
+    if (tmp == nullptr) {
+        *status = -1;
+        return nullptr;
+    }
+    const lm_basis *b = head_basis(tmp);
+    if (b == nullptr || (*status == LM_LOAD_LAST && b->editNumber == 0)) {
+        delete[] tmp;
+        *status = LM_LOAD_LAST;
+        return nullptr;
+    }
+    gBitArray = b->bitArray;
+    *done = false;
+    return tmp;
+}
+
+}  // namespace
+
+lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError) {
+    int dummyErr = 0, dummyBytes = 0;
+    if (iError == nullptr) iError = &dummyErr;
+    if (bytesOfEdit == nullptr) bytesOfEdit = &dummyBytes;
+    *bytesOfEdit = 0;
+    if (iFreeCellNum < 1 || static_cast<uint32_t>(iFreeCellNum) + 1 > LM_CELLS_MAX) {
+        *iError = -2;
+        return nullptr;
+    }
+    const uint32_t n = static_cast<uint32_t>(iFreeCellNum) + 1;
+    lm_edit_data *tmp = new (std::nothrow) lm_edit_data[n]();
+    if (tmp == nullptr || lm_initEditList(tmp, static_cast<size_t>(n) * LM_CELL_SIZE) == nullptr) {
+        delete[] tmp;
+        *iError = -2;
+        return nullptr;
+    }
+    int status = LM_LOAD_MORE;
+    uint8_t laterType = TC_TYPE_30D;
+    if (infoTcType != nullptr && begins(infoTcType, "24FRAME")) laterType = TC_TYPE_24;
+    if (infoTcType != nullptr && begins(infoTcType, "25FRAME")) laterType = TC_TYPE_25;
+
+    if (fp == nullptr || offset < 0) {
+        delete[] tmp;
+        *iError = LM_ERR_FILE;
+        return nullptr;
+    }
+    if (offset == 0) {
+        int32_t at = 0;
+        if (std::fseek(fp, 0, SEEK_SET) != 0 || lm_skipHeader(fp, &at) != 0) {
+            delete[] tmp;
+            *iError = LM_ERR_FILE;
+            return nullptr;
+        }
+    } else if (std::fseek(fp, offset, SEEK_SET) != 0) {
+        delete[] tmp;
+        *iError = LM_ERR_FILE;
+        return nullptr;
+    }
+    const long start = std::ftell(fp);
+
+    lm_edit_data *pHead = nullptr;
+    lm_edit_data *pThis = nullptr;
+    int nBlock = 0;
+    int edits = 0;
+    uint16_t iSN = LM_BLK_CROLL, ISN_Note = LM_BLK_NOTE, iAudio = 0;
+    int bX = 0, bY = 0;
+    TAG_LM_IN_SPEED speed{};
+    uint16_t editNo = 0;
+    int bNewEdit = 1;  // the first line read opens the edit
+    bool ended = false;
+    bool prevSpeed = false;
+    long prevSpeedAt = 0;
+
+    for (;;) {
+        char line[kLineBuf];
+        std::memset(line, 0, sizeof line);
+        int len = 0, bFinished = 0, bIgnored = 0, bytes = 0;
+        const long lineAt = std::ftell(fp);
+        if (lm_getlineXpri(fp, line, &len, &bNewEdit, &bFinished, &bIgnored, &bytes, &editNo) != 0) {
+            std::fprintf(stderr, "EDL load: no line could be read at offset %ld\n", lineAt);
+            status = -1;
+            break;
+        }
+        if (bIgnored) continue;
+        if (bNewEdit) {
+            bNewEdit = 0;
+            if (pHead != nullptr && iAudio != 0) {
+                if (nBlock >= static_cast<int>(LM_CELL_SLOTS) && chain_cell(tmp, pHead, &pThis, &nBlock) != 0) {
+                    status = -2;
+                    break;
+                }
+                pThis->blockType[nBlock] = LM_BLK_AUDIO;
+                lm_GetAudioFromSource(pThis->block[nBlock], pHead, tmp, iAudio);
+                nBlock++;
+                iAudio = 0;
+            }
+            if (bFinished) {
+                ended = true;
+                if (!begins(line, "END") && has_text(line, len)) {
+                    // The file stops inside an edit: that edit is incomplete.
+                    std::fprintf(stderr, "EDL load: the file ends without an END line; last edit refused\n");
+                    status = -1;
+                } else if (status != LM_LOAD_MORE) {
+                    // A line of the last edit failed: the edit is refused.
+                    std::fprintf(stderr, "EDL load: a line of the last edit failed; edit refused\n");
+                    status = -1;
+                } else {
+                    status = pHead != nullptr ? LM_LOAD_LAST : -1;
+                }
+                break;
+            }
+            if (edits == 1) {
+                // The line starts the next edit: it (and a SPEED line right
+                // before it) is read again by the next call.
+                const long back = prevSpeed ? prevSpeedAt : lineAt;
+                if (std::fseek(fp, back, SEEK_SET) != 0) status = LM_ERR_FILE;
+                *bytesOfEdit = static_cast<int>(back - start);
+                ended = true;
+                break;
+            }
+            uint32_t m = 0;
+            if (lm_makeNode(tmp, 1, &m) != 0) {
+                status = -2;
+                break;
+            }
+            lm_insAfter(tmp, lm_info(tmp)->listTail, m, m, 1);
+            pHead = &tmp[m];
+            pThis = pHead;
+            pHead->blockType[0] = LM_BLK_BASIS;
+            lm_basis basis{};
+            basis.blockNumber = 1;
+            if (offset > 0) {
+                put_reel(basis.reelName, szMasterReelName);
+                basis.tcType = laterType;
+                basis.bitArray = gBitArray;
+            }
+            std::memcpy(pHead->block[0], &basis, sizeof basis);
+            nBlock = 1;
+            iSN = LM_BLK_CROLL;
+            ISN_Note = LM_BLK_NOTE;
+            iAudio = 0;
+            bX = 0;
+            bY = 0;
+            speed = TAG_LM_IN_SPEED{};
+            edits++;
+        }
+        if (nBlock >= static_cast<int>(LM_CELL_SLOTS) && chain_cell(tmp, pHead, &pThis, &nBlock) != 0) {
+            status = -2;
+            break;
+        }
+        for (const LM_EXTRAEDL_IN &row : lmIn_6434) {
+            if (row.fpIsKindOf(row.szName, line, &bX, &bY) == 0) continue;
+            if (row.fpReadIn(fp, line, &nBlock, pThis, pHead, tmp, &iSN, &ISN_Note, &iAudio, &speed) != 1) {
+                std::fprintf(stderr, "EDL load: %.10s line refused at offset %ld\n", row.szName, lineAt);
+                status = LM_ERR_FILE;
+            }
+            break;
+        }
+        prevSpeed = begins(line, "SPEED");
+        prevSpeedAt = lineAt;
+    }
+
+    if (status == -2) {
+        delete[] tmp;
+        *iError = -2;
+        return nullptr;
+    }
+    if (!ended || (status != LM_LOAD_MORE && status != LM_LOAD_LAST)) {
+        delete[] tmp;
+        *iError = -1;
+        return nullptr;
+    }
+    if (*bytesOfEdit == 0) *bytesOfEdit = static_cast<int>(std::ftell(fp) - start);
+    lm_list_info *h = lm_info(tmp);
+    h->curPos = h->listHead;
+    if (h->listHead != 0) tmp[h->listHead].preEDIT = 0;
+    *iError = status;
+    return tmp;
+}
+
+int lm_initAssembleLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                const char *pRecorderReelName) {
+    if (pEDL == nullptr || pInfo == nullptr) return -1;
+    if (fp == nullptr) return LM_ERR_FILE;
+    std::memset(pInfo, 0, sizeof *pInfo);
+    put_reel(pInfo->recorderReelName, pRecorderReelName);
+    pInfo->curPos = lm_info(pEDL)->listTail;
+    pInfo->maxEditNum = lm_getMaxEditNum(pEDL);
+    pInfo->validRecIn = 0;
+    TCPOS out{};
+    if (lm_getRecorderMaxTC(pEDL, pInfo->recorderReelName, &out) == 0) {
+        pInfo->validRecOut = 1;
+        pInfo->maxRecorderOutpoint = out.tcfield;
+    } else {
+        pInfo->validRecOut = 0;
+    }
+    pInfo->h.fp = fp;
+    pInfo->h.fpOffset = 0;
+    pInfo->h.editCount = 0;
+    put_reel(pInfo->h.masterRecorderReelName, pInfo->recorderReelName);
+    start_texts(&pInfo->h);
+    gBitArray = 0;
+    gStageOfAssemble = 1;
+    gAliasEnable = 0;
+    return 0;
+}
+
+int lm_stepAssembleLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    if (pEDL == nullptr || pInfo == nullptr) return -1;
+    if (pInfo->h.fp == nullptr) return LM_ERR_FILE;
+    int status = 0;
+    bool done = false;
+    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done);
+    if (done) return status;
+    const int32_t next = static_cast<int32_t>(std::ftell(pInfo->h.fp));
+    const int r = lm_assembleRuleLoad(pEDL, pInfo, tmp, next, status);
+    delete[] tmp;
+    return r;
+}
+
+int lm_initReplaceLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo) {
+    if (pEDL == nullptr || pInfo == nullptr) return -1;
+    if (fp == nullptr) return LM_ERR_FILE;
+    std::memset(pInfo, 0, sizeof *pInfo);
+    pInfo->curPos = lm_info(pEDL)->listTail;
+    pInfo->h.fp = fp;
+    start_texts(&pInfo->h);
+    gBitArray = 0;
+    gAliasEnable = 0;
+    return 0;
+}
+
+int lm_stepReplaceLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    if (pEDL == nullptr || pInfo == nullptr) return -1;
+    if (pInfo->h.fp == nullptr) return LM_ERR_FILE;
+    int status = 0;
+    bool done = false;
+    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done);
+    if (done) return status;
+    const int32_t next = static_cast<int32_t>(std::ftell(pInfo->h.fp));
+    const int r = lm_replaceRuleLoad(pEDL, pInfo, tmp, next, status);
+    delete[] tmp;
+    return r;
+}
+
+int lm_initVerifyLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit) {
+    if (pEDL == nullptr || pInfo == nullptr) return -1;
+    if (fp == nullptr) return LM_ERR_FILE;
+    std::memset(pInfo, 0, sizeof *pInfo);
+    uint16_t first = static_cast<uint16_t>(startEdit < 0 ? 0 : startEdit > 10000 ? 10000 : startEdit);
+    uint16_t last = static_cast<uint16_t>(endEdit < 0 ? 0 : endEdit > 10000 ? 10000 : endEdit);
+    if (lm_info(pEDL)->listLen != 0) {
+        if (lm_getValidEditNum(pEDL, &first) != 0 || lm_getValidEditNum(pEDL, &last) != 0) return -1;
+        uint32_t c = lm_info(pEDL)->listHead;
+        int32_t pos = 0;
+        if (lm_searchByEditNo(pEDL, first, &c, &pos) != 0) return -1;
+        pInfo->startPos = c;
+        c = lm_info(pEDL)->listHead;
+        pos = 0;
+        if (lm_searchByEditNo(pEDL, last, &c, &pos) != 0) return -1;
+        pInfo->endPos = c;
+    }
+    pInfo->h.fp = fp;
+    start_texts(&pInfo->h);
+    gBitArray = 0;
+    gAliasEnable = 0;
+    return 0;
+}
+
+int lm_stepVerifyLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
+    if (pEDL == nullptr || pInfo == nullptr) return -1;
+    if (pInfo->h.fp == nullptr) return LM_ERR_FILE;
+    int status = 0;
+    bool done = false;
+    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done);
+    if (done) return status == LM_LOAD_LAST ? status + 100 : status;
+    if (pInfo->h.fpOffset == 0) {
+        // The first edit carries the master reel and frame rate into the next.
+        const lm_basis *b = head_basis(tmp);
+        put_reel(pInfo->h.masterRecorderReelName, b->reelName);
+        if (b->tcType == TC_TYPE_24) std::snprintf(pInfo->h.infoTcType, sizeof pInfo->h.infoTcType, "%s", "24FRAME");
+        if (b->tcType == TC_TYPE_25) std::snprintf(pInfo->h.infoTcType, sizeof pInfo->h.infoTcType, "%s", "25FRAME");
+    }
+    pInfo->h.fpOffset = static_cast<int32_t>(std::ftell(pInfo->h.fp));
+    pInfo->h.editCount++;
+    const int cmp = lm_compareEDITByType(pEDL, pInfo->startPos, tmp, lm_info(tmp)->listHead);
+    delete[] tmp;
+    if (lm_cellOk(pEDL, pInfo->startPos)) pInfo->startPos = pEDL[pInfo->startPos].nextEDIT;
+    return status + cmp;
+}
+
+int lm_loadEDL_NKF6434(lm_edit_data *pEDL, FILE *fp) {
+    if (pEDL == nullptr) return -1;
+    if (fp == nullptr) return LM_ERR_FILE;
+    LM_INFO_MNG_REPLACE info{};
+    if (int r = lm_initReplaceLoad_NKF6434(pEDL, fp, &info); r != 0) return r;
+    lm_clearEDLReplaceLoad(pEDL, &info);
+    info.curPos = 0;
+    for (int step = 0; step < kStepBound; step++) {
+        const int r = lm_stepReplaceLoad_NKF6434(pEDL, &info);
+        if (r == LM_LOAD_LAST) return 0;
+        if (r != LM_LOAD_MORE) return r;
+    }
+    return -1;
+}
