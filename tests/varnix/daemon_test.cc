@@ -62,7 +62,14 @@ protected:
                                  root.at("/var/tmp/varnix.out")));
         ASSERT_TRUE(testsupport::wait_until([&] { return listening(9999 + off); }, testsupport::kWaitMs)) << out();
     }
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    // Varnix's log with the files its size limit turned over (oldest first).
+    std::string log() const
+    {
+        std::string all;
+        for (int n = 9; n >= 0; n--)
+            all += root.read("/var/log2/Varnix.log." + std::to_string(n));
+        return all + root.read("/var/log2/Varnix.log");
+    }
     std::string out() const { return root.read("/var/tmp/varnix.out"); }
     bool log_has(const std::string &s, int ms = testsupport::kWaitMs) const
     {

@@ -33,7 +33,16 @@ protected:
     // field itself with field()).
     void start_varnix(const std::string &ini, procsim::Options o = procsim::Options(),
                       const procsim::Handler &handler = nullptr);
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    // Varnix's log, with the files its size limit has rotated out (oldest
+    // first): the initial read of the whole tree fills more than one, and
+    // a line written just before a rotation is only in Varnix.log.0.
+    std::string log() const
+    {
+        std::string all;
+        for (int n = 9; n >= 0; n--)
+            all += root.read("/var/log2/Varnix.log." + std::to_string(n));
+        return all + root.read("/var/log2/Varnix.log");
+    }
     // A client on the board port `port`, closed at the end of the test.
     int connect(int port);
     // A text client, closed at the end of the test.

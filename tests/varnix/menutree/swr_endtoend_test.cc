@@ -109,7 +109,14 @@ protected:
             n++;
         return n;
     }
-    std::string log() const { return root.read("/var/log2/Varnix.log"); }
+    // Varnix's log with the files its size limit turned over (oldest first).
+    std::string log() const
+    {
+        std::string all;
+        for (int n = 9; n >= 0; n--)
+            all += root.read("/var/log2/Varnix.log." + std::to_string(n));
+        return all + root.read("/var/log2/Varnix.log");
+    }
 };
 
 TEST_F(M1_EndToEnd, OneSwitcherPutGetAddReadDefaultAssign)
