@@ -4,6 +4,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/pages/registers/regcache.h"
+#include "qx2/pages/registers/regpage_common.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 MasterRecord Master[MASTER_COUNT];
 MasterRecord MasterEdit, MasterUndo;
@@ -105,12 +105,17 @@ int EditRef = -1, EditKnob = 0, EditUndoEnable = 0;
 int EditRegister_Redraw = 1, EditData_Redraw = 1;
 int EditOpen = 0;
 
+void restore_tables()
+{
+    std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
+    std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+}
+
 void tables_ready()
 {
     if (Tables_Ready)
         return;
-    std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-    std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+    restore_tables();
     Tables_Ready = true;
 }
 
@@ -138,32 +143,16 @@ void fill_row(int i)
 
 void header()
 {
-    for (int c = 0; c < 8; c++) {
-        LS_SetHeadStr(MASTER_LIST1, 3 + c, LayerTbl[Layer].cell[c].caption);
-        bool off = ModelTrimmed && Layer == 2 && (c == 2 || c == 3);
-        LS_HeaderDisable(MASTER_LIST1, 3 + c, off ? 1 : 0);
-    }
+    regpage_list_header(3, ModelTrimmed && Layer == 2, [](int c) { return LayerTbl[Layer].cell[c].caption; });
 }
+
+const RegLists Lists = {
+    .count = MASTER_COUNT, .layers = kLayers, .layer = &Layer, .layer_redraw = &Layer_redraw, .layout = &ListLayout,
+    .tables_ready = tables_ready, .tab = [](int i) { return LayerTbl[i].tab; }, .header = header,
+    .fill = fill_row, .exist = master_set_exist,
+};
 
 bool locked(const MasterRecord &m) { return m.mark[0] == 'L'; }
-
-// ---- Store/Recall page
-
-void current_register(const char *value)
-{
-    int n = RegisterList_Number(value);
-    if (n >= 100 || n < 0) {
-        Log_Output(4, kLog, "master snapshot: current register %d ignored", n);
-        return;
-    }
-    MasterListSel = n - 1;
-    LS_SetNowLine(MASTER_LIST1, MasterListSel);
-    if (MasterListSel < 0)
-        NB_InvalidVar(1);
-    else
-        NB_SetVar(1, n);
-    BT_SetDisable(49, MasterListSel < 0);
-}
 
 // ---- Edit page
 
@@ -172,36 +161,27 @@ int cell_region(int r, int c) { return MP2LayerTbl[r][c].region; }
 void edit_trim()
 {
     std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-    if (isSingleProc_DualLink() || SYS_3DMode == 1) {
-        MP2LayerTbl[0][2].region = MP2LayerTbl[1][2].region = -1;
-        if (SYS_RefSwrType == 32 || SYS_RefSwrType == 128)
-            for (int c = 0; c < 3; c++)
-                MP2LayerTbl[0][c].region = MP2LayerTbl[1][c].region = -1;
-    }
-    if (isSingleProc_DualLink_VQE() || SYS_3DMode == 1)
-        for (int c : {2, 3, 6, 7})
-            MP2LayerTbl[3][c].region = -1;
+    regpage_edit_trim([](int r, int c) { return &MP2LayerTbl[r][c].region; });
 }
+
+bool is_switcher_cell(int r, int c) { return (r == 0 && c < 4) || r == 1 || r == 2; }
+
+const RegEditGrid Grid = {
+    .rows = MASTER_GRID_ROWS, .all_y = 320, .select = EditData_Select, .pushed = EditData_Pushed,
+    .swr_all_pushed = &EditData_SwrAllPushed, .all_pushed = &EditData_AllPushed, .redraw = &EditData_Redraw,
+    .region = cell_region, .switcher = is_switcher_cell,
+};
 
 void mtredit_init()
 {
     int sel = MasterListSel < 0 ? 0 : MasterListSel;
     MasterEdit = Master[sel];
-    std::memset(EditData_Select, 0, sizeof EditData_Select);
-    std::memset(EditData_Pushed, 0, sizeof EditData_Pushed);
-    EditData_SwrAllPushed = EditData_AllPushed = 0;
+    regpage_grid_clear(Grid);
     EditUndoEnable = 0;
     EditRegister_Redraw = EditData_Redraw = 1;
 }
 
-int reference()
-{
-    for (int r = 0; r < MASTER_GRID_ROWS; r++)
-        for (int c = 0; c < 8; c++)
-            if (EditData_Select[r][c] && cell_region(r, c) >= 0)
-                return cell_region(r, c);
-    return -1;
-}
+int reference() { return regpage_grid_reference(Grid); }
 
 void set_knob_mode(int mode)
 {
@@ -237,11 +217,7 @@ void edit_paint()
 {
     int sel = MasterListSel < 0 ? 0 : MasterListSel;
     if (EditRegister_Redraw) {
-        TDL_FillRectS(120, 80, 680, 110, 0x00323C);
-        char t[40];
-        std::snprintf(t, sizeof t, "%d: %s", sel + 1, MasterEdit.name);
-        TDL_SymbolS(125, 87, t, 8, 0xFFFFFF);
-        TDL_SymbolS(550, 90, "Lock", 4, locked(MasterEdit) ? 0xFFFFFF : 0x000000);
+        regpage_edit_title(sel + 1, MasterEdit.name, locked(MasterEdit));
         TDL_UpdateRect(120, 80, 680, 110);
         EditRegister_Redraw = 0;
     }
@@ -256,11 +232,7 @@ void edit_paint()
                 continue;
             }
             bool s = EditData_Select[r][c], p = EditData_Pushed[r][c] > 0;
-            SDL_Surface *pic = s ? (p ? G_PDs_p1o1 : G_PDs_p0o1) : (p ? G_PDs_p1o0 : G_PDs_p0o0);
-            if (pic)
-                TDL_PutS(x, y, pic);
-            else
-                TDL_FillRectS(x, y, x + 59, y + 39, s ? 0xE48B1B : 0x556571);
+            regpage_grid_cell_face(x, y, s, p);
             int d = p ? 1 : 0;
             char cap[16];
             std::snprintf(cap, sizeof cap, r == 1 ? "%s" : "%s:", MP2LayerTbl[r][c].caption);
@@ -272,58 +244,14 @@ void edit_paint()
                 TDL_SymbolS(x + 12 + d, y + 20 + d, t, 5, s ? 0x000000 : 0xFFFFFF);
             }
         }
-    for (int k = 0; k < 2; k++) {
-        int x = k ? 610 : 540, Y = 320;
-        bool p = (k ? EditData_AllPushed : EditData_SwrAllPushed) > 0;
-        SDL_Surface *pic = p ? G_PDs_enter_on : G_PDs_enter_off;
-        if (pic)
-            TDL_PutS(x, Y, pic);
-        TDL_SymbolS(x + 8, Y + 6, k ? "ALL" : "SWR\nALL", 3, 0xFFFFFF);
-    }
-    TDL_UpdateRect(120, 120, 680, 320 + 39);
+    regpage_grid_all_buttons(Grid);
     EditData_Redraw = 0;
 }
 
-bool is_switcher_cell(int r, int c) { return (r == 0 && c < 4) || r == 1 || r == 2; }
-
 void edit_touch(int x, int y)
 {
-    const int Y = 320;
-    if (x >= 540 && x <= 599 && y >= Y && y <= Y + 38) {
-        bool any = false;
-        for (int r = 0; r < MASTER_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (is_switcher_cell(r, c) && cell_region(r, c) >= 0 && EditData_Select[r][c])
-                    any = true;
-        for (int r = 0; r < MASTER_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (is_switcher_cell(r, c) && cell_region(r, c) >= 0)
-                    EditData_Select[r][c] = any ? 0 : 1;
-        EditData_SwrAllPushed = 150;
-    } else if (x >= 610 && x <= 669 && y >= Y && y <= Y + 38) {
-        bool any = false;
-        for (int r = 0; r < MASTER_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (cell_region(r, c) >= 0 && EditData_Select[r][c])
-                    any = true;
-        for (int r = 0; r < MASTER_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (cell_region(r, c) >= 0)
-                    EditData_Select[r][c] = any ? 0 : 1;
-        EditData_AllPushed = 150;
-    } else {
-        if (x < 120 || y < 120)
-            return;
-        int c = (x - 120) / 70, r = (y - 120) / 50;
-        if (c >= 8 || r >= MASTER_GRID_ROWS || x >= 180 + 70 * c || y >= 160 + 50 * r)
-            return;
-        if (cell_region(r, c) < 0)
-            return;
-        EditData_Select[r][c] = !EditData_Select[r][c];
-        EditData_Pushed[r][c] = 150;
-    }
-    EditData_Redraw = 1;
-    mtredit_buttons();
+    if (regpage_grid_touch(Grid, x, y))
+        mtredit_buttons();
 }
 
 void send_store(int number, const MasterRecord &m)
@@ -342,9 +270,7 @@ void send_store(int number, const MasterRecord &m)
 void edit_assign()
 {
     if (locked(MasterEdit))
-        PaneMessage_Create("Warning", 1,
-                           "This operation will be cancelled, because the\nregister is locked.\n\nPlease change the "
-                           "register status to be\nunlocked first.");
+        regpage_locked_warning();
     int ref = reference();
     if (ref < 0)
         return;
@@ -364,43 +290,13 @@ void edit_assign()
     mtredit_buttons();
 }
 
-void edit_store()
-{
-    if (locked(MasterEdit)) {
-        PaneMessage_Create("Error", 2,
-                           "This operation is cancelled, because the\nregister is locked.\n\nPlease change the register "
-                           "status to be\nunlocked first.");
-        return;
-    }
-    int sel = MasterListSel < 0 ? 0 : MasterListSel;
-    MasterUndo = Master[sel];
-    EditUndoEnable = 1;
-    send_store(sel + 1, MasterEdit);
-    mtredit_buttons();
-}
-
-void edit_undo()
-{
-    if (!EditUndoEnable)
-        return;
-    int sel = MasterListSel < 0 ? 0 : MasterListSel;
-    send_store(sel + 1, MasterUndo);
-    MasterEdit = MasterUndo;
-    MasterUndo = Master[sel];
-    EditRegister_Redraw = EditData_Redraw = 1;
-    mtredit_buttons();
-}
+bool edit_locked() { return locked(MasterEdit); }
+void keep_undo(int index) { MasterUndo = Master[index]; }
+void send_kept(int number, int undo) { send_store(number, undo ? MasterUndo : MasterEdit); }
+void undo_to_edit() { MasterEdit = MasterUndo; }
 
 void edit_knob(int knob, int v)
 {
-    if (knob == 1) {
-        if (v < 1 || v > MASTER_COUNT)
-            return;
-        MasterListSel = v - 1;
-        mtredit_init();
-        mtredit_buttons();
-        return;
-    }
     if (knob != 3 || EditKnob != 1 || v < 1 || v > MASTER_COUNT)
         return; // 100, 200 and 300 are no registers
     for (int r = 0; r < MASTER_GRID_ROWS; r++)
@@ -410,13 +306,23 @@ void edit_knob(int knob, int v)
     EditData_Redraw = 1;
 }
 
-const char *cut_path(const char *cmd, char *buf, size_t size)
-{
-    ktr_strncpy(buf, cmd ? cmd : "", static_cast<unsigned>(size));
-    if (char *h = std::strchr(buf, '#'))
-        *h = 0;
-    return buf;
-}
+const RegEditPage EditPage = {
+    .grid = &Grid, .list_path = kListPath, .count = MASTER_COUNT, .sel = &MasterListSel,
+    .knob_mode = &EditKnob, .open = &EditOpen, .list_tly = master_list_tly,
+    .tables_ready = tables_ready, .restore_tables = restore_tables, .trim = edit_trim,
+    .init = mtredit_init, .buttons = mtredit_buttons, .set_knob_mode = set_knob_mode,
+    .paint = edit_paint, .touch = edit_touch, .knob = edit_knob,
+    .undo_enable = &EditUndoEnable, .register_redraw = &EditRegister_Redraw, .edit_locked = edit_locked,
+    .keep_undo = keep_undo, .send_store = send_kept, .undo_to_edit = undo_to_edit,
+};
+
+const RegStorePage StorePage = {
+    .who = "master snapshot", .list_path = kListPath, .current_path = kCurrentPath,
+    .list = MASTER_LIST1, .count = MASTER_COUNT, .sel = &MasterListSel, .layer_redraw = &Layer_redraw,
+    .list_tly = master_list_tly, .list_read = master_list_read, .list_close = master_list_close,
+    .model_rule = master_model_rule, .single_init = master_single_init,
+    .layer_draw = master_layer_draw, .layer_sel = master_layer_sel,
+};
 
 } // namespace
 
@@ -481,92 +387,24 @@ int master_set_exist(int index)
     return 0;
 }
 
-int master_single_init()
-{
-    tables_ready();
-    ListLayout = 1;
-    header();
-    LS_SetNData(MASTER_LIST1, MASTER_COUNT);
-    for (int i = 0; i < MASTER_COUNT; i++) {
-        fill_row(i);
-        master_set_exist(i);
-    }
-    LS_RedrawData(MASTER_LIST1);
-    Layer_redraw = 1;
-    return 0;
-}
+int master_single_init() { return regpage_single_init(Lists); }
 
-int master_dual_init()
-{
-    tables_ready();
-    ListLayout = 2;
-    for (int list = MASTER_LIST1; list <= MASTER_LIST2; list++)
-        LS_SetNData(list, MASTER_COUNT);
-    for (int i = 0; i < MASTER_COUNT; i++) {
-        fill_row(i);
-        master_set_exist(i);
-    }
-    LS_RedrawData(MASTER_LIST1);
-    LS_RedrawData(MASTER_LIST2);
-    return 0;
-}
+int master_dual_init() { return regpage_dual_init(Lists); }
 
-int master_layer_draw()
-{
-    tables_ready();
-    for (int i = 0; i < kLayers; i++) {
-        bool on = i == Layer;
-        SDL_Surface *pic = on ? G_PSELm_on : G_PSELm_off;
-        if (pic)
-            TDL_PutS(130 + 70 * i, 370, pic);
-        if (on)
-            TDL_SymbolS(138 + 70 * i, 381, LayerTbl[i].tab, 4, 0x000000);
-        else
-            TDL_SymbolS(137 + 70 * i, 380, LayerTbl[i].tab, 4, 0xFFFFFF);
-    }
-    TDL_UpdateRect(130, 370, 130 + 70 * kLayers, 415);
-    Layer_redraw = 0;
-    return 0;
-}
+int master_layer_draw() { return regpage_layer_draw(Lists); }
 
-int master_layer_sel(int x, int y)
-{
-    if (y < 370 || y > 415)
-        return 0;
-    for (int i = 0; i < kLayers; i++)
-        if (x >= 130 + 70 * i && x < 190 + 70 * i) {
-            Layer = i;
-            if (ListLayout == 1)
-                master_single_init();
-            Layer_redraw = 1;
-            return 1;
-        }
-    return 0;
-}
+int master_layer_sel(int x, int y) { return regpage_layer_sel(Lists, x, y); }
 
 int master_model_rule(int on)
 {
     tables_ready();
-    if (on) {
-        if (GL_VqeModel[0] == 5) {
-            LayerTbl[2].cell[2].region = -1;
-            LayerTbl[2].cell[3].region = -1;
-            ModelTrimmed = 1;
-        }
-    } else if (ModelTrimmed) {
+    if (regpage_model_rule(on, &ModelTrimmed, &LayerTbl[2].cell[2].region, &LayerTbl[2].cell[3].region))
         std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
-        ModelTrimmed = 0;
-    }
     return 0;
 }
 
 // Called by the operation pages for their layer tabs on a tick.
-int master_layer_tick()
-{
-    if (Layer_redraw && ListLayout == 1)
-        master_layer_draw();
-    return 0;
-}
+int master_layer_tick() { return regpage_layer_tick(Lists); }
 
 void Master_ResetState()
 {
@@ -591,132 +429,29 @@ void Master_ResetState()
 
 // ---- Store/Recall page 6311
 
-int pc_snapshot_masterss_store_create(int flag)
-{
-    if (!flag) {
-        Net_SendCommand("remove Snapshot@Master Snapshot@Store/Recall@Current Register");
-        master_model_rule(0);
-        ListLayout = 0;
-        return 1;
-    }
-    master_model_rule(1);
-    master_single_init();
-    master_list_read();
-    Net_SendCommand("add Snapshot@Master Snapshot@Store/Recall@Current Register");
-    if (MasterListSel >= 0) {
-        LS_SetNowLine(MASTER_LIST1, MasterListSel);
-        NB_SetVar(1, MasterListSel + 1);
-    } else {
-        NB_InvalidVar(1);
-    }
-    BT_SetDisable(49, MasterListSel < 0);
-    master_layer_draw();
-    return 0;
-}
+int pc_snapshot_masterss_store_create(int flag) { return regpage_store_create(StorePage, flag); }
 
 int pc_snapshot_masterss_store_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    switch (msg) {
-    case MSG_TICK:
-        if (Layer_redraw)
-            master_layer_draw();
-        break;
-    case MSG_TOUCHDOWN: master_layer_sel(static_cast<int>(ax), static_cast<int>(bx)); break;
-    case MSG_COMMAND: {
-        const char *path = reinterpret_cast<const char *>(ax);
-        const char *value = reinterpret_cast<const char *>(bx);
-        if (!path)
-            break;
-        if (!std::strcmp(path, kListPath))
-            master_list_tly(value);
-        else if (!std::strcmp(path, kCurrentPath))
-            current_register(value ? value : "");
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax != MASTER_LIST1 || bx < 0 || bx >= MASTER_COUNT)
-            break;
-        MasterListSel = static_cast<int>(bx);
-        NB_SetVar(1, bx + 1);
-        BT_SetDisable(49, 0);
-        break;
-    case LMSG_KNOBVAR:
-        if (ax != 1 || bx < 1 || bx > MASTER_COUNT)
-            break;
-        MasterListSel = static_cast<int>(bx) - 1;
-        LS_SetNowLine(MASTER_LIST1, MasterListSel);
-        BT_SetDisable(49, 0);
-        break;
-    default: break;
-    }
-    return 0;
+    return regpage_store_proc(StorePage, msg, ax, bx);
 }
 
 // ---- Store Edit page 6311.1
 
-int pc_snapshot_masterss_store_edit_create(int flag)
-{
-    tables_ready();
-    if (!flag) {
-        set_knob_mode(0);
-        std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-        std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
-        EditOpen = 0;
-        return 1;
-    }
-    edit_trim();
-    if (MasterListSel < 0)
-        MasterListSel = 0;
-    NB_SetVar(1, MasterListSel + 1);
-    mtredit_init();
-    EditKnob = 0;
-    EditOpen = 1;
-    mtredit_buttons();
-    edit_paint();
-    return 0;
-}
+int pc_snapshot_masterss_store_edit_create(int flag) { return regpage_edit_create(EditPage, flag); }
 
 int pc_snapshot_masterss_store_edit_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    switch (msg) {
-    case MSG_TICK: {
-        int ms = static_cast<int>(ax);
-        int *all[] = {&EditData_SwrAllPushed, &EditData_AllPushed};
-        for (int r = 0; r < MASTER_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (EditData_Pushed[r][c] > 0 && (EditData_Pushed[r][c] -= ms) <= 0) {
-                    EditData_Pushed[r][c] = 0;
-                    EditData_Redraw = 1;
-                }
-        for (int *p : all)
-            if (*p > 0 && (*p -= ms) <= 0) {
-                *p = 0;
-                EditData_Redraw = 1;
-            }
-        edit_paint();
-        break;
-    }
-    case MSG_TOUCHDOWN: edit_touch(static_cast<int>(ax), static_cast<int>(bx)); break;
-    case MSG_COMMAND: {
-        const char *path = reinterpret_cast<const char *>(ax);
-        if (path && !std::strcmp(path, kListPath))
-            master_list_tly(reinterpret_cast<const char *>(bx));
-        break;
-    }
-    case LMSG_BTNSEL: {
-        char buf[256];
-        const char *p = cut_path(reinterpret_cast<const char *>(ax), buf, sizeof buf);
-        if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign"))
-            edit_assign();
-        else if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Store"))
-            edit_store();
-        else if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Undo"))
-            edit_undo();
-        break;
-    }
-    case LMSG_KNOBVAR: edit_knob(static_cast<int>(ax), static_cast<int>(bx)); break;
-    default: break;
-    }
+    if (regpage_edit_proc(EditPage, msg, ax, bx) || msg != LMSG_BTNSEL)
+        return 0;
+    char buf[256];
+    const char *p = regpage_cut_path(reinterpret_cast<const char *>(ax), buf, sizeof buf);
+    if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign"))
+        edit_assign();
+    else if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Store"))
+        regpage_edit_store(EditPage);
+    else if (!std::strcmp(p, "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Undo"))
+        regpage_edit_undo(EditPage);
     return 0;
 }
 

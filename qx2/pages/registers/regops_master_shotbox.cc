@@ -5,6 +5,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
+#include "qx2/pages/registers/regpage_common.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
@@ -452,9 +453,7 @@ void rename_ok(const char *text)
     if (!RenameKind || !text || RenameTarget < 1 || RenameTarget > kCount)
         return;
     char name[32];
-    ktr_strncpy(name, text, sizeof name);
-    StrRegName(name);
-    if (!name[0])
+    if (regpage_rename_text(text, name, sizeof name) < 0)
         return;
     RenameKind->rename(RenameTarget, name);
 }
@@ -462,9 +461,7 @@ void rename_ok(const char *text)
 void button(const char *cmd)
 {
     char path[256];
-    ktr_strncpy(path, cmd ? cmd : "", sizeof path);
-    if (char *h = std::strchr(path, '#'))
-        *h = 0;
+    regpage_cut_path(cmd, path, sizeof path);
     size_t len = std::strlen(K->local);
     if (std::strncmp(path, K->local, len))
         return;

@@ -4,6 +4,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/pages/registers/regcache.h"
+#include "qx2/pages/registers/regpage_common.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 ShotboxRecord Shotbox[SHOTBOX_COUNT];
 ShotboxRecord ShotboxEdit, ShotboxUndo;
@@ -137,12 +137,17 @@ int EditData_SwrAllPushed, EditData_AllPushed;
 int EditRef = -1, EditKnob = 0, EditUndoEnable = 0;
 int EditRegister_Redraw = 1, EditData_Redraw = 1;
 
+void restore_tables()
+{
+    std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
+    std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+}
+
 void tables_ready()
 {
     if (Tables_Ready)
         return;
-    std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-    std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
+    restore_tables();
     Tables_Ready = true;
 }
 
@@ -167,67 +172,43 @@ void fill_row(int i)
 
 void header()
 {
-    for (int c = 0; c < 8; c++) {
-        LS_SetHeadStr(SHOTBOX_LIST1, 4 + c, LayerTbl[Layer].cell[c].caption);
-        bool off = ModelTrimmed && Layer == 2 && (c == 2 || c == 3);
-        LS_HeaderDisable(SHOTBOX_LIST1, 4 + c, off ? 1 : 0);
-    }
+    regpage_list_header(4, ModelTrimmed && Layer == 2, [](int c) { return LayerTbl[Layer].cell[c].caption; });
 }
+
+const RegLists Lists = {
+    .count = SHOTBOX_COUNT, .layers = kLayers, .layer = &Layer, .layer_redraw = &Layer_redraw, .layout = &ListLayout,
+    .tables_ready = tables_ready, .tab = [](int i) { return LayerTbl[i].tab; }, .header = header,
+    .fill = fill_row, .exist = shotbox_set_exist,
+};
 
 bool locked(const ShotboxRecord &m) { return m.mark[0] == 'L'; }
-
-void current_register(const char *value)
-{
-    int n = RegisterList_Number(value);
-    if (n >= 100 || n < 0) {
-        Log_Output(4, kLog, "shotbox: current register %d ignored", n);
-        return;
-    }
-    ShotboxListSel = n - 1;
-    LS_SetNowLine(SHOTBOX_LIST1, ShotboxListSel);
-    if (ShotboxListSel < 0)
-        NB_InvalidVar(1);
-    else
-        NB_SetVar(1, n);
-    BT_SetDisable(49, ShotboxListSel < 0);
-}
 
 int cell_region(int r, int c) { return MP2LayerTbl[r][c].region; }
 
 void edit_trim()
 {
     std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-    if (isSingleProc_DualLink() || SYS_3DMode == 1) {
-        MP2LayerTbl[0][2].region = MP2LayerTbl[1][2].region = -1;
-        if (SYS_RefSwrType == 32 || SYS_RefSwrType == 128)
-            for (int c = 0; c < 3; c++)
-                MP2LayerTbl[0][c].region = MP2LayerTbl[1][c].region = -1;
-    }
-    if (isSingleProc_DualLink_VQE() || SYS_3DMode == 1)
-        for (int c : {2, 3, 6, 7})
-            MP2LayerTbl[3][c].region = -1;
+    regpage_edit_trim([](int r, int c) { return &MP2LayerTbl[r][c].region; });
 }
+
+bool is_switcher_cell(int r, int c) { return (r == 0 && c < 5) || r == 1 || r == 2; }
+
+const RegEditGrid Grid = {
+    .rows = SHOTBOX_GRID_ROWS, .all_y = 370, .select = EditData_Select, .pushed = EditData_Pushed,
+    .swr_all_pushed = &EditData_SwrAllPushed, .all_pushed = &EditData_AllPushed, .redraw = &EditData_Redraw,
+    .region = cell_region, .switcher = is_switcher_cell,
+};
 
 void edit_init()
 {
     int sel = ShotboxListSel < 0 ? 0 : ShotboxListSel;
     ShotboxEdit = Shotbox[sel];
-    std::memset(EditData_Select, 0, sizeof EditData_Select);
-    std::memset(EditData_Pushed, 0, sizeof EditData_Pushed);
-    EditData_SwrAllPushed = EditData_AllPushed = 0;
+    regpage_grid_clear(Grid);
     EditUndoEnable = 0;
     EditRegister_Redraw = EditData_Redraw = 1;
 }
 
-// First selected cell with a region (row by row); -1 none.
-int reference()
-{
-    for (int r = 0; r < SHOTBOX_GRID_ROWS; r++)
-        for (int c = 0; c < 8; c++)
-            if (EditData_Select[r][c] && cell_region(r, c) >= 0)
-                return cell_region(r, c);
-    return -1;
-}
+int reference() { return regpage_grid_reference(Grid); }
 
 void set_knob_mode(int mode)
 {
@@ -276,11 +257,7 @@ void edit_paint()
 {
     int sel = ShotboxListSel < 0 ? 0 : ShotboxListSel;
     if (EditRegister_Redraw) {
-        TDL_FillRectS(120, 80, 680, 110, 0x00323C);
-        char t[40];
-        std::snprintf(t, sizeof t, "%d: %s", sel + 1, ShotboxEdit.name);
-        TDL_SymbolS(125, 87, t, 8, 0xFFFFFF);
-        TDL_SymbolS(550, 90, "Lock", 4, locked(ShotboxEdit) ? 0xFFFFFF : 0x000000);
+        regpage_edit_title(sel + 1, ShotboxEdit.name, locked(ShotboxEdit));
         TDL_SymbolS(600, 90, "Auto Run", 4, ShotboxEdit.autorun[0] == 'A' ? 0xFFFFFF : 0x000000);
         TDL_UpdateRect(120, 80, 680, 110);
         EditRegister_Redraw = 0;
@@ -297,11 +274,7 @@ void edit_paint()
                 continue;
             }
             bool s = EditData_Select[r][c], p = EditData_Pushed[r][c] > 0;
-            SDL_Surface *pic = s ? (p ? G_PDs_p1o1 : G_PDs_p0o1) : (p ? G_PDs_p1o0 : G_PDs_p0o0);
-            if (pic)
-                TDL_PutS(x, y, pic);
-            else
-                TDL_FillRectS(x, y, x + 59, y + 39, s ? 0xE48B1B : 0x556571);
+            regpage_grid_cell_face(x, y, s, p);
             int d = p ? 1 : 0;
             char cap[16];
             const char *capt = MP2LayerTbl[r][c].caption;
@@ -309,58 +282,14 @@ void edit_paint()
             TDL_SymbolS(x + 5 + d, y + 5 + d, cap, 3, s ? 0x000000 : 0xE48B1B);
             TDL_SymbolS(x + 12 + d, y + 20 + d, ShotboxEdit.entry[region], 4, s ? 0x000000 : 0xFFFFFF);
         }
-    for (int k = 0; k < 2; k++) {
-        int x = k ? 610 : 540, Y = 370;
-        bool p = (k ? EditData_AllPushed : EditData_SwrAllPushed) > 0;
-        SDL_Surface *pic = p ? G_PDs_enter_on : G_PDs_enter_off;
-        if (pic)
-            TDL_PutS(x, Y, pic);
-        TDL_SymbolS(x + 8, Y + 6, k ? "ALL" : "SWR\nALL", 3, 0xFFFFFF);
-    }
-    TDL_UpdateRect(120, 120, 680, 370 + 39);
+    regpage_grid_all_buttons(Grid);
     EditData_Redraw = 0;
 }
 
-bool is_switcher_cell(int r, int c) { return (r == 0 && c < 5) || r == 1 || r == 2; }
-
 void edit_touch(int x, int y)
 {
-    const int Y = 370;
-    if (x >= 540 && x <= 599 && y >= Y && y <= Y + 38) {
-        bool any = false;
-        for (int r = 0; r < SHOTBOX_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (is_switcher_cell(r, c) && cell_region(r, c) >= 0 && EditData_Select[r][c])
-                    any = true;
-        for (int r = 0; r < SHOTBOX_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (is_switcher_cell(r, c) && cell_region(r, c) >= 0)
-                    EditData_Select[r][c] = any ? 0 : 1;
-        EditData_SwrAllPushed = 150;
-    } else if (x >= 610 && x <= 669 && y >= Y && y <= Y + 38) {
-        bool any = false;
-        for (int r = 0; r < SHOTBOX_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (cell_region(r, c) >= 0 && EditData_Select[r][c])
-                    any = true;
-        for (int r = 0; r < SHOTBOX_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (cell_region(r, c) >= 0)
-                    EditData_Select[r][c] = any ? 0 : 1;
-        EditData_AllPushed = 150;
-    } else {
-        if (x < 120 || y < 120)
-            return;
-        int c = (x - 120) / 70, r = (y - 120) / 50;
-        if (c >= 8 || r >= SHOTBOX_GRID_ROWS || x >= 180 + 70 * c || y >= 160 + 50 * r)
-            return;
-        if (cell_region(r, c) < 0)
-            return;
-        EditData_Select[r][c] = !EditData_Select[r][c];
-        EditData_Pushed[r][c] = 150;
-    }
-    EditData_Redraw = 1;
-    edit_buttons();
+    if (regpage_grid_touch(Grid, x, y))
+        edit_buttons();
 }
 
 void send_store(int number, const ShotboxRecord &m)
@@ -373,9 +302,7 @@ void send_store(int number, const ShotboxRecord &m)
 void edit_assign(const char *value)
 {
     if (locked(ShotboxEdit))
-        PaneMessage_Create("Warning", 1,
-                           "This operation will be cancelled, because the\nregister is locked.\n\nPlease change the "
-                           "register status to be\nunlocked first.");
+        regpage_locked_warning();
     int ref = reference();
     char L = ref >= 0 ? ShotboxEdit.entry[ref][0] : 0;
     char V = value ? value[0] : 0;
@@ -398,43 +325,13 @@ void edit_assign(const char *value)
     edit_buttons();
 }
 
-void edit_store()
-{
-    if (locked(ShotboxEdit)) {
-        PaneMessage_Create("Error", 2,
-                           "This operation is cancelled, because the\nregister is locked.\n\nPlease change the register "
-                           "status to be\nunlocked first.");
-        return;
-    }
-    int sel = ShotboxListSel < 0 ? 0 : ShotboxListSel;
-    ShotboxUndo = Shotbox[sel];
-    EditUndoEnable = 1;
-    send_store(sel + 1, ShotboxEdit);
-    edit_buttons();
-}
-
-void edit_undo()
-{
-    if (!EditUndoEnable)
-        return;
-    int sel = ShotboxListSel < 0 ? 0 : ShotboxListSel;
-    send_store(sel + 1, ShotboxUndo);
-    ShotboxEdit = ShotboxUndo;
-    ShotboxUndo = Shotbox[sel];
-    EditRegister_Redraw = EditData_Redraw = 1;
-    edit_buttons();
-}
+bool edit_locked() { return locked(ShotboxEdit); }
+void keep_undo(int index) { ShotboxUndo = Shotbox[index]; }
+void send_kept(int number, int undo) { send_store(number, undo ? ShotboxUndo : ShotboxEdit); }
+void undo_to_edit() { ShotboxEdit = ShotboxUndo; }
 
 void edit_knob(int knob, int v)
 {
-    if (knob == 1) {
-        if (v < 1 || v > SHOTBOX_COUNT)
-            return;
-        ShotboxListSel = v - 1;
-        edit_init();
-        edit_buttons();
-        return;
-    }
     if (knob != 3 || !EditKnob)
         return;
     if ((EditKnob == 1 && (v < 1 || v > 99)) || (EditKnob == 2 && (v < 1 || v > 399)))
@@ -453,13 +350,25 @@ void edit_knob(int knob, int v)
     EditData_Redraw = 1;
 }
 
-const char *cut_path(const char *cmd, char *buf, size_t size)
-{
-    ktr_strncpy(buf, cmd ? cmd : "", static_cast<unsigned>(size));
-    if (char *h = std::strchr(buf, '#'))
-        *h = 0;
-    return buf;
-}
+int list_read() { return Net_SendCommand("read Shotbox@Register@Store/Recall@List"); }
+
+const RegEditPage EditPage = {
+    .grid = &Grid, .list_path = kListPath, .count = SHOTBOX_COUNT, .sel = &ShotboxListSel,
+    .knob_mode = &EditKnob, .open = nullptr, .list_tly = shotbox_list_tly,
+    .tables_ready = tables_ready, .restore_tables = restore_tables, .trim = edit_trim,
+    .init = edit_init, .buttons = edit_buttons, .set_knob_mode = set_knob_mode,
+    .paint = edit_paint, .touch = edit_touch, .knob = edit_knob,
+    .undo_enable = &EditUndoEnable, .register_redraw = &EditRegister_Redraw, .edit_locked = edit_locked,
+    .keep_undo = keep_undo, .send_store = send_kept, .undo_to_edit = undo_to_edit,
+};
+
+const RegStorePage StorePage = {
+    .who = "shotbox", .list_path = kListPath, .current_path = kCurrentPath,
+    .list = SHOTBOX_LIST1, .count = SHOTBOX_COUNT, .sel = &ShotboxListSel, .layer_redraw = &Layer_redraw,
+    .list_tly = shotbox_list_tly, .list_read = list_read, .list_close = shotbox_list_close,
+    .model_rule = shotbox_model_rule, .single_init = shotbox_single_init,
+    .layer_draw = shotbox_layer_draw, .layer_sel = shotbox_layer_sel,
+};
 
 } // namespace
 
@@ -527,89 +436,21 @@ int shotbox_set_exist(int index)
     return 0;
 }
 
-int shotbox_single_init()
-{
-    tables_ready();
-    ListLayout = 1;
-    header();
-    LS_SetNData(SHOTBOX_LIST1, SHOTBOX_COUNT);
-    for (int i = 0; i < SHOTBOX_COUNT; i++) {
-        fill_row(i);
-        shotbox_set_exist(i);
-    }
-    LS_RedrawData(SHOTBOX_LIST1);
-    Layer_redraw = 1;
-    return 0;
-}
+int shotbox_single_init() { return regpage_single_init(Lists); }
 
-int shotbox_dual_init()
-{
-    tables_ready();
-    ListLayout = 2;
-    LS_SetNData(SHOTBOX_LIST1, SHOTBOX_COUNT);
-    LS_SetNData(SHOTBOX_LIST2, SHOTBOX_COUNT);
-    for (int i = 0; i < SHOTBOX_COUNT; i++) {
-        fill_row(i);
-        shotbox_set_exist(i);
-    }
-    LS_RedrawData(SHOTBOX_LIST1);
-    LS_RedrawData(SHOTBOX_LIST2);
-    return 0;
-}
+int shotbox_dual_init() { return regpage_dual_init(Lists); }
 
-int shotbox_layer_draw()
-{
-    tables_ready();
-    for (int i = 0; i < kLayers; i++) {
-        bool on = i == Layer;
-        SDL_Surface *pic = on ? G_PSELm_on : G_PSELm_off;
-        if (pic)
-            TDL_PutS(130 + 70 * i, 370, pic);
-        if (on)
-            TDL_SymbolS(138 + 70 * i, 381, LayerTbl[i].tab, 4, 0x000000);
-        else
-            TDL_SymbolS(137 + 70 * i, 380, LayerTbl[i].tab, 4, 0xFFFFFF);
-    }
-    TDL_UpdateRect(130, 370, 130 + 70 * kLayers, 415);
-    Layer_redraw = 0;
-    return 0;
-}
+int shotbox_layer_draw() { return regpage_layer_draw(Lists); }
 
-int shotbox_layer_sel(int x, int y)
-{
-    if (y < 370 || y > 415)
-        return 0;
-    for (int i = 0; i < kLayers; i++)
-        if (x >= 130 + 70 * i && x < 190 + 70 * i) {
-            Layer = i;
-            if (ListLayout == 1)
-                shotbox_single_init();
-            Layer_redraw = 1;
-            return 1;
-        }
-    return 0;
-}
+int shotbox_layer_sel(int x, int y) { return regpage_layer_sel(Lists, x, y); }
 
-int shotbox_layer_tick()
-{
-    if (Layer_redraw && ListLayout == 1)
-        shotbox_layer_draw();
-    return 0;
-}
+int shotbox_layer_tick() { return regpage_layer_tick(Lists); }
 
 int shotbox_model_rule(int on)
 {
     tables_ready();
-    if (on) {
-        if (GL_VqeModel[0] == 5) {
-            LayerTbl[2].cell[2].region = -1;
-            LayerTbl[2].cell[3].region = -1;
-            ModelTrimmed = 1;
-        }
-    } else if (ModelTrimmed) {
+    if (regpage_model_rule(on, &ModelTrimmed, &LayerTbl[2].cell[2].region, &LayerTbl[2].cell[3].region))
         std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
-        ModelTrimmed = 0;
-    }
     return 0;
 }
 
@@ -635,141 +476,40 @@ void Shotbox_ResetState()
 
 // ---- Store/Recall page 6411
 
-int pc_shotbox_register_store_create(int flag)
-{
-    if (!flag) {
-        Net_SendCommand("remove Shotbox@Register@Store/Recall@Current Register");
-        shotbox_model_rule(0);
-        ListLayout = 0;
-        return 1;
-    }
-    shotbox_model_rule(1);
-    shotbox_single_init();
-    Net_SendCommand("read Shotbox@Register@Store/Recall@List");
-    Net_SendCommand("add Shotbox@Register@Store/Recall@Current Register");
-    if (ShotboxListSel >= 0) {
-        LS_SetNowLine(SHOTBOX_LIST1, ShotboxListSel);
-        NB_SetVar(1, ShotboxListSel + 1);
-    } else {
-        NB_InvalidVar(1);
-    }
-    BT_SetDisable(49, ShotboxListSel < 0);
-    shotbox_layer_draw();
-    return 0;
-}
+int pc_shotbox_register_store_create(int flag) { return regpage_store_create(StorePage, flag); }
 
 int pc_shotbox_register_store_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    switch (msg) {
-    case MSG_TICK:
-        if (Layer_redraw)
-            shotbox_layer_draw();
-        break;
-    case MSG_TOUCHDOWN: shotbox_layer_sel(static_cast<int>(ax), static_cast<int>(bx)); break;
-    case MSG_COMMAND: {
-        const char *path = reinterpret_cast<const char *>(ax);
-        const char *value = reinterpret_cast<const char *>(bx);
-        if (!path)
-            break;
-        if (!std::strcmp(path, kListPath))
-            shotbox_list_tly(value);
-        else if (!std::strcmp(path, kCurrentPath))
-            current_register(value ? value : "");
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax != SHOTBOX_LIST1 || bx < 0 || bx >= SHOTBOX_COUNT)
-            break;
-        ShotboxListSel = static_cast<int>(bx);
-        NB_SetVar(1, bx + 1);
-        BT_SetDisable(49, 0);
-        break;
-    case LMSG_KNOBVAR:
-        if (ax != 1 || bx < 1 || bx > SHOTBOX_COUNT)
-            break;
-        ShotboxListSel = static_cast<int>(bx) - 1;
-        LS_SetNowLine(SHOTBOX_LIST1, ShotboxListSel);
-        BT_SetDisable(49, 0);
-        break;
-    default: break;
-    }
-    return 0;
+    return regpage_store_proc(StorePage, msg, ax, bx);
 }
 
 // ---- Store Edit page 6411.1
 
-int pc_shotbox_register_store_edit_create(int flag)
-{
-    tables_ready();
-    if (!flag) {
-        set_knob_mode(0);
-        std::memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-        std::memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
-        return 1;
-    }
-    edit_trim();
-    if (ShotboxListSel < 0)
-        ShotboxListSel = 0;
-    NB_SetVar(1, ShotboxListSel + 1);
-    edit_init();
-    EditKnob = 0;
-    edit_buttons();
-    edit_paint();
-    return 0;
-}
+int pc_shotbox_register_store_edit_create(int flag) { return regpage_edit_create(EditPage, flag); }
 
 int pc_shotbox_register_store_edit_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    switch (msg) {
-    case MSG_TICK: {
-        int ms = static_cast<int>(ax);
-        int *all[] = {&EditData_SwrAllPushed, &EditData_AllPushed};
-        for (int r = 0; r < SHOTBOX_GRID_ROWS; r++)
-            for (int c = 0; c < 8; c++)
-                if (EditData_Pushed[r][c] > 0 && (EditData_Pushed[r][c] -= ms) <= 0) {
-                    EditData_Pushed[r][c] = 0;
-                    EditData_Redraw = 1;
-                }
-        for (int *p : all)
-            if (*p > 0 && (*p -= ms) <= 0) {
-                *p = 0;
-                EditData_Redraw = 1;
-            }
-        edit_paint();
-        break;
-    }
-    case MSG_TOUCHDOWN: edit_touch(static_cast<int>(ax), static_cast<int>(bx)); break;
-    case MSG_COMMAND: {
-        const char *path = reinterpret_cast<const char *>(ax);
-        if (path && !std::strcmp(path, kListPath))
-            shotbox_list_tly(reinterpret_cast<const char *>(bx));
-        break;
-    }
-    case LMSG_BTNSEL: {
-        char buf[256];
-        const char *p = cut_path(reinterpret_cast<const char *>(ax), buf, sizeof buf);
-        const char *value = reinterpret_cast<const char *>(bx);
-        if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Assign")) {
-            edit_assign(value);
-        } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Auto Run")) {
-            if (ShotboxEdit.autorun[0])
-                ShotboxEdit.autorun[0] = 0;
-            else
-                ktr_strncpy(ShotboxEdit.autorun, "AR", sizeof ShotboxEdit.autorun);
-            EditRegister_Redraw = 1;
-            edit_buttons();
-        } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Store")) {
-            edit_store();
-        } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Undo")) {
-            edit_undo();
-        } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Recall")) {
-            int sel = ShotboxListSel < 0 ? 0 : ShotboxListSel;
-            Net_SendCommandFormat("put Shotbox@Register@Store/Recall@Edit@Recall#%d", sel + 1);
-        }
-        break;
-    }
-    case LMSG_KNOBVAR: edit_knob(static_cast<int>(ax), static_cast<int>(bx)); break;
-    default: break;
+    if (regpage_edit_proc(EditPage, msg, ax, bx) || msg != LMSG_BTNSEL)
+        return 0;
+    char buf[256];
+    const char *p = regpage_cut_path(reinterpret_cast<const char *>(ax), buf, sizeof buf);
+    const char *value = reinterpret_cast<const char *>(bx);
+    if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Assign")) {
+        edit_assign(value);
+    } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Auto Run")) {
+        if (ShotboxEdit.autorun[0])
+            ShotboxEdit.autorun[0] = 0;
+        else
+            ktr_strncpy(ShotboxEdit.autorun, "AR", sizeof ShotboxEdit.autorun);
+        EditRegister_Redraw = 1;
+        edit_buttons();
+    } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Store")) {
+        regpage_edit_store(EditPage);
+    } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Undo")) {
+        regpage_edit_undo(EditPage);
+    } else if (!std::strcmp(p, "LOCAL@Shotbox@Register@Store/Recall@Edit@Recall")) {
+        int sel = ShotboxListSel < 0 ? 0 : ShotboxListSel;
+        Net_SendCommandFormat("put Shotbox@Register@Store/Recall@Edit@Recall#%d", sel + 1);
     }
     return 0;
 }

@@ -592,6 +592,16 @@ void subscriptions(const char *verb)
         Net_SendCommandFormat("%s Frame Mem@Clip@Pair@%s", verb, p);
 }
 
+// What a tick repaints, in this order, when its flag is up.
+struct RedrawRow {
+    int *flag;
+    void (*draw)();
+};
+const RedrawRow kRedraws[] = {
+    {&Redraw_Fm, draw_fm_buttons}, {&Redraw_Title, draw_title},         {&Redraw_List1, draw_list1},
+    {&Redraw_List2, draw_list2},   {&Redraw_Thumb, draw_thumbnails},
+};
+
 } // namespace
 
 int pc_snapshot_snapshot_attribute_clip_evrnt_create(int on)
@@ -619,26 +629,11 @@ int pc_snapshot_snapshot_attribute_clip_evrnt_proc(int msg, intptr_t ax, intptr_
 {
     switch (msg) {
     case MSG_TICK:
-        if (Redraw_Fm) {
-            Redraw_Fm = 0;
-            draw_fm_buttons();
-        }
-        if (Redraw_Title) {
-            Redraw_Title = 0;
-            draw_title();
-        }
-        if (Redraw_List1) {
-            Redraw_List1 = 0;
-            draw_list1();
-        }
-        if (Redraw_List2) {
-            Redraw_List2 = 0;
-            draw_list2();
-        }
-        if (Redraw_Thumb) {
-            Redraw_Thumb = 0;
-            draw_thumbnails();
-        }
+        for (const RedrawRow &r : kRedraws)
+            if (*r.flag) {
+                *r.flag = 0;
+                r.draw();
+            }
         set_enable();
         break;
     case MSG_COMMAND:

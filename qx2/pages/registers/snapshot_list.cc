@@ -271,6 +271,49 @@ int fit_block(int sel)
     return sel < 0 ? 0 : sel;
 }
 
+// The block from *sel runs past the last register: moved up, the knob
+// shows its new start.
+void refit(int *sel, int knob)
+{
+    if (*sel + SnapshotListNum > SNAPSHOT_ROWS) {
+        *sel = fit_block(*sel);
+        NB_SetVar(knob, *sel + 1);
+    }
+}
+
+// A row touched on list: the block starts there (or as near as fits).
+int pick_row(const char *who, int row, int *sel, int list, int knob)
+{
+    if (row < 0 || row >= SNAPSHOT_ROWS) {
+        Log_Output(3, kLog, "%s: row %d is outside 0-98", who, row);
+        return -1;
+    }
+    *sel = fit_block(row);
+    LS_SetFromN(list, *sel, SnapshotListNum, 0);
+    NB_SetVar(knob, *sel + 1);
+    return 0;
+}
+
+bool knob_in_range(const char *what, int value)
+{
+    if (value < 1 || value > SNAPSHOT_ROWS) {
+        Log_Output(3, kLog, "%s %d is outside 1-99", what, value);
+        return false;
+    }
+    return true;
+}
+
+// A register dialled on the knob of list.
+int pick_knob(const char *what, int value, int *sel, int list, int knob)
+{
+    if (!knob_in_range(what, value))
+        return -1;
+    *sel = value - 1;
+    refit(sel, knob);
+    LS_SetFromN(list, *sel, SnapshotListNum, 1);
+    return 0;
+}
+
 // Makes region *x fit region y on a dual page.
 void region_fit(int *x, int y)
 {
@@ -554,13 +597,8 @@ int snapshot_dual_list_read()
 
 int snapshot_single_list_sel(int row)
 {
-    if (row < 0 || row >= SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list: row %d is outside 0-98", row);
+    if (pick_row("snapshot list", row, &SnapshotListSel1, kList1, 1) < 0)
         return -1;
-    }
-    SnapshotListSel1 = fit_block(row);
-    LS_SetFromN(kList1, SnapshotListSel1, SnapshotListNum, 0);
-    NB_SetVar(1, SnapshotListSel1 + 1);
     block_region_info();
     snapshot_detail_redraw(1);
     return 0;
@@ -568,16 +606,8 @@ int snapshot_single_list_sel(int row)
 
 int snapshot_single_knob_list(int value)
 {
-    if (value < 1 || value > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list: register knob %d is outside 1-99", value);
+    if (pick_knob("snapshot list: register knob", value, &SnapshotListSel1, kList1, 1) < 0)
         return -1;
-    }
-    SnapshotListSel1 = value - 1;
-    if (SnapshotListSel1 + SnapshotListNum > SNAPSHOT_ROWS) {
-        SnapshotListSel1 = fit_block(SnapshotListSel1);
-        NB_SetVar(1, 100 - SnapshotListNum);
-    }
-    LS_SetFromN(kList1, SnapshotListSel1, SnapshotListNum, 1);
     block_region_info();
     snapshot_detail_redraw(1);
     return 0;
@@ -585,15 +615,10 @@ int snapshot_single_knob_list(int value)
 
 int snapshot_single_knob_num(int value)
 {
-    if (value < 1 || value > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list: count knob %d is outside 1-99", value);
+    if (!knob_in_range("snapshot list: count knob", value))
         return -1;
-    }
     SnapshotListNum = value;
-    if (SnapshotListSel1 + SnapshotListNum > SNAPSHOT_ROWS) {
-        SnapshotListSel1 = fit_block(SnapshotListSel1);
-        NB_SetVar(1, SnapshotListSel1 + 1);
-    }
+    refit(&SnapshotListSel1, 1);
     LS_SetFromN(kList1, SnapshotListSel1, SnapshotListNum, 2);
     LS_SetALL(kList1, 0);
     block_region_info();
@@ -619,75 +644,34 @@ int snapshot_single_list_all(int on)
 
 int snapshot_dual_list1_sel(int row)
 {
-    if (row < 0 || row >= SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list 1: row %d is outside 0-98", row);
+    if (pick_row("snapshot list 1", row, &SnapshotListSel1, kList1, 1) < 0)
         return -1;
-    }
-    SnapshotListSel1 = fit_block(row);
-    LS_SetFromN(kList1, SnapshotListSel1, SnapshotListNum, 0);
-    NB_SetVar(1, SnapshotListSel1 + 1);
     snapshot_detail_redraw(1);
     return 0;
 }
 
-int snapshot_dual_list2_sel(int row)
-{
-    if (row < 0 || row >= SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list 2: row %d is outside 0-98", row);
-        return -1;
-    }
-    SnapshotListSel2 = fit_block(row);
-    LS_SetFromN(kList2, SnapshotListSel2, SnapshotListNum, 0);
-    NB_SetVar(2, SnapshotListSel2 + 1);
-    return 0;
-}
+int snapshot_dual_list2_sel(int row) { return pick_row("snapshot list 2", row, &SnapshotListSel2, kList2, 2); }
 
 int snapshot_dual_knob_list1(int value)
 {
-    if (value < 1 || value > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list 1: knob %d is outside 1-99", value);
+    if (pick_knob("snapshot list 1: knob", value, &SnapshotListSel1, kList1, 1) < 0)
         return -1;
-    }
-    SnapshotListSel1 = value - 1;
-    if (SnapshotListSel1 + SnapshotListNum > SNAPSHOT_ROWS) {
-        SnapshotListSel1 = fit_block(SnapshotListSel1);
-        NB_SetVar(1, 100 - SnapshotListNum);
-    }
-    LS_SetFromN(kList1, SnapshotListSel1, SnapshotListNum, 1);
     snapshot_detail_redraw(1);
     return 0;
 }
 
 int snapshot_dual_knob_list2(int value)
 {
-    if (value < 1 || value > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list 2: knob %d is outside 1-99", value);
-        return -1;
-    }
-    SnapshotListSel2 = value - 1;
-    if (SnapshotListSel2 + SnapshotListNum > SNAPSHOT_ROWS) {
-        SnapshotListSel2 = fit_block(SnapshotListSel2);
-        NB_SetVar(2, 100 - SnapshotListNum);
-    }
-    LS_SetFromN(kList2, SnapshotListSel2, SnapshotListNum, 1);
-    return 0;
+    return pick_knob("snapshot list 2: knob", value, &SnapshotListSel2, kList2, 2);
 }
 
 int snapshot_dual_knob_num(int value)
 {
-    if (value < 1 || value > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot lists: count knob %d is outside 1-99", value);
+    if (!knob_in_range("snapshot lists: count knob", value))
         return -1;
-    }
     SnapshotListNum = value;
-    if (SnapshotListSel1 + SnapshotListNum > SNAPSHOT_ROWS) {
-        SnapshotListSel1 = fit_block(SnapshotListSel1);
-        NB_SetVar(1, SnapshotListSel1 + 1);
-    }
-    if (SnapshotListSel2 + SnapshotListNum > SNAPSHOT_ROWS) {
-        SnapshotListSel2 = fit_block(SnapshotListSel2);
-        NB_SetVar(2, SnapshotListSel2 + 1);
-    }
+    refit(&SnapshotListSel1, 1);
+    refit(&SnapshotListSel2, 2);
     LS_SetFromN(kList1, SnapshotListSel1, SnapshotListNum, 2);
     LS_SetFromN(kList2, SnapshotListSel2, SnapshotListNum, 2);
     LS_SetALL(kList1, 0);

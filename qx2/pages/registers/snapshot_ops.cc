@@ -9,6 +9,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/objects/hfvf.h"
+#include "qx2/pages/registers/regpage_common.h"
 #include "qx2/pages/registers/snapshot.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
@@ -210,9 +211,7 @@ void delete_ok(intptr_t)
 void rename_ok(const char *text)
 {
     char name[32];
-    std::snprintf(name, sizeof name, "%s", text ? text : "");
-    StrRegName(name);
-    if (!name[0]) {
+    if (regpage_rename_text(text, name, sizeof name) < 0) {
         Log_Output(3, kLog, "snapshot rename: the name is empty, nothing sent");
         return;
     }

@@ -4,6 +4,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/pages/registers/regcache.h"
+#include "qx2/pages/registers/regpage_common.h"
 #include "qx2/pages/registers/snapshot.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
@@ -281,9 +282,7 @@ void rename_ok(const char *text)
     if (!text || n < 1 || n > SNAPSHOT_STATUS_COUNT)
         return;
     char name[32];
-    ktr_strncpy(name, text, sizeof name);
-    StrRegName(name);
-    if (!name[0])
+    if (regpage_rename_text(text, name, sizeof name) < 0)
         return;
     Net_SendCommandFormat("put Snapshot@Snapshot@Rename#%X,%d,%s", snapshot_status_bitmap(n), n, name);
     SnapshotStatusProc = 1;
@@ -447,9 +446,7 @@ int pc_snapshot_status_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_
         if (!cmd)
             break;
         char path[256];
-        ktr_strncpy(path, cmd, sizeof path);
-        if (char *h = std::strchr(path, '#'))
-            *h = 0;
+        regpage_cut_path(cmd, path, sizeof path);
         if (!std::strcmp(path, "LOCAL@Snapshot@Lock@Lock")) {
             act_lock();
         } else if (!std::strcmp(path, "LOCAL@Snapshot@Copy@From")) {

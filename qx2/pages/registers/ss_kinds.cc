@@ -4,6 +4,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/pages/registers/regcache.h"
+#include "qx2/pages/registers/regpage_common.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
@@ -712,9 +713,7 @@ void rename_ok(const char *text)
         return;
     const SSKind &k = SSKinds[RenameKind];
     char name[32];
-    std::snprintf(name, sizeof name, "%.31s", text);
-    StrRegName(name);
-    if (name[0])
+    if (regpage_rename_text(text, name, sizeof name) == 0)
         Net_SendCommandFormat("put Snapshot@%s@Rename#%X,%d,%s", k.menu, ss_bitmap(RenameKind), *k.sel1 + 1, name);
     RenameKind = -1;
 }
