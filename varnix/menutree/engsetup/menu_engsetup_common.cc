@@ -168,3 +168,22 @@ void menu_encdec_init()
     memset(ClientNetconf, 0, sizeof ClientNetconf);
     Log_Output(0, LOGMOD_ENCDEC_INIT, "menu_encdec_init: EXIT");
 }
+
+void es_derive(EsDerived *d, const ClientCmdData_t *client, uint8_t pid, uint16_t cmd1, uint16_t cmd2)
+{
+    memset(&d->row, 0, sizeof d->row);
+    d->row.cmd1 = cmd1;
+    d->row.cmd2 = cmd2;
+    d->row.scvindex = -1;
+    d->rec = *client;
+    d->rec.cmdargp = &d->row;
+    d->rec.pid = pid;
+}
+
+void es_splice(CmdData **list, CmdData *more)
+{
+    CmdData **end = list;
+    while (*end != nullptr)
+        end = &(*end)->next;
+    *end = more;
+}

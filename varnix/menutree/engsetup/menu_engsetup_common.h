@@ -286,3 +286,15 @@ extern const CmdString_t CommandSetup_tbl[];
 // (varnix/menutree/engsetup_tree.cc).
 extern const CmdString_t EngSetupV03_tbl[];
 extern const CmdString_t EngSetupOperation_tbl[];
+
+// ---- derived requests (menu_engsetup_common.cc) ---------------------------------
+
+// A command derived from the client's: the leaf row replaced by a blank
+// row with the given command word, and the fields the caller sets.
+struct EsDerived {
+    CmdString_t row;
+    ClientCmdData_t rec;
+};
+void es_derive(EsDerived *d, const ClientCmdData_t *client, uint8_t pid, uint16_t cmd1, uint16_t cmd2);
+// Appends the cells of *more at the end of *list.
+void es_splice(CmdData **list, CmdData *more);

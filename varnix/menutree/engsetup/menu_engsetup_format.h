@@ -149,6 +149,9 @@ struct FmtLeafCall {
 // Appends the leaf's one message (host byte = unit for a switcher); the
 // leaf's result, -1 when it refused or built nothing.
 int fmt_leaf(const FmtLeafCall &c, CmdData **list);
+// A call of request r for unit (slot) of target with verb cmdid, hostinfo
+// and value; the leaf and command words still to set.
+FmtLeafCall fmt_call_for(ClientCmdData_t *r, int target, int unit, int cmdid, uint16_t hostinfo, const char *value);
 
 // A per-unit row: Video Format, Reference and 3D Mode rows of every unit.
 struct FmtUnitRow {
@@ -181,6 +184,9 @@ int fmt_candidates(int target, const ConnInfo *ci, FmtUnit *out);
 // The first stored message of a subscription (framed); 0, or -1 when the
 // block holds none.
 int fmt_first_message(Clientdmb *block, const uint8_t **message, int *length);
+// The framed length of the stored message at offset at of a subscription
+// block; 0 when none is there or its length is below min.
+int fmt_frame_at(const Clientdmb *block, int at, int min);
 // The host (1-2, 3-6) whose record name equals "SWR<number>" / "VQE<number>";
 // -1 when none.
 int fmt_expected_host(int target, const ConnInfo *ci, int number);

@@ -107,32 +107,6 @@ bool verb_ok(int cmdid)
            cmdid != CMDID_FIRSTREF && cmdid != CMDID_LASTREF;
 }
 
-// A command derived from the client's: the leaf row replaced by a blank
-// row with the given command word, and the fields the caller sets.
-struct Derived {
-    CmdString_t row;
-    ClientCmdData_t rec;
-};
-void derive(Derived *d, const ClientCmdData_t *client, uint8_t pid, uint16_t cmd1, uint16_t cmd2)
-{
-    memset(&d->row, 0, sizeof d->row);
-    d->row.cmd1 = cmd1;
-    d->row.cmd2 = cmd2;
-    d->row.scvindex = -1;
-    d->rec = *client;
-    d->rec.cmdargp = &d->row;
-    d->rec.pid = pid;
-}
-
-// Appends the cells of *more at the end of *list.
-void splice(CmdData **list, CmdData *more)
-{
-    CmdData **end = list;
-    while (*end != nullptr)
-        end = &(*end)->next;
-    *end = more;
-}
-
 // A whole decimal number within 0..max; -1 otherwise.
 long decimal_field(const char *text, long max)
 {
@@ -286,8 +260,8 @@ int read_panel_item(const char *who, int module, int len, const uint8_t *framed,
 int flag_switcher(const ClientCmdData_t *client, CmdData **list, int cmdid, const char *value, int32_t id,
                   uint8_t host)
 {
-    Derived d;
-    derive(&d, client, 3, 0x10, 0x09);
+    EsDerived d;
+    es_derive(&d, client, 3, 0x10, 0x09);
     d.rec.ea = KTR_EA_SETUP;
     d.rec.cmdid = cmdid;
     d.rec.num_arg1 = static_cast<uint16_t>(id);
@@ -296,15 +270,15 @@ int flag_switcher(const ClientCmdData_t *client, CmdData **list, int cmdid, cons
     int r = ktr_enc_byte_std(&d.rec, &more);
     if (more != nullptr)
         more->data[KTR_POS_HOST] = host;
-    splice(list, more);
+    es_splice(list, more);
     return r;
 }
 
 // The single-simultaneous flag of one effects processor (setup item 0x85).
 int flag_vqe(const ClientCmdData_t *client, CmdData **list, int cmdid, const char *value, int32_t id, uint8_t host)
 {
-    Derived d;
-    derive(&d, client, 8, 0, VQE_SINGLESIMUL);
+    EsDerived d;
+    es_derive(&d, client, 8, 0, VQE_SINGLESIMUL);
     d.rec.cmdid = cmdid;
     d.rec.num_arg1 = static_cast<uint16_t>(id);
     snprintf(d.rec.value, sizeof d.rec.value, "%s", value);
@@ -313,15 +287,15 @@ int flag_vqe(const ClientCmdData_t *client, CmdData **list, int cmdid, const cha
     int r = vqe_enc_byte_setup_multiple_ids(&d.rec, &more, ids, 1);
     if (more != nullptr)
         more->data[0] = host;
-    splice(list, more);
+    es_splice(list, more);
     return r;
 }
 
 // The panel's System Operation Mode item (cmd1 7) with verb cmdid and value.
 int opemode_item(const ClientCmdData_t *client, CmdData **list, int cmdid, const char *value)
 {
-    Derived d;
-    derive(&d, client, 4, PNL_SYSOPEMODE, 0);
+    EsDerived d;
+    es_derive(&d, client, 4, PNL_SYSOPEMODE, 0);
     d.rec.aid = AID_SYSTEM;
     d.rec.cmdid = cmdid;
     snprintf(d.rec.value, sizeof d.rec.value, "%s", value);
@@ -634,14 +608,54 @@ int create_command_dual_simul(ClientCmdData_t *r, CmdData **list)
 
 // ---- leaves --------------------------------------------------------------------
 
+namespace {
+
+// This panel's record for an assign encoder; null (logged) when there is
+// none (the host file read again when reload) or it has no id yet.
+const ConnInfo *assign_connection(const char *who, int module, bool reload)
+{
+    const ConnInfo *c = sys_search_my_connection();
+    if (c == nullptr) {
+        Log_Output(3, module, "%s: sys_search_my_connection error.", who);
+        if (reload)
+            load_hostfile();
+        return nullptr;
+    }
+    if (c->conn_id == 0) {
+        Log_Output(0, module, "%s: EXIT with error, cip->conn_id == 0.", who);
+        return nullptr;
+    }
+    return c;
+}
+
+// The opening of an assign decoder: value emptied and this panel's
+// record; null (logged) when the caller is to return *rc, -1 without a
+// value buffer, 0 without a record.
+const ConnInfo *assign_dec_opening(const char *who, int module, char *value, int size, int *rc)
+{
+    Log_Output(0, module, "%s: ENTER", who);
+    *rc = -1;
+    if (value == nullptr || size < 1)
+        return nullptr;
+    value[0] = '\0';
+    const ConnInfo *c = sys_search_my_connection();
+    if (c == nullptr) {
+        Log_Output(3, module, "%s: sys_search_my_connection error.", who);
+        *rc = 0;
+    }
+    return c;
+}
+
+} // namespace
+
 int sys_enc_panelassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "sys_enc_panelassign";
     Log_Output(0, MOD_PANELASSIGN_ENC, "%s: ENTER", who);
     if (r == nullptr || list == nullptr)
         return -1;
-    Derived d;
-    derive(&d, r, 4, PNL_SYSCONFIG, 0);
+    EsDerived d;
+    es_derive(&d, r, 4, PNL_SYSCONFIG, 0);
     d.rec.aid = AID_SYSTEM;
     if (is_write(r->cmdid)) {
         char buf[CMD_VALUE_SIZE];
@@ -688,16 +702,9 @@ int sys_enc_panelassign(ClientCmdData_t *r, CmdData **list)
     }
     if (!is_read(r->cmdid))
         return -1;
-    const ConnInfo *c = sys_search_my_connection();
-    if (c == nullptr) {
-        Log_Output(3, MOD_PANELASSIGN_ENC, "sys_enc_panelassign: sys_search_my_connection error.");
-        load_hostfile();
+    const ConnInfo *c = assign_connection(who, MOD_PANELASSIGN_ENC, true);
+    if (c == nullptr)
         return -1;
-    }
-    if (c->conn_id == 0) {
-        Log_Output(0, MOD_PANELASSIGN_ENC, "sys_enc_panelassign: EXIT with error, cip->conn_id == 0.");
-        return -1;
-    }
     unsigned me = static_cast<unsigned>(c->conn_id);
     if (pnl_enc_systemconfig(&d.rec, list, me, DEV_SWR1, 0) != 0 ||
         pnl_enc_systemconfig(&d.rec, list, me, DEV_SWR2, 0) != 0)
@@ -716,15 +723,10 @@ int sys_enc_panelassign(ClientCmdData_t *r, CmdData **list)
 int sys_dec_panelassign(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "sys_dec_panelassign";
-    Log_Output(0, MOD_PANELASSIGN_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
-    const ConnInfo *c = sys_search_my_connection();
-    if (c == nullptr) {
-        Log_Output(3, MOD_PANELASSIGN_DEC, "sys_dec_panelassign: sys_search_my_connection error.");
-        return 0;
-    }
+    int rc = 0;
+    const ConnInfo *c = assign_dec_opening(who, MOD_PANELASSIGN_DEC, value, size, &rc);
+    if (c == nullptr)
+        return rc;
     bool marked[4] = {};
     walk_stored(block, [&](int len, const uint8_t *framed) {
         uint16_t cmd = 0;
@@ -778,20 +780,14 @@ int sys_enc_switcherassign(ClientCmdData_t *r, CmdData **list)
     Log_Output(0, MOD_SWITCHERASSIGN_ENC, "%s: ENTER", who);
     if (r == nullptr || list == nullptr)
         return -1;
-    const ConnInfo *c = sys_search_my_connection();
-    if (c == nullptr) {
-        Log_Output(3, MOD_SWITCHERASSIGN_ENC, "sys_enc_switcherassign: sys_search_my_connection error.");
+    const ConnInfo *c = assign_connection(who, MOD_SWITCHERASSIGN_ENC, false);
+    if (c == nullptr)
         return -1;
-    }
-    if (c->conn_id == 0) {
-        Log_Output(0, MOD_SWITCHERASSIGN_ENC, "sys_enc_switcherassign: EXIT with error, cip->conn_id == 0.");
-        return -1;
-    }
     if (!verb_ok(r->cmdid))
         return -1;
     unsigned me = static_cast<unsigned>(c->conn_id);
-    Derived d;
-    derive(&d, r, 4, PNL_SYSCONFIG, 0);
+    EsDerived d;
+    es_derive(&d, r, 4, PNL_SYSCONFIG, 0);
     d.rec.aid = AID_SYSTEM;
     if (is_write(r->cmdid)) {
         char buf[CMD_VALUE_SIZE];
@@ -845,15 +841,10 @@ int sys_enc_switcherassign(ClientCmdData_t *r, CmdData **list)
 int sys_dec_switcherassign(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "sys_dec_switcherassign";
-    Log_Output(0, MOD_SWITCHERASSIGN_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
-    const ConnInfo *c = sys_search_my_connection();
-    if (c == nullptr) {
-        Log_Output(3, MOD_SWITCHERASSIGN_DEC, "sys_dec_switcherassign: sys_search_my_connection error.");
-        return 0;
-    }
+    int rc = 0;
+    const ConnInfo *c = assign_dec_opening(who, MOD_SWITCHERASSIGN_DEC, value, size, &rc);
+    if (c == nullptr)
+        return rc;
     bool marked[4] = {};
     walk_stored(block, [&](int len, const uint8_t *framed) {
         uint16_t cmd = 0;

@@ -347,15 +347,37 @@ int fmt_unit_encode(const FmtUnitRow &row, ClientCmdData_t *r, CmdData **list)
     return result;
 }
 
+FmtLeafCall fmt_call_for(ClientCmdData_t *r, int target, int unit, int cmdid, uint16_t hostinfo, const char *value)
+{
+    FmtLeafCall c{};
+    c.request = r;
+    c.target = target;
+    c.unit = unit;
+    c.cmdid = cmdid;
+    c.hostinfo = hostinfo;
+    c.value = value;
+    return c;
+}
+
+int fmt_frame_at(const Clientdmb *block, int at, int min)
+{
+    if (at + 2 > block->length)
+        return 0;
+    int framelen = (block->cmd_array[at] << 8) | block->cmd_array[at + 1];
+    if (framelen < min || at + 2 + framelen > block->length)
+        return 0;
+    return framelen + 2;
+}
+
 int fmt_first_message(Clientdmb *block, const uint8_t **message, int *length)
 {
-    if (block == nullptr || block->length < 2)
+    if (block == nullptr)
         return -1;
-    int framelen = (block->cmd_array[0] << 8) | block->cmd_array[1];
-    if (framelen < 4 || framelen + 2 > block->length)
+    int framed = fmt_frame_at(block, 0, 4);
+    if (framed == 0)
         return -1;
     *message = block->cmd_array;
-    *length = framelen + 2;
+    *length = framed;
     return 0;
 }
 
@@ -631,9 +653,14 @@ int sys_dec_format_panel_format(Clientdmb *block, ClientReqDataQueue_t *, char *
     return 0;
 }
 
-int sys_dec_format_switcher_format(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+namespace {
+
+// The format decoder of one switcher (num_arg1) or effects processor
+// (num_arg2): the first stored message, when it is the expected unit's
+// video format, read into value.
+int dec_unit_format(const char *who, int target, Clientdmb *block, ClientReqDataQueue_t *entry, char *value,
+                    int size)
 {
-    static const char who[] = "sys_dec_format_switcher_format";
     Log_Output(0, LOGMOD_ES_FORMAT, "%s: ENTER", who);
     if (value == nullptr || size < 1 || entry == nullptr)
         return -1;
@@ -641,25 +668,32 @@ int sys_dec_format_switcher_format(Clientdmb *block, ClientReqDataQueue_t *entry
     const ConnInfo *ci = fmt_connection(who, LOGMOD_ES_FORMAT);
     if (ci == nullptr)
         return -1;
-    int host = fmt_expected_host(FMT_SWITCHER, ci, entry->num_arg1 & 0x0F);
+    bool swr = target == FMT_SWITCHER;
+    int host = fmt_expected_host(target, ci, (swr ? entry->num_arg1 : entry->num_arg2) & 0x0F);
     if (host < 0)
         return -1;
     const uint8_t *m = nullptr;
     int length = 0;
     if (fmt_first_message(block, &m, &length) != 0)
         return -1;
-    if (m[2 + KTR_POS_HOST] != host)
+    int host_pos = swr ? static_cast<int>(KTR_POS_HOST) : static_cast<int>(VQE_POS_HOST);
+    int class_pos = swr ? static_cast<int>(KTR_POS_CLASS) : static_cast<int>(VQE_POS_CLASS);
+    int cls = swr ? static_cast<int>(CLASS_SWR) : static_cast<int>(CLASS_VQE);
+    if (m[2 + host_pos] != host)
         return 1;
-    if (m[2 + KTR_POS_CLASS] != CLASS_SWR) {
-        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not with PID_KTR.", who);
+    if (m[2 + class_pos] != cls) {
+        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not with %s.", who, swr ? "PID_KTR" : "PID_VQEV2");
         return 1;
     }
-    if (length < 2 + KTR_POS_CMD2 + 1 || m[2 + KTR_POS_CMD2] != FMT_SWR_CMD2_VIDEOFORMAT) {
-        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not with CMD2_VideoFormat.", who);
+    bool format = swr ? length >= 2 + KTR_POS_CMD2 + 1 && m[2 + KTR_POS_CMD2] == FMT_SWR_CMD2_VIDEOFORMAT
+                      : length >= 2 + VQE_POS_DATA && get_be16(m + 2 + VQE_POS_CMD2) == FMT_VQE_CMD2_VIDEOFORMAT;
+    if (!format) {
+        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not with %s.", who,
+                   swr ? "CMD2_VideoFormat" : "ENC_SC_VideoFormat");
         return 1;
     }
     char text[64];
-    int rc = dec_videoformat(who, FMT_SWITCHER, length, m, entry, text, sizeof text, false);
+    int rc = dec_videoformat(who, target, length, m, entry, text, sizeof text, false);
     if (rc < 0)
         return -1;
     if (rc == 0)
@@ -668,41 +702,16 @@ int sys_dec_format_switcher_format(Clientdmb *block, ClientReqDataQueue_t *entry
     return 0;
 }
 
+} // namespace
+
+int sys_dec_format_switcher_format(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    return dec_unit_format("sys_dec_format_switcher_format", FMT_SWITCHER, block, entry, value, size);
+}
+
 int sys_dec_format_vqe_format(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    static const char who[] = "sys_dec_format_vqe_format";
-    Log_Output(0, LOGMOD_ES_FORMAT, "%s: ENTER", who);
-    if (value == nullptr || size < 1 || entry == nullptr)
-        return -1;
-    value[0] = '\0';
-    const ConnInfo *ci = fmt_connection(who, LOGMOD_ES_FORMAT);
-    if (ci == nullptr)
-        return -1;
-    int host = fmt_expected_host(FMT_VQE, ci, entry->num_arg2 & 0x0F);
-    if (host < 0)
-        return -1;
-    const uint8_t *m = nullptr;
-    int length = 0;
-    if (fmt_first_message(block, &m, &length) != 0)
-        return -1;
-    if (m[2 + VQE_POS_HOST] != host)
-        return 1;
-    if (m[2 + VQE_POS_CLASS] != CLASS_VQE) {
-        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not with PID_VQEV2.", who);
-        return 1;
-    }
-    if (length < 2 + VQE_POS_DATA || get_be16(m + 2 + VQE_POS_CMD2) != FMT_VQE_CMD2_VIDEOFORMAT) {
-        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not with ENC_SC_VideoFormat.", who);
-        return 1;
-    }
-    char text[64];
-    int rc = dec_videoformat(who, FMT_VQE, length, m, entry, text, sizeof text, false);
-    if (rc < 0)
-        return -1;
-    if (rc == 0)
-        return 1;
-    snprintf(value, static_cast<size_t>(size), "%s", text);
-    return 0;
+    return dec_unit_format("sys_dec_format_vqe_format", FMT_VQE, block, entry, value, size);
 }
 
 // ---- the format list ---------------------------------------------------------------------
@@ -743,13 +752,7 @@ int list_units(const ConnInfo *ci, ListUnit *out)
 
 FmtLeafCall format_call(ClientCmdData_t *r, int target, int slot, int cmdid, const char *value)
 {
-    FmtLeafCall c{};
-    c.request = r;
-    c.target = target;
-    c.unit = slot;
-    c.cmdid = cmdid;
-    c.hostinfo = r->hostinfo;
-    c.value = value;
+    FmtLeafCall c = fmt_call_for(r, target, slot, cmdid, r->hostinfo, value);
     if (target == FMT_PANEL) {
         c.leaf = pnl_enc_setup_videoformat;
         c.cmd1 = FMT_PNL_CMD_VIDEOFORMAT;
@@ -766,13 +769,7 @@ FmtLeafCall format_call(ClientCmdData_t *r, int target, int slot, int cmdid, con
 
 FmtLeafCall reference_call(ClientCmdData_t *r, int target, int slot, int cmdid, const char *value)
 {
-    FmtLeafCall c{};
-    c.request = r;
-    c.target = target;
-    c.unit = slot;
-    c.cmdid = cmdid;
-    c.hostinfo = r->hostinfo;
-    c.value = value;
+    FmtLeafCall c = fmt_call_for(r, target, slot, cmdid, r->hostinfo, value);
     if (target == FMT_SWITCHER) {
         c.leaf = ktr_enc_byte_std;
         c.cmd1 = FMT_SWR_CMD1;
@@ -864,14 +861,7 @@ int sys_dec_format_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *val
     int sent = 0;
     int pos = 0;
     // Where the stored message at pos lies: its framed length, or 0.
-    auto frame_at = [&](int at) -> int {
-        if (at + 2 > block->length)
-            return 0;
-        int framelen = (block->cmd_array[at] << 8) | block->cmd_array[at + 1];
-        if (framelen < 4 || at + 2 + framelen > block->length)
-            return 0;
-        return framelen + 2;
-    };
+    auto frame_at = [&](int at) -> int { return fmt_frame_at(block, at, 4); };
     while (true) {
         int length = frame_at(pos);
         if (length == 0)

@@ -54,6 +54,26 @@ const ByteFamily Vqe3DMode{{"sys_enc_format_vqe_3dmode", MOD, FMT_VQE, 0x00, FMT
                             "--", false},
                            "sys_dec_format_vqe_3dmode", "ENC_SC_3DMode", "3DMode"};
 
+// Packs the stored message m into a query and reads the unit's answer to
+// it; the read's flags (*answer the answer), or -1 (logged when the
+// message would not pack).
+int read_answer(const char *who, bool swr, int length, const uint8_t *m, ClientReqDataQueue_t *sub,
+                uint8_t **answer)
+{
+    static uint8_t query[KTR_ANSWER_SIZE];
+    static uint8_t buffer[KTR_ANSWER_SIZE];
+    memset(query, 0, sizeof query);
+    int rc = swr ? ktr_dec_pack_ktrcommand(length, m, query, sub) : vqe_dec_pack_vqecommand(length, m, query);
+    if (rc != 0) {
+        Log_Output(3, MOD, "%s: %s returns -1, EXIT", who, swr ? "ktr_dec_pack_ktrcommand" : "vqe_dec_pack_vqecommand");
+        return -1;
+    }
+    memcpy(buffer, query, sizeof buffer);
+    *answer = buffer;
+    int flags = swr ? ktr_bridgefunc_bufaccess(RD_DATA, buffer) : vqe_bridgefunc_bufaccess(RD_DATA, buffer);
+    return flags < 0 ? -1 : flags;
+}
+
 int dec_byte_family(const ByteFamily &f, Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = f.dec;
@@ -87,16 +107,8 @@ int dec_byte_family(const ByteFamily &f, Clientdmb *block, ClientReqDataQueue_t 
         Log_Output(3, MOD, "%s: not with %s.", who, f.cmdname);
         return 1;
     }
-    static uint8_t query[KTR_ANSWER_SIZE];
-    static uint8_t answer[KTR_ANSWER_SIZE];
-    memset(query, 0, sizeof query);
-    int rc = swr ? ktr_dec_pack_ktrcommand(length, m, query, entry) : vqe_dec_pack_vqecommand(length, m, query);
-    if (rc != 0) {
-        Log_Output(3, MOD, "%s: %s returns -1, EXIT", who, swr ? "ktr_dec_pack_ktrcommand" : "vqe_dec_pack_vqecommand");
-        return -1;
-    }
-    memcpy(answer, query, sizeof answer);
-    int flags = swr ? ktr_bridgefunc_bufaccess(RD_DATA, answer) : vqe_bridgefunc_bufaccess(RD_DATA, answer);
+    uint8_t *answer = nullptr;
+    int flags = read_answer(who, swr, length, m, entry, &answer);
     if (flags < 0)
         return -1;
     if ((flags & MIF_NEEDSEND) == 0 && !TallyMode) {
@@ -271,16 +283,8 @@ int dec_screenformat(const char *who, bool swr, int length, const uint8_t *messa
     Log_Output(0, MOD, "%s: ENTER", who);
     if (text == nullptr || size < 1 || message == nullptr)
         return -1;
-    static uint8_t query[KTR_ANSWER_SIZE];
-    static uint8_t answer[KTR_ANSWER_SIZE];
-    memset(query, 0, sizeof query);
-    int rc = swr ? ktr_dec_pack_ktrcommand(length, message, query, sub) : vqe_dec_pack_vqecommand(length, message, query);
-    if (rc != 0) {
-        Log_Output(3, MOD, "%s: %s returns -1, EXIT", who, swr ? "ktr_dec_pack_ktrcommand" : "vqe_dec_pack_vqecommand");
-        return -1;
-    }
-    memcpy(answer, query, sizeof answer);
-    int flags = swr ? ktr_bridgefunc_bufaccess(RD_DATA, answer) : vqe_bridgefunc_bufaccess(RD_DATA, answer);
+    uint8_t *answer = nullptr;
+    int flags = read_answer(who, swr, length, message, sub, &answer);
     if (flags < 0)
         return -1;
     int at = length - 2; // the query's own bytes; the aspect follows
@@ -313,17 +317,31 @@ namespace {
 // Bank index of each field of the value and of the line: M/E-1, M/E-2,
 // M/E-3, P/P, user.
 constexpr int BankOfField[5] = {1, 2, 3, 0, 4};
+constexpr int ChannelOfField[4] = {0, 1, 2, 3};
+
+// Adds a unit's line "name,slot,..." to value, behind a line break and the
+// entry's text when lines are there already; field i shows slot order[i],
+// "--" when empty.
+void aspect_line(char *value, int size, const ClientReqDataQueue_t *entry, int lines, const char *name,
+                 const char (*slots)[32], const int *order, int fields)
+{
+    size_t used = strlen(value);
+    if (lines > 0)
+        used += static_cast<size_t>(snprintf(value + used, static_cast<size_t>(size) - used, "\r\n%s",
+                                             entry->strp != nullptr ? entry->strp : ""));
+    if (used < static_cast<size_t>(size))
+        used += static_cast<size_t>(snprintf(value + used, static_cast<size_t>(size) - used, "%s", name));
+    for (int field = 0; field < fields && used < static_cast<size_t>(size); field++) {
+        const char *s = slots[order[field]];
+        used += static_cast<size_t>(
+            snprintf(value + used, static_cast<size_t>(size) - used, ",%s", s[0] != '\0' ? s : "--"));
+    }
+}
 
 int aspect_call(ClientCmdData_t *r, int target, int slot, int cmdid, uint16_t hostinfo, const char *value,
                 CmdData **list)
 {
-    FmtLeafCall c{};
-    c.request = r;
-    c.target = target;
-    c.unit = slot;
-    c.cmdid = cmdid;
-    c.hostinfo = hostinfo;
-    c.value = value;
+    FmtLeafCall c = fmt_call_for(r, target, slot, cmdid, hostinfo, value);
     if (target == FMT_SWITCHER) {
         c.leaf = ktr_enc_setup_switcheraspect;
         c.cmd1 = FMT_SWR_CMD1;
@@ -413,60 +431,6 @@ int sys_enc_format_switcheraspect(ClientCmdData_t *r, CmdData **list)
     return 0;
 }
 
-int sys_dec_format_switcheraspect(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
-{
-    static const char who[] = "sys_dec_format_switcheraspect";
-    Log_Output(0, MOD, "%s: ENTER", who);
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
-    const ConnInfo *ci = fmt_connection(who, MOD);
-    if (ci == nullptr || block == nullptr || entry == nullptr)
-        return -1;
-    char slots[5][32];
-    memset(slots, 0, sizeof slots);
-    int pos = 0;
-    int lines = 0;
-    bool changed = false;
-    for (int i = 0; i < 10; i++) {
-        if (pos + 2 > block->length)
-            break;
-        int framelen = (block->cmd_array[pos] << 8) | block->cmd_array[pos + 1];
-        if (framelen < 1 || pos + 2 + framelen > block->length)
-            break;
-        const uint8_t *m = block->cmd_array + pos;
-        pos += framelen + 2;
-        uint8_t host = m[2];
-        int bank = framelen > KTR_POS_INDEX ? m[2 + KTR_POS_INDEX] : -1;
-        if (bank >= 0 && bank < 5) {
-            snprintf(slots[bank], sizeof slots[bank], "%d", host);
-            if (ktr_dec_setup_screenformat(framelen + 2, m, slots[bank], entry, sizeof slots[bank]) == 0)
-                changed = true;
-        }
-        if ((i + 1) % 5 != 0)
-            continue;
-        if (changed) {
-            size_t used = strlen(value);
-            if (lines > 0)
-                used += static_cast<size_t>(snprintf(value + used, static_cast<size_t>(size) - used, "\r\n%s",
-                                                     entry->strp != nullptr ? entry->strp : ""));
-            const char *name = host == HOST_SWR1 ? ci->names[1] : ci->names[2];
-            if (used < static_cast<size_t>(size))
-                used += static_cast<size_t>(snprintf(value + used, static_cast<size_t>(size) - used, "%s", name));
-            for (int field = 0; field < 5 && used < static_cast<size_t>(size); field++) {
-                const char *s = slots[BankOfField[field]];
-                used += static_cast<size_t>(
-                    snprintf(value + used, static_cast<size_t>(size) - used, ",%s", s[0] != '\0' ? s : "--"));
-            }
-            lines++;
-        }
-        changed = false;
-        memset(slots, 0, sizeof slots);
-    }
-    Log_Output(0, MOD, "%s: EXIT", who);
-    return 0;
-}
-
 // ---- VQE Aspect --------------------------------------------------------------------------------
 
 int sys_enc_format_vqeaspect(ClientCmdData_t *r, CmdData **list)
@@ -525,9 +489,24 @@ int sys_enc_format_vqeaspect(ClientCmdData_t *r, CmdData **list)
     return 0;
 }
 
-int sys_dec_format_vqeaspect(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+namespace {
+
+// How an aspect decoder reads its stored messages: per_unit messages a
+// unit (one line), frames at most; decode puts one message's text into
+// its slot and tells whether it was read; name is the unit's line name.
+struct AspectDecoder {
+    const char *who;
+    int frames;
+    int per_unit;
+    int min_frame;
+    const int *order;
+    bool (*decode)(int framed, const uint8_t *m, ClientReqDataQueue_t *entry, char (*slots)[32]);
+    const char *(*name)(const ConnInfo *ci, uint8_t host);
+};
+
+int dec_aspect(const AspectDecoder &d, Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    static const char who[] = "sys_dec_format_vqeaspect";
+    const char *who = d.who;
     Log_Output(0, MOD, "%s: ENTER", who);
     if (value == nullptr || size < 1)
         return -1;
@@ -535,43 +514,24 @@ int sys_dec_format_vqeaspect(Clientdmb *block, ClientReqDataQueue_t *entry, char
     const ConnInfo *ci = fmt_connection(who, MOD);
     if (ci == nullptr || block == nullptr || entry == nullptr)
         return -1;
-    char slots[4][32];
+    char slots[5][32];
     memset(slots, 0, sizeof slots);
     int pos = 0;
     int lines = 0;
     bool changed = false;
-    for (int i = 0; i < 16; i++) {
-        if (pos + 2 > block->length)
-            break;
-        int framelen = (block->cmd_array[pos] << 8) | block->cmd_array[pos + 1];
-        if (framelen < 4 || pos + 2 + framelen > block->length)
+    for (int i = 0; i < d.frames; i++) {
+        int framed = fmt_frame_at(block, pos, d.min_frame);
+        if (framed == 0)
             break;
         const uint8_t *m = block->cmd_array + pos;
-        pos += framelen + 2;
+        pos += framed;
         uint8_t host = m[2];
-        uint8_t mask = m[2 + VQE_POS_CHANNEL];
-        int ch = mask == 0x01 ? 0 : mask == 0x02 ? 1 : mask == 0x04 ? 2 : mask == 0x08 ? 3 : -1;
-        if (ch < 0) {
-            Log_Output(3, MOD, "sys_dec_format_vqeaspect: Illegal Ch. map = %02X.", mask);
-        } else {
-            snprintf(slots[ch], sizeof slots[ch], "%d", host - 2);
-            if (vqe_dec_setup_screenformat(framelen + 2, m, slots[ch], sizeof slots[ch]) == 0)
-                changed = true;
-        }
-        if ((i + 1) % 4 != 0)
+        if (d.decode(framed, m, entry, slots))
+            changed = true;
+        if ((i + 1) % d.per_unit != 0)
             continue;
         if (changed) {
-            size_t used = strlen(value);
-            if (lines > 0)
-                used += static_cast<size_t>(snprintf(value + used, static_cast<size_t>(size) - used, "\r\n%s",
-                                                     entry->strp != nullptr ? entry->strp : ""));
-            int k = host >= HOST_VQE1 && host <= HOST_VQE4 ? host - HOST_VQE1 : 3;
-            if (used < static_cast<size_t>(size))
-                used += static_cast<size_t>(
-                    snprintf(value + used, static_cast<size_t>(size) - used, "%s", ci->names[3 + k]));
-            for (int c = 0; c < 4 && used < static_cast<size_t>(size); c++)
-                used += static_cast<size_t>(snprintf(value + used, static_cast<size_t>(size) - used, ",%s",
-                                                     slots[c][0] != '\0' ? slots[c] : "--"));
+            aspect_line(value, size, entry, lines, d.name(ci, host), slots, d.order, d.per_unit);
             lines++;
         }
         changed = false;
@@ -579,6 +539,57 @@ int sys_dec_format_vqeaspect(Clientdmb *block, ClientReqDataQueue_t *entry, char
     }
     Log_Output(0, MOD, "%s: EXIT", who);
     return 0;
+}
+
+bool switcher_aspect_slot(int framed, const uint8_t *m, ClientReqDataQueue_t *entry, char (*slots)[32])
+{
+    uint8_t host = m[2];
+    int bank = framed - 2 > KTR_POS_INDEX ? m[2 + KTR_POS_INDEX] : -1;
+    if (bank < 0 || bank >= 5)
+        return false;
+    snprintf(slots[bank], sizeof slots[bank], "%d", host);
+    return ktr_dec_setup_screenformat(framed, m, slots[bank], entry, sizeof slots[bank]) == 0;
+}
+
+const char *switcher_aspect_name(const ConnInfo *ci, uint8_t host)
+{
+    return host == HOST_SWR1 ? ci->names[1] : ci->names[2];
+}
+
+bool vqe_aspect_slot(int framed, const uint8_t *m, ClientReqDataQueue_t *, char (*slots)[32])
+{
+    uint8_t host = m[2];
+    uint8_t mask = m[2 + VQE_POS_CHANNEL];
+    int ch = mask == 0x01 ? 0 : mask == 0x02 ? 1 : mask == 0x04 ? 2 : mask == 0x08 ? 3 : -1;
+    if (ch < 0) {
+        Log_Output(3, MOD, "sys_dec_format_vqeaspect: Illegal Ch. map = %02X.", mask);
+        return false;
+    }
+    snprintf(slots[ch], sizeof slots[ch], "%d", host - 2);
+    return vqe_dec_setup_screenformat(framed, m, slots[ch], sizeof slots[ch]) == 0;
+}
+
+const char *vqe_aspect_name(const ConnInfo *ci, uint8_t host)
+{
+    int k = host >= HOST_VQE1 && host <= HOST_VQE4 ? host - HOST_VQE1 : 3;
+    return ci->names[3 + k];
+}
+
+const AspectDecoder SwitcherAspect{"sys_dec_format_switcheraspect", 10, 5, 1, BankOfField, switcher_aspect_slot,
+                                   switcher_aspect_name};
+const AspectDecoder VqeAspect{"sys_dec_format_vqeaspect", 16, 4, 4, ChannelOfField, vqe_aspect_slot,
+                              vqe_aspect_name};
+
+} // namespace
+
+int sys_dec_format_switcheraspect(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    return dec_aspect(SwitcherAspect, block, entry, value, size);
+}
+
+int sys_dec_format_vqeaspect(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    return dec_aspect(VqeAspect, block, entry, value, size);
 }
 
 // ---- Active Line -------------------------------------------------------------------------------

@@ -50,29 +50,6 @@ constexpr StartupItem ITEM_INITSTATUS = {3, 3, 0x0084, "PNL_StartupInitStatus", 
 bool is_write(int c) { return c == CMDID_PUT || c == CMDID_SET; }
 bool is_listread(int c) { return c == CMDID_ADD || c == CMDID_REMOVE || c == CMDID_READ || c == CMDID_INITREAD; }
 
-struct Derived {
-    CmdString_t row;
-    ClientCmdData_t rec;
-};
-void derive(Derived *d, const ClientCmdData_t *client, uint8_t pid, uint16_t cmd1, uint16_t cmd2)
-{
-    memset(&d->row, 0, sizeof d->row);
-    d->row.cmd1 = cmd1;
-    d->row.cmd2 = cmd2;
-    d->row.scvindex = -1;
-    d->rec = *client;
-    d->rec.cmdargp = &d->row;
-    d->rec.pid = pid;
-}
-
-void splice(CmdData **list, CmdData *more)
-{
-    CmdData **end = list;
-    while (*end != nullptr)
-        end = &(*end)->next;
-    *end = more;
-}
-
 void set_host(CmdData *list, uint8_t host)
 {
     for (CmdData *n = list; n != nullptr; n = n->next)
@@ -122,8 +99,8 @@ bool first_stored(const Clientdmb *block, int *len, const uint8_t **framed)
 // One switcher item message: area 0x20, cmd1 0x10, cmd2; host byte host.
 int swr_item(const ClientCmdData_t *client, CmdData **list, int cmdid, uint8_t cmd2, int unit, const char *value)
 {
-    Derived d;
-    derive(&d, client, PID_KTR, 0x10, cmd2);
+    EsDerived d;
+    es_derive(&d, client, PID_KTR, 0x10, cmd2);
     d.rec.ea = KTR_EA_SETUP;
     d.rec.cmdid = cmdid;
     d.rec.num_arg1 = static_cast<uint16_t>(unit);
@@ -131,7 +108,7 @@ int swr_item(const ClientCmdData_t *client, CmdData **list, int cmdid, uint8_t c
     CmdData *more = nullptr;
     int r = ktr_enc_byte_std(&d.rec, &more);
     set_host(more, static_cast<uint8_t>(unit));
-    splice(list, more);
+    es_splice(list, more);
     return r;
 }
 
@@ -139,8 +116,8 @@ int swr_item(const ClientCmdData_t *client, CmdData **list, int cmdid, uint8_t c
 int vqe_item(const ClientCmdData_t *client, CmdData **list, int cmdid, uint16_t cmd2, int k, int num,
              const char *value)
 {
-    Derived d;
-    derive(&d, client, PID_VQEV2, 0, cmd2);
+    EsDerived d;
+    es_derive(&d, client, PID_VQEV2, 0, cmd2);
     d.rec.cmdid = cmdid;
     d.rec.num_arg1 = static_cast<uint16_t>(num);
     snprintf(d.rec.value, sizeof d.rec.value, "%s", value);
@@ -148,15 +125,15 @@ int vqe_item(const ClientCmdData_t *client, CmdData **list, int cmdid, uint16_t 
     CmdData *more = nullptr;
     int r = vqe_enc_byte_setup_multiple_ids(&d.rec, &more, ids, 1);
     set_host(more, static_cast<uint8_t>(2 + k));
-    splice(list, more);
+    es_splice(list, more);
     return r;
 }
 
 // One panel item of area 0x0A.
 int pnl_item(const ClientCmdData_t *client, CmdData **list, int cmdid, uint16_t cmd, const char *value)
 {
-    Derived d;
-    derive(&d, client, PID_PANEL, cmd, 0);
+    EsDerived d;
+    es_derive(&d, client, PID_PANEL, cmd, 0);
     d.rec.aid = AID_SYSTEM;
     d.rec.cmdid = cmdid;
     snprintf(d.rec.value, sizeof d.rec.value, "%s", value);
@@ -425,28 +402,28 @@ int sys_enc_startup_list(ClientCmdData_t *r, CmdData **list)
         for (int unit = 1; unit <= 2; unit++) {
             if (presence(c, unit) == 0 || (unit == 2 && !dual_swr()))
                 continue;
-            Derived d;
-            derive(&d, r, PID_KTR, 0x10, 0);
+            EsDerived d;
+            es_derive(&d, r, PID_KTR, 0x10, 0);
             d.rec.ea = KTR_EA_SETUP;
             d.rec.num_arg1 = static_cast<uint16_t>(unit);
             CmdData *more = nullptr;
             ktr_enc_byte_multiple_cmd2(&d.rec, &more, swr_cmd2, 3);
             set_host(more, static_cast<uint8_t>(unit));
-            splice(list, more);
+            es_splice(list, more);
         }
         for (int k = 1; k <= 4; k++) {
             if (presence(c, 2 + k) == 0 || (k > 2 && !dual_vqe()))
                 continue;
-            Derived d;
-            derive(&d, r, PID_VQEV2, 0, 0);
+            EsDerived d;
+            es_derive(&d, r, PID_VQEV2, 0, 0);
             d.rec.num_arg1 = static_cast<uint16_t>(presence(c, 2 + k) & 0xFFFF);
             CmdData *more = nullptr;
             vqe_enc_byte_setup_multiple_ids(&d.rec, &more, vqe_cmd2, 3);
             set_host(more, static_cast<uint8_t>(2 + k));
-            splice(list, more);
+            es_splice(list, more);
         }
-        Derived d;
-        derive(&d, r, PID_PANEL, 1, 0);
+        EsDerived d;
+        es_derive(&d, r, PID_PANEL, 1, 0);
         d.rec.aid = AID_SYSTEM;
         pnl_enc_byte_multiple_cmd(&d.rec, list, pnl_cmd, 3);
         Log_Output(0, MOD_STARTUP, "%s: EXIT", who);
@@ -655,7 +632,7 @@ int sys_enc_setup_startup_byte(ClientCmdData_t *r, CmdData **list)
     for (CmdData *n = more; n != nullptr; n = n->next)
         if (n->length > 0 && n->data[KTR_POS_HOST] == 0)
             n->data[KTR_POS_HOST] = host;
-    splice(list, more);
+    es_splice(list, more);
     return result;
 }
 

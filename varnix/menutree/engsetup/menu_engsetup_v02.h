@@ -8,6 +8,14 @@
 inline constexpr int LOGMOD_ES_BUSLINK = 1909;
 inline constexpr int LOGMOD_ES_XPT = 1910;
 
+// ---- shared by both branches (menu_engsetup_v02h01.cc) --------------------------
+
+// The message bytes on standard output while the log level is 0 or below.
+void v02_print_cmddata(const char *who, const CmdData *list);
+// One panel message of the row's area and command (bit 15 for a write)
+// with data bytes; the new cell, or null.
+CmdData *v02_panel_message(ClientCmdData_t *r, CmdData **list, uint16_t cmd, const uint8_t *data, int n);
+
 // ---- external bus link (menu_engsetup_v02h01.cc) ------------------------------
 
 inline constexpr int TALLY_MATRIX_NAMES = 1024;

@@ -52,12 +52,7 @@ const char *const val_extbuslinkmasterbussource[MASTERBUS_SOURCES + 1] = {
     "",
 };
 
-namespace {
-
-bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
-
-// The message bytes on standard output while the log level is 0 or below.
-void print_cmddata(const char *who, const CmdData *list)
+void v02_print_cmddata(const char *who, const CmdData *list)
 {
     if (log_get_loglevel() > 0)
         return;
@@ -68,6 +63,23 @@ void print_cmddata(const char *who, const CmdData *list)
         printf("\n");
     }
 }
+
+CmdData *v02_panel_message(ClientCmdData_t *r, CmdData **list, uint16_t cmd, const uint8_t *data, int n)
+{
+    CmdData *node = cmddata_append(list, nullptr, 0);
+    if (node == nullptr || pnl_pack_pnlheader(r, node) != 0 || node->length + n > CMDDATA_SIZE)
+        return nullptr;
+    put_be16(node->data + PNL_POS_CMD, cmd);
+    if (n > 0)
+        memcpy(node->data + node->length, data, static_cast<size_t>(n));
+    node->length = static_cast<uint16_t>(node->length + n);
+    put_be16(node->data + PNL_POS_COUNT, static_cast<uint16_t>(4 + n));
+    return node;
+}
+
+namespace {
+
+bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
 
 // A decimal field 0..limit; a missing field reads as 0. False for any
 // other text.
@@ -85,21 +97,6 @@ bool number_field(char **fields, int n, int i, unsigned long limit, unsigned lon
         return false;
     *out = v;
     return true;
-}
-
-// One panel message of the row's area and command (bit 15 for a write)
-// with data bytes; the new cell, or null.
-CmdData *panel_message(ClientCmdData_t *r, CmdData **list, uint16_t cmd, const uint8_t *data, int n)
-{
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    if (node == nullptr || pnl_pack_pnlheader(r, node) != 0 || node->length + n > CMDDATA_SIZE)
-        return nullptr;
-    put_be16(node->data + PNL_POS_CMD, cmd);
-    if (n > 0)
-        memcpy(node->data + node->length, data, static_cast<size_t>(n));
-    node->length = static_cast<uint16_t>(node->length + n);
-    put_be16(node->data + PNL_POS_COUNT, static_cast<uint16_t>(4 + n));
-    return node;
 }
 
 // The side-table verbs shared by the five list leaves: mark, first and
@@ -197,6 +194,95 @@ void illegal(const char *who) { Log_Output(3, LOGMOD_ES_BUSLINK, "%s: illegal pa
 
 uint8_t none_byte(unsigned long v) { return v == 0 ? 255 : static_cast<uint8_t>(v); }
 unsigned shown(unsigned v, unsigned none) { return v == none ? 0 : v; }
+
+// Closes a leaf that has built its messages: prints them, logs the exit, 0.
+int done(const char *who, CmdData **list)
+{
+    v02_print_cmddata(who, *list);
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
+    return 0;
+}
+
+// Sends one write message of command cmd and closes the leaf; -1 when it
+// does not fit.
+int send_write(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t cmd, const uint8_t *data, int n)
+{
+    if (v02_panel_message(r, list, cmd | 0x8000, data, n) == nullptr)
+        return -1;
+    return done(who, list);
+}
+
+// Reads count decimal fields of the put value, field i at most limit[i];
+// false (logged) when the value has more fields or one of them is off.
+bool put_numbers(const char *who, const ClientCmdData_t *r, const unsigned long *limit, int count,
+                 unsigned long *v)
+{
+    char buf[CMD_VALUE_SIZE];
+    char *f[5];
+    int n = put_fields(r, buf, sizeof buf, f, count);
+    for (int i = 0; i < count; i++)
+        if (n < 0 || !number_field(f, n, i, limit[i], &v[i])) {
+            illegal(who);
+            return false;
+        }
+    return true;
+}
+
+// The opening of the assignment list leaves: the side-table verbs, the
+// initial read (its messages built by initread) and the refusal of any
+// other non-write. True when the call is settled (result in *result),
+// false to go on with the write.
+bool assign_opening(const char *who, TableKind k, ClientCmdData_t *r, CmdData **list,
+                    int (*initread)(ClientCmdData_t *, CmdData **), int *result)
+{
+    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
+    *result = -1;
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+        return true;
+    if (table_verb(k, r->cmdid, result))
+        return true;
+    *result = -1;
+    if (r->cmdid == CMDID_INITREAD) {
+        if (initread(r, list) == 0)
+            *result = done(who, list);
+        return true;
+    }
+    if (!is_write(r->cmdid)) {
+        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        return true;
+    }
+    return false;
+}
+
+// One read message per key 1..count, the key as its only data byte.
+int read_each_key(ClientCmdData_t *r, CmdData **list, uint16_t cmd, int count)
+{
+    for (int key = 1; key <= count; key++) {
+        uint8_t b = static_cast<uint8_t>(key);
+        if (v02_panel_message(r, list, cmd, &b, 1) == nullptr)
+            return -1;
+    }
+    return 0;
+}
+
+int bus_initread(ClientCmdData_t *r, CmdData **list) { return read_each_key(r, list, 0x5001, EXTLINK_BUSES); }
+
+int matrix_initread(ClientCmdData_t *r, CmdData **list)
+{
+    return read_each_key(r, list, 0x5000, EXTLINK_MATRICES);
+}
+
+int xpttable_initread(ClientCmdData_t *r, CmdData **list)
+{
+    for (int t = 1; t <= EXTLINK_TABLES; t++)
+        for (int p = 1; p <= EXTLINK_PAIRS; p++) {
+            uint8_t data[3] = {static_cast<uint8_t>(t), 0, 0};
+            put_be16(data + 1, static_cast<uint16_t>(p));
+            if (v02_panel_message(r, list, 0x5002, data, 3) == nullptr)
+                return -1;
+        }
+    return 0;
+}
 
 } // namespace
 
@@ -332,74 +418,57 @@ int sys_dec_buslink_sbusdstnamelist(Clientdmb *, ClientReqDataQueue_t *entry, ch
 
 // The assignment lists send the entries still owed to a subscribed path;
 // the change flag stays up while any entry is owed to another path.
-int sys_dec_buslink_extlinkbusassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+namespace {
+template <class E, class Line>
+int owed_list(E *tbl, int count, int *changed, ClientReqDataQueue_t *entry, char *value, int size, Line line)
 {
     if (value != nullptr && size > 0)
         value[0] = '\0';
-    if (IsExtLinkBusAssignChanged == 0)
+    if (*changed == 0)
         return 1;
     char text[64];
     bool owed = false;
-    for (int n = 1; n <= EXTLINK_BUSES; n++) {
-        ExtLinkBusAssignEntry &e = ExtLinkBusAssign[n - 1];
+    for (int i = 0; i < count; i++) {
+        E &e = tbl[i];
         if (e.hdr.needsend == 0)
             continue;
-        snprintf(text, sizeof text, "%u,%u,%u,%u,%u", static_cast<unsigned>(n), shown(e.matrix, 255),
-                 shown(e.masterbus, 255), shown(e.linkdst, 255), shown(e.linktable, 255));
+        line(text, sizeof text, i, e);
         sys_queue_list_line(entry, text);
         local_item_take(&e.hdr);
         owed = owed || e.hdr.needsend > 0;
     }
     if (!owed)
-        IsExtLinkBusAssignChanged = 0;
+        *changed = 0;
     return 1;
+}
+} // namespace
+
+int sys_dec_buslink_extlinkbusassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    return owed_list(ExtLinkBusAssign, EXTLINK_BUSES, &IsExtLinkBusAssignChanged, entry, value, size,
+                     [](char *text, size_t n, int i, const ExtLinkBusAssignEntry &e) {
+                         snprintf(text, n, "%u,%u,%u,%u,%u", static_cast<unsigned>(i + 1), shown(e.matrix, 255),
+                                  shown(e.masterbus, 255), shown(e.linkdst, 255), shown(e.linktable, 255));
+                     });
 }
 
 int sys_dec_buslink_extlinkmatrixassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value != nullptr && size > 0)
-        value[0] = '\0';
-    if (IsLinkMatrixAssignChanged == 0)
-        return 1;
-    char text[64];
-    bool owed = false;
-    for (int n = 1; n <= EXTLINK_MATRICES; n++) {
-        ExtLinkMatrixAssignEntry &e = ExtLinkMatrixAssign[n - 1];
-        if (e.hdr.needsend == 0)
-            continue;
-        snprintf(text, sizeof text, "%u,%u,%u,%u", static_cast<unsigned>(n), shown(e.src_start, 0xFFFF),
-                 shown(e.dst_start, 0xFFFF), shown(e.level, 255));
-        sys_queue_list_line(entry, text);
-        local_item_take(&e.hdr);
-        owed = owed || e.hdr.needsend > 0;
-    }
-    if (!owed)
-        IsLinkMatrixAssignChanged = 0;
-    return 1;
+    return owed_list(ExtLinkMatrixAssign, EXTLINK_MATRICES, &IsLinkMatrixAssignChanged, entry, value, size,
+                     [](char *text, size_t n, int i, const ExtLinkMatrixAssignEntry &e) {
+                         snprintf(text, n, "%u,%u,%u,%u", static_cast<unsigned>(i + 1), shown(e.src_start, 0xFFFF),
+                                  shown(e.dst_start, 0xFFFF), shown(e.level, 255));
+                     });
 }
 
 int sys_dec_buslink_extlinkxpttableassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value != nullptr && size > 0)
-        value[0] = '\0';
-    if (IsLinkXptTableAssignChanged == 0)
-        return 1;
-    char text[64];
-    bool owed = false;
-    for (int t = 1; t <= EXTLINK_TABLES; t++)
-        for (int p = 1; p <= EXTLINK_PAIRS; p++) {
-            ExtLinkXptTableAssignEntry &e = ExtLinkXptTableAssign[(t - 1) * EXTLINK_PAIRS + (p - 1)];
-            if (e.hdr.needsend == 0)
-                continue;
-            snprintf(text, sizeof text, "%u,%u,%u", static_cast<unsigned>(t), static_cast<unsigned>(p),
-                     shown(e.src, 255));
-            sys_queue_list_line(entry, text);
-            local_item_take(&e.hdr);
-            owed = owed || e.hdr.needsend > 0;
-        }
-    if (!owed)
-        IsLinkXptTableAssignChanged = 0;
-    return 1;
+    // Entry (t-1)*128+(p-1) is pair p of table t.
+    return owed_list(ExtLinkXptTableAssign, EXTLINK_TABLES * EXTLINK_PAIRS, &IsLinkXptTableAssignChanged, entry,
+                     value, size, [](char *text, size_t n, int i, const ExtLinkXptTableAssignEntry &e) {
+                         snprintf(text, n, "%u,%u,%u", static_cast<unsigned>(i / EXTLINK_PAIRS + 1),
+                                  static_cast<unsigned>(i % EXTLINK_PAIRS + 1), shown(e.src, 255));
+                     });
 }
 
 // ---- assignment leaves -------------------------------------------------------------
@@ -407,44 +476,20 @@ int sys_dec_buslink_extlinkxpttableassign(Clientdmb *, ClientReqDataQueue_t *ent
 int sys_enc_buslink_extlinkbusassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "sys_enc_buslink_extlinkbusassign";
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
     int result = -1;
-    if (table_verb(TK_BUS, r->cmdid, &result))
+    if (assign_opening(who, TK_BUS, r, list, bus_initread, &result))
         return result;
-    if (r->cmdid == CMDID_INITREAD) {
-        for (uint8_t link = 1; link <= EXTLINK_BUSES; link++)
-            if (panel_message(r, list, 0x5001, &link, 1) == nullptr)
-                return -1;
-        print_cmddata(who, *list);
-        Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-        return 0;
-    }
-    if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
-        return -1;
-    }
-    char buf[CMD_VALUE_SIZE];
-    char *f[5];
-    int n = put_fields(r, buf, sizeof buf, f, 5);
+    const unsigned long limit[5] = {255, 255, 255, 255, 255};
     unsigned long v[5];
-    for (int i = 0; i < 5; i++)
-        if (n < 0 || !number_field(f, n, i, 255, &v[i])) {
-            illegal(who);
-            return -1;
-        }
+    if (!put_numbers(who, r, limit, 5, v))
+        return -1;
     if (v[0] < 1 || v[0] > EXTLINK_BUSES) {
         illegal(who);
         return -1;
     }
     uint8_t data[5] = {static_cast<uint8_t>(v[0]), none_byte(v[1]), none_byte(v[2]), none_byte(v[3]),
                        none_byte(v[4])};
-    if (panel_message(r, list, 0x5001 | 0x8000, data, 5) == nullptr)
-        return -1;
-    print_cmddata(who, *list);
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-    return 0;
+    return send_write(who, r, list, 0x5001, data, 5);
 }
 
 int sys_enc_buslink_extlinkclear(ClientCmdData_t *r, CmdData **list)
@@ -453,53 +498,28 @@ int sys_enc_buslink_extlinkclear(ClientCmdData_t *r, CmdData **list)
     Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !is_write(r->cmdid))
         return -1;
-    char buf[CMD_VALUE_SIZE];
-    char *f[1];
-    int n = put_fields(r, buf, sizeof buf, f, 1);
+    const unsigned long limit[1] = {255};
     unsigned long link = 0;
-    if (n < 0 || !number_field(f, n, 0, 255, &link) || link < 1 || link > EXTLINK_BUSES) {
+    if (!put_numbers(who, r, limit, 1, &link))
+        return -1;
+    if (link < 1 || link > EXTLINK_BUSES) {
         illegal(who);
         return -1;
     }
     uint8_t data[5] = {static_cast<uint8_t>(link), 255, 255, 255, 255};
-    if (panel_message(r, list, 0x5001 | 0x8000, data, 5) == nullptr)
-        return -1;
-    print_cmddata(who, *list);
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-    return 0;
+    return send_write(who, r, list, 0x5001, data, 5);
 }
 
 int sys_enc_buslink_extlinkmatrixassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "sys_enc_buslink_extlinkmatrixassign";
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
     int result = -1;
-    if (table_verb(TK_MATRIX, r->cmdid, &result))
+    if (assign_opening(who, TK_MATRIX, r, list, matrix_initread, &result))
         return result;
-    if (r->cmdid == CMDID_INITREAD) {
-        for (uint8_t m = 1; m <= EXTLINK_MATRICES; m++)
-            if (panel_message(r, list, 0x5000, &m, 1) == nullptr)
-                return -1;
-        print_cmddata(who, *list);
-        Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-        return 0;
-    }
-    if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
-        return -1;
-    }
-    char buf[CMD_VALUE_SIZE];
-    char *f[4];
-    int n = put_fields(r, buf, sizeof buf, f, 4);
-    unsigned long v[4];
     const unsigned long limit[4] = {255, 0xFFFF, 0xFFFF, 255};
-    for (int i = 0; i < 4; i++)
-        if (n < 0 || !number_field(f, n, i, limit[i], &v[i])) {
-            illegal(who);
-            return -1;
-        }
+    unsigned long v[4];
+    if (!put_numbers(who, r, limit, 4, v))
+        return -1;
     if (v[0] < 1 || v[0] > EXTLINK_MATRICES) {
         illegal(who);
         return -1;
@@ -509,47 +529,19 @@ int sys_enc_buslink_extlinkmatrixassign(ClientCmdData_t *r, CmdData **list)
     put_be16(data + 1, v[1] == 0 ? 0xFFFF : static_cast<uint16_t>(v[1]));
     put_be16(data + 3, v[2] == 0 ? 0xFFFF : static_cast<uint16_t>(v[2]));
     data[5] = v[3] == 0 ? 1 : static_cast<uint8_t>(v[3]);
-    if (panel_message(r, list, 0x5000 | 0x8000, data, 6) == nullptr)
-        return -1;
-    print_cmddata(who, *list);
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-    return 0;
+    return send_write(who, r, list, 0x5000, data, 6);
 }
 
 int sys_enc_buslink_extlinkxpttableassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "sys_enc_buslink_extlinkxpttableassign";
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
     int result = -1;
-    if (table_verb(TK_XPTTABLE, r->cmdid, &result))
+    if (assign_opening(who, TK_XPTTABLE, r, list, xpttable_initread, &result))
         return result;
-    if (r->cmdid == CMDID_INITREAD) {
-        for (int t = 1; t <= EXTLINK_TABLES; t++)
-            for (int p = 1; p <= EXTLINK_PAIRS; p++) {
-                uint8_t data[3] = {static_cast<uint8_t>(t), 0, 0};
-                put_be16(data + 1, static_cast<uint16_t>(p));
-                if (panel_message(r, list, 0x5002, data, 3) == nullptr)
-                    return -1;
-            }
-        print_cmddata(who, *list);
-        Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-        return 0;
-    }
-    if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
-        return -1;
-    }
-    char buf[CMD_VALUE_SIZE];
-    char *f[3];
-    int n = put_fields(r, buf, sizeof buf, f, 3);
+    const unsigned long limit[3] = {255, 0xFFFF, 255};
     unsigned long v[3];
-    for (int i = 0; i < 3; i++)
-        if (n < 0 || !number_field(f, n, i, i == 1 ? 0xFFFF : 255, &v[i])) {
-            illegal(who);
-            return -1;
-        }
+    if (!put_numbers(who, r, limit, 3, v))
+        return -1;
     if (v[0] < 1 || v[0] > EXTLINK_TABLES || v[1] < 1 || v[1] > EXTLINK_PAIRS) {
         illegal(who);
         return -1;
@@ -558,11 +550,7 @@ int sys_enc_buslink_extlinkxpttableassign(ClientCmdData_t *r, CmdData **list)
     data[0] = static_cast<uint8_t>(v[0]);
     put_be16(data + 1, static_cast<uint16_t>(v[1]));
     data[3] = none_byte(v[2]);
-    if (panel_message(r, list, 0x5002 | 0x8000, data, 4) == nullptr)
-        return -1;
-    print_cmddata(who, *list);
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-    return 0;
+    return send_write(who, r, list, 0x5002, data, 4);
 }
 
 int sys_enc_buslink_extlinkxpttableassignclear(ClientCmdData_t *r, CmdData **list)
@@ -571,20 +559,16 @@ int sys_enc_buslink_extlinkxpttableassignclear(ClientCmdData_t *r, CmdData **lis
     Log_Output(0, LOGMOD_ES_BUSLINK, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !is_write(r->cmdid))
         return -1;
-    char buf[CMD_VALUE_SIZE];
-    char *f[1];
-    int n = put_fields(r, buf, sizeof buf, f, 1);
+    const unsigned long limit[1] = {255};
     unsigned long t = 0;
-    if (n < 0 || !number_field(f, n, 0, 255, &t) || t < 1 || t > EXTLINK_TABLES) {
+    if (!put_numbers(who, r, limit, 1, &t))
+        return -1;
+    if (t < 1 || t > EXTLINK_TABLES) {
         illegal(who);
         return -1;
     }
     uint8_t data[1] = {static_cast<uint8_t>(t)};
-    if (panel_message(r, list, 0x5003 | 0x8000, data, 1) == nullptr)
-        return -1;
-    print_cmddata(who, *list);
-    Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
-    return 0;
+    return send_write(who, r, list, 0x5003, data, 1);
 }
 
 // ---- the generic panel leaves, refusing words outside their tables -------------

@@ -166,18 +166,6 @@ bool is_read(int cmdid)
            cmdid == CMDID_INITREAD;
 }
 
-void print_cmddata(const char *who, const CmdData *list)
-{
-    if (log_get_loglevel() > 0)
-        return;
-    for (const CmdData *n = list; n != nullptr; n = n->next) {
-        printf("%s: *cmddata = ", who);
-        for (int i = 0; i < n->length; i++)
-            printf("%02X ", n->data[i]);
-        printf("\n");
-    }
-}
-
 // A whole decimal number, or -1.
 long whole_number(const char *t)
 {
@@ -212,21 +200,6 @@ CmdData *swr_message(ClientCmdData_t *r, CmdData **list, uint8_t cmd1, uint8_t c
         memcpy(node->data + node->length, data, static_cast<size_t>(n));
     node->length = static_cast<uint16_t>(node->length + n);
     node->data[KTR_POS_COUNT] = static_cast<uint8_t>(3 + n);
-    return node;
-}
-
-// ---- panel messages ----------------------------------------------------------------
-
-CmdData *panel_message(ClientCmdData_t *r, CmdData **list, uint16_t cmd, const uint8_t *data, int n)
-{
-    CmdData *node = cmddata_append(list, nullptr, 0);
-    if (node == nullptr || pnl_pack_pnlheader(r, node) != 0 || node->length + n > CMDDATA_SIZE)
-        return nullptr;
-    put_be16(node->data + PNL_POS_CMD, cmd);
-    if (n > 0)
-        memcpy(node->data + node->length, data, static_cast<size_t>(n));
-    node->length = static_cast<uint16_t>(node->length + n);
-    put_be16(node->data + PNL_POS_COUNT, static_cast<uint16_t>(4 + n));
     return node;
 }
 
@@ -521,7 +494,7 @@ int slot_item(const char *who, ClientCmdData_t *r, CmdData **list, uint8_t cmd1,
     if (node == nullptr)
         return -1;
     ktr_update_cmddata_host(r, *list);
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -606,7 +579,7 @@ int sys_enc_xptassign(ClientCmdData_t *r, CmdData **list)
     if (swr_message(r, list, 0x30 | 0x80, 0, d, pair_data(d, pair, 1, v, k)) == nullptr)
         return -1;
     ktr_update_cmddata_host(r, *list);
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -680,7 +653,7 @@ int sys_enc_xptassign_control(ClientCmdData_t *r, CmdData **list)
     if (swr_message(r, list, 0x3C | 0x80, static_cast<uint8_t>(r->num_arg1), d, n) == nullptr)
         return -1;
     ktr_update_cmddata_host(r, *list);
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -775,7 +748,7 @@ int ktr_enc_setupxptassign(ClientCmdData_t *r, CmdData **list)
     if (swr_message(r, list, cmd1, 0, d, n) == nullptr)
         return -1;
     ktr_update_cmddata_host(r, *list);
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -790,7 +763,7 @@ int button_reads(ClientCmdData_t *r, CmdData **list)
 {
     for (int b = 1; b <= XPT_BUTTONS; b++) {
         uint8_t d[2] = {static_cast<uint8_t>(r->num_arg1), static_cast<uint8_t>(b)};
-        if (panel_message(r, list, r->cmdargp->cmd1, d, 2) == nullptr)
+        if (v02_panel_message(r, list, r->cmdargp->cmd1, d, 2) == nullptr)
             return -1;
     }
     return 0;
@@ -805,9 +778,9 @@ int button_word(const char *who, ClientCmdData_t *r, CmdData **list, uint8_t fir
 {
     uint8_t d[4] = {first, static_cast<uint8_t>(button), 0, 0};
     put_be16(d + 2, word);
-    if (panel_message(r, list, static_cast<uint16_t>(0x1000 | 0x8000), d, 4) == nullptr)
+    if (v02_panel_message(r, list, static_cast<uint16_t>(0x1000 | 0x8000), d, 4) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -831,55 +804,16 @@ bool pair_ok(const char *who, long pair)
 
 } // namespace
 
-int sys_enc_xptinhibit(ClientCmdData_t *r, CmdData **list)
-{
-    const char *who = "sys_enc_xptinhibit";
-    Log_Output(0, LOGMOD_ES_XPT, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    if (panel_read_verb(r->cmdid))
-        return button_reads(r, list);
-    if (!is_write(r->cmdid))
-        return -1;
-    char buf[CMD_VALUE_SIZE];
-    char *f[2];
-    int n = fields_of(r, buf, sizeof buf, f, 2);
-    long button = n >= 1 ? whole_number(f[0]) : -1;
-    if (!button_ok(who, button))
-        return -1;
-    long pair = pnl_read_xptassign(r->num_arg1, static_cast<int>(button));
-    if (!pair_ok(who, pair))
-        return -1;
-    bool inhibit = n >= 2 && sys_flag_field(f[1]);
-    return button_word(who, r, list, static_cast<uint8_t>(r->num_arg1), button,
-                       static_cast<uint16_t>(pair | (inhibit ? 0x8000 : 0)));
-}
+namespace {
 
-int sys_enc_subxptassign(ClientCmdData_t *r, CmdData **list)
-{
-    const char *who = "sys_enc_subxptassign";
-    Log_Output(0, LOGMOD_ES_XPT, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    if (panel_read_verb(r->cmdid))
-        return button_reads(r, list);
-    if (!is_write(r->cmdid))
-        return -1;
-    char buf[CMD_VALUE_SIZE];
-    char *f[2];
-    int n = fields_of(r, buf, sizeof buf, f, 2);
-    long button = n >= 1 ? whole_number(f[0]) : -1;
-    long pair = n >= 2 ? whole_number(f[1]) : -1;
-    if (!button_ok(who, button) || !pair_ok(who, pair))
-        return -1;
-    bool inhibit = is_xpt_inhibit(r->num_arg1, static_cast<int>(button)) != 0;
-    return button_word(who, r, list, static_cast<uint8_t>(r->num_arg1), button,
-                       static_cast<uint16_t>(pair | (inhibit ? 0x8000 : 0)));
-}
+// How a button leaf's put value gives the pair and the inhibit bit:
+// "button,inhibit" (the pair as assigned), "button,pair" (the inhibit
+// as set) or "button,pair,inhibit".
+enum ButtonPut { BP_INHIBIT, BP_PAIR, BP_PAIR_INHIBIT };
 
-int sys_enc_subxptassign_inhibit(ClientCmdData_t *r, CmdData **list)
+// The button-to-pair leaves: 128 reads, or a write of the button's word.
+int button_leaf(const char *who, ButtonPut kind, ClientCmdData_t *r, CmdData **list)
 {
-    const char *who = "sys_enc_subxptassign_inhibit";
     Log_Output(0, LOGMOD_ES_XPT, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
@@ -889,14 +823,45 @@ int sys_enc_subxptassign_inhibit(ClientCmdData_t *r, CmdData **list)
         return -1;
     char buf[CMD_VALUE_SIZE];
     char *f[3];
-    int n = fields_of(r, buf, sizeof buf, f, 3);
+    int n = fields_of(r, buf, sizeof buf, f, kind == BP_PAIR_INHIBIT ? 3 : 2);
     long button = n >= 1 ? whole_number(f[0]) : -1;
-    long pair = n >= 2 ? whole_number(f[1]) : -1;
-    if (!button_ok(who, button) || !pair_ok(who, pair))
-        return -1;
-    bool inhibit = n >= 3 && sys_flag_field(f[2]);
+    long pair = -1;
+    bool inhibit = false;
+    if (kind == BP_INHIBIT) {
+        if (!button_ok(who, button))
+            return -1;
+        pair = pnl_read_xptassign(r->num_arg1, static_cast<int>(button));
+        if (!pair_ok(who, pair))
+            return -1;
+        inhibit = n >= 2 && sys_flag_field(f[1]);
+    } else {
+        pair = n >= 2 ? whole_number(f[1]) : -1;
+        if (!button_ok(who, button) || !pair_ok(who, pair))
+            return -1;
+        if (kind == BP_PAIR)
+            inhibit = is_xpt_inhibit(r->num_arg1, static_cast<int>(button)) != 0;
+        else
+            inhibit = n >= 3 && sys_flag_field(f[2]);
+    }
     return button_word(who, r, list, static_cast<uint8_t>(r->num_arg1), button,
                        static_cast<uint16_t>(pair | (inhibit ? 0x8000 : 0)));
+}
+
+} // namespace
+
+int sys_enc_xptinhibit(ClientCmdData_t *r, CmdData **list)
+{
+    return button_leaf("sys_enc_xptinhibit", BP_INHIBIT, r, list);
+}
+
+int sys_enc_subxptassign(ClientCmdData_t *r, CmdData **list)
+{
+    return button_leaf("sys_enc_subxptassign", BP_PAIR, r, list);
+}
+
+int sys_enc_subxptassign_inhibit(ClientCmdData_t *r, CmdData **list)
+{
+    return button_leaf("sys_enc_subxptassign_inhibit", BP_PAIR_INHIBIT, r, list);
 }
 
 int sys_enc_subxptassign_edit(ClientCmdData_t *r, CmdData **list)
@@ -927,7 +892,7 @@ int sys_enc_xpttableselect(ClientCmdData_t *r, CmdData **list)
     if (panel_read_verb(r->cmdid)) {
         for (int b = 0; b < XPT_BLOCKS; b++) {
             uint8_t d = static_cast<uint8_t>(b);
-            if (panel_message(r, list, r->cmdargp->cmd1, &d, 1) == nullptr)
+            if (v02_panel_message(r, list, r->cmdargp->cmd1, &d, 1) == nullptr)
                 return -1;
         }
         return 0;
@@ -948,9 +913,9 @@ int sys_enc_xpttableselect(ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     uint8_t d[2] = {static_cast<uint8_t>(b), static_cast<uint8_t>(t)};
-    if (panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), d, 2) == nullptr)
+    if (v02_panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), d, 2) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -968,7 +933,7 @@ int shift_mode(const char *who, ClientCmdData_t *r, CmdData **list)
     if (panel_read_verb(r->cmdid)) {
         for (int t = 0; t < XPT_TABLES; t++) {
             uint8_t d = static_cast<uint8_t>(t);
-            if (panel_message(r, list, r->cmdargp->cmd1, &d, 1) == nullptr)
+            if (v02_panel_message(r, list, r->cmdargp->cmd1, &d, 1) == nullptr)
                 return -1;
         }
         return 0;
@@ -985,7 +950,7 @@ int shift_mode(const char *who, ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     uint8_t d = static_cast<uint8_t>(t);
-    CmdData *node = panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), &d, 1);
+    CmdData *node = v02_panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), &d, 1);
     if (node == nullptr)
         return -1;
     if (pnl_convert_byte_std(node->data + 1, mode, PNL_TEXT2CODE, CMD_VALUE_SIZE) != 0) {
@@ -996,7 +961,7 @@ int shift_mode(const char *who, ClientCmdData_t *r, CmdData **list)
     }
     node->length = static_cast<uint16_t>(node->length + 1);
     put_be16(node->data + PNL_POS_COUNT, 6);
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -1021,9 +986,9 @@ int sys_enc_xptdefaultrecall(ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     uint8_t d = static_cast<uint8_t>(t);
-    if (panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), &d, 1) == nullptr)
+    if (v02_panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), &d, 1) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -1049,9 +1014,9 @@ int sys_enc_xpttablecopy(ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     uint8_t d[2] = {static_cast<uint8_t>(src), static_cast<uint8_t>(dst)};
-    if (panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), d, 2) == nullptr)
+    if (v02_panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), d, 2) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -1072,18 +1037,18 @@ int pnl_enc_tally_nameexport(ClientCmdData_t *r, CmdData **list)
             return -1;
         }
         uint8_t d[3] = {static_cast<uint8_t>(number), static_cast<uint8_t>(r->num_arg1), 0};
-        if (panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), d, 3) == nullptr)
+        if (v02_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), d, 3) == nullptr)
             return -1;
     } else if (r->cmdid == CMDID_ASSIGN) {
-        if (panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) == nullptr)
+        if (v02_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) == nullptr)
             return -1;
     } else if (is_read(r->cmdid)) {
-        if (panel_message(r, list, cmd, nullptr, 0) == nullptr)
+        if (v02_panel_message(r, list, cmd, nullptr, 0) == nullptr)
             return -1;
     } else {
         return -1;
     }
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -1117,7 +1082,7 @@ int sys_enc_mixerxptassign(ClientCmdData_t *r, CmdData **list)
     if (panel_read_verb(r->cmdid)) {
         for (int b = 1; b <= XPT_BUTTONS; b++) {
             uint8_t d = static_cast<uint8_t>(b);
-            if (panel_message(r, list, r->cmdargp->cmd1, &d, 1) == nullptr)
+            if (v02_panel_message(r, list, r->cmdargp->cmd1, &d, 1) == nullptr)
                 return -1;
         }
         return 0;
@@ -1136,9 +1101,9 @@ int sys_enc_mixerxptassign(ClientCmdData_t *r, CmdData **list)
     }
     uint8_t d[4] = {static_cast<uint8_t>(button), 0, 0, static_cast<uint8_t>(extra)};
     put_be16(d + 1, static_cast<uint16_t>(xpt));
-    if (panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), d, 4) == nullptr)
+    if (v02_panel_message(r, list, static_cast<uint16_t>(r->cmdargp->cmd1 | 0x8000), d, 4) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -1332,9 +1297,9 @@ int commandsetup_enc_xptassign(ClientCmdData_t *r, CmdData **list)
     } else if (r->cmdid == CMDID_ASSIGN) {
         cmd |= 0x8000;
     }
-    if (panel_message(r, list, cmd, d, n) == nullptr)
+    if (v02_panel_message(r, list, cmd, d, n) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
@@ -1367,9 +1332,9 @@ int option_byte(const char *who, ClientCmdData_t *r, CmdData **list, unsigned li
     } else if (r->cmdid == CMDID_ASSIGN) {
         cmd |= 0x8000;
     }
-    if (panel_message(r, list, cmd, d, n) == nullptr)
+    if (v02_panel_message(r, list, cmd, d, n) == nullptr)
         return -1;
-    print_cmddata(who, *list);
+    v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
     return 0;
 }
