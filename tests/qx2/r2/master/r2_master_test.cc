@@ -4,6 +4,7 @@
 #include "qx2/pages/registers/shotbox.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
+#include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/r2/master/r2_master_support.h"
@@ -21,6 +22,27 @@ using r2master::shotbox_value;
 
 const std::string kMasterList = "Snapshot@Master Snapshot@Store/Recall@List#";
 const std::string kShotboxList = "Shotbox@Register@Store/Recall@List#";
+const char kLockedWarning[] = "This operation will be cancelled, because the\nregister is locked.\n\nPlease change the "
+                              "register status to be\nunlocked first.";
+
+// The lines that write or read a register (the knob assignments that
+// follow the knob layout left out).
+std::vector<std::string> register_lines(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> out;
+    for (const std::string &l : lines)
+        if (l.rfind("put ", 0) == 0 || l.find("Master Snapshot") != std::string::npos ||
+            l.find("Shotbox@") != std::string::npos)
+            out.push_back(l);
+    return out;
+}
+
+// The message pane open on top, or null.
+const PaneNode *open_pane()
+{
+    const int id = Pane_GetActiveID();
+    return id ? Pane_Find(id) : nullptr;
+}
 
 std::string commas(int n) { return std::string(n, ','); }
 
@@ -265,6 +287,40 @@ TEST_F(R2_MasterEdit, LockedRegisterIsEditedButNotStored)
     EXPECT_TRUE(puts().empty());
 }
 
+TEST_F(R2_MasterEdit, AssignOnALockedRegisterWarnsAndSendsNothing)
+{
+    ASSERT_EQ(master_list_tly(master_value(4, "LK", "", "L", {{0, 5}, {1, 6}}).c_str()), 0);
+    ASSERT_EQ(master_list_tly(master_value(5, "OPEN", "", "", {{0, 5}}).c_str()), 0);
+    open_edit(4);
+    ASSERT_EQ(open_pane(), nullptr);
+    cell(0, 0); // ME1
+    cell(0, 1); // ME2
+    sent();
+    press("LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign");
+    const PaneNode *p = open_pane();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, PANE_MESSAGE);
+    EXPECT_STREQ(p->title, "Warning");
+    EXPECT_EQ(p->f[0], 1); // warning icon
+    EXPECT_STREQ(p->text, kLockedWarning);
+    EXPECT_EQ(register_lines(sent()), std::vector<std::string>{});
+    // The local edit still goes on; the mirror keeps the stored values.
+    EXPECT_EQ(MasterEdit.value[0], -5);
+    EXPECT_EQ(MasterEdit.value[1], -6);
+    EXPECT_EQ(Master[3].value[0], 5);
+    EXPECT_EQ(Master[3].value[1], 6);
+    EXPECT_STREQ(Master[3].mark, "L");
+    Pane_Quit(p->id);
+    ASSERT_EQ(open_pane(), nullptr);
+    // An unlocked register assigns without a pane.
+    knob(1, 5);
+    cell(0, 0);
+    press("LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign");
+    EXPECT_EQ(MasterEdit.value[0], -5);
+    EXPECT_EQ(open_pane(), nullptr);
+    EXPECT_TRUE(puts().empty());
+}
+
 TEST_F(R2_MasterEdit, GridIsTrimmedBySystemMode)
 {
     struct Row {
@@ -333,6 +389,33 @@ TEST_F(R2_ShotboxEdit, AssignRulesAndKnobs)
     assign("Snapshot"); // reference E, value S: snapshot cells become S001
     EXPECT_STREQ(ShotboxEdit.entry[0], "S001");
     EXPECT_STREQ(ShotboxEdit.entry[23], "E399");
+}
+
+TEST_F(R2_ShotboxEdit, AssignOnALockedRegisterWarnsAndSendsNothing)
+{
+    ASSERT_EQ(shotbox_list_tly(shotbox_value(3, "LK", "L", "", {{1, "S007"}}).c_str()), 0);
+    ASSERT_STREQ(Shotbox[2].mark, "L");
+    open_edit(3);
+    ASSERT_EQ(open_pane(), nullptr);
+    cell(0, 0); // ME1, empty
+    sent();
+    assign("Snapshot");
+    const PaneNode *p = open_pane();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, PANE_MESSAGE);
+    EXPECT_STREQ(p->title, "Warning");
+    EXPECT_EQ(p->f[0], 1); // warning icon
+    EXPECT_STREQ(p->text, kLockedWarning);
+    EXPECT_EQ(register_lines(sent()), std::vector<std::string>{});
+    // The local edit still goes on; the mirror keeps the stored entries.
+    EXPECT_STREQ(ShotboxEdit.entry[0], "S001");
+    EXPECT_STREQ(ShotboxEdit.entry[1], "S007");
+    EXPECT_STREQ(Shotbox[2].entry[0], "");
+    Pane_Quit(p->id);
+    ASSERT_EQ(open_pane(), nullptr);
+    // Store after it is refused too: nothing leaves.
+    press("LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Store");
+    EXPECT_TRUE(puts().empty());
 }
 
 TEST_F(R2_ShotboxEdit, StoreUndoRecallAndAutoRun)

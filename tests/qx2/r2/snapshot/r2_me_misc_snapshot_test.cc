@@ -59,6 +59,13 @@ protected:
     {
         f1pages::PageTest::TearDown();
         Register_ResetCache();
+        for (int i = 0; i < 4; i++) {
+            multiprogram2_me[i] = 0;
+            me_config_type[i] = 0;
+            GL_MEAssign[i] = 0;
+            GL_MainSubAssign[i] = 0;
+        }
+        GL_CreatePage = 0;
     }
     PageTable row{};
     void open_page(const PageTable &r)
@@ -75,6 +82,15 @@ protected:
         static const int kCol[10] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3};
         int w = G_PDs_p0o0 ? G_PDs_p0o0->w : 64, h = G_PDs_p0o0 ? G_PDs_p0o0->h : 40;
         return {414 + kCol[i] * (w + 6) + w / 2, 206 + kRow[i] * (h + 4) + h / 2};
+    }
+    // The M/E-1 bank in two-program operation with the panel's first row
+    // on the `side` ("Main" or "Sub") of it, as the switcher and the
+    // panel configuration report them.
+    static void me1_two_programs(const char *side)
+    {
+        notify("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Multi Program 2");
+        notify("Engineering Setup@Panel@Config@M/E Assign@1st Row#M/E-1");
+        notify(std::string("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@1st Row#") + side);
     }
     std::vector<std::string> puts()
     {
@@ -275,6 +291,71 @@ TEST_F(R2_MeMiscSnap, BankSelectSendsTheBank)
     notify("Panel@Bank@Snapshot@P/P#3");
     EXPECT_EQ(MeMiscSnapshot_View().bank, 3);
     EXPECT_EQ(MeMiscSnapshot_View().reg[0], 31);
+}
+
+// A pane for the bank side the panel does not control is greyed out: its
+// mode and attribute buttons are disabled and its recall and hold buttons
+// take no touches; the other side works as usual.
+TEST_F(R2_MeMiscSnap, PaneOfTheOtherSideOfATwoProgramBankIsGreyedOut)
+{
+    notify(list("M/E-1", "5,FIVE,,2,,,"));
+    notify(list("M/E-1 Sub", "5,FIVE,,2,,,"));
+    me1_two_programs("Sub");
+    ASSERT_EQ(multiprogram2_me[1], 1);
+    const int kGreyed[] = {36, 37, 38, 49, 50, 51, 52};
+
+    // Main page of a bank the panel drives as Sub: greyed out.
+    open_page(PageRow_MeMiscSnapshotME1);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 1);
+    ASSERT_EQ(MeMiscSnapshot_View().stored[4], 1);
+    for (int id : kGreyed)
+        EXPECT_EQ(BT_Find(id)->state, 1) << id;
+    notify("Snapshot@Snapshot@Current Register#0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    for (int id : kGreyed)
+        EXPECT_EQ(BT_Find(id)->state, 1) << id;
+    sent();
+    touch(recall(5));
+    touch(hold(7));
+    press("LOCAL@M/E-X@Misc@Snapshot@Store");
+    EXPECT_EQ(MeMiscSnapshot_View().store, 0);
+    touch(recall(5));
+    EXPECT_TRUE(puts().empty());
+
+    // The Sub page of the same bank is the one the panel controls.
+    open_page(PageRow_MeMiscSnapshotME1Sub);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 0);
+    EXPECT_EQ(BT_Find(50)->state, 0);
+    EXPECT_EQ(BT_Find(51)->state, 0);
+    sent();
+    touch(recall(5));
+    EXPECT_EQ(puts(), (std::vector<std::string>{"put Snapshot@Snapshot@Misc@M/E-1 Sub@Recall#5"}));
+
+    // Assigned as Main the other way round.
+    me1_two_programs("Main");
+    open_page(PageRow_MeMiscSnapshotME1Sub);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 1);
+    for (int id : kGreyed)
+        EXPECT_EQ(BT_Find(id)->state, 1) << id;
+    sent();
+    touch(recall(5));
+    EXPECT_TRUE(puts().empty());
+    open_page(PageRow_MeMiscSnapshotME1);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 0);
+    EXPECT_EQ(BT_Find(50)->state, 0);
+    sent();
+    touch(recall(5));
+    EXPECT_EQ(puts(), (std::vector<std::string>{"put Snapshot@Snapshot@Misc@M/E-1@Recall#5"}));
+
+    // Main and Sub both on the panel, or one program only: nothing greyed.
+    notify("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@1st Row#Main&Sub");
+    open_page(PageRow_MeMiscSnapshotME1);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 0);
+    open_page(PageRow_MeMiscSnapshotME1Sub);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 0);
+    me1_two_programs("Sub");
+    notify("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Standard");
+    open_page(PageRow_MeMiscSnapshotME1);
+    EXPECT_EQ(MeMiscSnapshot_View().grayout, 0);
 }
 
 } // namespace
