@@ -3,15 +3,14 @@
 // address, the list lines with their KILL line, the no-switcher warning,
 // the automatic configuration through the outside tool, and the Clear and
 // Default copies of the stored and factory files.
+#include "tests/support/support.h"
 #include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/p2/xfer/xfer_testutil.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
 
-#include <chrono>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 using namespace xfertest;
@@ -72,13 +71,8 @@ protected:
     // Waits until the board file holds `content` (15 s at most).
     bool file_holds(const std::string &path, const std::string &content) const
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
-        while (std::chrono::steady_clock::now() < end) {
-            if (root.exists(path) && root.read(path) == content)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return testsupport::wait_until([&] { return root.exists(path) && root.read(path) == content; },
+                                       testsupport::kWaitMs);
     }
     // A link to a harmless tool inside the root.
     void real_tool(const char *tool)
