@@ -425,6 +425,18 @@ extern const TAG_LM_OUT_EXTRA lmOut[LM_OUT_ROWS];
 // is never a success.
 int lm_dumpEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
 int lm_dumpEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName);
+// The same list in printer form: CR LF line ends, the short header, no
+// framing bytes.
+int lm_dumpPrintableEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
+int lm_dumpPrintableEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit,
+                              const char *p_recordReelName);
+// One edit as 100-character display rows (row k at pBuff + 100 k); -2 when
+// iSize cannot take the next row.
+inline constexpr int LM_SCROLL_ROW = 100;
+int lm_strconv_ScrollEdit(char *pBuff, int iSize, lm_edit_data *pEDL, int EditNumber);
+int lm_dARowExtraOut(char *pRow, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_dBRowExtraOut(char *pRow, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_dCRowExtraOut(char *pRow, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
 int lm_WriteCutOffLine(FILE *fp, int newCount);
 int lm_WriteHeaderOfExtra(void *pInfo, FILE *fp);
 int lm_WriteTimeOfExtra(lm_basis *pFirstEditBasisBlock, FILE *fp);
@@ -507,7 +519,25 @@ int lm_in_Speed(LM_READER_ARGS);
 int lm_Dsk_ExtraIn(LM_READER_ARGS);
 int lm_Field_ExtraIn(LM_READER_ARGS);
 int lm_Unknown_ExtraIn(LM_READER_ARGS);
+
+// Readers of the edit-controller dialect tables that live with the extended
+// format: MASTER and RECORDER through the dialect's reel conversion (the
+// first-generation pair reads the raw line), and the VQE line.
+int lm_in_Master2744(LM_READER_ARGS);
+int lm_in_Recorder2744(LM_READER_ARGS);
+int lm_Master_ExtraIn2744(LM_READER_ARGS);
+int lm_Recorder_ExtraIn2744(LM_READER_ARGS);
+int lm_Vqe_ExtraIn(LM_READER_ARGS);
 #undef LM_READER_ARGS
+
+// Register number of the last VQE line and whether one was given; the
+// dialect source-row readers take and clear them.
+extern int gVQERegisterNO;
+extern int gVQEEnable;
+
+// 1 when the audio-based edit at cell pThis is written video based by the
+// edit-controller dialect writer, else 0.
+int lm_bChangeAudioToVideo(lm_edit_data *pList, lm_edit_data *pThis);
 
 // GPI line counter that sizes the temporary list of a stepwise loader.
 int lm_getLinesIn2744AtPos(FILE *fp, int32_t offset, int *p_lines);

@@ -382,9 +382,10 @@ int lm_WriteFieldOfExtra(uint8_t *pBlock, FILE *fp) {
 
 namespace {
 
-// The walk of both writers. reelGiven: null for lm_dumpEDL (the first written
-// edit's reel is the master reel), else the caller's recorder reel.
-int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *reelGiven) {
+// The walk of the file and printer writers. reelGiven: null for lm_dumpEDL
+// (the first written edit's reel is the master reel), else the caller's
+// recorder reel. printer: the printable list (no 0x00 before an edit).
+int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *reelGiven, bool printer) {
     if (pEDL == nullptr) return -1;
     const lm_list_info *info = reinterpret_cast<const lm_list_info *>(pEDL);
     uint32_t startCell = info->listHead;
@@ -397,7 +398,7 @@ int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const ch
     if (fp == nullptr) return LM_ERR_FILE;
 
     std::clearerr(fp);
-    gOutputInPrinters = 0;
+    gOutputInPrinters = printer ? 1 : 0;
     gAliasEnable = 0;
     if (lm_WriteHeaderOfExtra(nullptr, fp) < 0) return LM_ERR_FILE;
 
@@ -411,7 +412,7 @@ int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const ch
         int bAudio = 0;
         lm_basis *b = basisOf(pEDL, edit);
         if (b == nullptr || lm_GetBlockInEdit(pEDL, edit, LM_BLK_AROLL) == nullptr) continue;
-        if (lm_x1_write(fp, gcEditTerminator, 1) != 0) return LM_ERR_FILE;
+        if (!printer && lm_x1_write(fp, gcEditTerminator, 1) != 0) return LM_ERR_FILE;
         if (lm_WriteNotesToExtra(edit, pEDL, bAudio, fp) < 0) return LM_ERR_FILE;
         char reel[9] = {};
         std::memcpy(reel, b->reelName, 8);
@@ -439,7 +440,7 @@ int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const ch
     const char *tailReel = (firstWritten || reelGiven != nullptr) ? masterReel : nullptr;
     if (lm_WriteTailOfExtra(pEDL, startEdit, endEdit, tailReel, fp) < 0) return LM_ERR_FILE;
     if (std::fflush(fp) != 0 || std::ferror(fp) != 0) {
-        std::fprintf(stderr, "[lm_dumpEDL] the EDL file could not be written out\n");
+        std::fprintf(stderr, "[%s] the EDL file could not be written out\n", printer ? "lm_dumpPrintableEDL" : "lm_dumpEDL");
         return LM_ERR_FILE;
     }
     return 0;
@@ -448,14 +449,35 @@ int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const ch
 }  // namespace
 
 int lm_dumpEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit) {
-    const int r = dumpRange(pEDL, fp, startEdit, endEdit, nullptr);
+    const int r = dumpRange(pEDL, fp, startEdit, endEdit, nullptr, false);
     if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[lm_dumpEDL] write failed: file not written\n");
     return r;
 }
 
 int lm_dumpEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName) {
     if (p_recordReelName == nullptr) return -1;
-    const int r = dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName);
+    const int r = dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, false);
     if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[lm_dumpEDL_Rreel] write failed: file not written\n");
+    return r;
+}
+
+// The printable list. Printer mode is on for the write only: it goes back to
+// file mode on every return, so no later writer inherits the printer line ends.
+int lm_dumpPrintableEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit) {
+    gAliasEnable = 0;
+    const int r = dumpRange(pEDL, fp, startEdit, endEdit, nullptr, true);
+    gOutputInPrinters = 0;
+    if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[lm_dumpPrintableEDL] write failed: file not written\n");
+    return r;
+}
+
+int lm_dumpPrintableEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit,
+                              const char *p_recordReelName) {
+    gAliasEnable = 0;
+    if (p_recordReelName == nullptr) return -1;
+    const int r = dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, true);
+    gOutputInPrinters = 0;
+    if (r == LM_ERR_FILE && fp != nullptr)
+        std::fprintf(stderr, "[lm_dumpPrintableEDL_Rreel] write failed: file not written\n");
     return r;
 }

@@ -308,17 +308,29 @@ int lm_in_Time(LM_ARGS) {
 namespace {
 
 // MASTER and RECORDER: the basis reel name from the column at `col`, after
-// at most `skip` blanks.
+// at most `skip` blanks, converted with `conv`. With `normalise` the line is
+// first brought into its template's columns; without, the columns are read
+// from the line as it stands (the readers of the first-generation dialect
+// tables).
 int read_reel_line(char *szLineBuff, lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead,
-                   int (*getDesc)(STD_LINE_DESC *), int len, int col, int skip, const char *who) {
+                   int (*getDesc)(STD_LINE_DESC *), int len, int col, int skip,
+                   int (*conv)(const char *, char *), bool normalise, const char *who) {
     lm_basis *b = basis_of(pListHead, pHeadOfEdit, who);
     if (b == nullptr) return 0;
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, getDesc, w, len) != 0) return 0;
+    if (normalise) {
+        if (lm_inNormalise(szLineBuff, getDesc, w, len) != 0) return 0;
+    } else {
+        std::memset(w, ' ', LM_IN_WORK);
+        w[LM_IN_WORK] = '\0';
+        int n = text_len(szLineBuff);
+        if (n > len) n = len;
+        std::memcpy(w, szLineBuff, static_cast<size_t>(n));
+    }
     std::memset(b->reelName, 0, sizeof(b->reelName));
     const char *p = w + col;
     for (int i = 0; i < skip && *p == ' '; i++) p++;
-    lm_reelNameLoad(p, b->reelName);
+    conv(p, b->reelName);
     b->reelName[sizeof(b->reelName) - 1] = 0;
     return 1;
 }
@@ -335,13 +347,82 @@ int word_on(const char *p, const char *end, const char *key) {
 int lm_in_Master(LM_ARGS) {
     LM_UNUSED_ARGS;
     return read_reel_line(szLineBuff, pHeadOfEdit, pListHead, lm_getStdMasterLineDesc, kMasterLen, 21, 6,
-                          "lm_in_Master");
+                          lm_reelNameLoad, true, "lm_in_Master");
 }
 
 int lm_in_Recorder(LM_ARGS) {
     LM_UNUSED_ARGS;
     return read_reel_line(szLineBuff, pHeadOfEdit, pListHead, lm_getStdRecorderLineDesc, kRecorderLen, 14, 8,
-                          "lm_in_Recorder");
+                          lm_reelNameLoad, true, "lm_in_Recorder");
+}
+
+// The MASTER and RECORDER readers of the edit-controller dialect tables: the
+// reel name goes through the dialect's reel and alias conversion.
+namespace {
+
+int master2744(char *szLineBuff, lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, bool normalise,
+               const char *who) {
+    return read_reel_line(szLineBuff, pHeadOfEdit, pListHead, lm_getStdMasterLineDesc, kMasterLen, 21, 6,
+                          lm_reelNameLoad2744, normalise, who);
+}
+
+int recorder2744(char *szLineBuff, lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, bool normalise,
+                 const char *who) {
+    return read_reel_line(szLineBuff, pHeadOfEdit, pListHead, lm_getStdRecorderLineDesc, kRecorderLen, 14, 8,
+                          lm_reelNameLoad2744, normalise, who);
+}
+
+}  // namespace
+
+int lm_in_Master2744(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return master2744(szLineBuff, pHeadOfEdit, pListHead, true, "lm_in_Master2744");
+}
+
+int lm_in_Recorder2744(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return recorder2744(szLineBuff, pHeadOfEdit, pListHead, true, "lm_in_Recorder2744");
+}
+
+int lm_Master_ExtraIn2744(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return master2744(szLineBuff, pHeadOfEdit, pListHead, false, "lm_Master_ExtraIn2744");
+}
+
+int lm_Recorder_ExtraIn2744(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return recorder2744(szLineBuff, pHeadOfEdit, pListHead, false, "lm_Recorder_ExtraIn2744");
+}
+
+// ------------------------------------------------------------ VQE line
+
+int gVQERegisterNO = 0;
+int gVQEEnable = 0;
+
+// "VQE" lines of the dialect tables: in alias mode a line naming "EFF-NO"
+// gives the effects-processor register of the edit's next source line.
+int lm_Vqe_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    gVQERegisterNO = 0;
+    if (gAliasEnable == 0) return 1;
+    const int n = text_len(szLineBuff);
+    static const char kKey[] = "EFF-NO";
+    const int k = static_cast<int>(sizeof(kKey) - 1);
+    for (int i = 0; i + k <= n; i++) {
+        if (std::memcmp(szLineBuff + i, kKey, static_cast<size_t>(k)) != 0) continue;
+        const char *p = szLineBuff + i + k;
+        const char *end = szLineBuff + n;
+        while (p < end && *p == ' ') p++;
+        if (p < end && is_digit(*p)) {
+            int32_t v = 0;
+            if (lm_inReadInt(p, end, &v) > 0) {
+                gVQERegisterNO = v;
+                gVQEEnable = 1;
+            }
+        }
+        break;
+    }
+    return 1;
 }
 
 int lm_in_Recorded(LM_ARGS) {
