@@ -156,29 +156,11 @@ int lm_initAliasTable(lm_edit_data *pList, uint32_t iSrchFrom, int iCount, const
     return 0;
 }
 
-int lm_setReelNameTable(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t startOffset, int iPod,
-                        int *iNumOfReelNum) {
-    if (pEDL == nullptr) return -1;
-    const uint32_t size = reinterpret_cast<lm_list_info *>(pEDL)->EDLsize;
-    int count = 0;
-    uint32_t cell = startOffset;
-    for (int e = 0; e < iPod && cell != 0 && cell < size; e++) {
-        for (const uint16_t code : {LM_BLK_AROLL, LM_BLK_BROLL}) {
-            const lm_aroll *roll = reinterpret_cast<const lm_aroll *>(lm_GetBlockInEdit(pEDL, &pEDL[cell], code));
-            if (roll == nullptr) continue;
-            const int n = lm_reelNameCnvNum(roll->t.reelName);
-            if (n > 0 && szReelNameBuf != nullptr) {
-                szReelNameBuf[n - 1] = roll->t.reelName;
-                count++;
-            }
-        }
-        cell = pEDL[cell].nextEDIT;
-    }
-    if (iNumOfReelNum != nullptr) *iNumOfReelNum = count;
-    return 0;
-}
+namespace {
 
-int lm_reelNameCnvNum(const char *szSrc) {
+// Numbers a reel name stands for: at most five characters after leading
+// blanks, 1 to max.
+int reelNumber(const char *szSrc, int max) {
     if (szSrc == nullptr) return 0;
     size_t i = 0;
     while (i < LM_REEL_LEN && szSrc[i] == ' ') i++;
@@ -189,8 +171,62 @@ int lm_reelNameCnvNum(const char *szSrc) {
         if (!is_digit(c)) return 0;
         value = value * 10 + (c - '0');
     }
-    return value >= 1 && value <= LM_CMX_REEL_MAX ? value : 0;
+    return value >= 1 && value <= max ? value : 0;
 }
+
+// Enters into tbl (size slots, slot n - 1 for number n) every numeric reel
+// name of the blocks `codes` of iPod edits from startOffset; the count is per
+// occurrence.
+template <size_t N>
+int fillNumberTable(lm_edit_data *pEDL, const char **tbl, int size, uint32_t startOffset, int iPod,
+                    const uint16_t (&codes)[N], int *count) {
+    if (pEDL == nullptr) return -1;
+    const uint32_t cells = reinterpret_cast<lm_list_info *>(pEDL)->EDLsize;
+    int n = 0;
+    uint32_t cell = startOffset;
+    for (int e = 0; e < iPod && cell != 0 && cell < cells; e++) {
+        for (const uint16_t code : codes) {
+            const uint8_t *blk = lm_GetBlockInEdit(pEDL, &pEDL[cell], code);
+            if (blk == nullptr) continue;
+            // The reel name sits at offset 32 of the source blocks and 40 of the basis block.
+            const char *reel = code == LM_BLK_BASIS ? reinterpret_cast<const lm_basis *>(blk)->reelName
+                                                    : reinterpret_cast<const lm_aroll *>(blk)->t.reelName;
+            const int num = reelNumber(reel, size);
+            if (num > 0 && tbl != nullptr) {
+                tbl[num - 1] = reel;
+                n++;
+            }
+        }
+        cell = pEDL[cell].nextEDIT;
+    }
+    if (count != nullptr) *count = n;
+    return 0;
+}
+
+// The table slot of a name: found (>= 0, *isNew 0), or the first empty slot
+// (*isNew 1), or -1 with every slot taken.
+int tableSlot(const char **tbl, int size, const char *name, int *isNew) {
+    *isNew = 0;
+    if (tbl == nullptr) return -1;
+    for (int j = 0; j < size; j++) {
+        if (tbl[j] == nullptr) {
+            *isNew = 1;
+            return j;
+        }
+        if (same_name(tbl[j], name)) return j;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int lm_setReelNameTable(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t startOffset, int iPod,
+                        int *iNumOfReelNum) {
+    static const uint16_t kCodes[] = {LM_BLK_AROLL, LM_BLK_BROLL};
+    return fillNumberTable(pEDL, szReelNameBuf, LM_CMX_REEL_MAX, startOffset, iPod, kCodes, iNumOfReelNum);
+}
+
+int lm_reelNameCnvNum(const char *szSrc) { return reelNumber(szSrc, LM_CMX_REEL_MAX); }
 
 int lm_reelNameCnvDump(char *szDst, const char *szSrc, LM_INFO_CMX *pInfoCmx) {
     if (szDst == nullptr || szSrc == nullptr) return -1;
@@ -199,20 +235,8 @@ int lm_reelNameCnvDump(char *szDst, const char *szSrc, LM_INFO_CMX *pInfoCmx) {
         std::memcpy(szDst, gXjlReel[a], strnlen(gXjlReel[a], 4));
         return 0;
     }
-    int found = -1, empty = -1;
-    if (pInfoCmx != nullptr && pInfoCmx->tblReelName != nullptr) {
-        for (int j = 0; j < LM_CMX_REEL_MAX; j++) {
-            const char *e = pInfoCmx->tblReelName[j];
-            if (e == nullptr) {
-                empty = j;
-                break;
-            }
-            if (same_name(e, szSrc)) {
-                found = j;
-                break;
-            }
-        }
-    }
+    int isNew = 0;
+    const int slot = pInfoCmx != nullptr ? tableSlot(pInfoCmx->tblReelName, LM_CMX_REEL_MAX, szSrc, &isNew) : -1;
     if (is_blk(szSrc, name_len(szSrc))) {
         std::memcpy(szDst, "BL", 2);
         return 0;
@@ -224,19 +248,70 @@ int lm_reelNameCnvDump(char *szDst, const char *szSrc, LM_INFO_CMX *pInfoCmx) {
         std::memcpy(szDst, code, 3);
         return 0;
     }
-    if (found < 0) {
-        if (empty < 0) {
-            // Three digits hold 999 reels: a further name has no code.
-            std::fprintf(stderr, "lm_reelNameCnvDump: reel \"%.7s\" has no CMX reel number, %d reels in use\n",
-                         szSrc, LM_CMX_REEL_MAX);
-            return -1;
-        }
-        pInfoCmx->tblReelName[empty] = szSrc;
-        pInfoCmx->iNumOfReelNum++;
-        found = empty;
+    if (slot < 0) {
+        // Three digits hold 999 reels: a further name has no code.
+        std::fprintf(stderr, "lm_reelNameCnvDump: reel \"%.7s\" has no CMX reel number, %d reels in use\n",
+                     szSrc, LM_CMX_REEL_MAX);
+        return -1;
     }
-    std::snprintf(code, sizeof code, "%.3d", found + 1);
+    if (isNew) {
+        pInfoCmx->tblReelName[slot] = szSrc;
+        pInfoCmx->iNumOfReelNum++;
+    }
+    std::snprintf(code, sizeof code, "%.3d", slot + 1);
     std::memcpy(szDst, code, 3);
+    return 0;
+}
+
+// ------------------------------------------------------------ 2444 reel codes
+
+int lm_setReelNameTable_Xjl2444(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t startOffset, int iPod,
+                                int *iNumOfReelNum) {
+    static const uint16_t kCodes[] = {
+        LM_BLK_BASIS, LM_BLK_AROLL, LM_BLK_BROLL,
+#define C(n) static_cast<uint16_t>(LM_BLK_CROLL + (n))
+        C(0),  C(1),  C(2),  C(3),  C(4),  C(5),  C(6),  C(7),  C(8),  C(9),  C(10), C(11), C(12), C(13), C(14),
+        C(15), C(16), C(17), C(18), C(19), C(20), C(21), C(22), C(23), C(24), C(25), C(26), C(27), C(28), C(29),
+        C(30), C(31), C(32), C(33), C(34), C(35), C(36), C(37), C(38), C(39), C(40), C(41), C(42), C(43), C(44),
+        C(45), C(46), C(47), C(48), C(49), C(50), C(51), C(52), C(53), C(54), C(55), C(56), C(57), C(58), C(59),
+        C(60), C(61), C(62), C(63), C(64), C(65), C(66), C(67), C(68), C(69), C(70), C(71), C(72),
+#undef C
+        LM_BLK_AUDIO};
+    return fillNumberTable(pEDL, szReelNameBuf, LM_XJL2444_REEL_MAX, startOffset, iPod, kCodes, iNumOfReelNum);
+}
+
+int lm_reelNameCnvNum_Xjl2444(const char *szSrc) { return reelNumber(szSrc, LM_XJL2444_REEL_MAX); }
+
+int lm_reelNameCnvDump_Xjl2444(char *szDst, const char *szSrc, LM_INFO_XJL2444 *pInfoXjl2444) {
+    if (szDst == nullptr || szSrc == nullptr) return 0;
+    const int a = alias_for_name(szSrc);
+    if (a >= 0) {
+        std::memcpy(szDst, gXjlReel[a], strnlen(gXjlReel[a], 7));
+        return 0;
+    }
+    int isNew = 0;
+    const int slot = pInfoXjl2444 != nullptr
+                         ? tableSlot(pInfoXjl2444->tblReelName, LM_XJL2444_REEL_MAX, szSrc, &isNew)
+                         : -1;
+    char code[16];
+    if (is_blk(szSrc, name_len(szSrc))) {
+        std::memcpy(szDst, "BLK", 3);
+        return 0;
+    }
+    const int number = lm_reelNameCnvNum_Xjl2444(szSrc);
+    if (number > 0) {
+        std::snprintf(code, sizeof code, "%.4d", number);
+        std::memcpy(szDst, code, 4);
+        return 0;
+    }
+    if (isNew) {
+        pInfoXjl2444->tblReelName[slot] = szSrc;
+        pInfoXjl2444->iNumOfReelNum++;
+    }
+    // Every slot taken and the name absent: the search ends past the table.
+    const int written = slot >= 0 ? slot + 1 : LM_XJL2444_REEL_MAX + 1;
+    const int n = std::snprintf(code, sizeof code, "%.4d", written);
+    std::memcpy(szDst, code, static_cast<size_t>(n));
     return 0;
 }
 

@@ -402,6 +402,20 @@ int lm_setReelNameTable(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t
 int lm_reelNameCnvNum(const char *szSrc);
 // 0, or -1 when the name would be the 1000th numbered reel (nothing written).
 int lm_reelNameCnvDump(char *szDst, const char *szSrc, LM_INFO_CMX *pInfoCmx);
+
+// Reel codes of the 2444 dialect: aliases, "BLK", the reel's own number, or a
+// number handed out for the duration of one write (slot n - 1 is number n).
+#pragma pack(push, 1)
+typedef struct TAG_LM_INFO_XJL2444 {
+    const char **tblReelName;  // 9999 slots
+    uint16_t iNumOfReelNum;
+} LM_INFO_XJL2444;
+#pragma pack(pop)
+inline constexpr int LM_XJL2444_REEL_MAX = 9999;
+int lm_setReelNameTable_Xjl2444(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t startOffset, int iPod,
+                                int *iNumOfReelNum);
+int lm_reelNameCnvNum_Xjl2444(const char *szSrc);
+int lm_reelNameCnvDump_Xjl2444(char *szDst, const char *szSrc, LM_INFO_XJL2444 *pInfoXjl2444);
 int lm_reelNameCnvLoad(char *szDst, const char *szSrc);
 
 // ------------------------------------------------------------ writer and row writers
