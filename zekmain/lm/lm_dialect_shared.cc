@@ -7,6 +7,28 @@
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/lm/lm_extraEdl.h"
+#include "zekmain/lm/lm_file_NKF6434_int.h"
+
+int32_t lm_representativeSplit(lm_edit_data *pList, lm_edit_data *pThis) {
+    lm_basis *b = reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(pList, pThis, LM_BLK_BASIS));
+    if (b == nullptr) return 0;
+    // Over the first four audio channels (all of them for an assemble edit);
+    // the edit mode is put back afterwards.
+    const uint32_t savedMode = b->editMode;
+    uint32_t mode = savedMode & ~(((1u << 12) - 1u) << 7);
+    if ((mode & 0x3u) != 0) mode = 0x7C;
+    b->editMode = mode;
+    const uint32_t cell = static_cast<uint32_t>(pThis - pList);
+    int32_t s = 0;
+    lm_getSplit_Reprentative(pList, cell, nullptr, 16, &s);
+    if (s >= 0) lm_getSplit_Reprentative(pList, cell, nullptr, 48, &s);
+    b->editMode = savedMode;
+    if (s == 0) {
+        const lm_split *sp = reinterpret_cast<const lm_split *>(lm_GetBlockInEdit(pList, pThis, LM_BLK_SPLIT));
+        if (sp != nullptr) s = sp->splitInpoint;
+    }
+    return s;
+}
 
 int lm_bChangeAudioToVideo(lm_edit_data *pList, lm_edit_data *pThis) {
     if (pList == nullptr || pThis == nullptr) return 0;
@@ -21,20 +43,7 @@ int lm_bChangeAudioToVideo(lm_edit_data *pList, lm_edit_data *pThis) {
     bool splitLate = true;   // B: the audio split does not lead
     bool brollStart = true;  // C
     if (b->effectType >= 2 && b->effectType <= 5 && b->transitionRate != 0) transition = false;
-
-    // The representative split over the first four audio channels (all of
-    // them for an assemble edit).
-    const uint32_t savedMode = b->editMode;
-    uint32_t mode = savedMode & ~(((1u << 12) - 1u) << 7);
-    if ((mode & 0x3u) != 0) mode = 0x7C;
-    b->editMode = mode;
-    const uint32_t cell = static_cast<uint32_t>(pThis - pList);
-    int32_t s = 0;
-    lm_getSplit_Reprentative(pList, cell, nullptr, 16, &s);
-    if (s >= 0) lm_getSplit_Reprentative(pList, cell, nullptr, 48, &s);
-    b->editMode = savedMode;
-    if (s == 0) s = sp->splitInpoint;
-
+    const int32_t s = lm_representativeSplit(pList, pThis);
     if (s > 0) splitLate = false;
     if (s != 0 && broll != nullptr) {
         TCPOS in{}, at{}, rec{};

@@ -169,6 +169,60 @@ typedef struct TAG_LM_FIELD_SPLITEX {
 static_assert(sizeof(TAG_LM_FIELD_SPLITEX) == 60 && offsetof(TAG_LM_FIELD_SPLITEX, ch4Field) == 48,
               "SPLIT-EX line is 60 characters");
 
+// Source lines of the 2444 dialect: 99 columns, of which 1-98 are written.
+typedef struct TAG_LM_FIELD_XSOURCE2444 {
+    char id[4];                // 1-4 "%.3d"
+    char reelname[7];          // 5-11
+    char editMode1[6];         // 12-17
+    char editType[5];          // 18-22
+    char pattern[3];           // 23-25
+    char split[7];             // 26-32
+    char playInPoint[12];      // 33-44
+    char playOutPoint[12];     // 45-56
+    char recorderInPoint[12];  // 57-68
+    char recorderOutPoint[12]; // 69-80
+    char reserve[3];           // 81-83
+    char slowSpeed[11];        // 84-94
+    char editMode2[5];         // 95-99
+} TAG_LM_FIELD_XSOURCE2444;
+typedef struct TAG_LM_FIELD_YSOURCE2444 {
+    char id[4];
+    char reelname[7];
+    char editMode1[6];
+    char editType[4];          // 18-21
+    char pattern[5];           // 22-26
+    char transition[6];        // 27-32
+    char playInPoint[12];
+    char playOutPoint[12];
+    char recorderInPoint[12];
+    char recorderOutPoint[12];
+    char reserve[3];
+    char slowSpeed[11];
+    char editMode2[5];
+} TAG_LM_FIELD_YSOURCE2444;
+typedef struct TAG_LM_FIELD_ZSOURCE2444 {
+    char id[4];
+    char reelname[7];
+    char editMode1[21];        // 12-32
+    char playInPoint[12];
+    char playOutPoint[12];
+    char recorderInPoint[12];
+    char recorderOutPoint[12];
+    char reserve[3];
+    char slowSpeed[11];
+    char editMode2[5];
+} TAG_LM_FIELD_ZSOURCE2444;
+static_assert(sizeof(TAG_LM_FIELD_XSOURCE2444) == 99 && sizeof(TAG_LM_FIELD_YSOURCE2444) == 99 &&
+                  sizeof(TAG_LM_FIELD_ZSOURCE2444) == 99,
+              "2444 source lines are 99 characters");
+static_assert(offsetof(TAG_LM_FIELD_XSOURCE2444, split) == 25 && offsetof(TAG_LM_FIELD_XSOURCE2444, playInPoint) == 32 &&
+                  offsetof(TAG_LM_FIELD_XSOURCE2444, slowSpeed) == 83 &&
+                  offsetof(TAG_LM_FIELD_XSOURCE2444, editMode2) == 94 &&
+                  offsetof(TAG_LM_FIELD_YSOURCE2444, pattern) == 21 &&
+                  offsetof(TAG_LM_FIELD_YSOURCE2444, transition) == 26 &&
+                  offsetof(TAG_LM_FIELD_ZSOURCE2444, playInPoint) == 32,
+              "2444 source line columns");
+
 #pragma pack(pop)
 
 // The key-out extension of a KEY FADE OUT edit (key type 11): the transition
@@ -439,6 +493,39 @@ extern const TAG_LM_OUT_EXTRA lmOut[LM_OUT_ROWS];
 // is never a success.
 int lm_dumpEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
 int lm_dumpEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName);
+// The 2444 dialect writer and its rows. Edits numbered above 999, without an
+// A roll, or recording only channels above A4 are left out.
+typedef int (*FN_LM_WRITETOEXTRA2444)(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit,
+                                      int *bAudio, LM_INFO_XJL2444 *pInfoXjl2444);
+typedef struct TAG_LM_OUT_EXTRA2444 {
+    char szTitle[15];
+    uint16_t blockType;
+    FN_LM_WRITETOEXTRA2444 fpWriteOut;
+} TAG_LM_OUT_EXTRA2444;
+inline constexpr int LM_OUT2444_ROWS = 14;
+extern const TAG_LM_OUT_EXTRA2444 lmOut2444[LM_OUT2444_ROWS];
+int lm_dumpEDL2444(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
+int lm_dumpEDL2444_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName);
+int lm_dumpEDL2444_Alias(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_reelAliasTable);
+int lm_WriteTitleOfExtra2444(lm_basis *pBasisBlock, FILE *fp);
+int lm_WriteMasterOfExtra2444(lm_basis *pFirstEditBasisBlock, FILE *fp, LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_WriteMasterOfExtra2444_Rreel(const char *p_recordReelName, FILE *fp, LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_WriteRecorderOfExtra2444(lm_basis *pBasisBlock, FILE *fp, LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_WriteCellToExtra2444(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, lm_edit_data *pListHead, int *bAudio,
+                            FILE *fp, LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_WriteGPIToExtra2444(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, FILE *fp, LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_GPIExtraOut2444(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port,
+                       LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_ExtendGPIExtraOut2444(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port,
+                             LM_INFO_XJL2444 *pInfoXjl2444);
+int lm_NoteExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+int lm_ARowExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+int lm_BRowExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+int lm_CRowExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+int lm_AudioExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+int lm_KFillExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+int lm_KSourceExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+
 // The same list in printer form: CR LF line ends, the short header, no
 // framing bytes.
 int lm_dumpPrintableEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);

@@ -380,21 +380,29 @@ int lm_WriteFieldOfExtra(uint8_t *pBlock, FILE *fp) {
 
 // ------------------------------------------------------------ the walk
 
+int lm_x1_findRange(lm_edit_data *pEDL, int startEdit, int endEdit, uint32_t *startCell, int32_t *count) {
+    if (pEDL == nullptr || startEdit < 0 || startEdit > 0xFFFF || endEdit < 0 || endEdit > 0xFFFF) return -1;
+    uint32_t cell = reinterpret_cast<const lm_list_info *>(pEDL)->listHead;
+    int32_t pos = 0;
+    if (cell == 0 || lm_searchByEditNo(pEDL, static_cast<uint16_t>(startEdit), &cell, &pos) != 0) return -1;
+    const int32_t startPos = pos;
+    uint32_t endCell = cell;
+    if (lm_searchByEditNo(pEDL, static_cast<uint16_t>(endEdit), &endCell, &pos) != 0) return -1;
+    *startCell = cell;
+    *count = pos - startPos + 1;
+    return 0;
+}
+
 namespace {
 
 // The walk of the file and printer writers. reelGiven: null for lm_dumpEDL
 // (the first written edit's reel is the master reel), else the caller's
 // recorder reel. printer: the printable list (no 0x00 before an edit).
 int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *reelGiven, bool printer) {
-    if (pEDL == nullptr) return -1;
+    uint32_t startCell = 0;
+    int32_t count = 0;
+    if (lm_x1_findRange(pEDL, startEdit, endEdit, &startCell, &count) != 0) return -1;
     const lm_list_info *info = reinterpret_cast<const lm_list_info *>(pEDL);
-    uint32_t startCell = info->listHead;
-    int32_t pos = 0;
-    if (startCell == 0 || lm_searchByEditNo(pEDL, static_cast<uint16_t>(startEdit), &startCell, &pos) != 0) return -1;
-    const int32_t startPos = pos;
-    uint32_t endCell = startCell;
-    if (lm_searchByEditNo(pEDL, static_cast<uint16_t>(endEdit), &endCell, &pos) != 0) return -1;
-    const int32_t count = pos - startPos + 1;
     if (fp == nullptr) return LM_ERR_FILE;
 
     std::clearerr(fp);

@@ -107,5 +107,35 @@ int lm_x1_endLine(FILE *fp);
 int lm_x1_writeLine(FILE *fp, const void *p, size_t n);
 // HH:MM:SS?FF (11 characters, no terminator) of a position of the type.
 void lm_x1_posText(char *dst, int32_t field, uint8_t type);
+// Edit-mode text of the source rows (5 characters) and the slow-speed text
+// (DM+nnn / DM-nnn, when the flag is above 0).
+void lm_x1_editMode1(char *col, uint32_t mode);
+void lm_x1_slowSpeed(char *col, int8_t flag, int32_t speed);
+
+// B-roll fields of the Y lines (edit type, pattern, transition, the four
+// points from `points` in 12-column steps, slow speed).
+void lm_x1_yRollFields(char *editType, char *pattern, char *transition, char *points, char *slowSpeed,
+                       const lm_basis *b, const lm_broll &r);
+// The cell of startEdit and the count of edits up to endEdit (searched on
+// from startEdit); -1 when either is not held.
+int lm_x1_findRange(lm_edit_data *pEDL, int startEdit, int endEdit, uint32_t *startCell, int32_t *count);
+
+// GPI lines of an edit. The extended format writes the edit number in four
+// digits and the reel as stored; with a reel table the edit-controller
+// dialect writes three digits and the reel's code.
+typedef struct TAG_LM_GPI_STYLE {
+    LM_INFO_XJL2444 *reelTable;
+} LM_GPI_STYLE;
+int lm_gpiExtendOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port,
+                    const LM_GPI_STYLE *style);
+int lm_gpiPlainOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port,
+                   const LM_GPI_STYLE *style);
+int lm_gpiAllOut(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, FILE *fp, const LM_GPI_STYLE *style);
+
+// The representative split of an edit for the edit-controller dialects: the
+// smallest split-in of the first four audio channels (the largest when none
+// leads), else the split block's split-in; 0 without either.
+int32_t lm_representativeSplit(lm_edit_data *pList, lm_edit_data *pThis);
+
 // SS:FF (5 characters) of the magnitude of a duration of the type.
 void lm_x1_durText(char *dst, int32_t field, uint8_t type);

@@ -57,7 +57,9 @@ void putEditNumber(char *col, uint16_t editNumber) {
     std::memcpy(col, tmp, 4);
 }
 
-void putEditMode1(char *col, uint32_t mode) {
+}  // namespace
+
+void lm_x1_editMode1(char *col, uint32_t mode) {
     if ((mode & 0x1u) != 0)
         put(col, "ASSY1");
     else if ((mode & 0x2u) != 0)
@@ -65,6 +67,8 @@ void putEditMode1(char *col, uint32_t mode) {
     else
         put(col, kEditModeText[(mode >> 2) & 0x7u]);
 }
+
+namespace {
 
 // editMode2 at column 95 and the A5-A8 pairs at column 111.
 void putChannels(char *line, uint32_t mode) {
@@ -90,7 +94,9 @@ void putMark(char *col, char who, uint8_t masterSub) {
     col[1] = m;
 }
 
-void putSlowSpeed(char *col, int8_t flag, int32_t speed) {
+}  // namespace
+
+void lm_x1_slowSpeed(char *col, int8_t flag, int32_t speed) {
     if (flag <= 0) return;
     char tmp[24];
     if (speed >= 0)
@@ -99,6 +105,8 @@ void putSlowSpeed(char *col, int8_t flag, int32_t speed) {
         std::snprintf(tmp, sizeof(tmp), "DM-%.3d", static_cast<int>((static_cast<int64_t>(speed) - 5) / -10));
     std::memcpy(col, tmp, std::strlen(tmp) > 9 ? 9 : std::strlen(tmp));
 }
+
+namespace {
 
 void putFieldEditing(char *col, uint8_t fieldType) {
     if ((fieldType & 0x3u) != 0) put(col, kFieldText[fieldType & 0x3u]);
@@ -149,7 +157,7 @@ int lm_ARowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     char reel[9];
     reelStr(reel, a.t.reelName);
     lm_reelNameDump(reel, x->reelname);
-    putEditMode1(x->editMode1, b->editMode);
+    lm_x1_editMode1(x->editMode1, b->editMode);
     if (b->effectType == 6)
         put(x->editType, "FM");
     else if (b->effectType == 7)
@@ -181,13 +189,40 @@ int lm_ARowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     const bool key = b->effectType == 7;
     lm_x1_posText(x->recorderInPoint, key ? b->inpoint : a.recorderTimeInpoint, b->tcType);
     lm_x1_posText(x->recorderOutPoint, key ? b->outpoint : a.recorderTimeOutpoint, b->tcType);
-    putSlowSpeed(x->slowSpeed + 1, a.arollSpeedFlag, a.arollSpeed);
+    lm_x1_slowSpeed(x->slowSpeed + 1, a.arollSpeedFlag, a.arollSpeed);
     putChannels(line, b->editMode);
     putMark(x->recorder, 'R', b->masterSub);
     putMark(x->player, 'P', a.masterSub);
     putAudioSource(x->audioSource, pListHead, pHeadEdit, a.t.reelName, bAudio);
     putFieldEditing(x->fieldEditing, a.fieldType);
     return writeRow(fp, line, a.arollSpeedFlag, a.arollSpeed);
+}
+
+void lm_x1_yRollFields(char *editType, char *pattern, char *transition, char *points, char *slowSpeed,
+                       const lm_basis *b, const lm_broll &r) {
+    const uint8_t eff = b->effectType;
+    const uint8_t kt = b->key_type;
+    if (eff == 6)
+        put(editType, "FM");
+    else if (eff == 3)
+        put(editType, "W");
+    else if (eff == 7)
+        put(editType, kt <= 5 ? "KI" : "KO");
+    else
+        put(editType, "D");
+    char tmp[16];
+    if (eff == 3 || (eff == 7 && (kt == 4 || kt == 10))) {
+        std::snprintf(tmp, sizeof(tmp), "%.4x", static_cast<unsigned>(b->wipePatternNumber));
+        std::memcpy(pattern, tmp, 4);
+    } else if (eff == 7) {
+        put(pattern, "0080");
+    }
+    if (eff == 2 || eff == 3 || eff == 4 || eff == 5 || eff == 7) lm_x1_durText(transition, b->transitionRate, b->tcType);
+    lm_x1_posText(points, r.brollTimeInpoint, r.brollTcType);
+    lm_x1_posText(points + 12, r.brollTimeOutpoint, r.brollTcType);
+    lm_x1_posText(points + 24, r.recorderTimeInpoint, b->tcType);
+    lm_x1_posText(points + 36, r.recorderTimeOutpoint, b->tcType);
+    lm_x1_slowSpeed(slowSpeed + 1, r.brollSpeedFlag, r.brollSpeed);
 }
 
 int lm_BRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
@@ -202,30 +237,10 @@ int lm_BRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     char reel[9];
     reelStr(reel, r.t.reelName);
     lm_reelNameDump(reel, y->reelname);
-    putEditMode1(y->editMode1, b->editMode);
+    lm_x1_editMode1(y->editMode1, b->editMode);
     const uint8_t eff = b->effectType;
     const uint8_t kt = b->key_type;
-    if (eff == 6)
-        put(y->editType, "FM");
-    else if (eff == 3)
-        put(y->editType, "W");
-    else if (eff == 7)
-        put(y->editType, kt <= 5 ? "KI" : "KO");
-    else
-        put(y->editType, "D");
-    char tmp[16];
-    if (eff == 3 || (eff == 7 && (kt == 4 || kt == 10))) {
-        std::snprintf(tmp, sizeof(tmp), "%.4x", static_cast<unsigned>(b->wipePatternNumber));
-        std::memcpy(y->pattern, tmp, 4);
-    } else if (eff == 7) {
-        put(y->pattern, "0080");
-    }
-    if (eff == 2 || eff == 3 || eff == 4 || eff == 5 || eff == 7) lm_x1_durText(y->transition, b->transitionRate, b->tcType);
-    lm_x1_posText(y->playInPoint, r.brollTimeInpoint, r.brollTcType);
-    lm_x1_posText(y->playOutPoint, r.brollTimeOutpoint, r.brollTcType);
-    lm_x1_posText(y->recorderInPoint, r.recorderTimeInpoint, b->tcType);
-    lm_x1_posText(y->recorderOutPoint, r.recorderTimeOutpoint, b->tcType);
-    putSlowSpeed(y->slowSpeed + 1, r.brollSpeedFlag, r.brollSpeed);
+    lm_x1_yRollFields(y->editType, y->pattern, y->transition, y->playInPoint, y->slowSpeed, b, r);
     putChannels(line, b->editMode);
     if (eff == 5 || (eff == 7 && (kt == 2 || kt == 8)))
         put(y->editType2, "NAM");
@@ -251,12 +266,12 @@ int lm_CRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     char reel[9];
     reelStr(reel, c.t.reelName);
     lm_reelNameDump(reel, z->reelname);
-    putEditMode1(z->editMode1, b->editMode);
+    lm_x1_editMode1(z->editMode1, b->editMode);
     lm_x1_posText(z->playInPoint, c.crollTimeInpoint, c.crollTcType);
     lm_x1_posText(z->playOutPoint, c.crollTimeOutpoint, c.crollTcType);
     lm_x1_posText(z->recorderInPoint, b->inpoint, b->tcType);
     lm_x1_posText(z->recorderOutPoint, b->outpoint, b->tcType);
-    putSlowSpeed(z->slowSpeed + 1, c.crollSpeedFlag, c.crollSpeed);
+    lm_x1_slowSpeed(z->slowSpeed + 1, c.crollSpeedFlag, c.crollSpeed);
     putChannels(line, b->editMode);
     putMark(z->player, 'P', c.masterSub);
     putAudioSource(z->audioSource, pListHead, pHeadEdit, c.t.reelName, bAudio);
@@ -377,16 +392,29 @@ struct GpiLine {
     TAG_LM_FIELD_GPI *g() { return reinterpret_cast<TAG_LM_FIELD_GPI *>(text); }
 };
 
-void gpiStart(GpiLine &l, const lm_basis *b, int port) {
+void gpiStart(GpiLine &l, const lm_basis *b, int port, const LM_GPI_STYLE &st) {
     std::memset(l.text, ' ', sizeof(l.text));
-    putEditNumber(l.g()->id, b->editNumber);
+    if (st.reelTable != nullptr) {
+        char tmp[16];
+        std::snprintf(tmp, sizeof(tmp), "%.3u", static_cast<unsigned>(b->editNumber));
+        std::memcpy(l.g()->id, tmp, 3);
+    } else {
+        putEditNumber(l.g()->id, b->editNumber);
+    }
     put(l.g()->gpiMark, "GPI");
     char tmp[16];
     std::snprintf(tmp, sizeof(tmp), "%.2d", (port + 1) % 100);
     std::memcpy(l.g()->port, tmp, 2);
 }
 
-void putReel8(char *col, const char *reel) { std::memcpy(col, reel, strnlen(reel, 8)); }
+// The reel column: the name as stored, or its 2444 reel code.
+void putGpiReel(char *col, const char *reel, const LM_GPI_STYLE &st) {
+    if (st.reelTable != nullptr) {
+        lm_reelNameCnvDump_Xjl2444(col, reel, st.reelTable);  // the table keeps the block's pointer
+        return;
+    }
+    std::memcpy(col, reel, strnlen(reel, 8));
+}
 
 // The reel of an extended event's source roll; the basis reel when the
 // source names no roll or the roll is missing from the edit.
@@ -409,20 +437,21 @@ const char *sourceReel(lm_edit_data *pList, lm_edit_data *pHead, const lm_basis 
 
 }  // namespace
 
-int lm_ExtendGPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port) {
+int lm_gpiExtendOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port,
+                    const LM_GPI_STYLE *style) {
     const lm_basis *b = blockOf<lm_basis>(pListHead, pHeadEdit, LM_BLK_BASIS);
-    if (b == nullptr || pSrcBlock == nullptr) return 1;
+    if (b == nullptr || pSrcBlock == nullptr || style == nullptr) return 1;
     lm_extend_gpi e;
     std::memcpy(&e, pSrcBlock, sizeof(e));
     for (int i = 0; i < 2; i++) {
         const lm_extend_gpi_event &ev = e.event[i];
         if (ev.refPoint == 0) continue;
         GpiLine l;
-        gpiStart(l, b, port);
+        gpiStart(l, b, port, *style);
         const int32_t t = ev.triggerTime & ~1;
         if (ev.refPoint == 1) {
             put(l.g()->reference, "REEL");
-            putReel8(l.g()->reel, sourceReel(pListHead, pHeadEdit, b, ev.source));
+            putGpiReel(l.g()->reel, sourceReel(pListHead, pHeadEdit, b, ev.source), *style);
             lm_x1_posText(l.g()->eventTime, t, b->tcType);
         } else {
             put(l.g()->reference, "RA");
@@ -445,23 +474,26 @@ int lm_ExtendGPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, 
     return 1;
 }
 
-int lm_GPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port) {
+int lm_gpiPlainOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port,
+                   const LM_GPI_STYLE *style) {
     const lm_basis *b = blockOf<lm_basis>(pListHead, pHeadEdit, LM_BLK_BASIS);
-    if (b == nullptr || pSrcBlock == nullptr || port < 0 || port >= static_cast<int>(LM_GPI_PORT_MAX)) return 1;
+    if (b == nullptr || pSrcBlock == nullptr || style == nullptr || port < 0 ||
+        port >= static_cast<int>(LM_GPI_PORT_MAX))
+        return 1;
     lm_gpi g;
     std::memcpy(&g, pSrcBlock, sizeof(g));
     for (int i = 0; i < 8; i++) {
         if ((i & 1) != 0 && (g.refPoint[i - 1] == 0 || g.refPoint[i] == 0)) {
             uint8_t *ext =
                 lm_GetBlockInEdit(pListHead, pHeadEdit, static_cast<uint16_t>(LM_BLK_EXTGPI + 8 * port + i / 2));
-            if (ext != nullptr && lm_ExtendGPIExtraOut(fp, ext, pListHead, pHeadEdit, port) < 0) return -1;
+            if (ext != nullptr && lm_gpiExtendOut(fp, ext, pListHead, pHeadEdit, port, style) < 0) return -1;
         }
         if (g.refPoint[i] == 0) continue;
         GpiLine l;
-        gpiStart(l, b, port);
+        gpiStart(l, b, port, *style);
         if (g.refPoint[i] == 1) {
             put(l.g()->reference, "REEL");
-            putReel8(l.g()->reel, b->reelName);
+            putGpiReel(l.g()->reel, b->reelName, *style);
         } else {
             put(l.g()->reference, "RA");
         }
@@ -471,18 +503,34 @@ int lm_GPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edi
     return 1;
 }
 
-int lm_WriteGPIToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, FILE *fp) {
+int lm_gpiAllOut(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, FILE *fp, const LM_GPI_STYLE *style) {
     if (pHeadEdit == nullptr || pEDL == nullptr) return 1;
     for (int port = 0; port < static_cast<int>(LM_GPI_PORT_MAX); port++) {
         uint8_t *plain = lm_GetBlockInEdit(pEDL, pHeadEdit, static_cast<uint16_t>(LM_BLK_GPI + port));
         if (plain != nullptr) {
-            if (lm_GPIExtraOut(fp, plain, pEDL, pHeadEdit, port) < 0) return -1;
+            if (lm_gpiPlainOut(fp, plain, pEDL, pHeadEdit, port, style) < 0) return -1;
             continue;
         }
         for (int k = 0; k < 4; k++) {
             uint8_t *ext = lm_GetBlockInEdit(pEDL, pHeadEdit, static_cast<uint16_t>(LM_BLK_EXTGPI + 8 * port + k));
-            if (ext != nullptr && lm_ExtendGPIExtraOut(fp, ext, pEDL, pHeadEdit, port) < 0) return -1;
+            if (ext != nullptr && lm_gpiExtendOut(fp, ext, pEDL, pHeadEdit, port, style) < 0) return -1;
         }
     }
     return 1;
+}
+
+namespace {
+const LM_GPI_STYLE kExtendedGpi{nullptr};
+}  // namespace
+
+int lm_ExtendGPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port) {
+    return lm_gpiExtendOut(fp, pSrcBlock, pListHead, pHeadEdit, port, &kExtendedGpi);
+}
+
+int lm_GPIExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int port) {
+    return lm_gpiPlainOut(fp, pSrcBlock, pListHead, pHeadEdit, port, &kExtendedGpi);
+}
+
+int lm_WriteGPIToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, FILE *fp) {
+    return lm_gpiAllOut(pHeadEdit, pEDL, fp, &kExtendedGpi);
 }
