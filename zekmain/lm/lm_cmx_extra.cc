@@ -119,6 +119,8 @@ int lm_reelNameLoad(const char *szReelName, char *szDst) {
     return 0;
 }
 
+int lm_aliasOfReel(const char *szReelName) { return szReelName == nullptr ? -1 : alias_for_name(szReelName); }
+
 int lm_reelNameLoad2744(const char *szReelName, char *szDst) {
     if (szReelName == nullptr || szDst == nullptr) return 0;
     const int n = trimRight(szReelName, kColumn);

@@ -212,6 +212,14 @@ typedef struct TAG_LM_FIELD_ZSOURCE2444 {
     char slowSpeed[11];
     char editMode2[5];
 } TAG_LM_FIELD_ZSOURCE2444;
+// VQE line of the 2744 dialect (18 columns, 17 written).
+typedef struct TAG_LM_FIELD_VQE {
+    char id[4];     // 1-4 "VQE"
+    char effNO[9];  // 5-13 "EFF-NO"
+    char effect[5]; // 14-18 register number
+} TAG_LM_FIELD_VQE;
+static_assert(sizeof(TAG_LM_FIELD_VQE) == 18 && offsetof(TAG_LM_FIELD_VQE, effect) == 13, "VQE line");
+
 static_assert(sizeof(TAG_LM_FIELD_XSOURCE2444) == 99 && sizeof(TAG_LM_FIELD_YSOURCE2444) == 99 &&
                   sizeof(TAG_LM_FIELD_ZSOURCE2444) == 99,
               "2444 source lines are 99 characters");
@@ -450,6 +458,9 @@ inline constexpr int LM_CMX_REEL_MAX = 999;
 int lm_reelNameDump(const char *szReelName, char *szDst);
 int lm_reelNameLoad(const char *szReelName, char *szDst);
 int lm_reelNameLoad2744(const char *szReelName, char *szDst);
+// In alias mode: the index (0-9) of the internal name equal to the reel when
+// its alias field is set; else -1.
+int lm_aliasOfReel(const char *szReelName);
 int lm_initAliasTable(lm_edit_data *pList, uint32_t iSrchFrom, int iCount, const char *p_reelAliasTable);
 int lm_setReelNameTable(lm_edit_data *pEDL, const char **szReelNameBuf, uint32_t startOffset, int iPod,
                         int *iNumOfReelNum);
@@ -525,6 +536,23 @@ int lm_CRowExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *
 int lm_AudioExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
 int lm_KFillExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
 int lm_KSourceExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+
+// The 2744 dialect writer: the extended list without EXTRA, SPEED and A5-A16
+// split lines; edits recording only A9-A16 are left out. In alias mode the
+// effects-source reels carry their aliases and a VQE line names the
+// register of an effects-processor source.
+inline constexpr int LM_OUT2744_ROWS = 17;
+extern const TAG_LM_OUT_EXTRA lmOut2744[LM_OUT2744_ROWS];
+int lm_dumpEDL2744(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
+int lm_dumpEDL2744_Alias(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_reelAliasTable);
+int lm_dumpEDL2744_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName);
+int lm_WriteCellToExtra2744(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, lm_edit_data *pListHead, int *bAudio,
+                            FILE *fp);
+int lm_SplitExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_ARowExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_BRowExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_CRowExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
+int lm_AudioExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio);
 
 // The same list in printer form: CR LF line ends, the short header, no
 // framing bytes.

@@ -347,23 +347,57 @@ int lm_WriteNotesToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pListHead, int b
     return 1;
 }
 
-int lm_WriteCellToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pCell, lm_edit_data *pListHead, int *bAudio, FILE *fp) {
+namespace {
+
+int cellOut(lm_edit_data *pHeadEdit, lm_edit_data *pCell, lm_edit_data *pListHead, int *bAudio, FILE *fp,
+            const TAG_LM_OUT_EXTRA *rows, int nRows, FN_LM_WRITETOEXTRA cRow) {
     if (pCell == nullptr) return 1;
     for (uint32_t s = 0; s < LM_CELL_SLOTS; s++) {
         const uint16_t type = pCell->blockType[s];
         FN_LM_WRITETOEXTRA writer = nullptr;
-        if (type == LM_BLK_NOTE) continue;
-        for (int r = 0; r < LM_OUT_ROWS; r++) {
-            if (lmOut[r].blockType == type) {
-                writer = lmOut[r].fpWriteOut;
+        if (type >= LM_BLK_NOTE && type <= LM_BLK_NOTE + 0x3F) continue;
+        for (int r = 0; r < nRows; r++) {
+            if (rows[r].blockType == type) {
+                writer = rows[r].fpWriteOut;
                 break;
             }
         }
-        if (writer == nullptr && type >= LM_BLK_CROLL + 1 && type <= LM_BLK_CROLL + 0x48) writer = lm_CRowExtraOut;
+        if (writer == nullptr && type >= LM_BLK_CROLL + 1 && type <= LM_BLK_CROLL + 0x48) writer = cRow;
         if (writer == nullptr) continue;
         if (writer(fp, pCell->block[s], pListHead, pHeadEdit, bAudio) < 0) return -1;
     }
     return 1;
+}
+
+}  // namespace
+
+int lm_WriteCellToExtra(lm_edit_data *pHeadEdit, lm_edit_data *pCell, lm_edit_data *pListHead, int *bAudio, FILE *fp) {
+    return cellOut(pHeadEdit, pCell, pListHead, bAudio, fp, lmOut, LM_OUT_ROWS, lm_CRowExtraOut);
+}
+
+const TAG_LM_OUT_EXTRA lmOut2744[LM_OUT2744_ROWS] = {
+    {"Basic", 0x1000, nullptr},
+    {"     ", 0x3000, lm_NoteExtraOut},
+    {"Split", 0x1100, lm_SplitExtraOut2744},
+    {"MultiSplit", 0x1101, lm_SplitExtraOut2744},
+    {"MultiSplit", 0x1102, lm_SplitExtraOut2744},
+    {"A Row", 0x2000, lm_ARowExtraOut2744},
+    {"B Row", 0x2100, lm_BRowExtraOut2744},
+    {"C Row", 0x2200, lm_CRowExtraOut2744},
+    {"Audio", 0x2300, lm_AudioExtraOut2744},
+    {"K1 Fill", 0x2500, lm_KFillExtraOut},
+    {"K2 Fill", 0x2501, lm_KFillExtraOut},
+    {"K3 Fill", 0x2502, lm_KFillExtraOut},
+    {"K4 Fill", 0x2503, lm_KFillExtraOut},
+    {"K1 Source", 0x2600, lm_KSourceExtraOut},
+    {"K2 Source", 0x2601, lm_KSourceExtraOut},
+    {"K3 Source", 0x2602, lm_KSourceExtraOut},
+    {"K4 Source", 0x2603, lm_KSourceExtraOut},
+};
+
+int lm_WriteCellToExtra2744(lm_edit_data *pHeadEdit, lm_edit_data *pEDL, lm_edit_data *pListHead, int *bAudio,
+                            FILE *fp) {
+    return cellOut(pHeadEdit, pEDL, pListHead, bAudio, fp, lmOut2744, LM_OUT2744_ROWS, lm_CRowExtraOut2744);
 }
 
 int lm_WriteRecordOfExtra(uint8_t *pBlock, FILE *fp) {
@@ -395,19 +429,30 @@ int lm_x1_findRange(lm_edit_data *pEDL, int startEdit, int endEdit, uint32_t *st
 
 namespace {
 
-// The walk of the file and printer writers. reelGiven: null for lm_dumpEDL
-// (the first written edit's reel is the master reel), else the caller's
-// recorder reel. printer: the printable list (no 0x00 before an edit).
-int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *reelGiven, bool printer) {
+// What a walk writes: the extended list, its printable form, or the 2744
+// dialect (with or without aliases).
+enum class Walk { Extended, Printer, Dialect2744 };
+
+// The walk of the extended, printer and 2744 writers. reelGiven: null when the
+// first written edit's reel is the master reel, else the caller's recorder
+// reel. aliasTable: the 2744 alias mode's table, or null.
+int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *reelGiven, Walk walk,
+              const char *aliasTable, const char *who) {
     uint32_t startCell = 0;
     int32_t count = 0;
     if (lm_x1_findRange(pEDL, startEdit, endEdit, &startCell, &count) != 0) return -1;
     const lm_list_info *info = reinterpret_cast<const lm_list_info *>(pEDL);
     if (fp == nullptr) return LM_ERR_FILE;
+    const bool printer = walk == Walk::Printer;
+    const bool dialect = walk == Walk::Dialect2744;
 
     std::clearerr(fp);
     gOutputInPrinters = printer ? 1 : 0;
     gAliasEnable = 0;
+    if (aliasTable != nullptr) {
+        gAliasEnable = 1;
+        lm_initAliasTable(pEDL, startCell, count, aliasTable);
+    }
     if (lm_WriteHeaderOfExtra(nullptr, fp) < 0) return LM_ERR_FILE;
 
     bool firstWritten = false;
@@ -420,6 +465,8 @@ int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const ch
         int bAudio = 0;
         lm_basis *b = basisOf(pEDL, edit);
         if (b == nullptr || lm_GetBlockInEdit(pEDL, edit, LM_BLK_AROLL) == nullptr) continue;
+        // The 2744 controller cannot take an edit that records only A9 to A16.
+        if (dialect && (b->editMode & ~(0xFFu << 11)) == 0) continue;
         if (!printer && lm_x1_write(fp, gcEditTerminator, 1) != 0) return LM_ERR_FILE;
         if (lm_WriteNotesToExtra(edit, pEDL, bAudio, fp) < 0) return LM_ERR_FILE;
         char reel[9] = {};
@@ -432,60 +479,85 @@ int dumpRange(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const ch
             if (m < 0 || lm_WriteBlockOfExtra(b, fp) < 0) return LM_ERR_FILE;
         }
         if (std::strcmp(reel, masterReel) != 0 && lm_WriteRecorderOfExtra(b, fp) < 0) return LM_ERR_FILE;
-        if (lm_WriteExtraOfExtra(b, fp) < 0 || lm_WritePreReadOfExtra(pEDL, edit, fp) < 0) return LM_ERR_FILE;
+        if (!dialect && lm_WriteExtraOfExtra(b, fp) < 0) return LM_ERR_FILE;
+        if (lm_WritePreReadOfExtra(pEDL, edit, fp) < 0) return LM_ERR_FILE;
         const uint32_t decision = b->bitArray & LM_BIT_AUDIO_BASE;
         if (decision != lastDecision) {
             if (lm_WriteDecisionOfExtra(b, fp) < 0) return LM_ERR_FILE;
             lastDecision = decision;
         }
-        if (lm_WriteCellToExtra(edit, edit, pEDL, &bAudio, fp) < 0) return LM_ERR_FILE;
+        auto cell = dialect ? lm_WriteCellToExtra2744 : lm_WriteCellToExtra;
+        if (cell(edit, edit, pEDL, &bAudio, fp) < 0) return LM_ERR_FILE;
         uint32_t steps = 0;
         for (uint32_t x = edit->extraEDIT; x != 0 && x < info->EDLsize && steps < info->EDLsize;
              x = pEDL[x].nextEDIT, steps++)
-            if (lm_WriteCellToExtra(edit, &pEDL[x], pEDL, &bAudio, fp) < 0) return LM_ERR_FILE;
-        if (lm_WriteGPIToExtra(edit, pEDL, fp) < 0) return LM_ERR_FILE;
+            if (cell(edit, &pEDL[x], pEDL, &bAudio, fp) < 0) return LM_ERR_FILE;
+        if (lm_WriteGPIToExtra(edit, pEDL, fp) < 0 || std::ferror(fp) != 0) return LM_ERR_FILE;
     }
     const char *tailReel = (firstWritten || reelGiven != nullptr) ? masterReel : nullptr;
     if (lm_WriteTailOfExtra(pEDL, startEdit, endEdit, tailReel, fp) < 0) return LM_ERR_FILE;
     if (std::fflush(fp) != 0 || std::ferror(fp) != 0) {
-        std::fprintf(stderr, "[%s] the EDL file could not be written out\n", printer ? "lm_dumpPrintableEDL" : "lm_dumpEDL");
+        std::fprintf(stderr, "[%s] the EDL file could not be written out\n", who);
         return LM_ERR_FILE;
     }
     return 0;
 }
 
+int report(int r, FILE *fp, const char *who) {
+    if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[%s] write failed: file not written\n", who);
+    return r;
+}
+
 }  // namespace
 
 int lm_dumpEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit) {
-    const int r = dumpRange(pEDL, fp, startEdit, endEdit, nullptr, false);
-    if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[lm_dumpEDL] write failed: file not written\n");
-    return r;
+    return report(dumpRange(pEDL, fp, startEdit, endEdit, nullptr, Walk::Extended, nullptr, "lm_dumpEDL"), fp,
+                  "lm_dumpEDL");
 }
 
 int lm_dumpEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName) {
     if (p_recordReelName == nullptr) return -1;
-    const int r = dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, false);
-    if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[lm_dumpEDL_Rreel] write failed: file not written\n");
-    return r;
+    return report(dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, Walk::Extended, nullptr,
+                            "lm_dumpEDL_Rreel"),
+                  fp, "lm_dumpEDL_Rreel");
 }
 
 // The printable list. Printer mode is on for the write only: it goes back to
 // file mode on every return, so no later writer inherits the printer line ends.
 int lm_dumpPrintableEDL(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit) {
     gAliasEnable = 0;
-    const int r = dumpRange(pEDL, fp, startEdit, endEdit, nullptr, true);
+    const int r = dumpRange(pEDL, fp, startEdit, endEdit, nullptr, Walk::Printer, nullptr, "lm_dumpPrintableEDL");
     gOutputInPrinters = 0;
-    if (r == LM_ERR_FILE && fp != nullptr) std::fprintf(stderr, "[lm_dumpPrintableEDL] write failed: file not written\n");
-    return r;
+    return report(r, fp, "lm_dumpPrintableEDL");
 }
 
 int lm_dumpPrintableEDL_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit,
                               const char *p_recordReelName) {
     gAliasEnable = 0;
     if (p_recordReelName == nullptr) return -1;
-    const int r = dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, true);
+    const int r = dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, Walk::Printer, nullptr,
+                            "lm_dumpPrintableEDL_Rreel");
     gOutputInPrinters = 0;
-    if (r == LM_ERR_FILE && fp != nullptr)
-        std::fprintf(stderr, "[lm_dumpPrintableEDL_Rreel] write failed: file not written\n");
-    return r;
+    return report(r, fp, "lm_dumpPrintableEDL_Rreel");
+}
+
+// The 2744 writers. Row failures (a time that cannot be computed) leave that
+// row out and the write goes on; a failed write of the file is an error.
+int lm_dumpEDL2744_Alias(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_reelAliasTable) {
+    if (p_reelAliasTable == nullptr) return -1;
+    return report(dumpRange(pEDL, fp, startEdit, endEdit, nullptr, Walk::Dialect2744, p_reelAliasTable,
+                            "lm_dumpEDL2744_Alias"),
+                  fp, "lm_dumpEDL2744_Alias");
+}
+
+int lm_dumpEDL2744(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit) {
+    return report(dumpRange(pEDL, fp, startEdit, endEdit, nullptr, Walk::Dialect2744, nullptr, "lm_dumpEDL2744"), fp,
+                  "lm_dumpEDL2744");
+}
+
+int lm_dumpEDL2744_Rreel(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_recordReelName) {
+    if (p_recordReelName == nullptr) return -1;
+    return report(dumpRange(pEDL, fp, startEdit, endEdit, p_recordReelName, Walk::Dialect2744, nullptr,
+                            "lm_dumpEDL2744_Rreel"),
+                  fp, "lm_dumpEDL2744_Rreel");
 }

@@ -136,8 +136,9 @@ void putAudioSource(char *col, lm_edit_data *pList, lm_edit_data *pHead, const c
     if (bAudio != nullptr) *bAudio = 1;
 }
 
-int writeRow(FILE *fp, const char *line, int8_t flag, int32_t speed) {
-    if (writeSpeedLine(fp, flag, speed) < 0) return -1;
+// The row, after its SPEED line unless the dialect has none.
+int writeRow(FILE *fp, const char *line, int8_t flag, int32_t speed, bool speedLine) {
+    if (speedLine && writeSpeedLine(fp, flag, speed) < 0) return -1;
     return lm_x1_writeLine(fp, line, kRowLen);
 }
 
@@ -145,7 +146,7 @@ int writeRow(FILE *fp, const char *line, int8_t flag, int32_t speed) {
 
 // ------------------------------------------------------------ source rows
 
-int lm_ARowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+static int rowA(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio, bool speedLine) {
     const lm_basis *b = blockOf<lm_basis>(pListHead, pHeadEdit, LM_BLK_BASIS);
     if (b == nullptr || pSrcBlock == nullptr) return 0;
     lm_aroll a;
@@ -195,7 +196,7 @@ int lm_ARowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     putMark(x->player, 'P', a.masterSub);
     putAudioSource(x->audioSource, pListHead, pHeadEdit, a.t.reelName, bAudio);
     putFieldEditing(x->fieldEditing, a.fieldType);
-    return writeRow(fp, line, a.arollSpeedFlag, a.arollSpeed);
+    return writeRow(fp, line, a.arollSpeedFlag, a.arollSpeed, speedLine);
 }
 
 void lm_x1_yRollFields(char *editType, char *pattern, char *transition, char *points, char *slowSpeed,
@@ -225,7 +226,7 @@ void lm_x1_yRollFields(char *editType, char *pattern, char *transition, char *po
     lm_x1_slowSpeed(slowSpeed + 1, r.brollSpeedFlag, r.brollSpeed);
 }
 
-int lm_BRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+static int rowB(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio, bool speedLine) {
     const lm_basis *b = blockOf<lm_basis>(pListHead, pHeadEdit, LM_BLK_BASIS);
     if (b == nullptr || pSrcBlock == nullptr) return 1;
     lm_broll r;
@@ -251,10 +252,10 @@ int lm_BRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     putMark(y->player, 'P', r.masterSub);
     putAudioSource(y->audioSource, pListHead, pHeadEdit, r.t.reelName, bAudio);
     putFieldEditing(y->fieldEditing, r.fieldType);
-    return writeRow(fp, line, r.brollSpeedFlag, r.brollSpeed) < 0 ? -1 : 1;
+    return writeRow(fp, line, r.brollSpeedFlag, r.brollSpeed, speedLine) < 0 ? -1 : 1;
 }
 
-int lm_CRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+static int rowC(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio, bool speedLine) {
     const lm_basis *b = blockOf<lm_basis>(pListHead, pHeadEdit, LM_BLK_BASIS);
     if (b == nullptr || pSrcBlock == nullptr) return 1;
     lm_croll c;
@@ -275,12 +276,71 @@ int lm_CRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
     putChannels(line, b->editMode);
     putMark(z->player, 'P', c.masterSub);
     putAudioSource(z->audioSource, pListHead, pHeadEdit, c.t.reelName, bAudio);
-    return writeRow(fp, line, c.crollSpeedFlag, c.crollSpeed) < 0 ? -1 : 1;
+    return writeRow(fp, line, c.crollSpeedFlag, c.crollSpeed, speedLine) < 0 ? -1 : 1;
+}
+
+int lm_ARowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    return rowA(fp, pSrcBlock, pListHead, pHeadEdit, bAudio, true);
+}
+
+int lm_BRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    return rowB(fp, pSrcBlock, pListHead, pHeadEdit, bAudio, true);
+}
+
+int lm_CRowExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    return rowC(fp, pSrcBlock, pListHead, pHeadEdit, bAudio, true);
 }
 
 int lm_AudioExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
     if (bAudio != nullptr && *bAudio != 0) return 1;
     return lm_CRowExtraOut(fp, pSrcBlock, pListHead, pHeadEdit, bAudio);
+}
+
+// ------------------------------------------------------------ 2744 source rows
+
+namespace {
+
+// In alias mode an effects-processor output with an alias gets a VQE line
+// naming the source's effect register before its row.
+int vqeLine(FILE *fp, const uint8_t *pSrcBlock) {
+    lm_src_tail t;
+    std::memcpy(&t, pSrcBlock + offsetof(lm_aroll, t), sizeof(t));
+    const int a = lm_aliasOfReel(t.reelName);
+    if (a < 0 || a > 7) return 1;
+    TAG_LM_FIELD_VQE v;
+    std::memset(&v, ' ', sizeof(v));
+    put(v.id, "VQE");
+    if (t.effectRegNum != 0) {
+        char tmp[24];
+        const int n = std::snprintf(tmp, sizeof(tmp), "EFF-NO   %u", static_cast<unsigned>(t.effectRegNum));
+        std::memcpy(v.effNO, tmp, static_cast<size_t>(n) < sizeof(v.effNO) + sizeof(v.effect) ? static_cast<size_t>(n)
+                                                                                             : sizeof(v.effNO) + sizeof(v.effect));
+    }
+    if (lm_x1_write(fp, &v, sizeof(v) - 1) != 0) return -1;
+    lm_line_terminate(fp);
+    return std::ferror(fp) != 0 ? -1 : 1;
+}
+
+}  // namespace
+
+int lm_ARowExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    if (pSrcBlock != nullptr && vqeLine(fp, pSrcBlock) < 0) return -1;
+    return rowA(fp, pSrcBlock, pListHead, pHeadEdit, bAudio, false);
+}
+
+int lm_BRowExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    if (pSrcBlock != nullptr && vqeLine(fp, pSrcBlock) < 0) return -1;
+    return rowB(fp, pSrcBlock, pListHead, pHeadEdit, bAudio, false);
+}
+
+int lm_CRowExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    if (pSrcBlock != nullptr && vqeLine(fp, pSrcBlock) < 0) return -1;
+    return rowC(fp, pSrcBlock, pListHead, pHeadEdit, bAudio, false);
+}
+
+int lm_AudioExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    if (bAudio != nullptr && *bAudio != 0) return 1;
+    return lm_CRowExtraOut2744(fp, pSrcBlock, pListHead, pHeadEdit, bAudio);
 }
 
 int lm_KFillExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
@@ -329,8 +389,7 @@ int lm_out_multiSplit(FILE *fp, int bSplitIn, lm_basis *pBasis, const int32_t *p
     return lm_x1_writeLine(fp, &s, sizeof(s));
 }
 
-int lm_SplitExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
-    (void)bAudio;
+static int splitRows(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int groups) {
     lm_basis *b = blockOf<lm_basis>(pListHead, pHeadEdit, LM_BLK_BASIS);
     if (b == nullptr || pSrcBlock == nullptr) return 1;
     uint8_t *split = lm_GetBlockInEdit(pListHead, pHeadEdit, LM_BLK_SPLIT);
@@ -357,15 +416,26 @@ int lm_SplitExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_e
         lm_multi_in m;
         std::memcpy(&m, mIn, sizeof(m));
         for (int g = 0; g < 4; g++)
-            if (lm_out_multiSplit(fp, 1, b, m.audiosplitInpoint, g) < 0) return -1;
+            if (g < groups && lm_out_multiSplit(fp, 1, b, m.audiosplitInpoint, g) < 0) return -1;
     }
     if (mOut != nullptr) {
         lm_multi_out m;
         std::memcpy(&m, mOut, sizeof(m));
         for (int g = 0; g < 4; g++)
-            if (lm_out_multiSplit(fp, 0, b, m.audiosplitOutpoint, g) < 0) return -1;
+            if (g < groups && lm_out_multiSplit(fp, 0, b, m.audiosplitOutpoint, g) < 0) return -1;
     }
     return 1;
+}
+
+int lm_SplitExtraOut(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    (void)bAudio;
+    return splitRows(fp, pSrcBlock, pListHead, pHeadEdit, 4);
+}
+
+// The 2744 dialect takes the split lines of channels A1 to A4 only.
+int lm_SplitExtraOut2744(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit, int *bAudio) {
+    (void)bAudio;
+    return splitRows(fp, pSrcBlock, pListHead, pHeadEdit, 1);
 }
 
 // ------------------------------------------------------------ notes
