@@ -212,6 +212,51 @@ typedef struct TAG_LM_FIELD_ZSOURCE2444 {
     char slowSpeed[11];
     char editMode2[5];
 } TAG_LM_FIELD_ZSOURCE2444;
+// CMX event lines (92 columns), SPLIT line (32) and the audio field (13).
+typedef struct TAG_LM_FIELD_XSOURCE_CMX {
+    char id[5];                // 1-5, "%.3d" in 1-3
+    char reelname[5];          // 6-10
+    char editMode1[7];         // 11-17
+    char editType[9];          // 18-26
+    char playInPoint[12];      // 27-38
+    char playOutPoint[12];     // 39-50
+    char recorderInPoint[12];  // 51-62
+    char recorderOutPoint[12]; // 63-74
+    char reserve[5];           // 75-79
+    char audio[13];            // 80-92
+} TAG_LM_FIELD_XSOURCE_CMX;
+typedef struct TAG_LM_FIELD_YSOURCE_CMX {
+    char id[5];
+    char reelname[5];
+    char editMode1[7];
+    char editType[1];          // 18
+    char pattern[4];           // 19-22
+    char transition[4];        // 23-26
+    char playInPoint[12];
+    char playOutPoint[12];
+    char recorderInPoint[12];
+    char recorderOutPoint[12];
+    char reserve[5];
+    char audio[13];
+} TAG_LM_FIELD_YSOURCE_CMX;
+typedef struct TAG_LM_FIELD_SPLIT_CMX {
+    char id[7];       // 1-7 "SPLIT:"
+    char channel[13]; // 8-20 "AUDIO DELAY=" / "VIDEO DELAY="
+    char inpoint[12]; // 21-32
+} TAG_LM_FIELD_SPLIT_CMX;
+typedef struct TAG_LM_FIELD_AUDIO_CMX {
+    char id[6];  // 80-85 "AUD"
+    char A3[6];  // 86-91
+    char A4[1];  // 92
+} TAG_LM_FIELD_AUDIO_CMX;
+static_assert(sizeof(TAG_LM_FIELD_XSOURCE_CMX) == 92 && sizeof(TAG_LM_FIELD_YSOURCE_CMX) == 92 &&
+                  sizeof(TAG_LM_FIELD_SPLIT_CMX) == 32 && sizeof(TAG_LM_FIELD_AUDIO_CMX) == 13,
+              "CMX line templates");
+static_assert(offsetof(TAG_LM_FIELD_XSOURCE_CMX, playInPoint) == 26 &&
+                  offsetof(TAG_LM_FIELD_XSOURCE_CMX, audio) == 79 &&
+                  offsetof(TAG_LM_FIELD_YSOURCE_CMX, transition) == 22,
+              "CMX event line columns");
+
 // VQE line of the 2744 dialect (18 columns, 17 written).
 typedef struct TAG_LM_FIELD_VQE {
     char id[4];     // 1-4 "VQE"
@@ -536,6 +581,24 @@ int lm_CRowExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *
 int lm_AudioExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
 int lm_KFillExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
 int lm_KSourceExtraOut2444(FILE *, uint8_t *, lm_edit_data *, lm_edit_data *, int *, LM_INFO_XJL2444 *);
+
+// The CMX writer. Edits numbered 1000 or more, without an A roll or without
+// a channel in V, A1-A4 (or an assemble) are left out. A write that failed
+// answers LM_ERR_FILE; more reels than CMX reel numbers answer -1.
+extern const char gcLineTerminatorCMX[2];
+extern uint8_t outTcType;  // timecode type of the last FCM decision
+int lm_dumpEDL_CMX(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit);
+int lm_dumpEDL_CMX_Alias(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *p_reelAliasTable);
+int lm_out_cmx_Term(FILE *fp);
+int lm_out_cmx_Title(FILE *fp, lm_edit_data *pListHead);
+int lm_out_cmx_TimeCode(FILE *fp, uint8_t tcTypeRecorder, uint8_t tcTypeTarget, int bInit);
+int lm_out_cmx_Split(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit);
+int lm_out_cmx_MultiSplit(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit);
+int lm_out_cmx_ARow(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit,
+                    LM_INFO_CMX *pInfoCmx);
+int lm_out_cmx_BRow(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_edit_data *pHeadEdit,
+                    LM_INFO_CMX *pInfoCmx);
+int32_t lm_getReprOfMultiSplit(lm_edit_data *pListHead, lm_edit_data *pHeadEdit);
 
 // The 2744 dialect writer: the extended list without EXTRA, SPEED and A5-A16
 // split lines; edits recording only A9-A16 are left out. In alias mode the

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -146,6 +148,13 @@ TEST(X2_Writer2444, FixtureLinesExactly) {
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); i++) EXPECT_EQ(got[i], want[i]) << "line " << i;
     EXPECT_EQ(gOutputInPrinters, 0);
+
+    // The kept golden file holds these bytes.
+    const std::string golden = std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/x2_2444.edl";
+    if (std::getenv("PANEL_WRITE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << w.bytes;
+    std::ifstream g(golden, std::ios::binary);
+    ASSERT_TRUE(g.good()) << golden;
+    EXPECT_EQ(w.bytes, std::string((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>()));
     EXPECT_EQ(gAliasEnable, 0);
 }
 
