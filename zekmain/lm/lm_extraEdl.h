@@ -811,3 +811,115 @@ int lm_loadEDL_NKF6434(lm_edit_data *pEDL, FILE *fp);
 // The one-edit list is allocated with new[] of (iFreeCellNum + 1) cells; the caller delete[]s it.
 lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
                                     char *szMasterReelName, int *iError);
+
+// ------------------------------------------------------------ CMX reading
+
+inline constexpr int LM_CMX_LINE = 140;  // bytes kept of a read line
+inline constexpr uint8_t LM_CMX_EVENT = 0x80, LM_CMX_AUD = 0x40, LM_CMX_SPLIT = 0x20, LM_CMX_FCM = 0x10;
+
+typedef struct TAG_LM_IN_CMX_EDIT {
+    int bValid;                    // the line holds text
+    char szLineBuff[LM_CMX_LINE];  // the kept bytes, NUL-terminated
+    uint16_t editNumber;           // 0 for lines without one
+    uint8_t lineType;              // LM_CMX_*, 0 not recognised
+    long charsInLine;              // bytes of the file the line took
+} LM_IN_CMX_EDIT;
+typedef struct TAG_LM_IN_CMX_MNG {
+    uint8_t tcType;  // recorder timecode type of the file
+    int bFinish;     // the file ended with a complete edit
+    int32_t offset;  // file offset of the next unread line
+} LM_IN_CMX_MNG;
+typedef struct TAG_LM_IN_CMX_PARAM {
+    uint8_t tcType;
+    int bArollKB;
+    int bBrollKB;
+    int numberLines;  // event lines of the edit
+    int readTimes;    // event lines after the first handled so far
+} LM_IN_CMX_PARAM;
+typedef int (*FN_LM_ISTHISKINDOFCMX)(const char *szKind, const char *szLineBuff, int *bXSourceExist);
+typedef int (*FN_LM_GETLINEINFO)(const char *szLineBuff, uint8_t *lineType, uint16_t *editNumber);
+typedef int (*FN_LM_READINFROMCMX)(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_data *pListHead,
+                                   void *pShared);
+typedef struct TAG_LM_IN_CMX {
+    char szName[10];
+    FN_LM_ISTHISKINDOFCMX fpIsKindOf;
+    FN_LM_GETLINEINFO fGetLineInfo;
+    FN_LM_READINFROMCMX fpReadIn;
+} LM_IN_CMX;
+inline constexpr int LM_IN_CMX_ROWS = 5;
+extern const LM_IN_CMX lmInCMX[LM_IN_CMX_ROWS];
+
+// Event lines as read (103 columns, 0-based offsets in the comments).
+#pragma pack(push, 1)
+typedef struct TAG_LM_FIELD_XSOURCE_IN_CMX {
+    char id[5];                // 0-4
+    char reelname[7];          // 5-11
+    char editMode1[6];         // 12-17
+    char editType[9];          // 18-26
+    char playInPoint[12];      // 27-38
+    char playOutPoint[12];     // 39-50
+    char recorderInPoint[12];  // 51-62
+    char recorderOutPoint[12]; // 63-74
+    char reserve[4];           // 75-78
+    char audio[24];            // 79-102
+} TAG_LM_FIELD_XSOURCE_IN_CMX;
+typedef struct TAG_LM_FIELD_YSOURCE_IN_CMX {
+    char id[5];
+    char reelname[7];
+    char editMode1[6];
+    char editType[1];   // 18
+    char pattern[4];    // 19-22
+    char transition[4]; // 23-26
+    char playInPoint[12];
+    char playOutPoint[12];
+    char recorderInPoint[12];
+    char recorderOutPoint[12];
+    char reserve[4];
+    char audio[24];
+} TAG_LM_FIELD_YSOURCE_IN_CMX;
+#pragma pack(pop)
+static_assert(sizeof(TAG_LM_FIELD_XSOURCE_IN_CMX) == 103 && sizeof(TAG_LM_FIELD_YSOURCE_IN_CMX) == 103,
+              "CMX event lines as read");
+
+extern uint8_t refTcType;  // recorder timecode type of the file being loaded
+extern uint8_t curTcType;  // timecode type of the latest FCM line
+extern int &gAssembleFlag; // the assemble stage of a CMX load
+extern int bInitInpoint;   // a recorder in-point was taken in this load
+
+int lm_line_Read_CMX(FILE *fp, LM_IN_CMX_EDIT *pCmxEdit, int *pFinish);
+int lm_line_Parse_CMX(LM_IN_CMX_EDIT *pCmxEdit);
+int lm_in_cmx_Title(FILE *fp, LM_IN_CMX_MNG *pcmxMng);
+int lm_isKindOfXSourceCMX(const char *szKind, const char *szLineBuff, int *bXSourceExist);
+int lm_isKindOfYSourceCMX(const char *szKind, const char *szLineBuff, int *bXSourceExist);
+int lm_isKindOfCMX(const char *szKind, const char *szLineBuff, int *bXSourceExist);
+int lm_get_cmx_lineInfo_x(const char *szLineBuff, uint8_t *lineType, uint16_t *editNumber);
+int lm_get_cmx_lineInfo_split(const char *szLineBuff, uint8_t *lineType, uint16_t *editNumber);
+int lm_get_cmx_lineInfo_time(const char *szLineBuff, uint8_t *lineType, uint16_t *editNumber);
+int lm_get_cmx_lineInfo_audio(const char *szLineBuff, uint8_t *lineType, uint16_t *editNumber);
+int lm_in_CMX_XSource(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_data *pListHead, void *pShared);
+int lm_in_CMX_YSource(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_data *pListHead, void *pShared);
+int lm_in_CMX_Split(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_data *pListHead, void *pShared);
+int lm_in_CMX_Time(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_data *pListHead, void *pShared);
+int lm_in_CMX_Audio(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_data *pListHead, void *pShared);
+int lm_updateXYSource(lm_aroll *aroll, lm_broll *broll, lm_basis *basis, int bIn);
+const char *lm_getString(const char *pLine, int iSize);
+// Reads the edit at the manager's offset into the empty cell node; the last
+// handler's result, -1 when the seek fails, -8 when no line was recognised
+// or the edit needs more blocks than its cell holds.
+int lm_in_EDIT_CMX(lm_edit_data *pEDL, uint32_t node, FILE *fp, LM_IN_CMX_MNG *pcmxMng);
+lm_edit_data *lm_loadOneEDLCMX(FILE *fp, int32_t offset, const char *szMasterReelName, char *infoTcType,
+                               int *iError, int32_t *bytesOfEdit);
+int lm_get_LinesOfEdit_CMX(FILE *fp, int32_t offset, int *p_lines);
+int lm_initAssembleLoad_CMX(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName);
+int lm_stepAssembleLoad_CMX(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad_CMX(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad_CMX(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initVerifyLoad_CMX(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
+int lm_stepVerifyLoad_CMX(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);
+int lm_initAssembleLoad_CMX_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                  const char *pRecorderReelName, const char *p_reelAliasTable);
+int lm_stepAssembleLoad_CMX_Alias(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad_CMX_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo,
+                                 const char *p_reelAliasTable);
+int lm_stepReplaceLoad_CMX_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_loadEDL_CMX(lm_edit_data *pEDL, FILE *fp);
