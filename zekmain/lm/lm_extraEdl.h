@@ -692,6 +692,15 @@ int lm_in_XSource_NKF6434(LM_READER_ARGS);
 int lm_in_YSource_NKF6434(LM_READER_ARGS);
 int lm_in_ZSource_NKF6434(LM_READER_ARGS);
 int lm_in_GPI_XJL2744(LM_READER_ARGS);
+// Source rows of the edit-controller dialects: dialect reel names, pending
+// VQE registers, speed from the row only; the older three re-align raw
+// columns instead of normalising.
+int lm_in_XSource_XJL2744(LM_READER_ARGS);
+int lm_in_YSource_XJL2744(LM_READER_ARGS);
+int lm_in_ZSource_XJL2744(LM_READER_ARGS);
+int lm_ExtraIn2744_XSource(LM_READER_ARGS);
+int lm_ExtraIn2744_YSource(LM_READER_ARGS);
+int lm_ExtraIn2744_ZSource(LM_READER_ARGS);
 int lm_Learn_ExtraIn(LM_READER_ARGS);
 int lm_Note_ExtraIn(LM_READER_ARGS);
 int lm_in_Time(LM_READER_ARGS);
@@ -923,3 +932,40 @@ int lm_initReplaceLoad_CMX_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLA
                                  const char *p_reelAliasTable);
 int lm_stepReplaceLoad_CMX_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
 int lm_loadEDL_CMX(lm_edit_data *pEDL, FILE *fp);
+
+// ------------------------------------------------------------ dialect loaders
+
+inline constexpr int LM_IN_2744_ROWS = 24;
+inline constexpr int LM_IN_2444_ROWS = 20;
+extern const LM_EXTRAEDL_IN lmIn_2744[LM_IN_2744_ROWS];
+extern const LM_EXTRAEDL_IN lmIn_2444[LM_IN_2444_ROWS];
+lm_edit_data *lm_loadOneEDL_XJL2444(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError);
+lm_edit_data *lm_loadOneEDL_XJL2744(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError);
+int lm_initAssembleLoad_XJL2444(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                const char *pRecorderReelName);
+int lm_stepAssembleLoad_XJL2444(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad_XJL2444(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad_XJL2444(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initAssembleLoad2444_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                  const char *pRecorderReelName, const char *p_reelAliasTable);
+int lm_stepAssembleLoad2444_Alias(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad2444_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo,
+                                 const char *p_reelAliasTable);
+int lm_stepReplaceLoad2444_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_loadEDL_XJL2444(lm_edit_data *pEDL, FILE *fp);
+int lm_initAssembleLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                const char *pRecorderReelName);
+int lm_stepAssembleLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initAssembleLoad2744_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                  const char *pRecorderReelName, const char *p_reelAliasTable);
+int lm_stepAssembleLoad2744_Alias(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad2744_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo,
+                                 const char *p_reelAliasTable);
+int lm_stepReplaceLoad2744_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initVerifyLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
+int lm_stepVerifyLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);
+int lm_loadEDL_XJL2744(lm_edit_data *pEDL, FILE *fp);

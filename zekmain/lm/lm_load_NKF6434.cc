@@ -60,15 +60,18 @@ int chain_cell(lm_edit_data *pTmp, lm_edit_data *pHead, lm_edit_data **pThis, in
 
 // The next edit of the load record's file, read into a temporary list.
 // Answers the list (caller delete[]s it) or null with *status set.
-lm_edit_data *read_next(LM_INFO_MNG_HEADER *h, int *status) {
+// The one-edit loader of a format.
+typedef lm_edit_data *(*OneLoader)(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError);
+
+lm_edit_data *read_next(LM_INFO_MNG_HEADER *h, int *status, OneLoader one) {
     int lines = 1;
     if (lm_getLinesIn2744AtPos(h->fp, h->fpOffset, &lines) != 0) {
         *status = -1;
         return nullptr;
     }
     int bytes = 0;
-    return lm_loadOneEDL_NKF6434(lines / 15 + 1, h->fp, h->fpOffset, &bytes, h->infoTcType,
-                                 h->masterRecorderReelName, status);
+    return one(lines / 15 + 1, h->fp, h->fpOffset, &bytes, h->infoTcType, h->masterRecorderReelName, status);
 }
 
 lm_basis *head_basis(lm_edit_data *pTmp) {
@@ -79,9 +82,9 @@ lm_basis *head_basis(lm_edit_data *pTmp) {
 
 // Shared part of the steps: the next edit, or the status to return at once
 // (*done set). A file that ended after lines that carried no edit gives 50.
-lm_edit_data *step_read(LM_INFO_MNG_HEADER *h, int *status, bool *done) {
+lm_edit_data *step_read(LM_INFO_MNG_HEADER *h, int *status, bool *done, OneLoader one) {
     *done = true;
-    lm_edit_data *tmp = read_next(h, status);
+    lm_edit_data *tmp = read_next(h, status, one);
     if (*status != LM_LOAD_MORE && *status != LM_LOAD_LAST) {
         delete[] tmp;
         return nullptr;
@@ -103,8 +106,18 @@ lm_edit_data *step_read(LM_INFO_MNG_HEADER *h, int *status, bool *done) {
 
 }  // namespace
 
-lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
-                                    char *szMasterReelName, int *iError) {
+namespace {
+
+// A reader table and what sets a dialect's one-edit loader apart.
+struct Table {
+    const LM_EXTRAEDL_IN *rows;
+    int n;
+    bool dialect;  // no pending SPEED line; a failed seek reads as -1
+};
+const Table kExtended{lmIn_6434, LM_IN_6434_ROWS, false};
+
+lm_edit_data *loadOne(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit,
+                      char *infoTcType, char *szMasterReelName, int *iError) {
     int dummyErr = 0, dummyBytes = 0;
     if (iError == nullptr) iError = &dummyErr;
     if (bytesOfEdit == nullptr) bytesOfEdit = &dummyBytes;
@@ -139,7 +152,7 @@ lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, 
         }
     } else if (std::fseek(fp, offset, SEEK_SET) != 0) {
         delete[] tmp;
-        *iError = LM_ERR_FILE;
+        *iError = tbl.dialect ? -1 : LM_ERR_FILE;
         return nullptr;
     }
     const long start = std::ftell(fp);
@@ -234,9 +247,11 @@ lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, 
             status = -2;
             break;
         }
-        for (const LM_EXTRAEDL_IN &row : lmIn_6434) {
+        for (int k = 0; k < tbl.n; k++) {
+            const LM_EXTRAEDL_IN &row = tbl.rows[k];
             if (row.fpIsKindOf(row.szName, line, &bX, &bY) == 0) continue;
-            if (row.fpReadIn(fp, line, &nBlock, pThis, pHead, tmp, &iSN, &ISN_Note, &iAudio, &speed) != 1) {
+            if (row.fpReadIn(fp, line, &nBlock, pThis, pHead, tmp, &iSN, &ISN_Note, &iAudio,
+                             tbl.dialect ? nullptr : &speed) != 1) {
                 std::fprintf(stderr, "EDL load: %.10s line refused at offset %ld\n", row.szName, lineAt);
                 status = LM_ERR_FILE;
             }
@@ -262,6 +277,13 @@ lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, 
     if (h->listHead != 0) tmp[h->listHead].preEDIT = 0;
     *iError = status;
     return tmp;
+}
+
+}  // namespace
+
+lm_edit_data *lm_loadOneEDL_NKF6434(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError) {
+    return loadOne(kExtended, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
 }
 
 int lm_initAssembleLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
@@ -291,12 +313,12 @@ int lm_initAssembleLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMB
     return 0;
 }
 
-int lm_stepAssembleLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+static int lm_stepAssembleLoad_NKF6434_with(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo, OneLoader one) {
     if (pEDL == nullptr || pInfo == nullptr) return -1;
     if (pInfo->h.fp == nullptr) return LM_ERR_FILE;
     int status = 0;
     bool done = false;
-    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done);
+    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done, one);
     if (done) return status;
     const int32_t next = static_cast<int32_t>(std::ftell(pInfo->h.fp));
     const int r = lm_assembleRuleLoad(pEDL, pInfo, tmp, next, status);
@@ -316,12 +338,12 @@ int lm_initReplaceLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE
     return 0;
 }
 
-int lm_stepReplaceLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+static int lm_stepReplaceLoad_NKF6434_with(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo, OneLoader one) {
     if (pEDL == nullptr || pInfo == nullptr) return -1;
     if (pInfo->h.fp == nullptr) return LM_ERR_FILE;
     int status = 0;
     bool done = false;
-    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done);
+    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done, one);
     if (done) return status;
     const int32_t next = static_cast<int32_t>(std::ftell(pInfo->h.fp));
     const int r = lm_replaceRuleLoad(pEDL, pInfo, tmp, next, status);
@@ -353,12 +375,12 @@ int lm_initVerifyLoad_NKF6434(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *
     return 0;
 }
 
-int lm_stepVerifyLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
+static int lm_stepVerifyLoad_NKF6434_with(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo, OneLoader one) {
     if (pEDL == nullptr || pInfo == nullptr) return -1;
     if (pInfo->h.fp == nullptr) return LM_ERR_FILE;
     int status = 0;
     bool done = false;
-    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done);
+    lm_edit_data *tmp = step_read(&pInfo->h, &status, &done, one);
     if (done) return status == LM_LOAD_LAST ? status + 100 : status;
     if (pInfo->h.fpOffset == 0) {
         // The first edit carries the master reel and frame rate into the next.
@@ -375,17 +397,173 @@ int lm_stepVerifyLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
     return status + cmp;
 }
 
-int lm_loadEDL_NKF6434(lm_edit_data *pEDL, FILE *fp) {
+typedef int (*ReplaceStep)(lm_edit_data *, LM_INFO_MNG_REPLACE *);
+typedef int (*ReplaceInit)(lm_edit_data *, FILE *, LM_INFO_MNG_REPLACE *);
+
+static int loadWhole(lm_edit_data *pEDL, FILE *fp, ReplaceInit init, ReplaceStep step) {
     if (pEDL == nullptr) return -1;
     if (fp == nullptr) return LM_ERR_FILE;
     LM_INFO_MNG_REPLACE info{};
-    if (int r = lm_initReplaceLoad_NKF6434(pEDL, fp, &info); r != 0) return r;
+    if (int r = init(pEDL, fp, &info); r != 0) return r;
     lm_clearEDLReplaceLoad(pEDL, &info);
     info.curPos = 0;
-    for (int step = 0; step < kStepBound; step++) {
-        const int r = lm_stepReplaceLoad_NKF6434(pEDL, &info);
+    for (int k = 0; k < kStepBound; k++) {
+        const int r = step(pEDL, &info);
         if (r == LM_LOAD_LAST) return 0;
         if (r != LM_LOAD_MORE) return r;
     }
     return -1;
+}
+
+// ------------------------------------------------------------ public steps
+
+int lm_stepAssembleLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_NKF6434);
+}
+int lm_stepReplaceLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_NKF6434);
+}
+int lm_stepVerifyLoad_NKF6434(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
+    return lm_stepVerifyLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_NKF6434);
+}
+int lm_loadEDL_NKF6434(lm_edit_data *pEDL, FILE *fp) {
+    return loadWhole(pEDL, fp, lm_initReplaceLoad_NKF6434, lm_stepReplaceLoad_NKF6434);
+}
+
+// ------------------------------------------------------------ the edit-controller dialects
+
+// Reader tables of the dialect loaders. A line of a kind a table lacks falls
+// through to the Unknown row and loads nothing.
+const LM_EXTRAEDL_IN lmIn_2744[LM_IN_2744_ROWS] = {
+    {"X Source", lm_isKindOfXSource, lm_in_XSource_XJL2744},
+    {"GPI", lm_isKindOfGPI_Ex, lm_in_GPI_XJL2744},
+    {"Learn", lm_isKindOfLearn, lm_Learn_ExtraIn},
+    {"Y Source", lm_isKindOfYSource_Ex, lm_in_YSource_XJL2744},
+    {"Z Source", lm_isKindOfZSource, lm_in_ZSource_XJL2744},
+    {" ", lm_isKindOf, lm_Note_ExtraIn},
+    {"TIME", lm_isKindOf, lm_in_Time},
+    {"BLOCK", lm_isKindOf, lm_Block_ExtraIn},
+    {"EDT", lm_isKindOf, lm_Title2744_ExtraIn},
+    {".", lm_isKindOf, lm_BlockTotal_ExtraIn},
+    {"END", lm_isKindOf, lm_End_ExtraIn},
+    {"TITLE", lm_isKindOf, lm_Title2744_ExtraIn},
+    {"MASTER", lm_isKindOf, lm_in_Master2744},
+    {"RECORDER", lm_isKindOf, lm_in_Recorder2744},
+    {"AUDIO", lm_isKindOf, lm_Decision_ExtraIn},
+    {"VIDEO", lm_isKindOf, lm_Decision_ExtraIn},
+    {"RECORDED", lm_isKindOf, lm_in_Recorded},
+    {"PREREAD", lm_isKindOf, lm_in_Recorded},
+    {"SPLIT-IN", lm_isKindOf, lm_in_Split},
+    {"SPLIT-OUT", lm_isKindOf, lm_in_Split},
+    {"FIELD", lm_isKindOf, lm_Field_ExtraIn},
+    {"VQE", lm_isKindOf, lm_Vqe_ExtraIn},
+    {"DSK", lm_isKindOf, lm_Dsk_ExtraIn},
+    {"Unknown", lm_isKindOfUnknown, lm_Unknown_ExtraIn},
+};
+
+const LM_EXTRAEDL_IN lmIn_2444[LM_IN_2444_ROWS] = {
+    lmIn_2744[0],  lmIn_2744[1],  lmIn_2744[2],  lmIn_2744[3],  lmIn_2744[4],  lmIn_2744[5],  lmIn_2744[6],
+    lmIn_2744[7],  lmIn_2744[8],  lmIn_2744[9],  lmIn_2744[10], lmIn_2744[11], lmIn_2744[12], lmIn_2744[13],
+    lmIn_2744[14], lmIn_2744[15], lmIn_2744[18], lmIn_2744[19], lmIn_2744[22], lmIn_2744[23],
+};
+
+namespace {
+const Table k2744{lmIn_2744, LM_IN_2744_ROWS, true};
+const Table k2444{lmIn_2444, LM_IN_2444_ROWS, true};
+
+// The alias mode of a dialect load: the aliases over every edit of the EDL,
+// so an alias equal to a reel the EDL holds is emptied.
+void aliasMode(lm_edit_data *pEDL, const char *p_reelAliasTable) {
+    gAliasEnable = 1;
+    lm_initAliasTable(pEDL, lm_info(pEDL)->listHead, static_cast<int>(lm_info(pEDL)->listLen), p_reelAliasTable);
+}
+}  // namespace
+
+lm_edit_data *lm_loadOneEDL_XJL2444(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError) {
+    return loadOne(k2444, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
+}
+lm_edit_data *lm_loadOneEDL_XJL2744(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                    char *szMasterReelName, int *iError) {
+    return loadOne(k2744, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
+}
+
+int lm_initAssembleLoad_XJL2444(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                const char *pRecorderReelName) {
+    return lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName);
+}
+int lm_stepAssembleLoad_XJL2444(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_XJL2444);
+}
+int lm_initReplaceLoad_XJL2444(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo);
+}
+int lm_stepReplaceLoad_XJL2444(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_XJL2444);
+}
+int lm_initAssembleLoad2444_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                  const char *pRecorderReelName, const char *p_reelAliasTable) {
+    if (p_reelAliasTable == nullptr) return -1;
+    if (int r = lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName); r != 0) return r;
+    aliasMode(pEDL, p_reelAliasTable);
+    return 0;
+}
+int lm_stepAssembleLoad2444_Alias(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_XJL2444(pEDL, pInfo);
+}
+int lm_initReplaceLoad2444_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo,
+                                 const char *p_reelAliasTable) {
+    if (p_reelAliasTable == nullptr) return -1;
+    if (int r = lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo); r != 0) return r;
+    aliasMode(pEDL, p_reelAliasTable);
+    return 0;
+}
+int lm_stepReplaceLoad2444_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_XJL2444(pEDL, pInfo);
+}
+int lm_loadEDL_XJL2444(lm_edit_data *pEDL, FILE *fp) {
+    return loadWhole(pEDL, fp, lm_initReplaceLoad_XJL2444, lm_stepReplaceLoad_XJL2444);
+}
+
+int lm_initAssembleLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                const char *pRecorderReelName) {
+    return lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName);
+}
+int lm_stepAssembleLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_XJL2744);
+}
+int lm_initReplaceLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo);
+}
+int lm_stepReplaceLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_XJL2744);
+}
+int lm_initAssembleLoad2744_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
+                                  const char *pRecorderReelName, const char *p_reelAliasTable) {
+    if (pEDL == nullptr || p_reelAliasTable == nullptr) return -1;
+    if (int r = lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName); r != 0) return r;
+    aliasMode(pEDL, p_reelAliasTable);
+    return 0;
+}
+int lm_stepAssembleLoad2744_Alias(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_XJL2744(pEDL, pInfo);
+}
+int lm_initReplaceLoad2744_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo,
+                                 const char *p_reelAliasTable) {
+    if (pEDL == nullptr || p_reelAliasTable == nullptr) return -1;
+    if (int r = lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo); r != 0) return r;
+    aliasMode(pEDL, p_reelAliasTable);
+    return 0;
+}
+int lm_stepReplaceLoad2744_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_XJL2744(pEDL, pInfo);
+}
+int lm_initVerifyLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit) {
+    return lm_initVerifyLoad_NKF6434(pEDL, fp, pInfo, startEdit, endEdit);
+}
+int lm_stepVerifyLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
+    return lm_stepVerifyLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL_XJL2744);
+}
+int lm_loadEDL_XJL2744(lm_edit_data *pEDL, FILE *fp) {
+    return loadWhole(pEDL, fp, lm_initReplaceLoad_XJL2744, lm_stepReplaceLoad_XJL2744);
 }

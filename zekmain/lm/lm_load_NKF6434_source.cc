@@ -103,11 +103,54 @@ constexpr ModeText kModeTexts[30] = {
     {7, "VA1A2"},
 };
 
+// How a source-row reader finds its columns and reads its reel: the extended
+// format, the edit-controller dialects through the normaliser, or the older
+// dialect readers through the column re-alignment.
+struct SrcStyle {
+    bool dialect;  // dialect reel names, VQE registers, speed from the row only
+    bool raw;      // columns re-aligned instead of normalised
+};
+const SrcStyle kExtended{false, false};
+const SrcStyle kDialect{true, false};
+const SrcStyle kDialectRaw{true, true};
+
+int columns(const char *szLineBuff, int (*getDesc)(STD_LINE_DESC *), char *w, int len, int kind,
+            const SrcStyle &st) {
+    if (!st.raw) return lm_inNormalise(szLineBuff, getDesc, w, len);
+    std::memset(w, ' ', LM_IN_WORK);
+    w[LM_IN_WORK] = '\0';
+    const int n = lm_inLineLen(szLineBuff);
+    int k = 0;
+    while (k < n && k < len && szLineBuff[k] != '\r' && szLineBuff[k] != '\n') k++;
+    std::memcpy(w, szLineBuff, static_cast<size_t>(k));
+    // A line already in the standard layout is kept as it is.
+    if (w[34] == ':' && w[3] != ' ') return 0;
+    char line[LM_IN_WORK + 1];
+    std::memcpy(line, w, sizeof line);
+    if (lm_moveLineSource(line, kind) != 0) return -1;
+    std::memcpy(w, line, static_cast<size_t>(len));
+    return 0;
+}
+
+// The roll's reel; a dialect roll first takes a pending VQE register.
+void loadReel(const SrcStyle &st, const char *col, lm_src_tail *t) {
+    if (st.dialect) {
+        if (gVQEEnable != 0) {
+            t->effectRegNum = static_cast<uint16_t>(gVQERegisterNO);
+            gVQEEnable = 0;
+        }
+        lm_reelNameLoad2744(col, t->reelName);
+    } else {
+        lm_reelNameLoad(col, t->reelName);
+    }
+    t->reelName[sizeof(t->reelName) - 1] = 0;
+}
+
 }  // namespace
 
-int lm_in_XSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
-                          lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note,
-                          uint16_t *iAudio, TAG_LM_IN_SPEED *pS) {
+static int readX(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
+                 lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note,
+                 uint16_t *iAudio, TAG_LM_IN_SPEED *pS, const SrcStyle &st) {
     lm_basis *b = reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_BASIS));
     if (b == nullptr) {
         std::fprintf(stderr, "[lm_in_XSource_NKF6434] the edit has no basis block\n");
@@ -118,7 +161,7 @@ int lm_in_XSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     int32_t *mIn = reinterpret_cast<int32_t *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_MULTI_IN));
     int32_t *mOut = reinterpret_cast<int32_t *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_MULTI_OUT));
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdXSourceLineDesc, w, kXYLen) != 0) return 0;
+    if (columns(szLineBuff, lm_getStdXSourceLineDesc, w, kXYLen, 1, st) != 0) return 0;
 
     // Edit number first, so that a refused line places no block.
     int32_t editNo = 0;
@@ -139,7 +182,7 @@ int lm_in_XSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     if (a == nullptr) return 0;
 
     b->editNumber = static_cast<uint16_t>(editNo);
-    lm_reelNameLoad(w + 5, a->t.reelName);
+    loadReel(st, w + 5, &a->t);
     a->t.reelName[sizeof(a->t.reelName) - 1] = 0;
 
     if (has_at(w + 12, "ASSY1")) {
@@ -225,15 +268,16 @@ int lm_in_XSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     a->arollTimeOutpoint = tc_val(w + 44, a->arollTcType, a->arollTimeOutpoint);
     {
         Speed v{};
-        roll_speed(w, pS, &v);
+        roll_speed(w, st.dialect ? nullptr : pS, &v);
         a->arollSpeedFlag = v.flag;
         a->arollSpeed = v.speed;
     }
 
     if (has_at(w + 94, "A3")) b->editMode |= 1u << 5;
     if (has_at(w + 96, "A4")) b->editMode |= 1u << 6;
-    for (int k = 0; k < 4; k++)
-        if (w[110 + 2 * k] == 'A') b->editMode |= 1u << (7 + k);
+    if (!st.dialect)
+        for (int k = 0; k < 4; k++)
+            if (w[110 + 2 * k] == 'A') b->editMode |= 1u << (7 + k);
 
     b->masterSub = mark(w + 119, 'R');
     a->masterSub = mark(w + 122, 'P');
@@ -245,9 +289,9 @@ int lm_in_XSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     return 1;
 }
 
-int lm_in_YSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
-                          lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note,
-                          uint16_t *iAudio, TAG_LM_IN_SPEED *pS) {
+static int readY(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
+                 lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note,
+                 uint16_t *iAudio, TAG_LM_IN_SPEED *pS, const SrcStyle &st) {
     lm_basis *b = reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_BASIS));
     lm_aroll *a = reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_AROLL));
     if (b == nullptr || a == nullptr) {
@@ -257,8 +301,8 @@ int lm_in_YSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     lm_broll *r = reinterpret_cast<lm_broll *>(lm_inNewBlock(pthisEdl, nBlock, LM_BLK_BROLL, "lm_in_YSource_NKF6434"));
     if (r == nullptr) return 0;
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdYSourceLineDesc, w, kXYLen) != 0) return 0;
-    lm_reelNameLoad(w + 5, r->t.reelName);
+    if (columns(szLineBuff, lm_getStdYSourceLineDesc, w, kXYLen, 2, st) != 0) return 0;
+    loadReel(st, w + 5, &r->t);
     r->t.reelName[sizeof(r->t.reelName) - 1] = 0;
     const uint8_t t = b->tcType;
 
@@ -305,7 +349,7 @@ int lm_in_YSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     if (!key) b->outpoint = r->recorderTimeOutpoint;
     {
         Speed v{};
-        roll_speed(w, pS, &v);
+        roll_speed(w, st.dialect ? nullptr : pS, &v);
         r->brollSpeedFlag = v.flag;
         r->brollSpeed = v.speed;
     }
@@ -313,11 +357,14 @@ int lm_in_YSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     const bool nam = has_at(w + 101, "NAM");
     const bool smx = has_at(w + 101, "SMX");
     const bool rev = has_at(w + 101, "REV");
-    if (nam) b->effectType = 5;
-    else if (smx) b->effectType = 4;
-    else if (rev) {
-        b->effectType = 3;
-        b->wipeDirection = 1;
+    // The dialects' NAM / SMX / REV column only chooses the key type.
+    if (!st.dialect) {
+        if (nam) b->effectType = 5;
+        else if (smx) b->effectType = 4;
+        else if (rev) {
+            b->effectType = 3;
+            b->wipeDirection = 1;
+        }
     }
     r->masterSub = mark(w + 122, 'P');
     if (iAudio != nullptr && find_between(w, 122, kXYLen - 1, "AS")) *iAudio = LM_BLK_BROLL;
@@ -381,16 +428,16 @@ int lm_in_YSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
 
 // C rolls take the block types 0x2200-0x2248; a line that would make a 74th
 // C roll is refused (its type would run into the audio roll's).
-int lm_in_ZSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
-                          lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note,
-                          uint16_t *iAudio, TAG_LM_IN_SPEED *pS) {
+static int readZ(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl,
+                 lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note,
+                 uint16_t *iAudio, TAG_LM_IN_SPEED *pS, const SrcStyle &st) {
     lm_basis *b = reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_BASIS));
     if (b == nullptr || iSN == nullptr) {
         std::fprintf(stderr, "[lm_in_ZSource_NKF6434] the edit has no basis block\n");
         return 0;
     }
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdZSourceLineDesc, w, kZLen) != 0) return 0;
+    if (columns(szLineBuff, lm_getStdZSourceLineDesc, w, kZLen, 3, st) != 0) return 0;
     const bool audio = find_between(w, 122, kZLen - 1, "AS");
     if (!audio && (*iSN < LM_BLK_CROLL || *iSN >= LM_BLK_CROLL + LM_CROLL_MAX)) {
         std::fprintf(stderr, "[lm_in_ZSource_NKF6434] more than %u C rolls in the edit\n", LM_CROLL_MAX);
@@ -401,7 +448,7 @@ int lm_in_ZSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     if (c == nullptr) return 0;
     (*iSN)++;
     const uint8_t t = b->tcType;
-    lm_reelNameLoad(w + 5, c->t.reelName);
+    loadReel(st, w + 5, &c->t);
     c->t.reelName[sizeof(c->t.reelName) - 1] = 0;
     c->crollTcType = roll_type(w, t);
     c->crollTimeInpoint = tc_val(w + 32, c->crollTcType, c->crollTimeInpoint);
@@ -410,7 +457,7 @@ int lm_in_ZSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     b->outpoint = tc_val(w + 68, t, b->outpoint);
     {
         Speed v{};
-        roll_speed(w, pS, &v);
+        roll_speed(w, st.dialect ? nullptr : pS, &v);
         c->crollSpeedFlag = v.flag;
         c->crollSpeed = v.speed;
     }
@@ -418,3 +465,18 @@ int lm_in_ZSource_NKF6434(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data 
     c->fieldType = 0;
     return 1;
 }
+
+#define LM_SRC_ARGS                                                                                          \
+    FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl, lm_edit_data *pHeadOfEdit,             \
+        lm_edit_data *pListHead, uint16_t *iSN, uint16_t *ISN_Note, uint16_t *iAudio, TAG_LM_IN_SPEED *pS
+#define LM_SRC_PASS fp, szLineBuff, nBlock, pthisEdl, pHeadOfEdit, pListHead, iSN, ISN_Note, iAudio, pS
+
+int lm_in_XSource_NKF6434(LM_SRC_ARGS) { return readX(LM_SRC_PASS, kExtended); }
+int lm_in_YSource_NKF6434(LM_SRC_ARGS) { return readY(LM_SRC_PASS, kExtended); }
+int lm_in_ZSource_NKF6434(LM_SRC_ARGS) { return readZ(LM_SRC_PASS, kExtended); }
+int lm_in_XSource_XJL2744(LM_SRC_ARGS) { return readX(LM_SRC_PASS, kDialect); }
+int lm_in_YSource_XJL2744(LM_SRC_ARGS) { return readY(LM_SRC_PASS, kDialect); }
+int lm_in_ZSource_XJL2744(LM_SRC_ARGS) { return readZ(LM_SRC_PASS, kDialect); }
+int lm_ExtraIn2744_XSource(LM_SRC_ARGS) { return readX(LM_SRC_PASS, kDialectRaw); }
+int lm_ExtraIn2744_YSource(LM_SRC_ARGS) { return readY(LM_SRC_PASS, kDialectRaw); }
+int lm_ExtraIn2744_ZSource(LM_SRC_ARGS) { return readZ(LM_SRC_PASS, kDialectRaw); }
