@@ -778,7 +778,8 @@ void Sim::play_switchers(const Bytes &m)
     // Clip events before the snapshot play, which claims every 0x21/0x08 message.
     if (me_play(*this, m) || fmem_play(*this, m) || clipevent_play(*this, m) || snapshot_play(*this, m) ||
         roots_play(*this, m) || es1_sysconf_play(*this, m) || es1_format_play(*this, m) ||
-        es1_panelcfg_play(*this, m) || setup_play(*this, m))
+        es1_panelcfg_play(*this, m) || es2_panel_play(*this, m) || es2_auxrtr_play(*this, m) ||
+        es2_dcu_play(*this, m) || es2_swr_play(*this, m) || es2_tally_play(*this, m) || setup_play(*this, m))
         return;
     const std::vector<int> units = units_of_host(m[0]);
     if (units.empty())
@@ -945,7 +946,9 @@ void Sim::answer_panel(const Bytes &f)
     if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))
         return;
     if (es1_sysconf_answer_panel(*this, f) || es1_format_answer_panel(*this, f) ||
-        es1_panelcfg_answer_panel(*this, f))
+        es1_panelcfg_answer_panel(*this, f) || es2_panel_answer_panel(*this, f) ||
+        es2_auxrtr_answer_panel(*this, f) || es2_dcu_answer_panel(*this, f) || es2_swr_answer_panel(*this, f) ||
+        es2_tally_answer_panel(*this, f))
         return;
     if (p2_answer_panel(*this, f))
         return;

@@ -59,6 +59,9 @@ protected:
     }
     // The same for a message given as hex text ("01 03 04 ...").
     bool received_hex(const std::string &hex, int ms = testsupport::kWaitMs) { return received(hex_bytes(hex), ms); }
+    // The initial read walks the whole menu tree, paced by the fields: its
+    // late items come long after the start on a loaded machine.
+    static constexpr int kInitialReadWaitMs = 180000;
     // The simulator received exactly msg on link within ms.
     bool received_on(procsim::Link link, const procsim::Bytes &msg, int ms = testsupport::kWaitMs);
     // The bytes of a hex text ("01 03 04 ..."); a bad text fails the test.

@@ -7,7 +7,7 @@
 #include "common/framing.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 
 #include <cstdio>
 #include <cstring>

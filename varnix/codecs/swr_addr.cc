@@ -55,6 +55,9 @@ constexpr ShapeDef SH_buslinkslave{ktr_dec_buslinktableslaveinfo, 9 * 1152, fals
 constexpr ShapeDef SH_buslinkinfo{ktr_dec_buslinktableinfo, 9 * 1152, false};
 constexpr ShapeDef SH_xptsourcename{ktr_dec_xptsource_name, 128 * 22, false};
 constexpr ShapeDef SH_vqechassign{ktr_dec_vqechassign, 4 * 32, false};
+constexpr ShapeDef SH_gpi_linkmasterevent{ktr_dec_gpi_linkmasterevent, 8 * 19, false};
+constexpr ShapeDef SH_gpi_linkmasterdelay{ktr_dec_gpi_linkmasterdelay, 8 * 5, false};
+constexpr ShapeDef SH_gpi_linkbusselect{ktr_dec_gpi_linkbusselect, 8 * 21, false};
 constexpr ShapeDef SH_outreentry{ktr_dec_outassign_reentry, 0, false};
 constexpr ShapeDef SH_outaux{ktr_dec_outassign_aux, 0, false};
 constexpr ShapeDef SH_xptcolor{ktr_dec_xptsource_color, 0, false};

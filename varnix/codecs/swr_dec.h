@@ -42,7 +42,8 @@ struct KtrShape {
 };
 const KtrShape *ktr_shape_of(LeafDecoder d);
 
-// Bus-link hook of the data7 member (kind 42): the Engineering Setup tree
-// keeps the table; see engsetup/menu_engsetup_v01h02.cc.
-int ktr_dec_buslink_intlink_tally(int kind, unsigned swr, unsigned a, unsigned b, unsigned c, unsigned d,
-                                  unsigned e, unsigned f, int g);
+// Bus-link hook of the data7 member (type 42) and of the link table entries
+// (type 178): the Engineering Setup tree keeps the tables; see
+// engsetup/menu_engsetup_v03h06.cc.
+int ktr_dec_buslink_intlink_tally(unsigned type, unsigned swr, unsigned a2, unsigned a3, unsigned a4, unsigned a5,
+                                  unsigned a6, unsigned a7, unsigned a8);

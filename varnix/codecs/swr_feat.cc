@@ -14,9 +14,9 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
 

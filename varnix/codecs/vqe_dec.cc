@@ -11,7 +11,7 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_neighbours.h"
 

@@ -15,7 +15,7 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/paneltransfer.h"
 

@@ -16,7 +16,7 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/panel/sram.h"

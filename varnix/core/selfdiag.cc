@@ -8,8 +8,8 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-#include "varnix/menutree/least_initread.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/initread_needs.h"
+#include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 

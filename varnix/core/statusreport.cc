@@ -14,7 +14,7 @@
 #include "varnix/core/util.h"
 #include "varnix/core/vqenotice.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/switcher/roots/roots.h"

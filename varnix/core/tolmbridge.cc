@@ -14,7 +14,7 @@
 #include "varnix/core/recv.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/paneltransfer.h"
 #include "varnix/menutree/panel/sram.h"

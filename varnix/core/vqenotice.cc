@@ -9,7 +9,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_vqe.h"
 
 #include <cstdio>

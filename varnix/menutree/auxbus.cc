@@ -153,6 +153,7 @@ const AuxBusSource val_auxbussource[AUXBUS_SOURCES + 1] = {
 };
 
 MirrorItemHeader AuxBus;
+int32_t SIC_AuxBusNameCount;
 
 int sys_enc_auxbus(ClientCmdData_t *record, CmdData **list)
 {
@@ -166,6 +167,7 @@ int sys_enc_auxbus(ClientCmdData_t *record, CmdData **list)
     case CMDID_READ:
         AuxBus.needsend = AuxBus.refcount;
         AuxBus.flags |= MIF_NEEDSEND;
+        SIC_AuxBusNameCount = 0;
         break;
     case CMDID_FIRSTREF:
         if (AuxBus.refcount < INT8_MAX)

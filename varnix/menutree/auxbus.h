@@ -26,6 +26,9 @@ extern const AuxBusSource val_auxbussource[AUXBUS_SOURCES + 1];
 // The aux bus list item: reference count (subscribed paths), pending
 // notifications and flags (MIF_NEEDSEND), as a mirror item keeps them.
 extern MirrorItemHeader AuxBus;
+// Where the next pass of the Engineering Setup bus-name list starts
+// (an index of val_auxbussource); add and read start it over.
+extern int32_t SIC_AuxBusNameCount;
 
 // Encoder of the aux bus list rows: add and read ask for the whole list
 // again (pending = reference count, need-send flag); the reference verbs

@@ -8,6 +8,7 @@
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/swr_mirror.h"
+#include "varnix/core/log.h"
 #include "varnix/menutree/swr_frame.h"
 
 namespace {
@@ -43,8 +44,12 @@ int ktr_read_functionlist(int unit, unsigned char *buf)
 
 int is_meconfig_dskmode(int)
 {
+    Log_Output(0, 1101, "is_meconfig_dskmode: ENTER");
+    // M/E configuration of M/E 0 in the setup target's switcher.
     unsigned char query[8] = {CLASS_SWR, 4, KTR_EA_SETUP, 0x12, 0x0A, 0};
-    return ktr_read_data1(query) == 3;
+    int dsk = ktr_read_data1(query) == 3 ? 1 : 0;
+    Log_Output(0, 1101, "is_meconfig_dskmode: EXIT (dsk [%d]).", dsk);
+    return dsk;
 }
 
 int TallyMode = 0;

@@ -3,7 +3,7 @@
 #include "varnix/core/cmdtree.h"
 #include "varnix/core/filexfer.h"
 #include "varnix/core/statusreport.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/me_tbl.h"
 #include "varnix/menutree/menu_panel.h"

@@ -4,7 +4,7 @@
 // their puts, initial reads, hook and list decoders.
 #include "tests/varnix/m2/neighbours/nb_testutil.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +71,9 @@ protected:
     {
         v2::reset_daemon();
         TallyMode = 0;
-        least_v4_clear();
+        codec_side_tables_clear();
     }
-    void TearDown() override { least_v4_clear(); }
+    void TearDown() override { codec_side_tables_clear(); }
     // The list decoder of a leaf after a subscription of client 0.
     int decode(const Leaf &l)
     {

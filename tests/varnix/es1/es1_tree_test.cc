@@ -5,10 +5,12 @@
 // helpers every setup leaf uses, and the start-up state of the side tables.
 #include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/m3/setup/setup_testutil.h"
+#include "varnix/menutree/engsetup/menu_engsetup_swrsetup.h"
 #include "varnix/core/initread.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/swr_std.h"
 
 #include <set>
@@ -65,7 +67,8 @@ TEST_F(ES1_Tree, RootRows)
 
 TEST_F(ES1_Tree, EngineeringSetupRows)
 {
-    EXPECT_EQ(names_of(EngSetup_tbl), (Names{"System", "Panel", "Switcher"}));
+    EXPECT_EQ(names_of(EngSetup_tbl),
+              (Names{"System", "Panel", "Switcher", "VQE", "DCU", "DCU1", "DCU2", "Router/Tally"}));
     const InnerRow top[] = {
         {"Engineering Setup@System", 0, 0x7F, EngSetupV01_tbl},
         {"Engineering Setup@Panel", 0, 0x7F, EngSetupV02_tbl},
@@ -83,7 +86,11 @@ TEST_F(ES1_Tree, EngineeringSetupRows)
     const InnerRow panel[] = {
         {"Engineering Setup@Panel@Config", 0x5000A, 0x1, EngSetupV02H01_tbl},
         {"Engineering Setup@Panel@Xpt Assign", 0x20020, 0x7, EngSetupV02H02_tbl},
-        {"Engineering Setup@Panel@Operation", 0x5000A, 0x7F, EngSetupOperation_tbl},
+        {"Engineering Setup@Panel@Aux Assign", 0x5000A, 0x1, EngSetupV02H03_tbl},
+        {"Engineering Setup@Panel@Prefs/Utility", 0, 0x1, EngSetupV02H04_tbl},
+        {"Engineering Setup@Panel@Device Interface", 0x5000A, 0x1, EngSetupV02H05_tbl},
+        {"Engineering Setup@Panel@Operation", 0x5000A, 0x7F, EngSetupV02H06_tbl},
+        {"Engineering Setup@Panel@Maintenance", 0x5000A, 0x1, EngSetupV02H07_tbl},
     };
     auto check = [](const InnerRow &r) {
         const CmdString_t *row = m3test::row_at(r.path);
@@ -105,8 +112,8 @@ TEST_F(ES1_Tree, EngineeringSetupRows)
         check(r);
     EXPECT_EQ(names_of(EngSetupV01_tbl), (Names{"Network Config", "System Config", "Format", "Start Up", "Initialize",
                                                 "Install", "Maintenance"}));
-    EXPECT_EQ(names_of(EngSetupV02_tbl), (Names{"Config", "Xpt Assign", "Operation"}));
-    EXPECT_EQ(names_of(EngSetupOperation_tbl), (Names{"Effect Mode"}));
+    EXPECT_EQ(names_of(EngSetupV02_tbl), (Names{"Config", "Xpt Assign", "Aux Assign", "Prefs/Utility", "Device Interface",
+                                                "Operation", "Maintenance"}));
 }
 
 struct SetupRow {
@@ -134,7 +141,7 @@ const SetupRow SetupRows[] = {
     {"Switcher", 0, 0, nullptr, nullptr, 0xFFFF, 0x6},
     {"Switcher@Output", 0x20000000, 0, nullptr, nullptr, 0xFFFF, 0x6},
     // Its encoder comes with the switcher output setup.
-    {"Switcher@Output@Select", 0x20020, 0xB30034, nullptr, nullptr, 0x586FFFF, 0},
+    {"Switcher@Output@Select", 0x20020, 0xB30034, ktr_enc_setupoutassign, nullptr, 0x586FFFF, 0},
 };
 
 TEST_F(ES1_Tree, SetupRows)
@@ -166,7 +173,8 @@ TEST_F(ES1_Tree, SetupRows)
     }
     EXPECT_EQ(names_of(m3test::row_at("Setup@Panel")->child), (Names{"Xpt Assign"}));
     EXPECT_EQ(names_of(m3test::row_at("Setup@Switcher")->child), (Names{"Output"}));
-    EXPECT_EQ(names_of(CommandSetup_tbl), (Names{"Xpt"}));
+    EXPECT_EQ(names_of(CommandSetup_tbl), (Names{"Xpt", "Aux", "Tally", "ParaTally", "DCU", "DCU1", "DCU2",
+                                                 "SerialTally", "Router"}));
 }
 
 TEST_F(ES1_Tree, AnInnerRowWithoutEncoderFailsTheCommand)

@@ -5,7 +5,7 @@
 // and the Option rows.
 #include "tests/varnix/m2/neighbours/nb_testutil.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +73,12 @@ protected:
     {
         v2::reset_daemon();
         TallyMode = 0;
-        least_v4_clear();
+        codec_side_tables_clear();
         sys_set_setuptarget(3);
     }
     void TearDown() override
     {
-        least_v4_clear();
+        codec_side_tables_clear();
         sys_set_setuptarget(3);
     }
     // The list decoder of a leaf on the reads its add stored.

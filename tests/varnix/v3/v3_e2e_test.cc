@@ -93,7 +93,7 @@ procsim::Bytes pnl_read(uint16_t group, uint16_t cmd, procsim::Bytes idx = {})
 TEST_F(V3_EndToEnd, InitialReadRunsItsStepsInOrderAndOpensTextClients)
 {
     start("LogInitLevel=2\nInitialRead=1\nTallyInit=0\nAuxInit=0\n", false);
-    ASSERT_TRUE(log_has("pnl_init_read: Panel Initial Read Finished", 20000)) << log();
+    ASSERT_TRUE(log_has("pnl_init_read: Panel Initial Read Finished", kInitialReadWaitMs)) << log();
     std::vector<procsim::Bytes> order = {
         procsim::panel_group_message(9, {}),
         pnl_read(10, 1),

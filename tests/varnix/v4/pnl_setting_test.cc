@@ -63,7 +63,7 @@ TEST_F(V4_PanelSetting, AuxDelegation)
     uint32_t base = row_offset(Pnltbl_Setup, 0x1003);
     write(10, 0x1003, {2, 5, 0x0A, 0x0B});
     EXPECT_EQ(le16(base + 5 * 4 + 3), 0x0A0B); // box 2 on box 0's element
-    EXPECT_EQ(AuxAssignTbl[2][4], 0x0A0B);
+    EXPECT_EQ(AuxAssign[2][4].value, 0x0A0B);
     write(10, 0x1003, {1, 1, 0x85});
     EXPECT_EQ(le16(base + 640 + 3), 0x8005);
     EXPECT_EQ(write(10, 0x1003, {3, 1, 0x85}), 0);
@@ -173,7 +173,7 @@ TEST_F(V4_PanelSetting, SerialTallyBit)
     uint32_t base = row_offset(Pnltbl_TallySetup, 0x1530);
     EXPECT_EQ(write(12, 0x1530, {1, 1, 127, 0x01, 0x23}), MIF_NEEDSEND);
     EXPECT_EQ(le16(base + 259 * 3 + 3 + 254), 0x0123);
-    EXPECT_EQ(SerialTallySrcTbl[3][127], 0x0123);
+    EXPECT_EQ(SerialTallySrcAssign[3 * 128 + 127].addr, 0x0123);
     EXPECT_EQ(write(12, 0x1530, {16, 1, 0, 0, 1}), 0);
     EXPECT_EQ(write(12, 0x1530, {2, 0, 0, 0, 1}), 0);
     EXPECT_EQ(write(12, 0x1530, {0, 0, 128, 0, 1}), 0);
@@ -182,7 +182,7 @@ TEST_F(V4_PanelSetting, SerialTallyBit)
 TEST_F(V4_PanelSetting, TallyHooksAndSilentRefusals)
 {
     write(12, 0x1200, {0x04, 0x00, 8, 0x00, 0x09, 2});
-    EXPECT_EQ(TallyWireTbl[7][1023][0], 9);
+    EXPECT_EQ(TallyWireInfo[7 * 1024 + 1023].dst_addr, 9);
     EXPECT_EQ(write(12, 0x1200, {0x04, 0x01, 8, 0, 9, 2}), 0);
     write(11, 0x0004, {3, 2, 1});
     EXPECT_EQ(KeySSRecallMode[14], 1);

@@ -147,11 +147,11 @@ TEST_F(V4_SwrFeature, SideTableNotices)
     // Aux output with class 8: the tally receives class 8 and signal 0, and
     // keeps class 9 with signal 71.
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(2, {0x20, 0xB4, 5, 8}).data()), 0);
-    EXPECT_EQ(SwrOutAssignTbl[1][5].cls, 9);
-    EXPECT_EQ(SwrOutAssignTbl[1][5].signal, 71);
+    EXPECT_EQ(SwrOutAssign[1][5].cls, 9);
+    EXPECT_EQ(SwrOutAssign[1][5].signal, 71);
     ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0xB3, 6, 33}).data());
-    EXPECT_EQ(SwrOutAssignTbl[0][6].cls, 1);
-    EXPECT_EQ(SwrOutAssignTbl[0][6].signal, 33);
+    EXPECT_EQ(SwrOutAssign[0][6].cls, 1);
+    EXPECT_EQ(SwrOutAssign[0][6].signal, 33);
     unsigned char flags = 0;
     unsigned char bad[] = {1, 3, 4, 0x20, 0xB4, 5, 6, 0};
     EXPECT_EQ(ktr_dec_outassign_aux(WR_DATA, KtrBuf, 0, bad + 5, &flags), -1);

@@ -11,7 +11,7 @@
 #include "varnix/core/selfdiag.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/vqenotice.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ inline void reset()
     remove_all_proc_sendqueue();
     vqe_bridgefunc_init();
     ss_store_clear();
-    least_v4_clear();
+    codec_side_tables_clear();
     memset(VqeInitReadInfo, 0, sizeof VqeInitReadInfo);
     memset(SelfDiagnosis_cid, 0, sizeof SelfDiagnosis_cid);
     for (uint32_t *m : {&AutoLoadExist_VQE1_cid, &AutoLoadExist_VQE2_cid, &AutoLoadExist_VQE3_cid,

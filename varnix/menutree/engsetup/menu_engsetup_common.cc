@@ -10,7 +10,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/panel/sram.h"
 
 namespace {
@@ -160,7 +160,7 @@ void menu_encdec_init()
     Log_Output(0, LOGMOD_ENCDEC_INIT, "menu_encdec_init: ENTER");
     // The side tables of the crosspoint, aux, router, bus-link and tally
     // lists, and the panel's setup data.
-    least_v4_clear();
+    codec_side_tables_clear();
     pnl_sram_init();
     // The Engineering Setup target: both switchers.
     sys_set_setuptarget(3);

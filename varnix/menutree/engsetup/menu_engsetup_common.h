@@ -282,10 +282,9 @@ extern const CmdString_t EngSetupV02H02_tbl[]; // Xpt Assign (v02h02)
 extern const CmdString_t CommandSetupXpt_tbl[];
 // "Option@Setup" (menu_engsetup_tree.cc).
 extern const CmdString_t CommandSetup_tbl[];
-// "Engineering Setup@Switcher" and "Engineering Setup@Panel@Operation"
-// (varnix/menutree/engsetup_tree.cc).
+// "Engineering Setup@Switcher" (varnix/menutree/engsetup_tree.cc); the
+// other device branches: menu_engsetup_es2.h.
 extern const CmdString_t EngSetupV03_tbl[];
-extern const CmdString_t EngSetupOperation_tbl[];
 
 // ---- derived requests (menu_engsetup_common.cc) ---------------------------------
 

@@ -4,6 +4,7 @@
 // descends into it; word 6 of a leaf (readflags) the units that read it,
 // with the index bits of an indexed leaf.
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 
 
 namespace {
@@ -14,6 +15,8 @@ constexpr uint16_t D_PANEL = IR_PANEL;
 constexpr uint16_t D_SWR = IR_SWR1 | IR_SWR2;
 constexpr uint16_t D_PANEL_SWR = IR_PANEL | IR_SWR1 | IR_SWR2;
 constexpr uint16_t D_ALL = 0x7F;
+// The four effects processors.
+constexpr uint16_t D_VQE = 0x78;
 // Both switchers, one index from 1.
 constexpr uint16_t R_SWR_INDEX1 = IR_SWR1 | IR_SWR2 | IR_LOOP | IR_LOOPARG1 | IR_LOOP1FROM1;
 
@@ -40,12 +43,6 @@ constexpr CmdString_t SetupV02_tbl[] = {
     inner("Xpt Assign", SETUP_TARGET, SetupV02H01_tbl, D_SWR),
     End,
 };
-// "Setup@Switcher@Output": the switcher outputs' encoder comes with the
-// switcher output setup.
-constexpr CmdString_t SetupV03H01_tbl[] = {
-    {"Select", SWR_SETUP, 0x34, 0xB3, nullptr, nullptr, nullptr, -1, R_SWR_INDEX1, 0, 0},
-    End,
-};
 // "Setup@Switcher".
 constexpr CmdString_t SetupV03_tbl[] = {
     inner("Output", SETUP_TARGET, SetupV03H01_tbl, D_SWR),
@@ -70,7 +67,24 @@ const CmdString_t EngSetupV01_tbl[] = {
 const CmdString_t EngSetupV02_tbl[] = {
     inner("Config", PANEL_SETUP, EngSetupV02H01_tbl, D_PANEL),
     inner("Xpt Assign", SWR_SETUP, EngSetupV02H02_tbl, D_PANEL_SWR),
-    inner("Operation", PANEL_SETUP, EngSetupOperation_tbl, D_ALL),
+    inner("Aux Assign", PANEL_SETUP, EngSetupV02H03_tbl, D_PANEL),
+    inner("Prefs/Utility", 0, EngSetupV02H04_tbl, D_PANEL),
+    inner("Device Interface", PANEL_SETUP, EngSetupV02H05_tbl, D_PANEL),
+    inner("Operation", PANEL_SETUP, EngSetupV02H06_tbl, D_ALL),
+    inner("Maintenance", PANEL_SETUP, EngSetupV02H07_tbl, D_PANEL),
+    End,
+};
+
+// "Engineering Setup@Router/Tally".
+const CmdString_t EngSetupV06_tbl[] = {
+    inner("Router", 0, EngSetupV06H01_tbl, D_PANEL),
+    inner("Group Tally", 0, EngSetupV06H02_tbl, D_PANEL),
+    inner("Wiring", 0, EngSetupV06H03_tbl, 0),
+    inner("Tally Enable", 0, EngSetupV06H04_tbl, 0),
+    inner("Tally Copy", 0, EngSetupV06H05_tbl, 0),
+    inner("Parallel Tally", 0, EngSetupV06H06_tbl, 0),
+    inner("Paralell Tally", 0, EngSetupV06H06_tbl, 0),
+    inner("Serial Tally", 0, EngSetupV06H07_tbl, D_PANEL),
     End,
 };
 
@@ -79,6 +93,11 @@ const CmdString_t EngSetup_tbl[] = {
     inner("System", 0, EngSetupV01_tbl, D_ALL),
     inner("Panel", 0, EngSetupV02_tbl, D_ALL),
     inner("Switcher", SWR_SETUP, EngSetupV03_tbl, D_SWR),
+    inner("VQE", 0, EngSetupV04_tbl, D_VQE),
+    inner("DCU", 0, EngSetupV05_01_tbl, D_PANEL),
+    inner("DCU1", 0, EngSetupV05_02_tbl, D_PANEL),
+    inner("DCU2", 0, EngSetupV05_03_tbl, D_PANEL),
+    inner("Router/Tally", 0, EngSetupV06_tbl, D_PANEL),
     End,
 };
 
@@ -94,5 +113,13 @@ const CmdString_t Setup_tbl[] = {
 // "Option@Setup": the terse numeric command form of the panel setup tables.
 const CmdString_t CommandSetup_tbl[] = {
     inner("Xpt", 0, CommandSetupXpt_tbl, D_PANEL),
+    inner("Aux", 0, CommandSetupAux_tbl, D_PANEL),
+    inner("Tally", 0, CommandSetupTally_tbl, D_PANEL),
+    inner("ParaTally", 0, CommandSetupParaTally_tbl, D_PANEL),
+    inner("DCU", 0, CommandSetupDcu_tbl, 0),
+    inner("DCU1", 0, CommandSetupDcu1_tbl, 0),
+    inner("DCU2", 0, CommandSetupDcu2_tbl, 0),
+    inner("SerialTally", commondata(CD_AID, 0x0C), CommandSetupSerialTally_tbl, D_PANEL),
+    inner("Router", commondata(CD_AID, 0x0C), CommandSetupRouter_tbl, 0),
     End,
 };

@@ -251,7 +251,7 @@ TEST_F(M2_FrameMemRoad, InitialReadAsksTheFrameMemoryOfBothSwitchers)
     };
     for (const char *a : asked) {
         SCOPED_TRACE(a);
-        EXPECT_TRUE(received_hex(a)) << log();
+        EXPECT_TRUE(received_hex(a, kInitialReadWaitMs)) << log();
     }
     const char *const not_asked[] = {
         "01 03 04 14 00 80 80", // Register Status@128

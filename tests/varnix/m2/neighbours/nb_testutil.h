@@ -91,7 +91,7 @@ inline void subscribe(Subscription &s, const std::vector<Bytes> &queries, const 
     s.block.length = static_cast<uint16_t>(at);
     s.block.scvindex = r.cmdargp != nullptr ? r.cmdargp->scvindex : -1;
     s.block.strp = &s.entry;
-    snprintf(s.path, sizeof s.path, "%s", path);
+    snprintf(s.path, sizeof s.path, "%.*s", static_cast<int>(sizeof s.path - 1), path);
     s.entry.strp = s.path;
     s.entry.cid = 1;
     s.entry.decfunc = r.cmdargp != nullptr ? r.cmdargp->decfunc : nullptr;

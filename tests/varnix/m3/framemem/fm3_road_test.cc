@@ -392,7 +392,7 @@ TEST_F(M3_FmemRoad, InitialReadAsksTheNewItems)
     };
     for (const char *a : asked) {
         SCOPED_TRACE(a);
-        EXPECT_TRUE(received_hex(a)) << log();
+        EXPECT_TRUE(received_hex(a, kInitialReadWaitMs)) << log();
     }
     const char *const not_asked[] = {
         "01 03 03 14 00 20",    // Clip@Pair (V6.00)

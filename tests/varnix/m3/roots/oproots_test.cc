@@ -12,7 +12,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/auxbus.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/me/key_pattern.h"
 #include "varnix/menutree/switcher/me/key_proc.h"

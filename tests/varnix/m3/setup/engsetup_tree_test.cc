@@ -32,7 +32,8 @@ TEST_F(M3_EngSetupTree, RootRowsAndTheirMasks)
     const CmdString_t *top = row_named(Topmenu_tbl, "Engineering Setup");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->child, EngSetup_tbl);
-    EXPECT_EQ(names_of(EngSetup_tbl), (std::vector<std::string>{"System", "Panel", "Switcher"}));
+    EXPECT_EQ(names_of(EngSetup_tbl), (std::vector<std::string>{"System", "Panel", "Switcher", "VQE", "DCU", "DCU1",
+                                                                "DCU2", "Router/Tally"}));
 
     const CmdString_t *panel = row_named(EngSetup_tbl, "Panel");
     EXPECT_EQ(panel->commondata, 0u);
@@ -53,9 +54,11 @@ TEST_F(M3_EngSetupTree, RootRowsAndTheirMasks)
     EXPECT_EQ(swr->commondata, 0x20020u);
     EXPECT_EQ(swr->descflags, 0x6);
     EXPECT_EQ(names_of(swr->child), (std::vector<std::string>{"Config", "Input", "Output", "Transition", "Key/Wipe",
-                                                              "Key/Wipe/FM", "Key/Wipe/FM/CCR", "Device Interface"}));
+                                                              "Key/Wipe/FM", "Key/Wipe/FM/CCR", "Device Interface",
+                                                              "SDI I/F", "Link"}));
+    // Link also carries the switcher's set-up region (ea 0x20).
     for (const CmdString_t *r = swr->child; r->name != nullptr; r++) {
-        EXPECT_EQ(r->commondata, 0x20000000u) << r->name;
+        EXPECT_EQ(r->commondata, std::string(r->name) == "Link" ? 0x20020020u : 0x20000000u) << r->name;
         EXPECT_EQ(r->descflags, 0x6) << r->name;
     }
     // The aliases lead into the same table as Key/Wipe.
@@ -104,6 +107,9 @@ TEST_F(M3_EngSetupTree, SerialRows)
             tbl = r->child;
             at = next == std::string::npos ? path.size() : next + 1;
         }
+        // The list leaf that leads some of these tables.
+        if (tbl->name != nullptr && std::string(tbl->name) == "List")
+            tbl++;
         int n = 0;
         for (const CmdString_t *r = tbl; r->name != nullptr; r++, n++) {
             EXPECT_EQ(r->name, std::to_string(s.first_name + n)) << s.path;
@@ -224,18 +230,17 @@ TEST_F(M3_EngSetupTree, InitialReadOfTheSwitchers)
 {
     m3setup::functionlist(1, false);
     std::set<std::string> old = initial_read_paths(IR_SWR1);
-    // 32 effects-processor channels, 20 non-drop keys, 40 auto drops under
-    // each of the three Key/Wipe rows, the assigned keys, the key-frame
-    // duration; no level (they are not read at start-up), no re-entry and
-    // no FC item (those only from a V6.00 switcher).
-    // (The System and Panel setup leaves the switchers also read are
-    // counted by their own tests.)
+    // Transition: 71 byte leaves; Key/Wipe: 73 leaves under each of its
+    // three rows (no wipe edge level: levels are not read at start-up); SDI
+    // I/F: 2; the effect auto save and key-frame duration of the switchers.
     size_t switcher_rows = 0;
     for (const std::string &p : old)
-        if (p.rfind("Engineering Setup@Switcher@", 0) == 0 ||
-            p.rfind("Engineering Setup@Panel@Operation@", 0) == 0)
-            switcher_rows++;
-    EXPECT_EQ(switcher_rows, 32u + 20u + 3u * 40u + 1u + 1u);
+        for (const char *branch : {"Engineering Setup@Switcher@Transition@", "Engineering Setup@Switcher@Key/Wipe@",
+                                   "Engineering Setup@Switcher@Key/Wipe/FM@", "Engineering Setup@Switcher@Key/Wipe/FM/CCR@",
+                                   "Engineering Setup@Switcher@SDI I/F@", "Engineering Setup@Panel@Operation@"})
+            if (p.rfind(branch, 0) == 0)
+                switcher_rows++;
+    EXPECT_EQ(switcher_rows, 71u + 3u * 73u + 2u + 2u);
     EXPECT_TRUE(old.count("Engineering Setup@Switcher@Config@VQE Config@P/P@8"));
     EXPECT_TRUE(old.count("Engineering Setup@Switcher@Transition@Preset Color Mix@Non Drop Key@PGM/PST@KEY4"));
     EXPECT_TRUE(old.count("Engineering Setup@Switcher@Key/Wipe/FM/CCR@DSK Auto Drop@Key Auto Drop@M/E-3@DSK4"));
@@ -243,7 +248,10 @@ TEST_F(M3_EngSetupTree, InitialReadOfTheSwitchers)
     for (const std::string &p : old) {
         EXPECT_EQ(p.find("ReEntryAssign"), std::string::npos) << p;
         EXPECT_EQ(p.find("FC Adjust"), std::string::npos) << p;
-        EXPECT_EQ(p.find("Video Process"), std::string::npos) << p;
+        // Of the video processing only the on/off switch of each input is read.
+        if (p.find("Video Process") != std::string::npos) {
+            EXPECT_EQ(p.substr(p.size() - 14), "@Video Process") << p;
+        }
     }
     // Switcher 1 with the V6.00 command set: the re-entries as well.
     m3setup::functionlist(1, true);

@@ -15,8 +15,8 @@
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/sockset.h"
-#include "varnix/menutree/least_initread.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/initread_needs.h"
+#include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/vqe/vqe_maint.h"
 

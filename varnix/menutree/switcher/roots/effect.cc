@@ -8,7 +8,7 @@
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/log.h"
-#include "varnix/menutree/least_initread.h"
+#include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/switcher/roots/oproots.h"
 #include "varnix/menutree/switcher/snapshot/ss_master.h"

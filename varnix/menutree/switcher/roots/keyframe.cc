@@ -370,24 +370,5 @@ int ktr_enc_kfduration(ClientCmdData_t *record, CmdData **list)
     return kf_finish(name, record, list, 0);
 }
 
-int sys_enc_kfduration(ClientCmdData_t *record, CmdData **list)
-{
-    static const char name[] = "sys_enc_kfduration";
-    Log_Output(0, MOD, "%s: ENTER", name);
-    if (record == nullptr || list == nullptr)
-        return -1;
-    // The switcher's item [0x20][0x11][0x54], whatever row the path ends on.
-    CmdString_t row{};
-    if (record->cmdargp != nullptr)
-        row = *record->cmdargp;
-    row.cmd1 = 0x11;
-    row.cmd2 = 0x54;
-    record->pid = 3;
-    record->ea = KTR_EA_SETUP;
-    ClientCmdData_t copy;
-    memcpy(&copy, record, sizeof copy);
-    copy.cmdargp = &row;
-    int result = ktr_enc_kfduration(&copy, list);
-    Log_Output(0, MOD, "%s: EXIT", name);
-    return result;
-}
+// sys_enc_kfduration (the switcher and effects-processor rows of the panel
+// operation settings) lives with those rows in engsetup/menu_engsetup_v02h06.cc.

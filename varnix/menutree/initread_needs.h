@@ -6,6 +6,7 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/engsetup/menu_engsetup_dcu.h"
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/panel/panel_tree.h"
 #include "varnix/menutree/panel/sram.h"
@@ -26,14 +27,3 @@ int sys_enc_sysopemode(ClientCmdData_t *r, CmdData **list);
 int sys_enc_setup_datetime_host(ClientCmdData_t *r, CmdData **list);
 int sys_enc_xptassign_name(ClientCmdData_t *r, CmdData **list);
 int ktr_enc_setupxptassign(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_outputconf(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_gpioutassign(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialscu(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialtype(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialname(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialvtrtcsrc(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialddrrk7ltcsrc(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialstatus(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialddrvdcptype(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialddrvdcptcsense(ClientCmdData_t *r, CmdData **list);
-int pnl_enc_dcu_serialddrvdcpnamemode(ClientCmdData_t *r, CmdData **list);
