@@ -10,7 +10,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
-#include "varnix/menutree/least_v4.h"
+#include "varnix/menutree/codec_needs.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             abort();
         setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
-        least_v4_clear();
+        codec_side_tables_clear();
         // Every table owes its entries to one subscribed path.
         static const CmdString_t row{"row", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
         ClientCmdData_t r;
