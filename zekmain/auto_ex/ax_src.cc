@@ -12,7 +12,7 @@
 #include "zekmain/disp/least_scrl_needs.h"
 #include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/key_common/keycode.h"
-#include "zekmain/list_operation/least_lo_query.h"
+#include "zekmain/list_operation/lo.h"
 
 uint32_t Ax_Rec_Op;
 uint32_t Ax_Data_LgId_Bitmap[3];

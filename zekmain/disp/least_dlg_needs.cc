@@ -82,9 +82,6 @@ uint8_t lm_advclnup_selectfunc_get() { return g_least_dlg.advclnup_selectfunc; }
 uint32_t *lm_advclnup_autoclnup_get() { return &g_least_dlg.advclnup_autoclnup; }
 uint32_t lmmod_get_advclnup_exec_mode() { return g_least_dlg.advclnup_exec_mode; }
 
-int auto_rec_get_proc_edit() { return g_least_dlg.proc_edit; }
-int auto_rec_get_total_edit() { return g_least_dlg.total_edit; }
-
 int file_get_rcl_reg_dlg() { return g_least_dlg.rcl_reg_dlg; }
 
 const char *file_get_cur_filename()

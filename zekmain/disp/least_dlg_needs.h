@@ -2,7 +2,7 @@
 // dialog area reads while those subsystems are not built yet: the list and
 // recall dialog records, the time-track, clip-record and disk-recorder
 // record data, the clean-up and crosspoint choices of the list dialogs, the
-// auto-record counts, the current file of the file console, and the
+// current file of the file console, and the
 // scratch-pad and text-pad field drawers. Each keeps its state in
 // g_least_dlg, which the consoles (and tests) fill in.
 #pragma once
@@ -102,8 +102,6 @@ struct LeastDlgState {
     uint8_t advclnup_selectfunc;
     uint32_t advclnup_autoclnup;
     uint32_t advclnup_exec_mode;
-    int proc_edit;
-    int total_edit;
     int rcl_reg_dlg;
     char cur_filename[64]; // empty: no current file
     int cur_file_type;
@@ -137,7 +135,7 @@ uint8_t lm_advclnup_selectfunc_get();
 uint32_t *lm_advclnup_autoclnup_get();
 uint32_t lmmod_get_advclnup_exec_mode();
 
-// Edit execution.
+// Edit execution: the auto record console's counts (auto_rec_console.h).
 int auto_rec_get_proc_edit();
 int auto_rec_get_total_edit();
 

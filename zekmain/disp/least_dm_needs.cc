@@ -11,8 +11,6 @@ LeastDmState g_least_dm{};
 
 void least_dm_reset() { std::memset(&g_least_dm, 0, sizeof(g_least_dm)); }
 
-uint16_t bkgd_rec_get_edtnum() { return g_least_dm.bkgd_rec_edtnum; }
-
 int chk_asn_key_set_keycode(uint16_t keycode)
 {
     if (g_zek_kbd_id < 0 || g_zek_kbd_id >= ZEK_KBD_TYPE_MAX || keycode == 0xFFFF)

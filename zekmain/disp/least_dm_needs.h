@@ -1,20 +1,19 @@
 // Small forms of what the DM screen reads from parts of the editor that are
-// not built yet: the running background recording's edit number, whether a
-// key code sits on a key of the editing keyboard, the sync-time dialog's
-// targets and the GPI event list's redraw decision. Their state is kept in
+// not built yet: whether a key code sits on a key of the editing keyboard,
+// the sync-time dialog's targets and the GPI event list's redraw decision. Their state is kept in
 // g_least_dm, which the consoles (and tests) set.
 #pragma once
 
 #include <cstdint>
 
 struct LeastDmState {
-    uint16_t bkgd_rec_edtnum; // edit number of the running background recording
-    uint32_t sync_trgt[3];    // logical-id set of the sync-time dialog
+    uint32_t sync_trgt[3]; // logical-id set of the sync-time dialog
 };
 extern LeastDmState g_least_dm;
-// Back to the start values: edit number 0, no targets.
+// Back to the start values: no targets.
 void least_dm_reset();
 
+// The running background recording's edit number (bkgd_rec_console.h).
 uint16_t bkgd_rec_get_edtnum();
 // 1 when the key code is assigned to a key (any layer) of the connected
 // editing keyboard in the settings in force.

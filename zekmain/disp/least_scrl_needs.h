@@ -1,9 +1,9 @@
-// What the EDL scroll view needs of the list-operation layer, in a small form
-// over the EDL engine: the scroll record of one edit (or of a run of
-// recorded edits folded into one line), windows of them read forward or
-// backward from a list position, the conversions between edit numbers and
-// positions, the first and last edit numbers and the search of the edit under
-// a recorder timecode. All of them work on the internal EDL.
+// What the EDL scroll view needs of the list-operation layer: the scroll
+// record of one edit (or of a run of recorded edits folded into one line),
+// windows of them read forward or backward from a list position, the
+// conversions between edit numbers and positions, the first and last edit
+// numbers and the search of the edit under a recorder timecode. All of them
+// work on the internal EDL and are defined in zekmain/list_operation.
 //
 // Also the two answers of the key consoles that the scroll view asks for and
 // that are not built yet: the split side of the split dialog and the reset
@@ -138,9 +138,10 @@ static_assert(offsetof(SCRL_DATA, croll) == 188 && offsetof(SCRL_DATA, note) == 
                   offsetof(SCRL_DATA, top) == 7312,
               "SCRL_DATA layout");
 
-// The internal EDL (null while there is none) and, for the start-up and the
-// tests, the setter that names it.
+// The internal EDL (null while there is none) and the setter that names it;
+// least_scrl_set_int_edl is the same as lo_intUseEdl.
 lm_edit_data *lo_intGetEdl();
+void lo_intUseEdl(lm_edit_data *edl);
 void least_scrl_set_int_edl(lm_edit_data *edl);
 
 // Up to count records going forward (backward) from a 0-based list position.

@@ -143,8 +143,11 @@ uint8_t mx_evt_cnv_trans_ch(uint16_t map)
 
 EDIT_STR_DATA *edl_get_edit_str_data()
 {
-    Edit_Str_Data.dm = dm_get_cur_dmdata();
+    if (Edit_Str_Data.dm == nullptr)
+        Edit_Str_Data.dm = dm_get_cur_dmdata();
     return &Edit_Str_Data;
 }
+
+void edl_set_edit_str_dm(DM_DATA *dm) { Edit_Str_Data.dm = dm; }
 
 void disp_dm_running_time_init() { Disp_Tc_Running_Time = DISP_TC_RUNNING_TIME_NONE; }

@@ -34,11 +34,22 @@ uint32_t fm_clip_get_rec_src_id();
 uint8_t key_evt_cnv_pnl_rgn(uint32_t rgn);
 // Low 8 bits of the mixer channel map in reversed order (bit i to bit 7 - i).
 uint8_t mx_evt_cnv_trans_ch(uint16_t map);
-// The EDL store record: its DM is the edit being executed (the current DM
-// until the store console exists).
+// The EDL store record: its DM is the edit being executed.
 struct EDIT_STR_DATA {
     DM_DATA *dm;
+    uint8_t type; // store type, DM_STR_TYPE_*
 };
+// Store types of the edit-string record.
+enum : uint8_t {
+    DM_STR_TYPE_NO_REC = 0,
+    DM_STR_TYPE_REC = 1,
+    DM_STR_TYPE_BKGD_REC = 2,
+    DM_STR_TYPE_BKGD = 3,
+    DM_STR_TYPE_AUTO_REC = 4,
+};
+// The record points at the current DM until a console points it elsewhere
+// (the auto record console at the temporary record); null points it back.
 EDIT_STR_DATA *edl_get_edit_str_data();
+void edl_set_edit_str_dm(DM_DATA *dm);
 // Clears the running-time value (no redraw).
 void disp_dm_running_time_init();

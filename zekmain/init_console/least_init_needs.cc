@@ -1,19 +1,13 @@
 // Small forms of the neighbouring services the initial-settings console
 // calls (see least_init_needs.h). Each does what its subsystem promises as
 // far as this tree can; the file-console ones are weak, so that the file
-// console's own functions, or another small form of them, take their place.
+// console's own functions take their place when they are linked in.
 #include "zekmain/init_console/least_init_needs.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
-#include "common/panel_env.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dm.h"
@@ -37,91 +31,6 @@
 #include "zekmain/system/zek_sys.h"
 
 #define LEAST_FILE_FORM __attribute__((weak))
-
-namespace {
-
-lm_list_info *list_info(lm_edit_data *l) { return reinterpret_cast<lm_list_info *>(l); }
-
-// ---- internal EDL restore -----------------------------------------------------
-
-// One file read whole: false when it is short.
-bool read_exact(int fd, void *buf, size_t n)
-{
-    auto *p = static_cast<uint8_t *>(buf);
-    while (n > 0) {
-        ssize_t r = read(fd, p, n);
-        if (r <= 0)
-            return false;
-        p += r;
-        n -= static_cast<size_t>(r);
-    }
-    return true;
-}
-
-std::string data_file(const char *name) { return panel_path(std::string(g_zek_data_dir) + "/" + name); }
-
-} // namespace
-
-// ---- internal EDL ----------------------------------------------------------------
-
-int lo_ChkEditExist()
-{
-    lm_edit_data *l = lo_intGetEdl();
-    return l != nullptr && list_info(l)->listLen > 0 ? 1 : 0;
-}
-
-int lo_DeleteEditAll()
-{
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr || list_info(l)->listLen == 0)
-        return 0;
-    if (lm_clearList(l, list_info(l)->EDLsize) != 0)
-        return 0;
-    req_scroll_data();
-    return 1;
-}
-
-// The internal EDL at start-up: one list of LO_INT_EDL_CELLS cells, restored
-// from the backup slot that the number file "internal_edl_no" names
-// ("internal_edl.0" to "internal_edl.9" in the data directory). Without a
-// number file the list starts empty; a slot that cannot be read leaves it
-// empty with "cannot restore EDL." to show.
-int lo_intInit()
-{
-    static std::vector<uint8_t> buffer;
-    if (buffer.empty())
-        buffer.resize(static_cast<size_t>(LO_INT_EDL_CELLS) * LM_CELL_SIZE);
-    lm_edit_data *l = lm_initEditList(buffer.data(), buffer.size());
-    if (l == nullptr) {
-        fprintf(stderr, "%s: lm_initEditList() error.\n", "lo_intInit");
-        least_scrl_set_int_edl(nullptr);
-        g_zek_system_error |= ZEK_SYSERR_EDL_MEM;
-        return -1;
-    }
-    least_scrl_set_int_edl(l);
-    int fd = open(data_file("internal_edl_no").c_str(), O_RDONLY);
-    if (fd < 0)
-        return 0;
-    int32_t slot = -1;
-    bool ok = read_exact(fd, &slot, sizeof(slot));
-    close(fd);
-    if (ok && slot >= 0 && slot <= 9) {
-        char name[32];
-        std::snprintf(name, sizeof(name), "internal_edl.%d", static_cast<int>(slot));
-        if (FILE *fp = std::fopen(data_file(name).c_str(), "rb")) {
-            int r = lm_restoreEDLImage(l, fp);
-            std::fclose(fp);
-            if (r == 0)
-                return 0;
-            fprintf(stderr, "%s: lm_restoreEDLImage() error.[%d]\n", "lo_intInit", r);
-        } else {
-            fprintf(stderr, "%s: fopen() error.[0x%x]\n", "lo_intInit", static_cast<unsigned>(slot));
-        }
-    }
-    lm_clearList(l, LO_INT_EDL_CELLS);
-    g_zek_system_error |= ZEK_SYSERR_EDL_RESTORE;
-    return -1;
-}
 
 // ---- key consoles ----------------------------------------------------------------
 
@@ -201,18 +110,3 @@ LEAST_FILE_FORM void file_sys_scan_exec_usb(int dlg_mode, int error)
 LEAST_FILE_FORM void keycode_file_mod_disp_trigger() { stand_in_note("keycode_file_mod_disp_trigger"); }
 LEAST_FILE_FORM void floAbortScanUsb() { stand_in_note("floAbortScanUsb"); }
 LEAST_FILE_FORM void file_set_name_backup_cur() { stand_in_note("file_set_name_backup_cur"); }
-
-// ---- pages of the console built beside its core ----------------------------------
-
-// ENTER with digits on an assignment page and in the palette editor, until
-// those pages' own functions are linked: nothing is taken.
-__attribute__((weak)) int keycode_initmod_enter_exe_assign(_SCRPAD_DATA *)
-{
-    stand_in_note("keycode_initmod_enter_exe_assign");
-    return -1;
-}
-__attribute__((weak)) int keycode_initmod_enter_exe_plt(_SCRPAD_DATA *)
-{
-    stand_in_note("keycode_initmod_enter_exe_plt");
-    return -1;
-}

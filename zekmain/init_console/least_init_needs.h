@@ -1,25 +1,17 @@
 // Small forms of the services of the editor's other subsystems that the
-// initial-settings console calls and that are not built yet: the internal
-// EDL (whether it holds edits, deleting them all, and its start-up restore),
-// the key consoles (event dialog end, assign-key console entry,
-// butt-edit state, recorder timecode sources) and the file console (the
-// system-file dialogs and the memory-card scan, which the setup console
-// uses too).
+// initial-settings console calls and that are not built yet: the key
+// consoles (event dialog end, assign-key console entry, butt-edit state,
+// recorder timecode sources) and the file console (the system-file dialogs
+// and the memory-card scan, which the setup console uses too).
 #pragma once
 
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/list_operation/lo.h" // the internal EDL: lo_ChkEditExist, lo_DeleteEditAll, lo_intInit
 #include "zekmain/dm_data/dm_lib.h" // the new page recalled, a position from the scratch pad
 
 struct _ZEK_INIT_DATA;
-
-// Internal EDL.
-int lo_ChkEditExist();
-int lo_DeleteEditAll();
-int lo_intInit();
-// Number of cells of the internal EDL (10 MiB of 1024-byte cells).
-constexpr uint32_t LO_INT_EDL_CELLS = 10240;
 
 // Key consoles.
 void dm_evt_dlg_end();

@@ -1,9 +1,6 @@
-// What the start-up and the key road use of the EDL engine.
+// What the start-up and the key road use of the EDL engine: lo_intInit,
+// lo_intBackup, lo_intRegBackup, lo_intReinit, lo_intRegInit and
+// lo_clean_up_reg of the list-operation layer.
 #pragma once
 
-int lo_intInit();
-void lo_intBackup();
-void lo_intRegBackup();
-void lo_intReinit(const char *path);
-void lo_intRegInit(const char *path);
-void lo_clean_up_reg(const char *path);
+#include "zekmain/list_operation/lo.h"

@@ -4,8 +4,14 @@
 #include "zekmain/neighbours/file_services.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
+
+#include "common/panel_env.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
+#include "zekmain/system/zek_sys.h"
 
 #include "zekmain/netif/pcl.h"
 #include "zekmain/neighbours/stand_in_trace.h"
@@ -36,7 +42,29 @@ STAND_IN void file_init_scan_err() {}
 STAND_IN const char *file_get_cur_proj() { return g_stand_in.cur_proj; }
 STAND_IN const char *file_get_cur_edl() { return g_stand_in.cur_edl; }
 STAND_IN void file_clr_cur_proj() { g_stand_in.cur_proj = ""; }
-STAND_IN void file_make_work_dir() {}
+// The auto-record log directory of the work directories, and its log.
+STAND_IN void file_make_work_dir()
+{
+    std::string dir = g_zek_data_dir[0] != 0 ? g_zek_data_dir : "./";
+    if (dir.back() != '/')
+        dir += '/';
+    dir += std::string(g_zek_log_dir) + g_zek_autorec_log_dir;
+    std::error_code ec;
+    std::filesystem::create_directories(panel_path(dir), ec);
+    if (ec)
+        fprintf(stderr, "%s: mkdir(%s) errno=%d.\n", "file_make_work_dir", dir.c_str(), ec.value());
+    auto_rec_make_log(dir.c_str());
+}
+STAND_IN void file_make_edl_path(char *out, unsigned long size, const char *project, const char *edl)
+{
+    if (out == nullptr || size == 0)
+        return;
+    std::string dir = g_zek_data_dir[0] != 0 ? g_zek_data_dir : "./";
+    if (dir.back() != '/')
+        dir += '/';
+    snprintf(out, size, "%s%s%s/%s/", dir.c_str(), g_zek_proj_top_dir, project ? project : "", edl ? edl : "");
+}
+STAND_IN void file_add_ctrl_char_path() {}
 STAND_IN void proj_edl_set_ret_ctrl(int) {}
 STAND_IN int proj_edl_scan_list() { return -1; }
 STAND_IN void keycode_file_mod_init() {}

@@ -11,6 +11,11 @@ const char *file_get_cur_proj();
 const char *file_get_cur_edl();
 void file_clr_cur_proj();
 void file_make_work_dir();
+// The EDL directory of a project and EDL (project path, EDL name, "/") as a
+// board path, in out (size bytes).
+void file_make_edl_path(char *out, unsigned long size, const char *project, const char *edl);
+// Called before each directory operation of the register store; does nothing.
+void file_add_ctrl_char_path();
 void proj_edl_set_ret_ctrl(int value);
 int proj_edl_scan_list();
 void keycode_file_mod_init();

@@ -4,8 +4,15 @@
 #include "zekmain/neighbours/key_console_services.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/ax_console/ax_console.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/netif/pip_recv.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
@@ -223,8 +230,181 @@ STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_zek_ctr
 STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
 STAND_IN void keycode_dlgmod_tc_calculation(uint16_t k) { stand_in_note("keycode_dlgmod_tc_calculation 0x%04x", k); }
 STAND_IN int keycode_rclseg_chk_en_clr_key() { return g_stand_in.rclseg_clr_key; }
-STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return 2; }
 STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_sort_order %d", order); }
 STAND_IN void mlt_splt_popup_line_set(int line) { stand_in_note("mlt_splt_popup_line_set %d", line); }
 STAND_IN void auxsetup_send_all_data() {}
 STAND_IN void send_axstup_all_tc_src() {}
+
+// ---- what the execution consoles use of the edit console ----------------------
+
+LeastExecConsState g_least_exec_cons;
+
+namespace {
+DM_DATA Rvw_Bkup_Dm_Data;
+
+// The audio channel keys "A1"-"A16" in channel order.
+constexpr uint16_t audio_ch_keys[16] = {0x1142, 0x1143, 0x1144, 0x1146, 0x1147, 0x1148, 0x114C, 0x114D,
+                                        0x1150, 0x1151, 0x1152, 0x1153, 0x1154, 0x1155, 0x1156, 0x1157};
+
+// An execution started by the edit console: ax mode and console mode 4.
+void start_exec(uint32_t mode, uint32_t step)
+{
+    keycode_set_cur_ax_mode(mode, step);
+    keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
+}
+
+uint32_t exec_step()
+{
+    int step = keycode_get_dlg_step();
+    return (step >= DLG_STEP_IN && step <= DLG_STEP_OUT) ? uint32_t(step) : uint32_t(DLG_STEP_IN);
+}
+} // namespace
+
+STAND_IN void keycode_dmmod_pvw(int flag, int kind)
+{
+    stand_in_note("keycode_dmmod_pvw %d %d", flag, kind);
+    if (kind >= 1 && kind <= 3)
+        start_exec(DLG_MODE_MS_PVW + uint32_t(kind - 1), exec_step());
+}
+STAND_IN void keycode_dmmod_swpvw()
+{
+    stand_in_note("keycode_dmmod_swpvw");
+    start_exec(DLG_MODE_SW_PVW, DLG_STEP_IN);
+}
+STAND_IN void keycode_dmmod_rvw(int flag, int kind)
+{
+    stand_in_note("keycode_dmmod_rvw %d %d", flag, kind);
+    start_exec(DLG_MODE_RVW, exec_step());
+}
+STAND_IN void keycode_dmmod_pre_sel_rec()
+{
+    stand_in_note("keycode_dmmod_pre_sel_rec");
+    keycode_set_dlg_mode(DLG_MODE_REC_SELECT);
+    keycode_set_dlg_step(DLG_STEP_REC_SELECT_ON);
+}
+STAND_IN void keycode_dmmod_auto_rec()
+{
+    stand_in_note("keycode_dmmod_auto_rec");
+    keycode_set_dlg_mode(DLG_MODE_AUTO_REC);
+    keycode_set_dlg_step(DLG_STEP_AUTO_REC_START);
+}
+STAND_IN void keycode_dlgmod_auto_rec_editnum_ENTER()
+{
+    stand_in_note("keycode_dlgmod_auto_rec_editnum_ENTER");
+    auto_rec_cnt_srch_init();
+}
+STAND_IN void keycode_dmmod_EditMode(uint16_t keycode)
+{
+    stand_in_note("keycode_dmmod_EditMode 0x%04x", keycode);
+    DM_DATA *dm = dm_get_cur_dmdata();
+    if (keycode == 0x1016) {
+        dm_lib_set_editmode_toggle(dm, DM_EDITMODE_VIDEO);
+        return;
+    }
+    for (uint32_t ch = 0; ch < 16; ++ch)
+        if (audio_ch_keys[ch] == keycode)
+            dm_lib_set_editmode_toggle(dm, DM_EDITMODE_AUDIO1 + ch);
+}
+STAND_IN void keycode_dlgmod_Insert_Func(uint16_t k) { stand_in_note("keycode_dlgmod_Insert_Func 0x%04x", k); }
+STAND_IN void keycode_dmmod_srcsel_vqe()
+{
+    stand_in_note("keycode_dmmod_srcsel_vqe");
+    keycode_set_dlg_src(DLG_SRC_VQE);
+}
+STAND_IN void keycode_dmmod_srcsel_kf()
+{
+    stand_in_note("keycode_dmmod_srcsel_kf");
+    keycode_set_dlg_src(DLG_SRC_KF);
+}
+STAND_IN void keycode_dmmod_srcsel_fm()
+{
+    stand_in_note("keycode_dmmod_srcsel_fm");
+    keycode_set_dlg_src(DLG_SRC_FM);
+}
+STAND_IN void keycode_dmmod_srcsel_aux()
+{
+    stand_in_note("keycode_dmmod_srcsel_aux");
+    keycode_set_dlg_src(DLG_SRC_AUX);
+}
+STAND_IN void keycode_dmmod_srcsel_cb()
+{
+    stand_in_note("keycode_dmmod_srcsel_cb");
+    keycode_set_dlg_src(DLG_SRC_COL);
+}
+STAND_IN int src_sel_main(uint16_t k, int c)
+{
+    stand_in_note("src_sel_main 0x%04x %d", k, c);
+    return g_least_exec_cons.src_sel_taken;
+}
+STAND_IN void keycode_dmmod_Reel()
+{
+    stand_in_note("keycode_dmmod_Reel");
+    keycode_set_dlg_mode(DLG_MODE_REEL);
+}
+STAND_IN void keycode_dlgmod_Reel(uint16_t k)
+{
+    stand_in_note("keycode_dlgmod_Reel 0x%04x", k);
+    if (!g_least_exec_cons.reel_dlg_open)
+        keycode_init_dlg();
+}
+STAND_IN void keycode_dmmod_reel_CR()
+{
+    stand_in_note("keycode_dmmod_reel_CR");
+    keycode_init_dlg();
+}
+STAND_IN void drct_set_reel(int32_t id) { stand_in_note("drct_set_reel %d", id); }
+STAND_IN void drct_set_reel_set_dlg(int m, int s)
+{
+    stand_in_note("drct_set_reel_set_dlg %d %d", m, s);
+    keycode_set_dlg_mode(DLG_MODE_DRCT_SET_REEL);
+}
+STAND_IN int keycode_note_chk_pause(const _DM_DATA *dm)
+{
+    if (dm == nullptr || dm->note.row_cnt == 0)
+        return 0;
+    return std::memcmp(dm->note.data[0], "PAUSE", 5) == 0 ? 1 : 0;
+}
+STAND_IN void event_set_dlg(int flag) { stand_in_note("event_set_dlg %d", flag); }
+STAND_IN void exec_auto_renumber(uint16_t *num)
+{
+    stand_in_note("exec_auto_renumber %u", num ? unsigned(*num) : 0u);
+    if (num != nullptr && g_least_exec_cons.renumber_to != 0)
+        *num = uint16_t(g_least_exec_cons.renumber_to);
+}
+STAND_IN void dm_recall_set_last_rec_edtnum(uint16_t num)
+{
+    stand_in_note("dm_recall_set_last_rec_edtnum %u", unsigned(num));
+    g_least_exec_cons.last_rec_edtnum = num;
+}
+STAND_IN uint16_t dm_recall_get_last_rec_edtnum() { return g_least_exec_cons.last_rec_edtnum; }
+STAND_IN void dm_recall_post_process(_DM_DATA *, int flag) { stand_in_note("dm_recall_post_process %d", flag); }
+STAND_IN void dm_recall_chk_frame_rate(_DM_DATA *) { stand_in_note("dm_recall_chk_frame_rate"); }
+STAND_IN void dm_recall_unmnt(_DM_DATA *) { stand_in_note("dm_recall_unmnt"); }
+STAND_IN int rec_backup_check_data() { return g_least_exec_cons.rec_backup_due; }
+STAND_IN _DM_DATA *rvw_get_bkup_dmdata() { return &Rvw_Bkup_Dm_Data; }
+STAND_IN void dmc_evt_rstr_rcl_no() { stand_in_note("dmc_evt_rstr_rcl_no"); }
+STAND_IN void dmc_evt_auto_eff_num(_DM_DATA *) { stand_in_note("dmc_evt_auto_eff_num"); }
+STAND_IN void file_load_eff(_DM_DATA *) { stand_in_note("file_load_eff"); }
+STAND_IN void time_track_set_str_rec() { stand_in_note("time_track_set_str_rec"); }
+STAND_IN void time_track_clr_str_rec() { stand_in_note("time_track_clr_str_rec"); }
+STAND_IN int keycode_make_mark_data(uint32_t id, TCPOS *out)
+{
+    uint32_t bcd = get_dev_mark_data(int32_t(id));
+    const ZEK_DEV_CUR_TIME *t = get_dev_cur_time(int32_t(id));
+    if (bcd == 0xFFFFFFFFu || t == nullptr || out == nullptr)
+        return -1;
+    TCPOS p{};
+    p.tctype = t->type;
+    if (TcCnvHMSFPos(&p, bcd & 0x3F7F7F3Fu) != 0)
+        return -1;
+    *out = p;
+    return 0;
+}
+STAND_IN int getMarkData_speed(uint32_t id, int32_t *speed)
+{
+    int32_t s = get_dev_mark_speed_data(int32_t(id));
+    if (s == 0x7FFFFFFF || speed == nullptr)
+        return -1;
+    *speed = s;
+    return 0;
+}

@@ -92,3 +92,54 @@ void flist_set_sort_order(int order);
 void mlt_splt_popup_line_set(int line);
 void auxsetup_send_all_data();
 void send_axstup_all_tc_src();
+// What the execution consoles (auto execution, auto record) use of the edit
+// console: its start functions for previews, reviews and records, the
+// dialogs they open, the recall follow-up, marks and a few conversions.
+void keycode_dmmod_pvw(int flag, int kind);
+void keycode_dmmod_swpvw();
+void keycode_dmmod_rvw(int flag, int kind);
+void keycode_dmmod_pre_sel_rec();
+void keycode_dmmod_auto_rec();
+void keycode_dlgmod_auto_rec_editnum_ENTER();
+void keycode_dmmod_EditMode(uint16_t keycode);
+void keycode_dlgmod_Insert_Func(uint16_t keycode);
+void keycode_dmmod_srcsel_vqe();
+void keycode_dmmod_srcsel_kf();
+void keycode_dmmod_srcsel_fm();
+void keycode_dmmod_srcsel_aux();
+void keycode_dmmod_srcsel_cb();
+int src_sel_main(uint16_t keycode, int cont);
+void keycode_dmmod_Reel();
+void keycode_dlgmod_Reel(uint16_t keycode);
+void keycode_dmmod_reel_CR();
+void drct_set_reel(int32_t id);
+void drct_set_reel_set_dlg(int dlg_mode, int dlg_step);
+int keycode_note_chk_pause(const _DM_DATA *dm);
+void event_set_dlg(int flag);
+void exec_auto_renumber(uint16_t *num);
+void dm_recall_set_last_rec_edtnum(uint16_t num);
+uint16_t dm_recall_get_last_rec_edtnum();
+void dm_recall_post_process(_DM_DATA *dm, int flag);
+void dm_recall_chk_frame_rate(_DM_DATA *dm);
+void dm_recall_unmnt(_DM_DATA *dm);
+int rec_backup_check_data();
+_DM_DATA *rvw_get_bkup_dmdata();
+void dmc_evt_rstr_rcl_no();
+void dmc_evt_auto_eff_num(_DM_DATA *dm);
+void file_load_eff(_DM_DATA *dm);
+void time_track_set_str_rec();
+void time_track_clr_str_rec();
+// A position mark of the device: 0 with the position, -1 when none.
+int keycode_make_mark_data(uint32_t id, TCPOS *out);
+// A speed mark of the device: 0 with the speed, -1 when none.
+int getMarkData_speed(uint32_t id, int32_t *speed);
+
+// State the least forms of the execution consoles' services answer with.
+struct LeastExecConsState {
+    int rec_backup_due = 0;      // rec_backup_check_data
+    int src_sel_taken = 0;       // src_sel_main takes every key when 1
+    int renumber_to = 0;         // exec_auto_renumber: 0 keeps the number
+    int reel_dlg_open = 1;       // keycode_dlgmod_Reel leaves the dialog open
+    uint16_t last_rec_edtnum = 0xFFFF;
+};
+extern LeastExecConsState g_least_exec_cons;

@@ -661,6 +661,9 @@ void auto_edit_result(int count, const uint8_t *data)
             ax_console_res_stop();
         break;
     case 3:
+        // The error code is followed by a 12-byte logical-id bitmap.
+        if (!has(count - 2, 16, "recieve_pip_zek2006"))
+            break;
         ax_console_set_err_lgid(data + 3);
         if (mode == CONS_MODE_AUTOREC)
             auto_rec_res_err(code);

@@ -16,7 +16,7 @@
 #include "zekmain/file_utility/least_reg_file.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/list_operation/least_lo_query.h"
+#include "zekmain/list_operation/lo.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"

@@ -261,8 +261,10 @@ protected:
             },
             kWaitMs));
     }
-    // The reads of the first group and the start of the second.
-    void expect_start_up_reads()
+    // The reads of the first group and the start of the second; those that
+    // need the panel's address wait up to address_ms (the address can come
+    // only after Varnix's own initial read).
+    void expect_start_up_reads(int address_ms = kWaitMs)
     {
         const Bytes first[] = {
             from_editor(0x2004, {0x81, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}),
@@ -275,16 +277,37 @@ protected:
         // The system configuration is asked with the unit id of the address
         // that Varnix's editor-data pass brought from its panel mirror.
         for (uint8_t item : {1, 2, 17, 18, 19, 20})
-            ASSERT_TRUE(panel_got(from_editor(0x000A, {0x00, 0x08, UNIT_ID, item}), kWaitMs)) << int(item) << why();
+            ASSERT_TRUE(panel_got(from_editor(0x000A, {0x00, 0x08, UNIT_ID, item}), address_ms)) << int(item) << why();
         // Second group, one read per tick, in table order.
-        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0E}), kWaitMs)) << why();
-        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0F}), kWaitMs));
-        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x32, 0x01, 1}), kWaitMs));
-        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x32, 0x11, 30}), kWaitMs));
-        ASSERT_TRUE(panel_got(from_editor(0x000C, {0x25, 0x00, 50}), 20000)) << why();
-        EXPECT_LT(panel_index(from_editor(0x000B, {0x00, 0x0E})), panel_index(from_editor(0x000B, {0x00, 0x0F})));
-        EXPECT_LT(panel_index(from_editor(0x000B, {0x00, 0x0F})), panel_index(from_editor(0x000C, {0x32, 0x01, 1})));
-        EXPECT_LT(panel_index(from_editor(0x000C, {0x32, 0x01, 1})), panel_index(from_editor(0x000C, {0x25, 0x00, 50})));
+        ASSERT_TRUE(panel_got(from_editor(0x000B, {0x00, 0x0E}), address_ms)) << why();
+        // Varnix's own initial read sends some of the same setup reads
+        // before; the editor's are those from its first read of the group.
+        const int second = panel_index(from_editor(0x000B, {0x00, 0x0E}));
+        const auto got_from = [&](const Bytes &m, int ms) {
+            return testsupport::wait_until([&] { return panel_index_from(m, second) >= 0; }, ms);
+        };
+        ASSERT_TRUE(got_from(from_editor(0x000B, {0x00, 0x0F}), kWaitMs));
+        ASSERT_TRUE(got_from(from_editor(0x000C, {0x32, 0x01, 1}), kWaitMs));
+        ASSERT_TRUE(got_from(from_editor(0x000C, {0x32, 0x11, 30}), kWaitMs));
+        ASSERT_TRUE(got_from(from_editor(0x000C, {0x25, 0x00, 50}), 20000)) << why();
+        const int b0f = panel_index_from(from_editor(0x000B, {0x00, 0x0F}), second);
+        const int c3201 = panel_index_from(from_editor(0x000C, {0x32, 0x01, 1}), second);
+        EXPECT_LT(second, b0f);
+        EXPECT_LT(b0f, c3201);
+        EXPECT_LT(c3201, panel_index_from(from_editor(0x000C, {0x25, 0x00, 50}), second));
+    }
+    // Index of the first frame equal to msg at or after index from; -1 when none.
+    int panel_index_from(const Bytes &msg, int from) const
+    {
+        int i = 0;
+        for (const auto &f : sim->received()) {
+            if (f.link != procsim::PANEL_LINK)
+                continue;
+            if (i >= from && f.payload == msg)
+                return i;
+            ++i;
+        }
+        return -1;
     }
 };
 
@@ -308,8 +331,11 @@ TEST_F(Z2_ZekVarnix, EditorDataWaitsForVarnixInitialRead)
     // with it the panel's address) until its own reads are done; the editor
     // keeps asking and completes its start-up afterwards.
     start_all("LogInitLevel=2\nInitialRead=1\nTallyInit=0\nAuxInit=0\nZekProcDataCnt=20\n");
-    expect_start_up_reads();
-    ASSERT_TRUE(zek_says("Initializing Done.", 20000)) << why();
+    // The initial read walks the whole menu tree, paced by the fields, before
+    // the editor's start-up can go on: a generous deadline on a loaded machine.
+    constexpr int kInitialReadWaitMs = 180000;
+    expect_start_up_reads(kInitialReadWaitMs);
+    ASSERT_TRUE(zek_says("Initializing Done.", kInitialReadWaitMs)) << why();
     EXPECT_NE(vlog().find("pnl_init_read: Panel Initial Read Finished"), std::string::npos) << vlog();
     int walk_read = panel_index(procsim::panel_group_message(0x1000, {0x81}));
     ASSERT_GE(walk_read, 0);

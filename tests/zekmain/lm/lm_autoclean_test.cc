@@ -4,7 +4,7 @@
 #include "tests/zekmain/lm/lm_b_fixture.h"
 #include "zekmain/disp/least_scrl_needs.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/list_operation/least_lo_query.h"
+#include "zekmain/list_operation/lo.h"
 
 using namespace l2b;
 

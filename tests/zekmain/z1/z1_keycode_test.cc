@@ -8,6 +8,8 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/init_console/init_console.h"
+#include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/setup_console/setup_console.h"
 
@@ -331,15 +333,18 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
     // keyboard page and the execution page) from the first row to the next.
     struct {
         int mode;
-        const char *handler; // the note, or null for a console that moves its cursor
-        int (*cursor_row)();
+        const char *handler; // the note, or null
+        int (*cursor_row)(); // the console's cursor row, or null
         bool dc;
         bool hidden;
     } rows[] = {
         {CONS_MODE_DM, "keycode_dmmod", nullptr, true, false},
-        {CONS_MODE_AUTOEXEC, "keycode_axmod", nullptr, true, true},
-        {CONS_MODE_AUTOREC, "keycode_auto_rec_mod", nullptr, false, true},
-        {CONS_MODE_BKGDREC, "keycode_bkgd_rec_mod", nullptr, true, true},
+        // The auto-edit and auto-record consoles take ENTER in none of the
+        // steps they start in; the background record console passes it on
+        // to the DM console.
+        {CONS_MODE_AUTOEXEC, nullptr, nullptr, true, true},
+        {CONS_MODE_AUTOREC, nullptr, nullptr, false, true},
+        {CONS_MODE_BKGDREC, "keycode_dmmod", nullptr, true, true},
         {CONS_MODE_MANREC, "keycode_man_rec", nullptr, true, false},
         {CONS_MODE_FLYEDT, "keycode_fly_edit", nullptr, true, false},
         {CONS_MODE_LM, "keycode_lmmod", nullptr, false, false},
@@ -355,29 +360,39 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
     keycode_initmod_init();
     keycode_initmod_set_funcmod(INIT_FUNC_MODE_EXE);
     keycode_initmod_set_init_position(0);
+    // The backup ring off: a pending backup is only taken (its trigger
+    // cleared), nothing is written.
+    const lo_int_backup_info saved_ring = g_loIntBackupInfo;
+    g_loIntBackupInfo = {-1, -1, -1, -1};
     for (const auto &r : rows) {
         keycode_set_cons_mode(r.mode);
         g_dmg_hidden = 0;
         stand_in_trace_clear();
         DC_DATA *dc = dc_get_cur_dcdata();
         dc_reset_dc_exec(dc);
+        g_loIntBackupTrigger = 1;
         keycode_proc(0x102A, 0);
-        if (r.handler != nullptr)
+        if (r.handler != nullptr) {
             EXPECT_TRUE(traced(r.handler)) << r.mode;
-        else
+        }
+        if (r.cursor_row != nullptr) {
             EXPECT_EQ(r.cursor_row(), 1) << r.mode;
+        }
         EXPECT_EQ((dc->edt_sts & DC_STS_VALID) != 0, r.dc) << r.mode;
         EXPECT_EQ(g_dmg_hidden, r.hidden ? 1 : 0) << r.mode;
-        EXPECT_TRUE(traced("lo_intBackup")) << r.mode;
+        EXPECT_EQ(g_loIntBackupTrigger, 0) << r.mode; // lo_intBackup ran
         EXPECT_TRUE(traced("sync_ms_tc")) << r.mode;
     }
     for (int mode : {0, 11, 12, 16}) {
         keycode_set_cons_mode(mode);
         stand_in_trace_clear();
+        g_loIntBackupTrigger = 1;
         keycode_proc(0x102A, 0);
-        EXPECT_FALSE(traced("lo_intBackup")) << mode;
+        EXPECT_EQ(g_loIntBackupTrigger, 1) << mode; // no backup taken
         EXPECT_FALSE(traced("sync_ms_tc")) << mode;
     }
+    g_loIntBackupTrigger = 0;
+    g_loIntBackupInfo = saved_ring;
     // Both consoles back on their main pages.
     keycode_stupmod_reset();
     keycode_initmod_init();

@@ -2,8 +2,15 @@
 // results and the start-up answers.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/zekmain/z1/z1_link.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/auto_rec_console/auto_rec_console_local.h"
+#include "zekmain/ax_console/ax_console.h"
+#include "zekmain/ax_console/ax_console_local.h"
+#include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/netif/pip_recv.h"
 
@@ -21,6 +28,16 @@ protected:
             set_dev_status(id, 0);
         disp_init_info();
         dsp_if_init_data();
+        ax_console_reset();
+        keycode_set_dlg_mode(DLG_MODE_INIT);
+        keycode_set_bkgd_dlg_mode(0);
+        link.sent(); // what leaving a dialog sent
+    }
+    void TearDown() override
+    {
+        ax_console_reset();
+        keycode_set_dlg_mode(DLG_MODE_INIT);
+        keycode_set_cons_mode(CONS_MODE_DM);
     }
     // Whether anything was marked for redrawing since the last call.
     static bool screen_marked()
@@ -49,40 +66,101 @@ TEST_F(Z1_PipRecv, AutoEditMessageOutsideItsConsolesStopsTheEdit)
     ASSERT_EQ(pips.size(), 1u);
     EXPECT_EQ(pips[0].aid, 0x2006);
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 0}));
-    EXPECT_FALSE(traced("ax_console_res_ok"));
+    // Not taken: the list console stays and nothing of the edit runs.
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
     EXPECT_FALSE(traced("keycode_dmmod_pre_proc"));
+    // In the frame-bump dialog the result is taken: the auto-edit console's
+    // end puts the DM console back, and no stop goes out.
     keycode_set_dlg_mode(DLG_MODE_FRAME_BUMP);
     link.sent();
     feed(0x2006, {0x80, 0x02, 0, 0});
-    EXPECT_TRUE(link.sent().empty());
-    EXPECT_TRUE(traced("ax_console_res_ok"));
+    for (const auto &p : link.sent_pips())
+        EXPECT_FALSE(p.aid == 0x2006 && p.data == (Bytes{0x80, 0x03, 0}));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_TRUE(traced("keycode_dmmod_post_proc"));
 }
+
+namespace {
+// What each result handler leaves behind.
+bool console_ended() { return keycode_get_cons_mode() == CONS_MODE_DM; }
+bool auto_rec_counted() { return Auto_Rec_Proc_Edit == 1 && keycode_get_cons_mode() == CONS_MODE_AUTOREC; }
+bool no_rec_string() { return edl_get_edit_str_data()->type == DM_STR_TYPE_NO_REC; }
+bool ended_inhibited()
+{
+    return console_ended() && disp_get_cur_info()->dlg_info.err == uint32_t(DISP_ERROR_MSG_AX_REC_INHIBIT);
+}
+bool first_edit_assembled() { return dm_check_editmode(dm_get_cur_dmdata(), DM_EDITMODE_ASSEMBLE) == 1; }
+} // namespace
 
 TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
 {
     struct {
         int mode;
         uint8_t type;
-        const char *handler;
+        const char *handler; // the note of a handler still noted, or null
+        bool (*check)();     // what a built handler leaves, or null
         bool reset_out;
+        uint32_t cur_dlg; // the running execution's dialog mode
     } rows[] = {
-        {CONS_MODE_AUTOREC, 0, "auto_rec_res_ok", false},    {CONS_MODE_BKGDREC, 0, "bkgd_rec_res_ok", false},
-        {CONS_MODE_FILE, 0, "bkgd_rec_res_ok", false},       {CONS_MODE_FLYEDT, 0, "fly_edit_res_end", false},
-        {CONS_MODE_FREC, 0, "frec_res_ok", false},           {CONS_MODE_AUTOEXEC, 0, "ax_console_res_ok", false},
-        {CONS_MODE_AUTOEXEC, 1, "ax_console_res_rec_off", true}, {CONS_MODE_FLYEDT, 5, "fly_edit_res_rec_off", true},
-        {CONS_MODE_AUTOREC, 2, "auto_rec_res_stop", false},  {CONS_MODE_MANREC, 2, "ax_console_res_stop", false},
-        {CONS_MODE_AUTOREC, 3, "auto_rec_res_err 9", false}, {CONS_MODE_AUTOEXEC, 3, "ax_console_res_err 9", false},
-        {CONS_MODE_AUTOEXEC, 4, "ax_console_res_ok", true},  {CONS_MODE_AUTOREC, 4, "auto_rec_res_ok", false},
-        {CONS_MODE_AUTOEXEC, 6, "fst_ed_rec_end", false},    {CONS_MODE_AUTOEXEC, 7, "keycode_dmmod_post_proc", false},
+        {CONS_MODE_AUTOREC, 0, nullptr, auto_rec_counted, false, 0},
+        {CONS_MODE_BKGDREC, 0, nullptr, console_ended, false, 0},
+        {CONS_MODE_FILE, 0, nullptr, no_rec_string, false, 0},
+        {CONS_MODE_FLYEDT, 0, "fly_edit_res_end", nullptr, false, 0},
+        {CONS_MODE_FREC, 0, "frec_res_ok", nullptr, false, 0},
+        {CONS_MODE_AUTOEXEC, 0, nullptr, console_ended, false, 0},
+        {CONS_MODE_AUTOEXEC, 1, nullptr, nullptr, true, 0},
+        {CONS_MODE_FLYEDT, 5, "fly_edit_res_rec_off", nullptr, true, 0},
+        {CONS_MODE_AUTOREC, 2, nullptr, console_ended, false, 0},
+        {CONS_MODE_MANREC, 2, nullptr, console_ended, false, 0},
+        {CONS_MODE_AUTOREC, 3, nullptr, ended_inhibited, false, 0},
+        {CONS_MODE_AUTOEXEC, 3, nullptr, ended_inhibited, false, 0},
+        {CONS_MODE_AUTOEXEC, 4, nullptr, console_ended, true, 0},
+        {CONS_MODE_AUTOREC, 4, nullptr, auto_rec_counted, false, 0},
+        {CONS_MODE_AUTOEXEC, 6, nullptr, first_edit_assembled, false, DLG_MODE_REC},
+        {CONS_MODE_AUTOEXEC, 7, "keycode_dmmod_post_proc", nullptr, false, 0},
     };
+    const int32_t saved_proc = Auto_Rec_Proc_Edit, saved_total = Auto_Rec_Total_Edit;
+    // An out point noted before the result: id 6 at 9.
+    const Bytes noted{0x80, 0x02, 1, 0, 6, 0, 0, 0, 9, 0, 0, 0, 1};
     for (const auto &r : rows) {
+        ax_console_reset();
+        keycode_set_dlg_mode(DLG_MODE_INIT);
         keycode_set_cons_mode(r.mode);
+        Key_Cur_Dlg_Mode = r.cur_dlg;
+        Auto_Rec_Proc_Edit = 0;
+        Auto_Rec_Total_Edit = 100;
+        edl_get_edit_str_data()->type = DM_STR_TYPE_NO_REC + 1;
+        dm_set_editmode_off(dm_get_cur_dmdata(), DM_EDITMODE_ASSEMBLE);
+        disp_init_info();
+        set_rec_off_out_pos(int(noted.size()) + 2, noted.data());
+        ASSERT_EQ(get_rec_off_out_pos(6), 9u);
         stand_in_trace_clear();
-        feed(0x2006, {0x80, 0x02, r.type, 9});
-        EXPECT_TRUE(traced(r.handler)) << r.mode << "/" << int(r.type);
-        EXPECT_EQ(traced("init_rec_off_out_pos"), r.reset_out) << r.mode << "/" << int(r.type);
+        // The result, its code 9 and twelve bytes more: the logical-id bitmap
+        // of an error, or one out-point record (id 5 at 7) of a rec-off.
+        feed(0x2006, {0x80, 0x02, r.type, 9, 5, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0});
+        if (r.handler != nullptr) {
+            EXPECT_TRUE(traced(r.handler)) << r.mode << "/" << int(r.type);
+        }
+        if (r.check != nullptr) {
+            EXPECT_TRUE(r.check()) << r.mode << "/" << int(r.type);
+        }
+        if (r.reset_out) {
+            EXPECT_EQ(get_rec_off_out_pos(5), AX_OUT_POINT_NONE) << r.mode << "/" << int(r.type);
+            EXPECT_EQ(get_rec_off_out_pos(6), AX_OUT_POINT_NONE) << r.mode << "/" << int(r.type);
+        } else {
+            EXPECT_EQ(get_rec_off_out_pos(6), 9u) << r.mode << "/" << int(r.type);
+        }
         EXPECT_TRUE(traced("keycode_dmmod_post_proc")) << r.mode;
     }
+    Auto_Rec_Proc_Edit = saved_proc;
+    Auto_Rec_Total_Edit = saved_total;
+    init_rec_off_out_pos();
+    // An error without its bitmap is refused whole.
+    keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
+    disp_init_info();
+    feed(0x2006, {0x80, 0x02, 3, 9});
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOEXEC);
+    EXPECT_NE(disp_get_cur_info()->dlg_info.err, uint32_t(DISP_ERROR_MSG_AX_REC_INHIBIT));
     // A colour-frame learn answer clears the learn request.
     sys_data_set_cf_lrn_req(1);
     feed(0x2006, {0x80, 0x02, 7, 9});
@@ -96,14 +174,41 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
     EXPECT_FALSE(traced("keycode_dmmod_post_proc"));
 }
 
+namespace {
+// While an edit is recorded its marks also go into the edit being recorded.
+class RecordedEdit {
+public:
+    RecordedEdit()
+    {
+        std::memset(&rec_, 0, sizeof(rec_));
+        saved_ = edl_get_edit_str_data()->dm;
+        edl_get_edit_str_data()->dm = &rec_;
+        Key_Cur_Dlg_Mode = DLG_MODE_REC;
+    }
+    ~RecordedEdit()
+    {
+        edl_get_edit_str_data()->dm = saved_;
+        Key_Cur_Dlg_Mode = 0;
+    }
+    DM_DATA *dm() { return &rec_; }
+
+private:
+    DM_DATA rec_;
+    DM_DATA *saved_;
+};
+} // namespace
+
 TEST_F(Z1_PipRecv, MarkOfR1WinsOverR2)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
+    RecordedEdit recorded;
     link.sent();
     feed(0x2005, {0x80, 0x04, 0, 73, 0x01, 0x02, 0x03, 0x04, 74, 0x05, 0x06, 0x07, 0x08});
     EXPECT_EQ(get_dev_mark_data(0), 0x01020304u);
     EXPECT_TRUE(traced("keycode_set_dm_tcdata 0 0x00000001 0x00000000 0x00000000"));
-    EXPECT_TRUE(traced("rec_set_mark_pos 0"));
+    // The in point of R1 in the recorded edit, its out point untouched.
+    EXPECT_EQ(dm_get_inpoint_stat(recorded.dm(), 0), 2);
+    EXPECT_EQ(dm_get_outpoint_stat(recorded.dm(), 0), 0);
     auto pips = link.sent_pips(); // the mark beep
     ASSERT_EQ(pips.size(), 1u);
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 1}));
@@ -122,10 +227,15 @@ TEST_F(Z1_PipRecv, MarkOfR3IsMovedByTheOffsetDifference)
     sys_data_set_dev_tc_type(73, 1);
     sys_data_set_dev_tc_type(75, 1);
     keycode_set_cons_mode(CONS_MODE_DM);
-    feed(0x2005, {0x80, 0x04, 1, 75, 0x01, 0x00, 0x00, 0x00});
-    EXPECT_EQ(get_dev_mark_data(0), 0x01000010u);
-    EXPECT_TRUE(traced("keycode_set_dm_tcdata 1"));
-    EXPECT_TRUE(traced("rec_set_mark_pos 1"));
+    {
+        RecordedEdit recorded;
+        feed(0x2005, {0x80, 0x04, 1, 75, 0x01, 0x00, 0x00, 0x00});
+        EXPECT_EQ(get_dev_mark_data(0), 0x01000010u);
+        EXPECT_TRUE(traced("keycode_set_dm_tcdata 1"));
+        // The out point of R1 in the recorded edit.
+        EXPECT_EQ(dm_get_outpoint_stat(recorded.dm(), 0), 2);
+        EXPECT_EQ(dm_get_inpoint_stat(recorded.dm(), 0), 0);
+    }
     uint32_t t = 0xFFFFFFFF;
     EXPECT_EQ(makeMultiRecMarkTC(75, &t), 0);
     t = 0x01000000;
@@ -157,8 +267,11 @@ TEST_F(Z1_PipRecv, MarksInBackgroundDialogsAndErrors)
     EXPECT_EQ(dlg.err, 51u);
     EXPECT_EQ(dlg.disp_err_beep, 1);
     EXPECT_EQ(get_dev_mark_speed_data(3), 1);
-    // Not allowed by the auto-edit console: nothing is taken.
-    g_stand_in.ax_chk_mark = 0;
+    // Not allowed by the auto-edit console (its review runs): nothing is
+    // taken.
+    keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
+    Key_Cur_Dlg_Mode = DLG_MODE_RVW;
+    ASSERT_EQ(ax_console_chk_mark(), 0);
     stand_in_trace_clear();
     feed(0x2005, {0x80, 0x04, 0, 4, 0, 0, 0, 1});
     EXPECT_FALSE(traced("keycode_set_dm_tcdata"));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/zekmain/e2/e2_fixture.h"
-#include "zekmain/list_operation/least_lo_query.h"
+#include "zekmain/list_operation/lo.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/zekmain/s1/dlg/dlg_fixture.h"
+#include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/setup_console/setup_console_int.h"
 #include "zekmain/sys_data/sys_data.h"
 
@@ -245,8 +246,12 @@ TEST_F(S1_DialogCompose, EditNumberTemplates)
     e->after = 3;
     r->rpl_start = 4;
     r->rpl_end = 5;
-    g_least_dlg.proc_edit = 3;
-    g_least_dlg.total_edit = 120;
+    // The auto record console counts the edit in progress from 0 and shows
+    // it from 1: the third of 120.
+    const int32_t saved_proc = Auto_Rec_Proc_Edit, saved_total = Auto_Rec_Total_Edit;
+    Auto_Rec_Proc_Edit = 2;
+    Auto_Rec_Total_Edit = 120;
+    ASSERT_EQ(auto_rec_get_proc_edit(), 3);
     struct Row {
         UINT msg;
         const char *text;
@@ -276,6 +281,8 @@ TEST_F(S1_DialogCompose, EditNumberTemplates)
     };
     for (const Row &row : rows)
         EXPECT_EQ(fst(row.msg), row.text) << row.msg;
+    Auto_Rec_Proc_Edit = saved_proc;
+    Auto_Rec_Total_Edit = saved_total;
 }
 
 TEST_F(S1_DialogCompose, EditNumberKeepsItsLastFourDigits)

@@ -2,6 +2,7 @@
 // the immediate items (one per pass), the columns of the timecode area and
 // their flush rectangles, on SDL's dummy driver with the generated fonts.
 #include "tests/zekmain/s1/dm/dm_screen_fixture.h"
+#include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -403,12 +404,14 @@ TEST_F(S1_DmItems, CountdownBackgroundRecordAndMonitorMute)
     dsp_if_dm_bkgdrecedtnum(dmd(), nullptr, 1);
     EXPECT_TRUE(shows(b.line, b.column, b.width, "\x82" "aaaaaaaaaa", 0, title, b.bkgd_col));
     keycode_set_cons_mode(CONS_MODE_BKGDREC);
-    g_least_dm.bkgd_rec_edtnum = 12;
+    const uint16_t saved_edtnum = bkgd_rec_get_edtnum();
+    bkgd_rec_set_edtnum(12);
     dsp_if_dm_bkgdrecedtnum(dmd(), nullptr, 1);
     EXPECT_TRUE(shows(b.line, b.column, b.width, "[REC 0012]", 0, b.font_col, b.bkgd_col));
-    g_least_dm.bkgd_rec_edtnum = 10000;
+    bkgd_rec_set_edtnum(10000);
     dsp_if_dm_bkgdrecedtnum(dmd(), nullptr, 1);
     EXPECT_TRUE(shows(b.line, b.column, b.width, "\x82" "aaaaaaaaaa", 0, title, b.bkgd_col));
+    bkgd_rec_set_edtnum(saved_edtnum);
 
     // Mute marks only for the monitor keys on the keyboard.
     zek_init_set_key_data(init(), 1, 0, 5, 0x1070);

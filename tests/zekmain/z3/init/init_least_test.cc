@@ -1,5 +1,6 @@
-// The small forms of the neighbouring services the initial-settings console
-// calls: the internal EDL and its start-up restore, the position built from
+// The neighbouring services the initial-settings console calls: the internal
+// EDL of the list-operation layer and its start-up restore from the backup
+// ring, and the small forms of the position built from
 // the scratch pad, the event-dialog end, the assign-key console entry and the
 // recorders' timecode sources.
 #include <cstdio>
@@ -187,12 +188,16 @@ TEST_F(Z3_InitEdlRestore, DamagedImagesAreRefused)
         {"far link", far_link, 2},
         {"larger list", big, 2},
         {"no slot file", good, 4},
+        {"slot number 6", good, 6}, // the ring has slots 0 to 5 only
+        {"slot number 9", good, 9},
         {"slot number 10", good, 10},
         {"slot number -1", good, -1},
     };
     for (const Row &r : rows) {
         g_zek_system_error = 0;
         root.write("/data/internal_edl.2", r.image);
+        root.write("/data/internal_edl.6", r.image);
+        root.write("/data/internal_edl.9", r.image);
         slot_number(r.slot);
         EXPECT_EQ(lo_intInit(), -1) << r.what;
         ASSERT_NE(lo_intGetEdl(), nullptr) << r.what;

@@ -1,0 +1,167 @@
+// Storing the edit being composed into the internal EDL: at the end, in
+// recorder-time order, as a correction of its stored edit, or at a given
+// place with a given number. Each successful store also asks for the work on
+// the register directory linked to the edit.
+#include "zekmain/list_operation/lo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "zekmain/disp/disp_scrl.h"
+#include "zekmain/lm/lm.h"
+#include "zekmain/lm/lm_jobs.h"
+#include "zekmain/neighbours/key_console_services.h"
+
+namespace {
+
+DM_DATA Str_Dm;   // the copy of the caller's DM that is checked
+DC_DATA Str_Dc;   // the DC that is stored (repeated crosspoints cleared, link name)
+DC_DATA Ins_Dc;   // lo_InsertEdit: the checked DC, unchanged, for the register request
+
+char *reg_name(DC_DATA *dc) { return reinterpret_cast<char *>(dc->event.reg); }
+
+// Common tail of a successful store: last recorded edit, scroll lines.
+void stored(const DC_DATA *dc)
+{
+    if (dc->edt_tag & 0x1u)
+        dm_recall_set_last_rec_edtnum(static_cast<uint16_t>(dc->edt_num));
+    req_scroll_data();
+}
+
+// Stores behind the last edit, or in recorder-in order behind the edit the
+// search names (0: in front of the first edit).
+int store_at(DM_DATA *dm, DC_DATA *dc, uint8_t option, bool rin_order, const char *fn)
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (dm == nullptr || dc == nullptr || l == nullptr)
+        return -5;
+    std::memcpy(&Str_Dm, dm, sizeof(DM_DATA));
+    if (lo_chk_edt_num_ext(Str_Dm.editnum))
+        Str_Dm.editnum = dm_get_new_page_dmdata()->editnum;
+    decision_check_force(&Str_Dm, dc, option);
+    if (!(dc->edt_sts & DC_STS_STORE))
+        return -1;
+    std::memcpy(&Str_Dc, dc, sizeof(DC_DATA));
+    lo_clr_tmpxpt(&Str_Dc);
+    uint16_t ahead = LM_EDITNO_LAST;
+    if (rin_order) {
+        char reel[8];
+        lo_get_mst_rec_reel(reel);
+        const int32_t place = lm_srchRinOrderWithSource(l, &Str_Dc, reel);
+        if (place < 0 || place > LM_EDITNO_LAST)
+            return -5;
+        ahead = static_cast<uint16_t>(place);
+    }
+    const int link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(dc));
+    const int r = lm_storeEdit(l, &Str_Dc, ahead);
+    switch (r) {
+    case 0:
+        break;
+    case -24:
+        return -4;
+    case -2:
+        return -3;
+    case -3:
+        std::fprintf(stderr, "[%s]:lm_storeEdit ret = %d\n", fn, r);
+        return -2;
+    default:
+        std::fprintf(stderr, "[%s]:lm_storeEdit ret = %d\n", fn, r);
+        return -5;
+    }
+    stored(dc);
+    lo_req_add_reg(link, dc);
+    std::memcpy(&dc->event, &Str_Dc.event, sizeof(dc->event));
+    return 0;
+}
+
+} // namespace
+
+int lo_StoreAppend(DM_DATA *dm, DC_DATA *dc, uint8_t option) { return store_at(dm, dc, option, false, __func__); }
+
+int lo_StoreRinOrder(DM_DATA *dm, DC_DATA *dc, uint8_t option) { return store_at(dm, dc, option, true, __func__); }
+
+int lo_CorrectEdit(DM_DATA *dm, DC_DATA *dc, uint8_t option)
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (dm == nullptr || dc == nullptr || l == nullptr)
+        return -5;
+    std::memcpy(&Str_Dm, dm, sizeof(DM_DATA));
+    decision_check_force(&Str_Dm, dc, option);
+    if (!(dc->edt_sts & DC_STS_STORE))
+        return -1;
+    std::memcpy(&Str_Dc, dc, sizeof(DC_DATA));
+    lo_clr_tmpxpt(&Str_Dc);
+
+    int32_t old_link = lm_getRegLinkNum(l, static_cast<uint16_t>(dc->edt_num));
+    if (old_link < 1 || old_link > LM_EDITNO_MAX)
+        old_link = 0;
+    int new_link;
+    if (reg_name(dc)[0] == 0) {
+        new_link = 0;
+    } else if (reg_name(dc)[0] == 'R') {
+        if (old_link != 0) {
+            new_link = old_link;
+            std::snprintf(reg_name(&Str_Dc), sizeof(Str_Dc.event.reg), "%04d/", old_link);
+        } else {
+            new_link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(dc));
+        }
+    } else {
+        new_link = old_link;
+    }
+
+    const int r = lm_correctEdit(l, &Str_Dc);
+    switch (r) {
+    case 0:
+        break;
+    case -19:
+        return -3;
+    case -24:
+        return -4;
+    case -4:
+        std::fprintf(stderr, "[%s]:lm_correctEdit ret = %d\n", __func__, r);
+        return -2;
+    default:
+        std::fprintf(stderr, "[%s]:lm_correctEdit ret = %d\n", __func__, r);
+        return -5;
+    }
+    stored(dc);
+    lo_req_crct_reg(old_link, new_link, dc);
+    std::memcpy(&dc->event, &Str_Dc.event, sizeof(dc->event));
+    return 0;
+}
+
+int lo_InsertEdit(DM_DATA *dm, int32_t position, uint16_t num, uint8_t option)
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (dm == nullptr || l == nullptr)
+        return -1;
+    std::memcpy(&Str_Dm, dm, sizeof(DM_DATA));
+    Str_Dm.editnum = num;
+    Str_Dm.edittag = 0;
+    std::memset(&Ins_Dc, 0, sizeof(Ins_Dc));
+    decision_check_force(&Str_Dm, &Ins_Dc, option);
+    if (!(Ins_Dc.edt_sts & DC_STS_STORE))
+        return -1;
+    std::memcpy(&Str_Dc, &Ins_Dc, sizeof(DC_DATA));
+    lo_clr_tmpxpt(&Str_Dc);
+    const int link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(&Ins_Dc));
+    const int r = lm_storeEdit(l, &Str_Dc, static_cast<uint16_t>(position));
+    switch (r) {
+    case 0:
+        break;
+    case -1:
+    case -7:
+        return -1;
+    case -2:
+    case -3:
+        return r;
+    default:
+        // Nothing was stored: no register work, no backup mark.
+        std::fprintf(stderr, "[%s]:lm_storeEdit ret = %d\n", __func__, r);
+        return -5;
+    }
+    lo_req_add_reg(link, &Ins_Dc);
+    lo_intBackupTrigger();
+    req_scroll_data();
+    return 0;
+}
