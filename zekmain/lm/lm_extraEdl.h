@@ -729,6 +729,11 @@ int lm_in_Recorder2744(LM_READER_ARGS);
 int lm_Master_ExtraIn2744(LM_READER_ARGS);
 int lm_Recorder_ExtraIn2744(LM_READER_ARGS);
 int lm_Vqe_ExtraIn(LM_READER_ARGS);
+// Older readers of the TIME, SPLIT and RECORDED/PREREAD lines: the raw
+// columns, without the normaliser.
+int lm_Time_ExtraIn(LM_READER_ARGS);
+int lm_Split_ExtraIn(LM_READER_ARGS);
+int lm_Recorded_ExtraIn(LM_READER_ARGS);
 #undef LM_READER_ARGS
 
 // Register number of the last VQE line and whether one was given; the
@@ -969,3 +974,24 @@ int lm_stepReplaceLoad2744_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo)
 int lm_initVerifyLoad_XJL2744(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
 int lm_stepVerifyLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);
 int lm_loadEDL_XJL2744(lm_edit_data *pEDL, FILE *fp);
+
+// The older reader tables and the first-generation loaders that read with
+// them (raw columns re-aligned instead of normalised).
+extern const LM_EXTRAEDL_IN lmIn2744[LM_IN_2744_ROWS];
+extern const LM_EXTRAEDL_IN lmIn2444[LM_IN_2444_ROWS];
+lm_edit_data *lm_loadOneEDL2444(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                char *szMasterReelName, int *iError);
+lm_edit_data *lm_loadOneEDL2744(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                char *szMasterReelName, int *iError);
+int lm_loadEDL2444_P1(lm_edit_data *pEDL, FILE *fp);
+int lm_initAssembleLoad2444_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName);
+int lm_stepAssembleLoad2444_P1(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad2444_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad2444_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_loadEDL2744_P1(lm_edit_data *pEDL, FILE *fp);
+int lm_initAssembleLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName);
+int lm_stepAssembleLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initVerifyLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
+int lm_stepVerifyLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);

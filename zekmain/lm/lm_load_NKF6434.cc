@@ -567,3 +567,88 @@ int lm_stepVerifyLoad_XJL2744(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
 int lm_loadEDL_XJL2744(lm_edit_data *pEDL, FILE *fp) {
     return loadWhole(pEDL, fp, lm_initReplaceLoad_XJL2744, lm_stepReplaceLoad_XJL2744);
 }
+
+// ------------------------------------------------------------ first-generation dialect loaders
+
+const LM_EXTRAEDL_IN lmIn2744[LM_IN_2744_ROWS] = {
+    {"X Source", lm_isKindOfXSource, lm_ExtraIn2744_XSource},
+    {"GPI", lm_isKindOfGPI_Ex, lm_in_GPI_XJL2744},
+    {"Learn", lm_isKindOfLearn, lm_Learn_ExtraIn},
+    {"Y Source", lm_isKindOfYSource, lm_ExtraIn2744_YSource},
+    {"Z Source", lm_isKindOfZSource, lm_ExtraIn2744_ZSource},
+    {" ", lm_isKindOf, lm_Note_ExtraIn},
+    {"TIME", lm_isKindOf, lm_Time_ExtraIn},
+    {"BLOCK", lm_isKindOf, lm_Block_ExtraIn},
+    {"EDT", lm_isKindOf, lm_Title2744_ExtraIn},
+    {".", lm_isKindOf, lm_BlockTotal_ExtraIn},
+    {"END", lm_isKindOf, lm_End_ExtraIn},
+    {"TITLE", lm_isKindOf, lm_Title2744_ExtraIn},
+    {"MASTER", lm_isKindOf, lm_Master_ExtraIn2744},
+    {"RECORDER", lm_isKindOf, lm_Recorder_ExtraIn2744},
+    {"AUDIO", lm_isKindOf, lm_Decision_ExtraIn},
+    {"VIDEO", lm_isKindOf, lm_Decision_ExtraIn},
+    {"RECORDED", lm_isKindOf, lm_Recorded_ExtraIn},
+    {"PREREAD", lm_isKindOf, lm_Recorded_ExtraIn},
+    {"SPLIT-IN", lm_isKindOf, lm_Split_ExtraIn},
+    {"SPLIT-OUT", lm_isKindOf, lm_Split_ExtraIn},
+    {"FIELD", lm_isKindOf, lm_Field_ExtraIn},
+    {"VQE", lm_isKindOf, lm_Vqe_ExtraIn},
+    {"DSK", lm_isKindOf, lm_Dsk_ExtraIn},
+    {"Unknown", lm_isKindOfUnknown, lm_Unknown_ExtraIn},
+};
+
+const LM_EXTRAEDL_IN lmIn2444[LM_IN_2444_ROWS] = {
+    lmIn2744[0],  lmIn2744[1],  lmIn2744[2],  lmIn2744[3],  lmIn2744[4],  lmIn2744[5],  lmIn2744[6],
+    lmIn2744[7],  lmIn2744[8],  lmIn2744[9],  lmIn2744[10], lmIn2744[11], lmIn2744[12], lmIn2744[13],
+    lmIn2744[14], lmIn2744[15], lmIn2744[18], lmIn2744[19], lmIn2744[22], lmIn2744[23],
+};
+
+namespace {
+const Table kOld2744{lmIn2744, LM_IN_2744_ROWS, true};
+const Table kOld2444{lmIn2444, LM_IN_2444_ROWS, true};
+}  // namespace
+
+lm_edit_data *lm_loadOneEDL2444(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                char *szMasterReelName, int *iError) {
+    return loadOne(kOld2444, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
+}
+lm_edit_data *lm_loadOneEDL2744(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                                char *szMasterReelName, int *iError) {
+    return loadOne(kOld2744, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
+}
+int lm_initAssembleLoad2444_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName) {
+    return lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName);
+}
+int lm_stepAssembleLoad2444_P1(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL2444);
+}
+int lm_initReplaceLoad2444_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo);
+}
+int lm_stepReplaceLoad2444_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL2444);
+}
+int lm_loadEDL2444_P1(lm_edit_data *pEDL, FILE *fp) {
+    return loadWhole(pEDL, fp, lm_initReplaceLoad2444_P1, lm_stepReplaceLoad2444_P1);
+}
+int lm_initAssembleLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName) {
+    return lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName);
+}
+int lm_stepAssembleLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL2744);
+}
+int lm_initReplaceLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo);
+}
+int lm_stepReplaceLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL2744);
+}
+int lm_loadEDL2744_P1(lm_edit_data *pEDL, FILE *fp) {
+    return loadWhole(pEDL, fp, lm_initReplaceLoad2744_P1, lm_stepReplaceLoad2744_P1);
+}
+int lm_initVerifyLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit) {
+    return lm_initVerifyLoad_NKF6434(pEDL, fp, pInfo, startEdit, endEdit);
+}
+int lm_stepVerifyLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
+    return lm_stepVerifyLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL2744);
+}

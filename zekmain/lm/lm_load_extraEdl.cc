@@ -164,6 +164,18 @@ int text_len(const char *line) {
     return i;
 }
 
+// The columns of a fixed line: normalised into its template, or (the older
+// readers) copied from the line as it stands, up to its line end.
+int line_columns(const char *szLineBuff, int (*getDesc)(STD_LINE_DESC *), char *w, int len, bool raw) {
+    if (!raw) return lm_inNormalise(szLineBuff, getDesc, w, len);
+    std::memset(w, ' ', LM_IN_WORK);
+    w[LM_IN_WORK] = '\0';
+    int n = text_len(szLineBuff);
+    if (n > len) n = len;
+    std::memcpy(w, szLineBuff, static_cast<size_t>(n));
+    return 0;
+}
+
 bool has_at(const char *p, const char *end, const char *word) {
     const size_t n = std::strlen(word);
     return static_cast<size_t>(end - p) >= n && std::memcmp(p, word, n) == 0;
@@ -292,18 +304,34 @@ int lm_Note_ExtraIn(LM_ARGS) {
     return 1;
 }
 
-int lm_in_Time(LM_ARGS) {
-    LM_UNUSED_ARGS;
-    lm_basis *b = basis_of(pListHead, pHeadOfEdit, "lm_in_Time");
+namespace {
+
+int time_line(char *szLineBuff, lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, bool raw, const char *who) {
+    lm_basis *b = basis_of(pListHead, pHeadOfEdit, who);
     if (b == nullptr) return 0;
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdTimeCodeLineDesc, w, kTimeLen) != 0) return 0;
+    if (line_columns(szLineBuff, lm_getStdTimeCodeLineDesc, w, kTimeLen, raw) != 0) return 0;
     b->tcType = 0;
     if (std::memcmp(w + 18, "30", 2) == 0) b->tcType = 1;
     else if (std::memcmp(w + 18, "25", 2) == 0) b->tcType = 3;
     else if (std::memcmp(w + 18, "24", 2) == 0) b->tcType = 4;
     return 1;
 }
+
+}  // namespace
+
+int lm_in_Time(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return time_line(szLineBuff, pHeadOfEdit, pListHead, false, "lm_in_Time");
+}
+
+// The older readers of the dialect tables read the raw columns.
+int lm_Time_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return time_line(szLineBuff, pHeadOfEdit, pListHead, true, "lm_Time_ExtraIn");
+}
+
+int lm_Recorded_ExtraIn(LM_ARGS) { return lm_in_Recorded(fp, szLineBuff, nBlock, pthisEdl, pHeadOfEdit, pListHead, iSN, ISN_Note, iAudio, pS); }
 
 namespace {
 
@@ -318,15 +346,7 @@ int read_reel_line(char *szLineBuff, lm_edit_data *pHeadOfEdit, lm_edit_data *pL
     lm_basis *b = basis_of(pListHead, pHeadOfEdit, who);
     if (b == nullptr) return 0;
     char w[LM_IN_WORK + 1];
-    if (normalise) {
-        if (lm_inNormalise(szLineBuff, getDesc, w, len) != 0) return 0;
-    } else {
-        std::memset(w, ' ', LM_IN_WORK);
-        w[LM_IN_WORK] = '\0';
-        int n = text_len(szLineBuff);
-        if (n > len) n = len;
-        std::memcpy(w, szLineBuff, static_cast<size_t>(n));
-    }
+    if (line_columns(szLineBuff, getDesc, w, len, !normalise) != 0) return 0;
     std::memset(b->reelName, 0, sizeof(b->reelName));
     const char *p = w + col;
     for (int i = 0; i < skip && *p == ' '; i++) p++;
@@ -476,10 +496,11 @@ int lm_in_Speed(LM_ARGS) {
     return 1;
 }
 
-int lm_in_Split(LM_ARGS) {
-    LM_UNUSED_ARGS;
+namespace {
+
+int split_line(char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl, bool raw) {
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdSplitLineDesc, w, kSplitLen) != 0) return 0;
+    if (line_columns(szLineBuff, lm_getStdSplitLineDesc, w, kSplitLen, raw) != 0) return 0;
     const char *end = w + kSplitLen;
     int32_t vals[4] = {};
     int count = 0;
@@ -517,6 +538,18 @@ int lm_in_Split(LM_ARGS) {
         for (int i = 0; i < 4; i++) e[i] = vals[i];
     }
     return 1;
+}
+
+}  // namespace
+
+int lm_in_Split(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return split_line(szLineBuff, nBlock, pthisEdl, false);
+}
+
+int lm_Split_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return split_line(szLineBuff, nBlock, pthisEdl, true);
 }
 
 // A SPLIT-EX line names its first channel after "CH" in column 13; the group

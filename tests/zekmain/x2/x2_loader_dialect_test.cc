@@ -308,3 +308,77 @@ TEST(X2_DialectLoad, InitRefusalsAndEmptyFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first-generation loaders re-align the raw columns instead of
+// normalising: the dialect writers' files load to the same edits.
+TEST(X2_DialectLoad, FirstGenerationLoadersReadTheSameEdits) {
+    std::vector<uint8_t> buf(kX1FixtureCells * LM_CELL_SIZE);
+    lm_edit_data *src = reinterpret_cast<lm_edit_data *>(buf.data());
+    x1_buildFixture(src, kX1FixtureCells);
+    const struct {
+        const char *what;
+        int (*writer)(lm_edit_data *, FILE *, int, int);
+        ReplaceInit newInit;
+        ReplaceStep newStep;
+        ReplaceInit oldInit;
+        ReplaceStep oldStep;
+    } rows[] = {
+        {"2744", lm_dumpEDL2744, lm_initReplaceLoad_XJL2744, lm_stepReplaceLoad_XJL2744, lm_initReplaceLoad2744_P1,
+         lm_stepReplaceLoad2744_P1},
+        {"2444", lm_dumpEDL2444, lm_initReplaceLoad_XJL2444, lm_stepReplaceLoad_XJL2444, lm_initReplaceLoad2444_P1,
+         lm_stepReplaceLoad2444_P1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string file = written(r.writer, src, 1, 4);
+        List a, b;
+        const std::vector<int> sa = replaceLoad(a.l, file, r.newInit, r.newStep);
+        EXPECT_EQ(replaceLoad(b.l, file, r.oldInit, r.oldStep), sa);
+        ASSERT_EQ(sa.back(), 50);
+        for (uint16_t no = 1; no <= 4; no++) {
+            SCOPED_TRACE(no);
+            const lm_basis *x = a.block<lm_basis>(no, LM_BLK_BASIS);
+            const lm_basis *y = b.block<lm_basis>(no, LM_BLK_BASIS);
+            ASSERT_NE(x, nullptr);
+            ASSERT_NE(y, nullptr);
+            EXPECT_EQ(x->tcType, y->tcType);
+            EXPECT_EQ(x->effectType, y->effectType);
+            EXPECT_EQ(x->editMode, y->editMode);
+            EXPECT_EQ(x->inpoint, y->inpoint);
+            EXPECT_EQ(x->outpoint, y->outpoint);
+            EXPECT_STREQ(x->reelName, y->reelName);
+            const lm_aroll *p = a.block<lm_aroll>(no, LM_BLK_AROLL);
+            const lm_aroll *q = b.block<lm_aroll>(no, LM_BLK_AROLL);
+            ASSERT_NE(p, nullptr);
+            ASSERT_NE(q, nullptr);
+            EXPECT_STREQ(p->t.reelName, q->t.reelName);
+            EXPECT_EQ(static_cast<int32_t>(p->arollTimeInpoint), static_cast<int32_t>(q->arollTimeInpoint));
+        }
+    }
+    // A whole-file load through the older 2744 table.
+    List c;
+    const std::string file = written(lm_dumpEDL2744, src, 1, 4);
+    FILE *fp = std::tmpfile();
+    std::fwrite(file.data(), 1, file.size(), fp);
+    std::rewind(fp);
+    EXPECT_EQ(lm_loadEDL2744_P1(c.l, fp), 0);
+    std::fclose(fp);
+    EXPECT_EQ(la::hdr(c.l)->listLen, 4u);
+}
+
+TEST(X2_DialectLoad, OlderReaderTables) {
+    for (int i = 0; i < LM_IN_2744_ROWS; i++) EXPECT_STREQ(lmIn2744[i].szName, lmIn_2744[i].szName) << i;
+    EXPECT_EQ(lmIn2744[0].fpReadIn, lm_ExtraIn2744_XSource);
+    EXPECT_EQ(lmIn2744[3].fpIsKindOf, lm_isKindOfYSource);
+    EXPECT_EQ(lmIn2744[6].fpReadIn, lm_Time_ExtraIn);
+    EXPECT_EQ(lmIn2744[12].fpReadIn, lm_Master_ExtraIn2744);
+    EXPECT_EQ(lmIn2744[16].fpReadIn, lm_Recorded_ExtraIn);
+    EXPECT_EQ(lmIn2744[18].fpReadIn, lm_Split_ExtraIn);
+    EXPECT_EQ(lmIn2744[21].fpReadIn, lm_Vqe_ExtraIn);
+    const int from2744[LM_IN_2444_ROWS] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 22, 23};
+    for (int i = 0; i < LM_IN_2444_ROWS; i++) EXPECT_EQ(lmIn2444[i].fpReadIn, lmIn2744[from2744[i]].fpReadIn) << i;
+}
+
+}  // namespace
