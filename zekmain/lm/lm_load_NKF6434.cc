@@ -116,8 +116,8 @@ struct Table {
 };
 const Table kExtended{lmIn_6434, LM_IN_6434_ROWS, false};
 
-lm_edit_data *loadOne(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit,
-                      char *infoTcType, char *szMasterReelName, int *iError) {
+lm_edit_data *loadOneEdit(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit,
+                          char *infoTcType, char *szMasterReelName, int *iError) {
     int dummyErr = 0, dummyBytes = 0;
     if (iError == nullptr) iError = &dummyErr;
     if (bytesOfEdit == nullptr) bytesOfEdit = &dummyBytes;
@@ -276,6 +276,18 @@ lm_edit_data *loadOne(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t offs
     h->curPos = h->listHead;
     if (h->listHead != 0) tmp[h->listHead].preEDIT = 0;
     *iError = status;
+    return tmp;
+}
+
+// One edit. A VQE register that no source line of the edit took ends with
+// the edit: it never reaches a later edit's roll.
+lm_edit_data *loadOne(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit,
+                      char *infoTcType, char *szMasterReelName, int *iError) {
+    lm_edit_data *tmp = loadOneEdit(tbl, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
+    if (tbl.dialect && gVQEEnable != 0) {
+        std::fprintf(stderr, "EDL load: VQE register %d without a source line in its edit dropped\n", gVQERegisterNO);
+        gVQEEnable = 0;
+    }
     return tmp;
 }
 

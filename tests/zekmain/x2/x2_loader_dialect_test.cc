@@ -382,3 +382,59 @@ TEST(X2_DialectLoad, OlderReaderTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(X2_DialectLoad, VqeRegisterWithoutASourceLineEndsWithItsEdit) {
+    AliasReset reset;
+    char table[10][7] = {};
+    std::memcpy(table[0], "FX1", 3);
+    List src;
+    la::Basis b1;
+    b1.mode = 0x1C;
+    b1.reel = "REC1";
+    la::Roll a1;
+    a1.reel = "TAPE1";
+    la::cut(src.l, b1, a1);
+    la::Basis b2 = b1;
+    b2.no = 2;
+    la::cut(src.l, b2, a1);
+    std::string file = written(lm_dumpEDL2744, src.l, 1, 2);
+    // A VQE line at the end of edit 1, after its source line.
+    const size_t second = file.find(std::string("\0", 1), file.find("0001 "));
+    ASSERT_NE(second, std::string::npos);
+    file.insert(second, "VQE EFF-NO   12  \r\n\x0f");
+    List d;
+    FILE *in = std::tmpfile();
+    std::fwrite(file.data(), 1, file.size(), in);
+    std::rewind(in);
+    LM_INFO_MNG_REPLACE info{};
+    ASSERT_EQ(lm_initReplaceLoad2744_Alias(d.l, in, &info, &table[0][0]), 0);
+    EXPECT_EQ(lm_stepReplaceLoad2744_Alias(d.l, &info), 10);
+    EXPECT_EQ(gVQEEnable, 0);
+    EXPECT_EQ(lm_stepReplaceLoad2744_Alias(d.l, &info), 50);
+    std::fclose(in);
+    ASSERT_NE(d.block<lm_aroll>(2, LM_BLK_AROLL), nullptr);
+    EXPECT_EQ(static_cast<int>(d.block<lm_aroll>(2, LM_BLK_AROLL)->t.effectRegNum), 0);
+}
+
+TEST(X2_DialectLoad, TransitionOfAMinuteLosesItsMinutesIn2444) {
+    // Kept as the format has it: seconds and frames only.
+    List src;
+    la::Basis b;
+    b.mode = 0x1C;
+    b.reel = "REC1";
+    b.eff = 2;
+    b.rate = 3660 + 10;  // 1 min 1 s 5 frames
+    const uint32_t c = la::cut(src.l, b);
+    la::roll(src.l, c, LM_BLK_BROLL, la::Roll{});
+    const std::string file = written(lm_dumpEDL2444, src.l, 1, 1);
+    size_t at = std::string::npos;
+    for (size_t p = file.find("001 "); p != std::string::npos; p = file.find("001 ", p + 1))
+        if (file.compare(p + 17, 1, "D") == 0) at = p;
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(file.substr(at + 26, 5), "01:05");
+}
+
+}  // namespace
+
