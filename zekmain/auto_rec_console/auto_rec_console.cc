@@ -90,6 +90,14 @@ void backup_if_recorded()
         lo_intBackupTrigger();
 }
 
+// The run ended early: back to the DM console, the list marked changed
+// when an edit was recorded.
+void stop_run()
+{
+    auto_rec_init();
+    backup_if_recorded();
+}
+
 } // namespace
 
 NS_REC_INF *NS_Rec_Inf = &NS_Rec_Inf_Buf;
@@ -141,8 +149,7 @@ void auto_rec_init()
 
 void auto_rec_unknown()
 {
-    auto_rec_init();
-    backup_if_recorded();
+    stop_run();
     disp_set_dlg_err(DISP_ERROR_MSG_UNKNOWN, 1);
 }
 
@@ -329,8 +336,7 @@ namespace {
 // The run could not record: the possibility check's message and ids.
 void auto_rec_refused()
 {
-    auto_rec_init();
-    backup_if_recorded();
+    stop_run();
     disp_set_dlg_title(DISP_DLG_TITLE_AUTO_REC);
     disp_set_dlg_msg_fst(DISP_DLG_MSG_AUTO_REC_PROG);
     disp_set_dlg_msg_snd(0);
@@ -746,8 +752,7 @@ void keycode_auto_rec_mod(uint16_t keycode, int dlg_mode, int cont)
         [[fallthrough]];
     case DLG_STEP_AUTO_REC_SRCH_EDIT:
         if (keycode == KEY_ALL_STOP) {
-            auto_rec_init();
-            backup_if_recorded();
+            stop_run();
         } else if (keycode == AUTO_REC_STEP_KEY) {
             auto_rec_srch_edit();
         }
@@ -755,8 +760,7 @@ void keycode_auto_rec_mod(uint16_t keycode, int dlg_mode, int cont)
     case DLG_STEP_AUTO_REC_PAUSE:
     case DLG_STEP_AUTO_REC_CONTINUOUS:
         if (keycode == KEY_ALL_STOP) {
-            auto_rec_init();
-            backup_if_recorded();
+            stop_run();
         } else if (keycode == KEY_F1) {
             auto_rec_pause_rec_start();
         }
@@ -766,8 +770,7 @@ void keycode_auto_rec_mod(uint16_t keycode, int dlg_mode, int cont)
         if (keycode == KEY_REEL) {
             keycode_dmmod_Reel();
         } else if (keycode == KEY_ALL_STOP) {
-            auto_rec_init();
-            backup_if_recorded();
+            stop_run();
         } else if (dlg == DLG_MODE_REEL) {
             auto_rec_edit_unmnt_reel(keycode);
         } else if (dlg == DLG_MODE_DRCT_SET_REEL) {

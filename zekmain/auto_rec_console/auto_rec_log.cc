@@ -47,6 +47,24 @@ bool ns_rec_sync_err(const uint32_t *used)
 
 bool ns_rec_rec_err() { return Auto_Rec_Log.rec.err != 0; }
 
+// The next (forward) or previous page of the pop-up, round the ends; the
+// pop-up is marked closed when another one is up.
+void turn_page_popup(bool forward)
+{
+    if (disp_get_popup_type() != static_cast<UINT>(AUTO_REC_LOG_POPUP_TYPE)) {
+        Auto_Rec_Pop_Log.disp = 0;
+        return;
+    }
+    if (Auto_Rec_Pop_Log.total <= 1)
+        return;
+    const uint16_t cur = Auto_Rec_Pop_Log.cur;
+    const uint16_t total = Auto_Rec_Pop_Log.total;
+    if (forward)
+        Auto_Rec_Pop_Log.cur = cur >= total ? 1 : static_cast<uint16_t>(cur + 1);
+    else
+        Auto_Rec_Pop_Log.cur = cur <= 1 ? total : static_cast<uint16_t>(cur - 1);
+}
+
 } // namespace
 
 const char *auto_rec_log_path()
@@ -205,27 +223,9 @@ void auto_rec_log_sync_popup(int open)
     disp_set_popup_info(AUTO_REC_LOG_POPUP_TYPE);
 }
 
-void auto_rec_log_fs_popup()
-{
-    if (disp_get_popup_type() != static_cast<UINT>(AUTO_REC_LOG_POPUP_TYPE)) {
-        Auto_Rec_Pop_Log.disp = 0;
-        return;
-    }
-    if (Auto_Rec_Pop_Log.total <= 1)
-        return;
-    Auto_Rec_Pop_Log.cur = Auto_Rec_Pop_Log.cur >= Auto_Rec_Pop_Log.total ? 1 : static_cast<uint16_t>(Auto_Rec_Pop_Log.cur + 1);
-}
+void auto_rec_log_fs_popup() { turn_page_popup(true); }
 
-void auto_rec_log_bs_popup()
-{
-    if (disp_get_popup_type() != static_cast<UINT>(AUTO_REC_LOG_POPUP_TYPE)) {
-        Auto_Rec_Pop_Log.disp = 0;
-        return;
-    }
-    if (Auto_Rec_Pop_Log.total <= 1)
-        return;
-    Auto_Rec_Pop_Log.cur = Auto_Rec_Pop_Log.cur <= 1 ? Auto_Rec_Pop_Log.total : static_cast<uint16_t>(Auto_Rec_Pop_Log.cur - 1);
-}
+void auto_rec_log_bs_popup() { turn_page_popup(false); }
 
 void auto_rec_log_clr_popup() { Auto_Rec_Pop_Log.disp = 0; }
 

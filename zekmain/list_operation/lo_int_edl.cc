@@ -143,6 +143,24 @@ void copy_dm(DM_DATA *dst, const DM_DATA *src)
         std::memcpy(dst, src, sizeof(DM_DATA));
 }
 
+// An EDL image file read into the internal EDL, failures logged under func;
+// 0 or -1.
+int restore_image(const char *func, const char *path)
+{
+    FILE *fp = std::fopen(path, "rb");
+    if (fp == nullptr) {
+        std::fprintf(stderr, "%s: fopen() error.[0x%x]\n", func, static_cast<unsigned>(errno));
+        return -1;
+    }
+    const int r = lm_restoreEDLImage(gp_loIntEdl, fp);
+    std::fclose(fp);
+    if (r != 0) {
+        std::fprintf(stderr, "%s: lm_restoreEDLImage() error.[%d]\n", func, r);
+        return -1;
+    }
+    return 0;
+}
+
 } // namespace
 
 // ---- shared helpers ---------------------------------------------------------------
@@ -304,18 +322,7 @@ int lo_intLoadBackupFromFile(const char *path)
 {
     if (gp_loIntEdl == nullptr || path == nullptr)
         return -1;
-    FILE *fp = std::fopen(path, "rb");
-    if (fp == nullptr) {
-        std::fprintf(stderr, "%s: fopen() error.[0x%x]\n", "lo_intLoadBackupFromFile", static_cast<unsigned>(errno));
-        return -1;
-    }
-    const int r = lm_restoreEDLImage(gp_loIntEdl, fp);
-    std::fclose(fp);
-    if (r != 0) {
-        std::fprintf(stderr, "%s: lm_restoreEDLImage() error.[%d]\n", "lo_intLoadBackupFromFile", r);
-        return -1;
-    }
-    return 0;
+    return restore_image("lo_intLoadBackupFromFile", path);
 }
 
 // Slot curNo into the internal EDL and the number written; 0 (also with
@@ -327,17 +334,8 @@ int lo_intLoadBackup()
     if (gp_loIntEdl == nullptr)
         return -1;
     set_slot_digit(g_loIntBackupInfo.curNo);
-    FILE *fp = std::fopen(g_loIntFileName, "rb");
-    if (fp == nullptr) {
-        std::fprintf(stderr, "%s: fopen() error.[0x%x]\n", "lo_intLoadBackup", static_cast<unsigned>(errno));
+    if (restore_image("lo_intLoadBackup", g_loIntFileName) != 0)
         return -1;
-    }
-    const int r = lm_restoreEDLImage(gp_loIntEdl, fp);
-    std::fclose(fp);
-    if (r != 0) {
-        std::fprintf(stderr, "%s: lm_restoreEDLImage() error.[%d]\n", "lo_intLoadBackup", r);
-        return -1;
-    }
     return lo_intCurNoOut();
 }
 

@@ -30,6 +30,10 @@ bool lo_inside_data_dir(const std::string &path);
 using lo_int_alloc_fn = void *(*)(size_t size);
 void lo_intSetAllocator(lo_int_alloc_fn fn);
 
+// The internal EDL when it holds an edit and its header fits its cells
+// (a damaged header makes the list unusable), else null.
+lm_edit_data *lo_filled_edl();
+
 // The change mark of the internal EDL (set by lo_intBackupTrigger, cleared
 // by lo_intBackup).
 extern int g_loIntBackupTrigger;

@@ -87,6 +87,13 @@ bool resolve(const char *func, const std::string &board, fs::path *out)
     return true;
 }
 
+// Two board paths resolved as by resolve; false when either is refused.
+bool resolve_pair(const char *func, const std::string &from, const std::string &to, fs::path *f, fs::path *t)
+{
+    file_add_ctrl_char_path();
+    return resolve(func, from, f) && resolve(func, to, t);
+}
+
 int fs_fail(const char *func, const char *op, const fs::path &p, const std::error_code &ec)
 {
     std::fprintf(stderr, "%s: %s(%s) errno=%d.\n", func, op, p.c_str(), ec.value());
@@ -137,9 +144,8 @@ int move_path(const char *func, const fs::path &from, const fs::path &to)
 
 int move_board(const char *func, const std::string &from, const std::string &to)
 {
-    file_add_ctrl_char_path();
     fs::path f, t;
-    if (!resolve(func, from, &f) || !resolve(func, to, &t))
+    if (!resolve_pair(func, from, to, &f, &t))
         return -1;
     return move_path(func, f, t);
 }
@@ -154,9 +160,8 @@ int copy_path_tree(const char *func, const fs::path &from, const fs::path &to)
 // A link directory copied under another number (or into another EDL).
 int copy_board(const char *func, const std::string &from, const std::string &to)
 {
-    file_add_ctrl_char_path();
     fs::path f, t;
-    if (!resolve(func, from, &f) || !resolve(func, to, &t))
+    if (!resolve_pair(func, from, to, &f, &t))
         return -1;
     return copy_path_tree(func, f, t);
 }
@@ -165,9 +170,8 @@ int copy_board(const char *func, const std::string &from, const std::string &to)
 // missing or empty source has nothing to give. All entries are tried.
 int transfer_entries(const char *func, const std::string &from, const std::string &to, bool move)
 {
-    file_add_ctrl_char_path();
     fs::path f, t;
-    if (!resolve(func, from, &f) || !resolve(func, to, &t))
+    if (!resolve_pair(func, from, to, &f, &t))
         return -1;
     std::error_code ec;
     if (!fs::is_directory(f, ec))
@@ -341,21 +345,68 @@ int close_slot(int a)
     return lir_init_delRegNo(a);
 }
 
-int lir_do_edit()
+// The start of an edit or copy job on the current slot a: the slot b before
+// it is emptied of parked directories and takes the added numbers (b is -1
+// with the ring off).
+int open_job(int *a, int *b)
 {
     lir_make_slot_paths();
-    const int a = g_loIntBackupInfo.curNo;
-    const bool ring = slot_ok(a);
-    const int b = ring ? slot_before(a) : -1;
+    *a = g_loIntBackupInfo.curNo;
+    const bool ring = slot_ok(*a);
+    *b = ring ? slot_before(*a) : -1;
     int result = 0;
-    if (ring && lir_init_delRegNo(b) != 0)
+    if (ring) {
+        if (lir_init_delRegNo(*b) != 0)
+            result = -1;
+        g_lo_addRegBit[*b] = g_lo_editAddRegBit;
+    }
+    return result;
+}
+
+// The end of an edit or copy job: the job forgotten, the directory checked
+// against the bitmap and the slot a closed.
+int close_job(int a, int result)
+{
+    lo_intRegClearJob();
+    if (result == 0)
+        result = check_current();
+    if (close_slot(a) != 0)
         result = -1;
+    return result;
+}
+
+// The link directories of the deleted numbers copied, pair by pair, to the
+// added numbers under to_dir; with stop the first failure ends the copying.
+// A different count of the two is an internal error (line given).
+int copy_links(const char *func, int line, const char *to_dir, bool stop)
+{
+    if (count_bits(g_lo_editDelRegBit) != count_bits(g_lo_editAddRegBit)) {
+        std::fprintf(stderr, "%s()-%d. internal error.\n", func, line);
+        return -1;
+    }
+    int result = 0;
+    int s = lo_linkBitGetFillNo(&g_lo_editDelRegBit, 0);
+    int t = lo_linkBitGetFillNo(&g_lo_editAddRegBit, 0);
+    while (s >= LINK_MIN && s <= LINK_MAX && t >= LINK_MIN && t <= LINK_MAX) {
+        if (copy_board(func, link_dir(g_lo_CurRegFiles, s), link_dir(to_dir, t)) != 0) {
+            result = -1;
+            if (stop)
+                break;
+        }
+        s = lo_linkBitGetFillNo(&g_lo_editDelRegBit, s);
+        t = lo_linkBitGetFillNo(&g_lo_editAddRegBit, t);
+    }
+    return result;
+}
+
+int lir_do_edit()
+{
+    int a, b;
+    int result = open_job(&a, &b);
     for (int n = lo_linkBitGetFillNo(&g_lo_editDelRegBit, 0); n >= LINK_MIN && n <= LINK_MAX;
          n = lo_linkBitGetFillNo(&g_lo_editDelRegBit, n))
         if (park(b, n) != 0)
             result = -1;
-    if (ring)
-        g_lo_addRegBit[b] = g_lo_editAddRegBit;
     const int add = lo_linkBitGetFillNo(&g_lo_editAddRegBit, 0);
     if (add >= LINK_MIN && add <= LINK_MAX) {
         const std::string dir = link_dir(g_lo_CurRegFiles, add);
@@ -376,68 +427,24 @@ int lir_do_edit()
     }
     for (int w = 0; w < LO_LINK_BIT_WORDS; ++w)
         g_lo_curRegBit.bits[w] = (g_lo_curRegBit.bits[w] & ~g_lo_editDelRegBit.bits[w]) | g_lo_editAddRegBit.bits[w];
-    lo_intRegClearJob();
-    if (result == 0)
-        result = check_current();
-    if (close_slot(a) != 0)
-        result = -1;
-    return result;
+    return close_job(a, result);
 }
 
 int lir_do_copy()
 {
-    lir_make_slot_paths();
-    const int a = g_loIntBackupInfo.curNo;
-    const bool ring = slot_ok(a);
-    const int b = ring ? slot_before(a) : -1;
-    int result = 0;
-    if (ring) {
-        if (lir_init_delRegNo(b) != 0)
-            result = -1;
-        g_lo_addRegBit[b] = g_lo_editAddRegBit;
-    }
-    if (count_bits(g_lo_editDelRegBit) != count_bits(g_lo_editAddRegBit)) {
-        std::fprintf(stderr, "%s()-%d. internal error.\n", "lir_do_copy", 618);
+    int a, b;
+    int result = open_job(&a, &b);
+    if (copy_links("lir_do_copy", 618, g_lo_CurRegFiles, false) != 0)
         result = -1;
-    } else {
-        int s = lo_linkBitGetFillNo(&g_lo_editDelRegBit, 0);
-        int t = lo_linkBitGetFillNo(&g_lo_editAddRegBit, 0);
-        while (s >= LINK_MIN && s <= LINK_MAX && t >= LINK_MIN && t <= LINK_MAX) {
-            if (copy_board("lir_do_copy", link_dir(g_lo_CurRegFiles, s), link_dir(g_lo_CurRegFiles, t)) != 0)
-                result = -1;
-            s = lo_linkBitGetFillNo(&g_lo_editDelRegBit, s);
-            t = lo_linkBitGetFillNo(&g_lo_editAddRegBit, t);
-        }
-    }
     lo_linkBitInitBit(&g_lo_editDelRegBit);
     for (int w = 0; w < LO_LINK_BIT_WORDS; ++w)
         g_lo_curRegBit.bits[w] |= g_lo_editAddRegBit.bits[w];
-    lo_intRegClearJob();
-    if (result == 0)
-        result = check_current();
-    if (close_slot(a) != 0)
-        result = -1;
-    return result;
+    return close_job(a, result);
 }
 
 int lir_do_merge()
 {
-    int result = 0;
-    if (count_bits(g_lo_editDelRegBit) != count_bits(g_lo_editAddRegBit)) {
-        std::fprintf(stderr, "%s()-%d. internal error.\n", "lir_do_merge", 692);
-        result = -1;
-    } else {
-        int s = lo_linkBitGetFillNo(&g_lo_editDelRegBit, 0);
-        int t = lo_linkBitGetFillNo(&g_lo_editAddRegBit, 0);
-        while (s >= LINK_MIN && s <= LINK_MAX && t >= LINK_MIN && t <= LINK_MAX) {
-            if (copy_board("lir_do_merge", link_dir(g_lo_CurRegFiles, s), link_dir(g_lo_EditCopyPath, t)) != 0) {
-                result = -1;
-                break;
-            }
-            s = lo_linkBitGetFillNo(&g_lo_editDelRegBit, s);
-            t = lo_linkBitGetFillNo(&g_lo_editAddRegBit, t);
-        }
-    }
+    const int result = copy_links("lir_do_merge", 692, g_lo_EditCopyPath, true);
     lo_intRegClearJob();
     return result;
 }
@@ -496,6 +503,25 @@ int lir_undo_redo(int from, int to)
     if (any_bit(g_lo_addRegBit[to]) && lir_move_back(g_lo_delReg[from], g_lo_CurRegFiles) != 0)
         result = -1;
     if (lir_get_linkbit_from_dir(g_lo_CurRegFiles, &g_lo_curRegBit) != 0)
+        result = -1;
+    return result;
+}
+
+// One undo (to the slot after the current one, which saves the work area
+// when it is the redo limit) or redo (to the slot before) of the register
+// store; the work area is given back from the current slot.
+int undo_redo_step(const char *work_area_path, bool undo)
+{
+    const int from = g_loIntBackupInfo.curNo;
+    if (!slot_ok(from))
+        return -1;
+    lir_make_slot_paths();
+    const int to = undo ? slot_after(from) : slot_before(from);
+    int result = lir_undo_redo(from, to);
+    if (undo && to == g_loIntBackupInfo.redoLmt && lir_do_backup_newReg(to) != 0)
+        result = -1;
+    const std::string work = work_path(work_area_path);
+    if (!work.empty() && lir_load_npReg_backup(from, work) != 0)
         result = -1;
     return result;
 }
@@ -594,35 +620,9 @@ int lo_intRegPreBackup()
     return result;
 }
 
-int lo_intRegUndo(const char *work_area_path)
-{
-    const int from = g_loIntBackupInfo.curNo;
-    if (!slot_ok(from))
-        return -1;
-    lir_make_slot_paths();
-    const int to = slot_after(from);
-    int result = lir_undo_redo(from, to);
-    if (to == g_loIntBackupInfo.redoLmt && lir_do_backup_newReg(to) != 0)
-        result = -1;
-    const std::string work = work_path(work_area_path);
-    if (!work.empty() && lir_load_npReg_backup(from, work) != 0)
-        result = -1;
-    return result;
-}
+int lo_intRegUndo(const char *work_area_path) { return undo_redo_step(work_area_path, true); }
 
-int lo_intRegRedo(const char *work_area_path)
-{
-    const int from = g_loIntBackupInfo.curNo;
-    if (!slot_ok(from))
-        return -1;
-    lir_make_slot_paths();
-    const int to = slot_before(from);
-    int result = lir_undo_redo(from, to);
-    const std::string work = work_path(work_area_path);
-    if (!work.empty() && lir_load_npReg_backup(from, work) != 0)
-        result = -1;
-    return result;
-}
+int lo_intRegRedo(const char *work_area_path) { return undo_redo_step(work_area_path, false); }
 
 int lo_intRegForceDelete(const char *dir, const _LoLinkBit *bits)
 {

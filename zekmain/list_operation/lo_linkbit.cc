@@ -43,6 +43,20 @@ int search(const _LoLinkBit *bits, int number, bool want)
     return -1;
 }
 
+// The first number from `number` on whose bit equals `want`, its bit then
+// turned over; -1 when there is none within 1 .. 9999.
+int flip_found(_LoLinkBit *bits, int number, bool want)
+{
+    const int found = search(bits, number, want);
+    if (found < LLB_NO_MIN || found > LLB_NO_MAX)
+        return -1;
+    if (want)
+        clear_bit(bits, found - 1);
+    else
+        set_bit(bits, found - 1);
+    return found;
+}
+
 } // namespace
 
 int llb_ope_link_bit(_LoLinkBit *bits, int number, int operation)
@@ -50,7 +64,6 @@ int llb_ope_link_bit(_LoLinkBit *bits, int number, int operation)
     if (bits == nullptr || number < LLB_NO_MIN || number > LLB_NO_MAX)
         return -1;
     const int index = number - 1;
-    int found = -1;
     switch (operation) {
     case LLB_SET_NO:
         set_bit(bits, index);
@@ -63,19 +76,11 @@ int llb_ope_link_bit(_LoLinkBit *bits, int number, int operation)
     case LLB_GET_EMPTY_NO:
         return search(bits, number, false);
     case LLB_SET_EMPTY_NO:
-        found = search(bits, number, false);
-        if (found < LLB_NO_MIN || found > LLB_NO_MAX)
-            return -1;
-        set_bit(bits, found - 1);
-        return found;
+        return flip_found(bits, number, false);
     case LLB_GET_FILL_NO:
         return search(bits, number, true);
     case LLB_CLEAR_FILL_NO:
-        found = search(bits, number, true);
-        if (found < LLB_NO_MIN || found > LLB_NO_MAX)
-            return -1;
-        clear_bit(bits, found - 1);
-        return found;
+        return flip_found(bits, number, true);
     default:
         std::fprintf(stderr, "%s: internal error. No = %d, ope = %d.\n", "llb_ope_link_bit", number, operation);
         return -1;

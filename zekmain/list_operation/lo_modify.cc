@@ -25,6 +25,21 @@ void mark_and_refresh()
 
 int done(int r) { return r == 0 ? 1 : 0; }
 
+// An edit-mode change over a range, then the given refresh; 1 or 0.
+int mod_edit_mode(uint16_t first, uint16_t last, uint32_t old_mode, uint32_t new_mode, void (*refresh)())
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (l == nullptr)
+        return 0;
+    DC_EMD o{}, n{};
+    lo_cvt_edit_mode(old_mode, &o);
+    lo_cvt_edit_mode(new_mode, &n);
+    if (lm_modifyEditMode(l, first, last, &o, &n) != 0)
+        return 0;
+    refresh();
+    return 1;
+}
+
 // The failure line of the separate, overlap, join, maximize and pull-up drivers.
 void print_job_err(const char *fn, int code, uint16_t p1, uint16_t p2)
 {
@@ -50,32 +65,41 @@ int adv_init(const char *fn, AdvInitFn init, uint16_t first, uint16_t last)
     return 0;
 }
 
+// The end of one step of a clean-up job: the failure line and code, 1 while
+// steps are due, else 0 and the range the job covered.
+template <typename Info>
+int job_step(const char *fn, int r, bool failed, const Info &info, int *code, uint16_t *first, uint16_t *last)
+{
+    if (failed) {
+        if (code != nullptr)
+            *code = r;
+        print_job_err(fn, r, info.startNum, info.endNum);
+        return -1;
+    }
+    if (info.finishCount < info.totalCount)
+        return 1;
+    if (first != nullptr)
+        *first = info.startNum;
+    if (last != nullptr)
+        *last = info.endNum;
+    return 0;
+}
+
 int adv_step(const char *fn, AdvStepFn step, int *code, uint16_t *first, uint16_t *last)
 {
     lm_edit_data *l = lo_intGetEdl();
     const int r = l == nullptr ? -1 : step(l, &lo_adv_clnup_data);
-    if (r != 0) {
-        if (code != nullptr)
-            *code = r;
-        print_job_err(fn, r, lo_adv_clnup_data.startNum, lo_adv_clnup_data.endNum);
-        return -1;
-    }
-    if (lo_adv_clnup_data.finishCount < lo_adv_clnup_data.totalCount)
-        return 1;
-    if (first != nullptr)
-        *first = lo_adv_clnup_data.startNum;
-    if (last != nullptr)
-        *last = lo_adv_clnup_data.endNum;
-    return 0;
+    return job_step(fn, r, r != 0, lo_adv_clnup_data, code, first, last);
 }
 
-int adv_stat(uint32_t *total, uint32_t *finished)
+template <typename Info>
+int job_stat(const Info &info, uint32_t *total, uint32_t *finished)
 {
     if (total != nullptr)
-        *total = lo_adv_clnup_data.totalCount;
+        *total = info.totalCount;
     if (finished != nullptr)
-        *finished = lo_adv_clnup_data.finishCount;
-    return static_cast<int>(lo_adv_clnup_data.finishCount);
+        *finished = info.finishCount;
+    return static_cast<int>(info.finishCount);
 }
 
 using SortInitFn = int (*)(lm_edit_data *, lm_sort_info *);
@@ -166,30 +190,12 @@ int lo_ModReelName(uint16_t first, uint16_t last, const char *old_reel, const ch
 
 int lo_ModEditMode(uint16_t num, uint32_t old_mode, uint32_t new_mode)
 {
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr)
-        return 0;
-    DC_EMD o{}, n{};
-    lo_cvt_edit_mode(old_mode, &o);
-    lo_cvt_edit_mode(new_mode, &n);
-    if (lm_modifyEditMode(l, num, num, &o, &n) != 0)
-        return 0;
-    req_scroll_data();
-    return 1;
+    return mod_edit_mode(num, num, old_mode, new_mode, req_scroll_data);
 }
 
 int lo_ModEditModeRange(uint16_t first, uint16_t last, uint32_t old_mode, uint32_t new_mode)
 {
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr)
-        return 0;
-    DC_EMD o{}, n{};
-    lo_cvt_edit_mode(old_mode, &o);
-    lo_cvt_edit_mode(new_mode, &n);
-    if (lm_modifyEditMode(l, first, last, &o, &n) != 0)
-        return 0;
-    mark_and_refresh();
-    return 1;
+    return mod_edit_mode(first, last, old_mode, new_mode, mark_and_refresh);
 }
 
 int lo_ModTimeCode(uint16_t first, uint16_t last, const char *reel, const TCPOS *old_tc, const TCPOS *new_tc)
@@ -287,11 +293,7 @@ int lo_ModStepCleanUp(int *code)
 
 int lo_ModStatCleanUp(uint32_t *total, uint32_t *finished)
 {
-    if (total != nullptr)
-        *total = lo_cleanup_data.totalCount;
-    if (finished != nullptr)
-        *finished = lo_cleanup_data.finishCount;
-    return static_cast<int>(lo_cleanup_data.finishCount);
+    return job_stat(lo_cleanup_data, total, finished);
 }
 
 int lo_ModInitSeparateCleanUp(uint16_t first, uint16_t last) { return adv_init(__func__, lm_initSeparate, first, last); }
@@ -300,18 +302,7 @@ int lo_ModInitMaximizeCleanUp(uint16_t first, uint16_t last) { return adv_init(_
 
 int lo_ModInitPullupCleanUp(uint16_t first, uint16_t last)
 {
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr)
-        return -1;
-    char reel[8];
-    lo_get_mst_rec_reel(reel);
-    std::memset(&lo_adv_clnup_data, 0, sizeof(lo_adv_clnup_data));
-    const int r = lm_initPullUp(l, &lo_adv_clnup_data, first, last, reel);
-    if (r != 0) {
-        print_job_err(__func__, r, first, last);
-        return -1;
-    }
-    return 0;
+    return adv_init(__func__, lm_initPullUp, first, last);
 }
 
 int lo_ModInitOverlapCleanUp(uint16_t first, uint16_t last)
@@ -349,25 +340,25 @@ int lo_ModStepOverlapCleanUp(int *code, uint16_t *first, uint16_t *last)
 {
     lm_edit_data *l = lo_intGetEdl();
     const int r = l == nullptr ? -1 : lm_stepCleanOlap(l, &lo_cleanup_data);
-    if (r < 0) {
-        if (code != nullptr)
-            *code = r;
-        print_job_err(__func__, r, lo_cleanup_data.startNum, lo_cleanup_data.endNum);
-        return -1;
-    }
-    if (lo_cleanup_data.finishCount < lo_cleanup_data.totalCount)
-        return 1;
-    if (first != nullptr)
-        *first = lo_cleanup_data.startNum;
-    if (last != nullptr)
-        *last = lo_cleanup_data.endNum;
-    return 0;
+    return job_step(__func__, r, r < 0, lo_cleanup_data, code, first, last);
 }
 
-int lo_ModStatSeparateCleanUp(uint32_t *total, uint32_t *finished) { return adv_stat(total, finished); }
-int lo_ModStatJoinCleanUp(uint32_t *total, uint32_t *finished) { return adv_stat(total, finished); }
-int lo_ModStatMaximizeCleanUp(uint32_t *total, uint32_t *finished) { return adv_stat(total, finished); }
-int lo_ModStatPullupCleanUp(uint32_t *total, uint32_t *finished) { return adv_stat(total, finished); }
+int lo_ModStatSeparateCleanUp(uint32_t *total, uint32_t *finished)
+{
+    return job_stat(lo_adv_clnup_data, total, finished);
+}
+int lo_ModStatJoinCleanUp(uint32_t *total, uint32_t *finished)
+{
+    return job_stat(lo_adv_clnup_data, total, finished);
+}
+int lo_ModStatMaximizeCleanUp(uint32_t *total, uint32_t *finished)
+{
+    return job_stat(lo_adv_clnup_data, total, finished);
+}
+int lo_ModStatPullupCleanUp(uint32_t *total, uint32_t *finished)
+{
+    return job_stat(lo_adv_clnup_data, total, finished);
+}
 int lo_ModStatOverlapCleanUp(uint32_t *total, uint32_t *finished) { return lo_ModStatCleanUp(total, finished); }
 
 // ---- sorts ---------------------------------------------------------------------------------

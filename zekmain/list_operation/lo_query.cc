@@ -3,6 +3,7 @@
 // reel-range tests, and the conversions the other list operations use (edit
 // mode selector, repeated temporary crosspoints, master recorder reel).
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_int_local.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,20 +21,6 @@ DC_DATA Chk_Dc;  // their decision check, kept apart from the current DC
 SCRL_DATA Tc_Row; // the first scroll row read for the list's TC type
 
 const lm_list_info *info(lm_edit_data *l) { return reinterpret_cast<const lm_list_info *>(l); }
-
-// The internal EDL when it holds an edit, else null.
-// The internal EDL when it holds an edit and its header fits its cells
-// (a damaged header makes the list unusable), else null.
-lm_edit_data *filled_edl()
-{
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr)
-        return nullptr;
-    const lm_list_info *h = info(l);
-    if (h->EDLsize < LM_CELLS_MIN || h->EDLsize > LM_CELLS_MAX || h->listLen >= h->EDLsize || h->listLen == 0)
-        return nullptr;
-    return l;
-}
 
 uint16_t num_or_none(uint16_t n) { return n == 0 ? LO_NO_EDIT : n; }
 
@@ -65,35 +52,46 @@ void clr_src_tmpxpt(DC_SRC *src, const _ZEK_INIT_DATA *init)
 
 } // namespace
 
+lm_edit_data *lo_filled_edl()
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (l == nullptr)
+        return nullptr;
+    const lm_list_info *h = info(l);
+    if (h->EDLsize < LM_CELLS_MIN || h->EDLsize > LM_CELLS_MAX || h->listLen >= h->EDLsize || h->listLen == 0)
+        return nullptr;
+    return l;
+}
+
 // ---- numbers, positions and counts ------------------------------------------------
 
 uint16_t lo_GetEditNumberMax()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? LO_NO_EDIT : num_or_none(lm_getMaxEditNum(l));
 }
 
 uint16_t lo_GetEditNumberMin()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? LO_NO_EDIT : num_or_none(lm_getMinEditNum(l));
 }
 
 uint16_t lo_GetEditNumMaxRange(uint16_t first, uint16_t last)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? LO_NO_EDIT : num_or_none(lm_getMaxEditNumPart(l, first, last));
 }
 
 uint16_t lo_GetEditNumberTop()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? LO_NO_EDIT : num_or_none(lm_getEditNum(l, 0));
 }
 
 uint16_t lo_GetEditNumberEnd()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr)
         return LO_NO_EDIT;
     return num_or_none(lm_getEditNum(l, static_cast<int32_t>(info(l)->listLen) - 1));
@@ -101,7 +99,7 @@ uint16_t lo_GetEditNumberEnd()
 
 int32_t lo_GetEditNumberNew()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr)
         return 1;
     // No upper limit: 10000 when 9999 is taken.
@@ -125,7 +123,7 @@ uint16_t lo_GetEditNumNewRange(uint16_t n)
 
 uint16_t lo_GetEditNumberScr(const _SCRPAD_DATA *pad)
 {
-    if (pad == nullptr || filled_edl() == nullptr)
+    if (pad == nullptr || lo_filled_edl() == nullptr)
         return LO_NO_EDIT;
     const int32_t v = scrpad_get_num(pad);
     if (v < 0)
@@ -141,7 +139,7 @@ uint16_t lo_GetEditNumberScr(const _SCRPAD_DATA *pad)
 
 uint16_t lo_GetEditNumTcRev(const char *reel, const TCPOS *pos)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr || reel == nullptr || pos == nullptr)
         return LO_NO_EDIT;
     lm_gotoBottomEdit(l);
@@ -156,7 +154,7 @@ int lo_ChkEditNumberRange(uint16_t a, uint16_t b)
     return pa >= 0 && pb >= 0 && pb >= pa ? 1 : 0;
 }
 
-int lo_ChkEditExist() { return filled_edl() != nullptr ? 1 : 0; }
+int lo_ChkEditExist() { return lo_filled_edl() != nullptr ? 1 : 0; }
 
 int32_t lo_GetEditCountRange(uint16_t a, uint16_t b)
 {
@@ -169,25 +167,25 @@ int32_t lo_GetEditCountRange(uint16_t a, uint16_t b)
 
 int32_t lo_GetNoRecMarkCount(uint16_t a, uint16_t b)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? 0 : lm_countRmark(l, a, b, 0);
 }
 
 int32_t lo_CvtNumPos(uint16_t num)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? -1 : lm_searchEditNum(l, num);
 }
 
 uint16_t lo_CvtPosNum(int32_t pos)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? LO_NO_EDIT : num_or_none(lm_getEditNum(l, pos));
 }
 
 int32_t lo_get_edt_cnt()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     return l == nullptr ? 0 : static_cast<int32_t>(info(l)->listLen);
 }
 
@@ -237,25 +235,21 @@ namespace {
 using WholeFn = int (*)(lm_edit_data *, const char *, TCPOS *);
 using PartFn = int (*)(lm_edit_data *, const char *, uint16_t, uint16_t, TCPOS *);
 
-int rec_whole(WholeFn fn, TCPOS *out)
+// A recorder time of the master recorder reel over the whole list (whole)
+// or over a range of edits (part); 1 when found, else 0.
+int rec_tc(WholeFn whole, PartFn part, uint16_t first, uint16_t last, TCPOS *out)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr || out == nullptr)
         return 0;
     char reel[8];
     lo_get_mst_rec_reel(reel);
-    return fn(l, reel, out) == 0 ? 1 : 0;
+    const int r = part != nullptr ? part(l, reel, first, last, out) : whole(l, reel, out);
+    return r == 0 ? 1 : 0;
 }
 
-int rec_part(PartFn fn, uint16_t first, uint16_t last, TCPOS *out)
-{
-    lm_edit_data *l = filled_edl();
-    if (l == nullptr || out == nullptr)
-        return 0;
-    char reel[8];
-    lo_get_mst_rec_reel(reel);
-    return fn(l, reel, first, last, out) == 0 ? 1 : 0;
-}
+int rec_whole(WholeFn fn, TCPOS *out) { return rec_tc(fn, nullptr, 0, 0, out); }
+int rec_part(PartFn fn, uint16_t first, uint16_t last, TCPOS *out) { return rec_tc(nullptr, fn, first, last, out); }
 } // namespace
 
 int lo_GetTCRecMax(TCPOS *out) { return rec_whole(lm_getRecorderMaxTC, out); }
@@ -329,7 +323,7 @@ int lo_ChkCorrectEdit(DM_DATA *dm, uint8_t option)
 
 int lo_ChkReelRange(uint16_t a, uint16_t b, const char *reel)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr || reel == nullptr)
         return 0;
     const int32_t pb = lo_CvtNumPos(b);

@@ -4,6 +4,7 @@
 // gap list, the reel summary and the quick trace. Changes of the list also
 // ask for the work on the register directories of the edits.
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_int_local.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,19 +27,6 @@ DC_DATA Rcl_Dc; // the recalled edit before its conversion into the DM
 char Gap_Reel[8]; // the recorder reel the gap-list job points at
 
 const lm_list_info *info(lm_edit_data *l) { return reinterpret_cast<const lm_list_info *>(l); }
-
-// The internal EDL when it holds an edit and its header fits its cells
-// (a damaged header makes the list unusable), else null.
-lm_edit_data *filled_edl()
-{
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr)
-        return nullptr;
-    const lm_list_info *h = info(l);
-    if (h->EDLsize < LM_CELLS_MIN || h->EDLsize > LM_CELLS_MAX || h->listLen >= h->EDLsize || h->listLen == 0)
-        return nullptr;
-    return l;
-}
 
 void mark_and_refresh()
 {
@@ -84,16 +72,27 @@ int32_t search_back(lm_edit_data *l, const DM_DATA *dm, bool recalled, bool wrap
     return found(n) ? n : -1;
 }
 
+// A backward recall into out. It starts before the DM's own edit when the
+// DM was recalled (by_number: when its number is in the list), else at the
+// last edit.
 template <typename Search>
-int recall_back(const DM_DATA *dm, DM_DATA *out, bool wrap, Search search)
+int recall_from(const DM_DATA *dm, DM_DATA *out, bool wrap, bool by_number, Search search)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr || dm == nullptr || out == nullptr)
         return -1;
-    const int32_t n = search_back(l, dm, (dm->edittag & DM_EDITTAG_RECALL) != 0, wrap, search);
+    const bool from_dm = by_number ? dm->editnum <= LM_EDITNO_MAX && lo_chk_edt_num_ext(dm->editnum)
+                                   : (dm->edittag & DM_EDITTAG_RECALL) != 0;
+    const int32_t n = search_back(l, dm, from_dm, wrap, search);
     if (n < 0)
         return -1;
     return lo_RecallEditNumber(static_cast<uint16_t>(n), out) == 0 ? 0 : -1;
+}
+
+template <typename Search>
+int recall_back(const DM_DATA *dm, DM_DATA *out, bool wrap, Search search)
+{
+    return recall_from(dm, out, wrap, false, search);
 }
 
 // The recorder and player timecode recalls start before the DM's own edit
@@ -101,17 +100,30 @@ int recall_back(const DM_DATA *dm, DM_DATA *out, bool wrap, Search search)
 template <typename Search>
 int recall_by_number(const DM_DATA *dm, DM_DATA *out, Search search)
 {
-    lm_edit_data *l = filled_edl();
-    if (l == nullptr || dm == nullptr || out == nullptr)
-        return -1;
-    const bool in_list = dm->editnum <= LM_EDITNO_MAX && lo_chk_edt_num_ext(dm->editnum);
-    const int32_t n = search_back(l, dm, in_list, false, search);
-    if (n < 0)
-        return -1;
-    return lo_RecallEditNumber(static_cast<uint16_t>(n), out) == 0 ? 0 : -1;
+    return recall_from(dm, out, false, true, search);
+}
+
+// The answer of a reel-summary call: 0 (also for -2), else -1 with a line.
+int summary_result(const char *fn, const char *call, int r)
+{
+    if (r == 0 || r == -2)
+        return 0;
+    std::fprintf(stderr, "[%s]:%s ret=%d\n", fn, call, r);
+    return -1;
 }
 
 int32_t pass_on(int32_t r) { return r > 0 || r < -1 ? r : 0; }
+
+using ScrollByPosFn = int32_t (*)(lm_edit_data *, SCRL_DATA *, uint16_t, uint16_t, int32_t);
+
+// Scroll rows read from a position (forward or backward).
+int32_t scroll_by_pos(ScrollByPosFn fn, int32_t pos, int32_t count, int32_t disp, SCRL_DATA *rows)
+{
+    lm_edit_data *l = lo_intGetEdl();
+    if (l == nullptr || rows == nullptr || count <= 0 || pos < 0 || pos > 0xFFFF)
+        return 0;
+    return pass_on(fn(l, rows, static_cast<uint16_t>(pos), static_cast<uint16_t>(count), disp));
+}
 
 } // namespace
 
@@ -203,7 +215,7 @@ int lo_RecallOffset(const DM_DATA *dm, int offset, DM_DATA *out)
 
 int lo_RecallTimeCode(const DM_DATA *dm, const char *reel, const TCPOS *tc, DM_DATA *out)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr || dm == nullptr || out == nullptr || reel == nullptr || tc == nullptr)
         return -1;
     const int32_t n = search_back(l, dm, (dm->edittag & DM_EDITTAG_RECALL) != 0, true,
@@ -277,10 +289,7 @@ int32_t lo_RclScrlDataNum(uint16_t num, int32_t count, int32_t disp, SCRL_DATA *
 
 int32_t lo_RclScrlDataPosFwd(int32_t pos, int32_t count, int32_t disp, SCRL_DATA *rows)
 {
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr || rows == nullptr || count <= 0 || pos < 0 || pos > 0xFFFF)
-        return 0;
-    return pass_on(lm_getScrollEDLbyPos(l, rows, static_cast<uint16_t>(pos), static_cast<uint16_t>(count), disp));
+    return scroll_by_pos(lm_getScrollEDLbyPos, pos, count, disp, rows);
 }
 
 int32_t lo_RclScrlDataPos(int32_t pos, int32_t count, int32_t disp, SCRL_DATA *rows)
@@ -290,18 +299,14 @@ int32_t lo_RclScrlDataPos(int32_t pos, int32_t count, int32_t disp, SCRL_DATA *r
 
 int32_t lo_RclScrlDataPosRev(int32_t pos, int32_t count, int32_t disp, SCRL_DATA *rows)
 {
-    lm_edit_data *l = lo_intGetEdl();
-    if (l == nullptr || rows == nullptr || count <= 0 || pos < 0 || pos > 0xFFFF)
-        return 0;
-    return pass_on(
-        lm_getScrollEDLbyPosRev(l, rows, static_cast<uint16_t>(pos), static_cast<uint16_t>(count), disp));
+    return scroll_by_pos(lm_getScrollEDLbyPosRev, pos, count, disp, rows);
 }
 
 // ---- deleting, moving, copying, appending ------------------------------------------------
 
 int lo_DeleteEditNumber(uint16_t first, uint16_t last, uint16_t *next)
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     const int32_t pl = lo_CvtNumPos(last);
     if (l == nullptr || pl < 0)
         return 0;
@@ -320,7 +325,7 @@ int lo_DeleteEditNumber(uint16_t first, uint16_t last, uint16_t *next)
 
 int lo_DeleteEditAll()
 {
-    lm_edit_data *l = filled_edl();
+    lm_edit_data *l = lo_filled_edl();
     if (l == nullptr)
         return 0;
     _LoLinkBit bits{};
@@ -495,20 +500,14 @@ int lo_ReelSummary(uint16_t first, uint16_t last, REEL_SUMMARY_DB *table)
 {
     lm_edit_data *l = lo_intGetEdl();
     const int r = l == nullptr ? -1 : lm_getReelSummary(l, table, LM_SUMMARY_MAX, first, last);
-    if (r == 0 || r == -2)
-        return 0;
-    std::fprintf(stderr, "[%s]:lm_getReelSummary ret=%d\n", __func__, r);
-    return -1;
+    return summary_result(__func__, "lm_getReelSummary", r);
 }
 
 int lo_ReelSummary_print(FILE *fp, REEL_SUMMARY_DB *table, uint16_t first, uint16_t last)
 {
     lm_edit_data *l = lo_intGetEdl();
     const int r = l == nullptr ? -1 : lm_printReelSummary(l, fp, table, LM_SUMMARY_MAX, first, last);
-    if (r == 0 || r == -2)
-        return 0;
-    std::fprintf(stderr, "[%s]:lm_printReelSummary ret=%d\n", __func__, r);
-    return -1;
+    return summary_result(__func__, "lm_printReelSummary", r);
 }
 
 int lo_QuickTrace_init(lm_edit_data *tmp, lm_info_quicktrace *job, uint32_t mode, int *code)

@@ -28,6 +28,18 @@ void stored(const DC_DATA *dc)
     req_scroll_data();
 }
 
+// Str_Dm through the decision check into dc and, when it may be stored,
+// into Str_Dc with its repeated crosspoints cleared; false when it may not.
+bool check_into(DC_DATA *dc, uint8_t option)
+{
+    decision_check_force(&Str_Dm, dc, option);
+    if (!(dc->edt_sts & DC_STS_STORE))
+        return false;
+    std::memcpy(&Str_Dc, dc, sizeof(DC_DATA));
+    lo_clr_tmpxpt(&Str_Dc);
+    return true;
+}
+
 // Stores behind the last edit, or in recorder-in order behind the edit the
 // search names (0: in front of the first edit).
 int store_at(DM_DATA *dm, DC_DATA *dc, uint8_t option, bool rin_order, const char *fn)
@@ -38,11 +50,8 @@ int store_at(DM_DATA *dm, DC_DATA *dc, uint8_t option, bool rin_order, const cha
     std::memcpy(&Str_Dm, dm, sizeof(DM_DATA));
     if (lo_chk_edt_num_ext(Str_Dm.editnum))
         Str_Dm.editnum = dm_get_new_page_dmdata()->editnum;
-    decision_check_force(&Str_Dm, dc, option);
-    if (!(dc->edt_sts & DC_STS_STORE))
+    if (!check_into(dc, option))
         return -1;
-    std::memcpy(&Str_Dc, dc, sizeof(DC_DATA));
-    lo_clr_tmpxpt(&Str_Dc);
     uint16_t ahead = LM_EDITNO_LAST;
     if (rin_order) {
         char reel[8];
@@ -86,11 +95,8 @@ int lo_CorrectEdit(DM_DATA *dm, DC_DATA *dc, uint8_t option)
     if (dm == nullptr || dc == nullptr || l == nullptr)
         return -5;
     std::memcpy(&Str_Dm, dm, sizeof(DM_DATA));
-    decision_check_force(&Str_Dm, dc, option);
-    if (!(dc->edt_sts & DC_STS_STORE))
+    if (!check_into(dc, option))
         return -1;
-    std::memcpy(&Str_Dc, dc, sizeof(DC_DATA));
-    lo_clr_tmpxpt(&Str_Dc);
 
     int32_t old_link = lm_getRegLinkNum(l, static_cast<uint16_t>(dc->edt_num));
     if (old_link < 1 || old_link > LM_EDITNO_MAX)
@@ -139,11 +145,8 @@ int lo_InsertEdit(DM_DATA *dm, int32_t position, uint16_t num, uint8_t option)
     Str_Dm.editnum = num;
     Str_Dm.edittag = 0;
     std::memset(&Ins_Dc, 0, sizeof(Ins_Dc));
-    decision_check_force(&Str_Dm, &Ins_Dc, option);
-    if (!(Ins_Dc.edt_sts & DC_STS_STORE))
+    if (!check_into(&Ins_Dc, option))
         return -1;
-    std::memcpy(&Str_Dc, &Ins_Dc, sizeof(DC_DATA));
-    lo_clr_tmpxpt(&Str_Dc);
     const int link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(&Ins_Dc));
     const int r = lm_storeEdit(l, &Str_Dc, static_cast<uint16_t>(position));
     switch (r) {

@@ -19,6 +19,26 @@ inline constexpr int RTR_TABLES = 5;
 inline constexpr int RTR_BUTTONS = 128;
 inline constexpr int RTR_NAMES = 1024;
 
+// "1" to "138": the names of numbered rows (text[0] is empty).
+struct AuxRtrNumberNames {
+    char text[139][4];
+};
+constexpr AuxRtrNumberNames auxrtr_make_numbers()
+{
+    AuxRtrNumberNames n{};
+    for (int i = 1; i <= 138; i++) {
+        int k = 0;
+        if (i >= 100)
+            n.text[i][k++] = static_cast<char>('0' + i / 100);
+        if (i >= 10)
+            n.text[i][k++] = static_cast<char>('0' + (i / 10) % 10);
+        n.text[i][k++] = static_cast<char>('0' + i % 10);
+        n.text[i][k] = '\0';
+    }
+    return n;
+}
+inline constexpr AuxRtrNumberNames AUXRTR_NUMBERS = auxrtr_make_numbers();
+
 #pragma pack(push, 1)
 // One delegation button (aux side) or one source button (router side):
 // value bits 0-14 the bus code or router source, bit 15 the inhibit.

@@ -13,6 +13,30 @@
 struct Clientdmb;
 struct ClientReqDataQueue_t;
 
+// What a verb asks of a leaf encoder.
+namespace dcu_verb {
+enum Verb { V_REFUSED, V_READ, V_WRITE, V_ASSIGN };
+
+inline Verb verb_of(int cmdid)
+{
+    switch (cmdid) {
+    case CMDID_ADD:
+    case CMDID_REMOVE:
+    case CMDID_GET:
+    case CMDID_READ:
+    case CMDID_INITREAD:
+        return V_READ;
+    case CMDID_PUT:
+    case CMDID_SET:
+        return V_WRITE;
+    case CMDID_ASSIGN:
+        return V_ASSIGN;
+    default:
+        return V_REFUSED;
+    }
+}
+} // namespace dcu_verb
+
 // Log modules of the DCU leaves.
 inline constexpr int LOGMOD_ES_DCUGPI = 1930;
 inline constexpr int LOGMOD_ES_DCUSERIAL = 1931;

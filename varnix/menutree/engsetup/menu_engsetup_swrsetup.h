@@ -40,6 +40,22 @@ constexpr std::array<CmdString_t, N + 2> swrsetup_rows(CmdString_t first, Make m
     return a;
 }
 
+// The row makers of the three branches' tables.
+namespace swrsetup_row {
+constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
+constexpr CmdString_t NO_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+
+constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
+{
+    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
+}
+constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
+                           int16_t scv, uint16_t init)
+{
+    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
+}
+} // namespace swrsetup_row
+
 // ---- shared by the three branches (menu_engsetup_v03h01.cc) ----------------------
 
 // A list slot: 16 characters; "--" stands for an empty one.
@@ -56,6 +72,18 @@ void swrsetup_walk(const Clientdmb *block, SwrSetupVisit fn, void *arg);
 // The decoders that queue their own lines: a non-empty value tells the
 // notification pass that lines went out, so a one-shot reader is served.
 int swrsetup_list_done(const char *name, int module, char *value, int size, int sent);
+// The connection check of the list leaves; false with the function's own
+// line when there is none.
+bool swrsetup_have_connection(const char *who, int module);
+// The opening of a list decoder: the ENTER line, the value check (value
+// cleared) and the connection check; false when the decoder must fail.
+bool swrsetup_list_dec_start(const char *who, int module, char *value, int size);
+// Appends, for each of the n cmd2 values in turn, the reads
+// [0x11][cmd2][i] for i = 0..count-1, each hosted for r.
+void swrsetup_index_reads(const ClientCmdData_t *r, CmdData **list, const uint8_t *cmd2s, int n, int count);
+// The switcher (0 or 1) of the setup target: bit 0 switcher 1, else bit 1
+// switcher 2; -1 with the function's own line when neither is set.
+int swrsetup_target_switcher(const char *who, int module);
 // The crosspoint source name of input slot (0-127) of the setup target's
 // switcher; null when no setup target bit is set.
 const char *swrsetup_source_name(int setuptarget, int slot);

@@ -6,12 +6,97 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 // Log modules of the two branches.
 inline constexpr int LOGMOD_ES_TALLY = 2120;
 inline constexpr int LOGMOD_ES_TALLY2 = 2121; // copy, parallel and serial tally
+
+// ---- value fields and verbs the tally encoders share ----
+
+namespace tally_field {
+
+// A decimal field; an empty field reads as 0, any other text as a value
+// no range accepts.
+inline unsigned num(const char *t)
+{
+    if (t == nullptr || *t == '\0')
+        return 0;
+    unsigned long v = 0;
+    for (const char *p = t; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9')
+            return 0xFFFFFFFFu;
+        v = v * 10 + static_cast<unsigned long>(*p - '0');
+        if (v > 0xFFFFFFFFul)
+            return 0xFFFFFFFFu;
+    }
+    return static_cast<unsigned>(v);
+}
+
+// Cuts an Option value at "," (missing fields 0); false when it has more
+// than count fields or a field is not a number.
+inline bool option_numbers(const char *value, unsigned *v, int count)
+{
+    for (int i = 0; i < count; i++)
+        v[i] = 0;
+    if (value == nullptr || *value == '\0')
+        return true;
+    const char *p = value;
+    for (int i = 0;; i++) {
+        if (i >= count)
+            return false;
+        const char *c = strchr(p, ',');
+        size_t len = c != nullptr ? static_cast<size_t>(c - p) : strlen(p);
+        char field[32];
+        if (len >= sizeof field)
+            return false;
+        memcpy(field, p, len);
+        field[len] = '\0';
+        // Blanks around a number are allowed.
+        char *s = field;
+        while (*s == ' ')
+            s++;
+        char *e = s + strlen(s);
+        while (e > s && e[-1] == ' ')
+            *--e = '\0';
+        v[i] = num(s);
+        if (v[i] == 0xFFFFFFFFu)
+            return false;
+        if (c == nullptr)
+            return true;
+        p = c + 1;
+    }
+}
+
+inline bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+
+// The Option rows' verbs: write, assign (write bit only), the reads of the
+// index data; OV_REFUSE for the verbs they do not serve.
+enum OptVerb { OV_WRITE, OV_ASSIGN, OV_READ, OV_INITREAD, OV_REFUSE };
+inline OptVerb option_verb(int cmdid)
+{
+    if (cmdid < CMDID_ADD || cmdid > CMDID_INITREAD || cmdid == CMDID_UNKNOWN || cmdid == CMDID_FIRSTREF ||
+        cmdid == CMDID_LASTREF)
+        return OV_REFUSE;
+    if (is_write(cmdid))
+        return OV_WRITE;
+    if (cmdid == CMDID_ASSIGN)
+        return OV_ASSIGN;
+    if (cmdid == CMDID_INITREAD)
+        return OV_INITREAD;
+    return OV_READ;
+}
+
+// Takes an item's pending send.
+inline void lower(LocalItemHeader *h)
+{
+    if (h->needsend > 0)
+        local_item_take(h);
+}
+
+} // namespace tally_field
 
 // ---- tally tables (menu_engsetup_v06h02.cc) ----------------------------------------
 

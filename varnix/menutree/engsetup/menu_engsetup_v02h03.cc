@@ -1260,32 +1260,12 @@ constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc e
     return {name, cd, cmd1, 0, nullptr, enc, dec, -1, init, 0, 0};
 }
 
-// "1" to "138": the names of numbered rows.
-struct NumberNames {
-    char text[139][4];
-};
-constexpr NumberNames make_numbers()
-{
-    NumberNames n{};
-    for (int i = 1; i <= 138; i++) {
-        int k = 0;
-        if (i >= 100)
-            n.text[i][k++] = static_cast<char>('0' + i / 100);
-        if (i >= 10)
-            n.text[i][k++] = static_cast<char>('0' + (i / 10) % 10);
-        n.text[i][k++] = static_cast<char>('0' + i % 10);
-        n.text[i][k] = '\0';
-    }
-    return n;
-}
-constexpr NumberNames Numbers = make_numbers();
-
 // "Option@Setup@Aux@Assign@<box>@1" .. "@128".
 constexpr std::array<CmdString_t, AUX_BUTTONS + 1> make_option_buttons()
 {
     std::array<CmdString_t, AUX_BUTTONS + 1> rows{};
     for (int b = 1; b <= AUX_BUTTONS; b++)
-        rows[b - 1] = lf(Numbers.text[b], commondata(CD_NUMARG2, static_cast<uint32_t>(b)), 0x1003,
+        rows[b - 1] = lf(AUXRTR_NUMBERS.text[b], commondata(CD_NUMARG2, static_cast<uint32_t>(b)), 0x1003,
                          commandsetup_enc_auxassign, nullptr, IR_PANEL);
     rows[AUX_BUTTONS] = ES_ROW_END;
     return rows;

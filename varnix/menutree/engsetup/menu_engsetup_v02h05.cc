@@ -276,34 +276,13 @@ int dec_fields(const char *who, int mod, Clientdmb *block, char *value, int size
 
 // ---- GPI inputs and outputs, FC actions ---------------------------------------------------
 
-int pnl_enc_scu_gpiinassign(ClientCmdData_t *r, CmdData **list)
-{
-    const char *who = "pnl_enc_scu_gpiinassign";
-    const int mod = LOGMOD_ES_GPIIN;
-    CmdData *node = open_message(who, mod, r, list);
-    if (node == nullptr)
-        return -1;
-    append_byte(node, static_cast<uint8_t>(r->cmdargp->cmd2 & 0xFF));
-    if (is_write(r->cmdid)) {
-        Log_Output(0, mod, "%s: value = [%s].", who, r->value);
-        unsigned f[4] = {};
-        if (!hex_fields(who, mod, r->value, f, 4))
-            return refuse_all(list);
-        if (const char *e = check_gpiin(f[0], f[1], f[2], f[3])) {
-            Log_Output(3, mod, "%s: %s", who, e);
-            return refuse_all(list);
-        }
-        append_byte(node, static_cast<uint8_t>(f[0]));
-        for (int i = 1; i < 4; i++)
-            append_be16(node, static_cast<uint16_t>(f[i]));
-    }
-    return close_message(who, mod, r, list, node);
-}
+namespace {
 
-int pnl_enc_scu_gpioutassign(ClientCmdData_t *r, CmdData **list)
+// A GPI assignment: the slot, then on a write n hex fields (at most 6)
+// that check passes, the first a byte and the others 16 bits each.
+int enc_gpi_assign(const char *who, int mod, ClientCmdData_t *r, CmdData **list, int n,
+                   const char *(*check)(const unsigned *f))
 {
-    const char *who = "pnl_enc_scu_gpioutassign";
-    const int mod = LOGMOD_ES_GPIOUT;
     CmdData *node = open_message(who, mod, r, list);
     if (node == nullptr)
         return -1;
@@ -311,17 +290,31 @@ int pnl_enc_scu_gpioutassign(ClientCmdData_t *r, CmdData **list)
     if (is_write(r->cmdid)) {
         Log_Output(0, mod, "%s: value = [%s].", who, r->value);
         unsigned f[6] = {};
-        if (!hex_fields(who, mod, r->value, f, 6))
+        if (!hex_fields(who, mod, r->value, f, n))
             return refuse_all(list);
-        if (const char *e = check_gpiout(f[0], f[1], f[2], f[3], f[4], f[5])) {
+        if (const char *e = check(f)) {
             Log_Output(3, mod, "%s: %s", who, e);
             return refuse_all(list);
         }
         append_byte(node, static_cast<uint8_t>(f[0]));
-        for (int i = 1; i < 6; i++)
+        for (int i = 1; i < n; i++)
             append_be16(node, static_cast<uint16_t>(f[i]));
     }
     return close_message(who, mod, r, list, node);
+}
+
+} // namespace
+
+int pnl_enc_scu_gpiinassign(ClientCmdData_t *r, CmdData **list)
+{
+    return enc_gpi_assign("pnl_enc_scu_gpiinassign", LOGMOD_ES_GPIIN, r, list, 4,
+                          [](const unsigned *f) { return check_gpiin(f[0], f[1], f[2], f[3]); });
+}
+
+int pnl_enc_scu_gpioutassign(ClientCmdData_t *r, CmdData **list)
+{
+    return enc_gpi_assign("pnl_enc_scu_gpioutassign", LOGMOD_ES_GPIOUT, r, list, 6,
+                          [](const unsigned *f) { return check_gpiout(f[0], f[1], f[2], f[3], f[4], f[5]); });
 }
 
 int pnl_enc_scu_fcactionassign(ClientCmdData_t *r, CmdData **list)

@@ -56,6 +56,48 @@ int swrsetup_list_done(const char *name, int module, char *value, int size, int 
     return 1;
 }
 
+bool swrsetup_have_connection(const char *who, int module)
+{
+    if (sys_search_my_connection() != nullptr)
+        return true;
+    Log_Output(3, module, "%s: sys_search_my_connection error.", who);
+    return false;
+}
+
+bool swrsetup_list_dec_start(const char *who, int module, char *value, int size)
+{
+    Log_Output(0, module, "%s: ENTER", who);
+    if (value == nullptr || size < 2)
+        return false;
+    value[0] = '\0';
+    return swrsetup_have_connection(who, module);
+}
+
+void swrsetup_index_reads(const ClientCmdData_t *r, CmdData **list, const uint8_t *cmd2s, int n, int count)
+{
+    for (int k = 0; k < n; k++)
+        for (int i = 0; i < count; i++) {
+            CmdData *mine = nullptr;
+            const uint8_t ix = static_cast<uint8_t>(i);
+            swrsetup_msg(&mine, 0x11, cmd2s[k], &ix, 1);
+            ktr_update_cmddata_host(r, mine);
+            es_splice(list, mine);
+        }
+}
+
+int swrsetup_target_switcher(const char *who, int module)
+{
+    int32_t t = 0;
+    sys_read_setuptarget(&t);
+    if ((t & 1) != 0)
+        return 0;
+    if ((t & 2) != 0)
+        return 1;
+    printf("%s: no setup target is set.\n", who);
+    Log_Output(3, module, "%s: no setup target is set.", who);
+    return -1;
+}
+
 const char *swrsetup_source_name(int setuptarget, int slot)
 {
     if (slot < 0 || slot >= XPT_SLOTS)
@@ -102,14 +144,6 @@ bool read_verb(int cmdid)
 bool list_verb(int cmdid)
 {
     return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_READ || cmdid == CMDID_INITREAD;
-}
-
-bool have_connection(const char *who, int module)
-{
-    if (sys_search_my_connection() != nullptr)
-        return true;
-    Log_Output(3, module, "%s: sys_search_my_connection error.", who);
-    return false;
 }
 
 void append(CmdData *node, uint8_t b)
@@ -202,29 +236,31 @@ int ktr_enc_setup_pgm_keysetup(ClientCmdData_t *r, CmdData **list)
 }
 int ktr_enc_setup_dskbussigassign(ClientCmdData_t *r, CmdData **list) { return ktr_enc_byte_std_with_numarg12(r, list); }
 
-int ktr_dec_setup_bkgdbusassign(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+namespace {
+// The byte decoders of the set-up items clear the value first.
+int dec_cleared_byte(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     if (value != nullptr && size > 0)
         value[0] = '\0';
     return ktr_dec_byte_std(block, entry, value, size);
+}
+} // namespace
+
+int ktr_dec_setup_bkgdbusassign(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    return dec_cleared_byte(block, entry, value, size);
 }
 int ktr_dec_setup_keypvwmode(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value != nullptr && size > 0)
-        value[0] = '\0';
-    return ktr_dec_byte_std(block, entry, value, size);
+    return dec_cleared_byte(block, entry, value, size);
 }
 int ktr_dec_setup_pgm_keysetup(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value != nullptr && size > 0)
-        value[0] = '\0';
-    return ktr_dec_byte_std(block, entry, value, size);
+    return dec_cleared_byte(block, entry, value, size);
 }
 int ktr_dec_setup_dskbussigassign(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    if (value != nullptr && size > 0)
-        value[0] = '\0';
-    return ktr_dec_byte_std(block, entry, value, size);
+    return dec_cleared_byte(block, entry, value, size);
 }
 
 // ---- list leaves ------------------------------------------------------------------------
@@ -245,7 +281,7 @@ bool list_enc_start(const ClientCmdData_t *r, CmdData **list, const char *who, i
     Log_Output(0, module, "%s: ENTER", who);
     if (r == nullptr || list == nullptr)
         return false;
-    if (!have_connection(who, module))
+    if (!swrsetup_have_connection(who, module))
         return false;
     if (!list_verb(r->cmdid)) {
         Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
@@ -320,11 +356,7 @@ int ktr_enc_setup_meoutputassign_list(ClientCmdData_t *r, CmdData **list)
 int ktr_dec_setup_meoutputassign_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "ktr_dec_setup_meoutputassign_list";
-    Log_Output(0, MOD_MEOUTLIST_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
-        return -1;
-    value[0] = '\0';
-    if (!have_connection(who, MOD_MEOUTLIST_DEC))
+    if (!swrsetup_list_dec_start(who, MOD_MEOUTLIST_DEC, value, size))
         return -1;
     static char slots[4][6][SWRSETUP_SLOT];
     int marked = swrsetup_meoutassign_slots(block, entry, slots);
@@ -428,11 +460,7 @@ void fill_kpvw(const uint8_t *framed, int length, const uint8_t *m, int n, void 
 int ktr_dec_setup_pgmconfig_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "ktr_dec_setup_pgmconfig_list";
-    Log_Output(0, MOD_PGMLIST_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
-        return -1;
-    value[0] = '\0';
-    if (!have_connection(who, MOD_PGMLIST_DEC))
+    if (!swrsetup_list_dec_start(who, MOD_PGMLIST_DEC, value, size))
         return -1;
     static PgmSlots s;
     memset(&s, 0, sizeof s);
@@ -480,11 +508,7 @@ int ktr_enc_setup_kpvwconfig_list(ClientCmdData_t *r, CmdData **list)
 int ktr_dec_setup_kpvwconfig_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "ktr_dec_setup_kpvwconfig_list";
-    Log_Output(0, MOD_KPVWLIST_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
-        return -1;
-    value[0] = '\0';
-    if (!have_connection(who, MOD_KPVWLIST_DEC))
+    if (!swrsetup_list_dec_start(who, MOD_KPVWLIST_DEC, value, size))
         return -1;
     static KpvwSlots s;
     memset(&s, 0, sizeof s);
@@ -726,19 +750,11 @@ int ktr_dec_setup_userconfig(Clientdmb *block, ClientReqDataQueue_t *entry, char
 
 namespace {
 
-constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
+using swrsetup_row::arg1;
+using swrsetup_row::inner;
+using swrsetup_row::leaf;
+using swrsetup_row::NO_ROW;
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
-constexpr CmdString_t NO_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv, uint16_t init)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
-}
 constexpr CmdString_t byte0(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t init = KTR_INIT)
 {
     return leaf(name, 0, cmd1, cmd2, ktr_enc_byte_std, ktr_dec_byte_std, -1, init);

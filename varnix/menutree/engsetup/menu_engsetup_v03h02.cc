@@ -26,14 +26,6 @@ enum : int {
 
 constexpr int INPUTS = 80;
 
-bool have_connection(const char *who, int module)
-{
-    if (sys_search_my_connection() != nullptr)
-        return true;
-    Log_Output(3, module, "%s: sys_search_my_connection error.", who);
-    return false;
-}
-
 // The setup target, or the decoder's own line when no bit is set.
 bool setup_target(const char *who, int module, int32_t *t)
 {
@@ -123,16 +115,10 @@ int ktr_enc_setup_input_list(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, MOD_INPUTLIST_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, MOD_INPUTLIST_ENC))
+    if (!swrsetup_have_connection(who, MOD_INPUTLIST_ENC))
         return -1;
-    for (uint8_t cmd2 : {uint8_t{0x0A}, uint8_t{0x0B}})
-        for (int i = 0; i < INPUTS; i++) {
-            CmdData *mine = nullptr;
-            const uint8_t ix = static_cast<uint8_t>(i);
-            swrsetup_msg(&mine, 0x11, cmd2, &ix, 1);
-            ktr_update_cmddata_host(r, mine);
-            es_splice(list, mine);
-        }
+    static constexpr uint8_t cmd2s[] = {0x0A, 0x0B};
+    swrsetup_index_reads(r, list, cmd2s, 2, INPUTS);
     Log_Output(0, MOD_INPUTLIST_ENC, "%s: EXIT", who);
     return 0;
 }
@@ -140,11 +126,7 @@ int ktr_enc_setup_input_list(ClientCmdData_t *r, CmdData **list)
 int ktr_dec_setup_input_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "ktr_dec_setup_input_list";
-    Log_Output(0, MOD_INPUTLIST_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
-        return -1;
-    value[0] = '\0';
-    if (!have_connection(who, MOD_INPUTLIST_DEC))
+    if (!swrsetup_list_dec_start(who, MOD_INPUTLIST_DEC, value, size))
         return -1;
     int32_t t = 0;
     if (!setup_target(who, MOD_INPUTLIST_DEC, &t))
@@ -168,7 +150,7 @@ int ktr_enc_setup_videoproc_list(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, MOD_VPLIST_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, MOD_VPLIST_ENC))
+    if (!swrsetup_have_connection(who, MOD_VPLIST_ENC))
         return -1;
     CmdData *mine = nullptr;
     for (int i = 0; i < INPUTS; i++)
@@ -185,11 +167,7 @@ int ktr_enc_setup_videoproc_list(ClientCmdData_t *r, CmdData **list)
 int ktr_dec_setup_videoproc_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "ktr_dec_setup_videoproc_list";
-    Log_Output(0, MOD_VPLIST_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
-        return -1;
-    value[0] = '\0';
-    if (!have_connection(who, MOD_VPLIST_DEC))
+    if (!swrsetup_list_dec_start(who, MOD_VPLIST_DEC, value, size))
         return -1;
     int32_t t = 0;
     if (!setup_target(who, MOD_VPLIST_DEC, &t))
@@ -211,7 +189,7 @@ int ktr_enc_setup_videoproc_default(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, MOD_VPDEFAULT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, MOD_VPDEFAULT))
+    if (!swrsetup_have_connection(who, MOD_VPDEFAULT))
         return -1;
     const uint8_t in = static_cast<uint8_t>(r->num_arg1 & 0xFF);
     static constexpr uint8_t writes[5][3] = {
@@ -233,18 +211,10 @@ int ktr_enc_setup_videoproc_default(ClientCmdData_t *r, CmdData **list)
 namespace {
 
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
-constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
-constexpr CmdString_t NO_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv, uint16_t init)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
-}
+using swrsetup_row::arg1;
+using swrsetup_row::inner;
+using swrsetup_row::leaf;
+using swrsetup_row::NO_ROW;
 
 // Input@<n> (num_arg1 = n - 1).
 constexpr CmdString_t EngSetupInputItem_tbl[] = {

@@ -116,29 +116,6 @@ bool number_of(const char *text, long *out)
 }
 
 // The connection record, or the function's own level-3 line.
-bool have_connection(const char *who, int module)
-{
-    if (sys_search_my_connection() != nullptr)
-        return true;
-    Log_Output(3, module, "%s: sys_search_my_connection error.", who);
-    return false;
-}
-
-// The SwrOutAssign table of the setup target: bit 0 switcher 1, else bit 1
-// switcher 2; -1 with the function's own line when neither is set.
-int target_table(const char *who, int module)
-{
-    int32_t t = 0;
-    sys_read_setuptarget(&t);
-    if ((t & 1) != 0)
-        return 0;
-    if ((t & 2) != 0)
-        return 1;
-    printf("%s: no setup target is set.\n", who);
-    Log_Output(3, module, "%s: no setup target is set.", who);
-    return -1;
-}
-
 const char *entry_name(int table, int output)
 {
     const char *n = SwrOutAssign[table][output].name;
@@ -237,10 +214,17 @@ int sys_dec_swroutassigntally(unsigned swr, unsigned port, int cls, int signal)
     return 0;
 }
 
-int sys_enc_swroutassign(ClientCmdData_t *r, CmdData **list)
+namespace {
+
+// The assignment and inhibit leaves share their subscription commands,
+// their list walk and their closing lines; only the write and the list
+// line differ.
+using EntriesPut = int (*)(ClientCmdData_t *r, CmdData **list, const char *who);
+using EntriesLine = void (*)(char *line, size_t n, int output, const SwrOutAssignEntry &e);
+
+int entries_enc(ClientCmdData_t *r, CmdData **list, const char *who, int module, EntriesPut put)
 {
-    const char *who = "sys_enc_swroutassign";
-    Log_Output(0, MOD_ASSIGN_ENC, "%s: ENTER", who);
+    Log_Output(0, module, "%s: ENTER", who);
     if (r == nullptr || list == nullptr)
         return -1;
     switch (r->cmdid) {
@@ -255,55 +239,25 @@ int sys_enc_swroutassign(ClientCmdData_t *r, CmdData **list)
         all_entries_refcount(r->cmdid);
         break;
     case CMDID_PUT:
-    case CMDID_SET: {
-        char buf[CMD_VALUE_SIZE];
-        char *f[3] = {};
-        long out = 0, signal = 0, cls = 0;
-        if (sys_split_fields(r->value, buf, sizeof buf, f, 3) != 3 || !number_of(f[0], &out) ||
-            !number_of(f[1], &signal) || !number_of(f[2], &cls)) {
-            Log_Output(3, MOD_ASSIGN_ENC, "%s: illegal value [%s].", who, r->value);
+    case CMDID_SET:
+        if (put(r, list, who) != 0)
             return -1;
-        }
-        if (out < 1 || out > SWR_OUTPORTS || signal < 0 || signal > 255) {
-            Log_Output(3, MOD_ASSIGN_ENC, "%s: illegal value [%s].", who, r->value);
-            return -1;
-        }
-        if (cls == 9 && signal == 70) {
-            cls = 7;
-            signal = 0;
-        } else if (cls == 9 && signal == 71) {
-            cls = 8;
-            signal = 0;
-        }
-        if (cls != 1 && cls != 7 && cls != 8 && cls != 9) {
-            Log_Output(3, MOD_ASSIGN_ENC, "%s: illegal signal, outport = [%d], class = [%d], signal_num = [%d].", who,
-                       static_cast<int>(out), static_cast<int>(cls), static_cast<int>(signal));
-            return -1;
-        }
-        CmdData *mine = nullptr;
-        assign_msg(&mine, static_cast<int>(out - 1), static_cast<int>(cls), static_cast<int>(signal));
-        ktr_update_cmddata_host(r, mine);
-        es_splice(list, mine);
-        Log_Output(3, MOD_ASSIGN_ENC, "%s: outport = [%d], class = [%d], signal_num = [%d].", who,
-                   static_cast<int>(out), static_cast<int>(cls), static_cast<int>(signal));
         break;
-    }
     default:
-        Log_Output(3, MOD_ASSIGN_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     ktr_log_cmddata(who, *list);
-    Log_Output(0, MOD_ASSIGN_ENC, "%s: EXIT", who);
+    Log_Output(0, module, "%s: EXIT", who);
     return 0;
 }
 
-int sys_dec_swroutassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+int entries_dec(ClientReqDataQueue_t *entry, char *value, int size, const char *who, int module, EntriesLine fmt)
 {
-    const char *who = "sys_dec_swroutassign";
     if (value == nullptr || size < 2)
         return -1;
     value[0] = '\0';
-    int t = target_table(who, MOD_ASSIGN_DEC);
+    int t = swrsetup_target_switcher(who, module);
     if (t < 0)
         return -1;
     int sent = 0;
@@ -312,82 +266,101 @@ int sys_dec_swroutassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, 
         if (e.hdr.needsend <= 0)
             continue;
         char line[64];
-        snprintf(line, sizeof line, "%d,%d,%d", o + 1, e.signal, e.cls);
+        fmt(line, sizeof line, o, e);
         sys_queue_list_line(entry, line);
         local_item_take(&e.hdr);
         sent++;
     }
-    return swrsetup_list_done(who, MOD_ASSIGN_DEC, value, size, sent);
+    return swrsetup_list_done(who, module, value, size, sent);
+}
+
+int assign_put(ClientCmdData_t *r, CmdData **list, const char *who)
+{
+    char buf[CMD_VALUE_SIZE];
+    char *f[3] = {};
+    long out = 0, signal = 0, cls = 0;
+    if (sys_split_fields(r->value, buf, sizeof buf, f, 3) != 3 || !number_of(f[0], &out) ||
+        !number_of(f[1], &signal) || !number_of(f[2], &cls)) {
+        Log_Output(3, MOD_ASSIGN_ENC, "%s: illegal value [%s].", who, r->value);
+        return -1;
+    }
+    if (out < 1 || out > SWR_OUTPORTS || signal < 0 || signal > 255) {
+        Log_Output(3, MOD_ASSIGN_ENC, "%s: illegal value [%s].", who, r->value);
+        return -1;
+    }
+    if (cls == 9 && signal == 70) {
+        cls = 7;
+        signal = 0;
+    } else if (cls == 9 && signal == 71) {
+        cls = 8;
+        signal = 0;
+    }
+    if (cls != 1 && cls != 7 && cls != 8 && cls != 9) {
+        Log_Output(3, MOD_ASSIGN_ENC, "%s: illegal signal, outport = [%d], class = [%d], signal_num = [%d].", who,
+                   static_cast<int>(out), static_cast<int>(cls), static_cast<int>(signal));
+        return -1;
+    }
+    CmdData *mine = nullptr;
+    assign_msg(&mine, static_cast<int>(out - 1), static_cast<int>(cls), static_cast<int>(signal));
+    ktr_update_cmddata_host(r, mine);
+    es_splice(list, mine);
+    Log_Output(3, MOD_ASSIGN_ENC, "%s: outport = [%d], class = [%d], signal_num = [%d].", who,
+               static_cast<int>(out), static_cast<int>(cls), static_cast<int>(signal));
+    return 0;
+}
+
+void assign_line(char *line, size_t n, int output, const SwrOutAssignEntry &e)
+{
+    snprintf(line, n, "%d,%d,%d", output + 1, e.signal, e.cls);
+}
+
+int inhibit_put(ClientCmdData_t *r, CmdData **list, const char *who)
+{
+    char buf[CMD_VALUE_SIZE];
+    char *f[2] = {};
+    long out = 0;
+    if (sys_split_fields(r->value, buf, sizeof buf, f, 2) != 2 || !number_of(f[0], &out) || out < 1 ||
+        out > SWR_OUTPORTS || strcmp(f[1], "true") != 0) {
+        Log_Output(3, MOD_INHIBIT_ENC, "%s: illegal value [%s].", who, r->value);
+        return -1;
+    }
+    CmdData *mine = nullptr;
+    const uint8_t sig = INHIBIT_SIGNAL;
+    swrsetup_msg(&mine, 0xB3, static_cast<uint8_t>(out - 1), &sig, 1);
+    // The unit prefix of the command chooses the switcher as it does
+    // for every other output leaf.
+    ktr_update_cmddata_host(r, mine);
+    es_splice(list, mine);
+    return 0;
+}
+
+void inhibit_line(char *line, size_t n, int output, const SwrOutAssignEntry &e)
+{
+    snprintf(line, n, "%d,%s", output + 1, e.signal == INHIBIT_SIGNAL && e.cls == 1 ? "true" : "false");
+}
+
+} // namespace
+
+int sys_enc_swroutassign(ClientCmdData_t *r, CmdData **list)
+{
+    return entries_enc(r, list, "sys_enc_swroutassign", MOD_ASSIGN_ENC, assign_put);
+}
+
+int sys_dec_swroutassign(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
+{
+    return entries_dec(entry, value, size, "sys_dec_swroutassign", MOD_ASSIGN_DEC, assign_line);
 }
 
 // ---- inhibit ---------------------------------------------------------------------
 
 int sys_enc_swroutinhibit(ClientCmdData_t *r, CmdData **list)
 {
-    const char *who = "sys_enc_swroutinhibit";
-    Log_Output(0, MOD_INHIBIT_ENC, "%s: ENTER", who);
-    if (r == nullptr || list == nullptr)
-        return -1;
-    switch (r->cmdid) {
-    case CMDID_ADD:
-    case CMDID_READ:
-        all_entries_changed();
-        break;
-    case CMDID_REMOVE:
-        break;
-    case CMDID_FIRSTREF:
-    case CMDID_LASTREF:
-        all_entries_refcount(r->cmdid);
-        break;
-    case CMDID_PUT:
-    case CMDID_SET: {
-        char buf[CMD_VALUE_SIZE];
-        char *f[2] = {};
-        long out = 0;
-        if (sys_split_fields(r->value, buf, sizeof buf, f, 2) != 2 || !number_of(f[0], &out) || out < 1 ||
-            out > SWR_OUTPORTS || strcmp(f[1], "true") != 0) {
-            Log_Output(3, MOD_INHIBIT_ENC, "%s: illegal value [%s].", who, r->value);
-            return -1;
-        }
-        CmdData *mine = nullptr;
-        const uint8_t sig = INHIBIT_SIGNAL;
-        swrsetup_msg(&mine, 0xB3, static_cast<uint8_t>(out - 1), &sig, 1);
-        // The unit prefix of the command chooses the switcher as it does
-        // for every other output leaf.
-        ktr_update_cmddata_host(r, mine);
-        es_splice(list, mine);
-        break;
-    }
-    default:
-        Log_Output(3, MOD_INHIBIT_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
-        return -1;
-    }
-    ktr_log_cmddata(who, *list);
-    Log_Output(0, MOD_INHIBIT_ENC, "%s: EXIT", who);
-    return 0;
+    return entries_enc(r, list, "sys_enc_swroutinhibit", MOD_INHIBIT_ENC, inhibit_put);
 }
 
 int sys_dec_swroutinhibit(Clientdmb *, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    const char *who = "sys_dec_swroutinhibit";
-    if (value == nullptr || size < 2)
-        return -1;
-    value[0] = '\0';
-    int t = target_table(who, MOD_INHIBIT_DEC);
-    if (t < 0)
-        return -1;
-    int sent = 0;
-    for (int o = 0; o < SWR_OUTPORTS; o++) {
-        SwrOutAssignEntry &e = SwrOutAssign[t][o];
-        if (e.hdr.needsend <= 0)
-            continue;
-        char line[32];
-        snprintf(line, sizeof line, "%d,%s", o + 1, e.signal == INHIBIT_SIGNAL && e.cls == 1 ? "true" : "false");
-        sys_queue_list_line(entry, line);
-        local_item_take(&e.hdr);
-        sent++;
-    }
-    return swrsetup_list_done(who, MOD_INHIBIT_DEC, value, size, sent);
+    return entries_dec(entry, value, size, "sys_dec_swroutinhibit", MOD_INHIBIT_DEC, inhibit_line);
 }
 
 // ---- assignable signals ------------------------------------------------------------
@@ -437,7 +410,7 @@ int sys_dec_swroutsource(Clientdmb *block, ClientReqDataQueue_t *entry, char *va
         }
         local_item_take(&SwrOutSrc.hdr);
     }
-    if (!have_connection(who, MOD_SOURCE_DEC))
+    if (!swrsetup_have_connection(who, MOD_SOURCE_DEC))
         return -1;
     static char slots[4][6][SWRSETUP_SLOT];
     int marked = swrsetup_meoutassign_slots(block, entry, slots);
@@ -648,7 +621,7 @@ int list_reads(ClientCmdData_t *r, CmdData **list, const ListItem *items, int n,
         Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, module))
+    if (!swrsetup_have_connection(who, module))
         return -1;
     CmdData *mine = nullptr;
     for (int o = 0; o < SWR_OUTPORTS; o++)
@@ -694,13 +667,9 @@ void fill_item(const uint8_t *framed, int length, const uint8_t *m, int n, void 
 int items_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size, const ListItem *items, int n,
                const char *who, int module)
 {
-    Log_Output(0, module, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
+    if (!swrsetup_list_dec_start(who, module, value, size))
         return -1;
-    value[0] = '\0';
-    if (!have_connection(who, module))
-        return -1;
-    int t = target_table(who, module);
+    int t = swrsetup_target_switcher(who, module);
     if (t < 0)
         return -1;
     static char slots[SWR_OUTPORTS][8][SWRSETUP_SLOT];
@@ -750,7 +719,7 @@ int ktr_enc_setup_videoclip_default(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, MOD_CLIPDEFAULT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, MOD_CLIPDEFAULT))
+    if (!swrsetup_have_connection(who, MOD_CLIPDEFAULT))
         return -1;
     const uint8_t out = static_cast<uint8_t>(r->num_arg1 & 0xFF);
     static constexpr uint8_t writes[3][3] = {{0x89, 0xFF, 0xFF}, {0x8A, 0x00, 0x00}, {0x8B, 0xFF, 0xFF}};
@@ -778,16 +747,10 @@ int ktr_enc_setup_vblankmask_list(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, MOD_VBLANKLIST_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, MOD_VBLANKLIST_ENC))
+    if (!swrsetup_have_connection(who, MOD_VBLANKLIST_ENC))
         return -1;
-    for (uint8_t cmd2 : {uint8_t{0x0D}, uint8_t{0x0E}})
-        for (int o = 0; o < SWR_OUTPORTS; o++) {
-            CmdData *mine = nullptr;
-            const uint8_t port = static_cast<uint8_t>(o);
-            swrsetup_msg(&mine, 0x11, cmd2, &port, 1);
-            ktr_update_cmddata_host(r, mine);
-            es_splice(list, mine);
-        }
+    static constexpr uint8_t cmd2s[] = {0x0D, 0x0E};
+    swrsetup_index_reads(r, list, cmd2s, 2, SWR_OUTPORTS);
     Log_Output(0, MOD_VBLANKLIST_ENC, "%s: EXIT", who);
     return 0;
 }
@@ -814,13 +777,9 @@ void fill_vblank(const uint8_t *framed, int length, const uint8_t *m, int n, voi
 int ktr_dec_setup_vblankmask_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
     const char *who = "ktr_dec_setup_vblankmask_list";
-    Log_Output(0, MOD_VBLANKLIST_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 2)
+    if (!swrsetup_list_dec_start(who, MOD_VBLANKLIST_DEC, value, size))
         return -1;
-    value[0] = '\0';
-    if (!have_connection(who, MOD_VBLANKLIST_DEC))
-        return -1;
-    int t = target_table(who, MOD_VBLANKLIST_DEC);
+    int t = swrsetup_target_switcher(who, MOD_VBLANKLIST_DEC);
     if (t < 0)
         return -1;
     static VblankSlots s;
@@ -850,7 +809,7 @@ int ktr_enc_setup_vblankmask_default(ClientCmdData_t *r, CmdData **list)
         Log_Output(3, MOD_VBLANKDEFAULT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
-    if (!have_connection(who, MOD_VBLANKDEFAULT))
+    if (!swrsetup_have_connection(who, MOD_VBLANKDEFAULT))
         return -1;
     int32_t target = 0;
     sys_read_setuptarget(&target);
@@ -900,18 +859,10 @@ void es_swrout_tables_init()
 namespace {
 
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
-constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
-constexpr CmdString_t NO_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv, uint16_t init)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
-}
+using swrsetup_row::arg1;
+using swrsetup_row::inner;
+using swrsetup_row::leaf;
+using swrsetup_row::NO_ROW;
 constexpr CmdString_t byte1(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t init = KTR_INIT)
 {
     return leaf(name, 0, cmd1, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, init);

@@ -83,6 +83,50 @@ int refuse(CmdData **list)
 
 } // namespace
 
+namespace {
+
+// The value of a setup answer: fmt writes it when the item is due.
+using SetupValue = void (*)(const unsigned char *answer, int length, char *value, int size);
+
+int dec_setup_value(const char *who, int mod, Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size,
+                    SetupValue fmt)
+{
+    Log_Output(0, mod, "%s: ENTER", who);
+    if (value == nullptr || size < 1)
+        return -1;
+    value[0] = '\0';
+    static unsigned char answer[KTR_ANSWER_SIZE];
+    int length = 0;
+    int flags = ktr_dec_read_subscribed(block, entry, answer, &length);
+    if (flags < 0)
+        return -1;
+    if ((flags & MIF_NEEDSEND) != 0 || TallyMode)
+        fmt(answer, length, value, size);
+    else
+        Log_Output(0, mod, "%s: no need to update value.", who);
+    Log_Output(0, mod, "%s: EXIT with value = [%s].", who, value);
+    return 0;
+}
+
+void bustoggle_value(const unsigned char *answer, int length, char *value, int size)
+{
+    // The byte after the M/E byte.
+    if (length > KTR_POS_INDEX + 1 && length <= KTR_ANSWER_SIZE)
+        snprintf(value, static_cast<size_t>(size), "%s", answer[KTR_POS_INDEX + 1] == 1 ? "true" : "false");
+}
+
+void showkeyholdtime_value(const unsigned char *answer, int length, char *value, int size)
+{
+    if (length >= KTR_POS_INDEX + 2 && length <= KTR_ANSWER_SIZE) {
+        uint16_t v;
+        memcpy(&v, answer + length - 2, 2);
+        snprintf(value, static_cast<size_t>(size), "%d",
+                 1000 * ((v >> 12) & 0xF) + 100 * ((v >> 8) & 0xF) + 10 * ((v >> 4) & 0xF) + (v & 0xF));
+    }
+}
+
+} // namespace
+
 int ktr_enc_setup_bustoggle(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "ktr_enc_setup_bustoggle";
@@ -97,25 +141,7 @@ int ktr_enc_setup_bustoggle(ClientCmdData_t *r, CmdData **list)
 
 int ktr_dec_setup_bustoggle(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    const char *who = "ktr_dec_setup_bustoggle";
-    Log_Output(0, LOGMOD_BUSTOGGLE_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
-    static unsigned char answer[KTR_ANSWER_SIZE];
-    int length = 0;
-    int flags = ktr_dec_read_subscribed(block, entry, answer, &length);
-    if (flags < 0)
-        return -1;
-    if ((flags & MIF_NEEDSEND) != 0 || TallyMode) {
-        // The byte after the M/E byte.
-        if (length > KTR_POS_INDEX + 1 && length <= KTR_ANSWER_SIZE)
-            snprintf(value, static_cast<size_t>(size), "%s", answer[KTR_POS_INDEX + 1] == 1 ? "true" : "false");
-    } else {
-        Log_Output(0, LOGMOD_BUSTOGGLE_DEC, "%s: no need to update value.", who);
-    }
-    Log_Output(0, LOGMOD_BUSTOGGLE_DEC, "%s: EXIT with value = [%s].", who, value);
-    return 0;
+    return dec_setup_value("ktr_dec_setup_bustoggle", LOGMOD_BUSTOGGLE_DEC, block, entry, value, size, bustoggle_value);
 }
 
 int ktr_enc_setup_showkeyholdtime(ClientCmdData_t *r, CmdData **list)
@@ -141,28 +167,8 @@ int ktr_enc_setup_showkeyholdtime(ClientCmdData_t *r, CmdData **list)
 
 int ktr_dec_setup_showkeyholdtime(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    const char *who = "ktr_dec_setup_showkeyholdtime";
-    Log_Output(0, LOGMOD_SHOWKEY_DEC, "%s: ENTER", who);
-    if (value == nullptr || size < 1)
-        return -1;
-    value[0] = '\0';
-    static unsigned char answer[KTR_ANSWER_SIZE];
-    int length = 0;
-    int flags = ktr_dec_read_subscribed(block, entry, answer, &length);
-    if (flags < 0)
-        return -1;
-    if ((flags & MIF_NEEDSEND) != 0 || TallyMode) {
-        if (length >= KTR_POS_INDEX + 2 && length <= KTR_ANSWER_SIZE) {
-            uint16_t v;
-            memcpy(&v, answer + length - 2, 2);
-            snprintf(value, static_cast<size_t>(size), "%d",
-                     1000 * ((v >> 12) & 0xF) + 100 * ((v >> 8) & 0xF) + 10 * ((v >> 4) & 0xF) + (v & 0xF));
-        }
-    } else {
-        Log_Output(0, LOGMOD_SHOWKEY_DEC, "%s: no need to update value.", who);
-    }
-    Log_Output(0, LOGMOD_SHOWKEY_DEC, "%s: EXIT with value = [%s].", who, value);
-    return 0;
+    return dec_setup_value("ktr_dec_setup_showkeyholdtime", LOGMOD_SHOWKEY_DEC, block, entry, value, size,
+                           showkeyholdtime_value);
 }
 
 // ---- rows ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // kept in two side tables per switcher that the switcher-data hook fills;
 // clients read them as lists. The other leaves are single switcher items.
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
+#include "varnix/menutree/engsetup/menu_engsetup_swrsetup.h"
 #include "varnix/menutree/engsetup/menu_engsetup_tally.h"
 
 #include <cstdio>
@@ -200,21 +201,6 @@ template <class F> bool table_verb(int cmdid, F each, int32_t *changed)
     }
 }
 
-// The switcher whose table the list decoders show: bit 0 of the setup
-// target switcher 1, else bit 1 switcher 2; -1 (logged) for neither.
-int target_switcher(const char *who, int module)
-{
-    int32_t t = 0;
-    sys_read_setuptarget(&t);
-    if ((t & 1) != 0)
-        return 0;
-    if ((t & 2) != 0)
-        return 1;
-    printf("%s: no setup target is set.\n", who);
-    Log_Output(3, module, "%s: no setup target is set.", who);
-    return -1;
-}
-
 void lower(LocalItemHeader *h)
 {
     if (h->needsend > 0)
@@ -391,7 +377,7 @@ int ktr_dec_buslink_linkbusassign(Clientdmb *, ClientReqDataQueue_t *entry, char
         value[0] = '\0';
     if (IsIntLinkBusAssignChanged == 0)
         return 1;
-    int s = target_switcher(who, MOD_BUSASSIGN_DEC);
+    int s = swrsetup_target_switcher(who, MOD_BUSASSIGN_DEC);
     if (s < 0)
         return -1;
     char text[64];
@@ -447,7 +433,7 @@ int ktr_dec_buslink_linktableassign(Clientdmb *, ClientReqDataQueue_t *entry, ch
         value[0] = '\0';
     if (IsIntLinkTableAssignChanged == 0)
         return 1;
-    int s = target_switcher(who, MOD_TABLE_DEC);
+    int s = swrsetup_target_switcher(who, MOD_TABLE_DEC);
     if (s < 0)
         return -1;
     char text[64];

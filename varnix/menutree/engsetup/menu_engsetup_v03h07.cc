@@ -37,26 +37,7 @@ enum : int {
 // The item kinds written in place of cmd2.
 enum : int { KIND_IN_TRIGGER = 0, KIND_IN_ACTION = 1, KIND_OUT_TRIGGER = 2, KIND_OUT_ACTION = 3, KIND_FC = 4 };
 
-enum Verb { V_REFUSED, V_READ, V_WRITE, V_ASSIGN };
-
-Verb verb_of(int cmdid)
-{
-    switch (cmdid) {
-    case CMDID_ADD:
-    case CMDID_REMOVE:
-    case CMDID_GET:
-    case CMDID_READ:
-    case CMDID_INITREAD:
-        return V_READ;
-    case CMDID_PUT:
-    case CMDID_SET:
-        return V_WRITE;
-    case CMDID_ASSIGN:
-        return V_ASSIGN;
-    default:
-        return V_REFUSED;
-    }
-}
+using namespace dcu_verb;
 
 void node_byte(CmdData *node, unsigned v)
 {

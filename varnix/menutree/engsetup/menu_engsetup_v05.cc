@@ -23,27 +23,7 @@ namespace {
 
 // ---- messages ------------------------------------------------------------------------
 
-// What a verb asks of a leaf encoder.
-enum Verb { V_REFUSED, V_READ, V_WRITE, V_ASSIGN };
-
-Verb verb_of(int cmdid)
-{
-    switch (cmdid) {
-    case CMDID_ADD:
-    case CMDID_REMOVE:
-    case CMDID_GET:
-    case CMDID_READ:
-    case CMDID_INITREAD:
-        return V_READ;
-    case CMDID_PUT:
-    case CMDID_SET:
-        return V_WRITE;
-    case CMDID_ASSIGN:
-        return V_ASSIGN;
-    default:
-        return V_REFUSED;
-    }
-}
+using namespace dcu_verb;
 
 // One panel message being built: [0][4][count][aid][command][data].
 struct PnlMsg {
@@ -91,6 +71,26 @@ int msg_queue(const char *who, int module, PnlMsg *m, CmdData **list)
     }
     Log_Output(0, module, "%s: EXIT", who);
     return 0;
+}
+
+// What an encoder does first: ENTER, the arguments, the verb; false for
+// missing arguments or a verb the leaf refuses.
+bool enc_enter(const char *who, int module, ClientCmdData_t *r, CmdData **list, Verb *v)
+{
+    Log_Output(0, module, "%s: ENTER", who);
+    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+        return false;
+    *v = verb_of(r->cmdid);
+    return *v != V_REFUSED;
+}
+
+// What an encoder does last: the write bit for a write or an assign, then
+// the queue.
+int enc_finish(const char *who, int module, Verb v, PnlMsg *m, CmdData **list)
+{
+    if (v == V_WRITE || v == V_ASSIGN)
+        msg_write(m);
+    return msg_queue(who, module, m, list);
 }
 
 // ---- value fields ----------------------------------------------------------------------
@@ -500,12 +500,11 @@ uint16_t unit_cmd(const ClientCmdData_t *r, uint16_t unit1)
 // byte.
 int enc_conf(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1, bool output)
 {
-    Log_Output(0, LOGMOD_ES_DCUGPI, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+    Verb v;
+    if (!enc_enter(who, LOGMOD_ES_DCUGPI, r, list, &v))
         return -1;
-    Verb v = verb_of(r->cmdid);
     uint16_t cmd = unit_cmd(r, unit1);
-    if (v == V_REFUSED || cmd == 0)
+    if (cmd == 0)
         return -1;
     PnlMsg m;
     msg_start(&m, r->aid, cmd);
@@ -528,11 +527,8 @@ int enc_conf(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1
             return -1;
         }
         msg_byte(&m, slot);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
     }
-    return msg_queue(who, LOGMOD_ES_DCUGPI, &m, list);
+    return enc_finish(who, LOGMOD_ES_DCUGPI, v, &m, list);
 }
 
 // ---- decoders ---------------------------------------------------------------------------
@@ -577,6 +573,28 @@ int start_value(char *value, int size)
     return 0;
 }
 
+// Writes a due value from the item's bytes.
+using ValueFormat = void (*)(char *value, int size, const unsigned char *p);
+
+// Empties the value, reads the item and, when it is due, writes its value.
+int dec_item(const char *who, int module, Clientdmb *block, char *value, int size, ValueFormat format)
+{
+    bool due = false;
+    if (start_value(value, size) != 0)
+        return -1;
+    int at = dcu_read(who, module, block, &due);
+    if (at < 0)
+        return -1;
+    if (due)
+        format(value, size, DcuQuery + at);
+    return 0;
+}
+
+void format_hex_byte(char *value, int size, const unsigned char *p)
+{
+    snprintf(value, static_cast<size_t>(size), "0x%02X", p[0]);
+}
+
 } // namespace
 
 int pnl_enc_dcu_inputconf(ClientCmdData_t *r, CmdData **list)
@@ -592,11 +610,8 @@ int pnl_enc_dcu_outputconf(ClientCmdData_t *r, CmdData **list)
 int pnl_enc_dcu_gpiinassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = GIN;
-    Log_Output(0, LOGMOD_ES_DCUGPI, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    if (v == V_REFUSED)
+    Verb v;
+    if (!enc_enter(who, LOGMOD_ES_DCUGPI, r, list, &v))
         return -1;
     PnlMsg m;
     msg_start(&m, r->aid, r->cmdargp->cmd1);
@@ -612,21 +627,17 @@ int pnl_enc_dcu_gpiinassign(ClientCmdData_t *r, CmdData **list)
         msg_short(&m, f[2]);
         msg_short(&m, f[3]);
         msg_short(&m, f[4]);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
     }
-    return msg_queue(who, LOGMOD_ES_DCUGPI, &m, list);
+    return enc_finish(who, LOGMOD_ES_DCUGPI, v, &m, list);
 }
 
 int pnl_enc_dcu_fcactionassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "pnl_enc_dcu_fcactionassign";
-    Log_Output(0, LOGMOD_ES_DCUGPI, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+    Verb v;
+    if (!enc_enter(who, LOGMOD_ES_DCUGPI, r, list, &v))
         return -1;
-    Verb v = verb_of(r->cmdid);
-    if (v == V_REFUSED || r->num_arg1 > 1)
+    if (r->num_arg1 > 1)
         return -1;
     PnlMsg m;
     msg_start(&m, r->aid, r->cmdargp->cmd1);
@@ -639,21 +650,15 @@ int pnl_enc_dcu_fcactionassign(ClientCmdData_t *r, CmdData **list)
             return -1;
         msg_short(&m, f[0]);
         msg_short(&m, f[1]);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
     }
-    return msg_queue(who, LOGMOD_ES_DCUGPI, &m, list);
+    return enc_finish(who, LOGMOD_ES_DCUGPI, v, &m, list);
 }
 
 int pnl_enc_dcu_gpioutassign(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = GOUT;
-    Log_Output(0, LOGMOD_ES_DCUGPI, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    if (v == V_REFUSED)
+    Verb v;
+    if (!enc_enter(who, LOGMOD_ES_DCUGPI, r, list, &v))
         return -1;
     PnlMsg m;
     msg_start(&m, r->aid, r->cmdargp->cmd1);
@@ -668,11 +673,8 @@ int pnl_enc_dcu_gpioutassign(ClientCmdData_t *r, CmdData **list)
         msg_byte(&m, f[1]);
         for (int i = 2; i < 7; i++)
             msg_short(&m, f[i]);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
     }
-    return msg_queue(who, LOGMOD_ES_DCUGPI, &m, list);
+    return enc_finish(who, LOGMOD_ES_DCUGPI, v, &m, list);
 }
 
 int pnl_enc_dcu_testfire(ClientCmdData_t *r, CmdData **list)
@@ -699,77 +701,38 @@ int pnl_enc_dcu_testfire(ClientCmdData_t *r, CmdData **list)
 
 int pnl_dec_dcu_inputconf(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    const char *who = "pnl_dec_dcu_inputconf";
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read(who, LOGMOD_ES_DCUGPI, block, &due);
-    if (at < 0)
-        return -1;
-    if (due)
-        snprintf(value, static_cast<size_t>(size), "0x%02X", DcuQuery[at]);
-    return 0;
+    return dec_item("pnl_dec_dcu_inputconf", LOGMOD_ES_DCUGPI, block, value, size, format_hex_byte);
 }
 
 int pnl_dec_dcu_outputconf(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    const char *who = "pnl_dec_dcu_outputconf";
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read(who, LOGMOD_ES_DCUGPI, block, &due);
-    if (at < 0)
-        return -1;
-    if (due)
-        snprintf(value, static_cast<size_t>(size), "0x%02X", DcuQuery[at]);
-    return 0;
+    return dec_item("pnl_dec_dcu_outputconf", LOGMOD_ES_DCUGPI, block, value, size, format_hex_byte);
 }
 
 int pnl_dec_dcu_gpiinassign(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    const char *who = "pnl_dec_dcu_gpiinassign";
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read(who, LOGMOD_ES_DCUGPI, block, &due);
-    if (at < 0)
-        return -1;
-    const unsigned char *p = DcuQuery + at;
-    if (due)
-        snprintf(value, static_cast<size_t>(size), "0x%02X,0x%02X,0x%04x,0x%04x,0x%04x", p[0], p[1], host16(p + 2),
-                 host16(p + 4), host16(p + 6));
-    return 0;
+    return dec_item("pnl_dec_dcu_gpiinassign", LOGMOD_ES_DCUGPI, block, value, size,
+                    [](char *value, int size, const unsigned char *p) {
+                        snprintf(value, static_cast<size_t>(size), "0x%02X,0x%02X,0x%04x,0x%04x,0x%04x", p[0], p[1],
+                                 host16(p + 2), host16(p + 4), host16(p + 6));
+                    });
 }
 
 int pnl_dec_dcu_fcactionassign(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    const char *who = "pnl_dec_dcu_fcactionassign";
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read(who, LOGMOD_ES_DCUGPI, block, &due);
-    if (at < 0)
-        return -1;
-    const unsigned char *p = DcuQuery + at;
-    if (due)
-        snprintf(value, static_cast<size_t>(size), "0x%04x,0x%04x", host16(p), host16(p + 2));
-    return 0;
+    return dec_item("pnl_dec_dcu_fcactionassign", LOGMOD_ES_DCUGPI, block, value, size,
+                    [](char *value, int size, const unsigned char *p) {
+                        snprintf(value, static_cast<size_t>(size), "0x%04x,0x%04x", host16(p), host16(p + 2));
+                    });
 }
 
 int pnl_dec_dcu_gpioutassign(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    const char *who = "pnl_dec_dcu_gpioutassign";
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read(who, LOGMOD_ES_DCUGPI, block, &due);
-    if (at < 0)
-        return -1;
-    const unsigned char *p = DcuQuery + at;
-    if (due)
-        snprintf(value, static_cast<size_t>(size), "0x%02X,0x%02X,0x%04x,0x%04x,0x%04x,0x%04x,0x%04x", p[0], p[1],
-                 host16(p + 2), host16(p + 4), host16(p + 6), host16(p + 8), host16(p + 10));
-    return 0;
+    return dec_item("pnl_dec_dcu_gpioutassign", LOGMOD_ES_DCUGPI, block, value, size,
+                    [](char *value, int size, const unsigned char *p) {
+                        snprintf(value, static_cast<size_t>(size), "0x%02X,0x%02X,0x%04x,0x%04x,0x%04x,0x%04x,0x%04x",
+                                 p[0], p[1], host16(p + 2), host16(p + 4), host16(p + 6), host16(p + 8), host16(p + 10));
+                    });
 }
 
 int pnl_dec_dcu_testfire(Clientdmb *, ClientReqDataQueue_t *, char *value, int size)
@@ -855,12 +818,11 @@ bool unit_header(PnlMsg *m, const ClientCmdData_t *r, uint16_t unit1)
 // a word outside the table empties the message and the encoder succeeds.
 int enc_word(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1)
 {
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+    Verb v;
+    if (!enc_enter(who, MS, r, list, &v))
         return -1;
-    Verb v = verb_of(r->cmdid);
     PnlMsg m;
-    if (v == V_REFUSED || !unit_header(&m, r, unit1))
+    if (!unit_header(&m, r, unit1))
         return -1;
     if (v == V_WRITE) {
         put_be16(m.b + 2, static_cast<uint16_t>(m.n - 4));
@@ -873,37 +835,8 @@ int enc_word(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1
             return 0;
         }
         m.n++;
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
     }
-    return msg_queue(who, MS, &m, list);
-}
-
-// A constant leaf: the index (the row's cmd2, up to limit, from first)
-// after the port, a decimal byte value.
-int enc_constant(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1, unsigned limit)
-{
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    PnlMsg m;
-    if (v == V_REFUSED || r->cmdargp->cmd2 > limit || !unit_header(&m, r, unit1))
-        return -1;
-    msg_byte(&m, r->cmdargp->cmd2);
-    if (v == V_WRITE) {
-        unsigned val = 0;
-        if (!dec_field(r->value, 0xFF, &val)) {
-            Log_Output(3, MS, "%s: illegal value [%s].", who, r->value);
-            return -1;
-        }
-        msg_byte(&m, val);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
-    }
-    return msg_queue(who, MS, &m, list);
+    return enc_finish(who, MS, v, &m, list);
 }
 
 // Appends the first `field` characters of the text, zero-filled.
@@ -913,6 +846,82 @@ void msg_name(PnlMsg *m, const char *text, int field)
     size_t k = strnlen(text, static_cast<size_t>(field));
     memcpy(name, text, k);
     msg_bytes(m, name, field);
+}
+
+// The header of a P-Bus leaf: line (num_arg1) and device (num_arg2).
+bool pbus_header(PnlMsg *m, const ClientCmdData_t *r)
+{
+    if (r->num_arg2 >= DCU_PBUS_DEVICES)
+        return false;
+    msg_start(m, r->aid, r->cmdargp->cmd1);
+    msg_byte(m, r->num_arg1);
+    msg_byte(m, r->num_arg2);
+    return true;
+}
+
+// An indexed leaf: after the header (a P-Bus device's, or else the port
+// of unit1's command) the index (the row's cmd2, first to last), then a
+// decimal byte value up to most.
+struct IndexLeaf {
+    bool pbus;
+    uint16_t unit1;
+    unsigned first, last, most;
+};
+
+int enc_indexed(const char *who, ClientCmdData_t *r, CmdData **list, const IndexLeaf &k)
+{
+    Verb v;
+    if (!enc_enter(who, MS, r, list, &v))
+        return -1;
+    unsigned item = r->cmdargp->cmd2;
+    PnlMsg m;
+    if (item < k.first || item > k.last || !(k.pbus ? pbus_header(&m, r) : unit_header(&m, r, k.unit1)))
+        return -1;
+    msg_byte(&m, item);
+    if (v == V_WRITE) {
+        unsigned val = 0;
+        if (!dec_field(r->value, k.most, &val)) {
+            Log_Output(3, MS, "%s: illegal value [%s].", who, r->value);
+            return -1;
+        }
+        msg_byte(&m, val);
+    }
+    return enc_finish(who, MS, v, &m, list);
+}
+
+// A constant leaf: the index up to limit after the port, a decimal byte
+// value.
+int enc_constant(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1, unsigned limit)
+{
+    return enc_indexed(who, r, list, {false, unit1, 0, limit, 0xFF});
+}
+
+// A name leaf: a port's (unit header) or a P-Bus device's; a write sends
+// the value as a name of `field` bytes or, for a clear, takes "null" only
+// and sends an empty name. A refused value is logged with `error`.
+struct NameLeaf {
+    bool pbus;
+    bool clear;
+    int field;
+    const char *error;
+};
+
+int enc_name(const char *who, ClientCmdData_t *r, CmdData **list, const NameLeaf &k)
+{
+    Verb v;
+    if (!enc_enter(who, MS, r, list, &v))
+        return -1;
+    PnlMsg m;
+    if (!(k.pbus ? pbus_header(&m, r) : unit_header(&m, r, 0x3001)))
+        return -1;
+    if (v == V_WRITE) {
+        if (k.clear ? strcmp(r->value, "null") != 0 : r->value[0] == '\0') {
+            Log_Output(0, MS, "%s: ERROR, %s", who, k.error);
+            return -1;
+        }
+        msg_name(&m, k.clear ? "" : r->value, k.field);
+    }
+    return enc_finish(who, MS, v, &m, list);
 }
 
 } // namespace
@@ -981,36 +990,17 @@ int pnl_enc_dcu_serialdveousconstant(ClientCmdData_t *r, CmdData **list)
 
 int pnl_enc_dcu_serialname(ClientCmdData_t *r, CmdData **list)
 {
-    const char *who = "pnl_enc_dcu_serialname";
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    PnlMsg m;
-    if (v == V_REFUSED || !unit_header(&m, r, 0x3001))
-        return -1;
-    if (v == V_WRITE) {
-        if (r->value[0] == '\0') {
-            Log_Output(0, MS, "%s: ERROR, invalid serial port name", who);
-            return -1;
-        }
-        msg_name(&m, r->value, DCU_PORTNAME_SIZE);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
-    }
-    return msg_queue(who, MS, &m, list);
+    return enc_name("pnl_enc_dcu_serialname", r, list, {false, false, DCU_PORTNAME_SIZE, "invalid serial port name"});
 }
 
 int pnl_enc_dcu_serialnameclear(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "pnl_enc_dcu_serialnameclear";
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
+    Verb v;
+    if (!enc_enter(who, MS, r, list, &v))
         return -1;
-    Verb v = verb_of(r->cmdid);
     uint16_t cmd = unit_cmd(r, 0x3001);
-    if (v == V_REFUSED || cmd == 0)
+    if (cmd == 0)
         return -1;
     PnlMsg m;
     msg_start(&m, r->aid, cmd);
@@ -1020,11 +1010,8 @@ int pnl_enc_dcu_serialnameclear(ClientCmdData_t *r, CmdData **list)
             return -1;
         msg_byte(&m, port);
         msg_name(&m, "", DCU_PORTNAME_SIZE);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
     }
-    return msg_queue(who, MS, &m, list);
+    return enc_finish(who, MS, v, &m, list);
 }
 
 int pnl_enc_dcu_serialstatus(ClientCmdData_t *r, CmdData **list)
@@ -1041,123 +1028,42 @@ int pnl_enc_dcu_serialstatus(ClientCmdData_t *r, CmdData **list)
     return msg_queue(who, MS, &m, list);
 }
 
-namespace {
-
-// The header of a P-Bus leaf: line (num_arg1) and device (num_arg2).
-bool pbus_header(PnlMsg *m, const ClientCmdData_t *r)
-{
-    if (r->num_arg2 >= DCU_PBUS_DEVICES)
-        return false;
-    msg_start(m, r->aid, r->cmdargp->cmd1);
-    msg_byte(m, r->num_arg1);
-    msg_byte(m, r->num_arg2);
-    return true;
-}
-
-} // namespace
-
 int pnl_enc_dcu_serialpbusname(ClientCmdData_t *r, CmdData **list)
 {
-    const char *who = "pnl_enc_dcu_serialpbusname";
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    PnlMsg m;
-    if (v == V_REFUSED || !pbus_header(&m, r))
-        return -1;
-    if (v == V_WRITE) {
-        if (r->value[0] == '\0') {
-            Log_Output(0, MS, "%s: ERROR, invalid device name", who);
-            return -1;
-        }
-        msg_name(&m, r->value, DCU_PBUSNAME_SIZE);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
-    }
-    return msg_queue(who, MS, &m, list);
+    return enc_name("pnl_enc_dcu_serialpbusname", r, list, {true, false, DCU_PBUSNAME_SIZE, "invalid device name"});
 }
 
 int pnl_enc_dcu_serialpbusnameclear(ClientCmdData_t *r, CmdData **list)
 {
-    const char *who = "pnl_enc_dcu_serialpbusnameclear";
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    PnlMsg m;
-    if (v == V_REFUSED || !pbus_header(&m, r))
-        return -1;
-    if (v == V_WRITE) {
-        if (strcmp(r->value, "null") != 0) {
-            Log_Output(0, MS, "%s: ERROR, invalid value", who);
-            return -1;
-        }
-        msg_name(&m, "", DCU_PBUSNAME_SIZE);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
-    }
-    return msg_queue(who, MS, &m, list);
+    return enc_name("pnl_enc_dcu_serialpbusnameclear", r, list, {true, true, DCU_PBUSNAME_SIZE, "invalid value"});
 }
 
 int pnl_enc_dcu_serialpbusdelay(ClientCmdData_t *r, CmdData **list)
 {
-    const char *who = "pnl_enc_dcu_serialpbusdelay";
-    Log_Output(0, MS, "%s: ENTER", who);
-    if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
-        return -1;
-    Verb v = verb_of(r->cmdid);
-    unsigned item = r->cmdargp->cmd2;
-    PnlMsg m;
-    if (v == V_REFUSED || item < 1 || item > DCU_PBUS_DELAYS || !pbus_header(&m, r))
-        return -1;
-    msg_byte(&m, item);
-    if (v == V_WRITE) {
-        unsigned val = 0;
-        if (!dec_field(r->value, 60, &val)) {
-            Log_Output(3, MS, "%s: illegal value [%s].", who, r->value);
-            return -1;
-        }
-        msg_byte(&m, val);
-        msg_write(&m);
-    } else if (v == V_ASSIGN) {
-        msg_write(&m);
-    }
-    return msg_queue(who, MS, &m, list);
+    return enc_indexed("pnl_enc_dcu_serialpbusdelay", r, list, {true, 0, 1, DCU_PBUS_DELAYS, 60});
 }
 
 namespace {
 
 // A stored name of `field` bytes at the answer's value position, cut at
 // its first zero and never read past its field.
-int dec_name(const char *who, Clientdmb *block, char *value, int size, int field)
+template <int field> void format_name(char *value, int size, const unsigned char *p)
 {
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read(who, MS, block, &due);
-    if (at < 0)
-        return -1;
-    if (due) {
-        char name[DCU_PORTNAME_SIZE + 1] = {};
-        memcpy(name, DcuQuery + at, static_cast<size_t>(field));
-        snprintf(value, static_cast<size_t>(size), "%s", name);
-    }
-    return 0;
+    char name[DCU_PORTNAME_SIZE + 1] = {};
+    memcpy(name, p, static_cast<size_t>(field));
+    snprintf(value, static_cast<size_t>(size), "%s", name);
 }
 
 } // namespace
 
 int pnl_dec_dcu_serialname(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    return dec_name("pnl_dec_dcu_serialname", block, value, size, DCU_PORTNAME_SIZE);
+    return dec_item("pnl_dec_dcu_serialname", MS, block, value, size, format_name<DCU_PORTNAME_SIZE>);
 }
 
 int pnl_dec_dcu_serialpbusname(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    return dec_name("pnl_dec_dcu_serialpbusname", block, value, size, DCU_PBUSNAME_SIZE);
+    return dec_item("pnl_dec_dcu_serialpbusname", MS, block, value, size, format_name<DCU_PBUSNAME_SIZE>);
 }
 
 int pnl_dec_dcu_serialnameclear(Clientdmb *, ClientReqDataQueue_t *, char *value, int size)
@@ -1166,39 +1072,27 @@ int pnl_dec_dcu_serialnameclear(Clientdmb *, ClientReqDataQueue_t *, char *value
     return 0;
 }
 
-int pnl_dec_dcu_serialpbusnameclear(Clientdmb *, ClientReqDataQueue_t *, char *value, int size)
+int pnl_dec_dcu_serialpbusnameclear(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)
 {
-    start_value(value, size);
-    return 0;
+    return pnl_dec_dcu_serialnameclear(block, entry, value, size);
 }
 
 int pnl_dec_dcu_serialpbusdelay(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read("pnl_dec_dcu_serialpbusdelay", MS, block, &due);
-    if (at < 0)
-        return -1;
-    if (due)
-        snprintf(value, static_cast<size_t>(size), "%d", DcuQuery[at]);
-    return 0;
+    return dec_item("pnl_dec_dcu_serialpbusdelay", MS, block, value, size,
+                    [](char *value, int size, const unsigned char *p) {
+                        snprintf(value, static_cast<size_t>(size), "%d", p[0]);
+                    });
 }
 
 int pnl_dec_dcu_serialstatus(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    bool due = false;
-    if (start_value(value, size) != 0)
-        return -1;
-    int at = dcu_read("pnl_dec_dcu_serialstatus", MS, block, &due);
-    if (at < 0)
-        return -1;
-    if (due) {
-        int used = 0;
-        for (int i = 0; i < DCU_SERIAL_PORTS && used < size; i++)
-            used += snprintf(value + used, static_cast<size_t>(size - used), i ? ",%d" : "%d", DcuQuery[at + i]);
-    }
-    return 0;
+    return dec_item("pnl_dec_dcu_serialstatus", MS, block, value, size,
+                    [](char *value, int size, const unsigned char *p) {
+                        int used = 0;
+                        for (int i = 0; i < DCU_SERIAL_PORTS && used < size; i++)
+                            used += snprintf(value + used, static_cast<size_t>(size - used), i ? ",%d" : "%d", p[i]);
+                    });
 }
 
 // ---- the tables ------------------------------------------------------------------------------------

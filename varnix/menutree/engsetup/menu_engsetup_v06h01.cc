@@ -565,31 +565,11 @@ constexpr CmdString_t ExternalBoxAssign_tbl[] = {
     ES_ROW_END,
 };
 
-// "1" to "138".
-struct NumberNames {
-    char text[139][4];
-};
-constexpr NumberNames make_numbers()
-{
-    NumberNames n{};
-    for (int i = 1; i <= 138; i++) {
-        int k = 0;
-        if (i >= 100)
-            n.text[i][k++] = static_cast<char>('0' + i / 100);
-        if (i >= 10)
-            n.text[i][k++] = static_cast<char>('0' + (i / 10) % 10);
-        n.text[i][k++] = static_cast<char>('0' + i % 10);
-        n.text[i][k] = '\0';
-    }
-    return n;
-}
-constexpr NumberNames Numbers = make_numbers();
-
 constexpr std::array<CmdString_t, 139> make_xpt_control()
 {
     std::array<CmdString_t, 139> rows{};
     for (int i = 1; i <= 138; i++)
-        rows[i - 1] = lf(Numbers.text[i], commondata(CD_NUMARG2, static_cast<uint32_t>(i)), 0x0400,
+        rows[i - 1] = lf(AUXRTR_NUMBERS.text[i], commondata(CD_NUMARG2, static_cast<uint32_t>(i)), 0x0400,
                          commandsetup_enc_rtr_xptcontrol, nullptr, 0);
     rows[138] = ES_ROW_END;
     return rows;

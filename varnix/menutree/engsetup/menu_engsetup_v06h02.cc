@@ -94,26 +94,9 @@ void tally_queue_kill(const ClientReqDataQueue_t *entry) { sys_queue_list_line(e
 
 namespace {
 
-bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+using namespace tally_field;
 
 void put16(uint8_t *p, unsigned v) { put_be16(p, static_cast<uint16_t>(v)); }
-
-// A decimal field; an empty field reads as 0, any other text as a value
-// no range accepts.
-unsigned num(const char *t)
-{
-    if (t == nullptr || *t == '\0')
-        return 0;
-    unsigned long v = 0;
-    for (const char *p = t; *p != '\0'; p++) {
-        if (*p < '0' || *p > '9')
-            return 0xFFFFFFFFu;
-        v = v * 10 + static_cast<unsigned long>(*p - '0');
-        if (v > 0xFFFFFFFFul)
-            return 0xFFFFFFFFu;
-    }
-    return static_cast<unsigned>(v);
-}
 
 // Cuts a put value at runs of "," and blanks into exactly count numbers;
 // false when it has another number of fields.
@@ -129,47 +112,18 @@ bool numbers(const char *value, unsigned *v, int count)
     return true;
 }
 
-// Cuts an Option value at "," (missing fields 0); false when it has more
-// than count fields or a field is not a number.
-bool option_numbers(const char *value, unsigned *v, int count)
-{
-    for (int i = 0; i < count; i++)
-        v[i] = 0;
-    if (value == nullptr || *value == '\0')
-        return true;
-    const char *p = value;
-    for (int i = 0;; i++) {
-        if (i >= count)
-            return false;
-        const char *c = strchr(p, ',');
-        size_t len = c != nullptr ? static_cast<size_t>(c - p) : strlen(p);
-        char field[32];
-        if (len >= sizeof field)
-            return false;
-        memcpy(field, p, len);
-        field[len] = '\0';
-        // Blanks around a number are allowed.
-        char *s = field;
-        while (*s == ' ')
-            s++;
-        char *e = s + strlen(s);
-        while (e > s && e[-1] == ' ')
-            *--e = '\0';
-        v[i] = num(s);
-        if (v[i] == 0xFFFFFFFFu)
-            return false;
-        if (c == nullptr)
-            return true;
-        p = c + 1;
-    }
-}
-
 void enter(const char *who) { Log_Output(0, LOGMOD_ES_TALLY, "%s: ENTER", who); }
 int leave(const char *who, CmdData **list)
 {
     v02_print_cmddata(who, *list);
     Log_Output(0, LOGMOD_ES_TALLY, "%s: EXIT", who);
     return 0;
+}
+
+// Sends cmd with no data; the leave, or -1.
+int send_bare(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t cmd)
+{
+    return tally_panel_message(r, list, cmd, nullptr, 0) ? leave(who, list) : -1;
 }
 
 // ---- list scheme ----
@@ -215,12 +169,6 @@ int list_encoder(const char *who, TallyTable t, ClientCmdData_t *r)
     return 0;
 }
 
-void lower(LocalItemHeader *h)
-{
-    if (h->needsend > 0)
-        local_item_take(h);
-}
-
 const char *dst_name(unsigned addr)
 {
     return addr >= 1 && addr <= TALLY_SOURCES ? TallyMatrixName_dst[addr - 1].name : "--";
@@ -230,23 +178,6 @@ const char *code_name(const SysValRow *tbl, int32_t code)
 {
     const char *t = nullptr;
     return sys_val_decode(tbl, code, &t) == 0 ? t : "--";
-}
-
-// The Option rows' verbs: write, assign (write bit only), the reads of the
-// index data; -1 for the verbs they do not serve.
-enum OptVerb { OV_WRITE, OV_ASSIGN, OV_READ, OV_INITREAD, OV_REFUSE };
-OptVerb option_verb(int cmdid)
-{
-    if (cmdid < CMDID_ADD || cmdid > CMDID_INITREAD || cmdid == CMDID_UNKNOWN || cmdid == CMDID_FIRSTREF ||
-        cmdid == CMDID_LASTREF)
-        return OV_REFUSE;
-    if (is_write(cmdid))
-        return OV_WRITE;
-    if (cmdid == CMDID_ASSIGN)
-        return OV_ASSIGN;
-    if (cmdid == CMDID_INITREAD)
-        return OV_INITREAD;
-    return OV_READ;
 }
 
 } // namespace
@@ -734,7 +665,7 @@ int startpoint_row(const char *who, ClientCmdData_t *r, CmdData **list, const in
     if (verb == OV_REFUSE)
         return -1;
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     unsigned v[4] = {0, 0, 0, 0};
     if (!option_numbers(r->value, v, verb == OV_WRITE ? count : 1)) {
         Log_Output(3, LOGMOD_ES_TALLY, "%s: illegal parameter [%s].", who, r->value);
@@ -796,7 +727,7 @@ int commandsetup_enc_tally_wiresetup(ClientCmdData_t *r, CmdData **list)
     if (verb == OV_REFUSE)
         return -1;
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     unsigned v[4] = {0, 0, 0, 0};
     if (!option_numbers(r->value, v, verb == OV_WRITE ? 4 : 2) || v[0] > 0xFFFF || v[2] > 0xFFFF || v[1] > 0xFF ||
         v[3] > 0xFF) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
+using namespace tally_field;
 void put16(uint8_t *p, unsigned v) { put_be16(p, static_cast<uint16_t>(v)); }
 
 void enter(const char *who) { Log_Output(0, LOGMOD_ES_TALLY2, "%s: ENTER", who); }
@@ -31,21 +31,10 @@ int leave(const char *who, CmdData **list)
     return 0;
 }
 
-// A decimal field; empty reads as 0, any other text as a value no range
-// accepts.
-unsigned num(const char *t)
+// Sends cmd with no data; the leave, or -1.
+int send_bare(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t cmd)
 {
-    if (t == nullptr || *t == '\0')
-        return 0;
-    unsigned long v = 0;
-    for (const char *p = t; *p != '\0'; p++) {
-        if (*p < '0' || *p > '9')
-            return 0xFFFFFFFFu;
-        v = v * 10 + static_cast<unsigned long>(*p - '0');
-        if (v > 0xFFFFFFFFul)
-            return 0xFFFFFFFFu;
-    }
-    return static_cast<unsigned>(v);
+    return tally_panel_message(r, list, cmd, nullptr, 0) ? leave(who, list) : -1;
 }
 
 // The fields of a put value cut at runs of "," and blanks; the count, or
@@ -53,61 +42,6 @@ unsigned num(const char *t)
 int fields_of(const char *value, char *buf, size_t size, char **f, int max)
 {
     return sys_split_fields(value, buf, size, f, max);
-}
-
-// An Option value cut at "," into at most count numbers, missing ones 0;
-// false for more fields or a field that is not a number.
-bool option_numbers(const char *value, unsigned *v, int count)
-{
-    for (int i = 0; i < count; i++)
-        v[i] = 0;
-    if (value == nullptr || *value == '\0')
-        return true;
-    const char *p = value;
-    for (int i = 0;; i++) {
-        if (i >= count)
-            return false;
-        const char *c = strchr(p, ',');
-        size_t len = c != nullptr ? static_cast<size_t>(c - p) : strlen(p);
-        char field[32];
-        if (len >= sizeof field)
-            return false;
-        memcpy(field, p, len);
-        field[len] = '\0';
-        char *s = field;
-        while (*s == ' ')
-            s++;
-        char *e = s + strlen(s);
-        while (e > s && e[-1] == ' ')
-            *--e = '\0';
-        v[i] = num(s);
-        if (v[i] == 0xFFFFFFFFu)
-            return false;
-        if (c == nullptr)
-            return true;
-        p = c + 1;
-    }
-}
-
-enum OptVerb { OV_WRITE, OV_ASSIGN, OV_READ, OV_INITREAD, OV_REFUSE };
-OptVerb option_verb(int cmdid)
-{
-    if (cmdid < CMDID_ADD || cmdid > CMDID_INITREAD || cmdid == CMDID_UNKNOWN || cmdid == CMDID_FIRSTREF ||
-        cmdid == CMDID_LASTREF)
-        return OV_REFUSE;
-    if (is_write(cmdid))
-        return OV_WRITE;
-    if (cmdid == CMDID_ASSIGN)
-        return OV_ASSIGN;
-    if (cmdid == CMDID_INITREAD)
-        return OV_INITREAD;
-    return OV_READ;
-}
-
-void lower(LocalItemHeader *h)
-{
-    if (h->needsend > 0)
-        local_item_take(h);
 }
 
 const char *src_name(unsigned addr)
@@ -388,7 +322,7 @@ int commandsetup_enc_tally_datacopy(ClientCmdData_t *r, CmdData **list)
     if (verb == OV_REFUSE)
         return -1;
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     unsigned v[3] = {0, 0, 0};
     if (!option_numbers(r->value, v, verb == OV_WRITE ? 3 : 1) || v[0] >= TALLY_COPY_SETS || v[1] > 0xFFFF ||
         v[2] > 0xFFFF) {
@@ -541,7 +475,7 @@ int para_option(const char *who, ClientCmdData_t *r, CmdData **list, const int *
     if (verb == OV_REFUSE)
         return -1;
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     int fields = verb == OV_WRITE ? count : 2;
     unsigned v[5];
     bool ok = option_numbers(r->value, v, fields);
@@ -729,9 +663,9 @@ int type_row(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t cmd)
     if (verb == OV_REFUSE)
         return -1;
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     if (verb != OV_WRITE)
-        return tally_panel_message(r, list, cmd, nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, cmd);
     unsigned v[4];
     if (!option_numbers(r->value, v, 4) || v[0] > 255 || v[1] > 255 || v[2] > 255 || v[3] > 255) {
         Log_Output(3, LOGMOD_ES_TALLY2, "%s: illegal parameter [%s].", who, r->value);
@@ -792,9 +726,9 @@ int commandsetup_enc_serialtally_assignaddr(ClientCmdData_t *r, CmdData **list)
     if (verb == OV_REFUSE)
         return -1;
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     if (verb != OV_WRITE)
-        return tally_panel_message(r, list, cmd, nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, cmd);
     char value[1024];
     snprintf(value, sizeof value, "%s", r->value);
     unsigned v[SERIALTALLY_BITS];
@@ -832,7 +766,7 @@ int commandsetup_enc_serialtally_serialportassign(ClientCmdData_t *r, CmdData **
         return -1;
     uint8_t d[2] = {static_cast<uint8_t>(r->num_arg2), 0};
     if (verb == OV_ASSIGN)
-        return tally_panel_message(r, list, static_cast<uint16_t>(cmd | 0x8000), nullptr, 0) ? leave(who, list) : -1;
+        return send_bare(who, r, list, static_cast<uint16_t>(cmd | 0x8000));
     if (verb != OV_WRITE)
         return tally_panel_message(r, list, cmd, d, 1) ? leave(who, list) : -1;
     unsigned v[1];
