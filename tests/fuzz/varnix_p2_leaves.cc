@@ -17,6 +17,7 @@
 // panel messages as reports, bit 2 a second client subscribes first, bit 3
 // panel link closed), then the text "path#value": a path that names no
 // collected leaf picks one by its hash, so every input reaches a leaf.
+#include "tests/fuzz/varnix_leaves_fuzz.h"
 #include "tests/varnix/v2/v2_fixture.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/pnl_mirror.h"
@@ -50,43 +51,7 @@ namespace {
 std::vector<std::string> Paths;
 std::string RequestDir;
 
-// The row a path names from the root, null when none.
-const CmdString_t *row_of(const std::string &path)
-{
-    const CmdString_t *table = Topmenu_tbl;
-    const CmdString_t *row = nullptr;
-    size_t pos = 0;
-    for (;;) {
-        size_t at = path.find('@', pos);
-        std::string name = path.substr(pos, at == std::string::npos ? std::string::npos : at - pos);
-        row = nullptr;
-        for (const CmdString_t *r = table; r != nullptr && r->name != nullptr; r++)
-            if (name == r->name) {
-                row = r;
-                break;
-            }
-        if (row == nullptr || at == std::string::npos)
-            return row;
-        table = row->child;
-        pos = at + 1;
-    }
-}
 
-// Depth-first below a table: every row with an encoder is a leaf path; rows
-// leading back to the root are left alone.
-void collect(const CmdString_t *table, const std::string &prefix, int depth)
-{
-    if (table == nullptr || depth > 16)
-        return;
-    for (const CmdString_t *r = table; r->name != nullptr; r++) {
-        if (r->child == Topmenu_tbl)
-            continue;
-        std::string path = prefix + "@" + r->name;
-        if (r->encfunc != nullptr)
-            Paths.push_back(path);
-        collect(r->child, path, depth + 1);
-    }
-}
 
 // This panel's record: switchers 1 and 2, effects processors 1-4.
 void panel_record()
@@ -120,12 +85,12 @@ void init()
     for (const char *name : {"Panel", "TopMenu", "Info", "Register", "Macro", "Router", "Device", "Effect@Effect",
                              "File@Download@ControlPanel", "File@Upload@ControlPanel",
                              "Engineering Setup@System@Network Config"}) {
-        const CmdString_t *r = row_of(name);
+        const CmdString_t *r = leavesfuzz::row_of(name);
         if (r == nullptr)
             continue;
         if (r->encfunc != nullptr)
             Paths.push_back(name);
-        collect(r->child, name, 1);
+        leavesfuzz::collect(r->child, name, 1, Paths);
     }
     if (Paths.empty())
         abort();
@@ -149,9 +114,6 @@ void reset()
         std::filesystem::remove_all(e.path(), ec);
 }
 
-// The verbs: the text ones, and 10 and 11 run on the walked record.
-constexpr const char *Verbs[] = {"put", "set", "get", "add", "read", "remove", "assign", "default",
-                                 "initread", "login", "logout", "raw", "10", "11"};
 
 // Each queued panel frame's message count fits its frame; with echo the
 // message comes back as the panel's report (write bit clear).
@@ -192,68 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     reset();
-    const char *verb = Verbs[data[0] % (sizeof Verbs / sizeof Verbs[0])];
+    const char *verb = leavesfuzz::Verbs[data[0] % (sizeof leavesfuzz::Verbs / sizeof leavesfuzz::Verbs[0])];
     uint8_t flags = data[1];
     TallyMode = flags & 1;
     if (flags & 8)
         procstatus_pnl = 0;
-    std::string text(reinterpret_cast<const char *>(data + 2), size - 2);
-    text = text.substr(0, strnlen(text.c_str(), text.size()));
-    for (char &c : text)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    size_t hash_at = text.find('#');
-    std::string wanted = text.substr(0, hash_at);
-    std::string value = hash_at == std::string::npos ? std::string() : text.substr(hash_at + 1);
-    const std::string *chosen = nullptr;
-    for (const std::string &p : Paths)
-        if (p == wanted) {
-            chosen = &p;
-            break;
-        }
-    if (chosen == nullptr) {
-        uint32_t h = 2166136261u;
-        for (char c : wanted)
-            h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-        chosen = &Paths[h % Paths.size()];
-    }
-    const std::string &path = *chosen;
-
-    static char buf[4096];
-    if (flags & 4) {
-        snprintf(buf, sizeof buf, "add %s", path.c_str());
-        process_client_command(buf, 2);
-    }
-    if (strcmp(verb, "10") == 0 || strcmp(verb, "11") == 0) {
-        snprintf(buf, sizeof buf, "%s#%s", path.c_str(), value.c_str());
-        static ClientCmdData_t record;
-        memset(&record, 0, sizeof record);
-        if (analyze_client_arg(CMDID_GET, &record, buf) == 0) {
-            record.cmdid = verb[1] == '0' ? CMDID_FIRSTREF : CMDID_LASTREF;
-            record.cid = 1;
-            CmdData *list = nullptr;
-            create_command(&record, &list);
-            for (const CmdData *n = list; n != nullptr; n = n->next)
-                if (n->length > CMDDATA_SIZE)
-                    abort();
-            cmddata_free(&list);
-        }
-    } else {
-        std::string line = std::string(verb) + " " + (strcmp(verb, "assign") == 0 ? "Knob0#" : "") + path;
-        if (!value.empty() || strcmp(verb, "put") == 0 || strcmp(verb, "set") == 0)
-            line += "#" + value;
-        snprintf(buf, sizeof buf, "%s", line.c_str());
-        process_client_command(buf, 1);
-    }
-    check_and_echo((flags & 2) != 0);
-    read_tallydata();
-    check_and_echo(false);
-    for (int c = 0; c < SENDQUEUE_SLOTS; c++)
-        remove_all_client_sendqueue(c);
-    remove_all_proc_sendqueue();
-    remove_all_panel_sendqueue();
-    cdmb_clear_all();
-    TallyMode = 0;
-    Log_SetLevel(10);
+    leavesfuzz::run(Paths, verb, flags, data + 2, size - 2, check_and_echo);
     return 0;
 }

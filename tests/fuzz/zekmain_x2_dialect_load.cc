@@ -7,84 +7,49 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/fuzz/zekmain_load_fuzz.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
-namespace {
-
-constexpr uint32_t kCells = 48;
-constexpr int kSteps = 64;
-
-lm_edit_data *fresh_list(std::vector<uint8_t> &buf) {
-    buf.assign(static_cast<size_t>(kCells) * LM_CELL_SIZE, 0);
-    lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-    uint32_t c = 0;
-    if (l == nullptr || lm_makeNode(l, 1, &c) != 0 || lm_insAfter(l, 0, c, c, 1) != 0) return l;
-    l[c].blockType[0] = LM_BLK_BASIS;
-    lm_basis b{};
-    b.editNumber = 2;
-    b.blockNumber = 1;
-    b.tcType = 1;
-    std::memcpy(b.reelName, "REC1", 4);
-    b.inpoint = 216000;
-    b.outpoint = 216600;
-    std::memcpy(l[c].block[0], &b, sizeof b);
-    return l;
-}
-
-// The list's edits and free cells account for every cell.
-void check(lm_edit_data *l) {
-    const lm_list_info *h = reinterpret_cast<const lm_list_info *>(l);
-    uint32_t used = 0, c = h->listHead;
-    for (uint32_t k = 0; c != 0 && k < h->listLen; k++, c = l[c].nextEDIT) used += lm_getCellNumOfEdit(l, &l[c]);
-    if (used + h->freeLen != h->EDLsize - 1) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    FILE *f = std::tmpfile();
+    FILE *f = loadfuzz::file_of(data, size);
     if (f == nullptr) return 0;
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) {
-        std::fclose(f);
-        return 0;
-    }
-    std::fflush(f);
     std::vector<uint8_t> buf;
     static const char kAliases[10][7] = {"FX1", "FX2", "", "", "", "", "", "", "BG1", ""};
     for (int mode = 0; mode < 4; mode++) {
-        lm_edit_data *l = fresh_list(buf);
+        lm_edit_data *l = loadfuzz::fresh_list(buf, "REC1", 1, 216000, 216600);
         if (l == nullptr) break;
         switch (mode) {
             case 0: {
                 LM_INFO_MNG_ASSEMBLE a{};
                 if (lm_initAssembleLoad_XJL2444(l, f, &a, "REC1") != 0) break;
-                for (int k = 0; k < kSteps && lm_stepAssembleLoad_XJL2444(l, &a) == LM_LOAD_MORE; k++) {
+                for (int k = 0; k < loadfuzz::kSteps && lm_stepAssembleLoad_XJL2444(l, &a) == LM_LOAD_MORE; k++) {
                 }
                 break;
             }
             case 1: {
                 LM_INFO_MNG_REPLACE r{};
                 if (lm_initReplaceLoad_XJL2444(l, f, &r) != 0) break;
-                for (int k = 0; k < kSteps && lm_stepReplaceLoad_XJL2444(l, &r) == LM_LOAD_MORE; k++) {
+                for (int k = 0; k < loadfuzz::kSteps && lm_stepReplaceLoad_XJL2444(l, &r) == LM_LOAD_MORE; k++) {
                 }
                 break;
             }
             case 2: {
                 LM_INFO_MNG_ASSEMBLE a{};
                 if (lm_initAssembleLoad2744_Alias(l, f, &a, "REC1", &kAliases[0][0]) != 0) break;
-                for (int k = 0; k < kSteps && lm_stepAssembleLoad2744_Alias(l, &a) == LM_LOAD_MORE; k++) {
+                for (int k = 0; k < loadfuzz::kSteps && lm_stepAssembleLoad2744_Alias(l, &a) == LM_LOAD_MORE; k++) {
                 }
                 break;
             }
             default: {
                 LM_INFO_MNG_REPLACE r{};
                 if (lm_initReplaceLoad2744_Alias(l, f, &r, &kAliases[0][0]) != 0) break;
-                for (int k = 0; k < kSteps && lm_stepReplaceLoad2744_Alias(l, &r) == LM_LOAD_MORE; k++) {
+                for (int k = 0; k < loadfuzz::kSteps && lm_stepReplaceLoad2744_Alias(l, &r) == LM_LOAD_MORE; k++) {
                 }
                 break;
             }
         }
-        check(l);
+        loadfuzz::check(l);
     }
     gAliasEnable = 0;
     gVQEEnable = 0;

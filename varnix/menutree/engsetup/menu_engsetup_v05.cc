@@ -127,15 +127,15 @@ bool dec_field(const char *text, unsigned limit, unsigned *out)
 }
 
 // A field's number form and limit.
-struct FieldSpec {
+struct FieldKind {
     bool decimal;
     unsigned limit;
 };
 
 // Cuts value into at most n fields (missing trailing fields are 0) and
-// reads each by its spec; -1 (logged at level 3 with the value) for too
+// reads each by its kind; -1 (logged at level 3 with the value) for too
 // many fields or a field that is no number of its kind.
-int read_fields(const char *who, int module, const char *value, const FieldSpec *spec, int n, unsigned *out)
+int read_fields(const char *who, int module, const char *value, const FieldKind *kinds, int n, unsigned *out)
 {
     char buf[CMD_VALUE_SIZE];
     char *f[16];
@@ -146,8 +146,8 @@ int read_fields(const char *who, int module, const char *value, const FieldSpec 
     }
     for (int i = 0; i < n; i++) {
         out[i] = 0;
-        if (i < got && !(spec[i].decimal ? dec_field(f[i], spec[i].limit, &out[i])
-                                         : hex_field(f[i], spec[i].limit, &out[i]))) {
+        if (i < got && !(kinds[i].decimal ? dec_field(f[i], kinds[i].limit, &out[i])
+                                         : hex_field(f[i], kinds[i].limit, &out[i]))) {
             Log_Output(3, module, "%s: illegal value [%s].", who, value);
             return -1;
         }
@@ -155,10 +155,10 @@ int read_fields(const char *who, int module, const char *value, const FieldSpec 
     return 0;
 }
 
-constexpr FieldSpec HB{false, 0xFF};
-constexpr FieldSpec HS{false, 0xFFFF};
-constexpr FieldSpec DB{true, 0xFF};
-constexpr FieldSpec DS{true, 0xFFFF};
+constexpr FieldKind HB{false, 0xFF};
+constexpr FieldKind HS{false, 0xFFFF};
+constexpr FieldKind DB{true, 0xFF};
+constexpr FieldKind DS{true, 0xFFFF};
 
 // ---- validation of the GPI assignments -------------------------------------------------
 
@@ -617,9 +617,9 @@ int pnl_enc_dcu_gpiinassign(ClientCmdData_t *r, CmdData **list)
     msg_start(&m, r->aid, r->cmdargp->cmd1);
     msg_byte(&m, r->cmdargp->cmd2);
     if (v == V_WRITE) {
-        static constexpr FieldSpec spec[5] = {HB, HB, HS, HS, HS};
+        static constexpr FieldKind kinds[5] = {HB, HB, HS, HS, HS};
         unsigned f[5];
-        if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, spec, 5, f) != 0 ||
+        if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, kinds, 5, f) != 0 ||
             dcu_check_gpiinassign(f[0], f[1], f[2], f[3], f[4]) != 0)
             return -1;
         msg_byte(&m, f[0]);
@@ -644,9 +644,9 @@ int pnl_enc_dcu_fcactionassign(ClientCmdData_t *r, CmdData **list)
     msg_byte(&m, r->cmdargp->cmd2);
     msg_byte(&m, r->num_arg1);
     if (v == V_WRITE) {
-        static constexpr FieldSpec spec[2] = {HS, HS};
+        static constexpr FieldKind kinds[2] = {HS, HS};
         unsigned f[2];
-        if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, spec, 2, f) != 0 || dcu_check_fcaction(f[0], f[1]) != 0)
+        if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, kinds, 2, f) != 0 || dcu_check_fcaction(f[0], f[1]) != 0)
             return -1;
         msg_short(&m, f[0]);
         msg_short(&m, f[1]);
@@ -664,9 +664,9 @@ int pnl_enc_dcu_gpioutassign(ClientCmdData_t *r, CmdData **list)
     msg_start(&m, r->aid, r->cmdargp->cmd1);
     msg_byte(&m, r->cmdargp->cmd2);
     if (v == V_WRITE) {
-        static constexpr FieldSpec spec[7] = {HB, HB, HS, HS, HS, HS, HS};
+        static constexpr FieldKind kinds[7] = {HB, HB, HS, HS, HS, HS, HS};
         unsigned f[7];
-        if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, spec, 7, f) != 0 ||
+        if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, kinds, 7, f) != 0 ||
             dcu_check_gpioutassign(f[0], f[1], f[2], f[3], f[4], f[5], f[6]) != 0)
             return -1;
         msg_byte(&m, f[0]);
@@ -745,14 +745,14 @@ int pnl_dec_dcu_testfire(Clientdmb *, ClientReqDataQueue_t *, char *value, int s
 
 namespace {
 
-int enc_option(const char *who, ClientCmdData_t *r, CmdData **list, const FieldSpec *spec, const bool *wide,
+int enc_option(const char *who, ClientCmdData_t *r, CmdData **list, const FieldKind *kinds, const bool *wide,
                int n)
 {
     Log_Output(0, LOGMOD_ES_DCUGPI, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || verb_of(r->cmdid) != V_WRITE)
         return -1;
     unsigned f[8];
-    if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, spec, n, f) != 0)
+    if (read_fields(who, LOGMOD_ES_DCUGPI, r->value, kinds, n, f) != 0)
         return -1;
     PnlMsg m;
     msg_start(&m, r->aid, r->cmdargp->cmd1);
@@ -770,30 +770,30 @@ int enc_option(const char *who, ClientCmdData_t *r, CmdData **list, const FieldS
 
 int commandsetup_enc_dcu_inputaction(ClientCmdData_t *r, CmdData **list)
 {
-    static constexpr FieldSpec spec[6] = {HB, HB, HB, HS, HS, HS};
+    static constexpr FieldKind kinds[6] = {HB, HB, HB, HS, HS, HS};
     static constexpr bool wide[6] = {false, false, false, true, true, true};
-    return enc_option("commandsetup_enc_dcu_inputaction", r, list, spec, wide, 6);
+    return enc_option("commandsetup_enc_dcu_inputaction", r, list, kinds, wide, 6);
 }
 
 int commandsetup_enc_dcu_outputaction(ClientCmdData_t *r, CmdData **list)
 {
-    static constexpr FieldSpec spec[8] = {HB, HB, HB, HS, HS, DS, HS, HS};
+    static constexpr FieldKind kinds[8] = {HB, HB, HB, HS, HS, DS, HS, HS};
     static constexpr bool wide[8] = {false, false, false, true, true, true, true, true};
-    return enc_option("commandsetup_enc_dcu_outputaction", r, list, spec, wide, 8);
+    return enc_option("commandsetup_enc_dcu_outputaction", r, list, kinds, wide, 8);
 }
 
 int commandsetup_enc_dcu_inputconfig(ClientCmdData_t *r, CmdData **list)
 {
-    static constexpr FieldSpec spec[2] = {DB, HB};
+    static constexpr FieldKind kinds[2] = {DB, HB};
     static constexpr bool wide[2] = {false, false};
-    return enc_option("commandsetup_enc_dcu_inputconfig", r, list, spec, wide, 2);
+    return enc_option("commandsetup_enc_dcu_inputconfig", r, list, kinds, wide, 2);
 }
 
 int commandsetup_enc_dcu_outputconfig(ClientCmdData_t *r, CmdData **list)
 {
-    static constexpr FieldSpec spec[2] = {DS, HB};
+    static constexpr FieldKind kinds[2] = {DS, HB};
     static constexpr bool wide[2] = {true, false};
-    return enc_option("commandsetup_enc_dcu_outputconfig", r, list, spec, wide, 2);
+    return enc_option("commandsetup_enc_dcu_outputconfig", r, list, kinds, wide, 2);
 }
 
 // ---- serial ports -----------------------------------------------------------------------------

@@ -3,12 +3,11 @@
 // fresh child starts on the same data directory.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
+#include "tests/support/support.h"
 #include "tests/zekmain/l3/ring/ring_fixture.h"
 
 namespace {
@@ -20,13 +19,7 @@ protected:
     // Waits up to 15 s for a file to hold exactly `want`.
     bool wait_for(const std::string &path, const std::string &want)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < end) {
-            if (read_file(path) == want)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return testsupport::wait_until([&] { return read_file(path) == want; }, testsupport::kWaitMs);
     }
     // The edit numbers the restarted child finds, as text.
     std::string numbers_text()
