@@ -135,7 +135,7 @@ void draw_entry(ColumnEntry &e)
 // ---- named tables and their rules
 struct NamedTab {
     const char *name;
-    TabDef *table;
+    const TabDef *table;
 };
 NamedTab TabNames[] = {
     {"hf_ccr", nullptr}, {"hf_vqe_edge", nullptr}, {"hf_vqe_videomodify", nullptr},
@@ -147,7 +147,7 @@ NamedTab TabNames[] = {
 };
 struct NamedColumn {
     const char *name;
-    ColumnDef *table;
+    const ColumnDef *table;
 };
 NamedColumn ColumnNames[] = {
     {"vf_ccr", nullptr}, {"vf_vqe", nullptr}, {"vf_fmem2", nullptr}, {"vf_copy", nullptr},
@@ -321,7 +321,7 @@ void apply_column_rules(const ColumnDef *t)
 
 } // namespace
 
-int HF_RegisterTable(const char *name, TabDef *table)
+int HF_RegisterTable(const char *name, const TabDef *table)
 {
     for (auto &n : TabNames)
         if (name && !std::strcmp(n.name, name))
@@ -329,7 +329,7 @@ int HF_RegisterTable(const char *name, TabDef *table)
     return 0;
 }
 
-int VF_RegisterTable(const char *name, ColumnDef *table)
+int VF_RegisterTable(const char *name, const ColumnDef *table)
 {
     for (auto &n : ColumnNames)
         if (name && !std::strcmp(n.name, name))

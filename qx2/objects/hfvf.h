@@ -6,8 +6,8 @@
 
 // Registers (or, with null, withdraws) the table known by name, e.g.
 // "hf_ccr"; a name without a registered table has no rule.  Returns 0.
-int HF_RegisterTable(const char *name, TabDef *table);
-int VF_RegisterTable(const char *name, ColumnDef *table);
+int HF_RegisterTable(const char *name, const TabDef *table);
+int VF_RegisterTable(const char *name, const ColumnDef *table);
 
 // State of the tab / column entry with this id: display flag (-1 when the
 // id is not in the current row or column) and caption (null when absent).

@@ -11,6 +11,7 @@
 #include "qx2/pages/engsetup/setuplock.h"
 #include "qx2/pages/registers/registers.h"
 #include "qx2/pages/registers/snapshot_ops.h"
+#include "qx2/pages/vqe/vqe_pages.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
@@ -323,6 +324,7 @@ int init()
     FM2_Init();
     pc_fmem2_register_tables();
     snapshot_ops_register_tables();
+    VqePages_Init();
     MaintenanceTables_Reset();
     std::atexit(quit);
     return 0;

@@ -472,7 +472,15 @@ void group2(const char *path, const char *value)
         char p[64];
         std::snprintf(p, sizeof p, "Engineering Setup@VQE@Model@VQE%d", i + 1);
         if (!std::strcmp(path, p)) {
-            int code = std::atoi(value);
+            // Model codes 0-5 are the only ones the pages know; anything
+            // else leaves the model as it was.
+            char *end = nullptr;
+            long code_l = std::strtol(value, &end, 10);
+            if (end == value || *end != 0 || code_l < 0 || code_l > 5) {
+                Log_Output(3, 11, "%s: model code [%s] refused.", p, value);
+                continue;
+            }
+            int code = static_cast<int>(code_l);
             GL_VqeModelDP[i] = code;
             if (i < 2) {
                 GL_VqeModel[i] = code;

@@ -80,9 +80,10 @@ TEST_F(Q1_Runtime, CombineVariants)
 {
     SYS_Combine[0] = SYS_Combine[1] = SYS_Combine[2] = SYS_Combine[3] = 1;
     SYS_CombineCh[2] = 1;
-    // The page table of this build has no Global Effect rows, so the search
-    // ends at the exact lookup; the variant shows in the refused id's log.
-    EXPECT_EQ(SearchPageTable(0x42110000), nullptr);
+    // All four channels joined with the middle link: the all-links variant.
+    const PageTable *p = SearchPageTable(0x42110000);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->id, 0x42110700u);
     SYS_FmemV6 = 1;
     EXPECT_EQ(SearchPageTable(0x21110000), nullptr);
     SYS_FmemV6 = 0;

@@ -12,3 +12,6 @@ bool gen_wipegroup_pictures(const std::string &graphics);
 bool gen_combiner_pictures(const std::string &graphics);
 // The sample picture of the colour checker page (tst_image).
 bool gen_checker_pictures(const std::string &graphics);
+// The pictures of the non-linear type cells (nonlinear/<name>.png, the
+// folder made by the build).
+bool gen_nonlinear_pictures(const std::string &graphics);

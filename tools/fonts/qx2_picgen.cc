@@ -277,8 +277,8 @@ int main(int argc, char **argv)
             return 1;
     }
     if (!gen_channel_pictures(g) || !gen_wipegroup_pictures(g) || !gen_combiner_pictures(g) ||
-        !gen_checker_pictures(g)) {
-        std::fprintf(stderr, "qx2_picgen: cannot write the channel, wipe group, combiner or checker pictures\n");
+        !gen_checker_pictures(g) || !gen_nonlinear_pictures(g)) {
+        std::fprintf(stderr, "qx2_picgen: cannot write the channel, wipe group, combiner, checker or non-linear pictures\n");
         return 1;
     }
     return 0;

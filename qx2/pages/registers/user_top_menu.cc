@@ -15,6 +15,7 @@
 #include "qx2/pages/engsetup/swr/outsub/swr_outsub.h"
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
+#include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/me_misc_snapshot.h"
@@ -25,6 +26,9 @@
 #include "qx2/pages/registers/snapshot_ops.h"
 #include "qx2/pages/registers/snapshot_status.h"
 #include "qx2/pages/registers/ss_kinds.h"
+#include "qx2/pages/vqe/vqe_edge_io.h"
+#include "qx2/pages/vqe/vqe_light_vidmod.h"
+#include "qx2/pages/vqe/vqe_nonlinear.h"
 #include "qx2/runtime/page.h"
 
 namespace {
@@ -123,5 +127,10 @@ PageTable PageTableRows[] = {
     PageRow_SwrShowKey,
     PageRow_SwrKeyAutoDrop,
     PageRow_Debug,
+    // VQE (4100-4177) and Global Effect (4200-4227)
+#include "qx2/pages/vqe/vqe_edge_io_rows.inc"
+#include "qx2/pages/vqe/vqe_nonlinear_rows.inc"
+#include "qx2/pages/vqe/vqe_light_vidmod_rows.inc"
+#include "qx2/pages/glbeff/glbeff_pages_rows.inc"
     {0xFFFFFFFF, {}, {}, 0},
 };
