@@ -154,6 +154,9 @@ std::unique_ptr<Panel> StandInVarnix::start(Child &zek, const std::vector<std::s
     std::map<std::string, std::string> all = {{"PANEL_ROOT", root.path()},
                                               {"PANEL_PORT_OFFSET", std::to_string(off_)},
                                               {"PANEL_TIME_SCALE_PCT", "1"},
+                                              // The data tree inside the board root, never the
+                                              // current directory.
+                                              {"ZEKMAIN_DATA_DIR", "/data/"},
                                               {"SDL_VIDEODRIVER", "dummy"},
                                               {"ZEKMAIN_FONT_DIR", PANEL_BIN_DIR "/../share/zekmain/"}};
     for (const auto &e : env)

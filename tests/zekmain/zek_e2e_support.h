@@ -72,7 +72,8 @@ public:
     // zekmain's error log.
     std::string log() const { return root.at("/var/tmp/zekmain.err"); }
     // Starts zekmain with args before the editor address and env added to
-    // the common environment, its output to out_file; returns the panel
+    // the common environment (its data tree in /data/ of the board root
+    // unless env names another), its output to out_file; returns the panel
     // side of the link it opens, or null when it did not start.
     std::unique_ptr<Panel> start(testsupport::Child &zek, const std::vector<std::string> &args,
                                  const std::map<std::string, std::string> &env, const std::string &out_file);

@@ -12,7 +12,7 @@
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/least_exec_needs.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 

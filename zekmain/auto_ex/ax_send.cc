@@ -8,7 +8,7 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_send.h"
 

@@ -7,7 +7,7 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_swer_local.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/least_exec_needs.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"

@@ -18,7 +18,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/least_exec_needs.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/neighbours/key_console_services.h"

@@ -1,5 +1,5 @@
-// Small forms of the services the dialog area reads from the consoles, the
-// edit execution and the file console (see least_dlg_needs.h).
+// Small forms of the services the dialog area reads from the consoles and
+// the edit execution (see least_dlg_needs.h).
 #include "zekmain/disp/least_dlg_needs.h"
 
 #include <cstdio>
@@ -36,7 +36,6 @@ void least_dlg_reset()
     s.advclnup_selectfunc = 5;
     s.advclnup_autoclnup = 0xFFFFFFFFu;
     s.advclnup_exec_mode = 5;
-    s.cur_file_type = 6;
     s.edit_num.start = s.edit_num.end = s.edit_num.after = s.edit_num.new_num = 0xFFFF;
     init_tcbase(&s.edit_num.old_time);
     init_tcbase(&s.edit_num.new_time);
@@ -81,26 +80,6 @@ uint8_t lm_get_tmp_xpt_dev() { return g_least_dlg.tmp_xpt_dev; }
 uint8_t lm_advclnup_selectfunc_get() { return g_least_dlg.advclnup_selectfunc; }
 uint32_t *lm_advclnup_autoclnup_get() { return &g_least_dlg.advclnup_autoclnup; }
 uint32_t lmmod_get_advclnup_exec_mode() { return g_least_dlg.advclnup_exec_mode; }
-
-int file_get_rcl_reg_dlg() { return g_least_dlg.rcl_reg_dlg; }
-
-const char *file_get_cur_filename()
-{
-    const char *n = g_least_dlg.cur_filename;
-    return n[0] == 0 || std::strcmp(n, "PARENT DIRECTORY") == 0 ? nullptr : n;
-}
-
-int file_get_cur_file_type() { return file_get_cur_filename() ? g_least_dlg.cur_file_type : 6; }
-int file_get_max_filename_len(int type) { return type == 2 ? 6 : 8; }
-
-void file_sub_extension(char *name)
-{
-    if (!name)
-        return;
-    char *dot = std::strrchr(name, '.');
-    if (dot)
-        *dot = 0;
-}
 
 // Scratch pad: sign cell, the eight digits in pairs (reversed while a field
 // value is entered), the decimal point or FRAME or the value's source, then

@@ -1,9 +1,8 @@
-// Small forms of the console, edit-execution and file services that the
+// Small forms of the console and edit-execution services that the
 // dialog area reads while those subsystems are not built yet: the list and
 // recall dialog records, the time-track, clip-record and disk-recorder
-// record data, the clean-up and crosspoint choices of the list dialogs, the
-// current file of the file console, and the
-// scratch-pad and text-pad field drawers. Each keeps its state in
+// record data, the clean-up and crosspoint choices of the list dialogs, and
+// the scratch-pad and text-pad field drawers. Each keeps its state in
 // g_least_dlg, which the consoles (and tests) fill in.
 #pragma once
 
@@ -15,6 +14,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_lib.h" // dm_save_buf_get_dmdata
 #include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/file_utility/flo_if.h" // the file console and register transfers
 
 struct _SCRPAD_DATA;
 
@@ -102,9 +102,6 @@ struct LeastDlgState {
     uint8_t advclnup_selectfunc;
     uint32_t advclnup_autoclnup;
     uint32_t advclnup_exec_mode;
-    int rcl_reg_dlg;
-    char cur_filename[64]; // empty: no current file
-    int cur_file_type;
     EDIT_NUM_DATA edit_num;
     RPL_DATA rpl;
     RCL_DATA rcl;
@@ -138,13 +135,6 @@ uint32_t lmmod_get_advclnup_exec_mode();
 // Edit execution: the auto record console's counts (auto_rec_console.h).
 int auto_rec_get_proc_edit();
 int auto_rec_get_total_edit();
-
-// File console.
-int file_get_rcl_reg_dlg();
-const char *file_get_cur_filename();
-int file_get_cur_file_type();
-int file_get_max_filename_len(int type);
-void file_sub_extension(char *name);
 
 // Scratch-pad and text-pad field of the dialog area.
 void disp_scrpd(DISP_LAYOUT_COL *layout, _SCRPAD_DATA *reg);

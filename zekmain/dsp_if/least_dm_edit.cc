@@ -12,7 +12,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/system/zek_sys_svc.h"
 

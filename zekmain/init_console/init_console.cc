@@ -7,7 +7,7 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_init_func.h"
-#include "zekmain/disp/least_ctrl_needs.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/init_console/least_init_needs.h"
 #include "zekmain/key_common/keycode.h"

@@ -24,7 +24,7 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lm/lm.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/resume/zek_resume.h"
@@ -107,6 +107,3 @@ LEAST_FILE_FORM void file_sys_scan_exec_usb(int dlg_mode, int error)
     pause_pfkey();
 }
 
-LEAST_FILE_FORM void keycode_file_mod_disp_trigger() { stand_in_note("keycode_file_mod_disp_trigger"); }
-LEAST_FILE_FORM void floAbortScanUsb() { stand_in_note("floAbortScanUsb"); }
-LEAST_FILE_FORM void file_set_name_backup_cur() { stand_in_note("file_set_name_backup_cur"); }

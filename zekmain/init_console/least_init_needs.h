@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/file_utility/flo_if.h" // the file console's display trigger, card-scan abort, entry backup
 #include "zekmain/list_operation/lo.h" // the internal EDL: lo_ChkEditExist, lo_DeleteEditAll, lo_intInit
 #include "zekmain/dm_data/dm_lib.h" // the new page recalled, a position from the scratch pad
 
@@ -30,9 +31,3 @@ int file_sys_scan_req_usb();
 // With error 0: the file console in dlg_mode at the memory-card scan step,
 // programmable-function-key playback paused.
 void file_sys_scan_exec_usb(int dlg_mode, int error);
-// Tells the display that the file dialog ends.
-void keycode_file_mod_disp_trigger();
-// Drops the running memory-card scan.
-void floAbortScanUsb();
-// Remembers the file screen's current entry and cursor.
-void file_set_name_backup_cur();

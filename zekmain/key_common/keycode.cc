@@ -14,7 +14,7 @@
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/neighbours/edl_engine_services.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/key_layer_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"

@@ -9,7 +9,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/neighbours/editor_screen_services.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/resume/zek_resume.h"

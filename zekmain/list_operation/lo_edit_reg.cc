@@ -7,10 +7,9 @@
 #include <cstring>
 
 #include "zekmain/PNL/zek_setup_data.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/lm/lm.h"
-#include "zekmain/neighbours/file_services.h"
 
 extern _LoLinkBit g_lo_curRegBit;
 

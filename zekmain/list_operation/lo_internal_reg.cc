@@ -22,9 +22,8 @@
 #include <sys/stat.h>
 #include <system_error>
 
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/list_operation/lo_int_local.h"
-#include "zekmain/neighbours/file_services.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace fs = std::filesystem;
@@ -90,7 +89,6 @@ bool resolve(const char *func, const std::string &board, fs::path *out)
 // Two board paths resolved as by resolve; false when either is refused.
 bool resolve_pair(const char *func, const std::string &from, const std::string &to, fs::path *f, fs::path *t)
 {
-    file_add_ctrl_char_path();
     return resolve(func, from, f) && resolve(func, to, t);
 }
 
@@ -103,7 +101,6 @@ int fs_fail(const char *func, const char *op, const fs::path &p, const std::erro
 // Removes a file or directory tree; a missing one is no failure.
 int remove_tree(const char *func, const std::string &board)
 {
-    file_add_ctrl_char_path();
     fs::path p;
     if (!resolve(func, board, &p))
         return -1;
@@ -190,7 +187,6 @@ int transfer_entries(const char *func, const std::string &from, const std::strin
 // Every entry of a directory removed; the directory stays.
 int clear_entries(const char *func, const std::string &board)
 {
-    file_add_ctrl_char_path();
     fs::path p;
     if (!resolve(func, board, &p))
         return -1;

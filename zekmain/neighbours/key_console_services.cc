@@ -384,7 +384,6 @@ STAND_IN int rec_backup_check_data() { return g_least_exec_cons.rec_backup_due; 
 STAND_IN _DM_DATA *rvw_get_bkup_dmdata() { return &Rvw_Bkup_Dm_Data; }
 STAND_IN void dmc_evt_rstr_rcl_no() { stand_in_note("dmc_evt_rstr_rcl_no"); }
 STAND_IN void dmc_evt_auto_eff_num(_DM_DATA *) { stand_in_note("dmc_evt_auto_eff_num"); }
-STAND_IN void file_load_eff(_DM_DATA *) { stand_in_note("file_load_eff"); }
 STAND_IN void time_track_set_str_rec() { stand_in_note("time_track_set_str_rec"); }
 STAND_IN void time_track_clr_str_rec() { stand_in_note("time_track_clr_str_rec"); }
 STAND_IN int keycode_make_mark_data(uint32_t id, TCPOS *out)

@@ -126,7 +126,6 @@ int rec_backup_check_data();
 _DM_DATA *rvw_get_bkup_dmdata();
 void dmc_evt_rstr_rcl_no();
 void dmc_evt_auto_eff_num(_DM_DATA *dm);
-void file_load_eff(_DM_DATA *dm);
 void time_track_set_str_rec();
 void time_track_clr_str_rec();
 // A position mark of the device: 0 with the position, -1 when none.

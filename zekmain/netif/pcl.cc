@@ -14,7 +14,7 @@
 #include "common/framing.h"
 #include "common/panel_env.h"
 #include "common/socklib.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/panel_settings_services.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"

@@ -12,7 +12,7 @@
 
 #include "common/panel_env.h"
 #include "zekmain/neighbours/edl_engine_services.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/system/zek_sys_svc.h"
@@ -374,7 +374,7 @@ int zekProjResumeRestore()
     bool file_valid = false;
     _ZEK_PROJ_RSM image{};
     if (st.st_size == 0) {
-        int made = file_make_def_proj() == 0 ? 1 : 0;
+        int made = file_make_def_proj("DEFAULT", "DEFAULT") == 1 ? 1 : 0;
         if (proj_rsm_make_new(fd, 0, made) == 0) {
             g_zek_system_error |= ZEK_SYSERR_PROJ_RESUME;
             return -1;
@@ -398,7 +398,7 @@ int zekProjResumeRestore()
     }
     if (file_chk_exist_proj() == 0) {
         lo_intReinit(nullptr);
-        int made = file_make_def_proj() == 0 ? 1 : 0;
+        int made = file_make_def_proj("DEFAULT", "DEFAULT") == 1 ? 1 : 0;
         if (proj_rsm_make_new(fd, 0, made) == 0) {
             g_zek_system_error |= ZEK_SYSERR_PROJ_RESUME;
             return -1;

@@ -13,7 +13,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dm_data/dm_lib.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"

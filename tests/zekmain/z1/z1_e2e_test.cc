@@ -37,15 +37,18 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     ASSERT_TRUE(panel->seen(0x2000, {0x00, 0x01}, kWaitMs));
     panel->answer_start_up_reads();
     // The second group of reads follows, then the data and keyboard set-up;
-    // with no project current the first console is the file console (lamp 1).
+    // the start-up makes the default project and EDL in the fresh data tree,
+    // so the first console is the DM console (lamp 2).
     ASSERT_TRUE(panel->seen(0x000C, {0x25, 0x00, 50}, 20000)) << read_text(log);
     ASSERT_TRUE(panel->seen(0x2003, {0x80, 0x00, 0}, kWaitMs));
-    ASSERT_TRUE(panel->seen(0x2004, {0x80, 0x02, 1}, kWaitMs)) << read_text(log);
+    ASSERT_TRUE(panel->seen(0x2004, {0x80, 0x02, 2}, kWaitMs)) << read_text(log);
     ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
+    EXPECT_TRUE(varnix.root.exists("/data/PROJ/DEFAULT/projinf"));
+    EXPECT_TRUE(varnix.root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
 
     // A key reaches the handler of the current console.
     panel->send(0x2001, {0x10, 0x18, 0, 0, 0});
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1018") != std::string::npos; },
+    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_dmmod: key 0x1018") != std::string::npos; },
                            kWaitMs))
         << read_text(log);
     // A mark beeps (type 1).
@@ -68,7 +71,7 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     ASSERT_TRUE(
         wait_until([&] { return count_of(read_text(log), "sending data to panel...done") > sending; }, kWaitMs));
     panel->send(0x2001, {0x10, 0x19, 0, 0, 0});
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_file_mod: key 0x1019") != std::string::npos; },
+    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_dmmod: key 0x1019") != std::string::npos; },
                            kWaitMs))
         << read_text(log);
     std::string text = read_text(log);

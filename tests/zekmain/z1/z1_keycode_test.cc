@@ -4,6 +4,7 @@
 
 #include "tests/zekmain/z1/z1_link.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -327,7 +328,9 @@ TEST_F(Z1_KeyRoad, BackInFillsThePadFromTheCurrentEdit)
 
 TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
 {
-    // The consoles not built here note the key they get. The setup and
+    // The consoles not built here note the key they get. The file console
+    // shows it on its own: after a key that asks for no new file screen its
+    // after-key step clears the dialog's error line. The setup and
     // initial-settings consoles show it on their own: ENTER with an empty
     // scratch pad moves the cursor of the parameter page they show (the
     // keyboard page and the execution page) from the first row to the next.
@@ -348,7 +351,7 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
         {CONS_MODE_MANREC, "keycode_man_rec", nullptr, true, false},
         {CONS_MODE_FLYEDT, "keycode_fly_edit", nullptr, true, false},
         {CONS_MODE_LM, "keycode_lmmod", nullptr, false, false},
-        {CONS_MODE_FILE, "keycode_file_mod", nullptr, false, false},
+        {CONS_MODE_FILE, nullptr, nullptr, false, false},
         {CONS_MODE_FULLSCRL, "keycode_fullscrl_mod", nullptr, false, false},
         {CONS_MODE_FLIST, "keycode_flist_mod", nullptr, false, false},
         {CONS_MODE_FREC, "keycode_file_rec", nullptr, false, false},
@@ -371,9 +374,17 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
         DC_DATA *dc = dc_get_cur_dcdata();
         dc_reset_dc_exec(dc);
         g_loIntBackupTrigger = 1;
+        if (r.mode == CONS_MODE_FILE) {
+            disp_set_dlg_err(5, 0);
+            g_file_cons.cons_disp = 1;
+        }
         keycode_proc(0x102A, 0);
         if (r.handler != nullptr) {
             EXPECT_TRUE(traced(r.handler)) << r.mode;
+        }
+        if (r.mode == CONS_MODE_FILE) {
+            EXPECT_EQ(g_file_cons.cons_disp, 0);
+            EXPECT_EQ(disp_get_cur_info()->dlg_info.err, 0u);
         }
         if (r.cursor_row != nullptr) {
             EXPECT_EQ(r.cursor_row(), 1) << r.mode;

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/file_utility/file_cons_int.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
@@ -38,6 +41,9 @@ public:
         }
         g_stand_in = StandInState{};
         stand_in_trace_clear();
+        // No project or EDL is current.
+        file_clr_cur_proj();
+        file_clr_cur_edl();
         keycode_common_reset();
         pclPipResetLastModes();
         g_zek_system_error = 0;
@@ -131,5 +137,51 @@ inline Bytes pip_frame(uint16_t aid, const Bytes &data)
 }
 
 inline bool traced(const std::string &prefix) { return stand_in_called(prefix); }
+
+// The file daemon's link with its far end gone: the next request towards the
+// daemon cannot be sent and is refused (the link is then down).
+inline void refuse_file_requests()
+{
+    int sv[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0)
+        return;
+    close(sv[1]);
+    if (g_zek_if_tolm_fd >= 0)
+        close(g_zek_if_tolm_fd);
+    g_zek_if_tolm_fd = sv[0];
+}
+// No link to the file daemon: list requests are taken locally (they go out).
+inline void file_link_down()
+{
+    if (g_zek_if_tolm_fd >= 0)
+        close(g_zek_if_tolm_fd);
+    g_zek_if_tolm_fd = -1;
+}
+
+// One entry shown on the file screen (its cursor at pos) for the life of the
+// object; the screen's list is given back afterwards.
+class ShownFileEntry {
+public:
+    ShownFileEntry(const char *name, int pos) : saved_(File_Disp_Dir), saved_cons_(g_file_cons)
+    {
+        item_ = _FloDirItem{};
+        std::snprintf(item_.name, sizeof(item_.name), "%s", name);
+        File_Disp_Dir.data_cnt = 1;
+        File_Disp_Dir.cur_pos = pos;
+        File_Disp_Dir.disp_data[0] = &item_;
+    }
+    ~ShownFileEntry()
+    {
+        File_Disp_Dir = saved_;
+        g_file_cons = saved_cons_;
+    }
+    ShownFileEntry(const ShownFileEntry &) = delete;
+    ShownFileEntry &operator=(const ShownFileEntry &) = delete;
+
+private:
+    _FILE_DISP_DIR saved_;
+    FileConsState saved_cons_;
+    _FloDirItem item_;
+};
 
 } // namespace z1test

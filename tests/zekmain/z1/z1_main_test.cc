@@ -8,6 +8,7 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/system/zek_main.h"
+#include "zekmain/file_utility/flo_if.h"
 
 using namespace z1test;
 
@@ -153,20 +154,26 @@ TEST_F(Z1_Main, MoveCurrentErrorsToTheShownSet)
 TEST_F(Z1_Main, ScanResultAndScanRequests)
 {
     EXPECT_EQ(zekInitScanResult(0xF019), 0);
-    // No tolm to ask: all scan bits are set at once.
+    // The scan request refused: all scan bits are set at once.
+    refuse_file_requests();
     EXPECT_EQ(zekInitScan(), 0);
     EXPECT_EQ(g_zek_scan_step, uint32_t(ZEK_SCAN_ALL));
-    EXPECT_TRUE(traced("floReqScanDir 0xf01a ./PROJ/ 7"));
+    EXPECT_STREQ(g_FloProcInfo.path, "./PROJ/");
+    EXPECT_EQ(g_FloProcInfo.keyCode, 0xF01Au);
+    EXPECT_EQ(g_FloProcInfo.reqType, FloFileTypeDir);
     // With a current project the project's EDLs are scanned first.
     g_zek_scan_step = 0;
-    g_stand_in.scan_request = 0;
-    g_stand_in.cur_proj = "SHOW1";
-    stand_in_trace_clear();
+    file_link_down(); // taken locally: the request goes out
+    file_set_cur_proj("SHOW1");
     EXPECT_EQ(zekInitScan(), 1);
-    EXPECT_TRUE(traced("floReqScanDir 0xf01a ./PROJ/SHOW1 7"));
+    EXPECT_STREQ(g_FloProcInfo.path, "./PROJ/SHOW1/");
+    EXPECT_EQ(g_FloProcInfo.keyCode, 0xF01Au);
+    EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeScanDir);
     EXPECT_EQ(zekInitScanResult(0xF01A), 1);
     EXPECT_EQ(g_zek_scan_step & ZEK_SCAN_EDL, uint32_t(ZEK_SCAN_EDL));
-    EXPECT_TRUE(traced("floReqScanDir 0xf01a ./PROJ/ 7"));
+    // Then the projects folder.
+    EXPECT_STREQ(g_FloProcInfo.path, "./PROJ/");
+    EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeScanDir);
     EXPECT_EQ(zekInitScanResult(0xF01A), 1);
     EXPECT_EQ(g_zek_scan_step, uint32_t(ZEK_SCAN_ALL));
 }

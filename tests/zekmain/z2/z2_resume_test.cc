@@ -6,6 +6,7 @@
 
 #include "tests/support/support.h"
 #include "tests/zekmain/z2/z2_fixture.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys_svc.h"
 
@@ -106,8 +107,10 @@ TEST_F(Z2_Resume, StoredRecordsAreRestoredAndWrittenThrough)
 
 TEST_F(Z2_Resume, ProjectResumeFile)
 {
-    g_stand_in.make_def_proj = 0;
     EXPECT_EQ(zekProjResumeRestore(), 0);
+    // The default project and EDL were made in the data tree.
+    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/projinf"));
+    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
     std::string f = root.read("/data/zekprojresume.dat");
     ASSERT_EQ(f.size(), 24u);
     EXPECT_EQ(f, std::string("\x01\x00\x00\x00"
@@ -115,7 +118,8 @@ TEST_F(Z2_Resume, ProjectResumeFile)
                              "DEFAULT\0\0"
                              "\0\0",
                              24));
-    EXPECT_STREQ(g_stand_in.cur_proj, "DEFAULT");
+    EXPECT_STREQ(file_get_cur_proj(), "DEFAULT");
+    EXPECT_STREQ(file_get_cur_edl(), "DEFAULT");
     EXPECT_EQ(zekProjIsResume("DEFAULT", "DEFAULT"), 1);
     zekProjResumeWrite("SHOW12345", nullptr);
     EXPECT_STREQ(zek_ProjResumeGetProj(), "SHOW1234");
@@ -128,7 +132,18 @@ TEST_F(Z2_Resume, ProjectResumeFile)
     EXPECT_EQ(zekProjResumeRestore(), 0);
     EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00", 4) + std::string(20, '\0'));
     EXPECT_STREQ(zek_ProjResumeGetProj(), "");
-    g_stand_in.make_def_proj = -1;
+}
+
+TEST_F(Z2_Resume, ProjectResumeFileWhenTheDefaultProjectCannotBeMade)
+{
+    // The projects folder is a plain file: no default project can be made,
+    // so the new record holds empty names.
+    root.write("/data/PROJ", "not a folder");
+    EXPECT_EQ(zekProjResumeRestore(), 0);
+    EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00", 4) + std::string(20, '\0'));
+    EXPECT_FALSE(root.exists("/data/PROJ/DEFAULT"));
+    EXPECT_STREQ(zek_ProjResumeGetProj(), "");
+    EXPECT_STREQ(file_get_cur_proj(), "");
 }
 
 TEST_F(Z2_Resume, OneByteFiles)
@@ -146,7 +161,7 @@ TEST_F(Z2_Resume, OneByteFiles)
     testing::internal::CaptureStderr();
     zekSysResumeRestore();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(z1test::traced("file_set_order 2"));
+    EXPECT_EQ(file_get_order(), 2);
     EXPECT_TRUE(z1test::traced("flist_set_sort_order 3"));
     EXPECT_NE(err.find("[MltSpltPopupLineResumeRestore]:fgetc is eof (-1)"), std::string::npos);
     EXPECT_TRUE(root.exists("/data/SYSTEM/VDCP_LIST"));

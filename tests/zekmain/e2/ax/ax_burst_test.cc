@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/netif/pip_send.h"
 
 namespace {
@@ -267,13 +267,15 @@ TEST_F(E2_AxBurst, RegisterTransferAfterTheTracks)
     EXPECT_EQ(subs(ax_msgs()), (std::vector<uint16_t>{0x8000, 0x8100, 0x8401, 0x8001}));
     EXPECT_EQ(posted_keys(), (std::vector<uint16_t>{0xF00F}));
     EXPECT_EQ(Disp_Info[1].ctrl, 0);
-    EXPECT_EQ(g_least_reg_xfer.pending, 1);
-    EXPECT_EQ(g_least_reg_xfer.ip_rgn, 0x5u);
-    EXPECT_EQ(g_least_reg_xfer.ss_rgn, 0x3u);
-    EXPECT_EQ(g_least_reg_xfer.ss_reg[0][0], 0x10u);
-    EXPECT_EQ(g_least_reg_xfer.ss_reg[1][3], 0x80000000u);
-    EXPECT_EQ(g_least_reg_xfer.has_kf, 1);
-    EXPECT_EQ(g_least_reg_xfer.kf[1], 1u << (LOGID_ME1 - 32) | 1u << (LOGID_VQE8 - 32));
+    // Regions 0 and 2 (M/E1, M/E3) send their initial position, regions 0
+    // and 1 (M/E1, M/E2) their snapshot registers, and the key frames go too.
+    EXPECT_EQ(reg_xfer_pending(), 1);
+    EXPECT_EQ(reg_xfer_trgt()[0][1], 1u << (LOGID_ME1 - 32) | 1u << (LOGID_ME3 - 32));
+    EXPECT_EQ(reg_xfer_trgt()[2][1], 1u << (LOGID_ME1 - 32) | 1u << (LOGID_ME1 + 1 - 32));
+    EXPECT_EQ(reg_xfer_ss_regno()[0][0], 0x10u);
+    EXPECT_EQ(reg_xfer_ss_regno()[1][3], 0x80000000u);
+    EXPECT_NE(reg_xfer_param()->lgid[1], nullptr);
+    EXPECT_EQ(reg_xfer_trgt()[1][1], 1u << (LOGID_ME1 - 32) | 1u << (LOGID_VQE8 - 32));
     file_transfer_reg_abort();
 }
 
@@ -289,9 +291,9 @@ TEST_F(E2_AxBurst, RegisterTransferTakesOnlyTheGroupsOfItsBits)
     Ax_Data_Send_F = AX_SEND_SWER_EV;
     ASSERT_EQ(ax_send_data(plan()), 0);
     EXPECT_EQ(posted_keys(), (std::vector<uint16_t>{0xF00F}));
-    EXPECT_EQ(g_least_reg_xfer.ip_rgn, 0x5u);
-    EXPECT_EQ(g_least_reg_xfer.ss_rgn, 0u);
-    EXPECT_EQ(g_least_reg_xfer.has_kf, 0);
+    EXPECT_EQ(reg_xfer_trgt()[0][1], 1u << (LOGID_ME1 - 32) | 1u << (LOGID_ME3 - 32));
+    EXPECT_EQ(reg_xfer_param()->lgid[2], nullptr);
+    EXPECT_EQ(reg_xfer_param()->lgid[1], nullptr);
     file_transfer_reg_abort();
 }
 

@@ -9,7 +9,7 @@
 
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/least_dlg_needs.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_send.h"
 
@@ -249,9 +249,10 @@ TEST_F(E2_AxPlan, RegisterGroupsWithoutRegisterFilesAreDropped)
     // The recall events are built in place of the effect events.
     EXPECT_EQ(plan()->ax_kf_event_data.cnt, 1);
     pips();
-    g_least_reg_xfer = LeastRegXfer{};
+    file_transfer_reg_abort();
+    ASSERT_EQ(reg_xfer_pending(), 0);
     ASSERT_EQ(ax_send_data(plan()), 0);
-    EXPECT_EQ(g_least_reg_xfer.pending, 0);
+    EXPECT_EQ(reg_xfer_pending(), 0);
     const std::vector<uint16_t> got = subs(ax_msgs());
     EXPECT_NE(std::find(got.begin(), got.end(), 0x8602), got.end());
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/zekmain/e2/e2_fixture.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/zekmain/e2/e2_fixture.h"
-#include "zekmain/file_utility/least_reg_file.h"
+#include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
 namespace {
@@ -21,8 +21,7 @@ class E2_RegFile : public e2::Env {
 protected:
     ~E2_RegFile() override
     {
-        g_stand_in.cur_proj = "";
-        g_stand_in.cur_edl = "";
+        file_set_cur_proj_edl("", "");
     }
     std::string work(const std::string &dir) const { return data_path("ZEKWORK/" + dir); }
     void put(const std::string &dir, const std::string &name, const std::string &text = "x") const
@@ -48,6 +47,7 @@ protected:
     static std::string full(const char *name)
     {
         char out[512];
+        out[0] = 0;
         reg_file_make_full_path(out, sizeof out, name);
         return out;
     }
@@ -61,8 +61,7 @@ TEST_F(E2_RegFile, FullPathsOfWorkAndEdlNames)
     EXPECT_EQ(full("RX/"), data_dir() + "ZEKWORK/RX/");
     // Without a project and EDL an EDL name has no place.
     EXPECT_EQ(full("E0001/"), "");
-    g_stand_in.cur_proj = "PRJ1";
-    g_stand_in.cur_edl = "EDL7";
+    file_set_cur_proj_edl("PRJ1", "EDL7");
     EXPECT_EQ(full("E0001/"), data_dir() + "PROJ/PRJ1/EDL7/E0001/");
     EXPECT_EQ(full(nullptr), "");
     // Too small an area gets nothing rather than a cut path.
@@ -89,7 +88,9 @@ TEST_F(E2_RegFile, ChecksByKind)
     EXPECT_EQ(reg_file_chk_ss("REG_TMP/"), 0); // the folder is in the way of the file
     put(d, "PP_002.SSN");
     EXPECT_EQ(reg_file_chk_ss("REG_TMP/"), 1);
-    put(d, "CH3_099.DSS");
+    put(d, "CH3_099.DSS"); // no initial-position file: those are the regions' ".SSS"
+    EXPECT_EQ(reg_file_chk_ip("REG_TMP/"), 0);
+    put(d, "USR3_099.SSS");
     EXPECT_EQ(reg_file_chk_ip("REG_TMP/"), 1);
     EXPECT_EQ(reg_file_chk("REG_TMP/", 7), 7u);
     EXPECT_EQ(reg_file_chk(nullptr, 7), 0u);
@@ -154,10 +155,12 @@ TEST_F(E2_RegFile, DeleteByKindAndByRegion)
     EXPECT_EQ(names(d), (Set{"PP_099.SSS", "ME1_099.SSS", "CH2_099.DSS", "PP_003.SSN", "NOTES.TXT"}));
     // Input points of P/P and VQE2 only.
     const uint32_t ids[3] = {0, 1u << (42 - 32) | 1u << (55 - 32), 0};
+    // "*PP*.SSS" for P/P; VQE2 has no initial-position file.
     EXPECT_EQ(reg_file_del_ip("REG_LED/", ids), 0);
-    EXPECT_EQ(names(d), (Set{"ME1_099.SSS", "PP_003.SSN", "NOTES.TXT"}));
+    EXPECT_EQ(names(d), (Set{"ME1_099.SSS", "CH2_099.DSS", "PP_003.SSN", "NOTES.TXT"}));
+    // Every kind is "*.*": any name with a dot.
     EXPECT_EQ(reg_file_del("REG_LED/", 7), 0);
-    EXPECT_EQ(names(d), (Set{"NOTES.TXT"}));
+    EXPECT_EQ(names(d), Set{});
     EXPECT_EQ(reg_file_del(nullptr, 7), 0);
     EXPECT_EQ(reg_file_del_ip("REG_LED/", nullptr), 0);
 }
@@ -183,8 +186,7 @@ TEST_F(E2_RegFile, CopyAndMoveClearTheDestinationFirst)
     EXPECT_EQ(names(a), Set{});
     EXPECT_EQ(names(work("REG_X/")), (Set{"PP_099.SSS", "ME1_099.SKF", "PP_001.SSN"}));
     // Between the work tree and the EDL's folder.
-    g_stand_in.cur_proj = "PRJ";
-    g_stand_in.cur_edl = "EDL";
+    file_set_cur_proj_edl("PRJ", "EDL");
     EXPECT_EQ(reg_file_copy("REG_X/", "E0003/", 7, 1), 0);
     EXPECT_EQ(names(data_path("PROJ/PRJ/EDL/E0003/")).size(), 3u);
     // A source that is not there copies nothing.
@@ -245,12 +247,10 @@ TEST_F(E2_RegFile, NamesThatWouldEscapeAreRefused)
     EXPECT_EQ(read(outside + "PP_099.SSS"), "outside");
     EXPECT_EQ(names(work("REG_NEW/")), Set{"ME1_099.SSS"});
     // Project and EDL names take part in the path too.
-    g_stand_in.cur_proj = "..";
-    g_stand_in.cur_edl = "x";
+    file_set_cur_proj_edl("..", "x");
     testing::internal::CaptureStderr();
     EXPECT_EQ(reg_file_del("E0001/", 7), -1);
-    g_stand_in.cur_proj = "P";
-    g_stand_in.cur_edl = "a/b";
+    file_set_cur_proj_edl("P", "a/b");
     EXPECT_EQ(reg_file_del("E0001/", 7), -1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("[reg_file_del] bad directory name"), std::string::npos);
     // Full paths handed to the checks must lie in the data directory too.
@@ -309,34 +309,38 @@ TEST_F(E2_RegFile, TransferRequestKeptUntilItsKey)
     ss[3][3] = 1u << 2;      // P/P register 99 only
     const uint32_t kf[3] = {0, 1u << (54 - 32), 0};
     // Without a register folder in the edit's decision check nothing is set up.
-    stand_in_trace_clear();
     file_transfer_reg_init(0x8, 0x9, ss, kf);
-    EXPECT_EQ(g_least_reg_xfer.pending, 0);
-    EXPECT_EQ(file_reg_evnt(0xF00F), 0);
-    // With one: P/P's register 99 is its input point, so P/P sends no snapshot.
+    EXPECT_EQ(reg_xfer_pending(), 0);
+    EXPECT_EQ(file_reg_evnt(0xF00F), 1); // taken: nothing to load
+    EXPECT_EQ(reg_xfer_pending(), 0);
+    // With one: P/P's register 99 is its initial position, so P/P sends no snapshot.
     dm_set_evt(dm(), 2);
     dm_set_reg_path(dm(), reinterpret_cast<const uint8_t *>("REG_NEW/"));
     check();
     ASSERT_NE(dc_get_reg_name(dc()), nullptr);
     file_transfer_reg_init(0x8, 0x9, ss, kf);
-    EXPECT_EQ(g_least_reg_xfer.pending, 1);
-    EXPECT_EQ(g_least_reg_xfer.ip_rgn, 0x8u);
-    EXPECT_EQ(g_least_reg_xfer.ss_rgn, 0x1u);
-    EXPECT_EQ(g_least_reg_xfer.ss_reg[0][0], 0x5u);
-    EXPECT_EQ(g_least_reg_xfer.ss_reg[3][3], 0u);
-    EXPECT_EQ(g_least_reg_xfer.has_kf, 1);
-    EXPECT_EQ(g_least_reg_xfer.kf[1], 1u << (54 - 32));
+    EXPECT_EQ(reg_xfer_pending(), 1);
+    EXPECT_EQ(reg_xfer_trgt()[0][1], 1u << (42 - 32));
+    EXPECT_EQ(reg_xfer_trgt()[2][1], 1u << (43 - 32));
+    EXPECT_EQ(reg_xfer_ss_regno()[0][0], 0x5u);
+    EXPECT_EQ(reg_xfer_ss_regno()[3][3], 0u);
+    EXPECT_NE(reg_xfer_param()->lgid[1], nullptr);
+    EXPECT_EQ(reg_xfer_trgt()[1][1], 1u << (54 - 32));
+    EXPECT_EQ(std::string(reg_xfer_dir_path()), full("REG_NEW/"));
+    EXPECT_EQ(reg_xfer_param()->src[0], reg_xfer_dir_path());
+    EXPECT_EQ(reg_xfer_param()->dst[0], nullptr);
     EXPECT_TRUE(dm_get_edittag(dm()) & DM_EDITTAG_EFF_SEND);
-    EXPECT_TRUE(stand_in_called("file_transfer_reg_init ip 0x008 ss 0x001 kf 1"));
     EXPECT_EQ(file_reg_evnt(0x1234), 0);
+    // Without a daemon link the request gets no line: every id fails and
+    // the load ends at once.
     EXPECT_EQ(file_reg_evnt(0xF00F), 1);
-    EXPECT_EQ(file_reg_evnt(0xF00C), 0); // consumed
+    EXPECT_EQ(reg_xfer_pending(), 0);
+    EXPECT_EQ(file_reg_evnt(0xF00C), 1);
     // Abort ends a pending request.
     file_transfer_reg_init(0x8, 0, nullptr, nullptr);
-    EXPECT_EQ(g_least_reg_xfer.pending, 1);
+    EXPECT_EQ(reg_xfer_pending(), 1);
     file_transfer_reg_abort();
-    EXPECT_EQ(g_least_reg_xfer.pending, 0);
-    EXPECT_EQ(file_reg_evnt(0xF00C), 0);
+    EXPECT_EQ(reg_xfer_pending(), 0);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/zekmain/l3/lo/lo_fixture.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace {
 

@@ -13,7 +13,8 @@ namespace {
 
 using namespace l3ring;
 
-const std::vector<std::string> kRegFiles = {"ME1_001.SSN", "PP_001.SSS"};
+// A snapshot and an initial position (register 99).
+const std::vector<std::string> kRegFiles = {"ME1_001.SSN", "PP_099.SSS"};
 
 class L3_IntReg : public RingEnv {
 protected:
@@ -141,9 +142,9 @@ TEST_F(L3_IntReg, FilesTheEditDoesNotCarryAreDropped)
         std::vector<std::string> kept;
     };
     const Row rows[] = {
-        {5, {"ME1_001.SSN", "PP_001.SSS"}},
+        {5, {"ME1_001.SSN", "PP_099.SSS"}},
         {4, {"ME1_001.SSN"}},
-        {1, {"PP_001.SSS"}},
+        {1, {"PP_099.SSS"}},
         {0, {}},
     };
     uint16_t number = 3;

@@ -22,7 +22,7 @@
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/lm/lm.h"
-#include "zekmain/neighbours/file_services.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace l3ring {

@@ -23,6 +23,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace s1disp {
 
@@ -98,8 +99,8 @@ protected:
     {
         saved_init_ = *zek_init_get_cur_init_data();
         saved_aux_ = *zek_auxsetup_get_cur_auxsetup_data();
-        saved_proj_ = g_stand_in.cur_proj;
-        saved_edl_ = g_stand_in.cur_edl;
+        saved_proj_ = file_get_cur_proj();
+        saved_edl_ = file_get_cur_edl();
         _ZEK_INIT_DATA *init = zek_init_get_cur_init_data();
         put_test_colours(init);
         put_positions(init, 0, 1, 2, 3, 4);
@@ -127,8 +128,8 @@ protected:
         dsp_if_init_data();
         *zek_init_get_cur_init_data() = saved_init_;
         *zek_auxsetup_get_cur_auxsetup_data() = saved_aux_;
-        g_stand_in.cur_proj = saved_proj_;
-        g_stand_in.cur_edl = saved_edl_;
+        file_set_cur_proj(saved_proj_.c_str());
+        file_set_cur_edl(saved_edl_.c_str());
     }
 
     static void quiet_console()
@@ -146,8 +147,8 @@ protected:
 
     _ZEK_INIT_DATA saved_init_{};
     _ZEK_AUXSETUP_DATA saved_aux_{};
-    const char *saved_proj_ = "";
-    const char *saved_edl_ = "";
+    std::string saved_proj_;
+    std::string saved_edl_;
 };
 
 inline void expect_para(const _DISP_LAYOUT_PARA &p, UINT line, UINT col, UINT width, UINT height,

@@ -6,6 +6,8 @@
 
 #include "tests/zekmain/s1/dlg/dlg_fixture.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
+#include "zekmain/file_utility/file_cons_int.h"
+#include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/setup_console/setup_console_int.h"
 #include "zekmain/sys_data/sys_data.h"
 
@@ -68,7 +70,7 @@ TEST_F(S1_DialogCompose, TitlesFollowTheDialogStep)
     };
     for (const TitleRow &r : rows) {
         keycode_set_dlg_step(r.step);
-        g_least_dlg.rcl_reg_dlg = r.rcl_reg_dlg;
+        Rcl_Reg_Bkup_Dlg_Step = r.rcl_reg_dlg;
         int red = -1, ret = -1;
         EXPECT_EQ(title(r.title, &red, &ret), r.text) << "title " << r.title << " step " << r.step;
         EXPECT_EQ(red, r.red) << "title " << r.title << " step " << r.step;
@@ -634,20 +636,28 @@ TEST_F(S1_DialogCompose, SetupSecondMessage)
 
 TEST_F(S1_DialogCompose, FileNameSecondMessage)
 {
+    // The name on the file console's cursor line.
+    file_cons_reset();
+    _FloDirItem item{};
+    File_Disp_Dir.disp_data[0] = &item;
+    File_Disp_Dir.cur_pos = 1;
     const std::string lead(26, ' ');
     EXPECT_EQ(snd(67), lead + "[        ]");
-    std::snprintf(g_least_dlg.cur_filename, sizeof(g_least_dlg.cur_filename), "%s", "MYEDL.EDL");
-    g_least_dlg.cur_file_type = 2;
+    std::snprintf(item.name, sizeof(item.name), "%s", "MYEDL.EDL");
+    item.type = FloFileTypeEdl;
     EXPECT_EQ(snd(67), lead + "[MYEDL ]");
     g_zek_kbd_caps_lock = 1;
     EXPECT_EQ(snd(67), lead + "[MYEDL ]");
     keycode_set_dlg_step(DLG_STEP_FILE_OP_COMMENT);
     EXPECT_EQ(snd(67), lead + "[MYEDL ] CAPS");
-    std::snprintf(g_least_dlg.cur_filename, sizeof(g_least_dlg.cur_filename), "%s", "ABCDEFGHIJ.V1.XML");
-    g_least_dlg.cur_file_type = 3;
+    std::snprintf(item.name, sizeof(item.name), "%s", "ABCDEFGHIJ.V1.XML");
+    item.type = FloFileTypeProj;
     EXPECT_EQ(snd(67), lead + "[ABCDEFGH] CAPS");
-    std::snprintf(g_least_dlg.cur_filename, sizeof(g_least_dlg.cur_filename), "%s", "PARENT DIRECTORY");
+    File_Disp_Dir.disp_data[0] = &g_file_cons.parent_dir;
     EXPECT_EQ(snd(67), lead + "[        ] CAPS");
+    File_Disp_Dir.cur_pos = -1;
+    EXPECT_EQ(snd(67), lead + "[        ] CAPS");
+    file_cons_reset();
 }
 
 TEST_F(S1_DialogCompose, ListDialogSecondMessages)

@@ -17,6 +17,7 @@
 #include "tests/support/support.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/file_utility/flo_if.h"
 
 using namespace s1dm;
 
@@ -79,8 +80,8 @@ protected:
     {
         reset_all();
         zekKtrInitPairName();
-        g_stand_in.cur_proj = "PROJ1";
-        g_stand_in.cur_edl = "EDL01";
+        file_set_cur_proj("PROJ1");
+        file_set_cur_edl("EDL01");
         DM_DATA *dm = edit();
         dm_set_editnum(dm, 12);
         dm_set_efftype(dm, DM_EFF_WIPE);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/zekmain/s1/disp/disp_fixture.h"
-#include "zekmain/disp/least_ctrl_needs.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/dsp_if/least_screens.h"
 #include "zekmain/setup_console/setup_console_int.h"
 
@@ -180,8 +180,8 @@ TEST_F(S1_ScreenMakers, OtherModesFollowTheFileStateWhenAFullScreenIsAsked)
                         {"PRJ", "EDL1", DISP_TYP_DM, false}};
     for (const Row &r : rows) {
         for (int mode : {0, 8, 9, 10}) {
-            g_stand_in.cur_proj = r.proj;
-            g_stand_in.cur_edl = r.edl;
+            file_set_cur_proj(r.proj);
+            file_set_cur_edl(r.edl);
             disp_init_info();
             disp_set_init_data(&work);
             disp_set_type(DISP_TYP_INIT_SYS);
@@ -200,9 +200,9 @@ TEST_F(S1_ScreenMakers, OtherModesFollowTheFileStateWhenAFullScreenIsAsked)
         }
     }
     EXPECT_EQ(file_proj_get_dlg(), 0);
-    g_stand_in.cur_edl = "";
+    file_set_cur_edl("");
     EXPECT_EQ(file_proj_get_dlg(), 66);
-    g_stand_in.cur_proj = "";
+    file_set_cur_proj("");
     EXPECT_EQ(file_proj_get_dlg(), 63);
 }
 
@@ -237,7 +237,7 @@ TEST_F(S1_ScreenMakers, SetupModesSelectTheirScreensAndKeyRow)
         EXPECT_EQ(disp_get_func(), r.row) << r.mode;
     }
 
-    g_stand_in.cur_proj = "";
+    file_set_cur_proj("");
     disp_init_info();
     disp_stup_branch(0, 1);
     EXPECT_EQ(disp_get_type(), static_cast<UINT>(DISP_TYP_FILE));

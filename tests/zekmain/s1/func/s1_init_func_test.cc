@@ -14,6 +14,7 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace {
 
@@ -89,14 +90,14 @@ TEST_F(S1_InitFunc, MainMenuRowOfTheConsole)
 {
     // The second key page with a project and an EDL current.
     init_main_funckey_page = 1;
-    g_stand_in.cur_proj = "PROJ";
-    g_stand_in.cur_edl = "EDL";
+    file_set_cur_proj("PROJ");
+    file_set_cur_edl("EDL");
     EXPECT_EQ(row_of(0), 46u);
     EXPECT_EQ(row_of(10), 46u);
     // Without them the file console's project dialog is open.
-    g_stand_in.cur_edl = "";
+    file_set_cur_edl("");
     EXPECT_EQ(row_of(0), 47u);
-    g_stand_in.cur_proj = "";
+    file_set_cur_proj("");
     EXPECT_EQ(row_of(0), 47u);
     init_main_funckey_page = 0;
     EXPECT_EQ(row_of(0), 45u);

@@ -7,6 +7,7 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace {
 
@@ -147,12 +148,12 @@ TEST_F(Z3_InitConsole, ClearEdlPageNeedsEditsAndNoProjectDialog)
 {
     store_edit(1);
     // The project dialog open: the row without CLEAR EDL, and F1 refused.
-    g_stand_in.cur_edl = "";
+    file_set_cur_edl("");
     key(F10);
     EXPECT_EQ(disp_get_func(), static_cast<UINT>(DISP_FUNC_KEY_INIT_MAIN2_WITHOUT_CLREDL));
     key(F1);
     EXPECT_EQ(page(), INIT_FUNC_MODE_SELECT_PARAM);
-    g_stand_in.cur_edl = "EDL";
+    file_set_cur_edl("EDL");
     type("4");
     key(F1);
     EXPECT_EQ(page(), INIT_FUNC_MODE_CLR_EDL);
@@ -253,7 +254,7 @@ TEST_F(Z3_InitConsole, RetOnTheMainPageLeavesForTheEditOrFileConsole)
     EXPECT_EQ(cons(), CONS_MODE_DM);
     EXPECT_EQ(disp_get_init_data(), cur());
     keycode_set_cons_mode(CONS_MODE_INIT);
-    g_stand_in.cur_proj = "";
+    file_set_cur_proj("");
     key(RET);
     EXPECT_EQ(cons(), CONS_MODE_FILE);
     EXPECT_EQ(page(), INIT_FUNC_MODE_SELECT_PARAM);
@@ -436,7 +437,7 @@ TEST_F(Z3_InitConsole, SetConsShowsTheRecordOfTheConsole)
     keycode_initmod_set_cons(CONS_MODE_DM);
     EXPECT_EQ(cons(), CONS_MODE_DM);
     EXPECT_EQ(disp_get_init_data(), cur());
-    g_stand_in.cur_proj = "";
+    file_set_cur_proj("");
     keycode_initmod_set_cons(CONS_MODE_DM);
     EXPECT_EQ(cons(), CONS_MODE_FILE);
     EXPECT_EQ(disp_get_init_data(), cur());
@@ -656,8 +657,11 @@ protected:
 
 TEST_F(Z3_InitHndlFile, LoadFromDiskOrCard)
 {
+    // The file screen's current entry is remembered for the way back.
+    z1test::ShownFileEntry shown("INIT01", 2);
     key(F1);
-    EXPECT_TRUE(z1test::traced("file_set_name_backup_cur"));
+    EXPECT_STREQ(g_file_cons.bkup_name, "INIT01");
+    EXPECT_EQ(g_file_cons.bkup_cur_cursor, 2);
     EXPECT_TRUE(z1test::traced("file_sys_main 71 0"));
     EXPECT_EQ(cons(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_LOAD_INIT);
@@ -725,8 +729,10 @@ TEST_F(Z3_InitHndlFile, EnterSavesOnlyWithAPartSelected)
 
 TEST_F(Z3_InitHndlFile, RetFromTheDiskSaveDialogConfirms)
 {
+    g_FloProcInfo.reqCode = FloReqCodeScanUsb; // a card scan pending elsewhere
     keys({F3, RET});
-    EXPECT_FALSE(z1test::traced("floAbortScanUsb"));
+    EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeScanUsb) << "not dropped";
+    g_FloProcInfo.reqCode = FloReqCodeNone;
     EXPECT_EQ(page(), INIT_FUNC_MODE_SELECT_PARAM);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_INITIAL);
     open(F8);
@@ -736,12 +742,12 @@ TEST_F(Z3_InitHndlFile, RetFromTheDiskSaveDialogConfirms)
 
 TEST_F(Z3_InitHndlFile, CardSaveOnlyWhenTheScanRequestGoesOut)
 {
-    g_stand_in.scan_request = -1; // the scan request refused
+    z1test::refuse_file_requests(); // the scan request refused
     key(F4);
     EXPECT_TRUE(z1test::traced("file_sys_scan_req_usb"));
     EXPECT_EQ(dlg(), INIT_DLG_MODE_HNDL_FILE_SEL);
     EXPECT_EQ(area(), 0u);
-    g_stand_in.scan_request = 0;
+    z1test::file_link_down(); // taken locally: the request goes out
     HndlfileSaveMng.FunckeyPage = 1;
     key(F4);
     EXPECT_EQ(dlg(), INIT_DLG_MODE_HNDL_FILE_SAVE_USB);
@@ -757,20 +763,16 @@ TEST_F(Z3_InitHndlFile, CardSaveOnlyWhenTheScanRequestGoesOut)
 
 TEST_F(Z3_InitHndlFile, RetFromTheCardSaveDialogAbortsTheScan)
 {
-    g_stand_in.scan_request = 0;
+    z1test::file_link_down();
     key(F4);
     ASSERT_EQ(dlg(), INIT_DLG_MODE_HNDL_FILE_SAVE_USB);
+    // The card scan is pending; RET tells the file screen to redraw and
+    // drops the scan.
+    EXPECT_NE(g_FloProcInfo.reqCode, FloReqCodeNone);
+    g_file_cons.cons_disp = 0;
     key(RET);
-    const auto &t = stand_in_trace();
-    size_t trig = t.size(), abort = t.size();
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == "keycode_file_mod_disp_trigger")
-            trig = i;
-        if (t[i] == "floAbortScanUsb")
-            abort = i;
-    }
-    EXPECT_LT(trig, abort);
-    EXPECT_LT(abort, t.size());
+    EXPECT_EQ(g_file_cons.cons_disp, 1);
+    EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeNone);
     EXPECT_EQ(page(), INIT_FUNC_MODE_SELECT_PARAM);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_INITIAL);
     EXPECT_EQ(cons(), CONS_MODE_DM);

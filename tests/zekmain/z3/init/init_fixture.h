@@ -31,6 +31,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace z3init {
 
@@ -73,8 +74,8 @@ protected:
         disp_init_info();
         dsp_if_init_data();
         least_scrl_set_int_edl(list);
-        g_stand_in.cur_proj = "PROJ";
-        g_stand_in.cur_edl = "EDL";
+        file_set_cur_proj("PROJ");
+        file_set_cur_edl("EDL");
         HndlfileSaveMng = INIT_HNDL_FILE_SAVE_MNG{0, 0};
         keycode_set_cons_mode(CONS_MODE_DM);
         keycode_initmod_init();

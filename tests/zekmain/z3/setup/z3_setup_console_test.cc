@@ -7,6 +7,7 @@
 #include "tests/zekmain/z3/setup/z3_setup_fixture.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ TEST_F(Z3_SetupConsole, LeavingReturnsToTheEditConsoleOrTheFileConsole)
         {"", "", true, CONS_MODE_FILE},         {"PROJ1", "", false, CONS_MODE_FILE},
     };
     for (const Row &r : rows) {
-        g_stand_in.cur_proj = r.proj;
-        g_stand_in.cur_edl = r.edl;
+        file_set_cur_proj(r.proj);
+        file_set_cur_edl(r.edl);
         keycode_set_cons_mode(CONS_MODE_DM);
         open_page(1);
         to_row(3);

@@ -17,6 +17,7 @@
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/setup_console/least_setup_needs.h"
 #include "zekmain/setup_console/setup_console.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace z3setup {
 
@@ -61,8 +62,8 @@ protected:
         keycode_set_cons_mode(CONS_MODE_DM);
         g_zek_init_step = ZEK_INIT_STEP_ALL;
         g_zek_scan_step = ZEK_SCAN_ALL;
-        g_stand_in.cur_proj = "PROJ1";
-        g_stand_in.cur_edl = "EDL1";
+        file_set_cur_proj("PROJ1");
+        file_set_cur_edl("EDL1");
         keycode_stupmod_reset();
         dm_set_rec(dm_get_cur_dmdata(), LOGID_R);
         dsp_if_init_data();

@@ -277,8 +277,11 @@ protected:
 
 TEST_F(Z3_SetupHndlFile, LoadFromTheHardDiskOrAMemoryCard)
 {
+    // The file screen's current entry is remembered for the way back.
+    z1test::ShownFileEntry shown("SETUP01", 4);
     key(F(1));
-    EXPECT_TRUE(z1test::traced("file_set_name_backup_cur"));
+    EXPECT_STREQ(g_file_cons.bkup_name, "SETUP01");
+    EXPECT_EQ(g_file_cons.bkup_cur_cursor, 4);
     EXPECT_TRUE(z1test::traced("file_sys_main 69 0"));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_LOAD_STUP);
@@ -318,11 +321,11 @@ TEST_F(Z3_SetupHndlFile, SaveToTheHardDiskChoosesAreas)
 
 TEST_F(Z3_SetupHndlFile, MemoryCardSaveNeedsTheScanRequest)
 {
-    g_stand_in.scan_request = -1;
+    z1test::refuse_file_requests(); // the scan request refused
     key(F(4));
     EXPECT_TRUE(z1test::traced("file_sys_scan_req_usb"));
     EXPECT_EQ(keycode_stupmod_get_dlgmod(), SETUP_DLG_MODE_HNDL_FILE_SEL);
-    g_stand_in.scan_request = 0;
+    z1test::file_link_down(); // taken locally: the request goes out
     key(F(4));
     EXPECT_EQ(keycode_stupmod_get_dlgmod(), SETUP_DLG_MODE_HNDL_FILE_SAVE_USB);
     EXPECT_EQ(area(), 0x7Fu);
@@ -335,18 +338,23 @@ TEST_F(Z3_SetupHndlFile, MemoryCardSaveNeedsTheScanRequest)
 
 TEST_F(Z3_SetupHndlFile, RetLeavesTheSaveDialogsAndDropsTheCardScan)
 {
-    g_stand_in.scan_request = 0;
+    z1test::file_link_down();
     key(F(4));
+    EXPECT_NE(g_FloProcInfo.reqCode, FloReqCodeNone); // the card scan pending
+    g_file_cons.cons_disp = 0;
     key(K_RET);
-    EXPECT_TRUE(z1test::traced("keycode_file_mod_disp_trigger"));
-    EXPECT_TRUE(z1test::traced("floAbortScanUsb"));
+    // The file screen is told to redraw and the card scan is dropped.
+    EXPECT_EQ(g_file_cons.cons_disp, 1);
+    EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeNone);
     EXPECT_EQ(keycode_stupmod_get_funcmod(), 0);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     stand_in_trace_clear();
     open_page(8);
+    g_FloProcInfo.reqCode = FloReqCodeScanUsb; // a card scan pending elsewhere
     key(F(3));
     key(K_RET);
-    EXPECT_FALSE(z1test::traced("floAbortScanUsb"));
+    EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeScanUsb) << "not dropped";
+    g_FloProcInfo.reqCode = FloReqCodeNone;
     EXPECT_EQ(keycode_stupmod_get_funcmod(), 0);
     open_page(8);
     key(K_RET);
