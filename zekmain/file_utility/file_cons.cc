@@ -254,6 +254,25 @@ void file_dir_scan_end(_FloDirInfo *info)
         disp_set_func(172);
 }
 
+// Whether key is the answer own of a running scan. The return key aborts
+// the scan (*ret FILE_SCAN_CANCELLED); any other key is left to its caller
+// (*ret FILE_SCAN_OTHER_KEY).
+bool scan_answer(uint16_t key, uint16_t own, void (*abort)(), int *ret)
+{
+    if (key == FILE_KEY_RET) {
+        abort();
+        keycode_file_mod_disp_trigger();
+        continue_pfkey();
+        *ret = FILE_SCAN_CANCELLED;
+        return false;
+    }
+    if (key != own) {
+        *ret = FILE_SCAN_OTHER_KEY;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void file_cons_reset()
@@ -385,7 +404,7 @@ void file_set_name_backup_cur()
     if (File_Disp_Dir.data_cnt <= 0 || !first)
         return;
     std::memset(g_file_cons.bkup_name, 0, sizeof(g_file_cons.bkup_name));
-    std::strncpy(g_file_cons.bkup_name, first->name, sizeof(g_file_cons.bkup_name) - 1);
+    std::memcpy(g_file_cons.bkup_name, first->name, strnlen(first->name, sizeof(g_file_cons.bkup_name) - 1));
     g_file_cons.bkup_cur_cursor = File_Disp_Dir.cur_pos;
 }
 
@@ -419,14 +438,9 @@ int file_scan_usb(uint16_t key, int *result)
     if (!result)
         result = &dummy;
     *result = 0;
-    if (key == FILE_KEY_RET) {
-        floAbortScanUsb();
-        keycode_file_mod_disp_trigger();
-        continue_pfkey();
-        return FILE_SCAN_CANCELLED;
-    }
-    if (key != FLO_KEY_USB_SCAN)
-        return FILE_SCAN_OTHER_KEY;
+    int ret = FILE_SCAN_OTHER_KEY;
+    if (!scan_answer(key, FLO_KEY_USB_SCAN, floAbortScanUsb, &ret))
+        return ret;
     int mode = keycode_get_dlg_mode();
     int with_share = (mode == DLG_MODE_LOAD_EDL || mode == DLG_MODE_SAVE_EDL) && dir_chk_dirname("/var/nfs/", "EDL");
     int err = 0;
@@ -461,14 +475,9 @@ int file_scan_dir(uint16_t key, int *result, int scan_kind)
     if (!result)
         result = &dummy;
     *result = 0;
-    if (key == FILE_KEY_RET) {
-        floAbortScanDir();
-        keycode_file_mod_disp_trigger();
-        continue_pfkey();
-        return FILE_SCAN_CANCELLED;
-    }
-    if (key != FLO_KEY_DIR_SCAN)
-        return FILE_SCAN_OTHER_KEY;
+    int ret = FILE_SCAN_OTHER_KEY;
+    if (!scan_answer(key, FLO_KEY_DIR_SCAN, floAbortScanDir, &ret))
+        return ret;
     int err = 0;
     _FloDirInfo *info = nullptr;
     int res = scan_kind == FloFileTypeProjDir || scan_kind == FloFileTypeEdlDir

@@ -331,27 +331,37 @@ void file_loading_edl(uint16_t key)
     load_error(r);
 }
 
-void load_copy_done(uint16_t key)
+// The copy of a load or a save answered by key: true once it is done. The
+// stop key aborts it; a failure shows its error (after closing the read
+// file, with close_read).
+bool copy_finished(uint16_t key, bool close_read)
 {
     if (key == FILE_KEY_ALL_STOP) {
         floAbortCopy();
         back_no_redraw();
         continue_pfkey();
-        return;
+        return false;
     }
     if (key != FLO_KEY_COPY)
-        return;
+        return false;
     int err = 0;
     const int res = floResCopy(&err);
     if (res == FloResProcessing)
-        return;
+        return false;
     if (res != FloResDoneOk) {
-        close_read_file();
+        if (close_read)
+            close_read_file();
         file_err_res_dlg_init(err);
         continue_pfkey();
-        return;
+        return false;
     }
-    file_load_edl_exec_init();
+    return true;
+}
+
+void load_copy_done(uint16_t key)
+{
+    if (copy_finished(key, true))
+        file_load_edl_exec_init();
 }
 
 // ---- save ---------------------------------------------------------------------
@@ -421,23 +431,8 @@ void save_writing(uint16_t key)
 
 void save_copy_done(uint16_t key)
 {
-    if (key == FILE_KEY_ALL_STOP) {
-        floAbortCopy();
-        back_no_redraw();
-        continue_pfkey();
+    if (!copy_finished(key, false))
         return;
-    }
-    if (key != FLO_KEY_COPY)
-        return;
-    int err = 0;
-    const int res = floResCopy(&err);
-    if (res == FloResProcessing)
-        return;
-    if (res != FloResDoneOk) {
-        file_err_res_dlg_init(err);
-        continue_pfkey();
-        return;
-    }
     back_no_redraw();
     alarmKeyboardBuzzer_STORE();
     continue_pfkey();
@@ -465,6 +460,22 @@ void save_name_keys(uint16_t key, int step)
     }
 }
 
+// The scan of a memory card's folder for a load or a save: true once it is
+// done. The return key leaves for the list menu; a failure shows its error.
+bool folder_scanned(uint16_t key)
+{
+    int result = 0;
+    if (key == FILE_KEY_RET) {
+        file_scan_dir(key, &result, 0);
+        file_back_lm_main();
+        return false;
+    }
+    const int ans = file_scan_dir(key, &result, 0);
+    if (ans == FILE_SCAN_FAILED)
+        file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);
+    return ans == FILE_SCAN_DONE;
+}
+
 } // namespace
 
 // ---- entry points -----------------------------------------------------------------
@@ -474,21 +485,11 @@ int file_load_edl(uint16_t key)
     const int step = keycode_get_dlg_step();
     if (usb_steps(key, step))
         return 0;
-    int result = 0;
     switch (step) {
-    case DLG_STEP_SCAN_DIR_FR_DEV: {
-        if (key == FILE_KEY_RET) {
-            file_scan_dir(key, &result, 0);
-            file_back_lm_main();
-            break;
-        }
-        const int ans = file_scan_dir(key, &result, 0);
-        if (ans == FILE_SCAN_DONE)
+    case DLG_STEP_SCAN_DIR_FR_DEV:
+        if (folder_scanned(key))
             keycode_set_dlg_step(DLG_STEP_SEL_EDL);
-        else if (ans == FILE_SCAN_FAILED)
-            file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);
         break;
-    }
     case DLG_STEP_SEL_EDL:
         if (key == FILE_KEY_RET) {
             file_back_lm_main();
@@ -524,23 +525,13 @@ int file_save_edl(uint16_t key)
     const int step = keycode_get_dlg_step();
     if (usb_steps(key, step))
         return 0;
-    int result = 0;
     switch (step) {
-    case DLG_STEP_SCAN_DIR_FR_DEV: {
-        if (key == FILE_KEY_RET) {
-            file_scan_dir(key, &result, 0);
-            file_back_lm_main();
-            break;
-        }
-        const int ans = file_scan_dir(key, &result, 0);
-        if (ans == FILE_SCAN_DONE) {
+    case DLG_STEP_SCAN_DIR_FR_DEV:
+        if (folder_scanned(key)) {
             file_set_txtpad_mode(file_get_max_filename_len(save_file_type()), file_get_cur_filename(), 1);
             keycode_set_dlg_step(DLG_STEP_SAVE_ENTER_FILE_NAME);
-        } else if (ans == FILE_SCAN_FAILED) {
-            file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);
         }
         break;
-    }
     case DLG_STEP_SAVE_ENTER_FILE_NAME:
     case DLG_STEP_SAVE_ENTER_FILE_NAME_OVERLAP:
         save_name_keys(key, step);

@@ -49,31 +49,48 @@ constexpr int ARGV_MAX = 256;
     child_finish(127);
 }
 
-int run(const char *const argv[], const char *out_path)
+// Whether argv names a tool by its absolute path (reported when not).
+bool tool_path_ok(const char *const argv[])
 {
     if (!argv || !argv[0] || argv[0][0] != '/') {
         std::fprintf(stderr, "file_run_argv: no tool path\n");
+        return false;
+    }
+    return true;
+}
+
+// Runs argv as a child (its output into out_path when given) and waits for
+// it: 0 with its wait status in *status, -1 when it could not be forked
+// (reported with report_fork) or waited for.
+int fork_and_wait(const char *const argv[], const char *out_path, bool report_fork, int *status)
+{
+    ChildSignals saved;
+    std::fflush(nullptr);
+    pid_t pid = child_hold_and_fork(&saved);
+    if (pid < 0) {
+        if (report_fork)
+            std::fprintf(stderr, "file_run_argv: %s: fork failed\n", argv[0]);
         return -1;
     }
+    if (pid == 0)
+        exec_child(argv, out_path);
+    int rc = child_wait(pid, status);
+    child_restore_signals(&saved, false);
+    return rc < 0 ? -1 : 0;
+}
+
+int run(const char *const argv[], const char *out_path)
+{
+    if (!tool_path_ok(argv))
+        return -1;
     int n = 0;
     while (argv[n])
         if (++n > ARGV_MAX) {
             std::fprintf(stderr, "file_run_argv: %s: too many arguments\n", argv[0]);
             return -1;
         }
-    ChildSignals saved;
-    std::fflush(nullptr);
-    pid_t pid = child_hold_and_fork(&saved);
-    if (pid < 0) {
-        std::fprintf(stderr, "file_run_argv: %s: fork failed\n", argv[0]);
-        return -1;
-    }
-    if (pid == 0)
-        exec_child(argv, out_path);
     int status = 0;
-    int rc = child_wait(pid, &status);
-    child_restore_signals(&saved, false);
-    if (rc < 0)
+    if (fork_and_wait(argv, out_path, true, &status) != 0)
         return -1;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "file_run_argv: %s ended with status 0x%x\n", argv[0], status);
@@ -182,21 +199,10 @@ int file_path_inside(const char *root, const char *path)
 
 int file_run_argv_status(const char *const argv[], int *status)
 {
-    if (!argv || !argv[0] || argv[0][0] != '/') {
-        std::fprintf(stderr, "file_run_argv: no tool path\n");
+    if (!tool_path_ok(argv))
         return -1;
-    }
-    ChildSignals saved;
-    std::fflush(nullptr);
-    pid_t pid = child_hold_and_fork(&saved);
-    if (pid < 0)
-        return -1;
-    if (pid == 0)
-        exec_child(argv, nullptr);
     int st = 0;
-    int rc = child_wait(pid, &st);
-    child_restore_signals(&saved, false);
-    if (rc < 0)
+    if (fork_and_wait(argv, nullptr, false, &st) != 0)
         return -1;
     if (WIFEXITED(st) && WEXITSTATUS(st) == 127)
         return -1; // the tool could not be run

@@ -354,8 +354,11 @@ void save_name(const char *fn, int dlg_mode, int step, int is_log)
         char to[FILE_PATH_BUF];
         std::snprintf(from, sizeof(from), "%s%s%s%s", g_zek_data_dir, g_zek_log_dir, g_zek_autorec_log_dir,
                       "AUTO_REC_LOG.TXT");
-        std::snprintf(to, sizeof(to), "%s%s", shown_path(), name);
-        int ret = floReqCopy(FLO_KEY_COPY, from, to);
+        // A destination that does not fit is refused like any other
+        // over-long request path.
+        int ret = std::snprintf(to, sizeof(to), "%s%s", shown_path(), name) < static_cast<int>(sizeof(to))
+                      ? floReqCopy(FLO_KEY_COPY, from, to)
+                      : FloReqErrToLen;
         if (ret != FloReqOk) {
             std::fprintf(stderr, "[%s]:floReqCopy, ret = %d\n", fn, ret);
             file_err_req_dlg_cont(ret, DLG_STEP_SAVE_ENTER_FILE_NAME);

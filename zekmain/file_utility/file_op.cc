@@ -171,27 +171,53 @@ void op_new_local_failed(int name_step)
     continue_pfkey();
 }
 
+// A daemon job of an operation: the key its answer comes as, its abort and
+// its result, whether the stop key aborts it too and whether a failure
+// restarts the name pad.
+struct OpJob {
+    uint16_t key;
+    void (*abort)();
+    int (*result)(int *err);
+    bool all_stop;
+    bool pad;
+};
+
+constexpr OpJob kMakeJob = {FLO_KEY_MAKE_DIR, floAbortMakeDir, floResMakeDir, false, true};
+constexpr OpJob kDeleteJob = {FLO_KEY_DELETE, floAbortDelete, floResDelete, true, false};
+constexpr OpJob kMoveJob = {FLO_KEY_MOVE, floAbortMove, floResMove, false, true};
+
+// The answer key of a job: true once it is done. The return key (and the
+// stop key where the job takes it) aborts it; a failure shows its error
+// with a return to step back.
+bool op_job_done(uint16_t key, const OpJob &job, int back)
+{
+    if (key == FILE_KEY_RET || (job.all_stop && key == FILE_KEY_ALL_STOP)) {
+        job.abort();
+        file_op_back_dlg();
+        continue_pfkey();
+        return false;
+    }
+    if (key != job.key)
+        return false;
+    int err = 0;
+    int res = job.result(&err);
+    if (res == FloResProcessing)
+        return false;
+    if (res != FloResDoneOk) {
+        if (job.pad)
+            txtpad_start();
+        file_err_res_dlg_cont(err, back);
+        continue_pfkey();
+        return false;
+    }
+    return true;
+}
+
 void op_making(uint16_t key, int step)
 {
     int name_step = step - 3;
-    if (key == FILE_KEY_RET) {
-        floAbortMakeDir();
-        file_op_back_dlg();
-        continue_pfkey();
+    if (!op_job_done(key, kMakeJob, name_step))
         return;
-    }
-    if (key != FLO_KEY_MAKE_DIR)
-        return;
-    int err = 0;
-    int res = floResMakeDir(&err);
-    if (res == FloResProcessing)
-        return;
-    if (res != FloResDoneOk) {
-        txtpad_start();
-        file_err_res_dlg_cont(err, name_step);
-        continue_pfkey();
-        return;
-    }
     if (step == DLG_STEP_FILE_OP_MAKING_PROJ) {
         if (new_proj_pst_prc(file_get_tmp_proj(), "") == 0) {
             op_new_local_failed(name_step);
@@ -269,24 +295,9 @@ void op_del_exec(uint16_t key, int step)
 
 void op_deleting(uint16_t key)
 {
-    if (key == FILE_KEY_RET || key == FILE_KEY_ALL_STOP) {
-        floAbortDelete();
-        file_op_back_dlg();
-        continue_pfkey();
-        return;
-    }
-    if (key != FLO_KEY_DELETE)
-        return;
-    int err = 0;
-    int res = floResDelete(&err);
-    if (res == FloResProcessing)
+    if (!op_job_done(key, kDeleteJob, g_file_op.exec_step))
         return;
     int step = g_file_op.exec_step;
-    if (res != FloResDoneOk) {
-        file_err_res_dlg_cont(err, step);
-        continue_pfkey();
-        return;
-    }
     if (step == DLG_STEP_FILE_OP_EXEC_DEL_PROJ)
         del_proj_pst_prc(g_file_op.old_name);
     else if (step == DLG_STEP_FILE_OP_EXEC_DEL_EDL)
@@ -338,25 +349,9 @@ void op_rename_make(int step)
 
 void op_renaming(uint16_t key, int step)
 {
-    if (key == FILE_KEY_RET) {
-        floAbortMove();
-        file_op_back_dlg();
-        continue_pfkey();
-        return;
-    }
-    if (key != FLO_KEY_MOVE)
-        return;
-    int err = 0;
-    int res = floResMove(&err);
-    if (res == FloResProcessing)
-        return;
     int name_step = step - 2;
-    if (res != FloResDoneOk) {
-        txtpad_start();
-        file_err_res_dlg_cont(err, name_step);
-        continue_pfkey();
+    if (!op_job_done(key, kMoveJob, name_step))
         return;
-    }
     if (step == DLG_STEP_FILE_OP_RENAMING_PROJ)
         rename_proj_pst_prc(g_file_op.old_name, g_file_op.new_name);
     else
@@ -436,6 +431,22 @@ void op_sort(uint16_t key)
     }
 }
 
+// A key of the name pad: true for the line feed that confirms the name.
+// The carriage return leaves the operation; any other key clears the
+// second line.
+bool name_confirmed(uint16_t key)
+{
+    if (key == FILE_KEY_LF)
+        return true;
+    if (key == FILE_KEY_CR) {
+        txtpad_end();
+        file_op_back_dlg();
+    } else {
+        clear_second_line();
+    }
+    return false;
+}
+
 } // namespace
 
 void file_op_back_dlg()
@@ -480,14 +491,8 @@ int file_op_main(uint16_t key)
     case DLG_STEP_FILE_OP_NEW_DIR:
     case DLG_STEP_FILE_OP_NEW_PROJ:
     case DLG_STEP_FILE_OP_NEW_EDL:
-        if (key == FILE_KEY_LF) {
+        if (name_confirmed(key))
             op_new_make();
-        } else if (key == FILE_KEY_CR) {
-            txtpad_end();
-            file_op_back_dlg();
-        } else {
-            clear_second_line();
-        }
         break;
     case DLG_STEP_FILE_OP_MAKING_DIR:
     case DLG_STEP_FILE_OP_MAKING_PROJ:
@@ -503,14 +508,8 @@ int file_op_main(uint16_t key)
     case DLG_STEP_FILE_OP_DELETING: op_deleting(key); break;
     case DLG_STEP_FILE_OP_RENAME_PROJ:
     case DLG_STEP_FILE_OP_RENAME_EDL:
-        if (key == FILE_KEY_LF) {
+        if (name_confirmed(key))
             op_rename_make(step);
-        } else if (key == FILE_KEY_CR) {
-            txtpad_end();
-            file_op_back_dlg();
-        } else {
-            clear_second_line();
-        }
         break;
     case DLG_STEP_FILE_OP_RENAMING_PROJ:
     case DLG_STEP_FILE_OP_RENAMING_EDL: op_renaming(key, step); break;

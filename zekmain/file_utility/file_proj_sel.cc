@@ -24,6 +24,7 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/neighbours/key_console_services.h"
@@ -60,15 +61,7 @@ enum : uint16_t {
 constexpr int CONS_EDIT = 3;
 constexpr int LIST_SCAN_KIND = 7;
 
-std::string data_dir()
-{
-    std::string d = g_zek_data_dir[0] ? g_zek_data_dir : "./";
-    if (d.back() != '/')
-        d += '/';
-    return d;
-}
-
-std::string proj_top() { return data_dir() + g_zek_proj_top_dir; }
+std::string proj_top() { return lo_data_dir_board() + g_zek_proj_top_dir; }
 
 std::string proj_path(const char *project)
 {
@@ -89,7 +82,7 @@ void name9(char *out, const char *name)
 {
     std::memset(out, 0, 9);
     if (name)
-        std::strncpy(out, name, 8);
+        std::memcpy(out, name, strnlen(name, 8));
 }
 
 void show_proj_list(int step)
@@ -208,7 +201,8 @@ int edl_chg_exec(const char *edl)
 
 // ---- receiving the lists ---------------------------------------------------------
 
-int proj_list_receive(uint16_t key, int step)
+// The scan answer of the project (proj) or EDL list at a scan step.
+int list_receive(uint16_t key, int step, bool proj)
 {
     if (key != FLO_KEY_DIR_SCAN) {
         disp_set_no_ctrl();
@@ -216,64 +210,38 @@ int proj_list_receive(uint16_t key, int step)
     }
     File_Disp_Dir.type = 0;
     int result = 0;
-    int r = file_scan_dir(key, &result, FloFileTypeProjDir);
+    int r = file_scan_dir(key, &result, proj ? FloFileTypeProjDir : FloFileTypeEdlDir);
     if (r == FILE_SCAN_RUNNING)
         return 0;
     if (r == FILE_SCAN_DONE) {
         if (step == DLG_STEP_POST_PROC_SCAN)
             alarmKeyboardBuzzer_STORE();
-        file_clr_cur_proj();
+        if (proj) {
+            file_clr_cur_proj();
+        } else {
+            char tp[9];
+            name9(tp, file_get_tmp_proj());
+            file_set_cur_proj(tp);
+        }
         file_clr_cur_edl();
-        keycode_set_dlg_step(DLG_STEP_SEL_PROJ);
-        clr_scrpad();
-        disp_set_func(DISP_FUNC_KEY_FILE_OP_PROJ);
+        keycode_set_dlg_step(proj ? DLG_STEP_SEL_PROJ : DLG_STEP_SEL_EDL);
+        if (proj)
+            clr_scrpad();
+        disp_set_func(proj ? DISP_FUNC_KEY_FILE_OP_PROJ : DISP_FUNC_KEY_FILE_OP_EDL);
         keycode_file_mod_disp_trigger();
         return 0;
     }
     if (step == DLG_STEP_SCAN_DIR_FR_DEV || step == DLG_STEP_POST_PROC_SCAN) {
+        if (!proj)
+            clr_scrpad();
         file_init_file_disp_data();
-        show_proj_list(DLG_STEP_SEL_PROJ);
+        if (proj)
+            show_proj_list(DLG_STEP_SEL_PROJ);
+        else
+            show_edl_list(DLG_STEP_SEL_EDL);
     } else if (step == DLG_STEP_SCAN_DIR_FR_DIR) {
-        keycode_set_dlg_mode(DLG_MODE_EDL);
-        keycode_set_dlg_step(DLG_STEP_SEL_EDL);
-    } else {
-        keycode_set_cons_mode(CONS_EDIT);
-        keycode_init_dlg();
-    }
-    file_err_res_dlg_cont(result, 0);
-    return 0;
-}
-
-int edl_list_receive(uint16_t key, int step)
-{
-    if (key != FLO_KEY_DIR_SCAN) {
-        disp_set_no_ctrl();
-        return 0;
-    }
-    File_Disp_Dir.type = 0;
-    int result = 0;
-    int r = file_scan_dir(key, &result, FloFileTypeEdlDir);
-    if (r == FILE_SCAN_RUNNING)
-        return 0;
-    if (r == FILE_SCAN_DONE) {
-        if (step == DLG_STEP_POST_PROC_SCAN)
-            alarmKeyboardBuzzer_STORE();
-        char tp[9];
-        name9(tp, file_get_tmp_proj());
-        file_set_cur_proj(tp);
-        file_clr_cur_edl();
-        keycode_set_dlg_step(DLG_STEP_SEL_EDL);
-        disp_set_func(DISP_FUNC_KEY_FILE_OP_EDL);
-        keycode_file_mod_disp_trigger();
-        return 0;
-    }
-    if (step == DLG_STEP_SCAN_DIR_FR_DEV || step == DLG_STEP_POST_PROC_SCAN) {
-        clr_scrpad();
-        file_init_file_disp_data();
-        show_edl_list(DLG_STEP_SEL_EDL);
-    } else if (step == DLG_STEP_SCAN_DIR_FR_DIR) {
-        keycode_set_dlg_mode(DLG_MODE_PROJ);
-        keycode_set_dlg_step(DLG_STEP_SEL_PROJ);
+        keycode_set_dlg_mode(proj ? DLG_MODE_EDL : DLG_MODE_PROJ);
+        keycode_set_dlg_step(proj ? DLG_STEP_SEL_EDL : DLG_STEP_SEL_PROJ);
     } else {
         keycode_set_cons_mode(CONS_EDIT);
         keycode_init_dlg();
@@ -536,28 +504,50 @@ int proj_dlg_menu(uint16_t key, bool initial)
     return list_keys(key, proj);
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------
-// Entry points
-// ---------------------------------------------------------------------------
-int keycode_dmmod_proj(int argDlgStep, int argDmCsl)
+// The project (proj) or EDL list's steps.
+int list_dlg(uint16_t key, bool proj)
 {
-    if (argDmCsl == 1) {
+    int step = keycode_get_dlg_step();
+    switch (step) {
+    case DLG_STEP_SCAN_DIR:
+    case DLG_STEP_SCAN_DIR_FR_DEV:
+    case DLG_STEP_SCAN_DIR_FR_DIR:
+    case DLG_STEP_POST_PROC_SCAN:
+        return list_receive(key, step, proj);
+    default:
+        if (step == (proj ? DLG_STEP_SEL_PROJ : DLG_STEP_SEL_EDL))
+            return list_keys(key, proj);
+        return 0;
+    }
+}
+
+// Entry from the DM console (with from_dm 1): the list state is synced
+// and the return goes back to the console.
+void dm_entry(int from_dm)
+{
+    if (from_dm == 1) {
         if (sync_proj() == 0)
             keycode_init_dlg();
         RetCtrlFlag = PROJ_EDL_DM_RET;
     }
-    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, proj_top().c_str(), LIST_SCAN_KIND);
+}
+
+// Scans path for the list of mode from the DM console; tmp_proj, when
+// given, becomes the project shown.
+int dm_scan(const std::string &path, int from_dm, int mode, int step, const char *tmp_proj)
+{
+    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, path.c_str(), LIST_SCAN_KIND);
     if (ret != FloReqOk) {
-        if (argDmCsl == 1)
+        if (from_dm == 1)
             keycode_init_dlg();
         file_err_req_dlg_cont(ret, 0);
         return -1;
     }
+    if (tmp_proj != nullptr)
+        file_set_tmp_proj(tmp_proj);
     keycode_set_cons_mode(CONS_MODE_FILE);
-    keycode_set_dlg_mode(DLG_MODE_PROJ);
-    keycode_set_dlg_step(argDlgStep);
+    keycode_set_dlg_mode(mode);
+    keycode_set_dlg_step(step);
     keycode_set_bkgd_dlg_mode(0);
     File_Disp_Dir.dev = 0;
     disp_set_no_ctrl();
@@ -565,31 +555,44 @@ int keycode_dmmod_proj(int argDlgStep, int argDmCsl)
     return 0;
 }
 
-int keycode_dmmod_edl(int argDlgStep, const char *p_argProj, int argPrgMsg)
+// Rescans path for the project (proj) or EDL list; a refused request shows
+// the list empty with its error.
+int rescan_list(const std::string &path, int step, bool proj)
 {
-    if (argPrgMsg == 1) {
-        if (sync_proj() == 0)
-            keycode_init_dlg();
-        RetCtrlFlag = PROJ_EDL_DM_RET;
-    }
-    char pn[9];
-    name9(pn, p_argProj);
-    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, proj_path(pn).c_str(), LIST_SCAN_KIND);
+    File_Disp_Dir.dev = 0;
+    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, path.c_str(), LIST_SCAN_KIND);
     if (ret != FloReqOk) {
-        if (argPrgMsg == 1)
-            keycode_init_dlg();
+        file_init_file_disp_data();
+        if (proj) {
+            show_proj_list(DLG_STEP_SEL_PROJ);
+        } else {
+            clr_scrpad();
+            show_edl_list(DLG_STEP_SEL_EDL);
+        }
         file_err_req_dlg_cont(ret, 0);
         return -1;
     }
-    file_set_tmp_proj(pn);
-    keycode_set_cons_mode(CONS_MODE_FILE);
-    keycode_set_dlg_mode(DLG_MODE_EDL);
-    keycode_set_dlg_step(argDlgStep);
-    keycode_set_bkgd_dlg_mode(0);
-    File_Disp_Dir.dev = 0;
-    disp_set_no_ctrl();
-    pause_pfkey();
+    keycode_set_dlg_step(step);
     return 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Entry points
+// ---------------------------------------------------------------------------
+int keycode_dmmod_proj(int argDlgStep, int argDmCsl)
+{
+    dm_entry(argDmCsl);
+    return dm_scan(proj_top(), argDmCsl, DLG_MODE_PROJ, argDlgStep, nullptr);
+}
+
+int keycode_dmmod_edl(int argDlgStep, const char *p_argProj, int argPrgMsg)
+{
+    dm_entry(argPrgMsg);
+    char pn[9];
+    name9(pn, p_argProj);
+    return dm_scan(proj_path(pn), argPrgMsg, DLG_MODE_EDL, argDlgStep, pn);
 }
 
 // The list the operator must choose from first: the project list while no
@@ -675,37 +678,9 @@ int proj_edl_scan_end(uint16_t key, int dlg_mode)
     return 0;
 }
 
-int file_proj(uint16_t key)
-{
-    int step = keycode_get_dlg_step();
-    switch (step) {
-    case DLG_STEP_SCAN_DIR:
-    case DLG_STEP_SCAN_DIR_FR_DEV:
-    case DLG_STEP_SCAN_DIR_FR_DIR:
-    case DLG_STEP_POST_PROC_SCAN:
-        return proj_list_receive(key, step);
-    case DLG_STEP_SEL_PROJ:
-        return list_keys(key, true);
-    default:
-        return 0;
-    }
-}
+int file_proj(uint16_t key) { return list_dlg(key, true); }
 
-int file_edl(uint16_t key)
-{
-    int step = keycode_get_dlg_step();
-    switch (step) {
-    case DLG_STEP_SCAN_DIR:
-    case DLG_STEP_SCAN_DIR_FR_DEV:
-    case DLG_STEP_SCAN_DIR_FR_DIR:
-    case DLG_STEP_POST_PROC_SCAN:
-        return edl_list_receive(key, step);
-    case DLG_STEP_SEL_EDL:
-        return list_keys(key, false);
-    default:
-        return 0;
-    }
-}
+int file_edl(uint16_t key) { return list_dlg(key, false); }
 
 int edl_move_copy_main(uint16_t key)
 {
@@ -770,16 +745,7 @@ int proj_scan_proj_list_req(int step)
     file_clr_cur_proj();
     file_clr_cur_edl();
     keycode_set_dlg_mode(DLG_MODE_PROJ);
-    File_Disp_Dir.dev = 0;
-    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, proj_top().c_str(), LIST_SCAN_KIND);
-    if (ret != FloReqOk) {
-        file_init_file_disp_data();
-        show_proj_list(DLG_STEP_SEL_PROJ);
-        file_err_req_dlg_cont(ret, 0);
-        return -1;
-    }
-    keycode_set_dlg_step(step);
-    return 0;
+    return rescan_list(proj_top(), step, true);
 }
 
 int edl_scan_edl_list_req(int step)
@@ -789,15 +755,5 @@ int edl_scan_edl_list_req(int step)
     file_set_tmp_proj(cp);
     file_clr_cur_edl();
     keycode_set_dlg_mode(DLG_MODE_EDL);
-    File_Disp_Dir.dev = 0;
-    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, proj_path(cp).c_str(), LIST_SCAN_KIND);
-    if (ret != FloReqOk) {
-        file_init_file_disp_data();
-        clr_scrpad();
-        show_edl_list(DLG_STEP_SEL_EDL);
-        file_err_req_dlg_cont(ret, 0);
-        return -1;
-    }
-    keycode_set_dlg_step(step);
-    return 0;
+    return rescan_list(proj_path(cp), step, false);
 }

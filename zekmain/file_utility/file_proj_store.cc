@@ -23,6 +23,7 @@
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys.h"
@@ -48,14 +49,6 @@ void set_name(char *dst, const char *src)
     const size_t n = strnlen(src, 8);
     std::memcpy(dst, src, n);
     std::memset(dst + n, 0, FILE_NAME_BUF - n);
-}
-
-std::string data_dir()
-{
-    std::string d = g_zek_data_dir[0] ? g_zek_data_dir : "./";
-    if (d.back() != '/')
-        d += '/';
-    return d;
 }
 
 std::string local(const std::string &board) { return panel_path(board); }
@@ -117,7 +110,7 @@ int rewrite_info_comment(const std::string &info_path, const char *name, const c
     ssize_t n = pread(fd, head, sizeof(head), 0);
     if (n == 9) {
         char bytes[40] = {};
-        std::strncpy(bytes, comment, sizeof(bytes));
+        std::memcpy(bytes, comment, strnlen(comment, sizeof(bytes)));
         ssize_t w = pwrite(fd, bytes, sizeof(bytes), 9);
         close(fd);
         if (w == static_cast<ssize_t>(sizeof(bytes)))
@@ -185,7 +178,8 @@ void file_make_proj_path(char *out, const char *project)
 {
     if (!out)
         return;
-    std::snprintf(out, FILE_PATH_BUF, "%s%s%s/", data_dir().c_str(), g_zek_proj_top_dir, project ? project : "");
+    std::snprintf(out, FILE_PATH_BUF, "%s%s%s/", lo_data_dir_board().c_str(), g_zek_proj_top_dir,
+                  project ? project : "");
 }
 
 void file_make_edl_path(char *out, unsigned long size, const char *project, const char *edl)
@@ -194,7 +188,8 @@ void file_make_edl_path(char *out, unsigned long size, const char *project, cons
         return;
     char proj[FILE_PATH_BUF];
     file_make_proj_path(proj, project);
-    std::snprintf(out, size, "%s%s/", proj, edl ? edl : "");
+    if (std::snprintf(out, size, "%s%s/", proj, edl ? edl : "") >= static_cast<int>(size))
+        std::fprintf(stderr, "file_make_edl_path: path of [%s] cut to %lu bytes.\n", edl ? edl : "", size - 1);
 }
 
 void file_make_reg_path(char *out, const char *file)
@@ -214,7 +209,7 @@ const char *file_local_path(const char *board_path, char *buf, size_t n) { retur
 
 const char *file_data_root(char *buf, size_t n)
 {
-    std::string d = data_dir();
+    std::string d = lo_data_dir_board();
     return panel_path(d.c_str(), buf, n);
 }
 
@@ -318,7 +313,7 @@ int make_sys_dir(const char *path)
 
 int file_make_work_dir()
 {
-    std::string d = data_dir();
+    std::string d = lo_data_dir_board();
     std::string work = d + g_zek_ui_if_work_dir;
     if (!make_sys_dir(work.c_str()))
         return 0;
@@ -349,7 +344,7 @@ int file_init_work_dir()
 
 int file_chk_exist_proj()
 {
-    std::string top = data_dir() + g_zek_proj_top_dir;
+    std::string top = lo_data_dir_board() + g_zek_proj_top_dir;
     DIR *d = opendir(local(top).c_str());
     if (!d)
         return 1;
@@ -385,7 +380,7 @@ int file_chk_exist_edl(const char *project, const char *edl)
 
 int file_make_def_proj(const char *project, const char *edl)
 {
-    std::string top = data_dir() + g_zek_proj_top_dir;
+    std::string top = lo_data_dir_board() + g_zek_proj_top_dir;
     if (!make_sys_dir(top.c_str()))
         return 0;
     if (!project || !edl)
@@ -536,6 +531,28 @@ int file_get_edl_info(const char *path, _FloDirItem *item)
 // ---------------------------------------------------------------------------
 // File times
 // ---------------------------------------------------------------------------
+namespace {
+
+// The status of a file, read through a descriptor; a failure is logged
+// under fn.
+bool stat_file(const char *fn, const char *path, struct stat *st)
+{
+    int fd = open(local(path).c_str(), O_RDONLY);
+    if (fd < 0) {
+        std::fprintf(stderr, "[%s]:open %s err\n", fn, path);
+        return false;
+    }
+    int rc = fstat(fd, st);
+    close(fd);
+    if (rc != 0) {
+        std::fprintf(stderr, "[%s]:fstat err\n", fn);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int file_get_time(const char *path, char *out)
 {
     static const char *fn = "file_get_time";
@@ -543,18 +560,9 @@ int file_get_time(const char *path, char *out)
         std::fprintf(stderr, "[%s]:file:%p/time:%p\n", fn, static_cast<const void *>(path), static_cast<void *>(out));
         return 0;
     }
-    int fd = open(local(path).c_str(), O_RDONLY);
-    if (fd < 0) {
-        std::fprintf(stderr, "[%s]:open %s err\n", fn, path);
-        return 0;
-    }
     struct stat st;
-    int rc = fstat(fd, &st);
-    close(fd);
-    if (rc != 0) {
-        std::fprintf(stderr, "[%s]:fstat err\n", fn);
+    if (!stat_file(fn, path, &st))
         return 0;
-    }
     struct tm tmv;
     localtime_r(&st.st_mtime, &tmv);
     char text[64];
@@ -571,18 +579,9 @@ int file_set_time(const char *src, const char *dst)
         std::fprintf(stderr, "[%s]:src:%p/dst:%p\n", fn, static_cast<const void *>(src), static_cast<const void *>(dst));
         return 0;
     }
-    int fd = open(local(src).c_str(), O_RDONLY);
-    if (fd < 0) {
-        std::fprintf(stderr, "[%s]:open %s err\n", fn, src);
-        return 0;
-    }
     struct stat st;
-    int rc = fstat(fd, &st);
-    close(fd);
-    if (rc != 0) {
-        std::fprintf(stderr, "[%s]:fstat err\n", fn);
+    if (!stat_file(fn, src, &st))
         return 0;
-    }
     struct tm tmv;
     if (!localtime_r(&st.st_mtime, &tmv)) {
         std::fprintf(stderr, "[%s]:localtime err\n", fn);
@@ -637,7 +636,7 @@ int sync_proj()
         return 0;
     char edl[FILE_PATH_BUF];
     file_make_edl_path(edl, sizeof(edl), File_Cur_Proj_Name, File_Cur_EDL_Name);
-    std::string src = local(data_dir() + EDL_IMAGE + "." + std::to_string(g_loIntBackupInfo.curNo));
+    std::string src = local(lo_data_dir_board() + EDL_IMAGE + "." + std::to_string(g_loIntBackupInfo.curNo));
     std::string dst = local(std::string(edl) + EDL_IMAGE);
     char root[FILE_PATH_BUF];
     file_data_root(root, sizeof(root));
@@ -668,7 +667,7 @@ int rcl_edl_pst_prc()
     if (rc != 0) {
         result = -1;
     } else {
-        std::string slot = data_dir() + EDL_IMAGE + "." + std::to_string(g_loIntBackupInfo.curNo);
+        std::string slot = lo_data_dir_board() + EDL_IMAGE + "." + std::to_string(g_loIntBackupInfo.curNo);
         if (f)
             file_set_time(image.c_str(), slot.c_str());
         result = lo_intRegInit(edl);

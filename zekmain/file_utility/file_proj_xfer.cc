@@ -24,6 +24,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -31,14 +32,6 @@ namespace {
 
 constexpr int ERR_NO_SPACE = 9;
 constexpr int DEV_USB = 1;
-
-std::string data_dir()
-{
-    std::string d = g_zek_data_dir[0] ? g_zek_data_dir : "./";
-    if (d.back() != '/')
-        d += '/';
-    return d;
-}
 
 bool is_proj_mode(int mode) { return mode == DLG_MODE_IMPORT_PROJ || mode == DLG_MODE_EXPORT_PROJ; }
 bool is_import(int mode) { return mode == DLG_MODE_IMPORT_PROJ || mode == DLG_MODE_EDL_IMPORT; }
@@ -104,7 +97,7 @@ void pad_name(char *out)
     buf[8] = 0;
     file_convert_filename(buf);
     std::memset(out, 0, 9);
-    std::strncpy(out, buf, 8);
+    std::memcpy(out, buf, strnlen(buf, 8));
 }
 
 void pad_restart(int step)
@@ -115,6 +108,32 @@ void pad_restart(int step)
     txtpad_start();
 }
 
+// The answer r of a daemon job of an import or export: true when it is
+// done. A failure restarts the name pad (with pad) and shows error with a
+// return to step base.
+bool job_done(int r, int error, int base, bool pad)
+{
+    if (r == FloResProcessing)
+        return false;
+    if (r != FloResDoneOk) {
+        if (pad)
+            pad_restart(base);
+        file_err_res_dlg_cont(error, base);
+        continue_pfkey();
+        return false;
+    }
+    return true;
+}
+
+// A request of an export was refused: the name pad restarts and the error
+// is shown.
+void export_req_failed(int ret, int base)
+{
+    pad_restart(base);
+    file_err_req_dlg_cont(ret, base);
+    continue_pfkey();
+}
+
 // Name of an archive entry without its extension, at most 8 characters.
 void archive_base(const char *entry, char *out)
 {
@@ -123,7 +142,7 @@ void archive_base(const char *entry, char *out)
     std::strncpy(buf, entry, 32);
     file_sub_extension(buf);
     std::memset(out, 0, 9);
-    std::strncpy(out, buf, 8);
+    std::memcpy(out, buf, strnlen(buf, 8));
 }
 
 // A scan of the kept parent path with the mode's file type: step 249.
@@ -153,6 +172,19 @@ bool cmd_path_ok(const char *path)
 
 int saved_list_type = 0;
 
+// Requests the scan of path for the list of mode; on its way the dialog
+// waits at step next.
+void request_scan(const std::string &path, int mode, int next)
+{
+    int ret = floReqScanDir(FLO_KEY_DIR_SCAN, path.c_str(), mode_file_type(mode));
+    if (ret != FloReqOk) {
+        file_err_req_dlg_cont(ret, 0);
+        return;
+    }
+    keycode_set_dlg_step(next);
+    pause_pfkey();
+}
+
 int browse_step(uint16_t key, int mode, int step)
 {
     int result = 0;
@@ -176,13 +208,7 @@ int browse_step(uint16_t key, int mode, int step)
             if (!path.empty() && path.back() != '/')
                 path += '/';
             path += g_zek_user_top_dir;
-            int ret = floReqScanDir(FLO_KEY_DIR_SCAN, path.c_str(), mode_file_type(mode));
-            if (ret != FloReqOk) {
-                file_err_req_dlg_cont(ret, 0);
-                return 0;
-            }
-            keycode_set_dlg_step(DLG_STEP_SCAN_DIR_FR_DEV);
-            pause_pfkey();
+            request_scan(path, mode, DLG_STEP_SCAN_DIR_FR_DEV);
         } else if (key == FILE_KEY_F1) {
             file_req_usb_refresh();
         } else {
@@ -239,13 +265,7 @@ int browse_step(uint16_t key, int mode, int step)
                 return 0;
             file_set_prnt_dir_path(scanned_path());
             std::string path = std::string(scanned_path()) + item->name + "/" + g_zek_zek_top_dir;
-            int ret = floReqScanDir(FLO_KEY_DIR_SCAN, path.c_str(), mode_file_type(mode));
-            if (ret != FloReqOk) {
-                file_err_req_dlg_cont(ret, 0);
-                return 0;
-            }
-            keycode_set_dlg_step(DLG_STEP_SCAN_FILE_FR_DIR);
-            pause_pfkey();
+            request_scan(path, mode, DLG_STEP_SCAN_FILE_FR_DIR);
         } else if (key == FILE_KEY_F1) {
             file_op_set_dlg(key);
         } else if (key == FILE_KEY_F10) {
@@ -390,7 +410,7 @@ void import_install(int mode)
     while (struct dirent *e = readdir(d)) {
         if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, ".."))
             continue;
-        std::strncpy(entry, e->d_name, 8);
+        std::memcpy(entry, e->d_name, strnlen(e->d_name, 8));
         found = true;
         break;
     }
@@ -454,23 +474,13 @@ int import_main(uint16_t key, int mode)
         int err = 0;
         if (key == FLO_KEY_COPY) {
             int r = floResCopy(&err);
-            if (r == FloResProcessing)
+            if (!job_done(r, err, base, false))
                 return 0;
-            if (r != FloResDoneOk) {
-                file_err_res_dlg_cont(err, base);
-                continue_pfkey();
-                return 0;
-            }
             import_expand(mode);
         } else if (key == FLO_KEY_ARCHIVE) {
             int r = floResArchv(&err);
-            if (r == FloResProcessing)
+            if (!job_done(r, ERR_NO_SPACE, base, false))
                 return 0;
-            if (r != FloResDoneOk) {
-                file_err_res_dlg_cont(ERR_NO_SPACE, base);
-                continue_pfkey();
-                return 0;
-            }
             import_install(mode);
         }
         return 0;
@@ -605,14 +615,8 @@ int export_main(uint16_t key, int mode)
     uint16_t copy_key = proj ? FLO_KEY_COPY : FLO_KEY_DIR_COPY;
     if (step == pre && key == copy_key) {
         int r = floResCopy(&err);
-        if (r == FloResProcessing)
+        if (!job_done(r, err, base, true))
             return 0;
-        if (r != FloResDoneOk) {
-            pad_restart(base);
-            file_err_res_dlg_cont(err, base);
-            continue_pfkey();
-            return 0;
-        }
         char name[9];
         pad_name(name);
         if (!proj) {
@@ -624,9 +628,7 @@ int export_main(uint16_t key, int mode)
         }
         int ret = floReqArchv(FLO_KEY_ARCHIVE, FILE_WORK_FILE, FILE_EXPORT_STAGING, name);
         if (ret != FloReqOk) {
-            pad_restart(base);
-            file_err_req_dlg_cont(ret, base);
-            continue_pfkey();
+            export_req_failed(ret, base);
             return 0;
         }
         keycode_set_dlg_step(exporting);
@@ -634,35 +636,20 @@ int export_main(uint16_t key, int mode)
     }
     if (step == exporting && key == FLO_KEY_ARCHIVE) {
         int r = floResArchv(&err);
-        if (r == FloResProcessing)
+        if (!job_done(r, ERR_NO_SPACE, base, true))
             return 0;
-        if (r != FloResDoneOk) {
-            pad_restart(base);
-            file_err_res_dlg_cont(ERR_NO_SPACE, base);
-            continue_pfkey();
-            return 0;
-        }
         char name[9];
         pad_name(name);
         std::string to = std::string(scanned_path()) + name + "." + (proj ? "EPJ" : "EDF");
         int ret = floReqCopy(FLO_KEY_COPY, FILE_WORK_FILE, to.c_str());
-        if (ret != FloReqOk) {
-            pad_restart(base);
-            file_err_req_dlg_cont(ret, base);
-            continue_pfkey();
-        }
+        if (ret != FloReqOk)
+            export_req_failed(ret, base);
         return 0;
     }
     if (step == exporting && key == FLO_KEY_COPY) {
         int r = floResCopy(&err);
-        if (r == FloResProcessing)
+        if (!job_done(r, err, base, true))
             return 0;
-        if (r != FloResDoneOk) {
-            pad_restart(base);
-            file_err_res_dlg_cont(err, base);
-            continue_pfkey();
-            return 0;
-        }
         continue_pfkey();
         back_to_list(mode, DLG_STEP_POST_PROC_SCAN);
     }
@@ -733,7 +720,7 @@ int file_xfer_name_ok(const char *name)
 
 void file_import_staging(char *out, size_t n)
 {
-    std::string d = data_dir() + g_zek_ui_if_work_dir + "projdir/";
+    std::string d = lo_data_dir_board() + g_zek_ui_if_work_dir + "projdir/";
     std::snprintf(out, n, "%s", d.c_str());
 }
 

@@ -24,6 +24,7 @@
 #include "common/panel_env.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/list_operation/lo_int_local.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace fs = std::filesystem;
@@ -73,16 +74,6 @@ bool good_component(const char *name)
 
 void bad_name(const char *func) { std::fprintf(stderr, "[%s] bad directory name\n", func); }
 
-std::string data_dir()
-{
-    std::string d = g_zek_data_dir;
-    if (d.empty())
-        d = "./";
-    if (d.back() != '/')
-        d += '/';
-    return d;
-}
-
 // The local path of a board path (below PANEL_ROOT when it is set).
 fs::path local(const std::string &board) { return fs::path(panel_path(board)); }
 
@@ -91,7 +82,7 @@ fs::path local(const std::string &board) { return fs::path(panel_path(board)); }
 bool inside_data_dir(const fs::path &p)
 {
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(local(data_dir()), ec);
+    const fs::path root = fs::weakly_canonical(local(lo_data_dir_board()), ec);
     if (ec)
         return false;
     const fs::path full = fs::weakly_canonical(p, ec);
@@ -118,7 +109,7 @@ std::optional<std::string> board_of(const char *func, const char *name, bool *ba
     }
     std::string full;
     if (name[0] == 'R') {
-        full = data_dir() + g_zek_ui_if_work_dir + name;
+        full = lo_data_dir_board() + g_zek_ui_if_work_dir + name;
     } else {
         const char *proj = file_get_cur_proj();
         const char *edl = file_get_cur_edl();
@@ -129,7 +120,7 @@ std::optional<std::string> board_of(const char *func, const char *name, bool *ba
             bad_name(func);
             return std::nullopt;
         }
-        full = data_dir() + g_zek_proj_top_dir + proj + "/" + edl + "/" + name;
+        full = lo_data_dir_board() + g_zek_proj_top_dir + proj + "/" + edl + "/" + name;
     }
     if (!inside_data_dir(local(full))) {
         *bad = true;
@@ -328,6 +319,21 @@ int del_by_id(const char *func, const char *dir, const uint32_t *set, uint32_t f
     return result;
 }
 
+// The file name of a switcher region's register file (ids 42-53) with the
+// extension ext; 0 for another id.
+int region_file_name(char *buf, uint32_t id, const char *ext)
+{
+    if (id == 42)
+        std::sprintf(buf, "PP_099.%s", ext);
+    else if (id >= 43 && id <= 45)
+        std::sprintf(buf, "ME%d_099.%s", int(id - 42), ext);
+    else if (id >= 46 && id <= 53)
+        std::sprintf(buf, "USR%d_099.%s", int(id - 45), ext);
+    else
+        return 0;
+    return 1;
+}
+
 } // namespace
 
 void reg_file_make_full_path(char *out, uint32_t size, const char *name)
@@ -355,31 +361,18 @@ int reg_file_make_ipname(char *buf, uint32_t id)
 {
     if (buf == nullptr)
         return 0;
-    if (id == 42)
-        std::sprintf(buf, "PP_099.SSS");
-    else if (id >= 43 && id <= 45)
-        std::sprintf(buf, "ME%d_099.SSS", int(id - 42));
-    else if (id >= 46 && id <= 53)
-        std::sprintf(buf, "USR%d_099.SSS", int(id - 45));
-    else
-        return 0;
-    return 1;
+    return region_file_name(buf, id, "SSS");
 }
 
 int reg_file_make_effname(char *buf, uint32_t id)
 {
     if (buf == nullptr)
         return 0;
-    if (id == 42)
-        std::sprintf(buf, "PP_099.SKF");
-    else if (id >= 43 && id <= 45)
-        std::sprintf(buf, "ME%d_099.SKF", int(id - 42));
-    else if (id >= 46 && id <= 53)
-        std::sprintf(buf, "USR%d_099.SKF", int(id - 45));
-    else if (id >= 54 && id <= 61)
-        std::sprintf(buf, "CH%d_0099.DKF", int(id - 53));
-    else
+    if (region_file_name(buf, id, "SKF"))
+        return 1;
+    if (id < 54 || id > 61)
         return 0;
+    std::sprintf(buf, "CH%d_0099.DKF", int(id - 53));
     return 1;
 }
 

@@ -153,6 +153,16 @@ void report_refused(const char *func, uint32_t line_id, int status)
 // ---- storing --------------------------------------------------------------
 
 void store_ip_finish() { sw_evt_ip_str_transfer_pst_proc(Reg_Err_LgId[KIND_IP]); }
+void store_ss_finish() { sw_evt_ss_str_transfer_pst_proc(Reg_Err_LgId[KIND_SS]); }
+
+// Sends the request of a store of kind: whether it went out with every
+// file of kind requested.
+bool store_requested(int kind)
+{
+    const int r = request();
+    const int c = in_use(kind) ? file_transfer_chk_req(kind) : 0;
+    return r == 0 && c;
+}
 
 int store_ip_store_step()
 {
@@ -160,12 +170,8 @@ int store_ip_store_step()
     ss_reg_chk_store(done);
     const int remain = store_chk_lgid(done, KIND_IP, 1);
     sw_evt_bkup_transfer_data(&Reg_Param);
-    if (remain) {
-        const int r = request();
-        const int c = in_use(KIND_IP) ? file_transfer_chk_req(KIND_IP) : 0;
-        if (r == 0 && c)
-            return 0;
-    }
+    if (remain && store_requested(KIND_IP))
+        return 0;
     store_ip_finish();
     return -1;
 }
@@ -201,43 +207,31 @@ int store_line(const char *func, int kind)
     return set_empty(set) ? 1 : 0;
 }
 
-int store_ip_transfer_step()
+// The transfer answer of a store of kind: 0 while lines are outstanding,
+// -1 once finish has ended the store.
+int store_transfer(const char *func, int kind, void (*finish)())
 {
-    if (store_line("store_ip_transfer_step", KIND_IP) == 0)
+    if (store_line(func, kind) == 0)
         return 0;
-    store_ip_finish();
+    finish();
     return -1;
 }
+
+int store_ip_transfer_step() { return store_transfer("store_ip_transfer_step", KIND_IP, store_ip_finish); }
 
 int store_eff_store_step()
 {
     uint32_t done[3] = {};
     kf_reg_chk_store(done);
-    if (store_chk_lgid(done, KIND_EFF, 1)) {
-        const int r = request();
-        const int c = in_use(KIND_EFF) ? file_transfer_chk_req(KIND_EFF) : 0;
-        if (r == 0 && c)
-            return 0;
-    }
-    store_eff_end();
-    return -1;
-}
-
-int store_eff_transfer_step()
-{
-    if (store_line("store_eff_transfer_step", KIND_EFF) == 0)
+    if (store_chk_lgid(done, KIND_EFF, 1) && store_requested(KIND_EFF))
         return 0;
     store_eff_end();
     return -1;
 }
 
-int store_ss_transfer_step()
-{
-    if (store_line("store_ss_transfer_step", KIND_SS) == 0)
-        return 0;
-    sw_evt_ss_str_transfer_pst_proc(Reg_Err_LgId[KIND_SS]);
-    return -1;
-}
+int store_eff_transfer_step() { return store_transfer("store_eff_transfer_step", KIND_EFF, store_eff_end); }
+
+int store_ss_transfer_step() { return store_transfer("store_ss_transfer_step", KIND_SS, store_ss_finish); }
 
 // The pending entry's edit and the register-event bookkeeping of step 4.
 int enter_edit(_DM_DATA *edit)
@@ -251,6 +245,26 @@ int enter_edit(_DM_DATA *edit)
 }
 
 // ---- recalling ------------------------------------------------------------
+
+// The kind whose set holds an answered line, -1 when none does: the kinds in
+// use from KIND_IP to last_plain first, then SS (its register and end mark
+// into *reg and *end). The line's logical id goes into *id.
+int find_line_kind(uint32_t line, int last_plain, uint32_t *id, uint32_t *reg, int *end)
+{
+    int kind = -1;
+    for (int k = KIND_IP; k <= last_plain && kind < 0; ++k)
+        if (in_use(k)) {
+            *id = reg_file_cnv_uid(Reg_Param.lgid[k], File_Transfer_UID[k], line);
+            if (*id != REG_LGID_NONE)
+                kind = k;
+        }
+    if (kind < 0 && in_use(KIND_SS)) {
+        *id = reg_file_cnv_uidbit(Reg_Param.lgid[KIND_SS], line, reg, end);
+        if (*id != REG_LGID_NONE)
+            kind = KIND_SS;
+    }
+    return kind;
+}
 
 int rcl_ss_transfer_step()
 {
@@ -266,19 +280,9 @@ int rcl_ss_transfer_step()
         fail_outstanding(KIND_SS, false, true);
     } else {
         uint32_t id = REG_LGID_NONE;
-        int kind = -1;
         uint32_t reg = 0;
         int end = 0;
-        if (ip) {
-            id = reg_file_cnv_uid(Reg_Param.lgid[KIND_IP], File_Transfer_UID[KIND_IP], line);
-            if (id != REG_LGID_NONE)
-                kind = KIND_IP;
-        }
-        if (kind < 0 && ss) {
-            id = reg_file_cnv_uidbit(Reg_Param.lgid[KIND_SS], line, &reg, &end);
-            if (id != REG_LGID_NONE)
-                kind = KIND_SS;
-        }
+        const int kind = find_line_kind(line, KIND_IP, &id, &reg, &end);
         if (kind < 0)
             return 0;
         if (r == FloResDoneError) {
@@ -360,18 +364,8 @@ int rcl_reg_transfer_step()
             fail_outstanding(k, false, false);
     } else {
         uint32_t id = REG_LGID_NONE, reg = 0;
-        int end = 0, kind = -1;
-        for (int k = KIND_IP; k <= KIND_EFF && kind < 0; ++k)
-            if (in_use(k)) {
-                id = reg_file_cnv_uid(Reg_Param.lgid[k], File_Transfer_UID[k], line);
-                if (id != REG_LGID_NONE)
-                    kind = k;
-            }
-        if (kind < 0 && in_use(KIND_SS)) {
-            id = reg_file_cnv_uidbit(Reg_Param.lgid[KIND_SS], line, &reg, &end);
-            if (id != REG_LGID_NONE)
-                kind = KIND_SS;
-        }
+        int end = 0;
+        const int kind = find_line_kind(line, KIND_EFF, &id, &reg, &end);
         if (kind < 0)
             return 0;
         if (r == FloResDoneError) {
@@ -415,24 +409,25 @@ int no_redraw_on_zero(int r)
     return r;
 }
 
-int file_store_ip(uint16_t key)
+// A key of a store: the transfer answer, or store_key that starts the store.
+int store_keys(uint16_t key, uint16_t store_key, int (*transfer_step)(), int (*store_step)())
 {
     int r = 0;
     if (key == FLO_KEY_TRANSFER)
-        r = store_ip_transfer_step();
-    else if (key == FLO_KEY_STORE_IP)
-        r = store_ip_store_step();
+        r = transfer_step();
+    else if (key == store_key)
+        r = store_step();
     return no_redraw_on_zero(r);
+}
+
+int file_store_ip(uint16_t key)
+{
+    return store_keys(key, FLO_KEY_STORE_IP, store_ip_transfer_step, store_ip_store_step);
 }
 
 int file_store_eff(uint16_t key)
 {
-    int r = 0;
-    if (key == FLO_KEY_TRANSFER)
-        r = store_eff_transfer_step();
-    else if (key == FLO_KEY_STORE_EFF)
-        r = store_eff_store_step();
-    return no_redraw_on_zero(r);
+    return store_keys(key, FLO_KEY_STORE_EFF, store_eff_transfer_step, store_eff_store_step);
 }
 
 int file_store_ss(uint16_t key) { return no_redraw_on_zero(key == FLO_KEY_TRANSFER ? store_ss_transfer_step() : 0); }

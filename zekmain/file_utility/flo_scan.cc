@@ -111,6 +111,27 @@ bool next_line(FILE *f, char *line)
     return false;
 }
 
+// Reads the next non-empty line: 0, or the error (reported under
+// function) when none can be read.
+int read_next_line(FILE *f, char *line, const char *function)
+{
+    if (next_line(f, line))
+        return 0;
+    int error = errno != 0 ? errno : EIO;
+    flo_report(function, "fgets()", error);
+    return error;
+}
+
+// Opens the running request's status file; null (its error in *err) when
+// it cannot be opened.
+FILE *open_status(int *err, uint32_t id)
+{
+    FILE *f = floTolmOpenStatusFile(id);
+    if (f == nullptr)
+        set_file_err(err, errno);
+    return f;
+}
+
 // Moves the item at from to position to, shifting the ones between.
 void move_item(_FloDirItem *items, int from, int to)
 {
@@ -137,6 +158,30 @@ bool on_disk(const char *path)
     return strncmp(path, g_zek_hdd_root, strlen(g_zek_hdd_root)) == 0;
 }
 
+// A zeroed list record with room for n zeroed items (none for n 0); null
+// for a negative n or a failed allocation (reported by function, the
+// item array's failure as items_call).
+template <typename List, typename Item>
+List *alloc_list(int n, Item *List::*items, const char *function, const char *items_call)
+{
+    if (n < 0)
+        return nullptr;
+    auto *list = static_cast<List *>(calloc(1, sizeof(List)));
+    if (list == nullptr) {
+        flo_report(function, "calloc().1", errno);
+        return nullptr;
+    }
+    if (n > 0) {
+        list->*items = static_cast<Item *>(calloc(static_cast<size_t>(n), sizeof(Item)));
+        if (list->*items == nullptr) {
+            flo_report(function, items_call, errno);
+            free(list);
+            return nullptr;
+        }
+    }
+    return list;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -144,42 +189,18 @@ bool on_disk(const char *path)
 // ---------------------------------------------------------------------------
 _FloUsbInfo *flo_alloc_usb_info(int n)
 {
-    if (n < 0)
+    auto *list = alloc_list(n, &_FloUsbInfo::items, "flo_alloc_usb_info", "calloc().2");
+    if (list == nullptr)
         return nullptr;
-    auto *list = static_cast<_FloUsbInfo *>(calloc(1, sizeof(_FloUsbInfo)));
-    if (list == nullptr) {
-        flo_report("flo_alloc_usb_info", "calloc().1", errno);
-        return nullptr;
-    }
-    if (n > 0) {
-        list->items = static_cast<_FloUsbItem *>(calloc(static_cast<size_t>(n), sizeof(_FloUsbItem)));
-        if (list->items == nullptr) {
-            flo_report("flo_alloc_usb_info", "calloc().2", errno);
-            free(list);
-            return nullptr;
-        }
-    }
     list->num = n;
     return list;
 }
 
 _FloDirInfo *flo_alloc_dir_info(int n)
 {
-    if (n < 0)
+    auto *info = alloc_list(n, &_FloDirInfo::_items, "flo_alloc_dir_info", "calloc().3");
+    if (info == nullptr)
         return nullptr;
-    auto *info = static_cast<_FloDirInfo *>(calloc(1, sizeof(_FloDirInfo)));
-    if (info == nullptr) {
-        flo_report("flo_alloc_dir_info", "calloc().1", errno);
-        return nullptr;
-    }
-    if (n > 0) {
-        info->_items = static_cast<_FloDirItem *>(calloc(static_cast<size_t>(n), sizeof(_FloDirItem)));
-        if (info->_items == nullptr) {
-            flo_report("flo_alloc_dir_info", "calloc().3", errno);
-            free(info);
-            return nullptr;
-        }
-    }
     info->num = 2;
     for (_FloDirPart &part : info->parts) {
         part.num = n;
@@ -334,11 +355,9 @@ int floTolmResScanUsb(int *err, _FloUsbInfo **list, int with_share)
     if (list != nullptr)
         *list = nullptr;
     uint32_t id = g_FloProcInfo.tolm_uniq_id;
-    FILE *f = floTolmOpenStatusFile(id);
-    if (f == nullptr) {
-        set_file_err(err, errno);
+    FILE *f = open_status(err, id);
+    if (f == nullptr)
         return FloResDoneError;
-    }
     static char line[FLO_STATUS_LINE];
     int lines = count_lines(f, line);
     int first = with_share ? 1 : 0;
@@ -356,11 +375,9 @@ int floTolmResScanUsb(int *err, _FloUsbInfo **list, int with_share)
             nfs.free = 1000000000;
         }
         for (int i = first; i < l->num; i++) {
-            if (!next_line(f, line)) {
-                error = errno != 0 ? errno : EIO;
-                flo_report("floTolmResScanUsb", "fgets()", error);
+            error = read_next_line(f, line, "floTolmResScanUsb");
+            if (error != 0)
                 break;
-            }
             if (flo_tolm_usb_line_to_item(line, &l->items[i]) != 0) {
                 error = EINVAL;
                 flo_report("floTolmResScanUsb", "Internal Error", error);
@@ -388,11 +405,9 @@ int floTolmResScanDir(int *err, _FloDirInfo **info)
     if (info != nullptr)
         *info = nullptr;
     uint32_t id = g_FloProcInfo.tolm_uniq_id;
-    FILE *f = floTolmOpenStatusFile(id);
-    if (f == nullptr) {
-        set_file_err(err, errno);
+    FILE *f = open_status(err, id);
+    if (f == nullptr)
         return FloResDoneError;
-    }
     static char line[FLO_STATUS_LINE];
     int lines = count_lines(f, line);
     _FloDirInfo *d = flo_alloc_dir_info(lines);
@@ -403,11 +418,9 @@ int floTolmResScanDir(int *err, _FloDirInfo **info)
     } else {
         size_t skip = strlen(g_FloProcInfo.path);
         for (int i = 0; i < lines; i++) {
-            if (!next_line(f, line)) {
-                error = errno != 0 ? errno : EIO;
-                flo_report("floTolmResScanDir", "fgets()", error);
+            error = read_next_line(f, line, "floTolmResScanDir");
+            if (error != 0)
                 break;
-            }
             int r = flo_tolm_dir_line_to_item(line, skip, &d->_items[kept]);
             if (r < 0) {
                 error = EINVAL;

@@ -184,47 +184,38 @@ char *fgets_chop(char *buf, int size, FILE *file)
 // ---------------------------------------------------------------------------
 // Request and status files.
 // ---------------------------------------------------------------------------
-FILE *floTolmOpenReqFile(uint32_t id)
+namespace {
+
+// Opens a request or status file; a failure is reported with its path.
+FILE *open_id_file(const std::string &path, const char *mode, const char *function)
 {
-    std::string path = req_file_path(id);
-    FILE *f = fopen(path.c_str(), "w");
+    FILE *f = fopen(path.c_str(), mode);
     if (f == nullptr) {
-        flo_report("floTolmOpenReqFile", "fopen()", errno);
+        flo_report(function, "fopen()", errno);
         fprintf(stderr, "\t%s\n", path.c_str());
     }
     return f;
 }
 
-int floTolmCloseReqFile(uint32_t id)
+// Removes a request or status file; 0 / -1 (reported).
+int unlink_id_file(const std::string &path, const char *function)
 {
-    std::string path = req_file_path(id);
     if (unlink(path.c_str()) != 0) {
-        flo_report("floTolmCloseReqFile", "unlink()", errno);
+        flo_report(function, "unlink()", errno);
         return -1;
     }
     return 0;
 }
 
-FILE *floTolmOpenStatusFile(uint32_t id)
-{
-    std::string path = status_file_path(id);
-    FILE *f = fopen(path.c_str(), "r");
-    if (f == nullptr) {
-        flo_report("floTolmOpenStatusFile", "fopen()", errno);
-        fprintf(stderr, "\t%s\n", path.c_str());
-    }
-    return f;
-}
+} // namespace
 
-int floTolmCloseStatusFile(uint32_t id)
-{
-    std::string path = status_file_path(id);
-    if (unlink(path.c_str()) != 0) {
-        flo_report("floTolmCloseStatusFile", "unlink()", errno);
-        return -1;
-    }
-    return 0;
-}
+FILE *floTolmOpenReqFile(uint32_t id) { return open_id_file(req_file_path(id), "w", "floTolmOpenReqFile"); }
+
+int floTolmCloseReqFile(uint32_t id) { return unlink_id_file(req_file_path(id), "floTolmCloseReqFile"); }
+
+FILE *floTolmOpenStatusFile(uint32_t id) { return open_id_file(status_file_path(id), "r", "floTolmOpenStatusFile"); }
+
+int floTolmCloseStatusFile(uint32_t id) { return unlink_id_file(status_file_path(id), "floTolmCloseStatusFile"); }
 
 int floTolmMakeReqFileForStandard(uint32_t id, const char *path, const char *path2)
 {

@@ -185,6 +185,8 @@ bool second_pair(const ShadowSide &s)
 {
     return !SYS_CombineCh[s.link] && SYS_CombineCh[s.link + 1] && SYS_CombineCh[s.link + 2];
 }
+// Pair k (0 first, 1 second) is the linked one.
+bool pair_linked(const ShadowSide &s, int k) { return k == 0 ? first_pair(s) : second_pair(s); }
 
 void shadow_show_proc(const ShadowSide &s)
 {
@@ -225,6 +227,13 @@ int shadow_create(const ShadowSide &s, int on)
     return 0;
 }
 
+// The two source buttons from `first` on: enabled while `on`, else greyed.
+void shadow_sources(int first, bool on)
+{
+    BT_SetDisable(first, !on);
+    BT_SetDisable(first + 1, !on);
+}
+
 int shadow_tally(const ShadowSide &s, const char *path, const char *value)
 {
     size_t g = std::strlen(s.group);
@@ -232,40 +241,26 @@ int shadow_tally(const ShadowSide &s, const char *path, const char *value)
         return 0;
     const char *item = path + g;
     char name[32];
-    std::snprintf(name, sizeof name, "%s Shadow", s.ch1);
-    if (eq(item, name)) {
-        int d = !(is_true(value) || (first_pair(s) && BT_GetOnOff(20)));
-        BT_SetDisable(18, d);
-        BT_SetDisable(19, d);
-        return 0;
-    }
-    std::snprintf(name, sizeof name, "%s Shadow", s.ch2);
-    if (eq(item, name)) {
-        int d = !(is_true(value) || (second_pair(s) && BT_GetOnOff(20)));
-        BT_SetDisable(34, d);
-        BT_SetDisable(35, d);
-        return 0;
-    }
-    std::snprintf(name, sizeof name, "%s Shadow", s.pair1);
-    if (eq(item, name)) {
-        if (first_pair(s)) {
-            *s.proc = is_true(value) ? 1 : 0;
-            shadow_show_proc(s);
+    // Channel k of the side (buttons 17 + 16k on, 18 + 16k and 19 + 16k its
+    // sources) and pair k, whose shadow is the kept one while it is linked.
+    const char *ch[2] = {s.ch1, s.ch2}, *pair[2] = {s.pair1, s.pair2};
+    for (int k = 0; k < 2; k++) {
+        std::snprintf(name, sizeof name, "%s Shadow", ch[k]);
+        if (eq(item, name)) {
+            shadow_sources(18 + 16 * k, is_true(value) || (pair_linked(s, k) && BT_GetOnOff(20)));
+            return 0;
         }
-        int d = !(is_true(value) || BT_GetOnOff(17));
-        BT_SetDisable(18, d);
-        BT_SetDisable(19, d);
-        return 0;
     }
-    std::snprintf(name, sizeof name, "%s Shadow", s.pair2);
-    if (eq(item, name)) {
-        if (second_pair(s)) {
-            *s.proc = is_true(value) ? 1 : 0;
-            shadow_show_proc(s);
+    for (int k = 0; k < 2; k++) {
+        std::snprintf(name, sizeof name, "%s Shadow", pair[k]);
+        if (eq(item, name)) {
+            if (pair_linked(s, k)) {
+                *s.proc = is_true(value) ? 1 : 0;
+                shadow_show_proc(s);
+            }
+            shadow_sources(18 + 16 * k, is_true(value) || BT_GetOnOff(17 + 16 * k));
+            return 0;
         }
-        int d = !(is_true(value) || BT_GetOnOff(33));
-        BT_SetDisable(34, d);
-        BT_SetDisable(35, d);
     }
     return 0;
 }

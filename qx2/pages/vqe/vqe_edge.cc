@@ -299,12 +299,6 @@ bool models_1_2(int m) { return m == 1 || m == 2; }
 
 // The Border/Crop pages grey nothing by model.
 int create_bordercrop(int on) { return on ? 0 : 1; }
-int proc_bordercrop(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41110000;
-    return 0;
-}
 
 int create_keyborder(int on)
 {
@@ -313,12 +307,6 @@ int create_keyborder(int on)
     int m = vqe_ref_model();
     if (m >= 0 && !models_1_2(m))
         vqe_grey({17, 18, 19});
-    return 0;
-}
-int proc_keyborder(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41130000;
     return 0;
 }
 
@@ -332,12 +320,6 @@ int create_artedge(int on)
         vqe_grey_range(33, 38);
         vqe_grey({49, 50, 51});
     }
-    return 0;
-}
-int proc_artedge(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41140000;
     return 0;
 }
 
@@ -357,12 +339,6 @@ int create_flexshadow(int on)
         vqe_grey_range(33, 38);
         vqe_grey({49, 50, 51, 54});
     }
-    return 0;
-}
-int proc_flexshadow(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41150000;
     return 0;
 }
 
@@ -425,19 +401,13 @@ int create_colormix(int on)
     }
     return 0;
 }
-int proc_colormix(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41170000;
-    return 0;
-}
 
 } // namespace
 
-const PageProcDef pc_vqe_edge_bordercrop = {proc_bordercrop, create_bordercrop};
-const PageProcDef pc_vqe_edge_bordercrop2 = {proc_bordercrop, create_bordercrop};
-const PageProcDef pc_vqe_edge_keyborder = {proc_keyborder, create_keyborder};
-const PageProcDef pc_vqe_edge_artedge = {proc_artedge, create_artedge};
-const PageProcDef pc_vqe_edge_flexshadow = {proc_flexshadow, create_flexshadow};
+const PageProcDef pc_vqe_edge_bordercrop = {vqe_reopen_proc<0x41110000>, create_bordercrop};
+const PageProcDef pc_vqe_edge_bordercrop2 = {vqe_reopen_proc<0x41110000>, create_bordercrop};
+const PageProcDef pc_vqe_edge_keyborder = {vqe_reopen_proc<0x41130000>, create_keyborder};
+const PageProcDef pc_vqe_edge_artedge = {vqe_reopen_proc<0x41140000>, create_artedge};
+const PageProcDef pc_vqe_edge_flexshadow = {vqe_reopen_proc<0x41150000>, create_flexshadow};
 const PageProcDef pc_vqe_edge_wipecrop = {proc_wipecrop, create_wipecrop};
-const PageProcDef pc_vqe_edge_colormix = {proc_colormix, create_colormix};
+const PageProcDef pc_vqe_edge_colormix = {vqe_reopen_proc<0x41170000>, create_colormix};

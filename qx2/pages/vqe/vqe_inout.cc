@@ -305,15 +305,6 @@ int vqe_inout_process_greyed(int model, int active_line, int *out)
 
 namespace {
 
-// Every page object here asks for its base page again when the reference
-// channel changes.
-template <uint32_t Base> int proc_base(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = Base;
-    return 0;
-}
-
 int create_bkgd(int on) { return on ? 0 : 1; }
 
 int create_videokey(int on)
@@ -404,11 +395,11 @@ int create_glow(int on)
 
 } // namespace
 
-const PageProcDef pc_vqe_inout_bkgd = {proc_base<0x41610000>, create_bkgd};
-const PageProcDef pc_vqe_inout_videokey = {proc_base<0x41620000>, create_videokey};
-const PageProcDef pc_vqe_inout_process = {proc_base<0x41630000>, create_process};
+const PageProcDef pc_vqe_inout_bkgd = {vqe_reopen_proc<0x41610000>, create_bkgd};
+const PageProcDef pc_vqe_inout_videokey = {vqe_reopen_proc<0x41620000>, create_videokey};
+const PageProcDef pc_vqe_inout_process = {vqe_reopen_proc<0x41630000>, create_process};
 const PageProcDef pc_vqe_inout_graphic = {proc_graphic, create_graphic};
-const PageProcDef pc_vqe_enhancedvideomodify_sketch = {proc_base<0x41710000>, create_sketch};
-const PageProcDef pc_vqe_enhancedvideomodify_metal = {proc_base<0x41720000>, create_metal};
-const PageProcDef pc_vqe_enhancedvideomodify_dimfade = {proc_base<0x41730000>, create_dimfade};
-const PageProcDef pc_vqe_enhancedvideomodify_glow = {proc_base<0x41740000>, create_glow};
+const PageProcDef pc_vqe_enhancedvideomodify_sketch = {vqe_reopen_proc<0x41710000>, create_sketch};
+const PageProcDef pc_vqe_enhancedvideomodify_metal = {vqe_reopen_proc<0x41720000>, create_metal};
+const PageProcDef pc_vqe_enhancedvideomodify_dimfade = {vqe_reopen_proc<0x41730000>, create_dimfade};
+const PageProcDef pc_vqe_enhancedvideomodify_glow = {vqe_reopen_proc<0x41740000>, create_glow};

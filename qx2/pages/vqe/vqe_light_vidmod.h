@@ -38,6 +38,10 @@ extern int SpotTexture;   // Surface Select last tallied "Texture"
 // GL_LightActive (Light 1 to Light 3 on) lives with the button draws.
 // Back to the program-start state of the light/trail pages (tests).
 void vqe_lighttrail_reset();
+// At the creation of a spot lighting page: -1 without processors or a
+// reference channel; else SpotModelID takes the reference processor's
+// index, and 1 when its model has spot lighting (1 or 2), 0 when not.
+int vqe_spot_ref();
 
 // ---- Texture Ptn Select (4156.1) and Copy/Swap (4156.2)
 struct TexturePtnRow {

@@ -295,6 +295,16 @@ void vqe_lighttrail_reset()
         f = 0;
 }
 
+int vqe_spot_ref()
+{
+    int r = vqe_ref_processor();
+    if (SYS_MyVqeMax == 0 || r < 0)
+        return -1;
+    SpotModelID = r;
+    int m = vqe_model_of(r);
+    return m == 1 || m == 2 ? 1 : 0;
+}
+
 // ---- page objects
 
 namespace {
@@ -409,13 +419,6 @@ int wind_create(int on)
     return 0;
 }
 
-template <uint32_t Page> int reopen_proc(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = Page;
-    return 0;
-}
-
 // ---- Spot Lighting (4156.0)
 
 constexpr const char *kSpotPath = "VQE@Light/Trail@Spot Lighting";
@@ -431,12 +434,10 @@ int spot_create(int on)
                 Net_SendCommandFormat("remove %s@Light %d@Light %d", kSpotPath, n, n);
         return 1;
     }
-    int r = vqe_ref_processor();
-    if (SYS_MyVqeMax == 0 || r < 0)
+    int spot = vqe_spot_ref();
+    if (spot < 0)
         return 0;
-    SpotModelID = r;
-    int m = vqe_model_of(r);
-    if (m == 1 || m == 2) {
+    if (spot) {
         for (int n = 1; n <= 3; n++)
             Net_SendCommandFormat("add %s@Light %d@Light %d", kSpotPath, n, n);
     } else {
@@ -520,10 +521,10 @@ int spot_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 } // namespace
 
 const PageProcDef pc_vqe_lighttrail_light = {light_proc, light_create};
-const PageProcDef pc_vqe_lighttrail_trail = {reopen_proc<0x41520000>, trail_create};
-const PageProcDef pc_vqe_lighttrail_motiondecay = {reopen_proc<0x41530000>, motiondecay_create};
-const PageProcDef pc_vqe_lighttrail_kfstrobe = {reopen_proc<0x41540000>, kfstrobe_create};
-const PageProcDef pc_vqe_lighttrail_wind = {reopen_proc<0x41550000>, wind_create};
+const PageProcDef pc_vqe_lighttrail_trail = {vqe_reopen_proc<0x41520000>, trail_create};
+const PageProcDef pc_vqe_lighttrail_motiondecay = {vqe_reopen_proc<0x41530000>, motiondecay_create};
+const PageProcDef pc_vqe_lighttrail_kfstrobe = {vqe_reopen_proc<0x41540000>, kfstrobe_create};
+const PageProcDef pc_vqe_lighttrail_wind = {vqe_reopen_proc<0x41550000>, wind_create};
 const PageProcDef pc_vqe_lighttrail_spotlighting = {spot_proc, spot_create};
 
 // ---- the knob tables special knob codes name (texture surface, the

@@ -8,6 +8,8 @@
 
 #include "qx2/objects/nb_registry.h"
 #include "qx2/objects/objects.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -42,6 +44,15 @@ void vqe_grey_range(int from, int to);
 void vqe_hide(std::initializer_list<int> ids);
 // BT_SetCutoff(id, 1) for every id from `from` to `to` (both included).
 void vqe_hide_range(int from, int to);
+
+// ---- the message function of a page that only builds page `Page` again
+// when the reference channel changes.
+template <uint32_t Page> int vqe_reopen_proc(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
+{
+    if (msg == LMSG_VQEREFCHANGE)
+        GL_CreatePage = Page;
+    return 0;
+}
 
 // ---- knob release on "off": when some button owns the knob column, shows
 // the empty column and clears the owner. Returns 1 when it released, else 0.

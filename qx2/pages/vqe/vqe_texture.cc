@@ -271,6 +271,16 @@ void set_tally(const char *value)
     LS_SetData(kCurList, 1, 0, CurrentTexturePtn.name);
 }
 
+// At the creation of a texture or copy/swap page: the reference processor
+// has spot lighting; a processor without it greys the page's three buttons.
+bool spot_page_ref()
+{
+    int spot = vqe_spot_ref();
+    if (spot == 0)
+        vqe_grey({49, 50, 54});
+    return spot == 1;
+}
+
 int texture_create(int on)
 {
     if (!on) {
@@ -283,15 +293,8 @@ int texture_create(int on)
         }
         return 1;
     }
-    int r = vqe_ref_processor();
-    if (SYS_MyVqeMax == 0 || r < 0)
+    if (!spot_page_ref())
         return 0;
-    SpotModelID = r;
-    int m = vqe_model_of(r);
-    if (m != 1 && m != 2) {
-        vqe_grey({49, 50, 54});
-        return 0;
-    }
     fill_rows();
     if (TextureFileType == 1)
         show_user();
@@ -385,15 +388,8 @@ int copyswap_create(int on)
 {
     if (!on)
         return SYS_MyVqeMax == 0 ? -1 : 1;
-    int r = vqe_ref_processor();
-    if (SYS_MyVqeMax == 0 || r < 0)
+    if (!spot_page_ref())
         return 0;
-    SpotModelID = r;
-    int m = vqe_model_of(r);
-    if (m != 1 && m != 2) {
-        vqe_grey({49, 50, 54});
-        return 0;
-    }
     for (int list = 1; list <= 2; list++)
         for (int row = 0; row < 3; row++) {
             LS_SetData(list, 0, row, SptLgtCopy[row].number);

@@ -217,13 +217,6 @@ int grey_mask_jump(int on)
     return 0;
 }
 
-template <uint32_t Page> int reopen_proc(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
-{
-    if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = Page;
-    return 0;
-}
-
 // ---- Mask (4127)
 
 constexpr const char *kMaskPattern = "VQE@Video Modify@Mask@Position/Size@Pattern";
@@ -401,9 +394,9 @@ int freeze_create(int on)
 
 } // namespace
 
-const PageProcDef pc_vqe_vidmod_defocusblur = {reopen_proc<0x41210000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_defocusblur = {vqe_reopen_proc<0x41210000>, grey_mask_jump};
 const PageProcDef pc_vqe_vidmod_defocusblur2 = {db2_proc, db2_create};
-const PageProcDef pc_vqe_vidmod_colmodify = {reopen_proc<0x41230000>, grey_mask_jump};
-const PageProcDef pc_vqe_vidmod_mosaic = {reopen_proc<0x41240000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_colmodify = {vqe_reopen_proc<0x41230000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_mosaic = {vqe_reopen_proc<0x41240000>, grey_mask_jump};
 const PageProcDef pc_vqe_videomodify_mask = {mask_proc, mask_create};
-const PageProcDef pc_vqe_freeze_freeze = {reopen_proc<0x41310000>, freeze_create};
+const PageProcDef pc_vqe_freeze_freeze = {vqe_reopen_proc<0x41310000>, freeze_create};

@@ -15,13 +15,7 @@
 
 namespace {
 
-using o2glb::L12;
-using o2glb::L23;
-using o2glb::L34;
-using o2glb::L56;
-using o2glb::L67;
-using o2glb::L78;
-using o2glb::Vqe;
+using namespace o2glb;
 
 // The lines of want appear in this order among lines.
 bool in_order(const std::vector<std::string> &lines, const std::vector<std::string> &want)
@@ -638,27 +632,12 @@ struct TRow {
 
 void check_rows(const char *name, const ButtonDef *t, const std::vector<TRow> &rows)
 {
-    size_t n = 0;
-    while (t[n].id > 0)
-        n++;
+    size_t n = table_rows(t);
     ASSERT_EQ(n, rows.size()) << name;
     for (size_t i = 0; i < n; i++) {
         const TRow &r = rows[i];
         SCOPED_TRACE(std::string(name) + " " + std::to_string(r.id));
-        EXPECT_EQ(t[i].id, r.id);
-        EXPECT_STREQ(t[i].caption, r.caption);
-        if (r.group) {
-            EXPECT_STREQ(t[i].group, r.group);
-        } else {
-            EXPECT_EQ(t[i].group, nullptr);
-        }
-        EXPECT_EQ(t[i].type, r.type);
-        EXPECT_STREQ(t[i].command[0], r.cmd);
-        if (r.cond) {
-            EXPECT_STREQ(t[i].command[1], r.cond);
-        } else {
-            EXPECT_EQ(t[i].command[1], nullptr);
-        }
+        check_button(t[i], r.id, r.caption, r.group, r.type, r.cmd, r.cond);
         EXPECT_EQ(t[i].knob, r.knob);
         EXPECT_EQ(t[i].tally_cb == bt_tly_globaleffect_shadow_source, r.source_tally);
     }

@@ -12,13 +12,7 @@
 
 namespace {
 
-using o2glb::L12;
-using o2glb::L23;
-using o2glb::L34;
-using o2glb::L56;
-using o2glb::L67;
-using o2glb::L78;
-using o2glb::Vqe;
+using namespace o2glb;
 
 // ---- tables, row by row
 struct BtRow {
@@ -31,22 +25,12 @@ struct BtRow {
 
 void check_table(const char *name, const ButtonDef *t, const std::vector<BtRow> &rows)
 {
-    size_t n = 0;
-    while (t[n].id > 0)
-        n++;
+    size_t n = table_rows(t);
     ASSERT_EQ(n, rows.size()) << name;
     for (size_t i = 0; i < n; i++) {
         const BtRow &r = rows[i];
         SCOPED_TRACE(std::string(name) + " row " + std::to_string(r.id));
-        EXPECT_EQ(t[i].id, r.id);
-        EXPECT_STREQ(t[i].caption, r.caption);
-        if (r.group)
-            EXPECT_STREQ(t[i].group, r.group);
-        else
-            EXPECT_EQ(t[i].group, nullptr);
-        EXPECT_EQ(t[i].type, r.type);
-        EXPECT_STREQ(t[i].command[0], r.command);
-        EXPECT_EQ(t[i].command[1], nullptr);
+        check_button(t[i], r.id, r.caption, r.group, r.type, r.command, nullptr);
         EXPECT_EQ(t[i].knob, reinterpret_cast<intptr_t>(r.knob));
         // The grid cell of the id.
         int c = (r.id - 1) % 16, row = (r.id - 1) / 16;

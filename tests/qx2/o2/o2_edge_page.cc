@@ -17,7 +17,6 @@ int type_bit(int model)
     return model >= 0 && model <= 5 ? kBits[model] : 0;
 }
 
-namespace {
 void clear_processors()
 {
     SYS_VQEReference = 0;
@@ -30,7 +29,6 @@ void clear_processors()
         std::memset(&DEV_Vqe[i], 0, sizeof DEV_Vqe[i]);
     }
 }
-} // namespace
 
 void VqePageTest::SetUp()
 {

@@ -17,6 +17,9 @@ namespace o2edge {
 
 // Device type bit of each model code 0-5.
 int type_bit(int model);
+// No processors, no reference channel: the first two processors' device
+// records, model codes, SDI boards and active lines back at zero.
+void clear_processors();
 
 struct Processors {
     std::vector<int> models; // model codes of the panel's first and second processor (at most two)

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,39 +29,30 @@ protected:
     // As the stack's own start, with the effects processors VQE1-VQE4 in
     // the panel's record, single operation (the processors of side 1 up)
     // and the simulator playing them.
-    void SetUp() override
+    void sim_options(procsim::Options &o) override
     {
-        if (!have_tools())
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        ASSERT_NO_FATAL_FAILURE(start_display());
-        off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
-        ASSERT_GT(off, 0);
-        for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
-            root.stand_in_tool(tool, 0);
-        root.write("/usr/local/lib/Varnix/Varnix.ini", VarnixIni);
-        procsim::Options o;
-        o.port_offset = off;
         o.swr_ids[0] = 1;
         o.swr_ids[1] = 0;
         o.opmode = 0;
         for (int k = 0; k < 4; k++)
             o.vqe_ids[k] = static_cast<uint8_t>(k + 1);
-        sim = std::make_unique<procsim::Sim>(o);
+    }
+    void sim_made() override
+    {
         // The combine item (cmd1 0x32, cmd2 0x50) is stored and echoed.
         vqe.define_item({{0x32, 0x00, 0x50}, 1});
         sim->set_handler(vqe.handler());
-        ASSERT_TRUE(sim->start());
-        qoff = pick_port_offset({9801, 10000, 10001});
-        ASSERT_GT(qoff, 0);
-        ASSERT_NE(qoff, off);
-        ASSERT_NO_FATAL_FAILURE(start_varnix());
+    }
+    void SetUp() override
+    {
+        RealStack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Four processors of mixed models: TQVW-2014, JXR-6444, WDQ-6014E,
         // JXR-6444A (model codes 1, 0, 5, 4).
         const uint32_t models[4] = {1, 0, 5, 4};
         for (int u = 1; u <= 4; u++)
             ASSERT_TRUE(vqe.set_model(*sim, u, models[u - 1]));
-        ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long)) << tail(0);
-        ASSERT_NO_FATAL_FAILURE(display_ready());
     }
     procsim::VqeSim vqe;
     void start_qx2()

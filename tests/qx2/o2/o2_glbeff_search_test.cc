@@ -7,13 +7,7 @@
 
 namespace {
 
-using o2glb::L12;
-using o2glb::L23;
-using o2glb::L34;
-using o2glb::L56;
-using o2glb::L67;
-using o2glb::L78;
-using o2glb::Vqe;
+using namespace o2glb;
 
 Vqe v_links(int links) { Vqe v; v.links = links; return v; }
 Vqe v_d3() { Vqe v; v.d3 = 1; v.dpdl = 1; return v; }

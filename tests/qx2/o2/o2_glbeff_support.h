@@ -112,6 +112,35 @@ inline std::vector<int> greyed()
     return out;
 }
 
+// The rows of a button table before its end row.
+inline size_t table_rows(const ButtonDef *t)
+{
+    size_t n = 0;
+    while (t[n].id > 0)
+        n++;
+    return n;
+}
+// A button row has the id, caption, group, type, command and condition
+// given (a group or condition of nullptr: none).
+inline void check_button(const ButtonDef &b, int id, const char *caption, const char *group, int type,
+                         const char *command, const char *cond)
+{
+    EXPECT_EQ(b.id, id);
+    EXPECT_STREQ(b.caption, caption);
+    if (group) {
+        EXPECT_STREQ(b.group, group);
+    } else {
+        EXPECT_EQ(b.group, nullptr);
+    }
+    EXPECT_EQ(b.type, type);
+    EXPECT_STREQ(b.command[0], command);
+    if (cond) {
+        EXPECT_STREQ(b.command[1], cond);
+    } else {
+        EXPECT_EQ(b.command[1], nullptr);
+    }
+}
+
 class Fixture : public sw1::PageTest {
 protected:
     void SetUp() override

@@ -9,6 +9,7 @@
 #include "qx2/pages/vqe/vqe_nonlinear.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/qx2/o2/o2_edge_page.h"
 #include "tests/qx2/sw1/sw1_page.h"
 
 #include <cstring>
@@ -17,24 +18,12 @@
 
 namespace o2nl {
 
-inline int type_bit(int model)
-{
-    static constexpr int kBits[6] = {1, 2, 4, 16, 8, 32};
-    return model >= 0 && model <= 5 ? kBits[model] : 0;
-}
+using o2edge::type_bit;
 
 inline void clear_processors()
 {
-    SYS_VQEReference = 0;
-    SYS_MyVqeMax = 0;
+    o2edge::clear_processors();
     SYS_SignalFormat = 0;
-    for (int i = 0; i < 2; i++) {
-        GL_VqeModel[i] = 0;
-        GL_VqeSdiIF[i] = 0;
-        SYS_RefVqeActiveLine[i] = 0;
-        DEV_MyVqe[i] = nullptr;
-        std::memset(&DEV_Vqe[i], 0, sizeof DEV_Vqe[i]);
-    }
 }
 
 // The panel's effects processors: their model codes (one or two), the

@@ -10,15 +10,11 @@
 //   type Ripple on: every cell available, Ripple lit;
 // - o2_nonlinear_grid_m5: a WDQ-6014E (model 5) referenced on Ch2 in 1080i:
 //   every cell unavailable (darkened).
-#include "tests/qx2/q1_support.h"
-#include "tests/qx2/xvfb_stub.h"
+#include "tests/qx2/o2/o2_shot.h"
 #include "tests/support/support.h"
 
-#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,34 +41,6 @@ const std::vector<std::string> Panel = {
 
 class O2_NonLinearShot : public xvfbstub::XvfbPage {
 protected:
-    // Differing pixels of r against tests/qx2/refs/<name>.bmp, which
-    // O2_WRITE_REFS=1 writes first; -1 without a reference of its size.
-    static int against_reference(const q1::Shot &s, const char *name, const xmenu::Rect &r)
-    {
-        const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";
-        const char *write = std::getenv("O2_WRITE_REFS");
-        if (write && !std::strcmp(write, "1")) {
-            SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-            if (!out)
-                return -1;
-            for (int y = 0; y < h; y++)
-                for (int x = 0; x < w; x++) {
-                    uint32_t c = q1::surface_rgb(s.get(), r.x1 + x, r.y1 + y);
-                    std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
-                }
-            SDL_SaveBMP(out, ref.c_str());
-            SDL_FreeSurface(out);
-        }
-        q1::Shot ref_shot(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
-        if (!ref_shot || ref_shot->w != w || ref_shot->h != h)
-            return -1;
-        int diff = 0;
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++)
-                diff += q1::surface_rgb(ref_shot.get(), x, y) != q1::surface_rgb(s.get(), r.x1 + x, r.y1 + y);
-        return diff;
-    }
     // Sends lines and waits until the grid has subscribed its type again
     // (a new build of the page) and is drawn.
     void rebuild_with(const std::vector<std::string> &lines)
@@ -93,7 +61,7 @@ TEST_F(O2_NonLinearShot, GridForTwoModels)
     ASSERT_TRUE(lines_drawn());
     q1::Shot m1 = shot("4141_00");
     ASSERT_NE(m1, nullptr) << "page 4141.0 not shown";
-    EXPECT_EQ(against_reference(m1, "o2_nonlinear_grid_m1", Grid), 0);
+    EXPECT_EQ(o2shot::ref_diff(m1.get(), Grid, "o2_nonlinear_grid_m1"), 0);
 
     // Model 5 referenced on Ch2 in 1080i: the reference change builds the
     // page again and every cell is unavailable.
@@ -102,7 +70,7 @@ TEST_F(O2_NonLinearShot, GridForTwoModels)
     ASSERT_TRUE(lines_drawn());
     q1::Shot m5 = shot("4141_00");
     ASSERT_NE(m5, nullptr) << "page 4141.0 not shown again";
-    EXPECT_EQ(against_reference(m5, "o2_nonlinear_grid_m5", Grid), 0);
+    EXPECT_EQ(o2shot::ref_diff(m5.get(), Grid, "o2_nonlinear_grid_m5"), 0);
     // The two pictures differ in every cell they show: the lit Ripple and
     // the plain Wave cell are both darkened.
     EXPECT_GT(differing(m1, m5, Wave), 0);

@@ -31,33 +31,20 @@ protected:
     O2_VqeReal() : RealStack(VarnixIni) {}
     // The stack of RealStack with the panel's effects processors in the
     // simulator's options and the processors played on its link.
-    void SetUp() override
+    void sim_options(procsim::Options &o) override
     {
-        if (!have_tools())
-            GTEST_SKIP() << "Xvfb and xdotool are needed";
-        ASSERT_NO_FATAL_FAILURE(start_display());
-        off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
-        ASSERT_GT(off, 0);
-        for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
-            root.stand_in_tool(tool, 0);
-        root.write("/usr/local/lib/Varnix/Varnix.ini", VarnixIni);
-        procsim::Options o;
-        o.port_offset = off;
         o.opmode = 2;
         for (int k = 0; k < 4; k++)
             o.vqe_ids[k] = static_cast<uint8_t>(k + 1);
         o.vqe_selch[0] = 0x01;
         o.vqe_refch[0] = 0x01;
-        sim = std::make_unique<procsim::Sim>(o);
-        sim->set_handler(vqe.handler());
-        ASSERT_TRUE(sim->start());
-        qoff = pick_port_offset({9801, 10000, 10001});
-        ASSERT_GT(qoff, 0);
-        ASSERT_NE(qoff, off);
-        ASSERT_NO_FATAL_FAILURE(start_varnix());
-        ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
-            << "Varnix takes no clients\n" << tail(0);
-        ASSERT_NO_FATAL_FAILURE(display_ready());
+    }
+    void sim_made() override { sim->set_handler(vqe.handler()); }
+    void SetUp() override
+    {
+        RealStack::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The processors' model numbers (32-bit words).
         for (int unit = 1; unit <= 4; unit++)
             ASSERT_TRUE(vqe.set_model(*sim, unit, Models[unit - 1]));

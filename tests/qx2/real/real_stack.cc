@@ -26,7 +26,9 @@ void RealStack::SetUp()
     procsim::Options o;
     o.port_offset = off;
     o.sram = panel_sram;
+    sim_options(o);
     sim = std::make_unique<procsim::Sim>(o);
+    sim_made();
     ASSERT_TRUE(sim->start());
     // qx2's own offset, where the relay listens (the simulator holds a
     // port of Varnix's offset now, so another one comes back).

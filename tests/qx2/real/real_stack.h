@@ -31,6 +31,12 @@ protected:
     // Closes the test's own clients and ends qx2, the relay, Varnix, the
     // simulator and Xvfb.
     void TearDown() override;
+    // Hooks of SetUp for a fixture's own simulator: sim_options adds to the
+    // options (the port offset and panel_sram already in them) before the
+    // simulator is made; sim_made runs once it is made, before it starts
+    // (its handlers). Neither does anything here.
+    virtual void sim_options(procsim::Options &) {}
+    virtual void sim_made() {}
 
     // Starts Varnix and waits until the simulator has accepted its panel
     // link again, sent the start-up messages and a few fields.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <initializer_list>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "common/framing.h"
 #include "tests/support/support.h"
+#include "tests/zekmain/fs1/fs1_support.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/file_utility/flo_tolm_int.h"
 #include "zekmain/netif/pcl.h"
@@ -40,14 +42,37 @@ inline Bytes reply(uint32_t index, uint32_t id, int status, uint8_t src = 0x40, 
     return b;
 }
 
+// Sets the bits of logical ids in a 3-word id set.
+inline void add_ids(uint32_t *set, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        set[id / 32] |= 1u << (id % 32);
+}
+
+// The line-id tables a register transfer fills: one for each kind, and one
+// for each region's register bits.
+struct LineIds {
+    uint32_t kind[FLO_REG_KINDS][FLO_REG_LGID_MAX] = {};
+    uint32_t bits[FLO_REG_REGIONS][FLO_REG_REG_MAX] = {};
+    // Hands t the table of every kind.
+    void to_kinds(_FloRegTransfer &t)
+    {
+        for (int k = 0; k < FLO_REG_KINDS; k++)
+            t.reqid[k] = kind[k];
+    }
+    // Hands t the table of every region.
+    void to_regions(_FloRegTransfer &t)
+    {
+        for (int r = 0; r < FLO_REG_REGIONS; r++)
+            t.reqidbit[r] = bits[r];
+    }
+};
+
 class FloFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char *old = getenv("PANEL_ROOT");
-        had_root_ = old != nullptr;
-        old_root_ = old ? old : "";
-        setenv("PANEL_ROOT", root.path().c_str(), 1);
+        saved_root_.set(root.path());
         root.mkdirs("/var/tmp");
         root.mkdirs("/mnt/data/user/root");
         if (pipe(g_zek_intpip_fd) == 0)
@@ -60,43 +85,14 @@ protected:
     }
     void TearDown() override
     {
-        if (g_zek_if_tolm_fd >= 0)
-            close(g_zek_if_tolm_fd);
-        g_zek_if_tolm_fd = -1;
-        if (far_ >= 0)
-            close(far_);
-        far_ = -1;
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
-        if (had_root_)
-            setenv("PANEL_ROOT", old_root_.c_str(), 1);
-        else
-            unsetenv("PANEL_ROOT");
+        fs1::link_down(far_);
+        fs1::close_intpipe();
+        saved_root_.restore();
     }
     // Brings the link up over a socketpair.
-    void link_up()
-    {
-        int sv[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
-        g_zek_if_tolm_fd = sv[0];
-        far_ = sv[1];
-    }
+    void link_up() { fs1::link_up(far_); }
     // Everything sent to the daemon since the last call.
-    Bytes sent()
-    {
-        Bytes out;
-        uint8_t buf[4096];
-        for (;;) {
-            ssize_t n = recv(far_, buf, sizeof(buf), MSG_DONTWAIT);
-            if (n <= 0)
-                break;
-            out.insert(out.end(), buf, buf + n);
-        }
-        return out;
-    }
+    Bytes sent() { return fs1::recv_all(far_); }
     void send_far(const Bytes &b) { ASSERT_EQ(write(far_, b.data(), b.size()), static_cast<ssize_t>(b.size())); }
     // Sends a reply and lets the link read it.
     int deliver(const Bytes &b)
@@ -105,27 +101,7 @@ protected:
         return floTolmReceive();
     }
     // The key codes posted into the internal pipe since the last call.
-    std::vector<uint16_t> keys()
-    {
-        std::vector<uint16_t> out;
-        uint8_t buf[4096];
-        Bytes all;
-        for (;;) {
-            ssize_t n = read(g_zek_intpip_fd[0], buf, sizeof(buf));
-            if (n <= 0)
-                break;
-            all.insert(all.end(), buf, buf + n);
-        }
-        size_t i = 0;
-        while (i + 4 <= all.size()) {
-            size_t count = get_be16(&all[i]);
-            uint16_t aid = get_be16(&all[i + 2]);
-            if (aid == 0x2001 && count >= 4 && i + 2 + count <= all.size())
-                out.push_back(get_be16(&all[i + 4]));
-            i += 2 + count;
-        }
-        return out;
-    }
+    std::vector<uint16_t> keys() { return fs1::drain_keys(); }
     uint32_t id_of(int counter) const { return (0x1234u << 16) | (static_cast<uint32_t>(counter & 0xF) << 12); }
     std::string req_file(uint32_t id) const
     {
@@ -150,8 +126,7 @@ protected:
     int far_ = -1;
 
 private:
-    bool had_root_ = false;
-    std::string old_root_;
+    fs1::SavedRoot saved_root_;
 };
 
 } // namespace fs1a

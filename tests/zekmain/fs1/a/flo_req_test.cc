@@ -296,30 +296,25 @@ TEST_F(FS1_Req, AbortTransferCancelsSnapshotLinesTowardsTheEditor)
 {
     link_up();
     uint32_t ip[3] = {}, ss[3] = {};
-    ip[43 / 32] |= 1u << (43 % 32);
-    for (int id : {42, 45})
-        ss[id / 32] |= 1u << (id % 32);
-    uint32_t r0[FLO_REG_LGID_MAX] = {}, r1[FLO_REG_LGID_MAX] = {}, r2[FLO_REG_LGID_MAX] = {};
-    uint32_t bits[FLO_REG_REGIONS][FLO_REG_REG_MAX] = {};
+    fs1a::add_ids(ip, {43});
+    fs1a::add_ids(ss, {42, 45});
+    fs1a::LineIds ids;
     char d0[] = "/i/", d2[] = "/n/";
     _FloRegTransfer t{};
     t.dst[0] = d0;
     t.dst[2] = d2;
     t.lgid[0] = ip;
     t.lgid[2] = ss;
-    t.reqid[0] = r0;
-    t.reqid[1] = r1;
-    t.reqid[2] = r2;
+    ids.to_kinds(t);
     t.regno[2] = 5;
-    for (int r = 0; r < FLO_REG_REGIONS; r++)
-        t.reqidbit[r] = bits[r];
+    ids.to_regions(t);
     ASSERT_EQ(floReqFileTransfer(FLO_KEY_TRANSFER, &t), 0);
     const uint32_t id = g_FloProcInfo.tolm_uniq_id;
     sent();
     // One line for the initial position, one per snapshot id.
-    ASSERT_EQ(r0[43], id + 1);
-    ASSERT_EQ(r2[42], id + 2);
-    ASSERT_EQ(r2[45], id + 3);
+    ASSERT_EQ(ids.kind[0][43], id + 1);
+    ASSERT_EQ(ids.kind[2][42], id + 2);
+    ASSERT_EQ(ids.kind[2][45], id + 3);
     floAbortFileTransfer(&t);
     fs1a::Bytes all = sent();
     ASSERT_EQ(all.size(), 3u * 14u);
@@ -332,7 +327,7 @@ TEST_F(FS1_Req, AbortTransferCancelsSnapshotLinesTowardsTheEditor)
     EXPECT_EQ(cancelled, (std::vector<uint32_t>{id + 1, id + 2, id + 3}));
     EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeNone);
     // Nothing recorded for kind 1 (not in use): nothing more is cancelled.
-    r1[50] = 0x12349999;
+    ids.kind[1][50] = 0x12349999;
     floAbortFileTransfer(&t);
     EXPECT_EQ(sent().size(), 3u * 14u);
 }

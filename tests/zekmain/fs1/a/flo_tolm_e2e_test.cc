@@ -13,6 +13,7 @@
 #include "common/framing.h"
 #include "common/panel_env.h"
 #include "tests/support/support.h"
+#include "tests/zekmain/fs1/fs1_support.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
@@ -45,11 +46,7 @@ protected:
         for (int fd : {peer, listener})
             if (fd >= 0)
                 close(fd);
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
+        fs1::close_intpipe();
         daemon.stop(SIGKILL);
         unsetenv("PANEL_PORT_OFFSET");
         unsetenv("PANEL_ROOT");
@@ -73,32 +70,13 @@ protected:
                 real = std::string("/usr") + tool;
             ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
         }
-        ASSERT_TRUE(daemon.start({bin_path("tolm")},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)}},
-                                 root.at("/var/tmp/tolm.out")));
-        ASSERT_TRUE(wait_until([&] { return port_listening(port); }, kWaitMs));
-        ASSERT_TRUE(wait_until(
-            [&] { return root.read("/var/tmp/tolm.out").find("tlm_main ready notify") != std::string::npos; },
-            kWaitMs));
-        g_zek_if_tolm_fd = tcp_connect(panel_port(10004));
-        ASSERT_GE(g_zek_if_tolm_fd, 0);
+        fs1::start_daemon(daemon, root, offset);
     }
     // One turn of the editor's main loop for the two sources this test has:
     // the daemon's link and the internal pipe. Until pred holds.
     bool pump_until(const std::function<bool()> &pred)
     {
-        return wait_until(
-            [&] {
-                pollfd fds[2] = {{g_zek_if_tolm_fd, POLLIN, 0}, {g_zek_intpip_fd[0], POLLIN, 0}};
-                if (poll(fds, 2, 50) > 0) {
-                    if (fds[0].revents & (POLLIN | POLLHUP))
-                        floTolmReceive();
-                    if (fds[1].revents & POLLIN)
-                        read_keys();
-                }
-                return pred();
-            },
-            kWaitMs);
+        return fs1::pump_until(pred, [&] { read_keys(); });
     }
     void read_keys()
     {

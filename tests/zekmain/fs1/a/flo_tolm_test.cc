@@ -163,8 +163,7 @@ TEST_F(FS1_Tolm, FiveLineTransferPostsFiveKeys)
 {
     link_up();
     uint32_t set[3] = {0, 0, 0};
-    for (int id : {42, 43, 44, 45, 46})
-        set[id / 32] |= 1u << (id % 32);
+    fs1a::add_ids(set, {42, 43, 44, 45, 46});
     uint32_t reqid[FLO_REG_LGID_MAX] = {};
     char dir[] = "/mnt/data/REG/";
     _FloRegTransfer t{};
@@ -415,7 +414,7 @@ TEST_F(FS1_TolmRegFile, EveryTableRowInBothDirections)
     };
     for (const RegRow &r : rows) {
         uint32_t set[3] = {};
-        set[r.lgid / 32] |= 1u << (r.lgid % 32);
+        fs1a::add_ids(set, {r.lgid});
         uint32_t reqid[FLO_REG_LGID_MAX] = {};
         char src[] = "/s/", dst[] = "/d/";
         _FloRegTransfer t{};
@@ -432,12 +431,11 @@ TEST_F(FS1_TolmRegFile, EveryTableRowInBothDirections)
 TEST_F(FS1_TolmRegFile, SnapshotsTowardsTheProcessorsWalkTheRegisterBits)
 {
     uint32_t set[3] = {};
-    for (int id : {42, 43, 47})
-        set[id / 32] |= 1u << (id % 32);
+    fs1a::add_ids(set, {42, 43, 47});
     uint32_t pp[4] = {0x1u, 0, 0, 0};                     // register 1
     uint32_t me1[4] = {0x0u, 0x2u, 0x0u, 0x4u};           // registers 34 and 99
     uint32_t usr2[4] = {0x2u, 0, 0, 0x8u};                // register 2; 100 is out of range
-    uint32_t bit_ids[FLO_REG_REGIONS][FLO_REG_REG_MAX] = {};
+    fs1a::LineIds ids;
     char src[] = "/mnt/data/E/";
     _FloRegTransfer t{};
     t.src[2] = src;
@@ -445,27 +443,25 @@ TEST_F(FS1_TolmRegFile, SnapshotsTowardsTheProcessorsWalkTheRegisterBits)
     t.regnobit[3] = pp;
     t.regnobit[0] = me1;
     t.regnobit[5] = usr2;
-    for (int r = 0; r < FLO_REG_REGIONS; r++)
-        t.reqidbit[r] = bit_ids[r];
+    ids.to_regions(t);
     ASSERT_EQ(floTolmMakeReqFileForRegFiles(0x12340000, &t), 0);
     EXPECT_EQ(req_file(0x12340000), "12340001,MYHOST:/mnt/data/E/PP_001.SSN,SWR002D005:PP_001.SSS\n"
                                     "12340002,MYHOST:/mnt/data/E/ME1_034.SSN,SWR002D005:ME1_034.SSS\n"
                                     "12340003,MYHOST:/mnt/data/E/ME1_099.SSN,SWR002D005:ME1_099.SSS\n"
                                     "12340004,MYHOST:/mnt/data/E/USR2_002.SSN,SWR002D005:USR2_002.SSS\n");
-    EXPECT_EQ(bit_ids[3][0], 0x12340001u);
-    EXPECT_EQ(bit_ids[0][33], 0x12340002u);
-    EXPECT_EQ(bit_ids[0][98], 0x12340003u);
-    EXPECT_EQ(bit_ids[5][1], 0x12340004u);
+    EXPECT_EQ(ids.bits[3][0], 0x12340001u);
+    EXPECT_EQ(ids.bits[0][33], 0x12340002u);
+    EXPECT_EQ(ids.bits[0][98], 0x12340003u);
+    EXPECT_EQ(ids.bits[5][1], 0x12340004u);
 }
 
 TEST_F(FS1_TolmRegFile, KindsInOrderWithRunningLineIds)
 {
     uint32_t ip[3] = {}, eff[3] = {}, ss[3] = {};
-    for (int id : {43, 54})
-        ip[id / 32] |= 1u << (id % 32);
-    eff[61 / 32] |= 1u << (61 % 32);
-    ss[42 / 32] |= 1u << (42 % 32);
-    uint32_t r0[FLO_REG_LGID_MAX] = {}, r1[FLO_REG_LGID_MAX] = {}, r2[FLO_REG_LGID_MAX] = {};
+    fs1a::add_ids(ip, {43, 54});
+    fs1a::add_ids(eff, {61});
+    fs1a::add_ids(ss, {42});
+    fs1a::LineIds ids;
     char d0[] = "/i/", d1[] = "/k/", d2[] = "/n/";
     _FloRegTransfer t{};
     t.dst[0] = d0;
@@ -474,19 +470,17 @@ TEST_F(FS1_TolmRegFile, KindsInOrderWithRunningLineIds)
     t.lgid[0] = ip;
     t.lgid[1] = eff;
     t.lgid[2] = ss;
-    t.reqid[0] = r0;
-    t.reqid[1] = r1;
-    t.reqid[2] = r2;
+    ids.to_kinds(t);
     t.regno[2] = 5;
     ASSERT_EQ(floTolmMakeReqFileForRegFiles(0x12345000, &t), 0);
     EXPECT_EQ(req_file(0x12345000), "12345001,SWR002D005:ME1_099.SSS,MYHOST:/i/ME1_099.SSS\n"
                                     "12345002,VQE002D006:VQE1_099.SSS,MYHOST:/i/VQE1_099.SSS\n"
                                     "12345003,VQE002D007:CH8_0099.DKF,MYHOST:/k/CH8_0099.DKF\n"
                                     "12345004,SWR002D005:PP_005.SSS,MYHOST:/n/PP_005.SSN\n");
-    EXPECT_EQ(r0[43], 0x12345001u);
-    EXPECT_EQ(r0[54], 0x12345002u);
-    EXPECT_EQ(r1[61], 0x12345003u);
-    EXPECT_EQ(r2[42], 0x12345004u);
+    EXPECT_EQ(ids.kind[0][43], 0x12345001u);
+    EXPECT_EQ(ids.kind[0][54], 0x12345002u);
+    EXPECT_EQ(ids.kind[1][61], 0x12345003u);
+    EXPECT_EQ(ids.kind[2][42], 0x12345004u);
 }
 
 TEST_F(FS1_TolmRegFile, NoDirectionOrBadDirectoryWritesNothing)

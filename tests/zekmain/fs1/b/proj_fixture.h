@@ -1,6 +1,7 @@
 // A board root with a data tree for the project store tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,12 +9,23 @@
 #include <unistd.h>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/fs1/fs1_support.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace fs1b {
 
 inline constexpr const char *DATA = "/mnt/data/user/root/";
+
+// The 50-byte info file of a project or EDL: the name (up to 8) at 0, the
+// comment (up to 40) at 9, zeros elsewhere.
+inline std::string info_record(const std::string &name, const std::string &comment)
+{
+    std::string b(50, '\0');
+    b.replace(0, std::min<size_t>(8, name.size()), name.substr(0, 8));
+    b.replace(9, std::min<size_t>(40, comment.size()), comment.substr(0, 40));
+    return b;
+}
 
 struct DataTree {
     testsupport::TempRoot root;
@@ -24,12 +36,7 @@ struct DataTree {
         std::memcpy(saved_data_dir, g_zek_data_dir, sizeof(saved_data_dir));
         std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", DATA);
         root.mkdirs(std::string(DATA) + "PROJ");
-        for (const char *tool : {"/bin/rm", "/bin/cp", "/bin/mv", "/bin/tar", "/bin/sync", "/bin/mkdir"}) {
-            std::string real = std::string(tool);
-            if (access(real.c_str(), X_OK) != 0)
-                real = "/usr" + real;
-            symlink(real.c_str(), root.at(tool).c_str());
-        }
+        fs1::link_tools(root, {"/bin/rm", "/bin/cp", "/bin/mv", "/bin/tar", "/bin/sync", "/bin/mkdir"});
         file_clr_cur_proj();
         file_clr_cur_edl();
         file_clr_mask_dir();
@@ -47,18 +54,12 @@ struct DataTree {
     // A project with an info file, and EDLs with info files and images.
     void project(const std::string &name, const std::string &comment = "") const
     {
-        std::string info(50, '\0');
-        info.replace(0, std::min<size_t>(8, name.size()), name.substr(0, 8));
-        info.replace(9, std::min<size_t>(40, comment.size()), comment.substr(0, 40));
-        root.write(data("PROJ/" + name + "/projinf"), info);
+        root.write(data("PROJ/" + name + "/projinf"), info_record(name, comment));
     }
     void edl(const std::string &proj, const std::string &name, const std::string &comment = "",
              bool image = true) const
     {
-        std::string info(50, '\0');
-        info.replace(0, std::min<size_t>(8, name.size()), name.substr(0, 8));
-        info.replace(9, std::min<size_t>(40, comment.size()), comment.substr(0, 40));
-        root.write(data("PROJ/" + proj + "/" + name + "/edlinf"), info);
+        root.write(data("PROJ/" + proj + "/" + name + "/edlinf"), info_record(name, comment));
         if (image)
             root.write(data("PROJ/" + proj + "/" + name + "/internal_edl"), std::string(36, '\0'));
     }

@@ -38,6 +38,26 @@ protected:
         ASSERT_EQ(mode(), DLG_MODE_EDL);
         ASSERT_EQ(step(), DLG_STEP_SEL_EDL);
     }
+    // From the EDL list of P1, ENTER on E2 and the EDL change it posts.
+    void change_to_e2()
+    {
+        open_edl_list("P1");
+        press(FILE_KEY_DOWN);
+        ASSERT_STREQ(file_get_cur_filename(), "E2");
+        press(FILE_KEY_ENTER);
+        ASSERT_EQ(keys(), std::vector<uint16_t>{FLO_KEY_EDL_CHANGE});
+        press(FLO_KEY_EDL_CHANGE);
+    }
+    // The EDL mode at its scan step; once the scan is played, the EDL list
+    // of the project.
+    void expect_scan_into_edl_list(int scan_step, const char *proj)
+    {
+        EXPECT_EQ(mode(), DLG_MODE_EDL);
+        EXPECT_EQ(step(), scan_step);
+        play_keys();
+        EXPECT_EQ(step(), DLG_STEP_SEL_EDL);
+        EXPECT_STREQ(file_get_cur_proj(), proj);
+    }
 };
 
 TEST_F(FS1_ProjSel, ProjectListFromEditing)
@@ -65,11 +85,7 @@ TEST_F(FS1_ProjSel, ProjectListFromEditing)
     press(FILE_KEY_UP);
     // ENTER opens the project's EDL list without a sync.
     press(FILE_KEY_ENTER);
-    EXPECT_EQ(mode(), DLG_MODE_EDL);
-    EXPECT_EQ(step(), DLG_STEP_SCAN_DIR_FR_DIR);
-    play_keys();
-    EXPECT_EQ(step(), DLG_STEP_SEL_EDL);
-    EXPECT_STREQ(file_get_cur_proj(), "P1");
+    expect_scan_into_edl_list(DLG_STEP_SCAN_DIR_FR_DIR, "P1");
     EXPECT_EQ(line(1), "E1");
     EXPECT_EQ(line(2), "E2");
 }
@@ -84,11 +100,7 @@ TEST_F(FS1_ProjSel, ProjKeyAndReturnToTheEdlList)
     play_keys();
     EXPECT_EQ(step(), DLG_STEP_SEL_PROJ);
     press(FILE_KEY_RET);
-    EXPECT_EQ(mode(), DLG_MODE_EDL);
-    EXPECT_EQ(step(), DLG_STEP_SCAN_DIR);
-    play_keys();
-    EXPECT_EQ(step(), DLG_STEP_SEL_EDL);
-    EXPECT_STREQ(file_get_cur_proj(), "P1");
+    expect_scan_into_edl_list(DLG_STEP_SCAN_DIR, "P1");
 }
 
 TEST_F(FS1_ProjSel, ReturnWithoutResumeRecordStays)
@@ -222,13 +234,7 @@ TEST_F(FS1_ProjSel, CopyWithLinkDownFailsAtTheDirectory)
 TEST_F(FS1_ProjSel, EdlChangeLoadsTheChosenEdl)
 {
     ASSERT_EQ(lo_intMakeEmpEdl(data("PROJ/P1/E2/internal_edl").c_str()), 0);
-    open_edl_list("P1");
-    press(FILE_KEY_DOWN);
-    ASSERT_STREQ(file_get_cur_filename(), "E2");
-    press(FILE_KEY_ENTER);
-    std::vector<uint16_t> ks = keys();
-    ASSERT_EQ(ks, std::vector<uint16_t>{FLO_KEY_EDL_CHANGE});
-    press(FLO_KEY_EDL_CHANGE);
+    ASSERT_NO_FATAL_FAILURE(change_to_e2());
     EXPECT_EQ(keycode_get_cons_mode(), 3);
     EXPECT_STREQ(file_get_cur_proj(), "P1");
     EXPECT_STREQ(file_get_cur_edl(), "E2");
@@ -237,12 +243,7 @@ TEST_F(FS1_ProjSel, EdlChangeLoadsTheChosenEdl)
 TEST_F(FS1_ProjSel, EdlChangeFailureShowsInternalError)
 {
     root.write(data("PROJ/P1/E2/internal_edl"), std::string(100, '\xFF'));
-    open_edl_list("P1");
-    press(FILE_KEY_DOWN);
-    ASSERT_STREQ(file_get_cur_filename(), "E2");
-    press(FILE_KEY_ENTER);
-    ASSERT_EQ(keys(), std::vector<uint16_t>{FLO_KEY_EDL_CHANGE});
-    press(FLO_KEY_EDL_CHANGE);
+    ASSERT_NO_FATAL_FAILURE(change_to_e2());
     if (keycode_get_cons_mode() == 3)
         GTEST_SKIP() << "the EDL engine took the image";
     EXPECT_STREQ(file_get_cur_edl(), "");
@@ -300,12 +301,7 @@ TEST_F(FS1_ProjSelResume, EnterOnTheResumedEdlDoesNotReload)
     // An image that could not be loaded: the resumed EDL is not reloaded.
     root.write(data("PROJ/P1/E2/internal_edl"), std::string(100, '\xFF'));
     root.write(data("internal_edl.0"), "slot zero");
-    open_edl_list("P1");
-    press(FILE_KEY_DOWN);
-    ASSERT_STREQ(file_get_cur_filename(), "E2");
-    press(FILE_KEY_ENTER);
-    ASSERT_EQ(keys(), std::vector<uint16_t>{FLO_KEY_EDL_CHANGE});
-    press(FLO_KEY_EDL_CHANGE);
+    ASSERT_NO_FATAL_FAILURE(change_to_e2());
     EXPECT_EQ(keycode_get_cons_mode(), 3);
     EXPECT_EQ(mode(), 0);
     EXPECT_STREQ(file_get_cur_proj(), "P1");

@@ -29,15 +29,7 @@ protected:
                 real = real.rfind("/usr", 0) == 0 ? real.substr(4) : "/usr" + real;
             symlink(real.c_str(), root.at(tool).c_str());
         }
-        ASSERT_TRUE(daemon.start({bin_path("tolm")},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)}},
-                                 root.at("/var/tmp/tolm.out")));
-        ASSERT_TRUE(wait_until([&] { return port_listening(10004 + offset); }, kWaitMs));
-        ASSERT_TRUE(wait_until(
-            [&] { return root.read("/var/tmp/tolm.out").find("tlm_main ready notify") != std::string::npos; },
-            kWaitMs));
-        g_zek_if_tolm_fd = tcp_connect(panel_port(10004));
-        ASSERT_GE(g_zek_if_tolm_fd, 0);
+        ASSERT_NO_FATAL_FAILURE(fs1::start_daemon(daemon, root, offset));
         project("ABC", "abc comment");
         edl("ABC", "E1", "edl comment", "image bytes");
         root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
@@ -57,19 +49,10 @@ protected:
     // replies are received, posted keys go to the file console, until pred.
     bool pump_until(const std::function<bool()> &pred)
     {
-        return wait_until(
-            [&] {
-                pollfd fds[2] = {{g_zek_if_tolm_fd, POLLIN, 0}, {g_zek_intpip_fd[0], POLLIN, 0}};
-                if (poll(fds, 2, 50) > 0) {
-                    if (fds[0].revents & (POLLIN | POLLHUP))
-                        floTolmReceive();
-                    if (fds[1].revents & POLLIN)
-                        for (uint16_t k : keys())
-                            press(k);
-                }
-                return pred();
-            },
-            kWaitMs);
+        return fs1::pump_until(pred, [&] {
+            for (uint16_t k : keys())
+                press(k);
+        });
     }
     // Opens the archive folder of the card in a mode, as ENTER on a card
     // folder does (step 248), and waits for the name step.

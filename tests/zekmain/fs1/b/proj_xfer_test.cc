@@ -23,6 +23,22 @@ protected:
             args.push_back(m);
         return run(args);
     }
+    // Shows a folder of a card (as a list of type list_type of file_type
+    // entries) as the file console does after the scan of step 248, at the
+    // step name_step, with the parent path when given.
+    void show_archive_folder(int dlg_mode, int name_step, int file_type = FloFileTypeProj,
+                             const char *parent = nullptr, const char *folder = "/mnt/usb/usb1/DIR/ZEK/",
+                             int list_type = 1)
+    {
+        keycode_set_cons_mode(CONS_MODE_FILE);
+        keycode_set_dlg_mode(dlg_mode);
+        keycode_set_dlg_step(name_step);
+        ASSERT_EQ(scan_as(folder, list_type, file_type), 0);
+        keycode_set_dlg_step(name_step);
+        if (parent)
+            file_set_prnt_dir_path(parent);
+        file_make_file_disp_data(0);
+    }
 };
 
 TEST_F(FS1_ProjXfer, NameRules)
@@ -105,26 +121,13 @@ TEST_F(FS1_ProjXfer, InitProcRemovesStagingFolders)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("proj_init_proc: system(/bin/rm -r "), std::string::npos);
 }
 
-// Shows the archive folder of a card as the file console does after the scan
-// of step 248.
-void show_archive_folder(fs1c::FileConsFixture &f, int dlg_mode, int name_step)
-{
-    (void)f;
-    keycode_set_cons_mode(CONS_MODE_FILE);
-    keycode_set_dlg_mode(dlg_mode);
-    keycode_set_dlg_step(name_step);
-}
-
 TEST_F(FS1_ProjXfer, ImportRefusesArchiveLeavingStaging)
 {
     root.write("/src/in/ABC/projinf", info("ABC", "c"));
     root.write("/src/x", "outside");
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     ASSERT_TRUE(make_archive(root.at("/mnt/usb/usb1/DIR/ZEK/BAD.EPJ"), root.at("/src/in"), {"ABC", "../x"}));
-    show_archive_folder(*this, DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_PROJ_EXEC);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_SEL_PROJ_EXEC);
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_PROJ_EXEC));
     // Line 1 is the parent entry, line 2 the archive.
     press(FILE_KEY_DOWN);
     ASSERT_STREQ(file_get_cur_filename(), "BAD.EPJ");
@@ -150,10 +153,7 @@ TEST_F(FS1_ProjXfer, ImportAsksTwiceWhenTheProjectExists)
     root.write("/src/in/XYZ/projinf", info("XYZ", "c"));
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     ASSERT_TRUE(make_archive(root.at("/mnt/usb/usb1/DIR/ZEK/ABC.EPJ"), root.at("/src/in"), {"XYZ"}));
-    show_archive_folder(*this, DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_PROJ_EXEC);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_SEL_PROJ_EXEC);
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_PROJ_EXEC));
     press(FILE_KEY_DOWN);
     press(FILE_KEY_ENTER);
     EXPECT_EQ(step(), DLG_STEP_SEL_PROJ_EXEC_OVERLAP);
@@ -179,11 +179,8 @@ TEST_F(FS1_ProjXfer, ImportParentLineScansTheParent)
 {
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     root.write("/mnt/usb/usb1/DIR/ZEK/ABC.EPJ", "x");
-    show_archive_folder(*this, DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_PROJ_EXEC);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_SEL_PROJ_EXEC);
-    file_set_prnt_dir_path("/mnt/usb/usb1/");
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_PROJ_EXEC, FloFileTypeProj,
+                                                "/mnt/usb/usb1/"));
     press(FILE_KEY_ENTER);
     EXPECT_EQ(step(), DLG_STEP_SCAN_DIR_FR_FILE);
     play_keys();
@@ -197,10 +194,7 @@ TEST_F(FS1_ProjXfer, ExportStagesTheProjectUnderTheTypedName)
     edl("ABC", "E1", "e");
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     file_set_tmp_proj("ABC\0\0\0\0\0");
-    show_archive_folder(*this, DLG_MODE_EXPORT_PROJ, DLG_STEP_ENTER_PROJ_NAME);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_ENTER_PROJ_NAME);
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_EXPORT_PROJ, DLG_STEP_ENTER_PROJ_NAME));
     file_set_txtpad_mode(8, "ABC", 1);
     txtpad_start();
     press(FILE_KEY_LF);
@@ -221,11 +215,8 @@ TEST_F(FS1_ProjXfer, ExportEmptyNameOnParentGoesUp)
 {
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     root.write("/mnt/usb/usb1/DIR/ZEK/OLD.EPJ", "x");
-    show_archive_folder(*this, DLG_MODE_EXPORT_PROJ, DLG_STEP_ENTER_PROJ_NAME);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_ENTER_PROJ_NAME);
-    file_set_prnt_dir_path("/mnt/usb/usb1/");
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_EXPORT_PROJ, DLG_STEP_ENTER_PROJ_NAME, FloFileTypeProj,
+                                                "/mnt/usb/usb1/"));
     file_set_txtpad_mode(8, "", 1);
     // Empty name elsewhere: nothing (keys arrive as keyboard codes).
     press(0xAB);
@@ -249,10 +240,7 @@ TEST_F(FS1_ProjXfer, ExportExistingNameWarnsFirst)
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     root.write("/mnt/usb/usb1/DIR/ZEK/ABC.EPJ", "old");
     file_set_tmp_proj("ABC\0\0\0\0\0");
-    show_archive_folder(*this, DLG_MODE_EXPORT_PROJ, DLG_STEP_ENTER_PROJ_NAME);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_ENTER_PROJ_NAME);
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_EXPORT_PROJ, DLG_STEP_ENTER_PROJ_NAME));
     file_set_txtpad_mode(8, "ABC", 1);
     press(FILE_KEY_LF);
     EXPECT_EQ(step(), DLG_STEP_ENTER_PROJ_NAME_OVERLAP);
@@ -294,10 +282,7 @@ TEST_F(FS1_ProjXfer, EdlModesSortOnlyWithTwoEntries)
 {
     root.mkdirs("/mnt/usb/usb1/DIR/ZEK");
     root.write("/mnt/usb/usb1/DIR/ZEK/ONE.EDF", "x");
-    show_archive_folder(*this, DLG_MODE_EDL_IMPORT, DLG_STEP_SEL_EDL_PACK);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/DIR/ZEK/", 1, FloFileTypeEdlPack), 0);
-    keycode_set_dlg_step(DLG_STEP_SEL_EDL_PACK);
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_EDL_IMPORT, DLG_STEP_SEL_EDL_PACK, FloFileTypeEdlPack));
     press(FILE_KEY_F10);
     EXPECT_EQ(mode(), DLG_MODE_EDL_IMPORT) << "one archive: F10 does nothing";
     EXPECT_EQ(step(), DLG_STEP_SEL_EDL_PACK);
@@ -309,10 +294,8 @@ TEST_F(FS1_ProjXfer, CardFolderWithShellCharactersRunsNoCommand)
     root.mkdirs(folder + "/ZEK");
     root.write(folder + "/ZEK/ABC.EPJ", "x");
     // Device top list with the folder, then ENTER scans its archive folder.
-    show_archive_folder(*this, DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_DIR);
-    ASSERT_EQ(scan_as("/mnt/usb/usb1/", 0, FloFileTypeProj), 0);
-    keycode_set_dlg_step(DLG_STEP_SEL_DIR);
-    file_make_file_disp_data(0);
+    ASSERT_NO_FATAL_FAILURE(show_archive_folder(DLG_MODE_IMPORT_PROJ, DLG_STEP_SEL_DIR, FloFileTypeProj, nullptr,
+                                                "/mnt/usb/usb1/", 0));
     ASSERT_STREQ(file_get_cur_filename(), "a;b $(touch PWNED)");
     press(FILE_KEY_ENTER);
     EXPECT_EQ(step(), DLG_STEP_SCAN_FILE_FR_DIR);

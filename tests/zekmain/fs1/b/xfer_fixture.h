@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/fs1/b/proj_fixture.h"
 #include "tests/zekmain/fs1/c/file_cons_fixture.h"
 #include "zekmain/file_utility/file_proj_int.h"
 #include "zekmain/file_utility/flo_if.h"
@@ -23,12 +24,7 @@ protected:
     void SetUp() override
     {
         fs1c::FileConsFixture::SetUp();
-        for (const char *tool : {"/bin/rm", "/bin/cp", "/bin/mv", "/bin/tar", "/bin/mkdir", "/bin/gzip"}) {
-            std::string real = tool;
-            if (access(real.c_str(), X_OK) != 0)
-                real = "/usr" + real;
-            symlink(real.c_str(), root.at(tool).c_str());
-        }
+        fs1::link_tools(root, {"/bin/rm", "/bin/cp", "/bin/mv", "/bin/tar", "/bin/mkdir", "/bin/gzip"});
         root.mkdirs(std::string(ROOT_DATA) + "PROJ");
         root.mkdirs(std::string(ROOT_DATA) + "ZEKWORK");
         file_clr_cur_proj();
@@ -48,10 +44,7 @@ protected:
     std::string local(const std::string &board) const { return root.at(board); }
     static std::string info(const std::string &name, const std::string &comment)
     {
-        std::string b(50, '\0');
-        b.replace(0, std::min<size_t>(8, name.size()), name.substr(0, 8));
-        b.replace(9, std::min<size_t>(40, comment.size()), comment.substr(0, 40));
-        return b;
+        return info_record(name, comment);
     }
     void project(const std::string &name, const std::string &comment = "") const
     {
@@ -83,17 +76,7 @@ protected:
     }
     // A local directory scan of a board path as the given file type,
     // received into the list (list type: 0 directories, 1 files).
-    int scan_as(const char *dir, int list_type, int file_type)
-    {
-        File_Disp_Dir.type = list_type;
-        if (floReqScanDir(FLO_KEY_DIR_SCAN, dir, file_type) != FloReqOk)
-            return -1;
-        std::vector<uint16_t> ks = keys();
-        if (ks.size() != 1 || ks[0] != FLO_KEY_DIR_SCAN)
-            return -1;
-        int err = 0;
-        return file_scan_dir(FLO_KEY_DIR_SCAN, &err, FloFileTypeDir);
-    }
+    int scan_as(const char *dir, int list_type, int file_type) { return scan(dir, list_type, FloFileTypeDir, file_type); }
     static int step() { return keycode_get_dlg_step(); }
     static int mode() { return keycode_get_dlg_mode(); }
 };

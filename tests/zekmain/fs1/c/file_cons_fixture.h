@@ -21,6 +21,7 @@
 
 #include "common/framing.h"
 #include "tests/support/support.h"
+#include "tests/zekmain/fs1/fs1_support.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/file_utility/file_cons_int.h"
@@ -41,10 +42,7 @@ class FileConsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char *old = getenv("PANEL_ROOT");
-        had_root_ = old != nullptr;
-        old_root_ = old ? old : "";
-        setenv("PANEL_ROOT", root.path().c_str(), 1);
+        saved_root_.set(root.path());
         root.mkdirs("/var/tmp");
         root.mkdirs("/mnt/data/user/root/SYSTEM");
         root.mkdirs("/mnt/usb/usb1");
@@ -76,22 +74,10 @@ protected:
         keycode_common_reset();
         txtpad_init();
         TxtpadUseStat = 0;
-        if (g_zek_if_tolm_fd >= 0)
-            close(g_zek_if_tolm_fd);
-        g_zek_if_tolm_fd = -1;
-        if (far_ >= 0)
-            close(far_);
-        far_ = -1;
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
+        fs1::link_down(far_);
+        fs1::close_intpipe();
         std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", old_data_dir_);
-        if (had_root_)
-            setenv("PANEL_ROOT", old_root_.c_str(), 1);
-        else
-            unsetenv("PANEL_ROOT");
+        saved_root_.restore();
     }
 
     // Shows a list of directories and files (not from a scan) and builds it.
@@ -150,27 +136,7 @@ protected:
     static int snd_msg() { return static_cast<int>(disp_get_cur_info()->dlg_info.snd_msg); }
 
     // The key codes posted into the internal pipe since the last call.
-    std::vector<uint16_t> keys()
-    {
-        std::vector<uint16_t> out;
-        std::vector<uint8_t> all;
-        uint8_t buf[4096];
-        for (;;) {
-            ssize_t n = read(g_zek_intpip_fd[0], buf, sizeof(buf));
-            if (n <= 0)
-                break;
-            all.insert(all.end(), buf, buf + n);
-        }
-        size_t i = 0;
-        while (i + 4 <= all.size()) {
-            size_t count = get_be16(&all[i]);
-            uint16_t aid = get_be16(&all[i + 2]);
-            if (aid == 0x2001 && count >= 4 && i + 2 + count <= all.size())
-                out.push_back(get_be16(&all[i + 4]));
-            i += 2 + count;
-        }
-        return out;
-    }
+    std::vector<uint16_t> keys() { return fs1::drain_keys(); }
 
     // Hands every posted key to the file console as the dispatcher would.
     void play_keys()
@@ -207,13 +173,7 @@ protected:
         return file_scan_dir(FLO_KEY_DIR_SCAN, &err, kind);
     }
 
-    void link_up()
-    {
-        int sv[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
-        g_zek_if_tolm_fd = sv[0];
-        far_ = sv[1];
-    }
+    void link_up() { fs1::link_up(far_); }
 
     bool is_dir(const char *board_path) const
     {
@@ -237,8 +197,7 @@ private:
     std::vector<_FloDirItem> items_;
     std::vector<std::string> names_;
     _FloDirInfo list_{};
-    bool had_root_ = false;
-    std::string old_root_;
+    fs1::SavedRoot saved_root_;
     char old_data_dir_[256] = {};
 };
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/zekmain/fs1/fs1_support.h"
 #include "tests/zekmain/l3/lo/lo_fixture.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_info.h"
@@ -31,10 +32,7 @@ protected:
     void SetUp() override
     {
         l3lo::Lo::SetUp();
-        const char *old = std::getenv("PANEL_ROOT");
-        had_root_ = old != nullptr;
-        old_root_ = old ? old : "";
-        setenv("PANEL_ROOT", root().path().c_str(), 1);
+        saved_root_.set(root().path());
         root().mkdirs("/var/tmp");
         root().mkdirs("/mnt/usb/usb1");
         std::snprintf(g_zek_data_dir, sizeof g_zek_data_dir, "%s", "/mnt/data/");
@@ -64,10 +62,7 @@ protected:
         file_cons_reset();
         txtpad_init();
         TxtpadUseStat = 0;
-        if (had_root_)
-            setenv("PANEL_ROOT", old_root_.c_str(), 1);
-        else
-            unsetenv("PANEL_ROOT");
+        saved_root_.restore();
         l3lo::Lo::TearDown();
     }
 
@@ -97,22 +92,7 @@ protected:
         file_make_file_disp_data(0);
     }
     // Keys posted into the editor's own pipe since the last call.
-    static std::vector<uint16_t> keys()
-    {
-        std::vector<uint16_t> out;
-        uint8_t buf[1024];
-        int fl = fcntl(g_zek_intpip_fd[0], F_GETFL);
-        fcntl(g_zek_intpip_fd[0], F_SETFL, fl | O_NONBLOCK);
-        ssize_t n = ::read(g_zek_intpip_fd[0], buf, sizeof buf);
-        fcntl(g_zek_intpip_fd[0], F_SETFL, fl);
-        for (ssize_t i = 0; i + 6 <= n;) {
-            size_t len = (size_t(buf[i]) << 8 | buf[i + 1]) + 2;
-            if (buf[i + 2] == 0x20 && buf[i + 3] == 0x01)
-                out.push_back(uint16_t(buf[i + 4] << 8 | buf[i + 5]));
-            i += static_cast<ssize_t>(len);
-        }
-        return out;
-    }
+    static std::vector<uint16_t> keys() { return fs1::read_keys_once(); }
     static std::string err_line()
     {
         const _DISP_DLG_INFO &d = disp_get_cur_info()->dlg_info;
@@ -163,8 +143,7 @@ protected:
     _FloUsbItem usb_item_{};
     _FloDirInfo list_{};
     std::vector<_FloDirItem> items_;
-    bool had_root_ = false;
-    std::string old_root_;
+    fs1::SavedRoot saved_root_;
 };
 
 // Each save format writes with its own writer; an unknown code writes the

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/zekmain/e2/e2_fixture.h"
+#include "tests/zekmain/fs1/fs1_support.h"
 #include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/file_utility/least_file_needs.h"
@@ -33,11 +34,7 @@ class RegEnv : public e2::Env {
 protected:
     RegEnv()
     {
-        const char *old = std::getenv("PANEL_ROOT");
-        had_root_ = old != nullptr;
-        if (had_root_)
-            old_root_ = old;
-        setenv("PANEL_ROOT", root().path().c_str(), 1);
+        saved_root_.set(root().path());
         std::snprintf(g_zek_data_dir, sizeof g_zek_data_dir, "%s", "/mnt/data/");
         for (const char *d : e2::kRegDirs)
             root().mkdirs(std::string("/mnt/data/ZEKWORK/") + d);
@@ -60,40 +57,16 @@ protected:
             reg_xfer_param()->lgid[k] = nullptr;
         edl_set_edit_str_dm(nullptr);
         file_set_cur_proj_edl("", "");
-        if (had_root_)
-            setenv("PANEL_ROOT", old_root_.c_str(), 1);
-        else
-            unsetenv("PANEL_ROOT");
+        saved_root_.restore();
     }
 
     // The link to the file daemon: up with a socketpair, or down.
-    void link_up()
-    {
-        int sv[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
-        g_zek_if_tolm_fd = sv[0];
-        far_ = sv[1];
-    }
-    void link_down()
-    {
-        if (g_zek_if_tolm_fd >= 0)
-            close(g_zek_if_tolm_fd);
-        g_zek_if_tolm_fd = -1;
-        if (far_ >= 0)
-            close(far_);
-        far_ = -1;
-    }
+    void link_up() { fs1::link_up(far_); }
+    void link_down() { fs1::link_down(far_); }
     // The 14-byte requests that reached the daemon since the last call.
     std::vector<std::vector<uint8_t>> requests()
     {
-        std::vector<uint8_t> b;
-        uint8_t buf[4096];
-        for (;;) {
-            ssize_t n = recv(far_, buf, sizeof buf, MSG_DONTWAIT);
-            if (n <= 0)
-                break;
-            b.insert(b.end(), buf, buf + n);
-        }
+        std::vector<uint8_t> b = fs1::recv_all(far_);
         std::vector<std::vector<uint8_t>> out;
         for (size_t i = 0; i + 14 <= b.size(); i += 14)
             out.emplace_back(b.begin() + long(i), b.begin() + long(i + 14));
@@ -124,22 +97,7 @@ protected:
         return floTolmDecode(r, 15);
     }
     // Keys posted into the editor's own pipe since the last call.
-    static std::vector<uint16_t> posted_keys()
-    {
-        std::vector<uint16_t> keys;
-        uint8_t buf[1024];
-        int fl = fcntl(g_zek_intpip_fd[0], F_GETFL);
-        fcntl(g_zek_intpip_fd[0], F_SETFL, fl | O_NONBLOCK);
-        ssize_t n = read(g_zek_intpip_fd[0], buf, sizeof buf);
-        fcntl(g_zek_intpip_fd[0], F_SETFL, fl);
-        for (ssize_t i = 0; i + 6 <= n;) {
-            size_t len = (size_t(buf[i]) << 8 | buf[i + 1]) + 2;
-            if (buf[i + 2] == 0x20 && buf[i + 3] == 0x01)
-                keys.push_back(uint16_t(buf[i + 4] << 8 | buf[i + 5]));
-            i += static_cast<ssize_t>(len);
-        }
-        return keys;
-    }
+    static std::vector<uint16_t> posted_keys() { return fs1::read_keys_once(); }
     // Lines of the request file of a request id.
     std::vector<std::string> req_lines(uint32_t id) const
     {
@@ -190,8 +148,7 @@ protected:
     int far_ = -1;
 
 private:
-    bool had_root_ = false;
-    std::string old_root_;
+    fs1::SavedRoot saved_root_;
 };
 
 } // namespace fs1d
