@@ -23,7 +23,7 @@
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/list_operation/lo_int_local.h"
+#include "zekmain/list_operation/lo_paths.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys.h"

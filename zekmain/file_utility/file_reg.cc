@@ -24,7 +24,7 @@
 #include "common/panel_env.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/list_operation/lo_int_local.h"
+#include "zekmain/list_operation/lo_paths.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace fs = std::filesystem;

@@ -13,6 +13,7 @@
 #include "common/panel_env.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/file_utility/flo_tolm_int.h"
+#include "zekmain/netif/fd_read.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"
 #include "zekmain/system/zek_sys.h"
@@ -47,38 +48,6 @@ void link_lost()
         close(g_zek_if_tolm_fd);
     g_zek_if_tolm_fd = -1;
     g_zek_system_error |= kZekSyserrConnection;
-}
-
-// Reads exactly n bytes; 0, -1 on error, -2 when the peer closed.
-int read_all(int fd, uint8_t *buf, size_t n)
-{
-    size_t got = 0;
-    while (got < n) {
-        ssize_t r = read(fd, buf + got, n - got);
-        if (r == 0)
-            return -2;
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        got += static_cast<size_t>(r);
-    }
-    return 0;
-}
-
-// Reads off n bytes of a frame that is not kept.
-int drop_all(int fd, size_t n)
-{
-    uint8_t sink[512];
-    while (n > 0) {
-        size_t part = n < sizeof(sink) ? n : sizeof(sink);
-        int r = read_all(fd, sink, part);
-        if (r != 0)
-            return r;
-        n -= part;
-    }
-    return 0;
 }
 
 int receive_failed(int status)
@@ -567,7 +536,7 @@ int floTolmReceive()
     if (fd < 0)
         return -1;
     uint8_t buf[FLO_RECV_BUF];
-    int r = read_all(fd, buf, 2);
+    int r = netif_read_exact(fd, buf, 2, false);
     if (r != 0)
         return receive_failed(r);
     size_t count = get_be16(buf);
@@ -575,10 +544,10 @@ int floTolmReceive()
         // Longer than the receive buffer: read off whole, so that the next
         // frame starts in step.
         fprintf(stderr, "%s: frame of %zu bytes dropped.\n", "floTolmReceive", count);
-        r = drop_all(fd, count);
+        r = netif_drop_bytes(fd, count, false);
         return r != 0 ? receive_failed(r) : 0;
     }
-    r = read_all(fd, buf + 2, count);
+    r = netif_read_exact(fd, buf + 2, count, false);
     if (r != 0)
         return receive_failed(r);
     if (count < FLO_REPLY_MIN) {

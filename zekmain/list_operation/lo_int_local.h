@@ -1,5 +1,5 @@
 // What the internal-EDL files of the list-operation layer share among
-// themselves (and with their tests): board paths, the data directory, the
+// themselves (and with their tests): the data directory check, the
 // ring's allocation hook and its trigger.
 #pragma once
 
@@ -8,16 +8,10 @@
 #include <string>
 
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_paths.h"
 
 // Path lengths of the register store (paths are 4095-byte buffers).
 constexpr size_t LO_PATH_MAX = 4095;
-
-// A board path on this machine: an absolute path is taken below PANEL_ROOT
-// unless it already lies there; relative paths stay as they are.
-std::string lo_board_path(const char *path);
-
-// The editor's data directory as a board path, always ending in '/'.
-std::string lo_data_dir_board();
 
 // Whether a path on this machine lies inside the data directory (both
 // resolved through the file system as far as they exist).

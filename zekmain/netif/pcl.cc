@@ -3,6 +3,8 @@
 // messages to itself.
 #include "zekmain/netif/pcl.h"
 
+#include "zekmain/netif/fd_read.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,40 +48,6 @@ void link_broken(const char *func, int status)
     fprintf(stderr, "%s: status = %d, errno = %d.\n", func, status, err);
     close_fd(&g_zek_if_fd);
     g_zek_system_error |= ZEK_SYSERR_LINK;
-}
-
-// Reads exactly n bytes (blocking). 0 when all are in, -1 on a read
-// error, -2 when the peer closed first.
-int read_exact(int fd, uint8_t *buf, size_t n, bool sock)
-{
-    size_t got = 0;
-    while (got < n) {
-        ssize_t r = sock ? recv(fd, buf + got, n - got, 0) : read(fd, buf + got, n - got);
-        if (r == 0)
-            return -2;
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        got += static_cast<size_t>(r);
-    }
-    return 0;
-}
-
-// Reads and throws away n bytes, so that the stream stays in step after a
-// message that does not fit the buffer.
-int drop_bytes(int fd, size_t n, bool sock)
-{
-    uint8_t sink[256];
-    while (n > 0) {
-        size_t part = n < sizeof(sink) ? n : sizeof(sink);
-        int r = read_exact(fd, sink, part, sock);
-        if (r != 0)
-            return r;
-        n -= part;
-    }
-    return 0;
 }
 
 } // namespace
@@ -178,7 +146,7 @@ int zekNetIfReceive()
     if (count + 2 > sizeof(frame)) {
         // Longer than any frame the link carries: skip it whole.
         fprintf(stderr, "[%s] frame too long (nsize = %d)\n", "zekNetIfReceive", static_cast<int>(count + 2));
-        int r = drop_bytes(g_zek_if_fd, count, true);
+        int r = netif_drop_bytes(g_zek_if_fd, count, true);
         if (r != 0) {
             link_broken("zekNetIfReceive", r);
             return r;
@@ -186,7 +154,7 @@ int zekNetIfReceive()
         return 0;
     }
     if (count != 0) {
-        int r = read_exact(g_zek_if_fd, frame + 2, count, true);
+        int r = netif_read_exact(g_zek_if_fd, frame + 2, count, true);
         if (r != 0) {
             link_broken("zekNetIfReceive", r);
             return r;
@@ -238,7 +206,7 @@ int zekIntIfReceive()
 {
     static uint8_t msg[PCL_INTPIP_MAX];
     int fd = g_zek_intpip_fd[0];
-    int r = read_exact(fd, msg, 2, false);
+    int r = netif_read_exact(fd, msg, 2, false);
     if (r != 0) {
         fprintf(stderr, "%s: status = %d, errno = %d.\n", "zekIntIfReceive", -1, errno);
         close_fd(&g_zek_intpip_fd[0]);
@@ -247,10 +215,10 @@ int zekIntIfReceive()
     size_t count = get_be16(msg);
     if (count + 2 > sizeof(msg)) {
         fprintf(stderr, "%s: status = %d, errno = %d.\n", "zekIntIfReceive", 2, 0);
-        drop_bytes(fd, count, false);
+        netif_drop_bytes(fd, count, false);
         return 2;
     }
-    r = read_exact(fd, msg + 2, count, false);
+    r = netif_read_exact(fd, msg + 2, count, false);
     if (r != 0) {
         fprintf(stderr, "%s: status = %d, errno = %d.\n", "zekIntIfReceive", r, errno);
         close_fd(&g_zek_intpip_fd[0]);
