@@ -516,7 +516,7 @@ int ax_create_kf_ev_data(AX_DATA *plan, AX_SRC_DATA *src)
         if (dm_idset_chk(map, id))
             kf_evt_add(e, id, KF_EFF_REG, "ax_create_kf_ev_data");
     const EDIT_STR_DATA *str = edl_get_edit_str_data();
-    const DM_DATA *dm = str != nullptr && str->dm != nullptr ? str->dm : dm_get_cur_dmdata();
+    const DM_DATA *dm = str != nullptr && str->pDm != nullptr ? str->pDm : dm_get_cur_dmdata();
     if (dm_get_edittag(dm) & DM_EDITTAG_EFF_SEND)
         return 0;
     plan->ax_sys_data.event |= AX_SYS_EVT_KF;

@@ -89,7 +89,7 @@ int swer_gate(const AX_SRC_DATA *src)
 DM_DATA *ax_swer_file_rec_dm()
 {
     const EDIT_STR_DATA *e = edl_get_edit_str_data();
-    return e != nullptr && e->dm != nullptr ? e->dm : dm_get_cur_dmdata();
+    return e != nullptr && e->pDm != nullptr ? e->pDm : dm_get_cur_dmdata();
 }
 
 DM_DATA *ax_swer_edit_dm() { return Ax_Swer_Edit_Dm != nullptr ? Ax_Swer_Edit_Dm : dm_get_cur_dmdata(); }

@@ -350,8 +350,8 @@ DM_DATA *auto_rec_take_copy(DM_DATA *edit, bool first_edit_rate)
     std::memset(&Auto_Rec_Plan, 0, sizeof(Auto_Rec_Plan));
     std::memset(&Auto_Rec_Src, 0, sizeof(Auto_Rec_Src));
     EDIT_STR_DATA *str = edl_get_edit_str_data();
-    str->dm = dm_get_tmp_dmdata();
-    DM_DATA *copy = str->dm;
+    str->pDm = dm_get_tmp_dmdata();
+    DM_DATA *copy = str->pDm;
     if (copy != edit)
         dm_copy_dmdata(copy, edit);
     if (first_edit_rate && dm_check_editmode(copy, DM_EDITMODE_1STEDIT) == 1)
@@ -809,7 +809,7 @@ void keycode_auto_rec_mod(uint16_t keycode, int dlg_mode, int cont)
 
 void auto_rec_res_ok()
 {
-    DM_DATA *rec = edl_get_edit_str_data()->dm;
+    DM_DATA *rec = edl_get_edit_str_data()->pDm;
     uint16_t num = dm_get_editnum(rec);
     dm_recall_set_last_rec_edtnum(num);
     lo_ModEditMode(num, 0x00000001u, 0x00000002u);
@@ -842,7 +842,7 @@ void auto_rec_res_stop()
 void auto_rec_res_err_sync()
 {
     disp_dm_running_time_delete();
-    Auto_Rec_Cur_Srch_Pos = lo_CvtNumPos(dm_get_editnum(edl_get_edit_str_data()->dm));
+    Auto_Rec_Cur_Srch_Pos = lo_CvtNumPos(dm_get_editnum(edl_get_edit_str_data()->pDm));
     edit_srch_restart();
 }
 
@@ -870,13 +870,13 @@ void ns_rec_res_ok(int value)
 {
     EDIT_STR_DATA *str = edl_get_edit_str_data();
     DM_DATA *cur = dm_get_cur_dmdata();
-    if (str->dm != nullptr && str->dm != cur)
-        dm_copy_dmdata(str->dm, cur);
+    if (str->pDm != nullptr && str->pDm != cur)
+        dm_copy_dmdata(str->pDm, cur);
     if (step() != DLG_STEP_NS_REC_EXEC || value != 5) {
         redraw();
         return;
     }
-    DM_DATA *rec = str->dm != nullptr ? str->dm : cur;
+    DM_DATA *rec = str->pDm != nullptr ? str->pDm : cur;
     uint16_t num = dm_get_editnum(rec);
     if (num != LO_NO_EDIT) {
         dm_recall_set_last_rec_edtnum(num);

@@ -217,7 +217,7 @@ void rec_edtmod_ovrrd(uint16_t key)
             if (key == AX_KEY_F10)
                 keycode_dlgmod_Insert_Func_Stup_Page();
             else
-                keycode_dlgmod_Insert_Func(key);
+                keycode_dlgmod_Insert_Func(key, dm);
         }
     }
     rec_edtmod_snd_edtmod(&copy, dm_get_editmode(dm));
@@ -233,7 +233,7 @@ void rec_edtmod_ret(int flag)
     if (flag != 1)
         return;
     DM_DATA *cur = dm_get_cur_dmdata();
-    DM_DATA *sent = edl_get_edit_str_data()->dm;
+    DM_DATA *sent = edl_get_edit_str_data()->pDm;
     if (sent != nullptr && sent != cur)
         dm_get_editmode(cur)[0] = dm_get_editmode(sent)[0];
     disp_dm_edit_mode();

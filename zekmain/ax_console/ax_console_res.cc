@@ -221,7 +221,7 @@ void ax_console_res_ok()
     switch (Key_Cur_Dlg_Mode) {
     case DLG_MODE_REC: {
         keycode_init_dlg();
-        DM_DATA *rec = edl_get_edit_str_data()->dm;
+        DM_DATA *rec = edl_get_edit_str_data()->pDm;
         dm_recall_set_last_rec_edtnum(dm_get_editnum(rec));
         if (ax_get_rec_op() & 1u) {
             if (dm_check_editmode(rec, DM_EDITMODE_1STEDIT) == 1)
@@ -282,7 +282,7 @@ int ax_console_res_ok_rec()
 
 void ax_console_res_rec_off()
 {
-    DM_DATA *dm = edl_get_edit_str_data()->dm;
+    DM_DATA *dm = edl_get_edit_str_data()->pDm;
     uint32_t r = dm_get_rec(dm);
     uint32_t p = get_rec_off_out_pos(r);
     if (r <= LGID_DM_LAST && p != AX_OUT_POINT_NONE) {
@@ -428,7 +428,7 @@ void fst_ed_rec_end()
     if (Key_Cur_Dlg_Mode != DLG_MODE_REC && Key_Cur_Dlg_Mode != DLG_MODE_AUTO_REC)
         return;
     dm_set_editmode_on(dm_get_cur_dmdata(), DM_EDITMODE_ASSEMBLE);
-    DM_DATA *sent = edl_get_edit_str_data()->dm;
+    DM_DATA *sent = edl_get_edit_str_data()->pDm;
     if (sent != nullptr)
         dm_set_editmode_on(sent, DM_EDITMODE_ASSEMBLE);
     disp_dm_edit_mode();
@@ -470,7 +470,7 @@ DM_DATA *mark_target()
     if (Key_Cur_Dlg_Mode != DLG_MODE_REC && Key_Cur_Dlg_Mode != DLG_MODE_CLIP_REC &&
         Key_Cur_Dlg_Mode != DLG_MODE_DDR_REC)
         return nullptr;
-    return edl_get_edit_str_data()->dm;
+    return edl_get_edit_str_data()->pDm;
 }
 } // namespace
 

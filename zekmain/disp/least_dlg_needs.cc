@@ -36,15 +36,6 @@ void least_dlg_reset()
     s.advclnup_selectfunc = 5;
     s.advclnup_autoclnup = 0xFFFFFFFFu;
     s.advclnup_exec_mode = 5;
-    s.edit_num.start = s.edit_num.end = s.edit_num.after = s.edit_num.new_num = 0xFFFF;
-    init_tcbase(&s.edit_num.old_time);
-    init_tcbase(&s.edit_num.new_time);
-    s.rpl.rpl_flag = 1;
-    s.rpl.rpl_start = s.rpl.rpl_end = 0xFFFF;
-    init_tcbase(&s.rpl.rpl_in);
-    init_tcbase(&s.rpl.rpl_out);
-    s.rcl.lgid = LOGID_PGM_MAX;
-    init_tcbase(&s.rcl.tc);
     s.track.srch_dm.editnum = 0xFFFF;
     s.track.base_id = LOGID_PGM_MAX;
     s.track.set_id = LOGID_PGM_MAX;
@@ -60,9 +51,6 @@ void least_dlg_reset()
 
 int keycode_get_sel_mlt_audio_ch() { return g_least_dlg.sel_mlt_audio_ch; }
 uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
-EDIT_NUM_DATA *edl_get_edit_num_data() { return &g_least_dlg.edit_num; }
-RPL_DATA *edl_get_ripple_data() { return &g_least_dlg.rpl; }
-RCL_DATA *dm_recall_get_rcl_data() { return &g_least_dlg.rcl; }
 TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
 FM_CLIP_REC_DATA *fm_clip_get_rec_data() { return &g_least_dlg.clip; }
 VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data() { return &g_least_dlg.ddr; }

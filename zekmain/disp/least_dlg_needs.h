@@ -1,10 +1,11 @@
 // Small forms of the console and edit-execution services that the
-// dialog area reads while those subsystems are not built yet: the list and
-// recall dialog records, the time-track, clip-record and disk-recorder
-// record data, the clean-up and crosspoint choices of the list dialogs, and
+// dialog area reads while those subsystems are not built yet: the
+// time-track, clip-record and disk-recorder record data, the clean-up and crosspoint choices of the list dialogs, and
 // the scratch-pad and text-pad field drawers. Each keeps its state in
 // g_least_dlg, which the consoles (and tests) fill in.
 #pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
 
 #include <cstdint>
 
@@ -17,41 +18,6 @@
 #include "zekmain/file_utility/flo_if.h" // the file console and register transfers
 
 struct _SCRPAD_DATA;
-
-// Edit-number data of the list dialogs. `new_num` holds the number the list
-// dialogs call "new" (a reserved word here).
-typedef struct _EDIT_NUM_DATA {
-    uint16_t start;
-    uint16_t end;
-    uint16_t after;
-    uint16_t new_num;
-    uint8_t field;
-    uint8_t old_reel[7];
-    uint8_t new_reel[7];
-    uint32_t old_editmode;
-    uint32_t new_editmode;
-    TCPOS old_time;
-    TCPOS new_time;
-    char merge_trgt_path[4095];
-} EDIT_NUM_DATA;
-
-// Ripple data of the delete, correct and list dialogs.
-typedef struct _RPL_DATA {
-    uint8_t rpl_flag; // 0 ripple the list, 1 ripple off, 2 no ripple needed
-    uint16_t rpl_start;
-    uint16_t rpl_end;
-    TCPOS rpl_in;
-    TCPOS rpl_out;
-    char rpl_reel[7];
-    TCDUR rpl_shift;
-} RPL_DATA;
-
-// Recall dialog data.
-typedef struct _RCL_DATA {
-    LOGID lgid;
-    TCPOS tc;
-    char Rcl_Text_Data[90];
-} RCL_DATA;
 
 // Time-track state.
 typedef struct _TIME_TRACK_MNG {
@@ -102,9 +68,6 @@ struct LeastDlgState {
     uint8_t advclnup_selectfunc;
     uint32_t advclnup_autoclnup;
     uint32_t advclnup_exec_mode;
-    EDIT_NUM_DATA edit_num;
-    RPL_DATA rpl;
-    RCL_DATA rcl;
     TIME_TRACK_MNG track;
     FM_CLIP_REC_DATA clip;
     VDCP_DDR_REC_DATA ddr;
@@ -117,9 +80,6 @@ void least_dlg_reset();
 // Key consoles.
 int keycode_get_sel_mlt_audio_ch();
 uint8_t keycode_dmmod_reel_get_ccr_ch();
-EDIT_NUM_DATA *edl_get_edit_num_data();
-RPL_DATA *edl_get_ripple_data();
-RCL_DATA *dm_recall_get_rcl_data();
 TIME_TRACK_MNG *track_menu_get_mng_data();
 FM_CLIP_REC_DATA *fm_clip_get_rec_data();
 VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data();

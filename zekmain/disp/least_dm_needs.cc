@@ -1,15 +1,10 @@
 // Small forms of the console and edit-execution state the DM screen reads.
 #include "zekmain/disp/least_dm_needs.h"
 
-#include <cstring>
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/system/zek_sys.h"
-
-LeastDmState g_least_dm{};
-
-void least_dm_reset() { std::memset(&g_least_dm, 0, sizeof(g_least_dm)); }
 
 int chk_asn_key_set_keycode(uint16_t keycode)
 {
@@ -24,7 +19,6 @@ int chk_asn_key_set_keycode(uint16_t keycode)
     return 0;
 }
 
-const uint32_t *keycode_dmmod_get_sync_trgt() { return g_least_dm.sync_trgt; }
 
 int disp_gpi_scroll_area(int force, int, int, int)
 {

@@ -12,8 +12,6 @@ namespace {
 
 LIVE_EDIT_INFO LiveEditInfo;
 
-constexpr int INS_PAGE_MAX = 3;
-
 } // namespace
 
 void least_func_reset()
@@ -34,14 +32,8 @@ void live_edit_init_data()
     fly.efftype = 1;
 }
 
-int keycode_get_dlgmod_Insert_Func_Stup_Page() { return g_least_func.ins_page; }
 
-void keycode_dlgmod_Insert_Func_Stup_Page()
-{
-    g_least_func.ins_page = (g_least_func.ins_page + 1) % INS_PAGE_MAX;
-}
 
-void keycode_init_dlgmod_Insert_Func_Stup_Page() { g_least_func.ins_page = 0; }
 
 int keycode_rclseg_chk_multi_data(uint32_t bits)
 {
@@ -49,7 +41,6 @@ int keycode_rclseg_chk_multi_data(uint32_t bits)
            (g_least_func.rclseg_multi_data & bits) != 0;
 }
 
-int src_sel_get_flist_selmod() { return g_least_func.flist_selmod; }
 
 void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p)
 {

@@ -1,10 +1,11 @@
 // Small forms of the console services that the function-key area and the
 // DM cursor marks read while those consoles are not built yet: the
-// fly-edit record, the audio-insert key page, the segment-recall choice, the
-// file-list select mode, and the selection frame of the colour set-up
-// preview. Their state lives in g_least_func, which the consoles (and tests)
+// fly-edit record, the segment-recall choice, and the selection frame of the
+// colour set-up preview. Their state lives in g_least_func, which the consoles (and tests)
 // fill in.
 #pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
 
 #include <cstdint>
 
@@ -32,22 +33,16 @@ typedef struct _LIVE_EDIT_INFO {
 } LIVE_EDIT_INFO;
 
 struct LeastFuncState {
-    int ins_page;                // audio-insert key page 0-2
     uint32_t rclseg_multi_data;  // segments chosen in the multiple recall
-    int flist_selmod;            // file-list select mode of the source selection
 };
 extern LeastFuncState g_least_func;
-// Back to the start values (page 0, nothing chosen, no fly sources).
+// Back to the start values (nothing chosen, no fly sources).
 void least_func_reset();
 
 // Key consoles.
 LIVE_EDIT_INFO *live_edit_get_data();
 void live_edit_init_data();
-int keycode_get_dlgmod_Insert_Func_Stup_Page();
-void keycode_dlgmod_Insert_Func_Stup_Page();
-void keycode_init_dlgmod_Insert_Func_Stup_Page();
 int keycode_rclseg_chk_multi_data(uint32_t bits);
-int src_sel_get_flist_selmod();
 
 // Selection frame of the colour set-up preview around a cell rectangle: top
 // inset dy and extra height dh in pixels, frame colour palette index p + 1.

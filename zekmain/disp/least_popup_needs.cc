@@ -12,7 +12,6 @@
 namespace {
 
 LEAST_POPUP_STATE state;
-DMC_EVT_MNG_DATA dmc_evt_mng;
 bool ready = false;
 
 void ensure_ready()
@@ -80,11 +79,6 @@ int vproc_get_cursor()
     return state.vproc_cursor;
 }
 
-DMC_EVT_MNG_DATA *dmc_evt_get_mng()
-{
-    ensure_ready();
-    return &dmc_evt_mng;
-}
 
 int32_t sync_play_get_dur(int32_t id)
 {
@@ -92,17 +86,7 @@ int32_t sync_play_get_dur(int32_t id)
     return id >= 0 && id <= 12 ? state.sync_play_dur[id] : INT32_MIN;
 }
 
-int keycode_dmmod_reel_get_position()
-{
-    ensure_ready();
-    return state.reel_position;
-}
 
-int keycode_dmmod_reel_get_page()
-{
-    ensure_ready();
-    return state.reel_page;
-}
 
 int32_t keycode_auxsetup_get_tmpxpt_lgid()
 {
@@ -126,6 +110,4 @@ void least_popup_reset()
     state = LEAST_POPUP_STATE{};
     for (int32_t &d : state.sync_play_dur)
         d = INT32_MIN;
-    dmc_evt_mng = DMC_EVT_MNG_DATA{};
-    dmc_evt_mng.id = 78;
 }

@@ -1,10 +1,11 @@
 // Small forms of what the pop-up windows need from parts of the editor that
 // are not built yet: the drawing functions of the list and editor pop-ups
 // (they clear the pop-up and write its title line), and the key consoles'
-// reel dialog, sync-play offsets, video-process items and the variable-speed
-// event dialog's record. Each keeps its state in one record that tests and
-// the consoles can set.
+// sync-play offsets and video-process items. Each keeps its state in one
+// record that tests and the consoles can set.
 #pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
 
 #include <cstdint>
 
@@ -39,32 +40,21 @@ typedef struct _VPROC_CTRL {
 } VPROC_CTRL;
 constexpr int VPROC_ITEM_MAX = 8;
 
-// The variable-speed event dialog's record: the source and its
-// video-process data.
-typedef struct _DMC_EVT_MNG_DATA {
-    uint8_t id;  // 78 none
-    VPROCDATA vproc;
-} DMC_EVT_MNG_DATA;
+// DMC_EVT_MNG_DATA: zekmain/edit_console/dm_cons.h
 
 const VPROC_CTRL *vproc_get_ctrl();
 int vproc_get_cursor();
-DMC_EVT_MNG_DATA *dmc_evt_get_mng();
 // Sync-play offset of logical id 0-12 in fields; 0x80000000 for others.
 int32_t sync_play_get_dur(int32_t id);
-int keycode_dmmod_reel_get_position();
-int keycode_dmmod_reel_get_page();
 // The source chosen in the aux-setup temporary-crosspoint dialog: the
 // monitored source when it is 0-20 or 72, 0 for 73, otherwise 78.
 int32_t keycode_auxsetup_get_tmpxpt_lgid();
 
 // State of the small forms above.
 typedef struct _LEAST_POPUP_STATE {
-    int reel_page;
-    int reel_position;
     int vproc_cursor;
     int32_t sync_play_dur[13];
 } LEAST_POPUP_STATE;
 LEAST_POPUP_STATE *least_popup_state();
-// Back to the start state: page 0, position 0, cursor 0, no offsets, no
-// variable-speed source and cleared video-process data.
+// Back to the start state: cursor 0, no offsets.
 void least_popup_reset();

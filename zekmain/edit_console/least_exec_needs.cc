@@ -26,16 +26,6 @@ int hex_digit(uint8_t c)
     return -1;
 }
 
-// The in-point statuses `from` of every id of the DM become `to`.
-void in_stat_change(DM_DATA *dm, uint8_t from, uint8_t to)
-{
-    for (uint32_t id = 0; id < LOGID_MAX; ++id)
-        if (dm_get_inpoint_stat(dm, id) == from)
-            dm_set_inpoint_stat(dm, id, to);
-}
-
-EDIT_STR_DATA Edit_Str_Data;
-
 } // namespace
 
 int keycode_note_get_ub(const DM_DATA *dm, uint32_t *out)
@@ -65,60 +55,12 @@ int keycode_note_get_ub(const DM_DATA *dm, uint32_t *out)
     return 0;
 }
 
-void butt_edit_stat_cnvt(DM_DATA *dm)
-{
-    stand_in_note("butt_edit_stat_cnvt");
-    if (dm == nullptr || zek_init_get_butt_edit(zek_init_get_cur_init_data()) != 0)
-        return;
-    in_stat_change(dm, DM_TCSTAT_INVISIBLE, DM_TCSTAT_TIMETRACK);
-}
 
-void butt_edit_stat_clear(const uint32_t *, uint16_t keycode)
-{
-    stand_in_note("butt_edit_stat_clear 0x%04x", keycode);
-}
 
-void ms_last_x_buf_store()
-{
-    stand_in_note("ms_last_x_buf_store");
-    last_x_buf_store();
-}
 
-int sync_tc_ms(DM_DATA *, uint32_t id, uint32_t flags)
-{
-    stand_in_note("sync_tc_ms %u 0x%x", id, flags);
-    return -1;
-}
 
-void auto_time_track(DM_DATA *dm, DC_DATA *)
-{
-    stand_in_note("auto_time_track");
-    if (dm != nullptr)
-        in_stat_change(dm, DM_TCSTAT_TIMETRACK, DM_TCSTAT_SET);
-}
 
-void time_track_trim(DM_DATA *dm)
-{
-    stand_in_note("time_track_trim");
-    if (dm == nullptr)
-        return;
-    DC_DATA *dc = dc_get_cur_dcdata();
-    dc_reset_dc_exec(dc);
-    decision_check(dm, dc, 7);
-}
 
-int tt_get_dev_pos(uint32_t id, TCPOS *out)
-{
-    const ZEK_DEV_CUR_TIME *t = get_dev_cur_time(static_cast<int32_t>(id));
-    if (t == nullptr || t->time == 0xFFFFFFFFu || out == nullptr)
-        return 0;
-    TCPOS p{};
-    p.tctype = t->type;
-    if (TcCnvHMSFPos(&p, t->time & 0x3F7F7F3Fu) != 0)
-        return 0;
-    *out = p;
-    return 1;
-}
 
 uint32_t fm_clip_get_rec_src_id()
 {
@@ -141,13 +83,6 @@ uint8_t mx_evt_cnv_trans_ch(uint16_t map)
     return out;
 }
 
-EDIT_STR_DATA *edl_get_edit_str_data()
-{
-    if (Edit_Str_Data.dm == nullptr)
-        Edit_Str_Data.dm = dm_get_cur_dmdata();
-    return &Edit_Str_Data;
-}
 
-void edl_set_edit_str_dm(DM_DATA *dm) { Edit_Str_Data.dm = dm; }
 
 void disp_dm_running_time_init() { Disp_Tc_Running_Time = DISP_TC_RUNNING_TIME_NONE; }

@@ -587,8 +587,8 @@ void file_transfer_reg_init(uint32_t ip_rgn, uint32_t ss_rgn, const uint32_t (*s
         use_kind(KIND_EFF, false, 99);
         std::memcpy(Reg_Trgt_LgId[KIND_EFF], kf_set, sizeof Reg_Trgt_LgId[KIND_EFF]);
         EDIT_STR_DATA *str = edl_get_edit_str_data();
-        if (str != nullptr && str->dm != nullptr)
-            dm_set_eff_send(str->dm);
+        if (str != nullptr && str->pDm != nullptr)
+            dm_set_eff_send(str->pDm);
     }
 }
 
@@ -736,7 +736,7 @@ void store_eff_end()
 {
     continue_pfkey();
     EDIT_STR_DATA *str = edl_get_edit_str_data();
-    _DM_DATA *edit = str != nullptr ? str->dm : nullptr;
+    _DM_DATA *edit = str != nullptr ? str->pDm : nullptr;
     if (edit != nullptr) {
         const char *dir = reg_file_get_if_dir(edit);
         if (reg_file_chk_eff(dir)) {

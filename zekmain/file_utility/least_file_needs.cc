@@ -11,8 +11,6 @@
 
 namespace {
 
-int g_edit_str_mode;
-
 // Three words of a logical-id set as text for the trace.
 void note_set(const char *what, const uint32_t *set)
 {
@@ -24,24 +22,8 @@ void note_set(const char *what, const uint32_t *set)
 
 } // namespace
 
-LEAST int edl_get_edit_str_mode() { return g_edit_str_mode; }
-LEAST void edl_set_edit_str_mode(int mode) { g_edit_str_mode = mode; }
 
-// Leaves the pending entry to the console that made it: the console mode
-// goes back and the call is noted.
-LEAST int edl_entry_dmdata()
-{
-    EDIT_STR_DATA *str = edl_get_edit_str_data();
-    keycode_set_cons_mode(str != nullptr && str->type == DM_STR_TYPE_BKGD ? CONS_MODE_BKGDREC : CONS_MODE_DM);
-    stand_in_note("edl_entry_dmdata %d", g_edit_str_mode);
-    return 0;
-}
 
-LEAST int dmc_evt_re_auto_eff_num(_DM_DATA *, const uint32_t *set)
-{
-    note_set("dmc_evt_re_auto_eff_num", set);
-    return 0;
-}
 
 LEAST void sw_evt_bkup_transfer_data(const _FloRegTransfer *) { stand_in_note("sw_evt_bkup_transfer_data"); }
 LEAST void sw_evt_ip_bitoff_bkup_transfer_data(uint32_t id) { stand_in_note("sw_evt_ip_bitoff_bkup_transfer_data %u", id); }
@@ -66,16 +48,8 @@ LEAST void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed)
     note_set("sw_evt_ss_str_transfer_pst_proc", failed);
 }
 
-// Recalling an edit of the live EDL into the composed edit belongs to the
-// edit console; here the call is noted and refused.
-LEAST int dm_recall_editnum(uint16_t number, int flags)
-{
-    stand_in_note("dm_recall_editnum %u %d", number, flags);
-    return -1;
-}
 
 // Nothing is programmed, listed or shown yet, so there is nothing to reset.
-LEAST void keycode_pgmpf_init() {}
 LEAST void lm_clr_gaplist() {}
 LEAST void split_set_mlt_audio_edit_num(uint16_t) {}
 LEAST void disp_set_string(const char *) {}

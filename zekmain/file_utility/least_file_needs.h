@@ -6,6 +6,8 @@
 // note their call in the stand-in trace.
 #pragma once
 
+#include "zekmain/edit_console/dm_cons.h"
+
 #include <cstdint>
 
 #include "zekmain/file_utility/file_edl_io.h"
@@ -13,10 +15,6 @@
 #include "zekmain/lm/lm_jobs.h"
 
 // Pending EDL entry: 0 store, 1 edit correction, 2 list-management insert.
-int edl_get_edit_str_mode();
-void edl_set_edit_str_mode(int mode);
-int edl_entry_dmdata();
-int dmc_evt_re_auto_eff_num(_DM_DATA *edit, const uint32_t *set);
 
 // The switcher-event layer's transfer notes and post-processing.
 void sw_evt_bkup_transfer_data(const _FloRegTransfer *record);
@@ -27,7 +25,6 @@ void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_
 void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
 
 // Recalling an edit of the live EDL into the composed edit.
-int dm_recall_editnum(uint16_t number, int flags);
 
 // Function-key programs, the gap list, the split audio edit and the
 // one-line string area, reset or set when the EDL changes.

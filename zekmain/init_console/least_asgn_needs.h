@@ -3,6 +3,8 @@
 // built.
 #pragma once
 
+#include "zekmain/edit_console/dm_cons.h"
+
 // Size of the name buffer the rule fills (a text-pad line and its end).
 enum : int { REEL_NAME_BUF_SIZE = 89 };
 
@@ -11,4 +13,3 @@ enum : int { REEL_NAME_BUF_SIZE = 89 };
 // leading "0" characters, any other name of 1-3 characters left-aligned to
 // four with trailing "_" characters; an empty name and names of four or
 // more characters stay as they are.
-void keycode_dmmod_reel_make_reel_name(char *name);

@@ -34,13 +34,6 @@
 
 // ---- key consoles ----------------------------------------------------------------
 
-void dm_evt_dlg_end()
-{
-    keycode_set_bkgd_dlg_mode(DLG_MODE_INIT);
-    keycode_init_dlg();
-    disp_up_scrl_layout();
-    disp_evt_area();
-}
 
 void keycode_asnkey_init()
 {
@@ -53,13 +46,6 @@ void keycode_asnkey_init()
     stop_execute_pfkey();
 }
 
-void butt_edit_stat_ctrl(const _ZEK_INIT_DATA *old_rec, const _ZEK_INIT_DATA *new_rec)
-{
-    const uint8_t before = zek_init_get_butt_edit(old_rec);
-    const uint8_t after = zek_init_get_butt_edit(new_rec);
-    if (before != after)
-        stand_in_note("butt_edit_stat_ctrl %d %d", before, after);
-}
 
 void chg_id_axstup_tc_src()
 {

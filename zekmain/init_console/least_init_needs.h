@@ -5,6 +5,8 @@
 // and the memory-card scan, which the setup console uses too).
 #pragma once
 
+#include "zekmain/edit_console/dm_cons.h"
+
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
@@ -15,9 +17,7 @@
 struct _ZEK_INIT_DATA;
 
 // Key consoles.
-void dm_evt_dlg_end();
 void keycode_asnkey_init();
-void butt_edit_stat_ctrl(const _ZEK_INIT_DATA *old_rec, const _ZEK_INIT_DATA *new_rec);
 void chg_id_axstup_tc_src();
 
 // File console (the setup console uses these too).

@@ -19,6 +19,9 @@ DC_DATA Str_Dc;   // the DC that is stored (repeated crosspoints cleared, link n
 DC_DATA Ins_Dc;   // lo_InsertEdit: the checked DC, unchanged, for the register request
 
 char *reg_name(DC_DATA *dc) { return reinterpret_cast<char *>(dc->event.reg); }
+// The register name as the link requests take it: none (null) when empty, so
+// that an edit without register files takes no link number.
+char *named(DC_DATA *dc) { return dc->event.reg[0] != 0 ? reg_name(dc) : nullptr; }
 
 // Common tail of a successful store: last recorded edit, scroll lines.
 void stored(const DC_DATA *dc)
@@ -61,7 +64,7 @@ int store_at(DM_DATA *dm, DC_DATA *dc, uint8_t option, bool rin_order, const cha
             return -5;
         ahead = static_cast<uint16_t>(place);
     }
-    const int link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(dc));
+    const int link = lo_rename_reg_path(named(&Str_Dc), named(dc));
     const int r = lm_storeEdit(l, &Str_Dc, ahead);
     switch (r) {
     case 0:
@@ -109,7 +112,7 @@ int lo_CorrectEdit(DM_DATA *dm, DC_DATA *dc, uint8_t option)
             new_link = old_link;
             std::snprintf(reg_name(&Str_Dc), sizeof(Str_Dc.event.reg), "%04d/", old_link);
         } else {
-            new_link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(dc));
+            new_link = lo_rename_reg_path(named(&Str_Dc), named(dc));
         }
     } else {
         new_link = old_link;
@@ -147,7 +150,7 @@ int lo_InsertEdit(DM_DATA *dm, int32_t position, uint16_t num, uint8_t option)
     std::memset(&Ins_Dc, 0, sizeof(Ins_Dc));
     if (!check_into(&Ins_Dc, option))
         return -1;
-    const int link = lo_rename_reg_path(reg_name(&Str_Dc), reg_name(&Ins_Dc));
+    const int link = lo_rename_reg_path(named(&Str_Dc), named(&Ins_Dc));
     const int r = lm_storeEdit(l, &Str_Dc, static_cast<uint16_t>(position));
     switch (r) {
     case 0:

@@ -3,6 +3,8 @@
 // registers and the answers of the secondary consoles.
 #pragma once
 
+#include "zekmain/edit_console/dm_cons.h"
+
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
@@ -10,11 +12,8 @@
 struct _DM_DATA;
 struct _SCRPAD_DATA;
 
-void keycode_dmmod_pre_proc(_DM_DATA *edit);
-void keycode_dmmod_post_proc(_DM_DATA *edit);
 void keycode_pgmpf_mod(const uint8_t *msg);
 void keycode_asnkey_main(const uint8_t *msg);
-void keycode_dmmod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_man_rec(uint16_t keycode, int dlg_mode, int cont);
 void keycode_lmmod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
@@ -22,8 +21,6 @@ void keycode_flist_mod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_fly_edit(uint16_t keycode, int cont);
 void keycode_file_rec(uint16_t keycode, int cont);
 void keycode_scroll(uint16_t keycode);
-void ms_ctrl_pre_dm_up(_DM_DATA *edit);
-void sync_ms_tc(int dlg_mode, int dlg_step);
 void frec_restore_disp_rec_id(int dlg_mode);
 void frame_bump_post_proc(int new_mode);
 int keycode_const_reg_get_index();
@@ -42,18 +39,12 @@ void fullscrl_rcv_init_shtl();
 int vproc_chk_dlg();
 void vproc_adjst_dial(int value);
 void vproc_rcv_data(const uint8_t *data);
-int keycode_set_dm_tcdata(int in_out, int flag, int *changed, const uint32_t *map);
-int keycode_set_dm_dmcdata(int flag, int *changed, const uint32_t *map);
 int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed);
-int mark_keydly_setdata(int32_t id, uint32_t time, int *changed);
-int dmc_evt_markin(int *changed, const uint32_t *map, int *err);
-int dmc_evt_markspd(int *changed, const uint32_t *map);
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
 void fly_edit_mark_tc(int in_out, const uint32_t *map);
 void fly_edit_mark_spd(const uint32_t *map);
 void fly_edit_mark_splt(int type, int32_t id, uint32_t time);
-void make_sync_cursor_data(_DM_DATA *edit);
 int man_rec_chk_markid(int32_t id);
 void man_rec_rcv_stat(const uint8_t *data);
 void sync_play_end(const uint8_t *msg);
@@ -85,7 +76,6 @@ void flist_dlg_ret();
 void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
 void chg_zek_ctrl_axstup_tc_src(int entry);
 void rcv_axstup_tc_src(int entry, uint8_t source);
-void keycode_dlgmod_tc_calculation(uint16_t keycode);
 int keycode_rclseg_chk_en_clr_key();
 uint8_t keycode_dmmod_reel_get_ccr_ch();
 void flist_set_sort_order(int order);
@@ -95,50 +85,13 @@ void send_axstup_all_tc_src();
 // What the execution consoles (auto execution, auto record) use of the edit
 // console: its start functions for previews, reviews and records, the
 // dialogs they open, the recall follow-up, marks and a few conversions.
-void keycode_dmmod_pvw(int flag, int kind);
-void keycode_dmmod_swpvw();
-void keycode_dmmod_rvw(int flag, int kind);
-void keycode_dmmod_pre_sel_rec();
-void keycode_dmmod_auto_rec();
-void keycode_dlgmod_auto_rec_editnum_ENTER();
-void keycode_dmmod_EditMode(uint16_t keycode);
-void keycode_dlgmod_Insert_Func(uint16_t keycode);
-void keycode_dmmod_srcsel_vqe();
-void keycode_dmmod_srcsel_kf();
-void keycode_dmmod_srcsel_fm();
-void keycode_dmmod_srcsel_aux();
-void keycode_dmmod_srcsel_cb();
-int src_sel_main(uint16_t keycode, int cont);
-void keycode_dmmod_Reel();
-void keycode_dlgmod_Reel(uint16_t keycode);
-void keycode_dmmod_reel_CR();
-void drct_set_reel(int32_t id);
-void drct_set_reel_set_dlg(int dlg_mode, int dlg_step);
 int keycode_note_chk_pause(const _DM_DATA *dm);
-void event_set_dlg(int flag);
 void exec_auto_renumber(uint16_t *num);
-void dm_recall_set_last_rec_edtnum(uint16_t num);
-uint16_t dm_recall_get_last_rec_edtnum();
-void dm_recall_post_process(_DM_DATA *dm, int flag);
-void dm_recall_chk_frame_rate(_DM_DATA *dm);
-void dm_recall_unmnt(_DM_DATA *dm);
-int rec_backup_check_data();
-_DM_DATA *rvw_get_bkup_dmdata();
-void dmc_evt_rstr_rcl_no();
-void dmc_evt_auto_eff_num(_DM_DATA *dm);
-void time_track_set_str_rec();
-void time_track_clr_str_rec();
 // A position mark of the device: 0 with the position, -1 when none.
-int keycode_make_mark_data(uint32_t id, TCPOS *out);
 // A speed mark of the device: 0 with the speed, -1 when none.
-int getMarkData_speed(uint32_t id, int32_t *speed);
 
 // State the least forms of the execution consoles' services answer with.
 struct LeastExecConsState {
-    int rec_backup_due = 0;      // rec_backup_check_data
-    int src_sel_taken = 0;       // src_sel_main takes every key when 1
-    int renumber_to = 0;         // exec_auto_renumber: 0 keeps the number
-    int reel_dlg_open = 1;       // keycode_dlgmod_Reel leaves the dialog open
-    uint16_t last_rec_edtnum = 0xFFFF;
+    int renumber_to = 0; // exec_auto_renumber: 0 keeps the number
 };
 extern LeastExecConsState g_least_exec_cons;

@@ -13,6 +13,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
@@ -68,6 +69,7 @@ void zekDmEnvInit()
     env.auxsetup_cur = e_auxsetup_cur;
     env.auxsetup_get_reel_name = e_get_reel;
     env.auxsetup_set_reel_name = e_set_reel;
+    env.set_reel_name = set_reel_name;
     env.sys_data_get_tc_type = e_tc_type;
     env.sys_data_update_dev_tc_type = sys_data_update_dev_tc_type;
     env.src_sel_map = e_src_sel_map;

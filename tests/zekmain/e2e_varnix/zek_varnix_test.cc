@@ -356,9 +356,11 @@ TEST_F(Z1_ZekVarnix, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
     expect_start_up_reads();
     ASSERT_TRUE(zek_says("Initializing Done.", 20000)) << why();
     // A key reaches the current console (the DM console: the start-up made
-    // the default project and EDL).
+    // the default project and EDL): CUT opens its dialog, which switches
+    // the assign-key control off.
+    sim->clear_received();
     key(0x1018);
-    ASSERT_TRUE(zek_says("keycode_dmmod: key 0x1018", kWaitMs)) << why();
+    ASSERT_TRUE(panel_got(from_editor(0x2004, {0x80, 0x06, 0x00}), kWaitMs)) << why();
     size_t connects = count_of(zek_text(), "connecting...done");
     size_t sending = count_of(zek_text(), "sending data to panel...done");
     size_t buffers = count_of(zek_text(), "initializing buffers...");
@@ -377,8 +379,9 @@ TEST_F(Z1_ZekVarnix, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
     expect_start_up_reads();
     expect_initial_data();
     ASSERT_TRUE(zek_says("sending data to panel...done", 10000, sending + 1)) << why();
+    sim->clear_received();
     key(0x1019);
-    ASSERT_TRUE(zek_says("keycode_dmmod: key 0x1019", kWaitMs)) << why();
+    ASSERT_TRUE(panel_got(from_editor(0x2004, {0x80, 0x06, 0x00}), kWaitMs)) << why();
     // Only the link stages ran again.
     EXPECT_EQ(count_of(zek_text(), "initializing buffers..."), buffers);
     EXPECT_TRUE(zek.running());

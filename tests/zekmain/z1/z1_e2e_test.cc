@@ -24,6 +24,13 @@ size_t count_of(const std::string &text, const std::string &what)
 
 const Bytes HEARTBEAT_START = {0x81, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
 
+// The source selection the editor sends the panel (AID 0x2004, sub-code
+// 0x8000).
+bool is_source_selection(const zektest::Frame &f)
+{
+    return f.aid == 0x2004 && f.data.size() > 2 && f.data[0] == 0x80 && f.data[1] == 0x00;
+}
+
 TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
 {
     zektest::StandInVarnix varnix;
@@ -46,14 +53,16 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     EXPECT_TRUE(varnix.root.exists("/data/PROJ/DEFAULT/projinf"));
     EXPECT_TRUE(varnix.root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
 
-    // A key reaches the handler of the current console.
-    panel->send(0x2001, {0x10, 0x18, 0, 0, 0});
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_dmmod: key 0x1018") != std::string::npos; },
-                           kWaitMs))
-        << read_text(log);
-    // A mark beeps (type 1).
+    // A mark beeps (type 1); the frames up to the beep are taken.
     panel->send(0x2005, {0x80, 0x04, 0, 3, 0x01, 0x00, 0x00, 0x00});
-    EXPECT_TRUE(panel->seen(0x2003, {0x80, 0x03, 1}, kWaitMs));
+    EXPECT_TRUE(panel->wait_for(0x2003, {0x80, 0x03, 1}, kWaitMs));
+    // A key reaches the handler of the current console: CUT opens the CUT
+    // dialog, which switches the panel's assign-key control off, and selects
+    // the edit's from source, which goes to the panel.
+    panel->send(0x2001, {0x10, 0x18, 0, 0, 0});
+    ASSERT_TRUE(panel->wait_for(0x2004, {0x80, 0x06, 0}, kWaitMs)) << read_text(log);
+    ASSERT_TRUE(panel->wait([](const zektest::Frame &f) { return is_source_selection(f); }, kWaitMs))
+        << read_text(log);
     // The steady heartbeat counts up in steps of 16.
     EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 16}, kWaitMs));
     EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 32}, kWaitMs));
@@ -70,9 +79,13 @@ TEST(Z1_EditorLink, StartsUpTakesKeysAndReconnects)
     ASSERT_TRUE(panel->seen(0x2003, {0x80, 0x00, 0}, 30000)) << read_text(log);
     ASSERT_TRUE(
         wait_until([&] { return count_of(read_text(log), "sending data to panel...done") > sending; }, kWaitMs));
+    // A mark again marks the point after which frames count; then MIX opens
+    // the MIX dialog of the DM console in the same way.
+    panel->send(0x2005, {0x80, 0x04, 0, 4, 0x01, 0x00, 0x00, 0x00});
+    ASSERT_TRUE(panel->wait_for(0x2003, {0x80, 0x03, 1}, kWaitMs)) << read_text(log);
     panel->send(0x2001, {0x10, 0x19, 0, 0, 0});
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("keycode_dmmod: key 0x1019") != std::string::npos; },
-                           kWaitMs))
+    ASSERT_TRUE(panel->wait_for(0x2004, {0x80, 0x06, 0}, kWaitMs)) << read_text(log);
+    ASSERT_TRUE(panel->wait([](const zektest::Frame &f) { return is_source_selection(f); }, kWaitMs))
         << read_text(log);
     std::string text = read_text(log);
     EXPECT_EQ(count_of(text, "initializing buffers..."), buffers);

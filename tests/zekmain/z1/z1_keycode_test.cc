@@ -2,12 +2,16 @@
 // their lamps, the shared layers before the console and the after-key work.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/zekmain/z1/z1_link.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/list_operation/lo_int_local.h"
@@ -22,6 +26,21 @@ class Z1_KeyRoad : public ::testing::Test {
 protected:
     Link link;
 };
+
+// Opens a dialog whose step machine belongs to a console not built yet: the
+// DM console hands it every key that reaches the console's step machines, and
+// it notes that key (keycode_dmmod_not_built_last_key).
+void open_noting_dialog()
+{
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
+}
+// Whether the DM console's step machines got the key since the dialog opened.
+bool dm_console_got(uint16_t key)
+{
+    return keycode_dmmod_not_built_count() > 0 && keycode_dmmod_not_built_last_key() == key &&
+           std::string(keycode_dmmod_not_built_last()) == "keycode_dlgmod_Note";
+}
 
 TEST_F(Z1_KeyRoad, ContinuitySequences)
 {
@@ -248,66 +267,77 @@ TEST_F(Z1_KeyRoad, PopupDialogs)
 TEST_F(Z1_KeyRoad, CharacterCodesGoToTheTextPadAndOn)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
-    stand_in_trace_clear();
+    open_noting_dialog();
     txtpad_set_data_cnt_max(8);
     keycode_proc(0x0041, 0);
     EXPECT_STREQ(Txtpad_Data.data[0], "A");
-    EXPECT_TRUE(traced("keycode_dmmod 0x0041"));
+    EXPECT_TRUE(dm_console_got(0x0041));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    keycode_init_dlg();
 }
 
 TEST_F(Z1_KeyRoad, TextPadInUseDropsKeysButTheShuttleCode)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     TxtpadUseStat = 1;
-    stand_in_trace_clear();
+    open_noting_dialog();
     keycode_proc(0x10B6, 0); // "LEARN PF" would open the PF pop-up
-    EXPECT_FALSE(traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     EXPECT_EQ(pfk_dtb.lrn.mode, PFK_MODE_OFF);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_NOTE);
     keycode_proc(0xF016, 1);
-    EXPECT_TRUE(traced("keycode_dmmod 0xf016"));
+    EXPECT_TRUE(dm_console_got(0xF016));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
     TxtpadUseStat = 0;
+    keycode_init_dlg();
 }
 
 TEST_F(Z1_KeyRoad, LayersBeforeTheConsoleCanTakeTheKey)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     pfk_dtb.lrn.mode = PFK_MODE_SELECT; // every key goes to the PF layer
+    open_noting_dialog();
     stand_in_trace_clear();
     keycode_proc(0x1044, 0);
-    EXPECT_FALSE(traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     EXPECT_EQ(scrpad_get_cnt(scrpad_get_cur_scrdata()), 0);
     pfkey_init();
     stand_in_trace_clear();
     keycode_proc(0x1044, 0);
     EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
-    EXPECT_FALSE(traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     // With the constant registers on their second page the global keys and
     // the scratch pad are skipped.
     g_stand_in.const_reg_page = 1;
     stand_in_trace_clear();
     keycode_proc(0x1182, 0);
+    EXPECT_TRUE(dm_console_got(0x1182));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
     keycode_proc(0x1044, 0);
     EXPECT_FALSE(traced("keycode_recal_const_exe"));
     EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
-    EXPECT_TRUE(traced("keycode_dmmod 0x1182"));
+    EXPECT_TRUE(dm_console_got(0x1044));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
     EXPECT_TRUE(traced("keycode_scroll 0x1044"));
     g_stand_in.const_reg_page = 0;
     stand_in_trace_clear();
     Mon_Sel = 5;
     keycode_proc(0x1183, 0);
     EXPECT_TRUE(traced("keycode_store_const_exe 5"));
-    EXPECT_FALSE(traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
+    keycode_init_dlg();
 }
 
 TEST_F(Z1_KeyRoad, BackInFillsThePadFromTheCurrentEdit)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
+    open_noting_dialog();
     stand_in_trace_clear();
     _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
     scrpad_set_char(pad, 0, '7');
     keycode_proc(0x10C1, 0); // no monitor-selected source
     EXPECT_EQ(scrpad_get_num(pad), 7);
-    EXPECT_FALSE(traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     Mon_Sel = 2;
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_inpoint_stat(dm, 2, 0);
@@ -323,12 +353,17 @@ TEST_F(Z1_KeyRoad, BackInFillsThePadFromTheCurrentEdit)
     EXPECT_EQ(scrpad_get_hmsf(pad), 0x01000001);
     EXPECT_EQ(scrpad_get_attr_lgid(pad), 2);
     EXPECT_EQ(scrpad_get_attr_tctype(pad), 1);
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     dm_set_inpoint_stat(dm, 2, 0);
+    keycode_init_dlg();
 }
 
 TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
 {
-    // The consoles not built here note the key they get. The file console
+    // The consoles not built here note the key they get; the DM console
+    // (and the background record console, which passes ENTER on to it) hand
+    // the key to the step machine of the open dialog, here one that notes the
+    // key. The file console
     // shows it on its own: after a key that asks for no new file screen its
     // after-key step clears the dialog's error line. The setup and
     // initial-settings consoles show it on their own: ENTER with an empty
@@ -378,8 +413,16 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
             disp_set_dlg_err(5, 0);
             g_file_cons.cons_disp = 1;
         }
+        const bool to_dm_console = r.handler != nullptr && std::string(r.handler) == "keycode_dmmod";
+        if (to_dm_console)
+            open_noting_dialog();
+        // The master/sub step after the key clears a pending skip.
+        ms_ctrl_get_data()->exec_f = 1;
         keycode_proc(0x102A, 0);
-        if (r.handler != nullptr) {
+        if (to_dm_console) {
+            EXPECT_TRUE(dm_console_got(0x102A)) << r.mode;
+            keycode_init_dlg();
+        } else if (r.handler != nullptr) {
             EXPECT_TRUE(traced(r.handler)) << r.mode;
         }
         if (r.mode == CONS_MODE_FILE) {
@@ -392,16 +435,18 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
         EXPECT_EQ((dc->edt_sts & DC_STS_VALID) != 0, r.dc) << r.mode;
         EXPECT_EQ(g_dmg_hidden, r.hidden ? 1 : 0) << r.mode;
         EXPECT_EQ(g_loIntBackupTrigger, 0) << r.mode; // lo_intBackup ran
-        EXPECT_TRUE(traced("sync_ms_tc")) << r.mode;
+        EXPECT_EQ(ms_ctrl_get_data()->exec_f, 0) << r.mode; // sync_ms_tc ran
     }
     for (int mode : {0, 11, 12, 16}) {
         keycode_set_cons_mode(mode);
         stand_in_trace_clear();
         g_loIntBackupTrigger = 1;
+        ms_ctrl_get_data()->exec_f = 1;
         keycode_proc(0x102A, 0);
         EXPECT_EQ(g_loIntBackupTrigger, 1) << mode; // no backup taken
-        EXPECT_FALSE(traced("sync_ms_tc")) << mode;
+        EXPECT_EQ(ms_ctrl_get_data()->exec_f, 1) << mode; // no master/sub step
     }
+    ms_ctrl_get_data()->exec_f = 0;
     g_loIntBackupTrigger = 0;
     g_loIntBackupInfo = saved_ring;
     // Both consoles back on their main pages.
@@ -412,7 +457,8 @@ TEST_F(Z1_KeyRoad, AfterKeyWorkByConsole)
 
 TEST_F(Z1_KeyRoad, CompletionBeepOncePerKey)
 {
-    keycode_set_cons_mode(CONS_MODE_DM);
+    // A console whose handler asks for the store beep twice during one key.
+    keycode_set_cons_mode(CONS_MODE_LM);
     link.sent();
     g_stand_in.handler_sets_beep = 2;
     keycode_proc(0x102A, 0);

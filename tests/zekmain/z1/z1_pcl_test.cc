@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "tests/zekmain/z1/z1_link.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/netif/pip_recv.h"
 
 using namespace z1test;
@@ -171,6 +174,10 @@ TEST_F(Z1_Pcl, InternalPipeCarriesKeyCodes)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     g_zek_init_step = ZEK_INIT_STEP_SCAN;
+    // The open dialog's step machine belongs to a console not built yet: it
+    // notes each key the DM console hands it.
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
     ASSERT_EQ(pclIntPipSendKeyCode(0xF016), 0);
     uint8_t raw[9];
     // Peek at the bytes first: count 7, AID 0x2001, key, device 1, 0, 0.
@@ -178,12 +185,15 @@ TEST_F(Z1_Pcl, InternalPipeCarriesKeyCodes)
     EXPECT_EQ(Bytes(raw, raw + 9), (Bytes{0x00, 0x07, 0x20, 0x01, 0xF0, 0x16, 0x01, 0x00, 0x00}));
     ASSERT_EQ(write(g_zek_intpip_fd[1], raw, 9), 9);
     EXPECT_EQ(zekIntIfReceive(), 0);
-    EXPECT_TRUE(traced("keycode_dmmod 0xf016"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0xF016);
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_Note");
     // A message of the file link carries only the key code.
     const uint8_t two[2] = {0x10, 0x2A};
     ASSERT_EQ(pclIntPipSend(2, 0x2001, two), 0);
     EXPECT_EQ(zekIntIfReceive(), 0);
-    EXPECT_TRUE(traced("keycode_dmmod 0x102a"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
+    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0x102A);
     // A count that does not fit is skipped whole.
     Bytes over(2 + 1500, 0);
     over[0] = uint8_t(1500 >> 8);
@@ -192,9 +202,15 @@ TEST_F(Z1_Pcl, InternalPipeCarriesKeyCodes)
     testing::internal::CaptureStderr();
     EXPECT_EQ(zekIntIfReceive(), 2);
     testing::internal::GetCapturedStderr();
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
+    // CUT: the DM console makes the edit a cut and opens the CUT dialog.
+    keycode_init_dlg();
+    dm_set_efftype(dm_get_cur_dmdata(), DM_EFF_MIX);
     ASSERT_EQ(pclIntPipSendKeyCode(0x1018), 0);
     EXPECT_EQ(zekIntIfReceive(), 0);
-    EXPECT_TRUE(traced("keycode_dmmod 0x1018"));
+    EXPECT_EQ(dm_get_efftype(dm_get_cur_dmdata()), DM_EFF_CUT);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_CUT);
+    keycode_init_dlg();
 }
 
 struct SendRow {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "tests/zekmain/z1/z1_link.h"
 #include "zekmain/PNL/zek_init_data.h"
@@ -10,6 +11,8 @@
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/ax_console/ax_console_local.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/netif/pip_recv.h"
@@ -17,6 +20,38 @@
 using namespace z1test;
 
 namespace {
+
+// The DM console's work around a message: before it the DM is copied into the
+// console's internal DM, so a marked edit number there is overwritten.
+constexpr uint16_t kMarkedEditNum = 9999;
+void mark_internal_dm()
+{
+    if (dm_get_editnum(dm_get_cur_dmdata()) == kMarkedEditNum)
+        dm_set_editnum(dm_get_cur_dmdata(), 1);
+    dm_set_editnum(keycode_dmmod_get_internal_dm(), kMarkedEditNum);
+}
+bool internal_dm_taken() { return dm_get_editnum(keycode_dmmod_get_internal_dm()) != kMarkedEditNum; }
+
+// The IN (0) or OUT (1) point of id in the current DM: its status and, when
+// set, its time as hours-minutes-seconds-frames.
+int point_stat(int which, uint32_t id)
+{
+    DM_DATA *dm = dm_get_cur_dmdata();
+    return which == 0 ? dm_get_inpoint_stat(dm, id) : dm_get_outpoint_stat(dm, id);
+}
+uint32_t point_hmsf(int which, uint32_t id)
+{
+    DM_DATA *dm = dm_get_cur_dmdata();
+    uint32_t bcd = 0xFFFFFFFF;
+    TcCnvPosHMSF(&bcd, which == 0 ? dm_get_inpoint(dm, id) : dm_get_outpoint(dm, id));
+    return bcd;
+}
+void clear_points(uint32_t id)
+{
+    DM_DATA *dm = dm_get_cur_dmdata();
+    dm_set_inpoint_stat(dm, id, DM_TCSTAT_INVALID);
+    dm_set_outpoint_stat(dm, id, DM_TCSTAT_INVALID);
+}
 
 class Z1_PipRecv : public ::testing::Test {
 protected:
@@ -61,6 +96,7 @@ TEST_F(Z1_PipRecv, AutoEditMessageOutsideItsConsolesStopsTheEdit)
 {
     keycode_set_cons_mode(CONS_MODE_LM);
     link.sent();
+    mark_internal_dm();
     feed(0x2006, {0x80, 0x02, 0, 0});
     auto pips = link.sent_pips();
     ASSERT_EQ(pips.size(), 1u);
@@ -68,16 +104,17 @@ TEST_F(Z1_PipRecv, AutoEditMessageOutsideItsConsolesStopsTheEdit)
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 0}));
     // Not taken: the list console stays and nothing of the edit runs.
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
-    EXPECT_FALSE(traced("keycode_dmmod_pre_proc"));
+    EXPECT_FALSE(internal_dm_taken());
     // In the frame-bump dialog the result is taken: the auto-edit console's
     // end puts the DM console back, and no stop goes out.
     keycode_set_dlg_mode(DLG_MODE_FRAME_BUMP);
     link.sent();
+    mark_internal_dm();
     feed(0x2006, {0x80, 0x02, 0, 0});
     for (const auto &p : link.sent_pips())
         EXPECT_FALSE(p.aid == 0x2006 && p.data == (Bytes{0x80, 0x03, 0}));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
-    EXPECT_TRUE(traced("keycode_dmmod_post_proc"));
+    EXPECT_TRUE(internal_dm_taken());
 }
 
 namespace {
@@ -117,7 +154,7 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
         {CONS_MODE_AUTOEXEC, 4, nullptr, console_ended, true, 0},
         {CONS_MODE_AUTOREC, 4, nullptr, auto_rec_counted, false, 0},
         {CONS_MODE_AUTOEXEC, 6, nullptr, first_edit_assembled, false, DLG_MODE_REC},
-        {CONS_MODE_AUTOEXEC, 7, "keycode_dmmod_post_proc", nullptr, false, 0},
+        {CONS_MODE_AUTOEXEC, 7, nullptr, nullptr, false, 0}, // only the DM console's work around it
     };
     const int32_t saved_proc = Auto_Rec_Proc_Edit, saved_total = Auto_Rec_Total_Edit;
     // An out point noted before the result: id 6 at 9.
@@ -135,6 +172,7 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
         set_rec_off_out_pos(int(noted.size()) + 2, noted.data());
         ASSERT_EQ(get_rec_off_out_pos(6), 9u);
         stand_in_trace_clear();
+        mark_internal_dm();
         // The result, its code 9 and twelve bytes more: the logical-id bitmap
         // of an error, or one out-point record (id 5 at 7) of a rec-off.
         feed(0x2006, {0x80, 0x02, r.type, 9, 5, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0});
@@ -150,7 +188,7 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
         } else {
             EXPECT_EQ(get_rec_off_out_pos(6), 9u) << r.mode << "/" << int(r.type);
         }
-        EXPECT_TRUE(traced("keycode_dmmod_post_proc")) << r.mode;
+        EXPECT_TRUE(internal_dm_taken()) << r.mode;
     }
     Auto_Rec_Proc_Edit = saved_proc;
     Auto_Rec_Total_Edit = saved_total;
@@ -181,13 +219,13 @@ public:
     RecordedEdit()
     {
         std::memset(&rec_, 0, sizeof(rec_));
-        saved_ = edl_get_edit_str_data()->dm;
-        edl_get_edit_str_data()->dm = &rec_;
+        saved_ = edl_get_edit_str_data()->pDm;
+        edl_get_edit_str_data()->pDm = &rec_;
         Key_Cur_Dlg_Mode = DLG_MODE_REC;
     }
     ~RecordedEdit()
     {
-        edl_get_edit_str_data()->dm = saved_;
+        edl_get_edit_str_data()->pDm = saved_;
         Key_Cur_Dlg_Mode = 0;
     }
     DM_DATA *dm() { return &rec_; }
@@ -202,16 +240,24 @@ TEST_F(Z1_PipRecv, MarkOfR1WinsOverR2)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     RecordedEdit recorded;
+    for (uint32_t id = 0; id < 3; ++id)
+        clear_points(id);
     link.sent();
     feed(0x2005, {0x80, 0x04, 0, 73, 0x01, 0x02, 0x03, 0x04, 74, 0x05, 0x06, 0x07, 0x08});
     EXPECT_EQ(get_dev_mark_data(0), 0x01020304u);
-    EXPECT_TRUE(traced("keycode_set_dm_tcdata 0 0x00000001 0x00000000 0x00000000"));
+    // The IN point of the recorder (id 0) in the DM is marked with R1's time.
+    EXPECT_EQ(point_stat(0, 0), DM_TCSTAT_MARK);
+    EXPECT_EQ(point_hmsf(0, 0), 0x01020304u);
+    EXPECT_EQ(point_stat(1, 0), DM_TCSTAT_INVALID);
+    EXPECT_EQ(point_stat(0, 1), DM_TCSTAT_INVALID);
+    EXPECT_EQ(point_stat(0, 2), DM_TCSTAT_INVALID);
     // The in point of R1 in the recorded edit, its out point untouched.
     EXPECT_EQ(dm_get_inpoint_stat(recorded.dm(), 0), 2);
     EXPECT_EQ(dm_get_outpoint_stat(recorded.dm(), 0), 0);
     auto pips = link.sent_pips(); // the mark beep
     ASSERT_EQ(pips.size(), 1u);
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 1}));
+    clear_points(0);
 }
 
 TEST_F(Z1_PipRecv, MarkOfR3IsMovedByTheOffsetDifference)
@@ -229,9 +275,14 @@ TEST_F(Z1_PipRecv, MarkOfR3IsMovedByTheOffsetDifference)
     keycode_set_cons_mode(CONS_MODE_DM);
     {
         RecordedEdit recorded;
+        clear_points(0);
         feed(0x2005, {0x80, 0x04, 1, 75, 0x01, 0x00, 0x00, 0x00});
         EXPECT_EQ(get_dev_mark_data(0), 0x01000010u);
-        EXPECT_TRUE(traced("keycode_set_dm_tcdata 1"));
+        // The OUT point of the recorder in the DM, at the moved time.
+        EXPECT_EQ(point_stat(1, 0), DM_TCSTAT_MARK);
+        EXPECT_EQ(point_hmsf(1, 0), 0x01000010u);
+        EXPECT_EQ(point_stat(0, 0), DM_TCSTAT_INVALID);
+        clear_points(0);
         // The out point of R1 in the recorded edit.
         EXPECT_EQ(dm_get_outpoint_stat(recorded.dm(), 0), 2);
         EXPECT_EQ(dm_get_inpoint_stat(recorded.dm(), 0), 0);
@@ -253,39 +304,46 @@ TEST_F(Z1_PipRecv, MarksInBackgroundDialogsAndErrors)
     feed(0x2005, {0x80, 0x04, 0, 3, 0, 0, 0, 1});
     EXPECT_TRUE(traced("sw_evt_markin"));
     keycode_set_bkgd_dlg_mode(0);
-    g_stand_in.set_dm_tc_result = -1;
     stand_in_trace_clear();
     link.sent();
-    feed(0x2005, {0x80, 0x04, 1, 3, 0, 0, 0, 1});
+    // A mark the DM cannot take (hour 25) fails.
+    feed(0x2005, {0x80, 0x04, 1, 3, 0x25, 0, 0, 0});
     // The error goes to the dialog line with its beep.
     const _DISP_DLG_INFO &dlg = disp_get_cur_info()->dlg_info;
     EXPECT_EQ(dlg.err, 50u);
     EXPECT_EQ(dlg.disp_err, 1);
     EXPECT_EQ(dlg.disp_err_beep, 1);
     stand_in_trace_clear();
-    feed(0x2005, {0x80, 0x04, 5, 3, 0, 0, 0, 1});
+    // A marked speed out of range (4000) fails.
+    feed(0x2005, {0x80, 0x04, 5, 3, 0, 0, 0x0F, 0xA0});
     EXPECT_EQ(dlg.err, 51u);
     EXPECT_EQ(dlg.disp_err_beep, 1);
-    EXPECT_EQ(get_dev_mark_speed_data(3), 1);
+    EXPECT_EQ(get_dev_mark_speed_data(3), 4000);
     // Not allowed by the auto-edit console (its review runs): nothing is
     // taken.
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     Key_Cur_Dlg_Mode = DLG_MODE_RVW;
     ASSERT_EQ(ax_console_chk_mark(), 0);
     stand_in_trace_clear();
+    clear_points(4);
     feed(0x2005, {0x80, 0x04, 0, 4, 0, 0, 0, 1});
-    EXPECT_FALSE(traced("keycode_set_dm_tcdata"));
+    EXPECT_EQ(point_stat(0, 4), DM_TCSTAT_INVALID);
 }
 
 TEST_F(Z1_PipRecv, MarkRecordsOutOfRangeAreSkipped)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
+    clear_points(5);
     feed(0x2005, {0x80, 0x04, 0, 200, 1, 2, 3, 4, 5, 0, 0, 0, 9, 7});
     EXPECT_EQ(get_dev_mark_data(5), 9u);
-    EXPECT_TRUE(traced("keycode_set_dm_tcdata 0 0x00000020"));
+    // Only id 5 is marked in the DM.
+    EXPECT_EQ(point_stat(0, 5), DM_TCSTAT_MARK);
+    EXPECT_EQ(point_hmsf(0, 5), 9u);
+    EXPECT_EQ(point_stat(1, 5), DM_TCSTAT_INVALID);
+    clear_points(5);
     stand_in_trace_clear();
     feed(0x2005, {0x80, 0x04}); // no type byte
-    EXPECT_FALSE(traced("keycode_set_dm_tcdata"));
+    EXPECT_EQ(point_stat(0, 5), DM_TCSTAT_INVALID);
 }
 
 TEST_F(Z1_PipRecv, StatusNotices)
@@ -375,13 +433,34 @@ TEST_F(Z1_PipRecv, KeyCodeAcknowledgesTheShownError)
     keycode_set_cons_mode(CONS_MODE_DM);
     g_zek_system_error_disp = ZEK_SYSERR_KBD | ZEK_SYSERR_EDL_BACKUP;
     g_zek_system_error_pre_disp = ZEK_SYSERR_KBD;
+    // The open dialog's step machine belongs to a console not built yet: it
+    // notes the key the DM console hands it.
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    mark_internal_dm();
     feed(0x2001, {0x10, 0x2A, 0, 0, 0});
     EXPECT_EQ(g_zek_system_error_pre_disp, 0u);
     EXPECT_EQ(g_zek_system_error_disp, uint32_t(ZEK_SYSERR_EDL_BACKUP));
     EXPECT_TRUE(DspIfData.scrl_data.scrl_main_flg & (1u << DSP_IF_SCRL_SYSERR));
     EXPECT_EQ(dsp_if_get_syserr_index(), 0);
-    EXPECT_TRUE(traced("keycode_dmmod 0x102a"));
-    EXPECT_TRUE(traced("keycode_dmmod_post_proc"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0x102A);
+    EXPECT_TRUE(internal_dm_taken());
+    // After the key the DM console reports a recorder the key changed: P2 in
+    // the temporary-recorder dialog.
+    dm_set_rec(dm_get_cur_dmdata(), 0);
+    keycode_set_dlg_mode(DLG_MODE_TMP_R);
+    keycode_set_dlg_step(0);
+    link.sent();
+    feed(0x2001, {0x10, 0x20, 0, 0, 0});
+    EXPECT_EQ(dm_get_rec(dm_get_cur_dmdata()), 2);
+    bool reported = false;
+    for (const auto &p : link.sent_pips())
+        if (p.aid == 0x2004 && p.data == (Bytes{0x80, 0x04, 2}))
+            reported = true;
+    EXPECT_TRUE(reported);
+    dm_set_rec(dm_get_cur_dmdata(), 0);
+    keycode_init_dlg();
 }
 
 TEST_F(Z1_PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
@@ -395,10 +474,12 @@ TEST_F(Z1_PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     EXPECT_TRUE(traced("keycode_asnkey_main"));
     keycode_set_cons_mode(CONS_MODE_DM);
     // A key the PF gate consumes (a pause during playback) goes no further.
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE); // its step machine notes each key it gets
     pfk_dtb.exe.mode = PFK_MODE_EXECUTE;
     stand_in_trace_clear();
     feed(0x2001, {0xFF, 0x02, 1, 0, 0});
-    EXPECT_FALSE(traced("keycode_dmmod "));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_PAUSE);
     // Other keys run the key road and then the PF playback step.
     pfkey_init();
@@ -408,14 +489,16 @@ TEST_F(Z1_PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     pf.key[0] = 0x1018;
     zek_init_set_pfk_data(zek_init_get_cur_init_data(), 0, &pf);
     feed(0x2001, {0x12, 0x53, 0, 0, 0});
-    EXPECT_TRUE(traced("keycode_dmmod 0x1253"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0x1253);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_EXECUTE);
     stop_execute_pfkey();
     // Before the scan is complete the scan result is taken by the start-up.
     g_zek_init_step = 0;
     stand_in_trace_clear();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
     feed(0x2001, {0xF0, 0x1A, 1, 0, 0});
-    EXPECT_FALSE(traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
     EXPECT_NE(g_zek_scan_step & ZEK_SCAN_EDL, 0u);
 }
 

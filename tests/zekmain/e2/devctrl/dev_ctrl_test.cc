@@ -50,7 +50,13 @@ TEST_F(E2_DevCtrl, PrerolOnAPlayerAtDmc500With300FieldsSendsOneRecord150FieldsBe
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0], cueup({{LOGID_P1, kT0 - 150}}));
     EXPECT_EQ(m[0], (Bytes{0x80, 0x00, 0x01, 0x00, 0x59, 0x57, 0x15, 0x01})); // 00:59:57:15
-    EXPECT_TRUE(stand_in_called("butt_edit_stat_clear 0x1115"));
+    // A hidden butt-edit in point of a selected source is cleared by the key
+    // before the cue-up, which then has no in point to go to.
+    dm_set_inpoint_stat(dm(), LOGID_P1, DM_TCSTAT_INVISIBLE);
+    pips();
+    dev_ctrl_man_ctrl(KEY_PREROL, 1);
+    EXPECT_EQ(dm_get_inpoint_stat(dm(), LOGID_P1), DM_TCSTAT_INVALID);
+    EXPECT_TRUE(cueups().empty());
 }
 
 TEST_F(E2_DevCtrl, PreRollScaledBySpeedCutTowardZero)

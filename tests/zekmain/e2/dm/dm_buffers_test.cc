@@ -9,6 +9,8 @@
 #include <string>
 
 #include "tests/zekmain/e2/e2_fixture.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
@@ -66,6 +68,11 @@ TEST_F(E2_LastX, KeepsFiveOfSixStores)
 {
     for (int32_t s = 1; s <= 6; ++s) {
         set_mark(s * 100);
+        // The newest set holds a hidden butt-edit in point on P2.
+        if (s == 6) {
+            in(P2, 50);
+            dm_set_inpoint_stat(dm(), P2, DM_TCSTAT_INVISIBLE);
+        }
         last_x_buf_store();
         last_x_buf_unlock();
     }
@@ -74,13 +81,23 @@ TEST_F(E2_LastX, KeepsFiveOfSixStores)
         EXPECT_EQ(Last_x_buf.tcdata[slot][LOGID_P1].inpoint.pos.tcfield, (slot + 2) * 100) << slot;
     // The first recall saves the current set in slot 5 and brings the newest.
     set_mark(999);
-    stand_in_trace_clear();
     pips();
+    // In the sync-time step of the aux setup the sync cursor follows the
+    // recalled points.
+    keycode_set_dlg_mode(DLG_MODE_AUXSETUP);
+    keycode_set_dlg_step(DLG_STEP_AUXSETUP_MS_SYNC);
+    std::memset(ms_ctrl_get_sync_trgt_src(), 0, 3 * sizeof(uint32_t));
     last_x_buf_recall();
     EXPECT_EQ(Last_x_buf.tcdata[5][LOGID_P1].inpoint.pos.tcfield, 999);
     EXPECT_EQ(mark(dm()), 600);
-    EXPECT_TRUE(stand_in_called("butt_edit_stat_cnvt"));
-    EXPECT_TRUE(stand_in_called("make_sync_cursor_data"));
+    // With butt edit off the hidden in point comes back as a time-track one.
+    EXPECT_EQ(dm_get_inpoint_stat(dm(), P2), DM_TCSTAT_TIMETRACK);
+    const uint32_t *cursor = keycode_dmmod_get_sync_trgt();
+    EXPECT_TRUE(dm_idset_chk(cursor, LOGID_P1));
+    EXPECT_TRUE(dm_idset_chk(cursor, P2));
+    EXPECT_FALSE(dm_idset_chk(cursor, P3));
+    keycode_set_dlg_mode(0);
+    keycode_set_dlg_step(0);
     EXPECT_EQ(count(pips(), 0x2005, 0x8005), 1u); // the initial speeds
 }
 

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "tests/zekmain/e2/e2_fixture.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
 namespace {
@@ -326,14 +329,21 @@ TEST_F(E2_DmLib, NewPageEditPointsAndRecord)
     auto dcp = std::make_unique<DC_DATA>();
     dcp->bkg.eff_typ = DM_EFF_CUT;
     dcp->bkg.aroll.id = LOGID_P1;
-    stand_in_trace_clear();
+    // The audio source ended three seconds after the start: the time track
+    // takes its in point there.
+    dcp->bkg.audio.id = P5;
+    dcp->bkg.audio.time.out = kT0 + 3 * kSec;
+    dcp->bkg.audio.time.tctype = TC_TYPE_30ND;
+    dcp->bkg.audio.time.set_map |= DC_MASK_OUT;
+    init_rec_off_out_pos(); // no out point reported by a record
     dm_make_new_page_edit(e.dm.get(), dcp.get());
     EXPECT_EQ(e->editnum, lo_GetEditNumberNew());
     EXPECT_EQ(e->preread, 0);
     EXPECT_EQ(e->edittag, 0u);
     EXPECT_EQ(*dm_get_editmode(e.dm.get()), 1u << DM_EDITMODE_ASSEMBLE);
     EXPECT_TRUE(dm_chk_csrc(e.dm.get(), P4, DM_CSRC));
-    EXPECT_TRUE(stand_in_called("auto_time_track"));
+    EXPECT_EQ(dm_get_inpoint(e.dm.get(), P5)->tcfield, kT0 + 3 * kSec);
+    EXPECT_NE(dm_get_inpoint_stat(e.dm.get(), P5), DM_TCSTAT_INVALID);
     // Butt editing: invisible in points go, derived ones become set, the
     // recorder's in point is kept invisible. (The time track takes its in
     // points again first: a time-track status becomes set.)
@@ -433,14 +443,36 @@ TEST_F(E2_DmLib, TimeTrackNewPageStartsAtTheRecordersOut)
     stand_in_trace_clear();
     dm_tt_new_page_edit(dm(), dc());
     EXPECT_EQ(dm_get_inpoint_stat(dm(), LOGID_R), 0);
-    // A recalled page.
+    // A recalled page. P1 runs on the time track from where R was at its
+    // last record (R at the start, P1 one thousand fields later); P2 is tied
+    // to R as its sub, with sync times the start and twice the start.
+    TCPOS tt{};
+    TcSetPosData(&tt, kT0, TC_TYPE_30ND);
+    dm()->tt_data.pos[LOGID_R] = tt;
+    TcSetPosData(&tt, kT0 + 1000, TC_TYPE_30ND);
+    dm()->tt_data.pos[LOGID_P1] = tt;
+    dm_set_time_track_spd(dm(), LOGID_P1, 1000);
+    in(LOGID_P1, kT0 + 1000);
+    dm_set_inpoint_stat(dm(), LOGID_P1, DM_TCSTAT_TIMETRACK);
+    for (auto [id, port, at] : {std::tuple<uint32_t, uint8_t, int32_t>{LOGID_R, 0, kT0}, {P2, 2, 2 * kT0}}) {
+        assign(id, port);
+        TCPOS st{};
+        TcSetPosData(&st, at, TC_TYPE_30ND);
+        ASSERT_EQ(zek_auxsetup_set_sync_time(aux(), &st, static_cast<int32_t>(id)), 1);
+    }
+    dm_set_ms_data(dm(), LOGID_R, 1);
+    dm_set_ms_data(dm(), P2, 2);
     dm_set_recall_page(dm(), 1);
     dm_tt_new_page_edit(dm(), dc());
     EXPECT_EQ(dm_get_inpoint_stat(dm(), LOGID_R), DM_TCSTAT_SET);
     EXPECT_EQ(dm_get_inpoint(dm(), LOGID_R)->tcfield, kT0 + 600);
     EXPECT_EQ(dm_get_inpoint_fld(dm(), LOGID_R), 1);
-    EXPECT_TRUE(stand_in_called("time_track_trim"));
-    EXPECT_TRUE(stand_in_called("sync_tc_ms 0 0x0"));
+    // The time track follows R's new in, and so does R's sub.
+    EXPECT_EQ(dm_get_inpoint(dm(), LOGID_P1)->tcfield, kT0 + 1000 + 600);
+    EXPECT_EQ(dm_get_inpoint(dm(), P2)->tcfield, 2 * kT0 + 600);
+    EXPECT_EQ(dm_get_inpoint_stat(dm(), P2), DM_TCSTAT_SET);
+    dm_set_ms_data(dm(), LOGID_R, 0);
+    dm_set_ms_data(dm(), P2, 0);
     // A recording player: nothing.
     dm_clr_inpoint(dm(), LOGID_R);
     dc()->edt_sts = DC_STS_NOT_R;
@@ -518,10 +550,16 @@ TEST_F(E2_DmLib, OpenEndByEffect)
     // In the master/sub dialog the set goes through its own store.
     dm_init_dmdata(dm());
     full_source(LOGID_R, kT0);
+    auto own = std::make_unique<DM_DATA>();
+    dm_copy_dmdata(own.get(), dm());
+    e1::in(own.get(), LOGID_R, kT0 + 5 * kSec); // the dialog's own set
+    ms_ctrl_lst_x_dm_up(own.get());
+    last_x_buf_unlock();
     keycode_set_dlg_step(29);
-    stand_in_trace_clear();
     dm_open_end(dm());
-    EXPECT_TRUE(stand_in_called("ms_last_x_buf_store"));
+    ASSERT_GT(Last_x_buf.store_index, 0);
+    EXPECT_EQ(Last_x_buf.tcdata[Last_x_buf.store_index - 1][LOGID_R].inpoint.pos.tcfield, kT0 + 5 * kSec);
+    EXPECT_EQ(dm_get_inpoint(dm(), LOGID_R)->tcfield, kT0); // the edit's own set stays
     keycode_set_dlg_step(0);
 }
 

@@ -43,7 +43,7 @@ protected:
         g_zek_pid = 0x1234;
         floTolmInit();
         flo_init(FloReqCodeNone, 0);
-        edl_get_edit_str_data()->dm = dm();
+        edl_get_edit_str_data()->pDm = dm();
         edl_get_edit_str_data()->type = 0;
         edl_set_edit_str_mode(0);
         stand_in_trace_clear();

@@ -4,8 +4,22 @@
 #include "tests/zekmain/fs1/d/reg_fixture.h"
 
 #include "zekmain/ax_console/ax_console.h"
+#include "tests/zekmain/lm/lm_fixture.h"
+#include "zekmain/list_operation/lo.h"
 
 namespace {
+
+// A list of the test's own as the editor's list while it lives.
+struct OwnList {
+    l1::List list{512};
+    OwnList() { lo_intUseEdl(list.l); }
+    ~OwnList() { lo_intUseEdl(nullptr); }
+    OwnList(const OwnList &) = delete;
+    OwnList &operator=(const OwnList &) = delete;
+};
+
+// The edit numbered num of the list, with 1 when it is there.
+int stored_edit(uint16_t num, DM_DATA *out) { return lo_RecallEditNumber(num, out) == 0 ? 1 : 0; }
 
 using fs1d::RegEnv;
 
@@ -30,6 +44,22 @@ protected:
         r.sel[1] = w1;
         r.type = type;
         reg_rcv_store(&r);
+    }
+    // The current DM a cut from P1 to R numbered num, both devices on ports
+    // and ready, the C source ME1 timed with P1, so that an entry of the DM
+    // can reach the list.
+    static void cut_on_dm(uint16_t num)
+    {
+        assign(LOGID_R, 0);
+        status(LOGID_R1, 3);
+        assign(LOGID_P1, 1);
+        status(LOGID_P1, 3);
+        dm_set_fromsrc(dm(), LOGID_P1);
+        in(LOGID_R, e2::kT0);
+        dur(LOGID_R, 10 * e2::kSec);
+        in(LOGID_P1, e2::kT0 + 10 * e2::kSec);
+        in(LOGID_ME1, e2::kT0 + 10 * e2::kSec);
+        dm_set_editnum(dm(), num);
     }
     // The edit's register folder as its decision check names it.
     void edit_with_registers()
@@ -216,12 +246,19 @@ TEST_F(FS1_RegXfer, KeyFrameStoreWithEveryFilePresentSendsNothing)
     dm_set_evt(dm(), 2);
     dm_set_reg_path(dm(), reinterpret_cast<const uint8_t *>("REG_NEW/"));
     put(work("REG_NEW/"), "ME1_099.SKF");
-    EXPECT_EQ(file_load_eff(dm()), 0);
+    OwnList own;
+    cut_on_dm(1);
+    EXPECT_EQ(file_load_eff(dm()), 1); // entered at once, and stored
     for (const e2::Pip &p : pips())
         EXPECT_NE(p.aid, 0x2009);
     EXPECT_TRUE(requests().empty());
-    EXPECT_TRUE(stand_in_called("edl_entry_dmdata"));
-    EXPECT_EQ(dm_chk_evt(dm(), 2), 1);
+    // The DM was entered with its key-frame event kept: stored as edit 1,
+    // which carries the event and its own register link.
+    EXPECT_EQ(lo_get_edt_cnt(), 1);
+    DM_DATA stored{};
+    ASSERT_EQ(stored_edit(1, &stored), 1);
+    EXPECT_EQ(dm_chk_evt(&stored, 2), 1);
+    EXPECT_STREQ(reinterpret_cast<const char *>(dm_get_reg_path(&stored)), "0001/");
     EXPECT_EQ(names(work("REG_NEW/")), fs1d::Set{"ME1_099.SKF"});
 }
 
@@ -230,6 +267,12 @@ TEST_F(FS1_RegXfer, KeyFrameStoreFetchesAMissingFile)
     switcher_on(0x1);
     zek_setup_set_auto_effect_data(setup(), 1);
     dm_tgl_csrc(dm(), LOGID_ME1, DM_CSRC);
+    // A correction of edit 1, which the list holds without events.
+    OwnList own;
+    DC_DATA first{};
+    l1::make_cut(&first, 1);
+    ASSERT_EQ(lm_storeEdit(own.list.l, &first, LM_EDITNO_LAST), 0);
+    cut_on_dm(1);
     edl_set_edit_str_mode(1);
     EXPECT_EQ(file_load_eff(dm()), 0);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
@@ -251,8 +294,14 @@ TEST_F(FS1_RegXfer, KeyFrameStoreFetchesAMissingFile)
     ASSERT_EQ(reply(uid(1, 43), 0), 0);
     EXPECT_EQ(file_internal_swer_evnt(0xF00C), -1);
     EXPECT_EQ(dm_chk_evt(dm(), 2), 1);
-    EXPECT_STREQ(reinterpret_cast<const char *>(dm_get_reg_path(dm())), "REG_NEW/");
-    EXPECT_TRUE(stand_in_called("edl_entry_dmdata 1"));
+    // The fetched file let the pending correction go on: edit 1 replaced,
+    // now with the key-frame event and a register link of its own.
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(lo_get_edt_cnt(), 1);
+    DM_DATA stored{};
+    ASSERT_EQ(stored_edit(1, &stored), 1);
+    EXPECT_EQ(dm_chk_evt(&stored, 2), 1);
+    EXPECT_STREQ(reinterpret_cast<const char *>(dm_get_reg_path(&stored)), "0001/");
 }
 
 TEST_F(FS1_RegXfer, KeyFrameStoreFailureShowsTheErrorInsteadOfTheEntry)
@@ -260,6 +309,8 @@ TEST_F(FS1_RegXfer, KeyFrameStoreFailureShowsTheErrorInsteadOfTheEntry)
     switcher_on(0x1);
     zek_setup_set_auto_effect_data(setup(), 1);
     dm_tgl_csrc(dm(), LOGID_ME1, DM_CSRC);
+    OwnList own;
+    cut_on_dm(1);
     ASSERT_EQ(file_load_eff(dm()), 0);
     panel_stored(1, bit(43));
     ASSERT_EQ(file_internal_swer_evnt(0xF00E), 0);
@@ -271,7 +322,7 @@ TEST_F(FS1_RegXfer, KeyFrameStoreFailureShowsTheErrorInsteadOfTheEntry)
     EXPECT_EQ(dm_chk_evt(dm(), 2), 0);
     const uint8_t *path = dm_get_reg_path(dm());
     EXPECT_TRUE(path == nullptr || path[0] == 0);
-    EXPECT_FALSE(stand_in_called("edl_entry_dmdata"));
+    EXPECT_EQ(lo_get_edt_cnt(), 0); // nothing entered
 }
 
 TEST_F(FS1_RegXfer, LoadTakesOnlyItsTwoKeys)

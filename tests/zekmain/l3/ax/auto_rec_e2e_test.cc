@@ -59,12 +59,16 @@ protected:
         auto_rec_reset();
         e2road::Road::TearDown();
     }
-    // The range dialog confirmed with edits 1-3.
+    // The range dialog holding edits 1-3, confirmed with ENTER on its
+    // first-edit step and again on its last-edit step.
     void start()
     {
         edl_get_edit_num_data()->start = 1;
         edl_get_edit_num_data()->end = 3;
         keycode_set_dlg_mode(DLG_MODE_AUTO_REC);
+        keycode_set_dlg_step(DLG_STEP_AUTO_REC_START);
+        keycode_dlgmod_auto_rec_editnum_ENTER();
+        ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_END);
         keycode_dlgmod_auto_rec_editnum_ENTER();
     }
     size_t bursts() { return procsim::autoedit_bursts(editor_msgs()); }

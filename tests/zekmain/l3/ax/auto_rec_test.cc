@@ -52,12 +52,16 @@ protected:
             ++k;
         }
     }
-    // The range dialog confirmed with first and last.
+    // The range dialog holding first and last, confirmed with ENTER on its
+    // first-edit step and again on its last-edit step.
     void start(uint16_t first, uint16_t last)
     {
         edl_get_edit_num_data()->start = first;
         edl_get_edit_num_data()->end = last;
         keycode_set_dlg_mode(DLG_MODE_AUTO_REC);
+        keycode_set_dlg_step(DLG_STEP_AUTO_REC_START);
+        keycode_dlgmod_auto_rec_editnum_ENTER();
+        ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_END);
         keycode_dlgmod_auto_rec_editnum_ENTER();
     }
     // Runs the console on the internal keys it posts until it posts none.
@@ -111,14 +115,14 @@ TEST_F(L3_AutoRec, ThreeUnrecordedEditsAreRecordedOneByOne)
         EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_EXEC);
         EXPECT_EQ(ax_mode(), uint32_t(DLG_MODE_AUTO_REC));
         EXPECT_EQ(bursts(), 1);
-        EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->dm), n);
+        EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->pDm), n);
         EXPECT_EQ(auto_rec_get_proc_edit(), n); // processed + 1
         answer(result(0, 0));
         EXPECT_TRUE(marked(n));
         pump();
     }
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
-    EXPECT_EQ(g_least_exec_cons.last_rec_edtnum, 3);
+    EXPECT_EQ(dm_recall_get_last_rec_edtnum(), 3);
     EXPECT_EQ(disp_get_popup_type(), 0u); // an empty log opens nothing
 }
 
@@ -129,7 +133,7 @@ TEST_F(L3_AutoRec, SyncErrorOfEditTwoIsLoggedAndThePopUpOpensAtTheEnd)
     pump();
     answer(result(0, 0));
     pump();
-    ASSERT_EQ(dm_get_editnum(edl_get_edit_str_data()->dm), 2);
+    ASSERT_EQ(dm_get_editnum(edl_get_edit_str_data()->pDm), 2);
     answer(result(3, 5, bitmap({1})));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOREC); // the run goes on
     EXPECT_EQ(err_text(), "SYNC GRADE DOWN, ");
@@ -161,10 +165,10 @@ TEST_F(L3_AutoRec, RecordedEditsOfTheRangeArePassedOver)
     start(1, 3);
     pump();
     EXPECT_EQ(auto_rec_get_total_edit(), 2);
-    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->dm), 1);
+    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->pDm), 1);
     answer(result(0, 0));
     pump();
-    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->dm), 3);
+    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->pDm), 3);
     answer(result(0, 0));
     pump();
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
@@ -293,7 +297,7 @@ TEST_F(L3_AutoRec, SkipRecPassesAnUnmountedReelOverUntilTheSearchWraps)
     pump();
     // Edit 1 is passed over on the first pass; edit 2 records.
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_EXEC);
-    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->dm), 2);
+    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->pDm), 2);
     answer(result(0, 0));
     pump();
     // The search wrapped: edit 1 is taken and waits for its reel.
@@ -399,7 +403,7 @@ TEST_F(L3_AutoRec, NonStopRunOfTwoEditsIsRecordedInOnePass)
     answer(Bytes{0x80, 0x05, 5});
     EXPECT_TRUE(marked(1));
     EXPECT_EQ(auto_rec_get_proc_edit(), 2);
-    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->dm), 2);
+    EXPECT_EQ(dm_get_editnum(edl_get_edit_str_data()->pDm), 2);
     answer(result(0, 0));
     pump();
     EXPECT_TRUE(marked(2));

@@ -3,7 +3,10 @@
 // follow-ups, edit-mode reports, marks and short or malformed answers.
 #include <gtest/gtest.h>
 
+#include "tests/zekmain/e2/ax/ax_fixture.h"
 #include "tests/zekmain/l3/ax/ax_fixture.h"
+#include "tests/zekmain/lm/lm_fixture.h"
+#include "zekmain/list_operation/lo.h"
 
 namespace {
 
@@ -238,44 +241,64 @@ TEST_F(L3_AxRes, RecordOffWithoutOutPointLeavesThePoints)
 
 TEST_F(L3_AxRes, StoppedFollowUps)
 {
+    // A cut from P1 to R that the previews, the review and the record can
+    // run, kept in a list as edit 1 for the review and the auto record.
+    l1::List list(64);
+    lo_intUseEdl(list.l);
+    DC_DATA work{};
+    l1::make_cut(&work, 1, e2::kT0, 10 * e2::kSec);
+    ASSERT_EQ(lm_storeEdit(list.l, &work, LM_EDITNO_LAST), 0);
+    // The reels of the list's edit are mounted.
+    zek_auxsetup_set_reel_name(aux(), "RL00", 0);
+    zek_auxsetup_set_reel_name(aux(), "RL01", 1);
     struct Row {
         uint32_t next_mode;
         uint32_t next_step;
         int dlg_mode;
         int dlg_step;
-        const char *call;
+        int run; // ax mode of the run the follow-up starts (-1: none)
         int cons;
     };
     const Row rows[] = {
-        {DLG_MODE_MS_PVW, 20, DLG_MODE_MS_PVW, DLG_STEP_IN, "keycode_dmmod_pvw 1 1", CONS_MODE_AUTOEXEC},
-        {DLG_MODE_P_PVW, 16, DLG_MODE_P_PVW, DLG_STEP_IN, "keycode_dmmod_pvw 1 2", CONS_MODE_AUTOEXEC},
-        {DLG_MODE_R_PVW, DLG_STEP_OUT, DLG_MODE_R_PVW, DLG_STEP_OUT, "keycode_dmmod_pvw 1 3", CONS_MODE_AUTOEXEC},
-        {DLG_MODE_MS_PVW, DLG_STEP_TRANS, DLG_MODE_MS_PVW, DLG_STEP_TRANS, "keycode_dmmod_pvw 1 1",
-         CONS_MODE_AUTOEXEC},
-        {DLG_MODE_SW_PVW, DLG_STEP_OUT, -1, DLG_STEP_IN, "keycode_dmmod_swpvw", CONS_MODE_AUTOEXEC},
-        {DLG_MODE_REC, 0, DLG_MODE_REC_SELECT, -1, "keycode_dmmod_pre_sel_rec", CONS_MODE_AUTOEXEC},
-        {DLG_MODE_RVW, 16, -1, DLG_STEP_IN, "keycode_dmmod_rvw 1 5", CONS_MODE_AUTOEXEC},
-        {0, 0, DLG_MODE_INIT, -1, "event_set_dlg 0", CONS_MODE_DM},
-        {DLG_MODE_AUTO_REC, 0, DLG_MODE_AUTO_REC, -1, "keycode_dmmod_auto_rec", CONS_MODE_DM},
+        {DLG_MODE_MS_PVW, 20, DLG_MODE_MS_PVW, DLG_STEP_IN, DLG_MODE_MS_PVW, CONS_MODE_AUTOEXEC},
+        {DLG_MODE_P_PVW, 16, DLG_MODE_P_PVW, DLG_STEP_IN, DLG_MODE_P_PVW, CONS_MODE_AUTOEXEC},
+        {DLG_MODE_R_PVW, DLG_STEP_OUT, DLG_MODE_R_PVW, DLG_STEP_OUT, DLG_MODE_R_PVW, CONS_MODE_AUTOEXEC},
+        {DLG_MODE_MS_PVW, DLG_STEP_TRANS, DLG_MODE_MS_PVW, DLG_STEP_TRANS, DLG_MODE_MS_PVW, CONS_MODE_AUTOEXEC},
+        // The switcher preview runs at step 0 whatever step it was given.
+        {DLG_MODE_SW_PVW, DLG_STEP_OUT, DLG_MODE_SW_PVW, 0, DLG_MODE_SW_PVW, CONS_MODE_AUTOEXEC},
+        // A new page is recorded at once, with no record selection.
+        {DLG_MODE_REC, 0, DLG_MODE_REC, -1, DLG_MODE_REC, CONS_MODE_AUTOEXEC},
+        {DLG_MODE_RVW, 16, DLG_MODE_RVW, DLG_STEP_IN, DLG_MODE_RVW, CONS_MODE_AUTOEXEC},
+        {0, 0, DLG_MODE_INIT, -1, -1, CONS_MODE_DM},
+        {DLG_MODE_AUTO_REC, 0, DLG_MODE_AUTO_REC, DLG_STEP_AUTO_REC_START, -1, CONS_MODE_DM},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.next_mode * 100 + r.next_step);
-        stand_in_trace_clear();
+        cut();
         in_exec(DLG_MODE_P_PVW, DLG_STEP_IN);
         keycode_set_next_dlg_mode(r.next_mode);
         keycode_set_next_dlg_step(r.next_step);
+        pips();
         answer(result(2, 0));
-        EXPECT_TRUE(stand_in_called(r.call));
         if (r.dlg_mode >= 0) {
-            EXPECT_EQ(keycode_get_dlg_mode(), r.dlg_mode);
+            EXPECT_EQ(keycode_get_dlg_mode(), r.dlg_mode) << err_text();
         }
         if (r.dlg_step >= 0) {
             EXPECT_EQ(keycode_get_dlg_step(), r.dlg_step);
         }
         EXPECT_EQ(keycode_get_cons_mode(), r.cons);
+        if (r.run >= 0) {
+            // The follow-up is a new run: its mode is the current one and its
+            // plan went to the panel.
+            EXPECT_EQ(ax_mode(), uint32_t(r.run));
+            EXPECT_EQ(plan_starts(), 1);
+        }
         EXPECT_EQ(Key_Next_Dlg_Mode, 0u);
         EXPECT_EQ(Key_Next_Dlg_Step, 0u);
+        keycode_set_cons_mode(CONS_MODE_DM);
+        keycode_init_dlg();
     }
+    lo_intUseEdl(nullptr);
 }
 
 TEST_F(L3_AxRes, StoppedRecordRestoresTheEditModeAndBacksUp)
@@ -284,7 +307,6 @@ TEST_F(L3_AxRes, StoppedRecordRestoresTheEditModeAndBacksUp)
     dm_get_editmode(&sent)[0] = 0x0000000C;
     edl_set_edit_str_dm(&sent);
     dm_get_editmode(dm())[0] = 0x00000004;
-    g_least_exec_cons.rec_backup_due = 1;
     in_exec(DLG_MODE_REC, 0);
     answer(result(2, 0));
     EXPECT_EQ(dm_get_editmode(dm())[0], 0x0000000Cu);
@@ -299,15 +321,26 @@ TEST_F(L3_AxRes, EndOfAPreviewClosesTheDialog)
     answer(result(0, 0));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_INIT);
-    EXPECT_TRUE(stand_in_called("event_set_dlg 0"));
+    // With a background event dialog the closed dialog gives way to it.
+    keycode_set_bkgd_dlg_mode(DLG_MODE_DMC_EVENT);
+    in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
+    answer(result(0, 0));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_DMC_EVENT);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_DMC_EVENT_MAIN);
+    keycode_set_bkgd_dlg_mode(DLG_MODE_INIT);
 }
 
 TEST_F(L3_AxRes, EndOfAReviewRunsItsPostProcess)
 {
+    // The review took event 5 for its recall and kept event 2 to go back to.
+    dmc_evt_set_rcl_no(2);
+    dmc_evt_rsm_rcl_no(5);
+    ASSERT_EQ(dmc_evt_get_mng()->rcl_no, 5);
     in_exec(DLG_MODE_RVW, DLG_STEP_IN);
     answer(result(0, 0));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
-    EXPECT_TRUE(stand_in_called("dmc_evt_rstr_rcl_no"));
+    EXPECT_EQ(dmc_evt_get_mng()->rcl_no, 2);
 }
 
 TEST_F(L3_AxRes, EndOfASyncPlayClearsTheWarnings)
@@ -327,7 +360,7 @@ TEST_F(L3_AxRes, EndOfARecordRemembersTheLastRecordedEdit)
     dm_set_editnum(dm(), 12);
     in_exec(DLG_MODE_REC, 0);
     answer(result(0, 0));
-    EXPECT_EQ(g_least_exec_cons.last_rec_edtnum, 12);
+    EXPECT_EQ(dm_recall_get_last_rec_edtnum(), 12);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
 }
 
@@ -344,7 +377,7 @@ TEST_F(L3_AxRes, AnswerInTheEditConsoleIsAnsweredWithAStop)
         answer(result(kind, 2, bitmap({1})));
         EXPECT_EQ(stop_reasons(), std::vector<int>{0});
         EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
-        EXPECT_EQ(g_least_exec_cons.last_rec_edtnum, 0xFFFF);
+        EXPECT_EQ(dm_recall_get_last_rec_edtnum(), 0xFFFF);
         const uint32_t *m = ax_console_get_err_lgid();
         EXPECT_EQ(m[0] | m[1] | m[2], 0u);
     }

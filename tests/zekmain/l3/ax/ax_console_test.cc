@@ -3,7 +3,13 @@
 // edit-mode override while recording and the source-select sub-dialogs.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "tests/zekmain/l3/ax/ax_fixture.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
 
 namespace {
 
@@ -77,15 +83,19 @@ TEST_F(L3_AxKeys, RefusedStopRequests)
 
 TEST_F(L3_AxKeys, PreviewDuringPPreviewEndsInANewMsPreview)
 {
+    cut();
     in_exec(DLG_MODE_P_PVW, DLG_STEP_TRANS);
     keycode_axmod(0x1010, DLG_MODE_P_PVW, 0);
     EXPECT_EQ(stop_reasons(), std::vector<int>{0});
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOEXEC); // nothing until stopped arrives
+    EXPECT_EQ(plan_starts(), 0);
     answer(result(2, 0));
-    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_MS_PVW);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_MS_PVW) << err_text();
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_IN);
     EXPECT_EQ(ax_mode(), uint32_t(DLG_MODE_MS_PVW));
-    EXPECT_TRUE(stand_in_called("keycode_dmmod_pvw 1 1"));
+    // The new preview's plan went to the panel.
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOEXEC);
+    EXPECT_EQ(plan_starts(), 1);
 }
 
 TEST_F(L3_AxKeys, F2InSwitcherOnlyPreviewIsRefused)
@@ -131,15 +141,26 @@ TEST_F(L3_AxKeys, LivePreviewPassesEditKeysToTheEditConsole)
 {
     zek_init_set_live_prvw(init(), 1);
     in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
-    keycode_axmod(0x1016, DLG_MODE_MS_PVW, 0); // VIDEO
-    EXPECT_TRUE(stand_in_called("keycode_dmmod 0x1016"));
-    stand_in_trace_clear();
-    keycode_axmod(0x1081, DLG_MODE_MS_PVW, 0); // INIT: ignored
-    EXPECT_FALSE(stand_in_called("keycode_dmmod"));
-    // F2 with the dialog mode at entry not the ax mode: the edit console.
-    keycode_axmod(0x1054, DLG_MODE_SETIN, 0);
-    EXPECT_TRUE(stand_in_called("keycode_dmmod 0x1054"));
+    dm_get_editmode(dm())[0] = 0x00000008; // insert, A1
+    keycode_axmod(0x1016, DLG_MODE_MS_PVW, 0); // VIDEO: the edit console adds video
+    EXPECT_EQ(dm_get_editmode(dm())[0], 0x00000008u | (1u << DM_EDITMODE_VIDEO));
     EXPECT_TRUE(stop_reasons().empty());
+    const auto before = std::make_unique<DM_DATA>(*dm());
+    keycode_axmod(0x1081, DLG_MODE_MS_PVW, 0); // INIT: ignored
+    EXPECT_EQ(std::memcmp(before.get(), dm(), sizeof(DM_DATA)), 0);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_MS_PVW);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_IN);
+    // F2 with the dialog mode at entry not the ax mode: the edit console,
+    // where F2 of the MIX dialog goes to the to-source step.
+    dm_set_efftype(dm(), DM_EFF_MIX);
+    keycode_set_dlg_mode(DLG_MODE_MIX);
+    keycode_set_dlg_step(0);
+    keycode_axmod(0x1054, DLG_MODE_MIX, 0);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_MIX);
+    EXPECT_EQ(keycode_get_dlg_step(), 6);
+    EXPECT_TRUE(stop_reasons().empty());
+    keycode_set_dlg_mode(DLG_MODE_MS_PVW);
+    keycode_set_dlg_step(DLG_STEP_IN);
     // F2 in the preview's own dialog: a stop request for the transition.
     keycode_axmod(0x1054, DLG_MODE_MS_PVW, 0);
     EXPECT_EQ(stop_reasons(), std::vector<int>{0});
@@ -168,7 +189,7 @@ TEST_F(L3_AxKeys, EditModeOverrideDuringAnInsertRecord)
 {
     dm_get_editmode(dm())[0] = 0x00000004; // insert, video
     in_exec(DLG_MODE_REC, 0);
-    keycode_axmod(0x1142, DLG_MODE_REC, 0); // A1
+    keycode_axmod(0x1144, DLG_MODE_REC, 0); // A1
     EXPECT_EQ(dm_get_editmode(dm())[0], 0x0000000Cu);
     // The changed word goes to the panel shifted right by 2.
     std::vector<Bytes> sent;
@@ -181,7 +202,10 @@ TEST_F(L3_AxKeys, EditModeOverrideDuringAnInsertRecord)
     keycode_axmod(0x1080, DLG_MODE_REC, 0);
     for (const auto &p : pips())
         EXPECT_FALSE(p.aid == 0x2006 && p.data.size() >= 2 && p.data[0] == 0x88 && p.data[1] == 0x00);
-    EXPECT_TRUE(stand_in_called("keycode_dmmod_EditMode 0x1142"));
+    EXPECT_EQ(dm_get_editmode(dm())[0], 0x0000000Cu);
+    // A7 is another channel key: it adds its own channel.
+    keycode_axmod(0x1142, DLG_MODE_REC, 0);
+    EXPECT_EQ(dm_get_editmode(dm())[0], 0x0000000Cu | (1u << (DM_EDITMODE_AUDIO1 + 6)));
 }
 
 TEST_F(L3_AxKeys, EditModeOverrideIsOffForFirstAndAssembleEdits)
@@ -198,14 +222,22 @@ TEST_F(L3_AxKeys, EditModeOverrideIsOffForFirstAndAssembleEdits)
 
 TEST_F(L3_AxKeys, InsertFunctionKeysOnlyInTheInsertDialog)
 {
+    // F1 of the first audio-insert page adds audio channels 1 and 2.
+    const uint32_t preset = (1u << DM_EDITMODE_AUDIO1) | (1u << (DM_EDITMODE_AUDIO1 + 1));
+    _ZEK_SETUP_DATA *setup = zek_setup_get_cur_setup_data();
+    const uint32_t kept = setup->aud_insert_key[0][0];
+    setup->aud_insert_key[0][0] = preset;
+    keycode_init_dlgmod_Insert_Func_Stup_Page();
     dm_get_editmode(dm())[0] = 0x00000004;
     in_exec(DLG_MODE_REC, 0, DLG_MODE_INSERT);
     keycode_axmod(0x1053, DLG_MODE_INSERT, 0);
-    EXPECT_TRUE(stand_in_called("keycode_dlgmod_Insert_Func 0x1053"));
-    stand_in_trace_clear();
+    EXPECT_EQ(dm_get_editmode(dm())[0], 0x00000004u | preset);
+    // Outside the insert dialog F1 leaves the edit mode alone.
+    dm_get_editmode(dm())[0] = 0x00000004;
     keycode_set_dlg_mode(DLG_MODE_REC);
     keycode_axmod(0x1053, DLG_MODE_REC, 0);
-    EXPECT_FALSE(stand_in_called("keycode_dlgmod_Insert_Func"));
+    EXPECT_EQ(dm_get_editmode(dm())[0], 0x00000004u);
+    setup->aud_insert_key[0][0] = kept;
     // RET in the insert dialog returns to the record dialog.
     keycode_set_dlg_mode(DLG_MODE_INSERT);
     keycode_axmod(0x100F, DLG_MODE_INSERT, 0);
@@ -278,8 +310,13 @@ TEST_F(L3_AxKeys, SourceGroupKeysOpenTheSubDialogs)
     EXPECT_EQ(disp_get_func(), UINT(DISP_FUNC_KEY_AUTO_EX));
     EXPECT_EQ(ax_src_sel_ret(), 0);
     EXPECT_EQ(ax_src_sel_main(0x1016, 0), 0);
-    g_least_exec_cons.src_sel_taken = 1;
-    EXPECT_EQ(ax_src_sel_main(0x1016, 0), 1);
+    // With no sub-dialog open a function key is not a source key either.
+    EXPECT_EQ(ax_src_sel_main(0x1053, 0), 0);
+    // In an open sub-dialog the edit console's source selection takes the
+    // function keys, and only those.
+    keycode_set_dlg_src(DLG_SRC_FM);
+    EXPECT_EQ(ax_src_sel_main(0x1053, 0), 1);
+    EXPECT_EQ(ax_src_sel_main(0x1016, 0), 0);
 }
 
 TEST_F(L3_AxKeys, CurAndNextModeAccessors)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/e2/ax/ax_fixture.h"
 #include "tests/zekmain/e2/e2_fixture.h"
 #include "zekmain/auto_rec_console/auto_rec_console.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
@@ -22,6 +23,7 @@
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/stand_in_trace.h"
@@ -72,6 +74,7 @@ protected:
         ax_console_reset();
         auto_rec_reset();
         g_least_exec_cons = LeastExecConsState{};
+        dm_recall_set_last_rec_edtnum(0xFFFF); // no edit recorded yet
         edl_set_edit_str_dm(nullptr);
         disp_init_info();
         stand_in_trace_clear();
@@ -136,6 +139,28 @@ protected:
         keycode_set_cur_ax_mode(ax_mode, step);
         keycode_set_dlg_mode(dlg_mode < 0 ? int(ax_mode) : dlg_mode);
         keycode_set_dlg_step(int(step));
+    }
+    // A cut from P1 to R on the current DM: R in at the start for ten
+    // seconds, P1 in ten seconds later; R on port 0 and P1 on port 1, both
+    // ready.
+    static void cut()
+    {
+        for (auto [id, port] : {std::pair<uint32_t, uint8_t>{LOGID_R, 0}, {LOGID_P1, 1}}) {
+            assign(id, port);
+            status(id == LOGID_R ? uint32_t(LOGID_R1) : id, e2ax::kReady);
+        }
+        dm_set_fromsrc(dm(), LOGID_P1);
+        in(LOGID_R, e2::kT0);
+        dur(LOGID_R, 10 * e2::kSec);
+        in(LOGID_P1, e2::kT0 + 10 * e2::kSec);
+    }
+    // The start messages of an auto-edit plan sent since the last look.
+    int plan_starts()
+    {
+        int n = 0;
+        for (const auto &p : pips())
+            n += p.aid == 0x2006 && p.data.size() >= 2 && p.data[0] == 0x80 && p.data[1] == 0x00;
+        return n;
     }
     static uint32_t ax_mode()
     {

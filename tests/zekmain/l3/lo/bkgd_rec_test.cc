@@ -11,8 +11,10 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
+#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 
 namespace {
@@ -89,20 +91,32 @@ TEST_F(L3_BkgdRec, KeysIgnoredOrPassedOn)
         {0x1035, true},  {0x1039, true},  {0x1062, true},  {0x1070, true},  {0x1080, true},  {0x1083, true},
         {0x1096, true},  {0x10AE, true},  {0x10F9, true},  {0x1192, true},
     };
+    // With a constant-register pop-up open, every key the edit console's
+    // key handler receives goes through the pop-up first and leaves a note.
+    keycode_const_reg_set_index(3);
     for (const KeyRow &r : rows) {
         stand_in_trace_clear();
         keycode_bkgd_rec_mod(r.key, 3, 1);
         char want[40];
-        std::snprintf(want, sizeof(want), "keycode_dmmod 0x%04x 3 1", r.key);
+        std::snprintf(want, sizeof(want), "keycode_const_reg_main 0x%04x", r.key);
         EXPECT_EQ(stand_in_called(want), r.to_edit_console) << std::hex << r.key;
+        if (!r.to_edit_console) {
+            EXPECT_FALSE(stand_in_called("keycode_const_reg_main")) << std::hex << r.key;
+        }
+        keycode_const_reg_set_index(3);
     }
+    keycode_const_reg_set_index(0);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_BKGDREC);
 }
 
 TEST_F(L3_BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
 {
+    // With a constant-register pop-up open, a key that reached the edit
+    // console's key handler would leave the pop-up's note.
+    keycode_const_reg_set_index(3);
     keycode_bkgd_rec_mod(0x10B9, 3, 1);
     EXPECT_FALSE(stand_in_called("keycode_dmmod"));
+    EXPECT_FALSE(stand_in_called("keycode_const_reg_main"));
     EXPECT_EQ(reg_xfer_pending(), 0);
     set_reg_xfer_pending(1);
     keycode_bkgd_rec_mod(0x10B9, 3, 1);
@@ -116,6 +130,8 @@ TEST_F(L3_BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
     // so the load ends at once.
     EXPECT_EQ(reg_xfer_pending(), 0);
     EXPECT_FALSE(stand_in_called("keycode_dmmod"));
+    EXPECT_FALSE(stand_in_called("keycode_const_reg_main"));
+    keycode_const_reg_set_index(0);
 }
 
 TEST_F(L3_BkgdRec, EndMarksTheRecordedEdit)
@@ -131,7 +147,7 @@ TEST_F(L3_BkgdRec, EndMarksTheRecordedEdit)
     EXPECT_FALSE(recorded(1));
     EXPECT_TRUE(dm()->edittag & DM_EDITTAG_RECORDED);
     EXPECT_EQ(g_loIntBackupTrigger, 1);
-    EXPECT_TRUE(stand_in_called("dm_recall_set_last_rec_edtnum 2"));
+    EXPECT_EQ(dm_recall_get_last_rec_edtnum(), 2);
 }
 
 TEST_F(L3_BkgdRec, EndFollowsTheEditAfterRenumbering)
@@ -169,7 +185,7 @@ TEST_F(L3_BkgdRec, DeletedOrMarkedEditGetsNoMark)
     bkgd_rec_res_ok();
     EXPECT_EQ(g_loIntBackupTrigger, 0);
     EXPECT_EQ(lo_GetNoRecMarkCount(1, 3), 2);
-    EXPECT_TRUE(stand_in_called("dm_recall_set_last_rec_edtnum 2"));
+    EXPECT_EQ(dm_recall_get_last_rec_edtnum(), 2);
     // Already marked: no second backup.
     ASSERT_EQ(lo_ModRecMarkOn(3), 1);
     keycode_set_cons_mode(CONS_MODE_BKGDREC);

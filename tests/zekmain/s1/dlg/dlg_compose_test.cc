@@ -303,6 +303,7 @@ TEST_F(S1_DialogCompose, RecorderTimeModifyMessage)
     EDIT_NUM_DATA *e = edl_get_edit_num_data();
     set_reel(e->old_reel, "TAPE1");
     e->old_time = pos(216000, 1);
+    e->new_time = pos(-1, 0); // no new time given yet
     e->start = 7;
     e->end = 8;
     EXPECT_EQ(fst(94), "R(TAPE1 ) 01:00:00.00 " S1_ARROW "            ,  START 0007  END 0008");
@@ -414,6 +415,7 @@ TEST_F(S1_DialogCompose, ListModifyMessages)
     EXPECT_EQ(fst(216), "MODE  A" + sp(15) + "\x82" "6\x80" " " S1_ARROW " ASSEMBLE" + sp(10) + ", START 0001  END 0002");
 
     e->old_time = pos(60, 1);
+    e->new_time = pos(-1, 0); // no new time given yet
     EXPECT_EQ(fst(217), "P[OLD   ]  00:00:01.00 " S1_ARROW "            ,  START 0001  END 0002");
     EXPECT_EQ(fst(218), "P(OLD   )  00:00:01.00 " S1_ARROW "            ,  START 0001  END 0002");
 

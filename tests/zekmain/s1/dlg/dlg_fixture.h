@@ -57,6 +57,7 @@ protected:
         zek_auxsetup_set_disp_line(zek_auxsetup_get_cur_auxsetup_data(), 6);
         keycode_common_reset();
         least_dlg_reset();
+        edl_store_reset();
         ax_exec_reset();
         least_popup_reset();
         s1cons::reset_consoles();
@@ -76,6 +77,7 @@ protected:
     {
         keycode_common_reset();
         least_dlg_reset();
+        edl_store_reset();
         ax_exec_reset();
         s1cons::reset_consoles();
         disp_init_info();

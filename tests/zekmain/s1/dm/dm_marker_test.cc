@@ -3,6 +3,7 @@
 #include "tests/zekmain/s1/dm/dm_screen_fixture.h"
 
 #include "zekmain/disp/disp_func.h"
+#include "zekmain/edit_console/keycode_timing_int.h"
 
 using namespace s1dm;
 
@@ -443,7 +444,7 @@ TEST_F(S1_DmMarkers, CursorStep)
     dsp_if_init_data();
     keycode_set_dlg_mode(37);
     keycode_set_dlg_step(0);
-    dm_idset_on(g_least_dm.sync_trgt, 4);
+    dm_idset_on(ms_ctrl_get_sync_trgt_src(), 4);
     disp_cursor();
     EXPECT_TRUE(cursor_marked());
 

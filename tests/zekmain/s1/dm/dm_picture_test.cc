@@ -79,6 +79,9 @@ protected:
     static void compose()
     {
         reset_all();
+        // The scratch pads empty, the current one holding a value of R.
+        scrpad_data_all_clear();
+        scrpad_set_attr_lgid(scrpad_get_cur_scrdata(), LOGID_R);
         zekKtrInitPairName();
         file_set_cur_proj("PROJ1");
         file_set_cur_edl("EDL01");

@@ -27,7 +27,9 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/keycode.h"
+#include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/netif/pip_recv.h"
@@ -52,7 +54,9 @@ inline void reset_all()
     zek_setup_data_init(zek_setup_get_cur_setup_data());
     zek_auxsetup_data_init(aux());
     src_mon_sel_reset();
-    least_dm_reset();
+    dm_cons_reset();
+    txtpad_end(); // no text entry open
+    txtpad_init();
     dev_ctrl_reset();
     clear_dev_info();
     clear_dev_info_one(0);

@@ -8,7 +8,7 @@
 #include "tests/zekmain/s1/func/s1_func_fixture.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dm_tc.h"
-#include "zekmain/disp/least_dm_needs.h"
+#include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/key_common/keycode.h"
 
 using namespace s1func;
@@ -28,7 +28,9 @@ protected:
             zek_auxsetup_set_src_disp_data(aux, id, id <= 6 ? 1 : 2);
         disp_dm_make_tcinfo();
         disp_up_layout();
-        std::memset(g_least_dm.sync_trgt, 0, sizeof g_least_dm.sync_trgt);
+        // No sync-time targets chosen.
+        uint32_t *trgt = ms_ctrl_get_sync_trgt_src();
+        trgt[0] = trgt[1] = trgt[2] = 0;
         paint_backgrounds();
     }
 
@@ -176,7 +178,8 @@ TEST_F(S1_Cursor, RecorderIdsStandOnTheRecorderLine)
 
 TEST_F(S1_Cursor, StoreMarksTheSyncTargetsAndRecoverTheSameLines)
 {
-    g_least_dm.sync_trgt[0] = (1u << 5) | 1u;
+    ms_ctrl_get_sync_trgt_src()[0] = (1u << 5) | 1u;
+    ASSERT_EQ(keycode_dmmod_get_sync_trgt()[0], (1u << 5) | 1u);
     dialog(DLG_MODE_SYNC_TIME, 0);
     dsp_if_cursor();
     const int col = static_cast<int>(tc().column) + 1;

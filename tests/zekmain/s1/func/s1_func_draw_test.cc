@@ -161,11 +161,15 @@ TEST_F(S1_FuncKeys, MultipleRecallMarksTheChosenSegments)
 TEST_F(S1_FuncKeys, FileListRowMarksTheSelectMode)
 {
     const DISP_LAYOUT_COL a = func_area();
-    g_least_func.flist_selmod = 1;
+    // The source selection takes the file-list select mode outside any dialog.
+    keycode_set_dlg_mode(DLG_MODE_INIT);
+    ASSERT_EQ(src_sel_set_flist_selmod(), 1);
+    ASSERT_EQ(src_sel_get_flist_selmod(), 1);
     dsp_if_func(&a, DISP_FUNC_KEY_FM_FLIST);
     EXPECT_TRUE(key_is(a, 9, "F10", 1, "FILE LIST", kFuncYellow));
     EXPECT_TRUE(key_is(a, 0, "F1", 1, "FM1", kFuncFont));
-    g_least_func.flist_selmod = 0;
+    dm_cons_reset(); // the select mode back off
+    ASSERT_EQ(src_sel_get_flist_selmod(), 0);
     dsp_if_func(&a, DISP_FUNC_KEY_FM_FLIST);
     EXPECT_TRUE(key_is(a, 9, "F10", 1, "FILE LIST", kFuncFont));
 }
@@ -266,10 +270,18 @@ TEST_F(S1_FuncKeys, AudioInsertRowOfTheCurrentPage)
     EXPECT_TRUE(key_is(a, 9, "F10", 0, "-- 1 --", kFuncFont));
 }
 
-TEST_F(S1_FuncKeys, AudioInsertPageOutOfRangeShowsTheFirstPage)
+TEST_F(S1_FuncKeys, AudioInsertPageNeverLeavesItsThreePages)
 {
     const DISP_LAYOUT_COL a = func_area();
-    g_least_func.ins_page = 7;
+    keycode_init_dlgmod_Insert_Func_Stup_Page();
+    for (int n = 1; n <= 7; n++)
+        keycode_dlgmod_Insert_Func_Stup_Page();
+    ASSERT_EQ(keycode_get_dlgmod_Insert_Func_Stup_Page(), 1);
+    dsp_if_func(&a, DISP_FUNC_KEY_AUDIO_INSERT);
+    EXPECT_TRUE(key_is(a, 9, "F10", 0, "-- 2 --", kFuncFont));
+    keycode_dlgmod_Insert_Func_Stup_Page();
+    keycode_dlgmod_Insert_Func_Stup_Page(); // the ninth: the first page again
+    ASSERT_EQ(keycode_get_dlgmod_Insert_Func_Stup_Page(), 0);
     dsp_if_func(&a, DISP_FUNC_KEY_AUDIO_INSERT);
     EXPECT_TRUE(key_is(a, 9, "F10", 0, "-- 1 --", kFuncFont));
 }

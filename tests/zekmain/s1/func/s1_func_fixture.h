@@ -23,6 +23,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
 
@@ -57,6 +58,7 @@ protected:
         saved_setup_ = *zek_setup_get_cur_setup_data();
         s1disp::DispTest::SetUp();
         least_func_reset();
+        dm_cons_reset();
         src_mon_sel_reset();
         dm_init_dmdata(dm_get_cur_dmdata());
         dsp_if_cursor_set_info(DSP_IF_CURSOR_TYP_NO, nullptr);
@@ -67,6 +69,7 @@ protected:
     {
         s1disp::DispTest::TearDown();
         least_func_reset();
+        dm_cons_reset();
         src_mon_sel_reset();
         dm_init_dmdata(dm_get_cur_dmdata());
         dsp_if_cursor_set_info(DSP_IF_CURSOR_TYP_NO, nullptr);

@@ -15,6 +15,8 @@
 #include "zekmain/disp/least_popup_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_event_int.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -57,6 +59,9 @@ protected:
         disp_init_info();
         dsp_if_init_data();
         least_popup_reset();
+        dm_cons_reset();
+        saved_dlg_mode_ = keycode_get_dlg_mode();
+        saved_dlg_step_ = keycode_get_dlg_step();
         Mon_Sel = 78;
         g_zek_unit_id = 1;
         keycode_const_reg_set_index(0);
@@ -70,6 +75,9 @@ protected:
         Mon_Sel = saved_mon_;
         g_zek_unit_id = saved_unit_;
         least_popup_reset();
+        dm_cons_reset();
+        keycode_set_dlg_mode(saved_dlg_mode_);
+        keycode_set_dlg_step(saved_dlg_step_);
         keycode_const_reg_set_index(0);
         dsp_if_init_data();
     }
@@ -100,6 +108,8 @@ protected:
     std::array<_ZekKtrSerialPortSetting, ZEK_KTR_SERIAL_MAX> saved_ports_{};
     int32_t saved_mon_ = 78;
     int saved_unit_ = 0;
+    int saved_dlg_mode_ = 0;
+    int saved_dlg_step_ = 0;
 };
 
 } // namespace
@@ -456,8 +466,10 @@ TEST_F(S1_Popup, Reel)
     dm_clr_ccr_valid(dm, 0);
     dm_clr_ccr_valid(dm, 1);
     std::memcpy(dm_get_dev_file(dm, 13), "CLIP0001", 9);
-    least_popup_state()->reel_page = 1;
-    least_popup_state()->reel_position = 8;
+    // The reel dialog opened on FM1: page 1, position 8.
+    reel_dlg_init(LOGID_FM1);
+    ASSERT_EQ(keycode_dmmod_reel_get_page(), 1);
+    ASSERT_EQ(keycode_dmmod_reel_get_position(), 8);
     const DISP_LAYOUT_COL l = area(8);
     disp_popup_reel_main(&l);
     EXPECT_TRUE(at(l, 0, 0, "     REEL (2/2)     "));
@@ -468,8 +480,10 @@ TEST_F(S1_Popup, Reel)
     EXPECT_TRUE(at(l, 18, 1, "FM8 "));
 
     clear_screen(0x404040);
-    least_popup_state()->reel_page = 0;
-    least_popup_state()->reel_position = 3;
+    // Opened on P3: page 0, position 3.
+    reel_dlg_init(3);
+    ASSERT_EQ(keycode_dmmod_reel_get_page(), 0);
+    ASSERT_EQ(keycode_dmmod_reel_get_position(), 3);
     disp_popup_reel_main(&l);
     EXPECT_TRUE(at(l, 0, 0, "     REEL (1/2)     "));
     EXPECT_TRUE(at(l, 3, 1, "P1  REEL1" + std::string(9, ' ')));
@@ -756,7 +770,7 @@ TEST_F(S1_Popup, NothingLeavesThePopup)
     }
     for (int i = 0; i < 13; ++i)
         least_popup_state()->sync_play_dur[i] = INT32_MAX - i;
-    least_popup_state()->reel_position = 1000;
+    reel_dlg_init(LOGID_FM8); // the reel dialog on its last row
     least_popup_state()->vproc_cursor = -5;
     VPROCDATA &vp = dmc_evt_get_mng()->vproc;
     dm_set_vproc_hdy(&vp, 1, -32768);

@@ -4,6 +4,8 @@
 #include "tests/zekmain/z3/init/init_fixture.h"
 
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
@@ -304,11 +306,17 @@ TEST_F(Z3_InitConsole, RetKeepsFunctionKeysLearnedMeanwhile)
 
 TEST_F(Z3_InitConsole, RetOnTheExecutionPageTellsTheButtEditChange)
 {
+    // An IN point the time track holds: butt edit switched on hides it.
+    DM_DATA *dm = dm_get_cur_dmdata();
+    dm->edittag &= ~uint32_t(DM_EDITTAG_RECALL); // the DM is no recalled edit
+    dm_set_inpoint_stat(dm, 2, DM_TCSTAT_TIMETRACK);
+    ASSERT_EQ(zek_init_get_butt_edit(cur()), 0);
     open(F2, 0, 4);
     key(F1);
     key(RET);
-    EXPECT_TRUE(z1test::traced("butt_edit_stat_ctrl 0 1"));
+    EXPECT_EQ(dm_get_inpoint_stat(dm_get_cur_dmdata(), 2), DM_TCSTAT_INVISIBLE);
     EXPECT_EQ(zek_init_get_butt_edit(cur()), 1);
+    dm_set_inpoint_stat(dm_get_cur_dmdata(), 2, DM_TCSTAT_INVALID);
 }
 
 TEST_F(Z3_InitConsole, RetOnAnAssignmentPageSendsTheChangedSlots)

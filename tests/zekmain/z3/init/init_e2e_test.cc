@@ -176,9 +176,9 @@ TEST_F(Z3_InitConsoleE2E, SystemPageClearEdlAndDrop)
         << read_text(log);
     EXPECT_TRUE(edit_before_beep);
 
-    // The EDL is empty now: the clear-EDL page no longer opens, so "STORE"
-    // there does nothing, and "RET" leaves from the main page.
-    keys({INIT_KEY, F10, F1, STORE, RET});
+    // The EDL is empty now: the clear-EDL page no longer opens, and "RET"
+    // leaves from the main page.
+    keys({INIT_KEY, F10, F1, RET});
     bool opened = false, cleared = false;
     ASSERT_TRUE(panel->wait(
         [&](const Frame &f) {
@@ -189,6 +189,25 @@ TEST_F(Z3_InitConsoleE2E, SystemPageClearEdlAndDrop)
         kWaitMs));
     EXPECT_FALSE(opened);
     EXPECT_FALSE(cleared);
+
+    // Nor does "STORE" reach a clear-EDL page there: with the menu's main
+    // page open it is the edit console's own key, a store of the edit, and
+    // the menu closes (the panel's assign-key control is switched off as the
+    // dialog closes). A mark first: its beep is the point after which frames
+    // count.
+    keys({INIT_KEY, F10, F1});
+    panel->send(0x2005, {0x80, 0x04, 0, 3, 0x01, 0x00, 0x00, 0x00});
+    ASSERT_TRUE(panel->wait_for(0x2003, {0x80, 0x03, 1}, kWaitMs)) << read_text(log);
+    panel->key(STORE);
+    opened = false;
+    ASSERT_TRUE(panel->wait(
+        [&](const Frame &f) {
+            opened = opened || is(f, 0x2004, kPatternInit);
+            return is(f, 0x2004, {0x80, 0x06, 0});
+        },
+        kWaitMs))
+        << read_text(log);
+    EXPECT_FALSE(opened);
     EXPECT_TRUE(zek.running());
 }
 

@@ -8,6 +8,8 @@
 
 #include "tests/support/support.h"
 #include "tests/zekmain/z3/init/init_fixture.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
 
 namespace {
 
@@ -260,12 +262,27 @@ TEST_F(Z3_InitLeast, RecordersTakeTheTimecodeSourceOfR1)
 
 TEST_F(Z3_InitLeast, ButtEditChangeIsPassedOn)
 {
+    // An IN point the time track holds (status 4) and one hidden by the butt
+    // edit (status 5).
+    DM_DATA *dm = dm_get_cur_dmdata();
+    dm->edittag &= ~uint32_t(DM_EDITTAG_RECALL); // the DM is no recalled edit
+    dm_set_inpoint_stat(dm, 2, DM_TCSTAT_TIMETRACK);
+    dm_set_inpoint_stat(dm, 3, DM_TCSTAT_INVISIBLE);
     _ZEK_INIT_DATA a = *cur(), b = *cur();
-    butt_edit_stat_ctrl(&a, &b);
-    EXPECT_FALSE(z1test::traced("butt_edit_stat_ctrl"));
+    zek_init_set_butt_edit(&a, 0);
+    zek_init_set_butt_edit(&b, 0);
+    butt_edit_stat_ctrl(&a, &b); // no change
+    EXPECT_EQ(dm_get_inpoint_stat(dm, 2), DM_TCSTAT_TIMETRACK);
+    EXPECT_EQ(dm_get_inpoint_stat(dm, 3), DM_TCSTAT_INVISIBLE);
     zek_init_set_butt_edit(&b, 1);
-    butt_edit_stat_ctrl(&a, &b);
-    EXPECT_TRUE(z1test::traced("butt_edit_stat_ctrl 0 1"));
+    butt_edit_stat_ctrl(&a, &b); // switched on
+    EXPECT_EQ(dm_get_inpoint_stat(dm, 2), DM_TCSTAT_INVISIBLE);
+    EXPECT_EQ(dm_get_inpoint_stat(dm, 3), DM_TCSTAT_INVISIBLE);
+    butt_edit_stat_ctrl(&b, &a); // switched off
+    EXPECT_EQ(dm_get_inpoint_stat(dm, 2), DM_TCSTAT_TIMETRACK);
+    EXPECT_EQ(dm_get_inpoint_stat(dm, 3), DM_TCSTAT_TIMETRACK);
+    dm_set_inpoint_stat(dm, 2, DM_TCSTAT_INVALID);
+    dm_set_inpoint_stat(dm, 3, DM_TCSTAT_INVALID);
 }
 
 TEST_F(Z3_InitLeast, NewPageRecall)

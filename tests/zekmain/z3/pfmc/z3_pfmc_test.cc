@@ -16,6 +16,8 @@
 #include "tests/zekmain/z1/z1_link.h"
 #include "tests/zekmain/z3/z3_test_files.h"
 #include "zekmain/disp/disp_info.h"
+#include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/key_common/keycode.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"
 #include "zekmain/pfmc_tool/pfmc_rslt.h"
 
@@ -229,6 +231,10 @@ TEST_F(Z3_Pfmc, MessagesOnTheInternalPipeAreRefused)
 
     // Nor may a data message on the pipe press a key, or an end end a run.
     start(3);
+    // The open dialog's step machine notes any key the DM console gets.
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    link.sent(); // what opening the dialog sent
     pfmc_measure(0);
     testing::internal::CaptureStderr();
     from_pipe(0x20FF, data_msg(1));
@@ -240,7 +246,9 @@ TEST_F(Z3_Pfmc, MessagesOnTheInternalPipeAreRefused)
     EXPECT_EQ(zek_pfmc_mode, 3);
     EXPECT_EQ(zek_pfmc_key, 0x101F);
     EXPECT_EQ(zek_pfmc_cnt, 1u);
-    EXPECT_FALSE(z1test::traced("keycode_dmmod 0x101f"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    keycode_init_dlg();
+    link.sent(); // what closing the dialog sent
     EXPECT_EQ(file(3, "main.log"), "");
     EXPECT_FALSE(root.exists(board_file(3, "main.txt")));
 
@@ -340,6 +348,10 @@ TEST_F(Z3_Pfmc, CommRecordBytesAreLaidOutAsStored)
 
 TEST_F(Z3_Pfmc, DataMessagesWhileIdleOnlyEcho)
 {
+    // The open dialog's step machine notes any key the DM console gets.
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    link.sent(); // what opening the dialog sent
     zek_pfmc_cnt = 40;
     zek_pfmc_key = 0x1022;
     pass({data_msg(3)});
@@ -349,7 +361,7 @@ TEST_F(Z3_Pfmc, DataMessagesWhileIdleOnlyEcho)
     EXPECT_EQ(zek_pfmc_cnt, 40u);
     EXPECT_EQ(zek_pfmc_key, 0x1022);
     EXPECT_EQ(zek_pfmc_wr_flg, 0);
-    EXPECT_FALSE(z1test::traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     for (int m = 1; m < ZEK_PFMC_MODE_MAX; ++m)
         EXPECT_FALSE(root.exists(board_file(m, "main.log")));
 
@@ -362,7 +374,9 @@ TEST_F(Z3_Pfmc, DataMessagesWhileIdleOnlyEcho)
     EXPECT_TRUE(is_reply(sent[0], data_msg(4)));
     EXPECT_EQ(zek_pfmc_cnt, 1u);
     EXPECT_EQ(zek_pfmc_key, 0x1022);
-    EXPECT_FALSE(z1test::traced("keycode_dmmod"));
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_NOTE);
+    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    keycode_init_dlg();
 }
 
 // ---- mode 2 --------------------------------------------------------------------
@@ -457,6 +471,10 @@ TEST_F(Z3_Pfmc, NextKeyFollowsEachSequence)
 TEST_F(Z3_Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
 {
     start(3);
+    // The open dialog's step machine belongs to a console not built yet: it
+    // notes each key the DM console hands it after the source selection.
+    keycode_dmmod_reset();
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
     const uint16_t keys[] = {0x101F, 0x1020, 0x1021, 0x1022, 0x1023, 0x101F};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -464,15 +482,16 @@ TEST_F(Z3_Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
         testing::internal::CaptureStderr();
         pass({data_msg(uint16_t(100 + i))});
         testing::internal::GetCapturedStderr();
-        char want[64];
-        std::snprintf(want, sizeof(want), "keycode_dmmod 0x%04x", keys[i]);
-        EXPECT_TRUE(z1test::traced(want));
+        EXPECT_EQ(keycode_dmmod_not_built_count(), i + 1);
+        EXPECT_EQ(keycode_dmmod_not_built_last_key(), keys[i]);
+        EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_Note");
         // The screen is composed after the message.
         EXPECT_EQ(disp_get_cur_info()->ctrl, 1);
         auto sent = replies();
         ASSERT_FALSE(sent.empty());
         EXPECT_TRUE(is_reply(sent.back(), data_msg(uint16_t(100 + i))));
     }
+    keycode_init_dlg();
     auto recs = records<ZEK_PFMC_UI_DATA>(3);
     ASSERT_EQ(recs.size(), 6u);
     for (int i = 0; i < 6; ++i) {

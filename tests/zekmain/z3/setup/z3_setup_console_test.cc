@@ -7,6 +7,7 @@
 #include "tests/zekmain/z3/setup/z3_setup_fixture.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/disp/disp_info.h"
 #include "zekmain/file_utility/flo_if.h"
 
 namespace {
@@ -98,7 +99,9 @@ TEST_F(Z3_SetupConsole, RetOnTheMainPageOnlyClearsTheScratchPad)
     key(K_RET);
     EXPECT_EQ(scrpad_get_cnt(pad()), 0);
     EXPECT_EQ(zek_setup_get_mark_beep(cur()), 1); // nothing confirmed
-    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SETUP);
+    // The DM console closes the menu on RET before the menu sees the key.
+    EXPECT_EQ(keycode_get_dlg_mode(), 0);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(keycode_stupmod_get_funcmod(), 0);
     EXPECT_TRUE(sent(0x2007).empty());
 }
@@ -106,12 +109,21 @@ TEST_F(Z3_SetupConsole, RetOnTheMainPageOnlyClearsTheScratchPad)
 TEST_F(Z3_SetupConsole, KeysWithoutAMeaningOnTheMainPageChangeNothing)
 {
     key(K_SETUP);
-    for (uint16_t k : {K_ALL_STOP, K_STORE, K_LEFT, K_UP, K_ENTER, uint16_t(0x1234), uint16_t(0x10D3)}) {
+    for (uint16_t k : {K_ALL_STOP, K_LEFT, K_UP, K_ENTER, uint16_t(0x1234), uint16_t(0x10D3)}) {
         key(k);
         EXPECT_EQ(keycode_stupmod_get_funcmod(), 0) << std::hex << k;
-        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
-        EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SETUP);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM) << std::hex << k;
+        EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SETUP) << std::hex << k;
     }
+    // STORE is the DM console's own key even with the menu open: it stores
+    // the DM, here an incomplete one, so the store fails, shows its error and
+    // closes the dialog. The menu itself changes nothing.
+    disp_set_dlg_err(0, 0);
+    key(K_STORE);
+    EXPECT_EQ(keycode_stupmod_get_funcmod(), 0);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(keycode_get_dlg_mode(), 0);
+    EXPECT_NE(disp_get_cur_info()->dlg_info.err, 0u);
     EXPECT_TRUE(same_record(work(), cur()));
     EXPECT_TRUE(sent(0x2007).empty());
 }
