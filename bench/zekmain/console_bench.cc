@@ -8,21 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
+#include <cstdint>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/zekmain/editor_bench.h"
 #include "zekmain/key_common/keycode.h"
-#include "zekmain/key_common/pfkey.h"
-#include "zekmain/key_common/scrpad.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/resume/zek_resume.h"
-#include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {
@@ -63,52 +56,16 @@ std::vector<Keys> init_sequences(bool confirm)
     return out;
 }
 
-class Editor {
+class Editor : zekbench::EditorBase {
 public:
-    Editor()
+    Editor() : zekbench::EditorBase("/tmp/zekconsbenchXXXXXX")
     {
-        char tmpl[] = "/tmp/zekconsbenchXXXXXX";
-        if (!mkdtemp(tmpl))
+        if (!made())
             return;
-        root_ = tmpl;
-        setenv("PANEL_ROOT", root_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::create_directories(root_ + "/data/SYSTEM", ec);
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
-        int sv[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) == 0) {
-            g_zek_if_fd = sv[0];
-            far_ = sv[1];
-        }
-        if (pipe(g_zek_intpip_fd) == 0)
-            for (int fd : g_zek_intpip_fd)
-                fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        keycode_common_reset();
-        zekInitEditorData();
-        pfkey_init();
-        txtpad_init();
         g_zek_init_step = ZEK_INIT_STEP_ALL & ~uint32_t(ZEK_INIT_STEP_DONE);
         zekResumeReset();
         ok_ = zekResumeRead() == 0;
         keycode_set_cons_mode(CONS_MODE_DM);
-    }
-    ~Editor()
-    {
-        zekResumeReset();
-        if (far_ >= 0)
-            close(far_);
-        if (g_zek_if_fd >= 0)
-            close(g_zek_if_fd);
-        g_zek_if_fd = -1;
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
-        std::error_code ec;
-        if (!root_.empty())
-            std::filesystem::remove_all(root_, ec);
-        unsetenv("PANEL_ROOT");
     }
     bool ok() const { return ok_; }
     std::string resume_path() const { return root_ + "/data//zekresume.dat"; }
@@ -119,9 +76,7 @@ public:
     {
         uint8_t f[13] = {0, 11, 0, PCL_PID_PIP, 0, 7, 0x20, 0x01, uint8_t(code >> 8), uint8_t(code), 0, 0, 0};
         pclDecode(f, sizeof(f));
-        uint8_t buf[4096];
-        while (far_ >= 0 && recv(far_, buf, sizeof(buf), MSG_DONTWAIT) > 0) {
-        }
+        drain_link();
     }
     // Back to the edit console with no dialog open.
     void home()
@@ -131,8 +86,6 @@ public:
     }
 
 private:
-    std::string root_;
-    int far_ = -1;
     bool ok_ = false;
 };
 
@@ -152,8 +105,7 @@ void run_sequences(benchmark::State &state, const std::vector<Keys> &seqs)
             keys += int64_t(s.size());
         }
     }
-    state.SetItemsProcessed(keys);
-    state.counters["keys/s"] = benchmark::Counter(double(keys), benchmark::Counter::kIsRate);
+    zekbench::count_keys(state, keys);
 }
 
 void BM_SetupPagesConfirmed(benchmark::State &state) { run_sequences(state, setup_sequences(true)); }

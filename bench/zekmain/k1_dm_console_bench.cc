@@ -10,17 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <poll.h>
-#include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/zekmain/edl_bench_list.h"
+#include "bench/zekmain/editor_bench.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
@@ -56,6 +52,7 @@ constexpr uint16_t K_STORE = 0x1104;
 constexpr uint16_t kDigit[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043, 0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
 
 using Keys = std::vector<uint16_t>;
+using zekbench::count_keys;
 
 void digits(Keys &k, const char *text)
 {
@@ -65,30 +62,12 @@ void digits(Keys &k, const char *text)
 
 // The editor with its links on a socket pair and a pipe, below a temporary
 // board root, and the list of 9,999 edits as its internal list.
-class Editor {
+class Editor : zekbench::EditorBase {
 public:
-    Editor()
+    Editor() : zekbench::EditorBase("/tmp/zekk1benchXXXXXX")
     {
-        char tmpl[] = "/tmp/zekk1benchXXXXXX";
-        if (!mkdtemp(tmpl))
+        if (!made())
             return;
-        root_ = tmpl;
-        setenv("PANEL_ROOT", root_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::create_directories(root_ + "/data/SYSTEM", ec);
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
-        int sv[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) == 0) {
-            g_zek_if_fd = sv[0];
-            far_ = sv[1];
-        }
-        if (pipe(g_zek_intpip_fd) == 0)
-            for (int fd : g_zek_intpip_fd)
-                fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        keycode_common_reset();
-        zekInitEditorData();
-        pfkey_init();
-        txtpad_init();
         zekResumeReset();
         ok_ = zekResumeRead() == 0;
         g_zek_init_step = ZEK_INIT_STEP_ALL;
@@ -104,25 +83,7 @@ public:
         dm_set_editnum(dm_get_new_page_dmdata(), kEdits + 1);
         dm_set_editnum(dm_get_cur_dmdata(), kEdits + 1);
     }
-    ~Editor()
-    {
-        lo_intUseEdl(nullptr);
-        zekResumeReset();
-        if (far_ >= 0)
-            close(far_);
-        if (g_zek_if_fd >= 0)
-            close(g_zek_if_fd);
-        g_zek_if_fd = -1;
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
-        std::error_code ec;
-        if (!root_.empty())
-            std::filesystem::remove_all(root_, ec);
-        unsetenv("PANEL_ROOT");
-    }
+    ~Editor() { lo_intUseEdl(nullptr); }
     bool ok() const { return ok_; }
 
     // One key message (AID 0x2001: code, device 0), then the internal pipe
@@ -136,9 +97,7 @@ public:
             if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN) || zekIntIfReceive() != 0)
                 break;
         }
-        uint8_t buf[4096];
-        while (far_ >= 0 && recv(far_, buf, sizeof(buf), MSG_DONTWAIT) > 0) {
-        }
+        drain_link();
     }
     void keys(const Keys &k)
     {
@@ -170,18 +129,10 @@ private:
         dm_set_reel(dm_get_cur_dmdata(), lg, reinterpret_cast<const uint8_t *>(reel));
     }
 
-    std::string root_;
-    int far_ = -1;
     bool ok_ = false;
     std::vector<uint8_t> buf_;
     lm_edit_data *list_ = nullptr;
 };
-
-void count_keys(benchmark::State &state, int64_t keys)
-{
-    state.SetItemsProcessed(keys);
-    state.counters["keys/s"] = benchmark::Counter(double(keys), benchmark::Counter::kIsRate);
-}
 
 // BS from the new page through the last hundred edits, then FS back.
 void BM_K1StepBsFs(benchmark::State &state)

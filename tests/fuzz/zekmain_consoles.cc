@@ -17,15 +17,8 @@
 // After each item the replies are drained and the internal pipe is read.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <string>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "tests/fuzz/zekmain_console_fuzz.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
@@ -39,85 +32,6 @@ namespace {
 
 constexpr size_t ITEM_MAX = 512;  // items taken from one input
 constexpr int PIPE_READS_MAX = 8; // internal pipe messages handled per item
-
-std::string root_dir;
-int far_fd = -1;
-
-void remove_root()
-{
-    if (far_fd >= 0)
-        close(far_fd);
-    if (!root_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(root_dir, ec);
-    }
-}
-
-// A board root of our own: the data folder with the measurement folders.
-bool make_root()
-{
-    if (!root_dir.empty())
-        return true;
-    char tmpl[] = "/tmp/zekconsfuzzXXXXXX";
-    if (!mkdtemp(tmpl))
-        return false;
-    root_dir = tmpl;
-    std::atexit(remove_root);
-    setenv("PANEL_ROOT", root_dir.c_str(), 1);
-    std::error_code ec;
-    for (const char *d : {"COMM", "UI", "MONSEL_UI", "SCRPAD_UI"})
-        std::filesystem::create_directories(root_dir + "/data/LOG/PERFORMANCE/" + d, ec);
-    std::filesystem::create_directories(root_dir + "/data/SYSTEM", ec);
-    std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
-    return true;
-}
-
-void set_nonblock(int fd)
-{
-    if (fd >= 0)
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
-// The editor link as a socket pair whose far end is drained, and the
-// internal pipe; made again when an error closed them.
-void make_links()
-{
-    if (g_zek_if_fd < 0) {
-        if (far_fd >= 0)
-            close(far_fd);
-        far_fd = -1;
-        int sv[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) == 0) {
-            g_zek_if_fd = sv[0];
-            far_fd = sv[1];
-            set_nonblock(g_zek_if_fd);
-        }
-    }
-    if (g_zek_intpip_fd[0] < 0 || g_zek_intpip_fd[1] < 0) {
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
-        if (pipe(g_zek_intpip_fd) == 0) {
-            set_nonblock(g_zek_intpip_fd[0]);
-            set_nonblock(g_zek_intpip_fd[1]);
-        }
-    }
-}
-
-void drain()
-{
-    uint8_t buf[4096];
-    while (far_fd >= 0 && recv(far_fd, buf, sizeof(buf), MSG_DONTWAIT) > 0) {
-    }
-    for (int i = 0; i < PIPE_READS_MAX && g_zek_intpip_fd[0] >= 0; ++i) {
-        int avail = 0;
-        if (ioctl(g_zek_intpip_fd[0], FIONREAD, &avail) != 0 || avail < 2)
-            break;
-        zekIntIfReceive();
-    }
-}
 
 void link_message(uint16_t aid, const uint8_t *data, int len)
 {
@@ -142,15 +56,7 @@ void reset(uint8_t first)
     zek_pfmc_fd = -1;
     zek_pfmc_mode = ZEK_PFMC_MODE_UNDEF;
     zek_pfmc_wr_flg = 0;
-    // The stand-ins of subsystems not built yet keep a trace of calls.
-    stand_in_trace_clear();
-    keycode_common_reset();
-    zekInitEditorData();
-    pfkey_init();
-    txtpad_init();
-    TxtpadUseStat = 0;
-    g_zek_init_step = ZEK_INIT_STEP_ALL;
-    g_zek_system_error = 0;
+    zekfuzz::reset_editor();
     static const int cons[4] = {CONS_MODE_DM, CONS_MODE_STUP, CONS_MODE_INIT, CONS_MODE_FILE};
     keycode_set_cons_mode(cons[first & 3]);
 }
@@ -159,19 +65,23 @@ void reset(uint8_t first)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1 || !make_root())
+    // A board root of our own: the data folder with the measurement folders.
+    if (size < 1 || !zekfuzz::make_root("/tmp/zekconsfuzzXXXXXX",
+                                        {"/data/LOG/PERFORMANCE/COMM", "/data/LOG/PERFORMANCE/UI",
+                                         "/data/LOG/PERFORMANCE/MONSEL_UI", "/data/LOG/PERFORMANCE/SCRPAD_UI",
+                                         "/data/SYSTEM"}))
         return 0;
-    make_links();
+    zekfuzz::make_links();
     reset(data[0]);
     uint8_t device = (data[0] & 4) ? 1 : 0;
-    drain();
+    zekfuzz::drain(PIPE_READS_MAX);
     size_t items = (size - 1) / 3;
     if (items > ITEM_MAX)
         items = ITEM_MAX;
     for (size_t i = 0; i < items; ++i) {
         const uint8_t *it = data + 1 + 3 * i;
         uint8_t op = it[0], a = it[1], b = it[2];
-        make_links();
+        zekfuzz::make_links();
         switch (op & 3) {
         case 0: {
             const uint8_t key[5] = {a, b, device, 0, 0};
@@ -199,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 pfmc_measure(b);
             break;
         }
-        drain();
+        zekfuzz::drain(PIPE_READS_MAX);
     }
     // A run left going ends here, so that its tables are made from its log.
     if (zek_pfmc_mode != ZEK_PFMC_MODE_UNDEF)
         pfmc_rcv_end();
-    drain();
+    zekfuzz::drain(PIPE_READS_MAX);
     return 0;
 }

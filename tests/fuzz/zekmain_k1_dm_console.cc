@@ -17,18 +17,11 @@
 // the list, the dialog state and the console mode are checked.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <set>
-#include <string>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/zekmain/edl_bench_list.h"
+#include "tests/fuzz/zekmain_console_fuzz.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/edit_console/dm_cons.h"
@@ -50,8 +43,6 @@ constexpr size_t ITEM_MAX = 400;  // items taken from one input
 constexpr int PIPE_READS_MAX = 16; // internal pipe messages run per item
 constexpr uint32_t LIST_EDITS = 30;
 
-std::string root_dir;
-int far_fd = -1;
 std::vector<uint8_t> list_buf;
 
 // The key codes of the console: ranges of the key map, the ten-key block,
@@ -74,79 +65,6 @@ std::vector<uint16_t> &key_table()
             for (uint32_t c = r.first; c <= r.last; ++c)
                 t.push_back(static_cast<uint16_t>(c));
     return t;
-}
-
-void remove_root()
-{
-    if (far_fd >= 0)
-        close(far_fd);
-    if (!root_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(root_dir, ec);
-    }
-}
-
-bool make_root()
-{
-    if (!root_dir.empty())
-        return true;
-    char tmpl[] = "/tmp/zekk1fuzzXXXXXX";
-    if (!mkdtemp(tmpl))
-        return false;
-    root_dir = tmpl;
-    std::atexit(remove_root);
-    setenv("PANEL_ROOT", root_dir.c_str(), 1);
-    std::error_code ec;
-    std::filesystem::create_directories(root_dir + "/data/SYSTEM", ec);
-    std::filesystem::create_directories(root_dir + "/data/ZEKWORK", ec);
-    std::filesystem::create_directories(root_dir + "/var/tmp", ec);
-    std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
-    return true;
-}
-
-void set_nonblock(int fd)
-{
-    if (fd >= 0)
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
-void make_links()
-{
-    if (g_zek_if_fd < 0) {
-        if (far_fd >= 0)
-            close(far_fd);
-        far_fd = -1;
-        int sv[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) == 0) {
-            g_zek_if_fd = sv[0];
-            far_fd = sv[1];
-            set_nonblock(g_zek_if_fd);
-        }
-    }
-    if (g_zek_intpip_fd[0] < 0 || g_zek_intpip_fd[1] < 0) {
-        for (int &fd : g_zek_intpip_fd) {
-            if (fd >= 0)
-                close(fd);
-            fd = -1;
-        }
-        if (pipe(g_zek_intpip_fd) == 0) {
-            set_nonblock(g_zek_intpip_fd[0]);
-            set_nonblock(g_zek_intpip_fd[1]);
-        }
-    }
-}
-
-void drain()
-{
-    uint8_t buf[4096];
-    while (far_fd >= 0 && recv(far_fd, buf, sizeof(buf), MSG_DONTWAIT) > 0) {
-    }
-    for (int i = 0; i < PIPE_READS_MAX && g_zek_intpip_fd[0] >= 0; ++i) {
-        int avail = 0;
-        if (ioctl(g_zek_intpip_fd[0], FIONREAD, &avail) != 0 || avail < 2)
-            break;
-        zekIntIfReceive();
-    }
 }
 
 void key_message(uint16_t code)
@@ -198,14 +116,7 @@ void devices()
 
 void reset()
 {
-    stand_in_trace_clear();
-    keycode_common_reset();
-    zekInitEditorData();
-    pfkey_init();
-    txtpad_init();
-    TxtpadUseStat = 0;
-    g_zek_init_step = ZEK_INIT_STEP_ALL;
-    g_zek_system_error = 0;
+    zekfuzz::reset_editor();
     dm_cons_reset();
     scrpad_data_all_clear();
     keycode_set_cons_mode(CONS_MODE_DM);
@@ -237,11 +148,11 @@ void check()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!make_root())
+    if (!zekfuzz::make_root("/tmp/zekk1fuzzXXXXXX", {"/data/SYSTEM", "/data/ZEKWORK", "/var/tmp"}))
         return 0;
-    make_links();
+    zekfuzz::make_links();
     reset();
-    drain();
+    zekfuzz::drain(PIPE_READS_MAX);
     size_t items = size / 3;
     if (items > ITEM_MAX)
         items = ITEM_MAX;
@@ -249,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 0; i < items; ++i) {
         const uint8_t *it = data + 3 * i;
         uint8_t op = it[0], a = it[1], b = it[2];
-        make_links();
+        zekfuzz::make_links();
         switch (op & 3) {
         case 0:
             key_message(static_cast<uint16_t>(a << 8 | b));
@@ -264,10 +175,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             pclIntPipSendKeyCode(static_cast<uint16_t>(0xF000 | a));
             break;
         }
-        drain();
+        zekfuzz::drain(PIPE_READS_MAX);
         check();
     }
-    drain();
+    zekfuzz::drain(PIPE_READS_MAX);
     lo_intUseEdl(nullptr);
     return 0;
 }

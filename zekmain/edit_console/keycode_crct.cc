@@ -38,9 +38,6 @@ _ZEK_INIT_DATA *init() { return zek_init_get_cur_init_data(); }
 bool is_recall_page(const DM_DATA *dm) { return dm != nullptr && (dm_get_edittag(dm) & DM_EDITTAG_RECALL) != 0; }
 bool is_enter(uint16_t key) { return key == DMK_ENTER || key == DMK_ENTER2; }
 EDIT_STR_DATA *str() { return edl_get_edit_str_data(); }
-_SCRPAD_DATA *pad() { return scrpad_get_cur_scrdata(); }
-
-void pad_error(int msg) { scrpad_set_scr_err_stat(pad(), 1, msg); }
 
 // The recorder OUT of a check plus the split offset of its OUT side when
 // the split is on the audio base.
@@ -76,11 +73,7 @@ int crct_steps(uint16_t key, int type)
     case DLG_STEP_EDIT_CRCT_RPL_SELECT:
         if (is_enter(key)) {
             r->rpl_flag = 0;
-            char master[8];
-            edl_get_master_reel(master);
-            std::memcpy(r->rpl_reel, master, sizeof r->rpl_reel);
-            r->rpl_start = e->start;
-            r->rpl_end = lo_GetEditNumberEnd();
+            edl_ripple_preset(r, e->start);
             edl_crct_ripple_calc_tc();
             keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_RPL_START);
             disp_set_func(0);
@@ -94,35 +87,12 @@ int crct_steps(uint16_t key, int type)
         }
         return 0;
     case DLG_STEP_EDIT_CRCT_RPL_START:
-        if (is_enter(key)) {
-            uint16_t num = r->rpl_start;
-            if (!edl_get_edit_num_scr(&num)) {
-                pad_error(DISP_ERROR_MSG_EDIT_NOT_FOUND);
-                return 0;
-            }
-            r->rpl_start = num;
-            scrpad_data_clear(pad());
-            keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_RPL_END);
-            return 1;
-        }
-        return 0;
+        return edl_take_range_first(key, &r->rpl_start, nullptr, DLG_STEP_EDIT_CRCT_RPL_END) ? 1 : 0;
     case DLG_STEP_EDIT_CRCT_RPL_END:
-        if (is_enter(key)) {
-            uint16_t num = r->rpl_end;
-            if (!edl_get_edit_num_scr(&num)) {
-                pad_error(DISP_ERROR_MSG_EDIT_NOT_FOUND);
-                return 0;
-            }
-            if (edl_chk_order(r->rpl_start, num) != 0) {
-                pad_error(DISP_ERROR_MSG_EDIT_ODR_INVER);
-                return 0;
-            }
-            r->rpl_end = num;
-            scrpad_data_clear(pad());
-            keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_RPL_EXEC);
-            return 1;
-        }
-        return 0;
+        if (!edl_take_range_last(key, r->rpl_start, &r->rpl_end))
+            return 0;
+        keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_RPL_EXEC);
+        return 1;
     default:
         return 0;
     }
@@ -151,6 +121,26 @@ void rec_select_step(int chk)
     }
     keycode_set_dlg_step(chk == 1 ? DLG_STEP_REC_SELECT_OFF : DLG_STEP_REC_ERROR);
     disp_set_func(0);
+}
+
+// A correct check `chk` other than -1 of the recalled edit p: 0, 1 and -4
+// open the record selection in dialog mode `mode` (1), anything else shows
+// the error (0).
+int rec_select_or_error(DM_DATA *p, DC_DATA *dc, int chk, int mode)
+{
+    switch (chk) {
+    case 0:
+    case 1:
+    case -4:
+        keycode_set_dlg_mode(mode);
+        rec_select_step(chk);
+        return 1;
+    default:
+        keycode_init_dlg();
+        rec_dlg_disp();
+        keycode_correct_err_msg(p, dc, chk);
+        return 0;
+    }
 }
 
 // F10 at step 89: correct the recalled edit before recording it.
@@ -426,23 +416,12 @@ int keycode_dmmod_rec()
     if (!(dc->edt_sts & DC_STS_OPEN_END))
         chk = lo_ChkCorrectEdit(p, edl_str_chk_option(0));
     edl_set_last_crct_chk(chk);
-    switch (chk) {
-    case -1:
+    if (chk == -1) {
         rec_backup_set_data(0);
         keycode_ax_rec(nullptr);
         return 1;
-    case 0:
-    case 1:
-    case -4:
-        keycode_set_dlg_mode(DLG_MODE_REC_SELECT);
-        rec_select_step(chk);
-        return 1;
-    default:
-        keycode_init_dlg();
-        rec_dlg_disp();
-        keycode_correct_err_msg(p, dc, chk);
-        return 0;
     }
+    return rec_select_or_error(p, dc, chk, DLG_MODE_REC_SELECT);
 }
 
 int keycode_dmmod_bkgd_rec()
@@ -455,24 +434,13 @@ int keycode_dmmod_bkgd_rec()
     }
     const int chk = lo_ChkCorrectEdit(p, edl_str_chk_option(0));
     edl_set_last_crct_chk(chk);
-    switch (chk) {
-    case -1:
+    if (chk == -1) {
         if (dm_get_editnum(p) == lo_GetEditNumberEnd())
             dm_new_page_recall(5);
         keycode_ax_bkgd_rec(nullptr);
         return 1;
-    case 0:
-    case 1:
-    case -4:
-        keycode_set_dlg_mode(DLG_MODE_BKGD_REC);
-        rec_select_step(chk);
-        return 1;
-    default:
-        keycode_init_dlg();
-        rec_dlg_disp();
-        keycode_correct_err_msg(p, dc, chk);
-        return 0;
     }
+    return rec_select_or_error(p, dc, chk, DLG_MODE_BKGD_REC);
 }
 
 int keycode_dlgmod_sel_rec(uint16_t key) { return sel_rec_steps(key, 0); }

@@ -40,9 +40,60 @@ bool read_number(uint16_t *num)
     return true;
 }
 
+// With no edit in the list the dialog closes with the not-found error; true
+// then.
+bool no_edits()
+{
+    if (lo_get_edt_cnt() > 0)
+        return false;
+    keycode_init_dlg();
+    disp_set_dlg_err(DISP_ERROR_MSG_EDIT_NOT_FOUND, 1);
+    return true;
+}
+
 } // namespace
 
 int edl_chk_order(uint16_t a, uint16_t b) { return lo_ChkEditNumberRange(a, b) == 1 ? 0 : -1; }
+
+bool edl_take_range_first(uint16_t key, uint16_t *first, uint16_t *also, int next)
+{
+    if (!is_enter(key))
+        return false;
+    uint16_t num = *first;
+    if (!read_number(&num))
+        return false;
+    if (also)
+        *also = num;
+    *first = num;
+    scrpad_data_clear(pad());
+    keycode_set_dlg_step(next);
+    return true;
+}
+
+bool edl_take_range_last(uint16_t key, uint16_t first, uint16_t *last)
+{
+    if (!is_enter(key))
+        return false;
+    uint16_t num = *last;
+    if (!read_number(&num))
+        return false;
+    if (edl_chk_order(first, num) != 0) {
+        pad_error(DISP_ERROR_MSG_EDIT_ODR_INVER);
+        return false;
+    }
+    *last = num;
+    scrpad_data_clear(pad());
+    return true;
+}
+
+void edl_ripple_preset(RPL_DATA *r, uint16_t start)
+{
+    char master[8];
+    edl_get_master_reel(master);
+    std::memcpy(r->rpl_reel, master, sizeof r->rpl_reel);
+    r->rpl_start = start;
+    r->rpl_end = lo_GetEditNumberEnd();
+}
 
 void edl_delete_reset() {}
 
@@ -52,11 +103,8 @@ void keycode_dmmod_delete()
 {
     if (keycode_get_bkgd_dlg_mode() != DLG_MODE_INIT)
         return;
-    if (lo_get_edt_cnt() <= 0) {
-        keycode_init_dlg();
-        disp_set_dlg_err(DISP_ERROR_MSG_EDIT_NOT_FOUND, 1);
+    if (no_edits())
         return;
-    }
     EDIT_NUM_DATA *e = edl_get_edit_num_data();
     DM_DATA *cur = dm_get_cur_dmdata();
     e->start = e->end = is_recall_page(cur) ? dm_get_editnum(cur) : uint16_t(0xFFFF);
@@ -85,29 +133,12 @@ void keycode_dlgmod_delete(uint16_t key)
         return;
     }
     switch (step) {
-    case DLG_STEP_EDIT_DEL_START: {
-        if (!is_enter(key))
-            return;
-        uint16_t num = e->start;
-        if (!read_number(&num))
-            return;
-        e->start = e->end = num;
-        scrpad_data_clear(pad());
-        keycode_set_dlg_step(DLG_STEP_EDIT_DEL_END);
+    case DLG_STEP_EDIT_DEL_START:
+        edl_take_range_first(key, &e->start, &e->end, DLG_STEP_EDIT_DEL_END);
         return;
-    }
     case DLG_STEP_EDIT_DEL_END: {
-        if (!is_enter(key))
+        if (!edl_take_range_last(key, e->start, &e->end))
             return;
-        uint16_t num = e->end;
-        if (!read_number(&num))
-            return;
-        if (edl_chk_order(e->start, num) != 0) {
-            pad_error(DISP_ERROR_MSG_EDIT_ODR_INVER);
-            return;
-        }
-        e->end = num;
-        scrpad_data_clear(pad());
         if (edl_master_reel_check(e->start, e->end)) {
             if (zek_init_get_edl_ripple_mod(zek_init_get_cur_init_data()) == 1) {
                 keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_SELECT);
@@ -128,11 +159,7 @@ void keycode_dlgmod_delete(uint16_t key)
             r->rpl_flag = 0;
             keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_START);
             disp_set_func(0);
-            char master[8];
-            edl_get_master_reel(master);
-            std::memcpy(r->rpl_reel, master, sizeof r->rpl_reel);
-            r->rpl_start = e->start;
-            r->rpl_end = lo_GetEditNumberEnd();
+            edl_ripple_preset(r, e->start);
             edl_del_ripple_calc_tc();
         } else if (key == DMK_F10) {
             r->rpl_flag = 1;
@@ -140,32 +167,13 @@ void keycode_dlgmod_delete(uint16_t key)
             disp_set_func(0);
         }
         return;
-    case DLG_STEP_EDIT_DEL_RPL_START: {
-        if (!is_enter(key))
-            return;
-        uint16_t num = r->rpl_start;
-        if (!read_number(&num))
-            return;
-        r->rpl_start = num;
-        scrpad_data_clear(pad());
-        keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_END);
+    case DLG_STEP_EDIT_DEL_RPL_START:
+        edl_take_range_first(key, &r->rpl_start, nullptr, DLG_STEP_EDIT_DEL_RPL_END);
         return;
-    }
-    case DLG_STEP_EDIT_DEL_RPL_END: {
-        if (!is_enter(key))
-            return;
-        uint16_t num = r->rpl_end;
-        if (!read_number(&num))
-            return;
-        if (edl_chk_order(r->rpl_start, num) != 0) {
-            pad_error(DISP_ERROR_MSG_EDIT_ODR_INVER);
-            return;
-        }
-        r->rpl_end = num;
-        scrpad_data_clear(pad());
-        keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_EXEC);
+    case DLG_STEP_EDIT_DEL_RPL_END:
+        if (edl_take_range_last(key, r->rpl_start, &r->rpl_end))
+            keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_EXEC);
         return;
-    }
     default:
         return;
     }
@@ -212,11 +220,8 @@ int edl_delete()
 void keycode_dmmod_auto_rec()
 {
     dm_evt_dlg_end();
-    if (lo_get_edt_cnt() <= 0) {
-        keycode_init_dlg();
-        disp_set_dlg_err(DISP_ERROR_MSG_EDIT_NOT_FOUND, 1);
+    if (no_edits())
         return;
-    }
     EDIT_NUM_DATA *e = edl_get_edit_num_data();
     DM_DATA *cur = dm_get_cur_dmdata();
     e->start = is_recall_page(cur) ? dm_get_editnum(cur) : lo_GetEditNumberTop();

@@ -335,10 +335,10 @@ int dmc_evt_clc_settime()
     return 0;
 }
 
-// Takes the pad's time and goes back to the main step.
-static void dmc_evt_take_time()
+// Takes the pad's value through calc and goes back to the main step.
+static void dmc_evt_take(int (*calc)())
 {
-    const int err = dmc_evt_clc_settime();
+    const int err = calc();
     main_step();
     if (err)
         show_pad_error(err);
@@ -347,25 +347,31 @@ static void dmc_evt_take_time()
     redraw_event_lines();
 }
 
-void dmc_evt_setin()
+// Takes a typed value at once, or asks for one at step.
+static void dmc_evt_take_or_prompt(int (*calc)(), int step)
 {
     if (scrpad_get_cnt(scrpad_get_cur_scrdata()) > 0) {
-        dmc_evt_take_time();
+        dmc_evt_take(calc);
         return;
     }
-    prompt_step(DLG_STEP_DMC_EVENT_SETIN);
+    prompt_step(step);
 }
 
-void dmc_evt_settime()
+// Takes the typed value, or with an empty pad clears the clear bits.
+static void dmc_evt_take_or_clear(int (*calc)(), uint8_t clear)
 {
     if (scrpad_get_cnt(scrpad_get_cur_scrdata()) == 0) {
-        DmcEvtMng.valid = static_cast<uint8_t>(DmcEvtMng.valid & ~(DMC_EVT_VALID_POS | DMC_EVT_VALID_DUR));
+        DmcEvtMng.valid = static_cast<uint8_t>(DmcEvtMng.valid & ~clear);
         main_step();
         redraw_event_lines();
         return;
     }
-    dmc_evt_take_time();
+    dmc_evt_take(calc);
 }
+
+void dmc_evt_setin() { dmc_evt_take_or_prompt(dmc_evt_clc_settime, DLG_STEP_DMC_EVENT_SETIN); }
+
+void dmc_evt_settime() { dmc_evt_take_or_clear(dmc_evt_clc_settime, DMC_EVT_VALID_POS | DMC_EVT_VALID_DUR); }
 
 // ------------------------------------------------------------ type and speed
 
@@ -409,36 +415,9 @@ int dmc_evt_clc_setdmcspd()
     return 0;
 }
 
-static void dmc_evt_take_speed()
-{
-    const int err = dmc_evt_clc_setdmcspd();
-    main_step();
-    if (err)
-        show_pad_error(err);
-    else
-        scrpad_data_init(scrpad_get_cur_scrdata());
-    redraw_event_lines();
-}
+void dmc_evt_setspd() { dmc_evt_take_or_prompt(dmc_evt_clc_setdmcspd, DLG_STEP_DMC_EVENT_SETSPD); }
 
-void dmc_evt_setspd()
-{
-    if (scrpad_get_cnt(scrpad_get_cur_scrdata()) > 0) {
-        dmc_evt_take_speed();
-        return;
-    }
-    prompt_step(DLG_STEP_DMC_EVENT_SETSPD);
-}
-
-void dmc_evt_setdmcspd()
-{
-    if (scrpad_get_cnt(scrpad_get_cur_scrdata()) == 0) {
-        DmcEvtMng.valid = static_cast<uint8_t>(DmcEvtMng.valid & ~DMC_EVT_VALID_SPD);
-        main_step();
-        redraw_event_lines();
-        return;
-    }
-    dmc_evt_take_speed();
-}
+void dmc_evt_setdmcspd() { dmc_evt_take_or_clear(dmc_evt_clc_setdmcspd, DMC_EVT_VALID_SPD); }
 
 // ------------------------------------------------------------ effect register
 
@@ -506,6 +485,36 @@ void dmc_evt_copy()
 
 // ------------------------------------------------------------ store
 
+// The time of an event to be stored: err from its computation, else the
+// range check of the recorder; false once the error is shown.
+static bool dmc_evt_time_ok(DM_DATA *dm, int err, int32_t time)
+{
+    if (err) {
+        show_error(err);
+        return false;
+    }
+    int32_t shift = 0;
+    const int shifted = source_shift(dm, &shift);
+    if (dmc_evt_chk_dur_range(time, rec_tctype(dm), shifted) != 0) {
+        show_error(DISP_ERROR_MSG_ILGL_DMCEVT_TIME);
+        return false;
+    }
+    return true;
+}
+
+// After a store or modify: the event at idx is recalled and the entries
+// cleared, or for idx 255 the error refused is shown.
+static void dmc_evt_put_done(uint8_t idx, int refused)
+{
+    if (idx == 255) {
+        show_error(refused);
+        return;
+    }
+    DmcEvtMng.rcl_no = static_cast<uint8_t>(idx + 1);
+    DmcEvtMng.valid = 0;
+    redraw_event_lines();
+}
+
 void dmc_evt_store()
 {
     main_step();
@@ -529,26 +538,12 @@ void dmc_evt_store()
     } else {
         err = DISP_ERROR_MSG_DEF_DMCEVT_TIME;
     }
-    if (err) {
-        show_error(err);
+    if (!dmc_evt_time_ok(dm, err, evt.time))
         return;
-    }
-    int32_t shift = 0;
-    const int shifted = source_shift(dm, &shift);
-    if (dmc_evt_chk_dur_range(evt.time, rec_tctype(dm), shifted) != 0) {
-        show_error(DISP_ERROR_MSG_ILGL_DMCEVT_TIME);
-        return;
-    }
     DmcEvtMng.evt = evt;
     uint8_t why = 0;
     const uint8_t idx = dm_dmcevt_str(dm, &evt, DmcEvtMng.id, &why);
-    if (idx == 255) {
-        show_error(why == 1 ? DISP_ERROR_MSG_DMCEVT_UPPER_LMT : why == 2 ? DSIP_ERROR_MSG_DMCEVT_CFT : DISP_ERROR_MSG_UNKNOWN);
-        return;
-    }
-    DmcEvtMng.rcl_no = static_cast<uint8_t>(idx + 1);
-    DmcEvtMng.valid = 0;
-    redraw_event_lines();
+    dmc_evt_put_done(idx, why == 1 ? DISP_ERROR_MSG_DMCEVT_UPPER_LMT : why == 2 ? DSIP_ERROR_MSG_DMCEVT_CFT : DISP_ERROR_MSG_UNKNOWN);
 }
 
 // ------------------------------------------------------------ modify
@@ -630,29 +625,22 @@ void dmc_evt_mod_exec()
     } else {
         evt.time = old->time;
     }
-    if (err) {
-        show_error(err);
+    if (!dmc_evt_time_ok(dm, err, evt.time))
         return;
-    }
-    int32_t shift = 0;
-    const int shifted = source_shift(dm, &shift);
-    if (dmc_evt_chk_dur_range(evt.time, rec_tctype(dm), shifted) != 0) {
-        show_error(DISP_ERROR_MSG_ILGL_DMCEVT_TIME);
-        return;
-    }
     DmcEvtMng.evt = evt;
     uint8_t why = 0;
     const uint8_t idx = dm_dmcevt_mod(dm, &evt, DmcEvtMng.id, DmcEvtMng.rcl_no - 1u, &why);
-    if (idx == 255) {
-        show_error(why == 3 ? DISP_ERROR_MSG_DMCEVT_NOT_MOD : why == 2 ? DSIP_ERROR_MSG_DMCEVT_CFT : DISP_ERROR_MSG_UNKNOWN);
-        return;
-    }
-    DmcEvtMng.rcl_no = static_cast<uint8_t>(idx + 1);
-    DmcEvtMng.valid = 0;
-    redraw_event_lines();
+    dmc_evt_put_done(idx, why == 3 ? DISP_ERROR_MSG_DMCEVT_NOT_MOD : why == 2 ? DSIP_ERROR_MSG_DMCEVT_CFT : DISP_ERROR_MSG_UNKNOWN);
 }
 
 // ------------------------------------------------------------ delete
+
+// Nothing to act on: back to the main step with the not-found error.
+static void dmc_evt_not_found()
+{
+    main_step();
+    show_error(DISP_ERROR_MSG_DMCEVT_NOT_FOUND);
+}
 
 void dmc_evt_del_init() { prompt_step(DLG_STEP_DMC_EVENT_DEL); }
 
@@ -670,10 +658,8 @@ void dmc_evt_del()
         dmc_evt_del_init();
         return;
     }
-    if (list->cnt == 0) {
-        main_step();
-        show_error(DISP_ERROR_MSG_DMCEVT_NOT_FOUND);
-    }
+    if (list->cnt == 0)
+        dmc_evt_not_found();
 }
 
 void dmc_evt_del_exec()
@@ -698,8 +684,7 @@ void dmc_evt_all_del()
     if (!list)
         return;
     if (list->cnt == 0 && list->regno == DMC_REGNO_NONE && !source_has_vproc(dm)) {
-        main_step();
-        show_error(DISP_ERROR_MSG_DMCEVT_NOT_FOUND);
+        dmc_evt_not_found();
         return;
     }
     dmc_evt_all_del_init();
@@ -750,8 +735,7 @@ void dmc_evt_rcl()
     DM_DATA *dm = cur_dm();
     const DMCEVTDATA *list = source_list(dm);
     if (!list || (list->cnt == 0 && list->regno == DMC_REGNO_NONE)) {
-        main_step();
-        show_error(DISP_ERROR_MSG_DMCEVT_NOT_FOUND);
+        dmc_evt_not_found();
         return;
     }
     prompt_step(DLG_STEP_DMC_EVENT_RCL);

@@ -15,6 +15,7 @@
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/keycode_effect_int.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
@@ -730,28 +731,7 @@ void keycode_dmmod_ret(_SCRPAD_DATA *pad)
 void keycode_dlgmod_init(uint16_t key, int cont)
 {
     (void)cont;
-    DM_DATA *dm = cur_dm();
-    switch (dm_get_efftype(dm)) {
-    case DM_EFF_CUT:
-        keycode_set_cut_func(key);
-        break;
-    case DM_EFF_WIPE:
-        keycode_set_wipe_func(key);
-        break;
-    case DM_EFF_MAN:
-        keycode_set_man_func(key);
-        break;
-    case DM_EFF_KEY:
-        keycode_set_key_func(key);
-        break;
-    case DM_EFF_MIX:
-    case DM_EFF_SMIX:
-    case DM_EFF_NAM:
-        keycode_set_mix_func(key);
-        break;
-    default:
-        break;
-    }
+    keycode_eff_func_by_type(key);
     switch (key) {
     case DMK_RET:
         if (keycode_get_cons_mode() != CONS_MODE_AUTOEXEC)

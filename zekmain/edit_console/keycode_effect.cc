@@ -94,32 +94,6 @@ bool plus_src(uint16_t key, LOGID *id, int *cls)
     return true;
 }
 
-// F1-F10 of an open effect dialog act on the row of the effect type.
-void eff_func_by_type(uint16_t key)
-{
-    switch (dm_get_efftype(cur())) {
-    case DM_EFF_CUT:
-        keycode_set_cut_func(key);
-        break;
-    case DM_EFF_MIX:
-    case DM_EFF_SMIX:
-    case DM_EFF_NAM:
-        keycode_set_mix_func(key);
-        break;
-    case DM_EFF_WIPE:
-        keycode_set_wipe_func(key);
-        break;
-    case DM_EFF_MAN:
-        keycode_set_man_func(key);
-        break;
-    case DM_EFF_KEY:
-        keycode_set_key_func(key);
-        break;
-    default:
-        break;
-    }
-}
-
 // F9 and F10 are the same on every effect row.
 bool common_func(uint16_t key)
 {
@@ -153,6 +127,32 @@ void key_fg_branch()
 }
 
 } // namespace
+
+// F1-F10 of an open effect dialog act on the row of the current effect type.
+void keycode_eff_func_by_type(uint16_t key)
+{
+    switch (dm_get_efftype(cur())) {
+    case DM_EFF_CUT:
+        keycode_set_cut_func(key);
+        break;
+    case DM_EFF_MIX:
+    case DM_EFF_SMIX:
+    case DM_EFF_NAM:
+        keycode_set_mix_func(key);
+        break;
+    case DM_EFF_WIPE:
+        keycode_set_wipe_func(key);
+        break;
+    case DM_EFF_MAN:
+        keycode_set_man_func(key);
+        break;
+    case DM_EFF_KEY:
+        keycode_set_key_func(key);
+        break;
+    default:
+        break;
+    }
+}
 
 // ---- entry keys -------------------------------------------------------------
 
@@ -414,47 +414,37 @@ int keycode_set_new_cut_src(LOGID id)
     return 1;
 }
 
-void keycode_set_mix_from_src(LOGID id, int cls)
+// A FROM (background) source set from a source key: the dialog goes on to
+// the TO source step next.
+static void set_from_src(LOGID id, int cls, int next)
 {
     DM_DATA *dm = cur();
     eff_before(dm);
     dm_set_fromsrc(dm, id);
     eff_after(dm);
-    set_step(DLG_STEP_MIX_TO_SRC);
+    set_step(next);
     select_src(dm_get_tosrc(dm));
     src_set_inpoint(id, cls);
 }
 
-void keycode_set_mix_to_src(LOGID id, int cls)
+// A TO source set from a source key: the dialog goes on to step next.
+static void set_to_src(LOGID id, int cls, int next)
 {
     DM_DATA *dm = cur();
     eff_before(dm);
     dm_set_tosrc(dm, id);
     eff_after(dm);
-    set_step(DLG_STEP_MIX_TRANS_TIME);
+    set_step(next);
     src_set_inpoint(id, cls);
 }
 
-void keycode_set_wipe_from_src(LOGID id, int cls)
-{
-    DM_DATA *dm = cur();
-    eff_before(dm);
-    dm_set_fromsrc(dm, id);
-    eff_after(dm);
-    set_step(DLG_STEP_WIPE_TO_SRC);
-    select_src(dm_get_tosrc(dm));
-    src_set_inpoint(id, cls);
-}
+void keycode_set_mix_from_src(LOGID id, int cls) { set_from_src(id, cls, DLG_STEP_MIX_TO_SRC); }
 
-void keycode_set_wipe_to_src(LOGID id, int cls)
-{
-    DM_DATA *dm = cur();
-    eff_before(dm);
-    dm_set_tosrc(dm, id);
-    eff_after(dm);
-    set_step(DLG_STEP_WIPE_TRANS_TIME);
-    src_set_inpoint(id, cls);
-}
+void keycode_set_mix_to_src(LOGID id, int cls) { set_to_src(id, cls, DLG_STEP_MIX_TRANS_TIME); }
+
+void keycode_set_wipe_from_src(LOGID id, int cls) { set_from_src(id, cls, DLG_STEP_WIPE_TO_SRC); }
+
+void keycode_set_wipe_to_src(LOGID id, int cls) { set_to_src(id, cls, DLG_STEP_WIPE_TRANS_TIME); }
 
 void keycode_set_man_bkgda_src(LOGID id, int cls)
 {
@@ -478,16 +468,7 @@ void keycode_set_man_bkgdb_src(LOGID id, int cls)
     src_set_inpoint(id, cls);
 }
 
-void keycode_set_key_bg_src(LOGID id, int cls)
-{
-    DM_DATA *dm = cur();
-    eff_before(dm);
-    dm_set_fromsrc(dm, id);
-    eff_after(dm);
-    set_step(DLG_STEP_KEY_SEL_FRGD_SRC);
-    select_src(dm_get_tosrc(dm));
-    src_set_inpoint(id, cls);
-}
+void keycode_set_key_bg_src(LOGID id, int cls) { set_from_src(id, cls, DLG_STEP_KEY_SEL_FRGD_SRC); }
 
 void keycode_set_key_fg_src(LOGID id, int cls)
 {
@@ -669,35 +650,49 @@ void keycode_dlgmod_CUT(uint16_t key)
     LOGID id;
     int cls;
     if (is_fkey(key))
-        eff_func_by_type(key);
+        keycode_eff_func_by_type(key);
     else if (is_enter(key))
         keycode_init_dlg();
     else if (direct_src(key, &id, &cls))
         keycode_set_cut_src(id, cls);
 }
 
-void keycode_dlgmod_Mix_from_step(uint16_t key)
+// The FROM source step of a two-source effect: ENTER goes on to the TO
+// source step next, a source key sets the FROM source through set.
+static void from_src_step(uint16_t key, int next, void (*set)(LOGID, int))
 {
     LOGID id;
     int cls;
     if (is_enter(key)) {
-        set_step(DLG_STEP_MIX_TO_SRC);
+        set_step(next);
         select_src(dm_get_tosrc(cur()));
     } else if (direct_src(key, &id, &cls)) {
-        keycode_set_mix_from_src(id, cls);
+        set(id, cls);
     }
 }
 
-void keycode_dlgmod_Mix_to_step(uint16_t key)
+// The TO source step: ENTER goes on to step next once a TO source is set, a
+// source key sets it through set.
+static void to_src_step(uint16_t key, int next, void (*set)(LOGID, int))
 {
     LOGID id;
     int cls;
     if (is_enter(key)) {
         if (dm_get_tosrc(cur()) != NONE)
-            set_step(DLG_STEP_MIX_TRANS_TIME);
+            set_step(next);
     } else if (direct_src(key, &id, &cls)) {
-        keycode_set_mix_to_src(id, cls);
+        set(id, cls);
     }
+}
+
+void keycode_dlgmod_Mix_from_step(uint16_t key)
+{
+    from_src_step(key, DLG_STEP_MIX_TO_SRC, keycode_set_mix_from_src);
+}
+
+void keycode_dlgmod_Mix_to_step(uint16_t key)
+{
+    to_src_step(key, DLG_STEP_MIX_TRANS_TIME, keycode_set_mix_to_src);
 }
 
 void keycode_dlgmod_Mix_tran_step(uint16_t key)
@@ -709,7 +704,7 @@ void keycode_dlgmod_Mix_tran_step(uint16_t key)
 void keycode_dlgmod_MIX(uint16_t key)
 {
     if (is_fkey(key)) {
-        eff_func_by_type(key);
+        keycode_eff_func_by_type(key);
         return;
     }
     switch (keycode_get_dlg_step()) {
@@ -729,26 +724,12 @@ void keycode_dlgmod_MIX(uint16_t key)
 
 void keycode_dlgmod_Wipe_from_step(uint16_t key)
 {
-    LOGID id;
-    int cls;
-    if (is_enter(key)) {
-        set_step(DLG_STEP_WIPE_TO_SRC);
-        select_src(dm_get_tosrc(cur()));
-    } else if (direct_src(key, &id, &cls)) {
-        keycode_set_wipe_from_src(id, cls);
-    }
+    from_src_step(key, DLG_STEP_WIPE_TO_SRC, keycode_set_wipe_from_src);
 }
 
 void keycode_dlgmod_Wipe_to_step(uint16_t key)
 {
-    LOGID id;
-    int cls;
-    if (is_enter(key)) {
-        if (dm_get_tosrc(cur()) != NONE)
-            set_step(DLG_STEP_WIPE_TRANS_TIME);
-    } else if (direct_src(key, &id, &cls)) {
-        keycode_set_wipe_to_src(id, cls);
-    }
+    to_src_step(key, DLG_STEP_WIPE_TRANS_TIME, keycode_set_wipe_to_src);
 }
 
 void keycode_dlgmod_Wipe_tran_step(uint16_t key)
@@ -768,7 +749,7 @@ void keycode_dlgmod_Wipe_ptn_step(uint16_t key)
 void keycode_dlgmod_WIPE(uint16_t key)
 {
     if (is_fkey(key)) {
-        eff_func_by_type(key);
+        keycode_eff_func_by_type(key);
         return;
     }
     switch (keycode_get_dlg_step()) {
@@ -830,7 +811,7 @@ void keycode_dlgmod_Man_bkgdb_step(uint16_t key)
 void keycode_dlgmod_MAN(uint16_t key)
 {
     if (is_fkey(key)) {
-        eff_func_by_type(key);
+        keycode_eff_func_by_type(key);
         return;
     }
     switch (keycode_get_dlg_step()) {
@@ -958,7 +939,7 @@ void keycode_dlgmod_KEY(uint16_t key)
         return;
     }
     if (is_fkey(key)) {
-        eff_func_by_type(key);
+        keycode_eff_func_by_type(key);
         return;
     }
     switch (step) {

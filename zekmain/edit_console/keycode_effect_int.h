@@ -42,6 +42,9 @@ void keycode_eff_open_audio_src();
 // The pattern entry of WIPE step 4 and KEY step 14: a valid digit string in
 // the pad becomes the packed pattern; 1 stored, 0 nothing stored.
 int keycode_eff_set_pattern();
+// F1-F10 of an open effect dialog: the function row of the current DM's
+// effect type acts on key.
+void keycode_eff_func_by_type(uint16_t key);
 
 // The automatic effect data of a CUT or KEY edit.
 void auto_eff_data_cut_set(int auto_eff, DM_DATA *dm, uint8_t type);

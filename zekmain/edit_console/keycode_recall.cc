@@ -81,12 +81,21 @@ void take_text()
     std::memcpy(Rcl_Data.Rcl_Text_Data, line, ::strnlen(line, sizeof Rcl_Data.Rcl_Text_Data - 1));
 }
 
-void half_scroll()
+// A scroll search may start (not during a background record); the scroll
+// type in use is kept when the search opens. True when it may.
+bool scroll_start()
 {
     if (keycode_get_cons_mode() == CONS_MODE_BKGDREC)
-        return;
+        return false;
     if (keycode_get_dlg_mode() != DLG_MODE_SCRL_SRCH)
         Rcl_Scrl_Type = disp_get_scrl_type();
+    return true;
+}
+
+void half_scroll()
+{
+    if (!scroll_start())
+        return;
     keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
     keycode_set_dlg_step(DLG_STEP_RCL_EDIT_NO);
     if (disp_get_scrl_type() == DISP_SCRL_TYP_NO)
@@ -101,10 +110,8 @@ void half_scroll()
 
 void full_scroll()
 {
-    if (keycode_get_cons_mode() == CONS_MODE_BKGDREC)
+    if (!scroll_start())
         return;
-    if (keycode_get_dlg_mode() != DLG_MODE_SCRL_SRCH)
-        Rcl_Scrl_Type = disp_get_scrl_type();
     keycode_set_cons_mode(CONS_MODE_FULLSCRL);
     keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
     keycode_set_dlg_step(DLG_STEP_RCL_EDIT_NO);

@@ -17,6 +17,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_effect_int.h"
 #include "zekmain/edit_console/keycode_event_int.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
@@ -649,27 +650,7 @@ void keycode_dlgmod_drct_set_reel(uint16_t key, int)
         return;
     }
     if (key >= DMK_F1 && key <= DMK_F10) {
-        switch (dm_get_efftype(dm_get_cur_dmdata())) {
-        case DM_EFF_CUT:
-            keycode_set_cut_func(key);
-            break;
-        case DM_EFF_WIPE:
-            keycode_set_wipe_func(key);
-            break;
-        case DM_EFF_MAN:
-            keycode_set_man_func(key);
-            break;
-        case DM_EFF_KEY:
-            keycode_set_key_func(key);
-            break;
-        case DM_EFF_MIX:
-        case DM_EFF_SMIX:
-        case DM_EFF_NAM:
-            keycode_set_mix_func(key);
-            break;
-        default:
-            break;
-        }
+        keycode_eff_func_by_type(key);
         return;
     }
     drct_set_reel(keycode_convert_lgid(key));

@@ -132,6 +132,19 @@ void keycode_timing_reset()
 }
 
 // ---------------------------------------------------------------- keys
+
+// SET IN / SET OUT with a source chosen: a typed time is entered at once
+// (which 0 IN, 1 OUT), else the point opens with focus.
+static void set_point_key(int which, int focus)
+{
+    if (!src_sel_chk_src(src_sel_get_srcdata()))
+        return;
+    if (scrpad_get_cnt(scrpad_get_cur_scrdata()) != 0)
+        keycode_dlgmod_Set_ENTER(which, 0);
+    else
+        set_tc_set_dlg_mode(focus);
+}
+
 void keycode_dmmod_setin()
 {
     switch (keycode_get_bkgd_dlg_mode()) {
@@ -147,23 +160,10 @@ void keycode_dmmod_setin()
     default:
         break;
     }
-    if (!src_sel_chk_src(src_sel_get_srcdata()))
-        return;
-    if (scrpad_get_cnt(scrpad_get_cur_scrdata()) != 0)
-        keycode_dlgmod_Set_ENTER(0, 0);
-    else
-        set_tc_set_dlg_mode(SET_FOCUS_IN);
+    set_point_key(0, SET_FOCUS_IN);
 }
 
-void keycode_dmmod_setout()
-{
-    if (!src_sel_chk_src(src_sel_get_srcdata()))
-        return;
-    if (scrpad_get_cnt(scrpad_get_cur_scrdata()) != 0)
-        keycode_dlgmod_Set_ENTER(1, 0);
-    else
-        set_tc_set_dlg_mode(SET_FOCUS_OUT);
-}
+void keycode_dmmod_setout() { set_point_key(1, SET_FOCUS_OUT); }
 
 void keycode_dmmod_setdur()
 {

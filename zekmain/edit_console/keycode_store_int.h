@@ -70,4 +70,14 @@ void edl_del_ripple_calc_tc();
 int edl_delete();
 // The order check of two edit numbers: 0 when b does not lie before a.
 int edl_chk_order(uint16_t a, uint16_t b);
+// The first edit number of a range on ENTER: taken into *first (and *also
+// when given), the pad cleared and the dialog moved on to step next; true
+// once taken, false with the pad marked or for any other key.
+bool edl_take_range_first(uint16_t key, uint16_t *first, uint16_t *also, int next);
+// The last edit number of a range on ENTER: taken into *last when it does
+// not lie before first, the pad cleared; true once taken.
+bool edl_take_range_last(uint16_t key, uint16_t first, uint16_t *last);
+// The ripple range preset: the master recorder reel, from start to the last
+// edit.
+void edl_ripple_preset(RPL_DATA *r, uint16_t start);
 void edl_delete_reset();

@@ -137,6 +137,21 @@ protected:
             key(kDigit[ch - '0']);
         }
     }
+    // Signed scratch-pad entry: digits, '+' and '-' as the sign keys, and
+    // '.' as dot_key where one is given (else it is typed as a digit would be).
+    void signed_entry(std::string_view text, uint16_t dot_key = 0)
+    {
+        for (char ch : text) {
+            if (ch == '+')
+                key(DMK_PLUS);
+            else if (ch == '-')
+                key(DMK_MINUS);
+            else if (ch == '.' && dot_key != 0)
+                key(dot_key);
+            else
+                type(std::string(1, ch));
+        }
+    }
     // Runs what was posted to the internal pipe, as the main loop would on
     // its next passes (bounded, so a continuation that posts itself again
     // forever shows up as a failure rather than a hang).

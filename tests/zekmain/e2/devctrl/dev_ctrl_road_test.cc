@@ -24,7 +24,7 @@ using e2road::EditorMsg;
 using e2::kSec;
 using e2::kT0;
 
-constexpr uint32_t P2 = 2, R1 = 73, R2 = 74;
+constexpr uint32_t R1 = 73, R2 = 74;
 constexpr uint16_t KEY_GOTO = 0x1015, KEY_PREROL = 0x1115, KEY_CTL_TC = 0x113F;
 
 class E2_DevCtrlRoad : public e2road::Road {

@@ -53,6 +53,16 @@ protected:
         keycode_set_dlg_mode(mode);
         keycode_set_dlg_step(step);
     }
+    // The edit range of the save and merge dialogs set, then the dialog at
+    // the mode and step given.
+    static EDIT_NUM_DATA *range_at(uint16_t start, uint16_t end, int mode, int step)
+    {
+        EDIT_NUM_DATA *num = edl_get_edit_num_data();
+        num->start = start;
+        num->end = end;
+        at(mode, step);
+        return num;
+    }
     // A card folder listing with the names given, the cursor on the first.
     void card_files(const std::vector<std::string> &names, const char *dir = "/mnt/usb/usb1/")
     {
@@ -110,6 +120,16 @@ protected:
         std::stringstream s;
         s << f.rdbuf();
         return s.str();
+    }
+    // The number of edits in a list file.
+    static void list_len_of(const std::string &path, uint32_t *len)
+    {
+        l1::List merged{1024};
+        FILE *f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(lm_restoreEDLImage(merged.l, f), 0);
+        std::fclose(f);
+        *len = merged.h()->listLen;
     }
     // Keys posted to the internal pipe, read without running them.
     static std::vector<uint16_t> posted() { return fs1::read_keys_once(); }
@@ -316,10 +336,7 @@ TEST_F(K1_EdlFileKeys, Save2744WithAnEditControllerReelConflicts)
 TEST_F(K1_EdlFileKeys, SaveStoreAtTheStartStepSavesTheWholeList)
 {
     edits({5, 6, 7});
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = lo_GetEditNumberTop();
-    num->end = lo_GetEditNumberEnd();
-    at(DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_START);
+    EDIT_NUM_DATA *num = range_at(lo_GetEditNumberTop(), lo_GetEditNumberEnd(), DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_START);
     posted();
     keycode_dlgmod_save_edl(DMK_STORE);
     EXPECT_EQ(step(), DLG_STEP_SAVING_EDL);
@@ -332,10 +349,7 @@ TEST_F(K1_EdlFileKeys, SaveStoreAtTheStartStepSavesTheWholeList)
 TEST_F(K1_EdlFileKeys, SaveFrom20To10IsAnOrderInversion)
 {
     edits({10, 20, 30});
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 10;
-    num->end = 30;
-    at(DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_START);
+    EDIT_NUM_DATA *num = range_at(10, 30, DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_START);
     type("20");
     key(DMK_ENTER);
     EXPECT_EQ(step(), DLG_STEP_SAVE_EDL_END);
@@ -406,10 +420,7 @@ TEST_F(K1_EdlFileKeys, SaveRangeEntries)
 TEST_F(K1_EdlFileKeys, SaveStoreAtTheEndStepTakesThePreset)
 {
     edits({10, 20});
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 10;
-    num->end = 20;
-    at(DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_END);
+    EDIT_NUM_DATA *num = range_at(10, 20, DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_END);
     posted();
     keycode_dlgmod_save_edl(DMK_STORE);
     EXPECT_EQ(step(), DLG_STEP_SAVING_EDL);
@@ -430,10 +441,7 @@ TEST_F(K1_EdlFileKeys, MergeOfA25FrameListIntoA2997OneIsRefused)
     chosen_list("E1", {1, 2, 3}, TC_TYPE_30D);
     const std::string list = edl_dir("E1") + "internal_edl";
     const std::string before = bytes(list);
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 1;
-    num->end = 2;
-    at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_START);
+    range_at(1, 2, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_START);
     posted();
     key(DMK_STORE);
     EXPECT_EQ(mode(), 0);
@@ -446,10 +454,7 @@ TEST_F(K1_EdlFileKeys, MergeOfA25FrameListIntoA2997OneIsRefused)
 TEST_F(K1_EdlFileKeys, MergeWithNoChosenEdlIsAnUnknownError)
 {
     edits({1, 2});
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 1;
-    num->end = 2;
-    at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
+    range_at(1, 2, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
     key(DMK_STORE);
     EXPECT_EQ(mode(), 0);
     EXPECT_EQ(err(), 48);
@@ -460,10 +465,7 @@ TEST_F(K1_EdlFileKeys, MergeRangeStepsWorkAsSave)
 {
     edits({10, 20, 30});
     chosen_list("E1", {1}, TC_TYPE_30ND);
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 10;
-    num->end = 30;
-    at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_START);
+    EDIT_NUM_DATA *num = range_at(10, 30, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_START);
     type("30");
     key(DMK_ENTER);
     EXPECT_EQ(step(), DLG_STEP_MERGE_EDL_END);
@@ -485,10 +487,7 @@ TEST_F(K1_EdlFileKeys, MergeReplacesTheChosenList)
     edits({1, 2});
     chosen_list("E1", {5, 6}, TC_TYPE_30ND);
     const std::string dir = edl_dir("E1");
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 1;
-    num->end = 2;
-    at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
+    EDIT_NUM_DATA *num = range_at(1, 2, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
     posted();
     keycode_dlgmod_merge_edl(DMK_STORE);
     EXPECT_EQ(step(), DLG_STEP_MERGING_EDL);
@@ -501,12 +500,9 @@ TEST_F(K1_EdlFileKeys, MergeReplacesTheChosenList)
     EXPECT_EQ(mode(), 0);
     EXPECT_EQ(err(), 0);
     EXPECT_FALSE(fs::exists(dir + "internal_tmp_edl"));
-    l1::List merged{1024};
-    FILE *f = std::fopen((dir + "internal_edl").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(lm_restoreEDLImage(merged.l, f), 0);
-    std::fclose(f);
-    EXPECT_EQ(merged.h()->listLen, 4u);
+    uint32_t merged_len = 0;
+    ASSERT_NO_FATAL_FAILURE(list_len_of(dir + "internal_edl", &merged_len));
+    EXPECT_EQ(merged_len, 4u);
     EXPECT_EQ(dump().size(), 2u); // the current list keeps its edits
 }
 
@@ -535,10 +531,7 @@ TEST_F(K1_EdlFileKeys, MergeStoppedPartWayLeavesTheChosenListAlone)
         const std::string dir = edl_dir("E1");
         const std::string before = bytes(dir + "internal_edl");
         ASSERT_FALSE(before.empty());
-        EDIT_NUM_DATA *num = edl_get_edit_num_data();
-        num->start = 1;
-        num->end = 2;
-        at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
+        range_at(1, 2, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
         keycode_dlgmod_merge_edl(DMK_STORE);
         ASSERT_EQ(step(), DLG_STEP_MERGING_EDL) << err_line();
         posted();
@@ -557,10 +550,7 @@ TEST_F(K1_EdlFileKeys, MergeIntoAMissingListIsAnUnknownEngineError)
     edits({1, 2});
     chosen_list("E1", {5}, TC_TYPE_30ND);
     const std::string dir = edl_dir("E1");
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 1;
-    num->end = 2;
-    at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
+    range_at(1, 2, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
     keycode_dlgmod_merge_edl(DMK_STORE);
     ASSERT_EQ(step(), DLG_STEP_MERGING_EDL);
     posted();
@@ -611,10 +601,7 @@ TEST_F(K1_EdlFileKeys, MergeThroughTheKeyRoad)
     edits({1, 2, 3});
     chosen_list("E1", {7}, TC_TYPE_30ND);
     const std::string dir = edl_dir("E1");
-    EDIT_NUM_DATA *num = edl_get_edit_num_data();
-    num->start = 1;
-    num->end = 3;
-    at(DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_START);
+    range_at(1, 3, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_START);
     type("2");
     key(DMK_ENTER);
     key(DMK_ENTER);
@@ -623,12 +610,9 @@ TEST_F(K1_EdlFileKeys, MergeThroughTheKeyRoad)
     EXPECT_EQ(mode(), 0);
     EXPECT_EQ(err(), 0);
     EXPECT_FALSE(fs::exists(dir + "internal_tmp_edl"));
-    l1::List merged{1024};
-    FILE *f = std::fopen((dir + "internal_edl").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(lm_restoreEDLImage(merged.l, f), 0);
-    std::fclose(f);
-    EXPECT_EQ(merged.h()->listLen, 3u); // 7, then 2 and 3
+    uint32_t merged_len = 0;
+    ASSERT_NO_FATAL_FAILURE(list_len_of(dir + "internal_edl", &merged_len));
+    EXPECT_EQ(merged_len, 3u); // 7, then 2 and 3
 }
 
 } // namespace

@@ -77,19 +77,7 @@ protected:
         dm_set_fgsrc(dm(), fg);
     }
     // Types text on the pad: digits, '+', '-'.
-    void enter(const std::string &text)
-    {
-        for (char ch : text) {
-            if (ch == '+')
-                key(DMK_PLUS);
-            else if (ch == '-')
-                key(DMK_MINUS);
-            else if (ch == '.')
-                key(kDot);
-            else
-                type(std::string(1, ch));
-        }
-    }
+    void enter(const std::string &text) { signed_entry(text, kDot); }
 };
 
 } // namespace k1b

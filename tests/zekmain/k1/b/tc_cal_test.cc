@@ -2,7 +2,9 @@
 // operator keys, the decimal point and ENTER.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,21 +20,16 @@ protected:
     // "A" (ARITH).
     void run(const std::vector<std::string> &script)
     {
+        static const struct {
+            const char *item;
+            uint16_t code;
+        } item_keys[] = {{"A", kArith},       {"+", DMK_PLUS}, {"-", DMK_MINUS}, {"*", DMK_MULTIPLY},
+                         {"/", DMK_DIVIDE}, {".", kDot},     {"E", DMK_ENTER}};
         for (const std::string &s : script) {
-            if (s == "A")
-                key(kArith);
-            else if (s == "+")
-                key(DMK_PLUS);
-            else if (s == "-")
-                key(DMK_MINUS);
-            else if (s == "*")
-                key(DMK_MULTIPLY);
-            else if (s == "/")
-                key(DMK_DIVIDE);
-            else if (s == ".")
-                key(kDot);
-            else if (s == "E")
-                key(DMK_ENTER);
+            const auto *k = std::find_if(std::begin(item_keys), std::end(item_keys),
+                                         [&s](const auto &r) { return s == r.item; });
+            if (k != std::end(item_keys))
+                key(k->code);
             else if (s.rfind("d:", 0) == 0)
                 type(s.substr(2));
             else

@@ -24,6 +24,14 @@ protected:
         init_rec_off_out_pos();
         Timing::TearDown();
     }
+    // The out point and speed of P1 as its device reported them at
+    // record-off.
+    static void report_rec_off(uint32_t tc, uint32_t spd)
+    {
+        const uint8_t rec_off[4 + 9] = {0, 0, 0, 0, uint8_t(LOGID_P1), uint8_t(tc >> 24), uint8_t(tc >> 16), uint8_t(tc >> 8),
+                                        uint8_t(tc), uint8_t(spd >> 24), uint8_t(spd >> 16), uint8_t(spd >> 8), uint8_t(spd)};
+        set_rec_off_out_pos(6 + 9, rec_off);
+    }
     static void set_dur(TCDUR *d, int32_t count) { TcSetDurData(d, count, TC_TYPE_30ND); }
     static TCPOS pos(int32_t count)
     {
@@ -489,10 +497,7 @@ TEST_F(K1_TimeTrack, NewPageTakesTheReportedOutAndSpeed)
     l1::make_cut(dc.get(), 1, kT0, 10 * kSec);
     in(LOGID_P1, 0); // the type of the IN is that of the device
     e1::speed(dm(), LOGID_P1, 1000); // a source with a variable speed takes the reported one
-    const uint32_t tc = 0x02000000u, spd = 1500;
-    const uint8_t rec_off[4 + 9] = {0, 0, 0, 0, uint8_t(LOGID_P1), uint8_t(tc >> 24), uint8_t(tc >> 16), uint8_t(tc >> 8),
-                                    uint8_t(tc), uint8_t(spd >> 24), uint8_t(spd >> 16), uint8_t(spd >> 8), uint8_t(spd)};
-    set_rec_off_out_pos(6 + 9, rec_off);
+    report_rec_off(0x02000000u, 1500);
     auto_time_track(dm(), dc.get());
     EXPECT_EQ(in_of(LOGID_P1), 2 * kT0);
     EXPECT_EQ(in_stat(LOGID_P1), DM_TCSTAT_SET);
@@ -506,10 +511,7 @@ TEST_F(K1_TimeTrack, NewPageWithAReportedSpeedOutOfRangeMakesTheSpeedInvalid)
     l1::make_cut(dc.get(), 1, kT0, 10 * kSec);
     in(LOGID_P1, 0);
     e1::speed(dm(), LOGID_P1, 1000);
-    const uint32_t tc = 0x02000000u, spd = 3001;
-    const uint8_t rec_off[4 + 9] = {0, 0, 0, 0, uint8_t(LOGID_P1), uint8_t(tc >> 24), uint8_t(tc >> 16), uint8_t(tc >> 8),
-                                    uint8_t(tc), uint8_t(spd >> 24), uint8_t(spd >> 16), uint8_t(spd >> 8), uint8_t(spd)};
-    set_rec_off_out_pos(6 + 9, rec_off);
+    report_rec_off(0x02000000u, 3001);
     auto_time_track(dm(), dc.get());
     EXPECT_EQ(in_of(LOGID_P1), 2 * kT0);
     EXPECT_EQ(dm_get_dmc_valid_flag(dm(), LOGID_P1), 0);
@@ -602,10 +604,7 @@ TEST_F(K1_TimeTrack, NewPageWithButtEditSetsTheReportedInDerived)
     auto dc = std::make_unique<DC_DATA>();
     l1::make_cut(dc.get(), 1, kT0, 10 * kSec);
     in(LOGID_P1, 0);
-    const uint32_t tc = 0x02000000u, spd = 1000;
-    const uint8_t rec_off[4 + 9] = {0, 0, 0, 0, uint8_t(LOGID_P1), uint8_t(tc >> 24), uint8_t(tc >> 16), uint8_t(tc >> 8),
-                                    uint8_t(tc), uint8_t(spd >> 24), uint8_t(spd >> 16), uint8_t(spd >> 8), uint8_t(spd)};
-    set_rec_off_out_pos(6 + 9, rec_off);
+    report_rec_off(0x02000000u, 1000);
     auto_time_track(dm(), dc.get());
     EXPECT_EQ(in_of(LOGID_P1), 2 * kT0);
     EXPECT_EQ(in_stat(LOGID_P1), DM_TCSTAT_TIMETRACK);

@@ -58,17 +58,7 @@ protected:
         }
     }
     // Scratch-pad entry: digits, with an optional leading '+' or '-'.
-    void enter(const std::string &text)
-    {
-        for (char ch : text) {
-            if (ch == '+')
-                key(DMK_PLUS);
-            else if (ch == '-')
-                key(DMK_MINUS);
-            else
-                type(std::string(1, ch));
-        }
-    }
+    void enter(const std::string &text) { signed_entry(text); }
     // A mark message of the panel (AID 0x2005, sub-code 0x8004): type 0 IN,
     // 1 OUT, 5 speed; records of id and a 32-bit value.
     static void mark(uint8_t type, std::initializer_list<std::pair<uint8_t, uint32_t>> recs)

@@ -85,6 +85,16 @@ protected:
         dm_set_reel(dm(), LOGID_R, r);
     }
 
+    // Ripple on, a fixture list with these numbers on the master reel, and
+    // edit 2 recalled into the DM: the recall's result.
+    int ripple_list_with_edit_2(std::initializer_list<uint16_t> nums)
+    {
+        zek_init_set_edl_ripple_mod(init(), 1);
+        fixture_list(nums);
+        master_reel();
+        return dm_recall_editnum(2, 0);
+    }
+
     // The recorder OUT of the DM moved (the duration follows).
     static void rec_out(int32_t count)
     {

@@ -112,10 +112,7 @@ TEST_F(K1_Delete, OrderInversionAndUnknownNumbersKeepTheStep)
 
 TEST_F(K1_Delete, MasterReelRangeOffersTheRippleList)
 {
-    zek_init_set_edl_ripple_mod(init(), 1);
-    fixture_list({1, 2, 3});
-    master_reel();
-    ASSERT_EQ(dm_recall_editnum(2, 0), 0);
+    ASSERT_EQ(ripple_list_with_edit_2({1, 2, 3}), 0);
     key(kDel);
     key(DMK_ENTER);
     key(DMK_ENTER);
@@ -142,10 +139,7 @@ TEST_F(K1_Delete, MasterReelRangeOffersTheRippleList)
 
 TEST_F(K1_Delete, RippleOffByF10AndByTheSetting)
 {
-    zek_init_set_edl_ripple_mod(init(), 1);
-    fixture_list({1, 2, 3});
-    master_reel();
-    ASSERT_EQ(dm_recall_editnum(2, 0), 0);
+    ASSERT_EQ(ripple_list_with_edit_2({1, 2, 3}), 0);
     key(kDel);
     key(DMK_ENTER);
     key(DMK_ENTER);

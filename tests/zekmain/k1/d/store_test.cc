@@ -340,10 +340,7 @@ TEST_F(K1_Crct, UnchangedRecallIsNotModified)
 // OUT point and reel stay: such a correction never offers the ripple list.
 TEST_F(K1_Crct, CorrectionWithNothingToRippleNeverOffersTheRipple)
 {
-    zek_init_set_edl_ripple_mod(init(), 1);
-    fixture_list({1, 2, 3});
-    master_reel();
-    ASSERT_EQ(dm_recall_editnum(2, 0), 0);
+    ASSERT_EQ(ripple_list_with_edit_2({1, 2, 3}), 0);
     rec_in_out(kT0 + 22 * kSec, kT0 + 30 * kSec);
     key(kCrct);
     EXPECT_EQ(mode(), DLG_MODE_EDIT_CRCT);
@@ -362,10 +359,7 @@ TEST_F(K1_Crct, CorrectionWithNothingToRippleNeverOffersTheRipple)
 
 TEST_F(K1_Crct, RecorderInChangedOffersTheRippleListAndShiftsTheRest)
 {
-    zek_init_set_edl_ripple_mod(init(), 1);
-    fixture_list({1, 2, 3});
-    master_reel();
-    ASSERT_EQ(dm_recall_editnum(2, 0), 0);
+    ASSERT_EQ(ripple_list_with_edit_2({1, 2, 3}), 0);
     rec_in_out(kT0 + 25 * kSec, kT0 + 35 * kSec);
     key(kCrct);
     ASSERT_EQ(mode(), DLG_MODE_EDIT_CRCT);
@@ -395,10 +389,7 @@ TEST_F(K1_Crct, RecorderInChangedOffersTheRippleListAndShiftsTheRest)
 
 TEST_F(K1_Crct, RippleOffAndOrderInversion)
 {
-    zek_init_set_edl_ripple_mod(init(), 1);
-    fixture_list({1, 2, 3, 5});
-    master_reel();
-    ASSERT_EQ(dm_recall_editnum(2, 0), 0);
+    ASSERT_EQ(ripple_list_with_edit_2({1, 2, 3, 5}), 0);
     rec_in_out(kT0 + 25 * kSec, kT0 + 35 * kSec);
     key(kCrct);
     key(DMK_ENTER);

@@ -17,38 +17,24 @@ using e2ax::kP4;
 using k1e::kSec;
 using k1e::kT0;
 
-class K1_DrctReel : public k1e::Base {
+class K1_DrctReel : public k1e::ReelBase {
 protected:
     void SetUp() override
     {
-        k1e::Base::SetUp();
-        for (uint32_t id = 0; id <= LOGID_UNMNT21; ++id) {
-            zek_auxsetup_set_reel_name(aux(), "", static_cast<int32_t>(id));
-            dm_set_reel(dm(), id, reel_undefined_char);
-        }
+        k1e::ReelBase::SetUp();
+        blank_reels(false);
         std::memset(rcl_ed_get_buf(), 0, sizeof(DC_DATA));
     }
     void TearDown() override
     {
         drct_set_reel_set_dlg(0, 0);
-        k1e::Base::TearDown();
+        k1e::ReelBase::TearDown();
     }
     static void name(uint32_t id, const char *n)
     {
         if (id <= LOGID_AUX8)
             zek_auxsetup_set_reel_name(aux(), n, static_cast<int32_t>(id));
         dm_set_reel(dm(), id, reinterpret_cast<const uint8_t *>(n));
-    }
-    static std::string dm_name(uint32_t id)
-    {
-        const uint8_t *r = dm_get_reel(dm(), id);
-        return std::string(reinterpret_cast<const char *>(r), strnlen(reinterpret_cast<const char *>(r), 7));
-    }
-    static std::string aux_name(uint32_t id)
-    {
-        char b[8] = {0};
-        zek_auxsetup_get_reel_name(aux(), b, static_cast<int32_t>(id));
-        return b;
     }
     static std::pair<int, int> stored()
     {

@@ -14,6 +14,8 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/edit_console/keycode_event_int.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dm_data/dm_lib.h"
 
 namespace k1e {
 
@@ -90,6 +92,32 @@ protected:
     }
     // A key of the speed-event dialog, as the dispatcher hands it on.
     static void ev_key(uint16_t key) { keycode_dlgmod_dmc_event(key); }
+};
+
+// The reel-name tests: every source's name blank in both copies, and each
+// copy read back.
+class ReelBase : public Base {
+protected:
+    static void blank_reels(bool dev_files_too)
+    {
+        for (uint32_t id = 0; id <= LOGID_UNMNT21; ++id) {
+            zek_auxsetup_set_reel_name(aux(), "", static_cast<int32_t>(id));
+            dm_set_reel(dm(), id, reel_undefined_char);
+            if (dev_files_too)
+                dm_clr_dev_file(dm(), id);
+        }
+    }
+    static std::string dm_name(uint32_t id)
+    {
+        const uint8_t *r = dm_get_reel(dm(), id);
+        return std::string(reinterpret_cast<const char *>(r), strnlen(reinterpret_cast<const char *>(r), 7));
+    }
+    static std::string aux_name(uint32_t id)
+    {
+        char b[8] = {0};
+        zek_auxsetup_get_reel_name(aux(), b, static_cast<int32_t>(id));
+        return b;
+    }
 };
 
 } // namespace k1e

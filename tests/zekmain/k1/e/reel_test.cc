@@ -22,33 +22,18 @@ using e2ax::kP5;
 
 constexpr uint32_t kUnmnt(int n) { return LOGID_UNMNT1 + uint32_t(n) - 1; }
 
-class K1_Reel : public k1e::Base {
+class K1_Reel : public k1e::ReelBase {
 protected:
     void SetUp() override
     {
-        k1e::Base::SetUp();
-        for (uint32_t id = 0; id <= LOGID_UNMNT21; ++id) {
-            zek_auxsetup_set_reel_name(aux(), "", static_cast<int32_t>(id));
-            dm_set_reel(dm(), id, reel_undefined_char);
-            dm_clr_dev_file(dm(), id);
-        }
+        k1e::ReelBase::SetUp();
+        blank_reels(true);
     }
     // A name in both copies.
     static void name(uint32_t id, const char *n)
     {
         zek_auxsetup_set_reel_name(aux(), n, static_cast<int32_t>(id));
         dm_set_reel(dm(), id, reinterpret_cast<const uint8_t *>(n));
-    }
-    static std::string dm_name(uint32_t id)
-    {
-        const uint8_t *r = dm_get_reel(dm(), id);
-        return std::string(reinterpret_cast<const char *>(r), strnlen(reinterpret_cast<const char *>(r), 7));
-    }
-    static std::string aux_name(uint32_t id)
-    {
-        char b[8] = {0};
-        zek_auxsetup_get_reel_name(aux(), b, static_cast<int32_t>(id));
-        return b;
     }
     static void devfile(uint32_t id, const char *n) { dm_set_dev_file(dm(), id, reinterpret_cast<const uint8_t *>(n)); }
     static std::string devfile(uint32_t id) { return reinterpret_cast<const char *>(dm_get_dev_file(dm(), id)); }
