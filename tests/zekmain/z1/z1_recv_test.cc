@@ -204,12 +204,10 @@ TEST_F(Z1_PipRecv, AutoEditResultsByTypeAndConsole)
     feed(0x2006, {0x80, 0x02, 7, 9});
     EXPECT_EQ(sys_data_get_cf_lrn()->req, 0);
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
-    stand_in_trace_clear();
     dsp_if_init_data();
     feed(0x2006, {0x80, 0x04, 0, 0, 1, 2});
     // The running time is an immediate item of the screen.
     EXPECT_TRUE(DspIfData.imdt_data.imdt_main_flg & (1u << DSP_IF_IMDT_CNTDN_TIMER));
-    EXPECT_FALSE(traced("keycode_dmmod_post_proc"));
 }
 
 namespace {

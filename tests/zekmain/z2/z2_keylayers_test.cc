@@ -206,14 +206,22 @@ TEST_F(Z2_KeyLayers, NestedSequenceReturnsAndAllStopEnds)
             all.push_back(s);
     }
     EXPECT_EQ(all, (std::vector<uint16_t>{0xFF01, 0x101E, 0x1257, 0x1018, 0x101F, 0xFF00}));
-    // ALL STOP typed during playback ends it and is not handled further.
+    // ALL STOP typed during playback ends it and is not handled further:
+    // in the DM console it would bring back the background switcher-event
+    // dialog (no dialog open), which stays away.
     key(0x1253);
     link.sent();
+    keycode_init_dlg();
+    keycode_set_bkgd_dlg_mode(DLG_MODE_SW_EVENT);
     stand_in_trace_clear();
     key(0x1039, 0);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_OFF);
-    EXPECT_FALSE(z1test::traced("keycode_dmmod 0x1039"));
+    EXPECT_FALSE(z1test::traced("sw_evt_set_dlg"));
     EXPECT_EQ(sent_keys(), (std::vector<uint16_t>{0xFF00}));
+    // Without playback the DM console takes the same key.
+    key(0x1039, 0);
+    EXPECT_TRUE(z1test::traced("sw_evt_set_dlg 0"));
+    keycode_set_bkgd_dlg_mode(0);
     // Pause while idle only blocks starting until continue.
     pause_pfkey();
     key(0x1253);

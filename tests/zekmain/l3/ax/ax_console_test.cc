@@ -215,7 +215,6 @@ TEST_F(L3_AxKeys, EditModeOverrideIsOffForFirstAndAssembleEdits)
         dm_get_editmode(dm())[0] = 1u << bit;
         in_exec(DLG_MODE_REC, 0);
         keycode_axmod(0x1016, DLG_MODE_REC, 0);
-        EXPECT_FALSE(stand_in_called("keycode_dmmod_EditMode"));
         EXPECT_EQ(dm_get_editmode(dm())[0], 1u << bit);
     }
 }

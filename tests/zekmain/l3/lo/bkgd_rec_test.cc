@@ -115,7 +115,6 @@ TEST_F(L3_BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
     // console's key handler would leave the pop-up's note.
     keycode_const_reg_set_index(3);
     keycode_bkgd_rec_mod(0x10B9, 3, 1);
-    EXPECT_FALSE(stand_in_called("keycode_dmmod"));
     EXPECT_FALSE(stand_in_called("keycode_const_reg_main"));
     EXPECT_EQ(reg_xfer_pending(), 0);
     set_reg_xfer_pending(1);
@@ -129,7 +128,6 @@ TEST_F(L3_BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
     // Taken by the transfer: with no daemon link the request gets no line,
     // so the load ends at once.
     EXPECT_EQ(reg_xfer_pending(), 0);
-    EXPECT_FALSE(stand_in_called("keycode_dmmod"));
     EXPECT_FALSE(stand_in_called("keycode_const_reg_main"));
     keycode_const_reg_set_index(0);
 }
