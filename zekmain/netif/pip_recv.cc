@@ -769,7 +769,8 @@ void recieve_pip_zek2006(int count, const uint8_t *data)
     default:
         break;
     }
-    keycode_dmmod_post_proc(dm_get_cur_dmdata());
+    if (zekInitIsComplete())
+        keycode_dmmod_post_proc(dm_get_cur_dmdata());
 }
 
 void recieve_pip_zek2008(int count, const uint8_t *data)

@@ -267,6 +267,10 @@ void pfmc_rcv_start(int mode)
         return;
     if (pfmc_init_data(mode, 1, "main.log") != 0)
         return;
+    // The pass that brought the start began before the measurement, and the
+    // panel's first data message can arrive in the same pass: its record
+    // starts here, so that it has its index and start time.
+    pfmc_measure(ZEK_PFMC_POINT_TOP);
     pclPipSendPfmcStart(static_cast<uint8_t>(mode));
 }
 

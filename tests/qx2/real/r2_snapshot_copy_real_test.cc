@@ -75,6 +75,19 @@ TEST_F(R2_SnapCopyReal, CopyLineReachesVarnix)
                                         "Snapshot@Snapshot@Attribute@M/E-2@List#10,TEN,,,,,\r\n"
                                         "Panel@Common@Knob1#9\r\nPanel@Common@Knob2#2\r\n"));
     ASSERT_TRUE(lines_drawn());
+    // At level 0 every subscription change dumps the whole subscription
+    // table, and the log turns over faster than a look can follow: a second
+    // client keeps only the snapshot register module (441) and the command
+    // parser (34), whose refusal of an unknown row shows the setting holds.
+    int c = client();
+    ASSERT_GE(c, 0);
+    ASSERT_TRUE(send_all(c, std::string("put Option@LogFile@Module@RemoveAll#1\nput Option@LogFile@Module@Add#441\n"
+                                        "put Option@LogFile@Module@Add#34\n")));
+    ASSERT_TRUE(wait_until([&] {
+        size_t at = log_size();
+        send_all(c, std::string("put Option@No Such Row#1\n"));
+        return log_has("analyze_client_arg: ERROR, could not analyse args.", 1000, at);
+    }, Long)) << tail(0);
     from = sent_size();
     size_t log_from = log_size();
     click(120, 150 + 22 + 10);

@@ -117,6 +117,36 @@ TEST_F(Z1_PipRecv, AutoEditMessageOutsideItsConsolesStopsTheEdit)
     EXPECT_TRUE(internal_dm_taken());
 }
 
+TEST_F(Z1_PipRecv, AutoEditAnswerReportsTheRecorderOnlyOnceStartedUp)
+{
+    // The end of a review of a recalled edit puts the recalled DM back; when
+    // its recorder differs, the DM console's step after the answer reports the
+    // new recorder, but only once the start-up is complete.
+    for (bool complete : {false, true}) {
+        g_zek_init_step = complete ? ZEK_INIT_STEP_ALL : ZEK_INIT_STEP_ALL & ~ZEK_INIT_STEP_DONE;
+        DM_DATA *cur = dm_get_cur_dmdata();
+        dm_set_rec(cur, 2);
+        DM_DATA *saved = rvw_get_bkup_dmdata();
+        dm_copy_dmdata(saved, cur);
+        dm_set_rec(saved, 3);
+        saved->edittag |= DM_EDITTAG_RECALL;
+        keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
+        Key_Cur_Dlg_Mode = DLG_MODE_RVW; // the review that is running
+        link.sent();
+        feed(0x2006, {0x80, 0x02, 0, 0});
+        EXPECT_EQ(dm_get_rec(cur), 3) << complete;
+        int reports = 0;
+        for (const auto &p : link.sent_pips())
+            if (p.aid == 0x2004 && p.data == (Bytes{0x80, 0x04, 3}))
+                ++reports;
+        EXPECT_EQ(reports, complete ? 1 : 0);
+        saved->edittag &= ~uint32_t(DM_EDITTAG_RECALL);
+        dm_set_rec(cur, 0);
+    }
+    Key_Cur_Dlg_Mode = 0;
+    g_zek_init_step = ZEK_INIT_STEP_ALL;
+}
+
 namespace {
 // What each result handler leaves behind.
 bool console_ended() { return keycode_get_cons_mode() == CONS_MODE_DM; }

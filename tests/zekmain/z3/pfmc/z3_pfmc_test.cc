@@ -319,6 +319,36 @@ TEST_F(Z3_Pfmc, CommPassIsWrittenOnlyWithADataMessage)
     EXPECT_EQ(recs[1].flg, 0x8003);
 }
 
+TEST_F(Z3_Pfmc, FirstDataMessageInThePassOfTheStartHasAWholeRecord)
+{
+    // The link is read until it is empty: the panel's first data message can
+    // come in the same pass as the start it answered.
+    for (uint8_t mode : {1, 3}) {
+        idle();
+        zek_pfmc_tmp_comm_data = {};
+        zek_pfmc_tmp_ui_data = {};
+        pfmc_measure(0); // idle: nothing stamped
+        from_panel(0x20FF, start_msg(mode));
+        from_panel(0x20FF, data_msg(5));
+        pfmc_measure(1);
+        pfmc_measure(255);
+        pass({data_msg(6)});
+        if (mode == 1) {
+            auto recs = records<ZEK_PFMC_COMM_DATA>(1);
+            ASSERT_EQ(recs.size(), 2u);
+            EXPECT_EQ(recs[0].index, 1);
+            EXPECT_EQ(recs[0].flg, 0x8003);
+            EXPECT_EQ(recs[1].index, 2);
+        } else {
+            auto recs = records<ZEK_PFMC_UI_DATA>(3);
+            ASSERT_EQ(recs.size(), 2u);
+            EXPECT_EQ(recs[0].index, 1);
+            EXPECT_EQ(recs[0].flg, 0x8003);
+            EXPECT_EQ(recs[1].index, 2);
+        }
+    }
+}
+
 TEST_F(Z3_Pfmc, CommRecordBytesAreLaidOutAsStored)
 {
     start(1);
