@@ -73,13 +73,17 @@ protected:
         return relay.send_to_client(0, bytes);
     }
     // Effects-processor messages (payload byte 1 is 8) the simulator got.
-    bool vqe_message(int ms) const
+    // Waits for a message on the processors' link whose payload, in hex,
+    // starts with `head` and holds `part`.
+    bool proc_message(const std::string &head, const std::string &part, int ms) const
     {
         return sim->wait_received(
-            [](const std::vector<procsim::Frame> &fr) {
-                for (const procsim::Frame &f : fr)
-                    if (f.link == procsim::PROC_LINK && f.payload.size() >= 4 && f.payload[1] == 8)
+            [&](const std::vector<procsim::Frame> &fr) {
+                for (const procsim::Frame &f : fr) {
+                    std::string h = procsim::to_hex(f.payload);
+                    if (f.link == procsim::PROC_LINK && h.rfind(head, 0) == 0 && h.find(part) != std::string::npos)
                         return true;
+                }
                 return false;
             },
             ms);
@@ -103,15 +107,8 @@ TEST_F(O2_GlbeffReal, CombinerPriorityTouchReachesTheProcessor)
     from = sent_size();
     click(252, 300);
     ASSERT_TRUE(sent_line("put " + Cp + "Priority1#Ch2", Long, from)) << tail(from);
-    EXPECT_TRUE(vqe_message(Long)) << tail(from);
     // To VQE1: the Priority1 item (cmd1 0x34 with the write bit, cmd2 0x50).
-    bool priority = false;
-    for (const procsim::Frame &f : sim->received()) {
-        std::string h = procsim::to_hex(f.payload);
-        if (f.link == procsim::PROC_LINK && h.rfind("03 08 ", 0) == 0 && h.find(" B4 00 50 ") != std::string::npos)
-            priority = true;
-    }
-    EXPECT_TRUE(priority) << tail(from);
+    EXPECT_TRUE(proc_message("03 08 ", " B4 00 50 ", Long)) << tail(from);
     // VQE1 has Depth (model 1): button 21 is not greyed and puts.
     from = sent_size();
     click(546, 300);

@@ -77,17 +77,17 @@ TEST_F(R2_SnapCopyReal, CopyLineReachesVarnix)
     ASSERT_TRUE(lines_drawn());
     // At level 0 every subscription change dumps the whole subscription
     // table, and the log turns over faster than a look can follow: a second
-    // client keeps only the snapshot register module (441) and the command
-    // parser (34), whose refusal of an unknown row shows the setting holds.
+    // client keeps only the snapshot register module (441). Its lines are
+    // taken in order, so the answer to the last one (the allocation count,
+    // answered to the asking client) shows the setting holds.
     int c = client();
     ASSERT_GE(c, 0);
-    ASSERT_TRUE(send_all(c, std::string("put Option@LogFile@Module@RemoveAll#1\nput Option@LogFile@Module@Add#441\n"
-                                        "put Option@LogFile@Module@Add#34\n")));
-    ASSERT_TRUE(wait_until([&] {
-        size_t at = log_size();
-        send_all(c, std::string("put Option@No Such Row#1\n"));
-        return log_has("analyze_client_arg: ERROR, could not analyse args.", 1000, at);
-    }, Long)) << tail(0);
+    const std::string count = "Option@Debug@Memory count#";
+    ASSERT_TRUE(send_all(c, "put Option@LogFile@Module@RemoveAll#1\nput Option@LogFile@Module@Add#441\nput " +
+                                count + "\n"));
+    std::string acc;
+    ASSERT_TRUE(recv_until(c, acc, [&](const std::string &a) { return a.find(count) != std::string::npos; }, Long))
+        << acc;
     from = sent_size();
     size_t log_from = log_size();
     click(120, 150 + 22 + 10);
