@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/dm_cons.h"
@@ -30,17 +31,6 @@ constexpr const char *kListFile = "internal_edl";
 constexpr const char *kMergeFile = "internal_tmp_edl";
 constexpr uint16_t kNoEdit = 0xFFFF;
 
-// Error numbers of the dialog's error line.
-enum : int {
-    ERR_EDIT_NUM = 38,    // "EDIT# REACHED UPPER LIMIT"
-    ERR_MEM_FULL = 39,    // "EDL MEMORY FULL"
-    ERR_NOT_FOUND = 40,   // "EDIT NOT FOUND"
-    ERR_INVERSION = 41,   // "EDIT ORDER INVERSION"
-    ERR_FRAME_RATE = 43,  // "CANNOT EXECUTE, FRAME RATE MISMATCH"
-    ERR_UNKNOWN = 48,     // "UNKNOWN ERROR"
-    ERR_INTERNAL = 49,    // "INTERNAL ERROR"
-    ERR_CONFLICT = 57,    // "CONFLICT SOURCES"
-};
 
 bool is_enter(uint16_t key) { return key == DMK_ENTER || key == DMK_ENTER2; }
 int f_index(uint16_t key) { return key >= DMK_F1 && key <= DMK_F10 ? key - DMK_F1 + 1 : 0; }
@@ -94,7 +84,7 @@ uint16_t range_number(uint16_t preset, bool *typed)
         return preset;
     const uint16_t n = lo_GetEditNumberScr(pad);
     if (n == kNoEdit)
-        scrpad_set_scr_err_stat(pad, 1, ERR_NOT_FOUND);
+        scrpad_set_scr_err_stat(pad, 1, DISP_ERROR_MSG_EDIT_NOT_FOUND);
     return n;
 }
 
@@ -120,11 +110,11 @@ int range_end(EDIT_NUM_DATA *num, int next_step)
     const uint16_t n = range_number(num->end, &typed);
     if (n == kNoEdit) {
         if (!typed)
-            scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, ERR_NOT_FOUND);
+            scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, DISP_ERROR_MSG_EDIT_NOT_FOUND);
         return -1;
     }
     if (!lo_ChkEditNumberRange(num->start, n)) {
-        scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, ERR_INVERSION);
+        scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, DISP_ERROR_MSG_EDIT_ODR_INVER);
         return -1;
     }
     num->end = n;
@@ -149,7 +139,7 @@ void merge_execute(EDIT_NUM_DATA *num)
     const char *edl = file_get_tmp_edl();
     if (edl == nullptr || edl[0] == 0) {
         keycode_init_dlg();
-        disp_set_dlg_err(ERR_UNKNOWN, 1);
+        disp_set_dlg_err(DISP_ERROR_MSG_UNKNOWN, 1);
         return;
     }
     char dir[FILE_PATH_BUF];
@@ -159,12 +149,12 @@ void merge_execute(EDIT_NUM_DATA *num)
         fprintf(stderr, "%s: list path of [%s] too long.\n", "keycode_dlgmod_merge_edl", edl);
         num->merge_trgt_path[0] = 0;
         keycode_init_dlg();
-        disp_set_dlg_err(ERR_INTERNAL, 1);
+        disp_set_dlg_err(DISP_ERROR_MSG_INTERNAL, 1);
         return;
     }
     if (!lo_MergePreChk(lo_board_path(num->merge_trgt_path).c_str())) {
         keycode_init_dlg();
-        disp_set_dlg_err(ERR_FRAME_RATE, 1);
+        disp_set_dlg_err(DISP_ERROR_MSG_FRAME_RATE, 1);
         return;
     }
     keycode_set_dlg_step(DLG_STEP_MERGING_EDL);
@@ -288,7 +278,7 @@ void keycode_dlgmod_save_edl(uint16_t key)
         std::memset(sv, 0, sizeof *sv);
         sv->format = static_cast<uint8_t>(code);
         if (code == 1 && lo_ChkVqeReelRange(lo_GetEditNumberTop(), lo_GetEditNumberEnd())) {
-            disp_set_dlg_err(ERR_CONFLICT, 1);
+            disp_set_dlg_err(DISP_ERROR_MSG_MOD_CFT_SRC, 1);
             return;
         }
         const int ret = floReqScanUsb(FLO_KEY_USB_SCAN);
@@ -372,15 +362,15 @@ int file_merging_edl()
     const size_t base = std::strlen(kListFile);
     if (len < base || len >= sizeof dir || std::strcmp(list + len - base, kListFile) != 0) {
         fprintf(stderr, "%s: no list file to merge into.\n", "file_merging_edl");
-        disp_set_dlg_err(ERR_INTERNAL, 1);
-        return ERR_INTERNAL;
+        disp_set_dlg_err(DISP_ERROR_MSG_INTERNAL, 1);
+        return DISP_ERROR_MSG_INTERNAL;
     }
     std::memcpy(dir, list, len - base);
     dir[len - base] = 0;
     if (std::snprintf(tmp, sizeof tmp, "%s%s", dir, kMergeFile) >= static_cast<int>(sizeof tmp)) {
         fprintf(stderr, "%s: merge file path too long.\n", "file_merging_edl");
-        disp_set_dlg_err(ERR_INTERNAL, 1);
-        return ERR_INTERNAL;
+        disp_set_dlg_err(DISP_ERROR_MSG_INTERNAL, 1);
+        return DISP_ERROR_MSG_INTERNAL;
     }
     int code = 0;
     const int r = lo_MergeEdit(num->start, num->end, dir, list, tmp, &code);
@@ -388,22 +378,22 @@ int file_merging_edl()
     if (r == 0) {
         if (std::rename(tmp, list) != 0) {
             fprintf(stderr, "%s:rename()\n", "file_merging_edl");
-            err = ERR_INTERNAL;
+            err = DISP_ERROR_MSG_INTERNAL;
             disp_set_dlg_err(err, 1);
         } else {
             alarmKeyboardBuzzer_STORE();
         }
     } else if (r == 1) {
-        err = ERR_EDIT_NUM;
+        err = DISP_ERROR_MSG_STORE_EDIT_NUM;
         disp_set_dlg_err(err, 1);
     } else if (r == 2) {
-        err = ERR_MEM_FULL;
+        err = DISP_ERROR_MSG_STORE_MEMORY_FULL;
         disp_set_dlg_err(err, 1);
     } else {
         fprintf(stderr, "%s:lo_MergeEdit(), err=%x\n", "file_merging_edl", static_cast<unsigned>(code));
         char text[40];
         std::snprintf(text, sizeof text, "UNKNOWN ERROR (LM %d)", code);
-        err = ERR_UNKNOWN;
+        err = DISP_ERROR_MSG_UNKNOWN;
         disp_set_dlg_err_str(0, text, 1);
     }
     if (err != 0 && unlink(tmp) != 0 && errno != ENOENT)
