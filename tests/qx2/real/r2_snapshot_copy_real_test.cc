@@ -5,8 +5,8 @@
 // page is asked for on the text link through the relay; list 1 is set to
 // "M/E-1" and list 2 to "M/E-2" in the region selector by touches; the
 // register lists and the knob turns come through the relay as the panel
-// would send them. "W/o Name" and "Copy" send the copy line, which reaches
-// Varnix and is taken by its snapshot register encoder.
+// would send them. "W/o Name" and "Copy" send the copy line, which Varnix
+// encodes for the switchers.
 #include "qx2/runtime/regionpane.h"
 #include "tests/qx2/q1_support.h"
 #include "tests/qx2/real/real_stack.h"
@@ -21,8 +21,12 @@ namespace {
 
 using namespace testsupport;
 
-// Level 0: the snapshot encoder's entry is logged.
-const char *VarnixIni = "LogInitLevel=0\nInitialRead=0\n";
+const char *VarnixIni = "InitialRead=0\n";
+
+// What Varnix's snapshot register encoder sends the first switcher (host
+// 0x80) for "Copy#2,1,3,4,10,true": registers 1 to 3, to 10 on, from the
+// M/E-1 bank to the M/E-2 bank, without their names.
+const procsim::Bytes CopyMessage{0x80, 0x03, 0x0B, 0x21, 0x88, 0x82, 0x01, 0x03, 0x0A, 0x02, 0x00, 0x04, 0x00, 0x01};
 
 std::pair<int, int> region_button(int id)
 {
@@ -42,14 +46,15 @@ protected:
     R2_SnapCopyReal() : RealStack(VarnixIni) {}
 };
 
-TEST_F(R2_SnapCopyReal, CopyLineReachesVarnix)
+TEST_F(R2_SnapCopyReal, CopyReachesTheSwitchers)
 {
     ASSERT_TRUE(run_qx2(q1::self_path(), {{"R2_SNAPCOPY_RUN_AS_QX2", "fresh"}}));
     ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
     ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, 0)) << tail(0);
-    // At the end of the start-up sequence the initial page is built again.
+    // At the end of the start-up sequence, a few hundred passes later, the
+    // initial page is built again.
     const std::string home = "Info@Operation Setup Data@Usb Auto Scan";
-    ASSERT_TRUE(sent_line("remove " + home, Long, 0)) << tail(0);
+    ASSERT_TRUE(sent_line("remove " + home, StartLong, 0)) << tail(0);
     ASSERT_TRUE(sent_line("add " + home, Long, line_at("remove " + home, 0))) << tail(0);
     win = wait_window();
     ASSERT_FALSE(win.empty());
@@ -75,29 +80,14 @@ TEST_F(R2_SnapCopyReal, CopyLineReachesVarnix)
                                         "Snapshot@Snapshot@Attribute@M/E-2@List#10,TEN,,,,,\r\n"
                                         "Panel@Common@Knob1#9\r\nPanel@Common@Knob2#2\r\n"));
     ASSERT_TRUE(lines_drawn());
-    // At level 0 every subscription change dumps the whole subscription
-    // table, and the log turns over faster than a look can follow: a second
-    // client keeps only the snapshot register module (441). Its lines are
-    // taken in order, so the answer to the last one (the allocation count,
-    // answered to the asking client) shows the setting holds.
-    int c = client();
-    ASSERT_GE(c, 0);
-    const std::string count = "Option@Debug@Memory count#";
-    ASSERT_TRUE(send_all(c, "put Option@LogFile@Module@RemoveAll#1\nput Option@LogFile@Module@Add#441\nput " +
-                                count + "\n"));
-    std::string acc;
-    ASSERT_TRUE(recv_until(c, acc, [&](const std::string &a) { return a.find(count) != std::string::npos; }, Long))
-        << acc;
     from = sent_size();
-    size_t log_from = log_size();
     click(120, 150 + 22 + 10);
     ASSERT_TRUE(lines_drawn());
     click(252, 480);
     ASSERT_TRUE(lines_drawn());
     click(154, 480);
-    ASSERT_TRUE(sent_line("put Snapshot@Snapshot@Copy#2,1,3,4,10,true", Long, from)) << tail(from);
-    EXPECT_TRUE(log_has("ktr_enc_ss_register: ENTER", Long, log_from)) << log(log_from).substr(0, 4000);
-    EXPECT_EQ(log(log_from).find("ktr_enc_ss_register: not a register operation"), std::string::npos);
+    ASSERT_TRUE(sent_line("put Snapshot@Snapshot@Copy#2,1,3,4,10,true", Long, from)) << tail(0);
+    EXPECT_TRUE(switchers_got(CopyMessage, Long)) << "the copy did not reach the switchers\n" << tail(from);
 }
 
 } // namespace
