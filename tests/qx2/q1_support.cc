@@ -138,9 +138,10 @@ void load_graphics()
     }
 }
 
-bool link_graphics()
+bool link_graphics(bool keep)
 {
-    GFX_Reset();
+    if (!keep)
+        GFX_Reset();
     return symlink((data_dir() + "/graphics").c_str(), "graphics") == 0;
 }
 

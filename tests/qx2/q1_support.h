@@ -52,10 +52,11 @@ private:
 void load_graphics();
 // The folder of the generated fonts and pictures.
 std::string data_dir();
-// Forgets the loaded pictures and links the generated ones into the working
-// directory as "graphics", where the picture store finds them; false when
-// the link could not be made.
-bool link_graphics();
+// Links the generated pictures into the working directory as "graphics",
+// where the picture store finds them, after forgetting the loaded ones
+// unless `keep` (they do not depend on the directory they came from); false
+// when the link could not be made.
+bool link_graphics(bool keep = false);
 // True when the named picture stands on the screen with its corner at
 // (x, y): its top rows and left columns, where no caption is drawn over it,
 // within w x h pixels (what was drawn after it may cover the rest).

@@ -1,6 +1,5 @@
 #include "tests/qx2/sw1/sw1_page.h"
 
-#include "qx2/draw/gfx.h"
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/engsetup/setuplock.h"
@@ -51,9 +50,10 @@ void PageTest::SetUp()
     Window_Reset();
     reset_switcher_state();
     SwrPages_Reset();
-    ASSERT_TRUE(q1::link_graphics());
-    // The program's pictures stay loaded from test to test; a test that
-    // freed them has them loaded again.
+    // The program's pictures stay loaded from test to test (loading them
+    // takes longer than most tests); a test that freed them has them loaded
+    // again.
+    ASSERT_TRUE(q1::link_graphics(true));
     if (!G_FC_sel_on || !G_FC_input_on_ue || !G_hidariya)
         q1::load_graphics();
     setenv("PANEL_ROOT", root.path().c_str(), 1);
@@ -82,7 +82,6 @@ void PageTest::TearDown()
     std::memset(SetupMenuTbl, 0, sizeof SetupMenuTbl);
     SetupMenu_Max = 0;
     SetupLock_id = -1;
-    GFX_Reset();
     Log_Init(nullptr, 1000000);
     unsetenv("PANEL_ROOT");
 }

@@ -1,6 +1,5 @@
 #include "tests/qx2/f1/pages/f1_pages.h"
 
-#include "qx2/draw/gfx.h"
 #include "qx2/draw/window.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/objects/objects.h"
@@ -24,10 +23,11 @@ void PageTest::SetUp()
     q1::reset_runtime();
     Objects_Reset();
     Window_Reset();
-    ASSERT_TRUE(q1::link_graphics());
     // The program's pictures (those of the frame-memory objects, the folder
-    // strip and the find pane among them) stay loaded from test to test;
-    // a test that freed them has them loaded again.
+    // strip and the find pane among them) stay loaded from test to test
+    // (loading them takes longer than most tests); a test that freed them
+    // has them loaded again.
+    ASSERT_TRUE(q1::link_graphics(true));
     if (!G_FM_on || !G_FMSTILL_up || !G_PSELm_on || !G_JMP_Key_p0)
         q1::load_graphics();
     setenv("PANEL_ROOT", root.path().c_str(), 1);
@@ -49,7 +49,6 @@ void PageTest::TearDown()
     Window_Reset();
     Objects_Reset();
     q1::reset_runtime();
-    GFX_Reset();
     Log_Init(nullptr, 1000000);
     unsetenv("PANEL_ROOT");
 }
