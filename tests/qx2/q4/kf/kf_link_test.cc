@@ -98,6 +98,10 @@ protected:
             return;
         ASSERT_TRUE(run_qx2(q1::self_path(), {{"Q4_KF_RUN_AS_QX2", "1"}}));
         ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
+        // The start-up sequence ends a few hundred passes later: the user
+        // top menu shown meanwhile gives way to the initial menu, the Time
+        // Line page, and the shots are taken after that.
+        ASSERT_TRUE(sent_line("remove Info@Operation Setup Data@Usb Auto Scan", StartLong, 0)) << tail(0);
         win = wait_window();
         ASSERT_FALSE(win.empty());
         xdo("mousemove --window " + win + " 795 595");
