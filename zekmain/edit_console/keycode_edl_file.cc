@@ -31,7 +31,6 @@ constexpr const char *kListFile = "internal_edl";
 constexpr const char *kMergeFile = "internal_tmp_edl";
 constexpr uint16_t kNoEdit = 0xFFFF;
 
-
 bool is_enter(uint16_t key) { return key == DMK_ENTER || key == DMK_ENTER2; }
 int f_index(uint16_t key) { return key >= DMK_F1 && key <= DMK_F10 ? key - DMK_F1 + 1 : 0; }
 

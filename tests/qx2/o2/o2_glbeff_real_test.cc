@@ -20,7 +20,6 @@ namespace {
 using namespace testsupport;
 
 const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
-const std::string LampPath = "Info@Operation Setup Data@Usb Auto Scan";
 const std::string Cp = "Global Effect@Ch1-Ch4@Combiner Priority@";
 
 class O2_GlbeffReal : public realstack::RealStack {
@@ -58,11 +57,7 @@ protected:
     void start_qx2()
     {
         ASSERT_TRUE(run_qx2(bin_path("qx2")));
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
-        ASSERT_TRUE(sent_line("remove " + LampPath, Long, 0)) << tail(0);
-        ASSERT_TRUE(sent_line("add " + LampPath, Long, line_at("remove " + LampPath, 0))) << tail(0);
-        win = wait_window();
-        ASSERT_FALSE(win.empty());
+        ASSERT_NO_FATAL_FAILURE(wait_started());
     }
     // Notifications as the daemon sends them, on qx2's text link.
     bool tell(const std::vector<std::string> &lines)
@@ -72,7 +67,6 @@ protected:
             bytes += l + "\r\n";
         return relay.send_to_client(0, bytes);
     }
-    // Effects-processor messages (payload byte 1 is 8) the simulator got.
     // Waits for a message on the processors' link whose payload, in hex,
     // starts with `head` and holds `part`.
     bool proc_message(const std::string &head, const std::string &part, int ms) const

@@ -52,14 +52,7 @@ protected:
     void start_qx2()
     {
         ASSERT_TRUE(run_qx2(bin_path("qx2")));
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
-        // The start-up sequence ends a few hundred passes later and builds
-        // the initial page again.
-        const std::string home = "Info@Operation Setup Data@Usb Auto Scan";
-        ASSERT_TRUE(sent_line("remove " + home, StartLong, 0)) << tail(0);
-        ASSERT_TRUE(sent_line("add " + home, Long, line_at("remove " + home, 0))) << tail(0);
-        win = wait_window();
-        ASSERT_FALSE(win.empty());
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }
     // Varnix has told qx2 `line` (path#value).

@@ -38,19 +38,13 @@ class Q1_RealDaemon : public realstack::RealStack {
 protected:
     Q1_RealDaemon() : RealStack(VarnixIni) {}
     void start_qx2() { ASSERT_TRUE(run_qx2(bin_path("qx2"))); }
-    // Waits for the start-up command sets to have reached Varnix from `from`
-    // on, for the Home page's window and for the page built again at the end
-    // of the sequence.
-    void wait_started(size_t from = 0)
+    // Waits for the end of the start-up sequence and checks that its command
+    // sets reached Varnix.
+    void wait_started()
     {
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, from)) << tail(from);
-        ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, from)) << tail(from);
-        ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, from)) << tail(from);
-        // At the end of the sequence the initial page is built again.
-        ASSERT_TRUE(sent_line("remove " + LampPath, Long, from)) << tail(from);
-        ASSERT_TRUE(sent_line("add " + LampPath, Long, line_at("remove " + LampPath, from))) << tail(from);
-        win = wait_window();
-        ASSERT_FALSE(win.empty());
+        ASSERT_NO_FATAL_FAILURE(RealStack::wait_started());
+        ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, 0)) << tail(0);
+        ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, 0)) << tail(0);
         // The pointer in the window (its bottom right corner, where Home has
         // no object): the keys for the shots go there.
         xdo("mousemove --window " + win + " 795 595");

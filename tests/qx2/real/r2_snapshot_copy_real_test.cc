@@ -49,15 +49,8 @@ protected:
 TEST_F(R2_SnapCopyReal, CopyReachesTheSwitchers)
 {
     ASSERT_TRUE(run_qx2(q1::self_path(), {{"R2_SNAPCOPY_RUN_AS_QX2", "fresh"}}));
-    ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, 0)) << tail(0);
-    // At the end of the start-up sequence, a few hundred passes later, the
-    // initial page is built again.
-    const std::string home = "Info@Operation Setup Data@Usb Auto Scan";
-    ASSERT_TRUE(sent_line("remove " + home, StartLong, 0)) << tail(0);
-    ASSERT_TRUE(sent_line("add " + home, Long, line_at("remove " + home, 0))) << tail(0);
-    win = wait_window();
-    ASSERT_FALSE(win.empty());
     ASSERT_TRUE(lines_drawn());
 
     size_t from = sent_size();

@@ -85,6 +85,19 @@ bool RealStack::run_qx2(const std::string &program, const std::map<std::string, 
     return qx2.start({"/usr/bin/env", "-C", root.path(), program}, all, root.path() + "/qx2.out");
 }
 
+void RealStack::wait_started(bool home_again)
+{
+    ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
+    // Home's lamp row: the page subscribes to it while it is shown.
+    const std::string lamp = "Info@Operation Setup Data@Usb Auto Scan";
+    ASSERT_TRUE(sent_line("remove " + lamp, StartLong, 0)) << tail(0);
+    if (home_again) {
+        ASSERT_TRUE(sent_line("add " + lamp, Long, line_at("remove " + lamp, 0))) << tail(0);
+    }
+    win = wait_window();
+    ASSERT_FALSE(win.empty());
+}
+
 size_t RealStack::log_size() const
 {
     struct stat st {};

@@ -47,6 +47,12 @@ protected:
     // Starts `program` as qx2 in the root, on qx2's port offset and the
     // test's display, with `env` added to its environment.
     bool run_qx2(const std::string &program, const std::map<std::string, std::string> &env = {});
+    // Waits until qx2's start-up sequence has ended and its window is there
+    // (`win`). The sequence ends a few hundred passes after the first set of
+    // lines, on a busy machine long after it, when the page shown meanwhile
+    // (Home) is taken down; where Home is also the initial menu it is built
+    // again (`home_again`), and the wait lasts until then.
+    void wait_started(bool home_again = true);
 
     // Varnix's log from byte `from` on.
     std::string log(size_t from = 0) const;

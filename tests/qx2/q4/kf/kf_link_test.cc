@@ -97,13 +97,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(run_qx2(q1::self_path(), {{"Q4_KF_RUN_AS_QX2", "1"}}));
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
-        // The start-up sequence ends a few hundred passes later: the user
-        // top menu shown meanwhile gives way to the initial menu, the Time
-        // Line page, and the shots are taken after that.
-        ASSERT_TRUE(sent_line("remove Info@Operation Setup Data@Usb Auto Scan", StartLong, 0)) << tail(0);
-        win = wait_window();
-        ASSERT_FALSE(win.empty());
+        // The initial menu is the Time Line page: the shots are taken once
+        // it has taken Home's place.
+        ASSERT_NO_FATAL_FAILURE(wait_started(false));
         xdo("mousemove --window " + win + " 795 595");
         // qx2 takes the key-frame frames from Varnix once it has asked for
         // the full-status item on the binary link.

@@ -93,17 +93,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(run_qx2(q1::self_path(), {{"Q5_PAGEINI_RUN_AS_QX2", "1"}}));
-        // The start-up sequence ends by building the initial page again.
-        const std::string usb = "Info@Operation Setup Data@Usb Auto Scan";
-        ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
-        size_t rebuilt = std::string::npos;
-        ASSERT_TRUE(wait_until([&] {
-            rebuilt = line_at("remove " + usb, 0);
-            return rebuilt != std::string::npos;
-        }, 2 * Long)) << tail(0);
-        ASSERT_TRUE(sent_line("add " + usb, Long, rebuilt)) << tail(rebuilt);
-        win = wait_window();
-        ASSERT_FALSE(win.empty());
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }
     void enter(const char *digits)
