@@ -15,7 +15,7 @@ void put32(Bytes &b, uint32_t v)
 Bytes autoedit_result(uint8_t kind, uint8_t code, const Bytes &rest)
 {
     Bytes d{0x80, 0x02, kind, code};
-    d.insert(d.end(), rest.begin(), rest.end());
+    append(d, rest);
     return d;
 }
 

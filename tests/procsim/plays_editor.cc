@@ -72,7 +72,7 @@ Bytes pip_unit(uint16_t aid, const Bytes &data)
                4,
                static_cast<uint8_t>((n + 2) >> 8), static_cast<uint8_t>(n + 2),
                static_cast<uint8_t>(aid >> 8),     static_cast<uint8_t>(aid)};
-    u.insert(u.end(), data.begin(), data.end());
+    append(u, data);
     return u;
 }
 

@@ -100,7 +100,7 @@ bool es1_sysconf_answer_panel(Sim &sim, const Bytes &f)
             auto it = st.versions.find(data[0]);
             std::string text = it != st.versions.end() ? it->second : "V1.00";
             Bytes body{data[0]};
-            body.insert(body.end(), text.begin(), text.end());
+            append(body, text.data(), text.size());
             body.push_back(0);
             out.push_back(panel_message(AID_VERSION, 3, body));
         }

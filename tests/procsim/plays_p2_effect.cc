@@ -86,7 +86,7 @@ int be16(const uint8_t *p) { return (p[0] << 8) | p[1]; }
 Bytes regstat_msg(int region, int reg, const Reg &r)
 {
     Bytes d{static_cast<uint8_t>(region), hi(reg), lo(reg)};
-    d.insert(d.end(), r.name, r.name + sizeof r.name);
+    append(d, r.name, sizeof r.name);
     d.push_back(r.attribute);
     d.push_back(hi(r.value));
     d.push_back(lo(r.value));

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -19,6 +20,16 @@
 #include <unistd.h>
 
 namespace procsim {
+
+void append(Bytes &b, const void *p, size_t n)
+{
+    if (n == 0)
+        return;
+    size_t at = b.size();
+    b.resize(at + n);
+    memcpy(b.data() + at, p, n);
+}
+
 
 namespace {
 
@@ -942,6 +953,8 @@ void Sim::answer_panel(const Bytes &f)
     if (editor_answer_panel(*this, f))
         return;
     if (!opt_.answer_reads)
+        return;
+    if (opt_.editor_keyboard && editor_answer_keyboard(*this, f, opt_.kbd_status, opt_.kbd_type))
         return;
     if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))
         return;

@@ -26,6 +26,12 @@ enum Link { PANEL_LINK = 0, PROC_LINK = 1 };
 
 using Bytes = std::vector<uint8_t>;
 
+// Appends n bytes from p to b. Out of line on purpose: GCC 12 misreads the
+// growth of a vector built from a brace list when the append is inlined
+// into it, and reports the copy as out of bounds.
+void append(Bytes &b, const void *p, size_t n);
+inline void append(Bytes &b, const Bytes &more) { append(b, more.data(), more.size()); }
+
 struct Options {
     int port_offset = -1;            // -1: PANEL_PORT_OFFSET of the environment
     double field_rate_hz = 59.94;    // video-field notifications per second
@@ -63,6 +69,12 @@ struct Options {
     // Send every panel message of group 0xF000 (an editor's message for the
     // panel) back unchanged, as the panel answers the editor.
     bool echo_editor = true;
+    // The panel's editing keyboard: an editor's read of its running
+    // condition (AID 0x2000, 0x0001) is answered with this status (0
+    // connected) and keyboard type, as the panel answers it.
+    bool editor_keyboard = true;
+    uint8_t kbd_status = 0;
+    uint8_t kbd_type = 1;
     // The panel's SRAM setup data at start (16,256 bytes: the system record,
     // then the operation record from offset 3968); empty: all zero.
     std::vector<uint8_t> sram;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/varnix/m2/neighbours/nb_testutil.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/vqe_mirror.h"
@@ -136,7 +137,7 @@ inline std::string decode(nbtest::Subscription &s, int *result = nullptr)
 inline int swr_report(uint8_t host, Bytes body)
 {
     Bytes m{host, 3, static_cast<uint8_t>(body.size())};
-    m.insert(m.end(), body.begin(), body.end());
+    testsupport::append(m, body);
     m.resize(m.size() + 32, 0);
     return ktr_bridgefunc_bufaccess(WR_DATA, m.data());
 }

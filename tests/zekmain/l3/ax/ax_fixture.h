@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/zekmain/e2/ax/ax_fixture.h"
 #include "tests/zekmain/e2/e2_fixture.h"
 #include "zekmain/auto_rec_console/auto_rec_console.h"
@@ -55,7 +56,7 @@ inline bool has_id(const uint32_t *m, uint32_t id) { return (m[id / 32] >> (id %
 inline Bytes result(uint8_t kind, uint8_t code, const Bytes &rest = {})
 {
     Bytes d{0x80, 0x02, kind, code};
-    d.insert(d.end(), rest.begin(), rest.end());
+    testsupport::append(d, rest);
     return d;
 }
 // The bitmap bytes of an error answer.
