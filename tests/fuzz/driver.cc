@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
@@ -15,6 +16,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: %s corpus-dir...\n", argv[0]);
         return 2;
     }
+    // The targets may send the program's own output to /dev/null: the count
+    // goes to the standard output the driver was started with.
+    FILE *out = fdopen(dup(1), "w");
+    if (out == nullptr)
+        out = stdout;
     int runs = 0;
     for (int i = 1; i < argc; i++) {
         for (const auto &e : std::filesystem::recursive_directory_iterator(argv[i])) {
@@ -26,6 +32,7 @@ int main(int argc, char **argv)
             runs++;
         }
     }
-    printf("%d inputs replayed\n", runs);
+    fprintf(out, "%d inputs replayed\n", runs);
+    fflush(out);
     return runs > 0 ? 0 : 1;
 }

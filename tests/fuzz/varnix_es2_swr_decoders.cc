@@ -3,6 +3,7 @@
 // the output assignment hook directly and through the switcher decoders,
 // the list decoders over fuzzed request blocks and mirror items, and the
 // encoders that take operator values. The first byte picks the way in.
+#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
@@ -25,6 +26,10 @@ namespace {
 
 Clientdmb block;
 
+// The subscriber: its bit in the entry's client mask, its slot's queue
+// emptied after every pass.
+constexpr int kClient = 1;
+
 // Every list decoder over the current block; the lines are dropped.
 void run_lists()
 {
@@ -32,7 +37,7 @@ void run_lists()
     ClientReqDataQueue_t entry;
     memset(&entry, 0, sizeof entry);
     entry.strp = path;
-    entry.cid = 1;
+    entry.cid = 1u << kClient;
     entry.sendhostinfo = 0x2000;
     block.strp = &entry;
     char value[512];
@@ -45,7 +50,11 @@ void run_lists()
         value[0] = '\0';
         f(&block, &entry, value, sizeof value);
     }
-    remove_all_client_sendqueue(1);
+    remove_all_client_sendqueue(kClient);
+    // Every line went to the subscriber: nothing is left in any queue.
+    for (int c = 0; c < 32; c++)
+        if (client_sendqueue_nodes(c) != 0)
+            abort();
 }
 
 // An encoder of a value-taking leaf with the fuzzed text as value.
@@ -77,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
+        fuzzquiet::quiet_program_output();
         static char root[] = "/tmp/varnix_es2_swr_XXXXXX";
         if (mkdtemp(root) == nullptr)
             abort();
