@@ -4,12 +4,15 @@
 // run. Every page of the pop-up is read, and the input as one line goes
 // through the line conversion.
 #include <cstdint>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/fuzz/fuzz_memdir.h"
+#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -17,14 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static std::string dir;
     if (dir.empty()) {
-        char tmpl[] = "/tmp/l3arlogfuzzXXXXXX";
-        if (!mkdtemp(tmpl))
-            return 0;
-        dir = tmpl;
-        unsetenv("PANEL_ROOT");
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s/", dir.c_str());
-        mkdir((dir + "/LOG").c_str(), 0775);
-        mkdir((dir + "/LOG/AUTOREC").c_str(), 0775);
+        fuzzquiet::quiet_program_output();
+        // The data folder below the process's own root, kept in memory.
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/l3arlog/");
+        dir = fuzzmem::memory_folder("/mnt/data/l3arlog");
+        std::filesystem::create_directories(dir + "/LOG/AUTOREC");
     }
     FILE *f = std::fopen(auto_rec_log_path(), "wb");
     if (!f)

@@ -3,12 +3,15 @@
 // length (0-8) of the number file "internal_edl_no", whose bytes follow; the
 // next byte names the slot (0-9) whose file "internal_edl.<slot>" receives
 // the rest. Then the start-up, a changing key, undo and redo run on them.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
 
+#include "tests/fuzz/fuzz_memdir.h"
+#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/system/zek_sys.h"
@@ -28,16 +31,24 @@ bool put(const std::string &path, const uint8_t *data, size_t size)
 
 } // namespace
 
+// The ring flushes the file system in a child after every number write
+// (several times per input). In this process no child is started: the
+// child only runs the flush tool, which the root does not hold, and each
+// fork of a sanitized process costs more than the rest of the input.
+extern "C" pid_t fork()
+{
+    errno = EAGAIN;
+    return -1;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static std::string dir;
     if (dir.empty()) {
-        char tmpl[] = "/tmp/l3ringfuzzXXXXXX";
-        if (!mkdtemp(tmpl))
-            return 0;
-        dir = tmpl;
-        unsetenv("PANEL_ROOT");
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s/", dir.c_str());
+        fuzzquiet::quiet_program_output();
+        // The data folder below the process's own root, kept in memory.
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/l3ring/");
+        dir = fuzzmem::memory_folder("/mnt/data/l3ring");
     }
     for (int k = 0; k <= 9; ++k)
         unlink((dir + "//internal_edl." + std::to_string(k)).c_str());

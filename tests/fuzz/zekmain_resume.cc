@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/fuzz/fuzz_memdir.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/key_common/pfkey.h"
@@ -18,12 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static std::string dir;
     if (dir.empty()) {
-        char tmpl[] = "/tmp/z2fuzzXXXXXX";
-        if (!mkdtemp(tmpl))
-            return 0;
-        dir = tmpl;
-        unsetenv("PANEL_ROOT");
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s/", dir.c_str());
+        // The data folder below the process's own root, kept in memory.
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/resume/");
+        dir = fuzzmem::memory_folder("/mnt/data/resume");
     }
     std::string rsm = dir + "//zekresume.dat";
     std::string proj = dir + "/zekprojresume.dat";
