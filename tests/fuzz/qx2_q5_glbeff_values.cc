@@ -28,6 +28,8 @@ namespace {
 
 constexpr uint32_t Marker = 0x00123456;
 
+void fill(SDL_Surface *s);
+
 SDL_Surface *surface()
 {
     static SDL_Surface *s = [] {
@@ -49,6 +51,7 @@ SDL_Surface *surface()
                 std::fprintf(stderr, "no fonts in %s\n", dir.c_str());
         }
         TDL_Init(p);
+        fill(p);
         return p;
     }();
     return s;
@@ -73,6 +76,17 @@ void fill(SDL_Surface *s)
     const std::vector<uint32_t> &m = marker_row(s->w);
     for (int y = 0; y < s->h; y++)
         std::memcpy(row_at(s, y), m.data(), m.size() * sizeof(uint32_t));
+}
+
+// The box painted over with the marker again: between draws the whole
+// screen holds the marker (filled once when the screen is made; any change
+// outside a box stops the run).
+void fill_box(SDL_Surface *s, const StatusBox &b)
+{
+    const std::vector<uint32_t> &m = marker_row(s->w);
+    const int left = std::clamp(b.x1, 0, s->w), right = std::clamp(b.x2 + 1, 0, s->w);
+    for (int y = std::max(b.y1, 0); y <= b.y2 && y < s->h; y++)
+        std::memcpy(row_at(s, y) + left, m.data(), static_cast<size_t>(right - left) * sizeof(uint32_t));
 }
 
 bool untouched_outside(SDL_Surface *s, const StatusBox &b)
@@ -182,17 +196,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     st_glbeff_reset();
     for (StDrwFn d : Combiners) {
         box->x1 = 100, box->y1 = 255, box->x2 = 499, box->y2 = 434;
-        fill(s);
         d(box.get());
         if (!untouched_outside(s, *box))
             abort();
+        fill_box(s, *box);
     }
     for (StDrwFn d : Outputs) {
         box->x1 = 600, box->y1 = 345, box->x2 = 699, box->y2 = 434;
-        fill(s);
         d(box.get());
         if (!untouched_outside(s, *box))
             abort();
+        fill_box(s, *box);
     }
     return 0;
 }

@@ -31,12 +31,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr uint32_t Marker = 0x123456;
 SDL_Surface *Surface;
 StatusBox Box;
+// One screen row of the marker colour, to compare the screen against.
+std::vector<uint32_t> MarkerRow;
 
 void check(bool ok)
 {
@@ -81,6 +84,7 @@ void set_up()
     Surface = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
     check(Surface != nullptr);
     TDL_Init(Surface);
+    check(Surface->format->BytesPerPixel == 4);
     make_font();
     Log_SetLevel(9);
     FMCtrl_Reset();
@@ -101,14 +105,20 @@ void set_up()
     name_sense(0x4000 + 2, "MEX0002");
     FMCtrlProc(MSG_COMMAND, MsgArg("Frame Mem@Clip@Ancillary Playback Enable"), MsgArg("0,MAB,1"), 0, 0);
     Net_Reset();
+    SDL_FillRect(Surface, nullptr, Marker);
+    MarkerRow.resize(800);
+    std::memcpy(MarkerRow.data(), Surface->pixels, 4 * MarkerRow.size());
 }
 
-uint32_t pixel(int x, int y)
+// The pixels [x1, x2) of screen row y all hold the marker.
+bool marked(int y, int x1, int x2)
 {
+    x1 = x1 < 0 ? 0 : x1;
+    x2 = x2 > 800 ? 800 : x2;
+    if (x1 >= x2)
+        return true;
     const uint8_t *row = static_cast<const uint8_t *>(Surface->pixels) + y * Surface->pitch;
-    uint32_t v;
-    std::memcpy(&v, row + 4 * x, 4);
-    return v & 0xFFFFFF;
+    return std::memcmp(row + 4 * x1, MarkerRow.data(), 4 * static_cast<size_t>(x2 - x1)) == 0;
 }
 
 // Runs the draw of row on the box with the values and checks that nothing
@@ -124,13 +134,21 @@ void run(const StatusDef &row, const std::string *values, int count)
     Box.draw = row.draw;
     for (int k = 0; k < count && k < 50; k++)
         ktr_strncpy(Box.value[k], values[k].c_str(), sizeof Box.value[k]);
-    SDL_FillRect(Surface, nullptr, Marker);
+    // Between runs the whole screen holds the marker (set up once; any
+    // change outside a box stops the run), so only the box drawn in is
+    // painted over again afterwards.
     row.draw(&Box);
     check(Box.x1 == row.x1 && Box.y1 == row.y1 && Box.x2 == row.x2 && Box.y2 == row.y2);
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++)
-            if (x < row.x1 || x > row.x2 || y < row.y1 || y > row.y2)
-                check(pixel(x, y) == Marker);
+    for (int y = 0; y < 600; y++) {
+        if (y < row.y1 || y > row.y2)
+            check(marked(y, 0, 800));
+        else
+            check(marked(y, 0, row.x1) && marked(y, row.x2 + 1, 800));
+    }
+    SDL_Rect inside{static_cast<Sint16>(row.x1), static_cast<Sint16>(row.y1), static_cast<Uint16>(row.x2 - row.x1 + 1),
+                    static_cast<Uint16>(row.y2 - row.y1 + 1)};
+    SDL_SetClipRect(Surface, nullptr);
+    SDL_FillRect(Surface, &inside, Marker);
 }
 
 } // namespace
