@@ -5,6 +5,7 @@
 // handed to the panel mirror as the panel link does and to the report hook
 // itself, so that the two walks, the hosts work file and the write-backs
 // run over them.
+#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
@@ -12,12 +13,14 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/menutree/panel/sram.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,10 +35,21 @@ void remove_root()
 
 } // namespace
 
+// A failed report makes the walk touch the hosts work file with a tool run
+// in a child. In this process no child is started: the tool only updates
+// the file's time (and the root holds no tools), and each fork of a
+// sanitized process costs more than the rest of the input.
+extern "C" pid_t fork()
+{
+    errno = EAGAIN;
+    return -1;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
+        fuzzquiet::quiet_program_output();
         initinfo_set_defaults(&InitInfo);
         Log_SetLevel(10);
         // The walks write the hosts work file: a folder of the run's own.
