@@ -3,6 +3,7 @@
 // through the switcher and panel decoders that call them with short and
 // long messages; after each input the list decoders of the side tables run
 // over what the hooks stored. The first byte picks the way in.
+#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/swr_mirror.h"
@@ -51,6 +52,7 @@ void run_lists()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     static bool init = false;
     if (!init) {
         static char root[] = "/tmp/varnix_es1_hooks_XXXXXX";

@@ -1,6 +1,7 @@
 // label: V4
 // Effects-processor, switcher and panel messages through their mirrors in
 // every access mode: the first byte picks the mirror, the second the mode.
+#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/codecs/vqe_mirror.h"
@@ -20,6 +21,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     static bool init = false;
     if (!init) {
         // Outside tools (the panel's address item runs the network set-up

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/key_common/keycode.h"
@@ -38,6 +39,7 @@ void prepare_once()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     prepare_once();
     g_zek_if_fd = -1;
     g_zek_init_step = 0;

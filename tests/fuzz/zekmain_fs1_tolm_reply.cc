@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/fuzz/fuzz_quiet.h"
 #include "common/framing.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
@@ -43,6 +44,7 @@ void drain_pipe()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     if (size < 5 || size > 65536)
         return 0;
     open_pipe();

@@ -9,12 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/zekmain_fs1_fuzz_root.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/system/zek_sys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     if (size < 1 || size > 262144)
         return 0;
     fs1fuzz::make_root();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/auto_rec_console/auto_rec_console.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/ax_console/ax_console.h"
@@ -52,6 +53,7 @@ constexpr int steps[4] = {DLG_STEP_AUTO_REC_EXEC, DLG_STEP_NS_REC_EXEC, DLG_STEP
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     prepare_once();
     if (size < 1)
         return 0;

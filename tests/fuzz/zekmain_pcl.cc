@@ -8,12 +8,14 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzquiet::quiet_program_output();
     if (size < 1)
         return 0;
     // First byte: console mode and stage bits to decode in.
