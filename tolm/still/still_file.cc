@@ -3,6 +3,7 @@
 
 #include "tolm/still/still_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -95,6 +96,22 @@ int sfm_variant(int fmFormat)
     return fmFormat == 5 ? 3 : fmFormat == 6 ? 4 : 0;
 }
 
+namespace {
+
+// Sets all SFM_MAX_SAMPLES samples of p to v: the first sample, then the
+// filled part copied onto the rest, doubling each time.
+void fill_samples(uint16_t *p, uint16_t v)
+{
+    p[0] = v;
+    for (size_t done = 1; done < SFM_MAX_SAMPLES;) {
+        size_t n = std::min(done, SFM_MAX_SAMPLES - done);
+        memcpy(p + done, p, n * sizeof *p);
+        done += n;
+    }
+}
+
+} // namespace
+
 int sfm_frame_alloc(SfmFrame *fr)
 {
     fr->luma.reset((uint16_t *)malloc(SFM_MAX_SAMPLES * sizeof(uint16_t)));
@@ -104,10 +121,8 @@ int sfm_frame_alloc(SfmFrame *fr)
         fr->chroma.reset();
         return -1;
     }
-    for (size_t i = 0; i < SFM_MAX_SAMPLES; i++) {
-        fr->luma[i] = 64;
-        fr->chroma[i] = 512;
-    }
+    fill_samples(fr->luma.get(), 64);
+    fill_samples(fr->chroma.get(), 512);
     return 0;
 }
 
