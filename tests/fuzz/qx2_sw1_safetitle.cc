@@ -27,6 +27,7 @@
 
 #include <SDL/SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,20 @@ const char *page_path(int page)
                        : "Engineering Setup@Switcher@Output@Safe Title";
 }
 
+// The integer a knob hands with its value: rounded, and held inside the
+// integer range (a value that is not a number gives 0), as the knob
+// object does.
+intptr_t knob_integer(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647;
+    if (v <= -2147483648.0)
+        return -2147483647 - 1;
+    return std::lround(v);
+}
+
 void line(int page, const std::string &l)
 {
     char buf[2048];
@@ -99,7 +114,7 @@ void line(int page, const std::string &l)
         int id = std::atoi(l.c_str() + 1);
         const char *c = std::strchr(l.c_str(), ',');
         double v = c ? std::atof(c + 1) : 0;
-        SendMessage(LMSG_KNOBVAR, id, static_cast<intptr_t>(v), 1, 0);
+        SendMessage(LMSG_KNOBVAR, id, knob_integer(v), 1, 0);
         SendMessage(LMSG_KNOBFVAR, id, MsgArg(&v), 1, 0);
     } else if (l[0] == 'B') {
         std::snprintf(buf, sizeof buf, "LOCAL@%s@%s", page_path(page), l.c_str() + 1);

@@ -9,6 +9,7 @@
 #include "tests/qx2/sw1/outsub/outsub_page.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,53 @@ TEST_F(SW1_SafeTitle, SizeAndLuminanceKnobsPutTwoDecimalsForTheirBox)
                                           "put " + ST + "@1@Box2@Box Size#75.25",
                                           "put " + ST + "@1@Box2@Luminance#12.50",
                                       }));
+}
+
+// Knob values that are not numbers or lie outside their knob's range are
+// refused with a log line and never put; the ends of the ranges are put.
+TEST_F(SW1_SafeTitle, SizeAndLuminanceKnobValuesOutsideTheirRangeAreRefused)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        int knob;
+        double value;
+        const char *put; // nullptr: refused
+        const char *logged;
+    };
+    const Row rows[] = {
+        {2, inf, nullptr, "Box Size inf refused"},
+        {2, -inf, nullptr, "Box Size -inf refused"},
+        {2, nan, nullptr, "Box Size nan refused"},
+        {2, 49.99, nullptr, "Box Size 49.99 refused"},
+        {2, 100.01, nullptr, "Box Size 100.01 refused"},
+        {2, 1e300, nullptr, "Box Size 1e+300 refused"},
+        {2, 50, "@1@Box2@Box Size#50.00", nullptr},
+        {2, 100, "@1@Box2@Box Size#100.00", nullptr},
+        {3, inf, nullptr, "Luminance inf refused"},
+        {3, nan, nullptr, "Luminance nan refused"},
+        {3, -0.01, nullptr, "Luminance -0.01 refused"},
+        {3, 100.5, nullptr, "Luminance 100.5 refused"},
+        {3, 0, "@1@Box2@Luminance#0.00", nullptr},
+        {3, 100, "@1@Box2@Luminance#100.00", nullptr},
+    };
+    switcher(1);
+    open(0x73330004);
+    all_on(1);
+    press_button(35);
+    ASSERT_TRUE(has_knob("Luminance"));
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "knob " << r.knob << " value " << r.value);
+        sent();
+        knob_f(r.knob, r.value);
+        const std::vector<std::string> puts = sent_with("put " + ST);
+        if (r.put != nullptr) {
+            EXPECT_EQ(puts, (std::vector<std::string>{"put " + ST + r.put}));
+        } else {
+            EXPECT_EQ(puts.size(), 0u);
+            EXPECT_NE(log().find(std::string("safetitle: ") + r.logged), std::string::npos);
+        }
+    }
 }
 
 TEST_F(SW1_SafeTitle, BoxSizeNotificationOf75Point5SetsKnob2WhileBox1KnobsAreShown)

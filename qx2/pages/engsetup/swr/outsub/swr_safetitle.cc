@@ -11,6 +11,8 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -716,6 +718,22 @@ void knob_size(double v)
         Net_SendCommandFormat("put %s@%d@Box2@Box Size#%.2f", SwiOutSafPagepath, cursor_row() + 1, v);
 }
 
+// A size or luminance from knob id of the Box2 knob table (which holds
+// every knob of the page): a value that is not a number or lies outside
+// that knob's range is refused and logged, never put.
+bool knob_value_ok(int id, double v)
+{
+    for (const KnobDef *k = nb_engsetup_switcher_output_safetitle_box2; k->id > 0; k++) {
+        if (k->id != id)
+            continue;
+        if (std::isfinite(v) && v >= std::min(k->first, k->second) && v <= std::max(k->first, k->second))
+            return true;
+        Log_Output(3, SWR_LOG, "safetitle: %s %g refused", k->caption, v);
+        return false;
+    }
+    return false;
+}
+
 void select_row(int r)
 {
     move_cursor(r);
@@ -757,9 +775,9 @@ int safetitle_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_KNOBFVAR:
         if (!bx || SwrSetup_IsLocked())
             break;
-        if (ax == 2)
+        if (ax == 2 && knob_value_ok(2, *reinterpret_cast<const double *>(bx)))
             knob_size(*reinterpret_cast<const double *>(bx));
-        else if (ax == 3)
+        else if (ax == 3 && knob_value_ok(3, *reinterpret_cast<const double *>(bx)))
             Net_SendCommandFormat("put %s@%d@Box2@Luminance#%.2f", SwiOutSafPagepath, cursor_row() + 1,
                                   *reinterpret_cast<const double *>(bx));
         break;
