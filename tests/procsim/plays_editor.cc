@@ -134,4 +134,13 @@ bool editor_answer_panel(Sim &sim, const Bytes &frame)
     return true;
 }
 
+bool editor_answer_keyboard(Sim &sim, const Bytes &frame, uint8_t status, uint8_t type)
+{
+    EditorMsg m;
+    if (!editor_msg_of(frame, &m) || m.aid != 0x2000 || m.data.size() < 2 || m.data[0] != 0x00 || m.data[1] != 0x01)
+        return false;
+    send_to_editor(sim, 0x2000, {0x80, 0x01, status, type});
+    return true;
+}
+
 } // namespace procsim

@@ -43,5 +43,9 @@ void forget_editor_answers(Sim &sim);
 // A panel-link frame from Varnix (simulator thread): true when it is an
 // editor message that a taught answer matched (the answer is sent).
 bool editor_answer_panel(Sim &sim, const Bytes &frame);
+// A panel-link frame from Varnix: true when it is an editor's read of the
+// keyboard's running condition (AID 0x2000, 0x0001); the panel answers it
+// with 0x8001, the keyboard's status (0 connected) and type.
+bool editor_answer_keyboard(Sim &sim, const Bytes &frame, uint8_t status, uint8_t type);
 
 } // namespace procsim

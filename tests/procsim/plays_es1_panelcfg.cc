@@ -6,8 +6,9 @@
 // assigned", for an entry never written). The switchers keep their
 // crosspoint source names and colours (setup region, 0x35 and 0x39) and
 // pair assignments (0x30): writes are stored and echoed as status
-// messages, reads answered; the pair-table controls (0x3C) are taken
-// without an answer.
+// messages, reads answered (a colour under 0xB9, the form the switcher
+// reports it in); the pair-table controls (0x3C) are taken without an
+// answer.
 #include "tests/procsim/plays_es1_panelcfg.h"
 #include "tests/procsim/plays.h"
 
@@ -164,7 +165,9 @@ bool es1_panelcfg_play(Sim &sim, const Bytes &m)
                     st.colour[{unit, sig}] = Bytes{m[5], d[2], d[3]};
                 auto it = st.colour.find({unit, sig});
                 Bytes v = it != st.colour.end() ? it->second : Bytes{m[5], 0x01, 0x00};
-                Bytes body{REGION_SETUP, 0x39, v[0]};
+                // The switcher reports a colour, asked for or written,
+                // under the written form of the item.
+                Bytes body{REGION_SETUP, 0xB9, v[0]};
                 put16(body, sig);
                 body.push_back(v[1]);
                 body.push_back(v[2]);

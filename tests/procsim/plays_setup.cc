@@ -5,10 +5,11 @@
 // 0x08); the non-drop key bits (0x12/0x07, by M/E) and the key auto drop
 // (0x12/0x10, by M/E and key); the self-diagnosis items (0x1B), with the
 // operation hours and the board-existence settings (0x1B/0x0A) that the
-// panel sets; and the auto-load answers of the panel (0x10/0x0B, 0x0C),
-// which the switcher takes without a report. Reads are answered from the
-// values kept, writes change them and are reported as the switcher
-// reports a change. The other set-up items are the plain store's.
+// panel sets; and the auto-load answers of the panel (0x10/0x0B, 0x0C)
+// and the panel's clock (0x48/0x90), which the switcher takes without a
+// report. Reads are answered from the values kept, writes change them and
+// are reported as the switcher reports a change. The other set-up items
+// are the plain store's.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_setup.h"
 
@@ -107,6 +108,10 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
         out->push_back(body);
         return true;
     }
+    // The panel's clock (0x48/0x90) is set without a report: the switcher
+    // keeps no item for it that a report could name.
+    if (c1 == 0x48 && write)
+        return true;
     if (c1 == 0x10 && (c2 == 0x0B || c2 == 0x0C)) {
         if (write)
             st.autoload[unit - 1].push_back(m);
