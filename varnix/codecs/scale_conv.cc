@@ -550,9 +550,12 @@ int SCV_Long2Word(uint16_t *code, int32_t value, int lowcode, int highcode, int3
     long double x = static_cast<long double>(static_cast<int64_t>(value) - lowvalue) /
                     static_cast<long double>(static_cast<int64_t>(highvalue) - lowvalue);
     x = lc + x * (hc - lc);
-    // Nearest code, halves upward, for negative codes as for positive ones.
+    // One half added, then truncated toward zero: a negative code lands one
+    // above the nearest, so that -v on a line symmetric about zero gets the
+    // negative of the code of v (a symmetric crop or corner pin keeps its
+    // shape).
     int64_t t;
-    if (!scv_trunc(floorl(x + 0.5L), &t))
+    if (!scv_trunc(x + 0.5L, &t))
         return 0;
     // A value beyond what the 16-bit code can hold is held at its end rather
     // than wrapped round to the far end of the scale.

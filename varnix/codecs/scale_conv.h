@@ -57,8 +57,9 @@ int scv_asc2para(uint16_t *code, const char *text, unsigned int scvindex);
 
 // The straight-line conversions of the table rows. Code bounds are given as
 // ints and read as signed or unsigned 16-bit according to the kind. A code's
-// value is rounded by adding one half and truncating toward zero; a value
-// gives its nearest code, held at the ends of the 16-bit range. A row whose
+// value, and a value's code, are rounded by adding one half and truncating
+// toward zero (a negative code lands one above the nearest); the code is
+// held at the ends of the 16-bit range. A row whose
 // two bounds are equal, or an unknown kind, gives 0.
 int SCV_Word2String(char *text, const uint16_t *code, int32_t lowvalue, int32_t highvalue,
                     int lowcode, int highcode, int kind, int format, int size);

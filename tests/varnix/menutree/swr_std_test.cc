@@ -70,8 +70,10 @@ const LeafCase kLeaves[] = {
     {"short put", ktr_enc_short_std, 0x62, 0x90, 3, 1, 0, 0, CMDID_PUT, "50", 0, "01 03 05 01 E2 98 80 00"},
     {"short put diff", ktr_enc_short_std, 0x62, 0x90, 3, 1, 0, 0, CMDID_PUT, "diff-5", 1,
      "01 03 05 01 E2 90 FF FB"},
-    {"short set -5 through the scale", ktr_enc_short_std, 0x30, 0x20, 56, 2, 0, 0, CMDID_SET, "-100", 0,
-     "01 03 05 02 B0 28 80 00"},
+    // -100 on scale 56 is the low end, -32768, plus one half truncated
+    // toward zero: -32767.
+    {"short set -100 through the scale", ktr_enc_short_std, 0x30, 0x20, 56, 2, 0, 0, CMDID_SET, "-100", 0,
+     "01 03 05 02 B0 28 80 01"},
     {"short get", ktr_enc_short_std, 0x62, 0x90, 3, 1, 0, 0, CMDID_GET, "", 0, "01 03 03 01 62 98"},
     {"short initread", ktr_enc_short_std, 0x62, 0x90, 3, 1, 0, 0, CMDID_INITREAD, "", 0, "01 03 03 01 62 98"},
     {"short assign", ktr_enc_short_std, 0x62, 0x90, 3, 1, 0, 0, CMDID_ASSIGN, "", 0, "01 03 03 01 E2 90"},

@@ -722,7 +722,7 @@ const ShortWriteCase kShortWrites[] = {
     {"diff nothing", 1, 0x62, 0x90, 3, "diff", 0x0000, 1},
     {"scale 3 50.00", 1, 0x62, 0x90, 3, "50.00", 0x8000, 0},
     {"scale 3 100", 1, 0x62, 0x90, 3, "100", 0xFFFF, 0},
-    {"scale 56 -100", 2, 0x30, 0x20, 56, "-100", 0x8000, 0},
+    {"scale 56 -100", 2, 0x30, 0x20, 56, "-100", 0x8001, 0},
     {"no scale", 2, 0x30, 0x20, -1, "50", 0x0000, 0},
     {"not a number", 2, 0x30, 0x20, 3, "abc", 0x0000, 0},
     {"clip trans plain number", 1, 0x1A, 144, 3, "1234", 1234, 0},

@@ -196,6 +196,23 @@ TEST_F(P1_VqeRoad, PutGoesToEachProcessorWithItsSelectedChannels)
                                                       "03 08 06 02 D0 00 03 " + v, "04 08 06 02 D0 00 03 " + v}));
 }
 
+// The symmetric crop: left (item 26) with the value made negative, right
+// (27) with it made positive, both in the scale of a group-S video format
+// with an aspect other than 1 (-12..12 over -12288..12287), one half added
+// and truncated toward zero.
+TEST_F(P1_VqeRoad, CropSidesCarryTheirSignsInTheScaleOfTheFormat)
+{
+    ASSERT_NO_FATAL_FAILURE(single_operation());
+    ASSERT_NO_FATAL_FAILURE(format(1, 0));
+    ASSERT_NO_FATAL_FAILURE(processors_taken());
+    ASSERT_NO_FATAL_FAILURE(panel_channels({0x03, 0x01, 0, 0}, {0x01, 0x01, 0, 0}));
+    sim->clear_received();
+    say("put VQE@Edge@Border/Crop@Crop@H#-12.5");
+    ASSERT_TRUE(frames_came({"03 08 06 03 D0 00 1A CE 01", "04 08 06 01 D0 00 1A CE 01", "03 08 06 03 D0 00 1B 31 FF",
+                             "04 08 06 01 D0 00 1B 31 FF"}))
+        << log();
+}
+
 // In dual simultaneous operation a panel whose record names VQE1 and VQE3
 // works both sides: one message to the pair VQE1 and VQE3 (host 129) and
 // its copy for VQE2 and VQE4 (130), with the selected channels of VQE1 and
