@@ -366,6 +366,11 @@ int read_tallydata()
             bool oneshot_step = false;
             if (r == -1) {
                 Log_Output(0, 59, "read_tallydata: Sorry, Not supported yet.");
+                // This path cannot show the change, but it has had its turn:
+                // its share of the need-send count goes, or the item would
+                // stay marked and every other path on it would be told of
+                // the same change again at the next pass.
+                sub_sendcount_from_tallybuf(b->length, b->cmd_array);
                 oneshot_step = true;
             } else if (r == 1) {
                 oneshot_step = TallyValue[0] != '\0';

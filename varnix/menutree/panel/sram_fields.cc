@@ -121,7 +121,9 @@ void text_field(const char *who, const char *text, char *field, int width)
 // ---- operation fields ----------------------------------------------------------
 
 // A field of the operation record: a read request, or the write of bytes
-// (taken into the item text and the image at once).
+// (taken into the item text and the image at once). The write does not mark
+// the item: the panel's echo of it does, so that subscribers hear of the
+// change once and in the panel's own words.
 int ope_read(ClientCmdData_t *r, CmdData **list, int off, int size)
 {
     return append_read(r, list, SRAM_OPE_OFFSET + off, size) ? 0 : -1;
@@ -149,7 +151,6 @@ int ope_byte(const char *who, ClientCmdData_t *r, CmdData **list, int off, SramB
     if (ope_write(r, list, off, 1, &v) < 0)
         return -1;
     item.value = v;
-    mark(item.h);
     return 0;
 }
 
@@ -167,7 +168,6 @@ int ope_text(const char *who, ClientCmdData_t *r, CmdData **list, int off, SramT
     if (ope_write(r, list, off, N, field) < 0)
         return -1;
     memcpy(item.text, field, N);
-    mark(item.h);
     return 0;
 }
 
@@ -210,7 +210,6 @@ int ope_region(const char *who, ClientCmdData_t *r, CmdData **list, int table, S
     if (ope_write(r, list, table + static_cast<int>(n) - 1, 1, &b) < 0)
         return -1;
     items[n - 1].value = b;
-    mark(items[n - 1].h);
     return 0;
 }
 
@@ -348,7 +347,6 @@ int pnl_enc_sramope_scrnsvr(ClientCmdData_t *r, CmdData **list)
     if (ope_write(r, list, OPE_SCRNSVR, 4, le) < 0)
         return -1;
     SramOpeScrnSvr.value = static_cast<int32_t>(v);
-    mark(SramOpeScrnSvr.h);
     return 0;
 }
 
@@ -386,7 +384,6 @@ int pnl_enc_sramope_importpath(ClientCmdData_t *r, CmdData **list)
         ope_write(r, list, OPE_IMPORTPATH + Half, Half, field + Half) < 0)
         return -1;
     memcpy(SramOpeImportPath.text, field, OPE_IMPORTPATH_SIZE);
-    mark(SramOpeImportPath.h);
     return 0;
 }
 

@@ -85,7 +85,7 @@ TEST_F(P2_SramFields, TimelineRegionPriorityWritesOneRegionByte)
     // The write took item and image at once (region 64 at offset 463).
     EXPECT_EQ(SRAMSetupOpeData[463], 0xFF);
     EXPECT_EQ(SramOpeTlPriority[63].value, 255);
-    EXPECT_TRUE(marked(SramOpeTlPriority[63].h));
+    EXPECT_FALSE(marked(SramOpeTlPriority[63].h)); // the panel's echo marks it
     EXPECT_EQ(SramOpeTlPriority[0].value, 63);
     EXPECT_EQ(SRAMSetupOpeData[400], 63);
     EXPECT_FALSE(marked(SramOpeTlPriority[10].h));
@@ -129,7 +129,7 @@ TEST_F(P2_SramFields, OneByteFieldsReadAndWriteTheirOffsets)
         {CMDID_PUT, OP + "Reg Name Display#1", 0, {"00 04 00 09 00 12 80 00 2B 89 00 01 01"}},
     });
     EXPECT_EQ(SramOpeTouchBuzz.value, 0);
-    EXPECT_TRUE(marked(SramOpeTouchBuzz.h));
+    EXPECT_FALSE(marked(SramOpeTouchBuzz.h)); // the panel's echo marks it
     EXPECT_EQ(SRAMSetupOpeData[260], 0);
     EXPECT_EQ(SRAMSetupOpeData[7178], 2);
     EXPECT_EQ(SramOpeMouseSliderControl.value, 1);
@@ -216,6 +216,10 @@ TEST_F(P2_SramFields, GroupNameSlot3StoresTheNameWithoutItsComma)
     });
     EXPECT_EQ(text_of(SramOpeGroupName_Select[2]), "name");
     EXPECT_EQ(std::string(reinterpret_cast<char *>(SRAMSetupOpeData + 945), 5), std::string("name\0", 5));
+    // The subscriber hears of it when the panel echoes the write.
+    EXPECT_EQ(decode(pnl_dec_sramope_GroupName_select_dat, 3).value, "");
+    report(OPE + 384, text_bytes("V300R3_4", 16));
+    report(OPE + 945, text_bytes("name", 25));
     Decoded d = decode(pnl_dec_sramope_GroupName_select_dat, 3);
     EXPECT_EQ(d.result, 0);
     EXPECT_EQ(d.value, "name\r\n");
@@ -521,15 +525,24 @@ TEST_F(P2_SramDecoders, SubscriberGetsTheReportedFieldThroughTheCommandPath)
     report(644, text_bytes("10.1.2.3", 17));
     EXPECT_EQ(notified(0), (std::vector<std::string>{SY + "NFS Server#10.1.2.3"}));
     EXPECT_TRUE(notified(0).empty());
-    // A put of an operation field reaches its subscriber at once.
+    // A put of an operation field reaches its subscriber once, when the
+    // panel echoes the write.
+    report(OPE + 384, text_bytes("V300R3_4", 16));
     line("add " + OP + "Touch Buzz", 0);
     p2test::panel_frames();
+    notified(0);
     line("put " + OP + "Touch Buzz#0", 1);
     EXPECT_EQ(p2test::panel_frames(), (std::vector<std::string>{"00 04 00 09 00 12 80 00 10 84 00 01 00"}));
+    EXPECT_TRUE(notified(0).empty());
+    report(OPE + 260, {0});
     EXPECT_EQ(notified(0), (std::vector<std::string>{OP + "Touch Buzz#0"}));
+    EXPECT_TRUE(notified(0).empty());
     // The region table's subscriber gets its lines from the decoder.
     line("add " + OP + "Timeline Region Priority", 0);
     p2test::panel_frames();
+    notified(0);
     line("put " + OP + "Timeline Region Priority#64,255", 1);
+    EXPECT_TRUE(notified(0).empty());
+    report(OPE + 463, {255});
     EXPECT_EQ(notified(0), (std::vector<std::string>{OP + "Timeline Region Priority#64, 255"}));
 }

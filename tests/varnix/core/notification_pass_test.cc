@@ -1,0 +1,150 @@
+// The notification pass: one change of a mirrored item gives every path
+// subscribed to it one line per client, also when another path on the same
+// item cannot show the new value.
+#include "tests/varnix/m2/neighbours/nb_testutil.h"
+#include "tests/varnix/v2/v2_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace notification_pass_test {
+
+using namespace v2;
+
+// The chroma auto item of key 1 on bank 1: "Sample Mark" reads 2 and 3 as
+// "true" and 1 as "false"; "Auto Start" knows only 3 ("true") and 1.
+const std::string SampleMark = "M/E-1@Key1@Type@Chroma Adjust@Auto@Sample Mark";
+const std::string AutoStart = "M/E-1@Key1@Type@Chroma Adjust@Auto@Auto Start";
+
+void chroma_auto(uint8_t v)
+{
+    unsigned char m[] = {1, 3, 4, 1, 0x50, 0x00, v};
+    ASSERT_GE(ktr_bridgefunc_bufaccess(WR_DATA, m), 0);
+}
+
+// The lines queued for client cid, taken off its queue.
+std::vector<std::string> queued(int cid)
+{
+    std::vector<std::string> out = nbtest::client_lines(cid);
+    remove_all_client_sendqueue(cid);
+    return out;
+}
+
+void say(const std::string &l, int cid)
+{
+    std::string t = l;
+    process_client_command(t.data(), cid);
+}
+
+std::string line(const std::string &path, const std::string &value) { return path + "#" + value; }
+
+class NotificationPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_daemon();
+        panel_with_switchers(0);
+        InitInfo.ReadTallyDataInterval = 0;
+    }
+    void TearDown() override
+    {
+        for (int c = 0; c < 4; c++)
+            remove_client_subscriptions(c);
+        reset_daemon();
+    }
+};
+
+struct PassCase {
+    const char *what;
+    std::vector<std::pair<int, std::string>> subscribe; // client, verb and path
+    uint8_t value;
+    // Lines of clients 0 and 1 after the first pass; the second pass is
+    // silent.
+    std::vector<std::string> client0, client1;
+};
+
+const PassCase kCases[] = {
+    {"one path", {{0, "add " + SampleMark}}, 2, {line(SampleMark, "true")}, {}},
+    {"a path that cannot show the value after it",
+     {{0, "add " + SampleMark}, {0, "add " + AutoStart}},
+     2,
+     {line(SampleMark, "true")},
+     {}},
+    {"a path that cannot show the value before it",
+     {{0, "add " + AutoStart}, {0, "add " + SampleMark}},
+     2,
+     {line(SampleMark, "true")},
+     {}},
+    {"the other path on another client",
+     {{0, "add " + SampleMark}, {1, "add " + AutoStart}},
+     2,
+     {line(SampleMark, "true")},
+     {}},
+    {"both paths show the value",
+     {{0, "add " + SampleMark}, {0, "add " + AutoStart}, {1, "add " + AutoStart}},
+     3,
+     {line(SampleMark, "true"), line(AutoStart, "true")},
+     {line(AutoStart, "true")}},
+    {"both paths show off",
+     {{0, "add " + SampleMark}, {1, "add " + SampleMark}, {1, "add " + AutoStart}},
+     1,
+     {line(SampleMark, "false")},
+     {line(SampleMark, "false"), line(AutoStart, "false")}},
+    {"a one-shot read that cannot show the value ends",
+     {{0, "add " + SampleMark}, {1, "get " + AutoStart}},
+     2,
+     {line(SampleMark, "true")},
+     {}},
+};
+
+TEST_F(NotificationPass, OneChangeGivesEachPathOneLinePerClient)
+{
+    for (const PassCase &c : kCases) {
+        SetUp();
+        for (const auto &[cid, l] : c.subscribe)
+            say(l, cid);
+        chroma_auto(c.value);
+        read_tallydata();
+        EXPECT_EQ(queued(0), c.client0) << c.what;
+        EXPECT_EQ(queued(1), c.client1) << c.what;
+        read_tallydata();
+        EXPECT_TRUE(queued(0).empty()) << c.what;
+        EXPECT_TRUE(queued(1).empty()) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(NotificationPass, EveryLaterChangeIsToldAgain)
+{
+    say("add " + SampleMark, 0);
+    say("add " + AutoStart, 0);
+    const std::pair<uint8_t, std::vector<std::string>> changes[] = {
+        {2, {line(SampleMark, "true")}},
+        {2, {line(SampleMark, "true")}}, // reported again: told again
+        {1, {line(SampleMark, "false"), line(AutoStart, "false")}},
+        {3, {line(SampleMark, "true"), line(AutoStart, "true")}},
+        {2, {line(SampleMark, "true")}},
+    };
+    for (const auto &[v, lines] : changes) {
+        chroma_auto(v);
+        read_tallydata();
+        EXPECT_EQ(queued(0), lines) << static_cast<int>(v);
+        read_tallydata();
+        EXPECT_TRUE(queued(0).empty()) << static_cast<int>(v);
+    }
+}
+
+TEST_F(NotificationPass, OneShotReaderOfAPathThatCannotShowTheValueIsReleased)
+{
+    say("get " + AutoStart, 1);
+    ASSERT_NE(Clientdmb_top, nullptr);
+    chroma_auto(2);
+    read_tallydata();
+    EXPECT_TRUE(queued(1).empty());
+    EXPECT_EQ(Clientdmb_top, nullptr); // nothing left subscribed
+}
+
+} // namespace notification_pass_test
