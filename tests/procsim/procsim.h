@@ -32,6 +32,11 @@ using Bytes = std::vector<uint8_t>;
 void append(Bytes &b, const void *p, size_t n);
 inline void append(Bytes &b, const Bytes &more) { append(b, more.data(), more.size()); }
 
+// The field rate of test systems that walk Varnix's initial read: the walk
+// is paced by the fields, so five times the panel's own rate ends it in a
+// fifth of the time. The simulator's default stays the panel's rate.
+inline constexpr double kQuickFieldRateHz = 299.7;
+
 struct Options {
     int port_offset = -1;            // -1: PANEL_PORT_OFFSET of the environment
     double field_rate_hz = 59.94;    // video-field notifications per second

@@ -35,6 +35,8 @@ void VarnixRoad::start_varnix(const std::string &ini, procsim::Options o, const 
 {
     root.write("/usr/local/lib/Varnix/Varnix.ini", ini);
     o.port_offset = off;
+    if (o.field_rate_hz == procsim::Options().field_rate_hz && ini.find("InitialRead=0") == std::string::npos)
+        o.field_rate_hz = procsim::kQuickFieldRateHz;
     sim = std::make_unique<procsim::Sim>(o);
     if (handler)
         sim->set_handler(handler);

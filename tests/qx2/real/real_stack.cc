@@ -26,6 +26,8 @@ void RealStack::SetUp()
     procsim::Options o;
     o.port_offset = off;
     o.sram = panel_sram;
+    if (varnix_ini_.find("InitialRead=0") == std::string::npos)
+        o.field_rate_hz = procsim::kQuickFieldRateHz;
     sim_options(o);
     sim = std::make_unique<procsim::Sim>(o);
     sim_made();

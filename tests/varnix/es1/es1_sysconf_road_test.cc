@@ -192,7 +192,7 @@ protected:
     {
         return testsupport::wait_until(
             [&] { return log().find("ktr_init_read: Switcher[1] Initial Read Finished") != std::string::npos; },
-            60000);
+            kInitialReadWaitMs);
     }
     // Reads of the rows kept for the V6.00 command set (the keys' resizer items).
     size_t v600_reads() const
