@@ -2,6 +2,7 @@
 // access lamps, memory cards and the network share of the menu program.
 #include "qx2/runtime/childproc.h"
 
+#include "common/board_tool.h"
 #include "common/child.h"
 #include "common/panel_env.h"
 #include "qx2/draw/tdl.h"
@@ -16,6 +17,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +64,9 @@ int exec_args(const std::vector<std::string> &args)
 {
     if (args.empty() || args[0].empty())
         return -1;
-    std::string prog = args[0][0] == '/' ? panel_path(args[0]) : args[0];
+    char prog[PATH_MAX];
+    if (panel_tool_path(args[0].c_str(), prog, sizeof prog) < 0)
+        return -1;
     std::vector<std::string> a = args;
     size_t slash = a[0].rfind('/');
     if (slash != std::string::npos)
@@ -71,7 +75,7 @@ int exec_args(const std::vector<std::string> &args)
     for (std::string &s : a)
         argv.push_back(s.data());
     argv.push_back(nullptr);
-    execv(prog.c_str(), argv.data());
+    execv(prog, argv.data());
     return -1;
 }
 
@@ -815,7 +819,8 @@ bool try_card(const char *dev, const char *mp, char *folder, size_t size)
         return false;
     close(fd);
     std::string real_mp = panel_path(mp);
-    umount(real_mp.c_str());
+    if (panel_board_change("umount") == 0)
+        umount(real_mp.c_str());
     if (!dir_exists(real_mp))
         return false;
     std::snprintf(folder, size, "%s/", mp);

@@ -1,16 +1,16 @@
-// Linked into every fuzz target: whatever a fuzz input makes a program do,
-// its board paths (outside tools such as /sbin/ifconfig included) resolve
-// below a folder that does not exist, so nothing on this machine is run or
-// changed. Targets that need a real root set their own before use.
-#include <cstdlib>
+// Linked into every fuzz target: before any other static initialiser runs,
+// the process becomes test equipment with an empty temporary root of its
+// own as PANEL_ROOT (unless one is given). Whatever an input makes a
+// program do, its board paths resolve below that root, where nothing
+// exists: every outside tool fails to start at once (no stand-in slows the
+// run) and nothing on this machine is run or changed; a tool that would
+// start outside a temporary root stops the target loudly. Targets that need a root with files set their own before
+// use; tools started while PANEL_ROOT is unset come from the empty root too.
+#include "tests/support/equipment.h"
 
 namespace {
 struct FuzzGuard {
-    FuzzGuard()
-    {
-        const char *r = getenv("PANEL_ROOT");
-        if (r == nullptr || *r == '\0')
-            setenv("PANEL_ROOT", "/nonexistent-fuzz-root", 1);
-    }
-} fuzz_guard;
+    FuzzGuard() { testsupport::guard_equipment(false); }
+};
+__attribute__((init_priority(101))) FuzzGuard fuzz_guard;
 } // namespace

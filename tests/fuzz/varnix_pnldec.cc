@@ -15,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!init) {
         initinfo_set_defaults(&InitInfo);
         Log_SetLevel(10);
-        // The address item would run the network tools: keep them out of
-        // reach of the fuzzer's machine.
-        setenv("PANEL_ROOT", "/nonexistent-fuzz-root", 1);
+        // The address item runs the network tools: the fuzz guard's root
+        // has none, so they fail to start there.
         init = true;
     }
     if (size < 2)

@@ -1,5 +1,7 @@
 #include "tests/support/support.h"
 
+#include "tests/support/equipment.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -35,12 +37,8 @@ TempRoot::TempRoot()
     if (mkdtemp(buf.data()) == nullptr)
         abort();
     path_ = buf.data();
-    for (const char *d : {"/var/log2", "/var/log", "/var/tmp", "/tmp", "/mnt/data", "/mnt/usb",
-                          "/var/nfs", "/usr/local/lib/Varnix", "/usr/local/sbin", "/usr/local/etc",
-                          "/proc/scsi", "/sbin", "/bin", "/usr/bin"})
-        mkdirs(d);
     // The disk counts as present unless a test says otherwise.
-    write("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0", "");
+    make_board_folders(path_);
 }
 
 TempRoot::~TempRoot()
@@ -70,12 +68,7 @@ bool TempRoot::exists(const std::string &p) const { return fs::exists(path_ + p)
 
 void TempRoot::stand_in_tool(const std::string &board_path, int status) const
 {
-    std::string name = fs::path(board_path).filename().string();
-    std::ostringstream s;
-    s << "#!/bin/sh\necho \"$*\" >> '" << path_ << "/var/tmp/" << name << ".calls'\nexit " << status
-      << "\n";
-    write(board_path, s.str());
-    chmod((path_ + board_path).c_str(), 0755);
+    put_stand_in(path_, board_path, status);
 }
 
 static bool port_free(int port)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/board_tool.h"
 #include "common/child.h"
 #include "common/panel_env.h"
 #include "tolm/core/log.h"
@@ -78,8 +80,9 @@ int lqp_exec(const char *cmdline)
     Log_Output(1, MOD_EXEC, "lqp_exec : path is [%s], argv[0] = [%s].", path, words[0]);
     for (int i = 1; i < n; i++)
         Log_Output(1, MOD_EXEC, "lqp_exec :  argv[%d] = [%s].", i, words[i]);
-    char full[1024];
-    execv(panel_path(path, full, sizeof full), words);
+    char full[PATH_MAX];
+    if (panel_tool_path(path, full, sizeof full) == 0)
+        execv(full, words);
     Log_Output(4, MOD_EXEC, "[%d] lqp_exec: ERROR execv(), path is [%s], argv[0] = [%s], errno [%d].", getpid(),
                path, words[0], errno);
     return -1;

@@ -3,6 +3,7 @@
 // taken below PANEL_ROOT like every other board path.
 #include "varnix/core/childproc.h"
 
+#include "common/board_tool.h"
 #include "common/child.h"
 #include "common/panel_env.h"
 #include "varnix/core/log.h"
@@ -10,6 +11,7 @@
 #include "varnix/core/util.h"
 
 #include <cerrno>
+#include <climits>
 #include <iterator>
 #include <csignal>
 #include <cstdio>
@@ -75,8 +77,9 @@ int ifd_exec(const char *cmd)
     Log_Output(1, 2138, "ifd_exec : path is [%s], argv[0] = [%s].", path, argv[0]);
     for (int i = 1; i < argc; i++)
         Log_Output(1, 2138, "ifd_exec :  argv[%d] = [%s].", i, argv[i]);
-    std::string real = panel_path(path);
-    execv(real.c_str(), argv);
+    char real[PATH_MAX];
+    if (panel_tool_path(path, real, sizeof real) == 0)
+        execv(real, argv);
     Log_Output(4, 2138, "[%d] ifd_exec: ERROR execv(), path is [%s], argv[0] = [%s], errno [%d].", getpid(), path,
                argv[0], errno);
     return -1;

@@ -3,6 +3,7 @@
 // that processor; the feeder tool for the tally and aux initial data.
 #include "varnix/core/initread.h"
 
+#include "common/board_tool.h"
 #include "common/framing.h"
 #include "common/panel_env.h"
 #include "varnix/codecs/pnl_mirror.h"
@@ -24,6 +25,7 @@
 #include "varnix/menutree/swr_std.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -469,7 +471,9 @@ int initial_read(const char *path, int count, int delay)
         return -1;
     }
     close(fd);
-    std::string tool = panel_path(LOADFEED_PATH);
+    char tool[PATH_MAX];
+    if (panel_tool_path(LOADFEED_PATH, tool, sizeof tool) < 0)
+        return 0;
     char interval[16], cnt[16];
     snprintf(interval, sizeof interval, "%d", InitInfo.InitialReadCmdInterval);
     snprintf(cnt, sizeof cnt, "%d", count);
@@ -485,7 +489,7 @@ int initial_read(const char *path, int count, int delay)
         fflush(stdout);
         if (delay > 0)
             sleep(5);
-        int r = execl(tool.c_str(), "loadfeed", real.c_str(), interval, cnt, static_cast<char *>(nullptr));
+        int r = execl(tool, "loadfeed", real.c_str(), interval, cnt, static_cast<char *>(nullptr));
         printf("execl: ret_val = %d.\n", r);
         fflush(stdout);
         _exit(0);

@@ -3,6 +3,7 @@
 // that travel on them.
 #include "varnix/core/tolmbridge.h"
 
+#include "common/board_tool.h"
 #include "common/framing.h"
 #include "common/panel_env.h"
 #include "common/socklib.h"
@@ -20,6 +21,7 @@
 #include "varnix/menutree/panel/sram.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -335,7 +337,12 @@ int ifd_exec_tolm(SOCK_SET *s)
     if (CommonArea == nullptr)
         return 0;
     const char *path = InitInfo.TolmPath[0] ? InitInfo.TolmPath : VARNIX_TOLM_PATH;
-    std::string real = panel_path(path);
+    char real[PATH_MAX];
+    if (panel_tool_path(path, real, sizeof real) < 0) {
+        Log_Output(4, 115, "[%d] ifd_exec_tolm: can not exec [%s].", getpid(), path);
+        tolm_child_pid = -1;
+        return 0;
+    }
     fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {
@@ -362,7 +369,7 @@ int ifd_exec_tolm(SOCK_SET *s)
             if (fd != keep0 && fd != keep1)
                 close(fd);
         char *argv[] = {const_cast<char *>("tolm"), shmid, taly, nullptr};
-        execv(real.c_str(), argv);
+        execv(real, argv);
         printf("[%d] ifd_exec_tolm: this is child. can not exec [%s].\n", getpid(), path);
         Log_Output(4, 115, "[%d] ifd_exec_tolm: this is child. can not exec [%s].", getpid(), path);
         fflush(stdout);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/board_tool.h"
 #include "common/child.h"
 #include "common/panel_env.h"
 #include "zekmain/file_utility/file_proj_int.h"
@@ -35,8 +36,9 @@ constexpr int ARGV_MAX = 256;
         dup2(fd, STDOUT_FILENO);
         close(fd);
     }
-    char path[FILE_PATH_BUF];
-    panel_path(argv[0], path, sizeof(path));
+    char path[PATH_MAX];
+    if (panel_tool_path(argv[0], path, sizeof(path)) < 0)
+        child_finish(127);
     char *args[ARGV_MAX + 1];
     int n = 0;
     for (; argv[n] && n < ARGV_MAX; n++)

@@ -8,6 +8,7 @@
 // failure turns the ring off (all four ring fields -1) until the list is
 // re-initialised.
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/board_tool.h"
 #include "common/panel_env.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/list_operation/lo_int_local.h"
@@ -120,7 +122,9 @@ void reap_sync_children()
 void start_sync()
 {
     reap_sync_children();
-    const std::string tool = lo_board_path("/bin/sync");
+    char tool[PATH_MAX];
+    if (panel_tool_path("/bin/sync", tool, sizeof tool) < 0)
+        return;
     const pid_t pid = fork();
     if (pid < 0) {
         std::fprintf(stderr, "%s: fork() Error.\n", "lo_intCurNoOut");
@@ -129,7 +133,7 @@ void start_sync()
     if (pid == 0) {
         char arg0[] = "sync";
         char *argv[] = {arg0, nullptr};
-        execv(tool.c_str(), argv);
+        execv(tool, argv);
         std::fprintf(stderr, "%s: exec() Error.\n", "lo_intCurNoOut");
         _exit(0);
     }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/board_tool.h"
 #include "common/child.h"
 #include "common/panel_env.h"
 #include "zekmain/PNL/zek_init_data.h"
@@ -32,8 +34,9 @@ int exec_argv(char **argv)
 {
     if (!argv[0])
         return -1;
-    char path[1024];
-    panel_path(argv[0], path, sizeof(path));
+    char path[PATH_MAX];
+    if (panel_tool_path(argv[0], path, sizeof(path)) < 0)
+        return -1;
     if (const char *slash = std::strrchr(argv[0], '/'))
         argv[0] = const_cast<char *>(slash + 1);
     execv(path, argv);
