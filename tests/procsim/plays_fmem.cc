@@ -134,6 +134,7 @@ const FmemItem kPatternItems[] = {
 
 // The set-up items of the frame memory (region 0x20, cmd1 0x08).
 const FmemItem kSetupItems[] = {
+    {FMEM_SETUP, 0x00, 0, 1},  // auto store
     {FMEM_SETUP, 0x10, 0, 1},  // disk state
     {FMEM_SETUP, 0x12, 0, 1},  // busy
     {FMEM_SETUP, 0x14, 0, 1},  // partition info

@@ -5,11 +5,13 @@
 // 0x08); the non-drop key bits (0x12/0x07, by M/E) and the key auto drop
 // (0x12/0x10, by M/E and key); the self-diagnosis items (0x1B), with the
 // operation hours and the board-existence settings (0x1B/0x0A) that the
-// panel sets; and the auto-load answers of the panel (0x10/0x0B, 0x0C)
-// and the panel's clock (0x48/0x90), which the switcher takes without a
-// report. Reads are answered from the values kept, writes change them and
-// are reported as the switcher reports a change. The other set-up items
-// are the plain store's.
+// panel sets; the side-flag aspect (0x12/0x15, runs of entries 1-128) and
+// widths (0x12/0x16, absolute 0x1E); and the auto-load answers of the
+// panel (0x10/0x0B, 0x0C) and the panel's clock (0x48/0x90), which the
+// switcher takes without a report. Reads are answered from the values
+// kept, writes change them and are reported as the switcher reports a
+// change. The other set-up items are the plain store's, which learns their
+// index bytes and widths from add_setup_items.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_setup.h"
 
@@ -68,23 +70,53 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
     size_t n = m.size() - 6;
     uint8_t c2 = m[5];
     auto &values = st.values[unit - 1];
-    if (level_item(c1, c2)) {
-        // [index][16-bit value]; a write without the absolute mark is relative.
-        if (n < 1)
+    // A 16-bit level: [index bytes][value], kept and reported in its
+    // absolute form (cmd2 | 0x08); a write without the mark is relative.
+    // The levels above by output or input; the side-flag width
+    // (0x12/0x16) by M/E and side.
+    size_t index = level_item(c1, c2) ? 1 : c1 == 0x12 && (c2 | 0x08) == 0x1E ? 2 : 0;
+    if (index > 0) {
+        if (n < index)
             return true;
-        Bytes key{EA, c1, static_cast<uint8_t>(c2 | 0x08), d[0]};
+        Bytes key{EA, c1, static_cast<uint8_t>(c2 | 0x08)};
+        key.insert(key.end(), d, d + index);
         Bytes &v = values[key];
         if (v.size() != 2)
             v = Bytes{0, 0};
         if (write) {
-            if (n < 3)
+            if (n < index + 2)
                 return true;
-            int delta = static_cast<int16_t>((d[1] << 8) | d[2]);
-            int now = (c2 & 0x08) ? ((d[1] << 8) | d[2]) : ((v[0] << 8) | v[1]) + delta;
+            int given = (d[index] << 8) | d[index + 1];
+            int now = (c2 & 0x08) ? given : ((v[0] << 8) | v[1]) + static_cast<int16_t>(given);
             v = Bytes{static_cast<uint8_t>((now >> 8) & 0xFF), static_cast<uint8_t>(now & 0xFF)};
         }
         Bytes body = key;
         body.insert(body.end(), v.begin(), v.end());
+        out->push_back(body);
+        return true;
+    }
+    if (c1 == 0x12 && c2 == 0x15) {
+        // Side-flag aspect of entries 1-128: [first (16 bits)][n][n values].
+        if (n < 3)
+            return true;
+        int first = (d[0] << 8) | d[1];
+        int count = d[2];
+        if (first < 1 || first > 128)
+            return true;
+        if (first + count > 129)
+            count = 129 - first;
+        Bytes key{EA, c1, c2};
+        Bytes &v = values[key];
+        if (v.size() != 129)
+            v = Bytes(129, 0);
+        if (write) {
+            if (n < 3 + static_cast<size_t>(count))
+                return true;
+            for (int k = 0; k < count; k++)
+                v[static_cast<size_t>(first + k)] = d[3 + k];
+        }
+        Bytes body{EA, c1, c2, d[0], d[1], static_cast<uint8_t>(count)};
+        body.insert(body.end(), v.begin() + first, v.begin() + first + count);
         out->push_back(body);
         return true;
     }
@@ -148,7 +180,51 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
 
 } // namespace
 
-void add_setup_items(std::vector<SwrItem> *) {}
+void add_setup_items(std::vector<SwrItem> *items)
+{
+    // The set-up items the menu tree reads, with their index bytes and the
+    // width of their value (as the switcher's address map has them).
+    struct Row {
+        uint8_t cmd1, first, last, width, index;
+    };
+    static constexpr Row Rows[] = {
+        {0x02, 0x00, 0x09, 1, 1}, // safe title switches and aspects of an output
+        {0x11, 0x00, 0x01, 1, 0}, // switching timing, logical M/E assignment
+        {0x11, 0x0A, 0x0B, 1, 1}, // input phase and through mode of an input
+        {0x11, 0x0C, 0x0C, 1, 0}, // matte illegal colour limit
+        {0x11, 0x0D, 0x0F, 1, 1}, // output through mode, V blank mask, 4:3 crop
+        {0x11, 0x2D, 0x2D, 3, 1}, // key link
+        {0x11, 0x50, 0x50, 1, 0}, // effect auto save
+        {0x11, 0x54, 0x54, 4, 0}, // default key-frame duration
+        {0x11, 0x60, 0x60, 1, 1}, // user configuration: its list of numbers (one or more bytes)
+        {0x11, 0x84, 0x84, 2, 0}, // system phase
+        {0x11, 0x8C, 0x8C, 2, 0},
+        {0x12, 0x00, 0x03, 1, 1}, // fader curve, bus toggle, split fader, fade to black
+        {0x12, 0x05, 0x06, 1, 1}, // key priority, preset colour mix stroke
+        {0x12, 0x08, 0x09, 1, 1}, // transition preview, pattern limit transition
+        {0x12, 0x0B, 0x0C, 1, 2}, // M/E output assignment, background bus: M/E and output
+        {0x12, 0x0D, 0x0D, 1, 3}, // key set-up: M/E, output and key
+        {0x12, 0x0E, 0x0F, 1, 2}, // key-preview mode, downstream-key bus signal
+        {0x12, 0x11, 0x11, 1, 1}, // show key of a preview
+        {0x12, 0x12, 0x12, 2, 0}, // show key hold time
+        {0x12, 0x13, 0x13, 1, 1}, // one-time enable
+        {0x12, 0x17, 0x1B, 1, 0}, // side flags auto, auto crop, recall, sub wipe, editor I/F
+        {0x17, 0x00, 0x00, 1, 1}, // GPI input trigger: port bit
+        {0x17, 0x01, 0x01, 4, 2}, // GPI input action: port bit, action
+        {0x17, 0x02, 0x02, 3, 1}, // GPI output trigger
+        {0x17, 0x03, 0x03, 4, 2}, // GPI output action
+        {0x17, 0x04, 0x04, 2, 3}, // format-converter option: port bit, action, converter
+        {0x1A, 0x18, 0x18, 1, 0}, // format-converter default
+        {0x20, 0x00, 0x00, 1, 0}, // video process memory
+        {0x20, 0x10, 0x10, 1, 1}, // video process of an input
+        {0x3D, 0x00, 0x01, 1, 0}, // colour-corrector internal signal, re-entry
+        {0x3F, 0x01, 0x03, 1, 1}, // 3D input link, L/R exchange, frame-memory output link
+        {0x51, 0x00, 0x17, 1, 1}, // SDI interface of a connector: set
+    };
+    for (const Row &r : Rows)
+        for (unsigned c2 = r.first; c2 <= r.last; c2++)
+            items->push_back(SwrItem{Bytes{EA, r.cmd1, static_cast<uint8_t>(c2)}, r.width, r.index});
+}
 
 bool setup_play(Sim &sim, const Bytes &m)
 {

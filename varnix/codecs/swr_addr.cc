@@ -51,8 +51,11 @@ constexpr ShapeDef SH_remoteassign{ktr_dec_remoteassign, 5 * 4, false};
 constexpr ShapeDef SH_auxcontrol{ktr_dec_auxcontrol, 5 * 196, false};
 constexpr ShapeDef SH_wipesoftedge{ktr_dec_wipesoftedgedefault, 8 * 5, false};
 constexpr ShapeDef SH_xptassign{ktr_dec_xptassign, 128 * 9, false};
-constexpr ShapeDef SH_buslinkslave{ktr_dec_buslinktableslaveinfo, 9 * 1152, false};
-constexpr ShapeDef SH_buslinkinfo{ktr_dec_buslinktableinfo, 9 * 1152, false};
+// The switcher's bus-link tables 0-7 (128 entries each): asked for in the
+// form 0x31 and reported and written in the form 0xB2, both forms of one
+// table in one place (setup_table below).
+constexpr ShapeDef SH_buslinkslave{ktr_dec_buslinktableslaveinfo, KTR_BUSLINK_TABLES * 1152, false};
+constexpr ShapeDef SH_buslinkinfo{ktr_dec_buslinktableinfo, 0, false};
 constexpr ShapeDef SH_xptsourcename{ktr_dec_xptsource_name, 128 * 22, false};
 constexpr ShapeDef SH_vqechassign{ktr_dec_vqechassign, 4 * 32, false};
 constexpr ShapeDef SH_gpi_linkmasterevent{ktr_dec_gpi_linkmasterevent, 8 * 19, false};
@@ -177,7 +180,6 @@ constexpr KtrAddrTable build(const std::array<RowSpec, N> &rows, bool fold, uint
     return t;
 }
 
-constexpr std::array<RowSpec, 0> NoRows{};
 // Room for the largest own item of a parent that also has a child table.
 constexpr uint32_t PARENT_ITEM = 5;
 
@@ -570,9 +572,10 @@ constexpr auto FCSetupRows = std::to_array<RowSpec>({
     array_leaves(0x0B, 0x14, SH_byte_with_numarg1, FC_CHANNEL_ELEMENTS),
     leaf(0x16, SH_data9),
     leaf(0x17, SH_byte_with_numarg1, FC_CHANNEL_ELEMENTS),
+    leaf(0x18, SH_byte), // default
 });
 constexpr KtrAddrTable KTRCMD1_SysSetup_tbl = build(SysSetupRows, false);
-constexpr KtrAddrTable KTRCMD1_OpeSetup_tbl = build(OpeSetupRows, false);
+constexpr KtrAddrTable KTRCMD1_OpeSetup_tbl = ope_setup_table();
 constexpr KtrAddrTable KTRCMD1_TransSetup_tbl = build(TransSetupRows, false);
 constexpr KtrAddrTable KTRCMD1_VProcSetup_tbl = build(VProcSetupRows, false);
 constexpr KtrAddrTable KTRCMD1_SafeTitle_tbl = build(SafeTitleRows, false);
@@ -591,7 +594,10 @@ constexpr KtrAddrTable KTRCMD1_ThrDMode3DConfig_tbl = build(ThrDMode3DConfigRows
 // and aux assignment, soft-edge default, crosspoint assignment and names,
 // bus-link tables, channel assignment, output assignment, error status)
 // come with those decoders.
-constexpr uint32_t SETUP_ELEMENTS = 128;
+// Key memory, mask/border process and crosspoint hold mode of M/E 0-3 (the
+// element in cmd2), with room for eight; re-entry assignments 0-23.
+constexpr uint32_t SETUP_ELEMENTS = 8;
+constexpr uint32_t REENTRY_ELEMENTS = 24;
 constexpr auto SetupRows = std::to_array<RowSpec>({
     leaf(0x00, SH_byte),
     branch(0x02, 0x02, KTR_CHILD(KTRCMD1_SafeTitle_tbl, SafeTitleRows)),
@@ -608,7 +614,7 @@ constexpr auto SetupRows = std::to_array<RowSpec>({
     branch(0x20, 0x20, KTR_CHILD(KTRCMD1_VProcSetup_tbl, VProcSetupRows)),
     leaf(0x38, SH_byte_with_numarg1, SETUP_ELEMENTS),
     branch(0x3D, 0x3D, KTR_CHILD(KTRCMD1_XptConfigSetup_tbl, XptConfigSetupRows)),
-    leaf(0x3E, SH_byte_with_numarg1, SETUP_ELEMENTS),
+    leaf(0x3E, SH_byte_with_numarg1, REENTRY_ELEMENTS),
     branch(0x3F, 0x3F, KTR_CHILD(KTRCMD1_ThrDMode3DConfig_tbl, ThrDMode3DConfigRows)),
     branch(0x50, 0x50, KTR_CHILD(KTRCMD1_VqeType_tbl, VqeTypeRows)),
     branch(0x51, 0x51, KTR_CHILD(KTRCMD1_VqeSdiAssign_tbl, VqeSdiAssignRows)),
@@ -635,6 +641,7 @@ constexpr KtrAddrTable setup_table()
     for (unsigned k = 0x00; k <= 0x54; k++)
         t[k + 0x80] = t[k];
     t[0xB2] = own[0];
+    t[0xB2].offset = t[0x31].offset;
     t[0xB3] = own[1];
     t[0xB4] = own[2];
     t[0xB9] = own[3];

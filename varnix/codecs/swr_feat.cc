@@ -134,12 +134,12 @@ int ktr_dec_screenformat(int mode, unsigned char *unit, unsigned offset, unsigne
 }
 
 namespace {
-// me x a + index x b, value at data[vpos]; me < 8 and index < n.
+// me x a + index x b, value at data[vpos]; me < mes and index < n.
 int me_indexed(const char *name, int mode, unsigned char *unit, unsigned offset, unsigned char *data,
-               unsigned char *flags, unsigned me_stride, unsigned n, unsigned stride)
+               unsigned char *flags, unsigned mes, unsigned me_stride, unsigned n, unsigned stride)
 {
     trace_index(name, data, 2);
-    if (data[0] >= ME_BANKS || data[1] >= n)
+    if (data[0] >= mes || data[1] >= n)
         return -1;
     return value_item(mode, unit + offset + data[0] * me_stride + data[1] * stride, data + 2, 1, RAW, flags, 1);
 }
@@ -147,24 +147,24 @@ int me_indexed(const char *name, int mode, unsigned char *unit, unsigned offset,
 
 int ktr_dec_meoutputassign(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags)
 {
-    return me_indexed("ktr_dec_meoutputassign", mode, unit, offset, data, flags, 24, 6, 4);
+    return me_indexed("ktr_dec_meoutputassign", mode, unit, offset, data, flags, KTR_SETUP_MES, 24, 6, 4);
 }
 
 int ktr_dec_dskautodropmode(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags)
 {
-    return me_indexed("ktr_dec_dskautodropmode", mode, unit, offset, data, flags, 20, 5, 4);
+    return me_indexed("ktr_dec_dskautodropmode", mode, unit, offset, data, flags, ME_BANKS, 20, 5, 4);
 }
 
 int ktr_dec_pgmpvwbkgdbusassign(int mode, unsigned char *unit, unsigned offset, unsigned char *data,
                                 unsigned char *flags)
 {
-    return me_indexed("ktr_dec_pgmpvwbkgdbusassign", mode, unit, offset, data, flags, 60, 15, 4);
+    return me_indexed("ktr_dec_pgmpvwbkgdbusassign", mode, unit, offset, data, flags, KTR_SETUP_MES, 60, 15, 4);
 }
 
 int ktr_dec_pgmpvwkeysetup(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags)
 {
     trace_index("ktr_dec_pgmpvwkeysetup", data, 3);
-    if (data[0] >= ME_BANKS || data[1] >= 15 || data[2] >= 5)
+    if (data[0] >= KTR_SETUP_MES || data[1] >= 15 || data[2] >= 5)
         return -1;
     return value_item(mode, unit + offset + data[0] * 300u + data[1] * 20u + data[2] * 4u, data + 3, 1, RAW, flags,
                       1);
@@ -172,13 +172,13 @@ int ktr_dec_pgmpvwkeysetup(int mode, unsigned char *unit, unsigned offset, unsig
 
 int ktr_dec_keypvwmode(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags)
 {
-    return me_indexed("ktr_dec_keypvwmode", mode, unit, offset, data, flags, 36, 9, 4);
+    return me_indexed("ktr_dec_keypvwmode", mode, unit, offset, data, flags, KTR_SETUP_MES, 36, 9, 4);
 }
 
 int ktr_dec_dskbussignalassign(int mode, unsigned char *unit, unsigned offset, unsigned char *data,
                                unsigned char *flags)
 {
-    return me_indexed("ktr_dec_dskbussignalassign", mode, unit, offset, data, flags, 20, 5, 4);
+    return me_indexed("ktr_dec_dskbussignalassign", mode, unit, offset, data, flags, KTR_SETUP_MES, 20, 5, 4);
 }
 
 int ktr_dec_vqechassign(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags)
@@ -396,8 +396,8 @@ namespace {
 int buslink(int mode, unsigned char *unit, unsigned offset, unsigned char *data, unsigned char *flags, int epos)
 {
     unsigned t = data[0], e = get_be16(data + epos);
-    // Tables 0-8 and entries 1-128 have places in the address map.
-    if (t > 8 || e < 1 || e > 128)
+    // Tables 0-7 and entries 1-128 have places in the address map.
+    if (t >= KTR_BUSLINK_TABLES || e < 1 || e > 128)
         return -1;
     int r = value_item(mode, unit + offset + t * 1152 + (e - 1) * 9, data + 1, 6, RAW, flags, 6);
     if (mode == WR_DATA)

@@ -78,10 +78,13 @@ KTR_LEAF(ktr_dec_autoload_exist);
 KTR_LEAF(ktr_dec_autoload_start);
 #undef KTR_LEAF
 
-// Places the address map gives: pattern-modifier elements per row and
-// region-configuration strings.
+// Places the address map gives: pattern-modifier elements per row,
+// region-configuration strings, bus-link tables and the M/E banks (P/P and
+// M/E-1 to M/E-3) of the output, program and key-preview set-up items.
 inline constexpr unsigned KTR_PTNMOD_ELEMENTS = 10; // parameters 0-9 of a pattern
 inline constexpr unsigned KTR_REGIONCONFIG_ELEMENTS = 16;
+inline constexpr unsigned KTR_BUSLINK_TABLES = 8; // link tables 1-8 (0-7 in messages)
+inline constexpr unsigned KTR_SETUP_MES = 4;
 
 // Clients of the frame-memory and auto-load notices (bit n: client n).
 extern uint32_t FMemHDDEvent_cid, FMemAutoExtract_cid, FMemFieldInvert_cid, FMemFolderMoveStill_cid,

@@ -127,8 +127,9 @@ TEST_F(ES2_SwrConfig, UserConfigLogs)
     EXPECT_TRUE(log.has("ktr_enc_setup_userconfig: could not found [45]."));
 }
 
-// The list lines: one per M/E (or M/E and bus) in order, "--" for every
-// value the switcher never reported; in tally mode every line is sent.
+// The list lines: one per M/E (or M/E and bus) in order; in tally mode every
+// line is sent, with every value read from the mirror (a value the switcher
+// never reported reads as zero).
 TEST_F(ES2_SwrConfig, MeOutputListLines)
 {
     Walk add = walk(CMDID_ADD, "Config@M/E Output Assign@List");
@@ -143,8 +144,15 @@ TEST_F(ES2_SwrConfig, MeOutputListLines)
     TallyMode = 1;
     std::string v = value_of(s);
     EXPECT_FALSE(v.empty());
-    EXPECT_EQ(lines(), (Texts{"P/P,--,--,--,--,--,--", "M/E-1,--,--,--,--,--,--", "M/E-2,--,--,--,--,--,--",
-                              "M/E-3,--,--,--,--,--,--"}));
+    EXPECT_EQ(lines(), (Texts{"P/P,PGM1,PGM1,PGM1,PGM1,PGM1,PGM1", "M/E-1,PGM1,PGM1,PGM1,PGM1,PGM1,PGM1",
+                              "M/E-2,PGM1,PGM1,PGM1,PGM1,PGM1,PGM1", "M/E-3,PGM1,PGM1,PGM1,PGM1,PGM1,PGM1"}));
+    // Outside tally mode only the line of an item that changed: an output
+    // the switcher reports.
+    TallyMode = 0;
+    value_of(s);
+    report(1, {0x20, 0x12, 0x0B, 2, 3, 7});
+    value_of(s);
+    EXPECT_EQ(lines(), (Texts{"M/E-2,PGM1,PGM1,PGM1,K-PVW2,PGM1,PGM1"}));
 }
 
 TEST_F(ES2_SwrConfig, PgmListNamesDependOnDskMode)
@@ -160,17 +168,26 @@ TEST_F(ES2_SwrConfig, PgmListNamesDependOnDskMode)
     value_of(s);
     Texts t = lines();
     ASSERT_EQ(t.size(), 16u);
-    EXPECT_EQ(t[0], "P/P PGM1,--,--,--,--,--");
-    EXPECT_EQ(t[5], "M/E-1 PGM2,--,--,--,--,--");
-    EXPECT_EQ(t[15], "M/E-3 PGM4,--,--,--,--,--");
+    EXPECT_EQ(t[0], "P/P PGM1,BkgdA,Disable,Disable,Disable,Disable");
+    EXPECT_EQ(t[5], "M/E-1 PGM2,BkgdA,Disable,Disable,Disable,Disable");
+    EXPECT_EQ(t[15], "M/E-3 PGM4,BkgdA,Disable,Disable,Disable,Disable");
     report(1, {0x20, 0x12, 0x0A, 0, 3});
     EXPECT_EQ(is_meconfig_dskmode(0), 1);
     EXPECT_EQ(ktr_read_programoutputmode(0), 3);
     value_of(s);
     t = lines();
     ASSERT_EQ(t.size(), 16u);
-    EXPECT_EQ(t[0], "DSK PGM1,--,--,--,--,--");
-    EXPECT_EQ(t[4], "M/E-1 PGM1,--,--,--,--,--");
+    EXPECT_EQ(t[0], "DSK PGM1,Bkgd1,Disable,Disable,Disable,Disable");
+    EXPECT_EQ(t[4], "M/E-1 PGM1,BkgdA,Disable,Disable,Disable,Disable");
+    // Outside tally mode the line of an output whose items the switcher
+    // reports: M/E-1 PGM2 with its background bus and keys 1 and 2.
+    TallyMode = 0;
+    value_of(s);
+    report(1, {0x20, 0x12, 0x0C, 1, 1, 1});
+    report(1, {0x20, 0x12, 0x0D, 1, 1, 1, 1});
+    report(1, {0x20, 0x12, 0x0D, 1, 1, 2, 0});
+    value_of(s);
+    EXPECT_EQ(lines(), (Texts{"M/E-1 PGM2,BkgdB,Enable,Disable,Disable,Disable"}));
 }
 
 TEST_F(ES2_SwrConfig, KpvwListKeepsBuses6And7)
@@ -186,8 +203,8 @@ TEST_F(ES2_SwrConfig, KpvwListKeepsBuses6And7)
     value_of(s);
     Texts t = lines();
     ASSERT_EQ(t.size(), 8u);
-    EXPECT_EQ(t[0], "P/P K-PVW1,--,--,--,--,--,--");
-    EXPECT_EQ(t[7], "M/E-3 K-PVW2,--,--,--,--,--,--");
+    EXPECT_EQ(t[0], "P/P K-PVW1,Video,BkgdA,Off,Off,Off,Off");
+    EXPECT_EQ(t[7], "M/E-3 K-PVW2,Video,BkgdA,Off,Off,Off,Off");
 }
 
 TEST_F(ES2_SwrConfig, ListsNeedTheConnectionRecord)

@@ -93,14 +93,16 @@ TEST_F(ES2_SwrInput, InputListAnswersEveryInput)
     EXPECT_FALSE(v.empty());
     Texts t = lines();
     ASSERT_EQ(t.size(), 80u);
-    EXPECT_EQ(t[4], "5,CAM5,--,--");
-    EXPECT_EQ(t[0], "1,,--,--");
+    // A new subscriber gets every value, zero where the switcher reported
+    // none.
+    EXPECT_EQ(t[4], "5,CAM5,0,false");
+    EXPECT_EQ(t[0], "1,,0,false");
     // Unchanged: still one line per input.
     value_of(s);
     EXPECT_EQ(lines().size(), 80u);
     sys_set_setuptarget(2);
     value_of(s);
-    EXPECT_EQ(lines()[4], "5,OTHER,--,--");
+    EXPECT_EQ(lines()[4], "5,OTHER,0,false");
 }
 
 // The video process list reads every input's five levels and shows each

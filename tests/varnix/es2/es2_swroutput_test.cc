@@ -285,8 +285,10 @@ TEST_F(ES2_SwrOutput, VBlankListMarksChangedOutputs)
     TallyMode = 0;
     Texts t = lines();
     EXPECT_EQ(t.size(), 48u);
-    EXPECT_EQ(t[6], "7,M/E-1 Out 1,--,--,--");
-    EXPECT_EQ(t[0], "1,--,--,--,--");
+    // Every value read from the mirror (zero where the switcher reported
+    // none); the fourth field is always "--".
+    EXPECT_EQ(t[6], "7,M/E-1 Out 1,0,--,Disable");
+    EXPECT_EQ(t[0], "1,--,0,--,Disable");
 }
 
 TEST_F(ES2_SwrOutput, VBlankDefaultByFormat)

@@ -139,9 +139,10 @@ TEST(V2_SwrShapes, DirectMembers)
     EXPECT_EQ(b[2], 0);
     EXPECT_EQ(f, 0);
     // An element byte beyond the reserved array is refused by the access.
-    Bytes el = swr(1, {32, 0x13, 200, 1});
+    // Key memory (0x13) keeps eight elements, the M/E in the element byte.
+    Bytes el = swr(1, {32, 0x13, 8, 1});
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, el.data()), -1);
-    Bytes el2 = swr(1, {32, 0x13, 127, 1});
+    Bytes el2 = swr(1, {32, 0x13, 7, 1});
     EXPECT_GE(ktr_bridgefunc_bufaccess(WR_DATA, el2.data()), 0);
 }
 

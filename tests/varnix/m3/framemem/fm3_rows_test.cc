@@ -433,14 +433,17 @@ TEST_F(M3_FmemAddr, TablesHoldTheItemsTheEncodersAddress)
     for (int c1 : {0x00, 0x01, 0x02, 0x03, 0x04, 0x08, 0x10, 0x18, 0x22, 0x40, 0x41, 0x42, 0x43, 0x44})
         EXPECT_EQ(fm[c1 | 0x80].child, fm[c1].child) << c1;
 
-    // The set-up items of the frame memory: 24 keys, under 08 and 88.
+    // The set-up items of the frame memory: 24 keys and the auto store that
+    // the Key/Wipe set-up reads (0x00), under 08 and 88.
     const KtrAddrRow *fmsetup = KtrSetup_tbl[0x08].child;
     ASSERT_NE(fmsetup, nullptr);
     EXPECT_EQ(KtrSetup_tbl[0x88].child, fmsetup);
     std::set<int> setup = {0x10, 0x11, 0x12, 0x14, 0x15, 0x16, 0x17, 0x18, 0x1A, 0x1B, 0x1C, 0x1D,
                            0x1E, 0x2A, 0x2C, 0x2E, 0x20, 0x30, 0x31, 0x40, 0x41, 0x42, 0x43, 0x44};
-    EXPECT_EQ(keys_of(fmsetup), setup);
     EXPECT_EQ(setup.size(), 24u);
+    setup.insert(0x00);
+    EXPECT_EQ(keys_of(fmsetup), setup);
+    EXPECT_EQ(fmsetup[0x00].decoder, ktr_dec_byte);
 }
 
 // The relative and absolute keys of one value name one place.

@@ -216,14 +216,16 @@ TEST_F(M3_RootsMirror, FormatConverterItems)
     const KtrAddrRow *fc = KtrSetup_tbl[0x1A].child;
     ASSERT_NE(fc, nullptr);
     EXPECT_EQ(KtrSetup_tbl[0x9A].child, fc);
-    EXPECT_EQ(keys_of(fc).size(), 23u);
+    EXPECT_EQ(keys_of(fc).size(), 24u);
     EXPECT_EQ(fc[0x00].decoder, ktr_dec_data6);
     EXPECT_EQ(fc[0x16].decoder, ktr_dec_data9);
     EXPECT_EQ(fc[0x08].decoder, ktr_dec_short_with_numarg1);
     EXPECT_EQ(fc[0x0A].decoder, ktr_dec_short_with_numarg1);
     for (int k : {0x01, 0x07, 0x09, 0x0B, 0x14, 0x17})
         EXPECT_EQ(fc[k].decoder, ktr_dec_byte_with_numarg1) << k;
-    for (int k : {0x15, 0x18, 0xFF})
+    // The default (read by the FC Adjust page) is a byte.
+    EXPECT_EQ(fc[0x18].decoder, ktr_dec_byte);
+    for (int k : {0x15, 0xFF})
         EXPECT_EQ(fc[k].decoder, nullptr) << k;
     // Twenty channels each.
     EXPECT_EQ(round_trip({0x20, 0x9A, 0x08, 19}, {0x00, 0xF0}, {0x20, 0x1A, 0x08, 19}), h16(0x00F0));
