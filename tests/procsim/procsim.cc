@@ -971,6 +971,17 @@ void Sim::answer_panel(const Bytes &f)
     }
     if (answer_vqe_channels(f))
         return;
+    if (group == 10 && f.size() >= 8 && (((f[6] << 8) | f[7]) & 0x7FFF) == 0x104D) {
+        uint8_t port;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            if ((f[6] & 0x80) != 0 && f.size() >= 9)
+                opt_.editor_port = f[8];
+            port = opt_.editor_port;
+        }
+        send_frame(PANEL_LINK, panel_message(10, 0x104D, Bytes{port}));
+        return;
+    }
     if (f.size() < 8 || (f[6] & 0x80) != 0)
         return;
     uint16_t cmd = static_cast<uint16_t>((f[6] << 8) | f[7]);

@@ -80,6 +80,10 @@ struct Options {
     bool editor_keyboard = true;
     uint8_t kbd_status = 0;
     uint8_t kbd_type = 1;
+    // The panel's editor port assignment (setup 0x104D): 1 the editing
+    // keyboard, 0 the serial tally. A write is kept and reported, a read
+    // answered.
+    uint8_t editor_port = 1;
     // The panel's SRAM setup data at start (16,256 bytes: the system record,
     // then the operation record from offset 3968); empty: all zero.
     std::vector<uint8_t> sram;
