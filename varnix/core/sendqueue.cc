@@ -565,13 +565,13 @@ void sendqueue_initialize()
 int send_panel_command(SOCK_SET *s)
 {
     int fd = s ? s->panel_fd : 0;
-    return send_paced(PanelQ, InitPanelQ, fd, &PanelSendInfo, PanelNormal, PanelInit, 83, false);
+    return send_paced(PanelQ, InitPanelQ, fd, &PanelSendInfo, PanelNormal, PanelInit, 77, false);
 }
 
 int send_proc_command(SOCK_SET *s)
 {
     int fd = s ? s->proc_fd : 0;
-    int r = send_paced(ProcQ, InitProcQ, fd, &ProcSendInfo, ProcNormal, ProcInit, 82, true);
+    int r = send_paced(ProcQ, InitProcQ, fd, &ProcSendInfo, ProcNormal, ProcInit, 78, true);
     proc_tops();
     return r;
 }
