@@ -89,6 +89,14 @@ void put_board_tools(const std::string &root)
 
 std::string guard_equipment(bool tools)
 {
+    // A binary that test equipment starts as one of the programs (and is
+    // often killed at the end) shares the root of the one that started it.
+    const char *inherited = std::getenv("PANEL_TEST_EQUIPMENT");
+    struct stat st {};
+    if (inherited != nullptr && inherited[0] == '/' && stat(inherited, &st) == 0 && S_ISDIR(st.st_mode)) {
+        panel_mark_test_equipment(inherited);
+        return inherited;
+    }
     std::string tmpl = (fs::temp_directory_path() / "panel-equipment.XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');

@@ -23,7 +23,8 @@ void put_stand_in(const std::string &root, const std::string &board_path, int st
 void put_board_tools(const std::string &root);
 
 // Makes this process test equipment with a temporary root of its own,
-// removed when the process exits; returns it. With `tools` the root holds
+// removed when the process exits, or the root of the test equipment that
+// started it; returns the root. With `tools` the root holds
 // the board's folders and every board tool, and the programs take their
 // tools from it while PANEL_ROOT is not set (their files stay where
 // PANEL_ROOT, or its absence, puts them). Without, the root stays empty and
