@@ -106,7 +106,11 @@ const ToolPathRow kPaths[] = {
     {"data_recovery", data_recovery, {{"recovery_normal", "\n"}}},
     {"log_sampling", log_sampling, {{"logbackup", "%R/mnt/usb/usb1/log/\n"}}},
     {"shut_down", shut_down, {{"logbackup2", "%R/mnt/data/logs\n"}, {"shalt", "\n"}}},
-    {"version_details", version_details, {{"mount", "/dev/hdc4 %R/var/recovery\n"}, {"umount", "/dev/hdc4\n"}}},
+    {"version_details", version_details,
+     {{"mount", "/dev/hdc4 %R/var/recovery\n"},
+      {"umount", "/dev/hdc4\n"},
+      {"sh", "getdate %R/var/recovery/usr/local/lib/qx2/qx2 %R/var/tmp/__qx2__.tmp\n"
+             "getdate %R/var/tmp/usr/local/lib/qx2/qx2 %R/var/tmp/__qx2__.tmp\n"}}},
     {"card_sync", card_sync, {{"umount", "%R/mnt/usb/usb1/\n"}}},
     {"share_mount", share_mount,
      {{"umount", "%R/var/nfs\n"}, {"mount", "-t nfs 127.0.0.9:/ktrfiles %R/var/nfs -o retrans=5,soft\n"}}},
