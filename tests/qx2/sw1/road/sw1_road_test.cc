@@ -2,15 +2,14 @@
 // the switchers, the real Varnix serves the menu text protocol, and the real
 // qx2 runs in a window under Xvfb. The configuration that makes SWR1 a
 // KTR-6444G (or a KTR-6444) of this panel with FC board 1 fitted is handed
-// to qx2 through the relay, as Varnix does not serve it; so are the
-// safe-title on/off items.
+// to qx2 through the relay, as Varnix does not serve it.
 //
 // What Varnix serves of the switcher setup pages today is proven here: the
 // FC Adjust signal format and FC Mode of the inputs, the clip levels of the
-// outputs, the safe-title box sizes and luminance, the non-drop keys, the
-// wipe soft-edge default and the key auto drop. The lists of these pages
-// (Input, Output, Video Clip, V Blank / Through, Safe Title, Preset Color
-// Mix, Key/Wipe), their on/off items and the other items come with the
+// outputs, the safe-title switches, box sizes and luminance, the non-drop
+// keys, the wipe soft-edge default and the key auto drop. The lists of these
+// pages (Input, Output, Video Clip, V Blank / Through, Safe Title, Preset
+// Color Mix, Key/Wipe), their other on/off items and the rest come with the
 // Engineering Setup lists of the daemon; until then they are proven with
 // the scripted peer in each page's own tests.
 #include "tests/procsim/plays_setup.h"
@@ -210,6 +209,9 @@ TEST_F(SW1_Road, SafeTitleBoxSizesAndLuminanceReachTheSwitcher)
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x02, 0x88, 0x00}, {0xBF, 0xFF}));
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x02, 0x89, 0x00}, {0xE6, 0x66}));
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x02, 0x8A, 0x00}, {0x80, 0x00}));
+    // Safe title and both boxes of output 1 are on.
+    for (uint8_t item : {0x00, 0x01, 0x03})
+        ASSERT_TRUE(sim->swr_report(1, {0x20, 0x02, item, 0x00}, {0x01}));
     ASSERT_NO_FATAL_FAILURE(start_menu());
     ASSERT_NO_FATAL_FAILURE(configure("KTR6444G"));
     sim->clear_received();
@@ -219,9 +221,8 @@ TEST_F(SW1_Road, SafeTitleBoxSizesAndLuminanceReachTheSwitcher)
     EXPECT_TRUE(answered(ES + "Output@Safe Title@1@Box1@Box Size#75.00", answers_from)) << tail(from);
     EXPECT_TRUE(answered(ES + "Output@Safe Title@1@Box2@Box Size#90.00", answers_from)) << tail(from);
     EXPECT_TRUE(answered(ES + "Output@Safe Title@1@Box2@Luminance#50.00", answers_from)) << tail(from);
-    // Safe title and both boxes of output 1 are on.
-    ASSERT_TRUE(inject({ES + "Output@Safe Title@1@Safe Title#true", ES + "Output@Safe Title@1@Box1#true",
-                        ES + "Output@Safe Title@1@Box2#true"}));
+    for (const char *item : {"Safe Title", "Box1", "Box2"})
+        ASSERT_TRUE(answered(ES + "Output@Safe Title@1@" + item + "#true", answers_from)) << item << tail(from);
     ASSERT_TRUE(lines_drawn());
 
     // Box1 pressed while on brings its Box Size knob; a turn puts the size.
