@@ -38,7 +38,9 @@ void fill_caches()
                 c.event = 1;
                 c.autoplay = static_cast<uint8_t>(reg & 1);
                 c.loop = static_cast<uint8_t>(ch & 1);
-                snprintf(c.name, sizeof c.name, "CLIP-U%d-FM%d-REG%02d-LONG-NAME", u + 1, ch + 1, reg + 1);
+                // Two digits at most each: the name fits its 32 characters.
+                snprintf(c.name, sizeof c.name, "CLIP-U%d-FM%d-REG%02d-LONG-NAME", (u + 1) % 100, (ch + 1) % 100,
+                         (reg + 1) % 100);
                 c.start_tc[0] = 1;
                 c.start_tc[1] = static_cast<uint8_t>(reg);
                 c.start_tc[2] = static_cast<uint8_t>(ch);
