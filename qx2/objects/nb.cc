@@ -127,10 +127,22 @@ int fraction_pos(const KnobEntry &k, double v)
     return static_cast<int>(f * 80 + 0.5);
 }
 
+// A knob slot (x 706-799, 80 pixels from its top y) with the picture at
+// its corner. The slot is cleared to the screen's colour first: the value
+// text lies below where a smaller picture reaches, and the slot must not
+// keep the text of an earlier value or of a knob that was there before.
+void slot_picture(int y, const char *pic, bool update)
+{
+    TDL_FillRectS(706, y, 799, y + 79, 0x45425B);
+    TDL_PutS(706, y, GFX_Get(pic));
+    if (update)
+        TDL_UpdateRect(706, y, 799, y + 79);
+}
+
 void draw_knob(KnobEntry &k)
 {
     int y = 45 + 82 * num(k);
-    TDL_PutS(706, y, GFX_Get(Select == k.id ? "NB_on" : "NB_off"));
+    slot_picture(y, Select == k.id ? "NB_on" : "NB_off", false);
     TDL_SymbolS(720, y + 10, k.caption ? k.caption : "", 3, 0xFFFFFF);
     TDL_FillRectS(714, y + 35, 794, y + 44, 0x006464);
     if (num(k) == DragSelect) {
@@ -180,7 +192,7 @@ void draw_title()
 void blank_slots()
 {
     for (int n = 1; n <= 5; n++)
-        TDL_Put(706, 45 + 82 * n, GFX_Get("NB_blank"));
+        slot_picture(45 + 82 * n, "NB_blank", true);
 }
 
 void unbind_layer()
@@ -596,7 +608,7 @@ static void pop_at(int i)
             Net_SendCommandFormat("assign Knob%X#null", num(k) - 1);
     }
     if (num(k) >= 1 && num(k) <= 5)
-        TDL_Put(706, 45 + 82 * num(k), GFX_Get("NB_blank"));
+        slot_picture(45 + 82 * num(k), "NB_blank", true);
     k.id = -1;
 }
 

@@ -75,6 +75,8 @@ int top(int n) { return 45 + 82 * n; }
 int mid(int n) { return top(n) + 40; }
 
 constexpr uint32_t kBar = 0x006464, kCyan = 0x00FFFF, kText = 0x78FFFF, kDim = 0x3C7878;
+// A drawn slot starts from the screen colour where its picture does not reach.
+constexpr uint32_t kSlot = 0x45425B;
 
 // A stand-in daemon on loopback that records the text link, the synthetic
 // screen, and a page procedure that records the local messages.
@@ -294,11 +296,11 @@ TEST_F(Q2_Knob, DrawsBarMarkerGlowAndValueText)
     EXPECT_EQ(px(779, y + 40), 0x006464u); // faded into the bar 25 away
     EXPECT_EQ(px(714, y + 40), kBar);
     EXPECT_EQ(px(794, y + 40), kBar);
-    EXPECT_EQ(px(714, y + 34), 0u); // no drag lines
+    EXPECT_EQ(px(714, y + 34), kSlot); // no drag lines
     // "50.00" ends at 790.
     EXPECT_EQ(px(789, y + 51), kText);
     EXPECT_EQ(px(760, y + 51), kText);
-    EXPECT_EQ(px(759, y + 51), 0u);
+    EXPECT_EQ(px(759, y + 51), kSlot);
 
     // Unknown value: dim text, no marker.
     NB_InvalidVar(2);
@@ -307,7 +309,7 @@ TEST_F(Q2_Knob, DrawsBarMarkerGlowAndValueText)
     EXPECT_EQ(px(754, y + 40), kBar);
     EXPECT_EQ(px(789, y + 51), kDim);
     EXPECT_EQ(px(766, y + 51), kDim); // "0.00"
-    EXPECT_EQ(px(765, y + 51), 0u);
+    EXPECT_EQ(px(765, y + 51), kSlot);
 }
 
 TEST_F(Q2_Knob, MarkerStaysOnTheBarForValuesOutOfRange)
@@ -329,10 +331,10 @@ TEST_F(Q2_Knob, MarkerStaysOnTheBarForValuesOutOfRange)
         EXPECT_EQ(px(714 + r.o, y + 40), kCyan);
         for (int dy : {35, 44}) {
             EXPECT_EQ(px(714 + r.o, y + dy), kCyan);
-            EXPECT_EQ(px(713 + r.o, y + dy), r.o > 0 ? kCyan : 0u);
-            EXPECT_EQ(px(715 + r.o, y + dy), r.o < 80 ? kCyan : 0u);
+            EXPECT_EQ(px(713 + r.o, y + dy), r.o > 0 ? kCyan : kSlot);
+            EXPECT_EQ(px(715 + r.o, y + dy), r.o < 80 ? kCyan : kSlot);
         }
-        EXPECT_EQ(px(714 + r.o, y + 45), 0u);
+        EXPECT_EQ(px(714 + r.o, y + 45), kSlot);
         TDL_FillRect(0, 0, 799, 599, 0);
     }
     // A notification text that is no number does not upset the drawing.
@@ -381,7 +383,7 @@ TEST_F(Q2_Knob, ValueTextFormats)
         int w = 6 * static_cast<int>(std::strlen(r.text));
         SCOPED_TRACE(r.text);
         EXPECT_EQ(px(790 - w, top(1) + 51), kText);
-        EXPECT_EQ(px(789 - w, top(1) + 51), 0u);
+        EXPECT_EQ(px(789 - w, top(1) + 51), kSlot);
         if (!r.text_value) { // the value text the value window gets
             touch(750, mid(1));
             EXPECT_STREQ(GL_KnobSetVar, r.text);
