@@ -55,6 +55,20 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
     std::string acc;
     int fd = served_client(acc);
     ASSERT_GE(fd, 0);
+    // The end is logged when the walk has queued its last read; the paced
+    // queue releases the rest with the following fields. The read is over
+    // once a run of fields, each seen by the daemon (a sync line after
+    // them is answered), brings nothing to the processors.
+    ASSERT_TRUE(sim->wait_for(
+        [&] {
+            const size_t frames = sim->received().size();
+            const uint32_t from = sim->fields_sent();
+            if (!sim->wait_for([&] { return sim->fields_sent() >= from + 60; }, kWaitMs) || !sync(fd, acc))
+                return false;
+            return sim->received().size() == frames;
+        },
+        kInitialReadWaitMs))
+        << "the initial read's traffic did not end";
     // Items and lists of the switcher's set-up that had no place in the
     // switcher mirror: their answers could not be stored, and every
     // notification pass printed two lines for each read of them.
