@@ -202,6 +202,9 @@ int pc_bg_colorchecker_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_
         }
         if (var) {
             *var = v;
+            // A knob on a local path leaves its value to the page: without
+            // this answer it would go on showing the old one.
+            NB_SetVar(static_cast<int>(ax), v);
             ST_RedrawAll();
         }
     }

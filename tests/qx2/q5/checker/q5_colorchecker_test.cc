@@ -190,6 +190,25 @@ TEST_F(Q5_ColorChecker, KnobsSetColourOpacityAndOffsetAndRedrawEveryBox)
     EXPECT_EQ(bgc_red, 200);
 }
 
+// A value entered in the value window reaches the page as a local message;
+// the page answers it on the knob, which a local knob leaves to its page.
+TEST_F(Q5_ColorChecker, EnteredValueStaysOnTheKnob)
+{
+    ASSERT_TRUE(graphics());
+    ASSERT_EQ(show(), 0);
+    struct Row {
+        int knob;
+        double entered;
+        int *var;
+    } rows[] = {{1, 128, &bgc_red}, {2, 64, &bgc_green}, {3, 255, &bgc_blue},
+                {4, 10, &gry_rat},  {17, -20, &dbpost_x}, {18, 30, &dbpost_y}};
+    for (const Row &r : rows) {
+        ASSERT_EQ(NB_SendValue2(r.knob, r.entered), 0) << r.knob;
+        EXPECT_EQ(*r.var, static_cast<int>(r.entered)) << r.knob;
+        EXPECT_EQ(NB_GetVar(r.knob), r.entered) << r.knob;
+    }
+}
+
 TEST_F(Q5_ColorChecker, GreyOutWithoutBackgroundVeilsEveryBoxBelowItsCaptionInBlack)
 {
     ASSERT_TRUE(graphics());
