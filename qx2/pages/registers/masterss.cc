@@ -24,8 +24,8 @@ MasterRecord MasterEdit, MasterUndo;
 int MasterListSel = -1, MasterListSel1 = 0, MasterListSel2 = 0, MasterListNum = 1, MasterWOName = 0;
 
 const ListDef ls_snapshot_masterss_store[] = {
-    {1, 11, 1, 109, 80, {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
-     {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 0, 0, 0},
+    {1, 11, 10, 100, 80, {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
+     {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 80, 321, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 

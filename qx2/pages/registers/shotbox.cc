@@ -24,8 +24,8 @@ ShotboxRecord ShotboxEdit, ShotboxUndo;
 int ShotboxListSel = -1, ShotboxListSel1 = 0, ShotboxListSel2 = 0, ShotboxListNum = 1, ShotboxWOName = 0;
 
 const ListDef ls_shotbox_register_store[] = {
-    {1, 12, 1, 109, 80, {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
-     {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 0, 0, 0},
+    {1, 12, 10, 100, 80, {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
+     {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 80, 321, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 

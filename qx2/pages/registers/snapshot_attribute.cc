@@ -28,16 +28,16 @@ int XptHold_Reg_redraw = 0;
 
 const ListDef ls_snapshot_snapshot_attribute[] = {
     {1, 8, 10, 100, 150, {"No", "Name", "L/E", "Xpt Hold", "Diss", "AT", "GPI", "Clip"},
-     {35, 120, 45, 160, 45, 40, 40, 40}, {}, 0, 0, 1, 0, 0, 1},
+     {35, 120, 45, 160, 45, 40, 40, 40}, {}, 0, 0, 1, 150, 391, 1},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ListDef ls_snapshot_snapshot_attribute_xpthold[] = {
-    {XPTHOLD_LIST, 3, 12, 100, 150, {"No", "Bus", "Xpt Hold"}, {50, 200, 100}, {}, 0, 0, 0, 0, 0, 0},
+    {XPTHOLD_LIST, 3, 10, 100, 150, {"No", "Bus", "Xpt Hold"}, {50, 200, 100}, {}, 0, 0, 0, 150, 391, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ListDef ls_snapshot_snapshot_attribute_xpthold_router[] = {
-    {XPTHOLD_LIST, 10, 12, 100, 150, {"No", "Destination", "1", "2", "3", "4", "5", "6", "7", "8"},
-     {45, 110, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 0, 0, 0, 0, 0},
+    {XPTHOLD_LIST, 10, 10, 100, 150, {"No", "Destination", "1", "2", "3", "4", "5", "6", "7", "8"},
+     {45, 110, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 0, 0, 150, 391, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 

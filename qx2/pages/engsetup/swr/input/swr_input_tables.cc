@@ -23,16 +23,16 @@ constexpr ButtonDef button(int id, const char *caption, const char *group, int t
 
 // Switcher Input: fifteen rows of the 80 inputs above the button row.
 const ListDef ls_engsetup_switcher_input[] = {
-    {1, 4, 15, 112, 80, {"Src No", "Source Name", "Phase", "Through"}, {60, 140, 80, 120}, {}, 0, 1, 0, 80, 432, 0},
+    {1, 4, 15, 100, 80, {"Src No", "Source Name", "Phase", "Through"}, {60, 140, 80, 120}, {}, 0, 1, 0, 80, 432, 0},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input2[] = {
-    {1, 5, 15, 112, 80, {"Src No", "Source Name", "Phase", "Through", "Format Converter"}, {60, 140, 80, 120, 150},
+    {1, 5, 15, 100, 80, {"Src No", "Source Name", "Phase", "Through", "Format Converter"}, {60, 140, 80, 120, 150},
      {}, 0, 1, 0, 80, 432, 0},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input3[] = {
-    {1, 6, 15, 112, 80, {"Src No", "Source Name", "Phase", "Through", "Format Converter", "Frame Delay"},
+    {1, 6, 15, 100, 80, {"Src No", "Source Name", "Phase", "Through", "Format Converter", "Frame Delay"},
      {60, 140, 60, 75, 125, 90}, {}, 0, 1, 0, 80, 432, 0},
     kListEnd,
 };
@@ -67,17 +67,17 @@ const KnobDef nb_engsetup_switcher_input2[] = {
 
 // FC Adjust: five rows of FC inputs below the view selectors (y 76-116).
 const ListDef ls_engsetup_switcher_input_fcadjust[] = {
-    {1, 7, 5, 112, 120, {"Src No", "Source Name", "Conversion", "Motion Sel", "Aspect", "EC Pos", "LB Pos"},
+    {1, 7, 5, 100, 120, {"Src No", "Source Name", "Conversion", "Motion Sel", "Aspect", "EC Pos", "LB Pos"},
      {60, 98, 86, 76, 90, 70, 70}, {}, 0, 1, 0, 120, 252, 0},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input_fcadjust2[] = {
-    {1, 8, 5, 112, 120, {"Src No", "Source Name", "Detail", "Limiter", "Crisp", "Level", "Freq", "H/V"},
+    {1, 8, 5, 100, 120, {"Src No", "Source Name", "Detail", "Limiter", "Crisp", "Level", "Freq", "H/V"},
      {60, 100, 65, 65, 65, 65, 65, 65}, {}, 0, 1, 0, 120, 252, 0},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input_fcadjust3[] = {
-    {1, 6, 5, 112, 120, {"Src No", "Source Name", "", "", "Aspect", "EC Pos"}, {60, 110, 100, 100, 90, 90}, {}, 0,
+    {1, 6, 5, 100, 120, {"Src No", "Source Name", "", "", "Aspect", "EC Pos"}, {60, 110, 100, 100, 90, 90}, {}, 0,
      1, 0, 120, 252, 0},
     kListEnd,
 };
