@@ -44,7 +44,10 @@ void size_of(const std::string &n, int *w, int *h)
         {"PATH_", 70, 36}, {"Combiner_", 160, 100}, {"edge_", 80, 60}, {"lock_", 20, 20},
         {"round_", 20, 20}, {"FMTC_", 84, 50}, {"FMOUT_", 84, 50}, {"icon_", 20, 20},
         {"FMCLIP_", 84, 50}, {"FMSTILL_", 84, 50}, {"UP_sel_", 74, 39}, {"FC_sel_", 74, 39},
-        {"FC_input_", 74, 30}, {"OKINI_", 84, 66}, {"wipe_back", 800, 460}, {"wipe_pattern_sel", 64, 48},
+        {"FC_input_", 74, 30}, {"OKINI_", 84, 66},
+        // The back of one register button: put 10 left and 7 up of a
+        // button place of 71 by 74 pixels, it frames the place evenly.
+        {"wipe_back", 91, 88}, {"wipe_pattern_sel", 64, 48},
         {"pulldown_", 80, 36},
     };
     for (const Fam &f : kFams)

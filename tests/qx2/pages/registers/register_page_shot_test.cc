@@ -1,0 +1,84 @@
+// The register pages as they stand on the screen: the master snapshot
+// Store/Recall and Lock pages with their list of rows, its scroll bar and
+// its Block/ALL buttons in the work area above the layer tabs; the snapshot
+// Copy page with both lists and the arrow between them; the M/E misc
+// snapshot pane inside the work area with the knob column left empty.
+// Each screen is compared with tests/qx2/refs/<name>.bmp (F1_WRITE_REFS=1
+// writes them).
+#include "qx2/draw/tdl.h"
+#include "qx2/pages/registers/masterss.h"
+#include "qx2/pages/registers/regcache.h"
+#include "qx2/runtime/page.h"
+#include "tests/qx2/r2/master/r2_master_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using r2master::master_value;
+
+std::string snapshot_list(const char *region, const std::string &value)
+{
+    return std::string("Snapshot@Snapshot@Attribute@") + region + "@List#" + value;
+}
+
+class RegisterPageShots : public r2master::PageFixture {
+protected:
+    // Opening pages through the page table moves the top menu's memory of
+    // the last page of each menu; the next tests start from it as it was.
+    void SetUp() override
+    {
+        r2master::PageFixture::SetUp();
+        for (int i = 0; TopMenu[i].name; i++)
+            last_.push_back(TopMenu[i].last);
+    }
+    void TearDown() override
+    {
+        r2master::PageFixture::TearDown();
+        for (size_t i = 0; i < last_.size(); i++)
+            TopMenu[i].last = last_[i];
+    }
+    void fill()
+    {
+        notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(1, "OPENING", "", "", {{0, 5}, {21, 6}}));
+        notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(2, "LOCKED", "", "L", {{1, 7}}));
+        notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(3, "", "E", ""));
+        for (const char *region : {"M/E-1", "VQE1"}) {
+            notify(snapshot_list(region, "1,OPENING,,,30,,n"));
+            notify(snapshot_list(region, "2,LOCKED,L,,,,n"));
+            notify(snapshot_list(region, "7,NEWS,,,,,n"));
+        }
+    }
+    void show(uint32_t id)
+    {
+        open(id);
+        for (int i = 0; i < 5; i++)
+            tick(50);
+    }
+    std::vector<uint32_t> last_;
+};
+
+TEST_F(RegisterPageShots, PagesMatchTheirReferences)
+{
+    struct Case {
+        uint32_t page;
+        const char *ref;
+    } cases[] = {
+        {0x63110000, "register_master_store"},
+        {0x63120000, "register_master_lock"},
+        {0x63230000, "register_snapshot_copy"},
+        {0x11770000, "register_me1_misc_snapshot"},
+    };
+    fill();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ref);
+        show(c.page);
+        EXPECT_EQ(f1pages::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
+            << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
+    }
+}
+
+} // namespace
