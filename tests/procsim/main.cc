@@ -1,6 +1,10 @@
 // procsim: the processor simulator on the command line.
 //
-//   procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--verbose]
+//   procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--verbose]
+//
+// It plays a complete system: the panel, both switchers and the four
+// effects processors. --small plays the panel and the switchers alone
+// (no effects processor, the older frame-memory generation).
 //
 // Commands on standard input, one a line:
 //   send panel|proc HEX...   a stream frame with these payload bytes
@@ -29,7 +33,7 @@ void on_signal(int) { g_stop = 1; }
 
 int usage()
 {
-    fprintf(stderr, "usage: procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--verbose]\n");
+    fprintf(stderr, "usage: procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--verbose]\n");
     return 2;
 }
 
@@ -97,6 +101,9 @@ void command(procsim::Sim &sim, const std::string &line, bool *quit)
 int main(int argc, char **argv)
 {
     procsim::Options o;
+    for (int i = 1; i < argc; i++)
+        if (std::string(argv[i]) == "--small")
+            o = procsim::small_system();
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> const char * { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -115,6 +122,8 @@ int main(int argc, char **argv)
             if (!v)
                 return usage();
             o.varnix_addr = v;
+        } else if (a == "--small") {
+            // taken above, before the other options
         } else if (a == "--no-fields") {
             o.fields = false;
         } else if (a == "--verbose" || a == "-v") {

@@ -2,10 +2,12 @@
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_p2.h"
 #include "tests/procsim/plays_editor.h"
+#include "tests/procsim/vqe_sim.h"
 
 #include "common/framing.h"
 #include "common/panel_env.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -130,7 +132,33 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
     procsim::add_roots_items(&played);
     procsim::add_setup_items(&played);
     swr_items_.insert(swr_items_.begin(), played.begin(), played.end());
+    // The function list each switcher holds from its start.
+    Bytes list(opt_.swr_function_list, opt_.swr_function_list + 32);
+    for (auto &store : swr_store_)
+        store.emplace_back(Bytes{0x20, 0x10, 0x11}, list);
+    // The effects processors: their address map and their model codes.
+    vqe_ = std::make_unique<VqeSim>();
+    vqe_->define_map();
+    for (int unit = 1; unit <= 4; unit++) {
+        uint32_t m = opt_.vqe_model[unit - 1];
+        vqe_->preset(unit, VqeModelAddress,
+                     Bytes{static_cast<uint8_t>(m >> 24), static_cast<uint8_t>(m >> 16), static_cast<uint8_t>(m >> 8),
+                           static_cast<uint8_t>(m)});
+    }
 }
+
+Options small_system()
+{
+    Options o;
+    std::fill(o.vqe_ids, o.vqe_ids + 4, 0);
+    std::fill(o.vqe_selch, o.vqe_selch + 4, 0);
+    std::fill(o.vqe_refch, o.vqe_refch + 4, 0);
+    o.effects_processors = false;
+    std::fill(o.swr_function_list, o.swr_function_list + 32, 0);
+    return o;
+}
+
+VqeSim &Sim::vqe() { return *vqe_; }
 
 Sim::~Sim() { stop(); }
 
@@ -422,6 +450,8 @@ void Sim::read_link(Link l)
         log("received on %s link: %s", l == PANEL_LINK ? "panel" : "processor", to_hex(f).c_str());
         if (l == PROC_LINK && opt_.switchers)
             play_switchers(f);
+        if (l == PROC_LINK && opt_.effects_processors)
+            vqe_->handle(*this, l, f);
         if (l == PANEL_LINK)
             answer_panel(f);
         if (h)

@@ -37,6 +37,15 @@ inline void append(Bytes &b, const Bytes &more) { append(b, more.data(), more.si
 // fifth of the time. The simulator's default stays the panel's rate.
 inline constexpr double kQuickFieldRateHz = 299.7;
 
+// The options of a complete default system: the panel with its editing
+// keyboard, both switchers of the newer frame-memory generation in dual
+// simultaneous operation and the four effects processors, each with its
+// channels. small_system() gives the panel and switchers alone: no
+// effects processor in the panel's record or on the link, no channel
+// selected, and a switcher function list without the newer generation.
+struct Options;
+Options small_system();
+
 struct Options {
     int port_offset = -1;            // -1: PANEL_PORT_OFFSET of the environment
     double field_rate_hz = 59.94;    // video-field notifications per second
@@ -54,15 +63,28 @@ struct Options {
     uint8_t swr_status[2] = {1, 1};              // processor status of switchers 1 and 2
     // The effects processors of this panel's record: System Config
     // devices 17-20 (VQE1-VQE4, 0 none); a named unit's processor status
-    // goes out with the start-up messages too.
-    uint8_t vqe_ids[4] = {};
+    // goes out with the start-up messages too. By default all four.
+    uint8_t vqe_ids[4] = {1, 2, 3, 4};
     uint8_t vqe_status[4] = {1, 1, 1, 1};
     // The panel's selected and reference channel of each effects processor
     // (VQE1-VQE4), one byte each: channels 1-4 in the low four bits,
     // channels 5-8 in the high four. Sent with the start-up messages when
-    // any is set, and answered to reads.
-    uint8_t vqe_selch[4] = {};
-    uint8_t vqe_refch[4] = {};
+    // any is set, and answered to reads. By default channel 1 of each
+    // processor is selected, and channel 1 of VQE1 is the reference.
+    uint8_t vqe_selch[4] = {0x01, 0x01, 0x01, 0x01};
+    uint8_t vqe_refch[4] = {0x01, 0, 0, 0};
+    // Play the four effects processors on the processor link (vqe()):
+    // every item of their address map is answered to reads, and writes
+    // are stored and echoed as status messages. A test that plays them
+    // with a VqeSim of its own turns this off.
+    bool effects_processors = true;
+    // The model code of VQE1-VQE4 (their item cmd1 112, cmd2 5): 1, a
+    // model with four channels per processor whose pages are all offered
+    // (0, 2, 3, 4 and 5 are the other models; 5 has no channels 3 and 4).
+    uint32_t vqe_model[4] = {1, 1, 1, 1};
+    // The switchers' 32-byte function list (set-up item 0x10/0x11), bit 0
+    // of byte 1 the newer command set and frame memory generation.
+    uint8_t swr_function_list[32] = {0, 0x01};
     // Play the two switcher processors on the processor link: writes are
     // stored and echoed as status messages, reads are answered.
     bool switchers = true;
@@ -109,6 +131,7 @@ struct Frame {
 };
 
 class Sim;
+class VqeSim;
 // State a play of a menu branch keeps per simulator (plays.h).
 struct PlayState {
     virtual ~PlayState() = default;
@@ -180,6 +203,9 @@ public:
     std::vector<Frame> received() const;
     void clear_received();
 
+    // The effects processors the simulator plays (Options::effects_processors).
+    VqeSim &vqe();
+
     // The plays' own state (plays.h), touched on the simulator thread only
     // (or under the play's own lock).
     std::unique_ptr<PlayState> play_state[16];
@@ -230,6 +256,7 @@ private:
     size_t field_bytes_ = 0;
     size_t max_field_bytes_ = 0;
     std::vector<SwrItem> swr_items_;
+    std::unique_ptr<VqeSim> vqe_;
     std::vector<std::pair<Bytes, Bytes>> swr_store_[2]; // address -> value per unit
 };
 

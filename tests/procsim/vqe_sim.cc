@@ -71,64 +71,95 @@ std::vector<Bytes> VqeSim::received() const
     return received_;
 }
 
-// The taught item a message names: cmd1 as read, or its write and default
-// forms (cmd1 + 128 to + 130).
-const VqeItem *VqeSim::item_of(const Bytes &msg, bool *write) const
+// The taught item a message names, the latest teaching first: cmd1 as
+// read (*plain), its write form (cmd1 + 128) or one of its default forms.
+const VqeItem *VqeSim::item_of(const Bytes &msg, bool *write, bool *plain) const
 {
     if (msg.size() < 5)
         return nullptr;
-    for (const VqeItem &it : items_) {
-        size_t n = it.address.size();
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        size_t n = it->address.size();
         if (n == 0 || msg.size() < 4 + n)
             continue;
-        uint8_t c = msg[4], a = it.address[0];
-        bool rd = c == a, wr = c >= a + 128 && c <= a + 130;
-        if (!rd && !wr)
+        int c = msg[4], a = it->address[0];
+        bool rd = c == a, other = c >= a + 128 && c < a + 128 + it->forms;
+        if (!rd && !other)
             continue;
-        if (!std::equal(it.address.begin() + 1, it.address.end(), msg.begin() + 5))
+        if (!std::equal(it->address.begin() + 1, it->address.end(), msg.begin() + 5))
             continue;
-        *write = wr;
-        return &it;
+        *write = other;
+        *plain = rd;
+        return &*it;
     }
     return nullptr;
+}
+
+void VqeSim::define_map()
+{
+    std::vector<VqeItem> map;
+    add_vqe_map_items(&map);
+    std::lock_guard<std::mutex> g(mu_);
+    items_.insert(items_.begin(), map.begin(), map.end());
+}
+
+void VqeSim::preset(int unit, const Bytes &address, const Bytes &value)
+{
+    if (unit < 1 || unit > 4)
+        return;
+    std::lock_guard<std::mutex> g(mu_);
+    for (int ch = 0; ch < 8; ch++)
+        store_[{(unit - 1) * 8 + ch, address}] = value;
 }
 
 void VqeSim::handle(Sim &sim, Link link, const Bytes &m)
 {
     if (link != PROC_LINK || m.size() < 5 || m[1] != 8 || vqe_units(m[0]) == 0)
         return;
-    bool write = false;
+    bool write = false, plain = false;
     Bytes reply;
     {
         std::lock_guard<std::mutex> g(mu_);
         received_.push_back(m);
-        const VqeItem *it = item_of(m, &write);
+        const VqeItem *it = item_of(m, &write, &plain);
         if (it == nullptr)
             return;
         size_t at = 4 + it->address.size();
+        size_t index = static_cast<size_t>(it->index), lead = static_cast<size_t>(it->lead);
+        size_t width = static_cast<size_t>(it->width);
+        if (m.size() < at + index)
+            return; // an element item without its element
+        // The key: the address and the element; the answer carries the
+        // leading bytes as they came (zero when the read left them out).
+        Bytes key = it->address;
+        key.insert(key.end(), m.begin() + static_cast<long>(at), m.begin() + static_cast<long>(at + index));
+        Bytes head = key;
+        for (size_t k = 0; k < lead; k++)
+            head.push_back(at + index + k < m.size() ? m[at + index + k] : 0);
+        size_t vat = at + index + lead;
         unsigned units = vqe_units(m[0]);
         uint8_t mask = m[3];
-        if (write) {
-            if (m.size() < at + static_cast<size_t>(it->width))
-                return;
-            Bytes v(m.begin() + static_cast<long>(at), m.begin() + static_cast<long>(at) + it->width);
+        // A write or default form that carries a value stores it; one
+        // without is answered like a read.
+        if (write && m.size() >= vat + width) {
+            Bytes v(m.begin() + static_cast<long>(vat), m.begin() + static_cast<long>(vat + width));
             for (int u = 0; u < 4; u++)
                 for (int ch = 0; ch < 8; ch++)
                     if ((units & (1u << u)) && (mask & (1u << ch)))
-                        store_[{u * 8 + ch, it->address}] = v;
-            reply = vqe_message(m[0], mask, with_value(it->address, v));
-        } else {
+                        store_[{u * 8 + ch, key}] = v;
+            reply = vqe_message(m[0], mask, with_value(head, v));
+        } else if (write || plain) {
             int u = 0, ch = 0;
             while (u < 3 && !(units & (1u << u)))
                 u++;
             while (ch < 7 && !(mask & (1u << ch)))
                 ch++;
-            auto f = store_.find({u * 8 + ch, it->address});
-            Bytes v = f == store_.end() ? Bytes(static_cast<size_t>(it->width), 0) : f->second;
-            reply = vqe_message(m[0], mask, with_value(it->address, v));
+            auto f = store_.find({u * 8 + ch, key});
+            Bytes v = f == store_.end() ? Bytes(width, 0) : f->second;
+            reply = vqe_message(m[0], mask, with_value(head, v));
         }
     }
-    sim.send_frame(PROC_LINK, reply);
+    if (!reply.empty())
+        sim.send_frame(PROC_LINK, reply);
 }
 
 Handler VqeSim::handler(Handler next)

@@ -14,11 +14,20 @@
 namespace procsim {
 
 // An effects-processor item: its address bytes after the channel mask in
-// the plain (read) form of cmd1, and its data width.
+// the plain (read) form of cmd1, and its data width; the index bytes that
+// come between the address and the value (the element, part of the key),
+// the leading bytes passed over before the value, and the number of forms
+// of cmd1 that write (cmd1 + 128) or set defaults (cmd1 + 129 ...).
 struct VqeItem {
     Bytes address;
     int width;
+    int index = 0;
+    int lead = 0;
+    int forms = 3;
 };
+
+// The items of the processors' address map that keep a value (vqe_map.cc).
+void add_vqe_map_items(std::vector<VqeItem> *items);
 
 // Units (bit 0 VQE1 ... bit 3 VQE4) of an effects-processor host id.
 unsigned vqe_units(uint8_t host);
@@ -26,7 +35,13 @@ unsigned vqe_units(uint8_t host);
 class VqeSim {
 public:
     void define_item(const VqeItem &item);
-    // The stored value of an item of unit 1-4, channel 0-7 (empty if none).
+    // Teaches every item of the address map (add_vqe_map_items).
+    void define_map();
+    // Sets an item of unit 1-4 on all its channels without a report, as
+    // the unit holds it from its start.
+    void preset(int unit, const Bytes &address, const Bytes &value);
+    // The stored value of an item of unit 1-4, channel 0-7 (empty if
+    // none); an indexed item is named by its address and index bytes.
     Bytes value(int unit, int channel, const Bytes &address) const;
     // Answers one frame received from Varnix (install through handler()).
     void handle(Sim &sim, Link link, const Bytes &payload);
@@ -48,7 +63,7 @@ public:
     bool set_model(Sim &sim, int unit, uint32_t model);
 
 private:
-    const VqeItem *item_of(const Bytes &msg, bool *write) const;
+    const VqeItem *item_of(const Bytes &msg, bool *write, bool *plain) const;
     bool set_unit_item(Sim &sim, int unit, const VqeItem &item, const Bytes &value);
     mutable std::mutex mu_;
     std::vector<VqeItem> items_;

@@ -35,6 +35,7 @@ protected:
         o.opmode = 0;
         for (int k = 0; k < 4; k++)
             o.vqe_ids[k] = static_cast<uint8_t>(k + 1);
+        o.effects_processors = false; // played by vqe
     }
     void sim_made() override
     {

@@ -38,6 +38,7 @@ protected:
             o.vqe_ids[k] = static_cast<uint8_t>(k + 1);
         o.vqe_selch[0] = 0x01;
         o.vqe_refch[0] = 0x01;
+        o.effects_processors = false; // played by vqe
     }
     void sim_made() override { sim->set_handler(vqe.handler()); }
     void SetUp() override

@@ -111,6 +111,7 @@ TEST_F(ES1_FormatRoad, EffectsProcessorValuesComeBack)
     vqe.define_item({{0x00, 0x00, 0x87}, 1});
     procsim::Options o = one_switcher();
     o.vqe_ids[0] = 1;
+    o.effects_processors = false; // played by vqe
     start_varnix(QuietIni, o, vqe.handler());
     fd = served_client(acc);
     ASSERT_GE(fd, 0) << log();

@@ -3,13 +3,9 @@
 // test plays Varnix's processor port itself and talks to the simulator.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
+#include "tests/varnix/support/proc_port.h"
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <poll.h>
-#include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using procsim::Bytes;
 using testsupport::kWaitMs;
@@ -18,58 +14,20 @@ namespace {
 
 class V4_ProcsimReads : public testing::Test {
 protected:
-    int off = 0;
-    int listen_fd = -1;
-    int link = -1;
-    std::unique_ptr<procsim::Sim> sim;
-    std::string acc;
+    varnixroad::ProcPort port;
 
     void SetUp() override
     {
-        off = testsupport::pick_port_offset({9800, 9801});
-        ASSERT_GT(off, 0);
-        listen_fd = testsupport::tcp_listen(9800 + off);
-        ASSERT_GE(listen_fd, 0);
-        procsim::Options o;
-        o.port_offset = off;
+        // The switchers of the small system: their function list is all zero.
+        procsim::Options o = procsim::small_system();
         o.fields = false;
         o.startup = false;
-        sim = std::make_unique<procsim::Sim>(o);
-        ASSERT_TRUE(sim->start());
-        pollfd p{listen_fd, POLLIN, 0};
-        ASSERT_EQ(poll(&p, 1, kWaitMs), 1) << "the simulator did not dial";
-        link = accept(listen_fd, nullptr, nullptr);
-        ASSERT_GE(link, 0);
-        ASSERT_TRUE(sim->wait_for([&] { return sim->link_up(procsim::PROC_LINK); }, kWaitMs));
+        ASSERT_TRUE(port.start(o));
     }
-    void TearDown() override
-    {
-        if (sim)
-            sim->stop();
-        if (link >= 0)
-            close(link);
-        if (listen_fd >= 0)
-            close(listen_fd);
-    }
-    bool send(const Bytes &msg)
-    {
-        Bytes f = procsim::frame(msg);
-        return testsupport::send_all(link, f.data(), f.size());
-    }
+    bool send(const Bytes &msg) { return port.send(msg); }
     // The next frame's payload from the simulator, empty when none comes
     // within ms.
-    Bytes next(int ms)
-    {
-        auto whole = [](const std::string &a) {
-            return a.size() >= 2 && a.size() >= 2u + ((uint8_t(a[0]) << 8) | uint8_t(a[1]));
-        };
-        if (!whole(acc) && !testsupport::recv_until(link, acc, whole, ms))
-            return {};
-        size_t n = (uint8_t(acc[0]) << 8) | uint8_t(acc[1]);
-        Bytes p(acc.begin() + 2, acc.begin() + 2 + static_cast<long>(n));
-        acc.erase(0, 2 + n);
-        return p;
-    }
+    Bytes next(int ms) { return port.next(ms); }
 };
 
 struct ReadCase {

@@ -22,7 +22,12 @@ class V4_VqeRoad : public varnixroad::VarnixRoad {
 protected:
     procsim::VqeSim vqe;
 
-    void start() { start_varnix("LogInitLevel=3\nInitialRead=1\n", procsim::Options(), vqe.handler()); }
+    void start()
+    {
+        // A panel whose record names no effects processor; vqe plays them.
+        procsim::Options o = procsim::small_system();
+        start_varnix("LogInitLevel=3\nInitialRead=1\n", o, vqe.handler());
+    }
     // The unit asks again, as the processor does, until it has its answer
     // (the panel answers only once its own initial reads have come).
     bool ask_data_exist(uint8_t host)

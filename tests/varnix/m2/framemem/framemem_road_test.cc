@@ -233,7 +233,7 @@ TEST_F(M2_FrameMemRoad, BadSwitcherAnswersLeaveTheDaemonServing)
 // switchers report no V6.00) nor for items without initial read.
 TEST_F(M2_FrameMemRoad, InitialReadAsksTheFrameMemoryOfBothSwitchers)
 {
-    start_varnix("LogInitLevel=3\nInitialRead=1\n");
+    start_varnix("LogInitLevel=3\nInitialRead=1\n", procsim::small_system());
     const char *const asked[] = {
         "01 03 03 14 00 00",    // ControlTable
         "01 03 03 14 01 84",    // Max Register

@@ -364,7 +364,7 @@ TEST_F(M3_FmemRoad, FolderNamesAndContentsFromTheSwitcher)
 // switchers report no V6.00) nor for items without initial read.
 TEST_F(M3_FmemRoad, InitialReadAsksTheNewItems)
 {
-    start_varnix("LogInitLevel=3\nInitialRead=1\n");
+    start_varnix("LogInitLevel=3\nInitialRead=1\n", procsim::small_system());
     const char *const asked[] = {
         "01 03 03 14 04 00",       // Freeze Enable@PROC1
         "01 03 03 15 04 00",       // Freeze Enable@PROC2

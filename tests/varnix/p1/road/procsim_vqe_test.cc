@@ -98,7 +98,7 @@ TEST_F(P1_ProcsimVqe, ChannelMessageCarriesOneFieldPerProcessor)
 
 TEST_F(P1_ProcsimVqe, StartUpNamesTheEffectsProcessorsAndTheirChannels)
 {
-    procsim::Options o;
+    procsim::Options o = procsim::small_system();
     o.opmode = 0;
     o.vqe_ids[0] = 1;
     o.vqe_ids[1] = 2;
@@ -121,7 +121,7 @@ TEST_F(P1_ProcsimVqe, StartUpNamesTheEffectsProcessorsAndTheirChannels)
 
 TEST_F(P1_ProcsimVqe, PanelAnswersAndReportsModeAndChannels)
 {
-    procsim::Options o;
+    procsim::Options o = procsim::small_system();
     o.vqe_ids[2] = 3;
     ASSERT_NO_FATAL_FAILURE(start(o));
     ASSERT_TRUE(sim->wait_for([&] { return sim->startup_sent(); }, kWaitMs));
@@ -160,7 +160,7 @@ TEST_F(P1_ProcsimVqe, PanelAnswersAndReportsModeAndChannels)
 
 TEST_F(P1_ProcsimVqe, EffectsProcessorsKeepFormatAspectAndModel)
 {
-    ASSERT_NO_FATAL_FAILURE(start(procsim::Options()));
+    ASSERT_NO_FATAL_FAILURE(start(procsim::small_system()));
     // Each setting is reported for all channels of the unit.
     ASSERT_TRUE(vqe.set_format(*sim, 1, 3, 0x21, 0x01));
     EXPECT_EQ(proc.next("03 08 07 FF 00 00 80"), "03 08 07 FF 00 00 80 03 21 01");

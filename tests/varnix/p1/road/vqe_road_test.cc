@@ -58,6 +58,7 @@ protected:
         o.opmode = opmode;
         for (int k = 0; k < 4; k++)
             o.vqe_ids[k] = ids[static_cast<size_t>(k)];
+        o.effects_processors = false; // played by vqe
         return o;
     }
     void begin(const procsim::Options &o)
