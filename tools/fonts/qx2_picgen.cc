@@ -123,15 +123,8 @@ Pic wipe_pattern(int n, bool variant)
             if (in)
                 p.set(x, y, fg);
         }
-    // The pattern number in small bars along the bottom, so that no two
-    // pictures are alike.
-    for (int b = 0; b < 12; b++)
-        if (n & (1 << b))
-            p.fill(b * 4, h - 3, b * 4 + 2, h - 1, 0x50C8F0);
-    for (int x = 0; x < w; x++) {
-        p.set(x, 0, 0x808080);
-        p.set(x, h - 4, 0x808080);
-    }
+    // Nothing else: the selector writes the pattern number under the
+    // picture itself.
     return p;
 }
 
