@@ -223,7 +223,7 @@ int load_frame(FILE *f, const SfmGeometry **g, SfmFrame *fr)
     *g = sfm_read_plane_geometry(f, &h);
     if (!*g)
         return -3;
-    if (sfm_frame_alloc(fr) != 0)
+    if (sfm_frame_alloc(fr, *g) != 0)
         return 0;
     if (sfm_read_frame(f, *g, fr) != 0)
         return -3;

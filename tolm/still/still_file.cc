@@ -98,31 +98,54 @@ int sfm_variant(int fmFormat)
 
 namespace {
 
-// Sets all SFM_MAX_SAMPLES samples of p to v: the first sample, then the
+// Sets the first `count` samples of p to v: the first sample, then the
 // filled part copied onto the rest, doubling each time.
-void fill_samples(uint16_t *p, uint16_t v)
+void fill_samples(uint16_t *p, size_t count, uint16_t v)
 {
     p[0] = v;
-    for (size_t done = 1; done < SFM_MAX_SAMPLES;) {
-        size_t n = std::min(done, SFM_MAX_SAMPLES - done);
+    for (size_t done = 1; done < count;) {
+        size_t n = std::min(done, count - done);
         memcpy(p + done, p, n * sizeof *p);
         done += n;
     }
 }
 
+// Sample arrays handed back by finished frames, kept for the next one.
+constexpr size_t kKeptArrays = 4;
+std::array<uint16_t *, kKeptArrays> kept_arrays{};
+size_t kept_count = 0;
+
+uint16_t *take_sample_array()
+{
+    if (kept_count > 0)
+        return kept_arrays[--kept_count];
+    return (uint16_t *)malloc(SFM_MAX_SAMPLES * sizeof(uint16_t));
+}
+
 } // namespace
 
-int sfm_frame_alloc(SfmFrame *fr)
+void SampleArrayKeeper::operator()(uint16_t *p) const
 {
-    fr->luma.reset((uint16_t *)malloc(SFM_MAX_SAMPLES * sizeof(uint16_t)));
-    fr->chroma.reset((uint16_t *)malloc(SFM_MAX_SAMPLES * sizeof(uint16_t)));
+    if (kept_count < kKeptArrays)
+        kept_arrays[kept_count++] = p;
+    else
+        free(p);
+}
+
+int sfm_frame_alloc(SfmFrame *fr, const SfmGeometry *g)
+{
+    fr->luma.reset(take_sample_array());
+    fr->chroma.reset(take_sample_array());
     if (!fr->luma || !fr->chroma) {
         fr->luma.reset();
         fr->chroma.reset();
         return -1;
     }
-    fill_samples(fr->luma.get(), 64);
-    fill_samples(fr->chroma.get(), 512);
+    // Only the lines of the still's own geometry are ever read or written:
+    // a 480i frame blanks a sixth of the arrays.
+    const size_t used = g ? (size_t)g->width * (size_t)g->lines : SFM_MAX_SAMPLES;
+    fill_samples(fr->luma.get(), used, 64);
+    fill_samples(fr->chroma.get(), used, 512);
     return 0;
 }
 

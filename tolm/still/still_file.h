@@ -95,13 +95,24 @@ struct FreeDeleter {
 using StillBuf = std::unique_ptr<uint8_t[], FreeDeleter>;
 using SampleBuf = std::unique_ptr<uint16_t[], FreeDeleter>;
 
+// Hands a frame's sample array back to the process, which keeps up to four
+// (the video and key arrays of one import) for the next conversion and
+// frees any more. Each conversion otherwise took fresh memory from the
+// system for every array and paid a page fault for each page it filled.
+struct SampleArrayKeeper {
+    void operator()(uint16_t *p) const;
+};
+using FrameSamples = std::unique_ptr<uint16_t[], SampleArrayKeeper>;
+
 // A frame in sample arrays (video or key): luma and chroma.
 struct SfmFrame {
-    SampleBuf luma;
-    SampleBuf chroma;
+    FrameSamples luma;
+    FrameSamples chroma;
 };
-// Allocates both arrays and fills them blank (luma 64, chroma 512). 0 or -1.
-int sfm_frame_alloc(SfmFrame *fr);
+// Allocates both arrays (each for the largest geometry) and fills them
+// blank (luma 64, chroma 512): the width x lines samples of g, all samples
+// without g. 0 or -1.
+int sfm_frame_alloc(SfmFrame *fr, const SfmGeometry *g = nullptr);
 
 // Running checksum of the line writer; a conversion sets it to 0 first.
 extern uint32_t Checksum;

@@ -7,9 +7,9 @@ int import_frame_init(ImportFrame *fr, const SfmGeometry *g, bool with_key)
 {
     fr->g = g;
     fr->with_key = with_key;
-    if (sfm_frame_alloc(&fr->video) != 0)
+    if (sfm_frame_alloc(&fr->video, g) != 0)
         return -1;
-    if (with_key && sfm_frame_alloc(&fr->key) != 0)
+    if (with_key && sfm_frame_alloc(&fr->key, g) != 0)
         return -1;
     return 0;
 }

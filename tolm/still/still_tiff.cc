@@ -339,7 +339,7 @@ int sfm2tiff(const char *still, const char *tiff)
     if (!g)
         return -3;
     SfmFrame fr;
-    if (sfm_frame_alloc(&fr) != 0)
+    if (sfm_frame_alloc(&fr, g) != 0)
         return -2;
     if (sfm_read_frame(in.get(), g, &fr) != 0)
         return -3;

@@ -292,3 +292,44 @@ TEST(T2_StillBmpTga, AbsurdSizesInTinyFilesAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Each conversion blanks its frame before the picture goes in, whatever an
+// earlier conversion (of a larger or smaller format, video and key) left in
+// the process's sample arrays: what the picture does not cover is black.
+struct FrameReuseRow {
+    int first_format;  // a full white picture of this format's size, with key
+    int second_format; // then a small white picture at the top left
+};
+
+class StillFrameReuse : public ::testing::TestWithParam<FrameReuseRow> {};
+
+TEST_P(StillFrameReuse, UncoveredSamplesOfTheNextStillAreBlank)
+{
+    const FrameReuseRow row = GetParam();
+    const SfmGeometry *g1 = sfm_geometry(row.first_format);
+    const SfmGeometry *g2 = sfm_geometry(row.second_format);
+    TmpDir d;
+    Pic full = solid(g1->width, g1->lines, 255, 255, 255, 255);
+    ASSERT_EQ(tga_import(d, tga_bytes(full, 32, false, false), row.first_format, 0, 0, true),
+              g1->result_class + 10);
+    Pic small = solid(16, 4, 255, 255, 255, 255);
+    ASSERT_EQ(tga_import(d, tga_bytes(small, 32, false, false), row.second_format, 0, 0, true),
+              g2->result_class + 10);
+    const int right = g2->width - 1, bottom = g2->lines - 1;
+    for (const char *name : {kV, kK}) {
+        Bytes s = read_file(d.at(name));
+        EXPECT_EQ(still_sample(s, 0, 3, 15), 940) << name;
+        for (auto xy : {std::pair{16, 0}, {0, 4}, {right, 0}, {0, bottom}, {right, bottom}}) {
+            EXPECT_EQ(still_sample(s, 0, xy.second, xy.first), 64) << name << " " << xy.first << "," << xy.second;
+            EXPECT_EQ(still_sample(s, 1, xy.second, xy.first), 512) << name << " " << xy.first << "," << xy.second;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, StillFrameReuse,
+                         ::testing::Values(FrameReuseRow{3, 1}, FrameReuseRow{4, 2}, FrameReuseRow{1, 3},
+                                           FrameReuseRow{2, 4}));
+
+} // namespace
