@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -159,20 +158,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s_font = (pick >> 6) & 1;
     gryen = pick >> 7;
 
-    auto box = std::make_unique<StatusBox>();
-    std::memset(box.get(), 0, sizeof(StatusBox));
+    // One box for the whole run (about 100 KB), cleared for each input.
+    static StatusBox the_box;
+    StatusBox *const box = &the_box;
+    std::memset(box, 0, sizeof(StatusBox));
     box->id = 1;
     for (int k = 0; k < 50; k++)
         ktr_strncpy(box->value[k], f[k % f.size()].c_str(), sizeof box->value[k]);
 
     glbeff::GroupState g{{SYS_Combine[0], SYS_Combine[1], SYS_Combine[2], SYS_Combine[3]}, SYS_CombineCh[2], pick & 1};
-    check_output(glbeff::first_channel(box.get(), g));
-    check_output(glbeff::second_channel(box.get(), g));
-    check_output(glbeff::third_channel(box.get(), g));
+    check_output(glbeff::first_channel(box, g));
+    check_output(glbeff::second_channel(box, g));
+    check_output(glbeff::third_channel(box, g));
     check_output(glbeff::fourth_channel(g));
-    check_output(glbeff::two_channel_first(box.get(), SYS_Combine[0], SYS_Combine[1]));
-    check_output(glbeff::pair_first(box.get(), pick & 3, SYS_CombineDP[0]));
-    glbeff::Effects e = glbeff::effect_masks(box.get(), 0, 4);
+    check_output(glbeff::two_channel_first(box, SYS_Combine[0], SYS_Combine[1]));
+    check_output(glbeff::pair_first(box, pick & 3, SYS_CombineDP[0]));
+    glbeff::Effects e = glbeff::effect_masks(box, 0, 4);
     if ((e.trail & ~0xF) || (e.kind & ~0xFF) || (e.pre & ~e.trail))
         abort();
     glbeff::Combination c = glbeff::combination4(g.joined, g.m, g.group);
@@ -192,21 +193,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         st_drw_globaleffect_ch2out_e,  st_drw_globaleffect_ch1out_dp, st_drw_globaleffect_ch2out_dp,
         st_drw_globaleffect_ch3out_dp, st_drw_globaleffect_ch4out_dp, st_drw_globaleffect_ch5out_dp,
         st_drw_globaleffect_ch6out_dp, st_drw_globaleffect_ch7out_dp, st_drw_globaleffect_ch8out_dp};
+    // The draws of a group share their box; the box is painted over after
+    // each draw, and the screen outside it is compared once after the
+    // group (a pixel drawn outside stays there until then).
     SDL_Surface *s = surface();
     st_glbeff_reset();
     for (StDrwFn d : Combiners) {
         box->x1 = 100, box->y1 = 255, box->x2 = 499, box->y2 = 434;
-        d(box.get());
-        if (!untouched_outside(s, *box))
-            abort();
+        d(box);
         fill_box(s, *box);
+    }
+    if (!untouched_outside(s, *box)) {
+        std::fprintf(stderr, "a combiner draw went outside its box\n");
+        abort();
     }
     for (StDrwFn d : Outputs) {
         box->x1 = 600, box->y1 = 345, box->x2 = 699, box->y2 = 434;
-        d(box.get());
-        if (!untouched_outside(s, *box))
-            abort();
+        d(box);
         fill_box(s, *box);
+    }
+    if (!untouched_outside(s, *box)) {
+        std::fprintf(stderr, "an output draw went outside its box\n");
+        abort();
     }
     return 0;
 }
