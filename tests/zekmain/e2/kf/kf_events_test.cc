@@ -16,7 +16,7 @@ using e2track::Bytes;
 class E2_KfEvents : public e2track::Track {
 protected:
     static constexpr uint32_t PP = LOGID_PP, ME1 = LOGID_ME1, ME2 = LOGID_ME1 + 1, ME3 = LOGID_ME3;
-    static constexpr uint32_t VQE1 = LOGID_VQE1, VQE2 = LOGID_VQE1 + 1;
+    static constexpr uint32_t VQE1 = LOGID_VQE1;
 
     E2_KfEvents() : editor_enable_(g_zek_ktr_editor_enable) { g_zek_ktr_editor_enable = 1; }
     ~E2_KfEvents() override { g_zek_ktr_editor_enable = editor_enable_; }

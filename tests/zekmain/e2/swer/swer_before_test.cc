@@ -13,7 +13,6 @@ const char *const kNoFirst = "00 0000 | 00 00 0000";
 const char *const kCueBlk = "01 3F 80 0048";
 const char *const kPreRec = "01 3F 80 0010";
 const char *const kNoCcrFm = "00 00 0000 | 00 00 0000 | 00 00 0000";
-const char *const kNoTrack = "00 00 00 0000 00000000 | 00 0000 00000000 | 00 00 0000 00000000 | 00 00 0000 00000000";
 
 struct EffRow {
     int code;
