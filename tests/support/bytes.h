@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -12,5 +15,10 @@ namespace testsupport {
 // into it, and reports the copy as out of bounds.
 void append(std::vector<uint8_t> &b, const void *p, size_t n);
 inline void append(std::vector<uint8_t> &b, const std::vector<uint8_t> &more) { append(b, more.data(), more.size()); }
+
+// The parts joined into one string, out of line for the same reason: GCC 12
+// at -O2 reports a short string grown by an inlined + as written out of
+// bounds.
+std::string concat(std::initializer_list<std::string_view> parts);
 
 } // namespace testsupport

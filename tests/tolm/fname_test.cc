@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "tests/support/bytes.h"
 #include "tests/tolm/tolm_test_util.h"
 #include "tolm/files/fname.h"
 
@@ -103,12 +104,12 @@ TEST(T1_FileName, HeaderNameEdits)
 TEST(T1_FileName, MacroRegisterNameEdit)
 {
     tolmtest::RootScope rs;
-    std::string body = std::string(20, 'h') + "OLD,rest of the file\r\n";
+    std::string body = testsupport::concat({std::string(20, 'h'), "OLD,rest of the file\r\n"});
     rs.root.write("/mnt/data/M.PP_001.PMR", body);
     EXPECT_EQ(fio_edit_regname("/mnt/data/M.PP_001.PMR", "NEWNAME"), 0);
     std::string got = rs.root.read("/mnt/data/M.PP_001.PMR");
     EXPECT_EQ(got.size(), body.size() + 4);
-    EXPECT_EQ(got, std::string(20, 'h') + "NEWNAME,rest of the file\r\n");
+    EXPECT_EQ(got, testsupport::concat({std::string(20, 'h'), "NEWNAME,rest of the file\r\n"}));
     rs.root.write("/mnt/data/tiny.pma", "short");
     EXPECT_EQ(fio_edit_regname_macroreg("/mnt/data/tiny.pma", "X"), 2);
     EXPECT_EQ(rs.root.read("/mnt/data/tiny.pma"), "short");

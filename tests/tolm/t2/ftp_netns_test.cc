@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/bytes.h"
 #include "tests/tolm/tolm_test_util.h"
 #include "tolm/core/log.h"
 #include "tolm/ftp/ftp_session.h"
@@ -96,13 +97,13 @@ public:
         unsetenv("PANEL_PORT_OFFSET");
         if (system("ip link set lo up") != 0)
             return false;
-        if (system((std::string("ip addr add ") + SWR1_ADDR + "/32 dev lo").c_str()) != 0)
+        if (system(testsupport::concat({"ip addr add ", SWR1_ADDR, "/32 dev lo"}).c_str()) != 0)
             return false;
         // The processor answers: the ping stand-in records its arguments
         // and succeeds (this machine has no ping of its own).
         rs.root.stand_in_tool("/bin/ping", 0);
         for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv"}) {
-            std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
+            std::string real = access(tool, X_OK) == 0 ? tool : testsupport::concat({"/usr", tool});
             rs.root.mkdirs("/bin");
             symlink(real.c_str(), rs.root.at(tool).c_str());
         }
@@ -121,7 +122,7 @@ public:
 
     bool start_server()
     {
-        std::string script = std::string(PANEL_SOURCE_DIR) + "/tests/tolm/t2/procftp.py";
+        std::string script = testsupport::concat({PANEL_SOURCE_DIR, "/tests/tolm/t2/procftp.py"});
         if (!server.start({"/usr/bin/python3", script, SWR1_ADDR, "21", proc}, {}, rs.root.at("/var/log2/ftpd.out")))
             return false;
         return testsupport::wait_until(
