@@ -1,3 +1,4 @@
+#include "tests/support/bytes.h"
 #include "tests/varnix/varnix_road.h"
 
 #include <chrono>
@@ -156,7 +157,7 @@ bool VarnixRoad::line_starting(int fd, std::string &acc, const std::string &pref
 
 bool VarnixRoad::sync(int fd, std::string &acc)
 {
-    if (!testsupport::send_all(fd, std::string("put ") + SyncLine + "\n"))
+    if (!testsupport::send_all(fd, testsupport::concat({"put ", SyncLine, "\n"})))
         return false;
     // Only an answer that came after those already in acc counts.
     size_t before = 0;

@@ -1,3 +1,4 @@
+#include "tests/support/bytes.h"
 #include "tests/qx2/sw1/sw1_page.h"
 
 #include "qx2/draw/window.h"
@@ -220,7 +221,7 @@ int ref_diff(SDL_Surface *shot, int x1, int y1, int x2, int y2, const std::strin
 {
     if (!shot || x2 < x1 || y2 < y1)
         return -1;
-    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";
+    std::string path = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".bmp"});
     int w = x2 - x1 + 1, h = y2 - y1 + 1;
     const char *write = std::getenv("SW1_WRITE_REFS");
     if (write && !std::strcmp(write, "1")) {

@@ -2,6 +2,7 @@
 // switchers and effects processors of this panel's record, their order and
 // modes, the single-host form the initial read uses, and the values and
 // verbs that are refused.
+#include "tests/support/bytes.h"
 #include "tests/varnix/m3/m3_testutil.h"
 #include "tests/varnix/m3/setup/setup_testutil.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
@@ -93,7 +94,7 @@ TEST_F(ES1_DateTime, OneMessagePerPresentUnitInTheFixedOrder)
         procstatus_ktr[0] = procstatus_ktr[1] = 1;
         v4::panel_record(c.vqe, c.swr2, c.opmode);
         m3setup::functionlist(1, false, c.swr_funclist_b3);
-        m1test::Walked w = walk(CMDID_PUT, std::string(DateTime) + "#5F5E1000");
+        m1test::Walked w = walk(CMDID_PUT, testsupport::concat({DateTime, "#5F5E1000"}));
         EXPECT_EQ(w.result, 0) << c.name << "\n" << log();
         EXPECT_EQ(w.messages, c.expect) << c.name;
         // The row keeps the host byte of each message.
@@ -107,10 +108,10 @@ TEST_F(ES1_DateTime, SetIsPutAndThePrefixOrBlanksGiveTheSameBytes)
     v4::panel_record({1, 0, 0, 0}, 0, 0);
     const Msgs expect = {"01 03 07 20 C8 90 00 00 00 2A", "03 08 08 01 80 00 90 00 00 00 2A"};
     for (const char *v : {"2A", "0x2A", "0X2a", "  2a", "0000002A", "0x000000000000002A"}) {
-        EXPECT_EQ(walk(CMDID_PUT, std::string(DateTime) + "#" + v).messages, expect) << v;
-        EXPECT_EQ(walk(CMDID_SET, std::string(DateTime) + "#" + v).messages, expect) << v;
+        EXPECT_EQ(walk(CMDID_PUT, testsupport::concat({DateTime, "#", v})).messages, expect) << v;
+        EXPECT_EQ(walk(CMDID_SET, testsupport::concat({DateTime, "#", v})).messages, expect) << v;
     }
-    EXPECT_EQ(walk(CMDID_PUT, std::string(DateTime) + "#FFFFFFFF").messages,
+    EXPECT_EQ(walk(CMDID_PUT, testsupport::concat({DateTime, "#FFFFFFFF"})).messages,
               (Msgs{"01 03 07 20 C8 90 FF FF FF FF", "03 08 08 01 80 00 90 FF FF FF FF"}));
 }
 
@@ -118,7 +119,7 @@ TEST_F(ES1_DateTime, ATimeThatIsNotHexadecimalIsRefusedAndNothingIsSent)
 {
     v4::panel_record({1, 2, 0, 0}, 2, 2);
     for (const char *v : {"", "xyz", "12G4", "0x", "12 34", "-1", "+1A", "100000000", "1A,2"}) {
-        m1test::Walked w = walk(CMDID_PUT, std::string(DateTime) + "#" + v);
+        m1test::Walked w = walk(CMDID_PUT, testsupport::concat({DateTime, "#", v}));
         EXPECT_EQ(w.result, -1) << "[" << v << "]";
         EXPECT_TRUE(w.messages.empty()) << v;
     }

@@ -2,6 +2,7 @@
 // the panel computer at 10.131.1.3, Varnix writes the default hosts work
 // file below the test's root and a text client lists the ten hosts; the
 // automatic configuration reaches only the stand-in of the outside tool.
+#include "tests/support/bytes.h"
 #include "tests/varnix/varnix_road.h"
 
 #include <string>
@@ -94,7 +95,7 @@ TEST_F(ES1_NetworkRoad, AutoConfigReachesOnlyTheStandInAndItsOutputIsListed)
         testsupport::kWaitMs));
     const size_t from = acc.size();
     say("read Engineering Setup@System@Network Config@List");
-    ASSERT_TRUE(line(std::string(List) + "SWR003D001,SWR1,10.3.2.1,10.131.2.1,")) << acc << log();
+    ASSERT_TRUE(line(testsupport::concat({List, "SWR003D001,SWR1,10.3.2.1,10.131.2.1,"}))) << acc << log();
     EXPECT_EQ(list_lines(from), (std::vector<std::string>{"KILL", "PNL003D003,PNL3,10.3.1.3,10.131.1.3,",
                                                           "SWR003D001,SWR1,10.3.2.1,10.131.2.1,"}));
 }

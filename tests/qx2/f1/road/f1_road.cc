@@ -439,9 +439,12 @@ bool Road::inject(const std::vector<std::string> &lines)
 
 void Road::configure_menu()
 {
-    std::vector<std::string> lines = f1pages::switcher_config(swr_host, swr_addr);
-    lines.insert(lines.begin() + 4, "Engineering Setup@System@System Config@Switcher Assign#1,0,0");
-    lines.insert(lines.begin() + 5, "Engineering Setup@System@System Config@System Operation Mode@PNL1#Single");
+    // The switcher configuration with two more lines after its fourth.
+    const std::vector<std::string> config = f1pages::switcher_config(swr_host, swr_addr);
+    std::vector<std::string> lines(config.begin(), config.begin() + 4);
+    lines.emplace_back("Engineering Setup@System@System Config@Switcher Assign#1,0,0");
+    lines.emplace_back("Engineering Setup@System@System Config@System Operation Mode@PNL1#Single");
+    lines.insert(lines.end(), config.begin() + 4, config.end());
     size_t from = sent_size();
     ASSERT_TRUE(inject(lines));
     // The new frame memory's subscriptions.

@@ -4,6 +4,7 @@
 // (compared with tests/qx2/refs/f1_grid.bmp, written with F1_WRITE_REFS=1);
 // a card touched and recalled reaches the switcher as its recall message;
 // a burst of bad lines leaves the loop ticking.
+#include "tests/support/bytes.h"
 #include "tests/qx2/f1/road/f1_road.h"
 
 #include "tests/qx2/q1_support.h"
@@ -204,7 +205,7 @@ TEST_F(F1_Road, BurstOfBadLinesLeavesTheLoopTickingAndTheCardsAnswering)
         "Page#zzzz",
         "no value at all",
         "#",
-        std::string(2000, 'A') + "#" + std::string(500, 'B'),
+        testsupport::concat({std::string(2000, 'A'), "#", std::string(500, 'B')}),
     };
     for (int round = 0; round < 20; round++)
         ASSERT_TRUE(inject(bad));

@@ -4,6 +4,7 @@
 // subscriptions show which), then Output Assign and the three Transition
 // pages; each page is compared with its reference picture
 // (tests/qx2/refs/sw1_<page>.bmp, written with SW1_WRITE_REFS=1).
+#include "tests/support/bytes.h"
 #include "tests/qx2/q1_support.h"
 #include "tests/qx2/sw1/sw1_page.h"
 #include "tests/qx2/xvfb_stub.h"
@@ -134,9 +135,10 @@ protected:
     }
     void sources()
     {
-        say({std::string(Src) + "5,CAM 5,1", std::string(Src) + "6,CAM 6,1", std::string(Src) + "114,RET B,1",
-             std::string(Src) + "1,AUX 1,9", std::string(Src) + "2,AUX 2,9", std::string(Asg) + "1,5,1",
-             std::string(Asg) + "2,6,1", std::string(Asg) + "3,1,9", std::string(Asg) + "4,114,1"});
+        using testsupport::concat;
+        say({concat({Src, "5,CAM 5,1"}), concat({Src, "6,CAM 6,1"}), concat({Src, "114,RET B,1"}),
+             concat({Src, "1,AUX 1,9"}), concat({Src, "2,AUX 2,9"}), concat({Asg, "1,5,1"}), concat({Asg, "2,6,1"}),
+             concat({Asg, "3,1,9"}), concat({Asg, "4,114,1"})});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/support/bytes.h"
 #include "tests/qx2/sw1/output/sw1_output_support.h"
 
 #include <string>
@@ -39,7 +40,7 @@ TEST_F(SW1_Transition, CreationAndDestructionLines)
     want.push_back(std::string("add ") + Tr + "@List");
     for (const char *item : {"@Transition Preview", "@Bus Toggle", "@Split Fader"})
         for (const char *b : Banks)
-            want.push_back(std::string("add ") + Tr + item + "@" + b);
+            want.push_back(testsupport::concat({"add ", Tr, item, "@", b}));
     for (int r = 0; r < 4; r++)
         want.push_back(std::string("read ") + Tr + "@Key Transition@" + Banks[r]);
     std::vector<std::string> lines =
@@ -172,7 +173,7 @@ TEST_F(SW1_TransitionPcm, CreationAndDestructionLines)
         want.push_back(std::string("add ") + Pcm + "@Stroke Mode@" + b);
     for (int r = 0; r < 4; r++)
         for (const char *k : {"KEY1", "KEY2", "KEY3", "KEY4"})
-            want.push_back(std::string("add ") + Pcm + "@Non Drop Key@" + Banks[r] + "@" + k);
+            want.push_back(testsupport::concat({"add ", Pcm, "@Non Drop Key@", Banks[r], "@", k}));
     for (const char *b : Banks)
         want.push_back(std::string("add ") + Pcm + "@One Time Enable@" + b);
     EXPECT_EQ(with_prefix(sent(), {"add Engineering Setup@Switcher@Transition"}), want);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/varnix/m3/framemem/fm3_testutil.h"
 
 using namespace fm3;
@@ -268,9 +269,9 @@ std::vector<DecodeCase> decode_cases()
         {"key-frame clip data for this panel", AN + "Create Key Frame@Append@FM2",
          {1, 3, 6, 0x15, 0x22, 0x01, 0x05, 0x00, 0x2A}, "42", 0},
         {"folder contents", ST + "Folder Status@130", folder_block(130, 0xA5, 0x01),
-         "A5" + std::string(252, '0') + "01", 0},
+         testsupport::concat({"A5", std::string(252, '0'), "01"}), 0},
         {"folder contents of block 0", ST + "Folder Status@0", folder_block(0, 0x00, 0xFF),
-         std::string(254, '0') + "FF", 0},
+         testsupport::concat({std::string(254, '0'), "FF"}), 0},
     };
 }
 

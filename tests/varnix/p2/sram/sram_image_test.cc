@@ -1,5 +1,6 @@
 // The default and current images of both records, the whole-record reads
 // and writes, the write-backs and the panel's start-up bytes.
+#include "tests/support/bytes.h"
 #include "tests/varnix/p2/sram/sram_testutil.h"
 
 #include <string>
@@ -174,7 +175,7 @@ TEST_F(P2_SramImages, MoreThan160HostLinesKeepTheFirst160AndLogTheRestOnce)
 
 TEST_F(P2_SramImages, HostLineLongerThanTheLineBufferIsSkippedWhole)
 {
-    root.write("/tmp/hosts", std::string(16400, ' ') + "10.1.2.2\n10.1.3.3\n");
+    root.write("/tmp/hosts", testsupport::concat({std::string(16400, ' '), "10.1.2.2\n10.1.3.3\n"}));
     EXPECT_EQ(pnl_create_send_data_sys(), 0);
     EXPECT_EQ(m1test::hex(Bytes(SRAMSetupSysData, SRAMSetupSysData + 8)), "0A 01 03 03 FF FF FF FF");
     EXPECT_TRUE(logged("pnl_create_send_data_sys: host line longer than [16367] bytes, skipped."));
