@@ -192,7 +192,9 @@ TEST_F(Q5_ColorChecker, KnobsSetColourOpacityAndOffsetAndRedrawEveryBox)
 
 // A value entered in the value window reaches the page as a local message;
 // the page answers it on the knob, which a local knob leaves to its page.
-TEST_F(Q5_ColorChecker, EnteredValueStaysOnTheKnob)
+class ColorCheckerKnobAnswer : public Q5_ColorChecker {};
+
+TEST_F(ColorCheckerKnobAnswer, EnteredValueStaysOnTheKnob)
 {
     ASSERT_TRUE(graphics());
     ASSERT_EQ(show(), 0);
