@@ -2,6 +2,7 @@
 // paths; touches become put commands or local messages, notifications
 // become lamps, greyed states and knob column changes.
 #include "qx2/objects/objects.h"
+#include "qx2/objects/places.h"
 
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
@@ -670,6 +671,16 @@ int BT_UndecidedRequest(const char *line, int mark)
 }
 
 const ButtonEntry *BT_Find(int id) { return find(id); }
+
+const ButtonEntry *BT_GetEntry(int i)
+{
+    if (i < 0 || i >= kMax)
+        return nullptr;
+    for (int j = 0; j <= i; j++)
+        if (Button[j].id <= 0)
+            return nullptr;
+    return &Button[i];
+}
 
 int BT_GetLamp(int id)
 {

@@ -2,6 +2,7 @@
 // a scroll bar, single or multiple selection and a display status per
 // cell. The page fills the cells; touches come back as local messages.
 #include "qx2/objects/objects.h"
+#include "qx2/objects/places.h"
 
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
@@ -786,6 +787,30 @@ int LS_ConvPosForWheel(int16_t *x, int16_t *y, int button)
             return 1;
         }
     }
+    return 0;
+}
+
+int LS_GetPlace(int i, ListPlace *out)
+{
+    if (i < 0 || i >= 4 || !out)
+        return -1;
+    for (int j = 0; j <= i; j++)
+        if (List[j].id <= 0)
+            return -1;
+    const ListEntry &l = List[i];
+    *out = {};
+    out->id = l.id;
+    out->rows = l.rows;
+    out->x1 = l.x1, out->y1 = l.y1, out->x2 = l.x2, out->y2 = l.y2;
+    out->bar = !(l.single && l.report_only);
+    if (out->bar) {
+        ScrollBarRecord sb = SB_GetInfo(l.id - 1);
+        out->bar_x1 = sb.up_x1, out->bar_y1 = sb.up_y1, out->bar_x2 = sb.dw_x2, out->bar_y2 = sb.dw_y2;
+    }
+    out->plural = !l.single && !l.report_only;
+    out->all = out->plural || (l.block && l.report_only);
+    out->ms_x1 = l.ms_x1, out->ms_y1 = l.ms_y1, out->ms_x2 = l.ms_x2, out->ms_y2 = l.ms_y2;
+    out->all_x1 = l.all_x1, out->all_y1 = l.all_y1, out->all_x2 = l.all_x2, out->all_y2 = l.all_y2;
     return 0;
 }
 

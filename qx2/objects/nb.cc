@@ -2,6 +2,7 @@
 // value bar and a value text; changed by the value window, a slider drag
 // or the wheel, bound to the panel knobs and fed by notifications.
 #include "qx2/objects/objects.h"
+#include "qx2/objects/places.h"
 
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
@@ -837,6 +838,18 @@ double NB_GetVar(int id)
 {
     KnobEntry *k = find_last(id);
     return k ? current(*k) : 0;
+}
+
+int NB_GetSlot(int n, const char **caption, int *valid)
+{
+    KnobEntry *k = knob_at(n);
+    if (!k)
+        return -1;
+    if (caption)
+        *caption = k->caption;
+    if (valid)
+        *valid = k->valid;
+    return 0;
 }
 
 void NB_ResetState()

@@ -176,7 +176,7 @@ namespace {
 constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
 }
 const ListDef ls_vqe_videomodify_mask[] = {
-    {1, 2, 2, 100, 76, {"Mask", "Effect List"}, {100, 500}, {}, 0, 1, 1, 76, 141, 0},
+    {1, 2, 2, 100, 272, {"Mask", "Effect List"}, {100, 500}, {}, 0, 1, 1, 272, 337, 0},
     kListEnd,
 };
 

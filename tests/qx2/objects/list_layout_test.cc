@@ -16,6 +16,8 @@
 #include "qx2/pages/registers/ss_kinds.h"
 #include "qx2/runtime/page.h"
 
+#include "tests/qx2/support/screen_rect.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,20 +26,10 @@
 
 namespace {
 
-struct Rect {
-    int x1, y1, x2, y2;
-    bool overlaps(const Rect &o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
-    bool inside(const Rect &o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
-};
+using screenrect::Rect;
+using screenrect::text;
+using screenrect::kWorkArea;
 
-std::string text(const Rect &r)
-{
-    char t[64];
-    std::snprintf(t, sizeof t, "(%d, %d)-(%d, %d)", r.x1, r.y1, r.x2, r.y2);
-    return t;
-}
-
-constexpr Rect kWorkArea = {97, 73, 702, 526};
 
 // One part of a list as the list object places it.
 struct Part {

@@ -1,0 +1,310 @@
+// Layout of every page of the page table as the page objects make it: each
+// page is opened in the process on a system with both switchers, the newer
+// frame memory and effects processors with channel 1 selected, is drawn,
+// and then its buttons, lists (rows, scroll bar, Plural/Block and ALL
+// buttons), status boxes and knob column are checked:
+//  - nothing lies over the title bar or outside the work area, unless the
+//    exception table below names it;
+//  - no two objects overlap, unless the exception table names the pair;
+//  - each list with a scroll bar has rows and a bar of its rows' height;
+//  - each button caption fits its button in the font the button draws it;
+//  - each knob of the column and each knob button has a label.
+// A page added to the table later joins the check by itself.
+#include "qx2/draw/tdl.h"
+#include "qx2/objects/objects.h"
+#include "qx2/objects/places.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
+#include "tests/qx2/r2/master/r2_master_support.h"
+
+#include "tests/qx2/support/screen_rect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using r2master::master_value;
+
+using screenrect::Rect;
+using screenrect::text;
+using screenrect::kWorkArea;
+
+std::string page_text(uint32_t id)
+{
+    char t[32];
+    if (id & 0xFFFF)
+        std::snprintf(t, sizeof t, "%04X.%X", id >> 16, id & 0xFF);
+    else
+        std::snprintf(t, sizeof t, "%04X", id >> 16);
+    return t;
+}
+
+// The base frame: the title bar across the top (page button, title,
+// Main/Sub, Back, Forward and the right block, y 6-63) and the work area
+// framed below it; the knob column lies right of the work area, the tab
+// rows below and left of it.
+constexpr Rect kTitleBar = {0, 0, 799, 63};
+
+// One object of a drawn page.
+struct Object {
+    std::string what; // "button 3", "list 1 scroll bar", "status 12"...
+    int kind;         // OBJ_BT, OBJ_LS, OBJ_ST
+    int id;
+    Rect r;
+};
+
+// Objects a page places outside the work area on purpose, and pairs of
+// objects that overlay each other on purpose. page 0 means every page;
+// what2 null means a placement exception, else the pair. The base frame's
+// own parts (page button, title, Main/Sub, Back, Forward, the right block,
+// Prev and the bottom-left button), the tab rows and the knob column are
+// not page objects and are not checked here: they have their own places
+// beside the work area. No page object needs an exception today; a row
+// here says which page and object, and why.
+struct Exception {
+    uint32_t page;
+    const char *what;
+    const char *what2;
+    const char *why;
+};
+const Exception kExceptions[] = {
+    {0, nullptr, nullptr, nullptr},
+};
+
+bool excepted(uint32_t page, const std::string &what, const char *what2)
+{
+    for (const Exception &e : kExceptions) {
+        if (!e.what || (e.page && e.page != page) || what != e.what)
+            continue;
+        if (!what2 && !e.what2)
+            return true;
+        if (what2 && e.what2 && !std::strcmp(what2, e.what2))
+            return true;
+    }
+    return false;
+}
+
+// The font and the caption's left offset and top of a button type, as the
+// button draws it: tabs and pull-downs in font 4, the rest in font 3.
+struct CaptionPlace {
+    int font, left, top;
+};
+CaptionPlace caption_place(int type)
+{
+    switch (type) {
+    case 8: return {4, 10, 10};
+    case 11: return {4, 10, 6};
+    case 12: return {4, 10, 12};
+    case 13: case 14: return {3, 10, 30};
+    default: return {3, 10, 12};
+    }
+}
+
+bool symbol_caption(const char *c)
+{
+    return !std::strcmp(c, "_RISING") || !std::strcmp(c, "_FALLING") || !std::strcmp(c, "_ANY") ||
+           !std::strcmp(c, "_LEVEL");
+}
+
+std::vector<Object> objects_of_page()
+{
+    std::vector<Object> out;
+    // A kind's pool keeps what an earlier page made until the kind is
+    // made again: only the kinds of the shown page count.
+    for (int i = 0; const ButtonEntry *b = IsObjetype(OBJ_BT) ? BT_GetEntry(i) : nullptr; i++) {
+        if (b->state == 2)
+            continue;
+        out.push_back({"button " + std::to_string(b->id), OBJ_BT, b->id, {b->x1, b->y1, b->x2, b->y2}});
+    }
+    ListPlace l;
+    for (int i = 0; IsObjetype(OBJ_LS) && LS_GetPlace(i, &l) == 0; i++) {
+        const std::string n = "list " + std::to_string(l.id);
+        out.push_back({n, OBJ_LS, l.id, {l.x1, l.y1, l.x2, l.y2}});
+        if (l.bar)
+            out.push_back({n + " scroll bar", OBJ_LS, l.id, {l.bar_x1, l.bar_y1, l.bar_x2, l.bar_y2}});
+        if (l.plural)
+            out.push_back({n + " Plural button", OBJ_LS, l.id, {l.ms_x1, l.ms_y1, l.ms_x2, l.ms_y2}});
+        if (l.all)
+            out.push_back({n + " ALL button", OBJ_LS, l.id, {l.all_x1, l.all_y1, l.all_x2, l.all_y2}});
+    }
+    for (int i = 0; const StatusBox *s = IsObjetype(OBJ_ST) ? ST_GetBox(i) : nullptr; i++)
+        out.push_back({"status " + std::to_string(s->id), OBJ_ST, s->id, {s->x1, s->y1, s->x2, s->y2}});
+    return out;
+}
+
+// The faults of the page now shown.
+std::vector<std::string> faults(uint32_t page)
+{
+    std::vector<std::string> out;
+    const std::vector<Object> objs = objects_of_page();
+    for (size_t i = 0; i < objs.size(); i++) {
+        const Object &o = objs[i];
+        if (o.r.overlaps(kTitleBar) && !excepted(page, o.what, nullptr))
+            out.push_back(o.what + " " + text(o.r) + " lies over the title bar");
+        else if (!o.r.inside(kWorkArea) && !excepted(page, o.what, nullptr))
+            out.push_back(o.what + " " + text(o.r) + " leaves the work area");
+        for (size_t j = i + 1; j < objs.size(); j++) {
+            const Object &p = objs[j];
+            if (o.kind == OBJ_LS && p.kind == OBJ_LS && o.id == p.id)
+                continue;
+            if (o.r.overlaps(p.r) && !excepted(page, o.what, p.what.c_str()) && !excepted(page, p.what, o.what.c_str()))
+                out.push_back(o.what + " " + text(o.r) + " overlaps " + p.what + " " + text(p.r));
+        }
+    }
+    ListPlace l;
+    for (int i = 0; IsObjetype(OBJ_LS) && LS_GetPlace(i, &l) == 0; i++) {
+        const std::string n = "list " + std::to_string(l.id);
+        if (l.rows < 1)
+            out.push_back(n + " shows no rows");
+        if (!l.bar)
+            continue;
+        if (l.bar_y2 - l.bar_y1 < 60)
+            out.push_back(n + " scroll bar " + text({l.bar_x1, l.bar_y1, l.bar_x2, l.bar_y2}) + " has no span");
+        if (l.rows < 2 && kWorkArea.y2 - l.y2 >= 44)
+            out.push_back(n + " shows one row with room for more");
+    }
+    for (int i = 0; const ButtonEntry *b = IsObjetype(OBJ_BT) ? BT_GetEntry(i) : nullptr; i++) {
+        if (b->state == 2 || !b->caption || !b->caption[0] || symbol_caption(b->caption))
+            continue;
+        const CaptionPlace c = caption_place(b->type);
+        uint32_t size = TDL_GetSymbolSize(b->caption, c.font);
+        int w = static_cast<int>(size & 0xFFFF), h = static_cast<int>(size >> 16);
+        const Rect r = {b->x1, b->y1, b->x2, b->y2};
+        if (c.left + w > r.x2 - r.x1 + 1 || c.top + h > r.y2 - r.y1 + 1 + 4)
+            out.push_back("button " + std::to_string(b->id) + " " + text(r) + ": caption \"" + b->caption + "\" (" +
+                          std::to_string(w) + "x" + std::to_string(h) + ") does not fit");
+    }
+    for (int i = 0; const ButtonEntry *b = IsObjetype(OBJ_BT) ? BT_GetEntry(i) : nullptr; i++)
+        if (b->state != 2 && b->knob && (!b->caption || !b->caption[0]))
+            out.push_back("knob button " + std::to_string(b->id) + " " + text({b->x1, b->y1, b->x2, b->y2}) +
+                          " has no label");
+    for (int n = 1; n <= 5; n++) {
+        const char *cap = nullptr;
+        int valid = 0;
+        if (NB_GetSlot(n, &cap, &valid) == 0 && (!cap || !cap[0]))
+            out.push_back("knob " + std::to_string(n) + " has no label");
+    }
+    return out;
+}
+
+class PageLayout : public r2master::PageFixture {
+protected:
+    void SetUp() override
+    {
+        r2master::PageFixture::SetUp();
+        for (int i = 0; TopMenu[i].name; i++)
+            last_.push_back(TopMenu[i].last);
+        for (const std::string &line : f1pages::switcher_config("SWR1", "10.129.2.1"))
+            notify(line);
+        for (int i = 0; i < 4; i++)
+            DEV_MyVqe[i] = &DEV_Vqe[i];
+        SYS_MyVqeMax = 4;
+        GL_VqeModel[0] = 2;
+        SYS_VQEChannel = 1;
+        SYS_VQEReference = 1;
+        notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(1, "OPENING", "", "", {{0, 5}}));
+        notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(2, "LOCKED", "", "L"));
+        for (const char *region : {"M/E-1", "VQE1"}) {
+            notify(std::string("Snapshot@Snapshot@Attribute@") + region + "@List#1,OPENING,,,30,,n");
+            notify(std::string("Snapshot@Snapshot@Attribute@") + region + "@List#2,LOCKED,L,,,,n");
+        }
+    }
+    void TearDown() override
+    {
+        SYS_MyVqeMax = 0;
+        for (auto &p : DEV_MyVqe)
+            p = nullptr;
+        GL_VqeModel[0] = 0;
+        SYS_VQEChannel = SYS_VQEReference = 0;
+        r2master::PageFixture::TearDown();
+        for (size_t i = 0; i < last_.size(); i++)
+            TopMenu[i].last = last_[i];
+    }
+    std::vector<uint32_t> last_;
+};
+
+// Each enabled button with a knob column, touched, shows that column with a
+// label on every knob.
+int KnobsSeen = 0;
+void knob_columns(uint32_t page)
+{
+    std::vector<int> ids;
+    for (int i = 0; const ButtonEntry *b = IsObjetype(OBJ_BT) ? BT_GetEntry(i) : nullptr; i++)
+        if (b->knob && b->state == 0)
+            ids.push_back(b->id);
+    for (int id : ids) {
+        const ButtonEntry *b = BT_Find(id);
+        if (!b || b->state != 0)
+            continue;
+        SendMessage(MSG_TOUCHDOWN, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, 0, 0);
+        for (int i = 0; i < 3; i++)
+            SendMessage(MSG_TICK, 50, 0, 0, 0);
+        CloseWindow();
+        if (GL_NowPage != page)
+            break; // the touch led to another page
+        for (int n = 1; n <= 5; n++) {
+            const char *cap = nullptr;
+            int valid = 0;
+            if (NB_GetSlot(n, &cap, &valid) != 0)
+                continue;
+            KnobsSeen++;
+            if (!cap || !cap[0])
+                ADD_FAILURE() << "page " << page_text(page) << ": knob " << n << " of button " << id << " has no label";
+        }
+    }
+}
+
+TEST_F(PageLayout, EveryPageOfThePageTableKeepsItsObjectsInPlace)
+{
+    int pages = 0;
+    std::string elsewhere;
+    for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
+        GL_CreatePage = 0;
+        CreatePage(row->id);
+        for (int i = 0; i < 4; i++)
+            tick(50);
+        if (GL_NowPage != row->id) {
+            // A page this system does not offer leads to another one.
+            elsewhere += " " + page_text(row->id) + ">" + page_text(GL_NowPage);
+            continue;
+        }
+        pages++;
+        for (const std::string &f : faults(row->id))
+            ADD_FAILURE() << "page " << page_text(row->id) << ": " << f;
+        knob_columns(row->id);
+        sent();
+    }
+    EXPECT_GT(pages, 150) << "pages that lead elsewhere:" << elsewhere;
+    EXPECT_GT(KnobsSeen, 200);
+    std::printf("%d pages checked, %d knobs; pages that lead elsewhere:%s\n", pages, KnobsSeen, elsewhere.c_str());
+}
+
+// The page numbers the base frame writes on its Back and Forward buttons
+// and below Prev fit those buttons for every page of the table.
+TEST_F(PageLayout, PageNumbersFitTheHistoryButtons)
+{
+    for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
+        const std::string t = page_text(row->id);
+        const bool sub = row->id & 0xFFFF;
+        struct Case {
+            const char *button;
+            int text_x, font, right;
+        } cases[] = {
+            {"Back", sub ? 388 : 394, 4, 440},
+            {"Forward", sub ? 445 : 451, 4, 507},
+            {"Prev", 740, 2, 790},
+        };
+        for (const Case &c : cases)
+            EXPECT_LE(c.text_x + TDL_GetSymbolWidth(t.c_str(), c.font) - 1, c.right)
+                << "page " << t << " on " << c.button;
+    }
+}
+
+} // namespace
