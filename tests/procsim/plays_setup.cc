@@ -1,8 +1,9 @@
 // The switcher set-up items played here (region 0x20): the safe-title box
 // levels (cmd1 0x02, cmd2 0x80-0x82), the output clip levels (0x11,
 // 0x81-0x83) and the input video process levels (0x20, 0x80-0x84), each by
-// output or input and read and reported in their absolute form (cmd2 |
-// 0x08); the non-drop key bits (0x12/0x07, by M/E) and the key auto drop
+// output or input, starting at the switcher's own defaults, and read and
+// reported in their absolute form (cmd2 | 0x08); the non-drop key bits
+// (0x12/0x07, by M/E) and the key auto drop
 // (0x12/0x10, by M/E and key); the self-diagnosis items (0x1B), with the
 // operation hours and the board-existence settings (0x1B/0x0A) that the
 // panel sets; the side-flag aspect (0x12/0x15, runs of entries 1-128) and
@@ -60,6 +61,34 @@ bool level_item(uint8_t c1, uint8_t c2)
     }
 }
 
+// The level a switcher starts with, by cmd1 and the absolute cmd2: the
+// video clips open (white and chroma at the top, dark at the bottom), the
+// input video process at unity, the safe-title boxes at 90 % and 80 %;
+// the others (box luminance, side-flag widths) at 0.
+uint16_t level_default(uint8_t c1, uint8_t c2)
+{
+    struct Row {
+        uint8_t cmd1, cmd2;
+        uint16_t value;
+    };
+    static constexpr Row Rows[] = {
+        {0x11, 0x89, 0xFFFF}, // white clip
+        {0x11, 0x8A, 0x0000}, // dark clip
+        {0x11, 0x8B, 0xFFFF}, // chroma clip
+        {0x20, 0x88, 0xC000}, // video gain
+        {0x20, 0x89, 0xC000}, // Y gain
+        {0x20, 0x8A, 0xC000}, // C gain
+        {0x20, 0x8B, 0x1000}, // black level
+        {0x20, 0x8C, 0x8000}, // hue delay
+        {0x02, 0x88, 0xE666}, // box 1 size
+        {0x02, 0x89, 0xCCCC}, // box 2 size
+    };
+    for (const Row &r : Rows)
+        if (r.cmd1 == c1 && r.cmd2 == c2)
+            return r.value;
+    return 0;
+}
+
 // The answer to one message of a played item, or false when the item is
 // not played here. out gets the bodies to report.
 bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
@@ -81,8 +110,10 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
         Bytes key{EA, c1, static_cast<uint8_t>(c2 | 0x08)};
         key.insert(key.end(), d, d + index);
         Bytes &v = values[key];
-        if (v.size() != 2)
-            v = Bytes{0, 0};
+        if (v.size() != 2) {
+            uint16_t start = level_default(c1, static_cast<uint8_t>(c2 | 0x08));
+            v = Bytes{static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF)};
+        }
         if (write) {
             if (n < index + 2)
                 return true;
