@@ -1,8 +1,9 @@
 // The simulator's play of the device control units' GPI and serial ports
 // (panel area 0x0C) and their test fire (area 0x0B), and of the
 // switcher's GPI test fire. The panel keeps every DCU item it is written
-// and answers a read or a write with the item's status message; a test
-// fire is only recorded, never answered.
+// and answers a read or a write with the item's status message (a
+// parallel port never written is assigned to no GPI slot); a test fire is
+// only recorded, never answered.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_es2_dcu.h"
 
@@ -69,6 +70,16 @@ bool dcu_item(uint16_t cmd, size_t *key, size_t *value)
     return false;
 }
 
+// The value of an item the panel was never written: a parallel port of
+// the input or output configuration is not assigned to a GPI slot (0xFF);
+// every other item is zero.
+Bytes unset_value(uint16_t cmd, size_t value)
+{
+    if (cmd == 0x2000 || cmd == 0x2010 || cmd == 0x2400 || cmd == 0x2410)
+        return Bytes(value, 0xFF);
+    return Bytes(value, 0);
+}
+
 struct State {
     std::map<std::pair<uint16_t, Bytes>, Bytes> items; // (command, key) -> value
     int panel_testfires = 0;
@@ -120,7 +131,7 @@ bool es2_dcu_answer_panel(Sim &sim, const Bytes &f)
         if (write && f.size() == 8 + key + value)
             items[id] = Bytes(f.begin() + 8 + static_cast<long>(key), f.end());
         auto it = items.find(id);
-        v = it != items.end() ? it->second : Bytes(value, 0);
+        v = it != items.end() ? it->second : unset_value(cmd, value);
     }
     Bytes data = k;
     data.insert(data.end(), v.begin(), v.end());
