@@ -20,7 +20,7 @@ namespace {
 constexpr int PLAY_ES1_FORMAT = 14;
 
 struct FormatState : PlayState {
-    Bytes panel_format{0x00, 0x01, 0x00}; // 1080 lines, 29.97/59.94, interlaced
+    Bytes panel_format; // the system's video format until it is written
     std::map<Bytes, uint8_t> swr[2];      // (region, cmd1, cmd2) -> byte
 };
 
@@ -29,8 +29,11 @@ std::mutex Mu;
 FormatState &state(Sim &sim)
 {
     auto &slot = sim.play_state[PLAY_ES1_FORMAT];
-    if (!slot)
-        slot = std::make_unique<FormatState>();
+    if (!slot) {
+        auto st = std::make_unique<FormatState>();
+        st->panel_format = sim.video_format();
+        slot = std::move(st);
+    }
     return static_cast<FormatState &>(*slot);
 }
 

@@ -136,10 +136,21 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
     Bytes list(opt_.swr_function_list, opt_.swr_function_list + 32);
     for (auto &store : swr_store_)
         store.emplace_back(Bytes{0x20, 0x10, 0x11}, list);
-    // The effects processors: their address map and their model codes.
+    // The system's video format and the screen aspect of every bank
+    // (P/P, M/E-1 to M/E-3, user).
+    const Bytes format(opt_.video_format, opt_.video_format + 3);
+    for (auto &store : swr_store_) {
+        store.emplace_back(Bytes{0x20, 0x10, 0x06}, format);
+        for (uint8_t bank = 0; bank < 5; bank++)
+            store.emplace_back(Bytes{0x20, 0x10, 0x07, bank}, Bytes{opt_.screen_aspect});
+    }
+    // The effects processors: their address map, the system's format and
+    // aspect on every channel, and their model codes.
     vqe_ = std::make_unique<VqeSim>();
     vqe_->define_map();
     for (int unit = 1; unit <= 4; unit++) {
+        vqe_->preset(unit, VqeFormatAddress, format);
+        vqe_->preset(unit, VqeAspectAddress, Bytes{opt_.screen_aspect});
         uint32_t m = opt_.vqe_model[unit - 1];
         vqe_->preset(unit, VqeModelAddress,
                      Bytes{static_cast<uint8_t>(m >> 24), static_cast<uint8_t>(m >> 16), static_cast<uint8_t>(m >> 8),

@@ -82,6 +82,13 @@ struct Options {
     // model with four channels per processor whose pages are all offered
     // (0, 2, 3, 4 and 5 are the other models; 5 has no channels 3 and 4).
     uint32_t vqe_model[4] = {1, 1, 1, 1};
+    // The system's video format (active-line code, frame-rate code, scan:
+    // 1080 lines, 29.97/59.94, interlaced) and screen aspect (0 4:3, 1
+    // 16:9), which the panel, both switchers (set-up item 0x10/0x06, the
+    // aspect of every bank 0x10/0x07) and every channel of the effects
+    // processors (cmd1 0, cmd2 128 and 129) hold from their start.
+    uint8_t video_format[3] = {0x00, 0x01, 0x00};
+    uint8_t screen_aspect = 0;
     // The switchers' 32-byte function list (set-up item 0x10/0x11), bit 0
     // of byte 1 the newer command set and frame memory generation.
     uint8_t swr_function_list[32] = {0, 0x01};
@@ -211,6 +218,8 @@ public:
     std::unique_ptr<PlayState> play_state[16];
     // Options::sram as given (it never changes).
     const std::vector<uint8_t> &initial_sram() const { return opt_.sram; }
+    // The system's video format (Options::video_format).
+    Bytes video_format() const { return Bytes(opt_.video_format, opt_.video_format + 3); }
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

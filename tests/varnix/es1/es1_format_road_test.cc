@@ -23,8 +23,8 @@ TEST_F(ES1_FormatRoad, ReadAnswersAtOnceThenWithTheSwitchersFormat)
     say("read " + F + "Video Format@SWR1");
     ASSERT_TRUE(line(F + "Video Format@SWR1#--,--")) << log();
     EXPECT_TRUE(received_hex("01 03 03 20 10 06")) << log();
-    // The switcher holds no format yet: line 0, rate 0, scan 0.
-    EXPECT_TRUE(line(F + "Video Format@SWR1#30/60,1080i")) << log();
+    // The switcher runs the system's format: 1080 lines, 29.97/59.94, interlaced.
+    EXPECT_TRUE(line(F + "Video Format@SWR1#29.97/59.94,1080i")) << log();
 }
 
 TEST_F(ES1_FormatRoad, PutReachesTheSwitcherAndComesBack)
@@ -67,7 +67,7 @@ TEST_F(ES1_FormatRoad, PanelFormatAndTheList)
     ASSERT_TRUE(line(F + "List#PNL1,--,--,--,--")) << log();
     ASSERT_TRUE(line(F + "List#SWR1,--,--,--,--")) << log();
     EXPECT_TRUE(line(F + "List#PNL1,25/50,1080p,,")) << log();
-    EXPECT_TRUE(line_starting(fd, acc, F + "List#SWR1,30/60,1080i,--,")) << log();
+    EXPECT_TRUE(line_starting(fd, acc, F + "List#SWR1,29.97/59.94,1080i,--,")) << log();
 }
 
 TEST_F(ES1_FormatRoad, SwitcherAspectOfFiveBanks)

@@ -37,8 +37,9 @@ struct ReadCase {
 };
 
 const ReadCase kReads[] = {
-    {"video format: three bytes", {0x20, 0x10, 0x06}, {0x20, 0x10, 0x06, 0, 0, 0}},
-    {"video format, write form of cmd1", {0x20, 0x90, 0x06}, {0x20, 0x90, 0x06, 0, 0, 0}},
+    // The video format is the system's: 1080 lines, 29.97/59.94, interlaced.
+    {"video format: three bytes", {0x20, 0x10, 0x06}, {0x20, 0x10, 0x06, 0, 1, 0}},
+    {"video format, write form of cmd1", {0x20, 0x90, 0x06}, {0x20, 0x90, 0x06, 0, 1, 0}},
     {"function list: 32 bytes", {0x20, 0x10, 0x11}, [] {
          Bytes b{0x20, 0x10, 0x11};
          b.resize(3 + 32, 0);
@@ -75,7 +76,7 @@ TEST_F(V4_ProcsimReads, ReadOfAnUnknownItemIsNotAnswered)
     EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x00, 0})));
     ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x06})));
     EXPECT_EQ(procsim::to_hex(next(kWaitMs)),
-              procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x06, 0, 0, 0})));
+              procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x06, 0, 1, 0})));
     // Once written, the unknown item is echoed and its value read back.
     ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
     EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
