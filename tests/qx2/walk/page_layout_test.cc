@@ -19,6 +19,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/r2/master/r2_master_support.h"
 
+#include "tests/qx2/support/complete_system.h"
 #include "tests/qx2/support/screen_rect.h"
 
 #include <gtest/gtest.h>
@@ -201,14 +202,7 @@ protected:
         r2master::PageFixture::SetUp();
         for (int i = 0; TopMenu[i].name; i++)
             last_.push_back(TopMenu[i].last);
-        for (const std::string &line : f1pages::switcher_config("SWR1", "10.129.2.1"))
-            notify(line);
-        for (int i = 0; i < 4; i++)
-            DEV_MyVqe[i] = &DEV_Vqe[i];
-        SYS_MyVqeMax = 4;
-        GL_VqeModel[0] = 2;
-        SYS_VQEChannel = 1;
-        SYS_VQEReference = 1;
+        completesys::apply(notify);
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(1, "OPENING", "", "", {{0, 5}}));
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(2, "LOCKED", "", "L"));
         for (const char *region : {"M/E-1", "VQE1"}) {
@@ -218,11 +212,7 @@ protected:
     }
     void TearDown() override
     {
-        SYS_MyVqeMax = 0;
-        for (auto &p : DEV_MyVqe)
-            p = nullptr;
-        GL_VqeModel[0] = 0;
-        SYS_VQEChannel = SYS_VQEReference = 0;
+        completesys::undo();
         r2master::PageFixture::TearDown();
         for (size_t i = 0; i < last_.size(); i++)
             TopMenu[i].last = last_[i];

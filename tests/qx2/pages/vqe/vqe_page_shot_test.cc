@@ -1,0 +1,45 @@
+// Effects-processor pages as they stand on the screen: the Mask page with
+// its list of the two effect groups below the status grid and above the
+// Mask buttons, inside the work area. The screen is compared with
+// tests/qx2/refs/<name>.bmp (F1_WRITE_REFS=1 writes it).
+#include "qx2/runtime/page.h"
+#include "tests/qx2/f1/pages/f1_pages.h"
+#include "tests/qx2/support/complete_system.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class VqePageShots : public f1pages::PageTest {
+protected:
+    // Opening pages through the page table moves the top menu's memory of
+    // the last page of each menu; the next tests start from it as it was.
+    void SetUp() override
+    {
+        f1pages::PageTest::SetUp();
+        for (int i = 0; TopMenu[i].name; i++)
+            last_.push_back(TopMenu[i].last);
+        completesys::apply(notify);
+    }
+    void TearDown() override
+    {
+        completesys::undo();
+        f1pages::PageTest::TearDown();
+        for (size_t i = 0; i < last_.size(); i++)
+            TopMenu[i].last = last_[i];
+    }
+    std::vector<uint32_t> last_;
+};
+
+TEST_F(VqePageShots, MaskPageMatchesItsReference)
+{
+    open(0x41270000);
+    for (int i = 0; i < 5; i++)
+        tick(50);
+    EXPECT_EQ(f1pages::ref_diff(screen.surface(), 0, 0, 799, 599, "vqe_mask"), 0)
+        << "the page differs from tests/qx2/refs/vqe_mask.bmp";
+}
+
+} // namespace
