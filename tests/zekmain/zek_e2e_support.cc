@@ -1,6 +1,9 @@
 #include "tests/zekmain/zek_e2e_support.h"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -167,6 +170,56 @@ std::unique_ptr<Panel> StandInVarnix::start(Child &zek, const std::vector<std::s
 }
 
 void end_editor(Child &zek) { zek.stop(SIGKILL); }
+
+std::string start_xvfb(Child &xvfb, const std::string &screen, const std::string &out_file, std::string *why)
+{
+    // Xvfb writes the display number it took to a pipe once it takes
+    // clients.
+    int p[2];
+    if (pipe2(p, O_CLOEXEC) != 0) {
+        *why = "no pipe";
+        return "";
+    }
+    int w = fcntl(p[1], F_DUPFD, 3);
+    close(p[1]);
+    if (w < 0) {
+        close(p[0]);
+        *why = "no pipe";
+        return "";
+    }
+    bool started = xvfb.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(w), "-screen", "0", screen, "-nolisten",
+                               "tcp", "-noreset"},
+                              {}, out_file);
+    close(w);
+    std::string got;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (started && got.find('\n') == std::string::npos) {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            *why = "Xvfb did not take clients\n" + read_text(out_file);
+            break;
+        }
+        pollfd pf{p[0], POLLIN, 0};
+        if (poll(&pf, 1, static_cast<int>(left)) <= 0)
+            continue;
+        char buf[32];
+        ssize_t n = read(p[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *why = "Xvfb ended\n" + read_text(out_file);
+            break;
+        }
+        got.append(buf, static_cast<size_t>(n));
+    }
+    close(p[0]);
+    if (!started)
+        *why = "Xvfb did not start";
+    if (got.find('\n') == std::string::npos)
+        return "";
+    return ":" + got.substr(0, got.find('\n'));
+}
 
 std::unique_ptr<Panel> StandInVarnix::accept_panel(int ms)
 {

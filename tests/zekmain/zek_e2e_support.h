@@ -54,6 +54,12 @@ private:
     size_t taken_ = 0;
 };
 
+// Starts Xvfb with one screen of `screen` ("1024x768x24") on a display it
+// picks itself and returns that display (":N") once it takes clients; empty
+// when it did not, with the reason in *why.
+std::string start_xvfb(testsupport::Child &xvfb, const std::string &screen, const std::string &out_file,
+                       std::string *why);
+
 // Ends a zekmain the test started. It is killed at once: zekmain catches
 // SIGTERM (SDL, which it starts for its screen, turns it into a quit event
 // that the editor does not read), so a SIGTERM would only add the wait

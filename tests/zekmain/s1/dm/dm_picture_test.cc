@@ -4,17 +4,14 @@
 // the reference from what it drew instead.
 #include "tests/zekmain/s1/dm/dm_screen_fixture.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/zek_e2e_support.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/file_utility/flo_if.h"
@@ -36,41 +33,13 @@ protected:
     void TearDown() override
     {
         xvfb.stop();
-        if (display_fd >= 0)
-            close(display_fd);
     }
 
-    // Xvfb writes the display number it took to a pipe once it takes clients.
     void start_xvfb()
     {
-        int p[2];
-        ASSERT_EQ(pipe2(p, O_CLOEXEC), 0);
-        int w = fcntl(p[1], F_DUPFD, 3);
-        close(p[1]);
-        ASSERT_GE(w, 0);
-        display_fd = p[0];
-        bool started = xvfb.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(w), "-screen", "0", "1024x768x24",
-                                   "-nolisten", "tcp", "-noreset"},
-                                  {}, root.at("/var/tmp/xvfb.out"));
-        close(w);
-        ASSERT_TRUE(started);
-        std::string got;
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
-        while (got.find('\n') == std::string::npos) {
-            auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-            ASSERT_GT(left, 0) << "Xvfb did not take clients\n" << root.read("/var/tmp/xvfb.out");
-            pollfd pf{display_fd, POLLIN, 0};
-            if (poll(&pf, 1, static_cast<int>(left)) <= 0)
-                continue;
-            char buf[32];
-            ssize_t n = read(display_fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ASSERT_GT(n, 0) << "Xvfb ended\n" << root.read("/var/tmp/xvfb.out");
-            got.append(buf, static_cast<size_t>(n));
-        }
-        display = ":" + got.substr(0, got.find('\n'));
+        std::string why;
+        display = zektest::start_xvfb(xvfb, "1024x768x24", root.at("/var/tmp/xvfb.out"), &why);
+        ASSERT_FALSE(display.empty()) << why;
     }
 
     // A fixed edit on fixed settings: a wipe from P1 to P2 with points,
@@ -141,7 +110,6 @@ protected:
 
     testsupport::TempRoot root;
     testsupport::Child xvfb;
-    int display_fd = -1;
     std::string display;
 };
 
