@@ -16,23 +16,31 @@ uint32_t top(uint32_t id) { return id >> 24; }
 
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id) { return id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x18) || top(id) == 0x63 || top(id) == 0x64; }
-// The effects processor's pages, in two halves.
+// The effects processor's pages in three parts: status, edge, input and
+// output; the non-linear effects; lighting, video modifiers and the rest.
 bool vqe_first(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) < 0x40; }
-bool vqe_second(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x40; }
-bool global_effect(uint32_t id) { return top(id) == 0x42; }
-bool rest(uint32_t id) { return !registers(id) && top(id) != 0x41 && !global_effect(id); }
+bool vqe_nonlinear(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xF0) == 0x40; }
+bool vqe_rest(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x50; }
+// The global effect's pages: its status and channels 1-4, then channels 5-8.
+bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) < 0x20; }
+bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
+bool rest(uint32_t id) { return !registers(id) && top(id) != 0x41 && top(id) != 0x42; }
 
 // One suite a shard: each is a CTest test of its own.
 class RegisterPageWalk : public PageWalk {};
-class EffectsProcessorPageWalkFirstHalf : public PageWalk {};
-class EffectsProcessorPageWalkSecondHalf : public PageWalk {};
-class GlobalEffectPageWalk : public PageWalk {};
+class EffectsProcessorPageWalk : public PageWalk {};
+class NonLinearEffectPageWalk : public PageWalk {};
+class LightingAndModifierPageWalk : public PageWalk {};
+class GlobalEffectPageWalkFirstHalf : public PageWalk {};
+class GlobalEffectPageWalkSecondHalf : public PageWalk {};
 class OtherPageWalk : public PageWalk {};
 
 TEST_F(RegisterPageWalk, ReachesEachPage) { walk("registers", registers); }
-TEST_F(EffectsProcessorPageWalkFirstHalf, ReachesEachPage) { walk("vqe-1", vqe_first); }
-TEST_F(EffectsProcessorPageWalkSecondHalf, ReachesEachPage) { walk("vqe-2", vqe_second); }
-TEST_F(GlobalEffectPageWalk, ReachesEachPage) { walk("global-effect", global_effect); }
+TEST_F(EffectsProcessorPageWalk, ReachesEachPage) { walk("vqe", vqe_first); }
+TEST_F(NonLinearEffectPageWalk, ReachesEachPage) { walk("vqe-nonlinear", vqe_nonlinear); }
+TEST_F(LightingAndModifierPageWalk, ReachesEachPage) { walk("vqe-lighting-modifiers", vqe_rest); }
+TEST_F(GlobalEffectPageWalkFirstHalf, ReachesEachPage) { walk("global-effect-1", global_first); }
+TEST_F(GlobalEffectPageWalkSecondHalf, ReachesEachPage) { walk("global-effect-2", global_second); }
 TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 
 } // namespace
