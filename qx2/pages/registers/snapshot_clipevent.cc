@@ -47,8 +47,8 @@ const ButtonDef bt_snapshot_snapshot_attribute_clip_evrnt[] = {
 };
 
 const ListDef ls_snapshot_snapshot_attribute_clip_evrnt[] = {
-    {1, 2, 7, 100, 250, {"Item", "Setting"}, {90, 174}, {}, 0, 1, 1, 0, 0, 0},
-    {2, 2, 7, 438, 250, {"Item", "Setting"}, {90, 174}, {}, 0, 1, 1, 0, 0, 0},
+    {1, 2, 7, 100, 250, {"Item", "Setting"}, {90, 172}, {}, 0, 1, 1, 0, 0, 0},
+    {2, 2, 7, 438, 250, {"Item", "Setting"}, {90, 172}, {}, 0, 1, 1, 0, 0, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 

@@ -21,7 +21,8 @@ inline std::string text(const Rect &r)
     return t;
 }
 
-// The work area of the base frame, inside its border.
-constexpr Rect kWorkArea = {97, 73, 702, 526};
+// The work area of the base frame inside its frame: two lines on each side
+// (x 97-98 and 701-702, y 73-74 and 525-526) that no page draws over.
+constexpr Rect kWorkArea = {99, 75, 700, 524};
 
 } // namespace screenrect

@@ -67,17 +67,25 @@ struct Object {
 // own parts (page button, title, Main/Sub, Back, Forward, the right block,
 // Prev and the bottom-left button), the tab rows and the knob column are
 // not page objects and are not checked here: they have their own places
-// beside the work area. No page object needs an exception today; a row
-// here says which page and object, and why.
+// beside the work area.
 struct Exception {
     uint32_t page;
     const char *what;
     const char *what2;
     const char *why;
 };
+// The wipe and effects-processor snapshot Lock and Delete lists show 555
+// pixels of columns (number 35, name 120, mark 80, eight region cells of
+// 40): with the two-pixel gap their scroll bar covers the inner line of the
+// frame's right side (x 701).
+#define BAR_ON_FRAME_LINE(page)                                                                                \
+    {page, "list 1 scroll bar", nullptr, "555 pixels of columns"},                                             \
+        {page, "frame right inner", nullptr, "the scroll bar covers the inner line"}
 const Exception kExceptions[] = {
-    {0, nullptr, nullptr, nullptr},
+    BAR_ON_FRAME_LINE(0x63320000), BAR_ON_FRAME_LINE(0x63360000), BAR_ON_FRAME_LINE(0x63420000),
+    BAR_ON_FRAME_LINE(0x63460000), {0, nullptr, nullptr, nullptr},
 };
+#undef BAR_ON_FRAME_LINE
 
 bool excepted(uint32_t page, const std::string &what, const char *what2)
 {
@@ -222,6 +230,42 @@ protected:
 
 // Each enabled button with a knob column, touched, shows that column with a
 // label on every knob.
+// The frame of the work area as the base frame draws it (two black lines
+// left and top, grey lines right and bottom): a page that draws across the
+// edge of the work area breaks it. The first spot of each line where the
+// colour differs, unless the page is excepted for that line.
+std::string broken_frame(uint32_t page, const q1::Screen &screen)
+{
+    struct Line {
+        const char *name;
+        bool vertical;
+        int at, from, to;
+        uint32_t colour;
+    } lines[] = {
+        {"frame left outer", true, 97, 75, 524, 0x000000},   {"frame left inner", true, 98, 75, 524, 0x000000},
+        {"frame top outer", false, 73, 99, 700, 0x000000},   {"frame top inner", false, 74, 99, 700, 0x000000},
+        {"frame right outer", true, 702, 75, 524, 0x646464}, {"frame right inner", true, 701, 76, 524, 0x505050},
+        {"frame bottom outer", false, 526, 99, 700, 0x646464},
+        {"frame bottom inner", false, 525, 100, 700, 0x505050},
+    };
+    std::string out;
+    for (const Line &l : lines) {
+        if (excepted(page, l.name, nullptr))
+            continue;
+        for (int i = l.from; i <= l.to; i++) {
+            int x = l.vertical ? l.at : i, y = l.vertical ? i : l.at;
+            uint32_t c = screen.pixel(x, y);
+            if (c != l.colour) {
+                char t[128];
+                std::snprintf(t, sizeof t, " %s at (%d, %d) is %06X", l.name, x, y, c);
+                out += t;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 int KnobsSeen = 0;
 void knob_columns(uint32_t page)
 {
@@ -268,6 +312,9 @@ TEST_F(PageLayout, EveryPageOfThePageTableKeepsItsObjectsInPlace)
         pages++;
         for (const std::string &f : faults(row->id))
             ADD_FAILURE() << "page " << page_text(row->id) << ": " << f;
+        const std::string frame = broken_frame(row->id, screen);
+        if (!frame.empty())
+            ADD_FAILURE() << "page " << page_text(row->id) << ": drawn across the work area's frame:" << frame;
         knob_columns(row->id);
         sent();
     }
