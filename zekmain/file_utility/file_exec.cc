@@ -21,6 +21,7 @@
 #include "common/panel_env.h"
 #include "zekmain/file_utility/file_proj_int.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/system/zek_sys_svc.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ bool tool_path_ok(const char *const argv[])
 // (reported with report_fork) or waited for.
 int fork_and_wait(const char *const argv[], const char *out_path, bool report_fork, int *status)
 {
+    ChildWaitable waitable;
     ChildSignals saved;
     std::fflush(nullptr);
     pid_t pid = child_hold_and_fork(&saved);

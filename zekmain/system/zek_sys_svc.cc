@@ -52,6 +52,7 @@ struct ChildCommand {
 // Runs the command as a child and waits for it: its status, or -1.
 int run_child(const ChildCommand &c)
 {
+    ChildWaitable waitable;
     ChildSignals saved;
     pid_t pid = child_hold_and_fork(&saved);
     if (pid < 0)
@@ -110,6 +111,20 @@ char disp_line[100];
 int disp_row = 0;
 
 } // namespace
+
+ChildWaitable::ChildWaitable()
+{
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    saved_ = sigaction(SIGCHLD, &dfl, &old_) == 0;
+}
+
+ChildWaitable::~ChildWaitable()
+{
+    if (saved_)
+        sigaction(SIGCHLD, &old_, nullptr);
+}
 
 const ZEK_VERSION_REC g_zek_version = {"1.00", "", __DATE__, __TIME__};
 

@@ -4,9 +4,27 @@
 // display line.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <sys/time.h>
+
+// While it lives, SIGCHLD has its default action. The editor ignores the
+// signal so that its children leave no zombies; on this system a process
+// that ignores it cannot wait for its children (the wait fails with ECHILD
+// once the child has gone), so every runner that waits for a child holds
+// one from before the fork until after the wait.
+class ChildWaitable {
+public:
+    ChildWaitable();
+    ~ChildWaitable();
+    ChildWaitable(const ChildWaitable &) = delete;
+    ChildWaitable &operator=(const ChildWaitable &) = delete;
+
+private:
+    struct sigaction old_ {};
+    bool saved_ = false;
+};
 
 // Outside commands.
 int zek_system(const char *command);
