@@ -1,14 +1,16 @@
 // Layout of every page of the page table as the page objects make it: each
-// page is opened in the process on a system with both switchers, the newer
-// frame memory and effects processors with channel 1 selected, is drawn,
-// and then its buttons, lists (rows, scroll bar, Plural/Block and ALL
-// buttons), status boxes and knob column are checked:
-//  - nothing lies over the title bar or outside the work area, unless the
-//    exception table below names it;
+// page is opened in the process on a system with the newer frame memory and
+// effects processors with channel 1 selected, is drawn, and then its
+// buttons, lists (rows, scroll bar, Plural/Block and ALL buttons), status
+// boxes and knob column are checked:
+//  - nothing lies over the title bar or outside the work area, and the
+//    work area's frame stays unbroken, unless the exception table below
+//    names it;
 //  - no two objects overlap, unless the exception table names the pair;
 //  - each list with a scroll bar has rows and a bar of its rows' height;
-//  - each button caption fits its button in the font the button draws it;
-//  - each knob of the column and each knob button has a label.
+//  - each button caption fits its button in the menu's own font, in the
+//    font size the button draws it;
+//  - each knob of the column, and each knob a button builds, has a label.
 // A page added to the table later joins the check by itself.
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
@@ -116,6 +118,33 @@ CaptionPlace caption_place(int type)
     }
 }
 
+// The menu's own font (the one the build makes) in place of the test
+// screen's synthetic one while captions are measured: only its offset
+// table, which gives the glyph widths and heights.
+class MenuFontMetrics {
+public:
+    MenuFontMetrics()
+    {
+        std::memcpy(saved_, FontOfs, sizeof saved_);
+        FILE *f = std::fopen((q1::data_dir() + "/font_ofs.dat").c_str(), "rb");
+        uint8_t raw[sizeof FontOfs] = {};
+        ok_ = f && std::fread(raw, 1, sizeof raw, f) == sizeof raw;
+        if (f)
+            std::fclose(f);
+        for (int i = 0; ok_ && i < TDL_FONT_COUNT * TDL_FONT_CODES; i++) {
+            const uint8_t *b = raw + 4 * i;
+            FontOfs[i / TDL_FONT_CODES][i % TDL_FONT_CODES] =
+                static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+        }
+    }
+    ~MenuFontMetrics() { std::memcpy(FontOfs, saved_, sizeof saved_); }
+    bool ok() const { return ok_; }
+
+private:
+    int32_t saved_[TDL_FONT_COUNT][TDL_FONT_CODES];
+    bool ok_ = false;
+};
+
 bool symbol_caption(const char *c)
 {
     return !std::strcmp(c, "_RISING") || !std::strcmp(c, "_FALLING") || !std::strcmp(c, "_ANY") ||
@@ -179,6 +208,9 @@ std::vector<std::string> faults(uint32_t page)
         if (l.rows < 2 && kWorkArea.y2 - l.y2 >= 44)
             out.push_back(n + " shows one row with room for more");
     }
+    MenuFontMetrics font;
+    if (!font.ok())
+        out.push_back("the menu's font is missing");
     for (int i = 0; const ButtonEntry *b = IsObjetype(OBJ_BT) ? BT_GetEntry(i) : nullptr; i++) {
         if (b->state == 2 || !b->caption || !b->caption[0] || symbol_caption(b->caption))
             continue;
@@ -327,6 +359,8 @@ TEST_F(PageLayout, EveryPageOfThePageTableKeepsItsObjectsInPlace)
 // and below Prev fit those buttons for every page of the table.
 TEST_F(PageLayout, PageNumbersFitTheHistoryButtons)
 {
+    MenuFontMetrics font;
+    ASSERT_TRUE(font.ok());
     for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
         const std::string t = page_text(row->id);
         const bool sub = row->id & 0xFFFF;
