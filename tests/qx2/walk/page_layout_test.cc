@@ -327,27 +327,46 @@ void knob_columns(uint32_t page)
     }
 }
 
+// Opens the page and checks it; false when the page led to another one
+// (a page this system does not offer).
+bool check_page(uint32_t id, const q1::Screen &screen)
+{
+    GL_CreatePage = 0;
+    CreatePage(id);
+    for (int i = 0; i < 4; i++)
+        SendMessage(MSG_TICK, 50, 0, 0, 0);
+    if (GL_NowPage != id)
+        return false;
+    for (const std::string &f : faults(id))
+        ADD_FAILURE() << "page " << page_text(id) << ": " << f;
+    const std::string frame = broken_frame(id, screen);
+    if (!frame.empty())
+        ADD_FAILURE() << "page " << page_text(id) << ": drawn across the work area's frame:" << frame;
+    knob_columns(id);
+    return true;
+}
+
 TEST_F(PageLayout, EveryPageOfThePageTableKeepsItsObjectsInPlace)
 {
     int pages = 0;
-    std::string elsewhere;
+    std::vector<uint32_t> missed;
     for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
-        GL_CreatePage = 0;
-        CreatePage(row->id);
-        for (int i = 0; i < 4; i++)
-            tick(50);
-        if (GL_NowPage != row->id) {
-            // A page this system does not offer leads to another one.
-            elsewhere += " " + page_text(row->id) + ">" + page_text(GL_NowPage);
-            continue;
-        }
-        pages++;
-        for (const std::string &f : faults(row->id))
-            ADD_FAILURE() << "page " << page_text(row->id) << ": " << f;
-        const std::string frame = broken_frame(row->id, screen);
-        if (!frame.empty())
-            ADD_FAILURE() << "page " << page_text(row->id) << ": drawn across the work area's frame:" << frame;
-        knob_columns(row->id);
+        if (check_page(row->id, screen))
+            pages++;
+        else
+            missed.push_back(row->id);
+        sent();
+    }
+    // The Sub pages of the M/E banks are offered while the banks run two
+    // programs.
+    for (const char *bank : {"M/E-1", "M/E-2", "M/E-3", "P/P"})
+        notify(std::string("Engineering Setup@Switcher@Config@M/E Config@") + bank + "#Multi Program 2");
+    std::string elsewhere;
+    for (uint32_t id : missed) {
+        if (check_page(id, screen))
+            pages++;
+        else
+            elsewhere += " " + page_text(id) + ">" + page_text(GL_NowPage);
         sent();
     }
     EXPECT_GT(pages, 150) << "pages that lead elsewhere:" << elsewhere;
