@@ -327,6 +327,35 @@ void knob_columns(uint32_t page)
     }
 }
 
+// What the page drew over the title bar: the title bar as the page left it
+// is compared with the base frame drawn again on its own (the frame paints
+// the whole screen first). The first differing spot, or an empty text.
+std::string marks_on_title_bar(const q1::Screen &screen)
+{
+    const PageSlot *base = nullptr;
+    for (int s = 0; Page && s < 8; s++)
+        if (Page->slots[s].kind == OBJ_BA)
+            base = &Page->slots[s];
+    if (!base)
+        return "";
+    std::vector<uint32_t> drawn;
+    for (int y = kTitleBar.y1; y <= kTitleBar.y2; y++)
+        for (int x = kTitleBar.x1; x <= kTitleBar.x2; x++)
+            drawn.push_back(screen.pixel(x, y));
+    BA_Create(base->def, base->arg);
+    for (int i = 0; i < 2; i++)
+        BA_Proc(MSG_TICK, 50, 0, 0, 0);
+    size_t k = 0;
+    for (int y = kTitleBar.y1; y <= kTitleBar.y2; y++)
+        for (int x = kTitleBar.x1; x <= kTitleBar.x2; x++, k++)
+            if (screen.pixel(x, y) != drawn[k]) {
+                char t[96];
+                std::snprintf(t, sizeof t, "(%d, %d) is %06X, the frame alone %06X", x, y, drawn[k], screen.pixel(x, y));
+                return t;
+            }
+    return "";
+}
+
 // Opens the page and checks it; false when the page led to another one
 // (a page this system does not offer).
 bool check_page(uint32_t id, const q1::Screen &screen)
@@ -342,6 +371,9 @@ bool check_page(uint32_t id, const q1::Screen &screen)
     const std::string frame = broken_frame(id, screen);
     if (!frame.empty())
         ADD_FAILURE() << "page " << page_text(id) << ": drawn across the work area's frame:" << frame;
+    const std::string marks = marks_on_title_bar(screen);
+    if (!marks.empty() && !excepted(id, "title bar marks", nullptr))
+        ADD_FAILURE() << "page " << page_text(id) << ": drawn over the title bar at " << marks;
     knob_columns(id);
     return true;
 }
