@@ -23,6 +23,7 @@
 
 #include "tests/qx2/support/complete_system.h"
 #include "tests/qx2/support/screen_rect.h"
+#include "tests/qx2/support/top_menu_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -240,8 +241,6 @@ protected:
     void SetUp() override
     {
         r2master::PageFixture::SetUp();
-        for (int i = 0; TopMenu[i].name; i++)
-            last_.push_back(TopMenu[i].last);
         completesys::apply(notify);
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(1, "OPENING", "", "", {{0, 5}}));
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(2, "LOCKED", "", "L"));
@@ -254,10 +253,8 @@ protected:
     {
         completesys::undo();
         r2master::PageFixture::TearDown();
-        for (size_t i = 0; i < last_.size(); i++)
-            TopMenu[i].last = last_[i];
     }
-    std::vector<uint32_t> last_;
+    topmenu::Memory top_menu_;
 };
 
 // Each enabled button with a knob column, touched, shows that column with a

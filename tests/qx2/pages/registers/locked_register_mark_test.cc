@@ -5,6 +5,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/r2/master/r2_master_support.h"
+#include "tests/qx2/support/top_menu_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,7 @@ using r2master::shotbox_value;
 
 class LockedRegisterMark : public r2master::PageFixture {
 protected:
-    void SetUp() override
-    {
-        r2master::PageFixture::SetUp();
-        for (int i = 0; TopMenu[i].name; i++)
-            last_.push_back(TopMenu[i].last);
-    }
-    void TearDown() override
-    {
-        r2master::PageFixture::TearDown();
-        for (size_t i = 0; i < last_.size(); i++)
-            TopMenu[i].last = last_[i];
-    }
-    std::vector<uint32_t> last_;
+    topmenu::Memory top_menu_;
 };
 
 TEST_F(LockedRegisterMark, RenamePagesShowTheLockMarkOfRegisterTwo)

@@ -10,6 +10,7 @@
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/r2/master/r2_master_support.h"
+#include "tests/qx2/support/top_menu_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,6 @@ std::string snapshot_list(const char *region, const std::string &value)
 
 class RegisterPageShots : public r2master::PageFixture {
 protected:
-    // Opening pages through the page table moves the top menu's memory of
-    // the last page of each menu; the next tests start from it as it was.
-    void SetUp() override
-    {
-        r2master::PageFixture::SetUp();
-        for (int i = 0; TopMenu[i].name; i++)
-            last_.push_back(TopMenu[i].last);
-    }
-    void TearDown() override
-    {
-        r2master::PageFixture::TearDown();
-        for (size_t i = 0; i < last_.size(); i++)
-            TopMenu[i].last = last_[i];
-    }
     void fill()
     {
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(1, "OPENING", "", "", {{0, 5}, {21, 6}}));
@@ -58,7 +45,7 @@ protected:
         for (int i = 0; i < 5; i++)
             tick(50);
     }
-    std::vector<uint32_t> last_;
+    topmenu::Memory top_menu_;
 };
 
 TEST_F(RegisterPageShots, PagesMatchTheirReferences)

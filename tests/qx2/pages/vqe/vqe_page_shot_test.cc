@@ -5,6 +5,7 @@
 #include "qx2/runtime/page.h"
 #include "tests/qx2/f1/pages/f1_pages.h"
 #include "tests/qx2/support/complete_system.h"
+#include "tests/qx2/support/top_menu_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,17 @@ namespace {
 
 class VqePageShots : public f1pages::PageTest {
 protected:
-    // Opening pages through the page table moves the top menu's memory of
-    // the last page of each menu; the next tests start from it as it was.
     void SetUp() override
     {
         f1pages::PageTest::SetUp();
-        for (int i = 0; TopMenu[i].name; i++)
-            last_.push_back(TopMenu[i].last);
         completesys::apply(notify);
     }
     void TearDown() override
     {
         completesys::undo();
         f1pages::PageTest::TearDown();
-        for (size_t i = 0; i < last_.size(); i++)
-            TopMenu[i].last = last_[i];
     }
-    std::vector<uint32_t> last_;
+    topmenu::Memory top_menu_;
 };
 
 TEST_F(VqePageShots, MaskPageMatchesItsReference)
