@@ -51,7 +51,7 @@ constexpr int StartWaitMs = 240000;
 constexpr uint16_t KeyF1 = 0x1053, KeyF10 = 0x105C;
 constexpr uint16_t KeyCut = 0x1018, KeyMix = 0x1019, KeyWipe = 0x101A;
 constexpr uint16_t KeySetup = 0x1101, KeyFullScroll = 0x10F7, KeyRet = 0x100F, KeyStore = 0x1104;
-constexpr uint16_t KeyEdl = 0x1002, KeyProj = 0x1082;
+constexpr uint16_t KeyEdl = 0x1002, KeyProj = 0x1082, KeyDown = 0x103E;
 
 constexpr uint16_t fkey(int n) { return static_cast<uint16_t>(KeyF1 + n - 1); }
 
@@ -69,7 +69,9 @@ struct Step {
 // the setup menu's pages open
 // and close again (F10 leaves each page); the initial-settings menu follows
 // the setup menu's F10, and its pages open and close the same way (F10 on
-// the menu itself turns to its second row of pages, RET closes it); STORE
+// the menu itself turns to its second row of pages, RET closes it; on the
+// menu display page the screen-colours row opens the colour set-up of the
+// DM screen with F1 and the palette with F7, RET closing each); STORE
 // refuses an edit without its points ("DEFINE EDIT POINT": the system has
 // no device to take them from), and the full-screen scroll of the empty
 // list answers "EDIT NOT FOUND";
@@ -115,6 +117,11 @@ const std::vector<Step> &walk()
         {"init_after_gpi", {KeyF10}, "init_menu"},
         {"init_menu_second_row", {KeyF10}},
         {"init_menu_display", {fkey(2)}},
+        {"init_menu_display_on_screen_colours", std::vector<uint16_t>(13, KeyDown)},
+        {"init_colour_dm", {fkey(1)}},
+        {"init_colour_dm_closed", {KeyRet}},
+        {"init_palette", {fkey(7)}},
+        {"init_palette_closed", {KeyRet}},
         {"init_after_menu_display", {KeyF10}, "init_menu_second_row"},
         {"init_closed", {KeyRet}},
         {"store_without_edit_points", {KeyStore}},
