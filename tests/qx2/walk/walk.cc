@@ -410,6 +410,9 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
                 path = l.substr(4);
             else if (l.rfind("read ", 0) == 0)
                 path = l.substr(5);
+            // "add <path>#<argument>" subscribes a row for one argument:
+            // its values come as "<path>#<argument>,...".
+            path = path.substr(0, path.find('#'));
             if (!path.empty() && seen.insert(path).second)
                 pages[i].subscriptions.push_back(path);
         }
@@ -521,6 +524,17 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
     EXPECT_TRUE(qx2.running()) << tail(0);
     check_subscriptions(pages, from, to);
     std::string text = summary(shard, pages);
+    // Pages the menu could not find while it was walked: one in the page
+    // table is a fault, any other waits in the list.
+    std::set<uint32_t> missing;
+    const std::string all = qx2_log(0), key = "Can't find ID: ";
+    for (size_t p = all.find(key); p != std::string::npos; p = all.find(key, p + 1))
+        missing.insert(static_cast<uint32_t>(std::strtoul(all.c_str() + p + key.size(), nullptr, 16)));
+    for (uint32_t id : missing) {
+        EXPECT_EQ(SearchPageTable_Free_ALL(0, id), nullptr) << "qx2 could not find page " << hex8(id)
+                                                            << ", which is in its page table";
+        text += "qx2 could not find " + hex8(id) + "\n";
+    }
     std::printf("%s", text.c_str());
     std::fflush(stdout);
     std::ofstream(dir + "/" + shard + ".txt") << text;
