@@ -51,7 +51,7 @@ struct ReadCase {
 
 const ReadCase Reads[] = {
     {"a byte of the signal set-up", {0, 0, 1}, "03 08 05 01 00 00 01 00"},
-    {"the video format: three bytes", {0, 0, 128}, "03 08 07 01 00 00 80 00 00 00"},
+    {"the video format: three bytes, the system's", {0, 0, 128}, "03 08 07 01 00 00 80 00 01 00"},
     {"a 32-bit item of the signal set-up", {0, 0, 144}, "03 08 08 01 00 00 90 00 00 00 00"},
     {"a GPI input of port 3", {2, 0, 16, 3}, "03 08 06 01 02 00 10 03 00"},
     {"the default key-frame duration: four bytes", {2, 0, 83}, "03 08 08 01 02 00 53 00 00 00 00"},
