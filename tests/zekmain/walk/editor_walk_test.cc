@@ -66,17 +66,17 @@ struct Step {
 };
 
 // From the edit screen: the transition keys change the edit's transition;
-// the setup menu's pages open
-// and close again (F10 leaves each page); the initial-settings menu follows
-// the setup menu's F10, and its pages open and close the same way (F10 on
-// the menu itself turns to its second row of pages, RET closes it; on the
-// menu display page the screen-colours row opens the colour set-up of the
-// DM screen with F1 and the palette with F7, RET closing each); STORE
-// refuses an edit without its points ("DEFINE EDIT POINT": the system has
-// no device to take them from), and the full-screen scroll of the empty
-// list answers "EDIT NOT FOUND";
-// EDL and PROJ open the file console's lists (last: without a project or
-// list chosen the file console keeps the keys).
+// the setup menu's pages open and close again (F10 leaves each page, RET
+// the handle-file and initialise pages; the handle file's save dialog is
+// opened but not confirmed); the initial-settings menu follows the setup
+// menu's F10, and its pages open and close the same way (F10 on the menu
+// itself turns to its second row of pages, RET closes it; on the menu
+// display page the screen-colours row opens the colour set-up of the DM
+// screen with F1 and the palette with F7, RET closing each); STORE refuses
+// an edit without its points ("DEFINE EDIT POINT": the system has no device
+// to take them from), and the full-screen scroll of the empty list answers
+// "EDIT NOT FOUND"; EDL and PROJ open the file console's lists (last:
+// without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
 const std::vector<Step> &walk()
@@ -100,6 +100,11 @@ const std::vector<Step> &walk()
         {"setup_after_superimpose", {KeyF10}, "setup_menu"},
         {"setup_vqe_control", {fkey(7)}},
         {"setup_after_vqe", {KeyF10}, "setup_menu"},
+        {"setup_handle_file", {fkey(8)}},
+        {"setup_handle_file_save", {fkey(3)}},
+        {"setup_after_handle_file", {KeyRet}, "setup_menu"},
+        {"setup_initialize", {fkey(9)}},
+        {"setup_after_initialize", {KeyRet}},
         {"init_menu", {KeyF10}},
         {"init_system", {fkey(1)}},
         {"init_after_system", {KeyF10}, "init_menu"},
