@@ -18,3 +18,44 @@ std::string unlisted_report(const std::string &sent_text, int varnix_port,
                             const std::string &varnix_log_path);
 
 }  // namespace census
+
+#include <vector>
+
+namespace census {
+
+// How the daemon took one line.
+enum class Outcome { Served, Unknown, Refused, Silent };
+const char *outcome_name(Outcome o);
+
+struct Verdict {
+    std::string line;
+    Outcome outcome = Outcome::Silent;
+    std::string why; // the daemon's log lines about the line, if any
+};
+
+// The distinct lines of sent_text (first-seen order, empty lines and the
+// link's own connection lines left out).
+std::vector<std::string> distinct_lines(const std::string &sent_text);
+
+// Sends each line on a new text client of the daemon at varnix_port and
+// classifies it: an add, read or get is served when a notification of its
+// path comes back; any other verb when the daemon encodes it without
+// refusing it. The refusals are read from the daemon's log, which this
+// switches to the command parser and encoders at level 0.
+std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_port,
+                              const std::string &varnix_log_path);
+
+// One entry of census_listed.txt: the outcome it covers ("unknown",
+// "refused", "silent" or "any"), a pattern of the line (fnmatch, "*" also
+// crosses "@") and the reason.
+struct Listed {
+    std::string outcome, pattern, reason;
+};
+std::vector<Listed> listed();
+// The entry that covers a verdict, or nullptr.
+const Listed *listing(const std::vector<Listed> &list, const Verdict &v);
+
+// Counts per outcome and per listed reason, as a printable table.
+std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list);
+
+} // namespace census

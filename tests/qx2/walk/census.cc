@@ -1,0 +1,347 @@
+#include "tests/qx2/walk/census.h"
+
+#include "tests/support/support.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace census {
+
+namespace {
+
+// The verbs whose lines the census sends; login, logout and raw belong to
+// the link itself, not to a row.
+bool census_verb(const std::string &verb)
+{
+    static const char *const verbs[] = {"add", "remove", "put", "get", "assign", "set", "read", "initread", "default"};
+    return std::any_of(std::begin(verbs), std::end(verbs), [&](const char *v) { return verb == v; });
+}
+
+std::string verb_of(const std::string &line) { return line.substr(0, line.find(' ')); }
+
+// The row of a line: the text after the verb (and the knob of an assign),
+// up to its value.
+std::string path_of(const std::string &line)
+{
+    size_t sp = line.find(' ');
+    std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+    if (verb_of(line) == "assign") {
+        size_t at = rest.find('@');
+        rest = at == std::string::npos ? "" : rest.substr(at + 1);
+    }
+    return rest.substr(0, rest.find('#'));
+}
+
+bool asks_answer(const std::string &verb) { return verb == "add" || verb == "read" || verb == "get"; }
+
+std::string read_from(const std::string &path, size_t from)
+{
+    std::string out;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buf[65536];
+    ssize_t n;
+    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(from + out.size()))) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return out;
+}
+
+size_t file_size(const std::string &path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+// Follows the daemon's log across its turn-over at a megabyte (the older
+// text then in ".0").
+class LogTail {
+public:
+    explicit LogTail(std::string path) : path_(std::move(path)), at_(file_size(path_)) {}
+    // What was written since the last call.
+    std::string more()
+    {
+        std::string out;
+        if (file_size(path_) < at_) {
+            out = read_from(path_ + ".0", at_);
+            at_ = 0;
+        }
+        std::string chunk = read_from(path_, at_);
+        at_ += chunk.size();
+        return out + chunk;
+    }
+
+private:
+    std::string path_;
+    size_t at_;
+};
+
+std::string marker(size_t i) { return "CensusMark" + std::to_string(i); }
+
+// The answers: the paths of the notifications that came back.
+void take_answers(std::string &acc, std::set<std::string> &paths)
+{
+    size_t start = 0;
+    for (size_t nl = acc.find('\n'); nl != std::string::npos; nl = acc.find('\n', start)) {
+        std::string l = acc.substr(start, nl - start);
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        paths.insert(l.substr(0, l.find('#')));
+        start = nl + 1;
+    }
+    acc.erase(0, start);
+}
+
+bool answered(const std::set<std::string> &paths, const std::string &path)
+{
+    // The row itself, or a row under it when the line names a branch.
+    auto it = paths.lower_bound(path);
+    return it != paths.end() && (*it == path || it->compare(0, path.size() + 1, path + "@") == 0);
+}
+
+// The log lines between the marks that say something about the line sent
+// between them: parser, encoder and refusal texts.
+std::string telling(const std::string &segment)
+{
+    static const char *const words[] = {"could not analyse", "bad format", "unknown command", "refused",
+                                        "Not supported", "ERROR", "returns -1", "No function", "illegal"};
+    std::string out;
+    std::istringstream in(segment);
+    std::string l;
+    while (std::getline(in, l))
+        if (std::any_of(std::begin(words), std::end(words), [&](const char *w) { return l.find(w) != std::string::npos; }))
+            out += (out.empty() ? "" : " | ") + l;
+    return out;
+}
+
+} // namespace
+
+const char *outcome_name(Outcome o)
+{
+    switch (o) {
+    case Outcome::Served: return "served";
+    case Outcome::Unknown: return "unknown";
+    case Outcome::Refused: return "refused";
+    case Outcome::Silent: return "silent";
+    }
+    return "?";
+}
+
+std::vector<std::string> distinct_lines(const std::string &sent_text)
+{
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    std::istringstream in(sent_text);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.empty() || !census_verb(verb_of(l)) || path_of(l).empty())
+            continue;
+        if (seen.insert(l).second)
+            out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_port, const std::string &varnix_log_path)
+{
+    std::vector<Verdict> out;
+    for (const std::string &l : lines)
+        out.push_back({l, Outcome::Silent, ""});
+    int fd = testsupport::tcp_connect(varnix_port);
+    if (fd < 0) {
+        for (Verdict &v : out)
+            v.why = "no connection to the daemon";
+        return out;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    std::string acc;
+    std::set<std::string> paths;
+    auto drain = [&] {
+        char buf[65536];
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0)
+            acc.append(buf, static_cast<size_t>(n));
+        take_answers(acc, paths);
+    };
+    auto write_all = [&](const std::string &s) {
+        size_t done = 0;
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+        while (done < s.size() && std::chrono::steady_clock::now() < give_up) {
+            ssize_t n = write(fd, s.data() + done, s.size() - done);
+            if (n > 0) {
+                done += static_cast<size_t>(n);
+                continue;
+            }
+            pollfd p{fd, POLLIN | POLLOUT, 0};
+            poll(&p, 1, 100);
+            drain();
+        }
+        return done == s.size();
+    };
+    // The parser's and the encoders' texts, and only theirs, at every level.
+    LogTail tail(varnix_log_path);
+    std::string log_text;
+    write_all("put Option@LogFile@Module@RemoveAll#1\n"
+              "put Option@LogFile@Module@Add#32\nput Option@LogFile@Module@Add#34\n"
+              "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
+              "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n");
+    auto mark_seen = [&](size_t i) {
+        return testsupport::wait_until([&] {
+            drain();
+            log_text += tail.more();
+            return log_text.find("[" + marker(i) + "]") != std::string::npos;
+        }, testsupport::kWaitMs);
+    };
+    bool logging = mark_seen(0);
+    // Each line is followed by a mark the parser logs with its own number:
+    // what the log says between two marks is about the line between them.
+    // Lines that would change the daemon's logging are not sent.
+    std::vector<size_t> sent_at;
+    const size_t batch = 100;
+    for (size_t b = 0; b < lines.size() && logging; b += batch) {
+        std::string text;
+        size_t end = std::min(lines.size(), b + batch);
+        for (size_t i = b; i < end; i++) {
+            if (path_of(lines[i]).rfind("Option@LogFile", 0) != 0)
+                text += lines[i] + "\n";
+            text += "put " + marker(i + 1) + "\n";
+        }
+        if (!write_all(text) || !mark_seen(end)) {
+            logging = false;
+            break;
+        }
+    }
+    // What the log says about each line.
+    size_t pos = log_text.find("[" + marker(0) + "]");
+    for (size_t i = 0; i < lines.size() && logging && pos != std::string::npos; i++) {
+        size_t next = log_text.find("[" + marker(i + 1) + "]", pos);
+        if (next == std::string::npos)
+            break;
+        size_t seg_from = log_text.find('\n', pos);
+        size_t seg_to = log_text.rfind('\n', next);
+        if (seg_from != std::string::npos && seg_to != std::string::npos && seg_to > seg_from)
+            out[i].why = telling(log_text.substr(seg_from + 1, seg_to - seg_from - 1));
+        pos = next;
+    }
+    // Answers: every add, read or get that the log does not refuse waits
+    // for its notification; one deadline for all of them.
+    auto waiting = [&] {
+        for (const Verdict &v : out)
+            if (asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
+                return true;
+        return false;
+    };
+    testsupport::wait_until([&] {
+        drain();
+        return !waiting();
+    }, testsupport::kWaitMs);
+    drain();
+    for (Verdict &v : out) {
+        bool unknown = v.why.find("could not analyse") != std::string::npos || v.why.find("bad format") != std::string::npos ||
+                       v.why.find("unknown command") != std::string::npos;
+        if (path_of(v.line).rfind("Option@LogFile", 0) == 0)
+            v.outcome = Outcome::Served, v.why = "daemon's own logging, not sent again";
+        else if (asks_answer(verb_of(v.line)) && answered(paths, path_of(v.line)))
+            v.outcome = Outcome::Served;
+        else if (unknown)
+            v.outcome = Outcome::Unknown;
+        else if (!v.why.empty())
+            v.outcome = Outcome::Refused;
+        else if (!logging)
+            v.outcome = Outcome::Silent, v.why = "the daemon's log never showed the line";
+        else if (!asks_answer(verb_of(v.line)))
+            v.outcome = Outcome::Served;
+        else
+            v.outcome = Outcome::Silent;
+    }
+    // The daemon's usual logging again.
+    write_all("put Option@LogFile@Module@RemoveAll#1\n");
+    for (int m : {1, 14, 86, 87, 29, 77, 76, 75, 78})
+        write_all("put Option@LogFile@Module@Add#" + std::to_string(m) + "\n");
+    close(fd);
+    return out;
+}
+
+std::vector<Listed> listed()
+{
+    std::vector<Listed> out;
+    std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/tests/qx2/walk/census_listed.txt");
+    std::string l;
+    while (std::getline(in, l)) {
+        if (l.empty() || l[0] == '#')
+            continue;
+        // outcome TAB pattern TAB reason
+        size_t t1 = l.find('\t'), t2 = t1 == std::string::npos ? t1 : l.find('\t', t1 + 1);
+        if (t2 == std::string::npos)
+            continue;
+        out.push_back({l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1), l.substr(t2 + 1)});
+    }
+    return out;
+}
+
+const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
+{
+    if (v.outcome == Outcome::Served)
+        return nullptr;
+    for (const Listed &e : list)
+        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome)) &&
+            fnmatch(e.pattern.c_str(), v.line.c_str(), FNM_NOESCAPE) == 0)
+            return &e;
+    return nullptr;
+}
+
+std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list)
+{
+    std::map<std::string, int> outcomes, reasons;
+    int unlisted = 0;
+    for (const Verdict &v : verdicts) {
+        outcomes[outcome_name(v.outcome)]++;
+        if (v.outcome == Outcome::Served)
+            continue;
+        if (const Listed *e = listing(list, v))
+            reasons[std::string(outcome_name(v.outcome)) + ": " + e->reason]++;
+        else
+            unlisted++;
+    }
+    char row[600];
+    std::string out;
+    std::snprintf(row, sizeof row, "%6zu distinct lines\n", verdicts.size());
+    out += row;
+    for (const auto &[o, n] : outcomes) {
+        std::snprintf(row, sizeof row, "%6d %s\n", n, o.c_str());
+        out += row;
+    }
+    for (const auto &[r, n] : reasons) {
+        std::snprintf(row, sizeof row, "%6d   listed, %s\n", n, r.c_str());
+        out += row;
+    }
+    std::snprintf(row, sizeof row, "%6d   neither served nor listed\n", unlisted);
+    return out + row;
+}
+
+std::string unlisted_report(const std::string &sent_text, int varnix_port, const std::string &varnix_log_path)
+{
+    std::vector<Verdict> verdicts = classify(distinct_lines(sent_text), varnix_port, varnix_log_path);
+    std::vector<Listed> list = listed();
+    std::string out;
+    for (const Verdict &v : verdicts)
+        if (v.outcome != Outcome::Served && !listing(list, v))
+            out += std::string(outcome_name(v.outcome)) + ": " + v.line + (v.why.empty() ? "" : "  [" + v.why + "]") + "\n";
+    return out;
+}
+
+} // namespace census

@@ -1,0 +1,125 @@
+// The census of the menu against the daemon: every line the menu's pages
+// send (each page of the page table opened, fed the notifications that fill
+// its templates, each of its buttons touched and each knob turned once) is
+// sent with its own verb to the real Varnix with the simulator's complete
+// default system. Each line is served or listed with its reason in
+// census_listed.txt; a listed entry that matches nothing is stale.
+#include "tests/qx2/walk/census.h"
+
+#include "qx2/draw/window.h"
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
+#include "tests/qx2/f1/pages/f1_pages.h"
+#include "tests/qx2/real/real_stack.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The menu's pages in process on a dummy screen, the stub daemon recording
+// what they send.
+class Collector : public f1pages::PageTest {
+public:
+    void TestBody() override {}
+    void begin() { SetUp(); }
+    void end() { TearDown(); }
+
+    // Every line the pages sent, "\n"-terminated.
+    std::string collect()
+    {
+        std::string text;
+        auto take = [&] {
+            for (const std::string &l : sent())
+                text += l + "\n";
+        };
+        for (const std::string &l : f1pages::switcher_config("PNL0001001", "10.128.3.1"))
+            notify(l);
+        for (const std::string &l : f1pages::fmem_lines(1000, {{1, "ONE"}, {2, "TWO"}}))
+            notify(l);
+        tick();
+        take();
+        for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
+            GL_CreatePage = 0;
+            if (CreatePage(row->id) != 0 || GL_NowPage != row->id) {
+                std::printf("census: page %08X did not open\n", row->id);
+                continue;
+            }
+            tick();
+            take();
+            for (const PageSlot &s : row->slots) {
+                if (s.kind != OBJ_BT || !s.def)
+                    continue;
+                for (const ButtonDef *b = static_cast<const ButtonDef *>(s.def); b->id > 0; b++) {
+                    if (GL_NowPage != row->id) {
+                        GL_CreatePage = 0;
+                        CreatePage(row->id);
+                    }
+                    int x = (b->x1 + b->x2) / 2, y = (b->y1 + b->y2) / 2;
+                    lmsg(MSG_TOUCHDOWN, x, y);
+                    lmsg(MSG_TOUCHUP, x, y);
+                    tick();
+                    Window_Reset();
+                    take();
+                }
+            }
+            if (GL_NowPage != row->id) {
+                GL_CreatePage = 0;
+                CreatePage(row->id);
+            }
+            for (int k = 0; k < 5; k++) {
+                lmsg(LMSG_KNOBVAR, k, 1);
+                tick();
+            }
+            take();
+        }
+        if (Page && GL_NowPage)
+            CreatePage(0x00110000);
+        take();
+        return text;
+    }
+};
+
+// The real Varnix (which starts tolm) and the simulator's complete default
+// system, as the page walk runs them.
+class MenuDaemonCensus : public realstack::RealStack {
+protected:
+    MenuDaemonCensus() : RealStack("LogInitLevel=3\n") {}
+};
+
+TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
+{
+    std::string sent;
+    {
+        const char *r = std::getenv("PANEL_ROOT");
+        std::string saved = r ? r : "";
+        Collector c;
+        c.begin();
+        sent = c.collect();
+        c.end();
+        if (r)
+            setenv("PANEL_ROOT", saved.c_str(), 1);
+    }
+    std::vector<std::string> lines = census::distinct_lines(sent);
+    ASSERT_FALSE(lines.empty());
+    std::vector<census::Verdict> verdicts =
+        census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    std::vector<census::Listed> list = census::listed();
+    std::printf("%s", census::summary(verdicts, list).c_str());
+    std::set<const census::Listed *> used;
+    for (const census::Verdict &v : verdicts) {
+        if (v.outcome == census::Outcome::Served)
+            continue;
+        const census::Listed *e = census::listing(list, v);
+        EXPECT_NE(e, nullptr) << census::outcome_name(v.outcome) << ": " << v.line << "  [" << v.why << "]";
+        used.insert(e);
+    }
+    for (const census::Listed &e : list)
+        EXPECT_TRUE(used.count(&e)) << "listed entry matches no line: " << e.outcome << " " << e.pattern;
+}
+
+} // namespace
