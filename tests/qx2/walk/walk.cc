@@ -3,12 +3,9 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/q1_support.h"
+#include "tests/qx2/walk/census.h"
 #include "tests/support/support.h"
 
-#if __has_include("tests/qx2/walk/census.h")
-#include "tests/qx2/walk/census.h"
-#define PAGE_WALK_HAS_CENSUS 1
-#endif
 
 #include <algorithm>
 #include <cctype>
@@ -260,8 +257,7 @@ bool PageWalk::type_number(const std::string &typed)
             click(WinX + DigitX[c - '0'] + 20, WinY + DigitY[c - '0'] + 20);
     }
     click(WinX + EnterX + 20, WinY + EnterY + 20);
-    // The Enter was handled; the page is built on the pass after it.
-    return settle();
+    return true;
 }
 
 bool PageWalk::jump(uint32_t id, PageResult &r)
@@ -289,6 +285,11 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     }
     size_t from = qx2_log_size();
     type_number(typed);
+    // The Enter was handled; a page it opens is built on the pass after
+    // it, before the next shot is saved.
+    std::string name = save_shot("menuss_");
+    if (!name.empty())
+        unlink(name.c_str());
     char called[64];
     std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
     if (qx2_log(from).find(called) == std::string::npos) {
@@ -314,7 +315,6 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
             return false;
         }
     }
-    std::string name;
     wait_until([&] { return !(name = save_shot(shot_prefix(id))).empty(); }, Long);
     if (name.empty()) {
         r.problem = "no shot of the page came";
@@ -333,6 +333,21 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
     if (!row)
         return;
     bool no_touch = std::find(std::begin(NoTouchPages), std::end(NoTouchPages), id) != std::end(NoTouchPages);
+    auto touchable = [&](const ButtonDef *b) {
+        return !no_touch && sends_command(b->type) && !b->read_only && !denied(b->caption) && b->command[0] &&
+               b->command[0][0] != '#';
+    };
+    std::vector<const ButtonDef *> buttons;
+    for (int s = 0; s < 8 && row->slots[s].kind > 0; s++)
+        if (row->slots[s].kind == OBJ_BT && row->slots[s].def)
+            for (const ButtonDef *b = static_cast<const ButtonDef *>(row->slots[s].def); b->id > 0; b++) {
+                if (touchable(b))
+                    buttons.push_back(b);
+                else
+                    r.skipped++;
+            }
+    if (buttons.empty())
+        return;
     // What the simulator receives while nothing is touched (the daemon's
     // own reads) is not counted for a touch.
     std::set<procsim::Bytes> quiet;
@@ -340,61 +355,53 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
     lines_read();
     for (const procsim::Frame &f : sim->received())
         quiet.insert(f.payload);
-    for (int s = 0; s < 8 && row->slots[s].kind > 0; s++) {
-        if (row->slots[s].kind != OBJ_BT || !row->slots[s].def)
-            continue;
-        for (const ButtonDef *b = static_cast<const ButtonDef *>(row->slots[s].def); b->id > 0; b++) {
-            if (no_touch || !sends_command(b->type) || b->read_only || denied(b->caption) || !b->command[0] ||
-                b->command[0][0] == '#') {
-                r.skipped++;
-                continue;
+    for (const ButtonDef *b : buttons) {
+        Touch t;
+        t.caption = one_line(b->caption);
+        if (t.caption.empty())
+            t.caption = "#" + std::to_string(b->id);
+        sim->clear_received();
+        size_t from = sent_size(), answers_from = answers().size();
+        click((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+        // The touch was handled; what it sends has gone out once the
+        // next pass has run, and a page it opened shows in the name of
+        // the next shot.
+        std::string name = save_shot(shot_prefix(id));
+        if (!name.empty())
+            unlink(name.c_str());
+        for (const std::string &l : lines_of(sent().substr(from)))
+            if (l.rfind("put ", 0) == 0 || l.rfind("set ", 0) == 0) {
+                t.line = l;
+                break;
             }
-            Touch t;
-            t.caption = one_line(b->caption);
-            if (t.caption.empty())
-                t.caption = "#" + std::to_string(b->id);
-            sim->clear_received();
-            size_t from = sent_size(), answers_from = answers().size();
-            click((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
-            // The touch was handled; what it sends has gone out once the
-            // next pass has run.
-            settle();
-            for (const std::string &l : lines_of(sent().substr(from)))
-                if (l.rfind("put ", 0) == 0 || l.rfind("set ", 0) == 0) {
-                    t.line = l;
-                    break;
-                }
-            if (!t.line.empty()) {
-                std::string path = t.line.substr(4, t.line.find('#') - 4);
-                auto reached = [&] {
-                    for (const procsim::Frame &f : sim->received())
-                        if (!quiet.count(f.payload))
-                            return true;
-                    return false;
-                };
-                auto answered = [&] { return has_value_line(answers().substr(answers_from), path); };
-                // The command reaches the simulator, or Varnix answers the
-                // row itself; once it has answered, whatever it sends the
-                // processors has gone out by the time qx2 read the answer.
-                wait_until([&] { return reached() || answered(); }, Long);
-                if (!reached() && answered())
-                    lines_read();
-                t.reached = reached();
-                t.answered = answered();
-            }
-            r.touches.push_back(t);
-            // A button that led to another page: back to this one.
-            std::string name = save_shot(shot_prefix(id));
-            if (name.empty()) {
-                t.caption += " (led to another page)";
-                r.touches.back() = t;
-                PageResult again;
-                if (!jump(id, again))
-                    return;
-            } else {
-                unlink(name.c_str());
-            }
+        if (!t.line.empty()) {
+            std::string path = t.line.substr(4, t.line.find('#') - 4);
+            auto reached = [&] {
+                for (const procsim::Frame &f : sim->received())
+                    if (!quiet.count(f.payload))
+                        return true;
+                return false;
+            };
+            auto answered = [&] { return has_value_line(answers().substr(answers_from), path); };
+            // The command reaches the simulator, or Varnix answers the
+            // row itself; once it has answered, whatever it sends the
+            // processors has gone out by the time qx2 read the answer.
+            wait_until([&] { return reached() || answered(); }, Long);
+            if (!reached() && answered())
+                lines_read();
+            t.reached = reached();
+            t.answered = answered();
         }
+        if (name.empty()) {
+            // A button that led to another page: back to this one.
+            t.caption += " (led to another page)";
+            r.touches.push_back(t);
+            PageResult again;
+            if (!jump(id, again))
+                return;
+            continue;
+        }
+        r.touches.push_back(t);
     }
 }
 
@@ -501,8 +508,9 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         SCOPED_TRACE("page " + hex8(row->id));
         size_t start = sent_size();
         if (jump(row->id, r)) {
-            // Values that came with the page are drawn in its picture.
-            lines_drawn();
+            // Values that came with the page are drawn in its picture: the
+            // third shot after the page was built.
+            lines_read();
             std::string name = save_shot(shot_prefix(row->id));
             if (!name.empty()) {
                 r.shot = dir + "/" + hex8(row->id) + ".bmp";
@@ -538,13 +546,9 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
     std::printf("%s", text.c_str());
     std::fflush(stdout);
     std::ofstream(dir + "/" + shard + ".txt") << text;
-#ifdef PAGE_WALK_HAS_CENSUS
-    EXPECT_EQ(census::unlisted_report(walk_sent_lines(), 10001 + off, log()), "");
-#else
-    // The census of the lines sent goes here once tests/qx2/walk/census.h
-    // gives census::unlisted_report(sent lines, Varnix's text port, its log):
-    // EXPECT_EQ(census::unlisted_report(walk_sent_lines(), 10001 + off, log()), "");
-#endif
+    // Every line qx2 sent during the shard is served by the daemon or
+    // listed with its reason.
+    EXPECT_EQ(census::unlisted_report(walk_sent_lines(), 10001 + off, root.at("/var/log2/Varnix.log")), "");
 }
 
 } // namespace pagewalk
