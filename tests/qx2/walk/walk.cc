@@ -6,7 +6,6 @@
 #include "tests/qx2/walk/census.h"
 #include "tests/support/support.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
