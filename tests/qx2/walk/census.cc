@@ -210,7 +210,7 @@ std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_
     // Each line is followed by a mark the parser logs with its own number:
     // what the log says between two marks is about the line between them.
     // Lines that would change the daemon's logging are not sent.
-    std::vector<size_t> sent_at;
+    size_t logged = 0; // lines whose following mark the log showed
     const size_t batch = 100;
     for (size_t b = 0; b < lines.size() && logging; b += batch) {
         std::string text;
@@ -220,14 +220,23 @@ std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_
                 text += lines[i] + "\n";
             text += "put " + marker(i + 1) + "\n";
         }
-        if (!write_all(text) || !mark_seen(end)) {
-            logging = false;
+        if (!write_all(text))
+            break;
+        // A mark missing: the lines of the batch up to the last mark shown
+        // are still told apart.
+        if (!mark_seen(end)) {
+            for (size_t i = end; i > b; i--)
+                if (log_text.find("[" + marker(i) + "]") != std::string::npos) {
+                    logged = i;
+                    break;
+                }
             break;
         }
+        logged = end;
     }
     // What the log says about each line.
     size_t pos = log_text.find("[" + marker(0) + "]");
-    for (size_t i = 0; i < lines.size() && logging && pos != std::string::npos; i++) {
+    for (size_t i = 0; i < logged && pos != std::string::npos; i++) {
         size_t next = log_text.find("[" + marker(i + 1) + "]", pos);
         if (next == std::string::npos)
             break;
@@ -250,7 +259,8 @@ std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_
         return !waiting();
     }, testsupport::kWaitMs);
     drain();
-    for (Verdict &v : out) {
+    for (size_t i = 0; i < out.size(); i++) {
+        Verdict &v = out[i];
         bool unknown = v.why.find("could not analyse") != std::string::npos || v.why.find("bad format") != std::string::npos ||
                        v.why.find("unknown command") != std::string::npos;
         if (path_of(v.line).rfind("Option@LogFile", 0) == 0)
@@ -261,7 +271,7 @@ std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_
             v.outcome = Outcome::Unknown;
         else if (!v.why.empty())
             v.outcome = Outcome::Refused;
-        else if (!logging)
+        else if (i >= logged)
             v.outcome = Outcome::Silent, v.why = "the daemon's log never showed the line";
         else if (!asks_answer(verb_of(v.line)))
             v.outcome = Outcome::Served;
@@ -335,6 +345,9 @@ std::string summary(const std::vector<Verdict> &verdicts, const std::vector<List
 
 std::string unlisted_report(const std::string &sent_text, int varnix_port, const std::string &varnix_log_path)
 {
+    struct stat st {};
+    if (varnix_log_path.find('\n') != std::string::npos || stat(varnix_log_path.c_str(), &st) != 0)
+        return "census: no daemon log file at the path given (its path, not its text): the refusals are read from it\n";
     std::vector<Verdict> verdicts = classify(distinct_lines(sent_text), varnix_port, varnix_log_path);
     std::vector<Listed> list = listed();
     std::string out;

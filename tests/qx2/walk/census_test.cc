@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,6 +81,38 @@ public:
         if (Page && GL_NowPage)
             CreatePage(0x00110000);
         take();
+        return text + fixed_lines();
+    }
+
+    // The fixed command strings of the buttons, status displays and knobs of
+    // every page of the page table (those without templates), as the objects
+    // subscribe to them (what a button puts depends on its state, and its
+    // value may be a tally condition, so the puts come only from the
+    // touches). It covers pages that do not open on the dummy screen.
+    static std::string fixed_lines()
+    {
+        std::string text;
+        auto fixed = [](const char *c) { return c && c[0] && !std::strchr(c, '~') && std::strncmp(c, "LOCAL", 5) != 0; };
+        auto path = [](const char *c) { return std::string(c).substr(0, std::string(c).find('#')); };
+        for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++)
+            for (const PageSlot &s : row->slots) {
+                if (!s.def)
+                    continue;
+                if (s.kind == OBJ_BT)
+                    for (const ButtonDef *b = static_cast<const ButtonDef *>(s.def); b->id > 0; b++)
+                        for (const char *c : b->command)
+                            if (fixed(c))
+                                text += "add " + path(c) + "\n";
+                if (s.kind == OBJ_ST)
+                    for (const StatusDef *d = static_cast<const StatusDef *>(s.def); d->id > 0; d++)
+                        for (const char *c : d->command)
+                            if (fixed(c))
+                                text += "add " + path(c) + "\n";
+                if (s.kind == OBJ_NB)
+                    for (const KnobDef *k = static_cast<const KnobDef *>(s.def); k->id > 0; k++)
+                        if (fixed(k->command))
+                            text += "add " + path(k->command) + "\n";
+            }
         return text;
     }
 };
@@ -108,6 +141,7 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
     ASSERT_FALSE(lines.empty());
     std::vector<census::Verdict> verdicts =
         census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    EXPECT_TRUE(varnix.running()) << "Varnix ended during the census\n" << tail(0);
     std::vector<census::Listed> list = census::listed();
     std::printf("%s", census::summary(verdicts, list).c_str());
     std::set<const census::Listed *> used;
