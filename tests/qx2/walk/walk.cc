@@ -163,6 +163,41 @@ const ListedPage kListed[] = {
     {0, nullptr, nullptr},
 };
 
+const ListedPage kOtherSystem[] = {
+    {0x15770000, "M/E 1 misc snapshot pane, second program", "the M/E bank runs one program"},
+    {0x16770000, "M/E 2 misc snapshot pane, second program", "the M/E bank runs one program"},
+    {0x17770000, "M/E 3 misc snapshot pane, second program", "the M/E bank runs one program"},
+    {0x18770000, "P/P misc snapshot pane, second program", "the M/E bank runs one program"},
+    {0x25000000, "Frame Memory (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x25110000, "Frame Memory status (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x25210000, "Frame Memory still recall (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x63210002, "Snapshot clip events (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x73320002, "Output format converter adjust", "the switcher has no format converter board"},
+    {0x42160000, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0x42160100, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0x42160200, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0x42260000, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0x42260100, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0x42260200, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0, nullptr, nullptr},
+};
+
+namespace {
+
+const ListedPage *other_system(uint32_t id)
+{
+    for (const ListedPage *l = kOtherSystem; l->id; l++)
+        if (l->id == id)
+            return l;
+    return nullptr;
+}
+
+} // namespace
+
 std::string typed_number(uint32_t id)
 {
     char b[32];
@@ -521,7 +556,10 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
             r.walked = true;
             touch_buttons(row->id, r);
         }
-        EXPECT_TRUE(r.walked) << "page " << hex8(row->id) << ": " << r.problem;
+        if (!r.walked && other_system(row->id))
+            r.problem = std::string("needs another system: ") + other_system(row->id)->why;
+        else
+            EXPECT_TRUE(r.walked) << "page " << hex8(row->id) << ": " << r.problem;
         from.push_back(start);
         to.push_back(sent_size());
         pages.push_back(r);

@@ -27,6 +27,11 @@ struct ListedPage {
     const char *why;
 };
 extern const ListedPage kListed[];
+// Pages of the page table that the menu's own rules keep out of reach in
+// the simulator's default system: each needs a configuration that system
+// does not have (what). They are listed with it, not failed, while the
+// page jump window refuses them; once reached they are walked.
+extern const ListedPage kOtherSystem[];
 
 // How the page jump window's field spells `id`: the main number in hex
 // digits, then "." and the sub number without leading zeros; empty when a
