@@ -1006,6 +1006,8 @@ void Sim::answer_panel(const Bytes &f)
         return;
     if (p2_answer_panel(*this, f))
         return;
+    if (opt_.effects_processors && vqe_->answer_panel(*this, f))
+        return;
     if (group == 9) {
         send_frame(PANEL_LINK, panel_group_message(9, Bytes(opt_.panel_address, opt_.panel_address + 4)));
         return;

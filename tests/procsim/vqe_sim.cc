@@ -100,6 +100,27 @@ void VqeSim::define_map()
     add_vqe_map_items(&map);
     std::lock_guard<std::mutex> g(mu_);
     items_.insert(items_.begin(), map.begin(), map.end());
+    // Items whose zero is none of their values hold a value of their own
+    // from the units' start: the corner-pinning marker selection (a mask
+    // of the four corners) holds all four.
+    for (int slot = 0; slot < 32; slot++)
+        store_[{slot, VqeCornerMarkerAddress}] = Bytes{15};
+}
+
+bool VqeSim::answer_panel(Sim &sim, const Bytes &m)
+{
+    // [0][4][count][group 11][command 0x0008, bit 15 a write][N1][three bytes]
+    if (m.size() < 9 || m[0] != 0 || m[1] != 4 || m[4] != 0 || m[5] != 11 || (m[6] & 0x7F) != 0 || m[7] != 8)
+        return false;
+    Bytes v;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        if ((m[6] & 0x80) != 0 && m.size() >= 12)
+            mode_status_.assign(m.begin() + 9, m.begin() + 12);
+        v = mode_status_;
+    }
+    v.insert(v.begin(), m[8]);
+    return sim.send_frame(PANEL_LINK, panel_message(11, 0x0008, v));
 }
 
 void VqeSim::preset(int unit, const Bytes &address, const Bytes &value)

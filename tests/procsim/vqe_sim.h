@@ -43,6 +43,11 @@ public:
     // The stored value of an item of unit 1-4, channel 0-7 (empty if
     // none); an indexed item is named by its address and index bytes.
     Bytes value(int unit, int channel, const Bytes &address) const;
+    // Answers the panel's read of the 3D transform mode status of the
+    // reference channel (group 11, command 0x0008: N1, then three bytes;
+    // zero while the reference channel runs no 3D transform) and stores a
+    // write of it; false for any other panel message.
+    bool answer_panel(Sim &sim, const Bytes &msg);
     // Answers one frame received from Varnix (install through handler()).
     void handle(Sim &sim, Link link, const Bytes &payload);
     // A simulator handler playing the effects processors, then next.
@@ -69,12 +74,14 @@ private:
     std::vector<VqeItem> items_;
     std::map<std::pair<int, Bytes>, Bytes> store_; // (unit * 8 + channel, address) -> value
     std::vector<Bytes> received_;
+    Bytes mode_status_ = Bytes(3, 0);
 };
 
 // The address bytes (after the channel mask) of the units' own items.
 inline const Bytes VqeFormatAddress{0, 0, 128};
 inline const Bytes VqeAspectAddress{0, 0, 129};
 inline const Bytes VqeModelAddress{112, 0, 5};
+inline const Bytes VqeCornerMarkerAddress{18, 0, 177};
 
 // Status messages the effects-processor decoders read.
 // A self-diagnosis item (VqeIF_tbl index 20-24 or 55) on channel 0.
