@@ -6,8 +6,11 @@
 // outputs and the FC actions of its setup area (0x0A) and the panel
 // select (area 0x0B): a write is stored and reported back as the panel
 // reports a change, a read is answered with the stored entry (zeros for an
-// entry never written). The switcher and effects-processor items of these
-// branches are answered by the plain item store.
+// entry never written). The operation items kept the same way are the
+// Vorla pad's modes (setup 0x1026, 0x102E, 0x102F) and the bank number
+// selected for each register kind and bank (operation 0x0011). The switcher
+// and effects-processor items of these branches are answered by the plain
+// item store.
 #include "tests/procsim/plays.h"
 
 #include <map>
@@ -34,6 +37,10 @@ constexpr Item Items[] = {
     {0x0A, 0x100E, 1, 11}, // GPI outputs: trigger, action, register, width, timing, region
     {0x0A, 0x105D, 2, 4}, // FC actions: action, argument
     {0x0B, 0x0007, 0, 3}, // panel select
+    {0x0A, 0x1026, 0, 1}, // Vorla pad: wipe/effects-processor auto delegation
+    {0x0A, 0x102E, 0, 1}, // Vorla pad: wipe/effects-processor display
+    {0x0A, 0x102F, 0, 1}, // Vorla pad: snapshot/effect display
+    {0x0B, 0x0011, 2, 1}, // bank number select: register kind (0-5), bank (0-7)
 };
 
 using Key = std::tuple<uint16_t, uint16_t, Bytes>;

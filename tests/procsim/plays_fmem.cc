@@ -3,7 +3,8 @@
 // item is kept under its address without the write bit, a write is stored
 // and reported back as the switcher's status message, a read is answered
 // with the stored value (zeros of the item's width before the first
-// write). Played beyond that:
+// write; an output's state before its first write is black). Played
+// beyond that:
 // - a still recalled as a pair shows on both outputs of the pair;
 // - a relative step of a 16-bit or 32-bit value (the item's key without
 //   its absolute mark) moves the stored value, which the switcher reports
@@ -36,6 +37,7 @@ constexpr uint8_t EA_SETUP = 0x20;
 constexpr uint8_t FMEM_SETUP = 0x08;
 constexpr uint8_t WRITE = 0x80;
 constexpr uint8_t ABSOLUTE = 0x08;
+constexpr uint8_t OUTPUT_BLACK = 0x01; // state byte of an output's state (cmd1 0x20)
 
 // How an item is played beyond store and answer.
 enum : unsigned {
@@ -383,7 +385,11 @@ bool frame_memory(Sim &sim, const Bytes &m)
                                                                         : slice(data, 0, width);
             sim.swr_report(unit, key, value);
         } else {
-            answer(sim, unit, key, value_or_zeros(sim, unit, key, width));
+            Bytes value = value_or_zeros(sim, unit, key, width);
+            // An output that has shown nothing yet shows black.
+            if (c1 == 0x20 && sim.swr_value(unit, key).empty())
+                value[0] = OUTPUT_BLACK;
+            answer(sim, unit, key, value);
         }
     }
     return true;

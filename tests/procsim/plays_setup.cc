@@ -229,6 +229,7 @@ void add_setup_items(std::vector<SwrItem> *items)
         {0x11, 0x54, 0x54, 4, 0}, // default key-frame duration
         {0x11, 0x60, 0x60, 1, 1}, // user configuration: its list of numbers (one or more bytes)
         {0x11, 0x84, 0x84, 2, 0}, // system phase
+        {0x11, 0x88, 0x88, 3, 0}, // reference output phase: line, time
         {0x11, 0x8C, 0x8C, 2, 0},
         {0x12, 0x00, 0x03, 1, 1}, // fader curve, bus toggle, split fader, fade to black
         {0x12, 0x05, 0x06, 1, 1}, // key priority, preset colour mix stroke

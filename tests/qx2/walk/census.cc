@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -156,8 +157,16 @@ std::vector<std::string> distinct_lines(const std::string &sent_text)
     return out;
 }
 
-std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_port, const std::string &varnix_log_path)
+std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_port, const std::string &varnix_log_path)
 {
+    // The daemon answers an add at its next sending step, and a remove of
+    // the same path before it ends the subscription unanswered: the removes
+    // go last, once the answers to every line before them are in.
+    std::vector<std::string> lines;
+    auto is_remove = [](const std::string &l) { return verb_of(l) == "remove"; };
+    std::copy_if(given.begin(), given.end(), std::back_inserter(lines), [&](const std::string &l) { return !is_remove(l); });
+    const size_t first_remove = lines.size();
+    std::copy_if(given.begin(), given.end(), std::back_inserter(lines), is_remove);
     std::vector<Verdict> out;
     for (const std::string &l : lines)
         out.push_back({l, Outcome::Silent, ""});
@@ -211,10 +220,43 @@ std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_
     // what the log says between two marks is about the line between them.
     // Lines that would change the daemon's logging are not sent.
     size_t logged = 0; // lines whose following mark the log showed
+    // What the log says about each line logged so far.
+    auto explain = [&] {
+        size_t pos = log_text.find("[" + marker(0) + "]");
+        for (size_t i = 0; i < logged && pos != std::string::npos; i++) {
+            size_t next = log_text.find("[" + marker(i + 1) + "]", pos);
+            if (next == std::string::npos)
+                break;
+            size_t seg_from = log_text.find('\n', pos);
+            size_t seg_to = log_text.rfind('\n', next);
+            if (seg_from != std::string::npos && seg_to != std::string::npos && seg_to > seg_from)
+                out[i].why = telling(log_text.substr(seg_from + 1, seg_to - seg_from - 1));
+            pos = next;
+        }
+    };
+    // Every add, read or get before `upto` that the log does not refuse
+    // waits for its notification.
+    auto waiting = [&](size_t upto) {
+        for (size_t i = 0; i < upto; i++) {
+            const Verdict &v = out[i];
+            if (asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
+                return true;
+        }
+        return false;
+    };
     const size_t batch = 100;
-    for (size_t b = 0; b < lines.size() && logging; b += batch) {
+    for (size_t b = 0, end = 0; b < lines.size() && logging; b = end) {
         std::string text;
-        size_t end = std::min(lines.size(), b + batch);
+        end = std::min(lines.size(), b + batch);
+        if (b < first_remove && end > first_remove)
+            end = first_remove;
+        if (b == first_remove && b > 0) {
+            explain();
+            testsupport::wait_until([&] {
+                drain();
+                return !waiting(b);
+            }, testsupport::kWaitMs);
+        }
         for (size_t i = b; i < end; i++) {
             if (path_of(lines[i]).rfind("Option@LogFile", 0) != 0)
                 text += lines[i] + "\n";
@@ -234,29 +276,11 @@ std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_
         }
         logged = end;
     }
-    // What the log says about each line.
-    size_t pos = log_text.find("[" + marker(0) + "]");
-    for (size_t i = 0; i < logged && pos != std::string::npos; i++) {
-        size_t next = log_text.find("[" + marker(i + 1) + "]", pos);
-        if (next == std::string::npos)
-            break;
-        size_t seg_from = log_text.find('\n', pos);
-        size_t seg_to = log_text.rfind('\n', next);
-        if (seg_from != std::string::npos && seg_to != std::string::npos && seg_to > seg_from)
-            out[i].why = telling(log_text.substr(seg_from + 1, seg_to - seg_from - 1));
-        pos = next;
-    }
-    // Answers: every add, read or get that the log does not refuse waits
-    // for its notification; one deadline for all of them.
-    auto waiting = [&] {
-        for (const Verdict &v : out)
-            if (asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
-                return true;
-        return false;
-    };
+    explain();
+    // Answers: one deadline for all the lines left waiting.
     testsupport::wait_until([&] {
         drain();
-        return !waiting();
+        return !waiting(out.size());
     }, testsupport::kWaitMs);
     drain();
     for (size_t i = 0; i < out.size(); i++) {

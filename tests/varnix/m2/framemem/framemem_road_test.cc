@@ -214,7 +214,7 @@ TEST_F(M2_FrameMemRoad, BadSwitcherAnswersLeaveTheDaemonServing)
     ASSERT_TRUE(received_hex("01 03 04 14 20 00 00"));
     const char *const bad[] = {
         "01 03 14 14 00 80 2E 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01", // block 46
-        "01 03 05 14 20 00 00 01",                                              // state without name
+        "01 03 05 14 20 00 00 03",                                              // state without name
         "01 03 0E 14 20 09 00 01 4D 61 00 00 00 00 00 00 00",                   // output 9
         "01 03 05 20 08 20 00 02",                                              // field invert, short
         "01 03 08 14 28 0A 88 12 34 56 78",                                     // position of output 10
@@ -224,7 +224,7 @@ TEST_F(M2_FrameMemRoad, BadSwitcherAnswersLeaveTheDaemonServing)
         ASSERT_TRUE(sim->send_frame(procsim::PROC_LINK, hex_bytes(b)));
     ASSERT_TRUE(sim->swr_report(1, {0x14, 0x20, 0x00, 0x00}, {0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(line("Frame Mem@Recall@Recall Thumbnail@FM1#Through")) << log();
-    EXPECT_EQ(acc.find("FM1#Black"), std::string::npos);
+    EXPECT_EQ(acc.find("FM1#Freeze"), std::string::npos);
     EXPECT_TRUE(sim->link_up(procsim::PROC_LINK));
 }
 
