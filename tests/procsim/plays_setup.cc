@@ -251,6 +251,7 @@ void add_setup_items(std::vector<SwrItem> *items)
         {0x20, 0x10, 0x10, 1, 1}, // video process of an input
         {0x3D, 0x00, 0x01, 1, 0}, // colour-corrector internal signal, re-entry
         {0x3F, 0x01, 0x03, 1, 1}, // 3D input link, L/R exchange, frame-memory output link
+        {0x50, 0x00, 0x01, 1, 0}, // SDI interface type of effects processors 1 and 2
         {0x51, 0x00, 0x17, 1, 1}, // SDI interface of a connector: set
     };
     for (const Row &r : Rows)

@@ -1,8 +1,9 @@
 // Items the menu subscribes to that the simulator's complete default system
 // must answer, read through the real Varnix once its initial read has run:
 // the panel's bank number of each register kind and bank, its Vorla pad
-// modes, the switcher's reference output phase and the state of each
-// frame-memory output (black until something is recalled).
+// modes, the switcher's reference output phase and the effects processors'
+// SDI interface type, and the state of each frame-memory output (black
+// until something is recalled).
 #include "tests/varnix/varnix_road.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ const ItemCase ItemCases[] = {
     {"Engineering Setup@Panel@Operation@Vorla Pad Mode@Wipe/VQE Display", nullptr},
     {"Engineering Setup@Switcher@Output@Ref Output Phase@Line", "0"},
     {"Engineering Setup@Switcher@Output@Ref Output Phase@Time", nullptr},
+    {"Engineering Setup@Switcher@SDI I/F@VQE1", nullptr},
+    {"Engineering Setup@Switcher@SDI I/F@VQE2", nullptr},
     {"Frame Mem@Recall@Recall Thumbnail@FM1", "Black"},
     {"Frame Mem@Recall@Recall Thumbnail@FM2", "Black"},
     {"Frame Mem@Recall@Recall Thumbnail@FM8", "Black"},
