@@ -1,14 +1,15 @@
 // The census of the menu against the daemon: every line the menu's pages
-// send (each page of the page table opened, fed the notifications that fill
-// its templates, each of its buttons touched and each knob turned once) is
-// sent with its own verb to the real Varnix with the simulator's complete
-// default system. Each line is served or listed with its reason in
-// census_listed.txt; a listed entry that matches nothing is stale.
+// send (its start-up sets, then each page of the page table opened, fed the
+// notifications that fill its templates, each of its buttons touched and each
+// knob turned once) is sent with its own verb to the real Varnix with the
+// simulator's complete default system. Each line is served or listed with its
+// reason in census_listed.txt; a listed entry that matches nothing is stale.
 #include "tests/qx2/walk/census.h"
 
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/f1/pages/f1_pages.h"
 #include "tests/qx2/real/real_stack.h"
@@ -43,6 +44,12 @@ public:
         for (const std::string &l : f1pages::fmem_lines(1000, {{1, "ONE"}, {2, "TWO"}}))
             notify(l);
         tick();
+        take();
+        // The start-up sets the menu sends once its link to the daemon is up
+        // (with its own panel's name known).
+        InitialCommand0();
+        InitialCommand1();
+        InitialCommand2();
         take();
         for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
             GL_CreatePage = 0;
