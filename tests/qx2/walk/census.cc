@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -30,6 +31,22 @@ bool census_verb(const std::string &verb)
 }
 
 std::string verb_of(const std::string &line) { return line.substr(0, line.find(' ')); }
+
+// Waits until cond holds. The daemon answers thousands of lines, more
+// slowly on a loaded machine: the wait gives up once `progress` has not
+// grown for the whole generous deadline (or after twenty such deadlines, so
+// a daemon that logs without end cannot hold the census).
+bool wait_while_moving(const std::function<bool()> &cond, const std::function<size_t()> &progress)
+{
+    for (int round = 0; round < 20; round++) {
+        size_t before = progress();
+        if (testsupport::wait_until(cond, testsupport::kWaitMs))
+            return true;
+        if (progress() == before)
+            return false;
+    }
+    return cond();
+}
 
 // The row of a line: the text after the verb (and the knob of an assign),
 // up to its value.
@@ -209,11 +226,11 @@ std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_
               "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
               "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n");
     auto mark_seen = [&](size_t i) {
-        return testsupport::wait_until([&] {
+        return wait_while_moving([&] {
             drain();
             log_text += tail.more();
             return log_text.find("[" + marker(i) + "]") != std::string::npos;
-        }, testsupport::kWaitMs);
+        }, [&] { return log_text.size(); });
     };
     bool logging = mark_seen(0);
     // Each line is followed by a mark the parser logs with its own number:
@@ -252,10 +269,10 @@ std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_
             end = first_remove;
         if (b == first_remove && b > 0) {
             explain();
-            testsupport::wait_until([&] {
+            wait_while_moving([&] {
                 drain();
                 return !waiting(b);
-            }, testsupport::kWaitMs);
+            }, [&] { return paths.size(); });
         }
         for (size_t i = b; i < end; i++) {
             if (path_of(lines[i]).rfind("Option@LogFile", 0) != 0)
@@ -277,11 +294,11 @@ std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_
         logged = end;
     }
     explain();
-    // Answers: one deadline for all the lines left waiting.
-    testsupport::wait_until([&] {
+    // Answers: the lines left waiting wait as long as answers keep coming.
+    wait_while_moving([&] {
         drain();
         return !waiting(out.size());
-    }, testsupport::kWaitMs);
+    }, [&] { return paths.size(); });
     drain();
     for (size_t i = 0; i < out.size(); i++) {
         Verdict &v = out[i];
