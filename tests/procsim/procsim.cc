@@ -710,6 +710,13 @@ bool Sim::set_vqe_refch(const uint8_t (&bytes)[4])
 
 bool Sim::report_proc_status(uint8_t proc, uint8_t status)
 {
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        if (proc >= 1 && proc <= 2)
+            opt_.swr_status[proc - 1] = status;
+        else if (proc >= 3 && proc <= 6)
+            opt_.vqe_status[proc - 3] = status;
+    }
     return send_frame(PANEL_LINK, panel_message(11, 0x0002, Bytes{proc, status}));
 }
 
@@ -1053,6 +1060,21 @@ void Sim::answer_panel(const Bytes &f)
         default:
             break;
         }
+    } else if (group == 11 && cmd == 2 && !idx.empty()) {
+        // The status of a processor of the system (1 and 2 the switchers,
+        // 3 to 6 the effects processors), as at the start or last reported.
+        uint8_t proc = idx[0];
+        bool known = false;
+        uint8_t status = 0;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            if (proc >= 1 && proc <= 2 && opt_.swr_ids[proc - 1] != 0)
+                known = true, status = opt_.swr_status[proc - 1];
+            else if (proc >= 3 && proc <= 6 && opt_.vqe_ids[proc - 3] != 0)
+                known = true, status = opt_.vqe_status[proc - 3];
+        }
+        if (known)
+            send_frame(PANEL_LINK, panel_message(11, 2, Bytes{proc, status}));
     } else if (group == 20 && cmd == 1) {
         send_frame(PANEL_LINK, panel_message(20, 1, Bytes(opt_.function_list, opt_.function_list + 32)));
     }

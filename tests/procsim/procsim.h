@@ -198,7 +198,8 @@ public:
     bool set_vqe_selch(const uint8_t (&bytes)[4]);
     bool set_vqe_refch(const uint8_t (&bytes)[4]);
     // The processor status of processor proc (1, 2 the switchers, 3-6 the
-    // effects processors) reported by the panel.
+    // effects processors) reported by the panel; the panel's answer to a
+    // read of it from then on.
     bool report_proc_status(uint8_t proc, uint8_t status);
     // True once the start-up messages have gone out on this connection.
     bool startup_sent() const;
