@@ -349,7 +349,8 @@ const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
     if (v.outcome == Outcome::Served)
         return nullptr;
     for (const Listed &e : list)
-        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome)) &&
+        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome) ||
+             e.outcome == std::string("maybe-") + outcome_name(v.outcome)) &&
             fnmatch(e.pattern.c_str(), v.line.c_str(), FNM_NOESCAPE) == 0)
             return &e;
     return nullptr;

@@ -159,8 +159,12 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
         EXPECT_NE(e, nullptr) << census::outcome_name(v.outcome) << ": " << v.line << "  [" << v.why << "]";
         used.insert(e);
     }
+    // A "maybe-" entry lists lines whose outcome depends on the lines sent
+    // before them (the walk's order differs from this census's): it may
+    // match nothing here.
     for (const census::Listed &e : list)
-        EXPECT_TRUE(used.count(&e)) << "listed entry matches no line: " << e.outcome << " " << e.pattern;
+        EXPECT_TRUE(used.count(&e) || e.outcome.rfind("maybe-", 0) == 0)
+            << "listed entry matches no line: " << e.outcome << " " << e.pattern;
 }
 
 } // namespace
