@@ -40,20 +40,10 @@ constexpr std::array<CmdString_t, N + 2> swrsetup_rows(CmdString_t first, Make m
     return a;
 }
 
-// The row makers of the three branches' tables.
+// The numbered-row common data and the end row of the three branches' tables.
 namespace swrsetup_row {
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 constexpr CmdString_t NO_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv, uint16_t init)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
-}
 } // namespace swrsetup_row
 
 // ---- shared by the three branches (menu_engsetup_v03h01.cc) ----------------------

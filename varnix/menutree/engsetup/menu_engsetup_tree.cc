@@ -5,6 +5,7 @@
 // with the index bits of an indexed leaf.
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
+#include "varnix/menutree/tree_rows.h"
 
 
 namespace {
@@ -27,10 +28,6 @@ constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
 constexpr uint32_t PANEL_SETUP = commondata(CD_AID, 0x0A);
 constexpr uint32_t SETUP_TARGET = commondata(CD_NONE, 0, 0x20000000u);
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 // "Setup@Panel@Xpt Assign".
@@ -40,12 +37,12 @@ constexpr CmdString_t SetupV02H01_tbl[] = {
 };
 // "Setup@Panel".
 constexpr CmdString_t SetupV02_tbl[] = {
-    inner("Xpt Assign", SETUP_TARGET, SetupV02H01_tbl, D_SWR),
+    ktr_row_node("Xpt Assign", SETUP_TARGET, SetupV02H01_tbl, D_SWR),
     End,
 };
 // "Setup@Switcher".
 constexpr CmdString_t SetupV03_tbl[] = {
-    inner("Output", SETUP_TARGET, SetupV03H01_tbl, D_SWR),
+    ktr_row_node("Output", SETUP_TARGET, SetupV03H01_tbl, D_SWR),
     End,
 };
 
@@ -53,73 +50,73 @@ constexpr CmdString_t SetupV03_tbl[] = {
 
 // "Engineering Setup@System".
 const CmdString_t EngSetupV01_tbl[] = {
-    inner("Network Config", 0, EngSetupV01H01_tbl, 0),
-    inner("System Config", 0, EngSetupV01H02_tbl, D_ALL),
-    inner("Format", 0, EngSetupV01H03_tbl, D_ALL),
-    inner("Start Up", 0, EngSetupV01H04_tbl, D_ALL),
-    inner("Initialize", 0, EngSetupV01H05_tbl, 0),
-    inner("Install", 0, EngSetupV01H06_tbl, D_ALL),
-    inner("Maintenance", 0, EngSetupV01H07_tbl, 0),
+    ktr_row_node("Network Config", 0, EngSetupV01H01_tbl),
+    ktr_row_node("System Config", 0, EngSetupV01H02_tbl, D_ALL),
+    ktr_row_node("Format", 0, EngSetupV01H03_tbl, D_ALL),
+    ktr_row_node("Start Up", 0, EngSetupV01H04_tbl, D_ALL),
+    ktr_row_node("Initialize", 0, EngSetupV01H05_tbl),
+    ktr_row_node("Install", 0, EngSetupV01H06_tbl, D_ALL),
+    ktr_row_node("Maintenance", 0, EngSetupV01H07_tbl),
     End,
 };
 
 // "Engineering Setup@Panel".
 const CmdString_t EngSetupV02_tbl[] = {
-    inner("Config", PANEL_SETUP, EngSetupV02H01_tbl, D_PANEL),
-    inner("Xpt Assign", SWR_SETUP, EngSetupV02H02_tbl, D_PANEL_SWR),
-    inner("Aux Assign", PANEL_SETUP, EngSetupV02H03_tbl, D_PANEL),
-    inner("Prefs/Utility", 0, EngSetupV02H04_tbl, D_PANEL),
-    inner("Device Interface", PANEL_SETUP, EngSetupV02H05_tbl, D_PANEL),
-    inner("Operation", PANEL_SETUP, EngSetupV02H06_tbl, D_ALL),
-    inner("Maintenance", PANEL_SETUP, EngSetupV02H07_tbl, D_PANEL),
+    ktr_row_node("Config", PANEL_SETUP, EngSetupV02H01_tbl, D_PANEL),
+    ktr_row_node("Xpt Assign", SWR_SETUP, EngSetupV02H02_tbl, D_PANEL_SWR),
+    ktr_row_node("Aux Assign", PANEL_SETUP, EngSetupV02H03_tbl, D_PANEL),
+    ktr_row_node("Prefs/Utility", 0, EngSetupV02H04_tbl, D_PANEL),
+    ktr_row_node("Device Interface", PANEL_SETUP, EngSetupV02H05_tbl, D_PANEL),
+    ktr_row_node("Operation", PANEL_SETUP, EngSetupV02H06_tbl, D_ALL),
+    ktr_row_node("Maintenance", PANEL_SETUP, EngSetupV02H07_tbl, D_PANEL),
     End,
 };
 
 // "Engineering Setup@Router/Tally".
 const CmdString_t EngSetupV06_tbl[] = {
-    inner("Router", 0, EngSetupV06H01_tbl, D_PANEL),
-    inner("Group Tally", 0, EngSetupV06H02_tbl, D_PANEL),
-    inner("Wiring", 0, EngSetupV06H03_tbl, 0),
-    inner("Tally Enable", 0, EngSetupV06H04_tbl, 0),
-    inner("Tally Copy", 0, EngSetupV06H05_tbl, 0),
-    inner("Parallel Tally", 0, EngSetupV06H06_tbl, 0),
-    inner("Paralell Tally", 0, EngSetupV06H06_tbl, 0),
-    inner("Serial Tally", 0, EngSetupV06H07_tbl, D_PANEL),
+    ktr_row_node("Router", 0, EngSetupV06H01_tbl, D_PANEL),
+    ktr_row_node("Group Tally", 0, EngSetupV06H02_tbl, D_PANEL),
+    ktr_row_node("Wiring", 0, EngSetupV06H03_tbl),
+    ktr_row_node("Tally Enable", 0, EngSetupV06H04_tbl),
+    ktr_row_node("Tally Copy", 0, EngSetupV06H05_tbl),
+    ktr_row_node("Parallel Tally", 0, EngSetupV06H06_tbl),
+    ktr_row_node("Paralell Tally", 0, EngSetupV06H06_tbl),
+    ktr_row_node("Serial Tally", 0, EngSetupV06H07_tbl, D_PANEL),
     End,
 };
 
 // "Engineering Setup".
 const CmdString_t EngSetup_tbl[] = {
-    inner("System", 0, EngSetupV01_tbl, D_ALL),
-    inner("Panel", 0, EngSetupV02_tbl, D_ALL),
-    inner("Switcher", SWR_SETUP, EngSetupV03_tbl, D_SWR),
-    inner("VQE", 0, EngSetupV04_tbl, D_VQE),
-    inner("DCU", 0, EngSetupV05_01_tbl, D_PANEL),
-    inner("DCU1", 0, EngSetupV05_02_tbl, D_PANEL),
-    inner("DCU2", 0, EngSetupV05_03_tbl, D_PANEL),
-    inner("Router/Tally", 0, EngSetupV06_tbl, D_PANEL),
+    ktr_row_node("System", 0, EngSetupV01_tbl, D_ALL),
+    ktr_row_node("Panel", 0, EngSetupV02_tbl, D_ALL),
+    ktr_row_node("Switcher", SWR_SETUP, EngSetupV03_tbl, D_SWR),
+    ktr_row_node("VQE", 0, EngSetupV04_tbl, D_VQE),
+    ktr_row_node("DCU", 0, EngSetupV05_01_tbl, D_PANEL),
+    ktr_row_node("DCU1", 0, EngSetupV05_02_tbl, D_PANEL),
+    ktr_row_node("DCU2", 0, EngSetupV05_03_tbl, D_PANEL),
+    ktr_row_node("Router/Tally", 0, EngSetupV06_tbl, D_PANEL),
     End,
 };
 
 // "Setup": the switcher start-up modes, crosspoint and output assignments
 // of the operator's setup menu.
 const CmdString_t Setup_tbl[] = {
-    inner("System", 0, SetupV01_tbl, D_SWR),
-    inner("Panel", 0, SetupV02_tbl, D_SWR),
-    inner("Switcher", 0, SetupV03_tbl, D_SWR),
+    ktr_row_node("System", 0, SetupV01_tbl, D_SWR),
+    ktr_row_node("Panel", 0, SetupV02_tbl, D_SWR),
+    ktr_row_node("Switcher", 0, SetupV03_tbl, D_SWR),
     End,
 };
 
 // "Option@Setup": the terse numeric command form of the panel setup tables.
 const CmdString_t CommandSetup_tbl[] = {
-    inner("Xpt", 0, CommandSetupXpt_tbl, D_PANEL),
-    inner("Aux", 0, CommandSetupAux_tbl, D_PANEL),
-    inner("Tally", 0, CommandSetupTally_tbl, D_PANEL),
-    inner("ParaTally", 0, CommandSetupParaTally_tbl, D_PANEL),
-    inner("DCU", 0, CommandSetupDcu_tbl, 0),
-    inner("DCU1", 0, CommandSetupDcu1_tbl, 0),
-    inner("DCU2", 0, CommandSetupDcu2_tbl, 0),
-    inner("SerialTally", commondata(CD_AID, 0x0C), CommandSetupSerialTally_tbl, D_PANEL),
-    inner("Router", commondata(CD_AID, 0x0C), CommandSetupRouter_tbl, 0),
+    ktr_row_node("Xpt", 0, CommandSetupXpt_tbl, D_PANEL),
+    ktr_row_node("Aux", 0, CommandSetupAux_tbl, D_PANEL),
+    ktr_row_node("Tally", 0, CommandSetupTally_tbl, D_PANEL),
+    ktr_row_node("ParaTally", 0, CommandSetupParaTally_tbl, D_PANEL),
+    ktr_row_node("DCU", 0, CommandSetupDcu_tbl),
+    ktr_row_node("DCU1", 0, CommandSetupDcu1_tbl),
+    ktr_row_node("DCU2", 0, CommandSetupDcu2_tbl),
+    ktr_row_node("SerialTally", commondata(CD_AID, 0x0C), CommandSetupSerialTally_tbl, D_PANEL),
+    ktr_row_node("Router", commondata(CD_AID, 0x0C), CommandSetupRouter_tbl),
     End,
 };

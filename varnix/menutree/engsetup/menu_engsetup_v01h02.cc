@@ -22,6 +22,7 @@
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/vqe/vqe_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -1115,53 +1116,48 @@ ListNode *sysconf_list() { return SysConf; }
 
 namespace {
 
-constexpr CmdString_t row(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, uint16_t read,
-                          uint16_t desc = 0, const CmdString_t *child = nullptr)
-{
-    return {name, cd, cmd1, 0, child, enc, dec, -1, read, desc, 0};
-}
 constexpr CmdString_t End = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 const CmdString_t SingleSimulUnit_tbl[] = {
-    row("PNL0", 0x60041, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_PANEL),
-    row("PNL1", 0x60041, 0, sys_enc_singlesimul, sys_dec_singlesimul, 0),
-    row("PNL2", 0x60042, 0, sys_enc_singlesimul, sys_dec_singlesimul, 0),
-    row("PNL3", 0x60043, 0, sys_enc_singlesimul, sys_dec_singlesimul, 0),
-    row("PNL4", 0x60044, 0, sys_enc_singlesimul, sys_dec_singlesimul, 0),
-    row("SWR1", 0x60031, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_SWR1 | IR_SWR2),
-    row("SWR2", 0x60032, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_SWR1 | IR_SWR2),
-    row("VQE1", 0x60081, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_VQEALL),
-    row("VQE2", 0x60082, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_VQEALL),
-    row("VQE3", 0x60083, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_VQEALL),
-    row("VQE4", 0x60084, 0, sys_enc_singlesimul, sys_dec_singlesimul, IR_VQEALL),
+    ktr_row_leaf("PNL0", 0x60041, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_PANEL),
+    ktr_row_leaf("PNL1", 0x60041, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul),
+    ktr_row_leaf("PNL2", 0x60042, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul),
+    ktr_row_leaf("PNL3", 0x60043, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul),
+    ktr_row_leaf("PNL4", 0x60044, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul),
+    ktr_row_leaf("SWR1", 0x60031, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("SWR2", 0x60032, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("VQE1", 0x60081, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
     End,
 };
 
 const CmdString_t SwitcherAssign_tbl[] = {
-    row("Single Simul", 0x51000000, 0, nullptr, nullptr, 0, 0x7F, SingleSimulUnit_tbl),
+    ktr_row_node("Single Simul", 0x51000000, SingleSimulUnit_tbl, 0x7F),
     End,
 };
 
 const CmdString_t SysOpeMode_tbl[] = {
-    row("PNL1", 0x60001, 0, sys_enc_sysopemode, sys_dec_sysopemode, 0),
-    row("PNL2", 0x60002, 0, sys_enc_sysopemode, sys_dec_sysopemode, 0),
-    row("PNL3", 0x60003, 0, sys_enc_sysopemode, sys_dec_sysopemode, 0),
-    row("PNL4", 0x60004, 0, sys_enc_sysopemode, sys_dec_sysopemode, 0),
+    ktr_row_leaf("PNL1", 0x60001, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
+    ktr_row_leaf("PNL2", 0x60002, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
+    ktr_row_leaf("PNL3", 0x60003, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
+    ktr_row_leaf("PNL4", 0x60004, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
     End,
 };
 
 } // namespace
 
 const CmdString_t EngSetupV01H02_tbl[] = {
-    row("Panel", 0, 0, sys_enc_syscon, sys_dec_syscon_panel, 0),
-    row("Switcher", 0, 0, sys_enc_syscon, sys_dec_syscon_switcher, 0),
-    row("DCU", 0, 0, sys_enc_syscon, sys_dec_syscon_dcu, 0),
-    row("Switcher Assign", 0, 0, sys_enc_switcherassign, sys_dec_switcherassign, 0, 0x7F, SwitcherAssign_tbl),
-    row("System Operation Mode", 0x51000000, 0, nullptr, nullptr, 0, 0, SysOpeMode_tbl),
-    row("Setup Target", 0, 0, sys_enc_setuptarget, sys_dec_setuptarget, 0),
-    row("Panel Assign", 0, 0, sys_enc_panelassign, sys_dec_panelassign, 0),
-    row("DCU Assign", 0, 0, nullptr, nullptr, 0),
-    row("Execute", 0x5000A, 0xC, sys_enc_syscon_execute, nullptr, 0),
-    row("S-Bus Remote", 0x5000C, 0x1004, pnl_enc_byte_std, pnl_dec_byte_std, IR_PANEL),
+    ktr_row_leaf("Panel", 0, 0, 0, sys_enc_syscon, sys_dec_syscon_panel),
+    ktr_row_leaf("Switcher", 0, 0, 0, sys_enc_syscon, sys_dec_syscon_switcher),
+    ktr_row_leaf("DCU", 0, 0, 0, sys_enc_syscon, sys_dec_syscon_dcu),
+    ktr_row("Switcher Assign", 0, 0, 0, SwitcherAssign_tbl, sys_enc_switcherassign, sys_dec_switcherassign, -1, 0, 0x7F),
+    ktr_row_node("System Operation Mode", 0x51000000, SysOpeMode_tbl),
+    ktr_row_leaf("Setup Target", 0, 0, 0, sys_enc_setuptarget, sys_dec_setuptarget),
+    ktr_row_leaf("Panel Assign", 0, 0, 0, sys_enc_panelassign, sys_dec_panelassign),
+    ktr_row_value("DCU Assign"),
+    ktr_row_leaf("Execute", 0x5000A, 0xC, 0, sys_enc_syscon_execute, nullptr),
+    ktr_row_leaf("S-Bus Remote", 0x5000C, 0x1004, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
     End,
 };

@@ -27,6 +27,7 @@
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/roots/fc.h"
 #include "varnix/menutree/vqe/vqe_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 // ---- value tables -----------------------------------------------------------------
 
@@ -924,22 +925,18 @@ namespace {
 
 constexpr uint32_t FORMAT_CD = 0x51000000u;
 
-constexpr CmdString_t unit_row(const char *name, uint32_t cd, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, 0, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
 
 const CmdString_t EngSetupV01H03_VideoFormat_tbl[] = {
-    unit_row("PNL1", 0x60041, sys_enc_format_panel_format, sys_dec_format_panel_format, IR_PANEL),
-    unit_row("PNL2", 0x60042, sys_enc_format_panel_format, sys_dec_format_panel_format, IR_PANEL),
-    unit_row("PNL3", 0x60043, sys_enc_format_panel_format, sys_dec_format_panel_format, IR_PANEL),
-    unit_row("PNL4", 0x60044, sys_enc_format_panel_format, sys_dec_format_panel_format, IR_PANEL),
-    unit_row("SWR1", 0x60031, sys_enc_format_switcher_format, sys_dec_format_switcher_format, IR_SWR1 | IR_SWR2),
-    unit_row("SWR2", 0x60032, sys_enc_format_switcher_format, sys_dec_format_switcher_format, IR_SWR1 | IR_SWR2),
-    unit_row("VQE1", 0x60081, sys_enc_format_vqe_format, sys_dec_format_vqe_format, IR_VQEALL),
-    unit_row("VQE2", 0x60082, sys_enc_format_vqe_format, sys_dec_format_vqe_format, IR_VQEALL),
-    unit_row("VQE3", 0x60083, sys_enc_format_vqe_format, sys_dec_format_vqe_format, IR_VQEALL),
-    unit_row("VQE4", 0x60084, sys_enc_format_vqe_format, sys_dec_format_vqe_format, IR_VQEALL),
+    ktr_row_leaf("PNL1", 0x60041, 0, 0, sys_enc_format_panel_format, sys_dec_format_panel_format, -1, IR_PANEL),
+    ktr_row_leaf("PNL2", 0x60042, 0, 0, sys_enc_format_panel_format, sys_dec_format_panel_format, -1, IR_PANEL),
+    ktr_row_leaf("PNL3", 0x60043, 0, 0, sys_enc_format_panel_format, sys_dec_format_panel_format, -1, IR_PANEL),
+    ktr_row_leaf("PNL4", 0x60044, 0, 0, sys_enc_format_panel_format, sys_dec_format_panel_format, -1, IR_PANEL),
+    ktr_row_leaf("SWR1", 0x60031, 0, 0, sys_enc_format_switcher_format, sys_dec_format_switcher_format, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("SWR2", 0x60032, 0, 0, sys_enc_format_switcher_format, sys_dec_format_switcher_format, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("VQE1", 0x60081, 0, 0, sys_enc_format_vqe_format, sys_dec_format_vqe_format, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_format_vqe_format, sys_dec_format_vqe_format, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_format_vqe_format, sys_dec_format_vqe_format, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_format_vqe_format, sys_dec_format_vqe_format, -1, IR_VQEALL),
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
 };
 

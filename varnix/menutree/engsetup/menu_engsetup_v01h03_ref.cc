@@ -26,6 +26,7 @@
 #include "varnix/menutree/swr_values.h"
 #include "varnix/menutree/switcher/roots/fc.h"
 #include "varnix/menutree/vqe/vqe_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 
@@ -716,37 +717,33 @@ int sys_dec_format_activeline(Clientdmb *, ClientReqDataQueue_t *entry, char *va
 
 namespace {
 
-constexpr CmdString_t unit_row(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd1, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 constexpr uint16_t SWRS = IR_SWR1 | IR_SWR2;
 
 } // namespace
 
 const CmdString_t EngSetupV01H03_Reference_tbl[] = {
-    unit_row("SWR1", 0x60031, 0, sys_enc_format_switcher_reference, sys_dec_format_switcher_reference, SWRS),
-    unit_row("SWR2", 0x60032, 0, sys_enc_format_switcher_reference, sys_dec_format_switcher_reference, SWRS),
-    unit_row("VQE1", 0x60081, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, IR_VQEALL),
-    unit_row("VQE2", 0x60082, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, IR_VQEALL),
-    unit_row("VQE3", 0x60083, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, IR_VQEALL),
-    unit_row("VQE4", 0x60084, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, IR_VQEALL),
+    ktr_row_leaf("SWR1", 0x60031, 0, 0, sys_enc_format_switcher_reference, sys_dec_format_switcher_reference, -1, SWRS),
+    ktr_row_leaf("SWR2", 0x60032, 0, 0, sys_enc_format_switcher_reference, sys_dec_format_switcher_reference, -1, SWRS),
+    ktr_row_leaf("VQE1", 0x60081, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
     End,
 };
 
 const CmdString_t EngSetupV01H03_FCFormat_tbl[] = {
-    unit_row("SWR1", 0x60001, 0x1A, sys_enc_format_fcformat, sys_dec_format_fcformat, IR_SWRV600 | SWRS),
-    unit_row("SWR2", 0x60002, 0x1A, sys_enc_format_fcformat, sys_dec_format_fcformat, IR_SWRV600 | SWRS),
+    ktr_row_leaf("SWR1", 0x60001, 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat, -1, IR_SWRV600 | SWRS),
+    ktr_row_leaf("SWR2", 0x60002, 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat, -1, IR_SWRV600 | SWRS),
     End,
 };
 
 const CmdString_t EngSetupV01H03_3DMode_tbl[] = {
-    unit_row("SWR1", 0x60031, 0, sys_enc_format_switcher_3dmode, sys_dec_format_switcher_3dmode, SWRS),
-    unit_row("SWR2", 0x60032, 0, sys_enc_format_switcher_3dmode, sys_dec_format_switcher_3dmode, SWRS),
-    unit_row("VQE1", 0x60081, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, IR_VQEALL),
-    unit_row("VQE2", 0x60082, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, IR_VQEALL),
-    unit_row("VQE3", 0x60083, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, IR_VQEALL),
-    unit_row("VQE4", 0x60084, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, IR_VQEALL),
+    ktr_row_leaf("SWR1", 0x60031, 0, 0, sys_enc_format_switcher_3dmode, sys_dec_format_switcher_3dmode, -1, SWRS),
+    ktr_row_leaf("SWR2", 0x60032, 0, 0, sys_enc_format_switcher_3dmode, sys_dec_format_switcher_3dmode, -1, SWRS),
+    ktr_row_leaf("VQE1", 0x60081, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
     End,
 };

@@ -18,6 +18,7 @@
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/vqe/vqe_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 #include <cstdio>
 #include <cstring>
@@ -640,20 +641,15 @@ int sys_enc_setup_startup_byte(ClientCmdData_t *r, CmdData **list)
 
 namespace {
 
-constexpr CmdString_t row(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                          uint16_t read, uint16_t desc = 0, const CmdString_t *child = nullptr)
-{
-    return {name, cd, cmd1, cmd2, child, enc, dec, -1, read, desc, 0};
-}
 constexpr CmdString_t End = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 constexpr uint16_t R_SWR = IR_SWR1 | IR_SWR2;
 
 #define UNIT_ROWS(enc_p, dec_p, read_p, enc_s, dec_s, enc_v, dec_v)                                                    \
-    row("PNL1", 0x60041, 0, 0, enc_p, dec_p, read_p), row("PNL2", 0x60042, 0, 0, enc_p, dec_p, read_p),                \
-        row("PNL3", 0x60043, 0, 0, enc_p, dec_p, read_p), row("PNL4", 0x60044, 0, 0, enc_p, dec_p, read_p),            \
-        row("SWR1", 0x60031, 0, 0, enc_s, dec_s, R_SWR), row("SWR2", 0x60032, 0, 0, enc_s, dec_s, R_SWR),              \
-        row("VQE1", 0x60081, 0, 0, enc_v, dec_v, IR_VQEALL), row("VQE2", 0x60082, 0, 0, enc_v, dec_v, IR_VQEALL),      \
-        row("VQE3", 0x60083, 0, 0, enc_v, dec_v, IR_VQEALL), row("VQE4", 0x60084, 0, 0, enc_v, dec_v, IR_VQEALL), End
+    ktr_row_leaf("PNL1", 0x60041, 0, 0, enc_p, dec_p, -1, read_p), ktr_row_leaf("PNL2", 0x60042, 0, 0, enc_p, dec_p, -1, read_p),                \
+        ktr_row_leaf("PNL3", 0x60043, 0, 0, enc_p, dec_p, -1, read_p), ktr_row_leaf("PNL4", 0x60044, 0, 0, enc_p, dec_p, -1, read_p),            \
+        ktr_row_leaf("SWR1", 0x60031, 0, 0, enc_s, dec_s, -1, R_SWR), ktr_row_leaf("SWR2", 0x60032, 0, 0, enc_s, dec_s, -1, R_SWR),              \
+        ktr_row_leaf("VQE1", 0x60081, 0, 0, enc_v, dec_v, -1, IR_VQEALL), ktr_row_leaf("VQE2", 0x60082, 0, 0, enc_v, dec_v, -1, IR_VQEALL),      \
+        ktr_row_leaf("VQE3", 0x60083, 0, 0, enc_v, dec_v, -1, IR_VQEALL), ktr_row_leaf("VQE4", 0x60084, 0, 0, enc_v, dec_v, -1, IR_VQEALL), End
 
 const CmdString_t EngSetupV01H04C01_tbl[] = {
     UNIT_ROWS(sys_enc_startup_resume_panel, sys_dec_startup_resume_panel, 0, sys_enc_startup_resume_switcher,
@@ -673,27 +669,27 @@ const CmdString_t EngSetupV01H04C03_tbl[] = {
 
 // Setup@System@Start Up: plain switcher items of the setup region (0x20).
 const CmdString_t SetupV01H03_tbl[] = {
-    row("Start Up Mode", 0x20020, 0x10, 0x01, sys_enc_setup_startup_byte, ktr_dec_byte_std, R_SWR),
-    row("Setup", 0x20020, 0x10, 0x02, sys_enc_setup_startup_byte, ktr_dec_byte_std, R_SWR),
-    row("Setup Define", 0x20020, 0x10, 0x04, sys_enc_setup_startup_byte, ktr_dec_byte_std, R_SWR),
-    row("Initial Status", 0x20020, 0x10, 0x03, sys_enc_setup_startup_byte, ktr_dec_byte_std, R_SWR),
-    row("Initial Status Define", 0x20020, 0x10, 0x05, sys_enc_setup_startup_byte, ktr_dec_byte_std, R_SWR),
+    ktr_row_leaf("Start Up Mode", 0x20020, 0x10, 0x01, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
+    ktr_row_leaf("Setup", 0x20020, 0x10, 0x02, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
+    ktr_row_leaf("Setup Define", 0x20020, 0x10, 0x04, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
+    ktr_row_leaf("Initial Status", 0x20020, 0x10, 0x03, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
+    ktr_row_leaf("Initial Status Define", 0x20020, 0x10, 0x05, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
     End,
 };
 
 } // namespace
 
 const CmdString_t EngSetupV01H04_tbl[] = {
-    row("List", 0x51000000, 0, 0, sys_enc_startup_list, sys_dec_startup_list, 0),
-    row("Resume", 0x51000000, 0, 0, nullptr, nullptr, 0, 0x7E, EngSetupV01H04C01_tbl),
-    row("Setup", 0x51000000, 0, 0, nullptr, nullptr, 0, 0x7E, EngSetupV01H04C02_tbl),
-    row("Init Status", 0x51000000, 0, 0, nullptr, nullptr, 0, 0x7F, EngSetupV01H04C03_tbl),
-    row("Setup Define", 0x51000000, 0, 0, sys_enc_setup_define, sys_dec_setup_define, 0),
-    row("Initial Status Define", 0x51000000, 0, 0, sys_enc_initialstatus_define, sys_dec_initialstatus_define, 0),
+    ktr_row_leaf("List", 0x51000000, 0, 0, sys_enc_startup_list, sys_dec_startup_list),
+    ktr_row_node("Resume", 0x51000000, EngSetupV01H04C01_tbl, 0x7E),
+    ktr_row_node("Setup", 0x51000000, EngSetupV01H04C02_tbl, 0x7E),
+    ktr_row_node("Init Status", 0x51000000, EngSetupV01H04C03_tbl, 0x7F),
+    ktr_row_leaf("Setup Define", 0x51000000, 0, 0, sys_enc_setup_define, sys_dec_setup_define),
+    ktr_row_leaf("Initial Status Define", 0x51000000, 0, 0, sys_enc_initialstatus_define, sys_dec_initialstatus_define),
     End,
 };
 
 const CmdString_t SetupV01_tbl[] = {
-    row("Start Up", 0x10000000, 0, 0, nullptr, nullptr, 0, IR_SWR1 | IR_SWR2, SetupV01H03_tbl),
+    ktr_row_node("Start Up", 0x10000000, SetupV01H03_tbl, IR_SWR1 | IR_SWR2),
     End,
 };

@@ -18,6 +18,7 @@
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -158,33 +159,28 @@ int sys_dec_unitconfig(Clientdmb *block, ClientReqDataQueue_t *entry, char *valu
 
 namespace {
 
-constexpr CmdString_t row(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                          uint16_t read, uint16_t desc = 0, const CmdString_t *child = nullptr)
-{
-    return {name, cd, cmd1, cmd2, child, enc, dec, -1, read, desc, 0};
-}
 constexpr CmdString_t End = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 const CmdString_t EngSetupV01H06C11_tbl[] = {
-    row("MainApp", 0, 3, 0, pnl_enc_versioninfo, pnl_dec_versioninfo, IR_PANEL),
-    row("Main2nd", 0, 3, 1, pnl_enc_versioninfo, pnl_dec_versioninfo, IR_PANEL),
-    row("Comm0App", 0, 3, 2, pnl_enc_versioninfo, pnl_dec_versioninfo, IR_PANEL),
-    row("Comm02nd", 0, 3, 3, pnl_enc_versioninfo, pnl_dec_versioninfo, IR_PANEL),
-    row("Comm0App", 0, 3, 4, pnl_enc_versioninfo, pnl_dec_versioninfo, IR_PANEL),
-    row("Comm02nd", 0, 3, 3, pnl_enc_versioninfo, pnl_dec_versioninfo, 0),
+    ktr_row_leaf("MainApp", 0, 3, 0, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
+    ktr_row_leaf("Main2nd", 0, 3, 1, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
+    ktr_row_leaf("Comm0App", 0, 3, 2, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
+    ktr_row_leaf("Comm02nd", 0, 3, 3, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
+    ktr_row_leaf("Comm0App", 0, 3, 4, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
+    ktr_row_leaf("Comm02nd", 0, 3, 3, pnl_enc_versioninfo, pnl_dec_versioninfo),
     End,
 };
 
 const CmdString_t EngSetupV01H06C13_tbl[] = {
-    row("CCR Config", 0, 0x10, 0x20, sys_enc_unitconfig, sys_dec_unitconfig, IR_SWR1 | IR_SWR2),
-    row("FM Data", 0, 0x10, 0x21, sys_enc_unitconfig, sys_dec_unitconfig, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("CCR Config", 0, 0x10, 0x20, sys_enc_unitconfig, sys_dec_unitconfig, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("FM Data", 0, 0x10, 0x21, sys_enc_unitconfig, sys_dec_unitconfig, -1, IR_SWR1 | IR_SWR2),
     End,
 };
 
 } // namespace
 
 const CmdString_t EngSetupV01H06_tbl[] = {
-    row("Version", 0x5000B, 0, 0, nullptr, nullptr, 0, IR_PANEL, EngSetupV01H06C11_tbl),
-    row("Unit Config", 0x20020, 0, 0, nullptr, nullptr, 0, IR_SWR1 | IR_SWR2, EngSetupV01H06C13_tbl),
+    ktr_row_node("Version", 0x5000B, EngSetupV01H06C11_tbl, IR_PANEL),
+    ktr_row_node("Unit Config", 0x20020, EngSetupV01H06C13_tbl, IR_SWR1 | IR_SWR2),
     End,
 };

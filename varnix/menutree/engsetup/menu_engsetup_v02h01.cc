@@ -16,6 +16,7 @@
 #include "varnix/menutree/device/devctl.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/assign.h"
+#include "varnix/menutree/tree_rows.h"
 
 LocalItemHeader ExtBusLinkMasterBus;
 TallyMatrixNameEntry TallyMatrixName_src[TALLY_MATRIX_NAMES];
@@ -657,735 +658,724 @@ int pnlcfg_enc_devctrlbtnassign(ClientCmdData_t *r, CmdData **list)
 namespace {
 
 constexpr CmdString_t END_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-// An inner row: commondata, child table, initial-read descend mask.
-constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
-}
-// A leaf: commondata, command id, encoder, decoder, scale type, initial-read targets.
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, int16_t scv,
-                         uint16_t init)
-{
-    return {name, cd, cmd1, 0, nullptr, enc, dec, scv, init, 0, 0};
-}
 
 } // namespace
 
 const CmdString_t EngSetupV02H01C04_tbl[] = {
-    lf("Master Bus List", 0x0u, 0x0000, sys_enc_buslink_masterbuslist, sys_dec_buslink_masterbuslist, -1, 0x0),
-    lf("S-BUS Src Name List", 0x0u, 0x0000, sys_enc_buslink_sbussrcnamelist, sys_dec_buslink_sbussrcnamelist, -1, 0x0),
-    lf("S-BUS Dst Name List", 0x0u, 0x0000, sys_enc_buslink_sbusdstnamelist, sys_dec_buslink_sbusdstnamelist, -1, 0x0),
-    lf("Ext Link Bus Assign", 0x0u, 0x5001, sys_enc_buslink_extlinkbusassign, sys_dec_buslink_extlinkbusassign, -1, 0x1),
-    lf("Clear", 0x0u, 0x5001, sys_enc_buslink_extlinkclear, nullptr, -1, 0x0),
-    lf("Ext Link Matrix Assign", 0x0u, 0x5000, sys_enc_buslink_extlinkmatrixassign, sys_dec_buslink_extlinkmatrixassign, -1, 0x1),
-    lf("Ext Link Xpt Table Assign", 0x0u, 0x5002, sys_enc_buslink_extlinkxpttableassign, sys_dec_buslink_extlinkxpttableassign, -1, 0x1),
-    lf("Ext Link Xpt Table Assign Clear", 0x0u, 0x5003, sys_enc_buslink_extlinkxpttableassignclear, nullptr, -1, 0x0),
+    ktr_row_leaf("Master Bus List", 0x0u, 0x0000, 0, sys_enc_buslink_masterbuslist, sys_dec_buslink_masterbuslist),
+    ktr_row_leaf("S-BUS Src Name List", 0x0u, 0x0000, 0, sys_enc_buslink_sbussrcnamelist, sys_dec_buslink_sbussrcnamelist),
+    ktr_row_leaf("S-BUS Dst Name List", 0x0u, 0x0000, 0, sys_enc_buslink_sbusdstnamelist, sys_dec_buslink_sbusdstnamelist),
+    ktr_row_leaf("Ext Link Bus Assign", 0x0u, 0x5001, 0, sys_enc_buslink_extlinkbusassign, sys_dec_buslink_extlinkbusassign, -1, 0x1),
+    ktr_row_leaf("Clear", 0x0u, 0x5001, 0, sys_enc_buslink_extlinkclear, nullptr),
+    ktr_row_leaf("Ext Link Matrix Assign", 0x0u, 0x5000, 0, sys_enc_buslink_extlinkmatrixassign, sys_dec_buslink_extlinkmatrixassign, -1, 0x1),
+    ktr_row_leaf("Ext Link Xpt Table Assign", 0x0u, 0x5002, 0, sys_enc_buslink_extlinkxpttableassign, sys_dec_buslink_extlinkxpttableassign, -1, 0x1),
+    ktr_row_leaf("Ext Link Xpt Table Assign Clear", 0x0u, 0x5003, 0, sys_enc_buslink_extlinkxpttableassignclear, nullptr),
     END_ROW,
 };
 
 namespace {
 constexpr CmdString_t CfgMeAssign_tbl[] = {
-    lf("1", 0x60001u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60004u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1st Row", 0x60001u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("2nd Row", 0x60002u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("3rd Row", 0x60003u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("4th Row", 0x60004u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("1", 0x60001u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1st Row", 0x60001u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("2nd Row", 0x60002u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("3rd Row", 0x60003u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("4th Row", 0x60004u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMeOperation_tbl[] = {
-    lf("P/P", 0x60000u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("M/E-1", 0x60001u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("M/E-2", 0x60002u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("M/E-3", 0x60003u, 0x1011, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("P/P", 0x60000u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("M/E-1", 0x60001u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("M/E-2", 0x60002u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("M/E-3", 0x60003u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDskBtnKey_tbl[] = {
-    lf("Key1", 0x70000u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("Key2", 0x70001u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("Key3", 0x70002u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("Key4", 0x70003u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("1", 0x70000u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("2", 0x70001u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("3", 0x70002u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    lf("4", 0x70003u, 0x1012, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("Key1", 0x70000u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("Key2", 0x70001u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("Key3", 0x70002u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("Key4", 0x70003u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("1", 0x70000u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("2", 0x70001u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("3", 0x70002u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
+    ktr_row_leaf("4", 0x70003u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDskBtnAssign_tbl[] = {
-    in("1st Module", 0x60000u, CfgDskBtnKey_tbl, 0x1),
-    in("2nd Module", 0x60001u, CfgDskBtnKey_tbl, 0x1),
-    in("3rd Module", 0x60002u, CfgDskBtnKey_tbl, 0x1),
-    in("4th Module", 0x60003u, CfgDskBtnKey_tbl, 0x1),
-    in("1", 0x60000u, CfgDskBtnKey_tbl, 0x0),
-    in("2", 0x60001u, CfgDskBtnKey_tbl, 0x0),
-    in("3", 0x60002u, CfgDskBtnKey_tbl, 0x0),
-    in("4", 0x60003u, CfgDskBtnKey_tbl, 0x0),
+    ktr_row_node("1st Module", 0x60000u, CfgDskBtnKey_tbl, 0x1),
+    ktr_row_node("2nd Module", 0x60001u, CfgDskBtnKey_tbl, 0x1),
+    ktr_row_node("3rd Module", 0x60002u, CfgDskBtnKey_tbl, 0x1),
+    ktr_row_node("4th Module", 0x60003u, CfgDskBtnKey_tbl, 0x1),
+    ktr_row_node("1", 0x60000u, CfgDskBtnKey_tbl),
+    ktr_row_node("2", 0x60001u, CfgDskBtnKey_tbl),
+    ktr_row_node("3", 0x60002u, CfgDskBtnKey_tbl),
+    ktr_row_node("4", 0x60003u, CfgDskBtnKey_tbl),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDskFaderAssign_tbl[] = {
-    lf("1st Module", 0x60000u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2nd Module", 0x60001u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3rd Module", 0x60002u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4th Module", 0x60003u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60000u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60001u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60002u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60003u, 0x101C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1st Module", 0x60000u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2nd Module", 0x60001u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3rd Module", 0x60002u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4th Module", 0x60003u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60000u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60001u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60002u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60003u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDsk_tbl[] = {
-    in("Button Assign", 0x0u, CfgDskBtnAssign_tbl, 0x1),
-    in("Fader Assign", 0x0u, CfgDskFaderAssign_tbl, 0x1),
+    ktr_row_node("Button Assign", 0x0u, CfgDskBtnAssign_tbl, 0x1),
+    ktr_row_node("Fader Assign", 0x0u, CfgDskFaderAssign_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgKeySelect_tbl[] = {
-    lf("1", 0x60000u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("2", 0x60001u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("3", 0x60002u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("4", 0x60003u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("5", 0x60004u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("6", 0x60005u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("7", 0x60006u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("8", 0x60007u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("9", 0x60008u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("10", 0x60009u, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("11", 0x6000Au, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("12", 0x6000Bu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("13", 0x6000Cu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("14", 0x6000Du, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("15", 0x6000Eu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    lf("16", 0x6000Fu, 0x1009, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("1", 0x60000u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("2", 0x60001u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("3", 0x60002u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("4", 0x60003u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("5", 0x60004u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("6", 0x60005u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("7", 0x60006u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("8", 0x60007u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("9", 0x60008u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("10", 0x60009u, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("11", 0x6000Au, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("12", 0x6000Bu, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("13", 0x6000Cu, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("14", 0x6000Du, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("15", 0x6000Eu, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
+    ktr_row_leaf("16", 0x6000Fu, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgKeyTransLink_tbl[] = {
-    in("Key Select", 0x0u, CfgKeySelect_tbl, 0x1),
-    lf("Next Trans Link", 0x0u, 0x1048, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_node("Key Select", 0x0u, CfgKeySelect_tbl, 0x1),
+    ktr_row_leaf("Next Trans Link", 0x0u, 0x1048, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t Cfg10KeySet_tbl[] = {
-    lf("1", 0x60001u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("2", 0x60002u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("3", 0x60003u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("4", 0x60004u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("5", 0x60005u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("6", 0x60006u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("7", 0x60007u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("8", 0x60008u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("9", 0x60009u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("10", 0x6000Au, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("11", 0x6000Bu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("12", 0x6000Cu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("13", 0x6000Du, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("14", 0x6000Eu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("15", 0x6000Fu, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("16", 0x60010u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("17", 0x60011u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("18", 0x60012u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("19", 0x60013u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("20", 0x60014u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("21", 0x60015u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    lf("22", 0x60016u, 0x1030, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("5", 0x60005u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("6", 0x60006u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("7", 0x60007u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("8", 0x60008u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("9", 0x60009u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("10", 0x6000Au, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("11", 0x6000Bu, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("12", 0x6000Cu, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("13", 0x6000Du, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("14", 0x6000Eu, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("15", 0x6000Fu, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("16", 0x60010u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("17", 0x60011u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("18", 0x60012u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("19", 0x60013u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("20", 0x60014u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("21", 0x60015u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
+    ktr_row_leaf("22", 0x60016u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t Cfg10KeySelect_tbl[] = {
-    lf("0", 0x60000u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60004u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x60005u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x60006u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x60007u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("8", 0x60008u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("9", 0x60009u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("10", 0x6000Au, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("11", 0x6000Bu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("12", 0x6000Cu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("13", 0x6000Du, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("14", 0x6000Eu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("15", 0x6000Fu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("32", 0x60020u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("33", 0x60021u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("34", 0x60022u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("35", 0x60023u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("36", 0x60024u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("37", 0x60025u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("38", 0x60026u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("39", 0x60027u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("64", 0x60040u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("65", 0x60041u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("67", 0x60043u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("69", 0x60045u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("96", 0x60060u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("97", 0x60061u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("98", 0x60062u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("99", 0x60063u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("100", 0x60064u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("101", 0x60065u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("102", 0x60066u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("103", 0x60067u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("104", 0x60068u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("105", 0x60069u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("106", 0x6006Au, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("107", 0x6006Bu, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("128", 0x60080u, 0x1043, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("0", 0x60000u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x60005u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x60006u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x60007u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("8", 0x60008u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("9", 0x60009u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("10", 0x6000Au, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("11", 0x6000Bu, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("12", 0x6000Cu, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("13", 0x6000Du, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("14", 0x6000Eu, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("15", 0x6000Fu, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("32", 0x60020u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("33", 0x60021u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("34", 0x60022u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("35", 0x60023u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("36", 0x60024u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("37", 0x60025u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("38", 0x60026u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("39", 0x60027u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("64", 0x60040u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("65", 0x60041u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("67", 0x60043u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("69", 0x60045u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("96", 0x60060u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("97", 0x60061u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("98", 0x60062u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("99", 0x60063u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("100", 0x60064u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("101", 0x60065u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("102", 0x60066u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("103", 0x60067u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("104", 0x60068u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("105", 0x60069u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("106", 0x6006Au, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("107", 0x6006Bu, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("128", 0x60080u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t Cfg10Key_tbl[] = {
-    in("Set", 0x0u, Cfg10KeySet_tbl, 0x1),
-    lf("Default", 0x0u, 0x1030, pnl_enc_10keybutton_default, nullptr, -1, 0x0),
-    in("Select", 0x0u, Cfg10KeySelect_tbl, 0x1),
-    lf("Default Recall", 0x0u, 0x1043, pnl_enc_regselall_defaultrecall, nullptr, -1, 0x0),
-    lf("Gxn", 0x0u, 0x0000, pnl_enc_10keybutton_gxn, nullptr, -1, 0x0),
+    ktr_row_node("Set", 0x0u, Cfg10KeySet_tbl, 0x1),
+    ktr_row_leaf("Default", 0x0u, 0x1030, 0, pnl_enc_10keybutton_default, nullptr),
+    ktr_row_node("Select", 0x0u, Cfg10KeySelect_tbl, 0x1),
+    ktr_row_leaf("Default Recall", 0x0u, 0x1043, 0, pnl_enc_regselall_defaultrecall, nullptr),
+    ktr_row_leaf("Gxn", 0x0u, 0x0000, 0, pnl_enc_10keybutton_gxn, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgTransLimit_tbl[] = {
-    lf("0", 0x60000u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1038, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("0", 0x60000u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgTransNorm_tbl[] = {
-    lf("0", 0x60000u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1039, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("0", 0x60000u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgTranstypeN_tbl[] = {
-    lf("0", 0x70000u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x70001u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x70002u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x70003u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x70004u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x70005u, 0x1064, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("0", 0x70000u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x70001u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x70002u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x70003u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x70004u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x70005u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgTranstype_tbl[] = {
-    in("0", 0x60000u, CfgTranstypeN_tbl, 0x1),
-    in("1", 0x60001u, CfgTranstypeN_tbl, 0x1),
-    in("2", 0x60002u, CfgTranstypeN_tbl, 0x1),
-    in("3", 0x60003u, CfgTranstypeN_tbl, 0x1),
+    ktr_row_node("0", 0x60000u, CfgTranstypeN_tbl, 0x1),
+    ktr_row_node("1", 0x60001u, CfgTranstypeN_tbl, 0x1),
+    ktr_row_node("2", 0x60002u, CfgTranstypeN_tbl, 0x1),
+    ktr_row_node("3", 0x60003u, CfgTranstypeN_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgTransModule_tbl[] = {
-    in("Limit", 0x0u, CfgTransLimit_tbl, 0x1),
-    in("Norm", 0x0u, CfgTransNorm_tbl, 0x1),
-    in("Transtype", 0x5000Au, CfgTranstype_tbl, 0x1),
+    ktr_row_node("Limit", 0x0u, CfgTransLimit_tbl, 0x1),
+    ktr_row_node("Norm", 0x0u, CfgTransNorm_tbl, 0x1),
+    ktr_row_node("Transtype", 0x5000Au, CfgTranstype_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgUndoAssign_tbl[] = {
-    lf("0", 0x60000u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1042, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("0", 0x60000u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgVorlaPad_tbl[] = {
-    in("UNDO Button Assign", 0x0u, CfgUndoAssign_tbl, 0x1),
+    ktr_row_node("UNDO Button Assign", 0x0u, CfgUndoAssign_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgXptMacro_tbl[] = {
-    lf("0", 0x60000u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1054, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("0", 0x60000u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgXptModule_tbl[] = {
-    in("Macro", 0x0u, CfgXptMacro_tbl, 0x1),
+    ktr_row_node("Macro", 0x0u, CfgXptMacro_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgFtbSet_tbl[] = {
-    lf("1", 0x60001u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60004u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x60005u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x60006u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x60007u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("8", 0x60008u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("9", 0x60009u, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("10", 0x6000Au, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("11", 0x6000Bu, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x600FFu, 0x1055, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("1", 0x60001u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x60005u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x60006u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x60007u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("8", 0x60008u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("9", 0x60009u, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("10", 0x6000Au, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("11", 0x6000Bu, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x600FFu, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgFtbModule_tbl[] = {
-    in("Set", 0x0u, CfgFtbSet_tbl, 0x1),
+    ktr_row_node("Set", 0x0u, CfgFtbSet_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDskFtbSet_tbl[] = {
-    lf("0", 0x60000u, 0x1053, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1053, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x600FFu, 0x1053, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x60000u, 0x1053, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1053, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x600FFu, 0x1053, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDskFtbModule_tbl[] = {
-    in("Set", 0x0u, CfgDskFtbSet_tbl, 0x1),
+    ktr_row_node("Set", 0x0u, CfgDskFtbSet_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgJoystick_tbl[] = {
-    lf("0", 0x70000u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x70001u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x70002u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x70003u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x70004u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x70005u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x70006u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x70007u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("8", 0x70008u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("9", 0x70009u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("10", 0x7000Au, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("11", 0x7000Bu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("12", 0x7000Cu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("13", 0x7000Du, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("14", 0x7000Eu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("15", 0x7000Fu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("16", 0x70010u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x700FFu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x70000u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x70001u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x70002u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x70003u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x70004u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x70005u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x70006u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x70007u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("8", 0x70008u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("9", 0x70009u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("10", 0x7000Au, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("11", 0x7000Bu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("12", 0x7000Cu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("13", 0x7000Du, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("14", 0x7000Eu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("15", 0x7000Fu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("16", 0x70010u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x700FFu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgSearchDial_tbl[] = {
-    lf("0", 0x70000u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x70001u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x70002u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x70003u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x70004u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x70005u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x70006u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x70007u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("8", 0x70008u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("9", 0x70009u, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("10", 0x7000Au, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("11", 0x7000Bu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x700FFu, 0x105A, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x70000u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x70001u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x70002u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x70003u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x70004u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x70005u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x70006u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x70007u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("8", 0x70008u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("9", 0x70009u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("10", 0x7000Au, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("11", 0x7000Bu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x700FFu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDevCtrlModule_tbl[] = {
-    in("Joystick/Trackball Module", 0x60000u, CfgJoystick_tbl, 0x1),
-    in("Search Dial", 0x60001u, CfgSearchDial_tbl, 0x1),
+    ktr_row_node("Joystick/Trackball Module", 0x60000u, CfgJoystick_tbl, 0x1),
+    ktr_row_node("Search Dial", 0x60001u, CfgSearchDial_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMenuPanelSet_tbl[] = {
-    lf("0", 0x60000u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60004u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x60005u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x60006u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x60007u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("8", 0x60008u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("9", 0x60009u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("10", 0x6000Au, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("11", 0x6000Bu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("12", 0x6000Cu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("13", 0x6000Du, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("14", 0x6000Eu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("15", 0x6000Fu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("16", 0x60010u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("17", 0x60011u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("18", 0x60012u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("19", 0x60013u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("20", 0x60014u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("21", 0x60015u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("22", 0x60016u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("23", 0x60017u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("24", 0x60018u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("25", 0x60019u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("26", 0x6001Au, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("27", 0x6001Bu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("28", 0x6001Cu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("29", 0x6001Du, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("30", 0x6001Eu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("31", 0x6001Fu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("32", 0x60020u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("33", 0x60021u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("34", 0x60022u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("35", 0x60023u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("36", 0x60024u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("37", 0x60025u, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x600FFu, 0x105F, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x60000u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x60005u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x60006u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x60007u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("8", 0x60008u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("9", 0x60009u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("10", 0x6000Au, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("11", 0x6000Bu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("12", 0x6000Cu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("13", 0x6000Du, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("14", 0x6000Eu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("15", 0x6000Fu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("16", 0x60010u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("17", 0x60011u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("18", 0x60012u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("19", 0x60013u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("20", 0x60014u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("21", 0x60015u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("22", 0x60016u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("23", 0x60017u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("24", 0x60018u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("25", 0x60019u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("26", 0x6001Au, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("27", 0x6001Bu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("28", 0x6001Cu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("29", 0x6001Du, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("30", 0x6001Eu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("31", 0x6001Fu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("32", 0x60020u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("33", 0x60021u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("34", 0x60022u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("35", 0x60023u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("36", 0x60024u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("37", 0x60025u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x600FFu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMenuPanel_tbl[] = {
-    in("Set", 0x0u, CfgMenuPanelSet_tbl, 0x1),
+    ktr_row_node("Set", 0x0u, CfgMenuPanelSet_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgModeSelSet_tbl[] = {
-    lf("0", 0x60000u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x60001u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60004u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x60005u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x60006u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x60007u, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x600FFu, 0x1068, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x60000u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x60005u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x60006u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x60007u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x600FFu, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgModeSel_tbl[] = {
-    in("Set", 0x0u, CfgModeSelSet_tbl, 0x1),
+    ktr_row_node("Set", 0x0u, CfgModeSelSet_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgEffMacroN_tbl[] = {
-    lf("0", 0x70000u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x70001u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x70002u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x70003u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x70004u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x70005u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x70006u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x70007u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("8", 0x70008u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("9", 0x70009u, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("10", 0x7000Au, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("11", 0x7000Bu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("12", 0x7000Cu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("13", 0x7000Du, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("14", 0x7000Eu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("15", 0x7000Fu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x700FFu, 0x1069, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x70000u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x70001u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x70002u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x70003u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x70004u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x70005u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x70006u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x70007u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("8", 0x70008u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("9", 0x70009u, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("10", 0x7000Au, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("11", 0x7000Bu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("12", 0x7000Cu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("13", 0x7000Du, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("14", 0x7000Eu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("15", 0x7000Fu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x700FFu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgEffMacro_tbl[] = {
-    in("Effect P1", 0x60000u, CfgEffMacroN_tbl, 0x1),
-    in("Effect P2", 0x60001u, CfgEffMacroN_tbl, 0x1),
-    in("Macro", 0x60010u, CfgEffMacroN_tbl, 0x1),
+    ktr_row_node("Effect P1", 0x60000u, CfgEffMacroN_tbl, 0x1),
+    ktr_row_node("Effect P2", 0x60001u, CfgEffMacroN_tbl, 0x1),
+    ktr_row_node("Macro", 0x60010u, CfgEffMacroN_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMultiFunc_tbl[] = {
-    in("Mode Sel Assign", 0x0u, CfgModeSel_tbl, 0x1),
-    in("Eff Macro Edit Assign", 0x0u, CfgEffMacro_tbl, 0x1),
+    ktr_row_node("Mode Sel Assign", 0x0u, CfgModeSel_tbl, 0x1),
+    ktr_row_node("Eff Macro Edit Assign", 0x0u, CfgEffMacro_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgExtPanel_tbl[] = {
-    lf("Port1", 0x60000u, 0x1067, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Port2", 0x60001u, 0x1067, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x600FFu, 0x1067, pnlcfg_enc_byte_std_with_numarg1, nullptr, -1, 0x0),
+    ktr_row_leaf("Port1", 0x60000u, 0x1067, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Port2", 0x60001u, 0x1067, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x600FFu, 0x1067, 0, pnlcfg_enc_byte_std_with_numarg1, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgCompactTransN_tbl[] = {
-    lf("0", 0x70000u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("1", 0x70001u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x70002u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x70003u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x70004u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("5", 0x70005u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("6", 0x70006u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("7", 0x70007u, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Default", 0x700FFu, 0x106A, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("0", 0x70000u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1", 0x70001u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x70002u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x70003u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x70004u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("5", 0x70005u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("6", 0x70006u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("7", 0x70007u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Default", 0x700FFu, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgCompactTrans_tbl[] = {
-    in("00", 0x60000u, CfgCompactTransN_tbl, 0x1),
-    in("01", 0x60001u, CfgCompactTransN_tbl, 0x1),
-    in("02", 0x60002u, CfgCompactTransN_tbl, 0x1),
-    in("03", 0x60003u, CfgCompactTransN_tbl, 0x1),
-    in("04", 0x60010u, CfgCompactTransN_tbl, 0x1),
-    in("05", 0x60011u, CfgCompactTransN_tbl, 0x1),
-    in("06", 0x60012u, CfgCompactTransN_tbl, 0x1),
-    in("07", 0x60013u, CfgCompactTransN_tbl, 0x1),
-    in("08", 0x60020u, CfgCompactTransN_tbl, 0x1),
-    in("09", 0x60021u, CfgCompactTransN_tbl, 0x1),
-    in("10", 0x60022u, CfgCompactTransN_tbl, 0x1),
-    in("11", 0x60023u, CfgCompactTransN_tbl, 0x1),
-    in("12", 0x60030u, CfgCompactTransN_tbl, 0x1),
-    in("13", 0x60031u, CfgCompactTransN_tbl, 0x1),
-    in("14", 0x60032u, CfgCompactTransN_tbl, 0x1),
-    in("15", 0x60033u, CfgCompactTransN_tbl, 0x1),
-    in("16", 0x60040u, CfgCompactTransN_tbl, 0x1),
-    in("17", 0x60041u, CfgCompactTransN_tbl, 0x1),
-    in("18", 0x60042u, CfgCompactTransN_tbl, 0x1),
-    in("19", 0x60043u, CfgCompactTransN_tbl, 0x1),
-    in("20", 0x60050u, CfgCompactTransN_tbl, 0x1),
-    in("21", 0x60051u, CfgCompactTransN_tbl, 0x1),
-    in("22", 0x60052u, CfgCompactTransN_tbl, 0x1),
-    in("23", 0x60053u, CfgCompactTransN_tbl, 0x1),
-    in("24", 0x60060u, CfgCompactTransN_tbl, 0x1),
-    in("25", 0x60061u, CfgCompactTransN_tbl, 0x1),
-    in("26", 0x60062u, CfgCompactTransN_tbl, 0x1),
-    in("27", 0x60063u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("00", 0x60000u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("01", 0x60001u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("02", 0x60002u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("03", 0x60003u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("04", 0x60010u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("05", 0x60011u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("06", 0x60012u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("07", 0x60013u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("08", 0x60020u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("09", 0x60021u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("10", 0x60022u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("11", 0x60023u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("12", 0x60030u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("13", 0x60031u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("14", 0x60032u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("15", 0x60033u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("16", 0x60040u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("17", 0x60041u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("18", 0x60042u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("19", 0x60043u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("20", 0x60050u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("21", 0x60051u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("22", 0x60052u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("23", 0x60053u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("24", 0x60060u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("25", 0x60061u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("26", 0x60062u, CfgCompactTransN_tbl, 0x1),
+    ktr_row_node("27", 0x60063u, CfgCompactTransN_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgProgramButton_tbl[] = {
-    in("Transition Module", 0x0u, CfgTransModule_tbl, 0x1),
-    in("Vorla Pad Module", 0x0u, CfgVorlaPad_tbl, 0x1),
-    in("Xpt Module", 0x0u, CfgXptModule_tbl, 0x1),
-    in("Fade To Black Module", 0x0u, CfgFtbModule_tbl, 0x1),
-    in("DSK/FTB Module", 0x0u, CfgDskFtbModule_tbl, 0x1),
-    in("Device Control Module", 0x0u, CfgDevCtrlModule_tbl, 0x1),
-    in("Menu Panel", 0x0u, CfgMenuPanel_tbl, 0x1),
-    in("Multi Function Module", 0x0u, CfgMultiFunc_tbl, 0x1),
-    in("Extension Panel", 0x0u, CfgExtPanel_tbl, 0x1),
-    in("Compact Key Transition Module", 0x0u, CfgCompactTrans_tbl, 0x1),
+    ktr_row_node("Transition Module", 0x0u, CfgTransModule_tbl, 0x1),
+    ktr_row_node("Vorla Pad Module", 0x0u, CfgVorlaPad_tbl, 0x1),
+    ktr_row_node("Xpt Module", 0x0u, CfgXptModule_tbl, 0x1),
+    ktr_row_node("Fade To Black Module", 0x0u, CfgFtbModule_tbl, 0x1),
+    ktr_row_node("DSK/FTB Module", 0x0u, CfgDskFtbModule_tbl, 0x1),
+    ktr_row_node("Device Control Module", 0x0u, CfgDevCtrlModule_tbl, 0x1),
+    ktr_row_node("Menu Panel", 0x0u, CfgMenuPanel_tbl, 0x1),
+    ktr_row_node("Multi Function Module", 0x0u, CfgMultiFunc_tbl, 0x1),
+    ktr_row_node("Extension Panel", 0x0u, CfgExtPanel_tbl, 0x1),
+    ktr_row_node("Compact Key Transition Module", 0x0u, CfgCompactTrans_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDualMeAssign_tbl[] = {
-    lf("1st Row", 0x60011u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2nd Row", 0x60012u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3rd Row", 0x60013u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4th Row", 0x60014u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("17", 0x60011u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("18", 0x60012u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("19", 0x60013u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("20", 0x60014u, 0x1010, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1st Row", 0x60011u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2nd Row", 0x60012u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3rd Row", 0x60013u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4th Row", 0x60014u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("17", 0x60011u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("18", 0x60012u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("19", 0x60013u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("20", 0x60014u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMainSubAssign_tbl[] = {
-    lf("1", 0x60001u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("2", 0x60002u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("3", 0x60003u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("4", 0x60004u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("1st Row", 0x60001u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("2nd Row", 0x60002u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("3rd Row", 0x60003u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("4th Row", 0x60004u, 0x1056, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("1", 0x60001u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("1st Row", 0x60001u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("2nd Row", 0x60002u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("3rd Row", 0x60003u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("4th Row", 0x60004u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMp2_tbl[] = {
-    in("Main/Sub Assign", 0x0u, CfgMainSubAssign_tbl, 0x1),
-    lf("Util 2 Inhibit", 0x0u, 0x1057, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_node("Main/Sub Assign", 0x0u, CfgMainSubAssign_tbl, 0x1),
+    ktr_row_leaf("Util 2 Inhibit", 0x0u, 0x1057, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgKyUnitConfig_tbl[] = {
-    lf("0", 0x60000u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("1", 0x60001u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("2", 0x60002u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("3", 0x60003u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("4", 0x60004u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("5", 0x60005u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("6", 0x60006u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
-    lf("7", 0x60007u, 0x0000, pnl_enc_data8_with_numarg1, pnl_dec_data8, -1, 0x0),
+    ktr_row_leaf("0", 0x60000u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("1", 0x60001u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("2", 0x60002u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("3", 0x60003u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("4", 0x60004u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("5", 0x60005u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("6", 0x60006u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    ktr_row_leaf("7", 0x60007u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgKyModuleAssign_tbl[] = {
-    lf("00", 0x60000u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("01", 0x60001u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("02", 0x60002u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("03", 0x60003u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("10", 0x60010u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("11", 0x60011u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("12", 0x60012u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("13", 0x60013u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("20", 0x60020u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("21", 0x60021u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("22", 0x60022u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("23", 0x60023u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("30", 0x60030u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("31", 0x60031u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("32", 0x60032u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("33", 0x60033u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("40", 0x60040u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("41", 0x60041u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("42", 0x60042u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("43", 0x60043u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("50", 0x60050u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("51", 0x60051u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("52", 0x60052u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("53", 0x60053u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("60", 0x60060u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("61", 0x60061u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("62", 0x60062u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("63", 0x60063u, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
-    lf("FF", 0x600FFu, 0x1058, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1, -1, 0x0),
+    ktr_row_leaf("00", 0x60000u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("01", 0x60001u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("02", 0x60002u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("03", 0x60003u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("10", 0x60010u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("11", 0x60011u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("12", 0x60012u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("13", 0x60013u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("20", 0x60020u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("21", 0x60021u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("22", 0x60022u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("23", 0x60023u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("30", 0x60030u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("31", 0x60031u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("32", 0x60032u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("33", 0x60033u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("40", 0x60040u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("41", 0x60041u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("42", 0x60042u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("43", 0x60043u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("50", 0x60050u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("51", 0x60051u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("52", 0x60052u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("53", 0x60053u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("60", 0x60060u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("61", 0x60061u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("62", 0x60062u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("63", 0x60063u, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
+    ktr_row_leaf("FF", 0x600FFu, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgCompactKey_tbl[] = {
-    in("KY Unit Config", 0x50002u, CfgKyUnitConfig_tbl, 0x0),
-    in("Module Assign", 0x0u, CfgKyModuleAssign_tbl, 0x0),
+    ktr_row_node("KY Unit Config", 0x50002u, CfgKyUnitConfig_tbl),
+    ktr_row_node("Module Assign", 0x0u, CfgKyModuleAssign_tbl),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgInhibitBus_tbl[] = {
-    lf("Util1 Bus", 0x7000Au, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Util2 Bus", 0x7000Bu, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Key1", 0x70002u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Key2", 0x70004u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Key3", 0x70006u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    lf("Key4", 0x70008u, 0x1059, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Util1 Bus", 0x7000Au, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Util2 Bus", 0x7000Bu, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Key1", 0x70002u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Key2", 0x70004u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Key3", 0x70006u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Key4", 0x70008u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMeInhibit_tbl[] = {
-    in("P/P", 0x60000u, CfgInhibitBus_tbl, 0x1),
-    in("M/E-1", 0x60001u, CfgInhibitBus_tbl, 0x1),
-    in("M/E-2", 0x60002u, CfgInhibitBus_tbl, 0x1),
-    in("M/E-3", 0x60003u, CfgInhibitBus_tbl, 0x1),
-    in("P/P Sub", 0x60004u, CfgInhibitBus_tbl, 0x1),
-    in("M/E-1 Sub", 0x60005u, CfgInhibitBus_tbl, 0x1),
-    in("M/E-2 Sub", 0x60006u, CfgInhibitBus_tbl, 0x1),
-    in("M/E-3 Sub", 0x60007u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("P/P", 0x60000u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("M/E-1", 0x60001u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("M/E-2", 0x60002u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("M/E-3", 0x60003u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("P/P Sub", 0x60004u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("M/E-1 Sub", 0x60005u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("M/E-2 Sub", 0x60006u, CfgInhibitBus_tbl, 0x1),
+    ktr_row_node("M/E-3 Sub", 0x60007u, CfgInhibitBus_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgVqeChInhibit_tbl[] = {
-    lf("VQE1", 0x60000u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE2", 0x60001u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE3", 0x60002u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE4", 0x60003u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE5", 0x60004u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE6", 0x60005u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE7", 0x60006u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
-    lf("VQE8", 0x60007u, 0x106C, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x0),
+    ktr_row_leaf("VQE1", 0x60000u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE2", 0x60001u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE3", 0x60002u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE4", 0x60003u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE5", 0x60004u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE6", 0x60005u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE7", 0x60006u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("VQE8", 0x60007u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     END_ROW,
 };
 } // namespace
 
 const CmdString_t EngSetupV02H01_tbl[] = {
-    in("M/E Assign", 0x0u, CfgMeAssign_tbl, 0x1),
-    in("M/E Operation", 0x0u, CfgMeOperation_tbl, 0x1),
-    in("DSK Fader Assign", 0x0u, CfgDsk_tbl, 0x1),
-    in("External Bus Link", 0x5000Cu, EngSetupV02H01C04_tbl, 0x1),
-    in("Key Trans Link", 0x5000Au, CfgKeyTransLink_tbl, 0x1),
-    in("10 Key Region Assign", 0x0u, Cfg10Key_tbl, 0x1),
-    lf("Reference Module", 0x5000Au, 0x1029, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    in("Program Button", 0x0u, CfgProgramButton_tbl, 0x1),
-    in("Dual M/E Assign", 0x0u, CfgDualMeAssign_tbl, 0x1),
-    lf("Dual M/E Xpt Swap", 0x5000Au, 0x1047, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    in("MP2 Main/Sub Assign", 0x0u, CfgMp2_tbl, 0x1),
-    in("Compact Key Module Assign", 0x0u, CfgCompactKey_tbl, 0x0),
-    in("M/E Operation Inhibit", 0x0u, CfgMeInhibit_tbl, 0x1),
-    in("VQE Ch Inhibit", 0x0u, CfgVqeChInhibit_tbl, 0x1),
+    ktr_row_node("M/E Assign", 0x0u, CfgMeAssign_tbl, 0x1),
+    ktr_row_node("M/E Operation", 0x0u, CfgMeOperation_tbl, 0x1),
+    ktr_row_node("DSK Fader Assign", 0x0u, CfgDsk_tbl, 0x1),
+    ktr_row_node("External Bus Link", 0x5000Cu, EngSetupV02H01C04_tbl, 0x1),
+    ktr_row_node("Key Trans Link", 0x5000Au, CfgKeyTransLink_tbl, 0x1),
+    ktr_row_node("10 Key Region Assign", 0x0u, Cfg10Key_tbl, 0x1),
+    ktr_row_leaf("Reference Module", 0x5000Au, 0x1029, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_node("Program Button", 0x0u, CfgProgramButton_tbl, 0x1),
+    ktr_row_node("Dual M/E Assign", 0x0u, CfgDualMeAssign_tbl, 0x1),
+    ktr_row_leaf("Dual M/E Xpt Swap", 0x5000Au, 0x1047, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_node("MP2 Main/Sub Assign", 0x0u, CfgMp2_tbl, 0x1),
+    ktr_row_node("Compact Key Module Assign", 0x0u, CfgCompactKey_tbl),
+    ktr_row_node("M/E Operation Inhibit", 0x0u, CfgMeInhibit_tbl, 0x1),
+    ktr_row_node("VQE Ch Inhibit", 0x0u, CfgVqeChInhibit_tbl, 0x1),
     END_ROW,
 };
 

@@ -18,6 +18,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 LocalItemHeader XptSrc;
 XptSourceEntry XptSource[2][XPT_SLOTS];
@@ -1358,684 +1359,672 @@ int commandsetup_enc_xpttblassign(ClientCmdData_t *r, CmdData **list)
 namespace {
 
 constexpr CmdString_t END_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-// An inner row: commondata, child table, initial-read descend mask, scale type.
-constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask, int16_t scv)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, scv, 0, mask, 0};
-}
-// A leaf (possibly also a parent): commondata, cmd1, child, encoder, decoder, scale type, initial-read
-// targets and descend mask.
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, const CmdString_t *child, EncFunc enc,
-                         DecFunc dec, int16_t scv, uint16_t init, uint16_t mask = 0)
-{
-    return {name, cd, cmd1, 0, child, enc, dec, scv, init, mask, 0};
-}
 
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSubRows_tbl[] = {
-    lf("Sub1", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub2", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub3", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub4", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub5", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub6", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub7", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub8", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub9", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub10", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub11", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub12", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub13", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub14", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
+    ktr_row_value("Sub1"),
+    ktr_row_value("Sub2"),
+    ktr_row_value("Sub3"),
+    ktr_row_value("Sub4"),
+    ktr_row_value("Sub5"),
+    ktr_row_value("Sub6"),
+    ktr_row_value("Sub7"),
+    ktr_row_value("Sub8"),
+    ktr_row_value("Sub9"),
+    ktr_row_value("Sub10"),
+    ktr_row_value("Sub11"),
+    ktr_row_value("Sub12"),
+    ktr_row_value("Sub13"),
+    ktr_row_value("Sub14"),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSubInhibitRows_tbl[] = {
-    lf("Sub1", 0x0u, 0x0000, nullptr, nullptr, nullptr, 0, 0x0),
-    lf("Sub2", 0x0u, 0x0000, nullptr, nullptr, nullptr, 0, 0x0),
-    lf("Sub3", 0x0u, 0x0000, nullptr, nullptr, nullptr, 0, 0x0),
-    lf("Sub4", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub5", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub6", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub7", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub8", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub9", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub10", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub11", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub12", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub13", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
-    lf("Sub14", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
+    ktr_row_leaf("Sub1", 0x0u, 0x0000, 0, nullptr, nullptr, 0),
+    ktr_row_leaf("Sub2", 0x0u, 0x0000, 0, nullptr, nullptr, 0),
+    ktr_row_leaf("Sub3", 0x0u, 0x0000, 0, nullptr, nullptr, 0),
+    ktr_row_value("Sub4"),
+    ktr_row_value("Sub5"),
+    ktr_row_value("Sub6"),
+    ktr_row_value("Sub7"),
+    ktr_row_value("Sub8"),
+    ktr_row_value("Sub9"),
+    ktr_row_value("Sub10"),
+    ktr_row_value("Sub11"),
+    ktr_row_value("Sub12"),
+    ktr_row_value("Sub13"),
+    ktr_row_value("Sub14"),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSource_tbl[] = {
-    lf("List", 0x0u, 0x0000, nullptr, sys_enc_xptsource, sys_dec_xptsource, -1, 0x0),
-    lf("Name", 0x20020020u, 0x0035, nullptr, sys_enc_xptassign_name, nullptr, -1, 0x586),
-    lf("LCD Color", 0x20020020u, 0x0039, nullptr, sys_enc_xptassign_color, nullptr, -1, 0x586),
-    in("Assign", 0x0u, XptSubRows_tbl, 0x0, -1),
-    in("Inhibit", 0x0u, XptSubInhibitRows_tbl, 0x0, -1),
-    lf("Table Select", 0x0u, 0x0000, nullptr, nullptr, nullptr, -1, 0x0),
+    ktr_row_leaf("List", 0x0u, 0x0000, 0, sys_enc_xptsource, sys_dec_xptsource),
+    ktr_row_leaf("Name", 0x20020020u, 0x0035, 0, sys_enc_xptassign_name, nullptr, -1, 0x586),
+    ktr_row_leaf("LCD Color", 0x20020020u, 0x0039, 0, sys_enc_xptassign_color, nullptr, -1, 0x586),
+    ktr_row_node("Assign", 0x0u, XptSubRows_tbl),
+    ktr_row_node("Inhibit", 0x0u, XptSubInhibitRows_tbl),
+    ktr_row_value("Table Select"),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSubTblAssign_tbl[] = {
-    lf("Sub 1", 0x60001u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Sub 2", 0x60002u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Sub 3", 0x60003u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Sub 4", 0x60004u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
+    ktr_row_leaf("Sub 1", 0x60001u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Sub 2", 0x60002u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Sub 3", 0x60003u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Sub 4", 0x60004u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSubTblInhibit_tbl[] = {
-    lf("Sub 1", 0x60001u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Sub 2", 0x60002u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Sub 3", 0x60003u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Sub 4", 0x60004u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
+    ktr_row_leaf("Sub 1", 0x60001u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Sub 2", 0x60002u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Sub 3", 0x60003u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Sub 4", 0x60004u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSubTblAssignInhibit_tbl[] = {
-    lf("Sub 1", 0x60001u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
-    lf("Sub 2", 0x60002u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
-    lf("Sub 3", 0x60003u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
-    lf("Sub 4", 0x60004u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Sub 1", 0x60001u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
+    ktr_row_leaf("Sub 2", 0x60002u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
+    ktr_row_leaf("Sub 3", 0x60003u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
+    ktr_row_leaf("Sub 4", 0x60004u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptSubTable_tbl[] = {
-    in("Assign", 0x0u, XptSubTblAssign_tbl, 0x0, -1),
-    in("Inhibit", 0x0u, XptSubTblInhibit_tbl, 0x0, -1),
-    in("Assign/Inhibit", 0x0u, XptSubTblAssignInhibit_tbl, 0x0, -1),
+    ktr_row_node("Assign", 0x0u, XptSubTblAssign_tbl),
+    ktr_row_node("Inhibit", 0x0u, XptSubTblInhibit_tbl),
+    ktr_row_node("Assign/Inhibit", 0x0u, XptSubTblAssignInhibit_tbl),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptMulti_tbl[] = {
-    in("Sub Table Assign", 0x0u, XptSubTable_tbl, 0x0, -1),
-    lf("Xpt Shift Mode", 0x0u, 0x1001, nullptr, sys_enc_xptshiftmode, sys_dec_xptshiftmode, -1, 0x0),
-    lf("Shift Mode", 0x0u, 0x102B, nullptr, sys_enc_xptshiftallbusmode, sys_dec_xptshiftallbusmode, -1, 0x1),
+    ktr_row_node("Sub Table Assign", 0x0u, XptSubTable_tbl),
+    ktr_row_leaf("Xpt Shift Mode", 0x0u, 0x1001, 0, sys_enc_xptshiftmode, sys_dec_xptshiftmode),
+    ktr_row_leaf("Shift Mode", 0x0u, 0x102B, 0, sys_enc_xptshiftallbusmode, sys_dec_xptshiftallbusmode, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptNameExport_tbl[] = {
-    lf("Src", 0x60001u, 0x4100, nullptr, pnl_enc_tally_nameexport, pnl_dec_tally_nameexport, -1, 0x1),
-    lf("Dest", 0x60002u, 0x4100, nullptr, pnl_enc_tally_nameexport, pnl_dec_tally_nameexport, -1, 0x1),
+    ktr_row_leaf("Src", 0x60001u, 0x4100, 0, pnl_enc_tally_nameexport, pnl_dec_tally_nameexport, -1, 0x1),
+    ktr_row_leaf("Dest", 0x60002u, 0x4100, 0, pnl_enc_tally_nameexport, pnl_dec_tally_nameexport, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable1Button_tbl[] = {
-    lf("Assign", 0x60001u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60001u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60001u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60001u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60001u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60001u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable2Button_tbl[] = {
-    lf("Assign", 0x60002u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60002u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60002u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60002u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60002u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60002u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable3Button_tbl[] = {
-    lf("Assign", 0x60003u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60003u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60003u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60003u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60003u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60003u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable4Button_tbl[] = {
-    lf("Assign", 0x60004u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60004u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60004u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60004u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60004u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60004u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable5Button_tbl[] = {
-    lf("Assign", 0x60005u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60005u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60005u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60005u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60005u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60005u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable6Button_tbl[] = {
-    lf("Assign", 0x60006u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60006u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60006u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60006u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60006u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60006u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable7Button_tbl[] = {
-    lf("Assign", 0x60007u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60007u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60007u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60007u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60007u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60007u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable8Button_tbl[] = {
-    lf("Assign", 0x60008u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60008u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60008u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60008u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60008u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60008u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable9Button_tbl[] = {
-    lf("Assign", 0x60009u, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x60009u, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x60009u, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60009u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x60009u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x60009u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable10Button_tbl[] = {
-    lf("Assign", 0x6000Au, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x6000Au, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x6000Au, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Au, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x6000Au, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x6000Au, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable11Button_tbl[] = {
-    lf("Assign", 0x6000Bu, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x6000Bu, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x6000Bu, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Bu, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x6000Bu, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x6000Bu, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable12Button_tbl[] = {
-    lf("Assign", 0x6000Cu, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x6000Cu, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x6000Cu, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Cu, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x6000Cu, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x6000Cu, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable13Button_tbl[] = {
-    lf("Assign", 0x6000Du, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x6000Du, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x6000Du, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Du, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x6000Du, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x6000Du, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptTable14Button_tbl[] = {
-    lf("Assign", 0x6000Eu, 0x1000, nullptr, sys_enc_subxptassign, sys_dec_subxptassign, -1, 0x0),
-    lf("Inhibit", 0x6000Eu, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Assign/Inhibit", 0x6000Eu, 0x1000, nullptr, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Eu, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
+    ktr_row_leaf("Inhibit", 0x6000Eu, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Assign/Inhibit", 0x6000Eu, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable1_tbl[] = {
-    lf("Assign", 0x60001u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60001u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable2_tbl[] = {
-    lf("Assign", 0x60002u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60002u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable3_tbl[] = {
-    lf("Assign", 0x60003u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60003u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable4_tbl[] = {
-    lf("Assign", 0x60004u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60004u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable5_tbl[] = {
-    lf("Assign", 0x60005u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60005u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable6_tbl[] = {
-    lf("Assign", 0x60006u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60006u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable7_tbl[] = {
-    lf("Assign", 0x60007u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60007u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable8_tbl[] = {
-    lf("Assign", 0x60008u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60008u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable9_tbl[] = {
-    lf("Assign", 0x60009u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60009u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable10_tbl[] = {
-    lf("Assign", 0x6000Au, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Au, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable11_tbl[] = {
-    lf("Assign", 0x6000Bu, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Bu, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable12_tbl[] = {
-    lf("Assign", 0x6000Cu, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Cu, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable13_tbl[] = {
-    lf("Assign", 0x6000Du, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Du, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable14_tbl[] = {
-    lf("Assign", 0x6000Eu, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x6000Eu, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditMain_tbl[] = {
-    lf("Assign", 0x60000u, 0x1000, nullptr, sys_enc_subxptassign_edit, nullptr, -1, 0x0),
+    ktr_row_leaf("Assign", 0x60000u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptInsDel_tbl[] = {
-    in("Table1", 0x5000Au, XptEditTable1_tbl, 0x0, -1),
-    in("Table2", 0x5000Au, XptEditTable2_tbl, 0x0, -1),
-    in("Table3", 0x5000Au, XptEditTable3_tbl, 0x0, -1),
-    in("Table4", 0x5000Au, XptEditTable4_tbl, 0x0, -1),
-    in("Table5", 0x5000Au, XptEditTable5_tbl, 0x0, -1),
-    in("Table6", 0x5000Au, XptEditTable6_tbl, 0x0, -1),
-    in("Table7", 0x5000Au, XptEditTable7_tbl, 0x0, -1),
-    in("Table8", 0x5000Au, XptEditTable8_tbl, 0x0, -1),
-    in("Table9", 0x5000Au, XptEditTable9_tbl, 0x0, -1),
-    in("Table10", 0x5000Au, XptEditTable10_tbl, 0x0, -1),
-    in("Table11", 0x5000Au, XptEditTable11_tbl, 0x0, -1),
-    in("Table12", 0x5000Au, XptEditTable12_tbl, 0x0, -1),
-    in("Table13", 0x5000Au, XptEditTable13_tbl, 0x0, -1),
-    in("Table14", 0x5000Au, XptEditTable14_tbl, 0x0, -1),
-    in("Main", 0x5000Au, XptEditMain_tbl, 0x0, -1),
+    ktr_row_node("Table1", 0x5000Au, XptEditTable1_tbl),
+    ktr_row_node("Table2", 0x5000Au, XptEditTable2_tbl),
+    ktr_row_node("Table3", 0x5000Au, XptEditTable3_tbl),
+    ktr_row_node("Table4", 0x5000Au, XptEditTable4_tbl),
+    ktr_row_node("Table5", 0x5000Au, XptEditTable5_tbl),
+    ktr_row_node("Table6", 0x5000Au, XptEditTable6_tbl),
+    ktr_row_node("Table7", 0x5000Au, XptEditTable7_tbl),
+    ktr_row_node("Table8", 0x5000Au, XptEditTable8_tbl),
+    ktr_row_node("Table9", 0x5000Au, XptEditTable9_tbl),
+    ktr_row_node("Table10", 0x5000Au, XptEditTable10_tbl),
+    ktr_row_node("Table11", 0x5000Au, XptEditTable11_tbl),
+    ktr_row_node("Table12", 0x5000Au, XptEditTable12_tbl),
+    ktr_row_node("Table13", 0x5000Au, XptEditTable13_tbl),
+    ktr_row_node("Table14", 0x5000Au, XptEditTable14_tbl),
+    ktr_row_node("Main", 0x5000Au, XptEditMain_tbl),
     END_ROW,
 };
 } // namespace
 
 const CmdString_t EngSetupV02H02_tbl[] = {
-    in("Source", 0x0u, XptSource_tbl, 0x6, -1),
-    lf("Assign", 0x20000000u, 0x0030, XptSubRows_tbl, sys_enc_xptassign, sys_dec_xptassign, -1, 0x0),
-    lf("Inhibit", 0x5000Au, 0x1000, nullptr, sys_enc_xptinhibit, sys_dec_xptinhibit, -1, 0x0),
-    lf("Table Select", 0x5000Au, 0x1002, nullptr, sys_enc_xpttableselect, sys_dec_xpttableselect, -1, 0x1),
-    lf("Table Assign", 0x5000Au, 0x1002, nullptr, sys_enc_xpttableselect, sys_dec_xpttableselect, -1, 0x0),
-    lf("Multi Xpt Assign", 0x5000Au, 0x1002, XptMulti_tbl, sys_enc_xpttableselect, sys_dec_xpttableselect, -1, 0x0, 0x1),
-    in("Name Export", 0x5000Cu, XptNameExport_tbl, 0x1, -1),
-    lf("Button Enable", 0x5000Bu, 0x000B, nullptr, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    lf("Button No", 0x5000Bu, 0x000A, nullptr, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    in("Table1 Button Assign", 0x5000Au, XptTable1Button_tbl, 0x0, -1),
-    in("Table2 Button Assign", 0x5000Au, XptTable2Button_tbl, 0x0, -1),
-    in("Table3 Button Assign", 0x5000Au, XptTable3Button_tbl, 0x0, -1),
-    in("Table4 Button Assign", 0x5000Au, XptTable4Button_tbl, 0x0, -1),
-    in("Table5 Button Assign", 0x5000Au, XptTable5Button_tbl, 0x0, -1),
-    in("Table6 Button Assign", 0x5000Au, XptTable6Button_tbl, 0x0, -1),
-    in("Table7 Button Assign", 0x5000Au, XptTable7Button_tbl, 0x0, -1),
-    in("Table8 Button Assign", 0x5000Au, XptTable8Button_tbl, 0x0, -1),
-    in("Table9 Button Assign", 0x5000Au, XptTable9Button_tbl, 0x0, -1),
-    in("Table10 Button Assign", 0x5000Au, XptTable10Button_tbl, 0x0, -1),
-    in("Table11 Button Assign", 0x5000Au, XptTable11Button_tbl, 0x0, -1),
-    in("Table12 Button Assign", 0x5000Au, XptTable12Button_tbl, 0x0, -1),
-    in("Table13 Button Assign", 0x5000Au, XptTable13Button_tbl, 0x0, -1),
-    in("Table14 Button Assign", 0x5000Au, XptTable14Button_tbl, 0x0, -1),
-    lf("Xpt Shift Mode", 0x5000Au, 0x1001, nullptr, sys_enc_xptshiftmode, sys_dec_xptshiftmode, -1, 0x0),
-    lf("Display Shift Mode", 0x5000Au, 0x102B, nullptr, sys_enc_xptshiftallbusmode, sys_dec_xptshiftallbusmode, -1, 0x1),
-    in("Insert", 0x70010u, XptInsDel_tbl, 0x0, -1),
-    in("Delete", 0x70020u, XptInsDel_tbl, 0x0, -1),
-    lf("Sub Default Recall", 0x5000Au, 0x104A, nullptr, sys_enc_xptdefaultrecall, nullptr, -1, 0x0),
-    lf("Table Copy", 0x5000Au, 0x104B, nullptr, sys_enc_xpttablecopy, nullptr, -1, 0x0),
-    lf("Main Default Recall", 0x20060000u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Insert V", 0x20060001u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Insert K", 0x20060002u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Insert VK", 0x20060003u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Delete V", 0x20060005u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Delete K", 0x20060006u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Delete VK", 0x20060007u, 0x003C, nullptr, sys_enc_xptassign_control, nullptr, -1, 0x0),
-    lf("Side Flags Button Assign", 0x5000Au, 0x1050, nullptr, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    lf("Audio Follow", 0x5000Au, 0x1065, nullptr, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    lf("Mixer Xpt Assign", 0x5000Au, 0x1066, nullptr, sys_enc_mixerxptassign, sys_dec_mixerxptassign, -1, 0x1),
+    ktr_row_node("Source", 0x0u, XptSource_tbl, 0x6),
+    ktr_row("Assign", 0x20000000u, 0x0030, 0, XptSubRows_tbl, sys_enc_xptassign, sys_dec_xptassign, -1, 0x0, 0),
+    ktr_row_leaf("Inhibit", 0x5000Au, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
+    ktr_row_leaf("Table Select", 0x5000Au, 0x1002, 0, sys_enc_xpttableselect, sys_dec_xpttableselect, -1, 0x1),
+    ktr_row_leaf("Table Assign", 0x5000Au, 0x1002, 0, sys_enc_xpttableselect, sys_dec_xpttableselect),
+    ktr_row("Multi Xpt Assign", 0x5000Au, 0x1002, 0, XptMulti_tbl, sys_enc_xpttableselect, sys_dec_xpttableselect, -1, 0x0, 0x1),
+    ktr_row_node("Name Export", 0x5000Cu, XptNameExport_tbl, 0x1),
+    ktr_row_leaf("Button Enable", 0x5000Bu, 0x000B, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Button No", 0x5000Bu, 0x000A, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_node("Table1 Button Assign", 0x5000Au, XptTable1Button_tbl),
+    ktr_row_node("Table2 Button Assign", 0x5000Au, XptTable2Button_tbl),
+    ktr_row_node("Table3 Button Assign", 0x5000Au, XptTable3Button_tbl),
+    ktr_row_node("Table4 Button Assign", 0x5000Au, XptTable4Button_tbl),
+    ktr_row_node("Table5 Button Assign", 0x5000Au, XptTable5Button_tbl),
+    ktr_row_node("Table6 Button Assign", 0x5000Au, XptTable6Button_tbl),
+    ktr_row_node("Table7 Button Assign", 0x5000Au, XptTable7Button_tbl),
+    ktr_row_node("Table8 Button Assign", 0x5000Au, XptTable8Button_tbl),
+    ktr_row_node("Table9 Button Assign", 0x5000Au, XptTable9Button_tbl),
+    ktr_row_node("Table10 Button Assign", 0x5000Au, XptTable10Button_tbl),
+    ktr_row_node("Table11 Button Assign", 0x5000Au, XptTable11Button_tbl),
+    ktr_row_node("Table12 Button Assign", 0x5000Au, XptTable12Button_tbl),
+    ktr_row_node("Table13 Button Assign", 0x5000Au, XptTable13Button_tbl),
+    ktr_row_node("Table14 Button Assign", 0x5000Au, XptTable14Button_tbl),
+    ktr_row_leaf("Xpt Shift Mode", 0x5000Au, 0x1001, 0, sys_enc_xptshiftmode, sys_dec_xptshiftmode),
+    ktr_row_leaf("Display Shift Mode", 0x5000Au, 0x102B, 0, sys_enc_xptshiftallbusmode, sys_dec_xptshiftallbusmode, -1, 0x1),
+    ktr_row_node("Insert", 0x70010u, XptInsDel_tbl),
+    ktr_row_node("Delete", 0x70020u, XptInsDel_tbl),
+    ktr_row_leaf("Sub Default Recall", 0x5000Au, 0x104A, 0, sys_enc_xptdefaultrecall, nullptr),
+    ktr_row_leaf("Table Copy", 0x5000Au, 0x104B, 0, sys_enc_xpttablecopy, nullptr),
+    ktr_row_leaf("Main Default Recall", 0x20060000u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Insert V", 0x20060001u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Insert K", 0x20060002u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Insert VK", 0x20060003u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Delete V", 0x20060005u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Delete K", 0x20060006u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Delete VK", 0x20060007u, 0x003C, 0, sys_enc_xptassign_control, nullptr),
+    ktr_row_leaf("Side Flags Button Assign", 0x5000Au, 0x1050, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Audio Follow", 0x5000Au, 0x1065, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
+    ktr_row_leaf("Mixer Xpt Assign", 0x5000Au, 0x1066, 0, sys_enc_mixerxptassign, sys_dec_mixerxptassign, -1, 0x1),
     END_ROW,
 };
 
 namespace {
 constexpr CmdString_t OptXptButtons_tbl[] = {
-    lf("1", 0x70001u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("2", 0x70002u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("3", 0x70003u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("4", 0x70004u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("5", 0x70005u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("6", 0x70006u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("7", 0x70007u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("8", 0x70008u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("9", 0x70009u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("10", 0x7000Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("11", 0x7000Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("12", 0x7000Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("13", 0x7000Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("14", 0x7000Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("15", 0x7000Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("16", 0x70010u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("17", 0x70011u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("18", 0x70012u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("19", 0x70013u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("20", 0x70014u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("21", 0x70015u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("22", 0x70016u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("23", 0x70017u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("24", 0x70018u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("25", 0x70019u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("26", 0x7001Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("27", 0x7001Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("28", 0x7001Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("29", 0x7001Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("30", 0x7001Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("31", 0x7001Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("32", 0x70020u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("33", 0x70021u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("34", 0x70022u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("35", 0x70023u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("36", 0x70024u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("37", 0x70025u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("38", 0x70026u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("39", 0x70027u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("40", 0x70028u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("41", 0x70029u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("42", 0x7002Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("43", 0x7002Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("44", 0x7002Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("45", 0x7002Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("46", 0x7002Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("47", 0x7002Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("48", 0x70030u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("49", 0x70031u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("50", 0x70032u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("51", 0x70033u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("52", 0x70034u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("53", 0x70035u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("54", 0x70036u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("55", 0x70037u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("56", 0x70038u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("57", 0x70039u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("58", 0x7003Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("59", 0x7003Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("60", 0x7003Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("61", 0x7003Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("62", 0x7003Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("63", 0x7003Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("64", 0x70040u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("65", 0x70041u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("66", 0x70042u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("67", 0x70043u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("68", 0x70044u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("69", 0x70045u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("70", 0x70046u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("71", 0x70047u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("72", 0x70048u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("73", 0x70049u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("74", 0x7004Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("75", 0x7004Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("76", 0x7004Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("77", 0x7004Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("78", 0x7004Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("79", 0x7004Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("80", 0x70050u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("81", 0x70051u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("82", 0x70052u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("83", 0x70053u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("84", 0x70054u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("85", 0x70055u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("86", 0x70056u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("87", 0x70057u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("88", 0x70058u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("89", 0x70059u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("90", 0x7005Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("91", 0x7005Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("92", 0x7005Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("93", 0x7005Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("94", 0x7005Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("95", 0x7005Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("96", 0x70060u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("97", 0x70061u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("98", 0x70062u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("99", 0x70063u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("100", 0x70064u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("101", 0x70065u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("102", 0x70066u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("103", 0x70067u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("104", 0x70068u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("105", 0x70069u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("106", 0x7006Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("107", 0x7006Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("108", 0x7006Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("109", 0x7006Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("110", 0x7006Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("111", 0x7006Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("112", 0x70070u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("113", 0x70071u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("114", 0x70072u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("115", 0x70073u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("116", 0x70074u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("117", 0x70075u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("118", 0x70076u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("119", 0x70077u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("120", 0x70078u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("121", 0x70079u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("122", 0x7007Au, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("123", 0x7007Bu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("124", 0x7007Cu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("125", 0x7007Du, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("126", 0x7007Eu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("127", 0x7007Fu, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    lf("128", 0x70080u, 0x1000, nullptr, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("1", 0x70001u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("2", 0x70002u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("3", 0x70003u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("4", 0x70004u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("5", 0x70005u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("6", 0x70006u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("7", 0x70007u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("8", 0x70008u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("9", 0x70009u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("10", 0x7000Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("11", 0x7000Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("12", 0x7000Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("13", 0x7000Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("14", 0x7000Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("15", 0x7000Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("16", 0x70010u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("17", 0x70011u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("18", 0x70012u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("19", 0x70013u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("20", 0x70014u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("21", 0x70015u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("22", 0x70016u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("23", 0x70017u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("24", 0x70018u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("25", 0x70019u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("26", 0x7001Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("27", 0x7001Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("28", 0x7001Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("29", 0x7001Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("30", 0x7001Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("31", 0x7001Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("32", 0x70020u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("33", 0x70021u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("34", 0x70022u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("35", 0x70023u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("36", 0x70024u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("37", 0x70025u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("38", 0x70026u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("39", 0x70027u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("40", 0x70028u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("41", 0x70029u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("42", 0x7002Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("43", 0x7002Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("44", 0x7002Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("45", 0x7002Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("46", 0x7002Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("47", 0x7002Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("48", 0x70030u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("49", 0x70031u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("50", 0x70032u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("51", 0x70033u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("52", 0x70034u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("53", 0x70035u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("54", 0x70036u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("55", 0x70037u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("56", 0x70038u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("57", 0x70039u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("58", 0x7003Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("59", 0x7003Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("60", 0x7003Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("61", 0x7003Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("62", 0x7003Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("63", 0x7003Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("64", 0x70040u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("65", 0x70041u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("66", 0x70042u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("67", 0x70043u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("68", 0x70044u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("69", 0x70045u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("70", 0x70046u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("71", 0x70047u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("72", 0x70048u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("73", 0x70049u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("74", 0x7004Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("75", 0x7004Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("76", 0x7004Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("77", 0x7004Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("78", 0x7004Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("79", 0x7004Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("80", 0x70050u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("81", 0x70051u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("82", 0x70052u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("83", 0x70053u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("84", 0x70054u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("85", 0x70055u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("86", 0x70056u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("87", 0x70057u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("88", 0x70058u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("89", 0x70059u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("90", 0x7005Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("91", 0x7005Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("92", 0x7005Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("93", 0x7005Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("94", 0x7005Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("95", 0x7005Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("96", 0x70060u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("97", 0x70061u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("98", 0x70062u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("99", 0x70063u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("100", 0x70064u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("101", 0x70065u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("102", 0x70066u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("103", 0x70067u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("104", 0x70068u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("105", 0x70069u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("106", 0x7006Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("107", 0x7006Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("108", 0x7006Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("109", 0x7006Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("110", 0x7006Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("111", 0x7006Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("112", 0x70070u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("113", 0x70071u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("114", 0x70072u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("115", 0x70073u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("116", 0x70074u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("117", 0x70075u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("118", 0x70076u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("119", 0x70077u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("120", 0x70078u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("121", 0x70079u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("122", 0x7007Au, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("123", 0x7007Bu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("124", 0x7007Cu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("125", 0x7007Du, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("126", 0x7007Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("127", 0x7007Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
+    ktr_row_leaf("128", 0x70080u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t OptXptAssign_tbl[] = {
-    in("0", 0x60000u, OptXptButtons_tbl, 0x1, -1),
-    in("1", 0x60001u, OptXptButtons_tbl, 0x1, -1),
-    in("2", 0x60002u, OptXptButtons_tbl, 0x1, -1),
-    in("3", 0x60003u, OptXptButtons_tbl, 0x1, -1),
-    in("4", 0x60004u, OptXptButtons_tbl, 0x1, -1),
+    ktr_row_node("0", 0x60000u, OptXptButtons_tbl, 0x1),
+    ktr_row_node("1", 0x60001u, OptXptButtons_tbl, 0x1),
+    ktr_row_node("2", 0x60002u, OptXptButtons_tbl, 0x1),
+    ktr_row_node("3", 0x60003u, OptXptButtons_tbl, 0x1),
+    ktr_row_node("4", 0x60004u, OptXptButtons_tbl, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t OptXptShift_tbl[] = {
-    lf("0", 0x60000u, 0x1001, nullptr, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
-    lf("1", 0x60001u, 0x1001, nullptr, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
-    lf("2", 0x60002u, 0x1001, nullptr, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
-    lf("3", 0x60003u, 0x1001, nullptr, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
-    lf("4", 0x60004u, 0x1001, nullptr, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
+    ktr_row_leaf("0", 0x60000u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
+    ktr_row_leaf("1", 0x60001u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
+    ktr_row_leaf("2", 0x60002u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
+    ktr_row_leaf("3", 0x60003u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
+    ktr_row_leaf("4", 0x60004u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
     END_ROW,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t OptXptTable_tbl[] = {
-    lf("0", 0x60000u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("1", 0x60001u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("2", 0x60002u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("3", 0x60003u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("4", 0x60004u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("5", 0x60005u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("6", 0x60006u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("7", 0x60007u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("8", 0x60008u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("9", 0x60009u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("10", 0x6000Au, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("11", 0x6000Bu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("12", 0x6000Cu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("13", 0x6000Du, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("14", 0x6000Eu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("15", 0x6000Fu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("16", 0x60010u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("17", 0x60011u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("18", 0x60012u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("19", 0x60013u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("20", 0x60014u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("21", 0x60015u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("22", 0x60016u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("23", 0x60017u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("24", 0x60018u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("25", 0x60019u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("26", 0x6001Au, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("27", 0x6001Bu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("28", 0x6001Cu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("29", 0x6001Du, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("30", 0x6001Eu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("31", 0x6001Fu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("32", 0x60020u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("33", 0x60021u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("34", 0x60022u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("35", 0x60023u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("36", 0x60024u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("37", 0x60025u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("38", 0x60026u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("39", 0x60027u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("40", 0x60028u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("41", 0x60029u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("42", 0x6002Au, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("43", 0x6002Bu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("44", 0x6002Cu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("45", 0x6002Du, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("46", 0x6002Eu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("47", 0x6002Fu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("48", 0x60030u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("49", 0x60031u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("50", 0x60032u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("51", 0x60033u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("52", 0x60034u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("53", 0x60035u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("54", 0x60036u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("55", 0x60037u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("56", 0x60038u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("57", 0x60039u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("58", 0x6003Au, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("59", 0x6003Bu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("60", 0x6003Cu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("61", 0x6003Du, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("62", 0x6003Eu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("63", 0x6003Fu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("64", 0x60040u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("65", 0x60041u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("66", 0x60042u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("67", 0x60043u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("68", 0x60044u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("69", 0x60045u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("70", 0x60046u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("71", 0x60047u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("72", 0x60048u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("73", 0x60049u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("74", 0x6004Au, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("75", 0x6004Bu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("76", 0x6004Cu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("77", 0x6004Du, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("78", 0x6004Eu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("79", 0x6004Fu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("80", 0x60050u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("81", 0x60051u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("82", 0x60052u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("83", 0x60053u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("84", 0x60054u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("85", 0x60055u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("86", 0x60056u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("87", 0x60057u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("88", 0x60058u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("89", 0x60059u, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("90", 0x6005Au, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("91", 0x6005Bu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("92", 0x6005Cu, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
-    lf("93", 0x6005Du, 0x1002, nullptr, commandsetup_enc_xpttblassign, nullptr, -1, 0x0),
+    ktr_row_leaf("0", 0x60000u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("1", 0x60001u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("2", 0x60002u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("3", 0x60003u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("4", 0x60004u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("5", 0x60005u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("6", 0x60006u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("7", 0x60007u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("8", 0x60008u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("9", 0x60009u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("10", 0x6000Au, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("11", 0x6000Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("12", 0x6000Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("13", 0x6000Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("14", 0x6000Eu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("15", 0x6000Fu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("16", 0x60010u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("17", 0x60011u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("18", 0x60012u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("19", 0x60013u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("20", 0x60014u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("21", 0x60015u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("22", 0x60016u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("23", 0x60017u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("24", 0x60018u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("25", 0x60019u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("26", 0x6001Au, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("27", 0x6001Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("28", 0x6001Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("29", 0x6001Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("30", 0x6001Eu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("31", 0x6001Fu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("32", 0x60020u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("33", 0x60021u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("34", 0x60022u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("35", 0x60023u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("36", 0x60024u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("37", 0x60025u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("38", 0x60026u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("39", 0x60027u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("40", 0x60028u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("41", 0x60029u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("42", 0x6002Au, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("43", 0x6002Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("44", 0x6002Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("45", 0x6002Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("46", 0x6002Eu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("47", 0x6002Fu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("48", 0x60030u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("49", 0x60031u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("50", 0x60032u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("51", 0x60033u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("52", 0x60034u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("53", 0x60035u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("54", 0x60036u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("55", 0x60037u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("56", 0x60038u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("57", 0x60039u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("58", 0x6003Au, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("59", 0x6003Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("60", 0x6003Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("61", 0x6003Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("62", 0x6003Eu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("63", 0x6003Fu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("64", 0x60040u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("65", 0x60041u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("66", 0x60042u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("67", 0x60043u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("68", 0x60044u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("69", 0x60045u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("70", 0x60046u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("71", 0x60047u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("72", 0x60048u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("73", 0x60049u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("74", 0x6004Au, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("75", 0x6004Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("76", 0x6004Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("77", 0x6004Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("78", 0x6004Eu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("79", 0x6004Fu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("80", 0x60050u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("81", 0x60051u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("82", 0x60052u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("83", 0x60053u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("84", 0x60054u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("85", 0x60055u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("86", 0x60056u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("87", 0x60057u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("88", 0x60058u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("89", 0x60059u, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("90", 0x6005Au, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("91", 0x6005Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("92", 0x6005Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
+    ktr_row_leaf("93", 0x6005Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
     END_ROW,
 };
 } // namespace
 
 const CmdString_t CommandSetupXpt_tbl[] = {
-    in("Assign", 0x5000Au, OptXptAssign_tbl, 0x1, -1),
-    in("Shift", 0x5000Au, OptXptShift_tbl, 0x1, -1),
-    in("Table", 0x5000Au, OptXptTable_tbl, 0x0, -1),
+    ktr_row_node("Assign", 0x5000Au, OptXptAssign_tbl, 0x1),
+    ktr_row_node("Shift", 0x5000Au, OptXptShift_tbl, 0x1),
+    ktr_row_node("Table", 0x5000Au, OptXptTable_tbl),
     END_ROW,
 };
 

@@ -17,6 +17,7 @@
 #include "varnix/menutree/auxbus.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 #include <array>
 #include <cstdio>
@@ -1251,77 +1252,64 @@ namespace {
 constexpr uint32_t PANEL_SETUP = commondata(CD_AID, 0x0A);
 constexpr uint32_t BOX0 = commondata(CD_NUMARG1, 0);
 
-constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
-}
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd1, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
 
 // "Option@Setup@Aux@Assign@<box>@1" .. "@128".
 constexpr std::array<CmdString_t, AUX_BUTTONS + 1> make_option_buttons()
 {
     std::array<CmdString_t, AUX_BUTTONS + 1> rows{};
     for (int b = 1; b <= AUX_BUTTONS; b++)
-        rows[b - 1] = lf(AUXRTR_NUMBERS.text[b], commondata(CD_NUMARG2, static_cast<uint32_t>(b)), 0x1003,
-                         commandsetup_enc_auxassign, nullptr, IR_PANEL);
+        rows[b - 1] = ktr_row_leaf(AUXRTR_NUMBERS.text[b], commondata(CD_NUMARG2, static_cast<uint32_t>(b)), 0x1003, 0, commandsetup_enc_auxassign, nullptr, -1, IR_PANEL);
     rows[AUX_BUTTONS] = ES_ROW_END;
     return rows;
 }
 constexpr std::array<CmdString_t, AUX_BUTTONS + 1> OptionAuxButtons_tbl = make_option_buttons();
 
 constexpr CmdString_t OptionAuxAssignBoxes_tbl[] = {
-    in("0", commondata(CD_NUMARG1, 0), OptionAuxButtons_tbl.data(), IR_PANEL),
-    in("1", commondata(CD_NUMARG1, 1), OptionAuxButtons_tbl.data(), 0),
-    in("2", commondata(CD_NUMARG1, 2), OptionAuxButtons_tbl.data(), IR_PANEL),
-    in("3", commondata(CD_NUMARG1, 3), OptionAuxButtons_tbl.data(), 0),
-    in("4", commondata(CD_NUMARG1, 4), OptionAuxButtons_tbl.data(), 0),
+    ktr_row_node("0", commondata(CD_NUMARG1, 0), OptionAuxButtons_tbl.data(), IR_PANEL),
+    ktr_row_node("1", commondata(CD_NUMARG1, 1), OptionAuxButtons_tbl.data()),
+    ktr_row_node("2", commondata(CD_NUMARG1, 2), OptionAuxButtons_tbl.data(), IR_PANEL),
+    ktr_row_node("3", commondata(CD_NUMARG1, 3), OptionAuxButtons_tbl.data()),
+    ktr_row_node("4", commondata(CD_NUMARG1, 4), OptionAuxButtons_tbl.data()),
     ES_ROW_END,
 };
 
 constexpr CmdString_t OptionAuxShift_tbl[] = {
-    lf("0", commondata(CD_NUMARG1, 0), 0x1004, commandsetup_enc_auxshiftmode, nullptr, IR_PANEL),
-    lf("1", commondata(CD_NUMARG1, 1), 0x1004, commandsetup_enc_auxshiftmode, nullptr, IR_PANEL),
-    lf("2", commondata(CD_NUMARG1, 2), 0x1004, commandsetup_enc_auxshiftmode, nullptr, 0),
-    lf("3", commondata(CD_NUMARG1, 3), 0x1004, commandsetup_enc_auxshiftmode, nullptr, 0),
-    lf("4", commondata(CD_NUMARG1, 4), 0x1004, commandsetup_enc_auxshiftmode, nullptr, 0),
+    ktr_row_leaf("0", commondata(CD_NUMARG1, 0), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr, -1, IR_PANEL),
+    ktr_row_leaf("1", commondata(CD_NUMARG1, 1), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr, -1, IR_PANEL),
+    ktr_row_leaf("2", commondata(CD_NUMARG1, 2), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr),
+    ktr_row_leaf("3", commondata(CD_NUMARG1, 3), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr),
+    ktr_row_leaf("4", commondata(CD_NUMARG1, 4), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr),
     ES_ROW_END,
 };
 
 // "...@RTR Mode Set@Source Table Assign@Table Assign".
 constexpr CmdString_t RtrTableAssign_tbl[] = {
-    lf("Assign", 0, 0x103D, sys_enc_auxassign_rtrtblassign, sys_dec_auxassign_rtrtblassign,
-       IR_PANEL | IR_LOOP | IR_LOOPARG2 | IR_LOOP2FROM1),
-    lf("List", 0, 0, sys_enc_auxassign_rtrsrclist, sys_dec_auxassign_rtrsrclist, 0),
-    lf("A-List", 0, 0, sys_enc_auxassign_rtrtblassignlist, sys_dec_auxassign_rtrtblassignlist, 0),
+    ktr_row_leaf("Assign", 0, 0x103D, 0, sys_enc_auxassign_rtrtblassign, sys_dec_auxassign_rtrtblassign, -1, IR_PANEL | IR_LOOP | IR_LOOPARG2 | IR_LOOP2FROM1),
+    ktr_row_leaf("List", 0, 0, 0, sys_enc_auxassign_rtrsrclist, sys_dec_auxassign_rtrsrclist),
+    ktr_row_leaf("A-List", 0, 0, 0, sys_enc_auxassign_rtrtblassignlist, sys_dec_auxassign_rtrtblassignlist),
     ES_ROW_END,
 };
 // "...@RTR Mode Set@Source Table Assign".
 constexpr CmdString_t RtrSourceTableAssign_tbl[] = {
-    lf("Xpt Shift Mode", 0, 0x103E, sys_enc_auxassign_rtrxptshiftmode, sys_dec_auxassign_rtrxptshiftmode, IR_PANEL),
-    lf("Ex Xpt Shift Mode", 0, 0x103F, sys_enc_auxassign_rtrexptshiftassign, sys_dec_auxassign_rtrexptshiftassign,
-       IR_PANEL),
-    in("Table Assign", PANEL_SETUP, RtrTableAssign_tbl, IR_PANEL),
+    ktr_row_leaf("Xpt Shift Mode", 0, 0x103E, 0, sys_enc_auxassign_rtrxptshiftmode, sys_dec_auxassign_rtrxptshiftmode, -1, IR_PANEL),
+    ktr_row_leaf("Ex Xpt Shift Mode", 0, 0x103F, 0, sys_enc_auxassign_rtrexptshiftassign, sys_dec_auxassign_rtrexptshiftassign, -1, IR_PANEL),
+    ktr_row_node("Table Assign", PANEL_SETUP, RtrTableAssign_tbl, IR_PANEL),
     ES_ROW_END,
 };
 // "...@RTR Mode Set@Level Button Assign".
 constexpr CmdString_t RtrLevelButtonAssign_tbl[] = {
-    lf("Level Assign", 0, 0x1040, sys_enc_auxassign_levelbuttonassign, sys_dec_auxassign_levelbuttonassign,
-       IR_PANEL),
+    ktr_row_leaf("Level Assign", 0, 0x1040, 0, sys_enc_auxassign_levelbuttonassign, sys_dec_auxassign_levelbuttonassign, -1, IR_PANEL),
     ES_ROW_END,
 };
 // "Engineering Setup@Panel@Aux Assign@RTR Mode Set" (and "RTR Mode Setting").
 constexpr CmdString_t RtrModeSet_tbl[] = {
-    lf("Assign", BOX0, 0x103A, sys_enc_auxassign_rtrassign, sys_dec_auxassign_rtrassign, IR_PANEL),
-    lf("List", 0, 0, sys_enc_auxassign_rtrdestlist, sys_dec_auxassign_rtrdestlist, 0),
-    lf("TableSet", BOX0, 0x103C, sys_enc_auxassign_tableassign, sys_dec_auxassign_tableassign, IR_PANEL),
-    lf("Dest Shift Mode", BOX0, 0x103B, sys_enc_auxassign_rtr_distshiftmode, sys_dec_auxassign_rtr_distshiftmode,
-       IR_PANEL),
-    in("Source Table Assign", PANEL_SETUP, RtrSourceTableAssign_tbl, IR_PANEL),
-    in("Level Button Assign", PANEL_SETUP, RtrLevelButtonAssign_tbl, IR_PANEL),
-    lf("SS Enable", BOX0, 0x1046, sys_enc_auxassign_rtr_ssdstenable, sys_dec_auxassign_rtr_ssdstenable, IR_PANEL),
+    ktr_row_leaf("Assign", BOX0, 0x103A, 0, sys_enc_auxassign_rtrassign, sys_dec_auxassign_rtrassign, -1, IR_PANEL),
+    ktr_row_leaf("List", 0, 0, 0, sys_enc_auxassign_rtrdestlist, sys_dec_auxassign_rtrdestlist),
+    ktr_row_leaf("TableSet", BOX0, 0x103C, 0, sys_enc_auxassign_tableassign, sys_dec_auxassign_tableassign, -1, IR_PANEL),
+    ktr_row_leaf("Dest Shift Mode", BOX0, 0x103B, 0, sys_enc_auxassign_rtr_distshiftmode, sys_dec_auxassign_rtr_distshiftmode, -1, IR_PANEL),
+    ktr_row_node("Source Table Assign", PANEL_SETUP, RtrSourceTableAssign_tbl, IR_PANEL),
+    ktr_row_node("Level Button Assign", PANEL_SETUP, RtrLevelButtonAssign_tbl, IR_PANEL),
+    ktr_row_leaf("SS Enable", BOX0, 0x1046, 0, sys_enc_auxassign_rtr_ssdstenable, sys_dec_auxassign_rtr_ssdstenable, -1, IR_PANEL),
     ES_ROW_END,
 };
 
@@ -1329,19 +1317,19 @@ constexpr CmdString_t RtrModeSet_tbl[] = {
 
 // "Engineering Setup@Panel@Aux Assign".
 const CmdString_t EngSetupV02H03_tbl[] = {
-    lf("Assign", BOX0, 0x1003, sys_enc_auxassign, sys_dec_auxassign, 0),
-    lf("Bus", 0, 0, sys_enc_auxbus, sys_dec_auxbus, 0),
-    lf("Shift Mode", BOX0, 0x1004, sys_enc_auxshiftmode, sys_dec_auxshiftmode, IR_PANEL),
-    lf("Inhibit", BOX0, 0x1003, sys_enc_auxinhibit, sys_dec_auxinhibit, 0),
-    lf("Assign/Inhibit", BOX0, 0x1003, sys_enc_auxassign_inhibit, sys_dec_auxassign_inhibit, 0),
-    in("RTR Mode Set", 0, RtrModeSet_tbl, IR_PANEL),
-    in("RTR Mode Setting", 0, RtrModeSet_tbl, 0),
+    ktr_row_leaf("Assign", BOX0, 0x1003, 0, sys_enc_auxassign, sys_dec_auxassign),
+    ktr_row_leaf("Bus", 0, 0, 0, sys_enc_auxbus, sys_dec_auxbus),
+    ktr_row_leaf("Shift Mode", BOX0, 0x1004, 0, sys_enc_auxshiftmode, sys_dec_auxshiftmode, -1, IR_PANEL),
+    ktr_row_leaf("Inhibit", BOX0, 0x1003, 0, sys_enc_auxinhibit, sys_dec_auxinhibit),
+    ktr_row_leaf("Assign/Inhibit", BOX0, 0x1003, 0, sys_enc_auxassign_inhibit, sys_dec_auxassign_inhibit),
+    ktr_row_node("RTR Mode Set", 0, RtrModeSet_tbl, IR_PANEL),
+    ktr_row_node("RTR Mode Setting", 0, RtrModeSet_tbl),
     ES_ROW_END,
 };
 
 // "Option@Setup@Aux".
 const CmdString_t CommandSetupAux_tbl[] = {
-    in("Assign", PANEL_SETUP, OptionAuxAssignBoxes_tbl, IR_PANEL),
-    in("Shift", PANEL_SETUP, OptionAuxShift_tbl, IR_PANEL),
+    ktr_row_node("Assign", PANEL_SETUP, OptionAuxAssignBoxes_tbl, IR_PANEL),
+    ktr_row_node("Shift", PANEL_SETUP, OptionAuxShift_tbl, IR_PANEL),
     ES_ROW_END,
 };

@@ -17,6 +17,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_pnlsetup.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 // ---- shared message helpers ------------------------------------------------------
 
@@ -443,14 +444,6 @@ constexpr uint32_t AID_SETUP = commondata(CD_AID, 0x0A);
 constexpr uint32_t AID_OPERATION = commondata(CD_AID, 0x0B);
 constexpr uint16_t IR_NONE = 0;
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, IR_PANEL, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
 
 // Rows "0" .. "n-1", num_arg1 = the row's number, then the end row.
 template <int N> constexpr std::array<CmdString_t, N + 1> numbered(uint16_t cmd, EncFunc enc, DecFunc dec)
@@ -458,7 +451,7 @@ template <int N> constexpr std::array<CmdString_t, N + 1> numbered(uint16_t cmd,
     std::array<CmdString_t, N + 1> t{};
     for (int i = 0; i < N; i++)
         t[static_cast<size_t>(i)] =
-            leaf(Num.s[i], commondata(CD_NUMARG1, static_cast<uint32_t>(i)), cmd, enc, dec, IR_PANEL);
+            ktr_row_leaf(Num.s[i], commondata(CD_NUMARG1, static_cast<uint32_t>(i)), cmd, 0, enc, dec, -1, IR_PANEL);
     t[N] = ES_ROW_END;
     return t;
 }
@@ -469,20 +462,20 @@ constexpr auto UtlLabel_tbl = numbered<192>(0x1037, pnl_enc_utllabel, pnl_dec_ut
 constexpr auto Key2BusSet_tbl = numbered<160>(0x1060, pnl_enc_key2busassign, pnl_dec_key2busassign);
 constexpr auto Key2BusLabel_tbl = numbered<160>(0x1061, pnl_enc_key2buslabel, pnl_dec_key2buslabel);
 
-constexpr CmdString_t ShortCut = leaf("Short Cut", AID_OPERATION, 0x0006, pnl_enc_menushortcut, nullptr, IR_NONE);
+constexpr CmdString_t ShortCut = ktr_row_leaf("Short Cut", AID_OPERATION, 0x0006, 0, pnl_enc_menushortcut, nullptr, -1, IR_NONE);
 constexpr CmdString_t PanelSelect =
-    leaf("Panel Select", AID_OPERATION, 0x0007, pnl_enc_panelselect, pnl_dec_panelselect, IR_PANEL);
+    ktr_row_leaf("Panel Select", AID_OPERATION, 0x0007, 0, pnl_enc_panelselect, pnl_dec_panelselect, -1, IR_PANEL);
 
 constexpr CmdString_t UtilityModuleAssign_tbl[] = {
-    inner("Set", AID_SETUP, UtlSet_tbl.data()),
-    inner("Label", AID_SETUP, UtlLabel_tbl.data()),
+    ktr_row_node("Set", AID_SETUP, UtlSet_tbl.data(), IR_PANEL),
+    ktr_row_node("Label", AID_SETUP, UtlLabel_tbl.data(), IR_PANEL),
     ShortCut,
     PanelSelect,
     ES_ROW_END,
 };
 constexpr CmdString_t Key2BusButtonAssign_tbl[] = {
-    inner("Set", AID_SETUP, Key2BusSet_tbl.data()),
-    inner("Label", AID_SETUP, Key2BusLabel_tbl.data()),
+    ktr_row_node("Set", AID_SETUP, Key2BusSet_tbl.data(), IR_PANEL),
+    ktr_row_node("Label", AID_SETUP, Key2BusLabel_tbl.data(), IR_PANEL),
     ShortCut,
     PanelSelect,
     ES_ROW_END,
@@ -492,9 +485,9 @@ constexpr CmdString_t Key2BusButtonAssign_tbl[] = {
 
 // "Engineering Setup@Panel@Prefs/Utility".
 const CmdString_t EngSetupV02H04_tbl[] = {
-    inner("Set", AID_SETUP, PrefsSet_tbl.data()),
-    inner("Utility Module Assign", 0, UtilityModuleAssign_tbl),
-    inner("Key2 Bus Button Assign", 0, Key2BusButtonAssign_tbl),
+    ktr_row_node("Set", AID_SETUP, PrefsSet_tbl.data(), IR_PANEL),
+    ktr_row_node("Utility Module Assign", 0, UtilityModuleAssign_tbl, IR_PANEL),
+    ktr_row_node("Key2 Bus Button Assign", 0, Key2BusButtonAssign_tbl, IR_PANEL),
     ShortCut,
     PanelSelect,
     ES_ROW_END,

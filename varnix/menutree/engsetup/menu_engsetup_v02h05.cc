@@ -13,6 +13,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_pnlsetup.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace pnlsetup;
 
@@ -407,15 +408,6 @@ namespace {
 constexpr uint32_t AID_SETUP = commondata(CD_AID, 0x0A);
 constexpr uint32_t AID_OPERATION = commondata(CD_AID, 0x0B);
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, IR_PANEL, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           uint16_t init = IR_PANEL)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, -1, init, 0, 0};
-}
 
 struct Names {
     char s[61][3];
@@ -439,7 +431,7 @@ constexpr std::array<CmdString_t, 9> ports(uint16_t cmd1, EncFunc enc, DecFunc d
 {
     std::array<CmdString_t, 9> t{};
     for (int p = 1; p <= 8; p++)
-        t[static_cast<size_t>(p - 1)] = leaf(Num.s[p], 0, cmd1, static_cast<uint16_t>(p), enc, dec);
+        t[static_cast<size_t>(p - 1)] = ktr_row_leaf(Num.s[p], 0, cmd1, static_cast<uint16_t>(p), enc, dec, -1, IR_PANEL);
     t[8] = ES_ROW_END;
     return t;
 }
@@ -451,7 +443,7 @@ constexpr auto FcPorts_tbl = ports(0x105D, pnl_enc_scu_fcactionassign, pnl_dec_s
 constexpr std::array<CmdString_t, 10> make_gpioutput()
 {
     std::array<CmdString_t, 10> t{};
-    t[0] = leaf("Test Fire", AID_OPERATION, 0x8005, 0, pnl_enc_scu_testfire, pnl_dec_scu_testfire, 0);
+    t[0] = ktr_row_leaf("Test Fire", AID_OPERATION, 0x8005, 0, pnl_enc_scu_testfire, pnl_dec_scu_testfire);
     for (int i = 0; i < 8; i++)
         t[static_cast<size_t>(i + 1)] = GpiOutputPorts_tbl[static_cast<size_t>(i)];
     t[9] = ES_ROW_END;
@@ -461,9 +453,9 @@ constexpr auto GpiOutput_tbl = make_gpioutput();
 
 // One child table for all 60 DCU serial ports (num_arg1 = the port).
 constexpr CmdString_t DcuSerialPort_tbl[] = {
-    leaf("Device Assign", 0, 0x1031, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    leaf("Same File List Set", 0, 0x1032, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    leaf("ZEK Editor Enbl", 0, 0x1033, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    ktr_row_leaf("Device Assign", 0, 0x1031, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Same File List Set", 0, 0x1032, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("ZEK Editor Enbl", 0, 0x1033, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL),
     ES_ROW_END,
 };
 constexpr std::array<CmdString_t, 61> make_dcuports()
@@ -471,15 +463,15 @@ constexpr std::array<CmdString_t, 61> make_dcuports()
     std::array<CmdString_t, 61> t{};
     for (int i = 0; i < 60; i++)
         t[static_cast<size_t>(i)] =
-            inner(Num.s[i], commondata(CD_NUMARG1, static_cast<uint32_t>(i)), DcuSerialPort_tbl);
+            ktr_row_node(Num.s[i], commondata(CD_NUMARG1, static_cast<uint32_t>(i)), DcuSerialPort_tbl, IR_PANEL);
     t[60] = ES_ROW_END;
     return t;
 }
 constexpr auto DcuSerialPortAssign_tbl = make_dcuports();
 
 constexpr CmdString_t FcFormatAssign_tbl[] = {
-    inner("FC1", commondata(CD_NUMARG1, 0), FcPorts_tbl.data()),
-    inner("FC2", commondata(CD_NUMARG1, 1), FcPorts_tbl.data()),
+    ktr_row_node("FC1", commondata(CD_NUMARG1, 0), FcPorts_tbl.data(), IR_PANEL),
+    ktr_row_node("FC2", commondata(CD_NUMARG1, 1), FcPorts_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 
@@ -487,12 +479,12 @@ constexpr CmdString_t FcFormatAssign_tbl[] = {
 
 // "Engineering Setup@Panel@Device Interface".
 const CmdString_t EngSetupV02H05_tbl[] = {
-    leaf("P-Bus Control", 0, 0x102C, 0, pnlope_enc_byte_std, pnl_dec_byte_std),
-    leaf("Editor Port Assign", 0, 0x104D, 0, pnlope_enc_byte_std, pnl_dec_byte_std),
-    leaf("Aux Bus Override Mode", 0, 0x1071, 0, pnlope_enc_byte_std, pnl_dec_byte_std),
-    inner("GPI Input", 0, GpiInput_tbl.data()),
-    inner("GPI Output", 0, GpiOutput_tbl.data()),
-    inner("DCU Serial Port Assign", AID_SETUP, DcuSerialPortAssign_tbl.data()),
-    inner("FC Format Assign", 0, FcFormatAssign_tbl),
+    ktr_row_leaf("P-Bus Control", 0, 0x102C, 0, pnlope_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Editor Port Assign", 0, 0x104D, 0, pnlope_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Aux Bus Override Mode", 0, 0x1071, 0, pnlope_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_node("GPI Input", 0, GpiInput_tbl.data(), IR_PANEL),
+    ktr_row_node("GPI Output", 0, GpiOutput_tbl.data(), IR_PANEL),
+    ktr_row_node("DCU Serial Port Assign", AID_SETUP, DcuSerialPortAssign_tbl.data(), IR_PANEL),
+    ktr_row_node("FC Format Assign", 0, FcFormatAssign_tbl, IR_PANEL),
     ES_ROW_END,
 };

@@ -23,6 +23,7 @@
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
 #include "varnix/menutree/vqe/vqe_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 // ---- generic panel byte leaves refusing unknown words ------------------------------
 
@@ -245,23 +246,15 @@ constexpr uint16_t D_ALL = 0x7F;
 
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend = IR_PANEL)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
 // A panel byte leaf of area 0x0A.
 constexpr CmdString_t byte(const char *name, uint16_t cmd, uint32_t cd = 0)
 {
-    return {name, cd, cmd, 0, nullptr, pnlope_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL, 0, 0};
+    return ktr_row_leaf(name, cd, cmd, 0, pnlope_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL);
 }
 // The same with the index num_arg1 in front of the value.
 constexpr CmdString_t indexed(const char *name, uint16_t cmd, uint32_t n)
 {
-    return {name, arg1(n), cmd, 0, nullptr, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL, 0, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd, 0, nullptr, enc, dec, -1, init, 0, 0};
+    return ktr_row_leaf(name, arg1(n), cmd, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL);
 }
 
 // The devices of the effect leaves: DEV1..DEV12, P-Bus, GPI, MACRO.
@@ -273,7 +266,7 @@ constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd, EncFunc 
 
 constexpr CmdString_t kfdev(const char *name, uint16_t cmd, uint32_t n)
 {
-    return leaf(name, arg1(n), cmd, pnl_enc_kfduration, pnl_dec_kfduration, IR_PANEL);
+    return ktr_row_leaf(name, arg1(n), cmd, 0, pnl_enc_kfduration, pnl_dec_kfduration, -1, IR_PANEL);
 }
 
 constexpr CmdString_t TallyType_tbl[] = {
@@ -282,12 +275,12 @@ constexpr CmdString_t TallyType_tbl[] = {
 };
 
 constexpr CmdString_t NextTransAll_tbl[] = {
-    leaf("Bkgd", arg1(0x01), 0x1023, pnl_enc_nexttransall, pnl_dec_nexttransall, IR_PANEL),
-    leaf("Key1", arg1(0x02), 0x1023, pnl_enc_nexttransall, pnl_dec_nexttransall, IR_PANEL),
-    leaf("Key2", arg1(0x04), 0x1023, pnl_enc_nexttransall, pnl_dec_nexttransall, IR_PANEL),
-    leaf("Key3", arg1(0x08), 0x1023, pnl_enc_nexttransall, pnl_dec_nexttransall, IR_PANEL),
-    leaf("Key4", arg1(0x10), 0x1023, pnl_enc_nexttransall, pnl_dec_nexttransall, IR_PANEL),
-    leaf("Key Priority", arg1(0x20), 0x1023, pnl_enc_nexttransall, pnl_dec_nexttransall, IR_PANEL),
+    ktr_row_leaf("Bkgd", arg1(0x01), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
+    ktr_row_leaf("Key1", arg1(0x02), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
+    ktr_row_leaf("Key2", arg1(0x04), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
+    ktr_row_leaf("Key3", arg1(0x08), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
+    ktr_row_leaf("Key4", arg1(0x10), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
+    ktr_row_leaf("Key Priority", arg1(0x20), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
     ES_ROW_END,
 };
 constexpr CmdString_t Gxn6444Button_tbl[] = {
@@ -304,26 +297,26 @@ constexpr CmdString_t Gxn2444Button_tbl[] = {
 constexpr CmdString_t CustomButton_tbl[] = {
     byte("Auto Trans/Cut Swap", 0x1007),
     byte("Trans Pvw", 0x1008),
-    inner("Next Trans All", 0, NextTransAll_tbl),
+    ktr_row_node("Next Trans All", 0, NextTransAll_tbl, IR_PANEL),
     byte("Auto Trans/Take", 0x1024),
     byte("Run", 0x1022),
     byte("Key Source Bus", 0x105E),
-    inner("GXN-6444 Button", 0, Gxn6444Button_tbl),
-    inner("GXN-2444 Button", 0, Gxn2444Button_tbl),
+    ktr_row_node("GXN-6444 Button", 0, Gxn6444Button_tbl, IR_PANEL),
+    ktr_row_node("GXN-2444 Button", 0, Gxn2444Button_tbl, IR_PANEL),
     byte("Auto Trans/Take Key On Stats", 0x106B),
     ES_ROW_END,
 };
 
 constexpr CmdString_t EffectAutoSave_tbl[] = {
     ES_DEVICES(indexed, 0x1020),
-    leaf("KTR", 0x20060000u, 0, sys_enc_effectautosave, sys_dec_effectautosave, IR_SWR1 | IR_SWR2),
-    leaf("VQE", 0xA1060001u, 0, sys_enc_effectautosave, sys_dec_effectautosave, IR_VQEALL),
+    ktr_row_leaf("KTR", 0x20060000u, 0, 0, sys_enc_effectautosave, sys_dec_effectautosave, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("VQE", 0xA1060001u, 0, 0, sys_enc_effectautosave, sys_dec_effectautosave, -1, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t DefaultKfDuration_tbl[] = {
     ES_DEVICES(kfdev, 0x1021),
-    leaf("KTR", 0x60000u, 0, sys_enc_kfduration, sys_dec_kfduration, IR_SWR1 | IR_SWR2),
-    leaf("VQE", 0xA1060001u, 0, sys_enc_kfduration, sys_dec_kfduration, IR_VQEALL),
+    ktr_row_leaf("KTR", 0x60000u, 0, 0, sys_enc_kfduration, sys_dec_kfduration, -1, IR_SWR1 | IR_SWR2),
+    ktr_row_leaf("VQE", 0xA1060001u, 0, 0, sys_enc_kfduration, sys_dec_kfduration, -1, IR_VQEALL),
     ES_ROW_END,
 };
 // The four Rewind&1st KF rows address the same items.
@@ -332,19 +325,19 @@ constexpr CmdString_t RewindDevices_tbl[] = {
     ES_ROW_END,
 };
 constexpr CmdString_t Rewind1stKf_tbl[] = {
-    inner("GPI", 0, RewindDevices_tbl),
-    inner("P-Bus", 0, RewindDevices_tbl),
-    inner("DDR/VTR", 0, RewindDevices_tbl),
-    inner("MACRO", 0, RewindDevices_tbl),
+    ktr_row_node("GPI", 0, RewindDevices_tbl, IR_PANEL),
+    ktr_row_node("P-Bus", 0, RewindDevices_tbl, IR_PANEL),
+    ktr_row_node("DDR/VTR", 0, RewindDevices_tbl, IR_PANEL),
+    ktr_row_node("MACRO", 0, RewindDevices_tbl, IR_PANEL),
     ES_ROW_END,
 };
 constexpr CmdString_t EffectMode_tbl[] = {
     byte("Recall Mode", 0x101D),
     byte("Edit Enable Auto Off", 0x101E),
     byte("1st KF Auto Insert", 0x101F),
-    inner("Effect Auto Save", 0, EffectAutoSave_tbl, D_ALL),
-    inner("Default KF Duration", 0, DefaultKfDuration_tbl, D_ALL),
-    inner("Rewind&1st KF", 0, Rewind1stKf_tbl),
+    ktr_row_node("Effect Auto Save", 0, EffectAutoSave_tbl, D_ALL),
+    ktr_row_node("Default KF Duration", 0, DefaultKfDuration_tbl, D_ALL),
+    ktr_row_node("Rewind&1st KF", 0, Rewind1stKf_tbl, IR_PANEL),
     ES_ROW_END,
 };
 
@@ -361,7 +354,7 @@ constexpr CmdString_t JogDialSensitivity_tbl[] = {
     ES_ROW_END,
 };
 constexpr CmdString_t SearchDial_tbl[] = {
-    inner("Jog Dial Sensitivity", 0, JogDialSensitivity_tbl),
+    ktr_row_node("Jog Dial Sensitivity", 0, JogDialSensitivity_tbl, IR_PANEL),
     byte("SHTL/VAR Dial Range", 0x105B),
     ES_ROW_END,
 };
@@ -371,7 +364,7 @@ constexpr CmdString_t Sensitivity_tbl[] = {
     byte("Trackball Fine Mode", 0x1014),
     byte("Joystick Fine Mode", 0x1016),
     byte("Double Click", 0x1017),
-    inner("Search Dial", 0, SearchDial_tbl),
+    ktr_row_node("Search Dial", 0, SearchDial_tbl, IR_PANEL),
     ES_ROW_END,
 };
 
@@ -382,10 +375,10 @@ constexpr CmdString_t VorlaPadEdit_tbl[] = {
 };
 constexpr CmdString_t Macro_tbl[] = {
     byte("Macro Execution Mode", 0x1041),
-    inner("P/P", arg1(0), VorlaPadEdit_tbl),
-    inner("M/E-1", arg1(1), VorlaPadEdit_tbl),
-    inner("M/E-2", arg1(2), VorlaPadEdit_tbl),
-    inner("M/E-3", arg1(3), VorlaPadEdit_tbl),
+    ktr_row_node("P/P", arg1(0), VorlaPadEdit_tbl, IR_PANEL),
+    ktr_row_node("M/E-1", arg1(1), VorlaPadEdit_tbl, IR_PANEL),
+    ktr_row_node("M/E-2", arg1(2), VorlaPadEdit_tbl, IR_PANEL),
+    ktr_row_node("M/E-3", arg1(3), VorlaPadEdit_tbl, IR_PANEL),
     byte("Attachment Setting Mode", 0x1062),
     byte("Macro 2nd Recall Mode", 0x1070),
     byte("Macro Recall Override", 0x106F),
@@ -405,11 +398,11 @@ const CmdString_t EngSetupV02H06_tbl[] = {
     byte("Source/Dest Name", 0x1005),
     byte("Name Display Mode", 0x1006),
     byte("Main Split Fader", 0x100F),
-    inner("Custom Button", 0, CustomButton_tbl),
-    inner("Effect Mode", 0, EffectMode_tbl, D_ALL),
-    inner("Vorla Pad Mode", 0, VorlaPadMode_tbl),
-    inner("Sensitivity", 0, Sensitivity_tbl),
-    inner("Macro", 0, Macro_tbl),
+    ktr_row_node("Custom Button", 0, CustomButton_tbl, IR_PANEL),
+    ktr_row_node("Effect Mode", 0, EffectMode_tbl, D_ALL),
+    ktr_row_node("Vorla Pad Mode", 0, VorlaPadMode_tbl, IR_PANEL),
+    ktr_row_node("Sensitivity", 0, Sensitivity_tbl, IR_PANEL),
+    ktr_row_node("Macro", 0, Macro_tbl, IR_PANEL),
     ES_ROW_END,
 };
 

@@ -15,7 +15,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_values.h"
 
 // ---- shared helpers ------------------------------------------------------------------
@@ -751,54 +751,49 @@ int ktr_dec_setup_userconfig(Clientdmb *block, ClientReqDataQueue_t *entry, char
 namespace {
 
 using swrsetup_row::arg1;
-using swrsetup_row::inner;
-using swrsetup_row::leaf;
 using swrsetup_row::NO_ROW;
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
 constexpr CmdString_t byte0(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t init = KTR_INIT)
 {
-    return leaf(name, 0, cmd1, cmd2, ktr_enc_byte_std, ktr_dec_byte_std, -1, init);
+    return ktr_row_byte(name, 0, cmd1, cmd2, init);
 }
 constexpr CmdString_t bkgd(const char *name, uint32_t mebus)
 {
-    return leaf(name, arg1(mebus), 0x12, 0x0C, ktr_enc_setup_bkgdbusassign, ktr_dec_setup_bkgdbusassign, -1,
-                KTR_INIT);
+    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0C, ktr_enc_setup_bkgdbusassign, ktr_dec_setup_bkgdbusassign, -1, KTR_INIT);
 }
 constexpr CmdString_t keysetup(const char *name, uint32_t mebus)
 {
-    return leaf(name, arg1(mebus), 0x12, 0x0D, ktr_enc_setup_pgm_keysetup, ktr_dec_setup_pgm_keysetup, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0D, ktr_enc_setup_pgm_keysetup, ktr_dec_setup_pgm_keysetup, -1, KTR_INIT);
 }
 constexpr CmdString_t kpvwmode(const char *name, uint32_t mebus)
 {
-    return leaf(name, arg1(mebus), 0x12, 0x0E, ktr_enc_setup_keypvwmode, ktr_dec_setup_keypvwmode, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0E, ktr_enc_setup_keypvwmode, ktr_dec_setup_keypvwmode, -1, KTR_INIT);
 }
 
 constexpr CmdString_t EngSetupSystemPhase_tbl[] = {
-    leaf("Phase", 0, 0x11, 0x84, ktr_enc_short_std, ktr_dec_short_std, 0x10, KTR_NOINIT), NO_ROW};
+    ktr_row_short("Phase", 0, 0x11, 0x84, 0x10), NO_ROW};
 
 constexpr auto EngSetupUserConfig_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
     constexpr const char *names[8] = {"User1", "User2", "User3", "User4", "User5", "User6", "User7", "User8"};
-    return leaf(names[i], arg1(5 + i), 0x11, 0x60, ktr_enc_setup_userconfig, ktr_dec_setup_userconfig, -1,
-                KTR_INIT);
+    return ktr_row_leaf(names[i], arg1(5 + i), 0x11, 0x60, ktr_enc_setup_userconfig, ktr_dec_setup_userconfig, -1, KTR_INIT);
 });
 
 // Effects processor channels 1-8 of an M/E (num_arg2 0-7), the M/E in the
 // place of cmd2.
 constexpr auto EngSetupVqeConfigMe_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
-    return leaf(SWRSETUP_NUM[i + 1], arg2(i), 0x53, 0, ktr_enc_byte_no_cmd2_with_numarg12, ktr_dec_byte_std, -1,
-                KTR_INIT);
+    return ktr_row_leaf(SWRSETUP_NUM[i + 1], arg2(i), 0x53, 0, ktr_enc_byte_no_cmd2_with_numarg12, ktr_dec_byte_std, -1, KTR_INIT);
 });
 constexpr CmdString_t EngSetupVqeConfig_tbl[] = {
-    inner("M/E-1", arg1(1), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
-    inner("M/E-2", arg1(2), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
-    inner("M/E-3", arg1(3), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
-    inner("P/P", arg1(0), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
+    ktr_row_node("M/E-1", arg1(1), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
+    ktr_row_node("M/E-2", arg1(2), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
+    ktr_row_node("M/E-3", arg1(3), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
+    ktr_row_node("P/P", arg1(0), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
     NO_ROW,
 };
 
 constexpr CmdString_t meconfig(const char *name, uint32_t me)
 {
-    return leaf(name, arg1(me), 0x12, 0x0A, ktr_enc_setup_meconfig, ktr_dec_byte_std, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(me), 0x12, 0x0A, ktr_enc_setup_meconfig, ktr_dec_byte_std, -1, KTR_INIT);
 }
 constexpr CmdString_t EngSetupMeConfig_tbl[] = {
     meconfig("M/E-1", 1), meconfig("M/E-2", 2), meconfig("M/E-3", 3), meconfig("PGM/PST", 0), meconfig("P/P", 0),
@@ -807,23 +802,22 @@ constexpr CmdString_t EngSetupMeConfig_tbl[] = {
 
 constexpr auto EngSetupMeOutputOut_rows = swrsetup_rows<6>(NO_ROW, [](size_t i) {
     constexpr const char *names[6] = {"Out1", "Out2", "Out3", "Out4", "Out5", "Out6"};
-    return leaf(names[i], arg2(i), 0x12, 0x0B, ktr_enc_setup_meoutputassign, ktr_dec_byte_std, -1, KTR_INIT);
+    return ktr_row_leaf(names[i], arg2(i), 0x12, 0x0B, ktr_enc_setup_meoutputassign, ktr_dec_byte_std, -1, KTR_INIT);
 });
 constexpr CmdString_t EngSetupMeOutputAssign_tbl[] = {
-    inner("M/E-1", arg1(1), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
-    inner("M/E-2", arg1(2), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
-    inner("M/E-3", arg1(3), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
-    inner("PGM/PST", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
-    inner("P/P", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
-    leaf("List", 0, 0x12, 0x0B, ktr_enc_setup_meoutputassign_list, ktr_dec_setup_meoutputassign_list, -1, KTR_INIT),
+    ktr_row_node("M/E-1", arg1(1), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
+    ktr_row_node("M/E-2", arg1(2), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
+    ktr_row_node("M/E-3", arg1(3), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
+    ktr_row_node("PGM/PST", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
+    ktr_row_node("P/P", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
+    ktr_row_leaf("List", 0, 0x12, 0x0B, ktr_enc_setup_meoutputassign_list, ktr_dec_setup_meoutputassign_list, -1, KTR_INIT),
     NO_ROW,
 };
 
 // PGM Config@Bkgd@Bkgd1-4@Bkgd1-4: the downstream-key bus signals.
 constexpr auto EngSetupPgmBkgdDsk_rows = swrsetup_rows<4>(NO_ROW, [](size_t i) {
     constexpr const char *names[4] = {"Bkgd1", "Bkgd2", "Bkgd3", "Bkgd4"};
-    return leaf(names[i], arg2(i), 0x12, 0x0F, ktr_enc_setup_dskbussigassign, ktr_dec_setup_dskbussigassign, -1,
-                KTR_INIT);
+    return ktr_row_leaf(names[i], arg2(i), 0x12, 0x0F, ktr_enc_setup_dskbussigassign, ktr_dec_setup_dskbussigassign, -1, KTR_INIT);
 });
 constexpr const CmdString_t *EngSetupPgmBkgdDsk_tbl = EngSetupPgmBkgdDsk_rows.data();
 
@@ -874,10 +868,10 @@ constexpr CmdString_t EngSetupPgmBkgd_tbl[] = {
     bkgd("DSK K-PVW1", 0x6),
     bkgd("DSK K-PVW2", 0x7),
     bkgd("DSK K-PVW3", 0x8),
-    inner("Bkgd1", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
-    inner("Bkgd2", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
-    inner("Bkgd3", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
-    inner("Bkgd4", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd1", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd2", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd3", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd4", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
     NO_ROW,
 };
 constexpr CmdString_t EngSetupPgmKeyOutput_tbl[] = {
@@ -951,41 +945,41 @@ constexpr CmdString_t EngSetupKpvwMode_tbl[] = {
 
 constexpr auto EngSetupPgmKey_rows = swrsetup_rows<4>(NO_ROW, [](size_t i) {
     constexpr const char *names[4] = {"Key1", "Key2", "Key3", "Key4"};
-    return inner(names[i], arg2(i + 1), EngSetupPgmKeyOutput_tbl, KTR_DESCEND);
+    return ktr_row_node(names[i], arg2(i + 1), EngSetupPgmKeyOutput_tbl, KTR_DESCEND);
 });
 constexpr CmdString_t EngSetupPgmConfig_tbl[] = {
-    inner("Bkgd", 0, EngSetupPgmBkgd_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd", 0, EngSetupPgmBkgd_tbl, KTR_DESCEND),
     EngSetupPgmKey_rows[0], EngSetupPgmKey_rows[1], EngSetupPgmKey_rows[2], EngSetupPgmKey_rows[3],
-    leaf("List", 0, 0, 0, ktr_enc_setup_pgmconfig_list, ktr_dec_setup_pgmconfig_list, -1, KTR_NOINIT),
+    ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_pgmconfig_list, ktr_dec_setup_pgmconfig_list),
     NO_ROW,
 };
 constexpr CmdString_t EngSetupKpvwConfig_tbl[] = {
-    inner("Mode", 0, EngSetupKpvwMode_tbl, KTR_DESCEND),
-    inner("Bkgd", 0, EngSetupPgmBkgd_tbl, KTR_DESCEND),
+    ktr_row_node("Mode", 0, EngSetupKpvwMode_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd", 0, EngSetupPgmBkgd_tbl, KTR_DESCEND),
     EngSetupPgmKey_rows[0], EngSetupPgmKey_rows[1], EngSetupPgmKey_rows[2], EngSetupPgmKey_rows[3],
-    leaf("List", 0, 0, 0, ktr_enc_setup_kpvwconfig_list, ktr_dec_setup_kpvwconfig_list, -1, KTR_NOINIT),
+    ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_kpvwconfig_list, ktr_dec_setup_kpvwconfig_list),
     NO_ROW,
 };
 
 // Side Flags@Width: num_arg2 1 Left, 2 Right, 4 All.
 constexpr CmdString_t width(const char *name, uint32_t side)
 {
-    return leaf(name, arg2(side), 0x12, 0x16, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT);
+    return ktr_row_leaf(name, arg2(side), 0x12, 0x16, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12);
 }
 constexpr CmdString_t EngSetupWidthSide_tbl[] = {width("Left", 1), width("Right", 2), width("All", 4), NO_ROW};
 constexpr CmdString_t EngSetupWidth_tbl[] = {
-    inner("P/P", arg1(0), EngSetupWidthSide_tbl, 0),
-    inner("M/E1", arg1(1), EngSetupWidthSide_tbl, 0),
-    inner("M/E2", arg1(2), EngSetupWidthSide_tbl, 0),
-    inner("M/E3", arg1(3), EngSetupWidthSide_tbl, 0),
+    ktr_row_node("P/P", arg1(0), EngSetupWidthSide_tbl),
+    ktr_row_node("M/E1", arg1(1), EngSetupWidthSide_tbl),
+    ktr_row_node("M/E2", arg1(2), EngSetupWidthSide_tbl),
+    ktr_row_node("M/E3", arg1(3), EngSetupWidthSide_tbl),
     {"Left", arg2(1), 0x12, 0x16, nullptr, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT, 0, 0},
     {"Right", arg2(2), 0x12, 0x16, nullptr, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT, 0, 0},
     {"All", arg2(4), 0x12, 0x16, nullptr, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT, 0, 0},
     NO_ROW,
 };
 constexpr CmdString_t EngSetupSideFlags_tbl[] = {
-    leaf("Aspect", 0, 0x12, 0x15, ktr_enc_sideflags_aspect, ktr_dec_sideflags_aspect, -1, KTR_INIT),
-    inner("Width", 0, EngSetupWidth_tbl, 0),
+    ktr_row_leaf("Aspect", 0, 0x12, 0x15, ktr_enc_sideflags_aspect, ktr_dec_sideflags_aspect, -1, KTR_INIT),
+    ktr_row_node("Width", 0, EngSetupWidth_tbl),
     byte0("Auto", 0x12, 0x17),
     byte0("Auto Crop", 0x12, 0x18),
     NO_ROW,
@@ -994,7 +988,7 @@ constexpr CmdString_t EngSetupSideFlags_tbl[] = {
 // 3D Config: inputs 1-80 and frame-memory outputs 1-4 (num_arg1 from 0).
 constexpr CmdString_t link(const char *name, uint32_t n, uint16_t cmd2)
 {
-    return leaf(name, arg1(n), 0x3F, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(n), 0x3F, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
 }
 constexpr auto EngSetup3DInputLink_rows =
     swrsetup_rows<80>(NO_ROW, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x01); });
@@ -1003,30 +997,30 @@ constexpr auto EngSetup3DExchange_rows =
 constexpr auto EngSetup3DFmOutput_rows =
     swrsetup_rows<4>(NO_ROW, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x03); });
 constexpr CmdString_t EngSetup3DInput_tbl[] = {
-    inner("3D Input Link", 0, EngSetup3DInputLink_rows.data(), KTR_DESCEND),
-    inner("L/R Input Exchange", 0, EngSetup3DExchange_rows.data(), KTR_DESCEND),
+    ktr_row_node("3D Input Link", 0, EngSetup3DInputLink_rows.data(), KTR_DESCEND),
+    ktr_row_node("L/R Input Exchange", 0, EngSetup3DExchange_rows.data(), KTR_DESCEND),
     NO_ROW,
 };
 constexpr CmdString_t EngSetup3DConfig_tbl[] = {
-    inner("Input Link", 0, EngSetup3DInput_tbl, 0),
-    inner("FM Output Link", 0, EngSetup3DFmOutput_rows.data(), 0),
+    ktr_row_node("Input Link", 0, EngSetup3DInput_tbl),
+    ktr_row_node("FM Output Link", 0, EngSetup3DFmOutput_rows.data()),
     NO_ROW,
 };
 
 } // namespace
 
 const CmdString_t EngSetupV03H01_tbl[] = {
-    inner("System Phase", 0, EngSetupSystemPhase_tbl, KTR_DESCEND),
-    inner("User1-8 Config", 0, EngSetupUserConfig_rows.data(), KTR_DESCEND),
-    inner("VQE Config", 0, EngSetupVqeConfig_tbl, KTR_DESCEND),
+    ktr_row_node("System Phase", 0, EngSetupSystemPhase_tbl, KTR_DESCEND),
+    ktr_row_node("User1-8 Config", 0, EngSetupUserConfig_rows.data(), KTR_DESCEND),
+    ktr_row_node("VQE Config", 0, EngSetupVqeConfig_tbl, KTR_DESCEND),
     byte0("Logical M/E Assign", 0x11, 0x01),
-    inner("M/E Config", 0, EngSetupMeConfig_tbl, KTR_DESCEND),
-    inner("M/E Output Assign", 0, EngSetupMeOutputAssign_tbl, KTR_DESCEND),
-    inner("PGM Config", 0, EngSetupPgmConfig_tbl, KTR_DESCEND),
-    inner("K-PVW Config", 0, EngSetupKpvwConfig_tbl, KTR_DESCEND),
+    ktr_row_node("M/E Config", 0, EngSetupMeConfig_tbl, KTR_DESCEND),
+    ktr_row_node("M/E Output Assign", 0, EngSetupMeOutputAssign_tbl, KTR_DESCEND),
+    ktr_row_node("PGM Config", 0, EngSetupPgmConfig_tbl, KTR_DESCEND),
+    ktr_row_node("K-PVW Config", 0, EngSetupKpvwConfig_tbl, KTR_DESCEND),
     byte0("Switching Timing", 0x11, 0x00),
-    inner("Side Flags", 0, EngSetupSideFlags_tbl, KTR_DESCEND),
-    inner("3D Config", 0, EngSetup3DConfig_tbl, KTR_DESCEND),
+    ktr_row_node("Side Flags", 0, EngSetupSideFlags_tbl, KTR_DESCEND),
+    ktr_row_node("3D Config", 0, EngSetup3DConfig_tbl, KTR_DESCEND),
     byte0("Recall M/E Config", 0x12, 0x19),
     byte0("VQE Wipe Sub Enable", 0x12, 0x1A),
     byte0("Editor IF", 0x12, 0x1B, KTR_INIT_V6),

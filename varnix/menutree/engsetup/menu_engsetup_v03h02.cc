@@ -11,7 +11,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 
 namespace {
@@ -212,44 +212,42 @@ namespace {
 
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
 using swrsetup_row::arg1;
-using swrsetup_row::inner;
-using swrsetup_row::leaf;
 using swrsetup_row::NO_ROW;
 
 // Input@<n> (num_arg1 = n - 1).
 constexpr CmdString_t EngSetupInputItem_tbl[] = {
-    leaf("Input Phase Adjust", 0, 0x11, 0x0A, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
-    leaf("Through Mode", 0, 0x11, 0x0B, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
+    ktr_row_leaf("Input Phase Adjust", 0, 0x11, 0x0A, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
+    ktr_row_leaf("Through Mode", 0, 0x11, 0x0B, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
     NO_ROW,
 };
 
 // Video Process@<n>.
 constexpr CmdString_t level(const char *name, uint16_t cmd2, int16_t scv)
 {
-    return leaf(name, 0, 0x20, cmd2, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, scv, KTR_NOINIT);
+    return ktr_row_leaf(name, 0, 0x20, cmd2, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, scv);
 }
 constexpr CmdString_t EngSetupVideoProcessInput_tbl[] = {
-    leaf("Video Process", 0, 0x20, 0x10, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
+    ktr_row_leaf("Video Process", 0, 0x20, 0x10, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
     level("Video Gain", 0x80, 0x16),
     level("Y Gain", 0x81, 0x16),
     level("C Gain", 0x82, 0x16),
     level("Hue Delay", 0x84, 0x14),
     level("Black Level", 0x83, 0x19),
-    leaf("Unity", 0, 0x20, 0, ktr_enc_setup_videoproc_default, nullptr, -1, KTR_NOINIT),
+    ktr_row_leaf("Unity", 0, 0x20, 0, ktr_enc_setup_videoproc_default, nullptr),
     NO_ROW,
 };
 constexpr auto EngSetupVideoProcess_rows = swrsetup_rows<80>(
-    leaf("List", 0, 0, 0, ktr_enc_setup_videoproc_list, ktr_dec_setup_videoproc_list, -1, KTR_NOINIT),
-    [](size_t i) { return inner(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVideoProcessInput_tbl, KTR_DESCEND); });
+    ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_videoproc_list, ktr_dec_setup_videoproc_list),
+    [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVideoProcessInput_tbl, KTR_DESCEND); });
 
-constexpr CmdString_t input(const char *name, uint32_t n) { return inner(name, arg1(n), EngSetupInputItem_tbl, KTR_DESCEND); }
+constexpr CmdString_t input(const char *name, uint32_t n) { return ktr_row_node(name, arg1(n), EngSetupInputItem_tbl, KTR_DESCEND); }
 
 } // namespace
 
 // clang-format off
 const CmdString_t EngSetupV03H02_tbl[] = {
-    leaf("List", 0, 0, 0, ktr_enc_setup_input_list, ktr_dec_setup_input_list, -1, KTR_NOINIT),
-    leaf("Matte Illeg Color Limit", 0, 0x11, 0x0C, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
+    ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_input_list, ktr_dec_setup_input_list),
+    ktr_row_byte("Matte Illeg Color Limit", 0, 0x11, 0x0C, KTR_INIT),
     input("1", 0), input("2", 1), input("3", 2), input("4", 3), input("5", 4), input("6", 5), input("7", 6),
     input("8", 7), input("9", 8), input("10", 9), input("11", 10), input("12", 11), input("13", 12),
     input("14", 13), input("15", 14), input("16", 15), input("17", 16), input("18", 17), input("19", 18),
@@ -273,8 +271,8 @@ const CmdString_t EngSetupV03H02_tbl[] = {
     input("119", 118), input("120", 119), input("121", 120), input("122", 121), input("123", 122),
     input("124", 123), input("125", 124), input("126", 125), input("127", 126), input("128", 127),
     input("129", 128),
-    inner("Video Process", 0, EngSetupVideoProcess_rows.data(), KTR_DESCEND),
-    inner("FC Adjust", SWR_SETUP, EngSetupV03H02C03_tbl, KTR_INIT_V6),
+    ktr_row_node("Video Process", 0, EngSetupVideoProcess_rows.data(), KTR_DESCEND),
+    ktr_row_node("FC Adjust", SWR_SETUP, EngSetupV03H02C03_tbl, KTR_INIT_V6),
     NO_ROW,
 };
 // clang-format on

@@ -19,7 +19,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_format.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
 
@@ -860,16 +860,14 @@ namespace {
 
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
 using swrsetup_row::arg1;
-using swrsetup_row::inner;
-using swrsetup_row::leaf;
 using swrsetup_row::NO_ROW;
 constexpr CmdString_t byte1(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t init = KTR_INIT)
 {
-    return leaf(name, 0, cmd1, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, init);
+    return ktr_row_leaf(name, 0, cmd1, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, init);
 }
 constexpr CmdString_t short1(const char *name, uint16_t cmd1, uint16_t cmd2, int16_t scv)
 {
-    return leaf(name, 0, cmd1, cmd2, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, scv, KTR_NOINIT);
+    return ktr_row_leaf(name, 0, cmd1, cmd2, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, scv);
 }
 
 // Safe Title@<n>.
@@ -891,15 +889,13 @@ constexpr CmdString_t EngSetupSafeTitleOutput_tbl[] = {
     NO_ROW,
 };
 constexpr auto EngSetupSafeTitle_rows = swrsetup_rows<49>(
-    leaf("List", 0, 0x02, 0, ktr_enc_setup_safetitle_list, ktr_dec_setup_safetitle_list, -1, KTR_NOINIT),
-    [](size_t i) { return inner(SWRSETUP_NUM[i + 1], arg1(i), EngSetupSafeTitleOutput_tbl, KTR_DESCEND); });
+    ktr_row_leaf("List", 0, 0x02, 0, ktr_enc_setup_safetitle_list, ktr_dec_setup_safetitle_list),
+    [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupSafeTitleOutput_tbl, KTR_DESCEND); });
 
 // Ref Output Phase.
 constexpr CmdString_t EngSetupRefOutputPhase_tbl[] = {
-    leaf("Line", arg1(1), 0x11, 0x80, ktr_enc_setup_refoutput_line, ktr_dec_setup_refoutput_line, 0x10,
-         KTR_NOINIT),
-    leaf("Time", arg1(1), 0x11, 0x80, ktr_enc_setup_refoutput_time, ktr_dec_setup_refoutput_time, 0x10,
-         KTR_NOINIT),
+    ktr_row_leaf("Line", arg1(1), 0x11, 0x80, ktr_enc_setup_refoutput_line, ktr_dec_setup_refoutput_line, 0x10),
+    ktr_row_leaf("Time", arg1(1), 0x11, 0x80, ktr_enc_setup_refoutput_time, ktr_dec_setup_refoutput_time, 0x10),
     NO_ROW,
 };
 
@@ -908,47 +904,47 @@ constexpr CmdString_t EngSetupVideoClipOutput_tbl[] = {
     short1("White Clip", 0x11, 0x81, 0x1F),
     short1("Dark Clip", 0x11, 0x82, 0x1F),
     short1("Chroma Clip", 0x11, 0x83, 0x1E),
-    leaf("Default", 0, 0x11, 0, ktr_enc_setup_videoclip_default, nullptr, -1, KTR_NOINIT),
+    ktr_row_leaf("Default", 0, 0x11, 0, ktr_enc_setup_videoclip_default, nullptr),
     NO_ROW,
 };
 constexpr auto EngSetupVideoClip_rows = swrsetup_rows<49>(
-    leaf("List", 0, 0, 0, ktr_enc_setup_videoclip_list, ktr_dec_setup_videoclip_list, -1, KTR_NOINIT),
-    [](size_t i) { return inner(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVideoClipOutput_tbl, 0); });
+    ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_videoclip_list, ktr_dec_setup_videoclip_list),
+    [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVideoClipOutput_tbl); });
 
 // V Blank/Through@<n>.
 constexpr CmdString_t EngSetupVBlankOutput_tbl[] = {
     byte1("V Blank Mask", 0x11, 0x0E),
     byte1("Through Mode", 0x11, 0x0D),
-    leaf("Default", 0, 0x11, 0, ktr_enc_setup_vblankmask_default, nullptr, -1, KTR_NOINIT),
+    ktr_row_leaf("Default", 0, 0x11, 0, ktr_enc_setup_vblankmask_default, nullptr),
     NO_ROW,
 };
 constexpr auto EngSetupVBlank_rows = swrsetup_rows<49>(
-    leaf("List", 0, 0x11, 0, ktr_enc_setup_vblankmask_list, ktr_dec_setup_vblankmask_list, -1, KTR_NOINIT),
-    [](size_t i) { return inner(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVBlankOutput_tbl, KTR_DESCEND); });
+    ktr_row_leaf("List", 0, 0x11, 0, ktr_enc_setup_vblankmask_list, ktr_dec_setup_vblankmask_list),
+    [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVBlankOutput_tbl, KTR_DESCEND); });
 
 // 4:3 Crop@<n>.
 constexpr CmdString_t EngSetupCropOutput_tbl[] = {byte1("4:3 Crop", 0x11, 0x0F), NO_ROW};
 constexpr auto EngSetupCrop_rows = swrsetup_rows<49>(
-    NO_ROW, [](size_t i) { return inner(SWRSETUP_NUM[i + 1], arg1(i), EngSetupCropOutput_tbl, KTR_DESCEND); });
+    NO_ROW, [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupCropOutput_tbl, KTR_DESCEND); });
 
 // ReEntryAssign@0-23: the re-entry in the place of cmd2.
 constexpr auto EngSetupReEntryAssign_rows = swrsetup_rows<24>(NO_ROW, [](size_t i) {
-    return leaf(SWRSETUP_NUM[i], arg1(i), 0x3E, 0, ktr_enc_reenty_assign, ktr_dec_byte_std, -1, KTR_INIT_V6);
+    return ktr_row_leaf(SWRSETUP_NUM[i], arg1(i), 0x3E, 0, ktr_enc_reenty_assign, ktr_dec_byte_std, -1, KTR_INIT_V6);
 });
 
 } // namespace
 
 const CmdString_t EngSetupV03H03_tbl[] = {
-    leaf("Assign", SWR_SETUP, 0, 0, sys_enc_swroutassign, sys_dec_swroutassign, -1, KTR_NOINIT),
-    leaf("Source", SWR_SETUP, 0x12, 0x0B, sys_enc_swroutsource, sys_dec_swroutsource, -1, KTR_NOINIT),
-    leaf("Inhibit", SWR_SETUP, 0, 0, sys_enc_swroutinhibit, sys_dec_swroutinhibit, -1, KTR_NOINIT),
-    inner("Safe Title", SWR_SETUP, EngSetupSafeTitle_rows.data(), KTR_DESCEND),
-    inner("Ref Output Phase", SWR_SETUP, EngSetupRefOutputPhase_tbl, 0),
-    inner("Video Clip", SWR_SETUP, EngSetupVideoClip_rows.data(), KTR_DESCEND),
-    inner("V Blank/Through", SWR_SETUP, EngSetupVBlank_rows.data(), KTR_DESCEND),
-    inner("4:3 Crop", SWR_SETUP, EngSetupCrop_rows.data(), KTR_DESCEND),
-    inner("FC Adjust", SWR_SETUP, EngSetupV03H03C06_tbl, KTR_INIT_V6),
-    inner("ReEntryAssign", SWR_SETUP, EngSetupReEntryAssign_rows.data(), KTR_INIT_V6),
+    ktr_row_leaf("Assign", SWR_SETUP, 0, 0, sys_enc_swroutassign, sys_dec_swroutassign),
+    ktr_row_leaf("Source", SWR_SETUP, 0x12, 0x0B, sys_enc_swroutsource, sys_dec_swroutsource),
+    ktr_row_leaf("Inhibit", SWR_SETUP, 0, 0, sys_enc_swroutinhibit, sys_dec_swroutinhibit),
+    ktr_row_node("Safe Title", SWR_SETUP, EngSetupSafeTitle_rows.data(), KTR_DESCEND),
+    ktr_row_node("Ref Output Phase", SWR_SETUP, EngSetupRefOutputPhase_tbl),
+    ktr_row_node("Video Clip", SWR_SETUP, EngSetupVideoClip_rows.data(), KTR_DESCEND),
+    ktr_row_node("V Blank/Through", SWR_SETUP, EngSetupVBlank_rows.data(), KTR_DESCEND),
+    ktr_row_node("4:3 Crop", SWR_SETUP, EngSetupCrop_rows.data(), KTR_DESCEND),
+    ktr_row_node("FC Adjust", SWR_SETUP, EngSetupV03H03C06_tbl, KTR_INIT_V6),
+    ktr_row_node("ReEntryAssign", SWR_SETUP, EngSetupReEntryAssign_rows.data(), KTR_INIT_V6),
     NO_ROW,
 };
 

@@ -16,6 +16,7 @@
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 
@@ -180,31 +181,22 @@ constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
 constexpr uint16_t IR_SWR = IR_SWR1 | IR_SWR2;
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend = IR_SWR)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv = -1, uint16_t init = IR_SWR)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
-}
 
 // The five M/E rows of an indexed byte item (num_arg1 1..3, 0, 0).
 #define ES_ME5(cmd1, cmd2, enc, dec)                                                                                 \
     {                                                                                                                \
-        leaf("M/E-1", arg1(1), cmd1, cmd2, enc, dec), leaf("M/E-2", arg1(2), cmd1, cmd2, enc, dec),                  \
-            leaf("M/E-3", arg1(3), cmd1, cmd2, enc, dec), leaf("PGM/PST", arg1(0), cmd1, cmd2, enc, dec),            \
-            leaf("P/P", arg1(0), cmd1, cmd2, enc, dec), ES_ROW_END,                                                  \
+        ktr_row_leaf("M/E-1", arg1(1), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), cmd1, cmd2, enc, dec, -1, IR_SWR),                  \
+            ktr_row_leaf("M/E-3", arg1(3), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR),            \
+            ktr_row_leaf("P/P", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR), ES_ROW_END,                                                  \
     }
 // The same with the four Sub rows (num_arg1 5..7, 4).
 #define ES_ME9(cmd1, cmd2, enc, dec)                                                                                 \
     {                                                                                                                \
-        leaf("M/E-1", arg1(1), cmd1, cmd2, enc, dec), leaf("M/E-2", arg1(2), cmd1, cmd2, enc, dec),                  \
-            leaf("M/E-3", arg1(3), cmd1, cmd2, enc, dec), leaf("PGM/PST", arg1(0), cmd1, cmd2, enc, dec),            \
-            leaf("P/P", arg1(0), cmd1, cmd2, enc, dec), leaf("M/E-1 Sub", arg1(5), cmd1, cmd2, enc, dec),            \
-            leaf("M/E-2 Sub", arg1(6), cmd1, cmd2, enc, dec), leaf("M/E-3 Sub", arg1(7), cmd1, cmd2, enc, dec),      \
-            leaf("P/P Sub", arg1(4), cmd1, cmd2, enc, dec), ES_ROW_END,                                              \
+        ktr_row_leaf("M/E-1", arg1(1), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), cmd1, cmd2, enc, dec, -1, IR_SWR),                  \
+            ktr_row_leaf("M/E-3", arg1(3), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR),            \
+            ktr_row_leaf("P/P", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-1 Sub", arg1(5), cmd1, cmd2, enc, dec, -1, IR_SWR),            \
+            ktr_row_leaf("M/E-2 Sub", arg1(6), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-3 Sub", arg1(7), cmd1, cmd2, enc, dec, -1, IR_SWR),      \
+            ktr_row_leaf("P/P Sub", arg1(4), cmd1, cmd2, enc, dec, -1, IR_SWR), ES_ROW_END,                                              \
     }
 
 constexpr EncFunc B1 = ktr_enc_byte_std_with_numarg1;
@@ -217,34 +209,34 @@ constexpr CmdString_t KeyTransition_tbl[] = ES_ME5(0x12, 0x04, B1, DB);
 constexpr CmdString_t BusToggle_tbl[] = ES_ME9(0x12, 0x01, ktr_enc_setup_bustoggle, ktr_dec_setup_bustoggle);
 constexpr CmdString_t SplitFader_tbl[] = ES_ME5(0x12, 0x02, B1, DB);
 constexpr CmdString_t Ftb_tbl[] = {
-    leaf("PGM1", arg1(0), 0x12, 0x03, B1, DB), leaf("PGM2", arg1(1), 0x12, 0x03, B1, DB),
-    leaf("PGM3", arg1(2), 0x12, 0x03, B1, DB), leaf("PGM4", arg1(3), 0x12, 0x03, B1, DB),
+    ktr_row_leaf("PGM1", arg1(0), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM2", arg1(1), 0x12, 0x03, B1, DB, -1, IR_SWR),
+    ktr_row_leaf("PGM3", arg1(2), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM4", arg1(3), 0x12, 0x03, B1, DB, -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t StrokeMode_tbl[] = ES_ME9(0x12, 0x06, B1, DB);
 // The keys of an M/E's non-drop key byte (num_arg2 = the key's bit).
 constexpr CmdString_t NonDropKeyMe_tbl[] = {
-    leaf("KEY1", arg2(1), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey),
-    leaf("KEY2", arg2(2), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey),
-    leaf("KEY3", arg2(4), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey),
-    leaf("KEY4", arg2(8), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey),
+    ktr_row_leaf("KEY1", arg2(1), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
+    ktr_row_leaf("KEY2", arg2(2), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
+    ktr_row_leaf("KEY3", arg2(4), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
+    ktr_row_leaf("KEY4", arg2(8), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t NonDropKey_tbl[] = {
-    inner("M/E-1", arg1(1), NonDropKeyMe_tbl), inner("M/E-2", arg1(2), NonDropKeyMe_tbl),
-    inner("M/E-3", arg1(3), NonDropKeyMe_tbl), inner("PGM/PST", arg1(0), NonDropKeyMe_tbl),
-    inner("P/P", arg1(0), NonDropKeyMe_tbl),   ES_ROW_END,
+    ktr_row_node("M/E-1", arg1(1), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("M/E-2", arg1(2), NonDropKeyMe_tbl, IR_SWR),
+    ktr_row_node("M/E-3", arg1(3), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("PGM/PST", arg1(0), NonDropKeyMe_tbl, IR_SWR),
+    ktr_row_node("P/P", arg1(0), NonDropKeyMe_tbl, IR_SWR),   ES_ROW_END,
 };
 constexpr CmdString_t OneTimeEnable_tbl[] = ES_ME9(0x12, 0x13, B1, DB);
 constexpr CmdString_t PresetColorMix_tbl[] = {
-    inner("Stroke Mode", 0, StrokeMode_tbl),
-    inner("Non Drop Key", 0, NonDropKey_tbl),
-    inner("One Time Enable", 0, OneTimeEnable_tbl),
+    ktr_row_node("Stroke Mode", 0, StrokeMode_tbl, IR_SWR),
+    ktr_row_node("Non Drop Key", 0, NonDropKey_tbl, IR_SWR),
+    ktr_row_node("One Time Enable", 0, OneTimeEnable_tbl, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t FaderCurve_tbl[] = ES_ME5(0x12, 0x00, B1, DB);
 constexpr CmdString_t TransitionCurve_tbl[] = {
-    inner("Fader Curve", 0, FaderCurve_tbl),
+    ktr_row_node("Fader Curve", 0, FaderCurve_tbl, IR_SWR),
     ES_ROW_END,
 };
 
@@ -253,68 +245,68 @@ constexpr CmdString_t TransitionCurve_tbl[] = {
 constexpr EncFunc B0 = ktr_enc_byte_std;
 
 constexpr CmdString_t KeyMemory_tbl[] = {
-    leaf("M/E-1", arg1(1), 0x13, 0x01, B0, DB), leaf("M/E-2", arg1(2), 0x13, 0x02, B0, DB),
-    leaf("M/E-3", arg1(3), 0x13, 0x03, B0, DB), leaf("PGM/PST", arg1(0), 0x13, 0x00, B0, DB),
-    leaf("P/P", arg1(0), 0x13, 0x00, B0, DB),   ES_ROW_END,
+    ktr_row_leaf("M/E-1", arg1(1), 0x13, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x13, 0x02, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E-3", arg1(3), 0x13, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), 0x13, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("P/P", arg1(0), 0x13, 0x00, B0, DB, -1, IR_SWR),   ES_ROW_END,
 };
 constexpr CmdString_t MaskBorder_tbl[] = {
-    leaf("M/E-1", arg1(1), 0x18, 0x01, B0, DB), leaf("M/E-2", arg1(2), 0x18, 0x02, B0, DB),
-    leaf("M/E-3", arg1(3), 0x18, 0x03, B0, DB), leaf("P/P", 0, 0x18, 0x00, B0, DB),
+    ktr_row_leaf("M/E-1", arg1(1), 0x18, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x18, 0x02, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E-3", arg1(3), 0x18, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("P/P", 0, 0x18, 0x00, B0, DB, -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t KeyPriority_tbl[] = ES_ME5(0x12, 0x05, B1, DB);
 constexpr CmdString_t XptHoldMode_tbl[] = {
-    leaf("M/E-1", 0, 0x38, 0x01, B0, DB), leaf("M/E-2", 0, 0x38, 0x02, B0, DB),
-    leaf("M/E-3", 0, 0x38, 0x03, B0, DB), leaf("PGM/PST", 0, 0x38, 0x00, B0, DB),
-    leaf("P/P", 0, 0x38, 0x00, B0, DB),   ES_ROW_END,
+    ktr_row_leaf("M/E-1", 0, 0x38, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", 0, 0x38, 0x02, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E-3", 0, 0x38, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", 0, 0x38, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("P/P", 0, 0x38, 0x00, B0, DB, -1, IR_SWR),   ES_ROW_END,
 };
 constexpr CmdString_t PatternLimit_tbl[] = ES_ME5(0x12, 0x09, B1, DB);
 // The soft edge default of an M/E's wipe: a scaled 16-bit level, never read
 // at start-up.
 constexpr CmdString_t WipeEdgeSoft_tbl[] = {
-    leaf("M/E-1", arg1(1), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11, 0),
-    leaf("M/E-2", arg1(2), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11, 0),
-    leaf("M/E-3", arg1(3), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11, 0),
-    leaf("PGM/PST", arg1(0), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11, 0),
-    leaf("P/P", arg1(0), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11, 0),
+    ktr_row_leaf("M/E-1", arg1(1), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
+    ktr_row_leaf("M/E-2", arg1(2), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
+    ktr_row_leaf("M/E-3", arg1(3), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
+    ktr_row_leaf("PGM/PST", arg1(0), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
+    ktr_row_leaf("P/P", arg1(0), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
     ES_ROW_END,
 };
 constexpr CmdString_t WipeEdgeDefault_tbl[] = {
-    inner("Soft", 0, WipeEdgeSoft_tbl, 0),
+    ktr_row_node("Soft", 0, WipeEdgeSoft_tbl),
     ES_ROW_END,
 };
 constexpr CmdString_t ShowKeyEnable_tbl[] = {
-    leaf("M/E1 PVW", arg1(1), 0x12, 0x11, B1, DB), leaf("M/E2 PVW", arg1(2), 0x12, 0x11, B1, DB),
-    leaf("M/E3 PVW", arg1(3), 0x12, 0x11, B1, DB), leaf("P/P PVW", arg1(0), 0x12, 0x11, B1, DB),
-    leaf("EDIT PVW", arg1(4), 0x12, 0x11, B1, DB), ES_ROW_END,
+    ktr_row_leaf("M/E1 PVW", arg1(1), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("M/E2 PVW", arg1(2), 0x12, 0x11, B1, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E3 PVW", arg1(3), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("P/P PVW", arg1(0), 0x12, 0x11, B1, DB, -1, IR_SWR),
+    ktr_row_leaf("EDIT PVW", arg1(4), 0x12, 0x11, B1, DB, -1, IR_SWR), ES_ROW_END,
 };
 constexpr CmdString_t HoldTime_tbl[] = {
-    leaf("Hold Time", 0, 0x12, 0x12, ktr_enc_setup_showkeyholdtime, ktr_dec_setup_showkeyholdtime),
+    ktr_row_leaf("Hold Time", 0, 0x12, 0x12, ktr_enc_setup_showkeyholdtime, ktr_dec_setup_showkeyholdtime, -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t ShowKey_tbl[] = {
-    inner("Show Key Enable", 0, ShowKeyEnable_tbl),
-    inner("Hold Time", 0, HoldTime_tbl),
+    ktr_row_node("Show Key Enable", 0, ShowKeyEnable_tbl, IR_SWR),
+    ktr_row_node("Hold Time", 0, HoldTime_tbl, IR_SWR),
     ES_ROW_END,
 };
 // The auto drop of the keys and DSKs of one region (num_arg1), item 12/10
 // by region and key (num_arg2 1-4).
 constexpr EncFunc B12 = ktr_enc_byte_std_with_numarg12;
 constexpr CmdString_t AutoDropKeys_tbl[] = {
-    leaf("Key1", arg2(1), 0x12, 0x10, B12, DB), leaf("Key2", arg2(2), 0x12, 0x10, B12, DB),
-    leaf("Key3", arg2(3), 0x12, 0x10, B12, DB), leaf("Key4", arg2(4), 0x12, 0x10, B12, DB),
-    leaf("DSK1", arg2(1), 0x12, 0x10, B12, DB), leaf("DSK2", arg2(2), 0x12, 0x10, B12, DB),
-    leaf("DSK3", arg2(3), 0x12, 0x10, B12, DB), leaf("DSK4", arg2(4), 0x12, 0x10, B12, DB),
+    ktr_row_leaf("Key1", arg2(1), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("Key2", arg2(2), 0x12, 0x10, B12, DB, -1, IR_SWR),
+    ktr_row_leaf("Key3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("Key4", arg2(4), 0x12, 0x10, B12, DB, -1, IR_SWR),
+    ktr_row_leaf("DSK1", arg2(1), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK2", arg2(2), 0x12, 0x10, B12, DB, -1, IR_SWR),
+    ktr_row_leaf("DSK3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK4", arg2(4), 0x12, 0x10, B12, DB, -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t KeyAutoDrop_tbl[] = {
-    inner("P/P", arg1(0), AutoDropKeys_tbl),   inner("M/E-1", arg1(1), AutoDropKeys_tbl),
-    inner("M/E-2", arg1(2), AutoDropKeys_tbl), inner("M/E-3", arg1(3), AutoDropKeys_tbl),
+    ktr_row_node("P/P", arg1(0), AutoDropKeys_tbl, IR_SWR),   ktr_row_node("M/E-1", arg1(1), AutoDropKeys_tbl, IR_SWR),
+    ktr_row_node("M/E-2", arg1(2), AutoDropKeys_tbl, IR_SWR), ktr_row_node("M/E-3", arg1(3), AutoDropKeys_tbl, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t DskAutoDrop_tbl[] = {
-    inner("DSK Auto Drop", commondata(CD_NUMARG1, 0), AutoDropKeys_tbl),
-    inner("Key Auto Drop", 0, KeyAutoDrop_tbl),
+    ktr_row_node("DSK Auto Drop", commondata(CD_NUMARG1, 0), AutoDropKeys_tbl, IR_SWR),
+    ktr_row_node("Key Auto Drop", 0, KeyAutoDrop_tbl, IR_SWR),
     ES_ROW_END,
 };
 
@@ -325,36 +317,36 @@ constexpr CmdString_t DskAutoDrop_tbl[] = {
 
 // "Engineering Setup@Switcher@Transition".
 const CmdString_t EngSetupV03H04_tbl[] = {
-    inner("Transition Preview", 0, TransitionPreview_tbl),
-    inner("Key Transition", 0, KeyTransition_tbl),
-    inner("Bus Toggle", EA_SETUP, BusToggle_tbl),
-    inner("Split Fader", EA_SETUP, SplitFader_tbl),
-    inner("FTB", 0, Ftb_tbl),
-    inner("Preset Color Mix", 0, PresetColorMix_tbl),
-    inner("Transition Curve", 0, TransitionCurve_tbl),
+    ktr_row_node("Transition Preview", 0, TransitionPreview_tbl, IR_SWR),
+    ktr_row_node("Key Transition", 0, KeyTransition_tbl, IR_SWR),
+    ktr_row_node("Bus Toggle", EA_SETUP, BusToggle_tbl, IR_SWR),
+    ktr_row_node("Split Fader", EA_SETUP, SplitFader_tbl, IR_SWR),
+    ktr_row_node("FTB", 0, Ftb_tbl, IR_SWR),
+    ktr_row_node("Preset Color Mix", 0, PresetColorMix_tbl, IR_SWR),
+    ktr_row_node("Transition Curve", 0, TransitionCurve_tbl, IR_SWR),
     ES_ROW_END,
 };
 
 // "Engineering Setup@Switcher@Key/Wipe" (also Key/Wipe/FM and Key/Wipe/FM/CCR).
 const CmdString_t EngSetupV03H05_tbl[] = {
-    inner("Key Memory", 0, KeyMemory_tbl),
-    leaf("Video Proc Memory", 0, 0x20, 0x00, B0, DB),
-    inner("Mask/Border Process", EA_SETUP, MaskBorder_tbl),
-    inner("Key Priority", 0, KeyPriority_tbl),
-    inner("Xpt Hold Mode", 0, XptHoldMode_tbl),
-    inner("Pattern Limit Transition", 0, PatternLimit_tbl),
-    inner("Wipe Edge Default", 0, WipeEdgeDefault_tbl, 0),
-    leaf("CCR Intrnl Signl Enbl", 0, 0x3D, 0x00, B0, DB),
-    inner("Show Key", 0, ShowKey_tbl),
-    inner("DSK Auto Drop", 0, DskAutoDrop_tbl),
+    ktr_row_node("Key Memory", 0, KeyMemory_tbl, IR_SWR),
+    ktr_row_leaf("Video Proc Memory", 0, 0x20, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_node("Mask/Border Process", EA_SETUP, MaskBorder_tbl, IR_SWR),
+    ktr_row_node("Key Priority", 0, KeyPriority_tbl, IR_SWR),
+    ktr_row_node("Xpt Hold Mode", 0, XptHoldMode_tbl, IR_SWR),
+    ktr_row_node("Pattern Limit Transition", 0, PatternLimit_tbl, IR_SWR),
+    ktr_row_node("Wipe Edge Default", 0, WipeEdgeDefault_tbl),
+    ktr_row_leaf("CCR Intrnl Signl Enbl", 0, 0x3D, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_node("Show Key", 0, ShowKey_tbl, IR_SWR),
+    ktr_row_node("DSK Auto Drop", 0, DskAutoDrop_tbl, IR_SWR),
     {"List", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-    leaf("FM Auto Store", 0, 0x08, 0x00, B0, DB),
+    ktr_row_leaf("FM Auto Store", 0, 0x08, 0x00, B0, DB, -1, IR_SWR),
     ES_ROW_END,
 };
 
 // "Engineering Setup@Switcher@SDI I/F" (the row carries the setup target).
 const CmdString_t EngSetupV03H0A_tbl[] = {
-    leaf("VQE1", 0, 0x50, 0x00, B0, DB),
-    leaf("VQE2", 0, 0x50, 0x01, B0, DB),
+    ktr_row_leaf("VQE1", 0, 0x50, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("VQE2", 0, 0x50, 0x01, B0, DB, -1, IR_SWR),
     ES_ROW_END,
 };

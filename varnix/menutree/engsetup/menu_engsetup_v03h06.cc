@@ -16,6 +16,7 @@
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
 #include "varnix/menutree/swr_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 LocalItemHeader IntBusLinkMasterBus;
 IntLinkBusAssignEntry IntLinkBusAssign[INTLINK_SWITCHERS][INTLINK_LINKS];
@@ -659,29 +660,20 @@ int ktr_dec_melink(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, i
 
 namespace {
 
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                         uint16_t init)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, -1, init, 0, 0};
-}
-constexpr CmdString_t in(const char *name, const CmdString_t *child, uint16_t mask)
-{
-    return {name, 0, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
-}
 
 constexpr CmdString_t IntBusLink_tbl[] = {
-    lf("Master Bus List", 0, 0, 0, ktr_enc_buslink_masterbuslist, ktr_dec_buslink_masterbuslist, 0),
-    lf("Link Bus Assign", 0, 0x11, 0x2A, ktr_enc_buslink_linkbusassign, ktr_dec_buslink_linkbusassign, 6),
-    lf("Clear", 0, 0x11, 0x2A, ktr_enc_buslink_linkclear, nullptr, 0),
-    lf("Link Table Assign", 0, 0xB2, 0x00, ktr_enc_buslink_linktableassign, ktr_dec_buslink_linktableassign, 6),
+    ktr_row_leaf("Master Bus List", 0, 0, 0, ktr_enc_buslink_masterbuslist, ktr_dec_buslink_masterbuslist),
+    ktr_row_leaf("Link Bus Assign", 0, 0x11, 0x2A, ktr_enc_buslink_linkbusassign, ktr_dec_buslink_linkbusassign, -1, 6),
+    ktr_row_leaf("Clear", 0, 0x11, 0x2A, ktr_enc_buslink_linkclear, nullptr),
+    ktr_row_leaf("Link Table Assign", 0, 0xB2, 0x00, ktr_enc_buslink_linktableassign, ktr_dec_buslink_linktableassign, -1, 6),
     ES_ROW_END,
 };
 
 #define GPI8(c2, enc, dec, init)                                                                                   \
-    lf("1", 0x60001u, 0x17, c2, enc, dec, init), lf("2", 0x60002u, 0x17, c2, enc, dec, init),                      \
-        lf("3", 0x60004u, 0x17, c2, enc, dec, init), lf("4", 0x60008u, 0x17, c2, enc, dec, init),                  \
-        lf("5", 0x60010u, 0x17, c2, enc, dec, init), lf("6", 0x60020u, 0x17, c2, enc, dec, init),                  \
-        lf("7", 0x60040u, 0x17, c2, enc, dec, init), lf("8", 0x60080u, 0x17, c2, enc, dec, init)
+    ktr_row_leaf("1", 0x60001u, 0x17, c2, enc, dec, -1, init), ktr_row_leaf("2", 0x60002u, 0x17, c2, enc, dec, -1, init),                      \
+        ktr_row_leaf("3", 0x60004u, 0x17, c2, enc, dec, -1, init), ktr_row_leaf("4", 0x60008u, 0x17, c2, enc, dec, -1, init),                  \
+        ktr_row_leaf("5", 0x60010u, 0x17, c2, enc, dec, -1, init), ktr_row_leaf("6", 0x60020u, 0x17, c2, enc, dec, -1, init),                  \
+        ktr_row_leaf("7", 0x60040u, 0x17, c2, enc, dec, -1, init), ktr_row_leaf("8", 0x60080u, 0x17, c2, enc, dec, -1, init)
 
 constexpr CmdString_t GpiLinkList_tbl[] = {
     GPI8(0x10, ktr_enc_gpilink_linklist, ktr_dec_gpilink_linklist, 6),
@@ -704,19 +696,19 @@ constexpr CmdString_t GpiBusSelect_tbl[] = {
 #undef GPI8
 
 constexpr CmdString_t GpiLink_tbl[] = {
-    in("Link List", GpiLinkList_tbl, 0x6),
-    in("Delay", GpiDelay_tbl, 0x6),
-    in("Link Bus Select", GpiBusSelect_tbl, 0x6),
-    lf("Re-Entry Enable", 0, 0x17, 0x14, ktr_enc_byte_std, ktr_dec_byte_std, 6),
+    ktr_row_node("Link List", 0, GpiLinkList_tbl, 0x6),
+    ktr_row_node("Delay", 0, GpiDelay_tbl, 0x6),
+    ktr_row_node("Link Bus Select", 0, GpiBusSelect_tbl, 0x6),
+    ktr_row_byte("Re-Entry Enable", 0, 0x17, 0x14, 6),
     ES_ROW_END,
 };
 
-#define ML(n) lf(#n, 0x60000u + (n), 0x11, 0x2C, ktr_enc_melink, ktr_dec_melink, 6)
+#define ML(n) ktr_row_leaf(#n, 0x60000u + (n), 0x11, 0x2C, ktr_enc_melink, ktr_dec_melink, -1, 6)
 constexpr CmdString_t MeLinkSet_tbl[] = {
     ML(0), ML(1), ML(2), ML(3), ML(4), ML(5), ML(6), ML(7), ES_ROW_END,
 };
 #undef ML
-#define KL(n) lf(#n, 0x60000u + (n), 0x11, 0x2D, ktr_enc_melink, ktr_dec_melink, 6)
+#define KL(n) ktr_row_leaf(#n, 0x60000u + (n), 0x11, 0x2D, ktr_enc_melink, ktr_dec_melink, -1, 6)
 constexpr CmdString_t KeyLinkSet_tbl[] = {
     KL(0),  KL(1),  KL(2),  KL(3),  KL(4),  KL(5),  KL(6),  KL(7),  KL(8),  KL(9),  KL(10),
     KL(11), KL(12), KL(13), KL(14), KL(15), KL(16), KL(17), KL(18), KL(19), KL(20), KL(21),
@@ -725,11 +717,11 @@ constexpr CmdString_t KeyLinkSet_tbl[] = {
 #undef KL
 
 constexpr CmdString_t MeLink_tbl[] = {
-    in("Set", MeLinkSet_tbl, 0x6),
+    ktr_row_node("Set", 0, MeLinkSet_tbl, 0x6),
     ES_ROW_END,
 };
 constexpr CmdString_t KeyLink_tbl[] = {
-    in("Set", KeyLinkSet_tbl, 0x6),
+    ktr_row_node("Set", 0, KeyLinkSet_tbl, 0x6),
     ES_ROW_END,
 };
 
@@ -737,9 +729,9 @@ constexpr CmdString_t KeyLink_tbl[] = {
 
 // "Engineering Setup@Switcher@Link".
 const CmdString_t EngSetupV03H06_tbl[] = {
-    in("Internal Bus Link", IntBusLink_tbl, 0x6),
-    in("GPI Link", GpiLink_tbl, 0x6),
-    in("M/E Link", MeLink_tbl, 0x6),
-    in("Key Link", KeyLink_tbl, 0x6),
+    ktr_row_node("Internal Bus Link", 0, IntBusLink_tbl, 0x6),
+    ktr_row_node("GPI Link", 0, GpiLink_tbl, 0x6),
+    ktr_row_node("M/E Link", 0, MeLink_tbl, 0x6),
+    ktr_row_node("Key Link", 0, KeyLink_tbl, 0x6),
     ES_ROW_END,
 };

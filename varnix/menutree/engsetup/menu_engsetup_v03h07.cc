@@ -12,7 +12,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/swr_values.h"
 
@@ -523,97 +523,82 @@ template <size_t N, typename Make> constexpr std::array<CmdString_t, N + 1> run(
     return t;
 }
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend = D_SWR)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           uint16_t init)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, -1, init, 0, 0};
-}
 
 // The port rows "1".."8": num_arg2 = the port's bit.
 constexpr uint32_t port_bit(int i) { return arg2(1u << i); }
 
 constexpr auto TriggerPorts_tbl = run<8>([](int i) {
-    return leaf(Digits[i + 1], port_bit(i), 0x17, 0x00, ktr_enc_swr_gpitriggertype, ktr_dec_swr_gpitriggertype,
-                KTR_INIT);
+    return ktr_row_leaf(Digits[i + 1], port_bit(i), 0x17, 0x00, ktr_enc_swr_gpitriggertype, ktr_dec_swr_gpitriggertype, -1, KTR_INIT);
 });
 
 constexpr auto ActionEntries_tbl = run<8>([](int i) {
-    return leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpiactiontype,
-                ktr_dec_swr_gpiactiontype, KTR_INIT);
+    return ktr_row_leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpiactiontype, ktr_dec_swr_gpiactiontype, -1, KTR_INIT);
 });
-constexpr auto ActionPorts_tbl = run<8>([](int i) { return inner(Digits[i + 1], port_bit(i), ActionEntries_tbl.data()); });
+constexpr auto ActionPorts_tbl = run<8>([](int i) { return ktr_row_node(Digits[i + 1], port_bit(i), ActionEntries_tbl.data(), D_SWR); });
 
 constexpr auto TestFire_tbl = run<8>([](int i) {
-    return leaf(Digits[i + 1], 0, 0x80, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpitestfire,
-                ktr_dec_swr_gpitestfire, KTR_NOINIT);
+    return ktr_row_leaf(Digits[i + 1], 0, 0x80, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpitestfire, ktr_dec_swr_gpitestfire);
 });
 
 constexpr CmdString_t GpiInput_tbl[] = {
-    inner("Trigger Type", arg1(KIND_IN_TRIGGER), TriggerPorts_tbl.data()),
-    inner("Action Type", arg1(KIND_IN_ACTION), ActionPorts_tbl.data()),
+    ktr_row_node("Trigger Type", arg1(KIND_IN_TRIGGER), TriggerPorts_tbl.data(), D_SWR),
+    ktr_row_node("Action Type", arg1(KIND_IN_ACTION), ActionPorts_tbl.data(), D_SWR),
     ES_ROW_END,
 };
 
 constexpr CmdString_t GpiOutput_tbl[] = {
-    inner("Trigger Type", arg1(KIND_OUT_TRIGGER), TriggerPorts_tbl.data()),
-    inner("Action Type", arg1(KIND_OUT_ACTION), ActionPorts_tbl.data()),
-    inner("Test Fire", SWR_TESTFIRE, TestFire_tbl.data(), 0),
+    ktr_row_node("Trigger Type", arg1(KIND_OUT_TRIGGER), TriggerPorts_tbl.data(), D_SWR),
+    ktr_row_node("Action Type", arg1(KIND_OUT_ACTION), ActionPorts_tbl.data(), D_SWR),
+    ktr_row_node("Test Fire", SWR_TESTFIRE, TestFire_tbl.data()),
     ES_ROW_END,
 };
 
 constexpr auto RemoteAssign_tbl = run<4>([](int i) {
-    return leaf(Remotes[i], 0, 0x0A, static_cast<uint16_t>(i), ktr_enc_byte_std, ktr_dec_byte_std, KTR_INIT);
+    return ktr_row_byte(Remotes[i], 0, 0x0A, static_cast<uint16_t>(i), KTR_INIT);
 });
 
 constexpr auto AuxRemote_tbl = run<4>([](int i) {
-    return leaf(RemoteN[i], 0, 0x0B, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std,
-                KTR_INIT);
+    return ktr_row_leaf(RemoteN[i], 0, 0x0B, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
 });
 
 constexpr auto AuxControl_tbl = run<49>([](int i) {
     if (i == 0)
-        return inner("EDIT PVW", arg1(0), AuxRemote_tbl.data());
-    return inner(AuxRowNames.text[i - 1], arg1(static_cast<uint32_t>(i)), AuxRemote_tbl.data());
+        return ktr_row_node("EDIT PVW", arg1(0), AuxRemote_tbl.data(), D_SWR);
+    return ktr_row_node(AuxRowNames.text[i - 1], arg1(static_cast<uint32_t>(i)), AuxRemote_tbl.data(), D_SWR);
 });
 
 constexpr auto SdiConnectors_tbl = run<24>([](int i) {
-    return leaf(Digits[i], 0, 0x51, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std,
-                KTR_INIT);
+    return ktr_row_leaf(Digits[i], 0, 0x51, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
 });
 
 constexpr CmdString_t SdiSet_tbl[] = {
-    inner("0", arg1(0), SdiConnectors_tbl.data()),
-    inner("1", arg1(1), SdiConnectors_tbl.data()),
+    ktr_row_node("0", arg1(0), SdiConnectors_tbl.data(), D_SWR),
+    ktr_row_node("1", arg1(1), SdiConnectors_tbl.data(), D_SWR),
     ES_ROW_END,
 };
 
 constexpr CmdString_t SdiInterface_tbl[] = {
-    inner("Set", 0, SdiSet_tbl),
+    ktr_row_node("Set", 0, SdiSet_tbl, D_SWR),
     ES_ROW_END,
 };
 
 constexpr CmdString_t VqeTypeSetting_tbl[] = {
-    leaf("VQE1 Type", 0, 0x50, 0x00, ktr_enc_byte_std, ktr_dec_byte_std, KTR_INIT),
-    leaf("VQE2 Type", 0, 0x50, 0x01, ktr_enc_byte_std, ktr_dec_byte_std, KTR_INIT),
-    leaf("VQE Assigned Key", 0, 0x54, 0, ktr_enc_byte_std_nocmd2, ktr_dec_byte_std, KTR_INIT),
-    inner("VQE SDI Interface", SWR_SETUP, SdiInterface_tbl),
+    ktr_row_byte("VQE1 Type", 0, 0x50, 0x00, KTR_INIT),
+    ktr_row_byte("VQE2 Type", 0, 0x50, 0x01, KTR_INIT),
+    ktr_row_leaf("VQE Assigned Key", 0, 0x54, 0, ktr_enc_byte_std_nocmd2, ktr_dec_byte_std, -1, KTR_INIT),
+    ktr_row_node("VQE SDI Interface", SWR_SETUP, SdiInterface_tbl, D_SWR),
     ES_ROW_END,
 };
 
 constexpr auto FcEntries_tbl = run<8>([](int i) {
-    return leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_fcoptionassign,
-                ktr_dec_swr_fcoptionassign, KTR_INIT_V6);
+    return ktr_row_leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_fcoptionassign, ktr_dec_swr_fcoptionassign, -1, KTR_INIT_V6);
 });
 constexpr auto FcPorts_tbl =
-    run<8>([](int i) { return inner(Digits[i + 1], port_bit(i), FcEntries_tbl.data(), D_SWR_V6); });
+    run<8>([](int i) { return ktr_row_node(Digits[i + 1], port_bit(i), FcEntries_tbl.data(), D_SWR_V6); });
 
 constexpr CmdString_t FcFormatAssign_tbl[] = {
-    inner("FC1", arg1(0), FcPorts_tbl.data(), D_SWR_V6),
-    inner("FC2", arg1(1), FcPorts_tbl.data(), D_SWR_V6),
+    ktr_row_node("FC1", arg1(0), FcPorts_tbl.data(), D_SWR_V6),
+    ktr_row_node("FC2", arg1(1), FcPorts_tbl.data(), D_SWR_V6),
     ES_ROW_END,
 };
 
@@ -621,12 +606,12 @@ constexpr CmdString_t FcFormatAssign_tbl[] = {
 
 // "Engineering Setup@Switcher@Device Interface".
 const CmdString_t EngSetupV03H07_tbl[] = {
-    inner("GPI Input", SWR_SETUP, GpiInput_tbl),
-    inner("GPI Output", SWR_SETUP, GpiOutput_tbl),
-    inner("Remove Assign", SWR_SETUP, RemoteAssign_tbl.data()),
-    inner("Remote Assign", SWR_SETUP, RemoteAssign_tbl.data()),
-    inner("AUX Control", SWR_SETUP, AuxControl_tbl.data()),
-    inner("VQE Type Setting", SWR_SETUP, VqeTypeSetting_tbl),
-    inner("FC Format Assign", SWR_SETUP, FcFormatAssign_tbl),
+    ktr_row_node("GPI Input", SWR_SETUP, GpiInput_tbl, D_SWR),
+    ktr_row_node("GPI Output", SWR_SETUP, GpiOutput_tbl, D_SWR),
+    ktr_row_node("Remove Assign", SWR_SETUP, RemoteAssign_tbl.data(), D_SWR),
+    ktr_row_node("Remote Assign", SWR_SETUP, RemoteAssign_tbl.data(), D_SWR),
+    ktr_row_node("AUX Control", SWR_SETUP, AuxControl_tbl.data(), D_SWR),
+    ktr_row_node("VQE Type Setting", SWR_SETUP, VqeTypeSetting_tbl, D_SWR),
+    ktr_row_node("FC Format Assign", SWR_SETUP, FcFormatAssign_tbl, D_SWR),
     ES_ROW_END,
 };

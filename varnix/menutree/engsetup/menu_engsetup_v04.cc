@@ -13,6 +13,7 @@
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
 #include "varnix/menutree/vqe/vqe_std.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 
@@ -163,15 +164,6 @@ constexpr uint32_t VQE1_EDITOR = 0x61000000u;
 constexpr uint32_t ch(int n) { return 0x62060000u + static_cast<uint32_t>(n); }
 constexpr uint32_t port(int n) { return 0x70000u + static_cast<uint32_t>(n); }
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend = IR_VQEALL)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv = -1, uint16_t init = IR_VQEALL)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, scv, init, 0, 0};
-}
 
 constexpr EncFunc CM01 = vqe_enc_byte_std_with_cm01;
 constexpr DecFunc NOCONV = vqe_dec_byte_std_noconv_cm;
@@ -179,58 +171,58 @@ constexpr DecFunc NOCONV = vqe_dec_byte_std_noconv_cm;
 // ---- Input ---------------------------------------------------------------------------
 
 constexpr CmdString_t CropAll_tbl[] = {
-    leaf("Left", 0, 0x0D, 0x0000, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x68, 0),
-    leaf("Right", 0, 0x0D, 0x0001, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x68, 0),
-    leaf("Top", 0, 0x0D, 0x0002, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x6D, 0),
-    leaf("Bottom", 0, 0x0D, 0x0003, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x6D, 0),
-    leaf("Unity", 0, 0x0D, 0x0000, vqe_enc_setup_initialcrop_unity, nullptr, -1, 0),
+    ktr_row_leaf("Left", 0, 0x0D, 0x0000, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x68),
+    ktr_row_leaf("Right", 0, 0x0D, 0x0001, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x68),
+    ktr_row_leaf("Top", 0, 0x0D, 0x0002, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x6D),
+    ktr_row_leaf("Bottom", 0, 0x0D, 0x0003, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x6D),
+    ktr_row_leaf("Unity", 0, 0x0D, 0x0000, vqe_enc_setup_initialcrop_unity, nullptr),
     ES_ROW_END,
 };
 constexpr CmdString_t CropSet_tbl[] = {
-    inner("All", 0, CropAll_tbl, 0),
+    ktr_row_node("All", 0, CropAll_tbl),
     ES_ROW_END,
 };
 constexpr CmdString_t InitialCrop_tbl[] = {
-    inner("16:9", port(0), CropSet_tbl, 0),
-    inner("4:3", port(1), CropSet_tbl, 0),
+    ktr_row_node("16:9", port(0), CropSet_tbl),
+    ktr_row_node("4:3", port(1), CropSet_tbl),
     ES_ROW_END,
 };
 constexpr CmdString_t SystemPhase_tbl[] = {
-    leaf("VQE1 Phase", vqe_n(1), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46, 0),
-    leaf("VQE2 Phase", vqe_n(2), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46, 0),
-    leaf("VQE3 Phase", vqe_n(3), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46, 0),
-    leaf("VQE4 Phase", vqe_n(4), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46, 0),
+    ktr_row_leaf("VQE1 Phase", vqe_n(1), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
+    ktr_row_leaf("VQE2 Phase", vqe_n(2), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
+    ktr_row_leaf("VQE3 Phase", vqe_n(3), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
+    ktr_row_leaf("VQE4 Phase", vqe_n(4), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
     ES_ROW_END,
 };
 constexpr CmdString_t TbcVideoKey_tbl[] = {
-    leaf("VQE1", vqe_n(1), 0x02, 0x000B, CM01, NOCONV), leaf("VQE2", vqe_n(2), 0x02, 0x000B, CM01, NOCONV),
-    leaf("VQE3", vqe_n(3), 0x02, 0x000B, CM01, NOCONV), leaf("VQE4", vqe_n(4), 0x02, 0x000B, CM01, NOCONV),
+    ktr_row_leaf("VQE1", vqe_n(1), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE2", vqe_n(2), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", vqe_n(3), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE4", vqe_n(4), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr EncFunc CHMAP = vqe_enc_byte_setup_chmap;
 constexpr CmdString_t TbcExternal_tbl[] = {
-    leaf("Ch1", ch(1), 0x02, 0x000C, CHMAP, NOCONV), leaf("Ch2", ch(2), 0x02, 0x000C, CHMAP, NOCONV),
-    leaf("Ch3", ch(3), 0x02, 0x000C, CHMAP, NOCONV), leaf("Ch4", ch(4), 0x02, 0x000C, CHMAP, NOCONV),
-    leaf("Ch5", ch(5), 0x02, 0x000C, CHMAP, NOCONV), leaf("Ch6", ch(6), 0x02, 0x000C, CHMAP, NOCONV),
-    leaf("Ch7", ch(7), 0x02, 0x000C, CHMAP, NOCONV), leaf("Ch8", ch(8), 0x02, 0x000C, CHMAP, NOCONV),
+    ktr_row_leaf("Ch1", ch(1), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch2", ch(2), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch3", ch(3), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch4", ch(4), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch5", ch(5), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch6", ch(6), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch7", ch(7), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch8", ch(8), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t TbcCenter_tbl[] = {
-    inner("Video/Key", 0, TbcVideoKey_tbl),
-    inner("External Video", 0, TbcExternal_tbl),
+    ktr_row_node("Video/Key", 0, TbcVideoKey_tbl, IR_VQEALL),
+    ktr_row_node("External Video", 0, TbcExternal_tbl, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t Input_tbl[] = {
-    inner("VQE1 Initial Crop", vqe_n(1), InitialCrop_tbl, 0),
-    inner("VQE2 Initial Crop", vqe_n(2), InitialCrop_tbl, 0),
-    inner("VQE3 Initial Crop", vqe_n(3), InitialCrop_tbl, 0),
-    inner("VQE4 Initial Crop", vqe_n(4), InitialCrop_tbl, 0),
-    leaf("VQE1 Matte Illegal Color Limit", vqe_n(1), 0x02, 0x0009, CM01, NOCONV),
-    leaf("VQE2 Matte Illegal Color Limit", vqe_n(2), 0x02, 0x0009, CM01, NOCONV),
-    leaf("VQE3 Matte Illegal Color Limit", vqe_n(3), 0x02, 0x0009, CM01, NOCONV),
-    leaf("VQE4 Matte Illegal Color Limit", vqe_n(4), 0x02, 0x0009, CM01, NOCONV),
-    inner("System Phase", 0, SystemPhase_tbl, 0),
-    inner("TBC Center", 0, TbcCenter_tbl),
+    ktr_row_node("VQE1 Initial Crop", vqe_n(1), InitialCrop_tbl),
+    ktr_row_node("VQE2 Initial Crop", vqe_n(2), InitialCrop_tbl),
+    ktr_row_node("VQE3 Initial Crop", vqe_n(3), InitialCrop_tbl),
+    ktr_row_node("VQE4 Initial Crop", vqe_n(4), InitialCrop_tbl),
+    ktr_row_leaf("VQE1 Matte Illegal Color Limit", vqe_n(1), 0x02, 0x0009, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2 Matte Illegal Color Limit", vqe_n(2), 0x02, 0x0009, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3 Matte Illegal Color Limit", vqe_n(3), 0x02, 0x0009, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4 Matte Illegal Color Limit", vqe_n(4), 0x02, 0x0009, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_node("System Phase", 0, SystemPhase_tbl),
+    ktr_row_node("TBC Center", 0, TbcCenter_tbl, IR_VQEALL),
     ES_ROW_END,
 };
 
@@ -244,24 +236,24 @@ constexpr CmdString_t Process_tbl[] = {
 // ---- Output -----------------------------------------------------------------------------
 
 constexpr CmdString_t MonitorOutput_tbl[] = {
-    leaf("VQE1", vqe_n(1), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select),
-    leaf("VQE2", vqe_n(2), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select),
-    leaf("VQE3", vqe_n(3), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select),
-    leaf("VQE4", vqe_n(4), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select),
+    ktr_row_leaf("VQE1", vqe_n(1), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2", vqe_n(2), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", vqe_n(3), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4", vqe_n(4), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t VideoClip_tbl[] = {
-    leaf("White Clip", 0, 0x05, 0x0000, vqe_enc_short_std, vqe_dec_short_std, 0x1F, 0),
-    leaf("Dark Clip", 0, 0x05, 0x0001, vqe_enc_short_std, vqe_dec_short_std, 0x1F, 0),
-    leaf("Chroma Clip", 0, 0x05, 0x0002, vqe_enc_short_std, vqe_dec_short_std, 0x1E, 0),
+    ktr_row_leaf("White Clip", 0, 0x05, 0x0000, vqe_enc_short_std, vqe_dec_short_std, 0x1F),
+    ktr_row_leaf("Dark Clip", 0, 0x05, 0x0001, vqe_enc_short_std, vqe_dec_short_std, 0x1F),
+    ktr_row_leaf("Chroma Clip", 0, 0x05, 0x0002, vqe_enc_short_std, vqe_dec_short_std, 0x1E),
     ES_ROW_END,
 };
 constexpr CmdString_t Output_tbl[] = {
-    inner("Monitor Output", 0, MonitorOutput_tbl),
-    inner("VQE1 Video Clip", vqe_n(1), VideoClip_tbl, 0),
-    inner("VQE2 Video Clip", vqe_n(2), VideoClip_tbl, 0),
-    inner("VQE3 Video Clip", vqe_n(3), VideoClip_tbl, 0),
-    inner("VQE4 Video Clip", vqe_n(4), VideoClip_tbl, 0),
+    ktr_row_node("Monitor Output", 0, MonitorOutput_tbl, IR_VQEALL),
+    ktr_row_node("VQE1 Video Clip", vqe_n(1), VideoClip_tbl),
+    ktr_row_node("VQE2 Video Clip", vqe_n(2), VideoClip_tbl),
+    ktr_row_node("VQE3 Video Clip", vqe_n(3), VideoClip_tbl),
+    ktr_row_node("VQE4 Video Clip", vqe_n(4), VideoClip_tbl),
     ES_ROW_END,
 };
 
@@ -269,10 +261,10 @@ constexpr CmdString_t Output_tbl[] = {
 
 #define ES_PORTS(cmd2, enc, dec)                                                                                     \
     {                                                                                                                \
-        leaf("1", port(0), 0x02, cmd2, enc, dec), leaf("2", port(1), 0x02, cmd2, enc, dec),                          \
-            leaf("3", port(2), 0x02, cmd2, enc, dec), leaf("4", port(3), 0x02, cmd2, enc, dec),                      \
-            leaf("5", port(4), 0x02, cmd2, enc, dec), leaf("6", port(5), 0x02, cmd2, enc, dec),                      \
-            leaf("7", port(6), 0x02, cmd2, enc, dec), leaf("8", port(7), 0x02, cmd2, enc, dec), ES_ROW_END,          \
+        ktr_row_leaf("1", port(0), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("2", port(1), 0x02, cmd2, enc, dec, -1, IR_VQEALL),                          \
+            ktr_row_leaf("3", port(2), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("4", port(3), 0x02, cmd2, enc, dec, -1, IR_VQEALL),                      \
+            ktr_row_leaf("5", port(4), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("6", port(5), 0x02, cmd2, enc, dec, -1, IR_VQEALL),                      \
+            ktr_row_leaf("7", port(6), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("8", port(7), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ES_ROW_END,          \
     }
 constexpr CmdString_t GpiInTrigger_tbl[] = ES_PORTS(0x0010, vqe_enc_gpitrigger, vqe_dec_gpitrigger);
 constexpr CmdString_t GpiInAction_tbl[] = ES_PORTS(0x0011, vqe_enc_gpiinaction, vqe_dec_gpiinaction);
@@ -281,47 +273,47 @@ constexpr CmdString_t GpiOutAction_tbl[] = ES_PORTS(0x0019, vqe_enc_gpioutaction
 #undef ES_PORTS
 
 constexpr CmdString_t GpiInput_tbl[] = {
-    leaf("GPI Enable", VQE1_EDITOR, 0x02, 0x0002, CM01, NOCONV),
-    inner("Trigger Type", VQE1_EDITOR, GpiInTrigger_tbl),
-    inner("Action Type", VQE1_EDITOR, GpiInAction_tbl),
+    ktr_row_leaf("GPI Enable", VQE1_EDITOR, 0x02, 0x0002, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_node("Trigger Type", VQE1_EDITOR, GpiInTrigger_tbl, IR_VQEALL),
+    ktr_row_node("Action Type", VQE1_EDITOR, GpiInAction_tbl, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t GpiOutput_tbl[] = {
-    inner("Trigger Type", VQE1_EDITOR, GpiOutTrigger_tbl),
-    inner("Action Type", VQE1_EDITOR, GpiOutAction_tbl),
+    ktr_row_node("Trigger Type", VQE1_EDITOR, GpiOutTrigger_tbl, IR_VQEALL),
+    ktr_row_node("Action Type", VQE1_EDITOR, GpiOutAction_tbl, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t DeviceInterface_tbl[] = {
-    leaf("VQE1 Editor Port Setting", VQE1_EDITOR, 0x02, 0x0003, CM01, NOCONV),
-    leaf("VQE2 Editor Port Setting", vqe_n(2), 0x02, 0x0003, CM01, NOCONV),
-    leaf("VQE3 Editor Port Setting", vqe_n(3), 0x02, 0x0003, CM01, NOCONV),
-    leaf("VQE4 Editor Port Setting", vqe_n(4), 0x02, 0x0003, CM01, NOCONV),
-    leaf("VQE1 Editor Enable", VQE1_EDITOR, 0x02, 0x0000, CM01, NOCONV),
-    leaf("VQE2 Editor Enable", vqe_n(2), 0x02, 0x0000, CM01, NOCONV),
-    leaf("VQE3 Editor Enable", vqe_n(3), 0x02, 0x0000, CM01, NOCONV),
-    leaf("VQE4 Editor Enable", vqe_n(4), 0x02, 0x0000, CM01, NOCONV),
-    leaf("VQE1 Editor Protocol", VQE1_EDITOR, 0x02, 0x0001, CM01, NOCONV),
-    leaf("VQE2 Editor Protocol", vqe_n(2), 0x02, 0x0001, CM01, NOCONV),
-    leaf("VQE3 Editor Protocol", vqe_n(3), 0x02, 0x0001, CM01, NOCONV),
-    leaf("VQE4 Editor Protocol", vqe_n(4), 0x02, 0x0001, CM01, NOCONV),
-    inner("VQE1 GPI Input", 0, GpiInput_tbl),
-    inner("VQE2 GPI Input", 0x60004u, GpiInput_tbl),
-    inner("VQE3 GPI Input", 0x60005u, GpiInput_tbl),
-    inner("VQE4 GPI Input", 0x60006u, GpiInput_tbl),
-    inner("VQE1 GPI Output", 0, GpiOutput_tbl),
-    inner("VQE2 GPI Output", 0x60004u, GpiOutput_tbl),
-    inner("VQE3 GPI Output", 0x60005u, GpiOutput_tbl),
-    inner("VQE4 GPI Output", 0x60006u, GpiOutput_tbl),
+    ktr_row_leaf("VQE1 Editor Port Setting", VQE1_EDITOR, 0x02, 0x0003, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2 Editor Port Setting", vqe_n(2), 0x02, 0x0003, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3 Editor Port Setting", vqe_n(3), 0x02, 0x0003, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4 Editor Port Setting", vqe_n(4), 0x02, 0x0003, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE1 Editor Enable", VQE1_EDITOR, 0x02, 0x0000, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2 Editor Enable", vqe_n(2), 0x02, 0x0000, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3 Editor Enable", vqe_n(3), 0x02, 0x0000, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4 Editor Enable", vqe_n(4), 0x02, 0x0000, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE1 Editor Protocol", VQE1_EDITOR, 0x02, 0x0001, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2 Editor Protocol", vqe_n(2), 0x02, 0x0001, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3 Editor Protocol", vqe_n(3), 0x02, 0x0001, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4 Editor Protocol", vqe_n(4), 0x02, 0x0001, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_node("VQE1 GPI Input", 0, GpiInput_tbl, IR_VQEALL),
+    ktr_row_node("VQE2 GPI Input", 0x60004u, GpiInput_tbl, IR_VQEALL),
+    ktr_row_node("VQE3 GPI Input", 0x60005u, GpiInput_tbl, IR_VQEALL),
+    ktr_row_node("VQE4 GPI Input", 0x60006u, GpiInput_tbl, IR_VQEALL),
+    ktr_row_node("VQE1 GPI Output", 0, GpiOutput_tbl, IR_VQEALL),
+    ktr_row_node("VQE2 GPI Output", 0x60004u, GpiOutput_tbl, IR_VQEALL),
+    ktr_row_node("VQE3 GPI Output", 0x60005u, GpiOutput_tbl, IR_VQEALL),
+    ktr_row_node("VQE4 GPI Output", 0x60006u, GpiOutput_tbl, IR_VQEALL),
     ES_ROW_END,
 };
 
 // ---- Model -------------------------------------------------------------------------------
 
 constexpr CmdString_t Model_tbl[] = {
-    leaf("VQE1", vqe_n(1), 0x70, 0x0005, vqe_enc_model, vqe_dec_model),
-    leaf("VQE2", vqe_n(2), 0x70, 0x0005, vqe_enc_model, vqe_dec_model),
-    leaf("VQE3", vqe_n(3), 0x70, 0x0005, vqe_enc_model, vqe_dec_model),
-    leaf("VQE4", vqe_n(4), 0x70, 0x0005, vqe_enc_model, vqe_dec_model),
+    ktr_row_leaf("VQE1", vqe_n(1), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
+    ktr_row_leaf("VQE2", vqe_n(2), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", vqe_n(3), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
+    ktr_row_leaf("VQE4", vqe_n(4), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
     ES_ROW_END,
 };
 
@@ -329,10 +321,10 @@ constexpr CmdString_t Model_tbl[] = {
 
 // "Engineering Setup@VQE".
 const CmdString_t EngSetupV04_tbl[] = {
-    inner("Input", 0, Input_tbl),
-    inner("Process", 0, Process_tbl, 0),
-    inner("Output", 0, Output_tbl),
-    inner("Device Interface", 0, DeviceInterface_tbl),
-    inner("Model", 0, Model_tbl),
+    ktr_row_node("Input", 0, Input_tbl, IR_VQEALL),
+    ktr_row_node("Process", 0, Process_tbl),
+    ktr_row_node("Output", 0, Output_tbl, IR_VQEALL),
+    ktr_row_node("Device Interface", 0, DeviceInterface_tbl, IR_VQEALL),
+    ktr_row_node("Model", 0, Model_tbl, IR_VQEALL),
     ES_ROW_END,
 };

@@ -12,6 +12,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 #include <array>
 #include <cerrno>
@@ -1135,73 +1136,53 @@ template <size_t N, typename Make> constexpr std::array<CmdString_t, N + 1> run(
     return t;
 }
 
-constexpr CmdString_t inner(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend = IR_PANEL)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-// A panel leaf read by the panel's initial read (or not).
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           uint16_t init = IR_PANEL)
-{
-    return {name, cd, cmd1, cmd2, nullptr, enc, dec, -1, init, 0, 0};
-}
-// A leaf that opens a table as well.
-constexpr CmdString_t leaf_inner(const char *name, uint32_t cd, uint16_t cmd1, const CmdString_t *child, EncFunc enc,
-                                 DecFunc dec)
-{
-    return {name, cd, cmd1, 0, child, enc, dec, -1, IR_PANEL, IR_PANEL, 0};
-}
 // An Option row: put and set only, no decoder, no initial read.
 constexpr CmdString_t option(const char *name, uint16_t cmd1, EncFunc enc)
 {
-    return {name, TALLYSETUP, cmd1, 0, nullptr, enc, nullptr, -1, 0, 0, 0};
+    return ktr_row_leaf(name, TALLYSETUP, cmd1, 0, enc, nullptr);
 }
 
 // ---- "Engineering Setup@DCU" -----------------------------------------------------
 
 constexpr auto GpiInputAssign_tbl = run<DCU_GPI_SLOTS>([](int i) {
-    return leaf(num(i + 1), 0, DCU_CMD_INPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_gpiinassign,
-                pnl_dec_dcu_gpiinassign);
+    return ktr_row_leaf(num(i + 1), 0, DCU_CMD_INPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_gpiinassign, pnl_dec_dcu_gpiinassign, -1, IR_PANEL);
 });
 
 constexpr auto GpiOutputAssign_tbl = run<DCU_GPI_SLOTS + 1>([](int i) {
     if (i == 0)
-        return leaf("Test Fire", TESTFIRE_AREA, DCU_CMD_TESTFIRE, 0, pnl_enc_dcu_testfire, pnl_dec_dcu_testfire, 0);
-    return leaf(num(i), 0, DCU_CMD_OUTPUTASSIGN, static_cast<uint16_t>(i), pnl_enc_dcu_gpioutassign,
-                pnl_dec_dcu_gpioutassign);
+        return ktr_row_leaf("Test Fire", TESTFIRE_AREA, DCU_CMD_TESTFIRE, 0, pnl_enc_dcu_testfire, pnl_dec_dcu_testfire);
+    return ktr_row_leaf(num(i), 0, DCU_CMD_OUTPUTASSIGN, static_cast<uint16_t>(i), pnl_enc_dcu_gpioutassign, pnl_dec_dcu_gpioutassign, -1, IR_PANEL);
 });
 
 constexpr auto FcFormatSlot_tbl = run<DCU_GPI_SLOTS>([](int i) {
-    return leaf(num(i + 1), 0, DCU_CMD_FCINPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_fcactionassign,
-                pnl_dec_dcu_fcactionassign);
+    return ktr_row_leaf(num(i + 1), 0, DCU_CMD_FCINPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_fcactionassign, pnl_dec_dcu_fcactionassign, -1, IR_PANEL);
 });
 
 constexpr CmdString_t FcFormatAssign_tbl[] = {
-    inner("FC1", arg1(0), FcFormatSlot_tbl.data()),
-    inner("FC2", arg1(1), FcFormatSlot_tbl.data()),
+    ktr_row_node("FC1", arg1(0), FcFormatSlot_tbl.data(), IR_PANEL),
+    ktr_row_node("FC2", arg1(1), FcFormatSlot_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 
 constexpr auto PBusDelay_tbl = run<DCU_PBUS_DELAYS>([](int i) {
-    return leaf(num(i + 1), 0, 0x3100, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialpbusdelay,
-                pnl_dec_dcu_serialpbusdelay);
+    return ktr_row_leaf(num(i + 1), 0, 0x3100, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialpbusdelay, pnl_dec_dcu_serialpbusdelay, -1, IR_PANEL);
 });
 
 constexpr CmdString_t PBusDevice_tbl[] = {
-    leaf("Name Set", 0, 0x3101, 0, pnl_enc_dcu_serialpbusname, pnl_dec_dcu_serialpbusname),
-    leaf("Name Clear", 0, 0x3101, 0, pnl_enc_dcu_serialpbusnameclear, pnl_dec_dcu_serialpbusnameclear),
-    inner("Delay", 0, PBusDelay_tbl.data()),
+    ktr_row_leaf("Name Set", 0, 0x3101, 0, pnl_enc_dcu_serialpbusname, pnl_dec_dcu_serialpbusname, -1, IR_PANEL),
+    ktr_row_leaf("Name Clear", 0, 0x3101, 0, pnl_enc_dcu_serialpbusnameclear, pnl_dec_dcu_serialpbusnameclear, -1, IR_PANEL),
+    ktr_row_node("Delay", 0, PBusDelay_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 
 constexpr auto PBusLine_tbl =
-    run<DCU_PBUS_DEVICES>([](int d) { return inner(num(d), arg2(static_cast<uint32_t>(d)), PBusDevice_tbl); });
+    run<DCU_PBUS_DEVICES>([](int d) { return ktr_row_node(num(d), arg2(static_cast<uint32_t>(d)), PBusDevice_tbl, IR_PANEL); });
 
 constexpr auto PBus_tbl = run<DCU_PBUS_LINES>(
-    [](int l) { return inner(num(l + 1), arg1(static_cast<uint32_t>(l + 1)), PBusLine_tbl.data()); });
+    [](int l) { return ktr_row_node(num(l + 1), arg1(static_cast<uint32_t>(l + 1)), PBusLine_tbl.data(), IR_PANEL); });
 
 constexpr CmdString_t DcuSerialPort_tbl[] = {
-    inner("P-Bus", TALLYSETUP, PBus_tbl.data()),
+    ktr_row_node("P-Bus", TALLYSETUP, PBus_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 
@@ -1210,7 +1191,7 @@ constexpr CmdString_t DcuSerialPort_tbl[] = {
 template <uint16_t CMD1, EncFunc ENC, DecFunc DEC> constexpr auto ports()
 {
     return run<DCU_SERIAL_PORTS>([](int i) {
-        return leaf(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), CMD1, 0, ENC, DEC);
+        return ktr_row_leaf(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), CMD1, 0, ENC, DEC, -1, IR_PANEL);
     });
 }
 
@@ -1219,110 +1200,102 @@ constexpr auto ScuSelect_tbl = ports<0x3002, pnl_enc_dcu_serialscu, pnl_dec_byte
 constexpr auto NameSet_tbl = ports<0x3001, pnl_enc_dcu_serialname, pnl_dec_dcu_serialname>();
 
 constexpr auto VtrConstant_tbl = run<16>([](int i) {
-    return leaf(num(i + 1), 0, 0x3200, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialvtrconstant,
-                pnl_dec_byte_std);
+    return ktr_row_leaf(num(i + 1), 0, 0x3200, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialvtrconstant, pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t VtrPort_tbl[] = {
-    leaf("TC Source", 0, 0x3201, 0, pnl_enc_dcu_serialvtrtcsrc, pnl_dec_byte_std),
-    inner("Constant", 0, VtrConstant_tbl.data()),
+    ktr_row_leaf("TC Source", 0, 0x3201, 0, pnl_enc_dcu_serialvtrtcsrc, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_node("Constant", 0, VtrConstant_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 constexpr auto Vtr_tbl =
-    run<DCU_SERIAL_PORTS>([](int i) { return inner(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VtrPort_tbl); });
+    run<DCU_SERIAL_PORTS>([](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VtrPort_tbl, IR_PANEL); });
 
 constexpr auto Rk7lConstant_tbl = run<5>([](int i) {
-    return leaf(num(i + 1), 0, 0x3300, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrrk7lconstant,
-                pnl_dec_byte_std);
+    return ktr_row_leaf(num(i + 1), 0, 0x3300, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrrk7lconstant, pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t Rk7lPort_tbl[] = {
-    leaf("DDR Type", 0, 0x3301, 0, pnl_enc_dcu_serialddrrk7ltype, pnl_dec_byte_std),
-    leaf("TC Source", 0, 0x3302, 0, pnl_enc_dcu_serialddrrk7ltcsrc, pnl_dec_byte_std),
-    inner("Constant", 0, Rk7lConstant_tbl.data()),
+    ktr_row_leaf("DDR Type", 0, 0x3301, 0, pnl_enc_dcu_serialddrrk7ltype, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("TC Source", 0, 0x3302, 0, pnl_enc_dcu_serialddrrk7ltcsrc, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_node("Constant", 0, Rk7lConstant_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 constexpr auto Rk7l_tbl = run<DCU_SERIAL_PORTS>(
-    [](int i) { return inner(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), Rk7lPort_tbl); });
+    [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), Rk7lPort_tbl, IR_PANEL); });
 
 constexpr auto VdcpConstant_tbl = run<9>([](int i) {
-    return leaf(num(i + 1), 0, 0, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrvdcpconstant, pnl_dec_byte_std);
+    return ktr_row_leaf(num(i + 1), 0, 0, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrvdcpconstant, pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t VdcpPort_tbl[] = {
-    leaf("DDR Type", 0, 0x3401, 0, pnl_enc_dcu_serialddrvdcptype, pnl_dec_byte_std),
-    inner("Constant", 0, VdcpConstant_tbl.data()),
-    leaf("TC Sense", 0, 0x3402, 0, pnl_enc_dcu_serialddrvdcptcsense, pnl_dec_byte_std),
-    leaf("Name Mode", 0, 0x3403, 0, pnl_enc_dcu_serialddrvdcpnamemode, pnl_dec_byte_std),
-    leaf("Frame Control Mode", 0, 0x3404, 0, pnl_enc_dcu_serialddrvdcp_framectrmode, pnl_dec_byte_std),
-    leaf("Loop", 0, 0x3405, 0, pnl_enc_dcu_serialddrvdcp_loop, pnl_dec_byte_std),
-    leaf("Recue", 0, 0x3406, 0, pnl_enc_dcu_serialddrvdcp_recue, pnl_dec_byte_std),
+    ktr_row_leaf("DDR Type", 0, 0x3401, 0, pnl_enc_dcu_serialddrvdcptype, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_node("Constant", 0, VdcpConstant_tbl.data(), IR_PANEL),
+    ktr_row_leaf("TC Sense", 0, 0x3402, 0, pnl_enc_dcu_serialddrvdcptcsense, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Name Mode", 0, 0x3403, 0, pnl_enc_dcu_serialddrvdcpnamemode, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Frame Control Mode", 0, 0x3404, 0, pnl_enc_dcu_serialddrvdcp_framectrmode, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Loop", 0, 0x3405, 0, pnl_enc_dcu_serialddrvdcp_loop, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Recue", 0, 0x3406, 0, pnl_enc_dcu_serialddrvdcp_recue, pnl_dec_byte_std, -1, IR_PANEL),
     ES_ROW_END,
 };
 constexpr auto Vdcp_tbl = run<DCU_SERIAL_PORTS>(
-    [](int i) { return inner(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VdcpPort_tbl); });
+    [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VdcpPort_tbl, IR_PANEL); });
 
 constexpr auto ExtVtrConstant_tbl = run<4>([](int i) {
-    return leaf(num(i + 1), 0, 0x3500, static_cast<uint16_t>(i), pnl_enc_dcu_serialdveousconstant, pnl_dec_byte_std);
+    return ktr_row_leaf(num(i + 1), 0, 0x3500, static_cast<uint16_t>(i), pnl_enc_dcu_serialdveousconstant, pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t ExtVtrPort_tbl[] = {
-    inner("Constant", 0, ExtVtrConstant_tbl.data()),
+    ktr_row_node("Constant", 0, ExtVtrConstant_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
 constexpr auto ExtVtr_tbl = run<DCU_SERIAL_PORTS>(
-    [](int i) { return inner(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), ExtVtrPort_tbl); });
+    [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), ExtVtrPort_tbl, IR_PANEL); });
 
 constexpr CmdString_t UnitSerialPort_tbl[] = {
-    inner("Device Type Set", TALLYSETUP, DeviceTypeSet_tbl.data()),
-    inner("SCU Select", TALLYSETUP, ScuSelect_tbl.data()),
-    inner("Name Set", TALLYSETUP, NameSet_tbl.data()),
-    leaf("Name Clear", TALLYSETUP, 0x3001, 0, pnl_enc_dcu_serialnameclear, pnl_dec_dcu_serialnameclear),
-    inner("VTR", TALLYSETUP, Vtr_tbl.data()),
-    inner("DDR RK7L", TALLYSETUP, Rk7l_tbl.data()),
-    inner("DDR VDCP", TALLYSETUP, Vdcp_tbl.data()),
-    inner("Simple VDCP", TALLYSETUP, Vdcp_tbl.data()),
-    inner("Extended VTR", TALLYSETUP, ExtVtr_tbl.data()),
-    leaf("Active Status", TALLYSETUP, 0x300F, 0, pnl_enc_dcu_serialstatus, pnl_dec_dcu_serialstatus),
+    ktr_row_node("Device Type Set", TALLYSETUP, DeviceTypeSet_tbl.data(), IR_PANEL),
+    ktr_row_node("SCU Select", TALLYSETUP, ScuSelect_tbl.data(), IR_PANEL),
+    ktr_row_node("Name Set", TALLYSETUP, NameSet_tbl.data(), IR_PANEL),
+    ktr_row_leaf("Name Clear", TALLYSETUP, 0x3001, 0, pnl_enc_dcu_serialnameclear, pnl_dec_dcu_serialnameclear, -1, IR_PANEL),
+    ktr_row_node("VTR", TALLYSETUP, Vtr_tbl.data(), IR_PANEL),
+    ktr_row_node("DDR RK7L", TALLYSETUP, Rk7l_tbl.data(), IR_PANEL),
+    ktr_row_node("DDR VDCP", TALLYSETUP, Vdcp_tbl.data(), IR_PANEL),
+    ktr_row_node("Simple VDCP", TALLYSETUP, Vdcp_tbl.data(), IR_PANEL),
+    ktr_row_node("Extended VTR", TALLYSETUP, ExtVtr_tbl.data(), IR_PANEL),
+    ktr_row_leaf("Active Status", TALLYSETUP, 0x300F, 0, pnl_enc_dcu_serialstatus, pnl_dec_dcu_serialstatus, -1, IR_PANEL),
     ES_ROW_END,
 };
 
 // ---- "Engineering Setup@DCU1" / "@DCU2": parallel configuration -------------------
 
 constexpr auto InputConfig_tbl = run<DCU_INPUTS>([](int i) {
-    return leaf(num(i + 1), TALLYSETUP, DCU_CMD_INPUTCONF, static_cast<uint16_t>(i + 1), pnl_enc_dcu_inputconf,
-                pnl_dec_dcu_inputconf);
+    return ktr_row_leaf(num(i + 1), TALLYSETUP, DCU_CMD_INPUTCONF, static_cast<uint16_t>(i + 1), pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL);
 });
 
 constexpr auto OutputConfig_tbl = run<DCU_OUTPUTS>([](int i) {
-    return leaf(num(i + 1), TALLYSETUP, DCU_CMD_OUTPUTCONF, static_cast<uint16_t>(i + 1), pnl_enc_dcu_outputconf,
-                pnl_dec_dcu_outputconf);
+    return ktr_row_leaf(num(i + 1), TALLYSETUP, DCU_CMD_OUTPUTCONF, static_cast<uint16_t>(i + 1), pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL);
 });
 
 } // namespace
 
 // "Engineering Setup@DCU".
 const CmdString_t EngSetupV05_01_tbl[] = {
-    inner("GPI Input Assign", TALLYSETUP, GpiInputAssign_tbl.data()),
-    inner("GPI Output Assign", TALLYSETUP, GpiOutputAssign_tbl.data()),
-    inner("Serial Port Assign", TALLYSETUP, DcuSerialPort_tbl),
-    inner("FC Format Assign", TALLYSETUP, FcFormatAssign_tbl),
+    ktr_row_node("GPI Input Assign", TALLYSETUP, GpiInputAssign_tbl.data(), IR_PANEL),
+    ktr_row_node("GPI Output Assign", TALLYSETUP, GpiOutputAssign_tbl.data(), IR_PANEL),
+    ktr_row_node("Serial Port Assign", TALLYSETUP, DcuSerialPort_tbl, IR_PANEL),
+    ktr_row_node("FC Format Assign", TALLYSETUP, FcFormatAssign_tbl, IR_PANEL),
     ES_ROW_END,
 };
 
 // "Engineering Setup@DCU1".
 const CmdString_t EngSetupV05_02_tbl[] = {
-    leaf_inner("Input Config", arg1(1), DCU_CMD_INPUTCONF, InputConfig_tbl.data(), pnl_enc_dcu_inputconf,
-               pnl_dec_dcu_inputconf),
-    leaf_inner("Output Config", arg1(1), DCU_CMD_OUTPUTCONF, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf,
-               pnl_dec_dcu_outputconf),
-    inner("Serial Port Assign", arg1(1), UnitSerialPort_tbl),
+    ktr_row("Input Config", arg1(1), DCU_CMD_INPUTCONF, 0, InputConfig_tbl.data(), pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row("Output Config", arg1(1), DCU_CMD_OUTPUTCONF, 0, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row_node("Serial Port Assign", arg1(1), UnitSerialPort_tbl, IR_PANEL),
     ES_ROW_END,
 };
 
 // "Engineering Setup@DCU2".
 const CmdString_t EngSetupV05_03_tbl[] = {
-    leaf_inner("Input Config", arg1(2), DCU_CMD_INPUTCONF + DCU_UNIT2_STEP, InputConfig_tbl.data(),
-               pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf),
-    leaf_inner("Output Config", arg1(2), DCU_CMD_OUTPUTCONF + DCU_UNIT2_STEP, OutputConfig_tbl.data(),
-               pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf),
-    inner("Serial Port Assign", arg1(2), UnitSerialPort_tbl),
+    ktr_row("Input Config", arg1(2), DCU_CMD_INPUTCONF + DCU_UNIT2_STEP, 0, InputConfig_tbl.data(), pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row("Output Config", arg1(2), DCU_CMD_OUTPUTCONF + DCU_UNIT2_STEP, 0, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row_node("Serial Port Assign", arg1(2), UnitSerialPort_tbl, IR_PANEL),
     ES_ROW_END,
 };
 

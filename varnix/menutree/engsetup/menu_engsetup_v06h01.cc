@@ -17,6 +17,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 #include <array>
 #include <cerrno>
@@ -533,35 +534,27 @@ namespace {
 
 constexpr uint32_t TALLY_AREA = commondata(CD_AID, 0x0C);
 
-constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
-}
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd1, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
 
 // The items of one external box (the box from num_arg1 of its row).
 constexpr CmdString_t ExternalBox_tbl[] = {
-    lf("Level", 0, 0x0200, pnl_enc_byte_externalbox, pnl_dec_byte_std, IR_PANEL),
-    lf("Src Width", 0, 0x0201, pnl_enc_byte_externalbox, pnl_dec_byte_std, IR_PANEL),
-    lf("Dst Width", 0, 0x0202, pnl_enc_byte_externalbox, pnl_dec_byte_std, IR_PANEL),
-    lf("Src Addr", 0, 0x0203, pnl_enc_short_externalbox, pnl_dec_short_externalbox, IR_PANEL),
-    lf("Dst Addr", 0, 0x0204, pnl_enc_short_externalbox, pnl_dec_short_externalbox, IR_PANEL),
-    lf("Enable", 0, 0x0205, pnl_enc_byte_externalbox, pnl_dec_byte_std, IR_PANEL),
+    ktr_row_leaf("Level", 0, 0x0200, 0, pnl_enc_byte_externalbox, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Src Width", 0, 0x0201, 0, pnl_enc_byte_externalbox, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Dst Width", 0, 0x0202, 0, pnl_enc_byte_externalbox, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Src Addr", 0, 0x0203, 0, pnl_enc_short_externalbox, pnl_dec_short_externalbox, -1, IR_PANEL),
+    ktr_row_leaf("Dst Addr", 0, 0x0204, 0, pnl_enc_short_externalbox, pnl_dec_short_externalbox, -1, IR_PANEL),
+    ktr_row_leaf("Enable", 0, 0x0205, 0, pnl_enc_byte_externalbox, pnl_dec_byte_std, -1, IR_PANEL),
     ES_ROW_END,
 };
 
 constexpr CmdString_t ExternalBoxAssign_tbl[] = {
-    in("1", commondata(CD_NUMARG1, 0), ExternalBox_tbl, IR_PANEL),
-    in("2", commondata(CD_NUMARG1, 1), ExternalBox_tbl, IR_PANEL),
-    in("3", commondata(CD_NUMARG1, 2), ExternalBox_tbl, IR_PANEL),
-    in("4", commondata(CD_NUMARG1, 3), ExternalBox_tbl, IR_PANEL),
-    in("External Box 1", commondata(CD_NUMARG1, 0), ExternalBox_tbl, IR_PANEL),
-    in("External Box 2", commondata(CD_NUMARG1, 1), ExternalBox_tbl, IR_PANEL),
-    in("External Box 3", commondata(CD_NUMARG1, 2), ExternalBox_tbl, IR_PANEL),
-    in("External Box 4", commondata(CD_NUMARG1, 3), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("1", commondata(CD_NUMARG1, 0), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("2", commondata(CD_NUMARG1, 1), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("3", commondata(CD_NUMARG1, 2), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("4", commondata(CD_NUMARG1, 3), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("External Box 1", commondata(CD_NUMARG1, 0), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("External Box 2", commondata(CD_NUMARG1, 1), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("External Box 3", commondata(CD_NUMARG1, 2), ExternalBox_tbl, IR_PANEL),
+    ktr_row_node("External Box 4", commondata(CD_NUMARG1, 3), ExternalBox_tbl, IR_PANEL),
     ES_ROW_END,
 };
 
@@ -569,15 +562,14 @@ constexpr std::array<CmdString_t, 139> make_xpt_control()
 {
     std::array<CmdString_t, 139> rows{};
     for (int i = 1; i <= 138; i++)
-        rows[i - 1] = lf(AUXRTR_NUMBERS.text[i], commondata(CD_NUMARG2, static_cast<uint32_t>(i)), 0x0400,
-                         commandsetup_enc_rtr_xptcontrol, nullptr, 0);
+        rows[i - 1] = ktr_row_leaf(AUXRTR_NUMBERS.text[i], commondata(CD_NUMARG2, static_cast<uint32_t>(i)), 0x0400, 0, commandsetup_enc_rtr_xptcontrol, nullptr);
     rows[138] = ES_ROW_END;
     return rows;
 }
 constexpr std::array<CmdString_t, 139> XptControl_tbl = make_xpt_control();
 
 constexpr CmdString_t RouterSwitcher_tbl[] = {
-    in("Xpt Control", 0, XptControl_tbl.data(), 0),
+    ktr_row_node("Xpt Control", 0, XptControl_tbl.data()),
     ES_ROW_END,
 };
 
@@ -585,19 +577,19 @@ constexpr CmdString_t RouterSwitcher_tbl[] = {
 
 // "Engineering Setup@Router/Tally@Router".
 const CmdString_t EngSetupV06H01_tbl[] = {
-    lf("Matrix", TALLY_AREA, 0, sys_enc_tally_matrix, sys_dec_tally_matrix, IR_PANEL),
-    lf("Tally Load", commondata(CD_NUMARG1, 0), 0, commandsetup_enc_execload, nullptr, 0),
-    lf("Aux Load", commondata(CD_NUMARG1, 1), 0, commandsetup_enc_execload, nullptr, 0),
-    in("External Box Assign", TALLY_AREA, ExternalBoxAssign_tbl, IR_PANEL),
-    lf("Name Grop Assign", TALLY_AREA, 0x0300, pnl_enc_byte_std, pnl_dec_byte_std, IR_PANEL),
+    ktr_row_leaf("Matrix", TALLY_AREA, 0, 0, sys_enc_tally_matrix, sys_dec_tally_matrix, -1, IR_PANEL),
+    ktr_row_leaf("Tally Load", commondata(CD_NUMARG1, 0), 0, 0, commandsetup_enc_execload, nullptr),
+    ktr_row_leaf("Aux Load", commondata(CD_NUMARG1, 1), 0, 0, commandsetup_enc_execload, nullptr),
+    ktr_row_node("External Box Assign", TALLY_AREA, ExternalBoxAssign_tbl, IR_PANEL),
+    ktr_row_leaf("Name Grop Assign", TALLY_AREA, 0x0300, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
     ES_ROW_END,
 };
 
 // "Option@Setup@Router".
 const CmdString_t CommandSetupRouter_tbl[] = {
-    in("Swr1", commondata(CD_NUMARG1, 0), RouterSwitcher_tbl, 0),
-    in("Swr2", commondata(CD_NUMARG1, 1), RouterSwitcher_tbl, 0),
-    in("SWR1", commondata(CD_NUMARG1, 0), RouterSwitcher_tbl, 0),
-    in("SWR2", commondata(CD_NUMARG1, 1), RouterSwitcher_tbl, 0),
+    ktr_row_node("Swr1", commondata(CD_NUMARG1, 0), RouterSwitcher_tbl),
+    ktr_row_node("Swr2", commondata(CD_NUMARG1, 1), RouterSwitcher_tbl),
+    ktr_row_node("SWR1", commondata(CD_NUMARG1, 0), RouterSwitcher_tbl),
+    ktr_row_node("SWR2", commondata(CD_NUMARG1, 1), RouterSwitcher_tbl),
     ES_ROW_END,
 };

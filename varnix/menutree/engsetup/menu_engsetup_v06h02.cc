@@ -20,6 +20,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 TallyWireEntry TallyWireInfo[TALLY_LEVELS * TALLY_SOURCES];
 TallyEnableEntry TallyEnableInfo[TALLY_START_POINTS];
@@ -784,33 +785,24 @@ void es_tally_tables_init()
 namespace {
 
 constexpr uint32_t AREA_TALLY = 0x5000Cu;
-// A leaf: commondata, cmd1, encoder, decoder, initial-read control.
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd1, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
-constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
-}
 
 constexpr CmdString_t OptSwr1_tbl[] = {
-    lf("Level", AREA_TALLY, 0x0100, commandsetup_enc_tally_byte, nullptr, 0),
-    lf("SrcWidth", AREA_TALLY, 0x0101, commandsetup_enc_tally_short, nullptr, 0),
-    lf("DstWidth", AREA_TALLY, 0x0102, commandsetup_enc_tally_short, nullptr, 0),
-    lf("SrcAddr", AREA_TALLY, 0x0103, commandsetup_enc_tally_short, nullptr, 0),
-    lf("DstAddr", AREA_TALLY, 0x0104, commandsetup_enc_tally_short, nullptr, 0),
+    ktr_row_leaf("Level", AREA_TALLY, 0x0100, 0, commandsetup_enc_tally_byte, nullptr),
+    ktr_row_leaf("SrcWidth", AREA_TALLY, 0x0101, 0, commandsetup_enc_tally_short, nullptr),
+    ktr_row_leaf("DstWidth", AREA_TALLY, 0x0102, 0, commandsetup_enc_tally_short, nullptr),
+    ktr_row_leaf("SrcAddr", AREA_TALLY, 0x0103, 0, commandsetup_enc_tally_short, nullptr),
+    ktr_row_leaf("DstAddr", AREA_TALLY, 0x0104, 0, commandsetup_enc_tally_short, nullptr),
     ES_ROW_END,
 };
 
 #define EXTBOX_TBL(n)                                                                                            \
     constexpr CmdString_t OptExtBox##n##_tbl[] = {                                                              \
-        lf("Level", AREA_TALLY, 0x0200 + 16 * (n - 1), commandsetup_enc_tally_byte, nullptr, 0x1),              \
-        lf("SrcWidth", AREA_TALLY, 0x0201 + 16 * (n - 1), commandsetup_enc_tally_byte, nullptr, 0x1),           \
-        lf("DstWidth", AREA_TALLY, 0x0202 + 16 * (n - 1), commandsetup_enc_tally_byte, nullptr, 0x1),           \
-        lf("SrcAddr", AREA_TALLY, 0x0203 + 16 * (n - 1), commandsetup_enc_tally_short, nullptr, 0x1),           \
-        lf("DstAddr", AREA_TALLY, 0x0204 + 16 * (n - 1), commandsetup_enc_tally_short, nullptr, 0x1),           \
-        lf("Enable", AREA_TALLY, 0x0205 + 16 * (n - 1), commandsetup_enc_tally_byte, nullptr, 0x1),             \
+        ktr_row_leaf("Level", AREA_TALLY, 0x0200 + 16 * (n - 1), 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),              \
+        ktr_row_leaf("SrcWidth", AREA_TALLY, 0x0201 + 16 * (n - 1), 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),           \
+        ktr_row_leaf("DstWidth", AREA_TALLY, 0x0202 + 16 * (n - 1), 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),           \
+        ktr_row_leaf("SrcAddr", AREA_TALLY, 0x0203 + 16 * (n - 1), 0, commandsetup_enc_tally_short, nullptr, -1, 0x1),           \
+        ktr_row_leaf("DstAddr", AREA_TALLY, 0x0204 + 16 * (n - 1), 0, commandsetup_enc_tally_short, nullptr, -1, 0x1),           \
+        ktr_row_leaf("Enable", AREA_TALLY, 0x0205 + 16 * (n - 1), 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),             \
         ES_ROW_END,                                                                                              \
     };
 EXTBOX_TBL(1)
@@ -823,42 +815,42 @@ EXTBOX_TBL(4)
 
 // "Engineering Setup@Router/Tally@Group Tally".
 const CmdString_t EngSetupV06H02_tbl[] = {
-    lf("Tally Group", AREA_TALLY, 0x1001, sys_enc_tally_groupassign, sys_dec_tally_groupassign, 0x1),
-    lf("S-Bus Tally", AREA_TALLY, 0x1002, pnl_enc_byte_std, pnl_dec_byte_std, 0x1),
+    ktr_row_leaf("Tally Group", AREA_TALLY, 0x1001, 0, sys_enc_tally_groupassign, sys_dec_tally_groupassign, -1, 0x1),
+    ktr_row_leaf("S-Bus Tally", AREA_TALLY, 0x1002, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
     ES_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Wiring".
 const CmdString_t EngSetupV06H03_tbl[] = {
-    lf("List", 0, 0, sys_enc_tally_wiring_list, sys_dec_tally_wiring_list, 0),
-    lf("New", AREA_TALLY, 0x1200, sys_enc_tally_wiring_new, nullptr, 0),
-    lf("Modify", AREA_TALLY, 0x1200, sys_enc_tally_wiring_modify, nullptr, 0),
-    lf("Delete", AREA_TALLY, 0x1200, sys_enc_tally_wiring_delete, nullptr, 0),
+    ktr_row_leaf("List", 0, 0, 0, sys_enc_tally_wiring_list, sys_dec_tally_wiring_list),
+    ktr_row_leaf("New", AREA_TALLY, 0x1200, 0, sys_enc_tally_wiring_new, nullptr),
+    ktr_row_leaf("Modify", AREA_TALLY, 0x1200, 0, sys_enc_tally_wiring_modify, nullptr),
+    ktr_row_leaf("Delete", AREA_TALLY, 0x1200, 0, sys_enc_tally_wiring_delete, nullptr),
     ES_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Tally Enable".
 const CmdString_t EngSetupV06H04_tbl[] = {
-    lf("List", AREA_TALLY, 0, sys_enc_tally_enable_list, sys_dec_tally_enable_list, 0),
-    lf("New", AREA_TALLY, 0, sys_enc_tally_enable_new, nullptr, 0),
-    lf("Modify", AREA_TALLY, 0, sys_enc_tally_enable_modify, nullptr, 0),
-    lf("Delete", AREA_TALLY, 0x1100, sys_enc_tally_enable_delete, nullptr, 0),
+    ktr_row_leaf("List", AREA_TALLY, 0, 0, sys_enc_tally_enable_list, sys_dec_tally_enable_list),
+    ktr_row_leaf("New", AREA_TALLY, 0, 0, sys_enc_tally_enable_new, nullptr),
+    ktr_row_leaf("Modify", AREA_TALLY, 0, 0, sys_enc_tally_enable_modify, nullptr),
+    ktr_row_leaf("Delete", AREA_TALLY, 0x1100, 0, sys_enc_tally_enable_delete, nullptr),
     ES_ROW_END,
 };
 
 // "Option@Setup@Tally".
 const CmdString_t CommandSetupTally_tbl[] = {
-    in("Swr1", 0x60001u, OptSwr1_tbl, 0),
-    in("ExtBox1", 0x60001u, OptExtBox1_tbl, 0x1),
-    in("ExtBox2", 0x60002u, OptExtBox2_tbl, 0x1),
-    in("ExtBox3", 0x60003u, OptExtBox3_tbl, 0x1),
-    in("ExtBox4", 0x60004u, OptExtBox4_tbl, 0x1),
-    lf("GrpAssign", AREA_TALLY, 0x1001, commandsetup_enc_tally_byte, nullptr, 0x1),
-    lf("StartPointAddr", AREA_TALLY, 0x1100, commandsetup_enc_tally_startpointaddr, nullptr, 0x0181),
-    lf("StartPointType", AREA_TALLY, 0x1101, commandsetup_enc_tally_startpointtype, nullptr, 0x0181),
-    lf("StartPointEnbl", AREA_TALLY, 0x1102, commandsetup_enc_tally_startpointenbl, nullptr, 0x0181),
-    lf("Wiring", AREA_TALLY, 0x1200, commandsetup_enc_tally_wiresetup, nullptr, 0x0E81),
-    lf("Copy", AREA_TALLY, 0x1300, commandsetup_enc_tally_datacopy, nullptr, 0x0181),
-    lf("GrpCombine", AREA_TALLY, 0x1003, commandsetup_enc_tally_byte, nullptr, 0x1),
+    ktr_row_node("Swr1", 0x60001u, OptSwr1_tbl),
+    ktr_row_node("ExtBox1", 0x60001u, OptExtBox1_tbl, 0x1),
+    ktr_row_node("ExtBox2", 0x60002u, OptExtBox2_tbl, 0x1),
+    ktr_row_node("ExtBox3", 0x60003u, OptExtBox3_tbl, 0x1),
+    ktr_row_node("ExtBox4", 0x60004u, OptExtBox4_tbl, 0x1),
+    ktr_row_leaf("GrpAssign", AREA_TALLY, 0x1001, 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),
+    ktr_row_leaf("StartPointAddr", AREA_TALLY, 0x1100, 0, commandsetup_enc_tally_startpointaddr, nullptr, -1, 0x0181),
+    ktr_row_leaf("StartPointType", AREA_TALLY, 0x1101, 0, commandsetup_enc_tally_startpointtype, nullptr, -1, 0x0181),
+    ktr_row_leaf("StartPointEnbl", AREA_TALLY, 0x1102, 0, commandsetup_enc_tally_startpointenbl, nullptr, -1, 0x0181),
+    ktr_row_leaf("Wiring", AREA_TALLY, 0x1200, 0, commandsetup_enc_tally_wiresetup, nullptr, -1, 0x0E81),
+    ktr_row_leaf("Copy", AREA_TALLY, 0x1300, 0, commandsetup_enc_tally_datacopy, nullptr, -1, 0x0181),
+    ktr_row_leaf("GrpCombine", AREA_TALLY, 0x1003, 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),
     ES_ROW_END,
 };

@@ -17,6 +17,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 
@@ -785,52 +786,44 @@ int commandsetup_enc_serialtally_serialportassign(ClientCmdData_t *r, CmdData **
 namespace {
 
 constexpr uint32_t AREA_TALLY = 0x5000Cu;
-constexpr CmdString_t lf(const char *name, uint32_t cd, uint16_t cmd1, EncFunc enc, DecFunc dec, uint16_t init)
-{
-    return {name, cd, cmd1, 0, nullptr, enc, dec, -1, init, 0, 0};
-}
-constexpr CmdString_t in(const char *name, uint32_t cd, const CmdString_t *child, uint16_t mask)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, mask, 0};
-}
 
 constexpr CmdString_t SerialTypePort_tbl[] = {
-    lf("DCU1 Port1", 0, 0x1501, pnl_enc_serialtally_type, pnl_dec_serialtally_type, 0x1),
-    lf("DCU1 Port2", 0, 0x1506, pnl_enc_serialtally_type, pnl_dec_serialtally_type, 0x1),
-    lf("DCU2 Port1", 0, 0x1511, pnl_enc_serialtally_type, pnl_dec_serialtally_type, 0x1),
-    lf("DCU2 Port2", 0, 0x1516, pnl_enc_serialtally_type, pnl_dec_serialtally_type, 0x1),
-    lf("SCU Editor Panel Port", 0, 0x1521, pnl_enc_serialtally_type, pnl_dec_serialtally_type, 0x1),
+    ktr_row_leaf("DCU1 Port1", 0, 0x1501, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
+    ktr_row_leaf("DCU1 Port2", 0, 0x1506, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
+    ktr_row_leaf("DCU2 Port1", 0, 0x1511, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
+    ktr_row_leaf("DCU2 Port2", 0, 0x1516, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
+    ktr_row_leaf("SCU Editor Panel Port", 0, 0x1521, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
     ES_ROW_END,
 };
 
 constexpr CmdString_t SourceAssignLeaf_tbl[] = {
-    lf("List", 0, 0, sys_enc_serialtallysrc_list, sys_dec_serialtallysrc_list, 0),
-    lf("All Clear", 0, 0, pnl_enc_serialtally_allclear, nullptr, 0),
-    lf("Bit", 0, 0x1530, pnl_enc_serialtally_srcassign, pnl_dec_serialtally_srcassign, 0),
+    ktr_row_leaf("List", 0, 0, 0, sys_enc_serialtallysrc_list, sys_dec_serialtallysrc_list),
+    ktr_row_leaf("All Clear", 0, 0, 0, pnl_enc_serialtally_allclear, nullptr),
+    ktr_row_leaf("Bit", 0, 0x1530, 0, pnl_enc_serialtally_srcassign, pnl_dec_serialtally_srcassign),
     ES_ROW_END,
 };
 
 constexpr CmdString_t SourceAssignPort_tbl[] = {
-    in("Port1", 0x70000u, SourceAssignLeaf_tbl, 0),
-    in("Port2", 0x70001u, SourceAssignLeaf_tbl, 0),
-    in("Editor Panel Port", 0x70000u, SourceAssignLeaf_tbl, 0),
+    ktr_row_node("Port1", 0x70000u, SourceAssignLeaf_tbl),
+    ktr_row_node("Port2", 0x70001u, SourceAssignLeaf_tbl),
+    ktr_row_node("Editor Panel Port", 0x70000u, SourceAssignLeaf_tbl),
     ES_ROW_END,
 };
 
 constexpr CmdString_t SourceAssignUnit_tbl[] = {
-    in("DCU1", 0x60000u, SourceAssignPort_tbl, 0),
-    in("DCU2", 0x60001u, SourceAssignPort_tbl, 0),
-    in("SCU", 0x60010u, SourceAssignPort_tbl, 0),
+    ktr_row_node("DCU1", 0x60000u, SourceAssignPort_tbl),
+    ktr_row_node("DCU2", 0x60001u, SourceAssignPort_tbl),
+    ktr_row_node("SCU", 0x60010u, SourceAssignPort_tbl),
     ES_ROW_END,
 };
 
 constexpr CmdString_t OptSerialPortLeaf_tbl[] = {
-    lf("AssignAddr", 0, 0x1500, commandsetup_enc_serialtally_assignaddr, nullptr, 0x1),
-    lf("AssignType", 0, 0x1501, commandsetup_enc_serialtally_assigntype, nullptr, 0x1),
+    ktr_row_leaf("AssignAddr", 0, 0x1500, 0, commandsetup_enc_serialtally_assignaddr, nullptr, -1, 0x1),
+    ktr_row_leaf("AssignType", 0, 0x1501, 0, commandsetup_enc_serialtally_assigntype, nullptr, -1, 0x1),
     ES_ROW_END,
 };
 
-#define SP(n) lf(#n, 0x70000u + (n), 0x3000, commandsetup_enc_serialtally_serialportassign, nullptr, 0)
+#define SP(n) ktr_row_leaf(#n, 0x70000u + (n), 0x3000, 0, commandsetup_enc_serialtally_serialportassign, nullptr)
 constexpr CmdString_t OptSerialPortAssign_tbl[] = {
     SP(1),  SP(2),  SP(3),  SP(4),  SP(5),  SP(6),  SP(7),  SP(8),  SP(9),  SP(10),
     SP(11), SP(12), SP(13), SP(14), SP(15), SP(16), SP(17), SP(18), SP(19), SP(20),
@@ -840,16 +833,16 @@ constexpr CmdString_t OptSerialPortAssign_tbl[] = {
 #undef SP
 
 constexpr CmdString_t OptSerialDcu_tbl[] = {
-    in("Port1", 0x70000u, OptSerialPortLeaf_tbl, 0x1),
-    in("Port2", 0x70001u, OptSerialPortLeaf_tbl, 0x1),
-    lf("AssignAddr", 0, 0x1500, commandsetup_enc_serialtally_assignaddr, nullptr, 0),
-    lf("AssignType", 0, 0x1501, commandsetup_enc_serialtally_assigntype, nullptr, 0),
-    in("SerialPortAssign", 0, OptSerialPortAssign_tbl, 0),
+    ktr_row_node("Port1", 0x70000u, OptSerialPortLeaf_tbl, 0x1),
+    ktr_row_node("Port2", 0x70001u, OptSerialPortLeaf_tbl, 0x1),
+    ktr_row_leaf("AssignAddr", 0, 0x1500, 0, commandsetup_enc_serialtally_assignaddr, nullptr),
+    ktr_row_leaf("AssignType", 0, 0x1501, 0, commandsetup_enc_serialtally_assigntype, nullptr),
+    ktr_row_node("SerialPortAssign", 0, OptSerialPortAssign_tbl),
     ES_ROW_END,
 };
 
 constexpr CmdString_t OptSerialScu_tbl[] = {
-    in("Editor Panel Port", 0x70000u, OptSerialPortLeaf_tbl, 0x1),
+    ktr_row_node("Editor Panel Port", 0x70000u, OptSerialPortLeaf_tbl, 0x1),
     ES_ROW_END,
 };
 
@@ -857,39 +850,39 @@ constexpr CmdString_t OptSerialScu_tbl[] = {
 
 // "Engineering Setup@Router/Tally@Tally Copy".
 const CmdString_t EngSetupV06H05_tbl[] = {
-    lf("List", AREA_TALLY, 0x1300, sys_enc_tally_copy_list, sys_dec_tally_copy_list, 0),
-    lf("New", AREA_TALLY, 0x1300, sys_enc_tally_copy_new, nullptr, 0),
-    lf("Modify", AREA_TALLY, 0x1300, sys_enc_tally_copy_modify, nullptr, 0),
-    lf("Delete", AREA_TALLY, 0x1300, sys_enc_tally_copy_delete, nullptr, 0),
+    ktr_row_leaf("List", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_list, sys_dec_tally_copy_list),
+    ktr_row_leaf("New", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_new, nullptr),
+    ktr_row_leaf("Modify", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_modify, nullptr),
+    ktr_row_leaf("Delete", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_delete, nullptr),
     ES_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Parallel Tally" (and "Paralell Tally").
 const CmdString_t EngSetupV06H06_tbl[] = {
-    lf("List", AREA_TALLY, 0, sys_enc_paratally_list, sys_dec_paratally_list, 0),
-    lf("Set", AREA_TALLY, 0, sys_enc_paratally_set, nullptr, 0),
-    lf("Clear", AREA_TALLY, 0, sys_enc_paratally_clear, nullptr, 0),
+    ktr_row_leaf("List", AREA_TALLY, 0, 0, sys_enc_paratally_list, sys_dec_paratally_list),
+    ktr_row_leaf("Set", AREA_TALLY, 0, 0, sys_enc_paratally_set, nullptr),
+    ktr_row_leaf("Clear", AREA_TALLY, 0, 0, sys_enc_paratally_clear, nullptr),
     ES_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Serial Tally".
 const CmdString_t EngSetupV06H07_tbl[] = {
-    in("Tally Type", AREA_TALLY, SerialTypePort_tbl, 0x1),
-    in("Source Assign", AREA_TALLY, SourceAssignUnit_tbl, 0),
+    ktr_row_node("Tally Type", AREA_TALLY, SerialTypePort_tbl, 0x1),
+    ktr_row_node("Source Assign", AREA_TALLY, SourceAssignUnit_tbl),
     ES_ROW_END,
 };
 
 // "Option@Setup@ParaTally".
 const CmdString_t CommandSetupParaTally_tbl[] = {
-    lf("AssignAddr", AREA_TALLY, 0x1400, commandsetup_enc_paratally_assignaddr, nullptr, 0x0281),
-    lf("AssignType", AREA_TALLY, 0x1401, commandsetup_enc_paratally_assigntype, nullptr, 0x0281),
+    ktr_row_leaf("AssignAddr", AREA_TALLY, 0x1400, 0, commandsetup_enc_paratally_assignaddr, nullptr, -1, 0x0281),
+    ktr_row_leaf("AssignType", AREA_TALLY, 0x1401, 0, commandsetup_enc_paratally_assigntype, nullptr, -1, 0x0281),
     ES_ROW_END,
 };
 
 // "Option@Setup@SerialTally".
 const CmdString_t CommandSetupSerialTally_tbl[] = {
-    in("DCU1", 0x60000u, OptSerialDcu_tbl, 0x1),
-    in("DCU2", 0x60001u, OptSerialDcu_tbl, 0x1),
-    in("SCU", 0x60002u, OptSerialScu_tbl, 0x1),
+    ktr_row_node("DCU1", 0x60000u, OptSerialDcu_tbl, 0x1),
+    ktr_row_node("DCU2", 0x60001u, OptSerialDcu_tbl, 0x1),
+    ktr_row_node("SCU", 0x60002u, OptSerialScu_tbl, 0x1),
     ES_ROW_END,
 };

@@ -10,7 +10,7 @@
 #include "varnix/menutree/panel/effect_reg.h"
 
 #include "varnix/menutree/switcher/roots/oproots.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 

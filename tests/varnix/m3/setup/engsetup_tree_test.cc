@@ -5,7 +5,7 @@
 #include "tests/varnix/m3/setup/setup_testutil.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 
 #include <set>

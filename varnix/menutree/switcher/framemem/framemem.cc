@@ -2,7 +2,7 @@
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // only the first descends, so each item is read once.
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 
 namespace {

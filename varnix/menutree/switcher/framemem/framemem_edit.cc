@@ -7,7 +7,7 @@
 // descends, so each item is read once per processor.
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/me/key_pattern.h"
 

@@ -3,7 +3,7 @@
 // directories, and the external recorders.
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 
 namespace {

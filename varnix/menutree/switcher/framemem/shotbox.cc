@@ -22,7 +22,7 @@
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 constexpr bool isaddregion[SHOTBOX_SLOTS] = {
     true,  true,  true,  true,  true,  true,  true,  true,  true,  true,  // 0-9

@@ -8,7 +8,7 @@
 #include "varnix/menutree/switcher/me/key_pattern.h"
 #include "varnix/menutree/switcher/me/key_proc.h"
 #include "varnix/menutree/switcher/me/key_type.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "varnix/core/cmdtree.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 // Effects-processor wipe: Crop Mode, Edge2 / Edge, Remove From Begin.
 extern const CmdString_t ME1V06H05C03_tbl[];

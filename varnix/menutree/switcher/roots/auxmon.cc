@@ -10,7 +10,7 @@
 #include "varnix/menutree/auxbus.h"
 #include "varnix/menutree/switcher/me/key_proc.h"
 #include "varnix/menutree/switcher/roots/oproots.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 // The aux buses the list shows: the sources with bus codes 1-48.

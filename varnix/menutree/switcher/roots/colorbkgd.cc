@@ -5,7 +5,7 @@
 #include "varnix/menutree/switcher/me/key_pattern.h"
 #include "varnix/menutree/switcher/roots/oproots.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 

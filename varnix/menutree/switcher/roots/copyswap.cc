@@ -10,7 +10,7 @@
 #include "varnix/menutree/switcher/roots/fc.h"
 #include "varnix/menutree/switcher/roots/oproots.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_values.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/roots/keyframe.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // channel rows set the frame-memory channel code (num_arg2).
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
 #include "varnix/menutree/switcher/snapshot/ss_master.h"
 

@@ -14,7 +14,7 @@
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/swr_neighbours.h"
-#include "varnix/menutree/swr_rows.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
-// Row builders for the switcher tree tables, in the words the table
+// Row builders for every table of the menu tree, in the words the table
 // listings use: a byte leaf named by a value table, a 16-bit leaf with its
-// scale type, a leaf with its own encoder and decoder, a branch, a value
-// name, the end row. "init" rows are read at the initial read of both
-// switchers, "V6" ones only from switchers with command set V6.00;
-// "descend" branches are walked into by the initial read.
+// scale type, a leaf with its own encoder and decoder, a branch that answers
+// a command of its own, a plain branch, a row with every word, a value
+// name, the end row. "init" rows are read at the initial read of the units
+// their flags name (both switchers for KTR_INIT, switchers with command set
+// V6.00 for KTR_INIT_V6, the panel for IR_PANEL...); "descend" branches are
+// walked into by the initial read of the units their flags name.
 #pragma once
 
 #include "varnix/core/cmdtree.h"
@@ -17,6 +19,14 @@ inline constexpr uint16_t KTR_DESCEND = IR_SWR1 | IR_SWR2;
 
 // Row words: name, commondata, cmd1, cmd2, child, encoder, decoder, scale
 // type, initial-read flags, descend flags, reserved.
+
+// A row with every word given: a leaf that opens a table as well, or a
+// branch with a scale type.
+constexpr CmdString_t ktr_row(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child,
+                              EncFunc enc, DecFunc dec, int16_t scv, uint16_t init, uint16_t descend)
+{
+    return {name, cd, cmd1, cmd2, child, enc, dec, scv, init, descend, 0};
+}
 
 // One byte named by the value table that ktr_convert_byte_std chooses.
 constexpr CmdString_t ktr_row_byte(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2,
@@ -45,6 +55,13 @@ constexpr CmdString_t ktr_row_branch(const char *name, uint32_t cd, uint16_t cmd
                                      uint16_t descend = KTR_NODESCEND)
 {
     return {name, cd, cmd1, cmd2, child, enc, nullptr, -1, 0, descend, 0};
+}
+
+// A plain branch: its commondata and child table, no command of its own.
+constexpr CmdString_t ktr_row_node(const char *name, uint32_t cd, const CmdString_t *child,
+                                   uint16_t descend = KTR_NODESCEND)
+{
+    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
 }
 
 // A value-name row (a value the parent leaf accepts, or a placeholder).
