@@ -13,6 +13,7 @@
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/vqe/vqe_tree.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr uint32_t PANEL_ITEMS = commondata(CD_PID, 4);
 
 constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
 {
-    return {name, commondata(CD_HOSTINFO, unit, flags), 0, 0, Topmenu_tbl, nullptr, nullptr, -1, 0, 0, 0};
+    return ktr_row_node(name, commondata(CD_HOSTINFO, unit, flags), Topmenu_tbl);
 }
 
 // An M/E row: its bank in ea, the bank subtree below; with an encoder the
@@ -32,24 +33,9 @@ constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
 // main banks only.
 constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc, bool descend = false)
 {
-    return {name,
-            commondata(CD_EA, ea),
-            0x04,
-            static_cast<uint16_t>(enc ? 0x20 : 0x00),
-            ME1_tbl,
-            enc ? ktr_enc_defaultrecall : nullptr,
-            nullptr,
-            -1,
-            0,
-            static_cast<uint16_t>(descend ? (IR_SWR1 | IR_SWR2) : 0),
-            0};
+    return ktr_row_branch(name, commondata(CD_EA, ea), 0x04, static_cast<uint16_t>(enc ? 0x20 : 0x00), ME1_tbl, enc ? ktr_enc_defaultrecall : nullptr, static_cast<uint16_t>(descend ? (IR_SWR1 | IR_SWR2) : 0));
 }
 
-// A branch with its table.
-constexpr CmdString_t branch(const char *name, const CmdString_t *child)
-{
-    return {name, 0, 0, 0, child, nullptr, nullptr, -1, 0, 0, 0};
-}
 
 } // namespace
 
@@ -86,7 +72,7 @@ const CmdString_t Topmenu_tbl[] = {
     {"Color Bkgd", commondata(CD_PID, 3), 0x04, 0x09, CB_tbl, ktr_enc_defaultrecall, nullptr, -1, 0, 0, 0},
     // Frame memory: "Frame Memory" leads to a table whose one row does nothing.
     {"Frame Memory", commondata(CD_PID, 3), 0, 0, FM_tbl, nullptr, nullptr, -1, 0, 0, 0},
-    branch("File", File_tbl),
+    ktr_row_node("File", 0, File_tbl),
     // "Panel" and "TopMenu" open the same table; "TopMenu" by itself is the
     // panel's page-switch leaf.
     {"Panel", 0, 0, 0, Panel_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
@@ -116,7 +102,7 @@ const CmdString_t Topmenu_tbl[] = {
     {"MACRO", PANEL_ITEMS, 0, 0, Macro_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"MCRO", PANEL_ITEMS, 0, 0, Macro_tbl, nullptr, nullptr, -1, 0, 0, 0},
     {"Default", commondata(CD_EA, 0x20), 0, 0, Default_tbl, nullptr, nullptr, -1, 0, 0, 0},
-    branch("Register", Register_tbl),
+    ktr_row_node("Register", 0, Register_tbl),
     bank("M/E-1 SUB", 5, true),
     bank("M/E-2 SUB", 6, true),
     bank("M/E-3 SUB", 7, true),

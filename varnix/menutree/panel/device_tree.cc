@@ -13,6 +13,7 @@
 #include "varnix/menutree/panel/assign.h"
 #include "varnix/menutree/panel/panel_tree.h"
 #include "varnix/menutree/panel/tree_local.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace pnltree;
 
@@ -34,26 +35,26 @@ constexpr uint32_t DEVICE = aid(PNL_GRP_DEVICE);
 // "1" to "8": GPI n in N1.
 constexpr std::array<CmdString_t, DEV_GPIS + 1> gpis(uint16_t cmd, EncFunc enc, DecFunc dec)
 {
-    return run<DEV_GPIS>([=](int i) { return leaf(number_name(i + 1), arg1(i + 1), cmd, 0, enc, dec, INIT); });
+    return run<DEV_GPIS>([=](int i) { return ktr_row_leaf(number_name(i + 1), arg1(i + 1), cmd, 0, enc, dec, -1, IR_PANEL); });
 }
 
 // "1" to "24": P-bus device n in N2.
 constexpr std::array<CmdString_t, DEV_PBUS + 1> pbus_devices(uint16_t cmd, uint16_t cmd2, EncFunc enc, DecFunc dec,
                                                              bool init)
 {
-    return run<DEV_PBUS>([=](int i) { return leaf(number_name(i + 1), arg2(i + 1), cmd, cmd2, enc, dec, init); });
+    return run<DEV_PBUS>([=](int i) { return ktr_row_leaf(number_name(i + 1), arg2(i + 1), cmd, cmd2, enc, dec, -1, static_cast<uint16_t>(init ? IR_PANEL : 0)); });
 }
 
 // "1" to "12": channel n - 1 in N1.
 constexpr std::array<CmdString_t, DEV_CHANNELS + 1> channels(uint16_t cmd, EncFunc enc, DecFunc dec, bool init)
 {
-    return run<DEV_CHANNELS>([=](int i) { return leaf(number_name(i + 1), arg1(i), cmd, 0, enc, dec, init); });
+    return run<DEV_CHANNELS>([=](int i) { return ktr_row_leaf(number_name(i + 1), arg1(i), cmd, 0, enc, dec, -1, static_cast<uint16_t>(init ? IR_PANEL : 0)); });
 }
 
 // "1" to "12" under a test fire: channel n - 1 in N2.
 constexpr std::array<CmdString_t, DEV_CHANNELS + 1> fire_channels(uint16_t cmd, EncFunc enc)
 {
-    return run<DEV_CHANNELS>([=](int i) { return leaf(number_name(i + 1), arg2(i), cmd, 0, enc, nullptr); });
+    return run<DEV_CHANNELS>([=](int i) { return ktr_row_leaf(number_name(i + 1), arg2(i), cmd, 0, enc, nullptr); });
 }
 
 // ---- GPI timeline ------------------------------------------------------------
@@ -61,28 +62,28 @@ constexpr std::array<CmdString_t, DEV_CHANNELS + 1> fire_channels(uint16_t cmd, 
 constexpr auto DevGpiOutputAssign_tbl = gpis(0x0100, pnl_enc_dev_gpioutputassign, pnl_dec_dev_gpioutputassign);
 
 constexpr CmdString_t DevGpiTestFire_tbl[] = {
-    leaf("GPI", arg1(FIRE_GPI), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
+    ktr_row_leaf("GPI", arg1(FIRE_GPI), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
     END,
 };
 
 constexpr auto DevGpiRewindSet_tbl = gpis(0x1100, pnl_enc_dev_gpirewindaction, pnl_dec_dev_gpirewindaction);
 
 constexpr CmdString_t DevGpiRewindTestFire_tbl[] = {
-    leaf("GPI", arg1(FIRE_GPI), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr),
+    ktr_row_leaf("GPI", arg1(FIRE_GPI), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr),
     END,
 };
 
 constexpr CmdString_t DevGpiRewind_tbl[] = {
-    branch("Set", arg2(0), DevGpiRewindSet_tbl.data(), M1),
-    branch("Test Fire", arg2(0), DevGpiRewindTestFire_tbl),
+    ktr_row_node("Set", arg2(0), DevGpiRewindSet_tbl.data(), IR_PANEL),
+    ktr_row_node("Test Fire", arg2(0), DevGpiRewindTestFire_tbl),
     END,
 };
 
 constexpr CmdString_t DevGpi_tbl[] = {
-    branch("GPI Output Assign", 0, DevGpiOutputAssign_tbl.data(), M1),
-    branch("Test Fire", 0, DevGpiTestFire_tbl),
-    branch("Rewind Action", 0, DevGpiRewind_tbl, M1),
-    leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, INIT),
+    ktr_row_node("GPI Output Assign", 0, DevGpiOutputAssign_tbl.data(), IR_PANEL),
+    ktr_row_node("Test Fire", 0, DevGpiTestFire_tbl),
+    ktr_row_node("Rewind Action", 0, DevGpiRewind_tbl, IR_PANEL),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1, IR_PANEL),
     END,
 };
 
@@ -92,17 +93,17 @@ constexpr auto DevPbusActionDevices_tbl =
     pbus_devices(0x0000, 0, pnl_enc_dev_pbusworkbufstatus, pnl_dec_dev_pbusworkbufstatus, INIT);
 
 constexpr CmdString_t DevPbusAction_tbl[] = {
-    branch("0", arg1(0), DevPbusActionDevices_tbl.data(), M1),
+    ktr_row_node("0", arg1(0), DevPbusActionDevices_tbl.data(), IR_PANEL),
     END,
 };
 
 constexpr CmdString_t DevPbusTestFireDevice_tbl[] = {
-    leaf("0", arg2(0), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
+    ktr_row_leaf("0", arg2(0), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
     END,
 };
 
 constexpr CmdString_t DevPbusTestFire_tbl[] = {
-    branch("P-BUS", arg1(FIRE_PBUS), DevPbusTestFireDevice_tbl),
+    ktr_row_node("P-BUS", arg1(FIRE_PBUS), DevPbusTestFireDevice_tbl),
     END,
 };
 
@@ -110,28 +111,28 @@ constexpr auto DevPbusRewindDevices_tbl =
     pbus_devices(0x1000, 0, pnl_enc_dev_pbusrewindaction, pnl_dec_dev_pbusrewindaction, INIT);
 
 constexpr CmdString_t DevPbusRewindSetInner_tbl[] = {
-    branch("0", arg1(0), DevPbusRewindDevices_tbl.data(), M1),
+    ktr_row_node("0", arg1(0), DevPbusRewindDevices_tbl.data(), IR_PANEL),
     END,
 };
 
 constexpr CmdString_t DevPbusRewindSet_tbl[] = {
-    branch("0", arg1(0), DevPbusRewindSetInner_tbl, M1),
+    ktr_row_node("0", arg1(0), DevPbusRewindSetInner_tbl, IR_PANEL),
     END,
 };
 
 constexpr CmdString_t DevPbusRewindTestFireDevice_tbl[] = {
-    leaf("0", arg2(0), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr),
+    ktr_row_leaf("0", arg2(0), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr),
     END,
 };
 
 constexpr CmdString_t DevPbusRewindTestFire_tbl[] = {
-    branch("P-BUS", arg1(FIRE_PBUS), DevPbusRewindTestFireDevice_tbl),
+    ktr_row_node("P-BUS", arg1(FIRE_PBUS), DevPbusRewindTestFireDevice_tbl),
     END,
 };
 
 constexpr CmdString_t DevPbusRewind_tbl[] = {
-    branch("Set", 0, DevPbusRewindSet_tbl, M1),
-    branch("Test Fire", 0, DevPbusRewindTestFire_tbl),
+    ktr_row_node("Set", 0, DevPbusRewindSet_tbl, IR_PANEL),
+    ktr_row_node("Test Fire", 0, DevPbusRewindTestFire_tbl),
     END,
 };
 
@@ -139,16 +140,16 @@ constexpr CmdString_t DevPbusRewind_tbl[] = {
 constexpr auto DevPbusDirectDevices_tbl = pbus_devices(0x2000, 0x0001, pnl_enc_dev_pbusdirectcommand, nullptr, false);
 
 constexpr CmdString_t DevPbusDirect_tbl[] = {
-    branch("0", arg1(0), DevPbusDirectDevices_tbl.data()),
+    ktr_row_node("0", arg1(0), DevPbusDirectDevices_tbl.data()),
     END,
 };
 
 constexpr CmdString_t DevPbus_tbl[] = {
-    branch("Action Assign", 0, DevPbusAction_tbl, M1),
-    branch("Test Fire", 0, DevPbusTestFire_tbl),
-    leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, INIT),
-    branch("Rewind Action", 0, DevPbusRewind_tbl, M1),
-    branch("Direct Store", 0, DevPbusDirect_tbl),
+    ktr_row_node("Action Assign", 0, DevPbusAction_tbl, IR_PANEL),
+    ktr_row_node("Test Fire", 0, DevPbusTestFire_tbl),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1, IR_PANEL),
+    ktr_row_node("Rewind Action", 0, DevPbusRewind_tbl, IR_PANEL),
+    ktr_row_node("Direct Store", 0, DevPbusDirect_tbl),
     END,
 };
 
@@ -163,14 +164,14 @@ constexpr auto DevCueSpeed_tbl = channels(0x1203, pnl_enc_dev_variable_speed, pn
 constexpr auto DevCueMode_tbl = channels(0x001A, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std, INIT);
 
 constexpr CmdString_t DevCueupPlay_tbl[] = {
-    branch("Current Status", 0, DevCueCurrentStatus_tbl.data(), M1),
-    branch("Current Time", 0, DevCueCurrentTime_tbl.data(), M1),
-    branch("Start TC", 0, DevCueStartTc_tbl.data(), M1),
-    branch("Stop TC", 0, DevCueStopTc_tbl.data(), M1),
-    branch("Delay", 0, DevCueDelay_tbl.data(), M1),
-    leaf("Tally Back", 0, 0x2200, 0, pnl_enc_dev_vtrtallyconfig, pnl_dec_dev_vtrtallyconfig, INIT),
-    branch("Speed", 0, DevCueSpeed_tbl.data(), M1),
-    branch("Mode", aid(PNL_GRP_OPERATION), DevCueMode_tbl.data(), M1),
+    ktr_row_node("Current Status", 0, DevCueCurrentStatus_tbl.data(), IR_PANEL),
+    ktr_row_node("Current Time", 0, DevCueCurrentTime_tbl.data(), IR_PANEL),
+    ktr_row_node("Start TC", 0, DevCueStartTc_tbl.data(), IR_PANEL),
+    ktr_row_node("Stop TC", 0, DevCueStopTc_tbl.data(), IR_PANEL),
+    ktr_row_node("Delay", 0, DevCueDelay_tbl.data(), IR_PANEL),
+    ktr_row_leaf("Tally Back", 0, 0x2200, 0, pnl_enc_dev_vtrtallyconfig, pnl_dec_dev_vtrtallyconfig, -1, IR_PANEL),
+    ktr_row_node("Speed", 0, DevCueSpeed_tbl.data(), IR_PANEL),
+    ktr_row_node("Mode", aid(PNL_GRP_OPERATION), DevCueMode_tbl.data(), IR_PANEL),
     END,
 };
 
@@ -186,7 +187,7 @@ constexpr auto DevTlCurrentFile_tbl =
     channels(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename, INIT);
 
 constexpr CmdString_t DevTlTestFire_tbl[] = {
-    branch("VTR/DDR", arg1(FIRE_DDRVTR), DevTlTestFireChannels_tbl.data()),
+    ktr_row_node("VTR/DDR", arg1(FIRE_DDRVTR), DevTlTestFireChannels_tbl.data()),
     END,
 };
 
@@ -197,29 +198,29 @@ constexpr auto DevTlRewindCurrentFile_tbl =
 constexpr auto DevTlRewindTestFireChannels_tbl = fire_channels(0x1F00, pnl_enc_dev_rewindactiontestfire);
 
 constexpr CmdString_t DevTlRewindTestFire_tbl[] = {
-    branch("VTR/DDR", arg1(FIRE_DDRVTR), DevTlRewindTestFireChannels_tbl.data()),
+    ktr_row_node("VTR/DDR", arg1(FIRE_DDRVTR), DevTlRewindTestFireChannels_tbl.data()),
     END,
 };
 
 constexpr CmdString_t DevTlRewind_tbl[] = {
-    branch("File Name", 0, DevTlRewindFileName_tbl.data(), M1),
-    branch("Action", 0, DevTlRewindAction_tbl.data(), M1),
-    branch("Current File", 0, DevTlRewindCurrentFile_tbl.data(), M1),
-    branch("Test Fire", 0, DevTlRewindTestFire_tbl),
+    ktr_row_node("File Name", 0, DevTlRewindFileName_tbl.data(), IR_PANEL),
+    ktr_row_node("Action", 0, DevTlRewindAction_tbl.data(), IR_PANEL),
+    ktr_row_node("Current File", 0, DevTlRewindCurrentFile_tbl.data(), IR_PANEL),
+    ktr_row_node("Test Fire", 0, DevTlRewindTestFire_tbl),
     END,
 };
 
 constexpr CmdString_t DevTimeline_tbl[] = {
-    branch("File Name", 0, DevTlFileName_tbl.data(), M1),
-    branch("Action", 0, DevTlAction_tbl.data(), M1),
-    branch("Start TC", 0, DevTlStartTc_tbl.data(), M1),
-    branch("Stop TC", 0, DevTlStopTc_tbl.data(), M1),
-    branch("Speed", 0, DevTlSpeed_tbl.data(), M1),
-    leaf("Speed Fit", 0, 0x0206, 0, pnl_enc_dev_variable_fit, nullptr),
-    branch("Test Fire", 0, DevTlTestFire_tbl),
-    leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_newworkbuftallyconfig, pnl_dec_dev_newworkbuftallyconfig, INIT),
-    branch("Current File", 0, DevTlCurrentFile_tbl.data(), M1),
-    branch("Rewind", 0, DevTlRewind_tbl, M1),
+    ktr_row_node("File Name", 0, DevTlFileName_tbl.data(), IR_PANEL),
+    ktr_row_node("Action", 0, DevTlAction_tbl.data(), IR_PANEL),
+    ktr_row_node("Start TC", 0, DevTlStartTc_tbl.data(), IR_PANEL),
+    ktr_row_node("Stop TC", 0, DevTlStopTc_tbl.data(), IR_PANEL),
+    ktr_row_node("Speed", 0, DevTlSpeed_tbl.data(), IR_PANEL),
+    ktr_row_leaf("Speed Fit", 0, 0x0206, 0, pnl_enc_dev_variable_fit, nullptr),
+    ktr_row_node("Test Fire", 0, DevTlTestFire_tbl),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_newworkbuftallyconfig, pnl_dec_dev_newworkbuftallyconfig, -1, IR_PANEL),
+    ktr_row_node("Current File", 0, DevTlCurrentFile_tbl.data(), IR_PANEL),
+    ktr_row_node("Rewind", 0, DevTlRewind_tbl, IR_PANEL),
     END,
 };
 
@@ -238,42 +239,42 @@ constexpr auto DevFileOpen_tbl = channels(0x2305, pnl_enc_dev_fileopendemand, nu
 constexpr auto DevFileName_tbl = channels(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename, INIT);
 
 constexpr CmdString_t DevFileList_tbl[] = {
-    branch("File List Update", arg2(0), DevFileDemand_tbl.data()),
-    branch("Cancel", arg2(1), DevFileDemand_tbl.data()),
-    branch("Unload", arg2(2), DevFileDemand_tbl.data()),
-    branch("Notice Start", 0, DevFileNoticeStart_tbl.data()),
-    branch("Notice Complet", 0, DevFileNoticeComplet_tbl.data()),
-    branch("Status", 0, DevFileStatus_tbl.data()),
-    branch("Notice Info", 0, DevFileNoticeInfo_tbl.data()),
-    branch("Load", arg2(0), DevFileOpen_tbl.data()),
-    branch("New File", arg2(1), DevFileOpen_tbl.data()),
-    branch("File Name", 0, DevFileName_tbl.data(), M1),
+    ktr_row_node("File List Update", arg2(0), DevFileDemand_tbl.data()),
+    ktr_row_node("Cancel", arg2(1), DevFileDemand_tbl.data()),
+    ktr_row_node("Unload", arg2(2), DevFileDemand_tbl.data()),
+    ktr_row_node("Notice Start", 0, DevFileNoticeStart_tbl.data()),
+    ktr_row_node("Notice Complet", 0, DevFileNoticeComplet_tbl.data()),
+    ktr_row_node("Status", 0, DevFileStatus_tbl.data()),
+    ktr_row_node("Notice Info", 0, DevFileNoticeInfo_tbl.data()),
+    ktr_row_node("Load", arg2(0), DevFileOpen_tbl.data()),
+    ktr_row_node("New File", arg2(1), DevFileOpen_tbl.data()),
+    ktr_row_node("File Name", 0, DevFileName_tbl.data(), IR_PANEL),
     END,
 };
 
 constexpr CmdString_t DevDdrVtr_tbl[] = {
-    branch("Cueup&Play", 0, DevCueupPlay_tbl, M1),
-    branch("Timeline", 0, DevTimeline_tbl, M1),
-    branch("File List", 0, DevFileList_tbl, M1),
+    ktr_row_node("Cueup&Play", 0, DevCueupPlay_tbl, IR_PANEL),
+    ktr_row_node("Timeline", 0, DevTimeline_tbl, IR_PANEL),
+    ktr_row_node("File List", 0, DevFileList_tbl, IR_PANEL),
     END,
 };
 
 // ---- macro timeline ------------------------------------------------------------
 
 constexpr CmdString_t DevMacro_tbl[] = {
-    leaf("Action Assign", 0, 0x0301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
-    leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, INIT),
-    leaf("Rewind Action", 0, 0x1301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
+    ktr_row_leaf("Action Assign", 0, 0x0301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1, IR_PANEL),
+    ktr_row_leaf("Rewind Action", 0, 0x1301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
     END,
 };
 
 } // namespace
 
 const CmdString_t Device_tbl[] = {
-    branch("GPI Timeline", DEVICE, DevGpi_tbl, M1),
-    branch("P-BUS Timeline", DEVICE, DevPbus_tbl, M1),
-    branch("DDR/VTR", DEVICE, DevDdrVtr_tbl, M1),
-    branch("VTR", DEVICE, DevCueupPlay_tbl, M1),
-    branch("MACRO Timeline", DEVICE, DevMacro_tbl, M1),
+    ktr_row_node("GPI Timeline", DEVICE, DevGpi_tbl, IR_PANEL),
+    ktr_row_node("P-BUS Timeline", DEVICE, DevPbus_tbl, IR_PANEL),
+    ktr_row_node("DDR/VTR", DEVICE, DevDdrVtr_tbl, IR_PANEL),
+    ktr_row_node("VTR", DEVICE, DevCueupPlay_tbl, IR_PANEL),
+    ktr_row_node("MACRO Timeline", DEVICE, DevMacro_tbl, IR_PANEL),
     END,
 };

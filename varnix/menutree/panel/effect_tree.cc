@@ -15,23 +15,13 @@
 namespace {
 
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-constexpr CmdString_t op(const char *name, uint16_t cmd1, EncFunc enc)
-{
-    return {name, 0, cmd1, 0, nullptr, enc, nullptr, -1, 0, 0, 0};
-}
-constexpr CmdString_t branch(const char *name, uint32_t cd, const CmdString_t *child)
-{
-    return {name, cd, 0, 0, child, nullptr, nullptr, -1, 0, 0, 0};
-}
 constexpr CmdString_t list_row(const char *name, uint16_t region)
 {
-    return {name, commondata(CD_NUMARG1, region), EFFECT_CMD_REGSTATUS, 0, nullptr, effect_enc_regstat,
-            effect_dec_regstat, -1, 0, 0, 0};
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_REGSTATUS, 0, effect_enc_regstat, effect_dec_regstat);
 }
 constexpr CmdString_t duration_row(const char *name, uint16_t region)
 {
-    return {name, commondata(CD_NUMARG1, region), EFFECT_CMD_TEMPDURATION, 0, nullptr, effect_enc_tempduration,
-            effect_dec_tempduration, -1, 0, 0, 0};
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_TEMPDURATION, 0, effect_enc_tempduration, effect_dec_tempduration);
 }
 
 // Copy/Merge, Move and Swap read "MACRO" as the macro timeline region.
@@ -77,47 +67,47 @@ constexpr CmdString_t EffectV02H01C04_tbl[] = {
 static_assert(sizeof EffectV02H01C04_tbl / sizeof EffectV02H01C04_tbl[0] == 47 + 1);
 
 constexpr CmdString_t EffectV02H01_tbl[] = {
-    branch("List", 0, EffectV02H01C01_tbl),
-    op("Xpt Hold", 0, effect_enc_xpthold),
-    op("Effect Dissolve", EFFECT_CMD_DISSOLVE, effect_enc_effectdissolve),
-    branch("Temporary Duration", 0, EffectV02H01C04_tbl),
+    ktr_row_node("List", 0, EffectV02H01C01_tbl),
+    ktr_row_leaf("Xpt Hold", 0, 0, 0, effect_enc_xpthold, nullptr),
+    ktr_row_leaf("Effect Dissolve", 0, EFFECT_CMD_DISSOLVE, 0, effect_enc_effectdissolve, nullptr),
+    ktr_row_node("Temporary Duration", 0, EffectV02H01C04_tbl),
     End,
 };
 
 constexpr CmdString_t EffectV02H03_tbl[] = {
-    op("Copy", EFFECT_CMD_COPY, effect_enc_copymove),
-    op("Merge", EFFECT_CMD_MERGE, effect_enc_merge),
+    ktr_row_leaf("Copy", 0, EFFECT_CMD_COPY, 0, effect_enc_copymove, nullptr),
+    ktr_row_leaf("Merge", 0, EFFECT_CMD_MERGE, 0, effect_enc_merge, nullptr),
     Mp2AutoCorrect,
     End,
 };
 
 constexpr CmdString_t EffectV02H04_tbl[] = {
-    op("Move", EFFECT_CMD_MOVE, effect_enc_copymove),
+    ktr_row_leaf("Move", 0, EFFECT_CMD_MOVE, 0, effect_enc_copymove, nullptr),
     Mp2AutoCorrect,
     End,
 };
 
 constexpr CmdString_t EffectV02H05_tbl[] = {
-    op("Swap", EFFECT_CMD_SWAP, effect_enc_copymove),
+    ktr_row_leaf("Swap", 0, EFFECT_CMD_SWAP, 0, effect_enc_copymove, nullptr),
     Mp2AutoCorrect,
     End,
 };
 
 } // namespace
 
-const CmdString_t EffectV01H02_tbl[] = {op("Lock", EFFECT_CMD_LOCK, effect_enc_lock), End};
-const CmdString_t EffectV01H03_tbl[] = {op("Copy", EFFECT_CMD_COPY, effect_enc_copymove), End};
-const CmdString_t EffectV01H06_tbl[] = {op("Delete", EFFECT_CMD_DELETE, effect_enc_delete), End};
-const CmdString_t EffectV01H07_tbl[] = {op("Rename", EFFECT_CMD_RENAME, effect_enc_rename), End};
+const CmdString_t EffectV01H02_tbl[] = {ktr_row_leaf("Lock", 0, EFFECT_CMD_LOCK, 0, effect_enc_lock, nullptr), End};
+const CmdString_t EffectV01H03_tbl[] = {ktr_row_leaf("Copy", 0, EFFECT_CMD_COPY, 0, effect_enc_copymove, nullptr), End};
+const CmdString_t EffectV01H06_tbl[] = {ktr_row_leaf("Delete", 0, EFFECT_CMD_DELETE, 0, effect_enc_delete, nullptr), End};
+const CmdString_t EffectV01H07_tbl[] = {ktr_row_leaf("Rename", 0, EFFECT_CMD_RENAME, 0, effect_enc_rename, nullptr), End};
 
 // The effect registers of the panel below Effect@Effect.
 const CmdString_t EffectV02_tbl[] = {
-    branch("Attribute", 0, EffectV02H01_tbl),
-    branch("Lock", 0, EffectV01H02_tbl),
-    branch("Copy/Merge", MACRO_TL, EffectV02H03_tbl),
-    branch("Move", MACRO_TL, EffectV02H04_tbl),
-    branch("Swap", MACRO_TL, EffectV02H05_tbl),
-    branch("Delete", 0, EffectV01H06_tbl),
-    branch("Rename", 0, EffectV01H07_tbl),
+    ktr_row_node("Attribute", 0, EffectV02H01_tbl),
+    ktr_row_node("Lock", 0, EffectV01H02_tbl),
+    ktr_row_node("Copy/Merge", MACRO_TL, EffectV02H03_tbl),
+    ktr_row_node("Move", MACRO_TL, EffectV02H04_tbl),
+    ktr_row_node("Swap", MACRO_TL, EffectV02H05_tbl),
+    ktr_row_node("Delete", 0, EffectV01H06_tbl),
+    ktr_row_node("Rename", 0, EffectV01H07_tbl),
     End,
 };

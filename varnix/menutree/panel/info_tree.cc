@@ -11,6 +11,7 @@
 #include "varnix/menutree/switcher/roots/info.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/vqe/vqe_maint.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace pnltree;
 
@@ -27,30 +28,30 @@ constexpr uint16_t VQEMAINT_CMD1 = 0x0070;
 // The auto-load slots: the switchers by their ids 49 and 50, the effects
 // processors VQE1-VQE4 by 129 to 132.
 constexpr CmdString_t InfoAutoLoadDataExist_tbl[] = {
-    leaf("SWR1", arg1(49), SYSSETUP_CMD1, 0x000B, ktr_enc_autoload_exist, nullptr),
-    leaf("SWR2", arg1(50), SYSSETUP_CMD1, 0x000B, ktr_enc_autoload_exist, nullptr),
-    leaf("VQE1", arg1(129), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
-    leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
-    leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
-    leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    ktr_row_leaf("SWR1", arg1(49), SYSSETUP_CMD1, 0x000B, ktr_enc_autoload_exist, nullptr),
+    ktr_row_leaf("SWR2", arg1(50), SYSSETUP_CMD1, 0x000B, ktr_enc_autoload_exist, nullptr),
+    ktr_row_leaf("VQE1", arg1(129), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    ktr_row_leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    ktr_row_leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
+    ktr_row_leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
     END,
 };
 
 constexpr CmdString_t InfoAutoLoadStart_tbl[] = {
-    leaf("SWR1", arg1(49), SYSSETUP_CMD1, 0x000C, ktr_enc_autoload_start, nullptr),
-    leaf("SWR2", arg1(50), SYSSETUP_CMD1, 0x000C, ktr_enc_autoload_start, nullptr),
-    leaf("VQE1", arg1(129), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
-    leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
-    leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
-    leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    ktr_row_leaf("SWR1", arg1(49), SYSSETUP_CMD1, 0x000C, ktr_enc_autoload_start, nullptr),
+    ktr_row_leaf("SWR2", arg1(50), SYSSETUP_CMD1, 0x000C, ktr_enc_autoload_start, nullptr),
+    ktr_row_leaf("VQE1", arg1(129), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    ktr_row_leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    ktr_row_leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
+    ktr_row_leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
     END,
 };
 
 } // namespace
 
 const CmdString_t InfoAutoLoad_tbl[] = {
-    branch("Data Exist", setup_ea(), InfoAutoLoadDataExist_tbl),
-    branch("Start", setup_ea(), InfoAutoLoadStart_tbl),
+    ktr_row_node("Data Exist", setup_ea(), InfoAutoLoadDataExist_tbl),
+    ktr_row_node("Start", setup_ea(), InfoAutoLoadStart_tbl),
     END,
 };
 
@@ -59,19 +60,19 @@ const CmdString_t InfoAutoLoad_tbl[] = {
 namespace {
 
 constexpr CmdString_t InfoBoardConfig_swr_tbl[] = {
-    leaf("EEPROM", arg2(0), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
-    leaf("Auto Scan", arg2(1), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
+    ktr_row_leaf("EEPROM", arg2(0), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
+    ktr_row_leaf("Auto Scan", arg2(1), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
     END,
 };
 
 constexpr CmdString_t vqe_board(const char *name, int number)
 {
-    return leaf(name, arg1(number), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config);
+    return ktr_row_leaf(name, arg1(number), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config);
 }
 
 constexpr CmdString_t InfoBoardConfig_set_tbl[] = {
-    branch("SWR1", arg1(1), InfoBoardConfig_swr_tbl),
-    branch("SWR2", arg1(2), InfoBoardConfig_swr_tbl),
+    ktr_row_node("SWR1", arg1(1), InfoBoardConfig_swr_tbl),
+    ktr_row_node("SWR2", arg1(2), InfoBoardConfig_swr_tbl),
     vqe_board("VQE1", 1),
     vqe_board("VQE2", 2),
     vqe_board("VQE3", 3),
@@ -82,7 +83,7 @@ constexpr CmdString_t InfoBoardConfig_set_tbl[] = {
 } // namespace
 
 const CmdString_t InfoBoardConfig_tbl[] = {
-    branch("Board Exist Set", setup_ea(), InfoBoardConfig_set_tbl),
+    ktr_row_node("Board Exist Set", setup_ea(), InfoBoardConfig_set_tbl),
     END,
 };
 
@@ -90,16 +91,16 @@ const CmdString_t InfoBoardConfig_tbl[] = {
 
 // The operation hours of the power supply (item 3) and the fan (item 4).
 const CmdString_t InfoSelfDiagnosis_commnd_tbl[] = {
-    leaf("PSU Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0003, selfdiag_enc_operation_hours, nullptr),
-    leaf("Fan Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0004, selfdiag_enc_operation_hours, nullptr),
+    ktr_row_leaf("PSU Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0003, selfdiag_enc_operation_hours, nullptr),
+    ktr_row_leaf("Fan Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0004, selfdiag_enc_operation_hours, nullptr),
     END,
 };
 
 namespace {
 
 constexpr CmdString_t InfoSelfDiagnosis_vqe_commnd_tbl[] = {
-    leaf("PSU Operation Hours", 0, VQEMAINT_CMD1, 0x0017, vqe_selfdiag_enc_operation_hours, nullptr),
-    leaf("Fan Operation Hours", 0, VQEMAINT_CMD1, 0x0018, vqe_selfdiag_enc_operation_hours, nullptr),
+    ktr_row_leaf("PSU Operation Hours", 0, VQEMAINT_CMD1, 0x0017, vqe_selfdiag_enc_operation_hours, nullptr),
+    ktr_row_leaf("Fan Operation Hours", 0, VQEMAINT_CMD1, 0x0018, vqe_selfdiag_enc_operation_hours, nullptr),
     END,
 };
 
@@ -107,18 +108,18 @@ constexpr CmdString_t InfoSelfDiagnosis_vqe_commnd_tbl[] = {
 constexpr uint32_t PNL_OPE = aid(PNL_GRP_OPERATION);
 
 constexpr CmdString_t InfoSelfDiagnosis_pnl_commnd_tbl[] = {
-    leaf("PSU Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0003, pnl_selfdiag_enc_operation_hours, nullptr),
-    leaf("Fan Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0004, pnl_selfdiag_enc_operation_hours, nullptr),
+    ktr_row_leaf("PSU Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0003, pnl_selfdiag_enc_operation_hours, nullptr),
+    ktr_row_leaf("Fan Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0004, pnl_selfdiag_enc_operation_hours, nullptr),
     END,
 };
 
 // A unit's requests: the operation-hour settings of a switcher, an effects
 // processor or the panel, and the Ethernet reads.
 constexpr CmdString_t InfoSelfDiagnosis_set_tbl[] = {
-    branch("Set", 0, InfoSelfDiagnosis_commnd_tbl),
-    branch("VQE Set", 0, InfoSelfDiagnosis_vqe_commnd_tbl),
-    branch("PNL Set", 0, InfoSelfDiagnosis_pnl_commnd_tbl),
-    leaf("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr),
+    ktr_row_node("Set", 0, InfoSelfDiagnosis_commnd_tbl),
+    ktr_row_node("VQE Set", 0, InfoSelfDiagnosis_vqe_commnd_tbl),
+    ktr_row_node("PNL Set", 0, InfoSelfDiagnosis_pnl_commnd_tbl),
+    ktr_row_leaf("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr),
     END,
 };
 
@@ -126,7 +127,7 @@ constexpr CmdString_t InfoSelfDiagnosis_set_tbl[] = {
 // switchers, 3 to 6 the effects processors.
 constexpr CmdString_t unit_row(const char *name, int slot, uint16_t cmd1, uint16_t cmd2)
 {
-    return leaf_branch(name, arg1(slot), cmd1, cmd2, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis, nullptr);
+    return ktr_row_branch(name, arg1(slot), cmd1, cmd2, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis);
 }
 
 } // namespace
@@ -147,19 +148,19 @@ const CmdString_t InfoSelfDiagnosisNotice_tbl[] = {
 namespace {
 
 constexpr CmdString_t InfoActiveIndicatorVqe_tbl[] = {
-    leaf("Edge", 0, 0, 0, info_enc_vf_vqe_edge, nullptr),
-    leaf("Video Modify", 0, 0, 0, info_enc_vf_vqe_video_modify, nullptr),
-    leaf("Freeze", 0, 0, 0, info_enc_vf_vqe_freeze, nullptr),
-    leaf("Non-Linear", 0, 0, 0, info_enc_vf_vqe_non_linear, nullptr),
-    leaf("Light/Trail", 0, 0, 0, info_enc_vf_vqe_light_trail, nullptr),
-    leaf("Input/Output", 0, 0, 0, info_enc_vf_vqe_input_output, nullptr),
-    leaf("Enhanced Video Modify", 0, 0, 0, info_enc_vf_vqe_enhanced_video_modify, nullptr),
+    ktr_row_leaf("Edge", 0, 0, 0, info_enc_vf_vqe_edge, nullptr),
+    ktr_row_leaf("Video Modify", 0, 0, 0, info_enc_vf_vqe_video_modify, nullptr),
+    ktr_row_leaf("Freeze", 0, 0, 0, info_enc_vf_vqe_freeze, nullptr),
+    ktr_row_leaf("Non-Linear", 0, 0, 0, info_enc_vf_vqe_non_linear, nullptr),
+    ktr_row_leaf("Light/Trail", 0, 0, 0, info_enc_vf_vqe_light_trail, nullptr),
+    ktr_row_leaf("Input/Output", 0, 0, 0, info_enc_vf_vqe_input_output, nullptr),
+    ktr_row_leaf("Enhanced Video Modify", 0, 0, 0, info_enc_vf_vqe_enhanced_video_modify, nullptr),
     END,
 };
 
 } // namespace
 
 const CmdString_t InfoActiveIndicator_tbl[] = {
-    branch("VQE", 0, InfoActiveIndicatorVqe_tbl),
+    ktr_row_node("VQE", 0, InfoActiveIndicatorVqe_tbl),
     END,
 };

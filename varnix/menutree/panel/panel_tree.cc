@@ -13,6 +13,7 @@
 #include "varnix/menutree/panel/sram.h"
 #include "varnix/menutree/panel/tree_local.h"
 #include "varnix/menutree/switcher/roots/roots.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace pnltree;
 
@@ -25,7 +26,7 @@ constexpr CmdString_t End = END;
 // The common knobs 0 to 4: the knob number in cmd2.
 constexpr CmdString_t knob(const char *name, uint16_t n)
 {
-    return leaf(name, 0, 0x0001, n, pnl_enc_commonknob, pnl_dec_commonknob, INIT);
+    return ktr_row_leaf(name, 0, 0x0001, n, pnl_enc_commonknob, pnl_dec_commonknob, -1, IR_PANEL);
 }
 
 constexpr CmdString_t PanelCommon_tbl[] = {
@@ -33,14 +34,14 @@ constexpr CmdString_t PanelCommon_tbl[] = {
 };
 
 constexpr CmdString_t PanelIPAddr_tbl[] = {
-    leaf("Menu CPU", aid(PNL_GRP_IPADDR), 0, 0, pnl_enc_ipaddr, pnl_dec_ipaddr),
+    ktr_row_leaf("Menu CPU", aid(PNL_GRP_IPADDR), 0, 0, pnl_enc_ipaddr, pnl_dec_ipaddr),
     End,
 };
 
 // The bank functions of a register kind: the bank in num_arg2.
 constexpr CmdString_t bankfunc(const char *name, int bank)
 {
-    return leaf(name, arg2(bank), 0x0011, 0, pnl_enc_byte_std_with_numarg12, pnl_dec_byte_std);
+    return ktr_row_leaf(name, arg2(bank), 0x0011, 0, pnl_enc_byte_std_with_numarg12, pnl_dec_byte_std);
 }
 
 constexpr CmdString_t PanelBankFunc_tbl[] = {
@@ -51,20 +52,20 @@ constexpr CmdString_t PanelBankFunc_tbl[] = {
 
 // The register kinds of the bank buttons: the kind in num_arg1.
 constexpr CmdString_t PanelBank_tbl[] = {
-    branch("Snapshot", arg1(0), PanelBankFunc_tbl), branch("WIPE", arg1(1), PanelBankFunc_tbl),
-    branch("Shotbox", arg1(2), PanelBankFunc_tbl),  branch("Macro", arg1(3), PanelBankFunc_tbl),
-    branch("EFF", arg1(4), PanelBankFunc_tbl),      branch("VQE", arg1(5), PanelBankFunc_tbl),
+    ktr_row_node("Snapshot", arg1(0), PanelBankFunc_tbl), ktr_row_node("WIPE", arg1(1), PanelBankFunc_tbl),
+    ktr_row_node("Shotbox", arg1(2), PanelBankFunc_tbl),  ktr_row_node("Macro", arg1(3), PanelBankFunc_tbl),
+    ktr_row_node("EFF", arg1(4), PanelBankFunc_tbl),      ktr_row_node("VQE", arg1(5), PanelBankFunc_tbl),
     End,
 };
 
 } // namespace
 
 const CmdString_t Panel_tbl[] = {
-    branch("Common", aid(PNL_GRP_OPERATION), PanelCommon_tbl, M1),
-    branch("IP Address", aid(PNL_GRP_OPERATION), PanelIPAddr_tbl),
-    leaf("SubMenuSite", aid(PNL_GRP_OPERATION), 0x0017, 0, pnl_enc_byte_std, pnl_dec_byte_std, INIT),
-    leaf("Panel GPI IN Status", aid(PNL_GRP_OPERATION), 0x0019, 0, pnl_enc_panelgpiinstatus, nullptr),
-    branch("Bank", aid(PNL_GRP_OPERATION), PanelBank_tbl),
+    ktr_row_node("Common", aid(PNL_GRP_OPERATION), PanelCommon_tbl, IR_PANEL),
+    ktr_row_node("IP Address", aid(PNL_GRP_OPERATION), PanelIPAddr_tbl),
+    ktr_row_leaf("SubMenuSite", aid(PNL_GRP_OPERATION), 0x0017, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Panel GPI IN Status", aid(PNL_GRP_OPERATION), 0x0019, 0, pnl_enc_panelgpiinstatus, nullptr),
+    ktr_row_node("Bank", aid(PNL_GRP_OPERATION), PanelBank_tbl),
     End,
 };
 
@@ -77,16 +78,16 @@ constexpr uint32_t SRAM_AID = commondata(CD_AID, PNL_GRP_MENUOPE);
 
 constexpr CmdString_t field(const char *name, EncFunc enc, DecFunc dec)
 {
-    return {name, SRAM_AID, 0, 0, nullptr, enc, dec, -1, 0, 0, 0};
+    return ktr_row_leaf(name, SRAM_AID, 0, 0, enc, dec);
 }
 constexpr CmdString_t field_sub(const char *name, const CmdString_t *child)
 {
-    return {name, SRAM_AID, 0, 0, child, nullptr, nullptr, -1, 0, 0, 0};
+    return ktr_row_node(name, SRAM_AID, child);
 }
 // A numbered slot of a field: the number in num_arg1.
 constexpr CmdString_t slot(const char *name, uint32_t n, EncFunc enc, DecFunc dec)
 {
-    return {name, commondata(CD_NUMARG1, n), 0, 0, nullptr, enc, dec, -1, 0, 0, 0};
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, n), 0, 0, enc, dec);
 }
 
 constexpr CmdString_t InfoColorSelect_tbl[] = {
@@ -176,20 +177,20 @@ constexpr CmdString_t InfoSysSetupData_tbl[] = {
 // ---- Info ----------------------------------------------------------------------
 
 constexpr CmdString_t InfoVqe_tbl[] = {
-    leaf("RefCH", aid(PNL_GRP_VQECHANNEL), 0, 0, pnl_enc_vqerefch, pnl_dec_vqerefch),
-    leaf("SelCH", aid(PNL_GRP_VQECHANNEL), 0, 0, pnl_enc_vqeselch, pnl_dec_vqeselch),
+    ktr_row_leaf("RefCH", aid(PNL_GRP_VQECHANNEL), 0, 0, pnl_enc_vqerefch, pnl_dec_vqerefch),
+    ktr_row_leaf("SelCH", aid(PNL_GRP_VQECHANNEL), 0, 0, pnl_enc_vqeselch, pnl_dec_vqeselch),
     End,
 };
 
 constexpr CmdString_t InfoIPAddr_tbl[] = {
-    leaf("Menu CPU", aid(PNL_GRP_IPADDR), 0, 0, pnl_enc_ipaddr, pnl_dec_ipaddr),
+    ktr_row_leaf("Menu CPU", aid(PNL_GRP_IPADDR), 0, 0, pnl_enc_ipaddr, pnl_dec_ipaddr),
     End,
 };
 
 // The processor status of processors 1 to 6 (the number in num_arg1).
 constexpr CmdString_t procstatus(const char *name, int n)
 {
-    return leaf(name, arg1(n), 0x0002, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std);
+    return ktr_row_leaf(name, arg1(n), 0x0002, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std);
 }
 
 constexpr CmdString_t InfoProcStatus_tbl[] = {
@@ -198,28 +199,27 @@ constexpr CmdString_t InfoProcStatus_tbl[] = {
 };
 
 constexpr CmdString_t InfoMenuMacro_tbl[] = {
-    leaf("Report", 0, 0, 0, info_enc_menumacroreport, nullptr),
-    leaf("Run", aid(PNL_GRP_MACROOPE), 0x0010, 0, pnl_enc_byte_std, nullptr),
+    ktr_row_leaf("Report", 0, 0, 0, info_enc_menumacroreport, nullptr),
+    ktr_row_leaf("Run", aid(PNL_GRP_MACROOPE), 0x0010, 0, pnl_enc_byte_std, nullptr),
     End,
 };
 
 } // namespace
 
 const CmdString_t Info_tbl[] = {
-    branch("VQE", 0, InfoVqe_tbl),
-    branch("IP Address", 0, InfoIPAddr_tbl),
-    leaf("Status Report", 0, 0, 0, info_enc_statusreport, nullptr),
-    branch("Processor Status", aid(PNL_GRP_OPERATION), InfoProcStatus_tbl),
-    branch("Proc Status", aid(PNL_GRP_OPERATION), InfoProcStatus_tbl),
-    branch("Operation Setup Data", 0, InfoOpeSetupData_tbl),
-    branch("Active Indicator", 0, InfoActiveIndicator_tbl),
-    branch("Auto Load", target_flags(), InfoAutoLoad_tbl),
-    leaf("Initial Read Status", 0, 0, 0, info_enc_initreadnotify, nullptr),
-    branch("Self Diagnosis Notice", target_flags(), InfoSelfDiagnosisNotice_tbl),
-    branch("Board Config", target_flags(), InfoBoardConfig_tbl),
-    leaf("Xpt Button Count", aid(PNL_GRP_OPERATION), 0x0018, 0, info_enc_xptbus2button, info_dec_xptbus2button,
-         INIT),
-    branch("Menu Macro", 0, InfoMenuMacro_tbl),
-    branch("System Setup Data", 0, InfoSysSetupData_tbl),
+    ktr_row_node("VQE", 0, InfoVqe_tbl),
+    ktr_row_node("IP Address", 0, InfoIPAddr_tbl),
+    ktr_row_leaf("Status Report", 0, 0, 0, info_enc_statusreport, nullptr),
+    ktr_row_node("Processor Status", aid(PNL_GRP_OPERATION), InfoProcStatus_tbl),
+    ktr_row_node("Proc Status", aid(PNL_GRP_OPERATION), InfoProcStatus_tbl),
+    ktr_row_node("Operation Setup Data", 0, InfoOpeSetupData_tbl),
+    ktr_row_node("Active Indicator", 0, InfoActiveIndicator_tbl),
+    ktr_row_node("Auto Load", target_flags(), InfoAutoLoad_tbl),
+    ktr_row_leaf("Initial Read Status", 0, 0, 0, info_enc_initreadnotify, nullptr),
+    ktr_row_node("Self Diagnosis Notice", target_flags(), InfoSelfDiagnosisNotice_tbl),
+    ktr_row_node("Board Config", target_flags(), InfoBoardConfig_tbl),
+    ktr_row_leaf("Xpt Button Count", aid(PNL_GRP_OPERATION), 0x0018, 0, info_enc_xptbus2button, info_dec_xptbus2button, -1, IR_PANEL),
+    ktr_row_node("Menu Macro", 0, InfoMenuMacro_tbl),
+    ktr_row_node("System Setup Data", 0, InfoSysSetupData_tbl),
     End,
 };

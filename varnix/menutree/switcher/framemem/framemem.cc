@@ -11,23 +11,13 @@ constexpr uint32_t EA_PROC1 = commondata(CD_EA, 0x14);
 constexpr uint32_t EA_SETUP = commondata(CD_EA, 0x20);
 constexpr uint16_t V6 = KTR_INIT_V6;
 
-constexpr CmdString_t branch(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return ktr_row_branch(name, cd, 0, 0, child, nullptr, descend);
-}
 
-// One of the output rows FM1-FM8 (num_arg1 0-7).
-constexpr CmdString_t output(const char *name, uint16_t n, uint16_t cmd1, EncFunc enc, DecFunc dec,
-                             int16_t scv = -1, uint16_t init = KTR_INIT)
-{
-    return ktr_row_leaf(name, commondata(CD_NUMARG1, n), cmd1, 0x00, enc, dec, scv, init);
-}
 
 #define FMEM_OUTPUTS_OF(cmd1, enc, dec, scv, init)                                                                    \
-    output("FM1", 0, cmd1, enc, dec, scv, init), output("FM2", 1, cmd1, enc, dec, scv, init),                      \
-        output("FM3", 2, cmd1, enc, dec, scv, init), output("FM4", 3, cmd1, enc, dec, scv, init),                  \
-        output("FM5", 4, cmd1, enc, dec, scv, init), output("FM6", 5, cmd1, enc, dec, scv, init),                  \
-        output("FM7", 6, cmd1, enc, dec, scv, init), output("FM8", 7, cmd1, enc, dec, scv, init)
+    ktr_row_leaf("FM1", commondata(CD_NUMARG1, 0), cmd1, 0x00, enc, dec, scv, init), ktr_row_leaf("FM2", commondata(CD_NUMARG1, 1), cmd1, 0x00, enc, dec, scv, init),                      \
+        ktr_row_leaf("FM3", commondata(CD_NUMARG1, 2), cmd1, 0x00, enc, dec, scv, init), ktr_row_leaf("FM4", commondata(CD_NUMARG1, 3), cmd1, 0x00, enc, dec, scv, init),                  \
+        ktr_row_leaf("FM5", commondata(CD_NUMARG1, 4), cmd1, 0x00, enc, dec, scv, init), ktr_row_leaf("FM6", commondata(CD_NUMARG1, 5), cmd1, 0x00, enc, dec, scv, init),                  \
+        ktr_row_leaf("FM7", commondata(CD_NUMARG1, 6), cmd1, 0x00, enc, dec, scv, init), ktr_row_leaf("FM8", commondata(CD_NUMARG1, 7), cmd1, 0x00, enc, dec, scv, init)
 
 // Folder Status@n: the contents of folder block n.
 #define FMEM_FOLDER(n, init)                                                                                           \
@@ -50,16 +40,16 @@ const CmdString_t FM_tbl[] = {
 };
 
 const CmdString_t FrameMem_tbl[] = {
-    branch("Status", EA_PROC1, FrameMemV00_tbl, KTR_DESCEND),
-    branch("Recall", 0, FrameMemV01_tbl, KTR_DESCEND),
-    branch("Edit", EA_PROC1, FrameMemV02_tbl, KTR_DESCEND),
-    branch("Reposition/Lock", EA_PROC1, FrameMemV03_tbl, KTR_DESCEND),
-    branch("File", EA_PROC1, FrameMemV04_tbl, KTR_NODESCEND),
-    branch("Animation", EA_PROC1, FrameMemV05_tbl, KTR_DESCEND),
-    branch("External HDD", EA_SETUP, FrameMemV06_tbl, KTR_DESCEND),
-    branch("Clip", EA_PROC1, FrameMemV07_tbl, V6),
-    branch("Folder", EA_PROC1, FrameMemV08_tbl, V6),
-    branch("External Device", EA_SETUP, FrameMemV09_tbl, V6),
+    ktr_row_node("Status", EA_PROC1, FrameMemV00_tbl, KTR_DESCEND),
+    ktr_row_node("Recall", 0, FrameMemV01_tbl, KTR_DESCEND),
+    ktr_row_node("Edit", EA_PROC1, FrameMemV02_tbl, KTR_DESCEND),
+    ktr_row_node("Reposition/Lock", EA_PROC1, FrameMemV03_tbl, KTR_DESCEND),
+    ktr_row_node("File", EA_PROC1, FrameMemV04_tbl),
+    ktr_row_node("Animation", EA_PROC1, FrameMemV05_tbl, KTR_DESCEND),
+    ktr_row_node("External HDD", EA_SETUP, FrameMemV06_tbl, KTR_DESCEND),
+    ktr_row_node("Clip", EA_PROC1, FrameMemV07_tbl, V6),
+    ktr_row_node("Folder", EA_PROC1, FrameMemV08_tbl, V6),
+    ktr_row_node("External Device", EA_SETUP, FrameMemV09_tbl, V6),
     KTR_ROW_END,
 };
 
@@ -69,13 +59,13 @@ const CmdString_t FrameMemV00_tbl[] = {
     ktr_row_leaf("ControlTable", 0, 0x00, 0x00, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
     ktr_row_leaf("ControlTable2", 0, 0x00, 0x01, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
     ktr_row_leaf("Max Register", 0, 0x01, 0x84, ktr_enc_fmem_storemaxsense, ktr_dec_byte_std, -1, KTR_INIT),
-    branch("Register Status", 0, FrameMemV00H00_tbl, KTR_DESCEND),
+    ktr_row_node("Register Status", 0, FrameMemV00H00_tbl, KTR_DESCEND),
     ktr_row_leaf("File Name Sense", 0, 0x00, 0x81, ktr_enc_fmem_filenamesense, nullptr),
     // The FTP notices of the file-access daemon's transfers.
     ktr_row_branch("FTP Put Info", 0, 0x04, 0x83, FrameMemV00H00C01_tbl, ktr_enc_fmem_ftpputinfo),
     ktr_row_branch("FTP Put Reserve", 0, 0x04, 0x84, FrameMemV00H00C02_tbl, ktr_enc_fmem_ftpputreserve),
     ktr_row_leaf("Store Number Sense", 0, 0x01, 0x83, ktr_enc_fmem_storemaxsense, ktr_dec_byte_std, -1, KTR_INIT),
-    branch("Folder Status", 0, FrameMemV00H00C03_tbl, V6),
+    ktr_row_node("Folder Status", 0, FrameMemV00H00C03_tbl, V6),
     ktr_row_leaf("Folder Name Sense", 0, 0x00, 0x91, ktr_enc_fmem_foldernamesense, ktr_dec_fmem_foldernamesense),
     ktr_row_leaf("Extended Capacity", 0, 0x00, 0xA0, ktr_enc_byte_std, ktr_dec_byte_std, -1, V6),
     ktr_row_leaf("Store Number2 Sense", 0, 0x01, 0x85, ktr_enc_fmem_storemaxsense, ktr_dec_byte_std, -1, V6),
@@ -163,8 +153,8 @@ static_assert(sizeof(FrameMemV00H00C03_tbl) / sizeof(FrameMemV00H00C03_tbl[0]) =
 // ---- Recall -------------------------------------------------------------------
 
 const CmdString_t FrameMemV01_tbl[] = {
-    branch("Recall Thumbnail", EA_PROC1, FrameMemV01H01_tbl, KTR_DESCEND),
-    branch("Recall List", EA_PROC1, FrameMemV01H02_tbl, KTR_NODESCEND),
+    ktr_row_node("Recall Thumbnail", EA_PROC1, FrameMemV01H01_tbl, KTR_DESCEND),
+    ktr_row_node("Recall List", EA_PROC1, FrameMemV01H02_tbl),
     ktr_row_leaf("Field Invert", EA_SETUP, 0x08, 0x20, ktr_enc_fmem_fieldinvert, nullptr),
     KTR_ROW_END,
 };
@@ -189,22 +179,22 @@ const CmdString_t FrameMemV01H02_tbl[] = {
 
 const CmdString_t FrameMemV03_tbl[] = {
     ktr_row_value("Select"),
-    branch("Reposition", 0, FrameMemV03H01_tbl, KTR_DESCEND),
-    branch("Lock", 0, FrameMemV03H02_tbl, KTR_DESCEND),
+    ktr_row_node("Reposition", 0, FrameMemV03H01_tbl, KTR_DESCEND),
+    ktr_row_node("Lock", 0, FrameMemV03H02_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t FrameMemV03H01_tbl[] = {
     ktr_row_value("Select"),
-    branch("Reposition", 0, FrameMemV03H01C11_tbl, KTR_DESCEND),
+    ktr_row_node("Reposition", 0, FrameMemV03H01C11_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t FrameMemV03H01C11_tbl[] = {
     FMEM_OUTPUTS_OF(0x23, ktr_enc_fmem_reposition, ktr_dec_fmem_reposition, -1, KTR_INIT),
-    branch("Center", 0, FrameMemV03H01C1101_tbl, KTR_NODESCEND),
-    branch("Position H", commondata(CD_NUMARG2, 0), FrameMemV03H01C1102_tbl, KTR_NODESCEND),
-    branch("Position V", commondata(CD_NUMARG2, 1), FrameMemV03H01C1103_tbl, KTR_NODESCEND),
+    ktr_row_node("Center", 0, FrameMemV03H01C1101_tbl),
+    ktr_row_node("Position H", commondata(CD_NUMARG2, 0), FrameMemV03H01C1102_tbl),
+    ktr_row_node("Position V", commondata(CD_NUMARG2, 1), FrameMemV03H01C1103_tbl),
     KTR_ROW_END,
 };
 
@@ -225,7 +215,7 @@ const CmdString_t FrameMemV03H01C1103_tbl[] = {
 
 const CmdString_t FrameMemV03H02_tbl[] = {
     ktr_row_value("Select"),
-    branch("Lock", 0, FrameMemV03H02C11_tbl, KTR_DESCEND),
+    ktr_row_node("Lock", 0, FrameMemV03H02C11_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
@@ -238,10 +228,10 @@ const CmdString_t FrameMemV03H02C11_tbl[] = {
 
 const CmdString_t FrameMemV04_tbl[] = {
     ktr_row_value("Copy"),
-    branch("Delete Thumbnail", 0, FrameMemV04H02_tbl, KTR_NODESCEND),
-    branch("Delete List", 0, FrameMemV04H02_tbl, KTR_NODESCEND),
-    branch("Rename Thumbnail", 0, FrameMemV04H03_tbl, KTR_NODESCEND),
-    branch("Rename List", 0, FrameMemV04H03_tbl, KTR_NODESCEND),
+    ktr_row_node("Delete Thumbnail", 0, FrameMemV04H02_tbl),
+    ktr_row_node("Delete List", 0, FrameMemV04H02_tbl),
+    ktr_row_node("Rename Thumbnail", 0, FrameMemV04H03_tbl),
+    ktr_row_node("Rename List", 0, FrameMemV04H03_tbl),
     KTR_ROW_END,
 };
 

@@ -16,54 +16,45 @@ constexpr uint16_t V6 = KTR_INIT_V6;
 constexpr uint32_t ARG1(uint16_t v) { return commondata(CD_NUMARG1, v); }
 constexpr uint32_t ARG2(uint16_t v) { return commondata(CD_NUMARG2, v); }
 
-constexpr CmdString_t branch(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return ktr_row_branch(name, cd, 0, 0, child, nullptr, descend);
-}
 
-constexpr CmdString_t row(const char *name, uint16_t n, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                          uint16_t init)
-{
-    return ktr_row_leaf(name, ARG1(n), cmd1, cmd2, enc, dec, -1, init);
-}
 
 // The outputs FM1-FM8 (num_arg1 0-7), the processors PROC1 and PROC2
 // (num_arg1 0, 1) and the output pairs FM1&2-FM7&8 (num_arg1 first + the
 // pair's first output index).
 #define FMEM_OUTPUT_ROWS(cmd1, cmd2, enc, dec, init)                                                                  \
-    row("FM1", 0, cmd1, cmd2, enc, dec, init), row("FM2", 1, cmd1, cmd2, enc, dec, init),                          \
-        row("FM3", 2, cmd1, cmd2, enc, dec, init), row("FM4", 3, cmd1, cmd2, enc, dec, init),                      \
-        row("FM5", 4, cmd1, cmd2, enc, dec, init), row("FM6", 5, cmd1, cmd2, enc, dec, init),                      \
-        row("FM7", 6, cmd1, cmd2, enc, dec, init), row("FM8", 7, cmd1, cmd2, enc, dec, init)
+    ktr_row_leaf("FM1", ARG1(0), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("FM2", ARG1(1), cmd1, cmd2, enc, dec, -1, init),                          \
+        ktr_row_leaf("FM3", ARG1(2), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("FM4", ARG1(3), cmd1, cmd2, enc, dec, -1, init),                      \
+        ktr_row_leaf("FM5", ARG1(4), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("FM6", ARG1(5), cmd1, cmd2, enc, dec, -1, init),                      \
+        ktr_row_leaf("FM7", ARG1(6), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("FM8", ARG1(7), cmd1, cmd2, enc, dec, -1, init)
 #define FMEM_PROC_ROWS(cmd1, cmd2, enc, dec, init)                                                                    \
-    row("PROC1", 0, cmd1, cmd2, enc, dec, init), row("PROC2", 1, cmd1, cmd2, enc, dec, init)
+    ktr_row_leaf("PROC1", ARG1(0), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("PROC2", ARG1(1), cmd1, cmd2, enc, dec, -1, init)
 #define FMEM_PAIR_ROWS(first, cmd1, cmd2, enc, dec, init)                                                             \
-    row("FM1&2", (first) + 0, cmd1, cmd2, enc, dec, init), row("FM3&4", (first) + 2, cmd1, cmd2, enc, dec, init),  \
-        row("FM5&6", (first) + 4, cmd1, cmd2, enc, dec, init), row("FM7&8", (first) + 6, cmd1, cmd2, enc, dec, init)
+    ktr_row_leaf("FM1&2", ARG1(((first) + 0)), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("FM3&4", ARG1(((first) + 2)), cmd1, cmd2, enc, dec, -1, init),  \
+        ktr_row_leaf("FM5&6", ARG1(((first) + 4)), cmd1, cmd2, enc, dec, -1, init), ktr_row_leaf("FM7&8", ARG1(((first) + 6)), cmd1, cmd2, enc, dec, -1, init)
 
 } // namespace
 
 // ---- Clip --------------------------------------------------------------------------------
 
 const CmdString_t FrameMemV07_tbl[] = {
-    branch("Pair", EA_PROC1, FrameMemV07H01_tbl, V6),
-    branch("Recall", EA_PROC1, FrameMemV07H02_tbl, V6),
-    branch("Loop", EA_PROC1, FrameMemV07H03_tbl, V6),
-    branch("Play", EA_PROC1, FrameMemV07H04_tbl, V6),
-    branch("Out Time", EA_PROC1, FrameMemV07H05_tbl, V6),
-    branch("Rec", EA_PROC1, FrameMemV07H06_tbl, V6),
-    branch("Rec Name", EA_PROC1, FrameMemV07H07_tbl, V6),
-    branch("Rec Len", EA_PROC1, FrameMemV07H08_tbl, V6),
+    ktr_row_node("Pair", EA_PROC1, FrameMemV07H01_tbl, V6),
+    ktr_row_node("Recall", EA_PROC1, FrameMemV07H02_tbl, V6),
+    ktr_row_node("Loop", EA_PROC1, FrameMemV07H03_tbl, V6),
+    ktr_row_node("Play", EA_PROC1, FrameMemV07H04_tbl, V6),
+    ktr_row_node("Out Time", EA_PROC1, FrameMemV07H05_tbl, V6),
+    ktr_row_node("Rec", EA_PROC1, FrameMemV07H06_tbl, V6),
+    ktr_row_node("Rec Name", EA_PROC1, FrameMemV07H07_tbl, V6),
+    ktr_row_node("Rec Len", EA_PROC1, FrameMemV07H08_tbl, V6),
     ktr_row_leaf("Delete", EA_PROC1, 0x03, 0x11, ktr_enc_fmem_clipdelete, nullptr),
     ktr_row_leaf("Rename", EA_PROC1, 0x03, 0x10, ktr_enc_fmem_cliprename, nullptr),
     ktr_row_leaf("Couple", EA_PROC1, 0x03, 0x12, ktr_enc_byte_std, nullptr),
     ktr_row_leaf("Separate", EA_PROC1, 0x03, 0x13, ktr_enc_byte_std, nullptr),
     ktr_row_leaf("Rename Sequence", EA_PROC1, 0x03, 0x08, ktr_enc_byte_std, nullptr),
-    branch("Start TC", EA_PROC1, FrameMemV07H09_tbl, V6),
-    branch("Stop TC", EA_PROC1, FrameMemV07H10_tbl, V6),
+    ktr_row_node("Start TC", EA_PROC1, FrameMemV07H09_tbl, V6),
+    ktr_row_node("Stop TC", EA_PROC1, FrameMemV07H10_tbl, V6),
     ktr_row_leaf("Ancillary Playback Enable", EA_PROC1, 0x03, 0x14, ktr_enc_fmem_ancillaryplaybackenable, nullptr),
     ktr_row_leaf("Internal Table", EA_PROC1, 0x00, 0x08, ktr_enc_fmem_internaltable, nullptr),
-    branch("Auto Extract", EA_SETUP, FrameMemV07H11_tbl, KTR_NODESCEND),
+    ktr_row_node("Auto Extract", EA_SETUP, FrameMemV07H11_tbl),
     KTR_ROW_END,
 };
 
@@ -138,15 +129,15 @@ const CmdString_t FrameMemV08_tbl[] = {
 // ---- Animation ---------------------------------------------------------------------------
 
 const CmdString_t FrameMemV05_tbl[] = {
-    branch("Record", 0, FrameMemV05H01_tbl, KTR_DESCEND),
-    branch("Create Key Frame", 0, FrameMemV05H02_tbl, KTR_DESCEND),
+    ktr_row_node("Record", 0, FrameMemV05H01_tbl, KTR_DESCEND),
+    ktr_row_node("Create Key Frame", 0, FrameMemV05H02_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t FrameMemV05H01_tbl[] = {
-    branch("Record", ARG2(1), FrameMemV05H01C01_tbl, KTR_DESCEND),
-    branch("Stop", ARG2(0), FrameMemV05H01C01_tbl, KTR_NODESCEND),
-    branch("Name", 0, FrameMemV05H01C02_tbl, KTR_DESCEND),
+    ktr_row_node("Record", ARG2(1), FrameMemV05H01C01_tbl, KTR_DESCEND),
+    ktr_row_node("Stop", ARG2(0), FrameMemV05H01C01_tbl),
+    ktr_row_node("Name", 0, FrameMemV05H01C02_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
@@ -161,9 +152,9 @@ const CmdString_t FrameMemV05H01C02_tbl[] = {
 };
 
 const CmdString_t FrameMemV05H02_tbl[] = {
-    branch("Append", ARG2(1), FrameMemV05H02C01_tbl, KTR_DESCEND),
-    branch("Create", ARG2(0), FrameMemV05H02C01_tbl, KTR_NODESCEND),
-    branch("Clip Data", ARG2(0), FrameMemV05H02C01_tbl, KTR_NODESCEND),
+    ktr_row_node("Append", ARG2(1), FrameMemV05H02C01_tbl, KTR_DESCEND),
+    ktr_row_node("Create", ARG2(0), FrameMemV05H02C01_tbl),
+    ktr_row_node("Clip Data", ARG2(0), FrameMemV05H02C01_tbl),
     KTR_ROW_END,
 };
 

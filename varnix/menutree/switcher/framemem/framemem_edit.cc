@@ -15,34 +15,18 @@ namespace {
 
 constexpr uint32_t ARG2(uint16_t v) { return commondata(CD_NUMARG2, v); }
 
-constexpr CmdString_t branch(const char *name, uint32_t cd, const CmdString_t *child, uint16_t descend)
-{
-    return ktr_row_branch(name, cd, 0, 0, child, nullptr, descend);
-}
 
-// A leaf that also leads to a child table.
-constexpr CmdString_t leaf_branch(const char *name, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child,
-                                  EncFunc enc, DecFunc dec, uint16_t init, uint16_t descend)
-{
-    return {name, 0, cmd1, cmd2, child, enc, dec, -1, init, descend, 0};
-}
 
-// A processor row PROC1 or PROC2 (num_arg1 0, 1).
-constexpr CmdString_t proc(const char *name, uint16_t n, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv, uint16_t init, const CmdString_t *child = nullptr)
-{
-    return {name, commondata(CD_NUMARG1, n), cmd1, cmd2, child, enc, dec, scv, init, 0, 0};
-}
 
 #define FMEM_PROCS(cmd1, cmd2, enc, dec, scv, init)                                                                   \
-    proc("PROC1", 0, cmd1, cmd2, enc, dec, scv, init), proc("PROC2", 1, cmd1, cmd2, enc, dec, scv, init)
+    ktr_row_leaf("PROC1", commondata(CD_NUMARG1, 0), cmd1, cmd2, enc, dec, scv, init), ktr_row_leaf("PROC2", commondata(CD_NUMARG1, 1), cmd1, cmd2, enc, dec, scv, init)
 
 } // namespace
 
 const CmdString_t FrameMemV02_tbl[] = {
-    branch("Freeze", 0, FrameMemV02H01_tbl, KTR_DESCEND),
-    branch("Composite", 0, FrameMemV02H02_tbl, KTR_DESCEND),
-    branch("Frame to Field Conv", 0, FrameMemV02H03_tbl, KTR_DESCEND),
+    ktr_row_node("Freeze", 0, FrameMemV02H01_tbl, KTR_DESCEND),
+    ktr_row_node("Composite", 0, FrameMemV02H02_tbl, KTR_DESCEND),
+    ktr_row_node("Frame to Field Conv", 0, FrameMemV02H03_tbl, KTR_DESCEND),
     ktr_row_value("Paint"),
     ktr_row_value("Animation"),
     KTR_ROW_END,
@@ -51,14 +35,14 @@ const CmdString_t FrameMemV02_tbl[] = {
 // ---- Freeze -------------------------------------------------------------------------
 
 const CmdString_t FrameMemV02H01_tbl[] = {
-    branch("Freeze Enable", ARG2(1), FrameMemV02H01C01_tbl, KTR_DESCEND),
-    branch("Ext Clip Enable", ARG2(9), FrameMemV02H01C01_tbl, KTR_NODESCEND),
+    ktr_row_node("Freeze Enable", ARG2(1), FrameMemV02H01C01_tbl, KTR_DESCEND),
+    ktr_row_node("Ext Clip Enable", ARG2(9), FrameMemV02H01C01_tbl),
     ktr_row_leaf("V/K Mode", 0, 0x00, 0x12, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
-    branch("Video Process", commondata(CD_EA, 0x1E), FrameMemV02H01C11_tbl, KTR_DESCEND),
-    branch("Box Mask", 0, FrameMemV02H01C12_tbl, KTR_DESCEND),
+    ktr_row_node("Video Process", commondata(CD_EA, 0x1E), FrameMemV02H01C11_tbl, KTR_DESCEND),
+    ktr_row_node("Box Mask", 0, FrameMemV02H01C12_tbl, KTR_DESCEND),
     ktr_row_leaf("Mask Link", 0, 0x02, 0x60, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
-    branch("Freeze", 0, FrameMemV02H01C21_tbl, KTR_DESCEND),
-    branch("Store", 0, FrameMemV02H01C22_tbl, KTR_DESCEND),
+    ktr_row_node("Freeze", 0, FrameMemV02H01C21_tbl, KTR_DESCEND),
+    ktr_row_node("Store", 0, FrameMemV02H01C22_tbl, KTR_DESCEND),
     ktr_row_leaf("StoreV3", 0, 0x01, 0x81, ktr_enc_fmem_storev3, nullptr),
     KTR_ROW_END,
 };
@@ -70,12 +54,12 @@ const CmdString_t FrameMemV02H01C01_tbl[] = {
 
 const CmdString_t FrameMemV02H01C11_tbl[] = {
     FMEM_PROCS(0x00, 0x00, ktr_enc_fmem_videoprocess, ktr_dec_byte_std, -1, KTR_INIT),
-    branch("Video Gain", 0, FrameMemV02H01C1101_tbl, KTR_NODESCEND),
-    branch("Y Gain", 0, FrameMemV02H01C1102_tbl, KTR_NODESCEND),
-    branch("C Gain", 0, FrameMemV02H01C1103_tbl, KTR_NODESCEND),
-    branch("Hue Delay", 0, FrameMemV02H01C1104_tbl, KTR_NODESCEND),
-    branch("Black Level", 0, FrameMemV02H01C1105_tbl, KTR_NODESCEND),
-    branch("Unity", 0, FrameMemV02H01C1106_tbl, KTR_NODESCEND),
+    ktr_row_node("Video Gain", 0, FrameMemV02H01C1101_tbl),
+    ktr_row_node("Y Gain", 0, FrameMemV02H01C1102_tbl),
+    ktr_row_node("C Gain", 0, FrameMemV02H01C1103_tbl),
+    ktr_row_node("Hue Delay", 0, FrameMemV02H01C1104_tbl),
+    ktr_row_node("Black Level", 0, FrameMemV02H01C1105_tbl),
+    ktr_row_node("Unity", 0, FrameMemV02H01C1106_tbl),
     KTR_ROW_END,
 };
 
@@ -106,10 +90,10 @@ const CmdString_t FrameMemV02H01C1106_tbl[] = {
 
 const CmdString_t FrameMemV02H01C12_tbl[] = {
     FMEM_PROCS(0x02, 0x10, ktr_enc_fmem_boxmask, ktr_dec_fmem_boxmask, -1, KTR_INIT),
-    branch("Top", 0, FrameMemV02H01C1201_tbl, KTR_NODESCEND),
-    branch("Left", 0, FrameMemV02H01C1202_tbl, KTR_NODESCEND),
-    branch("Right", 0, FrameMemV02H01C1203_tbl, KTR_NODESCEND),
-    branch("Bottom", 0, FrameMemV02H01C1204_tbl, KTR_NODESCEND),
+    ktr_row_node("Top", 0, FrameMemV02H01C1201_tbl),
+    ktr_row_node("Left", 0, FrameMemV02H01C1202_tbl),
+    ktr_row_node("Right", 0, FrameMemV02H01C1203_tbl),
+    ktr_row_node("Bottom", 0, FrameMemV02H01C1204_tbl),
     KTR_ROW_END,
 };
 
@@ -131,10 +115,10 @@ const CmdString_t FrameMemV02H01C1204_tbl[] = {
 };
 
 const CmdString_t FrameMemV02H01C21_tbl[] = {
-    branch("Frame", ARG2(1), FrameMemV02H01C2101_tbl, KTR_DESCEND),
-    branch("Field", ARG2(2), FrameMemV02H01C2101_tbl, KTR_NODESCEND),
-    branch("Off", ARG2(0), FrameMemV02H01C2101_tbl, KTR_NODESCEND),
-    branch("Undo", 0, FrameMemV02H01C2102_tbl, KTR_DESCEND),
+    ktr_row_node("Frame", ARG2(1), FrameMemV02H01C2101_tbl, KTR_DESCEND),
+    ktr_row_node("Field", ARG2(2), FrameMemV02H01C2101_tbl),
+    ktr_row_node("Off", ARG2(0), FrameMemV02H01C2101_tbl),
+    ktr_row_node("Undo", 0, FrameMemV02H01C2102_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
@@ -156,23 +140,23 @@ const CmdString_t FrameMemV02H01C22_tbl[] = {
 // ---- Composite -----------------------------------------------------------------------
 
 const CmdString_t FrameMemV02H02_tbl[] = {
-    branch("Edit Enable", ARG2(2), FrameMemV02H01C01_tbl, KTR_NODESCEND),
-    branch("Frgd Color", 0, FrameMemV02H02C03_tbl, KTR_DESCEND),
-    branch("Bkgd Black", 0, FrameMemV02H02C04_tbl, KTR_DESCEND),
-    branch("Type", 0, FrameMemV02H02C11_tbl, KTR_DESCEND),
+    ktr_row_node("Edit Enable", ARG2(2), FrameMemV02H01C01_tbl),
+    ktr_row_node("Frgd Color", 0, FrameMemV02H02C03_tbl, KTR_DESCEND),
+    ktr_row_node("Bkgd Black", 0, FrameMemV02H02C04_tbl, KTR_DESCEND),
+    ktr_row_node("Type", 0, FrameMemV02H02C11_tbl, KTR_DESCEND),
     ktr_row_leaf("Key Invert", 0, 0x18, 0x04, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
-    branch("Input Adjust", 0, FrameMemV02H02C05_tbl, KTR_NODESCEND),
-    branch("Pattern Adjust", 0, FrameMemV02H02C06_tbl, KTR_DESCEND),
+    ktr_row_node("Input Adjust", 0, FrameMemV02H02C05_tbl),
+    ktr_row_node("Pattern Adjust", 0, FrameMemV02H02C06_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
 // The foreground colour: PROCn@Luminance and Lum@PROCn name one item.
 const CmdString_t FrameMemV02H02C03_tbl[] = {
-    proc("PROC1", 0, 0x02, 0x00, ktr_enc_fmem_byte_std, ktr_dec_byte_std, -1, KTR_INIT, FrameMemV02H02C0303_tbl),
-    proc("PROC2", 1, 0x02, 0x00, ktr_enc_fmem_byte_std, ktr_dec_byte_std, -1, KTR_INIT, FrameMemV02H02C0303_tbl),
-    branch("Lum", ARG2(0), FrameMemV02H02C0301_tbl, KTR_NODESCEND),
-    branch("Sat", ARG2(1), FrameMemV02H02C0301_tbl, KTR_NODESCEND),
-    branch("Hue", ARG2(2), FrameMemV02H02C0302_tbl, KTR_NODESCEND),
+    ktr_row("PROC1", commondata(CD_NUMARG1, 0), 0x02, 0x00, FrameMemV02H02C0303_tbl, ktr_enc_fmem_byte_std, ktr_dec_byte_std, -1, KTR_INIT, 0),
+    ktr_row("PROC2", commondata(CD_NUMARG1, 1), 0x02, 0x00, FrameMemV02H02C0303_tbl, ktr_enc_fmem_byte_std, ktr_dec_byte_std, -1, KTR_INIT, 0),
+    ktr_row_node("Lum", ARG2(0), FrameMemV02H02C0301_tbl),
+    ktr_row_node("Sat", ARG2(1), FrameMemV02H02C0301_tbl),
+    ktr_row_node("Hue", ARG2(2), FrameMemV02H02C0302_tbl),
     KTR_ROW_END,
 };
 
@@ -202,15 +186,11 @@ const CmdString_t FrameMemV02H02C04_tbl[] = {
 const CmdString_t FrameMemV02H02C05_tbl[] = {KTR_ROW_END};
 
 const CmdString_t FrameMemV02H02C06_tbl[] = {
-    branch("Pattern Select", 0, FrameMemV02H02C0601_tbl, KTR_NODESCEND),
-    leaf_branch("Multi", 0x10, 0x00, FrameMemV02H02C0602_tbl, ktr_enc_fmem_multi, ktr_dec_byte_std, KTR_INIT,
-                KTR_DESCEND),
-    leaf_branch("Position", 0x10, 0x15, FrameMemV02H02C0603_tbl, ktr_enc_byte_std, ktr_dec_byte_std, KTR_INIT,
-                KTR_NODESCEND),
-    leaf_branch("Aspect", 0x10, 0x17, FrameMemV02H02C0604_tbl, ktr_enc_byte_std, ktr_dec_byte_std, KTR_INIT,
-                KTR_NODESCEND),
-    leaf_branch("Rotation Angle", 0x10, 0x03, FrameMemV02H02C0605_tbl, ktr_enc_byte_std, ktr_dec_byte_std, KTR_INIT,
-                KTR_NODESCEND),
+    ktr_row_node("Pattern Select", 0, FrameMemV02H02C0601_tbl),
+    ktr_row("Multi", 0, 0x10, 0x00, FrameMemV02H02C0602_tbl, ktr_enc_fmem_multi, ktr_dec_byte_std, -1, KTR_INIT, KTR_DESCEND),
+    ktr_row("Position", 0, 0x10, 0x15, FrameMemV02H02C0603_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Aspect", 0, 0x10, 0x17, FrameMemV02H02C0604_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Rotation Angle", 0, 0x10, 0x03, FrameMemV02H02C0605_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 
@@ -246,9 +226,9 @@ const CmdString_t FrameMemV02H02C0605_tbl[] = {
 
 const CmdString_t FrameMemV02H02C11_tbl[] = {
     FMEM_PROCS(0x02, 0x20, ktr_enc_fmem_type, ktr_dec_fmem_type, -1, KTR_INIT),
-    branch("Ptrn Key", 0, FrameMemV02H02C1101_tbl, KTR_NODESCEND),
-    branch("Ext Key", 0, FrameMemV02H02C1102_tbl, KTR_NODESCEND),
-    branch("Mix", 0, FrameMemV02H02C1103_tbl, KTR_NODESCEND),
+    ktr_row_node("Ptrn Key", 0, FrameMemV02H02C1101_tbl),
+    ktr_row_node("Ext Key", 0, FrameMemV02H02C1102_tbl),
+    ktr_row_node("Mix", 0, FrameMemV02H02C1103_tbl),
     ktr_row_value("NAM"),
     KTR_ROW_END,
 };
@@ -261,8 +241,8 @@ const CmdString_t FrameMemV02H02C1101_tbl[] = {
 };
 
 const CmdString_t FrameMemV02H02C1102_tbl[] = {
-    branch("Key Clip", ARG2(0), FrameMemV02H02C110201_tbl, KTR_NODESCEND),
-    branch("Key Gain", ARG2(1), FrameMemV02H02C110202_tbl, KTR_NODESCEND),
+    ktr_row_node("Key Clip", ARG2(0), FrameMemV02H02C110201_tbl),
+    ktr_row_node("Key Gain", ARG2(1), FrameMemV02H02C110202_tbl),
     KTR_ROW_END,
 };
 
@@ -277,7 +257,7 @@ const CmdString_t FrameMemV02H02C110202_tbl[] = {
 };
 
 const CmdString_t FrameMemV02H02C1103_tbl[] = {
-    branch("Mix Rate", 0, FrameMemV02H02C110301_tbl, KTR_NODESCEND),
+    ktr_row_node("Mix Rate", 0, FrameMemV02H02C110301_tbl),
     KTR_ROW_END,
 };
 
@@ -289,15 +269,15 @@ const CmdString_t FrameMemV02H02C110301_tbl[] = {
 // ---- Frame to Field Conv ----------------------------------------------------------------
 
 const CmdString_t FrameMemV02H03_tbl[] = {
-    branch("Convert", 0, FrameMemV02H03C01_tbl, KTR_NODESCEND),
-    branch("Undo", 0, FrameMemV02H03C02_tbl, KTR_DESCEND),
-    branch("Status", 0, FrameMemV02H03C03_tbl, KTR_DESCEND),
+    ktr_row_node("Convert", 0, FrameMemV02H03C01_tbl),
+    ktr_row_node("Undo", 0, FrameMemV02H03C02_tbl, KTR_DESCEND),
+    ktr_row_node("Status", 0, FrameMemV02H03C03_tbl, KTR_DESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t FrameMemV02H03C01_tbl[] = {
-    branch("Field1", ARG2(0), FrameMemV02H03C0101_tbl, KTR_NODESCEND),
-    branch("Field2", ARG2(1), FrameMemV02H03C0101_tbl, KTR_NODESCEND),
+    ktr_row_node("Field1", ARG2(0), FrameMemV02H03C0101_tbl),
+    ktr_row_node("Field2", ARG2(1), FrameMemV02H03C0101_tbl),
     KTR_ROW_END,
 };
 

@@ -11,31 +11,23 @@ namespace {
 constexpr uint32_t ARG1(uint16_t v) { return commondata(CD_NUMARG1, v); }
 constexpr uint32_t ARG2(uint16_t v) { return commondata(CD_NUMARG2, v); }
 
-constexpr CmdString_t branch(const char *name, uint32_t cd, const CmdString_t *child)
-{
-    return ktr_row_branch(name, cd, 0, 0, child, nullptr, KTR_NODESCEND);
-}
 
-constexpr CmdString_t partition(const char *name, uint16_t p, uint16_t cmd2, EncFunc enc, DecFunc dec)
-{
-    return ktr_row_leaf(name, ARG1(p), 0x08, cmd2, enc, dec);
-}
 
 // The partitions 1-15 (num_arg1 1-15) as leaves of cmd2, or as rows
 // leading to the table of the partition's items.
 #define FMEM_PARTITIONS(cmd2, enc, dec)                                                                               \
-    partition("1", 1, cmd2, enc, dec), partition("2", 2, cmd2, enc, dec), partition("3", 3, cmd2, enc, dec),         \
-        partition("4", 4, cmd2, enc, dec), partition("5", 5, cmd2, enc, dec), partition("6", 6, cmd2, enc, dec),     \
-        partition("7", 7, cmd2, enc, dec), partition("8", 8, cmd2, enc, dec), partition("9", 9, cmd2, enc, dec),     \
-        partition("10", 10, cmd2, enc, dec), partition("11", 11, cmd2, enc, dec),                                    \
-        partition("12", 12, cmd2, enc, dec), partition("13", 13, cmd2, enc, dec),                                   \
-        partition("14", 14, cmd2, enc, dec), partition("15", 15, cmd2, enc, dec)
+    ktr_row_leaf("1", ARG1(1), 0x08, cmd2, enc, dec), ktr_row_leaf("2", ARG1(2), 0x08, cmd2, enc, dec), ktr_row_leaf("3", ARG1(3), 0x08, cmd2, enc, dec),         \
+        ktr_row_leaf("4", ARG1(4), 0x08, cmd2, enc, dec), ktr_row_leaf("5", ARG1(5), 0x08, cmd2, enc, dec), ktr_row_leaf("6", ARG1(6), 0x08, cmd2, enc, dec),     \
+        ktr_row_leaf("7", ARG1(7), 0x08, cmd2, enc, dec), ktr_row_leaf("8", ARG1(8), 0x08, cmd2, enc, dec), ktr_row_leaf("9", ARG1(9), 0x08, cmd2, enc, dec),     \
+        ktr_row_leaf("10", ARG1(10), 0x08, cmd2, enc, dec), ktr_row_leaf("11", ARG1(11), 0x08, cmd2, enc, dec),                                    \
+        ktr_row_leaf("12", ARG1(12), 0x08, cmd2, enc, dec), ktr_row_leaf("13", ARG1(13), 0x08, cmd2, enc, dec),                                   \
+        ktr_row_leaf("14", ARG1(14), 0x08, cmd2, enc, dec), ktr_row_leaf("15", ARG1(15), 0x08, cmd2, enc, dec)
 #define FMEM_PARTITION_BRANCHES(child)                                                                                \
-    branch("1", ARG1(1), child), branch("2", ARG1(2), child), branch("3", ARG1(3), child),                            \
-        branch("4", ARG1(4), child), branch("5", ARG1(5), child), branch("6", ARG1(6), child),                        \
-        branch("7", ARG1(7), child), branch("8", ARG1(8), child), branch("9", ARG1(9), child),                        \
-        branch("10", ARG1(10), child), branch("11", ARG1(11), child), branch("12", ARG1(12), child),                  \
-        branch("13", ARG1(13), child), branch("14", ARG1(14), child), branch("15", ARG1(15), child)
+    ktr_row_node("1", ARG1(1), child), ktr_row_node("2", ARG1(2), child), ktr_row_node("3", ARG1(3), child),                            \
+        ktr_row_node("4", ARG1(4), child), ktr_row_node("5", ARG1(5), child), ktr_row_node("6", ARG1(6), child),                        \
+        ktr_row_node("7", ARG1(7), child), ktr_row_node("8", ARG1(8), child), ktr_row_node("9", ARG1(9), child),                        \
+        ktr_row_node("10", ARG1(10), child), ktr_row_node("11", ARG1(11), child), ktr_row_node("12", ARG1(12), child),                  \
+        ktr_row_node("13", ARG1(13), child), ktr_row_node("14", ARG1(14), child), ktr_row_node("15", ARG1(15), child)
 
 constexpr CmdString_t event(const char *name, uint16_t cmd2)
 {
@@ -51,9 +43,9 @@ const CmdString_t FrameMemV06_tbl[] = {
     ktr_row_leaf("Busy", 0, 0x08, 0x12, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
     ktr_row_leaf("Model Name", 0, 0x08, 0x11, ktr_enc_byte_std, ktr_dec_fmem_hddmodelname),
     ktr_row_leaf("Partition Info", 0, 0x08, 0x14, ktr_enc_byte_std, ktr_dec_byte_std),
-    branch("Partition Name", 0, FrameMemV06H02C01_tbl),
-    branch("Directory Info", 0, FrameMemV06H02C02_tbl),
-    branch("Directory Name", 0, FrameMemV06H02C03_tbl),
+    ktr_row_node("Partition Name", 0, FrameMemV06H02C01_tbl),
+    ktr_row_node("Directory Info", 0, FrameMemV06H02C02_tbl),
+    ktr_row_node("Directory Name", 0, FrameMemV06H02C03_tbl),
     event("Restore", 0x1A),
     event("Restore Append", 0x2A),
     event("Restore Cancel", 0x1B),
@@ -62,7 +54,7 @@ const CmdString_t FrameMemV06_tbl[] = {
     event("Backup Cancel", 0x1D),
     event("Format", 0x1E),
     event("15 Partition Format", 0x2E),
-    branch("File Num", 0, FrameMemV06H02C04_tbl),
+    ktr_row_node("File Num", 0, FrameMemV06H02C04_tbl),
     KTR_ROW_END,
 };
 

@@ -503,35 +503,24 @@ int shotbox_dec_register_current(Clientdmb *block, ClientReqDataQueue_t *, char 
 
 namespace {
 
-constexpr CmdString_t inner(const char *name, const CmdString_t *child, uint16_t descend)
-{
-    return {name, 0, 0, 0, child, nullptr, nullptr, -1, 0, descend, 0};
-}
-// A leaf; init: read from the panel at the initial read.
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd, EncFunc enc, DecFunc dec, bool init)
-{
-    return {name, cd, cmd, 0, nullptr, enc, dec, -1, static_cast<uint16_t>(init ? IR_PANEL : 0), 0, 0};
-}
 // The lock row of register n.
 constexpr CmdString_t lock(const char *name, uint32_t n)
 {
-    return leaf(name, commondata(CD_NUMARG1, n), SHOTBOX_CMD_ATTRIBUTE, shotbox_enc_register_lock, pnl_dec_byte_std,
-                true);
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, n), SHOTBOX_CMD_ATTRIBUTE, 0, shotbox_enc_register_lock, pnl_dec_byte_std, -1, IR_PANEL);
 }
 
 } // namespace
 
 const CmdString_t ShotboxV01H01C01_tbl[] = {
-    leaf("Store", 0, SHOTBOX_CMD_CONTENTS, shotbox_enc_register_store, nullptr, false),
-    leaf("Recall", 0, SHOTBOX_CMD_RECALL, shotbox_enc_register_recall, nullptr, false),
+    ktr_row_leaf("Store", 0, SHOTBOX_CMD_CONTENTS, 0, shotbox_enc_register_store, nullptr),
+    ktr_row_leaf("Recall", 0, SHOTBOX_CMD_RECALL, 0, shotbox_enc_register_recall, nullptr),
     KTR_ROW_END,
 };
 
 const CmdString_t ShotboxV01H01_tbl[] = {
-    leaf("List", 0, SHOTBOX_CMD_LABEL, shotbox_enc_register_list, shotbox_dec_register_list, true),
-    leaf("Current Register", 0, SHOTBOX_CMD_CURRENT, shotbox_enc_register_current, shotbox_dec_register_current,
-         true),
-    inner("Edit", ShotboxV01H01C01_tbl, 0),
+    ktr_row_leaf("List", 0, SHOTBOX_CMD_LABEL, 0, shotbox_enc_register_list, shotbox_dec_register_list, -1, IR_PANEL),
+    ktr_row_leaf("Current Register", 0, SHOTBOX_CMD_CURRENT, 0, shotbox_enc_register_current, shotbox_dec_register_current, -1, IR_PANEL),
+    ktr_row_node("Edit", 0, ShotboxV01H01C01_tbl),
     KTR_ROW_END,
 };
 
@@ -555,18 +544,18 @@ const CmdString_t ShotboxV01H02_tbl[] = {
 };
 
 const CmdString_t ShotboxV01H07_tbl[] = {
-    leaf("Rename", 0, SHOTBOX_CMD_LABEL, shotbox_enc_register_rename, nullptr, false),
+    ktr_row_leaf("Rename", 0, SHOTBOX_CMD_LABEL, 0, shotbox_enc_register_rename, nullptr),
     KTR_ROW_END,
 };
 
 const CmdString_t ShotboxV01_tbl[] = {
-    inner("Store/Recall", ShotboxV01H01_tbl, IR_PANEL),
-    inner("Lock", ShotboxV01H02_tbl, IR_PANEL),
-    inner("Rename", ShotboxV01H07_tbl, 0),
+    ktr_row_node("Store/Recall", 0, ShotboxV01H01_tbl, IR_PANEL),
+    ktr_row_node("Lock", 0, ShotboxV01H02_tbl, IR_PANEL),
+    ktr_row_node("Rename", 0, ShotboxV01H07_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t Shotbox_tbl[] = {
-    inner("Register", ShotboxV01_tbl, IR_PANEL),
+    ktr_row_node("Register", 0, ShotboxV01_tbl, IR_PANEL),
     KTR_ROW_END,
 };

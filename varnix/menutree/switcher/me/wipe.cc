@@ -5,6 +5,7 @@
 #include "varnix/menutree/switcher/me/trans_leaves.h"
 #include "varnix/menutree/switcher/me/wipe_leaves.h"
 #include "varnix/menutree/switcher/me/wipe_tables.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace {
 
@@ -12,40 +13,28 @@ constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
 constexpr uint32_t key(uint32_t n) { return commondata(CD_KEYID, n); }
 
-constexpr CmdString_t leaf(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                           int16_t scv = -1, const CmdString_t *child = nullptr)
-{
-    return wipe_row(name, cd, cmd1, cmd2, child, enc, dec, scv);
-}
 
-// A byte leaf that also leads on to a child table.
-constexpr CmdString_t byte_to(const char *name, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child)
-{
-    return wipe_byte(name, cmd1, cmd2, KTR_NOINIT, child);
-}
 
-// A pattern row of the pattern-modifier tables: a plain node.
-constexpr CmdString_t ptn(const char *name, const CmdString_t *child) { return wipe_node(name, child); }
 
 // Per-channel effects-processor wipe items of the bank.
 constexpr CmdString_t ch_byte(const char *name, uint32_t n, uint16_t cmd2)
 {
-    return leaf(name, arg1(n), 0x1D, cmd2, ktr_enc_vqewipe_ch_byte_std, ktr_dec_byte_std);
+    return ktr_row_leaf(name, arg1(n), 0x1D, cmd2, ktr_enc_vqewipe_ch_byte_std, ktr_dec_byte_std);
 }
 constexpr CmdString_t ch_short(const char *name, uint32_t n, uint16_t cmd2, int16_t scv)
 {
-    return leaf(name, arg1(n), 0x24, cmd2, ktr_enc_vqewipe_ch_short_std, ktr_dec_short_std, scv);
+    return ktr_row_leaf(name, arg1(n), 0x24, cmd2, ktr_enc_vqewipe_ch_short_std, ktr_dec_short_std, scv);
 }
 
 // A pattern-modifier parameter: its name is its index (num_arg2).
 constexpr CmdString_t param(const char *name, uint32_t index, int16_t scv)
 {
-    return leaf(name, arg2(index), 0x57, 0x00, ktr_enc_vqewipe_ptnmodifier, ktr_dec_short_std, scv);
+    return ktr_row_leaf(name, arg2(index), 0x57, 0x00, ktr_enc_vqewipe_ptnmodifier, ktr_dec_short_std, scv);
 }
 
 constexpr CmdString_t rate(uint32_t cd, uint16_t cmd2 = 0x00)
 {
-    return leaf("Transition Rate", cd, 0x18, cmd2, ktr_enc_transitionrate, ktr_dec_transitionrate, 0);
+    return ktr_row_leaf("Transition Rate", cd, 0x18, cmd2, ktr_enc_transitionrate, ktr_dec_transitionrate, 0);
 }
 
 } // namespace
@@ -106,67 +95,67 @@ static const CmdString_t WipeSubPtnTile_tbl[] = {
 };
 
 const CmdString_t ME1V05H01C11_tbl[] = {
-    ptn("49", WipePtn49_tbl),
-    ptn("200", WipePtnTile_tbl),  ptn("201", WipePtnTile_tbl),  ptn("202", WipePtnTile_tbl),
-    ptn("203", WipePtnTile_tbl),
-    ptn("206", WipePtnTile_tbl),  ptn("207", WipePtnTile_tbl),  ptn("208", WipePtnTile_tbl),
-    ptn("209", WipePtnTile_tbl),  ptn("210", WipePtnTile_tbl),  ptn("211", WipePtnTile_tbl),
-    ptn("212", WipePtnTile_tbl),  ptn("213", WipePtnTile_tbl),
-    ptn("220", WipePtn220_tbl),   ptn("221", WipePtn220_tbl),   ptn("222", WipePtn220_tbl),
-    ptn("223", WipePtn220_tbl),   ptn("224", WipePtnTile_tbl),  ptn("225", WipePtnTile_tbl),
-    ptn("226", WipePtnTile_tbl),  ptn("227", WipePtnTile_tbl),  ptn("228", WipePtnTile_tbl),
-    ptn("229", WipePtnTile_tbl),  ptn("230", WipePtnTile_tbl),  ptn("231", WipePtnTile_tbl),
-    ptn("232", WipePtnTile_tbl),  ptn("233", WipePtnTile_tbl),  ptn("234", WipePtnTile_tbl),
-    ptn("235", WipePtnTile_tbl),  ptn("236", WipePtnTile_tbl),  ptn("237", WipePtnTile_tbl),
-    ptn("238", WipePtnTile_tbl),  ptn("239", WipePtnTile_tbl),  ptn("240", WipePtnTile_tbl),
-    ptn("241", WipePtnTile_tbl),  ptn("242", WipePtnTile_tbl),  ptn("243", WipePtnTile_tbl),
-    ptn("244", WipePtnTile_tbl),  ptn("245", WipePtnTile_tbl),  ptn("246", WipePtnTile_tbl),
-    ptn("247", WipePtnTile_tbl),
-    ptn("250", WipePtnTile_tbl),  ptn("251", WipePtnTile_tbl),  ptn("252", WipePtnTile_tbl),
-    ptn("253", WipePtnTile_tbl),  ptn("254", WipePtnTile_tbl),  ptn("255", WipePtnTile_tbl),
-    ptn("256", WipePtnTile_tbl),  ptn("257", WipePtnTile_tbl),
-    ptn("260", WipePtnTile_tbl),  ptn("261", WipePtnTile_tbl),  ptn("262", WipePtnTile_tbl),
-    ptn("263", WipePtnTile_tbl),  ptn("264", WipePtnTile_tbl),  ptn("265", WipePtnTile_tbl),
-    ptn("266", WipePtnTile_tbl),  ptn("267", WipePtnTile_tbl),  ptn("268", WipePtnTile_tbl),
-    ptn("269", WipePtnTile_tbl),
-    ptn("273", WipePtn273_tbl),   ptn("274", WipePtn274_tbl),
+    ktr_row_node("49", 0, WipePtn49_tbl),
+    ktr_row_node("200", 0, WipePtnTile_tbl),  ktr_row_node("201", 0, WipePtnTile_tbl),  ktr_row_node("202", 0, WipePtnTile_tbl),
+    ktr_row_node("203", 0, WipePtnTile_tbl),
+    ktr_row_node("206", 0, WipePtnTile_tbl),  ktr_row_node("207", 0, WipePtnTile_tbl),  ktr_row_node("208", 0, WipePtnTile_tbl),
+    ktr_row_node("209", 0, WipePtnTile_tbl),  ktr_row_node("210", 0, WipePtnTile_tbl),  ktr_row_node("211", 0, WipePtnTile_tbl),
+    ktr_row_node("212", 0, WipePtnTile_tbl),  ktr_row_node("213", 0, WipePtnTile_tbl),
+    ktr_row_node("220", 0, WipePtn220_tbl),   ktr_row_node("221", 0, WipePtn220_tbl),   ktr_row_node("222", 0, WipePtn220_tbl),
+    ktr_row_node("223", 0, WipePtn220_tbl),   ktr_row_node("224", 0, WipePtnTile_tbl),  ktr_row_node("225", 0, WipePtnTile_tbl),
+    ktr_row_node("226", 0, WipePtnTile_tbl),  ktr_row_node("227", 0, WipePtnTile_tbl),  ktr_row_node("228", 0, WipePtnTile_tbl),
+    ktr_row_node("229", 0, WipePtnTile_tbl),  ktr_row_node("230", 0, WipePtnTile_tbl),  ktr_row_node("231", 0, WipePtnTile_tbl),
+    ktr_row_node("232", 0, WipePtnTile_tbl),  ktr_row_node("233", 0, WipePtnTile_tbl),  ktr_row_node("234", 0, WipePtnTile_tbl),
+    ktr_row_node("235", 0, WipePtnTile_tbl),  ktr_row_node("236", 0, WipePtnTile_tbl),  ktr_row_node("237", 0, WipePtnTile_tbl),
+    ktr_row_node("238", 0, WipePtnTile_tbl),  ktr_row_node("239", 0, WipePtnTile_tbl),  ktr_row_node("240", 0, WipePtnTile_tbl),
+    ktr_row_node("241", 0, WipePtnTile_tbl),  ktr_row_node("242", 0, WipePtnTile_tbl),  ktr_row_node("243", 0, WipePtnTile_tbl),
+    ktr_row_node("244", 0, WipePtnTile_tbl),  ktr_row_node("245", 0, WipePtnTile_tbl),  ktr_row_node("246", 0, WipePtnTile_tbl),
+    ktr_row_node("247", 0, WipePtnTile_tbl),
+    ktr_row_node("250", 0, WipePtnTile_tbl),  ktr_row_node("251", 0, WipePtnTile_tbl),  ktr_row_node("252", 0, WipePtnTile_tbl),
+    ktr_row_node("253", 0, WipePtnTile_tbl),  ktr_row_node("254", 0, WipePtnTile_tbl),  ktr_row_node("255", 0, WipePtnTile_tbl),
+    ktr_row_node("256", 0, WipePtnTile_tbl),  ktr_row_node("257", 0, WipePtnTile_tbl),
+    ktr_row_node("260", 0, WipePtnTile_tbl),  ktr_row_node("261", 0, WipePtnTile_tbl),  ktr_row_node("262", 0, WipePtnTile_tbl),
+    ktr_row_node("263", 0, WipePtnTile_tbl),  ktr_row_node("264", 0, WipePtnTile_tbl),  ktr_row_node("265", 0, WipePtnTile_tbl),
+    ktr_row_node("266", 0, WipePtnTile_tbl),  ktr_row_node("267", 0, WipePtnTile_tbl),  ktr_row_node("268", 0, WipePtnTile_tbl),
+    ktr_row_node("269", 0, WipePtnTile_tbl),
+    ktr_row_node("273", 0, WipePtn273_tbl),   ktr_row_node("274", 0, WipePtn274_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V05H03C11_tbl[] = {
-    ptn("49", WipeSubPtn49_tbl),
-    ptn("200", WipeSubPtnTile_tbl), ptn("201", WipeSubPtnTile_tbl), ptn("202", WipeSubPtnTile_tbl),
-    ptn("203", WipeSubPtnTile_tbl),
-    ptn("206", WipeSubPtnTile_tbl), ptn("207", WipeSubPtnTile_tbl), ptn("208", WipeSubPtnTile_tbl),
-    ptn("209", WipeSubPtnTile_tbl), ptn("210", WipeSubPtnTile_tbl), ptn("211", WipeSubPtnTile_tbl),
-    ptn("212", WipeSubPtnTile_tbl), ptn("213", WipeSubPtnTile_tbl),
-    ptn("220", WipeSubPtn220_tbl),  ptn("221", WipeSubPtn220_tbl),  ptn("222", WipeSubPtn220_tbl),
-    ptn("223", WipeSubPtn220_tbl),  ptn("224", WipeSubPtnTile_tbl), ptn("225", WipeSubPtnTile_tbl),
-    ptn("226", WipeSubPtnTile_tbl), ptn("227", WipeSubPtnTile_tbl), ptn("228", WipeSubPtnTile_tbl),
-    ptn("229", WipeSubPtnTile_tbl), ptn("230", WipeSubPtnTile_tbl), ptn("231", WipeSubPtnTile_tbl),
-    ptn("232", WipeSubPtnTile_tbl), ptn("233", WipeSubPtnTile_tbl), ptn("234", WipeSubPtnTile_tbl),
-    ptn("235", WipeSubPtnTile_tbl), ptn("236", WipeSubPtnTile_tbl), ptn("237", WipeSubPtnTile_tbl),
-    ptn("238", WipeSubPtnTile_tbl), ptn("239", WipeSubPtnTile_tbl), ptn("240", WipeSubPtnTile_tbl),
-    ptn("241", WipeSubPtnTile_tbl), ptn("242", WipeSubPtnTile_tbl), ptn("243", WipeSubPtnTile_tbl),
-    ptn("244", WipeSubPtnTile_tbl), ptn("245", WipeSubPtnTile_tbl), ptn("246", WipeSubPtnTile_tbl),
-    ptn("247", WipeSubPtnTile_tbl),
-    ptn("250", WipeSubPtnTile_tbl), ptn("251", WipeSubPtnTile_tbl), ptn("252", WipeSubPtnTile_tbl),
-    ptn("253", WipeSubPtnTile_tbl), ptn("254", WipeSubPtnTile_tbl), ptn("255", WipeSubPtnTile_tbl),
-    ptn("256", WipeSubPtnTile_tbl), ptn("257", WipeSubPtnTile_tbl),
-    ptn("260", WipeSubPtnTile_tbl), ptn("261", WipeSubPtnTile_tbl), ptn("262", WipeSubPtnTile_tbl),
-    ptn("263", WipeSubPtnTile_tbl), ptn("264", WipeSubPtnTile_tbl), ptn("265", WipeSubPtnTile_tbl),
-    ptn("266", WipeSubPtnTile_tbl), ptn("267", WipeSubPtnTile_tbl), ptn("268", WipeSubPtnTile_tbl),
-    ptn("269", WipeSubPtnTile_tbl),
-    ptn("273", WipeSubPtn273_tbl),  ptn("274", WipePtn274_tbl),
+    ktr_row_node("49", 0, WipeSubPtn49_tbl),
+    ktr_row_node("200", 0, WipeSubPtnTile_tbl), ktr_row_node("201", 0, WipeSubPtnTile_tbl), ktr_row_node("202", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("203", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("206", 0, WipeSubPtnTile_tbl), ktr_row_node("207", 0, WipeSubPtnTile_tbl), ktr_row_node("208", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("209", 0, WipeSubPtnTile_tbl), ktr_row_node("210", 0, WipeSubPtnTile_tbl), ktr_row_node("211", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("212", 0, WipeSubPtnTile_tbl), ktr_row_node("213", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("220", 0, WipeSubPtn220_tbl),  ktr_row_node("221", 0, WipeSubPtn220_tbl),  ktr_row_node("222", 0, WipeSubPtn220_tbl),
+    ktr_row_node("223", 0, WipeSubPtn220_tbl),  ktr_row_node("224", 0, WipeSubPtnTile_tbl), ktr_row_node("225", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("226", 0, WipeSubPtnTile_tbl), ktr_row_node("227", 0, WipeSubPtnTile_tbl), ktr_row_node("228", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("229", 0, WipeSubPtnTile_tbl), ktr_row_node("230", 0, WipeSubPtnTile_tbl), ktr_row_node("231", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("232", 0, WipeSubPtnTile_tbl), ktr_row_node("233", 0, WipeSubPtnTile_tbl), ktr_row_node("234", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("235", 0, WipeSubPtnTile_tbl), ktr_row_node("236", 0, WipeSubPtnTile_tbl), ktr_row_node("237", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("238", 0, WipeSubPtnTile_tbl), ktr_row_node("239", 0, WipeSubPtnTile_tbl), ktr_row_node("240", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("241", 0, WipeSubPtnTile_tbl), ktr_row_node("242", 0, WipeSubPtnTile_tbl), ktr_row_node("243", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("244", 0, WipeSubPtnTile_tbl), ktr_row_node("245", 0, WipeSubPtnTile_tbl), ktr_row_node("246", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("247", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("250", 0, WipeSubPtnTile_tbl), ktr_row_node("251", 0, WipeSubPtnTile_tbl), ktr_row_node("252", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("253", 0, WipeSubPtnTile_tbl), ktr_row_node("254", 0, WipeSubPtnTile_tbl), ktr_row_node("255", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("256", 0, WipeSubPtnTile_tbl), ktr_row_node("257", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("260", 0, WipeSubPtnTile_tbl), ktr_row_node("261", 0, WipeSubPtnTile_tbl), ktr_row_node("262", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("263", 0, WipeSubPtnTile_tbl), ktr_row_node("264", 0, WipeSubPtnTile_tbl), ktr_row_node("265", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("266", 0, WipeSubPtnTile_tbl), ktr_row_node("267", 0, WipeSubPtnTile_tbl), ktr_row_node("268", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("269", 0, WipeSubPtnTile_tbl),
+    ktr_row_node("273", 0, WipeSubPtn273_tbl),  ktr_row_node("274", 0, WipePtn274_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t ME1V05H01_tbl[] = {
-    leaf("Pattern", 0, 0x1B, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, ME1V05H01C11_tbl),
+    ktr_row("Pattern", 0, 0x1B, 0x00, ME1V05H01C11_tbl, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_NOINIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H03_tbl[] = {
-    leaf("Pattern", 0, 0x1B, 0x80, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, ME1V05H03C11_tbl),
+    ktr_row("Pattern", 0, 0x1B, 0x80, ME1V05H03C11_tbl, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_NOINIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 
@@ -179,10 +168,10 @@ static const CmdString_t ME1V05H02C1201_tbl[] = {
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H02C12_tbl[] = {
-    wipe_node("Mix", ME1V05H02C1201_tbl),
-    wipe_node("+ Nam", ME1V05H02C1201_tbl),
-    wipe_node("- Nam", ME1V05H02C1201_tbl),
-    wipe_node("Morphing", ME1V05H02C1201_tbl),
+    ktr_row_node("Mix", 0, ME1V05H02C1201_tbl),
+    ktr_row_node("+ Nam", 0, ME1V05H02C1201_tbl),
+    ktr_row_node("- Nam", 0, ME1V05H02C1201_tbl),
+    ktr_row_node("Morphing", 0, ME1V05H02C1201_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H02C13_tbl[] = {
@@ -193,9 +182,9 @@ static const CmdString_t ME1V05H02C13_tbl[] = {
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H02_tbl[] = {
-    byte_to("Pattern Mix", 0x1B, 0x05, ME1V05H02C12_tbl),
-    leaf("Dust Mix", 0, 0x1B, 0x00, ktr_enc_dustmix, ktr_dec_byte_std, -1, ME1V05H02C13_tbl),
-    wipe_byte("Main/Sub Link", 0x1B, 0x45),
+    ktr_row("Pattern Mix", 0, 0x1B, 0x05, ME1V05H02C12_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Dust Mix", 0, 0x1B, 0x00, ME1V05H02C13_tbl, ktr_enc_dustmix, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_byte("Main/Sub Link", 0, 0x1B, 0x45),
     KTR_ROW_END,
 };
 
@@ -208,13 +197,13 @@ static const CmdString_t ME1V05H04C12_tbl[] = {
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H04C13_tbl[] = {
-    leaf("Normal", arg1(2), 0x1B, 0x04, ktr_enc_direction_phase2, ktr_dec_direction_phase2),
-    leaf("Reverse", arg1(4), 0x1B, 0x04, ktr_enc_direction_phase2, ktr_dec_direction_phase2),
-    leaf("Normal/Reverse", arg1(1), 0x1B, 0x04, ktr_enc_direction_phase2, ktr_dec_direction_phase2),
+    ktr_row_leaf("Normal", arg1(2), 0x1B, 0x04, ktr_enc_direction_phase2, ktr_dec_direction_phase2),
+    ktr_row_leaf("Reverse", arg1(4), 0x1B, 0x04, ktr_enc_direction_phase2, ktr_dec_direction_phase2),
+    ktr_row_leaf("Normal/Reverse", arg1(1), 0x1B, 0x04, ktr_enc_direction_phase2, ktr_dec_direction_phase2),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H04C1501_tbl[] = {rate(arg1(2)), KTR_ROW_END};
-static const CmdString_t ME1V05H04C15_tbl[] = {wipe_node("Independ", ME1V05H04C1501_tbl), KTR_ROW_END};
+static const CmdString_t ME1V05H04C15_tbl[] = {ktr_row_node("Independ", 0, ME1V05H04C1501_tbl), KTR_ROW_END};
 static const CmdString_t ME1V05H04C2101_tbl[] = {wipe_abs("Width", 0x23, 0x06, 3), KTR_ROW_END};
 static const CmdString_t ME1V05H04C2102_tbl[] = {wipe_abs("Soft", 0x23, 0x07, 3), KTR_ROW_END};
 static const CmdString_t ME1V05H04C2103_tbl[] = {
@@ -224,112 +213,112 @@ static const CmdString_t ME1V05H04C2103_tbl[] = {
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H04C21_tbl[] = {
-    wipe_node("Border", ME1V05H04C2101_tbl),
-    wipe_node("Soft", ME1V05H04C2102_tbl),
-    wipe_node("Soft Border", ME1V05H04C2103_tbl),
+    ktr_row_node("Border", 0, ME1V05H04C2101_tbl),
+    ktr_row_node("Soft", 0, ME1V05H04C2102_tbl),
+    ktr_row_node("Soft Border", 0, ME1V05H04C2103_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H04C3101_tbl[] = {
-    wipe_short("Luminance", 0x37, 0x80, 76),
-    wipe_short("Saturation", 0x37, 0x81, 76),
-    wipe_short("Hue", 0x37, 0x82, 81),
+    ktr_row_short("Luminance", 0, 0x37, 0x80, 76),
+    ktr_row_short("Saturation", 0, 0x37, 0x81, 76),
+    ktr_row_short("Hue", 0, 0x37, 0x82, 81),
     KTR_ROW_END,
 };
-static const CmdString_t ME1V05H04C31_tbl[] = {wipe_node("Matte", ME1V05H04C3101_tbl), KTR_ROW_END};
+static const CmdString_t ME1V05H04C31_tbl[] = {ktr_row_node("Matte", 0, ME1V05H04C3101_tbl), KTR_ROW_END};
 
 // The edge matte (cmd1 0x37).
 static const CmdString_t EdgeMatteFlat_tbl[] = {
-    wipe_short("Luminance", 0x37, 0x80, 76),
-    wipe_short("Saturation", 0x37, 0x81, 76),
-    wipe_short("Hue", 0x37, 0x82, 81),
+    ktr_row_short("Luminance", 0, 0x37, 0x80, 76),
+    ktr_row_short("Saturation", 0, 0x37, 0x81, 76),
+    ktr_row_short("Hue", 0, 0x37, 0x82, 81),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMatteMix_tbl[] = {
-    wipe_short("Size", 0x37, 0x91, 3),
-    wipe_short("Soft", 0x37, 0xA7, 3),
-    leaf("Pattern", 0, 0x37, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern),
+    ktr_row_short("Size", 0, 0x37, 0x91, 3),
+    ktr_row_short("Soft", 0, 0x37, 0xA7, 3),
+    ktr_row_leaf("Pattern", 0, 0x37, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMatteKind_tbl[] = {
-    wipe_node("Flat Color", EdgeMatteFlat_tbl),
-    wipe_node("Mix Color", EdgeMatteMix_tbl),
+    ktr_row_node("Flat Color", 0, EdgeMatteFlat_tbl),
+    ktr_row_node("Mix Color", 0, EdgeMatteMix_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMatteColor1_tbl[] = {
-    wipe_short("Luminance", 0x37, 0x80, 76),
-    wipe_short("Saturation", 0x37, 0x81, 76),
-    wipe_short("Hue", 0x37, 0x82, 81),
+    ktr_row_short("Luminance", 0, 0x37, 0x80, 76),
+    ktr_row_short("Saturation", 0, 0x37, 0x81, 76),
+    ktr_row_short("Hue", 0, 0x37, 0x82, 81),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMatteColor2_tbl[] = {
-    wipe_short("Luminance", 0x37, 0x83, 76),
-    wipe_short("Saturation", 0x37, 0x84, 76),
-    wipe_short("Hue", 0x37, 0x85, 81),
+    ktr_row_short("Luminance", 0, 0x37, 0x83, 76),
+    ktr_row_short("Saturation", 0, 0x37, 0x84, 76),
+    ktr_row_short("Hue", 0, 0x37, 0x85, 81),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMattePosition_tbl[] = {
-    leaf("H Position", arg1(0), 0x37, 0x86, ktr_enc_position_an, ktr_dec_position_an_h, 22),
-    leaf("V Position", arg1(1), 0x37, 0x86, ktr_enc_position_an, ktr_dec_position_an_v, 22),
+    ktr_row_leaf("H Position", arg1(0), 0x37, 0x86, ktr_enc_position_an, ktr_dec_position_an_h, 22),
+    ktr_row_leaf("V Position", arg1(1), 0x37, 0x86, ktr_enc_position_an, ktr_dec_position_an_v, 22),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMatteMulti_tbl[] = {
-    wipe_short("H Multi", 0x37, 0xB4, 128),
-    wipe_short("V Multi", 0x37, 0xB5, 128),
-    wipe_byte("Invert Type", 0x37, 0x06),
+    ktr_row_short("H Multi", 0, 0x37, 0xB4, 128),
+    ktr_row_short("V Multi", 0, 0x37, 0xB5, 128),
+    ktr_row_byte("Invert Type", 0, 0x37, 0x06),
     KTR_ROW_END,
 };
-static const CmdString_t EdgeMatteAspect_tbl[] = {wipe_short("Aspect", 0x37, 0xA0, 18), KTR_ROW_END};
-static const CmdString_t EdgeMatteAngle_tbl[] = {wipe_short("Angle", 0x37, 0xB3, 18), KTR_ROW_END};
-static const CmdString_t EdgeMatteSpeed_tbl[] = {wipe_short("Speed", 0x37, 0xB1, 18), KTR_ROW_END};
+static const CmdString_t EdgeMatteAspect_tbl[] = {ktr_row_short("Aspect", 0, 0x37, 0xA0, 18), KTR_ROW_END};
+static const CmdString_t EdgeMatteAngle_tbl[] = {ktr_row_short("Angle", 0, 0x37, 0xB3, 18), KTR_ROW_END};
+static const CmdString_t EdgeMatteSpeed_tbl[] = {ktr_row_short("Speed", 0, 0x37, 0xB1, 18), KTR_ROW_END};
 static const CmdString_t EdgeMatteRotation_tbl[] = {
-    wipe_node("Angle", EdgeMatteAngle_tbl),
-    wipe_node("Speed", EdgeMatteSpeed_tbl),
+    ktr_row_node("Angle", 0, EdgeMatteAngle_tbl),
+    ktr_row_node("Speed", 0, EdgeMatteSpeed_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMattePtnSize_tbl[] = {
-    wipe_short("Size", 0x37, 0x91, 3),
-    wipe_short("Soft", 0x37, 0xA7, 3),
+    ktr_row_short("Size", 0, 0x37, 0x91, 3),
+    ktr_row_short("Soft", 0, 0x37, 0xA7, 3),
     KTR_ROW_END,
 };
 // The numbered pattern rows only name the pattern; all lead to the same items.
 static const CmdString_t EdgeMattePtnNumber_tbl[] = {
-    ptn("1", EdgeMattePtnSize_tbl),  ptn("2", EdgeMattePtnSize_tbl),  ptn("3", EdgeMattePtnSize_tbl),
-    ptn("4", EdgeMattePtnSize_tbl),  ptn("5", EdgeMattePtnSize_tbl),  ptn("6", EdgeMattePtnSize_tbl),
-    ptn("7", EdgeMattePtnSize_tbl),  ptn("8", EdgeMattePtnSize_tbl),  ptn("9", EdgeMattePtnSize_tbl),
-    ptn("10", EdgeMattePtnSize_tbl), ptn("11", EdgeMattePtnSize_tbl), ptn("12", EdgeMattePtnSize_tbl),
-    ptn("13", EdgeMattePtnSize_tbl), ptn("14", EdgeMattePtnSize_tbl), ptn("15", EdgeMattePtnSize_tbl),
-    ptn("16", EdgeMattePtnSize_tbl), ptn("17", EdgeMattePtnSize_tbl), ptn("18", EdgeMattePtnSize_tbl),
-    ptn("19", EdgeMattePtnSize_tbl), ptn("20", EdgeMattePtnSize_tbl), ptn("21", EdgeMattePtnSize_tbl),
-    ptn("22", EdgeMattePtnSize_tbl), ptn("23", EdgeMattePtnSize_tbl), ptn("24", EdgeMattePtnSize_tbl),
+    ktr_row_node("1", 0, EdgeMattePtnSize_tbl),  ktr_row_node("2", 0, EdgeMattePtnSize_tbl),  ktr_row_node("3", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("4", 0, EdgeMattePtnSize_tbl),  ktr_row_node("5", 0, EdgeMattePtnSize_tbl),  ktr_row_node("6", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("7", 0, EdgeMattePtnSize_tbl),  ktr_row_node("8", 0, EdgeMattePtnSize_tbl),  ktr_row_node("9", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("10", 0, EdgeMattePtnSize_tbl), ktr_row_node("11", 0, EdgeMattePtnSize_tbl), ktr_row_node("12", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("13", 0, EdgeMattePtnSize_tbl), ktr_row_node("14", 0, EdgeMattePtnSize_tbl), ktr_row_node("15", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("16", 0, EdgeMattePtnSize_tbl), ktr_row_node("17", 0, EdgeMattePtnSize_tbl), ktr_row_node("18", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("19", 0, EdgeMattePtnSize_tbl), ktr_row_node("20", 0, EdgeMattePtnSize_tbl), ktr_row_node("21", 0, EdgeMattePtnSize_tbl),
+    ktr_row_node("22", 0, EdgeMattePtnSize_tbl), ktr_row_node("23", 0, EdgeMattePtnSize_tbl), ktr_row_node("24", 0, EdgeMattePtnSize_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t EdgeMattePtnSelect_tbl[] = {
-    leaf("Pattern", 0, 0x37, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, EdgeMattePtnNumber_tbl),
+    ktr_row("Pattern", 0, 0x37, 0x00, EdgeMattePtnNumber_tbl, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_NOINIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H04C33_tbl[] = {
-    byte_to("Edge Matte", 0x37, 0x08, EdgeMatteKind_tbl),
-    wipe_byte("Color Invert", 0x37, 0x04),
-    wipe_node("Color 1", EdgeMatteColor1_tbl),
-    wipe_node("Color 2", EdgeMatteColor2_tbl),
-    byte_to("Position", 0x37, 0x15, EdgeMattePosition_tbl),
-    leaf("Multi", 0, 0x37, 0x00, ktr_enc_washmulti, ktr_dec_byte_std, -1, EdgeMatteMulti_tbl),
-    byte_to("Aspect", 0x37, 0x17, EdgeMatteAspect_tbl),
-    byte_to("Rotation", 0x37, 0x03, EdgeMatteRotation_tbl),
-    wipe_byte("Mix Pattern", 0x37, 0x0C),
-    wipe_node("Mix Ptn Select", EdgeMattePtnSelect_tbl),
+    ktr_row("Edge Matte", 0, 0x37, 0x08, EdgeMatteKind_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_byte("Color Invert", 0, 0x37, 0x04),
+    ktr_row_node("Color 1", 0, EdgeMatteColor1_tbl),
+    ktr_row_node("Color 2", 0, EdgeMatteColor2_tbl),
+    ktr_row("Position", 0, 0x37, 0x15, EdgeMattePosition_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Multi", 0, 0x37, 0x00, EdgeMatteMulti_tbl, ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Aspect", 0, 0x37, 0x17, EdgeMatteAspect_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Rotation", 0, 0x37, 0x03, EdgeMatteRotation_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_byte("Mix Pattern", 0, 0x37, 0x0C),
+    ktr_row_node("Mix Ptn Select", 0, EdgeMattePtnSelect_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t ME1V05H04_tbl[] = {
-    leaf("Direction", 0, 0x1B, 0x04, ktr_enc_direction, ktr_dec_direction, -1, ME1V05H04C13_tbl),
-    leaf("Normal/Reverse", 0, 0x1B, 0x04, ktr_enc_normalreverse, ktr_dec_normalreverse),
-    leaf("Pattern Limit", 0, 0x15, 0x00, ktr_enc_patternlimit, ktr_dec_byte_std, -1, ME1V05H04C11_tbl),
-    byte_to("Split", 0x1B, 0x1B, ME1V05H04C12_tbl),
-    byte_to("Pattern Limit Release", 0x1E, 0x02, ME1V05H04C15_tbl),
-    leaf("Edge", 0, 0x1B, 0x00, ktr_enc_wipeedge, ktr_dec_wipeedge, -1, ME1V05H04C21_tbl),
-    byte_to("Edge Fill", 0x1B, 0x49, ME1V05H04C31_tbl),
-    wipe_node("Matte Adjust", ME1V05H04C33_tbl),
+    ktr_row("Direction", 0, 0x1B, 0x04, ME1V05H04C13_tbl, ktr_enc_direction, ktr_dec_direction, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_leaf("Normal/Reverse", 0, 0x1B, 0x04, ktr_enc_normalreverse, ktr_dec_normalreverse),
+    ktr_row("Pattern Limit", 0, 0x15, 0x00, ME1V05H04C11_tbl, ktr_enc_patternlimit, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Split", 0, 0x1B, 0x1B, ME1V05H04C12_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Pattern Limit Release", 0, 0x1E, 0x02, ME1V05H04C15_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Edge", 0, 0x1B, 0x00, ME1V05H04C21_tbl, ktr_enc_wipeedge, ktr_dec_wipeedge, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Edge Fill", 0, 0x1B, 0x49, ME1V05H04C31_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_node("Matte Adjust", 0, ME1V05H04C33_tbl),
     KTR_ROW_END,
 };
 
@@ -338,14 +327,14 @@ static const CmdString_t ME1V05H04_tbl[] = {
 // The items of one modify table: main (cmd2 as listed) or sub (bit 7 set).
 #define WIPE_MODIFY_TABLES(P, S)                                                                                    \
     static const CmdString_t P##Position2_tbl[] = {                                                                 \
-        leaf("H Position", arg1(0), 0x23, 0x21 | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_h, 22),      \
-        leaf("V Position", arg1(1), 0x23, 0x21 | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_v, 22),      \
+        ktr_row_leaf("H Position", arg1(0), 0x23, 0x21 | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_h, 22),      \
+        ktr_row_leaf("V Position", arg1(1), 0x23, 0x21 | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_v, 22),      \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##Position_tbl[] = {                                                                  \
-        byte_to("Position", 0x1B, 0x15 | S, P##Position2_tbl),                                                     \
-        leaf("Center", 0, 0x23, 0x21 | S, ktr_enc_wipecenter, nullptr),                                             \
-        wipe_byte("Auto Center", 0x1B, 0x16 | S),                                                                   \
+        ktr_row("Position", 0, 0x1B, 0x15 | S, P##Position2_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),                                                     \
+        ktr_row_leaf("Center", 0, 0x23, 0x21 | S, ktr_enc_wipecenter, nullptr),                                             \
+        ktr_row_byte("Auto Center", 0, 0x1B, 0x16 | S),                                                                   \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##RotAngle_tbl[] = {wipe_abs("Angle", 0x23, 0x0B | S, 18), KTR_ROW_END};             \
@@ -356,22 +345,22 @@ static const CmdString_t ME1V05H04_tbl[] = {
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##Rotation_tbl[] = {                                                                  \
-        wipe_node("Angle", P##RotAngle_tbl),                                                                        \
-        wipe_node("Speed", P##RotSpeed_tbl),                                                                        \
-        wipe_node("Magnitude", P##RotMagnitude_tbl),                                                                \
+        ktr_row_node("Angle", 0, P##RotAngle_tbl),                                                                        \
+        ktr_row_node("Speed", 0, P##RotSpeed_tbl),                                                                        \
+        ktr_row_node("Magnitude", 0, P##RotMagnitude_tbl),                                                                \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##Aspect_tbl[] = {wipe_abs("Aspect", 0x23, 0x00 | S, 18), KTR_ROW_END};              \
     static const CmdString_t P##MultiAdjustPos_tbl[] = {                                                            \
-        leaf("H Position", arg1(0), 0x23, 0x2D | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_h, 22),      \
-        leaf("V Position", arg1(1), 0x23, 0x2D | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_v, 22),      \
+        ktr_row_leaf("H Position", arg1(0), 0x23, 0x2D | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_h, 22),      \
+        ktr_row_leaf("V Position", arg1(1), 0x23, 0x2D | S, ktr_enc_position_an_abscmd1, ktr_dec_position_an_v, 22),      \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##MultiAdjust_tbl[] = {                                                               \
-        wipe_byte("H Invert", 0x1B, 0x31 | S),                                                                      \
-        wipe_byte("V Invert", 0x1B, 0x32 | S),                                                                      \
-        wipe_byte("Non-Mask", 0x1B, 0x33 | S),                                                                      \
-        byte_to("Position", 0x1B, 0x34 | S, P##MultiAdjustPos_tbl),                                                \
+        ktr_row_byte("H Invert", 0, 0x1B, 0x31 | S),                                                                      \
+        ktr_row_byte("V Invert", 0, 0x1B, 0x32 | S),                                                                      \
+        ktr_row_byte("Non-Mask", 0, 0x1B, 0x33 | S),                                                                      \
+        ktr_row("Position", 0, 0x1B, 0x34 | S, P##MultiAdjustPos_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),                                                \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##PairingAxis_tbl[] = {                                                               \
@@ -381,35 +370,35 @@ static const CmdString_t ME1V05H04_tbl[] = {
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##Pairing_tbl[] = {                                                                   \
-        wipe_node("H", P##PairingAxis_tbl),                                                                         \
-        wipe_node("V", P##PairingAxis_tbl),                                                                         \
+        ktr_row_node("H", 0, P##PairingAxis_tbl),                                                                         \
+        ktr_row_node("V", 0, P##PairingAxis_tbl),                                                                         \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##ModH_tbl[] = {                                                                      \
         wipe_abs("Amplitude", 0x23, 0x01 | S, 3),                                                                   \
         wipe_abs("Frequency", 0x23, 0x02 | S, 3),                                                                   \
         wipe_abs("Speed", 0x23, 0x12 | S, 18),                                                                      \
-        wipe_byte("Shape", 0x1B, 0x28 | S),                                                                         \
+        ktr_row_byte("Shape", 0, 0x1B, 0x28 | S),                                                                         \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##ModV_tbl[] = {                                                                      \
         wipe_abs("Amplitude", 0x23, 0x03 | S, 3),                                                                   \
         wipe_abs("Frequency", 0x23, 0x04 | S, 3),                                                                   \
         wipe_abs("Speed", 0x23, 0x13 | S, 18),                                                                      \
-        wipe_byte("Shape", 0x1B, 0x29 | S),                                                                         \
+        ktr_row_byte("Shape", 0, 0x1B, 0x29 | S),                                                                         \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##ModFringe_tbl[] = {                                                                 \
         wipe_abs("Amplitude", 0x23, 0x0E | S, 3),                                                                   \
         wipe_abs("Frequency", 0x23, 0x0F | S, 3),                                                                   \
         wipe_abs("Speed", 0x23, 0x14 | S, 18),                                                                      \
-        wipe_byte("Shape", 0x1B, 0x2A | S),                                                                         \
+        ktr_row_byte("Shape", 0, 0x1B, 0x2A | S),                                                                         \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##Modulation_tbl[] = {                                                                \
-        byte_to("H", 0x1B, 0x10 | S, P##ModH_tbl),                                                                 \
-        byte_to("V", 0x1B, 0x11 | S, P##ModV_tbl),                                                                 \
-        byte_to("Fringe", 0x1B, 0x1C | S, P##ModFringe_tbl),                                                       \
+        ktr_row("H", 0, 0x1B, 0x10 | S, P##ModH_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),                                                                 \
+        ktr_row("V", 0, 0x1B, 0x11 | S, P##ModV_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),                                                                 \
+        ktr_row("Fringe", 0, 0x1B, 0x1C | S, P##ModFringe_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),                                                       \
         KTR_ROW_END,                                                                                                \
     };                                                                                                              \
     static const CmdString_t P##Spring_tbl[] = {wipe_abs("Gain", 0x23, 0x10 | S, 18), KTR_ROW_END};                \
@@ -427,7 +416,7 @@ static const CmdString_t MainMulti_tbl[] = {
     wipe_abs("H Multi", 0x23, 0x0C, 128),
     wipe_abs("V Multi", 0x23, 0x0D, 128),
     wipe_abs("Shift", 0x23, 0x2C, 18),
-    wipe_byte("Invert Type", 0x1B, 0x06),
+    ktr_row_byte("Invert Type", 0, 0x1B, 0x06),
     KTR_ROW_END,
 };
 // The sub pattern's Multi has no Invert Type.
@@ -439,44 +428,44 @@ static const CmdString_t SubMulti_tbl[] = {
 };
 
 static const CmdString_t ME1V05H05_tbl[] = {
-    wipe_node("Position", MainPosition_tbl),
-    byte_to("Rotation", 0x1B, 0x03, MainRotation_tbl),
-    byte_to("Aspect", 0x1B, 0x17, MainAspect_tbl),
-    leaf("Multi", 0, 0x1B, 0x00, ktr_enc_mainmod_multi, ktr_dec_byte_std, -1, MainMulti_tbl),
-    wipe_node("Multi Adjust", MainMultiAdjust_tbl),
-    leaf("Pairing", 0, 0x1B, 0x00, ktr_enc_mainmod_pairing, ktr_dec_pairing, -1, MainPairing_tbl),
-    wipe_node("Modulation", MainModulation_tbl),
-    byte_to("Spring", 0x1B, 0x1F, MainSpring_tbl),
-    byte_to("Spiral", 0x1B, 0x20, MainSpiral_tbl),
+    ktr_row_node("Position", 0, MainPosition_tbl),
+    ktr_row("Rotation", 0, 0x1B, 0x03, MainRotation_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Aspect", 0, 0x1B, 0x17, MainAspect_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Multi", 0, 0x1B, 0x00, MainMulti_tbl, ktr_enc_mainmod_multi, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_node("Multi Adjust", 0, MainMultiAdjust_tbl),
+    ktr_row("Pairing", 0, 0x1B, 0x00, MainPairing_tbl, ktr_enc_mainmod_pairing, ktr_dec_pairing, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_node("Modulation", 0, MainModulation_tbl),
+    ktr_row("Spring", 0, 0x1B, 0x1F, MainSpring_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Spiral", 0, 0x1B, 0x20, MainSpiral_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V05H06_tbl[] = {
-    wipe_node("Position", SubPosition_tbl),
-    byte_to("Rotation", 0x1B, 0x83, SubRotation_tbl),
-    byte_to("Aspect", 0x1B, 0x97, SubAspect_tbl),
-    leaf("Multi", 0, 0x1B, 0x80, ktr_enc_submod_multi, ktr_dec_byte_std, -1, SubMulti_tbl),
-    wipe_node("Multi Adjust", SubMultiAdjust_tbl),
-    leaf("Pairing", 0, 0x1B, 0x80, ktr_enc_submod_pairing, ktr_dec_pairing, -1, SubPairing_tbl),
-    wipe_node("Modulation", SubModulation_tbl),
-    byte_to("Spring", 0x1B, 0x9F, SubSpring_tbl),
-    byte_to("Spiral", 0x1B, 0xA0, SubSpiral_tbl),
+    ktr_row_node("Position", 0, SubPosition_tbl),
+    ktr_row("Rotation", 0, 0x1B, 0x83, SubRotation_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Aspect", 0, 0x1B, 0x97, SubAspect_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Multi", 0, 0x1B, 0x80, SubMulti_tbl, ktr_enc_submod_multi, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_node("Multi Adjust", 0, SubMultiAdjust_tbl),
+    ktr_row("Pairing", 0, 0x1B, 0x80, SubPairing_tbl, ktr_enc_submod_pairing, ktr_dec_pairing, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_node("Modulation", 0, SubModulation_tbl),
+    ktr_row("Spring", 0, 0x1B, 0x9F, SubSpring_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Spiral", 0, 0x1B, 0xA0, SubSpiral_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V05_tbl[] = {
-    wipe_node("Main Pattern", ME1V05H01_tbl),
-    wipe_node("Pattern Mix", ME1V05H02_tbl),
-    wipe_node("Sub Pattern", ME1V05H03_tbl),
-    wipe_node("Edge/Direction", ME1V05H04_tbl),
-    wipe_node("Main Modify", ME1V05H05_tbl),
-    wipe_node("Sub Modify", ME1V05H06_tbl),
+    ktr_row_node("Main Pattern", 0, ME1V05H01_tbl),
+    ktr_row_node("Pattern Mix", 0, ME1V05H02_tbl),
+    ktr_row_node("Sub Pattern", 0, ME1V05H03_tbl),
+    ktr_row_node("Edge/Direction", 0, ME1V05H04_tbl),
+    ktr_row_node("Main Modify", 0, ME1V05H05_tbl),
+    ktr_row_node("Sub Modify", 0, ME1V05H06_tbl),
     KTR_ROW_END,
 };
 
 // ---- VQE Wipe ----------------------------------------------------------
 
 static const CmdString_t VqePatternSelect_tbl[] = {
-    leaf("Pattern", 0, 0x1C, 0x00, ktr_enc_vqewipe_wipepattern, ktr_dec_wipepattern),
+    ktr_row_leaf("Pattern", 0, 0x1C, 0x00, ktr_enc_vqewipe_wipepattern, ktr_dec_wipepattern),
     KTR_ROW_END,
 };
 
@@ -497,43 +486,43 @@ static const CmdString_t VqePtn3601_tbl[] = {
     KTR_ROW_END,
 };
 const CmdString_t ME1V06H02C01_tbl[] = {
-    ptn("2801", VqePtn2801_tbl), ptn("2802", VqePtn2801_tbl), ptn("2803", VqePtn2801_tbl),
-    ptn("2804", VqePtn2801_tbl), ptn("2811", VqePtn2801_tbl), ptn("2812", VqePtn2801_tbl),
-    ptn("2813", VqePtn2801_tbl), ptn("2814", VqePtn2801_tbl), ptn("2851", VqePtn2851_tbl),
-    ptn("2852", VqePtn2851_tbl), ptn("2853", VqePtn2851_tbl), ptn("2854", VqePtn2851_tbl),
-    ptn("2861", VqePtn2861_tbl), ptn("2862", VqePtn2861_tbl), ptn("2863", VqePtn2861_tbl),
-    ptn("2864", VqePtn2861_tbl), ptn("3601", VqePtn3601_tbl),
+    ktr_row_node("2801", 0, VqePtn2801_tbl), ktr_row_node("2802", 0, VqePtn2801_tbl), ktr_row_node("2803", 0, VqePtn2801_tbl),
+    ktr_row_node("2804", 0, VqePtn2801_tbl), ktr_row_node("2811", 0, VqePtn2801_tbl), ktr_row_node("2812", 0, VqePtn2801_tbl),
+    ktr_row_node("2813", 0, VqePtn2801_tbl), ktr_row_node("2814", 0, VqePtn2801_tbl), ktr_row_node("2851", 0, VqePtn2851_tbl),
+    ktr_row_node("2852", 0, VqePtn2851_tbl), ktr_row_node("2853", 0, VqePtn2851_tbl), ktr_row_node("2854", 0, VqePtn2851_tbl),
+    ktr_row_node("2861", 0, VqePtn2861_tbl), ktr_row_node("2862", 0, VqePtn2861_tbl), ktr_row_node("2863", 0, VqePtn2861_tbl),
+    ktr_row_node("2864", 0, VqePtn2861_tbl), ktr_row_node("3601", 0, VqePtn3601_tbl),
     KTR_ROW_END,
 };
 const CmdString_t ME1V06H02_tbl[] = {
-    wipe_node("1", ME1V06H02C01_tbl, arg1(0)),
-    wipe_node("2", ME1V06H02C01_tbl, arg1(1)),
-    wipe_node("3", ME1V06H02C01_tbl, arg1(2)),
-    wipe_node("4", ME1V06H02C01_tbl, arg1(3)),
+    ktr_row_node("1", arg1(0), ME1V06H02C01_tbl),
+    ktr_row_node("2", arg1(1), ME1V06H02C01_tbl),
+    ktr_row_node("3", arg1(2), ME1V06H02C01_tbl),
+    ktr_row_node("4", arg1(3), ME1V06H02C01_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t ME1V06H04C03_tbl[] = {
-    leaf("Normal", arg1(0), 0x1C, 0x01, ktr_enc_vqewipe_direction_phase2, ktr_dec_vqewipe_direction_phase2),
-    leaf("Reverse", arg1(1), 0x1C, 0x01, ktr_enc_vqewipe_direction_phase2, ktr_dec_vqewipe_direction_phase2),
-    leaf("Normal/Reverse", arg1(1), 0x1C, 0x02, ktr_enc_vqewipe_dirmode_phase2, ktr_dec_vqewipe_dirmode_phase2),
+    ktr_row_leaf("Normal", arg1(0), 0x1C, 0x01, ktr_enc_vqewipe_direction_phase2, ktr_dec_vqewipe_direction_phase2),
+    ktr_row_leaf("Reverse", arg1(1), 0x1C, 0x01, ktr_enc_vqewipe_direction_phase2, ktr_dec_vqewipe_direction_phase2),
+    ktr_row_leaf("Normal/Reverse", arg1(1), 0x1C, 0x02, ktr_enc_vqewipe_dirmode_phase2, ktr_dec_vqewipe_dirmode_phase2),
     KTR_ROW_END,
 };
 // The pattern limit of the effects-processor wipe and its rate (the
 // bank's common transition: keyid 0).
 static const CmdString_t ME1V06H04C11_tbl[] = {
     wipe_abs("Pattern Limit", 0x25, 0x20, 3),
-    leaf("Trans Rate", key(0), 0x18, 0x00, ktr_enc_transitionrate, ktr_dec_transitionrate, 0),
+    ktr_row_leaf("Trans Rate", key(0), 0x18, 0x00, ktr_enc_transitionrate, ktr_dec_transitionrate, 0),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V06H04C1501_tbl[] = {rate(arg1(2)), KTR_ROW_END};
-static const CmdString_t ME1V06H04C15_tbl[] = {wipe_node("Independ", ME1V06H04C1501_tbl, key(0)), KTR_ROW_END};
+static const CmdString_t ME1V06H04C15_tbl[] = {ktr_row_node("Independ", key(0), ME1V06H04C1501_tbl), KTR_ROW_END};
 static const CmdString_t ME1V06H04_tbl[] = {
-    leaf("Direction", 0, 0x1C, 0x01, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std, -1, ME1V06H04C03_tbl),
-    leaf("Normal/Reverse", 0, 0x1C, 0x02, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std),
-    wipe_node("Edge", ME1V06H04C01_tbl),
-    leaf("Pattern Limit", 0, 0x15, 0x00, ktr_enc_patternlimit, ktr_dec_byte_std, -1, ME1V06H04C11_tbl),
-    byte_to("Pattern Limit Release", 0x1E, 0x02, ME1V06H04C15_tbl),
+    ktr_row("Direction", 0, 0x1C, 0x01, ME1V06H04C03_tbl, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row_leaf("Normal/Reverse", 0, 0x1C, 0x02, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std),
+    ktr_row_node("Edge", 0, ME1V06H04C01_tbl),
+    ktr_row("Pattern Limit", 0, 0x15, 0x00, ME1V06H04C11_tbl, ktr_enc_patternlimit, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Pattern Limit Release", 0, 0x1E, 0x02, ME1V06H04C15_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 
@@ -550,20 +539,20 @@ static const CmdString_t VqePosition_tbl[] = {
     ch_byte("2", 1, 0x02),
     ch_byte("3", 2, 0x02),
     ch_byte("4", 3, 0x02),
-    wipe_node("H", VqePositionH_tbl),
-    wipe_node("V", VqePositionV_tbl),
+    ktr_row_node("H", 0, VqePositionH_tbl),
+    ktr_row_node("V", 0, VqePositionV_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t VqeCenter_tbl[] = {
-    leaf("1", arg1(0), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
-    leaf("2", arg1(1), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
-    leaf("3", arg1(2), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
-    leaf("4", arg1(3), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
+    ktr_row_leaf("1", arg1(0), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
+    ktr_row_leaf("2", arg1(1), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
+    ktr_row_leaf("3", arg1(2), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
+    ktr_row_leaf("4", arg1(3), 0x24, 0x00, ktr_enc_vqewipechancenter, nullptr),
     KTR_ROW_END,
 };
 static const CmdString_t VqePositionBranch_tbl[] = {
-    wipe_node("Position", VqePosition_tbl),
-    wipe_node("Center", VqeCenter_tbl),
+    ktr_row_node("Position", 0, VqePosition_tbl),
+    ktr_row_node("Center", 0, VqeCenter_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t VqeSizeValue_tbl[] = {
@@ -575,23 +564,23 @@ static const CmdString_t VqeSize_tbl[] = {
     ch_byte("2", 1, 0x03),
     ch_byte("3", 2, 0x03),
     ch_byte("4", 3, 0x03),
-    wipe_node("Size", VqeSizeValue_tbl),
+    ktr_row_node("Size", 0, VqeSizeValue_tbl),
     KTR_ROW_END,
 };
 static const CmdString_t ME1V06H05_tbl[] = {
-    wipe_node("Position", VqePositionBranch_tbl),
-    wipe_node("Size", VqeSize_tbl),
-    wipe_node("Crop Mode", ME1V06H05C03_tbl),
-    wipe_node("Remove From Begin", ME1V06H05C04_tbl),
+    ktr_row_node("Position", 0, VqePositionBranch_tbl),
+    ktr_row_node("Size", 0, VqeSize_tbl),
+    ktr_row_node("Crop Mode", 0, ME1V06H05C03_tbl),
+    ktr_row_node("Remove From Begin", 0, ME1V06H05C04_tbl),
     ktr_row_value("Lighting"),
     ktr_row_value("Shadow"),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V06_tbl[] = {
-    wipe_node("Pattern Select", VqePatternSelect_tbl),
-    wipe_node("PatternModifier", ME1V06H02_tbl),
-    wipe_node("Edge/Direction", ME1V06H04_tbl),
-    wipe_node("Modify", ME1V06H05_tbl),
+    ktr_row_node("Pattern Select", 0, VqePatternSelect_tbl),
+    ktr_row_node("PatternModifier", 0, ME1V06H02_tbl),
+    ktr_row_node("Edge/Direction", 0, ME1V06H04_tbl),
+    ktr_row_node("Modify", 0, ME1V06H05_tbl),
     KTR_ROW_END,
 };

@@ -12,15 +12,6 @@ namespace {
 constexpr uint32_t mask(uint32_t m) { return commondata(CD_NUMARG1, m); }
 constexpr uint32_t axis(uint32_t a) { return commondata(CD_NUMARG2, a); }
 
-constexpr CmdString_t node(const char *name, const CmdString_t *child, uint32_t cd = 0)
-{
-    return ktr_row_branch(name, cd, 0, 0, child);
-}
-// A byte leaf that also leads to a child table.
-constexpr CmdString_t byte_node(const char *name, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child)
-{
-    return {name, 0, cmd1, cmd2, child, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0, 0};
-}
 // A write-only byte leaf (the Unity rows).
 constexpr CmdString_t unity(uint16_t cmd1)
 {
@@ -30,7 +21,7 @@ constexpr CmdString_t unity(uint16_t cmd1)
 constexpr CmdString_t mask_byte(const char *name, uint16_t cmd2, const CmdString_t *child = nullptr,
                                 EncFunc enc = ktr_enc_ccr_mask_byte)
 {
-    return {name, 0, 0x41, cmd2, child, enc, ktr_dec_byte_std, -1, 0, 0, 0};
+    return ktr_row(name, 0, 0x41, cmd2, child, enc, ktr_dec_byte_std, -1, 0, 0);
 }
 constexpr CmdString_t mask_short(const char *name, uint16_t cmd1, uint16_t cmd2, int16_t scv)
 {
@@ -111,8 +102,8 @@ static const CmdString_t CCRV01H02040402_tbl[] = {
 };
 
 static const CmdString_t CCRV01H020404_tbl[] = {
-    node("Angle", CCRV01H02040401_tbl),
-    node("Speed", CCRV01H02040402_tbl),
+    ktr_row_node("Angle", 0, CCRV01H02040401_tbl),
+    ktr_row_node("Speed", 0, CCRV01H02040402_tbl),
     KTR_ROW_END,
 };
 
@@ -293,8 +284,8 @@ static const CmdString_t CCRV01H070202_tbl[] = {
 // ---- masks -------------------------------------------------------------------
 
 const CmdString_t CCRV01H020301_tbl[] = {
-    node("Box", CCRV01H02030101_tbl),
-    node("Pattern", CCRV01H02030102_tbl),
+    ktr_row_node("Box", 0, CCRV01H02030101_tbl),
+    ktr_row_node("Pattern", 0, CCRV01H02030102_tbl),
     KTR_ROW_END,
 };
 
@@ -304,13 +295,13 @@ const CmdString_t CCRV01H0204_tbl[] = {
     mask_byte("Multi", 0x22, CCRV01H020402_tbl, ktr_enc_ccr_multi),
     mask_byte("Aspect", 0x03, CCRV01H020403_tbl),
     mask_byte("Rotation", 0x06, CCRV01H020404_tbl),
-    node("Mask Ptn Select", CCRV01H02030102_tbl),
+    ktr_row_node("Mask Ptn Select", 0, CCRV01H02030102_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0203_tbl[] = {
-    node("Mask 1", CCRV01H020301_tbl, mask(0)),
-    node("Mask 2", CCRV01H020301_tbl, mask(1)),
+    ktr_row_node("Mask 1", mask(0), CCRV01H020301_tbl),
+    ktr_row_node("Mask 2", mask(1), CCRV01H020301_tbl),
     KTR_ROW_END,
 };
 
@@ -323,7 +314,7 @@ static const CmdString_t CCRV01H0101_tbl[] = {
 };
 
 static const CmdString_t CCRV01H0102_tbl[] = {
-    byte_node("Input Process", 0x01, 0x00, CCRV01H010201_tbl),
+    ktr_row("Input Process", 0, 0x01, 0x00, CCRV01H010201_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     unity(0x01),
     KTR_ROW_END,
 };
@@ -335,10 +326,10 @@ static const CmdString_t CCRV01H0201_tbl[] = {
 };
 
 static const CmdString_t CCRV01H0202_tbl[] = {
-    node("Black", CCRV01H020201_tbl),
-    node("White", CCRV01H020202_tbl),
-    node("Gamma", CCRV01H020203_tbl),
-    node("Knee", CCRV01H020204_tbl),
+    ktr_row_node("Black", 0, CCRV01H020201_tbl),
+    ktr_row_node("White", 0, CCRV01H020202_tbl),
+    ktr_row_node("Gamma", 0, CCRV01H020203_tbl),
+    ktr_row_node("Knee", 0, CCRV01H020204_tbl),
     KTR_ROW_END,
 };
 
@@ -349,12 +340,12 @@ static const CmdString_t CCRV01H0301_tbl[] = {
 };
 
 static const CmdString_t CCRV01H0302_tbl[] = {
-    node("Blue", CCRV01H030201_tbl),
-    node("Cyan", CCRV01H030202_tbl),
-    node("Green", CCRV01H030203_tbl),
-    node("Yellow", CCRV01H030204_tbl),
-    node("Red", CCRV01H030205_tbl),
-    node("Magenta", CCRV01H030206_tbl),
+    ktr_row_node("Blue", 0, CCRV01H030201_tbl),
+    ktr_row_node("Cyan", 0, CCRV01H030202_tbl),
+    ktr_row_node("Green", 0, CCRV01H030203_tbl),
+    ktr_row_node("Yellow", 0, CCRV01H030204_tbl),
+    ktr_row_node("Red", 0, CCRV01H030205_tbl),
+    ktr_row_node("Magenta", 0, CCRV01H030206_tbl),
     KTR_ROW_END,
 };
 
@@ -365,8 +356,8 @@ static const CmdString_t CCRV01H0401_tbl[] = {
 };
 
 static const CmdString_t CCRV01H0402_tbl[] = {
-    node("Dark", CCRV01H040201_tbl),
-    node("White", CCRV01H040202_tbl),
+    ktr_row_node("Dark", 0, CCRV01H040201_tbl),
+    ktr_row_node("White", 0, CCRV01H040202_tbl),
     KTR_ROW_END,
 };
 
@@ -377,43 +368,43 @@ static const CmdString_t CCRV01H0501_tbl[] = {
 };
 
 static const CmdString_t CCRV01H0502_tbl[] = {
-    node("Level", CCRV01H050201_tbl),
-    node("Soft", CCRV01H050202_tbl),
+    ktr_row_node("Level", 0, CCRV01H050201_tbl),
+    ktr_row_node("Soft", 0, CCRV01H050202_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0503_tbl[] = {
-    node("Y Modify", CCRV01H050301_tbl),
+    ktr_row_node("Y Modify", 0, CCRV01H050301_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0504_tbl[] = {
-    node("Dark", CCRV01H050401_tbl),
-    node("Mid", CCRV01H050402_tbl),
-    node("Bright", CCRV01H050403_tbl),
+    ktr_row_node("Dark", 0, CCRV01H050401_tbl),
+    ktr_row_node("Mid", 0, CCRV01H050402_tbl),
+    ktr_row_node("Bright", 0, CCRV01H050403_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0601_tbl[] = {
-    byte_node("Out Proc", 0x14, 0x00, CCRV01H060101_tbl),
+    ktr_row("Out Proc", 0, 0x14, 0x00, CCRV01H060101_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     unity(0x14),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0602_tbl[] = {
-    byte_node("Outer Proc", 0x15, 0x00, CCRV01H060201_tbl),
+    ktr_row("Outer Proc", 0, 0x15, 0x00, CCRV01H060201_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     unity(0x15),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0603_tbl[] = {
-    byte_node("Spot CCR", 0x16, 0x00, CCRV01H060301_tbl),
+    ktr_row("Spot CCR", 0, 0x16, 0x00, CCRV01H060301_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     unity(0x16),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0604_tbl[] = {
-    byte_node("Sample Mark", 0x16, 0x31, CCRV01H060401_tbl),
+    ktr_row("Sample Mark", 0, 0x16, 0x31, CCRV01H060401_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     ktr_row_leaf("Auto Start", 0, 0x16, 0x31, ktr_enc_ccr_autostart, ktr_dec_ccr_autostart),
     KTR_ROW_END,
 };
@@ -440,109 +431,109 @@ static const CmdString_t CCRV01H0701_tbl[] = {
 };
 
 static const CmdString_t CCRV01H0702_tbl[] = {
-    node("Luminance", CCRV01H070201_tbl),
-    node("Chroma", CCRV01H070202_tbl),
+    ktr_row_node("Luminance", 0, CCRV01H070201_tbl),
+    ktr_row_node("Chroma", 0, CCRV01H070202_tbl),
     KTR_ROW_END,
 };
 
 // ---- the corrector's sections ------------------------------------------------
 
 static const CmdString_t CCRV01H01_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("Input Process", CCRV01H0102_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("Input Process", 0, CCRV01H0102_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H02_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("Primary CCR", CCRV01H0201_tbl),
-    node("Primary CCR Adjust", CCRV01H0202_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("Primary CCR", 0, CCRV01H0201_tbl),
+    ktr_row_node("Primary CCR Adjust", 0, CCRV01H0202_tbl),
     ktr_row_byte("Mask", 0, 0x10, 0x12),
-    byte_node("Primary Mask", 0x10, 0x10, CCRV01H0203_tbl),
+    ktr_row("Primary Mask", 0, 0x10, 0x10, CCRV01H0203_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     ktr_row_byte("Mask Invert", 0, 0x10, 0x11),
-    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
-    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    ktr_row_node("Mask 1 Adjust", mask(0), CCRV01H0204_tbl),
+    ktr_row_node("Mask 2 Adjust", mask(1), CCRV01H0204_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H03_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("2nd CCR", CCRV01H0301_tbl),
-    node("2nd CCR Adj", CCRV01H0302_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("2nd CCR", 0, CCRV01H0301_tbl),
+    ktr_row_node("2nd CCR Adj", 0, CCRV01H0302_tbl),
     ktr_row_byte("Mask", 0, 0x11, 0x12),
     ktr_row_byte("2nd Mask", 0, 0x11, 0x10),
     ktr_row_byte("Primary/Secondary Mask", 0, 0x10, 0x10),
-    node("Primary Mask", CCRV01H0203_tbl),
+    ktr_row_node("Primary Mask", 0, CCRV01H0203_tbl),
     ktr_row_byte("Mask Invert", 0, 0x11, 0x11),
     ktr_row_byte("Pri/Sec Mask Invert", 0, 0x10, 0x11),
-    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
-    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    ktr_row_node("Mask 1 Adjust", mask(0), CCRV01H0204_tbl),
+    ktr_row_node("Mask 2 Adjust", mask(1), CCRV01H0204_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H04_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("RGB Clip", CCRV01H0401_tbl),
-    node("RGB Clip Adjust", CCRV01H0402_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("RGB Clip", 0, CCRV01H0401_tbl),
+    ktr_row_node("RGB Clip Adjust", 0, CCRV01H0402_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H05_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("Lum Proc", CCRV01H0501_tbl),
-    node("Bound", CCRV01H0502_tbl),
-    byte_node("Mode", 0x13, 0x20, CCRV01H0503_tbl),
-    node("Lum Proc Adj", CCRV01H0504_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("Lum Proc", 0, CCRV01H0501_tbl),
+    ktr_row_node("Bound", 0, CCRV01H0502_tbl),
+    ktr_row("Mode", 0, 0x13, 0x20, CCRV01H0503_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row_node("Lum Proc Adj", 0, CCRV01H0504_tbl),
     ktr_row_byte("Lum Mask", 0, 0x13, 0x10),
-    node("Primary Mask", CCRV01H0203_tbl),
+    ktr_row_node("Primary Mask", 0, CCRV01H0203_tbl),
     ktr_row_byte("Mask Invert", 0, 0x13, 0x11),
-    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
-    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    ktr_row_node("Mask 1 Adjust", mask(0), CCRV01H0204_tbl),
+    ktr_row_node("Mask 2 Adjust", mask(1), CCRV01H0204_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H06_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("Out Proc", CCRV01H0601_tbl),
-    node("Outer Proc", CCRV01H0602_tbl),
-    node("Spot CCR", CCRV01H0603_tbl),
-    node("Auto", CCRV01H0604_tbl),
-    node("Key Adjust", CCRV01H0605_tbl),
-    byte_node("Window", 0x16, 0x32, CCRV01H0606_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("Out Proc", 0, CCRV01H0601_tbl),
+    ktr_row_node("Outer Proc", 0, CCRV01H0602_tbl),
+    ktr_row_node("Spot CCR", 0, CCRV01H0603_tbl),
+    ktr_row_node("Auto", 0, CCRV01H0604_tbl),
+    ktr_row_node("Key Adjust", 0, CCRV01H0605_tbl),
+    ktr_row("Window", 0, 0x16, 0x32, CCRV01H0606_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     ktr_row_byte("Mask", 0, 0x16, 0x12),
     ktr_row_byte("Spot Mask", 0, 0x16, 0x10),
-    node("Primary Mask", CCRV01H0203_tbl),
+    ktr_row_node("Primary Mask", 0, CCRV01H0203_tbl),
     ktr_row_byte("Mask Invert", 0, 0x16, 0x11),
-    node("Mask 1 Adjust", CCRV01H0204_tbl, mask(0)),
-    node("Mask 2 Adjust", CCRV01H0204_tbl, mask(1)),
+    ktr_row_node("Mask 1 Adjust", mask(0), CCRV01H0204_tbl),
+    ktr_row_node("Mask 2 Adjust", mask(1), CCRV01H0204_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H07_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("YUV Clip", CCRV01H0701_tbl),
-    node("YUV Clip Adjust", CCRV01H0702_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("YUV Clip", 0, CCRV01H0701_tbl),
+    ktr_row_node("YUV Clip Adjust", 0, CCRV01H0702_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H08_tbl[] = {
-    node("CCR", CCRV01H0101_tbl),
-    node("YUV Clip", CCRV01H0701_tbl),
-    node("RGB Clip", CCRV01H0401_tbl),
-    node("YUV Clip Adjust", CCRV01H0702_tbl),
-    node("RGB Clip Adjust", CCRV01H0402_tbl),
+    ktr_row_node("CCR", 0, CCRV01H0101_tbl),
+    ktr_row_node("YUV Clip", 0, CCRV01H0701_tbl),
+    ktr_row_node("RGB Clip", 0, CCRV01H0401_tbl),
+    ktr_row_node("YUV Clip Adjust", 0, CCRV01H0702_tbl),
+    ktr_row_node("RGB Clip Adjust", 0, CCRV01H0402_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t CCRV01_tbl[] = {
-    node("Input Process", CCRV01H01_tbl),
-    node("Primary CCR", CCRV01H02_tbl),
-    node("Secondary CCR", CCRV01H03_tbl),
-    node("RGB Clip", CCRV01H04_tbl),
-    node("Luminance Process", CCRV01H05_tbl),
-    node("Spot CCR/Output", CCRV01H06_tbl),
-    node("YUV Clip", CCRV01H07_tbl),
-    node("YUV Clip/RGB Clip", CCRV01H08_tbl),
+    ktr_row_node("Input Process", 0, CCRV01H01_tbl),
+    ktr_row_node("Primary CCR", 0, CCRV01H02_tbl),
+    ktr_row_node("Secondary CCR", 0, CCRV01H03_tbl),
+    ktr_row_node("RGB Clip", 0, CCRV01H04_tbl),
+    ktr_row_node("Luminance Process", 0, CCRV01H05_tbl),
+    ktr_row_node("Spot CCR/Output", 0, CCRV01H06_tbl),
+    ktr_row_node("YUV Clip", 0, CCRV01H07_tbl),
+    ktr_row_node("YUV Clip/RGB Clip", 0, CCRV01H08_tbl),
     KTR_ROW_END,
 };
 

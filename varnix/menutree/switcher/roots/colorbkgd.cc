@@ -11,64 +11,50 @@ namespace {
 
 constexpr uint16_t CB = 0x3F;
 
-constexpr CmdString_t node(const char *name, const CmdString_t *child)
-{
-    return ktr_row_branch(name, 0, 0, 0, child);
-}
-// A byte leaf that also leads to a child table.
-constexpr CmdString_t byte_node(const char *name, uint16_t cmd2, const CmdString_t *child, EncFunc enc = ktr_enc_byte_std)
-{
-    return {name, 0, CB, cmd2, child, enc, ktr_dec_byte_std, -1, 0, 0, 0};
-}
-constexpr CmdString_t cb_byte(const char *name, uint16_t cmd2) { return ktr_row_byte(name, 0, CB, cmd2); }
-constexpr CmdString_t cb_short(const char *name, uint16_t cmd2, int16_t scv)
-{
-    return ktr_row_short(name, 0, CB, cmd2, scv);
-}
 constexpr CmdString_t cb_pattern(const CmdString_t *child = nullptr)
 {
-    return {"Pattern", 0, CB, 0x00, child, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, 0, 0, 0};
+    return ktr_row("Pattern", 0, CB, 0x00, child, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, 0, 0);
 }
 
 } // namespace
 
 static const CmdString_t CBV01H01C12_tbl[] = {
-    cb_short("Luminance", 0x80, 76),
-    cb_short("Saturation", 0x81, 76),
-    cb_short("Hue", 0x82, 81),
+    ktr_row_short("Luminance", 0, CB, 0x80, 76),
+    ktr_row_short("Saturation", 0, CB, 0x81, 76),
+    ktr_row_short("Hue", 0, CB, 0x82, 81),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C13_tbl[] = {
-    cb_short("Size", 0x91, 3),
-    cb_short("Soft", 0xA7, 3),
+    ktr_row_short("Size", 0, CB, 0x91, 3),
+    ktr_row_short("Soft", 0, CB, 0xA7, 3),
     cb_pattern(),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C11_tbl[] = {
-    node("Flat Color", CBV01H01C12_tbl),
-    node("Mix Color", CBV01H01C13_tbl),
+    ktr_row_node("Flat Color", 0, CBV01H01C12_tbl),
+    ktr_row_node("Mix Color", 0, CBV01H01C13_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C14_tbl[] = {
-    cb_short("Luminance", 0x80, 76),
-    cb_short("Saturation", 0x81, 76),
-    cb_short("Hue", 0x82, 81),
+    ktr_row_short("Luminance", 0, CB, 0x80, 76),
+    ktr_row_short("Saturation", 0, CB, 0x81, 76),
+    ktr_row_short("Hue", 0, CB, 0x82, 81),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C15_tbl[] = {
-    cb_short("Luminance", 0x83, 76),
-    cb_short("Saturation", 0x84, 76),
-    cb_short("Hue", 0x85, 81),
+    ktr_row_short("Luminance", 0, CB, 0x83, 76),
+    ktr_row_short("Saturation", 0, CB, 0x84, 76),
+    ktr_row_short("Hue", 0, CB, 0x85, 81),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C161101_tbl[] = {
-    cb_short("Size", 0x91, 3),
-    cb_short("Soft", 0xA7, 3),
+    ktr_row_short("Size", 0, CB, 0x91, 3),
+    ktr_row_short("Soft", 0, CB, 0xA7, 3),
     KTR_ROW_END,
 };
 
@@ -113,82 +99,82 @@ static const CmdString_t CBV01H01C21_tbl[] = {
 };
 
 static const CmdString_t CBV01H01C22_tbl[] = {
-    cb_short("H Multi", 0xB4, 128),
-    cb_short("V Multi", 0xB5, 128),
-    cb_byte("Invert Type", 0x06),
+    ktr_row_short("H Multi", 0, CB, 0xB4, 128),
+    ktr_row_short("V Multi", 0, CB, 0xB5, 128),
+    ktr_row_byte("Invert Type", 0, CB, 0x06),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C23_tbl[] = {
-    cb_short("Aspect", 0xA0, 18),
+    ktr_row_short("Aspect", 0, CB, 0xA0, 18),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C25_tbl[] = {
-    cb_short("Angle", 0xB3, 18),
+    ktr_row_short("Angle", 0, CB, 0xB3, 18),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C26_tbl[] = {
-    cb_short("Speed", 0xB1, 18),
+    ktr_row_short("Speed", 0, CB, 0xB1, 18),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C24_tbl[] = {
-    node("Angle", CBV01H01C25_tbl),
-    node("Speed", CBV01H01C26_tbl),
+    ktr_row_node("Angle", 0, CBV01H01C25_tbl),
+    ktr_row_node("Speed", 0, CBV01H01C26_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C27_tbl[] = {
-    cb_short("Width", 0xD6, 129),
+    ktr_row_short("Width", 0, CB, 0xD6, 129),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C32_tbl[] = {
-    cb_short("Amplitude", 0xA1, 3),
-    cb_short("Frequency", 0xA2, 3),
-    cb_short("Speed", 0xC2, 18),
+    ktr_row_short("Amplitude", 0, CB, 0xA1, 3),
+    ktr_row_short("Frequency", 0, CB, 0xA2, 3),
+    ktr_row_short("Speed", 0, CB, 0xC2, 18),
     ktr_row_value("Shape"),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C33_tbl[] = {
-    cb_short("Amplitude", 0xA3, 3),
-    cb_short("Frequency", 0xA4, 3),
-    cb_short("Speed", 0xC3, 18),
+    ktr_row_short("Amplitude", 0, CB, 0xA3, 3),
+    ktr_row_short("Frequency", 0, CB, 0xA4, 3),
+    ktr_row_short("Speed", 0, CB, 0xC3, 18),
     ktr_row_value("Shape"),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C31_tbl[] = {
-    byte_node("H", 0x10, CBV01H01C32_tbl),
-    byte_node("V", 0x11, CBV01H01C33_tbl),
+    ktr_row("H", 0, CB, 0x10, CBV01H01C32_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("V", 0, CB, 0x11, CBV01H01C33_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     KTR_ROW_END,
 };
 
 static const CmdString_t CBV01H01C34_tbl[] = {
     ktr_row_value("Position"),
     ktr_row_value("Width"),
-    cb_byte("Type", 0x09),
-    cb_short("Density", 0x92, 3),
+    ktr_row_byte("Type", 0, CB, 0x09),
+    ktr_row_short("Density", 0, CB, 0x92, 3),
     KTR_ROW_END,
 };
 
 const CmdString_t CBV01H01_tbl[] = {
-    byte_node("Matte", 0x08, CBV01H01C11_tbl),
-    cb_byte("Color Invert", 0x04),
-    node("Color 1", CBV01H01C14_tbl),
-    node("Color 2", CBV01H01C15_tbl),
-    node("Mix Ptn Select ", CBV01H01C16_tbl),
-    node("Mix Ptn Select", CBV01H01C16_tbl),
-    byte_node("Position", 0x15, CBV01H01C21_tbl),
-    byte_node("Multi", 0x00, CBV01H01C22_tbl, ktr_enc_washmulti),
-    byte_node("Aspect", 0x17, CBV01H01C23_tbl),
-    byte_node("Rotation", 0x03, CBV01H01C24_tbl),
-    byte_node("Pairing", 0x26, CBV01H01C27_tbl),
-    node("Modulation", CBV01H01C31_tbl),
-    byte_node("Emboss", 0x0A, CBV01H01C34_tbl),
+    ktr_row("Matte", 0, CB, 0x08, CBV01H01C11_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row_byte("Color Invert", 0, CB, 0x04),
+    ktr_row_node("Color 1", 0, CBV01H01C14_tbl),
+    ktr_row_node("Color 2", 0, CBV01H01C15_tbl),
+    ktr_row_node("Mix Ptn Select ", 0, CBV01H01C16_tbl),
+    ktr_row_node("Mix Ptn Select", 0, CBV01H01C16_tbl),
+    ktr_row("Position", 0, CB, 0x15, CBV01H01C21_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Multi", 0, CB, 0x00, CBV01H01C22_tbl, ktr_enc_washmulti, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Aspect", 0, CB, 0x17, CBV01H01C23_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Rotation", 0, CB, 0x03, CBV01H01C24_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Pairing", 0, CB, 0x26, CBV01H01C27_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row_node("Modulation", 0, CBV01H01C31_tbl),
+    ktr_row("Emboss", 0, CB, 0x0A, CBV01H01C34_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
     ktr_row_value("Texture"),
     KTR_ROW_END,
 };

@@ -167,7 +167,7 @@ namespace {
 // processors' copy and swap.
 constexpr CmdString_t copyswap_row(const char *name, uint16_t row)
 {
-    return {name, commondata(CD_NUMARG1, row), 0x03, 0x00, CopySwapV01H07_tbl, ktr_enc_copyswap, nullptr, -1, 0, 0, 0};
+    return ktr_row_branch(name, commondata(CD_NUMARG1, row), 0x03, 0x00, CopySwapV01H07_tbl, ktr_enc_copyswap);
 }
 } // namespace
 

@@ -14,10 +14,6 @@ constexpr uint32_t group(uint32_t n) { return commondata(CD_NUMARG1, n); }
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
 constexpr uint32_t region(uint32_t aid) { return commondata(CD_AID, aid); }
 
-constexpr CmdString_t node(const char *name, uint32_t cd, const CmdString_t *child)
-{
-    return ktr_row_branch(name, cd, 0, 0, child);
-}
 
 // The three path-type leaves; Curve may lead to the spline parameters.
 constexpr CmdString_t xpt() { return ktr_row_leaf("Xpt", 0, KF_CMD1_XPT, 0, ktr_enc_byte_keyframe_path, ktr_dec_byte_keyframe_path); }
@@ -28,8 +24,7 @@ constexpr CmdString_t hue()
 }
 constexpr CmdString_t curve(const CmdString_t *spline = nullptr)
 {
-    return {"Curve", arg2(KF_NIBBLE_CURVE), KF_CMD1_PATHTYPE, 0, spline, ktr_enc_byte_keyframe_path,
-            ktr_dec_byte_keyframe_path, -1, 0, 0, 0};
+    return ktr_row("Curve", arg2(KF_NIBBLE_CURVE), KF_CMD1_PATHTYPE, 0, spline, ktr_enc_byte_keyframe_path, ktr_dec_byte_keyframe_path, -1, 0, 0);
 }
 constexpr CmdString_t spline(const char *name, uint32_t parameter)
 {
@@ -64,202 +59,202 @@ static const CmdString_t KF_XptOnly_tbl[] = {xpt(), KTR_ROW_END};
 
 
 const CmdString_t KF_MeKey1_tbl[] = {
-    node("All", group(201), KF_XptHueCurveSpline_tbl),
-    node("Fill", group(137), KF_XptHueCurve_tbl),
-    node("Source", group(138), KF_XptHueCurve_tbl),
-    node("Proc", group(18), KF_HueCurveSpline_tbl),
-    node("Trans", group(28), KF_CurveOnly_tbl),
+    ktr_row_node("All", group(201), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("Fill", group(137), KF_XptHueCurve_tbl),
+    ktr_row_node("Source", group(138), KF_XptHueCurve_tbl),
+    ktr_row_node("Proc", group(18), KF_HueCurveSpline_tbl),
+    ktr_row_node("Trans", group(28), KF_CurveOnly_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_MeKey2_tbl[] = {
-    node("All", group(202), KF_XptHueCurveSpline_tbl),
-    node("Fill", group(143), KF_XptHueCurve_tbl),
-    node("Source", group(144), KF_XptHueCurve_tbl),
-    node("Proc", group(19), KF_HueCurveSpline_tbl),
-    node("Trans", group(29), KF_CurveOnly_tbl),
+    ktr_row_node("All", group(202), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("Fill", group(143), KF_XptHueCurve_tbl),
+    ktr_row_node("Source", group(144), KF_XptHueCurve_tbl),
+    ktr_row_node("Proc", group(19), KF_HueCurveSpline_tbl),
+    ktr_row_node("Trans", group(29), KF_CurveOnly_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_MeKey3_tbl[] = {
-    node("All", group(203), KF_XptHueCurveSpline_tbl),
-    node("Fill", group(139), KF_XptHueCurve_tbl),
-    node("Source", group(140), KF_XptHueCurve_tbl),
-    node("Proc", group(20), KF_HueCurveSpline_tbl),
-    node("Trans", group(30), KF_CurveOnly_tbl),
+    ktr_row_node("All", group(203), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("Fill", group(139), KF_XptHueCurve_tbl),
+    ktr_row_node("Source", group(140), KF_XptHueCurve_tbl),
+    ktr_row_node("Proc", group(20), KF_HueCurveSpline_tbl),
+    ktr_row_node("Trans", group(30), KF_CurveOnly_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_MeKey4_tbl[] = {
-    node("All", group(204), KF_XptHueCurveSpline_tbl),
-    node("Fill", group(141), KF_XptHueCurve_tbl),
-    node("Source", group(142), KF_XptHueCurve_tbl),
-    node("Proc", group(21), KF_HueCurveSpline_tbl),
-    node("Trans", group(31), KF_CurveOnly_tbl),
+    ktr_row_node("All", group(204), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("Fill", group(141), KF_XptHueCurve_tbl),
+    ktr_row_node("Source", group(142), KF_XptHueCurve_tbl),
+    ktr_row_node("Proc", group(21), KF_HueCurveSpline_tbl),
+    ktr_row_node("Trans", group(31), KF_CurveOnly_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_MeBkgdUtil_tbl[] = {
-    node("All", group(209), KF_XptHueCurve_tbl),
-    node("Bkgd A", group(130), KF_XptHueCurve_tbl),
-    node("Bkgd B", group(131), KF_XptHueCurve_tbl),
-    node("Util 1", group(145), KF_XptHueCurve_tbl),
-    node("Util 2", group(132), KF_XptHueCurve_tbl),
-    node("VQE 2nd Video", group(135), KF_XptOnly_tbl),
-    node("Util 3", group(136), KF_XptHueCurve_tbl),
+    ktr_row_node("All", group(209), KF_XptHueCurve_tbl),
+    ktr_row_node("Bkgd A", group(130), KF_XptHueCurve_tbl),
+    ktr_row_node("Bkgd B", group(131), KF_XptHueCurve_tbl),
+    ktr_row_node("Util 1", group(145), KF_XptHueCurve_tbl),
+    ktr_row_node("Util 2", group(132), KF_XptHueCurve_tbl),
+    ktr_row_node("VQE 2nd Video", group(135), KF_XptOnly_tbl),
+    ktr_row_node("Util 3", group(136), KF_XptHueCurve_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_MeWipeVQEWipe_tbl[] = {
-    node("All", group(210), KF_HueCurveSpline_tbl),
-    node("Wipe", group(36), KF_HueCurveSpline_tbl),
-    node("VQE Wipe", group(37), KF_HueCurveSpline_tbl),
+    ktr_row_node("All", group(210), KF_HueCurveSpline_tbl),
+    ktr_row_node("Wipe", group(36), KF_HueCurveSpline_tbl),
+    ktr_row_node("VQE Wipe", group(37), KF_HueCurveSpline_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_Me_tbl[] = {
-    node("All", group(255), KF_XptHueCurveSpline_tbl),
-    node("Key1", 0, KF_MeKey1_tbl),
-    node("Key2", 0, KF_MeKey2_tbl),
-    node("Key3", 0, KF_MeKey3_tbl),
-    node("Key4", 0, KF_MeKey4_tbl),
-    node("Bkgd/Util", 0, KF_MeBkgdUtil_tbl),
-    node("Wipe/VQE Wipe", 0, KF_MeWipeVQEWipe_tbl),
-    node("Trans", group(26), KF_HueCurve_tbl),
+    ktr_row_node("All", group(255), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("Key1", 0, KF_MeKey1_tbl),
+    ktr_row_node("Key2", 0, KF_MeKey2_tbl),
+    ktr_row_node("Key3", 0, KF_MeKey3_tbl),
+    ktr_row_node("Key4", 0, KF_MeKey4_tbl),
+    ktr_row_node("Bkgd/Util", 0, KF_MeBkgdUtil_tbl),
+    ktr_row_node("Wipe/VQE Wipe", 0, KF_MeWipeVQEWipe_tbl),
+    ktr_row_node("Trans", group(26), KF_HueCurve_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_PP_tbl[] = {
-    node("All", group(255), KF_XptHueCurveSpline_tbl),
-    node("DSK1", 0, KF_MeKey1_tbl),
-    node("DSK2", 0, KF_MeKey2_tbl),
-    node("DSK3", 0, KF_MeKey3_tbl),
-    node("DSK4", 0, KF_MeKey4_tbl),
-    node("Bkgd/Util", 0, KF_MeBkgdUtil_tbl),
-    node("Wipe/VQE Wipe", 0, KF_MeWipeVQEWipe_tbl),
-    node("Trans", group(26), KF_HueCurve_tbl),
+    ktr_row_node("All", group(255), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("DSK1", 0, KF_MeKey1_tbl),
+    ktr_row_node("DSK2", 0, KF_MeKey2_tbl),
+    ktr_row_node("DSK3", 0, KF_MeKey3_tbl),
+    ktr_row_node("DSK4", 0, KF_MeKey4_tbl),
+    ktr_row_node("Bkgd/Util", 0, KF_MeBkgdUtil_tbl),
+    ktr_row_node("Wipe/VQE Wipe", 0, KF_MeWipeVQEWipe_tbl),
+    ktr_row_node("Trans", group(26), KF_HueCurve_tbl),
     KTR_ROW_END,
 };
 
 // ---- User regions ----------------------------------------------------------
 
 static const CmdString_t KF_UserFMSrc_tbl[] = {
-    node("All", group(218), KF_XptHueCurve_tbl),
-    node("FM Src 1", group(180), KF_XptHueCurve_tbl),
-    node("FM Src 2", group(181), KF_XptHueCurve_tbl),
+    ktr_row_node("All", group(218), KF_XptHueCurve_tbl),
+    ktr_row_node("FM Src 1", group(180), KF_XptHueCurve_tbl),
+    ktr_row_node("FM Src 2", group(181), KF_XptHueCurve_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t KF_UserFMProc_tbl[] = {
-    node("All", group(219), KF_HueCurveSpline_tbl),
-    node("FM Proc 1", group(102), KF_HueCurveSpline_tbl),
-    node("FM Proc 2", group(103), KF_HueCurveSpline_tbl),
+    ktr_row_node("All", group(219), KF_HueCurveSpline_tbl),
+    ktr_row_node("FM Proc 1", group(102), KF_HueCurveSpline_tbl),
+    ktr_row_node("FM Proc 2", group(103), KF_HueCurveSpline_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t KF_UserFMStillStore_tbl[] = {
-    node("All", group(216), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 1", group(110), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 2", group(111), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 3", group(112), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 4", group(113), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 5", group(114), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 6", group(115), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 7", group(116), KF_CurveOnlySpline_tbl),
-    node("FM Still Store 8", group(117), KF_CurveOnlySpline_tbl),
+    ktr_row_node("All", group(216), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 1", group(110), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 2", group(111), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 3", group(112), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 4", group(113), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 5", group(114), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 6", group(115), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 7", group(116), KF_CurveOnlySpline_tbl),
+    ktr_row_node("FM Still Store 8", group(117), KF_CurveOnlySpline_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t KF_UserAux_tbl[] = {
-    node("All", group(212), KF_XptHueCurve_tbl),
-    node("Aux 1", group(46), KF_XptHueCurve_tbl),
-    node("Aux 2", group(47), KF_XptHueCurve_tbl),
-    node("Aux 3", group(48), KF_XptHueCurve_tbl),
-    node("Aux 4", group(49), KF_XptHueCurve_tbl),
-    node("Aux 5", group(50), KF_XptHueCurve_tbl),
-    node("Aux 6", group(51), KF_XptHueCurve_tbl),
-    node("Aux 7", group(52), KF_XptHueCurve_tbl),
-    node("Aux 8", group(53), KF_XptHueCurve_tbl),
-    node("Aux 9", group(54), KF_XptHueCurve_tbl),
-    node("Aux 10", group(55), KF_XptHueCurve_tbl),
-    node("Aux 11", group(56), KF_XptHueCurve_tbl),
-    node("Aux 12", group(57), KF_XptHueCurve_tbl),
-    node("Aux 13", group(58), KF_XptHueCurve_tbl),
-    node("Aux 14", group(59), KF_XptHueCurve_tbl),
-    node("Aux 15", group(60), KF_XptHueCurve_tbl),
-    node("Aux 16", group(61), KF_XptHueCurve_tbl),
-    node("Aux 17", group(62), KF_XptHueCurve_tbl),
-    node("Aux 18", group(63), KF_XptHueCurve_tbl),
-    node("Aux 19", group(64), KF_XptHueCurve_tbl),
-    node("Aux 20", group(65), KF_XptHueCurve_tbl),
-    node("Aux 21", group(66), KF_XptHueCurve_tbl),
-    node("Aux 22", group(67), KF_XptHueCurve_tbl),
-    node("Aux 23", group(68), KF_XptHueCurve_tbl),
-    node("Aux 24", group(69), KF_XptHueCurve_tbl),
-    node("Aux 25", group(70), KF_XptHueCurve_tbl),
-    node("Aux 26", group(71), KF_XptHueCurve_tbl),
-    node("Aux 27", group(72), KF_XptHueCurve_tbl),
-    node("Aux 28", group(73), KF_XptHueCurve_tbl),
-    node("Aux 29", group(74), KF_XptHueCurve_tbl),
-    node("Aux 30", group(75), KF_XptHueCurve_tbl),
-    node("Aux 31", group(76), KF_XptHueCurve_tbl),
-    node("Aux 32", group(77), KF_XptHueCurve_tbl),
-    node("Aux 33", group(78), KF_XptHueCurve_tbl),
-    node("Aux 34", group(79), KF_XptHueCurve_tbl),
-    node("Aux 35", group(80), KF_XptHueCurve_tbl),
-    node("Aux 36", group(81), KF_XptHueCurve_tbl),
-    node("Aux 37", group(82), KF_XptHueCurve_tbl),
-    node("Aux 38", group(83), KF_XptHueCurve_tbl),
-    node("Aux 39", group(84), KF_XptHueCurve_tbl),
-    node("Aux 40", group(85), KF_XptHueCurve_tbl),
-    node("Aux 41", group(86), KF_XptHueCurve_tbl),
-    node("Aux 42", group(87), KF_XptHueCurve_tbl),
-    node("Aux 43", group(88), KF_XptHueCurve_tbl),
-    node("Aux 44", group(89), KF_XptHueCurve_tbl),
-    node("Aux 45", group(90), KF_XptHueCurve_tbl),
-    node("Aux 46", group(91), KF_XptHueCurve_tbl),
-    node("Aux 47", group(92), KF_XptHueCurve_tbl),
-    node("Aux 48", group(93), KF_XptHueCurve_tbl),
+    ktr_row_node("All", group(212), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 1", group(46), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 2", group(47), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 3", group(48), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 4", group(49), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 5", group(50), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 6", group(51), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 7", group(52), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 8", group(53), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 9", group(54), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 10", group(55), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 11", group(56), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 12", group(57), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 13", group(58), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 14", group(59), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 15", group(60), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 16", group(61), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 17", group(62), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 18", group(63), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 19", group(64), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 20", group(65), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 21", group(66), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 22", group(67), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 23", group(68), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 24", group(69), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 25", group(70), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 26", group(71), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 27", group(72), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 28", group(73), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 29", group(74), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 30", group(75), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 31", group(76), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 32", group(77), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 33", group(78), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 34", group(79), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 35", group(80), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 36", group(81), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 37", group(82), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 38", group(83), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 39", group(84), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 40", group(85), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 41", group(86), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 42", group(87), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 43", group(88), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 44", group(89), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 45", group(90), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 46", group(91), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 47", group(92), KF_XptHueCurve_tbl),
+    ktr_row_node("Aux 48", group(93), KF_XptHueCurve_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t KF_UserMon_tbl[] = {
-    node("All", group(217), KF_XptCurve_tbl),
-    node("Mon 1", group(94), KF_XptCurve_tbl),
-    node("Mon 2", group(95), KF_XptCurve_tbl),
-    node("Mon 3", group(96), KF_XptCurve_tbl),
-    node("Mon 4", group(97), KF_XptCurve_tbl),
-    node("Mon 5", group(98), KF_XptCurve_tbl),
-    node("Mon 6", group(99), KF_XptCurve_tbl),
-    node("Mon 7", group(100), KF_XptCurve_tbl),
-    node("Mon 8", group(101), KF_XptCurve_tbl),
+    ktr_row_node("All", group(217), KF_XptCurve_tbl),
+    ktr_row_node("Mon 1", group(94), KF_XptCurve_tbl),
+    ktr_row_node("Mon 2", group(95), KF_XptCurve_tbl),
+    ktr_row_node("Mon 3", group(96), KF_XptCurve_tbl),
+    ktr_row_node("Mon 4", group(97), KF_XptCurve_tbl),
+    ktr_row_node("Mon 5", group(98), KF_XptCurve_tbl),
+    ktr_row_node("Mon 6", group(99), KF_XptCurve_tbl),
+    ktr_row_node("Mon 7", group(100), KF_XptCurve_tbl),
+    ktr_row_node("Mon 8", group(101), KF_XptCurve_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t KF_UserColorBkgd_tbl[] = {
-    node("All", group(215), KF_HueCurveSpline_tbl),
-    node("Color Bkgd 1", group(106), KF_HueCurveSpline_tbl),
-    node("Color Bkgd 2", group(107), KF_HueCurveSpline_tbl),
+    ktr_row_node("All", group(215), KF_HueCurveSpline_tbl),
+    ktr_row_node("Color Bkgd 1", group(106), KF_HueCurveSpline_tbl),
+    ktr_row_node("Color Bkgd 2", group(107), KF_HueCurveSpline_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t KF_UserCCR_tbl[] = {
-    node("All", group(214), KF_XptHueCurveSpline_tbl),
-    node("CCR 1", group(104), KF_XptHueCurveSpline_tbl),
-    node("CCR 2", group(105), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("All", group(214), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("CCR 1", group(104), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("CCR 2", group(105), KF_XptHueCurveSpline_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KF_User_tbl[] = {
-    node("All", group(255), KF_XptHueCurveSpline_tbl),
-    node("FM All", group(213), KF_XptHueCurveSpline_tbl),
-    node("FM Src", 0, KF_UserFMSrc_tbl),
-    node("FM Proc", 0, KF_UserFMProc_tbl),
-    node("FM Still Store", 0, KF_UserFMStillStore_tbl),
-    node("Aux", 0, KF_UserAux_tbl),
-    node("Mon", 0, KF_UserMon_tbl),
-    node("Color Bkgd", 0, KF_UserColorBkgd_tbl),
-    node("CCR", 0, KF_UserCCR_tbl),
+    ktr_row_node("All", group(255), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("FM All", group(213), KF_XptHueCurveSpline_tbl),
+    ktr_row_node("FM Src", 0, KF_UserFMSrc_tbl),
+    ktr_row_node("FM Proc", 0, KF_UserFMProc_tbl),
+    ktr_row_node("FM Still Store", 0, KF_UserFMStillStore_tbl),
+    ktr_row_node("Aux", 0, KF_UserAux_tbl),
+    ktr_row_node("Mon", 0, KF_UserMon_tbl),
+    ktr_row_node("Color Bkgd", 0, KF_UserColorBkgd_tbl),
+    ktr_row_node("CCR", 0, KF_UserCCR_tbl),
     KTR_ROW_END,
 };
 
@@ -278,31 +273,31 @@ const CmdString_t KF_All_tbl[] = {KTR_ROW_END};
 // ---- the root ------------------------------------------------------------------
 
 const CmdString_t KeyFramePath_tbl[] = {
-    node("P/P", region(1), KF_PP_tbl),
-    node("M/E-1", region(2), KF_Me_tbl),
-    node("M/E-2", region(3), KF_Me_tbl),
-    node("M/E-3", region(4), KF_Me_tbl),
-    node("User1", region(5), KF_User_tbl),
-    node("User2", region(6), KF_User_tbl),
-    node("User3", region(7), KF_User_tbl),
-    node("User4", region(8), KF_User_tbl),
-    node("User5", region(9), KF_User_tbl),
-    node("User6", region(10), KF_User_tbl),
-    node("User7", region(11), KF_User_tbl),
-    node("User8", region(12), KF_User_tbl),
-    node("P/P Sub", region(13), KF_PP_tbl),
-    node("M/E-1 Sub", region(14), KF_Me_tbl),
-    node("M/E-2 Sub", region(15), KF_Me_tbl),
-    node("M/E-3 Sub", region(16), KF_Me_tbl),
-    node("VQE 3D Trans Local", 0, KF_Vqe3DTransLoc_tbl),
-    node("VQE 3D Trans Global", 0, KF_Vqe3DTransGlb_tbl),
-    node("VQE Effect", 0, KF_VqeEffect_tbl),
-    node("VQE Global Effect", 0, KF_VqeGlobalEffect_tbl),
-    node("3D Trans Local", 0, KF_3DTrans_tbl),
-    node("3D Trans Global", 0, KF_3DTrans_tbl),
-    node("Effect", 0, KF_Effect_tbl),
-    node("Global Effect", 0, KF_GlobalEffect_tbl),
-    node("All", 0, KF_All_tbl),
+    ktr_row_node("P/P", region(1), KF_PP_tbl),
+    ktr_row_node("M/E-1", region(2), KF_Me_tbl),
+    ktr_row_node("M/E-2", region(3), KF_Me_tbl),
+    ktr_row_node("M/E-3", region(4), KF_Me_tbl),
+    ktr_row_node("User1", region(5), KF_User_tbl),
+    ktr_row_node("User2", region(6), KF_User_tbl),
+    ktr_row_node("User3", region(7), KF_User_tbl),
+    ktr_row_node("User4", region(8), KF_User_tbl),
+    ktr_row_node("User5", region(9), KF_User_tbl),
+    ktr_row_node("User6", region(10), KF_User_tbl),
+    ktr_row_node("User7", region(11), KF_User_tbl),
+    ktr_row_node("User8", region(12), KF_User_tbl),
+    ktr_row_node("P/P Sub", region(13), KF_PP_tbl),
+    ktr_row_node("M/E-1 Sub", region(14), KF_Me_tbl),
+    ktr_row_node("M/E-2 Sub", region(15), KF_Me_tbl),
+    ktr_row_node("M/E-3 Sub", region(16), KF_Me_tbl),
+    ktr_row_node("VQE 3D Trans Local", 0, KF_Vqe3DTransLoc_tbl),
+    ktr_row_node("VQE 3D Trans Global", 0, KF_Vqe3DTransGlb_tbl),
+    ktr_row_node("VQE Effect", 0, KF_VqeEffect_tbl),
+    ktr_row_node("VQE Global Effect", 0, KF_VqeGlobalEffect_tbl),
+    ktr_row_node("3D Trans Local", 0, KF_3DTrans_tbl),
+    ktr_row_node("3D Trans Global", 0, KF_3DTrans_tbl),
+    ktr_row_node("Effect", 0, KF_Effect_tbl),
+    ktr_row_node("Global Effect", 0, KF_GlobalEffect_tbl),
+    ktr_row_node("All", 0, KF_All_tbl),
     KTR_ROW_END,
 };
 
@@ -511,7 +506,7 @@ const CmdString_t KeyFrameVqeWipePtn_tbl[] = {
 };
 
 const CmdString_t KeyFrameVqeWipe_tbl[] = {
-    node("Transition Mode", commondata(CD_NONE, 0, 0x01000000), KeyFrameVqeWipePtn_tbl),
+    ktr_row_node("Transition Mode", commondata(CD_NONE, 0, 0x01000000), KeyFrameVqeWipePtn_tbl),
     KTR_ROW_END,
 };
 
@@ -568,13 +563,13 @@ const CmdString_t KeyFrameRegionEnable_tbl[] = {
 
 const CmdString_t KeyFrameRegionSelecte_tbl[] = {
     ktr_row_leaf("Ref Region Set", region(11), 0x15, 0, pnl_enc_byte_std, pnl_dec_byte_std),
-    node("Region Enable", region(11), KeyFrameRegionEnable_tbl),
+    ktr_row_node("Region Enable", region(11), KeyFrameRegionEnable_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t KeyFrame_tbl[] = {
-    node("Path", 0, KeyFramePath_tbl),
-    node("VQE User PGM", 0, KeyFrameVqeWipe_tbl),
-    node("Region Select", 0, KeyFrameRegionSelecte_tbl),
+    ktr_row_node("Path", 0, KeyFramePath_tbl),
+    ktr_row_node("VQE User PGM", 0, KeyFrameVqeWipe_tbl),
+    ktr_row_node("Region Select", 0, KeyFrameRegionSelecte_tbl),
     KTR_ROW_END,
 };

@@ -119,10 +119,6 @@ namespace {
 
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 
-constexpr CmdString_t node(const char *name, const CmdString_t *child, uint32_t cd = 0)
-{
-    return ktr_row_branch(name, cd, 0, 0, child);
-}
 constexpr CmdString_t remote(const char *name, uint16_t bits)
 {
     return ktr_row_leaf(name, arg1(bits), 0x00, 0x00, ktr_enc_byte_miscremoteenable, ktr_dec_byte_miscremoteenable);
@@ -149,16 +145,16 @@ static const CmdString_t MiscV01H01C0201_tbl[] = {KTR_ROW_END};
 
 // VQE1-VQE4: num_arg1 names the effects processor's host.
 static const CmdString_t MiscV01H01C02_tbl[] = {
-    node("VQE1", MiscV01H01C0201_tbl, arg1(3)),
-    node("VQE2", MiscV01H01C0201_tbl, arg1(4)),
-    node("VQE3", MiscV01H01C0201_tbl, arg1(5)),
-    node("VQE4", MiscV01H01C0201_tbl, arg1(6)),
+    ktr_row_node("VQE1", arg1(3), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE2", arg1(4), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE3", arg1(5), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE4", arg1(6), MiscV01H01C0201_tbl),
     KTR_ROW_END,
 };
 
 static const CmdString_t MiscV01H01_tbl[] = {
-    node("Switcher", MiscV01H01C01_tbl, commondata(CD_EA, KTR_EA_SETUP)),
-    node("VQE", MiscV01H01C02_tbl),
+    ktr_row_node("Switcher", commondata(CD_EA, KTR_EA_SETUP), MiscV01H01C01_tbl),
+    ktr_row_node("VQE", 0, MiscV01H01C02_tbl),
     ktr_row_byte("VQE Override", commondata(CD_EA, KTR_EA_SETUP), 0x52, 0x00),
     ktr_row_byte("On Air Protect", commondata(CD_EA, KTR_EA_SETUP), 0x52, 0x01),
     ktr_row_leaf("System Manager", commondata(CD_AID, 11), 0x10, 0, pnl_enc_byte_std, pnl_dec_byte_std),
@@ -180,17 +176,17 @@ static const CmdString_t MiscV01H0301_tbl[] = {
 };
 
 static const CmdString_t MiscV01H03_tbl[] = {
-    node("P/P", MiscV01H0301_tbl, commondata(CD_EA, 0)),
-    node("M/E-1", MiscV01H0301_tbl, commondata(CD_EA, 1)),
-    node("M/E-2", MiscV01H0301_tbl, commondata(CD_EA, 2)),
-    node("M/E-3", MiscV01H0301_tbl, commondata(CD_EA, 3)),
+    ktr_row_node("P/P", commondata(CD_EA, 0), MiscV01H0301_tbl),
+    ktr_row_node("M/E-1", commondata(CD_EA, 1), MiscV01H0301_tbl),
+    ktr_row_node("M/E-2", commondata(CD_EA, 2), MiscV01H0301_tbl),
+    ktr_row_node("M/E-3", commondata(CD_EA, 3), MiscV01H0301_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t MiscV01_tbl[] = {
-    node("Port Enable", MiscV01H01_tbl),
-    node("ZEK Editor", MiscV01H02_tbl, commondata(CD_AID, 11)),
-    node("Side Flags", MiscV01H03_tbl),
+    ktr_row_node("Port Enable", 0, MiscV01H01_tbl),
+    ktr_row_node("ZEK Editor", commondata(CD_AID, 11), MiscV01H02_tbl),
+    ktr_row_node("Side Flags", 0, MiscV01H03_tbl),
     KTR_ROW_END,
 };
 
@@ -200,60 +196,60 @@ static const CmdString_t MiscV0201_tbl[] = {
 };
 
 const CmdString_t MiscV02_tbl[] = {
-    node("1", MiscV0201_tbl, arg1(0)),
-    node("2", MiscV0201_tbl, arg1(1)),
-    node("3", MiscV0201_tbl, arg1(2)),
-    node("4", MiscV0201_tbl, arg1(3)),
-    node("5", MiscV0201_tbl, arg1(4)),
-    node("6", MiscV0201_tbl, arg1(5)),
-    node("7", MiscV0201_tbl, arg1(6)),
-    node("8", MiscV0201_tbl, arg1(7)),
-    node("9", MiscV0201_tbl, arg1(8)),
-    node("10", MiscV0201_tbl, arg1(9)),
-    node("11", MiscV0201_tbl, arg1(10)),
-    node("12", MiscV0201_tbl, arg1(11)),
-    node("13", MiscV0201_tbl, arg1(12)),
-    node("14", MiscV0201_tbl, arg1(13)),
-    node("15", MiscV0201_tbl, arg1(14)),
-    node("16", MiscV0201_tbl, arg1(15)),
-    node("17", MiscV0201_tbl, arg1(16)),
-    node("18", MiscV0201_tbl, arg1(17)),
-    node("19", MiscV0201_tbl, arg1(18)),
-    node("20", MiscV0201_tbl, arg1(19)),
-    node("21", MiscV0201_tbl, arg1(20)),
-    node("22", MiscV0201_tbl, arg1(21)),
-    node("23", MiscV0201_tbl, arg1(22)),
-    node("24", MiscV0201_tbl, arg1(23)),
-    node("25", MiscV0201_tbl, arg1(24)),
-    node("26", MiscV0201_tbl, arg1(25)),
-    node("27", MiscV0201_tbl, arg1(26)),
-    node("28", MiscV0201_tbl, arg1(27)),
-    node("29", MiscV0201_tbl, arg1(28)),
-    node("30", MiscV0201_tbl, arg1(29)),
-    node("31", MiscV0201_tbl, arg1(30)),
-    node("32", MiscV0201_tbl, arg1(31)),
-    node("33", MiscV0201_tbl, arg1(32)),
-    node("34", MiscV0201_tbl, arg1(33)),
-    node("35", MiscV0201_tbl, arg1(34)),
-    node("36", MiscV0201_tbl, arg1(35)),
-    node("37", MiscV0201_tbl, arg1(36)),
-    node("38", MiscV0201_tbl, arg1(37)),
-    node("39", MiscV0201_tbl, arg1(38)),
-    node("40", MiscV0201_tbl, arg1(39)),
-    node("41", MiscV0201_tbl, arg1(40)),
-    node("42", MiscV0201_tbl, arg1(41)),
-    node("43", MiscV0201_tbl, arg1(42)),
-    node("44", MiscV0201_tbl, arg1(43)),
-    node("45", MiscV0201_tbl, arg1(44)),
-    node("46", MiscV0201_tbl, arg1(45)),
-    node("47", MiscV0201_tbl, arg1(46)),
-    node("48", MiscV0201_tbl, arg1(47)),
-    node("49", MiscV0201_tbl, arg1(48)),
+    ktr_row_node("1", arg1(0), MiscV0201_tbl),
+    ktr_row_node("2", arg1(1), MiscV0201_tbl),
+    ktr_row_node("3", arg1(2), MiscV0201_tbl),
+    ktr_row_node("4", arg1(3), MiscV0201_tbl),
+    ktr_row_node("5", arg1(4), MiscV0201_tbl),
+    ktr_row_node("6", arg1(5), MiscV0201_tbl),
+    ktr_row_node("7", arg1(6), MiscV0201_tbl),
+    ktr_row_node("8", arg1(7), MiscV0201_tbl),
+    ktr_row_node("9", arg1(8), MiscV0201_tbl),
+    ktr_row_node("10", arg1(9), MiscV0201_tbl),
+    ktr_row_node("11", arg1(10), MiscV0201_tbl),
+    ktr_row_node("12", arg1(11), MiscV0201_tbl),
+    ktr_row_node("13", arg1(12), MiscV0201_tbl),
+    ktr_row_node("14", arg1(13), MiscV0201_tbl),
+    ktr_row_node("15", arg1(14), MiscV0201_tbl),
+    ktr_row_node("16", arg1(15), MiscV0201_tbl),
+    ktr_row_node("17", arg1(16), MiscV0201_tbl),
+    ktr_row_node("18", arg1(17), MiscV0201_tbl),
+    ktr_row_node("19", arg1(18), MiscV0201_tbl),
+    ktr_row_node("20", arg1(19), MiscV0201_tbl),
+    ktr_row_node("21", arg1(20), MiscV0201_tbl),
+    ktr_row_node("22", arg1(21), MiscV0201_tbl),
+    ktr_row_node("23", arg1(22), MiscV0201_tbl),
+    ktr_row_node("24", arg1(23), MiscV0201_tbl),
+    ktr_row_node("25", arg1(24), MiscV0201_tbl),
+    ktr_row_node("26", arg1(25), MiscV0201_tbl),
+    ktr_row_node("27", arg1(26), MiscV0201_tbl),
+    ktr_row_node("28", arg1(27), MiscV0201_tbl),
+    ktr_row_node("29", arg1(28), MiscV0201_tbl),
+    ktr_row_node("30", arg1(29), MiscV0201_tbl),
+    ktr_row_node("31", arg1(30), MiscV0201_tbl),
+    ktr_row_node("32", arg1(31), MiscV0201_tbl),
+    ktr_row_node("33", arg1(32), MiscV0201_tbl),
+    ktr_row_node("34", arg1(33), MiscV0201_tbl),
+    ktr_row_node("35", arg1(34), MiscV0201_tbl),
+    ktr_row_node("36", arg1(35), MiscV0201_tbl),
+    ktr_row_node("37", arg1(36), MiscV0201_tbl),
+    ktr_row_node("38", arg1(37), MiscV0201_tbl),
+    ktr_row_node("39", arg1(38), MiscV0201_tbl),
+    ktr_row_node("40", arg1(39), MiscV0201_tbl),
+    ktr_row_node("41", arg1(40), MiscV0201_tbl),
+    ktr_row_node("42", arg1(41), MiscV0201_tbl),
+    ktr_row_node("43", arg1(42), MiscV0201_tbl),
+    ktr_row_node("44", arg1(43), MiscV0201_tbl),
+    ktr_row_node("45", arg1(44), MiscV0201_tbl),
+    ktr_row_node("46", arg1(45), MiscV0201_tbl),
+    ktr_row_node("47", arg1(46), MiscV0201_tbl),
+    ktr_row_node("48", arg1(47), MiscV0201_tbl),
+    ktr_row_node("49", arg1(48), MiscV0201_tbl),
     KTR_ROW_END,
 };
 
 const CmdString_t Misc_tbl[] = {
-    node("Enable", MiscV01_tbl),
-    node("Safe Title", MiscV02_tbl, commondata(CD_EA, KTR_EA_SETUP)),
+    ktr_row_node("Enable", 0, MiscV01_tbl),
+    ktr_row_node("Safe Title", commondata(CD_EA, KTR_EA_SETUP), MiscV02_tbl),
     KTR_ROW_END,
 };
