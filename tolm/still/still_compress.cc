@@ -1,7 +1,7 @@
 // Compression and decompression of frame-memory stills.
 #include "tolm/still/still_compress.h"
 
-#include "tolm/still/still_bytes.h"
+#include "common/framing.h"
 #include "tolm/still/still_file.h"
 
 #include <cstdlib>

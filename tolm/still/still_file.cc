@@ -1,7 +1,7 @@
 // Frame-memory still file: geometry, header rules, line writer, readers.
 #include "tolm/still/still_file.h"
 
-#include "tolm/still/still_bytes.h"
+#include "common/framing.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #include "tolm/still/still_tiff.h"
 
 #include "tolm/still/still.h"
-#include "tolm/still/still_bytes.h"
+#include "common/framing.h"
 #include "tolm/still/still_colour.h"
 #include "tolm/still/still_import.h"
 #include "tolm/still/still_io.h"

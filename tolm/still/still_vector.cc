@@ -3,7 +3,7 @@
 
 #include "tolm/still/still.h"
 #include "tolm/still/still_bmptga.h"
-#include "tolm/still/still_bytes.h"
+#include "common/framing.h"
 #include "tolm/still/still_io.h"
 
 #include <array>

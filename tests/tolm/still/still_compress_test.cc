@@ -1,7 +1,7 @@
 // Still compression and decompression.
 #include "tests/tolm/still/still_test_util.h"
 #include "tolm/still/still.h"
-#include "tolm/still/still_bytes.h"
+#include "common/framing.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The still file: sizes and layout, packing, header rules, checks, reader.
 #include "tests/tolm/still/still_test_util.h"
 #include "tolm/still/still.h"
-#include "tolm/still/still_bytes.h"
+#include "common/framing.h"
 #include "tolm/still/still_file.h"
 #include "tolm/still/still_io.h"
 
