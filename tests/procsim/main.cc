@@ -1,10 +1,11 @@
 // procsim: the processor simulator on the command line.
 //
-//   procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--verbose]
+//   procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--second-program] [--verbose]
 //
 // It plays a complete system: the panel, both switchers and the four
 // effects processors. --small plays the panel and the switchers alone
 // (no effects processor, the older frame-memory generation).
+// --second-program sets every bank of the switchers to Multi Program 2.
 //
 // Commands on standard input, one a line:
 //   send panel|proc HEX...   a stream frame with these payload bytes
@@ -33,7 +34,8 @@ void on_signal(int) { g_stop = 1; }
 
 int usage()
 {
-    fprintf(stderr, "usage: procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--verbose]\n");
+    fprintf(stderr, "usage: procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] "
+                    "[--second-program] [--verbose]\n");
     return 2;
 }
 
@@ -124,6 +126,9 @@ int main(int argc, char **argv)
             o.varnix_addr = v;
         } else if (a == "--small") {
             // taken above, before the other options
+        } else if (a == "--second-program") {
+            for (uint8_t &c : o.me_config)
+                c = 4;
         } else if (a == "--no-fields") {
             o.fields = false;
         } else if (a == "--verbose" || a == "-v") {

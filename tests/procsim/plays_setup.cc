@@ -233,7 +233,7 @@ void add_setup_items(std::vector<SwrItem> *items)
         {0x11, 0x8C, 0x8C, 2, 0},
         {0x12, 0x00, 0x03, 1, 1}, // fader curve, bus toggle, split fader, fade to black
         {0x12, 0x05, 0x06, 1, 1}, // key priority, preset colour mix stroke
-        {0x12, 0x08, 0x09, 1, 1}, // transition preview, pattern limit transition
+        {0x12, 0x08, 0x0A, 1, 1}, // transition preview, pattern limit transition, bank configuration
         {0x12, 0x0B, 0x0C, 1, 2}, // M/E output assignment, background bus: M/E and output
         {0x12, 0x0D, 0x0D, 1, 3}, // key set-up: M/E, output and key
         {0x12, 0x0E, 0x0F, 1, 2}, // key-preview mode, downstream-key bus signal

@@ -136,6 +136,10 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
     Bytes list(opt_.swr_function_list, opt_.swr_function_list + 32);
     for (auto &store : swr_store_)
         store.emplace_back(Bytes{0x20, 0x10, 0x11}, list);
+    // The configuration of every bank (P/P, M/E-1 to M/E-3).
+    for (auto &store : swr_store_)
+        for (uint8_t bank = 0; bank < 4; bank++)
+            store.emplace_back(Bytes{0x20, 0x12, 0x0A, bank}, Bytes{opt_.me_config[bank]});
     // The system's video format and the screen aspect of every bank
     // (P/P, M/E-1 to M/E-3, user).
     const Bytes format(opt_.video_format, opt_.video_format + 3);

@@ -92,6 +92,11 @@ struct Options {
     // The switchers' 32-byte function list (set-up item 0x10/0x11), bit 0
     // of byte 1 the newer command set and frame memory generation.
     uint8_t swr_function_list[32] = {0, 0x01};
+    // The configuration of each bank of both switchers (set-up item
+    // 0x12/0x0A by bank: P/P, M/E-1, M/E-2, M/E-3): 0 Standard, 1 Multi
+    // Program, 3 DSK, 4 Multi Program 2, where a bank runs a second
+    // program with menus of its own. By default every bank is Standard.
+    uint8_t me_config[4] = {0, 0, 0, 0};
     // Play the two switcher processors on the processor link: writes are
     // stored and echoed as status messages, reads are answered.
     bool switchers = true;
