@@ -4,6 +4,9 @@
 // region come from the rows above.
 #include "varnix/menutree/switcher/me/key_tables.h"
 
+#include <array>
+#include <cstddef>
+
 #include "varnix/menutree/switcher/me/key_edge.h"
 #include "varnix/menutree/switcher/me/key_pattern.h"
 #include "varnix/menutree/switcher/me/key_proc.h"
@@ -14,31 +17,97 @@ namespace {
 
 constexpr uint16_t KTR_DESCEND_V6 = KTR_DESCEND | IR_SWRV600;
 
-// A leaf that is also a branch: its own item, and a child table.
-constexpr CmdString_t key_row(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, DecFunc dec,
-                              int16_t scv, uint16_t init, const CmdString_t *child, uint16_t descend)
+// ---- Runs the parts of a key repeat under their own command byte ------
+//
+// The matte colours of the key fill (command byte 0x31) and of the edge
+// fill and emboss (0x32), and the position, multi, aspect and rotation
+// items of the edge fill's mix pattern (0x32) and of the main mask (0x30)
+// are the same rows under another command byte. Each run is written once
+// with cmd1 0; key_run makes a part's table of it under the part's byte.
+template <size_t N> constexpr std::array<CmdString_t, N + 1> key_run(uint16_t cmd1, const CmdString_t (&rows)[N])
 {
-    return {name, cd, cmd1, cmd2, child, enc, dec, scv, init, descend, 0};
+    std::array<CmdString_t, N + 1> table{};
+    for (size_t i = 0; i < N; i++) {
+        table[i] = rows[i];
+        table[i].cmd1 = cmd1;
+    }
+    table[N] = KTR_ROW_END;
+    return table;
 }
+
+constexpr CmdString_t MatteColor1[] = {
+    ktr_row_short("Luminance", 0, 0, 0x80, 76),
+    ktr_row_short("Saturation", 0, 0, 0x81, 76),
+    ktr_row_short("Hue", 0, 0, 0x82, 81),
+};
+constexpr CmdString_t MatteColor2[] = {
+    ktr_row_short("Luminance", 0, 0, 0x83, 76),
+    ktr_row_short("Saturation", 0, 0, 0x84, 76),
+    ktr_row_short("Hue", 0, 0, 0x85, 81),
+};
+constexpr CmdString_t PatternPosition[] = {
+    ktr_row_leaf("H Position", commondata(CD_NUMARG1, 0), 0, 0x86, ktr_enc_position_an, ktr_dec_position_an_h, 22),
+    ktr_row_leaf("V Position", commondata(CD_NUMARG1, 1), 0, 0x86, ktr_enc_position_an, ktr_dec_position_an_v, 22),
+};
+constexpr CmdString_t PatternMulti[] = {
+    ktr_row_short("H Multi", 0, 0, 0xB4, 128),
+    ktr_row_short("V Multi", 0, 0, 0xB5, 128),
+    ktr_row_byte("Invert Type", 0, 0, 0x06),
+};
+constexpr CmdString_t PatternAspect[] = {ktr_row_short("Aspect", 0, 0, 0xA0, 18)};
+constexpr CmdString_t PatternAngle[] = {ktr_row_short("Angle", 0, 0, 0xB3, 18)};
+constexpr CmdString_t PatternSpeed[] = {ktr_row_short("Speed", 0, 0, 0xB1, 18)};
+
+constexpr uint16_t KEY_FILL_MATTE = 0x31;
+constexpr uint16_t EDGE_FILL_MATTE = 0x32;
+constexpr uint16_t MAIN_MASK_PATTERN = 0x30;
+
+// Key fill: Matte, Fill Matte's Flat Color, Color 1, Color 2.
+constexpr auto ME1V01H01C32_tbl = key_run(KEY_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H01C3312_tbl = key_run(KEY_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H01C3314_tbl = key_run(KEY_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H01C3315_tbl = key_run(KEY_FILL_MATTE, MatteColor2);
+
+// Edge fill: Matte, Edge Matte's Flat Color, Color 1, Color 2; Emboss
+// Matte1 and Matte2; the mix pattern's items.
+constexpr auto ME1V01H02C32_tbl = key_run(EDGE_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H02C3312_tbl = key_run(EDGE_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H02C3314_tbl = key_run(EDGE_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H02C3315_tbl = key_run(EDGE_FILL_MATTE, MatteColor2);
+constexpr auto ME1V01H02C35_tbl = key_run(EDGE_FILL_MATTE, MatteColor1);
+constexpr auto ME1V01H02C36_tbl = key_run(EDGE_FILL_MATTE, MatteColor2);
+constexpr auto ME1V01H02C3321_tbl = key_run(EDGE_FILL_MATTE, PatternPosition);
+constexpr auto ME1V01H02C3322_tbl = key_run(EDGE_FILL_MATTE, PatternMulti);
+constexpr auto ME1V01H02C3323_tbl = key_run(EDGE_FILL_MATTE, PatternAspect);
+constexpr auto ME1V01H02C3325_tbl = key_run(EDGE_FILL_MATTE, PatternAngle);
+constexpr auto ME1V01H02C3326_tbl = key_run(EDGE_FILL_MATTE, PatternSpeed);
+
+// Main mask: the mask pattern's items.
+constexpr auto ME1V01H03C21_tbl = key_run(MAIN_MASK_PATTERN, PatternPosition);
+constexpr auto ME1V01H03C22_tbl = key_run(MAIN_MASK_PATTERN, PatternMulti);
+constexpr auto ME1V01H03C23_tbl = key_run(MAIN_MASK_PATTERN, PatternAspect);
+constexpr auto ME1V01H03C25_tbl = key_run(MAIN_MASK_PATTERN, PatternAngle);
+constexpr auto ME1V01H03C26_tbl = key_run(MAIN_MASK_PATTERN, PatternSpeed);
+
 
 } // namespace
 
 // ---- Type ------------------------------------------------------------
 
 const CmdString_t ME1V01H01_tbl[] = {
-    key_row("Key Type", 0, 0x62, 0x05, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C11_tbl,
+    ktr_row("Key Type", 0, 0x62, 0x05, ME1V01H01C11_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Clean Mode", 0, 0x60, 0x00, ktr_enc_cleanmode, ktr_dec_cleanmode, -1, KTR_INIT, ME1V01H01C22_tbl,
+    ktr_row("Clean Mode", 0, 0x60, 0x00, ME1V01H01C22_tbl, ktr_enc_cleanmode, ktr_dec_cleanmode, -1, KTR_INIT,
         KTR_DESCEND),
     ktr_row_byte("Key Invert", 0, 0x62, 0x11, KTR_INIT),
-    key_row("Key Position", 0, 0x62, 0x00, ktr_enc_keyposition, ktr_dec_keyposition, -1, KTR_INIT,
-        ME1V01H01C21_tbl, KTR_DESCEND),
+    ktr_row("Key Position", 0, 0x62, 0x00, ME1V01H01C21_tbl, ktr_enc_keyposition, ktr_dec_keyposition, -1, KTR_INIT,
+        KTR_DESCEND),
     ktr_row_branch("Chroma Adjust", 0, 0, 0, ME1V01H01C23_tbl, nullptr, KTR_DESCEND),
     ktr_row_value("Key Priority"),
-    key_row("Key Fill", 0, 0x62, 0x00, ktr_enc_keyfill, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C31_tbl,
+    ktr_row("Key Fill", 0, 0x62, 0x00, ME1V01H01C31_tbl, ktr_enc_keyfill, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_branch("Matte Adjust", 0, 0, 0, ME1V01H01C33_tbl, nullptr, KTR_DESCEND),
-    key_row("Key Source", 0, 0x62, 0x01, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C34_tbl,
+    ktr_row("Key Source", 0, 0x62, 0x01, ME1V01H01C34_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     KTR_ROW_END,
 };
@@ -110,12 +179,12 @@ const CmdString_t ME1V01H01C22_tbl[] = {
 };
 
 const CmdString_t ME1V01H01C21_tbl[] = {
-    key_row("Left", commondata(CD_NUMARG1, 0), 0x62, 0x00, ktr_enc_keyposition_an, ktr_dec_keyposition_an_left,
-        15, KTR_NOINIT, ME1V01H01C2101_tbl, KTR_NODESCEND),
-    key_row("Right", commondata(CD_NUMARG1, 1), 0x62, 0x00, ktr_enc_keyposition_an,
-        ktr_dec_keyposition_an_right, 15, KTR_NOINIT, ME1V01H01C2102_tbl, KTR_NODESCEND),
-    key_row("H Phase", commondata(CD_NUMARG1, 2), 0x62, 0x00, ktr_enc_keyposition_an,
-        ktr_dec_keyposition_an_left, 15, KTR_NOINIT, ME1V01H01C2103_tbl, KTR_NODESCEND),
+    ktr_row("Left", commondata(CD_NUMARG1, 0), 0x62, 0x00, ME1V01H01C2101_tbl, ktr_enc_keyposition_an,
+        ktr_dec_keyposition_an_left, 15, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Right", commondata(CD_NUMARG1, 1), 0x62, 0x00, ME1V01H01C2102_tbl, ktr_enc_keyposition_an,
+        ktr_dec_keyposition_an_right, 15, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("H Phase", commondata(CD_NUMARG1, 2), 0x62, 0x00, ME1V01H01C2103_tbl, ktr_enc_keyposition_an,
+        ktr_dec_keyposition_an_left, 15, KTR_NOINIT, KTR_NODESCEND),
     ktr_row_byte("Luminance", 0, 0x62, 0x1A, KTR_INIT),
     ktr_row_byte("Linear", 0, 0x62, 0x1B, KTR_INIT),
     ktr_row_leaf("Color Vector", 0, 0x62, 0x00, ktr_enc_colvec_keyposition, ktr_dec_byte_std, -1, KTR_INIT),
@@ -151,27 +220,27 @@ const CmdString_t ME1V01H01C2103_tbl[] = {
 
 const CmdString_t ME1V01H01C23_tbl[] = {
     ktr_row_branch("Auto", 0, 0, 0, ME1V01H01C2311_tbl, nullptr, KTR_DESCEND),
-    key_row("Key Active", 0, 0x50, 0x0A, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2313_tbl,
+    ktr_row("Key Active", 0, 0x50, 0x0A, ME1V01H01C2313_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Window", 0, 0x50, 0x05, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2314_tbl,
+    ktr_row("Window", 0, 0x50, 0x05, ME1V01H01C2314_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Y Balance", 0, 0x50, 0x04, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2315_tbl,
+    ktr_row("Y Balance", 0, 0x50, 0x04, ME1V01H01C2315_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Shadow", 0, 0x50, 0x08, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2316_tbl,
+    ktr_row("Shadow", 0, 0x50, 0x08, ME1V01H01C2316_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Color Cancel", 0, 0x50, 0x03, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT,
-        ME1V01H01C2321_tbl, KTR_DESCEND),
-    key_row("FRGD CCR", 0, 0x50, 0x09, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2327_tbl,
+    ktr_row("Color Cancel", 0, 0x50, 0x03, ME1V01H01C2321_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_NOINIT,
+        KTR_DESCEND),
+    ktr_row("FRGD CCR", 0, 0x50, 0x09, ME1V01H01C2327_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Mix Mode", 0, 0x50, 0x0B, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2331_tbl,
+    ktr_row("Mix Mode", 0, 0x50, 0x0B, ME1V01H01C2331_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Plane", 0, 0x50, 0x0E, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2332_tbl,
+    ktr_row("Plane", 0, 0x50, 0x0E, ME1V01H01C2332_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H01C2311_tbl[] = {
-    key_row("Sample Mark", 0, 0x50, 0x00, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2312_tbl,
+    ktr_row("Sample Mark", 0, 0x50, 0x00, ME1V01H01C2312_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_leaf("Auto Start", 0, 0x50, 0x00, ktr_enc_chr_autostart, ktr_dec_chr_autostart),
     KTR_ROW_END,
@@ -215,15 +284,15 @@ const CmdString_t ME1V01H01C2316_tbl[] = {
 };
 
 const CmdString_t ME1V01H01C2321_tbl[] = {
-    key_row("Color Cancel", 0, 0x50, 0x03, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
-        ME1V01H01C2322_tbl, KTR_NODESCEND),
-    key_row("Cancel Key", 0, 0x50, 0x07, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2323_tbl,
+    ktr_row("Color Cancel", 0, 0x50, 0x03, ME1V01H01C2322_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Key Position", 0, 0x50, 0x02, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
-        ME1V01H01C2324_tbl, KTR_NODESCEND),
-    key_row("Window", 0, 0x50, 0x06, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2325_tbl,
+    ktr_row("Cancel Key", 0, 0x50, 0x07, ME1V01H01C2323_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Y Balance", 0, 0x50, 0x0F, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C2326_tbl,
+    ktr_row("Key Position", 0, 0x50, 0x02, ME1V01H01C2324_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Window", 0, 0x50, 0x06, ME1V01H01C2325_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Y Balance", 0, 0x50, 0x0F, ME1V01H01C2326_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     KTR_ROW_END,
 };
@@ -281,58 +350,30 @@ const CmdString_t ME1V01H01C2332_tbl[] = {
 
 const CmdString_t ME1V01H01C31_tbl[] = {
     ktr_row_value("Key Bus"),
-    ktr_row_branch("Matte", 0, 0, 0, ME1V01H01C32_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H01C32_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x31, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x31, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x31, 0x82, 81),
+    ktr_row_branch("Matte", 0, 0, 0, ME1V01H01C32_tbl.data()),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H01C33_tbl[] = {
-    key_row("Fill Matte", 0, 0x31, 0x08, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C3311_tbl,
+    ktr_row("Fill Matte", 0, 0x31, 0x08, ME1V01H01C3311_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_byte("Color Invert", 0, 0x31, 0x04, KTR_INIT),
-    ktr_row_branch("Color 1", 0, 0, 0, ME1V01H01C3314_tbl),
-    ktr_row_branch("Color 2", 0, 0, 0, ME1V01H01C3315_tbl),
-    key_row("Mix Pattern", 0, 0x31, 0x0C, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H01C3321_tbl,
+    ktr_row_branch("Color 1", 0, 0, 0, ME1V01H01C3314_tbl.data()),
+    ktr_row_branch("Color 2", 0, 0, 0, ME1V01H01C3315_tbl.data()),
+    ktr_row("Mix Pattern", 0, 0x31, 0x0C, ME1V01H01C3321_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H01C3311_tbl[] = {
-    ktr_row_branch("Flat Color", 0, 0, 0, ME1V01H01C3312_tbl),
+    ktr_row_branch("Flat Color", 0, 0, 0, ME1V01H01C3312_tbl.data()),
     ktr_row_branch("Mix Color", 0, 0, 0, ME1V01H01C3313_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H01C3312_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x31, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x31, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x31, 0x82, 81),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H01C3313_tbl[] = {
     ktr_row_short("Size", 0, 0x31, 0x91, 3),
     ktr_row_short("Soft", 0, 0x31, 0xA7, 3),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H01C3314_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x31, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x31, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x31, 0x82, 81),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H01C3315_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x31, 0x83, 76),
-    ktr_row_short("Saturation", 0, 0x31, 0x84, 76),
-    ktr_row_short("Hue", 0, 0x31, 0x85, 81),
     KTR_ROW_END,
 };
 
@@ -352,20 +393,19 @@ const CmdString_t ME1V01H01C34_tbl[] = {
 // ---- Edge ------------------------------------------------------------
 
 const CmdString_t ME1V01H02_tbl[] = {
-    key_row("Edge", 0, 0x62, 0x06, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C11_tbl, KTR_NODESCEND),
-    key_row("Soft Edge", 0, 0x62, 0x14, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C23_tbl,
+    ktr_row("Edge", 0, 0x62, 0x06, ME1V01H02C11_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Soft Edge", 0, 0x62, 0x14, ME1V01H02C23_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Fine Key", 0, 0x62, 0x30, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C24_tbl,
+    ktr_row("Fine Key", 0, 0x62, 0x30, ME1V01H02C24_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_byte("8H Drop", 0, 0x60, 0x04),
     ktr_row_byte("Frame Delay", 0, 0x60, 0x03, KTR_INIT),
     ktr_row_byte("Key Drop", 0, 0x60, 0x04, KTR_INIT),
     ktr_row_byte("8H Mode", 0, 0x62, 0x0E, KTR_INIT),
     ktr_row_byte("Separate Edge", 0, 0x62, 0x36, KTR_INIT),
-    key_row("Zabton", 0, 0x60, 0x02, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C21_tbl,
-        KTR_NODESCEND),
+    ktr_row("Zabton", 0, 0x60, 0x02, ME1V01H02C21_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
     ktr_row_branch("Zabton Adjust", 0, 0, 0, ME1V01H02C22_tbl, nullptr, KTR_DESCEND),
-    key_row("Edge Fill", 0, 0x62, 0x3E, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C31_tbl,
+    ktr_row("Edge Fill", 0, 0x62, 0x3E, ME1V01H02C31_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_branch("Matte Adjust", 0, 0, 0, ME1V01H02C33_tbl, nullptr, KTR_DESCEND),
     ktr_row_branch("Emboss", 0, 0, 0, ME1V01H02C34_tbl),
@@ -462,46 +502,32 @@ const CmdString_t ME1V01H02C2211_tbl[] = {
 
 const CmdString_t ME1V01H02C31_tbl[] = {
     ktr_row_value("Utility1 Bus"),
-    ktr_row_branch("Matte", 0, 0, 0, ME1V01H02C32_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C32_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x32, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x32, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x32, 0x82, 81),
+    ktr_row_branch("Matte", 0, 0, 0, ME1V01H02C32_tbl.data()),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H02C33_tbl[] = {
-    key_row("Edge Matte", 0, 0x32, 0x08, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C3311_tbl,
+    ktr_row("Edge Matte", 0, 0x32, 0x08, ME1V01H02C3311_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_byte("Color Invert", 0, 0x32, 0x04, KTR_INIT),
-    ktr_row_branch("Color 1", 0, 0, 0, ME1V01H02C3314_tbl),
-    ktr_row_branch("Color 2", 0, 0, 0, ME1V01H02C3315_tbl),
+    ktr_row_branch("Color 1", 0, 0, 0, ME1V01H02C3314_tbl.data()),
+    ktr_row_branch("Color 2", 0, 0, 0, ME1V01H02C3315_tbl.data()),
     ktr_row_branch("Mix Ptn Select", 0, 0, 0, ME1V01H02C3316_tbl, nullptr, KTR_DESCEND),
     ktr_row_branch("Mix Ptn select", 0, 0, 0, ME1V01H02C3316_tbl),
-    key_row("Position", 0, 0x32, 0x15, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C3321_tbl,
+    ktr_row("Position", 0, 0x32, 0x15, ME1V01H02C3321_tbl.data(), ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Multi", 0, 0x32, 0x00, ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C3322_tbl,
+    ktr_row("Multi", 0, 0x32, 0x00, ME1V01H02C3322_tbl.data(), ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Aspect", 0, 0x32, 0x17, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C3323_tbl,
+    ktr_row("Aspect", 0, 0x32, 0x17, ME1V01H02C3323_tbl.data(), ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Rotation", 0, 0x32, 0x03, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H02C3324_tbl,
+    ktr_row("Rotation", 0, 0x32, 0x03, ME1V01H02C3324_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H02C3311_tbl[] = {
-    ktr_row_branch("Flat Color", 0, 0, 0, ME1V01H02C3312_tbl),
+    ktr_row_branch("Flat Color", 0, 0, 0, ME1V01H02C3312_tbl.data()),
     ktr_row_branch("Mix Color", 0, 0, 0, ME1V01H02C3313_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C3312_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x32, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x32, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x32, 0x82, 81),
     KTR_ROW_END,
 };
 
@@ -512,23 +538,9 @@ const CmdString_t ME1V01H02C3313_tbl[] = {
     KTR_ROW_END,
 };
 
-const CmdString_t ME1V01H02C3314_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x32, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x32, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x32, 0x82, 81),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C3315_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x32, 0x83, 76),
-    ktr_row_short("Saturation", 0, 0x32, 0x84, 76),
-    ktr_row_short("Hue", 0, 0x32, 0x85, 81),
-    KTR_ROW_END,
-};
-
 const CmdString_t ME1V01H02C3316_tbl[] = {
-    key_row("Pattern", 0, 0x32, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_INIT,
-        ME1V01H02C331611_tbl, KTR_NODESCEND),
+    ktr_row("Pattern", 0, 0x32, 0x00, ME1V01H02C331611_tbl, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_INIT,
+        KTR_NODESCEND),
     KTR_ROW_END,
 };
 
@@ -566,57 +578,15 @@ const CmdString_t ME1V01H02C33161101_tbl[] = {
     KTR_ROW_END,
 };
 
-const CmdString_t ME1V01H02C3321_tbl[] = {
-    ktr_row_leaf("H Position", commondata(CD_NUMARG1, 0), 0x32, 0x86, ktr_enc_position_an, ktr_dec_position_an_h, 22),
-    ktr_row_leaf("V Position", commondata(CD_NUMARG1, 1), 0x32, 0x86, ktr_enc_position_an, ktr_dec_position_an_v, 22),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C3322_tbl[] = {
-    ktr_row_short("H Multi", 0, 0x32, 0xB4, 128),
-    ktr_row_short("V Multi", 0, 0x32, 0xB5, 128),
-    ktr_row_byte("Invert Type", 0, 0x32, 0x06),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C3323_tbl[] = {
-    ktr_row_short("Aspect", 0, 0x32, 0xA0, 18),
-    KTR_ROW_END,
-};
-
 const CmdString_t ME1V01H02C3324_tbl[] = {
-    ktr_row_branch("Angle", 0, 0, 0, ME1V01H02C3325_tbl),
-    ktr_row_branch("Speed", 0, 0, 0, ME1V01H02C3326_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C3325_tbl[] = {
-    ktr_row_short("Angle", 0, 0x32, 0xB3, 18),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C3326_tbl[] = {
-    ktr_row_short("Speed", 0, 0x32, 0xB1, 18),
+    ktr_row_branch("Angle", 0, 0, 0, ME1V01H02C3325_tbl.data()),
+    ktr_row_branch("Speed", 0, 0, 0, ME1V01H02C3326_tbl.data()),
     KTR_ROW_END,
 };
 
 const CmdString_t ME1V01H02C34_tbl[] = {
-    ktr_row_branch("Matte1", 0, 0, 0, ME1V01H02C35_tbl),
-    ktr_row_branch("Matte2", 0, 0, 0, ME1V01H02C36_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C35_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x32, 0x80, 76),
-    ktr_row_short("Saturation", 0, 0x32, 0x81, 76),
-    ktr_row_short("Hue", 0, 0x32, 0x82, 81),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H02C36_tbl[] = {
-    ktr_row_short("Luminance", 0, 0x32, 0x83, 76),
-    ktr_row_short("Saturation", 0, 0x32, 0x84, 76),
-    ktr_row_short("Hue", 0, 0x32, 0x85, 81),
+    ktr_row_branch("Matte1", 0, 0, 0, ME1V01H02C35_tbl.data()),
+    ktr_row_branch("Matte2", 0, 0, 0, ME1V01H02C36_tbl.data()),
     KTR_ROW_END,
 };
 
@@ -624,17 +594,17 @@ const CmdString_t ME1V01H02C36_tbl[] = {
 
 const CmdString_t ME1V01H03_tbl[] = {
     ktr_row_leaf("Mask Type", 0, 0x62, 0x00, ktr_enc_mainmask, ktr_dec_masktype, -1, KTR_INIT),
-    key_row("Mask Source", 0, 0x62, 0x02, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H03C11_tbl,
+    ktr_row("Mask Source", 0, 0x62, 0x02, ME1V01H03C11_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_byte("Mask Invert", 0, 0x62, 0x16, KTR_INIT),
     ktr_row_branch("Mask Ptn Select", 0, 0, 0, ME1V01H03C14_tbl, nullptr, KTR_DESCEND),
-    key_row("Position", 0, 0x30, 0x15, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H03C21_tbl,
+    ktr_row("Position", 0, 0x30, 0x15, ME1V01H03C21_tbl.data(), ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Multi", 0, 0x30, 0x00, ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H03C22_tbl,
+    ktr_row("Multi", 0, 0x30, 0x00, ME1V01H03C22_tbl.data(), ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Aspect", 0, 0x30, 0x17, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H03C23_tbl,
+    ktr_row("Aspect", 0, 0x30, 0x17, ME1V01H03C23_tbl.data(), ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
-    key_row("Rotation", 0, 0x30, 0x03, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H03C24_tbl,
+    ktr_row("Rotation", 0, 0x30, 0x03, ME1V01H03C24_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     KTR_ROW_END,
 };
@@ -662,8 +632,8 @@ const CmdString_t ME1V01H03C13_tbl[] = {
 };
 
 const CmdString_t ME1V01H03C14_tbl[] = {
-    key_row("Pattern", 0, 0x30, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_INIT,
-        ME1V01H03C1411_tbl, KTR_NODESCEND),
+    ktr_row("Pattern", 0, 0x30, 0x00, ME1V01H03C1411_tbl, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, KTR_INIT,
+        KTR_NODESCEND),
     KTR_ROW_END,
 };
 
@@ -701,37 +671,9 @@ const CmdString_t ME1V01H03C141101_tbl[] = {
     KTR_ROW_END,
 };
 
-const CmdString_t ME1V01H03C21_tbl[] = {
-    ktr_row_leaf("H Position", commondata(CD_NUMARG1, 0), 0x30, 0x86, ktr_enc_position_an, ktr_dec_position_an_h, 22),
-    ktr_row_leaf("V Position", commondata(CD_NUMARG1, 1), 0x30, 0x86, ktr_enc_position_an, ktr_dec_position_an_v, 22),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H03C22_tbl[] = {
-    ktr_row_short("H Multi", 0, 0x30, 0xB4, 128),
-    ktr_row_short("V Multi", 0, 0x30, 0xB5, 128),
-    ktr_row_byte("Invert Type", 0, 0x30, 0x06),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H03C23_tbl[] = {
-    ktr_row_short("Aspect", 0, 0x30, 0xA0, 18),
-    KTR_ROW_END,
-};
-
 const CmdString_t ME1V01H03C24_tbl[] = {
-    ktr_row_branch("Angle", 0, 0, 0, ME1V01H03C25_tbl),
-    ktr_row_branch("Speed", 0, 0, 0, ME1V01H03C26_tbl),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H03C25_tbl[] = {
-    ktr_row_short("Angle", 0, 0x30, 0xB3, 18),
-    KTR_ROW_END,
-};
-
-const CmdString_t ME1V01H03C26_tbl[] = {
-    ktr_row_short("Speed", 0, 0x30, 0xB1, 18),
+    ktr_row_branch("Angle", 0, 0, 0, ME1V01H03C25_tbl.data()),
+    ktr_row_branch("Speed", 0, 0, 0, ME1V01H03C26_tbl.data()),
     KTR_ROW_END,
 };
 
@@ -739,7 +681,7 @@ const CmdString_t ME1V01H03C26_tbl[] = {
 
 const CmdString_t ME1V01H04_tbl[] = {
     ktr_row_leaf("Mask Type", 0, 0x62, 0x00, ktr_enc_submask, ktr_dec_masktype, -1, KTR_INIT),
-    key_row("Mask Source", 0, 0x62, 0x03, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, ME1V01H04C11_tbl,
+    ktr_row("Mask Source", 0, 0x62, 0x03, ME1V01H04C11_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
         KTR_NODESCEND),
     ktr_row_byte("Mask Invert", 0, 0x62, 0x18, KTR_INIT),
     KTR_ROW_END,
@@ -774,10 +716,10 @@ const CmdString_t ME1V01H05_tbl[] = {
     ktr_row_leaf("Ext Proc Key", 0, 0x28, 0x00, ktr_enc_vqel_extprockey, ktr_dec_vqel_extprockey, -1, KTR_INIT),
     ktr_row_leaf("VQE Status", 0, 0x20, 0x00, ktr_enc_vqel_allocinfo, ktr_dec_vqel_allocinfo, -1, KTR_INIT),
     ktr_row_leaf("FM Feed", 0, 0x29, 0x00, ktr_enc_vqel_prockeyFmFeed, ktr_dec_vqel_prockeyFmFeed),
-    key_row("Resizer", commondata(CD_NUMARG1, 0), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C15_tbl, KTR_NODESCEND),
-    key_row("Rotation", commondata(CD_NUMARG1, 255), 0x58, 0x28, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C16_tbl, KTR_NODESCEND),
+    ktr_row("Resizer", commondata(CD_NUMARG1, 0), 0x58, 0x18, ME1V01H05C15_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Rotation", commondata(CD_NUMARG1, 255), 0x58, 0x28, ME1V01H05C16_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
     ktr_row_branch("Resizer Process", 0, 0, 0, ME1V01H05C25_tbl, nullptr, KTR_DESCEND_V6),
     ktr_row_branch("Border/Crop", 0, 0, 0, ME1V01H05C26_tbl, nullptr, KTR_DESCEND_V6),
     ktr_row_leaf("Rszr Combine", commondata(CD_NUMARG1, 4), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std,
@@ -820,12 +762,12 @@ const CmdString_t ME1V01H05C16_tbl[] = {
 };
 
 const CmdString_t ME1V01H05C25_tbl[] = {
-    key_row("Resizer", commondata(CD_NUMARG1, 0), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C15_tbl, KTR_NODESCEND),
-    key_row("Video Field/Frame Mode", commondata(CD_NUMARG1, 24), 0x58, 0x28, ktr_enc_resizer_byte,
-        ktr_dec_byte_std, -1, KTR_INIT_V6, ME1V01H05C2501_tbl, KTR_DESCEND_V6),
-    key_row("Key Field/Frame Mode", commondata(CD_NUMARG1, 25), 0x58, 0x28, ktr_enc_resizer_byte,
-        ktr_dec_byte_std, -1, KTR_INIT_V6, ME1V01H05C2501_tbl, KTR_DESCEND_V6),
+    ktr_row("Resizer", commondata(CD_NUMARG1, 0), 0x58, 0x18, ME1V01H05C15_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Video Field/Frame Mode", commondata(CD_NUMARG1, 24), 0x58, 0x28, ME1V01H05C2501_tbl,
+        ktr_enc_resizer_byte, ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_DESCEND_V6),
+    ktr_row("Key Field/Frame Mode", commondata(CD_NUMARG1, 25), 0x58, 0x28, ME1V01H05C2501_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_DESCEND_V6),
     ktr_row_leaf("Interpolation Mode", commondata(CD_NUMARG1, 27), 0x58, 0x28, ktr_enc_resizer_byte,
         ktr_dec_byte_std, -1, KTR_INIT_V6),
     ktr_row_leaf("Filter Mode", commondata(CD_NUMARG1, 28), 0x58, 0x28, ktr_enc_resizer_byte, ktr_dec_byte_std,
@@ -847,20 +789,20 @@ const CmdString_t ME1V01H05C250101_tbl[] = {
 };
 
 const CmdString_t ME1V01H05C26_tbl[] = {
-    key_row("Resizer", commondata(CD_NUMARG1, 0), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C15_tbl, KTR_NODESCEND),
-    key_row("Crop", commondata(CD_NUMARG1, 22), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C26C12_tbl, KTR_NODESCEND),
-    key_row("Edge Soft", commondata(CD_NUMARG1, 21), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C26C13_tbl, KTR_NODESCEND),
-    key_row("Border", commondata(CD_NUMARG1, 192), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C2621_tbl, KTR_NODESCEND),
+    ktr_row("Resizer", commondata(CD_NUMARG1, 0), 0x58, 0x18, ME1V01H05C15_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Crop", commondata(CD_NUMARG1, 22), 0x58, 0x18, ME1V01H05C26C12_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Edge Soft", commondata(CD_NUMARG1, 21), 0x58, 0x18, ME1V01H05C26C13_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Border", commondata(CD_NUMARG1, 192), 0x58, 0x18, ME1V01H05C2621_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
     ktr_row_leaf("Border Mode", commondata(CD_NUMARG1, 192), 0x58, 0x28, ktr_enc_resizer_byte,
         ktr_dec_byte_std, -1, KTR_INIT_V6),
     ktr_row_branch("Flat Color", 0, 0, 0, ME1V01H05C2622_tbl),
     ktr_row_branch("Beveled Light Edge", 0, 0, 0, ME1V01H05C2623_tbl),
-    key_row("Border Soft", commondata(CD_NUMARG1, 193), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C2625_tbl, KTR_NODESCEND),
+    ktr_row("Border Soft", commondata(CD_NUMARG1, 193), 0x58, 0x18, ME1V01H05C2625_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
     ktr_row_branch("Top", 0, 0, 0, ME1V01H05C2631_tbl),
     ktr_row_branch("Left", 0, 0, 0, ME1V01H05C2632_tbl),
     ktr_row_branch("Right", 0, 0, 0, ME1V01H05C2633_tbl),
@@ -951,21 +893,21 @@ const CmdString_t ME1V01H05C2635_tbl[] = {
 };
 
 const CmdString_t ME1V01H05C35_tbl[] = {
-    key_row("Wide Key Border", commondata(CD_NUMARG1, 204), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std,
-        -1, KTR_INIT_V6, ME1V01H05C3513_tbl, KTR_NODESCEND),
+    ktr_row("Wide Key Border", commondata(CD_NUMARG1, 204), 0x58, 0x18, ME1V01H05C3513_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
     ktr_row_leaf("Outline", commondata(CD_NUMARG1, 205), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std,
         -1, KTR_INIT_V6),
     ktr_row_branch("Border Color", 0, 0, 0, ME1V01H05C3515_tbl),
-    key_row("Drop Shadow", commondata(CD_NUMARG1, 24), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C3516_tbl, KTR_NODESCEND),
-    key_row("Edge Enhance", commondata(CD_NUMARG1, 106), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std,
-        -1, KTR_INIT_V6, ME1V01H05C3521_tbl, KTR_NODESCEND),
-    key_row("Mosaic", commondata(CD_NUMARG1, 104), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C3522_tbl, KTR_NODESCEND),
+    ktr_row("Drop Shadow", commondata(CD_NUMARG1, 24), 0x58, 0x18, ME1V01H05C3516_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Edge Enhance", commondata(CD_NUMARG1, 106), 0x58, 0x18, ME1V01H05C3521_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
+    ktr_row("Mosaic", commondata(CD_NUMARG1, 104), 0x58, 0x18, ME1V01H05C3522_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
     ktr_row_leaf("Relief", commondata(CD_NUMARG1, 105), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
         KTR_INIT_V6),
-    key_row("Defocus", commondata(CD_NUMARG1, 87), 0x58, 0x18, ktr_enc_resizer_byte, ktr_dec_byte_std, -1,
-        KTR_INIT_V6, ME1V01H05C3531_tbl, KTR_NODESCEND),
+    ktr_row("Defocus", commondata(CD_NUMARG1, 87), 0x58, 0x18, ME1V01H05C3531_tbl, ktr_enc_resizer_byte,
+        ktr_dec_byte_std, -1, KTR_INIT_V6, KTR_NODESCEND),
     ktr_row_leaf("Clean Defocus", commondata(CD_NUMARG1, 91), 0x58, 0x18, ktr_enc_resizer_byte,
         ktr_dec_byte_std, -1, KTR_INIT_V6),
     ktr_row_leaf("Defocus Mode", commondata(CD_NUMARG1, 88), 0x58, 0x28, ktr_enc_resizer_byte,
@@ -1041,8 +983,8 @@ const CmdString_t ME1V01H05C353622_tbl[] = {
 // ---- Video Process (num_arg2 7 from the key's row: the key fill bus) ---
 
 const CmdString_t ME1V01H07_tbl[] = {
-    key_row("Video Process", 0, 0x00, 0x00, ktr_enc_videoprocess, ktr_dec_byte_std, -1, KTR_INIT,
-        ME1V01H07C11_tbl, KTR_NODESCEND),
+    ktr_row("Video Process", 0, 0x00, 0x00, ME1V01H07C11_tbl, ktr_enc_videoprocess, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
     ktr_row_leaf("Unity", 0, 0x00, 0x00, ktr_enc_videoprocess_default, nullptr),
     KTR_ROW_END,
 };
