@@ -9,40 +9,41 @@
 // value, not from the panel's selected channel: almost every leaf carries
 // the flag byte 0x42, 0x46, 0x4A or 0x41.
 #include "varnix/menutree/vqe/vqe_tree.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace vqetree;
 
 namespace {
 
-// Combine status of channel n (num_arg1 0-7); flags word upper half 0x28
-// for channels 1-4, 0x50 for channels 5-8.
+// Combine status of channel n (num_arg1 0-7); initial-read flags 0x28 for
+// channels 1-4, 0x50 for channels 5-8.
 constexpr CmdString_t combine(const char *name, uint32_t n)
 {
-    return row(name, a1(n, F42), 50, 80, nullptr, vqe_enc_combine_status, vqe_dec_combine_status,
-               n < 4 ? 0x28FFFFu : 0x50FFFFu);
+    return ktr_row_leaf(name, a1(n, F42), 50, 80, vqe_enc_combine_status, vqe_dec_combine_status, -1,
+                        static_cast<uint16_t>(n < 4 ? 0x28 : 0x50));
 }
 
 // Combiner rows (cmd1 52): the priority (cmd2 80) and the modes (cmd2 81).
 constexpr CmdString_t priority(const char *name, uint32_t n)
 {
-    return row(name, a1(n, F4A), 52, 80, nullptr, vqe_enc_combiner_priority, vqe_dec_combiner_priority, FL_BYTE);
+    return ktr_row_leaf(name, a1(n, F4A), 52, 80, vqe_enc_combiner_priority, vqe_dec_combiner_priority, -1, M_ALL);
 }
 constexpr CmdString_t mode(const char *name, uint32_t n, EncFunc enc, DecFunc dec,
                            const CmdString_t *child = nullptr)
 {
-    return row(name, a1(n, F42), 52, 81, child, enc, dec, FL_BYTE);
+    return ktr_row(name, a1(n, F42), 52, 81, child, enc, dec, -1, M_ALL, 0);
 }
 
 // 16-bit Global Effect rows with an encoder of their own.
 constexpr CmdString_t Sgx(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, EncFunc enc, uint16_t sc)
 {
-    return row(name, cd, cmd1, cmd2, nullptr, enc, vqe_dec_short_std_geffect, sc);
+    return ktr_row_leaf(name, cd, cmd1, cmd2, enc, vqe_dec_short_std_geffect, static_cast<int16_t>(sc));
 }
 // 8-bit brick rows.
 constexpr CmdString_t Bb(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2,
                          const CmdString_t *child = nullptr, uint16_t m = 0)
 {
-    return row(name, cd, cmd1, cmd2, child, vqe_enc_byte_brick, vqe_dec_byte_std_geffect, FL_BYTE, m);
+    return ktr_row(name, cd, cmd1, cmd2, child, vqe_enc_byte_brick, vqe_dec_byte_std_geffect, -1, M_ALL, m);
 }
 
 // ---- Combine ---------------------------------------------------------------
@@ -87,7 +88,7 @@ const CmdString_t CombinerPriority_tbl[] = {
     mode("Auto", 15, vqe_enc_combiner_auto, vqe_dec_combiner_auto),
     mode("Mix", 15, vqe_enc_combiner_mix, vqe_dec_combiner_mix, CombinerMix_tbl),
     mode("Depth", 15, vqe_enc_combiner_depth, vqe_dec_combiner_depth, CombinerDepth_tbl),
-    node("Lock", nullptr),
+    ktr_row_value("Lock"),
     priority("Combiner1 Priority1", 1),
     priority("Combiner1 Priority2", 2),
     mode("Combiner1 Auto", 3, vqe_enc_combiner_auto, vqe_dec_combiner_auto),
@@ -125,7 +126,8 @@ const CmdString_t BrickSideHCompress_tbl[] = {
     END,
 };
 const CmdString_t BrickSideH_tbl[] = {
-    node("Crop", BrickSideHCrop_tbl, M_ALL), node("Compress", BrickSideHCompress_tbl, M_ALL), END};
+    ktr_row_node("Crop", 0, BrickSideHCrop_tbl, M_ALL), ktr_row_node("Compress", 0, BrickSideHCompress_tbl, M_ALL),
+        END};
 const CmdString_t BrickSideHFront_tbl[] = {Bb("Invert H", 0, 50, 177), Bb("Invert V", 0, 50, 178), END};
 const CmdString_t BrickSideHBack_tbl[] = {Bb("Invert H", 0, 50, 179), Bb("Invert V", 0, 50, 180), END};
 const CmdString_t BrickSideVCrop_tbl[] = {
@@ -143,17 +145,18 @@ const CmdString_t BrickSideVCompress_tbl[] = {
     END,
 };
 const CmdString_t BrickSideV_tbl[] = {
-    node("Crop", BrickSideVCrop_tbl, M_ALL), node("Compress", BrickSideVCompress_tbl, M_ALL), END};
+    ktr_row_node("Crop", 0, BrickSideVCrop_tbl, M_ALL), ktr_row_node("Compress", 0, BrickSideVCompress_tbl, M_ALL),
+        END};
 const CmdString_t BrickSideVFront_tbl[] = {Bb("Invert H", 0, 50, 181), Bb("Invert V", 0, 50, 182), END};
 const CmdString_t BrickSideVBack_tbl[] = {Bb("Invert H", 0, 50, 183), Bb("Invert V", 0, 50, 184), END};
 const CmdString_t Brick_tbl[] = {
     Bb("Brick", f(F42), 50, 176, BrickBrick_tbl),
     Bb("Side H", f(F42), 52, 176, BrickSideH_tbl, M_ALL),
-    node("Side H Front", BrickSideHFront_tbl, M_ALL, f(F42)),
-    node("Side H Back", BrickSideHBack_tbl, M_ALL, f(F42)),
+    ktr_row_node("Side H Front", f(F42), BrickSideHFront_tbl, M_ALL),
+    ktr_row_node("Side H Back", f(F42), BrickSideHBack_tbl, M_ALL),
     Bb("Side V", f(F42), 52, 177, BrickSideV_tbl, M_ALL),
-    node("Side V Front", BrickSideVFront_tbl, M_ALL, f(F42)),
-    node("Side V Back", BrickSideVBack_tbl, M_ALL, f(F42)),
+    ktr_row_node("Side V Front", f(F42), BrickSideVFront_tbl, M_ALL),
+    ktr_row_node("Side V Back", f(F42), BrickSideVBack_tbl, M_ALL),
     END,
 };
 
@@ -169,7 +172,7 @@ const CmdString_t ShadowSourceFlatColor_tbl[] = {
     Sg("Hue Speed", f(F42), 88, 11, 61),
     END,
 };
-const CmdString_t ShadowChShadowSource_tbl[] = {node("Flat Color", ShadowSourceFlatColor_tbl), END};
+const CmdString_t ShadowChShadowSource_tbl[] = {ktr_row_node("Flat Color", 0, ShadowSourceFlatColor_tbl), END};
 
 // A channel's shadow (cmd1 50, cmd2 24), its source (52/32) and a pair's
 // combined shadow (52/33); num_arg1 holds the channel bit of the side.
@@ -217,13 +220,13 @@ const CmdString_t ThreeDParallax_tbl[] = {
     END,
 };
 const CmdString_t ThreeDMode_tbl[] = {
-    node("Parallax", ThreeDParallax_tbl), node("Disparity", ThreeDParallax_tbl), END};
+    ktr_row_node("Parallax", 0, ThreeDParallax_tbl), ktr_row_node("Disparity", 0, ThreeDParallax_tbl), END};
 
 // ---- Combine Gp Select -------------------------------------------------------
 
 constexpr CmdString_t gpselect(const char *name, uint16_t cmd2)
 {
-    return row(name, f(F41), 112, cmd2, nullptr, vqe_enc_combine_gpselect, vqe_dec_combine_gpselect, FL_BYTE);
+    return ktr_row_leaf(name, f(F41), 112, cmd2, vqe_enc_combine_gpselect, vqe_dec_combine_gpselect, -1, M_ALL);
 }
 const CmdString_t CombineGpSelect_tbl[] = {
     gpselect("Set", 16), gpselect("Reset", 17), gpselect("Available", 18), END};
@@ -231,12 +234,12 @@ const CmdString_t CombineGpSelect_tbl[] = {
 // ---- the channel-group table and the root --------------------------------------
 
 const CmdString_t ChannelGroup_tbl[] = {
-    node("Combine", Combine_tbl, M_ALL),
-    node("Combiner Priority", CombinerPriority_tbl, M_ALL),
-    node("Brick", Brick_tbl, M_ALL),
-    node("Shadow", Shadow_tbl, M_ALL),
-    node("3D Mode", ThreeDMode_tbl, M_ALL),
-    node("Combine Gp Select", CombineGpSelect_tbl, M_ALL),
+    ktr_row_node("Combine", 0, Combine_tbl, M_ALL),
+    ktr_row_node("Combiner Priority", 0, CombinerPriority_tbl, M_ALL),
+    ktr_row_node("Brick", 0, Brick_tbl, M_ALL),
+    ktr_row_node("Shadow", 0, Shadow_tbl, M_ALL),
+    ktr_row_node("3D Mode", 0, ThreeDMode_tbl, M_ALL),
+    ktr_row_node("Combine Gp Select", 0, CombineGpSelect_tbl, M_ALL),
     END,
 };
 
@@ -253,12 +256,12 @@ const CmdString_t GlobalEffect_tbl[] = {
     channel_row(GlobalEffect_tbl, 9), channel_row(GlobalEffect_tbl, 10), channel_row(GlobalEffect_tbl, 11),
     channel_row(GlobalEffect_tbl, 12), channel_row(GlobalEffect_tbl, 13), channel_row(GlobalEffect_tbl, 14),
     channel_row(GlobalEffect_tbl, 15),
-    node("Status", GlobalEffectStatus_tbl),
-    node("Ch1-Ch4", ChannelGroup_tbl, IR_VQE1 | IR_VQE3),
-    node("Ch5-Ch8", ChannelGroup_tbl, IR_VQE2 | IR_VQE4, ea(1)),
-    node("Ch1-Ch2", ChannelGroup_tbl, IR_VQE1, ea(2)),
-    node("Ch3-Ch4", ChannelGroup_tbl, IR_VQE2, ea(3)),
-    node("Ch5-Ch6", ChannelGroup_tbl, IR_VQE3, ea(4)),
-    node("Ch7-Ch8", ChannelGroup_tbl, IR_VQE4, ea(5)),
+    ktr_row_node("Status", 0, GlobalEffectStatus_tbl),
+    ktr_row_node("Ch1-Ch4", 0, ChannelGroup_tbl, IR_VQE1 | IR_VQE3),
+    ktr_row_node("Ch5-Ch8", ea(1), ChannelGroup_tbl, IR_VQE2 | IR_VQE4),
+    ktr_row_node("Ch1-Ch2", ea(2), ChannelGroup_tbl, IR_VQE1),
+    ktr_row_node("Ch3-Ch4", ea(3), ChannelGroup_tbl, IR_VQE2),
+    ktr_row_node("Ch5-Ch6", ea(4), ChannelGroup_tbl, IR_VQE3),
+    ktr_row_node("Ch7-Ch8", ea(5), ChannelGroup_tbl, IR_VQE4),
     END,
 };

@@ -3,6 +3,7 @@
 #include "varnix/menutree/vqe/vqe_tree.h"
 
 #include "varnix/menutree/device/devctl.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace vqetree;
 
@@ -24,34 +25,34 @@ const CmdString_t Status3DPerspective_tbl[] = {L("X", 64, 144), L("Y", 64, 148),
 const CmdString_t Status3DTargetLocSize_tbl[] = {L("X", 64, 48), L("Y", 64, 52), L("Z", 64, 56), END};
 
 const CmdString_t Status3DLocal_tbl[] = {
-    node("Size", Status3DSize_tbl),
-    node("Aspect", Status3DAspect_tbl),
-    node("Skew", Status3DSkew_tbl),
-    node("Source Location", Status3DSourceLocation_tbl),
-    node("Target Location", Status3DTargetLocation_tbl),
-    node("Axis Location", Status3DAxisLocation_tbl),
-    node("Source Rotation", Status3DSourceRotation_tbl),
-    node("Target Rotation", Status3DTargetRotation_tbl),
-    node("Source Spin", Status3DSourceSpin_tbl),
-    node("Target Spin", Status3DTargetSpin_tbl),
-    node("Perspective", Status3DPerspective_tbl),
-    node("Target Loc/Size", Status3DTargetLocSize_tbl),
+    ktr_row_node("Size", 0, Status3DSize_tbl),
+    ktr_row_node("Aspect", 0, Status3DAspect_tbl),
+    ktr_row_node("Skew", 0, Status3DSkew_tbl),
+    ktr_row_node("Source Location", 0, Status3DSourceLocation_tbl),
+    ktr_row_node("Target Location", 0, Status3DTargetLocation_tbl),
+    ktr_row_node("Axis Location", 0, Status3DAxisLocation_tbl),
+    ktr_row_node("Source Rotation", 0, Status3DSourceRotation_tbl),
+    ktr_row_node("Target Rotation", 0, Status3DTargetRotation_tbl),
+    ktr_row_node("Source Spin", 0, Status3DSourceSpin_tbl),
+    ktr_row_node("Target Spin", 0, Status3DTargetSpin_tbl),
+    ktr_row_node("Perspective", 0, Status3DPerspective_tbl),
+    ktr_row_node("Target Loc/Size", 0, Status3DTargetLocSize_tbl),
     END,
 };
 
 const CmdString_t Status3DModeStatus_tbl[] = {
-    row("Reference", a1(0), 8, 0, nullptr, pnl_enc_3dtran_mode_status, pnl_dec_3dtran_mode_status, 0x1FFFF),
+    ktr_row_leaf("Reference", a1(0), 8, 0, pnl_enc_3dtran_mode_status, pnl_dec_3dtran_mode_status, -1, 0x1),
     END,
 };
 
 const CmdString_t Status3DParam_tbl[] = {
-    node("Local", Status3DLocal_tbl, 0, ci(0)),
-    node("Global", Status3DLocal_tbl, 0, ci(1)),
-    node("Mode Status", Status3DModeStatus_tbl, M_PANEL, aid(11)),
+    ktr_row_node("Local", ci(0), Status3DLocal_tbl),
+    ktr_row_node("Global", ci(1), Status3DLocal_tbl),
+    ktr_row_node("Mode Status", aid(11), Status3DModeStatus_tbl, M_PANEL),
     END,
 };
 
-const CmdString_t Status_tbl[] = {node("3D Param", Status3DParam_tbl, M_PANEL), END};
+const CmdString_t Status_tbl[] = {ktr_row_node("3D Param", 0, Status3DParam_tbl, M_PANEL), END};
 
 // ---- Edge: Border/Crop ---------------------------------------------------
 
@@ -86,14 +87,14 @@ const CmdString_t BorderCropCrop_tbl[] = {
 const CmdString_t BorderCropEdgeSoft_tbl[] = {S("Soft", 80, 5, 76), END};
 const CmdString_t BorderCropBorderColor_tbl[] = {
     S("Luminance", 88, 0, 76), S("Saturation", 88, 1, 76), S("Hue", 88, 2, 81), END};
-const CmdString_t BorderCropBorderFill_tbl[] = {node("Flat Color", BorderCropBorderColor_tbl), END};
+const CmdString_t BorderCropBorderFill_tbl[] = {ktr_row_node("Flat Color", 0, BorderCropBorderColor_tbl), END};
 
 const CmdString_t EdgeBorderCrop_tbl[] = {
     B("Border", 50, 18, BorderCropBorder_tbl),
     B("Border Soft", 50, 20, BorderCropBorderSoft_tbl),
     B("Crop", 50, 22, BorderCropCrop_tbl),
     B("Edge Soft", 50, 21, BorderCropEdgeSoft_tbl),
-    node("Border Color", BorderCropBorderColor_tbl),
+    ktr_row_node("Border Color", 0, BorderCropBorderColor_tbl),
     B("Border Fill", 52, 19, BorderCropBorderFill_tbl),
     B("Invert/Crop Process", 52, 224),
     END,
@@ -115,7 +116,7 @@ const CmdString_t BeveledEdgeModeLight_tbl[] = {
     S("Bottom", 80, 170, 56),
     END,
 };
-const CmdString_t BeveledEdgeMode_tbl[] = {node("Light", BeveledEdgeModeLight_tbl), node("Color", nullptr), END};
+const CmdString_t BeveledEdgeMode_tbl[] = {ktr_row_node("Light", 0, BeveledEdgeModeLight_tbl), ktr_row_value("Color"), END};
 const CmdString_t BeveledEdgeSoft_tbl[] = {S("Inner Soft", 80, 164, 76), S("Bound Soft", 80, 165, 76), END};
 const CmdString_t BeveledColorAll_tbl[] = {
     Sx("Lum", 88, 0, vqe_enc_beveledlum_all, 76),
@@ -129,11 +130,11 @@ const CmdString_t BeveledColorRight_tbl[] = {S("Lum", 88, 68, 76), S("Sat", 88, 
 const CmdString_t BeveledColorBottom_tbl[] = {
     S("Lum", 88, 76, 76), S("Sat", 88, 77, 76), S("Hue", 88, 78, 81), END};
 const CmdString_t BeveledColorAdjust_tbl[] = {
-    node("All", BeveledColorAll_tbl),
-    node("Top", BeveledColorTop_tbl),
-    node("Left", BeveledColorLeft_tbl),
-    node("Right", BeveledColorRight_tbl),
-    node("Bottom", BeveledColorBottom_tbl),
+    ktr_row_node("All", 0, BeveledColorAll_tbl),
+    ktr_row_node("Top", 0, BeveledColorTop_tbl),
+    ktr_row_node("Left", 0, BeveledColorLeft_tbl),
+    ktr_row_node("Right", 0, BeveledColorRight_tbl),
+    ktr_row_node("Bottom", 0, BeveledColorBottom_tbl),
     S("Density", 80, 166, 76),
     END,
 };
@@ -142,7 +143,7 @@ const CmdString_t EdgeBeveled_tbl[] = {
     B("Beveled Edge", 50, 192, BeveledBeveled_tbl),
     B("Edge Mode", 52, 192, BeveledEdgeMode_tbl),
     B("Edge Soft", 50, 193, BeveledEdgeSoft_tbl),
-    node("Color Adjust", BeveledColorAdjust_tbl),
+    ktr_row_node("Color Adjust", 0, BeveledColorAdjust_tbl),
     END,
 };
 
@@ -158,7 +159,7 @@ const CmdString_t KeyBorderKeyBorder_tbl[] = {
 };
 const CmdString_t KeyBorderFlatColor_tbl[] = {
     S("Lum", 88, 96, 76), S("Sat", 88, 97, 76), S("Hue", 88, 98, 81), END};
-const CmdString_t KeyBorderFill_tbl[] = {node("Flat Color", KeyBorderFlatColor_tbl), END};
+const CmdString_t KeyBorderFill_tbl[] = {ktr_row_node("Flat Color", 0, KeyBorderFlatColor_tbl), END};
 
 const CmdString_t EdgeKeyBorder_tbl[] = {
     B("Key Border", 50, 204, KeyBorderKeyBorder_tbl),
@@ -199,7 +200,7 @@ const CmdString_t ArtEdgeSoft_tbl[] = {
 const CmdString_t ArtEdgeRotationAngle_tbl[] = {S("Angle", 80, 399, 63), END};
 const CmdString_t ArtEdgeRotationSpeed_tbl[] = {S("Speed", 80, 400, 56), END};
 const CmdString_t ArtEdgeRotation_tbl[] = {
-    node("Angle", ArtEdgeRotationAngle_tbl), node("Speed", ArtEdgeRotationSpeed_tbl), END};
+    ktr_row_node("Angle", 0, ArtEdgeRotationAngle_tbl), ktr_row_node("Speed", 0, ArtEdgeRotationSpeed_tbl), END};
 const CmdString_t ArtEdgeSourceFlatColor_tbl[] = {
     S("Lum", 88, 100, 76), S("Sat", 88, 101, 76), S("Hue", 88, 102, 81), END};
 const CmdString_t ArtEdgeSourceGradationMatte_tbl[] = {
@@ -208,12 +209,12 @@ const CmdString_t ArtEdgeSourceRadialGradation_tbl[] = {S("Soft", 80, 402, 76), 
 const CmdString_t ArtEdgeSourceRainbowGradation_tbl[] = {
     S("H", 80, 397, 58), S("V", 80, 398, 103), S("RBW Soft", 80, 402, 76), S("GRD Soft", 80, 401, 76), END};
 const CmdString_t ArtEdgeSource_tbl[] = {
-    node("Flat Color", ArtEdgeSourceFlatColor_tbl),
-    node("Gradation Matte", ArtEdgeSourceGradationMatte_tbl),
-    node("Rainbow Matte", ArtEdgeSourceGradationMatte_tbl),
-    node("Radial Gradation", ArtEdgeSourceRadialGradation_tbl),
-    node("Radial Rainbow", ArtEdgeSourceRadialGradation_tbl),
-    node("Rainbow Gradation", ArtEdgeSourceRainbowGradation_tbl),
+    ktr_row_node("Flat Color", 0, ArtEdgeSourceFlatColor_tbl),
+    ktr_row_node("Gradation Matte", 0, ArtEdgeSourceGradationMatte_tbl),
+    ktr_row_node("Rainbow Matte", 0, ArtEdgeSourceGradationMatte_tbl),
+    ktr_row_node("Radial Gradation", 0, ArtEdgeSourceRadialGradation_tbl),
+    ktr_row_node("Radial Rainbow", 0, ArtEdgeSourceRadialGradation_tbl),
+    ktr_row_node("Rainbow Gradation", 0, ArtEdgeSourceRainbowGradation_tbl),
     END,
 };
 const CmdString_t ArtEdgeColor2_tbl[] = {
@@ -221,20 +222,20 @@ const CmdString_t ArtEdgeColor2_tbl[] = {
 const CmdString_t ArtEdgeColor3_tbl[] = {
     S("Lum", 80, 406, 76), S("Sat", 80, 407, 76), S("Hue Ofst", 80, 408, 68), END};
 const CmdString_t ArtEdgeColorAdjust_tbl[] = {
-    node("Color 1", ArtEdgeSourceFlatColor_tbl),
-    node("Color 2", ArtEdgeColor2_tbl),
-    node("Color 3", ArtEdgeColor3_tbl),
+    ktr_row_node("Color 1", 0, ArtEdgeSourceFlatColor_tbl),
+    ktr_row_node("Color 2", 0, ArtEdgeColor2_tbl),
+    ktr_row_node("Color 3", 0, ArtEdgeColor3_tbl),
     END,
 };
 
 const CmdString_t EdgeArtEdge_tbl[] = {
     B("Art Edge", 50, 216, ArtEdgeArtEdge_tbl),
-    node("Edge Position", ArtEdgePosition_tbl),
+    ktr_row_node("Edge Position", 0, ArtEdgePosition_tbl),
     B("Soft", 50, 217, ArtEdgeSoft_tbl),
     B("Round Corner", 50, 218),
     B("Rotation", 50, 219, ArtEdgeRotation_tbl),
     B("Art Edge Source", 52, 204, ArtEdgeSource_tbl),
-    node("Color Adjust", ArtEdgeColorAdjust_tbl),
+    ktr_row_node("Color Adjust", 0, ArtEdgeColorAdjust_tbl),
     END,
 };
 
@@ -250,7 +251,7 @@ const CmdString_t FlexShadowFlexShadow_tbl[] = {
 };
 const CmdString_t FlexShadowFillFlatColor_tbl[] = {
     S("Luminance", 88, 104, 76), S("Saturation", 88, 105, 76), S("Hue", 88, 106, 81), END};
-const CmdString_t FlexShadowFill_tbl[] = {node("Flat Color", FlexShadowFillFlatColor_tbl), END};
+const CmdString_t FlexShadowFill_tbl[] = {ktr_row_node("Flat Color", 0, FlexShadowFillFlatColor_tbl), END};
 const CmdString_t FlexShadowSize_tbl[] = {
     S("Size H", 80, 418, 71),
     S("Size V", 80, 419, 71),
@@ -274,14 +275,14 @@ const CmdString_t EdgeFlexShadow_tbl[] = {
     B("Flex Shadow", 50, 224, FlexShadowFlexShadow_tbl),
     B("Flex Shadow Source", 52, 208),
     B("Flex Shadow Fill", 52, 209, FlexShadowFill_tbl),
-    node("Size", FlexShadowSize_tbl),
-    node("Axis Loc", FlexShadowAxisLoc_tbl),
-    node("Skew", FlexShadowSkew_tbl),
-    node("Perspective", FlexShadowPerspective_tbl),
-    node("Invert", FlexShadowInvert_tbl, M_ALL),
+    ktr_row_node("Size", 0, FlexShadowSize_tbl),
+    ktr_row_node("Axis Loc", 0, FlexShadowAxisLoc_tbl),
+    ktr_row_node("Skew", 0, FlexShadowSkew_tbl),
+    ktr_row_node("Perspective", 0, FlexShadowPerspective_tbl),
+    ktr_row_node("Invert", 0, FlexShadowInvert_tbl, M_ALL),
     B("Combine Shadow", 50, 228, FlexShadowCombine_tbl),
     B("Drop Shadow", 50, 264, FlexShadowDropShadow_tbl),
-    node("Drop Shadow Color", FlexShadowDropShadowColor_tbl),
+    ktr_row_node("Drop Shadow Color", 0, FlexShadowDropShadowColor_tbl),
     B("Drop Shadow Soft", 50, 265),
     END,
 };
@@ -297,7 +298,7 @@ const CmdString_t WipeCropAspect_tbl[] = {S("Aspect", 80, 467, 56), END};
 const CmdString_t WipeCropRotationAngle_tbl[] = {S("Angle", 80, 468, 63), END};
 const CmdString_t WipeCropRotationSpeed_tbl[] = {S("Speed", 80, 469, 56), END};
 const CmdString_t WipeCropRotation_tbl[] = {
-    node("Angle", WipeCropRotationAngle_tbl), node("Speed", WipeCropRotationSpeed_tbl), END};
+    ktr_row_node("Angle", 0, WipeCropRotationAngle_tbl), ktr_row_node("Speed", 0, WipeCropRotationSpeed_tbl), END};
 const CmdString_t WipeCropHMod_tbl[] = {
     S("Amp H", 80, 476, 76), S("Freq H", 80, 477, 76), S("Speed H", 80, 478, 56), END};
 const CmdString_t WipeCropVMod_tbl[] = {
@@ -314,19 +315,19 @@ const CmdString_t WipeCropEdge_tbl[] = {
 };
 const CmdString_t WipeCropFillFlatColor_tbl[] = {
     S("Luminance", 88, 120, 76), S("Saturation", 88, 121, 76), S("Hue", 88, 122, 81), END};
-const CmdString_t WipeCropBorderFill_tbl[] = {node("Flat Color", WipeCropFillFlatColor_tbl), END};
+const CmdString_t WipeCropBorderFill_tbl[] = {ktr_row_node("Flat Color", 0, WipeCropFillFlatColor_tbl), END};
 
 const CmdString_t EdgeWipeCrop_tbl[] = {
     B("Wipe Crop", 50, 240),
     B("Invert", 50, 241),
     B("Multi", 50, 246, WipeCropMulti_tbl),
-    node("Pattern Select", WipeCropPatternSelect_tbl),
-    node("Position/Size", WipeCropPositionSize_tbl),
-    node("Aspect", WipeCropAspect_tbl),
+    ktr_row_node("Pattern Select", 0, WipeCropPatternSelect_tbl),
+    ktr_row_node("Position/Size", 0, WipeCropPositionSize_tbl),
+    ktr_row_node("Aspect", 0, WipeCropAspect_tbl),
     B("Rotation", 50, 242, WipeCropRotation_tbl),
     B("H Mod", 50, 247, WipeCropHMod_tbl),
     B("V Mod", 50, 248, WipeCropVMod_tbl),
-    node("Edge", WipeCropEdge_tbl, M_ALL),
+    ktr_row_node("Edge", 0, WipeCropEdge_tbl, M_ALL),
     B("Border Fill", 52, 217, WipeCropBorderFill_tbl),
     END,
 };
@@ -348,20 +349,20 @@ const CmdString_t ColorMixAspect_tbl[] = {S("Aspect", 80, 435, 56), END};
 const CmdString_t ColorMixRotationAngle_tbl[] = {S("Angle", 80, 436, 63), END};
 const CmdString_t ColorMixRotationSpeed_tbl[] = {S("Speed", 80, 437, 56), END};
 const CmdString_t ColorMixRotation_tbl[] = {
-    node("Angle", ColorMixRotationAngle_tbl), node("Speed", ColorMixRotationSpeed_tbl), END};
+    ktr_row_node("Angle", 0, ColorMixRotationAngle_tbl), ktr_row_node("Speed", 0, ColorMixRotationSpeed_tbl), END};
 const CmdString_t ColorMixHMod_tbl[] = {
     S("Amp H", 80, 442, 76), S("Freq H", 80, 443, 76), S("Speed H", 80, 444, 56), END};
 const CmdString_t ColorMixVMod_tbl[] = {
     S("Amp V", 80, 445, 76), S("Freq V", 80, 446, 76), S("Speed V", 80, 447, 56), END};
 
 const CmdString_t EdgeColorMix_tbl[] = {
-    node("Color1", ColorMixColor1_tbl),
-    node("Color2", ColorMixColor2_tbl),
+    ktr_row_node("Color1", 0, ColorMixColor1_tbl),
+    ktr_row_node("Color2", 0, ColorMixColor2_tbl),
     B("Color Invert", 50, 232),
     B("Multi", 50, 234, ColorMixMulti_tbl),
-    node("Mix Pattern Select", ColorMixPatternSelect_tbl),
-    node("Position/Size", ColorMixPositionSize_tbl),
-    node("Aspect", ColorMixAspect_tbl),
+    ktr_row_node("Mix Pattern Select", 0, ColorMixPatternSelect_tbl),
+    ktr_row_node("Position/Size", 0, ColorMixPositionSize_tbl),
+    ktr_row_node("Aspect", 0, ColorMixAspect_tbl),
     B("Rotation", 50, 233, ColorMixRotation_tbl),
     B("H Mod", 50, 235, ColorMixHMod_tbl),
     B("V Mod", 50, 236, ColorMixVMod_tbl),
@@ -369,14 +370,14 @@ const CmdString_t EdgeColorMix_tbl[] = {
 };
 
 const CmdString_t Edge_tbl[] = {
-    node("Border/Crop", EdgeBorderCrop_tbl, M_ALL),
-    node("Beveled Edge", EdgeBeveled_tbl, M_ALL),
-    node("Key Border", EdgeKeyBorder_tbl, M_ALL),
-    node("Art Edge", EdgeArtEdge_tbl, M_ALL),
-    node("Flex Shadow", EdgeFlexShadow_tbl, M_ALL),
-    node("Flex/Drop Shadow", EdgeFlexShadow_tbl, M_ALL),
-    node("Wipe Crop", EdgeWipeCrop_tbl, M_ALL),
-    node("Color Mix", EdgeColorMix_tbl, M_ALL),
+    ktr_row_node("Border/Crop", 0, EdgeBorderCrop_tbl, M_ALL),
+    ktr_row_node("Beveled Edge", 0, EdgeBeveled_tbl, M_ALL),
+    ktr_row_node("Key Border", 0, EdgeKeyBorder_tbl, M_ALL),
+    ktr_row_node("Art Edge", 0, EdgeArtEdge_tbl, M_ALL),
+    ktr_row_node("Flex Shadow", 0, EdgeFlexShadow_tbl, M_ALL),
+    ktr_row_node("Flex/Drop Shadow", 0, EdgeFlexShadow_tbl, M_ALL),
+    ktr_row_node("Wipe Crop", 0, EdgeWipeCrop_tbl, M_ALL),
+    ktr_row_node("Color Mix", 0, EdgeColorMix_tbl, M_ALL),
     END,
 };
 
@@ -448,7 +449,7 @@ const CmdString_t VideoModifyColorModify_tbl[] = {
     Bx("Contrast", 50, 0, vqe_enc_contrast, ColorModifyContrast_tbl),
     B("ContrastY", 50, 98),
     B("ContrastC", 50, 99),
-    node("Sepia Color", ColorModifySepiaColor_tbl),
+    ktr_row_node("Sepia Color", 0, ColorModifySepiaColor_tbl),
     END,
 };
 
@@ -463,24 +464,24 @@ const CmdString_t MaskAspect_tbl[] = {S("Aspect", 80, 375, 56), END};
 const CmdString_t MaskRotationAngle_tbl[] = {S("Angle", 80, 373, 63), END};
 const CmdString_t MaskRotationSpeed_tbl[] = {S("Speed", 80, 374, 56), END};
 const CmdString_t MaskRotation_tbl[] = {
-    node("Angle", MaskRotationAngle_tbl), node("Speed", MaskRotationSpeed_tbl), END};
+    ktr_row_node("Angle", 0, MaskRotationAngle_tbl), ktr_row_node("Speed", 0, MaskRotationSpeed_tbl), END};
 const CmdString_t MaskPatternSelect_tbl[] = {S("Pattern", 80, 368, 11, MaskPositionSize_tbl), END};
 const CmdString_t VideoModifyMask_tbl[] = {
-    node("Mask", MaskMask_tbl, M_ALL),
-    node("Position/Size", MaskPositionSize_tbl),
-    node("Aspect", MaskAspect_tbl),
+    ktr_row_node("Mask", 0, MaskMask_tbl, M_ALL),
+    ktr_row_node("Position/Size", 0, MaskPositionSize_tbl),
+    ktr_row_node("Aspect", 0, MaskAspect_tbl),
     B("Rotation", 50, 211, MaskRotation_tbl),
     B("Invert", 50, 210),
-    node("Pattern Select", MaskPatternSelect_tbl),
+    ktr_row_node("Pattern Select", 0, MaskPatternSelect_tbl),
     END,
 };
 
 const CmdString_t VideoModify_tbl[] = {
-    node("Defocus/Blur", VideoModifyDefocusBlur_tbl, M_ALL),
-    node("Multi Move", VideoModifyMultiMove_tbl, M_ALL),
-    node("Color Modify", VideoModifyColorModify_tbl, M_ALL),
-    node("Mosaic", VideoModifyMosaic_tbl, M_ALL),
-    node("Mask", VideoModifyMask_tbl, M_ALL),
+    ktr_row_node("Defocus/Blur", 0, VideoModifyDefocusBlur_tbl, M_ALL),
+    ktr_row_node("Multi Move", 0, VideoModifyMultiMove_tbl, M_ALL),
+    ktr_row_node("Color Modify", 0, VideoModifyColorModify_tbl, M_ALL),
+    ktr_row_node("Mosaic", 0, VideoModifyMosaic_tbl, M_ALL),
+    ktr_row_node("Mask", 0, VideoModifyMask_tbl, M_ALL),
     END,
 };
 
@@ -502,7 +503,7 @@ const CmdString_t FreezeFreeze_tbl[] = {
     B("Freeze Timing", 52, 50),
     END,
 };
-const CmdString_t Freeze_tbl[] = {node("Freeze", FreezeFreeze_tbl, M_ALL), END};
+const CmdString_t Freeze_tbl[] = {ktr_row_node("Freeze", 0, FreezeFreeze_tbl, M_ALL), END};
 
 } // namespace
 
@@ -512,14 +513,14 @@ const CmdString_t Vqe_tbl[] = {
     channel_row(Vqe_tbl, 4),  channel_row(Vqe_tbl, 5),  channel_row(Vqe_tbl, 6),  channel_row(Vqe_tbl, 7),
     channel_row(Vqe_tbl, 8),  channel_row(Vqe_tbl, 9),  channel_row(Vqe_tbl, 10), channel_row(Vqe_tbl, 11),
     channel_row(Vqe_tbl, 12), channel_row(Vqe_tbl, 13), channel_row(Vqe_tbl, 14), channel_row(Vqe_tbl, 15),
-    node("Status", Status_tbl, M_PANEL),
-    node("Edge", Edge_tbl, M_ALL),
-    node("Video Modify", VideoModify_tbl, M_ALL),
-    node("Freeze", Freeze_tbl, M_ALL),
-    node("Non Linear", VqeNonLinear_tbl, M_ALL),
-    node("Non Linear/Corner Pin", VqeNonLinear_tbl, M_ALL),
-    node("Light/Trail", VqeLightTrail_tbl, M_ALL),
-    node("Input/Output", VqeInputOutput_tbl, M_ALL),
-    node("Enhanced Video Modify", VqeEnhancedVideoModify_tbl, M_ALL),
+    ktr_row_node("Status", 0, Status_tbl, M_PANEL),
+    ktr_row_node("Edge", 0, Edge_tbl, M_ALL),
+    ktr_row_node("Video Modify", 0, VideoModify_tbl, M_ALL),
+    ktr_row_node("Freeze", 0, Freeze_tbl, M_ALL),
+    ktr_row_node("Non Linear", 0, VqeNonLinear_tbl, M_ALL),
+    ktr_row_node("Non Linear/Corner Pin", 0, VqeNonLinear_tbl, M_ALL),
+    ktr_row_node("Light/Trail", 0, VqeLightTrail_tbl, M_ALL),
+    ktr_row_node("Input/Output", 0, VqeInputOutput_tbl, M_ALL),
+    ktr_row_node("Enhanced Video Modify", 0, VqeEnhancedVideoModify_tbl, M_ALL),
     END,
 };

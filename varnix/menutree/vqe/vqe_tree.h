@@ -15,6 +15,7 @@
 
 #include "varnix/core/cmdtree.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
+#include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/vqe/vqe_std.h"
 
 // ---- roots -----------------------------------------------------------------
@@ -34,11 +35,6 @@ extern const CmdString_t VqeInputOutput_tbl[];        // vqe_tree_light.cc
 extern const CmdString_t VqeEnhancedVideoModify_tbl[]; // vqe_tree_light.cc
 
 namespace vqetree {
-
-// The flags word of the usual rows.
-inline constexpr uint32_t FL_BYTE = 0x78FFFF;
-inline constexpr uint32_t FL_LONG = 0;
-inline constexpr uint32_t FL_NONE = 0xFFFF;
 
 // Initial-read masks.
 inline constexpr uint16_t M_PANEL = IR_PANEL;
@@ -62,78 +58,60 @@ constexpr uint32_t ch(uint32_t v) { return commondata(CD_VQESENDCM, v); }
 // A flag byte alone (no field).
 constexpr uint32_t f(uint32_t flags) { return commondata(CD_NONE, 0, flags); }
 
-// The general row: the flags word whole.
-constexpr CmdString_t row(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child,
-                          EncFunc enc, DecFunc dec, uint32_t fl, uint16_t m = 0)
-{
-    return CmdString_t{name,
-                       cd,
-                       cmd1,
-                       cmd2,
-                       child,
-                       enc,
-                       dec,
-                       static_cast<int16_t>(static_cast<uint16_t>(fl & 0xFFFFu)),
-                       static_cast<uint16_t>(fl >> 16),
-                       m,
-                       0};
-}
-
-// A row without codec that opens child (or, without child, a dead end).
-constexpr CmdString_t node(const char *name, const CmdString_t *child, uint16_t m = 0, uint32_t cd = 0)
-{
-    return row(name, cd, 0, 0, child, nullptr, nullptr, FL_NONE, m);
-}
+// The row kinds of the effects processors' tables, built on tree_rows.h:
+// byte rows are read at the initial read of every effects processor
+// (M_ALL), 16-bit and 32-bit rows are not; sc is the scale type.
 
 // 8-bit standard row.
 constexpr CmdString_t B(const char *name, uint16_t cmd1, uint16_t cmd2, const CmdString_t *child = nullptr,
                         uint16_t m = 0, uint32_t cd = 0)
 {
-    return row(name, cd, cmd1, cmd2, child, vqe_enc_byte_std, vqe_dec_byte_std, FL_BYTE, m);
+    return ktr_row(name, cd, cmd1, cmd2, child, vqe_enc_byte_std, vqe_dec_byte_std, -1, M_ALL, m);
 }
 
 // 8-bit row with an encoder of its own and the standard decoder.
 constexpr CmdString_t Bx(const char *name, uint16_t cmd1, uint16_t cmd2, EncFunc enc,
                          const CmdString_t *child = nullptr, uint16_t m = 0)
 {
-    return row(name, 0, cmd1, cmd2, child, enc, vqe_dec_byte_std, FL_BYTE, m);
+    return ktr_row(name, 0, cmd1, cmd2, child, enc, vqe_dec_byte_std, -1, M_ALL, m);
 }
 
 // 16-bit standard row with its scale type.
 constexpr CmdString_t S(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t sc,
                         const CmdString_t *child = nullptr)
 {
-    return row(name, 0, cmd1, cmd2, child, vqe_enc_short_std, vqe_dec_short_std, sc);
+    return ktr_row(name, 0, cmd1, cmd2, child, vqe_enc_short_std, vqe_dec_short_std, static_cast<int16_t>(sc), 0, 0);
 }
 
 // 16-bit row with an encoder of its own and the standard decoder.
 constexpr CmdString_t Sx(const char *name, uint16_t cmd1, uint16_t cmd2, EncFunc enc, uint16_t sc)
 {
-    return row(name, 0, cmd1, cmd2, nullptr, enc, vqe_dec_short_std, sc);
+    return ktr_row_leaf(name, 0, cmd1, cmd2, enc, vqe_dec_short_std, static_cast<int16_t>(sc));
 }
 
 // 32-bit standard row.
 constexpr CmdString_t L(const char *name, uint16_t cmd1, uint16_t cmd2)
 {
-    return row(name, 0, cmd1, cmd2, nullptr, vqe_enc_long_std, vqe_dec_long_std, FL_LONG);
+    return ktr_row_leaf(name, 0, cmd1, cmd2, vqe_enc_long_std, vqe_dec_long_std, 0);
 }
 
 // Knob row: an 8-bit item whose value the knob conversion takes with the
 // row's scale type; read at the initial read like the other byte rows.
 constexpr CmdString_t K(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t sc)
 {
-    return row(name, 0, cmd1, cmd2, nullptr, vqe_enc_byte_knob, vqe_dec_byte_knob, 0x780000u | sc);
+    return ktr_row_leaf(name, 0, cmd1, cmd2, vqe_enc_byte_knob, vqe_dec_byte_knob, static_cast<int16_t>(sc), M_ALL);
 }
 
 // Global Effect forms of the 8- and 16-bit rows.
 constexpr CmdString_t Bg(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2,
                          const CmdString_t *child = nullptr, uint16_t m = 0)
 {
-    return row(name, cd, cmd1, cmd2, child, vqe_enc_byte_std_geffect, vqe_dec_byte_std_geffect, FL_BYTE, m);
+    return ktr_row(name, cd, cmd1, cmd2, child, vqe_enc_byte_std_geffect, vqe_dec_byte_std_geffect, -1, M_ALL, m);
 }
 constexpr CmdString_t Sg(const char *name, uint32_t cd, uint16_t cmd1, uint16_t cmd2, uint16_t sc)
 {
-    return row(name, cd, cmd1, cmd2, nullptr, vqe_enc_short_std_geffect, vqe_dec_short_std_geffect, sc);
+    return ktr_row_leaf(name, cd, cmd1, cmd2, vqe_enc_short_std_geffect, vqe_dec_short_std_geffect,
+                        static_cast<int16_t>(sc));
 }
 
 // Row i (0 to 15) of a root: "0" back to root, "1" to "15" the channel
@@ -142,7 +120,7 @@ inline constexpr const char *ChannelRowNames[16] = {"0", "1",  "2",  "3",  "4", 
                                                     "8", "9",  "10", "11", "12", "13", "14", "15"};
 constexpr CmdString_t channel_row(const CmdString_t *root, int i)
 {
-    return i == 0 ? node(ChannelRowNames[0], root) : node(ChannelRowNames[i], root, 0, ch(static_cast<uint32_t>(i)));
+    return ktr_row_node(ChannelRowNames[i], i == 0 ? 0 : ch(static_cast<uint32_t>(i)), root);
 }
 
 // The end of a table.

@@ -1,6 +1,7 @@
 // The Light/Trail, Input/Output and Enhanced Video Modify branches of the
 // effects-processor menu tree.
 #include "varnix/menutree/vqe/vqe_tree.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace vqetree;
 
@@ -14,9 +15,9 @@ const CmdString_t LightPatternPlane_tbl[] = {
     S("Light", 80, 197, 76), S("Ambient", 80, 198, 76), S("Shade", 80, 213, 76), S("Total Ambient", 80, 256, 76),
     END};
 const CmdString_t LightingLightPattern_tbl[] = {
-    node("Plane", LightPatternPlane_tbl),
-    node("Bar", LightPatternPlane_tbl),
-    node("Preset", LightPatternPlane_tbl),
+    ktr_row_node("Plane", 0, LightPatternPlane_tbl),
+    ktr_row_node("Bar", 0, LightPatternPlane_tbl),
+    ktr_row_node("Preset", 0, LightPatternPlane_tbl),
     END,
 };
 const CmdString_t LightingLightModify_tbl[] = {
@@ -37,12 +38,12 @@ const CmdString_t LightTrailLighting_tbl[] = {
     B("Lighting", 50, 144, LightingLighting_tbl),
     B("Light Pattern", 52, 144, LightingLightPattern_tbl),
     B("Light Invert", 52, 146),
-    node("Light Modify", LightingLightModify_tbl),
-    node("Shade Modify", LightingShadeModify_tbl),
-    node("Light Color", LightingLightColor_tbl),
-    node("Shade Color", LightingShadeColor_tbl),
+    ktr_row_node("Light Modify", 0, LightingLightModify_tbl),
+    ktr_row_node("Shade Modify", 0, LightingShadeModify_tbl),
+    ktr_row_node("Light Color", 0, LightingLightColor_tbl),
+    ktr_row_node("Shade Color", 0, LightingShadeColor_tbl),
     B("Bar Light Mode", 52, 153, LightingBarLightMode_tbl),
-    node("Bar Diffuse Color", LightingBarDiffuseColor_tbl),
+    ktr_row_node("Bar Diffuse Color", 0, LightingBarDiffuseColor_tbl),
     END,
 };
 
@@ -58,9 +59,9 @@ const CmdString_t TrailSourceFlatColor_tbl[] = {
 const CmdString_t TrailSourceHueRotate_tbl[] = {
     S("Luminance", 88, 32, 76), S("Saturation", 88, 33, 76), S("Hue Speed", 88, 35, 61), END};
 const CmdString_t TrailSource_tbl[] = {
-    node("Flat Color", TrailSourceFlatColor_tbl),
-    node("Hue Rotate", TrailSourceHueRotate_tbl),
-    node("Rainbow", TrailSourceHueRotate_tbl),
+    ktr_row_node("Flat Color", 0, TrailSourceFlatColor_tbl),
+    ktr_row_node("Hue Rotate", 0, TrailSourceHueRotate_tbl),
+    ktr_row_node("Rainbow", 0, TrailSourceHueRotate_tbl),
     END,
 };
 const CmdString_t TrailDefocus_tbl[] = {S("V", 80, 69, 76), S("K", 80, 70, 76), END};
@@ -83,9 +84,9 @@ const CmdString_t MotionDecayDust_tbl[] = {
 const CmdString_t MotionDecaySourceFlatColor_tbl[] = {
     S("Lum", 88, 40, 76), S("Sat", 88, 41, 76), S("Hue", 88, 42, 81), S("Hue Speed", 88, 43, 61), END};
 const CmdString_t MotionDecaySource_tbl[] = {
-    node("Freeze Video", nullptr),
-    node("Flat Color", MotionDecaySourceFlatColor_tbl),
-    node("Hue Rotate", MotionDecaySourceFlatColor_tbl),
+    ktr_row_value("Freeze Video"),
+    ktr_row_node("Flat Color", 0, MotionDecaySourceFlatColor_tbl),
+    ktr_row_node("Hue Rotate", 0, MotionDecaySourceFlatColor_tbl),
     END,
 };
 const CmdString_t LightTrailMotionDecay_tbl[] = {
@@ -102,7 +103,7 @@ const CmdString_t LightTrailMotionDecay_tbl[] = {
 
 const CmdString_t KFStrobeKFStrobe_tbl[] = {S("Decay", 80, 66, 76), END};
 const CmdString_t KFStrobePriorityMix_tbl[] = {S("Mix", 80, 80, 76), END};
-const CmdString_t KFStrobePriority_tbl[] = {node("Mix", KFStrobePriorityMix_tbl), END};
+const CmdString_t KFStrobePriority_tbl[] = {ktr_row_node("Mix", 0, KFStrobePriorityMix_tbl), END};
 const CmdString_t KFStrobeDust_tbl[] = {
     S("KF Strobe Dust", 80, 81, 76), S("Dust Soft", 80, 82, 76), S("Dust Size", 80, 83, 76),
     S("Dust Aspect", 80, 84, 56), END};
@@ -125,9 +126,9 @@ const CmdString_t WindSourceFlatColor_tbl[] = {
 const CmdString_t WindSourceHueRotate_tbl[] = {
     S("Luminance", 88, 124, 76), S("Saturation", 88, 125, 76), S("Hue Speed", 88, 127, 61), END};
 const CmdString_t WindSource_tbl[] = {
-    node("Flat Color", WindSourceFlatColor_tbl),
-    node("Hue Rotate", WindSourceHueRotate_tbl),
-    node("Rainbow", WindSourceHueRotate_tbl),
+    ktr_row_node("Flat Color", 0, WindSourceFlatColor_tbl),
+    ktr_row_node("Hue Rotate", 0, WindSourceHueRotate_tbl),
+    ktr_row_node("Rainbow", 0, WindSourceHueRotate_tbl),
     END,
 };
 const CmdString_t WindDust_tbl[] = {
@@ -155,21 +156,21 @@ const CmdString_t SpotSurfaceTexture_tbl[] = {
     S("Amp", 80, 257, 56), END};
 const CmdString_t SpotSurfaceNonLinear_tbl[] = {S("Amp", 80, 257, 56), END};
 const CmdString_t SpotSurfaceSelect_tbl[] = {
-    node("Texture", SpotSurfaceTexture_tbl), node("Non Linear", SpotSurfaceNonLinear_tbl), END};
+    ktr_row_node("Texture", 0, SpotSurfaceTexture_tbl), ktr_row_node("Non Linear", 0, SpotSurfaceNonLinear_tbl), END};
 const CmdString_t SpotTestSphere_tbl[] = {S("Amp", 80, 257, 56), END};
 const CmdString_t SpotTextureCyclic_tbl[] = {B("X", 50, 146), B("Y", 50, 147), END};
 
 const CmdString_t TexturePtnInitStat_tbl[] = {S("Amp", 80, 257, 56), END};
 // Texture existence and names, per processor of the Engineering Setup side.
 const CmdString_t TexturePtnExist_tbl[] = {
-    row("VQE1", a1(3, F61), 112, 35, nullptr, vqe_enc_textureexist, vqe_dec_textureexist, FL_BYTE),
-    row("VQE2", a1(4, F61), 112, 35, nullptr, vqe_enc_textureexist, vqe_dec_textureexist, FL_BYTE),
+    ktr_row_leaf("VQE1", a1(3, F61), 112, 35, vqe_enc_textureexist, vqe_dec_textureexist, -1, M_ALL),
+    ktr_row_leaf("VQE2", a1(4, F61), 112, 35, vqe_enc_textureexist, vqe_dec_textureexist, -1, M_ALL),
     END,
 };
 // The name of texture pattern n.
 constexpr CmdString_t texname(const char *name, uint32_t n)
 {
-    return row(name, a2(n), 112, 36, nullptr, vqe_enc_texturename, vqe_dec_texturename, FL_BYTE);
+    return ktr_row_leaf(name, a2(n), 112, 36, vqe_enc_texturename, vqe_dec_texturename, -1, M_ALL);
 }
 const CmdString_t TexturePtnNameVqe_tbl[] = {
     texname("1", 1),   texname("2", 2),   texname("3", 3),   texname("4", 4),   texname("5", 5),
@@ -187,23 +188,23 @@ const CmdString_t TexturePtnNameVqe_tbl[] = {
     texname("61", 61), texname("62", 62), texname("63", 63), texname("64", 64), END,
 };
 const CmdString_t TexturePtnName_tbl[] = {
-    node("VQE1", TexturePtnNameVqe_tbl, M_ALL, a1(3, F61)),
-    node("VQE2", TexturePtnNameVqe_tbl, M_ALL, a1(4, F61)),
+    ktr_row_node("VQE1", a1(3, F61), TexturePtnNameVqe_tbl, M_ALL),
+    ktr_row_node("VQE2", a1(4, F61), TexturePtnNameVqe_tbl, M_ALL),
     END,
 };
 const CmdString_t SpotTexturePtnSelect_tbl[] = {
     B("Init Stat", 0, 132, TexturePtnInitStat_tbl),
     S("Set", 80, 258, 7),
-    node("Exist", TexturePtnExist_tbl, M_ALL),
-    node("Name", TexturePtnName_tbl, M_ALL),
+    ktr_row_node("Exist", 0, TexturePtnExist_tbl, M_ALL),
+    ktr_row_node("Name", 0, TexturePtnName_tbl, M_ALL),
     END,
 };
 
 // Copy, swap and undo of the spot lights: commands without a reply.
 const CmdString_t SpotCopySwap_tbl[] = {
-    row("Copy", 0, 112, 32, nullptr, vqe_enc_sptlgt_copyswap, nullptr, FL_NONE),
-    row("Swap", 0, 112, 33, nullptr, vqe_enc_sptlgt_copyswap, nullptr, FL_NONE),
-    row("Undo", 0, 112, 34, nullptr, vqe_enc_sptlgt_undo, nullptr, FL_NONE),
+    ktr_row_leaf("Copy", 0, 112, 32, vqe_enc_sptlgt_copyswap, nullptr),
+    ktr_row_leaf("Swap", 0, 112, 33, vqe_enc_sptlgt_copyswap, nullptr),
+    ktr_row_leaf("Undo", 0, 112, 34, vqe_enc_sptlgt_undo, nullptr),
     END,
 };
 
@@ -216,25 +217,26 @@ const CmdString_t Light1SpotModePoint_tbl[] = {
 const CmdString_t Light1SpotModeLine_tbl[] = {
     S("X", 80, 267, 101), S("Y", 80, 270, 101), S("Z", 80, 273, 101), S("Longitude", 80, 261, 63), END};
 const CmdString_t Light1SpotMode_tbl[] = {
-    node("Parallel", Light1SpotModeParallel_tbl),
-    node("Point", Light1SpotModePoint_tbl),
-    node("Line", Light1SpotModeLine_tbl),
+    ktr_row_node("Parallel", 0, Light1SpotModeParallel_tbl),
+    ktr_row_node("Point", 0, Light1SpotModePoint_tbl),
+    ktr_row_node("Line", 0, Light1SpotModeLine_tbl),
     END,
 };
 const CmdString_t Light1ShapeAngle_tbl[] = {
     S("Angle", 80, 308, 63), S("Speed", 80, 311, 56), S("Size", 80, 297, 98), S("Soft", 80, 300, 76),
     S("Deform", 80, 303, 76), B("Shape Ptn", 52, 140), END};
 const CmdString_t Light1Shape_tbl[] = {
-    node("Angle", Light1ShapeAngle_tbl, M_ALL), node("Speed", Light1ShapeAngle_tbl, M_ALL), END};
+    ktr_row_node("Angle", 0, Light1ShapeAngle_tbl, M_ALL), ktr_row_node("Speed", 0, Light1ShapeAngle_tbl, M_ALL), END};
 const CmdString_t Light1RingAngle_tbl[] = {
     S("Angle", 80, 279, 63), S("Speed", 80, 282, 56), S("Offset", 80, 276, 101), S("Radius", 80, 285, 63), END};
-const CmdString_t Light1Ring_tbl[] = {node("Angle", Light1RingAngle_tbl), node("Speed", Light1RingAngle_tbl), END};
+const CmdString_t Light1Ring_tbl[] = {ktr_row_node("Angle", 0, Light1RingAngle_tbl), ktr_row_node("Speed", 0, Light1RingAngle_tbl), END};
 const CmdString_t Light1FillFlatColor_tbl[] = {
     S("Lum", 88, 52, 76), S("Sat", 88, 53, 76), S("Hue", 88, 54, 81), S("Briliancy", 80, 294, 76), END};
 const CmdString_t Light1FillHueRotation_tbl[] = {
     S("Lum", 88, 52, 76), S("Sat", 88, 53, 76), S("Speed", 88, 55, 79), S("Briliancy", 80, 294, 76), END};
 const CmdString_t Light1FillSource_tbl[] = {
-    node("Flat Color", Light1FillFlatColor_tbl), node("Hue Rotation", Light1FillHueRotation_tbl), END};
+    ktr_row_node("Flat Color", 0, Light1FillFlatColor_tbl), ktr_row_node("Hue Rotation", 0,
+        Light1FillHueRotation_tbl), END};
 const CmdString_t Light1ColorAdjust_tbl[] = {
     B("Fill Blending Mode", 52, 134), B("Fill Source", 52, 137, Light1FillSource_tbl), END};
 const CmdString_t SpotLight1_tbl[] = {
@@ -246,9 +248,9 @@ const CmdString_t SpotLight1_tbl[] = {
     B("Light Invert", 50, 151),
     B("Shape", 50, 157, Light1Shape_tbl, M_ALL),
     B("Shape Speed", 50, 138),
-    node("Ring", Light1Ring_tbl),
+    ktr_row_node("Ring", 0, Light1Ring_tbl),
     B("Ring Speed", 50, 154),
-    node("Light Color Adjust", Light1ColorAdjust_tbl, M_ALL),
+    ktr_row_node("Light Color Adjust", 0, Light1ColorAdjust_tbl, M_ALL),
     END,
 };
 
@@ -261,25 +263,26 @@ const CmdString_t Light2SpotModePoint_tbl[] = {
 const CmdString_t Light2SpotModeLine_tbl[] = {
     S("X", 80, 268, 101), S("Y", 80, 271, 101), S("Z", 80, 274, 101), S("Longitude", 80, 262, 63), END};
 const CmdString_t Light2SpotMode_tbl[] = {
-    node("Parallel", Light2SpotModeParallel_tbl),
-    node("Point", Light2SpotModePoint_tbl),
-    node("Line", Light2SpotModeLine_tbl),
+    ktr_row_node("Parallel", 0, Light2SpotModeParallel_tbl),
+    ktr_row_node("Point", 0, Light2SpotModePoint_tbl),
+    ktr_row_node("Line", 0, Light2SpotModeLine_tbl),
     END,
 };
 const CmdString_t Light2ShapeAngle_tbl[] = {
     S("Angle", 80, 309, 63), S("Speed", 80, 312, 56), S("Size", 80, 298, 98), S("Soft", 80, 301, 76),
     S("Deform", 80, 304, 76), B("Shape Ptn", 52, 141), END};
 const CmdString_t Light2Shape_tbl[] = {
-    node("Angle", Light2ShapeAngle_tbl, M_ALL), node("Speed", Light2ShapeAngle_tbl, M_ALL), END};
+    ktr_row_node("Angle", 0, Light2ShapeAngle_tbl, M_ALL), ktr_row_node("Speed", 0, Light2ShapeAngle_tbl, M_ALL), END};
 const CmdString_t Light2RingAngle_tbl[] = {
     S("Angle", 80, 280, 63), S("Speed", 80, 283, 56), S("Offset", 80, 277, 101), S("Radius", 80, 286, 63), END};
-const CmdString_t Light2Ring_tbl[] = {node("Angle", Light2RingAngle_tbl), node("Speed", Light2RingAngle_tbl), END};
+const CmdString_t Light2Ring_tbl[] = {ktr_row_node("Angle", 0, Light2RingAngle_tbl), ktr_row_node("Speed", 0, Light2RingAngle_tbl), END};
 const CmdString_t Light2FillFlatColor_tbl[] = {
     S("Lum", 88, 56, 76), S("Sat", 88, 57, 76), S("Hue", 88, 58, 81), S("Briliancy", 80, 295, 76), END};
 const CmdString_t Light2FillHueRotation_tbl[] = {
     S("Lum", 88, 56, 76), S("Sat", 88, 57, 76), S("Speed", 88, 59, 79), S("Briliancy", 80, 295, 76), END};
 const CmdString_t Light2FillSource_tbl[] = {
-    node("Flat Color", Light2FillFlatColor_tbl), node("Hue Rotation", Light2FillHueRotation_tbl), END};
+    ktr_row_node("Flat Color", 0, Light2FillFlatColor_tbl), ktr_row_node("Hue Rotation", 0,
+        Light2FillHueRotation_tbl), END};
 const CmdString_t Light2ColorAdjust_tbl[] = {
     B("Fill Blending Mode", 52, 135), B("Fill Source", 52, 138, Light2FillSource_tbl), END};
 const CmdString_t SpotLight2_tbl[] = {
@@ -291,9 +294,9 @@ const CmdString_t SpotLight2_tbl[] = {
     B("Light Invert", 50, 152),
     B("Shape", 50, 158, Light2Shape_tbl, M_ALL),
     B("Shape Speed", 50, 139),
-    node("Ring", Light2Ring_tbl),
+    ktr_row_node("Ring", 0, Light2Ring_tbl),
     B("Ring Speed", 50, 155),
-    node("Light Color Adjust", Light2ColorAdjust_tbl, M_ALL),
+    ktr_row_node("Light Color Adjust", 0, Light2ColorAdjust_tbl, M_ALL),
     END,
 };
 
@@ -306,25 +309,26 @@ const CmdString_t Light3SpotModePoint_tbl[] = {
 const CmdString_t Light3SpotModeLine_tbl[] = {
     S("X", 80, 269, 101), S("Y", 80, 272, 101), S("Z", 80, 275, 101), S("Longitude", 80, 263, 63), END};
 const CmdString_t Light3SpotMode_tbl[] = {
-    node("Parallel", Light3SpotModeParallel_tbl),
-    node("Point", Light3SpotModePoint_tbl),
-    node("Line", Light3SpotModeLine_tbl),
+    ktr_row_node("Parallel", 0, Light3SpotModeParallel_tbl),
+    ktr_row_node("Point", 0, Light3SpotModePoint_tbl),
+    ktr_row_node("Line", 0, Light3SpotModeLine_tbl),
     END,
 };
 const CmdString_t Light3ShapeAngle_tbl[] = {
     S("Angle", 80, 310, 63), S("Speed", 80, 313, 56), S("Size", 80, 299, 98), S("Soft", 80, 302, 76),
     S("Deform", 80, 305, 76), B("Shape Ptn", 52, 142), END};
 const CmdString_t Light3Shape_tbl[] = {
-    node("Angle", Light3ShapeAngle_tbl, M_ALL), node("Speed", Light3ShapeAngle_tbl, M_ALL), END};
+    ktr_row_node("Angle", 0, Light3ShapeAngle_tbl, M_ALL), ktr_row_node("Speed", 0, Light3ShapeAngle_tbl, M_ALL), END};
 const CmdString_t Light3RingAngle_tbl[] = {
     S("Angle", 80, 281, 63), S("Speed", 80, 284, 56), S("Offset", 80, 278, 101), S("Radius", 80, 287, 63), END};
-const CmdString_t Light3Ring_tbl[] = {node("Angle", Light3RingAngle_tbl), node("Speed", Light3RingAngle_tbl), END};
+const CmdString_t Light3Ring_tbl[] = {ktr_row_node("Angle", 0, Light3RingAngle_tbl), ktr_row_node("Speed", 0, Light3RingAngle_tbl), END};
 const CmdString_t Light3FillFlatColor_tbl[] = {
     S("Lum", 88, 60, 76), S("Sat", 88, 61, 76), S("Hue", 88, 62, 81), S("Briliancy", 80, 296, 76), END};
 const CmdString_t Light3FillHueRotation_tbl[] = {
     S("Lum", 88, 60, 76), S("Sat", 88, 61, 76), S("Speed", 88, 63, 79), S("Briliancy", 80, 296, 76), END};
 const CmdString_t Light3FillSource_tbl[] = {
-    node("Flat Color", Light3FillFlatColor_tbl), node("Hue Rotation", Light3FillHueRotation_tbl), END};
+    ktr_row_node("Flat Color", 0, Light3FillFlatColor_tbl), ktr_row_node("Hue Rotation", 0,
+        Light3FillHueRotation_tbl), END};
 const CmdString_t Light3ColorAdjust_tbl[] = {
     B("Fill Blending Mode", 52, 136), B("Fill Source", 52, 139, Light3FillSource_tbl), END};
 const CmdString_t SpotLight3_tbl[] = {
@@ -336,9 +340,9 @@ const CmdString_t SpotLight3_tbl[] = {
     B("Light Invert", 50, 153),
     B("Shape", 50, 159, Light3Shape_tbl, M_ALL),
     B("Shape Speed", 50, 140),
-    node("Ring", Light3Ring_tbl),
+    ktr_row_node("Ring", 0, Light3Ring_tbl),
     B("Ring Speed", 50, 156),
-    node("Light Color Adjust", Light3ColorAdjust_tbl, M_ALL),
+    ktr_row_node("Light Color Adjust", 0, Light3ColorAdjust_tbl, M_ALL),
     END,
 };
 
@@ -347,19 +351,19 @@ const CmdString_t LightTrailSpotLighting_tbl[] = {
     B("Surface Select", 52, 149, SpotSurfaceSelect_tbl),
     B("Test Sphere", 50, 137, SpotTestSphere_tbl),
     B("Surface Axis", 52, 148),
-    node("Texture Cyclic", SpotTextureCyclic_tbl, M_ALL),
-    node("Texture Ptn Select", SpotTexturePtnSelect_tbl, M_ALL),
-    node("Copy/Swap", SpotCopySwap_tbl),
-    node("Light 1", SpotLight1_tbl, M_ALL),
-    node("Light 2", SpotLight2_tbl, M_ALL),
-    node("Light 3", SpotLight3_tbl, M_ALL),
+    ktr_row_node("Texture Cyclic", 0, SpotTextureCyclic_tbl, M_ALL),
+    ktr_row_node("Texture Ptn Select", 0, SpotTexturePtnSelect_tbl, M_ALL),
+    ktr_row_node("Copy/Swap", 0, SpotCopySwap_tbl),
+    ktr_row_node("Light 1", 0, SpotLight1_tbl, M_ALL),
+    ktr_row_node("Light 2", 0, SpotLight2_tbl, M_ALL),
+    ktr_row_node("Light 3", 0, SpotLight3_tbl, M_ALL),
     END,
 };
 
 // ---- Input/Output ----------------------------------------------------------
 
 const CmdString_t BkgdBkgd_tbl[] = {S("Luminance", 88, 4, 76), S("Saturation", 88, 5, 76), S("Hue", 88, 6, 81), END};
-const CmdString_t BkgdBkgdFill_tbl[] = {node("Flat Color", BkgdBkgd_tbl), END};
+const CmdString_t BkgdBkgdFill_tbl[] = {ktr_row_node("Flat Color", 0, BkgdBkgd_tbl), END};
 const CmdString_t InputOutputBkgd_tbl[] = {
     B("Bkgd", 50, 16, BkgdBkgd_tbl), B("Bkgd Fill", 52, 16, BkgdBkgdFill_tbl), END};
 
@@ -369,17 +373,17 @@ const CmdString_t VideoKeyKeyDensity_tbl[] = {S("Key Density", 80, 128, 76), END
 const CmdString_t VideoKeyShapedVideo_tbl[] = {B("Front", 50, 32), B("Back", 50, 33), B("Output", 50, 34), END};
 const CmdString_t FrontKeyExtKey_tbl[] = {S("Clip", 80, 129, 69), S("Gain", 80, 130, 56), END};
 const CmdString_t VideoKeyFrontKey_tbl[] = {
-    node("Ext Key", FrontKeyExtKey_tbl), node("Lum Key", FrontKeyExtKey_tbl), END};
+    ktr_row_node("Ext Key", 0, FrontKeyExtKey_tbl), ktr_row_node("Lum Key", 0, FrontKeyExtKey_tbl), END};
 const CmdString_t BackKeyExtKey_tbl[] = {S("Clip", 80, 132, 69), S("Gain", 80, 133, 56), END};
 const CmdString_t VideoKeyBackKey_tbl[] = {
-    node("Ext Key", BackKeyExtKey_tbl), node("Lum Key", BackKeyExtKey_tbl), END};
+    ktr_row_node("Ext Key", 0, BackKeyExtKey_tbl), ktr_row_node("Lum Key", 0, BackKeyExtKey_tbl), END};
 const CmdString_t InputOutputVideoKey_tbl[] = {
-    node("Front", VideoKeyFront_tbl, M_ALL),
-    node("Back", VideoKeyBack_tbl, M_ALL),
+    ktr_row_node("Front", 0, VideoKeyFront_tbl, M_ALL),
+    ktr_row_node("Back", 0, VideoKeyBack_tbl, M_ALL),
     B("Separate Side", 50, 112),
     B("Wrap Around", 50, 95),
     B("Key Density", 50, 126, VideoKeyKeyDensity_tbl),
-    node("Shaped Video", VideoKeyShapedVideo_tbl, M_ALL),
+    ktr_row_node("Shaped Video", 0, VideoKeyShapedVideo_tbl, M_ALL),
     B("Front Key", 52, 112, VideoKeyFrontKey_tbl),
     B("Back Key", 52, 113, VideoKeyBackKey_tbl),
     END,
@@ -387,9 +391,9 @@ const CmdString_t InputOutputVideoKey_tbl[] = {
 
 const CmdString_t ProcessAdaptiveYC_tbl[] = {B("Mode", 52, 26), END};
 const CmdString_t ProcessFieldFrameMode_tbl[] = {
-    node("Adaptive Y/C", ProcessAdaptiveYC_tbl, M_ALL),
-    node("Adaptive Y", ProcessAdaptiveYC_tbl, M_ALL),
-    node("Adaptive", ProcessAdaptiveYC_tbl, M_ALL),
+    ktr_row_node("Adaptive Y/C", 0, ProcessAdaptiveYC_tbl, M_ALL),
+    ktr_row_node("Adaptive Y", 0, ProcessAdaptiveYC_tbl, M_ALL),
+    ktr_row_node("Adaptive", 0, ProcessAdaptiveYC_tbl, M_ALL),
     END,
 };
 const CmdString_t ProcessAntiMoire_tbl[] = {K("Moire", 52, 29, 9), END};
@@ -412,7 +416,7 @@ const CmdString_t InputOutputGraphic_tbl[] = {
     B("Auto Erase", 18, 137, GraphicAutoErase_tbl),
     B("Scale", 18, 136, GraphicScale_tbl),
     B("Monitor Out", 18, 138),
-    node("Graphic Type", GraphicGraphicType_tbl, M_ALL),
+    ktr_row_node("Graphic Type", 0, GraphicGraphicType_tbl, M_ALL),
     B("Axis", 18, 131),
     B("Axis Name", 18, 133),
     B("Ch ID", 18, 130),
@@ -433,23 +437,23 @@ const CmdString_t SketchModeSharp_tbl[] = {
 const CmdString_t SketchModeRelief_tbl[] = {
     S("Mix", 80, 322, 76), S("Angle", 80, 325, 63), S("Gain", 80, 321, 56), S("Offset", 80, 324, 56), END};
 const CmdString_t SketchSketchMode_tbl[] = {
-    node("Sketch", SketchModeSketch_tbl),
-    node("Edge Color", SketchModeSketch_tbl),
-    node("Sharp", SketchModeSharp_tbl),
-    node("Draw", SketchModeSketch_tbl),
-    node("Relief", SketchModeRelief_tbl),
+    ktr_row_node("Sketch", 0, SketchModeSketch_tbl),
+    ktr_row_node("Edge Color", 0, SketchModeSketch_tbl),
+    ktr_row_node("Sharp", 0, SketchModeSharp_tbl),
+    ktr_row_node("Draw", 0, SketchModeSketch_tbl),
+    ktr_row_node("Relief", 0, SketchModeRelief_tbl),
     END,
 };
 const CmdString_t SketchEdgeMatte_tbl[] = {S("Lum", 88, 80, 76), S("Sat", 88, 81, 76), S("Hue", 88, 82, 81), END};
 const CmdString_t SketchCanvasMatte_tbl[] = {
     S("Lum", 88, 84, 76), S("Sat", 88, 85, 76), S("Hue", 88, 86, 81), END};
-const CmdString_t SketchCanvasType_tbl[] = {node("Matte", SketchCanvasMatte_tbl), END};
-const CmdString_t SketchChromaType_tbl[] = {node("Matte", SketchCanvasMatte_tbl), END};
+const CmdString_t SketchCanvasType_tbl[] = {ktr_row_node("Matte", 0, SketchCanvasMatte_tbl), END};
+const CmdString_t SketchChromaType_tbl[] = {ktr_row_node("Matte", 0, SketchCanvasMatte_tbl), END};
 const CmdString_t EnhancedSketch_tbl[] = {
     B("Sketch", 50, 36),
     B("Sketch Mode", 52, 184, SketchSketchMode_tbl),
     B("Nega", 50, 37),
-    node("Edge Matte", SketchEdgeMatte_tbl),
+    ktr_row_node("Edge Matte", 0, SketchEdgeMatte_tbl),
     B("Canvas Type", 52, 185, SketchCanvasType_tbl),
     B("Chroma Type", 52, 186, SketchChromaType_tbl),
     B("Mask", 50, 208),
@@ -460,7 +464,7 @@ const CmdString_t MetalMetal_tbl[] = {
     S("Mix Ratio", 80, 336, 76), S("Y Clip", 80, 337, 76), S("Y Gain", 80, 338, 56), S("Y Offset", 80, 339, 76),
     END};
 const CmdString_t MetalModeVariable_tbl[] = {S("Sat", 88, 89, 76), S("Hue", 88, 90, 81), END};
-const CmdString_t MetalMetalMode_tbl[] = {node("Variable", MetalModeVariable_tbl), END};
+const CmdString_t MetalMetalMode_tbl[] = {ktr_row_node("Variable", 0, MetalModeVariable_tbl), END};
 const CmdString_t EnhancedMetal_tbl[] = {
     B("Metal", 50, 40, MetalMetal_tbl), B("Metal Mode", 52, 196, MetalMetalMode_tbl), B("Mask", 50, 208), END};
 
@@ -468,14 +472,14 @@ const CmdString_t DimFadeDim_tbl[] = {S("Start", 80, 136, 56), S("Gain", 80, 137
 const CmdString_t DimFadeFlatColor_tbl[] = {S("Lum", 88, 44, 76), S("Sat", 88, 45, 76), S("Hue", 88, 46, 81), END};
 const CmdString_t DimFadeFade_tbl[] = {S("Start", 80, 140, 56), S("Gain", 80, 141, 76), END};
 const CmdString_t EnhancedDimFade_tbl[] = {
-    B("Dim", 50, 56, DimFadeDim_tbl), node("Flat Color", DimFadeFlatColor_tbl), B("Fade", 50, 60, DimFadeFade_tbl),
+    B("Dim", 50, 56, DimFadeDim_tbl), ktr_row_node("Flat Color", 0, DimFadeFlatColor_tbl), B("Fade", 50, 60, DimFadeFade_tbl),
     END};
 
 const CmdString_t GlowGlow_tbl[] = {S("Clip", 80, 344, 76), S("Gain", 80, 345, 56), S("Soft", 80, 346, 76), END};
 const CmdString_t GlowMatte_tbl[] = {S("Lum", 88, 92, 76), S("Sat", 88, 93, 76), S("Hue", 88, 94, 81), END};
 const CmdString_t EnhancedGlow_tbl[] = {
     B("Glow", 50, 196, GlowGlow_tbl),
-    node("Matte", GlowMatte_tbl),
+    ktr_row_node("Matte", 0, GlowMatte_tbl),
     B("Glow Invert", 50, 197),
     B("Mask", 50, 209),
     END,
@@ -484,27 +488,27 @@ const CmdString_t EnhancedGlow_tbl[] = {
 } // namespace
 
 const CmdString_t VqeLightTrail_tbl[] = {
-    node("Lighting", LightTrailLighting_tbl, M_ALL),
-    node("Trail", LightTrailTrail_tbl, M_ALL),
-    node("Motion Decay", LightTrailMotionDecay_tbl, M_ALL),
-    node("KF Strobe", LightTrailKFStrobe_tbl, M_ALL),
-    node("Wind", LightTrailWind_tbl, M_ALL),
-    node("Spot Lighting", LightTrailSpotLighting_tbl, M_ALL),
+    ktr_row_node("Lighting", 0, LightTrailLighting_tbl, M_ALL),
+    ktr_row_node("Trail", 0, LightTrailTrail_tbl, M_ALL),
+    ktr_row_node("Motion Decay", 0, LightTrailMotionDecay_tbl, M_ALL),
+    ktr_row_node("KF Strobe", 0, LightTrailKFStrobe_tbl, M_ALL),
+    ktr_row_node("Wind", 0, LightTrailWind_tbl, M_ALL),
+    ktr_row_node("Spot Lighting", 0, LightTrailSpotLighting_tbl, M_ALL),
     END,
 };
 
 const CmdString_t VqeInputOutput_tbl[] = {
-    node("Bkgd", InputOutputBkgd_tbl, M_ALL),
-    node("Video/Key", InputOutputVideoKey_tbl, M_ALL),
-    node("Process", InputOutputProcess_tbl, M_ALL),
-    node("Graphic", InputOutputGraphic_tbl, M_ALL),
+    ktr_row_node("Bkgd", 0, InputOutputBkgd_tbl, M_ALL),
+    ktr_row_node("Video/Key", 0, InputOutputVideoKey_tbl, M_ALL),
+    ktr_row_node("Process", 0, InputOutputProcess_tbl, M_ALL),
+    ktr_row_node("Graphic", 0, InputOutputGraphic_tbl, M_ALL),
     END,
 };
 
 const CmdString_t VqeEnhancedVideoModify_tbl[] = {
-    node("Sketch", EnhancedSketch_tbl, M_ALL),
-    node("Metal", EnhancedMetal_tbl, M_ALL),
-    node("Dim & Fade", EnhancedDimFade_tbl, M_ALL),
-    node("Glow", EnhancedGlow_tbl, M_ALL),
+    ktr_row_node("Sketch", 0, EnhancedSketch_tbl, M_ALL),
+    ktr_row_node("Metal", 0, EnhancedMetal_tbl, M_ALL),
+    ktr_row_node("Dim & Fade", 0, EnhancedDimFade_tbl, M_ALL),
+    ktr_row_node("Glow", 0, EnhancedGlow_tbl, M_ALL),
     END,
 };

@@ -6,6 +6,7 @@
 // depends on the pattern the processor has selected. Tables that hold the
 // same rows under two patterns are kept once.
 #include "varnix/menutree/vqe/vqe_tree.h"
+#include "varnix/menutree/tree_rows.h"
 
 using namespace vqetree;
 
@@ -33,7 +34,7 @@ const CmdString_t WaveModeSize_tbl[] = {
     S("Slant", 80, 232, 63),
     END,
 };
-const CmdString_t WaveMode_tbl[] = {node("H&V", WaveModeHV_tbl), node("Size", WaveModeSize_tbl), END};
+const CmdString_t WaveMode_tbl[] = {ktr_row_node("H&V", 0, WaveModeHV_tbl), ktr_row_node("Size", 0, WaveModeSize_tbl), END};
 const CmdString_t WaveForm_tbl[] = {B("Form H", 52, 162), B("Form V", 52, 163), B("Form", 52, 162), END};
 const CmdString_t WaveRandom_tbl[] = {
     Sx("Random All", 80, 0, vqe_enc_wave_random_all, 76),
@@ -50,10 +51,10 @@ const CmdString_t WaveRangeEnvelope_tbl[] = {
     S("Envelope H", 80, 239, 76), S("Envelope V", 80, 240, 76), S("Envelope", 80, 239, 76), END};
 
 const CmdString_t TypeWave_tbl[] = {
-    node("Wave", nullptr),
+    ktr_row_value("Wave"),
     B("Mode", 52, 161, WaveMode_tbl),
     B("Lock", 50, 161),
-    node("Form", WaveForm_tbl, M_ALL),
+    ktr_row_node("Form", 0, WaveForm_tbl, M_ALL),
     B("Random", 50, 162, WaveRandom_tbl),
     B("Range", 50, 163, WaveRange_tbl),
     B("Range Envelope", 50, 166, WaveRangeEnvelope_tbl),
@@ -72,9 +73,9 @@ const CmdString_t MosaicGlassRandom_tbl[] = {
     END,
 };
 const CmdString_t TypeMosaicGlass_tbl[] = {
-    node("Mosaic Glass", WaveModeHV_tbl),
+    ktr_row_node("Mosaic Glass", 0, WaveModeHV_tbl),
     B("Lock", 50, 161),
-    node("Form", MosaicGlassForm_tbl, M_ALL),
+    ktr_row_node("Form", 0, MosaicGlassForm_tbl, M_ALL),
     B("Random", 50, 162, MosaicGlassRandom_tbl),
     B("Range", 50, 163, WaveRange_tbl),
     B("Range Envelope", 50, 166, WaveRangeEnvelope_tbl),
@@ -93,9 +94,9 @@ const CmdString_t FlagRandom_tbl[] = {S("Random", 80, 229, 76), END};
 const CmdString_t FlagRange_tbl[] = {S("Size", 80, 230, 76), S("Offset", 80, 231, 58), END};
 const CmdString_t FlagRangeEnvelope_tbl[] = {S("Envelope", 80, 232, 76), END};
 const CmdString_t TypeFlag_tbl[] = {
-    node("Flag", FlagFlag_tbl),
+    ktr_row_node("Flag", 0, FlagFlag_tbl),
     B("Lock", 50, 161),
-    node("Form", FlagForm_tbl, M_ALL),
+    ktr_row_node("Form", 0, FlagForm_tbl, M_ALL),
     B("Random", 50, 162, FlagRandom_tbl),
     B("Range", 50, 163, FlagRange_tbl),
     B("Range Envelope", 50, 165, FlagRangeEnvelope_tbl),
@@ -115,7 +116,7 @@ const CmdString_t TwistTwist_tbl[] = {
 };
 const CmdString_t TwistForm_tbl[] = {B("Form H", 52, 162), B("Form V", 52, 161), END};
 const CmdString_t TypeTwist_tbl[] = {
-    node("Twist", TwistTwist_tbl), B("Lock", 50, 161), node("Form", TwistForm_tbl, M_ALL), END};
+    ktr_row_node("Twist", 0, TwistTwist_tbl), B("Lock", 50, 161), ktr_row_node("Form", 0, TwistForm_tbl, M_ALL), END};
 
 // ---- Ripple --------------------------------------------------------------
 
@@ -133,10 +134,10 @@ const CmdString_t RippleModeShape_tbl[] = {
     S("Amp R", 80, 224, 76), S("Freq R", 80, 226, 76), S("Offset R", 80, 228, 58), S("Speed R", 80, 230, 56),
     B("Shape", 52, 164),     S("Aspect", 80, 234, 76), S("Angle", 80, 235, 63),    END};
 const CmdString_t RippleMode_tbl[] = {
-    node("Radial", RippleModeRadial_tbl),
-    node("Angular", RippleModeAngular_tbl),
-    node("Both", RippleModeBoth_tbl),
-    node("Shape", RippleModeShape_tbl, M_ALL),
+    ktr_row_node("Radial", 0, RippleModeRadial_tbl),
+    ktr_row_node("Angular", 0, RippleModeAngular_tbl),
+    ktr_row_node("Both", 0, RippleModeBoth_tbl),
+    ktr_row_node("Shape", 0, RippleModeShape_tbl, M_ALL),
     END,
 };
 const CmdString_t RippleForm_tbl[] = {B("Form R", 52, 162), B("Form A", 52, 163), B("Form", 52, 162), END};
@@ -154,13 +155,13 @@ const CmdString_t RippleRange_tbl[] = {
 const CmdString_t RippleRangeEnvelope_tbl[] = {
     S("Envelope R", 80, 242, 76), S("Envelope A", 80, 243, 76), S("Envelope", 80, 242, 76), END};
 const CmdString_t TypeRipple_tbl[] = {
-    node("Ripple", nullptr),
+    ktr_row_value("Ripple"),
     B("Mode", 52, 161, RippleMode_tbl, M_ALL),
     B("Lock", 50, 161),
-    node("Form", RippleForm_tbl, M_ALL),
+    ktr_row_node("Form", 0, RippleForm_tbl, M_ALL),
     B("Random", 50, 163, RippleRandom_tbl),
     B("Plus Only", 50, 162),
-    node("Position", RipplePosition_tbl),
+    ktr_row_node("Position", 0, RipplePosition_tbl),
     B("Range", 50, 164, RippleRange_tbl),
     B("Range Envelope", 50, 167, RippleRangeEnvelope_tbl),
     B("Range Rev R", 50, 165),
@@ -180,16 +181,16 @@ const CmdString_t RingsPartition_tbl[] = {
     S("Width", 80, 227, 76), S("Random", 80, 228, 76), S("Angle", 80, 229, 63), END};
 const CmdString_t TypeRings_tbl[] = {
     B("Pixel", 50, 161, RingsPixel_tbl),
-    node("Position", RingsPosition_tbl),
-    node("Transition", RingsTransition_tbl),
-    node("Partition", RingsPartition_tbl),
+    ktr_row_node("Position", 0, RingsPosition_tbl),
+    ktr_row_node("Transition", 0, RingsTransition_tbl),
+    ktr_row_node("Partition", 0, RingsPartition_tbl),
     END,
 };
 const CmdString_t TypeBrokenGlass_tbl[] = {
     B("Pixel", 50, 161, RingsPixel_tbl),
-    node("Position", RingsPosition_tbl),
-    node("Transition", RingsTransition_tbl),
-    node("Partition", RingsPartition_tbl),
+    ktr_row_node("Position", 0, RingsPosition_tbl),
+    ktr_row_node("Transition", 0, RingsTransition_tbl),
+    ktr_row_node("Partition", 0, RingsPartition_tbl),
     B("Direction", 50, 162),
     END,
 };
@@ -197,7 +198,7 @@ const CmdString_t TypeBrokenGlass_tbl[] = {
 const CmdString_t FlyingBarsTransition_tbl[] = {
     S("Transition", 80, 224, 76), S("Random", 80, 225, 76), S("Angle", 80, 226, 63), END};
 const CmdString_t TypeFlyingBars_tbl[] = {
-    node("Transition", FlyingBarsTransition_tbl), node("Partition", RingsPartition_tbl), END};
+    ktr_row_node("Transition", 0, FlyingBarsTransition_tbl), ktr_row_node("Partition", 0, RingsPartition_tbl), END};
 
 const CmdString_t BlindPosition_tbl[] = {S("H", 80, 231, 58), S("V", 80, 232, 103), END};
 const CmdString_t BlindTransition_tbl[] = {S("Rotation", 80, 224, 63), S("Perspective", 80, 225, 76), END};
@@ -206,9 +207,9 @@ const CmdString_t BlindPartition_tbl[] = {
     S("Phase", 80, 230, 63), END};
 const CmdString_t TypeBlind_tbl[] = {
     B("Mode", 52, 161),
-    node("Position", BlindPosition_tbl),
-    node("Transition", BlindTransition_tbl),
-    node("Partition", BlindPartition_tbl),
+    ktr_row_node("Position", 0, BlindPosition_tbl),
+    ktr_row_node("Transition", 0, BlindTransition_tbl),
+    ktr_row_node("Partition", 0, BlindPartition_tbl),
     END,
 };
 
@@ -224,9 +225,9 @@ const CmdString_t SplitModeSingle_tbl[] = {
     END,
 };
 const CmdString_t SplitMode_tbl[] = {
-    node("Single", SplitModeSingle_tbl), node("Double", SplitModeSingle_tbl), END};
+    ktr_row_node("Single", 0, SplitModeSingle_tbl), ktr_row_node("Double", 0, SplitModeSingle_tbl), END};
 const CmdString_t SplitPosition_tbl[] = {S("H", 80, 226, 60), S("V", 80, 227, 105), END};
-const CmdString_t TypeSplit_tbl[] = {B("Mode", 52, 161, SplitMode_tbl), node("Position", SplitPosition_tbl), END};
+const CmdString_t TypeSplit_tbl[] = {B("Mode", 52, 161, SplitMode_tbl), ktr_row_node("Position", 0, SplitPosition_tbl), END};
 
 const CmdString_t SplitSlideSplitSlide_tbl[] = {
     S("Transition H", 80, 224, 56),
@@ -242,11 +243,11 @@ const CmdString_t SplitSlideSplitSlide_tbl[] = {
 };
 const CmdString_t SplitSlidePosition_tbl[] = {S("H", 80, 232, 102), S("V", 80, 233, 102), END};
 const CmdString_t TypeSplitSlide_tbl[] = {
-    node("Split Slide", SplitSlideSplitSlide_tbl), node("Position", SplitSlidePosition_tbl), END};
+    ktr_row_node("Split Slide", 0, SplitSlideSplitSlide_tbl), ktr_row_node("Position", 0, SplitSlidePosition_tbl), END};
 
 const CmdString_t MirrorPosition_tbl[] = {S("H", 80, 224, 58), S("V", 80, 225, 101), END};
 const CmdString_t TypeMirror_tbl[] = {
-    node("Position", MirrorPosition_tbl),
+    ktr_row_node("Position", 0, MirrorPosition_tbl),
     B("Left to Right", 50, 161),
     B("Right to Left", 50, 162),
     B("Top to Bottom", 50, 163),
@@ -259,15 +260,16 @@ const CmdString_t MultiMirrorMultiMirror_tbl[] = {
     S("Offset V", 80, 228, 60),   S("Angle", 80, 224, 63),    END};
 const CmdString_t MultiMirrorPosition_tbl[] = {S("H", 80, 229, 60), S("V", 80, 230, 60), END};
 const CmdString_t TypeMultiMirror_tbl[] = {
-    node("Multi Mirror", MultiMirrorMultiMirror_tbl), node("Position", MultiMirrorPosition_tbl), END};
+    ktr_row_node("Multi Mirror", 0, MultiMirrorMultiMirror_tbl), ktr_row_node("Position", 0, MultiMirrorPosition_tbl),
+        END};
 
 const CmdString_t KaleidoscopeKaleidoscope_tbl[] = {
     S("Number", 80, 224, 76), S("Phase", 80, 225, 63), S("Offset H", 80, 226, 60), S("Offset V", 80, 227, 105),
     END};
 const CmdString_t KaleidoscopePosition_tbl[] = {S("H", 80, 228, 60), S("V", 80, 229, 105), END};
 const CmdString_t TypeKaleidoscope_tbl[] = {
-    node("Kaleidoscope", KaleidoscopeKaleidoscope_tbl),
-    node("Position", KaleidoscopePosition_tbl),
+    ktr_row_node("Kaleidoscope", 0, KaleidoscopeKaleidoscope_tbl),
+    ktr_row_node("Position", 0, KaleidoscopePosition_tbl),
     B("Cyclic", 50, 161),
     B("Mirror H", 50, 162),
     B("Mirror V", 50, 163),
@@ -287,29 +289,29 @@ const CmdString_t LensModeCross_tbl[] = {
     S("Magnify H", 80, 224, 56), S("Curve H", 80, 225, 56), S("Size H", 80, 226, 76),
     S("Magnify V", 80, 227, 56), S("Curve V", 80, 228, 56), S("Size V", 80, 229, 76), END};
 const CmdString_t LensMode_tbl[] = {
-    node("Circle", LensModeCircle_tbl),
-    node("Rectangle", LensModeCircle_tbl),
-    node("Star", LensModeCircle_tbl),
-    node("Heart", LensModeCircle_tbl),
-    node("Bar", LensModeBar_tbl),
-    node("Cross", LensModeCross_tbl),
+    ktr_row_node("Circle", 0, LensModeCircle_tbl),
+    ktr_row_node("Rectangle", 0, LensModeCircle_tbl),
+    ktr_row_node("Star", 0, LensModeCircle_tbl),
+    ktr_row_node("Heart", 0, LensModeCircle_tbl),
+    ktr_row_node("Bar", 0, LensModeBar_tbl),
+    ktr_row_node("Cross", 0, LensModeCross_tbl),
     END,
 };
 const CmdString_t TypeLens_tbl[] = {
-    node("Lens", nullptr),
+    ktr_row_value("Lens"),
     B("Lens Only", 50, 161),
-    node("Position", LensPosition_tbl),
+    ktr_row_node("Position", 0, LensPosition_tbl),
     B("Mode", 52, 161, LensMode_tbl),
     END,
 };
 
 const CmdString_t CircleCircle_tbl[] = {S("Radius", 80, 224, 76), END};
-const CmdString_t TypeCircle_tbl[] = {B("Mod V", 50, 161), node("Circle", CircleCircle_tbl), END};
+const CmdString_t TypeCircle_tbl[] = {B("Mod V", 50, 161), ktr_row_node("Circle", 0, CircleCircle_tbl), END};
 
 const CmdString_t PanoramaPanorama_tbl[] = {
     S("Curve H", 80, 224, 76), S("Curve V", 80, 225, 76), S("Position H", 80, 226, 60),
     S("Position V", 80, 227, 105), END};
-const CmdString_t TypePanorama_tbl[] = {node("Panorama", PanoramaPanorama_tbl), END};
+const CmdString_t TypePanorama_tbl[] = {ktr_row_node("Panorama", 0, PanoramaPanorama_tbl), END};
 
 // ---- Page Turn, Roll, Cylinder, Sphere -----------------------------------
 
@@ -320,16 +322,17 @@ const CmdString_t PageTurnBackVideoFlat_tbl[] = {
     S("Speed", 88, 51, 61),     END};
 // Back Video of Page Turn, Roll, Cylinder and Sphere.
 const CmdString_t PageTurnBackVideo_tbl[] = {
-    node("Flat", PageTurnBackVideoFlat_tbl), node("Hue Rotation", PageTurnBackVideoFlat_tbl), END};
+    ktr_row_node("Flat", 0, PageTurnBackVideoFlat_tbl), ktr_row_node("Hue Rotation", 0, PageTurnBackVideoFlat_tbl),
+        END};
 const CmdString_t TypePageTurn_tbl[] = {
-    node("Page Turn", PageTurnPageTurn_tbl),
+    ktr_row_node("Page Turn", 0, PageTurnPageTurn_tbl),
     B("Split Mode", 52, 162),
     B("Overlap Combine", 50, 161),
     B("Back Video", 52, 161, PageTurnBackVideo_tbl),
     END,
 };
 const CmdString_t TypeRoll_tbl[] = {
-    node("Roll", PageTurnPageTurn_tbl),
+    ktr_row_node("Roll", 0, PageTurnPageTurn_tbl),
     B("Split Mode", 52, 162),
     B("Overlap Combine", 50, 161),
     B("Back Video", 52, 161, PageTurnBackVideo_tbl),
@@ -339,13 +342,13 @@ const CmdString_t TypeRoll_tbl[] = {
 const CmdString_t CylinderCylinder_tbl[] = {
     S("Radius", 80, 224, 76), S("MinR", 80, 225, 76), S("Offset", 80, 226, 56), END};
 const CmdString_t TypeCylinder_tbl[] = {
-    node("Cylinder", CylinderCylinder_tbl),
+    ktr_row_node("Cylinder", 0, CylinderCylinder_tbl),
     B("Overlap Combine", 50, 161),
     B("Back Video", 52, 161, PageTurnBackVideo_tbl),
     END,
 };
 const CmdString_t TypeSphere_tbl[] = {
-    node("Sphere", CylinderCylinder_tbl),
+    ktr_row_node("Sphere", 0, CylinderCylinder_tbl),
     B("Overlap Combine", 50, 161),
     B("Back Video", 52, 161, PageTurnBackVideo_tbl),
     END,
@@ -359,16 +362,16 @@ const CmdString_t ExplosionModeCircle_tbl[] = {
     S("Transition", 80, 224, 76), S("Curve", 80, 225, 76), S("Spiral", 80, 226, 56), S("Aspect", 80, 227, 56),
     S("Angle", 80, 228, 63),      END};
 const CmdString_t ExplosionMode_tbl[] = {
-    node("Circle", ExplosionModeCircle_tbl),
-    node("Rectangle", ExplosionModeCircle_tbl),
-    node("Star", ExplosionModeCircle_tbl),
-    node("Heart", ExplosionModeCircle_tbl),
-    node("Ellipse", ExplosionModeCircle_tbl),
+    ktr_row_node("Circle", 0, ExplosionModeCircle_tbl),
+    ktr_row_node("Rectangle", 0, ExplosionModeCircle_tbl),
+    ktr_row_node("Star", 0, ExplosionModeCircle_tbl),
+    ktr_row_node("Heart", 0, ExplosionModeCircle_tbl),
+    ktr_row_node("Ellipse", 0, ExplosionModeCircle_tbl),
     END,
 };
 const CmdString_t TypeExplosion_tbl[] = {
     B("Pixel", 50, 161, ExplosionPixel_tbl),
-    node("Position", ExplosionPosition_tbl),
+    ktr_row_node("Position", 0, ExplosionPosition_tbl),
     B("Mode", 52, 161, ExplosionMode_tbl),
     END,
 };
@@ -378,9 +381,9 @@ const CmdString_t SwirlSwirl_tbl[] = {
 const CmdString_t SwirlPixel_tbl[] = {S("Density", 80, 230, 76), S("Random", 80, 231, 76), END};
 const CmdString_t SwirlPosition_tbl[] = {S("H", 80, 228, 58), S("V", 80, 229, 103), END};
 const CmdString_t TypeSwirl_tbl[] = {
-    node("Swirl", SwirlSwirl_tbl),
+    ktr_row_node("Swirl", 0, SwirlSwirl_tbl),
     B("Pixel", 50, 161, SwirlPixel_tbl),
-    node("Position", SwirlPosition_tbl),
+    ktr_row_node("Position", 0, SwirlPosition_tbl),
     END,
 };
 
@@ -395,8 +398,8 @@ const CmdString_t TypeMelt_tbl[] = {
     B("Pixel", 50, 162, MeltPixel_tbl),
     B("Lock", 50, 161),
     B("Form", 52, 162),
-    node("Transition", MeltTransition_tbl),
-    node("Border", MeltBorder_tbl),
+    ktr_row_node("Transition", 0, MeltTransition_tbl),
+    ktr_row_node("Border", 0, MeltBorder_tbl),
     END,
 };
 
@@ -405,7 +408,8 @@ const CmdString_t CharacterTrailCharacterTrail_tbl[] = {
     S("Trail Angle", 80, 227, 56), END};
 const CmdString_t CharacterTrailPixel_tbl[] = {S("Density", 80, 228, 76), S("Random", 80, 229, 76), END};
 const CmdString_t TypeCharacterTrail_tbl[] = {
-    node("Character Trail", CharacterTrailCharacterTrail_tbl), B("Pixel", 50, 161, CharacterTrailPixel_tbl), END};
+    ktr_row_node("Character Trail", 0, CharacterTrailCharacterTrail_tbl), B("Pixel", 50, 161,
+        CharacterTrailPixel_tbl), END};
 
 // ---- the pattern table ----------------------------------------------------
 
@@ -462,14 +466,14 @@ const CmdString_t CornerMarkerSelect_tbl[] = {
 };
 // "Corner Marker Select" carries no initial-read targets (flags word 0xFFFF).
 const CmdString_t CornerPinningCornerPinning_tbl[] = {
-    row("Corner Marker Select", 0, 18, 177, CornerMarkerSelect_tbl, vqe_enc_byte_std, vqe_dec_byte_std, 0xFFFF),
+    ktr_row("Corner Marker Select", 0, 18, 177, CornerMarkerSelect_tbl, vqe_enc_byte_std, vqe_dec_byte_std, -1, 0, 0),
     END,
 };
 const CmdString_t CornerPinningVideoThrough_tbl[] = {S("Density", 21, 176, 76), END};
 const CmdString_t CornerPinningZoomEnable_tbl[] = {S("Zoom", 21, 177, 82), END};
 const CmdString_t NonLinearCornerPinning_tbl[] = {
     B("Corner Pinning", 50, 272, CornerPinningCornerPinning_tbl),
-    row("Reset Corner", 0, 112, 104, nullptr, vqe_enc_reset_corner, nullptr, FL_NONE),
+    ktr_row_leaf("Reset Corner", 0, 112, 104, vqe_enc_reset_corner, nullptr),
     B("Crop Link", 50, 273),
     B("Corner Marker", 18, 176),
     B("Video Through", 18, 178, CornerPinningVideoThrough_tbl),
@@ -480,8 +484,8 @@ const CmdString_t NonLinearCornerPinning_tbl[] = {
 } // namespace
 
 const CmdString_t VqeNonLinear_tbl[] = {
-    row("Type", 0, 160, 0, NonLinearType_tbl, vqe_enc_nonlinear, vqe_dec_nonlinear, 0x780000, M_ALL),
-    row("Non Linear", 0, 160, 0, NonLinearType_tbl, vqe_enc_nonlinear, vqe_dec_nonlinear, 0x780000, M_ALL),
-    row("Corner Pinning", 0, 0, 0, NonLinearCornerPinning_tbl, nullptr, nullptr, 0x780000, M_ALL),
+    ktr_row("Type", 0, 160, 0, NonLinearType_tbl, vqe_enc_nonlinear, vqe_dec_nonlinear, 0, M_ALL, M_ALL),
+    ktr_row("Non Linear", 0, 160, 0, NonLinearType_tbl, vqe_enc_nonlinear, vqe_dec_nonlinear, 0, M_ALL, M_ALL),
+    ktr_row("Corner Pinning", 0, 0, 0, NonLinearCornerPinning_tbl, nullptr, nullptr, 0, M_ALL, M_ALL),
     END,
 };
