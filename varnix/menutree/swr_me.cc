@@ -15,34 +15,23 @@
 
 namespace {
 
-// A branch row of a bank (cmd1 0x04): answers the default verb.
-constexpr CmdString_t bank_branch(const char *name, uint32_t cd, uint16_t cmd2, const CmdString_t *child,
-                                  uint16_t descend)
-{
-    return ktr_row_branch(name, cd, 0x04, cmd2, child, ktr_enc_defaultrecall, descend);
-}
 
-// The crosspoint assignment of one bus (cmd1 is the bus number).
-constexpr CmdString_t xpt(const char *name, uint16_t bus)
-{
-    return ktr_row_leaf(name, 0, bus, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT);
-}
 
 } // namespace
 
 const CmdString_t ME1_tbl[] = {
-    bank_branch("Status", 0, 0x0F, ME1V00_tbl, KTR_DESCEND),
-    bank_branch("Key1", commondata(CD_KEYID, 0), 0x03, ME1V01_tbl, KTR_DESCEND),
-    bank_branch("Key2", commondata(CD_KEYID, 1), 0x03, ME1V01_tbl, KTR_DESCEND),
-    bank_branch("Key3", commondata(CD_KEYID, 2), 0x03, ME1V01_tbl, KTR_DESCEND),
-    bank_branch("Key4", commondata(CD_KEYID, 3), 0x03, ME1V01_tbl, KTR_DESCEND),
-    bank_branch("DSK1", commondata(CD_KEYID, 0), 0x03, ME1V01_tbl, KTR_NODESCEND),
-    bank_branch("DSK2", commondata(CD_KEYID, 1), 0x03, ME1V01_tbl, KTR_NODESCEND),
-    bank_branch("DSK3", commondata(CD_KEYID, 2), 0x03, ME1V01_tbl, KTR_NODESCEND),
-    bank_branch("DSK4", commondata(CD_KEYID, 3), 0x03, ME1V01_tbl, KTR_NODESCEND),
-    bank_branch("Wipe", 0, 0x05, ME1V05_tbl, KTR_DESCEND),
-    bank_branch("VQE Wipe", commondata(CD_KEYID, 4), 0x07, ME1V06_tbl, KTR_DESCEND),
-    bank_branch("Misc", 0, 0x0F, ME1V07_tbl, KTR_DESCEND),
+    ktr_row_branch("Status", 0, 0x04, 0x0F, ME1V00_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("Key1", commondata(CD_KEYID, 0), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("Key2", commondata(CD_KEYID, 1), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("Key3", commondata(CD_KEYID, 2), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("Key4", commondata(CD_KEYID, 3), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("DSK1", commondata(CD_KEYID, 0), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall),
+    ktr_row_branch("DSK2", commondata(CD_KEYID, 1), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall),
+    ktr_row_branch("DSK3", commondata(CD_KEYID, 2), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall),
+    ktr_row_branch("DSK4", commondata(CD_KEYID, 3), 0x04, 0x03, ME1V01_tbl, ktr_enc_defaultrecall),
+    ktr_row_branch("Wipe", 0, 0x04, 0x05, ME1V05_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("VQE Wipe", commondata(CD_KEYID, 4), 0x04, 0x07, ME1V06_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
+    ktr_row_branch("Misc", 0, 0x04, 0x0F, ME1V07_tbl, ktr_enc_defaultrecall, KTR_DESCEND),
     KTR_ROW_END,
 };
 
@@ -52,22 +41,22 @@ const CmdString_t ME1V00_tbl[] = {
 };
 
 const CmdString_t ME1V00H01_tbl[] = {
-    xpt("A-BUS", 0x00),
-    xpt("B-BUS", 0x01),
-    xpt("UTIL2", 0x02),
-    xpt("VQE_RETURN_V", 0x03),
-    xpt("RETURN_K", 0x04),
-    xpt("VQE_EXT", 0x05),
-    xpt("RESERVED1", 0x06),
-    xpt("K1F", 0x07),
-    xpt("K1S", 0x08),
-    xpt("K3F", 0x09),
-    xpt("K3S", 0x0A),
-    xpt("K4F", 0x0B),
-    xpt("K4S", 0x0C),
-    xpt("K2F", 0x0D),
-    xpt("K2S", 0x0E),
-    xpt("UTIL1", 0x0F),
+    ktr_row_leaf("A-BUS", 0, 0x00, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("B-BUS", 0, 0x01, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("UTIL2", 0, 0x02, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("VQE_RETURN_V", 0, 0x03, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("RETURN_K", 0, 0x04, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("VQE_EXT", 0, 0x05, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("RESERVED1", 0, 0x06, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K1F", 0, 0x07, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K1S", 0, 0x08, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K3F", 0, 0x09, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K3S", 0, 0x0A, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K4F", 0, 0x0B, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K4S", 0, 0x0C, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K2F", 0, 0x0D, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("K2S", 0, 0x0E, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
+    ktr_row_leaf("UTIL1", 0, 0x0F, 0x00, ktr_enc_xpt_assign_short, ktr_dec_xpt_assign_short, -1, KTR_INIT),
     KTR_ROW_END,
 };
 

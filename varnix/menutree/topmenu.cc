@@ -21,10 +21,6 @@ constexpr uint32_t HOSTFLAG = 1u << 31;
 // The panel's own items (pid 4).
 constexpr uint32_t PANEL_ITEMS = commondata(CD_PID, 4);
 
-constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
-{
-    return ktr_row_node(name, commondata(CD_HOSTINFO, unit, flags), Topmenu_tbl);
-}
 
 // An M/E row: its bank in ea, the bank subtree below; with an encoder the
 // row answers the default verb.
@@ -33,7 +29,8 @@ constexpr CmdString_t prefix(const char *name, uint16_t unit, uint32_t flags)
 // main banks only.
 constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc, bool descend = false)
 {
-    return ktr_row_branch(name, commondata(CD_EA, ea), 0x04, static_cast<uint16_t>(enc ? 0x20 : 0x00), ME1_tbl, enc ? ktr_enc_defaultrecall : nullptr, static_cast<uint16_t>(descend ? (IR_SWR1 | IR_SWR2) : 0));
+    return ktr_row_branch(name, commondata(CD_EA, ea), 0x04, static_cast<uint16_t>(enc ? 0x20 : 0x00), ME1_tbl,
+        enc ? ktr_enc_defaultrecall : nullptr, static_cast<uint16_t>(descend ? (IR_SWR1 | IR_SWR2) : 0));
 }
 
 
@@ -41,25 +38,25 @@ constexpr CmdString_t bank(const char *name, uint8_t ea, bool enc, bool descend 
 
 extern const CmdString_t Topmenu_tbl[];
 const CmdString_t Topmenu_tbl[] = {
-    prefix("0", 0, HOSTFLAG),
-    prefix("1", 1, HOSTFLAG),
-    prefix("2", 2, HOSTFLAG),
-    prefix("3", 3, HOSTFLAG),
-    prefix("4", 4, HOSTFLAG),
-    prefix("5", 5, HOSTFLAG),
-    prefix("6", 6, HOSTFLAG),
-    prefix("7", 7, HOSTFLAG),
-    prefix("8", 8, HOSTFLAG),
-    prefix("9", 9, HOSTFLAG),
-    prefix("10", 10, HOSTFLAG),
-    prefix("11", 11, HOSTFLAG),
-    prefix("12", 12, HOSTFLAG),
-    prefix("13", 13, HOSTFLAG),
-    prefix("14", 14, HOSTFLAG),
-    prefix("15", 15, HOSTFLAG),
-    prefix("16", 16, 0),
-    prefix("32", 32, 0),
-    prefix("48", 48, 0),
+    ktr_row_node("0", commondata(CD_HOSTINFO, 0, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("1", commondata(CD_HOSTINFO, 1, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("2", commondata(CD_HOSTINFO, 2, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("3", commondata(CD_HOSTINFO, 3, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("4", commondata(CD_HOSTINFO, 4, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("5", commondata(CD_HOSTINFO, 5, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("6", commondata(CD_HOSTINFO, 6, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("7", commondata(CD_HOSTINFO, 7, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("8", commondata(CD_HOSTINFO, 8, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("9", commondata(CD_HOSTINFO, 9, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("10", commondata(CD_HOSTINFO, 10, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("11", commondata(CD_HOSTINFO, 11, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("12", commondata(CD_HOSTINFO, 12, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("13", commondata(CD_HOSTINFO, 13, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("14", commondata(CD_HOSTINFO, 14, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("15", commondata(CD_HOSTINFO, 15, HOSTFLAG), Topmenu_tbl),
+    ktr_row_node("16", commondata(CD_HOSTINFO, 16, 0), Topmenu_tbl),
+    ktr_row_node("32", commondata(CD_HOSTINFO, 32, 0), Topmenu_tbl),
+    ktr_row_node("48", commondata(CD_HOSTINFO, 48, 0), Topmenu_tbl),
     bank("M/E-1", 1, true, true),
     bank("M/E-2", 2, true, true),
     bank("M/E-3", 3, true, true),

@@ -221,18 +221,13 @@ constexpr CmdString_t EngSetupInputItem_tbl[] = {
     NO_ROW,
 };
 
-// Video Process@<n>.
-constexpr CmdString_t level(const char *name, uint16_t cmd2, int16_t scv)
-{
-    return ktr_row_leaf(name, 0, 0x20, cmd2, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, scv);
-}
 constexpr CmdString_t EngSetupVideoProcessInput_tbl[] = {
     ktr_row_leaf("Video Process", 0, 0x20, 0x10, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
-    level("Video Gain", 0x80, 0x16),
-    level("Y Gain", 0x81, 0x16),
-    level("C Gain", 0x82, 0x16),
-    level("Hue Delay", 0x84, 0x14),
-    level("Black Level", 0x83, 0x19),
+    ktr_row_leaf("Video Gain", 0, 0x20, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x16),
+    ktr_row_leaf("Y Gain", 0, 0x20, 0x81, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x16),
+    ktr_row_leaf("C Gain", 0, 0x20, 0x82, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x16),
+    ktr_row_leaf("Hue Delay", 0, 0x20, 0x84, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x14),
+    ktr_row_leaf("Black Level", 0, 0x20, 0x83, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x19),
     ktr_row_leaf("Unity", 0, 0x20, 0, ktr_enc_setup_videoproc_default, nullptr),
     NO_ROW,
 };

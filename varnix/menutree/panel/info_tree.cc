@@ -65,18 +65,14 @@ constexpr CmdString_t InfoBoardConfig_swr_tbl[] = {
     END,
 };
 
-constexpr CmdString_t vqe_board(const char *name, int number)
-{
-    return ktr_row_leaf(name, arg1(number), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config);
-}
 
 constexpr CmdString_t InfoBoardConfig_set_tbl[] = {
     ktr_row_node("SWR1", arg1(1), InfoBoardConfig_swr_tbl),
     ktr_row_node("SWR2", arg1(2), InfoBoardConfig_swr_tbl),
-    vqe_board("VQE1", 1),
-    vqe_board("VQE2", 2),
-    vqe_board("VQE3", 3),
-    vqe_board("VQE4", 4),
+    ktr_row_leaf("VQE1", arg1(1), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
+    ktr_row_leaf("VQE2", arg1(2), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
+    ktr_row_leaf("VQE3", arg1(3), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
+    ktr_row_leaf("VQE4", arg1(4), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
     END,
 };
 
@@ -123,23 +119,17 @@ constexpr CmdString_t InfoSelfDiagnosis_set_tbl[] = {
     END,
 };
 
-// The notice slot of a unit in num_arg1: 0 the panel, 1 and 2 the
-// switchers, 3 to 6 the effects processors.
-constexpr CmdString_t unit_row(const char *name, int slot, uint16_t cmd1, uint16_t cmd2)
-{
-    return ktr_row_branch(name, arg1(slot), cmd1, cmd2, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis);
-}
 
 } // namespace
 
 const CmdString_t InfoSelfDiagnosisNotice_tbl[] = {
-    unit_row("SWR1", 1, SELFDIAG_CMD1, 0),
-    unit_row("SWR2", 2, SELFDIAG_CMD1, 0),
-    unit_row("PNL", 0, SELFDIAG_CMD1, 0),
-    unit_row("VQE1", 3, VQEMAINT_CMD1, 0x0014),
-    unit_row("VQE2", 4, VQEMAINT_CMD1, 0x0014),
-    unit_row("VQE3", 5, VQEMAINT_CMD1, 0x0014),
-    unit_row("VQE4", 6, VQEMAINT_CMD1, 0x0014),
+    ktr_row_branch("SWR1", arg1(1), SELFDIAG_CMD1, 0, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
+    ktr_row_branch("SWR2", arg1(2), SELFDIAG_CMD1, 0, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
+    ktr_row_branch("PNL", arg1(0), SELFDIAG_CMD1, 0, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
+    ktr_row_branch("VQE1", arg1(3), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
+    ktr_row_branch("VQE2", arg1(4), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
+    ktr_row_branch("VQE3", arg1(5), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
+    ktr_row_branch("VQE4", arg1(6), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
     END,
 };
 

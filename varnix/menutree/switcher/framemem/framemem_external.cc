@@ -29,10 +29,6 @@ constexpr uint32_t ARG2(uint16_t v) { return commondata(CD_NUMARG2, v); }
         ktr_row_node("10", ARG1(10), child), ktr_row_node("11", ARG1(11), child), ktr_row_node("12", ARG1(12), child),                  \
         ktr_row_node("13", ARG1(13), child), ktr_row_node("14", ARG1(14), child), ktr_row_node("15", ARG1(15), child)
 
-constexpr CmdString_t event(const char *name, uint16_t cmd2)
-{
-    return ktr_row_leaf(name, 0, 0x08, cmd2, ktr_enc_fmem_hddevent, nullptr);
-}
 
 } // namespace
 
@@ -46,14 +42,14 @@ const CmdString_t FrameMemV06_tbl[] = {
     ktr_row_node("Partition Name", 0, FrameMemV06H02C01_tbl),
     ktr_row_node("Directory Info", 0, FrameMemV06H02C02_tbl),
     ktr_row_node("Directory Name", 0, FrameMemV06H02C03_tbl),
-    event("Restore", 0x1A),
-    event("Restore Append", 0x2A),
-    event("Restore Cancel", 0x1B),
-    event("Backup", 0x1C),
-    event("Backup Append", 0x2C),
-    event("Backup Cancel", 0x1D),
-    event("Format", 0x1E),
-    event("15 Partition Format", 0x2E),
+    ktr_row_leaf("Restore", 0, 0x08, 0x1A, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("Restore Append", 0, 0x08, 0x2A, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("Restore Cancel", 0, 0x08, 0x1B, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("Backup", 0, 0x08, 0x1C, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("Backup Append", 0, 0x08, 0x2C, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("Backup Cancel", 0, 0x08, 0x1D, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("Format", 0, 0x08, 0x1E, ktr_enc_fmem_hddevent, nullptr),
+    ktr_row_leaf("15 Partition Format", 0, 0x08, 0x2E, ktr_enc_fmem_hddevent, nullptr),
     ktr_row_node("File Num", 0, FrameMemV06H02C04_tbl),
     KTR_ROW_END,
 };

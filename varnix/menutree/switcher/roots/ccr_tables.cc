@@ -12,21 +12,6 @@ namespace {
 constexpr uint32_t mask(uint32_t m) { return commondata(CD_NUMARG1, m); }
 constexpr uint32_t axis(uint32_t a) { return commondata(CD_NUMARG2, a); }
 
-// A write-only byte leaf (the Unity rows).
-constexpr CmdString_t unity(uint16_t cmd1)
-{
-    return ktr_row_leaf("Unity", 0, cmd1, 0x01, ktr_enc_byte_std, nullptr);
-}
-// Mask leaves (cmd1 + mask number).
-constexpr CmdString_t mask_byte(const char *name, uint16_t cmd2, const CmdString_t *child = nullptr,
-                                EncFunc enc = ktr_enc_ccr_mask_byte)
-{
-    return ktr_row(name, 0, 0x41, cmd2, child, enc, ktr_dec_byte_std, -1, 0, 0);
-}
-constexpr CmdString_t mask_short(const char *name, uint16_t cmd1, uint16_t cmd2, int16_t scv)
-{
-    return ktr_row_leaf(name, 0, cmd1, cmd2, ktr_enc_ccr_mask_short, ktr_dec_short_std, scv);
-}
 
 } // namespace
 
@@ -80,24 +65,24 @@ static const CmdString_t CCRV01H020401_tbl[] = {
 };
 
 static const CmdString_t CCRV01H020402_tbl[] = {
-    mask_short("H Multi", 0x51, 0xB4, 128),
-    mask_short("V Multi", 0x51, 0xB5, 128),
-    mask_byte("Invert Type", 0x17),
+    ktr_row_leaf("H Multi", 0, 0x51, 0xB4, ktr_enc_ccr_mask_short, ktr_dec_short_std, 128),
+    ktr_row_leaf("V Multi", 0, 0x51, 0xB5, ktr_enc_ccr_mask_short, ktr_dec_short_std, 128),
+    ktr_row_leaf("Invert Type", 0, 0x41, 0x17, ktr_enc_ccr_mask_byte, ktr_dec_byte_std),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H020403_tbl[] = {
-    mask_short("Aspect", 0x51, 0xA0, 18),
+    ktr_row_leaf("Aspect", 0, 0x51, 0xA0, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H02040401_tbl[] = {
-    mask_short("Angle", 0x51, 0xB3, 18),
+    ktr_row_leaf("Angle", 0, 0x51, 0xB3, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H02040402_tbl[] = {
-    mask_short("Speed", 0x51, 0xB1, 18),
+    ktr_row_leaf("Speed", 0, 0x51, 0xB1, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
     KTR_ROW_END,
 };
 
@@ -108,17 +93,17 @@ static const CmdString_t CCRV01H020404_tbl[] = {
 };
 
 static const CmdString_t CCRV01H02030101_tbl[] = {
-    mask_short("Top", 0x53, 0x00, 18),
-    mask_short("Bottom", 0x53, 0x01, 18),
-    mask_short("Left", 0x53, 0x02, 18),
-    mask_short("Right", 0x53, 0x03, 18),
-    mask_short("Soft", 0x53, 0x04, 3),
+    ktr_row_leaf("Top", 0, 0x53, 0x00, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
+    ktr_row_leaf("Bottom", 0, 0x53, 0x01, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
+    ktr_row_leaf("Left", 0, 0x53, 0x02, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
+    ktr_row_leaf("Right", 0, 0x53, 0x03, ktr_enc_ccr_mask_short, ktr_dec_short_std, 18),
+    ktr_row_leaf("Soft", 0, 0x53, 0x04, ktr_enc_ccr_mask_short, ktr_dec_short_std, 3),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H02030102_tbl[] = {
-    mask_short("Size", 0x51, 0xA7, 3),
-    mask_short("Soft", 0x51, 0xF0, 3),
+    ktr_row_leaf("Size", 0, 0x51, 0xA7, ktr_enc_ccr_mask_short, ktr_dec_short_std, 3),
+    ktr_row_leaf("Soft", 0, 0x51, 0xF0, ktr_enc_ccr_mask_short, ktr_dec_short_std, 3),
     ktr_row_leaf("Pattern", 0, 0x41, 0x00, ktr_enc_ccr_pattern, ktr_dec_ccr_pattern),
     KTR_ROW_END,
 };
@@ -290,11 +275,11 @@ const CmdString_t CCRV01H020301_tbl[] = {
 };
 
 const CmdString_t CCRV01H0204_tbl[] = {
-    mask_byte("Mask Source", 0xFF, CCRV01H020301_tbl),
-    mask_byte("Position", 0x15, CCRV01H020401_tbl),
-    mask_byte("Multi", 0x22, CCRV01H020402_tbl, ktr_enc_ccr_multi),
-    mask_byte("Aspect", 0x03, CCRV01H020403_tbl),
-    mask_byte("Rotation", 0x06, CCRV01H020404_tbl),
+    ktr_row("Mask Source", 0, 0x41, 0xFF, CCRV01H020301_tbl, ktr_enc_ccr_mask_byte, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Position", 0, 0x41, 0x15, CCRV01H020401_tbl, ktr_enc_ccr_mask_byte, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Multi", 0, 0x41, 0x22, CCRV01H020402_tbl, ktr_enc_ccr_multi, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Aspect", 0, 0x41, 0x03, CCRV01H020403_tbl, ktr_enc_ccr_mask_byte, ktr_dec_byte_std, -1, 0, 0),
+    ktr_row("Rotation", 0, 0x41, 0x06, CCRV01H020404_tbl, ktr_enc_ccr_mask_byte, ktr_dec_byte_std, -1, 0, 0),
     ktr_row_node("Mask Ptn Select", 0, CCRV01H02030102_tbl),
     KTR_ROW_END,
 };
@@ -309,19 +294,19 @@ static const CmdString_t CCRV01H0203_tbl[] = {
 
 static const CmdString_t CCRV01H0101_tbl[] = {
     ktr_row_byte("CCR", 0, 0x00, 0x00),
-    unity(0x00),
+    ktr_row_leaf("Unity", 0, 0x00, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0102_tbl[] = {
     ktr_row("Input Process", 0, 0x01, 0x00, CCRV01H010201_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
-    unity(0x01),
+    ktr_row_leaf("Unity", 0, 0x01, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0201_tbl[] = {
     ktr_row_byte("Primary CCR", 0, 0x10, 0x00),
-    unity(0x10),
+    ktr_row_leaf("Unity", 0, 0x10, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
@@ -335,7 +320,7 @@ static const CmdString_t CCRV01H0202_tbl[] = {
 
 static const CmdString_t CCRV01H0301_tbl[] = {
     ktr_row_byte("2nd CCR", 0, 0x11, 0x00),
-    unity(0x11),
+    ktr_row_leaf("Unity", 0, 0x11, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
@@ -351,7 +336,7 @@ static const CmdString_t CCRV01H0302_tbl[] = {
 
 static const CmdString_t CCRV01H0401_tbl[] = {
     ktr_row_byte("RGB Clip", 0, 0x12, 0x00),
-    unity(0x12),
+    ktr_row_leaf("Unity", 0, 0x12, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
@@ -363,7 +348,7 @@ static const CmdString_t CCRV01H0402_tbl[] = {
 
 static const CmdString_t CCRV01H0501_tbl[] = {
     ktr_row_byte("Lum Proc", 0, 0x13, 0x00),
-    unity(0x13),
+    ktr_row_leaf("Unity", 0, 0x13, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
@@ -387,19 +372,19 @@ static const CmdString_t CCRV01H0504_tbl[] = {
 
 static const CmdString_t CCRV01H0601_tbl[] = {
     ktr_row("Out Proc", 0, 0x14, 0x00, CCRV01H060101_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
-    unity(0x14),
+    ktr_row_leaf("Unity", 0, 0x14, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0602_tbl[] = {
     ktr_row("Outer Proc", 0, 0x15, 0x00, CCRV01H060201_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
-    unity(0x15),
+    ktr_row_leaf("Unity", 0, 0x15, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
 static const CmdString_t CCRV01H0603_tbl[] = {
     ktr_row("Spot CCR", 0, 0x16, 0x00, CCRV01H060301_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, 0, 0),
-    unity(0x16),
+    ktr_row_leaf("Unity", 0, 0x16, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 
@@ -426,7 +411,7 @@ static const CmdString_t CCRV01H0606_tbl[] = {
 
 static const CmdString_t CCRV01H0701_tbl[] = {
     ktr_row_byte("YUV Clip", 0, 0x17, 0x00),
-    unity(0x17),
+    ktr_row_leaf("Unity", 0, 0x17, 0x01, ktr_enc_byte_std, nullptr),
     KTR_ROW_END,
 };
 

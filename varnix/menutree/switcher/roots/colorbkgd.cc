@@ -11,10 +11,6 @@ namespace {
 
 constexpr uint16_t CB = 0x3F;
 
-constexpr CmdString_t cb_pattern(const CmdString_t *child = nullptr)
-{
-    return ktr_row("Pattern", 0, CB, 0x00, child, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, 0, 0);
-}
 
 } // namespace
 
@@ -28,7 +24,7 @@ static const CmdString_t CBV01H01C12_tbl[] = {
 static const CmdString_t CBV01H01C13_tbl[] = {
     ktr_row_short("Size", 0, CB, 0x91, 3),
     ktr_row_short("Soft", 0, CB, 0xA7, 3),
-    cb_pattern(),
+    ktr_row_leaf("Pattern", 0, CB, 0x00, ktr_enc_wipepattern, ktr_dec_wipepattern),
     KTR_ROW_END,
 };
 
@@ -88,7 +84,7 @@ static const CmdString_t CBV01H01C1611_tbl[] = {
 };
 
 static const CmdString_t CBV01H01C16_tbl[] = {
-    cb_pattern(CBV01H01C1611_tbl),
+    ktr_row("Pattern", 0, CB, 0x00, CBV01H01C1611_tbl, ktr_enc_wipepattern, ktr_dec_wipepattern, -1, 0, 0),
     KTR_ROW_END,
 };
 

@@ -163,18 +163,12 @@ const CmdString_t CopySwapV01H07_tbl[] = {
 };
 
 namespace {
-// Copy, Swap and Undo: leaves of their own and the way to the effects
-// processors' copy and swap.
-constexpr CmdString_t copyswap_row(const char *name, uint16_t row)
-{
-    return ktr_row_branch(name, commondata(CD_NUMARG1, row), 0x03, 0x00, CopySwapV01H07_tbl, ktr_enc_copyswap);
-}
 } // namespace
 
 const CmdString_t CopySwap_tbl[] = {
-    copyswap_row("Copy", COPYSWAP_ROW_COPY),
-    copyswap_row("Swap", COPYSWAP_ROW_SWAP),
-    copyswap_row("Undo", COPYSWAP_ROW_UNDO),
+    ktr_row_branch("Copy", commondata(CD_NUMARG1, COPYSWAP_ROW_COPY), 0x03, 0x00, CopySwapV01H07_tbl, ktr_enc_copyswap),
+    ktr_row_branch("Swap", commondata(CD_NUMARG1, COPYSWAP_ROW_SWAP), 0x03, 0x00, CopySwapV01H07_tbl, ktr_enc_copyswap),
+    ktr_row_branch("Undo", commondata(CD_NUMARG1, COPYSWAP_ROW_UNDO), 0x03, 0x00, CopySwapV01H07_tbl, ktr_enc_copyswap),
     ktr_row_branch("Format Converter", 0, 0, 0, CopySwapV02H01_tbl),
     KTR_ROW_END,
 };

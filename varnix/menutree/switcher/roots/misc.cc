@@ -119,23 +119,15 @@ namespace {
 
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 
-constexpr CmdString_t remote(const char *name, uint16_t bits)
-{
-    return ktr_row_leaf(name, arg1(bits), 0x00, 0x00, ktr_enc_byte_miscremoteenable, ktr_dec_byte_miscremoteenable);
-}
-constexpr CmdString_t side_flag(const char *name, uint16_t bus)
-{
-    return ktr_row_leaf(name, arg1(bus), 0x1E, 0x09, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std);
-}
 
 } // namespace
 
 static const CmdString_t MiscV01H01C01_tbl[] = {
     ktr_row_leaf("GPI", 0, 0x09, 0x00, ktr_enc_byte_miscgpienable, ktr_dec_byte_std),
-    remote("Remote1", 1),
-    remote("Remote2", 2),
-    remote("Remote3", 4),
-    remote("Remote4", 8),
+    ktr_row_leaf("Remote1", arg1(1), 0x00, 0x00, ktr_enc_byte_miscremoteenable, ktr_dec_byte_miscremoteenable),
+    ktr_row_leaf("Remote2", arg1(2), 0x00, 0x00, ktr_enc_byte_miscremoteenable, ktr_dec_byte_miscremoteenable),
+    ktr_row_leaf("Remote3", arg1(4), 0x00, 0x00, ktr_enc_byte_miscremoteenable, ktr_dec_byte_miscremoteenable),
+    ktr_row_leaf("Remote4", arg1(8), 0x00, 0x00, ktr_enc_byte_miscremoteenable, ktr_dec_byte_miscremoteenable),
     KTR_ROW_END,
 };
 
@@ -168,10 +160,10 @@ static const CmdString_t MiscV01H02_tbl[] = {
 };
 
 static const CmdString_t MiscV01H0301_tbl[] = {
-    side_flag("Bkgd A", 0),
-    side_flag("Bkgd B", 1),
-    side_flag("Util 2", 2),
-    side_flag("Util 3", 3),
+    ktr_row_leaf("Bkgd A", arg1(0), 0x1E, 0x09, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std),
+    ktr_row_leaf("Bkgd B", arg1(1), 0x1E, 0x09, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std),
+    ktr_row_leaf("Util 2", arg1(2), 0x1E, 0x09, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std),
+    ktr_row_leaf("Util 3", arg1(3), 0x1E, 0x09, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std),
     KTR_ROW_END,
 };
 
