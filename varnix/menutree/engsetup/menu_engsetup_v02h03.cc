@@ -1284,32 +1284,39 @@ constexpr CmdString_t OptionAuxShift_tbl[] = {
 
 // "...@RTR Mode Set@Source Table Assign@Table Assign".
 constexpr CmdString_t RtrTableAssign_tbl[] = {
-    ktr_row_leaf("Assign", 0, 0x103D, 0, sys_enc_auxassign_rtrtblassign, sys_dec_auxassign_rtrtblassign, -1, IR_PANEL | IR_LOOP | IR_LOOPARG2 | IR_LOOP2FROM1),
+    ktr_row_leaf("Assign", 0, 0x103D, 0, sys_enc_auxassign_rtrtblassign, sys_dec_auxassign_rtrtblassign, -1,
+        IR_PANEL | IR_LOOP | IR_LOOPARG2 | IR_LOOP2FROM1),
     ktr_row_leaf("List", 0, 0, 0, sys_enc_auxassign_rtrsrclist, sys_dec_auxassign_rtrsrclist),
     ktr_row_leaf("A-List", 0, 0, 0, sys_enc_auxassign_rtrtblassignlist, sys_dec_auxassign_rtrtblassignlist),
     ES_ROW_END,
 };
 // "...@RTR Mode Set@Source Table Assign".
 constexpr CmdString_t RtrSourceTableAssign_tbl[] = {
-    ktr_row_leaf("Xpt Shift Mode", 0, 0x103E, 0, sys_enc_auxassign_rtrxptshiftmode, sys_dec_auxassign_rtrxptshiftmode, -1, IR_PANEL),
-    ktr_row_leaf("Ex Xpt Shift Mode", 0, 0x103F, 0, sys_enc_auxassign_rtrexptshiftassign, sys_dec_auxassign_rtrexptshiftassign, -1, IR_PANEL),
+    ktr_row_leaf("Xpt Shift Mode", 0, 0x103E, 0, sys_enc_auxassign_rtrxptshiftmode, sys_dec_auxassign_rtrxptshiftmode,
+        -1, IR_PANEL),
+    ktr_row_leaf("Ex Xpt Shift Mode", 0, 0x103F, 0, sys_enc_auxassign_rtrexptshiftassign,
+        sys_dec_auxassign_rtrexptshiftassign, -1, IR_PANEL),
     ktr_row_node("Table Assign", PANEL_SETUP, RtrTableAssign_tbl, IR_PANEL),
     ES_ROW_END,
 };
 // "...@RTR Mode Set@Level Button Assign".
 constexpr CmdString_t RtrLevelButtonAssign_tbl[] = {
-    ktr_row_leaf("Level Assign", 0, 0x1040, 0, sys_enc_auxassign_levelbuttonassign, sys_dec_auxassign_levelbuttonassign, -1, IR_PANEL),
+    ktr_row_leaf("Level Assign", 0, 0x1040, 0, sys_enc_auxassign_levelbuttonassign,
+        sys_dec_auxassign_levelbuttonassign, -1, IR_PANEL),
     ES_ROW_END,
 };
 // "Engineering Setup@Panel@Aux Assign@RTR Mode Set" (and "RTR Mode Setting").
 constexpr CmdString_t RtrModeSet_tbl[] = {
     ktr_row_leaf("Assign", BOX0, 0x103A, 0, sys_enc_auxassign_rtrassign, sys_dec_auxassign_rtrassign, -1, IR_PANEL),
     ktr_row_leaf("List", 0, 0, 0, sys_enc_auxassign_rtrdestlist, sys_dec_auxassign_rtrdestlist),
-    ktr_row_leaf("TableSet", BOX0, 0x103C, 0, sys_enc_auxassign_tableassign, sys_dec_auxassign_tableassign, -1, IR_PANEL),
-    ktr_row_leaf("Dest Shift Mode", BOX0, 0x103B, 0, sys_enc_auxassign_rtr_distshiftmode, sys_dec_auxassign_rtr_distshiftmode, -1, IR_PANEL),
+    ktr_row_leaf("TableSet", BOX0, 0x103C, 0, sys_enc_auxassign_tableassign, sys_dec_auxassign_tableassign, -1,
+        IR_PANEL),
+    ktr_row_leaf("Dest Shift Mode", BOX0, 0x103B, 0, sys_enc_auxassign_rtr_distshiftmode,
+        sys_dec_auxassign_rtr_distshiftmode, -1, IR_PANEL),
     ktr_row_node("Source Table Assign", PANEL_SETUP, RtrSourceTableAssign_tbl, IR_PANEL),
     ktr_row_node("Level Button Assign", PANEL_SETUP, RtrLevelButtonAssign_tbl, IR_PANEL),
-    ktr_row_leaf("SS Enable", BOX0, 0x1046, 0, sys_enc_auxassign_rtr_ssdstenable, sys_dec_auxassign_rtr_ssdstenable, -1, IR_PANEL),
+    ktr_row_leaf("SS Enable", BOX0, 0x1046, 0, sys_enc_auxassign_rtr_ssdstenable, sys_dec_auxassign_rtr_ssdstenable,
+        -1, IR_PANEL),
     ES_ROW_END,
 };
 

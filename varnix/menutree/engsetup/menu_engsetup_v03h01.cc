@@ -759,15 +759,18 @@ constexpr CmdString_t byte0(const char *name, uint16_t cmd1, uint16_t cmd2, uint
 }
 constexpr CmdString_t bkgd(const char *name, uint32_t mebus)
 {
-    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0C, ktr_enc_setup_bkgdbusassign, ktr_dec_setup_bkgdbusassign, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0C, ktr_enc_setup_bkgdbusassign, ktr_dec_setup_bkgdbusassign, -1,
+        KTR_INIT);
 }
 constexpr CmdString_t keysetup(const char *name, uint32_t mebus)
 {
-    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0D, ktr_enc_setup_pgm_keysetup, ktr_dec_setup_pgm_keysetup, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0D, ktr_enc_setup_pgm_keysetup, ktr_dec_setup_pgm_keysetup, -1,
+        KTR_INIT);
 }
 constexpr CmdString_t kpvwmode(const char *name, uint32_t mebus)
 {
-    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0E, ktr_enc_setup_keypvwmode, ktr_dec_setup_keypvwmode, -1, KTR_INIT);
+    return ktr_row_leaf(name, arg1(mebus), 0x12, 0x0E, ktr_enc_setup_keypvwmode, ktr_dec_setup_keypvwmode, -1,
+        KTR_INIT);
 }
 
 constexpr CmdString_t EngSetupSystemPhase_tbl[] = {
@@ -775,13 +778,15 @@ constexpr CmdString_t EngSetupSystemPhase_tbl[] = {
 
 constexpr auto EngSetupUserConfig_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
     constexpr const char *names[8] = {"User1", "User2", "User3", "User4", "User5", "User6", "User7", "User8"};
-    return ktr_row_leaf(names[i], arg1(5 + i), 0x11, 0x60, ktr_enc_setup_userconfig, ktr_dec_setup_userconfig, -1, KTR_INIT);
+    return ktr_row_leaf(names[i], arg1(5 + i), 0x11, 0x60, ktr_enc_setup_userconfig, ktr_dec_setup_userconfig, -1,
+        KTR_INIT);
 });
 
 // Effects processor channels 1-8 of an M/E (num_arg2 0-7), the M/E in the
 // place of cmd2.
 constexpr auto EngSetupVqeConfigMe_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
-    return ktr_row_leaf(SWRSETUP_NUM[i + 1], arg2(i), 0x53, 0, ktr_enc_byte_no_cmd2_with_numarg12, ktr_dec_byte_std, -1, KTR_INIT);
+    return ktr_row_leaf(SWRSETUP_NUM[i + 1], arg2(i), 0x53, 0, ktr_enc_byte_no_cmd2_with_numarg12, ktr_dec_byte_std,
+        -1, KTR_INIT);
 });
 constexpr CmdString_t EngSetupVqeConfig_tbl[] = {
     ktr_row_node("M/E-1", arg1(1), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
@@ -810,14 +815,16 @@ constexpr CmdString_t EngSetupMeOutputAssign_tbl[] = {
     ktr_row_node("M/E-3", arg1(3), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
     ktr_row_node("PGM/PST", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
     ktr_row_node("P/P", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
-    ktr_row_leaf("List", 0, 0x12, 0x0B, ktr_enc_setup_meoutputassign_list, ktr_dec_setup_meoutputassign_list, -1, KTR_INIT),
+    ktr_row_leaf("List", 0, 0x12, 0x0B, ktr_enc_setup_meoutputassign_list, ktr_dec_setup_meoutputassign_list, -1,
+        KTR_INIT),
     NO_ROW,
 };
 
 // PGM Config@Bkgd@Bkgd1-4@Bkgd1-4: the downstream-key bus signals.
 constexpr auto EngSetupPgmBkgdDsk_rows = swrsetup_rows<4>(NO_ROW, [](size_t i) {
     constexpr const char *names[4] = {"Bkgd1", "Bkgd2", "Bkgd3", "Bkgd4"};
-    return ktr_row_leaf(names[i], arg2(i), 0x12, 0x0F, ktr_enc_setup_dskbussigassign, ktr_dec_setup_dskbussigassign, -1, KTR_INIT);
+    return ktr_row_leaf(names[i], arg2(i), 0x12, 0x0F, ktr_enc_setup_dskbussigassign, ktr_dec_setup_dskbussigassign,
+        -1, KTR_INIT);
 });
 constexpr const CmdString_t *EngSetupPgmBkgdDsk_tbl = EngSetupPgmBkgdDsk_rows.data();
 

@@ -209,8 +209,10 @@ constexpr CmdString_t KeyTransition_tbl[] = ES_ME5(0x12, 0x04, B1, DB);
 constexpr CmdString_t BusToggle_tbl[] = ES_ME9(0x12, 0x01, ktr_enc_setup_bustoggle, ktr_dec_setup_bustoggle);
 constexpr CmdString_t SplitFader_tbl[] = ES_ME5(0x12, 0x02, B1, DB);
 constexpr CmdString_t Ftb_tbl[] = {
-    ktr_row_leaf("PGM1", arg1(0), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM2", arg1(1), 0x12, 0x03, B1, DB, -1, IR_SWR),
-    ktr_row_leaf("PGM3", arg1(2), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM4", arg1(3), 0x12, 0x03, B1, DB, -1, IR_SWR),
+    ktr_row_leaf("PGM1", arg1(0), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM2", arg1(1), 0x12, 0x03, B1, DB,
+        -1, IR_SWR),
+    ktr_row_leaf("PGM3", arg1(2), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM4", arg1(3), 0x12, 0x03, B1, DB,
+        -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t StrokeMode_tbl[] = ES_ME9(0x12, 0x06, B1, DB);
@@ -224,7 +226,8 @@ constexpr CmdString_t NonDropKeyMe_tbl[] = {
 };
 constexpr CmdString_t NonDropKey_tbl[] = {
     ktr_row_node("M/E-1", arg1(1), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("M/E-2", arg1(2), NonDropKeyMe_tbl, IR_SWR),
-    ktr_row_node("M/E-3", arg1(3), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("PGM/PST", arg1(0), NonDropKeyMe_tbl, IR_SWR),
+    ktr_row_node("M/E-3", arg1(3), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("PGM/PST", arg1(0), NonDropKeyMe_tbl,
+        IR_SWR),
     ktr_row_node("P/P", arg1(0), NonDropKeyMe_tbl, IR_SWR),   ES_ROW_END,
 };
 constexpr CmdString_t OneTimeEnable_tbl[] = ES_ME9(0x12, 0x13, B1, DB);
@@ -245,19 +248,24 @@ constexpr CmdString_t TransitionCurve_tbl[] = {
 constexpr EncFunc B0 = ktr_enc_byte_std;
 
 constexpr CmdString_t KeyMemory_tbl[] = {
-    ktr_row_leaf("M/E-1", arg1(1), 0x13, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x13, 0x02, B0, DB, -1, IR_SWR),
-    ktr_row_leaf("M/E-3", arg1(3), 0x13, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), 0x13, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E-1", arg1(1), 0x13, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x13, 0x02, B0, DB,
+        -1, IR_SWR),
+    ktr_row_leaf("M/E-3", arg1(3), 0x13, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), 0x13, 0x00, B0,
+        DB, -1, IR_SWR),
     ktr_row_leaf("P/P", arg1(0), 0x13, 0x00, B0, DB, -1, IR_SWR),   ES_ROW_END,
 };
 constexpr CmdString_t MaskBorder_tbl[] = {
-    ktr_row_leaf("M/E-1", arg1(1), 0x18, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x18, 0x02, B0, DB, -1, IR_SWR),
-    ktr_row_leaf("M/E-3", arg1(3), 0x18, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("P/P", 0, 0x18, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E-1", arg1(1), 0x18, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x18, 0x02, B0, DB,
+        -1, IR_SWR),
+    ktr_row_leaf("M/E-3", arg1(3), 0x18, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("P/P", 0, 0x18, 0x00, B0, DB, -1,
+        IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t KeyPriority_tbl[] = ES_ME5(0x12, 0x05, B1, DB);
 constexpr CmdString_t XptHoldMode_tbl[] = {
     ktr_row_leaf("M/E-1", 0, 0x38, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", 0, 0x38, 0x02, B0, DB, -1, IR_SWR),
-    ktr_row_leaf("M/E-3", 0, 0x38, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", 0, 0x38, 0x00, B0, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E-3", 0, 0x38, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", 0, 0x38, 0x00, B0, DB, -1,
+        IR_SWR),
     ktr_row_leaf("P/P", 0, 0x38, 0x00, B0, DB, -1, IR_SWR),   ES_ROW_END,
 };
 constexpr CmdString_t PatternLimit_tbl[] = ES_ME5(0x12, 0x09, B1, DB);
@@ -276,8 +284,10 @@ constexpr CmdString_t WipeEdgeDefault_tbl[] = {
     ES_ROW_END,
 };
 constexpr CmdString_t ShowKeyEnable_tbl[] = {
-    ktr_row_leaf("M/E1 PVW", arg1(1), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("M/E2 PVW", arg1(2), 0x12, 0x11, B1, DB, -1, IR_SWR),
-    ktr_row_leaf("M/E3 PVW", arg1(3), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("P/P PVW", arg1(0), 0x12, 0x11, B1, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E1 PVW", arg1(1), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("M/E2 PVW", arg1(2), 0x12, 0x11,
+        B1, DB, -1, IR_SWR),
+    ktr_row_leaf("M/E3 PVW", arg1(3), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("P/P PVW", arg1(0), 0x12, 0x11,
+        B1, DB, -1, IR_SWR),
     ktr_row_leaf("EDIT PVW", arg1(4), 0x12, 0x11, B1, DB, -1, IR_SWR), ES_ROW_END,
 };
 constexpr CmdString_t HoldTime_tbl[] = {
@@ -293,10 +303,14 @@ constexpr CmdString_t ShowKey_tbl[] = {
 // by region and key (num_arg2 1-4).
 constexpr EncFunc B12 = ktr_enc_byte_std_with_numarg12;
 constexpr CmdString_t AutoDropKeys_tbl[] = {
-    ktr_row_leaf("Key1", arg2(1), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("Key2", arg2(2), 0x12, 0x10, B12, DB, -1, IR_SWR),
-    ktr_row_leaf("Key3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("Key4", arg2(4), 0x12, 0x10, B12, DB, -1, IR_SWR),
-    ktr_row_leaf("DSK1", arg2(1), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK2", arg2(2), 0x12, 0x10, B12, DB, -1, IR_SWR),
-    ktr_row_leaf("DSK3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK4", arg2(4), 0x12, 0x10, B12, DB, -1, IR_SWR),
+    ktr_row_leaf("Key1", arg2(1), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("Key2", arg2(2), 0x12, 0x10, B12, DB,
+        -1, IR_SWR),
+    ktr_row_leaf("Key3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("Key4", arg2(4), 0x12, 0x10, B12, DB,
+        -1, IR_SWR),
+    ktr_row_leaf("DSK1", arg2(1), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK2", arg2(2), 0x12, 0x10, B12, DB,
+        -1, IR_SWR),
+    ktr_row_leaf("DSK3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK4", arg2(4), 0x12, 0x10, B12, DB,
+        -1, IR_SWR),
     ES_ROW_END,
 };
 constexpr CmdString_t KeyAutoDrop_tbl[] = {

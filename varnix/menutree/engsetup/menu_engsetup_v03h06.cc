@@ -665,7 +665,8 @@ constexpr CmdString_t IntBusLink_tbl[] = {
     ktr_row_leaf("Master Bus List", 0, 0, 0, ktr_enc_buslink_masterbuslist, ktr_dec_buslink_masterbuslist),
     ktr_row_leaf("Link Bus Assign", 0, 0x11, 0x2A, ktr_enc_buslink_linkbusassign, ktr_dec_buslink_linkbusassign, -1, 6),
     ktr_row_leaf("Clear", 0, 0x11, 0x2A, ktr_enc_buslink_linkclear, nullptr),
-    ktr_row_leaf("Link Table Assign", 0, 0xB2, 0x00, ktr_enc_buslink_linktableassign, ktr_dec_buslink_linktableassign, -1, 6),
+    ktr_row_leaf("Link Table Assign", 0, 0xB2, 0x00, ktr_enc_buslink_linktableassign, ktr_dec_buslink_linktableassign,
+        -1, 6),
     ES_ROW_END,
 };
 

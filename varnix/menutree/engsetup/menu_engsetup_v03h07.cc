@@ -528,16 +528,19 @@ template <size_t N, typename Make> constexpr std::array<CmdString_t, N + 1> run(
 constexpr uint32_t port_bit(int i) { return arg2(1u << i); }
 
 constexpr auto TriggerPorts_tbl = run<8>([](int i) {
-    return ktr_row_leaf(Digits[i + 1], port_bit(i), 0x17, 0x00, ktr_enc_swr_gpitriggertype, ktr_dec_swr_gpitriggertype, -1, KTR_INIT);
+    return ktr_row_leaf(Digits[i + 1], port_bit(i), 0x17, 0x00, ktr_enc_swr_gpitriggertype,
+        ktr_dec_swr_gpitriggertype, -1, KTR_INIT);
 });
 
 constexpr auto ActionEntries_tbl = run<8>([](int i) {
-    return ktr_row_leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpiactiontype, ktr_dec_swr_gpiactiontype, -1, KTR_INIT);
+    return ktr_row_leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpiactiontype,
+        ktr_dec_swr_gpiactiontype, -1, KTR_INIT);
 });
 constexpr auto ActionPorts_tbl = run<8>([](int i) { return ktr_row_node(Digits[i + 1], port_bit(i), ActionEntries_tbl.data(), D_SWR); });
 
 constexpr auto TestFire_tbl = run<8>([](int i) {
-    return ktr_row_leaf(Digits[i + 1], 0, 0x80, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpitestfire, ktr_dec_swr_gpitestfire);
+    return ktr_row_leaf(Digits[i + 1], 0, 0x80, static_cast<uint16_t>(i + 1), ktr_enc_swr_gpitestfire,
+        ktr_dec_swr_gpitestfire);
 });
 
 constexpr CmdString_t GpiInput_tbl[] = {
@@ -558,7 +561,8 @@ constexpr auto RemoteAssign_tbl = run<4>([](int i) {
 });
 
 constexpr auto AuxRemote_tbl = run<4>([](int i) {
-    return ktr_row_leaf(RemoteN[i], 0, 0x0B, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
+    return ktr_row_leaf(RemoteN[i], 0, 0x0B, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1,
+        ktr_dec_byte_std, -1, KTR_INIT);
 });
 
 constexpr auto AuxControl_tbl = run<49>([](int i) {
@@ -568,7 +572,8 @@ constexpr auto AuxControl_tbl = run<49>([](int i) {
 });
 
 constexpr auto SdiConnectors_tbl = run<24>([](int i) {
-    return ktr_row_leaf(Digits[i], 0, 0x51, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
+    return ktr_row_leaf(Digits[i], 0, 0x51, static_cast<uint16_t>(i), ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std,
+        -1, KTR_INIT);
 });
 
 constexpr CmdString_t SdiSet_tbl[] = {
@@ -591,7 +596,8 @@ constexpr CmdString_t VqeTypeSetting_tbl[] = {
 };
 
 constexpr auto FcEntries_tbl = run<8>([](int i) {
-    return ktr_row_leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_fcoptionassign, ktr_dec_swr_fcoptionassign, -1, KTR_INIT_V6);
+    return ktr_row_leaf(Digits[i + 1], 0, 0x17, static_cast<uint16_t>(i + 1), ktr_enc_swr_fcoptionassign,
+        ktr_dec_swr_fcoptionassign, -1, KTR_INIT_V6);
 });
 constexpr auto FcPorts_tbl =
     run<8>([](int i) { return ktr_row_node(Digits[i + 1], port_bit(i), FcEntries_tbl.data(), D_SWR_V6); });

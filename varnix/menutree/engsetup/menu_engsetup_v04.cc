@@ -195,16 +195,22 @@ constexpr CmdString_t SystemPhase_tbl[] = {
     ES_ROW_END,
 };
 constexpr CmdString_t TbcVideoKey_tbl[] = {
-    ktr_row_leaf("VQE1", vqe_n(1), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE2", vqe_n(2), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL),
-    ktr_row_leaf("VQE3", vqe_n(3), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE4", vqe_n(4), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE1", vqe_n(1), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE2", vqe_n(2), 0x02,
+        0x000B, CM01, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("VQE3", vqe_n(3), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE4", vqe_n(4), 0x02,
+        0x000B, CM01, NOCONV, -1, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr EncFunc CHMAP = vqe_enc_byte_setup_chmap;
 constexpr CmdString_t TbcExternal_tbl[] = {
-    ktr_row_leaf("Ch1", ch(1), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch2", ch(2), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
-    ktr_row_leaf("Ch3", ch(3), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch4", ch(4), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
-    ktr_row_leaf("Ch5", ch(5), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch6", ch(6), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
-    ktr_row_leaf("Ch7", ch(7), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch8", ch(8), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch1", ch(1), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch2", ch(2), 0x02, 0x000C,
+        CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch3", ch(3), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch4", ch(4), 0x02, 0x000C,
+        CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch5", ch(5), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch6", ch(6), 0x02, 0x000C,
+        CHMAP, NOCONV, -1, IR_VQEALL),
+    ktr_row_leaf("Ch7", ch(7), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch8", ch(8), 0x02, 0x000C,
+        CHMAP, NOCONV, -1, IR_VQEALL),
     ES_ROW_END,
 };
 constexpr CmdString_t TbcCenter_tbl[] = {

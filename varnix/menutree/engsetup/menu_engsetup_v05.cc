@@ -1145,17 +1145,21 @@ constexpr CmdString_t option(const char *name, uint16_t cmd1, EncFunc enc)
 // ---- "Engineering Setup@DCU" -----------------------------------------------------
 
 constexpr auto GpiInputAssign_tbl = run<DCU_GPI_SLOTS>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, DCU_CMD_INPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_gpiinassign, pnl_dec_dcu_gpiinassign, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, DCU_CMD_INPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_gpiinassign,
+        pnl_dec_dcu_gpiinassign, -1, IR_PANEL);
 });
 
 constexpr auto GpiOutputAssign_tbl = run<DCU_GPI_SLOTS + 1>([](int i) {
     if (i == 0)
-        return ktr_row_leaf("Test Fire", TESTFIRE_AREA, DCU_CMD_TESTFIRE, 0, pnl_enc_dcu_testfire, pnl_dec_dcu_testfire);
-    return ktr_row_leaf(num(i), 0, DCU_CMD_OUTPUTASSIGN, static_cast<uint16_t>(i), pnl_enc_dcu_gpioutassign, pnl_dec_dcu_gpioutassign, -1, IR_PANEL);
+        return ktr_row_leaf("Test Fire", TESTFIRE_AREA, DCU_CMD_TESTFIRE, 0, pnl_enc_dcu_testfire,
+            pnl_dec_dcu_testfire);
+    return ktr_row_leaf(num(i), 0, DCU_CMD_OUTPUTASSIGN, static_cast<uint16_t>(i), pnl_enc_dcu_gpioutassign,
+        pnl_dec_dcu_gpioutassign, -1, IR_PANEL);
 });
 
 constexpr auto FcFormatSlot_tbl = run<DCU_GPI_SLOTS>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, DCU_CMD_FCINPUTASSIGN, static_cast<uint16_t>(i + 1), pnl_enc_dcu_fcactionassign, pnl_dec_dcu_fcactionassign, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, DCU_CMD_FCINPUTASSIGN, static_cast<uint16_t>(i + 1),
+        pnl_enc_dcu_fcactionassign, pnl_dec_dcu_fcactionassign, -1, IR_PANEL);
 });
 
 constexpr CmdString_t FcFormatAssign_tbl[] = {
@@ -1165,12 +1169,14 @@ constexpr CmdString_t FcFormatAssign_tbl[] = {
 };
 
 constexpr auto PBusDelay_tbl = run<DCU_PBUS_DELAYS>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, 0x3100, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialpbusdelay, pnl_dec_dcu_serialpbusdelay, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, 0x3100, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialpbusdelay,
+        pnl_dec_dcu_serialpbusdelay, -1, IR_PANEL);
 });
 
 constexpr CmdString_t PBusDevice_tbl[] = {
     ktr_row_leaf("Name Set", 0, 0x3101, 0, pnl_enc_dcu_serialpbusname, pnl_dec_dcu_serialpbusname, -1, IR_PANEL),
-    ktr_row_leaf("Name Clear", 0, 0x3101, 0, pnl_enc_dcu_serialpbusnameclear, pnl_dec_dcu_serialpbusnameclear, -1, IR_PANEL),
+    ktr_row_leaf("Name Clear", 0, 0x3101, 0, pnl_enc_dcu_serialpbusnameclear, pnl_dec_dcu_serialpbusnameclear, -1,
+        IR_PANEL),
     ktr_row_node("Delay", 0, PBusDelay_tbl.data(), IR_PANEL),
     ES_ROW_END,
 };
@@ -1200,7 +1206,8 @@ constexpr auto ScuSelect_tbl = ports<0x3002, pnl_enc_dcu_serialscu, pnl_dec_byte
 constexpr auto NameSet_tbl = ports<0x3001, pnl_enc_dcu_serialname, pnl_dec_dcu_serialname>();
 
 constexpr auto VtrConstant_tbl = run<16>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, 0x3200, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialvtrconstant, pnl_dec_byte_std, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, 0x3200, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialvtrconstant,
+        pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t VtrPort_tbl[] = {
     ktr_row_leaf("TC Source", 0, 0x3201, 0, pnl_enc_dcu_serialvtrtcsrc, pnl_dec_byte_std, -1, IR_PANEL),
@@ -1211,7 +1218,8 @@ constexpr auto Vtr_tbl =
     run<DCU_SERIAL_PORTS>([](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VtrPort_tbl, IR_PANEL); });
 
 constexpr auto Rk7lConstant_tbl = run<5>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, 0x3300, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrrk7lconstant, pnl_dec_byte_std, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, 0x3300, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrrk7lconstant,
+        pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t Rk7lPort_tbl[] = {
     ktr_row_leaf("DDR Type", 0, 0x3301, 0, pnl_enc_dcu_serialddrrk7ltype, pnl_dec_byte_std, -1, IR_PANEL),
@@ -1223,14 +1231,16 @@ constexpr auto Rk7l_tbl = run<DCU_SERIAL_PORTS>(
     [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), Rk7lPort_tbl, IR_PANEL); });
 
 constexpr auto VdcpConstant_tbl = run<9>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, 0, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrvdcpconstant, pnl_dec_byte_std, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, 0, static_cast<uint16_t>(i + 1), pnl_enc_dcu_serialddrvdcpconstant,
+        pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t VdcpPort_tbl[] = {
     ktr_row_leaf("DDR Type", 0, 0x3401, 0, pnl_enc_dcu_serialddrvdcptype, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_node("Constant", 0, VdcpConstant_tbl.data(), IR_PANEL),
     ktr_row_leaf("TC Sense", 0, 0x3402, 0, pnl_enc_dcu_serialddrvdcptcsense, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_leaf("Name Mode", 0, 0x3403, 0, pnl_enc_dcu_serialddrvdcpnamemode, pnl_dec_byte_std, -1, IR_PANEL),
-    ktr_row_leaf("Frame Control Mode", 0, 0x3404, 0, pnl_enc_dcu_serialddrvdcp_framectrmode, pnl_dec_byte_std, -1, IR_PANEL),
+    ktr_row_leaf("Frame Control Mode", 0, 0x3404, 0, pnl_enc_dcu_serialddrvdcp_framectrmode, pnl_dec_byte_std, -1,
+        IR_PANEL),
     ktr_row_leaf("Loop", 0, 0x3405, 0, pnl_enc_dcu_serialddrvdcp_loop, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_leaf("Recue", 0, 0x3406, 0, pnl_enc_dcu_serialddrvdcp_recue, pnl_dec_byte_std, -1, IR_PANEL),
     ES_ROW_END,
@@ -1239,7 +1249,8 @@ constexpr auto Vdcp_tbl = run<DCU_SERIAL_PORTS>(
     [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VdcpPort_tbl, IR_PANEL); });
 
 constexpr auto ExtVtrConstant_tbl = run<4>([](int i) {
-    return ktr_row_leaf(num(i + 1), 0, 0x3500, static_cast<uint16_t>(i), pnl_enc_dcu_serialdveousconstant, pnl_dec_byte_std, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), 0, 0x3500, static_cast<uint16_t>(i), pnl_enc_dcu_serialdveousconstant,
+        pnl_dec_byte_std, -1, IR_PANEL);
 });
 constexpr CmdString_t ExtVtrPort_tbl[] = {
     ktr_row_node("Constant", 0, ExtVtrConstant_tbl.data(), IR_PANEL),
@@ -1252,24 +1263,28 @@ constexpr CmdString_t UnitSerialPort_tbl[] = {
     ktr_row_node("Device Type Set", TALLYSETUP, DeviceTypeSet_tbl.data(), IR_PANEL),
     ktr_row_node("SCU Select", TALLYSETUP, ScuSelect_tbl.data(), IR_PANEL),
     ktr_row_node("Name Set", TALLYSETUP, NameSet_tbl.data(), IR_PANEL),
-    ktr_row_leaf("Name Clear", TALLYSETUP, 0x3001, 0, pnl_enc_dcu_serialnameclear, pnl_dec_dcu_serialnameclear, -1, IR_PANEL),
+    ktr_row_leaf("Name Clear", TALLYSETUP, 0x3001, 0, pnl_enc_dcu_serialnameclear, pnl_dec_dcu_serialnameclear, -1,
+        IR_PANEL),
     ktr_row_node("VTR", TALLYSETUP, Vtr_tbl.data(), IR_PANEL),
     ktr_row_node("DDR RK7L", TALLYSETUP, Rk7l_tbl.data(), IR_PANEL),
     ktr_row_node("DDR VDCP", TALLYSETUP, Vdcp_tbl.data(), IR_PANEL),
     ktr_row_node("Simple VDCP", TALLYSETUP, Vdcp_tbl.data(), IR_PANEL),
     ktr_row_node("Extended VTR", TALLYSETUP, ExtVtr_tbl.data(), IR_PANEL),
-    ktr_row_leaf("Active Status", TALLYSETUP, 0x300F, 0, pnl_enc_dcu_serialstatus, pnl_dec_dcu_serialstatus, -1, IR_PANEL),
+    ktr_row_leaf("Active Status", TALLYSETUP, 0x300F, 0, pnl_enc_dcu_serialstatus, pnl_dec_dcu_serialstatus, -1,
+        IR_PANEL),
     ES_ROW_END,
 };
 
 // ---- "Engineering Setup@DCU1" / "@DCU2": parallel configuration -------------------
 
 constexpr auto InputConfig_tbl = run<DCU_INPUTS>([](int i) {
-    return ktr_row_leaf(num(i + 1), TALLYSETUP, DCU_CMD_INPUTCONF, static_cast<uint16_t>(i + 1), pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), TALLYSETUP, DCU_CMD_INPUTCONF, static_cast<uint16_t>(i + 1),
+        pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL);
 });
 
 constexpr auto OutputConfig_tbl = run<DCU_OUTPUTS>([](int i) {
-    return ktr_row_leaf(num(i + 1), TALLYSETUP, DCU_CMD_OUTPUTCONF, static_cast<uint16_t>(i + 1), pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL);
+    return ktr_row_leaf(num(i + 1), TALLYSETUP, DCU_CMD_OUTPUTCONF, static_cast<uint16_t>(i + 1),
+        pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL);
 });
 
 } // namespace
@@ -1285,16 +1300,20 @@ const CmdString_t EngSetupV05_01_tbl[] = {
 
 // "Engineering Setup@DCU1".
 const CmdString_t EngSetupV05_02_tbl[] = {
-    ktr_row("Input Config", arg1(1), DCU_CMD_INPUTCONF, 0, InputConfig_tbl.data(), pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL, IR_PANEL),
-    ktr_row("Output Config", arg1(1), DCU_CMD_OUTPUTCONF, 0, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row("Input Config", arg1(1), DCU_CMD_INPUTCONF, 0, InputConfig_tbl.data(), pnl_enc_dcu_inputconf,
+        pnl_dec_dcu_inputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row("Output Config", arg1(1), DCU_CMD_OUTPUTCONF, 0, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf,
+        pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
     ktr_row_node("Serial Port Assign", arg1(1), UnitSerialPort_tbl, IR_PANEL),
     ES_ROW_END,
 };
 
 // "Engineering Setup@DCU2".
 const CmdString_t EngSetupV05_03_tbl[] = {
-    ktr_row("Input Config", arg1(2), DCU_CMD_INPUTCONF + DCU_UNIT2_STEP, 0, InputConfig_tbl.data(), pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL, IR_PANEL),
-    ktr_row("Output Config", arg1(2), DCU_CMD_OUTPUTCONF + DCU_UNIT2_STEP, 0, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row("Input Config", arg1(2), DCU_CMD_INPUTCONF + DCU_UNIT2_STEP, 0, InputConfig_tbl.data(),
+        pnl_enc_dcu_inputconf, pnl_dec_dcu_inputconf, -1, IR_PANEL, IR_PANEL),
+    ktr_row("Output Config", arg1(2), DCU_CMD_OUTPUTCONF + DCU_UNIT2_STEP, 0, OutputConfig_tbl.data(),
+        pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
     ktr_row_node("Serial Port Assign", arg1(2), UnitSerialPort_tbl, IR_PANEL),
     ES_ROW_END,
 };

@@ -83,7 +83,8 @@ constexpr CmdString_t DevGpi_tbl[] = {
     ktr_row_node("GPI Output Assign", 0, DevGpiOutputAssign_tbl.data(), IR_PANEL),
     ktr_row_node("Test Fire", 0, DevGpiTestFire_tbl),
     ktr_row_node("Rewind Action", 0, DevGpiRewind_tbl, IR_PANEL),
-    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1, IR_PANEL),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1,
+        IR_PANEL),
     END,
 };
 
@@ -147,7 +148,8 @@ constexpr CmdString_t DevPbusDirect_tbl[] = {
 constexpr CmdString_t DevPbus_tbl[] = {
     ktr_row_node("Action Assign", 0, DevPbusAction_tbl, IR_PANEL),
     ktr_row_node("Test Fire", 0, DevPbusTestFire_tbl),
-    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1, IR_PANEL),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1,
+        IR_PANEL),
     ktr_row_node("Rewind Action", 0, DevPbusRewind_tbl, IR_PANEL),
     ktr_row_node("Direct Store", 0, DevPbusDirect_tbl),
     END,
@@ -218,7 +220,8 @@ constexpr CmdString_t DevTimeline_tbl[] = {
     ktr_row_node("Speed", 0, DevTlSpeed_tbl.data(), IR_PANEL),
     ktr_row_leaf("Speed Fit", 0, 0x0206, 0, pnl_enc_dev_variable_fit, nullptr),
     ktr_row_node("Test Fire", 0, DevTlTestFire_tbl),
-    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_newworkbuftallyconfig, pnl_dec_dev_newworkbuftallyconfig, -1, IR_PANEL),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_newworkbuftallyconfig, pnl_dec_dev_newworkbuftallyconfig, -1,
+        IR_PANEL),
     ktr_row_node("Current File", 0, DevTlCurrentFile_tbl.data(), IR_PANEL),
     ktr_row_node("Rewind", 0, DevTlRewind_tbl, IR_PANEL),
     END,
@@ -263,7 +266,8 @@ constexpr CmdString_t DevDdrVtr_tbl[] = {
 
 constexpr CmdString_t DevMacro_tbl[] = {
     ktr_row_leaf("Action Assign", 0, 0x0301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
-    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1, IR_PANEL),
+    ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1,
+        IR_PANEL),
     ktr_row_leaf("Rewind Action", 0, 0x1301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
     END,
 };

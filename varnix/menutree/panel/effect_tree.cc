@@ -17,11 +17,13 @@ namespace {
 constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 constexpr CmdString_t list_row(const char *name, uint16_t region)
 {
-    return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_REGSTATUS, 0, effect_enc_regstat, effect_dec_regstat);
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_REGSTATUS, 0, effect_enc_regstat,
+        effect_dec_regstat);
 }
 constexpr CmdString_t duration_row(const char *name, uint16_t region)
 {
-    return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_TEMPDURATION, 0, effect_enc_tempduration, effect_dec_tempduration);
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_TEMPDURATION, 0, effect_enc_tempduration,
+        effect_dec_tempduration);
 }
 
 // Copy/Merge, Move and Swap read "MACRO" as the macro timeline region.

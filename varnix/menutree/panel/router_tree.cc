@@ -25,32 +25,38 @@ constexpr const char *TableNames[ROUTER_TABLES] = {"TBL 1", "TBL 2", "TBL 3", "T
 constexpr const char *BlockNames[ROUTER_BLOCKS] = {"BLOCK 0", "BLOCK 1", "BLOCK 2", "BLOCK 3", "BLOCK 4", "BLOCK 5"};
 
 constexpr auto RouterV01C01_tbl = run<ROUTER_NUMBERS>([](int n) {
-    return ktr_row_leaf(number_name(n), arg1(n), 0x0002, 0, pnl_enc_byte_with_xpt, pnl_dec_byte_std, -1, static_cast<uint16_t>((n == 0) ? IR_PANEL : 0));
+    return ktr_row_leaf(number_name(n), arg1(n), 0x0002, 0, pnl_enc_byte_with_xpt, pnl_dec_byte_std, -1,
+        static_cast<uint16_t>((n == 0) ? IR_PANEL : 0));
 });
 
 constexpr auto RouterV01C02_tbl = run<ROUTER_NUMBERS>([](int n) {
-    return ktr_row_leaf(number_name(n), arg1(n), 0x0003, 0, pnl_enc_data17_name_with_router, pnl_dec_data17, -1, static_cast<uint16_t>((n == 0) ? IR_PANEL : 0));
+    return ktr_row_leaf(number_name(n), arg1(n), 0x0003, 0, pnl_enc_data17_name_with_router, pnl_dec_data17, -1,
+        static_cast<uint16_t>((n == 0) ? IR_PANEL : 0));
 });
 
 constexpr auto RouterV01C03_tbl = run<ROUTER_NUMBERS>([](int n) {
-    return ktr_row_leaf(number_name(n), arg1(n), 0x0004, 0, pnl_enc_data17_name_with_router, pnl_dec_data17, -1, static_cast<uint16_t>((n == 0) ? IR_PANEL : 0));
+    return ktr_row_leaf(number_name(n), arg1(n), 0x0004, 0, pnl_enc_data17_name_with_router, pnl_dec_data17, -1,
+        static_cast<uint16_t>((n == 0) ? IR_PANEL : 0));
 });
 
 constexpr auto RouterV01C0401_tbl = run<ROUTER_BUTTONS>([](int i) {
-    return ktr_row_leaf(number_name(i + 1), arg2(i + 1), 0x0005, 0, pnl_enc_data17_name_tbl_with_router, pnl_dec_data17);
+    return ktr_row_leaf(number_name(i + 1), arg2(i + 1), 0x0005, 0, pnl_enc_data17_name_tbl_with_router,
+        pnl_dec_data17);
 });
 
 constexpr auto RouterV01C04_tbl =
     run<ROUTER_TABLES>([](int i) { return ktr_row_node(TableNames[i], arg1(i + 1), RouterV01C0401_tbl.data()); });
 
 constexpr auto RouterV01C0501_tbl = run<ROUTER_BLOCKS>([](int b) {
-    return ktr_row_leaf(BlockNames[b], arg2(b), 0x0006, 0, pnl_enc_data17_name_block_with_router, nullptr, -1, static_cast<uint16_t>((b == 0) ? IR_PANEL : 0));
+    return ktr_row_leaf(BlockNames[b], arg2(b), 0x0006, 0, pnl_enc_data17_name_block_with_router, nullptr, -1,
+        static_cast<uint16_t>((b == 0) ? IR_PANEL : 0));
 });
 
 // "TBL 1" is read at the initial read (its first block); the row is marked
 // init and lets the read descend.
 constexpr auto RouterV01C05_tbl = run<ROUTER_TABLES>([](int i) {
-    return ktr_row(TableNames[i], arg1(i + 1), 0, 0, RouterV01C0501_tbl.data(), nullptr, nullptr, -1, static_cast<uint16_t>((i == 0) ? IR_PANEL : 0), static_cast<uint16_t>((i == 0) ? IR_PANEL : 0));
+    return ktr_row(TableNames[i], arg1(i + 1), 0, 0, RouterV01C0501_tbl.data(), nullptr, nullptr, -1,
+        static_cast<uint16_t>((i == 0) ? IR_PANEL : 0), static_cast<uint16_t>((i == 0) ? IR_PANEL : 0));
 });
 
 constexpr CmdString_t RouterV01_tbl[] = {

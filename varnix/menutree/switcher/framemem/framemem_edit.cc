@@ -152,8 +152,10 @@ const CmdString_t FrameMemV02H02_tbl[] = {
 
 // The foreground colour: PROCn@Luminance and Lum@PROCn name one item.
 const CmdString_t FrameMemV02H02C03_tbl[] = {
-    ktr_row("PROC1", commondata(CD_NUMARG1, 0), 0x02, 0x00, FrameMemV02H02C0303_tbl, ktr_enc_fmem_byte_std, ktr_dec_byte_std, -1, KTR_INIT, 0),
-    ktr_row("PROC2", commondata(CD_NUMARG1, 1), 0x02, 0x00, FrameMemV02H02C0303_tbl, ktr_enc_fmem_byte_std, ktr_dec_byte_std, -1, KTR_INIT, 0),
+    ktr_row("PROC1", commondata(CD_NUMARG1, 0), 0x02, 0x00, FrameMemV02H02C0303_tbl, ktr_enc_fmem_byte_std,
+        ktr_dec_byte_std, -1, KTR_INIT, 0),
+    ktr_row("PROC2", commondata(CD_NUMARG1, 1), 0x02, 0x00, FrameMemV02H02C0303_tbl, ktr_enc_fmem_byte_std,
+        ktr_dec_byte_std, -1, KTR_INIT, 0),
     ktr_row_node("Lum", ARG2(0), FrameMemV02H02C0301_tbl),
     ktr_row_node("Sat", ARG2(1), FrameMemV02H02C0301_tbl),
     ktr_row_node("Hue", ARG2(2), FrameMemV02H02C0302_tbl),
@@ -187,10 +189,14 @@ const CmdString_t FrameMemV02H02C05_tbl[] = {KTR_ROW_END};
 
 const CmdString_t FrameMemV02H02C06_tbl[] = {
     ktr_row_node("Pattern Select", 0, FrameMemV02H02C0601_tbl),
-    ktr_row("Multi", 0, 0x10, 0x00, FrameMemV02H02C0602_tbl, ktr_enc_fmem_multi, ktr_dec_byte_std, -1, KTR_INIT, KTR_DESCEND),
-    ktr_row("Position", 0, 0x10, 0x15, FrameMemV02H02C0603_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
-    ktr_row("Aspect", 0, 0x10, 0x17, FrameMemV02H02C0604_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
-    ktr_row("Rotation Angle", 0, 0x10, 0x03, FrameMemV02H02C0605_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Multi", 0, 0x10, 0x00, FrameMemV02H02C0602_tbl, ktr_enc_fmem_multi, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_DESCEND),
+    ktr_row("Position", 0, 0x10, 0x15, FrameMemV02H02C0603_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Aspect", 0, 0x10, 0x17, FrameMemV02H02C0604_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Rotation Angle", 0, 0x10, 0x03, FrameMemV02H02C0605_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1,
+        KTR_INIT, KTR_NODESCEND),
     KTR_ROW_END,
 };
 

@@ -506,7 +506,8 @@ namespace {
 // The lock row of register n.
 constexpr CmdString_t lock(const char *name, uint32_t n)
 {
-    return ktr_row_leaf(name, commondata(CD_NUMARG1, n), SHOTBOX_CMD_ATTRIBUTE, 0, shotbox_enc_register_lock, pnl_dec_byte_std, -1, IR_PANEL);
+    return ktr_row_leaf(name, commondata(CD_NUMARG1, n), SHOTBOX_CMD_ATTRIBUTE, 0, shotbox_enc_register_lock,
+        pnl_dec_byte_std, -1, IR_PANEL);
 }
 
 } // namespace
@@ -519,7 +520,8 @@ const CmdString_t ShotboxV01H01C01_tbl[] = {
 
 const CmdString_t ShotboxV01H01_tbl[] = {
     ktr_row_leaf("List", 0, SHOTBOX_CMD_LABEL, 0, shotbox_enc_register_list, shotbox_dec_register_list, -1, IR_PANEL),
-    ktr_row_leaf("Current Register", 0, SHOTBOX_CMD_CURRENT, 0, shotbox_enc_register_current, shotbox_dec_register_current, -1, IR_PANEL),
+    ktr_row_leaf("Current Register", 0, SHOTBOX_CMD_CURRENT, 0, shotbox_enc_register_current,
+        shotbox_dec_register_current, -1, IR_PANEL),
     ktr_row_node("Edit", 0, ShotboxV01H01C01_tbl),
     KTR_ROW_END,
 };

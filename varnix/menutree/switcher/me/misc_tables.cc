@@ -22,7 +22,8 @@ constexpr CmdString_t rate(uint16_t cmd2)
 // code it writes and asks for.
 constexpr CmdString_t type_row(const char *name, uint32_t type, const CmdString_t *child)
 {
-    return ktr_row(name, arg2(type), 0x11, 0x00, child, ktr_enc_transition_phase2, ktr_dec_transition_phase2, -1, KTR_NOINIT, KTR_NODESCEND);
+    return ktr_row(name, arg2(type), 0x11, 0x00, child, ktr_enc_transition_phase2, ktr_dec_transition_phase2, -1,
+        KTR_NOINIT, KTR_NODESCEND);
 }
 
 constexpr CmdString_t clip_tc(const char *name, uint16_t cmd2)
@@ -70,7 +71,8 @@ static const CmdString_t ME1V07H01C11_tbl[] = {
 };
 
 static const CmdString_t ME1V07H01_tbl[] = {
-    ktr_row("Transition Type", arg1(0), 0x11, 0x00, ME1V07H01C11_tbl, ktr_enc_transition, ktr_dec_byte_std, -1, KTR_NOINIT, KTR_NODESCEND),
+    ktr_row("Transition Type", arg1(0), 0x11, 0x00, ME1V07H01C11_tbl, ktr_enc_transition, ktr_dec_byte_std, -1,
+        KTR_NOINIT, KTR_NODESCEND),
     ktr_row_node("FTB", 0, MiscFtb_tbl),
     ktr_row_leaf("Next Transition", 0, 0x10, 0x00, ktr_enc_nexttransition, ktr_dec_nexttransition),
     ktr_row_byte("Preset Color Mix Fill", 0, 0x1E, 0x0B),

@@ -190,11 +190,15 @@ static const CmdString_t ME1V01H06C15_tbl[] = {
     ktr_row_leaf("Direction", 0, 0x33, 0x04, ktr_enc_direction, ktr_dec_direction, -1, KTR_INIT),
     ktr_row_leaf("Normal/Reverse", 0, 0x33, 0x04, ktr_enc_normalreverse, ktr_dec_normalreverse, -1, KTR_INIT),
     ktr_row("Soft", 0, 0x33, 0x1A, ME1V01H06C1512_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
-    ktr_row("Multi", 0, 0x33, 0x00, ME1V01H06C1513_tbl, ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
-    ktr_row("Position", 0, 0x33, 0x15, ME1V01H06C1521_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Multi", 0, 0x33, 0x00, ME1V01H06C1513_tbl, ktr_enc_washmulti, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Position", 0, 0x33, 0x15, ME1V01H06C1521_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
     ktr_row_byte("Auto Center", 0, 0x33, 0x16, KTR_INIT),
-    ktr_row("Aspect", 0, 0x33, 0x17, ME1V01H06C1522_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
-    ktr_row("Rotation", 0, 0x33, 0x03, ME1V01H06C1523_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Aspect", 0, 0x33, 0x17, ME1V01H06C1522_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Rotation", 0, 0x33, 0x03, ME1V01H06C1523_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_NODESCEND),
     KTR_ROW_END,
 };
 
@@ -219,7 +223,8 @@ static const CmdString_t ME1V01H06C162101_tbl[] = {
     KTR_ROW_END,
 };
 static const CmdString_t ME1V01H06C1621_tbl[] = {
-    ktr_row("Position", arg1(0), 0x1D, 0x02, ME1V01H06C162101_tbl, ktr_enc_vqewipe_ch_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Position", arg1(0), 0x1D, 0x02, ME1V01H06C162101_tbl, ktr_enc_vqewipe_ch_byte_std, ktr_dec_byte_std, -1,
+        KTR_INIT, KTR_NODESCEND),
     ktr_row_leaf("Center", 0, 0x26, 0x00, ktr_enc_vqewipeposcenter, nullptr),
     KTR_ROW_END,
 };
@@ -231,9 +236,12 @@ static const CmdString_t ME1V01H06C16_tbl[] = {
     ktr_row_node("Pattern Select", 0, ME1V01H06C1601_tbl, KTR_DESCEND),
     ktr_row_leaf("Direction", 0, 0x1C, 0x01, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
     ktr_row_leaf("Normal/Reverse", 0, 0x1C, 0x02, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std, -1, KTR_INIT),
-    ktr_row("Edge", 0, 0x1C, 0x00, ME1V01H06C1602_tbl, ktr_enc_vqewipe_edge, ktr_dec_wipeedge, -1, KTR_INIT, KTR_NODESCEND),
-    ktr_row("Position", 0, 0x1C, 0x06, ME1V01H06C1621_tbl, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_DESCEND),
-    ktr_row("Size", arg1(0), 0x1D, 0x03, ME1V01H06C1623_tbl, ktr_enc_vqewipe_ch_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("Edge", 0, 0x1C, 0x00, ME1V01H06C1602_tbl, ktr_enc_vqewipe_edge, ktr_dec_wipeedge, -1, KTR_INIT,
+        KTR_NODESCEND),
+    ktr_row("Position", 0, 0x1C, 0x06, ME1V01H06C1621_tbl, ktr_enc_vqewipe_byte_std, ktr_dec_byte_std, -1, KTR_INIT,
+        KTR_DESCEND),
+    ktr_row("Size", arg1(0), 0x1D, 0x03, ME1V01H06C1623_tbl, ktr_enc_vqewipe_ch_byte_std, ktr_dec_byte_std, -1,
+        KTR_INIT, KTR_NODESCEND),
     ktr_row_value("Lighting"),
     ktr_row_value("Shadow"),
     ktr_row_node("Crop Mode", 0, ME1V06H05C03_tbl, KTR_DESCEND),
@@ -313,11 +321,13 @@ static const CmdString_t ME1V01H06C31_tbl[] = {
 };
 
 const CmdString_t ME1V01H06_tbl[] = {
-    ktr_row("ON Transition Type", arg1(0), 0x11, 0x01, ME1V01H06C11_tbl, ktr_enc_transition, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("ON Transition Type", arg1(0), 0x11, 0x01, ME1V01H06C11_tbl, ktr_enc_transition, ktr_dec_byte_std, -1,
+        KTR_INIT, KTR_NODESCEND),
     ktr_row_node("ON Wipe Adjust", 0, ME1V01H06C15_tbl),
     ktr_row_node("Wipe Adjust", 0, ME1V01H06C15_tbl, KTR_DESCEND),
     ktr_row_node("VQE Wipe Adjust", 0, ME1V01H06C16_tbl, KTR_DESCEND),
-    ktr_row("OFF Transition Type", arg1(1), 0x11, 0x01, ME1V01H06C21_tbl, ktr_enc_transition, ktr_dec_byte_std, -1, KTR_INIT, KTR_NODESCEND),
+    ktr_row("OFF Transition Type", arg1(1), 0x11, 0x01, ME1V01H06C21_tbl, ktr_enc_transition, ktr_dec_byte_std, -1,
+        KTR_INIT, KTR_NODESCEND),
     ktr_row_node("OFF Wipe Adjust", 0, ME1V01H06C25_tbl, KTR_DESCEND),
     ktr_row("Blink", 0, 0x62, 0x3B, ME1V01H06C31_tbl, ktr_enc_byte_std, ktr_dec_byte_std, -1, KTR_INIT, KTR_DESCEND),
     ktr_row_leaf("Key Trans Direction", 0, 0x1E, 0x00, ktr_enc_keytransdirection, ktr_dec_byte_std, -1, KTR_INIT),

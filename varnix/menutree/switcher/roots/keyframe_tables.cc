@@ -24,7 +24,8 @@ constexpr CmdString_t hue()
 }
 constexpr CmdString_t curve(const CmdString_t *spline = nullptr)
 {
-    return ktr_row("Curve", arg2(KF_NIBBLE_CURVE), KF_CMD1_PATHTYPE, 0, spline, ktr_enc_byte_keyframe_path, ktr_dec_byte_keyframe_path, -1, 0, 0);
+    return ktr_row("Curve", arg2(KF_NIBBLE_CURVE), KF_CMD1_PATHTYPE, 0, spline, ktr_enc_byte_keyframe_path,
+        ktr_dec_byte_keyframe_path, -1, 0, 0);
 }
 constexpr CmdString_t spline(const char *name, uint32_t parameter)
 {
