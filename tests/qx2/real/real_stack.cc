@@ -100,13 +100,13 @@ void RealStack::wait_started(bool home_again)
     ASSERT_FALSE(win.empty());
 }
 
-size_t RealStack::log_size() const
+size_t file_size(const std::string &path)
 {
     struct stat st {};
-    return stat(root.at("/var/log2/Varnix.log").c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
 }
 
-namespace {
+size_t RealStack::log_size() const { return file_size(root.at("/var/log2/Varnix.log")); }
 
 std::string read_from(const std::string &path, size_t from)
 {
@@ -121,8 +121,6 @@ std::string read_from(const std::string &path, size_t from)
     close(fd);
     return out;
 }
-
-} // namespace
 
 std::string RealStack::log(size_t from) const { return read_from(root.at("/var/log2/Varnix.log"), from); }
 

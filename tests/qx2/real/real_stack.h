@@ -20,6 +20,11 @@
 
 namespace realstack {
 
+// The bytes of file `path` from offset `from` to its end (empty when it
+// cannot be read), and its size (0 when it does not exist).
+std::string read_from(const std::string &path, size_t from);
+size_t file_size(const std::string &path);
+
 class RealStack : public xmenu::XMenuTest {
 protected:
     // varnix_ini: what Varnix.ini holds.

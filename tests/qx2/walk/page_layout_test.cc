@@ -24,6 +24,7 @@
 #include "tests/qx2/support/complete_system.h"
 #include "tests/qx2/support/screen_rect.h"
 #include "tests/qx2/support/top_menu_memory.h"
+#include "tests/qx2/walk/walk.h"
 
 #include <gtest/gtest.h>
 
@@ -34,21 +35,12 @@
 
 namespace {
 
+using pagewalk::page_number;
 using r2master::master_value;
 
 using screenrect::Rect;
 using screenrect::text;
 using screenrect::kWorkArea;
-
-std::string page_text(uint32_t id)
-{
-    char t[32];
-    if (id & 0xFFFF)
-        std::snprintf(t, sizeof t, "%04X.%X", id >> 16, id & 0xFF);
-    else
-        std::snprintf(t, sizeof t, "%04X", id >> 16);
-    return t;
-}
 
 // The base frame: the title bar across the top (page button, title,
 // Main/Sub, Back, Forward and the right block, y 6-63) and the work area
@@ -319,7 +311,7 @@ void knob_columns(uint32_t page)
                 continue;
             KnobsSeen++;
             if (!cap || !cap[0])
-                ADD_FAILURE() << "page " << page_text(page) << ": knob " << n << " of button " << id << " has no label";
+                ADD_FAILURE() << "page " << page_number(page) << ": knob " << n << " of button " << id << " has no label";
         }
     }
 }
@@ -364,13 +356,13 @@ bool check_page(uint32_t id, const q1::Screen &screen)
     if (GL_NowPage != id)
         return false;
     for (const std::string &f : faults(id))
-        ADD_FAILURE() << "page " << page_text(id) << ": " << f;
+        ADD_FAILURE() << "page " << page_number(id) << ": " << f;
     const std::string frame = broken_frame(id, screen);
     if (!frame.empty())
-        ADD_FAILURE() << "page " << page_text(id) << ": drawn across the work area's frame:" << frame;
+        ADD_FAILURE() << "page " << page_number(id) << ": drawn across the work area's frame:" << frame;
     const std::string marks = marks_on_title_bar(screen);
     if (!marks.empty() && !excepted(id, "title bar marks", nullptr))
-        ADD_FAILURE() << "page " << page_text(id) << ": drawn over the title bar at " << marks;
+        ADD_FAILURE() << "page " << page_number(id) << ": drawn over the title bar at " << marks;
     knob_columns(id);
     return true;
 }
@@ -395,7 +387,7 @@ TEST_F(PageLayout, EveryPageOfThePageTableKeepsItsObjectsInPlace)
         if (check_page(id, screen))
             pages++;
         else
-            elsewhere += " " + page_text(id) + ">" + page_text(GL_NowPage);
+            elsewhere += " " + page_number(id) + ">" + page_number(GL_NowPage);
         sent();
     }
     EXPECT_GT(pages, 150) << "pages that lead elsewhere:" << elsewhere;
@@ -410,7 +402,7 @@ TEST_F(PageLayout, PageNumbersFitTheHistoryButtons)
     MenuFontMetrics font;
     ASSERT_TRUE(font.ok());
     for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
-        const std::string t = page_text(row->id);
+        const std::string t = page_number(row->id, 8);
         const bool sub = row->id & 0xFFFF;
         struct Case {
             const char *button;

@@ -27,6 +27,9 @@ namespace {
 
 const testsupport::Relay *CurrentRelay = nullptr;
 
+constexpr const char *kDeviceTypeWhy =
+    "the menu learns the effects processors' device types only from the License rows, which the daemon does not serve";
+
 // The page jump window's origin and the places of its keys (40 pixels
 // square, touched at their middle).
 constexpr int WinX = 185, WinY = 90;
@@ -126,23 +129,6 @@ bool has_value_line(const std::string &text, const std::string &path)
     return false;
 }
 
-std::string read_file_from(const std::string &path, size_t from)
-{
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return {};
-    f.seekg(static_cast<std::streamoff>(from));
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-size_t file_size(const std::string &path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
-}
-
 } // namespace
 
 std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(0) : std::string(); }
@@ -163,11 +149,12 @@ const ListedPage kListed[] = {
     {0, nullptr, nullptr},
 };
 
+// The menu learns the model of each unit (and from it the switcher type,
+// its format converter boards and the effects processors' device types)
+// and the newer frame memory only from the License rows, which the daemon
+// does not serve. The second program's pages of the banks are walked
+// against a system whose banks run Multi Program 2.
 const ListedPage kOtherSystem[] = {
-    {0x15770000, "M/E 1 misc snapshot pane, second program", "the M/E bank runs one program"},
-    {0x16770000, "M/E 2 misc snapshot pane, second program", "the M/E bank runs one program"},
-    {0x17770000, "M/E 3 misc snapshot pane, second program", "the M/E bank runs one program"},
-    {0x18770000, "P/P misc snapshot pane, second program", "the M/E bank runs one program"},
     {0x25000000, "Frame Memory (newer frame memory)",
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
     {0x25110000, "Frame Memory status (newer frame memory)",
@@ -176,13 +163,14 @@ const ListedPage kOtherSystem[] = {
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
     {0x63210002, "Snapshot clip events (newer frame memory)",
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x73320002, "Output format converter adjust", "the switcher has no format converter board"},
-    {0x42160000, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
-    {0x42160100, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
-    {0x42160200, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
-    {0x42260000, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
-    {0x42260100, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
-    {0x42260200, "Global Effect 3D, device type 4 or 8", "the effects processors are of another device type"},
+    {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
+     "the menu learns the switcher's type only from the License rows, which the daemon does not serve"},
+    {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42160100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42160200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42260000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42260100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42260200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0, nullptr, nullptr},
 };
 
@@ -198,17 +186,23 @@ const ListedPage *other_system(uint32_t id)
 
 } // namespace
 
-std::string typed_number(uint32_t id)
+std::string page_number(uint32_t id, int sub_bits)
 {
     char b[32];
     if (id & 0xFFFF)
-        std::snprintf(b, sizeof b, "%04X.%X", id >> 16, id & 0xFFFF);
+        std::snprintf(b, sizeof b, "%04X.%X", id >> 16, id & ((1u << sub_bits) - 1));
     else
         std::snprintf(b, sizeof b, "%04X", id >> 16);
-    for (const char *p = b; *p; p++)
-        if (*p != '.' && !std::isdigit(static_cast<unsigned char>(*p)))
-            return {};
     return b;
+}
+
+std::string typed_number(uint32_t id)
+{
+    std::string n = page_number(id);
+    for (char c : n)
+        if (c != '.' && !std::isdigit(static_cast<unsigned char>(c)))
+            return {};
+    return n;
 }
 
 bool guarded(const std::string &typed)
@@ -263,12 +257,12 @@ std::string PageWalk::qx2_log(size_t from)
     // qx2 turns its log over at a megabyte: the rest of the old file is in
     // "qx2.log.0" then.
     const std::string path = root.at("/var/log2/qx2.log");
-    size_t size = file_size(path);
+    size_t size = realstack::file_size(path);
     if (size < qx2_log_at_) {
-        qx2_log_ += read_file_from(path + ".0", qx2_log_at_);
+        qx2_log_ += realstack::read_from(path + ".0", qx2_log_at_);
         qx2_log_at_ = 0;
     }
-    std::string more = read_file_from(path, qx2_log_at_);
+    std::string more = realstack::read_from(path, qx2_log_at_);
     qx2_log_at_ += more.size();
     qx2_log_ += more;
     return from < qx2_log_.size() ? qx2_log_.substr(from) : std::string();

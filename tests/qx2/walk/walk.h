@@ -1,6 +1,6 @@
 // The page walk: the menu program of this build under Xvfb against the real
 // Varnix (which starts tolm) and the processor simulator's complete default
-// system. Each page of qx2's page table is reached through the menu's own
+// system, or the variant of it that a shard names. Each page of qx2's page table is reached through the menu's own
 // page jump window, its picture is kept for review, its subscriptions are
 // checked for a value from the daemon and each harmless button is touched
 // once. Pages the menu leads to that are not in the page table yet are
@@ -28,13 +28,19 @@ struct ListedPage {
 };
 extern const ListedPage kListed[];
 // Pages of the page table that the menu's own rules keep out of reach in
-// the simulator's default system: each needs a configuration that system
-// does not have (what). They are listed with it, not failed, while the
-// page jump window refuses them; once reached they are walked.
+// every system the simulator plays: each needs a configuration that the
+// menu cannot learn through the daemon (what). They are listed with it,
+// not failed, while the page jump window refuses them; once reached they
+// are walked.
 extern const ListedPage kOtherSystem[];
 
-// How the page jump window's field spells `id`: the main number in hex
-// digits, then "." and the sub number without leading zeros; empty when a
+// The number of page `id` as the menu writes it: the main number in four
+// hex digits, then, when the sub number is not 0, "." and its low
+// `sub_bits` bits in hex without leading zeros (16 the whole sub number,
+// as the page jump window's field takes it; 8 its low byte, as the base
+// frame writes it on its history buttons).
+std::string page_number(uint32_t id, int sub_bits = 16);
+// How the page jump window's field spells `id` (page_number); empty when a
 // digit is a letter (the window has only 0-9).
 std::string typed_number(uint32_t id);
 // True when the window takes `typed` only after "4178.1" was entered twice.
