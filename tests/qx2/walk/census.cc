@@ -1,5 +1,6 @@
 #include "tests/qx2/walk/census.h"
 
+#include "tests/qx2/real/real_stack.h"
 #include "tests/support/support.h"
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -63,40 +65,20 @@ std::string path_of(const std::string &line)
 
 bool asks_answer(const std::string &verb) { return verb == "add" || verb == "read" || verb == "get"; }
 
-std::string read_from(const std::string &path, size_t from)
-{
-    std::string out;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return out;
-    char buf[65536];
-    ssize_t n;
-    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(from + out.size()))) > 0)
-        out.append(buf, static_cast<size_t>(n));
-    close(fd);
-    return out;
-}
-
-size_t file_size(const std::string &path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
-}
-
 // Follows the daemon's log across its turn-over at a megabyte (the older
 // text then in ".0").
 class LogTail {
 public:
-    explicit LogTail(std::string path) : path_(std::move(path)), at_(file_size(path_)) {}
+    explicit LogTail(std::string path) : path_(std::move(path)), at_(realstack::file_size(path_)) {}
     // What was written since the last call.
     std::string more()
     {
         std::string out;
-        if (file_size(path_) < at_) {
-            out = read_from(path_ + ".0", at_);
+        if (realstack::file_size(path_) < at_) {
+            out = realstack::read_from(path_ + ".0", at_);
             at_ = 0;
         }
-        std::string chunk = read_from(path_, at_);
+        std::string chunk = realstack::read_from(path_, at_);
         at_ += chunk.size();
         return out + chunk;
     }
@@ -107,19 +89,81 @@ private:
 };
 
 std::string marker(size_t i) { return "CensusMark" + std::to_string(i); }
+// Sent before a line whose context another client has just put: the log
+// about the line begins after it.
+const char *const kContextMark = "CensusContextMark";
 
-// The answers: the paths of the notifications that came back.
-void take_answers(std::string &acc, std::set<std::string> &paths)
-{
-    size_t start = 0;
-    for (size_t nl = acc.find('\n'); nl != std::string::npos; nl = acc.find('\n', start)) {
-        std::string l = acc.substr(start, nl - start);
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        paths.insert(l.substr(0, l.find('#')));
-        start = nl + 1;
+// A text client of the daemon: hands each whole line that comes back to
+// `take`.
+class Client {
+public:
+    Client(int port, std::function<void(const std::string &)> take)
+        : fd_(testsupport::tcp_connect(port)), take_(std::move(take))
+    {
+        if (fd_ >= 0)
+            fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
     }
-    acc.erase(0, start);
+    ~Client()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+    bool connected() const { return fd_ >= 0; }
+
+    void drain()
+    {
+        char buf[65536];
+        ssize_t n;
+        while (fd_ >= 0 && (n = read(fd_, buf, sizeof buf)) > 0)
+            acc_.append(buf, static_cast<size_t>(n));
+        size_t start = 0;
+        for (size_t nl = acc_.find('\n'); nl != std::string::npos; nl = acc_.find('\n', start)) {
+            std::string l = acc_.substr(start, nl - start);
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            take_(l);
+            start = nl + 1;
+        }
+        acc_.erase(0, start);
+    }
+
+    // Writes all of s, reading what comes back meanwhile so that neither
+    // side blocks; false when the daemon took nothing for the whole deadline.
+    bool write_all(const std::string &s)
+    {
+        size_t done = 0;
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+        while (fd_ >= 0 && done < s.size() && std::chrono::steady_clock::now() < give_up) {
+            ssize_t n = write(fd_, s.data() + done, s.size() - done);
+            if (n > 0) {
+                done += static_cast<size_t>(n);
+                give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+                continue;
+            }
+            pollfd p{fd_, POLLIN | POLLOUT, 0};
+            poll(&p, 1, 100);
+            drain();
+        }
+        return done == s.size();
+    }
+
+private:
+    int fd_;
+    std::function<void(const std::string &)> take_;
+    std::string acc_;
+};
+
+bool matches(const char *pattern, const std::string &line) { return fnmatch(pattern, line.c_str(), FNM_NOESCAPE) == 0; }
+
+// The dependence whose context the line sets, or nullptr.
+const Dependence *sets_context(const std::string &line)
+{
+    for (const Dependence *d = kDependences; d->line; d++)
+        if (matches(d->context, line))
+            return d;
+    return nullptr;
 }
 
 bool answered(const std::set<std::string> &paths, const std::string &path)
@@ -157,10 +201,20 @@ const char *outcome_name(Outcome o)
     return "?";
 }
 
-std::vector<std::string> distinct_lines(const std::string &sent_text)
+const Dependence kDependences[] = {
+    // A non-linear pattern's settings are read against the table of the
+    // pattern type the effects processors last confirmed (an item number
+    // means another setting under each type); an empty type switches the
+    // effect off, which the daemon reports as "null".
+    {"put VQE@Non Linear/Corner Pin@Non Linear@*@*", "put VQE@Non Linear@Type#*", "null"},
+    {nullptr, nullptr, nullptr},
+};
+
+std::vector<Line> distinct_lines(const std::string &sent_text)
 {
-    std::vector<std::string> out;
+    std::vector<Line> out;
     std::set<std::string> seen;
+    std::map<const Dependence *, std::string> last; // each dependence's context line sent last
     std::istringstream in(sent_text);
     std::string l;
     while (std::getline(in, l)) {
@@ -168,71 +222,110 @@ std::vector<std::string> distinct_lines(const std::string &sent_text)
             l.pop_back();
         if (l.empty() || !census_verb(verb_of(l)) || path_of(l).empty())
             continue;
-        if (seen.insert(l).second)
-            out.push_back(l);
+        if (const Dependence *d = sets_context(l))
+            last[d] = l;
+        if (!seen.insert(l).second)
+            continue;
+        Line line{l, ""};
+        for (const Dependence *d = kDependences; d->line; d++)
+            if (matches(d->line, l)) {
+                line.context = last[d];
+                break;
+            }
+        out.push_back(line);
     }
     return out;
 }
 
-std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_port, const std::string &varnix_log_path)
+std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, const std::string &varnix_log_path)
 {
     // The daemon answers an add at its next sending step, and a remove of
     // the same path before it ends the subscription unanswered: the removes
     // go last, once the answers to every line before them are in.
-    std::vector<std::string> lines;
-    auto is_remove = [](const std::string &l) { return verb_of(l) == "remove"; };
-    std::copy_if(given.begin(), given.end(), std::back_inserter(lines), [&](const std::string &l) { return !is_remove(l); });
+    std::vector<Line> lines;
+    auto is_remove = [](const Line &l) { return verb_of(l.text) == "remove"; };
+    std::copy_if(given.begin(), given.end(), std::back_inserter(lines), [&](const Line &l) { return !is_remove(l); });
     const size_t first_remove = lines.size();
     std::copy_if(given.begin(), given.end(), std::back_inserter(lines), is_remove);
     std::vector<Verdict> out;
-    for (const std::string &l : lines)
-        out.push_back({l, Outcome::Silent, ""});
-    int fd = testsupport::tcp_connect(varnix_port);
-    if (fd < 0) {
+    for (const Line &l : lines)
+        out.push_back({l.text, Outcome::Silent, ""});
+    std::set<std::string> paths; // the answers: the paths of the notifications that came back
+    Client client(varnix_port, [&](const std::string &l) { paths.insert(l.substr(0, l.find('#'))); });
+    if (!client.connected()) {
         for (Verdict &v : out)
             v.why = "no connection to the daemon";
         return out;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    std::string acc;
-    std::set<std::string> paths;
-    auto drain = [&] {
-        char buf[65536];
-        ssize_t n;
-        while ((n = read(fd, buf, sizeof buf)) > 0)
-            acc.append(buf, static_cast<size_t>(n));
-        take_answers(acc, paths);
-    };
-    auto write_all = [&](const std::string &s) {
-        size_t done = 0;
-        auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
-        while (done < s.size() && std::chrono::steady_clock::now() < give_up) {
-            ssize_t n = write(fd, s.data() + done, s.size() - done);
-            if (n > 0) {
-                done += static_cast<size_t>(n);
-                continue;
-            }
-            pollfd p{fd, POLLIN | POLLOUT, 0};
-            poll(&p, 1, 100);
-            drain();
-        }
-        return done == s.size();
-    };
     // The parser's and the encoders' texts, and only theirs, at every level.
     LogTail tail(varnix_log_path);
     std::string log_text;
-    write_all("put Option@LogFile@Module@RemoveAll#1\n"
-              "put Option@LogFile@Module@Add#32\nput Option@LogFile@Module@Add#34\n"
-              "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
-              "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n");
+    auto drain = [&] {
+        client.drain();
+        log_text += tail.more();
+    };
+    client.write_all("put Option@LogFile@Module@RemoveAll#1\n"
+                     "put Option@LogFile@Module@Add#32\nput Option@LogFile@Module@Add#34\n"
+                     "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
+                     "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n");
     auto mark_seen = [&](size_t i) {
         return wait_while_moving([&] {
             drain();
-            log_text += tail.more();
             return log_text.find("[" + marker(i) + "]") != std::string::npos;
         }, [&] { return log_text.size(); });
     };
     bool logging = mark_seen(0);
+
+    // The contexts: a second client puts a line's context and waits for the
+    // daemon to notify the context's row with its value (the processors'
+    // echo) before the line is sent. in_force holds the context line each
+    // row was last confirmed with; a context line that the census itself
+    // sends among the lines leaves its row unknown.
+    std::vector<std::string> side_lines;
+    std::unique_ptr<Client> side;
+    std::set<std::string> subscribed;
+    std::map<std::string, std::string> in_force;
+    std::map<std::string, bool> confirmed;
+    std::vector<std::string> unconfirmed(out.size()); // a line's context the daemon did not confirm
+    auto context_row = [](const std::string &ctx) { return path_of(ctx); };
+    auto needs_context = [&](size_t i) {
+        const std::string &ctx = lines[i].context;
+        return !ctx.empty() && in_force[context_row(ctx)] != ctx;
+    };
+    auto notified_since = [&](size_t from, const std::string &row, const std::string *value) {
+        for (size_t k = from; k < side_lines.size(); k++)
+            if (side_lines[k].compare(0, row.size() + 1, row + "#") == 0 &&
+                (!value || side_lines[k].substr(row.size() + 1) == *value))
+                return true;
+        return false;
+    };
+    auto side_wait = [&](const std::function<bool()> &cond) {
+        return wait_while_moving([&] {
+            drain();
+            side->drain();
+            return cond();
+        }, [&] { return log_text.size() + side_lines.size(); });
+    };
+    auto establish = [&](size_t i) {
+        const std::string &ctx = lines[i].context;
+        const std::string row = context_row(ctx);
+        const Dependence *d = sets_context(ctx);
+        std::string value = ctx.substr(ctx.find('#') + 1);
+        if (value.empty() && d)
+            value = d->empty;
+        if (!side)
+            side = std::make_unique<Client>(varnix_port, [&](const std::string &l) { side_lines.push_back(l); });
+        if (subscribed.insert(row).second) {
+            size_t from = side_lines.size();
+            side->write_all("add " + row + "\n");
+            side_wait([&] { return notified_since(from, row, nullptr); });
+        }
+        size_t from = side_lines.size();
+        bool ok = side->write_all(ctx + "\n") && side_wait([&] { return notified_since(from, row, &value); });
+        in_force[row] = ctx;
+        confirmed[row] = ok;
+    };
+
     // Each line is followed by a mark the parser logs with its own number:
     // what the log says between two marks is about the line between them.
     // Lines that would change the daemon's logging are not sent.
@@ -246,8 +339,15 @@ std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_
                 break;
             size_t seg_from = log_text.find('\n', pos);
             size_t seg_to = log_text.rfind('\n', next);
-            if (seg_from != std::string::npos && seg_to != std::string::npos && seg_to > seg_from)
-                out[i].why = telling(log_text.substr(seg_from + 1, seg_to - seg_from - 1));
+            if (seg_from != std::string::npos && seg_to != std::string::npos && seg_to > seg_from) {
+                std::string seg = log_text.substr(seg_from + 1, seg_to - seg_from - 1);
+                size_t ctx_mark = seg.rfind(std::string("[") + kContextMark + "]");
+                if (ctx_mark != std::string::npos) {
+                    size_t nl = seg.find('\n', ctx_mark);
+                    seg = nl == std::string::npos ? "" : seg.substr(nl + 1);
+                }
+                out[i].why = telling(seg);
+            }
             pos = next;
         }
     };
@@ -274,12 +374,27 @@ std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_
                 return !waiting(b);
             }, [&] { return paths.size(); });
         }
+        // A line whose context is not in force begins a batch of its own,
+        // sent once the lines before it are logged and its context is
+        // confirmed.
+        if (needs_context(b)) {
+            establish(b);
+            text += std::string("put ") + kContextMark + "\n";
+        }
         for (size_t i = b; i < end; i++) {
-            if (path_of(lines[i]).rfind("Option@LogFile", 0) != 0)
-                text += lines[i] + "\n";
+            if (i > b && needs_context(i)) {
+                end = i;
+                break;
+            }
+            if (!lines[i].context.empty() && !confirmed[context_row(lines[i].context)])
+                unconfirmed[i] = lines[i].context;
+            if (sets_context(lines[i].text))
+                in_force.erase(context_row(lines[i].text));
+            if (path_of(lines[i].text).rfind("Option@LogFile", 0) != 0)
+                text += lines[i].text + "\n";
             text += "put " + marker(i + 1) + "\n";
         }
-        if (!write_all(text))
+        if (!client.write_all(text))
             break;
         // A mark missing: the lines of the batch up to the last mark shown
         // are still told apart.
@@ -318,12 +433,13 @@ std::vector<Verdict> classify(const std::vector<std::string> &given, int varnix_
             v.outcome = Outcome::Served;
         else
             v.outcome = Outcome::Silent;
+        if (v.outcome != Outcome::Served && !unconfirmed[i].empty())
+            v.why += (v.why.empty() ? "" : " | ") + ("sent after \"" + unconfirmed[i] + "\", which the daemon never confirmed");
     }
     // The daemon's usual logging again.
-    write_all("put Option@LogFile@Module@RemoveAll#1\n");
+    client.write_all("put Option@LogFile@Module@RemoveAll#1\n");
     for (int m : {1, 14, 86, 87, 29, 77, 76, 75, 78})
-        write_all("put Option@LogFile@Module@Add#" + std::to_string(m) + "\n");
-    close(fd);
+        client.write_all("put Option@LogFile@Module@Add#" + std::to_string(m) + "\n");
     return out;
 }
 
@@ -349,9 +465,7 @@ const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
     if (v.outcome == Outcome::Served)
         return nullptr;
     for (const Listed &e : list)
-        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome) ||
-             e.outcome == std::string("maybe-") + outcome_name(v.outcome)) &&
-            fnmatch(e.pattern.c_str(), v.line.c_str(), FNM_NOESCAPE) == 0)
+        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome)) && matches(e.pattern.c_str(), v.line))
             return &e;
     return nullptr;
 }

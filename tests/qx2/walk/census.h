@@ -2,8 +2,10 @@
 //
 // Each distinct line (verb, path, value) is sent with its own verb on a text
 // client of a running daemon and classified: served, unknown to the tree,
-// refused or silent. Lines that are not served must appear in
-// census_listed.txt with their reason.
+// refused or silent. A line whose meaning depends on a row the menu sent
+// before it (kDependences) is sent once the daemon has confirmed that row's
+// value. Lines that are not served must appear in census_listed.txt with
+// their reason.
 #pragma once
 
 #include <string>
@@ -33,17 +35,39 @@ struct Verdict {
     std::string why; // the daemon's log lines about the line, if any
 };
 
+// Rows whose meaning depends on a row sent before them: the daemon reads a
+// line matching `line` against the value the processors last confirmed for
+// the row of the `context` line, and the menu sends such a line only once
+// that value is confirmed. Patterns are fnmatch patterns of whole lines
+// ("*" also crosses "@"); `empty` is the value the daemon reports for the
+// context row after an empty value was put to it.
+struct Dependence {
+    const char *line;
+    const char *context;
+    const char *empty;
+};
+extern const Dependence kDependences[];
+
+// A distinct line the menu sent and the context it was sent in: the line of
+// kDependences' context pattern that last preceded its first sending, or
+// empty.
+struct Line {
+    std::string text;
+    std::string context;
+};
+
 // The distinct lines of sent_text (first-seen order, empty lines and the
 // link's own connection lines left out).
-std::vector<std::string> distinct_lines(const std::string &sent_text);
+std::vector<Line> distinct_lines(const std::string &sent_text);
 
 // Sends each line on a new text client of the daemon at varnix_port and
 // classifies it: an add, read or get is served when a notification of its
 // path comes back; any other verb when the daemon encodes it without
-// refusing it. The refusals are read from the daemon's log, which this
-// switches to the command parser and encoders at level 0.
-std::vector<Verdict> classify(const std::vector<std::string> &lines, int varnix_port,
-                              const std::string &varnix_log_path);
+// refusing it. A line with a context is sent once the daemon has confirmed
+// its context, which a second client puts and subscribes to. The refusals
+// are read from the daemon's log, which this switches to the command parser
+// and encoders at level 0.
+std::vector<Verdict> classify(const std::vector<Line> &lines, int varnix_port, const std::string &varnix_log_path);
 
 // One entry of census_listed.txt: the outcome it covers ("unknown",
 // "refused", "silent" or "any"), a pattern of the line (fnmatch, "*" also

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,12 +125,88 @@ public:
     }
 };
 
+// The menu puts a non-linear pattern type and changes that type's settings
+// only once the processors confirmed it; the census sends each setting's
+// line after its own type, wherever the distinct lines fall.
+const char *const kTypeThenSettings = "put VQE@Non Linear@Type#Wave\n"
+                                      "put VQE@Non Linear@Type#Flag\n"
+                                      "put VQE@Non Linear@Type#Wave\n"
+                                      "put VQE@Non Linear/Corner Pin@Non Linear@Wave@Mode#H&V\n"
+                                      "put VQE@Non Linear@Type#Flag\n"
+                                      "put VQE@Non Linear/Corner Pin@Non Linear@Flag@Form@Form#2\n";
+
+struct ContextCase {
+    const char *sent;
+    std::vector<std::pair<std::string, std::string>> lines; // distinct line, its context
+};
+
+const std::string kType = "put VQE@Non Linear@Type#";
+const std::string kSetting = "put VQE@Non Linear/Corner Pin@Non Linear@";
+
+TEST(CensusLineContext, EachSettingKeepsTheTypePutLastBeforeItsFirstSending)
+{
+    const ContextCase cases[] = {
+        // The type put before the setting, the last of several.
+        {"put VQE@Non Linear@Type#Flag\nput VQE@Non Linear@Type#Wave\n"
+         "put VQE@Non Linear/Corner Pin@Non Linear@Wave@Mode#H&V\n",
+         {{kType + "Flag", ""}, {kType + "Wave", ""}, {kSetting + "Wave@Mode#H&V", kType + "Wave"}}},
+        // Sent again after another type: the first sending's context stays.
+        {"put VQE@Non Linear@Type#Wave\nput VQE@Non Linear/Corner Pin@Non Linear@Wave@Lock#true\n"
+         "put VQE@Non Linear@Type#Flag\nput VQE@Non Linear/Corner Pin@Non Linear@Wave@Lock#true\n",
+         {{kType + "Wave", ""}, {kSetting + "Wave@Lock#true", kType + "Wave"}, {kType + "Flag", ""}}},
+        // A type already seen is no new line, yet it is the context after it.
+        {kTypeThenSettings,
+         {{kType + "Wave", ""},
+          {kType + "Flag", ""},
+          {kSetting + "Wave@Mode#H&V", kType + "Wave"},
+          {kSetting + "Flag@Form@Form#2", kType + "Flag"}}},
+        // An empty type (the effect off) is a context like any other.
+        {"put VQE@Non Linear@Type#\nput VQE@Non Linear/Corner Pin@Non Linear@Wave@Lock#false\n",
+         {{kType, ""}, {kSetting + "Wave@Lock#false", kType}}},
+        // No type before it: sent as it is.
+        {"put VQE@Non Linear/Corner Pin@Non Linear@Flag@Lock#true\nput VQE@Non Linear@Type#Flag\n",
+         {{kSetting + "Flag@Lock#true", ""}, {kType + "Flag", ""}}},
+        // Subscriptions, the type row under its other name and corner
+        // pinning do not depend on the type.
+        {"put VQE@Non Linear@Type#Swirl\nadd VQE@Non Linear/Corner Pin@Non Linear@Swirl@Position@Center X\n"
+         "put VQE@Non Linear/Corner Pin@Non Linear#Wave\n"
+         "put VQE@Non Linear/Corner Pin@Corner Pinning@Crop Link#true\n",
+         {{kType + "Swirl", ""},
+          {"add VQE@Non Linear/Corner Pin@Non Linear@Swirl@Position@Center X", ""},
+          {"put VQE@Non Linear/Corner Pin@Non Linear#Wave", ""},
+          {"put VQE@Non Linear/Corner Pin@Corner Pinning@Crop Link#true", ""}}},
+    };
+    for (const ContextCase &c : cases) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const census::Line &l : census::distinct_lines(c.sent))
+            got.emplace_back(l.text, l.context);
+        EXPECT_EQ(got, c.lines) << c.sent;
+    }
+}
+
 // The real Varnix (which starts tolm) and the simulator's complete default
 // system, as the page walk runs them.
 class MenuDaemonCensus : public realstack::RealStack {
 protected:
     MenuDaemonCensus() : RealStack("LogInitLevel=3\n") {}
 };
+
+TEST_F(MenuDaemonCensus, PatternSettingIsSentAfterItsOwnType)
+{
+    std::vector<census::Line> lines = census::distinct_lines(kTypeThenSettings);
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<census::Verdict> verdicts = census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    ASSERT_EQ(verdicts.size(), lines.size());
+    for (const census::Verdict &v : verdicts)
+        EXPECT_EQ(census::outcome_name(v.outcome), std::string("served")) << v.line << "  [" << v.why << "]";
+    // Sent on its own after the other type, the Wave setting means nothing
+    // to the daemon: the order is what the context keeps.
+    for (census::Line &l : lines)
+        l.context.clear();
+    verdicts = census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    ASSERT_EQ(verdicts.size(), lines.size());
+    EXPECT_EQ(census::outcome_name(verdicts[2].outcome), std::string("refused")) << verdicts[2].line;
+}
 
 TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
 {
@@ -144,7 +221,7 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
         if (r)
             setenv("PANEL_ROOT", saved.c_str(), 1);
     }
-    std::vector<std::string> lines = census::distinct_lines(sent);
+    std::vector<census::Line> lines = census::distinct_lines(sent);
     ASSERT_FALSE(lines.empty());
     std::vector<census::Verdict> verdicts =
         census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
@@ -159,12 +236,8 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
         EXPECT_NE(e, nullptr) << census::outcome_name(v.outcome) << ": " << v.line << "  [" << v.why << "]";
         used.insert(e);
     }
-    // A "maybe-" entry lists lines whose outcome depends on the lines sent
-    // before them (the walk's order differs from this census's): it may
-    // match nothing here.
     for (const census::Listed &e : list)
-        EXPECT_TRUE(used.count(&e) || e.outcome.rfind("maybe-", 0) == 0)
-            << "listed entry matches no line: " << e.outcome << " " << e.pattern;
+        EXPECT_TRUE(used.count(&e)) << "listed entry matches no line: " << e.outcome << " " << e.pattern;
 }
 
 } // namespace
