@@ -7,13 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/core/log.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 // The value tables, each row a name and its code, in the order they are
 // searched: the first equal name gives the code, the first equal code the
@@ -740,222 +741,187 @@ bool one_of(int v, std::initializer_list<int> set)
     return false;
 }
 
-bool is_wash(int c1)
+// ---- the converters of the M/E areas and of the setup items, by code ----
+//
+// An area is a run of cmd1 codes; its rows name the converter of a cmd2
+// code (after the area's mask) or run of codes, for one cmd1 of the area
+// or all of them, for one value of the byte after cmd2 or any. The first
+// row that matches holds; a code no row names has no conversion. Where the
+// bytes after cmd2 choose between tables, the row's pick chooses.
+struct CodeConv {
+    int16_t c1;                         // the cmd1 of the row, ANY all of the area
+    uint8_t c2lo, c2hi;                 // the cmd2 codes
+    int16_t x;                          // the byte after cmd2, ANY every value
+    KtrByteConv conv;                   // the converter
+    KtrByteConv (*pick)(int x, int x2); // or the function choosing it
+};
+struct CodeArea {
+    uint8_t c1lo, c1hi; // the cmd1 codes
+    uint8_t c2mask;     // what of cmd2 the rows compare
+    std::span<const CodeConv> rows;
+};
+
+constexpr int16_t ANY = -1;
+
+constexpr CodeConv code(int c2, KtrByteConv conv) { return {ANY, uint8_t(c2), uint8_t(c2), ANY, conv, nullptr}; }
+constexpr CodeConv codes(int lo, int hi, KtrByteConv conv)
 {
-    return in(c1, 0x30, 0x35) || in(c1, 0x37, 0x3D) || in(c1, 0x3F, 0x45) || in(c1, 0x48, 0x4D);
+    return {ANY, uint8_t(lo), uint8_t(hi), ANY, conv, nullptr};
+}
+constexpr CodeConv any_code(KtrByteConv conv) { return codes(0, 0xFF, conv); }
+constexpr CodeConv code_of(int c1, int c2, KtrByteConv conv)
+{
+    return {int16_t(c1), uint8_t(c2), uint8_t(c2), ANY, conv, nullptr};
+}
+constexpr CodeConv code_x(int c2, int x, KtrByteConv conv)
+{
+    return {ANY, uint8_t(c2), uint8_t(c2), int16_t(x), conv, nullptr};
+}
+constexpr CodeConv any_code_x(int x, KtrByteConv conv) { return {ANY, 0, 0xFF, int16_t(x), conv, nullptr}; }
+constexpr CodeConv code_pick(int c2, KtrByteConv (*pick)(int, int))
+{
+    return {ANY, uint8_t(c2), uint8_t(c2), ANY, conv_fail(), pick};
 }
 
-KtrByteConv select_me(int c1, int c2, int x)
+KtrByteConv lookup(std::span<const CodeArea> areas, int c1, int c2, int x, int x2)
 {
-    if (c1 == 0x11)
-        return conv(val_transtype);
-    if (c1 == 0x15)
-        return conv(val_patternlimit);
-    if (c1 == 0x1A) {
-        if (c2 == 0)
-            return conv(val_cliptranstype);
-        if (in(c2, 17, 20))
-            return conv(val_cliptranspointset);
+    for (const CodeArea &area : areas) {
+        if (c1 < area.c1lo || c1 > area.c1hi)
+            continue;
+        int c = c2 & area.c2mask;
+        for (const CodeConv &row : area.rows) {
+            if ((row.c1 != ANY && row.c1 != c1) || c < row.c2lo || c > row.c2hi || (row.x != ANY && row.x != x))
+                continue;
+            return row.pick != nullptr ? row.pick(x, x2) : row.conv;
+        }
         return conv_fail();
-    }
-    if (c1 == 0x1B) {
-        if (one_of(c2, {3, 131}))
-            return conv(val_rotation);
-        if (c2 == 5)
-            return conv(val_patternmix);
-        if (c2 == 6)
-            return conv(val_multishiftmp2);
-        if (c2 == 25)
-            return conv(val_border);
-        if (c2 == 26)
-            return conv(val_soft);
-        if (one_of(c2, {38, 166}))
-            return conv(val_pairing);
-        if (in(c2, 40, 42) || in(c2, 168, 170))
-            return conv(val_modshape);
-        if (one_of(c2, {59, 187}))
-            return conv(val_pairingslit);
-        if (c2 == 69)
-            return conv(val_mainsublink);
-        if (c2 == 73)
-            return conv(val_wipeedgefillsrcsel);
-        if (c2 == 134)
-            return conv(val_multishift);
-        if (one_of(c2, {16, 17, 21, 22, 23, 27, 28, 31, 32, 34, 35, 49, 50, 51, 52, 55, 56, 144, 145, 149, 150,
-                        151, 156, 159, 160, 162, 163, 177, 178, 179, 180}))
-            return conv(val_onoff);
-        return conv_fail();
-    }
-    if (c1 == 0x1C) {
-        switch (c2 & 0x0F) {
-        case 1:
-            return conv(val_vqewipe_normalreverse);
-        case 3:
-            return conv(val_border);
-        case 4:
-            return conv(val_soft);
-        case 2:
-        case 5:
-        case 6:
-            return conv(val_onoff);
-        default:
-            return conv_fail();
-        }
-    }
-    if (c1 == 0x1D) {
-        if (x == 15)
-            return conv(val_cropaftertrans);
-        if (x == 128)
-            return conv(val_croptrans);
-        return conv(val_onoff);
-    }
-    if (c1 == 0x1E) {
-        switch (c2) {
-        case 0:
-            return conv(val_keytransdirection);
-        case 2:
-            return conv(val_exclusiveptnlimit);
-        case 3:
-            return conv(val_keypriority);
-        case 4:
-        case 9:
-            return conv(val_onoff);
-        case 11:
-            return conv(val_presetmixselect);
-        default:
-            return conv_fail();
-        }
-    }
-    if (is_wash(c1)) {
-        switch (c2) {
-        case 3:
-            return conv(val_rotation);
-        case 4:
-            return conv(val_colorinvert);
-        case 6:
-            return conv(val_multishift);
-        case 8:
-            return conv(val_colormix);
-        case 9:
-            return conv(val_type16);
-        case 10:
-        case 16:
-        case 17:
-        case 21:
-        case 22:
-        case 23:
-        case 26:
-        case 34:
-        case 35:
-        case 38:
-            return conv(val_onoff);
-        case 12:
-            if (one_of(c1, {0x35, 0x3D, 0x45, 0x4D}))
-                return conv(val_zabtonptnsrcsel);
-            if (c1 == 0x37)
-                return conv(val_ptnsrcsel);
-            return conv(val_keyfillptnsrcsel);
-        case 13:
-            if (c1 == 0x32)
-                return conv(val_edgefillsrcsel);
-            if (c1 == 0x37)
-                return conv(val_wipefillsrcsel);
-            return conv_fail();
-        default:
-            return conv_fail();
-        }
-    }
-    if (in(c1, 0x50, 0x53)) {
-        if (c2 == 0)
-            return conv(val_chr_samplemark);
-        if (c2 == 11)
-            return conv(val_keymixmode);
-        if (c2 == 12 || c2 == 13)
-            return conv(val_filter16);
-        if (in(c2, 1, 10) || c2 == 14 || c2 == 15)
-            return conv(val_onoff);
-        return conv_fail();
-    }
-    if (in(c1, 0x58, 0x5B)) {
-        if (c2 == 24)
-            return conv(val_onoff);
-        if (c2 != 40)
-            return conv_fail();
-        switch (x) {
-        case 24:
-            return conv(val_fieldframemodevideo);
-        case 25:
-            return conv(val_fieldframemodekey);
-        case 26:
-            return conv(val_adaptivemode);
-        case 27:
-            return conv(val_interpolationmode);
-        case 28:
-            return conv(val_filtermode);
-        case 88:
-            return conv(val_defocusmode);
-        case 192:
-            return conv(val_bordermode);
-        case 228:
-            return conv(val_maskcource);
-        case 255:
-            return conv(val_resizerrotation);
-        default:
-            return conv_fail();
-        }
-    }
-    if (one_of(c1, {0x60, 0x64, 0x68, 0x6C})) {
-        if (in(c2, 2, 7))
-            return conv(val_onoff);
-        return conv_fail();
-    }
-    if (one_of(c1, {0x62, 0x66, 0x6A, 0x6E})) {
-        switch (c2) {
-        case 0:
-            return conv(val_keyfillselect);
-        case 1:
-            return conv(val_keysrcselect);
-        case 2:
-            return conv(val_keymasksrcsel);
-        case 3:
-            return conv(val_keysubmasksrcsel);
-        case 5:
-            return conv(val_keytype);
-        case 6:
-            return conv(val_keyedgemodify);
-        case 10:
-        case 11:
-        case 40:
-        case 41:
-            return conv(val_filter16);
-        case 14:
-        case 17:
-        case 20:
-        case 22:
-        case 24:
-        case 26:
-        case 27:
-        case 43:
-        case 44:
-        case 48:
-        case 54:
-            return conv(val_onoff);
-        case 18:
-        case 19:
-            return conv(val_keymask);
-        case 23:
-        case 25:
-            return conv(val_keyforcedfrgd);
-        case 59:
-            return conv(val_keyblink);
-        case 62:
-            return conv(val_keyedgefillsrcsel);
-        default:
-            return conv_fail();
-        }
     }
     return conv_fail();
 }
+
+// ---- M/E areas (ea 0-7) ----
+
+constexpr CodeConv MeTransType[] = {any_code(conv(val_transtype))};
+constexpr CodeConv MePatternLimit[] = {any_code(conv(val_patternlimit))};
+constexpr CodeConv MeClipTrans[] = {
+    code(0, conv(val_cliptranstype)),
+    codes(17, 20, conv(val_cliptranspointset)),
+};
+constexpr CodeConv MeWipe[] = {
+    code(3, conv(val_rotation)),          code(131, conv(val_rotation)),
+    code(5, conv(val_patternmix)),        code(6, conv(val_multishiftmp2)),
+    code(25, conv(val_border)),           code(26, conv(val_soft)),
+    code(38, conv(val_pairing)),          code(166, conv(val_pairing)),
+    codes(40, 42, conv(val_modshape)),    codes(168, 170, conv(val_modshape)),
+    code(59, conv(val_pairingslit)),      code(187, conv(val_pairingslit)),
+    code(69, conv(val_mainsublink)),      code(73, conv(val_wipeedgefillsrcsel)),
+    code(134, conv(val_multishift)),
+    codes(16, 17, conv(val_onoff)),       codes(21, 23, conv(val_onoff)),
+    codes(27, 28, conv(val_onoff)),       codes(31, 32, conv(val_onoff)),
+    codes(34, 35, conv(val_onoff)),       codes(49, 52, conv(val_onoff)),
+    codes(55, 56, conv(val_onoff)),       codes(144, 145, conv(val_onoff)),
+    codes(149, 151, conv(val_onoff)),     code(156, conv(val_onoff)),
+    codes(159, 160, conv(val_onoff)),     codes(162, 163, conv(val_onoff)),
+    codes(177, 180, conv(val_onoff)),
+};
+// Compared on the low nibble of cmd2.
+constexpr CodeConv MeVqeWipe[] = {
+    code(1, conv(val_vqewipe_normalreverse)),
+    code(3, conv(val_border)),
+    code(4, conv(val_soft)),
+    code(2, conv(val_onoff)),
+    codes(5, 6, conv(val_onoff)),
+};
+constexpr CodeConv MeVqeWipeChannel[] = {
+    any_code_x(15, conv(val_cropaftertrans)),
+    any_code_x(128, conv(val_croptrans)),
+    any_code(conv(val_onoff)),
+};
+constexpr CodeConv MeKeyTrans[] = {
+    code(0, conv(val_keytransdirection)), code(2, conv(val_exclusiveptnlimit)),
+    code(3, conv(val_keypriority)),       code(4, conv(val_onoff)),
+    code(9, conv(val_onoff)),             code(11, conv(val_presetmixselect)),
+};
+constexpr CodeConv MeWash[] = {
+    code(3, conv(val_rotation)),
+    code(4, conv(val_colorinvert)),
+    code(6, conv(val_multishift)),
+    code(8, conv(val_colormix)),
+    code(9, conv(val_type16)),
+    code(10, conv(val_onoff)),
+    codes(16, 17, conv(val_onoff)),
+    codes(21, 23, conv(val_onoff)),
+    code(26, conv(val_onoff)),
+    codes(34, 35, conv(val_onoff)),
+    code(38, conv(val_onoff)),
+    code_of(0x35, 12, conv(val_zabtonptnsrcsel)),
+    code_of(0x3D, 12, conv(val_zabtonptnsrcsel)),
+    code_of(0x45, 12, conv(val_zabtonptnsrcsel)),
+    code_of(0x4D, 12, conv(val_zabtonptnsrcsel)),
+    code_of(0x37, 12, conv(val_ptnsrcsel)),
+    code(12, conv(val_keyfillptnsrcsel)),
+    code_of(0x32, 13, conv(val_edgefillsrcsel)),
+    code_of(0x37, 13, conv(val_wipefillsrcsel)),
+};
+constexpr CodeConv MeChromaKey[] = {
+    code(0, conv(val_chr_samplemark)),
+    code(11, conv(val_keymixmode)),
+    codes(12, 13, conv(val_filter16)),
+    codes(1, 10, conv(val_onoff)),
+    codes(14, 15, conv(val_onoff)),
+};
+constexpr CodeConv MeResizer[] = {
+    code(24, conv(val_onoff)),
+    code_x(40, 24, conv(val_fieldframemodevideo)),
+    code_x(40, 25, conv(val_fieldframemodekey)),
+    code_x(40, 26, conv(val_adaptivemode)),
+    code_x(40, 27, conv(val_interpolationmode)),
+    code_x(40, 28, conv(val_filtermode)),
+    code_x(40, 88, conv(val_defocusmode)),
+    code_x(40, 192, conv(val_bordermode)),
+    code_x(40, 228, conv(val_maskcource)),
+    code_x(40, 255, conv(val_resizerrotation)),
+};
+constexpr CodeConv MeKeyDelay[] = {codes(2, 7, conv(val_onoff))};
+constexpr CodeConv MeKey[] = {
+    code(0, conv(val_keyfillselect)),       code(1, conv(val_keysrcselect)),
+    code(2, conv(val_keymasksrcsel)),       code(3, conv(val_keysubmasksrcsel)),
+    code(5, conv(val_keytype)),             code(6, conv(val_keyedgemodify)),
+    codes(10, 11, conv(val_filter16)),      codes(40, 41, conv(val_filter16)),
+    code(14, conv(val_onoff)),              code(17, conv(val_onoff)),
+    code(20, conv(val_onoff)),              code(22, conv(val_onoff)),
+    code(24, conv(val_onoff)),              codes(26, 27, conv(val_onoff)),
+    codes(43, 44, conv(val_onoff)),         code(48, conv(val_onoff)),
+    code(54, conv(val_onoff)),              codes(18, 19, conv(val_keymask)),
+    code(23, conv(val_keyforcedfrgd)),      code(25, conv(val_keyforcedfrgd)),
+    code(59, conv(val_keyblink)),           code(62, conv(val_keyedgefillsrcsel)),
+};
+
+constexpr CodeArea MeAreas[] = {
+    {0x11, 0x11, 0xFF, MeTransType},
+    {0x15, 0x15, 0xFF, MePatternLimit},
+    {0x1A, 0x1A, 0xFF, MeClipTrans},
+    {0x1B, 0x1B, 0xFF, MeWipe},
+    {0x1C, 0x1C, 0x0F, MeVqeWipe},
+    {0x1D, 0x1D, 0xFF, MeVqeWipeChannel},
+    {0x1E, 0x1E, 0xFF, MeKeyTrans},
+    {0x30, 0x35, 0xFF, MeWash},
+    {0x37, 0x3D, 0xFF, MeWash},
+    {0x3F, 0x45, 0xFF, MeWash},
+    {0x48, 0x4D, 0xFF, MeWash},
+    {0x50, 0x53, 0xFF, MeChromaKey},
+    {0x58, 0x5B, 0xFF, MeResizer},
+    {0x60, 0x60, 0xFF, MeKeyDelay},
+    {0x64, 0x64, 0xFF, MeKeyDelay},
+    {0x68, 0x68, 0xFF, MeKeyDelay},
+    {0x6C, 0x6C, 0xFF, MeKeyDelay},
+    {0x62, 0x62, 0xFF, MeKey},
+    {0x66, 0x66, 0xFF, MeKey},
+    {0x6A, 0x6A, 0xFF, MeKey},
+    {0x6E, 0x6E, 0xFF, MeKey},
+};
+
+KtrByteConv select_me(int c1, int c2, int x) { return lookup(MeAreas, c1, c2, x, 0); }
 
 KtrByteConv select_fmem(int c1, int c2)
 {
@@ -1065,169 +1031,116 @@ KtrByteConv select_ccr(int c1, int c2)
     return conv_fail();
 }
 
-KtrByteConv select_setup(int c1, int c2, int x, int x2)
+// ---- setup items (ea 0x20) ----
+
+// The bus assignment of the program outputs: the DSK table for output 0
+// while M/E configuration 0 is "DSK".
+KtrByteConv pick_bkgd_bus_assign(int x, int x2)
 {
-    switch (c1) {
-    case 0:
-        return conv(val_miscswrportenable);
-    case 2:
-        if (c2 == 2 || c2 == 4)
-            return conv(val_safetitle_aspect);
-        if (c2 == 8)
-            return conv(val_safetitle_grid_aspect);
-        if (c2 == 9)
-            return conv(val_safetitle_grid_size);
-        if (one_of(c2, {0, 1, 3, 5, 6, 7}))
-            return conv(val_onoff);
-        return conv_fail();
-    case 8:
-        if (c2 == 0 || c2 == 18)
-            return conv(val_onoff);
-        if (one_of(c2, {16, 20, 22}))
-            return conv_kind(KTR_CONV_DEC_SIGNED);
-        return conv_fail();
-    case 9:
-        return conv(val_miscswrgpienable);
-    case 0x0A:
-        return conv(val_remoteassign);
-    case 0x0B:
-        return conv(val_auxcontrol);
-    case 0x10:
-        switch (c2) {
-        case 0:
-            return conv(val_reset);
-        case 1:
-            return conv(val_resume);
-        case 2:
-        case 3:
-            return conv(val_startup);
-        case 4:
-        case 5:
-            return conv(val_store);
-        case 9:
-        case 11:
-        case 19:
-            return conv(val_onoff);
-        case 10:
-            return conv(val_referenceinput);
-        case 12:
-            return conv(val_autoload_start);
-        default:
-            return conv_fail();
-        }
-    case 0x11:
-        switch (c2) {
-        case 0:
-            return conv(val_switchtimingmode);
-        case 1:
-            return conv(val_logicalmeassign);
-        case 10:
-            return conv(val_inputphase);
-        case 11:
-        case 12:
-        case 15:
-        case 80:
-        case 81:
-            return conv(val_onoff);
-        case 13:
-            return conv(val_outputthrough);
-        case 14:
-            return conv(val_vblankmask);
-        default:
-            return conv_fail();
-        }
-    case 0x12:
-        switch (c2) {
-        case 0:
-            return conv(val_faderlevermode);
-        case 4:
-            return conv(val_keytransmode);
-        case 5:
-            return conv(val_keypriorityfix);
-        case 6:
-            return conv(val_pstcolormixmode);
-        case 8:
-            return conv(val_transpvwmode);
-        case 9:
-            return conv(val_ptnlimitautotransmode);
-        case 10:
-            return conv(val_meconfig);
-        case 11:
-            return conv(val_meoutassign);
-        case 12:
-            if (x == 0 && is_meconfig_dskmode(0))
-                return conv(val_pgm_kpvw_bkgdbusassign_dsk);
-            return conv(val_pgm_kpvw_bkgdbusassign);
-        case 13:
-            if (x2 == 6 || x2 == 7 || x2 == 8)
-                return conv(val_pgm_kpvw_keysetup_kpvw);
-            return conv(val_pgm_kpvw_keysetup_pgm);
-        case 14:
-            return conv(val_keypvwmode);
-        case 15:
-            return conv(val_dskbussignalassign);
-        case 27:
-            return conv(val_editor_if);
-        default:
-            if (c2 == 1 || c2 == 18 || in(c2, 20, 22) || c2 >= 28)
-                return conv_fail();
-            return conv(val_onoff);
-        }
-    case 0x13:
-        return conv(val_keymemorymode);
-    case 0x17:
-        if (c2 == 0)
-            return conv(val_gpi_intrigger);
-        if (c2 == 2)
-            return conv(val_gpi_outtrigger);
-        if (c2 == 20)
-            return conv(val_miscswrportenable);
-        return conv_fail();
-    case 0x18:
-        return conv(val_setupmaskborder);
-    case 0x1A:
-        if (one_of(c2, {1, 7, 9, 11}))
-            return conv(val_onoff);
-        if (c2 == 2)
-            return conv(val_convertmode);
-        if (c2 == 6)
-            return conv(val_aspecttype);
-        if (in(c2, 3, 5) || in(c2, 12, 20) || c2 == 23 || c2 == 24)
-            return conv_kind(KTR_CONV_NUMBER);
-        return conv_fail();
-    case 0x20:
-        if (c2 == 0 || c2 == 16)
-            return conv(val_onoff);
-        return conv_fail();
-    case 0x38:
-        return conv(val_keyholdsetup);
-    case 0x3D:
-    case 0x52:
-        if (c2 == 0 || c2 == 1)
-            return conv(val_onoff);
-        return conv_fail();
-    case 0x3E:
-        if (in(c2, 0, 23))
-            return conv_kind(KTR_CONV_NUMBER);
-        return conv_fail();
-    case 0x3F:
-        if (c2 == 0)
-            return conv(val_3dmode);
-        if (in(c2, 1, 3))
-            return conv(val_onoff);
-        return conv_fail();
-    case 0x50:
-        return conv(val_vqetype);
-    case 0x51:
-        return conv(val_vqesdiassign);
-    case 0x53:
-        return conv(val_onoff);
-    case 0x54:
-        return conv(val_vqeassignedkey);
-    default:
-        return conv_fail();
-    }
+    if (x == 0 && is_meconfig_dskmode(0))
+        return conv(val_pgm_kpvw_bkgdbusassign_dsk);
+    return conv(val_pgm_kpvw_bkgdbusassign);
 }
+
+// Key setup: the key preview table for buses 6-8, the program one else.
+KtrByteConv pick_key_setup(int x, int x2)
+{
+    if (x2 == 6 || x2 == 7 || x2 == 8)
+        return conv(val_pgm_kpvw_keysetup_kpvw);
+    return conv(val_pgm_kpvw_keysetup_pgm);
+}
+
+constexpr CodeConv SetupPortEnable[] = {any_code(conv(val_miscswrportenable))};
+constexpr CodeConv SetupSafeTitle[] = {
+    code(2, conv(val_safetitle_aspect)),   code(4, conv(val_safetitle_aspect)),
+    code(8, conv(val_safetitle_grid_aspect)), code(9, conv(val_safetitle_grid_size)),
+    codes(0, 1, conv(val_onoff)),          code(3, conv(val_onoff)),
+    codes(5, 7, conv(val_onoff)),
+};
+constexpr CodeConv SetupPhase[] = {
+    code(0, conv(val_onoff)),               code(18, conv(val_onoff)),
+    code(16, conv_kind(KTR_CONV_DEC_SIGNED)), code(20, conv_kind(KTR_CONV_DEC_SIGNED)),
+    code(22, conv_kind(KTR_CONV_DEC_SIGNED)),
+};
+constexpr CodeConv SetupGpiEnable[] = {any_code(conv(val_miscswrgpienable))};
+constexpr CodeConv SetupRemoteAssign[] = {any_code(conv(val_remoteassign))};
+constexpr CodeConv SetupAuxControl[] = {any_code(conv(val_auxcontrol))};
+constexpr CodeConv SetupSystem[] = {
+    code(0, conv(val_reset)),               code(1, conv(val_resume)),
+    codes(2, 3, conv(val_startup)),         codes(4, 5, conv(val_store)),
+    code(9, conv(val_onoff)),               code(11, conv(val_onoff)),
+    code(19, conv(val_onoff)),              code(10, conv(val_referenceinput)),
+    code(12, conv(val_autoload_start)),
+};
+constexpr CodeConv SetupInputOutput[] = {
+    code(0, conv(val_switchtimingmode)),    code(1, conv(val_logicalmeassign)),
+    code(10, conv(val_inputphase)),         codes(11, 12, conv(val_onoff)),
+    code(15, conv(val_onoff)),              codes(80, 81, conv(val_onoff)),
+    code(13, conv(val_outputthrough)),      code(14, conv(val_vblankmask)),
+};
+// Codes no other row names are on/off items, but for 1, 18, 20-22 and 28 up.
+constexpr CodeConv SetupOperation[] = {
+    code(0, conv(val_faderlevermode)),      code(4, conv(val_keytransmode)),
+    code(5, conv(val_keypriorityfix)),      code(6, conv(val_pstcolormixmode)),
+    code(8, conv(val_transpvwmode)),        code(9, conv(val_ptnlimitautotransmode)),
+    code(10, conv(val_meconfig)),           code(11, conv(val_meoutassign)),
+    code_pick(12, pick_bkgd_bus_assign),    code_pick(13, pick_key_setup),
+    code(14, conv(val_keypvwmode)),         code(15, conv(val_dskbussignalassign)),
+    code(27, conv(val_editor_if)),          code(1, conv_fail()),
+    code(18, conv_fail()),                  codes(20, 22, conv_fail()),
+    codes(28, 0xFF, conv_fail()),           any_code(conv(val_onoff)),
+};
+constexpr CodeConv SetupKeyMemory[] = {any_code(conv(val_keymemorymode))};
+constexpr CodeConv SetupGpi[] = {
+    code(0, conv(val_gpi_intrigger)),
+    code(2, conv(val_gpi_outtrigger)),
+    code(20, conv(val_miscswrportenable)),
+};
+constexpr CodeConv SetupMaskBorder[] = {any_code(conv(val_setupmaskborder))};
+constexpr CodeConv SetupConvert[] = {
+    code(1, conv(val_onoff)),               code(7, conv(val_onoff)),
+    code(9, conv(val_onoff)),               code(11, conv(val_onoff)),
+    code(2, conv(val_convertmode)),         code(6, conv(val_aspecttype)),
+    codes(3, 5, conv_kind(KTR_CONV_NUMBER)), codes(12, 20, conv_kind(KTR_CONV_NUMBER)),
+    codes(23, 24, conv_kind(KTR_CONV_NUMBER)),
+};
+constexpr CodeConv SetupVqeInput[] = {code(0, conv(val_onoff)), code(16, conv(val_onoff))};
+constexpr CodeConv SetupKeyHold[] = {any_code(conv(val_keyholdsetup))};
+constexpr CodeConv SetupOnOffPair[] = {codes(0, 1, conv(val_onoff))};
+constexpr CodeConv SetupLinkNumber[] = {codes(0, 23, conv_kind(KTR_CONV_NUMBER))};
+constexpr CodeConv Setup3D[] = {code(0, conv(val_3dmode)), codes(1, 3, conv(val_onoff))};
+constexpr CodeConv SetupVqeType[] = {any_code(conv(val_vqetype))};
+constexpr CodeConv SetupVqeSdiAssign[] = {any_code(conv(val_vqesdiassign))};
+constexpr CodeConv SetupOnOff[] = {any_code(conv(val_onoff))};
+constexpr CodeConv SetupVqeAssignedKey[] = {any_code(conv(val_vqeassignedkey))};
+
+constexpr CodeArea SetupAreas[] = {
+    {0x00, 0x00, 0xFF, SetupPortEnable},
+    {0x02, 0x02, 0xFF, SetupSafeTitle},
+    {0x08, 0x08, 0xFF, SetupPhase},
+    {0x09, 0x09, 0xFF, SetupGpiEnable},
+    {0x0A, 0x0A, 0xFF, SetupRemoteAssign},
+    {0x0B, 0x0B, 0xFF, SetupAuxControl},
+    {0x10, 0x10, 0xFF, SetupSystem},
+    {0x11, 0x11, 0xFF, SetupInputOutput},
+    {0x12, 0x12, 0xFF, SetupOperation},
+    {0x13, 0x13, 0xFF, SetupKeyMemory},
+    {0x17, 0x17, 0xFF, SetupGpi},
+    {0x18, 0x18, 0xFF, SetupMaskBorder},
+    {0x1A, 0x1A, 0xFF, SetupConvert},
+    {0x20, 0x20, 0xFF, SetupVqeInput},
+    {0x38, 0x38, 0xFF, SetupKeyHold},
+    {0x3D, 0x3D, 0xFF, SetupOnOffPair},
+    {0x52, 0x52, 0xFF, SetupOnOffPair},
+    {0x3E, 0x3E, 0xFF, SetupLinkNumber},
+    {0x3F, 0x3F, 0xFF, Setup3D},
+    {0x50, 0x50, 0xFF, SetupVqeType},
+    {0x51, 0x51, 0xFF, SetupVqeSdiAssign},
+    {0x53, 0x53, 0xFF, SetupOnOff},
+    {0x54, 0x54, 0xFF, SetupVqeAssignedKey},
+};
+
+KtrByteConv select_setup(int c1, int c2, int x, int x2) { return lookup(SetupAreas, c1, c2, x, x2); }
 
 bool starts_with_number(const char *text)
 {
