@@ -21,7 +21,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/panel/sram.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 
 #include <cerrno>
@@ -575,6 +575,279 @@ int check_pnlinitreadtly(SOCK_SET *s)
     }
 }
 
+namespace {
+
+// ---- panel initial read steps ----
+
+// Sends an assignment read; an assignment its encoder refuses marks the
+// network configuration illegal (status report 6).
+void read_assign(ClientCmdData_t &r, EncFunc enc)
+{
+    CmdData *list = nullptr;
+    if (enc(&r, &list) == -1)
+        statusmode = 6;
+    cmddata_free(&list);
+    send_item(&r, enc);
+}
+
+// Sends a read of the panel's effects-processor channel group.
+void read_vqe_channel(ClientCmdData_t &r, EncFunc enc)
+{
+    r.pid = 4;
+    r.aid = PNL_GRP_VQECHANNEL;
+    send_item(&r, enc);
+}
+
+bool read_host_address(ClientCmdData_t &r, int c, bool first)
+{
+    if (first) {
+        printf("pnl_init_read: Panel Initial Read Start\n");
+        Log_Output(2, 71, "pnl_init_read: Panel Initial Read Start");
+        r.pid = 4;
+        r.aid = PNL_GRP_IPADDR;
+        send_item(&r, pnl_enc_ipaddr);
+        PnlInitReadInfo[0] = 0;
+    }
+    return true;
+}
+
+bool read_setup_item(ClientCmdData_t &r, int c, bool first)
+{
+    if (first) {
+        ZeroRow.cmd1 = static_cast<uint16_t>(c);
+        r.pid = 4;
+        r.aid = PNL_GRP_SETUP;
+        PnlInitReadInfo[c == 1 ? 11 : 12] = 0;
+        send_item(&r, pnl_enc_byte_std);
+    }
+    return true;
+}
+
+bool read_setup_operation(ClientCmdData_t &r, int c, bool first)
+{
+    bool waits = false;
+    if (pnl_read_resumemode() || pnl_read_startupmode()) {
+        if (first && PnlInitReadInfo[13] != 0) {
+            printf("read Setup Operation Data.\n");
+            r.pid = 4;
+            r.aid = PNL_GRP_MENUOPE;
+            send_item(&r, pnl_enc_sramsetupdata_ope);
+            PnlInitReadInfo[13] = 0;
+        }
+        waits = true;
+    } else {
+        printf("write Setup Operation Default Data.  Start up Mode is Factory.\n");
+        r.cmdid = CMDID_PUT;
+        r.pid = 4;
+        r.aid = PNL_GRP_MENUOPE;
+        r.num_arg1 = 0;
+        send_item(&r, pnl_enc_sramsetupdata_ope);
+    }
+    return waits;
+}
+
+bool default_setup_operation(ClientCmdData_t &r, int c, bool first)
+{
+    static const unsigned char ff[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    if (memcmp(SRAMSetupOpeData, ff, 8) == 0) {
+        printf("write Setup Operation Default Data.  SRAM data is initial.\n");
+        r.cmdid = CMDID_PUT;
+        r.pid = 4;
+        r.aid = PNL_GRP_MENUOPE;
+        send_item(&r, pnl_enc_sramsetupdata_ope);
+    }
+    return false;
+}
+
+bool read_setup_system(ClientCmdData_t &r, int c, bool first)
+{
+    if (first && PnlInitReadInfo[14] != 0) {
+        printf("read Setup System Data.\n");
+        r.pid = 4;
+        r.aid = PNL_GRP_MENUOPE;
+        send_item(&r, pnl_enc_sramsetupdata_sys);
+        PnlInitReadInfo[14] = 0;
+    }
+    return true;
+}
+
+bool default_setup_system(ClientCmdData_t &r, int c, bool first)
+{
+    int32_t w0;
+    memcpy(&w0, SRAMSetupSysData, sizeof w0);
+    if (w0 == -1) {
+        printf("write Setup System Default Data.  SRAM data is initial.\n");
+        r.cmdid = CMDID_PUT;
+        r.pid = 4;
+        r.aid = PNL_GRP_MENUOPE;
+        send_item(&r, pnl_enc_sramsetupdata_sys);
+    }
+    return false;
+}
+
+bool read_panel_assign(ClientCmdData_t &r, int c, bool first)
+{
+    if (first) {
+        r.pid = 4;
+        r.aid = PNL_GRP_SETUP;
+        ZeroRow.cmd1 = 0x0008;
+        r.num_arg1 = 1;
+        for (int f : {1, 2, 7, 8, 9})
+            PnlInitReadInfo[f] = 0;
+        read_assign(r, sys_enc_panelassign);
+    }
+    return true;
+}
+
+bool read_panel_state(ClientCmdData_t &r, int c, bool first)
+{
+    if (first) {
+        uint8_t msg[8] = {0x00, CLASS_PANEL, 0x00, 0x04, 0x00, 0x14, 0x00, 0x01};
+        PnlInitReadInfo[16] = 0;
+        uint8_t block[10];
+        put_be16(block, 8);
+        memcpy(block + 2, msg, 8);
+        add_to_sendqueue(10, block, initread_queue_mode());
+    }
+    return true;
+}
+
+bool read_operation_mode(ClientCmdData_t &r, int c, bool first)
+{
+    if (first) {
+        r.pid = 4;
+        r.aid = PNL_GRP_SETUP;
+        PnlInitReadInfo[10] = 0;
+        send_item(&r, sys_enc_sysopemode);
+    }
+    return true;
+}
+
+bool read_vqe_select_channel(ClientCmdData_t &r, int c, bool first)
+{
+    read_vqe_channel(r, pnl_enc_vqeselch);
+    return false;
+}
+
+bool read_switcher_assign(ClientCmdData_t &r, int c, bool first)
+{
+    if (first) {
+        r.pid = 4;
+        r.aid = PNL_GRP_SETUP;
+        ZeroRow.cmd1 = 0x0008;
+        for (int f : {3, 4, 5, 6})
+            PnlInitReadInfo[f] = 0;
+        read_assign(r, sys_enc_switcherassign);
+    }
+    return true;
+}
+
+bool read_vqe_reference_channel(ClientCmdData_t &r, int c, bool first)
+{
+    read_vqe_channel(r, pnl_enc_vqerefch);
+    return false;
+}
+
+bool read_processor_status(ClientCmdData_t &r, int c, bool first)
+{
+    printf("gInitReadCount_pnl = %d.: Processor Status.\n", c);
+    const ConnInfo *ci = sys_search_my_connection();
+    if (ci == nullptr) {
+        printf("pnl_init_read: cannot get my connection info.\n");
+        return false;
+    }
+    bool simul = is_pnl_dualsimulmode() != 0;
+    static const char *const Names[] = {"", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
+    for (int n = 1; n <= 6; n++) {
+        if (conn_unit(ci, n) == 0)
+            continue;
+        if (n == 2 && !(simul || is_swr_dualprocmode()))
+            continue;
+        if (n >= 5 && !(simul || is_vqe_dualprocmode()))
+            continue;
+        printf("pnl_init_read: Processor Status: %s.\n", Names[n]);
+        ClientCmdData_t q = fresh_record(0x0002);
+        q.pid = 4;
+        q.aid = PNL_GRP_OPERATION;
+        q.num_arg1 = static_cast<uint16_t>(n);
+        send_item(&q, pnl_enc_byte_std_with_numarg1);
+    }
+    return false;
+}
+
+bool report_timeline_status(ClientCmdData_t &r, int c, bool first)
+{
+    r.cmdid = CMDID_PUT;
+    r.pid = 4;
+    r.aid = PNL_GRP_TIMELINE;
+    snprintf(r.value, sizeof r.value, "68");
+    send_item(&r, pnl_enc_timelinestatusreport);
+    return false;
+}
+
+bool refresh_timeline(ClientCmdData_t &r, int c, bool first)
+{
+    r.cmdid = CMDID_PUT;
+    r.pid = 4;
+    r.aid = PNL_GRP_TIMELINE;
+    send_item(&r, pnl_enc_timelinerefresh);
+    return false;
+}
+
+bool read_setup_item_0011(ClientCmdData_t &r, int c, bool first)
+{
+    r.pid = 4;
+    r.aid = PNL_GRP_SETUP;
+    ZeroRow.cmd1 = 0x0011;
+    send_item(&r, pnl_enc_byte_std);
+    return false;
+}
+
+bool read_self_diagnosis(ClientCmdData_t &r, int c, bool first)
+{
+    pnl_read_self_diagnosis(0);
+    return false;
+}
+
+bool start_tree_walk(ClientCmdData_t &r, int c, bool first)
+{
+    walk_prepare(&InitReadWalker_pnl);
+    printf("table search begin\n");
+    return false;
+}
+
+// The steps of the panel's initial read before the tree walk, by count:
+// each sends its read (or write) and answers whether the count waits there
+// for the panel's answer (check_pnlinitreadtly moves it on) or goes on at
+// once. A count no row names sends nothing and goes on.
+struct PnlReadStep {
+    int count;
+    bool (*run)(ClientCmdData_t &r, int c, bool first);
+};
+constexpr PnlReadStep PnlReadSteps[] = {
+    {0, read_host_address},
+    {1, read_setup_item},
+    {2, read_setup_item},
+    {3, read_setup_operation},
+    {4, default_setup_operation},
+    {5, read_setup_system},
+    {6, default_setup_system},
+    {15, read_panel_assign},
+    {16, read_panel_state},
+    {21, read_operation_mode},
+    {24, read_vqe_select_channel},
+    {25, read_switcher_assign},
+    {26, read_vqe_reference_channel},
+    {27, read_processor_status},
+    {28, report_timeline_status},
+    {29, refresh_timeline},
+    {30, read_setup_item_0011},
+    {31, read_self_diagnosis},
+    {32, start_tree_walk},
+};
+
+} // namespace
+
 int pnl_init_read()
 {
     int c = gInitReadCount_pnl;
@@ -590,196 +863,11 @@ int pnl_init_read()
     printf("gInitReadCount_pnl = %d.\n", c);
     bool waits = false;
     bool first = pnl_sent_step != c;
-    switch (c) {
-    case 0:
-        if (first) {
-            printf("pnl_init_read: Panel Initial Read Start\n");
-            Log_Output(2, 71, "pnl_init_read: Panel Initial Read Start");
-            r.pid = 4;
-            r.aid = PNL_GRP_IPADDR;
-            send_item(&r, pnl_enc_ipaddr);
-            PnlInitReadInfo[0] = 0;
-        }
-        waits = true;
-        break;
-    case 1:
-    case 2:
-        if (first) {
-            ZeroRow.cmd1 = static_cast<uint16_t>(c);
-            r.pid = 4;
-            r.aid = PNL_GRP_SETUP;
-            PnlInitReadInfo[c == 1 ? 11 : 12] = 0;
-            send_item(&r, pnl_enc_byte_std);
-        }
-        waits = true;
-        break;
-    case 3:
-        if (pnl_read_resumemode() || pnl_read_startupmode()) {
-            if (first && PnlInitReadInfo[13] != 0) {
-                printf("read Setup Operation Data.\n");
-                r.pid = 4;
-                r.aid = PNL_GRP_MENUOPE;
-                send_item(&r, pnl_enc_sramsetupdata_ope);
-                PnlInitReadInfo[13] = 0;
-            }
-            waits = true;
-        } else {
-            printf("write Setup Operation Default Data.  Start up Mode is Factory.\n");
-            r.cmdid = CMDID_PUT;
-            r.pid = 4;
-            r.aid = PNL_GRP_MENUOPE;
-            r.num_arg1 = 0;
-            send_item(&r, pnl_enc_sramsetupdata_ope);
-        }
-        break;
-    case 4: {
-        static const unsigned char ff[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-        if (memcmp(SRAMSetupOpeData, ff, 8) == 0) {
-            printf("write Setup Operation Default Data.  SRAM data is initial.\n");
-            r.cmdid = CMDID_PUT;
-            r.pid = 4;
-            r.aid = PNL_GRP_MENUOPE;
-            send_item(&r, pnl_enc_sramsetupdata_ope);
-        }
-        break;
-    }
-    case 5:
-        if (first && PnlInitReadInfo[14] != 0) {
-            printf("read Setup System Data.\n");
-            r.pid = 4;
-            r.aid = PNL_GRP_MENUOPE;
-            send_item(&r, pnl_enc_sramsetupdata_sys);
-            PnlInitReadInfo[14] = 0;
-        }
-        waits = true;
-        break;
-    case 6: {
-        int32_t w0;
-        memcpy(&w0, SRAMSetupSysData, sizeof w0);
-        if (w0 == -1) {
-            printf("write Setup System Default Data.  SRAM data is initial.\n");
-            r.cmdid = CMDID_PUT;
-            r.pid = 4;
-            r.aid = PNL_GRP_MENUOPE;
-            send_item(&r, pnl_enc_sramsetupdata_sys);
-        }
-        break;
-    }
-    case 15:
-        if (first) {
-            r.pid = 4;
-            r.aid = PNL_GRP_SETUP;
-            ZeroRow.cmd1 = 0x0008;
-            r.num_arg1 = 1;
-            for (int f : {1, 2, 7, 8, 9})
-                PnlInitReadInfo[f] = 0;
-            CmdData *list = nullptr;
-            if (sys_enc_panelassign(&r, &list) == -1)
-                statusmode = 6;
-            cmddata_free(&list);
-            send_item(&r, sys_enc_panelassign);
-        }
-        waits = true;
-        break;
-    case 16:
-        if (first) {
-            uint8_t msg[8] = {0x00, CLASS_PANEL, 0x00, 0x04, 0x00, 0x14, 0x00, 0x01};
-            PnlInitReadInfo[16] = 0;
-            uint8_t block[10];
-            put_be16(block, 8);
-            memcpy(block + 2, msg, 8);
-            add_to_sendqueue(10, block, initread_queue_mode());
-        }
-        waits = true;
-        break;
-    case 21:
-        if (first) {
-            r.pid = 4;
-            r.aid = PNL_GRP_SETUP;
-            PnlInitReadInfo[10] = 0;
-            send_item(&r, sys_enc_sysopemode);
-        }
-        waits = true;
-        break;
-    case 24:
-        r.pid = 4;
-        r.aid = PNL_GRP_VQECHANNEL;
-        send_item(&r, pnl_enc_vqeselch);
-        break;
-    case 25:
-        if (first) {
-            r.pid = 4;
-            r.aid = PNL_GRP_SETUP;
-            ZeroRow.cmd1 = 0x0008;
-            for (int f : {3, 4, 5, 6})
-                PnlInitReadInfo[f] = 0;
-            CmdData *list = nullptr;
-            if (sys_enc_switcherassign(&r, &list) == -1)
-                statusmode = 6;
-            cmddata_free(&list);
-            send_item(&r, sys_enc_switcherassign);
-        }
-        waits = true;
-        break;
-    case 26:
-        r.pid = 4;
-        r.aid = PNL_GRP_VQECHANNEL;
-        send_item(&r, pnl_enc_vqerefch);
-        break;
-    case 27: {
-        printf("gInitReadCount_pnl = %d.: Processor Status.\n", c);
-        const ConnInfo *ci = sys_search_my_connection();
-        if (ci == nullptr) {
-            printf("pnl_init_read: cannot get my connection info.\n");
+    for (const PnlReadStep &step : PnlReadSteps)
+        if (step.count == c) {
+            waits = step.run(r, c, first);
             break;
         }
-        bool simul = is_pnl_dualsimulmode() != 0;
-        static const char *const Names[] = {"", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
-        for (int n = 1; n <= 6; n++) {
-            if (conn_unit(ci, n) == 0)
-                continue;
-            if (n == 2 && !(simul || is_swr_dualprocmode()))
-                continue;
-            if (n >= 5 && !(simul || is_vqe_dualprocmode()))
-                continue;
-            printf("pnl_init_read: Processor Status: %s.\n", Names[n]);
-            ClientCmdData_t q = fresh_record(0x0002);
-            q.pid = 4;
-            q.aid = PNL_GRP_OPERATION;
-            q.num_arg1 = static_cast<uint16_t>(n);
-            send_item(&q, pnl_enc_byte_std_with_numarg1);
-        }
-        break;
-    }
-    case 28:
-        r.cmdid = CMDID_PUT;
-        r.pid = 4;
-        r.aid = PNL_GRP_TIMELINE;
-        snprintf(r.value, sizeof r.value, "68");
-        send_item(&r, pnl_enc_timelinestatusreport);
-        break;
-    case 29:
-        r.cmdid = CMDID_PUT;
-        r.pid = 4;
-        r.aid = PNL_GRP_TIMELINE;
-        send_item(&r, pnl_enc_timelinerefresh);
-        break;
-    case 30:
-        r.pid = 4;
-        r.aid = PNL_GRP_SETUP;
-        ZeroRow.cmd1 = 0x0011;
-        send_item(&r, pnl_enc_byte_std);
-        break;
-    case 31:
-        pnl_read_self_diagnosis(0);
-        break;
-    case 32:
-        walk_prepare(&InitReadWalker_pnl);
-        printf("table search begin\n");
-        break;
-    default:
-        break;
-    }
     pnl_sent_step = c;
     if (waits)
         return 0;
