@@ -32,7 +32,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/engsetup/menu_engsetup_dcu.h"
 #include "varnix/menutree/panel/sram.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_swrsetup.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdint>
 #include <cstdio>

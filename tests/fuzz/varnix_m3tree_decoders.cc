@@ -25,7 +25,7 @@
 #include "varnix/core/sockset.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdint>
 #include <cstdio>

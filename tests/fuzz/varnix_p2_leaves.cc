@@ -36,7 +36,7 @@
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/panel/paneltransfer.h"
 #include "varnix/menutree/panel/sram.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdint>
 #include <cstdio>

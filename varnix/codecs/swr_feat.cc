@@ -18,7 +18,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 #include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_panel.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdio>
 #include <cstring>

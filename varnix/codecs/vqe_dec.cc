@@ -13,7 +13,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdio>
 #include <cstring>

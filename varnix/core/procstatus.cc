@@ -10,7 +10,7 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstring>
 

@@ -18,7 +18,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/switcher/roots/roots.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <array>
 #include <cstdio>

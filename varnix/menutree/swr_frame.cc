@@ -11,7 +11,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 namespace {
 

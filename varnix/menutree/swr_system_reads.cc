@@ -1,7 +1,7 @@
 // The panel's operating mode, the switchers' function lists and M/E
 // configuration as the switcher tree reads them from the mirrors, and the
 // Engineering Setup target.
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 
 #include "tests/varnix/es2/es2_swr_testutil.h"
 #include "varnix/menutree/switcher/me/misc_leaves.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 namespace {
 

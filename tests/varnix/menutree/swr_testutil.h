@@ -15,7 +15,7 @@
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 namespace m1test {
 

@@ -16,7 +16,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 namespace p1test {
 

@@ -6,7 +6,7 @@
 #include "common/framing.h"
 #include "varnix/core/bintimeline.h"
 #include "varnix/core/procstatus.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/core/cmdtree.h"
 #include "varnix/core/editorlink.h"
 #include "varnix/core/filexfer.h"

@@ -19,7 +19,7 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/vqe/vqe_std.h"
 #include "varnix/menutree/tree_rows.h"

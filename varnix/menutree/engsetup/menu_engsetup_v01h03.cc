@@ -23,7 +23,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/roots/fc.h"
 #include "varnix/menutree/vqe/vqe_std.h"

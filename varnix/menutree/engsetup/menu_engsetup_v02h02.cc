@@ -17,7 +17,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 
 LocalItemHeader XptSrc;

@@ -16,7 +16,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/auxbus.h"
 #include "varnix/menutree/menu_panel.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 
 #include <array>

@@ -16,7 +16,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_pnlsetup.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 
 // ---- shared message helpers ------------------------------------------------------

@@ -17,7 +17,7 @@
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/panel/assign.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/swr_values.h"
 #include "varnix/menutree/switcher/roots/roots.h"

@@ -14,7 +14,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_values.h"
 

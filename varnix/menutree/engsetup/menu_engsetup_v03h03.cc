@@ -18,7 +18,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_format.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"

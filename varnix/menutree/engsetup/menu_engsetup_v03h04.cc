@@ -13,7 +13,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_pnlsetup.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
 #include "varnix/menutree/tree_rows.h"

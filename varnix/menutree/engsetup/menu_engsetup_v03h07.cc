@@ -11,7 +11,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/swr_values.h"

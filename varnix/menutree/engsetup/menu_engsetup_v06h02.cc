@@ -19,7 +19,7 @@
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 
 TallyWireEntry TallyWireInfo[TALLY_LEVELS * TALLY_SOURCES];

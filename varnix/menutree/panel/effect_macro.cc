@@ -13,7 +13,7 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/panel/effect_local.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <cstdio>
 #include <cstring>

@@ -12,7 +12,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/panel/sram_local.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -16,7 +16,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/switcher/me/wipe_leaves.h"
 #include "varnix/menutree/vqe/vqe_std.h"
 

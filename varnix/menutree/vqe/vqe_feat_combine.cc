@@ -13,7 +13,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/vqe/vqe_std.h"
 
 using namespace vqefeat;

@@ -17,7 +17,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/vqe/vqe_std.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "tests/varnix/m2/keys/keys_testutil.h"
 #include "varnix/menutree/switcher/me/key_type.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 using namespace keytest;
 

@@ -10,7 +10,7 @@
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/switcher/me/trans_leaves.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 using namespace wipetest;
 

@@ -8,7 +8,7 @@
 #include "tests/varnix/m2/wipes/wipes_testutil.h"
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/switcher/me/misc_leaves.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 using namespace wipetest;
 

@@ -12,7 +12,7 @@
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/switcher/me/wipe_leaves.h"
 #include "varnix/menutree/switcher/me/wipe_tables.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 using namespace wipetest;
 

@@ -13,7 +13,7 @@
 #include "varnix/menutree/switcher/roots/ccr.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 
 namespace {

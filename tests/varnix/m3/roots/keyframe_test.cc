@@ -13,7 +13,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/roots/keyframe.h"
 #include "varnix/menutree/switcher/roots/roots.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "varnix/codecs/vqe_mirror.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/vqe/vqe_feat.h"
 #include "varnix/menutree/vqe/vqe_std.h"
 

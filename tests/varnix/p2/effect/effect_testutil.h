@@ -9,7 +9,7 @@
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/log.h"
 #include "varnix/core/subscription.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 
 #include <string>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_values.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
 

@@ -21,7 +21,7 @@
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/switcher/roots/roots.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 
 constexpr bool isaddregion[SHOTBOX_SLOTS] = {

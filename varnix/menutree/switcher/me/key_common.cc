@@ -11,7 +11,7 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/codecs/swr_mirror.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_values.h"
 
 int key_dec_read(Clientdmb *block, ClientReqDataQueue_t *entry, unsigned char *answer, int *length)

@@ -10,7 +10,7 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/switcher/me/key_common.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/swr_values.h"
 

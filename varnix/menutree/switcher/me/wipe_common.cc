@@ -12,7 +12,7 @@
 #include "varnix/core/util.h"
 #include "varnix/menutree/switcher/me/misc_leaves.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_values.h"
 
 static const char *skip_blanks(const char *p)

@@ -13,7 +13,7 @@
 #include "varnix/menutree/switcher/me/misc_leaves.h"
 #include "varnix/menutree/switcher/me/wipe_common.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_std.h"
 
 namespace {

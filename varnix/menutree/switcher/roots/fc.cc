@@ -15,7 +15,7 @@
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/switcher/me/key_common.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 #include "varnix/menutree/swr_std.h"
 

@@ -11,7 +11,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/switcher/leafutil.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/swr_values.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/swr_frame.h"
-#include "varnix/menutree/swr_neighbours.h"
+#include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
 
