@@ -262,6 +262,8 @@ bool p2_effect_answer(Sim &sim, const Bytes &f)
         return false;
     }
     send_all(sim, out);
+    if (group == AID_MACRO)
+        return p2_panel_answer(sim, f); // the all-clear flag is kept for reads
     return true;
 }
 

@@ -1,28 +1,38 @@
 // The panel's device, router, macro on-line edit and assignment items: a
 // store of item values keyed by group, command id (without the write bit)
 // and index bytes. A write is stored and echoed as the panel's report (the
-// same message with the write bit clear); a read is answered from the
-// store, and not at all for an item never written. A block read of the
-// router's button names is answered with the names of the block held.
-// Tests read the store and report an operator's change through
-// p2_panel_value and p2_device_report.
+// same message with the write bit clear; the macro all clear is kept
+// without one); a read is answered from the store, then with the value a
+// freshly started panel holds (its start values below), and not at all for
+// an item with neither. A write without a value of an item that has one is
+// answered with the value held. A block read of the router's button names
+// is answered with the names of the block held. The panel also keeps its
+// top menu (the page-switch group, without command id): the line the menu
+// writes is kept, a read answered with it. Tests read the store and report
+// an operator's change through p2_panel_value and p2_device_report.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_p2.h"
 
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace procsim {
 
 namespace {
 
+constexpr uint16_t AID_BOARD = 2;
+constexpr uint16_t AID_PAGESWITCH = 5;
 constexpr uint16_t AID_SETUP = 10;
+constexpr uint16_t AID_OPERATION = 11;
+constexpr uint16_t AID_TALLY = 12;
 constexpr uint16_t AID_DEVICE = 14;
 constexpr uint16_t AID_MACRO = 17;
 constexpr uint16_t AID_ROUTER = 22;
 
 constexpr uint16_t ROUTER_BUTTON_NAME = 0x0005;
 constexpr uint16_t ROUTER_BLOCK_READ = 0x0006;
+constexpr uint16_t MACRO_ALL_CLEAR = 0x0000;
 constexpr uint16_t MACRO_MODIFY_FLAG = 0x000F;
 constexpr size_t MODIFY_FLAG_BYTES = 13;
 
@@ -93,14 +103,71 @@ constexpr ItemLayout Layouts[] = {
     {AID_MACRO, 0x000C, 0},
     {AID_MACRO, 0x000D, 0},
     {AID_MACRO, MACRO_MODIFY_FLAG, 0},
+    {AID_MACRO, MACRO_ALL_CLEAR, 0}, // the attachments' all-clear flag
     // Button and bus assignments of the setup group.
     {AID_SETUP, 0x1009, 2}, // key trans link: module, key
+    {AID_SETUP, 0x1010, 1}, // bank of a panel row: row
+    {AID_SETUP, 0x1011, 1}, // bank operation: bank
     {AID_SETUP, 0x1012, 2}, // DSK fader button: module, key
     {AID_SETUP, 0x1023, 0}, // next trans all
     {AID_SETUP, 0x1030, 1}, // ten-key region button
     {AID_SETUP, 0x1043, 0}, // ten-key default recall
+    {AID_SETUP, 0x1056, 1}, // Main/Sub role of a panel row: row
     {AID_SETUP, 0x1058, 1}, // compact key module
+    // Panel configuration and operation items.
+    {AID_BOARD, 0x0000, 1},     // compact key unit configuration: unit
+    {AID_OPERATION, 0x000A, 1}, // button last pressed for an assignment: box
+    {AID_OPERATION, 0x0018, 0}, // crosspoint buttons of a row
+    {AID_TALLY, 0x1004, 0},     // S-Bus remote mode
 };
+
+// The value a freshly started panel holds for an item (empty: none), by
+// its index byte (0 for an item without one).
+struct StartValue {
+    uint16_t aid;
+    uint16_t cmd;
+    int first; // index range
+    int last;
+    Bytes (*value)(int index);
+};
+
+// The ten-key region buttons 1-22 start with the panel's default regions,
+// one region each (the other three "No Assign").
+constexpr uint8_t TenKeyDefaultRegions[22] = {1,  2,  3,  0,  255, 4,  5,  6,  7,  67, 32,
+                                              33, 34, 35, 96, 36,  37, 38, 39, 97, 64, 65};
+Bytes tenkey_regions(int button) { return {TenKeyDefaultRegions[button - 1], 0xFF, 0xFF, 0xFF}; }
+// Panel rows 1-4 hold M/E-1, M/E-2, M/E-3 and P/P, each in its main role.
+Bytes row_bank(int row)
+{
+    constexpr uint8_t banks[4] = {1, 2, 3, 0};
+    return {banks[row - 1]};
+}
+Bytes zero(int) { return {0}; }
+Bytes enabled(int) { return {1}; }
+Bytes no_module(int) { return Bytes(8, 0); }
+Bytes row_buttons(int) { return {24}; }
+Bytes not_cleared(int) { return {1}; } // "false": no all clear since the start
+
+constexpr StartValue StartValues[] = {
+    {AID_SETUP, 0x1030, 1, 22, tenkey_regions},
+    {AID_SETUP, 0x1010, 1, 4, row_bank},
+    {AID_SETUP, 0x1011, 0, 3, enabled},       // P/P, M/E-1 to M/E-3 enabled
+    {AID_SETUP, 0x1056, 1, 4, zero},          // rows 1-4 main
+    {AID_BOARD, 0x0000, 0, 7, no_module},     // no compact key module fitted
+    {AID_OPERATION, 0x000A, 0, 1, zero},      // the first button
+    {AID_OPERATION, 0x0018, 0, 0, row_buttons},
+    {AID_TALLY, 0x1004, 0, 0, zero},          // Mode1
+    {AID_MACRO, MACRO_ALL_CLEAR, 0, 0, not_cleared},
+};
+
+Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
+{
+    int i = n > 0 ? index[0] : 0;
+    for (const StartValue &s : StartValues)
+        if (s.aid == aid && s.cmd == cmd && i >= s.first && i <= s.last)
+            return s.value(i);
+    return Bytes();
+}
 
 const ItemLayout *layout_of(uint16_t aid, uint16_t cmd)
 {
@@ -112,6 +179,7 @@ const ItemLayout *layout_of(uint16_t aid, uint16_t cmd)
 
 struct PanelItems : PlayState {
     std::map<Bytes, Bytes> values; // [aid][cmd][index bytes] -> value
+    std::string top_menu = "TopMenu#Top"; // the top menu the panel shows at the start
 };
 
 // The play runs on the simulator thread, the test API on the test's.
@@ -163,10 +231,35 @@ std::vector<Bytes> block_names(PanelItems &st, const uint8_t *d)
     return out;
 }
 
+// The page-switch group [0][4][count][0][5][text]: the text is a whole
+// menu line, "TopMenu#" and the name of a top menu, which the panel sends
+// when its top-menu key is pressed. The menu writes the line of the top
+// menu it shows (the panel lights that key) and the panel keeps it; a
+// message without text reads it.
+bool topmenu_answer(Sim &sim, const Bytes &f)
+{
+    if (f.size() < 6 || f[0] != 0 || f[1] != 4 || f[4] != 0 || f[5] != AID_PAGESWITCH)
+        return false;
+    std::string text(f.begin() + 6, f.end());
+    {
+        std::lock_guard<std::mutex> lock(Mu);
+        PanelItems &st = state(sim);
+        if (!text.empty()) {
+            st.top_menu = text;
+            return true;
+        }
+        text = st.top_menu;
+    }
+    sim.send_frame(PANEL_LINK, panel_group_message(AID_PAGESWITCH, Bytes(text.begin(), text.end())));
+    return true;
+}
+
 } // namespace
 
 bool p2_panel_answer(Sim &sim, const Bytes &f)
 {
+    if (topmenu_answer(sim, f))
+        return true;
     if (f.size() < 8)
         return false;
     uint16_t aid = static_cast<uint16_t>((f[4] << 8) | f[5]);
@@ -185,7 +278,13 @@ bool p2_panel_answer(Sim &sim, const Bytes &f)
         PanelItems &st = state(sim);
         Bytes key = key_of(aid, cmd, d, layout->index);
         Bytes value(d + layout->index, d + n);
-        if (write) {
+        Bytes start = start_value(aid, cmd, d, layout->index);
+        auto it = st.values.find(key);
+        Bytes held = it != st.values.end() ? it->second : start;
+        Bytes index(d, d + layout->index);
+        if (write && value.empty() && !start.empty()) {
+            out.push_back(panel_message(aid, cmd, concat(index, held)));
+        } else if (write) {
             if (aid == AID_MACRO && cmd == MACRO_MODIFY_FLAG)
                 value.assign(MODIFY_FLAG_BYTES, 0); // a write clears the work register's flags
             if (!value.empty() || (aid == AID_MACRO && cmd == MACRO_MODIFY_FLAG))
@@ -194,13 +293,14 @@ bool p2_panel_answer(Sim &sim, const Bytes &f)
             echo[6] &= 0x7F;
             if (aid == AID_MACRO && cmd == MACRO_MODIFY_FLAG)
                 echo = panel_message(aid, cmd, value);
-            out.push_back(echo);
+            // The all clear is reported as the attachments it clears (the
+            // effect play); the flag itself is kept for later reads.
+            if (!(aid == AID_MACRO && cmd == MACRO_ALL_CLEAR))
+                out.push_back(echo);
         } else if (aid == AID_ROUTER && cmd == ROUTER_BLOCK_READ) {
             out = block_names(st, d);
-        } else {
-            auto it = st.values.find(key);
-            if (it != st.values.end())
-                out.push_back(panel_message(aid, cmd, concat(Bytes(d, d + layout->index), it->second)));
+        } else if (!held.empty()) {
+            out.push_back(panel_message(aid, cmd, concat(index, held)));
         }
     }
     for (const Bytes &m : out)
