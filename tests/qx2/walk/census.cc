@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -111,13 +113,17 @@ public:
     Client(const Client &) = delete;
     Client &operator=(const Client &) = delete;
     bool connected() const { return fd_ >= 0; }
+    // The daemon ended the connection (or never took it).
+    bool closed() const { return closed_ || fd_ < 0; }
 
     void drain()
     {
         char buf[65536];
-        ssize_t n;
+        ssize_t n = 0;
         while (fd_ >= 0 && (n = read(fd_, buf, sizeof buf)) > 0)
             acc_.append(buf, static_cast<size_t>(n));
+        if (fd_ >= 0 && (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)))
+            closed_ = true;
         size_t start = 0;
         for (size_t nl = acc_.find('\n'); nl != std::string::npos; nl = acc_.find('\n', start)) {
             std::string l = acc_.substr(start, nl - start);
@@ -130,13 +136,16 @@ public:
     }
 
     // Writes all of s, reading what comes back meanwhile so that neither
-    // side blocks; false when the daemon took nothing for the whole deadline.
+    // side blocks; false when the daemon ended the connection or took
+    // nothing for the whole deadline.
     bool write_all(const std::string &s)
     {
         size_t done = 0;
         auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
-        while (fd_ >= 0 && done < s.size() && std::chrono::steady_clock::now() < give_up) {
-            ssize_t n = write(fd_, s.data() + done, s.size() - done);
+        while (fd_ >= 0 && !closed_ && done < s.size() && std::chrono::steady_clock::now() < give_up) {
+            ssize_t n = send(fd_, s.data() + done, s.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EPIPE)
+                closed_ = true;
             if (n > 0) {
                 done += static_cast<size_t>(n);
                 give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
@@ -151,6 +160,7 @@ public:
 
 private:
     int fd_;
+    bool closed_ = false;
     std::function<void(const std::string &)> take_;
     std::string acc_;
 };
@@ -251,8 +261,9 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     for (const Line &l : lines)
         out.push_back({l.text, Outcome::Silent, ""});
     std::set<std::string> paths; // the answers: the paths of the notifications that came back
-    Client client(varnix_port, [&](const std::string &l) { paths.insert(l.substr(0, l.find('#'))); });
-    if (!client.connected()) {
+    auto dial = [&] { return std::make_unique<Client>(varnix_port, [&](const std::string &l) { paths.insert(l.substr(0, l.find('#'))); }); };
+    std::unique_ptr<Client> main_client = dial();
+    if (!main_client->connected()) {
         for (Verdict &v : out)
             v.why = "no connection to the daemon";
         return out;
@@ -261,20 +272,34 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     LogTail tail(varnix_log_path);
     std::string log_text;
     auto drain = [&] {
-        client.drain();
+        main_client->drain();
         log_text += tail.more();
     };
-    client.write_all("put Option@LogFile@Module@RemoveAll#1\n"
-                     "put Option@LogFile@Module@Add#32\nput Option@LogFile@Module@Add#34\n"
-                     "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
-                     "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n");
+    const std::string logging_on = "put Option@LogFile@Module@RemoveAll#1\n"
+                                   "put Option@LogFile@Module@Add#32\nput Option@LogFile@Module@Add#34\n"
+                                   "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
+                                   "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n";
+    main_client->write_all(logging_on);
     auto mark_seen = [&](size_t i) {
         return wait_while_moving([&] {
             drain();
             return log_text.find("[" + marker(i) + "]") != std::string::npos;
         }, [&] { return log_text.size(); });
     };
-    bool logging = mark_seen(0);
+    // The daemon takes text clients only once the panel's initial read is
+    // over and closes any that come before: the census dials again, twice a
+    // second at most, while the daemon's log shows it at work.
+    auto next_dial = std::chrono::steady_clock::now();
+    bool logging = wait_while_moving([&] {
+        drain();
+        if (main_client->closed() && std::chrono::steady_clock::now() >= next_dial) {
+            next_dial = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            main_client = dial();
+            log_text.clear();
+            main_client->write_all(logging_on);
+        }
+        return log_text.find("[" + marker(0) + "]") != std::string::npos;
+    }, [&] { return log_text.size(); });
 
     // The contexts: a second client puts a line's context and waits for the
     // daemon to notify the context's row with its value (the processors'
@@ -394,7 +419,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                 text += lines[i].text + "\n";
             text += "put " + marker(i + 1) + "\n";
         }
-        if (!client.write_all(text))
+        if (!main_client->write_all(text))
             break;
         // A mark missing: the lines of the batch up to the last mark shown
         // are still told apart.
@@ -437,9 +462,9 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
             v.why += (v.why.empty() ? "" : " | ") + ("sent after \"" + unconfirmed[i] + "\", which the daemon never confirmed");
     }
     // The daemon's usual logging again.
-    client.write_all("put Option@LogFile@Module@RemoveAll#1\n");
+    main_client->write_all("put Option@LogFile@Module@RemoveAll#1\n");
     for (int m : {1, 14, 86, 87, 29, 77, 76, 75, 78})
-        client.write_all("put Option@LogFile@Module@Add#" + std::to_string(m) + "\n");
+        main_client->write_all("put Option@LogFile@Module@Add#" + std::to_string(m) + "\n");
     return out;
 }
 
