@@ -6,8 +6,6 @@
 
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
-// The end row of a table.
-inline constexpr CmdString_t ES_ROW_END{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 // ---- tables below "Engineering Setup@Panel" ------------------------------------
 extern const CmdString_t EngSetupV02H03_tbl[]; // Aux Assign (v02h03)

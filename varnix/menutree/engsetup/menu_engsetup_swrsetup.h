@@ -43,7 +43,6 @@ constexpr std::array<CmdString_t, N + 2> swrsetup_rows(CmdString_t first, Make m
 // The numbered-row common data and the end row of the three branches' tables.
 namespace swrsetup_row {
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
-constexpr CmdString_t NO_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 } // namespace swrsetup_row
 
 // ---- shared by the three branches (menu_engsetup_v03h01.cc) ----------------------

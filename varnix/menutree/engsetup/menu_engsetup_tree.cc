@@ -28,22 +28,21 @@ constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
 constexpr uint32_t PANEL_SETUP = commondata(CD_AID, 0x0A);
 constexpr uint32_t SETUP_TARGET = commondata(CD_NONE, 0, 0x20000000u);
 
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 // "Setup@Panel@Xpt Assign".
 constexpr CmdString_t SetupV02H01_tbl[] = {
     {"Select", SWR_SETUP, 0x30, 0x00, nullptr, ktr_enc_setupxptassign, nullptr, -1, R_SWR_INDEX1, 0, 0},
-    End,
+    KTR_ROW_END,
 };
 // "Setup@Panel".
 constexpr CmdString_t SetupV02_tbl[] = {
     ktr_row_node("Xpt Assign", SETUP_TARGET, SetupV02H01_tbl, D_SWR),
-    End,
+    KTR_ROW_END,
 };
 // "Setup@Switcher".
 constexpr CmdString_t SetupV03_tbl[] = {
     ktr_row_node("Output", SETUP_TARGET, SetupV03H01_tbl, D_SWR),
-    End,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -57,7 +56,7 @@ const CmdString_t EngSetupV01_tbl[] = {
     ktr_row_node("Initialize", 0, EngSetupV01H05_tbl),
     ktr_row_node("Install", 0, EngSetupV01H06_tbl, D_ALL),
     ktr_row_node("Maintenance", 0, EngSetupV01H07_tbl),
-    End,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Panel".
@@ -69,7 +68,7 @@ const CmdString_t EngSetupV02_tbl[] = {
     ktr_row_node("Device Interface", PANEL_SETUP, EngSetupV02H05_tbl, D_PANEL),
     ktr_row_node("Operation", PANEL_SETUP, EngSetupV02H06_tbl, D_ALL),
     ktr_row_node("Maintenance", PANEL_SETUP, EngSetupV02H07_tbl, D_PANEL),
-    End,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally".
@@ -82,7 +81,7 @@ const CmdString_t EngSetupV06_tbl[] = {
     ktr_row_node("Parallel Tally", 0, EngSetupV06H06_tbl),
     ktr_row_node("Paralell Tally", 0, EngSetupV06H06_tbl),
     ktr_row_node("Serial Tally", 0, EngSetupV06H07_tbl, D_PANEL),
-    End,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup".
@@ -95,7 +94,7 @@ const CmdString_t EngSetup_tbl[] = {
     ktr_row_node("DCU1", 0, EngSetupV05_02_tbl, D_PANEL),
     ktr_row_node("DCU2", 0, EngSetupV05_03_tbl, D_PANEL),
     ktr_row_node("Router/Tally", 0, EngSetupV06_tbl, D_PANEL),
-    End,
+    KTR_ROW_END,
 };
 
 // "Setup": the switcher start-up modes, crosspoint and output assignments
@@ -104,7 +103,7 @@ const CmdString_t Setup_tbl[] = {
     ktr_row_node("System", 0, SetupV01_tbl, D_SWR),
     ktr_row_node("Panel", 0, SetupV02_tbl, D_SWR),
     ktr_row_node("Switcher", 0, SetupV03_tbl, D_SWR),
-    End,
+    KTR_ROW_END,
 };
 
 // "Option@Setup": the terse numeric command form of the panel setup tables.
@@ -118,5 +117,5 @@ const CmdString_t CommandSetup_tbl[] = {
     ktr_row_node("DCU2", 0, CommandSetupDcu2_tbl),
     ktr_row_node("SerialTally", commondata(CD_AID, 0x0C), CommandSetupSerialTally_tbl, D_PANEL),
     ktr_row_node("Router", commondata(CD_AID, 0x0C), CommandSetupRouter_tbl),
-    End,
+    KTR_ROW_END,
 };

@@ -1116,7 +1116,6 @@ ListNode *sysconf_list() { return SysConf; }
 
 namespace {
 
-constexpr CmdString_t End = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 const CmdString_t SingleSimulUnit_tbl[] = {
     ktr_row_leaf("PNL0", 0x60041, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_PANEL),
@@ -1130,12 +1129,12 @@ const CmdString_t SingleSimulUnit_tbl[] = {
     ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
     ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
     ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, -1, IR_VQEALL),
-    End,
+    KTR_ROW_END,
 };
 
 const CmdString_t SwitcherAssign_tbl[] = {
     ktr_row_node("Single Simul", 0x51000000, SingleSimulUnit_tbl, 0x7F),
-    End,
+    KTR_ROW_END,
 };
 
 const CmdString_t SysOpeMode_tbl[] = {
@@ -1143,7 +1142,7 @@ const CmdString_t SysOpeMode_tbl[] = {
     ktr_row_leaf("PNL2", 0x60002, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
     ktr_row_leaf("PNL3", 0x60003, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
     ktr_row_leaf("PNL4", 0x60004, 0, 0, sys_enc_sysopemode, sys_dec_sysopemode),
-    End,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -1160,5 +1159,5 @@ const CmdString_t EngSetupV01H02_tbl[] = {
     ktr_row_value("DCU Assign"),
     ktr_row_leaf("Execute", 0x5000A, 0xC, 0, sys_enc_syscon_execute, nullptr),
     ktr_row_leaf("S-Bus Remote", 0x5000C, 0x1004, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
-    End,
+    KTR_ROW_END,
 };

@@ -717,7 +717,6 @@ int sys_dec_format_activeline(Clientdmb *, ClientReqDataQueue_t *entry, char *va
 
 namespace {
 
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 constexpr uint16_t SWRS = IR_SWR1 | IR_SWR2;
 
 } // namespace
@@ -729,13 +728,13 @@ const CmdString_t EngSetupV01H03_Reference_tbl[] = {
     ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
     ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
     ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_format_vqe_reference, sys_dec_format_vqe_reference, -1, IR_VQEALL),
-    End,
+    KTR_ROW_END,
 };
 
 const CmdString_t EngSetupV01H03_FCFormat_tbl[] = {
     ktr_row_leaf("SWR1", 0x60001, 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat, -1, IR_SWRV600 | SWRS),
     ktr_row_leaf("SWR2", 0x60002, 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat, -1, IR_SWRV600 | SWRS),
-    End,
+    KTR_ROW_END,
 };
 
 const CmdString_t EngSetupV01H03_3DMode_tbl[] = {
@@ -745,5 +744,5 @@ const CmdString_t EngSetupV01H03_3DMode_tbl[] = {
     ktr_row_leaf("VQE2", 0x60082, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
     ktr_row_leaf("VQE3", 0x60083, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
     ktr_row_leaf("VQE4", 0x60084, 0, 0, sys_enc_format_vqe_3dmode, sys_dec_format_vqe_3dmode, -1, IR_VQEALL),
-    End,
+    KTR_ROW_END,
 };

@@ -641,7 +641,6 @@ int sys_enc_setup_startup_byte(ClientCmdData_t *r, CmdData **list)
 
 namespace {
 
-constexpr CmdString_t End = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 constexpr uint16_t R_SWR = IR_SWR1 | IR_SWR2;
 
 #define UNIT_ROWS(enc_p, dec_p, read_p, enc_s, dec_s, enc_v, dec_v)                                                    \
@@ -649,7 +648,7 @@ constexpr uint16_t R_SWR = IR_SWR1 | IR_SWR2;
         ktr_row_leaf("PNL3", 0x60043, 0, 0, enc_p, dec_p, -1, read_p), ktr_row_leaf("PNL4", 0x60044, 0, 0, enc_p, dec_p, -1, read_p),            \
         ktr_row_leaf("SWR1", 0x60031, 0, 0, enc_s, dec_s, -1, R_SWR), ktr_row_leaf("SWR2", 0x60032, 0, 0, enc_s, dec_s, -1, R_SWR),              \
         ktr_row_leaf("VQE1", 0x60081, 0, 0, enc_v, dec_v, -1, IR_VQEALL), ktr_row_leaf("VQE2", 0x60082, 0, 0, enc_v, dec_v, -1, IR_VQEALL),      \
-        ktr_row_leaf("VQE3", 0x60083, 0, 0, enc_v, dec_v, -1, IR_VQEALL), ktr_row_leaf("VQE4", 0x60084, 0, 0, enc_v, dec_v, -1, IR_VQEALL), End
+        ktr_row_leaf("VQE3", 0x60083, 0, 0, enc_v, dec_v, -1, IR_VQEALL), ktr_row_leaf("VQE4", 0x60084, 0, 0, enc_v, dec_v, -1, IR_VQEALL), KTR_ROW_END
 
 const CmdString_t EngSetupV01H04C01_tbl[] = {
     UNIT_ROWS(sys_enc_startup_resume_panel, sys_dec_startup_resume_panel, 0, sys_enc_startup_resume_switcher,
@@ -674,7 +673,7 @@ const CmdString_t SetupV01H03_tbl[] = {
     ktr_row_leaf("Setup Define", 0x20020, 0x10, 0x04, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
     ktr_row_leaf("Initial Status", 0x20020, 0x10, 0x03, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
     ktr_row_leaf("Initial Status Define", 0x20020, 0x10, 0x05, sys_enc_setup_startup_byte, ktr_dec_byte_std, -1, R_SWR),
-    End,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -686,10 +685,10 @@ const CmdString_t EngSetupV01H04_tbl[] = {
     ktr_row_node("Init Status", 0x51000000, EngSetupV01H04C03_tbl, 0x7F),
     ktr_row_leaf("Setup Define", 0x51000000, 0, 0, sys_enc_setup_define, sys_dec_setup_define),
     ktr_row_leaf("Initial Status Define", 0x51000000, 0, 0, sys_enc_initialstatus_define, sys_dec_initialstatus_define),
-    End,
+    KTR_ROW_END,
 };
 
 const CmdString_t SetupV01_tbl[] = {
     ktr_row_node("Start Up", 0x10000000, SetupV01H03_tbl, IR_SWR1 | IR_SWR2),
-    End,
+    KTR_ROW_END,
 };

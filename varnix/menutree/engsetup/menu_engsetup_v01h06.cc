@@ -159,7 +159,6 @@ int sys_dec_unitconfig(Clientdmb *block, ClientReqDataQueue_t *entry, char *valu
 
 namespace {
 
-constexpr CmdString_t End = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 const CmdString_t EngSetupV01H06C11_tbl[] = {
     ktr_row_leaf("MainApp", 0, 3, 0, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
@@ -168,13 +167,13 @@ const CmdString_t EngSetupV01H06C11_tbl[] = {
     ktr_row_leaf("Comm02nd", 0, 3, 3, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
     ktr_row_leaf("Comm0App", 0, 3, 4, pnl_enc_versioninfo, pnl_dec_versioninfo, -1, IR_PANEL),
     ktr_row_leaf("Comm02nd", 0, 3, 3, pnl_enc_versioninfo, pnl_dec_versioninfo),
-    End,
+    KTR_ROW_END,
 };
 
 const CmdString_t EngSetupV01H06C13_tbl[] = {
     ktr_row_leaf("CCR Config", 0, 0x10, 0x20, sys_enc_unitconfig, sys_dec_unitconfig, -1, IR_SWR1 | IR_SWR2),
     ktr_row_leaf("FM Data", 0, 0x10, 0x21, sys_enc_unitconfig, sys_dec_unitconfig, -1, IR_SWR1 | IR_SWR2),
-    End,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -182,5 +181,5 @@ const CmdString_t EngSetupV01H06C13_tbl[] = {
 const CmdString_t EngSetupV01H06_tbl[] = {
     ktr_row_node("Version", 0x5000B, EngSetupV01H06C11_tbl, IR_PANEL),
     ktr_row_node("Unit Config", 0x20020, EngSetupV01H06C13_tbl, IR_SWR1 | IR_SWR2),
-    End,
+    KTR_ROW_END,
 };

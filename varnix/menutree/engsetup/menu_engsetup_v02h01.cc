@@ -657,7 +657,6 @@ int pnlcfg_enc_devctrlbtnassign(ClientCmdData_t *r, CmdData **list)
 // ---- rows ---------------------------------------------------------------------------
 namespace {
 
-constexpr CmdString_t END_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 } // namespace
 
@@ -676,7 +675,7 @@ const CmdString_t EngSetupV02H01C04_tbl[] = {
         sys_dec_buslink_extlinkxpttableassign, -1, 0x1),
     ktr_row_leaf("Ext Link Xpt Table Assign Clear", 0x0u, 0x5003, 0, sys_enc_buslink_extlinkxpttableassignclear,
         nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 
 namespace {
@@ -689,7 +688,7 @@ constexpr CmdString_t CfgMeAssign_tbl[] = {
     ktr_row_leaf("2nd Row", 0x60002u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     ktr_row_leaf("3rd Row", 0x60003u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     ktr_row_leaf("4th Row", 0x60004u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -699,7 +698,7 @@ constexpr CmdString_t CfgMeOperation_tbl[] = {
     ktr_row_leaf("M/E-1", 0x60001u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("M/E-2", 0x60002u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("M/E-3", 0x60003u, 0x1011, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -713,7 +712,7 @@ constexpr CmdString_t CfgDskBtnKey_tbl[] = {
     ktr_row_leaf("2", 0x70001u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
     ktr_row_leaf("3", 0x70002u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
     ktr_row_leaf("4", 0x70003u, 0x1012, 0, pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -727,7 +726,7 @@ constexpr CmdString_t CfgDskBtnAssign_tbl[] = {
     ktr_row_node("2", 0x60001u, CfgDskBtnKey_tbl),
     ktr_row_node("3", 0x60002u, CfgDskBtnKey_tbl),
     ktr_row_node("4", 0x60003u, CfgDskBtnKey_tbl),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -741,7 +740,7 @@ constexpr CmdString_t CfgDskFaderAssign_tbl[] = {
     ktr_row_leaf("2", 0x60001u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("3", 0x60002u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("4", 0x60003u, 0x101C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -749,7 +748,7 @@ namespace {
 constexpr CmdString_t CfgDsk_tbl[] = {
     ktr_row_node("Button Assign", 0x0u, CfgDskBtnAssign_tbl, 0x1),
     ktr_row_node("Fader Assign", 0x0u, CfgDskFaderAssign_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -771,7 +770,7 @@ constexpr CmdString_t CfgKeySelect_tbl[] = {
     ktr_row_leaf("14", 0x6000Du, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
     ktr_row_leaf("15", 0x6000Eu, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
     ktr_row_leaf("16", 0x6000Fu, 0x1009, 0, pnl_enc_keytranslink, pnl_dec_keytranslink, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -779,7 +778,7 @@ namespace {
 constexpr CmdString_t CfgKeyTransLink_tbl[] = {
     ktr_row_node("Key Select", 0x0u, CfgKeySelect_tbl, 0x1),
     ktr_row_leaf("Next Trans Link", 0x0u, 0x1048, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -807,7 +806,7 @@ constexpr CmdString_t Cfg10KeySet_tbl[] = {
     ktr_row_leaf("20", 0x60014u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
     ktr_row_leaf("21", 0x60015u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
     ktr_row_leaf("22", 0x60016u, 0x1030, 0, pnlcfg_enc_10keybuttonassign, pnl_dec_10keybuttonassign, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -854,7 +853,7 @@ constexpr CmdString_t Cfg10KeySelect_tbl[] = {
     ktr_row_leaf("106", 0x6006Au, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("107", 0x6006Bu, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("128", 0x60080u, 0x1043, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -865,7 +864,7 @@ constexpr CmdString_t Cfg10Key_tbl[] = {
     ktr_row_node("Select", 0x0u, Cfg10KeySelect_tbl, 0x1),
     ktr_row_leaf("Default Recall", 0x0u, 0x1043, 0, pnl_enc_regselall_defaultrecall, nullptr),
     ktr_row_leaf("Gxn", 0x0u, 0x0000, 0, pnl_enc_10keybutton_gxn, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -875,7 +874,7 @@ constexpr CmdString_t CfgTransLimit_tbl[] = {
     ktr_row_leaf("1", 0x60001u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("2", 0x60002u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("3", 0x60003u, 0x1038, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -885,7 +884,7 @@ constexpr CmdString_t CfgTransNorm_tbl[] = {
     ktr_row_leaf("1", 0x60001u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("2", 0x60002u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("3", 0x60003u, 0x1039, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -897,7 +896,7 @@ constexpr CmdString_t CfgTranstypeN_tbl[] = {
     ktr_row_leaf("3", 0x70003u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("4", 0x70004u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("5", 0x70005u, 0x1064, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -907,7 +906,7 @@ constexpr CmdString_t CfgTranstype_tbl[] = {
     ktr_row_node("1", 0x60001u, CfgTranstypeN_tbl, 0x1),
     ktr_row_node("2", 0x60002u, CfgTranstypeN_tbl, 0x1),
     ktr_row_node("3", 0x60003u, CfgTranstypeN_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -916,7 +915,7 @@ constexpr CmdString_t CfgTransModule_tbl[] = {
     ktr_row_node("Limit", 0x0u, CfgTransLimit_tbl, 0x1),
     ktr_row_node("Norm", 0x0u, CfgTransNorm_tbl, 0x1),
     ktr_row_node("Transtype", 0x5000Au, CfgTranstype_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -926,14 +925,14 @@ constexpr CmdString_t CfgUndoAssign_tbl[] = {
     ktr_row_leaf("1", 0x60001u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("2", 0x60002u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("3", 0x60003u, 0x1042, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgVorlaPad_tbl[] = {
     ktr_row_node("UNDO Button Assign", 0x0u, CfgUndoAssign_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -943,14 +942,14 @@ constexpr CmdString_t CfgXptMacro_tbl[] = {
     ktr_row_leaf("1", 0x60001u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("2", 0x60002u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("3", 0x60003u, 0x1054, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgXptModule_tbl[] = {
     ktr_row_node("Macro", 0x0u, CfgXptMacro_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -968,14 +967,14 @@ constexpr CmdString_t CfgFtbSet_tbl[] = {
     ktr_row_leaf("10", 0x6000Au, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("11", 0x6000Bu, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x600FFu, 0x1055, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgFtbModule_tbl[] = {
     ktr_row_node("Set", 0x0u, CfgFtbSet_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -984,14 +983,14 @@ constexpr CmdString_t CfgDskFtbSet_tbl[] = {
     ktr_row_leaf("0", 0x60000u, 0x1053, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("1", 0x60001u, 0x1053, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x600FFu, 0x1053, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgDskFtbModule_tbl[] = {
     ktr_row_node("Set", 0x0u, CfgDskFtbSet_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1015,7 +1014,7 @@ constexpr CmdString_t CfgJoystick_tbl[] = {
     ktr_row_leaf("15", 0x7000Fu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("16", 0x70010u, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x700FFu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1034,7 +1033,7 @@ constexpr CmdString_t CfgSearchDial_tbl[] = {
     ktr_row_leaf("10", 0x7000Au, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("11", 0x7000Bu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x700FFu, 0x105A, 0, pnlcfg_enc_devctrlbtnassign, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1042,7 +1041,7 @@ namespace {
 constexpr CmdString_t CfgDevCtrlModule_tbl[] = {
     ktr_row_node("Joystick/Trackball Module", 0x60000u, CfgJoystick_tbl, 0x1),
     ktr_row_node("Search Dial", 0x60001u, CfgSearchDial_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1087,14 +1086,14 @@ constexpr CmdString_t CfgMenuPanelSet_tbl[] = {
     ktr_row_leaf("36", 0x60024u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("37", 0x60025u, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x600FFu, 0x105F, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgMenuPanel_tbl[] = {
     ktr_row_node("Set", 0x0u, CfgMenuPanelSet_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1109,14 +1108,14 @@ constexpr CmdString_t CfgModeSelSet_tbl[] = {
     ktr_row_leaf("6", 0x60006u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("7", 0x60007u, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x600FFu, 0x1068, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t CfgModeSel_tbl[] = {
     ktr_row_node("Set", 0x0u, CfgModeSelSet_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1139,7 +1138,7 @@ constexpr CmdString_t CfgEffMacroN_tbl[] = {
     ktr_row_leaf("14", 0x7000Eu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("15", 0x7000Fu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x700FFu, 0x1069, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1148,7 +1147,7 @@ constexpr CmdString_t CfgEffMacro_tbl[] = {
     ktr_row_node("Effect P1", 0x60000u, CfgEffMacroN_tbl, 0x1),
     ktr_row_node("Effect P2", 0x60001u, CfgEffMacroN_tbl, 0x1),
     ktr_row_node("Macro", 0x60010u, CfgEffMacroN_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1156,7 +1155,7 @@ namespace {
 constexpr CmdString_t CfgMultiFunc_tbl[] = {
     ktr_row_node("Mode Sel Assign", 0x0u, CfgModeSel_tbl, 0x1),
     ktr_row_node("Eff Macro Edit Assign", 0x0u, CfgEffMacro_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1165,7 +1164,7 @@ constexpr CmdString_t CfgExtPanel_tbl[] = {
     ktr_row_leaf("Port1", 0x60000u, 0x1067, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Port2", 0x60001u, 0x1067, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x600FFu, 0x1067, 0, pnlcfg_enc_byte_std_with_numarg1, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1180,7 +1179,7 @@ constexpr CmdString_t CfgCompactTransN_tbl[] = {
     ktr_row_leaf("6", 0x70006u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("7", 0x70007u, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Default", 0x700FFu, 0x106A, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1214,7 +1213,7 @@ constexpr CmdString_t CfgCompactTrans_tbl[] = {
     ktr_row_node("25", 0x60061u, CfgCompactTransN_tbl, 0x1),
     ktr_row_node("26", 0x60062u, CfgCompactTransN_tbl, 0x1),
     ktr_row_node("27", 0x60063u, CfgCompactTransN_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1230,7 +1229,7 @@ constexpr CmdString_t CfgProgramButton_tbl[] = {
     ktr_row_node("Multi Function Module", 0x0u, CfgMultiFunc_tbl, 0x1),
     ktr_row_node("Extension Panel", 0x0u, CfgExtPanel_tbl, 0x1),
     ktr_row_node("Compact Key Transition Module", 0x0u, CfgCompactTrans_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1244,7 +1243,7 @@ constexpr CmdString_t CfgDualMeAssign_tbl[] = {
     ktr_row_leaf("18", 0x60012u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("19", 0x60013u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("20", 0x60014u, 0x1010, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1258,7 +1257,7 @@ constexpr CmdString_t CfgMainSubAssign_tbl[] = {
     ktr_row_leaf("2nd Row", 0x60002u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     ktr_row_leaf("3rd Row", 0x60003u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     ktr_row_leaf("4th Row", 0x60004u, 0x1056, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1266,7 +1265,7 @@ namespace {
 constexpr CmdString_t CfgMp2_tbl[] = {
     ktr_row_node("Main/Sub Assign", 0x0u, CfgMainSubAssign_tbl, 0x1),
     ktr_row_leaf("Util 2 Inhibit", 0x0u, 0x1057, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1280,7 +1279,7 @@ constexpr CmdString_t CfgKyUnitConfig_tbl[] = {
     ktr_row_leaf("5", 0x60005u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
     ktr_row_leaf("6", 0x60006u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
     ktr_row_leaf("7", 0x60007u, 0x0000, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1344,7 +1343,7 @@ constexpr CmdString_t CfgKyModuleAssign_tbl[] = {
         pnl_dec_ky_assign_data2_with_numarg1),
     ktr_row_leaf("FF", 0x600FFu, 0x1058, 0, pnlcfg_enc_ky_assign_data2_with_numarg1,
         pnl_dec_ky_assign_data2_with_numarg1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1352,7 +1351,7 @@ namespace {
 constexpr CmdString_t CfgCompactKey_tbl[] = {
     ktr_row_node("KY Unit Config", 0x50002u, CfgKyUnitConfig_tbl),
     ktr_row_node("Module Assign", 0x0u, CfgKyModuleAssign_tbl),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1364,7 +1363,7 @@ constexpr CmdString_t CfgInhibitBus_tbl[] = {
     ktr_row_leaf("Key2", 0x70004u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Key3", 0x70006u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Key4", 0x70008u, 0x1059, 0, pnlcfg_enc_byte_std_with_numarg12, pnl_dec_byte_std, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1378,7 +1377,7 @@ constexpr CmdString_t CfgMeInhibit_tbl[] = {
     ktr_row_node("M/E-1 Sub", 0x60005u, CfgInhibitBus_tbl, 0x1),
     ktr_row_node("M/E-2 Sub", 0x60006u, CfgInhibitBus_tbl, 0x1),
     ktr_row_node("M/E-3 Sub", 0x60007u, CfgInhibitBus_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1392,7 +1391,7 @@ constexpr CmdString_t CfgVqeChInhibit_tbl[] = {
     ktr_row_leaf("VQE6", 0x60005u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     ktr_row_leaf("VQE7", 0x60006u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     ktr_row_leaf("VQE8", 0x60007u, 0x106C, 0, pnlcfg_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1411,6 +1410,6 @@ const CmdString_t EngSetupV02H01_tbl[] = {
     ktr_row_node("Compact Key Module Assign", 0x0u, CfgCompactKey_tbl),
     ktr_row_node("M/E Operation Inhibit", 0x0u, CfgMeInhibit_tbl, 0x1),
     ktr_row_node("VQE Ch Inhibit", 0x0u, CfgVqeChInhibit_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 

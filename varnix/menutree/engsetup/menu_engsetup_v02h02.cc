@@ -1358,7 +1358,6 @@ int commandsetup_enc_xpttblassign(ClientCmdData_t *r, CmdData **list)
 // ---- rows -------------------------------------------------------------------------------
 namespace {
 
-constexpr CmdString_t END_ROW{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 } // namespace
 
@@ -1378,7 +1377,7 @@ constexpr CmdString_t XptSubRows_tbl[] = {
     ktr_row_value("Sub12"),
     ktr_row_value("Sub13"),
     ktr_row_value("Sub14"),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1398,7 +1397,7 @@ constexpr CmdString_t XptSubInhibitRows_tbl[] = {
     ktr_row_value("Sub12"),
     ktr_row_value("Sub13"),
     ktr_row_value("Sub14"),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1410,7 +1409,7 @@ constexpr CmdString_t XptSource_tbl[] = {
     ktr_row_node("Assign", 0x0u, XptSubRows_tbl),
     ktr_row_node("Inhibit", 0x0u, XptSubInhibitRows_tbl),
     ktr_row_value("Table Select"),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1420,7 +1419,7 @@ constexpr CmdString_t XptSubTblAssign_tbl[] = {
     ktr_row_leaf("Sub 2", 0x60002u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Sub 3", 0x60003u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Sub 4", 0x60004u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1430,7 +1429,7 @@ constexpr CmdString_t XptSubTblInhibit_tbl[] = {
     ktr_row_leaf("Sub 2", 0x60002u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Sub 3", 0x60003u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Sub 4", 0x60004u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1440,7 +1439,7 @@ constexpr CmdString_t XptSubTblAssignInhibit_tbl[] = {
     ktr_row_leaf("Sub 2", 0x60002u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     ktr_row_leaf("Sub 3", 0x60003u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
     ktr_row_leaf("Sub 4", 0x60004u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1449,7 +1448,7 @@ constexpr CmdString_t XptSubTable_tbl[] = {
     ktr_row_node("Assign", 0x0u, XptSubTblAssign_tbl),
     ktr_row_node("Inhibit", 0x0u, XptSubTblInhibit_tbl),
     ktr_row_node("Assign/Inhibit", 0x0u, XptSubTblAssignInhibit_tbl),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1458,7 +1457,7 @@ constexpr CmdString_t XptMulti_tbl[] = {
     ktr_row_node("Sub Table Assign", 0x0u, XptSubTable_tbl),
     ktr_row_leaf("Xpt Shift Mode", 0x0u, 0x1001, 0, sys_enc_xptshiftmode, sys_dec_xptshiftmode),
     ktr_row_leaf("Shift Mode", 0x0u, 0x102B, 0, sys_enc_xptshiftallbusmode, sys_dec_xptshiftallbusmode, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1466,7 +1465,7 @@ namespace {
 constexpr CmdString_t XptNameExport_tbl[] = {
     ktr_row_leaf("Src", 0x60001u, 0x4100, 0, pnl_enc_tally_nameexport, pnl_dec_tally_nameexport, -1, 0x1),
     ktr_row_leaf("Dest", 0x60002u, 0x4100, 0, pnl_enc_tally_nameexport, pnl_dec_tally_nameexport, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1475,7 +1474,7 @@ constexpr CmdString_t XptTable1Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60001u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60001u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60001u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1484,7 +1483,7 @@ constexpr CmdString_t XptTable2Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60002u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60002u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60002u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1493,7 +1492,7 @@ constexpr CmdString_t XptTable3Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60003u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60003u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60003u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1502,7 +1501,7 @@ constexpr CmdString_t XptTable4Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60004u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60004u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60004u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1511,7 +1510,7 @@ constexpr CmdString_t XptTable5Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60005u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60005u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60005u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1520,7 +1519,7 @@ constexpr CmdString_t XptTable6Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60006u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60006u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60006u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1529,7 +1528,7 @@ constexpr CmdString_t XptTable7Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60007u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60007u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60007u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1538,7 +1537,7 @@ constexpr CmdString_t XptTable8Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60008u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60008u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60008u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1547,7 +1546,7 @@ constexpr CmdString_t XptTable9Button_tbl[] = {
     ktr_row_leaf("Assign", 0x60009u, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x60009u, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x60009u, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1556,7 +1555,7 @@ constexpr CmdString_t XptTable10Button_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Au, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x6000Au, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x6000Au, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1565,7 +1564,7 @@ constexpr CmdString_t XptTable11Button_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Bu, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x6000Bu, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x6000Bu, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1574,7 +1573,7 @@ constexpr CmdString_t XptTable12Button_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Cu, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x6000Cu, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x6000Cu, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1583,7 +1582,7 @@ constexpr CmdString_t XptTable13Button_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Du, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x6000Du, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x6000Du, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1592,112 +1591,112 @@ constexpr CmdString_t XptTable14Button_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Eu, 0x1000, 0, sys_enc_subxptassign, sys_dec_subxptassign),
     ktr_row_leaf("Inhibit", 0x6000Eu, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Assign/Inhibit", 0x6000Eu, 0x1000, 0, sys_enc_subxptassign_inhibit, sys_dec_subxptassign_inhibit),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable1_tbl[] = {
     ktr_row_leaf("Assign", 0x60001u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable2_tbl[] = {
     ktr_row_leaf("Assign", 0x60002u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable3_tbl[] = {
     ktr_row_leaf("Assign", 0x60003u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable4_tbl[] = {
     ktr_row_leaf("Assign", 0x60004u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable5_tbl[] = {
     ktr_row_leaf("Assign", 0x60005u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable6_tbl[] = {
     ktr_row_leaf("Assign", 0x60006u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable7_tbl[] = {
     ktr_row_leaf("Assign", 0x60007u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable8_tbl[] = {
     ktr_row_leaf("Assign", 0x60008u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable9_tbl[] = {
     ktr_row_leaf("Assign", 0x60009u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable10_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Au, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable11_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Bu, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable12_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Cu, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable13_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Du, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditTable14_tbl[] = {
     ktr_row_leaf("Assign", 0x6000Eu, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
 namespace {
 constexpr CmdString_t XptEditMain_tbl[] = {
     ktr_row_leaf("Assign", 0x60000u, 0x1000, 0, sys_enc_subxptassign_edit, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1718,7 +1717,7 @@ constexpr CmdString_t XptInsDel_tbl[] = {
     ktr_row_node("Table13", 0x5000Au, XptEditTable13_tbl),
     ktr_row_node("Table14", 0x5000Au, XptEditTable14_tbl),
     ktr_row_node("Main", 0x5000Au, XptEditMain_tbl),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1764,7 +1763,7 @@ const CmdString_t EngSetupV02H02_tbl[] = {
     ktr_row_leaf("Side Flags Button Assign", 0x5000Au, 0x1050, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Audio Follow", 0x5000Au, 0x1065, 0, pnlcfg_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
     ktr_row_leaf("Mixer Xpt Assign", 0x5000Au, 0x1066, 0, sys_enc_mixerxptassign, sys_dec_mixerxptassign, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 
 namespace {
@@ -1897,7 +1896,7 @@ constexpr CmdString_t OptXptButtons_tbl[] = {
     ktr_row_leaf("126", 0x7007Eu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
     ktr_row_leaf("127", 0x7007Fu, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
     ktr_row_leaf("128", 0x70080u, 0x1000, 0, commandsetup_enc_xptassign, nullptr, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1908,7 +1907,7 @@ constexpr CmdString_t OptXptAssign_tbl[] = {
     ktr_row_node("2", 0x60002u, OptXptButtons_tbl, 0x1),
     ktr_row_node("3", 0x60003u, OptXptButtons_tbl, 0x1),
     ktr_row_node("4", 0x60004u, OptXptButtons_tbl, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -1919,7 +1918,7 @@ constexpr CmdString_t OptXptShift_tbl[] = {
     ktr_row_leaf("2", 0x60002u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
     ktr_row_leaf("3", 0x60003u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
     ktr_row_leaf("4", 0x60004u, 0x1001, 0, commandsetup_enc_xptshiftmode, nullptr, -1, 0x1),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -2019,7 +2018,7 @@ constexpr CmdString_t OptXptTable_tbl[] = {
     ktr_row_leaf("91", 0x6005Bu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
     ktr_row_leaf("92", 0x6005Cu, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
     ktr_row_leaf("93", 0x6005Du, 0x1002, 0, commandsetup_enc_xpttblassign, nullptr),
-    END_ROW,
+    KTR_ROW_END,
 };
 } // namespace
 
@@ -2027,6 +2026,6 @@ const CmdString_t CommandSetupXpt_tbl[] = {
     ktr_row_node("Assign", 0x5000Au, OptXptAssign_tbl, 0x1),
     ktr_row_node("Shift", 0x5000Au, OptXptShift_tbl, 0x1),
     ktr_row_node("Table", 0x5000Au, OptXptTable_tbl),
-    END_ROW,
+    KTR_ROW_END,
 };
 

@@ -1259,7 +1259,7 @@ constexpr std::array<CmdString_t, AUX_BUTTONS + 1> make_option_buttons()
     std::array<CmdString_t, AUX_BUTTONS + 1> rows{};
     for (int b = 1; b <= AUX_BUTTONS; b++)
         rows[b - 1] = ktr_row_leaf(AUXRTR_NUMBERS.text[b], commondata(CD_NUMARG2, static_cast<uint32_t>(b)), 0x1003, 0, commandsetup_enc_auxassign, nullptr, -1, IR_PANEL);
-    rows[AUX_BUTTONS] = ES_ROW_END;
+    rows[AUX_BUTTONS] = KTR_ROW_END;
     return rows;
 }
 constexpr std::array<CmdString_t, AUX_BUTTONS + 1> OptionAuxButtons_tbl = make_option_buttons();
@@ -1270,7 +1270,7 @@ constexpr CmdString_t OptionAuxAssignBoxes_tbl[] = {
     ktr_row_node("2", commondata(CD_NUMARG1, 2), OptionAuxButtons_tbl.data(), IR_PANEL),
     ktr_row_node("3", commondata(CD_NUMARG1, 3), OptionAuxButtons_tbl.data()),
     ktr_row_node("4", commondata(CD_NUMARG1, 4), OptionAuxButtons_tbl.data()),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t OptionAuxShift_tbl[] = {
@@ -1279,7 +1279,7 @@ constexpr CmdString_t OptionAuxShift_tbl[] = {
     ktr_row_leaf("2", commondata(CD_NUMARG1, 2), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr),
     ktr_row_leaf("3", commondata(CD_NUMARG1, 3), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr),
     ktr_row_leaf("4", commondata(CD_NUMARG1, 4), 0x1004, 0, commandsetup_enc_auxshiftmode, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "...@RTR Mode Set@Source Table Assign@Table Assign".
@@ -1288,7 +1288,7 @@ constexpr CmdString_t RtrTableAssign_tbl[] = {
         IR_PANEL | IR_LOOP | IR_LOOPARG2 | IR_LOOP2FROM1),
     ktr_row_leaf("List", 0, 0, 0, sys_enc_auxassign_rtrsrclist, sys_dec_auxassign_rtrsrclist),
     ktr_row_leaf("A-List", 0, 0, 0, sys_enc_auxassign_rtrtblassignlist, sys_dec_auxassign_rtrtblassignlist),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 // "...@RTR Mode Set@Source Table Assign".
 constexpr CmdString_t RtrSourceTableAssign_tbl[] = {
@@ -1297,13 +1297,13 @@ constexpr CmdString_t RtrSourceTableAssign_tbl[] = {
     ktr_row_leaf("Ex Xpt Shift Mode", 0, 0x103F, 0, sys_enc_auxassign_rtrexptshiftassign,
         sys_dec_auxassign_rtrexptshiftassign, -1, IR_PANEL),
     ktr_row_node("Table Assign", PANEL_SETUP, RtrTableAssign_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 // "...@RTR Mode Set@Level Button Assign".
 constexpr CmdString_t RtrLevelButtonAssign_tbl[] = {
     ktr_row_leaf("Level Assign", 0, 0x1040, 0, sys_enc_auxassign_levelbuttonassign,
         sys_dec_auxassign_levelbuttonassign, -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 // "Engineering Setup@Panel@Aux Assign@RTR Mode Set" (and "RTR Mode Setting").
 constexpr CmdString_t RtrModeSet_tbl[] = {
@@ -1317,7 +1317,7 @@ constexpr CmdString_t RtrModeSet_tbl[] = {
     ktr_row_node("Level Button Assign", PANEL_SETUP, RtrLevelButtonAssign_tbl, IR_PANEL),
     ktr_row_leaf("SS Enable", BOX0, 0x1046, 0, sys_enc_auxassign_rtr_ssdstenable, sys_dec_auxassign_rtr_ssdstenable,
         -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -1331,12 +1331,12 @@ const CmdString_t EngSetupV02H03_tbl[] = {
     ktr_row_leaf("Assign/Inhibit", BOX0, 0x1003, 0, sys_enc_auxassign_inhibit, sys_dec_auxassign_inhibit),
     ktr_row_node("RTR Mode Set", 0, RtrModeSet_tbl, IR_PANEL),
     ktr_row_node("RTR Mode Setting", 0, RtrModeSet_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@Aux".
 const CmdString_t CommandSetupAux_tbl[] = {
     ktr_row_node("Assign", PANEL_SETUP, OptionAuxAssignBoxes_tbl, IR_PANEL),
     ktr_row_node("Shift", PANEL_SETUP, OptionAuxShift_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

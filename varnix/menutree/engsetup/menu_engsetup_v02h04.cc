@@ -452,7 +452,7 @@ template <int N> constexpr std::array<CmdString_t, N + 1> numbered(uint16_t cmd,
     for (int i = 0; i < N; i++)
         t[static_cast<size_t>(i)] =
             ktr_row_leaf(Num.s[i], commondata(CD_NUMARG1, static_cast<uint32_t>(i)), cmd, 0, enc, dec, -1, IR_PANEL);
-    t[N] = ES_ROW_END;
+    t[N] = KTR_ROW_END;
     return t;
 }
 
@@ -471,14 +471,14 @@ constexpr CmdString_t UtilityModuleAssign_tbl[] = {
     ktr_row_node("Label", AID_SETUP, UtlLabel_tbl.data(), IR_PANEL),
     ShortCut,
     PanelSelect,
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Key2BusButtonAssign_tbl[] = {
     ktr_row_node("Set", AID_SETUP, Key2BusSet_tbl.data(), IR_PANEL),
     ktr_row_node("Label", AID_SETUP, Key2BusLabel_tbl.data(), IR_PANEL),
     ShortCut,
     PanelSelect,
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -490,5 +490,5 @@ const CmdString_t EngSetupV02H04_tbl[] = {
     ktr_row_node("Key2 Bus Button Assign", 0, Key2BusButtonAssign_tbl, IR_PANEL),
     ShortCut,
     PanelSelect,
-    ES_ROW_END,
+    KTR_ROW_END,
 };

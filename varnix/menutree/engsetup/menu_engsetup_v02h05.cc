@@ -432,7 +432,7 @@ constexpr std::array<CmdString_t, 9> ports(uint16_t cmd1, EncFunc enc, DecFunc d
     std::array<CmdString_t, 9> t{};
     for (int p = 1; p <= 8; p++)
         t[static_cast<size_t>(p - 1)] = ktr_row_leaf(Num.s[p], 0, cmd1, static_cast<uint16_t>(p), enc, dec, -1, IR_PANEL);
-    t[8] = ES_ROW_END;
+    t[8] = KTR_ROW_END;
     return t;
 }
 
@@ -446,7 +446,7 @@ constexpr std::array<CmdString_t, 10> make_gpioutput()
     t[0] = ktr_row_leaf("Test Fire", AID_OPERATION, 0x8005, 0, pnl_enc_scu_testfire, pnl_dec_scu_testfire);
     for (int i = 0; i < 8; i++)
         t[static_cast<size_t>(i + 1)] = GpiOutputPorts_tbl[static_cast<size_t>(i)];
-    t[9] = ES_ROW_END;
+    t[9] = KTR_ROW_END;
     return t;
 }
 constexpr auto GpiOutput_tbl = make_gpioutput();
@@ -456,7 +456,7 @@ constexpr CmdString_t DcuSerialPort_tbl[] = {
     ktr_row_leaf("Device Assign", 0, 0x1031, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_leaf("Same File List Set", 0, 0x1032, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_leaf("ZEK Editor Enbl", 0, 0x1033, 0, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr std::array<CmdString_t, 61> make_dcuports()
 {
@@ -464,7 +464,7 @@ constexpr std::array<CmdString_t, 61> make_dcuports()
     for (int i = 0; i < 60; i++)
         t[static_cast<size_t>(i)] =
             ktr_row_node(Num.s[i], commondata(CD_NUMARG1, static_cast<uint32_t>(i)), DcuSerialPort_tbl, IR_PANEL);
-    t[60] = ES_ROW_END;
+    t[60] = KTR_ROW_END;
     return t;
 }
 constexpr auto DcuSerialPortAssign_tbl = make_dcuports();
@@ -472,7 +472,7 @@ constexpr auto DcuSerialPortAssign_tbl = make_dcuports();
 constexpr CmdString_t FcFormatAssign_tbl[] = {
     ktr_row_node("FC1", commondata(CD_NUMARG1, 0), FcPorts_tbl.data(), IR_PANEL),
     ktr_row_node("FC2", commondata(CD_NUMARG1, 1), FcPorts_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -486,5 +486,5 @@ const CmdString_t EngSetupV02H05_tbl[] = {
     ktr_row_node("GPI Output", 0, GpiOutput_tbl.data(), IR_PANEL),
     ktr_row_node("DCU Serial Port Assign", AID_SETUP, DcuSerialPortAssign_tbl.data(), IR_PANEL),
     ktr_row_node("FC Format Assign", 0, FcFormatAssign_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

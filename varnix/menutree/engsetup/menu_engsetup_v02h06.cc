@@ -271,7 +271,7 @@ constexpr CmdString_t kfdev(const char *name, uint16_t cmd, uint32_t n)
 
 constexpr CmdString_t TallyType_tbl[] = {
     byte("Tally Type", 0x000F),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t NextTransAll_tbl[] = {
@@ -281,18 +281,18 @@ constexpr CmdString_t NextTransAll_tbl[] = {
     ktr_row_leaf("Key3", arg1(0x08), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
     ktr_row_leaf("Key4", arg1(0x10), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
     ktr_row_leaf("Key Priority", arg1(0x20), 0x1023, 0, pnl_enc_nexttransall, pnl_dec_nexttransall, -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Gxn6444Button_tbl[] = {
     byte("FTB", 0x1044),
     byte("Key Bus Xpt Hold", 0x1025),
     byte("Util Button", 0x102A),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Gxn2444Button_tbl[] = {
     byte("VQE Select", 0x102D),
     byte("Xpt Hold", 0x1045),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t CustomButton_tbl[] = {
     byte("Auto Trans/Cut Swap", 0x1007),
@@ -304,32 +304,32 @@ constexpr CmdString_t CustomButton_tbl[] = {
     ktr_row_node("GXN-6444 Button", 0, Gxn6444Button_tbl, IR_PANEL),
     ktr_row_node("GXN-2444 Button", 0, Gxn2444Button_tbl, IR_PANEL),
     byte("Auto Trans/Take Key On Stats", 0x106B),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t EffectAutoSave_tbl[] = {
     ES_DEVICES(indexed, 0x1020),
     ktr_row_leaf("KTR", 0x20060000u, 0, 0, sys_enc_effectautosave, sys_dec_effectautosave, -1, IR_SWR1 | IR_SWR2),
     ktr_row_leaf("VQE", 0xA1060001u, 0, 0, sys_enc_effectautosave, sys_dec_effectautosave, -1, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t DefaultKfDuration_tbl[] = {
     ES_DEVICES(kfdev, 0x1021),
     ktr_row_leaf("KTR", 0x60000u, 0, 0, sys_enc_kfduration, sys_dec_kfduration, -1, IR_SWR1 | IR_SWR2),
     ktr_row_leaf("VQE", 0xA1060001u, 0, 0, sys_enc_kfduration, sys_dec_kfduration, -1, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 // The four Rewind&1st KF rows address the same items.
 constexpr CmdString_t RewindDevices_tbl[] = {
     ES_DEVICES(indexed, 0x1034),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Rewind1stKf_tbl[] = {
     ktr_row_node("GPI", 0, RewindDevices_tbl, IR_PANEL),
     ktr_row_node("P-Bus", 0, RewindDevices_tbl, IR_PANEL),
     ktr_row_node("DDR/VTR", 0, RewindDevices_tbl, IR_PANEL),
     ktr_row_node("MACRO", 0, RewindDevices_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t EffectMode_tbl[] = {
     byte("Recall Mode", 0x101D),
@@ -338,25 +338,25 @@ constexpr CmdString_t EffectMode_tbl[] = {
     ktr_row_node("Effect Auto Save", 0, EffectAutoSave_tbl, D_ALL),
     ktr_row_node("Default KF Duration", 0, DefaultKfDuration_tbl, D_ALL),
     ktr_row_node("Rewind&1st KF", 0, Rewind1stKf_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t VorlaPadMode_tbl[] = {
     byte("Wipe/VQE Auto Delegation", 0x1026),
     byte("Wipe/VQE Display", 0x102E),
     byte("Snapshot/Effect Display", 0x102F),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t JogDialSensitivity_tbl[] = {
     indexed("Normal", 0x1072, 0),
     indexed("Push", 0x1072, 1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t SearchDial_tbl[] = {
     ktr_row_node("Jog Dial Sensitivity", 0, JogDialSensitivity_tbl, IR_PANEL),
     byte("SHTL/VAR Dial Range", 0x105B),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Sensitivity_tbl[] = {
     byte("Trackball Normal Mode", 0x1013),
@@ -365,13 +365,13 @@ constexpr CmdString_t Sensitivity_tbl[] = {
     byte("Joystick Fine Mode", 0x1016),
     byte("Double Click", 0x1017),
     ktr_row_node("Search Dial", 0, SearchDial_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t VorlaPadEdit_tbl[] = {
     {"Vorla Pad Edit Mode", 0, 0x1049, 0, nullptr, pnlope_enc_byte_std_with_numarg1, pnl_dec_byte_std, -1, IR_PANEL, 0,
      0},
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Macro_tbl[] = {
     byte("Macro Execution Mode", 0x1041),
@@ -383,7 +383,7 @@ constexpr CmdString_t Macro_tbl[] = {
     byte("Macro 2nd Recall Mode", 0x1070),
     byte("Macro Recall Override", 0x106F),
     byte("Attached Button Indication", 0x1073),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 #undef ES_DEVICES
@@ -403,7 +403,7 @@ const CmdString_t EngSetupV02H06_tbl[] = {
     ktr_row_node("Vorla Pad Mode", 0, VorlaPadMode_tbl, IR_PANEL),
     ktr_row_node("Sensitivity", 0, Sensitivity_tbl, IR_PANEL),
     ktr_row_node("Macro", 0, Macro_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Panel@Maintenance".
@@ -412,5 +412,5 @@ const CmdString_t EngSetupV02H07_tbl[] = {
     byte("LED Brightness", 0x1019),
     byte("Switch Brightness", 0x101A),
     byte("Alarm", 0x101B),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

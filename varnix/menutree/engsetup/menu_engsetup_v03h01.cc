@@ -751,7 +751,6 @@ int ktr_dec_setup_userconfig(Clientdmb *block, ClientReqDataQueue_t *entry, char
 namespace {
 
 using swrsetup_row::arg1;
-using swrsetup_row::NO_ROW;
 constexpr uint32_t arg2(uint32_t n) { return commondata(CD_NUMARG2, n); }
 constexpr CmdString_t byte0(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t init = KTR_INIT)
 {
@@ -774,9 +773,9 @@ constexpr CmdString_t kpvwmode(const char *name, uint32_t mebus)
 }
 
 constexpr CmdString_t EngSetupSystemPhase_tbl[] = {
-    ktr_row_short("Phase", 0, 0x11, 0x84, 0x10), NO_ROW};
+    ktr_row_short("Phase", 0, 0x11, 0x84, 0x10), KTR_ROW_END};
 
-constexpr auto EngSetupUserConfig_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
+constexpr auto EngSetupUserConfig_rows = swrsetup_rows<8>(KTR_ROW_END, [](size_t i) {
     constexpr const char *names[8] = {"User1", "User2", "User3", "User4", "User5", "User6", "User7", "User8"};
     return ktr_row_leaf(names[i], arg1(5 + i), 0x11, 0x60, ktr_enc_setup_userconfig, ktr_dec_setup_userconfig, -1,
         KTR_INIT);
@@ -784,7 +783,7 @@ constexpr auto EngSetupUserConfig_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
 
 // Effects processor channels 1-8 of an M/E (num_arg2 0-7), the M/E in the
 // place of cmd2.
-constexpr auto EngSetupVqeConfigMe_rows = swrsetup_rows<8>(NO_ROW, [](size_t i) {
+constexpr auto EngSetupVqeConfigMe_rows = swrsetup_rows<8>(KTR_ROW_END, [](size_t i) {
     return ktr_row_leaf(SWRSETUP_NUM[i + 1], arg2(i), 0x53, 0, ktr_enc_byte_no_cmd2_with_numarg12, ktr_dec_byte_std,
         -1, KTR_INIT);
 });
@@ -793,7 +792,7 @@ constexpr CmdString_t EngSetupVqeConfig_tbl[] = {
     ktr_row_node("M/E-2", arg1(2), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
     ktr_row_node("M/E-3", arg1(3), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
     ktr_row_node("P/P", arg1(0), EngSetupVqeConfigMe_rows.data(), KTR_DESCEND),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t meconfig(const char *name, uint32_t me)
@@ -802,10 +801,10 @@ constexpr CmdString_t meconfig(const char *name, uint32_t me)
 }
 constexpr CmdString_t EngSetupMeConfig_tbl[] = {
     meconfig("M/E-1", 1), meconfig("M/E-2", 2), meconfig("M/E-3", 3), meconfig("PGM/PST", 0), meconfig("P/P", 0),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
-constexpr auto EngSetupMeOutputOut_rows = swrsetup_rows<6>(NO_ROW, [](size_t i) {
+constexpr auto EngSetupMeOutputOut_rows = swrsetup_rows<6>(KTR_ROW_END, [](size_t i) {
     constexpr const char *names[6] = {"Out1", "Out2", "Out3", "Out4", "Out5", "Out6"};
     return ktr_row_leaf(names[i], arg2(i), 0x12, 0x0B, ktr_enc_setup_meoutputassign, ktr_dec_byte_std, -1, KTR_INIT);
 });
@@ -817,11 +816,11 @@ constexpr CmdString_t EngSetupMeOutputAssign_tbl[] = {
     ktr_row_node("P/P", arg1(0), EngSetupMeOutputOut_rows.data(), KTR_DESCEND),
     ktr_row_leaf("List", 0, 0x12, 0x0B, ktr_enc_setup_meoutputassign_list, ktr_dec_setup_meoutputassign_list, -1,
         KTR_INIT),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 // PGM Config@Bkgd@Bkgd1-4@Bkgd1-4: the downstream-key bus signals.
-constexpr auto EngSetupPgmBkgdDsk_rows = swrsetup_rows<4>(NO_ROW, [](size_t i) {
+constexpr auto EngSetupPgmBkgdDsk_rows = swrsetup_rows<4>(KTR_ROW_END, [](size_t i) {
     constexpr const char *names[4] = {"Bkgd1", "Bkgd2", "Bkgd3", "Bkgd4"};
     return ktr_row_leaf(names[i], arg2(i), 0x12, 0x0F, ktr_enc_setup_dskbussigassign, ktr_dec_setup_dskbussigassign,
         -1, KTR_INIT);
@@ -879,7 +878,7 @@ constexpr CmdString_t EngSetupPgmBkgd_tbl[] = {
     ktr_row_node("Bkgd2", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
     ktr_row_node("Bkgd3", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
     ktr_row_node("Bkgd4", arg1(0), EngSetupPgmBkgdDsk_tbl, KTR_DESCEND),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr CmdString_t EngSetupPgmKeyOutput_tbl[] = {
     keysetup("M/E-1 PGM1", 0x100),
@@ -927,7 +926,7 @@ constexpr CmdString_t EngSetupPgmKeyOutput_tbl[] = {
     keysetup("DSK K-PVW1", 0x6),
     keysetup("DSK K-PVW2", 0x7),
     keysetup("DSK K-PVW3", 0x8),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr CmdString_t EngSetupKpvwMode_tbl[] = {
     kpvwmode("M/E-1 K-PVW1", 0x106),
@@ -945,12 +944,12 @@ constexpr CmdString_t EngSetupKpvwMode_tbl[] = {
     kpvwmode("DSK K-PVW1", 0x6),
     kpvwmode("DSK K-PVW2", 0x7),
     kpvwmode("DSK K-PVW3", 0x8),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 // clang-format on
 
-constexpr auto EngSetupPgmKey_rows = swrsetup_rows<4>(NO_ROW, [](size_t i) {
+constexpr auto EngSetupPgmKey_rows = swrsetup_rows<4>(KTR_ROW_END, [](size_t i) {
     constexpr const char *names[4] = {"Key1", "Key2", "Key3", "Key4"};
     return ktr_row_node(names[i], arg2(i + 1), EngSetupPgmKeyOutput_tbl, KTR_DESCEND);
 });
@@ -958,14 +957,14 @@ constexpr CmdString_t EngSetupPgmConfig_tbl[] = {
     ktr_row_node("Bkgd", 0, EngSetupPgmBkgd_tbl, KTR_DESCEND),
     EngSetupPgmKey_rows[0], EngSetupPgmKey_rows[1], EngSetupPgmKey_rows[2], EngSetupPgmKey_rows[3],
     ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_pgmconfig_list, ktr_dec_setup_pgmconfig_list),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr CmdString_t EngSetupKpvwConfig_tbl[] = {
     ktr_row_node("Mode", 0, EngSetupKpvwMode_tbl, KTR_DESCEND),
     ktr_row_node("Bkgd", 0, EngSetupPgmBkgd_tbl, KTR_DESCEND),
     EngSetupPgmKey_rows[0], EngSetupPgmKey_rows[1], EngSetupPgmKey_rows[2], EngSetupPgmKey_rows[3],
     ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_kpvwconfig_list, ktr_dec_setup_kpvwconfig_list),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 // Side Flags@Width: num_arg2 1 Left, 2 Right, 4 All.
@@ -973,7 +972,7 @@ constexpr CmdString_t width(const char *name, uint32_t side)
 {
     return ktr_row_leaf(name, arg2(side), 0x12, 0x16, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12);
 }
-constexpr CmdString_t EngSetupWidthSide_tbl[] = {width("Left", 1), width("Right", 2), width("All", 4), NO_ROW};
+constexpr CmdString_t EngSetupWidthSide_tbl[] = {width("Left", 1), width("Right", 2), width("All", 4), KTR_ROW_END};
 constexpr CmdString_t EngSetupWidth_tbl[] = {
     ktr_row_node("P/P", arg1(0), EngSetupWidthSide_tbl),
     ktr_row_node("M/E1", arg1(1), EngSetupWidthSide_tbl),
@@ -982,14 +981,14 @@ constexpr CmdString_t EngSetupWidth_tbl[] = {
     {"Left", arg2(1), 0x12, 0x16, nullptr, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT, 0, 0},
     {"Right", arg2(2), 0x12, 0x16, nullptr, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT, 0, 0},
     {"All", arg2(4), 0x12, 0x16, nullptr, ktr_enc_sideflags_width, ktr_dec_short_std, 0x12, KTR_NOINIT, 0, 0},
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr CmdString_t EngSetupSideFlags_tbl[] = {
     ktr_row_leaf("Aspect", 0, 0x12, 0x15, ktr_enc_sideflags_aspect, ktr_dec_sideflags_aspect, -1, KTR_INIT),
     ktr_row_node("Width", 0, EngSetupWidth_tbl),
     byte0("Auto", 0x12, 0x17),
     byte0("Auto Crop", 0x12, 0x18),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 // 3D Config: inputs 1-80 and frame-memory outputs 1-4 (num_arg1 from 0).
@@ -998,20 +997,20 @@ constexpr CmdString_t link(const char *name, uint32_t n, uint16_t cmd2)
     return ktr_row_leaf(name, arg1(n), 0x3F, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT);
 }
 constexpr auto EngSetup3DInputLink_rows =
-    swrsetup_rows<80>(NO_ROW, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x01); });
+    swrsetup_rows<80>(KTR_ROW_END, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x01); });
 constexpr auto EngSetup3DExchange_rows =
-    swrsetup_rows<80>(NO_ROW, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x02); });
+    swrsetup_rows<80>(KTR_ROW_END, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x02); });
 constexpr auto EngSetup3DFmOutput_rows =
-    swrsetup_rows<4>(NO_ROW, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x03); });
+    swrsetup_rows<4>(KTR_ROW_END, [](size_t i) { return link(SWRSETUP_NUM[i + 1], i, 0x03); });
 constexpr CmdString_t EngSetup3DInput_tbl[] = {
     ktr_row_node("3D Input Link", 0, EngSetup3DInputLink_rows.data(), KTR_DESCEND),
     ktr_row_node("L/R Input Exchange", 0, EngSetup3DExchange_rows.data(), KTR_DESCEND),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr CmdString_t EngSetup3DConfig_tbl[] = {
     ktr_row_node("Input Link", 0, EngSetup3DInput_tbl),
     ktr_row_node("FM Output Link", 0, EngSetup3DFmOutput_rows.data()),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -1032,5 +1031,5 @@ const CmdString_t EngSetupV03H01_tbl[] = {
     byte0("VQE Wipe Sub Enable", 0x12, 0x1A),
     byte0("Editor IF", 0x12, 0x1B, KTR_INIT_V6),
     byte0("MP2 Re-Entry", 0x3D, 0x01),
-    NO_ROW,
+    KTR_ROW_END,
 };

@@ -212,13 +212,12 @@ namespace {
 
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
 using swrsetup_row::arg1;
-using swrsetup_row::NO_ROW;
 
 // Input@<n> (num_arg1 = n - 1).
 constexpr CmdString_t EngSetupInputItem_tbl[] = {
     ktr_row_leaf("Input Phase Adjust", 0, 0x11, 0x0A, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
     ktr_row_leaf("Through Mode", 0, 0x11, 0x0B, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, KTR_INIT),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t EngSetupVideoProcessInput_tbl[] = {
@@ -229,7 +228,7 @@ constexpr CmdString_t EngSetupVideoProcessInput_tbl[] = {
     ktr_row_leaf("Hue Delay", 0, 0x20, 0x84, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x14),
     ktr_row_leaf("Black Level", 0, 0x20, 0x83, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x19),
     ktr_row_leaf("Unity", 0, 0x20, 0, ktr_enc_setup_videoproc_default, nullptr),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr auto EngSetupVideoProcess_rows = swrsetup_rows<80>(
     ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_videoproc_list, ktr_dec_setup_videoproc_list),
@@ -268,6 +267,6 @@ const CmdString_t EngSetupV03H02_tbl[] = {
     input("129", 128),
     ktr_row_node("Video Process", 0, EngSetupVideoProcess_rows.data(), KTR_DESCEND),
     ktr_row_node("FC Adjust", SWR_SETUP, EngSetupV03H02C03_tbl, KTR_INIT_V6),
-    NO_ROW,
+    KTR_ROW_END,
 };
 // clang-format on

@@ -860,7 +860,6 @@ namespace {
 
 constexpr uint32_t SWR_SETUP = commondata(CD_EA, 0x20);
 using swrsetup_row::arg1;
-using swrsetup_row::NO_ROW;
 constexpr CmdString_t byte1(const char *name, uint16_t cmd1, uint16_t cmd2, uint16_t init = KTR_INIT)
 {
     return ktr_row_leaf(name, 0, cmd1, cmd2, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1, init);
@@ -871,9 +870,9 @@ constexpr CmdString_t short1(const char *name, uint16_t cmd1, uint16_t cmd2, int
 }
 
 // Safe Title@<n>.
-constexpr CmdString_t EngSetupSafeTitleBox1_tbl[] = {short1("Box Size", 0x02, 0x80, 0x03), NO_ROW};
+constexpr CmdString_t EngSetupSafeTitleBox1_tbl[] = {short1("Box Size", 0x02, 0x80, 0x03), KTR_ROW_END};
 constexpr CmdString_t EngSetupSafeTitleBox2_tbl[] = {short1("Box Size", 0x02, 0x81, 0x03),
-                                                     short1("Luminance", 0x02, 0x82, 0x03), NO_ROW};
+                                                     short1("Luminance", 0x02, 0x82, 0x03), KTR_ROW_END};
 constexpr CmdString_t EngSetupSafeTitleOutput_tbl[] = {
     byte1("Safe Title", 0x02, 0x00),
     {"Box1", 0, 0x02, 0x01, EngSetupSafeTitleBox1_tbl, ktr_enc_byte_std_with_numarg1, ktr_dec_byte_std, -1,
@@ -886,7 +885,7 @@ constexpr CmdString_t EngSetupSafeTitleOutput_tbl[] = {
     byte1("Grid", 0x02, 0x07, KTR_INIT_V6),
     byte1("Grid Adjust", 0x02, 0x08, KTR_INIT_V6),
     byte1("Grid Size", 0x02, 0x09, KTR_INIT_V6),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr auto EngSetupSafeTitle_rows = swrsetup_rows<49>(
     ktr_row_leaf("List", 0, 0x02, 0, ktr_enc_setup_safetitle_list, ktr_dec_setup_safetitle_list),
@@ -896,7 +895,7 @@ constexpr auto EngSetupSafeTitle_rows = swrsetup_rows<49>(
 constexpr CmdString_t EngSetupRefOutputPhase_tbl[] = {
     ktr_row_leaf("Line", arg1(1), 0x11, 0x80, ktr_enc_setup_refoutput_line, ktr_dec_setup_refoutput_line, 0x10),
     ktr_row_leaf("Time", arg1(1), 0x11, 0x80, ktr_enc_setup_refoutput_time, ktr_dec_setup_refoutput_time, 0x10),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 // Video Clip@<n>.
@@ -905,7 +904,7 @@ constexpr CmdString_t EngSetupVideoClipOutput_tbl[] = {
     short1("Dark Clip", 0x11, 0x82, 0x1F),
     short1("Chroma Clip", 0x11, 0x83, 0x1E),
     ktr_row_leaf("Default", 0, 0x11, 0, ktr_enc_setup_videoclip_default, nullptr),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr auto EngSetupVideoClip_rows = swrsetup_rows<49>(
     ktr_row_leaf("List", 0, 0, 0, ktr_enc_setup_videoclip_list, ktr_dec_setup_videoclip_list),
@@ -916,19 +915,19 @@ constexpr CmdString_t EngSetupVBlankOutput_tbl[] = {
     byte1("V Blank Mask", 0x11, 0x0E),
     byte1("Through Mode", 0x11, 0x0D),
     ktr_row_leaf("Default", 0, 0x11, 0, ktr_enc_setup_vblankmask_default, nullptr),
-    NO_ROW,
+    KTR_ROW_END,
 };
 constexpr auto EngSetupVBlank_rows = swrsetup_rows<49>(
     ktr_row_leaf("List", 0, 0x11, 0, ktr_enc_setup_vblankmask_list, ktr_dec_setup_vblankmask_list),
     [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupVBlankOutput_tbl, KTR_DESCEND); });
 
 // 4:3 Crop@<n>.
-constexpr CmdString_t EngSetupCropOutput_tbl[] = {byte1("4:3 Crop", 0x11, 0x0F), NO_ROW};
+constexpr CmdString_t EngSetupCropOutput_tbl[] = {byte1("4:3 Crop", 0x11, 0x0F), KTR_ROW_END};
 constexpr auto EngSetupCrop_rows = swrsetup_rows<49>(
-    NO_ROW, [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupCropOutput_tbl, KTR_DESCEND); });
+    KTR_ROW_END, [](size_t i) { return ktr_row_node(SWRSETUP_NUM[i + 1], arg1(i), EngSetupCropOutput_tbl, KTR_DESCEND); });
 
 // ReEntryAssign@0-23: the re-entry in the place of cmd2.
-constexpr auto EngSetupReEntryAssign_rows = swrsetup_rows<24>(NO_ROW, [](size_t i) {
+constexpr auto EngSetupReEntryAssign_rows = swrsetup_rows<24>(KTR_ROW_END, [](size_t i) {
     return ktr_row_leaf(SWRSETUP_NUM[i], arg1(i), 0x3E, 0, ktr_enc_reenty_assign, ktr_dec_byte_std, -1, KTR_INIT_V6);
 });
 
@@ -945,7 +944,7 @@ const CmdString_t EngSetupV03H03_tbl[] = {
     ktr_row_node("4:3 Crop", SWR_SETUP, EngSetupCrop_rows.data(), KTR_DESCEND),
     ktr_row_node("FC Adjust", SWR_SETUP, EngSetupV03H03C06_tbl, KTR_INIT_V6),
     ktr_row_node("ReEntryAssign", SWR_SETUP, EngSetupReEntryAssign_rows.data(), KTR_INIT_V6),
-    NO_ROW,
+    KTR_ROW_END,
 };
 
 // "Setup@Switcher@Output": the output assignments of both switchers, read
@@ -953,5 +952,5 @@ const CmdString_t EngSetupV03H03_tbl[] = {
 const CmdString_t SetupV03H01_tbl[] = {
     {"Select", SWR_SETUP, 0x34, 0xB3, nullptr, ktr_enc_setupoutassign, nullptr, -1,
      IR_SWR1 | IR_SWR2 | IR_LOOP | IR_LOOPARG1 | IR_LOOP1FROM1, 0, 0},
-    NO_ROW,
+    KTR_ROW_END,
 };

@@ -187,7 +187,7 @@ constexpr uint16_t IR_SWR = IR_SWR1 | IR_SWR2;
     {                                                                                                                \
         ktr_row_leaf("M/E-1", arg1(1), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), cmd1, cmd2, enc, dec, -1, IR_SWR),                  \
             ktr_row_leaf("M/E-3", arg1(3), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR),            \
-            ktr_row_leaf("P/P", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR), ES_ROW_END,                                                  \
+            ktr_row_leaf("P/P", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR), KTR_ROW_END,                                                  \
     }
 // The same with the four Sub rows (num_arg1 5..7, 4).
 #define ES_ME9(cmd1, cmd2, enc, dec)                                                                                 \
@@ -196,7 +196,7 @@ constexpr uint16_t IR_SWR = IR_SWR1 | IR_SWR2;
             ktr_row_leaf("M/E-3", arg1(3), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR),            \
             ktr_row_leaf("P/P", arg1(0), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-1 Sub", arg1(5), cmd1, cmd2, enc, dec, -1, IR_SWR),            \
             ktr_row_leaf("M/E-2 Sub", arg1(6), cmd1, cmd2, enc, dec, -1, IR_SWR), ktr_row_leaf("M/E-3 Sub", arg1(7), cmd1, cmd2, enc, dec, -1, IR_SWR),      \
-            ktr_row_leaf("P/P Sub", arg1(4), cmd1, cmd2, enc, dec, -1, IR_SWR), ES_ROW_END,                                              \
+            ktr_row_leaf("P/P Sub", arg1(4), cmd1, cmd2, enc, dec, -1, IR_SWR), KTR_ROW_END,                                              \
     }
 
 constexpr EncFunc B1 = ktr_enc_byte_std_with_numarg1;
@@ -213,7 +213,7 @@ constexpr CmdString_t Ftb_tbl[] = {
         -1, IR_SWR),
     ktr_row_leaf("PGM3", arg1(2), 0x12, 0x03, B1, DB, -1, IR_SWR), ktr_row_leaf("PGM4", arg1(3), 0x12, 0x03, B1, DB,
         -1, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t StrokeMode_tbl[] = ES_ME9(0x12, 0x06, B1, DB);
 // The keys of an M/E's non-drop key byte (num_arg2 = the key's bit).
@@ -222,25 +222,25 @@ constexpr CmdString_t NonDropKeyMe_tbl[] = {
     ktr_row_leaf("KEY2", arg2(2), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
     ktr_row_leaf("KEY3", arg2(4), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
     ktr_row_leaf("KEY4", arg2(8), 0x12, 0x07, ktr_enc_nondropkey, ktr_dec_nondropkey, -1, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t NonDropKey_tbl[] = {
     ktr_row_node("M/E-1", arg1(1), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("M/E-2", arg1(2), NonDropKeyMe_tbl, IR_SWR),
     ktr_row_node("M/E-3", arg1(3), NonDropKeyMe_tbl, IR_SWR), ktr_row_node("PGM/PST", arg1(0), NonDropKeyMe_tbl,
         IR_SWR),
-    ktr_row_node("P/P", arg1(0), NonDropKeyMe_tbl, IR_SWR),   ES_ROW_END,
+    ktr_row_node("P/P", arg1(0), NonDropKeyMe_tbl, IR_SWR),   KTR_ROW_END,
 };
 constexpr CmdString_t OneTimeEnable_tbl[] = ES_ME9(0x12, 0x13, B1, DB);
 constexpr CmdString_t PresetColorMix_tbl[] = {
     ktr_row_node("Stroke Mode", 0, StrokeMode_tbl, IR_SWR),
     ktr_row_node("Non Drop Key", 0, NonDropKey_tbl, IR_SWR),
     ktr_row_node("One Time Enable", 0, OneTimeEnable_tbl, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t FaderCurve_tbl[] = ES_ME5(0x12, 0x00, B1, DB);
 constexpr CmdString_t TransitionCurve_tbl[] = {
     ktr_row_node("Fader Curve", 0, FaderCurve_tbl, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- Switcher@Key/Wipe -----------------------------------------------------------
@@ -252,21 +252,21 @@ constexpr CmdString_t KeyMemory_tbl[] = {
         -1, IR_SWR),
     ktr_row_leaf("M/E-3", arg1(3), 0x13, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", arg1(0), 0x13, 0x00, B0,
         DB, -1, IR_SWR),
-    ktr_row_leaf("P/P", arg1(0), 0x13, 0x00, B0, DB, -1, IR_SWR),   ES_ROW_END,
+    ktr_row_leaf("P/P", arg1(0), 0x13, 0x00, B0, DB, -1, IR_SWR),   KTR_ROW_END,
 };
 constexpr CmdString_t MaskBorder_tbl[] = {
     ktr_row_leaf("M/E-1", arg1(1), 0x18, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", arg1(2), 0x18, 0x02, B0, DB,
         -1, IR_SWR),
     ktr_row_leaf("M/E-3", arg1(3), 0x18, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("P/P", 0, 0x18, 0x00, B0, DB, -1,
         IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t KeyPriority_tbl[] = ES_ME5(0x12, 0x05, B1, DB);
 constexpr CmdString_t XptHoldMode_tbl[] = {
     ktr_row_leaf("M/E-1", 0, 0x38, 0x01, B0, DB, -1, IR_SWR), ktr_row_leaf("M/E-2", 0, 0x38, 0x02, B0, DB, -1, IR_SWR),
     ktr_row_leaf("M/E-3", 0, 0x38, 0x03, B0, DB, -1, IR_SWR), ktr_row_leaf("PGM/PST", 0, 0x38, 0x00, B0, DB, -1,
         IR_SWR),
-    ktr_row_leaf("P/P", 0, 0x38, 0x00, B0, DB, -1, IR_SWR),   ES_ROW_END,
+    ktr_row_leaf("P/P", 0, 0x38, 0x00, B0, DB, -1, IR_SWR),   KTR_ROW_END,
 };
 constexpr CmdString_t PatternLimit_tbl[] = ES_ME5(0x12, 0x09, B1, DB);
 // The soft edge default of an M/E's wipe: a scaled 16-bit level, never read
@@ -277,27 +277,27 @@ constexpr CmdString_t WipeEdgeSoft_tbl[] = {
     ktr_row_leaf("M/E-3", arg1(3), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
     ktr_row_leaf("PGM/PST", arg1(0), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
     ktr_row_leaf("P/P", arg1(0), 0x24, 0x80, ktr_enc_short_std_with_numarg1, ktr_dec_short_std, 0x11),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t WipeEdgeDefault_tbl[] = {
     ktr_row_node("Soft", 0, WipeEdgeSoft_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t ShowKeyEnable_tbl[] = {
     ktr_row_leaf("M/E1 PVW", arg1(1), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("M/E2 PVW", arg1(2), 0x12, 0x11,
         B1, DB, -1, IR_SWR),
     ktr_row_leaf("M/E3 PVW", arg1(3), 0x12, 0x11, B1, DB, -1, IR_SWR), ktr_row_leaf("P/P PVW", arg1(0), 0x12, 0x11,
         B1, DB, -1, IR_SWR),
-    ktr_row_leaf("EDIT PVW", arg1(4), 0x12, 0x11, B1, DB, -1, IR_SWR), ES_ROW_END,
+    ktr_row_leaf("EDIT PVW", arg1(4), 0x12, 0x11, B1, DB, -1, IR_SWR), KTR_ROW_END,
 };
 constexpr CmdString_t HoldTime_tbl[] = {
     ktr_row_leaf("Hold Time", 0, 0x12, 0x12, ktr_enc_setup_showkeyholdtime, ktr_dec_setup_showkeyholdtime, -1, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t ShowKey_tbl[] = {
     ktr_row_node("Show Key Enable", 0, ShowKeyEnable_tbl, IR_SWR),
     ktr_row_node("Hold Time", 0, HoldTime_tbl, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 // The auto drop of the keys and DSKs of one region (num_arg1), item 12/10
 // by region and key (num_arg2 1-4).
@@ -311,17 +311,17 @@ constexpr CmdString_t AutoDropKeys_tbl[] = {
         -1, IR_SWR),
     ktr_row_leaf("DSK3", arg2(3), 0x12, 0x10, B12, DB, -1, IR_SWR), ktr_row_leaf("DSK4", arg2(4), 0x12, 0x10, B12, DB,
         -1, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t KeyAutoDrop_tbl[] = {
     ktr_row_node("P/P", arg1(0), AutoDropKeys_tbl, IR_SWR),   ktr_row_node("M/E-1", arg1(1), AutoDropKeys_tbl, IR_SWR),
     ktr_row_node("M/E-2", arg1(2), AutoDropKeys_tbl, IR_SWR), ktr_row_node("M/E-3", arg1(3), AutoDropKeys_tbl, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t DskAutoDrop_tbl[] = {
     ktr_row_node("DSK Auto Drop", commondata(CD_NUMARG1, 0), AutoDropKeys_tbl, IR_SWR),
     ktr_row_node("Key Auto Drop", 0, KeyAutoDrop_tbl, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 #undef ES_ME5
@@ -338,7 +338,7 @@ const CmdString_t EngSetupV03H04_tbl[] = {
     ktr_row_node("FTB", 0, Ftb_tbl, IR_SWR),
     ktr_row_node("Preset Color Mix", 0, PresetColorMix_tbl, IR_SWR),
     ktr_row_node("Transition Curve", 0, TransitionCurve_tbl, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Switcher@Key/Wipe" (also Key/Wipe/FM and Key/Wipe/FM/CCR).
@@ -355,12 +355,12 @@ const CmdString_t EngSetupV03H05_tbl[] = {
     ktr_row_node("DSK Auto Drop", 0, DskAutoDrop_tbl, IR_SWR),
     {"List", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     ktr_row_leaf("FM Auto Store", 0, 0x08, 0x00, B0, DB, -1, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Switcher@SDI I/F" (the row carries the setup target).
 const CmdString_t EngSetupV03H0A_tbl[] = {
     ktr_row_leaf("VQE1", 0, 0x50, 0x00, B0, DB, -1, IR_SWR),
     ktr_row_leaf("VQE2", 0, 0x50, 0x01, B0, DB, -1, IR_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

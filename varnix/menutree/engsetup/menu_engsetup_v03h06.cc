@@ -667,7 +667,7 @@ constexpr CmdString_t IntBusLink_tbl[] = {
     ktr_row_leaf("Clear", 0, 0x11, 0x2A, ktr_enc_buslink_linkclear, nullptr),
     ktr_row_leaf("Link Table Assign", 0, 0xB2, 0x00, ktr_enc_buslink_linktableassign, ktr_dec_buslink_linktableassign,
         -1, 6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 #define GPI8(c2, enc, dec, init)                                                                                   \
@@ -678,21 +678,21 @@ constexpr CmdString_t IntBusLink_tbl[] = {
 
 constexpr CmdString_t GpiLinkList_tbl[] = {
     GPI8(0x10, ktr_enc_gpilink_linklist, ktr_dec_gpilink_linklist, 6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t GpiDelay_tbl[] = {
     GPI8(0x11, ktr_enc_gpilink_delay, ktr_dec_gpilink_delay, 6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t GpiAllEnable_tbl[] = {
     GPI8(0x12, ktr_enc_gpilink_linkbusallenable, nullptr, 0),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t GpiBusSelect_tbl[] = {
     GPI8(0x12, ktr_enc_gpilink_linkbusselect, ktr_dec_gpilink_linkbusselect, 6),
     // A leaf of its own and the parent of the per-list rows.
     {"All Enable", 0, 0x17, 0x12, GpiAllEnable_tbl, ktr_enc_gpilink_linkbusallenable, nullptr, -1, 0, 0, 0},
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 #undef GPI8
 
@@ -701,29 +701,29 @@ constexpr CmdString_t GpiLink_tbl[] = {
     ktr_row_node("Delay", 0, GpiDelay_tbl, 0x6),
     ktr_row_node("Link Bus Select", 0, GpiBusSelect_tbl, 0x6),
     ktr_row_byte("Re-Entry Enable", 0, 0x17, 0x14, 6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 #define ML(n) ktr_row_leaf(#n, 0x60000u + (n), 0x11, 0x2C, ktr_enc_melink, ktr_dec_melink, -1, 6)
 constexpr CmdString_t MeLinkSet_tbl[] = {
-    ML(0), ML(1), ML(2), ML(3), ML(4), ML(5), ML(6), ML(7), ES_ROW_END,
+    ML(0), ML(1), ML(2), ML(3), ML(4), ML(5), ML(6), ML(7), KTR_ROW_END,
 };
 #undef ML
 #define KL(n) ktr_row_leaf(#n, 0x60000u + (n), 0x11, 0x2D, ktr_enc_melink, ktr_dec_melink, -1, 6)
 constexpr CmdString_t KeyLinkSet_tbl[] = {
     KL(0),  KL(1),  KL(2),  KL(3),  KL(4),  KL(5),  KL(6),  KL(7),  KL(8),  KL(9),  KL(10),
     KL(11), KL(12), KL(13), KL(14), KL(15), KL(16), KL(17), KL(18), KL(19), KL(20), KL(21),
-    KL(22), KL(23), KL(24), KL(25), KL(26), KL(27), KL(28), KL(29), KL(30), KL(31), ES_ROW_END,
+    KL(22), KL(23), KL(24), KL(25), KL(26), KL(27), KL(28), KL(29), KL(30), KL(31), KTR_ROW_END,
 };
 #undef KL
 
 constexpr CmdString_t MeLink_tbl[] = {
     ktr_row_node("Set", 0, MeLinkSet_tbl, 0x6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t KeyLink_tbl[] = {
     ktr_row_node("Set", 0, KeyLinkSet_tbl, 0x6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -734,5 +734,5 @@ const CmdString_t EngSetupV03H06_tbl[] = {
     ktr_row_node("GPI Link", 0, GpiLink_tbl, 0x6),
     ktr_row_node("M/E Link", 0, MeLink_tbl, 0x6),
     ktr_row_node("Key Link", 0, KeyLink_tbl, 0x6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

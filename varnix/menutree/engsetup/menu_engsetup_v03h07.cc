@@ -519,7 +519,7 @@ template <size_t N, typename Make> constexpr std::array<CmdString_t, N + 1> run(
     std::array<CmdString_t, N + 1> t{};
     for (size_t i = 0; i < N; i++)
         t[i] = make(static_cast<int>(i));
-    t[N] = ES_ROW_END;
+    t[N] = KTR_ROW_END;
     return t;
 }
 
@@ -546,14 +546,14 @@ constexpr auto TestFire_tbl = run<8>([](int i) {
 constexpr CmdString_t GpiInput_tbl[] = {
     ktr_row_node("Trigger Type", arg1(KIND_IN_TRIGGER), TriggerPorts_tbl.data(), D_SWR),
     ktr_row_node("Action Type", arg1(KIND_IN_ACTION), ActionPorts_tbl.data(), D_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t GpiOutput_tbl[] = {
     ktr_row_node("Trigger Type", arg1(KIND_OUT_TRIGGER), TriggerPorts_tbl.data(), D_SWR),
     ktr_row_node("Action Type", arg1(KIND_OUT_ACTION), ActionPorts_tbl.data(), D_SWR),
     ktr_row_node("Test Fire", SWR_TESTFIRE, TestFire_tbl.data()),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr auto RemoteAssign_tbl = run<4>([](int i) {
@@ -579,12 +579,12 @@ constexpr auto SdiConnectors_tbl = run<24>([](int i) {
 constexpr CmdString_t SdiSet_tbl[] = {
     ktr_row_node("0", arg1(0), SdiConnectors_tbl.data(), D_SWR),
     ktr_row_node("1", arg1(1), SdiConnectors_tbl.data(), D_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t SdiInterface_tbl[] = {
     ktr_row_node("Set", 0, SdiSet_tbl, D_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t VqeTypeSetting_tbl[] = {
@@ -592,7 +592,7 @@ constexpr CmdString_t VqeTypeSetting_tbl[] = {
     ktr_row_byte("VQE2 Type", 0, 0x50, 0x01, KTR_INIT),
     ktr_row_leaf("VQE Assigned Key", 0, 0x54, 0, ktr_enc_byte_std_nocmd2, ktr_dec_byte_std, -1, KTR_INIT),
     ktr_row_node("VQE SDI Interface", SWR_SETUP, SdiInterface_tbl, D_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr auto FcEntries_tbl = run<8>([](int i) {
@@ -605,7 +605,7 @@ constexpr auto FcPorts_tbl =
 constexpr CmdString_t FcFormatAssign_tbl[] = {
     ktr_row_node("FC1", arg1(0), FcPorts_tbl.data(), D_SWR_V6),
     ktr_row_node("FC2", arg1(1), FcPorts_tbl.data(), D_SWR_V6),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -619,5 +619,5 @@ const CmdString_t EngSetupV03H07_tbl[] = {
     ktr_row_node("AUX Control", SWR_SETUP, AuxControl_tbl.data(), D_SWR),
     ktr_row_node("VQE Type Setting", SWR_SETUP, VqeTypeSetting_tbl, D_SWR),
     ktr_row_node("FC Format Assign", SWR_SETUP, FcFormatAssign_tbl, D_SWR),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

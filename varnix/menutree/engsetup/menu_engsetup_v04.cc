@@ -176,30 +176,30 @@ constexpr CmdString_t CropAll_tbl[] = {
     ktr_row_leaf("Top", 0, 0x0D, 0x0002, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x6D),
     ktr_row_leaf("Bottom", 0, 0x0D, 0x0003, vqe_enc_setup_initialcrop, vqe_dec_short_std_geffect, 0x6D),
     ktr_row_leaf("Unity", 0, 0x0D, 0x0000, vqe_enc_setup_initialcrop_unity, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t CropSet_tbl[] = {
     ktr_row_node("All", 0, CropAll_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t InitialCrop_tbl[] = {
     ktr_row_node("16:9", port(0), CropSet_tbl),
     ktr_row_node("4:3", port(1), CropSet_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t SystemPhase_tbl[] = {
     ktr_row_leaf("VQE1 Phase", vqe_n(1), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
     ktr_row_leaf("VQE2 Phase", vqe_n(2), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
     ktr_row_leaf("VQE3 Phase", vqe_n(3), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
     ktr_row_leaf("VQE4 Phase", vqe_n(4), 0x05, 0x0010, vqe_enc_short_std, vqe_dec_short_std, 0x46),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t TbcVideoKey_tbl[] = {
     ktr_row_leaf("VQE1", vqe_n(1), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE2", vqe_n(2), 0x02,
         0x000B, CM01, NOCONV, -1, IR_VQEALL),
     ktr_row_leaf("VQE3", vqe_n(3), 0x02, 0x000B, CM01, NOCONV, -1, IR_VQEALL), ktr_row_leaf("VQE4", vqe_n(4), 0x02,
         0x000B, CM01, NOCONV, -1, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr EncFunc CHMAP = vqe_enc_byte_setup_chmap;
 constexpr CmdString_t TbcExternal_tbl[] = {
@@ -211,12 +211,12 @@ constexpr CmdString_t TbcExternal_tbl[] = {
         CHMAP, NOCONV, -1, IR_VQEALL),
     ktr_row_leaf("Ch7", ch(7), 0x02, 0x000C, CHMAP, NOCONV, -1, IR_VQEALL), ktr_row_leaf("Ch8", ch(8), 0x02, 0x000C,
         CHMAP, NOCONV, -1, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t TbcCenter_tbl[] = {
     ktr_row_node("Video/Key", 0, TbcVideoKey_tbl, IR_VQEALL),
     ktr_row_node("External Video", 0, TbcExternal_tbl, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Input_tbl[] = {
     ktr_row_node("VQE1 Initial Crop", vqe_n(1), InitialCrop_tbl),
@@ -229,14 +229,14 @@ constexpr CmdString_t Input_tbl[] = {
     ktr_row_leaf("VQE4 Matte Illegal Color Limit", vqe_n(4), 0x02, 0x0009, CM01, NOCONV, -1, IR_VQEALL),
     ktr_row_node("System Phase", 0, SystemPhase_tbl),
     ktr_row_node("TBC Center", 0, TbcCenter_tbl, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- Process ---------------------------------------------------------------------------
 
 constexpr CmdString_t Process_tbl[] = {
     {"", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- Output -----------------------------------------------------------------------------
@@ -246,13 +246,13 @@ constexpr CmdString_t MonitorOutput_tbl[] = {
     ktr_row_leaf("VQE2", vqe_n(2), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
     ktr_row_leaf("VQE3", vqe_n(3), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
     ktr_row_leaf("VQE4", vqe_n(4), 0x02, 0x000A, vqe_enc_monitor_select, vqe_dec_monitor_select, -1, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t VideoClip_tbl[] = {
     ktr_row_leaf("White Clip", 0, 0x05, 0x0000, vqe_enc_short_std, vqe_dec_short_std, 0x1F),
     ktr_row_leaf("Dark Clip", 0, 0x05, 0x0001, vqe_enc_short_std, vqe_dec_short_std, 0x1F),
     ktr_row_leaf("Chroma Clip", 0, 0x05, 0x0002, vqe_enc_short_std, vqe_dec_short_std, 0x1E),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t Output_tbl[] = {
     ktr_row_node("Monitor Output", 0, MonitorOutput_tbl, IR_VQEALL),
@@ -260,7 +260,7 @@ constexpr CmdString_t Output_tbl[] = {
     ktr_row_node("VQE2 Video Clip", vqe_n(2), VideoClip_tbl),
     ktr_row_node("VQE3 Video Clip", vqe_n(3), VideoClip_tbl),
     ktr_row_node("VQE4 Video Clip", vqe_n(4), VideoClip_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- Device Interface -------------------------------------------------------------------
@@ -270,7 +270,7 @@ constexpr CmdString_t Output_tbl[] = {
         ktr_row_leaf("1", port(0), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("2", port(1), 0x02, cmd2, enc, dec, -1, IR_VQEALL),                          \
             ktr_row_leaf("3", port(2), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("4", port(3), 0x02, cmd2, enc, dec, -1, IR_VQEALL),                      \
             ktr_row_leaf("5", port(4), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("6", port(5), 0x02, cmd2, enc, dec, -1, IR_VQEALL),                      \
-            ktr_row_leaf("7", port(6), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("8", port(7), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ES_ROW_END,          \
+            ktr_row_leaf("7", port(6), 0x02, cmd2, enc, dec, -1, IR_VQEALL), ktr_row_leaf("8", port(7), 0x02, cmd2, enc, dec, -1, IR_VQEALL), KTR_ROW_END,          \
     }
 constexpr CmdString_t GpiInTrigger_tbl[] = ES_PORTS(0x0010, vqe_enc_gpitrigger, vqe_dec_gpitrigger);
 constexpr CmdString_t GpiInAction_tbl[] = ES_PORTS(0x0011, vqe_enc_gpiinaction, vqe_dec_gpiinaction);
@@ -282,12 +282,12 @@ constexpr CmdString_t GpiInput_tbl[] = {
     ktr_row_leaf("GPI Enable", VQE1_EDITOR, 0x02, 0x0002, CM01, NOCONV, -1, IR_VQEALL),
     ktr_row_node("Trigger Type", VQE1_EDITOR, GpiInTrigger_tbl, IR_VQEALL),
     ktr_row_node("Action Type", VQE1_EDITOR, GpiInAction_tbl, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t GpiOutput_tbl[] = {
     ktr_row_node("Trigger Type", VQE1_EDITOR, GpiOutTrigger_tbl, IR_VQEALL),
     ktr_row_node("Action Type", VQE1_EDITOR, GpiOutAction_tbl, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr CmdString_t DeviceInterface_tbl[] = {
     ktr_row_leaf("VQE1 Editor Port Setting", VQE1_EDITOR, 0x02, 0x0003, CM01, NOCONV, -1, IR_VQEALL),
@@ -310,7 +310,7 @@ constexpr CmdString_t DeviceInterface_tbl[] = {
     ktr_row_node("VQE2 GPI Output", 0x60004u, GpiOutput_tbl, IR_VQEALL),
     ktr_row_node("VQE3 GPI Output", 0x60005u, GpiOutput_tbl, IR_VQEALL),
     ktr_row_node("VQE4 GPI Output", 0x60006u, GpiOutput_tbl, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- Model -------------------------------------------------------------------------------
@@ -320,7 +320,7 @@ constexpr CmdString_t Model_tbl[] = {
     ktr_row_leaf("VQE2", vqe_n(2), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
     ktr_row_leaf("VQE3", vqe_n(3), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
     ktr_row_leaf("VQE4", vqe_n(4), 0x70, 0x0005, vqe_enc_model, vqe_dec_model, -1, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -332,5 +332,5 @@ const CmdString_t EngSetupV04_tbl[] = {
     ktr_row_node("Output", 0, Output_tbl, IR_VQEALL),
     ktr_row_node("Device Interface", 0, DeviceInterface_tbl, IR_VQEALL),
     ktr_row_node("Model", 0, Model_tbl, IR_VQEALL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

@@ -1132,7 +1132,7 @@ template <size_t N, typename Make> constexpr std::array<CmdString_t, N + 1> run(
     std::array<CmdString_t, N + 1> t{};
     for (size_t i = 0; i < N; i++)
         t[i] = make(static_cast<int>(i));
-    t[N] = ES_ROW_END;
+    t[N] = KTR_ROW_END;
     return t;
 }
 
@@ -1165,7 +1165,7 @@ constexpr auto FcFormatSlot_tbl = run<DCU_GPI_SLOTS>([](int i) {
 constexpr CmdString_t FcFormatAssign_tbl[] = {
     ktr_row_node("FC1", arg1(0), FcFormatSlot_tbl.data(), IR_PANEL),
     ktr_row_node("FC2", arg1(1), FcFormatSlot_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr auto PBusDelay_tbl = run<DCU_PBUS_DELAYS>([](int i) {
@@ -1178,7 +1178,7 @@ constexpr CmdString_t PBusDevice_tbl[] = {
     ktr_row_leaf("Name Clear", 0, 0x3101, 0, pnl_enc_dcu_serialpbusnameclear, pnl_dec_dcu_serialpbusnameclear, -1,
         IR_PANEL),
     ktr_row_node("Delay", 0, PBusDelay_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr auto PBusLine_tbl =
@@ -1189,7 +1189,7 @@ constexpr auto PBus_tbl = run<DCU_PBUS_LINES>(
 
 constexpr CmdString_t DcuSerialPort_tbl[] = {
     ktr_row_node("P-Bus", TALLYSETUP, PBus_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- "Engineering Setup@DCU1@Serial Port Assign" (DCU2 the same) ---------------------
@@ -1212,7 +1212,7 @@ constexpr auto VtrConstant_tbl = run<16>([](int i) {
 constexpr CmdString_t VtrPort_tbl[] = {
     ktr_row_leaf("TC Source", 0, 0x3201, 0, pnl_enc_dcu_serialvtrtcsrc, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_node("Constant", 0, VtrConstant_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr auto Vtr_tbl =
     run<DCU_SERIAL_PORTS>([](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VtrPort_tbl, IR_PANEL); });
@@ -1225,7 +1225,7 @@ constexpr CmdString_t Rk7lPort_tbl[] = {
     ktr_row_leaf("DDR Type", 0, 0x3301, 0, pnl_enc_dcu_serialddrrk7ltype, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_leaf("TC Source", 0, 0x3302, 0, pnl_enc_dcu_serialddrrk7ltcsrc, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_node("Constant", 0, Rk7lConstant_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr auto Rk7l_tbl = run<DCU_SERIAL_PORTS>(
     [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), Rk7lPort_tbl, IR_PANEL); });
@@ -1243,7 +1243,7 @@ constexpr CmdString_t VdcpPort_tbl[] = {
         IR_PANEL),
     ktr_row_leaf("Loop", 0, 0x3405, 0, pnl_enc_dcu_serialddrvdcp_loop, pnl_dec_byte_std, -1, IR_PANEL),
     ktr_row_leaf("Recue", 0, 0x3406, 0, pnl_enc_dcu_serialddrvdcp_recue, pnl_dec_byte_std, -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr auto Vdcp_tbl = run<DCU_SERIAL_PORTS>(
     [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), VdcpPort_tbl, IR_PANEL); });
@@ -1254,7 +1254,7 @@ constexpr auto ExtVtrConstant_tbl = run<4>([](int i) {
 });
 constexpr CmdString_t ExtVtrPort_tbl[] = {
     ktr_row_node("Constant", 0, ExtVtrConstant_tbl.data(), IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 constexpr auto ExtVtr_tbl = run<DCU_SERIAL_PORTS>(
     [](int i) { return ktr_row_node(num(i + 1), arg2(static_cast<uint32_t>(i + 1)), ExtVtrPort_tbl, IR_PANEL); });
@@ -1272,7 +1272,7 @@ constexpr CmdString_t UnitSerialPort_tbl[] = {
     ktr_row_node("Extended VTR", TALLYSETUP, ExtVtr_tbl.data(), IR_PANEL),
     ktr_row_leaf("Active Status", TALLYSETUP, 0x300F, 0, pnl_enc_dcu_serialstatus, pnl_dec_dcu_serialstatus, -1,
         IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // ---- "Engineering Setup@DCU1" / "@DCU2": parallel configuration -------------------
@@ -1295,7 +1295,7 @@ const CmdString_t EngSetupV05_01_tbl[] = {
     ktr_row_node("GPI Output Assign", TALLYSETUP, GpiOutputAssign_tbl.data(), IR_PANEL),
     ktr_row_node("Serial Port Assign", TALLYSETUP, DcuSerialPort_tbl, IR_PANEL),
     ktr_row_node("FC Format Assign", TALLYSETUP, FcFormatAssign_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@DCU1".
@@ -1305,7 +1305,7 @@ const CmdString_t EngSetupV05_02_tbl[] = {
     ktr_row("Output Config", arg1(1), DCU_CMD_OUTPUTCONF, 0, OutputConfig_tbl.data(), pnl_enc_dcu_outputconf,
         pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
     ktr_row_node("Serial Port Assign", arg1(1), UnitSerialPort_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@DCU2".
@@ -1315,26 +1315,26 @@ const CmdString_t EngSetupV05_03_tbl[] = {
     ktr_row("Output Config", arg1(2), DCU_CMD_OUTPUTCONF + DCU_UNIT2_STEP, 0, OutputConfig_tbl.data(),
         pnl_enc_dcu_outputconf, pnl_dec_dcu_outputconf, -1, IR_PANEL, IR_PANEL),
     ktr_row_node("Serial Port Assign", arg1(2), UnitSerialPort_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@DCU".
 const CmdString_t CommandSetupDcu_tbl[] = {
     option("InputActionAssign", DCU_CMD_INPUTASSIGN, commandsetup_enc_dcu_inputaction),
     option("OutputActionAssign", DCU_CMD_OUTPUTASSIGN, commandsetup_enc_dcu_outputaction),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@DCU1".
 const CmdString_t CommandSetupDcu1_tbl[] = {
     option("InputConfig", DCU_CMD_INPUTCONF, commandsetup_enc_dcu_inputconfig),
     option("OutputConfig", DCU_CMD_OUTPUTCONF, commandsetup_enc_dcu_outputconfig),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@DCU2".
 const CmdString_t CommandSetupDcu2_tbl[] = {
     option("InputConfig", DCU_CMD_INPUTCONF + DCU_UNIT2_STEP, commandsetup_enc_dcu_inputconfig),
     option("OutputConfig", DCU_CMD_OUTPUTCONF + DCU_UNIT2_STEP, commandsetup_enc_dcu_outputconfig),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

@@ -543,7 +543,7 @@ constexpr CmdString_t ExternalBox_tbl[] = {
     ktr_row_leaf("Src Addr", 0, 0x0203, 0, pnl_enc_short_externalbox, pnl_dec_short_externalbox, -1, IR_PANEL),
     ktr_row_leaf("Dst Addr", 0, 0x0204, 0, pnl_enc_short_externalbox, pnl_dec_short_externalbox, -1, IR_PANEL),
     ktr_row_leaf("Enable", 0, 0x0205, 0, pnl_enc_byte_externalbox, pnl_dec_byte_std, -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t ExternalBoxAssign_tbl[] = {
@@ -555,7 +555,7 @@ constexpr CmdString_t ExternalBoxAssign_tbl[] = {
     ktr_row_node("External Box 2", commondata(CD_NUMARG1, 1), ExternalBox_tbl, IR_PANEL),
     ktr_row_node("External Box 3", commondata(CD_NUMARG1, 2), ExternalBox_tbl, IR_PANEL),
     ktr_row_node("External Box 4", commondata(CD_NUMARG1, 3), ExternalBox_tbl, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr std::array<CmdString_t, 139> make_xpt_control()
@@ -563,14 +563,14 @@ constexpr std::array<CmdString_t, 139> make_xpt_control()
     std::array<CmdString_t, 139> rows{};
     for (int i = 1; i <= 138; i++)
         rows[i - 1] = ktr_row_leaf(AUXRTR_NUMBERS.text[i], commondata(CD_NUMARG2, static_cast<uint32_t>(i)), 0x0400, 0, commandsetup_enc_rtr_xptcontrol, nullptr);
-    rows[138] = ES_ROW_END;
+    rows[138] = KTR_ROW_END;
     return rows;
 }
 constexpr std::array<CmdString_t, 139> XptControl_tbl = make_xpt_control();
 
 constexpr CmdString_t RouterSwitcher_tbl[] = {
     ktr_row_node("Xpt Control", 0, XptControl_tbl.data()),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -582,7 +582,7 @@ const CmdString_t EngSetupV06H01_tbl[] = {
     ktr_row_leaf("Aux Load", commondata(CD_NUMARG1, 1), 0, 0, commandsetup_enc_execload, nullptr),
     ktr_row_node("External Box Assign", TALLY_AREA, ExternalBoxAssign_tbl, IR_PANEL),
     ktr_row_leaf("Name Grop Assign", TALLY_AREA, 0x0300, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, IR_PANEL),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@Router".
@@ -591,5 +591,5 @@ const CmdString_t CommandSetupRouter_tbl[] = {
     ktr_row_node("Swr2", commondata(CD_NUMARG1, 1), RouterSwitcher_tbl),
     ktr_row_node("SWR1", commondata(CD_NUMARG1, 0), RouterSwitcher_tbl),
     ktr_row_node("SWR2", commondata(CD_NUMARG1, 1), RouterSwitcher_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

@@ -792,7 +792,7 @@ constexpr CmdString_t OptSwr1_tbl[] = {
     ktr_row_leaf("DstWidth", AREA_TALLY, 0x0102, 0, commandsetup_enc_tally_short, nullptr),
     ktr_row_leaf("SrcAddr", AREA_TALLY, 0x0103, 0, commandsetup_enc_tally_short, nullptr),
     ktr_row_leaf("DstAddr", AREA_TALLY, 0x0104, 0, commandsetup_enc_tally_short, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 #define EXTBOX_TBL(n)                                                                                            \
@@ -803,7 +803,7 @@ constexpr CmdString_t OptSwr1_tbl[] = {
         ktr_row_leaf("SrcAddr", AREA_TALLY, 0x0203 + 16 * (n - 1), 0, commandsetup_enc_tally_short, nullptr, -1, 0x1),           \
         ktr_row_leaf("DstAddr", AREA_TALLY, 0x0204 + 16 * (n - 1), 0, commandsetup_enc_tally_short, nullptr, -1, 0x1),           \
         ktr_row_leaf("Enable", AREA_TALLY, 0x0205 + 16 * (n - 1), 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),             \
-        ES_ROW_END,                                                                                              \
+        KTR_ROW_END,                                                                                              \
     };
 EXTBOX_TBL(1)
 EXTBOX_TBL(2)
@@ -817,7 +817,7 @@ EXTBOX_TBL(4)
 const CmdString_t EngSetupV06H02_tbl[] = {
     ktr_row_leaf("Tally Group", AREA_TALLY, 0x1001, 0, sys_enc_tally_groupassign, sys_dec_tally_groupassign, -1, 0x1),
     ktr_row_leaf("S-Bus Tally", AREA_TALLY, 0x1002, 0, pnl_enc_byte_std, pnl_dec_byte_std, -1, 0x1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Wiring".
@@ -826,7 +826,7 @@ const CmdString_t EngSetupV06H03_tbl[] = {
     ktr_row_leaf("New", AREA_TALLY, 0x1200, 0, sys_enc_tally_wiring_new, nullptr),
     ktr_row_leaf("Modify", AREA_TALLY, 0x1200, 0, sys_enc_tally_wiring_modify, nullptr),
     ktr_row_leaf("Delete", AREA_TALLY, 0x1200, 0, sys_enc_tally_wiring_delete, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Tally Enable".
@@ -835,7 +835,7 @@ const CmdString_t EngSetupV06H04_tbl[] = {
     ktr_row_leaf("New", AREA_TALLY, 0, 0, sys_enc_tally_enable_new, nullptr),
     ktr_row_leaf("Modify", AREA_TALLY, 0, 0, sys_enc_tally_enable_modify, nullptr),
     ktr_row_leaf("Delete", AREA_TALLY, 0x1100, 0, sys_enc_tally_enable_delete, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@Tally".
@@ -852,5 +852,5 @@ const CmdString_t CommandSetupTally_tbl[] = {
     ktr_row_leaf("Wiring", AREA_TALLY, 0x1200, 0, commandsetup_enc_tally_wiresetup, nullptr, -1, 0x0E81),
     ktr_row_leaf("Copy", AREA_TALLY, 0x1300, 0, commandsetup_enc_tally_datacopy, nullptr, -1, 0x0181),
     ktr_row_leaf("GrpCombine", AREA_TALLY, 0x1003, 0, commandsetup_enc_tally_byte, nullptr, -1, 0x1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

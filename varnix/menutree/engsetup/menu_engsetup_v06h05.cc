@@ -793,34 +793,34 @@ constexpr CmdString_t SerialTypePort_tbl[] = {
     ktr_row_leaf("DCU2 Port1", 0, 0x1511, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
     ktr_row_leaf("DCU2 Port2", 0, 0x1516, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
     ktr_row_leaf("SCU Editor Panel Port", 0, 0x1521, 0, pnl_enc_serialtally_type, pnl_dec_serialtally_type, -1, 0x1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t SourceAssignLeaf_tbl[] = {
     ktr_row_leaf("List", 0, 0, 0, sys_enc_serialtallysrc_list, sys_dec_serialtallysrc_list),
     ktr_row_leaf("All Clear", 0, 0, 0, pnl_enc_serialtally_allclear, nullptr),
     ktr_row_leaf("Bit", 0, 0x1530, 0, pnl_enc_serialtally_srcassign, pnl_dec_serialtally_srcassign),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t SourceAssignPort_tbl[] = {
     ktr_row_node("Port1", 0x70000u, SourceAssignLeaf_tbl),
     ktr_row_node("Port2", 0x70001u, SourceAssignLeaf_tbl),
     ktr_row_node("Editor Panel Port", 0x70000u, SourceAssignLeaf_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t SourceAssignUnit_tbl[] = {
     ktr_row_node("DCU1", 0x60000u, SourceAssignPort_tbl),
     ktr_row_node("DCU2", 0x60001u, SourceAssignPort_tbl),
     ktr_row_node("SCU", 0x60010u, SourceAssignPort_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t OptSerialPortLeaf_tbl[] = {
     ktr_row_leaf("AssignAddr", 0, 0x1500, 0, commandsetup_enc_serialtally_assignaddr, nullptr, -1, 0x1),
     ktr_row_leaf("AssignType", 0, 0x1501, 0, commandsetup_enc_serialtally_assigntype, nullptr, -1, 0x1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 #define SP(n) ktr_row_leaf(#n, 0x70000u + (n), 0x3000, 0, commandsetup_enc_serialtally_serialportassign, nullptr)
@@ -828,7 +828,7 @@ constexpr CmdString_t OptSerialPortAssign_tbl[] = {
     SP(1),  SP(2),  SP(3),  SP(4),  SP(5),  SP(6),  SP(7),  SP(8),  SP(9),  SP(10),
     SP(11), SP(12), SP(13), SP(14), SP(15), SP(16), SP(17), SP(18), SP(19), SP(20),
     SP(21), SP(22), SP(23), SP(24), SP(25), SP(26), SP(27), SP(28), SP(29), SP(30),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 #undef SP
 
@@ -838,12 +838,12 @@ constexpr CmdString_t OptSerialDcu_tbl[] = {
     ktr_row_leaf("AssignAddr", 0, 0x1500, 0, commandsetup_enc_serialtally_assignaddr, nullptr),
     ktr_row_leaf("AssignType", 0, 0x1501, 0, commandsetup_enc_serialtally_assigntype, nullptr),
     ktr_row_node("SerialPortAssign", 0, OptSerialPortAssign_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t OptSerialScu_tbl[] = {
     ktr_row_node("Editor Panel Port", 0x70000u, OptSerialPortLeaf_tbl, 0x1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -854,7 +854,7 @@ const CmdString_t EngSetupV06H05_tbl[] = {
     ktr_row_leaf("New", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_new, nullptr),
     ktr_row_leaf("Modify", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_modify, nullptr),
     ktr_row_leaf("Delete", AREA_TALLY, 0x1300, 0, sys_enc_tally_copy_delete, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Parallel Tally" (and "Paralell Tally").
@@ -862,21 +862,21 @@ const CmdString_t EngSetupV06H06_tbl[] = {
     ktr_row_leaf("List", AREA_TALLY, 0, 0, sys_enc_paratally_list, sys_dec_paratally_list),
     ktr_row_leaf("Set", AREA_TALLY, 0, 0, sys_enc_paratally_set, nullptr),
     ktr_row_leaf("Clear", AREA_TALLY, 0, 0, sys_enc_paratally_clear, nullptr),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Engineering Setup@Router/Tally@Serial Tally".
 const CmdString_t EngSetupV06H07_tbl[] = {
     ktr_row_node("Tally Type", AREA_TALLY, SerialTypePort_tbl, 0x1),
     ktr_row_node("Source Assign", AREA_TALLY, SourceAssignUnit_tbl),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@ParaTally".
 const CmdString_t CommandSetupParaTally_tbl[] = {
     ktr_row_leaf("AssignAddr", AREA_TALLY, 0x1400, 0, commandsetup_enc_paratally_assignaddr, nullptr, -1, 0x0281),
     ktr_row_leaf("AssignType", AREA_TALLY, 0x1401, 0, commandsetup_enc_paratally_assigntype, nullptr, -1, 0x0281),
-    ES_ROW_END,
+    KTR_ROW_END,
 };
 
 // "Option@Setup@SerialTally".
@@ -884,5 +884,5 @@ const CmdString_t CommandSetupSerialTally_tbl[] = {
     ktr_row_node("DCU1", 0x60000u, OptSerialDcu_tbl, 0x1),
     ktr_row_node("DCU2", 0x60001u, OptSerialDcu_tbl, 0x1),
     ktr_row_node("SCU", 0x60002u, OptSerialScu_tbl, 0x1),
-    ES_ROW_END,
+    KTR_ROW_END,
 };

@@ -63,20 +63,20 @@ constexpr auto DevGpiOutputAssign_tbl = gpis(0x0100, pnl_enc_dev_gpioutputassign
 
 constexpr CmdString_t DevGpiTestFire_tbl[] = {
     ktr_row_leaf("GPI", arg1(FIRE_GPI), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr auto DevGpiRewindSet_tbl = gpis(0x1100, pnl_enc_dev_gpirewindaction, pnl_dec_dev_gpirewindaction);
 
 constexpr CmdString_t DevGpiRewindTestFire_tbl[] = {
     ktr_row_leaf("GPI", arg1(FIRE_GPI), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevGpiRewind_tbl[] = {
     ktr_row_node("Set", arg2(0), DevGpiRewindSet_tbl.data(), IR_PANEL),
     ktr_row_node("Test Fire", arg2(0), DevGpiRewindTestFire_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevGpi_tbl[] = {
@@ -85,7 +85,7 @@ constexpr CmdString_t DevGpi_tbl[] = {
     ktr_row_node("Rewind Action", 0, DevGpiRewind_tbl, IR_PANEL),
     ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1,
         IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- P-bus timeline ----------------------------------------------------------
@@ -95,17 +95,17 @@ constexpr auto DevPbusActionDevices_tbl =
 
 constexpr CmdString_t DevPbusAction_tbl[] = {
     ktr_row_node("0", arg1(0), DevPbusActionDevices_tbl.data(), IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbusTestFireDevice_tbl[] = {
     ktr_row_leaf("0", arg2(0), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbusTestFire_tbl[] = {
     ktr_row_node("P-BUS", arg1(FIRE_PBUS), DevPbusTestFireDevice_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr auto DevPbusRewindDevices_tbl =
@@ -113,28 +113,28 @@ constexpr auto DevPbusRewindDevices_tbl =
 
 constexpr CmdString_t DevPbusRewindSetInner_tbl[] = {
     ktr_row_node("0", arg1(0), DevPbusRewindDevices_tbl.data(), IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbusRewindSet_tbl[] = {
     ktr_row_node("0", arg1(0), DevPbusRewindSetInner_tbl, IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbusRewindTestFireDevice_tbl[] = {
     ktr_row_leaf("0", arg2(0), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbusRewindTestFire_tbl[] = {
     ktr_row_node("P-BUS", arg1(FIRE_PBUS), DevPbusRewindTestFireDevice_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbusRewind_tbl[] = {
     ktr_row_node("Set", 0, DevPbusRewindSet_tbl, IR_PANEL),
     ktr_row_node("Test Fire", 0, DevPbusRewindTestFire_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 // The direct store carries its store byte 1 in cmd2.
@@ -142,7 +142,7 @@ constexpr auto DevPbusDirectDevices_tbl = pbus_devices(0x2000, 0x0001, pnl_enc_d
 
 constexpr CmdString_t DevPbusDirect_tbl[] = {
     ktr_row_node("0", arg1(0), DevPbusDirectDevices_tbl.data()),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevPbus_tbl[] = {
@@ -152,7 +152,7 @@ constexpr CmdString_t DevPbus_tbl[] = {
         IR_PANEL),
     ktr_row_node("Rewind Action", 0, DevPbusRewind_tbl, IR_PANEL),
     ktr_row_node("Direct Store", 0, DevPbusDirect_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- disk recorder / VTR: cue-up and play (also under "VTR") ----------------------
@@ -174,7 +174,7 @@ constexpr CmdString_t DevCueupPlay_tbl[] = {
     ktr_row_leaf("Tally Back", 0, 0x2200, 0, pnl_enc_dev_vtrtallyconfig, pnl_dec_dev_vtrtallyconfig, -1, IR_PANEL),
     ktr_row_node("Speed", 0, DevCueSpeed_tbl.data(), IR_PANEL),
     ktr_row_node("Mode", aid(PNL_GRP_OPERATION), DevCueMode_tbl.data(), IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- disk recorder / VTR: timeline ---------------------------------------------
@@ -190,7 +190,7 @@ constexpr auto DevTlCurrentFile_tbl =
 
 constexpr CmdString_t DevTlTestFire_tbl[] = {
     ktr_row_node("VTR/DDR", arg1(FIRE_DDRVTR), DevTlTestFireChannels_tbl.data()),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr auto DevTlRewindFileName_tbl = channels(0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename, INIT);
@@ -201,7 +201,7 @@ constexpr auto DevTlRewindTestFireChannels_tbl = fire_channels(0x1F00, pnl_enc_d
 
 constexpr CmdString_t DevTlRewindTestFire_tbl[] = {
     ktr_row_node("VTR/DDR", arg1(FIRE_DDRVTR), DevTlRewindTestFireChannels_tbl.data()),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevTlRewind_tbl[] = {
@@ -209,7 +209,7 @@ constexpr CmdString_t DevTlRewind_tbl[] = {
     ktr_row_node("Action", 0, DevTlRewindAction_tbl.data(), IR_PANEL),
     ktr_row_node("Current File", 0, DevTlRewindCurrentFile_tbl.data(), IR_PANEL),
     ktr_row_node("Test Fire", 0, DevTlRewindTestFire_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevTimeline_tbl[] = {
@@ -224,7 +224,7 @@ constexpr CmdString_t DevTimeline_tbl[] = {
         IR_PANEL),
     ktr_row_node("Current File", 0, DevTlCurrentFile_tbl.data(), IR_PANEL),
     ktr_row_node("Rewind", 0, DevTlRewind_tbl, IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- disk recorder / VTR: file list ----------------------------------------------
@@ -252,14 +252,14 @@ constexpr CmdString_t DevFileList_tbl[] = {
     ktr_row_node("Load", arg2(0), DevFileOpen_tbl.data()),
     ktr_row_node("New File", arg2(1), DevFileOpen_tbl.data()),
     ktr_row_node("File Name", 0, DevFileName_tbl.data(), IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t DevDdrVtr_tbl[] = {
     ktr_row_node("Cueup&Play", 0, DevCueupPlay_tbl, IR_PANEL),
     ktr_row_node("Timeline", 0, DevTimeline_tbl, IR_PANEL),
     ktr_row_node("File List", 0, DevFileList_tbl, IR_PANEL),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- macro timeline ------------------------------------------------------------
@@ -269,7 +269,7 @@ constexpr CmdString_t DevMacro_tbl[] = {
     ktr_row_leaf("Tally Back", 0, 0x0F00, 0, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig, -1,
         IR_PANEL),
     ktr_row_leaf("Rewind Action", 0, 0x1301, 0, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
-    END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -280,5 +280,5 @@ const CmdString_t Device_tbl[] = {
     ktr_row_node("DDR/VTR", DEVICE, DevDdrVtr_tbl, IR_PANEL),
     ktr_row_node("VTR", DEVICE, DevCueupPlay_tbl, IR_PANEL),
     ktr_row_node("MACRO Timeline", DEVICE, DevMacro_tbl, IR_PANEL),
-    END,
+    KTR_ROW_END,
 };

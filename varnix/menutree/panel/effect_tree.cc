@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr CmdString_t End{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 constexpr CmdString_t list_row(const char *name, uint16_t region)
 {
     return ktr_row_leaf(name, commondata(CD_NUMARG1, region), EFFECT_CMD_REGSTATUS, 0, effect_enc_regstat,
@@ -44,7 +43,7 @@ constexpr CmdString_t EffectV02H01C01_tbl[] = {
     list_row("Dev5", 52),      list_row("Dev6", 53),      list_row("Dev7", 54),      list_row("Dev8", 55),
     list_row("Dev9", 56),      list_row("Dev10", 57),     list_row("Dev11", 58),     list_row("Dev12", 59),
     list_row("P-Bus", 64),     list_row("GPI", 65),       list_row("RTR", 66),       list_row("MACRO", 68),
-    End,
+    KTR_ROW_END,
 };
 static_assert(sizeof EffectV02H01C01_tbl / sizeof EffectV02H01C01_tbl[0] == 48 + 1);
 
@@ -64,7 +63,7 @@ constexpr CmdString_t EffectV02H01C04_tbl[] = {
     duration_row("Dev5", 52),     duration_row("Dev6", 53),     duration_row("Dev7", 54),
     duration_row("Dev8", 55),     duration_row("Dev9", 56),     duration_row("Dev10", 57),
     duration_row("Dev11", 58),    duration_row("Dev12", 59),    duration_row("P-Bus", 64),
-    duration_row("GPI", 65),      duration_row("MACRO", 68),    End,
+    duration_row("GPI", 65),      duration_row("MACRO", 68),    KTR_ROW_END,
 };
 static_assert(sizeof EffectV02H01C04_tbl / sizeof EffectV02H01C04_tbl[0] == 47 + 1);
 
@@ -73,34 +72,34 @@ constexpr CmdString_t EffectV02H01_tbl[] = {
     ktr_row_leaf("Xpt Hold", 0, 0, 0, effect_enc_xpthold, nullptr),
     ktr_row_leaf("Effect Dissolve", 0, EFFECT_CMD_DISSOLVE, 0, effect_enc_effectdissolve, nullptr),
     ktr_row_node("Temporary Duration", 0, EffectV02H01C04_tbl),
-    End,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t EffectV02H03_tbl[] = {
     ktr_row_leaf("Copy", 0, EFFECT_CMD_COPY, 0, effect_enc_copymove, nullptr),
     ktr_row_leaf("Merge", 0, EFFECT_CMD_MERGE, 0, effect_enc_merge, nullptr),
     Mp2AutoCorrect,
-    End,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t EffectV02H04_tbl[] = {
     ktr_row_leaf("Move", 0, EFFECT_CMD_MOVE, 0, effect_enc_copymove, nullptr),
     Mp2AutoCorrect,
-    End,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t EffectV02H05_tbl[] = {
     ktr_row_leaf("Swap", 0, EFFECT_CMD_SWAP, 0, effect_enc_copymove, nullptr),
     Mp2AutoCorrect,
-    End,
+    KTR_ROW_END,
 };
 
 } // namespace
 
-const CmdString_t EffectV01H02_tbl[] = {ktr_row_leaf("Lock", 0, EFFECT_CMD_LOCK, 0, effect_enc_lock, nullptr), End};
-const CmdString_t EffectV01H03_tbl[] = {ktr_row_leaf("Copy", 0, EFFECT_CMD_COPY, 0, effect_enc_copymove, nullptr), End};
-const CmdString_t EffectV01H06_tbl[] = {ktr_row_leaf("Delete", 0, EFFECT_CMD_DELETE, 0, effect_enc_delete, nullptr), End};
-const CmdString_t EffectV01H07_tbl[] = {ktr_row_leaf("Rename", 0, EFFECT_CMD_RENAME, 0, effect_enc_rename, nullptr), End};
+const CmdString_t EffectV01H02_tbl[] = {ktr_row_leaf("Lock", 0, EFFECT_CMD_LOCK, 0, effect_enc_lock, nullptr), KTR_ROW_END};
+const CmdString_t EffectV01H03_tbl[] = {ktr_row_leaf("Copy", 0, EFFECT_CMD_COPY, 0, effect_enc_copymove, nullptr), KTR_ROW_END};
+const CmdString_t EffectV01H06_tbl[] = {ktr_row_leaf("Delete", 0, EFFECT_CMD_DELETE, 0, effect_enc_delete, nullptr), KTR_ROW_END};
+const CmdString_t EffectV01H07_tbl[] = {ktr_row_leaf("Rename", 0, EFFECT_CMD_RENAME, 0, effect_enc_rename, nullptr), KTR_ROW_END};
 
 // The effect registers of the panel below Effect@Effect.
 const CmdString_t EffectV02_tbl[] = {
@@ -111,5 +110,5 @@ const CmdString_t EffectV02_tbl[] = {
     ktr_row_node("Swap", MACRO_TL, EffectV02H05_tbl),
     ktr_row_node("Delete", 0, EffectV01H06_tbl),
     ktr_row_node("Rename", 0, EffectV01H07_tbl),
-    End,
+    KTR_ROW_END,
 };

@@ -34,7 +34,7 @@ constexpr CmdString_t InfoAutoLoadDataExist_tbl[] = {
     ktr_row_leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
     ktr_row_leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
     ktr_row_leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0111, vqe_enc_autoload_exist, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t InfoAutoLoadStart_tbl[] = {
@@ -44,7 +44,7 @@ constexpr CmdString_t InfoAutoLoadStart_tbl[] = {
     ktr_row_leaf("VQE2", arg1(130), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
     ktr_row_leaf("VQE3", arg1(131), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
     ktr_row_leaf("VQE4", arg1(132), VQEMAINT_CMD1, 0x0112, vqe_enc_autoload_start, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 } // namespace
@@ -52,7 +52,7 @@ constexpr CmdString_t InfoAutoLoadStart_tbl[] = {
 const CmdString_t InfoAutoLoad_tbl[] = {
     ktr_row_node("Data Exist", setup_ea(), InfoAutoLoadDataExist_tbl),
     ktr_row_node("Start", setup_ea(), InfoAutoLoadStart_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- board configuration -------------------------------------------------------
@@ -62,7 +62,7 @@ namespace {
 constexpr CmdString_t InfoBoardConfig_swr_tbl[] = {
     ktr_row_leaf("EEPROM", arg2(0), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
     ktr_row_leaf("Auto Scan", arg2(1), SELFDIAG_CMD1, 0x000A, ktr_enc_info_board_config, ktr_dec_info_board_config),
-    END,
+    KTR_ROW_END,
 };
 
 
@@ -73,14 +73,14 @@ constexpr CmdString_t InfoBoardConfig_set_tbl[] = {
     ktr_row_leaf("VQE2", arg1(2), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
     ktr_row_leaf("VQE3", arg1(3), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
     ktr_row_leaf("VQE4", arg1(4), VQEMAINT_CMD1, 0x0036, vqe_enc_info_board_config, vqe_dec_info_board_config),
-    END,
+    KTR_ROW_END,
 };
 
 } // namespace
 
 const CmdString_t InfoBoardConfig_tbl[] = {
     ktr_row_node("Board Exist Set", setup_ea(), InfoBoardConfig_set_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- self-diagnosis notices --------------------------------------------------------
@@ -89,7 +89,7 @@ const CmdString_t InfoBoardConfig_tbl[] = {
 const CmdString_t InfoSelfDiagnosis_commnd_tbl[] = {
     ktr_row_leaf("PSU Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0003, selfdiag_enc_operation_hours, nullptr),
     ktr_row_leaf("Fan Operation Hours", setup_ea(), SELFDIAG_CMD1, 0x0004, selfdiag_enc_operation_hours, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 namespace {
@@ -97,7 +97,7 @@ namespace {
 constexpr CmdString_t InfoSelfDiagnosis_vqe_commnd_tbl[] = {
     ktr_row_leaf("PSU Operation Hours", 0, VQEMAINT_CMD1, 0x0017, vqe_selfdiag_enc_operation_hours, nullptr),
     ktr_row_leaf("Fan Operation Hours", 0, VQEMAINT_CMD1, 0x0018, vqe_selfdiag_enc_operation_hours, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 // The panel's own operation hours are items of its operation group.
@@ -106,7 +106,7 @@ constexpr uint32_t PNL_OPE = aid(PNL_GRP_OPERATION);
 constexpr CmdString_t InfoSelfDiagnosis_pnl_commnd_tbl[] = {
     ktr_row_leaf("PSU Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0003, pnl_selfdiag_enc_operation_hours, nullptr),
     ktr_row_leaf("Fan Operation Hours", PNL_OPE, SELFDIAG_CMD1, 0x0004, pnl_selfdiag_enc_operation_hours, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 // A unit's requests: the operation-hour settings of a switcher, an effects
@@ -116,7 +116,7 @@ constexpr CmdString_t InfoSelfDiagnosis_set_tbl[] = {
     ktr_row_node("VQE Set", 0, InfoSelfDiagnosis_vqe_commnd_tbl),
     ktr_row_node("PNL Set", 0, InfoSelfDiagnosis_pnl_commnd_tbl),
     ktr_row_leaf("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 
@@ -130,7 +130,7 @@ const CmdString_t InfoSelfDiagnosisNotice_tbl[] = {
     ktr_row_branch("VQE2", arg1(4), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
     ktr_row_branch("VQE3", arg1(5), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
     ktr_row_branch("VQE4", arg1(6), VQEMAINT_CMD1, 0x0014, InfoSelfDiagnosis_set_tbl, info_enc_self_diagnosis),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- active indicators -----------------------------------------------------------
@@ -145,12 +145,12 @@ constexpr CmdString_t InfoActiveIndicatorVqe_tbl[] = {
     ktr_row_leaf("Light/Trail", 0, 0, 0, info_enc_vf_vqe_light_trail, nullptr),
     ktr_row_leaf("Input/Output", 0, 0, 0, info_enc_vf_vqe_input_output, nullptr),
     ktr_row_leaf("Enhanced Video Modify", 0, 0, 0, info_enc_vf_vqe_enhanced_video_modify, nullptr),
-    END,
+    KTR_ROW_END,
 };
 
 } // namespace
 
 const CmdString_t InfoActiveIndicator_tbl[] = {
     ktr_row_node("VQE", 0, InfoActiveIndicatorVqe_tbl),
-    END,
+    KTR_ROW_END,
 };

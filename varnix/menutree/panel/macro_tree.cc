@@ -24,13 +24,13 @@ constexpr CmdString_t Macro_V01_tbl[] = {
     ktr_row_node("Copy", 0, EffectV01H03_tbl),
     ktr_row_node("Delete", 0, EffectV01H06_tbl),
     ktr_row_node("Rename", 0, EffectV01H07_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t Macro_V02_tbl[] = {
     ktr_row_leaf("All Clear", aid(PNL_GRP_MACROOPE), 0x0000, 0, pnl_enc_byte_std, pnl_dec_byte_std),
     ktr_row_leaf("List", aid(PNL_GRP_MACROOPE), 0x0001, 0, pnl_enc_macro_attach_list, pnl_dec_macro_attach_list),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr CmdString_t FileV04H02C0101_tbl[] = {
@@ -47,7 +47,7 @@ constexpr CmdString_t FileV04H02C0101_tbl[] = {
     ktr_row_leaf("Insert Enable Flag", 0, 0x000D, 0, pnl_enc_byte_std, pnl_dec_byte_std),
     ktr_row_leaf("Current Work Register Event Data", 0, 0x000E, 0, pnl_enc_macro_eventdata, nullptr),
     ktr_row_leaf("Current Work Register Modify Flag", 0, 0x000F, 0, pnl_enc_macroregflag, pnl_dec_macroregflag),
-    END,
+    KTR_ROW_END,
 };
 
 constexpr auto Macro_ClipRecall_tbl = run<CLIP_FRAMEMEMS>([](int i) {
@@ -59,7 +59,7 @@ constexpr auto Macro_ClipRecall_tbl = run<CLIP_FRAMEMEMS>([](int i) {
 
 const CmdString_t FileV04H02C01_tbl[] = {
     ktr_row_node("On Line Edit", aid(PNL_GRP_MACROOPE), FileV04H02C0101_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 const CmdString_t Macro_tbl[] = {
@@ -67,5 +67,5 @@ const CmdString_t Macro_tbl[] = {
     ktr_row_node("Attachment", 0, Macro_V02_tbl),
     ktr_row_node("Reg", aid(PNL_GRP_MACROOPE), FileV04H02C01_tbl),
     ktr_row_node("Clip Recall", aid(PNL_GRP_MACROOPE), Macro_ClipRecall_tbl.data()),
-    END,
+    KTR_ROW_END,
 };

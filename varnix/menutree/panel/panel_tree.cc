@@ -19,7 +19,7 @@ using namespace pnltree;
 
 namespace {
 
-constexpr CmdString_t End = END;
+constexpr CmdString_t End = KTR_ROW_END;
 
 // ---- Panel -------------------------------------------------------------------
 

@@ -67,12 +67,12 @@ constexpr CmdString_t RouterV01_tbl[] = {
     ktr_row_node("Src Btn Name", 0, RouterV01C04_tbl.data()),
     ktr_row_node("Src Btn Name Read", 0, RouterV01C05_tbl.data(), IR_PANEL),
     ktr_row_leaf("Protect Status", arg1(0), 0x0007, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
-    END,
+    KTR_ROW_END,
 };
 
 } // namespace
 
 const CmdString_t Router_tbl[] = {
     ktr_row_node("Router Control", aid(PNL_GRP_ROUTER), RouterV01_tbl, IR_PANEL),
-    END,
+    KTR_ROW_END,
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/menutree/tree_rows.h"
 
 namespace pnltree {
 
@@ -22,7 +23,6 @@ constexpr uint32_t setup_ea() { return commondata(CD_EA, 0x20); }
 // whose children reach switchers and effects processors alike.
 constexpr uint32_t target_flags() { return commondata(CD_NONE, 0, 0x51000000u); }
 
-inline constexpr CmdString_t END = {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 // The names of numbered rows, "0" to "128".
 inline constexpr int NUMBER_NAMES = 129;
@@ -52,7 +52,7 @@ template <size_t N, typename Make> constexpr std::array<CmdString_t, N + 1> run(
     std::array<CmdString_t, N + 1> t{};
     for (size_t i = 0; i < N; i++)
         t[i] = make(static_cast<int>(i));
-    t[N] = END;
+    t[N] = KTR_ROW_END;
     return t;
 }
 

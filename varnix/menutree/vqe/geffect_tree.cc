@@ -53,7 +53,7 @@ const CmdString_t Combine_tbl[] = {
     combine("Ch5", 4), combine("Ch6", 5), combine("Ch7", 6), combine("Ch8", 7),
     combine("CH1", 0), combine("CH2", 1), combine("CH3", 2), combine("CH4", 3),
     combine("CH5", 4), combine("CH6", 5), combine("CH7", 6), combine("CH8", 7),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- Combiner Priority -------------------------------------------------------
@@ -71,14 +71,14 @@ const CmdString_t CombinerMix_tbl[] = {
     Sg("Ch6 Ratio", a1(2, F42), 80, 96, 56),
     Sg("Ch7 Ratio", a1(4, F42), 80, 96, 56),
     Sg("Ch8 Ratio", a1(8, F42), 80, 96, 56),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t CombinerDepth_tbl[] = {
     Sgx("Soft", f(F46), 80, 97, vqe_enc_combiner_depthsoft, 76),
     Sgx("Soft1", a1(1, F46), 80, 97, vqe_enc_combiner_depthsoft, 76),
     Sgx("Soft2", a1(2, F46), 80, 97, vqe_enc_combiner_depthsoft, 76),
     Sgx("Soft3", a1(3, F46), 80, 97, vqe_enc_combiner_depthsoft, 76),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t CombinerPriority_tbl[] = {
     priority("Priority1", 1),
@@ -99,7 +99,7 @@ const CmdString_t CombinerPriority_tbl[] = {
     mode("Combiner2 Auto", 12, vqe_enc_combiner_auto, vqe_dec_combiner_auto),
     mode("Combiner2 Mix", 12, vqe_enc_combiner_mix, vqe_dec_combiner_mix, CombinerMix_tbl),
     mode("Combiner2 Depth", 12, vqe_enc_combiner_depth, vqe_dec_combiner_depth, CombinerDepth_tbl),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- Brick -------------------------------------------------------------------
@@ -109,13 +109,13 @@ const CmdString_t BrickBrick_tbl[] = {
     Sgx("Front Over Lap", 0, 80, 177, vqe_enc_short_brick, 56),
     Sgx("Side H Over Lap", 0, 80, 178, vqe_enc_short_brick, 56),
     Sgx("Side V Over Lap", 0, 80, 179, vqe_enc_short_brick, 56),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t BrickSideHCrop_tbl[] = {
     Sgx("H", 0, 80, 180, vqe_enc_short_brick_h, 60),
     Sgx("V", 0, 80, 182, vqe_enc_short_brick_h, 62),
     Bb("Rotation", 0, 52, 178),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t BrickSideHCompress_tbl[] = {
     Sgx("Top", 0, 80, 182, vqe_enc_short_brick, 62),
@@ -123,18 +123,18 @@ const CmdString_t BrickSideHCompress_tbl[] = {
     Sgx("Right", 0, 80, 181, vqe_enc_short_brick, 60),
     Sgx("Bottom", 0, 80, 183, vqe_enc_short_brick, 62),
     Bb("Rotation", 0, 52, 178),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t BrickSideH_tbl[] = {
     ktr_row_node("Crop", 0, BrickSideHCrop_tbl, M_ALL), ktr_row_node("Compress", 0, BrickSideHCompress_tbl, M_ALL),
-        END};
-const CmdString_t BrickSideHFront_tbl[] = {Bb("Invert H", 0, 50, 177), Bb("Invert V", 0, 50, 178), END};
-const CmdString_t BrickSideHBack_tbl[] = {Bb("Invert H", 0, 50, 179), Bb("Invert V", 0, 50, 180), END};
+        KTR_ROW_END};
+const CmdString_t BrickSideHFront_tbl[] = {Bb("Invert H", 0, 50, 177), Bb("Invert V", 0, 50, 178), KTR_ROW_END};
+const CmdString_t BrickSideHBack_tbl[] = {Bb("Invert H", 0, 50, 179), Bb("Invert V", 0, 50, 180), KTR_ROW_END};
 const CmdString_t BrickSideVCrop_tbl[] = {
     Sgx("H", 0, 80, 184, vqe_enc_short_brick_h, 60),
     Sgx("V", 0, 80, 186, vqe_enc_short_brick_h, 62),
     Bb("Rotation", 0, 52, 179),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t BrickSideVCompress_tbl[] = {
     Sgx("Top", 0, 80, 186, vqe_enc_short_brick, 62),
@@ -142,13 +142,13 @@ const CmdString_t BrickSideVCompress_tbl[] = {
     Sgx("Right", 0, 80, 185, vqe_enc_short_brick, 60),
     Sgx("Bottom", 0, 80, 187, vqe_enc_short_brick, 62),
     Bb("Rotation", 0, 52, 179),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t BrickSideV_tbl[] = {
     ktr_row_node("Crop", 0, BrickSideVCrop_tbl, M_ALL), ktr_row_node("Compress", 0, BrickSideVCompress_tbl, M_ALL),
-        END};
-const CmdString_t BrickSideVFront_tbl[] = {Bb("Invert H", 0, 50, 181), Bb("Invert V", 0, 50, 182), END};
-const CmdString_t BrickSideVBack_tbl[] = {Bb("Invert H", 0, 50, 183), Bb("Invert V", 0, 50, 184), END};
+        KTR_ROW_END};
+const CmdString_t BrickSideVFront_tbl[] = {Bb("Invert H", 0, 50, 181), Bb("Invert V", 0, 50, 182), KTR_ROW_END};
+const CmdString_t BrickSideVBack_tbl[] = {Bb("Invert H", 0, 50, 183), Bb("Invert V", 0, 50, 184), KTR_ROW_END};
 const CmdString_t Brick_tbl[] = {
     Bb("Brick", f(F42), 50, 176, BrickBrick_tbl),
     Bb("Side H", f(F42), 52, 176, BrickSideH_tbl, M_ALL),
@@ -157,22 +157,22 @@ const CmdString_t Brick_tbl[] = {
     Bb("Side V", f(F42), 52, 177, BrickSideV_tbl, M_ALL),
     ktr_row_node("Side V Front", f(F42), BrickSideVFront_tbl, M_ALL),
     ktr_row_node("Side V Back", f(F42), BrickSideVBack_tbl, M_ALL),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- Shadow ------------------------------------------------------------------
 
 const CmdString_t ShadowChShadow_tbl[] = {
     Sg("Position H", f(F42), 80, 32, 58), Sg("Position V", f(F42), 80, 33, 58), Sg("Density", f(F42), 80, 34, 56),
-    END};
+    KTR_ROW_END};
 const CmdString_t ShadowSourceFlatColor_tbl[] = {
     Sg("Luminance", f(F42), 88, 8, 56),
     Sg("Saturation", f(F42), 88, 9, 56),
     Sg("Hue", f(F42), 88, 10, 81),
     Sg("Hue Speed", f(F42), 88, 11, 61),
-    END,
+    KTR_ROW_END,
 };
-const CmdString_t ShadowChShadowSource_tbl[] = {ktr_row_node("Flat Color", 0, ShadowSourceFlatColor_tbl), END};
+const CmdString_t ShadowChShadowSource_tbl[] = {ktr_row_node("Flat Color", 0, ShadowSourceFlatColor_tbl), KTR_ROW_END};
 
 // A channel's shadow (cmd1 50, cmd2 24), its source (52/32) and a pair's
 // combined shadow (52/33); num_arg1 holds the channel bit of the side.
@@ -203,7 +203,7 @@ const CmdString_t Shadow_tbl[] = {
     source("Ch6 Shadow Source", 2),
     shadow("Ch7 Shadow", 4),
     source("Ch7 Shadow Source", 4),
-    END,
+    KTR_ROW_END,
 };
 
 // ---- 3D Mode -----------------------------------------------------------------
@@ -217,10 +217,10 @@ const CmdString_t ThreeDParallax_tbl[] = {
     Sg("2ch Disparity", a1(2, F46), 80, 545, 63),
     Sg("5ch Disparity", a1(1, F46), 80, 545, 63),
     Sg("6ch Disparity", a1(2, F46), 80, 545, 63),
-    END,
+    KTR_ROW_END,
 };
 const CmdString_t ThreeDMode_tbl[] = {
-    ktr_row_node("Parallax", 0, ThreeDParallax_tbl), ktr_row_node("Disparity", 0, ThreeDParallax_tbl), END};
+    ktr_row_node("Parallax", 0, ThreeDParallax_tbl), ktr_row_node("Disparity", 0, ThreeDParallax_tbl), KTR_ROW_END};
 
 // ---- Combine Gp Select -------------------------------------------------------
 
@@ -229,7 +229,7 @@ constexpr CmdString_t gpselect(const char *name, uint16_t cmd2)
     return ktr_row_leaf(name, f(F41), 112, cmd2, vqe_enc_combine_gpselect, vqe_dec_combine_gpselect, -1, M_ALL);
 }
 const CmdString_t CombineGpSelect_tbl[] = {
-    gpselect("Set", 16), gpselect("Reset", 17), gpselect("Available", 18), END};
+    gpselect("Set", 16), gpselect("Reset", 17), gpselect("Available", 18), KTR_ROW_END};
 
 // ---- the channel-group table and the root --------------------------------------
 
@@ -240,11 +240,11 @@ const CmdString_t ChannelGroup_tbl[] = {
     ktr_row_node("Shadow", 0, Shadow_tbl, M_ALL),
     ktr_row_node("3D Mode", 0, ThreeDMode_tbl, M_ALL),
     ktr_row_node("Combine Gp Select", 0, CombineGpSelect_tbl, M_ALL),
-    END,
+    KTR_ROW_END,
 };
 
 // "Status" holds no rows.
-const CmdString_t GlobalEffectStatus_tbl[] = {END};
+const CmdString_t GlobalEffectStatus_tbl[] = {KTR_ROW_END};
 
 } // namespace
 
@@ -263,5 +263,5 @@ const CmdString_t GlobalEffect_tbl[] = {
     ktr_row_node("Ch3-Ch4", ea(3), ChannelGroup_tbl, IR_VQE2),
     ktr_row_node("Ch5-Ch6", ea(4), ChannelGroup_tbl, IR_VQE3),
     ktr_row_node("Ch7-Ch8", ea(5), ChannelGroup_tbl, IR_VQE4),
-    END,
+    KTR_ROW_END,
 };

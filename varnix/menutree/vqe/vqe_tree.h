@@ -123,7 +123,5 @@ constexpr CmdString_t channel_row(const CmdString_t *root, int i)
     return ktr_row_node(ChannelRowNames[i], i == 0 ? 0 : ch(static_cast<uint32_t>(i)), root);
 }
 
-// The end of a table.
-inline constexpr CmdString_t END{nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
 
 } // namespace vqetree
