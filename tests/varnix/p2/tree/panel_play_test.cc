@@ -32,6 +32,10 @@ TEST(P2_PanelTreePlay, WritesAreStoredUnderTheirIndexBytes)
     // A write of the work register's modify flag clears its 13 bytes.
     EXPECT_TRUE(procsim::p2_panel_answer(sim, procsim::panel_message(17, 0x800F, {})));
     EXPECT_EQ(procsim::p2_panel_value(sim, 17, 0x000F, {}), Bytes(13, 0));
+    // The attachments' all clear: its flag is kept for later reads (the
+    // effect play reports the attachments it clears).
+    EXPECT_TRUE(procsim::p2_panel_answer(sim, procsim::panel_message(17, 0x8000, {0})));
+    EXPECT_EQ(procsim::p2_panel_value(sim, 17, 0x0000, {}), (Bytes{0}));
 }
 
 TEST(P2_PanelTreePlay, ReadsOfItsGroupsAreTakenEvenWhenNothingIsHeld)
@@ -50,7 +54,6 @@ TEST(P2_PanelTreePlay, OtherMessagesAreLeftToTheOtherPlays)
     const Bytes others[] = {
         procsim::panel_message(10, 0x0001, {}),       // start-up byte of the setup group
         procsim::panel_message(10, 0x0008, {0, 1}),   // System Config
-        procsim::panel_message(17, 0x8000, {1}),      // attachments: all clear
         procsim::panel_message(17, 0x000E, {}),       // macro event data
         procsim::panel_message(18, 0x0000, {0, 0, 0, 128}), // SRAM setup data
         procsim::panel_message(11, 0x001A, {0}),      // operation group
