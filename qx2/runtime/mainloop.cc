@@ -50,6 +50,8 @@ int SetupLock_id = -1;
 namespace {
 
 int initcommand1 = 0, initcommand2 = 0, init_menu_macro = 0;
+// The progress pane and per cent the start-up sequence last set.
+int progress_pane = 0, progress_shown = -1;
 
 bool exists(const char *board_path) { return FileExist(panel_path(board_path).c_str()) != 0; }
 
@@ -94,8 +96,10 @@ bool is_lockable_id(uint32_t id)
     return true;
 }
 
-// The editor launcher, once per run, after the first command sets have
-// been answered. It runs without a shell, in the background.
+// The editor launcher, once per run, with the second command set: the
+// first set has been answered by then, and the editor can read the panel
+// while the menu's start-up goes on. It runs without a shell, in the
+// background.
 void start_editor_launcher()
 {
     static bool started = false;
@@ -443,15 +447,21 @@ int MainLoop_StartupStep()
         else if (initcommand1) {
             InitialCommand1();
             initcommand1 = 0;
+            start_editor_launcher();
         }
         if (counter <= c2)
             initcommand2 = 1;
         else if (initcommand2) {
             InitialCommand2();
             initcommand2 = 0;
-            start_editor_launcher();
         }
-        PaneProgress_SetProg(GL_InitProgress_PaneID, static_cast<int>(counter * 100ull / cend), "");
+        // The bar moves once in 55 passes: it is drawn again only then.
+        int percent = static_cast<int>(counter * 100ull / cend);
+        if (GL_InitProgress_PaneID != progress_pane || percent != progress_shown) {
+            PaneProgress_SetProg(GL_InitProgress_PaneID, percent, "");
+            progress_pane = GL_InitProgress_PaneID;
+            progress_shown = percent;
+        }
     } else {
         GL_InitProgress = 0;
         Pane_Quit(GL_InitProgress_PaneID);
@@ -469,15 +479,21 @@ int MainLoop_StartupStep()
 
 int MainLoop_Pass()
 {
+    // A pass that was topped up starts on its 10 ms tick, not on the
+    // moment the wait ended: a wait ends a little late, and counted from
+    // its end the passes took 10.3 to 10.4 ms on a busy machine, the
+    // start-up's 5,500 passes two seconds more. The next pass waits that
+    // much less; a pass of 10 ms or more starts the count afresh.
     uint32_t tick = SDL_GetTicks();
     uint32_t elapsed = tick >= TickBefore ? tick - TickBefore : 0;
-    if (elapsed <= 9) {
+    bool on_tick = elapsed <= 9;
+    if (on_tick) {
         SDL_Delay(10 - elapsed);
         elapsed = 10;
     }
     if (elapsed > 5000)
         elapsed = 5000;
-    TickBefore = SDL_GetTicks();
+    TickBefore = on_tick && tick >= TickBefore ? TickBefore + 10 : SDL_GetTicks();
     ReceiveCommand_Management();
     if (GL_TextLinkRenewed) {
         GL_TextLinkRenewed = 0;
@@ -519,6 +535,8 @@ int MainLoop_Pass()
 void MainLoop_Reset()
 {
     initcommand1 = initcommand2 = init_menu_macro = 0;
+    progress_pane = 0;
+    progress_shown = -1;
     MBDown = 0;
     MBDownBefore = MBDownNow = 0;
     MenuMacro_TouchCount = 0;
@@ -533,11 +551,19 @@ int qx2_main(int argc, char **argv)
     if (argc > 1)
         ktr_strncpy(GL_ServerAddress, argv[1], sizeof GL_ServerAddress);
     Net_Init();
-    SDL_Delay(static_cast<Uint32>(panel_scaled_ms(3000)));
+    // The menu waits 3 s before it draws its first page and sends its
+    // first command set. The steps that only load and queue (the pictures,
+    // the first set, which goes out with the loop's first pass, the boot
+    // checks and the version texts) run within that time, and the wait is
+    // topped up to its full length.
+    const uint32_t wait_from = SDL_GetTicks(), wait_ms = static_cast<uint32_t>(panel_scaled_ms(3000));
     LoadGraphics();
     InitialCommand0();
     kvb549_recovery_check();
     GetMenuDetailInfo();
+    uint32_t spent = SDL_GetTicks() - wait_from;
+    if (spent < wait_ms)
+        SDL_Delay(wait_ms - spent);
     CreatePage(0x110000);
     InitialProgress(1);
     TickBefore = SDL_GetTicks();

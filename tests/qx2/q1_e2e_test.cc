@@ -34,7 +34,7 @@ TEST_F(Q1_EndToEnd, StartupTouchNotificationAndScreenShot)
               text.find("add 16@Frame Mem@Status@Max Register\n"));
     EXPECT_LT(text.find("put Info@Initial Read Status#true\n"), text.find("add Info@Processor Status@1\n"));
     // The editor launcher is started once, with the panel model, with the
-    // third set.
+    // second set.
     EXPECT_TRUE(wait_until([&] { return root.read("/var/tmp/ZEKMenu.calls") == "WDQ-6474A\n"; }, Long))
         << root.read("/var/tmp/ZEKMenu.calls");
     // The binary link's first frame: the start-up request.
