@@ -10,6 +10,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
@@ -46,8 +47,6 @@ FMOutInfo OutInfo = {};
 char DefaultBuf[12] = "";
 
 bool inside(int x, int y, int x0, int y0, int w, int h) { return x >= x0 && x < x0 + w && y >= y0 && y < y0 + h; }
-
-bool starts(const char *text, const char *prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 bool clip_play_page() { return GL_NowPage == kClipPlayPage; }
 

@@ -9,6 +9,7 @@
 #include "qx2/pages/registers/registers.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
@@ -30,8 +31,6 @@ constexpr const char *kMyHost = "MYHOST:";
 constexpr const char *kUsb = "MYHOST:/mnt/usb/";   // memory cards
 constexpr const char *kTmp = "MYHOST:/var/tmp/";   // work files
 constexpr const char *kFmXfer = "MYHOST:/var/tmp/FMXfer/";
-
-bool starts(const char *text, const char *prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 // A menu-macro work file on its way to or from a stored macro file.
 bool menu_macro_node(const XferNode *n)

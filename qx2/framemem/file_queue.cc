@@ -9,6 +9,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
@@ -31,8 +32,6 @@ struct PaneLine {
 std::array<PaneLine, 16> PaneLines{};
 size_t PaneLineNext = 0;
 char RestoreLine[128];
-
-bool starts(const char *text, const char *prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 // Copies a notification text that fits the runtime's line; false (with a
 // log line) for one that does not.

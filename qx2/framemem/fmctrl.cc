@@ -9,6 +9,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -489,15 +490,6 @@ void ancillary_playback_enable_tly(const char *value)
     }
     Clip_list.items[k]->ancillary = flag;
     SendMessage(LMSG_FMCTRLCHANGE, k, 2, 0, 0);
-}
-
-bool starts(const char *text, const char *prefix, const char **rest)
-{
-    size_t n = std::strlen(prefix);
-    if (std::strncmp(text, prefix, n) != 0)
-        return false;
-    *rest = text + n;
-    return true;
 }
 
 StillEntry *still_at(int k) { return (k >= 0 && k < Still_list.count) ? Still_list.items[k] : nullptr; }

@@ -9,6 +9,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
@@ -60,7 +61,6 @@ uint32_t (*Clock)() = SDL_GetTicks;
 
 int num(const KnobEntry &k) { return k.id & 0xF; }
 int layer_of(const KnobEntry &k) { return (k.id >> 4) & 0xF; }
-bool starts(const char *s, const char *p) { return !std::strncmp(s, p, std::strlen(p)); }
 const char *sub_path(const KnobEntry &k) { return starts(k.path, "LOCAL@") ? k.path + 6 : k.path; }
 bool bound(const KnobEntry &k) { return k.path[0] && (!starts(k.path, "LOCAL") || starts(k.path, "LOCAL@")); }
 // Half away from zero; a value beyond the integer range (or not a number)

@@ -11,12 +11,14 @@
 #include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/unitnames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +59,6 @@ bool PanelConnected = false, PanelRequest = false;
 int CrossX = -1, CrossY = -1, GridX = -1, GridY = -1;
 char CrossText[32];
 
-bool starts(const char *s, const char *prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
 
 struct Fields {
     char buf[256];
@@ -160,10 +161,9 @@ int vqefileprocessprogress_proc(int msg, const char *path, const char *value)
                !std::strcmp(path, "INFORMATION@VQE File Process Progress")) {
         if (p.n != 3)
             return 0;
-        static const char *const kUnits[6] = {"SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
         bool swr = path[12] == 'S';
         for (int i = swr ? 0 : 2; i < (swr ? 2 : 6); i++)
-            if (!std::strcmp(p.f[0], kUnits[i]))
+            if (!std::strcmp(p.f[0], kProcessorNames[i]))
                 unit = i + 1;
         num = p.f[1];
         left_s = p.f[2];

@@ -11,6 +11,7 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/unitnames.h"
 
 #include <SDL/SDL.h>
 
@@ -21,12 +22,8 @@ int InitialCommand_MP2_Sent = 0;
 
 namespace {
 
-const char *const kTen[10] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
-const char *const kSix[6] = {"SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
 int LastDualLink = -1;
 uint32_t EventTick = 0;
-
-const char *my_panel() { return SYS_PnlName[(SYS_MyPnl >= 0 && SYS_MyPnl < 256) ? SYS_MyPnl : 0]; }
 
 void opsetup_lines(const char *verb)
 {
@@ -71,14 +68,14 @@ int InitialCommand0()
     Net_SendCommand("add Engineering Setup@System@Network Config@List");
     Net_SendCommand("add Engineering Setup@System@System Config@Panel Assign");
     Net_SendCommand("add Engineering Setup@System@System Config@Switcher Assign");
-    Net_SendCommandFormat("add Engineering Setup@System@System Config@System Operation Mode@%s", my_panel());
+    Net_SendCommandFormat("add Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
     Net_SendCommand("add Engineering Setup@System@System Config@Setup Target");
     Net_SendCommand("add Engineering Setup@System@System Config@S-Bus Remote");
     Net_SendCommand("QX2WAIT#2000");
     Net_SendCommand("add 16@Frame Mem@Status@Max Register");
-    for (const char *d : kTen)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("add Engineering Setup@System@Install@License@Model Code ID@%s", d);
-    for (const char *d : kTen)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("add Engineering Setup@System@Install@License@Function List@%s", d);
     Net_SendCommand("put Info@Initial Read Status#true");
     return 0;
@@ -116,11 +113,11 @@ int InitialCommand1()
     Net_SendCommand("put TopMenu@SubMenuSite#false");
     Net_SendCommand("add Engineering Setup@System@Format@Switcher Aspect");
     Net_SendCommand("add Engineering Setup@System@Format@VQE Aspect");
-    for (const char *d : kTen)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("add Engineering Setup@System@Format@Video Format@%s", d);
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("add Engineering Setup@System@Format@Reference@%s", d);
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("add Engineering Setup@System@Format@3D Mode@%s", d);
     Net_SendCommand("add 16@Engineering Setup@System@Install@Unit Config@CCR Config");
     Net_SendCommand("add 32@Engineering Setup@System@Install@Unit Config@CCR Config");
@@ -193,9 +190,9 @@ int InitialCommand2()
 {
     Log_Output(5, 11, "InitialCommand2() Called.");
     Net_SendCommand("add Info@Operation Setup Data@Auto Load");
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("add Info@Auto Load@Data Exist@%s", d);
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("add Info@Auto Load@Start@%s", d);
     Get_FMDataPortStatus();
     Get_DeviceType();
@@ -245,13 +242,13 @@ int DeathCommand0()
     Net_SendCommand("remove Engineering Setup@System@Network Config@List");
     Net_SendCommand("remove Engineering Setup@System@System Config@Panel Assign");
     Net_SendCommand("remove Engineering Setup@System@System Config@Switcher Assign");
-    Net_SendCommandFormat("remove Engineering Setup@System@System Config@System Operation Mode@%s", my_panel());
+    Net_SendCommandFormat("remove Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
     Net_SendCommand("remove Engineering Setup@System@System Config@Setup Target");
     Net_SendCommand("remove Engineering Setup@System@System Config@S-Bus Remote");
     Net_SendCommand("remove 16@Frame Mem@Status@Max Register");
-    for (const char *d : kTen)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("remove Engineering Setup@System@Install@License@Model Code ID@%s", d);
-    for (const char *d : kTen)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("remove Engineering Setup@System@Install@License@Function List@%s", d);
     Net_SendCommand("put Info@Initial Read Status#false");
     return 0;
@@ -284,9 +281,9 @@ int DeathCommand1()
     Net_SendCommand("remove TopMenu");
     Net_SendCommand("remove Engineering Setup@System@Format@Switcher Aspect");
     Net_SendCommand("remove Engineering Setup@System@Format@VQE Aspect");
-    for (const char *d : kTen)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("remove Engineering Setup@System@Format@Video Format@%s", d);
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("remove Engineering Setup@System@Format@Reference@%s", d);
     Net_SendCommand("remove 16@Engineering Setup@System@Install@Unit Config@CCR Config");
     Net_SendCommand("remove 32@Engineering Setup@System@Install@Unit Config@CCR Config");
@@ -366,9 +363,9 @@ int DeathCommand2()
 {
     Log_Output(5, 11, "DeathCommand2() Called.");
     Net_SendCommand("remove Info@Operation Setup Data@Auto Load");
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("remove Info@Auto Load@Data Exist@%s", d);
-    for (const char *d : kSix)
+    for (const char *d : kProcessorNames)
         Net_SendCommandFormat("remove Info@Auto Load@Start@%s", d);
     for (const char *d : {"PNL", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"})
         Net_SendCommandFormat("put Info@Self Diagnosis Notice@%s#false", d);

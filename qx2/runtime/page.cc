@@ -13,11 +13,13 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/unitnames.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -51,13 +53,6 @@ namespace {
 constexpr uint32_t kErrorPage = 0x99000000;
 constexpr uint32_t kMaintenancePage = 0x99990000;
 
-bool in(uint32_t v, std::initializer_list<uint32_t> list)
-{
-    for (uint32_t x : list)
-        if (v == x)
-            return true;
-    return false;
-}
 
 bool swr_type_in(std::initializer_list<uint32_t> list) { return in(static_cast<uint32_t>(SYS_RefSwrType), list); }
 bool target_in(std::initializer_list<uint32_t> list) { return in(static_cast<uint32_t>(SYS_TargetSwrType), list); }
@@ -596,11 +591,10 @@ int CreatePage(uint32_t id)
             Net_SendCommand("set TopMenu#Diag");
         if (tm) {
             Net_SendCommandFormat("set TopMenu#%s", tm->name);
-            static const char *const kUnits[] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
-            for (const char *u : kUnits)
+            for (const char *u : kUnitNames)
                 Net_SendCommandFormat("read Engineering Setup@System@Format@Video Format@%s", u);
-            for (int i = 4; i < 10; i++)
-                Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", kUnits[i]);
+            for (const char *u : kProcessorNames)
+                Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", u);
             Net_SendCommand("add TopMenu");
         }
         ktr_strncpy(NowTopMenu, p0, sizeof NowTopMenu);

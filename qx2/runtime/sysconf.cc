@@ -14,6 +14,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/unitnames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -483,11 +484,9 @@ int IsSetupLock(uint32_t page_id)
     return 0;
 }
 
-static const char *const kTenDevices[10] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
-
 int Get_DeviceType()
 {
-    for (const char *d : kTenDevices)
+    for (const char *d : kUnitNames)
         Net_SendCommandFormat("read Engineering Setup@System@Install@License@Model Code ID@%s", d);
     Net_SendCommand("read Engineering Setup@VQE@Model@VQE1");
     Net_SendCommand("read Engineering Setup@VQE@Model@VQE2");

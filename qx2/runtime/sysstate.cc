@@ -8,12 +8,14 @@
 #include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/unitnames.h"
 
 #include <cstdlib>
 #include <cstdio>
@@ -40,8 +42,6 @@ uint32_t GL_ShortCutMenu, GL_UtlAsgnShortCutMenu, GL_XptAsgnShortCutMenu;
 namespace {
 
 bool btnassign_used = false;
-
-bool starts(const char *s, const char *prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
 
 // A copy of the value of at most 255 characters split at ",".
 struct Fields {
@@ -276,15 +276,12 @@ void function_list(const char *device, const char *value)
     }
 }
 
-const char *my_panel_name() { return SYS_PnlName[(SYS_MyPnl >= 0 && SYS_MyPnl < 256) ? SYS_MyPnl : 0]; }
-
 void group1(const char *path, const char *value)
 {
     static constexpr const char *kVF = "Engineering Setup@System@Format@Video Format@";
     if (starts(path, kVF)) {
         const char *unit = path + std::strlen(kVF);
-        static const char *const kUnits[10] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
-        for (const char *u : kUnits)
+        for (const char *u : kUnitNames)
             if (!std::strcmp(unit, u))
                 video_format(unit, value);
     }
@@ -531,6 +528,8 @@ void group3(const char *path, const char *value)
 }
 
 } // namespace
+
+const char *my_panel_name() { return SYS_PnlName[(SYS_MyPnl >= 0 && SYS_MyPnl < 256) ? SYS_MyPnl : 0]; }
 
 int SystemState_Notify(int group, const char *path, const char *value)
 {

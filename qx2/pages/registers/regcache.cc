@@ -6,6 +6,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/text.h"
 
 #include <cstring>
@@ -78,8 +79,6 @@ int find_region(const char *const *table, int n, const char *name)
             return i;
     return -1;
 }
-
-bool begins(const char *text, const char *prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 // One register list: where its region comes from and how its fields set
 // the entry.
@@ -377,18 +376,18 @@ int RegisterProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     const char *value = bx ? reinterpret_cast<const char *>(bx) : "";
     char region[128];
 
-    if (begins(path, "Effect@Effect@Attribute@List@")) {
+    if (starts(path, "Effect@Effect@Attribute@List@")) {
         effect_tly(path + std::strlen("Effect@Effect@Attribute@List@"), value);
-    } else if (begins(path, "Snapshot@Snapshot@Attribute@")) {
+    } else if (starts(path, "Snapshot@Snapshot@Attribute@")) {
         if (region_of(path, "Snapshot@Snapshot@Attribute@", region) == 0)
             snapshot_tly(region, value);
-    } else if (begins(path, "Snapshot@Wipe Snapshot@")) {
+    } else if (starts(path, "Snapshot@Wipe Snapshot@")) {
         if (region_of(path, "Snapshot@Wipe Snapshot@", region) == 0)
             wipess_tly(region, value);
-    } else if (begins(path, "Snapshot@VQE Snapshot@")) {
+    } else if (starts(path, "Snapshot@VQE Snapshot@")) {
         if (region_of(path, "Snapshot@VQE Snapshot@", region) == 0)
             vqess_tly(region, value);
-    } else if (begins(path, "Snapshot@Key Snapshot@Attribute@")) {
+    } else if (starts(path, "Snapshot@Key Snapshot@Attribute@")) {
         if (region_of(path, "Snapshot@Key Snapshot@Attribute@", region) == 0)
             keyss_tly(region, value);
     } else if (std::strcmp(path, "Effect@Master Timeline@Store/Recall@List") == 0) {
@@ -399,7 +398,7 @@ int RegisterProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         shotbox_tly(value);
     } else if (std::strcmp(path, "Macro@Register@List") == 0) {
         macro_tly(value);
-    } else if (begins(path, "Snapshot@Snapshot@Clip Event@")) {
+    } else if (starts(path, "Snapshot@Snapshot@Clip Event@")) {
         if (region_of(path, "Snapshot@Snapshot@Clip Event@", region) == 0)
             clipevnt_tly(region, value);
     }

@@ -13,6 +13,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -98,8 +99,6 @@ int fm_number(const char *path, const char *prefix)
         return 0;
     return p[0] - '0';
 }
-
-bool is_prefix(const char *path, const char *prefix) { return std::strncmp(path, prefix, std::strlen(prefix)) == 0; }
 
 void lamp(const char *path, int on)
 {
@@ -468,29 +467,29 @@ void point(int fm, const char *value, int stop)
 
 void notification(const char *path, const char *value)
 {
-    if (is_prefix(path, kUserConfig)) {
+    if (starts(path, kUserConfig)) {
         int user = fm_number(path, kUserConfig);
         if (user)
             user_config(user, value);
-    } else if (is_prefix(path, kThumbnail)) {
+    } else if (starts(path, kThumbnail)) {
         int fm = fm_number(path, kThumbnail);
         if (fm)
             output(fm, value);
-    } else if (is_prefix(path, kLoop)) {
+    } else if (starts(path, kLoop)) {
         int fm = fm_number(path, kLoop);
         if (fm)
             loop(fm, value);
-    } else if (is_prefix(path, kPair)) {
+    } else if (starts(path, kPair)) {
         for (int i = 0; i < 4; i++)
             if (!std::strcmp(path + std::strlen(kPair), kPairs[i])) {
                 CE_ClipPair[i] = value[0] == 't' ? 1 : 0;
                 Redraw_List2 = 1;
             }
-    } else if (is_prefix(path, kStartTC)) {
+    } else if (starts(path, kStartTC)) {
         int fm = fm_number(path, kStartTC);
         if (fm)
             point(fm, value, 0);
-    } else if (is_prefix(path, kStopTC)) {
+    } else if (starts(path, kStopTC)) {
         int fm = fm_number(path, kStopTC);
         if (fm)
             point(fm, value, 1);

@@ -3,6 +3,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -316,20 +317,13 @@ int ref_active_line()
     return r < 0 ? 0 : SYS_RefVqeActiveLine[r];
 }
 
-bool code_in(int code, std::initializer_list<int> list)
-{
-    for (int c : list)
-        if (c == code)
-            return true;
-    return false;
-}
 
 // The freeze timing of Trail and KF Strobe: buttons 21 and 22 grey for the
 // formats the model cannot freeze by field.
 void grey_freeze_timing_trail(int m)
 {
     int code = ref_active_line();
-    if (((m == 0 || m == 2) && code_in(code, {3, 5})) || (m == 4 && code_in(code, {3, 5, 6})) || is1080P_3G_VQE())
+    if (((m == 0 || m == 2) && in(code, {3, 5})) || (m == 4 && in(code, {3, 5, 6})) || is1080P_3G_VQE())
         vqe_grey({21, 22});
 }
 
@@ -382,7 +376,7 @@ int motiondecay_create(int on)
     if (m < 0 || SYS_MyVqeMax == 0)
         return 0;
     int code = ref_active_line();
-    if (((m == 0 || m == 2) && code_in(code, {3, 5})) || ((m == 4 || m == 5) && code_in(code, {3, 5, 6})) ||
+    if (((m == 0 || m == 2) && in(code, {3, 5})) || ((m == 4 || m == 5) && in(code, {3, 5, 6})) ||
         is1080P_3G_VQE())
         vqe_grey({21, 22});
     return 0;
@@ -409,7 +403,7 @@ int wind_create(int on)
     if (m < 0 || SYS_MyVqeMax == 0)
         return 0;
     if (m == 1 || m == 2) {
-        if (code_in(ref_active_line(), {3, 5}))
+        if (in(ref_active_line(), {3, 5}))
             vqe_grey({21, 22});
     } else {
         vqe_grey_range(17, 22);

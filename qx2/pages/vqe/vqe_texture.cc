@@ -5,6 +5,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -310,8 +311,6 @@ int texture_create(int on)
     TDL_Put(364, 96, G_hidariya);
     return 0;
 }
-
-bool starts(const char *s, const char *prefix) { return !std::strncmp(s, prefix, std::strlen(prefix)); }
 
 void texture_set_pressed()
 {

@@ -11,6 +11,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
@@ -78,13 +79,6 @@ void tally(const char *item, const char *value)
     SendDummyTally(line);
 }
 
-int one_of(const char *text, std::initializer_list<const char *> words)
-{
-    for (const char *w : words)
-        if (!std::strcmp(text, w))
-            return 1;
-    return 0;
-}
 
 // Lights the buttons of the cursor bank's settings.
 void keywipe_status_buttondisp()
@@ -94,19 +88,19 @@ void keywipe_status_buttondisp()
         return;
     char s[7][64];
     std::memcpy(s, KeywipeStatus[bank], sizeof s);
-    if (one_of(s[KeyMemory], {"Full", "Simple", "Off"}))
+    if (in(s[KeyMemory], {"Full", "Simple", "Off"}))
         tally("Key Memory", s[KeyMemory]);
     if (!std::strcmp(s[MaskBorder], "Mask>Bdr"))
         tally("Mask/Border Process", "Mask>Border");
     else if (!std::strcmp(s[MaskBorder], "Bdr>Mask"))
         tally("Mask/Border Process", "Border>Mask");
-    if (one_of(s[KeyPriority], {"Normal", "Fix"}))
+    if (in(s[KeyPriority], {"Normal", "Fix"}))
         tally("Key Priority", s[KeyPriority]);
-    if (one_of(s[XptHold], {"Key Disable", "Xpt Hold"}))
+    if (in(s[XptHold], {"Key Disable", "Xpt Hold"}))
         tally("Xpt Hold Mode", s[XptHold]);
     else if (!std::strcmp(s[XptHold], "K-Dsbl w Sts"))
         tally("Xpt Hold Mode", "Key Disable with Status");
-    if (one_of(s[PatternLimit], {"Auto", "Manual"}))
+    if (in(s[PatternLimit], {"Auto", "Manual"}))
         tally("Pattern Limit Transition", s[PatternLimit]);
 }
 

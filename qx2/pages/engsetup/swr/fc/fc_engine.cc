@@ -1,5 +1,6 @@
 // The format-converter model: see fc_engine.h.
 #include "qx2/pages/engsetup/swr/fc/fc_engine.h"
+#include "qx2/runtime/match.h"
 
 #include <cstring>
 
@@ -41,11 +42,6 @@ int read_field(const char *s, const char *end, int *out)
     }
     *out = sign * v;
     return 0;
-}
-
-bool starts(const char *text, const char *prefix)
-{
-    return text && !std::strncmp(text, prefix, std::strlen(prefix));
 }
 
 bool second_is(const char *text, char c) { return text && text[0] && text[1] == c; }
