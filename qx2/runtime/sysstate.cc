@@ -276,184 +276,238 @@ void function_list(const char *device, const char *value)
     }
 }
 
+void video_format_of(const char *unit, const char *value)
+{
+    for (const char *u : kUnitNames)
+        if (!std::strcmp(unit, u))
+            video_format(unit, value);
+}
+
+// Screen aspects of a processor: its name and then count aspects, each "4:3"
+// or the wide one.
+void aspect(DevRecord *recs, int max, int count, const char *value)
+{
+    Fields p(value, count + 1);
+    if (p.n != count + 1)
+        return;
+    if (DevRecord *r = record_by_name(recs, max, p.f[0]))
+        for (int i = 0; i < count; i++)
+            r->aspect[i] = std::strcmp(p.f[i + 1], "4:3") ? 1 : 0;
+    DeviceStructure();
+}
+
+void external_hdd_busy(const char *swr, const char *value)
+{
+    int ref = PaneRegion_GetRef(23);
+    int pos = ref & 1;
+    if (ref != 0 && pos < SYS_MySwrMax && !std::strcmp(DEV_MySwr[pos]->name, swr))
+        BA_SetHDDAccess(!std::strcmp(value, "true"));
+}
+
+void menu_cpu_address(const char *value)
+{
+    Net_SendCommandFormat("remove Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
+    size_t len = std::strlen(value);
+    if (len > 0 && value[len - 1] >= '0' && value[len - 1] <= '9')
+        SYS_MyPnl = value[len - 1] - '0';
+    Net_SendCommandFormat("add Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
+    DeviceStructure();
+}
+
+void panel_assign(const char *value)
+{
+    if (!std::strcmp(value, "KILL")) {
+        std::memset(SYS_PnlAssign, 0, sizeof SYS_PnlAssign);
+        return;
+    }
+    Fields p(value, 6);
+    if (p.n == 6) {
+        int row = std::atoi(p.f[0]) & 0xFF;
+        SYS_PnlAssign[row][0] = std::atoi(p.f[1]) & 0xFF;
+        SYS_PnlAssign[row][1] = std::atoi(p.f[2]) & 0xFF;
+        DeviceStructure();
+    }
+}
+
+void switcher_assign(const char *value)
+{
+    if (!std::strcmp(value, "KILL")) {
+        std::memset(SYS_SwrAssign, 0, sizeof SYS_SwrAssign);
+        return;
+    }
+    Fields p(value, 5);
+    if (p.n == 3 || p.n == 5) {
+        int r = std::atoi(p.f[0]) & 0xFF;
+        SYS_SwrAssign[r][0] = std::atoi(p.f[1]);
+        SYS_SwrAssign[r][1] = std::atoi(p.f[2]);
+        bool both = p.n == 5 && r == 1 && is1080P_3G();
+        SYS_SwrAssign[r][2] = both ? std::atoi(p.f[3]) : 0;
+        SYS_SwrAssign[r][3] = both ? std::atoi(p.f[4]) : 0;
+        DeviceStructure();
+    }
+}
+
+void operation_mode(const char *panel, const char *value)
+{
+    if (std::strcmp(panel, my_panel_name()) != 0)
+        return;
+    if (!std::strcmp(value, "Single Proc 3G") || !std::strcmp(value, "Dual Proc")) {
+        static const char *const kSet[] = {"add Engineering Setup@Switcher@SDI I/F@VQE3", "add Engineering Setup@Switcher@SDI I/F@VQE4",
+                                           "add Engineering Setup@VQE@Model@VQE3", "add Engineering Setup@VQE@Model@VQE4",
+                                           "add Global Effect@Ch1-Ch2@Combine@Ch2", "add Global Effect@Ch3-Ch4@Combine@Ch2",
+                                           "add Global Effect@Ch5-Ch6@Combine@Ch2", "add Global Effect@Ch7-Ch8@Combine@Ch2"};
+        for (const char *l : kSet)
+            Net_SendCommandFormat("%s", l);
+    } else {
+        for (int n = 1; n <= 8; n++)
+            Net_SendCommandFormat("add Global Effect@Ch%s@Combine@Ch%d", n <= 4 ? "1-Ch4" : "5-Ch8", n);
+    }
+    SYS_DualProc = std::strstr(value, "Dual") != nullptr;
+    SYS_Simul = std::strstr(value, "Single Simul") != nullptr;
+    DeviceStructure();
+    if (SYS_Simul && ((GL_NowPage >> 24) == 0x11 || (GL_NowPage >> 24) == 0x12))
+        GL_CreatePage = 0x13110000;
+}
+
+// The channel number after "...@Combine@Ch", 1 to 8.
+void combine_of(const char *channel, const char *value)
+{
+    long n;
+    if (decimal(channel, &n) && n >= 1 && n <= 8)
+        combine_ch(static_cast<int>(n), value);
+}
+
+// Pair pr (Ch1-Ch2 to Ch7-Ch8) combined for dual-processor operation.
+void combine_pair(int pr, const char *value)
+{
+    int on = !std::strcmp(value, "true");
+    if (SYS_CombineDP[2 * pr] == on)
+        return;
+    SYS_CombineDP[2 * pr] = SYS_CombineDP[2 * pr + 1] = on;
+    bool first = pr < 2;
+    if (GL_NowPage == 0x42000000 || (first && (GL_NowPage == 0x42110000 || GL_NowPage == 0x42130000 || GL_NowPage == 0x42170000)) ||
+        (!first && (GL_NowPage == 0x42210000 || GL_NowPage == 0x42230000 || GL_NowPage == 0x42270000)))
+        GL_CreatePage = GL_NowPage;
+    if ((GL_NowPage >> 24) >= 0x11 && (GL_NowPage >> 24) <= 0x14)
+        GL_ST_area_update_draw(0);
+}
+
+// A row of a bus name list: its number (from base) and its name.
+void bus_name(char **table, int size, int base, const char *value)
+{
+    Fields p(value, 2);
+    long idx;
+    if (p.n == 2 && decimal(p.f[0], &idx))
+        set_name(table, size, idx - base, p.f[1]);
+}
+
+void xpt_source_name(const char *value)
+{
+    Fields p(value, 4);
+    long b;
+    if (p.n == 4 && decimal(p.f[0], &b) && b >= 1 && b <= 128)
+        set_name(BUS_XptSrc, 128, b - 1, p.f[2]);
+}
+
+void xpt_assign(const char *value)
+{
+    Fields p(value, 3);
+    long b, v, k;
+    if (p.n == 3 && decimal(p.f[0], &b) && decimal(p.f[1], &v) && decimal(p.f[2], &k) && b >= 1 && b <= 128 &&
+        v >= 0 && v <= 127 && k >= 0 && k <= 127) {
+        SYS_XptAssignV[b - 1] = static_cast<int>(v);
+        SYS_XptAssignK[b - 1] = static_cast<int>(k);
+    }
+}
+
+void key_transition(const char *bank, const char *value)
+{
+    static const char *const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+    int *vars[4] = {&SYS_KeyTransitionME1, &SYS_KeyTransitionME2, &SYS_KeyTransitionME3, &SYS_KeyTransitionPP};
+    for (int i = 0; i < 4; i++)
+        if (!std::strcmp(bank, kBanks[i])) {
+            *vars[i] = value[0] == 'S' ? 0 : 1;
+            if ((GL_NowPage >> 24) == static_cast<uint32_t>(0x11 + i))
+                GL_CreatePage = GL_NowPage;
+            if (GL_NowPage == 0x33110000)
+                GL_CreatePage = GL_NowPage;
+        }
+}
+
+// A notification of group 1 is handled by the row whose path it equals or,
+// for a prefix row, begins with; the handler gets the rest of the path
+// after the row's path (empty for an exact row) and the value.
+struct Group1Row {
+    const char *path;
+    bool prefix;
+    void (*handle)(const char *rest, const char *value);
+};
+
+const Group1Row kGroup1[] = {
+    {"Engineering Setup@System@Format@Video Format@", true, video_format_of},
+    {"Engineering Setup@System@Format@Switcher Aspect", false,
+     [](const char *, const char *v) { aspect(DEV_Swr, SYS_SwrMax, 5, v); }},
+    {"Engineering Setup@System@Format@VQE Aspect", false,
+     [](const char *, const char *v) { aspect(DEV_Vqe, SYS_VqeMax, 4, v); }},
+    {"16@Frame Mem@External HDD@Busy", false, [](const char *, const char *v) { external_hdd_busy("SWR1", v); }},
+    {"32@Frame Mem@External HDD@Busy", false, [](const char *, const char *v) { external_hdd_busy("SWR2", v); }},
+    {"Engineering Setup@System@Network Config@List", false, [](const char *, const char *v) { network_list(v); }},
+    {"Engineering Setup@System@Install@License@Function List@", true, function_list},
+    {"Info@IP Address@Menu CPU", false, [](const char *, const char *v) { menu_cpu_address(v); }},
+    {"Engineering Setup@System@System Config@Panel Assign", false, [](const char *, const char *v) { panel_assign(v); }},
+    {"Engineering Setup@System@System Config@Switcher Assign", false,
+     [](const char *, const char *v) { switcher_assign(v); }},
+    {"Engineering Setup@System@System Config@System Operation Mode@", true, operation_mode},
+    {"Global Effect@Ch1-Ch4@Combine@Ch", true, combine_of},
+    {"Global Effect@Ch5-Ch8@Combine@Ch", true, combine_of},
+    {"Global Effect@Ch1-Ch2@Combine@Ch2", false, [](const char *, const char *v) { combine_pair(0, v); }},
+    {"Global Effect@Ch3-Ch4@Combine@Ch2", false, [](const char *, const char *v) { combine_pair(1, v); }},
+    {"Global Effect@Ch5-Ch6@Combine@Ch2", false, [](const char *, const char *v) { combine_pair(2, v); }},
+    {"Global Effect@Ch7-Ch8@Combine@Ch2", false, [](const char *, const char *v) { combine_pair(3, v); }},
+    {"Engineering Setup@Panel@Config@M/E Operation@", true, me_operation},
+    {"Engineering Setup@Panel@Config@External Bus Link@Master Bus List", false,
+     [](const char *, const char *v) { bus_name(BUS_ExtMaster, 129, 0, v); }},
+    {"Engineering Setup@Switcher@Link@Internal Bus Link@Master Bus List", false,
+     [](const char *, const char *v) { bus_name(BUS_IntMaster, 203, 0, v); }},
+    {"Engineering Setup@Panel@Config@External Bus Link@S-BUS Src Name List", false,
+     [](const char *, const char *v) { bus_name(BUS_SBusSrc, 1024, 1, v); }},
+    {"Engineering Setup@Panel@Config@External Bus Link@S-BUS Dst Name List", false,
+     [](const char *, const char *v) { bus_name(BUS_SBusDst, 1024, 1, v); }},
+    {"Engineering Setup@Panel@Xpt Assign@Source@List", false, [](const char *, const char *v) { xpt_source_name(v); }},
+    {"Engineering Setup@Panel@Xpt Assign@Assign", false, [](const char *, const char *v) { xpt_assign(v); }},
+    {"Engineering Setup@Switcher@Key/Wipe@FM Auto Store", false,
+     [](const char *, const char *v) {
+         SYS_AutoStore = !std::strcmp(v, "true");
+         BA_RedrawTitle();
+     }},
+    {"Frame Mem@Status@Store Number Sense", false,
+     [](const char *, const char *v) {
+         SYS_StoreFree = std::atoi(v);
+         BA_RedrawTitle();
+     }},
+    {"Frame Mem@Status@Store Number2 Sense", false,
+     [](const char *, const char *v) {
+         SYS_StoreFree2 = std::atoi(v);
+         BA_RedrawTitle();
+     }},
+    {"Engineering Setup@Switcher@Transition@Key Transition@", true, key_transition},
+    {"Engineering Setup@Switcher@Config@VQE Wipe Sub Enable", false,
+     [](const char *, const char *v) { SYS_DWSubEnable = !std::strcmp(v, "true"); }},
+    {"Engineering Setup@Switcher@Config@MP2 Re-Entry", false,
+     [](const char *, const char *v) { SYS_MP2ReEntry = !std::strcmp(v, "true"); }},
+    {"Engineering Setup@Switcher@Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl", false,
+     [](const char *, const char *v) { SYS_CCRReEntry = !std::strcmp(v, "true"); }},
+};
+
 void group1(const char *path, const char *value)
 {
-    static constexpr const char *kVF = "Engineering Setup@System@Format@Video Format@";
-    if (starts(path, kVF)) {
-        const char *unit = path + std::strlen(kVF);
-        for (const char *u : kUnitNames)
-            if (!std::strcmp(unit, u))
-                video_format(unit, value);
-    }
-    if (!std::strcmp(path, "Engineering Setup@System@Format@Switcher Aspect")) {
-        Fields p(value, 6);
-        if (p.n == 6) {
-            if (DevRecord *r = record_by_name(DEV_Swr, SYS_SwrMax, p.f[0]))
-                for (int i = 0; i < 5; i++)
-                    r->aspect[i] = std::strcmp(p.f[i + 1], "4:3") ? 1 : 0;
-            DeviceStructure();
+    for (const Group1Row &row : kGroup1) {
+        const char *rest = "";
+        if (row.prefix ? starts(path, row.path, &rest) : !std::strcmp(path, row.path)) {
+            row.handle(rest, value);
+            return;
         }
     }
-    if (!std::strcmp(path, "Engineering Setup@System@Format@VQE Aspect")) {
-        Fields p(value, 5);
-        if (p.n == 5) {
-            if (DevRecord *r = record_by_name(DEV_Vqe, SYS_VqeMax, p.f[0]))
-                for (int i = 0; i < 4; i++)
-                    r->aspect[i] = std::strcmp(p.f[i + 1], "4:3") ? 1 : 0;
-            DeviceStructure();
-        }
-    }
-    bool hdd16 = !std::strcmp(path, "16@Frame Mem@External HDD@Busy"), hdd32 = !std::strcmp(path, "32@Frame Mem@External HDD@Busy");
-    if (hdd16 || hdd32) {
-        int ref = PaneRegion_GetRef(23);
-        int pos = ref & 1;
-        if (ref != 0 && pos < SYS_MySwrMax && !std::strcmp(DEV_MySwr[pos]->name, hdd16 ? "SWR1" : "SWR2"))
-            BA_SetHDDAccess(!std::strcmp(value, "true"));
-    }
-    if (!std::strcmp(path, "Engineering Setup@System@Network Config@List"))
-        network_list(value);
-    static constexpr const char *kFL = "Engineering Setup@System@Install@License@Function List@";
-    if (starts(path, kFL))
-        function_list(path + std::strlen(kFL), value);
-    if (!std::strcmp(path, "Info@IP Address@Menu CPU")) {
-        Net_SendCommandFormat("remove Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
-        size_t len = std::strlen(value);
-        if (len > 0 && value[len - 1] >= '0' && value[len - 1] <= '9')
-            SYS_MyPnl = value[len - 1] - '0';
-        Net_SendCommandFormat("add Engineering Setup@System@System Config@System Operation Mode@%s", my_panel_name());
-        DeviceStructure();
-    }
-    if (!std::strcmp(path, "Engineering Setup@System@System Config@Panel Assign")) {
-        if (!std::strcmp(value, "KILL")) {
-            std::memset(SYS_PnlAssign, 0, sizeof SYS_PnlAssign);
-        } else {
-            Fields p(value, 6);
-            if (p.n == 6) {
-                int row = std::atoi(p.f[0]) & 0xFF;
-                SYS_PnlAssign[row][0] = std::atoi(p.f[1]) & 0xFF;
-                SYS_PnlAssign[row][1] = std::atoi(p.f[2]) & 0xFF;
-                DeviceStructure();
-            }
-        }
-    }
-    if (!std::strcmp(path, "Engineering Setup@System@System Config@Switcher Assign")) {
-        if (!std::strcmp(value, "KILL")) {
-            std::memset(SYS_SwrAssign, 0, sizeof SYS_SwrAssign);
-        } else {
-            Fields p(value, 5);
-            if (p.n == 3 || p.n == 5) {
-                int r = std::atoi(p.f[0]) & 0xFF;
-                SYS_SwrAssign[r][0] = std::atoi(p.f[1]);
-                SYS_SwrAssign[r][1] = std::atoi(p.f[2]);
-                bool both = p.n == 5 && r == 1 && is1080P_3G();
-                SYS_SwrAssign[r][2] = both ? std::atoi(p.f[3]) : 0;
-                SYS_SwrAssign[r][3] = both ? std::atoi(p.f[4]) : 0;
-                DeviceStructure();
-            }
-        }
-    }
-    static constexpr const char *kOpMode = "Engineering Setup@System@System Config@System Operation Mode@";
-    if (starts(path, kOpMode) && !std::strcmp(path + std::strlen(kOpMode), my_panel_name())) {
-        if (!std::strcmp(value, "Single Proc 3G") || !std::strcmp(value, "Dual Proc")) {
-            static const char *const kSet[] = {"add Engineering Setup@Switcher@SDI I/F@VQE3", "add Engineering Setup@Switcher@SDI I/F@VQE4",
-                                               "add Engineering Setup@VQE@Model@VQE3", "add Engineering Setup@VQE@Model@VQE4",
-                                               "add Global Effect@Ch1-Ch2@Combine@Ch2", "add Global Effect@Ch3-Ch4@Combine@Ch2",
-                                               "add Global Effect@Ch5-Ch6@Combine@Ch2", "add Global Effect@Ch7-Ch8@Combine@Ch2"};
-            for (const char *l : kSet)
-                Net_SendCommandFormat("%s", l);
-        } else {
-            for (int n = 1; n <= 8; n++)
-                Net_SendCommandFormat("add Global Effect@Ch%s@Combine@Ch%d", n <= 4 ? "1-Ch4" : "5-Ch8", n);
-        }
-        SYS_DualProc = std::strstr(value, "Dual") != nullptr;
-        SYS_Simul = std::strstr(value, "Single Simul") != nullptr;
-        DeviceStructure();
-        if (SYS_Simul && ((GL_NowPage >> 24) == 0x11 || (GL_NowPage >> 24) == 0x12))
-            GL_CreatePage = 0x13110000;
-    }
-    if (starts(path, "Global Effect@Ch1-Ch4@Combine@Ch") || starts(path, "Global Effect@Ch5-Ch8@Combine@Ch")) {
-        long n;
-        if (decimal(path + std::strlen("Global Effect@Ch1-Ch4@Combine@Ch"), &n) && n >= 1 && n <= 8)
-            combine_ch(static_cast<int>(n), value);
-    }
-    static const char *const kPairs[4] = {"Global Effect@Ch1-Ch2@Combine@Ch2", "Global Effect@Ch3-Ch4@Combine@Ch2",
-                                          "Global Effect@Ch5-Ch6@Combine@Ch2", "Global Effect@Ch7-Ch8@Combine@Ch2"};
-    for (int pr = 0; pr < 4; pr++)
-        if (!std::strcmp(path, kPairs[pr])) {
-            int on = !std::strcmp(value, "true");
-            if (SYS_CombineDP[2 * pr] != on) {
-                SYS_CombineDP[2 * pr] = SYS_CombineDP[2 * pr + 1] = on;
-                bool first = pr < 2;
-                if (GL_NowPage == 0x42000000 || (first && (GL_NowPage == 0x42110000 || GL_NowPage == 0x42130000 || GL_NowPage == 0x42170000)) ||
-                    (!first && (GL_NowPage == 0x42210000 || GL_NowPage == 0x42230000 || GL_NowPage == 0x42270000)))
-                    GL_CreatePage = GL_NowPage;
-                if ((GL_NowPage >> 24) >= 0x11 && (GL_NowPage >> 24) <= 0x14)
-                    GL_ST_area_update_draw(0);
-            }
-        }
-    if (starts(path, "Engineering Setup@Panel@Config@M/E Operation@"))
-        me_operation(path + std::strlen("Engineering Setup@Panel@Config@M/E Operation@"), value);
-    struct NameList { const char *path; char ***table; int size; int base; };
-    const NameList kLists[] = {
-        {"Engineering Setup@Panel@Config@External Bus Link@Master Bus List", &BUS_ExtMaster, 129, 0},
-        {"Engineering Setup@Switcher@Link@Internal Bus Link@Master Bus List", &BUS_IntMaster, 203, 0},
-        {"Engineering Setup@Panel@Config@External Bus Link@S-BUS Src Name List", &BUS_SBusSrc, 1024, 1},
-        {"Engineering Setup@Panel@Config@External Bus Link@S-BUS Dst Name List", &BUS_SBusDst, 1024, 1},
-    };
-    for (const NameList &l : kLists)
-        if (!std::strcmp(path, l.path)) {
-            Fields p(value, 2);
-            long idx;
-            if (p.n == 2 && decimal(p.f[0], &idx))
-                set_name(*l.table, l.size, idx - l.base, p.f[1]);
-        }
-    if (!std::strcmp(path, "Engineering Setup@Panel@Xpt Assign@Source@List")) {
-        Fields p(value, 4);
-        long b;
-        if (p.n == 4 && decimal(p.f[0], &b) && b >= 1 && b <= 128)
-            set_name(BUS_XptSrc, 128, b - 1, p.f[2]);
-    }
-    if (!std::strcmp(path, "Engineering Setup@Panel@Xpt Assign@Assign")) {
-        Fields p(value, 3);
-        long b, v, k;
-        if (p.n == 3 && decimal(p.f[0], &b) && decimal(p.f[1], &v) && decimal(p.f[2], &k) && b >= 1 && b <= 128 &&
-            v >= 0 && v <= 127 && k >= 0 && k <= 127) {
-            SYS_XptAssignV[b - 1] = static_cast<int>(v);
-            SYS_XptAssignK[b - 1] = static_cast<int>(k);
-        }
-    }
-    if (!std::strcmp(path, "Engineering Setup@Switcher@Key/Wipe@FM Auto Store")) {
-        SYS_AutoStore = !std::strcmp(value, "true");
-        BA_RedrawTitle();
-    }
-    if (!std::strcmp(path, "Frame Mem@Status@Store Number Sense")) {
-        SYS_StoreFree = std::atoi(value);
-        BA_RedrawTitle();
-    }
-    if (!std::strcmp(path, "Frame Mem@Status@Store Number2 Sense")) {
-        SYS_StoreFree2 = std::atoi(value);
-        BA_RedrawTitle();
-    }
-    static constexpr const char *kKT = "Engineering Setup@Switcher@Transition@Key Transition@";
-    if (starts(path, kKT)) {
-        const char *bank = path + std::strlen(kKT);
-        static const char *const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
-        int *vars[4] = {&SYS_KeyTransitionME1, &SYS_KeyTransitionME2, &SYS_KeyTransitionME3, &SYS_KeyTransitionPP};
-        for (int i = 0; i < 4; i++)
-            if (!std::strcmp(bank, kBanks[i])) {
-                *vars[i] = value[0] == 'S' ? 0 : 1;
-                if ((GL_NowPage >> 24) == static_cast<uint32_t>(0x11 + i))
-                    GL_CreatePage = GL_NowPage;
-                if (GL_NowPage == 0x33110000)
-                    GL_CreatePage = GL_NowPage;
-            }
-    }
-    if (!std::strcmp(path, "Engineering Setup@Switcher@Config@VQE Wipe Sub Enable"))
-        SYS_DWSubEnable = !std::strcmp(value, "true");
-    if (!std::strcmp(path, "Engineering Setup@Switcher@Config@MP2 Re-Entry"))
-        SYS_MP2ReEntry = !std::strcmp(value, "true");
-    if (!std::strcmp(path, "Engineering Setup@Switcher@Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl"))
-        SYS_CCRReEntry = !std::strcmp(value, "true");
 }
 
 void group2(const char *path, const char *value)
