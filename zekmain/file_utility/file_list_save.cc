@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -12,6 +13,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/lm/lm.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
@@ -117,9 +119,9 @@ const char *file_err_res_text(int result)
 int file_err_lm_msg(int code)
 {
     switch (code) {
-    case -24: return FILE_ERR_MSG_FRAME_RATE;
-    case -10: return FILE_ERR_MSG_STORE_EDIT_NUM;
-    case -2: return FILE_ERR_MSG_MEMORY_FULL;
+    case LM_FRAME_RATE_MISMATCH: return FILE_ERR_MSG_FRAME_RATE;
+    case LM_EDIT_NUMBERS_USED_UP: return FILE_ERR_MSG_STORE_EDIT_NUM;
+    case LM_FULL: return FILE_ERR_MSG_MEMORY_FULL;
     default: return FILE_ERR_MSG_FILE_FORMAT;
     }
 }
@@ -226,7 +228,7 @@ void save_usb_list_emptied()
     if (g_file_cons.p_Cur_Usb_Info)
         g_file_cons.p_Cur_Usb_Info->num = 0;
     g_file_cons.cur_usb_pos = -1;
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     pause_pfkey();
 }
 

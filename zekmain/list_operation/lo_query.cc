@@ -26,16 +26,21 @@ uint16_t num_or_none(uint16_t n) { return n == 0 ? LO_NO_EDIT : n; }
 
 // Copies, checks and runs the correction check; -100 when the decision check
 // does not complete, -101 without a list, else lm_checkCorrectEdit's code.
+// correct_check's own answers besides the list engine's: the decision check
+// did not allow storing the edit, or there is no list.
+constexpr int kNotStorable = -100;
+constexpr int kNoList = -101;
+
 int correct_check(DM_DATA *dm, uint8_t option)
 {
     std::memcpy(&Chk_Dm, dm, sizeof(DM_DATA));
     std::memset(&Chk_Dc, 0, sizeof(Chk_Dc));
     decision_check_force(&Chk_Dm, &Chk_Dc, option);
     if (!(Chk_Dc.edt_sts & DC_STS_STORE))
-        return -100;
+        return kNotStorable;
     lm_edit_data *l = lo_intGetEdl();
     if (l == nullptr)
-        return -101;
+        return kNoList;
     return lm_checkCorrectEdit(l, &Chk_Dc);
 }
 
@@ -286,13 +291,13 @@ int lo_ChkModEdit(DM_DATA *dm, uint8_t option)
     if (dm == nullptr)
         return -2;
     switch (correct_check(dm, option)) {
-    case -100:
+    case kNotStorable:
         return -2;
-    case 0:
-    case 3:
-    case -19:
+    case LM_OK:
+    case LM_SAME_END:
+    case LM_NO_ROOM_FOR_EDIT:
         return 0;
-    case -20:
+    case LM_EDIT_UNCHANGED:
         return -1;
     default:
         return -6;
@@ -304,17 +309,17 @@ int lo_ChkCorrectEdit(DM_DATA *dm, uint8_t option)
     if (dm == nullptr)
         return -2;
     switch (correct_check(dm, option)) {
-    case -100:
+    case kNotStorable:
         return -2;
-    case 0:
+    case LM_OK:
         return 0;
-    case 3:
+    case LM_SAME_END:
         return 1;
-    case -20:
+    case LM_EDIT_UNCHANGED:
         return -1;
-    case -19:
+    case LM_NO_ROOM_FOR_EDIT:
         return -4;
-    case -4:
+    case LM_EDIT_NOT_FOUND:
         return -3;
     default:
         return -5;

@@ -103,10 +103,11 @@ int recall_by_number(const DM_DATA *dm, DM_DATA *out, Search search)
     return recall_from(dm, out, false, true, search);
 }
 
-// The answer of a reel-summary call: 0 (also for -2), else -1 with a line.
+// The answer of a reel-summary call: 0 (also for a full table), else -1 with
+// a line.
 int summary_result(const char *fn, const char *call, int r)
 {
-    if (r == 0 || r == -2)
+    if (r == LM_OK || r == LM_FULL)
         return 0;
     std::fprintf(stderr, "[%s]:%s ret=%d\n", fn, call, r);
     return -1;
@@ -142,9 +143,9 @@ int lo_rcl_edt_num(uint16_t num, const uint8_t *reels, DC_DATA *dc)
     if (l == nullptr)
         return -2;
     switch (lm_recallEdit(l, num, reels, dc)) {
-    case -4:
+    case LM_EDIT_NOT_FOUND:
         return -1;
-    case -1:
+    case LM_FAILED:
         return -2;
     default:
         return 0;
@@ -354,9 +355,9 @@ int lo_CopyRegEdit(uint16_t first, uint16_t last, uint16_t after, uint16_t first
     if (l == nullptr)
         return -1;
     const int r = lm_copyEdit_RegLink(l, first, last, after, first_new);
-    if (r == -6)
+    if (r == LM_BAD_EDIT_RANGE)
         return -3;
-    if (r == -2)
+    if (r == LM_FULL)
         return -2;
     if (r != 0)
         return -1;
@@ -372,7 +373,7 @@ int lo_AppendEdit(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
     if (l == nullptr)
         return -1;
     const int r = lm_appendEdit(l, a, b, c, d);
-    if (r != 0 && r != -14)
+    if (r != LM_OK && r != LM_REELS_DIFFER)
         return -1;
     mark_and_refresh();
     return 0;
@@ -435,7 +436,7 @@ int lo_MergeEdit(uint16_t first, uint16_t last, const char *edl_dir, const char 
     std::fclose(in);
     std::fclose(out);
     *c = r;
-    if (r != 0 && r != -10 && r != -2)
+    if (r != LM_OK && r != LM_EDIT_NUMBERS_USED_UP && r != LM_FULL)
         return -1;
     _LoLinkBit range{}, before{}, after{};
     int sub = 0;
@@ -444,7 +445,7 @@ int lo_MergeEdit(uint16_t first, uint16_t last, const char *edl_dir, const char 
         return -1;
     lo_req_merge_reg(&range, &before, &after, edl_dir);
     lo_intRegMerge();
-    return r == 0 ? 0 : r == -10 ? 1 : 2;
+    return r == LM_OK ? 0 : r == LM_EDIT_NUMBERS_USED_UP ? 1 : 2;
 }
 
 // ---- gap list, reel summary, quick trace --------------------------------------------------
@@ -460,7 +461,7 @@ int lo_GapList_init(lm_gap_list *gap, uint32_t edit_mode)
     gap->p_recorderReelName = Gap_Reel;
     gap->editMode = edit_mode;
     const int r = lm_initGapList(l, gap);
-    if (r == 0 || r == -23)
+    if (r == LM_OK || r == LM_RANGE_NOT_FOUND)
         return 0;
     std::fprintf(stderr, "[%s]:lm_initGapList ret=%d\n", __func__, r);
     return -1;
@@ -476,7 +477,7 @@ int lo_GapList_step(lm_gap_list *gap, int *code)
         return gap->curEditNum != gap->numsOfEdits ? 2 : 1;
     if (code != nullptr)
         *code = r;
-    if (r == -39)
+    if (r == LM_OVER_12_HOURS)
         return 1;
     std::fprintf(stderr, "[%s]:lm_stepGapList ret=%d\n", __func__, r);
     return -1;

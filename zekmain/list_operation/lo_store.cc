@@ -69,11 +69,11 @@ int store_at(DM_DATA *dm, DC_DATA *dc, uint8_t option, bool rin_order, const cha
     switch (r) {
     case 0:
         break;
-    case -24:
+    case LM_FRAME_RATE_MISMATCH:
         return -4;
-    case -2:
+    case LM_FULL:
         return -3;
-    case -3:
+    case LM_EDIT_NUMBER_TAKEN:
         std::fprintf(stderr, "[%s]:lm_storeEdit ret = %d\n", fn, r);
         return -2;
     default:
@@ -122,11 +122,11 @@ int lo_CorrectEdit(DM_DATA *dm, DC_DATA *dc, uint8_t option)
     switch (r) {
     case 0:
         break;
-    case -19:
+    case LM_NO_ROOM_FOR_EDIT:
         return -3;
-    case -24:
+    case LM_FRAME_RATE_MISMATCH:
         return -4;
-    case -4:
+    case LM_EDIT_NOT_FOUND:
         std::fprintf(stderr, "[%s]:lm_correctEdit ret = %d\n", __func__, r);
         return -2;
     default:
@@ -155,11 +155,11 @@ int lo_InsertEdit(DM_DATA *dm, int32_t position, uint16_t num, uint8_t option)
     switch (r) {
     case 0:
         break;
-    case -1:
-    case -7:
+    case LM_FAILED:
+    case LM_EDIT_NOT_STORED:
         return -1;
-    case -2:
-    case -3:
+    case LM_FULL:
+    case LM_EDIT_NUMBER_TAKEN:
         return r;
     default:
         // Nothing was stored: no register work, no backup mark.

@@ -13,6 +13,67 @@
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/lm/lm_data.h"
 
+// Results of the engine's functions. 0 is success (or a count) and -1 a plain
+// failure (a bad cell, an unreadable edit, a broken chain); the codes below
+// tell the caller what else went wrong. Not every function gives every code.
+enum LmResult : int {
+    LM_OK = 0,
+    LM_SAME_END = 3,              // the corrected edit ends where the stored one does, on the same reel
+    LM_FAILED = -1,
+    LM_FULL = -2,                 // no room: no free cell, number, table row or buffer space left
+    LM_EDIT_NUMBER_TAKEN = -3,    // the edit number to store or renumber to is already in the list
+    LM_EDIT_NOT_FOUND = -4,       // an edit asked for is not in the list, or the list is empty
+    LM_TARGET_NOT_FOUND = -5,     // the edit to insert after is not in the list
+    LM_BAD_EDIT_RANGE = -6,       // an edit number outside 1-9999, a range out of order, or an edit of
+                                  // the job that is no longer in the list
+    LM_EDIT_NOT_STORED = -7,      // a block of the edit could not be written, or a transition lacks its B roll
+    LM_FILE_FAILED = -8,          // a list or image file is missing, damaged, or could not be read,
+                                  // positioned or written
+    LM_REEL_NOT_LOGGED = -9,      // the reel is not in the reel log
+    LM_EDIT_NUMBERS_USED_UP = -10, // no edit number is left above the highest one
+    LM_PAIR_VARIABLE_SPEED = -12, // clean-up: a roll of the front edit runs at variable speed
+    LM_PAIR_SPLIT = -13,          // clean-up: an edit of the pair has a split
+    LM_REELS_DIFFER = -14,        // the two edits are of different recorder reels
+    LM_BAD_EDIT_MODE = -15,       // the edit modes do not fit: a clean-up pair whose modes cannot be
+                                  // joined, or a list line without a known edit-mode text
+    LM_FIRST_EDIT_NOT_FOUND = -16, // the first edit of the range is not in the list
+    LM_LAST_EDIT_NOT_FOUND = -17, // the last edit is not in the list or not after the first
+    LM_CUT_IN_TRANSITION = -18,   // the cut point lies inside the edit's transition: nothing cut
+    LM_NO_ROOM_FOR_EDIT = -19,    // the list has no room for the corrected edit
+    LM_EDIT_UNCHANGED = -20,      // the corrected edit equals the stored one
+    LM_PAIR_GPI_EVENTS = -21,     // clean-up: the front edit has GPI events
+    LM_TC_FAILED = -22,           // timecode arithmetic failed, a timecode type is unknown, or the list
+                                  // insert failed
+    LM_RANGE_NOT_FOUND = -23,     // the start or end edit of a job is not in the list
+    LM_FRAME_RATE_MISMATCH = -24, // timecodes of 24 or 25 frames meet timecodes of another rate
+    LM_PAIR_PREREAD = -25,        // clean-up: the back edit is a preread edit
+    LM_BAD_ARGUMENT = -26,        // a missing or out-of-range argument or an inconsistent list header
+    LM_EDIT_INCOMPLETE = -27,     // an edit lacks what the job needs (its basis, its B roll, its link
+                                  // numbers), a range counts more edits than the list holds, or the
+                                  // list holds no edit at all
+    LM_PAIR_MULTI_SPLIT_IN = -28, // clean-up: an edit of the pair has a multi-split in
+    LM_PAIR_MULTI_SPLIT_OUT = -29, // clean-up: an edit of the pair has a multi-split out
+    LM_PAIR_REGISTER_LINK = -30,  // clean-up: the front edit is linked to a register
+    LM_LINK_NUMBER_RANGE = -31,   // a register link number of the image is above the highest one
+    LM_LINK_NUMBER_TAKEN = -32,   // the edit's register link number is already used in the list
+    LM_PAIR_EFFECT_REGISTER = -34, // clean-up: a roll of the front edit recalls an effect register
+    LM_HAS_EVENTS = -35,          // the edit carries device-control events (clean-up), or event data
+                                  // (material copy)
+    LM_NO_FREE_SLOT = -36,        // no free block slot in the edit's cells
+    LM_NOTES_NOT_UNITED = -37,    // the notes of two merged edits could not be put together
+    LM_OVER_12_HOURS = -39,       // the total duration of the gap list exceeds 12 hours
+    LM_PAIR_SWITCHER_EVENTS = -40, // clean-up: the front edit has switcher events
+    LM_TBC_BLOCKS = -41,          // a time-base-corrector block could not be stored, or (clean-up) the
+                                  // front edit has one
+    LM_PAIR_MIXER_EVENTS = -42,   // clean-up: the front edit has mixer events
+    LM_SWVP_NOT_STORED = -43,     // a switcher video-process block could not be stored
+    LM_CCR_NOT_STORED = -44,      // a colour-corrector block could not be stored
+    LM_PAIR_SWVP = -45,           // clean-up: the front edit has switcher video-process blocks
+    LM_PAIR_CCR = -46,            // clean-up: the front edit has colour-corrector blocks
+    LM_PAIR_KEY_EVENTS = -47,     // clean-up: the front edit has key events
+    LM_PULLDOWN_TYPES = -48,      // the list holds timecode types the 24-frame pulldown cannot convert
+};
+
 // -------------------------------------------------------------- cell store
 lm_edit_data *lm_initEditList(void *buffer, size_t size);
 int lm_clearList(lm_edit_data *pEDL, uint32_t cells);

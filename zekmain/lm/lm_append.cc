@@ -127,7 +127,7 @@ int lm_appendEdit(lm_edit_data *pEDL, uint16_t desEditNum, uint16_t appEditNum, 
     uint32_t des, app, first, last;
     if (lmc_find(pEDL, desEditNum, h->listHead, &des) != 0 || lmc_find(pEDL, appEditNum, h->listHead, &app) != 0 ||
         lmc_find(pEDL, startEditNum, h->listHead, &first) != 0 || lmc_find(pEDL, endEditNum, first, &last) != 0)
-        return -4;
+        return LM_EDIT_NOT_FOUND;
     uint8_t *dbp = lmc_block(pEDL, des, LM_BLK_BASIS), *dap = lmc_block(pEDL, des, LM_BLK_AROLL);
     if (dbp == nullptr || dap == nullptr) return -1;
     TCPOS desIn, desOut, appIn, appOut;
@@ -135,7 +135,7 @@ int lm_appendEdit(lm_edit_data *pEDL, uint16_t desEditNum, uint16_t appEditNum, 
     uint8_t *abp = lmc_block(pEDL, app, LM_BLK_BASIS);
     if (abp == nullptr) return -1;
     lm_basis db = lm_rd<lm_basis>(dbp), ab = lm_rd<lm_basis>(abp);
-    if (std::memcmp(ab.reelName, db.reelName, 8) != 0) return -14;
+    if (std::memcmp(ab.reelName, db.reelName, 8) != 0) return LM_REELS_DIFFER;
     if (!video_range(pEDL, app, &appIn, &appOut)) return -1;
     const uint8_t t = db.tcType;
     TCPOS appOutT = lmc_pos(appOut.tcfield, t), desInT = lmc_pos(desIn.tcfield, t);
@@ -179,28 +179,28 @@ int lm_appendEdit(lm_edit_data *pEDL, uint16_t desEditNum, uint16_t appEditNum, 
 
 int lm_initPullUp(lm_edit_data *pEDL, lm_info_advcleanup *p_pullInfo, uint16_t startNum, uint16_t endNum,
                   const char *p_recordReelName) {
-    if (pEDL == nullptr || p_pullInfo == nullptr || p_recordReelName == nullptr) return -26;
+    if (pEDL == nullptr || p_pullInfo == nullptr || p_recordReelName == nullptr) return LM_BAD_ARGUMENT;
     const size_t len = strnlen(p_recordReelName, 8);
-    if (len < 1 || len > 7) return -26;
+    if (len < 1 || len > 7) return LM_BAD_ARGUMENT;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     uint32_t s, e;
     int32_t ps = 0, pe = 0;
     if (startNum < lm_getMinEditNum(pEDL)) {
         s = h->listHead;
-        if (!lmc_number(pEDL, s, &startNum)) return -27;
+        if (!lmc_number(pEDL, s, &startNum)) return LM_EDIT_INCOMPLETE;
     } else if (lmc_find(pEDL, startNum, h->listHead, &s, &ps) != 0) {
-        return -23;
+        return LM_RANGE_NOT_FOUND;
     }
     if (endNum > lm_getMaxEditNum(pEDL)) {
         e = h->listTail;
-        if (!lmc_number(pEDL, e, &endNum)) return -27;
+        if (!lmc_number(pEDL, e, &endNum)) return LM_EDIT_INCOMPLETE;
         pe = static_cast<int32_t>(h->listLen) - 1;
         // Position of the start edit from the head.
         uint32_t c = h->listHead;
-        if (lmc_find(pEDL, startNum, c, &c, &ps) != 0) return -23;
+        if (lmc_find(pEDL, startNum, c, &c, &ps) != 0) return LM_RANGE_NOT_FOUND;
     } else {
-        if (lmc_find(pEDL, endNum, s, &e, &pe) != 0) return -23;
+        if (lmc_find(pEDL, endNum, s, &e, &pe) != 0) return LM_RANGE_NOT_FOUND;
         pe += ps;
     }
     std::memset(p_pullInfo, 0, offsetof(lm_info_advcleanup, validOffset));
@@ -221,20 +221,20 @@ int lm_stepPullUp(lm_edit_data *pEDL, lm_info_advcleanup *p_pullInfo) {
     const lm_list_info *h = lm_info(pEDL);
     uint32_t S, E;
     int32_t span = 0;
-    if (lmc_find(pEDL, in.currEditNum != 0 ? in.currEditNum : in.startNum, h->listHead, &S) != 0) return -23;
-    if (lmc_find(pEDL, in.endNum, S, &E, &span) != 0) return -23;
+    if (lmc_find(pEDL, in.currEditNum != 0 ? in.currEditNum : in.startNum, h->listHead, &S) != 0) return LM_RANGE_NOT_FOUND;
+    if (lmc_find(pEDL, in.endNum, S, &E, &span) != 0) return LM_RANGE_NOT_FOUND;
     const uint8_t *sbp = lmc_block(pEDL, S, LM_BLK_BASIS);
-    if (sbp == nullptr) return -27;
+    if (sbp == nullptr) return LM_EDIT_INCOMPLETE;
     const lm_basis sb = lm_rd<lm_basis>(sbp);
     if (std::strncmp(sb.reelName, in.recorderReelName, 8) != 0) {
         uint16_t next;
-        if (!lmc_number(pEDL, pEDL[S].nextEDIT, &next)) return -27;
+        if (!lmc_number(pEDL, pEDL[S].nextEDIT, &next)) return LM_EDIT_INCOMPLETE;
         in.currEditNum = next;
         in.finishCount++;
         return 0;
     }
     TCPOS Pin, Pout;
-    if (!video_range(pEDL, S, &Pin, &Pout, true)) return -27;
+    if (!video_range(pEDL, S, &Pin, &Pout, true)) return LM_EDIT_INCOMPLETE;
     bool gap = false;
     uint16_t moved = 0, merged = 0;
     int32_t shift = 0;
@@ -242,16 +242,16 @@ int lm_stepPullUp(lm_edit_data *pEDL, lm_info_advcleanup *p_pullInfo) {
     uint32_t c = S;
     for (int32_t k = 0; k < span; k++) {
         c = pEDL[c].nextEDIT;
-        if (!lm_cellOk(pEDL, c)) return -27;
+        if (!lm_cellOk(pEDL, c)) return LM_EDIT_INCOMPLETE;
         const uint8_t *bp = lmc_block(pEDL, c, LM_BLK_BASIS);
-        if (bp == nullptr) return -27;
+        if (bp == nullptr) return LM_EDIT_INCOMPLETE;
         const lm_basis b = lm_rd<lm_basis>(bp);
         if (std::strncmp(b.reelName, in.recorderReelName, 8) != 0) {
             in.finishCount++;
             continue;
         }
         TCPOS Ein, Eout;
-        if (!video_range(pEDL, c, &Ein, &Eout, true)) return -27;
+        if (!video_range(pEDL, c, &Ein, &Eout, true)) return LM_EDIT_INCOMPLETE;
         const bool eBefore = lm_TcCmpPosPos(&Eout, &Pin) == 4, pBefore = lm_TcCmpPosPos(&Pout, &Ein) == 4;
         if (eBefore || pBefore) {
             moved = b.editNumber;
@@ -283,7 +283,7 @@ int lm_stepPullUp(lm_edit_data *pEDL, lm_info_advcleanup *p_pullInfo) {
         in.currEditNum = merged;
     } else if (pEDL[S].nextEDIT != 0) {
         uint16_t next;
-        if (!lmc_number(pEDL, pEDL[S].nextEDIT, &next)) return -27;
+        if (!lmc_number(pEDL, pEDL[S].nextEDIT, &next)) return LM_EDIT_INCOMPLETE;
         in.currEditNum = next;
     }
     if (!gap) return 0;

@@ -146,8 +146,8 @@ bool same_blocks(const TypeRow (&rows)[N], lm_edit_data *l1, uint32_t c1, lm_edi
 // the scratch list as its first edit.
 int stored_and_scratch(lm_edit_data *pEDL, DC_DATA *pDC, uint32_t *stored, lm_edit_data **scratch,
                        uint32_t *scratchCell) {
-    if (pDC->edt_num < LM_EDITNO_MIN || pDC->edt_num > LM_EDITNO_MAX) return -4;
-    if (lmc_find(pEDL, static_cast<uint16_t>(pDC->edt_num), lm_info(pEDL)->listHead, stored) != 0) return -4;
+    if (pDC->edt_num < LM_EDITNO_MIN || pDC->edt_num > LM_EDITNO_MAX) return LM_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, static_cast<uint16_t>(pDC->edt_num), lm_info(pEDL)->listHead, stored) != 0) return LM_EDIT_NOT_FOUND;
     lm_edit_data *s = lm_initEditList(g_scratch, sizeof(g_scratch));
     if (s == nullptr) return -1;
     const int r = lm_storeEdit(s, pDC, 0);
@@ -188,11 +188,11 @@ bool before(const TCPOS &a, const TCPOS &b) { return lm_TcCmpPosPos(&a, &b) == 4
 int auto_clean(lm_edit_data *pEDL, uint16_t editNum, const char *reel, bool needReel) {
     if (pEDL == nullptr) return -1;
     if (needReel && reel == nullptr) return -1;
-    if (editNum < LM_EDITNO_MIN || editNum > LM_EDITNO_MAX) return -6;
+    if (editNum < LM_EDITNO_MIN || editNum > LM_EDITNO_MAX) return LM_BAD_EDIT_RANGE;
     uint32_t N;
-    if (lmc_find(pEDL, editNum, lm_info(pEDL)->listHead, &N) != 0) return -4;
+    if (lmc_find(pEDL, editNum, lm_info(pEDL)->listHead, &N) != 0) return LM_EDIT_NOT_FOUND;
     const uint32_t P = pEDL[N].preEDIT;
-    if (P == 0) return -6;
+    if (P == 0) return LM_BAD_EDIT_RANGE;
     if (!lm_cellOk(pEDL, P)) return -1;
     const uint8_t *nbp = lmc_block(pEDL, N, LM_BLK_BASIS);
     if (needReel) {
@@ -346,22 +346,22 @@ int lm_checkCorrectEdit(lm_edit_data *pEDL, DC_DATA *pDC) {
     if (pEDL == nullptr || pDC == nullptr) return -1;
     uint32_t stored, sc;
     lm_edit_data *s;
-    if (pDC->edt_num < LM_EDITNO_MIN || pDC->edt_num > LM_EDITNO_MAX) return -4;
-    if (lmc_find(pEDL, static_cast<uint16_t>(pDC->edt_num), lm_info(pEDL)->listHead, &stored) != 0) return -4;
+    if (pDC->edt_num < LM_EDITNO_MIN || pDC->edt_num > LM_EDITNO_MAX) return LM_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, static_cast<uint16_t>(pDC->edt_num), lm_info(pEDL)->listHead, &stored) != 0) return LM_EDIT_NOT_FOUND;
     const int32_t have = lm_getCellNumOfEdit(pEDL, &pEDL[stored]);
     if (have == 0) return -1;
     const int32_t need = lm_calcEditSize(pEDL, pDC);
     if (need < 0) return -1;
     int r = stored_and_scratch(pEDL, pDC, &stored, &s, &sc);
     if (r != 0) return r;
-    if (lm_compareEDITByType(s, sc, pEDL, stored) == 100) return -20;
+    if (lm_compareEDITByType(s, sc, pEDL, stored) == 100) return LM_EDIT_UNCHANGED;
     TCPOS o1, o2;
     char r1[8], r2[8];
     if (out_and_reel(s, sc, &o1, r1) != 0 || out_and_reel(pEDL, stored, &o2, r2) != 0) return -1;
     const bool sameOut = lm_TcCmpPosPos(&o1, &o2) == 3 && lm_TcCmpPosPos(&o2, &o1) == 3;
-    const int result = sameOut && std::strncmp(r1, r2, 8) == 0 ? 3 : 0;
+    const int result = sameOut && std::strncmp(r1, r2, 8) == 0 ? LM_SAME_END : LM_OK;
     const int64_t freeCells = lm_info(pEDL)->freeLen;
-    if (need > have && have + freeCells < need) return -19;
+    if (need > have && have + freeCells < need) return LM_NO_ROOM_FOR_EDIT;
     return result;
 }
 

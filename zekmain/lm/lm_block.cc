@@ -235,7 +235,7 @@ int lm_clearEdit(lm_edit_data *pEDL, uint32_t mainCell) {
 int lm_copyNewEdit(lm_edit_data *pEDL, uint32_t mainCell) {
     if (!lm_cellOk(pEDL, mainCell)) return -1;
     const uint16_t maxNo = lm_getMaxEditNum(pEDL);
-    if (maxNo > LM_EDITNO_MAX - 1) return -10;
+    if (maxNo > LM_EDITNO_MAX - 1) return LM_EDIT_NUMBERS_USED_UP;
     uint16_t own;
     const int32_t n = lm_chainCells(pEDL, mainCell);
     if (n < 0 || lm_getEditNo(pEDL, mainCell, &own) != 0) return -1;
@@ -254,7 +254,7 @@ int lm_copyNewEdit(lm_edit_data *pEDL, uint32_t mainCell) {
 }
 
 int lm_deleteEditBlock(lm_edit_data *pEDL, uint32_t mainCell, uint16_t code) {
-    if (!lm_cellOk(pEDL, mainCell)) return -26;
+    if (!lm_cellOk(pEDL, mainCell)) return LM_BAD_ARGUMENT;
     uint32_t c;
     uint8_t s;
     if (lm_findBlock(pEDL, mainCell, code, &c, &s) != 0) return 0;

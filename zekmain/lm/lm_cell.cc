@@ -45,7 +45,7 @@ int32_t lm_getFreeListNum(const lm_edit_data *pEDL) {
 int lm_makeNode(lm_edit_data *pEDL, uint32_t n, uint32_t *mainCell) {
     if (pEDL == nullptr || n == 0 || mainCell == nullptr) return -1;
     lm_list_info *h = lm_info(pEDL);
-    if (n > h->freeLen) return -2;
+    if (n > h->freeLen) return LM_FULL;
     const uint32_t first = h->freeHead;
     if (!lm_cellOk(pEDL, first)) return -1;
     // Find the node's last cell before changing anything.

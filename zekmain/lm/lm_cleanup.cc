@@ -18,9 +18,9 @@ bool any_entry(const lm_blk_pointer *e, uint32_t n) {
 }
 
 int split_reason(const lm_blk_pointers &d) {
-    if (d.splitBlock.cellOffset != 0) return -13;
-    if (d.multisplitinBlock.cellOffset != 0) return -28;
-    if (d.multisplitoutBlock.cellOffset != 0) return -29;
+    if (d.splitBlock.cellOffset != 0) return LM_PAIR_SPLIT;
+    if (d.multisplitinBlock.cellOffset != 0) return LM_PAIR_MULTI_SPLIT_IN;
+    if (d.multisplitoutBlock.cellOffset != 0) return LM_PAIR_MULTI_SPLIT_OUT;
     return 0;
 }
 
@@ -30,46 +30,46 @@ int check_pair(lm_edit_data *pEDL, uint32_t frontCell, uint32_t backCell, bool s
         return -1;
     const lm_blk_pointers &f = g_front;
     if (lm_getBlkPointers(pEDL, frontCell, &g_front) != 0) return -1;
-    if (any_entry(f.gpiBlock, 32) || any_entry(f.extendgpiBlock, 128)) return -21;
-    if (any_entry(f.keyevtBlock, 64)) return -47;
+    if (any_entry(f.gpiBlock, 32) || any_entry(f.extendgpiBlock, 128)) return LM_PAIR_GPI_EVENTS;
+    if (any_entry(f.keyevtBlock, 64)) return LM_PAIR_KEY_EVENTS;
     const uint8_t *bp = lm_blkAt(pEDL, f.basisBlock);
     if (bp == nullptr) return -1;
     const lm_basis fb = lm_rd<lm_basis>(bp);
-    if (fb.registerLinkNumber != 0) return -30;
+    if (fb.registerLinkNumber != 0) return LM_PAIR_REGISTER_LINK;
     const uint8_t *ap = lm_blkAt(pEDL, f.arollBlock);
     if (ap == nullptr) return -1;
     const lm_aroll a = lm_rd<lm_aroll>(ap);
     const uint8_t *bbp = lm_blkAt(pEDL, f.brollBlock), *aup = lm_blkAt(pEDL, f.audioBlock);
-    if (a.t.effectRegNum != 0) return -34;
-    if (bbp != nullptr && lm_rd<lm_broll>(bbp).t.effectRegNum != 0) return -34;
+    if (a.t.effectRegNum != 0) return LM_PAIR_EFFECT_REGISTER;
+    if (bbp != nullptr && lm_rd<lm_broll>(bbp).t.effectRegNum != 0) return LM_PAIR_EFFECT_REGISTER;
     for (uint32_t n = 0; n < LM_CROLL_MAX; n++) {
         const uint8_t *cp = lm_blkAt(pEDL, f.crollBlock[n]);
-        if (cp != nullptr && lm_rd<lm_croll>(cp).t.effectRegNum != 0) return -34;
+        if (cp != nullptr && lm_rd<lm_croll>(cp).t.effectRegNum != 0) return LM_PAIR_EFFECT_REGISTER;
     }
-    if (aup != nullptr && lm_rd<lm_audio>(aup).t.effectRegNum != 0) return -34;
+    if (aup != nullptr && lm_rd<lm_audio>(aup).t.effectRegNum != 0) return LM_PAIR_EFFECT_REGISTER;
     if (any_entry(f.dmcArollBlock, 25) || any_entry(f.dmcBrollBlock, 25) || any_entry(f.dmcAudioBlock, 25))
-        return -35;
+        return LM_HAS_EVENTS;
     for (uint32_t n = 0; n < LM_CROLL_MAX; n++)
-        if (any_entry(f.dmcCrollBlock[n], 25)) return -35;
-    if (any_entry(f.swerBlock, 25)) return -40;
-    if (any_entry(f.mixerBlock, 25)) return -42;
+        if (any_entry(f.dmcCrollBlock[n], 25)) return LM_HAS_EVENTS;
+    if (any_entry(f.swerBlock, 25)) return LM_PAIR_SWITCHER_EVENTS;
+    if (any_entry(f.mixerBlock, 25)) return LM_PAIR_MIXER_EVENTS;
     if (f.tbcArollBlock.cellOffset || f.tbcBrollBlock.cellOffset || f.tbcAudioBlock.cellOffset ||
         any_entry(f.tbcCrollBlock, LM_CROLL_MAX))
-        return -41;
+        return LM_TBC_BLOCKS;
     if (f.ccrArollBlock.cellOffset || f.ccrBrollBlock.cellOffset || f.ccrAudioBlock.cellOffset ||
         any_entry(f.ccrCrollBlock, LM_CROLL_MAX))
-        return -46;
+        return LM_PAIR_CCR;
     if (f.swvpArollBlock.cellOffset || f.swvpBrollBlock.cellOffset || f.swvpAudioBlock.cellOffset ||
         any_entry(f.swvpCrollBlock, LM_CROLL_MAX))
-        return -45;
+        return LM_PAIR_SWVP;
     if (speeds) {
-        if (a.arollSpeedFlag != 0) return -12;
-        if (bbp != nullptr && lm_rd<lm_broll>(bbp).brollSpeedFlag != 0) return -12;
+        if (a.arollSpeedFlag != 0) return LM_PAIR_VARIABLE_SPEED;
+        if (bbp != nullptr && lm_rd<lm_broll>(bbp).brollSpeedFlag != 0) return LM_PAIR_VARIABLE_SPEED;
         for (uint32_t n = 0; n < LM_CROLL_MAX; n++) {
             const uint8_t *cp = lm_blkAt(pEDL, f.crollBlock[n]);
-            if (cp != nullptr && lm_rd<lm_croll>(cp).crollSpeedFlag != 0) return -12;
+            if (cp != nullptr && lm_rd<lm_croll>(cp).crollSpeedFlag != 0) return LM_PAIR_VARIABLE_SPEED;
         }
-        if (aup != nullptr && lm_rd<lm_audio>(aup).audioSpeedFlag != 0) return -12;
+        if (aup != nullptr && lm_rd<lm_audio>(aup).audioSpeedFlag != 0) return LM_PAIR_VARIABLE_SPEED;
     }
     int r = split_reason(f);
     if (r != 0) return r;
@@ -78,11 +78,11 @@ int check_pair(lm_edit_data *pEDL, uint32_t frontCell, uint32_t backCell, bool s
     const uint8_t *cbp = lm_blkAt(pEDL, g_back.basisBlock);
     if (cbp == nullptr) return -1;
     const lm_basis cb = lm_rd<lm_basis>(cbp);
-    if (std::strncmp(fb.reelName, cb.reelName, 7) != 0) return -14;
+    if (std::strncmp(fb.reelName, cb.reelName, 7) != 0) return LM_REELS_DIFFER;
     const uint32_t fm = fb.editMode, bm = cb.editMode;
-    if ((fm & 1u) != 0) return -15;
-    if ((fm & ~3u) != 0 && (bm & ~3u) != 0 && (bm & fm) != fm) return -15;
-    if ((cb.bitArray & LM_BIT_PREREAD) != 0) return -25;
+    if ((fm & 1u) != 0) return LM_BAD_EDIT_MODE;
+    if ((fm & ~3u) != 0 && (bm & ~3u) != 0 && (bm & fm) != fm) return LM_BAD_EDIT_MODE;
+    if ((cb.bitArray & LM_BIT_PREREAD) != 0) return LM_PAIR_PREREAD;
     return 0;
 }
 
@@ -92,8 +92,8 @@ int init_job(lm_edit_data *pEDL, uint16_t startNum, uint16_t endNum, lm_info_cle
     if (needReel && reel == nullptr) return -1;
     std::memset(info, 0, sizeof(*info));
     uint32_t s, e;
-    if (lmc_find(pEDL, startNum, lm_info(pEDL)->listHead, &s) != 0) return -16;
-    if (lmc_find(pEDL, endNum, s, &e) != 0) return -17;
+    if (lmc_find(pEDL, startNum, lm_info(pEDL)->listHead, &s) != 0) return LM_FIRST_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, endNum, s, &e) != 0) return LM_LAST_EDIT_NOT_FOUND;
     uint16_t next;
     if (!lmc_number(pEDL, pEDL[s].nextEDIT, &next)) return -1;
     info->startNum = startNum;
@@ -123,8 +123,8 @@ int step_job(lm_edit_data *pEDL, lm_info_cleanup *info, const char *reel, bool n
     if (pEDL == nullptr || info == nullptr || (needReel && reel == nullptr)) return -1;
     std::memset(&info->cutInfo, 0, sizeof(info->cutInfo));
     uint32_t F, C;
-    if (lmc_find(pEDL, info->frwdNum, lm_info(pEDL)->listHead, &F) != 0) return -4;
-    if (lmc_find(pEDL, info->cutNum, F, &C) != 0) return -4;
+    if (lmc_find(pEDL, info->frwdNum, lm_info(pEDL)->listHead, &F) != 0) return LM_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, info->cutNum, F, &C) != 0) return LM_EDIT_NOT_FOUND;
     const bool cWasEnd = info->cutNum == info->endNum;
     // The record names the next pair before this one is worked on.
     if (cWasEnd) {
@@ -163,7 +163,7 @@ int step_job(lm_edit_data *pEDL, lm_info_cleanup *info, const char *reel, bool n
     if (lt(Fi, Ci) && lt(Ci, Fo) && ge(Co, Fo)) {
         // The back edit records over the front edit's tail.
         r = lm_cutEditTail(pEDL, F, &Ci);
-        if (r == -18) return 0;
+        if (r == LM_CUT_IN_TRANSITION) return 0;
         if (r != 0) return -1;
         set_cut(info, Ci.tcfield, Fo.tcfield, fb);
         return 0;
@@ -171,7 +171,7 @@ int step_job(lm_edit_data *pEDL, lm_info_cleanup *info, const char *reel, bool n
     if (ge(Fi, Ci) && lt(Fi, Co) && lt(Co, Fo)) {
         // ... over its head.
         r = lm_cutEditHead(pEDL, F, &Co);
-        if (r == -18) return 0;
+        if (r == LM_CUT_IN_TRANSITION) return 0;
         if (r != 0) return -1;
         set_cut(info, Fi.tcfield, Co.tcfield, fb);
         return 0;
@@ -203,7 +203,7 @@ int step_job(lm_edit_data *pEDL, lm_info_cleanup *info, const char *reel, bool n
             // The copy goes again, whatever refused the cut.
             if (drop_edit(pEDL, F2) != 0) return -1;
             h->curPos = oldCur;
-            return r == -18 ? 0 : -1;
+            return r == LM_CUT_IN_TRANSITION ? 0 : -1;
         }
         r = lm_cutEditHead(pEDL, F2, &Co);
         if (r != 0) {
@@ -211,7 +211,7 @@ int step_job(lm_edit_data *pEDL, lm_info_cleanup *info, const char *reel, bool n
             // and the number of the shortened one.
             if (lm_deleteEdit(pEDL, fb.editNumber, fb.editNumber) != 0) return -1;
             if (lm_setEditNo(pEDL, F2, fb.editNumber) != 0) return -1;
-            return r == -18 ? 0 : -1;
+            return r == LM_CUT_IN_TRANSITION ? 0 : -1;
         }
         set_cut(info, Ci.tcfield, Co.tcfield, fb);
         if (cWasEnd) {
@@ -232,10 +232,10 @@ int lm_setCleanUpCount(lm_edit_data *pEDL, lm_info_cleanup *info) {
     if (info->frwdNum == info->cutNum && info->frwdNum != info->endNum) return -1;
     uint32_t s, f, c, e;
     int32_t ps = 0, pf = 0, pc = 0, pe = 0;
-    if (lmc_find(pEDL, info->startNum, lm_info(pEDL)->listHead, &s, &ps) != 0) return -6;
-    if (lmc_find(pEDL, info->frwdNum, s, &f, &pf) != 0) return -6;
-    if (lmc_find(pEDL, info->cutNum, f, &c, &pc) != 0) return -6;
-    if (lmc_find(pEDL, info->endNum, c, &e, &pe) != 0) return -6;
+    if (lmc_find(pEDL, info->startNum, lm_info(pEDL)->listHead, &s, &ps) != 0) return LM_BAD_EDIT_RANGE;
+    if (lmc_find(pEDL, info->frwdNum, s, &f, &pf) != 0) return LM_BAD_EDIT_RANGE;
+    if (lmc_find(pEDL, info->cutNum, f, &c, &pc) != 0) return LM_BAD_EDIT_RANGE;
+    if (lmc_find(pEDL, info->endNum, c, &e, &pe) != 0) return LM_BAD_EDIT_RANGE;
     // Positions in the range, the start edit at 1.
     const uint32_t PF = static_cast<uint32_t>(pf) + 1;
     const uint32_t PC = PF + static_cast<uint32_t>(pc);

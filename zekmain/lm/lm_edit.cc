@@ -11,14 +11,14 @@ constexpr uint32_t kCopyCellsMax = 187;
 int find_run(lm_edit_data *pEDL, uint16_t head, uint16_t tail, uint32_t *first, uint32_t *last, int32_t *p1,
              int32_t *p2) {
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     if (!lm_cellOk(pEDL, h->listHead)) return -1;
     *first = h->listHead;
     *p1 = 0;
-    if (lm_searchByEditNo(pEDL, head, first, p1) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, head, first, p1) != 0) return LM_EDIT_NOT_FOUND;
     *last = *first;
     *p2 = *p1;
-    if (lm_searchByEditNo(pEDL, tail, last, p2) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, tail, last, p2) != 0) return LM_EDIT_NOT_FOUND;
     return 0;
 }
 
@@ -36,7 +36,7 @@ int find_target(lm_edit_data *pEDL, uint16_t target, uint32_t *after) {
     }
     uint32_t c = h->listHead;
     int32_t pos = 0;
-    if (lm_searchByEditNo(pEDL, target, &c, &pos) != 0) return -5;
+    if (lm_searchByEditNo(pEDL, target, &c, &pos) != 0) return LM_TARGET_NOT_FOUND;
     *after = c;
     return 0;
 }
@@ -92,7 +92,7 @@ int copy_run(lm_edit_data *pEDL, uint16_t startEditNo, uint16_t endEditNo, uint1
     const uint16_t maxNo = lm_getMaxEditNum(pEDL);
     uint32_t num = copyEditNo > maxNo ? copyEditNo : maxNo + 1u;
     const uint32_t count = static_cast<uint32_t>(p2 - p1) + 1;
-    if (num + count - 1 > LM_EDITNO_MAX) return -6;
+    if (num + count - 1 > LM_EDITNO_MAX) return LM_BAD_EDIT_RANGE;
     if ((r = lm_checkCopyEdit(pEDL, first, last, p1, p2)) != 0) return r;
     // Every edit of the run must be copyable before the first cell is taken.
     uint32_t c = first;
@@ -205,7 +205,7 @@ int lm_checkCopyEdit(lm_edit_data *pEDL, uint32_t firstCell, uint32_t, int32_t f
         cells += n;
         c = pEDL[c].nextEDIT;
     }
-    return cells > lm_info(pEDL)->freeLen ? -2 : 0;
+    return cells > lm_info(pEDL)->freeLen ? LM_FULL : 0;
 }
 
 int lm_updateEditNum(lm_edit_data *pEDL, uint16_t headNum, uint16_t tailNum, uint16_t newNum) {
@@ -217,9 +217,9 @@ int lm_updateEditNum(lm_edit_data *pEDL, uint16_t headNum, uint16_t tailNum, uin
     uint32_t first = h->listHead, p1 = 0;
     for (;; p1++) {
         uint16_t no;
-        if (p1 >= len || !lm_cellOk(pEDL, first) || lm_getEditNo(pEDL, first, &no) != 0) return -6;
+        if (p1 >= len || !lm_cellOk(pEDL, first) || lm_getEditNo(pEDL, first, &no) != 0) return LM_BAD_EDIT_RANGE;
         if (no == headNum) break;
-        if (no == tailNum) return -6;
+        if (no == tailNum) return LM_BAD_EDIT_RANGE;
         if (no >= newNum && no < m1) m1 = no;
         first = pEDL[first].nextEDIT;
     }
@@ -227,18 +227,18 @@ int lm_updateEditNum(lm_edit_data *pEDL, uint16_t headNum, uint16_t tailNum, uin
     uint32_t last = h->listTail, back = 0;
     for (;; back++) {
         uint16_t no;
-        if (back >= len || !lm_cellOk(pEDL, last) || lm_getEditNo(pEDL, last, &no) != 0) return -6;
+        if (back >= len || !lm_cellOk(pEDL, last) || lm_getEditNo(pEDL, last, &no) != 0) return LM_BAD_EDIT_RANGE;
         if (no == tailNum) break;
-        if (no == headNum) return -6;
+        if (no == headNum) return LM_BAD_EDIT_RANGE;
         if (no >= newNum && no < m2) m2 = no;
         last = pEDL[last].preEDIT;
     }
     const uint32_t p2 = len - 1 - back;
-    if (p2 < p1) return -6;
+    if (p2 < p1) return LM_BAD_EDIT_RANGE;
     const uint32_t lastNew = newNum + (p2 - p1);
     // Numbers outside 1 .. 9999 are not edit numbers.
-    if (newNum < LM_EDITNO_MIN || lastNew > LM_EDITNO_MAX) return -6;
-    if (lastNew >= m1 || lastNew >= m2) return -3;
+    if (newNum < LM_EDITNO_MIN || lastNew > LM_EDITNO_MAX) return LM_BAD_EDIT_RANGE;
+    if (lastNew >= m1 || lastNew >= m2) return LM_EDIT_NUMBER_TAKEN;
     uint32_t c = first;
     for (uint32_t k = 0; k <= p2 - p1; k++) {
         uint16_t no;
@@ -291,11 +291,11 @@ int lm_getRegLinkBit(lm_edit_data *pEDL, uint16_t headNum, uint16_t tailNum, _Lo
 int32_t lm_getRegLinkNum(lm_edit_data *pEDL, uint16_t applyEditNo) {
     if (pEDL == nullptr) return -1;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     if (!lm_cellOk(pEDL, h->listHead)) return -1;
     uint32_t c = h->listHead;
     int32_t pos = 0;
-    if (lm_searchByEditNo(pEDL, applyEditNo, &c, &pos) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, applyEditNo, &c, &pos) != 0) return LM_EDIT_NOT_FOUND;
     uint16_t link;
     if (read_link(pEDL, c, &link) != 0) return -1;
     return link;
@@ -305,11 +305,11 @@ int lm_setRegLinkNum(lm_edit_data *pEDL, uint16_t applyEditNo, uint16_t regLinkN
     if (pEDL == nullptr) return -1;
     if (regLinkNO == 0) return 0;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     if (!lm_cellOk(pEDL, h->listHead)) return -1;
     uint32_t c = h->listHead;
     int32_t pos = 0;
-    if (lm_searchByEditNo(pEDL, applyEditNo, &c, &pos) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, applyEditNo, &c, &pos) != 0) return LM_EDIT_NOT_FOUND;
     const uint16_t owner = lm_srchRegLinkNum(pEDL, regLinkNO);
     if (owner != 0 && owner != applyEditNo) return -1;
     uint8_t *raw;

@@ -443,7 +443,7 @@ int lm_moveLineSource(char *szLineBuff, int szType) {
                     found = i;
                     break;
                 }
-        if (found < 0) return -15;
+        if (found < 0) return LM_BAD_EDIT_MODE;
         std::memcpy(szLineBuff + t.E[2] - 1, work + found, (size_t)(t.S[2] - 1));
     }
     for (int f = 3; f < count; f++) {

@@ -27,9 +27,9 @@ extern int gOutputInPrinters;                        // 0 file mode, 1 printer m
 // Load / write status codes shared by the family.
 inline constexpr int LM_LOAD_MORE = 10;              // an edit was loaded, more follow
 inline constexpr int LM_LOAD_LAST = 50;              // the last edit was loaded
-inline constexpr int LM_ERR_FILE = -8;               // no file / file not positionable
-inline constexpr int LM_ERR_TCTYPE = -24;            // 25/24-frame mixed with another type
-inline constexpr int LM_ERR_DESC = -26;              // null descriptor / buffer
+inline constexpr int LM_ERR_FILE = LM_FILE_FAILED;   // no file / file not positionable
+inline constexpr int LM_ERR_TCTYPE = LM_FRAME_RATE_MISMATCH; // 25/24-frame mixed with another type
+inline constexpr int LM_ERR_DESC = LM_BAD_ARGUMENT;  // null descriptor / buffer
 
 // ------------------------------------------------------------ column templates
 // Each template is the blank-filled image of one line; columns count from 1

@@ -172,7 +172,7 @@ int gap_finish(lm_gap_list *g) {
 
     const lm_gap_info &last = e[left - 1];
     if (e[0].headOfEditNum != 0 && last.tailOfEditNum != 0 && lm_TcCmpPosPos(&last.outpoint, &e[0].inpoint) == 4)
-        return -39;
+        return LM_OVER_12_HOURS;
     return 0;
 }
 
@@ -199,11 +199,11 @@ int lm_initGapList(lm_edit_data *pEDL, lm_gap_list *p_gapList) {
     if (pEDL == nullptr || p_gapList == nullptr || p_gapList->p_recorderReelName == nullptr ||
         (p_gapList->editMode & kChannels) == 0) {
         std::fprintf(stderr, "[lm_initGapList] bad argument\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     lm_gap_list *g = p_gapList;
     const uint16_t minNo = lm_getMinEditNum(pEDL);
-    if (minNo == 0) return -27;
+    if (minNo == 0) return LM_EDIT_INCOMPLETE;
     const uint16_t maxNo = lm_getMaxEditNum(pEDL);
     const lm_list_info *h = lm_info(pEDL);
 
@@ -211,14 +211,14 @@ int lm_initGapList(lm_edit_data *pEDL, lm_gap_list *p_gapList) {
     int32_t pos = 0;
     if (g->startEdit >= minNo && lm_searchByEditNo(pEDL, g->startEdit, &first, &pos) != 0) {
         std::fprintf(stderr, "[lm_initGapList] start edit %u not found\n", g->startEdit);
-        return -23;
+        return LM_RANGE_NOT_FOUND;
     }
     uint32_t last = h->listTail;
     if (g->endEdit <= maxNo) {
         last = first;
         if (lm_searchByEditNo(pEDL, g->endEdit, &last, &pos) != 0) {
             std::fprintf(stderr, "[lm_initGapList] end edit %u not found\n", g->endEdit);
-            return -23;
+            return LM_RANGE_NOT_FOUND;
         }
     }
 
@@ -242,10 +242,10 @@ int lm_initGapList(lm_edit_data *pEDL, lm_gap_list *p_gapList) {
 }
 
 int lm_stepGapList(lm_edit_data *pEDL, lm_gap_list *p_gapList) {
-    if (pEDL == nullptr || p_gapList == nullptr) return -26;
+    if (pEDL == nullptr || p_gapList == nullptr) return LM_BAD_ARGUMENT;
     lm_gap_list *g = p_gapList;
     const uint32_t n = g->numsOfEdits;
-    if (n > LM_GAP_MAX) return -26;
+    if (n > LM_GAP_MAX) return LM_BAD_ARGUMENT;
     if (g->curEditNum >= n || n <= 1) {
         g->curEditNum = static_cast<uint16_t>(n);
         if (n == 1) g->linkTotalNum = 1;
@@ -273,7 +273,7 @@ int lm_stepGapList(lm_edit_data *pEDL, lm_gap_list *p_gapList) {
             e[1].tailOfEditNum = 0;
             g->linkTotalNum = 1;
             g->curEditNum = static_cast<uint16_t>(n);
-            return -39;
+            return LM_OVER_12_HOURS;
         }
         case GAP_COMP_COVERS:
             dest.headOfEditNum = comp.headOfEditNum;
@@ -304,7 +304,7 @@ int lm_stepGapList(lm_edit_data *pEDL, lm_gap_list *p_gapList) {
 }
 
 int lm_printGapList(FILE *fp, const lm_gap_list *p_gapList, const char *showStTime) {
-    if (fp == nullptr || p_gapList == nullptr || showStTime == nullptr) return -26;
+    if (fp == nullptr || p_gapList == nullptr || showStTime == nullptr) return LM_BAD_ARGUMENT;
     const lm_gap_list *g = p_gapList;
     const uint32_t n = g->linkTotalNum > LM_GAP_MAX ? LM_GAP_MAX : g->linkTotalNum;
     static const char kEol[] = "\r\n";

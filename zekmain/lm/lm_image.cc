@@ -74,13 +74,13 @@ int check_image(FILE *fp, const lm_list_info &hd, uint32_t *cells, uint32_t *has
     uint32_t n = 0, prevMain = 0, c = hd.listHead;
     uint32_t h = 2166136261u;
     for (uint32_t e = 0; e < hd.listLen; e++) {
-        if (c == 0) return -8;  // fewer edits than the header counts
+        if (c == 0) return LM_FILE_FAILED;  // fewer edits than the header counts
         uint32_t x = c, prev = prevMain;
         bool main = true;
         while (x != 0) {
-            if (x >= size || s_used[x] != 0) return -8;
-            if (!read_exact(fp, &s_cell, LM_CELL_SIZE)) return -8;
-            if (s_cell.preEDIT != prev || (!main && s_cell.extraEDIT != 0)) return -8;
+            if (x >= size || s_used[x] != 0) return LM_FILE_FAILED;
+            if (!read_exact(fp, &s_cell, LM_CELL_SIZE)) return LM_FILE_FAILED;
+            if (s_cell.preEDIT != prev || (!main && s_cell.extraEDIT != 0)) return LM_FILE_FAILED;
             h = fnv(h, &s_cell, LM_CELL_SIZE);
             s_used[x] = 1;
             s_target[n++] = x;
@@ -96,7 +96,7 @@ int check_image(FILE *fp, const lm_list_info &hd, uint32_t *cells, uint32_t *has
             }
         }
     }
-    if (c != 0 || hd.listTail != prevMain) return -8;
+    if (c != 0 || hd.listTail != prevMain) return LM_FILE_FAILED;
     *cells = n;
     *hash = h;
     return 0;
@@ -174,7 +174,7 @@ int copy_image_edit(FILE *in, EditWriter &w, uint32_t *mainIdx, uint32_t *cellCo
         s_cell.preEDIT = prevExtra;
         s_cell.extraEDIT = 0;
         s_cell.nextEDIT = more ? w.next : 0;
-        if (!w.put(s_cell, x)) return -8;
+        if (!w.put(s_cell, x)) return LM_FILE_FAILED;
         prevExtra = x;
         if (++count > LM_CELLS_MAX) return -1;
     }
@@ -188,15 +188,15 @@ int copy_image_edit(FILE *in, EditWriter &w, uint32_t *mainIdx, uint32_t *cellCo
 int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t lastNum, bool links) {
     const char *who = links ? "[lm_mergeEDL_RegLink]" : "[lm_mergeEDL]";
     if (pEDL == nullptr) return -1;
-    if (in == nullptr || out == nullptr) return -8;
+    if (in == nullptr || out == nullptr) return LM_FILE_FAILED;
     const lm_list_info *lh = lm_info(pEDL);
-    if (lh->listLen == 0) return links ? -4 : -1;
+    if (lh->listLen == 0) return links ? LM_EDIT_NOT_FOUND : -1;
     uint32_t first = lh->listHead, last;
     int32_t firstPos = 0, lastPos;
-    if (lm_searchByEditNo(pEDL, firstNum, &first, &firstPos) != 0) return links ? -4 : -1;
+    if (lm_searchByEditNo(pEDL, firstNum, &first, &firstPos) != 0) return links ? LM_EDIT_NOT_FOUND : -1;
     last = first;
     lastPos = firstPos;
-    if (lm_searchByEditNo(pEDL, lastNum, &last, &lastPos) != 0) return links ? -4 : -1;
+    if (lm_searchByEditNo(pEDL, lastNum, &last, &lastPos) != 0) return links ? LM_EDIT_NOT_FOUND : -1;
     const int32_t rangeLen = lastPos - firstPos + 1;
 
     if (links) {
@@ -223,7 +223,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
         bool hasBasis = false;
         const int r = copy_image_edit(in, w, &idx, &count, &basis, &hasBasis);
         if (r != 0) {
-            if (r == -8) std::fprintf(stderr, "%s the merged image could not be written\n", who);
+            if (r == LM_FILE_FAILED) std::fprintf(stderr, "%s the merged image could not be written\n", who);
             else std::fprintf(stderr, "%s the image ends inside edit %u of %u\n", who, e + 1, hd.listLen);
             return r;
         }
@@ -242,7 +242,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
         if (e + 1 == hd.listLen &&
             lm_check_mergeConds(pEDL, first, s_ms.refType, room, &s_ms.nos, 0, 1) != 0)
             s_main.nextEDIT = 0;
-        if (!w.put(s_main, idx)) return -8;
+        if (!w.put(s_main, idx)) return LM_FILE_FAILED;
         w.prevMain = idx;
         w.lastMainOfs = s_main.nextEDIT != 0 ? HEADER_SIZE + static_cast<long>(LM_CELL_SIZE) * (idx - 1) : -1;
     }
@@ -251,7 +251,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
     // The range must fit the image's kind of timecode.
     const uint8_t *fb = lm_GetBlockInEdit(pEDL, &pEDL[first], LM_BLK_BASIS);
     if (hd.listLen > 0) {
-        if (fb == nullptr) return -27;
+        if (fb == nullptr) return LM_EDIT_INCOMPLETE;
         if (!same_family(lm_rd<lm_basis>(fb).tcType, s_ms.refType)) {
             std::fprintf(stderr, "%s timecode types of different families\n", who);
             result = -24;
@@ -322,7 +322,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
                 cell.preEDIT = j == 1 ? 0 : idx + static_cast<uint32_t>(j) - 1;
                 cell.extraEDIT = 0;
                 cell.nextEDIT = j + 1 < n ? idx + static_cast<uint32_t>(j) + 1 : 0;
-                if (!w.put(cell, idx + static_cast<uint32_t>(j))) return -8;
+                if (!w.put(cell, idx + static_cast<uint32_t>(j))) return LM_FILE_FAILED;
             }
             x = nx;
         }
@@ -336,7 +336,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
                 0)
                 s_main.nextEDIT = idx + static_cast<uint32_t>(n);
         }
-        if (!w.put(s_main, idx)) return -8;
+        if (!w.put(s_main, idx)) return LM_FILE_FAILED;
         w.next = idx + static_cast<uint32_t>(n);
         w.prevMain = idx;
         w.lastMainOfs = s_main.nextEDIT != 0 ? HEADER_SIZE + static_cast<long>(LM_CELL_SIZE) * (idx - 1) : -1;
@@ -345,7 +345,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
         c = nextCell;
     }
     // The edit before a failed one links to nothing.
-    if (result != 0 && !w.cut_last()) return -8;
+    if (result != 0 && !w.cut_last()) return LM_FILE_FAILED;
 
     // Header.
     lm_list_info oh = hd;
@@ -363,7 +363,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
     }
     if (std::fseek(out, 0, SEEK_SET) != 0 || !write_exact(out, &oh, sizeof(oh)) || std::fflush(out) != 0) {
         std::fprintf(stderr, "%s the merged image could not be written\n", who);
-        return -8;
+        return LM_FILE_FAILED;
     }
     return result;
 }
@@ -374,7 +374,7 @@ int merge(lm_edit_data *pEDL, FILE *in, FILE *out, uint16_t firstNum, uint16_t l
 
 int lm_saveEDLImage(lm_edit_data *pEDL, FILE *fp) {
     if (pEDL == nullptr) return -1;
-    if (fp == nullptr) return -8;
+    if (fp == nullptr) return LM_FILE_FAILED;
     const lm_list_info *h = lm_info(pEDL);
     // The chains are checked before the first byte is written.
     uint32_t c = h->listHead, total = 0;
@@ -396,36 +396,36 @@ int lm_saveEDLImage(lm_edit_data *pEDL, FILE *fp) {
     }
     if (!ok || std::fflush(fp) != 0) {
         std::fprintf(stderr, "[lm_saveEDLImage] the image could not be written\n");
-        return -8;
+        return LM_FILE_FAILED;
     }
     return 0;
 }
 
 int lm_restoreEDLImage(lm_edit_data *pEDL, FILE *fp) {
     if (pEDL == nullptr) return -1;
-    if (fp == nullptr) return -8;
+    if (fp == nullptr) return LM_FILE_FAILED;
     lm_list_info *lh = lm_info(pEDL);
     const long start = std::ftell(fp);
     lm_list_info hd{};
     if (start < 0 || !read_exact(fp, &hd, sizeof(hd))) {
         std::fprintf(stderr, "[lm_restoreEDLImage] short image header\n");
-        return -8;
+        return LM_FILE_FAILED;
     }
-    if (lh->EDLsize < hd.EDLsize) return -2;
+    if (lh->EDLsize < hd.EDLsize) return LM_FULL;
     const bool empty_ok = hd.listLen != 0 || (hd.listHead == 0 && hd.listTail == 0);
     if (hd.EDLsize < LM_CELLS_MIN || hd.listLen >= hd.EDLsize || hd.listHead >= hd.EDLsize ||
         hd.listTail >= hd.EDLsize || !empty_ok) {
         std::fprintf(stderr, "[lm_restoreEDLImage] implausible image header\n");
-        return -8;
+        return LM_FILE_FAILED;
     }
     uint32_t cells = 0, hash = 0;
     if (check_image(fp, hd, &cells, &hash) != 0) {
         std::fprintf(stderr, "[lm_restoreEDLImage] damaged image: bad cell index, link or length\n");
-        return -8;
+        return LM_FILE_FAILED;
     }
     if (std::fseek(fp, start + HEADER_SIZE, SEEK_SET) != 0) {
         std::fprintf(stderr, "[lm_restoreEDLImage] the image cannot be read again\n");
-        return -8;
+        return LM_FILE_FAILED;
     }
     // Second pass: the checked cells into their places.
     const uint32_t size = lh->EDLsize;
@@ -443,7 +443,7 @@ int lm_restoreEDLImage(lm_edit_data *pEDL, FILE *fp) {
         // rather than holding a mix of two images.
         std::fprintf(stderr, "[lm_restoreEDLImage] the image changed while it was read\n");
         lm_clearList(pEDL, size);
-        return -8;
+        return LM_FILE_FAILED;
     }
     std::memcpy(lh, &hd, sizeof(hd));
     lh->EDLsize = size;
@@ -472,23 +472,23 @@ int lm_restoreEDLImage(lm_edit_data *pEDL, FILE *fp) {
 // ------------------------------------------------------- header readers
 
 int32_t lm_countEdit_EDLimage(FILE *fp) {
-    if (fp == nullptr) return -8;
+    if (fp == nullptr) return LM_FILE_FAILED;
     lm_list_info hd{};
-    if (!read_exact(fp, &hd, sizeof(hd)) || !header_plausible(hd)) return -8;
+    if (!read_exact(fp, &hd, sizeof(hd)) || !header_plausible(hd)) return LM_FILE_FAILED;
     return static_cast<int32_t>(hd.listLen);
 }
 
 int lm_getRegLinkBit_EDLimage(FILE *fp, _LoLinkBit *bits) {
-    if (fp == nullptr) return -8;
-    if (bits == nullptr) return -26;
-    if (std::fseek(fp, 0, SEEK_SET) != 0) return -8;
+    if (fp == nullptr) return LM_FILE_FAILED;
+    if (bits == nullptr) return LM_BAD_ARGUMENT;
+    if (std::fseek(fp, 0, SEEK_SET) != 0) return LM_FILE_FAILED;
     lm_list_info hd{};
-    if (!read_exact(fp, &hd, sizeof(hd))) return -8;
+    if (!read_exact(fp, &hd, sizeof(hd))) return LM_FILE_FAILED;
     std::memset(bits, 0, sizeof(*bits));
     for (uint32_t e = 0; e < hd.listLen; e++) {
         const size_t got = std::fread(&s_main, 1, LM_CELL_SIZE, fp);
         if (got == 0 && std::feof(fp)) break;
-        if (got != LM_CELL_SIZE) return -8;
+        if (got != LM_CELL_SIZE) return LM_FILE_FAILED;
         const lm_basis *b = cell_basis(&s_main);
         uint16_t link = b != nullptr ? b->registerLinkNumber : 0;
         bool found = b != nullptr;
@@ -496,7 +496,7 @@ int lm_getRegLinkBit_EDLimage(FILE *fp, _LoLinkBit *bits) {
         for (bool more = s_main.extraEDIT != 0; more;) {
             const size_t n = std::fread(&s_cell, 1, LM_CELL_SIZE, fp);
             if (n == 0) break;
-            if (n != LM_CELL_SIZE) return -8;
+            if (n != LM_CELL_SIZE) return LM_FILE_FAILED;
             if (!found) {
                 if (const lm_basis *xb = cell_basis(&s_cell)) {
                     link = xb->registerLinkNumber;
@@ -505,14 +505,14 @@ int lm_getRegLinkBit_EDLimage(FILE *fp, _LoLinkBit *bits) {
             }
             more = s_cell.nextEDIT != 0;
         }
-        if (link > LINK_MAX) return -31;
+        if (link > LINK_MAX) return LM_LINK_NUMBER_RANGE;
         if (link != 0) link_set(bits, link);
     }
     return 0;
 }
 
 int lm_getEditNoBit(lm_edit_data *pEDL, _LoEditNoBit *bits) {
-    if (pEDL == nullptr || bits == nullptr) return -26;
+    if (pEDL == nullptr || bits == nullptr) return LM_BAD_ARGUMENT;
     std::memset(bits, 0, sizeof(*bits));
     const lm_list_info *h = lm_info(pEDL);
     uint32_t c = h->listHead;
@@ -541,7 +541,7 @@ int lm_getMinRegLinkNo_Unused(_LoLinkBit *used, _LoLinkBit *range, uint16_t *new
             return 0;
         }
     }
-    return -2;
+    return LM_FULL;
 }
 
 // --------------------------------------------------------------- merging
@@ -549,17 +549,17 @@ int lm_getMinRegLinkNo_Unused(_LoLinkBit *used, _LoLinkBit *range, uint16_t *new
 int lm_check_mergeConds(lm_edit_data *pEDL, uint32_t mainCell, uint8_t refTcType, int32_t roomCells,
                         _LoEditNoBit *editNos, int32_t renumber, int32_t tcCheck) {
     if (!lm_cellOk(pEDL, mainCell)) return -1;
-    if (editNos == nullptr) return -26;
+    if (editNos == nullptr) return LM_BAD_ARGUMENT;
     uint8_t type = refTcType;
     if (const uint8_t *p = lm_GetBlockInEdit(pEDL, &pEDL[mainCell], LM_BLK_BASIS)) {
         const lm_basis b = lm_rd<lm_basis>(p);
         type = b.tcType;
         const bool clash = b.editNumber <= LM_EDITNO_MAX && no_bit(editNos, b.editNumber);
-        if ((renumber != 0 || clash) && no_bit(editNos, LM_EDITNO_MAX)) return -10;
+        if ((renumber != 0 || clash) && no_bit(editNos, LM_EDITNO_MAX)) return LM_EDIT_NUMBERS_USED_UP;
     }
     const int32_t n = lm_chainCells(pEDL, mainCell);
     if (n < 0) return -1;
-    int result = roomCells - n < 0 ? -2 : 0;
+    int result = roomCells - n < 0 ? LM_FULL : 0;
     if (tcCheck != 0 && !same_family(type, refTcType)) result = -24;
     return result;
 }
@@ -573,36 +573,36 @@ int lm_mergeEDL(lm_edit_data *pEDL, FILE *imageIn, FILE *imageOut, uint16_t firs
 }
 
 int lm_mergeEDLonMem(lm_edit_data *pSrc, lm_edit_data *pDst, uint16_t firstNum, uint16_t lastNum) {
-    if (pSrc == nullptr || pDst == nullptr) return -26;
+    if (pSrc == nullptr || pDst == nullptr) return LM_BAD_ARGUMENT;
     const lm_list_info *sh = lm_info(pSrc);
     lm_list_info *dh = lm_info(pDst);
-    if (sh->listLen == 0) return -4;
+    if (sh->listLen == 0) return LM_EDIT_NOT_FOUND;
     uint32_t first = sh->listHead, last;
     int32_t firstPos = 0, lastPos;
-    if (lm_searchByEditNo(pSrc, firstNum, &first, &firstPos) != 0) return -4;
+    if (lm_searchByEditNo(pSrc, firstNum, &first, &firstPos) != 0) return LM_EDIT_NOT_FOUND;
     last = first;
     lastPos = firstPos;
-    if (lm_searchByEditNo(pSrc, lastNum, &last, &lastPos) != 0) return -4;
+    if (lm_searchByEditNo(pSrc, lastNum, &last, &lastPos) != 0) return LM_EDIT_NOT_FOUND;
     const int32_t rangeLen = lastPos - firstPos + 1;
 
-    if (lm_getRegLinkBit(pSrc, firstNum, lastNum, &s_rangeLinks) != 0) return -27;
+    if (lm_getRegLinkBit(pSrc, firstNum, lastNum, &s_rangeLinks) != 0) return LM_EDIT_INCOMPLETE;
     std::memset(&s_imgLinks, 0, sizeof(s_imgLinks));
     if (dh->listLen != 0) {
         uint16_t dFirst, dLast;
         if (lm_getEditNo(pDst, dh->listHead, &dFirst) != 0 || lm_getEditNo(pDst, dh->listTail, &dLast) != 0 ||
             lm_getRegLinkBit(pDst, dFirst, dLast, &s_imgLinks) != 0)
-            return -27;
+            return LM_EDIT_INCOMPLETE;
     }
     s_ms = MergeState{};
-    if (lm_getEditNoBit(pDst, &s_ms.nos) != 0) return -27;
+    if (lm_getEditNoBit(pDst, &s_ms.nos) != 0) return LM_EDIT_INCOMPLETE;
     s_ms.highest = lm_getMaxEditNum(pDst);
     std::memset(s_linkMap, 0, sizeof(s_linkMap));
 
     if (dh->listLen != 0) {
         const uint8_t *a = lm_GetBlockInEdit(pSrc, &pSrc[first], LM_BLK_BASIS);
         const uint8_t *b = lm_GetBlockInEdit(pDst, &pDst[dh->listHead], LM_BLK_BASIS);
-        if (a == nullptr || b == nullptr) return -27;
-        if (!same_family(lm_rd<lm_basis>(a).tcType, lm_rd<lm_basis>(b).tcType)) return -24;
+        if (a == nullptr || b == nullptr) return LM_EDIT_INCOMPLETE;
+        if (!same_family(lm_rd<lm_basis>(a).tcType, lm_rd<lm_basis>(b).tcType)) return LM_FRAME_RATE_MISMATCH;
     }
 
     uint32_t c = first;
@@ -618,7 +618,7 @@ int lm_mergeEDLonMem(lm_edit_data *pSrc, lm_edit_data *pDst, uint16_t firstNum, 
             newNo = b.editNumber;
             if (newNo <= s_ms.highest && (s_ms.renumbering || no_bit(&s_ms.nos, newNo))) {
                 s_ms.renumbering = true;
-                if (s_ms.highest >= LM_EDITNO_MAX) return -10;
+                if (s_ms.highest >= LM_EDITNO_MAX) return LM_EDIT_NUMBERS_USED_UP;
                 newNo = static_cast<uint16_t>(s_ms.highest + 1);
             }
             newLink = b.registerLinkNumber;
@@ -636,7 +636,7 @@ int lm_mergeEDLonMem(lm_edit_data *pSrc, lm_edit_data *pDst, uint16_t firstNum, 
         const int r = lm_makeNode(pDst, static_cast<uint32_t>(n), &node);
         if (r != 0) {
             s_ms = saved;
-            return r == -2 ? -2 : -1;
+            return r == LM_FULL ? LM_FULL : -1;
         }
         uint32_t s = c, d = node;
         for (int32_t j = 0; j < n; j++) {

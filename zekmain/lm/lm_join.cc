@@ -266,21 +266,21 @@ int lm_initJoin(lm_edit_data *pEDL, lm_info_advcleanup *info, uint16_t startNum,
     const int r = lm_initSeparate(pEDL, info, startNum, endNum, recorderReelName);
     if (r != 0) return r;
     uint32_t start;
-    if (lm_adv_findEdit(pEDL, info->startNum, &start) != 0) return -16;
+    if (lm_adv_findEdit(pEDL, info->startNum, &start) != 0) return LM_FIRST_EDIT_NOT_FOUND;
     info->cmpEditOffset = start;
     return 0;
 }
 
 int lm_stepJoin(lm_edit_data *pEDL, lm_info_advcleanup *info) {
-    if (pEDL == nullptr || info == nullptr) return -26;
+    if (pEDL == nullptr || info == nullptr) return LM_BAD_ARGUMENT;
     if (info->finishCount >= info->totalCount) return 0;
     if (lm_adv_reelLen(info->recorderReelName) == 0 || !lm_adv_headerOk(pEDL)) {
         std::fprintf(stderr, "[lm_stepJoin] bad reel name or list header\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     uint16_t cur = info->currEditNum;
     uint32_t base;
-    if (lm_getValidEditNum(pEDL, &cur) != 0 || lm_adv_findEdit(pEDL, cur, &base) != 0) return -4;
+    if (lm_getValidEditNum(pEDL, &cur) != 0 || lm_adv_findEdit(pEDL, cur, &base) != 0) return LM_EDIT_NOT_FOUND;
     info->currEditNum = cur;
     info->finishCount++;
     if (info->finishCount >= info->totalCount) {

@@ -645,7 +645,7 @@ lm_edit_data *stepRead(LM_INFO_MNG_HEADER *h, int *status, int32_t *next) {
 }
 
 int initCommon(lm_edit_data *pEDL, FILE *fp, void *pInfo) {
-    if (pEDL == nullptr || pInfo == nullptr) return -26;
+    if (pEDL == nullptr || pInfo == nullptr) return LM_BAD_ARGUMENT;
     if (fp == nullptr) return LM_ERR_FILE;
     refTcType = TC_TYPE_25;
     curTcType = TC_TYPE_25;
@@ -656,7 +656,7 @@ int initCommon(lm_edit_data *pEDL, FILE *fp, void *pInfo) {
 }  // namespace
 
 int lm_initAssembleLoad_CMX(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName) {
-    if (pRecorderReelName == nullptr) return -26;
+    if (pRecorderReelName == nullptr) return LM_BAD_ARGUMENT;
     if (int r = initCommon(pEDL, fp, pInfo); r != 0) return r;
     if (int r = lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName); r != 0) return r;
     gAssembleFlag = 1;
@@ -722,7 +722,7 @@ int lm_stepVerifyLoad_CMX(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
 
 int lm_initAssembleLoad_CMX_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo,
                                   const char *pRecorderReelName, const char *p_reelAliasTable) {
-    if (p_reelAliasTable == nullptr) return -26;
+    if (p_reelAliasTable == nullptr) return LM_BAD_ARGUMENT;
     if (int r = lm_initAssembleLoad_CMX(pEDL, fp, pInfo, pRecorderReelName); r != 0) return r;
     gAliasEnable = 1;
     lm_initAliasTable(pEDL, lm_info(pEDL)->listHead, static_cast<int>(lm_info(pEDL)->listLen), p_reelAliasTable);
@@ -735,7 +735,7 @@ int lm_stepAssembleLoad_CMX_Alias(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInf
 
 int lm_initReplaceLoad_CMX_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo,
                                  const char *p_reelAliasTable) {
-    if (p_reelAliasTable == nullptr) return -26;
+    if (p_reelAliasTable == nullptr) return LM_BAD_ARGUMENT;
     if (int r = lm_initReplaceLoad_CMX(pEDL, fp, pInfo); r != 0) return r;
     gAliasEnable = 1;
     lm_initAliasTable(pEDL, lm_info(pEDL)->listHead, static_cast<int>(lm_info(pEDL)->listLen), p_reelAliasTable);

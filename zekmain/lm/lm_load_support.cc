@@ -169,7 +169,7 @@ int lm_InsertEdlAfterPos(lm_edit_data *pDstEdl, lm_edit_data *pSrcEdl, uint32_t 
         need += n;
         c = pSrcEdl[c].nextEDIT;
     }
-    if (need > lm_info(pDstEdl)->freeLen) return -2;
+    if (need > lm_info(pDstEdl)->freeLen) return LM_FULL;
     if (uPos != 0 && !lm_cellOk(pDstEdl, uPos)) return -1;
     uint32_t after = uPos;
     c = sh->listHead;
@@ -330,7 +330,7 @@ int lm_assembleRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo, lm_edit
     }
     if (pInfo->maxEditNum > LM_EDIT_NUM_MAX) {
         std::fprintf(stderr, "EDL load: edit number %u above %d\n", pInfo->maxEditNum, LM_EDIT_NUM_MAX);
-        return -10;
+        return LM_EDIT_NUMBERS_USED_UP;
     }
     nb->editNumber = no;
     pInfo->h.editCount++;
@@ -347,8 +347,8 @@ int lm_assembleRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo, lm_edit
         if (pInfo->validRecIn == 0 || lm_TcCmpPosPos(&in, &held) == 4) pInfo->h.minRecorderInpoint = nb->inpoint;
         pInfo->validRecIn = 1;
     }
-    if (lm_info(pEDL)->freeLen < static_cast<uint32_t>(used_cells(pTmp))) return -2;
-    if (lm_InsertEdlAfterPos(pEDL, pTmp, lm_info(pEDL)->listTail) != 0) return -2;
+    if (lm_info(pEDL)->freeLen < static_cast<uint32_t>(used_cells(pTmp))) return LM_FULL;
+    if (lm_InsertEdlAfterPos(pEDL, pTmp, lm_info(pEDL)->listTail) != 0) return LM_FULL;
     return status;
 }
 
@@ -366,7 +366,7 @@ int lm_replaceRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo, lm_edit_d
     if (oldCells < 0) return -1;
     const bool canDelete = found && lm_info(pEDL)->freeLen + static_cast<uint32_t>(oldCells) >= need;
     const uint32_t room = lm_info(pEDL)->freeLen + (canDelete ? static_cast<uint32_t>(oldCells) : 0);
-    if (room < need) return -2;
+    if (room < need) return LM_FULL;
     pInfo->h.editCount++;
     // The first-edit checks come before the old edit is removed, so that a
     // refused edit leaves the list as it was.
@@ -379,7 +379,7 @@ int lm_replaceRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo, lm_edit_d
         if (canDelete && lm_deleteEdit(pEDL, nb->editNumber, nb->editNumber) != 0) return -1;
         if (insertPos != 0 && !lm_cellOk(pEDL, insertPos)) insertPos = 0;
     }
-    if (lm_InsertEdlAfterPos(pEDL, pTmp, insertPos) != 0) return -2;
+    if (lm_InsertEdlAfterPos(pEDL, pTmp, insertPos) != 0) return LM_FULL;
     pInfo->curPos = pEDL[insertPos].nextEDIT;
     return status;
 }

@@ -138,7 +138,7 @@ int merge(lm_edit_data *pEDL, lm_info_advcleanup *info, uint32_t base, uint32_t 
     if (lm_unionNoteInfo(pEDL, base, cand) != 0) {
         std::fprintf(stderr, "[lm_stepMaximize] notes of edit %u cannot join edit %u\n", cb.editNumber,
                      bb.editNumber);
-        return -37;
+        return LM_NOTES_NOT_UNITED;
     }
     info->validOffset[ci] = 0;
     info->finishCount++;
@@ -283,9 +283,9 @@ uint32_t lm_getNextValidOffset(const lm_info_advcleanup *info, uint32_t *index, 
 }
 
 int lm_getNoUseBlockNoInEdit(lm_edit_data *pEDL, uint32_t mainCell, uint32_t *cell) {
-    if (cell == nullptr || !lm_cellOk(pEDL, mainCell)) return -26;
+    if (cell == nullptr || !lm_cellOk(pEDL, mainCell)) return LM_BAD_ARGUMENT;
     const int32_t cells = lm_chainCells(pEDL, mainCell);
-    if (cells < 0) return -26;
+    if (cells < 0) return LM_BAD_ARGUMENT;
     uint32_t c = mainCell;
     for (int32_t k = 0; k < cells; k++) {
         for (uint32_t s = 0; s < LM_CELL_SLOTS; s++) {
@@ -296,11 +296,11 @@ int lm_getNoUseBlockNoInEdit(lm_edit_data *pEDL, uint32_t mainCell, uint32_t *ce
         }
         c = k == 0 ? pEDL[c].extraEDIT : pEDL[c].nextEDIT;
     }
-    return -36;
+    return LM_NO_FREE_SLOT;
 }
 
 int lm_unionNoteInfo(lm_edit_data *pEDL, uint32_t toCell, uint32_t fromCell) {
-    if (!lm_cellOk(pEDL, toCell) || !lm_cellOk(pEDL, fromCell) || toCell == fromCell) return -26;
+    if (!lm_cellOk(pEDL, toCell) || !lm_cellOk(pEDL, fromCell) || toCell == fromCell) return LM_BAD_ARGUMENT;
     static lm_blk_pointer have[LM_NOTE_MAX];
     static lm_blk_pointer give[LM_NOTE_MAX];
     const uint32_t count = notes_of(pEDL, toCell, have);
@@ -309,16 +309,16 @@ int lm_unionNoteInfo(lm_edit_data *pEDL, uint32_t toCell, uint32_t fromCell) {
     // Everything the union needs is counted first, so that it either
     // completes or leaves the receiving edit and the list as they were.
     const int32_t slots = free_slots(pEDL, toCell);
-    if (slots < 0) return -37;
+    if (slots < 0) return LM_NOTES_NOT_UNITED;
     if (moving > static_cast<uint32_t>(slots)) {
         const uint32_t cells = (moving - static_cast<uint32_t>(slots) + LM_CELL_SLOTS - 1) / LM_CELL_SLOTS;
-        if (cells > lm_info(pEDL)->freeLen) return -2;
+        if (cells > lm_info(pEDL)->freeLen) return LM_FULL;
     }
     uint32_t next = count;
     for (uint32_t i = 0; i < moving; i++) {
         uint32_t cell = 0;
         int slot = lm_getNoUseBlockNoInEdit(pEDL, toCell, &cell);
-        if (slot == -36) {
+        if (slot == LM_NO_FREE_SLOT) {
             uint32_t fresh = 0;
             const int r = lm_makeNode(pEDL, 1, &fresh);
             if (r != 0) return r;
@@ -331,11 +331,11 @@ int lm_unionNoteInfo(lm_edit_data *pEDL, uint32_t toCell, uint32_t fromCell) {
             cell = fresh;
             slot = 0;
         } else if (slot < 0) {
-            return -37;
+            return LM_NOTES_NOT_UNITED;
         }
         const uint8_t *src = lm_blkAt(pEDL, give[i]);
         uint8_t *dst = lm_putBlock(pEDL, cell, static_cast<uint8_t>(slot), static_cast<uint16_t>(LM_BLK_NOTE + next));
-        if (src == nullptr || dst == nullptr) return -37;
+        if (src == nullptr || dst == nullptr) return LM_NOTES_NOT_UNITED;
         std::memcpy(dst, src, LM_BLOCK_SIZE);
         next++;
     }
@@ -344,15 +344,15 @@ int lm_unionNoteInfo(lm_edit_data *pEDL, uint32_t toCell, uint32_t fromCell) {
 
 int lm_initMaximize(lm_edit_data *pEDL, lm_info_advcleanup *info, uint16_t startNum, uint16_t endNum,
                     const char *recorderReelName) {
-    if (pEDL == nullptr || info == nullptr || recorderReelName == nullptr) return -26;
+    if (pEDL == nullptr || info == nullptr || recorderReelName == nullptr) return LM_BAD_ARGUMENT;
     const size_t len = strnlen(recorderReelName, 9);
-    if (len == 0 || len > LM_REEL_LEN) return -26;
+    if (len == 0 || len > LM_REEL_LEN) return LM_BAD_ARGUMENT;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     uint32_t start = h->listHead;
     if (startNum >= lm_getMinEditNum(pEDL)) {
         int32_t pos = 0;
-        if (lm_searchByEditNo(pEDL, startNum, &start, &pos) != 0) return -23;
+        if (lm_searchByEditNo(pEDL, startNum, &start, &pos) != 0) return LM_RANGE_NOT_FOUND;
     }
     uint32_t end = start;
     uint32_t count = 1;
@@ -360,13 +360,13 @@ int lm_initMaximize(lm_edit_data *pEDL, lm_info_advcleanup *info, uint16_t start
         for (; pEDL[end].nextEDIT != 0 && count <= h->listLen; count++) end = pEDL[end].nextEDIT;
     } else {
         int32_t pos = 0;
-        if (lm_searchByEditNo(pEDL, endNum, &end, &pos) != 0) return -23;
+        if (lm_searchByEditNo(pEDL, endNum, &end, &pos) != 0) return LM_RANGE_NOT_FOUND;
         count = static_cast<uint32_t>(pos) + 1;
     }
-    if (count > h->listLen) return -23;
+    if (count > h->listLen) return LM_RANGE_NOT_FOUND;
     lm_basis sb, eb;
     if (lm_adv_basis(pEDL, start, &sb) != 0) return -1;
-    if (lm_adv_basis(pEDL, end, &eb) != 0) return -23;
+    if (lm_adv_basis(pEDL, end, &eb) != 0) return LM_RANGE_NOT_FOUND;
     std::memset(info, 0, sizeof(*info));
     info->startNum = sb.editNumber;
     info->endNum = eb.editNumber;
@@ -382,7 +382,7 @@ int lm_initMaximize(lm_edit_data *pEDL, lm_info_advcleanup *info, uint16_t start
 }
 
 int lm_stepMaximize(lm_edit_data *pEDL, lm_info_advcleanup *info) {
-    if (pEDL == nullptr || info == nullptr) return -26;
+    if (pEDL == nullptr || info == nullptr) return LM_BAD_ARGUMENT;
     if (info->finishCount >= info->totalCount) return 0;
     switch (info->currStatus) {
     case LM_MAXIMIZE_COLLECT: return step_collect(pEDL, info);

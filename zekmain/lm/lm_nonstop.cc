@@ -276,7 +276,7 @@ int lm_isInNameTable(const uint8_t *const *pReelTable, const char *reelName) {
 // --------------------------------------------------------- edit checks
 
 int lm_haveSpeedSetup(lm_edit_data *pEDL, uint32_t nodeOffset) {
-    if (pEDL == nullptr) return -26;
+    if (pEDL == nullptr) return LM_BAD_ARGUMENT;
     NsEdit &e = g_same;
     if (read_edit(pEDL, nodeOffset, &e) != 0) return -1;
     for (uint32_t i = 0; i < e.n; i++)
@@ -295,7 +295,7 @@ int lm_is1STOfEditField(lm_edit_data *pEDL, uint32_t nodeOffset) {
 }
 
 int lm_isSameTerm(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_INF *pRecInfo, uint32_t nodeOffset) {
-    if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) return -26;
+    if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) return LM_BAD_ARGUMENT;
     NsEdit &e = g_same;
     if (read_edit(pEDL, nodeOffset, &e) != 0) return -1;
     const uint8_t *sp = lm_cellOk(pEDL, pRecInfo->startpos)
@@ -319,7 +319,7 @@ int lm_isSameTerm(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_INF *pRe
 
 int lm_chkNonStopCondition(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_INF *pRecInfo,
                            uint32_t curOffset, uint32_t nextOffset) {
-    if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) return -26;
+    if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) return LM_BAD_ARGUMENT;
     if (curOffset == nextOffset || read_edit(pEDL, curOffset, &g_k) != 0 || read_edit(pEDL, nextOffset, &g_n) != 0)
         return -1;
     const NsEdit &k = g_k;
@@ -370,20 +370,20 @@ int lm_initNonStopCheck(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_IN
                         uint16_t endNum) {
     if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) {
         std::fprintf(stderr, "[lm_initNonStopCheck] bad argument\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     const lm_list_info *h = lm_info(pEDL);
     uint32_t start = h->listHead;
     int32_t p = 0;
     if (h->listLen == 0 || lm_searchByEditNo(pEDL, startNum, &start, &p) != 0) {
         std::fprintf(stderr, "[lm_initNonStopCheck] start edit %u not found\n", startNum);
-        return -16;
+        return LM_FIRST_EDIT_NOT_FOUND;
     }
     uint32_t end = start;
     int32_t pe = 0;
     if (lm_searchByEditNo(pEDL, endNum, &end, &pe) != 0) {
         std::fprintf(stderr, "[lm_initNonStopCheck] end edit %u not found\n", endNum);
-        return -17;
+        return LM_LAST_EDIT_NOT_FOUND;
     }
     std::memset(pRecInfo, 0, sizeof(*pRecInfo));
     pRecInfo->startpos = start;
@@ -402,7 +402,7 @@ int lm_initNonStopCheck(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_IN
 }
 
 int lm_stepNonStopCheck(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_INF *pRecInfo) {
-    if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) return -26;
+    if (pEDL == nullptr || pRecSrc == nullptr || pRecInfo == nullptr) return LM_BAD_ARGUMENT;
     NS_REC_INF *inf = pRecInfo;
     if (inf->cnt >= inf->totalCount) return 0;
     const uint8_t *sp =

@@ -174,7 +174,7 @@ int lm_strconv_ScrollEdit(char *pBuff, int iSize, lm_edit_data *pEDL, int EditNu
             else if (t == LM_BLK_AUDIO && bAudio == 0)
                 row = lm_dCRowExtraOut;
             if (row == nullptr) continue;
-            if (static_cast<int64_t>(iSize) < static_cast<int64_t>(LM_SCROLL_ROW) * (k + 1)) return -2;
+            if (static_cast<int64_t>(iSize) < static_cast<int64_t>(LM_SCROLL_ROW) * (k + 1)) return LM_FULL;
             if (row(pBuff + LM_SCROLL_ROW * k, c->block[slot], pEDL, head, &bAudio) == 1) k++;
         }
         const uint32_t next = c == head ? head->extraEDIT : c->nextEDIT;

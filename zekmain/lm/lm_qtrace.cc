@@ -97,7 +97,7 @@ bool reel_eq8(const char *a, const char *b) { return std::strncmp(a, b, 8) == 0;
 int new_edit(lm_edit_data *l, uint32_t after, uint32_t *cell) {
     uint32_t node;
     const int r = lm_makeNode(l, 1, &node);
-    if (r != 0) return r == -2 ? -2 : -1;
+    if (r != 0) return r == LM_FULL ? LM_FULL : -1;
     if (lm_insAfter(l, after, node, node, 1) != 0) {
         lm_freeNode(l, node);
         return -1;
@@ -238,7 +238,7 @@ int split_transition(Step &w, const TCPOS &t0, const TCPOS &t1, bool *made) {
     *made = false;
     if (w.cb.effectType >= 2 && w.cb.effectType <= 5 && w.cb.transitionRate != 0) {
         const int t = lm_GetMaterialTransition(w.dst, w.cur, &t0, &t1);
-        if (t == -2) return -2;
+        if (t == LM_FULL) return LM_FULL;
         if (t <= 0) return -1;
         if (!cell_in_range(static_cast<uint32_t>(t))) return -1;
         set_from(w.info, static_cast<uint32_t>(t), w.from);
@@ -381,7 +381,7 @@ int trace_plain(Step &w, uint16_t code, uint32_t found, const Range &rr, const R
     TCPOS recIn, recOut, srcIn, srcOut;
     int r = lm_roll_getPatrialRecTC(w.dst, w.cur, code, &oin, &oout, &rin, &rout, &recIn, &recOut, &srcIn, &srcOut,
                                     1);
-    if (r != 0) return -22;
+    if (r != 0) return LM_TC_FAILED;
     const int got =
         lm_getMaterialByTC(w.dst, w.cur, code, w.src, found, &oin, &oout, &recIn, &recOut, w.m, nullptr);
     if (got < 0) return got;
@@ -416,8 +416,8 @@ int trace_sides(Step &w, uint16_t code, uint32_t found, const Sides &rs, const S
     const uint32_t audio = w.m & kAudio;
     const Range ov = intersect(rs.v, ss.v), oa = intersect(rs.a, ss.a);
     Range recV, srcV, recA, srcA;
-    if (ov.ok && partial_for(w.dst, w.cur, code, ov, rs.v, kVideo, &recV, &srcV) != 0) return -22;
-    if (oa.ok && partial_for(w.dst, w.cur, code, oa, rs.a, audio, &recA, &srcA) != 0) return -22;
+    if (ov.ok && partial_for(w.dst, w.cur, code, ov, rs.v, kVideo, &recV, &srcV) != 0) return LM_TC_FAILED;
+    if (oa.ok && partial_for(w.dst, w.cur, code, oa, rs.a, audio, &recA, &srcA) != 0) return LM_TC_FAILED;
     int got = 0;
     if (ov.ok && oa.ok) {
         lm_split sp{};
@@ -469,13 +469,13 @@ int trace_sides(Step &w, uint16_t code, uint32_t found, const Sides &rs, const S
 // material before cur: one cut, or one cut per side when its sides differ.
 int keep_roll(Step &w, uint16_t code) {
     Sides rs;
-    if (roll_sides(w.dst, w.cur, code, w.m, &rs) != 0) return -22;
+    if (roll_sides(w.dst, w.cur, code, w.m, &rs) != 0) return LM_TC_FAILED;
     if (rs.v.ok && rs.a.ok && !same(rs.v, rs.a)) {
         const Range *refs[] = {&rs.v, &rs.a};
         const uint32_t modes[] = {kVideo, w.m & kAudio};
         for (int i = 0; i < 2; i++) {
             Range rec, src;
-            if (partial_for(w.dst, w.cur, code, *refs[i], *refs[i], modes[i], &rec, &src) != 0) return -22;
+            if (partial_for(w.dst, w.cur, code, *refs[i], *refs[i], modes[i], &rec, &src) != 0) return LM_TC_FAILED;
             const int r = lm_SaveMaterailAsARoll(w.dst, w.cur, code, w.cur, &rec.in, &rec.out, &src.in, &src.out);
             if (r != 0) return r;
             const uint32_t n = w.dst[w.cur].preEDIT;
@@ -492,7 +492,7 @@ int keep_roll(Step &w, uint16_t code) {
     TCPOS recIn, recOut, srcIn, srcOut;
     if (lm_roll_getPatrialRecTC(w.dst, w.cur, code, &rr.in, &rr.out, &rr.in, &rr.out, &recIn, &recOut, &srcIn,
                                 &srcOut, 1) != 0)
-        return -22;
+        return LM_TC_FAILED;
     const int r = lm_SaveMaterailAsARoll(w.dst, w.cur, code, w.cur, &recIn, &recOut, &srcIn, &srcOut);
     if (r != 0) return r;
     w.info->totalCount++;
@@ -609,7 +609,7 @@ int transition_stage(Step &w) {
             int fileFlag = 0;
             uint16_t xpt[2];
             if (lm_roll_getTransitionTC(w.src, s, &in, &out, &nin, &nout, w.m, reel, file, &fileFlag, xpt) != 0)
-                return -22;
+                return LM_TC_FAILED;
             roll.arollTcType = nin.tctype;
             roll.arollTimeInpoint = nin.tcfield;
             roll.arollTimeOutpoint = code == LM_BLK_AROLL ? nin.tcfield : nout.tcfield;
@@ -670,7 +670,7 @@ int finish(lm_edit_data *dst, lm_info_quicktrace *info) {
     info->editCount = static_cast<int32_t>(n);
     if (n == 0) return 0;
     const int r = lm_getReelSummary_quickTrace(dst, info->Reelname, info->Filename, 1, static_cast<uint16_t>(n));
-    return r == -2 ? 0 : r;
+    return r == LM_FULL ? 0 : r;
 }
 
 }  // namespace
@@ -679,9 +679,9 @@ int finish(lm_edit_data *dst, lm_info_quicktrace *info) {
 
 int lm_roll_getTCPos(lm_edit_data *pEDL, uint32_t cell, uint16_t type, TCPOS *in, TCPOS *out, uint32_t mask) {
     lm_basis b;
-    if (in == nullptr || out == nullptr || !get_basis(pEDL, cell, &b)) return -27;
+    if (in == nullptr || out == nullptr || !get_basis(pEDL, cell, &b)) return LM_EDIT_INCOMPLETE;
     const bool transition = b.effectType != 1;
-    if (transition && !has_block(pEDL, cell, LM_BLK_BROLL)) return -27;
+    if (transition && !has_block(pEDL, cell, LM_BLK_BROLL)) return LM_EDIT_INCOMPLETE;
     int32_t speed = 1000;
     bool variable = false;
     if (type == LM_BLK_BASIS) {
@@ -689,14 +689,14 @@ int lm_roll_getTCPos(lm_edit_data *pEDL, uint32_t cell, uint16_t type, TCPOS *in
         *out = tp(b.outpoint, b.tcType);
     } else if (type == LM_BLK_AROLL || type == LM_BLK_BROLL) {
         lm_aroll r;
-        if (!get_roll(pEDL, cell, type, &r)) return -27;
+        if (!get_roll(pEDL, cell, type, &r)) return LM_EDIT_INCOMPLETE;
         *in = tp(r.arollTimeInpoint, r.arollTcType);
         *out = tp(r.arollTimeOutpoint, r.arollTcType);
         variable = r.arollSpeedFlag != 0;
         speed = r.arollSpeed;
     } else {
         const uint8_t *p = lm_GetBlockInEdit(pEDL, &pEDL[cell], type);
-        if (p == nullptr) return -27;
+        if (p == nullptr) return LM_EDIT_INCOMPLETE;
         const lm_croll r = lm_rd<lm_croll>(p);
         *in = tp(r.crollTimeInpoint, r.crollTcType);
         *out = tp(r.crollTimeOutpoint, r.crollTcType);
@@ -722,7 +722,7 @@ int lm_roll_getPatrialRecTC(lm_edit_data *pEDL, uint32_t cell, uint16_t rollType
     int32_t speed = 1000;
     if (rollType == LM_BLK_AROLL || rollType == LM_BLK_BROLL) {
         lm_aroll r;
-        if (!get_roll(pEDL, cell, rollType, &r)) return -27;
+        if (!get_roll(pEDL, cell, rollType, &r)) return LM_EDIT_INCOMPLETE;
         rIn = tp(r.recorderTimeInpoint, b.tcType);
         rOut = tp(r.recorderTimeOutpoint, b.tcType);
         sIn = tp(r.arollTimeInpoint, r.arollTcType);
@@ -739,9 +739,9 @@ int lm_roll_getPatrialRecTC(lm_edit_data *pEDL, uint32_t cell, uint16_t rollType
     // its source points, so both stay on the side the edit mode names.
     int32_t dIn = 0, dOut = 0;
     if (useSplit) {
-        if (lm_roll_getTCPos(pEDL, cell, rollType, &sIn, &sOut, 0) != 0) return -27;
+        if (lm_roll_getTCPos(pEDL, cell, rollType, &sIn, &sOut, 0) != 0) return LM_EDIT_INCOMPLETE;
         TCPOS bin, bout;
-        if (lm_roll_getTCPos(pEDL, cell, LM_BLK_BASIS, &bin, &bout, 0) != 0) return -27;
+        if (lm_roll_getTCPos(pEDL, cell, LM_BLK_BASIS, &bin, &bout, 0) != 0) return LM_EDIT_INCOMPLETE;
         if (rollType != LM_BLK_AROLL && rollType != LM_BLK_BROLL) {
             rIn = bin;
             rOut = bout;
@@ -850,7 +850,7 @@ int lm_GetMaterialTransition(lm_edit_data *pDst, uint32_t cell, const TCPOS *rec
         return 0;
     uint32_t n;
     const int mk = new_edit(pDst, pDst[cell].preEDIT, &n);
-    if (mk == -2) return -2;
+    if (mk == LM_FULL) return LM_FULL;
     if (mk != 0) return 0;
     const int32_t rate = b.transitionRate;
     lm_basis nb = b;
@@ -893,7 +893,7 @@ int lm_roll_getTransitionTC(lm_edit_data *pSrc, uint32_t srcCell, const TCPOS *r
         xpt[1] = r.t.temporaryCrossMixer;
         return 0;
     }
-    return -22;
+    return LM_TC_FAILED;
 }
 
 int lm_insertMaterialAddition(lm_edit_data *pDst, uint32_t cell, const char *recReel, uint32_t after,
@@ -933,8 +933,8 @@ int lm_getMaterialByTC(lm_edit_data *pDst, uint32_t cell, uint16_t rollType, lm_
                        const TCPOS *rollIn, const TCPOS *rollOut, const TCPOS *recIn, const TCPOS *recOut,
                        uint32_t mask, const lm_split *split) {
     lm_basis sb;
-    if (!get_basis(pSrc, srcCell, &sb)) return -27;
-    if (sb.effectType != 1 && !has_block(pSrc, srcCell, LM_BLK_BROLL)) return -27;
+    if (!get_basis(pSrc, srcCell, &sb)) return LM_EDIT_INCOMPLETE;
+    if (sb.effectType != 1 && !has_block(pSrc, srcCell, LM_BLK_BROLL)) return LM_EDIT_INCOMPLETE;
     // The copy carries the source edit's own split while it is mapped, and is
     // turned to video base, so each roll can be read on the side of the
     // channels traced (the video side, or the audio side for audio only).
@@ -942,7 +942,7 @@ int lm_getMaterialByTC(lm_edit_data *pDst, uint32_t cell, uint16_t rollType, lm_
     const lm_split own = ssp != nullptr ? lm_rd<lm_split>(ssp) : lm_split{};
     uint32_t n;
     const int r = lm_copyEDIT_fromEDL(pDst, &n, cell, pSrc, srcCell, ssp != nullptr ? &own : split);
-    if (r != 0) return r == -2 ? -2 : -1;
+    if (r != 0) return r == LM_FULL ? LM_FULL : -1;
     lm_basis cb;
     get_basis(pDst, n, &cb);
     if (ssp != nullptr && (cb.bitArray & LM_BIT_AUDIO_BASE) != 0) {
@@ -1022,7 +1022,7 @@ int lm_getMaterialByTC(lm_edit_data *pDst, uint32_t cell, uint16_t rollType, lm_
 }
 
 int lm_splitEditOfMultiSplit(lm_edit_data *pEDL, uint32_t cell) {
-    if (pEDL == nullptr || cell < 1 || cell >= lm_info(pEDL)->EDLsize) return -26;
+    if (pEDL == nullptr || cell < 1 || cell >= lm_info(pEDL)->EDLsize) return LM_BAD_ARGUMENT;
     if (!has_block(pEDL, cell, LM_BLK_MULTI_IN) && !has_block(pEDL, cell, LM_BLK_MULTI_OUT)) return 0;
     lm_basis b;
     if (!get_basis(pEDL, cell, &b)) return -1;
@@ -1039,7 +1039,7 @@ int lm_splitEditOfMultiSplit(lm_edit_data *pEDL, uint32_t cell) {
 
 int lm_splitEditByEditMode(lm_edit_data *pEDL, uint32_t cell, uint16_t rollType, uint32_t kept) {
     lm_basis b;
-    if (pEDL == nullptr) return -26;
+    if (pEDL == nullptr) return LM_BAD_ARGUMENT;
     if (!get_basis(pEDL, cell, &b)) return -1;
     const uint8_t *rp = lm_GetBlockInEdit(pEDL, &pEDL[cell], rollType);
     if (rp == nullptr) return -1;
@@ -1084,15 +1084,15 @@ int lm_initQuickTrace(lm_edit_data *pSrc, lm_edit_data *pDst, DC_DATA *pDC, lm_i
                       uint16_t startNum, uint16_t endNum, uint32_t editMode) {
     if (pSrc == nullptr || pDst == nullptr || pDC == nullptr || info == nullptr) {
         std::fprintf(stderr, "[lm_initQuickTrace] bad argument\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     const lm_list_info *h = lm_info(pSrc);
     uint32_t first = h->listHead;
     int32_t pos = 0;
-    if (h->listLen == 0 || lm_searchByEditNo(pSrc, startNum, &first, &pos) != 0) return -16;
+    if (h->listLen == 0 || lm_searchByEditNo(pSrc, startNum, &first, &pos) != 0) return LM_FIRST_EDIT_NOT_FOUND;
     uint32_t last = first;
     int32_t count = 1;
-    if (lm_searchByEditNo(pSrc, endNum, &last, &count) != 0) return -17;
+    if (lm_searchByEditNo(pSrc, endNum, &last, &count) != 0) return LM_LAST_EDIT_NOT_FOUND;
 
     int eventFlag = 0;
     const int32_t copy = lm_copyMaterial_fromDC_toEDL(pDst, pDC, &eventFlag);
@@ -1100,7 +1100,7 @@ int lm_initQuickTrace(lm_edit_data *pSrc, lm_edit_data *pDst, DC_DATA *pDC, lm_i
     if (copy <= 0 || eventFlag != 0) return 0;
     const uint32_t cell = static_cast<uint32_t>(copy);
     lm_basis b;
-    if (!get_basis(pDst, cell, &b)) return -26;
+    if (!get_basis(pDst, cell, &b)) return LM_BAD_ARGUMENT;
     const uint32_t want = channels(editMode);
     const uint32_t own = channels(b.editMode);
     const uint32_t common = want & own;
@@ -1134,9 +1134,9 @@ int lm_initQuickTrace(lm_edit_data *pSrc, lm_edit_data *pDst, DC_DATA *pDC, lm_i
 }
 
 int lm_stepQuickTrace(lm_edit_data *pSrc, lm_edit_data *pDst, lm_info_quicktrace *info) {
-    if (pSrc == nullptr || pDst == nullptr || info == nullptr) return -26;
+    if (pSrc == nullptr || pDst == nullptr || info == nullptr) return LM_BAD_ARGUMENT;
     if (info->editCount >= info->totalCount) return 0;
-    if (info->pDC == nullptr) return -26;
+    if (info->pDC == nullptr) return LM_BAD_ARGUMENT;
     Step w{};
     w.src = pSrc;
     w.dst = pDst;

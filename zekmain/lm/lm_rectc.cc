@@ -87,14 +87,14 @@ int range(lm_edit_data *pEDL, const char *name, uint16_t startNum, uint16_t endN
     const size_t len = strnlen(name, 8);
     if (len < 1 || len > 6) return -1;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
-    if (lm_getValidEditNum(pEDL, &startNum) != 0 || lm_getValidEditNum(pEDL, &endNum) != 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
+    if (lm_getValidEditNum(pEDL, &startNum) != 0 || lm_getValidEditNum(pEDL, &endNum) != 0) return LM_EDIT_NOT_FOUND;
     uint32_t start = h->listHead;
     int32_t startPos = 0;
-    if (lm_searchByEditNo(pEDL, startNum, &start, &startPos) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, startNum, &start, &startPos) != 0) return LM_EDIT_NOT_FOUND;
     uint32_t end = start;
     int32_t endPos = startPos;
-    if (lm_searchByEditNo(pEDL, endNum, &end, &endPos) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, endNum, &end, &endPos) != 0) return LM_EDIT_NOT_FOUND;
     const int32_t count = endPos - startPos + 1;
     TCPOS result{};
     result.tctype = TC_UNSET;
@@ -105,7 +105,7 @@ int range(lm_edit_data *pEDL, const char *name, uint16_t startNum, uint16_t endN
         if (bp == nullptr) return -1;
         const lm_basis b = lm_rd<lm_basis>(bp);
         if (std::strncmp(b.reelName, name, 8) == 0) {
-            if (b.tcType > TC_TYPE_MAX) return -22;
+            if (b.tcType > TC_TYPE_MAX) return LM_TC_FAILED;
             TCPOS cand{};
             TcSetPosData(&cand, want_max ? b.outpoint : b.inpoint, b.tcType);
             if (TcChkPosNorm(&cand) != 0 || !adjust(pEDL, c, b, kind, want_max, &cand)) return -1;

@@ -278,12 +278,12 @@ int ripple(lm_edit_data *pEDL, uint16_t startEdit, uint16_t endEdit, const TCPOS
     if (pEDL == nullptr || pIn == nullptr || pOut == nullptr || reel == nullptr) return -1;
     if (shift == 0) return 0;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     if (!lm_cellOk(pEDL, h->listHead)) return -1;
     uint32_t first, last;
     int32_t count = 0;
-    if (lmc_find(pEDL, startEdit, h->listHead, &first) != 0) return -4;
-    if (lmc_find(pEDL, endEdit, first, &last, &count) != 0) return -4;
+    if (lmc_find(pEDL, startEdit, h->listHead, &first) != 0) return LM_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, endEdit, first, &last, &count) != 0) return LM_EDIT_NOT_FOUND;
     const RippleArgs r{*pIn, *pOut, reel, shift, withSource};
     uint32_t c = first;
     for (int32_t k = 0; k <= count; k++) {
@@ -306,12 +306,12 @@ int each_edit(lm_edit_data *pEDL, uint16_t startNum, uint16_t endNum, EditFn fn,
     if (pEDL == nullptr) return -1;
     const lm_list_info *h = lm_info(pEDL);
     if (h->EDLsize > LM_CELLS_MAX || h->listLen >= h->EDLsize || h->listHead >= h->EDLsize) return -1;
-    if (h->listLen == 0) return -4;
-    if (lm_getValidEditNum(pEDL, &startNum) != 0 || lm_getValidEditNum(pEDL, &endNum) != 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
+    if (lm_getValidEditNum(pEDL, &startNum) != 0 || lm_getValidEditNum(pEDL, &endNum) != 0) return LM_EDIT_NOT_FOUND;
     uint32_t first, last;
     int32_t count = 0;
-    if (lmc_find(pEDL, startNum, h->listHead, &first) != 0) return -4;
-    if (lmc_find(pEDL, endNum, first, &last, &count) != 0) return -4;
+    if (lmc_find(pEDL, startNum, h->listHead, &first) != 0) return LM_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, endNum, first, &last, &count) != 0) return LM_EDIT_NOT_FOUND;
     if (static_cast<uint32_t>(count) >= h->listLen) return -1;
     uint32_t c = first;
     for (int32_t k = 0; k <= count; k++) {
@@ -432,7 +432,7 @@ int time_fn(lm_edit_data *pEDL, uint32_t cell, const void *arg) {
     }
     if (!ok) {
         std::fprintf(stderr, "[lm_modifyTimebyReel] a time of edit %u leaves its day\n", e.b.editNumber);
-        return -22;
+        return LM_TC_FAILED;
     }
     if (any) e.b.bitArray &= ~LM_BIT_RECORDED;
     store(e);
@@ -626,18 +626,18 @@ int lm_getRippleCondition(lm_edit_data *pEDL, uint16_t editNum, const TCPOS *p_r
 int lm_correctEdit(lm_edit_data *pEDL, DC_DATA *pDC) {
     if (pEDL == nullptr || pDC == nullptr) return -1;
     lm_list_info *h = lm_info(pEDL);
-    if (pDC->edt_num < LM_EDITNO_MIN || pDC->edt_num > LM_EDITNO_MAX) return -4;
+    if (pDC->edt_num < LM_EDITNO_MIN || pDC->edt_num > LM_EDITNO_MAX) return LM_EDIT_NOT_FOUND;
     const uint16_t no = static_cast<uint16_t>(pDC->edt_num);
     uint32_t cell;
-    if (lmc_find(pEDL, no, h->listHead, &cell) != 0) return -4;
+    if (lmc_find(pEDL, no, h->listHead, &cell) != 0) return LM_EDIT_NOT_FOUND;
     const uint8_t *hb = lmc_block(pEDL, h->listHead, LM_BLK_BASIS);
     if (hb == nullptr) return -1;
     const uint8_t o = lm_rd<lm_basis>(hb).tcType, nt = pDC->bkg.rec.time.tctype;
-    if (o != nt && (nt == TC_TYPE_25 || nt == TC_TYPE_24 || o == TC_TYPE_25 || o == TC_TYPE_24)) return -24;
+    if (o != nt && (nt == TC_TYPE_25 || nt == TC_TYPE_24 || o == TC_TYPE_25 || o == TC_TYPE_24)) return LM_FRAME_RATE_MISMATCH;
     const int32_t c = lm_chainCells(pEDL, cell);
     const int32_t s = lm_calcEditSize(pEDL, pDC);
     if (c < 0 || s < 0) return -1;
-    if (c < s && static_cast<int64_t>(c) + h->freeLen < s) return -19;
+    if (c < s && static_cast<int64_t>(c) + h->freeLen < s) return LM_NO_ROOM_FOR_EDIT;
     const uint32_t prevCell = pEDL[cell].preEDIT;
     uint16_t prev = 0;
     if (prevCell != 0 && !lmc_number(pEDL, prevCell, &prev)) return -1;
@@ -738,11 +738,11 @@ int lm_modifyTimecodeType(lm_edit_data *pEDL, uint16_t startNum, uint16_t endNum
     if (pEDL == nullptr || reelName == nullptr) return -1;
     if (newType != TC_TYPE_30ND && newType != TC_TYPE_30D) return -1;
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     uint32_t first, last;
     int32_t count = 0;
-    if (lmc_find(pEDL, startNum, h->listHead, &first) != 0) return -4;
-    if (lmc_find(pEDL, endNum, first, &last, &count) != 0) return -4;
+    if (lmc_find(pEDL, startNum, h->listHead, &first) != 0) return LM_EDIT_NOT_FOUND;
+    if (lmc_find(pEDL, endNum, first, &last, &count) != 0) return LM_EDIT_NOT_FOUND;
     const TypeArgs ta{reelName, newType};
     uint32_t c = first;
     for (int32_t k = 0; k <= count; k++) {

@@ -90,7 +90,7 @@ int set_number_mode(lm_edit_data *pEDL, uint32_t mainCell, uint16_t editNo, uint
 int lm_copyEditByCell(lm_edit_data *pEDL, uint32_t cell) {
     if (!lm_cellOk(pEDL, cell)) return -1;
     const uint16_t maxNo = lm_getMaxEditNum(pEDL);
-    if (maxNo > LM_EDITNO_MAX - 1) return -10;
+    if (maxNo > LM_EDITNO_MAX - 1) return LM_EDIT_NUMBERS_USED_UP;
     if (lm_getBlkPointers(pEDL, cell, &s_copyDir) != 0) return -1;
     static CopyKind kinds[kCopyKindsMax];
     const uint32_t nk = copy_kinds(&s_copyDir, kinds);
@@ -136,24 +136,24 @@ int lm_copyEditByCell(lm_edit_data *pEDL, uint32_t cell) {
 
 int lm_initSeparate(lm_edit_data *pEDL, lm_info_advcleanup *info, uint16_t startNum, uint16_t endNum,
                     const char *recorderReelName) {
-    if (pEDL == nullptr || info == nullptr || recorderReelName == nullptr) return -26;
+    if (pEDL == nullptr || info == nullptr || recorderReelName == nullptr) return LM_BAD_ARGUMENT;
     std::memset(info, 0, sizeof(*info));
     const lm_list_info *h = lm_info(pEDL);
     uint32_t start;
-    if (lm_adv_findEdit(pEDL, startNum, &start) != 0) return -16;
+    if (lm_adv_findEdit(pEDL, startNum, &start) != 0) return LM_FIRST_EDIT_NOT_FOUND;
     uint16_t s = startNum, e = endNum;
-    if (lm_getValidEditNum(pEDL, &s) != 0) return -16;
-    if (lm_getValidEditNum(pEDL, &e) != 0) return -17;
+    if (lm_getValidEditNum(pEDL, &s) != 0) return LM_FIRST_EDIT_NOT_FOUND;
+    if (lm_getValidEditNum(pEDL, &e) != 0) return LM_LAST_EDIT_NOT_FOUND;
     // Count from the start edit to the end edit, both included.
     uint32_t count = 0;
     uint32_t c = start;
     for (;;) {
         uint16_t no;
-        if (!lm_cellOk(pEDL, c) || lm_getEditNo(pEDL, c, &no) != 0) return -17;
-        if (++count > h->listLen) return -27;
+        if (!lm_cellOk(pEDL, c) || lm_getEditNo(pEDL, c, &no) != 0) return LM_LAST_EDIT_NOT_FOUND;
+        if (++count > h->listLen) return LM_EDIT_INCOMPLETE;
         if (no == e) break;
         c = pEDL[c].nextEDIT;
-        if (c == 0) return -17;
+        if (c == 0) return LM_LAST_EDIT_NOT_FOUND;
     }
     info->startNum = s;
     info->endNum = e;
@@ -166,16 +166,16 @@ int lm_initSeparate(lm_edit_data *pEDL, lm_info_advcleanup *info, uint16_t start
 }
 
 int lm_stepSeparate(lm_edit_data *pEDL, lm_info_advcleanup *info) {
-    if (pEDL == nullptr || info == nullptr) return -26;
+    if (pEDL == nullptr || info == nullptr) return LM_BAD_ARGUMENT;
     if (info->finishCount >= info->totalCount) return 0;
     const uint32_t reelLen = lm_adv_reelLen(info->recorderReelName);
     if (reelLen == 0 || reelLen > 6 || !lm_adv_headerOk(pEDL)) {
         std::fprintf(stderr, "[lm_stepSeparate] bad reel name or list header\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     uint16_t cur = info->currEditNum;
     uint32_t e;
-    if (lm_getValidEditNum(pEDL, &cur) != 0 || lm_adv_findEdit(pEDL, cur, &e) != 0) return -4;
+    if (lm_getValidEditNum(pEDL, &cur) != 0 || lm_adv_findEdit(pEDL, cur, &e) != 0) return LM_EDIT_NOT_FOUND;
     info->currEditNum = cur;
     const uint32_t following = pEDL[e].nextEDIT;
     if (info->currEditNum != info->endNum) {
@@ -185,7 +185,7 @@ int lm_stepSeparate(lm_edit_data *pEDL, lm_info_advcleanup *info) {
     }
     info->finishCount++;
     const uint16_t maxNo = lm_getMaxEditNum(pEDL);
-    if (maxNo > LM_EDITNO_MAX) return -10;
+    if (maxNo > LM_EDITNO_MAX) return LM_EDIT_NUMBERS_USED_UP;
     lm_basis b;
     if (lm_adv_basis(pEDL, e, &b) != 0) return -1;
     char reel[9] = {};
@@ -208,7 +208,7 @@ int lm_stepSeparate(lm_edit_data *pEDL, lm_info_advcleanup *info) {
             if (remaining == 0) continue;
             if (nextNo > LM_EDITNO_MAX) {
                 if (info->endNum == b.editNumber) info->endNum = holderNo;
-                return -10;
+                return LM_EDIT_NUMBERS_USED_UP;
             }
             const int r = lm_copyEditByCell(pEDL, holder);
             if (r != 0) return r;

@@ -85,41 +85,41 @@ int write_blocks(lm_edit_data *pEDL, uint32_t main, DC_DATA *dc) {
         c.step();
         return true;
     };
-    if (!put(lm_setBasisBlock(pEDL, c.cell, c.slot, dc))) return -7;
+    if (!put(lm_setBasisBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
     const uint8_t tin = k.split.info[0].type, tout = k.split.info[1].type;
-    if ((tin == 1 || tin == 3 || tout == 1 || tout == 3) && !put(lm_setSplitBlock(pEDL, c.cell, c.slot, dc))) return -7;
-    if ((tin == 2 || tin == 4) && !put(lm_setMultiSplitInBlock(pEDL, c.cell, c.slot, dc))) return -7;
-    if ((tout == 2 || tout == 4) && !put(lm_setMultiSplitOutBlock(pEDL, c.cell, c.slot, dc))) return -7;
-    if (!put(lm_setArollBlock(pEDL, c.cell, c.slot, dc))) return -7;
-    if (present(k.broll) && !put(lm_setBrollBlock(pEDL, c.cell, c.slot, dc))) return -7;
+    if ((tin == 1 || tin == 3 || tout == 1 || tout == 3) && !put(lm_setSplitBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
+    if ((tin == 2 || tin == 4) && !put(lm_setMultiSplitInBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
+    if ((tout == 2 || tout == 4) && !put(lm_setMultiSplitOutBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
+    if (!put(lm_setArollBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
+    if (present(k.broll) && !put(lm_setBrollBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
     uint8_t n = 0;
     for (uint8_t id = 0; id < LOGID_MAX; id++) {
         if (!present(k.croll[id])) continue;
         if (!c.ok()) return -1;
-        if (!put(lm_setCrollBlock(pEDL, c.cell, c.slot, dc, id, n++))) return -7;
+        if (!put(lm_setCrollBlock(pEDL, c.cell, c.slot, dc, id, n++))) return LM_EDIT_NOT_STORED;
     }
-    if (present(k.audio) && !put(lm_setAudioBlock(pEDL, c.cell, c.slot, dc))) return -7;
-    if (k.rec.devfile[0] != 0 && !put(lm_setFilenameRecorderBlock(pEDL, c.cell, c.slot, dc))) return -7;
-    if (k.aroll.devfile[0] != 0 && !put(lm_setFilenameArollBlock(pEDL, c.cell, c.slot, dc))) return -7;
+    if (present(k.audio) && !put(lm_setAudioBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
+    if (k.rec.devfile[0] != 0 && !put(lm_setFilenameRecorderBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
+    if (k.aroll.devfile[0] != 0 && !put(lm_setFilenameArollBlock(pEDL, c.cell, c.slot, dc))) return LM_EDIT_NOT_STORED;
     if (present(k.broll) && k.broll.devfile[0] != 0 && !put(lm_setFilenameBrollBlock(pEDL, c.cell, c.slot, dc)))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     n = 0;
     for (uint8_t id = 0; id < LOGID_MAX; id++) {
         if (!present(k.croll[id])) continue;
         const uint16_t ofs = static_cast<uint16_t>(16 * n++);
         if (k.croll[id].devfile[0] != 0 && !put(lm_setFilenameCrollBlock(pEDL, c.cell, c.slot, dc, id, ofs)))
-            return -7;
+            return LM_EDIT_NOT_STORED;
     }
     if (present(k.audio) && k.audio.devfile[0] != 0 && !put(lm_setFilenameAudioBlock(pEDL, c.cell, c.slot, dc)))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     for (uint8_t i = 0; i < dc->note.line; i++)
-        if (!put(lm_setNoteBlock(pEDL, c.cell, c.slot, dc, i))) return -7;
+        if (!put(lm_setNoteBlock(pEDL, c.cell, c.slot, dc, i))) return LM_EDIT_NOT_STORED;
     for (uint8_t kk = 0; kk < LM_KEYER_MAX; kk++) {
         const DC_KEYEVT_KEYER &kr = dc->key_event.keyer[kk / 4][kk % 4];
         if (kr.exec_ctrl != 0) continue;
         for (uint8_t j = 0; j < 4; j++) {
             if (kr.event[2 * j].ref_point == 0 && kr.event[2 * j + 1].ref_point == 0) continue;
-            if (!put(lm_setKeyevtBlock(pEDL, c.cell, c.slot, dc, kk, static_cast<uint8_t>(2 * j)))) return -7;
+            if (!put(lm_setKeyevtBlock(pEDL, c.cell, c.slot, dc, kk, static_cast<uint8_t>(2 * j)))) return LM_EDIT_NOT_STORED;
         }
     }
     for (uint8_t p = 0; p < LM_GPI_PORT_MAX; p++) {
@@ -127,24 +127,24 @@ int write_blocks(lm_edit_data *pEDL, uint32_t main, DC_DATA *dc) {
         if (gp.exec_ctrl != 0) continue;
         bool any = false;
         for (const DC_GPI_EVENT &e : gp.event) any = any || plain_gpi(dc, e);
-        if (any && !put(lm_setGpiBlock(pEDL, c.cell, c.slot, dc, p))) return -7;
+        if (any && !put(lm_setGpiBlock(pEDL, c.cell, c.slot, dc, p))) return LM_EDIT_NOT_STORED;
     }
     for (uint8_t p = 0; p < LM_GPI_PORT_MAX; p++) {
         const DC_GPI_PORT &gp = dc->gpi.port[p];
         if (gp.exec_ctrl != 0) continue;
         for (uint8_t j = 0; j < 4; j++) {
             if (!extended_gpi(dc, gp.event[2 * j]) && !extended_gpi(dc, gp.event[2 * j + 1])) continue;
-            if (!put(lm_setExtendGpiBlock(pEDL, c.cell, c.slot, dc, p, static_cast<uint8_t>(2 * j)))) return -7;
+            if (!put(lm_setExtendGpiBlock(pEDL, c.cell, c.slot, dc, p, static_cast<uint8_t>(2 * j)))) return LM_EDIT_NOT_STORED;
         }
     }
     auto dmc_list = [&](const DC_SRC &s, auto setter) {
         return write_list(c, dmc_empty, s.dmcevt, LM_DMC_LAST, LM_DMC_NOBLK, setter);
     };
     if (dmc_list(k.aroll, [&](Cursor &cc, uint8_t f) { return lm_setDMCArollBlock(pEDL, cc.cell, cc.slot, dc, f); }))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     if (present(k.broll) &&
         dmc_list(k.broll, [&](Cursor &cc, uint8_t f) { return lm_setDMCBrollBlock(pEDL, cc.cell, cc.slot, dc, f); }))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     n = 0;
     for (uint8_t id = 0; id < LOGID_MAX; id++) {
         if (!present(k.croll[id])) continue;
@@ -152,47 +152,47 @@ int write_blocks(lm_edit_data *pEDL, uint32_t main, DC_DATA *dc) {
         if (dmc_list(k.croll[id], [&](Cursor &cc, uint8_t f) {
                 return lm_setDMCCrollBlock(pEDL, cc.cell, cc.slot, dc, id, ord, f);
             }))
-            return -7;
+            return LM_EDIT_NOT_STORED;
     }
     if (present(k.audio) &&
         dmc_list(k.audio, [&](Cursor &cc, uint8_t f) { return lm_setDMCAudioBlock(pEDL, cc.cell, cc.slot, dc, f); }))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     if (write_list(c, sw_empty, dc->sw_event, LM_SWER_LAST, LM_SWER_NOBLK,
                    [&](Cursor &cc, uint8_t f) { return lm_setSwerBlock(pEDL, cc.cell, cc.slot, dc, f); }))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     if (write_list(c, mx_empty, dc->mx_event, LM_MIXER_LAST, LM_MIXER_NOBLK,
                    [&](Cursor &cc, uint8_t f) { return lm_setMixerBlock(pEDL, cc.cell, cc.slot, dc, f); }))
-        return -7;
+        return LM_EDIT_NOT_STORED;
     // Video process: TBC, then switcher video process, of A, B, C rolls, audio.
-    if (tbc_on(k.aroll) && !put(lm_setTBCArollBlock(pEDL, c.cell, c.slot, dc))) return -41;
-    if (present(k.broll) && tbc_on(k.broll) && !put(lm_setTBCBrollBlock(pEDL, c.cell, c.slot, dc))) return -41;
+    if (tbc_on(k.aroll) && !put(lm_setTBCArollBlock(pEDL, c.cell, c.slot, dc))) return LM_TBC_BLOCKS;
+    if (present(k.broll) && tbc_on(k.broll) && !put(lm_setTBCBrollBlock(pEDL, c.cell, c.slot, dc))) return LM_TBC_BLOCKS;
     n = 0;
     for (uint8_t id = 0; id < LOGID_MAX; id++) {
         if (!present(k.croll[id])) continue;
         const uint8_t ord = n++;
         if (!tbc_on(k.croll[id])) continue;
         if (!c.ok()) return -1;
-        if (!put(lm_setTBCCrollBlock(pEDL, c.cell, c.slot, dc, id, ord))) return -41;
+        if (!put(lm_setTBCCrollBlock(pEDL, c.cell, c.slot, dc, id, ord))) return LM_TBC_BLOCKS;
     }
-    if (present(k.audio) && tbc_on(k.audio) && !put(lm_setTBCAudioBlock(pEDL, c.cell, c.slot, dc))) return -41;
-    if (swvp_on(k.aroll) && !put(lm_setSWVPArollBlock(pEDL, c.cell, c.slot, dc))) return -43;
-    if (present(k.broll) && swvp_on(k.broll) && !put(lm_setSWVPBrollBlock(pEDL, c.cell, c.slot, dc))) return -43;
+    if (present(k.audio) && tbc_on(k.audio) && !put(lm_setTBCAudioBlock(pEDL, c.cell, c.slot, dc))) return LM_TBC_BLOCKS;
+    if (swvp_on(k.aroll) && !put(lm_setSWVPArollBlock(pEDL, c.cell, c.slot, dc))) return LM_SWVP_NOT_STORED;
+    if (present(k.broll) && swvp_on(k.broll) && !put(lm_setSWVPBrollBlock(pEDL, c.cell, c.slot, dc))) return LM_SWVP_NOT_STORED;
     n = 0;
     for (uint8_t id = 0; id < LOGID_MAX; id++) {
         if (!present(k.croll[id])) continue;
         const uint8_t ord = n++;
         if (!swvp_on(k.croll[id])) continue;
         if (!c.ok()) return -1;
-        if (!put(lm_setSWVPCrollBlock(pEDL, c.cell, c.slot, dc, id, ord))) return -43;
+        if (!put(lm_setSWVPCrollBlock(pEDL, c.cell, c.slot, dc, id, ord))) return LM_SWVP_NOT_STORED;
     }
-    if (present(k.audio) && swvp_on(k.audio) && !put(lm_setSWVPAudioBlock(pEDL, c.cell, c.slot, dc))) return -43;
+    if (present(k.audio) && swvp_on(k.audio) && !put(lm_setSWVPAudioBlock(pEDL, c.cell, c.slot, dc))) return LM_SWVP_NOT_STORED;
     for (uint8_t ch = 0; ch < 2; ch++) {
         if ((dc->ccrdata.valid & (1u << ch)) == 0) continue;
         char reel[8] = {};
         std::memcpy(reel, dc->ccrdata.ccr[ch].reel, LM_REEL_LEN);
         const uint16_t src = lm_getBlockTypeFromReel(pEDL, main, reel);
         for (uint8_t part = 0; part < LM_CCR_PARTS; part++)
-            if (!put(lm_setCCRBlock(pEDL, c.cell, c.slot, src, part, ch, dc))) return -44;
+            if (!put(lm_setCCRBlock(pEDL, c.cell, c.slot, src, part, ch, dc))) return LM_CCR_NOT_STORED;
     }
     return 0;
 }
@@ -253,7 +253,7 @@ int lm_getLogID(const uint8_t *reelLog, const char *reel, uint8_t *id) {
             }
         }
     }
-    return -9;
+    return LM_REEL_NOT_LOGGED;
 }
 
 int lm_setLogID(lm_edit_data *pEDL, const lm_blk_pointers *dir, const uint8_t *reelLogIn, uint8_t *reelLogOut) {
@@ -275,7 +275,7 @@ int lm_setLogID(lm_edit_data *pEDL, const lm_blk_pointers *dir, const uint8_t *r
         uint8_t id;
         const int r = lm_getLogID(reelLogOut, names[i], &id);
         if (r == -1) return -1;
-        if (r == -9) {
+        if (r == LM_REEL_NOT_LOGGED) {
             std::memcpy(reelLogOut + LM_REEL_LEN * next, names[i], LM_REEL_LEN);
             if (++next > LOGID_UNMNT21) return 0;
         }
@@ -338,13 +338,13 @@ int32_t lm_calcEditSize(lm_edit_data *pEDL, const DC_DATA *pDC) {
 int lm_storeEdit(lm_edit_data *pEDL, DC_DATA *pDC, uint16_t aheadEditNo) {
     if (pEDL == nullptr || pDC == nullptr) return -1;
     lm_list_info *h = lm_info(pEDL);
-    if (pDC->bkg.eff_typ != DM_EFF_CUT && !present(pDC->bkg.broll)) return -7;
+    if (pDC->bkg.eff_typ != DM_EFF_CUT && !present(pDC->bkg.broll)) return LM_EDIT_NOT_STORED;
     const uint16_t number = static_cast<uint16_t>(pDC->edt_num & 0xFFFF);
     uint32_t c = h->listHead;
     int32_t pos = 0;
-    if (h->listLen > 0 && lm_searchByEditNo(pEDL, number, &c, &pos) == 0) return -3;
+    if (h->listLen > 0 && lm_searchByEditNo(pEDL, number, &c, &pos) == 0) return LM_EDIT_NUMBER_TAKEN;
     const int32_t link = register_link(pDC);
-    if (link != 0 && lm_srchRegLinkNum(pEDL, static_cast<uint16_t>(link)) != 0) return -32;
+    if (link != 0 && lm_srchRegLinkNum(pEDL, static_cast<uint16_t>(link)) != 0) return LM_LINK_NUMBER_TAKEN;
     uint32_t after = 0;
     if (aheadEditNo >= LM_EDITNO_LAST) {
         after = h->listTail;
@@ -359,12 +359,12 @@ int lm_storeEdit(lm_edit_data *pEDL, DC_DATA *pDC, uint16_t aheadEditNo) {
         const uint8_t *hb = lm_GetBlockInEdit(pEDL, &pEDL[h->listHead], LM_BLK_BASIS);
         if (hb == nullptr) return -1;
         const uint8_t o = lm_rd<lm_basis>(hb).tcType, nt = pDC->bkg.rec.time.tctype;
-        if (o != nt && (nt == TC_TYPE_25 || nt == TC_TYPE_24 || o == TC_TYPE_25 || o == TC_TYPE_24)) return -24;
+        if (o != nt && (nt == TC_TYPE_25 || nt == TC_TYPE_24 || o == TC_TYPE_25 || o == TC_TYPE_24)) return LM_FRAME_RATE_MISMATCH;
     }
     const int32_t cells = lm_calcEditSize(pEDL, pDC);
     if (cells < 1) return -1;
     uint32_t node;
-    if (lm_makeNode(pEDL, static_cast<uint32_t>(cells), &node) != 0) return -2;
+    if (lm_makeNode(pEDL, static_cast<uint32_t>(cells), &node) != 0) return LM_FULL;
     // From here on a failure gives every cell back, and the list, its free
     // list and its cursor are as before the call.
     const uint32_t oldCur = h->curPos;
@@ -388,7 +388,7 @@ int lm_recallEdit(lm_edit_data *pEDL, uint16_t editNo, const uint8_t *p_reelLog,
     lm_list_info *h = lm_info(pEDL);
     uint32_t main = h->listHead;
     int32_t pos = 0;
-    if (h->listLen == 0 || lm_searchByEditNo(pEDL, editNo, &main, &pos) != 0) return -4;
+    if (h->listLen == 0 || lm_searchByEditNo(pEDL, editNo, &main, &pos) != 0) return LM_EDIT_NOT_FOUND;
     if (!lm_cellOk(pEDL, main)) return -1;
     h->curPos = main;
     lm_initDC(pDC);
@@ -397,7 +397,7 @@ int lm_recallEdit(lm_edit_data *pEDL, uint16_t editNo, const uint8_t *p_reelLog,
     if (lm_setLogID(pEDL, &d, p_reelLog, lm_reelLog) != 0) return -1;
     const uint8_t *log = lm_reelLog;
     // A getter's result: tolerant ones accept an unknown reel (-9).
-    auto ok = [](int r, bool tolerant) { return r == 0 || (tolerant && r == -9); };
+    auto ok = [](int r, bool tolerant) { return r == 0 || (tolerant && r == LM_REEL_NOT_LOGGED); };
     auto C = [](const lm_blk_pointer &e) { return e.cellOffset; };
     auto S = [](const lm_blk_pointer &e) { return e.blockNo; };
     auto has = [](const lm_blk_pointer &e) { return e.cellOffset != 0; };

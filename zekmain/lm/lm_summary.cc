@@ -11,12 +11,12 @@ namespace {
 // Finds the range: the start edit from the head, the end edit from the start.
 int find_range(lm_edit_data *pEDL, uint16_t startNum, uint16_t endNum, uint32_t *first, uint32_t *last) {
     const lm_list_info *h = lm_info(pEDL);
-    if (h->listLen == 0) return -4;
+    if (h->listLen == 0) return LM_EDIT_NOT_FOUND;
     uint32_t c = h->listHead;
     int32_t pos = 0;
-    if (lm_searchByEditNo(pEDL, startNum, &c, &pos) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, startNum, &c, &pos) != 0) return LM_EDIT_NOT_FOUND;
     *first = c;
-    if (lm_searchByEditNo(pEDL, endNum, &c, &pos) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, endNum, &c, &pos) != 0) return LM_EDIT_NOT_FOUND;
     *last = c;
     return 0;
 }
@@ -80,12 +80,12 @@ int lm_getReelSummary(lm_edit_data *pEDL, REEL_SUMMARY_DB *pReelSummary, int32_t
                       uint16_t endNum) {
     if (pEDL == nullptr || pReelSummary == nullptr || largestNum <= 0) {
         std::fprintf(stderr, "[lm_getReelSummary] bad argument\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     uint32_t first, last;
     if (find_range(pEDL, startNum, endNum, &first, &last) != 0) {
         std::fprintf(stderr, "[lm_getReelSummary] edits %u..%u not found\n", startNum, endNum);
-        return -4;
+        return LM_EDIT_NOT_FOUND;
     }
     std::memset(pReelSummary, 0, sizeof(*pReelSummary));
     const uint32_t room = static_cast<uint32_t>(largestNum) < LM_SUMMARY_MAX ? static_cast<uint32_t>(largestNum)
@@ -104,7 +104,7 @@ int lm_getReelSummary(lm_edit_data *pEDL, REEL_SUMMARY_DB *pReelSummary, int32_t
                 return 0;
             }
         }
-        if (t->total >= room) return -2;
+        if (t->total >= room) return LM_FULL;
         REEL_SUMMARY &e = t->summary[t->total];
         std::memcpy(e.reelName, name, LM_REEL_LEN);
         e.zero = 0;
@@ -122,7 +122,7 @@ int lm_printReelSummary(lm_edit_data *pEDL, FILE *fp, REEL_SUMMARY_DB *pReelSumm
         return -1;
     }
     const int r = lm_getReelSummary(pEDL, pReelSummary, largestNum, startNum, endNum);
-    if (r != 0 && r != -2) return r;
+    if (r != 0 && r != LM_FULL) return r;
 
     static const char kEol[] = "\r\n";
     char head[64];
@@ -164,10 +164,10 @@ int lm_getReelSummary_quickTrace(lm_edit_data *pEDL, char (*reelNameArray)[7], c
                                  uint16_t startNum, uint16_t endNum) {
     if (pEDL == nullptr || reelNameArray == nullptr || fileNameArray == nullptr) {
         std::fprintf(stderr, "[lm_getReelSummary_quickTrace] bad argument\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     uint32_t first, last;
-    if (find_range(pEDL, startNum, endNum, &first, &last) != 0) return -4;
+    if (find_range(pEDL, startNum, endNum, &first, &last) != 0) return LM_EDIT_NOT_FOUND;
     static lm_blk_pointers dir;
     uint32_t pairs = 0;
     uint32_t dirCell = 0;
@@ -189,7 +189,7 @@ int lm_getReelSummary_quickTrace(lm_edit_data *pEDL, char (*reelNameArray)[7], c
             if (std::strncmp(reelNameArray[i], name, LM_REEL_LEN) == 0 &&
                 std::memcmp(fileNameArray[i], file, LM_FILENAME_LEN) == 0)
                 return 0;
-        if (pairs >= LM_SUMMARY_MAX) return -2;
+        if (pairs >= LM_SUMMARY_MAX) return LM_FULL;
         std::memcpy(reelNameArray[pairs], name, LM_REEL_LEN);
         std::memcpy(fileNameArray[pairs], file, LM_FILENAME_LEN);
         pairs++;
@@ -201,10 +201,10 @@ int lm_getFileNameSummary(lm_edit_data *pEDL, FILENAME_SUMMARY_LIST *pFileNameSu
                           uint16_t startNum, uint16_t endNum) {
     if (pEDL == nullptr || pFileNameSummary == nullptr || largestNum <= 0) {
         std::fprintf(stderr, "[lm_getFileNameSummary] bad argument\n");
-        return -26;
+        return LM_BAD_ARGUMENT;
     }
     uint32_t first, last;
-    if (find_range(pEDL, startNum, endNum, &first, &last) != 0) return -4;
+    if (find_range(pEDL, startNum, endNum, &first, &last) != 0) return LM_EDIT_NOT_FOUND;
     std::memset(pFileNameSummary, 0, sizeof(*pFileNameSummary));
     const uint32_t room = static_cast<uint32_t>(largestNum) < LM_SUMMARY_MAX ? static_cast<uint32_t>(largestNum)
                                                                              : LM_SUMMARY_MAX;
@@ -234,7 +234,7 @@ int lm_getFileNameSummary(lm_edit_data *pEDL, FILENAME_SUMMARY_LIST *pFileNameSu
                 return 0;
             }
         }
-        if (t->total >= room) return -2;
+        if (t->total >= room) return LM_FULL;
         FILENAME_SUMMARY &e = t->summary[t->total];
         std::memcpy(e.devfile, f, LM_FILENAME_LEN);
         std::memcpy(e.reelname, name, LM_REEL_LEN);

@@ -131,7 +131,7 @@ int pd_pos(int32_t *v, uint8_t type, int32_t phase, int32_t in) {
 int pulldown_edit(lm_edit_data *pEDL, uint32_t main, int32_t phase) {
     Work *w = &g_w;
     if (load(pEDL, main, w) != 0) return -1;
-    if (!pulldown_types_ok(*w)) return -48;
+    if (!pulldown_types_ok(*w)) return LM_PULLDOWN_TYPES;
     lm_basis &bs = w->basis;
     const uint8_t ref = bs.tcType;
     // Original types of the event sources, before their blocks change.
@@ -657,7 +657,7 @@ int lm_precheckPulldown(lm_edit_data *pEDL) {
                   check(d.brollBlock, offsetof(lm_broll, brollTcType)) &&
                   check(d.audioBlock, offsetof(lm_audio, audioTcType));
         for (const lm_blk_pointer &e : d.crollBlock) ok = ok && check(e, offsetof(lm_croll, crollTcType));
-        if (!ok) return -48;
+        if (!ok) return LM_PULLDOWN_TYPES;
         c = pEDL[c].nextEDIT;
     }
     return drop ? 1 : 0;
@@ -670,7 +670,7 @@ int lm_excutePulldown(lm_edit_data *pEDL, int32_t phase) {
     uint32_t c = h->listHead;
     for (uint32_t k = 0; k < h->listLen; k++) {
         if (!lm_cellOk(pEDL, c) || load(pEDL, c, &g_w) != 0) return -1;
-        if (!pulldown_types_ok(g_w)) return -48;
+        if (!pulldown_types_ok(g_w)) return LM_PULLDOWN_TYPES;
         c = pEDL[c].nextEDIT;
     }
     c = h->listHead;
@@ -692,10 +692,10 @@ int lm_modifyFrameControlMode(lm_edit_data *pEDL, uint16_t first, uint16_t last,
     f.keep = mode >= 2;
     uint32_t fc = h->listHead, lc;
     int32_t p1 = 0, p2;
-    if (lm_searchByEditNo(pEDL, first, &fc, &p1) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, first, &fc, &p1) != 0) return LM_EDIT_NOT_FOUND;
     lc = fc;
     p2 = p1;
-    if (lm_searchByEditNo(pEDL, last, &lc, &p2) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, last, &lc, &p2) != 0) return LM_EDIT_NOT_FOUND;
     const uint32_t count = static_cast<uint32_t>(p2 - p1) + 1;
     // Every edit of the range must have what the conversion needs before the
     // first one changes.
@@ -751,11 +751,11 @@ int lm_modifyFrameControlMode(lm_edit_data *pEDL, uint16_t first, uint16_t last,
 }
 
 int lm_chgVideoAudioBase(lm_edit_data *pEDL, uint32_t mainCell) {
-    if (!lm_cellOk(pEDL, mainCell)) return -26;
+    if (!lm_cellOk(pEDL, mainCell)) return LM_BAD_ARGUMENT;
     Work *w = &g_w;
-    if (lm_getBlkPointers(pEDL, mainCell, &w->dir) != 0) return -26;
+    if (lm_getBlkPointers(pEDL, mainCell, &w->dir) != 0) return LM_BAD_ARGUMENT;
     uint8_t *bp = lm_blkAt(pEDL, w->dir.basisBlock);
-    if (bp == nullptr) return -26;
+    if (bp == nullptr) return LM_BAD_ARGUMENT;
     lm_basis bs = lm_rd<lm_basis>(bp);
     bs.bitArray ^= LM_BIT_AUDIO_BASE;
     uint8_t *sp = lm_blkAt(pEDL, w->dir.splitBlock);

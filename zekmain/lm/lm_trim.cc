@@ -90,7 +90,7 @@ int cut_edit(lm_edit_data *pEDL, uint32_t main, const TCPOS *cut, bool head) {
         trimA = trimB = true;
     } else if (eff >= DM_EFF_MIX && eff <= DM_EFF_NAM) {
         if (!w.hasB) return -1;
-        if (diff(c, bin) > 0 && before_r(bin)) return -18;
+        if (diff(c, bin) > 0 && before_r(bin)) return LM_CUT_IN_TRANSITION;
         if (head) {
             if (!before_r(bin)) {
                 bBecomesA = true;
@@ -112,8 +112,8 @@ int cut_edit(lm_edit_data *pEDL, uint32_t main, const TCPOS *cut, bool head) {
         const uint8_t kt = w.bs.key_type;
         const bool bEnds = bout == w.bs.outpoint;
         const bool bInAfterC = diff(bin, c) >= 0;
-        auto as5 = [&]() {
-            if (before_r(bin)) return -18;
+        auto as5 = [&]() -> int {
+            if (before_r(bin)) return LM_CUT_IN_TRANSITION;
             trimA = trimB = true;
             if (head) w.bs.key_type = 0;
             return 0;
@@ -147,9 +147,9 @@ int cut_edit(lm_edit_data *pEDL, uint32_t main, const TCPOS *cut, bool head) {
                     if (bInAfterC) {
                         trimA = true;
                     } else if (before_r(bin)) {
-                        return -18;
+                        return LM_CUT_IN_TRANSITION;
                     } else if (diff(bout, c) < 0) {
-                        if (before_r(bout)) return -18;
+                        if (before_r(bout)) return LM_CUT_IN_TRANSITION;
                         key_dropped();
                     } else {
                         trimA = trimB = true;
@@ -158,27 +158,27 @@ int cut_edit(lm_edit_data *pEDL, uint32_t main, const TCPOS *cut, bool head) {
                 } else if (bInAfterC) {
                     trimA = true;
                 } else if (as5() != 0) {
-                    return -18;
+                    return LM_CUT_IN_TRANSITION;
                 }
             } else if (!bEnds) {
                 if (bInAfterC) {
                     key_dropped();
                 } else if (before_r(bin)) {
-                    return -18;
+                    return LM_CUT_IN_TRANSITION;
                 } else if (diff(bout, c) >= 0) {
                     trimA = trimB = true;
                 } else if (before_r(bout)) {
-                    return -18;
+                    return LM_CUT_IN_TRANSITION;
                 } else {
                     trimA = true;
                 }
             } else if (bInAfterC) {
                 key_dropped();
             } else if (as5() != 0) {
-                return -18;
+                return LM_CUT_IN_TRANSITION;
             }
         } else if (kt == 5) {
-            if (as5() != 0) return -18;
+            if (as5() != 0) return LM_CUT_IN_TRANSITION;
         } else if (kt == 6) {
             if (before(bout)) trimA = trimB = true;
             else if (head) key_dropped();
@@ -188,14 +188,14 @@ int cut_edit(lm_edit_data *pEDL, uint32_t main, const TCPOS *cut, bool head) {
                 trimA = trimB = true;
                 if (!head) w.bs.key_type = 6;
             } else if (before_r(bout)) {
-                return -18;
+                return LM_CUT_IN_TRANSITION;
             } else if (head) {
                 key_dropped();
             } else {
                 trimA = true;
             }
         } else if (kt == 11) {
-            if (!before(bout)) return -18;
+            if (!before(bout)) return LM_CUT_IN_TRANSITION;
             trimA = trimB = true;
         }
     }
@@ -353,7 +353,7 @@ int lm_haveEventData(lm_edit_data *pEDL, uint32_t mainCell, int withGpi) {
 }
 
 int32_t lm_getCalcEditSize(DC_DATA *pDC, int *eventFlag) {
-    if (pDC == nullptr || eventFlag == nullptr) return -26;
+    if (pDC == nullptr || eventFlag == nullptr) return LM_BAD_ARGUMENT;
     const DC_BKG &k = pDC->bkg;
     uint32_t blocks = 2;
     const uint8_t tin = k.split.info[0].type, tout = k.split.info[1].type;
@@ -371,19 +371,19 @@ int32_t lm_getCalcEditSize(DC_DATA *pDC, int *eventFlag) {
     if (lm_storeEdit(scratch, pDC, 0) != 0) return -1;
     if (lm_haveEventData(scratch, lm_info(scratch)->listHead, 1)) {
         *eventFlag = 1;
-        return -35;
+        return LM_HAS_EVENTS;
     }
     return static_cast<int32_t>((blocks + LM_CELL_SLOTS - 1) / LM_CELL_SLOTS);
 }
 
 int32_t lm_copyMaterial_fromDC_toEDL(lm_edit_data *pEDL, DC_DATA *pDC, int *eventFlag) {
-    if (pEDL == nullptr || pDC == nullptr || eventFlag == nullptr) return -26;
+    if (pEDL == nullptr || pDC == nullptr || eventFlag == nullptr) return LM_BAD_ARGUMENT;
     const int32_t cells = lm_getCalcEditSize(pDC, eventFlag);
     if (cells <= 0 || *eventFlag != 0) return cells;
     lm_list_info *h = lm_info(pEDL);
     const uint32_t oldCur = h->curPos;
     uint32_t node;
-    if (lm_makeNode(pEDL, static_cast<uint32_t>(cells), &node) != 0) return -2;
+    if (lm_makeNode(pEDL, static_cast<uint32_t>(cells), &node) != 0) return LM_FULL;
     if (lm_insAfter(pEDL, 0, node, node, 1) != 0) {
         lm_freeNode(pEDL, node);
         h->curPos = oldCur;
@@ -443,7 +443,7 @@ int32_t lm_copyMaterial_fromDC_toEDL(lm_edit_data *pEDL, DC_DATA *pDC, int *even
 int lm_copyEDIT_fromEDL(lm_edit_data *dst, uint32_t *newCell, uint32_t after, lm_edit_data *src, uint32_t srcCell,
                         const lm_split *split) {
     if (dst == nullptr || newCell == nullptr || !lm_cellOk(src, srcCell) || after >= lm_info(dst)->EDLsize)
-        return -26;
+        return LM_BAD_ARGUMENT;
     uint16_t codes[2 * LM_CROLL_MAX + 12];
     const int count = material_codes(src, srcCell, codes, sizeof(codes) / sizeof(codes[0]), false);
     const uint32_t blocks = 1 + static_cast<uint32_t>(count) + (split != nullptr ? 1 : 0);
@@ -489,9 +489,9 @@ int lm_copyEDIT_fromEDL(lm_edit_data *dst, uint32_t *newCell, uint32_t after, lm
 }
 
 int32_t lm_getBlocksOfMaterialRemains(lm_edit_data *pEDL, uint32_t mainCell) {
-    if (!lm_cellOk(pEDL, mainCell)) return -26;
+    if (!lm_cellOk(pEDL, mainCell)) return LM_BAD_ARGUMENT;
     lm_blk_pointers &d = g_cut.dir;
-    if (lm_getBlkPointers(pEDL, mainCell, &d) != 0) return -26;
+    if (lm_getBlkPointers(pEDL, mainCell, &d) != 0) return LM_BAD_ARGUMENT;
     int32_t n = (d.arollBlock.cellOffset != 0) + (d.brollBlock.cellOffset != 0) + (d.audioBlock.cellOffset != 0);
     for (const lm_blk_pointer &e : d.crollBlock) n += e.cellOffset != 0;
     return n;
@@ -662,10 +662,10 @@ int lm_modifyTemporaryCrosspoint(lm_edit_data *pEDL, uint16_t first, uint16_t la
     if (h->listLen == 0 || !lm_cellOk(pEDL, h->listHead)) return -1;
     uint32_t fc = h->listHead, lc;
     int32_t p1 = 0, p2;
-    if (lm_searchByEditNo(pEDL, first, &fc, &p1) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, first, &fc, &p1) != 0) return LM_EDIT_NOT_FOUND;
     lc = fc;
     p2 = p1;
-    if (lm_searchByEditNo(pEDL, last, &lc, &p2) != 0) return -4;
+    if (lm_searchByEditNo(pEDL, last, &lc, &p2) != 0) return LM_EDIT_NOT_FOUND;
     lm_blk_pointers &d = g_cut.dir;
     for (int pass = 0; pass < 2; pass++) {
         uint32_t c = fc;
