@@ -706,7 +706,7 @@ int auto_rec_src_sel_ret()
         (s >= DLG_STEP_AUTO_REC_PAUSE && s <= DLG_STEP_AUTO_REC_UNMNT))
         disp_set_func(DISP_FUNC_KEY_AUTO_REC_CONTINUE);
     else if (s == DLG_STEP_AUTO_REC_CNT_EDIT || s == DLG_STEP_AUTO_REC_SRCH_EDIT)
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
     else if (s == DLG_STEP_AUTO_REC_EXEC)
         disp_set_func(DISP_FUNC_KEY_AUTO_REC_PAUSE);
     return 1;

@@ -228,7 +228,7 @@ void rec_edtmod_ret(int flag)
     if (keycode_get_dlg_mode() == DLG_MODE_INSERT) {
         keycode_set_dlg_mode(DLG_MODE_REC);
         keycode_set_dlg_step(0);
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
     }
     if (flag != 1)
         return;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/disp/least_dlg_needs.h"
@@ -372,28 +373,30 @@ int make_init_msg(char *dst)
     int f = keycode_initmod_get_funcmod();
     int dm = keycode_initmod_get_dlgmod();
     switch (f) {
-    case 1:
-    case 2:
-    case 3:
-    case 11:
+    case INIT_FUNC_MODE_SYSTEM:
+    case INIT_FUNC_MODE_EXE:
+    case INIT_FUNC_MODE_EDL:
+    case INIT_FUNC_MODE_MENUDISP:
         str_set(dst, Disp_Init_Msg_Cur_Two);
         break;
-    case 4:
-    case 5:
+    case INIT_FUNC_MODE_ASSIGN1:
+    case INIT_FUNC_MODE_ASSIGN2:
         str_set(dst, Disp_Init_Msg_Cur_Four);
         break;
-    case 6:
-        str_set(dst, dm == 8 ? disp_init_get_dlg_msg_str(f) : Disp_Init_Msg_Cur_Four);
+    case INIT_FUNC_MODE_ASSIGN3:
+        str_set(dst, dm == INIT_DLG_MODE_ASSIGN_XJL_REEL ? disp_init_get_dlg_msg_str(f) : Disp_Init_Msg_Cur_Four);
         break;
-    case 7:
+    case INIT_FUNC_MODE_GPI:
         str_set(dst, Disp_Init_Msg_Gpi);
         break;
-    case 8:
-        str_set(dst, disp_common_get_str_dlg_msg(dm == 13 ? DISP_DLG_MSG_FUNC
-                                                 : dm == 14 || dm == 15 ? DISP_DLG_MSG_SEL_AREA
-                                                                        : DISP_DLG_MSG_NO));
+    case INIT_FUNC_MODE_HNDL_FILE:
+        str_set(dst, disp_common_get_str_dlg_msg(dm == INIT_DLG_MODE_HNDL_FILE_SEL ? DISP_DLG_MSG_FUNC
+                                                 : dm == INIT_DLG_MODE_HNDL_FILE_SAVE_HDD ||
+                                                           dm == INIT_DLG_MODE_HNDL_FILE_SAVE_USB
+                                                     ? DISP_DLG_MSG_SEL_AREA
+                                                     : DISP_DLG_MSG_NO));
         break;
-    case 14:
+    case INIT_FUNC_MODE_COLOR:
         return 0;
     default:
         str_set(dst, disp_init_get_dlg_msg_str(f));
@@ -407,23 +410,25 @@ void make_stup_msg(char *dst)
     int f = keycode_stupmod_get_funcmod();
     int dm = keycode_stupmod_get_dlgmod();
     switch (f) {
-    case 6:
+    case SETUP_FUNC_MODE_VTR_CONST:
         str_set(dst, Disp_Setup_Msg_VTR_Const);
         break;
-    case 8:
-        str_set(dst, disp_common_get_str_dlg_msg(dm == 9 ? DISP_DLG_MSG_FUNC
-                                                 : dm == 10 || dm == 11 ? DISP_DLG_MSG_SEL_AREA
-                                                                        : DISP_DLG_MSG_NO));
+    case SETUP_FUNC_MODE_HNDL_FILE:
+        str_set(dst, disp_common_get_str_dlg_msg(dm == SETUP_DLG_MODE_HNDL_FILE_SEL ? DISP_DLG_MSG_FUNC
+                                                 : dm == SETUP_DLG_MODE_HNDL_FILE_SAVE_HDD ||
+                                                           dm == SETUP_DLG_MODE_HNDL_FILE_SAVE_USB
+                                                     ? DISP_DLG_MSG_SEL_AREA
+                                                     : DISP_DLG_MSG_NO));
         break;
-    case 9:
+    case SETUP_FUNC_MODE_INITIALIZE:
         str_set(dst, disp_common_get_str_dlg_msg(DISP_DLG_MSG_DEF_SETUP));
         break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
+    case SETUP_FUNC_MODE_CTRL_PNL:
+    case SETUP_FUNC_MODE_AUD_INSERT_KEY:
+    case SETUP_FUNC_MODE_SWER_CTRL:
+    case SETUP_FUNC_MODE_MIXER_CTRL:
+    case SETUP_FUNC_MODE_SUPER_IMPOSE:
+    case SETUP_FUNC_MODE_VQE_CTRL:
         str_set(dst, Disp_Init_Msg_Cur_Two);
         break;
     default:
@@ -439,38 +444,38 @@ int make_init_snd_msg(char *dst)
     int pos = keycode_initmod_get_init_position();
     UINT idx = 0;
     switch (f) {
-    case 1:
+    case INIT_FUNC_MODE_SYSTEM:
         idx = disp_init_def_sys_pos_dlg_second_msg_index(pos);
         break;
-    case 2:
+    case INIT_FUNC_MODE_EXE:
         idx = disp_init_def_exe_pos_dlg_second_msg_index(pos);
         break;
-    case 3:
+    case INIT_FUNC_MODE_EDL:
         idx = 3;
         break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case INIT_FUNC_MODE_ASSIGN1:
+    case INIT_FUNC_MODE_ASSIGN2:
+    case INIT_FUNC_MODE_ASSIGN3:
+    case INIT_FUNC_MODE_GPI:
         idx = disp_init_def_dlgmod_dlg_second_msg_index(dm);
         break;
-    case 8:
-        if (dm == 14 || dm == 15) {
+    case INIT_FUNC_MODE_HNDL_FILE:
+        if (dm == INIT_DLG_MODE_HNDL_FILE_SAVE_HDD || dm == INIT_DLG_MODE_HNDL_FILE_SAVE_USB) {
             make_save_area(dst, keycode_initmod_hndl_file_save_area_get(), Disp_InitDataItemNameShort,
                            DISP_INIT_DATA_ITEM_NUM);
             return 1;
         }
         break;
-    case 9:
+    case INIT_FUNC_MODE_INITIALIZE:
         idx = disp_init_def_item_dlg_second_msg_index(keycode_initmod_get_def_item());
         break;
-    case 11:
+    case INIT_FUNC_MODE_MENUDISP:
         idx = disp_init_def_menudisp_pos_dlg_second_msg_index(pos);
         break;
-    case 13:
-        idx = dm == 17 ? 28 : 27;
+    case INIT_FUNC_MODE_PALETTE:
+        idx = dm == INIT_DLG_MODE_PALETTE_EDIT ? 28 : 27;
         break;
-    case 14:
+    case INIT_FUNC_MODE_COLOR:
         return 0;
     default:
         break;
@@ -487,33 +492,33 @@ void make_stup_snd_msg(char *dst)
     int pos = keycode_stupmod_get_setup_position();
     UINT m = 0;
     switch (f) {
-    case 1:
-    case 4:
-    case 7:
+    case SETUP_FUNC_MODE_CTRL_PNL:
+    case SETUP_FUNC_MODE_MIXER_CTRL:
+    case SETUP_FUNC_MODE_VQE_CTRL:
         m = 35;
         break;
-    case 2:
+    case SETUP_FUNC_MODE_AUD_INSERT_KEY:
         m = 37;
         break;
-    case 3:
+    case SETUP_FUNC_MODE_SWER_CTRL:
         m = pos == 5 ? 36 : 35;
         break;
-    case 5:
+    case SETUP_FUNC_MODE_SUPER_IMPOSE:
         m = pos == 2 ? 39 : pos == 3 ? 40 : pos == 6 ? 41 : pos >= 0 && pos < 6 ? 35 : 0;
         break;
-    case 6:
+    case SETUP_FUNC_MODE_VTR_CONST:
         m = pos == 16 ? 181 : 180;
         break;
-    case 8:
-        if (dm == 10 || dm == 11) {
+    case SETUP_FUNC_MODE_HNDL_FILE:
+        if (dm == SETUP_DLG_MODE_HNDL_FILE_SAVE_HDD || dm == SETUP_DLG_MODE_HNDL_FILE_SAVE_USB) {
             make_save_area(dst, keycode_stupmod_hndl_file_save_area_get(), Disp_SetupDataItemNameShort,
                            DISP_SETUP_DATA_ITEM_NUM);
             return;
         }
         break;
-    case 9: {
-        static constexpr UINT BY_DLG_MODE[9] = {0, 44, 45, 46, 47, 48, 50, 49, 51};
-        m = dm >= 0 && dm < 9 ? BY_DLG_MODE[dm] : 0;
+    case SETUP_FUNC_MODE_INITIALIZE: {
+        static constexpr UINT BY_DLG_MODE[SETUP_DLG_MODE_INIT_ALL + 1] = {0, 44, 45, 46, 47, 48, 50, 49, 51};
+        m = dm >= SETUP_DLG_MODE_INIT_SEL && dm <= SETUP_DLG_MODE_INIT_ALL ? BY_DLG_MODE[dm] : 0;
         break;
     }
     default:
@@ -625,6 +630,45 @@ void make_flist_msg(char *dst)
 _DISP_DLG_INFO *wanted_dlg() { return &disp_get_cur_info()->dlg_info; }
 
 int width_of(UINT w) { return static_cast<int>(w > 102 ? 102 : w); }
+
+// Dialogs whose title follows the dialog step: the steps first..last of
+// dialog `dialog` show `title` instead of the dialog's own.
+struct StepTitle {
+    UINT dialog;
+    int first, last;
+    UINT title;
+};
+
+constexpr StepTitle kStepTitles[] = {
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_SYNC_TIME, DLG_STEP_AUXSETUP_SYNC_TIME,
+     DISP_DLG_TITLE_AUXSETUP_SYNC_TIME},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_TC_SOURCE, DLG_STEP_AUXSETUP_TC_SOURCE,
+     DISP_DLG_TITLE_AUXSETUP_TC_SOURCE},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_SYNC_GRD, DLG_STEP_AUXSETUP_SYNC_GRD, DISP_DLG_TITLE_AUXSETUP_SYNC_GRD},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_SRC_DISP, DLG_STEP_AUXSETUP_SRC_DISP_POPUP_LINE,
+     DISP_DLG_TITLE_AUXSETUP_SRC_DISP},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_TC_JUMP, DLG_STEP_AUXSETUP_TC_JUMP, DISP_DLG_TITLE_AUXSETUP_TC_JUMP},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_MS, DLG_STEP_AUXSETUP_MS_SYNC, DISP_DLG_TITLE_AUXSETUP_MS},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_TMPXPT_SET_SWER, DLG_STEP_AUXSETUP_TMPXPT_INIT_MIXER,
+     DISP_DLG_TITLE_AUXSETUP_TMPXPT},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_FRAME_CTRL, DLG_STEP_AUXSETUP_FRAME_CTRL,
+     DISP_DLG_TITLE_AUXSETUP_FRAME_CTRL},
+    {DISP_DLG_TITLE_AUXSETUP, DLG_STEP_AUXSETUP_DMCRANGE_REV, DLG_STEP_AUXSETUP_DMCRANGE_SCAN,
+     DISP_DLG_TITLE_AUXSETUP_DMC_RANGE},
+    {DISP_DLG_TITLE_GPI, DLG_STEP_GPI_REF_POINT, DLG_STEP_GPI_REF_POINT, DISP_DLG_TITLE_GPI_REF_POINT},
+    {DISP_DLG_TITLE_GPI, DLG_STEP_GPI_CTRL, DLG_STEP_GPI_CLR_PORT, DISP_DLG_TITLE_GPI_CTRL},
+    {DISP_DLG_TITLE_GPI, DLG_STEP_GPI_ATTR_SEL_FUNC, DLG_STEP_GPI_ATTR_INTVL, DISP_DLG_TITLE_GPI_ATTR},
+    {DISP_DLG_TITLE_KEYEVT, DLG_STEP_KEYEVT_REF_POINT, DLG_STEP_KEYEVT_REF_POINT, DISP_DLG_TITLE_KEYEVT_REF_POINT},
+    {DISP_DLG_TITLE_KEYEVT, DLG_STEP_KEYEVT_KEY_CTRL, DLG_STEP_KEYEVT_CLR_KEY, DISP_DLG_TITLE_KEYEVT_CTRL},
+};
+
+UINT step_title(UINT dialog, int step)
+{
+    for (const StepTitle &row : kStepTitles)
+        if (row.dialog == dialog && step >= row.first && step <= row.last)
+            return row.title;
+    return dialog;
+}
 
 } // namespace
 
@@ -749,7 +793,7 @@ void disp_progress_dlg(UINT title_req, UINT fst_msg, UINT snd_msg)
     dsp_if_dlg_trg(DSP_IF_DLG_SNDMSG);
     keycode_const_reg_set_index(0);
     disp_scrpd_area();
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     disp_set_popup_info(0);
     if (disp_dm_check() && disp_dm_chck_unmnt_reel(dm_get_cur_dmdata()) && keycode_get_bkgd_dlg_mode() != 0)
         disp_evt_area();
@@ -865,24 +909,9 @@ int disp_dlg_make_title(char *dst, UINT t, int *red)
         r = 1;
         break;
     case DISP_DLG_TITLE_AUXSETUP:
-        if (step == 22)
-            t = DISP_DLG_TITLE_AUXSETUP_SYNC_TIME;
-        else if (step == 23)
-            t = DISP_DLG_TITLE_AUXSETUP_TC_SOURCE;
-        else if (step == 24)
-            t = DISP_DLG_TITLE_AUXSETUP_SYNC_GRD;
-        else if (step >= 25 && step <= 27)
-            t = DISP_DLG_TITLE_AUXSETUP_SRC_DISP;
-        else if (step == 28)
-            t = DISP_DLG_TITLE_AUXSETUP_TC_JUMP;
-        else if (step >= 29 && step <= 30)
-            t = DISP_DLG_TITLE_AUXSETUP_MS;
-        else if (step >= 31 && step <= 34)
-            t = DISP_DLG_TITLE_AUXSETUP_TMPXPT;
-        else if (step == 35)
-            t = DISP_DLG_TITLE_AUXSETUP_FRAME_CTRL;
-        else if (step >= 36 && step <= 39)
-            t = DISP_DLG_TITLE_AUXSETUP_DMC_RANGE;
+    case DISP_DLG_TITLE_GPI:
+    case DISP_DLG_TITLE_KEYEVT:
+        t = step_title(t, step);
         break;
     case DISP_DLG_TITLE_REEL_CCR:
         std::snprintf(dst, DISP_DLG_STR_SIZE, "%s%u:", disp_common_get_str_dlg_title(t),
@@ -890,45 +919,41 @@ int disp_dlg_make_title(char *dst, UINT t, int *red)
         return 1;
     case DISP_DLG_TITLE_INIT: {
         int f = keycode_initmod_get_funcmod();
-        if (f >= 1 && f <= 7)
+        int dlg = keycode_initmod_get_dlgmod();
+        if (f >= INIT_FUNC_MODE_SYSTEM && f <= INIT_FUNC_MODE_GPI)
             t = DISP_DLG_TITLE_INIT + static_cast<UINT>(f);
-        else if (f == 8)
-            t = keycode_initmod_get_dlgmod() == 14 || keycode_initmod_get_dlgmod() == 15 ? DISP_DLG_TITLE_SAVE_INIT
-                                                                                       : DISP_DLG_TITLE_INIT_HNDL_FILE;
-        else if (f == 9)
+        else if (f == INIT_FUNC_MODE_HNDL_FILE)
+            t = dlg == INIT_DLG_MODE_HNDL_FILE_SAVE_HDD || dlg == INIT_DLG_MODE_HNDL_FILE_SAVE_USB
+                    ? DISP_DLG_TITLE_SAVE_INIT
+                    : DISP_DLG_TITLE_INIT_HNDL_FILE;
+        else if (f == INIT_FUNC_MODE_INITIALIZE)
             t = DISP_DLG_TITLE_INIT_DEFAULT;
-        else if (f == 10)
+        else if (f == INIT_FUNC_MODE_CLR_EDL)
             t = DISP_DLG_TITLE_INIT_CLR_EDL;
-        else if (f == 11 || f == 13)
+        else if (f == INIT_FUNC_MODE_MENUDISP || f == INIT_FUNC_MODE_PALETTE)
             t = DISP_DLG_TITLE_INIT_MENU_DSP;
-        else if (f == 12)
+        else if (f == INIT_FUNC_MODE_ASSIGN_KEY)
             t = DISP_DLG_TITLE_INIT_ASGN_KEY;
-        else if (f == 14)
+        else if (f == INIT_FUNC_MODE_COLOR)
             return 0;
         break;
     }
     case DISP_DLG_TITLE_SETUP: {
-        static constexpr UINT BY_FUNC[10] = {
+        static constexpr UINT BY_FUNC[SETUP_FUNC_MODE_MAX] = {
             DISP_DLG_TITLE_SETUP,           DISP_DLG_TITLE_SETUP_KEYSETTING,  DISP_DLG_TITLE_SETUP_AUDIO_INS,
             DISP_DLG_TITLE_SETUP_SW_CONT,   DISP_DLG_TITLE_SETUP_MIX_CONT1,   DISP_DLG_TITLE_SETUP_SUPER_IMPOSE,
             DISP_DLG_TITLE_SETUP_VTR_CONST, DISP_DLG_TITLE_SETUP_VQE_CONST,   DISP_DLG_TITLE_SETUP_HNDL_FILE,
             DISP_DLG_TITLE_SETUP_DEFAULT,
         };
         int f = keycode_stupmod_get_funcmod();
-        if (f >= 0 && f <= 9)
+        int dlg = keycode_stupmod_get_dlgmod();
+        if (f >= SETUP_FUNC_MODE_SELECT_PARAM && f < SETUP_FUNC_MODE_MAX)
             t = BY_FUNC[f];
-        if (f == 8 && (keycode_stupmod_get_dlgmod() == 10 || keycode_stupmod_get_dlgmod() == 11))
+        if (f == SETUP_FUNC_MODE_HNDL_FILE &&
+            (dlg == SETUP_DLG_MODE_HNDL_FILE_SAVE_HDD || dlg == SETUP_DLG_MODE_HNDL_FILE_SAVE_USB))
             t = DISP_DLG_TITLE_SAVE_STUP;
         break;
     }
-    case DISP_DLG_TITLE_GPI:
-        if (step == 59)
-            t = DISP_DLG_TITLE_GPI_REF_POINT;
-        else if (step >= 60 && step <= 62)
-            t = DISP_DLG_TITLE_GPI_CTRL;
-        else if (step >= 63 && step <= 65)
-            t = DISP_DLG_TITLE_GPI_ATTR;
-        break;
     case DISP_DLG_TITLE_DRCT_SET_REEL:
         if (keycode_get_cons_mode() == CONS_MODE_AUTOREC) {
             t = DISP_DLG_TITLE_AUTO_REC;
@@ -946,12 +971,6 @@ int disp_dlg_make_title(char *dst, UINT t, int *red)
                           disp_common_get_str_lgid(static_cast<int>(m->id)));
         return 1;
     }
-    case DISP_DLG_TITLE_KEYEVT:
-        if (step == 372)
-            t = DISP_DLG_TITLE_KEYEVT_REF_POINT;
-        else if (step >= 373 && step <= 375)
-            t = DISP_DLG_TITLE_KEYEVT_CTRL;
-        break;
     case DISP_DLG_TITLE_CLIP_REC:
     case DISP_DLG_TITLE_DDR_REC:
         if (frec_chk_dlg_vld() == 0)

@@ -11,6 +11,7 @@
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_dmg.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -76,13 +77,13 @@ int crct_steps(uint16_t key, int type)
             edl_ripple_preset(r, e->start);
             edl_crct_ripple_calc_tc();
             keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_RPL_START);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
             return 1;
         }
         if (key == DMK_F10) {
             r->rpl_flag = 1;
             keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_EXEC);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
             return 1;
         }
         return 0;
@@ -104,7 +105,7 @@ void rec_select_step(int chk)
 {
     if (zek_init_get_edl_qck_edt_mod(init()) == 1) {
         keycode_set_dlg_step(DLG_STEP_REC_SELECT_ON);
-        disp_set_func(146);
+        disp_set_func(DISP_FUNC_KEY_REC_SEL_ON);
         return;
     }
     if (dm_chk_frame_rate() != 0) {
@@ -120,7 +121,7 @@ void rec_select_step(int chk)
         return;
     }
     keycode_set_dlg_step(chk == 1 ? DLG_STEP_REC_SELECT_OFF : DLG_STEP_REC_ERROR);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 // A correct check `chk` other than -1 of the recalled edit p: 0, 1 and -4
@@ -160,7 +161,7 @@ int correct_first()
     if (chk == 1) {
         edl_get_ripple_data()->rpl_flag = 2;
         keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_EXEC);
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
         return 1;
     }
     edl_crct_rpl_select(chk);
@@ -272,13 +273,13 @@ int edl_crct_rpl_select(int chk)
     if (chk == 0 && (edl_master_reel_check(e->start, e->end) || dm_master_reel_check(str()->pDm))) {
         if (zek_init_get_edl_ripple_mod(init()) == 1) {
             keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_RPL_SELECT);
-            disp_set_func(145);
+            disp_set_func(DISP_FUNC_KEY_RIPPLE);
             return 1;
         }
         r->rpl_flag = 1;
     }
     keycode_set_dlg_step(DLG_STEP_EDIT_CRCT_EXEC);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     return 0;
 }
 
@@ -358,7 +359,7 @@ void rec_dlg_disp()
     disp_set_dlg_msg_fst(0);
     disp_set_dlg_msg_snd(0);
     disp_set_dlg_ctrl(0);
-    disp_set_func(215);
+    disp_set_func(DISP_FUNC_KEY_EFF_TYPE);
 }
 
 void keycode_dmmod_pre_sel_rec()
@@ -387,7 +388,7 @@ int keycode_dmmod_sel_rec()
     if (dm_recall_unmnt(p) != 0) {
         disp_dm_all_in_out_dur();
         drct_set_reel_set_dlg(DLG_MODE_REC, 0);
-        disp_set_func(215);
+        disp_set_func(DISP_FUNC_KEY_EFF_TYPE);
         return 0;
     }
     if (!(dc->edt_sts & DC_STS_EXEC)) {

@@ -9,6 +9,7 @@
 #include "zekmain/disp/disp_dlg.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
@@ -110,7 +111,7 @@ void keycode_dmmod_delete()
     e->start = e->end = is_recall_page(cur) ? dm_get_editnum(cur) : uint16_t(0xFFFF);
     keycode_set_dlg_mode(DLG_MODE_EDL_DEL);
     keycode_set_dlg_step(DLG_STEP_EDIT_DEL_START);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void keycode_dlgmod_delete(uint16_t key)
@@ -142,7 +143,7 @@ void keycode_dlgmod_delete(uint16_t key)
         if (edl_master_reel_check(e->start, e->end)) {
             if (zek_init_get_edl_ripple_mod(zek_init_get_cur_init_data()) == 1) {
                 keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_SELECT);
-                disp_set_func(145);
+                disp_set_func(DISP_FUNC_KEY_RIPPLE);
                 return;
             }
             r->rpl_flag = 1;
@@ -151,20 +152,20 @@ void keycode_dlgmod_delete(uint16_t key)
             r->rpl_flag = 1;
             keycode_set_dlg_step(DLG_STEP_EDIT_DEL_NO_RPL_EXEC);
         }
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
         return;
     }
     case DLG_STEP_EDIT_DEL_RPL_SELECT:
         if (is_enter(key)) {
             r->rpl_flag = 0;
             keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_START);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
             edl_ripple_preset(r, e->start);
             edl_del_ripple_calc_tc();
         } else if (key == DMK_F10) {
             r->rpl_flag = 1;
             keycode_set_dlg_step(DLG_STEP_EDIT_DEL_RPL_OFF_EXEC);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
         }
         return;
     case DLG_STEP_EDIT_DEL_RPL_START:
@@ -228,7 +229,7 @@ void keycode_dmmod_auto_rec()
     e->end = lo_GetEditNumberEnd();
     keycode_set_dlg_mode(DLG_MODE_AUTO_REC);
     keycode_set_dlg_step(DLG_STEP_AUTO_REC_START);
-    disp_set_func(137);
+    disp_set_func(DISP_FUNC_KEY_AUTO_REC);
 }
 
 void keycode_dlgmod_auto_rec_editnum_ENTER()
@@ -268,7 +269,7 @@ void keycode_dlgmod_auto_rec(uint16_t key)
     if (key == DMK_F10) {
         keycode_set_dlg_mode(DLG_MODE_AUTO_REC_LOG);
         keycode_set_dlg_step(DLG_STEP_AUTO_REC_LOG_SEL_FUNC);
-        disp_set_func(138);
+        disp_set_func(DISP_FUNC_KEY_AUTO_REC_LOG);
         auto_rec_log_sync_popup(0);
     }
 }
@@ -288,7 +289,7 @@ void keycode_dlgmod_auto_rec_log(uint16_t key)
     }
     if (step == DLG_STEP_AUTO_REC_LOG_SEL_FUNC && key == DMK_F8) {
         keycode_set_dlg_step(DLG_STEP_AUTO_REC_SAVE_LOG);
-        disp_set_func(139);
+        disp_set_func(DISP_FUNC_KEY_AUTO_REC_SAVE_LOG);
         return;
     }
     if (step == DLG_STEP_AUTO_REC_SAVE_LOG && key == DMK_F4)

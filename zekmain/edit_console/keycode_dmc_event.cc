@@ -776,7 +776,7 @@ void keycode_dmmod_dmc_event()
         dm_evt_dlg_end();
     keycode_set_dlg_mode(DLG_MODE_DMC_EVENT);
     keycode_set_dlg_step(DLG_STEP_DMC_EVENT_SRCSEL);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void dmc_evt_srcsel(uint16_t key)

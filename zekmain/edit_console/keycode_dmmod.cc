@@ -8,6 +8,7 @@
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -113,7 +114,7 @@ void k_trgt_scrpd(uint16_t, int) { dev_ctrl_set_trgt(DLG_STEP_SCRPD); }
 void k_tset(uint16_t, int)
 {
     dev_ctrl_tset();
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 void k_editmode(uint16_t key, int) { keycode_dmmod_EditMode(key); }
 void k_cut(uint16_t, int) { keycode_dmmod_CUT(); }
@@ -202,7 +203,7 @@ void k_setup(uint16_t, int)
 {
     keycode_stupmod_init();
     keycode_set_dlg_mode(DLG_MODE_SETUP);
-    disp_set_func(89);
+    disp_set_func(DISP_FUNC_KEY_SETUP);
 }
 void k_init(uint16_t, int)
 {

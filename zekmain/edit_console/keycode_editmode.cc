@@ -4,6 +4,7 @@
 
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -185,14 +186,14 @@ void keycode_dmmod_Asmbl()
 {
     keycode_set_dlg_mode(DLG_MODE_ASSEMBLE);
     keycode_set_dlg_step(DLG_STEP_INIT);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void keycode_dmmod_1stEd()
 {
     keycode_set_dlg_mode(DLG_MODE_1STEDIT);
     keycode_set_dlg_step(DLG_STEP_INIT);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void keycode_dlgmod_Asmbl(uint16_t key, int close, DM_DATA *dm) { exclusive_dlg(key, close, dm, DM_EDITMODE_ASSEMBLE); }
@@ -256,7 +257,7 @@ void keycode_dmmod_edit_num()
     num->end = 0xFFFF;
     keycode_set_dlg_mode(DLG_MODE_EDIT_NUM);
     keycode_set_dlg_step(DLG_STEP_INIT);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 // The number typed on the pad for the edit-number dialog: 1 with the value in

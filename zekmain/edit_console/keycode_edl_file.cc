@@ -218,22 +218,22 @@ void keycode_dlgmod_load_edl(uint16_t key)
         if (f == 1) {
             ld->mode = 0;
             keycode_set_dlg_step(DLG_STEP_LOAD_EDL_EXEC_SHIFT_OFF);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
         } else if (f == 2) {
             ld->mode = 1;
             keycode_set_dlg_step(DLG_STEP_LOAD_EDL_EXEC_SHIFT_ON);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
         }
         break;
     case DLG_STEP_LOAD_EDL_SEL_MODE_RPLC:
         if (f == 1) {
             ld->mode = 2;
             keycode_set_dlg_step(DLG_STEP_LOAD_EDL_EXEC_KEEP);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
         } else if (f == 2) {
             ld->mode = 3;
             keycode_set_dlg_step(DLG_STEP_LOAD_EDL_EXEC_CLR);
-            disp_set_func(0);
+            disp_set_func(DISP_FUNC_KEY_NO);
         }
         break;
     case DLG_STEP_LOAD_EDL_EXEC_SHIFT_ON:
@@ -286,7 +286,7 @@ void keycode_dlgmod_save_edl(uint16_t key)
             return;
         }
         keycode_set_cons_mode(CONS_MODE_FILE);
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
         keycode_set_dlg_step(DLG_STEP_SCAN_USB);
         disp_file_usb_main();
         pause_pfkey();

@@ -9,6 +9,7 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -309,7 +310,7 @@ void dm_recall_post_process(DM_DATA *dm, int flag)
         const int step = keycode_get_dlg_step();
         if (dm_recall_unmnt(cur) != 0) {
             drct_set_reel_set_dlg(mode, step);
-            disp_set_func(215);
+            disp_set_func(DISP_FUNC_KEY_EFF_TYPE);
         }
     }
     dm_recall_chk_frame_rate(cur);
@@ -354,7 +355,7 @@ int dm_shrtcut_rcl(uint16_t number)
         keycode_get_dlg_mode() != DLG_MODE_DRCT_SET_REEL) {
         keycode_set_dlg_mode(DLG_MODE_DRCT_SET_REEL);
         keycode_set_dlg_step(DLG_STEP_INIT);
-        disp_set_func(215);
+        disp_set_func(DISP_FUNC_KEY_EFF_TYPE);
         drct_set_reel_set_dlg(0, 0);
     }
     return 0;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/panel_env.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -249,9 +250,9 @@ void file_dir_scan_end(_FloDirInfo *info)
         info->parts[0].num = 0;
     file_make_file_disp_data(File_Disp_Dir.order);
     if (File_Disp_Dir.type != 0)
-        disp_set_func(173);
+        disp_set_func(DISP_FUNC_KEY_FILE_OP_WITHOUT_NEW_DIR);
     else if (keycode_get_dlg_mode() != DLG_MODE_MERGE_EDL)
-        disp_set_func(172);
+        disp_set_func(DISP_FUNC_KEY_FILE_OP_WITHOUT_DEL);
 }
 
 // Whether key is the answer own of a running scan. The return key aborts
@@ -427,7 +428,7 @@ int file_req_usb_refresh()
         return -1;
     }
     keycode_set_dlg_step(DLG_STEP_SCAN_USB);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     pause_pfkey();
     return 0;
 }
@@ -464,7 +465,7 @@ int file_scan_usb(uint16_t key, int *result)
     g_file_cons.p_Cur_Usb_Info = list;
     keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
     file_make_usb_disp_data();
-    disp_set_func(170);
+    disp_set_func(DISP_FUNC_KEY_USB_REFRESH);
     continue_pfkey();
     return FILE_SCAN_DONE;
 }

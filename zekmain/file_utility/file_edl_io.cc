@@ -168,7 +168,7 @@ void scan_device(int file_type)
     File_Disp_Dir.type = 1;
     File_Disp_Dir.dev = 1;
     keycode_set_dlg_step(DLG_STEP_SCAN_DIR_FR_DEV);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     pause_pfkey();
 }
 
@@ -382,7 +382,7 @@ void save_name(int step)
     range->start = lo_GetEditNumberTop();
     range->end = lo_GetEditNumberEnd();
     file_back_dm_cons(DLG_MODE_SAVE_EDL, DLG_STEP_SAVE_EDL_START, 1);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void save_writing(uint16_t key)

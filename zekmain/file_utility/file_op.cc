@@ -8,6 +8,7 @@
 
 #include "zekmain/disp/disp_dlg.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/key_common/keycode.h"
@@ -133,7 +134,7 @@ void op_new_start()
     keycode_set_dlg_step(kind == kListProj  ? DLG_STEP_FILE_OP_NEW_PROJ
                          : kind == kListEdl ? DLG_STEP_FILE_OP_NEW_EDL
                                             : DLG_STEP_FILE_OP_NEW_DIR);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void op_new_make()
@@ -250,7 +251,7 @@ void op_del_start()
                          : kind == kListEdl  ? DLG_STEP_FILE_OP_DEL_EDL
                          : kind == kListFile ? DLG_STEP_FILE_OP_DEL_FILE
                                              : DLG_STEP_FILE_OP_DEL_DIR);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void op_del_confirm(uint16_t key, int step)
@@ -317,7 +318,7 @@ void op_rename_start()
     start_op();
     file_set_txtpad_mode(8, file_get_cur_filename(), 1);
     keycode_set_dlg_step(kind == kListProj ? DLG_STEP_FILE_OP_RENAME_PROJ : DLG_STEP_FILE_OP_RENAME_EDL);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void op_rename_make(int step)
@@ -374,7 +375,7 @@ void op_comment_start()
     file_set_txtpad_mode(40, comment, 0);
     txtpad_set_insert();
     keycode_set_dlg_step(DLG_STEP_FILE_OP_COMMENT);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void op_comment(uint16_t key)
@@ -414,7 +415,7 @@ void op_sort_start()
     txtpad_end();
     start_op();
     keycode_set_dlg_step(DLG_STEP_FILE_OP_SORT);
-    disp_set_func(169);
+    disp_set_func(DISP_FUNC_KEY_FILE_OP_SORT);
 }
 
 void op_sort(uint16_t key)

@@ -704,7 +704,7 @@ int edl_move_copy_main(uint16_t key)
         file_clr_cur_edl();
         keycode_set_dlg_step(DLG_STEP_EDL_MOVE_COPY_SEL_PROJ);
         show_moved_name();
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
         keycode_file_mod_disp_trigger();
         return 0;
     }

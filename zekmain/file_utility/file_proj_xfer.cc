@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/panel_env.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/file_utility/file_proj_int.h"
@@ -678,7 +679,7 @@ int usb_init_step(int dlg_mode)
     File_Disp_Dir.dev = DEV_USB;
     keycode_set_dlg_mode(dlg_mode);
     keycode_set_dlg_step(DLG_STEP_SCAN_USB);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     keycode_file_mod_disp_trigger();
     pause_pfkey();
     return 0;

@@ -10,6 +10,7 @@
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -724,7 +725,7 @@ int file_load_eff(_DM_DATA *edit)
         pause_pfkey();
         const int mode = edl_get_edit_str_mode();
         disp_set_dlg_title(mode == 1 ? int(DISP_DLG_TITLE_EDIT_CRCT) : mode == 2 ? int(DISP_DLG_TITLE_LM_INSERT) : 0);
-        disp_set_func(0);
+        disp_set_func(DISP_FUNC_KEY_NO);
         return dmc_evt_re_auto_eff_num(edit, set);
     }
     if (!uses)
@@ -808,7 +809,7 @@ int file_save_ss(uint32_t regions, const uint32_t (*reg_sets)[4], int with_ip)
     }
     keycode_set_cons_mode(CONS_MODE_FILE);
     keycode_set_dlg_step(DLG_STEP_RCL_SS);
-    disp_set_func(0);
+    disp_set_func(DISP_FUNC_KEY_NO);
     pause_pfkey();
     sw_evt_bkup_transfer_data(&Reg_Param);
     return 1;

@@ -10,6 +10,7 @@
 
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
@@ -450,7 +451,7 @@ void keycode_init_dlg()
     Key_Dlg_Mode = DLG_MODE_INIT;
     Key_Dlg_Step = DLG_STEP_INIT;
     Key_Dlg_Src = DLG_SRC_INIT;
-    disp_set_func(215); // DISP_FUNC_KEY_EFF_TYPE
+    disp_set_func(DISP_FUNC_KEY_EFF_TYPE); // DISP_FUNC_KEY_EFF_TYPE
     disp_set_dlg_ctrl(1);
     disp_set_dlg_err(0, 0);
     pclPipSendAssignKeyControl(0);

@@ -3,6 +3,7 @@
 // screen reads and the setters that redraw.
 #include "zekmain/setup_console/setup_console.h"
 
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
@@ -187,7 +188,7 @@ void keycode_stupmod_return_exe()
     zekResumeWriteSetup();
     leave_page();
     keycode_stupmod_set_cons(CONS_MODE_DM);
-    disp_set_func(89);
+    disp_set_func(DISP_FUNC_KEY_SETUP);
     keycode_set_dlg_mode(DLG_MODE_SETUP);
     keycode_set_dlg_step(DLG_STEP_INIT);
 }

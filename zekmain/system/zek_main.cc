@@ -16,6 +16,7 @@
 
 #include "common/socklib.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/init_console/init_mnd.h"
 #include "zekmain/key_common/keycode.h"
@@ -453,7 +454,7 @@ void zekInitKeycodeUI()
         keycode_set_cons_mode(CONS_MODE_FILE);
         keycode_set_dlg_mode(DLG_MODE_PROJ);
         keycode_set_dlg_step(DLG_STEP_SEL_PROJ);
-        disp_set_func(174);
+        disp_set_func(DISP_FUNC_KEY_FILE_OP_PROJ);
         dsp_if_ctrl_main();
     }
 }
