@@ -479,21 +479,15 @@ int MainLoop_StartupStep()
 
 int MainLoop_Pass()
 {
-    // A pass that was topped up starts on its 10 ms tick, not on the
-    // moment the wait ended: a wait ends a little late, and counted from
-    // its end the passes took 10.3 to 10.4 ms on a busy machine, the
-    // start-up's 5,500 passes two seconds more. The next pass waits that
-    // much less; a pass of 10 ms or more starts the count afresh.
     uint32_t tick = SDL_GetTicks();
     uint32_t elapsed = tick >= TickBefore ? tick - TickBefore : 0;
-    bool on_tick = elapsed <= 9;
-    if (on_tick) {
+    if (elapsed <= 9) {
         SDL_Delay(10 - elapsed);
         elapsed = 10;
     }
     if (elapsed > 5000)
         elapsed = 5000;
-    TickBefore = on_tick && tick >= TickBefore ? TickBefore + 10 : SDL_GetTicks();
+    TickBefore = SDL_GetTicks();
     ReceiveCommand_Management();
     if (GL_TextLinkRenewed) {
         GL_TextLinkRenewed = 0;
@@ -551,19 +545,11 @@ int qx2_main(int argc, char **argv)
     if (argc > 1)
         ktr_strncpy(GL_ServerAddress, argv[1], sizeof GL_ServerAddress);
     Net_Init();
-    // The menu waits 3 s before it draws its first page and sends its
-    // first command set. The steps that only load and queue (the pictures,
-    // the first set, which goes out with the loop's first pass, the boot
-    // checks and the version texts) run within that time, and the wait is
-    // topped up to its full length.
-    const uint32_t wait_from = SDL_GetTicks(), wait_ms = static_cast<uint32_t>(panel_scaled_ms(3000));
+    SDL_Delay(static_cast<Uint32>(panel_scaled_ms(3000)));
     LoadGraphics();
     InitialCommand0();
     kvb549_recovery_check();
     GetMenuDetailInfo();
-    uint32_t spent = SDL_GetTicks() - wait_from;
-    if (spent < wait_ms)
-        SDL_Delay(wait_ms - spent);
     CreatePage(0x110000);
     InitialProgress(1);
     TickBefore = SDL_GetTicks();
