@@ -69,25 +69,64 @@ bool asks_answer(const std::string &verb) { return verb == "add" || verb == "rea
 
 // Follows the daemon's log across its turn-over at a megabyte (the older
 // text then in ".0").
+// The daemon's log as it grows, across its turns: the daemon renames a full
+// log to "<path>.0" (and that one to "<path>.1") and starts a new one. The
+// file being read stays open, so a turn loses nothing of it; a file that
+// came and went between two reads is read from "<path>.0".
 class LogTail {
 public:
-    explicit LogTail(std::string path) : path_(std::move(path)), at_(realstack::file_size(path_)) {}
+    explicit LogTail(std::string path) : path_(std::move(path))
+    {
+        fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ >= 0)
+            lseek(fd_, 0, SEEK_END);
+    }
+    ~LogTail()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    LogTail(const LogTail &) = delete;
+    LogTail &operator=(const LogTail &) = delete;
+
     // What was written since the last call.
     std::string more()
     {
-        std::string out;
-        if (realstack::file_size(path_) < at_) {
-            out = realstack::read_from(path_ + ".0", at_);
-            at_ = 0;
+        std::string out = drain(fd_);
+        struct stat now {}, held {};
+        if (stat(path_.c_str(), &now) != 0)
+            return out;
+        if (fd_ >= 0 && fstat(fd_, &held) == 0 && held.st_ino == now.st_ino && held.st_dev == now.st_dev)
+            return out;
+        // Turned over: the rest of the file held is read above; a whole
+        // file in between lies at "<path>.0".
+        struct stat zero {};
+        if (fd_ >= 0 && stat((path_ + ".0").c_str(), &zero) == 0 && zero.st_ino != held.st_ino) {
+            int z = open((path_ + ".0").c_str(), O_RDONLY | O_CLOEXEC);
+            out += drain(z);
+            if (z >= 0)
+                close(z);
         }
-        std::string chunk = realstack::read_from(path_, at_);
-        at_ += chunk.size();
-        return out + chunk;
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        return out + drain(fd_);
     }
 
 private:
+    static std::string drain(int fd)
+    {
+        std::string out;
+        if (fd < 0)
+            return out;
+        char buf[65536];
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0)
+            out.append(buf, static_cast<size_t>(n));
+        return out;
+    }
     std::string path_;
-    size_t at_;
+    int fd_ = -1;
 };
 
 std::string marker(size_t i) { return "CensusMark" + std::to_string(i); }
@@ -181,6 +220,30 @@ bool answered(const std::set<std::string> &paths, const std::string &path)
     // The row itself, or a row under it when the line names a branch.
     auto it = paths.lower_bound(path);
     return it != paths.end() && (*it == path || it->compare(0, path.size() + 1, path + "@") == 0);
+}
+
+// The daemon's own work between two marks: a record of its own (no client
+// text: the dump that follows the refusal shows an empty argument) that it
+// could not encode is not about the line sent between them.
+std::string without_own_records(const std::string &segment)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(segment);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    std::string out;
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (lines[i].find("create_command() returns -1") != std::string::npos) {
+            bool own = false;
+            for (size_t k = i + 1; k < lines.size() && k <= i + 3; k++)
+                if (lines[k].find("data->arg =         []") != std::string::npos)
+                    own = true;
+            if (own)
+                continue;
+        }
+        out += lines[i] + "\n";
+    }
+    return out;
 }
 
 // The log lines between the marks that say something about the line sent
@@ -371,7 +434,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                     size_t nl = seg.find('\n', ctx_mark);
                     seg = nl == std::string::npos ? "" : seg.substr(nl + 1);
                 }
-                out[i].why = telling(seg);
+                out[i].why = telling(without_own_records(seg));
             }
             pos = next;
         }
