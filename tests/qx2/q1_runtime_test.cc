@@ -403,25 +403,6 @@ TEST_F(Q1_Runtime, StartupSequenceSteps)
     q1::reset_runtime();
 }
 
-// The start-up sequence moves the progress bar once in 55 passes and asks
-// for it to be drawn again only then, not on every pass.
-TEST_F(Q1_Runtime, StartupProgressDrawnWhenItMoves)
-{
-    InitialProgress(1);
-    PaneNode *p = Pane_Find(GL_InitProgress_PaneID);
-    ASSERT_NE(p, nullptr);
-    // f[0] holds the pane's per cent, f[1] its request to draw the bar.
-    for (unsigned counter = 1; counter <= 111; counter++) {
-        p->f[1] = 0; // drawn on the previous tick
-        GL_MainCounter = counter;
-        MainLoop_StartupStep();
-        bool moved = counter == 1 || counter % 55 == 0;
-        EXPECT_EQ(p->f[1], moved ? 1 : 0) << counter;
-        EXPECT_EQ(p->f[0], static_cast<int>(counter / 55)) << counter;
-    }
-    q1::reset_runtime();
-}
-
 TEST_F(Q1_Runtime, VersionTexts)
 {
     FormatVersionTexts("Mar  9 2012", "09:05:33");

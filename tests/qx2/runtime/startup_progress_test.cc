@@ -1,0 +1,36 @@
+// The menu's start-up sequence and its progress bar.
+#include "qx2/runtime/initcmd.h"
+#include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/pane.h"
+#include "tests/qx2/q1_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupProgress : public ::testing::Test {
+protected:
+    void SetUp() override { q1::reset_runtime(); }
+    void TearDown() override { q1::reset_runtime(); }
+    q1::Screen scr;
+};
+
+// The bar moves once in 55 passes and is asked to be drawn again only then,
+// not on every pass.
+TEST_F(StartupProgress, DrawnAgainOnlyWhenItMoves)
+{
+    InitialProgress(1);
+    PaneNode *p = Pane_Find(GL_InitProgress_PaneID);
+    ASSERT_NE(p, nullptr);
+    // f[0] holds the pane's per cent, f[1] its request to draw the bar.
+    for (unsigned counter = 1; counter <= 111; counter++) {
+        p->f[1] = 0; // drawn on the previous tick
+        GL_MainCounter = counter;
+        MainLoop_StartupStep();
+        bool moved = counter == 1 || counter % 55 == 0;
+        EXPECT_EQ(p->f[1], moved ? 1 : 0) << counter;
+        EXPECT_EQ(p->f[0], static_cast<int>(counter / 55)) << counter;
+    }
+}
+
+} // namespace
