@@ -5,7 +5,7 @@
 #include "qx2/objects/kf.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/q4/kf/kf_frames.h"
+#include "tests/qx2/support/kf_frames.h"
 
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>

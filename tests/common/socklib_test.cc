@@ -19,9 +19,9 @@ struct MaxSetCase {
     bool bit_after;
 };
 
-class V1_FdSetMaxSet : public ::testing::TestWithParam<MaxSetCase> {};
+class FdSetMaxSet : public ::testing::TestWithParam<MaxSetCase> {};
 
-TEST_P(V1_FdSetMaxSet, KeepsMaxfdAndBits)
+TEST_P(FdSetMaxSet, KeepsMaxfdAndBits)
 {
     const MaxSetCase &c = GetParam();
     fd_set all;
@@ -38,7 +38,7 @@ TEST_P(V1_FdSetMaxSet, KeepsMaxfdAndBits)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, V1_FdSetMaxSet,
+    Cases, FdSetMaxSet,
     ::testing::Values(
         // removing the highest descriptor with no lower bit set leaves maxfd at 0
         MaxSetCase{"RemoveOnlyMax", {9}, 9, 1, 9, 0, false},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaxSetCase{"BeyondSetSize", {9}, 9, 0, FD_SETSIZE, 9, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(V1_SearchAvailableFd, FirstFreeFullAndNegative)
+TEST(SearchAvailableFd, FirstFreeFullAndNegative)
 {
     int a[4] = {5, 0, 7, 0};
     EXPECT_EQ(search_available_fd(a, 4), 1);
@@ -66,7 +66,7 @@ TEST(V1_SearchAvailableFd, FirstFreeFullAndNegative)
     EXPECT_EQ(search_available_fd(nullptr, 3), -1);
 }
 
-TEST(V1_SocketLibrary, ListenConnectAcceptRemove)
+TEST(SocketLibrary, ListenConnectAcceptRemove)
 {
     int off = testsupport::pick_port_offset({9999});
     setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
@@ -107,7 +107,7 @@ TEST(V1_SocketLibrary, ListenConnectAcceptRemove)
     unsetenv("PANEL_PORT_OFFSET");
 }
 
-TEST(V1_SocketLibrary, ConnectFailuresGiveZero)
+TEST(SocketLibrary, ConnectFailuresGiveZero)
 {
     int off = testsupport::pick_port_offset({9801});
     setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
@@ -125,7 +125,7 @@ struct PathCase {
     const char *out;
 };
 
-TEST(V1_PanelEnv, PathsBelowRoot)
+TEST(PanelEnv, PathsBelowRoot)
 {
     const PathCase cases[] = {
         {nullptr, "/var/log2/Varnix.log", "/var/log2/Varnix.log"},
@@ -150,7 +150,7 @@ TEST(V1_PanelEnv, PathsBelowRoot)
     unsetenv("PANEL_ROOT");
 }
 
-TEST(V1_PanelEnv, PortOffset)
+TEST(PanelEnv, PortOffset)
 {
     unsetenv("PANEL_PORT_OFFSET");
     EXPECT_EQ(panel_port(9800), 9800);
@@ -163,7 +163,7 @@ TEST(V1_PanelEnv, PortOffset)
     unsetenv("PANEL_PORT_OFFSET");
 }
 
-TEST(V1_Framing, FrameNextBothOrders)
+TEST(Framing, FrameNextBothOrders)
 {
     const uint8_t be[] = {0x00, 0x03, 1, 2, 3, 0x00};
     size_t n = 0;

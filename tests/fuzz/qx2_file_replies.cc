@@ -1,4 +1,3 @@
-// label: F1
 // The reply readers of the file-transfer client: every input is cut into
 // notification lines ("path#value") handed to the client's handler as
 // received commands, against a queue that holds one request of every

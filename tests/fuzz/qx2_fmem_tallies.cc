@@ -1,4 +1,3 @@
-// label: F1
 // The frame-memory model's tallies: any value through any of the eight
 // tally paths. Nothing may read or write past the tables, and after every
 // tally the model must hold together: counts within the tables, every

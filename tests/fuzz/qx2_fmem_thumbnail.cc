@@ -1,4 +1,3 @@
-// label: F1
 // The reader of fetched thumbnail files: any bytes as the file the
 // switcher sent (64 bytes of header, then a BMP picture). The reader must
 // yield a picture of thumbnail size or fail; it must never read past the

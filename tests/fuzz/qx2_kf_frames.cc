@@ -1,4 +1,3 @@
-// label: Q4
 // Key-frame status frames as the menu program takes them from the binary
 // timeline link: a fuzzed whole frame (count, command, value, data) into
 // the decoder that fills the 64 region records. Counts the bytes do not

@@ -1,4 +1,3 @@
-// label: Q1
 // The line and frame splitters of the menu program's links to the daemon:
 // arbitrary bytes on both links, in chunks, must never stall, crash or
 // read past a buffer.

@@ -1,4 +1,3 @@
-// label: R2
 // The register cache's list parsers: every input line is handed to
 // RegisterProc as a notification, and its value to the master-snapshot and
 // shotbox parsers. Nothing may read or write past the cache's arrays or a

@@ -1,4 +1,3 @@
-// label: Q1
 // The reader of the settings file qx2.ini on arbitrary file contents.
 #include "qx2/runtime/settings.h"
 

@@ -1,4 +1,3 @@
-// label: R2
 // The cross-point hold text of a snapshot register as it arrives in field 3
 // of a list value: the first byte picks the region (all 25 snapshot
 // regions and a few beyond), the second the switcher settings that change

@@ -1,4 +1,3 @@
-// label: Q4
 // The readers of the M/E status boxes' notification values: fuzzed texts
 // (empty, long, not numbers, wrong field counts) through every reader of
 // the key, wipe and miscellaneous draws. None may read or write past its

@@ -1,6 +1,5 @@
 // Fuzzes the file-name parsers, the field splitter, the command-line
 // splitter and the request path checks with one text.
-// label: T1
 #include <cstdint>
 #include <cstring>
 #include <string>

@@ -1,5 +1,4 @@
 // Bitmaps into stills, the resizer and the vector map.
-// label: T2
 #include "tolm/still/still.h"
 
 #include "tolm_still_common.inc"

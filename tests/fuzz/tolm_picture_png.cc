@@ -1,5 +1,4 @@
 // PNG pictures into stills.
-// label: T2
 // The chunk checksums of the input are made right before the file is
 // written (when the input asks for it, in byte 0): a mutated chunk with a
 // wrong checksum would stop at the checksum test and never reach the

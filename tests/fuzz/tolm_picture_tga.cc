@@ -1,5 +1,4 @@
 // Targa pictures into stills, and the alpha test.
-// label: T2
 #include "tolm/still/still.h"
 
 #include "tolm_still_common.inc"

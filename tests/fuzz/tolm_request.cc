@@ -2,7 +2,6 @@
 // client (counted frames, index commands) and the request file it names.
 // Input: byte 0 = length of the request file in 2-byte units, then the
 // request file, then the client stream.
-// label: T1
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,5 @@
 // Still files as the readers meet them: the full reader, the thumbnail
 // maker (plane size only), decompression and export of what it gives.
-// label: T2
 #include "tolm/still/still.h"
 
 #include "tolm_still_common.inc"

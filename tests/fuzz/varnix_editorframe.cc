@@ -1,4 +1,3 @@
-// label: V3
 // Editor frames cut from arbitrary bytes by the editor receive path and
 // relayed to the panel queue; panel messages for the editors (group
 // 0xF000) and changed items wrapped for them.

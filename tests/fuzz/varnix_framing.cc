@@ -1,4 +1,3 @@
-// label: V1
 // The receive paths' line and frame cutting over arbitrary bytes: the
 // first byte picks the path, the rest is cut as one receive (text lines,
 // big-endian frames into the processor-message router, little-endian

@@ -1,6 +1,5 @@
 // Fuzz target: value texts of the switcher leaves converted to codes and
 // back (byte tables, 16-bit scales, resizer floats, crosspoint values).
-// label: M1
 //
 // Input: region, cmd1, cmd2, number of index bytes (0-2, modulo 3), two
 // index bytes, two bytes of scale type (little-endian), a buffer size byte,

@@ -1,4 +1,3 @@
-// label: V2
 // Panel messages through the panel mirror in every access mode.
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/initinfo.h"

@@ -1,5 +1,4 @@
 // Fuzz target: scale conversion of parameter texts and codes.
-// label: V4
 //
 // Input: two bytes of scale index (little-endian), two bytes of code, then
 // the text. The text is converted to a code, the code back to text, and the

@@ -1,4 +1,3 @@
-// label: V2
 // Switcher messages through the switcher mirror in every access mode.
 #include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/swr_mirror.h"

@@ -1,4 +1,3 @@
-// label: M2
 // Every encoder of the key, wipe, transition, Misc, Frame Mem and Snapshot
 // branches, reached through the real text parser and tree walk with a
 // fuzzed verb and value text. The leaf paths are collected from the tree

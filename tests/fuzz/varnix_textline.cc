@@ -1,4 +1,3 @@
-// label: V2
 // The menu text protocol: one line through the parser, the walk and the
 // verb's dispatch, with the panel open so that messages are queued.
 #include "tests/fuzz/fuzz_quiet.h"

@@ -1,4 +1,3 @@
-// label: V3
 // Timeline frames of a binary client, cut from arbitrary bytes as the
 // receive path cuts them, each handed to the timeline link; and panel
 // timeline messages handed to the frames for the subscribed clients.

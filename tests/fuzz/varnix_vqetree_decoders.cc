@@ -1,4 +1,3 @@
-// label: P1
 // The decoders of the effects-processor and Global Effect trees and of the
 // device-control rows over fuzzed mirror items. A client subscribes to one
 // leaf through the real parser (so the stored read messages are the

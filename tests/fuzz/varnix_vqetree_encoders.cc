@@ -1,4 +1,3 @@
-// label: P1
 // Every leaf of the effects-processor and Global Effect trees, reached
 // through the real text parser and tree walk with a fuzzed verb, prefix
 // and value text, and every device-control encoder called with fuzzed

@@ -3,7 +3,6 @@
 // the setup and initial-settings consoles reachable (INIT, SETUP and the
 // switcher-control keys open them). Everything the editor writes (resume
 // files, measurement logs and tables) goes below a temporary board root.
-// label: Z3
 //
 // Input: byte 0 picks the console to start in (bits 0-1: edit, setup,
 // initial settings, file) and the key device (bit 2); then items of three

@@ -1,4 +1,3 @@
-// label: E2
 // Fuzz target: the panel's device-control answers (AID 0x2008): temporary
 // timecode sources, the sync-jog base and the sync-jog target. Each input is
 // one PIP message (16-bit count, AID, data) whose AID is forced to 0x2008

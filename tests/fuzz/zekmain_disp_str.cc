@@ -3,7 +3,6 @@
 // time words, logical ids, counters and name fields of any length). Every
 // text goes into a buffer of exactly its field's size, so a write past a
 // field is caught.
-// label: S1
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

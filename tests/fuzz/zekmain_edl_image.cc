@@ -1,4 +1,3 @@
-// label: L2
 // The EDL image readers on arbitrary file contents: the edit count, the
 // register link bitmap, the restore into a small and a large list and the
 // merge of a small list behind the image. Every list a reader accepts must

@@ -1,4 +1,3 @@
-// label: L2
 // Recalling and searching a list restored from arbitrary image bytes: the
 // block contents are whatever the input holds (reel names without an end,
 // timecode types out of range, stray block codes). The same bytes are also

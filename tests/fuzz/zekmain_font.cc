@@ -4,7 +4,6 @@
 // length M, then L bytes of the offset file, M bytes of the image file, and
 // the rest is a text. The loader reports refused files on standard error;
 // run the fuzzer with -close_fd_mask=2 to keep it quiet.
-// label: S1
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

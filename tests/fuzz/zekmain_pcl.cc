@@ -2,7 +2,6 @@
 // PIP, SSP and SSP3 messages, containers) and the internal pipe messages.
 // The decoder reports every fault on standard error; run the fuzzer with
 // -close_fd_mask=2 to keep it quiet.
-// label: Z1
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,3 @@
-// label: Z2
 // The resume-file reader on arbitrary file contents: the resume file and
 // the project resume file are both written from the input and read back,
 // and the restored records are read through their accessors.

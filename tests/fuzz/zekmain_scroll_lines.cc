@@ -1,7 +1,6 @@
 // Fuzz target: the EDL scroll view's line makers fed with damaged scroll
 // records and damaged ring lines, and the window build and moves over a
 // damaged EDL held as the internal list.
-// label: S1
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

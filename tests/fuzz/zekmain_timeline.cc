@@ -1,7 +1,6 @@
 // Fuzz target: the DM timeline graph built from damaged decision-check
 // records (times, error bits, status, splits, GPI and key events), then drawn
 // with no display open so that the pixel arithmetic runs too.
-// label: S1
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -46,26 +46,26 @@ bool snapshot_play(Sim &sim, const Bytes &msg);  // plays_snapshot.cc
 bool clipevent_play(Sim &sim, const Bytes &msg); // plays_clipevent.cc
 bool roots_play(Sim &sim, const Bytes &msg);     // plays_roots.cc
 bool setup_play(Sim &sim, const Bytes &msg);     // plays_setup.cc
-bool es1_sysconf_play(Sim &sim, const Bytes &msg);  // plays_es1_sysconf.cc
-bool es1_format_play(Sim &sim, const Bytes &msg);   // plays_es1_format.cc
-bool es1_panelcfg_play(Sim &sim, const Bytes &msg); // plays_es1_panelcfg.cc
-bool es2_panel_play(Sim &sim, const Bytes &msg); // plays_es2_panel.cc
-bool es2_auxrtr_play(Sim &sim, const Bytes &msg); // plays_es2_auxrtr.cc
-bool es2_dcu_play(Sim &sim, const Bytes &msg); // plays_es2_dcu.cc
-bool es2_swr_play(Sim &sim, const Bytes &msg); // plays_es2_swr.cc
-bool es2_tally_play(Sim &sim, const Bytes &msg); // plays_es2_tally.cc
+bool setup_sysconf_play(Sim &sim, const Bytes &msg);  // plays_es1_sysconf.cc
+bool setup_format_play(Sim &sim, const Bytes &msg);   // plays_es1_format.cc
+bool setup_panelcfg_play(Sim &sim, const Bytes &msg); // plays_es1_panelcfg.cc
+bool setup_panel_play(Sim &sim, const Bytes &msg); // plays_es2_panel.cc
+bool setup_auxrtr_play(Sim &sim, const Bytes &msg); // plays_es2_auxrtr.cc
+bool setup_dcu_play(Sim &sim, const Bytes &msg); // plays_es2_dcu.cc
+bool setup_swr_play(Sim &sim, const Bytes &msg); // plays_es2_swr.cc
+bool setup_tally_play(Sim &sim, const Bytes &msg); // plays_es2_tally.cc
 
 // A panel message (host 0, class 4, ...) from Varnix; true when answered.
 bool snapshot_answer_panel(Sim &sim, const Bytes &msg); // plays_snapshot.cc
 bool master_answer_panel(Sim &sim, const Bytes &msg);   // plays_master.cc
 bool shotbox_answer_panel(Sim &sim, const Bytes &msg);  // plays_shotbox.cc
-bool es1_sysconf_answer_panel(Sim &sim, const Bytes &msg);  // plays_es1_sysconf.cc
-bool es1_format_answer_panel(Sim &sim, const Bytes &msg);   // plays_es1_format.cc
-bool es1_panelcfg_answer_panel(Sim &sim, const Bytes &msg); // plays_es1_panelcfg.cc
-bool es2_panel_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_panel.cc
-bool es2_auxrtr_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_auxrtr.cc
-bool es2_dcu_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_dcu.cc
-bool es2_swr_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_swr.cc
-bool es2_tally_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_tally.cc
+bool setup_sysconf_answer_panel(Sim &sim, const Bytes &msg);  // plays_es1_sysconf.cc
+bool setup_format_answer_panel(Sim &sim, const Bytes &msg);   // plays_es1_format.cc
+bool setup_panelcfg_answer_panel(Sim &sim, const Bytes &msg); // plays_es1_panelcfg.cc
+bool setup_panel_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_panel.cc
+bool setup_auxrtr_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_auxrtr.cc
+bool setup_dcu_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_dcu.cc
+bool setup_swr_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_swr.cc
+bool setup_tally_answer_panel(Sim &sim, const Bytes &msg); // plays_es2_tally.cc
 
 } // namespace procsim

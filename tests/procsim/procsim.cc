@@ -1,6 +1,6 @@
 #include "tests/procsim/procsim.h"
 #include "tests/procsim/plays.h"
-#include "tests/procsim/plays_p2.h"
+#include "tests/procsim/plays_panel_data.h"
 #include "tests/procsim/plays_editor.h"
 #include "tests/procsim/vqe_sim.h"
 
@@ -840,9 +840,9 @@ void Sim::play_switchers(const Bytes &m)
         return;
     // Clip events before the snapshot play, which claims every 0x21/0x08 message.
     if (me_play(*this, m) || fmem_play(*this, m) || clipevent_play(*this, m) || snapshot_play(*this, m) ||
-        roots_play(*this, m) || es1_sysconf_play(*this, m) || es1_format_play(*this, m) ||
-        es1_panelcfg_play(*this, m) || es2_panel_play(*this, m) || es2_auxrtr_play(*this, m) ||
-        es2_dcu_play(*this, m) || es2_swr_play(*this, m) || es2_tally_play(*this, m) || setup_play(*this, m))
+        roots_play(*this, m) || setup_sysconf_play(*this, m) || setup_format_play(*this, m) ||
+        setup_panelcfg_play(*this, m) || setup_panel_play(*this, m) || setup_auxrtr_play(*this, m) ||
+        setup_dcu_play(*this, m) || setup_swr_play(*this, m) || setup_tally_play(*this, m) || setup_play(*this, m))
         return;
     const std::vector<int> units = units_of_host(m[0]);
     if (units.empty())
@@ -1010,12 +1010,12 @@ void Sim::answer_panel(const Bytes &f)
         return;
     if (snapshot_answer_panel(*this, f) || master_answer_panel(*this, f) || shotbox_answer_panel(*this, f))
         return;
-    if (es1_sysconf_answer_panel(*this, f) || es1_format_answer_panel(*this, f) ||
-        es1_panelcfg_answer_panel(*this, f) || es2_panel_answer_panel(*this, f) ||
-        es2_auxrtr_answer_panel(*this, f) || es2_dcu_answer_panel(*this, f) || es2_swr_answer_panel(*this, f) ||
-        es2_tally_answer_panel(*this, f))
+    if (setup_sysconf_answer_panel(*this, f) || setup_format_answer_panel(*this, f) ||
+        setup_panelcfg_answer_panel(*this, f) || setup_panel_answer_panel(*this, f) ||
+        setup_auxrtr_answer_panel(*this, f) || setup_dcu_answer_panel(*this, f) || setup_swr_answer_panel(*this, f) ||
+        setup_tally_answer_panel(*this, f))
         return;
-    if (p2_answer_panel(*this, f))
+    if (panel_data_answer_panel(*this, f))
         return;
     if (opt_.effects_processors && vqe_->answer_panel(*this, f))
         return;

@@ -4,7 +4,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
-#include "tests/qx2/q1_support.h"
+#include "tests/qx2/support/menu_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ class KnobRedraw : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        q1::reset_runtime();
+        menu_kit::reset_runtime();
         Objects_Reset();
-        ASSERT_TRUE(q1::link_graphics(true));
+        ASSERT_TRUE(menu_kit::link_graphics(true));
     }
     void TearDown() override
     {
         NB_Create(nullptr, 0);
         Objects_Reset();
-        q1::reset_runtime();
+        menu_kit::reset_runtime();
     }
     static void tick() { NB_Proc(MSG_TICK, 10, 0, 0, 0); }
     // The screen as the base frame leaves it under the knob column.
@@ -39,7 +39,7 @@ protected:
                 out.push_back(screen.pixel(x, y));
         return out;
     }
-    q1::Screen screen;
+    menu_kit::Screen screen;
 };
 
 TEST_F(KnobRedraw, NewValueReplacesTheOldText)

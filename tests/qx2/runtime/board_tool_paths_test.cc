@@ -2,8 +2,8 @@
 // this machine, driven through the program's own code inside a temporary
 // root that holds a stand-in for every board tool: each reaches its
 // stand-in, with the arguments the board's tool would get.
-#include "tests/qx2/q1_support.h"
-#include "tests/qx2/q3/q3_support.h"
+#include "tests/qx2/support/menu_kit.h"
+#include "tests/qx2/support/service_kit.h"
 #include "tests/support/equipment.h"
 
 #include "qx2/draw/window.h"
@@ -125,7 +125,7 @@ class BoardToolPaths : public ::testing::TestWithParam<ToolPathRow> {
 protected:
     void SetUp() override
     {
-        q1::reset_runtime();
+        menu_kit::reset_runtime();
         testsupport::put_board_tools(b.root.path());
         b.root.mkdirs("/mnt/data/log");
         setenv("PANEL_TIME_SCALE_PCT", "1", 1);
@@ -137,10 +137,10 @@ protected:
         unsetenv("PANEL_TIME_SCALE_PCT");
         CloseWindow();
         Pane_Reset();
-        q1::reset_runtime();
+        menu_kit::reset_runtime();
     }
-    q1::Screen screen;
-    q3::BoardRoot b;
+    menu_kit::Screen screen;
+    service_kit::BoardRoot b;
 };
 
 TEST_P(BoardToolPaths, ReachOnlyTheirStandIns)

@@ -2,7 +2,7 @@
 #include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/pane.h"
-#include "tests/qx2/q1_support.h"
+#include "tests/qx2/support/menu_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 class StartupProgress : public ::testing::Test {
 protected:
-    void SetUp() override { q1::reset_runtime(); }
-    void TearDown() override { q1::reset_runtime(); }
-    q1::Screen scr;
+    void SetUp() override { menu_kit::reset_runtime(); }
+    void TearDown() override { menu_kit::reset_runtime(); }
+    menu_kit::Screen scr;
 };
 
 // The bar moves once in 55 passes and is asked to be drawn again only then,

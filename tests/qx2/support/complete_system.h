@@ -6,7 +6,7 @@
 
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/f1/pages/f1_pages.h"
+#include "tests/qx2/support/pages.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace completesys {
 
 template <typename Notify> void apply(Notify notify)
 {
-    for (const std::string &line : f1pages::switcher_config("SWR1", "10.129.2.1"))
+    for (const std::string &line : pages_kit::switcher_config("SWR1", "10.129.2.1"))
         notify(line);
     for (int i = 0; i < 4; i++)
         DEV_MyVqe[i] = &DEV_Vqe[i];

@@ -1,5 +1,5 @@
 // BMP and TGA import, export, alpha test and thumbnails.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_colour.h"
 
@@ -32,7 +32,7 @@ int tga_import(const TmpDir &d, const Bytes &b, int fmt, int v, int h, bool key)
                    v, h);
 }
 
-TEST(T2_StillBmpTga, FullFrameBitmapFillsFrame)
+TEST(StillBmpTga, FullFrameBitmapFillsFrame)
 {
     TmpDir d;
     Pic p = pattern(720, 487, 77);
@@ -49,7 +49,7 @@ TEST(T2_StillBmpTga, FullFrameBitmapFillsFrame)
     EXPECT_EQ(still_sample(s, 0, 486, 100), expect_y(false, p.px(100, 476)));
 }
 
-TEST(T2_StillBmpTga, BitmapDepthsAndOrders)
+TEST(StillBmpTga, BitmapDepthsAndOrders)
 {
     TmpDir d;
     Pic p = pattern(30, 10, 5);
@@ -67,7 +67,7 @@ TEST(T2_StillBmpTga, BitmapDepthsAndOrders)
     EXPECT_EQ(still_sample(s, 0, 8, 4 + 31), 64);  // the zero partner
 }
 
-TEST(T2_StillBmpTga, TruncatedBitmapKeepsOldStill)
+TEST(StillBmpTga, TruncatedBitmapKeepsOldStill)
 {
     TmpDir d;
     Pic p = pattern(64, 64, 8);
@@ -81,7 +81,7 @@ TEST(T2_StillBmpTga, TruncatedBitmapKeepsOldStill)
         EXPECT_EQ(n.find(".part"), std::string::npos) << n;
 }
 
-TEST(T2_StillBmpTga, TargaOrdersAndCompressionGiveTheSameStill)
+TEST(StillBmpTga, TargaOrdersAndCompressionGiveTheSameStill)
 {
     TmpDir d;
     Pic p = pattern(75, 41, 21);
@@ -99,7 +99,7 @@ TEST(T2_StillBmpTga, TargaOrdersAndCompressionGiveTheSameStill)
     }
 }
 
-TEST(T2_StillBmpTga, RunPacketsCrossRows)
+TEST(StillBmpTga, RunPacketsCrossRows)
 {
     // A solid picture encodes as runs of 128 pixels that span row ends.
     TmpDir d;
@@ -116,7 +116,7 @@ TEST(T2_StillBmpTga, RunPacketsCrossRows)
     EXPECT_EQ(read_file(d.at(kV)), ref);
 }
 
-TEST(T2_StillBmpTga, TargaKeyAndAlphaTest)
+TEST(StillBmpTga, TargaKeyAndAlphaTest)
 {
     TmpDir d;
     Pic p = solid(20, 10, 255, 0, 0, 128);
@@ -141,7 +141,7 @@ TEST(T2_StillBmpTga, TargaKeyAndAlphaTest)
     EXPECT_FALSE(exists(d.at(kK)));
 }
 
-TEST(T2_StillBmpTga, UnsupportedTargas)
+TEST(StillBmpTga, UnsupportedTargas)
 {
     TmpDir d;
     Pic p = pattern(8, 8, 1);
@@ -161,7 +161,7 @@ TEST(T2_StillBmpTga, UnsupportedTargas)
     EXPECT_FALSE(exists(d.at(kV)));
 }
 
-TEST(T2_StillBmpTga, ExportSizesAndHeaders)
+TEST(StillBmpTga, ExportSizesAndHeaders)
 {
     TmpDir d;
     ASSERT_EQ(tga_import(d, tga_bytes(solid(1920, 1080, 255, 255, 255, 255), 24, false, false), 3, 0, 0,
@@ -194,7 +194,7 @@ TEST(T2_StillBmpTga, ExportSizesAndHeaders)
     EXPECT_TRUE(std::equal(head, head + 18, t.begin()));
 }
 
-TEST(T2_StillBmpTga, ExportRowOrderAndColour)
+TEST(StillBmpTga, ExportRowOrderAndColour)
 {
     // Top row red, the rest blue: BMP stores it last, TGA first, both B, G, R.
     TmpDir d;
@@ -214,7 +214,7 @@ TEST(T2_StillBmpTga, ExportRowOrderAndColour)
     EXPECT_EQ(t[20], 255);
 }
 
-TEST(T2_StillBmpTga, ExportFaults)
+TEST(StillBmpTga, ExportFaults)
 {
     TmpDir d;
     write_file(d.at("bad.SFM"), Bytes(100, 0));
@@ -225,7 +225,7 @@ TEST(T2_StillBmpTga, ExportFaults)
     EXPECT_EQ(d.files(), std::vector<std::string>{"bad.SFM"});
 }
 
-TEST(T2_StillBmpTga, Thumbnail)
+TEST(StillBmpTga, Thumbnail)
 {
     struct Row {
         int fmt;
@@ -267,7 +267,7 @@ TEST(T2_StillBmpTga, Thumbnail)
 
 namespace {
 
-TEST(T2_StillBmpTga, AbsurdSizesInTinyFilesAreRefused)
+TEST(StillBmpTga, AbsurdSizesInTinyFilesAreRefused)
 {
     TmpDir d;
     Bytes b = bmp_bytes(solid(4, 4, 1, 2, 3, 4));

@@ -12,9 +12,9 @@ struct IntRow {
     uint16_t y, cb, cr;
 };
 
-class T2_StillColourInt : public ::testing::TestWithParam<IntRow> {};
+class StillColourInt : public ::testing::TestWithParam<IntRow> {};
 
-TEST_P(T2_StillColourInt, PixelPairToSamples)
+TEST_P(StillColourInt, PixelPairToSamples)
 {
     const IntRow &w = GetParam();
     uint16_t y0, y1, cb, cr;
@@ -25,7 +25,7 @@ TEST_P(T2_StillColourInt, PixelPairToSamples)
     EXPECT_EQ(cr, w.cr);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillColourInt,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillColourInt,
                          ::testing::Values(IntRow{false, 255, 255, 255, 940, 512, 512},
                                            IntRow{true, 255, 255, 255, 940, 512, 512},
                                            IntRow{false, 0, 0, 0, 64, 512, 512},
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillColourInt,
                                            IntRow{false, 255, 0, 0, 326, 361, 960},
                                            IntRow{true, 0, 255, 0, 691, 167, 105}));
 
-TEST(T2_StillColour, KeyFromAlpha)
+TEST(StillColour, KeyFromAlpha)
 {
     const struct {
         int a;
@@ -52,9 +52,9 @@ struct BackRow {
     uint8_t r, g, b;
 };
 
-class T2_StillColourBack : public ::testing::TestWithParam<BackRow> {};
+class StillColourBack : public ::testing::TestWithParam<BackRow> {};
 
-TEST_P(T2_StillColourBack, SamplesToPixel)
+TEST_P(StillColourBack, SamplesToPixel)
 {
     const BackRow &w = GetParam();
     uint8_t r, g, b;
@@ -64,7 +64,7 @@ TEST_P(T2_StillColourBack, SamplesToPixel)
     EXPECT_EQ(b, w.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillColourBack,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillColourBack,
                          ::testing::Values(BackRow{false, 940, 512, 512, 255, 255, 255},
                                            BackRow{true, 940, 512, 512, 255, 255, 255},
                                            BackRow{false, 64, 512, 512, 0, 0, 0},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillColourBack,
                                            BackRow{false, 164, 960, 439, 0, 0, 255},
                                            BackRow{true, 127, 960, 471, 0, 0, 255}));
 
-TEST(T2_StillColour, ChromaZeroConvertsAsSixtyFour)
+TEST(StillColour, ChromaZeroConvertsAsSixtyFour)
 {
     for (bool hd : {false, true}) {
         uint8_t a[3], b[3];
@@ -87,7 +87,7 @@ TEST(T2_StillColour, ChromaZeroConvertsAsSixtyFour)
     }
 }
 
-TEST(T2_StillColour, FloatWhiteAndBlack)
+TEST(StillColour, FloatWhiteAndBlack)
 {
     for (bool hd : {false, true}) {
         const uint8_t white[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
@@ -122,7 +122,7 @@ TEST(T2_StillColour, FloatWhiteAndBlack)
     }
 }
 
-TEST(T2_StillColour, FloatUnitTakesChromaFromPixelsZeroAndTwo)
+TEST(StillColour, FloatUnitTakesChromaFromPixelsZeroAndTwo)
 {
     // blue, red, green, white: Cb, Cr of blue and of green.
     const uint8_t px[12] = {0, 0, 255, 255, 0, 0, 0, 255, 0, 255, 255, 255};
@@ -141,7 +141,7 @@ TEST(T2_StillColour, FloatUnitTakesChromaFromPixelsZeroAndTwo)
     EXPECT_EQ(cs[3], 137);
 }
 
-TEST(T2_StillColour, SdIntegerRoundTripKeepsEvenPixelsClose)
+TEST(StillColour, SdIntegerRoundTripKeepsEvenPixelsClose)
 {
     // Each pair: the even pixel comes back within a level; the odd one keeps
     // its own luma but takes the even pixel's colour.
@@ -160,7 +160,7 @@ TEST(T2_StillColour, SdIntegerRoundTripKeepsEvenPixelsClose)
     }
 }
 
-TEST(T2_StillColour, FloatRuleRestoresEveryPairConstantColour)
+TEST(StillColour, FloatRuleRestoresEveryPairConstantColour)
 {
     // A spread of colours through both float rules comes back exactly.
     for (bool hd : {false, true}) {
@@ -182,7 +182,7 @@ TEST(T2_StillColour, FloatRuleRestoresEveryPairConstantColour)
     }
 }
 
-TEST(T2_StillColour, FloatBackClampsSamples)
+TEST(StillColour, FloatBackClampsSamples)
 {
     uint8_t rgb[3];
     tranYUV2RGB_SD(1023, 512, 512, rgb);
@@ -196,7 +196,7 @@ TEST(T2_StillColour, FloatBackClampsSamples)
     EXPECT_EQ(checkRGB(0.5), 128);
 }
 
-TEST(T2_StillColour, FrameConversionsRefuseBadArguments)
+TEST(StillColour, FrameConversionsRefuseBadArguments)
 {
     StillBuf body;
     size_t n = 0;
@@ -213,7 +213,7 @@ TEST(T2_StillColour, FrameConversionsRefuseBadArguments)
     EXPECT_EQ(colYUV2RGB(nullptr, small, 4, rgb), -2);
 }
 
-TEST(T2_StillColour, FrameRoundTripPlacesLinesByField)
+TEST(StillColour, FrameRoundTripPlacesLinesByField)
 {
     // A frame of one colour per line through tranRGB2YUV and tranYUV2RGB.
     for (int fmt : {1, 2, 3, 4}) {

@@ -1,5 +1,5 @@
 // Still compression and decompression.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 #include "common/framing.h"
 
@@ -37,9 +37,9 @@ struct RoundRow {
     int level;
 };
 
-class T2_StillCompressRound : public ::testing::TestWithParam<RoundRow> {};
+class StillCompressRound : public ::testing::TestWithParam<RoundRow> {};
 
-TEST_P(T2_StillCompressRound, CompressThenUncompressGivesSameFile)
+TEST_P(StillCompressRound, CompressThenUncompressGivesSameFile)
 {
     TmpDir d;
     std::string src = make_still(d, GetParam().fmt, GetParam().seed, "MSTILL01.FMEM_003.SFM");
@@ -71,12 +71,12 @@ TEST_P(T2_StillCompressRound, CompressThenUncompressGivesSameFile)
     EXPECT_EQ(u, orig);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillCompressRound,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillCompressRound,
                          ::testing::Values(RoundRow{1, 0, 6}, RoundRow{2, 7, 6}, RoundRow{3, 11, 1},
                                            RoundRow{4, 0, 1}, RoundRow{5, 3, 6},
                                            RoundRow{6, 5, 9}, RoundRow{1, 99, 0}));
 
-TEST(T2_StillCompress, ImportedStillRoundTrips)
+TEST(StillCompress, ImportedStillRoundTrips)
 {
     TmpDir d;
     Pic p = pattern(300, 200, 42);
@@ -92,7 +92,7 @@ TEST(T2_StillCompress, ImportedStillRoundTrips)
     }
 }
 
-TEST(T2_StillCompress, AttributeBitChoosesSubsystemIds)
+TEST(StillCompress, AttributeBitChoosesSubsystemIds)
 {
     TmpDir d;
     std::string src = make_still(d, 1, 5, "MA.FMEM_001.SFM");
@@ -107,7 +107,7 @@ TEST(T2_StillCompress, AttributeBitChoosesSubsystemIds)
     EXPECT_EQ(u[48], b[48]);
 }
 
-TEST(T2_StillCompress, UncompressingAnUncompressedStillFails)
+TEST(StillCompress, UncompressingAnUncompressedStillFails)
 {
     TmpDir d;
     std::string src = make_still(d, 2, 0, "MA.FMEM_001.SFM");
@@ -115,7 +115,7 @@ TEST(T2_StillCompress, UncompressingAnUncompressedStillFails)
     EXPECT_FALSE(exists(d.at("u")));
 }
 
-TEST(T2_StillCompress, CompressingACompressedStillCompressesAgain)
+TEST(StillCompress, CompressingACompressedStillCompressesAgain)
 {
     TmpDir d;
     std::string src = make_still(d, 1, 3, "MA.FMEM_001.SFM");
@@ -130,7 +130,7 @@ TEST(T2_StillCompress, CompressingACompressedStillCompressesAgain)
     EXPECT_EQ(read_file(d.at("u2")), read_file(src));
 }
 
-TEST(T2_StillCompress, FailuresLeaveNoDestinationAndKeepAnOldOne)
+TEST(StillCompress, FailuresLeaveNoDestinationAndKeepAnOldOne)
 {
     TmpDir d;
     std::string src = make_still(d, 1, 3, "MA.FMEM_001.SFM");
@@ -164,7 +164,7 @@ TEST(T2_StillCompress, FailuresLeaveNoDestinationAndKeepAnOldOne)
         EXPECT_EQ(n.find(".part"), std::string::npos) << n;
 }
 
-TEST(T2_StillCompress, DestinationModeIs0644)
+TEST(StillCompress, DestinationModeIs0644)
 {
     TmpDir d;
     std::string src = make_still(d, 1, 0, "MA.FMEM_001.SFM");

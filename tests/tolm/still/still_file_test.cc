@@ -1,5 +1,5 @@
 // The still file: sizes and layout, packing, header rules, checks, reader.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 #include "common/framing.h"
 #include "tolm/still/still_file.h"
@@ -36,9 +36,9 @@ struct SizeRow {
     int variant;
 };
 
-class T2_StillFileSize : public ::testing::TestWithParam<SizeRow> {};
+class StillFileSize : public ::testing::TestWithParam<SizeRow> {};
 
-TEST_P(T2_StillFileSize, BlankStillHasExactSizeAndHeader)
+TEST_P(StillFileSize, BlankStillHasExactSizeAndHeader)
 {
     const SizeRow &r = GetParam();
     TmpDir d;
@@ -65,7 +65,7 @@ TEST_P(T2_StillFileSize, BlankStillHasExactSizeAndHeader)
     fclose(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillFileSize,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillFileSize,
                          ::testing::Values(SizeRow{1, 942784, 471360, 942736, 1, 0},
                                            SizeRow{2, 1111744, 555840, 1111696, 2, 0},
                                            SizeRow{3, 5188864, 2594400, 5188816, 3, 0},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillFileSize,
                                            SizeRow{5, 5188864, 2594400, 5188816, 3, 3},
                                            SizeRow{6, 5188864, 2594400, 5188816, 3, 4}));
 
-TEST(T2_StillFile, SdLinesStartWithSixtyZerosAndFieldGapIsZero)
+TEST(StillFile, SdLinesStartWithSixtyZerosAndFieldGapIsZero)
 {
     for (int fmt : {1, 2}) {
         TmpDir d;
@@ -94,7 +94,7 @@ TEST(T2_StillFile, SdLinesStartWithSixtyZerosAndFieldGapIsZero)
     }
 }
 
-TEST(T2_StillFile, BlankFramePacksToRepeatingBytes)
+TEST(StillFile, BlankFramePacksToRepeatingBytes)
 {
     TmpDir d;
     Bytes b = read_file(write_blank(d, 3));
@@ -109,7 +109,7 @@ TEST(T2_StillFile, BlankFramePacksToRepeatingBytes)
         ASSERT_EQ(b[64 + 2594400 - 2400 + i], 0);
 }
 
-TEST(T2_StillFile, PackingOfFourSamples)
+TEST(StillFile, PackingOfFourSamples)
 {
     struct Row {
         uint16_t s[4];
@@ -139,9 +139,9 @@ struct NameRow {
     const char *tail;
 };
 
-class T2_StillFileName : public ::testing::TestWithParam<NameRow> {};
+class StillFileName : public ::testing::TestWithParam<NameRow> {};
 
-TEST_P(T2_StillFileName, HeaderFromPath)
+TEST_P(StillFileName, HeaderFromPath)
 {
     const NameRow &r = GetParam();
     SfmHeader h;
@@ -169,7 +169,7 @@ TEST_P(T2_StillFileName, HeaderFromPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    T2_Rows, T2_StillFileName,
+    T2_Rows, StillFileName,
     ::testing::Values(
         NameRow{"/var/tmp/Mtemp.FMEM_000.SFM", 1, 0, "temp", 'M', "FMEM_000.SFM"},
         NameRow{"/data/xyzab/SABC.FMEM1234.SFM", 1, 1234, "ABC", 'S', "FMEM1234.SFM"},
@@ -192,9 +192,9 @@ struct PngNameRow {
     char marker;
 };
 
-class T2_StillFilePngName : public ::testing::TestWithParam<PngNameRow> {};
+class StillFilePngName : public ::testing::TestWithParam<PngNameRow> {};
 
-TEST_P(T2_StillFilePngName, HeaderFromBaseName)
+TEST_P(StillFilePngName, HeaderFromBaseName)
 {
     const PngNameRow &r = GetParam();
     SfmHeader h;
@@ -208,7 +208,7 @@ TEST_P(T2_StillFilePngName, HeaderFromBaseName)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    T2_Rows, T2_StillFilePngName,
+    T2_Rows, StillFilePngName,
     ::testing::Values(
         // The name is cut by a zero; the base name's next characters follow it.
         PngNameRow{"/var/tmp/Mtemp.FMEM_000.SFM", 0, 0, {'t', 'e', 'm', 'p', 0, 'F', 'M', 'E', 0}, 'M'},
@@ -228,9 +228,9 @@ struct CheckRow {
     int bits;
 };
 
-class T2_StillFileCheck : public ::testing::TestWithParam<CheckRow> {};
+class StillFileCheck : public ::testing::TestWithParam<CheckRow> {};
 
-TEST_P(T2_StillFileCheck, ErrorBits)
+TEST_P(StillFileCheck, ErrorBits)
 {
     SfmHeader h;
     ASSERT_EQ(set_fmhead("/t/Mx.FMEM_001.SFM", &h, 942736, 471360, 1), 1);
@@ -239,7 +239,7 @@ TEST_P(T2_StillFileCheck, ErrorBits)
     EXPECT_EQ(checkSFM(&h), GetParam().bits);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillFileCheck,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillFileCheck,
                          ::testing::Values(CheckRow{0, 0x4B545221, 0x001},
                                            CheckRow{4, 0x30303032, 0x002},
                                            CheckRow{32, 0x4B545200 | 'X', 0x020},
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillFileCheck,
                                            CheckRow{48, 0xFFFFFFFF, 0},
                                            CheckRow{60, 0xFFFFFFFF, 0}));
 
-TEST(T2_StillFile, FullReaderRefusesDamagedStills)
+TEST(StillFile, FullReaderRefusesDamagedStills)
 {
     TmpDir d;
     Bytes good = read_file(write_blank(d, 1));
@@ -297,7 +297,7 @@ TEST(T2_StillFile, FullReaderRefusesDamagedStills)
     }
 }
 
-TEST(T2_StillFile, CompressedStillFailsTheFullCheck)
+TEST(StillFile, CompressedStillFailsTheFullCheck)
 {
     TmpDir d;
     std::string p = write_blank(d, 2);
@@ -313,7 +313,7 @@ TEST(T2_StillFile, CompressedStillFailsTheFullCheck)
     fclose(f);
 }
 
-TEST(T2_StillFile, ChecksumOfPartialWordsPadsWithZeros)
+TEST(StillFile, ChecksumOfPartialWordsPadsWithZeros)
 {
     const uint8_t bytes[7] = {1, 2, 3, 4, 5, 6, 7};
     uint32_t w0, w1;
@@ -324,7 +324,7 @@ TEST(T2_StillFile, ChecksumOfPartialWordsPadsWithZeros)
     EXPECT_EQ(checkSum(5, bytes, 0), 5u);
 }
 
-TEST(T2_StillFile, LineWriterRefusesWidthsNotDivisibleByFour)
+TEST(StillFile, LineWriterRefusesWidthsNotDivisibleByFour)
 {
     TmpDir d;
     FILE *f = fopen(d.at("w").c_str(), "w+b");
@@ -342,7 +342,7 @@ TEST(T2_StillFile, LineWriterRefusesWidthsNotDivisibleByFour)
     EXPECT_EQ(b[10], 0x10);
 }
 
-TEST(T2_StillFile, WrittenSamplesReadBackThroughFields)
+TEST(StillFile, WrittenSamplesReadBackThroughFields)
 {
     for (int fmt : {1, 2, 3, 4}) {
         TmpDir d;
@@ -379,7 +379,7 @@ TEST(T2_StillFile, WrittenSamplesReadBackThroughFields)
     }
 }
 
-TEST(T2_StillFile, PackedBodyWriterSetsPngHeader)
+TEST(StillFile, PackedBodyWriterSetsPngHeader)
 {
     TmpDir d;
     const SfmGeometry *g = sfm_geometry(5);

@@ -1,5 +1,5 @@
 // PNG import and export.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_png.h"
 
@@ -26,7 +26,7 @@ int grey_y(int v)
     return (int)(v / 255.0 * 876 + 64 + 0.5);
 }
 
-TEST(T2_StillPng, FullHdRgbaMakesVideoAndKey)
+TEST(StillPng, FullHdRgbaMakesVideoAndKey)
 {
     TmpDir d;
     Pic p = solid(1920, 1080, 255, 255, 255, 255);
@@ -52,7 +52,7 @@ TEST(T2_StillPng, FullHdRgbaMakesVideoAndKey)
     EXPECT_EQ(std::string((const char *)v.data() + 20, 6), std::string("PNGPIC", 6));
 }
 
-TEST(T2_StillPng, ColourTypesReduceToRgb)
+TEST(StillPng, ColourTypesReduceToRgb)
 {
     TmpDir d;
     Pic p = pattern(64, 16, 4);
@@ -102,7 +102,7 @@ TEST(T2_StillPng, ColourTypesReduceToRgb)
     EXPECT_EQ(still_sample(s, 0, 1, 8), 64);
 }
 
-TEST(T2_StillPng, CroppingChoosesThePartShown)
+TEST(StillPng, CroppingChoosesThePartShown)
 {
     TmpDir d;
     // Each picture row has its own grey level: row r is r mod 256.
@@ -136,7 +136,7 @@ TEST(T2_StillPng, CroppingChoosesThePartShown)
     }
 }
 
-TEST(T2_StillPng, ImportFaults)
+TEST(StillPng, ImportFaults)
 {
     TmpDir d;
     write_png(d.at("in.png"), solid(8, 8, 1, 2, 3, 4), 6, 8);
@@ -175,7 +175,7 @@ TEST(T2_StillPng, ImportFaults)
     EXPECT_EQ(left, (std::vector<std::string>{"bad.png", "in.png"}));
 }
 
-TEST(T2_StillPng, AbsurdSizeIsRefusedBeforeAllocating)
+TEST(StillPng, AbsurdSizeIsRefusedBeforeAllocating)
 {
     // A header that claims 100000 x 100000 pixels in a tiny file.
     TmpDir d;
@@ -197,7 +197,7 @@ TEST(T2_StillPng, AbsurdSizeIsRefusedBeforeAllocating)
     EXPECT_EQ(png_import(d, 1, 0, 0, false), -3);
 }
 
-TEST(T2_StillPng, ExportIsAnEightBitRgbPng)
+TEST(StillPng, ExportIsAnEightBitRgbPng)
 {
     struct Row {
         int fmt;
@@ -224,7 +224,7 @@ TEST(T2_StillPng, ExportIsAnEightBitRgbPng)
     }
 }
 
-TEST(T2_StillPng, ExportRefusesBadStills)
+TEST(StillPng, ExportRefusesBadStills)
 {
     TmpDir d;
     write_png(d.at("in.png"), solid(8, 8, 1, 2, 3, 4), 2, 8);
@@ -243,7 +243,7 @@ TEST(T2_StillPng, ExportRefusesBadStills)
     EXPECT_FALSE(exists(d.at("x.png")));
 }
 
-TEST(T2_StillPng, GammaOfTheFileIsApplied)
+TEST(StillPng, GammaOfTheFileIsApplied)
 {
     TmpDir d;
     // Our own writer gives no gamma chunk; add sRGB through libpng here.

@@ -1,5 +1,5 @@
 // Pictures with alpha into a video and a key still and back, for each format.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 
 #include <filesystem>
@@ -79,9 +79,9 @@ struct Case {
     int fmt;     // still format
 };
 
-class T2_StillRoundTrip : public ::testing::TestWithParam<Case> {};
+class StillRoundTrip : public ::testing::TestWithParam<Case> {};
 
-TEST_P(T2_StillRoundTrip, PictureToStillsAndBack)
+TEST_P(StillRoundTrip, PictureToStillsAndBack)
 {
     const Format &F = kFormats[GetParam().format];
     const int fmt = GetParam().fmt;
@@ -139,12 +139,12 @@ TEST_P(T2_StillRoundTrip, PictureToStillsAndBack)
     EXPECT_TRUE(read_file(k1) == k);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillRoundTrip,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillRoundTrip,
                          ::testing::Values(Case{0, 1}, Case{0, 3}, Case{0, 4}, Case{1, 2}, Case{1, 3},
                                            Case{2, 1}, Case{2, 4}, Case{2, 6}, Case{3, 2}, Case{3, 5},
                                            Case{3, 4}));
 
-TEST(T2_StillRoundTripPalette, PaletteColoursComeBackExactly)
+TEST(StillRoundTripPalette, PaletteColoursComeBackExactly)
 {
     // The palette used above keeps its colours through the integer rules of
     // both SD and HD stills (and through the floating-point rules).

@@ -1,5 +1,5 @@
 // TIFF import, export and alpha test.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_colour.h"
 #include "tolm/still/still_tiff.h"
@@ -28,7 +28,7 @@ uint16_t expect_y(bool hd, const uint8_t *p)
     return y0;
 }
 
-TEST(T2_StillTiff, ByteOrderAndStripsGiveTheSameStill)
+TEST(StillTiff, ByteOrderAndStripsGiveTheSameStill)
 {
     Pic p = pattern(101, 37, 9);
     TmpDir d;
@@ -55,9 +55,9 @@ struct RefuseRow {
     TiffOpts o;
 };
 
-class T2_StillTiffRefuse : public ::testing::TestWithParam<RefuseRow> {};
+class StillTiffRefuse : public ::testing::TestWithParam<RefuseRow> {};
 
-TEST_P(T2_StillTiffRefuse, UnsupportedPictureGivesMinus3AndNoStill)
+TEST_P(StillTiffRefuse, UnsupportedPictureGivesMinus3AndNoStill)
 {
     TmpDir d;
     EXPECT_EQ(import(d, tiff_bytes(pattern(16, 8, 1), GetParam().o), 1, 0, 0), -3);
@@ -75,7 +75,7 @@ TiffOpts opts(int bits, int bits_count, int compression, int photometric, int sp
     return o;
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillTiffRefuse,
+INSTANTIATE_TEST_SUITE_P(T2_Rows, StillTiffRefuse,
                          ::testing::Values(RefuseRow{"16-bit", opts(16, -1, 1, 2)},
                                            RefuseRow{"palette", opts(8, -1, 1, 3)},
                                            RefuseRow{"greyscale", opts(8, -1, 1, 1)},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(T2_Rows, T2_StillTiffRefuse,
                                            RefuseRow{"bits count 1", opts(8, 1, 1, 2)},
                                            RefuseRow{"two samples", opts(8, -1, 1, 2, 2)}));
 
-TEST(T2_StillTiff, AlphaMakesKeyOnlyWhenAsked)
+TEST(StillTiff, AlphaMakesKeyOnlyWhenAsked)
 {
     TmpDir d;
     Pic p = solid(40, 20, 10, 200, 30, 255);
@@ -107,7 +107,7 @@ TEST(T2_StillTiff, AlphaMakesKeyOnlyWhenAsked)
     EXPECT_FALSE(exists(d.at(kK)));
 }
 
-TEST(T2_StillTiff, OddHoffsetIsRoundedUp)
+TEST(StillTiff, OddHoffsetIsRoundedUp)
 {
     TmpDir d;
     ASSERT_EQ(import(d, tiff_bytes(solid(8, 2, 255, 255, 255, 255), {}), 4, 0, 5), 4);
@@ -118,7 +118,7 @@ TEST(T2_StillTiff, OddHoffsetIsRoundedUp)
     EXPECT_EQ(still_sample(b, 0, 0, 14), 64);
 }
 
-TEST(T2_StillTiff, LargePictureIsCutAndFarOffsetLeavesBlack)
+TEST(StillTiff, LargePictureIsCutAndFarOffsetLeavesBlack)
 {
     TmpDir d;
     Pic p = solid(1300, 730, 255, 255, 255, 255);
@@ -137,7 +137,7 @@ TEST(T2_StillTiff, LargePictureIsCutAndFarOffsetLeavesBlack)
     }
 }
 
-TEST(T2_StillTiff, ParameterAndNameFaults)
+TEST(StillTiff, ParameterAndNameFaults)
 {
     TmpDir d;
     Bytes t = tiff_bytes(solid(4, 4, 1, 2, 3, 4), {});
@@ -168,7 +168,7 @@ TEST(T2_StillTiff, ParameterAndNameFaults)
     EXPECT_EQ(d.files(), std::vector<std::string>{"in.tif"});
 }
 
-TEST(T2_StillTiff, PixelDataPastTheEndGivesMinus1AndKeepsOldStill)
+TEST(StillTiff, PixelDataPastTheEndGivesMinus1AndKeepsOldStill)
 {
     TmpDir d;
     Pic p = pattern(64, 32, 3);
@@ -210,7 +210,7 @@ TEST(T2_StillTiff, PixelDataPastTheEndGivesMinus1AndKeepsOldStill)
         EXPECT_EQ(n.find(".part"), std::string::npos) << n;
 }
 
-TEST(T2_StillTiff, ExportWrites180ByteHeaderAndRgbRows)
+TEST(StillTiff, ExportWrites180ByteHeaderAndRgbRows)
 {
     TmpDir d;
     Pic p = solid(1920, 1080, 200, 100, 50, 255);
@@ -256,7 +256,7 @@ TEST(T2_StillTiff, ExportWrites180ByteHeaderAndRgbRows)
     EXPECT_EQ(isTiffAlphaChannel(d.at("out.tif").c_str()), 0);
 }
 
-TEST(T2_StillTiff, ExportOfBadStills)
+TEST(StillTiff, ExportOfBadStills)
 {
     TmpDir d;
     write_file(d.at("bad.SFM"), Bytes(64, 0));
@@ -275,7 +275,7 @@ TEST(T2_StillTiff, ExportOfBadStills)
     EXPECT_EQ(sfm2tiff(d.at(kV).c_str(), d.at("no/dir/x.tif").c_str()), -2);
 }
 
-TEST(T2_StillTiff, AlphaTest)
+TEST(StillTiff, AlphaTest)
 {
     TmpDir d;
     TiffOpts rgba;
@@ -299,7 +299,7 @@ TEST(T2_StillTiff, AlphaTest)
 
 namespace {
 
-TEST(T2_StillTiff, ValueReaderStepsAndOrders)
+TEST(StillTiff, ValueReaderStepsAndOrders)
 {
     TmpDir d;
     write_file(d.at("v"), Bytes{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC});
@@ -317,7 +317,7 @@ TEST(T2_StillTiff, ValueReaderStepsAndOrders)
     fclose(f);
 }
 
-TEST(T2_StillTiff, OnlyTheFirstHundredEntriesAreRead)
+TEST(StillTiff, OnlyTheFirstHundredEntriesAreRead)
 {
     // 130 entries: the real ones first, then unknown tags up to the end,
     // and a bad Compression entry beyond the hundredth that is never seen.

@@ -1,5 +1,5 @@
 // Bitmap resizing and vector maps.
-#include "tests/tolm/still/still_test_util.h"
+#include "tests/tolm/support/still_test_util.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_vector.h"
 
@@ -19,7 +19,7 @@ std::pair<int, int> vec(const Bytes &v, int x, int y)
     return {s9(w & 0x1FF), s9(w >> 16 & 0x1FF)};
 }
 
-TEST(T2_StillVector, ResizeToPowersOfTwo)
+TEST(StillVector, ResizeToPowersOfTwo)
 {
     TmpDir d;
     Pic p = pattern(100, 60, 2);
@@ -61,7 +61,7 @@ TEST(T2_StillVector, ResizeToPowersOfTwo)
     EXPECT_EQ(resizebmp(d.at("b.bmp").c_str(), d.at("no/dir/rb.bmp").c_str(), &code), -2);
 }
 
-TEST(T2_StillVector, UniformPictureGivesZeroVectors)
+TEST(StillVector, UniformPictureGivesZeroVectors)
 {
     TmpDir d;
     write_file(d.at("u.bmp"), bmp_bytes(solid(16, 8, 90, 90, 90, 0)));
@@ -74,7 +74,7 @@ TEST(T2_StillVector, UniformPictureGivesZeroVectors)
         ASSERT_EQ(v[i], 0);
 }
 
-TEST(T2_StillVector, BlackToWhiteEdge)
+TEST(StillVector, BlackToWhiteEdge)
 {
     TmpDir d;
     Pic p = solid(16, 8, 0, 0, 0, 0);
@@ -94,7 +94,7 @@ TEST(T2_StillVector, BlackToWhiteEdge)
     }
 }
 
-TEST(T2_StillVector, FileSizeAndEightBitGrey)
+TEST(StillVector, FileSizeAndEightBitGrey)
 {
     TmpDir d;
     write_file(d.at("s.bmp"), bmp_bytes(solid(256, 256, 5, 5, 5, 0)));
@@ -122,7 +122,7 @@ TEST(T2_StillVector, FileSizeAndEightBitGrey)
     EXPECT_EQ(vec(v, 2, 3), std::make_pair(0, -20));  // (3 x 10 - 3 x 30) / 3
 }
 
-TEST(T2_StillVector, SmoothingAndLinearEdges)
+TEST(StillVector, SmoothingAndLinearEdges)
 {
     TmpDir d;
     // A horizontal ramp continues linearly at the edges in mode 0, so the
@@ -142,7 +142,7 @@ TEST(T2_StillVector, SmoothingAndLinearEdges)
         }
 }
 
-TEST(T2_StillVector, Faults)
+TEST(StillVector, Faults)
 {
     TmpDir d;
     EXPECT_EQ(bmp2vsc(d.at("none").c_str(), d.at("o.vec").c_str(), 1, 1), -1);
@@ -159,7 +159,7 @@ TEST(T2_StillVector, Faults)
     EXPECT_FALSE(exists(d.at("o.vec")));
 }
 
-TEST(T2_StillVector, VectorWordPacking)
+TEST(StillVector, VectorWordPacking)
 {
     EXPECT_EQ(vector_word(-255, 0), 0x101u);
     EXPECT_EQ(vector_word(255, -1), 0x01FF00FFu);

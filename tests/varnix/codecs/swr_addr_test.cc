@@ -2,7 +2,7 @@
 // switchers for: every read that the initial read of a switcher sends must
 // find its item in the mirror, or the switcher's answer (and every later
 // read of a subscribed row) ends in "No function available".
-#include "tests/varnix/v2/v2_fixture.h"
+#include "tests/varnix/support/mirror_fixture.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/core/initread.h"
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using v2::Bytes;
+using mirror_kit::Bytes;
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string hex(const Bytes &m, size_t from, size_t n)
 void take_frames(std::vector<Bytes> *out)
 {
     for (SendQueue_t *q : {InitProcsendqueue, Procsendqueue})
-        for (const Bytes &f : v2::queue_frames(q))
+        for (const Bytes &f : mirror_kit::queue_frames(q))
             if (f.size() > 2)
                 out->emplace_back(f.begin() + 2, f.end());
     remove_all_proc_sendqueue();
@@ -46,8 +46,8 @@ class SwitcherAddressMap : public testing::Test {
 protected:
     void SetUp() override
     {
-        v2::reset_daemon();
-        v2::panel_with_switchers();
+        mirror_kit::reset_daemon();
+        mirror_kit::panel_with_switchers();
         InitInfo.InitialRead = 1;
         gConnectStatus = 3;
     }

@@ -1,8 +1,8 @@
 // The notification pass: one change of a mirrored item gives every path
 // subscribed to it one line per client, also when another path on the same
 // item cannot show the new value.
-#include "tests/varnix/m2/neighbours/nb_testutil.h"
-#include "tests/varnix/v2/v2_fixture.h"
+#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/mirror_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace notification_pass_test {
 
-using namespace v2;
+using namespace mirror_kit;
 
 // The chroma auto item of key 1 on bank 1: "Sample Mark" reads 2 and 3 as
 // "true" and 1 as "false"; "Auto Start" knows only 3 ("true") and 1.

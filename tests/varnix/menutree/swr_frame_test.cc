@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/menutree/swr_testutil.h"
+#include "tests/varnix/support/swr_kit.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_me.h"
 #include "varnix/menutree/switcher/me/me_tables.h"
@@ -16,7 +16,7 @@
 #include "varnix/core/initinfo.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
-using namespace m1test;
+using namespace swr_kit;
 
 namespace {
 
@@ -34,7 +34,7 @@ const CmdString_t &row_named(const CmdString_t *table, const char *name)
 // The Key Invert leaf of a key's Type table (one byte, on/off).
 const CmdString_t &kKeyInvert = row_named(ME1V01H01_tbl, "Key Invert");
 
-class M1_Frame : public ::testing::Test {
+class Frame : public ::testing::Test {
 protected:
     void SetUp() override { reset_state(); }
 };
@@ -52,7 +52,7 @@ const KeyOffsetCase kKeyOffsets[] = {
     {0x51, 1, 0x51, -1}, {0x64, 1, 0x64, -1}, {0x11, 4, 0x11, -1},
 };
 
-TEST_F(M1_Frame, KeyOffsets)
+TEST_F(Frame, KeyOffsets)
 {
     for (const KeyOffsetCase &c : kKeyOffsets) {
         uint8_t cmd1 = c.cmd1;
@@ -71,7 +71,7 @@ const KeyIdCase kKeyIds[] = {
     {0xE6, 1}, {0x6A, 2}, {0x6E, 3}, {0x54, -1}, {0x61, -1}, {0x30, -1}, {0x70, -1},
 };
 
-TEST_F(M1_Frame, KeyIdOfAMessage)
+TEST_F(Frame, KeyIdOfAMessage)
 {
     for (const KeyIdCase &c : kKeyIds) {
         uint8_t msg[5] = {3, 3, 1, c.cmd1, 0x11};
@@ -125,7 +125,7 @@ const EncodeCase kKeyInvertCases[] = {
     {"raw", CMDID_RAW, "", 1, 0, 0, 0, -1, {"01 03 03 01 62 11"}},
 };
 
-TEST_F(M1_Frame, KeyInvertOnOneSwitcher)
+TEST_F(Frame, KeyInvertOnOneSwitcher)
 {
     for (const EncodeCase &c : kKeyInvertCases) {
         ClientCmdData_t r = make_record(&kKeyInvert, c.cmdid, c.value, c.ea, c.keyid);
@@ -183,7 +183,7 @@ const RecallCase kRecalls[] = {
     {"add M/E-1", &kBank, CMDID_ADD, 1, 0, -1, {}},
 };
 
-TEST_F(M1_Frame, DefaultRecallOfBanksAndBranches)
+TEST_F(Frame, DefaultRecallOfBanksAndBranches)
 {
     for (const RecallCase &c : kRecalls) {
         ClientCmdData_t r = make_record(c.row, c.cmdid, "", c.ea, c.keyid);
@@ -196,7 +196,7 @@ TEST_F(M1_Frame, DefaultRecallOfBanksAndBranches)
     }
 }
 
-TEST_F(M1_Frame, NopBuildsNothing)
+TEST_F(Frame, NopBuildsNothing)
 {
     const CmdString_t row = {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0};
     for (int verb : {CMDID_PUT, CMDID_GET, CMDID_DEFAULT}) {
@@ -207,7 +207,7 @@ TEST_F(M1_Frame, NopBuildsNothing)
     }
 }
 
-TEST_F(M1_Frame, HeadersWithoutCmd2AndWithoutHost)
+TEST_F(Frame, HeadersWithoutCmd2AndWithoutHost)
 {
     ClientCmdData_t r = make_record(&kKeyInvert, CMDID_GET, "", 2, 1);
     CmdData node = {};
@@ -219,7 +219,7 @@ TEST_F(M1_Frame, HeadersWithoutCmd2AndWithoutHost)
     EXPECT_EQ(hex(Bytes(node2.data, node2.data + node2.length)), "55 03 03 02 66 11");
 }
 
-TEST_F(M1_Frame, HostMapSplitsBothSwitcherMessages)
+TEST_F(Frame, HostMapSplitsBothSwitcherMessages)
 {
     uint8_t a[] = {0x80, 3, 3, 1, 0x62, 0x11};
     uint8_t b[] = {0x80, 3, 3, 2, 0x62, 0x11};
@@ -244,7 +244,7 @@ TEST_F(M1_Frame, HostMapSplitsBothSwitcherMessages)
     cmddata_free(&list);
 }
 
-TEST_F(M1_Frame, DefaultWrapRefusesAMessageThatDoesNotFit)
+TEST_F(Frame, DefaultWrapRefusesAMessageThatDoesNotFit)
 {
     CmdData node = {};
     node.data[0] = 1;
@@ -275,7 +275,7 @@ const DualCase kModes[] = {
     {"3G by the panel", 4, 0x04, 0, 1},
 };
 
-TEST_F(M1_Frame, OperatingModes)
+TEST_F(Frame, OperatingModes)
 {
     for (const DualCase &c : kModes) {
         reset_state();
@@ -288,7 +288,7 @@ TEST_F(M1_Frame, OperatingModes)
     }
 }
 
-TEST_F(M1_Frame, VideoFormatAndAspectReads)
+TEST_F(Frame, VideoFormatAndAspectReads)
 {
     ASSERT_GE(mirror_write({2, 3, 6, 0x20, 0x10, 0x06, 3, 0, 0}), 0);
     ASSERT_GE(mirror_write({2, 3, 5, 0x20, 0x10, 0x07, 3, 1}), 0);
@@ -302,7 +302,7 @@ TEST_F(M1_Frame, VideoFormatAndAspectReads)
 // Dual simultaneous operation with a connection record for this panel
 // (panel 1: the daemon's own host id while the panel has not reported one
 // and DebugMode is on).
-class M1_FrameDual : public ::testing::Test {
+class FrameDual : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -363,7 +363,7 @@ const DualEncodeCase kDual[] = {
     {"send to the setup target 0", &kKeyInvert, 1, 1, 2, true, 0, 0, 0x2000, "On", {"80 03 04 01 E2 11 01"}},
 };
 
-TEST_F(M1_FrameDual, HostChoiceAndFanOut)
+TEST_F(FrameDual, HostChoiceAndFanOut)
 {
     for (const DualEncodeCase &c : kDual) {
         sysconf_clear();
@@ -382,7 +382,7 @@ TEST_F(M1_FrameDual, HostChoiceAndFanOut)
     }
 }
 
-TEST_F(M1_FrameDual, HostOfANewMessage)
+TEST_F(FrameDual, HostOfANewMessage)
 {
     connect(1, 2);
     uint8_t host = 0;
@@ -404,7 +404,7 @@ TEST_F(M1_FrameDual, HostOfANewMessage)
     EXPECT_EQ(selector, 0x10);
 }
 
-TEST_F(M1_FrameDual, DecoderReadsTheSwitcherOfTheSubscription)
+TEST_F(FrameDual, DecoderReadsTheSwitcherOfTheSubscription)
 {
     connect(1, 2);
     ClientReqDataQueue_t entry = {};
@@ -436,7 +436,7 @@ TEST_F(M1_FrameDual, DecoderReadsTheSwitcherOfTheSubscription)
     EXPECT_EQ(decode_with(ktr_dec_byte_std, s), "true");
 }
 
-TEST_F(M1_FrameDual, PrefixBothSplitsInEveryOperatingMode)
+TEST_F(FrameDual, PrefixBothSplitsInEveryOperatingMode)
 {
     for (uint8_t mode = 0; mode <= 4; mode++) {
         for (bool record : {true, false}) {
@@ -461,7 +461,7 @@ namespace {
 
 // The Key Invert examples walked from the root of the real tree, as the
 // daemon walks a client's path (one switcher).
-class M2_KeyInvertPaths : public ::testing::Test {
+class KeyInvertPaths : public ::testing::Test {
 protected:
     void SetUp() override { reset_state(); }
 
@@ -520,7 +520,7 @@ const KeyInvertPath kKeyInvertPaths[] = {
     {CMDID_SET, "M/E-1@Key1@Type@Key Invert#maybe", -1, {}},
 };
 
-TEST_F(M2_KeyInvertPaths, ExamplesThroughTheTree)
+TEST_F(KeyInvertPaths, ExamplesThroughTheTree)
 {
     for (const KeyInvertPath &c : kKeyInvertPaths) {
         Encoded e = walk_and_encode(c.cmdid, c.path);
@@ -532,7 +532,7 @@ TEST_F(M2_KeyInvertPaths, ExamplesThroughTheTree)
     }
 }
 
-TEST_F(M2_KeyInvertPaths, TheWalkEndsOnTheTableRow)
+TEST_F(KeyInvertPaths, TheWalkEndsOnTheTableRow)
 {
     ClientCmdData_t r;
     ASSERT_EQ(walk(CMDID_SET, "M/E-2@Key3@Type@Key Invert#On", r), 0);
@@ -543,7 +543,7 @@ TEST_F(M2_KeyInvertPaths, TheWalkEndsOnTheTableRow)
     EXPECT_EQ(kKeyInvert.readflags, IR_SWR1 | IR_SWR2);
 }
 
-TEST_F(M2_KeyInvertPaths, AssignWrapsTheMessageForTheKnob)
+TEST_F(KeyInvertPaths, AssignWrapsTheMessageForTheKnob)
 {
     ClientCmdData_t r;
     ASSERT_EQ(walk(CMDID_ASSIGN, "Knob0#M/E-1@Key1@Type@Key Invert", r), 0);

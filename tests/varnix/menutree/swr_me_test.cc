@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/menutree/swr_testutil.h"
+#include "tests/varnix/support/swr_kit.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_me.h"
 
-using namespace m1test;
+using namespace swr_kit;
 
 namespace {
 
-class M1_MeBank : public ::testing::Test {
+class MeBank : public ::testing::Test {
 protected:
     void SetUp() override { reset_state(); }
 };
@@ -39,7 +39,7 @@ const RowCase kMe1Rows[] = {
     {"VQE Wipe", 0x00030004, 0x04, 0x07, nullptr, 6}, {"Misc", 0, 0x04, 0x0F, nullptr, 6},
 };
 
-TEST_F(M1_MeBank, Me1TableRows)
+TEST_F(MeBank, Me1TableRows)
 {
     size_t i = 0;
     for (const CmdString_t *r = ME1_tbl; r->name != nullptr; r++, i++) {
@@ -62,7 +62,7 @@ TEST_F(M1_MeBank, Me1TableRows)
 const char *const kBuses[] = {"A-BUS", "B-BUS", "UTIL2", "VQE_RETURN_V", "RETURN_K", "VQE_EXT", "RESERVED1", "K1F",
                               "K1S",   "K3F",   "K3S",   "K4F",          "K4S",      "K2F",     "K2S",       "UTIL1"};
 
-TEST_F(M1_MeBank, StatusRowsAndTheSixteenBuses)
+TEST_F(MeBank, StatusRowsAndTheSixteenBuses)
 {
     ASSERT_STREQ(ME1V00_tbl[0].name, "Xpt Assign");
     EXPECT_EQ(ME1V00_tbl[0].child, ME1V00H01_tbl);
@@ -80,7 +80,7 @@ TEST_F(M1_MeBank, StatusRowsAndTheSixteenBuses)
     EXPECT_EQ(ME1V00H01_tbl[16].name, nullptr);
 }
 
-TEST_F(M1_MeBank, KeySubtreeBranches)
+TEST_F(MeBank, KeySubtreeBranches)
 {
     const char *const names[] = {"Type", "Edge", "Main Mask", "Sub Mask", "Processed Key", "Transition",
                                  "Video Process"};
@@ -104,7 +104,7 @@ const XptTextCase kXptTexts[] = {
     {"300", 0x012C},       {"12,keysrc", 0x000C}, {"1,KeySrc ", 0x0001},
 };
 
-TEST_F(M1_MeBank, CrosspointValueOfText)
+TEST_F(MeBank, CrosspointValueOfText)
 {
     for (const XptTextCase &c : kXptTexts)
         EXPECT_EQ(ktr_xpt_value_of_text(c.text), c.value) << "[" << c.text << "]";
@@ -135,7 +135,7 @@ const XptCase kXpt[] = {
     {"last subscriber", 1, 1, CMDID_LASTREF, "", -1, {"01 03 02 01 01"}},
 };
 
-TEST_F(M1_MeBank, CrosspointAssignmentMessages)
+TEST_F(MeBank, CrosspointAssignmentMessages)
 {
     for (const XptCase &c : kXpt) {
         ClientCmdData_t r = make_record(&ME1V00H01_tbl[c.bus], c.cmdid, c.value, c.ea);
@@ -148,7 +148,7 @@ TEST_F(M1_MeBank, CrosspointAssignmentMessages)
     }
 }
 
-TEST_F(M1_MeBank, CrosspointHostOnlyFromTheFanOut)
+TEST_F(MeBank, CrosspointHostOnlyFromTheFanOut)
 {
     // With the keep-host flag nothing chooses a switcher: the host stays 0.
     ClientCmdData_t r = make_record(&ME1V00H01_tbl[9], CMDID_PUT, "5", 2);
@@ -174,7 +174,7 @@ const XptReadCase kXptReads[] = {
     {0xFF, 0xFF, "16383,KeySrc"}, {0x7F, 0xFF, "16383"}, {0x40, 0x01, "1"},
 };
 
-TEST_F(M1_MeBank, CrosspointReadsBack)
+TEST_F(MeBank, CrosspointReadsBack)
 {
     ClientCmdData_t r = make_record(&ME1V00H01_tbl[9], CMDID_ADD, "", 2);
     Encoded e = encode(r);
@@ -280,7 +280,7 @@ Encoded walk_and_encode(int cmdid, const char *path)
     return e;
 }
 
-TEST_F(M1_MeBank, RealPathsToTheirBytes)
+TEST_F(MeBank, RealPathsToTheirBytes)
 {
     for (const PathCase &c : kPaths) {
         Encoded e = walk_and_encode(c.cmdid, c.path);
@@ -292,14 +292,14 @@ TEST_F(M1_MeBank, RealPathsToTheirBytes)
     }
 }
 
-TEST_F(M1_MeBank, PathsThatDoNotExist)
+TEST_F(MeBank, PathsThatDoNotExist)
 {
     for (const char *path : {"M/E-4@Status@Xpt Assign@K3F#5", "M/E-1@Status@Xpt Assign@K5F#5",
                              "M/E-1@Status@Xpt@K3F#5", "m/e-1@Status@Xpt Assign@K3F#5", "M/E-1@Key5#1"})
         EXPECT_EQ(walk_and_encode(CMDID_PUT, path).result, -2) << path;
 }
 
-TEST_F(M1_MeBank, KeyAndDownstreamKeyAddressTheSameItems)
+TEST_F(MeBank, KeyAndDownstreamKeyAddressTheSameItems)
 {
     for (int key = 1; key <= 4; key++) {
         std::string k = "PGM/PST@Key" + std::to_string(key);

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/menutree/swr_testutil.h"
+#include "tests/varnix/support/swr_kit.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_std.h"
 
-using namespace m1test;
+using namespace swr_kit;
 
 namespace {
 
-class M1_StdLeaves : public ::testing::Test {
+class StdLeaves : public ::testing::Test {
 protected:
     void SetUp() override { reset_state(); }
 };
@@ -113,7 +113,7 @@ const LeafCase kLeaves[] = {
     {"byte put no table", ktr_enc_byte_std, 0x62, 0x04, -1, 1, 0, 0, CMDID_PUT, "true", -1, "01 03 03 01 62 04"},
 };
 
-TEST_F(M1_StdLeaves, EveryEncoderByVerb)
+TEST_F(StdLeaves, EveryEncoderByVerb)
 {
     for (const LeafCase &c : kLeaves) {
         const CmdString_t row = {"leaf", 0, c.cmd1, c.cmd2, nullptr, c.enc, nullptr, c.scv, 0, 0, 0};
@@ -127,7 +127,7 @@ TEST_F(M1_StdLeaves, EveryEncoderByVerb)
     }
 }
 
-TEST_F(M1_StdLeaves, EveryVerbThatIsNoClientVerbFails)
+TEST_F(StdLeaves, EveryVerbThatIsNoClientVerbFails)
 {
     const CmdString_t row = {"leaf", 0, 0x62, 0x11, nullptr, ktr_enc_byte_std, nullptr, -1, 0, 0, 0};
     for (int verb : {int(CMDID_LOGIN), int(CMDID_LOGOUT), int(CMDID_UNKNOWN), int(CMDID_FIRSTREF), int(CMDID_LASTREF),
@@ -160,7 +160,7 @@ const MultiCase kMulti[] = {
     {"shorts default", true, {0x21}, CMDID_DEFAULT, "", 0, {"01 03 07 20 85 01 03 01 9B 29"}},
 };
 
-TEST_F(M1_StdLeaves, MultipleCmd2Lists)
+TEST_F(StdLeaves, MultipleCmd2Lists)
 {
     const CmdString_t row = {"leaf", 0, 0x1B, 0x00, nullptr, nullptr, nullptr, 3, 0, 0, 0};
     for (const MultiCase &c : kMulti) {
@@ -187,7 +187,7 @@ const CmdString_t kPatternLimit = {"Pattern Limit", 0, 0x15, 0, nullptr, ktr_enc
                                    ktr_dec_byte_std, -1, 0, 0, 0};
 const CmdString_t kBusLevel = {"Level", 0, 0x03, 0, nullptr, ktr_enc_byte_std_nocmd2, ktr_dec_short_std, 3, 0, 0, 0};
 
-TEST_F(M1_StdLeaves, ByteDecoderReportsOnlyChanges)
+TEST_F(StdLeaves, ByteDecoderReportsOnlyChanges)
 {
     ClientCmdData_t r = make_record(&kPatternLimit, CMDID_ADD, "", 2);
     Encoded e = encode(r);
@@ -212,7 +212,7 @@ TEST_F(M1_StdLeaves, ByteDecoderReportsOnlyChanges)
     EXPECT_EQ(result, -1);
 }
 
-TEST_F(M1_StdLeaves, ShortDecoderUsesTheSubscriptionScale)
+TEST_F(StdLeaves, ShortDecoderUsesTheSubscriptionScale)
 {
     ClientCmdData_t r = make_record(&kBusLevel, CMDID_ADD, "", 1);
     Subscription s;
@@ -224,7 +224,7 @@ TEST_F(M1_StdLeaves, ShortDecoderUsesTheSubscriptionScale)
     EXPECT_EQ(decode_with(ktr_dec_short_std, s), "-100.00");
 }
 
-TEST_F(M1_StdLeaves, DecoderReadsTheSubscribersSwitcher)
+TEST_F(StdLeaves, DecoderReadsTheSubscribersSwitcher)
 {
     ClientCmdData_t r = make_record(&kPatternLimit, CMDID_ADD, "", 1);
     r.hostinfo = 0x20;
@@ -239,7 +239,7 @@ TEST_F(M1_StdLeaves, DecoderReadsTheSubscribersSwitcher)
     EXPECT_EQ(decode_with(ktr_dec_byte_std, s), "true");
 }
 
-TEST_F(M1_StdLeaves, DecoderRefusesABadStoredFrame)
+TEST_F(StdLeaves, DecoderRefusesABadStoredFrame)
 {
     ClientCmdData_t r = make_record(&kPatternLimit, CMDID_ADD, "", 1);
     Subscription s;
@@ -258,7 +258,7 @@ TEST_F(M1_StdLeaves, DecoderRefusesABadStoredFrame)
     EXPECT_EQ(result, -1);
 }
 
-TEST_F(M1_StdLeaves, RepackChecksTheLength)
+TEST_F(StdLeaves, RepackChecksTheLength)
 {
     uint8_t framed[] = {0, 5, 1, 3, 2, 1, 0x15};
     uint8_t out[KTR_ANSWER_SIZE] = {};
@@ -289,7 +289,7 @@ const RefHostCase kRefHosts[] = {
     {"setup target outside dual", 2, 0x2000, 0, 1, 0},
 };
 
-TEST_F(M1_StdLeaves, ReferenceHostOfASubscriber)
+TEST_F(StdLeaves, ReferenceHostOfASubscriber)
 {
     for (const RefHostCase &c : kRefHosts) {
         ClientReqDataQueue_t entry = {};
@@ -301,7 +301,7 @@ TEST_F(M1_StdLeaves, ReferenceHostOfASubscriber)
     }
 }
 
-TEST_F(M1_StdLeaves, SetupDecodersLowerTheSendCount)
+TEST_F(StdLeaves, SetupDecodersLowerTheSendCount)
 {
     uint8_t framed[] = {0, 5, 1, 3, 2, 1, 0x15};
     ClientReqDataQueue_t entry = {};

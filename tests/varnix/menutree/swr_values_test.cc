@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/menutree/swr_testutil.h"
+#include "tests/varnix/support/swr_kit.h"
 #include "varnix/menutree/swr_values.h"
 
-using namespace m1test;
+using namespace swr_kit;
 
 namespace {
 
@@ -263,7 +263,7 @@ int rows_of(const KtrValRow *t)
     return n;
 }
 
-TEST(M1_ValueTables, EveryRowInOrder)
+TEST(ValueTables, EveryRowInOrder)
 {
     std::string table;
     int rows = 0;
@@ -284,7 +284,7 @@ TEST(M1_ValueTables, EveryRowInOrder)
     EXPECT_EQ(rows_of(ktr_value_table(table.c_str())), rows) << table;
 }
 
-TEST(M1_ValueTables, TheTablesNamedAreAllThere)
+TEST(ValueTables, TheTablesNamedAreAllThere)
 {
     std::vector<std::string> named;
     for (const ValueRowCase &c : kValueRows)
@@ -449,12 +449,12 @@ std::string to_text(const Addr &a, uint8_t code, int *r = nullptr)
     return std::string(buf, strnlen(buf, sizeof buf));
 }
 
-class M1_ValueConversion : public ::testing::Test {
+class ValueConversion : public ::testing::Test {
 protected:
     void SetUp() override { reset_state(); }
 };
 
-TEST_F(M1_ValueConversion, EachAddressSelectsItsTable)
+TEST_F(ValueConversion, EachAddressSelectsItsTable)
 {
     for (const Addr &a : kTableAddrs) {
         std::vector<uint8_t> m = query_of(a);
@@ -464,7 +464,7 @@ TEST_F(M1_ValueConversion, EachAddressSelectsItsTable)
     }
 }
 
-TEST_F(M1_ValueConversion, EveryTableButTheSubMaskSourceHasAnAddress)
+TEST_F(ValueConversion, EveryTableButTheSubMaskSourceHasAnAddress)
 {
     for (int i = 0; i < KtrValue_tblcount; i++) {
         std::string name = KtrValue_tbls[i].name;
@@ -497,7 +497,7 @@ const char *first_name_of(const KtrValRow *t, int code)
     return nullptr;
 }
 
-TEST_F(M1_ValueConversion, EveryValueToCodeAndBack)
+TEST_F(ValueConversion, EveryValueToCodeAndBack)
 {
     for (const Addr &a : kTableAddrs) {
         const KtrValRow *t = ktr_value_table(a.table);
@@ -515,7 +515,7 @@ TEST_F(M1_ValueConversion, EveryValueToCodeAndBack)
     }
 }
 
-TEST_F(M1_ValueConversion, ProgramOutputBusAssignFollowsTheMeConfiguration)
+TEST_F(ValueConversion, ProgramOutputBusAssignFollowsTheMeConfiguration)
 {
     const Addr first = {"", 0x20, 0x12, 12, 1, 0, 0};
     const Addr second = {"", 0x20, 0x12, 12, 1, 1, 0};
@@ -603,7 +603,7 @@ const TextCase kTextCases[] = {
     {"spot auto start", {"", 0x16, 0x16, 49, 0, 0, 0}, "true", 1},
 };
 
-TEST_F(M1_ValueConversion, TextsToCodes)
+TEST_F(ValueConversion, TextsToCodes)
 {
     for (const TextCase &c : kTextCases)
         EXPECT_EQ(to_code(c.addr, c.text), c.code) << c.what;
@@ -637,7 +637,7 @@ const ReadCase kReadCases[] = {
     {"store 1", {"", 0x20, 0x10, 5, 0, 0, 0}, 1, "true", 0},
 };
 
-TEST_F(M1_ValueConversion, CodesToTexts)
+TEST_F(ValueConversion, CodesToTexts)
 {
     for (const ReadCase &c : kReadCases) {
         int r = -2;
@@ -646,7 +646,7 @@ TEST_F(M1_ValueConversion, CodesToTexts)
     }
 }
 
-TEST_F(M1_ValueConversion, FrameMemoryShortNumberReadsTheLastTwoBytes)
+TEST_F(ValueConversion, FrameMemoryShortNumberReadsTheLastTwoBytes)
 {
     // Region 0x14, cmd1 1, cmd2 131: the value of the last two bytes (host order).
     std::vector<uint8_t> m = {3, 5, 0x14, 1, 131, 0x34, 0x12, 0, 0};
@@ -669,7 +669,7 @@ const SubMaskCase kSubMask[] = {
     {1, "ME1Wipe", -1},
 };
 
-TEST_F(M1_ValueConversion, SubMaskSourceTakesTheRegionPrefix)
+TEST_F(ValueConversion, SubMaskSourceTakesTheRegionPrefix)
 {
     for (const SubMaskCase &c : kSubMask) {
         Addr a = {"", c.ea, 0x66, 3, 0, 0, 0};
@@ -685,7 +685,7 @@ TEST_F(M1_ValueConversion, SubMaskSourceTakesTheRegionPrefix)
     EXPECT_STREQ(prefix, "ME6");
 }
 
-TEST_F(M1_ValueConversion, TextLongerThanTheBufferIsCut)
+TEST_F(ValueConversion, TextLongerThanTheBufferIsCut)
 {
     Addr a = {"", 1, 0x62, 0x11, 0, 0, 0};
     std::vector<uint8_t> m = query_of(a);
@@ -731,7 +731,7 @@ const ShortWriteCase kShortWrites[] = {
     {"setup region not plain", 0x20, 0x1A, 144, 3, "50", 0x8000, 0},
 };
 
-TEST_F(M1_ValueConversion, ShortTextsToCodes)
+TEST_F(ValueConversion, ShortTextsToCodes)
 {
     for (const ShortWriteCase &c : kShortWrites) {
         std::vector<uint8_t> m = short_msg(c.ea, c.c1, c.c2);
@@ -760,7 +760,7 @@ const ShortReadCase kShortReads[] = {
     {"scale above 135", 1, 0x30, 0x28, 200, 0x8000, ""},
 };
 
-TEST_F(M1_ValueConversion, ShortCodesToTexts)
+TEST_F(ValueConversion, ShortCodesToTexts)
 {
     for (const ShortReadCase &c : kShortReads) {
         std::vector<uint8_t> m = short_msg(c.ea, c.c1, c.c2);
@@ -789,7 +789,7 @@ const ResizerScaleCase kResizerScales[] = {
     {3, 1, 30, 7},   {0, 0, 161, 7},
 };
 
-TEST_F(M1_ValueConversion, ResizerScaleTypesFollowFormatAndAspect)
+TEST_F(ValueConversion, ResizerScaleTypesFollowFormatAndAspect)
 {
     for (const ResizerScaleCase &c : kResizerScales) {
         reset_state();
@@ -812,7 +812,7 @@ const EdgeWidthCase kEdgeWidths[] = {
     {8, 32, 0x92, 1},  {136, 64, 0x92, 9}, {1, 0, 0x93, 9},
 };
 
-TEST_F(M1_ValueConversion, KeyEdgeWidthScaleFollowsKeyTypeAndEdgeModify)
+TEST_F(ValueConversion, KeyEdgeWidthScaleFollowsKeyTypeAndEdgeModify)
 {
     for (const EdgeWidthCase &c : kEdgeWidths) {
         reset_state();
@@ -824,7 +824,7 @@ TEST_F(M1_ValueConversion, KeyEdgeWidthScaleFollowsKeyTypeAndEdgeModify)
     }
 }
 
-TEST_F(M1_ValueConversion, OtherRegionsKeepTheRowScale)
+TEST_F(ValueConversion, OtherRegionsKeepTheRowScale)
 {
     std::vector<uint8_t> m = short_msg(0x20, 0x59, 0x68, 1, 26);
     EXPECT_EQ(ktr_adjust_scaletype(m.data(), 12), 12);
@@ -863,7 +863,7 @@ const LongCase kLongWrites[] = {
     {"not finite", 0, 0, 0x50, "inf", 0.0f},
 };
 
-TEST_F(M1_ValueConversion, ResizerFloatsAreSentTimesTheFactor)
+TEST_F(ValueConversion, ResizerFloatsAreSentTimesTheFactor)
 {
     for (const LongCase &c : kLongWrites) {
         reset_state();
@@ -893,7 +893,7 @@ const LongReadCase kLongReads[] = {
     {"other index no clamp", 3, 1, 0x52, 120.0f, "120.0000"},
 };
 
-TEST_F(M1_ValueConversion, ResizerFloatsReadBackDividedAndClamped)
+TEST_F(ValueConversion, ResizerFloatsReadBackDividedAndClamped)
 {
     for (const LongReadCase &c : kLongReads) {
         reset_state();

@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "dm_fixture.h"
+#include "tests/zekmain/support/dm_fixture.h"
 
-using namespace e1;
+using namespace dm_kit;
 
 namespace {
 
@@ -297,12 +297,12 @@ const CheckRow kRows[] = {
      {kT0, kT0 + 600, 600}, {1000, 1600, 600}, {}, DC_ERR_OUT_MSPLIT, 0, 9, 78},
 };
 
-class E1_DecisionCheck : public ::testing::TestWithParam<CheckRow> {
+class DecisionCheck : public ::testing::TestWithParam<CheckRow> {
   protected:
     void SetUp() override { reset_env(); }
 };
 
-TEST_P(E1_DecisionCheck, CheckedResult) {
+TEST_P(DecisionCheck, CheckedResult) {
     const CheckRow &row = GetParam();
     Edit e;
     row.setup(e.dm.get());
@@ -320,16 +320,16 @@ TEST_P(E1_DecisionCheck, CheckedResult) {
     EXPECT_EQ(res.err_lgid, row.lgid) << row.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, E1_DecisionCheck, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Edits, DecisionCheck, ::testing::ValuesIn(kRows));
 
 // ------------------------------------------------------------- details
 
-class E1_DecisionDetail : public ::testing::Test {
+class DecisionDetail : public ::testing::Test {
   protected:
     void SetUp() override { reset_env(); }
 };
 
-TEST_F(E1_DecisionDetail, CacheByOption) {
+TEST_F(DecisionDetail, CacheByOption) {
     Edit e;
     rec10(e.dm.get());
     in(e.dm.get(), 1, 1000);
@@ -349,7 +349,7 @@ TEST_F(E1_DecisionDetail, CacheByOption) {
     EXPECT_FALSE(e.dc->edt_sts & DC_STS_VALID);
 }
 
-TEST_F(E1_DecisionDetail, TransitionTimes) {
+TEST_F(DecisionDetail, TransitionTimes) {
     const struct {
         const char *name;
         uint8_t eff, keytype;
@@ -400,7 +400,7 @@ TEST_F(E1_DecisionDetail, TransitionTimes) {
     }
 }
 
-TEST_F(E1_DecisionDetail, SpeedConversion) {
+TEST_F(DecisionDetail, SpeedConversion) {
     const struct { int32_t v, n, d, want; int rc; } rows[] = {
         {7, 1000, 1000, 6, 1}, {-7, 1000, 1000, -6, 1}, {600, 1000, 500, 1200, 1}, {600, 500, 1000, 300, 1},
         {601, 1000, 1000, 600, 1}, {5, 1000, 0, 0, 0}, {0, 1000, 0, 0, 0}, {100, 1000, 3, 33332, 1},
@@ -413,7 +413,7 @@ TEST_F(E1_DecisionDetail, SpeedConversion) {
     }
 }
 
-TEST_F(E1_DecisionDetail, CompletingDmPoints) {
+TEST_F(DecisionDetail, CompletingDmPoints) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     // A recorder whose in and out points are equal gets no derived duration.
@@ -462,7 +462,7 @@ TEST_F(E1_DecisionDetail, CompletingDmPoints) {
     EXPECT_EQ(dm_get_outpoint(dm, 9)->tcfield, 200);
 }
 
-TEST_F(E1_DecisionDetail, PreCheckDropsTheOldestEntry) {
+TEST_F(DecisionDetail, PreCheckDropsTheOldestEntry) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     in(dm, 1, 1000);
@@ -490,7 +490,7 @@ TEST_F(E1_DecisionDetail, PreCheckDropsTheOldestEntry) {
     EXPECT_EQ(dm_get_dur_stat(dm, 4), 0);
 }
 
-TEST_F(E1_DecisionDetail, TimecodeTypesDropFrameAndMixed) {
+TEST_F(DecisionDetail, TimecodeTypesDropFrameAndMixed) {
     // Drop frame: 00:00:59;28 to 00:01:00;02 is two frames.
     reset_env(TC_TYPE_30D);
     {
@@ -556,7 +556,7 @@ TEST_F(E1_DecisionDetail, TimecodeTypesDropFrameAndMixed) {
     }
 }
 
-TEST_F(E1_DecisionDetail, KeyDelayFromAMark) {
+TEST_F(DecisionDetail, KeyDelayFromAMark) {
     const struct { int32_t mark_off; int32_t a_speed; int32_t want; } rows[] = {
         {120, 1000, 120}, {3598, 1000, 3598}, {3600, 1000, 0}, {4000, 1000, 0}, {-120, 1000, 0},
         {120, 500, 240}, {-120, -1000, 120}, {120, -1000, 0},
@@ -579,7 +579,7 @@ TEST_F(E1_DecisionDetail, KeyDelayFromAMark) {
     }
 }
 
-TEST_F(E1_DecisionDetail, SplitMarks) {
+TEST_F(DecisionDetail, SplitMarks) {
     const struct { LOGID src; int side; int32_t mark; uint8_t type; int32_t dur; } rows[] = {
         {0, 0, kT0 + 100, 3, 100},       {0, 0, kT0 + 3600, 0, 0},  {0, 0, kT0, 0, 0},
         {1, 0, 1000 + 120, 3, 120},      {2, 0, 5000 + 60, 0, 0},   {0, 1, kT0 + 500, 3, -100},
@@ -604,7 +604,7 @@ TEST_F(E1_DecisionDetail, SplitMarks) {
     }
 }
 
-TEST_F(E1_DecisionDetail, SplitTypesByEditMode) {
+TEST_F(DecisionDetail, SplitTypesByEditMode) {
     const struct { uint32_t editmode; uint8_t base; uint8_t type; } rows[] = {
         {0x1, 0, 3}, {0x2, 0, 3}, {0x4, 0, 1}, {0x1C, 0, 3}, {0x18, 1, 1}, {0x1C, 1, 3}, {0x0, 0, 1},
     };
@@ -623,7 +623,7 @@ TEST_F(E1_DecisionDetail, SplitTypesByEditMode) {
     }
 }
 
-TEST_F(E1_DecisionDetail, SourceSlotsAndCRolls) {
+TEST_F(DecisionDetail, SourceSlotsAndCRolls) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     rec10(dm);
@@ -661,7 +661,7 @@ TEST_F(E1_DecisionDetail, SourceSlotsAndCRolls) {
     EXPECT_EQ(dm_chk_csrc(dm, 7, DM_MSCSRC), 0);
 }
 
-TEST_F(E1_DecisionDetail, MultiRecordCopies) {
+TEST_F(DecisionDetail, MultiRecordCopies) {
     DM_STANDIN_STATE *s = dm_standin_state();
     s->port[73] = 0;
     s->port[74] = 1;
@@ -684,7 +684,7 @@ TEST_F(E1_DecisionDetail, MultiRecordCopies) {
     EXPECT_TRUE(e.dc->edt_sts & DC_STS_MULTI_REC);
 }
 
-TEST_F(E1_DecisionDetail, TotalTimeFromTheShowStart) {
+TEST_F(DecisionDetail, TotalTimeFromTheShowStart) {
     dm_standin_state()->show_start = pos(kT0 - 600);
     Edit e;
     rec10(e.dm.get());
@@ -703,7 +703,7 @@ TEST_F(E1_DecisionDetail, TotalTimeFromTheShowStart) {
     EXPECT_EQ(e.dc->total.status, 0u);
 }
 
-TEST_F(E1_DecisionDetail, GpiAndKeyEventTimes) {
+TEST_F(DecisionDetail, GpiAndKeyEventTimes) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     rec10(dm);
@@ -756,7 +756,7 @@ TEST_F(E1_DecisionDetail, GpiAndKeyEventTimes) {
     EXPECT_TRUE(e.dc->edt_sts & DC_STS_KEYEVT);
 }
 
-TEST_F(E1_DecisionDetail, EventOnBRollNeedsTheADuration) {
+TEST_F(DecisionDetail, EventOnBRollNeedsTheADuration) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     in(dm, 0, kT0);
@@ -784,7 +784,7 @@ TEST_F(E1_DecisionDetail, EventOnBRollNeedsTheADuration) {
     EXPECT_EQ(dc_get_gpi_r_tape_time(&r, e.dc.get(), &ev), 0);
 }
 
-TEST_F(E1_DecisionDetail, GettersAndWriteBack) {
+TEST_F(DecisionDetail, GettersAndWriteBack) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     rec10(dm);
@@ -817,7 +817,7 @@ TEST_F(E1_DecisionDetail, GettersAndWriteBack) {
     EXPECT_EQ(dm_get_inpoint(dm, 1)->tcfield, 1000);
 }
 
-TEST_F(E1_DecisionDetail, NoteEventsAndCcr) {
+TEST_F(DecisionDetail, NoteEventsAndCcr) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     rec10(dm);

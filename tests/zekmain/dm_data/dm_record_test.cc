@@ -7,18 +7,18 @@
 #include <fstream>
 #include <string>
 
-#include "dm_fixture.h"
+#include "tests/zekmain/support/dm_fixture.h"
 
-using namespace e1;
+using namespace dm_kit;
 
 namespace {
 
-class E1_DmRecord : public ::testing::Test {
+class DmRecord : public ::testing::Test {
   protected:
     void SetUp() override { reset_env(); }
 };
 
-TEST_F(E1_DmRecord, LogicalIdNames) {
+TEST_F(DmRecord, LogicalIdNames) {
     const struct { uint32_t id; const char *name; } rows[] = {
         {0, "R"}, {1, "P1"}, {12, "P12"}, {13, "Aux1"}, {20, "Aux8"}, {21, "UnMnt1"}, {41, "UnMnt21"},
         {42, "P/P"}, {43, "M/E1"}, {45, "M/E3"}, {46, "User1"}, {53, "User8"}, {54, "VQE1"}, {61, "VQE8"},
@@ -34,7 +34,7 @@ TEST_F(E1_DmRecord, LogicalIdNames) {
     for (uint32_t id = 0; id < 78; id++) EXPECT_EQ(dm_chk_is_unmnt(id), id >= 21 && id <= 41 ? 1 : 0);
 }
 
-TEST_F(E1_DmRecord, FreshEditStartValues) {
+TEST_F(DmRecord, FreshEditStartValues) {
     dm_standin_state()->edit_number_new = 17;
     dm_standin_state()->decision_base = 1;
     dm_standin_state()->edit_point_data = 1;
@@ -73,7 +73,7 @@ TEST_F(E1_DmRecord, FreshEditStartValues) {
     EXPECT_EQ(dm_get_fmfiledata_dur(dm, 62), -1);
 }
 
-TEST_F(E1_DmRecord, OneSecondFollowsTheFrameRate) {
+TEST_F(DmRecord, OneSecondFollowsTheFrameRate) {
     const struct { int rate; int32_t sec; } rows[] = {{1, 60}, {2, 60}, {3, 50}, {4, 48}};
     for (auto r : rows) {
         dm_standin_state()->frame_rate = r.rate;
@@ -84,7 +84,7 @@ TEST_F(E1_DmRecord, OneSecondFollowsTheFrameRate) {
     }
 }
 
-TEST_F(E1_DmRecord, AllClear) {
+TEST_F(DmRecord, AllClear) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     in(dm, 0, kT0);
@@ -128,7 +128,7 @@ TEST_F(E1_DmRecord, AllClear) {
     EXPECT_EQ(f->splitdata[1].splitdatastat[1], 0);
 }
 
-TEST_F(E1_DmRecord, EditModeRules) {
+TEST_F(DmRecord, EditModeRules) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     dm->editmode[0] = 1u << 1;
@@ -148,7 +148,7 @@ TEST_F(E1_DmRecord, EditModeRules) {
     EXPECT_EQ(dm_exst_editmode(dm->editmode), 1);
 }
 
-TEST_F(E1_DmRecord, PrereadCopy) {
+TEST_F(DmRecord, PrereadCopy) {
     const struct { uint8_t dst, src, want; } rows[] = {{2, 1, 2}, {0, 2, 1}, {1, 0, 0}, {2, 2, 1}, {0, 1, 1}};
     Edit a, b;
     for (auto r : rows) {
@@ -159,7 +159,7 @@ TEST_F(E1_DmRecord, PrereadCopy) {
     }
 }
 
-TEST_F(E1_DmRecord, ReelsCrosspointsMasterSubSplits) {
+TEST_F(DmRecord, ReelsCrosspointsMasterSubSplits) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     dm_set_reel(dm, 4, reinterpret_cast<const uint8_t *>(""));
@@ -203,7 +203,7 @@ TEST_F(E1_DmRecord, ReelsCrosspointsMasterSubSplits) {
     EXPECT_EQ(dm_get_split_data_stat(dm, 1), 3);
 }
 
-TEST_F(E1_DmRecord, FieldBytes) {
+TEST_F(DmRecord, FieldBytes) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     dm_standin_state()->field_editing = 1;
@@ -230,7 +230,7 @@ TEST_F(E1_DmRecord, FieldBytes) {
 
 // Every accessor that checks its id refuses ids above 72 without touching
 // the record.
-TEST_F(E1_DmRecord, RangeChecksRefuseOutOfRangeIds) {
+TEST_F(DmRecord, RangeChecksRefuseOutOfRangeIds) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     auto before = std::make_unique<DM_DATA>();
@@ -322,7 +322,7 @@ TEST_F(E1_DmRecord, RangeChecksRefuseOutOfRangeIds) {
     EXPECT_EQ(dm_get_gpi_intvl_time(dm, 31, 7), 35999);
 }
 
-TEST_F(E1_DmRecord, DeviceFilesFollowTheirReels) {
+TEST_F(DmRecord, DeviceFilesFollowTheirReels) {
     Edit a, b;
     dm_set_dev_file(a.dm.get(), 3, reinterpret_cast<const uint8_t *>("CLIP_A_WITH_A_VERY_LONG_NAME"));
     EXPECT_EQ(std::strlen(reinterpret_cast<const char *>(dm_get_dev_file(a.dm.get(), 3))), 23u);
@@ -334,7 +334,7 @@ TEST_F(E1_DmRecord, DeviceFilesFollowTheirReels) {
     EXPECT_EQ(std::memcmp(dm_get_dev_file(b.dm.get(), 3), "CLIP_A_WITH_A_VERY_LONG", 23), 0);
 }
 
-TEST_F(E1_DmRecord, KeyDelayMarks) {
+TEST_F(DmRecord, KeyDelayMarks) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     dm_set_efftype(dm, DM_EFF_KEY);
@@ -361,7 +361,7 @@ TEST_F(E1_DmRecord, KeyDelayMarks) {
 
 // --------------------------------------------------------------- events
 
-TEST_F(E1_DmRecord, DmcEventLists) {
+TEST_F(DmRecord, DmcEventLists) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     uint8_t why = 9;
@@ -402,7 +402,7 @@ TEST_F(E1_DmRecord, DmcEventLists) {
     EXPECT_EQ(dm_dmcevt_all_dis_enb(dm, 2), 0);
 }
 
-TEST_F(E1_DmRecord, VideoProcessRanges) {
+TEST_F(DmRecord, VideoProcessRanges) {
     Edit e;
     VPROCDATA *v = dm_get_vproc(e.dm.get(), 5);
     const struct {
@@ -438,7 +438,7 @@ TEST_F(E1_DmRecord, VideoProcessRanges) {
     EXPECT_EQ(dm_chk_vproc(e.dm.get(), 5, 0), 1);
 }
 
-TEST_F(E1_DmRecord, SwitcherAndMixerEventOrder) {
+TEST_F(DmRecord, SwitcherAndMixerEventOrder) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     SWEVT s1{}, s2{}, s3{};
@@ -475,7 +475,7 @@ TEST_F(E1_DmRecord, SwitcherAndMixerEventOrder) {
     EXPECT_EQ(dm_swevt_cnv_actrgn_lgid(1), 12u);
 }
 
-TEST_F(E1_DmRecord, GpiAndKeyEvents) {
+TEST_F(DmRecord, GpiAndKeyEvents) {
     Edit e;
     DM_DATA *dm = e.dm.get();
     EXPECT_EQ(dm_set_gpi_rpt_cnt(dm, 3, 2, 1), 0u);
@@ -507,7 +507,7 @@ TEST_F(E1_DmRecord, GpiAndKeyEvents) {
 
 // Snapshot files of switcher events live in the edit's register directory;
 // deleting the last snapshot event removes them and empties the path.
-TEST_F(E1_DmRecord, SnapshotFilesFollowTheirEvents) {
+TEST_F(DmRecord, SnapshotFilesFollowTheirEvents) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("e1_reg_" + std::to_string(::getpid()));
     fs::remove_all(root);

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/zekmain/lm/lm_b_fixture.h"
+#include "tests/zekmain/support/lm_b_fixture.h"
 
-using namespace l2b;
+using namespace lm_b_kit;
 
 namespace {
 
@@ -29,7 +29,7 @@ void audio_based(lm_edit_data *l, uint16_t no, int32_t splitIn, int32_t splitOut
     std::memcpy(p, &s, sizeof(s));
 }
 
-TEST(L2_Append, ProposedAppendEdit) {
+TEST(Append, ProposedAppendEdit) {
     // The destination (9) starts at 3000 on RL00.
     const struct {
         const char *name;
@@ -64,7 +64,7 @@ TEST(L2_Append, ProposedAppendEdit) {
     EXPECT_EQ(lm_getAppendEditNumber(E, 9, 0, 10000), 0);
 }
 
-TEST(L2_Append, VideoOutPoint) {
+TEST(Append, VideoOutPoint) {
     List L(16);
     build(L, {{1, 1000, 2000, "RL00"}, {2, 3000, 4000, "RL00"}, {3, 5000, 6000, "RL00"}});
     audio_based(L, 2, -10, 30);
@@ -76,7 +76,7 @@ TEST(L2_Append, VideoOutPoint) {
     EXPECT_EQ(lm_getAppendEditTime(nullptr, 1), 0);
 }
 
-TEST(L2_Append, AudioBasedDestination) {
+TEST(Append, AudioBasedDestination) {
     // 01:00:10:00 is 216600 fields.
     const int32_t T = 216600;
     List L(16);
@@ -100,7 +100,7 @@ TEST(L2_Append, AudioBasedDestination) {
     check_links(L);
 }
 
-TEST(L2_Append, Refusals) {
+TEST(Append, Refusals) {
     List L(16);
     build(L, {{1, 1000, 2000, "RL00"}, {2, 3000, 4000, "RL05"}});
     const auto before = list_state(L);
@@ -127,7 +127,7 @@ int run_pullup(lm_edit_data *l, lm_info_advcleanup *info) {
     return 0;
 }
 
-TEST(L2_PullUp, ClosesOneGapPerStep) {
+TEST(PullUp, ClosesOneGapPerStep) {
     List L(16);
     build(L, {{1, H10, H10 + kMin, "RL00"},
               {2, H10 + 2 * kMin, H10 + 3 * kMin, "RL00"},
@@ -151,7 +151,7 @@ TEST(L2_PullUp, ClosesOneGapPerStep) {
     EXPECT_EQ(lm_stepPullUp(L, &info), 0);  // finished
 }
 
-TEST(L2_PullUp, BackToBackAndOtherReels) {
+TEST(PullUp, BackToBackAndOtherReels) {
     const struct {
         const char *name;
         std::vector<Span> edits;
@@ -187,7 +187,7 @@ TEST(L2_PullUp, BackToBackAndOtherReels) {
     }
 }
 
-TEST(L2_PullUp, Refusals) {
+TEST(PullUp, Refusals) {
     static lm_info_advcleanup info;
     List L(16);
     build(L, {{3, 1000, 2000, "RL00"}, {4, 3000, 4000, "RL00"}, {5, 5000, 6000, "RL00"}});
@@ -236,7 +236,7 @@ void check_list(lm_edit_data *l) {
     EXPECT_TRUE(std::adjacent_find(nums.begin(), nums.end()) == nums.end()) << "an edit number twice";
 }
 
-TEST(L2_EditChangesRandom, ListsKeepTheirLinks) {
+TEST(EditChangesRandom, ListsKeepTheirLinks) {
     std::mt19937 rng(20261214);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const char *reels[] = {"RL00", "RL05"};

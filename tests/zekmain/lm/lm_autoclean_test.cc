@@ -1,18 +1,18 @@
 // Auto clean-up of the previous edit, the corrected-edit and record-over
 // checks, and the block-by-block comparison of two edits.
-#include "tests/zekmain/e2/ax/ax_fixture.h"
-#include "tests/zekmain/lm/lm_b_fixture.h"
+#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/lm_b_fixture.h"
 #include "zekmain/disp/least_scrl_needs.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/list_operation/lo.h"
 
-using namespace l2b;
+using namespace lm_b_kit;
 
 namespace {
 
 constexpr int32_t P0 = kT0, P1 = kT0 + 600;
 
-TEST(L2_AutoClean, CutEdits) {
+TEST(AutoClean, CutEdits) {
     const struct {
         const char *name;
         int32_t nin, nout;
@@ -46,7 +46,7 @@ TEST(L2_AutoClean, CutEdits) {
     }
 }
 
-TEST(L2_AutoClean, MixKeepsItsTransition) {
+TEST(AutoClean, MixKeepsItsTransition) {
     // A roll 10 s, B roll from 10:00:05:00, one-second mix: the transition
     // ends at 10:00:06:00.
     List L(16);
@@ -97,7 +97,7 @@ void make_key(lm_edit_data *l, uint8_t keyType, int32_t bin, int32_t bout) {
     });
 }
 
-TEST(L2_AutoClean, KeyEdits) {
+TEST(AutoClean, KeyEdits) {
     const struct {
         const char *name;
         uint8_t keyType;
@@ -134,7 +134,7 @@ TEST(L2_AutoClean, KeyEdits) {
     }
 }
 
-TEST(L2_AutoClean, RefusalsAndVariants) {
+TEST(AutoClean, RefusalsAndVariants) {
     List L(16);
     ASSERT_EQ(put_cut(L, 1, P0, P1), 0);
     ASSERT_EQ(put_cut(L, 2, P0 + 300, P1, "RL05"), 0);
@@ -179,7 +179,7 @@ TEST(L2_AutoClean, RefusalsAndVariants) {
 
 // ------------------------------------------------------------- comparison
 
-TEST(L2_CompareEdit, BlockByBlock) {
+TEST(CompareEdit, BlockByBlock) {
     List L(16);
     auto dc = cut_dc(1);
     ASSERT_EQ(store(L, dc.get()), 0);
@@ -244,7 +244,7 @@ TEST(L2_CompareEdit, BlockByBlock) {
 
 // ------------------------------------------------------- correction checks
 
-TEST(L2_AutoClean, CorrectionChecks) {
+TEST(AutoClean, CorrectionChecks) {
     List L(32);
     ASSERT_EQ(store(L, cut_dc(1).get()), 0);
     ASSERT_EQ(store(L, cut_dc(2, kT0 + 20 * kSec).get()), 0);
@@ -302,7 +302,7 @@ std::unique_ptr<DC_DATA> two_cells(uint16_t number) {
     return dc;
 }
 
-TEST(L2_AutoClean, NoRoomForTheCorrection) {
+TEST(AutoClean, NoRoomForTheCorrection) {
     // Two one-cell edits fill the list.
     List L(3);
     ASSERT_EQ(store(L, cut_dc(1).get()), 0);
@@ -324,7 +324,7 @@ TEST(L2_AutoClean, NoRoomForTheCorrection) {
 
 namespace {
 
-class L2_ModCheck : public e2ax::Ax {
+class ModCheck : public ax_kit::Ax {
 protected:
     void SetUp() override
     {
@@ -333,16 +333,16 @@ protected:
         dm_set_editnum(dm(), 5);
     }
     void TearDown() override { least_scrl_set_int_edl(nullptr); }
-    l1::List list_{64};
+    lm_kit::List list_{64};
 };
 
-TEST_F(L2_ModCheck, MapsTheCorrectionCheck)
+TEST_F(ModCheck, MapsTheCorrectionCheck)
 {
     // No edit 5 in the list yet.
     EXPECT_EQ(lo_ChkModEdit(dm(), 7), -6);
     // The DM's own check stored as edit 5: nothing to correct.
     check();
-    ASSERT_EQ(l1::store(list_, dc()), 0);
+    ASSERT_EQ(lm_kit::store(list_, dc()), 0);
     EXPECT_EQ(lo_ChkModEdit(dm(), 7), -1);
     // A later out point: a correction.
     dur(LOGID_R, 12 * kSec);

@@ -1,8 +1,8 @@
 // Edit blocks: lookup by code, the cursor search, the block directory, edit
 // numbers and the searches by number and position.
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -22,7 +22,7 @@ uint32_t node_with(lm_edit_data *l, const std::vector<uint16_t> &codes) {
 
 }  // namespace
 
-TEST(L1_Blocks, LookupInCellAndEdit) {
+TEST(Blocks, LookupInCellAndEdit) {
     List L(8);
     const uint32_t m = node_with(L.l, {LM_BLK_BASIS, LM_BLK_AROLL});
     EXPECT_EQ(lm_GetBlockInEdit(L.l, &L.l[m], LM_BLK_BASIS), L.l[m].block[0]);
@@ -31,7 +31,7 @@ TEST(L1_Blocks, LookupInCellAndEdit) {
     EXPECT_EQ(lm_GetBlockInCell(nullptr, LM_BLK_AROLL), nullptr);
 }
 
-TEST(L1_Blocks, SearchFromSlot14MovesIntoTheExtraChain) {
+TEST(Blocks, SearchFromSlot14MovesIntoTheExtraChain) {
     List L(8);
     std::vector<uint16_t> codes(16, 0x3000);
     codes[14] = LM_BLK_GPI;
@@ -65,7 +65,7 @@ TEST(L1_Blocks, SearchFromSlot14MovesIntoTheExtraChain) {
     }
 }
 
-TEST(L1_Blocks, DirectoryFilesCodesByTheirRanges) {
+TEST(Blocks, DirectoryFilesCodesByTheirRanges) {
     struct Row {
         uint16_t code;
         size_t offset;  // of the entry in the directory, or SIZE_MAX for none
@@ -100,7 +100,7 @@ TEST(L1_Blocks, DirectoryFilesCodesByTheirRanges) {
     }
 }
 
-TEST(L1_Blocks, DirectoryRefusesChainsThatLoop) {
+TEST(Blocks, DirectoryRefusesChainsThatLoop) {
     List L(8);
     const uint32_t m = node_with(L.l, {LM_BLK_BASIS});
     L.l[L.l[m].extraEDIT].nextEDIT = L.l[m].extraEDIT;
@@ -113,7 +113,7 @@ TEST(L1_Blocks, DirectoryRefusesChainsThatLoop) {
     EXPECT_EQ(lm_GetBlockInEdit(L.l, &L.l[m], LM_BLK_GPI), nullptr);
 }
 
-TEST(L1_Blocks, EditNumbersAndSearches) {
+TEST(Blocks, EditNumbersAndSearches) {
     List L(16);
     for (uint16_t no : {5, 3, 9}) ASSERT_EQ(store(L.l, cut_dc(no).get()), 0);
     uint16_t n = 0;
@@ -145,7 +145,7 @@ TEST(L1_Blocks, EditNumbersAndSearches) {
     EXPECT_EQ(lm_getValidEditNum(E.l, &n), -1);
 }
 
-TEST(L1_Blocks, SearchesEndOnAListThatLoops) {
+TEST(Blocks, SearchesEndOnAListThatLoops) {
     List L(16);
     for (uint16_t no : {1, 2, 3}) ASSERT_EQ(store(L.l, cut_dc(no).get()), 0);
     L.l[cell_of(L.l, 3)].nextEDIT = cell_of(L.l, 1);
@@ -158,7 +158,7 @@ TEST(L1_Blocks, SearchesEndOnAListThatLoops) {
     EXPECT_EQ(lm_searchByEditNo(L.l, 3, &c, &pos), -1);
 }
 
-TEST(L1_Blocks, CopyNewEditDeleteBlockAndBcd) {
+TEST(Blocks, CopyNewEditDeleteBlockAndBcd) {
     List L(16);
     ASSERT_EQ(store(L.l, cut_dc(4).get()), 0);
     ASSERT_EQ(store(L.l, cut_dc(2).get()), 0);

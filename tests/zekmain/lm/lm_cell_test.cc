@@ -1,8 +1,8 @@
 // The cell store: list set-up, taking and freeing nodes, linking, unlinking
 // and moving runs of edits.
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -26,7 +26,7 @@ std::vector<uint32_t> order(lm_edit_data *l) {
 
 }  // namespace
 
-TEST(L1_CellStore, InitRefusesBelowTwoCells) {
+TEST(CellStore, InitRefusesBelowTwoCells) {
     std::vector<uint8_t> buf(4096);
     EXPECT_EQ(lm_initEditList(buf.data(), 2047), nullptr);
     EXPECT_EQ(lm_initEditList(nullptr, 4096), nullptr);
@@ -39,7 +39,7 @@ TEST(L1_CellStore, InitRefusesBelowTwoCells) {
     EXPECT_EQ(reinterpret_cast<lm_list_info *>(l)->EDLsize, 2u);
 }
 
-TEST(L1_CellStore, ClearListChainsEveryCellBothWays) {
+TEST(CellStore, ClearListChainsEveryCellBothWays) {
     List L(8);
     const lm_list_info *h = L.h();
     EXPECT_EQ(h->freeHead, 1u);
@@ -61,7 +61,7 @@ TEST(L1_CellStore, ClearListChainsEveryCellBothWays) {
     EXPECT_EQ(lm_getFreeListNum(nullptr), -1);
 }
 
-TEST(L1_CellStore, MakeNodeTakesTheWholeFreeListOrRefuses) {
+TEST(CellStore, MakeNodeTakesTheWholeFreeListOrRefuses) {
     List L(6);
     uint32_t c = 99;
     EXPECT_EQ(lm_makeNode(L.l, 6, &c), -2);
@@ -75,7 +75,7 @@ TEST(L1_CellStore, MakeNodeTakesTheWholeFreeListOrRefuses) {
     EXPECT_EQ(lm_makeNode(L.l, 1, &c), -2);
 }
 
-TEST(L1_CellStore, ThreeCellNodeAndItsReturn) {
+TEST(CellStore, ThreeCellNodeAndItsReturn) {
     List L(10);
     uint32_t m;
     ASSERT_EQ(lm_makeNode(L.l, 3, &m), 0);
@@ -100,7 +100,7 @@ TEST(L1_CellStore, ThreeCellNodeAndItsReturn) {
     EXPECT_EQ(check_links(L.l), (std::vector<uint32_t>{3}));
 }
 
-TEST(L1_CellStore, FreeNodeRefusesBadCellsAndBrokenChains) {
+TEST(CellStore, FreeNodeRefusesBadCellsAndBrokenChains) {
     List L(10);
     EXPECT_EQ(lm_freeNode(L.l, 0), -1);
     EXPECT_EQ(lm_freeNode(L.l, 10), -1);
@@ -119,7 +119,7 @@ TEST(L1_CellStore, FreeNodeRefusesBadCellsAndBrokenChains) {
     EXPECT_EQ(before, L.buf);
 }
 
-TEST(L1_CellStore, InsertIntoEmptyListAndRemoveTheOnlyEdit) {
+TEST(CellStore, InsertIntoEmptyListAndRemoveTheOnlyEdit) {
     List L(6);
     uint32_t m;
     ASSERT_EQ(lm_makeNode(L.l, 1, &m), 0);
@@ -136,7 +136,7 @@ TEST(L1_CellStore, InsertIntoEmptyListAndRemoveTheOnlyEdit) {
     EXPECT_EQ(lm_remove(L.l, m, m, 1), -1);  // empty list
 }
 
-TEST(L1_CellStore, RemovingTheLastEditLeavesTheCursorOnTheNewLast) {
+TEST(CellStore, RemovingTheLastEditLeavesTheCursorOnTheNewLast) {
     List L(8);
     auto v = link_nodes(L.l, 3);
     ASSERT_EQ(lm_remove(L.l, v[2], v[2], 1), 0);
@@ -147,7 +147,7 @@ TEST(L1_CellStore, RemovingTheLastEditLeavesTheCursorOnTheNewLast) {
     EXPECT_EQ(L.h()->listHead, v[1]);
 }
 
-TEST(L1_CellStore, ArgumentErrorsChangeNothing) {
+TEST(CellStore, ArgumentErrorsChangeNothing) {
     List L(8);
     auto v = link_nodes(L.l, 2);
     const std::vector<uint8_t> before(L.buf);
@@ -170,7 +170,7 @@ TEST(L1_CellStore, ArgumentErrorsChangeNothing) {
     EXPECT_EQ(before, L.buf);
 }
 
-TEST(L1_CellStore, MoveRunsToHeadTailAndNowhere) {
+TEST(CellStore, MoveRunsToHeadTailAndNowhere) {
     List L(10);
     auto v = link_nodes(L.l, 5);  // a b c d e
     const auto cur = L.h()->curPos;

@@ -1,7 +1,7 @@
 // Pairwise clean-up of recorder material recorded over by later edits.
-#include "tests/zekmain/lm/lm_b_fixture.h"
+#include "tests/zekmain/support/lm_b_fixture.h"
 
-using namespace l2b;
+using namespace lm_b_kit;
 
 namespace {
 
@@ -18,7 +18,7 @@ struct PairRow {
     int32_t cutIn, cutOut;
 };
 
-TEST(L2_CleanUp, OnePairEveryCase) {
+TEST(CleanUp, OnePairEveryCase) {
     const PairRow rows[] = {
         {"tail", F0 + 300, F1, 0, {1, 2}, F0, F0 + 300, 0, 0, 1, F0 + 300, F1},
         {"tail, back runs on", F0 + 300, F1 + 200, 0, {1, 2}, F0, F0 + 300, 0, 0, 1, F0 + 300, F1},
@@ -68,7 +68,7 @@ TEST(L2_CleanUp, OnePairEveryCase) {
     }
 }
 
-TEST(L2_CleanUp, InitialisationAndCounters) {
+TEST(CleanUp, InitialisationAndCounters) {
     List L(32);
     for (uint16_t n = 1; n <= 4; n++) ASSERT_EQ(put_cut(L, n, F0 + 1000 * n, F0 + 1000 * n + 500), 0);
     lm_info_cleanup info;
@@ -113,7 +113,7 @@ TEST(L2_CleanUp, InitialisationAndCounters) {
     EXPECT_EQ(lm_stepCleanUp(L, nullptr), -1);
 }
 
-TEST(L2_CleanUp, CountsOfPositions) {
+TEST(CleanUp, CountsOfPositions) {
     // finishCount counts the pairs before the next pair; the range of n
     // edits holds n(n-1)/2 pairs.
     const struct {
@@ -145,7 +145,7 @@ struct RefuseRow {
 
 void add(lm_edit_data *l, uint16_t no, uint16_t code) { ASSERT_NE(add_block(l, no, code), nullptr); }
 
-TEST(L2_CleanUp, FrontEditsThatStay) {
+TEST(CleanUp, FrontEditsThatStay) {
     const RefuseRow rows[] = {
         {"GPI", [](lm_edit_data *l) { add(l, 1, 0x3105); }, -21, -21},
         {"extended GPI", [](lm_edit_data *l) { add(l, 1, 0x3409); }, -21, -21},
@@ -231,7 +231,7 @@ TEST(L2_CleanUp, FrontEditsThatStay) {
     EXPECT_EQ(lm_chkCleanUpCondition(L, 1, 1), -1);
 }
 
-TEST(L2_CleanUp, SplitRefusedInsideTheTransition) {
+TEST(CleanUp, SplitRefusedInsideTheTransition) {
     // Front: a mix whose B roll starts at 5 s with a one-second rate; the
     // back edit starts 20 fields into the mix.
     List L(32);
@@ -257,7 +257,7 @@ TEST(L2_CleanUp, SplitRefusedInsideTheTransition) {
     check_links(M);
 }
 
-TEST(L2_CleanUp, DeletingTheFirstEditMovesTheStart) {
+TEST(CleanUp, DeletingTheFirstEditMovesTheStart) {
     List L(32);
     ASSERT_EQ(put_cut(L, 1, F0, F1), 0);
     ASSERT_EQ(put_cut(L, 2, F0 - 10, F1 + 10), 0);
@@ -277,7 +277,7 @@ TEST(L2_CleanUp, DeletingTheFirstEditMovesTheStart) {
     check_links(L);
 }
 
-TEST(L2_CleanUp, SplitOfTheLastPairContinuesWithThePiece) {
+TEST(CleanUp, SplitOfTheLastPairContinuesWithThePiece) {
     List L(32);
     ASSERT_EQ(put_cut(L, 1, F0, F1), 0);
     ASSERT_EQ(put_cut(L, 2, F0 + 100, F0 + 200), 0);
@@ -295,7 +295,7 @@ TEST(L2_CleanUp, SplitOfTheLastPairContinuesWithThePiece) {
     check_links(L);
 }
 
-TEST(L2_CleanUp, RecorderReelVariant) {
+TEST(CleanUp, RecorderReelVariant) {
     const struct {
         const char *frontReel, *backReel, *jobReel;
         int32_t out1;
@@ -318,7 +318,7 @@ TEST(L2_CleanUp, RecorderReelVariant) {
     }
 }
 
-TEST(L2_CleanUp, EditNumbersOrCellsRunOut) {
+TEST(CleanUp, EditNumbersOrCellsRunOut) {
     // Splitting needs a new edit number and the cells of a copy.
     List L(32);
     ASSERT_EQ(put_cut(L, 9999, F0, F1), 0);
@@ -337,7 +337,7 @@ TEST(L2_CleanUp, EditNumbersOrCellsRunOut) {
     EXPECT_EQ(before, list_state(F));
 }
 
-TEST(L2_CleanUp, FailingCutTakesTheCopyBack) {
+TEST(CleanUp, FailingCutTakesTheCopyBack) {
     // The front edit's A roll has a timecode type above 4: its source
     // cannot be cut. The copy made for the split goes again.
     List L(32);
@@ -352,7 +352,7 @@ TEST(L2_CleanUp, FailingCutTakesTheCopyBack) {
     EXPECT_EQ(numbers(L), (std::vector<uint16_t>{1, 2}));
 }
 
-TEST(L2_CleanUp, WholeJobOverManyEdits) {
+TEST(CleanUp, WholeJobOverManyEdits) {
     // Each edit records over the second half of the one before it; edit 5
     // lies inside edit 1.
     List L(64);

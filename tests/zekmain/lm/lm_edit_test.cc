@@ -1,8 +1,8 @@
 // Deleting, moving, copying and renumbering runs of edits, and register link
 // numbers.
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -20,7 +20,7 @@ void fill(List &L, std::initializer_list<uint16_t> nos, std::initializer_list<ui
 
 }  // namespace
 
-TEST(L1_EditOps, DeleteRuns) {
+TEST(EditOps, DeleteRuns) {
     List L(16);
     fill(L, {1, 3, 5, 7});
     const auto before = list_state(L.l);
@@ -41,7 +41,7 @@ TEST(L1_EditOps, DeleteRuns) {
     EXPECT_EQ(lm_deleteEdit(nullptr, 1, 1), -1);
 }
 
-TEST(L1_EditOps, DeleteRefusesABrokenChainBeforeUnlinking) {
+TEST(EditOps, DeleteRefusesABrokenChainBeforeUnlinking) {
     List L(16);
     auto dc = cut_dc(2);
     dc->note.line = 20;
@@ -53,7 +53,7 @@ TEST(L1_EditOps, DeleteRefusesABrokenChainBeforeUnlinking) {
     EXPECT_EQ(before, list_state(L.l));
 }
 
-TEST(L1_EditOps, MoveTargets) {
+TEST(EditOps, MoveTargets) {
     struct Case {
         uint16_t first, last, target;
         int result;
@@ -75,7 +75,7 @@ TEST(L1_EditOps, MoveTargets) {
     }
 }
 
-TEST(L1_EditOps, CopyNumbersAndRefusals) {
+TEST(EditOps, CopyNumbersAndRefusals) {
     List L(32);
     fill(L, {1, 2, 3, 10});
     ASSERT_EQ(lm_copyEdit(L.l, 1, 3, 99, 4), 0);
@@ -105,7 +105,7 @@ TEST(L1_EditOps, CopyNumbersAndRefusals) {
     EXPECT_EQ(basis(R.l, cell_of(R.l, 2)).bitArray & 1u, 1u);
 }
 
-TEST(L1_EditOps, CopyWithFreshRegisterLinks) {
+TEST(EditOps, CopyWithFreshRegisterLinks) {
     List L(32);
     fill(L, {1, 2, 3, 4}, {1, 2, 5, 9});
     ASSERT_EQ(lm_copyEdit_RegLink(L.l, 3, 4, 99, 1), 0);
@@ -126,7 +126,7 @@ TEST(L1_EditOps, CopyWithFreshRegisterLinks) {
     EXPECT_EQ(out, 0);
 }
 
-TEST(L1_EditOps, RenumberCollisions) {
+TEST(EditOps, RenumberCollisions) {
     struct Case {
         std::vector<uint16_t> nos;
         int result;
@@ -157,7 +157,7 @@ TEST(L1_EditOps, RenumberCollisions) {
     EXPECT_EQ(lm_AutoRenum(E.l), 0);
 }
 
-TEST(L1_EditOps, RegisterLinkNumbers) {
+TEST(EditOps, RegisterLinkNumbers) {
     List L(16);
     fill(L, {1, 2, 3}, {0, 8, 0});
     EXPECT_EQ(lm_srchRegLinkNum(L.l, 8), 2);

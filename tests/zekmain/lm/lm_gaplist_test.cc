@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/lm/lm_d_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_d_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 
 namespace {
 
-using l2d::hmsf;
-using l2d::kMin;
+using lm_d_kit::hmsf;
+using lm_d_kit::kMin;
 
 struct Edit {
     uint16_t no;
@@ -39,8 +39,8 @@ int run_gap(lm_edit_data *l, lm_gap_list *g) {
     return r;
 }
 
-void build(l1::List &list, const std::vector<Edit> &edits) {
-    for (const Edit &e : edits) l2d::add_cut(list, e.no, e.reel, e.in, e.out - e.in);
+void build(lm_kit::List &list, const std::vector<Edit> &edits) {
+    for (const Edit &e : edits) lm_d_kit::add_cut(list, e.no, e.reel, e.in, e.out - e.in);
 }
 
 struct Stretch {
@@ -68,11 +68,11 @@ struct JobCase {
     std::vector<Stretch> stretches;
 };
 
-class L2_GapList_Job : public ::testing::TestWithParam<JobCase> {};
+class GapList_Job : public ::testing::TestWithParam<JobCase> {};
 
-TEST_P(L2_GapList_Job, Stretches) {
+TEST_P(GapList_Job, Stretches) {
     const JobCase &c = GetParam();
-    l1::List list(64);
+    lm_kit::List list(64);
     build(list, c.edits);
     auto g = new_gap("RL00", c.mode);
     EXPECT_EQ(run_gap(list, g.get()), c.result);
@@ -113,7 +113,7 @@ const JobCase kJobs[] = {
     {"ChannelMismatch", {{1, "RL00", hmsf(10, 0), hmsf(10, 1)}}, 0x8, 0, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_GapList_Job, ::testing::ValuesIn(kJobs),
+INSTANTIATE_TEST_SUITE_P(Rows, GapList_Job, ::testing::ValuesIn(kJobs),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ----------------------------------------- the status table, entry by entry
@@ -128,11 +128,11 @@ struct StatusCase {
     uint16_t links;
 };
 
-class L2_GapList_Status : public ::testing::TestWithParam<StatusCase> {};
+class GapList_Status : public ::testing::TestWithParam<StatusCase> {};
 
-TEST_P(L2_GapList_Status, MergeOfTwoEntries) {
+TEST_P(GapList_Status, MergeOfTwoEntries) {
     const StatusCase &c = GetParam();
-    l1::List list(8);
+    lm_kit::List list(8);
     auto g = new_gap("RL00", 4);
     g->numsOfEdits = 2;
     g->gap[0] = {1, 1, {c.di, 1, {}}, {c.dout, 1, {}}};
@@ -176,7 +176,7 @@ const StatusCase kStatus[] = {
     {"WheelFull199", B, B, A, C, -39, 1, 1, A, A, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_GapList_Status, ::testing::ValuesIn(kStatus),
+INSTANTIATE_TEST_SUITE_P(Rows, GapList_Status, ::testing::ValuesIn(kStatus),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // -------------------------------------------------------- the split rules
@@ -190,31 +190,31 @@ struct SplitCase {
     int32_t in, out;      // the entry
 };
 
-class L2_GapList_Split : public ::testing::TestWithParam<SplitCase> {};
+class GapList_Split : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(L2_GapList_Split, EntryPoints) {
+TEST_P(GapList_Split, EntryPoints) {
     const SplitCase &c = GetParam();
-    l1::List list(16);
-    const uint32_t cell = l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
-    l2d::patch<lm_basis>(list, cell, LM_BLK_BASIS, [&](lm_basis &b) {
+    lm_kit::List list(16);
+    const uint32_t cell = lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    lm_d_kit::patch<lm_basis>(list, cell, LM_BLK_BASIS, [&](lm_basis &b) {
         b.editMode = 0x7FFFC;
         if (c.audioBased) b.bitArray |= LM_BIT_AUDIO_BASE;
     });
     if (c.withSplit) {
         lm_split s{};
-        s.splitInpoint = 5 * l1::kSec;
-        s.splitOutpoint = -3 * l1::kSec;
-        l2d::add_block(list.l, cell, LM_BLK_SPLIT, s);
+        s.splitInpoint = 5 * lm_kit::kSec;
+        s.splitOutpoint = -3 * lm_kit::kSec;
+        lm_d_kit::add_block(list.l, cell, LM_BLK_SPLIT, s);
     }
     if (c.withMulti) {
         lm_multi_in mi{};
         lm_multi_out mo{};
         for (int k = 0; k < 16; k++) {
-            mi.audiosplitInpoint[k] = k * l1::kSec;
-            mo.audiosplitOutpoint[k] = -k * l1::kSec;
+            mi.audiosplitInpoint[k] = k * lm_kit::kSec;
+            mo.audiosplitOutpoint[k] = -k * lm_kit::kSec;
         }
-        l2d::add_block(list.l, cell, LM_BLK_MULTI_IN, mi);
-        l2d::add_block(list.l, cell, LM_BLK_MULTI_OUT, mo);
+        lm_d_kit::add_block(list.l, cell, LM_BLK_MULTI_IN, mi);
+        lm_d_kit::add_block(list.l, cell, LM_BLK_MULTI_OUT, mo);
     }
     auto g = new_gap("RL00", c.mode);
     ASSERT_EQ(lm_initGapList(list, g.get()), 0);
@@ -223,7 +223,7 @@ TEST_P(L2_GapList_Split, EntryPoints) {
     EXPECT_EQ(g->gap[0].outpoint.tcfield, c.out);
 }
 
-const int32_t T0 = hmsf(10, 0), T1 = hmsf(10, 1), S = l1::kSec;
+const int32_t T0 = hmsf(10, 0), T1 = hmsf(10, 1), S = lm_kit::kSec;
 const SplitCase kSplit[] = {
     {"Audio2TakesSecondMultiEntry", 0x10, false, false, true, T0 + S, T1 - S},
     {"Audio1AndVideoTakesFirstEntry", 0xC, false, false, true, T0, T1},
@@ -236,7 +236,7 @@ const SplitCase kSplit[] = {
     {"NoSplitBlock", 0x8, false, false, false, T0, T1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_GapList_Split, ::testing::ValuesIn(kSplit),
+INSTANTIATE_TEST_SUITE_P(Rows, GapList_Split, ::testing::ValuesIn(kSplit),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------- golden reports
@@ -249,16 +249,16 @@ struct GoldenCase {
     const char *file;
 };
 
-class L2_GapList_Report : public ::testing::TestWithParam<GoldenCase> {};
+class GapList_Report : public ::testing::TestWithParam<GoldenCase> {};
 
-TEST_P(L2_GapList_Report, MatchesGolden) {
+TEST_P(GapList_Report, MatchesGolden) {
     const GoldenCase &c = GetParam();
-    l1::List list(64);
+    lm_kit::List list(64);
     build(list, c.edits);
     auto g = new_gap("RL00", c.mode);
     ASSERT_EQ(run_gap(list, g.get()), 0);
-    const std::string out = l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printGapList(fp, g.get(), c.show), 0); });
-    const std::string want = l2d::read_bytes(l2d::golden_path(c.file));
+    const std::string out = lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printGapList(fp, g.get(), c.show), 0); });
+    const std::string want = lm_d_kit::read_bytes(lm_d_kit::golden_path(c.file));
     ASSERT_FALSE(want.empty()) << c.file;
     EXPECT_EQ(out, want);
 }
@@ -279,7 +279,7 @@ const GoldenCase kGolden[] = {
     {"NoEdit", {{1, "RL09", hmsf(10, 0), hmsf(10, 1)}}, 0x10, "", "gap_list_noedit.txt"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_GapList_Report, ::testing::ValuesIn(kGolden),
+INSTANTIATE_TEST_SUITE_P(Rows, GapList_Report, ::testing::ValuesIn(kGolden),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------- report headers
@@ -289,12 +289,12 @@ struct ModeCase {
     const char *text;
 };
 
-class L2_GapList_ModeText : public ::testing::TestWithParam<ModeCase> {};
+class GapList_ModeText : public ::testing::TestWithParam<ModeCase> {};
 
-TEST_P(L2_GapList_ModeText, Header) {
+TEST_P(GapList_ModeText, Header) {
     auto g = new_gap("RL00", GetParam().mode);
     g->linkTotalNum = 0;
-    const std::string out = l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printGapList(fp, g.get(), "X"), 0); });
+    const std::string out = lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printGapList(fp, g.get(), "X"), 0); });
     EXPECT_EQ(out.substr(0, out.find("\r\n")), std::string("GAP-LIST (") + GetParam().text + ") ");
 }
 
@@ -308,22 +308,22 @@ const ModeCase kModes[] = {
     {0x2 | 0x4, "A1A2A3A4A5A6A7A8A9A10A11A12A13A14A15A16V"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_GapList_ModeText, ::testing::ValuesIn(kModes));
+INSTANTIATE_TEST_SUITE_P(Rows, GapList_ModeText, ::testing::ValuesIn(kModes));
 
-TEST(L2_GapList, SearchTimeLineOfOneStretchIs49Characters) {
+TEST(GapList, SearchTimeLineOfOneStretchIs49Characters) {
     auto g = new_gap("RL00", 4);
     g->linkTotalNum = 1;
     g->gap[0] = {1, 1, {hmsf(10, 0), 1, {}}, {hmsf(10, 1), 1, {}}};
-    const std::string out = l2d::capture([&](FILE *fp) { lm_printGapList(fp, g.get(), "UNDEFINED"); });
+    const std::string out = lm_d_kit::capture([&](FILE *fp) { lm_printGapList(fp, g.get(), "UNDEFINED"); });
     const size_t a = out.find("\r\n") + 2;
     EXPECT_EQ(out.substr(a, out.find("\r\n", a) - a), "        SEARCH-TIME:   10:00:00:00 - 10:01:00:00 ");
 }
 
 // --------------------------------------------------------------- bad input
 
-TEST(L2_GapList, BadArguments) {
-    l1::List list(16);
-    l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+TEST(GapList, BadArguments) {
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
     auto g = new_gap("RL00", 4);
     EXPECT_EQ(lm_initGapList(nullptr, g.get()), -26);
     EXPECT_EQ(lm_initGapList(list, nullptr), -26);
@@ -345,17 +345,17 @@ TEST(L2_GapList, BadArguments) {
     std::fclose(fp);
 }
 
-TEST(L2_GapList, EmptyListAndMissingEdits) {
-    l1::List empty(16);
+TEST(GapList, EmptyListAndMissingEdits) {
+    lm_kit::List empty(16);
     auto g = new_gap("RL00", 4);
     EXPECT_EQ(lm_initGapList(empty, g.get()), -27);
     EXPECT_EQ(g->numsOfEdits, 0);
 
-    l1::List list(16);
-    l2d::add_cut(list, 2, "RL00", hmsf(10, 0), kMin);
-    l2d::add_cut(list, 5, "RL00", hmsf(10, 2), kMin);
-    l2d::add_cut(list, 8, "RL00", hmsf(10, 4), kMin);
-    const std::vector<uint8_t> before = l1::list_state(list);
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 0), kMin);
+    lm_d_kit::add_cut(list, 5, "RL00", hmsf(10, 2), kMin);
+    lm_d_kit::add_cut(list, 8, "RL00", hmsf(10, 4), kMin);
+    const std::vector<uint8_t> before = lm_kit::list_state(list);
     auto s = new_gap("RL00", 4, 3, 10000);  // 3 lies inside the numbers and is absent
     EXPECT_EQ(lm_initGapList(list, s.get()), -23);
     EXPECT_EQ(s->numsOfEdits, 0);
@@ -368,12 +368,12 @@ TEST(L2_GapList, EmptyListAndMissingEdits) {
     auto part = new_gap("RL00", 4, 5, 8);
     EXPECT_EQ(run_gap(list, part.get()), 0);
     expect_stretches(*part, {{5, 5, hmsf(10, 2), hmsf(10, 3)}, {8, 8, hmsf(10, 4), hmsf(10, 5)}});
-    EXPECT_EQ(l1::list_state(list), before) << "the gap list only reads the list";
+    EXPECT_EQ(lm_kit::list_state(list), before) << "the gap list only reads the list";
 }
 
-TEST(L2_GapList, ReelNamesOfSevenAndEightCharacters) {
-    l1::List list(16);
-    l2d::add_cut(list, 1, "ABCDEFG", hmsf(10, 0), kMin);
+TEST(GapList, ReelNamesOfSevenAndEightCharacters) {
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "ABCDEFG", hmsf(10, 0), kMin);
     auto seven = new_gap("ABCDEFG", 4);
     EXPECT_EQ(run_gap(list, seven.get()), 0);
     EXPECT_EQ(seven->linkTotalNum, 1);
@@ -382,30 +382,30 @@ TEST(L2_GapList, ReelNamesOfSevenAndEightCharacters) {
     EXPECT_EQ(run_gap(list, eight.get()), 0);
     EXPECT_EQ(eight->linkTotalNum, 0);
     // A damaged reel field of eight characters without terminator is read within its field.
-    const uint32_t cell = l1::cell_of(list, 1);
-    l2d::patch<lm_basis>(list, cell, LM_BLK_BASIS, [](lm_basis &b) { std::memcpy(b.reelName, "ABCDEFGH", 8); });
+    const uint32_t cell = lm_kit::cell_of(list, 1);
+    lm_d_kit::patch<lm_basis>(list, cell, LM_BLK_BASIS, [](lm_basis &b) { std::memcpy(b.reelName, "ABCDEFGH", 8); });
     auto again = new_gap("ABCDEFGH", 4);
     EXPECT_EQ(run_gap(list, again.get()), 0);
     EXPECT_EQ(again->linkTotalNum, 1);
 }
 
-TEST(L2_GapList, TimecodeTypeAboveFourDoesNotCrash) {
-    l1::List list(16);
-    const uint32_t cell = l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
-    l2d::add_cut(list, 2, "RL00", hmsf(10, 2), kMin);
-    l2d::patch<lm_basis>(list, cell, LM_BLK_BASIS, [](lm_basis &b) { b.tcType = 9; });
+TEST(GapList, TimecodeTypeAboveFourDoesNotCrash) {
+    lm_kit::List list(16);
+    const uint32_t cell = lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 2), kMin);
+    lm_d_kit::patch<lm_basis>(list, cell, LM_BLK_BASIS, [](lm_basis &b) { b.tcType = 9; });
     auto g = new_gap("RL00", 4);
     const int r = run_gap(list, g.get());
     EXPECT_TRUE(r == 0 || r == -39) << r;
     EXPECT_EQ(g->curEditNum, g->numsOfEdits);
-    const std::string out = l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printGapList(fp, g.get(), "X"), 0); });
+    const std::string out = lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printGapList(fp, g.get(), "X"), 0); });
     EXPECT_NE(out.find("END\r\n"), std::string::npos);
 }
 
-TEST(L2_GapList, StepAfterTheEndDoesNothing) {
-    l1::List list(16);
-    l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
-    l2d::add_cut(list, 2, "RL00", hmsf(10, 2), kMin);
+TEST(GapList, StepAfterTheEndDoesNothing) {
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 2), kMin);
     auto g = new_gap("RL00", 4);
     ASSERT_EQ(run_gap(list, g.get()), 0);
     const lm_gap_info first = g->gap[0];
@@ -414,7 +414,7 @@ TEST(L2_GapList, StepAfterTheEndDoesNothing) {
     EXPECT_EQ(g->gap[0].inpoint.tcfield, first.inpoint.tcfield);
 }
 
-TEST(L2_GapList, WriteErrorIsReported) {
+TEST(GapList, WriteErrorIsReported) {
     FILE *fp = std::fopen("/dev/full", "w");
     if (fp == nullptr) GTEST_SKIP() << "no /dev/full";
     std::setvbuf(fp, nullptr, _IONBF, 0);

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/zekmain/lm/lm_a_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 
 using namespace la;
@@ -55,7 +55,7 @@ std::vector<uint16_t> links(lm_edit_data *l) {
     std::vector<uint16_t> v;
     uint32_t c = hdr(l)->listHead;
     for (uint32_t k = 0; k < hdr(l)->listLen; k++) {
-        v.push_back(l1::basis(l, c).registerLinkNumber);
+        v.push_back(lm_kit::basis(l, c).registerLinkNumber);
         c = l[c].nextEDIT;
     }
     return v;
@@ -100,8 +100,8 @@ void scattered(lm_edit_data *l) {
     basis(l, 9, {.no = 3, .reel = "R2"});
 }
 
-TEST(L2_Image, EmptyListSavesA36ByteHeader) {
-    l1::List L(10240);
+TEST(Image, EmptyListSavesA36ByteHeader) {
+    lm_kit::List L(10240);
     TmpFile f;
     ASSERT_EQ(save(L, f.path), 0);
     const std::vector<uint8_t> b = file_bytes(f.path);
@@ -109,21 +109,21 @@ TEST(L2_Image, EmptyListSavesA36ByteHeader) {
     const uint32_t want[9] = {0, 0, 0, 0, 1, 10239, 10239, 10240, 0};
     for (int k = 0; k < 9; k++) EXPECT_EQ(word(b, 4 * k), want[k]) << "word " << k;
     // Restored into a 10 MiB list: empty, the free list 1 .. 10239 ascending.
-    l1::List M(10240);
+    lm_kit::List M(10240);
     cut(M, {.no = 5});
     ASSERT_EQ(restore(M, f.path), 0);
     EXPECT_EQ(hdr(M)->listLen, 0u);
     EXPECT_EQ(hdr(M)->curPos, 0u);
-    l1::check_links(M);
+    lm_kit::check_links(M);
     const std::vector<uint32_t> fc = free_cells(M);
     ASSERT_EQ(fc.size(), 10239u);
     for (uint32_t i = 0; i < fc.size(); i++) ASSERT_EQ(fc[i], i + 1);
 }
 
-TEST(L2_Image, ScatteredCellsComeBackInPlace) {
-    l1::List L(10240);
+TEST(Image, ScatteredCellsComeBackInPlace) {
+    lm_kit::List L(10240);
     scattered(L);
-    l1::check_links(L);
+    lm_kit::check_links(L);
     TmpFile f, g;
     ASSERT_EQ(save(L, f.path), 0);
     const std::vector<uint8_t> b = file_bytes(f.path);
@@ -136,41 +136,41 @@ TEST(L2_Image, ScatteredCellsComeBackInPlace) {
     for (int k = 0; k < 4; k++)
         EXPECT_EQ(std::memcmp(b.data() + 36 + 1024 * k, &L.l[order[k]], 1024), 0) << "cell " << order[k];
 
-    l1::List M(10240);
+    lm_kit::List M(10240);
     ASSERT_EQ(restore(M, f.path), 0);
-    l1::check_links(M);
+    lm_kit::check_links(M);
     for (uint32_t c : order) EXPECT_EQ(std::memcmp(&M.l[c], &L.l[c], 1024), 0) << "cell " << c;
     const std::vector<uint32_t> fc = free_cells(M);
     ASSERT_GE(fc.size(), 6u);
     EXPECT_EQ(std::vector<uint32_t>(fc.begin(), fc.begin() + 7), (std::vector<uint32_t>{1, 2, 5, 6, 8, 10, 11}));
     EXPECT_EQ(fc.size(), 10235u);
     EXPECT_EQ(hdr(M)->curPos, 9u) << "after a restore the last edit is current";
-    EXPECT_EQ(l1::numbers(M), (std::vector<uint16_t>{1, 2, 3}));
+    EXPECT_EQ(lm_kit::numbers(M), (std::vector<uint16_t>{1, 2, 3}));
     ASSERT_EQ(save(M, g.path), 0);
     EXPECT_EQ(file_bytes(g.path), b) << "saving the restored list gives identical bytes";
     // Saving the restored list again gives identical bytes.
     TmpFile h2;
-    l1::List N(10240);
+    lm_kit::List N(10240);
     ASSERT_EQ(restore(N, g.path), 0);
     ASSERT_EQ(save(N, h2.path), 0);
     EXPECT_EQ(file_bytes(h2.path), file_bytes(g.path));
 }
 
-TEST(L2_Image, RestoreRefusesASmallerList) {
-    l1::List L(10240);
+TEST(Image, RestoreRefusesASmallerList) {
+    lm_kit::List L(10240);
     cut(L, {.no = 1});
     TmpFile f;
     ASSERT_EQ(save(L, f.path), 0);
-    l1::List M(10239);
+    lm_kit::List M(10239);
     cut(M, {.no = 8});
-    const std::vector<uint8_t> before = l1::list_state(M);
+    const std::vector<uint8_t> before = lm_kit::list_state(M);
     EXPECT_EQ(restore(M, f.path), -2);
-    EXPECT_EQ(l1::list_state(M), before);
+    EXPECT_EQ(lm_kit::list_state(M), before);
     // Into a larger list: the extra cells become free.
-    l1::List N(12000);
+    lm_kit::List N(12000);
     ASSERT_EQ(restore(N, f.path), 0);
     EXPECT_EQ(hdr(N)->EDLsize, 12000u);
-    l1::check_links(N);
+    lm_kit::check_links(N);
     EXPECT_EQ(hdr(N)->freeLen, 11998u);
     EXPECT_EQ(lm_restoreEDLImage(nullptr, nullptr), -1);
     EXPECT_EQ(lm_restoreEDLImage(N, nullptr), -8);
@@ -179,8 +179,8 @@ TEST(L2_Image, RestoreRefusesASmallerList) {
 }
 
 // A damaged image is refused before anything is written into the list.
-TEST(L2_Image, DamagedImagesLeaveTheListAlone) {
-    l1::List S(64);
+TEST(Image, DamagedImagesLeaveTheListAlone) {
+    lm_kit::List S(64);
     const uint32_t a = cut(S, {.no = 1});
     const uint32_t b = add_edit(S, 2);
     basis(S, b, {.no = 2});
@@ -227,27 +227,27 @@ TEST(L2_Image, DamagedImagesLeaveTheListAlone) {
         r.damage(img);
         TmpFile t;
         write_bytes(t.path, img);
-        l1::List M(64);
+        lm_kit::List M(64);
         cut(M, {.no = 42});
         cut(M, {.no = 43});
-        const std::vector<uint8_t> before = l1::list_state(M);
+        const std::vector<uint8_t> before = lm_kit::list_state(M);
         EXPECT_EQ(restore(M, t.path), r.want) << r.what;
-        EXPECT_EQ(l1::list_state(M), before) << r.what;
+        EXPECT_EQ(lm_kit::list_state(M), before) << r.what;
     }
     // Bytes behind the last cell (a partly merged image) are not read.
     std::vector<uint8_t> img = good;
     img.resize(img.size() + 1500, 0xAB);
     TmpFile t;
     write_bytes(t.path, img);
-    l1::List M(64);
+    lm_kit::List M(64);
     ASSERT_EQ(restore(M, t.path), 0);
-    l1::check_links(M);
-    EXPECT_EQ(l1::numbers(M), (std::vector<uint16_t>{1, 2, 3}));
+    lm_kit::check_links(M);
+    EXPECT_EQ(lm_kit::numbers(M), (std::vector<uint16_t>{1, 2, 3}));
 }
 
 // A save that cannot be written is never reported as done.
-TEST(L2_Image, FailedWritesAreReported) {
-    l1::List L(64);
+TEST(Image, FailedWritesAreReported) {
+    lm_kit::List L(64);
     cut(L, {.no = 1});
     FILE *full = std::fopen("/dev/full", "wb");
     if (full != nullptr) {
@@ -274,7 +274,7 @@ TEST(L2_Image, FailedWritesAreReported) {
     EXPECT_EQ(file_bytes(g.path).size(), 0u);
 }
 
-TEST(L2_Image, CountEdits) {
+TEST(Image, CountEdits) {
     struct Row {
         const char *what;
         std::vector<uint32_t> hdr;  // nine words; empty = no header
@@ -304,8 +304,8 @@ TEST(L2_Image, CountEdits) {
     EXPECT_EQ(lm_countEdit_EDLimage(nullptr), -8);
 }
 
-TEST(L2_Image, LinkBitmapOfAnImage) {
-    l1::List L(64);
+TEST(Image, LinkBitmapOfAnImage) {
+    lm_kit::List L(64);
     cut(L, {.no = 1, .link = 5});
     const uint32_t x = add_edit(L, 2);
     // The basis block in the extra cell: fill the main cell first.
@@ -360,8 +360,8 @@ TEST(L2_Image, LinkBitmapOfAnImage) {
     std::fclose(in);
 }
 
-TEST(L2_Image, EditNumberBitmapOfAList) {
-    l1::List L(64);
+TEST(Image, EditNumberBitmapOfAList) {
+    lm_kit::List L(64);
     cut(L, {.no = 3});
     cut(L, {.no = 9999});
     cut(L, {.no = 33});
@@ -376,7 +376,7 @@ TEST(L2_Image, EditNumberBitmapOfAList) {
     EXPECT_EQ(lm_getEditNoBit(L, &bits), -1);
 }
 
-TEST(L2_Image, UnusedLinkNumbers) {
+TEST(Image, UnusedLinkNumbers) {
     _LoLinkBit used{}, range{};
     auto set = [](_LoLinkBit &b, uint32_t n) { b.bits[(n - 1) / 32] |= 1 << ((n - 1) % 32); };
     auto clr = [](_LoLinkBit &b, uint32_t n) { b.bits[(n - 1) / 32] &= ~(1 << ((n - 1) % 32)); };
@@ -402,8 +402,8 @@ TEST(L2_Image, UnusedLinkNumbers) {
     EXPECT_EQ(lm_getMinRegLinkNo_Unused(nullptr, nullptr, nullptr, 5), -1);
 }
 
-TEST(L2_Image, MergeConditions) {
-    l1::List L(64);
+TEST(Image, MergeConditions) {
+    lm_kit::List L(64);
     const uint32_t a = cut(L, {.no = 5, .type = 1});
     const uint32_t big = add_edit(L, 3);
     basis(L, big, {.no = 6, .type = 3});
@@ -446,8 +446,8 @@ TEST(L2_Image, MergeConditions) {
 // An image of edits 3, 4, 10 (links 1, 2) and a list of edits 3, 4, 20
 // (links 5, 9).
 struct MergeCase {
-    l1::List img{64};
-    l1::List list{64};
+    lm_kit::List img{64};
+    lm_kit::List list{64};
     TmpFile in, out;
     explicit MergeCase(uint8_t listType = 1) {
         cut(img, {.no = 3, .reel = "I", .link = 1});
@@ -470,11 +470,11 @@ struct MergeCase {
     }
 };
 
-TEST(L2_Image, MergeRenumbersClashingEdits) {
+TEST(Image, MergeRenumbersClashingEdits) {
     MergeCase m;
-    const std::vector<uint8_t> listBefore = l1::list_state(m.list);
+    const std::vector<uint8_t> listBefore = lm_kit::list_state(m.list);
     ASSERT_EQ(m.run(3, 20), 0);
-    EXPECT_EQ(l1::list_state(m.list), listBefore) << "the list is only read";
+    EXPECT_EQ(lm_kit::list_state(m.list), listBefore) << "the list is only read";
     const std::vector<uint8_t> b = file_bytes(m.out.path);
     ASSERT_EQ(b.size(), 36u + 7 * 1024);
     // Compacted: head 1, tail the last main cell, free cells after the last written one.
@@ -485,35 +485,35 @@ TEST(L2_Image, MergeRenumbersClashingEdits) {
     EXPECT_EQ(word(b, 20), 63u);
     EXPECT_EQ(word(b, 24), 56u);
     EXPECT_EQ(word(b, 28), 64u);
-    l1::List R(64);
+    lm_kit::List R(64);
     ASSERT_EQ(restore(R, m.out.path), 0);
-    l1::check_links(R);
-    EXPECT_EQ(l1::numbers(R), (std::vector<uint16_t>{3, 4, 10, 11, 12, 20}));
+    lm_kit::check_links(R);
+    EXPECT_EQ(lm_kit::numbers(R), (std::vector<uint16_t>{3, 4, 10, 11, 12, 20}));
     EXPECT_EQ(links(R), (std::vector<uint16_t>{1, 2, 0, 3, 4, 0}));
     // Without link renumbering the links stay.
     MergeCase n;
     ASSERT_EQ(n.run(3, 20, false), 0);
-    l1::List S(64);
+    lm_kit::List S(64);
     ASSERT_EQ(restore(S, n.out.path), 0);
-    EXPECT_EQ(l1::numbers(S), (std::vector<uint16_t>{3, 4, 10, 11, 12, 20}));
+    EXPECT_EQ(lm_kit::numbers(S), (std::vector<uint16_t>{3, 4, 10, 11, 12, 20}));
     EXPECT_EQ(links(S), (std::vector<uint16_t>{1, 2, 0, 5, 9, 0}));
     // Two edits of the range sharing a link number keep sharing one.
     MergeCase d;
     reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(d.list, &d.list.l[hdr(d.list)->listTail], LM_BLK_BASIS))
         ->registerLinkNumber = 5;
     ASSERT_EQ(d.run(3, 20), 0);
-    l1::List T(64);
+    lm_kit::List T(64);
     ASSERT_EQ(restore(T, d.out.path), 0);
     EXPECT_EQ(links(T), (std::vector<uint16_t>{1, 2, 0, 3, 4, 3}));
 }
 
-TEST(L2_Image, MergeRefusalsAndPartialMerges) {
+TEST(Image, MergeRefusalsAndPartialMerges) {
     {
         MergeCase m(3);
         EXPECT_EQ(m.run(3, 20), -24) << "a 25-frame list into a 30-frame image";
-        l1::List R(64);
+        lm_kit::List R(64);
         ASSERT_EQ(restore(R, m.out.path), 0);
-        EXPECT_EQ(l1::numbers(R), (std::vector<uint16_t>{3, 4, 10}));
+        EXPECT_EQ(lm_kit::numbers(R), (std::vector<uint16_t>{3, 4, 10}));
     }
     {
         MergeCase m;
@@ -527,7 +527,7 @@ TEST(L2_Image, MergeRefusalsAndPartialMerges) {
     {
         // The image's highest number is 9999: a clashing edit stops with -10
         // and the image's last edit links to nothing.
-        l1::List img(64), list(64);
+        lm_kit::List img(64), list(64);
         cut(img, {.no = 1});
         cut(img, {.no = 9999});
         cut(list, {.no = 1});
@@ -541,14 +541,14 @@ TEST(L2_Image, MergeRefusalsAndPartialMerges) {
         const std::vector<uint8_t> b = file_bytes(out.path);
         ASSERT_GE(b.size(), 36u + 2 * 1024);
         EXPECT_EQ(word(b, 36 + 1024), 0u) << "the image's last edit has nextEDIT 0";
-        l1::List R(64);
+        lm_kit::List R(64);
         ASSERT_EQ(restore(R, out.path), 0);
-        l1::check_links(R);
-        EXPECT_EQ(l1::numbers(R), (std::vector<uint16_t>{1, 9999}));
+        lm_kit::check_links(R);
+        EXPECT_EQ(lm_kit::numbers(R), (std::vector<uint16_t>{1, 9999}));
     }
     {
         // Room for five of six cells: a partial merge that is a complete image.
-        l1::List img(8), list(8);
+        lm_kit::List img(8), list(8);
         cut(img, {.no = 1});
         cut(img, {.no = 2});
         for (uint16_t n = 10; n < 16; n++) cut(list, {.no = n});
@@ -562,10 +562,10 @@ TEST(L2_Image, MergeRefusalsAndPartialMerges) {
         const std::vector<uint8_t> b = file_bytes(out.path);
         EXPECT_EQ(word(b, 12), 7u);
         EXPECT_EQ(word(b, 24), 0u);
-        l1::List R(8);
+        lm_kit::List R(8);
         ASSERT_EQ(restore(R, out.path), 0);
-        l1::check_links(R);
-        EXPECT_EQ(l1::numbers(R), (std::vector<uint16_t>{1, 2, 10, 11, 12, 13, 14}));
+        lm_kit::check_links(R);
+        EXPECT_EQ(lm_kit::numbers(R), (std::vector<uint16_t>{1, 2, 10, 11, 12, 13, 14}));
     }
     {
         // An image shorter than its header says.
@@ -577,7 +577,7 @@ TEST(L2_Image, MergeRefusalsAndPartialMerges) {
     }
     {
         // Into an empty image.
-        l1::List img(64), list(64);
+        lm_kit::List img(64), list(64);
         cut(list, {.no = 4});
         cut(list, {.no = 2});
         TmpFile in, out;
@@ -587,15 +587,15 @@ TEST(L2_Image, MergeRefusalsAndPartialMerges) {
         EXPECT_EQ(lm_mergeEDL_RegLink(list, i, o, 4, 2), 0);
         std::fclose(i);
         std::fclose(o);
-        l1::List R(64);
+        lm_kit::List R(64);
         ASSERT_EQ(restore(R, out.path), 0);
-        l1::check_links(R);
-        EXPECT_EQ(l1::numbers(R), (std::vector<uint16_t>{4, 2})) << "2 clashes with nothing and is kept";
+        lm_kit::check_links(R);
+        EXPECT_EQ(lm_kit::numbers(R), (std::vector<uint16_t>{4, 2})) << "2 clashes with nothing and is kept";
     }
 }
 
 // lm_mergeEDL reads the image from where the file stands.
-TEST(L2_Image, MergeWithoutLinksReadsFromTheCurrentPosition) {
+TEST(Image, MergeWithoutLinksReadsFromTheCurrentPosition) {
     MergeCase m;
     std::vector<uint8_t> v(100, 0xEE);
     const std::vector<uint8_t> img = file_bytes(m.in.path);
@@ -607,10 +607,10 @@ TEST(L2_Image, MergeWithoutLinksReadsFromTheCurrentPosition) {
     EXPECT_EQ(lm_mergeEDL(m.list, i, o, 3, 4), 0);
     std::fclose(i);
     std::fclose(o);
-    l1::List R(64);
+    lm_kit::List R(64);
     ASSERT_EQ(restore(R, m.out.path), 0);
-    l1::check_links(R);
-    EXPECT_EQ(l1::numbers(R), (std::vector<uint16_t>{3, 4, 10, 11, 12}));
+    lm_kit::check_links(R);
+    EXPECT_EQ(lm_kit::numbers(R), (std::vector<uint16_t>{3, 4, 10, 11, 12}));
     EXPECT_EQ(links(R), (std::vector<uint16_t>{1, 2, 0, 5, 9}));
     // A header cut short there.
     i = std::fopen(m.in.path.c_str(), "rb");
@@ -621,8 +621,8 @@ TEST(L2_Image, MergeWithoutLinksReadsFromTheCurrentPosition) {
     std::fclose(o);
 }
 
-TEST(L2_Image, MergeInMemory) {
-    l1::List dst(64), src(64);
+TEST(Image, MergeInMemory) {
+    lm_kit::List dst(64), src(64);
     cut(dst, {.no = 3, .link = 1});
     cut(dst, {.no = 4, .link = 2});
     cut(dst, {.no = 10});
@@ -632,41 +632,41 @@ TEST(L2_Image, MergeInMemory) {
     note(src, x, 0, "four");
     cut(src, {.no = 20});
     ASSERT_EQ(lm_mergeEDLonMem(src, dst, 3, 20), 0);
-    l1::check_links(dst);
-    EXPECT_EQ(l1::numbers(dst), (std::vector<uint16_t>{3, 4, 10, 11, 12, 20}));
+    lm_kit::check_links(dst);
+    EXPECT_EQ(lm_kit::numbers(dst), (std::vector<uint16_t>{3, 4, 10, 11, 12, 20}));
     EXPECT_EQ(links(dst), (std::vector<uint16_t>{1, 2, 0, 3, 4, 0}));
-    EXPECT_EQ(l1::block<lm_note>(dst, l1::cell_of(dst, 12), LM_BLK_NOTE).noteLength, 4) << "the extra cell came along";
+    EXPECT_EQ(lm_kit::block<lm_note>(dst, lm_kit::cell_of(dst, 12), LM_BLK_NOTE).noteLength, 4) << "the extra cell came along";
     // Refusals.
     EXPECT_EQ(lm_mergeEDLonMem(nullptr, dst, 3, 20), -26);
     EXPECT_EQ(lm_mergeEDLonMem(src, dst, 3, 77), -4);
-    l1::List other(64);
+    lm_kit::List other(64);
     cut(other, {.no = 1, .type = 3});
-    std::vector<uint8_t> before = l1::list_state(dst);
+    std::vector<uint8_t> before = lm_kit::list_state(dst);
     EXPECT_EQ(lm_mergeEDLonMem(other, dst, 1, 1), -24);
-    EXPECT_EQ(l1::list_state(dst), before);
+    EXPECT_EQ(lm_kit::list_state(dst), before);
     // A full destination: the edits that fitted stay.
-    l1::List small(5);
+    lm_kit::List small(5);
     cut(small, {.no = 1});
     EXPECT_EQ(lm_mergeEDLonMem(src, small, 3, 20), -2);
-    l1::check_links(small);
-    EXPECT_EQ(l1::numbers(small), (std::vector<uint16_t>{1, 3, 4}));
+    lm_kit::check_links(small);
+    EXPECT_EQ(lm_kit::numbers(small), (std::vector<uint16_t>{1, 3, 4}));
     // Numbers run out.
-    l1::List top(64);
+    lm_kit::List top(64);
     cut(top, {.no = 3});
     cut(top, {.no = 9999});
     EXPECT_EQ(lm_mergeEDLonMem(src, top, 3, 3), -10);
-    EXPECT_EQ(l1::numbers(top), (std::vector<uint16_t>{3, 9999}));
+    EXPECT_EQ(lm_kit::numbers(top), (std::vector<uint16_t>{3, 9999}));
 }
 
 // Round trips of generated lists: save, restore, save again.
-TEST(L2_Image, RoundTripsOfGeneratedLists) {
+TEST(Image, RoundTripsOfGeneratedLists) {
     uint32_t seed = 12345;
     auto rnd = [&](uint32_t n) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % n;
     };
     for (int round = 0; round < 20; round++) {
-        l1::List L(200);
+        lm_kit::List L(200);
         std::vector<uint32_t> cells;
         for (int e = 0; e < 30; e++) {
             const uint32_t n = 1 + rnd(3);
@@ -682,13 +682,13 @@ TEST(L2_Image, RoundTripsOfGeneratedLists) {
                 if (h != 0 && h != c && lm_remove(L, h, h, 1) == 0) lm_freeNode(L, h);
             }
         }
-        l1::check_links(L);
+        lm_kit::check_links(L);
         TmpFile f, g;
         ASSERT_EQ(save(L, f.path), 0);
-        l1::List M(200 + rnd(50));
+        lm_kit::List M(200 + rnd(50));
         ASSERT_EQ(restore(M, f.path), 0);
-        l1::check_links(M);
-        EXPECT_EQ(l1::numbers(M), l1::numbers(L));
+        lm_kit::check_links(M);
+        EXPECT_EQ(lm_kit::numbers(M), lm_kit::numbers(L));
         ASSERT_EQ(save(M, g.path), 0);
         std::vector<uint8_t> a = file_bytes(f.path), b = file_bytes(g.path);
         ASSERT_EQ(a.size(), b.size());

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <random>
 
-#include "tests/zekmain/lm/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_fixture.h"
 
-using namespace l2c;
+using namespace lm_c_kit;
 
 namespace {
 
@@ -184,7 +184,7 @@ int run_image(lm_edit_data *l) {
 
 }  // namespace
 
-TEST(L2_JobsRandom, StepsKeepTheListSound) {
+TEST(JobsRandom, StepsKeepTheListSound) {
     const uint32_t seeds[] = {1, 7, 42, 1234, 20261214, 99991};
     const uint32_t cellChoices[] = {4, 6, 12, 48};
     int failures = 0, runs = 0;

@@ -1,7 +1,7 @@
 // Joining continuous edits.
-#include "tests/zekmain/lm/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_fixture.h"
 
-using namespace l2c;
+using namespace lm_c_kit;
 
 namespace {
 
@@ -41,7 +41,7 @@ void cut_pair(List &L) {
 
 }  // namespace
 
-TEST(L2_Join, ContinuousCutsBecomeOne) {
+TEST(Join, ContinuousCutsBecomeOne) {
     List L(32);
     cut_pair(L);
     EXPECT_EQ(lm_chkJoinCondition(L.l, cell_of(L.l, 1), cell_of(L.l, 2), "RL00"), 0);
@@ -59,7 +59,7 @@ TEST(L2_Join, ContinuousCutsBecomeOne) {
     EXPECT_EQ(g_info.endNum, 1);
 }
 
-TEST(L2_Join, AudioAndCRollsFollowTheShift) {
+TEST(Join, AudioAndCRollsFollowTheShift) {
     List L(32);
     cut_pair(L);
     const uint32_t b = cell_of(L.l, 1), c = cell_of(L.l, 2);
@@ -86,7 +86,7 @@ TEST(L2_Join, AudioAndCRollsFollowTheShift) {
     EXPECT_EQ(r.crollTimeOutpoint, 7000 + 2 * kD);
 }
 
-TEST(L2_Join, CandidateBeforeInTimeExtendsTheBaseIn) {
+TEST(Join, CandidateBeforeInTimeExtendsTheBaseIn) {
     // The list holds the later piece first: the base's in point moves back.
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0 + kD, kD, 1000 + kD), 0);
@@ -109,7 +109,7 @@ struct RefusalRow {
 
 }  // namespace
 
-TEST(L2_Join, Refusals) {
+TEST(Join, Refusals) {
     const RefusalRow rows[] = {
         {"joinable pair", [](lm_edit_data *, uint32_t, uint32_t) {}, 0},
         {"one field gap on the source",
@@ -243,7 +243,7 @@ TEST(L2_Join, Refusals) {
     }
 }
 
-TEST(L2_Join, EditBetweenCoversTheSharedSpan) {
+TEST(Join, EditBetweenCoversTheSharedSpan) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0, kD, 1000), 0);
     ASSERT_EQ(store_ins(L.l, 3, 1, 0, "RL00", kT0 + kD - 100, 200, 9000), 0);
@@ -254,7 +254,7 @@ TEST(L2_Join, EditBetweenCoversTheSharedSpan) {
     EXPECT_EQ(lm_chkJoinCondition(L.l, cell_of(L.l, 1), cell_of(L.l, 2), "RL00"), 0);
 }
 
-TEST(L2_Join, CutThenMixKeepsTheMix) {
+TEST(Join, CutThenMixKeepsTheMix) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0, kD, 1000), 0);
     DC_DATA *dc = new DC_DATA;
@@ -274,7 +274,7 @@ TEST(L2_Join, CutThenMixKeepsTheMix) {
     EXPECT_EQ(g_info.startNum, 2);
 }
 
-TEST(L2_Join, MixThenCutOfTheBRoll) {
+TEST(Join, MixThenCutOfTheBRoll) {
     List L(32);
     DC_DATA *dc = new DC_DATA;
     make_mix(dc, 1, kT0, kD, 1000, 300, 2, 5000, 60);
@@ -296,7 +296,7 @@ TEST(L2_Join, MixThenCutOfTheBRoll) {
     EXPECT_EQ(b.recorderTimeInpoint, bro.recorderTimeInpoint);
 }
 
-TEST(L2_Join, EarlierCutExtendsTheMixBack) {
+TEST(Join, EarlierCutExtendsTheMixBack) {
     // The mix comes first in the list; a cut before it on tape continues its
     // A roll: the mix keeps its number and starts where the cut started.
     List L(32);
@@ -315,7 +315,7 @@ TEST(L2_Join, EarlierCutExtendsTheMixBack) {
     EXPECT_EQ(block<lm_aroll>(L.l, c, LM_BLK_AROLL).arollTimeInpoint, 1000);
 }
 
-TEST(L2_Join, CutContinuingAnEarlierMixsBRoll) {
+TEST(Join, CutContinuingAnEarlierMixsBRoll) {
     // The cut comes first in the list and continues the B roll of the mix
     // before it on tape: the mix remains, its out point and B roll extended.
     List L(32);
@@ -341,7 +341,7 @@ TEST(L2_Join, CutContinuingAnEarlierMixsBRoll) {
     EXPECT_EQ(g_info.startNum, 2);
 }
 
-TEST(L2_Join, CutInsideTheTransitionIsRefused) {
+TEST(Join, CutInsideTheTransitionIsRefused) {
     List L(32);
     DC_DATA *dc = new DC_DATA;
     make_mix(dc, 1, kT0, kD, 1000, 300, 2, 5000, 60);
@@ -364,7 +364,7 @@ TEST(L2_Join, CutInsideTheTransitionIsRefused) {
     EXPECT_EQ(before, list_state(L.l));
 }
 
-TEST(L2_Join, OneEditRangeFinishesAtOnce) {
+TEST(Join, OneEditRangeFinishesAtOnce) {
     List L(32);
     cut_pair(L);
     const auto before = list_state(L.l);
@@ -377,7 +377,7 @@ TEST(L2_Join, OneEditRangeFinishesAtOnce) {
     EXPECT_EQ(lm_stepJoin(L.l, &g_info), 0);
 }
 
-TEST(L2_Join, CandidateOutsideTheRangeCounts) {
+TEST(Join, CandidateOutsideTheRangeCounts) {
     // Range 1..2; edit 3 continues edit 1 and lies outside the range. Its
     // deletion counts as one finished edit, so the job ends without edit 2
     // (the range's last edit) ever being a base.
@@ -406,7 +406,7 @@ TEST(L2_Join, CandidateOutsideTheRangeCounts) {
     EXPECT_EQ(basis(L.l, cell_of(L.l, 1)).outpoint, kT0 + 2 * kD);
 }
 
-TEST(L2_Join, BadArguments) {
+TEST(Join, BadArguments) {
     List L(32);
     cut_pair(L);
     const uint32_t b = cell_of(L.l, 1), c = cell_of(L.l, 2);

@@ -1,7 +1,7 @@
 // Maximizing insert edits (merging channel edits).
-#include "tests/zekmain/lm/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_fixture.h"
 
-using namespace l2c;
+using namespace lm_c_kit;
 
 namespace {
 
@@ -38,7 +38,7 @@ void add_note(lm_edit_data *l, uint32_t cell, uint16_t line, const char *text) {
 
 }  // namespace
 
-TEST(L2_Maximize, NeighboursMerge) {
+TEST(Maximize, NeighboursMerge) {
     struct Row {
         const char *name;
         uint32_t firstMap, secondMap;
@@ -66,7 +66,7 @@ TEST(L2_Maximize, NeighboursMerge) {
     }
 }
 
-TEST(L2_Maximize, SeparatedEditsMergeAcrossTheRange) {
+TEST(Maximize, SeparatedEditsMergeAcrossTheRange) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 0, 0x1), 0);
     ASSERT_EQ(store_ins(L.l, 2, 0, 0x1, "RL00", kT0 + 5000), 0);  // other times: never merged
@@ -82,7 +82,7 @@ TEST(L2_Maximize, SeparatedEditsMergeAcrossTheRange) {
     EXPECT_EQ(g_info.endNum, 4);
 }
 
-TEST(L2_Maximize, ThreeNeighboursInOneStep) {
+TEST(Maximize, ThreeNeighboursInOneStep) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 7, 0, 0x4), 0);
     ASSERT_EQ(store_ins(L.l, 8, 0, 0x1), 0);
@@ -106,7 +106,7 @@ struct DiffRow {
 
 }  // namespace
 
-TEST(L2_Maximize, DifferencesPreventTheMerge) {
+TEST(Maximize, DifferencesPreventTheMerge) {
     const DiffRow rows[] = {
         {"identical", [](lm_edit_data *, uint32_t, uint32_t) {}, true},
         {"one C roll on one", [](lm_edit_data *l, uint32_t, uint32_t c) { add_block(l, c, LM_BLK_CROLL + 2); }, false},
@@ -169,7 +169,7 @@ TEST(L2_Maximize, DifferencesPreventTheMerge) {
     }
 }
 
-TEST(L2_Maximize, TransitionAndKeyFields) {
+TEST(Maximize, TransitionAndKeyFields) {
     struct Row {
         const char *name;
         uint8_t effect;
@@ -203,7 +203,7 @@ TEST(L2_Maximize, TransitionAndKeyFields) {
     }
 }
 
-TEST(L2_Maximize, EditsLeftAlone) {
+TEST(Maximize, EditsLeftAlone) {
     struct Row {
         const char *name;
         uint8_t type;
@@ -233,7 +233,7 @@ TEST(L2_Maximize, EditsLeftAlone) {
     }
 }
 
-TEST(L2_Maximize, NotesAreCollected) {
+TEST(Maximize, NotesAreCollected) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 0, 0x1), 0);
     ASSERT_EQ(store_ins(L.l, 2, 0, 0x2), 0);
@@ -251,7 +251,7 @@ TEST(L2_Maximize, NotesAreCollected) {
     }
 }
 
-TEST(L2_Maximize, NotesSpillIntoANewCell) {
+TEST(Maximize, NotesSpillIntoANewCell) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 0, 0x1), 0);
     ASSERT_EQ(store_ins(L.l, 2, 0, 0x2), 0);
@@ -270,7 +270,7 @@ TEST(L2_Maximize, NotesSpillIntoANewCell) {
     EXPECT_EQ(cell, L.l[b].extraEDIT);
 }
 
-TEST(L2_Maximize, SixtyFourNotesDropTheCandidatesNotes) {
+TEST(Maximize, SixtyFourNotesDropTheCandidatesNotes) {
     List L(32);
     DC_DATA *dc = new DC_DATA;
     make_ins(dc, 1, 0, 0x1);
@@ -294,7 +294,7 @@ TEST(L2_Maximize, SixtyFourNotesDropTheCandidatesNotes) {
     }
 }
 
-TEST(L2_Maximize, FailedNoteUnionLeavesBothEdits) {
+TEST(Maximize, FailedNoteUnionLeavesBothEdits) {
     // Three cells: two edits and nothing free. The base has no free slot, so
     // the candidate's note needs a new cell that does not exist.
     List L(3);
@@ -323,7 +323,7 @@ TEST(L2_Maximize, FailedNoteUnionLeavesBothEdits) {
     EXPECT_EQ(before, list_state(L.l));
 }
 
-TEST(L2_Maximize, Initialisation) {
+TEST(Maximize, Initialisation) {
     List L(32);
     EXPECT_EQ(lm_initMaximize(L.l, &g_info, 1, 2, "RL00"), -4);
     for (uint16_t n : {3, 5, 7, 9}) ASSERT_EQ(store_ins(L.l, n, 0, 1), 0);
@@ -368,7 +368,7 @@ TEST(L2_Maximize, Initialisation) {
     EXPECT_EQ(lm_initMaximize(L.l, &g_info, 3, 20, "RL00"), -23);
 }
 
-TEST(L2_Maximize, NextValidOffset) {
+TEST(Maximize, NextValidOffset) {
     std::memset(&g_info, 0, sizeof(g_info));
     g_info.validOffset[2] = 17;
     g_info.validOffset[5] = 9;
@@ -384,7 +384,7 @@ TEST(L2_Maximize, NextValidOffset) {
     }
 }
 
-TEST(L2_Maximize, FreeSlotSearch) {
+TEST(Maximize, FreeSlotSearch) {
     List L(8);
     ASSERT_EQ(store_ins(L.l, 1, 0, 1), 0);
     const uint32_t b = cell_of(L.l, 1);

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/lm/lm_d_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_d_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/lm/lm_nonstop_int.h"
 
 namespace {
 
-using l2d::hmsf;
+using lm_d_kit::hmsf;
 
-constexpr int32_t kDur = 10 * l1::kSec;
+constexpr int32_t kDur = 10 * lm_kit::kSec;
 const int32_t kT0 = hmsf(10, 0);
 
 // The reel table of the run: id n plays reel "RLnn"; switcher crosspoint
@@ -22,7 +22,7 @@ const int32_t kT0 = hmsf(10, 0);
 std::unique_ptr<NS_REC_SRC> rec_src(uint8_t option = 0) {
     auto s = std::make_unique<NS_REC_SRC>();
     for (uint32_t i = 0; i < LOGID_MAX; i++) {
-        s->pReel[i] = l1::reel_log() + 7 * i;
+        s->pReel[i] = lm_kit::reel_log() + 7 * i;
         s->swxpt[i] = static_cast<uint16_t>(100 + i);
         s->mxxpt[i] = 0xFFFF;
     }
@@ -32,17 +32,17 @@ std::unique_ptr<NS_REC_SRC> rec_src(uint8_t option = 0) {
 }
 
 // n contiguous cuts on RL00 from one tape (A roll RL01), each `dur` long.
-void contiguous(l1::List &list, int n, int32_t dur = kDur) {
+void contiguous(lm_kit::List &list, int n, int32_t dur = kDur) {
     for (int i = 0; i < n; i++)
-        l2d::add_cut(list, static_cast<uint16_t>(i + 1), "RL00", kT0 + i * dur, dur, 1000 + i * dur);
+        lm_d_kit::add_cut(list, static_cast<uint16_t>(i + 1), "RL00", kT0 + i * dur, dur, 1000 + i * dur);
 }
 
 struct Job {
-    l1::List list{64};
+    lm_kit::List list{64};
     std::unique_ptr<NS_REC_SRC> src;
     std::unique_ptr<NS_REC_INF> inf = std::make_unique<NS_REC_INF>();
     explicit Job(uint8_t option = 0) : src(rec_src(option)) {}
-    uint32_t cell(uint16_t no) { return l1::cell_of(list, no); }
+    uint32_t cell(uint16_t no) { return lm_kit::cell_of(list, no); }
     int init(uint16_t a, uint16_t b) { return lm_initNonStopCheck(list, src.get(), inf.get(), a, b); }
     int step() { return lm_stepNonStopCheck(list, src.get(), inf.get()); }
     int chk(uint16_t k, uint16_t n) { return lm_chkNonStopCondition(list, src.get(), inf.get(), cell(k), cell(n)); }
@@ -75,9 +75,9 @@ struct CondCase {
     int code;
 };
 
-class L2_NonStop_Condition : public ::testing::TestWithParam<CondCase> {};
+class NonStop_Condition : public ::testing::TestWithParam<CondCase> {};
 
-TEST_P(L2_NonStop_Condition, ReasonCode) {
+TEST_P(NonStop_Condition, ReasonCode) {
     const CondCase &c = GetParam();
     Job j(c.option);
     contiguous(j.list, 2);
@@ -87,36 +87,36 @@ TEST_P(L2_NonStop_Condition, ReasonCode) {
     j.inf->inpos[1].tcfield = 1000;
     j.inf->inpos[1].tctype = TC_TYPE_30ND;
     j.inf->offset[1] = 0;
-    const std::vector<uint8_t> before = l1::list_state(j.list);
+    const std::vector<uint8_t> before = lm_kit::list_state(j.list);
     EXPECT_EQ(j.chk(1, 2), c.code);
-    EXPECT_EQ(l1::list_state(j.list), before) << "the check only reads the list";
+    EXPECT_EQ(lm_kit::list_state(j.list), before) << "the check only reads the list";
 }
 
 auto basis2(std::function<void(lm_basis &)> f) {
-    return [f](Job &j) { l2d::patch<lm_basis>(j.list, j.cell(2), LM_BLK_BASIS, f); };
+    return [f](Job &j) { lm_d_kit::patch<lm_basis>(j.list, j.cell(2), LM_BLK_BASIS, f); };
 }
 auto aroll2(std::function<void(lm_aroll &)> f) {
-    return [f](Job &j) { l2d::patch<lm_aroll>(j.list, j.cell(2), LM_BLK_AROLL, f); };
+    return [f](Job &j) { lm_d_kit::patch<lm_aroll>(j.list, j.cell(2), LM_BLK_AROLL, f); };
 }
 // Notes of edit 2, lines 0 .. n - 1.
 auto notes2(std::vector<const char *> lines) {
     return [lines](Job &j) {
         for (size_t i = 0; i < lines.size(); i++)
-            l2d::add_block(j.list.l, j.cell(2), static_cast<uint16_t>(LM_BLK_NOTE + i), note(lines[i]));
+            lm_d_kit::add_block(j.list.l, j.cell(2), static_cast<uint16_t>(LM_BLK_NOTE + i), note(lines[i]));
     };
 }
 // Edit 1 shortened to `dur` fields, edit 2 a mix right after it.
 auto mix_after_cut(int32_t dur) {
     return [dur](Job &j) {
-        l2d::patch<lm_basis>(j.list, j.cell(1), LM_BLK_BASIS, [&](lm_basis &b) { b.outpoint = b.inpoint + dur; });
-        l2d::patch<lm_aroll>(j.list, j.cell(1), LM_BLK_AROLL, [&](lm_aroll &a) {
+        lm_d_kit::patch<lm_basis>(j.list, j.cell(1), LM_BLK_BASIS, [&](lm_basis &b) { b.outpoint = b.inpoint + dur; });
+        lm_d_kit::patch<lm_aroll>(j.list, j.cell(1), LM_BLK_AROLL, [&](lm_aroll &a) {
             a.recorderTimeOutpoint = a.recorderTimeInpoint + dur;
         });
-        l2d::patch<lm_basis>(j.list, j.cell(2), LM_BLK_BASIS, [&](lm_basis &b) {
+        lm_d_kit::patch<lm_basis>(j.list, j.cell(2), LM_BLK_BASIS, [&](lm_basis &b) {
             b.inpoint = kT0 + dur;
             b.effectType = 2;
         });
-        l2d::patch<lm_aroll>(j.list, j.cell(2), LM_BLK_AROLL, [&](lm_aroll &a) {
+        lm_d_kit::patch<lm_aroll>(j.list, j.cell(2), LM_BLK_AROLL, [&](lm_aroll &a) {
             a.recorderTimeInpoint = kT0 + dur;
             a.arollTimeInpoint = 1000 + dur;
         });
@@ -125,12 +125,12 @@ auto mix_after_cut(int32_t dur) {
 // Edit 1 a mix whose B roll records `bdur` fields with rate 10; edit 2 a mix.
 auto mix_after_mix(int32_t bdur) {
     return [bdur](Job &j) {
-        l2d::patch<lm_basis>(j.list, j.cell(1), LM_BLK_BASIS, [](lm_basis &b) {
+        lm_d_kit::patch<lm_basis>(j.list, j.cell(1), LM_BLK_BASIS, [](lm_basis &b) {
             b.effectType = 2;
             b.transitionRate = 10;
         });
-        l2d::add_block(j.list.l, j.cell(1), LM_BLK_BROLL, broll_block("RL02", kT0 + kDur - bdur, kT0 + kDur, 5000));
-        l2d::patch<lm_basis>(j.list, j.cell(2), LM_BLK_BASIS, [](lm_basis &b) { b.effectType = 2; });
+        lm_d_kit::add_block(j.list.l, j.cell(1), LM_BLK_BROLL, broll_block("RL02", kT0 + kDur - bdur, kT0 + kDur, 5000));
+        lm_d_kit::patch<lm_basis>(j.list, j.cell(2), LM_BLK_BASIS, [](lm_basis &b) { b.effectType = 2; });
     };
 }
 
@@ -138,17 +138,17 @@ const CondCase kConds[] = {
     {"Follows", 0, nullptr, 0},
     {"RecorderReelsDiffer", 0, basis2([](lm_basis &b) { std::memcpy(b.reelName, "RL09", 4); }), 33},
     {"OneRecorderFileName", 0,
-     [](Job &j) { l2d::add_block(j.list.l, j.cell(2), LM_BLK_FILENAME_BASIS, l2d::file_block("rec.mxf")); }, 33},
+     [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("rec.mxf")); }, 33},
     {"RecorderFileNamesDiffer", 0,
      [](Job &j) {
-         l2d::add_block(j.list.l, j.cell(1), LM_BLK_FILENAME_BASIS, l2d::file_block("rec1.mxf"));
-         l2d::add_block(j.list.l, j.cell(2), LM_BLK_FILENAME_BASIS, l2d::file_block("rec2.mxf"));
+         lm_d_kit::add_block(j.list.l, j.cell(1), LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("rec1.mxf"));
+         lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("rec2.mxf"));
      },
      33},
     {"SameRecorderFileName", 0,
      [](Job &j) {
-         l2d::add_block(j.list.l, j.cell(1), LM_BLK_FILENAME_BASIS, l2d::file_block("rec.mxf"));
-         l2d::add_block(j.list.l, j.cell(2), LM_BLK_FILENAME_BASIS, l2d::file_block("rec.mxf"));
+         lm_d_kit::add_block(j.list.l, j.cell(1), LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("rec.mxf"));
+         lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("rec.mxf"));
      },
      0},
     {"GapOfOneField", 0, basis2([](lm_basis &b) { b.inpoint += 1; }), 21},
@@ -164,23 +164,23 @@ const CondCase kConds[] = {
     {"AudioBaseDiffers", 0, basis2([](lm_basis &b) { b.bitArray |= LM_BIT_AUDIO_BASE; }), 20},
     {"Bit4Differs", 0, basis2([](lm_basis &b) { b.bitArray |= 0x10; }), 20},
     {"EditModeDiffers", 0, basis2([](lm_basis &b) { b.editMode |= 0x8; }), 23},
-    {"SplitBlock", 0, [](Job &j) { l2d::add_block(j.list.l, j.cell(2), LM_BLK_SPLIT, lm_split{}); }, 30},
-    {"MultiSplitIn", 0, [](Job &j) { l2d::add_block(j.list.l, j.cell(2), LM_BLK_MULTI_IN, lm_multi_in{}); }, 31},
-    {"MultiSplitOut", 0, [](Job &j) { l2d::add_block(j.list.l, j.cell(2), LM_BLK_MULTI_OUT, lm_multi_out{}); }, 32},
+    {"SplitBlock", 0, [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_SPLIT, lm_split{}); }, 30},
+    {"MultiSplitIn", 0, [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_MULTI_IN, lm_multi_in{}); }, 31},
+    {"MultiSplitOut", 0, [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_MULTI_OUT, lm_multi_out{}); }, 32},
     {"EventData", 0, basis2([](lm_basis &b) { b.registerLinkNumber = 5; }), 24},
     {"FirstEditMode", 0,
      [](Job &j) {
          for (uint16_t n = 1; n <= 2; n++)
-             l2d::patch<lm_basis>(j.list, j.cell(n), LM_BLK_BASIS, [](lm_basis &b) { b.editMode = 1; });
+             lm_d_kit::patch<lm_basis>(j.list, j.cell(n), LM_BLK_BASIS, [](lm_basis &b) { b.editMode = 1; });
      },
      26},
     {"AuxBrollContinuousOff", 0,
-     [](Job &j) { l2d::add_block(j.list.l, j.cell(2), LM_BLK_BROLL, broll_block("RL13", kT0 + kDur, kT0 + 2 * kDur, 0)); },
+     [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_BROLL, broll_block("RL13", kT0 + kDur, kT0 + 2 * kDur, 0)); },
      22},
     {"FmArollContinuousOff", 0, aroll2([](lm_aroll &a) { std::memcpy(a.t.reelName, "RL62", 4); }), 22},
     {"ColorIsNoAuxOrFm", 0, aroll2([](lm_aroll &a) { std::memcpy(a.t.reelName, "RL70", 4); }), 0},
     {"AuxBrollContinuousOn", 2,
-     [](Job &j) { l2d::add_block(j.list.l, j.cell(2), LM_BLK_BROLL, broll_block("RL13", kT0 + kDur, kT0 + 2 * kDur, 0)); },
+     [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), LM_BLK_BROLL, broll_block("RL13", kT0 + kDur, kT0 + 2 * kDur, 0)); },
      0},
     {"KeyContinuousOn", 2, basis2([](lm_basis &b) { b.effectType = 7; }), 27},
     {"ManContinuousOn", 2, basis2([](lm_basis &b) { b.effectType = 6; }), 27},
@@ -204,7 +204,7 @@ const CondCase kConds[] = {
     {"NoteUs", 0, notes2({"==US cue"}), 38},
     {"NoteCharacterBeforePause", 0, notes2({" PAUSE", "xPAUSE"}), 0},
     {"NoteAfterAbsentLine", 0,
-     [](Job &j) { l2d::add_block(j.list.l, j.cell(2), static_cast<uint16_t>(LM_BLK_NOTE + 1), note("PAUSE")); }, 0},
+     [](Job &j) { lm_d_kit::add_block(j.list.l, j.cell(2), static_cast<uint16_t>(LM_BLK_NOTE + 1), note("PAUSE")); }, 0},
     {"MixAfterCutOf19", 0, mix_after_cut(19), 39},
     {"MixAfterCutOf20", 0, mix_after_cut(20), 0},
     {"MixAfterMixBrollShort", 0, mix_after_mix(29), 39},
@@ -212,10 +212,10 @@ const CondCase kConds[] = {
     {"TimecodeTypeAboveFour", 0, basis2([](lm_basis &b) { b.tcType = 9; }), -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_NonStop_Condition, ::testing::ValuesIn(kConds),
+INSTANTIATE_TEST_SUITE_P(Rows, NonStop_Condition, ::testing::ValuesIn(kConds),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_NonStop, ConditionArguments) {
+TEST(NonStop, ConditionArguments) {
     Job j;
     contiguous(j.list, 2);
     ASSERT_EQ(j.init(1, 2), 0);
@@ -237,10 +237,10 @@ TEST(L2_NonStop, ConditionArguments) {
 
 // ------------------------------------------------------------ the run
 
-TEST(L2_NonStop, TwoContiguousCutsFormARun) {
+TEST(NonStop, TwoContiguousCutsFormARun) {
     Job j;
     contiguous(j.list, 2);
-    const std::vector<uint8_t> before = l1::list_state(j.list);
+    const std::vector<uint8_t> before = lm_kit::list_state(j.list);
     ASSERT_EQ(j.init(1, 2), 0);
     EXPECT_EQ(j.inf->totalCount, 2u);
     EXPECT_EQ(j.inf->startpos, j.cell(1));
@@ -267,19 +267,19 @@ TEST(L2_NonStop, TwoContiguousCutsFormARun) {
     const int32_t unused = j.inf->inf[2].rdur;
     EXPECT_EQ(unused, -1);
     EXPECT_EQ(j.step(), 0) << "nothing more to do";
-    EXPECT_EQ(l1::list_state(j.list), before) << "no step changes the list";
+    EXPECT_EQ(lm_kit::list_state(j.list), before) << "no step changes the list";
 }
 
-TEST(L2_NonStop, SourceOneFieldOffStopsTheRun) {
+TEST(NonStop, SourceOneFieldOffStopsTheRun) {
     Job j;
     contiguous(j.list, 2);
-    l2d::patch<lm_aroll>(j.list, j.cell(2), LM_BLK_AROLL, [](lm_aroll &a) { a.arollTimeInpoint += 1; });
+    lm_d_kit::patch<lm_aroll>(j.list, j.cell(2), LM_BLK_AROLL, [](lm_aroll &a) { a.arollTimeInpoint += 1; });
     ASSERT_EQ(j.init(1, 2), 0);
     EXPECT_EQ(j.step(), -1);
     EXPECT_EQ(j.inf->cnt, 0);
 }
 
-TEST(L2_NonStop, RangeOfOneEdit) {
+TEST(NonStop, RangeOfOneEdit) {
     Job j;
     contiguous(j.list, 2);
     ASSERT_EQ(j.init(2, 2), 0);
@@ -287,7 +287,7 @@ TEST(L2_NonStop, RangeOfOneEdit) {
     EXPECT_EQ(j.step(), -1);
 }
 
-TEST(L2_NonStop, TwentyFiveEdits) {
+TEST(NonStop, TwentyFiveEdits) {
     Job j;
     contiguous(j.list, 25);
     ASSERT_EQ(j.init(1, 25), 0);
@@ -298,35 +298,35 @@ TEST(L2_NonStop, TwentyFiveEdits) {
     EXPECT_EQ(j.inf->curEditOffset, j.cell(25));
 }
 
-TEST(L2_NonStop, LaterFailureEndsTheRunWithTheEditsSoFar) {
+TEST(NonStop, LaterFailureEndsTheRunWithTheEditsSoFar) {
     Job j;
     contiguous(j.list, 5);
-    l2d::patch<lm_basis>(j.list, j.cell(4), LM_BLK_BASIS, [](lm_basis &b) { b.bitArray |= LM_BIT_RECORDED; });
+    lm_d_kit::patch<lm_basis>(j.list, j.cell(4), LM_BLK_BASIS, [](lm_basis &b) { b.bitArray |= LM_BIT_RECORDED; });
     ASSERT_EQ(j.init(1, 5), 0);
     EXPECT_EQ(j.step(), 0);
     EXPECT_EQ(j.inf->cnt, 3);
     EXPECT_EQ(j.inf->curEditOffset, j.cell(3));
 }
 
-TEST(L2_NonStop, StartEditRefused) {
+TEST(NonStop, StartEditRefused) {
     Job j;
     contiguous(j.list, 3);
-    l2d::patch<lm_basis>(j.list, j.cell(1), LM_BLK_BASIS, [](lm_basis &b) { b.bitArray |= LM_BIT_RECORDED; });
+    lm_d_kit::patch<lm_basis>(j.list, j.cell(1), LM_BLK_BASIS, [](lm_basis &b) { b.bitArray |= LM_BIT_RECORDED; });
     ASSERT_EQ(j.init(1, 3), 0);
     EXPECT_EQ(j.step(), -1);
     EXPECT_EQ(j.inf->cnt, 0);
 }
 
-TEST(L2_NonStop, FmWithFileThenWithout) {
+TEST(NonStop, FmWithFileThenWithout) {
     Job j(2);  // continuous record: FM sources may take part
     contiguous(j.list, 2);
     for (uint16_t n = 1; n <= 2; n++)
-        l2d::patch<lm_aroll>(j.list, j.cell(n), LM_BLK_AROLL, [](lm_aroll &a) {
+        lm_d_kit::patch<lm_aroll>(j.list, j.cell(n), LM_BLK_AROLL, [](lm_aroll &a) {
             std::memcpy(a.t.reelName, "RL62", 4);
             a.t.fm_clip_attribute = 0x8004;
             a.t.fm_clip_duration = 300;
         });
-    l2d::add_block(j.list.l, j.cell(1), LM_BLK_FILENAME + LM_SRC_OFS_A, l2d::file_block("still.sfm"));
+    lm_d_kit::add_block(j.list.l, j.cell(1), LM_BLK_FILENAME + LM_SRC_OFS_A, lm_d_kit::file_block("still.sfm"));
     ASSERT_EQ(j.init(1, 2), 0);
     EXPECT_EQ(j.step(), -1);
     EXPECT_STREQ(j.inf->devfile[LOGID_FM1], "still.sfm");
@@ -336,19 +336,19 @@ TEST(L2_NonStop, FmWithFileThenWithout) {
     EXPECT_EQ(j.chk(1, 2), 25);
 }
 
-TEST(L2_NonStop, SeparateAudioAndTemporaryCrosspoints) {
+TEST(NonStop, SeparateAudioAndTemporaryCrosspoints) {
     Job j;
     contiguous(j.list, 2);
     const uint32_t c1 = j.cell(1);
-    l2d::patch<lm_aroll>(j.list, c1, LM_BLK_AROLL, [](lm_aroll &a) { a.t.temporaryCrossSwer = 6; });
+    lm_d_kit::patch<lm_aroll>(j.list, c1, LM_BLK_AROLL, [](lm_aroll &a) { a.t.temporaryCrossSwer = 6; });
     lm_audio au{};
     au.audioTimeInpoint = 3000;
     au.audioTimeOutpoint = 3000 + kDur;
     au.audioTcType = TC_TYPE_30ND;
     std::memcpy(au.t.reelName, "RL05", 4);
     au.t.temporaryCrossMixer = 10;
-    l2d::add_block(j.list.l, c1, LM_BLK_AUDIO, au);
-    l2d::patch<lm_basis>(j.list, c1, LM_BLK_BASIS, [](lm_basis &b) {
+    lm_d_kit::add_block(j.list.l, c1, LM_BLK_AUDIO, au);
+    lm_d_kit::patch<lm_basis>(j.list, c1, LM_BLK_BASIS, [](lm_basis &b) {
         b.wipeDirection = 1;
         b.wipePatternNumber = 12;
         b.transitionRate = 0x12345;
@@ -366,7 +366,7 @@ TEST(L2_NonStop, SeparateAudioAndTemporaryCrosspoints) {
     EXPECT_EQ(j.inf->offset[5], 0);
 }
 
-TEST(L2_NonStop, InitAndStepArguments) {
+TEST(NonStop, InitAndStepArguments) {
     Job j;
     contiguous(j.list, 3);
     EXPECT_EQ(lm_initNonStopCheck(nullptr, j.src.get(), j.inf.get(), 1, 2), -26);
@@ -378,11 +378,11 @@ TEST(L2_NonStop, InitAndStepArguments) {
     EXPECT_EQ(lm_stepNonStopCheck(nullptr, j.src.get(), j.inf.get()), -26);
     EXPECT_EQ(lm_stepNonStopCheck(j.list, nullptr, j.inf.get()), -26);
     EXPECT_EQ(lm_stepNonStopCheck(j.list, j.src.get(), nullptr), -26);
-    l1::List empty(8);
+    lm_kit::List empty(8);
     EXPECT_EQ(lm_initNonStopCheck(empty, j.src.get(), j.inf.get(), 1, 1), -16);
 }
 
-TEST(L2_NonStop, DamagedStartCell) {
+TEST(NonStop, DamagedStartCell) {
     Job j;
     contiguous(j.list, 2);
     ASSERT_EQ(j.init(1, 2), 0);
@@ -399,9 +399,9 @@ struct RegCase {
     std::vector<int> ids;
 };
 
-class L2_NonStop_Register : public ::testing::TestWithParam<RegCase> {};
+class NonStop_Register : public ::testing::TestWithParam<RegCase> {};
 
-TEST_P(L2_NonStop_Register, Ids) {
+TEST_P(NonStop_Register, Ids) {
     auto src = rec_src();
     auto inf = std::make_unique<NS_REC_INF>();
     for (size_t i = 0; i < GetParam().calls.size(); i++) {
@@ -421,10 +421,10 @@ const RegCase kRegs[] = {
     {"NoneThenNoneOtherRecord", {{nullptr, kFmA}, {nullptr, kFmB}}, {62, -1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_NonStop_Register, ::testing::ValuesIn(kRegs),
+INSTANTIATE_TEST_SUITE_P(Rows, NonStop_Register, ::testing::ValuesIn(kRegs),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_NonStop, NameTables) {
+TEST(NonStop, NameTables) {
     auto src = rec_src();
     auto inf = std::make_unique<NS_REC_INF>();
     const FMFILEDATA fm{};

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/lm/lm_d_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_d_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/lm/lm_qtrace_int.h"
 
 namespace {
 
-using l2d::hmsf;
+using lm_d_kit::hmsf;
 
-const int32_t kS = l1::kSec;
+const int32_t kS = lm_kit::kSec;
 const int32_t T0 = hmsf(10, 0), T1 = hmsf(10, 10), M0 = hmsf(11, 0);
 
 void set_reel(char dst[8], const char *reel) {
@@ -24,14 +24,14 @@ void set_reel(char dst[8], const char *reel) {
 // A source edit: records `rec` from `in` for `dur`, playing `src` from `srcIn`.
 uint32_t record(lm_edit_data *l, uint16_t no, const char *rec, int32_t in, int32_t dur, const char *src,
                 int32_t srcIn) {
-    const uint32_t c = l2d::add_cut(l, no, rec, in, dur, srcIn);
-    l2d::patch<lm_aroll>(l, c, LM_BLK_AROLL, [&](lm_aroll &a) { set_reel(a.t.reelName, src); });
+    const uint32_t c = lm_d_kit::add_cut(l, no, rec, in, dur, srcIn);
+    lm_d_kit::patch<lm_aroll>(l, c, LM_BLK_AROLL, [&](lm_aroll &a) { set_reel(a.t.reelName, src); });
     return c;
 }
 
 // The checked edit: records MASTER at 11:00:00:00 for `dur`, A roll `src` from `srcIn`.
 std::unique_ptr<DC_DATA> master_dc(const char *src, int32_t srcIn, int32_t dur) {
-    auto dc = l1::cut_dc(99, M0, dur);
+    auto dc = lm_kit::cut_dc(99, M0, dur);
     set_reel(dc->bkg.rec.reel, "MASTER");
     set_reel(dc->bkg.aroll.reel, src);
     dc->bkg.aroll.time.in = srcIn;
@@ -42,7 +42,7 @@ std::unique_ptr<DC_DATA> master_dc(const char *src, int32_t srcIn, int32_t dur) 
 }
 
 struct Trace {
-    l1::List src{64};
+    lm_kit::List src{64};
     std::vector<uint8_t> dstBuf;
     lm_edit_data *dst;
     std::unique_ptr<lm_info_quicktrace> info = std::make_unique<lm_info_quicktrace>();
@@ -51,13 +51,13 @@ struct Trace {
     }
     // Init and steps to the end; the last result.
     int run(DC_DATA *dc, uint16_t first, uint16_t last, uint32_t mode = 0x4) {
-        const std::vector<uint8_t> before = l1::list_state(src);
+        const std::vector<uint8_t> before = lm_kit::list_state(src);
         int r = lm_initQuickTrace(src, dst, dc, info.get(), first, last, mode);
         for (int guard = 0; r == 0 && info->editCount < info->totalCount && guard < 1000; guard++)
             r = lm_stepQuickTrace(src, dst, info.get());
         EXPECT_LT(info->editCount < info->totalCount ? 1000 : 0, 1) << "the trace does not end";
-        EXPECT_EQ(l1::list_state(src), before) << "the source list is only read";
-        if (r == 0) l1::check_links(dst);
+        EXPECT_EQ(lm_kit::list_state(src), before) << "the source list is only read";
+        if (r == 0) lm_kit::check_links(dst);
         return r;
     }
 };
@@ -71,12 +71,12 @@ struct Material {
 };
 
 void expect_result(lm_edit_data *dst, const std::vector<Material> &want) {
-    const std::vector<uint16_t> nos = l1::numbers(dst);
+    const std::vector<uint16_t> nos = lm_kit::numbers(dst);
     ASSERT_EQ(nos.size(), want.size());
     uint32_t c = reinterpret_cast<lm_list_info *>(dst)->listHead;
     for (size_t i = 0; i < want.size(); i++, c = dst[c].nextEDIT) {
-        const lm_basis b = l1::basis(dst, c);
-        const lm_aroll a = l1::block<lm_aroll>(dst, c, LM_BLK_AROLL);
+        const lm_basis b = lm_kit::basis(dst, c);
+        const lm_aroll a = lm_kit::block<lm_aroll>(dst, c, LM_BLK_AROLL);
         EXPECT_EQ(uint32_t{b.editNumber}, want[i].no) << i;
         EXPECT_EQ(uint32_t{b.effectType}, uint32_t{want[i].effect}) << i;
         EXPECT_STREQ(b.reelName, "MASTER") << i;
@@ -92,7 +92,7 @@ void expect_result(lm_edit_data *dst, const std::vector<Material> &want) {
     }
 }
 
-TEST(L2_QuickTrace, UnrecordedReelGivesEmptyResult) {
+TEST(QuickTrace, UnrecordedReelGivesEmptyResult) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     auto dc = master_dc("CAM9", T0, 10 * kS);
@@ -101,7 +101,7 @@ TEST(L2_QuickTrace, UnrecordedReelGivesEmptyResult) {
     EXPECT_EQ(reinterpret_cast<lm_list_info *>(t.dst)->listLen, 0u);
 }
 
-TEST(L2_QuickTrace, RollRecordedInTwoHalves) {
+TEST(QuickTrace, RollRecordedInTwoHalves) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 5 * kS, "CAM1", 1000);
     record(t.src, 2, "TAPE1", T0 + 5 * kS, 5 * kS, "CAM2", 2000);
@@ -116,7 +116,7 @@ TEST(L2_QuickTrace, RollRecordedInTwoHalves) {
     EXPECT_EQ(std::string(t.info->Reelname[2], strnlen(t.info->Reelname[2], 7)), "CAM2");
 }
 
-TEST(L2_QuickTrace, OnlyTheMiddleWasRecorded) {
+TEST(QuickTrace, OnlyTheMiddleWasRecorded) {
     Trace t;
     record(t.src, 1, "TAPE1", T0 + 3 * kS, 3 * kS, "CAM1", 1000);
     auto dc = master_dc("TAPE1", T0, 10 * kS);
@@ -124,7 +124,7 @@ TEST(L2_QuickTrace, OnlyTheMiddleWasRecorded) {
     expect_result(t.dst, {{1, 1, M0 + 3 * kS, M0 + 6 * kS, "CAM1", 1000, 1000 + 3 * kS}});
 }
 
-TEST(L2_QuickTrace, RecordingLongerThanTheRollIsTrimmed) {
+TEST(QuickTrace, RecordingLongerThanTheRollIsTrimmed) {
     Trace t;
     record(t.src, 1, "TAPE1", T0 - 2 * kS, 20 * kS, "CAM1", 1000);
     auto dc = master_dc("TAPE1", T0, 10 * kS);
@@ -132,7 +132,7 @@ TEST(L2_QuickTrace, RecordingLongerThanTheRollIsTrimmed) {
     expect_result(t.dst, {{1, 1, M0, M0 + 10 * kS, "CAM1", 1000 + 2 * kS, 1000 + 12 * kS}});
 }
 
-TEST(L2_QuickTrace, TwoGenerations) {
+TEST(QuickTrace, TwoGenerations) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     record(t.src, 2, "TAPE2", T1, 10 * kS, "TAPE1", T0);
@@ -141,7 +141,7 @@ TEST(L2_QuickTrace, TwoGenerations) {
     expect_result(t.dst, {{1, 1, M0, M0 + 10 * kS, "CAM1", 1000, 1000 + 10 * kS}});
 }
 
-TEST(L2_QuickTrace, RangeLimitsTheSearch) {
+TEST(QuickTrace, RangeLimitsTheSearch) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     record(t.src, 2, "OTHER", T1, 10 * kS, "CAM3", 1000);
@@ -150,11 +150,11 @@ TEST(L2_QuickTrace, RangeLimitsTheSearch) {
     EXPECT_EQ(reinterpret_cast<lm_list_info *>(t.dst)->listLen, 0u);
 }
 
-TEST(L2_QuickTrace, KeyEffectGivesEmptyResult) {
+TEST(QuickTrace, KeyEffectGivesEmptyResult) {
     {
         Trace t;
         const uint32_t c = record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
-        l2d::patch<lm_basis>(t.src, c, LM_BLK_BASIS, [](lm_basis &b) { b.effectType = 7; });
+        lm_d_kit::patch<lm_basis>(t.src, c, LM_BLK_BASIS, [](lm_basis &b) { b.effectType = 7; });
         auto dc = master_dc("TAPE1", T0, 10 * kS);
         EXPECT_EQ(t.run(dc.get(), 1, 1), 0);
         EXPECT_EQ(reinterpret_cast<lm_list_info *>(t.dst)->listLen, 0u);
@@ -176,9 +176,9 @@ struct DropCase {
     uint32_t mode;
 };
 
-class L2_QuickTrace_Dropped : public ::testing::TestWithParam<DropCase> {};
+class QuickTrace_Dropped : public ::testing::TestWithParam<DropCase> {};
 
-TEST_P(L2_QuickTrace_Dropped, CopyIsDropped) {
+TEST_P(QuickTrace_Dropped, CopyIsDropped) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     auto dc = master_dc(GetParam().aroll, T0, 10 * kS);
@@ -193,14 +193,14 @@ const DropCase kDrops[] = {
     {"NoCommonChannel", "TAPE1", 0x8},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_QuickTrace_Dropped, ::testing::ValuesIn(kDrops),
+INSTANTIATE_TEST_SUITE_P(Rows, QuickTrace_Dropped, ::testing::ValuesIn(kDrops),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_QuickTrace, MixWithTracedBroll) {
+TEST(QuickTrace, MixWithTracedBroll) {
     Trace t;
     record(t.src, 1, "TAPE_A", T0 - 20 * kS, 60 * kS, "CAM1", 1000);
     record(t.src, 2, "TAPE_B", T1 - 20 * kS, 60 * kS, "CAM2", 3000);
-    auto dc = l1::mix_dc(99, 4 * kS, kS, 10 * kS);
+    auto dc = lm_kit::mix_dc(99, 4 * kS, kS, 10 * kS);
     set_reel(dc->bkg.rec.reel, "MASTER");
     dc->bkg.rec.tmpxpt.swer = 4;
     dc->bkg.rec.tmpxpt.mixer = 6;
@@ -213,35 +213,35 @@ TEST(L2_QuickTrace, MixWithTracedBroll) {
     dc->bkg.broll.time.in = T1;
     dc->bkg.broll.time.out = T1 + 6 * kS;
     ASSERT_EQ(t.run(dc.get(), 1, 2), 0);
-    const std::vector<uint16_t> nos = l1::numbers(t.dst);
+    const std::vector<uint16_t> nos = lm_kit::numbers(t.dst);
     ASSERT_EQ(nos.size(), 3u);
     EXPECT_EQ(nos, (std::vector<uint16_t>{1, 2, 3}));
     // The transition as an edit of its own, both rolls traced to their cameras.
     const uint32_t first = reinterpret_cast<lm_list_info *>(t.dst)->listHead;
-    const lm_basis tb = l1::basis(t.dst, first);
+    const lm_basis tb = lm_kit::basis(t.dst, first);
     EXPECT_EQ(uint32_t{tb.effectType}, 2u);
-    EXPECT_STREQ(l1::block<lm_aroll>(t.dst, first, LM_BLK_AROLL).t.reelName, "CAM1");
-    EXPECT_STREQ(l1::block<lm_broll>(t.dst, first, LM_BLK_BROLL).t.reelName, "CAM2");
+    EXPECT_STREQ(lm_kit::block<lm_aroll>(t.dst, first, LM_BLK_AROLL).t.reelName, "CAM1");
+    EXPECT_STREQ(lm_kit::block<lm_broll>(t.dst, first, LM_BLK_BROLL).t.reelName, "CAM2");
     // Then the A roll and the B roll as cuts from their cameras.
     const uint32_t second = t.dst[first].nextEDIT, third = t.dst[second].nextEDIT;
-    EXPECT_EQ(uint32_t{l1::basis(t.dst, second).effectType}, 1u);
-    EXPECT_STREQ(l1::block<lm_aroll>(t.dst, second, LM_BLK_AROLL).t.reelName, "CAM1");
-    EXPECT_EQ(uint32_t{l1::basis(t.dst, third).effectType}, 1u);
-    EXPECT_STREQ(l1::block<lm_aroll>(t.dst, third, LM_BLK_AROLL).t.reelName, "CAM2");
-    for (uint32_t c : {first, second, third}) EXPECT_STREQ(l1::basis(t.dst, c).reelName, "MASTER");
+    EXPECT_EQ(uint32_t{lm_kit::basis(t.dst, second).effectType}, 1u);
+    EXPECT_STREQ(lm_kit::block<lm_aroll>(t.dst, second, LM_BLK_AROLL).t.reelName, "CAM1");
+    EXPECT_EQ(uint32_t{lm_kit::basis(t.dst, third).effectType}, 1u);
+    EXPECT_STREQ(lm_kit::block<lm_aroll>(t.dst, third, LM_BLK_AROLL).t.reelName, "CAM2");
+    for (uint32_t c : {first, second, third}) EXPECT_STREQ(lm_kit::basis(t.dst, c).reelName, "MASTER");
     // Times: A roll 4 s, then the 1 s transition, then the B roll to 10 s;
     // TAPE_A at 10:00:00:00 is CAM1 at 1000 + 20 s, TAPE_B at 10:10:00:00 is CAM2 at 3000 + 20 s.
     expect_result(t.dst, {{1, 2, M0 + 4 * kS, M0 + 5 * kS, "CAM1", 2200 + 4 * kS, 2200 + 4 * kS},
                           {2, 1, M0, M0 + 4 * kS, "CAM1", 2200, 2200 + 4 * kS},
                           {3, 1, M0 + 5 * kS, M0 + 10 * kS, "CAM2", 4200 + kS, 4200 + 6 * kS}});
-    const lm_broll tbr = l1::block<lm_broll>(t.dst, first, LM_BLK_BROLL);
+    const lm_broll tbr = lm_kit::block<lm_broll>(t.dst, first, LM_BLK_BROLL);
     EXPECT_EQ(int32_t{tbr.recorderTimeInpoint}, M0 + 4 * kS);
     EXPECT_EQ(int32_t{tbr.recorderTimeOutpoint}, M0 + 5 * kS);
     EXPECT_EQ(int32_t{tbr.brollTimeInpoint}, 4200);
     EXPECT_EQ(int32_t{tbr.brollTimeOutpoint}, 4200 + kS);
 }
 
-TEST(L2_QuickTrace, Arguments) {
+TEST(QuickTrace, Arguments) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     record(t.src, 2, "TAPE1", T1, 10 * kS, "CAM1", 1000);
@@ -257,7 +257,7 @@ TEST(L2_QuickTrace, Arguments) {
     EXPECT_EQ(lm_stepQuickTrace(t.src, t.dst, nullptr), -26);
 }
 
-TEST(L2_QuickTrace, DestinationCellAbove999) {
+TEST(QuickTrace, DestinationCellAbove999) {
     Trace t(1200);
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     // Cells 1 .. 1000 are taken by a detached node.
@@ -266,24 +266,24 @@ TEST(L2_QuickTrace, DestinationCellAbove999) {
     auto dc = master_dc("TAPE1", T0, 10 * kS);
     ASSERT_EQ(lm_initQuickTrace(t.src, t.dst, dc.get(), t.info.get(), 1, 1, 4), 0);
     ASSERT_GE(t.info->curEditOffset, 1000u);
-    const std::vector<uint8_t> before = l1::list_state(t.src);
+    const std::vector<uint8_t> before = lm_kit::list_state(t.src);
     EXPECT_EQ(lm_stepQuickTrace(t.src, t.dst, t.info.get()), -1);
-    EXPECT_EQ(l1::list_state(t.src), before);
+    EXPECT_EQ(lm_kit::list_state(t.src), before);
 }
 
-TEST(L2_QuickTrace, FullDestinationList) {
+TEST(QuickTrace, FullDestinationList) {
     Trace t(2);  // one cell: the copy of the edit fills it
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     auto dc = master_dc("TAPE1", T0, 10 * kS);
     ASSERT_EQ(lm_initQuickTrace(t.src, t.dst, dc.get(), t.info.get(), 1, 1, 4), 0);
     ASSERT_EQ(t.info->totalCount, 1);
-    const std::vector<uint8_t> before = l1::list_state(t.src);
+    const std::vector<uint8_t> before = lm_kit::list_state(t.src);
     EXPECT_EQ(lm_stepQuickTrace(t.src, t.dst, t.info.get()), -2);
-    EXPECT_EQ(l1::list_state(t.src), before);
-    l1::check_links(t.dst);
+    EXPECT_EQ(lm_kit::list_state(t.src), before);
+    lm_kit::check_links(t.dst);
 }
 
-TEST(L2_QuickTrace, DamagedState) {
+TEST(QuickTrace, DamagedState) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     auto dc = master_dc("TAPE1", T0, 10 * kS);
@@ -294,7 +294,7 @@ TEST(L2_QuickTrace, DamagedState) {
     EXPECT_EQ(lm_stepQuickTrace(t.src, t.dst, t.info.get()), -1);
 }
 
-TEST(L2_QuickTrace, DamagedSourceChainDoesNotCrash) {
+TEST(QuickTrace, DamagedSourceChainDoesNotCrash) {
     Trace t;
     const uint32_t c1 = record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     record(t.src, 2, "TAPE1", T1, 10 * kS, "CAM2", 1000);
@@ -304,21 +304,21 @@ TEST(L2_QuickTrace, DamagedSourceChainDoesNotCrash) {
     EXPECT_LE(r, 0);
 }
 
-TEST(L2_QuickTrace, ChannelsNotRecordedAreSplitOff) {
+TEST(QuickTrace, ChannelsNotRecordedAreSplitOff) {
     // The source edit recorded video only; the edit plays video and audio 1.
     Trace t;
     const uint32_t c = record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
-    l2d::patch<lm_basis>(t.src, c, LM_BLK_BASIS, [](lm_basis &b) { b.editMode = 0x4; });
+    lm_d_kit::patch<lm_basis>(t.src, c, LM_BLK_BASIS, [](lm_basis &b) { b.editMode = 0x4; });
     auto dc = master_dc("TAPE1", T0, 10 * kS);
     dc->emd.a_map = 1;
     EXPECT_EQ(t.run(dc.get(), 1, 1, 0xC), 0);
     EXPECT_EQ(t.info->editMode, 0xCu);
     expect_result(t.dst, {{1, 1, M0, M0 + 10 * kS, "CAM1", 1000, 1000 + 10 * kS}});
     const uint32_t first = reinterpret_cast<lm_list_info *>(t.dst)->listHead;
-    EXPECT_EQ(uint32_t{l1::basis(t.dst, first).editMode}, 0x4u) << "the audio part found no recording";
+    EXPECT_EQ(uint32_t{lm_kit::basis(t.dst, first).editMode}, 0x4u) << "the audio part found no recording";
 }
 
-TEST(L2_QuickTrace, CutsTakeTheRecorderFileName) {
+TEST(QuickTrace, CutsTakeTheRecorderFileName) {
     Trace t;
     record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     auto dc = master_dc("TAPE1", T0, 10 * kS);
@@ -326,39 +326,39 @@ TEST(L2_QuickTrace, CutsTakeTheRecorderFileName) {
     EXPECT_EQ(t.run(dc.get(), 1, 1), 0);
     const uint32_t first = reinterpret_cast<lm_list_info *>(t.dst)->listHead;
     ASSERT_NE(first, 0u);
-    EXPECT_STREQ(l1::block<lm_filename>(t.dst, first, LM_BLK_FILENAME_BASIS).name, "master.mxf");
+    EXPECT_STREQ(lm_kit::block<lm_filename>(t.dst, first, LM_BLK_FILENAME_BASIS).name, "master.mxf");
     EXPECT_EQ(std::string(t.info->Filename[0], strnlen(t.info->Filename[0], 24)), "master.mxf");
 }
 
-TEST(L2_QuickTrace, EarlierMixFromFirstGeneration) {
+TEST(QuickTrace, EarlierMixFromFirstGeneration) {
     // TAPE1 was recorded as a mix from CAM1 to CAM2; nothing recorded the cameras.
     Trace t;
-    auto mix = l1::mix_dc(1, 4 * kS, kS, 10 * kS);
+    auto mix = lm_kit::mix_dc(1, 4 * kS, kS, 10 * kS);
     set_reel(mix->bkg.rec.reel, "TAPE1");
     set_reel(mix->bkg.aroll.reel, "CAM1");
     set_reel(mix->bkg.broll.reel, "CAM2");
-    ASSERT_EQ(l1::store(t.src, mix.get()), 0);
-    auto dc = master_dc("TAPE1", l1::kT0, 10 * kS);
+    ASSERT_EQ(lm_kit::store(t.src, mix.get()), 0);
+    auto dc = master_dc("TAPE1", lm_kit::kT0, 10 * kS);
     EXPECT_EQ(t.run(dc.get(), 1, 1), 0);
     // The B roll is kept as first-generation material before the A roll's cut;
     // the transition itself found no earlier recording and is left out.
-    const std::vector<uint16_t> nos = l1::numbers(t.dst);
+    const std::vector<uint16_t> nos = lm_kit::numbers(t.dst);
     ASSERT_EQ(nos, (std::vector<uint16_t>{1, 2}));
     const uint32_t first = reinterpret_cast<lm_list_info *>(t.dst)->listHead;
     const uint32_t second = t.dst[first].nextEDIT;
-    EXPECT_STREQ(l1::block<lm_aroll>(t.dst, first, LM_BLK_AROLL).t.reelName, "CAM2");
-    EXPECT_STREQ(l1::block<lm_aroll>(t.dst, second, LM_BLK_AROLL).t.reelName, "CAM1");
+    EXPECT_STREQ(lm_kit::block<lm_aroll>(t.dst, first, LM_BLK_AROLL).t.reelName, "CAM2");
+    EXPECT_STREQ(lm_kit::block<lm_aroll>(t.dst, second, LM_BLK_AROLL).t.reelName, "CAM1");
     for (uint32_t c : {first, second}) {
-        EXPECT_EQ(uint32_t{l1::basis(t.dst, c).effectType}, 1u);
-        EXPECT_STREQ(l1::basis(t.dst, c).reelName, "MASTER");
-        EXPECT_EQ(l1::block<lm_broll>(t.dst, c, LM_BLK_BROLL).t.reelName[0], 0) << "no B roll left";
+        EXPECT_EQ(uint32_t{lm_kit::basis(t.dst, c).effectType}, 1u);
+        EXPECT_STREQ(lm_kit::basis(t.dst, c).reelName, "MASTER");
+        EXPECT_EQ(lm_kit::block<lm_broll>(t.dst, c, LM_BLK_BROLL).t.reelName[0], 0) << "no B roll left";
     }
 }
 
-TEST(L2_QuickTrace, TimecodeTypeAboveFourDoesNotCrash) {
+TEST(QuickTrace, TimecodeTypeAboveFourDoesNotCrash) {
     Trace t;
     const uint32_t c = record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
-    l2d::patch<lm_basis>(t.src, c, LM_BLK_BASIS, [](lm_basis &b) { b.tcType = 9; });
+    lm_d_kit::patch<lm_basis>(t.src, c, LM_BLK_BASIS, [](lm_basis &b) { b.tcType = 9; });
     auto dc = master_dc("TAPE1", T0, 10 * kS);
     const int r = t.run(dc.get(), 1, 1);
     EXPECT_TRUE(r == 0 || r == -22) << r;
@@ -366,28 +366,28 @@ TEST(L2_QuickTrace, TimecodeTypeAboveFourDoesNotCrash) {
 
 // ---------------------------------------------------------------- helpers
 
-TEST(L2_QuickTrace, RollRanges) {
-    l1::List l(16);
-    auto mix = l1::mix_dc(1, 4 * kS, kS, 10 * kS);
-    ASSERT_EQ(l1::store(l, mix.get()), 0);
-    const uint32_t c = l1::cell_of(l, 1);
-    const lm_broll b = l1::block<lm_broll>(l, c, LM_BLK_BROLL);
+TEST(QuickTrace, RollRanges) {
+    lm_kit::List l(16);
+    auto mix = lm_kit::mix_dc(1, 4 * kS, kS, 10 * kS);
+    ASSERT_EQ(lm_kit::store(l, mix.get()), 0);
+    const uint32_t c = lm_kit::cell_of(l, 1);
+    const lm_broll b = lm_kit::block<lm_broll>(l, c, LM_BLK_BROLL);
     TCPOS in, out;
     ASSERT_EQ(lm_roll_getTCPos(l, c, LM_BLK_BROLL, &in, &out, 0), 0);
     EXPECT_EQ(in.tcfield, int32_t{b.brollTimeInpoint} + kS) << "a B roll's range starts after the transition";
     EXPECT_EQ(out.tcfield, int32_t{b.brollTimeOutpoint});
     ASSERT_EQ(lm_roll_getTCPos(l, c, LM_BLK_BASIS, &in, &out, 0), 0);
-    EXPECT_EQ(in.tcfield, l1::kT0);
+    EXPECT_EQ(in.tcfield, lm_kit::kT0);
     // A transition without B roll.
     lm_deleteEditBlock(l, c, LM_BLK_BROLL);
     EXPECT_EQ(lm_roll_getTCPos(l, c, LM_BLK_AROLL, &in, &out, 0), -27);
 }
 
-TEST(L2_QuickTrace, PartialRange) {
-    l1::List l(16);
-    auto cut = l1::cut_dc(1, l1::kT0, 10 * kS);
-    ASSERT_EQ(l1::store(l, cut.get()), 0);
-    const uint32_t c = l1::cell_of(l, 1);
+TEST(QuickTrace, PartialRange) {
+    lm_kit::List l(16);
+    auto cut = lm_kit::cut_dc(1, lm_kit::kT0, 10 * kS);
+    ASSERT_EQ(lm_kit::store(l, cut.get()), 0);
+    const uint32_t c = lm_kit::cell_of(l, 1);
     auto pos = [](int32_t f) {
         TCPOS p{};
         p.tcfield = f;
@@ -399,8 +399,8 @@ TEST(L2_QuickTrace, PartialRange) {
     ASSERT_EQ(lm_roll_getPatrialRecTC(l, c, LM_BLK_AROLL, &nin, &nout, &fin, &fout, &ri, &ro, &si, &so, 0), 0);
     EXPECT_EQ(si.tcfield, 1000 + 2 * kS);
     EXPECT_EQ(so.tcfield, 1000 + 7 * kS);
-    EXPECT_EQ(ri.tcfield, l1::kT0 + 2 * kS);
-    EXPECT_EQ(ro.tcfield, l1::kT0 + 7 * kS);
+    EXPECT_EQ(ri.tcfield, lm_kit::kT0 + 2 * kS);
+    EXPECT_EQ(ro.tcfield, lm_kit::kT0 + 7 * kS);
 }
 
 }  // namespace
@@ -420,8 +420,8 @@ lm_split split_of(int32_t in, int32_t out) {
 // Makes a stored source edit play video and audio 1, with a split block
 // when either offset is non-zero.
 void video_audio(lm_edit_data *l, uint32_t c, int32_t splitIn = 0, int32_t splitOut = 0) {
-    l2d::patch<lm_basis>(l, c, LM_BLK_BASIS, [](lm_basis &b) { b.editMode = 0xC; });
-    if (splitIn != 0 || splitOut != 0) l2d::add_block(l, c, LM_BLK_SPLIT, split_of(splitIn, splitOut));
+    lm_d_kit::patch<lm_basis>(l, c, LM_BLK_BASIS, [](lm_basis &b) { b.editMode = 0xC; });
+    if (splitIn != 0 || splitOut != 0) lm_d_kit::add_block(l, c, LM_BLK_SPLIT, split_of(splitIn, splitOut));
 }
 
 // The checked edit of master_dc playing video and audio 1, with a single
@@ -450,12 +450,12 @@ struct SplitOut {
 };
 
 void expect_split_result(lm_edit_data *dst, const std::vector<SplitOut> &want) {
-    const std::vector<uint16_t> nos = l1::numbers(dst);
+    const std::vector<uint16_t> nos = lm_kit::numbers(dst);
     ASSERT_EQ(nos.size(), want.size());
     uint32_t c = reinterpret_cast<lm_list_info *>(dst)->listHead;
     for (size_t i = 0; i < want.size(); i++, c = dst[c].nextEDIT) {
-        const lm_basis b = l1::basis(dst, c);
-        const lm_aroll a = l1::block<lm_aroll>(dst, c, LM_BLK_AROLL);
+        const lm_basis b = lm_kit::basis(dst, c);
+        const lm_aroll a = lm_kit::block<lm_aroll>(dst, c, LM_BLK_AROLL);
         EXPECT_EQ(uint32_t{b.editNumber}, i + 1) << i;
         EXPECT_EQ(uint32_t{b.effectType}, 1u) << i;
         EXPECT_EQ(b.editMode, want[i].mode) << i;
@@ -493,9 +493,9 @@ struct SplitTraceCase {
 
 void PrintTo(const SplitTraceCase &c, std::ostream *os) { *os << c.name; }
 
-class L2_QuickTrace_Split : public ::testing::TestWithParam<SplitTraceCase> {};
+class QuickTrace_Split : public ::testing::TestWithParam<SplitTraceCase> {};
 
-TEST_P(L2_QuickTrace_Split, SidesComparedSeparately) {
+TEST_P(QuickTrace_Split, SidesComparedSeparately) {
     const SplitTraceCase &p = GetParam();
     Trace t;
     uint16_t no = 1;
@@ -551,17 +551,17 @@ const SplitTraceCase kSplitTraces[] = {
      {{0xC, M0, M0 + 10 * kS, "CAM1", 1000 + 5 * kS, 1000 + 15 * kS, false, 0, 0}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_QuickTrace_Split, ::testing::ValuesIn(kSplitTraces),
+INSTANTIATE_TEST_SUITE_P(Rows, QuickTrace_Split, ::testing::ValuesIn(kSplitTraces),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_QuickTrace, SplitRollRecorderRangeFollowsTheSide) {
+TEST(QuickTrace, SplitRollRecorderRangeFollowsTheSide) {
     // A cut with audio 2 s after the video in and 1 s before it out.
-    l1::List l(16);
-    auto cut = l1::cut_dc(1, l1::kT0, 10 * kS);
+    lm_kit::List l(16);
+    auto cut = lm_kit::cut_dc(1, lm_kit::kT0, 10 * kS);
     cut->emd.a_map = 1;
-    ASSERT_EQ(l1::store(l, cut.get()), 0);
-    const uint32_t c = l1::cell_of(l, 1);
-    l2d::add_block(l, c, LM_BLK_SPLIT, split_of(2 * kS, -kS));
+    ASSERT_EQ(lm_kit::store(l, cut.get()), 0);
+    const uint32_t c = lm_kit::cell_of(l, 1);
+    lm_d_kit::add_block(l, c, LM_BLK_SPLIT, split_of(2 * kS, -kS));
     auto pos = [](int32_t f) {
         TCPOS p{};
         p.tcfield = f;
@@ -575,15 +575,15 @@ TEST(L2_QuickTrace, SplitRollRecorderRangeFollowsTheSide) {
     };
     const Row rows[] = {
         // Video side: the plain points.
-        {0x4, 1000, 1000 + 10 * kS, 1000, 1000 + 10 * kS, l1::kT0, l1::kT0 + 10 * kS, 1000, 1000 + 10 * kS},
+        {0x4, 1000, 1000 + 10 * kS, 1000, 1000 + 10 * kS, lm_kit::kT0, lm_kit::kT0 + 10 * kS, 1000, 1000 + 10 * kS},
         // Audio side: recorder and source move by the same offsets.
-        {0xC, 1000 + 2 * kS, 1000 + 9 * kS, 1000 + 2 * kS, 1000 + 9 * kS, l1::kT0 + 2 * kS, l1::kT0 + 9 * kS,
+        {0xC, 1000 + 2 * kS, 1000 + 9 * kS, 1000 + 2 * kS, 1000 + 9 * kS, lm_kit::kT0 + 2 * kS, lm_kit::kT0 + 9 * kS,
          1000 + 2 * kS, 1000 + 9 * kS},
-        {0x8, 1000 + 2 * kS, 1000 + 9 * kS, 1000 + 3 * kS, 1000 + 5 * kS, l1::kT0 + 3 * kS, l1::kT0 + 5 * kS,
+        {0x8, 1000 + 2 * kS, 1000 + 9 * kS, 1000 + 3 * kS, 1000 + 5 * kS, lm_kit::kT0 + 3 * kS, lm_kit::kT0 + 5 * kS,
          1000 + 3 * kS, 1000 + 5 * kS},
     };
     for (const Row &r : rows) {
-        l2d::patch<lm_basis>(l, c, LM_BLK_BASIS, [&](lm_basis &b) { b.editMode = r.mode; });
+        lm_d_kit::patch<lm_basis>(l, c, LM_BLK_BASIS, [&](lm_basis &b) { b.editMode = r.mode; });
         TCPOS in, out;
         ASSERT_EQ(lm_roll_getTCPos(l, c, LM_BLK_AROLL, &in, &out, 0), 0);
         EXPECT_EQ(in.tcfield, r.fin) << r.mode;
@@ -598,20 +598,20 @@ TEST(L2_QuickTrace, SplitRollRecorderRangeFollowsTheSide) {
     }
 }
 
-TEST(L2_QuickTrace, FirstGenerationSplitRollKeptPerSide) {
+TEST(QuickTrace, FirstGenerationSplitRollKeptPerSide) {
     // TAPE1 was recorded as a mix from CAM1 to CAM2 that nothing recorded.
     // The checked edit plays its first 10 s with the audio ending 2 s before
     // the video, so the material copy of the mix carries that split; its B
     // roll is kept as two cuts, video and audio, and the A roll's cut drops
     // the split out, which belonged to the B roll's end.
     Trace t;
-    auto mix = l1::mix_dc(1, 4 * kS, kS, 20 * kS);
+    auto mix = lm_kit::mix_dc(1, 4 * kS, kS, 20 * kS);
     set_reel(mix->bkg.rec.reel, "TAPE1");
     set_reel(mix->bkg.aroll.reel, "CAM1");
     set_reel(mix->bkg.broll.reel, "CAM2");
     mix->emd.a_map = 1;
-    ASSERT_EQ(l1::store(t.src, mix.get()), 0);
-    auto dc = split_dc("TAPE1", l1::kT0, 10 * kS, 0, -2 * kS);
+    ASSERT_EQ(lm_kit::store(t.src, mix.get()), 0);
+    auto dc = split_dc("TAPE1", lm_kit::kT0, 10 * kS, 0, -2 * kS);
     ASSERT_EQ(t.run(dc.get(), 1, 1, 0xC), 0);
     expect_split_result(t.dst, {{0x4, M0 + 5 * kS, M0 + 10 * kS, "CAM2", 5000 + kS, 5000 + 6 * kS, false, 0, 0},
                                 {0x8, M0 + 5 * kS, M0 + 8 * kS, "CAM2", 5000 + kS, 5000 + 4 * kS, false, 0, 0},
@@ -630,13 +630,13 @@ struct SpeedRow {
 
 void PrintTo(const SpeedRow &r, std::ostream *os) { *os << r.name; }
 
-class L2_QuickTrace_Speed : public ::testing::TestWithParam<SpeedRow> {};
+class QuickTrace_Speed : public ::testing::TestWithParam<SpeedRow> {};
 
-TEST_P(L2_QuickTrace_Speed, FoundSourcePointsMoveAtTheirSpeed) {
+TEST_P(QuickTrace_Speed, FoundSourcePointsMoveAtTheirSpeed) {
     const SpeedRow &p = GetParam();
     Trace t;
     const uint32_t s = record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
-    l2d::patch<lm_aroll>(t.src, s, LM_BLK_AROLL, [&](lm_aroll &a) {
+    lm_d_kit::patch<lm_aroll>(t.src, s, LM_BLK_AROLL, [&](lm_aroll &a) {
         a.arollSpeedFlag = p.flag;
         a.arollSpeed = p.speed;
         a.arollTimeInpoint = p.srcIn;
@@ -644,8 +644,8 @@ TEST_P(L2_QuickTrace_Speed, FoundSourcePointsMoveAtTheirSpeed) {
     });
     // The destination edit into which the material is added.
     auto cut = master_dc("TAPE1", T0 + 2 * kS, 4 * kS);
-    ASSERT_EQ(l1::store(t.dst, cut.get()), 0);
-    const uint32_t cur = l1::cell_of(t.dst, 99);
+    ASSERT_EQ(lm_kit::store(t.dst, cut.get()), 0);
+    const uint32_t cur = lm_kit::cell_of(t.dst, 99);
     auto pos = [](int32_t f) {
         TCPOS q{};
         q.tcfield = f;
@@ -655,7 +655,7 @@ TEST_P(L2_QuickTrace_Speed, FoundSourcePointsMoveAtTheirSpeed) {
     const TCPOS rin = pos(T0 + 2 * kS), rout = pos(T0 + 6 * kS), recIn = pos(M0), recOut = pos(M0 + 4 * kS);
     ASSERT_EQ(lm_getMaterialByTC(t.dst, cur, LM_BLK_AROLL, t.src, s, &rin, &rout, &recIn, &recOut, 0x4, nullptr), 1);
     const uint32_t n = t.dst[cur].nextEDIT;
-    const lm_aroll a = l1::block<lm_aroll>(t.dst, n, LM_BLK_AROLL);
+    const lm_aroll a = lm_kit::block<lm_aroll>(t.dst, n, LM_BLK_AROLL);
     EXPECT_EQ(int32_t{a.arollTimeInpoint}, p.wantIn);
     EXPECT_EQ(int32_t{a.arollTimeOutpoint}, p.wantOut);
     EXPECT_EQ(int32_t{a.recorderTimeInpoint}, M0);
@@ -680,20 +680,20 @@ const SpeedRow kSpeeds[] = {
     {"ThirdSpeed", 1, 333, 10000, 10000 + 199, 10000 + 39, 10000 + 199 - 79},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_QuickTrace_Speed, ::testing::ValuesIn(kSpeeds),
+INSTANTIATE_TEST_SUITE_P(Rows, QuickTrace_Speed, ::testing::ValuesIn(kSpeeds),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_QuickTrace, AudioBasedSourceCopiedOnVideoBase) {
+TEST(QuickTrace, AudioBasedSourceCopiedOnVideoBase) {
     // The source edit is audio-based: its stored points are the audio's
     // (video 2 s later). The copy is on video base; the source list is unchanged.
     Trace t;
     const uint32_t s = record(t.src, 1, "TAPE1", T0, 10 * kS, "CAM1", 1000);
     video_audio(t.src, s, 2 * kS, 0);
-    l2d::patch<lm_basis>(t.src, s, LM_BLK_BASIS, [](lm_basis &b) { b.bitArray |= LM_BIT_AUDIO_BASE; });
+    lm_d_kit::patch<lm_basis>(t.src, s, LM_BLK_BASIS, [](lm_basis &b) { b.bitArray |= LM_BIT_AUDIO_BASE; });
     auto cut = master_dc("TAPE1", T0 + 2 * kS, 8 * kS);
-    ASSERT_EQ(l1::store(t.dst, cut.get()), 0);
-    const uint32_t cur = l1::cell_of(t.dst, 99);
-    const std::vector<uint8_t> before = l1::list_state(t.src);
+    ASSERT_EQ(lm_kit::store(t.dst, cut.get()), 0);
+    const uint32_t cur = lm_kit::cell_of(t.dst, 99);
+    const std::vector<uint8_t> before = lm_kit::list_state(t.src);
     auto pos = [](int32_t f) {
         TCPOS q{};
         q.tcfield = f;
@@ -703,15 +703,15 @@ TEST(L2_QuickTrace, AudioBasedSourceCopiedOnVideoBase) {
     // The video side of the recording: T0 + 2 s .. T0 + 10 s.
     const TCPOS rin = pos(T0 + 2 * kS), rout = pos(T0 + 10 * kS), recIn = pos(M0), recOut = pos(M0 + 8 * kS);
     ASSERT_EQ(lm_getMaterialByTC(t.dst, cur, LM_BLK_AROLL, t.src, s, &rin, &rout, &recIn, &recOut, 0x4, nullptr), 1);
-    EXPECT_EQ(l1::list_state(t.src), before);
+    EXPECT_EQ(lm_kit::list_state(t.src), before);
     const uint32_t n = t.dst[cur].nextEDIT;
-    const lm_aroll a = l1::block<lm_aroll>(t.dst, n, LM_BLK_AROLL);
+    const lm_aroll a = lm_kit::block<lm_aroll>(t.dst, n, LM_BLK_AROLL);
     EXPECT_EQ(int32_t{a.arollTimeInpoint}, 1000 + 2 * kS);
     EXPECT_EQ(int32_t{a.arollTimeOutpoint}, 1000 + 10 * kS);
-    EXPECT_EQ(l1::basis(t.dst, n).bitArray & LM_BIT_AUDIO_BASE, 0u);
+    EXPECT_EQ(lm_kit::basis(t.dst, n).bitArray & LM_BIT_AUDIO_BASE, 0u);
     EXPECT_EQ(lm_GetBlockInEdit(t.dst, &t.dst[n], LM_BLK_SPLIT), nullptr) << "no split pair was given";
-    EXPECT_EQ(int32_t{l1::basis(t.dst, n).inpoint}, M0);
-    EXPECT_EQ(int32_t{l1::basis(t.dst, n).outpoint}, M0 + 8 * kS);
+    EXPECT_EQ(int32_t{lm_kit::basis(t.dst, n).inpoint}, M0);
+    EXPECT_EQ(int32_t{lm_kit::basis(t.dst, n).outpoint}, M0 + 8 * kS);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -262,7 +262,7 @@ class Walk {
 
 }  // namespace
 
-TEST(L1_RandomWalk, ListAgreesWithItsModelAfterEveryStep) {
+TEST(RandomWalk, ListAgreesWithItsModelAfterEveryStep) {
     for (uint32_t seed : {20240601u, 7u, 99991u}) {
         SCOPED_TRACE(seed);
         Walk w(seed);

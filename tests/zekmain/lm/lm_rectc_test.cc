@@ -1,8 +1,8 @@
 // Recorder time ranges.
 #include <functional>
 
-#include "tests/zekmain/lm/lm_a_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 
 using namespace la;
@@ -23,18 +23,18 @@ const Fn kRange[] = {
 
 // Edits 1 .. 4: R0 1:00:00:00-+600, R1 +600-+1200, R0 +1200-+1800, R1 +100-+300.
 struct Reels {
-    l1::List L{64};
+    lm_kit::List L{64};
     std::vector<uint8_t> before;
     Reels() {
         cut(L, {.no = 1, .reel = "R0", .in = kHour, .out = kHour + 600});
         cut(L, {.no = 2, .reel = "R1", .in = kHour + 600, .out = kHour + 1200});
         cut(L, {.no = 3, .reel = "R0", .in = kHour + 1200, .out = kHour + 1800});
         cut(L, {.no = 4, .reel = "R1", .in = kHour + 100, .out = kHour + 300});
-        before = l1::list_state(L);
+        before = lm_kit::list_state(L);
     }
 };
 
-TEST(L2_RecTC, WholeList) {
+TEST(RecTC, WholeList) {
     Reels r;
     TCPOS p{};
     ASSERT_EQ(lm_getRecorderMinTC(r.L, "R0", &p), 0);
@@ -50,13 +50,13 @@ TEST(L2_RecTC, WholeList) {
     EXPECT_EQ(lm_getRecorderMinTC(nullptr, "R0", &p), -1);
     EXPECT_EQ(lm_getRecorderMinTC(r.L, nullptr, &p), -1);
     EXPECT_EQ(lm_getRecorderMaxTC(r.L, "R0", nullptr), -1);
-    EXPECT_EQ(l1::list_state(r.L), r.before);
+    EXPECT_EQ(lm_kit::list_state(r.L), r.before);
 }
 
 // Equal values replace the running minimum and keep the maximum: the
 // timecode type tells which edit gave the answer.
-TEST(L2_RecTC, WholeListTies) {
-    l1::List L(64);
+TEST(RecTC, WholeListTies) {
+    lm_kit::List L(64);
     cut(L, {.no = 1, .reel = "R0", .in = kHour, .out = kHour + 600, .type = 0});
     cut(L, {.no = 2, .reel = "R0", .in = kHour, .out = kHour + 600, .type = 1});
     TCPOS p{};
@@ -71,7 +71,7 @@ TEST(L2_RecTC, WholeListTies) {
     EXPECT_EQ(p.tctype, 0);
 }
 
-TEST(L2_RecTC, RangeRows) {
+TEST(RecTC, RangeRows) {
     Reels r;
     struct Row {
         const char *what;
@@ -99,11 +99,11 @@ TEST(L2_RecTC, RangeRows) {
         if (row.want == 0) EXPECT_EQ(p.tcfield, row.field) << row.what;
         else EXPECT_EQ(p.tcfield, -77) << row.what << ": nothing stored";
     }
-    EXPECT_EQ(l1::list_state(r.L), r.before);
+    EXPECT_EQ(lm_kit::list_state(r.L), r.before);
 }
 
 // Bad names, bad lists and bad timecode types for all six range functions.
-TEST(L2_RecTC, RangeRefusals) {
+TEST(RecTC, RangeRefusals) {
     Reels r;
     for (const Fn &f : kRange) {
         TCPOS p{};
@@ -117,7 +117,7 @@ TEST(L2_RecTC, RangeRefusals) {
     }
     // A matching edit with timecode type 5 or above.
     for (uint8_t type : {5, 6, 255}) {
-        l1::List L(64);
+        lm_kit::List L(64);
         cut(L, {.no = 1, .reel = "R0"});
         cut(L, {.no = 2, .reel = "R0", .type = type});
         for (const Fn &f : kRange) {
@@ -126,7 +126,7 @@ TEST(L2_RecTC, RangeRefusals) {
             EXPECT_EQ(f.fn(L, "R0", 1, 1, &p), 0) << f.name;
         }
         // An edit of another reel with a bad type does not matter.
-        l1::List K(64);
+        lm_kit::List K(64);
         cut(K, {.no = 1, .reel = "R0"});
         cut(K, {.no = 2, .reel = "R1", .type = type});
         for (const Fn &f : kRange) {
@@ -135,7 +135,7 @@ TEST(L2_RecTC, RangeRefusals) {
         }
     }
     // A broken edit in the range: no basis block, or a chain out of range.
-    l1::List M(64);
+    lm_kit::List M(64);
     cut(M, {.no = 1, .reel = "R0"});
     const uint32_t bare = add_edit(M);
     roll(M, bare, LM_BLK_AROLL, {});
@@ -157,7 +157,7 @@ TEST(L2_RecTC, RangeRefusals) {
     EXPECT_EQ(lm_getRecorderMaxTCPart(M, "R0", 1, 3, &p), -1);
 }
 
-TEST(L2_RecTC, SplitAndVideoAdjustments) {
+TEST(RecTC, SplitAndVideoAdjustments) {
     struct Row {
         const char *what;
         uint32_t bits;
@@ -183,7 +183,7 @@ TEST(L2_RecTC, SplitAndVideoAdjustments) {
         {"plain max ignores the split", LM_BIT_AUDIO_BASE, -10, 8, lm_getRecorderMaxTCPart, out},
     };
     for (const Row &r : rows) {
-        l1::List L(64);
+        lm_kit::List L(64);
         const uint32_t c = cut(L, {.no = 1, .reel = "R0", .in = in, .out = out, .bits = r.bits});
         split(L, c, r.splitIn, r.splitOut);
         TCPOS p{};
@@ -192,7 +192,7 @@ TEST(L2_RecTC, SplitAndVideoAdjustments) {
         EXPECT_EQ(p.tctype, 1) << r.what;
     }
     // Across midnight: a split in before 00:00:00:00 wraps to the previous day.
-    l1::List L(64);
+    lm_kit::List L(64);
     const uint32_t c = cut(L, {.no = 1, .reel = "R0", .in = 4, .out = 600});
     split(L, c, -10, 0);
     TCPOS p{};
@@ -202,8 +202,8 @@ TEST(L2_RecTC, SplitAndVideoAdjustments) {
 
 // The multi-split blocks give the split range: the smallest split in of
 // the selected channels, the largest split out.
-TEST(L2_RecTC, MultiSplitBlocks) {
-    l1::List L(64);
+TEST(RecTC, MultiSplitBlocks) {
+    lm_kit::List L(64);
     const uint32_t c = cut(L, {.no = 1, .reel = "R0", .in = kHour, .out = kHour + 600, .mode = 0x18});
     split(L, c, -4, 4);
     lm_multi_in *mi = reinterpret_cast<lm_multi_in *>(put(L, c, LM_BLK_MULTI_IN));

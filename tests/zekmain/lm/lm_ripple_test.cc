@@ -1,7 +1,7 @@
 // Ripple, correct edit and the modifications of a range of edits.
-#include "tests/zekmain/lm/lm_b_fixture.h"
+#include "tests/zekmain/support/lm_b_fixture.h"
 
-using namespace l2b;
+using namespace lm_b_kit;
 
 namespace {
 
@@ -18,7 +18,7 @@ void build(lm_edit_data *l, std::initializer_list<Span> spans) {
     }
 }
 
-TEST(L2_Ripple, RemovedSpanOf100Fields) {
+TEST(Ripple, RemovedSpanOf100Fields) {
     List L(32);
     build(L, {{1, 500, 800, "RL00"},
               {2, 800, 1000, "RL00"},
@@ -52,7 +52,7 @@ TEST(L2_Ripple, RemovedSpanOf100Fields) {
     check_links(L);
 }
 
-TEST(L2_Ripple, InsertedTimeInsideACut) {
+TEST(Ripple, InsertedTimeInsideACut) {
     const struct {
         int8_t flag;
         int32_t speed;
@@ -77,7 +77,7 @@ TEST(L2_Ripple, InsertedTimeInsideACut) {
     }
 }
 
-TEST(L2_Ripple, SpanningEdits) {
+TEST(Ripple, SpanningEdits) {
     // A cut shorter than the removed amount stays.
     List L(16);
     build(L, {{1, 1000, 1050, "RL00"}});
@@ -108,7 +108,7 @@ TEST(L2_Ripple, SpanningEdits) {
     EXPECT_EQ(0, std::memcmp(&a0, blk(M, 1, LM_BLK_AROLL), sizeof(a0)));
 }
 
-TEST(L2_Ripple, MixMovesWithBothRollsAndGpi) {
+TEST(Ripple, MixMovesWithBothRollsAndGpi) {
     List L(16);
     auto mix = mix_dc(1, 100, 20, 160);
     mix->bkg.rec.time.in = 2000;
@@ -133,7 +133,7 @@ TEST(L2_Ripple, MixMovesWithBothRollsAndGpi) {
     EXPECT_EQ(+after.triggerTime[1], 30);
 }
 
-TEST(L2_Ripple, PrereadEditsFollowTheRecorder) {
+TEST(Ripple, PrereadEditsFollowTheRecorder) {
     List L(16);
     auto dc = cut_dc(1, 2000, 100);
     std::snprintf(dc->bkg.aroll.reel, sizeof(dc->bkg.aroll.reel), "RL00");
@@ -145,7 +145,7 @@ TEST(L2_Ripple, PrereadEditsFollowTheRecorder) {
     EXPECT_EQ(+aroll(L, 1).arollTimeOutpoint, 2000);
 }
 
-TEST(L2_Ripple, Refusals) {
+TEST(Ripple, Refusals) {
     List L(16);
     build(L, {{1, 1000, 1100, "RL00"}, {2, 1100, 1200, "RL00"}});
     const TCPOS in = at(1000), out = at(1100);
@@ -175,7 +175,7 @@ TEST(L2_Ripple, Refusals) {
     EXPECT_EQ(+bas(T, 1).inpoint, 1200);
 }
 
-TEST(L2_Ripple, ConditionOfOneEdit) {
+TEST(Ripple, ConditionOfOneEdit) {
     List L(16);
     build(L, {{1, 1000, 1100, "RL00"}, {2, 900, 1200, "RL00"}, {3, 1200, 1300, "RL00"}, {4, 500, 600, "RL00"},
               {5, 1200, 1300, "RL05"}});
@@ -192,7 +192,7 @@ TEST(L2_Ripple, ConditionOfOneEdit) {
     EXPECT_EQ(lm_getRippleCondition(nullptr, 1, &in, &out, "RL00", -100), -1);
 }
 
-TEST(L2_Ripple, WithSourceWidensBySplits) {
+TEST(Ripple, WithSourceWidensBySplits) {
     // An audio-based edit whose split in reaches 50 fields before its in
     // point spans the removed span only with its split.
     List L(16);
@@ -211,7 +211,7 @@ TEST(L2_Ripple, WithSourceWidensBySplits) {
 
 // ------------------------------------------------------------ corrections
 
-TEST(L2_Modify, CorrectEdit) {
+TEST(Modify, CorrectEdit) {
     List L(32);
     for (uint16_t n = 1; n <= 3; n++) ASSERT_EQ(store(L, cut_dc(n, kT0 + 1000 * n, 600).get()), 0);
     set_rmark(L, 2);
@@ -238,7 +238,7 @@ TEST(L2_Modify, CorrectEdit) {
     check_links(L);
 }
 
-TEST(L2_Modify, CorrectEditRefusalsKeepTheOldEdit) {
+TEST(Modify, CorrectEditRefusalsKeepTheOldEdit) {
     // No room: two one-cell edits fill the list; the new version needs two.
     List L(3);
     ASSERT_EQ(store(L, cut_dc(1).get()), 0);
@@ -275,7 +275,7 @@ TEST(L2_Modify, CorrectEditRefusalsKeepTheOldEdit) {
 
 // ----------------------------------------------------------- modifications
 
-TEST(L2_Modify, RmarkOverRanges) {
+TEST(Modify, RmarkOverRanges) {
     const struct {
         uint16_t first, last;
         int want;
@@ -299,7 +299,7 @@ TEST(L2_Modify, RmarkOverRanges) {
     EXPECT_EQ(lm_updateRmark(E, 1, 1, 0), -4);
 }
 
-TEST(L2_Modify, ReelNames) {
+TEST(Modify, ReelNames) {
     const struct {
         const char *from, *to;
         int want;
@@ -325,7 +325,7 @@ TEST(L2_Modify, ReelNames) {
     EXPECT_EQ(now, list_state(L));
 }
 
-TEST(L2_Modify, EditMode) {
+TEST(Modify, EditMode) {
     List L(16);
     ASSERT_EQ(put_cut(L, 1, 1000, 1500), 0);
     ASSERT_EQ(put_cut(L, 2, 2000, 2500), 0);
@@ -349,7 +349,7 @@ TEST(L2_Modify, EditMode) {
     EXPECT_EQ(lm_modifyEditMode(L, 1, 2, nullptr, &rows[0].to), -1);
 }
 
-TEST(L2_Modify, TimeByReel) {
+TEST(Modify, TimeByReel) {
     List L(16);
     ASSERT_EQ(put_cut(L, 1, 1000, 1500), 0);
     ASSERT_EQ(put_cut(L, 2, 2000, 2500, "RL01"), 0);
@@ -377,7 +377,7 @@ TEST(L2_Modify, TimeByReel) {
     EXPECT_EQ(+bas(L, 2).inpoint, 1950);
 }
 
-TEST(L2_Modify, DropFrameConversion) {
+TEST(Modify, DropFrameConversion) {
     const struct {
         int32_t f;
         uint8_t from, to;
@@ -405,7 +405,7 @@ TEST(L2_Modify, DropFrameConversion) {
     EXPECT_EQ(lm_cnvTimecodeType(&p, nullptr), -1);
 }
 
-TEST(L2_Modify, TimecodeTypeOfAReel) {
+TEST(Modify, TimecodeTypeOfAReel) {
     List L(16);
     ASSERT_EQ(put_cut(L, 1, 36000, 72000), 0);
     ASSERT_EQ(put_cut(L, 2, 100000, 101000, "RL07"), 0);
@@ -438,7 +438,7 @@ TEST(L2_Modify, TimecodeTypeOfAReel) {
     EXPECT_EQ(lm_modifyTimecodeType(L, 2, 2, "RL07", TC_TYPE_30D), -1);
 }
 
-TEST(L2_Modify, FieldFlags) {
+TEST(Modify, FieldFlags) {
     // A wipe whose B roll (RL02) is the reel: the in flag sets B's in-point
     // bit and A's out-point bit.
     List L(16);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/zekmain/lm/lm_a_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 
 using namespace la;
@@ -20,7 +20,7 @@ struct Rows {
 
 // Edits 1 .. 8; 2 .. 6 recorded.
 struct Recorded {
-    l1::List L{64};
+    lm_kit::List L{64};
     Recorded() {
         for (uint16_t n = 1; n <= 8; n++)
             cut(L, {.no = n, .in = kHour + 600 * n, .out = kHour + 600 * (n + 1),
@@ -28,7 +28,7 @@ struct Recorded {
     }
 };
 
-TEST(L2_Scroll, RecordedEditsFoldIntoOnePlaceholder) {
+TEST(Scroll, RecordedEditsFoldIntoOnePlaceholder) {
     Recorded f;
     Rows rows(8);
     ASSERT_EQ(lm_getScrollEDLbyPos(f.L, rows, 0, 8, 0), 4);
@@ -63,7 +63,7 @@ TEST(L2_Scroll, RecordedEditsFoldIntoOnePlaceholder) {
     }
 }
 
-TEST(L2_Scroll, WindowLimits) {
+TEST(Scroll, WindowLimits) {
     Recorded f;
     struct Row {
         const char *what;
@@ -93,10 +93,10 @@ TEST(L2_Scroll, WindowLimits) {
     Rows out(8);
     EXPECT_EQ(lm_getScrollEDLbyPos(nullptr, out, 0, 3, 1), -1);
     EXPECT_EQ(lm_getScrollEDLbyPos(f.L, nullptr, 0, 3, 1), -1);
-    l1::List E(16);
+    lm_kit::List E(16);
     EXPECT_EQ(lm_getScrollEDLbyPos(E, out, 0, 3, 1), 0) << "an empty list";
     // A run still open at the end of the list counts as a record.
-    l1::List R(16);
+    lm_kit::List R(16);
     for (uint16_t n = 1; n <= 4; n++) cut(R, {.no = n, .bits = LM_BIT_RECORDED});
     ASSERT_EQ(lm_getScrollEDLbyPos(R, out, 1, 3, 0), 1);
     EXPECT_EQ(out[0].top, 1);
@@ -115,7 +115,7 @@ TEST(L2_Scroll, WindowLimits) {
     EXPECT_EQ(lm_getScrollEDLRev(f.L, out, 77, 3, 1), 0);
 }
 
-TEST(L2_Scroll, UnshowableEditsEndTheWindow) {
+TEST(Scroll, UnshowableEditsEndTheWindow) {
     struct Row {
         const char *what;
         std::function<void(lm_edit_data *, uint32_t)> damage;
@@ -135,7 +135,7 @@ TEST(L2_Scroll, UnshowableEditsEndTheWindow) {
         {"next cell out of range", [](lm_edit_data *l, uint32_t c) { l[c].nextEDIT = 999; }},
     };
     for (const Row &r : rows) {
-        l1::List L(64);
+        lm_kit::List L(64);
         cut(L, {.no = 1});
         const uint32_t c = cut(L, {.no = 2});
         cut(L, {.no = 3});
@@ -149,8 +149,8 @@ TEST(L2_Scroll, UnshowableEditsEndTheWindow) {
     }
 }
 
-TEST(L2_Scroll, ConvertOneEdit) {
-    l1::List L(64);
+TEST(Scroll, ConvertOneEdit) {
+    lm_kit::List L(64);
     const uint32_t c = add_edit(L, 8);
     lm_basis *b = basis(L, c, {.no = 42, .reel = "RECA", .in = kHour, .out = kHour + 600, .type = 2,
                                .bits = LM_BIT_RECORDED | LM_BIT_AUDIO_BASE | LM_BIT_TAG2 | LM_BIT_PREREAD,
@@ -228,7 +228,7 @@ TEST(L2_Scroll, ConvertOneEdit) {
     EXPECT_EQ(r.note.data[1][0], 0);
 }
 
-TEST(L2_Scroll, SplitTypes) {
+TEST(Scroll, SplitTypes) {
     struct Row {
         const char *what;
         uint32_t bits, mode;
@@ -243,7 +243,7 @@ TEST(L2_Scroll, SplitTypes) {
         {"zero offsets are not shown", 0, 0x08, 0, 0, 0, 0},
     };
     for (const Row &r : rows) {
-        l1::List L(64);
+        lm_kit::List L(64);
         const uint32_t c = cut(L, {.no = 1, .bits = r.bits, .mode = r.mode});
         split(L, c, r.in, r.out);
         SCRL_DATA s{};
@@ -254,7 +254,7 @@ TEST(L2_Scroll, SplitTypes) {
         EXPECT_EQ(s.split.out_type, r.outType) << r.what;
     }
     // Multi-split: channels 1 and 2 selected show the earlier in and the later out.
-    l1::List L(64);
+    lm_kit::List L(64);
     const uint32_t c = cut(L, {.no = 1, .mode = 0x18});
     lm_multi_in *mi = reinterpret_cast<lm_multi_in *>(put(L, c, LM_BLK_MULTI_IN));
     lm_multi_out *mo = reinterpret_cast<lm_multi_out *>(put(L, c, LM_BLK_MULTI_OUT));
@@ -279,7 +279,7 @@ TEST(L2_Scroll, SplitTypes) {
     EXPECT_EQ(t.split.out_type, 2);
 }
 
-TEST(L2_Scroll, FlagBits) {
+TEST(Scroll, FlagBits) {
     struct Row {
         const char *what;
         uint16_t code;
@@ -300,7 +300,7 @@ TEST(L2_Scroll, FlagBits) {
         {"a note is no flag", LM_BLK_NOTE + 2, 0},
     };
     for (const Row &r : rows) {
-        l1::List L(64);
+        lm_kit::List L(64);
         const uint32_t c = cut(L, {.no = 1});
         put(L, c, r.code);
         SCRL_DATA s{};
@@ -308,7 +308,7 @@ TEST(L2_Scroll, FlagBits) {
         EXPECT_EQ(s.edt_tag, r.tag) << r.what;
     }
     // Roll fields: bit 0 of swvpMap, an effect register number.
-    l1::List L(64);
+    lm_kit::List L(64);
     const uint32_t c = cut(L, {.no = 1});
     lm_croll *cr = src(L, c, LM_BLK_CROLL + 70, {.reel = "C"});
     cr->t.swvpMap = 1;

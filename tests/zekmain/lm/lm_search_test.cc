@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/zekmain/lm/lm_a_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 
 using namespace la;
@@ -11,10 +11,10 @@ using namespace la;
 namespace {
 
 // Every search, extreme and navigation on an empty list.
-TEST(L2_Search, EmptyListFindsNothing) {
-    l1::List L(64);
+TEST(Search, EmptyListFindsNothing) {
+    lm_kit::List L(64);
     const TCPOS t = tc(kHour);
-    auto dc = l1::cut_dc(1);
+    auto dc = lm_kit::cut_dc(1);
     struct Row {
         const char *name;
         std::function<int32_t()> fn;
@@ -63,11 +63,11 @@ TEST(L2_Search, EmptyListFindsNothing) {
 }
 
 // Null lists and null keys give each row's failure result.
-TEST(L2_Search, NullArguments) {
-    l1::List L(64);
+TEST(Search, NullArguments) {
+    lm_kit::List L(64);
     cut(L, {.no = 1});
     const TCPOS t = tc(kHour);
-    auto dc = l1::cut_dc(1);
+    auto dc = lm_kit::cut_dc(1);
     EXPECT_EQ(lm_searchEditNum(nullptr, 1), -1);
     EXPECT_EQ(lm_getEditNoByTC(nullptr, "R0", &t), 0);
     EXPECT_EQ(lm_getEditNoByTC(L, nullptr, &t), 0);
@@ -88,7 +88,7 @@ TEST(L2_Search, NullArguments) {
 
 // Four edits 11, 12, 13, 14 on reels R0/R1 with sources P1..P4.
 struct Four {
-    l1::List L{64};
+    lm_kit::List L{64};
     uint32_t c[4];
     Four() {
         c[0] = cut(L, {.no = 11, .reel = "R0", .in = kHour, .out = kHour + 600}, {.reel = "P1"});
@@ -98,7 +98,7 @@ struct Four {
     }
 };
 
-TEST(L2_Search, NumbersPositionsAndExtremes) {
+TEST(Search, NumbersPositionsAndExtremes) {
     Four f;
     lm_edit_data *l = f.L;
     EXPECT_EQ(lm_searchEditNum(l, 11), 0);
@@ -122,7 +122,7 @@ TEST(L2_Search, NumbersPositionsAndExtremes) {
     EXPECT_EQ(lm_getMaxEditNum(l), 0);
 }
 
-TEST(L2_Search, ReelSearchesBothWays) {
+TEST(Search, ReelSearchesBothWays) {
     Four f;
     lm_edit_data *l = f.L;
     struct Row {
@@ -151,8 +151,8 @@ TEST(L2_Search, ReelSearchesBothWays) {
     }
 }
 
-TEST(L2_Search, ReelSearchStopsAtAnEditWithoutARoll) {
-    l1::List L(64);
+TEST(Search, ReelSearchStopsAtAnEditWithoutARoll) {
+    lm_kit::List L(64);
     cut(L, {.no = 1, .reel = "R0"}, {.reel = "P1"});
     const uint32_t bare = add_edit(L);
     basis(L, bare, {.no = 2, .reel = "R0"});
@@ -164,7 +164,7 @@ TEST(L2_Search, ReelSearchStopsAtAnEditWithoutARoll) {
     EXPECT_EQ(lm_getEditNoByReel(L, "R0"), 2) << "the recorder reel is compared before the A roll";
     EXPECT_EQ(lm_getEditNoByRecReel(L, "R0"), 2);
     // B roll, C roll and audio reels are compared too.
-    l1::List M(64);
+    lm_kit::List M(64);
     const uint32_t c = cut(M, {.no = 7});
     roll(M, c, LM_BLK_BROLL, {.reel = "PB"});
     src(M, c, LM_BLK_CROLL + 40, {.reel = "PC"});
@@ -176,8 +176,8 @@ TEST(L2_Search, ReelSearchStopsAtAnEditWithoutARoll) {
     EXPECT_EQ(lm_getEditNoByReel(M, "PB"), 0);
 }
 
-TEST(L2_Search, TimecodeSearchRanges) {
-    l1::List L(64);
+TEST(Search, TimecodeSearchRanges) {
+    lm_kit::List L(64);
     const uint32_t c1 = cut(L, {.no = 1, .reel = "R0", .in = kHour, .out = kHour + 600},
                             {.reel = "P1", .in = 5000, .out = 5600});
     const uint32_t c2 = add_edit(L);
@@ -217,7 +217,7 @@ TEST(L2_Search, TimecodeSearchRanges) {
         EXPECT_EQ(got, r.want) << r.reel << " " << r.t << (r.rev ? " rev" : "");
     }
     // The forward flag alone (speed positive) keeps the order.
-    l1::List M(64);
+    lm_kit::List M(64);
     const uint32_t m = add_edit(M);
     basis(M, m, {.no = 3});
     roll(M, m, LM_BLK_AROLL, {.reel = "P5", .in = 9000, .out = 8400, .flag = 0, .speed = -1000});
@@ -226,8 +226,8 @@ TEST(L2_Search, TimecodeSearchRanges) {
     EXPECT_EQ(lm_getEditNoByTC(M, "P5", &t), 0) << "a negative speed without its flag is not reverse play";
 }
 
-TEST(L2_Search, RecorderTimecodeWidenedBySplit) {
-    l1::List L(64);
+TEST(Search, RecorderTimecodeWidenedBySplit) {
+    lm_kit::List L(64);
     const uint32_t c = cut(L, {.no = 4, .reel = "R0", .in = kHour, .out = kHour + 600});
     split(L, c, -20, 30);
     const uint32_t d = cut(L, {.no = 5, .reel = "R1", .in = kHour, .out = kHour + 600});
@@ -244,7 +244,7 @@ TEST(L2_Search, RecorderTimecodeWidenedBySplit) {
         EXPECT_EQ(lm_getEditNoByRecTC(L, r.reel, &t), r.want) << r.t << " " << r.reel;
     }
     // A positive split in and a negative split out do not widen.
-    l1::List M(64);
+    lm_kit::List M(64);
     const uint32_t e = cut(M, {.no = 6, .reel = "R0", .in = kHour, .out = kHour + 600});
     split(M, e, 20, -30);
     set_cur(M, e);
@@ -253,13 +253,13 @@ TEST(L2_Search, RecorderTimecodeWidenedBySplit) {
     t = tc(kHour + 600);
     EXPECT_EQ(lm_getEditNoByRecTC(M, "R0", &t), 6);
     // Missing basis block and a failing addition answer 0xFFFF.
-    l1::List N(64);
+    lm_kit::List N(64);
     const uint32_t nb = add_edit(N);
     roll(N, nb, LM_BLK_AROLL, {});
     set_cur(N, nb);
     EXPECT_EQ(lm_getEditNoByRecTC(N, "R0", &t), 0xFFFF);
     EXPECT_EQ(lm_getEditNoByPlayTC(N, "P1", &t), 0xFFFF);
-    l1::List P(64);
+    lm_kit::List P(64);
     const uint32_t bad = cut(P, {.no = 7, .reel = "R0", .type = 6});
     split(P, bad, -10, 0);
     set_cur(P, bad);
@@ -268,14 +268,14 @@ TEST(L2_Search, RecorderTimecodeWidenedBySplit) {
 
 // The play-timecode search scales every widening by the source's speed:
 // speed x duration / 1000, so that slow play widens by less and fast play by more.
-TEST(L2_Search, PlayTimecodeSpeedScaling) {
+TEST(Search, PlayTimecodeSpeedScaling) {
     struct Row {
         int32_t speed;
         int32_t widen;  // fields the split in of -100 reaches before the source in point
     };
     const Row rows[] = {{2000, 200}, {1500, 150}, {1000, 100}, {500, 50}, {250, 25}};
     for (const Row &r : rows) {
-        l1::List L(64);
+        lm_kit::List L(64);
         const uint32_t c = cut(L, {.no = 9, .reel = "R0", .in = kHour, .out = kHour + 600},
                                {.reel = "P1", .in = 10000, .out = 10000 + 1200, .flag = 1, .speed = r.speed});
         split(L, c, -100, 0);
@@ -300,7 +300,7 @@ TEST(L2_Search, PlayTimecodeSpeedScaling) {
     EXPECT_EQ(lm_scaleBySpeed(1000000000, 2000), 2000000000) << "a 64-bit product";
 }
 
-TEST(L2_Search, PlayTimecodeTransitionRules) {
+TEST(Search, PlayTimecodeTransitionRules) {
     struct Row {
         const char *what;
         uint8_t eff;
@@ -325,7 +325,7 @@ TEST(L2_Search, PlayTimecodeTransitionRules) {
         {"audio: both splits", 1, 0, 30, -10, 20, 0, LM_BLK_AUDIO, 9990, 10620},
     };
     for (const Row &r : rows) {
-        l1::List L(64);
+        lm_kit::List L(64);
         const uint32_t c = add_edit(L);
         basis(L, c, {.no = 8, .reel = "R0", .in = kHour, .out = kHour + 600, .eff = r.eff, .rate = r.rate,
                      .keyType = r.keyType});
@@ -350,8 +350,8 @@ TEST(L2_Search, PlayTimecodeTransitionRules) {
     }
 }
 
-TEST(L2_Search, NoteSearches) {
-    l1::List L(64);
+TEST(Search, NoteSearches) {
+    lm_kit::List L(64);
     const uint32_t a = cut(L, {.no = 1});
     note(L, a, 0, "SCENE ONE");
     const uint32_t b = cut(L, {.no = 2});
@@ -390,8 +390,8 @@ TEST(L2_Search, NoteSearches) {
     }
 }
 
-TEST(L2_Search, RecordMarkAndPreread) {
-    l1::List L(64);
+TEST(Search, RecordMarkAndPreread) {
+    lm_kit::List L(64);
     const uint32_t a = cut(L, {.no = 1, .bits = 0});
     const uint32_t b = cut(L, {.no = 2, .bits = LM_BIT_RECORDED | LM_BIT_PREREAD});
     const uint32_t c = cut(L, {.no = 3, .bits = LM_BIT_RECORDED});
@@ -424,8 +424,8 @@ TEST(L2_Search, RecordMarkAndPreread) {
     (void)b;
 }
 
-TEST(L2_Search, AutoTrackAndTimeTrack) {
-    l1::List L(64);
+TEST(Search, AutoTrackAndTimeTrack) {
+    lm_kit::List L(64);
     const uint32_t a = cut(L, {.no = 1, .reel = "R0", .in = kHour, .out = kHour + 600, .mode = 2});
     const uint32_t b = cut(L, {.no = 2, .reel = "R0", .in = kHour, .out = kHour + 600, .mode = 0x18});
     const uint32_t c = cut(L, {.no = 3, .reel = "R1", .in = kHour, .out = kHour + 600, .mode = 1}, {.reel = "P7"});
@@ -463,8 +463,8 @@ TEST(L2_Search, AutoTrackAndTimeTrack) {
     (void)b;
 }
 
-TEST(L2_Search, RecorderInOrder) {
-    l1::List L(64);
+TEST(Search, RecorderInOrder) {
+    lm_kit::List L(64);
     cut(L, {.no = 1, .reel = "RL00", .in = kHour, .out = kHour + 600});
     cut(L, {.no = 2, .reel = "RL00", .in = kHour + 600, .out = kHour + 1200});
     cut(L, {.no = 3, .reel = "RL00", .in = kHour + 1200, .out = kHour + 1800});
@@ -481,22 +481,22 @@ TEST(L2_Search, RecorderInOrder) {
         {"inside edit 2", kHour + 700, 100, 2},
     };
     for (const Row &r : rows) {
-        auto dc = l1::cut_dc(9, r.in, r.dur);
+        auto dc = lm_kit::cut_dc(9, r.in, r.dur);
         EXPECT_EQ(lm_srchRinOrder(L, dc.get(), "RL00"), r.want) << r.what;
         EXPECT_EQ(lm_srchRinOrderWithSource(L, dc.get(), "RL00"), r.want) << r.what;
     }
     // The DC on another recorder reel: the last edit's number.
-    auto dc = l1::cut_dc(9, kHour - 600, 100);
+    auto dc = lm_kit::cut_dc(9, kHour - 600, 100);
     EXPECT_EQ(lm_srchRinOrder(L, dc.get(), "RL05"), 3);
     EXPECT_EQ(lm_srchRinOrderWithSource(L, dc.get(), "RL05"), 3);
     // The last edit of another recorder reel stops the walk at once.
     cut(L, {.no = 4, .reel = "OTHER", .in = kHour + 5000, .out = kHour + 5600});
     EXPECT_EQ(lm_srchRinOrder(L, dc.get(), "RL00"), 4);
     // With source: the A roll reel decides with the DC's A-roll range.
-    l1::List M(64);
+    lm_kit::List M(64);
     cut(M, {.no = 1, .reel = "R9"}, {.reel = "RL01", .in = 5000, .out = 5600});
     cut(M, {.no = 2, .reel = "R9"}, {.reel = "RL01", .in = 7000, .out = 7600});
-    auto src1 = l1::cut_dc(9);  // A roll RL01 from 1000
+    auto src1 = lm_kit::cut_dc(9);  // A roll RL01 from 1000
     EXPECT_EQ(lm_srchRinOrderWithSource(M, src1.get(), "RL01"), 0);
     src1->bkg.aroll.time.in = 6000;
     src1->bkg.aroll.time.out = 6100;
@@ -516,7 +516,7 @@ TEST(L2_Search, RecorderInOrder) {
     EXPECT_EQ(in.tctype, TC_TYPE_25);
 }
 
-TEST(L2_Search, Navigation) {
+TEST(Search, Navigation) {
     Four f;
     lm_edit_data *l = f.L;
     set_cur(l, f.c[1]);
@@ -541,7 +541,7 @@ TEST(L2_Search, Navigation) {
 
 // A damaged chain (an edit linking back to itself, cells out of range)
 // ends every search instead of looping or reading outside the list.
-TEST(L2_Search, DamagedChainsEndTheWalk) {
+TEST(Search, DamagedChainsEndTheWalk) {
     Four f;
     lm_edit_data *l = f.L;
     l[f.c[2]].nextEDIT = f.c[0];  // forward loop
@@ -562,7 +562,7 @@ TEST(L2_Search, DamagedChainsEndTheWalk) {
         EXPECT_EQ(lm_getEditNoByRmark(l, 1), 0);
     }
     // An extra chain that loops.
-    l1::List M(64);
+    lm_kit::List M(64);
     const uint32_t c = add_edit(M, 2);
     basis(M, c, {.no = 1});
     M.l[M.l[c].extraEDIT].nextEDIT = M.l[c].extraEDIT;
@@ -578,8 +578,8 @@ TEST(L2_Search, DamagedChainsEndTheWalk) {
 
 // Field counts outside the day (from a damaged file) are no positions:
 // they match nothing and are never compared.
-TEST(L2_Search, PositionsOutsideTheDayMatchNothing) {
-    l1::List L(64);
+TEST(Search, PositionsOutsideTheDayMatchNothing) {
+    lm_kit::List L(64);
     const uint32_t c = add_edit(L);
     basis(L, c, {.no = 1, .reel = "R0", .in = 0x7FFFFFF0, .out = -5, .type = 2});
     roll(L, c, LM_BLK_AROLL, {.reel = "P1", .in = 200000000, .out = 200000100, .type = 3});
@@ -596,7 +596,7 @@ TEST(L2_Search, PositionsOutsideTheDayMatchNothing) {
     }
     const TCPOS t = tc(150);
     EXPECT_EQ(lm_getEditNoByPlayTC(L, "P2", &t), 1) << "a sound block of the same edit still matches";
-    auto dc = l1::cut_dc(9);
+    auto dc = lm_kit::cut_dc(9);
     std::snprintf(dc->bkg.rec.reel, 8, "R0");
     EXPECT_EQ(lm_srchRinOrder(L, dc.get(), "R0"), 0) << "the edit's range is no range: the search ends";
 }

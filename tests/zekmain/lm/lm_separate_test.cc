@@ -1,7 +1,7 @@
 // Separation of multi-channel insert edits.
-#include "tests/zekmain/lm/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_fixture.h"
 
-using namespace l2c;
+using namespace lm_c_kit;
 
 namespace {
 
@@ -34,7 +34,7 @@ struct SeparateRow {
 
 }  // namespace
 
-TEST(L2_Separate, ChannelsBecomeEdits) {
+TEST(Separate, ChannelsBecomeEdits) {
     const SeparateRow rows[] = {
         {"audio 1, 3, 4", 0, 0xD, {5, 7, 8, 6}, {ch(1), ch(3), ch(4), kVideo}},
         {"video and audio 1", 1, 0x1, {5, 7, 6}, {kVideo, ch(1), kVideo}},
@@ -69,7 +69,7 @@ TEST(L2_Separate, ChannelsBecomeEdits) {
     }
 }
 
-TEST(L2_Separate, CopiesCarryTheMaterialButNotTheNotes) {
+TEST(Separate, CopiesCarryTheMaterialButNotTheNotes) {
     List L(64);
     DC_DATA *dc = new DC_DATA;
     make_ins(dc, 3, 1, 0x1);
@@ -111,7 +111,7 @@ struct LeftAloneRow {
 
 }  // namespace
 
-TEST(L2_Separate, EditsLeftAlone) {
+TEST(Separate, EditsLeftAlone) {
     const LeftAloneRow rows[] = {
         {"first edit", 0, 3, "RL00", 0, 0},
         {"assemble edit", 0, 2, "RL00", 0, 0},
@@ -168,7 +168,7 @@ struct InitRow {
 
 }  // namespace
 
-TEST(L2_Separate, Initialisation) {
+TEST(Separate, Initialisation) {
     List L(32);
     for (uint16_t n : {2, 4, 6, 8}) ASSERT_EQ(store_ins(L.l, n, 1, 0), 0);
     const InitRow rows[] = {
@@ -199,7 +199,7 @@ TEST(L2_Separate, Initialisation) {
     L.h()->listLen = 4;
 }
 
-TEST(L2_Separate, OverLongReelNames) {
+TEST(Separate, OverLongReelNames) {
     struct Row {
         const char *reel;
         const char stored[8];
@@ -227,7 +227,7 @@ TEST(L2_Separate, OverLongReelNames) {
     }
 }
 
-TEST(L2_Separate, BadHeaderAndMissingEdit) {
+TEST(Separate, BadHeaderAndMissingEdit) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 1, 1), 0);
     ASSERT_EQ(store_ins(L.l, 2, 1, 1), 0);
@@ -258,7 +258,7 @@ TEST(L2_Separate, BadHeaderAndMissingEdit) {
     EXPECT_EQ(before, list_state(L.l));
 }
 
-TEST(L2_Separate, EditNumbersRunOut) {
+TEST(Separate, EditNumbersRunOut) {
     // With 9999 in use the first copy fails; the edit stays whole.
     {
         List L(32);
@@ -288,7 +288,7 @@ TEST(L2_Separate, EditNumbersRunOut) {
     }
 }
 
-TEST(L2_Separate, CopyByCell) {
+TEST(Separate, CopyByCell) {
     List L(8);
     DC_DATA *dc = new DC_DATA;
     make_ins(dc, 1, 1, 0x3);
@@ -319,7 +319,7 @@ TEST(L2_Separate, CopyByCell) {
     sane(L.l);
 }
 
-TEST(L2_Separate, FullListStopsTheStep) {
+TEST(Separate, FullListStopsTheStep) {
     // Three channels need two copies; only one cell is free.
     List L(4);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0x3), 0);

@@ -1,7 +1,7 @@
 // Stepwise sorting of the EDL.
-#include "tests/zekmain/lm/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_fixture.h"
 
-using namespace l2c;
+using namespace lm_c_kit;
 
 namespace {
 
@@ -56,7 +56,7 @@ void set_aroll_reel(lm_edit_data *l, uint16_t no, const char *reel) {
 
 }  // namespace
 
-TEST(L2_Sort, StepCounts) {
+TEST(Sort, StepCounts) {
     struct Row {
         uint32_t n;
         uint16_t merge, insert;
@@ -69,7 +69,7 @@ TEST(L2_Sort, StepCounts) {
     }
 }
 
-TEST(L2_Sort, EditNumberOrder) {
+TEST(Sort, EditNumberOrder) {
     struct Row {
         std::vector<uint16_t> in;
         int steps;
@@ -98,7 +98,7 @@ TEST(L2_Sort, EditNumberOrder) {
     }
 }
 
-TEST(L2_Sort, OneEditNothingMoves) {
+TEST(Sort, OneEditNothingMoves) {
     for (Kind k : {kNo, kTC, kB, kC}) {
         List L(8);
         ASSERT_EQ(store_ins(L.l, 4, 1, 0), 0);
@@ -108,7 +108,7 @@ TEST(L2_Sort, OneEditNothingMoves) {
     }
 }
 
-TEST(L2_Sort, EqualKeysKeepTheirOrder) {
+TEST(Sort, EqualKeysKeepTheirOrder) {
     // Two edits with the same number keep their order; so do equal A-roll
     // reels in B mode (cells tell the edits apart).
     List L(16);
@@ -134,7 +134,7 @@ TEST(L2_Sort, EqualKeysKeepTheirOrder) {
     EXPECT_EQ(g_sorter.info.buffSize, 12u * 5);
 }
 
-TEST(L2_Sort, InsertionStepsAndOrder) {
+TEST(Sort, InsertionStepsAndOrder) {
     // Recorder in points descending: the timecode sort reverses the list.
     struct Row {
         uint16_t n;
@@ -152,7 +152,7 @@ TEST(L2_Sort, InsertionStepsAndOrder) {
     }
 }
 
-TEST(L2_Sort, EqualKeysKeepTheirOrderAcrossSteps) {
+TEST(Sort, EqualKeysKeepTheirOrderAcrossSteps) {
     // 25 edits on the same span and the same A-roll reel: three insertion
     // steps (timecode, C mode) and five merge passes (B mode) change nothing.
     for (Kind k : {kTC, kC, kB}) {
@@ -164,7 +164,7 @@ TEST(L2_Sort, EqualKeysKeepTheirOrderAcrossSteps) {
     }
 }
 
-TEST(L2_Sort, OverlappingSpansKeepInsertionOrder) {
+TEST(Sort, OverlappingSpansKeepInsertionOrder) {
     // Spans that overlap are not entirely after one another: list order stays.
     List L(16);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0 + 500, 600), 0);
@@ -175,7 +175,7 @@ TEST(L2_Sort, OverlappingSpansKeepInsertionOrder) {
     EXPECT_EQ(numbers(L.l), (std::vector<uint16_t>{1, 2, 4, 3}));
 }
 
-TEST(L2_Sort, CModeByReelThenTime) {
+TEST(Sort, CModeByReelThenTime) {
     List L(32);
     struct E {
         uint16_t no;
@@ -192,7 +192,7 @@ TEST(L2_Sort, CModeByReelThenTime) {
     EXPECT_EQ(g_sorter.info.buffSize, 28u * 5);
 }
 
-TEST(L2_Sort, KeylessEditsByTheirInsertion) {
+TEST(Sort, KeylessEditsByTheirInsertion) {
     // 1 at +100, 2 keyless, 3 at +50, 4 at +200 (all 10 fields long).
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0 + 100, 10), 0);
@@ -204,7 +204,7 @@ TEST(L2_Sort, KeylessEditsByTheirInsertion) {
     EXPECT_EQ(numbers(L.l), (std::vector<uint16_t>{3, 1, 2, 4}));
 }
 
-TEST(L2_Sort, SwappedInAndOut) {
+TEST(Sort, SwappedInAndOut) {
     List L(16);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0 + 1000, 100), 0);
     ASSERT_EQ(store_ins(L.l, 2, 1, 0, "RL00", kT0 + 500, 100), 0);
@@ -224,7 +224,7 @@ TEST(L2_Sort, SwappedInAndOut) {
     EXPECT_EQ(numbers(L.l), (std::vector<uint16_t>{2, 1}));
 }
 
-TEST(L2_Sort, CRollInAnExtraCell) {
+TEST(Sort, CRollInAnExtraCell) {
     List L(32);
     ASSERT_EQ(store_ins(L.l, 1, 1, 0, "RL00", kT0, 100), 0);
     DC_DATA *dc = new DC_DATA;
@@ -261,7 +261,7 @@ TEST(L2_Sort, CRollInAnExtraCell) {
     EXPECT_EQ(L.l[L.h()->listTail].extraEDIT, extra);
 }
 
-TEST(L2_Sort, Refusals) {
+TEST(Sort, Refusals) {
     List L(16);
     EXPECT_EQ(g_sorter.init(L.l, kNo), -1);  // empty list
     for (uint16_t n = 1; n <= 3; n++) ASSERT_EQ(store_ins(L.l, n, 1, 0), 0);
@@ -284,7 +284,7 @@ TEST(L2_Sort, Refusals) {
     EXPECT_EQ(g_sorter.step(L.l, kNo), -1);
 }
 
-TEST(L2_Sort, BadKeysFailTheFirstStep) {
+TEST(Sort, BadKeysFailTheFirstStep) {
     struct Row {
         const char *name;
         Kind kind;
@@ -317,7 +317,7 @@ TEST(L2_Sort, BadKeysFailTheFirstStep) {
     }
 }
 
-TEST(L2_Sort, ProgressEditNumbers) {
+TEST(Sort, ProgressEditNumbers) {
     // Merge: the edit at the middle of the merged order; insertion: the last key inserted.
     List L(64);
     for (uint16_t n = 20; n >= 1; n--) ASSERT_EQ(store_ins(L.l, n, 1, 0, "RL00", kT0 + 100 * n, 10), 0);

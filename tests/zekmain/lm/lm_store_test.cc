@@ -1,9 +1,9 @@
 // Storing checked edits into a list and recalling them: a table of edits
 // that together use every block kind, the block layouts the store writes,
 // and the store's refusals.
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -313,7 +313,7 @@ std::vector<uint8_t> edit_bytes(lm_edit_data *l, uint32_t m) {
 
 }  // namespace
 
-TEST(L1_StoreRecall, EveryBlockKindComesBackEqual) {
+TEST(StoreRecall, EveryBlockKindComesBackEqual) {
     for (const Row &row : kRows) {
         SCOPED_TRACE(row.name);
         DcPtr dc = row.make();
@@ -334,7 +334,7 @@ TEST(L1_StoreRecall, EveryBlockKindComesBackEqual) {
     }
 }
 
-TEST(L1_StoreRecall, EveryBlockKindIsWritten) {
+TEST(StoreRecall, EveryBlockKindIsWritten) {
     // Over the table every kind of the store's order appears at least once.
     std::vector<uint16_t> kinds = {LM_BLK_BASIS, LM_BLK_SPLIT, LM_BLK_MULTI_IN, LM_BLK_MULTI_OUT, LM_BLK_AROLL,
                                    LM_BLK_BROLL, LM_BLK_CROLL, LM_BLK_AUDIO, 0x9FF0, 0x9000, 0x9040, 0x9080, 0x95C0,
@@ -365,7 +365,7 @@ TEST(L1_StoreRecall, EveryBlockKindIsWritten) {
     for (size_t k = 0; k < kinds.size(); k++) EXPECT_TRUE(seen[k]) << std::hex << kinds[k];
 }
 
-TEST(L1_StoreRecall, BasisLayoutOfExamples) {
+TEST(StoreRecall, BasisLayoutOfExamples) {
     struct Case {
         const char *name;
         uint8_t emdType;
@@ -390,7 +390,7 @@ TEST(L1_StoreRecall, BasisLayoutOfExamples) {
     }
 }
 
-TEST(L1_StoreRecall, KeyTypesMasterSubAndClipsInTheBlocks) {
+TEST(StoreRecall, KeyTypesMasterSubAndClipsInTheBlocks) {
     struct Case {
         uint8_t keyType;
         int32_t rate, delay;
@@ -437,7 +437,7 @@ TEST(L1_StoreRecall, KeyTypesMasterSubAndClipsInTheBlocks) {
     EXPECT_EQ(r->bkg.aroll.fmfile.dur, -1);
 }
 
-TEST(L1_StoreRecall, AudioOnTheARollReelTakesItsTiming) {
+TEST(StoreRecall, AudioOnTheARollReelTakesItsTiming) {
     auto dc = cut_dc(1);
     source(&dc->bkg.audio, 1, 5555, 3 * kSec);  // the A roll's reel
     dc->bkg.audio.id = 20;                          // under another id
@@ -449,7 +449,7 @@ TEST(L1_StoreRecall, AudioOnTheARollReelTakesItsTiming) {
     EXPECT_EQ(r->bkg.audio.time.dur, r->bkg.aroll.time.dur);
 }
 
-TEST(L1_StoreRecall, NotesSpeedListsAndVideoProcessExamples) {
+TEST(StoreRecall, NotesSpeedListsAndVideoProcessExamples) {
     // 60 characters are stored; 61 make the store fail with -7.
     auto dc = cut_dc(1);
     dc->note.line = 1;
@@ -520,7 +520,7 @@ TEST(L1_StoreRecall, NotesSpeedListsAndVideoProcessExamples) {
     EXPECT_EQ(r->bkg.aroll.vproc.sc, 0);
 }
 
-TEST(L1_StoreRecall, EventTimeExamples) {
+TEST(StoreRecall, EventTimeExamples) {
     auto dc = cut_dc(1);
     source(&dc->bkg.broll, 2, 1000, 10 * kSec);
     dc->bkg.eff_typ = DM_EFF_MAN;
@@ -552,7 +552,7 @@ TEST(L1_StoreRecall, EventTimeExamples) {
     EXPECT_EQ(r->gpi.port[0].event[0].abs_time.tcfield, kT0 + 200);
 }
 
-TEST(L1_StoreRecall, RefusalsLeaveTheListAsItWas) {
+TEST(StoreRecall, RefusalsLeaveTheListAsItWas) {
     List L(8);
     // Storing at position 0 or 10000 into an empty list gives one edit;
     // position 5 finds no edit 5.
@@ -609,7 +609,7 @@ TEST(L1_StoreRecall, RefusalsLeaveTheListAsItWas) {
     EXPECT_EQ(lm_storeEdit(L.l, nullptr, 0), -1);
 }
 
-TEST(L1_StoreRecall, CellCountsAndRecallFailures) {
+TEST(StoreRecall, CellCountsAndRecallFailures) {
     auto dc = cut_dc(1);
     dc->note.line = 13;  // 15 blocks
     List L(8);
@@ -635,7 +635,7 @@ TEST(L1_StoreRecall, CellCountsAndRecallFailures) {
     EXPECT_EQ(lm_recallEdit(L.l, 1, reel_log(), r.get()), -1);
 }
 
-TEST(L1_StoreRecall, ReelLogLookups) {
+TEST(StoreRecall, ReelLogLookups) {
     uint8_t log[LM_REELLOG_SIZE] = {};
     std::memcpy(log + 7 * 5, "SAME", 4);
     std::memcpy(log + 7 * 50, "SAME", 4);

@@ -3,28 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/lm/lm_d_fixture.h"
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_d_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_jobs.h"
 
 namespace {
 
-using l2d::hmsf;
-using l2d::kMin;
+using lm_d_kit::hmsf;
+using lm_d_kit::kMin;
 
 void set_aroll_reel(lm_edit_data *l, uint32_t cell, const char *reel, size_t n) {
-    l2d::patch<lm_aroll>(l, cell, LM_BLK_AROLL, [&](lm_aroll &a) {
+    lm_d_kit::patch<lm_aroll>(l, cell, LM_BLK_AROLL, [&](lm_aroll &a) {
         std::memset(a.t.reelName, 0, 8);
         std::memcpy(a.t.reelName, reel, n);
     });
 }
 
 // Edits 1 .. 4: recorder RL00, RL00, ABCDEFG, RL00; A rolls RL01, RL01, RL01, RL02.
-void build_four(l1::List &list) {
-    l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
-    l2d::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
-    l2d::add_cut(list, 3, "ABCDEFG", hmsf(10, 2), kMin);
-    const uint32_t c4 = l2d::add_cut(list, 4, "RL00", hmsf(10, 3), kMin);
+void build_four(lm_kit::List &list) {
+    lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
+    lm_d_kit::add_cut(list, 3, "ABCDEFG", hmsf(10, 2), kMin);
+    const uint32_t c4 = lm_d_kit::add_cut(list, 4, "RL00", hmsf(10, 3), kMin);
     set_aroll_reel(list, c4, "RL02", 4);
 }
 
@@ -50,11 +50,11 @@ struct RangeCase {
     std::vector<Entry> entries;
 };
 
-class L2_Summary_Reel : public ::testing::TestWithParam<RangeCase> {};
+class Summary_Reel : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(L2_Summary_Reel, Entries) {
+TEST_P(Summary_Reel, Entries) {
     const RangeCase &c = GetParam();
-    l1::List list(32);
+    lm_kit::List list(32);
     build_four(list);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_getReelSummary(list, t.get(), 1000, c.start, c.end), c.result);
@@ -70,14 +70,14 @@ const RangeCase kRanges[] = {
     {"EndMissing", 1, 9, -4, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_Summary_Reel, ::testing::ValuesIn(kRanges),
+INSTANTIATE_TEST_SUITE_P(Rows, Summary_Reel, ::testing::ValuesIn(kRanges),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_Summary, OnlyTheRecorderReel) {
+TEST(Summary, OnlyTheRecorderReel) {
     // Every source plays the recorder's own reel: one entry, turns = blocks using it.
-    l1::List list(32);
+    lm_kit::List list(32);
     for (uint16_t n = 1; n <= 5; n++) {
-        const uint32_t c = l2d::add_cut(list, n, "RL00", hmsf(10, n), kMin);
+        const uint32_t c = lm_d_kit::add_cut(list, n, "RL00", hmsf(10, n), kMin);
         set_aroll_reel(list, c, "RL00", 4);
     }
     auto t = std::make_unique<REEL_SUMMARY_DB>();
@@ -85,40 +85,40 @@ TEST(L2_Summary, OnlyTheRecorderReel) {
     expect_entries(*t, {{"RL00", 1, 10}});
 }
 
-TEST(L2_Summary, SameReelAsRecorderAndLaterAsSource) {
-    l1::List list(32);
-    for (uint16_t n = 1; n <= 7; n++) l2d::add_cut(list, n, n == 5 ? "TAPE5" : "RL00", hmsf(10, n), kMin);
-    set_aroll_reel(list, l1::cell_of(list, 7), "TAPE5", 5);
+TEST(Summary, SameReelAsRecorderAndLaterAsSource) {
+    lm_kit::List list(32);
+    for (uint16_t n = 1; n <= 7; n++) lm_d_kit::add_cut(list, n, n == 5 ? "TAPE5" : "RL00", hmsf(10, n), kMin);
+    set_aroll_reel(list, lm_kit::cell_of(list, 7), "TAPE5", 5);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_getReelSummary(list, t.get(), 1000, 5, 7), 0);
     expect_entries(*t, {{"TAPE5", 5, 2}, {"RL01", 5, 2}, {"RL00", 6, 2}});
 }
 
-TEST(L2_Summary, EmptyReelNameIsAnEntry) {
-    l1::List list(32);
-    const uint32_t c = l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+TEST(Summary, EmptyReelNameIsAnEntry) {
+    lm_kit::List list(32);
+    const uint32_t c = lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
     set_aroll_reel(list, c, "", 0);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_getReelSummary(list, t.get(), 1000, 1, 1), 0);
     expect_entries(*t, {{"RL00", 1, 1}, {"", 1, 1}});
 }
 
-TEST(L2_Summary, RoomRunsOut) {
-    l1::List list(32);
+TEST(Summary, RoomRunsOut) {
+    lm_kit::List list(32);
     build_four(list);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_getReelSummary(list, t.get(), 2, 1, 4), -2);
     expect_entries(*t, {{"RL00", 1, 2}, {"RL01", 1, 2}});
 }
 
-TEST(L2_Summary, ThousandAndFirstReel) {
+TEST(Summary, ThousandAndFirstReel) {
     // 501 edits with two distinct reels each.
-    l1::List list(520);
+    lm_kit::List list(520);
     for (uint16_t n = 1; n <= 501; n++) {
         char rec[8], src[8];
         std::snprintf(rec, sizeof(rec), "R%04u", n);
         std::snprintf(src, sizeof(src), "S%04u", n);
-        const uint32_t c = l2d::add_cut(list, n, rec, hmsf(1, 0) + n * kMin, kMin);
+        const uint32_t c = lm_d_kit::add_cut(list, n, rec, hmsf(1, 0) + n * kMin, kMin);
         set_aroll_reel(list, c, src, 5);
     }
     auto t = std::make_unique<REEL_SUMMARY_DB>();
@@ -127,16 +127,16 @@ TEST(L2_Summary, ThousandAndFirstReel) {
     EXPECT_EQ(std::string(t->summary[999].reelName, 5), "S0500");
     // The report still prints the 1000 entries.
     const std::string out =
-        l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 1000, 1, 501), 0); });
+        lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 1000, 1, 501), 0); });
     size_t lines = 0;
     for (size_t p = out.find("  0001\r\n"); p != std::string::npos; p = out.find("  0001\r\n", p + 1)) lines++;
     EXPECT_EQ(lines, 1000u);
     EXPECT_NE(out.find("         0500  S0500    0001\r\n"), std::string::npos);
 }
 
-TEST(L2_Summary, BadArguments) {
-    l1::List list(16);
-    l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+TEST(Summary, BadArguments) {
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_getReelSummary(nullptr, t.get(), 10, 1, 1), -26);
     EXPECT_EQ(lm_getReelSummary(list, nullptr, 10, 1, 1), -26);
@@ -164,9 +164,9 @@ TEST(L2_Summary, BadArguments) {
     EXPECT_EQ(lm_getFileNameSummary(list, f.get(), 10, 1, 4), -4);
 }
 
-TEST(L2_Summary, RangeFailureLeavesTheTable) {
-    l1::List list(16);
-    l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+TEST(Summary, RangeFailureLeavesTheTable) {
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     t->total = 7;
     std::memcpy(t->summary[0].reelName, "KEEP", 4);
@@ -175,10 +175,10 @@ TEST(L2_Summary, RangeFailureLeavesTheTable) {
     EXPECT_EQ(std::string(t->summary[0].reelName, 4), "KEEP");
 }
 
-TEST(L2_Summary, EightCharacterReelFieldIsTakenAsSeven) {
-    l1::List list(16);
-    l2d::add_cut(list, 1, "ABCDEFG", hmsf(10, 0), kMin);
-    const uint32_t c = l2d::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
+TEST(Summary, EightCharacterReelFieldIsTakenAsSeven) {
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "ABCDEFG", hmsf(10, 0), kMin);
+    const uint32_t c = lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
     set_aroll_reel(list, c, "ABCDEFGH", 8);  // damaged: no terminator in the field
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_getReelSummary(list, t.get(), 1000, 1, 2), 0);
@@ -194,17 +194,17 @@ struct GoldenCase {
     const char *file;
 };
 
-class L2_Summary_Report : public ::testing::TestWithParam<GoldenCase> {};
+class Summary_Report : public ::testing::TestWithParam<GoldenCase> {};
 
-TEST_P(L2_Summary_Report, MatchesGolden) {
+TEST_P(Summary_Report, MatchesGolden) {
     const GoldenCase &c = GetParam();
-    l1::List list(32);
+    lm_kit::List list(32);
     build_four(list);
-    if (c.longName) set_aroll_reel(list, l1::cell_of(list, 4), "ABCDEFGH", 8);
+    if (c.longName) set_aroll_reel(list, lm_kit::cell_of(list, 4), "ABCDEFGH", 8);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     const std::string out =
-        l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 1000, c.start, c.end), 0); });
-    const std::string want = l2d::read_bytes(l2d::golden_path(c.file));
+        lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 1000, c.start, c.end), 0); });
+    const std::string want = lm_d_kit::read_bytes(lm_d_kit::golden_path(c.file));
     ASSERT_FALSE(want.empty()) << c.file;
     EXPECT_EQ(out, want);
 }
@@ -214,24 +214,24 @@ const GoldenCase kGolden[] = {
     {"SevenCharacters", 3, 4, true, "reel_summary_long.txt"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, L2_Summary_Report, ::testing::ValuesIn(kGolden),
+INSTANTIATE_TEST_SUITE_P(Rows, Summary_Report, ::testing::ValuesIn(kGolden),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST(L2_Summary, ReportHeaderOfEdits1To25) {
-    l1::List list(40);
-    for (uint16_t n = 1; n <= 25; n++) l2d::add_cut(list, n, "RL00", hmsf(10, n), kMin);
+TEST(Summary, ReportHeaderOfEdits1To25) {
+    lm_kit::List list(40);
+    for (uint16_t n = 1; n <= 25; n++) lm_d_kit::add_cut(list, n, "RL00", hmsf(10, n), kMin);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     const std::string out =
-        l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 1000, 1, 25), 0); });
+        lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 1000, 1, 25), 0); });
     EXPECT_EQ(out.substr(0, out.find("\r\n")), "REEL SUMMARY LIST : EDIT # 0001..0025");
 }
 
-TEST(L2_Summary, ReportPrintsAtMostLargestNumLines) {
-    l1::List list(32);
+TEST(Summary, ReportPrintsAtMostLargestNumLines) {
+    lm_kit::List list(32);
     build_four(list);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     const std::string out =
-        l2d::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 2, 1, 4), 0); });
+        lm_d_kit::capture([&](FILE *fp) { EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 2, 1, 4), 0); });
     EXPECT_EQ(out,
               "REEL SUMMARY LIST : EDIT # 0001..0004\r\n\r\n"
               "        EDIT#   REEL#  COUNT\r\n"
@@ -240,12 +240,12 @@ TEST(L2_Summary, ReportPrintsAtMostLargestNumLines) {
               "\r\nEND\r\n\r\n\r\n");
 }
 
-TEST(L2_Summary, ReportWriteError) {
+TEST(Summary, ReportWriteError) {
     FILE *fp = std::fopen("/dev/full", "w");
     if (fp == nullptr) GTEST_SKIP() << "no /dev/full";
     std::setvbuf(fp, nullptr, _IONBF, 0);
-    l1::List list(16);
-    l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    lm_kit::List list(16);
+    lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
     auto t = std::make_unique<REEL_SUMMARY_DB>();
     EXPECT_EQ(lm_printReelSummary(list, fp, t.get(), 10, 1, 1), -1);
     std::fclose(fp);
@@ -253,13 +253,13 @@ TEST(L2_Summary, ReportWriteError) {
 
 // ----------------------------------------------- quick-trace reel tables
 
-TEST(L2_Summary, QuickTraceTablesPairReelAndFile) {
-    l1::List list(32);
-    const uint32_t c1 = l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
-    const uint32_t c2 = l2d::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
-    l2d::add_cut(list, 3, "RL00", hmsf(10, 2), kMin);
-    l2d::add_block(list.l, c1, LM_BLK_FILENAME + LM_SRC_OFS_A, l2d::file_block("clip_a.mxf"));
-    l2d::add_block(list.l, c2, LM_BLK_FILENAME_BASIS, l2d::file_block("rec_b.mxf"));
+TEST(Summary, QuickTraceTablesPairReelAndFile) {
+    lm_kit::List list(32);
+    const uint32_t c1 = lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    const uint32_t c2 = lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
+    lm_d_kit::add_cut(list, 3, "RL00", hmsf(10, 2), kMin);
+    lm_d_kit::add_block(list.l, c1, LM_BLK_FILENAME + LM_SRC_OFS_A, lm_d_kit::file_block("clip_a.mxf"));
+    lm_d_kit::add_block(list.l, c2, LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("rec_b.mxf"));
     static char reels[1000][7];
     static char files[1000][24];
     std::memset(reels, 'x', sizeof(reels));
@@ -277,13 +277,13 @@ TEST(L2_Summary, QuickTraceTablesPairReelAndFile) {
     EXPECT_EQ(files[4][0], 'y');
 }
 
-TEST(L2_Summary, QuickTraceThousandAndFirstPair) {
-    l1::List list(520);
+TEST(Summary, QuickTraceThousandAndFirstPair) {
+    lm_kit::List list(520);
     for (uint16_t n = 1; n <= 501; n++) {
         char rec[8], src[8];
         std::snprintf(rec, sizeof(rec), "R%04u", n);
         std::snprintf(src, sizeof(src), "S%04u", n);
-        const uint32_t c = l2d::add_cut(list, n, rec, hmsf(1, 0) + n * kMin, kMin);
+        const uint32_t c = lm_d_kit::add_cut(list, n, rec, hmsf(1, 0) + n * kMin, kMin);
         set_aroll_reel(list, c, src, 5);
     }
     static char reels[1000][7];
@@ -292,9 +292,9 @@ TEST(L2_Summary, QuickTraceThousandAndFirstPair) {
     EXPECT_EQ(std::string(reels[999], 5), "S0500");
 }
 
-TEST(L2_Summary, QuickTraceBrokenDirectory) {
-    l1::List list(16);
-    const uint32_t c = l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+TEST(Summary, QuickTraceBrokenDirectory) {
+    lm_kit::List list(16);
+    const uint32_t c = lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
     list.l[c].extraEDIT = 9999;  // leaves the list
     static char reels[1000][7];
     static char files[1000][24];
@@ -305,15 +305,15 @@ TEST(L2_Summary, QuickTraceBrokenDirectory) {
 
 // ------------------------------------------------------ file-name summary
 
-TEST(L2_Summary, FileNamesOnlyWithFileBlocks) {
-    l1::List list(32);
-    const uint32_t c1 = l2d::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
-    const uint32_t c2 = l2d::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
-    const uint32_t c3 = l2d::add_cut(list, 3, "RL00", hmsf(10, 2), kMin);
-    l2d::add_block(list.l, c1, LM_BLK_FILENAME + LM_SRC_OFS_A, l2d::file_block("clip_a.mxf"));
-    l2d::add_block(list.l, c2, LM_BLK_FILENAME + LM_SRC_OFS_A, l2d::file_block("clip_a.mxf"));
-    l2d::add_block(list.l, c3, LM_BLK_FILENAME + LM_SRC_OFS_A, l2d::file_block("clip_b.mxf"));
-    l2d::add_block(list.l, c3, LM_BLK_FILENAME_BASIS, l2d::file_block("master.mxf"));
+TEST(Summary, FileNamesOnlyWithFileBlocks) {
+    lm_kit::List list(32);
+    const uint32_t c1 = lm_d_kit::add_cut(list, 1, "RL00", hmsf(10, 0), kMin);
+    const uint32_t c2 = lm_d_kit::add_cut(list, 2, "RL00", hmsf(10, 1), kMin);
+    const uint32_t c3 = lm_d_kit::add_cut(list, 3, "RL00", hmsf(10, 2), kMin);
+    lm_d_kit::add_block(list.l, c1, LM_BLK_FILENAME + LM_SRC_OFS_A, lm_d_kit::file_block("clip_a.mxf"));
+    lm_d_kit::add_block(list.l, c2, LM_BLK_FILENAME + LM_SRC_OFS_A, lm_d_kit::file_block("clip_a.mxf"));
+    lm_d_kit::add_block(list.l, c3, LM_BLK_FILENAME + LM_SRC_OFS_A, lm_d_kit::file_block("clip_b.mxf"));
+    lm_d_kit::add_block(list.l, c3, LM_BLK_FILENAME_BASIS, lm_d_kit::file_block("master.mxf"));
     auto f = std::make_unique<FILENAME_SUMMARY_LIST>();
     EXPECT_EQ(lm_getFileNameSummary(list, f.get(), 1000, 1, 3), 0);
     ASSERT_EQ(f->total, 3);

@@ -1,9 +1,9 @@
 // Edit timecodes: comparisons on the 24-hour wheel, effective source times,
 // single conversions, the 2:3 pull-down and the frame control mode change.
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/lm/lm_int.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -21,7 +21,7 @@ int32_t hmsf(uint32_t bcd, uint8_t type) {
 
 }  // namespace
 
-TEST(L1_EditTimecode, Comparisons) {
+TEST(EditTimecode, Comparisons) {
     const int32_t h23 = hmsf(0x23000000, 1), h01 = hmsf(0x01000000, 1);
     struct Row {
         TCPOS a, b;
@@ -45,7 +45,7 @@ TEST(L1_EditTimecode, Comparisons) {
     for (const U &u : units) EXPECT_EQ(lm_TcCnvPosUnify(&u.p), u.unified);
 }
 
-TEST(L1_EditTimecode, Dur30to24AndPullDownFrames) {
+TEST(EditTimecode, Dur30to24AndPullDownFrames) {
     struct D {
         int32_t in, out;
     } durs[] = {{30, 24}, {31, 26}, {60, 48}, {0, 0}};
@@ -67,7 +67,7 @@ TEST(L1_EditTimecode, Dur30to24AndPullDownFrames) {
     EXPECT_EQ(lm_tctype_30to24(&bad, 9, 1, 1), -1);
 }
 
-TEST(L1_EditTimecode, SingleConversions) {
+TEST(EditTimecode, SingleConversions) {
     // 00:01:00:02 drop frame is 00:01:00:02 non-drop.
     EXPECT_EQ(lm_fcm_convert(hmsf(0x00010002, 2), 2, 1), hmsf(0x00010002, 1));
     EXPECT_EQ(lm_fcm_convert(hmsf(0x01000000, 1), 1, 2), hmsf(0x01000000, 2));
@@ -78,7 +78,7 @@ TEST(L1_EditTimecode, SingleConversions) {
     EXPECT_EQ(lm_addposdur_tcfield(5183990, 1, 20, 1, 0, 0), 10);
 }
 
-TEST(L1_EditTimecode, EffectiveSourceTimesWithSplits) {
+TEST(EditTimecode, EffectiveSourceTimesWithSplits) {
     auto dc = mix_dc(1, 4 * kSec, kSec);
     dc->bkg.split.info[0].type = 1;
     dc->bkg.split.info[0].dur = -60;
@@ -109,7 +109,7 @@ TEST(L1_EditTimecode, EffectiveSourceTimesWithSplits) {
 
 // A split moves a variable-speed source by the split times its speed, in
 // per mille, so slow speeds move it too (an integer speed factor gave 0).
-TEST(L2_EditTimecode, SplitsMoveVariableSpeedSourcesAtTheirSpeed) {
+TEST(EditTimecodeLimits, SplitsMoveVariableSpeedSourcesAtTheirSpeed) {
     struct Row {
         int32_t speed;
         int32_t dIn, dOut;
@@ -140,7 +140,7 @@ TEST(L2_EditTimecode, SplitsMoveVariableSpeedSourcesAtTheirSpeed) {
 
 // A damaged block's field count far outside one day compares without
 // overflowing.
-TEST(L2_EditTimecode, UnifiedPositionsSaturate) {
+TEST(EditTimecodeLimits, UnifiedPositionsSaturate) {
     TCPOS big{}, small{};
     TcSetPosData(&big, INT32_MAX / 2, TC_TYPE_30ND);
     TcSetPosData(&small, INT32_MIN / 2, TC_TYPE_25);
@@ -148,7 +148,7 @@ TEST(L2_EditTimecode, UnifiedPositionsSaturate) {
     EXPECT_EQ(lm_TcCnvPosUnify(&small), INT32_MIN);
 }
 
-TEST(L1_EditTimecode, PullDownOfAList) {
+TEST(EditTimecode, PullDownOfAList) {
     List L(16);
     auto cut = cut_dc(1, hmsf(0x01000000, 1), 300);
     ASSERT_EQ(store(L.l, cut.get()), 0);
@@ -183,7 +183,7 @@ TEST(L1_EditTimecode, PullDownOfAList) {
     EXPECT_EQ(lm_precheckPulldown(N.l), 0);
 }
 
-TEST(L1_EditTimecode, FrameControlModeOfOneReel) {
+TEST(EditTimecode, FrameControlModeOfOneReel) {
     List L(16);
     const int32_t in = hmsf(0x01000000, 1), out = hmsf(0x01010000, 1);
     ASSERT_EQ(store(L.l, cut_dc(1, in, out - in).get()), 0);
@@ -210,7 +210,7 @@ TEST(L1_EditTimecode, FrameControlModeOfOneReel) {
     EXPECT_EQ(lm_modifyFrameControlMode(E.l, 1, 1, "RL00", 1), -1);
 }
 
-TEST(L1_EditTimecode, VideoAudioBaseTwiceRestores) {
+TEST(EditTimecode, VideoAudioBaseTwiceRestores) {
     auto dc = cut_dc(1);
     dc->bkg.split.info[0].type = 1;
     dc->bkg.split.info[0].dur = -30;

@@ -1,8 +1,8 @@
 // Cutting edits at their head or tail, material edits, event data, splits,
 // colour correctors, temporary crosspoints and file-name blocks.
-#include "tests/zekmain/lm/lm_fixture.h"
+#include "tests/zekmain/support/lm_fixture.h"
 
-using namespace l1;
+using namespace lm_kit;
 
 namespace {
 
@@ -14,7 +14,7 @@ TCPOS at(int32_t f) {
 
 }  // namespace
 
-TEST(L1_Trim, TailOfACut) {
+TEST(Trim, TailOfACut) {
     List L(8);
     ASSERT_EQ(store(L.l, cut_dc(1).get()), 0);
     const uint32_t m = L.h()->listHead;
@@ -32,7 +32,7 @@ TEST(L1_Trim, TailOfACut) {
     EXPECT_EQ(+a.arollTimeOutpoint, a.arollTimeInpoint + 4 * kSec);
 }
 
-TEST(L1_Trim, HeadOfAMix) {
+TEST(Trim, HeadOfAMix) {
     // B in at 10:00:05:00 with a one-second mix.
     auto dc = mix_dc(1, 5 * kSec, kSec);
     List L(8);
@@ -56,7 +56,7 @@ TEST(L1_Trim, HeadOfAMix) {
     check_links(L.l);
 }
 
-TEST(L1_Trim, HeadWithSpeeds) {
+TEST(Trim, HeadWithSpeeds) {
     auto dc = cut_dc(1);
     dc->bkg.aroll.time.dmc = 2000;
     dc->bkg.aroll.time.set_map = 0x4000B;
@@ -71,7 +71,7 @@ TEST(L1_Trim, HeadWithSpeeds) {
     EXPECT_EQ(+block<lm_croll>(L.l, m, LM_BLK_CROLL).crollTimeInpoint, 500 + 4 * kSec);
 }
 
-TEST(L1_Trim, KeyCutsByKeyType) {
+TEST(Trim, KeyCutsByKeyType) {
     // Key edit 10 s, B (the key) from 2 s for 5 s, rate 1 s.
     struct Case {
         uint8_t keyType;
@@ -115,7 +115,7 @@ TEST(L1_Trim, KeyCutsByKeyType) {
     }
 }
 
-TEST(L1_Trim, MaterialSizeAndCopies) {
+TEST(Trim, MaterialSizeAndCopies) {
     auto dc = mix_dc(1, 4 * kSec, kSec);
     dc->bkg.split.info[0].type = 1;
     dc->bkg.split.info[0].dur = -10;
@@ -162,7 +162,7 @@ TEST(L1_Trim, MaterialSizeAndCopies) {
     EXPECT_EQ(before, list_state(S.l));
 }
 
-TEST(L1_Trim, EventDataKinds) {
+TEST(Trim, EventDataKinds) {
     struct Case {
         const char *name;
         void (*set)(DC_DATA *);
@@ -186,7 +186,7 @@ TEST(L1_Trim, EventDataKinds) {
     }
 }
 
-TEST(L1_Trim, RepresentativeSplits) {
+TEST(Trim, RepresentativeSplits) {
     auto dc = cut_dc(1);
     dc->emd = {1, 0x7, 1};
     dc->bkg.split.info[0].type = 4;
@@ -219,7 +219,7 @@ TEST(L1_Trim, RepresentativeSplits) {
     }
 }
 
-TEST(L1_Trim, ColourCorrectorBlocks) {
+TEST(Trim, ColourCorrectorBlocks) {
     auto dc = mix_dc(1, 4 * kSec, kSec);
     List L(8);
     ASSERT_EQ(store(L.l, dc.get()), 0);
@@ -247,7 +247,7 @@ TEST(L1_Trim, ColourCorrectorBlocks) {
     EXPECT_EQ(lm_getCCRBlock(L.l, m, LM_BLK_BROLL, 0, r.get()), -1);
 }
 
-TEST(L1_Trim, TemporaryCrosspoints) {
+TEST(Trim, TemporaryCrosspoints) {
     List L(8);
     for (uint16_t no : {1, 2}) {
         auto dc = cut_dc(no);
@@ -266,7 +266,7 @@ TEST(L1_Trim, TemporaryCrosspoints) {
     EXPECT_EQ(lm_modifyTemporaryCrosspoint(L.l, 1, 2, nullptr, 1, 7, 9), -1);
 }
 
-TEST(L1_Trim, FileNameBlocks) {
+TEST(Trim, FileNameBlocks) {
     auto dc = cut_dc(1);
     dc->note.line = 12;  // basis, A roll and 12 notes: slot 14 is the only free one
     List L(8);
@@ -291,7 +291,7 @@ TEST(L1_Trim, FileNameBlocks) {
     EXPECT_EQ(L.l[m].blockType[14], 0x90A0);
 }
 
-TEST(L1_Trim, QuickTraceNoteLines) {
+TEST(Trim, QuickTraceNoteLines) {
     auto dc = cut_dc(1);
     dc->note.line = 1;
     std::snprintf(dc->note.data[0], 61, "old note");

@@ -4,7 +4,7 @@
 // old name).
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/r2/master/r2_master_support.h"
+#include "tests/qx2/support/master_support.h"
 #include "tests/qx2/support/top_menu_memory.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 
 namespace {
 
-using r2master::master_value;
-using r2master::shotbox_value;
+using master_kit::master_value;
+using master_kit::shotbox_value;
 
-class LockedRegisterMark : public r2master::PageFixture {
+class LockedRegisterMark : public master_kit::PageFixture {
 protected:
     topmenu::Memory top_menu_;
 };

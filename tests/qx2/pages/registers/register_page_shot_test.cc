@@ -3,13 +3,13 @@
 // its Block/ALL buttons in the work area above the layer tabs; the snapshot
 // Copy page with both lists and the arrow between them; the M/E misc
 // snapshot pane inside the work area with the knob column left empty.
-// Each screen is compared with tests/qx2/refs/<name>.bmp (F1_WRITE_REFS=1
+// Each screen is compared with tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1
 // writes them).
 #include "qx2/draw/tdl.h"
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/r2/master/r2_master_support.h"
+#include "tests/qx2/support/master_support.h"
 #include "tests/qx2/support/top_menu_memory.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +19,14 @@
 
 namespace {
 
-using r2master::master_value;
+using master_kit::master_value;
 
 std::string snapshot_list(const char *region, const std::string &value)
 {
     return std::string("Snapshot@Snapshot@Attribute@") + region + "@List#" + value;
 }
 
-class RegisterPageShots : public r2master::PageFixture {
+class RegisterPageShots : public master_kit::PageFixture {
 protected:
     void fill()
     {
@@ -63,7 +63,7 @@ TEST_F(RegisterPageShots, PagesMatchTheirReferences)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ref);
         show(c.page);
-        EXPECT_EQ(f1pages::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
+        EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
             << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
     }
 }

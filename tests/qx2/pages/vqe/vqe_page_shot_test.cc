@@ -1,9 +1,9 @@
 // Effects-processor pages as they stand on the screen: the Mask page with
 // its list of the two effect groups below the status grid and above the
 // Mask buttons, inside the work area. The screen is compared with
-// tests/qx2/refs/<name>.bmp (F1_WRITE_REFS=1 writes it).
+// tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1 writes it).
 #include "qx2/runtime/page.h"
-#include "tests/qx2/f1/pages/f1_pages.h"
+#include "tests/qx2/support/pages.h"
 #include "tests/qx2/support/complete_system.h"
 #include "tests/qx2/support/top_menu_memory.h"
 
@@ -13,17 +13,17 @@
 
 namespace {
 
-class VqePageShots : public f1pages::PageTest {
+class VqePageShots : public pages_kit::PageTest {
 protected:
     void SetUp() override
     {
-        f1pages::PageTest::SetUp();
+        pages_kit::PageTest::SetUp();
         completesys::apply(notify);
     }
     void TearDown() override
     {
         completesys::undo();
-        f1pages::PageTest::TearDown();
+        pages_kit::PageTest::TearDown();
     }
     topmenu::Memory top_menu_;
 };
@@ -33,7 +33,7 @@ TEST_F(VqePageShots, MaskPageMatchesItsReference)
     open(0x41270000);
     for (int i = 0; i < 5; i++)
         tick(50);
-    EXPECT_EQ(f1pages::ref_diff(screen.surface(), 0, 0, 799, 599, "vqe_mask"), 0)
+    EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "vqe_mask"), 0)
         << "the page differs from tests/qx2/refs/vqe_mask.bmp";
 }
 

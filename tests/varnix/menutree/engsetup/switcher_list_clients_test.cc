@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/es2/es2_swr_testutil.h"
+#include "tests/varnix/support/engsetup_swr_kit.h"
 #include "varnix/core/sendqueue.h"
 
 namespace {
 
-using namespace es2swr;
+using namespace engsetup_swr_kit;
 
 struct ListRow {
     int cmdid;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/p1/vqe_feat/feat_testutil.h"
+#include "tests/varnix/support/feat_testutil.h"
 
 namespace vqe_crop_test {
 
-using namespace p1feat;
+using namespace feat_kit;
 
 struct CropCase {
     const char *what;

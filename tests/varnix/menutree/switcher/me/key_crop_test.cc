@@ -9,20 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "tests/varnix/menutree/swr_testutil.h"
+#include "tests/varnix/support/swr_kit.h"
 #include "varnix/core/cmdparse.h"
 
 namespace key_crop_test {
 
-using m1test::walk;
-using m1test::Walked;
+using swr_kit::walk;
+using swr_kit::Walked;
 
 // The video format of switcher 1 and the aspect code of bank 1, as the
 // switcher reports them.
 void format_and_aspect(uint8_t format, uint8_t aspect)
 {
-    ASSERT_GE(m1test::mirror_write({1, 3, 6, 0x20, 0x10, 0x06, format, 0, 0}), 0);
-    ASSERT_GE(m1test::mirror_write({1, 3, 5, 0x20, 0x10, 0x07, 1, aspect}), 0);
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 6, 0x20, 0x10, 0x06, format, 0, 0}), 0);
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 5, 0x20, 0x10, 0x07, 1, aspect}), 0);
 }
 
 struct CropCase {
@@ -66,13 +66,13 @@ const CropCase kCases[] = {
 
 class KeyCropEncode : public ::testing::Test {
 protected:
-    void SetUp() override { m1test::reset_state(); }
+    void SetUp() override { swr_kit::reset_state(); }
 };
 
 TEST_F(KeyCropEncode, EachSideWithItsSignAndScale)
 {
     for (const CropCase &c : kCases) {
-        m1test::reset_state();
+        swr_kit::reset_state();
         if (c.reported) {
             ASSERT_NO_FATAL_FAILURE(format_and_aspect(c.format, c.aspect)) << c.what;
         }

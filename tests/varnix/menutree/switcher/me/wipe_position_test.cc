@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/menutree/swr_testutil.h"
+#include "tests/varnix/support/swr_kit.h"
 #include "varnix/core/cmdparse.h"
 
 namespace wipe_position_test {
 
-using m1test::Bytes;
-using m1test::hex;
-using m1test::walk;
-using m1test::Walked;
+using swr_kit::Bytes;
+using swr_kit::hex;
+using swr_kit::walk;
+using swr_kit::Walked;
 
 class WipePositionEncode : public ::testing::Test {
 protected:
-    void SetUp() override { m1test::reset_state(); }
+    void SetUp() override { swr_kit::reset_state(); }
 };
 
 struct PositionCase {
@@ -52,9 +52,9 @@ const PositionCase kCases[] = {
 TEST_F(WipePositionEncode, TheOtherHalfComesFromTheSwitchersReport)
 {
     for (const PositionCase &c : kCases) {
-        m1test::reset_state();
+        swr_kit::reset_state();
         if (!c.report.empty()) {
-            ASSERT_GE(m1test::mirror_write(c.report), 0) << c.what;
+            ASSERT_GE(swr_kit::mirror_write(c.report), 0) << c.what;
         }
         Walked w = walk(CMDID_SET, MainPos + c.line);
         EXPECT_EQ(w.result, 0) << c.what;
@@ -66,9 +66,9 @@ TEST_F(WipePositionEncode, MultiAndSubPositionsKeepTheirOwnItem)
 {
     // The multi position (cmd2 0x2D) and the sub wipe's position (0xA1)
     // are pairs of their own: each keeps its own reported half.
-    ASSERT_GE(m1test::mirror_write({1, 3, 7, 1, 0x23, 0x21, 0x11, 0x11, 0x22, 0x22}), 0);
-    ASSERT_GE(m1test::mirror_write({1, 3, 7, 1, 0x23, 0x2D, 0x33, 0x33, 0x44, 0x44}), 0);
-    ASSERT_GE(m1test::mirror_write({1, 3, 7, 1, 0x23, 0xA1, 0x55, 0x55, 0x66, 0x66}), 0);
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 7, 1, 0x23, 0x21, 0x11, 0x11, 0x22, 0x22}), 0);
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 7, 1, 0x23, 0x2D, 0x33, 0x33, 0x44, 0x44}), 0);
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 7, 1, 0x23, 0xA1, 0x55, 0x55, 0x66, 0x66}), 0);
     EXPECT_EQ(walk(CMDID_SET, MultiPos + "V Position#100").messages,
               (std::vector<std::string>{"01 03 07 01 AB 2D 33 33 C0 00"}));
     EXPECT_EQ(walk(CMDID_SET, SubPos + "H Position#100").messages,
@@ -79,7 +79,7 @@ TEST_F(WipePositionEncode, WritingLeavesTheReportedPairAlone)
 {
     // The encoder only reads the pair: what it read is what the switcher
     // said, so a second write still keeps it.
-    ASSERT_GE(m1test::mirror_write({1, 3, 7, 1, 0x23, 0x21, 0x12, 0x34, 0x56, 0x78}), 0);
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 7, 1, 0x23, 0x21, 0x12, 0x34, 0x56, 0x78}), 0);
     EXPECT_EQ(walk(CMDID_SET, MainPos + "V Position#100").messages,
               (std::vector<std::string>{"01 03 07 01 AB 21 12 34 C0 00"}));
     EXPECT_EQ(walk(CMDID_SET, MainPos + "H Position#100").messages,

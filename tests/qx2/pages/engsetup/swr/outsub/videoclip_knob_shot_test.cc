@@ -1,8 +1,8 @@
 // Video Clip (7333.2): the level knobs of the selected output as they stand
 // in the knob column when a level the switcher reported is followed by one
 // the operator enters: only the new value is shown. The knob column is
-// compared with tests/qx2/refs/<name>.bmp (SW1_WRITE_REFS=1 writes it).
-#include "tests/qx2/sw1/outsub/outsub_page.h"
+// compared with tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1 writes it).
+#include "tests/qx2/support/outsub_page.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 const std::string VC = "Engineering Setup@Switcher@Output@Video Clip";
 
-class VideoClipKnobShot : public sw1outsub::OutsubTest {};
+class VideoClipKnobShot : public outsub_page_kit::OutsubTest {};
 
 TEST_F(VideoClipKnobShot, EnteredWhiteClipReplacesTheReportedLevel)
 {
@@ -28,7 +28,7 @@ TEST_F(VideoClipKnobShot, EnteredWhiteClipReplacesTheReportedLevel)
     notify(VC + "@1@White Clip#100.00");
     for (int i = 0; i < 3; i++)
         tick(50);
-    EXPECT_EQ(sw1::ref_diff(screen.surface(), 703, 73, 799, 526, "videoclip_white_clip_entered"), 0)
+    EXPECT_EQ(swr_page_kit::ref_diff(screen.surface(), 703, 73, 799, 526, "videoclip_white_clip_entered"), 0)
         << "the knob column differs from tests/qx2/refs/videoclip_white_clip_entered.bmp";
 }
 

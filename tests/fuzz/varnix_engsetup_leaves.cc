@@ -1,0 +1,127 @@
+// Every leaf below "Engineering Setup@System" (Network Config, System
+// Config, Format, Start Up, Initialize, Install, Maintenance),
+// "Engineering Setup@Panel@Config", "Engineering Setup@Panel@Xpt Assign",
+// "Setup" and "Option@Setup@Xpt", reached through the real text parser and
+// tree walk with a fuzzed verb and value text. Every queued panel and
+// processor frame is checked (its count fits its frame) and, when the input
+// asks, comes back as the unit's report into its mirror; a notification
+// pass then runs the decoders of every subscription. Verbs 10 and 11 (first
+// and last reference) are run on the walked record directly, as the daemon
+// core runs them. Files the leaves write lie below a temporary PANEL_ROOT
+// made once; every part of the daemon the leaves touch goes back to its
+// start-up state between inputs.
+//
+// Input: a verb byte, a flags byte (bit 0 tally mode, bit 1 echo the
+// messages as reports, bit 2 a second client subscribes first, bit 3 the
+// panel in dual simultaneous operation, bit 4 switcher 1 dual processor),
+// then the text "path#value": a path that names no collected leaf picks one
+// by its hash, so every input reaches a leaf.
+#include "tests/fuzz/varnix_leaves_fuzz.h"
+#include "tests/varnix/support/mirror_fixture.h"
+#include "varnix/codecs/pnl_dec.h"
+#include "varnix/codecs/pnl_mirror.h"
+#include "varnix/codecs/procmsg.h"
+#include "varnix/codecs/swr_mirror.h"
+#include "varnix/codecs/vqe_mirror.h"
+#include "varnix/core/cmdparse.h"
+#include "varnix/core/cmdtree.h"
+#include "varnix/core/initinfo.h"
+#include "varnix/core/log.h"
+#include "varnix/core/sendqueue.h"
+#include "varnix/core/subscription.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "varnix/menutree/panel/sram.h"
+#include "varnix/menutree/swr_system_reads.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Paths;
+std::string Root;
+
+
+
+// This panel's record: switchers 1 and 2, effects processors 1-4.
+void panel_record(bool dual)
+{
+    PnlBuf[PNL_IPADDR_ITEM + 3 + 3] = 1;
+    sys_dec_syscon_tally(1, 1, 1);
+    sys_dec_syscon_tally(1, 2, 2);
+    for (unsigned d = 17; d <= 20; d++)
+        sys_dec_syscon_tally(1, d, d - 16);
+    PnlBuf[24 + 3] = dual ? 2 : 0;
+}
+
+void init()
+{
+    static char root[] = "/tmp/varnix_es1leaves_fuzz_XXXXXX";
+    if (mkdtemp(root) == nullptr)
+        abort();
+    Root = root;
+    setenv("PANEL_ROOT", root, 1);
+    atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(Root, ec);
+    });
+    for (const char *dir : {"/var/tmp", "/var/log2", "/tmp", "/mnt/data", "/etc"})
+        std::filesystem::create_directories(Root + dir);
+    // The daemon prints refused commands on standard output; the fuzzer
+    // reports on standard error.
+    if (freopen("/dev/null", "w", stdout) == nullptr)
+        abort();
+    Log_SetLevel(10);
+    for (const char *name : {"Engineering Setup@System", "Engineering Setup@Panel@Config",
+                             "Engineering Setup@Panel@Xpt Assign", "Setup", "Option@Setup@Xpt"}) {
+        const CmdString_t *r = leavesfuzz::row_of(name);
+        if (r == nullptr)
+            continue;
+        if (r->encfunc != nullptr)
+            Paths.push_back(name);
+        leavesfuzz::collect(r->child, name, 1, Paths);
+    }
+    if (Paths.empty())
+        abort();
+}
+
+void reset(uint8_t flags)
+{
+    mirror_kit::reset_daemon();
+    InitInfo.ReadTallyDataInterval = 0;
+    menu_encdec_init();
+    panel_record((flags & 8) != 0);
+    std::vector<uint8_t> list(32 + 6 + 32, 0);
+    uint8_t head[6] = {1, 3, 35, 0x20, 0x10, 0x11};
+    memcpy(list.data(), head, sizeof head);
+    list[6 + 3] = (flags & 16) ? 0x04 : 0x00;
+    ktr_bridgefunc_bufaccess(WR_DATA, list.data());
+    TallyMode = 0;
+}
+
+
+
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static bool ready = false;
+    if (!ready) {
+        init();
+        ready = true;
+    }
+    if (size < 2)
+        return 0;
+    uint8_t flags = data[1];
+    reset(flags);
+    const char *verb = leavesfuzz::Verbs[data[0] % (sizeof leavesfuzz::Verbs / sizeof leavesfuzz::Verbs[0])];
+    TallyMode = flags & 1;
+    leavesfuzz::run(Paths, verb, flags, data + 2, size - 2, leavesfuzz::check_and_echo);
+    return 0;
+}

@@ -1,0 +1,93 @@
+// The simulator's play of the panel preferences, device interface and
+// operation items, the switcher transition and key/wipe items and the
+// effects processors' setup.
+//
+// The panel keeps the button assignments and labels, the GPI inputs and
+// outputs and the FC actions of its setup area (0x0A) and the panel
+// select (area 0x0B): a write is stored and reported back as the panel
+// reports a change, a read is answered with the stored entry (zeros for an
+// entry never written). The operation items kept the same way are the
+// Vorla pad's modes (setup 0x1026, 0x102E, 0x102F) and the bank number
+// selected for each register kind and bank (operation 0x0011). The switcher
+// and effects-processor items of these branches are answered by the plain
+// item store.
+#include "tests/procsim/plays.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace procsim {
+
+namespace {
+
+struct Item {
+    uint16_t aid;
+    uint16_t cmd;
+    uint8_t index; // address bytes after the command id
+    uint8_t width; // value bytes
+};
+constexpr Item Items[] = {
+    {0x0A, 0x1035, 1, 5}, // preference buttons: kind, parameter
+    {0x0A, 0x1036, 1, 5}, // utility module buttons
+    {0x0A, 0x1037, 1, 8}, // utility module labels
+    {0x0A, 0x1060, 1, 5}, // key-to-bus buttons
+    {0x0A, 0x1061, 1, 4}, // key-to-bus labels
+    {0x0A, 0x100D, 1, 7}, // GPI inputs: trigger, action, register, region
+    {0x0A, 0x100E, 1, 11}, // GPI outputs: trigger, action, register, width, timing, region
+    {0x0A, 0x105D, 2, 4}, // FC actions: action, argument
+    {0x0B, 0x0007, 0, 3}, // panel select
+    {0x0A, 0x1026, 0, 1}, // Vorla pad: wipe/effects-processor auto delegation
+    {0x0A, 0x102E, 0, 1}, // Vorla pad: wipe/effects-processor display
+    {0x0A, 0x102F, 0, 1}, // Vorla pad: snapshot/effect display
+    {0x0B, 0x0011, 2, 1}, // bank number select: register kind (0-5), bank (0-7)
+};
+
+using Key = std::tuple<uint16_t, uint16_t, Bytes>;
+std::mutex Mu;
+std::map<const Sim *, std::map<Key, Bytes>> States;
+
+const Item *item_of(uint16_t aid, uint16_t cmd)
+{
+    for (const Item &i : Items)
+        if (i.aid == aid && i.cmd == cmd)
+            return &i;
+    return nullptr;
+}
+
+} // namespace
+
+bool setup_panel_play(Sim &, const Bytes &) { return false; }
+
+bool setup_panel_answer_panel(Sim &sim, const Bytes &f)
+{
+    if (f.size() < 8 || f[0] != 0 || f[1] != 4)
+        return false;
+    uint16_t aid = static_cast<uint16_t>((f[4] << 8) | f[5]);
+    uint16_t cmd = static_cast<uint16_t>(((f[6] << 8) | f[7]) & 0x7FFF);
+    const Item *it = item_of(aid, cmd);
+    if (it == nullptr)
+        return false;
+    if (f.size() < 8u + it->index)
+        return true; // a request without its address: taken, not answered
+    Bytes idx(f.begin() + 8, f.begin() + 8 + it->index);
+    bool write = (f[6] & 0x80) != 0;
+    Bytes value;
+    {
+        std::lock_guard<std::mutex> g(Mu);
+        auto &st = States[&sim];
+        Key key{aid, cmd, idx};
+        if (write) {
+            if (f.size() != 8u + it->index + it->width)
+                return true; // a write of the wrong size is dropped
+            st[key] = Bytes(f.begin() + 8 + it->index, f.end());
+        }
+        auto found = st.find(key);
+        value = found != st.end() ? found->second : Bytes(it->width, 0);
+    }
+    Bytes data = idx;
+    data.insert(data.end(), value.begin(), value.end());
+    return sim.send_frame(PANEL_LINK, panel_message(aid, cmd, data));
+}
+
+} // namespace procsim

@@ -1,0 +1,329 @@
+// The panel's device, router, macro on-line edit and assignment items: a
+// store of item values keyed by group, command id (without the write bit)
+// and index bytes. A write is stored and echoed as the panel's report (the
+// same message with the write bit clear; the macro all clear is kept
+// without one); a read is answered from the store, then with the value a
+// freshly started panel holds (its start values below), and not at all for
+// an item with neither. A write without a value of an item that has one is
+// answered with the value held. A block read of the router's button names
+// is answered with the names of the block held. The panel also keeps its
+// top menu (the page-switch group, without command id): the line the menu
+// writes is kept, a read answered with it. Tests read the store and report
+// an operator's change through panel_value and device_report.
+#include "tests/procsim/plays.h"
+#include "tests/procsim/plays_panel_data.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace procsim {
+
+namespace {
+
+constexpr uint16_t AID_BOARD = 2;
+constexpr uint16_t AID_PAGESWITCH = 5;
+constexpr uint16_t AID_SETUP = 10;
+constexpr uint16_t AID_OPERATION = 11;
+constexpr uint16_t AID_TALLY = 12;
+constexpr uint16_t AID_DEVICE = 14;
+constexpr uint16_t AID_MACRO = 17;
+constexpr uint16_t AID_ROUTER = 22;
+
+constexpr uint16_t ROUTER_BUTTON_NAME = 0x0005;
+constexpr uint16_t ROUTER_BLOCK_READ = 0x0006;
+constexpr uint16_t MACRO_ALL_CLEAR = 0x0000;
+constexpr uint16_t MACRO_MODIFY_FLAG = 0x000F;
+constexpr size_t MODIFY_FLAG_BYTES = 13;
+
+// An item kind the play keeps: its group, command id and the number of
+// index bytes in front of the value.
+struct ItemLayout {
+    uint16_t aid;
+    uint16_t cmd;
+    uint8_t index;
+};
+
+constexpr ItemLayout Layouts[] = {
+    // Device group: work buffers, rewind actions, test fire and tally back of
+    // the GPI, P-bus and macro timelines; disk-recorder/VTR channels.
+    {AID_DEVICE, 0x0000, 2}, // P-bus work buffer: N1, device
+    {AID_DEVICE, 0x0100, 1}, // GPI output
+    {AID_DEVICE, 0x0200, 1},
+    {AID_DEVICE, 0x0201, 1},
+    {AID_DEVICE, 0x0203, 1},
+    {AID_DEVICE, 0x0204, 1},
+    {AID_DEVICE, 0x0205, 1},
+    {AID_DEVICE, 0x0206, 0}, // speed fit
+    {AID_DEVICE, 0x0301, 0}, // macro timeline action
+    {AID_DEVICE, 0x0F00, 0}, // tally back
+    {AID_DEVICE, 0x0F01, 2}, // test fire: buffer, channel
+    {AID_DEVICE, 0x1000, 4}, // P-bus rewind: N1, N1 (16-bit), device
+    {AID_DEVICE, 0x1100, 3}, // GPI rewind: N2 (16-bit), GPI
+    {AID_DEVICE, 0x1200, 3}, // timecodes: channel, N2 (16-bit)
+    {AID_DEVICE, 0x1201, 3},
+    {AID_DEVICE, 0x1202, 3},
+    {AID_DEVICE, 0x1203, 3}, // variable speed: channel, 0, 0
+    {AID_DEVICE, 0x1204, 3},
+    {AID_DEVICE, 0x1205, 3},
+    {AID_DEVICE, 0x1301, 0}, // macro timeline rewind action
+    {AID_DEVICE, 0x1F00, 2}, // rewind-action test fire
+    {AID_DEVICE, 0x2000, 3}, // P-bus direct store: N1, device, store byte
+    {AID_DEVICE, 0x2200, 0}, // VTR tally back
+    {AID_DEVICE, 0x2201, 1},
+    {AID_DEVICE, 0x2202, 1},
+    {AID_DEVICE, 0x2300, 1}, // file list update, cancel, unload
+    {AID_DEVICE, 0x2301, 1},
+    {AID_DEVICE, 0x2302, 1},
+    {AID_DEVICE, 0x2303, 1},
+    {AID_DEVICE, 0x2304, 1},
+    {AID_DEVICE, 0x2305, 2}, // file open: channel, load or new
+    {AID_DEVICE, 0x2306, 1},
+    {AID_DEVICE, 0x2307, 1},
+    {AID_DEVICE, 0x2308, 1},
+    // Router group: level, crosspoints, names, block reads, protect status.
+    {AID_ROUTER, 0x0001, 1},
+    {AID_ROUTER, 0x0002, 2},
+    {AID_ROUTER, 0x0003, 2},
+    {AID_ROUTER, 0x0004, 2},
+    {AID_ROUTER, ROUTER_BUTTON_NAME, 3}, // 0, table, button
+    {AID_ROUTER, ROUTER_BLOCK_READ, 4},  // 0, table, first, last
+    {AID_ROUTER, 0x0007, 1},
+    // Macro on-line edit of the work register (the attachments and the event
+    // data are the effect play's and the daemon's own).
+    {AID_MACRO, 0x0003, 0},
+    {AID_MACRO, 0x0004, 0},
+    {AID_MACRO, 0x0005, 0},
+    {AID_MACRO, 0x0006, 0},
+    {AID_MACRO, 0x0007, 0},
+    {AID_MACRO, 0x0008, 0},
+    {AID_MACRO, 0x0009, 0},
+    {AID_MACRO, 0x000A, 0},
+    {AID_MACRO, 0x000B, 0},
+    {AID_MACRO, 0x000C, 0},
+    {AID_MACRO, 0x000D, 0},
+    {AID_MACRO, MACRO_MODIFY_FLAG, 0},
+    {AID_MACRO, MACRO_ALL_CLEAR, 0}, // the attachments' all-clear flag
+    // Button and bus assignments of the setup group.
+    {AID_SETUP, 0x1009, 2}, // key trans link: module, key
+    {AID_SETUP, 0x1010, 1}, // bank of a panel row: row
+    {AID_SETUP, 0x1011, 1}, // bank operation: bank
+    {AID_SETUP, 0x1012, 2}, // DSK fader button: module, key
+    {AID_SETUP, 0x1023, 0}, // next trans all
+    {AID_SETUP, 0x1030, 1}, // ten-key region button
+    {AID_SETUP, 0x1043, 0}, // ten-key default recall
+    {AID_SETUP, 0x1056, 1}, // Main/Sub role of a panel row: row
+    {AID_SETUP, 0x1058, 1}, // compact key module
+    // Panel configuration and operation items.
+    {AID_BOARD, 0x0000, 1},     // compact key unit configuration: unit
+    {AID_OPERATION, 0x000A, 1}, // button last pressed for an assignment: box
+    {AID_OPERATION, 0x0018, 0}, // crosspoint buttons of a row
+    {AID_TALLY, 0x1004, 0},     // S-Bus remote mode
+};
+
+// The value a freshly started panel holds for an item (empty: none), by
+// its index byte (0 for an item without one).
+struct StartValue {
+    uint16_t aid;
+    uint16_t cmd;
+    int first; // index range
+    int last;
+    Bytes (*value)(int index);
+};
+
+// The ten-key region buttons 1-22 start with the panel's default regions,
+// one region each (the other three "No Assign").
+constexpr uint8_t TenKeyDefaultRegions[22] = {1,  2,  3,  0,  255, 4,  5,  6,  7,  67, 32,
+                                              33, 34, 35, 96, 36,  37, 38, 39, 97, 64, 65};
+Bytes tenkey_regions(int button) { return {TenKeyDefaultRegions[button - 1], 0xFF, 0xFF, 0xFF}; }
+// Panel rows 1-4 hold M/E-1, M/E-2, M/E-3 and P/P, each in its main role.
+Bytes row_bank(int row)
+{
+    constexpr uint8_t banks[4] = {1, 2, 3, 0};
+    return {banks[row - 1]};
+}
+Bytes zero(int) { return {0}; }
+Bytes enabled(int) { return {1}; }
+Bytes no_module(int) { return Bytes(8, 0); }
+Bytes row_buttons(int) { return {24}; }
+Bytes not_cleared(int) { return {1}; } // "false": no all clear since the start
+
+constexpr StartValue StartValues[] = {
+    {AID_SETUP, 0x1030, 1, 22, tenkey_regions},
+    {AID_SETUP, 0x1010, 1, 4, row_bank},
+    {AID_SETUP, 0x1011, 0, 3, enabled},       // P/P, M/E-1 to M/E-3 enabled
+    {AID_SETUP, 0x1056, 1, 4, zero},          // rows 1-4 main
+    {AID_BOARD, 0x0000, 0, 7, no_module},     // no compact key module fitted
+    {AID_OPERATION, 0x000A, 0, 1, zero},      // the first button
+    {AID_OPERATION, 0x0018, 0, 0, row_buttons},
+    {AID_TALLY, 0x1004, 0, 0, zero},          // Mode1
+    {AID_MACRO, MACRO_ALL_CLEAR, 0, 0, not_cleared},
+};
+
+Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
+{
+    int i = n > 0 ? index[0] : 0;
+    for (const StartValue &s : StartValues)
+        if (s.aid == aid && s.cmd == cmd && i >= s.first && i <= s.last)
+            return s.value(i);
+    return Bytes();
+}
+
+const ItemLayout *layout_of(uint16_t aid, uint16_t cmd)
+{
+    for (const ItemLayout &l : Layouts)
+        if (l.aid == aid && l.cmd == cmd)
+            return &l;
+    return nullptr;
+}
+
+struct PanelItems : PlayState {
+    std::map<Bytes, Bytes> values; // [aid][cmd][index bytes] -> value
+    std::string top_menu = "TopMenu#Top"; // the top menu the panel shows at the start
+};
+
+// The play runs on the simulator thread, the test API on the test's.
+std::mutex Mu;
+
+PanelItems &state(Sim &sim)
+{
+    auto &slot = sim.play_state[PLAY_P2_PANEL];
+    if (!slot)
+        slot = std::make_unique<PanelItems>();
+    return static_cast<PanelItems &>(*slot);
+}
+
+uint8_t hi(int v) { return static_cast<uint8_t>((v >> 8) & 0xFF); }
+uint8_t lo(int v) { return static_cast<uint8_t>(v & 0xFF); }
+
+Bytes key_of(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
+{
+    Bytes k(4 + n);
+    k[0] = hi(aid);
+    k[1] = lo(aid);
+    k[2] = hi(cmd);
+    k[3] = lo(cmd);
+    for (size_t i = 0; i < n; i++)
+        k[4 + i] = index[i];
+    return k;
+}
+
+Bytes concat(const Bytes &a, const Bytes &b)
+{
+    Bytes out(a);
+    out.resize(a.size() + b.size());
+    for (size_t i = 0; i < b.size(); i++)
+        out[a.size() + i] = b[i];
+    return out;
+}
+
+// The name reports of a block read [0][table][first][last]: one report of
+// command 0x0005 for every button of the block whose name is held.
+std::vector<Bytes> block_names(PanelItems &st, const uint8_t *d)
+{
+    std::vector<Bytes> out;
+    for (int button = d[2]; button <= d[3] && button <= 255; button++) {
+        uint8_t index[3] = {d[0], d[1], static_cast<uint8_t>(button)};
+        auto it = st.values.find(key_of(AID_ROUTER, ROUTER_BUTTON_NAME, index, 3));
+        if (it != st.values.end())
+            out.push_back(panel_message(AID_ROUTER, ROUTER_BUTTON_NAME, concat(Bytes(index, index + 3), it->second)));
+    }
+    return out;
+}
+
+// The page-switch group [0][4][count][0][5][text]: the text is a whole
+// menu line, "TopMenu#" and the name of a top menu, which the panel sends
+// when its top-menu key is pressed. The menu writes the line of the top
+// menu it shows (the panel lights that key) and the panel keeps it; a
+// message without text reads it.
+bool topmenu_answer(Sim &sim, const Bytes &f)
+{
+    if (f.size() < 6 || f[0] != 0 || f[1] != 4 || f[4] != 0 || f[5] != AID_PAGESWITCH)
+        return false;
+    std::string text(f.begin() + 6, f.end());
+    {
+        std::lock_guard<std::mutex> lock(Mu);
+        PanelItems &st = state(sim);
+        if (!text.empty()) {
+            st.top_menu = text;
+            return true;
+        }
+        text = st.top_menu;
+    }
+    sim.send_frame(PANEL_LINK, panel_group_message(AID_PAGESWITCH, Bytes(text.begin(), text.end())));
+    return true;
+}
+
+} // namespace
+
+bool panel_answer(Sim &sim, const Bytes &f)
+{
+    if (topmenu_answer(sim, f))
+        return true;
+    if (f.size() < 8)
+        return false;
+    uint16_t aid = static_cast<uint16_t>((f[4] << 8) | f[5]);
+    uint16_t cmd = static_cast<uint16_t>(((f[6] & 0x7F) << 8) | f[7]);
+    bool write = (f[6] & 0x80) != 0;
+    const ItemLayout *layout = layout_of(aid, cmd);
+    if (layout == nullptr)
+        return false;
+    const uint8_t *d = f.data() + 8;
+    size_t n = f.size() - 8;
+    if (n < layout->index)
+        return true; // ours, but too short to name an item: nothing to answer
+    std::vector<Bytes> out;
+    {
+        std::lock_guard<std::mutex> lock(Mu);
+        PanelItems &st = state(sim);
+        Bytes key = key_of(aid, cmd, d, layout->index);
+        Bytes value(d + layout->index, d + n);
+        Bytes start = start_value(aid, cmd, d, layout->index);
+        auto it = st.values.find(key);
+        Bytes held = it != st.values.end() ? it->second : start;
+        Bytes index(d, d + layout->index);
+        if (write && value.empty() && !start.empty()) {
+            out.push_back(panel_message(aid, cmd, concat(index, held)));
+        } else if (write) {
+            if (aid == AID_MACRO && cmd == MACRO_MODIFY_FLAG)
+                value.assign(MODIFY_FLAG_BYTES, 0); // a write clears the work register's flags
+            if (!value.empty() || (aid == AID_MACRO && cmd == MACRO_MODIFY_FLAG))
+                st.values[key] = value;
+            Bytes echo = f;
+            echo[6] &= 0x7F;
+            if (aid == AID_MACRO && cmd == MACRO_MODIFY_FLAG)
+                echo = panel_message(aid, cmd, value);
+            // The all clear is reported as the attachments it clears (the
+            // effect play); the flag itself is kept for later reads.
+            if (!(aid == AID_MACRO && cmd == MACRO_ALL_CLEAR))
+                out.push_back(echo);
+        } else if (aid == AID_ROUTER && cmd == ROUTER_BLOCK_READ) {
+            out = block_names(st, d);
+        } else if (!held.empty()) {
+            out.push_back(panel_message(aid, cmd, concat(index, held)));
+        }
+    }
+    for (const Bytes &m : out)
+        sim.send_frame(PANEL_LINK, m);
+    return true;
+}
+
+Bytes panel_value(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index)
+{
+    std::lock_guard<std::mutex> lock(Mu);
+    PanelItems &st = state(sim);
+    auto it = st.values.find(key_of(aid, static_cast<uint16_t>(cmd & 0x7FFF), index.data(), index.size()));
+    return it == st.values.end() ? Bytes() : it->second;
+}
+
+bool device_report(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index, const Bytes &value)
+{
+    cmd = static_cast<uint16_t>(cmd & 0x7FFF);
+    {
+        std::lock_guard<std::mutex> lock(Mu);
+        state(sim).values[key_of(aid, cmd, index.data(), index.size())] = value;
+    }
+    return sim.send_frame(PANEL_LINK, panel_message(aid, cmd, concat(index, value)));
+}
+
+} // namespace procsim

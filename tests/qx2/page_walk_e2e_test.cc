@@ -1,0 +1,61 @@
+// The page walk in shards: each suite walks the pages of one part of the
+// page table with a stack of its own, so the shards run side by side. A
+// page that joins the page table is walked by the shard of its group; the
+// other shard takes every page the others do not. The banks' second
+// program has a shard of its own, whose system runs it.
+#include "tests/qx2/support/walk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+using pagewalk::PageWalk;
+
+uint32_t top(uint32_t id) { return id >> 24; }
+
+// The pages of the banks' second program (Multi Program 2), which the menu
+// offers only for a bank that runs one.
+bool second_program(uint32_t id) { return top(id) >= 0x15 && top(id) <= 0x18; }
+// Home, the M/E snapshot panes and the snapshot and shotbox registers.
+bool registers(uint32_t id) { return id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64; }
+// The effects processor's pages in three parts: status, edge, input and
+// output; the non-linear effects; lighting, video modifiers and the rest.
+bool vqe_first(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) < 0x40; }
+bool vqe_nonlinear(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xF0) == 0x40; }
+bool vqe_rest(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x50; }
+// The global effect's pages: its status and channels 1-4, then channels 5-8.
+bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) < 0x20; }
+bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
+bool rest(uint32_t id) { return !registers(id) && !second_program(id) && top(id) != 0x41 && top(id) != 0x42; }
+
+// One suite a shard: each is a CTest test of its own.
+class RegisterPageWalk : public PageWalk {};
+class EffectsProcessorPageWalk : public PageWalk {};
+class NonLinearEffectPageWalk : public PageWalk {};
+class LightingAndModifierPageWalk : public PageWalk {};
+class GlobalEffectPageWalkFirstHalf : public PageWalk {};
+class GlobalEffectPageWalkSecondHalf : public PageWalk {};
+class OtherPageWalk : public PageWalk {};
+// The second program's pages, on a system whose banks all run Multi
+// Program 2.
+class SecondProgramPageWalk : public PageWalk {
+protected:
+    void sim_options(procsim::Options &o) override
+    {
+        for (uint8_t &c : o.me_config)
+            c = 4;
+    }
+};
+
+TEST_F(RegisterPageWalk, ReachesEachPage) { walk("registers", registers); }
+TEST_F(EffectsProcessorPageWalk, ReachesEachPage) { walk("vqe", vqe_first); }
+TEST_F(NonLinearEffectPageWalk, ReachesEachPage) { walk("vqe-nonlinear", vqe_nonlinear); }
+TEST_F(LightingAndModifierPageWalk, ReachesEachPage) { walk("vqe-lighting-modifiers", vqe_rest); }
+TEST_F(GlobalEffectPageWalkFirstHalf, ReachesEachPage) { walk("global-effect-1", global_first); }
+TEST_F(GlobalEffectPageWalkSecondHalf, ReachesEachPage) { walk("global-effect-2", global_second); }
+TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
+TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
+
+} // namespace

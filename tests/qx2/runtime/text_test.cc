@@ -1,0 +1,205 @@
+// Command text helpers.
+#include "qx2/runtime/page.h"
+#include "qx2/runtime/text.h"
+#include "tests/qx2/support/menu_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TextCopy, KtrStrncpyCutsAndLeavesTail)
+{
+    char b[4] = {'x', 'x', 'x', 'x'};
+    ktr_strncpy(b, "abcdef", 4);
+    EXPECT_STREQ(b, "abc");
+    char c[4] = {'x', 'x', 'x', 'Z'};
+    ktr_strncpy(c, "ab", 4);
+    EXPECT_STREQ(c, "ab");
+    EXPECT_EQ(c[3], 'Z');
+}
+
+TEST(TextCopy, KtrStrncatAppendsWhatFits)
+{
+    char b[4] = "ab";
+    ktr_strncat(b, "xyz", 4);
+    EXPECT_STREQ(b, "abx");
+}
+
+struct SplitRow {
+    const char *text;
+    int max;
+    std::vector<std::string> fields;
+};
+
+class SplitVarsParse : public ::testing::TestWithParam<SplitRow> {};
+
+TEST_P(SplitVarsParse, Fields)
+{
+    const SplitRow &r = GetParam();
+    char buf[256];
+    std::strcpy(buf, r.text);
+    char *f[8];
+    int n = SplitVars(buf, f, r.max);
+    ASSERT_EQ(n, static_cast<int>(r.fields.size()));
+    for (int i = 0; i < n; i++)
+        EXPECT_STREQ(f[i], r.fields[static_cast<size_t>(i)].c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SplitVarsParse,
+                         ::testing::Values(SplitRow{"1, 2,3", 8, {"1", "2", "3"}}, SplitRow{"1, 2,3", 2, {"1", "2,3"}},
+                                           SplitRow{"a,,b", 8, {"a", "", "b"}}, SplitRow{"a,", 8, {"a", ""}}));
+
+TEST(SplitCmds, CutsAtAt)
+{
+    char buf[] = "M/E-1@Key1@Clip";
+    char *p[2];
+    ASSERT_EQ(SplitCmds(buf, p, 2), 2);
+    EXPECT_STREQ(p[0], "M/E-1");
+    EXPECT_STREQ(p[1], "Key1@Clip");
+    EXPECT_EQ(SplitVars(nullptr, p, 2), 0);
+    EXPECT_EQ(p[0], nullptr);
+}
+
+TEST(FindVarPointer, ValueOrEnd)
+{
+    char a[] = "Info@Xpt Button Count#24";
+    EXPECT_STREQ(FindVarPointer(a), "24");
+    char b[] = "no hash";
+    EXPECT_EQ(FindVarPointer(b), b + std::strlen(b));
+}
+
+struct CondRow {
+    const char *cond, *value;
+    int expect;
+};
+
+class DisableCondition : public ::testing::TestWithParam<CondRow> {};
+TEST_P(DisableCondition, Holds) { EXPECT_EQ(IsDisableCondition(GetParam().cond, GetParam().value), GetParam().expect); }
+INSTANTIATE_TEST_SUITE_P(Rows, DisableCondition,
+                         ::testing::Values(CondRow{"!On,Off", "On", 0}, CondRow{"!On,Off", "Off", 1}, CondRow{"!On,Off", "x", 1},
+                                           CondRow{"A,B", "A", 1}, CondRow{"A,B", "B", 1}, CondRow{"A,B", "C", 0},
+                                           CondRow{"", "", 1}, CondRow{"", "x", 0}));
+
+TEST(Numbers, NumStrAndRegisters)
+{
+    EXPECT_STREQ(NumStr(11334), "11334");
+    EXPECT_STREQ(NumStr(11335), "--");
+    EXPECT_STREQ(NumStr(static_cast<unsigned>(-1)), "--");
+    EXPECT_EQ(Reg2Index(100), -1);
+    EXPECT_EQ(Reg2Index(0), -1);
+    EXPECT_EQ(Reg2Index(400), -1);
+    EXPECT_EQ(Index2Reg(396), -1);
+    EXPECT_EQ(Index2Reg(-1), -1);
+    for (int reg : {1, 99, 101, 199, 201, 299, 301, 399})
+        EXPECT_EQ(Index2Reg(Reg2Index(reg)), reg);
+    EXPECT_EQ(Reg2Index(101), 99);
+    EXPECT_EQ(Reg2Index(399), 395);
+}
+
+TEST(Clean, FileNames)
+{
+    char a[] = "A/B C.txt";
+    EXPECT_EQ(StrFileName(a), 1);
+    EXPECT_STREQ(a, "A_B_C_txt");
+    char b[] = "\tabc";
+    EXPECT_EQ(StrFileName(b), 0);
+    EXPECT_STREQ(b, "");
+    char c[] = "a,b.c;d|e";
+    StrFatFileName(c);
+    EXPECT_STREQ(c, "a,b.c;d_e");
+    char d[] = "a,b|c";
+    StrRegName(d);
+    EXPECT_STREQ(d, "a_b|c");
+}
+
+TEST(Hash, SignedByteSum)
+{
+    EXPECT_EQ(Hash(""), 0);
+    EXPECT_EQ(Hash("AB"), 65 + 66);
+    EXPECT_EQ(Hash("\xff"), -1);
+}
+
+const char *const kTreeME2[8] = {"M/E-2", "Key3", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const char *const kTreeGap[8] = {"A", nullptr, "C", nullptr, nullptr, nullptr, nullptr, nullptr};
+
+struct DecodeRow {
+    uint32_t page;
+    const char *const *tree;
+    const char *tmpl;
+    const char *expect;
+};
+
+class DecodeCommandParse : public ::testing::TestWithParam<DecodeRow> {};
+
+TEST_P(DecodeCommandParse, Expands)
+{
+    const DecodeRow &r = GetParam();
+    GL_NowPage = r.page;
+    GL_NowTree = r.tree;
+    char out[1024];
+    DecodeCommand(out, r.tmpl, sizeof out);
+    EXPECT_STREQ(out, r.expect);
+    GL_NowTree = nullptr;
+    GL_NowPage = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DecodeCommandParse,
+    ::testing::Values(DecodeRow{0x12310000, kTreeME2, "~2@Transition", "M/E-2@Key3@Transition"},
+                      DecodeRow{0x12310000, kTreeME2, "~1@Mix", "M/E-2@Mix"},
+                      DecodeRow{0x12310000, kTreeME2, "~", "M/E-2@Key3"},
+                      DecodeRow{0x16310000, kTreeME2, "~2@Transition", "M/E-2 SUB@Key3@Transition"},
+                      DecodeRow{0x16310000, kTreeME2, "~1@Mix", "M/E-2 SUB@Mix"},
+                      DecodeRow{0x16310000, kTreeME2, "~", "M/E-2 SUB@Key3"},
+                      DecodeRow{0x12310000, kTreeME2, "Frame Mem@Status", "Frame Mem@Status"},
+                      DecodeRow{0x00110000, kTreeGap, "~3", "A@C"},
+                      DecodeRow{0x00110000, kTreeGap, nullptr, ""}));
+
+TEST(DecodeCommandParse, WithVarFirstDollarOnly)
+{
+    GL_NowTree = kTreeME2;
+    GL_NowPage = 0x12310000;
+    char out[1024];
+    DecodeCommandWithVar(out, "~1@Wipe@$@$x", "Pattern", sizeof out);
+    EXPECT_STREQ(out, "M/E-2@Wipe@Pattern@x");
+    GL_NowTree = nullptr;
+    GL_NowPage = 0;
+}
+
+TEST(DecodeCommandParse, BoundedBySize)
+{
+    GL_NowTree = kTreeME2;
+    char out[8];
+    DecodeCommand(out, "~@Something long", sizeof out);
+    EXPECT_EQ(std::strlen(out), 7u);
+    GL_NowTree = nullptr;
+}
+
+TEST(AddPageOffset, BankAndKey)
+{
+    const char *const t1[8] = {"M/E-2", "Key3"};
+    const char *const t2[8] = {"PGM/PST", "DSK4"};
+    const char *const t3[8] = {"M/E-3", "Misc"};
+    uint32_t id = 0x11110000;
+    GL_NowTree = t1;
+    GL_NowPage = 0x12310000;
+    AddPageOffset(&id);
+    EXPECT_EQ(id, 0x12310000u);
+    id = 0x11110000;
+    GL_NowTree = t2;
+    AddPageOffset(&id);
+    EXPECT_EQ(id, 0x14410000u);
+    id = 0x11710000;
+    GL_NowTree = t3;
+    GL_NowPage = 0x17710000;
+    AddPageOffset(&id);
+    EXPECT_EQ(id, 0x17710000u);
+    GL_NowTree = nullptr;
+    GL_NowPage = 0;
+}
+
+} // namespace

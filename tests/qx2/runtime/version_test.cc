@@ -1,0 +1,143 @@
+// Version texts of the menu computer.
+#include "tests/qx2/support/service_kit.h"
+
+#include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/text.h"
+#include "qx2/runtime/version.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct ProcRow {
+    const char *line;
+    int result;
+    const char *text;
+};
+
+class ProcVersion : public ::testing::TestWithParam<ProcRow> {};
+
+TEST_P(ProcVersion, Reads)
+{
+    service_kit::BoardRoot b;
+    b.root.write("/proc/version", GetParam().line);
+    char out[128] = "junk";
+    EXPECT_EQ(GetProcVersion("/", out, sizeof out), GetParam().result);
+    EXPECT_STREQ(out, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProcVersion,
+    ::testing::Values(ProcRow{"Linux version 2.4.17 (builder) (compiler) #1 Fri Mar 9 11:58:28 JST 2012\n", 0,
+                              "Version 2.4.17#1 (Mar.9.2012 11:58)"},
+                      ProcRow{"Linux version 2.6.9-rc (b) #12 Mon Jan 30 09:01:02 UTC 2006\n", 0,
+                              "Version 2.6.9#12 (Jan.30.2006 09:01)"},
+                      ProcRow{"Linux version 2.4.17 no parenthesis #1 Fri\n", -1, ""},
+                      ProcRow{"Linux version 2.4.17 (b) no hash\n", -1, ""},
+                      ProcRow{"Linux version 2.4.17 (b) #1 Fri Mar 9\n", -1, ""}));
+
+TEST(ProcVersionFile, MissingFile)
+{
+    service_kit::BoardRoot b;
+    char out[64] = "junk";
+    EXPECT_EQ(GetProcVersion("/", out, sizeof out), -1);
+    EXPECT_STREQ(out, "");
+}
+
+struct DateRow {
+    const char *in, *out;
+};
+
+class ZekDate : public ::testing::TestWithParam<DateRow> {};
+
+TEST_P(ZekDate, Shortens)
+{
+    char d[64];
+    ktr_strncpy(d, GetParam().in, sizeof d);
+    ShortenZekDate(d);
+    EXPECT_STREQ(d, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZekDate,
+                         ::testing::Values(DateRow{"12340678901203456", "123467890123456"},
+                                           DateRow{"12340678901034567890", "1234678901034567"},
+                                           DateRow{"1234567890120456789", "1234567890124567"},
+                                           DateRow{"2012/03/09 11:58:28", "2012/03/09 11:58:28"},
+                                           DateRow{"--", "--"}));
+
+class MenuDetail : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *t : {"/bin/mkdir", "/bin/mount", "/bin/umount", "/bin/tar", "/bin/rm", "/bin/sh"})
+            b.tool(t);
+        ktr_strncpy(GL_Version, "2.0.1", sizeof GL_Version);
+        ktr_strncpy(GL_VerDate, "Jan  2 2024", sizeof GL_VerDate);
+        ktr_strncpy(GL_VerTime, "9:30:00", sizeof GL_VerTime);
+        GL_Kvb549_BootMode = 0;
+    }
+    service_kit::BoardRoot b;
+};
+
+TEST_F(MenuDetail, MissingFilesGiveTheirMarkers)
+{
+    b.root.mkdirs("/var/tmp/version2");
+    EXPECT_EQ(GetMenuDetailInfo(), 0);
+    EXPECT_STREQ(GL_MenuDetailInfo[0], "Version 2.0.1 (Jan  2 2024 9:30:00)");
+    EXPECT_STREQ(GL_MenuDetailInfo[1], GL_MenuDetailInfo[0]);
+    EXPECT_STREQ(GL_MenuDetailInfo[2], "Not Found.");
+    EXPECT_STREQ(GL_MenuDetailInfo[3], "Version -- (--)");
+    for (int i : {4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_STREQ(GL_MenuDetailInfo[i], "Not Found.") << i;
+    EXPECT_STREQ(GL_MenuDetailInfo[12], "");
+    std::string want = "Version 2.0.1 (Jan  2 2024 9:30:00)\n"
+                       "WDQ6474A-MENU-GUI:            Version 2.0.1 (Jan  2 2024 9:30:00)\n";
+    std::string file = b.root.read("/var/tmp/version2/MENU");
+    EXPECT_EQ(file.substr(0, want.size()), want);
+    EXPECT_NE(file.find("WDQ6474A-MENU-KERNEL:         \n"), std::string::npos);
+    EXPECT_NE(file.find("WDQ6474A-MENU-ZEK-RECOVERY:   Not Found.\n"), std::string::npos);
+    // The other partition and the restore package, from the normal system.
+    std::string mp = b.root.at("/var/recovery");
+    auto mounts = b.args("mount");
+    ASSERT_GE(mounts.size(), 2u);
+    EXPECT_EQ(mounts[0], "[/dev/hdc4]");
+    EXPECT_EQ(mounts[1], "[" + mp + "]");
+    auto tars = b.args("tar");
+    ASSERT_GE(tars.size(), 4u);
+    EXPECT_EQ(tars[1], "[" + b.root.at("/var/recovery/usr/local/tarq/recovery/wdq6474a-2.0.0-hda3_patches.tar.gz") + "]");
+}
+
+TEST_F(MenuDetail, InstalledCopiesAreRead)
+{
+    b.root.write("/usr/local/etc/VERSION_DG", "DG 1.5\x01tail\n");
+    b.root.write("/usr/local/lib/zekmain/VERSION", "3.1\n");
+    b.root.write("/usr/local/lib/zekmain/DATE", "2012/03/09 11:58:28\n");
+    b.root.write("/var/recovery/usr/local/etc/VERSION", "1.9\n");
+    b.root.write("/var/recovery/usr/local/etc/VERSION_DG", "DG 1.4\n");
+    b.root.write("/var/recovery/usr/local/lib/zekmain/VERSION", "3.0\n");
+    b.root.write("/proc/version", "Linux version 2.4.17 (builder) (compiler) #1 Fri Mar 9 11:58:28 JST 2012\n");
+    EXPECT_EQ(GetMenuDetailInfo(), 0);
+    EXPECT_STREQ(GL_MenuDetailInfo[2], "DG 1.5");
+    EXPECT_STREQ(GL_MenuDetailInfo[3], "Version 3.1 (2012/03/09 11:58:28)");
+    EXPECT_STREQ(GL_MenuDetailInfo[4], "Version 1.9 (--)");
+    EXPECT_STREQ(GL_MenuDetailInfo[5], "Version 1.9 (--)");
+    EXPECT_STREQ(GL_MenuDetailInfo[6], "DG 1.4");
+    EXPECT_STREQ(GL_MenuDetailInfo[7], "Version 3.0 (--)");
+    EXPECT_STREQ(GL_MenuDetailInfo[12], "Version 2.4.17#1 (Mar.9.2012 11:58)");
+}
+
+TEST_F(MenuDetail, RecoverySystemReadsTheNormalPartition)
+{
+    GL_Kvb549_BootMode = 1;
+    GetMenuDetailInfo();
+    auto mounts = b.args("mount");
+    ASSERT_GE(mounts.size(), 2u);
+    EXPECT_EQ(mounts[0], "[/dev/hda3]");
+    EXPECT_EQ(mounts[1], "[" + b.root.at("/var/normal2") + "]");
+    GL_Kvb549_BootMode = 0;
+}
+
+} // namespace

@@ -1,0 +1,508 @@
+#include "tests/qx2/support/fmem_netns_stack.h"
+
+#include "tests/qx2/support/menu_kit.h"
+
+#include <SDL/SDL.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fmem_netns_stack {
+
+using namespace testsupport;
+
+bool inside() { return std::getenv("F1_NETNS") != nullptr; }
+
+void run_inside(const char *test)
+{
+    if (std::system("unshare -n true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unshare -n is not permitted here: the road needs a private network namespace";
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = '\0';
+    std::string filter = std::string("--gtest_filter=") + test;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("F1_NETNS", "1", 1);
+        execl("/usr/bin/unshare", "unshare", "-n", self, filter.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st)) << "inner run ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "inner run of " << test << " failed (see its output above)";
+}
+
+// ---- the processor CPU
+
+namespace {
+
+bool write_whole(const std::string &path, const std::string &bytes, mode_t mode = 0644)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    size_t off = 0;
+    while (off < bytes.size()) {
+        ssize_t w = write(fd, bytes.data() + off, bytes.size() - off);
+        if (w <= 0)
+            break;
+        off += static_cast<size_t>(w);
+    }
+    fchmod(fd, mode);
+    close(fd);
+    return off == bytes.size();
+}
+
+std::string read_whole(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void mkdir_p(const std::string &path, mode_t mode)
+{
+    std::string cur;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/')) {
+        if (part.empty())
+            continue;
+        cur += "/" + part;
+        mkdir(cur.c_str(), 0755);
+    }
+    chmod(path.c_str(), mode);
+}
+
+} // namespace
+
+bool ProcCpu::start(const std::string &ftp_root)
+{
+    root_ = ftp_root;
+    inotify_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (inotify_ < 0 || pipe2(wake_, O_CLOEXEC) != 0)
+        return false;
+    if (inotify_add_watch(inotify_, (root_ + "/PROC/CTRL").c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0 ||
+        inotify_add_watch(inotify_, (root_ + "/PROC/PUT").c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0)
+        return false;
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void ProcCpu::stop()
+{
+    if (thread_.joinable()) {
+        char c = 1;
+        if (write(wake_[1], &c, 1) != 1) {
+            // The thread ends at its next event anyway.
+        }
+        thread_.join();
+    }
+    for (int *fd : {&inotify_, &wake_[0], &wake_[1]})
+        if (*fd >= 0) {
+            close(*fd);
+            *fd = -1;
+        }
+}
+
+std::vector<std::string> ProcCpu::gets() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return gets_;
+}
+
+std::vector<std::string> ProcCpu::puts() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return puts_;
+}
+
+void ProcCpu::run()
+{
+    // The watches in the order they were added: 1 the control folder, 2 the
+    // put folder.
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+        pollfd p[2] = {{inotify_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (poll(p, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (p[1].revents)
+            return;
+        ssize_t n = read(inotify_, buf, sizeof buf);
+        for (char *at = buf; n > 0 && at < buf + n;) {
+            auto *ev = reinterpret_cast<inotify_event *>(at);
+            std::string name = ev->len ? ev->name : "";
+            if (ev->wd == 1 && name == "COMMAND")
+                command();
+            else if (ev->wd == 2 && !name.empty() && name[0] != '.')
+                put(name);
+            at += sizeof(inotify_event) + ev->len;
+        }
+    }
+}
+
+void ProcCpu::result(const std::string &line)
+{
+    std::string path = root_ + "/PROC/CTRL/RESULT";
+    std::string old = read_whole(path);
+    write_whole(path + ".new", old + line + "\r\n", 0666);
+    rename((path + ".new").c_str(), path.c_str());
+}
+
+void ProcCpu::command()
+{
+    std::string text = read_whole(root_ + "/PROC/CTRL/COMMAND");
+    std::stringstream ss(text);
+    std::string line;
+    while (std::getline(ss, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("GET ", 0) != 0)
+            continue;
+        std::string path = line.substr(4);
+        while (!path.empty() && path.back() == ' ')
+            path.pop_back();
+        std::string rel = path;
+        while (!rel.empty() && rel[0] == '/')
+            rel.erase(0, 1);
+        std::string src = root_ + "/FILES/" + rel, dst = root_ + "/PROC/GET/" + rel;
+        struct stat st {};
+        if (stat(src.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            mkdir_p(dst.substr(0, dst.rfind('/')), 0777);
+            write_whole(dst, read_whole(src), 0666);
+            result(path + ":OK:GET");
+        } else {
+            result(path + ":NG:NO FILE");
+        }
+        std::lock_guard<std::mutex> g(mu_);
+        gets_.push_back(path);
+    }
+}
+
+void ProcCpu::put(const std::string &name)
+{
+    result("/PROC/PUT/" + name + ":OK:PUT");
+    std::lock_guard<std::mutex> g(mu_);
+    puts_.push_back(name);
+}
+
+// ---- files of our own making
+
+namespace {
+
+// Block digits of 3 x 5 cells.
+const char *const kDigits[10] = {
+    "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+    "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111",
+};
+
+void fill(SDL_Surface *s, int x, int y, int w, int h, uint32_t rgb)
+{
+    SDL_Rect r{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_FillRect(s, &r, SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+}
+
+} // namespace
+
+std::string thumbnail_file(int n)
+{
+    const int W = 112, H = 64;
+    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    if (!s)
+        return "";
+    // A colour of the number, a stripe pattern and a white frame.
+    uint32_t base = ((n * 53) % 200 + 40) << 16 | ((n * 97) % 200 + 40) << 8 | ((n * 31) % 200 + 40);
+    fill(s, 0, 0, W, H, base);
+    for (int x = 0; x < W; x += 16)
+        fill(s, x, 0, 8, H, base ^ 0x202020);
+    fill(s, 0, 0, W, 2, 0xFFFFFF);
+    fill(s, 0, H - 2, W, 2, 0xFFFFFF);
+    fill(s, 0, 0, 2, H, 0xFFFFFF);
+    fill(s, W - 2, 0, 2, H, 0xFFFFFF);
+    // The number in black block digits of 6-pixel cells.
+    std::string text = std::to_string(n);
+    int x0 = (W - static_cast<int>(text.size()) * 24 + 6) / 2;
+    for (size_t d = 0; d < text.size(); d++)
+        for (int cy = 0; cy < 5; cy++)
+            for (int cx = 0; cx < 3; cx++)
+                if (kDigits[text[d] - '0'][cy * 3 + cx] == '1')
+                    fill(s, x0 + static_cast<int>(d) * 24 + cx * 6, 17 + cy * 6, 6, 6, 0x000000);
+    char path[] = "/tmp/f1thumbXXXXXX";
+    int fd = mkstemp(path);
+    std::string bmp;
+    if (fd >= 0) {
+        close(fd);
+        if (SDL_SaveBMP(s, path) == 0)
+            bmp = read_whole(path);
+        unlink(path);
+    }
+    SDL_FreeSurface(s);
+    if (bmp.empty())
+        return "";
+    std::string header(64, '\0');
+    std::snprintf(header.data(), 64, "THUMBNAIL OF REGISTER %d", n);
+    header[63] = '\0';
+    return header + bmp;
+}
+
+namespace {
+
+void put_be32(std::string &s, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+}
+
+} // namespace
+
+std::string still_file(const std::string &file_name, const std::string &still_name, uint32_t seed)
+{
+    // The 480i geometry: planes of 471360 bytes, body 16 + both planes.
+    const uint32_t plane = 471360, body = 16 + 2 * plane;
+    std::string s(48 + body, '\0');
+    std::memcpy(s.data(), "KTR 0001", 8);
+    std::string tail = file_name.size() >= 12 ? file_name.substr(file_name.size() - 12) : file_name;
+    std::memcpy(s.data() + 8, tail.data(), tail.size());
+    std::memcpy(s.data() + 20, still_name.data(), std::min<size_t>(still_name.size(), 8));
+    const unsigned char tag[4] = {0x01, 0x04, 0x28, 0x01};
+    std::memcpy(s.data() + 28, tag, 4);
+    std::memcpy(s.data() + 32, "KTR", 4);
+    put_be32(s, 40, body);
+    s[44] = '$';
+    s[50] = 0;
+    s[51] = 16;
+    put_be32(s, 52, plane);
+    put_be32(s, 56, plane);
+    s[60] = 1;
+    s[61] = 'M';
+    // The planes: bands of the seed's values with a little noise.
+    uint32_t v = seed | 1;
+    for (size_t i = 64; i < s.size(); i++) {
+        v = v * 1103515245u + 12345u;
+        s[i] = static_cast<char>(((i / 960) * (seed + 7) + ((v >> 28) & 1)) & 0xFF);
+    }
+    // XOR of the big-endian words from byte 48 on.
+    uint32_t sum = 0;
+    for (size_t i = 48; i + 4 <= s.size(); i += 4)
+        sum ^= static_cast<uint32_t>(static_cast<uint8_t>(s[i])) << 24 |
+               static_cast<uint32_t>(static_cast<uint8_t>(s[i + 1])) << 16 |
+               static_cast<uint32_t>(static_cast<uint8_t>(s[i + 2])) << 8 |
+               static_cast<uint32_t>(static_cast<uint8_t>(s[i + 3]));
+    put_be32(s, 36, sum);
+    return s;
+}
+
+// ---- the stack
+
+Road::Road() : RealStack("LogInitLevel=2\nInitialRead=0\n")
+{
+    procsim::Options o;
+    char host[16], addr[24];
+    std::snprintf(host, sizeof host, "SWR%03dD001", o.panel_address[1] & 0x7F);
+    std::snprintf(addr, sizeof addr, "10.%d.2.1", (o.panel_address[1] & 0x7F) | 0x80);
+    swr_host = host;
+    swr_addr = addr;
+}
+
+void Road::SetUp()
+{
+    if (!inside())
+        return;
+    signal(SIGPIPE, SIG_IGN);
+    ASSERT_EQ(std::system("ip link set lo up"), 0);
+    ASSERT_EQ(std::system(("ip addr add " + swr_addr + "/32 dev lo").c_str()), 0);
+    // tolm, started by Varnix from the root, its settings and the tools it
+    // runs; the converters of register files.
+    root.mkdirs("/usr/local/sbin");
+    ASSERT_EQ(symlink(bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str()), 0);
+    root.write("/usr/local/lib/tolm/tolm.ini", "TLM_FTP_User=anonymous\nTLM_FTP_Password=road@panel\n");
+    for (const char *tool : {"/bin/cp", "/bin/mv", "/bin/sync", "/bin/df"}) {
+        std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
+        ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
+    }
+    root.stand_in_tool("/bin/ping", 0);
+    // dg_setup: copies its source to its work file. tolm hands both below
+    // the root already; a board path is taken below it all the same.
+    root.write("/usr/local/sbin/dg_setup",
+               "#!/bin/sh\necho \"$@\" >> \"$PANEL_ROOT/var/tmp/dg_setup.calls\"\n"
+               "src=\"$2\"; dst=\"$3\"\n"
+               "case \"$src\" in \"$PANEL_ROOT\"/*) ;; *) src=\"$PANEL_ROOT$src\" ;; esac\n"
+               "case \"$dst\" in \"$PANEL_ROOT\"/*) ;; *) dst=\"$PANEL_ROOT$dst\" ;; esac\n"
+               "/bin/mkdir -p \"$(/usr/bin/dirname \"$dst\")\" || exit 1\n"
+               "exec /bin/cp \"$src\" \"$dst\"\n");
+    chmod(root.at("/usr/local/sbin/dg_setup").c_str(), 0755);
+    root.write("/usr/local/sbin/dg_initstat",
+               "#!/bin/sh\necho \"$@\" >> \"$PANEL_ROOT/var/tmp/dg_initstat.calls\"\nexit 1\n");
+    chmod(root.at("/usr/local/sbin/dg_initstat").c_str(), 0755);
+
+    RealStack::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // One switcher in single operation: messages for the switcher go to
+    // host 1 alone.
+    ASSERT_TRUE(sim->set_opmode(0));
+    // tolm makes and removes its work files with the real tools (qx2's
+    // stand-ins came with its root).
+    for (const char *tool : {"/bin/mkdir", "/bin/rm"}) {
+        std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
+        unlink(root.at(tool).c_str());
+        ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
+    }
+    root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=/var/log2/qx2.log\n");
+
+    // The switcher's FTP tree: the root of the tree is not the anonymous
+    // user's to write, its PROC folders are.
+    ftp = root.at("/ftp");
+    mkdir_p(ftp, 0755);
+    for (const char *d : {"/PROC", "/PROC/CTRL", "/PROC/PUT", "/PROC/GET", "/FILES"})
+        mkdir_p(ftp + d, 0777);
+    write_whole(ftp + "/PROC/FTP.CNF", "COMMAND:/PROC/CTRL/COMMAND\r\nRESULT:/PROC/CTRL/RESULT\r\n"
+                                       "STATUS:/PROC/CTRL/STATUS\r\nPUT_DIR:/PROC/PUT\r\nGET_DIR:/PROC/GET\r\n");
+    write_whole(ftp + "/PROC/CTRL/STATUS", "FREE_SPACE:100000000\r\n", 0666);
+    ASSERT_TRUE(cpu.start(ftp));
+    int pasv = 30000 + (off % 20000);
+    std::string conf = "listen=YES\nbackground=NO\nlisten_ipv6=NO\nlisten_address=" + swr_addr +
+                       "\nlisten_port=" + std::to_string(21 + off) +
+                       "\nanonymous_enable=YES\nno_anon_password=YES\nlocal_enable=NO\nanon_root=" + ftp +
+                       "\nwrite_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\n"
+                       "anon_other_write_enable=YES\nanon_umask=000\nseccomp_sandbox=NO\npasv_enable=YES\n"
+                       "pasv_min_port=" + std::to_string(pasv) + "\npasv_max_port=" + std::to_string(pasv + 50) +
+                       "\nport_enable=YES\nconnect_from_port_20=NO\nxferlog_enable=YES\ndual_log_enable=YES\n"
+                       "log_ftp_protocol=YES\nvsftpd_log_file=" + root.at("/var/log2/vsftpd.log") +
+                       "\nxferlog_file=" + root.at("/var/log2/xferlog") +
+                       "\nsecure_chroot_dir=/var/run/vsftpd/empty\nuse_localtime=NO\n";
+    root.write("/usr/local/etc/vsftpd.conf", conf);
+    ASSERT_TRUE(vsftpd.start({"/usr/sbin/vsftpd", root.at("/usr/local/etc/vsftpd.conf")}, {},
+                             root.at("/var/log2/vsftpd.out")));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in sa{};
+            sa.sin_family = AF_INET;
+            sa.sin_port = htons(static_cast<uint16_t>(21 + off));
+            inet_pton(AF_INET, swr_addr.c_str(), &sa.sin_addr);
+            bool ok = connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
+            close(fd);
+            return ok;
+        },
+        Long))
+        << "vsftpd does not take connections\n" << root.read("/var/log2/vsftpd.out");
+}
+
+void Road::TearDown()
+{
+    if (!inside())
+        return;
+    RealStack::TearDown();
+    vsftpd.stop();
+    cpu.stop();
+}
+
+void Road::start_menu()
+{
+    ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "1"}}));
+    ASSERT_TRUE(wait_until([&] { return relay.joined(0) >= 1; }, 2 * Long)) << "qx2 did not connect\n" << tail(0);
+    // The start-up ends by building the initial page again.
+    ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", 2 * Long, 0)) << tail(0);
+    size_t third = line_at("add Info@Auto Load@Start@VQE4", 0);
+    ASSERT_TRUE(sent_line("add Info@Operation Setup Data@Usb Auto Scan", Long, third)) << tail(third);
+    menu_started = sent_size();
+}
+
+bool Road::inject(const std::vector<std::string> &lines)
+{
+    std::string all;
+    for (const std::string &l : lines)
+        all += l + "\r\n";
+    return relay.send_to_client(0, all);
+}
+
+void Road::configure_menu()
+{
+    // The switcher configuration with two more lines after its fourth.
+    const std::vector<std::string> config = pages_kit::switcher_config(swr_host, swr_addr);
+    std::vector<std::string> lines(config.begin(), config.begin() + 4);
+    lines.emplace_back("Engineering Setup@System@System Config@Switcher Assign#1,0,0");
+    lines.emplace_back("Engineering Setup@System@System Config@System Operation Mode@PNL1#Single");
+    lines.insert(lines.end(), config.begin() + 4, config.end());
+    size_t from = sent_size();
+    ASSERT_TRUE(inject(lines));
+    // The new frame memory's subscriptions.
+    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Max Register", Long, from)) << tail(from);
+    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Folder Name Sense", Long, from)) << tail(from);
+}
+
+std::string Road::sent_from(size_t from) const
+{
+    std::string s = sent();
+    return from < s.size() ? s.substr(from) : "";
+}
+
+std::vector<int> Road::thumb_getting() const
+{
+    std::vector<int> out;
+    std::vector<std::string> files;
+    for (int g = 9; g >= 0; g--)
+        files.push_back(root.at("/var/log2/qx2.log." + std::to_string(g)));
+    files.push_back(root.at("/var/log2/qx2.log"));
+    const std::string key = "++ThumbGetting = ";
+    for (const std::string &f : files) {
+        std::string text = read_whole(f);
+        for (size_t p = text.find(key); p != std::string::npos; p = text.find(key, p + 1))
+            out.push_back(std::atoi(text.c_str() + p + key.size()));
+    }
+    return out;
+}
+
+void Road::teach_registers(int bank, const std::vector<pages_kit::Reg> &regs)
+{
+    ASSERT_TRUE(sim->swr_report(1, {0x14, 0x01, 0x84},
+                                {static_cast<uint8_t>(bank >> 8), static_cast<uint8_t>(bank & 0xFF)}));
+    // The switcher names its default folder (id 0); the other eleven stay
+    // unnamed.
+    const std::string folder = "Default.";
+    ASSERT_TRUE(sim->swr_report(1, {0x14, 0x00, 0x91, 0x00}, procsim::Bytes(folder.begin(), folder.end())));
+    for (const pages_kit::Reg &r : regs) {
+        procsim::Bytes value(10, 0);
+        value[0] = 0x01;
+        for (size_t i = 0; i < r.name.size() && i < 9; i++)
+            value[1 + i] = static_cast<uint8_t>(r.name[i]);
+        ASSERT_TRUE(sim->swr_report(1,
+                                    {0x14, 0x00, 0x81, static_cast<uint8_t>(r.number >> 8),
+                                     static_cast<uint8_t>(r.number & 0xFF)},
+                                    value));
+    }
+}
+
+bool Road::report_stored(const std::vector<int> &numbers)
+{
+    // The switcher sends the 16 bytes of the block last first: byte 0 of
+    // the value holds registers 1-8.
+    procsim::Bytes value(16, 0);
+    for (int n : numbers)
+        if (n >= 1 && n <= 128)
+            value[static_cast<size_t>((n - 1) / 8)] |= static_cast<uint8_t>(1u << ((n - 1) % 8));
+    return sim->swr_report(1, {0x14, 0x00, 0x80, 0x00}, value);
+}
+
+} // namespace fmem_netns_stack

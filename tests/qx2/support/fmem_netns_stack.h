@@ -1,0 +1,106 @@
+// The end-to-end road of the frame-memory pages: the whole stack (Xvfb,
+// the processor simulator as panel and switchers, Varnix, tolm started by
+// Varnix, qx2) with the switcher's FTP server and its processor CPU
+// played by the test, all inside a private network namespace whose
+// loopback carries the switcher's data-network address.
+#pragma once
+
+#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/real_stack.h"
+#include "tests/support/support.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fmem_netns_stack {
+
+// True in the run inside the namespace.
+bool inside();
+// The outer run: runs `test` of this binary again under "unshare -n" and
+// checks that it passed; skips when namespaces cannot be made here.
+void run_inside(const char *test);
+
+// The switcher's processor CPU beside its FTP server: an uploaded
+// PROC/CTRL/COMMAND is taken at once ("GET <path>" lines: FILES/<path>
+// copied to PROC/GET/<path>, "<path>:OK:GET" or "<path>:NG:NO FILE"), every
+// file uploaded into PROC/PUT is answered "/PROC/PUT/<name>:OK:PUT"; the
+// answers are appended to PROC/CTRL/RESULT. It blocks in poll on an
+// inotify descriptor.
+class ProcCpu {
+public:
+    ProcCpu() = default;
+    ~ProcCpu() { stop(); }
+    ProcCpu(const ProcCpu &) = delete;
+    ProcCpu &operator=(const ProcCpu &) = delete;
+    bool start(const std::string &ftp_root);
+    void stop();
+    // The paths of the GET lines answered, and the names of the files put,
+    // in order.
+    std::vector<std::string> gets() const;
+    std::vector<std::string> puts() const;
+
+private:
+    void run();
+    void command();
+    void put(const std::string &name);
+    void result(const std::string &line);
+
+    std::string root_;
+    int inotify_ = -1, wake_[2] = {-1, -1};
+    std::thread thread_;
+    mutable std::mutex mu_;
+    std::vector<std::string> gets_, puts_;
+};
+
+// 64 header bytes and a BMP of our own drawing (a colour of the register
+// number, a frame and the number in block digits), 112 x 64 pixels: the
+// switcher's thumbnail file of register n.
+std::string thumbnail_file(int n);
+// A still of the 480i format of our own making (header, two planes of a
+// pattern): the file format of the frame memory's stills.
+std::string still_file(const std::string &file_name, const std::string &still_name, uint32_t seed);
+
+class Road : public realstack::RealStack {
+protected:
+    Road();
+    // Inside the namespace: the loopback with the switcher's address, the
+    // root's tools, tolm's settings and the converter stand-ins, the whole
+    // stack, the FTP server and the processor CPU. Outside: nothing.
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the qx2 program with its log at level 1 and waits for the end
+    // of its start-up.
+    void start_menu();
+    // Hands qx2 the configuration the daemon does not serve: the device
+    // table, the panel's and the switcher's assignment, the operation mode
+    // and SWR1's function list with the new frame memory; waits for qx2's
+    // frame-memory subscriptions.
+    void configure_menu();
+    // Hands qx2 notification lines through the relay.
+    bool inject(const std::vector<std::string> &lines);
+    // Lines qx2 sent from offset `from` on.
+    std::string sent_from(size_t from) const;
+    // The "++ThumbGetting = N" values of qx2's log (all generations).
+    std::vector<int> thumb_getting() const;
+    // The switcher's register names as its File Name Sense answers them,
+    // the bank size and the name of the default folder, taught to the
+    // simulator.
+    void teach_registers(int bank, const std::vector<pages_kit::Reg> &regs);
+    // The Register Status of block 0 with these registers (numbers from 1)
+    // stored, reported by the switcher.
+    bool report_stored(const std::vector<int> &numbers);
+
+    // The switcher as tolm names and addresses it (from the panel address
+    // the simulator reports): "SWR%03dD001" and 10.(group|0x80).2.1.
+    std::string swr_host, swr_addr;
+    std::string ftp; // the FTP tree (anon root) in the root
+    ProcCpu cpu;
+    testsupport::Child vsftpd;
+    size_t menu_started = 0; // offset of qx2's sent lines at its start-up end
+};
+
+} // namespace fmem_netns_stack

@@ -1,0 +1,202 @@
+#include "tests/qx2/support/real_stack.h"
+
+#include "tests/qx2/support/menu_kit.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace realstack {
+
+using namespace testsupport;
+
+void RealStack::SetUp()
+{
+    if (!have_tools())
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
+    // Xvfb starts while the daemon side is set up.
+    ASSERT_NO_FATAL_FAILURE(start_display());
+    off = pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
+    ASSERT_GT(off, 0);
+    // Varnix's tools that would change the machine.
+    for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
+        root.stand_in_tool(tool, 0);
+    root.write("/usr/local/lib/Varnix/Varnix.ini", varnix_ini_);
+    procsim::Options o;
+    o.port_offset = off;
+    o.sram = panel_sram;
+    if (varnix_ini_.find("InitialRead=0") == std::string::npos)
+        o.field_rate_hz = procsim::kQuickFieldRateHz;
+    sim_options(o);
+    sim = std::make_unique<procsim::Sim>(o);
+    sim_made();
+    ASSERT_TRUE(sim->start());
+    // qx2's own offset, where the relay listens (the simulator holds a
+    // port of Varnix's offset now, so another one comes back).
+    qoff = pick_port_offset({9801, 10000, 10001});
+    ASSERT_GT(qoff, 0);
+    ASSERT_NE(qoff, off);
+    ASSERT_NO_FATAL_FAILURE(start_varnix());
+    ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
+        << "Varnix takes no clients\n" << tail(0);
+    ASSERT_NO_FATAL_FAILURE(display_ready());
+}
+
+void RealStack::TearDown()
+{
+    for (int fd : fds)
+        close(fd);
+    qx2.stop();
+    relay.stop();
+    stop_varnix();
+    if (sim)
+        sim->stop();
+    stop_display();
+}
+
+void RealStack::start_varnix()
+{
+    int before = sim->panel_accepts();
+    ASSERT_TRUE(varnix.start({bin_path("Varnix"), "127.0.0.1"},
+                             {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(off)}},
+                             root.at("/var/tmp/varnix.out")));
+    ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > before && sim->startup_sent() && sim->fields_sent() > 3; },
+                              Long))
+        << tail(0);
+}
+
+void RealStack::stop_varnix()
+{
+    if (varnix.pid() <= 0 || !varnix.running())
+        return;
+    int e = tcp_connect(9999 + off, 1000);
+    if (e >= 0) {
+        int st = 0;
+        varnix.wait_exit(Long, &st);
+        close(e);
+    }
+    varnix.stop(15, Long);
+}
+
+bool RealStack::run_qx2(const std::string &program, const std::map<std::string, std::string> &env)
+{
+    std::map<std::string, std::string> all = env;
+    all.insert({{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(qoff)},
+                {"PANEL_TIME_SCALE_PCT", TimeScalePct}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
+    return qx2.start({"/usr/bin/env", "-C", root.path(), program}, all, root.path() + "/qx2.out");
+}
+
+void RealStack::wait_started(bool home_again)
+{
+    ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
+    // Home's lamp row: the page subscribes to it while it is shown.
+    const std::string lamp = "Info@Operation Setup Data@Usb Auto Scan";
+    ASSERT_TRUE(sent_line("remove " + lamp, StartLong, 0)) << tail(0);
+    if (home_again) {
+        ASSERT_TRUE(sent_line("add " + lamp, Long, line_at("remove " + lamp, 0))) << tail(0);
+    }
+    win = wait_window();
+    ASSERT_FALSE(win.empty());
+}
+
+size_t file_size(const std::string &path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+size_t RealStack::log_size() const { return file_size(root.at("/var/log2/Varnix.log")); }
+
+std::string read_from(const std::string &path, size_t from)
+{
+    std::string out;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buf[65536];
+    ssize_t n;
+    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(from + out.size()))) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return out;
+}
+
+std::string RealStack::log(size_t from) const { return read_from(root.at("/var/log2/Varnix.log"), from); }
+
+bool RealStack::log_has(const std::string &text, int ms, size_t from) const
+{
+    // Varnix turns its log over at a megabyte: the current file then
+    // restarts small and the older text is in "Varnix.log.0" (and ".1").
+    // Each look reads only what was written since the last one; `carry`
+    // keeps the bytes where `text` may have begun.
+    const std::string path = root.at("/var/log2/Varnix.log");
+    size_t at = from;
+    std::string carry;
+    auto look = [&](const std::string &chunk) {
+        std::string s = carry + chunk;
+        if (s.find(text) != std::string::npos)
+            return true;
+        carry = s.substr(s.size() - std::min(s.size(), text.size()));
+        return false;
+    };
+    if (from == 0 && (look(read_from(path + ".1", 0)) || look(read_from(path + ".0", 0))))
+        return true;
+    return wait_until([&] {
+        if (log_size() < at) {
+            // Turned over since the last look: the rest of the old file first.
+            std::string rest = read_from(path + ".0", at);
+            at = 0;
+            if (look(rest))
+                return true;
+        }
+        std::string chunk = log(at);
+        at += chunk.size();
+        return look(chunk);
+    }, ms);
+}
+
+size_t RealStack::line_at(const std::string &line, size_t from) const
+{
+    std::string s = sent(), whole = line + "\n";
+    for (size_t p = s.find(whole, from); p != std::string::npos; p = s.find(whole, p + 1))
+        if (p == 0 || s[p - 1] == '\n')
+            return p;
+    return std::string::npos;
+}
+
+bool RealStack::sent_line(const std::string &line, int ms, size_t from) const
+{
+    return wait_until([&] { return line_at(line, from) != std::string::npos; }, ms);
+}
+
+std::string RealStack::tail(size_t from) const
+{
+    std::string s = sent();
+    s = from < s.size() ? s.substr(from) : "";
+    if (s.size() > 3000)
+        s = s.substr(s.size() - 3000);
+    size_t size = log_size();
+    std::string l = log(size > 2000 ? size - 2000 : 0);
+    return "--- qx2 sent:\n" + s + "--- Varnix log:\n" + l + "--- qx2 output:\n" + root.read("/qx2.out");
+}
+
+bool RealStack::switchers_got(const procsim::Bytes &msg, int ms) const
+{
+    return sim->wait_received([&](const std::vector<procsim::Frame> &fr) {
+        for (const auto &f : fr)
+            if (f.link == procsim::PROC_LINK && f.payload == msg)
+                return true;
+        return false;
+    }, ms);
+}
+
+int RealStack::client()
+{
+    int fd = tcp_connect(10001 + off, Long);
+    if (fd >= 0)
+        fds.push_back(fd);
+    return fd;
+}
+
+} // namespace realstack

@@ -1,0 +1,119 @@
+// The image worker's requests end to end through do_fio: picture import
+// into stills with key, export back, compression and the failure answers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <unistd.h>
+
+#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/image_rig.h"
+#include "tests/tolm/support/tolm_test_util.h"
+#include "tolm/files/fio.h"
+#include "tolm/requests/queue.h"
+#include "tolm/still/still.h"
+
+namespace {
+
+struct Rig : image_rig_kit::ImageRig {
+    Rig() : image_rig_kit::ImageRig(0x55) {}
+};
+
+using image_rig_kit::OK;
+
+} // namespace
+
+TEST(ImageOps, PngWithAlphaImportsWithKeyAndExportsBack)
+{
+    Rig g;
+    const SfmGeometry *geo = sfm_geometry(1);
+    stt::Pic p = stt::pattern(geo->width, geo->lines, 3);
+    stt::write_png(g.at("/mnt/data/in/logo.png"), p, 6, 8);
+    ASSERT_EQ(g.run(INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/logo.png",
+                    "/mnt/data/st/MLOGO.FMEM_001.SFM,MYHOST:/mnt/data/st/SLOGO.FMEM_001.SFM,1,0,0"),
+              OK);
+    ASSERT_TRUE(g.rs.root.exists("/mnt/data/st/MLOGO.FMEM_001.SFM"));
+    ASSERT_TRUE(g.rs.root.exists("/mnt/data/st/SLOGO.FMEM_001.SFM"));
+    ASSERT_EQ(g.run(INDX_FILE_FMEM_SFM2PNG, "/mnt/data/st/MLOGO.FMEM_001.SFM", "/mnt/data/out/logo.png"), OK);
+    stt::PngInfo info = stt::read_png(g.at("/mnt/data/out/logo.png"));
+    ASSERT_EQ(info.ok, 1);
+    EXPECT_EQ(info.w, static_cast<uint32_t>(geo->width));
+    EXPECT_EQ(info.h, static_cast<uint32_t>(geo->lines));
+    // Export then import gives back the same still.
+    ASSERT_EQ(g.run(INDX_FILE_FMEM_PNG2SFM, "/mnt/data/out/logo.png", "/mnt/data/st2/MLOGO.FMEM_001.SFM,MYHOST:NULL,1,0,0"),
+              OK);
+    EXPECT_TRUE(g.rs.root.read("/mnt/data/st/MLOGO.FMEM_001.SFM") == g.rs.root.read("/mnt/data/st2/MLOGO.FMEM_001.SFM"));
+    EXPECT_FALSE(g.rs.root.exists("/var/tmp/Mtemp.FMEM_000.SFM"));
+}
+
+TEST(ImageOps, Answers)
+{
+    Rig g;
+    const SfmGeometry *geo = sfm_geometry(1);
+    stt::Pic opaque = stt::solid(geo->width, geo->lines, 10, 200, 30, 255);
+    stt::write_file(g.at("/mnt/data/in/plain.bmp"), stt::bmp_bytes(opaque, 24));
+    stt::Bytes trunc = stt::bmp_bytes(opaque, 24);
+    trunc.resize(trunc.size() / 3);
+    stt::write_file(g.at("/mnt/data/in/trunc.bmp"), trunc);
+    g.rs.root.write("/mnt/data/in/notastill.SFM", "not a still at all");
+    struct Row {
+        const char *what;
+        uint32_t index;
+        const char *src, *dst;
+        std::pair<int, int> want;
+        const char *present; // board path that must exist after, or ""
+        const char *absent;  // board path that must not exist after, or ""
+    } rows[] = {
+        {"no alpha, key named: key removed", INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/plain.bmp",
+         "/mnt/data/a/MP.FMEM_002.SFM,MYHOST:/mnt/data/a/SP.FMEM_002.SFM,1,0,0", OK, "/mnt/data/a/MP.FMEM_002.SFM",
+         "/mnt/data/a/SP.FMEM_002.SFM"},
+        {"first destination NULL", INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/plain.bmp", "NULL,MYHOST:NULL,1,0,0", OK, "",
+         "/var/tmp/Mtemp.FMEM_000.SFM"},
+        {"compressing import leaves only the .SF2", INDX_FILE_FMEM_BMP2SFM_COMPRESS, "/mnt/data/in/plain.bmp",
+         "/mnt/data/c/MC.FMEM_003.SF2,MYHOST:NULL,1,0,0", OK, "/mnt/data/c/MC.FMEM_003.SF2",
+         "/mnt/data/c/MC.FMEM_003.SFM"},
+        {"truncated picture", INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/trunc.bmp", "/mnt/data/t/MT.FMEM_004.SFM,MYHOST:NULL,1,0,0",
+         {FILEXFER_ERROR, TOLM_STAT_ERROR_SRCFILEOPEN}, "", "/mnt/data/t/MT.FMEM_004.SFM"},
+        {"missing picture", INDX_FILE_FMEM_TGA2SFM, "/mnt/data/in/none.tga", "/mnt/data/t/MN.FMEM_005.SFM,MYHOST:NULL,1,0,0",
+         {FILEXFER_ERROR, TOLM_STAT_ERROR_SRCFILEOPEN}, "", "/mnt/data/t/MN.FMEM_005.SFM"},
+        {"export of a non-still", INDX_FILE_FMEM_SFM2TGA, "/mnt/data/in/notastill.SFM", "/mnt/data/o/x.tga",
+         {FILEXFER_ERROR, TOLM_STAT_ERROR_ILLEGALFORMAT}, "", "/mnt/data/o/x.tga"},
+        {"compress a non-still", INDX_FILE_FMEM_UNCOMPRESS, "/mnt/data/in/notastill.SFM", "/mnt/data/o/x.SFM",
+         {FILEXFER_ERROR, TOLM_STAT_ERROR_UNCOMPRESS}, "", "/mnt/data/o/x.SFM"},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(g.run(r.index, r.src, r.dst), r.want) << r.what;
+        if (r.present[0]) {
+            EXPECT_TRUE(g.rs.root.exists(r.present)) << r.what;
+        }
+        if (r.absent[0]) {
+            EXPECT_FALSE(g.rs.root.exists(r.absent)) << r.what;
+        }
+    }
+    // The compressed still decompresses back to the plain import of the same
+    // picture under the same name, byte for byte.
+    ASSERT_EQ(g.run(INDX_FILE_FMEM_UNCOMPRESS, "/mnt/data/c/MC.FMEM_003.SF2", "/mnt/data/c2/MC.FMEM_003.SFM"), OK);
+    ASSERT_EQ(g.run(INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/plain.bmp", "/mnt/data/c3/MC.FMEM_003.SFM,MYHOST:NULL,1,0,0"),
+              OK);
+    EXPECT_TRUE(g.rs.root.read("/mnt/data/c2/MC.FMEM_003.SFM") == g.rs.root.read("/mnt/data/c3/MC.FMEM_003.SFM"));
+}
+
+TEST(ImageOps, FindImagesMarksAlpha)
+{
+    Rig g;
+    stt::Pic p = stt::pattern(8, 4, 1);
+    stt::write_file(g.at("/mnt/data/in/a.tga"), stt::tga_bytes(p, 32, false, false));
+    stt::write_file(g.at("/mnt/data/in/b.tga"), stt::tga_bytes(p, 24, false, false));
+    g.rs.root.write("/mnt/data/in/empty.tga", "");
+    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_FINDIMAGE, 0x77, "/mnt/data/in");
+    snprintf(r.host2, sizeof r.host2, "%s", "*.tga");
+    do_fio(&r);
+    tlmmain_remove_childsendqueue(0);
+    std::string out = g.rs.root.read("/var/tmp/00000077.status");
+    EXPECT_NE(out.find("/mnt/data/in/a.tga,"), std::string::npos);
+    EXPECT_NE(out.find(",a\n"), std::string::npos);
+    EXPECT_EQ(out.find("empty.tga"), std::string::npos);
+    size_t lines = 0;
+    for (char c : out)
+        lines += c == '\n';
+    EXPECT_EQ(lines, 2u);
+}

@@ -1,0 +1,133 @@
+// The log lines of refused messages, word for word, and the menu rows of
+// the self-diagnosis and activity notices.
+#include "tests/support/support.h"
+#include "tests/varnix/support/codec_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using mirror_kit::pnl;
+using codec_kit::Bytes;
+
+class LogTexts : public codec_kit::LogFixture {};
+
+struct LogCase {
+    uint16_t group, cmd;
+    Bytes data;
+    int module;
+    const char *text;
+};
+
+TEST_F(LogTexts, PanelRefusals)
+{
+    const LogCase cases[] = {
+        {10, 0x1000, {15, 1, 0, 1}, 793, "panel_dec_xptassign: illegal table No. = [0x0F] > MAX_XPTTABLE."},
+        {10, 0x1000, {0, 129, 0, 1}, 793, "panel_dec_xptassign: illegal button No. = [0x81] > MAX_VKPAIR."},
+        {10, 0x1003, {3, 1, 1}, 796, "panel_dec_auxdelegassign: illegal auxbox No. = [0x03] > VAL_AUXBOX_1_EXP."},
+        {10, 0x100D, {1, 5, 0, 0, 0, 0, 0, 0}, 834, "panel_dec_GpiInputAssign: illegal Trigger Type. = [5]."},
+        {10, 0x105D, {1, 2, 0, 0, 0, 0}, 836,
+         "panel_dec_FormatConverterAssign: illegal FC Option No. = [2] > MAX_FC_Option"},
+        {10, 0x106A, {0x84, 0, 1}, 861,
+         "panel_dec_compactkeytrans: illegal row or column = row : [8] , column : [4]."},
+        {10, 0x105A, {2, 0, 1}, 815, "panel_dec_devctrlbtnassign: illegal module = [2] not equal 0 or 1."},
+        {10, 0x105A, {1, 12, 1}, 815,
+         "panel_dec_devctrlbtnassign: illegal progarm button = [12] not between 0 and 11 or equal 0xFF."},
+        {10, 0x1069, {0, 3, 68}, 816, "panel_dec_effmacro_editassign: illegal button id = [68] > 67 or equal 0xFF."},
+        {11, 0x0004, {4, 0, 1}, 803, "panel_dec_key_ss_attrib: illegal ME id = [4] > ME3."},
+        {15, 0x0001, {0, 0, 100, 1}, 1494,
+         "panel_dec_msbyte: illegal register number = [100] > MAX_MS_SNAPSHOT_REGNUM or 0."},
+        {19, 0x0007, {0, 1, 0, 128, 1}, 878,
+         "panel_dec_rtrxpthold: illegal dest button number = [128] > MAX_RouterSS_DESTNUM or 0."},
+        {22, 0x0005, {0, 6, 1, 'A'}, 887, "panel_dec_router_tbl_name: illegal tbl no = [6] : src no = [1]. "},
+        {12, 0x1100, {128, 0, 1, 1}, 804,
+         "panel_dec_tallystartpointaddr: illegal startpoint No. = [128] > MAX_TALLY_STARTPOINT."},
+        {12, 0x5001, {1, 9, 0, 0, 0}, 818,
+         "panel_dec_extlinkbusassign: illegal matrix number = [9] > MAX_BUSLINK_LINKMATRIX."},
+        {12, 0x2500, {1, 0, 49, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 833,
+         "panel_dec_OutputAssign: illegal Region no. = [2].  target = 31"},
+        {12, 0x1530, {0, 2, 0, 0, 1}, 841, "panel_dec_serialtallyassignaddrbit: illegal port no = [2].  dcu no = [0]"},
+        {12, 0x3101, {1, 0, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'}, 847,
+         "panel_dec_dcuserial_pbusdevname: illegal name length = [ABCDEFGHI]."},
+        {12, 0x3100, {1, 0, 19, 1}, 848, "panel_dec_dcuserial_pbusdelay: illegal command no = [19]."},
+        {14, 0x1000, {0, 0, 0, 25, 0, 1}, 821,
+         "panel_dec_pbusrewindeventattr: illegal device id = [25] > MAX_PBUS_DEVNUM or 0."},
+    };
+    for (const LogCase &c : cases) {
+        Bytes m = pnl(c.group, c.cmd, c.data);
+        EXPECT_EQ(panel_bridgefunc_bufaccess(WR_DATA, m.data()), 0) << c.text;
+        int module = 0;
+        EXPECT_EQ(last(&module), c.text);
+        EXPECT_EQ(module, c.module) << c.text;
+    }
+}
+
+TEST_F(LogTexts, EffectsProcessorAndSwitcherRefusals)
+{
+    unsigned char flags = 0;
+    Bytes gpi = codec_kit::vqe(3, 1, {2, 0, 16, 9, 1});
+    vqe_bridgefunc_bufaccess(WR_DATA, gpi.data());
+    int module = 0;
+    EXPECT_EQ(last(&module), "vqe_dec_gpiinout: illegal GPI  Port No. = [9] .");
+    EXPECT_EQ(module, 522);
+    Bytes act8{2, 0, 17, 8};
+    act8.resize(act8.size() + 32, 0);
+    vqe_bridgefunc_bufaccess(WR_DATA, codec_kit::vqe(3, 1, act8).data());
+    EXPECT_EQ(last(&module), "vqe_dec_gpiaction: illegal GPI  Port No. = [8] .");
+    EXPECT_EQ(module, 523);
+    vqe_bridgefunc_bufaccess(WR_DATA, codec_kit::vqe(3, 1, {112, 0, 12, 0x49, 0x01, 1}).data());
+    EXPECT_EQ(last(&module), "vqe_dec_vqewipemodedata: illegal VQE Wipe CH No. = [49] .");
+    EXPECT_EQ(module, 527);
+    unsigned char g3[] = {3, 1};
+    ktr_dec_GpiInTrriger(WR_DATA, KtrBuf, 0, g3, &flags);
+    EXPECT_EQ(last(), "ktr_dec_GpiInTrriger: illegal GPI Input Port No. = [3] .");
+    unsigned char act[] = {0x01, 0, 0, 0, 0, 0};
+    ktr_dec_GpiInOutAction(WR_DATA, KtrBuf, 0, act, &flags);
+    EXPECT_EQ(last(), "ktr_dec_GpiInOutAction: illegal Action ID. = [0] port no = 1.");
+    Bytes none = codec_kit::swr(1, {0x20, 0x35, 1, 0, 130, 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ktr_bridgefunc_bufaccess(WR_DATA, none.data());
+    EXPECT_EQ(last(), "ktr_dec_xptsource_name: invalid signum [-1].");
+    Bytes big = codec_kit::swr(1, {0x20, 0x35, 1, 0, 200, 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ktr_bridgefunc_bufaccess(WR_DATA, big.data());
+    EXPECT_EQ(last(), "ktr_dec_xptsource_name: illegal primary No. = [0xC8].");
+    ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x30, 0, 0, 0, 0, 0}).data());
+    EXPECT_EQ(last(), "ktr_dec_xptassign: illegal primary No. = [0x00].");
+    const unsigned char d[] = {3, 7, 0x12, 0x34};
+    EXPECT_EQ(send_selfdiagnosis(2, 1, d), -1); // no record
+    EXPECT_EQ(last(), "send_selfdiagnosis: sys_search_my_connection error.");
+    codec_kit::panel_record({1, 2, 3, 4});
+    EXPECT_EQ(send_selfdiagnosis(2, 1, d), -1);
+    EXPECT_EQ(last(&module), "send_selfdiagnosis: illegal connection info for host_id/uid == [01/01].");
+    EXPECT_EQ(module, 1924);
+}
+
+TEST_F(LogTexts, NoticeRows)
+{
+    const std::pair<const char *, int> units[] = {{"SWR1", 1}, {"SWR2", 2}, {"PNL", 0},  {"VQE1", 3},
+                                                  {"VQE2", 4}, {"VQE3", 5}, {"VQE4", 6}};
+    int i = 0;
+    for (auto &u : units) {
+        const CmdString_t &r = InfoSelfDiagnosisNotice_tbl[i++];
+        EXPECT_STREQ(r.name, u.first);
+        EXPECT_EQ(r.commondata, commondata(CD_NUMARG1, static_cast<uint32_t>(u.second)));
+        EXPECT_EQ(r.encfunc, info_enc_self_diagnosis);
+        ASSERT_NE(r.child, nullptr);
+        EXPECT_STREQ(r.child[0].name, "Set");
+        EXPECT_STREQ(r.child[1].name, "VQE Set");
+        EXPECT_STREQ(r.child[2].name, "PNL Set");
+        EXPECT_STREQ(r.child[3].name, "Ethernet");
+        EXPECT_EQ(r.child[3].encfunc, info_enc_self_diag_ether);
+    }
+    EXPECT_EQ(InfoSelfDiagnosisNotice_tbl[7].name, nullptr);
+    EXPECT_STREQ(InfoActiveIndicator_tbl[0].name, "VQE");
+    const char *groups[] = {"Edge",         "Video Modify", "Freeze", "Non-Linear", "Light/Trail",
+                            "Input/Output", "Enhanced Video Modify"};
+    for (int g = 0; g < 7; g++)
+        EXPECT_STREQ(InfoActiveIndicator_tbl[0].child[g].name, groups[g]);
+    EXPECT_EQ(InfoActiveIndicator_tbl[0].child[7].name, nullptr);
+}
+
+} // namespace

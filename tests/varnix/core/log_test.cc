@@ -1,0 +1,206 @@
+// The daemon log: line format, levels, module switches, rotation.
+#include "tests/support/support.h"
+#include "tests/varnix/support/logline.h"
+#include "varnix/core/initinfo.h"
+#include "varnix/core/log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Log : public testing::Test {
+protected:
+    testsupport::TempRoot root;
+    std::string path;
+    void SetUp() override
+    {
+        setenv("PANEL_ROOT", root.path().c_str(), 1);
+        unsetenv("LOGLEVEL");
+        path = root.at("/var/log2/Varnix.log");
+        initinfo_set_defaults(&InitInfo);
+    }
+    void TearDown() override { unsetenv("PANEL_ROOT"); }
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> v;
+        std::istringstream in(testsupport::read_text(path));
+        for (std::string l; std::getline(in, l);)
+            v.push_back(l);
+        return v;
+    }
+    // The text of a line after its time and module.
+    static std::string text_of(const std::string &line)
+    {
+        size_t p = line.find("] ", line.find("]["));
+        return p == std::string::npos ? "" : line.substr(p + 2);
+    }
+};
+
+
+} // namespace
+
+TEST_F(Log, BannerAndLineFormat)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(0);
+    EXPECT_EQ(Log_Output(0, 7, "value %d and [%s].", 42, "x"), 0);
+    auto l = lines();
+    ASSERT_EQ(l.size(), 4u);
+    for (const std::string &s : l)
+        EXPECT_TRUE(log_line_ok(s)) << s;
+    EXPECT_NE(l[0].find("][ -1] "), std::string::npos) << l[0];
+    EXPECT_EQ(text_of(l[1]), "=== <<< START LOG >>> ==================================");
+    EXPECT_EQ(text_of(l[2]), "");
+    EXPECT_NE(l[3].find("][  7] value 42 and [x]."), std::string::npos) << l[3];
+}
+
+TEST_F(Log, LevelsAndResults)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(3);
+    struct Row {
+        int level;
+        int module;
+        int result;
+    } rows[] = {{2, 10, 1}, {3, 10, 0}, {5, 10, 0}, {0, 2096, 1}, {3, 1500, 0}};
+    for (const Row &r : rows)
+        EXPECT_EQ(Log_Output(r.level, r.module, "line"), r.result) << r.level << " " << r.module;
+    Log_SetModule(10, 0);
+    EXPECT_EQ(Log_Output(4, 10, "off"), 2);
+    EXPECT_EQ(Log_SetModule(1024, 1), -1);
+    EXPECT_EQ(Log_SetModule(-1, 1), -1);
+    EXPECT_EQ(get_modulesw(1024), -1);
+    EXPECT_EQ(get_modulesw(10), 0);
+    EXPECT_EQ(get_modulesw(11), 1);
+}
+
+TEST_F(Log, LevelFromEnvironment)
+{
+    setenv("LOGLEVEL", "4", 1);
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    unsetenv("LOGLEVEL");
+    EXPECT_EQ(Log_GetLevel(), 4);
+    EXPECT_EQ(Log_Output(3, 1, "dropped"), 1);
+}
+
+TEST_F(Log, ModuleSwitchesWithoutAddAll)
+{
+    root.stand_in_tool("/sbin/sfdisk", 0);
+    InitInfo.LogAddAllModule = 0;
+    InitInfo.LogInitLevel = 0;
+    testing::internal::CaptureStdout();
+    log_initialize();
+    testing::internal::GetCapturedStdout();
+    struct Row {
+        int module;
+        int result;
+    } rows[] = {{28, 2}, {29, 0}, {2096, 0}, {1, 0}, {14, 0}, {86, 0}, {87, 0}, {75, 0}, {76, 0},
+                {77, 0}, {78, 0}, {15, 2}, {88, 2}, {1023, 2}};
+    for (const Row &r : rows)
+        EXPECT_EQ(Log_Output(3, r.module, "m"), r.result) << r.module;
+}
+
+TEST_F(Log, TooLongFormat)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(0);
+    std::string at(16320, 'a');
+    std::string below(16319, 'b');
+    Log_Output(1, 1, at.c_str(), 0);
+    Log_Output(1, 1, below.c_str(), 0);
+    auto l = lines();
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(text_of(l[3]), "<<< TOO LONG OUTPUT!!! >>>");
+    EXPECT_EQ(text_of(l[4]), below);
+}
+
+TEST_F(Log, ExpandedTextIsCutToItsBuffer)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(0);
+    std::string big(20000, 'c');
+    Log_Output(1, 1, "%s", big.c_str());
+    auto l = lines();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(text_of(l[3]).size(), static_cast<size_t>(LOG_TEXT_SIZE - 1));
+}
+
+TEST_F(Log, RotatesAtThresholdWithTwoGenerations)
+{
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << std::string(1048576, 'x');
+    }
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE); // the first banner line rotates
+    EXPECT_EQ(Log_GetFilenum(), 2);
+    EXPECT_EQ(std::filesystem::file_size(path + ".0"), 1048576u);
+    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".1"));
+}
+
+TEST_F(Log, Generations)
+{
+    struct Row {
+        const char *ramsize; // null: no marker
+        int generations;
+    } rows[] = {{nullptr, 2}, {"16384\n", 2}, {"32767", 2}, {"32768\n", 10}, {"131072", 10}};
+    for (const Row &r : rows) {
+        std::filesystem::remove_all(root.at("/var/log2"));
+        root.mkdirs("/var/log2");
+        if (r.ramsize)
+            root.write("/var/log2/.ramsize.tmp", r.ramsize);
+        // A threshold of 1 byte: every line after the first rotates.
+        Log_Init(path.c_str(), 1);
+        EXPECT_EQ(Log_GetFilenum(), r.generations);
+        Log_SetLevel(0);
+        for (int i = 0; i < 20; i++)
+            Log_Output(1, 1, "line %d", i);
+        // Newest generation 0 holds the line before the current one.
+        EXPECT_NE(testsupport::read_text(path).find("line 19"), std::string::npos);
+        EXPECT_NE(testsupport::read_text(path + ".0").find("line 18"), std::string::npos);
+        std::string oldest = path + "." + std::to_string(r.generations - 1);
+        EXPECT_TRUE(std::filesystem::exists(oldest)) << oldest;
+        EXPECT_NE(testsupport::read_text(oldest).find("line " + std::to_string(19 - r.generations)),
+                  std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(path + "." + std::to_string(r.generations)));
+    }
+}
+
+TEST_F(Log, DiskFailedWritesOnlyTheBanner)
+{
+    root.stand_in_tool("/sbin/sfdisk", 0);
+    root.write("/var/log/.datadiskerror", "");
+    InitInfo.LogInitLevel = 0;
+    testing::internal::CaptureStdout();
+    log_initialize();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Log_GetLevel(), 6);
+    Log_Output(5, 1, "not written");
+    auto l = lines();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(text_of(l[1]), "=== <<< START LOG >>> ==================================");
+    EXPECT_EQ(log_get_loglevel(), 0);
+}
+
+TEST_F(Log, SetLevelKeepsConfiguredField)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    EXPECT_EQ(log_set_loglevel(4), 4);
+    EXPECT_EQ(Log_GetLevel(), 4);
+    EXPECT_EQ(log_get_loglevel(), 4);
+    EXPECT_EQ(InitInfo.LogInitLevel, 4);
+}
+
+TEST_F(Log, FileThatCannotBeOpened)
+{
+    std::string missing = root.at("/no/such/folder/Varnix.log");
+    Log_Init(missing.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(0);
+    EXPECT_EQ(Log_Output(1, 1, "lost"), -1);
+}

@@ -1,0 +1,113 @@
+// The daemon at its own log level, against the simulator's default system:
+// the initial read runs to its end, clients subscribe the switcher set-up
+// items the menu's pages show, and the system idles. Every answer and
+// report reaches a decoder, no subscribed row prints on standard output at
+// each notification pass, and idle video fields add nothing to the log.
+#include "tests/varnix/support/varnix_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::kWaitMs;
+
+// The lines of text that contain needle, at most a few, for a failure
+// message.
+std::string lines_with(const std::string &text, const std::string &needle)
+{
+    std::string out;
+    int n = 0;
+    size_t at = 0;
+    while (n < 5 && (at = text.find(needle, at)) != std::string::npos) {
+        size_t b = text.rfind('\n', at);
+        b = b == std::string::npos ? 0 : b + 1;
+        size_t e = text.find('\n', at);
+        out += text.substr(b, e == std::string::npos ? std::string::npos : e - b) + "\n";
+        at = e == std::string::npos ? text.size() : e;
+        n++;
+    }
+    return out;
+}
+
+class QuietAfterInitialRead : public varnixroad::VarnixStack {
+protected:
+    std::string out() const { return root.read("/var/tmp/varnix.out"); }
+    bool log_has(const std::string &text)
+    {
+        return testsupport::wait_until([&] { return log().find(text) != std::string::npos; },
+                                       kInitialReadWaitMs);
+    }
+};
+
+TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNothing)
+{
+    // Ten generations of the log, so that the whole initial read stays
+    // readable; no LogInitLevel: the daemon's own level.
+    root.write("/var/log2/.ramsize.tmp", "65536\n");
+    start_varnix("InitialRead=1\nTallyInit=0\nAuxInit=0\n");
+    for (const char *end : {"ktr_init_read: Switcher[1] Initial Read Finished",
+                            "ktr_init_read: Switcher[2] Initial Read Finished",
+                            "pnl_init_read: Panel Initial Read Finished"})
+        ASSERT_TRUE(log_has(end)) << end << "\n" << lines_with(out(), "Initial Read");
+    std::string acc;
+    int fd = served_client(acc);
+    ASSERT_GE(fd, 0);
+    // The end is logged when the walk has queued its last read; the paced
+    // queue releases the rest with the following fields. The read is over
+    // once a run of fields, each seen by the daemon (a sync line after
+    // them is answered), brings nothing to the processors.
+    ASSERT_TRUE(sim->wait_for(
+        [&] {
+            const size_t frames = sim->received().size();
+            const uint32_t from = sim->fields_sent();
+            if (!sim->wait_for([&] { return sim->fields_sent() >= from + 60; }, kWaitMs) || !sync(fd, acc))
+                return false;
+            return sim->received().size() == frames;
+        },
+        kInitialReadWaitMs))
+        << "the initial read's traffic did not end";
+    // Items and lists of the switcher's set-up that had no place in the
+    // switcher mirror: their answers could not be stored, and every
+    // notification pass printed two lines for each read of them.
+    const std::vector<std::string> paths = {
+        "Engineering Setup@Switcher@Key/Wipe@FM Auto Store",
+        "Engineering Setup@Switcher@Key/Wipe@CCR Intrnl Signl Enbl",
+        "Engineering Setup@Switcher@Config@VQE Wipe Sub Enable",
+        "Engineering Setup@Switcher@Config@MP2 Re-Entry",
+        "Engineering Setup@Switcher@Config@M/E Output Assign@List",
+        "Engineering Setup@Switcher@Config@PGM Config@List",
+        "Engineering Setup@Switcher@Config@K-PVW Config@List",
+    };
+    for (const std::string &p : paths)
+        send_line(fd, "add " + p);
+    for (const std::string &p : paths)
+        EXPECT_TRUE(line_starting(fd, acc, p + "#")) << p << "\n" << lines_with(out(), "No function");
+    ASSERT_TRUE(sync(fd, acc));
+
+    // Idle: two seconds of video fields, each a notification pass over the
+    // subscriptions.
+    const std::string before = log();
+    const uint32_t from = sim->fields_sent();
+    ASSERT_TRUE(sim->wait_for([&] { return sim->fields_sent() >= from + 120; }, kWaitMs));
+    ASSERT_TRUE(sync(fd, acc));
+    const std::string after = log();
+
+    const std::string printed = out();
+    EXPECT_EQ(printed.find("No function available"), std::string::npos)
+        << lines_with(printed, "No function available");
+    EXPECT_EQ(printed.find("Sorry, not supported yet"), std::string::npos);
+    // Every answer held its value (the simulator answers with the item's
+    // index bytes and value).
+    EXPECT_EQ(after.find("message too short"), std::string::npos) << lines_with(after, "message too short");
+    // Nothing went to or came from the processors while idle: no frame was
+    // dumped. The log did not turn over meanwhile, so the idle part is what
+    // follows the text before it.
+    ASSERT_EQ(after.compare(0, before.size(), before), 0) << "the log turned over while idle";
+    const std::string idle = after.substr(before.size());
+    EXPECT_EQ(idle.find(" data == "), std::string::npos) << lines_with(idle, " data == ");
+}
+
+} // namespace

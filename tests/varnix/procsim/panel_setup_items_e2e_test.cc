@@ -1,0 +1,119 @@
+// The panel set-up and info items the menu subscribes to at its start and on
+// its Engineering Setup pages, through the real Varnix against the
+// simulator's complete default system: a subscription is told the value a
+// freshly started panel holds, and a value put is reported back (the macro
+// all clear is reported as the attachments it clears) and is what a later
+// read gives.
+#include "tests/varnix/support/varnix_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ItemCase {
+    const char *path;
+    const char *start; // the value told to a new subscriber
+    const char *put;   // a value put, then read back; nullptr: none
+    bool reported = true; // the panel reports the value put
+};
+
+const ItemCase ItemCases[] = {
+    {"Engineering Setup@Panel@Config@10 Key Region Assign@Set@1", "M/E1,No Assign,No Assign,No Assign",
+     "P/P,M/E2,GPI,No Assign"},
+    {"Engineering Setup@Panel@Config@10 Key Region Assign@Set@5", "No Assign,No Assign,No Assign,No Assign", nullptr},
+    {"Engineering Setup@Panel@Config@10 Key Region Assign@Set@22", "GPI,No Assign,No Assign,No Assign", nullptr},
+    {"Engineering Setup@Panel@Config@M/E Operation@P/P", "Enable", "Inhibit"},
+    {"Engineering Setup@Panel@Config@M/E Operation@M/E-3", "Enable", "Disable"},
+    {"Engineering Setup@Panel@Config@M/E Assign@1st Row", "M/E-1", "No Assign"},
+    {"Engineering Setup@Panel@Config@M/E Assign@3rd Row", "M/E-3", nullptr},
+    {"Engineering Setup@Panel@Config@M/E Assign@4th Row", "P/P", "M/E-2"},
+    {"Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@1st Row", "Main", "Main&Sub"},
+    {"Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@4th Row", "Main", "Sub"},
+    {"Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@0", "0000000000000000", "AB"},
+    {"Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@7", "0000000000000000", nullptr},
+    {"Engineering Setup@Panel@Xpt Assign@Button No", "0", "17"},
+    {"Engineering Setup@System@System Config@S-Bus Remote", "Mode1", "Mode2"},
+    {"Info@Xpt Button Count", "24", nullptr},
+    {"Macro@Attachment@All Clear", "false", "true", false},
+};
+
+// What a read gives after a put: the decoder's text of the bytes the panel
+// holds (the unit configuration is put as text and read as the hex of its
+// eight bytes).
+std::string read_back(const ItemCase &c)
+{
+    if (std::string(c.path).find("KY Unit Config") != std::string::npos)
+        return "4142000000000000";
+    return c.put;
+}
+
+class PanelSetupItemsOfTheCompleteSystem : public varnixroad::VarnixStack {
+protected:
+    void SetUp() override
+    {
+        VarnixStack::SetUp();
+        ASSERT_NO_FATAL_FAILURE(start_varnix("LogInitLevel=3\nReadTallyDataInterval=0\n"));
+        fd = served_client(acc);
+        ASSERT_GE(fd, 0) << log();
+    }
+    // Sends line and waits for the complete line `want`, looking only at
+    // what comes after it.
+    bool told(const std::string &line, const std::string &want)
+    {
+        EXPECT_TRUE(sync(fd, acc));
+        acc.clear();
+        send_line(fd, line);
+        return line_seen(fd, acc, want, kInitialReadWaitMs);
+    }
+
+    int fd = -1;
+    std::string acc;
+};
+
+TEST_F(PanelSetupItemsOfTheCompleteSystem, ASubscriberIsToldTheStartValue)
+{
+    for (const ItemCase &c : ItemCases) {
+        const std::string p = c.path;
+        EXPECT_TRUE(told("add " + p, p + "#" + c.start)) << p << "\n" << acc;
+    }
+}
+
+TEST_F(PanelSetupItemsOfTheCompleteSystem, AValuePutIsReportedAndReadBack)
+{
+    for (const ItemCase &c : ItemCases) {
+        if (c.put == nullptr)
+            continue;
+        const std::string p = c.path;
+        ASSERT_TRUE(told("add " + p, p + "#" + c.start)) << p << "\n" << acc;
+        if (c.reported)
+            EXPECT_TRUE(told("put " + p + "#" + c.put, p + "#" + read_back(c))) << p << "\n" << acc;
+        else
+            send_line(fd, "put " + p + "#" + c.put);
+        EXPECT_TRUE(told("read " + p, p + "#" + read_back(c))) << p << "\n" << acc;
+    }
+}
+
+// The crosspoint button count is the panel's own: a put carries no value
+// and leaves it as it is.
+TEST_F(PanelSetupItemsOfTheCompleteSystem, TheButtonCountStaysThePanels)
+{
+    const std::string p = "Info@Xpt Button Count";
+    ASSERT_TRUE(told("add " + p, p + "#24")) << acc;
+    EXPECT_TRUE(told("put " + p + "#12", p + "#24")) << acc;
+}
+
+// The top menu is told as the whole line the panel holds (the line its
+// top-menu key sends): the top page at the start, then the top menu the
+// menu last named.
+TEST_F(PanelSetupItemsOfTheCompleteSystem, TheTopMenuIsTheOneTheMenuNamed)
+{
+    ASSERT_TRUE(told("add TopMenu", "TopMenu#Top")) << acc;
+    send_line(fd, "set TopMenu#M/E-2");
+    EXPECT_TRUE(told("read TopMenu", "TopMenu#M/E-2")) << acc;
+    send_line(fd, "set TopMenu#Engineering Setup");
+    EXPECT_TRUE(told("add TopMenu", "TopMenu#Engineering Setup")) << acc;
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The simulated switchers answer a read with the width of the addressed
+// item, and do not answer a read of an item they know no width for. The
+// test plays Varnix's processor port itself and talks to the simulator.
+#include "tests/procsim/procsim.h"
+#include "tests/support/support.h"
+#include "tests/varnix/support/proc_port.h"
+
+#include <gtest/gtest.h>
+
+using procsim::Bytes;
+using testsupport::kWaitMs;
+
+namespace {
+
+class ProcsimReads : public testing::Test {
+protected:
+    varnixroad::ProcPort port;
+
+    void SetUp() override
+    {
+        // The switchers of the small system: their function list is all zero.
+        procsim::Options o = procsim::small_system();
+        o.fields = false;
+        o.startup = false;
+        ASSERT_TRUE(port.start(o));
+    }
+    bool send(const Bytes &msg) { return port.send(msg); }
+    // The next frame's payload from the simulator, empty when none comes
+    // within ms.
+    Bytes next(int ms) { return port.next(ms); }
+};
+
+struct ReadCase {
+    const char *what;
+    Bytes query;  // address and index bytes after host, class and count
+    Bytes answer; // address, index bytes and value
+};
+
+const ReadCase kReads[] = {
+    // The video format is the system's: 1080 lines, 29.97/59.94, interlaced.
+    {"video format: three bytes", {0x20, 0x10, 0x06}, {0x20, 0x10, 0x06, 0, 1, 0}},
+    {"video format, write form of cmd1", {0x20, 0x90, 0x06}, {0x20, 0x90, 0x06, 0, 1, 0}},
+    {"function list: 32 bytes", {0x20, 0x10, 0x11}, [] {
+         Bytes b{0x20, 0x10, 0x11};
+         b.resize(3 + 32, 0);
+         return b;
+     }()},
+    {"screen format of bank 2", {0x20, 0x10, 0x07, 2}, {0x20, 0x10, 0x07, 2, 0}},
+    {"remote assignment of port 3", {0x20, 0x0A, 3}, {0x20, 0x0A, 3, 0}},
+    {"aux control: port and bus name", {0x20, 0x0B, 1, 7}, {0x20, 0x0B, 1, 7, 0}},
+    {"channel assignment: bank and channel", {0x20, 0x53, 1, 5}, {0x20, 0x53, 1, 5, 0}},
+    {"bus-link table", {0x20, 0xB2, 1}, {0x20, 0xB2, 1, 0, 0, 0, 0, 0, 0}},
+    {"video-processor 16-bit item", {0x1E, 0xA1, 2, 9}, {0x1E, 0xA1, 2, 9, 0, 0}},
+    {"channel allocation", {0x28, 0x20}, {0x28, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
+    // A key type never set reads as Luminance (1), as a switcher starts.
+    {"key type of key 2, M/E-1", {0x01, 0xE6, 0x05}, {0x01, 0x66, 0x05, 1}},
+    {"key type of key 4, PGM/PST SUB", {0x04, 0x6E, 0x05}, {0x04, 0x6E, 0x05, 1}},
+    {"bus of M/E-3", {0x03, 0x04}, {0x03, 0x04, 0, 0}},
+};
+
+TEST_F(ProcsimReads, ReadsAreAnsweredWithTheItemWidth)
+{
+    for (const ReadCase &c : kReads) {
+        ASSERT_TRUE(send(procsim::swr_message(1, c.query))) << c.what;
+        EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, c.answer))) << c.what;
+    }
+}
+
+TEST_F(ProcsimReads, ReadOfAnUnknownItemIsNotAnswered)
+{
+    // An item without a known width gets no answer; the read of a known
+    // item sent behind it is the next frame to come, and the answer to
+    // another read after that the one after it (so nothing came late).
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x00})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x00, 0})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x06})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)),
+              procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x06, 0, 1, 0})));
+    // Once written, the unknown item is echoed and its value read back.
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x10, 0x7F})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0x10, 0x7F, 0xAA, 0xBB})));
+}
+
+TEST_F(ProcsimReads, ElementsOfAnArrayItemKeepTheirOwnValues)
+{
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 2})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 2, 0})));
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x0A, 1})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The DM console on its real road: procsim plays the editing keyboard
+// through the real Varnix, the editor's code in this process takes the key
+// messages from the link, composes a cut, stores it into the list, and
+// reports a temporary recorder to the panel.
+#include "tests/zekmain/support/editor_stack.h"
+
+#include <memory>
+
+#include "tests/zekmain/support/lm_fixture.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/key_common/keycode.h"
+#include "zekmain/key_common/scrpad.h"
+#include "zekmain/list_operation/lo.h"
+#include "zekmain/list_operation/lo_int_local.h"
+#include "zekmain/system/zek_sys.h"
+
+namespace {
+
+using editor_stack::EditorMsg;
+
+constexpr uint16_t kDigit[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043, 0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
+
+// A field count as packed H:M:S:F of its timecode type.
+uint32_t hmsf(int32_t count, uint8_t type)
+{
+    uint32_t h = 0;
+    return TcCnvFieldHMSF(&h, count, type) == 0 ? h : 0xFFFFFFFFu;
+}
+
+class ConsoleEndToEnd : public editor_stack::Road {
+protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        lo_intUseEdl(list_.l);
+        g_loIntBackupTrigger = 0;
+        scan_step_ = g_zek_scan_step;
+        dm_cons_reset();
+        keycode_common_reset();
+        scrpad_data_all_clear();
+        keycode_set_cons_mode(CONS_MODE_DM);
+        g_zek_init_step = ZEK_INIT_STEP_ALL;
+        g_zek_scan_step = ZEK_SCAN_ALL;
+        for (uint32_t id : {0u, 1u, 2u, 3u}) {
+            assign(id, static_cast<uint8_t>(id));
+            status(id == 0 ? uint32_t(LOGID_R1) : id, 3);
+        }
+    }
+    void TearDown() override
+    {
+        dm_cons_reset();
+        g_zek_scan_step = scan_step_;
+        lo_intUseEdl(nullptr);
+        g_loIntBackupTrigger = 0;
+        Road::TearDown();
+    }
+    void keys(std::initializer_list<uint16_t> codes)
+    {
+        for (uint16_t c : codes)
+            ASSERT_TRUE(key(c)) << std::hex << c;
+    }
+    void digits(const char *s)
+    {
+        for (; *s; ++s)
+            ASSERT_TRUE(key(kDigit[*s - '0']));
+    }
+    // The recorder reports (AID 0x2004, sub-code 80 04) among messages.
+    static std::vector<editor_stack::Bytes> reports(const std::vector<EditorMsg> &msgs)
+    {
+        std::vector<editor_stack::Bytes> out;
+        for (const EditorMsg &m : msgs)
+            if (m.aid == 0x2004 && m.data.size() >= 2 && m.data[0] == 0x80 && m.data[1] == 0x04)
+                out.push_back(m.data);
+        return out;
+    }
+    std::vector<editor_stack::Bytes> recorder_reports() const { return reports(editor_msgs()); }
+
+    lm_kit::List list_{512};
+    uint32_t scan_step_ = 0;
+};
+
+TEST_F(ConsoleEndToEnd, CutStoredFromKeysThenTemporaryRecorderReportedOnce)
+{
+    keys({DMK_CUT, DMK_P1});
+    digits("01000000");
+    keys({DMK_SET_IN, DMK_RECORDER});
+    digits("01000000");
+    keys({DMK_SET_IN});
+    digits("00001000");
+    keys({DMK_SET_DUR, DMK_STORE});
+    ASSERT_TRUE(pump([] { return lo_get_edt_cnt() == 1; })) << "no edit stored\n" << vlog();
+    auto dc = std::make_unique<DC_DATA>();
+    ASSERT_EQ(lo_RecallPosition(0, dc.get()), 1);
+    EXPECT_EQ(dc->edt_num, 1u);
+    EXPECT_EQ(dc->bkg.aroll.id, LOGID_P1);
+    EXPECT_EQ(hmsf(dc->bkg.aroll.time.in, dc->bkg.aroll.time.tctype), 0x01000000u);
+    EXPECT_EQ(hmsf(dc->bkg.rec.time.in, dc->bkg.rec.time.tctype), 0x01000000u);
+    uint32_t d = 0;
+    ASSERT_EQ(TcCnvFieldHMSFDur(&d, dc->bkg.rec.time.dur, dc->bkg.rec.time.tctype), 0);
+    EXPECT_EQ(d, 0x00001000u); // ten seconds
+
+    // TMP-R, P3: the panel hears of the new recorder once, after the key.
+    const size_t before = recorder_reports().size();
+    keys({DMK_TMP_R, static_cast<uint16_t>(DMK_P1 + 2)});
+    ASSERT_TRUE(pump([] { return dm_get_rec(dm_get_cur_dmdata()) == 3; })) << vlog();
+    ASSERT_TRUE(wait_editor([&](const std::vector<EditorMsg> &m) { return reports(m).size() > before; }));
+    // A further key that changes no recorder: still one report.
+    ASSERT_TRUE(key(kDigit[5]));
+    ASSERT_TRUE(pump([] { return scrpad_get_cnt(scrpad_get_cur_scrdata()) == 1; }));
+    const auto after = recorder_reports();
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_EQ(after.back(), (editor_stack::Bytes{0x80, 0x04, 0x03}));
+}
+
+} // namespace

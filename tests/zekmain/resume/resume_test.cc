@@ -1,0 +1,171 @@
+// Resume files: exact layouts, re-creation of files that do not fit, the
+// frame-rate check, the project resume file and the one-byte files.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tests/support/support.h"
+#include "tests/zekmain/support/settings_fixture.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/resume/zek_resume.h"
+#include "zekmain/system/zek_sys_svc.h"
+
+namespace {
+
+using namespace settings_kit;
+
+class Resume : public SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        setenv("PANEL_ROOT", root.path().c_str(), 1);
+        root.mkdirs("/data");
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
+        zekResumeReset();
+        g_zek_frame_rate = 2;
+        g_zek_system_error = 0;
+    }
+    void TearDown() override
+    {
+        zekResumeReset();
+        unsetenv("PANEL_ROOT");
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "./");
+    }
+    std::string rsm() { return root.read("/data//zekresume.dat"); }
+    testsupport::TempRoot root;
+};
+
+std::string image_of(int rate)
+{
+    _ZekResumeData d;
+    std::memset(&d, 0, sizeof(d));
+    d.version = 1;
+    d.rate = rate;
+    zek_setup_cpy_setup_data(&d.setup, zek_setup_get_cur_setup_data());
+    zek_init_cpy_init_data(&d.init, zek_init_get_cur_init_data());
+    zek_auxsetup_cpy_auxsetup_data(&d.auxsetup, zek_auxsetup_get_cur_auxsetup_data());
+    return std::string(reinterpret_cast<const char *>(&d), sizeof(d));
+}
+
+TEST_F(Resume, FirstStartWritesTheDefaults)
+{
+    EXPECT_EQ(zekResumeRead(), 0);
+    std::string f = rsm();
+    ASSERT_EQ(f.size(), 11302u);
+    EXPECT_EQ(f, image_of(2));
+    EXPECT_EQ(f.substr(0, 8), std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8));
+    EXPECT_EQ(g_zek_system_error & ZEK_SYSERR_RESUME, 0u);
+    EXPECT_FALSE(root.exists("/data//zekresume.dat.tmp"));
+}
+
+TEST_F(Resume, FilesThatDoNotFitAreReplacedByDefaults)
+{
+    std::string good = image_of(2);
+    std::string v2 = good;
+    v2[0] = 2;
+    std::string bad_rate = good;
+    bad_rate[4] = 9;
+    struct {
+        const char *what;
+        std::string content;
+    } rows[] = {{"one byte longer", good + "x"}, {"version 2", v2}, {"short", good.substr(0, 100)},
+                {"rate no type has", bad_rate}};
+    for (const auto &r : rows) {
+        zek_setup_set_mark_beep(zek_setup_get_cur_setup_data(), 1);
+        root.write("/data//zekresume.dat", r.content);
+        g_zek_system_error = 0;
+        zekResumeReset();
+        EXPECT_EQ(zekResumeRead(), 0) << r.what;
+        EXPECT_NE(g_zek_system_error & ZEK_SYSERR_RESUME, 0u) << r.what;
+        EXPECT_EQ(rsm(), good) << r.what;
+    }
+}
+
+TEST_F(Resume, StoredRecordsAreRestoredAndWrittenThrough)
+{
+    zek_setup_set_jog_dial_response(zek_setup_get_cur_setup_data(), 2);
+    std::string stored = image_of(2);
+    zek_setup_data_init(zek_setup_get_cur_setup_data());
+    root.write("/data//zekresume.dat", stored);
+    EXPECT_EQ(zekResumeRead(), 0);
+    EXPECT_EQ(zek_setup_get_jog_dial_response(zek_setup_get_cur_setup_data()), 2);
+    EXPECT_EQ(rsm(), stored);
+    zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), "TAPE9", 3);
+    zekResumeWriteAuxsetup();
+    std::string after = rsm();
+    ASSERT_EQ(after.size(), 11302u);
+    EXPECT_EQ(after.substr(9570 + 133 + 3 * 8, 6), std::string("TAPE9\0", 6));
+    // A rate written at 25 frames read by an editor at 30 sets error 0x08.
+    root.write("/data//zekresume.dat", image_of(3));
+    zekResumeReset();
+    g_zek_system_error = 0;
+    zekResumeRead();
+    EXPECT_NE(g_zek_system_error & ZEK_SYSERR_FRAME_RATE, 0u);
+    EXPECT_EQ(g_zek_system_error & ZEK_SYSERR_RESUME, 0u);
+}
+
+TEST_F(Resume, ProjectResumeFile)
+{
+    EXPECT_EQ(zekProjResumeRestore(), 0);
+    // The default project and EDL were made in the data tree.
+    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/projinf"));
+    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
+    std::string f = root.read("/data/zekprojresume.dat");
+    ASSERT_EQ(f.size(), 24u);
+    EXPECT_EQ(f, std::string("\x01\x00\x00\x00"
+                             "DEFAULT\0\0"
+                             "DEFAULT\0\0"
+                             "\0\0",
+                             24));
+    EXPECT_STREQ(file_get_cur_proj(), "DEFAULT");
+    EXPECT_STREQ(file_get_cur_edl(), "DEFAULT");
+    EXPECT_EQ(zekProjIsResume("DEFAULT", "DEFAULT"), 1);
+    zekProjResumeWrite("SHOW12345", nullptr);
+    EXPECT_STREQ(zek_ProjResumeGetProj(), "SHOW1234");
+    EXPECT_STREQ(zek_ProjResumeGetEDL(), "DEFAULT");
+    zekProjResumeCler();
+    EXPECT_EQ(zekProjIsResume("", ""), 0);
+    // 28 bytes: replaced by 24 bytes with empty names, from the first byte.
+    root.write("/data/zekprojresume.dat", std::string(28, 'Q'));
+    zekResumeReset();
+    EXPECT_EQ(zekProjResumeRestore(), 0);
+    EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00", 4) + std::string(20, '\0'));
+    EXPECT_STREQ(zek_ProjResumeGetProj(), "");
+}
+
+TEST_F(Resume, ProjectResumeFileWhenTheDefaultProjectCannotBeMade)
+{
+    // The projects folder is a plain file: no default project can be made,
+    // so the new record holds empty names.
+    root.write("/data/PROJ", "not a folder");
+    EXPECT_EQ(zekProjResumeRestore(), 0);
+    EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00", 4) + std::string(20, '\0'));
+    EXPECT_FALSE(root.exists("/data/PROJ/DEFAULT"));
+    EXPECT_STREQ(zek_ProjResumeGetProj(), "");
+    EXPECT_STREQ(file_get_cur_proj(), "");
+}
+
+TEST_F(Resume, OneByteFiles)
+{
+    root.mkdirs("/data/SYSTEM");
+    zekSysOrderResumeWrite(2);
+    EXPECT_EQ(root.read("/data/SYSTEM/sysordresume.dat"), std::string("\x02", 1));
+    testing::internal::CaptureStderr();
+    zekSysOrderResumeWrite(4);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[zekSysOrderResumeWrite] argOrder = 4"), std::string::npos);
+    EXPECT_EQ(root.read("/data/SYSTEM/sysordresume.dat"), std::string("\x02", 1));
+    zekFListOrderResumeWrite(3);
+    root.write("/data/SYSTEM/mltspltresume.dat", "");
+    stand_in_trace_clear();
+    testing::internal::CaptureStderr();
+    zekSysResumeRestore();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(file_get_order(), 2);
+    EXPECT_TRUE(link_kit::traced("flist_set_sort_order 3"));
+    EXPECT_NE(err.find("[MltSpltPopupLineResumeRestore]:fgetc is eof (-1)"), std::string::npos);
+    EXPECT_TRUE(root.exists("/data/SYSTEM/VDCP_LIST"));
+    EXPECT_TRUE(root.exists("/data/SYSTEM/FM_LIST"));
+}
+
+} // namespace
