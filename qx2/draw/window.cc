@@ -569,7 +569,7 @@ int usrpage_slot(int code)
         BkgdSelect = 0;
         BA_SetPagebtn(0);
         if (!SearchPageTable(id)) {
-            Log_Output(3, 18, "usrpage: page %08X of User %d is not offered", id, Shortcut_Select[0]);
+            Log_Output(3, LOGMOD_DRAW, "usrpage: page %08X of User %d is not offered", id, Shortcut_Select[0]);
             return 0;
         }
         GL_CreatePage = id;
@@ -746,7 +746,7 @@ int page_entry_refuse(const char *why)
 {
     char shown[16];
     ktr_strncpy(shown, std::string(trim_left(Input)).c_str(), sizeof shown);
-    Log_Output(3, 18, "%s: \"%s\" refused", why, shown);
+    Log_Output(3, LOGMOD_DRAW, "%s: \"%s\" refused", why, shown);
     refuse_field(11);
     return -1;
 }
@@ -1473,7 +1473,7 @@ int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3,
     color_palette_window_created();
     Shortcut_sel_color = 0;
     if (static_cast<unsigned>(kind) - 1 > 13) {
-        Log_Output(9, 18, "Can't create window...");
+        Log_Output(9, LOGMOD_DRAW, "Can't create window...");
         UnHackMessage(0);
         return -1;
     }
@@ -1738,9 +1738,9 @@ int logoff_exec(intptr_t)
     // The board's tools run through the program's own runner, without a
     // shell; the log folder is a board path like the tools themselves.
     if (!FileExist(panel_path("/var/log/.datadiskerror").c_str())) {
-        Log_Output(5, 18, "system(\"logbackup2 /mnt/data/logs\" called.");
+        Log_Output(5, LOGMOD_DRAW, "system(\"logbackup2 /mnt/data/logs\" called.");
         int ret = ktr_system_args({"/usr/sbin/logbackup2", panel_path("/mnt/data/logs")});
-        Log_Output(5, 18, "ret = %d", ret);
+        Log_Output(5, LOGMOD_DRAW, "ret = %d", ret);
     }
     ktr_system_args({"/usr/sbin/shalt"});
     return 0;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kModule = 22;
-
 FileListItem *item_at(const FileList *list, int i)
 {
     if (!list || !list->items || i < 0 || i >= list->shown)
@@ -71,7 +69,7 @@ int fill(FileList *list, const Pick *picks, int n)
         return 0;
     auto **items = static_cast<FileListItem **>(GDL_Calloc(static_cast<size_t>(n), sizeof(FileListItem *)));
     if (!items) {
-        Log_Output(3, kModule, "file list: no memory for %d items", n);
+        Log_Output(3, LOGMOD_FMEM, "file list: no memory for %d items", n);
         return -1;
     }
     for (int i = 0; i < n; i++) {
@@ -80,7 +78,7 @@ int fill(FileList *list, const Pick *picks, int n)
             for (int j = 0; j < i; j++)
                 GDL_Free(items[j]);
             GDL_Free(items);
-            Log_Output(3, kModule, "file list: no memory for %d items", n);
+            Log_Output(3, LOGMOD_FMEM, "file list: no memory for %d items", n);
             return -1;
         }
         items[i]->index = picks[i].index;
@@ -99,7 +97,7 @@ int build(FileList *list, int type, int folder, bool all, bool folder_rules)
     if (!list)
         return -1;
     if (type < 0 || type > 2) {
-        Log_Output(3, kModule, "file list: type %d refused", type);
+        Log_Output(3, LOGMOD_FMEM, "file list: type %d refused", type);
         return -1;
     }
     int clips = FMCtrl_GetClipNum(), stills = FMCtrl_GetStillNum();

@@ -41,13 +41,13 @@ using namespace FileXfer;
 
 int File_ExecFmImportList(XferNode **, FileListFn, intptr_t)
 {
-    Log_Output(3, kLog, "File_ExecFmImportList: image import is not available; nothing queued");
+    Log_Output(3, LOGMOD_FILEXFER, "File_ExecFmImportList: image import is not available; nothing queued");
     return -1;
 }
 
 int File_ExecFmExportList(XferNode **, FileListFn, intptr_t)
 {
-    Log_Output(3, kLog, "File_ExecFmExportList: still export is not available; nothing queued");
+    Log_Output(3, LOGMOD_FILEXFER, "File_ExecFmExportList: still export is not available; nothing queued");
     return -1;
 }
 

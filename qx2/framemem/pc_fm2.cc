@@ -91,7 +91,7 @@ int init_recall_file_list(int type)
     if (!File_area)
         return -1;
     if (type < 0 || type > 2) {
-        Log_Output(3, 22, "init_recall_file_list: file type %d is none of clips, stills or both", type);
+        Log_Output(3, LOGMOD_FMEM, "init_recall_file_list: file type %d is none of clips, stills or both", type);
         return -1;
     }
     FM2_DestoryFileList(File_area->list);

@@ -386,7 +386,7 @@ int BT_Create(const void *def, intptr_t)
     int n = 0;
     for (; t->id > 0; t++) {
         if (n == kMax) {
-            Log_Output(9, 5, "Buffer overflow for BT Objects!!\n");
+            Log_Output(9, LOGMOD_BT, "Buffer overflow for BT Objects!!\n");
             break;
         }
         ButtonEntry &b = Button[n++];

@@ -91,7 +91,7 @@ const KnobDef *table(const char *name)
 {
     const KnobDef *t = NB_TableByName(name);
     if (!t)
-        Log_Output(9, 5, "no knob table %s", name);
+        Log_Output(9, LOGMOD_BT, "no knob table %s", name);
     return t;
 }
 

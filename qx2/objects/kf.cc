@@ -169,7 +169,7 @@ void init_record(int i)
 int decode_selection(const uint8_t *d, int len)
 {
     if (len < KF_SELECTION_LEN) {
-        Log_Output(3, 9, "KF: selection frame of %d bytes refused", len);
+        Log_Output(3, LOGMOD_KF, "KF: selection frame of %d bytes refused", len);
         return -1;
     }
     RefRegion = d[0];
@@ -206,14 +206,14 @@ int decode_selection(const uint8_t *d, int len)
         if (r->selected)
             n++;
     GL_TimelineDrawInterval = 10 * n;
-    Log_Output(2, 9, "GL_TimelineDrawInterval = %d", GL_TimelineDrawInterval);
+    Log_Output(2, LOGMOD_KF, "GL_TimelineDrawInterval = %d", GL_TimelineDrawInterval);
     return 0;
 }
 
 int decode_running(const uint8_t *d, int len)
 {
     if (len < KF_RUNNING_LEN) {
-        Log_Output(3, 9, "KF: running-state frame of %d bytes refused", len);
+        Log_Output(3, LOGMOD_KF, "KF: running-state frame of %d bytes refused", len);
         return -1;
     }
     KFRegion *r = region_of_code(d[0]);
@@ -235,12 +235,12 @@ int decode_running(const uint8_t *d, int len)
 int decode_full(const uint8_t *d, int len)
 {
     if (len < KF_FULL_HEAD) {
-        Log_Output(3, 9, "KF: full-status frame of %d bytes refused", len);
+        Log_Output(3, LOGMOD_KF, "KF: full-status frame of %d bytes refused", len);
         return -1;
     }
     int count = std::min(be16(d + 16), KF_KEYFRAME_MAX);
     if (KF_FULL_HEAD + 2 * count > len) {
-        Log_Output(3, 9, "KF: full-status frame of %d bytes cannot hold %d key frames, refused", len, count);
+        Log_Output(3, LOGMOD_KF, "KF: full-status frame of %d bytes cannot hold %d key frames, refused", len, count);
         return -1;
     }
     KFRegion *r = region_of_code(d[0]);
@@ -640,7 +640,7 @@ void KF_ShortName(const char *name, char *out, int size)
 int KF_StatusDecode(int32_t value, const uint8_t *data, int length)
 {
     if (!data || length < 0) {
-        Log_Output(3, 9, "KF: frame 0x%X without data refused", static_cast<unsigned>(value));
+        Log_Output(3, LOGMOD_KF, "KF: frame 0x%X without data refused", static_cast<unsigned>(value));
         return -1;
     }
     switch (value) {
@@ -657,7 +657,7 @@ int KF_DecodeFrame(const uint8_t *frame, int length)
         return -1;
     int count = frame[0] | (frame[1] << 8);
     if (count < 5 || count + 2 > length || frame[2] != 0x84) {
-        Log_Output(3, 9, "KF: frame of count %d in %d bytes refused", count, length);
+        Log_Output(3, LOGMOD_KF, "KF: frame of count %d in %d bytes refused", count, length);
         return -1;
     }
     auto value = static_cast<int32_t>(frame[3] | (frame[4] << 8) | (frame[5] << 16) |

@@ -119,7 +119,7 @@ void load_pictures()
             std::snprintf(path, sizeof path, "graphics/ptn/%d.png", WipePattern[l][i]);
             Picture[l][i] = TDL_LoadBmp(path);
             if (!Picture[l][i])
-                Log_Output(9, 7, "Can't load pattern: %s\n", path);
+                Log_Output(9, LOGMOD_PATTERN_GRID, "Can't load pattern: %s\n", path);
         }
     IsInit = 1;
 }
@@ -213,7 +213,7 @@ void notified(const char *path, const char *value)
         return;
     int n = 0;
     if (PS_ReadPatternNumber(value, &n) != 0) {
-        Log_Output(3, 7, "PS: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
+        Log_Output(3, LOGMOD_PATTERN_GRID, "PS: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
         return;
     }
     if (n == 0 || n == Select)

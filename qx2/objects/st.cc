@@ -218,7 +218,7 @@ int ST_Create(const void *def, intptr_t)
     int n = 0, rows = 0;
     for (; t->id > 0; t++, rows++) {
         if (rows == 18) {
-            Log_Output(9, 4, "Buffer overflow for ST Objects!!\n");
+            Log_Output(9, LOGMOD_ST, "Buffer overflow for ST Objects!!\n");
             break;
         }
         if ((t->id == 97 && isDualProc_DualLink_VQE()) || (t->id == 98 && !isDualProc_DualLink_VQE()))

@@ -146,7 +146,7 @@ void pattern(StatusBox *b, const char *who)
     int n = st_me_pattern_number(text);
     SDL_Surface *pic = n > 0 ? G_WipePtn[n] : nullptr;
     if (!pic)
-        Log_Output(3, 4, "%s: no picture for pattern [%.15s]\n", who, text);
+        Log_Output(3, LOGMOD_ST, "%s: no picture for pattern [%.15s]\n", who, text);
     ops().picture(b, pic, nullptr);
     char lower[16];
     std::snprintf(lower, sizeof lower, "%.15s", text);
@@ -464,7 +464,7 @@ int st_drw_me_wipe_edge_2(StatusBox *box)
         std::snprintf(line1, sizeof line1, "%s", small_switcher() ? "Util : " : "Util 2 : ");
         int n = st_me_xpt_number(xpt);
         if (n < 0) {
-            Log_Output(3, 4, "st_drw_me_wipe_edge_2: crosspoint [%.15s] out of range\n", xpt);
+            Log_Output(3, LOGMOD_ST, "st_drw_me_wipe_edge_2: crosspoint [%.15s] out of range\n", xpt);
             return -1;
         }
         int src = SYS_XptAssignV[n - 1];

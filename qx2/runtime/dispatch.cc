@@ -76,7 +76,7 @@ int topmenu_handler(const char *name)
         OmoteFlag = !OmoteFlag;
         OmoteChange = 1;
         GL_CreatePage = OmoteFlag ? GL_OmoteNowPage : GL_UraNowPage;
-        Log_Output(5, 16, OmoteFlag ? "Create Omote Page: %Xh" : "Create Ura Page: %Xh", GL_CreatePage);
+        Log_Output(5, LOGMOD_PAGES, OmoteFlag ? "Create Omote Page: %Xh" : "Create Ura Page: %Xh", GL_CreatePage);
         return 1;
     }
     for (int i = 0; TopMenu[i].name; i++)
@@ -187,7 +187,7 @@ int SendMessage(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
     if ((static_cast<uint32_t>(msg) & 0xF0000000u) != 0) {
         int n = msg & 0xFF;
         if (n >= 1 && n <= 28)
-            Log_Output(1, 16, "LMSG: %s ax=%d, bx=%d, cx=%d, dx=%d", LMsgStr[n], static_cast<int>(ax),
+            Log_Output(1, LOGMOD_PAGES, "LMSG: %s ax=%d, bx=%d, cx=%d, dx=%d", LMsgStr[n], static_cast<int>(ax),
                        static_cast<int>(bx), static_cast<int>(cx), static_cast<int>(dx));
     }
     if (msg == MSG_COMMAND && ax && bx) {

@@ -562,10 +562,10 @@ int circuitboardid_tly(const char *value)
         if (slot == 4) FCBoardExist[0] = present;
         if (slot == 0) OutBoardExist[0] = present;
     }
-    Log_Output(0, 26, "*** FC Board 0 == %d", FCBoardExist[0]);
-    Log_Output(0, 26, "*** FC Board 1 == %d", FCBoardExist[1]);
-    Log_Output(0, 26, "*** Out Board 0 == %d", OutBoardExist[0]);
-    Log_Output(0, 26, "*** Out Board 1 == %d", OutBoardExist[1]);
+    Log_Output(0, LOGMOD_INFO, "*** FC Board 0 == %d", FCBoardExist[0]);
+    Log_Output(0, LOGMOD_INFO, "*** FC Board 1 == %d", FCBoardExist[1]);
+    Log_Output(0, LOGMOD_INFO, "*** Out Board 0 == %d", OutBoardExist[0]);
+    Log_Output(0, LOGMOD_INFO, "*** Out Board 1 == %d", OutBoardExist[1]);
     return 0;
 }
 

@@ -488,7 +488,7 @@ int IsUserPages(uint32_t id)
 
 int CreatePage(uint32_t id)
 {
-    Log_Output(5, 16, "***** CreatePage(%Xh) Called *****", id);
+    Log_Output(5, LOGMOD_PAGES, "***** CreatePage(%Xh) Called *****", id);
     if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {
         SendMessage(0x1000001D, id, 0, 0, 0);
         return 0;
@@ -550,7 +550,7 @@ int CreatePage(uint32_t id)
     }
     PageTable *row = SearchPageTable(id);
     if (!row) {
-        Log_Output(5, 16, "Can't find ID: %Xh", id);
+        Log_Output(5, LOGMOD_PAGES, "Can't find ID: %Xh", id);
         return -1;
     }
     Page = row;
@@ -562,19 +562,19 @@ int CreatePage(uint32_t id)
             GL_OmotePrevPage = GL_OmoteNowPage;
             if (IsUserPages(id)) {
                 GL_OmoteNowPage = id;
-                Log_Output(5, 16, "Add Omote Page: %Xh", id);
+                Log_Output(5, LOGMOD_PAGES, "Add Omote Page: %Xh", id);
             }
         } else {
             GL_UraPrevPage = GL_UraNowPage;
             if (IsUserPages(id)) {
                 GL_UraNowPage = id;
-                Log_Output(5, 16, "Add Ura Page: %Xh", id);
+                Log_Output(5, LOGMOD_PAGES, "Add Ura Page: %Xh", id);
             }
         }
     } else {
         OmoteChange = 0;
         GL_PrevPage = OmoteFlag ? GL_OmotePrevPage : GL_UraPrevPage;
-        Log_Output(5, 16, OmoteFlag ? "Turn to Omote Page: %Xh" : "Turn to Ura Page: %Xh", id);
+        Log_Output(5, LOGMOD_PAGES, OmoteFlag ? "Turn to Omote Page: %Xh" : "Turn to Ura Page: %Xh", id);
     }
     Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", OmoteFlag ? "false" : "true");
     GL_NowTree = row->path;

@@ -261,7 +261,7 @@ void function_list(const char *device, const char *value)
         char c = value[k];
         int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
         if (d < 0) {
-            Log_Output(3, 11, "%s: Function List [%s] refused.", device, value);
+            Log_Output(3, LOGMOD_SYSTEM, "%s: Function List [%s] refused.", device, value);
             return;
         }
         bytes[k / 2] = static_cast<uint8_t>(k % 2 ? (bytes[k / 2] << 4) | d : d);
@@ -528,7 +528,7 @@ void group2(const char *path, const char *value)
             char *end = nullptr;
             long code_l = std::strtol(value, &end, 10);
             if (end == value || *end != 0 || code_l < 0 || code_l > 5) {
-                Log_Output(3, 11, "%s: model code [%s] refused.", p, value);
+                Log_Output(3, LOGMOD_SYSTEM, "%s: model code [%s] refused.", p, value);
                 continue;
             }
             int code = static_cast<int>(code_l);

@@ -218,7 +218,7 @@ int SendDummyTally(const char *line)
     if (!line)
         return -1;
     ktr_strncpy(buf, line, sizeof buf);
-    Log_Output(1, 11, "LOCAL: %s", buf);
+    Log_Output(1, LOGMOD_SYSTEM, "LOCAL: %s", buf);
     char *value = FindVarPointer(buf);
     if (value > buf && value[-1] == '#')
         value[-1] = 0;

@@ -34,13 +34,13 @@ void load_picture(SDL_Surface **pic, const char *path)
     LoadCount++;
     SDL_Surface *read = IMG_Load(path);
     if (!read) {
-        Log_Output(3, 4, "Can't load graphics file: [%s]\n", path);
+        Log_Output(3, LOGMOD_ST, "Can't load graphics file: [%s]\n", path);
         return;
     }
     SDL_Surface *conv = SDL_GetVideoSurface() ? SDL_DisplayFormat(read) : nullptr;
     SDL_FreeSurface(read);
     if (!conv) {
-        Log_Output(3, 4, "Can't convert graphics file: [%s]\n", path);
+        Log_Output(3, LOGMOD_ST, "Can't convert graphics file: [%s]\n", path);
         return;
     }
     if (*pic)
@@ -60,7 +60,7 @@ void load_pictures()
         load_picture(slots[i], path);
     }
     Loaded = 1;
-    Log_Output(1, 4, "colour checker: sample pictures loaded\n");
+    Log_Output(1, LOGMOD_ST, "colour checker: sample pictures loaded\n");
 }
 
 void free_picture(SDL_Surface **pic)

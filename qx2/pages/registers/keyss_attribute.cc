@@ -41,7 +41,6 @@ const PageProcDef pc_snapshot_keyss_attribute = {pc_snapshot_keyss_attribute_pro
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kRecall[] = "Snapshot@Key Snapshot@Attribute@Recall Mode";
 constexpr char kLocal[] = "LOCAL@Key Snapshot@Attribute@Recall Mode@";
 
@@ -92,7 +91,8 @@ int keyss_attribute_recall_mode(const char *value)
     std::snprintf(work, sizeof work, "%s", value);
     char *f[4];
     if (SplitVars(work, f, 4) < 4) {
-        Log_Output(3, kLog, "Key Snapshot Recall Mode: value \"%.40s\" has fewer than 4 fields\n", value);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "Key Snapshot Recall Mode: value \"%.40s\" has fewer than 4 fields\n", value);
         return -1;
     }
     char *end = nullptr;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int kBudget = 10000; // commands a register may hold
 
 // The register number NN of "mm_regNN" in a path (1 to 99), else 0.
@@ -118,20 +117,21 @@ int mm_macro_tmpfile_save(XferNode *node)
         return 0;
     int nn = register_of(node->source);
     if (nn < 1 || nn > 99) {
-        Log_Output(3, kLog, "mm_macro_tmpfile_save: no register number in [%.64s]", node->source);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "mm_macro_tmpfile_save: no register number in [%.64s]", node->source);
         return 0;
     }
     // Only the register's own work file is written.
     std::string target = std::string("MYHOST:") + work_file(nn);
     if (target != node->source) {
-        Log_Output(3, kLog, "mm_macro_tmpfile_save: [%.64s] is not the work file of register %d", node->source, nn);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "mm_macro_tmpfile_save: [%.64s] is not the work file of register %d", node->source, nn);
         return 0;
     }
     std::string kept = kept_copy(nn);
     if (!FileExist(panel_path(kept).c_str()))
         return 0; // an empty register
     if (!copy_file(kept, work_file(nn), "/var/tmp/MenuMacro"))
-        Log_Output(3, kLog, "mm_macro_tmpfile_save: could not write %s", work_file(nn).c_str());
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "mm_macro_tmpfile_save: could not write %s", work_file(nn).c_str());
     return 0;
 }
 
@@ -139,7 +139,7 @@ int mm_macro_tmpfile_load(XferNode *, const char *path)
 {
     int nn = register_of(path);
     if (nn < 1 || nn > 99) {
-        Log_Output(3, kLog, "mm_macro_tmpfile_load: no register number in [%.64s]", path ? path : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "mm_macro_tmpfile_load: no register number in [%.64s]", path ? path : "");
         return 0;
     }
     std::string work = work_file(nn);
@@ -147,11 +147,12 @@ int mm_macro_tmpfile_load(XferNode *, const char *path)
         return 0;
     long count = header_count(work);
     if (count < 0 || count > kBudget) {
-        Log_Output(3, kLog, "mm_macro_tmpfile_load: %s refused, command count %ld", work.c_str(), count);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "mm_macro_tmpfile_load: %s refused, command count %ld", work.c_str(), count);
         return 1;
     }
     if (!copy_file(work, kept_copy(nn), "/mnt/data/Menu_Macro_tmp")) {
-        Log_Output(3, kLog, "mm_macro_tmpfile_load: could not keep %s", work.c_str());
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "mm_macro_tmpfile_load: could not keep %s", work.c_str());
         return 1;
     }
     return 0;

@@ -23,7 +23,8 @@ int edit_put_shortcut_page_set(uint32_t page) { return put_shortcut(0, page); }
 int edit_put_shortcut_macro_set(int number)
 {
     if (number < 1 || number > 0x99) {
-        Log_Output(3, 18, "edit_put_shortcut_macro_set: register %X out of range", static_cast<unsigned>(number));
+        Log_Output(3, LOGMOD_DRAW,
+                   "edit_put_shortcut_macro_set: register %X out of range", static_cast<unsigned>(number));
         return -1;
     }
     return put_shortcut(1, static_cast<unsigned long>(number));

@@ -63,7 +63,6 @@ const PageProcDef pc_snapshot_masterss_store_edit = {pc_snapshot_masterss_store_
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kListPath[] = "Snapshot@Master Snapshot@Store/Recall@List";
 constexpr char kCurrentPath[] = "Snapshot@Master Snapshot@Store/Recall@Current Register";
 
@@ -339,7 +338,7 @@ int master_list_tly(const char *value)
 {
     MasterListValue v;
     if (RegisterList_ParseMaster(value, &v) < 0) {
-        Log_Output(3, kLog, "master snapshot: list [%.64s] refused", value ? value : "(null)");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "master snapshot: list [%.64s] refused", value ? value : "(null)");
         return -1;
     }
     tables_ready();

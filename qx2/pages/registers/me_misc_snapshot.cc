@@ -59,7 +59,6 @@ const KnobDef nb_me_misc_snapshot_effect_durgpi[] = {
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int kHighlight = 150;
 
 // The pane's own region table: rows 0-7 of the snapshot regions.
@@ -191,12 +190,13 @@ void take_value(const char *value)
     char work[1024];
     char *f[7];
     if (RegisterList_Split(value, work, sizeof work, f, 7) < 7) {
-        Log_Output(3, kLog, "M/E misc snapshot: value [%.64s] has fewer than 7 fields", value ? value : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "M/E misc snapshot: value [%.64s] has fewer than 7 fields", value ? value : "");
         return;
     }
     int n = RegisterList_Number(f[0]);
     if (n < 1 || n > 99) {
-        Log_Output(3, kLog, "M/E misc snapshot: register %d is outside 1-99", n);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: register %d is outside 1-99", n);
         return;
     }
     if (n == Snapshot_current_regno) {
@@ -331,7 +331,7 @@ void rename_ok(const char *text)
     if (n < 1 || n > 99)
         return;
     if (Register_Lock_Snapshot(RegionIndex, n - 1)) {
-        Log_Output(3, kLog, "M/E misc snapshot: register %d is locked, not renamed", n);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: register %d is locked, not renamed", n);
         return;
     }
     char name[32];
@@ -348,7 +348,7 @@ void bank_ok(const void *value)
         return;
     int bank = *static_cast<const int *>(value);
     if (bank < 0 || bank > 9) {
-        Log_Output(3, kLog, "M/E misc snapshot: bank %d is outside 0-9", bank);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: bank %d is outside 0-9", bank);
         return;
     }
     Net_SendCommandFormat("put Panel@Bank@Snapshot@%s#%d", RegionName, bank);
@@ -416,7 +416,7 @@ void touch_recall(int x, int y)
                               Snapshot_current_regno, Snapshot_current_regno, tokens);
         return;
     }
-    Log_Output(3, kLog, "M/E misc snapshot: touch at %d,%d is on no button", x, y);
+    Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: touch at %d,%d is on no button", x, y);
 }
 
 void mode_button(int *mode)
@@ -463,14 +463,14 @@ void knob(intptr_t id, intptr_t value)
     int cur = Snapshot_current_regno;
     if (id == 3) {
         if (!cur || !Snapshot_current_regname[0] || value < 0 || value > 999) {
-            Log_Output(3, kLog, "M/E misc snapshot: duration %ld not sent", static_cast<long>(value));
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: duration %ld not sent", static_cast<long>(value));
             return;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@Duration#%X,%d,%d,%d", region_bit(), cur, cur,
                               static_cast<int>(value));
     } else if (id == 4) {
         if (!cur || value < 1 || value > 8) {
-            Log_Output(3, kLog, "M/E misc snapshot: GPI port %ld not sent", static_cast<long>(value));
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: GPI port %ld not sent", static_cast<long>(value));
             return;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%d", region_bit(), cur, cur,
@@ -483,7 +483,8 @@ void current_register(const char *value)
     char work[1024];
     char *f[16];
     if (RegisterList_Split(value, work, sizeof work, f, 16) < 16) {
-        Log_Output(3, kLog, "M/E misc snapshot: current register value [%.64s] has fewer than 16 fields",
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "M/E misc snapshot: current register value [%.64s] has fewer than 16 fields",
                    value ? value : "");
         return;
     }
@@ -622,7 +623,7 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             char *end = nullptr;
             long b = std::strtol(value, &end, 10);
             if (end == value || b < 0 || b > 9) {
-                Log_Output(3, kLog, "M/E misc snapshot: bank [%.16s] is outside 0-9", value);
+                Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: bank [%.16s] is outside 0-9", value);
                 break;
             }
             Snapshot_bank = static_cast<int>(b);

@@ -102,7 +102,6 @@ const KnobDef nb_shotbox_register_rename[] = {{1, "Shotbox Reg", 16, 1, 99, "Pan
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int kCount = 99;
 
 enum Op { OP_LOCK, OP_COPY, OP_MOVE, OP_SWAP, OP_DELETE, OP_RENAME };
@@ -484,7 +483,7 @@ void button(const char *cmd)
     case OP_SWAP: {
         int f1 = *K->sel1 + 1, l1 = *K->sel1 + *K->num, t = *K->sel2 + 1;
         if (f1 < 1 || l1 > kCount || t < 1 || t + *K->num - 1 > kCount) {
-            Log_Output(3, kLog, "register operation: run %d-%d to %d out of range", f1, l1, t);
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "register operation: run %d-%d to %d out of range", f1, l1, t);
             return;
         }
         if (NowOp == OP_COPY)
@@ -556,7 +555,7 @@ int page_proc(const Kind &kind, Op op, int msg, intptr_t ax, intptr_t bx)
     }
     case LMSG_LISTSEL:
         if (bx < 0 || bx >= kCount || (ax != 1 && !(dual(op) && ax == 2))) {
-            Log_Output(4, kLog, "register operation: list %d row %d ignored", static_cast<int>(ax),
+            Log_Output(4, LOGMOD_REGISTER_PAGES, "register operation: list %d row %d ignored", static_cast<int>(ax),
                        static_cast<int>(bx));
             break;
         }
@@ -567,7 +566,7 @@ int page_proc(const Kind &kind, Op op, int msg, intptr_t ax, intptr_t bx)
         break;
     case LMSG_KNOBVAR:
         if (bx < 1 || bx > kCount) {
-            Log_Output(4, kLog, "register operation: knob %d value %d ignored", static_cast<int>(ax),
+            Log_Output(4, LOGMOD_REGISTER_PAGES, "register operation: knob %d value %d ignored", static_cast<int>(ax),
                        static_cast<int>(bx));
             break;
         }

@@ -73,7 +73,6 @@ const PageProcDef pc_shotbox_register_store_edit = {pc_shotbox_register_store_ed
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kListPath[] = "Shotbox@Register@Store/Recall@List";
 constexpr char kCurrentPath[] = "Shotbox@Register@Store/Recall@Current Register";
 
@@ -397,7 +396,7 @@ int shotbox_list_tly(const char *value)
 {
     ShotboxListValue v;
     if (RegisterList_ParseShotbox(value, &v) < 0) {
-        Log_Output(3, kLog, "shotbox: list [%.64s] refused", value ? value : "(null)");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "shotbox: list [%.64s] refused", value ? value : "(null)");
         return -1;
     }
     tables_ready();

@@ -95,7 +95,6 @@ const PageProcDef pc_snapshot_snapshot_attribute_xpthold = {pc_snapshot_snapshot
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kAttr[] = "Snapshot@Snapshot@Attribute@";
 constexpr int RegionBtn_SNAPSHOT_e = 15, RegionBtn_SNAPSHOT_MP2 = 27;
 
@@ -202,7 +201,8 @@ void attribute_knob(intptr_t id, intptr_t v)
         break;
     case 3:
         if (v < 0 || v > 999) {
-            Log_Output(3, kLog, "Snapshot Attribute: dissolve duration %ld outside 0-999\n", static_cast<long>(v));
+            Log_Output(3, LOGMOD_REGISTER_PAGES,
+                       "Snapshot Attribute: dissolve duration %ld outside 0-999\n", static_cast<long>(v));
             break;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@Duration#%X,%d,%d,%d", snapshot_bitmap(),
@@ -210,7 +210,8 @@ void attribute_knob(intptr_t id, intptr_t v)
         break;
     case 4:
         if (v < 1 || v > 8) {
-            Log_Output(3, kLog, "Snapshot Attribute: GPI port %ld outside 1-8\n", static_cast<long>(v));
+            Log_Output(3, LOGMOD_REGISTER_PAGES,
+                       "Snapshot Attribute: GPI port %ld outside 1-8\n", static_cast<long>(v));
             break;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%d", snapshot_bitmap(), first_register(),
@@ -218,7 +219,8 @@ void attribute_knob(intptr_t id, intptr_t v)
         break;
     case 5:
         if (v < 0 || v > 999) {
-            Log_Output(3, kLog, "Snapshot Attribute: temporary duration %ld outside 0-999\n", static_cast<long>(v));
+            Log_Output(3, LOGMOD_REGISTER_PAGES,
+                       "Snapshot Attribute: temporary duration %ld outside 0-999\n", static_cast<long>(v));
             break;
         }
         for (int r = 0; r < SNAPSHOT_REGION_COUNT; r++)
@@ -265,7 +267,8 @@ void decode_first()
     uint8_t flags[XPTHOLD_MAX_FLAGS] = {};
     int n = snapshot_xpthold_decode(SnapshotRegion1, first_row().hold_text, flags);
     if (n < 0) {
-        Log_Output(3, kLog, "Xpt Hold: hold text of register %d in %s refused: every bus shown off\n", first_register(),
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "Xpt Hold: hold text of register %d in %s refused: every bus shown off\n", first_register(),
                    region_name(SnapshotRegion1));
         std::memset(flags, 0, sizeof flags);
         n = 0;
@@ -343,7 +346,7 @@ void hold_set(bool on)
     int rc = xpthold_xpthold_sel(SnapshotRegion1, Entries, XptHold_Max, sel, rows, on ? 1 : 0, SnapshotRTRLvl, text,
                                  sizeof text);
     if (rc == 1) {
-        Log_Output(3, kLog, "Xpt Hold: no selected destination with a selected level: nothing sent\n");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: no selected destination with a selected level: nothing sent\n");
         return;
     }
     if (rc != 0)
@@ -356,7 +359,7 @@ void hold_set(bool on)
 void hold_row(int row)
 {
     if (row < 0 || row >= hold_rows()) {
-        Log_Output(3, kLog, "Xpt Hold: row %d beyond the %d entries\n", row, hold_rows());
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: row %d beyond the %d entries\n", row, hold_rows());
         return;
     }
     LS_SetNowLine(XPTHOLD_LIST, row);
@@ -426,7 +429,8 @@ int pc_snapshot_snapshot_attribute_proc(int msg, intptr_t ax, intptr_t bx, intpt
                 break;
             long v;
             if (!decimal(value, 0, 999, &v)) {
-                Log_Output(3, kLog, "Snapshot Attribute: temporary duration \"%.16s\" of %s refused\n", value, name);
+                Log_Output(3, LOGMOD_REGISTER_PAGES,
+                           "Snapshot Attribute: temporary duration \"%.16s\" of %s refused\n", value, name);
                 break;
             }
             SSAttri_TempDur = static_cast<int>(v);
@@ -536,7 +540,7 @@ int pc_snapshot_snapshot_attribute_xpthold_proc(int msg, intptr_t ax, intptr_t b
     case LMSG_KNOBVAR:
         if (ax == 1) {
             if (bx < 1 || bx > SNAPSHOT_ROWS) {
-                Log_Output(3, kLog, "Xpt Hold: register %ld outside 1-99\n", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: register %ld outside 1-99\n", static_cast<long>(bx));
                 break;
             }
             SnapshotListSel1 = static_cast<int>(bx) - 1;
@@ -548,7 +552,8 @@ int pc_snapshot_snapshot_attribute_xpthold_proc(int msg, intptr_t ax, intptr_t b
             XptHold_Reg_redraw = 1;
         } else if (ax == (is_rtr() ? 2 : 3)) {
             if (bx < 1 || bx > hold_rows()) {
-                Log_Output(3, kLog, "Xpt Hold: entry %ld outside 1-%d\n", static_cast<long>(bx), hold_rows());
+                Log_Output(3, LOGMOD_REGISTER_PAGES,
+                           "Xpt Hold: entry %ld outside 1-%d\n", static_cast<long>(bx), hold_rows());
                 break;
             }
             LS_SetNowLine(XPTHOLD_LIST, static_cast<int>(bx) - 1);

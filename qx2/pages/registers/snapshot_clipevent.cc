@@ -63,7 +63,7 @@ const PageProcDef pc_snapshot_snapshot_attribute_clip_evrnt = {pc_snapshot_snaps
 
 namespace {
 
-constexpr int kLogLevel = 3, kLogModule = 4;
+constexpr int kLogLevel = 3;
 constexpr int kClipEvent = 49, kAutoPlay = 50, kSet = 52;
 constexpr int kFmX[8] = {115, 179, 243, 307, 371, 435, 499, 563};
 constexpr int kFmY1 = 120, kFmY2 = 166, kFmW = 60;
@@ -501,7 +501,7 @@ void notification(const char *path, const char *value)
 int selection_ready()
 {
     if (!selected_fm_owned() || CE_Regin_sel < 0 || CE_ReginNo_sel < 0 || CE_ReginNo_sel > 98) {
-        Log_Output(kLogLevel, kLogModule, "Clip Event: no frame memory or register selected\n");
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "Clip Event: no frame memory or register selected\n");
         return 0;
     }
     return 1;
@@ -566,7 +566,7 @@ void knob(intptr_t id, intptr_t v)
     if (id != 1)
         return;
     if (v < 1 || v > 99) {
-        Log_Output(kLogLevel, kLogModule, "Clip Event: register %ld outside 1-99\n", static_cast<long>(v));
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "Clip Event: register %ld outside 1-99\n", static_cast<long>(v));
         return;
     }
     SnapshotListSel1 = static_cast<int>(v) - 1;

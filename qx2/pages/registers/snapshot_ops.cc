@@ -126,7 +126,6 @@ const KnobDef nb_snapshot_snapshot_rename[] = {SS_NB(1, "Register", "Panel@Commo
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int RegionBtn_SNAPSHOT_e = 15, RegionBtn_SNAPSHOT_MP2 = 27;
 constexpr char kListPrefix[] = "Snapshot@Snapshot@Attribute@";
 constexpr char kListSuffix[] = "@List";
@@ -212,7 +211,7 @@ void rename_ok(const char *text)
 {
     char name[32];
     if (regpage_rename_text(text, name, sizeof name) < 0) {
-        Log_Output(3, kLog, "snapshot rename: the name is empty, nothing sent");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot rename: the name is empty, nothing sent");
         return;
     }
     Net_SendCommandFormat("put Snapshot@Snapshot@Rename#%X,%d,%s", snapshot_bitmap(), SnapshotListSel1 + 1, name);
@@ -294,7 +293,7 @@ int single_proc(int msg, intptr_t ax, intptr_t bx)
         if (ax != 1)
             break;
         if (bx < 0 || bx >= SNAPSHOT_ROWS) {
-            Log_Output(3, kLog, "snapshot %s: row %ld ignored", Op->word, static_cast<long>(bx));
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot %s: row %ld ignored", Op->word, static_cast<long>(bx));
             break;
         }
         if (Op->kind == OP_RENAME)
@@ -308,7 +307,7 @@ int single_proc(int msg, intptr_t ax, intptr_t bx)
                 if (bx >= 1 && bx <= SNAPSHOT_ROWS)
                     rename_select(static_cast<int>(bx) - 1);
                 else
-                    Log_Output(3, kLog, "snapshot rename: knob %ld ignored", static_cast<long>(bx));
+                    Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot rename: knob %ld ignored", static_cast<long>(bx));
             } else if (snapshot_single_knob_list(static_cast<int>(bx)) == 0) {
                 lock_lamp();
             }
@@ -418,7 +417,8 @@ void dual_pane_quit(intptr_t pane, intptr_t chosen)
     (side == 1 ? SnapshotPaneID1 : SnapshotPaneID2) = 0;
     int region = region_of_selector(static_cast<int>(chosen));
     if (region < 0) {
-        Log_Output(3, kLog, "snapshot %s: selector %ld is not a snapshot region", Op->word, static_cast<long>(chosen));
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot %s: selector %ld is not a snapshot region", Op->word, static_cast<long>(chosen));
         return;
     }
     if (side == 1) {

@@ -44,7 +44,6 @@ const PageProcDef pc_snapshot_status = {pc_snapshot_status_proc, pc_snapshot_sta
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kAttr[] = "Snapshot@Snapshot@Attribute@";
 
 int Detail_Redraw, Select_Redraw, Bt_Redraw;
@@ -240,7 +239,8 @@ void act_copy_to()
     if (sent)
         SnapshotStatusProc = 1;
     else
-        Log_Output(4, kLog, "snapshot status: copy of register %d sent nothing, no region holds it", s);
+        Log_Output(4, LOGMOD_REGISTER_PAGES,
+                   "snapshot status: copy of register %d sent nothing, no region holds it", s);
     Bt_Redraw = 1;
 }
 
@@ -318,7 +318,8 @@ void take_notification(const char *path, const char *value)
     int count = SplitVars(work, f, 8);
     int number = count >= 1 ? RegisterList_Number(f[0]) : 0;
     if (count < 7 || number < 1 || number > SNAPSHOT_STATUS_COUNT) {
-        Log_Output(3, kLog, "snapshot status: list %.64s ignored, %d fields, register %d", rest, count, number);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot status: list %.64s ignored, %d fields, register %d", rest, count, number);
         return;
     }
     snapshot_status_rebuild();
@@ -423,7 +424,8 @@ int pc_snapshot_status_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_
         int n = snapshot_status_cell_at(static_cast<int>(ax), static_cast<int>(bx));
         if (!n) {
             if (ax >= 120 && ax <= 700 && bx >= 165 && bx <= 425)
-                Log_Output(5, kLog, "snapshot status: touch %d,%d on no register", static_cast<int>(ax),
+                Log_Output(5, LOGMOD_REGISTER_PAGES,
+                           "snapshot status: touch %d,%d on no register", static_cast<int>(ax),
                            static_cast<int>(bx));
             break;
         }
@@ -465,7 +467,7 @@ int pc_snapshot_status_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_
         if (SnapshotStatusProc || ax != 1)
             break;
         if (bx < 1 || bx > SNAPSHOT_STATUS_COUNT) {
-            Log_Output(4, kLog, "snapshot status: knob value %d out of range", static_cast<int>(bx));
+            Log_Output(4, LOGMOD_REGISTER_PAGES, "snapshot status: knob value %d out of range", static_cast<int>(bx));
             break;
         }
         select_register(static_cast<int>(bx));

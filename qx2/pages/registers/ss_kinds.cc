@@ -95,7 +95,6 @@ const SSKind SSKinds[3] = {
 
 namespace {
 
-constexpr int kLog = 20;
 const char *const kOpName[6] = {"Lock", "Copy", "Move", "Swap", "Delete", "Rename"};
 
 int Detail_Redraw[3];
@@ -233,13 +232,13 @@ int ss_setdata(int kind, SSListRow *rows, const char *value, int *number)
     std::snprintf(work, sizeof work, "%s", value);
     char *f[3];
     if (SplitVars(work, f, 3) < 3) {
-        Log_Output(3, kLog, "%s list: value \"%.40s\" has fewer than 3 fields\n", k->menu, value);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s list: value \"%.40s\" has fewer than 3 fields\n", k->menu, value);
         return -1;
     }
     char *end = nullptr;
     long n = std::strtol(f[0], &end, 10);
     if (end == f[0] || n < 1 || n > k->rows) {
-        Log_Output(3, kLog, "%s list: register \"%.16s\" outside 1-%d\n", k->menu, f[0], k->rows);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s list: register \"%.16s\" outside 1-%d\n", k->menu, f[0], k->rows);
         return -1;
     }
     SSListRow &row = rows[n - 1];
@@ -593,7 +592,7 @@ void list_touch(int kind, int op, int list, int row)
 {
     const SSKind &k = SSKinds[kind];
     if (row < 0 || row >= k.rows) {
-        Log_Output(3, kLog, "%s: touched row %d outside the list\n", k.menu, row);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: touched row %d outside the list\n", k.menu, row);
         return;
     }
     if (op == SSOP_RENAME) {
@@ -619,7 +618,7 @@ void knob_register(int kind, int op, int list, int v)
 {
     const SSKind &k = SSKinds[kind];
     if (v < 1 || v > k.rows) {
-        Log_Output(3, kLog, "%s: register knob %d outside 1-%d\n", k.menu, v, k.rows);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: register knob %d outside 1-%d\n", k.menu, v, k.rows);
         return;
     }
     if (op == SSOP_RENAME) {
@@ -645,7 +644,7 @@ void knob_num(int kind, int op, int v)
 {
     const SSKind &k = SSKinds[kind];
     if (v < 1 || v > k.rows) {
-        Log_Output(3, kLog, "%s: Num %d outside 1-%d\n", k.menu, v, k.rows);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: Num %d outside 1-%d\n", k.menu, v, k.rows);
         return;
     }
     *k.num = v;

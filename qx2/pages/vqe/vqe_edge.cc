@@ -376,7 +376,7 @@ int proc_wipecrop(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         } else if (!std::strcmp(path, kWipeCropPattern)) {
             int n = 0;
             if (PS_ReadPatternNumber(value, &n) != 0) {
-                Log_Output(3, 11, "%s: pattern number [%s] ignored.", path, value);
+                Log_Output(3, LOGMOD_EFFECT_TALLIES, "%s: pattern number [%s] ignored.", path, value);
                 return 0;
             }
             OldPatternNo = n;

@@ -109,7 +109,7 @@ void load_cells()
         std::snprintf(path, sizeof path, "graphics/nonlinear/%s.png", c.picture_name);
         SDL_Surface *read = IMG_Load(path);
         if (!read) {
-            Log_Output(9, 10, "Can't load graphics file: [%s]", path);
+            Log_Output(9, LOGMOD_VQE_NONLINEAR, "Can't load graphics file: [%s]", path);
             continue;
         }
         SDL_Surface *conv = SDL_GetVideoSurface() ? SDL_DisplayFormat(read) : nullptr;

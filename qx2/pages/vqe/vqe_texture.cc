@@ -139,7 +139,6 @@ namespace {
 
 constexpr int kCurList = 1, kPtnList = 2;
 constexpr const char *kTexPath = "VQE@Light/Trail@Spot Lighting@Texture Ptn Select";
-constexpr int kLog = 11;
 
 // Writes the text of a number into a short field of a pattern row.
 template <size_t N> void put_text(char (&field)[N], const char *format, long v)
@@ -222,7 +221,7 @@ void exist_tally(const char *value)
 {
     uint8_t bits[8];
     if (vqe_texture_exist_parse(value, bits) != 0) {
-        Log_Output(3, kLog, "Texture Ptn Select: Exist value [%.40s] ignored", value);
+        Log_Output(3, LOGMOD_EFFECT_TALLIES, "Texture Ptn Select: Exist value [%.40s] ignored", value);
         return;
     }
     for (int p = 0; p < 8; p++)
@@ -240,7 +239,7 @@ void name_tally(const char *path, const char *value)
 {
     int index = vqe_texture_name_index(path);
     if (index < 0) {
-        Log_Output(3, kLog, "Texture Ptn Select: name of [%.100s] ignored", path);
+        Log_Output(3, LOGMOD_EFFECT_TALLIES, "Texture Ptn Select: name of [%.100s] ignored", path);
         return;
     }
     TexturePtnRow &row = UserTexturePtn[index - 1];

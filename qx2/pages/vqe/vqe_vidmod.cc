@@ -204,8 +204,6 @@ void vqe_vidmod_reset() { defocusblur_defocusmode = defocusblur_blurmode = defoc
 
 namespace {
 
-constexpr int kLog = 11;
-
 // Models 0 and 3 have no mask: the jump to the Mask page greys.
 int grey_mask_jump(int on)
 {
@@ -252,7 +250,7 @@ int mask_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         char *end = nullptr;
         long v = std::strtol(value, &end, 10);
         if (end == value || *end || v < -1000000 || v > 1000000) {
-            Log_Output(3, kLog, "Mask: pattern [%.40s] ignored", value);
+            Log_Output(3, LOGMOD_EFFECT_TALLIES, "Mask: pattern [%.40s] ignored", value);
             break;
         }
         OldPatternNo = static_cast<int>(v);

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int MOD_STARTUP = 1591;
 constexpr uint16_t AID_SYSTEM = 0x0A;
 constexpr uint8_t PID_PANEL = 4;
 constexpr uint8_t PID_KTR = 3;

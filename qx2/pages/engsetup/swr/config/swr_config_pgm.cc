@@ -243,26 +243,27 @@ void swcnfpgm_list(const char *value)
     char *f[7];
     const int n = SplitVars(buf, f, 7);
     if (n != 6) {
-        Log_Output(3, SWR_LOG, "swcnfpgm_list: %d fields, 6 wanted: %.64s", n, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm_list: %d fields, 6 wanted: %.64s", n, value);
         return;
     }
     const int key = swcnfpgm_order(f[0]);
     if (key < 0) {
-        Log_Output(3, SWR_LOG, "swcnfpgm_list: %s: %.64s", key == -1 ? "no bank" : "output digit not 1-9", value);
+        Log_Output(3, LOGMOD_SWR_SETUP,
+                   "swcnfpgm_list: %s: %.64s", key == -1 ? "no bank" : "output digit not 1-9", value);
         return;
     }
     int pos = 0;
     while (pos < SwcnfPgmMax && SwcnfPgm[pos].order < key)
         pos++;
     if (pos > SwcnfPgmRows - 1) {
-        Log_Output(3, SWR_LOG, "swcnfpgm_list: position %d past the table: %.64s", pos, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm_list: position %d past the table: %.64s", pos, value);
         return;
     }
     const int insert = pos >= SwcnfPgmMax || SwcnfPgm[pos].order != key;
     if (insert) {
         // A new entry never pushes a reported one out of the full table.
         if (SwcnfPgmMax >= SwcnfPgmRows) {
-            Log_Output(3, SWR_LOG, "swcnfpgm_list: table full (%d entries): %.64s", SwcnfPgmMax, value);
+            Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm_list: table full (%d entries): %.64s", SwcnfPgmMax, value);
             return;
         }
         std::memmove(&SwcnfPgm[pos + 1], &SwcnfPgm[pos], sizeof SwcnfPgm[0] * (SwcnfPgmMax - pos));
@@ -297,7 +298,7 @@ void swcnfpgm_listsel(int row)
 void swiusrconf_pgm_knobsel(int value)
 {
     if (value < 1 || value > 16) {
-        Log_Output(3, SWR_LOG, "swcnfpgm knob: %d outside 1..16", value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm knob: %d outside 1..16", value);
         return;
     }
     LS_SetNowLine(1, value - 1);
@@ -311,7 +312,7 @@ void swcnfpgm_put(const char *item, const char *value)
 {
     const int row = LS_GetSelected(1);
     if (row < 0 || row >= SwcnfPgmMax) {
-        Log_Output(2, SWR_LOG, "swcnfpgm: no entry selected for %s", item);
+        Log_Output(2, LOGMOD_SWR_SETUP, "swcnfpgm: no entry selected for %s", item);
         return;
     }
     Net_SendCommandFormat("put %s%s@%s#%.32s", kPgmPut, item, SwcnfPgm[row].name, value);
@@ -481,7 +482,7 @@ void swcnfkpvw_list(const char *value)
     char *f[8];
     const int n = SplitVars(buf, f, 8);
     if (n != 7) {
-        Log_Output(3, SWR_LOG, "swcnfkpvw_list: %d fields, 7 wanted: %.64s", n, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfkpvw_list: %d fields, 7 wanted: %.64s", n, value);
         return;
     }
     char name[16];
@@ -490,7 +491,7 @@ void swcnfkpvw_list(const char *value)
     while (row < SwcnfKpvwMax && std::strcmp(SwcnfKpvw[row].name, name))
         row++;
     if (row > SwcnfKpvwRows - 1) {
-        Log_Output(3, SWR_LOG, "swcnfkpvw_list: table full (%d entries): %.64s", SwcnfKpvwMax, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfkpvw_list: table full (%d entries): %.64s", SwcnfKpvwMax, value);
         return;
     }
     if (row == SwcnfKpvwMax)
@@ -524,7 +525,7 @@ void swcnfkpvw_listsel(int row)
 void swcnfkpvw_knobsel(int value)
 {
     if (value < 1 || value > 8) {
-        Log_Output(3, SWR_LOG, "swcnfkpvw knob: %d outside 1..8", value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfkpvw knob: %d outside 1..8", value);
         return;
     }
     LS_SetNowLine(1, value - 1);
@@ -538,7 +539,7 @@ void swcnfkpvw_put(const char *item, const char *value)
 {
     const int row = LS_GetSelected(1);
     if (row < 0 || row >= SwcnfKpvwMax) {
-        Log_Output(2, SWR_LOG, "swcnfkpvw: no entry selected for %s", item);
+        Log_Output(2, LOGMOD_SWR_SETUP, "swcnfkpvw: no entry selected for %s", item);
         return;
     }
     Net_SendCommandFormat("put %s%s@%s#%.32s", kKpvwPut, item, SwcnfKpvw[row].name, value);
