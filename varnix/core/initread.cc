@@ -204,9 +204,9 @@ struct WalkTarget {
     int32_t *count;
     uint16_t target;     // initial-read bit
     uint16_t hostinfo;   // 0 for the panel
-    int notify_index;
+    int notify_index;    // the processor: 0 panel, 1-2 switcher unit, 3-6 effects-processor host
     const char *finished; // log text
-    int unit;             // for the texts
+    int unit;             // for the texts only (an effects processor's is its host - 2)
     int module;
 };
 
@@ -304,10 +304,10 @@ void walk_finish(const WalkTarget &t)
         pnl_initreadinfo_init(-1);
     } else {
         *t.count = -2;
-        if (t.unit <= 2)
-            swr_initreadinfo_init(-1, t.unit);
+        if (t.notify_index <= 2)
+            swr_initreadinfo_init(-1, t.notify_index);
         else
-            vqe_initreadinfo_init(0, t.unit);
+            vqe_initreadinfo_init(0, t.notify_index);
     }
     change_initreadnotify_status(static_cast<unsigned>(t.notify_index), 0);
     free_initreadqueue(&t.w->que);
