@@ -1,7 +1,10 @@
-// The pop-up window manager and its window kinds: the key tables, the key
-// drawing and hit test, the timed key flash with its deferred close, the
-// message masks and the saved background; then each kind's opening, key
-// handler and close function.
+// The pop-up window manager: the table of window kinds, CreateWindow and
+// the message handling of the open window (the key drawing and hit test,
+// the timed key flash with its deferred close), the message masks and the
+// saved background, and the helpers the kinds share (key rows, the entry
+// field, the page number field). Each kind's keys, opening, key handler
+// and close function are in its own file, window_<kind>.cc, or for the
+// kinds still here, below.
 #include "qx2/draw/window.h"
 
 #include "common/panel_env.h"
@@ -9,6 +12,7 @@
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/palette/palette.h"
 #include "qx2/draw/tdl.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/registers.h"
@@ -25,21 +29,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
-#include <string_view>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 int WinX = 0, WinY = 0;
 char Input[32];
 int InputPos = 0, InputMax = 0, CapsLock = 0, Shift = 0, BkgdSelect = 0;
 
-namespace {
-
-using SelFn = int (*)(WindowKeyRow *row);
-using QuitFn = int (*)(intptr_t code);
+namespace popup {
 
 int Window = 0;
 WindowKeyRow *Keys = nullptr;
@@ -49,146 +48,49 @@ QuitFn ReserveQuit = nullptr;
 intptr_t ReserveQuitVar = 0;
 intptr_t OKFunc = 0, OKVar = 0;
 char Caption[256];
-int Minus = 0, TimeCode = 0, ReturnTimeCode = 0, FirstInput = 0, PathSelType = 0;
+int Minus = 0, TimeCode = 0, FieldRed = 0;
 double MinValue = 0, MaxValue = 0;
 char MinText[32], MaxText[32];
-uint32_t TickNow = 0, TickBefore = 0;
-int FieldRed = 0;
-int MBoxIcon = 0;
-int SelectCount = 0;
-int *SelectFlags[128];
-const char *PullName = nullptr;
-
-constexpr int kEnd = -1;
-
-#define K(code, cap, style, x, y, dis) {code, cap, style, x, y, dis, 0, 0, 0, 0, 0}
-#define END {kEnd, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0}
-
-} // namespace
-
-WindowKeyRow PageJumpWnd[] = {
-    K(0x10, "0", 0, 267, 371, 0), K(0x11, "1", 0, 267, 312, 0), K(0x12, "2", 0, 321, 312, 0), K(0x13, "3", 0, 375, 312, 0),
-    K(0x14, "4", 0, 267, 253, 0), K(0x15, "5", 0, 321, 253, 0), K(0x16, "6", 0, 375, 253, 0),
-    K(0x17, "7", 0, 267, 194, 0), K(0x18, "8", 0, 321, 194, 0), K(0x19, "9", 0, 375, 194, 0),
-    K(0x1A, ".", 0, 321, 371, 0), K(0x20, "Enter", 1, 375, 371, 0), K(0x30, "Trim", 0, 429, 312, 1),
-    K(0x40, "Clear", 0, 429, 253, 0), K(0x50, "-", 0, 429, 194, 1), K(0x60, "TC", 0, 429, 135, 1),
-    K(0x70, "Shut\ndown", 3, 267, 17, 0), K(0x80, "   Add\nFavorite", 3, 350, 17, 0), K(0xF0, "Close", 2, 425, 10, 0),
-    K(0x111, "M/E\n  1", 3, 17, 17, 0), K(0x112, "M/E\n  2", 3, 71, 17, 0), K(0x113, "M/E\n  3", 3, 125, 17, 0),
-    K(0x114, "P/P", 3, 179, 17, 0),
-    K(0x121, "FRAME\n  MEM", 3, 17, 76, 0), K(0x122, "COLOR\n BKGD", 3, 71, 76, 0), K(0x123, "AUX", 3, 125, 76, 0),
-    K(0x124, "CCR", 3, 179, 76, 0),
-    K(0x131, "COPY\nSWAP", 3, 17, 135, 0), K(0x132, "MISC", 3, 71, 135, 0), K(0x133, "STATS", 3, 125, 135, 0),
-    K(0x134, "", 3, 179, 135, 1),
-    K(0x141, "VQE", 3, 17, 194, 0), K(0x142, "GLB\nEFF", 3, 71, 194, 0), K(0x143, "", 3, 125, 194, 1),
-    K(0x144, "", 3, 179, 194, 1),
-    K(0x151, "RTR", 3, 17, 253, 0), K(0x152, "", 3, 71, 253, 1), K(0x153, "DEV", 3, 125, 253, 0),
-    K(0x154, "MCRO", 3, 179, 253, 0),
-    K(0x161, "  KEY\nFRAME", 3, 17, 312, 0), K(0x162, "EFF", 3, 71, 312, 0), K(0x163, "SNAP\nSHOT", 3, 125, 312, 0),
-    K(0x164, "SHOT\n BOX", 3, 179, 312, 0),
-    K(0x171, "FILE", 3, 17, 371, 0), K(0x172, " USER\nSETUP", 3, 71, 371, 1), K(0x173, "  ENG\nSETUP", 3, 125, 371, 0),
-    K(0x174, "DIAG", 3, 179, 371, 0),
-    END,
-};
-
-#define TENKEY(dot, enter, trim, clear, minus, tc)                                                              \
-    K(0x10, "0", 0, 17, 310, 0), K(0x11, "1", 0, 17, 251, 0), K(0x12, "2", 0, 71, 251, 0),                     \
-        K(0x13, "3", 0, 125, 251, 0), K(0x14, "4", 0, 17, 192, 0), K(0x15, "5", 0, 71, 192, 0),                \
-        K(0x16, "6", 0, 125, 192, 0), K(0x17, "7", 0, 17, 133, 0), K(0x18, "8", 0, 71, 133, 0),                \
-        K(0x19, "9", 0, 125, 133, 0), K(0x1A, ".", 0, 71, 310, dot), K(0x20, "Enter", 1, 125, 310, enter),     \
-        K(0x30, "Trim", 0, 179, 251, trim), K(0x40, "Clear", 0, 179, 192, clear),                              \
-        K(0x50, "-", 0, 179, 133, minus), K(0x60, "TC", 0, 179, 74, tc), K(0xF0, "Close", 2, 175, 10, 0), END
-
-WindowKeyRow KnobInputWnd[] = {TENKEY(0, 0, 0, 0, 0, 1)};
-WindowKeyRow PageIniWnd[] = {TENKEY(0, 0, 1, 0, 1, 1)};
-
-// The ten-key side of the page jump window alone.
-WindowKeyRow PageGetWnd[] = {
-    K(0x10, "0", 0, 267, 371, 0), K(0x11, "1", 0, 267, 312, 0), K(0x12, "2", 0, 321, 312, 0), K(0x13, "3", 0, 375, 312, 0),
-    K(0x14, "4", 0, 267, 253, 0), K(0x15, "5", 0, 321, 253, 0), K(0x16, "6", 0, 375, 253, 0),
-    K(0x17, "7", 0, 267, 194, 0), K(0x18, "8", 0, 321, 194, 0), K(0x19, "9", 0, 375, 194, 0),
-    K(0x1A, ".", 0, 321, 371, 0), K(0x20, "Enter", 1, 375, 371, 0), K(0x30, "Trim", 0, 429, 312, 1),
-    K(0x40, "Clear", 0, 429, 253, 0), K(0x50, "-", 0, 429, 194, 1), K(0x60, "TC", 0, 429, 135, 1),
-    K(0xF0, "Close", 2, 425, 10, 0), END,
-};
-WindowKeyRow KnobInputWnd_TC[] = {TENKEY(0, 0, 0, 0, 0, 0)};
-WindowKeyRow BankSelWnd[] = {TENKEY(1, 1, 1, 1, 1, 1)};
-
-WindowKeyRow HexKeyWnd[] = {
-    K(0x10, "0", 0, 17, 430, 0), K(0x11, "1", 0, 17, 371, 0), K(0x12, "2", 0, 71, 371, 0), K(0x13, "3", 0, 125, 371, 0),
-    K(0x14, "4", 0, 17, 312, 0), K(0x15, "5", 0, 71, 312, 0), K(0x16, "6", 0, 125, 312, 0),
-    K(0x17, "7", 0, 17, 253, 0), K(0x18, "8", 0, 71, 253, 0), K(0x19, "9", 0, 125, 253, 0),
-    K(0x1A, "A", 0, 17, 194, 0), K(0x1B, "B", 0, 71, 194, 0), K(0x1C, "C", 0, 125, 194, 0),
-    K(0x1D, "D", 0, 17, 135, 0), K(0x1E, "E", 0, 71, 135, 0), K(0x1F, "F", 0, 125, 135, 0),
-    K(0x20, "00", 0, 71, 430, 0), K(0x30, "Enter", 1, 125, 430, 0), K(0x40, "Trim", 0, 179, 371, 1),
-    K(0x50, "Clear", 0, 179, 312, 0), K(0x60, "-", 0, 179, 253, 1), K(0x70, "TC", 0, 179, 135, 1),
-    K(0xF0, "Close", 2, 175, 10, 0), END,
-};
-
-WindowKeyRow KeyboardWnd[] = {
-    K(0x100, "~\n`", 9, 12, 91, 0), K(0x101, "!\n1", 9, 66, 91, 0), K(0x102, "@\n2", 9, 120, 91, 0),
-    K(0x103, "#\n3", 9, 174, 91, 0), K(0x104, "$\n4", 9, 228, 91, 0), K(0x105, "%\n5", 9, 282, 91, 0),
-    K(0x106, "^\n6", 9, 336, 91, 0), K(0x107, "&\n7", 9, 390, 91, 0), K(0x108, "*\n8", 9, 444, 91, 0),
-    K(0x109, "(\n9", 9, 498, 91, 0), K(0x10A, ")\n0", 9, 552, 91, 0), K(0x10B, "_\n-", 9, 606, 91, 0),
-    K(0x10C, "+\n=", 9, 660, 91, 0),
-    K(0x110, "Q", 9, 78, 151, 0), K(0x111, "W", 9, 132, 151, 0), K(0x112, "E", 9, 186, 151, 0),
-    K(0x113, "R", 9, 240, 151, 0), K(0x114, "T", 9, 294, 151, 0), K(0x115, "Y", 9, 348, 151, 0),
-    K(0x116, "U", 9, 402, 151, 0), K(0x117, "I", 9, 456, 151, 0), K(0x118, "O", 9, 510, 151, 0),
-    K(0x119, "P", 9, 564, 151, 0), K(0x11A, "{\n[", 9, 618, 151, 0), K(0x11B, "}\n]", 9, 672, 151, 0),
-    K(0x11C, "|\n\\", 9, 726, 151, 0),
-    K(0x120, "A", 9, 90, 211, 0), K(0x121, "S", 9, 144, 211, 0), K(0x122, "D", 9, 198, 211, 0),
-    K(0x123, "F", 9, 252, 211, 0), K(0x124, "G", 9, 306, 211, 0), K(0x125, "H", 9, 360, 211, 0),
-    K(0x126, "J", 9, 414, 211, 0), K(0x127, "K", 9, 468, 211, 0), K(0x128, "L", 9, 522, 211, 0),
-    K(0x129, ":\n;", 9, 576, 211, 0), K(0x12A, "\"\n'", 9, 630, 211, 0),
-    K(0x130, "Z", 9, 102, 271, 0), K(0x131, "X", 9, 156, 271, 0), K(0x132, "C", 9, 210, 271, 0),
-    K(0x133, "V", 9, 264, 271, 0), K(0x134, "B", 9, 318, 271, 0), K(0x135, "N", 9, 372, 271, 0),
-    K(0x136, "M", 9, 426, 271, 0), K(0x137, "<\n,", 9, 480, 271, 0), K(0x138, ">\n.", 9, 534, 271, 0),
-    K(0x139, "?\n/", 9, 588, 271, 0),
-    K(0x200, "Caps\nLock", 6, 11, 211, 0), K(0x300, "Shift", 10, 12, 271, 0), K(0x13F, "Space", 11, 170, 331, 0),
-    K(0x400, "Del", 9, 588, 331, 0), K(0x500, "Left", 4, 654, 331, 0), K(0x600, "Right", 4, 717, 331, 0),
-    K(0x700, "BS", 5, 714, 91, 0), K(0x800, "Clear", 9, 534, 331, 0), K(0xE00, "Enter", 8, 684, 211, 0),
-    K(0xF00, "Close", 7, 718, 15, 0), END,
-};
-
-WindowKeyRow MessageBox[] = {K(0x10, "OK", 14, 155, 248, 0), END};
-WindowKeyRow YesNoBox[] = {K(0x10, "Yes", 14, 100, 248, 0), K(0x20, "No", 14, 210, 248, 0), END};
-WindowKeyRow ProgressBox[] = {K(0x10, "Cancel", 14, 155, 248, 0), END};
-WindowKeyRow NoButtonWnd[] = {END};
-WindowKeyRow PullDownBox[128];
-WindowKeyRow SelectBox[128];
 
 namespace {
 
-WindowKeyRow PathSel_Xpt[] = {K(1, "", 19, 30, 45, 0), K(2, "", 20, 110, 45, 0), END};
-WindowKeyRow PathSel_Hue[] = {K(3, "", 23, 30, 10, 0), K(4, "", 24, 110, 10, 0), K(5, "", 25, 30, 80, 0),
-                              K(6, "", 26, 110, 80, 0), END};
-WindowKeyRow PathSel_Curve0[] = {K(1, "", 27, 5, 10, 0), K(2, "", 28, 70, 10, 0), K(3, "", 29, 135, 10, 0),
-                                 K(4, "", 30, 5, 80, 0), K(5, "", 31, 70, 80, 0), END};
-WindowKeyRow PathSel_Curve1[] = {K(1, "", 27, 5, 10, 0), K(2, "", 28, 70, 10, 0), K(3, "", 29, 135, 10, 0),
-                                 K(4, "", 30, 5, 80, 0), END};
-WindowKeyRow PathSel_Curve2[] = {K(1, "", 27, 5, 45, 0), K(2, "", 28, 70, 45, 0), K(3, "", 29, 135, 45, 0), END};
-WindowKeyRow PathSel_Curve3[] = {K(1, "", 27, 30, 45, 0), K(2, "", 28, 110, 45, 0), END};
-WindowKeyRow *const kPathTables[6] = {PathSel_Xpt, PathSel_Hue, PathSel_Curve0, PathSel_Curve1, PathSel_Curve2,
-                                      PathSel_Curve3};
+uint32_t TickNow = 0, TickBefore = 0;
 
-// The character pairs of the keyboard: (lower, upper) for letters,
-// (shifted, unshifted) for every other key.
-const char kCharPairs[64][2] = {
-    {'~', '`'}, {'!', '1'}, {'@', '2'}, {'#', '3'}, {'$', '4'}, {'%', '5'}, {'^', '6'}, {'&', '7'},
-    {'*', '8'}, {'(', '9'}, {')', '0'}, {'_', '-'}, {'+', '='}, {0, 0}, {0, 0}, {0, 0},
-    {'q', 'Q'}, {'w', 'W'}, {'e', 'E'}, {'r', 'R'}, {'t', 'T'}, {'y', 'Y'}, {'u', 'U'}, {'i', 'I'},
-    {'o', 'O'}, {'p', 'P'}, {'{', '['}, {'}', ']'}, {'|', '\\'}, {0, 0}, {0, 0}, {0, 0},
-    {'a', 'A'}, {'s', 'S'}, {'d', 'D'}, {'f', 'F'}, {'g', 'G'}, {'h', 'H'}, {'j', 'J'}, {'k', 'K'},
-    {'l', 'L'}, {':', ';'}, {'"', '\''}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-    {'z', 'Z'}, {'x', 'X'}, {'c', 'C'}, {'v', 'V'}, {'b', 'B'}, {'n', 'N'}, {'m', 'M'}, {'<', ','},
-    {'>', '.'}, {'?', '/'}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {' ', ' '},
+// The entry fields of the ten-key windows.
+constexpr EntryField kJumpField = {267, 135, 11, 12, "10K_input"};
+constexpr EntryField kTenKeyField = {17, 74, 11, 12, "10K_input"};
+constexpr EntryField kHexField = {17, 74, 14, 13, "16K_input"};
+
+// The window kinds by the number CreateWindow is given. Kind 13 is the
+// value entry with its Trim key and answers GetWindow as 2; the message,
+// yes/no and progress boxes share their drawing.
+constexpr WindowKind kKinds[] = {
+    {.kind = 1, .window = 1, .open = open_pagejump, .field = &kJumpField, .draw_key = pagejump_draw_key,
+     .touch = pagejump_touch, .outside = kOutsideTaken, .default_key_up = pagejump_default_key_up},
+    {.kind = 2, .window = 2, .open = open_value, .field = &kTenKeyField, .tc_dot = true,
+     .after_keys = color_palette_touch, .tick = color_palette_tick, .close = color_palette_close},
+    {.kind = 3, .window = 3, .open = open_keyboard, .key = keyboard_key},
+    {.kind = 4, .window = 4, .open = open_message_box},
+    {.kind = 5, .window = 5, .open = open_message_box},
+    {.kind = 6, .window = 6, .open = open_pulldown, .own_rows = true, .outside = kOutsideCloses},
+    {.kind = 7, .window = 7, .open = open_progress_box},
+    {.kind = 8, .window = 8, .open = open_selectbox, .own_rows = true},
+    {.kind = 9, .window = 9, .open = open_pathsel, .shown = pathsel_shown, .outside = kOutsideCloses},
+    {.kind = 10, .window = 10, .open = open_hexentry, .field = &kHexField},
+    {.kind = 11, .window = 11, .open = open_pageset, .field = &kJumpField},
+    {.kind = 12, .window = 12, .open = open_initialpage, .field = &kTenKeyField},
+    {.kind = 13, .window = 2, .open = open_value, .field = &kTenKeyField, .tc_dot = true,
+     .after_keys = color_palette_touch, .tick = color_palette_tick, .close = color_palette_close},
+    {.kind = 14, .window = 14, .open = open_bankselect, .field = &kTenKeyField},
 };
 
-const char *const kTopMenuNames[7][4] = {
-    {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"},       {"Frame Memory", "Color Bkgd", "Aux/Mon", "CCR"},
-    {"Copy/Swap", "Misc", "Status", ""},          {"VQE", "Global Effect", "", ""},
-    {"Router", "", "Device", "Macro"},            {"Key Frame", "Effect", "Snapshot", "Shotbox"},
-    {"File", "User Setup", "Engineering Setup", "Diag"},
-};
+const WindowKind *kind_row(int kind)
+{
+    for (const WindowKind &k : kKinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
 
 struct StylePics {
     const char *on, *off;
@@ -229,55 +131,11 @@ StylePics style_pics(int style)
     }
 }
 
-void mask_for_window(bool numeric)
-{
-    HackMessage(0, 1 | 2 | 4);
-    if (numeric) {
-        UnHackMessage(OBJ_NB);
-        HackMessage(OBJ_NB, 2 | 4);
-    }
-}
-
-void close_common()
-{
-    if (Window == 2)
-        color_palette_close();
-    TDL_PopScreen();
-    Window = 0;
-    Keys = nullptr;
-    ReserveQuit = nullptr;
-    UnHackMessage(0);
-}
-
-// The group whose slots the grid shows in user-page mode; 0 for the fixed
-// top menu.
-int user_group_shown()
-{
-    if (Window != 1 || !GL_TOP_MENU_EXP)
-        return 0;
-    return Shortcut_sel_mode == 1 ? Shortcut_last_editmode : Shortcut_Select[0];
-}
-
 void draw_key(WindowKeyRow &r)
 {
-    if (Window == 1 && r.caption && !std::strcmp(r.caption, "   Add\nFavorite"))
-        r.disabled = add_faverite_set_data_area() == 0;
-    if (Window == 1 && GL_TOP_MENU_EXP) {
-        if (Shortcut_sel_color) {
-            // The palette covers the grid: one drawing serves every key.
-            usrpage::draw_palette();
-            for (WindowKeyRow *k = Keys; k && k->code > 0; k++)
-                k->redraw = 0;
-            return;
-        }
-        if (int g = user_group_shown(); g && r.style == 3 && (r.code & 0xF00) == 0x100) {
-            if (const UserPageSlot *s = usrpage::slot_of_code(g, r.code)) {
-                usrpage::draw_slot_key(r, *s);
-                r.redraw = 0;
-                return;
-            }
-        }
-    }
+    const WindowKind *k = open_kind();
+    if (k && k->draw_key && k->draw_key(r))
+        return;
     StylePics sp = style_pics(r.style);
     SDL_Surface *pic;
     bool down = r.lit || r.flash;
@@ -292,7 +150,7 @@ void draw_key(WindowKeyRow &r)
     }
     char cap[18];
     ktr_strncpy(cap, r.caption ? r.caption : "", sizeof cap);
-    if ((Window == 2 || Window == 13) && TimeCode && cap[0] == '.')
+    if (k && k->tc_dot && TimeCode && cap[0] == '.')
         std::strcpy(cap, "00");
     int font = r.style == 18 ? 4 : r.style == 3 ? 3 : 7;
     uint32_t colour = 0xFFFFFF;
@@ -310,6 +168,44 @@ void draw_key(WindowKeyRow &r)
     if (cap[0])
         TDL_Symbol(x + ((GFX_W(pic) - tw) >> 1) + m, y + ((GFX_H(pic) - th) >> 1) + 1 + m, cap, font, colour);
     r.redraw = 0;
+}
+
+// The ten-key entry field: picture, sign and text.
+void draw_tenkey_field(const EntryField &f)
+{
+    int fx = f.x, fy = f.y, n = f.chars;
+    TDL_PutS(WinX + fx, WinY + fy, GFX_Get(f.pic));
+    if (Minus)
+        TDL_SymbolS(WinX + fx + 5, WinY + fy + 14, "-", 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
+    char text[32];
+    ktr_strncpy(text, Input, static_cast<unsigned>(n + 1));
+    TDL_SymbolPS(WinX + fx + 19, WinY + fy + 16, f.pitch, text, 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
+    SDL_Surface *p = GFX_Get(f.pic);
+    TDL_UpdateRect(WinX + fx, WinY + fy, WinX + fx + (p ? p->w : 200), WinY + fy + (p ? p->h : 40));
+}
+
+} // namespace
+
+const WindowKind *open_kind() { return kind_row(Window); }
+
+void mask_for_window(bool numeric)
+{
+    HackMessage(0, 1 | 2 | 4);
+    if (numeric) {
+        UnHackMessage(OBJ_NB);
+        HackMessage(OBJ_NB, 2 | 4);
+    }
+}
+
+void close_common()
+{
+    if (const WindowKind *k = open_kind(); k && k->close)
+        k->close();
+    TDL_PopScreen();
+    Window = 0;
+    Keys = nullptr;
+    ReserveQuit = nullptr;
+    UnHackMessage(0);
 }
 
 void prepare_rows(WindowKeyRow *t)
@@ -362,27 +258,10 @@ void field_shift_append(int n, char c)
     Input[n] = 0;
 }
 
-// The ten-key entry field: picture, sign and text.
-void draw_tenkey_field(int fx, int fy, int n, int pitch, const char *pic)
-{
-    TDL_PutS(WinX + fx, WinY + fy, GFX_Get(pic));
-    if (Minus)
-        TDL_SymbolS(WinX + fx + 5, WinY + fy + 14, "-", 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
-    char text[32];
-    ktr_strncpy(text, Input, static_cast<unsigned>(n + 1));
-    TDL_SymbolPS(WinX + fx + 19, WinY + fy + 16, pitch, text, 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
-    SDL_Surface *p = GFX_Get(pic);
-    TDL_UpdateRect(WinX + fx, WinY + fy, WinX + fx + (p ? p->w : 200), WinY + fy + (p ? p->h : 40));
-}
-
 void draw_field()
 {
-    switch (Window) {
-    case 1: case 11: draw_tenkey_field(267, 135, 11, 12, "10K_input"); break;
-    case 2: case 12: case 13: case 14: draw_tenkey_field(17, 74, 11, 12, "10K_input"); break;
-    case 10: draw_tenkey_field(17, 74, 14, 13, "16K_input"); break;
-    default: break;
-    }
+    if (const WindowKind *k = open_kind(); k && k->field)
+        draw_tenkey_field(*k->field);
 }
 
 void refuse_field(int n)
@@ -392,8 +271,6 @@ void refuse_field(int n)
     Minus = 0;
     draw_field();
 }
-
-// ---------------------------------------------------------------- page jump
 
 std::string_view trim_left(const char *s)
 {
@@ -407,42 +284,6 @@ bool field_is(const char *value)
     char ref[16];
     std::snprintf(ref, sizeof ref, "%11s", value);
     return !std::strcmp(Input, ref);
-}
-
-int pagejump_sel(WindowKeyRow *r)
-{
-    int c = r->code & 0xFF0;
-    if (c == 0x10) {
-        field_shift_append(11, r->caption[0]);
-        FieldRed = 0;
-        draw_field();
-    } else if (c == 0x20) {
-        QuitFunc(0);
-    } else if (c == 0x40) {
-        field_blank_set(11);
-        Minus = 0;
-        FieldRed = 0;
-        draw_field();
-    } else if (c == 0x70) {
-        QuitFunc(2);
-    } else if (c == 0x80) {
-        QuitFunc(3);
-    } else if (c == 0xF0) {
-        field_blank_set(11);
-        QuitFunc(1);
-    } else if (c >= 0x110 && c <= 0x170) {
-        QuitFunc(r->code & 0xFF);
-    }
-    return 0;
-}
-
-// The Yes key of the shut-down question.
-void logoff_yes(intptr_t arg) { logoff_exec(arg); }
-
-int pagejump_refuse()
-{
-    refuse_field(11);
-    return -1;
 }
 
 // The page number's form: a main number that is not zero, and after a "."
@@ -481,6 +322,271 @@ uint32_t page_field_id()
     page_field_numbers(mainv, subv);
     return (mainv > 0xFFFF || subv > 0xFFFF) ? 0 : static_cast<uint32_t>(mainv << 16 | subv);
 }
+
+int page_entry_sel(WindowKeyRow *r)
+{
+    int c = r->code & 0xFF0;
+    if (c == 0x10) {
+        field_shift_append(11, r->caption[0]);
+        FieldRed = 0;
+        draw_field();
+    } else if (c == 0x20) {
+        QuitFunc(0);
+    } else if (c == 0x40) {
+        field_blank_set(11);
+        Minus = 0;
+        FieldRed = 0;
+        draw_field();
+    } else if (c == 0xF0) {
+        field_blank_set(11);
+        QuitFunc(1);
+    }
+    return 0;
+}
+
+int page_entry_refuse(const char *why)
+{
+    char shown[16];
+    ktr_strncpy(shown, std::string(trim_left(Input)).c_str(), sizeof shown);
+    Log_Output(3, 18, "%s: \"%s\" refused", why, shown);
+    refuse_field(11);
+    return -1;
+}
+
+void page_entry_close()
+{
+    close_common();
+    BkgdSelect = 0;
+    BA_SetPagebtn(0);
+}
+
+} // namespace popup
+
+using namespace popup;
+
+WindowKeyRow *Window_Keys() { return Keys; }
+
+int Window_RedrawField()
+{
+    if (!Window)
+        return -1;
+    draw_field();
+    return 0;
+}
+
+int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3, WinArg a4)
+{
+    CloseWindow();
+    HackMessage(0, 1 | 2 | 4);
+    ReserveQuit = nullptr;
+    color_palette_window_created();
+    Shortcut_sel_color = 0;
+    const WindowKind *k = kind_row(kind);
+    if (!k) {
+        Log_Output(9, 18, "Can't create window...");
+        UnHackMessage(0);
+        return -1;
+    }
+    OKFunc = OKVar = 0;
+    FieldRed = 0;
+    TimeCode = 0;
+    const OpenArgs args = {kind, caption, a1.v, a2.v, a3.v, a4.v};
+    k->open(args);
+    Window = k->window;
+    if (k->field)
+        draw_field();
+    if (!k->own_rows)
+        prepare_rows(Keys);
+    if (k->shown)
+        k->shown(args);
+    TickBefore = SDL_GetTicks();
+    return 0;
+}
+
+int CloseWindow()
+{
+    if (!Window || !QuitFunc)
+        return -1;
+    QuitFunc(1);
+    return 0;
+}
+
+int GetWindow() { return Window; }
+
+int WindowProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    if (!Window)
+        return 0;
+    if (msg == MSG_TICK) {
+        TickNow = SDL_GetTicks();
+        if (TickNow < TickBefore)
+            TickBefore = 0;
+        for (WindowKeyRow *r = Keys; r && r->code > 0; r++) {
+            if (r->redraw)
+                draw_key(*r);
+            if (r->flash) {
+                r->flash -= static_cast<int>(TickNow - TickBefore);
+                if (r->flash <= 0) {
+                    r->flash = 0;
+                    r->redraw = 1;
+                    if (ReserveQuit) {
+                        QuitFn q = ReserveQuit;
+                        ReserveQuit = nullptr;
+                        q(ReserveQuitVar);
+                        break;
+                    }
+                }
+            }
+        }
+        TickBefore = TickNow;
+        const WindowKind *k = open_kind();
+        if (k && k->tick)
+            k->tick();
+        // The Default key of the user colours shows pressed for 20 ticks.
+        if (Default_Set_mode > 0 && --Default_Set_mode == 0 && (k = open_kind()) && k->default_key_up)
+            k->default_key_up();
+        return 0;
+    }
+    if (msg == MSG_TOUCHDOWN) {
+        int x = static_cast<int>(ax), y = static_cast<int>(bx);
+        if (const WindowKind *k = open_kind(); k && k->touch && k->touch(x, y))
+            return 1;
+        int taken = 0;
+        for (WindowKeyRow *r = Keys; r && r->code > 0; r++) {
+            if (r->disabled || x < WinX + r->x || x > WinX + r->x2 || y < WinY + r->y || y > WinY + r->y2)
+                continue;
+            r->flash = 150;
+            r->redraw = 1;
+            SelectFunc(r);
+            taken = 1;
+            break;
+        }
+        // A window beside the keys (the colour palette of the value window)
+        // takes the touches its keys and swatches cover (a key may have
+        // closed the window).
+        if (const WindowKind *k = open_kind(); k && k->after_keys)
+            k->after_keys(x, y);
+        if (taken)
+            return 1;
+        const WindowKind *k = open_kind();
+        if (k && k->outside == kOutsideCloses) {
+            QuitFunc(0);
+            return 1;
+        }
+        return k && k->outside == kOutsideTaken ? 1 : 0;
+    }
+    if (msg == MSG_COMMAND && ax && bx &&
+        !std::strncmp(MsgText(ax), "Info@Operation Setup Data@Color Select@", 39)) {
+        color_palette_command(MsgText(ax), MsgText(bx));
+        return 0;
+    }
+    if (msg == MSG_KEY) {
+        if (const WindowKind *k = open_kind(); k && k->key)
+            k->key(static_cast<int>(ax));
+        return 0;
+    }
+    return 0;
+}
+
+void Window_Reset()
+{
+    ColorPalette_Reset();
+    UserPage_Reset();
+    Window = 0;
+    Keys = nullptr;
+    ReserveQuit = nullptr;
+    OKFunc = OKVar = 0;
+    BkgdSelect = 0;
+    CapsLock = Shift = 0;
+    FieldRed = 0;
+    TimeCode = 0;
+}
+
+// ------------------------------------------------------------- page jump
+
+// The page jump window: a ten-key field for a page number beside the grid
+// of the top menu (or, with the user pages on, the user groups' slots and
+// their edit keys), the Shut down and Add Favorite keys and the Home key.
+// Enter jumps to the page typed; a grid key jumps to its menu.
+WindowKeyRow PageJumpWnd[] = {
+    K(0x10, "0", 0, 267, 371, 0), K(0x11, "1", 0, 267, 312, 0), K(0x12, "2", 0, 321, 312, 0), K(0x13, "3", 0, 375, 312, 0),
+    K(0x14, "4", 0, 267, 253, 0), K(0x15, "5", 0, 321, 253, 0), K(0x16, "6", 0, 375, 253, 0),
+    K(0x17, "7", 0, 267, 194, 0), K(0x18, "8", 0, 321, 194, 0), K(0x19, "9", 0, 375, 194, 0),
+    K(0x1A, ".", 0, 321, 371, 0), K(0x20, "Enter", 1, 375, 371, 0), K(0x30, "Trim", 0, 429, 312, 1),
+    K(0x40, "Clear", 0, 429, 253, 0), K(0x50, "-", 0, 429, 194, 1), K(0x60, "TC", 0, 429, 135, 1),
+    K(0x70, "Shut\ndown", 3, 267, 17, 0), K(0x80, "   Add\nFavorite", 3, 350, 17, 0), K(0xF0, "Close", 2, 425, 10, 0),
+    K(0x111, "M/E\n  1", 3, 17, 17, 0), K(0x112, "M/E\n  2", 3, 71, 17, 0), K(0x113, "M/E\n  3", 3, 125, 17, 0),
+    K(0x114, "P/P", 3, 179, 17, 0),
+    K(0x121, "FRAME\n  MEM", 3, 17, 76, 0), K(0x122, "COLOR\n BKGD", 3, 71, 76, 0), K(0x123, "AUX", 3, 125, 76, 0),
+    K(0x124, "CCR", 3, 179, 76, 0),
+    K(0x131, "COPY\nSWAP", 3, 17, 135, 0), K(0x132, "MISC", 3, 71, 135, 0), K(0x133, "STATS", 3, 125, 135, 0),
+    K(0x134, "", 3, 179, 135, 1),
+    K(0x141, "VQE", 3, 17, 194, 0), K(0x142, "GLB\nEFF", 3, 71, 194, 0), K(0x143, "", 3, 125, 194, 1),
+    K(0x144, "", 3, 179, 194, 1),
+    K(0x151, "RTR", 3, 17, 253, 0), K(0x152, "", 3, 71, 253, 1), K(0x153, "DEV", 3, 125, 253, 0),
+    K(0x154, "MCRO", 3, 179, 253, 0),
+    K(0x161, "  KEY\nFRAME", 3, 17, 312, 0), K(0x162, "EFF", 3, 71, 312, 0), K(0x163, "SNAP\nSHOT", 3, 125, 312, 0),
+    K(0x164, "SHOT\n BOX", 3, 179, 312, 0),
+    K(0x171, "FILE", 3, 17, 371, 0), K(0x172, " USER\nSETUP", 3, 71, 371, 1), K(0x173, "  ENG\nSETUP", 3, 125, 371, 0),
+    K(0x174, "DIAG", 3, 179, 371, 0),
+    END,
+};
+
+namespace popup {
+namespace {
+
+const char *const kTopMenuNames[7][4] = {
+    {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"},       {"Frame Memory", "Color Bkgd", "Aux/Mon", "CCR"},
+    {"Copy/Swap", "Misc", "Status", ""},          {"VQE", "Global Effect", "", ""},
+    {"Router", "", "Device", "Macro"},            {"Key Frame", "Effect", "Snapshot", "Shotbox"},
+    {"File", "User Setup", "Engineering Setup", "Diag"},
+};
+
+// The group whose slots the grid shows in user-page mode; 0 for the fixed
+// top menu.
+int user_group_shown()
+{
+    if (Window != 1 || !GL_TOP_MENU_EXP)
+        return 0;
+    return Shortcut_sel_mode == 1 ? Shortcut_last_editmode : Shortcut_Select[0];
+}
+
+int pagejump_sel(WindowKeyRow *r)
+{
+    int c = r->code & 0xFF0;
+    if (c == 0x10) {
+        field_shift_append(11, r->caption[0]);
+        FieldRed = 0;
+        draw_field();
+    } else if (c == 0x20) {
+        QuitFunc(0);
+    } else if (c == 0x40) {
+        field_blank_set(11);
+        Minus = 0;
+        FieldRed = 0;
+        draw_field();
+    } else if (c == 0x70) {
+        QuitFunc(2);
+    } else if (c == 0x80) {
+        QuitFunc(3);
+    } else if (c == 0xF0) {
+        field_blank_set(11);
+        QuitFunc(1);
+    } else if (c >= 0x110 && c <= 0x170) {
+        QuitFunc(r->code & 0xFF);
+    }
+    return 0;
+}
+
+// The Yes key of the shut-down question.
+void logoff_yes(intptr_t arg) { logoff_exec(arg); }
+
+int pagejump_refuse()
+{
+    refuse_field(11);
+    return -1;
+}
+
 
 int pagejump_quit(intptr_t code)
 {
@@ -676,8 +782,11 @@ int usrpage_touch(int x, int y)
     return 1;
 }
 
-void open_pagejump(const char *title)
+} // namespace
+
+void open_pagejump(const OpenArgs &a)
 {
+    const char *title = a.caption ? a.caption : "";
     Keys = PageJumpWnd;
     WinX = 185;
     WinY = 90;
@@ -715,48 +824,86 @@ void open_pagejump(const char *title)
     draw_field();
 }
 
-// ---------------------------------------------- page set and initial page
-
-// The ten-key handler of both windows: digits, Enter, Clear, Close.
-int page_entry_sel(WindowKeyRow *r)
+// The user pages and the Add Favorite key's state in the drawing of a key.
+int pagejump_draw_key(WindowKeyRow &r)
 {
-    int c = r->code & 0xFF0;
-    if (c == 0x10) {
-        field_shift_append(11, r->caption[0]);
-        FieldRed = 0;
-        draw_field();
-    } else if (c == 0x20) {
-        QuitFunc(0);
-    } else if (c == 0x40) {
-        field_blank_set(11);
-        Minus = 0;
-        FieldRed = 0;
-        draw_field();
-    } else if (c == 0xF0) {
-        field_blank_set(11);
-        QuitFunc(1);
+    if (r.caption && !std::strcmp(r.caption, "   Add\nFavorite"))
+        r.disabled = add_faverite_set_data_area() == 0;
+    if (!GL_TOP_MENU_EXP)
+        return 0;
+    if (Shortcut_sel_color) {
+        // The palette covers the grid: one drawing serves every key.
+        usrpage::draw_palette();
+        for (WindowKeyRow *k = Keys; k && k->code > 0; k++)
+            k->redraw = 0;
+        return 1;
+    }
+    if (int g = user_group_shown(); g && r.style == 3 && (r.code & 0xF00) == 0x100) {
+        if (const UserPageSlot *s = usrpage::slot_of_code(g, r.code)) {
+            usrpage::draw_slot_key(r, *s);
+            r.redraw = 0;
+            return 1;
+        }
     }
     return 0;
 }
 
-int page_get_sel(WindowKeyRow *r) { return page_entry_sel(r); }
-int pageini_sel(WindowKeyRow *r) { return page_entry_sel(r); }
-
-int page_entry_refuse(const char *why)
+// The user pages take every touch; without them the Home key left of the
+// grid goes to the top menu.
+int pagejump_touch(int x, int y)
 {
-    char shown[16];
-    ktr_strncpy(shown, std::string(trim_left(Input)).c_str(), sizeof shown);
-    Log_Output(3, 18, "%s: \"%s\" refused", why, shown);
-    refuse_field(11);
-    return -1;
+    if (GL_TOP_MENU_EXP)
+        return usrpage_touch(x, y);
+    if (x >= 135 && x < 187 && y >= 107 && y < 159) {
+        QuitFunc(4);
+        return 1;
+    }
+    return 0;
 }
 
-void page_entry_close()
+// The Default key of the user colours shows pressed for 20 ticks.
+void pagejump_default_key_up()
 {
-    close_common();
-    BkgdSelect = 0;
-    BA_SetPagebtn(0);
+    if (GL_TOP_MENU_EXP && Shortcut_sel_color)
+        usrpage::draw_palette();
 }
+
+} // namespace popup
+
+int logoff_exec(intptr_t)
+{
+    CreateWindow(7, "Shutdown", "The menu is going down for system halt\nnow...", 0, 0, 0);
+    for (int p = 0; p < 100; p++) {
+        ProgBox_RedrawProgress(nullptr, p);
+        SDL_Delay(10);
+    }
+    // The board's tools run through the program's own runner, without a
+    // shell; the log folder is a board path like the tools themselves.
+    if (!FileExist(panel_path("/var/log/.datadiskerror").c_str())) {
+        Log_Output(5, 18, "system(\"logbackup2 /mnt/data/logs\" called.");
+        int ret = ktr_system_args({"/usr/sbin/logbackup2", panel_path("/mnt/data/logs")});
+        Log_Output(5, 18, "ret = %d", ret);
+    }
+    ktr_system_args({"/usr/sbin/shalt"});
+    return 0;
+}
+
+// -------------------------------------------------------------- page set
+
+// The page set window: the ten-key side of the page jump window alone,
+// where a page number (or 0.<macro number>) is typed for a slot of the
+// user pages being edited.
+namespace popup {
+namespace {
+
+WindowKeyRow PageGetWnd[] = {
+    K(0x10, "0", 0, 267, 371, 0), K(0x11, "1", 0, 267, 312, 0), K(0x12, "2", 0, 321, 312, 0), K(0x13, "3", 0, 375, 312, 0),
+    K(0x14, "4", 0, 267, 253, 0), K(0x15, "5", 0, 321, 253, 0), K(0x16, "6", 0, 375, 253, 0),
+    K(0x17, "7", 0, 267, 194, 0), K(0x18, "8", 0, 321, 194, 0), K(0x19, "9", 0, 375, 194, 0),
+    K(0x1A, ".", 0, 321, 371, 0), K(0x20, "Enter", 1, 375, 371, 0), K(0x30, "Trim", 0, 429, 312, 1),
+    K(0x40, "Clear", 0, 429, 253, 0), K(0x50, "-", 0, 429, 194, 1), K(0x60, "TC", 0, 429, 135, 1),
+    K(0xF0, "Close", 2, 425, 10, 0), END,
+};
 
 int page_get_quit(intptr_t code)
 {
@@ -774,6 +921,41 @@ int page_get_quit(intptr_t code)
     page_entry_close();
     return 0;
 }
+
+} // namespace
+
+void open_pageset(const OpenArgs &a)
+{
+    const char *title = a.caption ? a.caption : "";
+    Keys = PageGetWnd;
+    WinX = 185;
+    WinY = 90;
+    SelectFunc = page_entry_sel;
+    QuitFunc = page_get_quit;
+    field_blank_set(11);
+    Minus = TimeCode = 0;
+    FieldRed = 0;
+    mask_for_window(false);
+    TDL_PushScreen(185, 90, 510, 450);
+    Panel_Shadow(WinX + 259, WinY + 9, WinX + 506, WinY + 447);
+    Panel_Draw(WinX + 250, WinY, WinX + 497, WinY + 438);
+    TDL_LineHS(WinX + 260, WinY + 80, 228, 0x000000);
+    TDL_LineHS(WinX + 260, WinY + 81, 228, 0x5A5F5F);
+    TDL_SymbolS(WinX + 270, WinY + 100, title, 8, 0xFFFFFF);
+    TDL_UpdateRect(WinX + 250, WinY, WinX + 506, WinY + 447);
+}
+
+} // namespace popup
+
+// ---------------------------------------------------------- initial page
+
+// The initial page window: a ten-key field for the page the menu starts
+// with; the page is checked against the page table and the pages the menu
+// may not start with, then sent to the daemon as the initial menu.
+namespace popup {
+namespace {
+
+WindowKeyRow PageIniWnd[] = {TENKEY(0, 0, 1, 0, 1, 1)};
 
 // Pages the menu may not start with, from the first digit 1-9 on.
 constexpr const char *kNotInitial[] = {
@@ -807,32 +989,15 @@ int pageini_quit(intptr_t code)
     return 0;
 }
 
-void open_pageget(const char *title)
-{
-    Keys = PageGetWnd;
-    WinX = 185;
-    WinY = 90;
-    SelectFunc = page_get_sel;
-    QuitFunc = page_get_quit;
-    field_blank_set(11);
-    Minus = TimeCode = 0;
-    FieldRed = 0;
-    mask_for_window(false);
-    TDL_PushScreen(185, 90, 510, 450);
-    Panel_Shadow(WinX + 259, WinY + 9, WinX + 506, WinY + 447);
-    Panel_Draw(WinX + 250, WinY, WinX + 497, WinY + 438);
-    TDL_LineHS(WinX + 260, WinY + 80, 228, 0x000000);
-    TDL_LineHS(WinX + 260, WinY + 81, 228, 0x5A5F5F);
-    TDL_SymbolS(WinX + 270, WinY + 100, title, 8, 0xFFFFFF);
-    TDL_UpdateRect(WinX + 250, WinY, WinX + 506, WinY + 447);
-}
+} // namespace
 
-void open_pageini(const char *title)
+void open_initialpage(const OpenArgs &a)
 {
+    const char *title = a.caption ? a.caption : "";
     Keys = PageIniWnd;
     WinX = 400;
     WinY = 110;
-    SelectFunc = pageini_sel;
+    SelectFunc = page_entry_sel;
     QuitFunc = pageini_quit;
     field_blank_set(11);
     Minus = TimeCode = 0;
@@ -845,7 +1010,21 @@ void open_pageini(const char *title)
     TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 400);
 }
 
-// ------------------------------------------------------------ value entry
+} // namespace popup
+
+// ----------------------------------------------------------- value entry
+
+// The value entry window: a ten-key pad for the value of a knob (or a
+// time code), with the range it must lie in, Trim to add to the value
+// instead of setting it and TC to type a time code; the colour palette
+// opens beside it for the colour values.
+WindowKeyRow KnobInputWnd[] = {TENKEY(0, 0, 0, 0, 0, 1)};
+WindowKeyRow KnobInputWnd_TC[] = {TENKEY(0, 0, 0, 0, 0, 0)};
+
+namespace popup {
+namespace {
+
+int ReturnTimeCode = 0, FirstInput = 0;
 
 WinValueFn value_cb() { return reinterpret_cast<WinValueFn>(OKFunc); }
 
@@ -975,8 +1154,16 @@ int knobinput_quit(intptr_t code)
     return 0;
 }
 
-void open_value(int kind, const char *name, const char *min_text, const char *max_text, int tc, intptr_t a4)
+} // namespace
+
+// a3: 0 a number, 1 a time code handed to the callback as text, 2 a time
+// code sent to the knob; a4 the callback (none: the knob takes the value).
+// Kind 2 has no Trim key, kind 13 has.
+void open_value(const OpenArgs &a)
 {
+    int kind = a.kind, tc = static_cast<int>(a.a3);
+    const char *name = a.caption;
+    const char *min_text = reinterpret_cast<const char *>(a.a1), *max_text = reinterpret_cast<const char *>(a.a2);
     Keys = tc ? KnobInputWnd_TC : KnobInputWnd;
     WindowKeyRow *trim = nullptr;
     for (WindowKeyRow *r = Keys; r->code > 0; r++)
@@ -990,7 +1177,7 @@ void open_value(int kind, const char *name, const char *min_text, const char *ma
     MinValue = std::strtod(MinText, nullptr);
     MaxValue = std::strtod(MaxText, nullptr);
     TimeCode = ReturnTimeCode = tc;
-    OKFunc = tc == 2 ? 0 : a4;
+    OKFunc = tc == 2 ? 0 : a.a4;
     WinX = 400;
     WinY = 110;
     SelectFunc = knobinput_sel;
@@ -1016,7 +1203,41 @@ void open_value(int kind, const char *name, const char *min_text, const char *ma
     color_palette_open(name);
 }
 
+} // namespace popup
+
+using namespace popup;
+
+int ChangeWindow(const char *caption, const char *min_text, const char *max_text, int, int)
+{
+    ktr_strncpy(MinText, min_text ? min_text : "", sizeof MinText);
+    ktr_strncpy(MaxText, max_text ? max_text : "", sizeof MaxText);
+    MinValue = std::strtod(MinText, nullptr);
+    MaxValue = std::strtod(MaxText, nullptr);
+    TDL_FillRect(WinX + 3, WinY + 3, WinX + 172, WinY + 70, 0x6E7E7B);
+    TDL_Symbol(WinX + 20, WinY + 15, caption ? caption : "", 8, 0xFFFFFF);
+    char range[80];
+    std::snprintf(range, sizeof range, "%s ... %s", MinText, MaxText);
+    TDL_Symbol(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
+    return 0;
+}
+
 // ----------------------------------------------------- hexadecimal entry
+
+// The hexadecimal entry window: a sixteen-key pad (0-9, A-F and 00) for a
+// value in the range shown, handed to the caller as an integer.
+WindowKeyRow HexKeyWnd[] = {
+    K(0x10, "0", 0, 17, 430, 0), K(0x11, "1", 0, 17, 371, 0), K(0x12, "2", 0, 71, 371, 0), K(0x13, "3", 0, 125, 371, 0),
+    K(0x14, "4", 0, 17, 312, 0), K(0x15, "5", 0, 71, 312, 0), K(0x16, "6", 0, 125, 312, 0),
+    K(0x17, "7", 0, 17, 253, 0), K(0x18, "8", 0, 71, 253, 0), K(0x19, "9", 0, 125, 253, 0),
+    K(0x1A, "A", 0, 17, 194, 0), K(0x1B, "B", 0, 71, 194, 0), K(0x1C, "C", 0, 125, 194, 0),
+    K(0x1D, "D", 0, 17, 135, 0), K(0x1E, "E", 0, 71, 135, 0), K(0x1F, "F", 0, 125, 135, 0),
+    K(0x20, "00", 0, 71, 430, 0), K(0x30, "Enter", 1, 125, 430, 0), K(0x40, "Trim", 0, 179, 371, 1),
+    K(0x50, "Clear", 0, 179, 312, 0), K(0x60, "-", 0, 179, 253, 1), K(0x70, "TC", 0, 179, 135, 1),
+    K(0xF0, "Close", 2, 175, 10, 0), END,
+};
+
+namespace popup {
+namespace {
 
 int hex_quit(intptr_t code)
 {
@@ -1053,7 +1274,43 @@ int hex_sel(WindowKeyRow *r)
     return 0;
 }
 
-// ------------------------------------------------------------ bank select
+} // namespace
+
+void open_hexentry(const OpenArgs &a)
+{
+    Keys = HexKeyWnd;
+    MinValue = static_cast<double>(a.a1);
+    MaxValue = static_cast<double>(a.a2);
+    OKFunc = a.a3;
+    WinX = 400;
+    WinY = 50;
+    SelectFunc = hex_sel;
+    QuitFunc = hex_quit;
+    field_blank_set(14);
+    Minus = 0;
+    mask_for_window(true);
+    TDL_PushScreen(400, 50, 270, 520);
+    Panel_Shadow(WinX + 9, WinY + 9, WinX + 256, WinY + 506);
+    Panel_Draw(WinX, WinY, WinX + 247, WinY + 497);
+    TDL_SymbolS(WinX + 20, WinY + 15, a.caption ? a.caption : "", 8, 0xFFFFFF);
+    {
+        char range[64];
+        std::snprintf(range, sizeof range, "%X ... %X", static_cast<unsigned>(a.a1), static_cast<unsigned>(a.a2));
+        TDL_SymbolS(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
+    }
+    TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 520);
+}
+
+} // namespace popup
+
+// ----------------------------------------------------------- bank select
+
+// The bank select window: a ten-key pad on which one digit picks the bank
+// at once and hands it to the caller.
+WindowKeyRow BankSelWnd[] = {TENKEY(1, 1, 1, 1, 1, 1)};
+
+namespace popup {
+namespace {
 
 int bank_quit(intptr_t code)
 {
@@ -1077,7 +1334,82 @@ int bank_sel(WindowKeyRow *r)
     return 0;
 }
 
-// --------------------------------------------------------------- keyboard
+} // namespace
+
+void open_bankselect(const OpenArgs &a)
+{
+    Keys = BankSelWnd;
+    const char *min_text = reinterpret_cast<const char *>(a.a1), *max_text = reinterpret_cast<const char *>(a.a2);
+    ktr_strncpy(MinText, min_text ? min_text : "", sizeof MinText);
+    ktr_strncpy(MaxText, max_text ? max_text : "", sizeof MaxText);
+    OKFunc = a.a4;
+    WinX = 400;
+    WinY = 110;
+    SelectFunc = bank_sel;
+    QuitFunc = bank_quit;
+    field_blank_set(11);
+    Minus = 0;
+    mask_for_window(true);
+    TDL_PushScreen(400, 110, 270, 400);
+    Panel_Shadow(WinX + 9, WinY + 9, WinX + 256, WinY + 386);
+    Panel_Draw(WinX, WinY, WinX + 247, WinY + 377);
+    TDL_SymbolS(WinX + 20, WinY + 15, a.caption ? a.caption : "", 8, 0xFFFFFF);
+    {
+        char range[80];
+        std::snprintf(range, sizeof range, "%s ... %s", MinText, MaxText);
+        TDL_SymbolS(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
+    }
+    TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 400);
+}
+
+} // namespace popup
+
+// -------------------------------------------------------------- keyboard
+
+// The keyboard window: a typewriter keyboard on the screen for a name of
+// up to 31 characters, with Caps Lock, Shift, a cursor and Del/BS; the
+// keys of the computer's own keyboard type on it too. Enter hands the
+// text to the caller (a reserved file name is refused on the file pages).
+WindowKeyRow KeyboardWnd[] = {
+    K(0x100, "~\n`", 9, 12, 91, 0), K(0x101, "!\n1", 9, 66, 91, 0), K(0x102, "@\n2", 9, 120, 91, 0),
+    K(0x103, "#\n3", 9, 174, 91, 0), K(0x104, "$\n4", 9, 228, 91, 0), K(0x105, "%\n5", 9, 282, 91, 0),
+    K(0x106, "^\n6", 9, 336, 91, 0), K(0x107, "&\n7", 9, 390, 91, 0), K(0x108, "*\n8", 9, 444, 91, 0),
+    K(0x109, "(\n9", 9, 498, 91, 0), K(0x10A, ")\n0", 9, 552, 91, 0), K(0x10B, "_\n-", 9, 606, 91, 0),
+    K(0x10C, "+\n=", 9, 660, 91, 0),
+    K(0x110, "Q", 9, 78, 151, 0), K(0x111, "W", 9, 132, 151, 0), K(0x112, "E", 9, 186, 151, 0),
+    K(0x113, "R", 9, 240, 151, 0), K(0x114, "T", 9, 294, 151, 0), K(0x115, "Y", 9, 348, 151, 0),
+    K(0x116, "U", 9, 402, 151, 0), K(0x117, "I", 9, 456, 151, 0), K(0x118, "O", 9, 510, 151, 0),
+    K(0x119, "P", 9, 564, 151, 0), K(0x11A, "{\n[", 9, 618, 151, 0), K(0x11B, "}\n]", 9, 672, 151, 0),
+    K(0x11C, "|\n\\", 9, 726, 151, 0),
+    K(0x120, "A", 9, 90, 211, 0), K(0x121, "S", 9, 144, 211, 0), K(0x122, "D", 9, 198, 211, 0),
+    K(0x123, "F", 9, 252, 211, 0), K(0x124, "G", 9, 306, 211, 0), K(0x125, "H", 9, 360, 211, 0),
+    K(0x126, "J", 9, 414, 211, 0), K(0x127, "K", 9, 468, 211, 0), K(0x128, "L", 9, 522, 211, 0),
+    K(0x129, ":\n;", 9, 576, 211, 0), K(0x12A, "\"\n'", 9, 630, 211, 0),
+    K(0x130, "Z", 9, 102, 271, 0), K(0x131, "X", 9, 156, 271, 0), K(0x132, "C", 9, 210, 271, 0),
+    K(0x133, "V", 9, 264, 271, 0), K(0x134, "B", 9, 318, 271, 0), K(0x135, "N", 9, 372, 271, 0),
+    K(0x136, "M", 9, 426, 271, 0), K(0x137, "<\n,", 9, 480, 271, 0), K(0x138, ">\n.", 9, 534, 271, 0),
+    K(0x139, "?\n/", 9, 588, 271, 0),
+    K(0x200, "Caps\nLock", 6, 11, 211, 0), K(0x300, "Shift", 10, 12, 271, 0), K(0x13F, "Space", 11, 170, 331, 0),
+    K(0x400, "Del", 9, 588, 331, 0), K(0x500, "Left", 4, 654, 331, 0), K(0x600, "Right", 4, 717, 331, 0),
+    K(0x700, "BS", 5, 714, 91, 0), K(0x800, "Clear", 9, 534, 331, 0), K(0xE00, "Enter", 8, 684, 211, 0),
+    K(0xF00, "Close", 7, 718, 15, 0), END,
+};
+
+namespace popup {
+namespace {
+
+// The character pairs of the keyboard: (lower, upper) for letters,
+// (shifted, unshifted) for every other key.
+const char kCharPairs[64][2] = {
+    {'~', '`'}, {'!', '1'}, {'@', '2'}, {'#', '3'}, {'$', '4'}, {'%', '5'}, {'^', '6'}, {'&', '7'},
+    {'*', '8'}, {'(', '9'}, {')', '0'}, {'_', '-'}, {'+', '='}, {0, 0}, {0, 0}, {0, 0},
+    {'q', 'Q'}, {'w', 'W'}, {'e', 'E'}, {'r', 'R'}, {'t', 'T'}, {'y', 'Y'}, {'u', 'U'}, {'i', 'I'},
+    {'o', 'O'}, {'p', 'P'}, {'{', '['}, {'}', ']'}, {'|', '\\'}, {0, 0}, {0, 0}, {0, 0},
+    {'a', 'A'}, {'s', 'S'}, {'d', 'D'}, {'f', 'F'}, {'g', 'G'}, {'h', 'H'}, {'j', 'J'}, {'k', 'K'},
+    {'l', 'L'}, {':', ';'}, {'"', '\''}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+    {'z', 'Z'}, {'x', 'X'}, {'c', 'C'}, {'v', 'V'}, {'b', 'B'}, {'n', 'N'}, {'m', 'M'}, {'<', ','},
+    {'>', '.'}, {'?', '/'}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {' ', ' '},
+};
 
 void kyb_draw_field(uint32_t colour)
 {
@@ -1196,8 +1528,14 @@ int kyb_sel(WindowKeyRow *r)
     return 0;
 }
 
-void open_keyboard(const char *title, const char *initial, intptr_t cb, int max)
+} // namespace
+
+// a1 the text to start with, a2 the callback, a3 the most characters.
+void open_keyboard(const OpenArgs &a)
 {
+    const char *title = a.caption, *initial = reinterpret_cast<const char *>(a.a1);
+    intptr_t cb = a.a2;
+    int max = static_cast<int>(a.a3);
     Keys = KeyboardWnd;
     Shift = 0;
     WinX = 4;
@@ -1222,7 +1560,65 @@ void open_keyboard(const char *title, const char *initial, intptr_t cb, int max)
     kyb_draw_field(0xFFFFFF);
 }
 
-// --------------------------------------------------- message, yes/no, progress
+// A key of the computer's keyboard works the key of the window it names.
+void keyboard_key(int key)
+{
+    int code = 0;
+    if (key == ' ')
+        code = 0x13F;
+    else if (key >= 33 && key < 127)
+        for (int i = 0; i < 64 && !code; i++) {
+            const char *pair = kCharPairs[i];
+            if (!pair[0])
+                continue;
+            bool letter = std::islower(static_cast<unsigned char>(pair[0]));
+            if ((letter ? pair[0] : pair[1]) == key)
+                code = 0x100 + i;
+        }
+    else if (key == 8) code = 0x700;
+    else if (key == 12) code = 0x800;
+    else if (key == 13) code = 0xE00;
+    else if (key == 27) code = 0xF00;
+    else if (key == 127) code = 0x400;
+    else if (key == 275) code = 0x600;
+    else if (key == 276) code = 0x500;
+    else if (key == 303 || key == 304) code = 0x300;
+    else if (key == 278 || key == 279) {
+        InputPos = key == 278 ? 0 : static_cast<int>(std::strlen(Input));
+        kyb_draw_field(0xFFFFFF);
+        return;
+    }
+    if (WindowKeyRow *r = code ? find_code(code) : nullptr)
+        SelectFunc(r);
+}
+
+} // namespace popup
+
+int InvalidFileNameCheck(const char *text)
+{
+    static const char *const kFixed[] = {"CON", "PRN", "AUX", "CLOCK$", "NUL"};
+    for (const char *n : kFixed)
+        if (!StrICmp(text, n))
+            return 1;
+    if (std::strlen(text) == 4 && (!StrNICmp(text, "COM", 3) || !StrNICmp(text, "LPT", 3)) && text[3] >= '0' && text[3] <= '9')
+        return 1;
+    return 0;
+}
+
+// --------------------------------------------- message, yes/no, progress
+
+// The message box (OK), the yes/no box and the progress box (a bar and its
+// per cent, with Cancel when the caller can stop): an icon, a title and a
+// text on a grey box; OK, Yes and Cancel call the caller back.
+WindowKeyRow MessageBox[] = {K(0x10, "OK", 14, 155, 248, 0), END};
+WindowKeyRow YesNoBox[] = {K(0x10, "Yes", 14, 100, 248, 0), K(0x20, "No", 14, 210, 248, 0), END};
+WindowKeyRow ProgressBox[] = {K(0x10, "Cancel", 14, 155, 248, 0), END};
+WindowKeyRow NoButtonWnd[] = {END};
+
+namespace popup {
+namespace {
+
+int MBoxIcon = 0;
 
 void draw_box_body()
 {
@@ -1305,7 +1701,56 @@ void open_box(int kind, const char *title, int icon, const char *text, int perce
     MBoxIcon = icon;
 }
 
+} // namespace
+
+void open_message_box(const OpenArgs &a)
+{
+    open_box(a.kind, a.caption, static_cast<int>(a.a1), reinterpret_cast<const char *>(a.a2), 0, a.a3, a.a4);
+}
+
+void open_progress_box(const OpenArgs &a)
+{
+    open_box(7, a.caption, 0, reinterpret_cast<const char *>(a.a1), static_cast<int>(a.a2), a.a3, a.a4);
+}
+
+} // namespace popup
+
+using namespace popup;
+
+int MBox_RedrawMessage(const char *title, int icon, const char *text)
+{
+    if (!Window)
+        return -1;
+    ktr_strncpy(Caption, title ? title : "", sizeof Caption);
+    TDL_FillRectS(WinX + 2, WinY + 2, WinX + 397, WinY + 235, 0xCFCFCF);
+    draw_box_content(icon, text, false);
+    TDL_UpdateRect(WinX + 2, WinY + 2, WinX + 397, WinY + 235);
+    return 0;
+}
+
+int ProgBox_RedrawProgress(const char *text, int percent)
+{
+    if (!Window)
+        return -1;
+    draw_text_panel(115);
+    draw_progress(percent);
+    if (text)
+        TDL_SymbolWS(WinX + 60, WinY + 125, 300, text, 4, 0x000000);
+    TDL_UpdateRect(WinX, WinY, WinX + 400, WinY + 300);
+    return 0;
+}
+
 // ------------------------------------------------------------- pull-down
+
+// The pull-down list: a grid of choices over the darkened screen, the
+// current one lit; a choice (or a touch beside the grid) closes it and
+// the choice goes out as a local message.
+WindowKeyRow PullDownBox[128];
+
+namespace popup {
+namespace {
+
+const char *PullName = nullptr;
 
 int pulldown_quit(intptr_t choice)
 {
@@ -1332,8 +1777,16 @@ int pulldown_sel(WindowKeyRow *r)
     return 0;
 }
 
-void open_pulldown(const char *name, int cols, int rows, const char *const *items, const char *current)
+} // namespace
+
+// a1 columns, a2 rows, a3 the captions row by row (null: no key there), a4
+// the caption of the current choice.
+void open_pulldown(const OpenArgs &a)
 {
+    const char *name = a.caption;
+    int cols = static_cast<int>(a.a1), rows = static_cast<int>(a.a2);
+    const char *const *items = reinterpret_cast<const char *const *>(a.a3);
+    const char *current = reinterpret_cast<const char *>(a.a4);
     Keys = PullDownBox;
     WinX = (800 - cols * 89) / 2;
     WinY = (600 - rows * 40) / 2;
@@ -1357,7 +1810,19 @@ void open_pulldown(const char *name, int cols, int rows, const char *const *item
     PullDownBox[n] = END;
 }
 
-// ------------------------------------------------------------- select box
+} // namespace popup
+
+// ------------------------------------------------------------ select box
+
+// The select box: a grid of on/off keys over the darkened screen, each
+// turning the caller's flag over, and OK to close it with a local message.
+WindowKeyRow SelectBox[128];
+
+namespace popup {
+namespace {
+
+int SelectCount = 0;
+int *SelectFlags[128];
 
 int select_quit(intptr_t)
 {
@@ -1382,8 +1847,16 @@ int select_sel(WindowKeyRow *r)
     return 0;
 }
 
-void open_select(const char *title, int cols, int rows, const char *const *items, int *const *flags)
+} // namespace
+
+// a1 columns, a2 rows, a3 the captions row by row (null: no key there), a4
+// the flags the keys turn over.
+void open_selectbox(const OpenArgs &a)
 {
+    const char *title = a.caption;
+    int cols = static_cast<int>(a.a1), rows = static_cast<int>(a.a2);
+    const char *const *items = reinterpret_cast<const char *const *>(a.a3);
+    int *const *flags = reinterpret_cast<int *const *>(a.a4);
     Keys = SelectBox;
     WinX = (800 - cols * 94) / 2;
     WinY = (600 - rows * 45) / 2;
@@ -1411,7 +1884,30 @@ void open_select(const char *title, int cols, int rows, const char *const *items
     SelectBox[n + 1] = END;
 }
 
-// ------------------------------------------------------------ path select
+} // namespace popup
+
+// ----------------------------------------------------------- path select
+
+// The path select window: a small panel of picture keys for the path of a
+// transition (crosspoint enable, hue direction or curve), the current one
+// lit; a choice (or a touch beside it) closes it and the choice goes out
+// as a local message.
+namespace popup {
+namespace {
+
+int PathSelType = 0;
+
+WindowKeyRow PathSel_Xpt[] = {K(1, "", 19, 30, 45, 0), K(2, "", 20, 110, 45, 0), END};
+WindowKeyRow PathSel_Hue[] = {K(3, "", 23, 30, 10, 0), K(4, "", 24, 110, 10, 0), K(5, "", 25, 30, 80, 0),
+                              K(6, "", 26, 110, 80, 0), END};
+WindowKeyRow PathSel_Curve0[] = {K(1, "", 27, 5, 10, 0), K(2, "", 28, 70, 10, 0), K(3, "", 29, 135, 10, 0),
+                                 K(4, "", 30, 5, 80, 0), K(5, "", 31, 70, 80, 0), END};
+WindowKeyRow PathSel_Curve1[] = {K(1, "", 27, 5, 10, 0), K(2, "", 28, 70, 10, 0), K(3, "", 29, 135, 10, 0),
+                                 K(4, "", 30, 5, 80, 0), END};
+WindowKeyRow PathSel_Curve2[] = {K(1, "", 27, 5, 45, 0), K(2, "", 28, 70, 45, 0), K(3, "", 29, 135, 45, 0), END};
+WindowKeyRow PathSel_Curve3[] = {K(1, "", 27, 30, 45, 0), K(2, "", 28, 110, 45, 0), END};
+WindowKeyRow *const kPathTables[6] = {PathSel_Xpt, PathSel_Hue, PathSel_Curve0, PathSel_Curve1, PathSel_Curve2,
+                                      PathSel_Curve3};
 
 int pathsel_quit(intptr_t code)
 {
@@ -1435,8 +1931,14 @@ int pathsel_sel(WindowKeyRow *r)
     return 0;
 }
 
-void open_pathsel(const char *title, int x, int y, int kind)
+} // namespace
+
+// a1, a2 where the panel sits, a3 its keys (0 crosspoint, 1 hue, 2-5
+// curves), a4 the key lit (below 0 none).
+void open_pathsel(const OpenArgs &a)
 {
+    const char *title = a.caption;
+    int x = static_cast<int>(a.a1), y = static_cast<int>(a.a2), kind = static_cast<int>(a.a3);
     if (kind < 0 || kind > 5)
         kind = 0;
     Keys = kPathTables[kind];
@@ -1453,309 +1955,15 @@ void open_pathsel(const char *title, int x, int y, int kind)
     TDL_UpdateRect(WinX, WinY, WinX + 209, WinY + 159);
 }
 
-} // namespace
-
-WindowKeyRow *Window_Keys() { return Keys; }
-
-int Window_RedrawField()
+// The key the caller names is lit once the rows are ready.
+void pathsel_shown(const OpenArgs &a)
 {
-    if (!Window)
-        return -1;
-    draw_field();
-    return 0;
+    if (a.a4 < 0)
+        return;
+    int i = 0;
+    for (WindowKeyRow *r = Keys; r->code > 0; r++, i++)
+        if (i == a.a4)
+            r->lit = 1;
 }
 
-int CreateWindow(int kind, const char *caption, WinArg a1, WinArg a2, WinArg a3, WinArg a4)
-{
-    CloseWindow();
-    HackMessage(0, 1 | 2 | 4);
-    ReserveQuit = nullptr;
-    color_palette_window_created();
-    Shortcut_sel_color = 0;
-    if (static_cast<unsigned>(kind) - 1 > 13) {
-        Log_Output(9, 18, "Can't create window...");
-        UnHackMessage(0);
-        return -1;
-    }
-    OKFunc = OKVar = 0;
-    FieldRed = 0;
-    TimeCode = 0;
-    switch (kind) {
-    case 1: open_pagejump(caption ? caption : ""); break;
-    case 11: open_pageget(caption ? caption : ""); break;
-    case 12: open_pageini(caption ? caption : ""); break;
-    case 2: case 13:
-        open_value(kind, caption, reinterpret_cast<const char *>(a1.v), reinterpret_cast<const char *>(a2.v),
-                   static_cast<int>(a3.v), a4.v);
-        break;
-    case 3: open_keyboard(caption, reinterpret_cast<const char *>(a1.v), a2.v, static_cast<int>(a3.v)); break;
-    case 4: case 5:
-        open_box(kind, caption, static_cast<int>(a1.v), reinterpret_cast<const char *>(a2.v), 0, a3.v, a4.v);
-        break;
-    case 6:
-        open_pulldown(caption, static_cast<int>(a1.v), static_cast<int>(a2.v),
-                      reinterpret_cast<const char *const *>(a3.v), reinterpret_cast<const char *>(a4.v));
-        break;
-    case 7:
-        open_box(7, caption, 0, reinterpret_cast<const char *>(a1.v), static_cast<int>(a2.v), a3.v, a4.v);
-        break;
-    case 8:
-        open_select(caption, static_cast<int>(a1.v), static_cast<int>(a2.v),
-                    reinterpret_cast<const char *const *>(a3.v), reinterpret_cast<int *const *>(a4.v));
-        break;
-    case 9: open_pathsel(caption, static_cast<int>(a1.v), static_cast<int>(a2.v), static_cast<int>(a3.v)); break;
-    case 10:
-        Keys = HexKeyWnd;
-        MinValue = static_cast<double>(a1.v);
-        MaxValue = static_cast<double>(a2.v);
-        OKFunc = a3.v;
-        WinX = 400;
-        WinY = 50;
-        SelectFunc = hex_sel;
-        QuitFunc = hex_quit;
-        field_blank_set(14);
-        Minus = 0;
-        mask_for_window(true);
-        TDL_PushScreen(400, 50, 270, 520);
-        Panel_Shadow(WinX + 9, WinY + 9, WinX + 256, WinY + 506);
-        Panel_Draw(WinX, WinY, WinX + 247, WinY + 497);
-        TDL_SymbolS(WinX + 20, WinY + 15, caption ? caption : "", 8, 0xFFFFFF);
-        {
-            char range[64];
-            std::snprintf(range, sizeof range, "%X ... %X", static_cast<unsigned>(a1.v), static_cast<unsigned>(a2.v));
-            TDL_SymbolS(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
-        }
-        TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 520);
-        Window = 10;
-        draw_field();
-        break;
-    case 14:
-        Keys = BankSelWnd;
-        ktr_strncpy(MinText, reinterpret_cast<const char *>(a1.v) ? reinterpret_cast<const char *>(a1.v) : "", sizeof MinText);
-        ktr_strncpy(MaxText, reinterpret_cast<const char *>(a2.v) ? reinterpret_cast<const char *>(a2.v) : "", sizeof MaxText);
-        OKFunc = a4.v;
-        WinX = 400;
-        WinY = 110;
-        SelectFunc = bank_sel;
-        QuitFunc = bank_quit;
-        field_blank_set(11);
-        Minus = 0;
-        mask_for_window(true);
-        TDL_PushScreen(400, 110, 270, 400);
-        Panel_Shadow(WinX + 9, WinY + 9, WinX + 256, WinY + 386);
-        Panel_Draw(WinX, WinY, WinX + 247, WinY + 377);
-        TDL_SymbolS(WinX + 20, WinY + 15, caption ? caption : "", 8, 0xFFFFFF);
-        {
-            char range[80];
-            std::snprintf(range, sizeof range, "%s ... %s", MinText, MaxText);
-            TDL_SymbolS(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
-        }
-        TDL_UpdateRect(WinX, WinY, WinX + 270, WinY + 400);
-        break;
-    default: break;
-    }
-    Window = kind == 13 ? 2 : kind;
-    if (kind == 1 || kind == 2 || kind == 11 || kind == 12 || kind == 13 || kind == 14)
-        draw_field();
-    if (kind != 6 && kind != 8)
-        prepare_rows(Keys);
-    if (kind == 9 && a4.v >= 0) {
-        int i = 0;
-        for (WindowKeyRow *r = Keys; r->code > 0; r++, i++)
-            if (i == a4.v)
-                r->lit = 1;
-    }
-    TickBefore = SDL_GetTicks();
-    return 0;
-}
-
-int CloseWindow()
-{
-    if (!Window || !QuitFunc)
-        return -1;
-    QuitFunc(1);
-    return 0;
-}
-
-int GetWindow() { return Window; }
-
-int WindowProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
-{
-    if (!Window)
-        return 0;
-    if (msg == MSG_TICK) {
-        TickNow = SDL_GetTicks();
-        if (TickNow < TickBefore)
-            TickBefore = 0;
-        for (WindowKeyRow *r = Keys; r && r->code > 0; r++) {
-            if (r->redraw)
-                draw_key(*r);
-            if (r->flash) {
-                r->flash -= static_cast<int>(TickNow - TickBefore);
-                if (r->flash <= 0) {
-                    r->flash = 0;
-                    r->redraw = 1;
-                    if (ReserveQuit) {
-                        QuitFn q = ReserveQuit;
-                        ReserveQuit = nullptr;
-                        q(ReserveQuitVar);
-                        break;
-                    }
-                }
-            }
-        }
-        TickBefore = TickNow;
-        if (Window == 2)
-            color_palette_tick();
-        // The Default key of the user colours shows pressed for 20 ticks.
-        if (Default_Set_mode > 0 && --Default_Set_mode == 0 && Window == 1 && GL_TOP_MENU_EXP && Shortcut_sel_color)
-            usrpage::draw_palette();
-        return 0;
-    }
-    if (msg == MSG_TOUCHDOWN) {
-        int x = static_cast<int>(ax), y = static_cast<int>(bx);
-        if (Window == 1 && GL_TOP_MENU_EXP)
-            return usrpage_touch(x, y);
-        if (Window == 1 && x >= 135 && x < 187 && y >= 107 && y < 159) {
-            QuitFunc(4);
-            return 1;
-        }
-        int taken = 0;
-        for (WindowKeyRow *r = Keys; r && r->code > 0; r++) {
-            if (r->disabled || x < WinX + r->x || x > WinX + r->x2 || y < WinY + r->y || y > WinY + r->y2)
-                continue;
-            r->flash = 150;
-            r->redraw = 1;
-            SelectFunc(r);
-            taken = 1;
-            break;
-        }
-        // The colour palette beside the value window takes the touches its
-        // keys and swatches cover (a key may have closed the window).
-        if (Window == 2)
-            color_palette_touch(x, y);
-        if (taken)
-            return 1;
-        if (Window == 6 || Window == 9) {
-            QuitFunc(0);
-            return 1;
-        }
-        return Window == 1 ? 1 : 0;
-    }
-    if (msg == MSG_COMMAND && ax && bx &&
-        !std::strncmp(MsgText(ax), "Info@Operation Setup Data@Color Select@", 39)) {
-        color_palette_command(MsgText(ax), MsgText(bx));
-        return 0;
-    }
-    if (msg == MSG_KEY && Window == 3) {
-        int key = static_cast<int>(ax), code = 0;
-        if (key == ' ')
-            code = 0x13F;
-        else if (key >= 33 && key < 127)
-            for (int i = 0; i < 64 && !code; i++) {
-                const char *pair = kCharPairs[i];
-                if (!pair[0])
-                    continue;
-                bool letter = std::islower(static_cast<unsigned char>(pair[0]));
-                if ((letter ? pair[0] : pair[1]) == key)
-                    code = 0x100 + i;
-            }
-        else if (key == 8) code = 0x700;
-        else if (key == 12) code = 0x800;
-        else if (key == 13) code = 0xE00;
-        else if (key == 27) code = 0xF00;
-        else if (key == 127) code = 0x400;
-        else if (key == 275) code = 0x600;
-        else if (key == 276) code = 0x500;
-        else if (key == 303 || key == 304) code = 0x300;
-        else if (key == 278 || key == 279) {
-            InputPos = key == 278 ? 0 : static_cast<int>(std::strlen(Input));
-            kyb_draw_field(0xFFFFFF);
-            return 0;
-        }
-        if (WindowKeyRow *r = code ? find_code(code) : nullptr)
-            SelectFunc(r);
-        return 0;
-    }
-    return 0;
-}
-
-int ChangeWindow(const char *caption, const char *min_text, const char *max_text, int, int)
-{
-    ktr_strncpy(MinText, min_text ? min_text : "", sizeof MinText);
-    ktr_strncpy(MaxText, max_text ? max_text : "", sizeof MaxText);
-    MinValue = std::strtod(MinText, nullptr);
-    MaxValue = std::strtod(MaxText, nullptr);
-    TDL_FillRect(WinX + 3, WinY + 3, WinX + 172, WinY + 70, 0x6E7E7B);
-    TDL_Symbol(WinX + 20, WinY + 15, caption ? caption : "", 8, 0xFFFFFF);
-    char range[80];
-    std::snprintf(range, sizeof range, "%s ... %s", MinText, MaxText);
-    TDL_Symbol(WinX + 30, WinY + 55, range, 4, 0xFFFFFF);
-    return 0;
-}
-
-int MBox_RedrawMessage(const char *title, int icon, const char *text)
-{
-    if (!Window)
-        return -1;
-    ktr_strncpy(Caption, title ? title : "", sizeof Caption);
-    TDL_FillRectS(WinX + 2, WinY + 2, WinX + 397, WinY + 235, 0xCFCFCF);
-    draw_box_content(icon, text, false);
-    TDL_UpdateRect(WinX + 2, WinY + 2, WinX + 397, WinY + 235);
-    return 0;
-}
-
-int ProgBox_RedrawProgress(const char *text, int percent)
-{
-    if (!Window)
-        return -1;
-    draw_text_panel(115);
-    draw_progress(percent);
-    if (text)
-        TDL_SymbolWS(WinX + 60, WinY + 125, 300, text, 4, 0x000000);
-    TDL_UpdateRect(WinX, WinY, WinX + 400, WinY + 300);
-    return 0;
-}
-
-int InvalidFileNameCheck(const char *text)
-{
-    static const char *const kFixed[] = {"CON", "PRN", "AUX", "CLOCK$", "NUL"};
-    for (const char *n : kFixed)
-        if (!StrICmp(text, n))
-            return 1;
-    if (std::strlen(text) == 4 && (!StrNICmp(text, "COM", 3) || !StrNICmp(text, "LPT", 3)) && text[3] >= '0' && text[3] <= '9')
-        return 1;
-    return 0;
-}
-
-int logoff_exec(intptr_t)
-{
-    CreateWindow(7, "Shutdown", "The menu is going down for system halt\nnow...", 0, 0, 0);
-    for (int p = 0; p < 100; p++) {
-        ProgBox_RedrawProgress(nullptr, p);
-        SDL_Delay(10);
-    }
-    // The board's tools run through the program's own runner, without a
-    // shell; the log folder is a board path like the tools themselves.
-    if (!FileExist(panel_path("/var/log/.datadiskerror").c_str())) {
-        Log_Output(5, 18, "system(\"logbackup2 /mnt/data/logs\" called.");
-        int ret = ktr_system_args({"/usr/sbin/logbackup2", panel_path("/mnt/data/logs")});
-        Log_Output(5, 18, "ret = %d", ret);
-    }
-    ktr_system_args({"/usr/sbin/shalt"});
-    return 0;
-}
-
-void Window_Reset()
-{
-    ColorPalette_Reset();
-    UserPage_Reset();
-    Window = 0;
-    Keys = nullptr;
-    ReserveQuit = nullptr;
-    OKFunc = OKVar = 0;
-    BkgdSelect = 0;
-    CapsLock = Shift = 0;
-    FieldRed = 0;
-    TimeCode = 0;
-}
+} // namespace popup
