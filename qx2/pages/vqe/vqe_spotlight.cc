@@ -273,7 +273,7 @@ void light_tally(int i, const char *path, const char *value)
     if (!item)
         return;
     const char *p = light_path(i);
-    char own[16];
+    char own[24];
     std::snprintf(own, sizeof own, "Light %d", i + 1);
     if (!std::strcmp(item, own)) {
         GL_LightActive[i] = value[0] == 't' ? 1 : 0;
