@@ -130,13 +130,13 @@ void set_direct_recall_button()
     dummy_tally("LOCAL@Frame Mem@Recall@Direct Recall", Direct_recall_onoff);
     if (Direct_recall_onoff) {
         BT_SetCaption(12, Bt_Sub_display_caption);
-        BT_SetType(12, 1);
+        BT_SetType(12, BT_TOGGLE);
         if (File_area)
             FM2_SetFileAreaProc(File_area);
     } else {
         dummy_tally("LOCAL@Frame Mem@Recall@Recall", 0);
         BT_SetCaption(12, Bt_recall_caption);
-        BT_SetType(12, 4);
+        BT_SetType(12, BT_EXECUTE);
         if (list) {
             FM2_SetFileListPairAll(list, 0);
             FM2_SetFileListSelectAll(list, 0, 0);
