@@ -13,6 +13,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -483,8 +484,8 @@ int recall_create(int on, int type)
         // bank of a main-tree page assigned as sub (or of a SUB-tree page
         // assigned as main) may not pair or recall.
         int assign = MainSubAssign_StatusCheck();
-        if ((GL_NowPage <= 0x14ffffff && assign == 1) ||
-            (GL_NowPage > 0x14ffffff && GL_NowPage <= 0x1fffffff && assign == 0)) {
+        if ((GL_NowPage <= PAGE_MAIN_BANKS_LAST && assign == 1) ||
+            (GL_NowPage > PAGE_MAIN_BANKS_LAST && GL_NowPage < PAGE_BANK_AREA_END && assign == 0)) {
             FM2_PairBtDisable(1);
             BT_SetDisable(11, 1);
             BT_SetDisable(12, 1);

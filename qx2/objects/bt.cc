@@ -10,6 +10,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -462,7 +463,7 @@ int BT_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             PushedButton = b.id;
             b.redraw = 1;
             if (!(b.type == BT_EXECUTE && b.highlight > 0))
-                b.highlight = (b.type == BT_EXECUTE && GL_NowPage == 0x31160000) ? 1000 : 150;
+                b.highlight = (b.type == BT_EXECUTE && GL_NowPage == PAGE_COPYSWAP_COLOR) ? 1000 : 150;
             int move_only = b.knob && b.status == 1 && NBAssign != b.id;
             if (!move_only)
                 b.select_cb(&b);

@@ -9,6 +9,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -248,7 +249,7 @@ void attribute_button(const char *path)
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%s", snapshot_bitmap(), first_register(),
                               last_register(), r.gpi[0] ? "null" : "1");
     } else if (!std::strcmp(path, "LOCAL@Snapshot@Attribute@Xpt Hold")) {
-        GL_CreatePage = is_rtr() ? 0x63210101u : 0x63210001u;
+        GL_CreatePage = is_rtr() ? PAGE_SNAPSHOT_XPT_HOLD_ROUTER : PAGE_SNAPSHOT_XPT_HOLD;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 
 #include <cstring>
 
@@ -406,7 +407,7 @@ int proc_wipecrop(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     } else if (msg == LMSG_KNOBVAR && ax == 5) {
         Net_SendCommandFormat("put %s#%d", kWipeCropPattern, vqe_wipecrop_pattern_fix(static_cast<int>(bx)));
     } else if (msg == LMSG_VQEREFCHANGE) {
-        GL_CreatePage = 0x41160000;
+        GL_CreatePage = PAGE_VQE_WIPE_CROP;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "qx2/objects/bt_variants.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 
@@ -350,7 +351,7 @@ int proc_graphic(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         if (!std::strcmp(MsgText(ax), "VQE@Input/Output@Graphic@Graphic") && !std::strcmp(MsgText(bx), "false"))
             vqe_knob_release();
     } else if (msg == LMSG_VQEREFCHANGE) {
-        GL_CreatePage = 0x41640000;
+        GL_CreatePage = PAGE_VQE_GRAPHIC;
     }
     return 0;
 }

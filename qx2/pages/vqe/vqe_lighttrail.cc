@@ -5,6 +5,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 
@@ -354,7 +355,7 @@ int light_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         if (!std::strcmp(MsgText(ax), "VQE@Light/Trail@Lighting@Lighting") && std::strcmp(MsgText(bx), "true"))
             vqe_knob_release();
     } else if (msg == LMSG_VQEREFCHANGE) {
-        GL_CreatePage = 0x41510000;
+        GL_CreatePage = PAGE_VQE_LIGHTING;
     }
     return 0;
 }
@@ -506,7 +507,7 @@ void spot_tally(const char *path, const char *value)
                 }
             } else if (GL_LightActive[i]) {
                 GL_LightActive[i] = 0;
-                GL_CreatePage = 0x41560000;
+                GL_CreatePage = PAGE_VQE_SPOT_LIGHTING;
             }
         }
     }
@@ -517,7 +518,7 @@ int spot_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     if (msg == MSG_COMMAND && ax && bx)
         spot_tally(MsgText(ax), MsgText(bx));
     else if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41560000;
+        GL_CreatePage = PAGE_VQE_SPOT_LIGHTING;
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -265,9 +266,9 @@ int corner_pinning_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
     case LMSG_BTNSEL:
         if (ax && std::strcmp(MsgText(ax), kCombinerJump) == 0) {
             if (SYS_VQEReference & 0x0F)
-                GL_CreatePage = 0x42110000;
+                GL_CreatePage = PAGE_GLBEFF_COMBINER_CH14;
             else if (SYS_VQEReference & 0xF0)
-                GL_CreatePage = 0x42210000;
+                GL_CreatePage = PAGE_GLBEFF_COMBINER_CH58;
         }
         break;
     case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41420000; break;

@@ -4,6 +4,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -277,7 +278,7 @@ int mask_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         Net_SendCommandFormat("put %s#%d", kMaskPattern, c);
         break;
     }
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41270000; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_MASK; break;
     default: break;
     }
     return 0;
@@ -377,7 +378,7 @@ int db2_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             db2_press(2);
         break;
     }
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41210000; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_DEFOCUS_BLUR; break;
     default: break;
     }
     return 0;
@@ -402,9 +403,9 @@ int freeze_create(int on)
 
 } // namespace
 
-const PageProcDef pc_vqe_vidmod_defocusblur = {vqe_reopen_proc<0x41210000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_defocusblur = {vqe_reopen_proc<PAGE_VQE_DEFOCUS_BLUR>, grey_mask_jump};
 const PageProcDef pc_vqe_vidmod_defocusblur2 = {db2_proc, db2_create};
-const PageProcDef pc_vqe_vidmod_colmodify = {vqe_reopen_proc<0x41230000>, grey_mask_jump};
-const PageProcDef pc_vqe_vidmod_mosaic = {vqe_reopen_proc<0x41240000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_colmodify = {vqe_reopen_proc<PAGE_VQE_COLOR_MODIFY>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_mosaic = {vqe_reopen_proc<PAGE_VQE_MOSAIC>, grey_mask_jump};
 const PageProcDef pc_vqe_videomodify_mask = {mask_proc, mask_create};
-const PageProcDef pc_vqe_freeze_freeze = {vqe_reopen_proc<0x41310000>, freeze_create};
+const PageProcDef pc_vqe_freeze_freeze = {vqe_reopen_proc<PAGE_VQE_FREEZE>, freeze_create};
