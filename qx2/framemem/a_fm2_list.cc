@@ -9,6 +9,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -45,7 +46,7 @@ int shown_half(const FileListItem *it) { return (it->show_sub || !item_main(it))
 // FM8 is selected.
 bool leave_out_ext_clips()
 {
-    if (GL_NowPage != 0x25210000u && GL_NowPage >= 0x20000000u)
+    if (GL_NowPage != PAGE_FM_CLIP_RECALL && GL_NowPage >= PAGE_BANK_AREA_END)
         return false;
     if (SYS_RefSwrType != 16 && SYS_RefSwrType != 32)
         return false;

@@ -12,6 +12,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/timecode.h"
@@ -171,7 +172,7 @@ int disp_status_ls()
             LS_SetData(1, 6, 0, "Still");
         }
     }
-    if (GL_NowPage == 0x25250000) {
+    if (GL_NowPage == PAGE_FM_CLIP_ANCILLARY) {
         Ancillary_onoff = ancillary ? 1 : 0;
         char line[128];
         std::snprintf(line, sizeof line, "LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable#%s",

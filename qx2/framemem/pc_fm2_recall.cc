@@ -13,6 +13,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -130,13 +131,13 @@ void set_direct_recall_button()
     dummy_tally("LOCAL@Frame Mem@Recall@Direct Recall", Direct_recall_onoff);
     if (Direct_recall_onoff) {
         BT_SetCaption(12, Bt_Sub_display_caption);
-        BT_SetType(12, 1);
+        BT_SetType(12, BT_TOGGLE);
         if (File_area)
             FM2_SetFileAreaProc(File_area);
     } else {
         dummy_tally("LOCAL@Frame Mem@Recall@Recall", 0);
         BT_SetCaption(12, Bt_recall_caption);
-        BT_SetType(12, 4);
+        BT_SetType(12, BT_EXECUTE);
         if (list) {
             FM2_SetFileListPairAll(list, 0);
             FM2_SetFileListSelectAll(list, 0, 0);
@@ -484,8 +485,8 @@ int recall_create(int on, int type)
         // bank of a main-tree page assigned as sub (or of a SUB-tree page
         // assigned as main) may not pair or recall.
         int assign = MainSubAssign_StatusCheck();
-        if ((GL_NowPage <= 0x14ffffff && assign == 1) ||
-            (GL_NowPage > 0x14ffffff && GL_NowPage <= 0x1fffffff && assign == 0)) {
+        if ((GL_NowPage <= PAGE_MAIN_BANKS_LAST && assign == 1) ||
+            (GL_NowPage > PAGE_MAIN_BANKS_LAST && GL_NowPage < PAGE_BANK_AREA_END && assign == 0)) {
             FM2_PairBtDisable(1);
             BT_SetDisable(11, 1);
             BT_SetDisable(12, 1);

@@ -12,6 +12,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/timecode.h"
 
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kBlank = 63;
-constexpr uint32_t kAllPageDisplay = 0x41780000;
 constexpr int kNoRegionCode = 66; // never matches the reference region
 
 KFRegion Region[KF_REGION_MAX];
@@ -457,7 +457,7 @@ bool macro_hides_area()
     if (!GL_MenuMacro_Edit)
         return false;
     uint32_t top = GL_NowPage >> 24;
-    bool own = (top == 0x61 || top == 0x71) && GL_NowPage != 0x71440002;
+    bool own = (top == 0x61 || top == 0x71) && GL_NowPage != PAGE_MENU_MACRO_FILE;
     for (uint32_t p : {0x61130000u, 0x61140000u, 0x61150000u, 0x61170000u})
         if (GL_NowPage == p)
             own = false;
@@ -755,7 +755,7 @@ int KF_DrawTopArea(int pressed)
 {
     if (macro_hides_area())
         return 1;
-    if (GL_NowPage == kAllPageDisplay) {
+    if (GL_NowPage == PAGE_ALL_PAGE_DISPLAY) {
         AllPageSet_disp(-1);
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/timecode.h"
@@ -267,7 +268,7 @@ void apply_new(KnobEntry &k, double nv, bool slider_or_down)
         else
             local_messages(k, nv, 1);
     } else {
-        if (slider_or_down && (GL_NowPage == 0x41110000 || (GL_NowPage & 0xF00FFFFF) == 0x10050002)) {
+        if (slider_or_down && (GL_NowPage == PAGE_VQE_EDGE || (GL_NowPage & 0xF00FFFFF) == 0x10050002)) {
             if ((std::strstr(k.path, "@Border/Crop@Crop@H") || std::strstr(k.path, "@Border/Crop@Crop@All")) && nv > 0)
                 nv = 0;
             if (std::strstr(k.path, "@Border/Crop@Crop@V") && nv < 0)

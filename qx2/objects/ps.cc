@@ -10,6 +10,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/text.h"
@@ -82,8 +83,8 @@ bool is_256() { return SYS_RefSwrType == 256; }
 // The main-pattern pages of the SUB banks show the Standard layer only.
 bool sub_main_page()
 {
-    return GL_NowPage == 0x15510000 || GL_NowPage == 0x16510000 || GL_NowPage == 0x17510000 ||
-           GL_NowPage == 0x18510000;
+    return GL_NowPage == PAGE_ME1_SUB_MAIN_PATTERN || GL_NowPage == PAGE_ME2_SUB_MAIN_PATTERN ||
+           GL_NowPage == PAGE_ME3_SUB_MAIN_PATTERN || GL_NowPage == PAGE_PGMPST_SUB_MAIN_PATTERN;
 }
 
 // The M/E of this page is assigned to the other program.
@@ -98,7 +99,8 @@ bool grid_disabled()
 {
     if (((GL_NowPage >> 16) & 0xFF) == 0x51 && other_program())
         return true;
-    if ((GL_NowPage == 0x24220002 || GL_NowPage == 0x24220004) && (isSingleProc_DualLink() || SYS_3DMode == 1))
+    if ((GL_NowPage == PAGE_CCR2_MASK1_PTN_SELECT || GL_NowPage == PAGE_CCR2_MASK2_PTN_SELECT) &&
+        (isSingleProc_DualLink() || SYS_3DMode == 1))
         return true;
     return false;
 }

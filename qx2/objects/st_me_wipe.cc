@@ -8,6 +8,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 #include <cstdio>
@@ -416,8 +417,8 @@ int st_drw_me_wipe_mp2sub_modify(StatusBox *box)
     StatusBox *b = st_last_known(box, &Mp2SubModify.copy, &Mp2SubModify.valid);
     if (!b)
         return -1;
-    int hl = GL_NowPage == 0x15550000 || GL_NowPage == 0x16550000 || GL_NowPage == 0x17550000 ||
-             GL_NowPage == 0x18550000;
+    int hl = GL_NowPage == PAGE_ME1_SUB_MAIN_MODIFY || GL_NowPage == PAGE_ME2_SUB_MAIN_MODIFY ||
+             GL_NowPage == PAGE_ME3_SUB_MAIN_MODIFY || GL_NowPage == PAGE_PGMPST_SUB_MAIN_MODIFY;
     ops().frame(b, hl, "Modify");
     modify(b, hl, 3);
     return finish(b);

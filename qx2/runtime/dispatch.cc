@@ -13,6 +13,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
@@ -124,17 +125,17 @@ void panel_select(const char *value)
         GL_SelectButtonID = button;
         GL_ShortCutMenu = GL_NowPage;
         if (button < 16)
-            GL_CreatePage = 0x73240000;
+            GL_CreatePage = PAGE_PREFS_UTILITY;
     } else if (kind == 1) {
         GL_UtlAsgnSelectButtonID = button;
         GL_UtlAsgnShortCutMenu = GL_NowPage;
         if (button < 0x60)
-            GL_CreatePage = 0x73240001;
+            GL_CreatePage = PAGE_UTILITY_ASSIGN;
     } else if (kind == 2) {
         GL_XptAsgnSelectButtonID = button;
         GL_XptAsgnShortCutMenu = GL_NowPage;
         if (button < 0xA0)
-            GL_CreatePage = 0x73240002;
+            GL_CreatePage = PAGE_XPT_ASSIGN;
     }
 }
 

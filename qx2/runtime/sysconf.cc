@@ -1,5 +1,6 @@
 // System configuration: my devices, the reference switcher and effects
 // processor, the configuration queries, and the device fetches.
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 #include "common/panel_env.h"
@@ -418,7 +419,7 @@ int MainSubBtn_EnableCheck()
     static constexpr uint32_t kPages[] = {0x510000, 0x540000, 0x550000, 0x570000, 0x610000, 0x620000, 0x630000,
                                           0x640000, 0x650000, 0x650001, 0x670000, 0x710000, 0x760000, 0x760001,
                                           0x770000, 0xFFFF0000};
-    if (GL_NowPage < 0x11000001 || GL_NowPage > 0x18FFFFFF)
+    if (GL_NowPage <= PAGE_BANKS_FIRST || GL_NowPage > PAGE_BANKS_LAST)
         return 0;
     for (int i = 0; kPages[i] != 0xFFFF0000; i++)
         if ((GL_NowPage & 0xFFFFFF) == kPages[i])
@@ -464,7 +465,7 @@ int MainSubAssign_StatusCheck()
 
 int MainSubAssign_StatusCheck_for_id(uint32_t id)
 {
-    if (id < 0x11000000 || id > 0x18FFFFFF)
+    if (id < PAGE_BANKS_FIRST || id > PAGE_BANKS_LAST)
         return -1;
     uint32_t top = id >> 24;
     int bank = (top == 0x12 || top == 0x16) ? 2 : (top == 0x13 || top == 0x17) ? 3 : (top == 0x14 || top == 0x18) ? 0 : 1;

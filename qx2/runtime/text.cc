@@ -1,4 +1,5 @@
 // Command text helpers of the menu program.
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/text.h"
 
 #include "qx2/runtime/dispatch.h"
@@ -320,7 +321,7 @@ int AddPageOffset(uint32_t *page_id)
     bool sub = isNowPageME(0) == 2;
     if (!std::strcmp(c1, "VQE Wipe") && sub)
         *page_id += 0x04000000;
-    else if (!std::strcmp(c1, "Misc") && sub && *page_id <= 0x14FFFFFF)
+    else if (!std::strcmp(c1, "Misc") && sub && *page_id <= PAGE_MAIN_BANKS_LAST)
         *page_id += 0x04000000;
     else if (!std::strcmp(c1, "Key2") || !std::strcmp(c1, "DSK2") || !std::strcmp(c1, "CCR2"))
         *page_id += 0x00100000;

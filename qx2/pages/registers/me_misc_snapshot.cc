@@ -21,26 +21,30 @@
 #include <cstring>
 #include <initializer_list>
 
-#define MM_BT(id, caption, group, type, x1, y1, x2, y2, cmd)                                                     \
-    {id, caption, group, type, x1, y1, x2, y2, bt_sel_normal, bt_drw_normal, bt_tly_normal, {cmd}, 0, 0}
+#define MM_BT(ID, CAPTION, GROUP, TYPE, X1, Y1, X2, Y2, CMD)                                                           \
+    {.id = ID, .caption = CAPTION, .group = GROUP, .type = TYPE, .x1 = X1, .y1 = Y1, .x2 = X2, .y2 = Y2,               \
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
 const ButtonDef bt_me_misc_snapshot[] = {
-    MM_BT(36, "Effect\nDissolve", "@Attribute", 1, 406, 360, 490, 425,
+    MM_BT(36, "Effect\nDissolve", "@Attribute", BT_TOGGLE, 406, 360, 490, 425,
           "LOCAL@M/E-X@Misc@Snapshot@Attribute@Effect Dissolve#*"),
-    MM_BT(37, "Auto\nTransition", "@Attribute", 1, 504, 360, 588, 425,
+    MM_BT(37, "Auto\nTransition", "@Attribute", BT_TOGGLE, 504, 360, 588, 425,
           "LOCAL@M/E-X@Misc@Snapshot@Attribute@Auto Transition#*"),
-    MM_BT(38, "GPI\nOutput", "@Attribute", 1, 602, 360, 686, 425, "LOCAL@M/E-X@Misc@Snapshot@Attribute@GPI Output#*"),
-    MM_BT(49, "Store", nullptr, 1, 112, 448, 196, 513, "LOCAL@M/E-X@Misc@Snapshot@Store#*"),
-    MM_BT(50, "Delete", nullptr, 1, 210, 448, 294, 513, "LOCAL@M/E-X@Misc@Snapshot@Delete#*"),
-    MM_BT(51, "Rename", nullptr, 1, 308, 448, 392, 513, "LOCAL@M/E-X@Misc@Snapshot@Rename#*"),
-    MM_BT(52, "Bank Sel", nullptr, 9, 406, 448, 490, 513, "LOCAL@M/E-X@Misc@Snapshot@Bank Sel#*"),
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    MM_BT(38, "GPI\nOutput", "@Attribute", BT_TOGGLE, 602, 360, 686, 425,
+          "LOCAL@M/E-X@Misc@Snapshot@Attribute@GPI Output#*"),
+    MM_BT(49, "Store", nullptr, BT_TOGGLE, 112, 448, 196, 513, "LOCAL@M/E-X@Misc@Snapshot@Store#*"),
+    MM_BT(50, "Delete", nullptr, BT_TOGGLE, 210, 448, 294, 513, "LOCAL@M/E-X@Misc@Snapshot@Delete#*"),
+    MM_BT(51, "Rename", nullptr, BT_TOGGLE, 308, 448, 392, 513, "LOCAL@M/E-X@Misc@Snapshot@Rename#*"),
+    MM_BT(52, "Bank Sel", nullptr, BT_JMP_10, 406, 448, 490, 513, "LOCAL@M/E-X@Misc@Snapshot@Bank Sel#*"),
+    {},
 };
 #undef MM_BT
 
 const ListDef ls_me_misc_snapshot[] = {
-    {1, 1, 1, 414, 80, {"Bank"}, {60}, {}, 0, 1, 1, 0, 0, 0},
-    {2, 2, 1, 484, 80, {"Register No", "Name"}, {90, 110}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 1, .rows = 1, .x = 414, .y = 80, .caption = {"Bank"}, .width = {60}, .single = 1,
+     .report_only = 1},
+    {.id = 2, .columns = 2, .rows = 1, .x = 484, .y = 80, .caption = {"Register No", "Name"}, .width = {90, 110},
+     .single = 1, .report_only = 1},
+    {},
 };
 
 const KnobDef nb_me_misc_snapshot_effect_dur[] = {

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -63,7 +64,6 @@ namespace {
 // Region selector groups of the snapshot pages.
 constexpr int RegionBtn_SNAPSHOT_e = 15, RegionBtn_SNAPSHOT_MP2 = 27;
 constexpr int kList1 = 1, kList2 = 2;
-constexpr uint32_t kPageXptHold = 0x63210001, kPageXptHoldRouter = 0x63210101;
 
 int Detail_Redraw = 0;
 
@@ -241,7 +241,7 @@ void snapshot_region_Info_set(int list, SnapshotListRow &r, int index)
     }
 }
 
-bool on_hold_page() { return GL_NowPage == kPageXptHold || GL_NowPage == kPageXptHoldRouter; }
+bool on_hold_page() { return GL_NowPage == PAGE_SNAPSHOT_XPT_HOLD || GL_NowPage == PAGE_SNAPSHOT_XPT_HOLD_ROUTER; }
 
 // The number of a list value, or -1 when it has too few fields or a
 // number outside 1-99.

@@ -22,17 +22,22 @@ char SnapshotFromStr[128], SnapshotToStr[128];
 int Status_Lock_Bt, Status_From_Bt, Status_To_Bt, Status_Delete_Bt, Status_Rename_Bt;
 
 const ButtonDef bt_snapshot_status[] = {
-    {49, "Lock", nullptr, 1, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Lock@Lock#*"}, 0, 0},
-    {50, "From", "Copy", 4, 210, 448, 294, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Copy@From#*"}, 0, 0},
-    {51, "To", "Copy", 4, 308, 448, 392, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Copy@To#*"}, 0, 0},
-    {52, "Delete", nullptr, 4, 406, 448, 490, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Delete@Delete#*"}, 0, 0},
-    {53, "Rename", nullptr, 4, 504, 448, 588, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Rename@Rename#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Lock", .type = BT_TOGGLE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Lock@Lock#*"}},
+    {.id = 50, .caption = "From", .group = "Copy", .type = BT_EXECUTE, .x1 = 210, .y1 = 448, .x2 = 294, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Copy@From#*"}},
+    {.id = 51, .caption = "To", .group = "Copy", .type = BT_EXECUTE, .x1 = 308, .y1 = 448, .x2 = 392, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Copy@To#*"}},
+    {.id = 52, .caption = "Delete", .type = BT_EXECUTE, .x1 = 406, .y1 = 448, .x2 = 490, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Delete@Delete#*"}},
+    {.id = 53, .caption = "Rename", .type = BT_EXECUTE, .x1 = 504, .y1 = 448, .x2 = 588, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Rename@Rename#*"}},
+    {},
 };
 
 const KnobDef nb_snapshot_status[] = {
