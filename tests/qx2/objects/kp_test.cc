@@ -268,9 +268,9 @@ TEST_F(KeyFramePath, ChoicesFromThePathSelectWindow)
         int list, index;
         const char *line;
     } rows[] = {
-        {0, 0, "put Q4@G2@Xpt#Enable"},   {0, 1, "put Q4@G2@Xpt#Disable"}, {0, 2, nullptr},
-        {1, 4, "put Q4@G2@Hue#Long"},     {1, 5, "put Q4@G2@Hue#Short"},   {1, 6, nullptr},
-        {2, 4, "put Q4@G2@Curve#Spline"}, {3, 1, "put Q4@G2@Curve#Step"},  {2, 5, nullptr},
+        {0, 0, "put ButtonTest@G2@Xpt#Enable"},   {0, 1, "put ButtonTest@G2@Xpt#Disable"}, {0, 2, nullptr},
+        {1, 4, "put ButtonTest@G2@Hue#Long"},     {1, 5, "put ButtonTest@G2@Hue#Short"},   {1, 6, nullptr},
+        {2, 4, "put ButtonTest@G2@Curve#Spline"}, {3, 1, "put ButtonTest@G2@Curve#Step"},  {2, 5, nullptr},
         {0, -1, nullptr},
     };
     for (const Row &r : rows) {
