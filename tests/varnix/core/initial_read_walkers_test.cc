@@ -2,7 +2,7 @@
 // the daemon's main loop steps them. Each walk reads the same branches of
 // the tree whether it runs alone or beside the others: the end of one walk
 // resets the walker of its own processor and no other.
-#include "tests/varnix/es1/es1_sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_testutil.h"
 #include "varnix/core/initread.h"
 
 #include <string>
@@ -49,11 +49,11 @@ std::string top_branch(const InitReadWalker &w)
     return q->record.cmdargp != nullptr && q->record.cmdargp->name != nullptr ? q->record.cmdargp->name : "";
 }
 
-class InitialReadWalkers : public es1b::Fixture {
+class InitialReadWalkers : public sysconf_kit::Fixture {
 protected:
     void SetUp() override
     {
-        es1b::Fixture::SetUp();
+        sysconf_kit::Fixture::SetUp();
         // Both switchers and four effects processors, dual simultaneous,
         // every processor open and both links up.
         record(1, 2, {1, 2, 3, 4}, 2);
@@ -69,7 +69,7 @@ protected:
         initial_read_reset(1);
         remove_all_proc_sendqueue();
         gConnectStatus = 0;
-        es1b::Fixture::TearDown();
+        sysconf_kit::Fixture::TearDown();
     }
 
     // Walks the tree for the processors in `walking` (their walks prepared

@@ -4,18 +4,18 @@
 // the row of another processor this panel reaches sends nothing and is no
 // failure (that processor's own walk reads it), so the daemon logs no
 // refused command of its own; a unit the panel does not reach is refused.
-#include "tests/varnix/es1/es1_sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_testutil.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class StartUpInitialRead : public es1b::Fixture {
+class StartUpInitialRead : public sysconf_kit::Fixture {
 protected:
-    es1b::Walked walked(const std::string &path, uint16_t hostinfo)
+    sysconf_kit::Walked walked(const std::string &path, uint16_t hostinfo)
     {
-        return es1b::walk_in(EngSetupV01H04_tbl, CMDID_INITREAD, path, hostinfo);
+        return sysconf_kit::walk_in(EngSetupV01H04_tbl, CMDID_INITREAD, path, hostinfo);
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(StartUpInitialRead, EveryWalkReadsItsOwnRowsAndPassesTheOthers)
         for (const Walk &walk : kWalks)
             for (const Walk &row : kWalks) {
                 std::string path = std::string(item) + "@" + row.unit;
-                es1b::Walked w = walked(path, walk.hostinfo);
+                sysconf_kit::Walked w = walked(path, walk.hostinfo);
                 std::string what = path + " in the walk of " + walk.unit;
                 EXPECT_EQ(w.result, 0) << what;
                 if (row.hostinfo == walk.hostinfo) {
@@ -71,7 +71,7 @@ TEST_F(StartUpInitialRead, UnitsThePanelDoesNotReachAreRefused)
     for (const Case &c : cases) {
         sysconf_clear();
         record(1, c.swr2, c.vqe, c.opmode);
-        es1b::Walked w = walked(c.path, c.hostinfo);
+        sysconf_kit::Walked w = walked(c.path, c.hostinfo);
         EXPECT_EQ(w.result, c.result) << c.what;
         EXPECT_TRUE(w.messages.empty()) << c.what;
     }
