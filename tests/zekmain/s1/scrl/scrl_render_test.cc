@@ -6,7 +6,7 @@
 
 #include "tests/zekmain/s1/egl/egl_fixture.h"
 #include "tests/zekmain/s1/scrl/scrl_fixture.h"
-#include "zekmain/dsp_if/least_dsp_if_scrl.h"
+#include "zekmain/dsp_if/dsp_if_scrl.h"
 
 namespace s1scrl {
 namespace {

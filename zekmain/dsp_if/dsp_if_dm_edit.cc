@@ -1,5 +1,5 @@
-// Small forms of the edit-information items of the DM screen.
-#include "zekmain/dsp_if/least_dm_edit.h"
+// Item renderers of the DM screen's edit-information area (items 0-23).
+#include "zekmain/dsp_if/dsp_if_dm_edit.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,10 +1,9 @@
-// Small forms of the item renderers of the DM screen's edit-information
-// area (items 0-23; the timeline graph, item 24, is drawn by the graph's own
-// renderer). Each clears its cells in mode 1 and draws its plain value in
-// one line at its position; the ones whose full form needs parts not built
-// yet (edit-mode text, scroll type, splits, switcher and key events) draw
-// nothing beyond the clearing. Every item flushes its rectangle in the
-// edit area.
+// Item renderers of the DM screen's edit-information area (items 0-23; the
+// timeline graph, item 24, is drawn by the graph's own renderer). Each
+// clears its cells in mode 1, draws its value at its position and flushes
+// its rectangle in the edit area. The items whose text comes from parts not
+// built yet (edit-mode text, scroll type, splits, switcher and key events)
+// only clear their cells so far.
 #pragma once
 
 #include "zekmain/disp/disp_info.h"

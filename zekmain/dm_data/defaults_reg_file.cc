@@ -1,9 +1,9 @@
-// Stand-ins for the register-file services of the editor's file module: the
-// input-point (".SSS", ".DSS"), effect (".SKF", ".DKF") and snapshot (".SSN")
-// register files under a register directory. Directories whose names begin
-// with 'R' lie in the work folder, others in the EDL's folder; both folders
-// come from the stand-in state and are empty (nothing to do) until set.
-// Files are handled directly, without a shell.
+// The register-file services of the edit decision model's default table
+// (defaults_settings.cc): the input-point (".SSS", ".DSS"), effect (".SKF",
+// ".DKF") and snapshot (".SSN") register files under a register directory.
+// Directories whose names begin with 'R' lie in the work folder, others in
+// the EDL's folder; both folders come from the defaults' state and are empty
+// (nothing to do) until set. Files are handled directly, without a shell.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-void standin_reg_file_make_full_path(char *out, uint32_t size, const char *name);
+void default_reg_file_make_full_path(char *out, uint32_t size, const char *name);
 
 namespace {
 
@@ -31,13 +31,13 @@ uint32_t kind_of(const std::string &name) {
 
 std::string full_path(const char *name) {
     char buf[512];
-    standin_reg_file_make_full_path(buf, sizeof buf, name);
+    default_reg_file_make_full_path(buf, sizeof buf, name);
     return buf;
 }
 
 }  // namespace
 
-void standin_reg_file_make_full_path(char *out, uint32_t size, const char *name) {
+void default_reg_file_make_full_path(char *out, uint32_t size, const char *name) {
     if (size == 0) return;
     out[0] = 0;
     if (!name || !name[0]) return;
@@ -47,7 +47,7 @@ void standin_reg_file_make_full_path(char *out, uint32_t size, const char *name)
     std::snprintf(out, size, "%s/%s", base, name);
 }
 
-uint32_t standin_reg_file_chk(const char *name, uint32_t kinds) {
+uint32_t default_reg_file_chk(const char *name, uint32_t kinds) {
     std::string dir = full_path(name);
     if (dir.empty()) return 0;
     std::error_code ec;
@@ -57,7 +57,7 @@ uint32_t standin_reg_file_chk(const char *name, uint32_t kinds) {
     return found & kinds;
 }
 
-int standin_reg_file_del(const char *name, uint32_t kinds) {
+int default_reg_file_del(const char *name, uint32_t kinds) {
     std::string dir = full_path(name);
     if (dir.empty() || kinds == 0) return 0;
     std::error_code ec;
@@ -71,7 +71,7 @@ int standin_reg_file_del(const char *name, uint32_t kinds) {
 static int transfer(const char *src, const char *dst, uint32_t kinds, int clear, bool move) {
     std::string s = full_path(src), d = full_path(dst);
     if (s.empty() || d.empty() || kinds == 0) return 0;
-    if (clear == 1) standin_reg_file_del(dst, kinds);
+    if (clear == 1) default_reg_file_del(dst, kinds);
     std::error_code ec;
     fs::create_directories(d, ec);
     for (fs::directory_iterator it(s, ec), end; !ec && it != end; it.increment(ec)) {
@@ -84,15 +84,15 @@ static int transfer(const char *src, const char *dst, uint32_t kinds, int clear,
     return 0;
 }
 
-int standin_reg_file_copy(const char *src, const char *dst, uint32_t kinds, int clear) {
+int default_reg_file_copy(const char *src, const char *dst, uint32_t kinds, int clear) {
     return transfer(src, dst, kinds, clear, false);
 }
 
-int standin_reg_file_move(const char *src, const char *dst, uint32_t kinds, int clear) {
+int default_reg_file_move(const char *src, const char *dst, uint32_t kinds, int clear) {
     return transfer(src, dst, kinds, clear, true);
 }
 
-int standin_reg_file_swap(const char *a, const char *b) {
+int default_reg_file_swap(const char *a, const char *b) {
     std::string pa = full_path(a), pb = full_path(b), ps = full_path("REG_SWAP/");
     if (pa.empty() || pb.empty() || ps.empty()) return 0;
     std::error_code ec;
@@ -107,7 +107,7 @@ int standin_reg_file_swap(const char *a, const char *b) {
 
 // Input-point files of the regions of ids 42-61: "PP_", "ME%d_", "USR%d_" for
 // the switcher regions (".SSS"), "CH%d_" for the effects processors (".DSS").
-int standin_reg_file_del_ip(const char *name, const uint32_t *ids) {
+int default_reg_file_del_ip(const char *name, const uint32_t *ids) {
     std::string dir = full_path(name);
     if (dir.empty() || !ids) return 0;
     std::error_code ec;

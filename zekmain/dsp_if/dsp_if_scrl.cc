@@ -1,7 +1,7 @@
 // Scroll-area renderer: the table of the eight scroll parts, the full and the
 // partial entry, the immediate recorder-following redraw, and the EDL list
 // drawn from the prepared lines of the scroll view.
-#include "zekmain/dsp_if/least_dsp_if_scrl.h"
+#include "zekmain/dsp_if/dsp_if_scrl.h"
 
 #include <cstdio>
 #include <cstring>

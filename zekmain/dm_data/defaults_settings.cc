@@ -1,9 +1,11 @@
-// Stand-ins for the settings services the edit decision model reads: the
-// initial-settings getters, the aux-setup reel names, system data, source
-// selection, the list-operation layer's edit number and recorder time, and
-// the console, screen and LAST X hooks. They answer from one small state
-// record, so the model runs and is tested alone; the editor's own modules
-// replace them through dm_env_set().
+// The default table of the services the edit decision model asks for
+// (dm_env.h): the initial-settings getters, the aux-setup reel names, system
+// data, source selection, the list-operation layer's edit number and
+// recorder time, the console, screen and LAST X hooks, and the register
+// files (defaults_reg_file.cc). They answer from one small state record, so
+// that the model runs and is tested alone; at start-up the editor puts its
+// own modules' functions in the slots with dm_env_set(), and the slots it
+// leaves keep these.
 #include <cstring>
 
 #include "zekmain/dm_data/dm_env.h"
@@ -48,7 +50,7 @@ uint16_t s_mixer_xpt(uint32_t id) {
 void s_show_start_time(TCPOS *out) { *out = st().show_start; }
 
 struct _ZEK_AUXSETUP_DATA *s_auxsetup_cur() {
-    // The stand-in keeps the reel names in its own state; the record pointer
+    // The defaults keep the reel names in their own state; the record pointer
     // only has to be non-null.
     return reinterpret_cast<struct _ZEK_AUXSETUP_DATA *>(&st());
 }
@@ -88,16 +90,16 @@ void s_set_reel_name(uint32_t id, const uint8_t *name) {
 
 }  // namespace
 
-// Register-file stand-ins (standin_reg_file.cc).
-void standin_reg_file_make_full_path(char *out, uint32_t size, const char *name);
-uint32_t standin_reg_file_chk(const char *name, uint32_t kinds);
-int standin_reg_file_del(const char *name, uint32_t kinds);
-int standin_reg_file_copy(const char *src, const char *dst, uint32_t kinds, int clear);
-int standin_reg_file_move(const char *src, const char *dst, uint32_t kinds, int clear);
-int standin_reg_file_swap(const char *a, const char *b);
-int standin_reg_file_del_ip(const char *name, const uint32_t *ids);
+// Register files (defaults_reg_file.cc).
+void default_reg_file_make_full_path(char *out, uint32_t size, const char *name);
+uint32_t default_reg_file_chk(const char *name, uint32_t kinds);
+int default_reg_file_del(const char *name, uint32_t kinds);
+int default_reg_file_copy(const char *src, const char *dst, uint32_t kinds, int clear);
+int default_reg_file_move(const char *src, const char *dst, uint32_t kinds, int clear);
+int default_reg_file_swap(const char *a, const char *b);
+int default_reg_file_del_ip(const char *name, const uint32_t *ids);
 
-static const DM_ENV kStandin = {
+static const DM_ENV kDefaults = {
     s_frame_rate, s_decision_base, s_edit_point_data, s_field_editing, s_port_number,
     s_offset_time, s_swtchr_xpt, s_mixer_xpt, s_show_start_time,
     s_auxsetup_cur, s_aux_get_reel, s_aux_set_reel,
@@ -106,15 +108,15 @@ static const DM_ENV kStandin = {
     s_edit_number_new, s_rec_min,
     s_const_reg_get, s_const_reg_set, s_nothing, s_last_x_store, s_nothing, s_redraw, s_redraw,
     s_set_reel_name, s_nothing,
-    standin_reg_file_make_full_path, standin_reg_file_chk, standin_reg_file_del,
-    standin_reg_file_copy, standin_reg_file_move, standin_reg_file_swap, standin_reg_file_del_ip,
+    default_reg_file_make_full_path, default_reg_file_chk, default_reg_file_del,
+    default_reg_file_copy, default_reg_file_move, default_reg_file_swap, default_reg_file_del_ip,
 };
 
-static const DM_ENV *g_env = &kStandin;
+static const DM_ENV *g_env = &kDefaults;
 
 const DM_ENV *dm_env() { return g_env; }
-void dm_env_set(const DM_ENV *env) { g_env = env ? env : &kStandin; }
-const DM_ENV *dm_env_standin() { return &kStandin; }
+void dm_env_set(const DM_ENV *env) { g_env = env ? env : &kDefaults; }
+const DM_ENV *dm_env_standin() { return &kDefaults; }
 
 DM_STANDIN_STATE *dm_standin_state() { return &st(); }
 
