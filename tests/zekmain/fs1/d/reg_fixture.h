@@ -19,11 +19,11 @@
 
 #include "tests/zekmain/e2/e2_fixture.h"
 #include "tests/zekmain/fs1/fs1_support.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/file_module_needs.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace fs1d {
 

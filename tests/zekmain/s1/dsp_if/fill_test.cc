@@ -6,7 +6,7 @@
 
 #include "tests/zekmain/s1/disp/disp_fixture.h"
 #include "tests/zekmain/s1/egl/egl_fixture.h"
-#include "zekmain/dsp_if/least_screens.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 
 using namespace s1disp;
 

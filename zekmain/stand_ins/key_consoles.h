@@ -1,6 +1,8 @@
-// What the key road and the panel link use of the editor's key consoles:
-// the DM pre- and post-steps, the console handlers, marks, the constant
-// registers and the answers of the secondary consoles.
+// Stand-ins for the key consoles not built yet that the key road, the panel
+// link and the execution consoles call (key_consoles.cc): the DM pre- and
+// post-steps, the console handlers, marks, the constant registers and the
+// answers of the secondary consoles. Each console's own header replaces its
+// part of this one when the console is built.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -83,14 +85,11 @@ void mlt_splt_popup_line_set(int line);
 void auxsetup_send_all_data();
 void send_axstup_all_tc_src();
 // What the execution consoles (auto execution, auto record) use of the edit
-// console: its start functions for previews, reviews and records, the
-// dialogs they open, the recall follow-up, marks and a few conversions.
+// console's note dialog and automatic renumbering.
 int keycode_note_chk_pause(const _DM_DATA *dm);
 void exec_auto_renumber(uint16_t *num);
-// A position mark of the device: 0 with the position, -1 when none.
-// A speed mark of the device: 0 with the speed, -1 when none.
 
-// State the least forms of the execution consoles' services answer with.
+// State the stand-ins of the execution consoles' services answer with.
 struct LeastExecConsState {
     int renumber_to = 0; // exec_auto_renumber: 0 keeps the number
 };

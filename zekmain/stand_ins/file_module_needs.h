@@ -1,9 +1,9 @@
-// Least forms of the key consoles' and list engine's services that the file module calls, replaced when those are built.
-//
-// Each is a weak definition (least_file_needs.cc) that does the least its
-// callers need; the consoles' and the list engine's own definitions take
-// their place when they are linked in. Those that stand for a console's work
-// note their call in the stand-in trace.
+// Stand-ins for the services of the key consoles, the list engine's
+// list-management jobs and the editor screen that the file module calls
+// (file_module_needs.cc): each does the least its callers need, and those
+// that stand for a console's work note their call in the stand-in trace. The
+// switcher-event dialogs, the list-management console, the split dialog and
+// the editor screen's string line bring the real definitions.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -14,8 +14,6 @@
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/lm/lm_jobs.h"
 
-// Pending EDL entry: 0 store, 1 edit correction, 2 list-management insert.
-
 // The switcher-event layer's transfer notes and post-processing.
 void sw_evt_bkup_transfer_data(const _FloRegTransfer *record);
 void sw_evt_ip_bitoff_bkup_transfer_data(uint32_t id);
@@ -23,8 +21,6 @@ void sw_evt_ss_bitoff_bkup_transfer_data(uint32_t id, uint32_t reg);
 void sw_evt_ip_str_transfer_pst_proc(const uint32_t *failed);
 void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_failed);
 void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
-
-// Recalling an edit of the live EDL into the composed edit.
 
 // Function-key programs, the gap list, the split audio edit and the
 // one-line string area, reset or set when the EDL changes.

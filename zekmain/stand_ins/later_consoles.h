@@ -1,13 +1,14 @@
 // Entry points of consoles that are built after the DM console core and that
 // the key map, the dialog-mode table and the DM console's dialogs already
-// reach. Until each console exists, its least form here takes its place:
-// key handlers ignore the key and note it through keycode_dmmod_not_built;
-// services answer the neutral value written beside them.
+// reach. Until each console exists, its stand-in (later_consoles.cc) takes
+// its place: key handlers ignore the key and note it through
+// keycode_dmmod_not_built; services answer the neutral value written beside
+// them. Each console's own header replaces its part of this one.
 #pragma once
 
 #include <cstdint>
 
-#include "zekmain/file_utility/least_file_needs.h" // keycode_pgmpf_init, split_set_mlt_audio_edit_num
+#include "zekmain/stand_ins/file_module_needs.h" // keycode_pgmpf_init, split_set_mlt_audio_edit_num
 
 struct _DM_DATA;
 
@@ -96,13 +97,13 @@ void vproc_lrnning(uint16_t key);
 // Asks the switcher for the video-process data of the DM before a store;
 // 0 when no request was made (the store goes on at once).
 int snd_swvp_trigger(_DM_DATA *dm);
-// The key a constant-register pop-up leaves to the DM console (least: the key).
+// The key a constant-register pop-up leaves to the DM console (stand-in: the key).
 uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
 void flist_dlg_init(int32_t id);
 void fm_clip_init_dlg();
 void vdcp_ddr_init_dlg();
-// 1 when the id may record on a disk recorder (least: 0, refused).
+// 1 when the id may record on a disk recorder (stand-in: 0, refused).
 int vdcp_ddr_chk_rec_dev(int32_t id);
 int fm_clip_rec_start();
 void fm_clip_disp_fm_rec();
@@ -125,8 +126,8 @@ void lm_modify_ptime_def_set();
 void lm_modify_xpt_def_set();
 void sw_evt_set_dlg(int ctrl);
 void mx_evt_set_dlg(int ctrl);
-// The scroll area type saved when a scroll search began (least: the type
-// shown now, so that RET restores nothing).
+// The scroll area type saved when a scroll search began (stand-in: the
+// type shown now, so that RET restores nothing).
 unsigned keycode_scrlsrch_get_saved_scrl_type();
-// The memory-card file screen (least: noted only).
+// The memory-card file screen (stand-in: noted only).
 void disp_file_usb_main();

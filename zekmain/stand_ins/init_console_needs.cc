@@ -1,19 +1,22 @@
-// Small forms of the neighbouring services the initial-settings console
-// calls (see least_init_needs.h). Each does what its subsystem promises as
-// far as this tree can; the file-console ones are weak, so that the file
-// console's own functions take their place when they are linked in.
-#include "zekmain/init_console/least_init_needs.h"
+// Stand-ins for the services of other parts of the editor that the
+// initial-settings and setup consoles call (see init_console_needs.h): the
+// key-assignment console's entry, the aux-setup dialog's copy of the
+// recorder's timecode source, and the file console's system-file dialogs and
+// memory-card scan. The key-assignment console, the aux-setup dialogs of the
+// key consoles and the file console replace them.
+#include "zekmain/stand_ins/init_console_needs.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "common/stand_in.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_scrl.h"
-#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -25,17 +28,14 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/neighbours/key_console_services.h"
-#include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/resume/zek_resume.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
-
-#define LEAST_FILE_FORM __attribute__((weak))
 
 // ---- key consoles ----------------------------------------------------------------
 
-
-void keycode_asnkey_init()
+PANEL_STAND_IN void keycode_asnkey_init()
 {
     keycode_initmod_set_funcmod(INIT_FUNC_MODE_ASSIGN_KEY);
     keycode_initmod_set_cons(CONS_MODE_ASSIGNKEY);
@@ -46,8 +46,7 @@ void keycode_asnkey_init()
     stop_execute_pfkey();
 }
 
-
-void chg_id_axstup_tc_src()
+PANEL_STAND_IN void chg_id_axstup_tc_src()
 {
     _ZEK_AUXSETUP_DATA *aux = zek_auxsetup_get_cur_auxsetup_data();
     const uint8_t src = zek_auxsetup_get_tc_src(aux, LOGID_R1);
@@ -61,7 +60,7 @@ void chg_id_axstup_tc_src()
 
 // ---- file console ----------------------------------------------------------------
 
-LEAST_FILE_FORM void file_sys_main(int dlg_mode, int device)
+PANEL_STAND_IN void file_sys_main(int dlg_mode, int device)
 {
     stand_in_note("file_sys_main %d %d", dlg_mode, device);
     keycode_set_cons_mode(CONS_MODE_FILE);
@@ -70,7 +69,7 @@ LEAST_FILE_FORM void file_sys_main(int dlg_mode, int device)
     pause_pfkey();
 }
 
-LEAST_FILE_FORM int file_sys_scan_req_usb()
+PANEL_STAND_IN int file_sys_scan_req_usb()
 {
     stand_in_note("file_sys_scan_req_usb");
     if (floReqScanDir(0xF003, "/mnt/usb/", 7) != 0) {
@@ -80,7 +79,7 @@ LEAST_FILE_FORM int file_sys_scan_req_usb()
     return 1;
 }
 
-LEAST_FILE_FORM void file_sys_scan_exec_usb(int dlg_mode, int error)
+PANEL_STAND_IN void file_sys_scan_exec_usb(int dlg_mode, int error)
 {
     stand_in_note("file_sys_scan_exec_usb %d %d", dlg_mode, error);
     if (error != 0) {
@@ -92,4 +91,3 @@ LEAST_FILE_FORM void file_sys_scan_exec_usb(int dlg_mode, int error)
     keycode_set_dlg_step(DLG_STEP_SCAN_USB);
     pause_pfkey();
 }
-

@@ -1,9 +1,12 @@
-// Small forms of what the pop-up windows need from parts of the editor that
-// are not built yet.
-#include "zekmain/disp/least_popup_needs.h"
+// Stand-ins for what the pop-up windows need from parts of the editor not
+// built yet (see popup_needs.h). The editor screen's list and editor pop-ups
+// (with the consoles that fill them) and the video-process, sync-play and
+// aux-setup dialogs of the key consoles replace them.
+#include "zekmain/stand_ins/popup_needs.h"
 
 #include <cstring>
 
+#include "common/stand_in.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/src_mon_sel.h"
@@ -50,45 +53,42 @@ constexpr VPROC_CTRL vproc_ctrl[VPROC_ITEM_MAX] = {
 
 } // namespace
 
-void disp_popup_gpi_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_GPI); }
+PANEL_STAND_IN void disp_popup_gpi_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_GPI); }
 // The attribute pop-up shows everything of the GPI pop-up.
-void disp_popup_attr_gpi_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_GPI); }
-void disp_popup_cnsr_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_CNSR); }
-void disp_popup_cnsr_lst_m_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_CNSR_LST_M); }
-void disp_popup_mlt_split_main(const DISP_LAYOUT_COL *l, UINT kind)
+PANEL_STAND_IN void disp_popup_attr_gpi_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_GPI); }
+PANEL_STAND_IN void disp_popup_cnsr_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_CNSR); }
+PANEL_STAND_IN void disp_popup_cnsr_lst_m_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_CNSR_LST_M); }
+PANEL_STAND_IN void disp_popup_mlt_split_main(const DISP_LAYOUT_COL *l, UINT kind)
 {
     clear_with_title(l, kind >= DISP_POPUP_TYP_MLT_SPLIT_4_LINE && kind <= DISP_POPUP_TYP_MLT_SPLIT_16_LINE
                             ? kind
                             : static_cast<UINT>(DISP_POPUP_TYP_MLT_SPLIT_4_LINE));
 }
-void disp_popup_tc_calc_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_TC_CALC); }
-void disp_popup_pf_key_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_PF_KEY); }
-void disp_popup_lm_reelsum_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_REELSUM); }
-void disp_popup_lm_gaplist_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_GAPLIST); }
-void disp_popup_lm_qtrace_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_QTRACE); }
-void disp_popup_auto_rec_log_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_AUTOREC_LOG); }
-void disp_popup_coldm_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_INIT_COLOR); }
-void disp_popup_keyevt_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_KEYEVT); }
-void disp_popup_fm_flist_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_FM_FLIST); }
+PANEL_STAND_IN void disp_popup_tc_calc_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_TC_CALC); }
+PANEL_STAND_IN void disp_popup_pf_key_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_PF_KEY); }
+PANEL_STAND_IN void disp_popup_lm_reelsum_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_REELSUM); }
+PANEL_STAND_IN void disp_popup_lm_gaplist_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_GAPLIST); }
+PANEL_STAND_IN void disp_popup_lm_qtrace_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_QTRACE); }
+PANEL_STAND_IN void disp_popup_auto_rec_log_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_AUTOREC_LOG); }
+PANEL_STAND_IN void disp_popup_coldm_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_INIT_COLOR); }
+PANEL_STAND_IN void disp_popup_keyevt_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_KEYEVT); }
+PANEL_STAND_IN void disp_popup_fm_flist_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_FM_FLIST); }
 
-const VPROC_CTRL *vproc_get_ctrl() { return vproc_ctrl; }
+PANEL_STAND_IN const VPROC_CTRL *vproc_get_ctrl() { return vproc_ctrl; }
 
-int vproc_get_cursor()
+PANEL_STAND_IN int vproc_get_cursor()
 {
     ensure_ready();
     return state.vproc_cursor;
 }
 
-
-int32_t sync_play_get_dur(int32_t id)
+PANEL_STAND_IN int32_t sync_play_get_dur(int32_t id)
 {
     ensure_ready();
     return id >= 0 && id <= 12 ? state.sync_play_dur[id] : INT32_MIN;
 }
 
-
-
-int32_t keycode_auxsetup_get_tmpxpt_lgid()
+PANEL_STAND_IN int32_t keycode_auxsetup_get_tmpxpt_lgid()
 {
     int32_t sel = mon_sel_get_mondata();
     if ((sel >= 0 && sel <= 20) || sel == 72)

@@ -1,12 +1,16 @@
-// Small forms of the console and edit-execution state the DM screen reads.
-#include "zekmain/disp/least_dm_needs.h"
+// Stand-ins for what the DM screen reads from parts of the editor not built
+// yet (see dm_screen_needs.h): the key-assignment console's check of an
+// assigned key code and the GPI event scroll's redraw decision. The
+// key-assignment console and the editor screen's GPI event scroll replace
+// them.
+#include "zekmain/stand_ins/dm_screen_needs.h"
 
-
+#include "common/stand_in.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/system/zek_sys.h"
 
-int chk_asn_key_set_keycode(uint16_t keycode)
+PANEL_STAND_IN int chk_asn_key_set_keycode(uint16_t keycode)
 {
     if (g_zek_kbd_id < 0 || g_zek_kbd_id >= ZEK_KBD_TYPE_MAX || keycode == 0xFFFF)
         return 0;
@@ -19,8 +23,7 @@ int chk_asn_key_set_keycode(uint16_t keycode)
     return 0;
 }
 
-
-int disp_gpi_scroll_area(int force, int, int, int)
+PANEL_STAND_IN int disp_gpi_scroll_area(int force, int, int, int)
 {
     if (force)
         dsp_if_scrl_trg(DSP_IF_SCRL_BASE);

@@ -1,8 +1,9 @@
-// Small forms of the services of the editor's other subsystems that the
-// initial-settings console calls and that are not built yet: the key
-// consoles (event dialog end, assign-key console entry, butt-edit state,
-// recorder timecode sources) and the file console (the system-file dialogs
-// and the memory-card scan, which the setup console uses too).
+// Stand-ins for the services of other parts of the editor that the
+// initial-settings console calls and that are not built yet
+// (init_console_needs.cc): the key consoles (the key-assignment console's
+// entry, the aux-setup dialog's recorder timecode sources) and the file
+// console (the system-file dialogs and the memory-card scan, which the setup
+// console uses too).
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"

@@ -1,7 +1,10 @@
-// Small forms of the console services read by the function-key area and the
-// DM cursor marks.
-#include "zekmain/disp/least_func_needs.h"
+// Stand-ins for the console and screen services read by the function-key
+// area and the DM cursor marks (see function_area_needs.h). The live-edit
+// (fly edit) console, the recall-segment dialog and the editor screen's
+// colour set-up preview replace them.
+#include "zekmain/stand_ins/function_area_needs.h"
 
+#include "common/stand_in.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
@@ -20,9 +23,9 @@ void least_func_reset()
     live_edit_init_data();
 }
 
-LIVE_EDIT_INFO *live_edit_get_data() { return &LiveEditInfo; }
+PANEL_STAND_IN LIVE_EDIT_INFO *live_edit_get_data() { return &LiveEditInfo; }
 
-void live_edit_init_data()
+PANEL_STAND_IN void live_edit_init_data()
 {
     _FLY_EDIT_INFO &fly = LiveEditInfo.fly;
     fly = _FLY_EDIT_INFO{};
@@ -32,17 +35,13 @@ void live_edit_init_data()
     fly.efftype = 1;
 }
 
-
-
-
-int keycode_rclseg_chk_multi_data(uint32_t bits)
+PANEL_STAND_IN int keycode_rclseg_chk_multi_data(uint32_t bits)
 {
     return keycode_get_dlg_mode() == DLG_MODE_RCLSEG_MULTI &&
            (g_least_func.rclseg_multi_data & bits) != 0;
 }
 
-
-void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p)
+PANEL_STAND_IN void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p)
 {
     if (rect == nullptr)
         return;

@@ -1,8 +1,8 @@
-// Small forms of what the pop-up windows need from parts of the editor that
-// are not built yet: the drawing functions of the list and editor pop-ups
-// (they clear the pop-up and write its title line), and the key consoles'
-// sync-play offsets and video-process items. Each keeps its state in one
-// record that tests and the consoles can set.
+// Stand-ins for what the pop-up windows need from parts of the editor that
+// are not built yet (popup_needs.cc): the drawing functions of the list and
+// editor pop-ups (they clear the pop-up and write its title line), and the
+// key consoles' sync-play offsets, video-process items and aux-setup
+// temporary crosspoint. Their state lives in one record that tests set.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -50,7 +50,7 @@ int32_t sync_play_get_dur(int32_t id);
 // monitored source when it is 0-20 or 72, 0 for 73, otherwise 78.
 int32_t keycode_auxsetup_get_tmpxpt_lgid();
 
-// State of the small forms above.
+// State of the stand-ins above.
 typedef struct _LEAST_POPUP_STATE {
     int vproc_cursor;
     int32_t sync_play_dur[13];

@@ -4,10 +4,6 @@
 // conversions between edit numbers and positions, the first and last edit
 // numbers and the search of the edit under a recorder timecode. All of them
 // work on the internal EDL and are defined in zekmain/list_operation.
-//
-// Also the two answers of the key consoles that the scroll view asks for and
-// that are not built yet: the split side of the split dialog and the reset
-// of the video-process dial.
 #pragma once
 
 #include <cstddef>
@@ -139,10 +135,11 @@ static_assert(offsetof(SCRL_DATA, croll) == 188 && offsetof(SCRL_DATA, note) == 
               "SCRL_DATA layout");
 
 // The internal EDL (null while there is none) and the setter that names it;
-// least_scrl_set_int_edl is the same as lo_intUseEdl.
+// least_scrl_set_int_edl is the same as lo_intUseEdl, under the name the
+// tests of the scroll view's users give it.
 lm_edit_data *lo_intGetEdl();
 void lo_intUseEdl(lm_edit_data *edl);
-void least_scrl_set_int_edl(lm_edit_data *edl);
+inline void least_scrl_set_int_edl(lm_edit_data *edl) { lo_intUseEdl(edl); }
 
 // Up to count records going forward (backward) from a 0-based list position.
 // disp 0 folds each run of consecutive recorded edits into one record with
@@ -164,14 +161,3 @@ uint16_t lo_GetEditNumberEnd();
 // From the end of the list, the first edit whose recorder reel is reel and
 // whose record range holds the position; 0xFFFF when none.
 uint16_t lo_GetEditNumTcRev(const char *reel, const TCPOS *pos);
-
-// 1 in the split-out dialog mode, else 0.
-int split_get_dlg_mode();
-// Zeroes the video-process dial position and remainder.
-void vproc_init_dial();
-// The video-process dial record that vproc_init_dial zeroes.
-struct VPROC_DIAL {
-    uint16_t pos;
-    int32_t val;
-};
-VPROC_DIAL *vproc_get_dial();

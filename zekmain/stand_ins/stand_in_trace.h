@@ -1,6 +1,8 @@
-// Stand-ins for services of the editor's other subsystems that are not
-// built yet note each call here, so that the key road and the message
-// handlers can be followed (and checked) before those subsystems exist.
+// The call log of the editor's stand-ins. Stand-ins for services of
+// subsystems not built yet note each call here, so that the key road and the
+// message handlers can be followed (and checked) before those subsystems
+// exist; g_stand_in holds what they answer. It stands in for nothing itself
+// and goes with the last stand-in.
 #pragma once
 
 #include <cstdint>

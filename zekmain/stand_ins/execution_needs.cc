@@ -1,17 +1,18 @@
-// Least forms of the screen and key-console services that the edit model,
-// the auto execution and device control call (see least_exec_needs.h).
-// Each does what its console promises as far as this tree can; the console
-// actions note their calls.
-#include "zekmain/edit_console/least_exec_needs.h"
+// Stand-ins for the key-console services that the edit model, the auto
+// execution and device control call (see execution_needs.h): the user bits
+// of the note dialog, the clip-record source and the region and channel
+// conversions of the key-event and mixer-event dialogs. Those dialogs of the
+// key consoles replace them.
+#include "zekmain/stand_ins/execution_needs.h"
 
+#include "common/stand_in.h"
 #include "zekmain/PNL/zek_init_data.h"
-#include "zekmain/disp/disp_dm_tc.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/dm_data/dm_logid.h"
-#include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int hex_digit(uint8_t c)
 
 } // namespace
 
-int keycode_note_get_ub(const DM_DATA *dm, uint32_t *out)
+PANEL_STAND_IN int keycode_note_get_ub(const DM_DATA *dm, uint32_t *out)
 {
     if (dm == nullptr)
         return 0;
@@ -55,26 +56,19 @@ int keycode_note_get_ub(const DM_DATA *dm, uint32_t *out)
     return 0;
 }
 
-
-
-
-
-
-
-
-uint32_t fm_clip_get_rec_src_id()
+PANEL_STAND_IN uint32_t fm_clip_get_rec_src_id()
 {
     const uint8_t src = fm_clip_get_rec_data()->src;
     return src >= LOGID_FM1 && src <= LOGID_FM8 ? src : static_cast<uint32_t>(LOGID_PGM_MAX);
 }
 
-uint8_t key_evt_cnv_pnl_rgn(uint32_t rgn)
+PANEL_STAND_IN uint8_t key_evt_cnv_pnl_rgn(uint32_t rgn)
 {
     static constexpr uint8_t panel[4] = {1, 2, 3, 0};
     return rgn < 4 ? panel[rgn] : 255;
 }
 
-uint8_t mx_evt_cnv_trans_ch(uint16_t map)
+PANEL_STAND_IN uint8_t mx_evt_cnv_trans_ch(uint16_t map)
 {
     uint8_t out = 0;
     for (int i = 0; i < 8; ++i)
@@ -82,7 +76,3 @@ uint8_t mx_evt_cnv_trans_ch(uint16_t map)
             out = static_cast<uint8_t>(out | 1u << (7 - i));
     return out;
 }
-
-
-
-void disp_dm_running_time_init() { Disp_Tc_Running_Time = DISP_TC_RUNNING_TIME_NONE; }

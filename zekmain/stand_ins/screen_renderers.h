@@ -1,16 +1,17 @@
-// Small forms of the screens and areas of the editor screen that are built
-// later: the full and part renderers of the initial-condition, setup, file,
-// programmable function-key, device file-list and full-scroll screens, and
-// the builders of the scratch-pad, text-pad, file-list, programmable
-// function-key and setup function-key parts that the composer calls.
+// Stand-ins for the screens and areas of the editor screen that are not
+// built yet (screen_renderers.cc): the full and part renderers of the
+// initial-condition, setup, file, programmable function-key, device
+// file-list and full-scroll screens, and the screen makers of the file,
+// programmable function-key and file-list screens.
 //
 // A full renderer here draws nothing beyond the background that the render
 // pass has already filled, except the one-line titles of the programmable
 // function-key, file-list and full-scroll screens; a part renderer clears
 // the parts it was asked for (and the title part draws its title again).
+// The full-scroll renderers, the function-key and file-list screen makers
+// and disp_flist_popup already do all their screen asks of them and move as
+// they are when their screen is built.
 #pragma once
-
-#include <cstdint>
 
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
@@ -71,10 +72,3 @@ void disp_flist_main();
 // 1 while the frame-memory file-list dialog keeps its pop-up (dialog modes
 // 97 and 98), else 0.
 int disp_flist_popup();
-
-// Scratch-pad and text-pad field: mark the part that shows them.
-void disp_scrpd_area();
-void disp_txtpd_area();
-
-// Function-key row of the setup page (only in the setup dialog mode).
-void disp_stup_funckey(uint8_t func_mode, uint8_t position, uint8_t sub);

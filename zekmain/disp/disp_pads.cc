@@ -1,73 +1,19 @@
-// Small forms of the services the dialog area reads from the consoles and
-// the edit execution (see least_dlg_needs.h).
-#include "zekmain/disp/least_dlg_needs.h"
+// Scratch-pad and text-pad field of the dialog area: the drawers of the two
+// fields and the markers that ask the render pass to draw them again. The
+// free text that a job may leave on the scratch-pad line in place of the pad
+// comes with the editor screen's string line (a stand-in so far).
+#include "zekmain/disp/disp_pads.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "zekmain/disp/disp_str.h"
+#include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/system/zek_sys.h"
-
-LeastDlgState g_least_dlg;
-
-namespace {
-
-void init_tcbase(TCBASE *tc)
-{
-    tc->tcfield = -1;
-    tc->tctype = 0;
-    tc->rsv[0] = tc->rsv[1] = tc->rsv[2] = 0;
-}
-
-struct LeastDlgInit {
-    LeastDlgInit() { least_dlg_reset(); }
-};
-LeastDlgInit least_dlg_init;
-
-} // namespace
-
-void least_dlg_reset()
-{
-    LeastDlgState &s = g_least_dlg;
-    std::memset(&s, 0, sizeof(s));
-    s.advclnup_selectfunc = 5;
-    s.advclnup_autoclnup = 0xFFFFFFFFu;
-    s.advclnup_exec_mode = 5;
-    s.track.srch_dm.editnum = 0xFFFF;
-    s.track.base_id = LOGID_PGM_MAX;
-    s.track.set_id = LOGID_PGM_MAX;
-    init_tcbase(&s.track.set_pos);
-    s.clip.clip_type = 255;
-    s.clip.src = LOGID_PGM_MAX;
-    s.clip.free_dur[0] = s.clip.free_dur[1] = 0xFFFFFFFFu;
-    s.ddr.src = LOGID_PGM_MAX;
-    s.ddr.disk_remain = 0xFFFFFFFFu;
-    s.flist.id = LOGID_PGM_MAX;
-    s.flist.same_list = LOGID_PGM_MAX;
-}
-
-int keycode_get_sel_mlt_audio_ch() { return g_least_dlg.sel_mlt_audio_ch; }
-uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
-TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
-FM_CLIP_REC_DATA *fm_clip_get_rec_data() { return &g_least_dlg.clip; }
-VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data() { return &g_least_dlg.ddr; }
-FLIST_DATA_CTRL *flist_get_data_ctrl() { return &g_least_dlg.flist; }
-
-int flist_chk_lgid(LOGID id)
-{
-    return id <= LOGID_P12 || (id >= LOGID_FM1 && id <= LOGID_FM8) ? 1 : 0;
-}
-
-int frec_chk_dlg_vld() { return keycode_get_cons_mode() == CONS_MODE_DM ? 1 : 0; }
-
-uint8_t lm_get_frm_mode() { return g_least_dlg.frm_mode; }
-uint8_t lm_get_tmp_xpt_dev() { return g_least_dlg.tmp_xpt_dev; }
-uint8_t lm_advclnup_selectfunc_get() { return g_least_dlg.advclnup_selectfunc; }
-uint32_t *lm_advclnup_autoclnup_get() { return &g_least_dlg.advclnup_autoclnup; }
-uint32_t lmmod_get_advclnup_exec_mode() { return g_least_dlg.advclnup_exec_mode; }
 
 // Scratch pad: sign cell, the eight digits in pairs (reversed while a field
 // value is entered), the decimal point or FRAME or the value's source, then
@@ -142,4 +88,14 @@ void disp_txtpd(DISP_LAYOUT_COL *layout)
         EGL_TextS(line, col + 1 + static_cast<int>(cur), "\x82 ", 0, layout->font_col);
     if (keycode_get_cons_mode() == CONS_MODE_PGMPF && keycode_get_dlg_step() != DLG_STEP_PGMPF_LBL)
         EGL_FillRectS(line, col, width, 1, layout->bkgd_col);
+}
+
+void disp_scrpd_area() { dsp_if_dlg_trg(DSP_IF_DLG_SCRPD); }
+
+void disp_txtpd_area()
+{
+    if (keycode_get_dlg_mode() == DLG_MODE_NOTE)
+        dsp_if_scrl_trg(DSP_IF_SCRL_BASE);
+    else
+        dsp_if_dlg_trg(DSP_IF_DLG_TXTPD);
 }

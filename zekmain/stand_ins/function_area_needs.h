@@ -1,8 +1,9 @@
-// Small forms of the console services that the function-key area and the
-// DM cursor marks read while those consoles are not built yet: the
-// fly-edit record, the segment-recall choice, and the selection frame of the
-// colour set-up preview. Their state lives in g_least_func, which the consoles (and tests)
-// fill in.
+// Stand-ins for the console and screen services that the function-key area
+// and the DM cursor marks read while their owners are not built yet
+// (function_area_needs.cc): the fly-edit record of the live-edit console, the
+// segment choice of the recall-segment dialog, and the selection frame of the
+// editor screen's colour set-up preview. Their state lives in g_least_func,
+// which tests fill in.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"

@@ -1,8 +1,11 @@
-// Small forms of the console and edit-execution services that the
-// dialog area reads while those subsystems are not built yet: the
-// time-track, clip-record and disk-recorder record data, the clean-up and crosspoint choices of the list dialogs, and
-// the scratch-pad and text-pad field drawers. Each keeps its state in
-// g_least_dlg, which the consoles (and tests) fill in.
+// Stand-ins for the console services that the dialog area reads while those
+// consoles are not built yet (dialog_area_needs.cc): the time-track,
+// clip-record, disk-recorder record and file-list records, and the
+// multi-audio, reel colour-correction, clean-up and crosspoint choices of the
+// DM console's and the list-management dialogs. Their state lives in
+// g_least_dlg, which tests fill in. The time-track, frame-memory clip-record,
+// disk-recorder, file-list and list-management consoles replace them, each
+// with its own header.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -16,8 +19,6 @@
 #include "zekmain/dm_data/dm_lib.h" // dm_save_buf_get_dmdata
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/file_utility/flo_if.h" // the file console and register transfers
-
-struct _SCRPAD_DATA;
 
 // Time-track state.
 typedef struct _TIME_TRACK_MNG {
@@ -59,7 +60,7 @@ typedef struct _FLIST_DATA_CTRL {
     uint16_t cur;
 } FLIST_DATA_CTRL;
 
-// State the small forms answer with.
+// State the stand-ins answer with.
 struct LeastDlgState {
     int sel_mlt_audio_ch;
     uint8_t reel_ccr_ch;
@@ -91,11 +92,3 @@ uint8_t lm_get_tmp_xpt_dev();
 uint8_t lm_advclnup_selectfunc_get();
 uint32_t *lm_advclnup_autoclnup_get();
 uint32_t lmmod_get_advclnup_exec_mode();
-
-// Edit execution: the auto record console's counts (auto_rec_console.h).
-int auto_rec_get_proc_edit();
-int auto_rec_get_total_edit();
-
-// Scratch-pad and text-pad field of the dialog area.
-void disp_scrpd(DISP_LAYOUT_COL *layout, _SCRPAD_DATA *reg);
-void disp_txtpd(DISP_LAYOUT_COL *layout);

@@ -1,14 +1,13 @@
-// Small forms of what the DM screen reads from parts of the editor that are
-// not built yet: whether a key code sits on a key of the editing keyboard
-// and the GPI event list's redraw decision.
+// Stand-ins for what the DM screen reads from parts of the editor that are
+// not built yet (dm_screen_needs.cc): whether a key code sits on a key of the
+// editing keyboard (the key-assignment console's) and the GPI event list's
+// redraw decision (the GPI event scroll's).
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
 
 #include <cstdint>
 
-// The running background recording's edit number (bkgd_rec_console.h).
-uint16_t bkgd_rec_get_edtnum();
 // 1 when the key code is assigned to a key (any layer) of the connected
 // editing keyboard in the settings in force.
 int chk_asn_key_set_keycode(uint16_t keycode);

@@ -1,4 +1,5 @@
-#include "zekmain/neighbours/stand_in_trace.h"
+// The call log of the editor's stand-ins (see stand_in_trace.h).
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 #include <cstdarg>
 #include <cstdio>
