@@ -1,8 +1,10 @@
-// The user top-menu editor's two assignments, least form: the editor's slot
-// selection is not kept yet, so the page or menu-macro register goes to slot
-// 1 of group 1 with colour 0 and no name; the shortcut line is sent at once.
+// Stand-ins for the user top-menu editor's two assignments: the editor's
+// slot selection is not kept yet, so the page or menu-macro register goes to
+// slot 1 of group 1 with colour 0 and no name; the shortcut line is sent at
+// once. The user top-menu editor, with its slot selection, replaces them.
 #include "qx2/pages/registers/registers.h"
 
+#include "common/stand_in.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 
@@ -18,9 +20,9 @@ int put_shortcut(int kind, unsigned long target)
 
 } // namespace
 
-int edit_put_shortcut_page_set(uint32_t page) { return put_shortcut(0, page); }
+PANEL_STAND_IN int edit_put_shortcut_page_set(uint32_t page) { return put_shortcut(0, page); }
 
-int edit_put_shortcut_macro_set(int number)
+PANEL_STAND_IN int edit_put_shortcut_macro_set(int number)
 {
     if (number < 1 || number > 0x99) {
         Log_Output(3, 18, "edit_put_shortcut_macro_set: register %X out of range", static_cast<unsigned>(number));

@@ -1,12 +1,14 @@
-// Menu-macro work files of the transfer lists, while the menu-macro store
-// keeps its registers only in their kept copies
+// Stand-ins for the menu-macro work files of the transfer lists, while the
+// menu-macro store keeps its registers only in their kept copies
 // "/mnt/data/Menu_Macro_tmp/mm_regNN.tmp": a register holds a macro when its
 // kept copy exists. A transfer to another place writes the kept copy as the
 // work file "/var/tmp/MenuMacro/mm_regNN.tmp"; a transfer back makes the
-// work file the kept copy.
+// work file the kept copy. The menu-macro store's own register files
+// replace them.
 #include "qx2/pages/registers/registers.h"
 
 #include "common/panel_env.h"
+#include "common/stand_in.h"
 #include "qx2/framemem/file.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/log.h"
@@ -112,7 +114,7 @@ long header_count(const std::string &file)
 
 } // namespace
 
-int mm_macro_tmpfile_save(XferNode *node)
+PANEL_STAND_IN int mm_macro_tmpfile_save(XferNode *node)
 {
     if (!node)
         return 0;
@@ -135,7 +137,7 @@ int mm_macro_tmpfile_save(XferNode *node)
     return 0;
 }
 
-int mm_macro_tmpfile_load(XferNode *, const char *path)
+PANEL_STAND_IN int mm_macro_tmpfile_load(XferNode *, const char *path)
 {
     int nn = register_of(path);
     if (nn < 1 || nn > 99) {
@@ -157,7 +159,7 @@ int mm_macro_tmpfile_load(XferNode *, const char *path)
     return 0;
 }
 
-int mm_macro_tmpfile_del(int n)
+PANEL_STAND_IN int mm_macro_tmpfile_del(int n)
 {
     if (n < -1 || n > 98)
         return -1;

@@ -1,8 +1,11 @@
-// Image import and still export in their minimal form: the lists are
-// refused (nothing is queued), the register numbering of an import is
-// kept so the pages can set it.
+// Stand-ins for the image import and still export of the frame-memory file
+// transfers, in their minimal form: the lists are refused (nothing is
+// queued), the register numbering of an import is kept so the pages can set
+// it. The file-transfer client's import and export lists, which the file
+// menus' import and export pages use, replace them.
 #include "qx2/framemem/file.h"
 
+#include "common/stand_in.h"
 #include "qx2/framemem/file_local.h"
 #include "qx2/runtime/log.h"
 
@@ -20,16 +23,16 @@ std::array<int, 2> import_file_cnt{};
 
 } // namespace
 
-int import_register(int entry)
+PANEL_STAND_IN int import_register(int entry)
 {
     if (entry >= 1 && entry <= kImportEntries)
         return ImportFmNo[static_cast<size_t>(entry - 1)];
     return 9999;
 }
 
-int import_counter(int unit) { return unit >= 0 && unit < 2 ? import_file_cnt[static_cast<size_t>(unit)] : -1; }
+PANEL_STAND_IN int import_counter(int unit) { return unit >= 0 && unit < 2 ? import_file_cnt[static_cast<size_t>(unit)] : -1; }
 
-void xport_reset()
+PANEL_STAND_IN void xport_reset()
 {
     ImportFmNo.fill(0);
     import_file_cnt.fill(0);
@@ -39,25 +42,25 @@ void xport_reset()
 
 using namespace FileXfer;
 
-int File_ExecFmImportList(XferNode **, FileListFn, intptr_t)
+PANEL_STAND_IN int File_ExecFmImportList(XferNode **, FileListFn, intptr_t)
 {
     Log_Output(3, kLog, "File_ExecFmImportList: image import is not available; nothing queued");
     return -1;
 }
 
-int File_ExecFmExportList(XferNode **, FileListFn, intptr_t)
+PANEL_STAND_IN int File_ExecFmExportList(XferNode **, FileListFn, intptr_t)
 {
     Log_Output(3, kLog, "File_ExecFmExportList: still export is not available; nothing queued");
     return -1;
 }
 
-int File_ExecFmImportStartRegNoSet(int n)
+PANEL_STAND_IN int File_ExecFmImportStartRegNoSet(int n)
 {
     import_file_cnt.fill(n);
     return 0;
 }
 
-int File_ExecFmImportRegNoSet(int reg, int entry)
+PANEL_STAND_IN int File_ExecFmImportRegNoSet(int reg, int entry)
 {
     if (entry < 0 || entry >= kImportEntries)
         return -1;
