@@ -101,7 +101,7 @@ TEST_F(ObjectPageProgram, ObjectsSendLinesAndFollowNotifications)
     EXPECT_TRUE(has("put Info@ObjectTest@Name#")) << text.substr(mark);
     size_t at = text.find("put Info@ObjectTest@Name#", mark);
     if (at != std::string::npos) {
-        EXPECT_TRUE(text.compare(at, 20, "put Info@ObjectTest@Name#to\n") == 0 || text.compare(at, 20, "put Info@ObjectTest@Name#TO\n") == 0)
+        EXPECT_TRUE(text.compare(at, 28, "put Info@ObjectTest@Name#to\n") == 0 || text.compare(at, 28, "put Info@ObjectTest@Name#TO\n") == 0)
             << text.substr(at, 40);
     }
 
