@@ -12,6 +12,8 @@
 #include "tolm/core/log.h"
 #include "tolm/core/strutil.h"
 
+constexpr int MOD_FNAME = 700;
+
 static void fname_error(const char *fmt, const char *arg)
 {
     char text[600];

@@ -25,6 +25,8 @@
 #include "tolm/ftp/route.h"
 #include "tolm/requests/queue.h"
 
+constexpr int MOD_PNL = 840;
+
 PaneltmbNode *Paneltmb = nullptr;
 
 // ------------------------------------------------------------ exchange list

@@ -7,7 +7,8 @@
 
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/cmdtree.h"
-#include "varnix/core/log_modules.h"
+
+enum : int { LOGMOD_AUXLIST = 454 };
 
 // One aux bus source. An entry can be assigned when its code is not
 // negative and its name is not empty; lists skip entries whose code is -1

@@ -15,6 +15,8 @@
 
 namespace {
 
+enum : int { LOGMOD_ENCDEC_INIT = 892 };
+
 bool is_separator(char c) { return c == ',' || c == ' ' || c == '\t'; }
 
 } // namespace

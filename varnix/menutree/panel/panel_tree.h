@@ -3,7 +3,8 @@
 #pragma once
 
 #include "varnix/core/cmdtree.h"
-#include "varnix/core/log_modules.h"
+
+enum : int { LOGMOD_PNL_TREE = 1646 };
 
 extern const CmdString_t Panel_tbl[];
 extern const CmdString_t Info_tbl[];

@@ -7,7 +7,8 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
-#include "varnix/core/log_modules.h"
+
+enum : int { LOGMOD_PNL_TRANSFER = 1645 };
 
 int pnl_enc_filetransfer(ClientCmdData_t *record, CmdData **list);
 int pnl_enc_filexfer_start(ClientCmdData_t *record, CmdData **list);
