@@ -1,4 +1,4 @@
-// Special knob selection: for every knob code 1-126 the table its rule
+// Knob selection by code: for every knob code 1-126 the table its rule
 // picks from the video format, the screen aspect, the effects-processor
 // model, the switcher format, the bank and key of the page and the values
 // notified for the button's watched paths; the wrong codes; the column
@@ -415,7 +415,7 @@ const char *title_of(int code)
 
 const KnobDef kSentinel[] = {{1, "Sentinel", 16, 0, 100, nullptr, 1}, {-1, nullptr, 0, 0, 0, nullptr, 0}};
 
-class SpecialKnob : public BtFixture {
+class KnobCodeSelection : public BtFixture {
 protected:
     void SetUp() override
     {
@@ -447,7 +447,7 @@ protected:
 };
 
 // Every code 1-126 has a row, in every format where the format matters.
-TEST_F(SpecialKnob, EveryCodeHasRows)
+TEST_F(KnobCodeSelection, EveryCodeHasRows)
 {
     bool seen[127] = {};
     for (const Case &c : all_cases())
@@ -457,7 +457,7 @@ TEST_F(SpecialKnob, EveryCodeHasRows)
         EXPECT_TRUE(seen[code]) << code;
 }
 
-TEST_F(SpecialKnob, ChoiceByCode)
+TEST_F(KnobCodeSelection, ChoiceByCode)
 {
     for (const Case &c : all_cases()) {
         prepare(c);
@@ -484,7 +484,7 @@ TEST_F(SpecialKnob, ChoiceByCode)
 // The column built from the stand-in tables: the table, its title, the
 // subscription of its paths (none for the 3D-mode tables), the empty column
 // without owner, the unchanged column and the wrong-code log line.
-TEST_F(SpecialKnob, ColumnFromRegisteredTables)
+TEST_F(KnobCodeSelection, ColumnFromRegisteredTables)
 {
     std::vector<Case> cases = all_cases();
     for (const Case &c : cases)
@@ -533,7 +533,7 @@ TEST_F(SpecialKnob, ColumnFromRegisteredTables)
 
 // A table the page areas have not added empties the column (the knobs
 // shown before belong to another setting), keeps the owner and says so.
-TEST_F(SpecialKnob, MissingTableEmptiesColumn)
+TEST_F(KnobCodeSelection, MissingTableEmptiesColumn)
 {
     prepare(Case{119, {"", "", "", "", "", ""}, SD43, nullptr, ""});
     NB_ForgetTables();
@@ -549,7 +549,7 @@ TEST_F(SpecialKnob, MissingTableEmptiesColumn)
 // The button array runs the rule when the button takes the column and again
 // on every notification of a watched path without an argument while it
 // owns the column, except for codes 45, 55 and 59.
-TEST_F(SpecialKnob, RerunOnWatchedPath)
+TEST_F(KnobCodeSelection, RerunOnWatchedPath)
 {
     const char *names[] = {"nb_" NL "wave_form1", "nb_" NL "wave_form2", "nb_" NL "blind_position1",
                            "nb_" NL "blind_position2"};
@@ -602,7 +602,7 @@ TEST_F(SpecialKnob, RerunOnWatchedPath)
 
 // A button without a knob made owner and met again at creation logs the
 // wrong code and leaves the column.
-TEST_F(SpecialKnob, CodeZeroOwnerAtCreation)
+TEST_F(KnobCodeSelection, CodeZeroOwnerAtCreation)
 {
     row.knob = 1;
     NB_Create(kSentinel, reinterpret_cast<intptr_t>("Before"));
