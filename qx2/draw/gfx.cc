@@ -66,7 +66,7 @@ SDL_Surface *GFX_Get(const char *name)
             std::snprintf(path, sizeof path, "graphics/%s.png", file);
             *ptr = TDL_LoadBmp(path);
             if (!*ptr)
-                Log_Output(9, 18, "Can't load graphics file: [%s]", path);
+                Log_Output(9, LOGMOD_DRAW, "Can't load graphics file: [%s]", path);
         }
         return *ptr;
     }
@@ -82,7 +82,7 @@ SDL_Surface *GFX_Get(const char *name)
     c.pic = TDL_LoadBmp(path);
     c.tried = true;
     if (!c.pic)
-        Log_Output(9, 18, "Can't load graphics file: [%s]", path);
+        Log_Output(9, LOGMOD_DRAW, "Can't load graphics file: [%s]", path);
     return c.pic;
 }
 

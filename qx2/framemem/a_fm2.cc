@@ -435,7 +435,7 @@ void touch(int x, int y)
 
 void bad_value(const char *path, const char *value, const char *why)
 {
-    Log_Output(3, kLogModule, "FM2: %s [%s]: %s", path, value, why);
+    Log_Output(3, LOGMOD_FMEM, "FM2: %s [%s]: %s", path, value, why);
 }
 
 void reset_clip_status(int ch)
@@ -451,10 +451,10 @@ void out_tly(int n, const char *value, int copied)
     bool clip = (first & 0x80) != 0;
     if (n & 1) {
         if (clip && ClipPair[(n - 1) / 2]) {
-            Log_Output(1, kLogModule, "Copy from FM%d to FM%d (Clip)", n, n + 1);
+            Log_Output(1, LOGMOD_FMEM, "Copy from FM%d to FM%d (Clip)", n, n + 1);
             out_tly(n + 1, value, 1);
         } else if (!clip && StillPair) {
-            Log_Output(1, kLogModule, "Copy from FM%d to FM%d (Still)", n, n + 1);
+            Log_Output(1, LOGMOD_FMEM, "Copy from FM%d to FM%d (Still)", n, n + 1);
             out_tly(n + 1, value, 1);
         }
     }
@@ -564,7 +564,7 @@ void select_tly(const char *value, bool menu)
             k = i;
     if (k < 0) {
         if (menu)
-            Log_Output(3, kLogModule, "FM2: selection [%s] is no output pair", value);
+            Log_Output(3, LOGMOD_FMEM, "FM2: selection [%s] is no output pair", value);
         return;
     }
     if (GL_NowPage < kMenuPages)
@@ -752,13 +752,13 @@ const NoteRow *match(const char *path, int *number)
                     *number = k;
                     return &r;
                 }
-            Log_Output(3, kLogModule, "FM2: %s: no output pair", path);
+            Log_Output(3, LOGMOD_FMEM, "FM2: %s: no output pair", path);
             return nullptr;
         }
         long v = 0;
         int high = r.numbered == CHANNEL ? kChannels : 2;
         if (!parse_dec(rest, &v) || v < 1 || v > high) {
-            Log_Output(3, kLogModule, "FM2: %s: %s number out of range", path,
+            Log_Output(3, LOGMOD_FMEM, "FM2: %s: %s number out of range", path,
                        r.numbered == CHANNEL ? "channel" : "processor");
             return nullptr;
         }
@@ -924,14 +924,14 @@ bool parse_dec(const char *text, long *value)
 bool split_exact(const char *what, const char *value, char *buf, int size, char **fields, int n)
 {
     if (static_cast<int>(std::strlen(value)) >= size) {
-        Log_Output(3, kLogModule, "FM2: %s: value too long", what);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s: value too long", what);
         return false;
     }
     ktr_strncpy(buf, value, static_cast<unsigned>(size));
     char *more[9];
     int got = value[0] ? SplitVars(buf, more, n + 1) : 0;
     if (got != n) {
-        Log_Output(3, kLogModule, "FM2: %s [%s]: %d fields, %d wanted", what, value, got, n);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s [%s]: %d fields, %d wanted", what, value, got, n);
         return false;
     }
     for (int i = 0; i < n; i++)

@@ -436,7 +436,7 @@ int FM2_AnimationViewSel(const char *text)
         return -1;
     long v = 0;
     if (!parse_dec(text, &v)) {
-        Log_Output(3, kLogModule, "FM2: animation step [%.32s] is no number", text ? text : "");
+        Log_Output(3, LOGMOD_FMEM, "FM2: animation step [%.32s] is no number", text ? text : "");
         return -1;
     }
     AniLine &line = Ani[Ani_lineID];

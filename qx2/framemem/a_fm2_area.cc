@@ -351,7 +351,7 @@ using namespace fm2;
 FileArea *FM2_CreateFileArea()
 {
     if (File_area_num >= 2) {
-        Log_Output(3, kLogModule, "FM2: a third file area refused");
+        Log_Output(3, LOGMOD_FMEM, "FM2: a third file area refused");
         return nullptr;
     }
     auto *a = static_cast<FileArea *>(GDL_Calloc(1, sizeof(FileArea)));
@@ -372,7 +372,7 @@ int FM2_DispFileArea(FileArea *area)
     if (!area_registered(area))
         return -1;
     if (area->columns < 1 || area->rows < 1 || area->columns * area->rows > 1000) {
-        Log_Output(3, kLogModule, "FM2: file area of %d x %d cells refused", area->columns, area->rows);
+        Log_Output(3, LOGMOD_FMEM, "FM2: file area of %d x %d cells refused", area->columns, area->rows);
         return -1;
     }
     area->cells = area->columns * area->rows;
@@ -542,7 +542,7 @@ int FM2_ConvPosForWheel(int16_t *x, int16_t *y, int button)
 FolderArea *FM2_CreateFolderArea(int y, int folder)
 {
     if (Folder_area_num >= 2) {
-        Log_Output(3, kLogModule, "FM2: a third folder strip refused");
+        Log_Output(3, LOGMOD_FMEM, "FM2: a third folder strip refused");
         return nullptr;
     }
     auto *f = static_cast<FolderArea *>(GDL_Calloc(1, sizeof(FolderArea)));

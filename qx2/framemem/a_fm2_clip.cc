@@ -56,11 +56,11 @@ bool time_value(const char *what, int n, const char *value, char *first, long *k
     if (!split_exact(label, value, buf, sizeof buf, f, 3))
         return false;
     if (!parse_dec(f[1], kind) || !parse_dec(f[2], frame)) {
-        Log_Output(3, kLogModule, "FM2: %s [%s]: kind and frame must be numbers", label, value);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s [%s]: kind and frame must be numbers", label, value);
         return false;
     }
     if (*frame < 0) {
-        Log_Output(3, kLogModule, "FM2: %s [%s]: negative frame", label, value);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s [%s]: negative frame", label, value);
         return false;
     }
     *first = f[0][0];
@@ -233,7 +233,7 @@ const char *const SetItem[3] = {"Start TC", "Out Time", "Stop TC"};
 int set_frame(int row, int frame, int which)
 {
     if (row < 0 || row > 1) {
-        Log_Output(3, kLogModule, "FM2: %s: row %d refused", SetItem[which], row);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s: row %d refused", SetItem[which], row);
         return -1;
     }
     int ch = 2 * (Select / 2) + (Pair ? 0 : row);
@@ -248,7 +248,7 @@ int set_frame(int row, int frame, int which)
     else if (which == BTN_STOP && cs.start >= 0 && cs.start > frame)
         why = "stop before the start";
     if (why) {
-        Log_Output(3, kLogModule, "FM2: %s of FM%d to %d refused: %s", SetItem[which], ch + 1, frame, why);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s of FM%d to %d refused: %s", SetItem[which], ch + 1, frame, why);
         return -1;
     }
     Net_SendCommandFormat("put Frame Mem@Clip@%s@FM%d#%d,4,%d", SetItem[which], ch + 1, Pair ? 1 : 0, frame);
@@ -291,14 +291,14 @@ void clip_time_entered(const void *answer)
 {
     const char *text = static_cast<const char *>(answer);
     if (!text) {
-        Log_Output(3, kLogModule, "FM2: time entry without text");
+        Log_Output(3, LOGMOD_FMEM, "FM2: time entry without text");
         return;
     }
     bool relative = text[0] == 'T';
     const char *t = relative ? text + 1 : text;
     int f = time_code_text(t) ? TC2Frame(t) : TC_INVALID;
     if (f == TC_INVALID) {
-        Log_Output(3, kLogModule, "FM2: time entry [%.32s] refused: not a time code", text);
+        Log_Output(3, LOGMOD_FMEM, "FM2: time entry [%.32s] refused: not a time code", text);
         return;
     }
     int r = TimeTouchRow;
@@ -406,7 +406,7 @@ void clip_play(int n, const char *value)
         return;
     long play = 0;
     if (!parse_dec(f[1], &play)) {
-        Log_Output(3, kLogModule, "FM2: %s [%s]: play must be a number", label, value);
+        Log_Output(3, LOGMOD_FMEM, "FM2: %s [%s]: play must be a number", label, value);
         return;
     }
     ClipStatus[n - 1].play = static_cast<int>(play);

@@ -9,6 +9,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -16,8 +17,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kModule = 22;
 
 FileListItem *item_at(const FileList *list, int i)
 {
@@ -47,7 +46,7 @@ int shown_half(const FileListItem *it) { return (it->show_sub || !item_main(it))
 // FM8 is selected.
 bool leave_out_ext_clips()
 {
-    if (GL_NowPage != 0x25210000u && GL_NowPage >= 0x20000000u)
+    if (GL_NowPage != PAGE_FM_CLIP_RECALL && GL_NowPage >= PAGE_BANK_AREA_END)
         return false;
     if (SYS_RefSwrType != 16 && SYS_RefSwrType != 32)
         return false;
@@ -71,7 +70,7 @@ int fill(FileList *list, const Pick *picks, int n)
         return 0;
     auto **items = static_cast<FileListItem **>(GDL_Calloc(static_cast<size_t>(n), sizeof(FileListItem *)));
     if (!items) {
-        Log_Output(3, kModule, "file list: no memory for %d items", n);
+        Log_Output(3, LOGMOD_FMEM, "file list: no memory for %d items", n);
         return -1;
     }
     for (int i = 0; i < n; i++) {
@@ -80,7 +79,7 @@ int fill(FileList *list, const Pick *picks, int n)
             for (int j = 0; j < i; j++)
                 GDL_Free(items[j]);
             GDL_Free(items);
-            Log_Output(3, kModule, "file list: no memory for %d items", n);
+            Log_Output(3, LOGMOD_FMEM, "file list: no memory for %d items", n);
             return -1;
         }
         items[i]->index = picks[i].index;
@@ -99,7 +98,7 @@ int build(FileList *list, int type, int folder, bool all, bool folder_rules)
     if (!list)
         return -1;
     if (type < 0 || type > 2) {
-        Log_Output(3, kModule, "file list: type %d refused", type);
+        Log_Output(3, LOGMOD_FMEM, "file list: type %d refused", type);
         return -1;
     }
     int clips = FMCtrl_GetClipNum(), stills = FMCtrl_GetStillNum();

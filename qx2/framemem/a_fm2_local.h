@@ -16,7 +16,6 @@ namespace fm2 {
 constexpr int kChannels = 8;
 constexpr int kPairs = 4;
 constexpr int kPressMs = 150;
-constexpr int kLogModule = 22;
 constexpr uint32_t kClipPlayPage = 0x25220000;
 constexpr uint32_t kMenuPages = 0x20000000; // below: the M/E Clip Transition pages
 

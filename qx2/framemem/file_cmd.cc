@@ -81,7 +81,7 @@ bool names_safe(const char *what, std::initializer_list<const char *> names)
 {
     for (const char *n : names)
         if (!n || !name_safe(n)) {
-            Log_Output(3, kLog, "%s refused: a name holds a comma, a line end or a double quote", what);
+            Log_Output(3, LOGMOD_FILEXFER, "%s refused: a name holds a comma, a line end or a double quote", what);
             return false;
         }
     return true;
@@ -94,7 +94,7 @@ template <typename F> int exec_single(const char *what, int kind, FileCallback c
         return -1;
     // The longest label; the line and its line end must fit the runtime's line.
     if (format(INT_MAX) >= static_cast<int>(sizeof FileCmd) - 1) {
-        Log_Output(3, kLog, "%s refused: command longer than %zu characters", what, sizeof FileCmd - 2);
+        Log_Output(3, LOGMOD_FILEXFER, "%s refused: command longer than %zu characters", what, sizeof FileCmd - 2);
         return -1;
     }
     FileRequest *r = queue_add(kind, list, cb, data);
@@ -366,7 +366,8 @@ bool check_datagokan(const char *destination, char *out, size_t n)
     if (!converts)
         return false;
     if (!version_word(version)) {
-        Log_Output(3, kLog, "data compatibility: version [%s] of %s is not a version word", version, swr->name);
+        Log_Output(3, LOGMOD_FILEXFER,
+                   "data compatibility: version [%s] of %s is not a version word", version, swr->name);
         return false;
     }
     for (const Converter &c : kConverters)
@@ -433,7 +434,7 @@ void menu_macro_done(FileRequest *, XferNode *node)
         return;
     }
     if (nn == 0) {
-        Log_Output(3, kLog, "menu macro: no register number in L%d", node->label);
+        Log_Output(3, LOGMOD_FILEXFER, "menu macro: no register number in L%d", node->label);
         return;
     }
     mm_macro_tmpfile_del(nn - 1);
@@ -547,7 +548,7 @@ int File_StatusFMDataPort(const char *device, FileDataPortFn cb, intptr_t data)
 {
     // The device name is a field of the command path.
     if (!device || !*device || std::strpbrk(device, "@#")) {
-        Log_Output(3, kLog, "File_StatusFMDataPort refused: device name [%.32s]", device ? device : "");
+        Log_Output(3, LOGMOD_FILEXFER, "File_StatusFMDataPort refused: device name [%.32s]", device ? device : "");
         return -1;
     }
     int label = exec_single("File_StatusFMDataPort", FREQ_FMDATAPORT, as_stored(cb), data, {device}, [&](int l) {
@@ -566,7 +567,7 @@ int File_InstallPut(const char *local, const char *remote, const char *host)
     int a = std::snprintf(source, sizeof source, "MYHOST:%s", local);
     int b = std::snprintf(destination, sizeof destination, "%s:%s", host, remote);
     if (a >= static_cast<int>(sizeof source) || b >= static_cast<int>(sizeof destination)) {
-        Log_Output(3, kLog, "File_InstallPut refused: path longer than 127 characters");
+        Log_Output(3, LOGMOD_FILEXFER, "File_InstallPut refused: path longer than 127 characters");
         return -1;
     }
     InstallWait wait{0, -1};
@@ -596,7 +597,8 @@ int File_InstallPut(const char *local, const char *remote, const char *host)
                 Net_SendCommandQueue();
             }
             queue_remove(label);
-            Log_Output(3, kLog, "File_InstallPut: no result for L%d within %d seconds; canceled", label, seconds);
+            Log_Output(3, LOGMOD_FILEXFER,
+                       "File_InstallPut: no result for L%d within %d seconds; canceled", label, seconds);
             return -1;
         }
     }

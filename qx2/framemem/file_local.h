@@ -10,8 +10,6 @@
 
 namespace FileXfer {
 
-// Module number of every log line of the client.
-constexpr int kLog = 20;
 // Longest path or value of a notification the client reads (the runtime's
 // line).
 constexpr size_t kLineMax = 1024;

@@ -39,7 +39,7 @@ bool take_text(const char *what, const char *text, char (&out)[kLineMax])
 {
     size_t n = strnlen(text, kLineMax);
     if (n >= kLineMax) {
-        Log_Output(3, kLog, "file reply ignored: %s longer than %zu characters", what, kLineMax - 1);
+        Log_Output(3, LOGMOD_FILEXFER, "file reply ignored: %s longer than %zu characters", what, kLineMax - 1);
         return false;
     }
     std::memcpy(out, text, n + 1);
@@ -62,12 +62,13 @@ XferNode *waiting_node(FileRequest *r, int id)
 {
     XferNode *n = node_by_peer(r->list ? *r->list : nullptr, id);
     if (!n) {
-        Log_Output(3, kLog, "file status ignored: no node of L%d has the id %d", r->label, id);
+        Log_Output(3, LOGMOD_FILEXFER, "file status ignored: no node of L%d has the id %d", r->label, id);
         return nullptr;
     }
     bool waits = n->state == XFER_ACKED || (r->kind == FREQ_LISTDIRLIST && n->state == XFER_SENT);
     if (!waits) {
-        Log_Output(3, kLog, "file status ignored: node L%d (id %d) waits for no reply, state %d", n->label, id,
+        Log_Output(3, LOGMOD_FILEXFER,
+                   "file status ignored: node L%d (id %d) waits for no reply, state %d", n->label, id,
                    n->state);
         return nullptr;
     }
@@ -92,7 +93,8 @@ void remove_work_file(const XferNode *node)
 const char *listing_date(const char *date, char (&out)[32])
 {
     if (std::strlen(date) < 24) {
-        Log_Output(3, kLog, "file listing: date [%.40s] shorter than 24 characters, passed on unchanged", date);
+        Log_Output(3, LOGMOD_FILEXFER,
+                   "file listing: date [%.40s] shorter than 24 characters, passed on unchanged", date);
         return date;
     }
     std::snprintf(out, sizeof out, "%.3s.%.2s.%.4s %.5s", date + 4, date + 8, date + 20, date + 11);
@@ -193,7 +195,7 @@ void list_status(FileRequest *r, int id, char *text)
             used = kCantConvert;
         } else if (std::strstr(text, ".)") && node->retry < 3) {
             node->retry++;
-            Log_Output(2, kLog, "Retry FileXfer (%d times...)", node->retry);
+            Log_Output(2, LOGMOD_FILEXFER, "Retry FileXfer (%d times...)", node->retry);
             node->state = XFER_SENT;
             ktr_strncpy(FileCmd, node->last_command, sizeof FileCmd);
             Net_SendCommand(FileCmd);
@@ -343,7 +345,7 @@ void ack_received(const char *value)
         return;
     char *comma = std::strchr(buf, ',');
     if (!comma) {
-        Log_Output(3, kLog, "file acknowledgement [%.64s] ignored: not two fields", buf);
+        Log_Output(3, LOGMOD_FILEXFER, "file acknowledgement [%.64s] ignored: not two fields", buf);
         return;
     }
     *comma = 0;
@@ -351,11 +353,12 @@ void ack_received(const char *value)
         return; // a command whose reply is not followed
     int label = 0, id = 0;
     if (buf[0] != 'L' || !read_decimal(buf + 1, std::strlen(buf + 1), &label) || label == 0) {
-        Log_Output(3, kLog, "file acknowledgement ignored: label [%.64s] is not L and a number", buf);
+        Log_Output(3, LOGMOD_FILEXFER, "file acknowledgement ignored: label [%.64s] is not L and a number", buf);
         return;
     }
     if (!read_decimal(comma + 1, std::strlen(comma + 1), &id) || id == 0) {
-        Log_Output(3, kLog, "file acknowledgement of L%d ignored: id [%.64s] is not a number", label, comma + 1);
+        Log_Output(3, LOGMOD_FILEXFER,
+                   "file acknowledgement of L%d ignored: id [%.64s] is not a number", label, comma + 1);
         return;
     }
     bool matched = false;
@@ -371,13 +374,14 @@ void ack_received(const char *value)
                     n->state = XFER_ACKED;
                     matched = true;
                 } else {
-                    Log_Output(3, kLog, "file acknowledgement of L%d ignored: node in state %d", label, n->state);
+                    Log_Output(3, LOGMOD_FILEXFER,
+                               "file acknowledgement of L%d ignored: node in state %d", label, n->state);
                 }
                 break;
             }
     }
     if (!matched)
-        Log_Output(3, kLog, "file acknowledgement of L%d (id %d) matches no request", label, id);
+        Log_Output(3, LOGMOD_FILEXFER, "file acknowledgement of L%d (id %d) matches no request", label, id);
 }
 
 // "<id>,<text>": the text goes to the parser of the request's kind.
@@ -388,23 +392,23 @@ void status_received(const char *value)
         return;
     char *comma = std::strchr(buf, ',');
     if (!comma) {
-        Log_Output(3, kLog, "file status [%.64s] ignored: no comma", buf);
+        Log_Output(3, LOGMOD_FILEXFER, "file status [%.64s] ignored: no comma", buf);
         return;
     }
     *comma = 0;
     int id = 0;
     if (!read_decimal(buf, std::strlen(buf), &id) || id == 0) {
-        Log_Output(3, kLog, "file status ignored: id [%.64s] is not a number", buf);
+        Log_Output(3, LOGMOD_FILEXFER, "file status ignored: id [%.64s] is not a number", buf);
         return;
     }
     FileRequest *r = queue_find(id);
     if (!r) {
-        Log_Output(3, kLog, "file status of id %d ignored: no such request", id);
+        Log_Output(3, LOGMOD_FILEXFER, "file status of id %d ignored: no such request", id);
         return;
     }
     Parser parse = parser_of(r->kind);
     if (!parse) {
-        Log_Output(3, kLog, "file status of id %d ignored: L%d (kind %d) takes none", id, r->label, r->kind);
+        Log_Output(3, LOGMOD_FILEXFER, "file status of id %d ignored: L%d (kind %d) takes none", id, r->label, r->kind);
         return;
     }
     parse(r, id, comma + 1);
@@ -423,26 +427,26 @@ void filestatus_received(const char *path, const char *value)
         return;
     }
     if (!comma) {
-        Log_Output(3, kLog, "data-port status [%.64s] ignored: no comma", v);
+        Log_Output(3, LOGMOD_FILEXFER, "data-port status [%.64s] ignored: no comma", v);
         return;
     }
     int id = 0;
     if (!read_decimal(v, static_cast<size_t>(comma - v), &id) || id == 0) {
-        Log_Output(3, kLog, "data-port status [%.64s] ignored: id is not a number", v);
+        Log_Output(3, LOGMOD_FILEXFER, "data-port status [%.64s] ignored: id is not a number", v);
         return;
     }
     FileRequest *r = queue_find(id);
     if (!r) {
-        Log_Output(3, kLog, "data-port status of id %d ignored: no such request", id);
+        Log_Output(3, LOGMOD_FILEXFER, "data-port status of id %d ignored: no such request", id);
         return;
     }
     if (r->kind != FREQ_FMDATAPORT) {
-        Log_Output(3, kLog, "data-port status of id %d ignored: L%d is of kind %d", id, r->label, r->kind);
+        Log_Output(3, LOGMOD_FILEXFER, "data-port status of id %d ignored: L%d is of kind %d", id, r->label, r->kind);
         return;
     }
     int port = 0;
     if (count_char(v, ',') != 1 || count_char(p, '@') != 3 || !read_decimal(comma + 1, std::strlen(comma + 1), &port)) {
-        Log_Output(3, kLog, "data-port status [%.64s] of [%.64s] ignored: wrong fields", v, p);
+        Log_Output(3, LOGMOD_FILEXFER, "data-port status [%.64s] of [%.64s] ignored: wrong fields", v, p);
         return;
     }
     int label = r->label;
@@ -461,18 +465,18 @@ void transferroute_received(const char *value)
     char *c1 = std::strchr(v, ',');
     char *c2 = c1 ? std::strchr(c1 + 1, ',') : nullptr;
     if (!c2) {
-        Log_Output(3, kLog, "transfer route [%.64s] ignored: not three fields", v);
+        Log_Output(3, LOGMOD_FILEXFER, "transfer route [%.64s] ignored: not three fields", v);
         return;
     }
     int id = 0, route = 0;
     if (!read_decimal(v, static_cast<size_t>(c1 - v), &id) || id == 0 ||
         !read_decimal(c2 + 1, std::strlen(c2 + 1), &route)) {
-        Log_Output(3, kLog, "transfer route [%.64s] ignored: id or route is not a number", v);
+        Log_Output(3, LOGMOD_FILEXFER, "transfer route [%.64s] ignored: id or route is not a number", v);
         return;
     }
     FileRequest *r = queue_find(id);
     if (!r) {
-        Log_Output(3, kLog, "transfer route of id %d ignored: no such request", id);
+        Log_Output(3, LOGMOD_FILEXFER, "transfer route of id %d ignored: no such request", id);
         return;
     }
     switch (r->kind) {
@@ -503,7 +507,7 @@ void cancel_sel(int pane)
     if (!r)
         return;
     int label = r->label, kind = r->kind;
-    Log_Output(2, kLog, "[Cancel] is selected. (L%d)", label);
+    Log_Output(2, LOGMOD_FILEXFER, "[Cancel] is selected. (L%d)", label);
     for (XferNode *n = list_head(r); n; n = n->next) {
         if (kind >= 128 && n->state == XFER_ACKED) {
             std::snprintf(FileCmd, sizeof FileCmd,
@@ -577,7 +581,8 @@ bool refuse_node(FileRequest *r, XferNode *node, bool directory_name)
 {
     if (name_safe(node->source) && name_safe(node->destination))
         return false;
-    Log_Output(3, kLog, "file list L%d: node L%d refused, a name holds a comma, a line end or a double quote",
+    Log_Output(3, LOGMOD_FILEXFER,
+               "file list L%d: node L%d refused, a name holds a comma, a line end or a double quote",
                r->label, node->label);
     node->state = XFER_ERROR;
     char name[128];
@@ -642,10 +647,10 @@ void thumbnails_after(int kind)
 
 void sync_sync()
 {
-    Log_Output(1, kLog, "Sync...");
+    Log_Output(1, LOGMOD_FILEXFER, "Sync...");
     sync();
     sync();
-    Log_Output(1, kLog, "...done");
+    Log_Output(1, LOGMOD_FILEXFER, "...done");
 }
 
 void queue_reset()
@@ -692,7 +697,7 @@ FileRequest *queue_add(int kind, XferNode **list, FileCallback callback, intptr_
         tail = &(*tail)->next;
     *tail = r;
     FileCounterUp();
-    Log_Output(1, kLog, "file queue is added. (L%d)", r->label);
+    Log_Output(1, LOGMOD_FILEXFER, "file queue is added. (L%d)", r->label);
     return r;
 }
 
@@ -706,7 +711,7 @@ int queue_remove(int label)
         if (!owns)
             continue;
         FileCounterDown();
-        Log_Output(1, kLog, "file queue is removed. (L%d)", r->label);
+        Log_Output(1, LOGMOD_FILEXFER, "file queue is removed. (L%d)", r->label);
         File_XferList_RemoveAll(r->list);
         *p = r->next;
         GDL_Free(r);
@@ -731,7 +736,7 @@ FileRequest *queue_find(int id)
 
 int File_CancelTransfer(int label)
 {
-    Log_Output(1, kLog, "File_CancelTransfer(%d) called.", label);
+    Log_Output(1, LOGMOD_FILEXFER, "File_CancelTransfer(%d) called.", label);
     FileRequest *r = request_by_label(label);
     if (!r)
         return -1;
@@ -750,7 +755,7 @@ int FileProc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             return 0;
         if (starts(path, "File@Transfer@") || starts(path, "File@Access@") || starts(path, "File@Frame Memory@")) {
             if (strnlen(path, kLineMax) >= kLineMax) {
-                Log_Output(3, kLog, "file reply ignored: path longer than %zu characters", kLineMax - 1);
+                Log_Output(3, LOGMOD_FILEXFER, "file reply ignored: path longer than %zu characters", kLineMax - 1);
                 return 0;
             }
             if (std::strstr(path, "@Status"))

@@ -137,7 +137,7 @@ char ClipNameBuf[13];
 bool copy_value(char *buf, size_t size, const char *value, const char *what)
 {
     if (std::strlen(value) >= size) {
-        Log_Output(3, kModule, "%s: value too long, ignored", what);
+        Log_Output(3, LOGMOD_FMEM, "%s: value too long, ignored", what);
         return false;
     }
     ktr_strncpy(buf, value, static_cast<unsigned>(size));
@@ -208,11 +208,11 @@ void regmax_tly(const char *value)
 {
     int n = 0;
     if (!read_decimal(value, &n)) {
-        Log_Output(3, kModule, "Max Register: [%s] is not a decimal count, ignored", value);
+        Log_Output(3, LOGMOD_FMEM, "Max Register: [%s] is not a decimal count, ignored", value);
         return;
     }
     if (n > FMEM_REG_LIMIT) {
-        Log_Output(3, kModule, "Max Register: %d above %d refused, model unchanged", n, FMEM_REG_LIMIT);
+        Log_Output(3, LOGMOD_FMEM, "Max Register: %d above %d refused, model unchanged", n, FMEM_REG_LIMIT);
         return;
     }
     clear_clip_still_list();
@@ -229,10 +229,10 @@ void regmax_tly(const char *value)
         if (n <= 0) {
             free_tables();
         } else if (!resize_tables(n)) {
-            Log_Output(3, kModule, "Max Register: no memory for %d registers, tables kept", n);
+            Log_Output(3, LOGMOD_FMEM, "Max Register: no memory for %d registers, tables kept", n);
             now = SYS_FmemRegMax;
         }
-        Log_Output(9, kModule, "SYS_FmemRegMax %d -> %d change", SYS_FmemRegMax, now);
+        Log_Output(9, LOGMOD_FMEM, "SYS_FmemRegMax %d -> %d change", SYS_FmemRegMax, now);
         SYS_FmemRegMax = now;
     }
     if (SYS_FmemV6)
@@ -246,7 +246,7 @@ int read_block(const char *text, const char *what)
 {
     int block = -1;
     if (!read_decimal(text, &block) || block < 0 || block > 255) {
-        Log_Output(3, kModule, "%s: block [%s] refused", what, text);
+        Log_Output(3, LOGMOD_FMEM, "%s: block [%s] refused", what, text);
         return -1;
     }
     return block;
@@ -258,7 +258,7 @@ void regstatus_tly(const char *block_text, const char *value)
     if (block < 0)
         return;
     if (std::strlen(value) != 32 || !all_hex(value, 32)) {
-        Log_Output(3, kModule, "Register Status@%d: [%s] is not 32 hexadecimal digits, ignored", block, value);
+        Log_Output(3, LOGMOD_FMEM, "Register Status@%d: [%s] is not 32 hexadecimal digits, ignored", block, value);
         return;
     }
     int bank = block >= 128 ? 1 : 0;
@@ -295,23 +295,23 @@ void fnamesense_tly(const char *value)
         return;
     char *f[3];
     if (SplitVars(buf, f, 3) != 3) {
-        Log_Output(3, kModule, "File Name Sense: [%s] has too few fields, ignored", value);
+        Log_Output(3, LOGMOD_FMEM, "File Name Sense: [%s] has too few fields, ignored", value);
         return;
     }
     int number = 0, status = 0;
     if (!read_decimal(f[0], &number) || !read_hex(f[1], &status)) {
-        Log_Output(3, kModule, "File Name Sense: [%s] register or status is no number, ignored", value);
+        Log_Output(3, LOGMOD_FMEM, "File Name Sense: [%s] register or status is no number, ignored", value);
         return;
     }
     if (std::strlen(f[2]) > 9) {
-        Log_Output(3, kModule, "File Name Sense: name [%s] longer than 9 characters, ignored", f[2]);
+        Log_Output(3, LOGMOD_FMEM, "File Name Sense: name [%s] longer than 9 characters, ignored", f[2]);
         return;
     }
     int r = number - 1;
     int bank = reg_bank(r);
     FmemRegEntry *e = reg_entry(r);
     if (!e) {
-        Log_Output(3, kModule, "File Name Sense: register %d outside both banks, ignored", number);
+        Log_Output(3, LOGMOD_FMEM, "File Name Sense: register %d outside both banks, ignored", number);
         return;
     }
     if (status != 0x81)
@@ -345,7 +345,7 @@ void folder_status_tly(const char *block_text, const char *value)
     if (block < 0)
         return;
     if (std::strlen(value) != 256 || !all_hex(value, 256)) {
-        Log_Output(3, kModule, "Folder Status@%d: value is not 256 hexadecimal digits, ignored", block);
+        Log_Output(3, LOGMOD_FMEM, "Folder Status@%d: value is not 256 hexadecimal digits, ignored", block);
         return;
     }
     int bank = block >= 128 ? 1 : 0;
@@ -387,17 +387,17 @@ void folder_name_sense_tly(const char *value)
     char *f[26];
     int n = SplitVars(buf, f, 26);
     if (n < 2 || n % 2 != 0) {
-        Log_Output(3, kModule, "Folder Name Sense: [%s] is not pairs of id and name, ignored", value);
+        Log_Output(3, LOGMOD_FMEM, "Folder Name Sense: [%s] is not pairs of id and name, ignored", value);
         return;
     }
     int ids[13];
     for (int p = 0; p < n / 2; p++) {
         if (!read_decimal(f[2 * p], &ids[p])) {
-            Log_Output(3, kModule, "Folder Name Sense: folder id [%s] is no number, ignored", f[2 * p]);
+            Log_Output(3, LOGMOD_FMEM, "Folder Name Sense: folder id [%s] is no number, ignored", f[2 * p]);
             return;
         }
         if (std::strlen(f[2 * p + 1]) > 8) {
-            Log_Output(3, kModule, "Folder Name Sense: name [%s] longer than 8 characters, ignored", f[2 * p + 1]);
+            Log_Output(3, LOGMOD_FMEM, "Folder Name Sense: name [%s] longer than 8 characters, ignored", f[2 * p + 1]);
             return;
         }
     }
@@ -409,7 +409,7 @@ void folder_name_sense_tly(const char *value)
     for (int p = 0; p < n / 2; p++) {
         int slot = FMCtrl_GetFolderIdx(ids[p]);
         if (slot < 0) {
-            Log_Output(3, kModule, "Folder Name Sense: folder id %d not in the folder table, rest ignored", ids[p]);
+            Log_Output(3, LOGMOD_FMEM, "Folder Name Sense: folder id %d not in the folder table, rest ignored", ids[p]);
             break;
         }
         FolderEntry &e = Folder_list.slot[slot];
@@ -444,13 +444,13 @@ void folder_move_still_tly(const char *value)
     char *f[3];
     int id = 0;
     if (SplitVars(buf, f, 3) != 3 || !read_decimal(f[2], &id) || id < 0 || id > 255) {
-        Log_Output(3, kModule, "Move Still: [%s] is not a field, a name and a folder id, ignored", value);
+        Log_Output(3, LOGMOD_FMEM, "Move Still: [%s] is not a field, a name and a folder id, ignored", value);
         return;
     }
     int r = FMCtrl2_GetRegIndex(f[1]);
     FmemRegEntry *e = reg_entry(r);
     if (!e) {
-        Log_Output(3, kModule, "Move Still: no register named [%s], ignored", f[1]);
+        Log_Output(3, LOGMOD_FMEM, "Move Still: no register named [%s], ignored", f[1]);
         return;
     }
     e->folder = id;
@@ -462,7 +462,7 @@ void extended_capacity_tly(const char *value)
 {
     int v = 0;
     if (!read_decimal(value, &v)) {
-        Log_Output(3, kModule, "Extended Capacity: [%s] is no number, ignored", value);
+        Log_Output(3, LOGMOD_FMEM, "Extended Capacity: [%s] is no number, ignored", value);
         return;
     }
     Extended_Capacity = v;
@@ -479,13 +479,13 @@ void ancillary_playback_enable_tly(const char *value)
     char *f[3];
     int flag = 0;
     if (SplitVars(buf, f, 3) != 3 || !f[1][0] || !read_decimal(f[2], &flag)) {
-        Log_Output(3, kModule, "Ancillary Playback Enable: [%s] is not a field, a clip and a flag, ignored",
+        Log_Output(3, LOGMOD_FMEM, "Ancillary Playback Enable: [%s] is not a field, a clip and a flag, ignored",
                    value);
         return;
     }
     int k = FMCtrl_IsExistClip(f[1] + 1);
     if (k < 0) {
-        Log_Output(3, kModule, "Ancillary Playback Enable: no clip [%s], ignored", f[1] + 1);
+        Log_Output(3, LOGMOD_FMEM, "Ancillary Playback Enable: no clip [%s], ignored", f[1] + 1);
         return;
     }
     Clip_list.items[k]->ancillary = flag;

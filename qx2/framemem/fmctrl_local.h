@@ -13,7 +13,6 @@ struct SDL_Surface;
 
 namespace fmctrl {
 
-constexpr int kModule = 22;        // log module of the model and thumbnails
 constexpr int kFolderSlots = 12;   // slots of the folder table
 constexpr int kThumbLimit = 30;    // thumbnail fetches in flight over both banks
 constexpr int kThumbHeader = 64;   // bytes before the picture in a thumbnail file

@@ -95,18 +95,18 @@ int thumb_extract(const char *fetched, const char *bmp)
     char real[1024];
     FILE *in = std::fopen(panel_path(fetched, real, sizeof real), "rb");
     if (!in) {
-        Log_Output(3, kModule, "thumbnail: cannot open %s", fetched);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: cannot open %s", fetched);
         return -1;
     }
     struct stat st {};
     if (fstat(fileno(in), &st) != 0 || st.st_size <= kThumbHeader || std::fseek(in, kThumbHeader, SEEK_SET) != 0) {
-        Log_Output(3, kModule, "thumbnail: %s holds no picture after its header", fetched);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: %s holds no picture after its header", fetched);
         std::fclose(in);
         return -1;
     }
     FILE *out = std::fopen(panel_path(bmp, real, sizeof real), "wb");
     if (!out) {
-        Log_Output(3, kModule, "thumbnail: cannot create %s", bmp);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: cannot create %s", bmp);
         std::fclose(in);
         return -1;
     }
@@ -120,7 +120,7 @@ int thumb_extract(const char *fetched, const char *bmp)
     if (std::fclose(out) != 0)
         ok = false;
     if (!ok)
-        Log_Output(3, kModule, "thumbnail: cannot write %s", bmp);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: cannot write %s", bmp);
     return ok ? 0 : -1;
 }
 
@@ -143,14 +143,14 @@ int thumb_get(int bank, int i)
     fetched_path(destination, sizeof destination, bank, i, true);
     int label = File_ExecFmGet(source, destination, bank ? thumbnail_getted2 : thumbnail_getted, i);
     if (label <= 0) {
-        Log_Output(3, kModule, "thumbnail: fetch of %s refused, put off", source);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: fetch of %s refused, put off", source);
         e.waiting = 1;
         return -1;
     }
     e.pending = label;
     int &counter = counter_of(bank);
     counter++;
-    Log_Output(1, kModule, bank ? "++ThumbGetting2 = %d" : "++ThumbGetting = %d", counter);
+    Log_Output(1, LOGMOD_FMEM, bank ? "++ThumbGetting2 = %d" : "++ThumbGetting = %d", counter);
     return 0;
 }
 
@@ -158,7 +158,7 @@ int thumb_getted(int bank, int label, intptr_t data, const char *text)
 {
     int &counter = counter_of(bank);
     counter--;
-    Log_Output(1, kModule, bank ? "--ThumbGetting2 (A) = %d" : "--ThumbGetting (A) = %d", counter);
+    Log_Output(1, LOGMOD_FMEM, bank ? "--ThumbGetting2 (A) = %d" : "--ThumbGetting (A) = %d", counter);
     if (counter <= 0) {
         counter = 0;
         thumbnail_checkwait();
@@ -172,7 +172,7 @@ int thumb_getted(int bank, int label, intptr_t data, const char *text)
     bmp_path(bmp, sizeof bmp, bank, i);
     FmemRegEntry &e = table_of(bank)[i];
     if (e.pending != label) {
-        Log_Output(1, kModule, "...but, not find filelabel...");
+        Log_Output(1, LOGMOD_FMEM, "...but, not find filelabel...");
         remove_board_file(fetched);
         return -1;
     }
@@ -204,9 +204,9 @@ int thumb_getted(int bank, int label, intptr_t data, const char *text)
     }
     e.retry++;
     if (e.retry > 5) {
-        Log_Output(9, kModule, "### GIVE UP THUMBNAIL ###");
+        Log_Output(9, LOGMOD_FMEM, "### GIVE UP THUMBNAIL ###");
     } else {
-        Log_Output(9, kModule, "retry thumbnail get... (%d times)", e.retry);
+        Log_Output(9, LOGMOD_FMEM, "retry thumbnail get... (%d times)", e.retry);
         thumb_get(bank, i);
     }
     remove_board_file(fetched);
@@ -279,7 +279,7 @@ SDL_Surface *thumb_image(int bank, int i, int size)
 
 int thumb_delete(int bank, int i)
 {
-    Log_Output(1, kModule, bank ? "FMCtrl2_DeleteThumbnail(%d) called" : "FMCtrl_DeleteThumbnail(%d) called", i);
+    Log_Output(1, LOGMOD_FMEM, bank ? "FMCtrl2_DeleteThumbnail(%d) called" : "FMCtrl_DeleteThumbnail(%d) called", i);
     if (!in_bank(bank, i))
         return 0;
     FmemRegEntry &e = table_of(bank)[i];
@@ -295,7 +295,7 @@ int thumb_delete(int bank, int i)
         if (SYS_FmemV6) {
             char bmp[64];
             bmp_path(bmp, sizeof bmp, bank, i);
-            Log_Output(1, kModule, "remove %s", bmp);
+            Log_Output(1, LOGMOD_FMEM, "remove %s", bmp);
             remove_board_file(bmp);
         }
     }
@@ -381,13 +381,13 @@ SDL_Surface *thumb_load_bmp(const char *board_path)
 {
     std::vector<uint8_t> bytes;
     if (!read_board_file(board_path, &bytes) || !thumb_bmp_valid(bytes.data(), bytes.size())) {
-        Log_Output(3, kModule, "thumbnail: %s is no picture", board_path);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: %s is no picture", board_path);
         return nullptr;
     }
     char real[1024];
     SDL_Surface *s = TDL_LoadBmp(panel_path(board_path, real, sizeof real));
     if (!s)
-        Log_Output(3, kModule, "thumbnail: %s does not load", board_path);
+        Log_Output(3, LOGMOD_FMEM, "thumbnail: %s does not load", board_path);
     return s;
 }
 

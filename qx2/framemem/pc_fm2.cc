@@ -12,6 +12,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/timecode.h"
@@ -91,7 +92,7 @@ int init_recall_file_list(int type)
     if (!File_area)
         return -1;
     if (type < 0 || type > 2) {
-        Log_Output(3, 22, "init_recall_file_list: file type %d is none of clips, stills or both", type);
+        Log_Output(3, LOGMOD_FMEM, "init_recall_file_list: file type %d is none of clips, stills or both", type);
         return -1;
     }
     FM2_DestoryFileList(File_area->list);
@@ -171,7 +172,7 @@ int disp_status_ls()
             LS_SetData(1, 6, 0, "Still");
         }
     }
-    if (GL_NowPage == 0x25250000) {
+    if (GL_NowPage == PAGE_FM_CLIP_ANCILLARY) {
         Ancillary_onoff = ancillary ? 1 : 0;
         char line[128];
         std::snprintf(line, sizeof line, "LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable#%s",

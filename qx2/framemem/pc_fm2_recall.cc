@@ -13,6 +13,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -51,7 +52,7 @@ int recall_exec()
     FileList *list = area_list();
     int sel = selected_index();
     if (sel < 0) {
-        Log_Output(3, 22, "Recall: no file is selected");
+        Log_Output(3, LOGMOD_FMEM, "Recall: no file is selected");
         return -1;
     }
     int pair = 0;
@@ -59,7 +60,7 @@ int recall_exec()
     if (Recall_type == kStills) {
         const char *reg = pair ? FM2_GetFileListSelectedRegNameMain(list) : FM2_GetFileListSelectedRegName(list);
         if (!reg || !reg[0]) {
-            Log_Output(3, 22, "Recall: file %d has no register name", sel);
+            Log_Output(3, LOGMOD_FMEM, "Recall: file %d has no register name", sel);
             return -1;
         }
         Net_SendCommandFormat("put Frame Mem@Recall@Recall Thumbnail@FM%d#%s", ch, reg);
@@ -67,7 +68,7 @@ int recall_exec()
     }
     const char *name = FM2_GetFileListName(list, sel);
     if (!name || !name[0]) {
-        Log_Output(3, 22, "Recall: clip %d has no name", sel);
+        Log_Output(3, LOGMOD_FMEM, "Recall: clip %d has no name", sel);
         return -1;
     }
     int sub = !FM2_IsFileListMain(list, sel) ? 1 : pair ? 0 : (list->items[sel]->show_sub ? 1 : 0);
@@ -82,7 +83,7 @@ int recall_sel(int n, int recall)
 {
     FileList *list = area_list();
     if (!list || n < 0 || n >= list->shown) {
-        Log_Output(3, 22, "recall_sel: file %d is not in the list of %d", n, list ? list->shown : 0);
+        Log_Output(3, LOGMOD_FMEM, "recall_sel: file %d is not in the list of %d", n, list ? list->shown : 0);
         return -1;
     }
     int old = selected_index();
@@ -130,13 +131,13 @@ void set_direct_recall_button()
     dummy_tally("LOCAL@Frame Mem@Recall@Direct Recall", Direct_recall_onoff);
     if (Direct_recall_onoff) {
         BT_SetCaption(12, Bt_Sub_display_caption);
-        BT_SetType(12, 1);
+        BT_SetType(12, BT_TOGGLE);
         if (File_area)
             FM2_SetFileAreaProc(File_area);
     } else {
         dummy_tally("LOCAL@Frame Mem@Recall@Recall", 0);
         BT_SetCaption(12, Bt_recall_caption);
-        BT_SetType(12, 4);
+        BT_SetType(12, BT_EXECUTE);
         if (list) {
             FM2_SetFileListPairAll(list, 0);
             FM2_SetFileListSelectAll(list, 0, 0);
@@ -219,7 +220,7 @@ void find_pane_closed()
 int still_recall_find(int start, int type, int forward, int whole)
 {
     if (!GL_FM_Find_Str[0]) {
-        Log_Output(3, 22, "Find: there is no file name to search for");
+        Log_Output(3, LOGMOD_FMEM, "Find: there is no file name to search for");
         return -1;
     }
     GL_FM_Find_Indicator = 1;
@@ -250,7 +251,7 @@ int still_recall_find(int start, int type, int forward, int whole)
         }
     }
     if (found < 0)
-        Log_Output(3, 22, "Find: no further file matches \"%s\"", GL_FM_Find_Str);
+        Log_Output(3, LOGMOD_FMEM, "Find: no further file matches \"%s\"", GL_FM_Find_Str);
     if (GL_FM_Find_PaneID && Pane_Exist(GL_FM_Find_PaneID))
         Pane_Quit(GL_FM_Find_PaneID);
     GL_FM_Find_PaneID = 0;
@@ -264,12 +265,12 @@ int still_recall_find(int start, int type, int forward, int whole)
 void find_keyboard_ok(const char *text)
 {
     if (!text || !text[0]) {
-        Log_Output(3, 22, "Find: the file name is empty");
+        Log_Output(3, LOGMOD_FMEM, "Find: the file name is empty");
         GL_FM_Find_Window = 1;
         return;
     }
     if (std::strlen(text) > 8) {
-        Log_Output(3, 22, "Find: the file name \"%.31s\" is longer than 8 characters", text);
+        Log_Output(3, LOGMOD_FMEM, "Find: the file name \"%.31s\" is longer than 8 characters", text);
         GL_FM_Find_Window = 1;
         return;
     }
@@ -287,7 +288,7 @@ bool valid_channel(intptr_t ch, const char *what)
 {
     if (ch >= 0 && ch <= 7)
         return true;
-    Log_Output(3, 22, "%s: channel %ld is not 0-7", what, static_cast<long>(ch));
+    Log_Output(3, LOGMOD_FMEM, "%s: channel %ld is not 0-7", what, static_cast<long>(ch));
     return false;
 }
 
@@ -299,7 +300,7 @@ void direct_recall_tally(const char *value)
     } else if (!std::strcmp(value, "false")) {
         on = 0;
     } else {
-        Log_Output(3, 22, "Direct Recall: value \"%.31s\" is neither true nor false", value);
+        Log_Output(3, LOGMOD_FMEM, "Direct Recall: value \"%.31s\" is neither true nor false", value);
         return;
     }
     Direct_recall_onoff = on;
@@ -329,7 +330,7 @@ void knob_moved(intptr_t knob, intptr_t v)
     FileList *list = area_list();
     if (knob == 1) {
         if (!list || v <= 0 || v > list->shown) {
-            Log_Output(3, 22, "Knob No: %ld is not a file of the list of %d", static_cast<long>(v),
+            Log_Output(3, LOGMOD_FMEM, "Knob No: %ld is not a file of the list of %d", static_cast<long>(v),
                        list ? list->shown : 0);
             return;
         }
@@ -339,7 +340,8 @@ void knob_moved(intptr_t knob, intptr_t v)
     } else if (knob == 3 && Recall_type == kClips) {
         int sel = selected_index();
         if (sel < 0 || !list->items[sel]->clip || v < 0 || v >= FM2_GetFileListFrameNum(list, sel)) {
-            Log_Output(3, 22, "Knob Viewer: frame %ld is not a frame of the selected clip", static_cast<long>(v));
+            Log_Output(3, LOGMOD_FMEM,
+                       "Knob Viewer: frame %ld is not a frame of the selected clip", static_cast<long>(v));
             return;
         }
         NB_SetVar(3, static_cast<double>(v));
@@ -382,11 +384,11 @@ void folder_chosen(intptr_t area, intptr_t slot)
         return;
     }
     if (!Folder_area || area != MsgArg(Folder_area)) {
-        Log_Output(3, 22, "Folder change: the folder strip is not this page's");
+        Log_Output(3, LOGMOD_FMEM, "Folder change: the folder strip is not this page's");
         return;
     }
     if (slot < 0 || slot >= FMCtrl_GetFolderNum()) {
-        Log_Output(3, 22, "Folder change: slot %ld is not one of %d folders", static_cast<long>(slot),
+        Log_Output(3, LOGMOD_FMEM, "Folder change: slot %ld is not one of %d folders", static_cast<long>(slot),
                    FMCtrl_GetFolderNum());
         return;
     }
@@ -440,7 +442,7 @@ int recall_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_FMREGSEL:
         if (File_area && ax == MsgArg(File_area)) {
             if (bx < 0 || bx > 0x7fffffff)
-                Log_Output(3, 22, "File touch: index %ld is out of range", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_FMEM, "File touch: index %ld is out of range", static_cast<long>(bx));
             else
                 recall_sel(static_cast<int>(bx), 1);
         }
@@ -483,8 +485,8 @@ int recall_create(int on, int type)
         // bank of a main-tree page assigned as sub (or of a SUB-tree page
         // assigned as main) may not pair or recall.
         int assign = MainSubAssign_StatusCheck();
-        if ((GL_NowPage <= 0x14ffffff && assign == 1) ||
-            (GL_NowPage > 0x14ffffff && GL_NowPage <= 0x1fffffff && assign == 0)) {
+        if ((GL_NowPage <= PAGE_MAIN_BANKS_LAST && assign == 1) ||
+            (GL_NowPage > PAGE_MAIN_BANKS_LAST && GL_NowPage < PAGE_BANK_AREA_END && assign == 0)) {
             FM2_PairBtDisable(1);
             BT_SetDisable(11, 1);
             BT_SetDisable(12, 1);

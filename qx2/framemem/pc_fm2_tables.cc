@@ -52,41 +52,50 @@ TabDef hf_fmem2_file[] = {
 };
 
 const ButtonDef bt_fmem2_status[] = {
-    {17, "Refresh\nThumbnail", nullptr, 4, 112, 272, 196, 337, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Status@Refresh Thumbnail#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 17, .caption = "Refresh\nThumbnail", .type = BT_EXECUTE, .x1 = 112, .y1 = 272, .x2 = 196, .y2 = 337,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Status@Refresh Thumbnail#*"}},
+    {},
 };
 
 // The Pair button only reads the still pair mode once (flags 1): the FM2
 // object follows it.
 const ButtonDef bt_fmem2_still_recall[] = {
-    {1, "Pair", nullptr, 1, 602, 169, 686, 234, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"Frame Mem@Recall@Recall Thumbnail@Pair#*"}, 0, 1},
-    {10, "Find", nullptr, 16, 602, 323, 686, 371, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Recall@Find#*"}, 0, 0},
-    {11, "Direct\nRecall", nullptr, 1, 602, 377, 686, 442, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Recall@Direct Recall#*"}, 0, 0},
-    {12, "Recall", nullptr, 4, 602, 448, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Recall@Recall#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 1, .caption = "Pair", .type = BT_TOGGLE, .x1 = 602, .y1 = 169, .x2 = 686, .y2 = 234,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"Frame Mem@Recall@Recall Thumbnail@Pair#*"}, .read_only = 1},
+    {.id = 10, .caption = "Find", .type = BT_JMP_Find, .x1 = 602, .y1 = 323, .x2 = 686, .y2 = 371,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Find#*"}},
+    {.id = 11, .caption = "Direct\nRecall", .type = BT_TOGGLE, .x1 = 602, .y1 = 377, .x2 = 686, .y2 = 442,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Direct Recall#*"}},
+    {.id = 12, .caption = "Recall", .type = BT_EXECUTE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Recall#*"}},
+    {},
 };
 
 const ButtonDef bt_fmem2_clip_recall[] = {
-    {10, "Find", nullptr, 16, 602, 323, 686, 371, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Recall@Find#*"}, 0, 0},
-    {11, "Direct\nRecall", nullptr, 1, 602, 377, 686, 442, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Recall@Direct Recall#*"}, 0, 0},
-    {12, "Recall", nullptr, 4, 602, 448, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Frame Mem@Recall@Recall#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 10, .caption = "Find", .type = BT_JMP_Find, .x1 = 602, .y1 = 323, .x2 = 686, .y2 = 371,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Find#*"}},
+    {.id = 11, .caption = "Direct\nRecall", .type = BT_TOGGLE, .x1 = 602, .y1 = 377, .x2 = 686, .y2 = 442,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Direct Recall#*"}},
+    {.id = 12, .caption = "Recall", .type = BT_EXECUTE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Recall#*"}},
+    {},
 };
 
 // The status row of the selected file: display only, one row, no scroll
 // bar.
 const ListDef ls_fmem2_clip_recall[] = {
-    {1, 7, 1, 109, 272, {"No", "Name", "Pair", "Ext", "Anc", "", "Duration"}, {50, 220, 32, 32, 32, 130, 65}, {},
-     0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 7, .rows = 1, .x = 109, .y = 272,
+     .caption = {"No", "Name", "Pair", "Ext", "Anc", "", "Duration"}, .width = {50, 220, 32, 32, 32, 130, 65},
+     .single = 1, .report_only = 1},
+    {},
 };
 
 // Panel knobs keep their value here and report moves to the page; the

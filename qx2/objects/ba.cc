@@ -3,6 +3,7 @@
 // bottom-left button and Prev; touches become page changes, history steps,
 // the page jump window and the setup-lock file.
 #include "qx2/objects/objects.h"
+#include "qx2/objects/kf.h"
 
 #include "common/panel_env.h"
 #include "qx2/draw/gfx.h"
@@ -13,6 +14,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/saver.h"
@@ -39,10 +41,6 @@ namespace {
 // The three looks of the frame.
 enum Frame { kNormal, kKeyFrame, kFile };
 
-constexpr uint32_t kMacroFilePage = 0x71440002;  // menu-macro file page
-constexpr uint32_t kMacroEditPage = 0x71440102;  // menu-macro edit page
-constexpr uint32_t kAllPageDisplay = 0x41780000;
-constexpr uint32_t kViewerPage = 0x99995555;
 constexpr int kPress = 150;
 
 BaseDef Base{};
@@ -76,7 +74,7 @@ void page_number(uint32_t id, char *out, size_t n)
 // A history or previous page: the document viewer by name, else its number.
 void page_text(uint32_t id, char *out, size_t n)
 {
-    if (id == kViewerPage)
+    if (id == PAGE_VIEWER)
         std::snprintf(out, n, "Viewer");
     else
         page_number(id, out, n);
@@ -86,7 +84,7 @@ void draw_lamps(bool only_lit, bool update)
 {
     uint32_t usb = UsbAccess ? 0xFF0000 : FtpAccess ? 0x00FF00 : IsSaver() ? 0x000000 : 0x323049;
     uint32_t hdd = HDDAccess ? 0xFF0000 : IsSaver() ? 0x000000 : 0x323049;
-    if (GL_NowPage != kViewerPage && (!only_lit || UsbAccess || FtpAccess)) {
+    if (GL_NowPage != PAGE_VIEWER && (!only_lit || UsbAccess || FtpAccess)) {
         TDL_FillRectS(70, 13, 80, 23, usb);
         if (update)
             TDL_UpdateRect(70, 13, 80, 23);
@@ -167,11 +165,13 @@ void draw_title()
     }
     if (name(3)) {
         pcat(" > ");
-        if (GL_NowPage == 0x15510000 || GL_NowPage == 0x16510000 || GL_NowPage == 0x17510000 || GL_NowPage == 0x18510000)
+        if (GL_NowPage == PAGE_ME1_SUB_MAIN_PATTERN || GL_NowPage == PAGE_ME2_SUB_MAIN_PATTERN ||
+            GL_NowPage == PAGE_ME3_SUB_MAIN_PATTERN || GL_NowPage == PAGE_PGMPST_SUB_MAIN_PATTERN)
             pcat("Pattern");
-        else if (GL_NowPage == 0x15550000 || GL_NowPage == 0x16550000 || GL_NowPage == 0x17550000 || GL_NowPage == 0x18550000)
+        else if (GL_NowPage == PAGE_ME1_SUB_MAIN_MODIFY || GL_NowPage == PAGE_ME2_SUB_MAIN_MODIFY ||
+                 GL_NowPage == PAGE_ME3_SUB_MAIN_MODIFY || GL_NowPage == PAGE_PGMPST_SUB_MAIN_MODIFY)
             pcat("Modify");
-        else if (GL_NowPage == 0x73330008 && name(4))
+        else if (GL_NowPage == PAGE_SWR_PP_REENTRY_ASSIGN && name(4))
             pcat(name(3)), pcat(" > "), pcat(name(4));
         else
             pcat(name(3));
@@ -295,7 +295,7 @@ void draw_bottom_left()
             if (pressed)
                 TDL_PutS(56, 566, GFX_Get("Lock_Off_Button_Rev"));
         }
-    } else if (macro_edit() && GL_NowPage != kMacroFilePage) {
+    } else if (macro_edit() && GL_NowPage != PAGE_MENU_MACRO_FILE) {
         bool pressed = MM_Default_Pos_pushed > 0;
         TDL_PutS(4, 531, GFX_Get(pressed ? "NBA_on" : "NBA_off"));
         TDL_SymbolS(pressed ? 16 : 15, pressed ? 546 : 545, "Menu\nMacro\nEdit", 3, pressed ? 0x000000 : 0xFFFFFF);
@@ -309,7 +309,7 @@ void draw_bottom_left()
 void draw_prev()
 {
     bool pressed = Prev_pushed > 0;
-    if (macro_edit() && GL_NowPage != kMacroFilePage) {
+    if (macro_edit() && GL_NowPage != PAGE_MENU_MACRO_FILE) {
         if (GL_MenuMacro_AT_Store == 1) {
             TDL_PutS(710, 547, GFX_Get("MMCR_AutoIns_off"));
             TDL_SymbolS(714, 556, "Menu Macro\nAuto Insert", 3, 0x000000);
@@ -343,7 +343,7 @@ void draw_mm_block()
     TDL_FillRectS(508, 6, 574, 63, 0x45425B);
     const char *pic = "KF_off_short_l";
     uint32_t caption = 0xFFFFFF;
-    if (GL_NowPage == kMacroFilePage) {
+    if (GL_NowPage == PAGE_MENU_MACRO_FILE) {
         caption = 0x787878;
     } else if (MM_pushed > 0) {
         pic = "KF_on_short_l";
@@ -362,7 +362,7 @@ bool mm_block_shown()
 {
     if (!macro_edit())
         return false;
-    return Kind == kNormal || (Kind == kFile && GL_NowPage == kMacroFilePage);
+    return Kind == kNormal || (Kind == kFile && GL_NowPage == PAGE_MENU_MACRO_FILE);
 }
 
 void redraw_mm_block()
@@ -378,7 +378,7 @@ void redraw_mm_block()
 void draw_region_block()
 {
     Region_redraw = 0;
-    if ((macro_edit() && GL_NowPage == kMacroFilePage) || GL_AllPageDisplayMode)
+    if ((macro_edit() && GL_NowPage == PAGE_MENU_MACRO_FILE) || GL_AllPageDisplayMode)
         return;
     int d = Region_pushed > 0 ? 1 : 0;
     TDL_PutS(508, 6, GFX_Get(d ? "KF_on" : "KF_off"));
@@ -421,8 +421,9 @@ void choose_bottom_left()
                                            "Aux", "CCR", "VQE", "Global Effect", "Key Frame"};
     for (const char *n : kDefault)
         if (name_is(1, n)) {
-            if (GL_NowPage == 0x11750000 || GL_NowPage == 0x12750000 || GL_NowPage == 0x13750000 || GL_NowPage == 0x14750000) {
-                if (IsSetupLock(0x73310002))
+            if (GL_NowPage == PAGE_ME1_KEY_ASSIGN || GL_NowPage == PAGE_ME2_KEY_ASSIGN ||
+                GL_NowPage == PAGE_ME3_KEY_ASSIGN || GL_NowPage == PAGE_PGMPST_KEY_ASSIGN) {
+                if (IsSetupLock(PAGE_SWR_PGM_CONFIG))
                     SetupLock_enable = 1;
                 else
                     Default_enable = 1;
@@ -434,7 +435,7 @@ void choose_bottom_left()
         }
     // The row of a page variant (7332.100, 7331.102 ...) is the one of its
     // id with bits 8-15 cleared; the first lockable match counts.
-    if (name_is(1, "Engineering Setup") && GL_NowPage != 0x73170001)
+    if (name_is(1, "Engineering Setup") && GL_NowPage != PAGE_SETUP_OPERATION_LOCK)
         for (int r = 0; r < SetupMenu_Max; r++)
             if (SetupMenu[r].id == (GL_NowPage & 0xFFFF00FF) && SetupMenu[r].lockable) {
                 SetupLock_enable = 1;
@@ -469,7 +470,7 @@ void save_setup_lock()
     if (!f) {
         Err_Clear();
         Err_Add("%s", "ERROR: Setup lock information has not been stored in HDD.");
-        GL_CreatePage = 0x99000000;
+        GL_CreatePage = PAGE_ERROR;
         return;
     }
     std::fwrite(&SetupLock, 1, sizeof SetupLock, f);
@@ -533,7 +534,7 @@ void tick(int ms)
     if (count_down(Title_pushed, ms)) {
         Title_redraw = 1;
         if (GL_ErrorPopup_On)
-            GL_CreatePage = GL_ErrorExist ? 0x74110000 : 0x74120000;
+            GL_CreatePage = GL_ErrorExist ? PAGE_ERROR_STATUS : PAGE_ERROR_LOG;
         else
             GL_CreatePage = GL_NowPage & 0xFF000000;
     }
@@ -551,7 +552,7 @@ void tick(int ms)
         draw_prev();
     if (count_down(Prev_pushed, ms)) {
         Prev_redraw = 1;
-        if (!macro_edit() || GL_NowPage == kMacroFilePage) {
+        if (!macro_edit() || GL_NowPage == PAGE_MENU_MACRO_FILE) {
             GL_CreatePage = Base.prev_mode == 2 ? static_cast<uint32_t>(ParentPage) : GL_PrevPage;
         } else if (GL_MenuMacro_AT_Store != 1) {
             mm_event_insert();
@@ -595,13 +596,13 @@ void tick(int ms)
     if (count_down(MM_Default_Pos_pushed, ms)) {
         if (mm_button) {
             MM_Default_Pos_redraw = 1;
-            GL_CreatePage = kMacroEditPage;
+            GL_CreatePage = PAGE_MENU_MACRO_EDIT;
         }
     }
 
     if (Kind != kFile) {
         if (count_down(KF_pushed, ms) && Kind == kNormal)
-            GL_CreatePage = 0x61110000;
+            GL_CreatePage = KF_TIMELINE_PAGE;
         KF_DrawTopArea(KF_pushed);
     }
 }
@@ -645,13 +646,13 @@ void touch_normal(int x, int y)
     } else if (in_top_row(x, y, 441, 507)) {
         press(Fwd_pushed, Fwd_redraw);
     } else if (in_top_row(x, y, 508, 794)) {
-        if (GL_NowPage == kAllPageDisplay) {
+        if (GL_NowPage == PAGE_ALL_PAGE_DISPLAY) {
             GL_AllPageDisplayMode = 1;
             all_page_buttons(x, y);
         }
         if (macro_edit() && x >= 513 && x <= 571 && y <= 64) {
             press(MM_pushed, MM_redraw);
-            GL_CreatePage = kMacroEditPage;
+            GL_CreatePage = PAGE_MENU_MACRO_EDIT;
         } else if (GL_AllPageDisplayMode) {
             all_page_buttons(x, y);
         } else {
@@ -679,7 +680,7 @@ void touch_other(int x, int y)
         if (!Default)
             press(Fwd_pushed, Fwd_redraw);
     } else if (in_top_row(x, y, 508, 794)) {
-        if (Kind == kFile && macro_edit() && GL_NowPage == kMacroFilePage) {
+        if (Kind == kFile && macro_edit() && GL_NowPage == PAGE_MENU_MACRO_FILE) {
             if (x >= 513 && x <= 571 && y <= 64)
                 press(MM_pushed, MM_redraw);
         } else if (GL_AllPageDisplayMode) {
@@ -690,7 +691,7 @@ void touch_other(int x, int y)
             KF_pushed = kPress;
         }
     } else if (in_rect(x, y, 4, 531, 87, 595)) {
-        if (Kind == kFile ? GL_NowPage != kMacroFilePage : macro_edit())
+        if (Kind == kFile ? GL_NowPage != PAGE_MENU_MACRO_FILE : macro_edit())
             press(MM_Default_Pos_pushed, MM_Default_Pos_redraw);
     }
 }
@@ -791,9 +792,9 @@ int ba_create_file(int parent)
     draw_history(true);
     draw_history(false);
     draw_region_block();
-    if (macro_edit() && GL_NowPage == kMacroFilePage)
+    if (macro_edit() && GL_NowPage == PAGE_MENU_MACRO_FILE)
         draw_mm_block();
-    if (GL_NowPage != kMacroFilePage)
+    if (GL_NowPage != PAGE_MENU_MACRO_FILE)
         draw_mm_button();
     return 0;
 }
@@ -872,8 +873,8 @@ int BA_RedrawMenuMacro()
 {
     if (GL_MenuMacro_Edit == 1) {
         uint32_t p = GL_NowPage;
-        bool skip = p == 0x61110000 || (p >> 24) == 0x71;
-        if (!skip || p == 0x54330000 || p == 0x54360000 || p == 0x71440002)
+        bool skip = p == KF_TIMELINE_PAGE || (p >> 24) == 0x71;
+        if (!skip || p == PAGE_MENU_MACRO_COPY || p == PAGE_MENU_MACRO_DELETE || p == PAGE_MENU_MACRO_FILE)
             MenuMacro_redraw = 1;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -126,7 +127,7 @@ void cmd_remove()
     int n = 0;
     for (int i = 0; i < kMax && Button[i].id > 0; i++) {
         ButtonEntry &b = Button[i];
-        if (b.type == 8 || b.read_only)
+        if (b.type == BT_TAB || b.read_only)
             continue;
         for (int k = 0; k < 8; k++) {
             const char *p = b.command[k];
@@ -149,7 +150,7 @@ void cmd_add()
     int n = 0;
     for (int i = 0; i < kMax && Button[i].id > 0; i++) {
         ButtonEntry &b = Button[i];
-        if (b.type == 8)
+        if (b.type == BT_TAB)
             continue;
         for (int k = 0; k < 8; k++) {
             const char *p = b.command[k];
@@ -211,7 +212,7 @@ int bt_drw_normal(ButtonEntry *b)
     char name[32];
     const char *o = b->status == 1 ? "o1" : "o0";
     switch (b->type) {
-    case 1: case 2: case 3:
+    case BT_TOGGLE: case BT_SELECTOR: case BT_SELECTOR_RELEASE:
         if (b->knob) {
             if (dis)
                 std::snprintf(name, sizeof name, "TGA_%s_dis", o);
@@ -225,7 +226,7 @@ int bt_drw_normal(ButtonEntry *b)
                 std::snprintf(name, sizeof name, "TGL_p%d%s", p, o3);
         }
         break;
-    case 4:
+    case BT_EXECUTE:
         if (dis)
             std::snprintf(name, sizeof name, "EXE_dis");
         else
@@ -233,13 +234,13 @@ int bt_drw_normal(ButtonEntry *b)
         if (p)
             colour = 0;
         break;
-    case 5:
+    case BT_EXECUTE_LAMP:
         if (dis)
             std::snprintf(name, sizeof name, "EXE_dis");
         else
             std::snprintf(name, sizeof name, "EXE_p%d%s", p, o);
         break;
-    case 7:
+    case BT_KNOB_ASSIGN:
         if (dis)
             std::snprintf(name, sizeof name, "TGA_o0_dis");
         else
@@ -247,8 +248,8 @@ int bt_drw_normal(ButtonEntry *b)
         if (owner)
             colour = 0;
         break;
-    case 8: std::snprintf(name, sizeof name, dis ? "TAB_dis" : p ? "TAB_p1" : "TAB_p0"); break;
-    case 11:
+    case BT_TAB: std::snprintf(name, sizeof name, dis ? "TAB_dis" : p ? "TAB_p1" : "TAB_p0"); break;
+    case BT_PD:
         if (dis) {
             std::snprintf(name, sizeof name, "PD_dis");
             colour = 0x313A41;
@@ -258,7 +259,7 @@ int bt_drw_normal(ButtonEntry *b)
                 colour = 0xE48B1B;
         }
         break;
-    case 12:
+    case BT_PDl:
         if (dis) {
             std::snprintf(name, sizeof name, "PD_dis");
             colour = 0x313A41;
@@ -266,16 +267,19 @@ int bt_drw_normal(ButtonEntry *b)
             std::snprintf(name, sizeof name, "PDl_p%d%s", p, o);
         }
         break;
-    case 13: case 14: {
-        const char *fam = b->type == 13 ? "TRR" : "TRL";
+    case BT_TRR: case BT_TRL: {
+        const char *fam = b->type == BT_TRR ? "TRR" : "TRL";
         std::snprintf(name, sizeof name, "%s_%s", fam, dis ? "p0o0" : p ? "p1o1" : b->status == 1 ? "p0o1" : "p0o0");
         if (p)
             colour = 0;
         break;
     }
     default: {
-        const char *fam = b->type == 9 ? "JMP_10" : b->type == 10 ? "JMP_Key" : b->type == 15 ? "JMP_Pop"
-                          : b->type == 16 ? "JMP_Find" : "JMP";
+        const char *fam = b->type == BT_JMP_10     ? "JMP_10"
+                          : b->type == BT_JMP_Key  ? "JMP_Key"
+                          : b->type == BT_JMP_Pop  ? "JMP_Pop"
+                          : b->type == BT_JMP_Find ? "JMP_Find"
+                                                   : "JMP";
         std::snprintf(name, sizeof name, "%s_%s", fam, dis ? "dis" : p ? "p1" : "p0");
         break;
     }
@@ -284,20 +288,21 @@ int bt_drw_normal(ButtonEntry *b)
     TDL_PutS(b->x1, b->y1, pic);
     int m = p ? 1 : 0, pw = GFX_W(pic), ph = GFX_H(pic);
     int off = 12, font = 3;
-    if (b->type == 8) off = 10, font = 4;
-    else if (b->type == 11) off = 6, font = 4;
-    else if (b->type == 12) off = 12, font = 4;
-    else if (b->type == 13 || b->type == 14) off = 30, font = 3;
+    if (b->type == BT_TAB) off = 10, font = 4;
+    else if (b->type == BT_PD) off = 6, font = 4;
+    else if (b->type == BT_PDl) off = 12, font = 4;
+    else if (b->type == BT_TRR || b->type == BT_TRL) off = 30, font = 3;
     const char *cap = b->caption ? b->caption : "";
     if (cap[0] == '_' && is_symbol(cap))
         line_symbol(cap, b->x1 + m, b->y1 + m, colour);
-    else if (b->type == 13 || b->type == 14)
+    else if (b->type == BT_TRR || b->type == BT_TRL)
         TDL_SymbolCS(b->x1 + 10 + m, b->y1 + off + m, b->x1 + pw - 11 + m, b->y1 + ph + m - 1, cap, font, colour);
     else
         TDL_SymbolBS(b->x1 + 10 + m, b->y1 + off + m, pw - 10 - m, ph - off - m, cap, font, colour, 0);
     if (GL_DebugMode && b->status == 0 &&
-        (b->type == 1 || b->type == 2 || b->type == 3 || b->type == 5 || b->type == 8 || b->type == 13 ||
-         b->type == 14 || b->type == 16))
+        (b->type == BT_TOGGLE || b->type == BT_SELECTOR || b->type == BT_SELECTOR_RELEASE ||
+         b->type == BT_EXECUTE_LAMP || b->type == BT_TAB || b->type == BT_TRR || b->type == BT_TRL ||
+         b->type == BT_JMP_Find))
         TDL_SymbolS(b->x1 + 70, b->y1 + 35, "?", 1, 0xFFC800);
     if (b->undecided && b->state == 0)
         TDL_SymbolS(b->x1 + 15 + m, b->y1 + 50 + m, "Undecided", 1, 0xFFFF00);
@@ -309,22 +314,24 @@ int bt_drw_normal(ButtonEntry *b)
 int bt_sel_normal(ButtonEntry *b)
 {
     int t = b->type;
-    if (t == 4 || t == 8 || t == 11 || t == 12 || t == 13 || t == 14)
+    if (t == BT_EXECUTE || t == BT_TAB || t == BT_PD || t == BT_PDl || t == BT_TRR || t == BT_TRL)
         SendMessage(MSG_TICK, 0, 0, 0, 0);
     const char *P = b->command[0], *A = b->argument[0];
     if (is_local(P))
         return 1;
     switch (t) {
-    case 1: case 5: Net_SendCommandFormat("put %s#%s", P, b->status == 1 ? "false" : "true"); break;
-    case 2: Net_SendCommandFormat("put %s#%s", P, A); break;
-    case 3:
+    case BT_TOGGLE: case BT_EXECUTE_LAMP:
+        Net_SendCommandFormat("put %s#%s", P, b->status == 1 ? "false" : "true");
+        break;
+    case BT_SELECTOR: Net_SendCommandFormat("put %s#%s", P, A); break;
+    case BT_SELECTOR_RELEASE:
         if (b->status == 1)
             Net_SendCommandFormat("put %s#null", P);
         else
             Net_SendCommandFormat("put %s#%s", P, A);
         break;
-    case 4: Net_SendCommandFormat("put %s#true", P); break;
-    case 6: case 9: case 10: case 15: {
+    case BT_EXECUTE: Net_SendCommandFormat("put %s#true", P); break;
+    case BT_JMP: case BT_JMP_10: case BT_JMP_Key: case BT_JMP_Pop: {
         uint32_t id = static_cast<uint32_t>(std::strtoul(A[0] == '+' ? A + 1 : A, nullptr, 16));
         if (A[0] == '+')
             AddPageOffset(&id);
@@ -340,11 +347,11 @@ int bt_tly_normal(ButtonEntry *b, int k, const char *, const char *value)
 {
     if (k == 0) {
         int t = b->type;
-        if (t == 1 || t == 5 || t == 11 || t == 12 || t == 13 || t == 14)
+        if (t == BT_TOGGLE || t == BT_EXECUTE_LAMP || t == BT_PD || t == BT_PDl || t == BT_TRR || t == BT_TRL)
             b->status = !std::strcmp(value, "true") ? 1 : 2;
-        else if (t == 2 || t == 3)
+        else if (t == BT_SELECTOR || t == BT_SELECTOR_RELEASE)
             b->status = !std::strcmp(value, b->argument[0]) ? 1 : 2;
-        if (t >= 1 && t <= 3 && b->knob) {
+        if ((t == BT_TOGGLE || t == BT_SELECTOR || t == BT_SELECTOR_RELEASE) && b->knob) {
             if (b->status == 1 && PushedButton == b->id && NBAssign < 0) {
                 NBAssign = b->id;
                 Page_SetKnobAssign(b->id);
@@ -386,7 +393,7 @@ int BT_Create(const void *def, intptr_t)
     int n = 0;
     for (; t->id > 0; t++) {
         if (n == kMax) {
-            Log_Output(9, 5, "Buffer overflow for BT Objects!!\n");
+            Log_Output(9, LOGMOD_BT, "Buffer overflow for BT Objects!!\n");
             break;
         }
         ButtonEntry &b = Button[n++];
@@ -455,8 +462,8 @@ int BT_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
                 continue;
             PushedButton = b.id;
             b.redraw = 1;
-            if (!(b.type == 4 && b.highlight > 0))
-                b.highlight = (b.type == 4 && GL_NowPage == 0x31160000) ? 1000 : 150;
+            if (!(b.type == BT_EXECUTE && b.highlight > 0))
+                b.highlight = (b.type == BT_EXECUTE && GL_NowPage == PAGE_COPYSWAP_COLOR) ? 1000 : 150;
             int move_only = b.knob && b.status == 1 && NBAssign != b.id;
             if (!move_only)
                 b.select_cb(&b);
@@ -470,7 +477,7 @@ int BT_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
                     prev->redraw = 1;
             }
             if (is_local(b.command[0]) &&
-                (b.type != 4 || b.highlight == 150 || b.highlight == 1000 || b.highlight <= 0))
+                (b.type != BT_EXECUTE || b.highlight == 150 || b.highlight == 1000 || b.highlight <= 0))
                 SendMessage(LMSG_BTNSEL, MsgArg(b.command[0]), MsgArg(b.argument[0]), move_only, 0);
         }
     } else if (msg == MSG_COMMAND && ax && bx) {
@@ -664,7 +671,8 @@ int BT_UndecidedRequest(const char *line, int mark)
         if (std::strcmp(b.command[0], WorkBuf))
             continue;
         b.tally_cb(&b, 0, WorkBuf, value);
-        b.undecided = ((b.type == 2 || b.type == 3) && std::strcmp(b.argument[0], value)) ? 0 : mark;
+        bool selector = b.type == BT_SELECTOR || b.type == BT_SELECTOR_RELEASE;
+        b.undecided = (selector && std::strcmp(b.argument[0], value)) ? 0 : mark;
         b.redraw = 1;
     }
     return 0;

@@ -91,7 +91,7 @@ const KnobDef *table(const char *name)
 {
     const KnobDef *t = NB_TableByName(name);
     if (!t)
-        Log_Output(9, 5, "no knob table %s", name);
+        Log_Output(9, LOGMOD_BT, "no knob table %s", name);
     return t;
 }
 
@@ -513,12 +513,12 @@ int bt_tly_corner_pinning(ButtonEntry *b, int k, const char *path, const char *v
         return bt_tly_normal(b, k, path, value);
     if (!value)
         value = "";
-    if (b->type == 1) {
+    if (b->type == BT_TOGGLE) {
         bool on = value[0] == 't';
         b->status = on ? 1 : 2;
         if (b->id == 17)
             bpin = on ? 1 : 0;
-    } else if (b->type == 2 || b->type == 3) {
+    } else if (b->type == BT_SELECTOR || b->type == BT_SELECTOR_RELEASE) {
         if (eq(value, b->argument[0])) {
             b->status = 1;
             if (b->id == 33 || b->id == 34)

@@ -611,7 +611,7 @@ void notified(const char *path, const char *value)
     if (!std::strcmp(path, VqeWipe.path)) {
         int n = 0;
         if (PS_ReadPatternNumber(value, &n) != 0) {
-            Log_Output(3, 7, "DW: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
+            Log_Output(3, LOGMOD_PATTERN_GRID, "DW: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
             return;
         }
         if (n == VqeWipe.Select && VqeWipe.NBBlankSelect == 0)

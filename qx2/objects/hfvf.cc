@@ -375,7 +375,7 @@ int HF_Create(const void *def, intptr_t select)
     int n = 0;
     for (; t->id > 0; t++) {
         if (n == 8) {
-            Log_Output(9, 3, "Buffer overflow for HF Objects!!\n");
+            Log_Output(9, LOGMOD_HF, "Buffer overflow for HF Objects!!\n");
             break;
         }
         TabEntry &e = HF[n++];
@@ -462,7 +462,7 @@ int VF_Create(const void *def, intptr_t select)
     int n = 0;
     for (; t->id > 0; t++) {
         if (n == 15) {
-            Log_Output(9, 2, "Buffer overflow for VF Objects!!");
+            Log_Output(9, LOGMOD_VF, "Buffer overflow for VF Objects!!");
             break;
         }
         ColumnEntry &e = VF[n++];

@@ -12,6 +12,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/timecode.h"
 
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kBlank = 63;
-constexpr uint32_t kAllPageDisplay = 0x41780000;
 constexpr int kNoRegionCode = 66; // never matches the reference region
 
 KFRegion Region[KF_REGION_MAX];
@@ -169,7 +169,7 @@ void init_record(int i)
 int decode_selection(const uint8_t *d, int len)
 {
     if (len < KF_SELECTION_LEN) {
-        Log_Output(3, 9, "KF: selection frame of %d bytes refused", len);
+        Log_Output(3, LOGMOD_KF, "KF: selection frame of %d bytes refused", len);
         return -1;
     }
     RefRegion = d[0];
@@ -206,14 +206,14 @@ int decode_selection(const uint8_t *d, int len)
         if (r->selected)
             n++;
     GL_TimelineDrawInterval = 10 * n;
-    Log_Output(2, 9, "GL_TimelineDrawInterval = %d", GL_TimelineDrawInterval);
+    Log_Output(2, LOGMOD_KF, "GL_TimelineDrawInterval = %d", GL_TimelineDrawInterval);
     return 0;
 }
 
 int decode_running(const uint8_t *d, int len)
 {
     if (len < KF_RUNNING_LEN) {
-        Log_Output(3, 9, "KF: running-state frame of %d bytes refused", len);
+        Log_Output(3, LOGMOD_KF, "KF: running-state frame of %d bytes refused", len);
         return -1;
     }
     KFRegion *r = region_of_code(d[0]);
@@ -235,12 +235,12 @@ int decode_running(const uint8_t *d, int len)
 int decode_full(const uint8_t *d, int len)
 {
     if (len < KF_FULL_HEAD) {
-        Log_Output(3, 9, "KF: full-status frame of %d bytes refused", len);
+        Log_Output(3, LOGMOD_KF, "KF: full-status frame of %d bytes refused", len);
         return -1;
     }
     int count = std::min(be16(d + 16), KF_KEYFRAME_MAX);
     if (KF_FULL_HEAD + 2 * count > len) {
-        Log_Output(3, 9, "KF: full-status frame of %d bytes cannot hold %d key frames, refused", len, count);
+        Log_Output(3, LOGMOD_KF, "KF: full-status frame of %d bytes cannot hold %d key frames, refused", len, count);
         return -1;
     }
     KFRegion *r = region_of_code(d[0]);
@@ -457,7 +457,7 @@ bool macro_hides_area()
     if (!GL_MenuMacro_Edit)
         return false;
     uint32_t top = GL_NowPage >> 24;
-    bool own = (top == 0x61 || top == 0x71) && GL_NowPage != 0x71440002;
+    bool own = (top == 0x61 || top == 0x71) && GL_NowPage != PAGE_MENU_MACRO_FILE;
     for (uint32_t p : {0x61130000u, 0x61140000u, 0x61150000u, 0x61170000u})
         if (GL_NowPage == p)
             own = false;
@@ -640,7 +640,7 @@ void KF_ShortName(const char *name, char *out, int size)
 int KF_StatusDecode(int32_t value, const uint8_t *data, int length)
 {
     if (!data || length < 0) {
-        Log_Output(3, 9, "KF: frame 0x%X without data refused", static_cast<unsigned>(value));
+        Log_Output(3, LOGMOD_KF, "KF: frame 0x%X without data refused", static_cast<unsigned>(value));
         return -1;
     }
     switch (value) {
@@ -657,7 +657,7 @@ int KF_DecodeFrame(const uint8_t *frame, int length)
         return -1;
     int count = frame[0] | (frame[1] << 8);
     if (count < 5 || count + 2 > length || frame[2] != 0x84) {
-        Log_Output(3, 9, "KF: frame of count %d in %d bytes refused", count, length);
+        Log_Output(3, LOGMOD_KF, "KF: frame of count %d in %d bytes refused", count, length);
         return -1;
     }
     auto value = static_cast<int32_t>(frame[3] | (frame[4] << 8) | (frame[5] << 16) |
@@ -755,7 +755,7 @@ int KF_DrawTopArea(int pressed)
 {
     if (macro_hides_area())
         return 1;
-    if (GL_NowPage == kAllPageDisplay) {
+    if (GL_NowPage == PAGE_ALL_PAGE_DISPLAY) {
         AllPageSet_disp(-1);
         return 0;
     }

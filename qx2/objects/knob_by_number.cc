@@ -494,7 +494,7 @@ int special_knob(ButtonEntry *b)
 {
     SpecialKnobChoice c = special_knob_choice(b);
     if (c.wrong) {
-        Log_Output(9, 5, "!!! Wrong special_knob(xxx) !!!");
+        Log_Output(9, LOGMOD_BT, "!!! Wrong special_knob(xxx) !!!");
         return 0;
     }
     if (!c.table)
@@ -508,7 +508,7 @@ int special_knob(ButtonEntry *b)
     if (!table) {
         // The page area that owns the table has not added it: the knobs of
         // the table shown before belong to another setting, so show none.
-        Log_Output(9, 5, "special_knob(%d): no knob table %s", static_cast<int>(b->knob), c.table);
+        Log_Output(9, LOGMOD_BT, "special_knob(%d): no knob table %s", static_cast<int>(b->knob), c.table);
         NB_CreateBlank();
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/timecode.h"
@@ -267,7 +268,7 @@ void apply_new(KnobEntry &k, double nv, bool slider_or_down)
         else
             local_messages(k, nv, 1);
     } else {
-        if (slider_or_down && (GL_NowPage == 0x41110000 || (GL_NowPage & 0xF00FFFFF) == 0x10050002)) {
+        if (slider_or_down && (GL_NowPage == PAGE_VQE_EDGE || (GL_NowPage & 0xF00FFFFF) == 0x10050002)) {
             if ((std::strstr(k.path, "@Border/Crop@Crop@H") || std::strstr(k.path, "@Border/Crop@Crop@All")) && nv > 0)
                 nv = 0;
             if (std::strstr(k.path, "@Border/Crop@Crop@V") && nv < 0)
@@ -358,7 +359,7 @@ int create(const KnobDef *table, const char *title)
     LayerN = 0;
     for (const KnobDef *d = table; d->id > 0; d++) {
         if (n == 10) {
-            Log_Output(9, 6, "Buffer overflow for NB Objects!!\n");
+            Log_Output(9, LOGMOD_NB, "Buffer overflow for NB Objects!!\n");
             break;
         }
         copy_row(Knob[n], *d);
@@ -586,7 +587,7 @@ int NB_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
 
 int NB_PushTable(const KnobDef *row)
 {
-    Log_Output(3, 6, "NB_PushTable(%d) called.", row ? row->id : 0);
+    Log_Output(3, LOGMOD_NB, "NB_PushTable(%d) called.", row ? row->id : 0);
     int n = count();
     if (!row || n > 9)
         return -1;
@@ -615,7 +616,7 @@ static void pop_at(int i)
 
 int NB_PopTable()
 {
-    Log_Output(3, 6, "NB_PopTable() called.");
+    Log_Output(3, LOGMOD_NB, "NB_PopTable() called.");
     int n = count();
     if (n == 0)
         return -1;
@@ -625,7 +626,7 @@ int NB_PopTable()
 
 int NB_PushTable2(const KnobDef *row)
 {
-    Log_Output(3, 6, "NB_PushTable2(%d) called.", row ? row->id : 0);
+    Log_Output(3, LOGMOD_NB, "NB_PushTable2(%d) called.", row ? row->id : 0);
     if (!row)
         return -1;
     for (int i = 0; i < count(); i++)
@@ -636,7 +637,7 @@ int NB_PushTable2(const KnobDef *row)
 
 int NB_PopTable2(const KnobDef *row)
 {
-    Log_Output(3, 6, "NB_PopTable2() called.");
+    Log_Output(3, LOGMOD_NB, "NB_PopTable2() called.");
     if (!row)
         return -1;
     int n = count(), found = -1;
@@ -684,7 +685,7 @@ int NB_SetCommand_NoAdd(int id, const char *tmpl) { return set_command(id, tmpl,
 
 int NB_SetVar(int id, double v)
 {
-    Log_Output(1, 6, "NB_SetVar(%d, %f) called", id, v);
+    Log_Output(1, LOGMOD_NB, "NB_SetVar(%d, %f) called", id, v);
     KnobEntry *k = find_last(id);
     if (!k)
         return -1;
@@ -695,7 +696,7 @@ int NB_SetVar(int id, double v)
 
 int NB_SetDispVar(int id, double v)
 {
-    Log_Output(1, 6, "NB_SetDispVar(%d, %f) called", id, v);
+    Log_Output(1, LOGMOD_NB, "NB_SetDispVar(%d, %f) called", id, v);
     KnobEntry *k = find_last(id);
     if (!k)
         return -1;
@@ -712,7 +713,7 @@ int NB_SetDispVar(int id, double v)
 
 int NB_SetStrVar(int id, const char *text)
 {
-    Log_Output(1, 6, "NB_SetStrVar(%d, %s) called", id, text ? text : "");
+    Log_Output(1, LOGMOD_NB, "NB_SetStrVar(%d, %s) called", id, text ? text : "");
     KnobEntry *k = find_last(id);
     if (!k)
         return -1;

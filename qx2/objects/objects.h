@@ -21,6 +21,26 @@ struct BaseDef {
 extern const BaseDef base_main, base_sub, base_kf_tl, base_file_main, base_file_sub;
 
 // ---- button array
+// Button types: the picture a button is drawn with, what a touch sends and
+// how the notification of its first command lights it.
+enum BtType : int32_t {
+    BT_TOGGLE = 1,           // TGL (TGA with a knob): puts true or false; lit on "true"
+    BT_SELECTOR = 2,         // TGL (TGA with a knob): puts its value; lit when the value is it
+    BT_SELECTOR_RELEASE = 3, // as BT_SELECTOR; touched while lit it puts "#null"
+    BT_EXECUTE = 4,          // EXE, momentary: puts "#true" on every touch
+    BT_EXECUTE_LAMP = 5,     // EXE: as BT_TOGGLE
+    BT_JMP = 6,              // JMP: page jump
+    BT_KNOB_ASSIGN = 7,      // TGA: lit while it owns the knob column; sends nothing
+    BT_TAB = 8,              // TAB: sends nothing
+    BT_JMP_10 = 9,           // JMP_10: page jump
+    BT_JMP_Key = 10,         // JMP_Key: page jump
+    BT_PD = 11,              // PD, pull-down field: lit on "true"
+    BT_PDl = 12,             // PDl, long pull-down field: lit on "true"
+    BT_TRR = 13,             // TRR, transfer to the right: lit on "true"
+    BT_TRL = 14,             // TRL, transfer to the left: lit on "true"
+    BT_JMP_Pop = 15,         // JMP_Pop: pop-up page jump
+    BT_JMP_Find = 16,        // JMP_Find: sends nothing
+};
 struct ButtonEntry;
 using BtSelFn = int (*)(ButtonEntry *b);
 using BtDrwFn = int (*)(ButtonEntry *b);
@@ -29,7 +49,7 @@ struct ButtonDef {
     int32_t id; // 0 or less ends the table
     const char *caption;
     const char *group;
-    int32_t type;
+    int32_t type; // a BtType
     int32_t x1, y1, x2, y2;
     BtSelFn select_cb;
     BtDrwFn draw_cb;
@@ -42,7 +62,7 @@ struct ButtonEntry {
     int32_t id;
     const char *caption;
     const char *group;
-    int32_t type;
+    int32_t type; // a BtType
     int32_t x1, y1, x2, y2;
     int32_t redraw, highlight, status, state;
     BtSelFn select_cb;

@@ -10,6 +10,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/text.h"
@@ -82,8 +83,8 @@ bool is_256() { return SYS_RefSwrType == 256; }
 // The main-pattern pages of the SUB banks show the Standard layer only.
 bool sub_main_page()
 {
-    return GL_NowPage == 0x15510000 || GL_NowPage == 0x16510000 || GL_NowPage == 0x17510000 ||
-           GL_NowPage == 0x18510000;
+    return GL_NowPage == PAGE_ME1_SUB_MAIN_PATTERN || GL_NowPage == PAGE_ME2_SUB_MAIN_PATTERN ||
+           GL_NowPage == PAGE_ME3_SUB_MAIN_PATTERN || GL_NowPage == PAGE_PGMPST_SUB_MAIN_PATTERN;
 }
 
 // The M/E of this page is assigned to the other program.
@@ -98,7 +99,8 @@ bool grid_disabled()
 {
     if (((GL_NowPage >> 16) & 0xFF) == 0x51 && other_program())
         return true;
-    if ((GL_NowPage == 0x24220002 || GL_NowPage == 0x24220004) && (isSingleProc_DualLink() || SYS_3DMode == 1))
+    if ((GL_NowPage == PAGE_CCR2_MASK1_PTN_SELECT || GL_NowPage == PAGE_CCR2_MASK2_PTN_SELECT) &&
+        (isSingleProc_DualLink() || SYS_3DMode == 1))
         return true;
     return false;
 }
@@ -119,7 +121,7 @@ void load_pictures()
             std::snprintf(path, sizeof path, "graphics/ptn/%d.png", WipePattern[l][i]);
             Picture[l][i] = TDL_LoadBmp(path);
             if (!Picture[l][i])
-                Log_Output(9, 7, "Can't load pattern: %s\n", path);
+                Log_Output(9, LOGMOD_PATTERN_GRID, "Can't load pattern: %s\n", path);
         }
     IsInit = 1;
 }
@@ -213,7 +215,7 @@ void notified(const char *path, const char *value)
         return;
     int n = 0;
     if (PS_ReadPatternNumber(value, &n) != 0) {
-        Log_Output(3, 7, "PS: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
+        Log_Output(3, LOGMOD_PATTERN_GRID, "PS: bad pattern value [%s] for [%s]\n", value ? value : "(null)", path);
         return;
     }
     if (n == 0 || n == Select)

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -96,7 +97,7 @@ const StatusDef *mode_table(int32_t m)
 // effects-processor pages only.
 void mode_follow()
 {
-    if ((GL_NowPage >> 24) != 0x41 || GL_NowPage == 0x41410000)
+    if ((GL_NowPage >> 24) != 0x41 || GL_NowPage == PAGE_VQE_NON_LINEAR)
         return;
     const StatusDef *t = mode_table(TrnModeStatus[0][0]);
     if (!t) {
@@ -218,7 +219,7 @@ int ST_Create(const void *def, intptr_t)
     int n = 0, rows = 0;
     for (; t->id > 0; t++, rows++) {
         if (rows == 18) {
-            Log_Output(9, 4, "Buffer overflow for ST Objects!!\n");
+            Log_Output(9, LOGMOD_ST, "Buffer overflow for ST Objects!!\n");
             break;
         }
         if ((t->id == 97 && isDualProc_DualLink_VQE()) || (t->id == 98 && !isDualProc_DualLink_VQE()))

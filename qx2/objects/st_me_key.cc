@@ -335,7 +335,7 @@ void pattern_box(StatusBox *b, const char *number, const char *lower, int invert
 {
     SDL_Surface *pic = st_key_pattern_picture(st_key_read_decimal(number));
     if (!pic)
-        Log_Output(3, 4, "st_me_key: no picture for pattern [%.32s]\n", number);
+        Log_Output(3, LOGMOD_ST, "st_me_key: no picture for pattern [%.32s]\n", number);
     st_key_prims.bmpimage(b, pic, nullptr);
     st_key_prims.under(b, lower, invert);
 }
@@ -493,7 +493,7 @@ int transition(StatusBox *box, KeyDraw d, const char *caption)
         const char *ptn = b->value[vqe ? 2 : 1], *rate = b->value[vqe ? 5 : 4];
         SDL_Surface *pic = st_key_pattern_picture(st_key_trans_pattern(ptn));
         if (!pic)
-            Log_Output(3, 4, "st_me_key: no picture for pattern [%.32s]\n", ptn);
+            Log_Output(3, LOGMOD_ST, "st_me_key: no picture for pattern [%.32s]\n", ptn);
         st_key_prims.bmpimage(b, pic, nullptr);
         st_key_rate_text(lower, sizeof lower, ptn, rate, tc, SYS_FrameRate);
         st_key_prims.under(b, lower, 0);
@@ -551,7 +551,7 @@ int st_drw_me_key_type1(StatusBox *box)
         std::snprintf(lower, sizeof lower, "K %.13s", b->value[5]);
         pattern_box(b, b->value[5], lower, inv);
     } else {
-        Log_Output(3, 4, "st_me_key: unknown key type [%.32s]\n", t);
+        Log_Output(3, LOGMOD_ST, "st_me_key: unknown key type [%.32s]\n", t);
         return -1;
     }
     return finish(b);
@@ -668,7 +668,7 @@ int st_drw_me_key_submask(StatusBox *box)
     } else if (is(src, "Utility1 Bus")) {
         int n = st_key_read_decimal(b->value[4]);
         if (n < 1 || n > 128) {
-            Log_Output(3, 4, "st_me_key: crosspoint [%.32s] out of range\n", b->value[4]);
+            Log_Output(3, LOGMOD_ST, "st_me_key: crosspoint [%.32s] out of range\n", b->value[4]);
             return -1;
         }
         const char *name = st_key_xpt_name(b->value[4]);
@@ -707,13 +707,13 @@ int st_drw_me_key_type_keyfill(StatusBox *box)
     if (is(t, "Key Bus")) {
         int k = key_number();
         if (k < 1 || k > 4) {
-            Log_Output(3, 4, "st_me_key: fill box on page %08X of no key\n", GL_NowPage);
+            Log_Output(3, LOGMOD_ST, "st_me_key: fill box on page %08X of no key\n", GL_NowPage);
             return -1;
         }
         const char *a = b->value[k + 1];
         int n = st_key_read_decimal(a);
         if (n < 1 || n > 128) {
-            Log_Output(3, 4, "st_me_key: crosspoint [%.32s] out of range\n", a);
+            Log_Output(3, LOGMOD_ST, "st_me_key: crosspoint [%.32s] out of range\n", a);
             return -1;
         }
         const char *name = st_key_xpt_name(a);
@@ -738,12 +738,12 @@ int st_drw_me_key_type_source(StatusBox *box)
     st_key_prims.background(b, highlight(0x10010000), "Source");
     int k = key_number();
     if (k < 1 || k > 4) {
-        Log_Output(3, 4, "st_me_key: source box on page %08X of no key\n", GL_NowPage);
+        Log_Output(3, LOGMOD_ST, "st_me_key: source box on page %08X of no key\n", GL_NowPage);
         return -1;
     }
     const char *name = st_key_xpt_name(b->value[k]);
     if (!name && b->value[k][0] && st_key_read_decimal(b->value[k]) != 0)
-        Log_Output(3, 4, "st_me_key: crosspoint [%.32s] out of range\n", b->value[k]);
+        Log_Output(3, LOGMOD_ST, "st_me_key: crosspoint [%.32s] out of range\n", b->value[k]);
     st_key_prims.wide(b, name ? name : "", 0);
     const char *s = b->value[0];
     st_key_prims.under(b, (is(s, "Self") || is(s, "Auto Select") || is(s, "Split")) ? s : "", 0);
@@ -820,7 +820,7 @@ int st_drw_me_key_priority(StatusBox *box)
     st_key_prims.background(b, 0, "Priority");
     int pos[4];
     if (st_key_parse_priority(b->value[0], pos) != 0) {
-        Log_Output(3, 4, "st_me_key: key priority [%.32s] is not four fields\n", b->value[0]);
+        Log_Output(3, LOGMOD_ST, "st_me_key: key priority [%.32s] is not four fields\n", b->value[0]);
         return -1;
     }
     static const char *const Labels[4] = {"1", "2", "3", "4"};

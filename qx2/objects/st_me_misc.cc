@@ -87,7 +87,7 @@ int priority(StatusBox *b, int highlight, const char *caption, const char *who)
     ops().frame(b, highlight, caption);
     int pos[4];
     if (st_me_priority_parse(b->value[0], pos) != 0) {
-        Log_Output(3, 4, "%s: priority [%.32s] is not four fields\n", who, b->value[0]);
+        Log_Output(3, LOGMOD_ST, "%s: priority [%.32s] is not four fields\n", who, b->value[0]);
         return -1;
     }
     StatusLines l{};
@@ -231,7 +231,7 @@ int st_drw_me_misc_transition(StatusBox *box)
     int type = -1;
     const char *name = st_me_transition_type(flags, &type);
     if (!name) {
-        Log_Output(3, 4, "st_drw_me_misc_transition: no transition type\n");
+        Log_Output(3, LOGMOD_ST, "st_drw_me_misc_transition: no transition type\n");
         return -1;
     }
     int timecode = is(b->value[14], "Timecode");
@@ -244,7 +244,7 @@ int st_drw_me_misc_transition(StatusBox *box)
         int n = st_me_pattern_number(ptn);
         SDL_Surface *pic = n > 0 ? G_WipePtn[n] : nullptr;
         if (!pic)
-            Log_Output(3, 4, "st_drw_me_misc_transition: no picture for pattern [%.15s]\n", ptn);
+            Log_Output(3, LOGMOD_ST, "st_drw_me_misc_transition: no picture for pattern [%.15s]\n", ptn);
         ops().picture(b, pic, nullptr);
         st_me_rate_text(lower, sizeof lower, ptn, b->value[type == 4 ? 10 : 11], timecode, SYS_FrameRate);
     }
@@ -305,7 +305,7 @@ int st_drw_me_misc_key_assign(StatusBox *box)
     ops().frame(b, hl, "Key Assign");
     int g = bank_index();
     if (st_me_key_assign_apply(st_val_data_backup, g, b->value[0]) != 0)
-        Log_Output(3, 4, "st_drw_me_misc_key_assign: [%.64s] left aside\n", b->value[0]);
+        Log_Output(3, LOGMOD_ST, "st_drw_me_misc_key_assign: [%.64s] left aside\n", b->value[0]);
     int grey = isMP2SettingME((g + 1) % 4) == 1 ? 0 : 1;
     StatusLines l{};
     l.count = 4;

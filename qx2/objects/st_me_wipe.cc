@@ -8,6 +8,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 #include <cstdio>
@@ -146,7 +147,7 @@ void pattern(StatusBox *b, const char *who)
     int n = st_me_pattern_number(text);
     SDL_Surface *pic = n > 0 ? G_WipePtn[n] : nullptr;
     if (!pic)
-        Log_Output(3, 4, "%s: no picture for pattern [%.15s]\n", who, text);
+        Log_Output(3, LOGMOD_ST, "%s: no picture for pattern [%.15s]\n", who, text);
     ops().picture(b, pic, nullptr);
     char lower[16];
     std::snprintf(lower, sizeof lower, "%.15s", text);
@@ -416,8 +417,8 @@ int st_drw_me_wipe_mp2sub_modify(StatusBox *box)
     StatusBox *b = st_last_known(box, &Mp2SubModify.copy, &Mp2SubModify.valid);
     if (!b)
         return -1;
-    int hl = GL_NowPage == 0x15550000 || GL_NowPage == 0x16550000 || GL_NowPage == 0x17550000 ||
-             GL_NowPage == 0x18550000;
+    int hl = GL_NowPage == PAGE_ME1_SUB_MAIN_MODIFY || GL_NowPage == PAGE_ME2_SUB_MAIN_MODIFY ||
+             GL_NowPage == PAGE_ME3_SUB_MAIN_MODIFY || GL_NowPage == PAGE_PGMPST_SUB_MAIN_MODIFY;
     ops().frame(b, hl, "Modify");
     modify(b, hl, 3);
     return finish(b);
@@ -464,7 +465,7 @@ int st_drw_me_wipe_edge_2(StatusBox *box)
         std::snprintf(line1, sizeof line1, "%s", small_switcher() ? "Util : " : "Util 2 : ");
         int n = st_me_xpt_number(xpt);
         if (n < 0) {
-            Log_Output(3, 4, "st_drw_me_wipe_edge_2: crosspoint [%.15s] out of range\n", xpt);
+            Log_Output(3, LOGMOD_ST, "st_drw_me_wipe_edge_2: crosspoint [%.15s] out of range\n", xpt);
             return -1;
         }
         int src = SYS_XptAssignV[n - 1];

@@ -423,7 +423,7 @@ int FileCounterUp()
 {
     FileCounter++;
     BA_SetUsbAccess(1);
-    Log_Output(3, 11, "FileCounterUp(): FileCounter = %d", FileCounter);
+    Log_Output(3, LOGMOD_SYSTEM, "FileCounterUp(): FileCounter = %d", FileCounter);
     return 0;
 }
 
@@ -433,7 +433,7 @@ int FileCounterDown()
         FileCounter--;
     if (FileCounter == 0)
         BA_SetUsbAccess(0);
-    Log_Output(3, 11, "FileCounterDown(): FileCounter = %d", FileCounter);
+    Log_Output(3, LOGMOD_SYSTEM, "FileCounterDown(): FileCounter = %d", FileCounter);
     return 0;
 }
 
@@ -460,18 +460,18 @@ FILE *FileOpen(const char *path, const char *mode)
 {
     FileCounter++;
     BA_SetUsbAccess(1);
-    Log_Output(1, 11, "FileOpen: %s", path ? path : "(null)");
+    Log_Output(1, LOGMOD_SYSTEM, "FileOpen: %s", path ? path : "(null)");
     FILE *f = (path && mode) ? std::fopen(path, mode) : nullptr;
     if (f) {
-        Log_Output(1, 11, "FileOpen: Successed");
+        Log_Output(1, LOGMOD_SYSTEM, "FileOpen: Successed");
     } else {
-        Log_Output(1, 11, "FileOpen: Error!!!");
+        Log_Output(1, LOGMOD_SYSTEM, "FileOpen: Error!!!");
         if (FileCounter > 0)
             FileCounter--;
         if (FileCounter == 0)
             BA_SetUsbAccess(0);
     }
-    Log_Output(3, 11, "FileOpen(): FileCounter = %d", FileCounter);
+    Log_Output(3, LOGMOD_SYSTEM, "FileOpen(): FileCounter = %d", FileCounter);
     return f;
 }
 
@@ -479,13 +479,13 @@ int FileClose(FILE *stream)
 {
     if (!stream)
         return 0;
-    Log_Output(1, 11, "FileClose...");
+    Log_Output(1, LOGMOD_SYSTEM, "FileClose...");
     std::fclose(stream);
     if (FileCounter > 0)
         FileCounter--;
     if (FileCounter == 0)
         BA_SetUsbAccess(0);
-    Log_Output(3, 11, "FileClose(): FileCounter = %d", FileCounter);
+    Log_Output(3, LOGMOD_SYSTEM, "FileClose(): FileCounter = %d", FileCounter);
     return 0;
 }
 
@@ -547,20 +547,20 @@ int GetDiskFree(const char *folder)
             std::fclose(f);
         }
     }
-    Log_Output(2, 11, "GetDiskSize(%s) --> ret = %d [KB]", folder, ret);
+    Log_Output(2, LOGMOD_SYSTEM, "GetDiskSize(%s) --> ret = %d [KB]", folder, ret);
     return ret;
 }
 
 int UsbSync()
 {
-    Log_Output(1, 11, "Sync...");
+    Log_Output(1, LOGMOD_SYSTEM, "Sync...");
     sync();
     sync();
     if (SafeUsbFolder(GL_ImportDataPath))
         ktr_system_args({"/bin/umount", panel_path(GL_ImportDataPath)});
     else
-        Log_Output(3, 11, "UsbSync: import folder [%s] refused", GL_ImportDataPath);
-    Log_Output(1, 11, "...done");
+        Log_Output(3, LOGMOD_SYSTEM, "UsbSync: import folder [%s] refused", GL_ImportDataPath);
+    Log_Output(1, LOGMOD_SYSTEM, "...done");
     return 0;
 }
 
@@ -640,7 +640,7 @@ UsbStorageInfo *GetUSBStorageInfo()
     for (int i = 0; i < 9; i++) {
         char letter = static_cast<char>('a' + i);
         medium[i] = medium_readable(letter) || medium_readable(letter);
-        Log_Output(1, 11, "USB media check (/dev/sd%c): %s", letter, medium[i] ? "Exist" : "None");
+        Log_Output(1, LOGMOD_SYSTEM, "USB media check (/dev/sd%c): %s", letter, medium[i] ? "Exist" : "None");
     }
     std::string tmp = temp_file();
     char line[256];
@@ -662,14 +662,14 @@ UsbStorageInfo *GetUSBStorageInfo()
         }
         int ret;
         if (w[0] == 'd') {
-            Log_Output(1, 11, "USB scan : dos");
-            Log_Output(1, 11, "USB scan check (%s)", board_mp.c_str());
+            Log_Output(1, LOGMOD_SYSTEM, "USB scan : dos");
+            Log_Output(1, LOGMOD_SYSTEM, "USB scan check (%s)", board_mp.c_str());
             ret = ktr_system_and_redirect_args({"/bin/df", "--block-size=1024", panel_path(board_mp)}, tmp.c_str());
         } else {
             char dos[32];
             std::snprintf(dos, sizeof dos, "/mnt/usb/dos%d", d);
-            Log_Output(1, 11, "USB scan : usb");
-            Log_Output(1, 11, "USB scan check (%s)", dos);
+            Log_Output(1, LOGMOD_SYSTEM, "USB scan : usb");
+            Log_Output(1, LOGMOD_SYSTEM, "USB scan check (%s)", dos);
             ret = ktr_system_and_redirect_args({"/bin/df", "--block-size=1024", panel_path(dos)}, tmp.c_str());
             if (ret == 0) {
                 ktr_strncpy(e->mount, board_mp.c_str(), sizeof e->mount);
@@ -677,7 +677,7 @@ UsbStorageInfo *GetUSBStorageInfo()
                 unlink(tmp.c_str());
                 continue;
             }
-            Log_Output(1, 11, "USB media check (%s)", board_mp.c_str());
+            Log_Output(1, LOGMOD_SYSTEM, "USB media check (%s)", board_mp.c_str());
             ret = ktr_system_and_redirect_args({"/bin/df", "--block-size=1024", panel_path(board_mp)}, tmp.c_str());
         }
         if (ret != 0) {
@@ -866,7 +866,7 @@ int Usb_Auto_Scan()
     if (first && first->folder) {
         ktr_strncpy(GL_ImportDataPath, first->folder, sizeof GL_ImportDataPath);
         Net_SendCommandFormat("put Info@Operation Setup Data@Import Path#%s", GL_ImportDataPath);
-        Log_Output(3, 11, "Usb_Auto_Scan() GL_ImportDataPath=%s", GL_ImportDataPath);
+        Log_Output(3, LOGMOD_SYSTEM, "Usb_Auto_Scan() GL_ImportDataPath=%s", GL_ImportDataPath);
         ret = 1;
     }
     clear_usblist(&list);
@@ -896,9 +896,9 @@ bool safe_server(const char *s)
 
 int nfs_step(const std::vector<std::string> &args)
 {
-    Log_Output(5, 11, "NFS Mount: %s", join(args).c_str());
+    Log_Output(5, LOGMOD_SYSTEM, "NFS Mount: %s", join(args).c_str());
     int r = ktr_system_args(args);
-    Log_Output(5, 11, "NFS Mount: --> %d", r);
+    Log_Output(5, LOGMOD_SYSTEM, "NFS Mount: --> %d", r);
     return r;
 }
 
@@ -907,7 +907,7 @@ int nfs_step(const std::vector<std::string> &args)
 int nfs_service_check(const char *server)
 {
     std::vector<std::string> args = {"/usr/sbin/rpcinfo", "-p", server};
-    Log_Output(5, 11, "NFS Mount: %s | grep udp | grep nfs", join(args).c_str());
+    Log_Output(5, LOGMOD_SYSTEM, "NFS Mount: %s | grep udp | grep nfs", join(args).c_str());
     FILE *f = ktr_popen_args(args);
     int found = 0;
     if (f) {
@@ -918,7 +918,7 @@ int nfs_service_check(const char *server)
         ktr_pclose(f);
     }
     int r = found ? 0 : 256;
-    Log_Output(5, 11, "NFS Mount: --> %d", r);
+    Log_Output(5, LOGMOD_SYSTEM, "NFS Mount: --> %d", r);
     return r;
 }
 
@@ -931,7 +931,7 @@ int NFS_Mount()
     nfs_step({"/bin/umount", mp});
     GL_NFS_Mounted = 0;
     if (!safe_server(GL_NFS_Server)) {
-        Log_Output(5, 11, "NFS Mount: server [%s] refused", GL_NFS_Server);
+        Log_Output(5, LOGMOD_SYSTEM, "NFS Mount: server [%s] refused", GL_NFS_Server);
         return -1;
     }
     std::vector<std::string> ping = {"/bin/ping", "-c", "1"};
@@ -954,9 +954,9 @@ int NFS_Mount()
 int NFS_UnMount()
 {
     std::vector<std::string> args = {"/bin/umount", panel_path("/var/nfs")};
-    Log_Output(5, 11, "NFS Unmount: %s", join(args).c_str());
+    Log_Output(5, LOGMOD_SYSTEM, "NFS Unmount: %s", join(args).c_str());
     int r = ktr_system_args(args);
-    Log_Output(5, 11, "NFS Unmount: --> %d", r);
+    Log_Output(5, LOGMOD_SYSTEM, "NFS Unmount: --> %d", r);
     GL_NFS_Mounted = 0;
     ktr_strncpy(GL_FileDevice[0], "Register", sizeof GL_FileDevice[0]);
     ktr_strncpy(GL_FileDevice[1], "HDD", sizeof GL_FileDevice[1]);
@@ -983,7 +983,7 @@ int SetTouchBeep()
         return 0;
     const char *cmd = GL_TouchBuzz ? "GO7\r" : "GO6\r";
     if (write(fd, "\r", 1) < 0 || write(fd, cmd, std::strlen(cmd)) < 0)
-        Log_Output(3, 11, "SetTouchBeep: write failed");
+        Log_Output(3, LOGMOD_SYSTEM, "SetTouchBeep: write failed");
     close(fd);
     return 0;
 }

@@ -47,9 +47,9 @@ void reboot(int module)
 int run_script(const char *title, const char *busy, const char *name, const std::vector<std::string> &args)
 {
     CreateWindow(4, title, 0, busy, nullptr, 0);
-    Log_Output(5, 10, "Execute Command: %s", name);
+    Log_Output(5, LOGMOD_DISK_SCRIPTS, "Execute Command: %s", name);
     int r = ktr_system_args(args);
-    Log_Output(5, 10, "Returned Value: [%d]", r);
+    Log_Output(5, LOGMOD_DISK_SCRIPTS, "Returned Value: [%d]", r);
     CloseWindow();
     return r;
 }
@@ -66,11 +66,11 @@ void log_sampling()
     static char text[64];
     int r;
     std::string folder = std::string(GL_ImportDataPath) + "log/";
-    Log_Output(9, 16, "Execute: %s", ("/usr/sbin/logbackup " + folder).c_str());
+    Log_Output(9, LOGMOD_PAGES, "Execute: %s", ("/usr/sbin/logbackup " + folder).c_str());
     if (!SafeUsbFolder(GL_ImportDataPath)) {
         // The import folder came from outside; only a memory-card folder
         // is handed to the collector.
-        Log_Output(9, 16, "logbackup: import folder [%s] refused", GL_ImportDataPath);
+        Log_Output(9, LOGMOD_PAGES, "logbackup: import folder [%s] refused", GL_ImportDataPath);
         r = -1;
     } else {
         r = ktr_system_args({"/usr/sbin/logbackup", panel_path(folder)});
@@ -143,7 +143,7 @@ int Debug_Proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
     else if (!std::strcmp(path, "LOCAL@Tarq Engineering Menu@Quit"))
         std::exit(0);
     else if (!std::strcmp(path, "LOCAL@Tarq Engineering Menu@Reboot"))
-        reboot(16);
+        reboot(LOGMOD_PAGES);
     else if (!std::strcmp(path, "LOCAL@Tarq Engineering Menu@HDD Format"))
         debug_hddformat();
     else if (!std::strcmp(path, "LOCAL@Tarq Engineering Menu@Data Recovery"))
@@ -178,7 +178,7 @@ int debug_hddformat_core()
     if (r == 0) {
         CreateWindow(4, "HDD Format", 0, "Success!!\n\nSystem will be restarted.", on_ok_finish, 0);
     } else {
-        Log_Output(5, 10, "Execute Command: %s", "destroy-hd");
+        Log_Output(5, LOGMOD_DISK_SCRIPTS, "Execute Command: %s", "destroy-hd");
         CreateWindow(4, "HDD Format", 2, kHddFailure, on_ok_finish, 0);
         ktr_system_args({"/usr/sbin/destroy-hd"});
     }
@@ -202,9 +202,9 @@ int kvb549_data_recovery_core()
 {
     CreateWindow(4, "Data Recovery", 0, "Recovering...", nullptr, 0);
     ktr_system_args({"/bin/touch", panel_path("/var/tmp/.RECOVERYSTART")});
-    Log_Output(5, 10, "Execute Command: %s", "recovery_normal");
+    Log_Output(5, LOGMOD_DISK_SCRIPTS, "Execute Command: %s", "recovery_normal");
     int r = ktr_system_args({"/usr/local/lib/selfdiag/recoverychk/recovery_normal"});
-    Log_Output(5, 10, "Returned Value: [%d]", r);
+    Log_Output(5, LOGMOD_DISK_SCRIPTS, "Returned Value: [%d]", r);
     CloseWindow();
     if (r == 0)
         CreateWindow(4, "Data Recovery", 0, "Success!!", nullptr, 0);
@@ -215,6 +215,6 @@ int kvb549_data_recovery_core()
 
 int debug_hddformat_core_finish()
 {
-    reboot(10);
+    reboot(LOGMOD_DISK_SCRIPTS);
     return 0;
 }

@@ -165,10 +165,10 @@ void sig_chld(int)
 int Diag_FocusDiag()
 {
     if (FileExist(panel_path("/usr/local/etc/UsersGuide_E.pdf").c_str())) {
-        Log_Output(5, 24, "/usr/local/etc/UsersGuide_E.pdf exist!!");
+        Log_Output(5, LOGMOD_DIAG, "/usr/local/etc/UsersGuide_E.pdf exist!!");
         return 0;
     }
-    Log_Output(5, 24, "/usr/local/etc/UsersGuide_E.pdf not exist.");
+    Log_Output(5, LOGMOD_DIAG, "/usr/local/etc/UsersGuide_E.pdf not exist.");
     return -1;
 }
 

@@ -13,6 +13,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
@@ -76,7 +77,7 @@ int topmenu_handler(const char *name)
         OmoteFlag = !OmoteFlag;
         OmoteChange = 1;
         GL_CreatePage = OmoteFlag ? GL_OmoteNowPage : GL_UraNowPage;
-        Log_Output(5, 16, OmoteFlag ? "Create Omote Page: %Xh" : "Create Ura Page: %Xh", GL_CreatePage);
+        Log_Output(5, LOGMOD_PAGES, OmoteFlag ? "Create Omote Page: %Xh" : "Create Ura Page: %Xh", GL_CreatePage);
         return 1;
     }
     for (int i = 0; TopMenu[i].name; i++)
@@ -124,17 +125,17 @@ void panel_select(const char *value)
         GL_SelectButtonID = button;
         GL_ShortCutMenu = GL_NowPage;
         if (button < 16)
-            GL_CreatePage = 0x73240000;
+            GL_CreatePage = PAGE_PREFS_UTILITY;
     } else if (kind == 1) {
         GL_UtlAsgnSelectButtonID = button;
         GL_UtlAsgnShortCutMenu = GL_NowPage;
         if (button < 0x60)
-            GL_CreatePage = 0x73240001;
+            GL_CreatePage = PAGE_UTILITY_ASSIGN;
     } else if (kind == 2) {
         GL_XptAsgnSelectButtonID = button;
         GL_XptAsgnShortCutMenu = GL_NowPage;
         if (button < 0xA0)
-            GL_CreatePage = 0x73240002;
+            GL_CreatePage = PAGE_XPT_ASSIGN;
     }
 }
 
@@ -187,7 +188,7 @@ int SendMessage(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
     if ((static_cast<uint32_t>(msg) & 0xF0000000u) != 0) {
         int n = msg & 0xFF;
         if (n >= 1 && n <= 28)
-            Log_Output(1, 16, "LMSG: %s ax=%d, bx=%d, cx=%d, dx=%d", LMsgStr[n], static_cast<int>(ax),
+            Log_Output(1, LOGMOD_PAGES, "LMSG: %s ax=%d, bx=%d, cx=%d, dx=%d", LMsgStr[n], static_cast<int>(ax),
                        static_cast<int>(bx), static_cast<int>(cx), static_cast<int>(dx));
     }
     if (msg == MSG_COMMAND && ax && bx) {

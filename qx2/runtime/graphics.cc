@@ -438,7 +438,7 @@ SDL_Surface *load_gfile(const char *name)
     std::snprintf(path, sizeof path, "graphics/%s.png", name);
     SDL_Surface *read = IMG_Load(path);
     if (!read) {
-        Log_Output(0, 12, "Can't load graphics file: [%s]", path);
+        Log_Output(0, LOGMOD_GRAPHICS, "Can't load graphics file: [%s]", path);
         return nullptr;
     }
     SDL_Surface *conv = SDL_GetVideoSurface() ? SDL_DisplayFormat(read) : nullptr;

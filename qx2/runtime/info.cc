@@ -14,6 +14,7 @@
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -197,7 +198,7 @@ int vqefileprocessprogress_proc(int msg, const char *path, const char *value)
         return 0;
     }
     if (!FileProc_PaneID) {
-        FileProc_PaneID = PaneProgress_Create("File Processing", "", GL_NowPage != 0x71610000);
+        FileProc_PaneID = PaneProgress_Create("File Processing", "", GL_NowPage != PAGE_FILE_ALL);
         GL_FileProcessing = 1;
     }
     PaneProgress_SetProg(FileProc_PaneID, static_cast<int>(100 - sum * 100 / (count * 0xFFFFL)), "");
@@ -260,7 +261,7 @@ int meconfig_proc(const char *path, const char *value)
     multiprogram2_me[idx] = !std::strcmp(value, "Multi Program 2");
     me_config_type[idx] = !std::strcmp(value, "Standard") ? 1 : !std::strcmp(value, "Multi Program") ? 2
                           : !std::strcmp(value, "Multi Program 2") ? 3 : !std::strcmp(value, "DSK") ? 4 : 0;
-    if (old != multiprogram2_me[idx] && GL_NowPage != 0x73310000)
+    if (old != multiprogram2_me[idx] && GL_NowPage != PAGE_SWR_CONFIG)
         GL_CreatePage = GL_NowPage;
     return 0;
 }
@@ -380,7 +381,7 @@ void externalhdd_clear()
 
 int bkgdexternalhdd_protcol_bkup_proc(const char *path, const char *value)
 {
-    if (!BkgdHDDTransfer_Check(0x25620000) || GL_NowPage == 0x25620000)
+    if (!BkgdHDDTransfer_Check(PAGE_FM_EXT_HDD_BACKUP) || GL_NowPage == PAGE_FM_EXT_HDD_BACKUP)
         return 0;
     if (std::strstr(path, "@Frame Mem@External HDD@Progress Restore"))
         GL_ExternalHDD_Progress_Tly_Check(0, path, value);
@@ -390,7 +391,7 @@ int bkgdexternalhdd_protcol_bkup_proc(const char *path, const char *value)
         if (std::atoi(value) == 0 && value[0] == '0') {
             GL_ExternalHDD_Info = 0;
             externalhdd_clear();
-            BkgdHDDTransfer_Set(0x25620000, 0);
+            BkgdHDDTransfer_Set(PAGE_FM_EXT_HDD_BACKUP, 0);
             PaneProgress_HDD_RestoreQuit();
             GL_CreatePage = GL_NowPage;
         }
@@ -562,10 +563,10 @@ int circuitboardid_tly(const char *value)
         if (slot == 4) FCBoardExist[0] = present;
         if (slot == 0) OutBoardExist[0] = present;
     }
-    Log_Output(0, 26, "*** FC Board 0 == %d", FCBoardExist[0]);
-    Log_Output(0, 26, "*** FC Board 1 == %d", FCBoardExist[1]);
-    Log_Output(0, 26, "*** Out Board 0 == %d", OutBoardExist[0]);
-    Log_Output(0, 26, "*** Out Board 1 == %d", OutBoardExist[1]);
+    Log_Output(0, LOGMOD_INFO, "*** FC Board 0 == %d", FCBoardExist[0]);
+    Log_Output(0, LOGMOD_INFO, "*** FC Board 1 == %d", FCBoardExist[1]);
+    Log_Output(0, LOGMOD_INFO, "*** Out Board 0 == %d", OutBoardExist[0]);
+    Log_Output(0, LOGMOD_INFO, "*** Out Board 1 == %d", OutBoardExist[1]);
     return 0;
 }
 

@@ -83,7 +83,7 @@ int InitialCommand0()
 
 int InitialCommand1()
 {
-    Log_Output(5, 11, "InitialCommand() Called.");
+    Log_Output(5, LOGMOD_SYSTEM, "InitialCommand() Called.");
     for (int n = 1; n <= 6; n++)
         Net_SendCommandFormat("add Info@Processor Status@%d", n);
     Net_SendCommand("put Info@Menu Macro@Report#true");
@@ -188,7 +188,7 @@ int InitialCommand1()
 
 int InitialCommand2()
 {
-    Log_Output(5, 11, "InitialCommand2() Called.");
+    Log_Output(5, LOGMOD_SYSTEM, "InitialCommand2() Called.");
     Net_SendCommand("add Info@Operation Setup Data@Auto Load");
     for (const char *d : kProcessorNames)
         Net_SendCommandFormat("add Info@Auto Load@Data Exist@%s", d);
@@ -256,7 +256,7 @@ int DeathCommand0()
 
 int DeathCommand1()
 {
-    Log_Output(5, 11, "DeathCommand() Called.");
+    Log_Output(5, LOGMOD_SYSTEM, "DeathCommand() Called.");
     for (int n = 1; n <= 6; n++)
         Net_SendCommandFormat("remove Info@Processor Status@%d", n);
     Net_SendCommand("put Info@Menu Macro@Report#false");
@@ -361,7 +361,7 @@ int DeathCommand1()
 
 int DeathCommand2()
 {
-    Log_Output(5, 11, "DeathCommand2() Called.");
+    Log_Output(5, LOGMOD_SYSTEM, "DeathCommand2() Called.");
     Net_SendCommand("remove Info@Operation Setup Data@Auto Load");
     for (const char *d : kProcessorNames)
         Net_SendCommandFormat("remove Info@Auto Load@Data Exist@%s", d);

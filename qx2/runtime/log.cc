@@ -137,9 +137,9 @@ int Log_Init(const char *path, int size)
     std::string dir = panel_path("/mnt/data/log");
     mk[2] = dir.c_str();
     ktr_system_argv(mk);
-    Log_Output(0xFFFF, -1, "%s", "");
-    Log_Output(0xFFFF, -1, "%s", "=== <<< START LOG >>> ==================================");
-    Log_Output(0xFFFF, -1, "%s", "");
+    Log_Output(0xFFFF, LOGMOD_START_BANNER, "%s", "");
+    Log_Output(0xFFFF, LOGMOD_START_BANNER, "%s", "=== <<< START LOG >>> ==================================");
+    Log_Output(0xFFFF, LOGMOD_START_BANNER, "%s", "");
     return 0;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "qx2/runtime/log_modules.h"
+
 int Log_Init(const char *path, int size);
 int Log_Output(int level, int module, const char *format, ...) __attribute__((format(printf, 3, 4)));
 int Log_Output2(int level, const char *text);

@@ -139,7 +139,7 @@ int is_hdderror()
 int check_error()
 {
     int ret = run({"/sbin/sfdisk", "-l", "/dev/hdc"});
-    Log_Output(1, 14, "sfdisk -l /dev/hdc : ret = %d", ret);
+    Log_Output(1, LOGMOD_STARTUP, "sfdisk -l /dev/hdc : ret = %d", ret);
     bool disk = ret == 0 && !exists("/var/log/.alldiskerror");
     if (disk && exists("/var/log/.tmpdiskerror"))
         PaneMessage_Create("Internal Error: Temporary HDD", 2,
@@ -176,7 +176,7 @@ int kvb549_recovery_check()
         run({"/sbin/modprobe", "kvb544_bootflagcfg"});
         run({"/usr/local/tarq/bin/bootflagset", "-bootdone"});
         run({"/sbin/rmmod", "kvb544_bootflagcfg"});
-        Log_Output(1, 14, "KVB-549 Watch Dog Timer Reset");
+        Log_Output(1, LOGMOD_STARTUP, "KVB-549 Watch Dog Timer Reset");
     }
     if (exists("/var/tmp/.RECOVERYNOW")) {
         CreateWindow(7, "Data Recovery", 0, "Recovering now...", nullptr, 0);
@@ -491,7 +491,7 @@ int MainLoop_Pass()
     ReceiveCommand_Management();
     if (GL_TextLinkRenewed) {
         GL_TextLinkRenewed = 0;
-        Log_Output(2, 15, "Text link made again: sending the start-up command sets.");
+        Log_Output(2, LOGMOD_NET, "Text link made again: sending the start-up command sets.");
         InitialCommand0();
         InitialCommand1();
         InitialCommand2();
@@ -541,7 +541,7 @@ int qx2_main(int argc, char **argv)
     init();
     TDL_FillRect(0, 0, 799, 599, 0);
     TDL_Symbol(20, 20, "Initializing now...", 8, 0xFFFFFF);
-    Log_Output(9, 14, "Version: %s, %s\n", GL_VerDate, GL_VerTime);
+    Log_Output(9, LOGMOD_STARTUP, "Version: %s, %s\n", GL_VerDate, GL_VerTime);
     if (argc > 1)
         ktr_strncpy(GL_ServerAddress, argv[1], sizeof GL_ServerAddress);
     Net_Init();

@@ -141,7 +141,7 @@ void append_node(SendNode **head, SendNode **tail, const void *data, int length,
     auto *block = node ? static_cast<uint8_t *>(GDL_Malloc(static_cast<size_t>(length) + 1)) : nullptr;
     if (!node || !block) {
         GDL_Free(node);
-        Log_Output(1, 15, "%s", err);
+        Log_Output(1, LOGMOD_NET, "%s", err);
         return;
     }
     std::memcpy(block, data, static_cast<size_t>(length));
@@ -174,11 +174,12 @@ int write_head(SendNode *n, int fd)
 {
     ssize_t w = write(fd, n->data, static_cast<size_t>(n->length));
     if (w < 1) {
-        Log_Output(1, 15, "send_client_command: ERROR on send() returns [%d].", static_cast<int>(w));
+        Log_Output(1, LOGMOD_NET, "send_client_command: ERROR on send() returns [%d].", static_cast<int>(w));
         return -1;
     }
     if (w < n->length) {
-        Log_Output(1, 15, "send_client_command: nsend [%d] != length [%d] on send().", static_cast<int>(w), n->length);
+        Log_Output(1, LOGMOD_NET,
+                   "send_client_command: nsend [%d] != length [%d] on send().", static_cast<int>(w), n->length);
         std::memmove(n->data, n->data + w, static_cast<size_t>(n->length - w));
         n->length = static_cast<int16_t>(n->length - w);
         n->data[n->length] = 0;
@@ -230,7 +231,7 @@ char *Net_ReceiveCommand()
         }
         RBuf[RBufLen] = 0;
     } else {
-        Log_Output(5, 15, "Net_ReceiveCommand() Buffer Full!!");
+        Log_Output(5, LOGMOD_NET, "Net_ReceiveCommand() Buffer Full!!");
     }
     for (;;) {
         int end = static_cast<int>(std::strcspn(RBuf, "\r\n"));
@@ -249,7 +250,7 @@ char *Net_ReceiveCommand()
         if (end == RBufLen) {
             if (RBufLen >= kRBufSize) {
                 // No line end within what a line may hold: drop the line.
-                Log_Output(5, 15, "Net_ReceiveCommand() Line too long, skipped");
+                Log_Output(5, LOGMOD_NET, "Net_ReceiveCommand() Line too long, skipped");
                 RSkipping = true;
                 RBufLen = 0;
                 RBuf[0] = 0;
@@ -264,7 +265,7 @@ char *Net_ReceiveCommand()
         break;
     }
     if (GL_DebugMode)
-        Log_Output(1, 15, "<--[%s]", RCmd);
+        Log_Output(1, LOGMOD_NET, "<--[%s]", RCmd);
     else
         Log_Output2(((GL_NowPage >> 24) == 0x21) ? 0 : 1, RCmd);
     return RCmd;
@@ -300,7 +301,7 @@ uint8_t *Net_ReceiveBinCommand()
         if (n > 0)
             BBufPos += n;
     } else {
-        Log_Output(5, 15, "Net_ReceiveBinCommand() Buffer Full!!");
+        Log_Output(5, LOGMOD_NET, "Net_ReceiveBinCommand() Buffer Full!!");
     }
     if (BSkip > 0) {
         long drop = std::min<long>(BSkip, BBufPos);
@@ -315,7 +316,7 @@ uint8_t *Net_ReceiveBinCommand()
     if (total > NET_FRAME_MAX) {
         // Longer than any frame the daemon sends: skip it whole and stay in
         // step with the stream.
-        Log_Output(9, 15, "ERROR: Wrong BC");
+        Log_Output(9, LOGMOD_NET, "ERROR: Wrong BC");
         BSkip = total;
         long drop = std::min<long>(BSkip, BBufPos);
         std::memmove(BBuf, BBuf + drop, static_cast<size_t>(BBufPos - drop));
@@ -336,7 +337,7 @@ uint8_t *Net_ReceiveBinCommand()
             s += hex;
         }
         s += ")";
-        Log_Output(0, 15, "%s", s.c_str());
+        Log_Output(0, LOGMOD_NET, "%s", s.c_str());
     }
     return RBCmd;
 }
@@ -373,13 +374,13 @@ int Net_SendCommandQueue()
         SendNode *n = SendCommandQueue;
         const char *line = reinterpret_cast<const char *>(n->data);
         if (!std::strncmp(line, "QX2WAIT#", 8)) {
-            Log_Output(1, 15, "%s", line);
+            Log_Output(1, LOGMOD_NET, "%s", line);
             long ms = std::strtol(line + 8, nullptr, 10);
             ms = std::clamp(ms, 0L, 600000L);
             SDL_Delay(static_cast<Uint32>(panel_scaled_ms(ms)));
         } else {
             int r = write_head(n, SockFD1);
-            Log_Output(1, 15, "%s", line);
+            Log_Output(1, LOGMOD_NET, "%s", line);
             if (r < 0)
                 return -1;
             if (r == 0)
@@ -409,7 +410,7 @@ int Net_SendBinCommandQueue()
         int r = write_head(n, SockFD2);
         if (r < 0)
             return -1;
-        Log_Output(1, 15, "%s", s.c_str());
+        Log_Output(1, LOGMOD_NET, "%s", s.c_str());
         if (r == 0)
             return 0;
         remove_head(&BinSendCommandQueue, &BinSendCommandQueueLast);

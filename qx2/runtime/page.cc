@@ -15,6 +15,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -50,7 +51,6 @@ TopMenuRow TopMenu[] = {
 
 namespace {
 
-constexpr uint32_t kErrorPage = 0x99000000;
 constexpr uint32_t kMaintenancePage = 0x99990000;
 
 
@@ -100,25 +100,30 @@ uint32_t stage_variants(uint32_t id)
     bool d3 = SYS_3DMode == 1, dpdl = isDualProc_DualLink() != 0, m5 = GL_VqeModel[0] == 5;
     if (in(id, {0x24170000, 0x24270000}) && swr_type_in({0x200, 0x400}))
         id = with_variant(id, 1);
-    if (id == 0x42000000)
+    if (id == PAGE_GLBEFF_STATUS)
         id = d3 ? 0x42000400 : dpdl ? 0x42000200 : m5 ? 0x42000100 : id;
-    if (id == 0x42110000)
-        id = d3 ? 0x42111000 : dpdl ? 0x42110900 : m5 ? 0x42110800 : 0x42110000 | static_cast<uint32_t>(combine_variant(0));
-    if (id == 0x42210000)
-        id = d3 ? 0x42211000 : dpdl ? 0x42210800 : 0x42210000 | static_cast<uint32_t>(combine_variant(4));
-    if (id == 0x42120000)
+    if (id == PAGE_GLBEFF_COMBINER_CH14)
+        id = d3     ? 0x42111000
+             : dpdl ? 0x42110900
+             : m5   ? 0x42110800
+                    : PAGE_GLBEFF_COMBINER_CH14 | static_cast<uint32_t>(combine_variant(0));
+    if (id == PAGE_GLBEFF_COMBINER_CH58)
+        id = d3     ? 0x42211000
+             : dpdl ? 0x42210800
+                    : PAGE_GLBEFF_COMBINER_CH58 | static_cast<uint32_t>(combine_variant(4));
+    if (id == PAGE_GLBEFF_BRICK_CH14)
         id = d3 ? 0x42120400 : dpdl ? 0x42120300
              : ((SYS_CombineCh[1] && SYS_CombineCh[2]) || (SYS_CombineCh[2] && SYS_CombineCh[3])) ? 0x42120100 : 0x42120200;
-    if (id == 0x42220000)
+    if (id == PAGE_GLBEFF_BRICK_CH58)
         id = d3 ? 0x42220400 : dpdl ? 0x42220300
              : ((SYS_CombineCh[5] && SYS_CombineCh[6]) || (SYS_CombineCh[6] && SYS_CombineCh[7])) ? 0x42220100 : 0x42220200;
-    if (id == 0x42130000)
+    if (id == PAGE_GLBEFF_SHADOW_CH14)
         id = d3 ? 0x42130300 : dpdl ? 0x42130200 : m5 ? 0x42130100 : id;
-    if (id == 0x42230000)
+    if (id == PAGE_GLBEFF_SHADOW_CH58)
         id = d3 ? 0x42230300 : dpdl ? 0x42230100 : id;
-    if (in(id, {0x42160000, 0x42260000, 0x42170000}) && (d3 || dpdl))
+    if (in(id, {0x42160000, 0x42260000, PAGE_GLBEFF_COMBINE_GP_CH14}) && (d3 || dpdl))
         id = with_variant(id, d3 ? 2 : 1);
-    if (id == 0x42270000)
+    if (id == PAGE_GLBEFF_COMBINE_GP_CH58)
         id = d3 ? 0x42270300 : dpdl ? 0x42270100 : id;
     if (in(id, {0x73160008, 0x73160108})) {
         const char *unit = Install_SelectedName();
@@ -129,16 +134,16 @@ uint32_t stage_variants(uint32_t id)
         else
             id = 0x73160908;
     }
-    if (id == 0x73310002)
+    if (id == PAGE_SWR_PGM_CONFIG)
         id = 0x73310102;
-    if (id == 0x33110000)
+    if (id == PAGE_STATUS)
         id = SYS_RefSwrType == 0x100 ? 0x33110200 : 0x33110100;
-    if (in(id, {0x41110000, 0x41610000}))
+    if (in(id, {PAGE_VQE_EDGE, 0x41610000}))
         id = with_variant(id, (ref_vqe_model() == 1 || ref_vqe_model() == 2) ? 2 : 1);
-    if (id == 0x41210000)
+    if (id == PAGE_VQE_DEFOCUS_BLUR)
         id = is1080P_3G_VQE() ? 0x41210100
              : ((ref_vqe_model() == 2 || ref_vqe_model() == 4) && ref_vqe_sdi() == 1) ? 0x41210200 : 0x41210100;
-    if (id == 0x41640000) {
+    if (id == PAGE_VQE_GRAPHIC) {
         int m = ref_vqe_model();
         id = (m == 0 || m == 3) ? 0x41640100 : (m == 4 || m == 5) ? 0x41640300 : 0x41640200;
     }
@@ -232,7 +237,7 @@ uint32_t stage_transfers(uint32_t id)
 
 uint32_t stage_rules(uint32_t id)
 {
-    if (id == kErrorPage)
+    if (id == PAGE_ERROR)
         EndScreenSaver();
     for (uint32_t bank = 0x11; bank <= 0x14; bank++) {
         int kt = bank == 0x11 ? SYS_KeyTransitionME1 : bank == 0x12 ? SYS_KeyTransitionME2
@@ -252,7 +257,7 @@ uint32_t stage_rules(uint32_t id)
         (id == 0x73320002 && !(tgt48 && isFCBoardExist(0))) ||
         (id == 0x73330006 && !(tgt48 && fcrow)) ||
         (id == 0x73330007 && !(target_in({0x40, 0x80}) && fcrow)) ||
-        (id == 0x73330008 && SYS_TargetSwrType != 0x100) ||
+        (id == PAGE_SWR_PP_REENTRY_ASSIGN && SYS_TargetSwrType != 0x100) ||
         (id == 0x73370006 && target_in({0x100, 0x200, 0x400})) ||
         (id == 0x73370008 && !SYS_FmemV6) ||
         (id == 0x73410001 && !(model_sdi(0) || model_sdi(1))) ||
@@ -280,7 +285,7 @@ uint32_t stage_rules(uint32_t id)
 
 bool vqe_filter(uint32_t id)
 {
-    if (id < 0x41110000 || id > 0x4177FFFF)
+    if (id < PAGE_VQE_EDGE || id > 0x4177FFFF)
         return false;
     uint32_t grp = id >> 16;
     auto g = [&](std::initializer_list<uint32_t> list) { return in(grp, list); };
@@ -347,9 +352,9 @@ bool filtered(uint32_t id)
     if (ref100 && ((masked >= 0x10350002 && masked <= 0x10350004) || (masked >= 0x10450002 && masked <= 0x10450004) ||
                    ((id & 0xF00FFFFF) == 0x10050005 && top >= 0x10 && top <= 0x1F)))
         return true;
-    if (id == 0x73240002 && in(static_cast<uint32_t>(SYS_RefPnlType), {4, 8, 0x10, 0x20}))
+    if (id == PAGE_XPT_ASSIGN && in(static_cast<uint32_t>(SYS_RefPnlType), {4, 8, 0x10, 0x20}))
         return true;
-    if (id == 0x25250000 && !Is_ancillary_enable(SYS_RefSwrType))
+    if (id == PAGE_FM_CLIP_ANCILLARY && !Is_ancillary_enable(SYS_RefSwrType))
         return true;
     if ((id >> 28) == 1 && ((id >> 16) & 0xFF) == 0x76 && !Is_clip_transition_enable())
         return true;
@@ -474,8 +479,8 @@ PageTable *SearchPageTable(uint32_t id)
 
 int IsUserPages(uint32_t id)
 {
-    if (in(id, {0x54310099, 0x55550000, 0x71420002, 0x71420003, 0x71440002, 0x73160010, 0x77770000, 0x88880000,
-                kErrorPage, 0x99940000, 0x99980000, kMaintenancePage, 0x99995555}))
+    if (in(id, {0x54310099, 0x55550000, 0x71420002, PAGE_MACRO_OFFLINE_EDIT, PAGE_MENU_MACRO_FILE, 0x73160010,
+                0x77770000, 0x88880000, PAGE_ERROR, 0x99940000, 0x99980000, kMaintenancePage, PAGE_VIEWER}))
         return 0;
     if ((id & 0xFFFFFF00) == 0x99910000 && ((id & 0xFF) <= 4 || (id & 0xFF) == 9))
         return 0;
@@ -488,8 +493,8 @@ int IsUserPages(uint32_t id)
 
 int CreatePage(uint32_t id)
 {
-    Log_Output(5, 16, "***** CreatePage(%Xh) Called *****", id);
-    if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {
+    Log_Output(5, LOGMOD_PAGES, "***** CreatePage(%Xh) Called *****", id);
+    if (GL_NowPage == PAGE_MACRO_OFFLINE_EDIT && GL_Macro_Offline_Store) {
         SendMessage(0x1000001D, id, 0, 0, 0);
         return 0;
     }
@@ -512,13 +517,13 @@ int CreatePage(uint32_t id)
         }
     }
     if (id == 0x71420002 && GL_Macro_Online_TrueOrFalse != 1)
-        id = 0x71420001;
-    else if (id == 0x71420003 && !FileExist(panel_path("/tmp/MacroEdit/MacroEdit.PMR").c_str()))
-        id = 0x71420001;
-    else if (id == 0x71440002 && GL_MenuMacro_Edit != 1)
+        id = PAGE_MACRO_FILE_EDIT;
+    else if (id == PAGE_MACRO_OFFLINE_EDIT && !FileExist(panel_path("/tmp/MacroEdit/MacroEdit.PMR").c_str()))
+        id = PAGE_MACRO_FILE_EDIT;
+    else if (id == PAGE_MENU_MACRO_FILE && GL_MenuMacro_Edit != 1)
         id = 0x71440001;
-    else if (id == 0x71440102)
-        id = 0x71440002;
+    else if (id == PAGE_MENU_MACRO_EDIT)
+        id = PAGE_MENU_MACRO_FILE;
     if ((id >> 24) == 0x21 && SYS_FmemV6)
         id = 0x25110000;
     else if ((id >> 24) == 0x25 && !SYS_FmemV6)
@@ -532,13 +537,13 @@ int CreatePage(uint32_t id)
         id = 0x25110000;
     if (id == 0x25470000 && (dual_link() || SYS_RefSwrType == 0x100))
         id = 0x25410000;
-    if (in(id, {0x25610000, 0x25620000}) && !pc_fmem2_externalhdd_is_disp_menu())
+    if (in(id, {0x25610000, PAGE_FM_EXT_HDD_BACKUP}) && !pc_fmem2_externalhdd_is_disp_menu())
         id = 0x25600000;
     if ((id & 0xFFF00000) == 0x42200000 && GL_VqeModel[0] == 5 && SYS_MyVqeMax < 2)
-        id = 0x42110000;
+        id = PAGE_GLBEFF_COMBINER_CH14;
     if (SYS_RefSwrType == 0x100) {
         if ((id & 0xFFF00000) == 0x14300000 || (id & 0xFFF00000) == 0x14400000)
-            id = 0x14110000;
+            id = PAGE_PGMPST;
         else if ((id >> 16) == 0x1462)
             id = 0x14610000;
     }
@@ -550,7 +555,7 @@ int CreatePage(uint32_t id)
     }
     PageTable *row = SearchPageTable(id);
     if (!row) {
-        Log_Output(5, 16, "Can't find ID: %Xh", id);
+        Log_Output(5, LOGMOD_PAGES, "Can't find ID: %Xh", id);
         return -1;
     }
     Page = row;
@@ -562,19 +567,19 @@ int CreatePage(uint32_t id)
             GL_OmotePrevPage = GL_OmoteNowPage;
             if (IsUserPages(id)) {
                 GL_OmoteNowPage = id;
-                Log_Output(5, 16, "Add Omote Page: %Xh", id);
+                Log_Output(5, LOGMOD_PAGES, "Add Omote Page: %Xh", id);
             }
         } else {
             GL_UraPrevPage = GL_UraNowPage;
             if (IsUserPages(id)) {
                 GL_UraNowPage = id;
-                Log_Output(5, 16, "Add Ura Page: %Xh", id);
+                Log_Output(5, LOGMOD_PAGES, "Add Ura Page: %Xh", id);
             }
         }
     } else {
         OmoteChange = 0;
         GL_PrevPage = OmoteFlag ? GL_OmotePrevPage : GL_UraPrevPage;
-        Log_Output(5, 16, OmoteFlag ? "Turn to Omote Page: %Xh" : "Turn to Ura Page: %Xh", id);
+        Log_Output(5, LOGMOD_PAGES, OmoteFlag ? "Turn to Omote Page: %Xh" : "Turn to Ura Page: %Xh", id);
     }
     Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", OmoteFlag ? "false" : "true");
     GL_NowTree = row->path;
@@ -587,7 +592,7 @@ int CreatePage(uint32_t id)
     const char *p0 = row->path[0] ? row->path[0] : "";
     if (std::strcmp(p0, NowTopMenu) != 0) {
         TopMenuRow *tm = TopMenu_ForPage(id);
-        if (id == 0x99995555)
+        if (id == PAGE_VIEWER)
             Net_SendCommand("set TopMenu#Diag");
         if (tm) {
             Net_SendCommandFormat("set TopMenu#%s", tm->name);

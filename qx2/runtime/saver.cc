@@ -1,4 +1,5 @@
 // The screen saver and its patterns.
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/saver.h"
 
 #include "common/panel_env.h"
@@ -583,7 +584,7 @@ SDL_Surface *Select_file_access(int *position)
 int ScreenSaver(int elapsed)
 {
     uint32_t page = GL_NowPage >> 16;
-    if (page == 0x9900 || GL_NowPage == 0x71420003 || GL_ScreenSaverInterval <= 0)
+    if (page == 0x9900 || GL_NowPage == PAGE_MACRO_OFFLINE_EDIT || GL_ScreenSaverInterval <= 0)
         return 1;
     if (GetWindow() || Pane_GetActiveID())
         return 2;

@@ -1,5 +1,6 @@
 // System configuration: my devices, the reference switcher and effects
 // processor, the configuration queries, and the device fetches.
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 #include "common/panel_env.h"
@@ -135,7 +136,7 @@ void DeviceTables_Reset()
 
 int DeviceStructure()
 {
-    Log_Output(3, 11, "DeviceStructure() called.");
+    Log_Output(3, LOGMOD_SYSTEM, "DeviceStructure() called.");
     SYS_MyPnlMax = SYS_MySwrMax = SYS_MyVqeMax = SYS_MyAllMax = 0;
     SYS_MyVqe1 = SYS_MyVqe2 = SYS_MyVqe1S = SYS_MyVqe2S = -1;
     for (int i = 0; i < SYS_PnlMax && i < 8; i++) {
@@ -147,7 +148,7 @@ int DeviceStructure()
         SYS_RefPnlActiveLine = r.active_line;
         if (r.model == 512)
             set_lockable(SetupMenu_ExtensionPanelID, 1);
-        Log_Output(3, 11, "PNL Model Type = %d", r.model);
+        Log_Output(3, LOGMOD_SYSTEM, "PNL Model Type = %d", r.model);
     }
     int mypnl = (SYS_MyPnl >= 0 && SYS_MyPnl < 256) ? SYS_MyPnl : 0;
     int swr1 = SYS_PnlAssign[mypnl][0], swr2 = SYS_PnlAssign[mypnl][1];
@@ -160,7 +161,7 @@ int DeviceStructure()
         SYS_RefSwrActiveLine = r.active_line;
         SYS_RefSwrSignalFormat = r.active_line > 2;
         std::memcpy(SYS_RefSwrScreenAspect, r.aspect, sizeof r.aspect);
-        Log_Output(3, 11, "SWR Model Type = %d", r.model);
+        Log_Output(3, LOGMOD_SYSTEM, "SWR Model Type = %d", r.model);
         if (!InitialCommand_MP2_Sent) {
             InitialCommand_MP2_Sent = 1;
             InitialCommand_MP2();
@@ -174,7 +175,7 @@ int DeviceStructure()
             SYS_FmemV6 = 0;
             set_lockable(SetupMenu_EditIFID, 0);
         }
-        Log_Output(3, 11, "New Frame Memory Mode = %d", SYS_FmemV6);
+        Log_Output(3, LOGMOD_SYSTEM, "New Frame Memory Mode = %d", SYS_FmemV6);
         if (r.model == 16 || r.model == 32 || r.model == 64 || r.model == 128 || r.model == 512 || r.model == 1024) {
             set_lockable(SetupMenu_SideFlagsBtnID, 1);
             set_lockable(SetupMenu_SideFlagsID, 1);
@@ -209,7 +210,7 @@ int DeviceStructure()
     for (int i = 0; i < SYS_MyVqeMax; i++)
         DEV_MyAll[SYS_MyAllMax++] = DEV_MyVqe[i];
     for (int i = 0; i < SYS_MyAllMax; i++)
-        Log_Output(3, 11, "  [%s]", DEV_MyAll[i]->name);
+        Log_Output(3, LOGMOD_SYSTEM, "  [%s]", DEV_MyAll[i]->name);
     int c = 8;
     for (int b = 0; b < 8; b++)
         if (SYS_VQEReference & (1 << b)) {
@@ -244,7 +245,7 @@ int DeviceStructure()
                        (SYS_RefVqeType == 8 && t != 1 && t != 8)))
             SYS_RefVqeType = t;
     }
-    Log_Output(3, 11, "VQE Model Type = %d", SYS_RefVqeType);
+    Log_Output(3, LOGMOD_SYSTEM, "VQE Model Type = %d", SYS_RefVqeType);
     if (SYS_MySwrMax == 0)
         GL_VqeSdiIF[0] = GL_VqeSdiIF[1] = 1;
     if (prev_myswr <= 0 && SYS_MySwrMax != 0) {
@@ -256,7 +257,7 @@ int DeviceStructure()
         SYS_TargetSwrType = DEV_MySwr[0]->model;
     else if ((SYS_SetupTarget & 2) && SYS_MySwrMax >= 2)
         SYS_TargetSwrType = DEV_MySwr[1]->model;
-    Log_Output(3, 11, "Setup Target SWR Model Type = %d", SYS_TargetSwrType);
+    Log_Output(3, LOGMOD_SYSTEM, "Setup Target SWR Model Type = %d", SYS_TargetSwrType);
     set_lockable(SetupMenu_ReEntryAssignID, SYS_TargetSwrType == 256);
     set_lockable(SetupMenu_VqeTypeSettingID, SYS_TargetSwrType != 256);
     for (int i = 0; i < 6; i++)
@@ -271,7 +272,7 @@ int DeviceStructure()
     auto log_unused = [](DevRecord *recs, int max) {
         for (int i = 0; i < max && i < 8; i++)
             if (recs[i].statusfile_notused)
-                Log_Output(3, 11, "%s: STATUS.DAT is NOT USED.", recs[i].name);
+                Log_Output(3, LOGMOD_SYSTEM, "%s: STATUS.DAT is NOT USED.", recs[i].name);
     };
     log_unused(DEV_Swr, SYS_SwrMax);
     log_unused(DEV_Vqe, SYS_VqeMax);
@@ -418,7 +419,7 @@ int MainSubBtn_EnableCheck()
     static constexpr uint32_t kPages[] = {0x510000, 0x540000, 0x550000, 0x570000, 0x610000, 0x620000, 0x630000,
                                           0x640000, 0x650000, 0x650001, 0x670000, 0x710000, 0x760000, 0x760001,
                                           0x770000, 0xFFFF0000};
-    if (GL_NowPage < 0x11000001 || GL_NowPage > 0x18FFFFFF)
+    if (GL_NowPage <= PAGE_BANKS_FIRST || GL_NowPage > PAGE_BANKS_LAST)
         return 0;
     for (int i = 0; kPages[i] != 0xFFFF0000; i++)
         if ((GL_NowPage & 0xFFFFFF) == kPages[i])
@@ -464,7 +465,7 @@ int MainSubAssign_StatusCheck()
 
 int MainSubAssign_StatusCheck_for_id(uint32_t id)
 {
-    if (id < 0x11000000 || id > 0x18FFFFFF)
+    if (id < PAGE_BANKS_FIRST || id > PAGE_BANKS_LAST)
         return -1;
     uint32_t top = id >> 24;
     int bank = (top == 0x12 || top == 0x16) ? 2 : (top == 0x13 || top == 0x17) ? 3 : (top == 0x14 || top == 0x18) ? 0 : 1;
@@ -544,7 +545,7 @@ int get_deviceversion_result(int, intptr_t)
             for (int i = 0; i < 8; i++)
                 if (recs[i].hostname[0] && !std::strncmp(recs[i].hostname, n->source, 10)) {
                     ktr_strncpy(recs[i].version, ver, 16);
-                    Log_Output(3, 11, "Version Info: %s: [%s]", recs[i].name, ver);
+                    Log_Output(3, LOGMOD_SYSTEM, "Version Info: %s: [%s]", recs[i].name, ver);
                 }
     }
     DeviceStructure();

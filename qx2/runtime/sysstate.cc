@@ -11,6 +11,7 @@
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -163,10 +164,12 @@ void combine_ch(int n, const char *value)
         SYS_Combine[g + 2] = c[2] || c[3];
         SYS_Combine[g + 3] = c[3];
     }
-    if ((n <= 4 && (GL_NowPage == 0x42000000 || GL_NowPage == 0x42110000 || GL_NowPage == 0x42120000 ||
-                    GL_NowPage == 0x42130000 || GL_NowPage == 0x42170000)) ||
-        (n >= 5 && (GL_NowPage == 0x42000000 || GL_NowPage == 0x42210000 || GL_NowPage == 0x42220000 ||
-                    GL_NowPage == 0x42230000 || GL_NowPage == 0x42270000)))
+    if ((n <= 4 && (GL_NowPage == PAGE_GLBEFF_STATUS || GL_NowPage == PAGE_GLBEFF_COMBINER_CH14 ||
+                    GL_NowPage == PAGE_GLBEFF_BRICK_CH14 || GL_NowPage == PAGE_GLBEFF_SHADOW_CH14 ||
+                    GL_NowPage == PAGE_GLBEFF_COMBINE_GP_CH14)) ||
+        (n >= 5 && (GL_NowPage == PAGE_GLBEFF_STATUS || GL_NowPage == PAGE_GLBEFF_COMBINER_CH58 ||
+                    GL_NowPage == PAGE_GLBEFF_BRICK_CH58 || GL_NowPage == PAGE_GLBEFF_SHADOW_CH58 ||
+                    GL_NowPage == PAGE_GLBEFF_COMBINE_GP_CH58)))
         GL_CreatePage = GL_NowPage;
 }
 
@@ -177,19 +180,19 @@ void me_operation(const char *bank, const char *value)
         if (!std::strcmp(bank, kBanks[i]))
             SYS_MEOperation[i] = !std::strcmp(value, "Disable") ? 1 : !std::strcmp(value, "Inhibit") ? 2 : 0;
     if ((GL_NowPage >> 24) == 0x11 && SYS_MEOperation[0]) {
-        GL_NowPage = 0x12110000;
+        GL_NowPage = PAGE_ME2;
         GL_CreatePage = GL_NowPage;
     }
     if ((GL_NowPage >> 24) == 0x12 && SYS_MEOperation[1]) {
-        GL_NowPage = 0x13110000;
+        GL_NowPage = PAGE_ME3;
         GL_CreatePage = GL_NowPage;
     }
     if ((GL_NowPage >> 24) == 0x13 && SYS_MEOperation[2]) {
-        GL_NowPage = 0x14110000;
+        GL_NowPage = PAGE_PGMPST;
         GL_CreatePage = GL_NowPage;
     }
     if ((GL_NowPage >> 24) == 0x14 && SYS_MEOperation[3])
-        GL_CreatePage = 0x11110000;
+        GL_CreatePage = PAGE_ME1;
 }
 
 void set_name(char **table, int size, long index, const char *name)
@@ -261,7 +264,7 @@ void function_list(const char *device, const char *value)
         char c = value[k];
         int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
         if (d < 0) {
-            Log_Output(3, 11, "%s: Function List [%s] refused.", device, value);
+            Log_Output(3, LOGMOD_SYSTEM, "%s: Function List [%s] refused.", device, value);
             return;
         }
         bytes[k / 2] = static_cast<uint8_t>(k % 2 ? (bytes[k / 2] << 4) | d : d);
@@ -366,7 +369,7 @@ void operation_mode(const char *panel, const char *value)
     SYS_Simul = std::strstr(value, "Single Simul") != nullptr;
     DeviceStructure();
     if (SYS_Simul && ((GL_NowPage >> 24) == 0x11 || (GL_NowPage >> 24) == 0x12))
-        GL_CreatePage = 0x13110000;
+        GL_CreatePage = PAGE_ME3;
 }
 
 // The channel number after "...@Combine@Ch", 1 to 8.
@@ -385,8 +388,11 @@ void combine_pair(int pr, const char *value)
         return;
     SYS_CombineDP[2 * pr] = SYS_CombineDP[2 * pr + 1] = on;
     bool first = pr < 2;
-    if (GL_NowPage == 0x42000000 || (first && (GL_NowPage == 0x42110000 || GL_NowPage == 0x42130000 || GL_NowPage == 0x42170000)) ||
-        (!first && (GL_NowPage == 0x42210000 || GL_NowPage == 0x42230000 || GL_NowPage == 0x42270000)))
+    if (GL_NowPage == PAGE_GLBEFF_STATUS ||
+        (first && (GL_NowPage == PAGE_GLBEFF_COMBINER_CH14 || GL_NowPage == PAGE_GLBEFF_SHADOW_CH14 ||
+                   GL_NowPage == PAGE_GLBEFF_COMBINE_GP_CH14)) ||
+        (!first && (GL_NowPage == PAGE_GLBEFF_COMBINER_CH58 || GL_NowPage == PAGE_GLBEFF_SHADOW_CH58 ||
+                    GL_NowPage == PAGE_GLBEFF_COMBINE_GP_CH58)))
         GL_CreatePage = GL_NowPage;
     if ((GL_NowPage >> 24) >= 0x11 && (GL_NowPage >> 24) <= 0x14)
         GL_ST_area_update_draw(0);
@@ -429,7 +435,7 @@ void key_transition(const char *bank, const char *value)
             *vars[i] = value[0] == 'S' ? 0 : 1;
             if ((GL_NowPage >> 24) == static_cast<uint32_t>(0x11 + i))
                 GL_CreatePage = GL_NowPage;
-            if (GL_NowPage == 0x33110000)
+            if (GL_NowPage == PAGE_STATUS)
                 GL_CreatePage = GL_NowPage;
         }
 }
@@ -528,7 +534,7 @@ void group2(const char *path, const char *value)
             char *end = nullptr;
             long code_l = std::strtol(value, &end, 10);
             if (end == value || *end != 0 || code_l < 0 || code_l > 5) {
-                Log_Output(3, 11, "%s: model code [%s] refused.", p, value);
+                Log_Output(3, LOGMOD_SYSTEM, "%s: model code [%s] refused.", p, value);
                 continue;
             }
             int code = static_cast<int>(code_l);

@@ -1,4 +1,5 @@
 // Command text helpers of the menu program.
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/text.h"
 
 #include "qx2/runtime/dispatch.h"
@@ -218,7 +219,7 @@ int SendDummyTally(const char *line)
     if (!line)
         return -1;
     ktr_strncpy(buf, line, sizeof buf);
-    Log_Output(1, 11, "LOCAL: %s", buf);
+    Log_Output(1, LOGMOD_SYSTEM, "LOCAL: %s", buf);
     char *value = FindVarPointer(buf);
     if (value > buf && value[-1] == '#')
         value[-1] = 0;
@@ -320,7 +321,7 @@ int AddPageOffset(uint32_t *page_id)
     bool sub = isNowPageME(0) == 2;
     if (!std::strcmp(c1, "VQE Wipe") && sub)
         *page_id += 0x04000000;
-    else if (!std::strcmp(c1, "Misc") && sub && *page_id <= 0x14FFFFFF)
+    else if (!std::strcmp(c1, "Misc") && sub && *page_id <= PAGE_MAIN_BANKS_LAST)
         *page_id += 0x04000000;
     else if (!std::strcmp(c1, "Key2") || !std::strcmp(c1, "DSK2") || !std::strcmp(c1, "CCR2"))
         *page_id += 0x00100000;

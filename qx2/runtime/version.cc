@@ -222,7 +222,7 @@ int GetMenuDetailInfo()
     ktr_system_args({"/bin/mkdir", "-p", panel_path("/var/tmp/version2")});
     FILE *f = std::fopen(panel_path("/var/tmp/version2/MENU").c_str(), "w");
     if (!f) {
-        Log_Output(5, 16, "Cannot open /var/tmp/version2/MENU...");
+        Log_Output(5, LOGMOD_PAGES, "Cannot open /var/tmp/version2/MENU...");
         return 0;
     }
     std::fprintf(f, "%s\n", e[0]);

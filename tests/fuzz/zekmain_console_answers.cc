@@ -19,11 +19,11 @@
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/ax_console/ax_console_local.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/stand_ins/execution_needs.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
-#include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
 

@@ -74,13 +74,13 @@ static void dump_sent(const char *who, const uint8_t *p, size_t n, int level, bo
     if (log_get_loglevel() > level)
         return;
     if (dump_withheld) {
-        Log_Output(level, 964, "%s: send data of [%d] bytes (login, not shown).", who, static_cast<int>(n));
+        Log_Output(level, MOD_SEND_DUMP, "%s: send data of [%d] bytes (login, not shown).", who, static_cast<int>(n));
         return;
     }
     char title[64];
     snprintf(title, sizeof title, "%s: send data == ", who);
     set_LogCmdData(title, Logbuf, p, static_cast<int>(n));
-    Log_Output(level, 964, "%s", Logbuf);
+    Log_Output(level, MOD_SEND_DUMP, "%s", Logbuf);
     if (to_stdout && log_get_loglevel() <= 1)
         printf("%s\n", Logbuf);
 }
@@ -91,13 +91,13 @@ static int send_head(TlmSendCmdNode &node, int fd, bool use_write, const char *w
 {
     ssize_t r = put_bytes(fd, use_write, node.data.data(), node.sendsize);
     if (r <= 0) {
-        Log_Output(5, 965, "%s: ERROR on send() returns [%d], errno [%d].", who, static_cast<int>(r), errno);
+        Log_Output(5, MOD_SEND_ERROR, "%s: ERROR on send() returns [%d], errno [%d].", who, static_cast<int>(r), errno);
         if (to_stdout)
             printf("%s: ERROR on send() returns [%d], errno [%d].\n", who, static_cast<int>(r), errno);
         return 0;
     }
     if (static_cast<size_t>(r) < node.sendsize) {
-        Log_Output(3, 966, "%s: nsend [%d] != length [%d] on send().", who, static_cast<int>(r),
+        Log_Output(3, MOD_SEND_SHORT, "%s: nsend [%d] != length [%d] on send().", who, static_cast<int>(r),
                    static_cast<int>(node.sendsize));
         memmove(node.data.data(), node.data.data() + r, node.sendsize - static_cast<size_t>(r));
         node.sendsize -= static_cast<size_t>(r);
@@ -118,7 +118,7 @@ size_t tlm_sendqueue_held(const TlmSendCmdQueue &q)
 int tlm_add_sendbuf(TlmSendCmdQueue &q, int fd, bool use_write, const char *who, const uint8_t *bytes, size_t len)
 {
     if (bytes == nullptr || len == 0 || len > q.capacity) {
-        Log_Output(4, 967, "%s: frame of [%d] bytes cannot be queued.", who, static_cast<int>(len));
+        Log_Output(4, MOD_SEND_QUEUE, "%s: frame of [%d] bytes cannot be queued.", who, static_cast<int>(len));
         return -1;
     }
     if (q.nodes.size() > 1 && fd != 0) {
@@ -228,12 +228,12 @@ int put_send_reqreadsramope(Tolm_SockSet_t *ctx)
 static bool check_ids(const char *who, int count, const uint8_t *frame, uint8_t dst)
 {
     if (count <= 2) {
-        Log_Output(4, 952, "%s: Illega packet [%02X %02X %02X], length == [%d].", who, frame[0], frame[1],
+        Log_Output(4, MOD_GETPROC, "%s: Illega packet [%02X %02X %02X], length == [%d].", who, frame[0], frame[1],
                    count >= 1 ? frame[2] : 0, count);
         return false;
     }
     if (frame[2] != PROC_GET || frame[3] != dst)
-        Log_Output(4, 952, "%s: Illegal src id[%02X] or dst id [%02X].", who, frame[2], frame[3]);
+        Log_Output(4, MOD_GETPROC, "%s: Illegal src id[%02X] or dst id [%02X].", who, frame[2], frame[3]);
     return true;
 }
 
@@ -255,7 +255,7 @@ int tlmmain_getproc_command(int count, const uint8_t *frame)
         tlmmain_handle_swr_fmdataportdisable(count, frame);
         break;
     default:
-        Log_Output(1, 952, "tlmmain_getproc_command: Illegal command [%d].", frame[4]);
+        Log_Output(1, MOD_GETPROC, "tlmmain_getproc_command: Illegal command [%d].", frame[4]);
         break;
     }
     return 0;
@@ -282,7 +282,7 @@ int tlmpanel_getproc_command(int count, const uint8_t *frame)
         tlmpanel_handle_functionlist(count, frame);
         break;
     default:
-        Log_Output(1, 952, "tlmpanel_getproc_command: Illegal command [%d].", frame[4]);
+        Log_Output(1, MOD_GETPROC, "tlmpanel_getproc_command: Illegal command [%d].", frame[4]);
         break;
     }
     return 0;

@@ -45,9 +45,9 @@ int Log_Init(const char *path, int size_limit)
     memset(tlm_log.ModuleSw, 0xFF, sizeof tlm_log.ModuleSw);
     const char *lv = getenv("LOGLEVEL");
     tlm_log.Level = lv ? atoi(lv) : 0;
-    Log_Output(1, -1, "%s", "");
-    Log_Output(1, -1, "%s", "=== <<< START LOG >>> ==================================");
-    Log_Output(1, -1, "%s", "");
+    Log_Output(1, MOD_START_BANNER, "%s", "");
+    Log_Output(1, MOD_START_BANNER, "%s", "=== <<< START LOG >>> ==================================");
+    Log_Output(1, MOD_START_BANNER, "%s", "");
     return 0;
 }
 
@@ -213,12 +213,12 @@ _connectioninfo_t *sys_search_conn_id_connection(_com_shm_t *area, int unit)
         n = 4;
     for (int i = 0; i < n; i++) {
         if (area->syscnfarea[i].conn_id == (unit & 0xFF)) {
-            Log_Output(0, 910, "sys_search_conn_id_connection: Found my connection info, [%p].",
+            Log_Output(0, MOD_CONNINFO, "sys_search_conn_id_connection: Found my connection info, [%p].",
                        static_cast<void *>(&area->syscnfarea[i]));
             return &area->syscnfarea[i];
         }
     }
-    Log_Output(3, 910, "sys_search_conn_id_connection: Could not found connection info.");
+    Log_Output(3, MOD_CONNINFO, "sys_search_conn_id_connection: Could not found connection info.");
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sys/time.h>
 
+#include "tolm/core/log_modules.h"
 #include "tolm/core/tolm_types.h"
 
 constexpr int TLM_LOG_FILESIZE = 204800;

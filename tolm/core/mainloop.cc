@@ -23,7 +23,6 @@
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
-constexpr int MOD_MAIN = 9;
 constexpr int TOLM_UI_PORT = 10004;
 static const char *const RENDEZVOUS_FIFO = "/tmp/lqpmain.2";
 static const char *const GETPROC_FIFO_BASE = "/tmp/lqpmain.1";

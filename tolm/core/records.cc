@@ -18,8 +18,6 @@
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
-constexpr int MOD_REC = 300;
-
 // Reads once and hands every whole record to `handle`. `who` names the
 // reader in the log texts.
 template <typename F>

@@ -92,7 +92,7 @@ int tlm_sync() { return 0; }
 int tlm_unlink(const char *path)
 {
     if (path == nullptr) {
-        Log_Output(2, 990, "[%d] tlm_unlink: ERROR, filename is NULL.", getpid());
+        Log_Output(2, MOD_CLOSE, "[%d] tlm_unlink: ERROR, filename is NULL.", getpid());
         return -1;
     }
     char full[1024];
@@ -105,7 +105,7 @@ int tlm_unlink(const char *path)
 int tlm_fclose(FILE *fp)
 {
     if (fp == nullptr) {
-        Log_Output(2, 990, "[%d] tlm_fclose: ERROR, filep is NULL.", getpid());
+        Log_Output(2, MOD_CLOSE, "[%d] tlm_fclose: ERROR, filep is NULL.", getpid());
         return -1;
     }
     fclose(fp);
@@ -116,7 +116,7 @@ int tlm_fclose(FILE *fp)
 int tlm_close(int fd)
 {
     if (fd == 0) {
-        Log_Output(2, 990, "[%d] tlm_close: ERROR, fd is NULL.", getpid());
+        Log_Output(2, MOD_CLOSE, "[%d] tlm_close: ERROR, fd is NULL.", getpid());
         return -1;
     }
     close(fd);
@@ -137,7 +137,7 @@ int main_fclose(FILE *fp)
 int main_close(int fd)
 {
     if (fd == 0 || fd == 1) {
-        Log_Output(1, 990, "[%d] main_close: ERROR, fd is Invalid.\n", getpid());
+        Log_Output(1, MOD_CLOSE, "[%d] main_close: ERROR, fd is Invalid.\n", getpid());
         return -1;
     }
     close(fd);

@@ -24,9 +24,6 @@
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
-constexpr int MOD_CHILD = 200;
-constexpr int MOD_DEADLOCK = 201;
-
 struct timeval g_pre_time[CHILD_NUM];
 long g_poll_time = 5000;
 long g_thr_time_panel = 120000;

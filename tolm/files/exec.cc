@@ -19,7 +19,6 @@
 
 constexpr int LQP_CMDBUF = 256;
 constexpr int LQP_MAXARGS = 256;
-constexpr int MOD_EXEC = 600;
 
 int lqp_split_cmdline(const char *cmdline, char *buf, char **words, int maxwords, char *path)
 {

@@ -18,8 +18,6 @@
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
-constexpr int MOD_FIO = 740;
-
 static std::string rp(const char *board) { return panel_path(board); }
 
 static void finish(TlmQueueRecord *rec, int state, int status, int option = 0)

@@ -16,7 +16,6 @@
 #include "tolm/files/fname.h"
 #include "tolm/ftp/ftp_session.h"
 
-constexpr int MOD_FMEM = 850;
 constexpr int VARNIX_TEXT_PORT = 10001;
 
 int fmem_build_ftpputcmd(int code, int s, int regnum, const char *regname, uint8_t *out, size_t size)

@@ -12,8 +12,6 @@
 #include "tolm/core/log.h"
 #include "tolm/core/strutil.h"
 
-constexpr int MOD_FNAME = 700;
-
 static void fname_error(const char *fmt, const char *arg)
 {
     char text[600];

@@ -21,7 +21,6 @@
 #include "tolm/requests/requests.h"
 #include "tolm/still/still.h"
 
-constexpr int MOD_IMG = 860;
 static const char *const IMPORT_TEMP = "/var/tmp/Mtemp.FMEM_000.SFM";
 
 static std::string rp(const char *board) { return panel_path(board); }

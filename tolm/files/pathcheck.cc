@@ -88,7 +88,7 @@ int tlm_check_local_path(const char *path)
         std::string real = resolve_existing(panel_path(s));
         if (below(real, real_root))
             return 0;
-        Log_Output(3, 730, "tlm_check_local_path: [%s] leads outside [%s].", path, std::string(root).c_str());
+        Log_Output(3, MOD_PATHCHECK, "tlm_check_local_path: [%s] leads outside [%s].", path, std::string(root).c_str());
         return -1;
     }
     return -1;

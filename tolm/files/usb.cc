@@ -16,7 +16,6 @@
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
-constexpr int MOD_USB = 720;
 UsbInfoEntry UsbInfo[USBINFO_MAX];
 
 static std::string rp(const char *board) { return panel_path(board); }

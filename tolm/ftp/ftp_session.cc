@@ -22,7 +22,6 @@
 #include "tolm/files/usb.h"
 #include "tolm/ftp/route.h"
 
-constexpr int MOD_FTP = 800;
 constexpr int FTP_PORT = 21;
 
 TlmFtpInfo ftpinfo;

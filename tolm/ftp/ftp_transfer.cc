@@ -22,8 +22,6 @@
 #include "tolm/ftp/route.h"
 #include "tolm/requests/queue.h"
 
-constexpr int MOD_XFER = 820;
-
 // ------------------------------------------------------------ small helpers
 static const char *last_component(const char *path)
 {

@@ -15,8 +15,6 @@
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
 
-constexpr int MOD_ROUTE = 830;
-
 uint8_t swr_functionlist[2][32];
 uint8_t pnl_functionlist[32];
 uint8_t fmem_dataportdisable[2];

@@ -25,8 +25,6 @@
 #include "tolm/ftp/route.h"
 #include "tolm/requests/queue.h"
 
-constexpr int MOD_PNL = 840;
-
 PaneltmbNode *Paneltmb = nullptr;
 
 // ------------------------------------------------------------ exchange list

@@ -127,19 +127,19 @@ static void unlink_node(TlmQueueNode *p)
 int remove_tlmqueue(const TlmQueueRecord *r)
 {
     if (tlmqueue == nullptr) {
-        Log_Output(1, 930, "[%d] remove_tlmqueue: no queue exist.", getpid());
+        Log_Output(1, MOD_QUEUE, "[%d] remove_tlmqueue: no queue exist.", getpid());
         return -1;
     }
     uint32_t id = rec_uid(r);
     for (TlmQueueNode *p = tlmqueue; p; p = p->next) {
         if (rec_uid(&p->rec) == id) {
-            Log_Output(1, 930, "[%d] remove_tlmqueue: found queue for ACK_NO [%08lX].", getpid(),
+            Log_Output(1, MOD_QUEUE, "[%d] remove_tlmqueue: found queue for ACK_NO [%08lX].", getpid(),
                        static_cast<unsigned long>(id));
             unlink_node(p);
             return 0;
         }
     }
-    Log_Output(2, 930, "[%d] remove_tlmqueue: no queue found, ACK_NO [%08lX].", getpid(),
+    Log_Output(2, MOD_QUEUE, "[%d] remove_tlmqueue: no queue found, ACK_NO [%08lX].", getpid(),
                static_cast<unsigned long>(id));
     return -1;
 }

@@ -14,8 +14,6 @@
 #include "tolm/ftp/route.h"
 #include "tolm/requests/queue.h"
 
-constexpr int MOD_REQ = 20;
-
 void tlm_statusfile_name(uint32_t id, char *out, size_t size) { snprintf(out, size, "/var/tmp/%08X.status", id); }
 void tlm_requestfile_name(uint32_t id, char *out, size_t size) { snprintf(out, size, "/var/tmp/%08X.req", id); }
 

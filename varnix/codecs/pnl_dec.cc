@@ -223,7 +223,8 @@ int panel_dec_byte_router_with_numarg1(int mode, unsigned char *mi, unsigned o, 
 {
     unsigned dest = d[3];
     if (dest == 0 || dest > 64) {
-        Log_Output(3, 885, "panel_dec_byte_router_with_numarg1: illegal dest no = [%d].", dest);
+        Log_Output(3, LOGMOD_PANEL_DEC_BYTE_ROUTER_WITH_NUMARG1,
+                   "panel_dec_byte_router_with_numarg1: illegal dest no = [%d].", dest);
         return 0;
     }
     constexpr Member M{"panel_dec_byte_with_numarg1", 790, 1, 1, 0, RAW};
@@ -299,7 +300,8 @@ int panel_dec_vd(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsi
         memcpy(item + 4, &c, 4);
         gPnl_VdCount = c;
         if (log_get_loglevel() <= 0)
-            Log_Output(0, 799, "panel_dec_vd: WR_DATA, flag == %u, refcount = %d, data = [0x%02X], count = [%u].",
+            Log_Output(0, LOGMOD_PANEL_DEC_VD,
+                       "panel_dec_vd: WR_DATA, flag == %u, refcount = %d, data = [0x%02X], count = [%u].",
                        h->flags, h->refcount, item[3], c);
     } else if (mode == RD_DATA) {
         *f = h->flags;
@@ -315,7 +317,7 @@ int panel_dec_knob(int mode, unsigned char *mi, unsigned o, unsigned char *d, un
     unsigned id = d[2];
     // Room for knob ids 0 to 6 before the next Operation item.
     if (id > 6) {
-        Log_Output(3, 800, "panel_dec_knob: illegal knob id = [%d].", id);
+        Log_Output(3, LOGMOD_PANEL_DEC_KNOB, "panel_dec_knob: illegal knob id = [%d].", id);
         return 0;
     }
     unsigned char *item = mi + o + 5 * id;
@@ -338,7 +340,7 @@ int panel_dec_procstatus(int mode, unsigned char *mi, unsigned o, unsigned char 
 {
     unsigned id = d[2];
     if (id > 6) {
-        Log_Output(3, 801, "panel_dec_procstatus: illegal proc No. = [%d] > HOST_MAX.", id);
+        Log_Output(3, LOGMOD_PANEL_DEC_PROCSTATUS, "panel_dec_procstatus: illegal proc No. = [%d] > HOST_MAX.", id);
         return 0;
     }
     unsigned char *item = mi + o + 4 * id;
@@ -347,7 +349,8 @@ int panel_dec_procstatus(int mode, unsigned char *mi, unsigned o, unsigned char 
         item[3] = d[3];
         pnl_dec_procstatus_tally(static_cast<int>(id), d[3]);
         printf("panel_dec_procstatus: WR_DATA, proc No. = [%d], status = [0x%02X].\n", id, d[3]);
-        Log_Output(0, 801, "panel_dec_procstatus: WR_DATA, proc No. = [%d], status = [0x%02X].", id, d[3]);
+        Log_Output(0, LOGMOD_PANEL_DEC_PROCSTATUS,
+                   "panel_dec_procstatus: WR_DATA, proc No. = [%d], status = [0x%02X].", id, d[3]);
     } else if (mode == RD_DATA) {
         *f = head(item)->flags;
         d[3] = item[3];
@@ -361,7 +364,8 @@ int panel_dec_versioninfo(int mode, unsigned char *mi, unsigned o, unsigned char
 {
     unsigned id = d[2];
     if (id > 5) {
-        Log_Output(3, 802, "panel_dec_versioninfo: illegal software id = [%d] > MAX_VERSIONINFO.", id);
+        Log_Output(3, LOGMOD_PANEL_DEC_VERSIONINFO,
+                   "panel_dec_versioninfo: illegal software id = [%d] > MAX_VERSIONINFO.", id);
         return 0;
     }
     unsigned char *item = mi + o + 259 * id;
@@ -425,7 +429,8 @@ bool selfdiag_fits(const char *name, const unsigned char *d, unsigned kind)
     int need = selfdiag_data_need(static_cast<int>(kind));
     if (have >= need)
         return true;
-    Log_Output(3, 769, "%s: message too short, [%d] of [%d] bytes.", name, have < 0 ? 0 : have, need);
+    Log_Output(3, LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS,
+               "%s: message too short, [%d] of [%d] bytes.", name, have < 0 ? 0 : have, need);
     return false;
 }
 } // namespace
@@ -515,7 +520,7 @@ int panel_dec_MacroAttach(int mode, unsigned char *, unsigned, unsigned char *d,
         if (match < 0)
             target = first_free;
         if (target < 0) {
-            Log_Output(3, 782, "panel_dec_MacroAttach: WR_DATA, Error of Buffer Address !");
+            Log_Output(3, LOGMOD_PANEL_DEC_MACROATTACH, "panel_dec_MacroAttach: WR_DATA, Error of Buffer Address !");
             return -1;
         }
         mark(MacroAttachData[target], f);
@@ -532,7 +537,7 @@ int panel_dec_MacroAttach(int mode, unsigned char *, unsigned, unsigned char *d,
         *f = MIF_NEEDSEND;
         d[7] = 0;
         d[8] = 0;
-        Log_Output(0, 782, "panel_dec_MacroAttach: RD_DATA, Not Matching!");
+        Log_Output(0, LOGMOD_PANEL_DEC_MACROATTACH, "panel_dec_MacroAttach: RD_DATA, Not Matching!");
         return 7;
     }
     if (header_mode(mode, 12))
@@ -568,7 +573,8 @@ int panel_dec_macro_eventdata(int mode, unsigned char *, unsigned, unsigned char
     int count = get_be16(d - 4);
     int avail = count + 4 - 8; // bytes from message byte 8 on
     if (avail < 10) {
-        Log_Output(3, 2170, "panel_dec_macro_eventdata: message too short, [%d] bytes.", avail);
+        Log_Output(3, LOGMOD_PANEL_DEC_MACRO_EVENTDATA,
+                   "panel_dec_macro_eventdata: message too short, [%d] bytes.", avail);
         return 0;
     }
     unsigned reg = get_be16(d + 2);
@@ -618,7 +624,7 @@ int panel_dec_sramsetupdata(int mode, unsigned char *mi, unsigned o, unsigned ch
     unsigned off = get_be16(d + 2);
     unsigned size = get_be16(d + 4);
     if (off + size > PNL_SRAM_SIZE) {
-        Log_Output(3, 873,
+        Log_Output(3, LOGMOD_PANEL_DEC_SRAMSETUPDATA,
                    "panel_dec_sramsetupdata: illegal data offset or data size. data offset : [0x%x], data size : "
                    "[0x%x].",
                    off, size);
@@ -628,7 +634,8 @@ int panel_dec_sramsetupdata(int mode, unsigned char *mi, unsigned o, unsigned ch
     if (mode == WR_DATA) {
         int count = get_be16(d - 4);
         if (static_cast<unsigned>(count + 4) < 12 + size) {
-            Log_Output(3, 873, "panel_dec_sramsetupdata: data size [%u] beyond the message.", size);
+            Log_Output(3, LOGMOD_PANEL_DEC_SRAMSETUPDATA,
+                       "panel_dec_sramsetupdata: data size [%u] beyond the message.", size);
             return 0;
         }
         mark(item, f);
@@ -653,7 +660,7 @@ int panel_dec_functionlist(int mode, unsigned char *mi, unsigned o, unsigned cha
         mark(item, f);
         memcpy(item + 3, d + 2, 32);
         ifd_send_funclist_to_tolm(item + 3);
-        Log_Output(0, 2173, "panel_dec_functionlist: WR_DATA, flag == %u.", head(item)->flags);
+        Log_Output(0, LOGMOD_PANEL_DEC_FUNCTIONLIST, "panel_dec_functionlist: WR_DATA, flag == %u.", head(item)->flags);
         set_initread(16);
     } else if (mode == RD_DATA) {
         *f = head(item)->flags;
@@ -684,12 +691,13 @@ int panel_dec_systemconfig(int mode, unsigned char *mi, unsigned o, unsigned cha
         slot = static_cast<int>(device) - 15;
         break;
     default:
-        Log_Output(0, 787, "panel_dec_systemconfig: Illegal Data for Device_ID = [0x%02X].", device);
+        Log_Output(0, LOGMOD_PANEL_DEC_SYSTEMCONFIG,
+                   "panel_dec_systemconfig: Illegal Data for Device_ID = [0x%02X].", device);
         return -1;
     }
     // The mirror holds panels 1 to 4.
     if (panel < 1 || panel > 4) {
-        Log_Output(3, 787, "panel_dec_systemconfig: illegal panel number [%d].", panel);
+        Log_Output(3, LOGMOD_PANEL_DEC_SYSTEMCONFIG, "panel_dec_systemconfig: illegal panel number [%d].", panel);
         return 0;
     }
     unsigned char *item = mi + o + 24 * (panel - 1) + 4 * static_cast<unsigned>(slot);
@@ -717,7 +725,7 @@ int panel_dec_errormessage(int mode, unsigned char *m)
     if (mode != WR_DATA)
         return -1;
     if (get_be16(m + 2) < 4) {
-        Log_Output(3, 775, "panel_dec_errormessage: message too short.");
+        Log_Output(3, LOGMOD_PANEL_DEC_ERRORMESSAGE, "panel_dec_errormessage: message too short.");
         return -1;
     }
     unsigned code = get_be16(m + 6);
@@ -731,14 +739,14 @@ int panel_dec_ipaddr(int mode, unsigned char *m)
 {
     unsigned count = get_be16(m + 2);
     if (count <= 1) {
-        Log_Output(0, 774, "panel_dec_ipaddr: Illegal BC = [%u].", count);
+        Log_Output(0, LOGMOD_PANEL_DEC_IPADDR, "panel_dec_ipaddr: Illegal BC = [%u].", count);
         return -1;
     }
     unsigned char *item = PnlBuf + PNL_IPADDR_ITEM;
     unsigned char flags = 0;
     if (mode == WR_DATA) {
         if (count <= 5) {
-            Log_Output(0, 774, "panel_dec_ipaddr: WR_DATA, Illegal BC = [%u].", count);
+            Log_Output(0, LOGMOD_PANEL_DEC_IPADDR, "panel_dec_ipaddr: WR_DATA, Illegal BC = [%u].", count);
             return -1;
         }
         mark(item, &flags);
@@ -751,15 +759,15 @@ int panel_dec_ipaddr(int mode, unsigned char *m)
         printf("###############################\n");
         printf("panel_dec_ipaddr: addr_str: pnlb->data = [%s].\n", addr);
         printf("panel_dec_ipaddr: [%s] returns [%d].\n", cmd, r);
-        Log_Output(2, 774, "###############################");
-        Log_Output(2, 774, "panel_dec_ipaddr: addr_str: pnlb->data = [%s].", addr);
-        Log_Output(2, 774, "panel_dec_ipaddr: [%s] returns [%d].\n", cmd, r);
+        Log_Output(2, LOGMOD_PANEL_DEC_IPADDR, "###############################");
+        Log_Output(2, LOGMOD_PANEL_DEC_IPADDR, "panel_dec_ipaddr: addr_str: pnlb->data = [%s].", addr);
+        Log_Output(2, LOGMOD_PANEL_DEC_IPADDR, "panel_dec_ipaddr: [%s] returns [%d].\n", cmd, r);
         const char *route = "/sbin/route add default gw 10.129.8.1";
         r = ifd_system(route);
         printf("panel_dec_ipaddr: [%s] returns [%d].\n", route, r);
-        Log_Output(2, 774, "panel_dec_ipaddr: [%s] returns [%d].\n", route, r);
+        Log_Output(2, LOGMOD_PANEL_DEC_IPADDR, "panel_dec_ipaddr: [%s] returns [%d].\n", route, r);
         printf("###############################\n");
-        Log_Output(2, 774, "###############################");
+        Log_Output(2, LOGMOD_PANEL_DEC_IPADDR, "###############################");
         create_syscon_tbl(m[9]);
         set_defaulthostinfo();
         ifd_send_ipreadycmd_to_tolm();
@@ -779,7 +787,7 @@ int panel_dec_vqechannelinfo(int mode, unsigned char *m)
 {
     unsigned count = get_be16(m + 2);
     if (count <= 2) {
-        Log_Output(0, 773, "panel_dec_vqechannelinfo: Illegal BC = [%u].", count);
+        Log_Output(0, LOGMOD_PANEL_DEC_VQECHANNELINFO, "panel_dec_vqechannelinfo: Illegal BC = [%u].", count);
         return -1;
     }
     unsigned char *item = PnlBuf + PNL_VQECH_ITEM;
@@ -791,19 +799,23 @@ int panel_dec_vqechannelinfo(int mode, unsigned char *m)
     if (mode == WR_DATA) {
         if (!(action & 0x80)) {
             if (kind == 0)
-                Log_Output(3, 773, "panel_dec_vqechannelinfo: ENC_CA_SelChannel, does not support Query.");
+                Log_Output(3, LOGMOD_PANEL_DEC_VQECHANNELINFO,
+                           "panel_dec_vqechannelinfo: ENC_CA_SelChannel, does not support Query.");
             else if (kind == 1)
-                Log_Output(3, 773, "panel_dec_vqechannelinfo: ENC_CA_RefChannel, does not support Query.");
+                Log_Output(3, LOGMOD_PANEL_DEC_VQECHANNELINFO,
+                           "panel_dec_vqechannelinfo: ENC_CA_RefChannel, does not support Query.");
             return 0;
         }
         if (kind > 1)
             return 0;
         if (count < 7) {
-            Log_Output(3, 773, "panel_dec_vqechannelinfo: message too short, BC = [%u].", count);
+            Log_Output(3, LOGMOD_PANEL_DEC_VQECHANNELINFO,
+                       "panel_dec_vqechannelinfo: message too short, BC = [%u].", count);
             return -1;
         }
         uint16_t global = get_be16(m + 7), local = get_be16(m + 9);
-        Log_Output(0, 773, "panel_dec_vqechannelinfo: global = [0x%04X], local = [0x%04X].", global, local);
+        Log_Output(0, LOGMOD_PANEL_DEC_VQECHANNELINFO,
+                   "panel_dec_vqechannelinfo: global = [0x%04X], local = [0x%04X].", global, local);
         mark(item, &flags);
         uint16_t w[4];
         memcpy(w, item + 3, sizeof w);
@@ -843,19 +855,21 @@ int panel_dec_pageswitch(int mode, unsigned char *m)
     if (mode == WR_DATA) {
         size_t n = count >= 2 ? count - 2 : 0;
         if (n > 255) {
-            Log_Output(3, 770, "panel_dec_pageswitch: text of [%zu] characters cut to 255.", n);
+            Log_Output(3, LOGMOD_PANEL_DEC_PAGESWITCH, "panel_dec_pageswitch: text of [%zu] characters cut to 255.", n);
             n = 255;
         }
         mark(item, &flags);
         memcpy(item + 3, m + 6, n);
         item[3 + n] = '\0';
-        Log_Output(0, 770, "panel_dec_pageswitch: WR_DATA, [%s].", reinterpret_cast<char *>(item + 3));
+        Log_Output(0, LOGMOD_PANEL_DEC_PAGESWITCH,
+                   "panel_dec_pageswitch: WR_DATA, [%s].", reinterpret_cast<char *>(item + 3));
     } else if (mode == RD_DATA) {
         flags = head(item)->flags;
         ifd_strncpy(reinterpret_cast<char *>(m + 6), reinterpret_cast<char *>(item + 3), 256);
         size_t len = strlen(reinterpret_cast<char *>(m + 6));
         put_be16(m + 2, static_cast<uint16_t>(count + len));
-        Log_Output(0, 770, "panel_dec_pageswitch: RD_DATA, [%s].", reinterpret_cast<char *>(m + 6));
+        Log_Output(0, LOGMOD_PANEL_DEC_PAGESWITCH,
+                   "panel_dec_pageswitch: RD_DATA, [%s].", reinterpret_cast<char *>(m + 6));
     } else if (header_mode(mode, 12)) {
         panel_dec_pnlbhead(mode, item, nullptr, &flags);
     }
@@ -865,22 +879,24 @@ int panel_dec_pageswitch(int mode, unsigned char *m)
 int panel_dec_filexfer(int mode, unsigned char *m)
 {
     if (mode != WR_DATA) {
-        Log_Output(0, 772, "panel_dec_filexfer: no support for mode = %d.", mode);
+        Log_Output(0, LOGMOD_PANEL_DEC_FILEXFER, "panel_dec_filexfer: no support for mode = %d.", mode);
         return -1;
     }
     unsigned count = get_be16(m + 2);
     ifd_send_pnl_process_filexfer_to_tlm(m);
     if (count < 4) {
-        Log_Output(3, 772, "panel_dec_filexfer: message too short, BC = [%u].", count);
+        Log_Output(3, LOGMOD_PANEL_DEC_FILEXFER, "panel_dec_filexfer: message too short, BC = [%u].", count);
         return -1;
     }
     switch (m[6]) {
     case 1: {
         int st = m[7];
         if (st == 0)
-            Log_Output(0, 772, "panel_dec_filexfer: FILE DOWNLOAD READY, status = [%d], ENC_FX_Ok.", st);
+            Log_Output(0, LOGMOD_PANEL_DEC_FILEXFER,
+                       "panel_dec_filexfer: FILE DOWNLOAD READY, status = [%d], ENC_FX_Ok.", st);
         else
-            Log_Output(3, 772, "panel_dec_filexfer: FILE DOWNLOAD READY, error might occur, status = [%d].", st);
+            Log_Output(3, LOGMOD_PANEL_DEC_FILEXFER,
+                       "panel_dec_filexfer: FILE DOWNLOAD READY, error might occur, status = [%d].", st);
         return pnl_process_filexfer_ready(st);
     }
     case 17:
@@ -892,7 +908,7 @@ int panel_dec_filexfer(int mode, unsigned char *m)
             return -1;
         return pnl_process_fileupload_block(get_be16(m + 7), static_cast<int>(count) - 5, m + 9);
     default:
-        Log_Output(0, 772, "panel_dec_filexfer: no support for action parameter = %d.", m[6]);
+        Log_Output(0, LOGMOD_PANEL_DEC_FILEXFER, "panel_dec_filexfer: no support for action parameter = %d.", m[6]);
         return -1;
     }
 }
@@ -900,33 +916,36 @@ int panel_dec_filexfer(int mode, unsigned char *m)
 int panel_dec_operatedevice(int mode, unsigned char *m)
 {
     if (mode != WR_DATA) {
-        Log_Output(0, 771, "panel_dec_operatedevice: no support for mode = %d.", mode);
+        Log_Output(0, LOGMOD_PANEL_DEC_OPERATEDEVICE, "panel_dec_operatedevice: no support for mode = %d.", mode);
         return -1;
     }
     unsigned count = get_be16(m + 2);
     ifd_send_pnl_process_operatedevice_to_tlm(m);
     if (count < 7) {
-        Log_Output(3, 771, "panel_dec_operatedevice: message too short, BC = [%u].", count);
+        Log_Output(3, LOGMOD_PANEL_DEC_OPERATEDEVICE, "panel_dec_operatedevice: message too short, BC = [%u].", count);
         return -1;
     }
     switch (m[6]) {
     case 1: {
         int st = m[9];
         if (st == 0 || st == 1 || st == 16 || st == 17 || st == 18)
-            Log_Output(0, 771, "panel_dec_operatedevice: FILE DOWNLOAD READY, status = [%d], ENC_FX_Ok.", st);
+            Log_Output(0, LOGMOD_PANEL_DEC_OPERATEDEVICE,
+                       "panel_dec_operatedevice: FILE DOWNLOAD READY, status = [%d], ENC_FX_Ok.", st);
         else
-            Log_Output(3, 771, "panel_dec_operatedevice: FILE DOWNLOAD READY, unexpected status = [%d], ENC_FX_Ok.", st);
+            Log_Output(3, LOGMOD_PANEL_DEC_OPERATEDEVICE,
+                       "panel_dec_operatedevice: FILE DOWNLOAD READY, unexpected status = [%d], ENC_FX_Ok.", st);
         return pnl_process_operatedevice_finished(st);
     }
     case 2: {
         int r = pnl_process_operatedevice_status(m[9], m[10]);
-        Log_Output(0, 771, "panel_dec_operatedevice: Progress [%d / %d].", m[9], m[10]);
+        Log_Output(0, LOGMOD_PANEL_DEC_OPERATEDEVICE, "panel_dec_operatedevice: Progress [%d / %d].", m[9], m[10]);
         return r;
     }
     case 3:
         return panel_dec_fileprocessprogress(WR_DATA, m);
     default:
-        Log_Output(0, 771, "panel_dec_operatedevice: no support for action parameter = %d.", m[6]);
+        Log_Output(0, LOGMOD_PANEL_DEC_OPERATEDEVICE,
+                   "panel_dec_operatedevice: no support for action parameter = %d.", m[6]);
         return -1;
     }
 }
@@ -944,7 +963,7 @@ int panel_dec_fileprocessprogress(int mode, const unsigned char *m)
 int panel_dec_filexfer_via_ftp(int mode, unsigned char *m)
 {
     if (mode != WR_DATA) {
-        Log_Output(0, 2162, "panel_dec_filexfer_via_ftp: no support for mode = %d.", mode);
+        Log_Output(0, LOGMOD_PANEL_DEC_FILEXFER_VIA_FTP, "panel_dec_filexfer_via_ftp: no support for mode = %d.", mode);
         return -1;
     }
     ifd_send_pnl_process_file_viaFTP_to_tlm(m);
@@ -952,11 +971,13 @@ int panel_dec_filexfer_via_ftp(int mode, unsigned char *m)
         return -1;
     if (m[6] == 1) {
         int st = m[7];
-        Log_Output(st != 0 ? 3 : 0, 2162, "panel_dec_filexfer_via_ftp: FILEXFER_VIA_FTP_END, status = [%d], ENC_FX_Ok.",
+        Log_Output(st != 0 ? 3 : 0, LOGMOD_PANEL_DEC_FILEXFER_VIA_FTP,
+                   "panel_dec_filexfer_via_ftp: FILEXFER_VIA_FTP_END, status = [%d], ENC_FX_Ok.",
                    st);
         return pnl_process_filexferviaftp_end(st);
     }
-    Log_Output(0, 2162, "panel_dec_filexfer_via_ftp: no support for action parameter = %d.", m[6]);
+    Log_Output(0, LOGMOD_PANEL_DEC_FILEXFER_VIA_FTP,
+               "panel_dec_filexfer_via_ftp: no support for action parameter = %d.", m[6]);
     return -1;
 }
 
@@ -985,7 +1006,7 @@ int panel_dec_panellog(int mode, unsigned char *m)
     static char text[2048];
     int count = get_be16(m + 2);
     if (count < 7) {
-        Log_Output(3, 776, "panel_dec_panellog: message too short, BC = [%d].", count);
+        Log_Output(3, LOGMOD_PANEL_DEC_PANELLOG, "panel_dec_panellog: message too short, BC = [%d].", count);
         return -1;
     }
     long index = static_cast<long>(get_be32(m + 6));

@@ -444,7 +444,8 @@ int table_handler(const PanelCmdTable &t, int mode, unsigned char *m, HandlerKin
         int have = count + 4 - 8;
         int need = static_cast<int>(s->index_bytes) + (mode == WR_DATA ? static_cast<int>(s->width) : 0);
         if (have < need) {
-            Log_Output(3, 769, "panel_bridgefunc_bufaccess: group [%d] command [0x%04X]: [%d] bytes, [%d] needed.",
+            Log_Output(3, LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS,
+                       "panel_bridgefunc_bufaccess: group [%d] command [0x%04X]: [%d] bytes, [%d] needed.",
                        get_be16(m + 4), cmd, have, need);
             return -1;
         }
@@ -453,7 +454,8 @@ int table_handler(const PanelCmdTable &t, int mode, unsigned char *m, HandlerKin
             row->decoder != panel_dec_versioninfo) {
             int limit = pnl_elements(static_cast<uint32_t>(row->offset), s->stride);
             if (m[8] >= limit) {
-                Log_Output(3, 769, "panel_bridgefunc_bufaccess: command [0x%04X]: element [%d] beyond [%d].", cmd,
+                Log_Output(3, LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS,
+                           "panel_bridgefunc_bufaccess: command [0x%04X]: element [%d] beyond [%d].", cmd,
                            m[8], limit);
                 return -1;
             }
@@ -566,10 +568,11 @@ int panel_bridgefunc_bufaccess(int mode, unsigned char *msg)
     if (count == 0) {
         printf("panel_bridgefunc_bufaccess: bc == 0, can not continue analyze.\n");
         for (int i = 0; i < 3; i++)
-            Log_Output(3, 769, "#####");
-        Log_Output(3, 769, "panel_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
+            Log_Output(3, LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS, "#####");
+        Log_Output(3, LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS,
+                   "panel_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
         for (int i = 0; i < 3; i++)
-            Log_Output(3, 769, "#####");
+            Log_Output(3, LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS, "#####");
         fflush(stdout);
         return -1;
     }

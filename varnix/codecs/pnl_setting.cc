@@ -218,7 +218,7 @@ bool w_inputassign(const unsigned char *d)
     if (!trig_9(d, "panel_dec_InputAssign", 831))
         return false;
     if (B(d, 10) > 4) {
-        Log_Output(3, 831, "panel_dec_InputAssign: illegal Target Type. = [%x].", B(d, 10));
+        Log_Output(3, LOGMOD_PANEL_DEC_INPUTASSIGN, "panel_dec_InputAssign: illegal Target Type. = [%x].", B(d, 10));
         return false;
     }
     return true;
@@ -229,12 +229,13 @@ bool w_outputassign(const unsigned char *d)
         return false;
     unsigned target = B(d, 10);
     if (target > 4 && target != 48 && target != 49) {
-        Log_Output(3, 833, "panel_dec_OutputAssign: illegal Target Type. = [%x].", target);
+        Log_Output(3, LOGMOD_PANEL_DEC_OUTPUTASSIGN, "panel_dec_OutputAssign: illegal Target Type. = [%x].", target);
         return false;
     }
     unsigned region = W(d, 19);
     if ((target == 48 || target == 49) && region != 0) {
-        Log_Output(3, 833, "panel_dec_OutputAssign: illegal Region no. = [%x].  target = %x", region, target);
+        Log_Output(3, LOGMOD_PANEL_DEC_OUTPUTASSIGN,
+                   "panel_dec_OutputAssign: illegal Region no. = [%x].  target = %x", region, target);
         return false;
     }
     return true;
@@ -242,7 +243,7 @@ bool w_outputassign(const unsigned char *d)
 bool w_inputconf(const unsigned char *d)
 {
     if (B(d, 9) == 0) {
-        Log_Output(3, 829, "panel_dec_InputConf: illegal Write Assign Data = [%x] .", 0);
+        Log_Output(3, LOGMOD_PANEL_DEC_INPUTCONF, "panel_dec_InputConf: illegal Write Assign Data = [%x] .", 0);
         return false;
     }
     return true;
@@ -250,7 +251,7 @@ bool w_inputconf(const unsigned char *d)
 bool w_outputconf(const unsigned char *d)
 {
     if (B(d, 10) == 0) {
-        Log_Output(3, 830, "panel_dec_OutputConf: illegal Write Assign Data = [%x] .", 0);
+        Log_Output(3, LOGMOD_PANEL_DEC_OUTPUTCONF, "panel_dec_OutputConf: illegal Write Assign Data = [%x] .", 0);
         return false;
     }
     return true;
@@ -259,17 +260,19 @@ bool w_extmatrix(const unsigned char *d)
 {
     unsigned src = W(d, 9), dst = W(d, 11), lvl = B(d, 13);
     if (src != 0xFFFF && src > 1024) {
-        Log_Output(3, 817, "panel_dec_extlinkmatrixassign: illegal source start number = [%d] > MAX_TALLY_MATRIX.",
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKMATRIXASSIGN,
+                   "panel_dec_extlinkmatrixassign: illegal source start number = [%d] > MAX_TALLY_MATRIX.",
                    src);
         return false;
     }
     if (dst != 0xFFFF && dst > 1024) {
-        Log_Output(3, 817,
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKMATRIXASSIGN,
                    "panel_dec_extlinkmatrixassign: illegal destination start number = [%d] > MAX_TALLY_MATRIX.", dst);
         return false;
     }
     if (lvl != 255 && lvl > 8) {
-        Log_Output(3, 817, "panel_dec_extlinkmatrixassign: illegal matrix level = [%d] > MAX_BUSLINK_LINKMATRIX.",
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKMATRIXASSIGN,
+                   "panel_dec_extlinkmatrixassign: illegal matrix level = [%d] > MAX_BUSLINK_LINKMATRIX.",
                    lvl);
         return false;
     }
@@ -279,23 +282,25 @@ bool w_extbus(const unsigned char *d)
 {
     unsigned m = B(d, 9), bus = B(d, 10), dst = B(d, 11), tbl = B(d, 12);
     if (m != 255 && m > 8) {
-        Log_Output(3, 818, "panel_dec_extlinkbusassign: illegal matrix number = [%d] > MAX_BUSLINK_LINKMATRIX.", m);
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKBUSASSIGN,
+                   "panel_dec_extlinkbusassign: illegal matrix number = [%d] > MAX_BUSLINK_LINKMATRIX.", m);
         return false;
     }
     if (bus != 255 && bus > 122) {
-        Log_Output(3, 818,
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKBUSASSIGN,
                    "panel_dec_extlinkbusassign: illegal master bus number = [%d] > MAX_EXT_BUSLINK_MASTERBUSSRC_TBL.",
                    bus);
         return false;
     }
     if (dst != 255 && dst > 128) {
-        Log_Output(3, 818,
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKBUSASSIGN,
                    "panel_dec_extlinkbusassign: illegal linked destination number = [%d] > MAX_BUSLINK_MATRIXSIZE.",
                    dst);
         return false;
     }
     if (tbl != 255 && tbl > 8) {
-        Log_Output(3, 818, "panel_dec_extlinkbusassign: illegal link table number = [%d] > MAX_BUSLINK_LINKMATRIX.",
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKBUSASSIGN,
+                   "panel_dec_extlinkbusassign: illegal link table number = [%d] > MAX_BUSLINK_LINKMATRIX.",
                    tbl);
         return false;
     }
@@ -305,7 +310,7 @@ bool w_extxpt(const unsigned char *d)
 {
     unsigned src = B(d, 11);
     if (src != 255 && src > 128) {
-        Log_Output(3, 819,
+        Log_Output(3, LOGMOD_PANEL_DEC_EXTLINKXPTTABLEASSIGN,
                    "panel_dec_extlinkxpttableassign: illegal linked src number = [%d] > MAX_BUSLINK_MATRIXSIZE.", src);
         return false;
     }
@@ -1063,11 +1068,13 @@ int panel_dec_auxdelegassign(int mode, unsigned char *mi, unsigned o, unsigned c
         return 0;
     unsigned box = B(d, 8), button = B(d, 9);
     if (box > 2) {
-        Log_Output(3, 796, "panel_dec_auxdelegassign: illegal auxbox No. = [0x%02X] > VAL_AUXBOX_1_EXP.", box);
+        Log_Output(3, LOGMOD_PANEL_DEC_AUXDELEGASSIGN,
+                   "panel_dec_auxdelegassign: illegal auxbox No. = [0x%02X] > VAL_AUXBOX_1_EXP.", box);
         return 0;
     }
     if (button < 1 || button > 128) {
-        Log_Output(3, 796, "panel_dec_auxdelegassign: illegal button No. = [0x%02X] > MAX_AUXDELG_NUM.", button);
+        Log_Output(3, LOGMOD_PANEL_DEC_AUXDELEGASSIGN,
+                   "panel_dec_auxdelegassign: illegal button No. = [0x%02X] > MAX_AUXDELG_NUM.", button);
         return 0;
     }
     unsigned char *item = mi + o + 640 * (box == 2 ? 0 : box) + 5 * (button - 1);
@@ -1099,7 +1106,8 @@ int panel_dec_10keybuttonassign(int mode, unsigned char *mi, unsigned o, unsigne
         return 0;
     unsigned button = B(d, 8);
     if (button < 1 || button > 22) {
-        Log_Output(3, 838, "panel_dec_10keybuttonassign: illegal button number = [%d] > MAX_REGION_BUTTON_NUM or 0.",
+        Log_Output(3, LOGMOD_PANEL_DEC_10KEYBUTTONASSIGN,
+                   "panel_dec_10keybuttonassign: illegal button number = [%d] > MAX_REGION_BUTTON_NUM or 0.",
                    button);
         return 0;
     }
@@ -1154,16 +1162,19 @@ int panel_dec_compactkeytrans(int mode, unsigned char *mi, unsigned o, unsigned 
         return 0;
     unsigned rc = B(d, 8), row = (rc >> 4) & 0x0F, col = rc & 0x0F, button = B(d, 9);
     if ((rc & 0x80) || col > 3) {
-        Log_Output(3, 861, "panel_dec_compactkeytrans: illegal row or column = row : [%x] , column : [%x].", row, col);
+        Log_Output(3, LOGMOD_PANEL_DEC_COMPACTKEYTRANS,
+                   "panel_dec_compactkeytrans: illegal row or column = row : [%x] , column : [%x].", row, col);
         return 0;
     }
     if (button > 7 && button != 255) {
-        Log_Output(3, 861, "panel_dec_compactkeytrans: illegal button = button : [%x].", button);
+        Log_Output(3, LOGMOD_PANEL_DEC_COMPACTKEYTRANS,
+                   "panel_dec_compactkeytrans: illegal button = button : [%x].", button);
         return 0;
     }
     // The compact keys have rows 0 to 6; button 255 names no element.
     if (row > 6 || button == 255) {
-        Log_Output(3, 861, "panel_dec_compactkeytrans: row [%x] button [%x] has no element.", row, button);
+        Log_Output(3, LOGMOD_PANEL_DEC_COMPACTKEYTRANS,
+                   "panel_dec_compactkeytrans: row [%x] button [%x] has no element.", row, button);
         return 0;
     }
     return byte_item(mode, mi + o + 128 * row + 32 * col + 4 * button, d, f, 10, 1);
@@ -1206,7 +1217,8 @@ int panel_dec_devctrlbtnassign(int mode, unsigned char *mi, unsigned o, unsigned
         return 0;
     unsigned module = B(d, 8);
     if (module > 1) {
-        Log_Output(3, 815, "panel_dec_devctrlbtnassign: illegal module = [%d] not equal 0 or 1.", module);
+        Log_Output(3, LOGMOD_PANEL_DEC_DEVCTRLBTNASSIGN,
+                   "panel_dec_devctrlbtnassign: illegal module = [%d] not equal 0 or 1.", module);
         return 0;
     }
     return module_button("panel_dec_devctrlbtnassign", 815, mode, mi, o, d, f, 0, module == 0 ? 17 : 12,
@@ -1220,7 +1232,8 @@ int panel_dec_effmacro_editassign(int mode, unsigned char *mi, unsigned o, unsig
     unsigned module = B(d, 8);
     int block = module == 0 ? 0 : module == 1 ? 1 : module == 16 ? 2 : -1;
     if (block < 0) {
-        Log_Output(3, 816, "panel_dec_effmacro_editassign: illegal module = [%d] not equal 0 or 1.", module);
+        Log_Output(3, LOGMOD_PANEL_DEC_EFFMACRO_EDITASSIGN,
+                   "panel_dec_effmacro_editassign: illegal module = [%d] not equal 0 or 1.", module);
         return 0;
     }
     return module_button("panel_dec_effmacro_editassign", 816, mode, mi, o, d, f, 64 * block, 16, 0, 67);
@@ -1261,11 +1274,11 @@ int panel_dec_key_ss_attrib(int mode, unsigned char *, unsigned, unsigned char *
         return 0;
     unsigned me = B(d, 8), key = B(d, 9);
     if (me > 3) {
-        Log_Output(3, 803, "panel_dec_key_ss_attrib: illegal ME id = [%d] > ME3.", me);
+        Log_Output(3, LOGMOD_PANEL_DEC_KEY_SS_ATTRIB, "panel_dec_key_ss_attrib: illegal ME id = [%d] > ME3.", me);
         return 0;
     }
     if (key > 3) {
-        Log_Output(3, 803, "panel_dec_key_ss_attrib: illegal Keyer id = [%d] > key4.", key);
+        Log_Output(3, LOGMOD_PANEL_DEC_KEY_SS_ATTRIB, "panel_dec_key_ss_attrib: illegal Keyer id = [%d] > key4.", key);
         return 0;
     }
     if (mode == WR_DATA) {
@@ -1295,7 +1308,7 @@ int panel_dec_sbcontents(int mode, unsigned char *mi, unsigned o, unsigned char 
     unsigned reg = W(d, 8);
     // The mirror holds registers 1 to 99.
     if (reg < 1 || reg > 99) {
-        Log_Output(3, 813, "panel_dec_sbcontents: register number [%d] has no element.", reg);
+        Log_Output(3, LOGMOD_PANEL_DEC_SBCONTENTS, "panel_dec_sbcontents: register number [%d] has no element.", reg);
         return 0;
     }
     unsigned char *item = mi + o + 139 * (reg - 1);
@@ -1323,11 +1336,12 @@ int panel_dec_mscontents(int mode, unsigned char *mi, unsigned o, unsigned char 
         return 0;
     unsigned side = B(d, 8), reg = W(d, 9);
     if (side > 1) {
-        Log_Output(3, 1495, "panel_dec_mscontents: illegal SorE value = [%d].", side);
+        Log_Output(3, LOGMOD_PANEL_DEC_MSCONTENTS, "panel_dec_mscontents: illegal SorE value = [%d].", side);
         return 0;
     }
     if (reg > 99) {
-        Log_Output(3, 1495, "panel_dec_mscontents: illegal register number = [%d] > MAX_MS_SNAPSHOT_REGNUM or 0.", reg);
+        Log_Output(3, LOGMOD_PANEL_DEC_MSCONTENTS,
+                   "panel_dec_mscontents: illegal register number = [%d] > MAX_MS_SNAPSHOT_REGNUM or 0.", reg);
         return 0;
     }
     unsigned char *item = mi + o + 10921 * side + 93 * reg;
@@ -1404,7 +1418,7 @@ int panel_dec_router_name(int mode, unsigned char *mi, unsigned o, unsigned char
         return 0;
     unsigned dest = B(d, 9);
     if (dest < 1 || dest > 64) {
-        Log_Output(3, 886, "panel_dec_router_name: illegal dest no = [%d].", dest);
+        Log_Output(3, LOGMOD_PANEL_DEC_ROUTER_NAME, "panel_dec_router_name: illegal dest no = [%d].", dest);
         return 0;
     }
     return name_item("panel_dec_router_name", 886, mode, mi + o + 22 * (dest - 1), d, f, 6, 23, 19, 17, true, false,
@@ -1417,7 +1431,8 @@ int panel_dec_router_tbl_name(int mode, unsigned char *mi, unsigned o, unsigned 
         return 0;
     unsigned tbl = B(d, 9), src = B(d, 10);
     if (tbl < 1 || tbl > 5 || src < 1 || src > 128) {
-        Log_Output(3, 887, "panel_dec_router_tbl_name: illegal tbl no = [%d] : src no = [%d]. ", tbl, src);
+        Log_Output(3, LOGMOD_PANEL_DEC_ROUTER_TBL_NAME,
+                   "panel_dec_router_tbl_name: illegal tbl no = [%d] : src no = [%d]. ", tbl, src);
         return 0;
     }
     return name_item("panel_dec_router_tbl_name", 887, mode, mi + o + 2816 * (tbl - 1) + 22 * (src - 1), d, f, 7,
@@ -1431,7 +1446,7 @@ int panel_dec_dcuserial_name(int mode, unsigned char *mi, unsigned o, unsigned c
         return 0;
     unsigned port = B(d, 8);
     if (port < 1 || port > 30) {
-        Log_Output(3, 846, "panel_dec_dcuserial_name: illegal port no = [%d].", port);
+        Log_Output(3, LOGMOD_PANEL_DEC_DCUSERIAL_NAME, "panel_dec_dcuserial_name: illegal port no = [%d].", port);
         return 0;
     }
     return name_item("panel_dec_dcuserial_name", 846, mode, mi + o + 20 * port, d, f, 5, 21, 17, 16, false, true, 9);
@@ -1443,11 +1458,13 @@ int panel_dec_dcuserial_pbusdevname(int mode, unsigned char *mi, unsigned o, uns
         return 0;
     unsigned scu = B(d, 8), dev = B(d, 9);
     if (scu < 1 || scu > 3) {
-        Log_Output(3, 847, "panel_dec_dcuserial_pbusdevname: illegal scu no = [%d].", scu);
+        Log_Output(3, LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDEVNAME,
+                   "panel_dec_dcuserial_pbusdevname: illegal scu no = [%d].", scu);
         return 0;
     }
     if (dev > 23) {
-        Log_Output(3, 847, "panel_dec_dcuserial_pbusdevname: illegal device id = [%d].", dev);
+        Log_Output(3, LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDEVNAME,
+                   "panel_dec_dcuserial_pbusdevname: illegal device id = [%d].", dev);
         return 0;
     }
     return name_item("panel_dec_dcuserial_pbusdevname", 847, mode, mi + o + 300 * (scu - 1) + 12 * dev, d, f, 6, 14, 9,
@@ -1488,7 +1505,8 @@ int panel_dec_serialtallyassignaddr(int mode, unsigned char *mi, unsigned o, uns
         table = 4;
         break;
     default:
-        Log_Output(3, 840, "panel_dec_serialtallyassignaddr: illegal cmd = [%d].", cmd);
+        Log_Output(3, LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDR,
+                   "panel_dec_serialtallyassignaddr: illegal cmd = [%d].", cmd);
         return 0;
     }
     unsigned char *item = mi + o + 259 * static_cast<unsigned>(table);
@@ -1523,22 +1541,26 @@ int panel_dec_serialtallyassignaddrbit(int mode, unsigned char *mi, unsigned o, 
     int table;
     if (dcu == 0 || dcu == 1) {
         if (port > 1) {
-            Log_Output(3, 841, "panel_dec_serialtallyassignaddrbit: illegal port no = [%d].  dcu no = [%d]", port, dcu);
+            Log_Output(3, LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDRBIT,
+                       "panel_dec_serialtallyassignaddrbit: illegal port no = [%d].  dcu no = [%d]", port, dcu);
             return 0;
         }
         table = static_cast<int>(2 * dcu + port);
     } else if (dcu == 16) {
         if (port != 0) {
-            Log_Output(3, 841, "panel_dec_serialtallyassignaddrbit: illegal port no = [%d].  dcu no = [%d]", port, dcu);
+            Log_Output(3, LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDRBIT,
+                       "panel_dec_serialtallyassignaddrbit: illegal port no = [%d].  dcu no = [%d]", port, dcu);
             return 0;
         }
         table = 4;
     } else {
-        Log_Output(3, 841, "panel_dec_serialtallyassignaddrbit: illegal dcu no = [%d].", dcu);
+        Log_Output(3, LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDRBIT,
+                   "panel_dec_serialtallyassignaddrbit: illegal dcu no = [%d].", dcu);
         return 0;
     }
     if (entry > 127) {
-        Log_Output(3, 841, "panel_dec_serialtallyassignaddrbit: illegal bit no = [%d].  dcu no = [%d], port no = [%d]",
+        Log_Output(3, LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDRBIT,
+                   "panel_dec_serialtallyassignaddrbit: illegal bit no = [%d].  dcu no = [%d], port no = [%d]",
                    entry, dcu, port);
         return 0;
     }

@@ -82,7 +82,7 @@ void trace_index(const char *name, const unsigned char *data, int n)
         snprintf(b, sizeof b, " %02X", data[i]);
         strncat(t, b, sizeof t - strlen(t) - 1);
     }
-    Log_Output(0, 272, "%s: index [%s ].", name, t);
+    Log_Output(0, LOGMOD_KTR_DEC_INDEX_TRACE, "%s: index [%s ].", name, t);
 }
 
 // Side-table switcher: host id 2 is switcher 2 (1), any other switcher 1.
@@ -222,7 +222,8 @@ int ktr_dec_GpiInTrriger(int mode, unsigned char *unit, unsigned offset, unsigne
 {
     unsigned n = gpi_port(data[0]);
     if (n == 0) {
-        Log_Output(3, 273, "ktr_dec_GpiInTrriger: illegal GPI Input Port No. = [%d] .", data[0]);
+        Log_Output(3, LOGMOD_KTR_DEC_GPIINTRRIGER,
+                   "ktr_dec_GpiInTrriger: illegal GPI Input Port No. = [%d] .", data[0]);
         return 0;
     }
     return value_item(mode, unit + offset + 4 * n, data + 1, 1, RAW, flags, 1);
@@ -274,7 +275,8 @@ int ktr_dec_GpiOutTrriger(int mode, unsigned char *unit, unsigned offset, unsign
 {
     unsigned n = gpi_port(data[0]);
     if (n == 0) {
-        Log_Output(3, 274, "ktr_dec_GpiOutTrriger: illegal GPI Input Port No. = [%d] .", data[0]);
+        Log_Output(3, LOGMOD_KTR_DEC_GPIOUTTRRIGER,
+                   "ktr_dec_GpiOutTrriger: illegal GPI Input Port No. = [%d] .", data[0]);
         return 0;
     }
     return value_item(mode, unit + offset + 6 * n, data + 1, 3, RAW, flags, 3);
@@ -285,12 +287,14 @@ int ktr_dec_GpiInOutAction(int mode, unsigned char *unit, unsigned offset, unsig
 {
     unsigned n = gpi_port(data[0]);
     if (n == 0) {
-        Log_Output(3, 275, "ktr_dec_GpiInOutAction: illegal GPI Input Port No. = [%d] .", data[0]);
+        Log_Output(3, LOGMOD_KTR_DEC_GPIINOUTACTION,
+                   "ktr_dec_GpiInOutAction: illegal GPI Input Port No. = [%d] .", data[0]);
         return 0;
     }
     unsigned action = data[1];
     if (action < 1 || action > 8) {
-        Log_Output(3, 275, "ktr_dec_GpiInOutAction: illegal Action ID. = [%d] port no = %d.", action, n);
+        Log_Output(3, LOGMOD_KTR_DEC_GPIINOUTACTION,
+                   "ktr_dec_GpiInOutAction: illegal Action ID. = [%d] port no = %d.", action, n);
         return 0;
     }
     return value_item(mode, unit + offset + 63 * n + 7 * action, data + 2, 4, RAW, flags, 4);
@@ -300,16 +304,19 @@ int ktr_dec_FCInOutAction(int mode, unsigned char *unit, unsigned offset, unsign
 {
     unsigned n = gpi_port(data[0]);
     if (n == 0) {
-        Log_Output(3, 276, "ktr_dec_FCInOutAction: illegal GPI Input Port No. = [%d] .", data[0]);
+        Log_Output(3, LOGMOD_KTR_DEC_FCINOUTACTION,
+                   "ktr_dec_FCInOutAction: illegal GPI Input Port No. = [%d] .", data[0]);
         return 0;
     }
     unsigned action = data[1], option = data[2];
     if (action < 1 || action > 8) {
-        Log_Output(3, 276, "ktr_dec_FCInOutAction: illegal Action ID. = [%d] port no = %d.", action, n);
+        Log_Output(3, LOGMOD_KTR_DEC_FCINOUTACTION,
+                   "ktr_dec_FCInOutAction: illegal Action ID. = [%d] port no = %d.", action, n);
         return 0;
     }
     if (option > 1) {
-        Log_Output(3, 276, "ktr_dec_FCInOutAction: illegal Action ID. = [%d] port no = %d Option no = [%d].", action,
+        Log_Output(3, LOGMOD_KTR_DEC_FCINOUTACTION,
+                   "ktr_dec_FCInOutAction: illegal Action ID. = [%d] port no = %d Option no = [%d].", action,
                    n, option);
         return 0;
     }
@@ -529,12 +536,12 @@ int ktr_dec_xptsource_name(int mode, unsigned char *unit, unsigned offset, unsig
 {
     unsigned cls = data[0], signal = get_be16(data + 1);
     if (signal >= 200) {
-        Log_Output(3, 277, "ktr_dec_xptsource_name: illegal primary No. = [0x%02X].", signal);
+        Log_Output(3, LOGMOD_KTR_DEC_XPTSOURCE_NAME, "ktr_dec_xptsource_name: illegal primary No. = [0x%02X].", signal);
         return 0;
     }
     int slot = sigconvert_tbl[signal];
     if (slot <= 0 || slot > 128) {
-        Log_Output(3, 277, "ktr_dec_xptsource_name: invalid signum [%d].", slot - 1);
+        Log_Output(3, LOGMOD_KTR_DEC_XPTSOURCE_NAME, "ktr_dec_xptsource_name: invalid signum [%d].", slot - 1);
         return -1;
     }
     unsigned char *item = unit + offset + static_cast<unsigned>(slot - 1) * 22;
@@ -562,7 +569,7 @@ int ktr_dec_xptassign(int mode, unsigned char *unit, unsigned offset, unsigned c
 {
     unsigned first = get_be16(data + 1);
     if (first < 1 || first > 128) {
-        Log_Output(3, 278, "ktr_dec_xptassign: illegal primary No. = [0x%02X].", first);
+        Log_Output(3, LOGMOD_KTR_DEC_XPTASSIGN, "ktr_dec_xptassign: illegal primary No. = [0x%02X].", first);
         return 0;
     }
     unsigned n = data[0] + get_be16(data + 3);
@@ -668,7 +675,8 @@ int ktr_dec_fmemregisterstatus(int mode, unsigned char *unit, unsigned offset, u
 {
     int bank = fmem_bank(data[0]);
     if (bank < 0) {
-        Log_Output(3, 258, "ktr_dec_fmemregisterstatus: illegal register block [%d].", data[0]);
+        Log_Output(3, LOGMOD_KTR_DEC_FMEMREGISTERSTATUS,
+                   "ktr_dec_fmemregisterstatus: illegal register block [%d].", data[0]);
         return -1;
     }
     unsigned char *item = unit + offset + static_cast<unsigned>(bank) * 19;
@@ -790,7 +798,8 @@ int ktr_dec_fmem_hddevent(int mode, unsigned char *, unsigned, unsigned char *da
     int value = (cmd2 == 30 || cmd2 == 46 || data[1] == 0) ? data[0] : static_cast<signed char>(data[1]);
     snprintf(Line, sizeof Line, "%d@%s%d\r\n", prefix, text, value);
     if (log_get_loglevel() <= 2)
-        Log_Output(2, 279, "ktr_dec_fmem_hddevent: %s data = [%02X %02X].", Line, data[0], data[1]);
+        Log_Output(2, LOGMOD_KTR_DEC_FMEM_HDDEVENT,
+                   "ktr_dec_fmem_hddevent: %s data = [%02X %02X].", Line, data[0], data[1]);
     queue_client_line(FMemHDDEvent_cid, Line, "");
     return 0;
 }

@@ -67,10 +67,10 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
     if (count == 0) {
         printf("ktr_bridgefunc_bufaccess: bc == 0, can not continue analyze.\n");
         for (int i = 0; i < 3; i++)
-            Log_Output(3, 257, "#####");
-        Log_Output(3, 257, "ktr_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
+            Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS, "#####");
+        Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS, "ktr_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
         for (int i = 0; i < 3; i++)
-            Log_Output(3, 257, "#####");
+            Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS, "#####");
         fflush(stdout);
         return -1;
     }
@@ -115,13 +115,15 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         if (mode == WR_DATA && w.decoder == ktr_dec_data8 && count == 10)
             need = 7;
         if (have < need) {
-            Log_Output(3, 257, "ktr_bridgefunc_bufaccess: message too short for %s, [%d] of [%d] bytes.", s->name,
+            Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                       "ktr_bridgefunc_bufaccess: message too short for %s, [%d] of [%d] bytes.", s->name,
                        have < 0 ? 0 : have, need);
             return -1;
         }
         int elements = w.leaf != nullptr ? w.leaf->elements : 0;
         if (s->index_bytes == 1 && msg[w.data_pos] >= elements) {
-            Log_Output(3, 257, "ktr_bridgefunc_bufaccess: %s: element [%d] beyond [%d].", s->name, msg[w.data_pos],
+            Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                       "ktr_bridgefunc_bufaccess: %s: element [%d] beyond [%d].", s->name, msg[w.data_pos],
                        elements);
             return -1;
         }
@@ -129,7 +131,8 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         int have = count + 3 - w.data_pos;
         int need = ktr_feature_need(w.decoder, mode, msg + w.data_pos, have < 0 ? 0 : have);
         if (need >= 0 && have < need) {
-            Log_Output(3, 257, "ktr_bridgefunc_bufaccess: message too short, [%d] of [%d] bytes.", have < 0 ? 0 : have,
+            Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                       "ktr_bridgefunc_bufaccess: message too short, [%d] of [%d] bytes.", have < 0 ? 0 : have,
                        need);
             return -1;
         }
@@ -138,7 +141,8 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         if (mode == RD_DATA) {
             int reply = ktr_feature_reply(w.decoder, msg + w.data_pos, have < 0 ? 0 : have);
             if (reply > 0 && count + reply > 255) {
-                Log_Output(3, 257, "ktr_bridgefunc_bufaccess: answer of [%d] bytes does not fit behind [%d].", reply,
+                Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                           "ktr_bridgefunc_bufaccess: answer of [%d] bytes does not fit behind [%d].", reply,
                            count);
                 return -1;
             }

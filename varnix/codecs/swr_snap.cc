@@ -71,10 +71,6 @@ int ss_region_of_code(unsigned code)
 
 namespace {
 
-// Log module of the snapshot decoders: a message that does not fit is
-// refused whole, with a line at level 3, and changes no store.
-constexpr int LOGMOD_SS_MIRROR = 444;
-
 void refuse(const char *why, unsigned cmd1, unsigned attr, int value)
 {
     Log_Output(3, LOGMOD_SS_MIRROR, "ktr_dec_ss: attribute [0x%02X/0x%02X] refused: %s [%d].", cmd1, attr, why, value);

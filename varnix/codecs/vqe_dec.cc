@@ -158,7 +158,7 @@ int vqe_dec_initialcrop(int mode, unsigned char *unit, unsigned offset, unsigned
 {
     unsigned idx = get_be16(data);
     if (idx > 127) {
-        Log_Output(3, 520, "vqe_dec_initialcrop: illegal crop index = [%u] .", idx);
+        Log_Output(3, LOGMOD_VQE_DEC_INITIALCROP, "vqe_dec_initialcrop: illegal crop index = [%u] .", idx);
         return 0;
     }
     unsigned char *item = unit + offset;
@@ -182,7 +182,7 @@ int vqe_dec_gpiinout(int mode, unsigned char *unit, unsigned offset, unsigned ch
 {
     unsigned port = data[0];
     if (port > 7) {
-        Log_Output(3, 522, "vqe_dec_gpiinout: illegal GPI  Port No. = [%d] .", port);
+        Log_Output(3, LOGMOD_VQE_DEC_GPIINOUT, "vqe_dec_gpiinout: illegal GPI  Port No. = [%d] .", port);
         return 0;
     }
     return plain("vqe_dec_gpiinout", mode, unit, offset + 4 * port, data, flags, 1, RAW, 1, 1);
@@ -192,7 +192,7 @@ int vqe_dec_gpiaction(int mode, unsigned char *unit, unsigned offset, unsigned c
 {
     unsigned port = data[0];
     if (port > 7) {
-        Log_Output(3, 523, "vqe_dec_gpiaction: illegal GPI  Port No. = [%d] .", port);
+        Log_Output(3, LOGMOD_VQE_DEC_GPIACTION, "vqe_dec_gpiaction: illegal GPI  Port No. = [%d] .", port);
         return 0;
     }
     unsigned char *item = unit + offset + 35 * port;
@@ -249,12 +249,14 @@ int vqe_dec_vqewipemodedata(int mode, unsigned char *unit, unsigned offset, unsi
         base = 200;
         break;
     default:
-        Log_Output(3, 527, "vqe_dec_vqewipemodedata: illegal VQE Wipe CH No. = [%02x] .\n", data[0]);
+        Log_Output(3, LOGMOD_VQE_DEC_VQEWIPEMODEDATA,
+                   "vqe_dec_vqewipemodedata: illegal VQE Wipe CH No. = [%02x] .\n", data[0]);
         return 0;
     }
     unsigned hi = data[1] >> 4, lo = data[1] & 0x0F;
     if (hi > 9 || lo > 9) {
-        Log_Output(3, 527, "vqe_dec_vqewipemodedata: illegal BCD number = [%02x] .", data[1]);
+        Log_Output(3, LOGMOD_VQE_DEC_VQEWIPEMODEDATA,
+                   "vqe_dec_vqewipemodedata: illegal BCD number = [%02x] .", data[1]);
         return 0;
     }
     unsigned place = base + hi * 10 + lo;
@@ -268,7 +270,7 @@ int vqe_dec_byte_with_numarg1(int mode, unsigned char *unit, unsigned offset, un
     int r = plain("vqe_dec_byte_with_numarg1", mode, unit, pos, data, flags, 1, RAW, 1, 1);
     if (mode == WR_DATA || mode == RD_DATA) {
         MirrorItemHeader *h = head(unit + pos);
-        Log_Output(0, 2128,
+        Log_Output(0, LOGMOD_VQE_DEC_BYTE_WITH_NUMARG1,
                    "vqe_dec_byte_with_numarg1: %s, data = [0x%02X], base = [%p], offset == [0x%08lX], flag == %u, "
                    "refcount = %d.",
                    mode == WR_DATA ? "WR_DATA" : "RD_DATA", data[1], static_cast<void *>(unit),
@@ -281,7 +283,7 @@ int vqe_dec_data8_name(int mode, unsigned char *unit, unsigned offset, unsigned 
 {
     unsigned idx = data[0];
     if (idx > 204) {
-        Log_Output(3, 2128, "vqe_dec_data8_name: illegal name index = [%u] .", idx);
+        Log_Output(3, LOGMOD_VQE_DEC_BYTE_WITH_NUMARG1, "vqe_dec_data8_name: illegal name index = [%u] .", idx);
         return 0;
     }
     return plain("vqe_dec_data8_name", mode, unit, offset + 11 * idx, data, flags, 8, RAW, 1, 8);
@@ -421,7 +423,7 @@ int vqe_dec_ss_attribute(int mode, unsigned char *unit, unsigned, unsigned char 
     unsigned reg = data[0];
     unsigned idx = data[-1];
     if (reg > SS_REGISTERS || (reg == 0 && idx != 35)) {
-        Log_Output(3, 530, "vqe_dec_ss_attribute: illegal register = [%u] .", reg);
+        Log_Output(3, LOGMOD_VQE_DEC_SS_ATTRIBUTE, "vqe_dec_ss_attribute: illegal register = [%u] .", reg);
         return 1;
     }
     int count = data[-5];
@@ -491,7 +493,7 @@ int vqe_dec_ss_tally(int mode, unsigned char *unit, unsigned, unsigned char *dat
     if (idx == 67)
         return 1;
     if (reg > SS_REGISTERS || (reg == 0 && idx != 66)) {
-        Log_Output(3, 531, "vqe_dec_ss_tally: illegal register = [%u] .", reg);
+        Log_Output(3, LOGMOD_VQE_DEC_SS_TALLY, "vqe_dec_ss_tally: illegal register = [%u] .", reg);
         return 1;
     }
     // A label (48) may end with its register byte: no value behind it.

@@ -437,10 +437,10 @@ int vqe_bridgefunc_bufaccess(int mode, unsigned char *msg)
     if (count == 0) {
         printf("vqe_bridgefunc_bufaccess: bc == 0, can not continue analyze.\n");
         for (int i = 0; i < 3; i++)
-            Log_Output(3, 513, "#####");
-        Log_Output(3, 513, "vqe_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
+            Log_Output(3, LOGMOD_VQE_BRIDGEFUNC_BUFACCESS, "#####");
+        Log_Output(3, LOGMOD_VQE_BRIDGEFUNC_BUFACCESS, "vqe_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
         for (int i = 0; i < 3; i++)
-            Log_Output(3, 513, "#####");
+            Log_Output(3, LOGMOD_VQE_BRIDGEFUNC_BUFACCESS, "#####");
         fflush(nullptr);
         return -1;
     }
@@ -462,7 +462,7 @@ int vqe_bridgefunc_bufaccess(int mode, unsigned char *msg)
         return -1;
     // The walk needs an address byte behind the channel mask.
     if (count < 2) {
-        Log_Output(3, 513, "vqe_bridgefunc_bufaccess: count [%d] holds no address.", count);
+        Log_Output(3, LOGMOD_VQE_BRIDGEFUNC_BUFACCESS, "vqe_bridgefunc_bufaccess: count [%d] holds no address.", count);
         return -1;
     }
 
@@ -484,7 +484,8 @@ int vqe_bridgefunc_bufaccess(int mode, unsigned char *msg)
         int have = count + 3 - w.data_pos;
         int need = vqe_data_need(w.decoder, mode, data);
         if (have < need) {
-            Log_Output(3, 513, "vqe_bridgefunc_bufaccess: cmd1 [0x%02X]: [%d] data bytes, [%d] needed.", msg[4],
+            Log_Output(3, LOGMOD_VQE_BRIDGEFUNC_BUFACCESS,
+                       "vqe_bridgefunc_bufaccess: cmd1 [0x%02X]: [%d] data bytes, [%d] needed.", msg[4],
                        have < 0 ? 0 : have, need);
             return -1;
         }

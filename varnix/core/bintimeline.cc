@@ -23,25 +23,26 @@ int process_bin_command(unsigned char *f, int cid)
         return -1;
     int bc = get_le16(f);
     if (bc <= 4) {
-        Log_Output(3, 53, "process_bin_command: Illegal BC = [0x%02X].", bc);
+        Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND, "process_bin_command: Illegal BC = [0x%02X].", bc);
         return -1;
     }
     if (bc != 5) {
         bool trailer = f[bc] == 0xFF && f[bc + 1] == 0xFF;
         if (trailer)
-            Log_Output(3, 53, "process_bin_command: Trailer is 0xFFFF, correct packet.");
+            Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND, "process_bin_command: Trailer is 0xFFFF, correct packet.");
         else
-            Log_Output(3, 53, "process_bin_command: Trailer is NOT 0xFFFF, might be illegal packet, though IGNORE.");
+            Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND,
+                       "process_bin_command: Trailer is NOT 0xFFFF, might be illegal packet, though IGNORE.");
         bc -= 2;
     }
     uint8_t cmd = f[2];
     bool known = cmd <= 5 || cmd == 0x80 || cmd == 0x84;
     if (!known) {
-        Log_Output(3, 53, "process_bin_command: Not Supported command = [0x%02X].", cmd);
+        Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND, "process_bin_command: Not Supported command = [0x%02X].", cmd);
         return -1;
     }
     if (f[3] != TIMELINE_FRAME_ID) {
-        Log_Output(3, 53, "process_bin_command: Not Supported id1 = [0x%02X].", f[3]);
+        Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND, "process_bin_command: Not Supported id1 = [0x%02X].", f[3]);
         return -1;
     }
     CurrentCount = bc;
@@ -59,7 +60,8 @@ int process_timeline_command(unsigned char *f, int cid)
     case 2:
         return remove_from_bindmb(f, cid);
     default:
-        Log_Output(3, 54, "process_timeline_command: Not Supported command = [0x%02X].", f[2]);
+        Log_Output(3, LOGMOD_PROCESS_TIMELINE_COMMAND,
+                   "process_timeline_command: Not Supported command = [0x%02X].", f[2]);
         return -1;
     }
 }
@@ -67,7 +69,7 @@ int process_timeline_command(unsigned char *f, int cid)
 int add_to_bindmb(unsigned char *f, int cid)
 {
     if (cid < 0 || cid >= 32) {
-        Log_Output(3, 55, "add_to_bindmb: Illegal cid = 0x%02X].", static_cast<unsigned>(cid));
+        Log_Output(3, LOGMOD_ADD_TO_BINDMB, "add_to_bindmb: Illegal cid = 0x%02X].", static_cast<unsigned>(cid));
         return -1;
     }
     Bindmb[f[5]] |= 1u << cid;
@@ -77,7 +79,8 @@ int add_to_bindmb(unsigned char *f, int cid)
 int remove_from_bindmb(unsigned char *f, int cid)
 {
     if (cid < 0 || cid >= 32) {
-        Log_Output(3, 56, "remove_from_bindmb: Illegal cid = 0x%02X].", static_cast<unsigned>(cid));
+        Log_Output(3, LOGMOD_REMOVE_FROM_BINDMB,
+                   "remove_from_bindmb: Illegal cid = 0x%02X].", static_cast<unsigned>(cid));
         return -1;
     }
     Bindmb[f[5]] &= ~(1u << cid);
@@ -88,14 +91,16 @@ int create_timeline_command(unsigned char *f)
 {
     int c = CurrentCount;
     if (c < 5) {
-        Log_Output(3, 57, "create_timeline_command: Illegal be has been specified, bc = %d.", c);
+        Log_Output(3, LOGMOD_CREATE_TIMELINE_COMMAND,
+                   "create_timeline_command: Illegal be has been specified, bc = %d.", c);
         return -1;
     }
     int p = c - 5;
     static unsigned char msg[TIMELINE_PANEL_BUF];
     if (9 + p > TIMELINE_PANEL_BUF) {
         // The panel message would not fit its buffer: the frame is dropped.
-        Log_Output(3, 57, "create_timeline_command: payload of [%d] bytes too long, frame dropped.", p);
+        Log_Output(3, LOGMOD_CREATE_TIMELINE_COMMAND,
+                   "create_timeline_command: payload of [%d] bytes too long, frame dropped.", p);
         return -1;
     }
     put_be16(msg, static_cast<uint16_t>(7 + p));
@@ -119,16 +124,16 @@ int read_timeline_command(unsigned char *m)
     int p = count - 3;
     // The item byte is the third behind the count: a shorter message has none.
     if (p < 0) {
-        Log_Output(3, 69, "read_timeline_command: illegal data length = %d.", p);
+        Log_Output(3, LOGMOD_READ_TIMELINE_COMMAND, "read_timeline_command: illegal data length = %d.", p);
         return -1;
     }
     uint8_t item = m[5];
     if (Bindmb[item] == 0) {
-        Log_Output(0, 69, "read_timeline_command: no client needs cmd[0x%02X].", item);
+        Log_Output(0, LOGMOD_READ_TIMELINE_COMMAND, "read_timeline_command: no client needs cmd[0x%02X].", item);
         return 0;
     }
     if (p > TIMELINE_PAYLOAD_MAX) {
-        Log_Output(3, 69, "read_timeline_command: illegal data length = %d.", p);
+        Log_Output(3, LOGMOD_READ_TIMELINE_COMMAND, "read_timeline_command: illegal data length = %d.", p);
         return -1;
     }
     for (int cid = 0; cid < 32; cid++) {

@@ -74,13 +74,14 @@ int ifd_exec(const char *cmd)
     const char *slash = strrchr(argv[0], '/');
     if (slash != nullptr)
         argv[0] = const_cast<char *>(slash + 1);
-    Log_Output(1, 2138, "ifd_exec : path is [%s], argv[0] = [%s].", path, argv[0]);
+    Log_Output(1, LOGMOD_IFD_EXEC, "ifd_exec : path is [%s], argv[0] = [%s].", path, argv[0]);
     for (int i = 1; i < argc; i++)
-        Log_Output(1, 2138, "ifd_exec :  argv[%d] = [%s].", i, argv[i]);
+        Log_Output(1, LOGMOD_IFD_EXEC, "ifd_exec :  argv[%d] = [%s].", i, argv[i]);
     char real[PATH_MAX];
     if (panel_tool_path(path, real, sizeof real) == 0)
         execv(real, argv);
-    Log_Output(4, 2138, "[%d] ifd_exec: ERROR execv(), path is [%s], argv[0] = [%s], errno [%d].", getpid(), path,
+    Log_Output(4, LOGMOD_IFD_EXEC,
+               "[%d] ifd_exec: ERROR execv(), path is [%s], argv[0] = [%s], errno [%d].", getpid(), path,
                argv[0], errno);
     return -1;
 }

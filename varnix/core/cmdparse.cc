@@ -43,7 +43,8 @@ int cut_word(const char *who, const char *separators, char *text, char **next, b
     char set[SEPARATOR_MAX + 1] = {};
     size_t n = separators ? strlen(separators) : 0;
     if (n > SEPARATOR_MAX) {
-        Log_Output(0, skip_run ? 30 : 2096, "%s: WARNING, number of separaters should be up to [%d].", who,
+        Log_Output(0, skip_run ? LOGMOD_WORD_ABSTRACTION : LOGMOD_ONE_WORD_ABSTRACTION,
+                   "%s: WARNING, number of separaters should be up to [%d].", who,
                    SEPARATOR_MAX);
         n = SEPARATOR_MAX;
     }
@@ -102,7 +103,7 @@ void dump_record(const ClientCmdData_t *d)
     }
     add("%s", "############################################################");
     for (int i = 0; i < n; i++) {
-        Log_Output(3, 38, "%s", lines[i]);
+        Log_Output(3, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
         printf("%s\n", lines[i]);
     }
     fflush(stdout);
@@ -147,19 +148,19 @@ int client_cmd_lookup(const char *verb)
 int analyze_client_command(char *line, char **rest)
 {
     if (word_abstraction(" \r\n", line, rest) == -1) {
-        Log_Output(0, 32, "analyze_client_command: bad format string = [%s].", line);
+        Log_Output(0, LOGMOD_ANALYZE_CLIENT_COMMAND, "analyze_client_command: bad format string = [%s].", line);
         return CMDID_UNKNOWN;
     }
     int cmdid = client_cmd_lookup(line);
     if (cmdid == CMDID_UNKNOWN)
-        Log_Output(3, 32, "analyze_client_command: unknown command has been received.");
+        Log_Output(3, LOGMOD_ANALYZE_CLIENT_COMMAND, "analyze_client_command: unknown command has been received.");
     return cmdid;
 }
 
 int analyze_knobid(char *text, char **rest)
 {
     if (one_word_abstraction("#", text, rest) == -1) {
-        Log_Output(0, 33, "analyze_knobid: bad format string = [%s].", text);
+        Log_Output(0, LOGMOD_ANALYZE_KNOBID, "analyze_knobid: bad format string = [%s].", text);
         return KNOBID_INVALID;
     }
     for (const KnobName &k : client_devicecode)
@@ -266,7 +267,7 @@ int analyze_client_arg(int cmdid, ClientCmdData_t *record, char *rest)
         char *next = nullptr;
         int sep = word_abstraction("#@", text, &next);
         if (sep == -1) {
-            Log_Output(0, 34, "analyze_client_arg: bad format string = [%s].", record->arg);
+            Log_Output(0, LOGMOD_ANALYZE_CLIENT_ARG, "analyze_client_arg: bad format string = [%s].", record->arg);
             return -1;
         }
         const CmdString_t *found = nullptr;
@@ -277,7 +278,7 @@ int analyze_client_arg(int cmdid, ClientCmdData_t *record, char *rest)
                 break;
             }
         if (found == nullptr) {
-            Log_Output(0, 34, "analyze_client_arg: ERROR, could not analyse args.");
+            Log_Output(0, LOGMOD_ANALYZE_CLIENT_ARG, "analyze_client_arg: ERROR, could not analyse args.");
             return -1;
         }
         abstract_commondata(found->commondata, record);
@@ -302,7 +303,7 @@ int create_command(ClientCmdData_t *record, CmdData **list)
 {
     *list = nullptr;
     if (record->cmdargp == nullptr || record->cmdargp->encfunc == nullptr) {
-        Log_Output(3, 39, "No function available for Encode.");
+        Log_Output(3, LOGMOD_CREATE_COMMAND, "No function available for Encode.");
         return -1;
     }
     int r = record->cmdargp->encfunc(record, list);
@@ -310,7 +311,8 @@ int create_command(ClientCmdData_t *record, CmdData **list)
         CmdData *n = *list;
         while (n != nullptr) {
             CmdData *next = n->next;
-            Log_Output(3, 39, "create_command: encfunc returns -1, free(*cmddata = %p), *cmddata->next = %p.",
+            Log_Output(3, LOGMOD_CREATE_COMMAND,
+                       "create_command: encfunc returns -1, free(*cmddata = %p), *cmddata->next = %p.",
                        static_cast<void *>(n), static_cast<void *>(next));
             ifd_free(n);
             n = next;
@@ -328,7 +330,8 @@ int create_readwrite_command(ClientCmdData_t *, CmdData *list, int *length, unsi
         if (n->length == 0)
             continue;
         if (total + 2 + n->length > CMD_WORK_SIZE) {
-            Log_Output(3, 38, "create_readwrite_command: messages exceed [%d] bytes, the rest is dropped.",
+            Log_Output(3, LOGMOD_ENCODE_COMMAND,
+                       "create_readwrite_command: messages exceed [%d] bytes, the rest is dropped.",
                        CMD_WORK_SIZE);
             break;
         }
@@ -347,7 +350,8 @@ int create_assign_command(ClientCmdData_t *record, CmdData *list, int *length, u
         if (n->length == 0)
             continue;
         if (9 + t + n->length > CMD_WORK_SIZE || 7 + t + n->length > 0xFFFF) {
-            Log_Output(3, 38, "create_assign_command: messages exceed the assignment message, the rest is dropped.");
+            Log_Output(3, LOGMOD_ENCODE_COMMAND,
+                       "create_assign_command: messages exceed the assignment message, the rest is dropped.");
             break;
         }
         memcpy(out + 9 + t, n->data, n->length);
@@ -373,7 +377,7 @@ int encode_command(ClientCmdData_t *record)
 {
     CmdData *list = nullptr;
     if (create_command(record, &list) == -1) {
-        Log_Output(3, 38, "encode_command: create_command() returns -1.");
+        Log_Output(3, LOGMOD_ENCODE_COMMAND, "encode_command: create_command() returns -1.");
         dump_record(record);
         return -1;
     }
@@ -430,7 +434,8 @@ int process_raw_command(char *text)
         std::string_view t(tok, static_cast<size_t>(p - tok));
         if (n >= RAW_MESSAGE_MAX) {
             // The message buffer is full: the line is refused whole.
-            Log_Output(3, 42, "process_raw_command: more than [%d] bytes, line dropped.", RAW_MESSAGE_MAX);
+            Log_Output(3, LOGMOD_PROCESS_RAW_COMMAND,
+                       "process_raw_command: more than [%d] bytes, line dropped.", RAW_MESSAGE_MAX);
             return 0;
         }
         if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
@@ -447,7 +452,8 @@ int process_raw_command(char *text)
             v = v * 16 + static_cast<unsigned long>(d);
         }
         if (!ok) {
-            Log_Output(3, 42, "process_raw_command: [%.*s] is not a hexadecimal byte, line dropped.",
+            Log_Output(3, LOGMOD_PROCESS_RAW_COMMAND,
+                       "process_raw_command: [%.*s] is not a hexadecimal byte, line dropped.",
                        static_cast<int>(t.size()), t.data());
             return 0;
         }
@@ -467,7 +473,8 @@ int process_client_command(char *line, int cid)
     char *rest = nullptr;
     int cmdid = analyze_client_command(line, &rest);
     if (cmdid == CMDID_UNKNOWN) {
-        Log_Output(0, 31, "process_client_command: (cid == [%d]): unknown command, IGNORE.", cid);
+        Log_Output(0, LOGMOD_PROCESS_CLIENT_COMMAND,
+                   "process_client_command: (cid == [%d]): unknown command, IGNORE.", cid);
         return -1;
     }
     if (cmdid == CMDID_RAW) {
@@ -484,7 +491,8 @@ int process_client_command(char *line, int cid)
     record->cid = cid;
     int r = encode_command(record);
     if (r != 0) {
-        Log_Output(3, 31, "process_client_command: encode_command() returns [%d] and EXIT.", r);
+        Log_Output(3, LOGMOD_PROCESS_CLIENT_COMMAND,
+                   "process_client_command: encode_command() returns [%d] and EXIT.", r);
         return r;
     }
     return 0;

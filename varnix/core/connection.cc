@@ -127,12 +127,12 @@ int socket_initialize(SOCK_SET *s)
     for (const ListenerRow &row : Listeners) {
         int fd = create_inet_listen_socket(0, row.port);
         if (fd == 0) {
-            Log_Output(4, 14, "%s", row.fail);
+            Log_Output(4, LOGMOD_SOCKET_INITIALIZE, "%s", row.fail);
             return -1;
         }
         s->*row.field = fd;
         add_fd(s, fd);
-        Log_Output(0, 14, row.ok, fd);
+        Log_Output(0, LOGMOD_SOCKET_INITIALIZE, row.ok, fd);
     }
     restore_panel_connection(s);
     return 0;
@@ -142,21 +142,22 @@ int restore_panel_connection(SOCK_SET *s)
 {
     if (s->panel_fd != 0)
         return 0;
-    Log_Output(0, 16, "restore_panel_connection: ENTER");
+    Log_Output(0, LOGMOD_RESTORE_PANEL_CONNECTION, "restore_panel_connection: ENTER");
     int fd = create_inet_connection(s->srv_addr, PORT_PANEL);
     if (fd != 0) {
         s->panel_fd = fd;
         gConnectStatus |= 1u;
         if (fd_set_nbio(fd, 1) != 0)
-            Log_Output(4, 16, "restore_panel_connection: ERROR on fd_set_nbio [%d].", fd);
+            Log_Output(4, LOGMOD_RESTORE_PANEL_CONNECTION, "restore_panel_connection: ERROR on fd_set_nbio [%d].", fd);
         add_fd(s, fd);
-        Log_Output(0, 16, "restore_panel_connection, panel_fd == %d.", fd);
+        Log_Output(0, LOGMOD_RESTORE_PANEL_CONNECTION, "restore_panel_connection, panel_fd == %d.", fd);
         if (s->proc_fd != 0)
             ifd_panel_connection_opened(s);
     } else {
-        Log_Output(0, 16, "restore_panel_connection, Server [%s] was not ready on Panel socket.", s->srv_addr);
+        Log_Output(0, LOGMOD_RESTORE_PANEL_CONNECTION,
+                   "restore_panel_connection, Server [%s] was not ready on Panel socket.", s->srv_addr);
     }
-    Log_Output(0, 16, "restore_panel_connection: EXIT");
+    Log_Output(0, LOGMOD_RESTORE_PANEL_CONNECTION, "restore_panel_connection: EXIT");
     return 0;
 }
 
@@ -168,14 +169,15 @@ int accept_inet_client(SOCK_SET *s)
     int slot = search_available_fd(s->client_fd, CLIENT_MAX);
     if ((InitInfo.InitialRead != 0 && PnlInitReadInfo[0] <= 0) || slot < 0) {
         ifd_close(fd);
-        Log_Output(3, 21, "accept_inet_client: cannot establish connection anymore on client_listen_fd.");
+        Log_Output(3, LOGMOD_ACCEPT_INET_CLIENT,
+                   "accept_inet_client: cannot establish connection anymore on client_listen_fd.");
         return 0;
     }
     s->client_fd[slot] = fd;
     if (fd_set_nbio(fd, 1) != 0)
-        Log_Output(4, 21, "accept_inet_client: ERROR on fd_set_nbio [%d].", fd);
+        Log_Output(4, LOGMOD_ACCEPT_INET_CLIENT, "accept_inet_client: ERROR on fd_set_nbio [%d].", fd);
     add_fd(s, fd);
-    Log_Output(0, 21, "accept_inet_client: client_fd[%d] == %d.", slot, fd);
+    Log_Output(0, LOGMOD_ACCEPT_INET_CLIENT, "accept_inet_client: client_fd[%d] == %d.", slot, fd);
     return 0;
 }
 
@@ -187,14 +189,15 @@ int accept_inet_bin_client(SOCK_SET *s)
     int slot = search_available_fd(s->bin_client_fd, CLIENT_MAX);
     if (slot < 0) {
         ifd_close(fd);
-        Log_Output(3, 22, "accept_bin_inet_bin_client: cannot establish connection anymore on bin_client_listen_fd.");
+        Log_Output(3, LOGMOD_ACCEPT_INET_BIN_CLIENT,
+                   "accept_bin_inet_bin_client: cannot establish connection anymore on bin_client_listen_fd.");
         return 0;
     }
     s->bin_client_fd[slot] = fd;
     if (fd_set_nbio(fd, 1) != 0)
-        Log_Output(4, 22, "accept_inet_bin_client: ERROR on fd_set_nbio [%d].", fd);
+        Log_Output(4, LOGMOD_ACCEPT_INET_BIN_CLIENT, "accept_inet_bin_client: ERROR on fd_set_nbio [%d].", fd);
     add_fd(s, fd);
-    Log_Output(0, 22, "accept_inet_bin_client: bin_client_fd[%d] == %d.", slot, fd);
+    Log_Output(0, LOGMOD_ACCEPT_INET_BIN_CLIENT, "accept_inet_bin_client: bin_client_fd[%d] == %d.", slot, fd);
     return 0;
 }
 
@@ -208,15 +211,18 @@ int accept_proc_connection(SOCK_SET *s)
     // the panel processor we connect to may open it.
     if (!proc_peer_allowed(peer, s->srv_addr)) {
         char ip[20];
-        Log_Output(3, 23, "accept_proc_connection: connection from [%s] refused, not the panel processor [%s].",
+        Log_Output(3, LOGMOD_ACCEPT_PROC_CONNECTION,
+                   "accept_proc_connection: connection from [%s] refused, not the panel processor [%s].",
                    ip_text(peer, ip, sizeof ip), s->srv_addr);
         ifd_close(fd);
         return 0;
     }
     if (s->proc_fd != 0) {
-        Log_Output(0, 23, "accept_proc_connection: Connection request arrived to proc_listen_fd == [%d].",
+        Log_Output(0, LOGMOD_ACCEPT_PROC_CONNECTION,
+                   "accept_proc_connection: Connection request arrived to proc_listen_fd == [%d].",
                    s->proc_listen_fd);
-        Log_Output(0, 23, "accept_proc_connection: proc_fd == [%d] must be the invalid socket, should be closed.",
+        Log_Output(0, LOGMOD_ACCEPT_PROC_CONNECTION,
+                   "accept_proc_connection: proc_fd == [%d] must be the invalid socket, should be closed.",
                    s->proc_fd);
         linger lg{1, 0};
         setsockopt(s->proc_fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
@@ -237,9 +243,9 @@ int accept_proc_connection(SOCK_SET *s)
     s->proc_fd = fd;
     gConnectStatus |= 2u;
     if (fd_set_nbio(fd, 1) != 0)
-        Log_Output(4, 23, "accept_proc_connection: ERROR on fd_set_nbio [%d].", fd);
+        Log_Output(4, LOGMOD_ACCEPT_PROC_CONNECTION, "accept_proc_connection: ERROR on fd_set_nbio [%d].", fd);
     add_fd(s, fd);
-    Log_Output(0, 23, "accept_proc_connection: proc_fd == %d.", fd);
+    Log_Output(0, LOGMOD_ACCEPT_PROC_CONNECTION, "accept_proc_connection: proc_fd == %d.", fd);
     if (s->panel_fd != 0) {
         if (!link_alive(s->panel_fd)) {
             panel_link_closed(s);
@@ -262,12 +268,14 @@ int accept_emerg_connection(SOCK_SET *s)
         return 0;
     if (!emerg_peer_allowed(peer, InitInfo.EmergencyAllowRemote)) {
         char ip[20];
-        Log_Output(3, 25, "accept_emerg_connection: Emergency request from [%s] refused, not a local peer.",
+        Log_Output(3, LOGMOD_ACCEPT_EMERG_CONNECTION,
+                   "accept_emerg_connection: Emergency request from [%s] refused, not a local peer.",
                    ip_text(peer, ip, sizeof ip));
         ifd_close(fd);
         return 0;
     }
-    Log_Output(2, 25, "accept_emerg_connection: Emergency request arrived to emerg_listen_fd == [%d].",
+    Log_Output(2, LOGMOD_ACCEPT_EMERG_CONNECTION,
+               "accept_emerg_connection: Emergency request arrived to emerg_listen_fd == [%d].",
                s->emerg_listen_fd);
     printf("Varnix: Emergency request arrived to emerg_listen_fd == [%d].\n", s->emerg_listen_fd);
     fflush(stdout);
@@ -284,15 +292,16 @@ int accept_inet_plug_in_editor(SOCK_SET *s)
     int slot = search_available_fd(s->zek_fd, CLIENT_MAX);
     if (slot < 0) {
         ifd_close(fd);
-        Log_Output(3, 26, "accept_inet_plug_in_editor: cannot establish connection anymore on zek_fd.");
+        Log_Output(3, LOGMOD_ACCEPT_INET_PLUG_IN_EDITOR,
+                   "accept_inet_plug_in_editor: cannot establish connection anymore on zek_fd.");
         return 0;
     }
     ZEKbitmap |= 1u << slot;
     s->zek_fd[slot] = fd;
     if (fd_set_nbio(fd, 1) != 0)
-        Log_Output(4, 26, "accept_inet_plug_in_editor: ERROR on fd_set_nbio [%d].", fd);
+        Log_Output(4, LOGMOD_ACCEPT_INET_PLUG_IN_EDITOR, "accept_inet_plug_in_editor: ERROR on fd_set_nbio [%d].", fd);
     add_fd(s, fd);
-    Log_Output(0, 26, "accept_inet_plug_in_editor: zek_fd[%d] == %d.", slot, fd);
+    Log_Output(0, LOGMOD_ACCEPT_INET_PLUG_IN_EDITOR, "accept_inet_plug_in_editor: zek_fd[%d] == %d.", slot, fd);
     zek_comm_status[slot] = ZekCommStatus{-3, 0, 0};
     zek_alldata_notify(slot);
     return 0;
@@ -351,7 +360,7 @@ int close_all_socket(SOCK_SET *s)
     close_fd(s, &s->proc_listen_fd);
     close_fd(s, &s->client_listen_fd);
     close_fd(s, &s->zek_listen_fd);
-    Log_Output(0, 27, "close_all_socket: every socket closed.");
+    Log_Output(0, LOGMOD_CLOSE_ALL_SOCKET, "close_all_socket: every socket closed.");
     return 0;
 }
 
@@ -363,9 +372,9 @@ int socket_io_pass(SOCK_SET *s)
     if (nready < 0) {
         int e = errno;
         printf("nready == %d.\n", nready);
-        Log_Output(1, 15, "Varnix: select returns [%d].", nready);
+        Log_Output(1, LOGMOD_SOCKET_IO, "Varnix: select returns [%d].", nready);
         printf("errno == %d.\n", e);
-        Log_Output(1, 15, "Varnix: errno = [%d].", e);
+        Log_Output(1, LOGMOD_SOCKET_IO, "Varnix: errno = [%d].", e);
         fflush(stdout);
         return 0;
     }
@@ -401,7 +410,7 @@ int socket_io_pass(SOCK_SET *s)
 
 int socket_io(SOCK_SET *s)
 {
-    Log_Output(0, 15, "socket_io: ENTER");
+    Log_Output(0, LOGMOD_SOCKET_IO, "socket_io: ENTER");
     ifd_exec_tolm(s);
     for (;;)
         if (socket_io_pass(s) == -1)

@@ -180,7 +180,8 @@ int process_zek_command(int length, unsigned char *payload)
     if (length <= 0 || payload == nullptr)
         return 0;
     if (length + 2 > ZEK_CMDARRAY_SIZE) {
-        Log_Output(3, 92, "process_zek_command: frame of [%d] bytes does not fit, dropped.", length);
+        Log_Output(3, LOGMOD_RECV_ZEK_COMMAND,
+                   "process_zek_command: frame of [%d] bytes does not fit, dropped.", length);
         return 0;
     }
     put_be16(g_cmdarray, static_cast<uint16_t>(length));
@@ -204,7 +205,7 @@ int read_zek_command(unsigned char *message)
         return -1;
     int n = get_be16(message + 2);
     if (n + 6 > ZEK_CMDARRAY_SIZE) {
-        Log_Output(3, 93, "read_zek_command: message of [%d] bytes does not fit, dropped.", n + 4);
+        Log_Output(3, LOGMOD_READ_ZEK_COMMAND, "read_zek_command: message of [%d] bytes does not fit, dropped.", n + 4);
         return 0;
     }
     put_be16(g_cmdarray, static_cast<uint16_t>(n + 4));
@@ -237,7 +238,8 @@ int zek_send_zekdata_all(unsigned char *m, int length)
         return 0;
     int n = 0;
     if (length + ZEK_NOTIFY_HEAD > ZEK_CMDARRAY_SIZE) {
-        Log_Output(3, 94, "zek_send_zekdata_all: message of [%d] bytes does not fit, dropped.", length);
+        Log_Output(3, LOGMOD_ZEK_SEND_ZEKDATA,
+                   "zek_send_zekdata_all: message of [%d] bytes does not fit, dropped.", length);
         return 0;
     }
     zek_create_zekdata(m, length, g_cmdarray, &n);
@@ -252,7 +254,8 @@ int zek_send_zekdata_one(int slot, unsigned char *m, int length)
     if (!slot_connected(slot))
         return 0;
     if (length + ZEK_NOTIFY_HEAD > ZEK_CMDARRAY_SIZE) {
-        Log_Output(3, 94, "zek_send_zekdata_one: message of [%d] bytes does not fit, dropped.", length);
+        Log_Output(3, LOGMOD_ZEK_SEND_ZEKDATA,
+                   "zek_send_zekdata_one: message of [%d] bytes does not fit, dropped.", length);
         return 0;
     }
     int n = 0;
@@ -402,11 +405,11 @@ int zek_create_listen_socket(SOCK_SET *s)
     int fd = create_inet_listen_socket(0, PORT_ZEK);
     s->zek_listen_fd = fd;
     if (fd == 0) {
-        Log_Output(4, 107, "zek_create_listen_socket: Could not create zek_listen_fd.");
+        Log_Output(4, LOGMOD_ZEK_CREATE_LISTEN_SOCKET, "zek_create_listen_socket: Could not create zek_listen_fd.");
         return -1;
     }
     fd_set_max_set(FD_SET_ADD, fd, &s->maxfd, &s->allset);
-    Log_Output(0, 107, "zek_create_listen_socket: zek_listen_fd == %d.", fd);
+    Log_Output(0, LOGMOD_ZEK_CREATE_LISTEN_SOCKET, "zek_create_listen_socket: zek_listen_fd == %d.", fd);
     return 0;
 }
 
@@ -437,7 +440,8 @@ int ifd_panel_connection_opened(SOCK_SET *s)
     initial_pnl_funclist();
     initial_panel_transfer_queue();
     send_statusreport(5, 0, nullptr);
-    Log_Output(1, 105, "ifd_panel_connection_opened, cross connection has been established.");
+    Log_Output(1, LOGMOD_IFD_PANEL_CONNECTION_OPENED,
+               "ifd_panel_connection_opened, cross connection has been established.");
     initial_panel_sendqueue();
     procstatus_reset();
     initial_load_data();

@@ -406,7 +406,7 @@ int ifd_tolm_enc_fieldinvert(ClientCmdData_t *r) { return request_with_file(r, K
 
 int ifd_tolm_enc_transfercancel(ClientCmdData_t *r)
 {
-    Log_Output(0, 2180, "ifd_tolm_enc_transfercancel: ENTER");
+    Log_Output(0, LOGMOD_IFD_TOLM_ENC_TRANSFERCANCEL, "ifd_tolm_enc_transfercancel: ENTER");
     if (r == nullptr || !put_or_set(r) || r->cmdargp == nullptr)
         return -1;
     printf("ifd_tolm_enc_transfercancel: arg = [%s], value = [%s], cid = [%d].\n", r->arg, r->value, r->cid);
@@ -437,13 +437,13 @@ int ifd_tolm_enc_transfercancel(ClientCmdData_t *r)
         snprintf(g_buf, sizeof g_buf, "%s%lu,OK", header, static_cast<unsigned long>(own));
         queue_line(r->cid, g_buf);
     }
-    Log_Output(0, 2176, "ifd_tolm_enc_transfercancel: EXIT");
+    Log_Output(0, LOGMOD_IFD_TOLM_ENC_TRANSFER, "ifd_tolm_enc_transfercancel: EXIT");
     return 0;
 }
 
 int ifd_tolm_enc_status(ClientCmdData_t *r)
 {
-    Log_Output(0, 2189, "ifd_tolm_enc_status: ENTER");
+    Log_Output(0, LOGMOD_IFD_TOLM_ENC_STATUS, "ifd_tolm_enc_status: ENTER");
     if (r == nullptr || !put_or_set(r) || r->cmdargp == nullptr)
         return -1;
     printf("ifd_tolm_enc_status: arg = [%s], value = [%s], cid = [%d].\n", r->arg, r->value, r->cid);
@@ -465,7 +465,7 @@ int ifd_tolm_enc_status(ClientCmdData_t *r)
     im.id = id;
     im.cid = r->cid;
     append_request(im);
-    Log_Output(0, 2189, "ifd_tolm_enc_status: EXIT");
+    Log_Output(0, LOGMOD_IFD_TOLM_ENC_STATUS, "ifd_tolm_enc_status: EXIT");
     return 0;
 }
 
@@ -494,13 +494,13 @@ constexpr WordEncoder Encoders[] = {
 
 int filexfer_enc_transfer(ClientCmdData_t *r, CmdData **)
 {
-    Log_Output(0, 2093, "filexfer_enc_transfer: ENTER");
+    Log_Output(0, LOGMOD_FILEXFER_ENC_TRANSFER, "filexfer_enc_transfer: ENTER");
     if (r == nullptr || r->cmdargp == nullptr)
         return -1;
     for (const WordEncoder &e : Encoders)
         if (e.word == r->cmdargp->cmd1) {
             e.enc(r);
-            Log_Output(0, 2093, "filexfer_enc_transfer: EXIT");
+            Log_Output(0, LOGMOD_FILEXFER_ENC_TRANSFER, "filexfer_enc_transfer: EXIT");
             return 0;
         }
     return -1;
@@ -508,7 +508,7 @@ int filexfer_enc_transfer(ClientCmdData_t *r, CmdData **)
 
 int filexfer_enc_transfer_tmp(ClientCmdData_t *r, CmdData **)
 {
-    Log_Output(0, 2093, "filexfer_enc_transfer: ENTER");
+    Log_Output(0, LOGMOD_FILEXFER_ENC_TRANSFER, "filexfer_enc_transfer: ENTER");
     if (r == nullptr || !put_or_set(r))
         return -1;
     printf("filexfer_enc_transfer: arg = [%s], value = [%s], cid = [%d].\n", r->arg, r->value, r->cid);
@@ -528,7 +528,7 @@ int filexfer_enc_transfer_tmp(ClientCmdData_t *r, CmdData **)
     snprintf(g_buf, sizeof g_buf, "File@Transfer@Status#%u,%s", static_cast<unsigned>(ack_no), "OK");
     queue_line(r->cid, g_buf);
     ack_no++;
-    Log_Output(0, 2093, "filexfer_enc_transfer: EXIT");
+    Log_Output(0, LOGMOD_FILEXFER_ENC_TRANSFER, "filexfer_enc_transfer: EXIT");
     return 0;
 }
 
@@ -612,7 +612,8 @@ int ifd_conv_tolm_replycmd(FileXferReq_t *req, const unsigned char *p, SOCK_SET 
         if (!fx || (StatusReport_cid & (1u << (req->cid & 31))) != 0) {
             if (req->cid >= 0 && req->cid < 32) {
                 queue_line(req->cid, line);
-                Log_Output(0, 135, "ifd_conv_tolm_replycmd: added data [%s] for client[%d] to ClientSendQueue.", line,
+                Log_Output(0, LOGMOD_IFD_CONV_TOLM_REPLYCMD,
+                           "ifd_conv_tolm_replycmd: added data [%s] for client[%d] to ClientSendQueue.", line,
                            req->cid);
             }
         }
@@ -711,7 +712,7 @@ int ifd_cal_datalan_hostinfo(SOCK_SET *s)
 
 int filexfer_enc_access_find(ClientCmdData_t *r, CmdData **)
 {
-    Log_Output(0, 2095, "filexfer_enc_access_find: ENTER");
+    Log_Output(0, LOGMOD_FILEXFER_ENC_ACCESS_FIND, "filexfer_enc_access_find: ENTER");
     if (r == nullptr || !put_or_set(r))
         return -1;
     static char value[CMD_VALUE_SIZE];
@@ -729,7 +730,8 @@ int filexfer_enc_access_find(ClientCmdData_t *r, CmdData **)
     // The folder and pattern become arguments of the find tool: an absolute
     // folder (never an option), no quotes, no ".." element.
     if (dir[0] != '/' || strchr(dir, '"') || strchr(pattern, '"') || !field_safe(dir) || !field_safe(pattern)) {
-        Log_Output(3, 2095, "filexfer_enc_access_find: refused folder [%s] or pattern [%s].", dir, pattern);
+        Log_Output(3, LOGMOD_FILEXFER_ENC_ACCESS_FIND,
+                   "filexfer_enc_access_find: refused folder [%s] or pattern [%s].", dir, pattern);
         return 0;
     }
     std::string rdir = panel_path(dir), log = panel_path("/tmp/find.log");
@@ -747,7 +749,7 @@ int filexfer_enc_access_find(ClientCmdData_t *r, CmdData **)
         }
         fclose(f);
     }
-    Log_Output(0, 2095, "filexfer_enc_access_find: EXIT");
+    Log_Output(0, LOGMOD_FILEXFER_ENC_ACCESS_FIND, "filexfer_enc_access_find: EXIT");
     return 0;
 }
 

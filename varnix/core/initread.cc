@@ -151,9 +151,11 @@ int check_assign(const int *flags, int n, int missing_mode, const char *what)
     const ConnInfo *ci = sys_search_my_connection();
     if (ci == nullptr || ci->conn_id == 0) {
         if (ci == nullptr)
-            Log_Output(3, 85, "check_pnlinitreadtly: sys_search_my_connection error.(System Config: %s)", what);
+            Log_Output(3, LOGMOD_CHECK_PNLINITREADTLY,
+                       "check_pnlinitreadtly: sys_search_my_connection error.(System Config: %s)", what);
         else
-            Log_Output(3, 85, "check_pnlinitreadtly: EXIT with error, cip->conn_id == 0.(System Config: %s)", what);
+            Log_Output(3, LOGMOD_CHECK_PNLINITREADTLY,
+                       "check_pnlinitreadtly: EXIT with error, cip->conn_id == 0.(System Config: %s)", what);
         pnl_initreadinfo_init(-1);
         statusmode = 6;
         return panel_wait(true);
@@ -202,9 +204,9 @@ struct WalkTarget {
     int32_t *count;
     uint16_t target;     // initial-read bit
     uint16_t hostinfo;   // 0 for the panel
-    int notify_index;
+    int notify_index;    // the processor: 0 panel, 1-2 switcher unit, 3-6 effects-processor host
     const char *finished; // log text
-    int unit;             // for the texts
+    int unit;             // for the texts only (an effects processor's is its host - 2)
     int module;
 };
 
@@ -302,10 +304,10 @@ void walk_finish(const WalkTarget &t)
         pnl_initreadinfo_init(-1);
     } else {
         *t.count = -2;
-        if (t.unit <= 2)
-            swr_initreadinfo_init(-1, t.unit);
+        if (t.notify_index <= 2)
+            swr_initreadinfo_init(-1, t.notify_index);
         else
-            vqe_initreadinfo_init(0, t.unit);
+            vqe_initreadinfo_init(0, t.notify_index);
     }
     change_initreadnotify_status(static_cast<unsigned>(t.notify_index), 0);
     free_initreadqueue(&t.w->que);
@@ -448,26 +450,26 @@ int initial_load_data()
     if (InitInfo.TallyInit) {
         int r = initial_read(InitInfo.TallyInitFilePath, 1, 5);
         if (r != 0)
-            Log_Output(3, 18, "initial_load_data: initial_read returns [%d].", r);
+            Log_Output(3, LOGMOD_INITIAL_LOAD_DATA, "initial_load_data: initial_read returns [%d].", r);
     }
     if (InitInfo.AuxInit) {
         int r = initial_read(InitInfo.AuxInitFilePath, 1, 5);
         if (r != 0)
-            Log_Output(3, 18, "initial_load_data: initial_read returns [%d].", r);
+            Log_Output(3, LOGMOD_INITIAL_LOAD_DATA, "initial_load_data: initial_read returns [%d].", r);
     }
     return 0;
 }
 
 int initial_read(const char *path, int count, int delay)
 {
-    Log_Output(0, 19, "initial_read: ENTER");
+    Log_Output(0, LOGMOD_INITIAL_READ, "initial_read: ENTER");
     if (path == nullptr)
         return -1;
     std::string real = panel_path(path);
     int fd = open(real.c_str(), O_RDONLY);
-    Log_Output(0, 19, "initial_read: open file, path == [%s], fd == [%d].", path, fd);
+    Log_Output(0, LOGMOD_INITIAL_READ, "initial_read: open file, path == [%s], fd == [%d].", path, fd);
     if (fd < 0) {
-        Log_Output(3, 19, "initial_read: ERROR, could not open file [%s].", path);
+        Log_Output(3, LOGMOD_INITIAL_READ, "initial_read: ERROR, could not open file [%s].", path);
         return -1;
     }
     close(fd);
@@ -480,7 +482,7 @@ int initial_read(const char *path, int count, int delay)
     fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {
-        Log_Output(4, 19, "initial_read: 1st fork error.");
+        Log_Output(4, LOGMOD_INITIAL_READ, "initial_read: 1st fork error.");
         return 0;
     }
     if (pid == 0) {
@@ -494,9 +496,9 @@ int initial_read(const char *path, int count, int delay)
         fflush(stdout);
         _exit(0);
     }
-    Log_Output(1, 19, "initial_read: returned from 1st fork, pid == %d.", static_cast<int>(pid));
+    Log_Output(1, LOGMOD_INITIAL_READ, "initial_read: returned from 1st fork, pid == %d.", static_cast<int>(pid));
     printf("initial_read: returned from 1st fork, pid == %d.\n", static_cast<int>(pid));
-    Log_Output(0, 19, "initial_read: EXIT");
+    Log_Output(0, LOGMOD_INITIAL_READ, "initial_read: EXIT");
     return 0;
 }
 
@@ -602,7 +604,7 @@ bool read_host_address(ClientCmdData_t &r, int c, bool first)
 {
     if (first) {
         printf("pnl_init_read: Panel Initial Read Start\n");
-        Log_Output(2, 71, "pnl_init_read: Panel Initial Read Start");
+        Log_Output(2, LOGMOD_PNL_INIT_READ, "pnl_init_read: Panel Initial Read Start");
         r.pid = 4;
         r.aid = PNL_GRP_IPADDR;
         send_item(&r, pnl_enc_ipaddr);
@@ -930,7 +932,7 @@ int ktr_init_read(int32_t *count, int unit)
     switch (*count) {
     case 0: {
         printf("ktr_init_read: Switcher[%d] Initial Read Start\n", unit);
-        Log_Output(2, 72, "ktr_init_read: Switcher[%d] Initial Read Start", unit);
+        Log_Output(2, LOGMOD_KTR_INIT_READ, "ktr_init_read: Switcher[%d] Initial Read Start", unit);
         ZeroRow.cmd1 = 72;
         ZeroRow.cmd2 = 144;
         r.cmdid = CMDID_PUT;
@@ -949,7 +951,7 @@ int ktr_init_read(int32_t *count, int unit)
         ktr_sent_step[unit - 1] = 1;
         const ConnInfo *ci = sys_search_my_connection();
         if (ci == nullptr) {
-            Log_Output(3, 72, "ktr_init_read: sys_search_my_connection error.");
+            Log_Output(3, LOGMOD_KTR_INIT_READ, "ktr_init_read: sys_search_my_connection error.");
             *count = 4;
             break;
         }
@@ -1001,7 +1003,7 @@ int vqe_init_read(int32_t *count, int host)
     case 0: {
         printf("*pInitReadCount_vqe = %d.  hostid = %d.\n", *count, host);
         printf("vqe_init_read: VQE[%d] Initial Read Start\n", host - 2);
-        Log_Output(2, 73, "vqe_init_read: VQE[%d] Initial Read Start", host - 2);
+        Log_Output(2, LOGMOD_VQE_INIT_READ, "vqe_init_read: VQE[%d] Initial Read Start", host - 2);
         ZeroRow.cmd1 = 0;
         ZeroRow.cmd2 = 144;
         r.cmdid = CMDID_PUT;
@@ -1023,7 +1025,7 @@ int vqe_init_read(int32_t *count, int host)
         vqe_wait_since[i] = time(nullptr);
         const ConnInfo *ci = sys_search_my_connection();
         if (ci == nullptr) {
-            Log_Output(3, 73, "vqe_init_read: sys_search_my_connection error.");
+            Log_Output(3, LOGMOD_VQE_INIT_READ, "vqe_init_read: sys_search_my_connection error.");
             *count = *count == 2 ? 4 : 2;
             break;
         }

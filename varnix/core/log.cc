@@ -104,9 +104,9 @@ int Log_Init(const char *path, int file_size)
     const char *lv = getenv("LOGLEVEL");
     Level = lv ? static_cast<int>(strtol(lv, nullptr, 10)) : 0;
     filenum = (get_ramsize() < 32768) ? 2 : 10;
-    Log_Output(65535, -1, "%s", "");
-    Log_Output(65535, -1, "%s", "=== <<< START LOG >>> ==================================");
-    Log_Output(65535, -1, "%s", "");
+    Log_Output(65535, LOGMOD_START_BANNER, "%s", "");
+    Log_Output(65535, LOGMOD_START_BANNER, "%s", "=== <<< START LOG >>> ==================================");
+    Log_Output(65535, LOGMOD_START_BANNER, "%s", "");
     return 0;
 }
 
@@ -157,7 +157,9 @@ int log_initialize()
         Log_SetLevel(InitInfo.LogInitLevel);
     Log_SetAllModule(InitInfo.LogAddAllModule);
     if (InitInfo.LogAddAllModule == 0) {
-        for (int m : {1, 14, 86, 87, 29, 77, 76, 75, 78})
+        for (int m : {LOGMOD_MAIN, LOGMOD_SOCKET_INITIALIZE, LOGMOD_RECV_PANEL_COMMAND, LOGMOD_RECV_PROC_COMMAND,
+                      LOGMOD_RECV_CLIENT_COMMAND, LOGMOD_SEND_PANEL_COMMAND, LOGMOD_SEND_CLIENT_COMMAND,
+                      LOGMOD_SEND_BIN_COMMAND, LOGMOD_SEND_PROC_COMMAND})
             Log_SetModule(m, 1);
     }
     return 0;

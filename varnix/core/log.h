@@ -3,6 +3,8 @@
 
 #include <cstdarg>
 
+#include "varnix/core/log_modules.h"
+
 // Board path of the daemon's log and its rotation threshold.
 inline constexpr const char *VARNIX_LOG_PATH = "/var/log2/Varnix.log";
 inline constexpr int VARNIX_LOG_SIZE = 1048576;

@@ -59,7 +59,8 @@ int pnl_dec_procstatus_tally(int proc, unsigned char status)
     } else {
         *count = InitInfo.InitialRead != 0 ? 0 : -2;
     }
-    Log_Output(0, 143, "pnl_dec_procstatus_tally: processor [%d] status [0x%02X].", proc, status);
+    Log_Output(0, LOGMOD_PNL_DEC_PROCSTATUS_TALLY,
+               "pnl_dec_procstatus_tally: processor [%d] status [0x%02X].", proc, status);
     return 0;
 }
 

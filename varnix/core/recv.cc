@@ -181,7 +181,7 @@ int bin_frame_to_handler(int n, unsigned char *frame, void *vctx)
     int cid = static_cast<BinCtx *>(vctx)->cid;
     if (log_get_loglevel() <= 1 &&
         set_LogCmdData("recv_bin_command: data == ", Logbuf, frame, n + 2, LOGBUF_SIZE) == 0)
-        Log_Output(1, 52, "%s", Logbuf);
+        Log_Output(1, LOGMOD_RECV_BIN_COMMAND, "%s", Logbuf);
     recv_dispatch.bin_frame(frame, cid);
     return 0;
 }
@@ -247,28 +247,33 @@ int recv_client_command(int sock, int cid)
     size_t ask = (room < limit ? room : limit) - 1;
     if (ask == 0) {
         // A line as long as the whole buffer can never end in it.
-        Log_Output(3, 29, "recv_client_command: (cid == [%d]): line longer than the receive buffer on socket [%d].",
+        Log_Output(3, LOGMOD_RECV_CLIENT_COMMAND,
+                   "recv_client_command: (cid == [%d]): line longer than the receive buffer on socket [%d].",
                    cid, sock);
-        Log_Output(3, 29, "recv_client_command: (cid == [%d]): connection on socket [%d] might be closed.", cid,
+        Log_Output(3, LOGMOD_RECV_CLIENT_COMMAND,
+                   "recv_client_command: (cid == [%d]): connection on socket [%d] might be closed.", cid,
                    sock);
         return RECV_CLOSED;
     }
     ssize_t n = recv(sock, buf + kept, ask, 0);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-        Log_Output(3, 29, "recv_client_command: (cid == [%d]): EWOULDBLOCK on socket [%d].", cid, sock);
+        Log_Output(3, LOGMOD_RECV_CLIENT_COMMAND,
+                   "recv_client_command: (cid == [%d]): EWOULDBLOCK on socket [%d].", cid, sock);
         return 0;
     }
     if (n <= 0) {
-        Log_Output(3, 29, "recv_client_command: (cid == [%d]): connection on socket [%d] might be closed.", cid,
+        Log_Output(3, LOGMOD_RECV_CLIENT_COMMAND,
+                   "recv_client_command: (cid == [%d]): connection on socket [%d] might be closed.", cid,
                    sock);
         return RECV_CLOSED;
     }
     buf[kept + static_cast<size_t>(n)] = '\0';
-    Log_Output(2, 29, "recv_client_command: (cid == [%d]): recv [%d] bytes, buf = [%s]", cid, static_cast<int>(n),
+    Log_Output(2, LOGMOD_RECV_CLIENT_COMMAND,
+               "recv_client_command: (cid == [%d]): recv [%d] bytes, buf = [%s]", cid, static_cast<int>(n),
                buf + kept);
     size_t rest = text_cut_lines(buf, kept + static_cast<size_t>(n), recv_dispatch.client_line, cid);
     if (rest > 0)
-        Log_Output(1, 29, "recv_client_command: strings don't include CRLF, wait next packet.");
+        Log_Output(1, LOGMOD_RECV_CLIENT_COMMAND, "recv_client_command: strings don't include CRLF, wait next packet.");
     Clientbufp[cid] = rest;
     return 0;
 }
@@ -282,11 +287,13 @@ int recv_bin_command(int sock, int cid)
     size_t room = RECVBUF_SIZE - kept;
     ssize_t n = room > 0 ? recv(sock, buf + kept, room, 0) : 0;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-        Log_Output(3, 52, "recv_bin_command: (cid == [%d]): EWOULDBLOCK on socket [%d].", cid, sock);
+        Log_Output(3, LOGMOD_RECV_BIN_COMMAND,
+                   "recv_bin_command: (cid == [%d]): EWOULDBLOCK on socket [%d].", cid, sock);
         return 0;
     }
     if (n <= 0) {
-        Log_Output(3, 52, "recv_bin_command: (cid == [%d]): connection on socket [%d] might be closed.", cid, sock);
+        Log_Output(3, LOGMOD_RECV_BIN_COMMAND,
+                   "recv_bin_command: (cid == [%d]): connection on socket [%d] might be closed.", cid, sock);
         return RECV_CLOSED;
     }
     size_t total = kept + static_cast<size_t>(n);
@@ -294,7 +301,8 @@ int recv_bin_command(int sock, int cid)
     size_t used = stream_cut_frames(buf, total, 1, bin_frame_to_handler, &ctx, nullptr);
     size_t rest = total - used;
     if (rest > 0) {
-        Log_Output(1, 52, "recv_bin_command: rest of data == [%d] bytes, commands must to be continued, wait next packet.",
+        Log_Output(1, LOGMOD_RECV_BIN_COMMAND,
+                   "recv_bin_command: rest of data == [%d] bytes, commands must to be continued, wait next packet.",
                    static_cast<int>(rest));
         memmove(buf, buf + used, rest);
     }
@@ -319,7 +327,8 @@ int process_proc_command(int length, unsigned char *payload)
     while (left > 0) {
         unsigned b0 = p[0], b1 = left > 1 ? p[1] : 0, b2 = left > 2 ? p[2] : 0;
         if (left <= 2) {
-            Log_Output(4, 88, "process_proc_command: Illega packet [%02X %02X %02X], length == [%d].", b0, b1, b2,
+            Log_Output(4, LOGMOD_PROCESS_PROC_COMMAND,
+                       "process_proc_command: Illega packet [%02X %02X %02X], length == [%d].", b0, b1, b2,
                        length);
             printf("process_proc_command: Illegal packet [%02X %02X %02X], length == [%d].\n", b0, b1, b2, length);
             return 0;
@@ -330,7 +339,8 @@ int process_proc_command(int length, unsigned char *payload)
         switch (b0) {
         case HOST_PANEL:
             if (left < 4) {
-                Log_Output(3, 88, "process_proc_command: panel message cut short, [%d] bytes left.", left);
+                Log_Output(3, LOGMOD_PROCESS_PROC_COMMAND,
+                           "process_proc_command: panel message cut short, [%d] bytes left.", left);
                 return -1;
             }
             count = get_be16(p + 2);
@@ -356,17 +366,19 @@ int process_proc_command(int length, unsigned char *payload)
             break;
         default:
             printf("process_proc_command: Illegal HOST [%d].\n", b0);
-            Log_Output(3, 88, "process_proc_command: Illegal HOST [%d].", b0);
+            Log_Output(3, LOGMOD_PROCESS_PROC_COMMAND, "process_proc_command: Illegal HOST [%d].", b0);
             return -1;
         }
         if (count == 0) {
-            Log_Output(4, 88, "process_proc_command: Illega Packet Data [%02X %02X %02X], bc == [%d].", b0, b1, b2, 0);
+            Log_Output(4, LOGMOD_PROCESS_PROC_COMMAND,
+                       "process_proc_command: Illega Packet Data [%02X %02X %02X], bc == [%d].", b0, b1, b2, 0);
             printf("process_proc_command: Illegal Packet Data [%02X %02X %02X], bc == [%d].\n", b0, b1, b2, 0);
             return -1;
         }
         if (count + head > left) {
             // The message claims more bytes than its frame holds.
-            Log_Output(3, 88, "process_proc_command: count [%d] exceeds the frame, [%d] bytes left.", count,
+            Log_Output(3, LOGMOD_PROCESS_PROC_COMMAND,
+                       "process_proc_command: count [%d] exceeds the frame, [%d] bytes left.", count,
                        left - head);
             return -1;
         }
@@ -423,13 +435,13 @@ void close_bin_client(SOCK_SET *s, int cid)
     int fd = s->bin_client_fd[cid];
     fd_set_max_set(FD_SET_REMOVE, fd, &s->maxfd, &s->allset);
     ifd_close(fd);
-    Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on bin_client_fd[%d] == [%d].", cid, fd);
+    Log_Output(3, LOGMOD_RECV_COMMAND, "recv_command: ERR_CONN_CLOSED occured on bin_client_fd[%d] == [%d].", cid, fd);
     s->bin_client_fd[cid] = 0;
 }
 
 void close_link(SOCK_SET *s, int *fd, const char *what)
 {
-    Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on %s == [%d].", what, *fd);
+    Log_Output(3, LOGMOD_RECV_COMMAND, "recv_command: ERR_CONN_CLOSED occured on %s == [%d].", what, *fd);
     fd_set_max_set(FD_SET_REMOVE, *fd, &s->maxfd, &s->allset);
     ifd_close(*fd);
     *fd = 0;
@@ -448,7 +460,7 @@ void recv_close_client(SOCK_SET *s, int cid)
     int fd = s->client_fd[cid];
     fd_set_max_set(FD_SET_REMOVE, fd, &s->maxfd, &s->allset);
     ifd_close(fd);
-    Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on client_fd[%d] == [%d].", cid, fd);
+    Log_Output(3, LOGMOD_RECV_COMMAND, "recv_command: ERR_CONN_CLOSED occured on client_fd[%d] == [%d].", cid, fd);
     s->client_fd[cid] = 0;
     statusreport_clear_client(cid);
     fmem_clear_client_masks(cid);
@@ -468,7 +480,8 @@ int recv_command(SOCK_SET *s, fd_set *rs)
     for (int slot = 0; slot < 32; slot++) {
         int fd = s->zek_fd[slot];
         if (ready(fd) && recv_zek_command(fd, slot) == RECV_CLOSED) {
-            Log_Output(3, 28, "recv_command: ERR_CONN_CLOSED occured on zek_fd[%d] == [%d].", slot, fd);
+            Log_Output(3, LOGMOD_RECV_COMMAND,
+                       "recv_command: ERR_CONN_CLOSED occured on zek_fd[%d] == [%d].", slot, fd);
             close_editor_slot(s, slot);
         }
     }

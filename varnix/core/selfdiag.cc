@@ -249,7 +249,7 @@ int send_selfdiagnosis(unsigned type, int host, const unsigned char *data)
 {
     const ConnInfo *c = sys_search_my_connection();
     if (c == nullptr) {
-        Log_Output(3, 1924, "send_selfdiagnosis: sys_search_my_connection error.");
+        Log_Output(3, LOGMOD_SEND_SELFDIAGNOSIS, "send_selfdiagnosis: sys_search_my_connection error.");
         return -1;
     }
     if (type < 1 || type > 31 || Types[type].group == G_NONE)
@@ -257,7 +257,8 @@ int send_selfdiagnosis(unsigned type, int host, const unsigned char *data)
     int id = record_id(c, host);
     int slot = Types[type].group == G_VQE ? id + 2 : id;
     if (message2data_convert(type, data, DataText) == 0 || slot < 0 || slot >= SELFDIAG_SLOTS) {
-        Log_Output(3, 1924, "send_selfdiagnosis: illegal connection info for host_id/uid == [%02X/%02X].", host,
+        Log_Output(3, LOGMOD_SEND_SELFDIAGNOSIS,
+                   "send_selfdiagnosis: illegal connection info for host_id/uid == [%02X/%02X].", host,
                    slot);
         return -1;
     }
@@ -268,7 +269,8 @@ int send_selfdiagnosis(unsigned type, int host, const unsigned char *data)
     uint32_t queued = queue_client_line(SelfDiagnosis_cid[slot], NoticeLine, "\r\n");
     for (int n = 0; n < 32; n++)
         if (queued & (1u << n))
-            Log_Output(0, 1924, "send_selfdiagnosis: added data [%s] for client[%d] to ClientSendQueue.", NoticeLine, n);
+            Log_Output(0, LOGMOD_SEND_SELFDIAGNOSIS,
+                       "send_selfdiagnosis: added data [%s] for client[%d] to ClientSendQueue.", NoticeLine, n);
     return 0;
 }
 

@@ -478,13 +478,13 @@ int create_real_senddata(int *length, unsigned char *f)
         else if (cls == CLASS_PANEL)
             mlen = remain > 3 ? get_be16(f + p + 2) + 4 : remain + 1;
         else {
-            Log_Output(3, 84, "create_real_senddata: illegal pid included [%d].", cls);
+            Log_Output(3, LOGMOD_CREATE_REAL_SENDDATA, "create_real_senddata: illegal pid included [%d].", cls);
             dropped += remain;
             break;
         }
         if (mlen > remain) {
             // The embedded message runs past the frame: the rest is dropped.
-            Log_Output(3, 84, "create_real_senddata: illegal pid included [%d].", cls);
+            Log_Output(3, LOGMOD_CREATE_REAL_SENDDATA, "create_real_senddata: illegal pid included [%d].", cls);
             dropped += remain;
             break;
         }
@@ -498,7 +498,7 @@ int create_real_senddata(int *length, unsigned char *f)
         p += mlen;
     }
     if (dropped > 0) {
-        Log_Output(3, 84, "create_real_senddata: vqe ch. might have no information.\n");
+        Log_Output(3, LOGMOD_CREATE_REAL_SENDDATA, "create_real_senddata: vqe ch. might have no information.\n");
         put_be16(out, static_cast<uint16_t>(get_be16(f) - dropped));
         put_be16(out + 4, static_cast<uint16_t>(get_be16(f + 4) - dropped));
         memcpy(f, out, static_cast<size_t>(o));
@@ -510,21 +510,21 @@ int create_real_senddata(int *length, unsigned char *f)
 int add_to_sendqueue(int length, unsigned char *block, int mode)
 {
     if ((procstatus_pnl & 1) == 0) {
-        Log_Output(0, 41, "add_to_sendqueue: Panel Proc Status is CLOSE.");
+        Log_Output(0, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: Panel Proc Status is CLOSE.");
         return 0;
     }
     if (mode == SENDQUE_MODE_FORCE)
-        Log_Output(4, 41, "add_to_sendqueue: SENDQUE_MODE_FORCE");
+        Log_Output(4, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: SENDQUE_MODE_FORCE");
     static unsigned char work[CMD_WORK_SIZE];
     int pos = 0;
     while (pos < length) {
         if (length - pos < 3) {
-            Log_Output(3, 41, "add_to_sendqueue: frame cut short, [%d] bytes left.", length - pos);
+            Log_Output(3, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: frame cut short, [%d] bytes left.", length - pos);
             return -1;
         }
         int n = get_be16(block + pos);
         if (n == 0 || pos + 2 + n > length) {
-            Log_Output(3, 41, "add_to_sendqueue: frame count [%d] does not fit the block.", n);
+            Log_Output(3, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: frame count [%d] does not fit the block.", n);
             return -1;
         }
         const unsigned char *msg = block + pos + 2;
@@ -537,7 +537,7 @@ int add_to_sendqueue(int length, unsigned char *block, int mode)
             if (host_open(host, msg) || mode == SENDQUE_MODE_FORCE)
                 q = init ? &InitProcQ : &ProcQ;
         } else {
-            Log_Output(0, 41, "add_to_sendqueue: Illegal Host Id == [%d].", host);
+            Log_Output(0, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: Illegal Host Id == [%d].", host);
             return -1;
         }
         if (q != nullptr) {
@@ -579,12 +579,13 @@ int send_proc_command(SOCK_SET *s)
 int send_client_command(SOCK_SET *s)
 {
     if (s == nullptr) {
-        Log_Output(4, 76, "send_client_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
+        Log_Output(4, LOGMOD_SEND_CLIENT_COMMAND, "send_client_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
         return -1;
     }
     for (int i = 0; i < SENDQUEUE_SLOTS - 1; i++) {
         if (s->client_fd[i] != 0 && ClientQueue[i].nodes > CLIENT_QUEUE_MAX_NODES) {
-            Log_Output(3, 76, "send_client_command: client [%d] does not read, [%d] lines queued; connection closed.",
+            Log_Output(3, LOGMOD_SEND_CLIENT_COMMAND,
+                       "send_client_command: client [%d] does not read, [%d] lines queued; connection closed.",
                        i, ClientQueue[i].nodes);
             recv_close_client(s, i);
         }
@@ -605,7 +606,7 @@ int send_bin_command(SOCK_SET *s)
 int send_zek_command(SOCK_SET *s)
 {
     if (s == nullptr) {
-        Log_Output(4, 80, "send_zek_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
+        Log_Output(4, LOGMOD_SEND_ZEK_COMMAND, "send_zek_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
         return -1;
     }
     for (int i = 0; i < SENDQUEUE_SLOTS - 1; i++)

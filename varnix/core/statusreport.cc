@@ -140,7 +140,8 @@ int unit_name(const ConnInfo *ci, int host, const char **name)
     default: return -1;
     }
     if (id == 0) {
-        Log_Output(3, 1919, "send_statusreport: illegal connection info for host_id == [%02X].", host);
+        Log_Output(3, LOGMOD_SEND_STATUSREPORT,
+                   "send_statusreport: illegal connection info for host_id == [%02X].", host);
         return -1;
     }
     *name = ci->names[host];
@@ -155,12 +156,12 @@ int unit_line(unsigned type, int kind, const char *text)
         const char *fmt = type == 12   ? "send_statusreport: [VQE File Process Progress] received from illegal host == [%02X]."
                           : type == 13 ? "send_statusreport: [SWR File Process Progress] Error received from illegal host == [%02X]."
                                        : "send_statusreport: Error received from illegal host == [%02X].";
-        Log_Output(3, 1919, fmt, static_cast<unsigned>(kind) & 0xFFu);
+        Log_Output(3, LOGMOD_SEND_STATUSREPORT, fmt, static_cast<unsigned>(kind) & 0xFFu);
         return -1;
     }
     const ConnInfo *ci = sys_search_my_connection();
     if (ci == nullptr) {
-        Log_Output(3, 1919, "send_statusreport: sys_search_my_connection error.");
+        Log_Output(3, LOGMOD_SEND_STATUSREPORT, "send_statusreport: sys_search_my_connection error.");
         return -1;
     }
     const char *name = nullptr;
@@ -322,7 +323,8 @@ int send_initreadnotify_cid(unsigned index, unsigned cid)
     snprintf(line, sizeof line, "%s#%d,%s", "Info@Initial Read Status", static_cast<int>(index),
              StatusText[static_cast<size_t>(st)]);
     statusreport_queue_line(static_cast<int>(cid), line);
-    Log_Output(0, 1916, "send_initreadnotify_cid: added data [%s] for client[%u] to ClientSendQueue.", line, cid);
+    Log_Output(0, LOGMOD_SEND_INITREADNOTIFY_CID,
+               "send_initreadnotify_cid: added data [%s] for client[%u] to ClientSendQueue.", line, cid);
     return 0;
 }
 
@@ -424,7 +426,7 @@ int debug_show_connectioninfo(ClientCmdData_t *, CmdData **)
     for (size_t i = 0; i < 7; i++) {
         snprintf(line, sizeof line, "debug_show_connectioninfo: cip->%-13s = [%d].", IdNames[i], ids[i]);
         printf("%s\n", line);
-        Log_Output(5, 1972, "%s", line);
+        Log_Output(5, LOGMOD_DEBUG_SHOW_CONNECTIONINFO, "%s", line);
     }
     for (size_t i = 0; i < 7; i++) {
         char n16[17];
@@ -432,7 +434,7 @@ int debug_show_connectioninfo(ClientCmdData_t *, CmdData **)
         n16[16] = '\0';
         snprintf(line, sizeof line, "debug_show_connectioninfo: cip->%-13s = [%s].", NameNames[i], n16);
         printf("%s\n", line);
-        Log_Output(5, 1972, "%s", line);
+        Log_Output(5, LOGMOD_DEBUG_SHOW_CONNECTIONINFO, "%s", line);
     }
     printf("\n");
     fflush(stdout);
@@ -456,7 +458,7 @@ int alldelete_enc_snapshot(ClientCmdData_t *r, CmdData **)
 
 int info_enc_xptbus2button(ClientCmdData_t *r, CmdData **list)
 {
-    Log_Output(0, 1922, "info_enc_xptbus2button: ENTER");
+    Log_Output(0, LOGMOD_INFO_ENC_XPTBUS2BUTTON, "info_enc_xptbus2button: ENTER");
     if (r == nullptr || r->cmdargp == nullptr || r->cmdid < CMDID_ADD || r->cmdid > CMDID_INITREAD ||
         r->cmdid == CMDID_UNKNOWN || r->cmdid == CMDID_FIRSTREF || r->cmdid == CMDID_LASTREF)
         return -1;
@@ -474,26 +476,27 @@ int info_enc_xptbus2button(ClientCmdData_t *r, CmdData **list)
             printf("%02X ", b);
         printf("\n");
     }
-    Log_Output(0, 1922, "info_enc_xptbus2button: EXIT");
+    Log_Output(0, LOGMOD_INFO_ENC_XPTBUS2BUTTON, "info_enc_xptbus2button: EXIT");
     return 0;
 }
 
 int info_dec_xptbus2button(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
-    Log_Output(0, 1923, "info_dec_xptbus2button: ENTER");
+    Log_Output(0, LOGMOD_INFO_DEC_XPTBUS2BUTTON, "info_dec_xptbus2button: ENTER");
     if (block == nullptr || value == nullptr || size < 1)
         return -1;
     value[0] = '\0';
     static unsigned char query[CDMB_CMD_SIZE];
     if (pnl_dec_pack_pnlcommand(block->length, block->cmd_array, query) == -1) {
-        Log_Output(0, 1923, "info_dec_xptbus2button: pnl_dec_pack_pnlcommand returns -1, EXIT");
+        Log_Output(0, LOGMOD_INFO_DEC_XPTBUS2BUTTON,
+                   "info_dec_xptbus2button: pnl_dec_pack_pnlcommand returns -1, EXIT");
         return -1;
     }
     int flags = panel_bridgefunc_bufaccess(RD_DATA, query);
     if (TallyMode == 1 || (flags >= 0 && (flags & MIF_NEEDSEND) != 0)) {
         snprintf(value, static_cast<size_t>(size), "%d", query[8]);
     } else {
-        Log_Output(0, 1923, "info_dec_xptbus2button: no need to update knob value.");
+        Log_Output(0, LOGMOD_INFO_DEC_XPTBUS2BUTTON, "info_dec_xptbus2button: no need to update knob value.");
     }
     return 0;
 }

@@ -255,7 +255,7 @@ int remove_from_cdmb(ClientCmdData_t *rec, int length, unsigned char *block)
         return -1;
     uint32_t bit = 1u << rec->cid;
     if (Clientdmb_top == nullptr) {
-        Log_Output(0, 50, "remove_from_cdmb: could not found same queue.");
+        Log_Output(0, LOGMOD_REMOVE_FROM_CDMB, "remove_from_cdmb: could not found same queue.");
         return -1;
     }
     if (rec->cmdargp == nullptr && rec->arg[0] == '\0') {
@@ -299,7 +299,7 @@ int remove_from_cdmb(ClientCmdData_t *rec, int length, unsigned char *block)
             return 0;
         }
     }
-    Log_Output(0, 50, "remove_from_cdmb: could not found same queue.");
+    Log_Output(0, LOGMOD_REMOVE_FROM_CDMB, "remove_from_cdmb: could not found same queue.");
     return -1;
 }
 
@@ -350,13 +350,15 @@ int read_tallydata()
         Clientdmb *bnext = b->next;
         memset(TallyValue, 0, sizeof TallyValue);
         if (b->strp == nullptr)
-            Log_Output(3, 59, "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
+            Log_Output(3, LOGMOD_READ_TALLYDATA,
+                       "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
         ClientReqDataQueue_t *e = b->strp;
         bool block_gone = false;
         while (e != nullptr && !block_gone) {
             ClientReqDataQueue_t *enext = e->next;
             if (e->decfunc == nullptr) {
-                Log_Output(3, 59, "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
+                Log_Output(3, LOGMOD_READ_TALLYDATA,
+                           "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
                 e = enext;
                 continue;
             }
@@ -365,7 +367,7 @@ int read_tallydata()
             TallyValue[TALLY_VALUE_SIZE - 1] = '\0';
             bool oneshot_step = false;
             if (r == -1) {
-                Log_Output(0, 59, "read_tallydata: Sorry, Not supported yet.");
+                Log_Output(0, LOGMOD_READ_TALLYDATA, "read_tallydata: Sorry, Not supported yet.");
                 // This path cannot show the change, but it has had its turn:
                 // its share of the need-send count goes, or the item would
                 // stay marked and every other path on it would be told of
@@ -427,32 +429,39 @@ int show_cdmb_info()
 {
     if (log_get_loglevel() > 0)
         return 0;
-    Log_Output(0, 49, "show_cdmb_info: ENTER");
+    Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: ENTER");
     int i = 0;
     for (Clientdmb *b = Clientdmb_top; b != nullptr; b = b->next, i++) {
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]                 = %p", i, static_cast<void *>(b));
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->prev           = %p", i, static_cast<void *>(b->prev));
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->next           = %p", i, static_cast<void *>(b->next));
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->cmd_cs         = %u", i, b->cmd_cs);
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->length         = %d", i, b->length);
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                   "show_cdmb_info: Clientdmb[%d]                 = %p", i, static_cast<void *>(b));
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                   "show_cdmb_info: Clientdmb[%d]->prev           = %p", i, static_cast<void *>(b->prev));
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                   "show_cdmb_info: Clientdmb[%d]->next           = %p", i, static_cast<void *>(b->next));
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: Clientdmb[%d]->cmd_cs         = %u", i, b->cmd_cs);
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: Clientdmb[%d]->length         = %d", i, b->length);
         if (set_LogCmdData("show_cdmb_info: cmd_array == ", Logbuf, b->cmd_array, b->length, LOGBUF_SIZE) == 0)
-            Log_Output(0, 49, "%s", Logbuf);
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "%s", Logbuf);
         int j = 0;
         for (ClientReqDataQueue_t *e = b->strp; e != nullptr; e = e->next, j++) {
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]                 = %p", j, static_cast<void *>(e));
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->strp           = [%s]", j, e->strp ? e->strp : "");
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->cid            = 0x%08X", j, e->cid);
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->cmd1           = 0x%04X", j, e->cmd1);
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->cmd2           = 0x%04X", j, e->cmd2);
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->ea             = 0x%02X", j, e->ea);
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->prev           = %p", j, static_cast<void *>(e->prev));
-            Log_Output(0, 49, "show_cdmb_info: strp[%d]->next           = %p", j, static_cast<void *>(e->next));
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                       "show_cdmb_info: strp[%d]                 = %p", j, static_cast<void *>(e));
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                       "show_cdmb_info: strp[%d]->strp           = [%s]", j, e->strp ? e->strp : "");
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: strp[%d]->cid            = 0x%08X", j, e->cid);
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: strp[%d]->cmd1           = 0x%04X", j, e->cmd1);
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: strp[%d]->cmd2           = 0x%04X", j, e->cmd2);
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: strp[%d]->ea             = 0x%02X", j, e->ea);
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                       "show_cdmb_info: strp[%d]->prev           = %p", j, static_cast<void *>(e->prev));
+            Log_Output(0, LOGMOD_SHOW_CDMB_INFO,
+                       "show_cdmb_info: strp[%d]->next           = %p", j, static_cast<void *>(e->next));
         }
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->needrefresh    = %d", i, b->needrefresh);
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->needread       = %d", i, b->needread);
-        Log_Output(0, 49, "show_cdmb_info: Clientdmb[%d]->scvindex       = %d", i, b->scvindex);
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: Clientdmb[%d]->needrefresh    = %d", i, b->needrefresh);
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: Clientdmb[%d]->needread       = %d", i, b->needread);
+        Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: Clientdmb[%d]->scvindex       = %d", i, b->scvindex);
     }
-    Log_Output(0, 49, "show_cdmb_info: EXIT");
+    Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: EXIT");
     return 0;
 }
 

@@ -229,7 +229,7 @@ void semaphore_initialize(int argc, char **argv, SOCK_SET *s)
 
 int semaphore_lock(int semid)
 {
-    Log_Output(0, 116, "semaphore_lock pid[%d], semid = %d.", getpid(), semid);
+    Log_Output(0, LOGMOD_SEMAPHORE_LOCK, "semaphore_lock pid[%d], semid = %d.", getpid(), semid);
     sembuf op{0, -1, SEM_UNDO};
     semop(semid, &op, 1);
     return 0;
@@ -237,7 +237,7 @@ int semaphore_lock(int semid)
 
 int semaphore_unlock(int semid)
 {
-    Log_Output(0, 117, "semaphore_unlock pid[%d], semid = %d.", getpid(), semid);
+    Log_Output(0, LOGMOD_SEMAPHORE_UNLOCK, "semaphore_unlock pid[%d], semid = %d.", getpid(), semid);
     sembuf op{0, 1, SEM_UNDO};
     semop(semid, &op, 1);
     return 0;
@@ -311,11 +311,13 @@ int ifd_tolm_pipe_connection()
         int fd[2];
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, fd) < 0) {
             printf("[%d] ifd_tolm_pipe_connection: socketpair ERROR.\n", getpid());
-            Log_Output(4, 114, "[%d] ifd_tolm_pipe_connection: socketpair ERROR.", getpid());
+            Log_Output(4, LOGMOD_IFD_TOLM_PIPE_CONNECTION,
+                       "[%d] ifd_tolm_pipe_connection: socketpair ERROR.", getpid());
             continue;
         }
         printf("[%d] ifd_tolm_pipe_connection: fd[0] [%d], fd[1] [%d].\n", getpid(), fd[0], fd[1]);
-        Log_Output(1, 114, "[%d] ifd_tolm_pipe_connection: fd[0] [%d], fd[1] [%d].", getpid(), fd[0], fd[1]);
+        Log_Output(1, LOGMOD_IFD_TOLM_PIPE_CONNECTION,
+                   "[%d] ifd_tolm_pipe_connection: fd[0] [%d], fd[1] [%d].", getpid(), fd[0], fd[1]);
         if (CommonArea == nullptr) {
             // Nowhere to hand them over: tolm could never find them.
             close(fd[0]);
@@ -339,7 +341,7 @@ int ifd_exec_tolm(SOCK_SET *s)
     const char *path = InitInfo.TolmPath[0] ? InitInfo.TolmPath : VARNIX_TOLM_PATH;
     char real[PATH_MAX];
     if (panel_tool_path(path, real, sizeof real) < 0) {
-        Log_Output(4, 115, "[%d] ifd_exec_tolm: can not exec [%s].", getpid(), path);
+        Log_Output(4, LOGMOD_IFD_EXEC_TOLM, "[%d] ifd_exec_tolm: can not exec [%s].", getpid(), path);
         tolm_child_pid = -1;
         return 0;
     }
@@ -347,18 +349,19 @@ int ifd_exec_tolm(SOCK_SET *s)
     pid_t pid = fork();
     if (pid < 0) {
         printf("[%d] ifd_exec_tolm: fork ERROR.\n", getpid());
-        Log_Output(4, 115, "[%d] ifd_exec_tolm: fork ERROR.", getpid());
+        Log_Output(4, LOGMOD_IFD_EXEC_TOLM, "[%d] ifd_exec_tolm: fork ERROR.", getpid());
         tolm_child_pid = -1;
         return 0;
     }
     if (pid == 0) {
-        Log_Output(1, 115, "[%d] ifd_exec_tolm: success fork, this is child.", getpid());
+        Log_Output(1, LOGMOD_IFD_EXEC_TOLM, "[%d] ifd_exec_tolm: success fork, this is child.", getpid());
         char shmid[16], taly[16];
         snprintf(shmid, sizeof shmid, "%d", CommonArea->shmid);
         snprintf(taly, sizeof taly, "%d", -1);
         printf("[%d] ifd_exec_tolm: this is child. exec [%s]. shmid(COM) [%s], shmid(TALY) [%s].\n", getpid(),
                VARNIX_TOLM_PATH, shmid, taly);
-        Log_Output(1, 115, "[%d] ifd_exec_tolm: this is child. exec [%s]. shmid(COM) [%s], shmid(TALY) [%s].",
+        Log_Output(1, LOGMOD_IFD_EXEC_TOLM,
+                   "[%d] ifd_exec_tolm: this is child. exec [%s]. shmid(COM) [%s], shmid(TALY) [%s].",
                    getpid(), VARNIX_TOLM_PATH, shmid, taly);
         fflush(stdout);
         int keep0 = CommonArea->getproc.fd[0], keep1 = CommonArea->putproc.fd[0];
@@ -371,18 +374,19 @@ int ifd_exec_tolm(SOCK_SET *s)
         char *argv[] = {const_cast<char *>("tolm"), shmid, taly, nullptr};
         execv(real, argv);
         printf("[%d] ifd_exec_tolm: this is child. can not exec [%s].\n", getpid(), path);
-        Log_Output(4, 115, "[%d] ifd_exec_tolm: this is child. can not exec [%s].", getpid(), path);
+        Log_Output(4, LOGMOD_IFD_EXEC_TOLM, "[%d] ifd_exec_tolm: this is child. can not exec [%s].", getpid(), path);
         fflush(stdout);
         _exit(0);
     }
     tolm_child_pid = pid;
-    Log_Output(1, 115, "[%d] ifd_exec_tolm: success fork, this is parent, exec [%s].", getpid(), path);
+    Log_Output(1, LOGMOD_IFD_EXEC_TOLM, "[%d] ifd_exec_tolm: success fork, this is parent, exec [%s].", getpid(), path);
     for (TolmProcEntry *e : {&CommonArea->getproc, &CommonArea->putproc}) {
         if (e->fd[0] > 0)
             close(e->fd[0]);
         if (e->fd[1] > 0) {
             if (fd_set_nbio(e->fd[1], 1) != 0)
-                Log_Output(3, 115, "[%d] ifd_exec_tolm: ERROR on fd_set_nbio [%d].", getpid(), e->fd[1]);
+                Log_Output(3, LOGMOD_IFD_EXEC_TOLM,
+                           "[%d] ifd_exec_tolm: ERROR on fd_set_nbio [%d].", getpid(), e->fd[1]);
             fd_add(s, e->fd[1]);
         }
     }
@@ -642,7 +646,7 @@ int ifd_analyze_tolm_notify_command(int count, unsigned char *f, SOCK_SET *s)
 int ifd_analyze_tlmmain_cmd(unsigned char *f, SOCK_SET *s)
 {
     if (f[4] != 6) {
-        Log_Output(1, 121, "ifd_analyze_tlmmain_cmd: Illegal command [%d].\n", f[4]);
+        Log_Output(1, LOGMOD_IFD_ANALYZE_TLMMAIN_CMD, "ifd_analyze_tlmmain_cmd: Illegal command [%d].\n", f[4]);
         return 0;
     }
     ifd_tlmmainreadynotify(f, s);
@@ -652,7 +656,7 @@ int ifd_analyze_tlmmain_cmd(unsigned char *f, SOCK_SET *s)
 int ifd_analyze_tlmpanel_cmd(unsigned char *f, SOCK_SET *s)
 {
     if (f[4] != 7) {
-        Log_Output(1, 123, "ifd_analyze_tlmpanel_cmd: Illegal command [%d].\n", f[4]);
+        Log_Output(1, LOGMOD_IFD_ANALYZE_TLMPANEL_CMD, "ifd_analyze_tlmpanel_cmd: Illegal command [%d].\n", f[4]);
         return 0;
     }
     ifd_tlmpanelreadynotify(f, s);
@@ -680,7 +684,7 @@ int ifd_tlmmainreadynotify(unsigned char *f, SOCK_SET *s)
                     ifd_send_procsts_to_tolm(3 + i, procstatus_vqe[i]);
         }
     }
-    Log_Output(0, 122, "ifd_tlmmainreadynotify: EXIT");
+    Log_Output(0, LOGMOD_IFD_TLMMAINREADYNOTIFY, "ifd_tlmmainreadynotify: EXIT");
     return 0;
 }
 
@@ -690,7 +694,7 @@ int ifd_tlmpanelreadynotify(unsigned char *f, SOCK_SET *s)
         return -1;
     if (ready_notice(f, s, 7, &CommonArea_t::tlm_panel, &SOCK_SET::tlm_panel, "ifd_tlmpanelreadynotify", 124) < 0)
         return -1;
-    Log_Output(0, 124, "ifd_tlmpanelreadynotify: EXIT");
+    Log_Output(0, LOGMOD_IFD_TLMPANELREADYNOTIFY, "ifd_tlmpanelreadynotify: EXIT");
     return 0;
 }
 
@@ -713,7 +717,8 @@ int ifd_analyze_tolm_intcmd_command(unsigned char *f, int count)
         pnl_update_sramopedata();
         break;
     default:
-        Log_Output(1, 138, "ifd_analyze_tolm_intcmd_command: Illegal command [%d].\n", f[4]);
+        Log_Output(1, LOGMOD_IFD_ANALYZE_TOLM_INTCMD_COMMAND,
+                   "ifd_analyze_tolm_intcmd_command: Illegal command [%d].\n", f[4]);
         break;
     }
     return 0;
@@ -747,7 +752,8 @@ int ifd_add_to_sendqueue_from_tolm(const unsigned char *m, int length)
             return -1;
         }
         if (left < 2 || p[1] != want) {
-            Log_Output(1, 139, "ifd_add_to_sendqueue_from_tolm: Invalid PID[%d].", left < 2 ? -1 : p[1]);
+            Log_Output(1, LOGMOD_IFD_ADD_TO_SENDQUEUE_FROM_TOLM,
+                       "ifd_add_to_sendqueue_from_tolm: Invalid PID[%d].", left < 2 ? -1 : p[1]);
             return -1;
         }
         if (len > left)
@@ -769,14 +775,16 @@ int ifd_analyze_tolm_indxcmd_command(int count, unsigned char *f, SOCK_SET *s)
         int left = total - pos;
         int bc = left >= 2 ? get_be16(p) : 0;
         if (bc <= 2 || left < 2) {
-            Log_Output(1, 134, "ifd_analyze_tolm_indxcmd_command: Illega packet [%02X %02X %02X], length == [%d].",
+            Log_Output(1, LOGMOD_IFD_ANALYZE_TOLM_INDXCMD_COMMAND,
+                       "ifd_analyze_tolm_indxcmd_command: Illega packet [%02X %02X %02X], length == [%d].",
                        left > 2 ? p[2] : 0, left > 3 ? p[3] : 0, left > 4 ? p[4] : 0, bc);
             return 0;
         }
         if (bc + 2 > left)
             return 0;
         if (ifd_tolm_srcid == 0 && p[3] != 0)
-            Log_Output(1, 134, "ifd_analyze_tolm_indxcmd_command: Illegal dst id [%02X].", p[3]);
+            Log_Output(1, LOGMOD_IFD_ANALYZE_TOLM_INDXCMD_COMMAND,
+                       "ifd_analyze_tolm_indxcmd_command: Illegal dst id [%02X].", p[3]);
         ifd_tolm_srcid = p[3];
         if (bc + 2 >= 15)
             filexfer_status_packet(p, s);
@@ -907,14 +915,14 @@ int ifd_send_fm_dataport_disable_to_tolm(int swr, int flag)
 
 int ifd_send_funclist_to_tolm(const unsigned char *list)
 {
-    Log_Output(1, 127, "ifd_send_funclist_to_tolm: ENTER.");
+    Log_Output(1, LOGMOD_IFD_SEND_FUNCLIST_TO_TOLM, "ifd_send_funclist_to_tolm: ENTER.");
     if (list == nullptr)
         return -1;
     if (panel_ready()) {
         int n = build_cmd(TOLM_PANEL, 0x38, list, 32);
         ifd_add_to_tolm_intcmd_tlmpanel_sendbuf(g_cmd, n);
     }
-    Log_Output(1, 127, "ifd_send_funclist_to_tolm: EXIT");
+    Log_Output(1, LOGMOD_IFD_SEND_FUNCLIST_TO_TOLM, "ifd_send_funclist_to_tolm: EXIT");
     return 0;
 }
 

@@ -158,7 +158,7 @@ int set_LogCmdData(const char *caption, char *dst, const unsigned char *data, in
 
 int memory_count_info(ClientCmdData_t *record, CmdData **)
 {
-    Log_Output(0, 1973, "memory_count_info: ENTER");
+    Log_Output(0, LOGMOD_MEMORY_COUNT_INFO, "memory_count_info: ENTER");
     if (record == nullptr || record->cmdid != CMDID_PUT)
         return -1;
     // The reply is cut at 127 characters.
@@ -173,6 +173,6 @@ int memory_count_info(ClientCmdData_t *record, CmdData **)
         q->buf = static_cast<unsigned char *>(ifd_malloc(len + 1));
         ifd_strncpy(reinterpret_cast<char *>(q->buf), work, static_cast<unsigned>(len + 1));
     }
-    Log_Output(0, 1973, "memory_count_info: EXIT");
+    Log_Output(0, LOGMOD_MEMORY_COUNT_INFO, "memory_count_info: EXIT");
     return 0;
 }

@@ -7,8 +7,7 @@
 
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/cmdtree.h"
-
-enum : int { LOGMOD_AUXLIST = 454 };
+#include "varnix/core/log_modules.h"
 
 // One aux bus source. An entry can be assigned when its code is not
 // negative and its name is not empty; lists skip entries whose code is -1

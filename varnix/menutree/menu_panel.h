@@ -14,19 +14,10 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log modules of the panel codec and the effects-processor frame.
-enum : int {
-    LOGMOD_PNL_CODEC = 1610,
-    LOGMOD_PNL_VALUE = 1611,
-    LOGMOD_PNL_READ = 1612,
-    LOGMOD_VQE_FRAME = 1615,
-    LOGMOD_VQE_TARGET = 1616,
-    LOGMOD_MS_SNAPSHOT = 1620,
-};
 
 // Byte positions inside a panel message (counted from the host byte).
 enum : int {

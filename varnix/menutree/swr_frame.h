@@ -10,17 +10,10 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log modules of the switcher tree.
-enum : int {
-    LOGMOD_SWR_FRAME = 401,
-    LOGMOD_SWR_STD = 402,
-    LOGMOD_SWR_VALUE = 403,
-    LOGMOD_SWR_ME = 404,
-};
 
 // Byte positions inside a switcher message (counted from the host byte).
 enum : int {

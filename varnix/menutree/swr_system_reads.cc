@@ -44,11 +44,11 @@ int ktr_read_functionlist(int unit, unsigned char *buf)
 
 int is_meconfig_dskmode(int)
 {
-    Log_Output(0, 1101, "is_meconfig_dskmode: ENTER");
+    Log_Output(0, LOGMOD_IS_MECONFIG_DSKMODE, "is_meconfig_dskmode: ENTER");
     // M/E configuration of M/E 0 in the setup target's switcher.
     unsigned char query[8] = {CLASS_SWR, 4, KTR_EA_SETUP, 0x12, 0x0A, 0};
     int dsk = ktr_read_data1(query) == 3 ? 1 : 0;
-    Log_Output(0, 1101, "is_meconfig_dskmode: EXIT (dsk [%d]).", dsk);
+    Log_Output(0, LOGMOD_IS_MECONFIG_DSKMODE, "is_meconfig_dskmode: EXIT (dsk [%d]).", dsk);
     return dsk;
 }
 

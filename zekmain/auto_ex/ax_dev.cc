@@ -9,12 +9,12 @@
 #include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/auto_ex/ax_track_local.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
 using namespace ax_track;

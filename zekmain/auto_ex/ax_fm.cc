@@ -10,8 +10,8 @@
 #include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/auto_ex/ax_track_local.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 using namespace ax_track;
 

@@ -10,8 +10,8 @@
 
 #include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/auto_ex/ax_track_local.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 using namespace ax_track;
 

@@ -11,10 +11,10 @@
 #include "zekmain/auto_ex/ax_track_local.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 using namespace ax_track;
 

@@ -8,8 +8,8 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_swer_local.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 namespace {
 

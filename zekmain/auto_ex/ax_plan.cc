@@ -7,7 +7,7 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
-#include "zekmain/edit_console/least_exec_needs.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 uint16_t Ax_Data_Send_F;
 

@@ -9,9 +9,10 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/dm_data/dm_lib.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/stand_ins/execution_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
-#include "zekmain/disp/least_scrl_needs.h"
-#include "zekmain/edit_console/least_exec_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 uint32_t Ax_Rec_Op;
 uint32_t Ax_Data_LgId_Bitmap[3];

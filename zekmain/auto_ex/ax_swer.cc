@@ -10,8 +10,8 @@
 #include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/auto_ex/ax_swer_local.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/ktr_if/zek_ktr.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 const uint8_t Ax_Eff_Type_Table[5] = {0, 2, 4, 8, 16};
 const uint8_t Ax_Ns_Eff_Type_Table[6] = {0, 0, 2, 4, 16, 8};

@@ -13,16 +13,16 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/function_area_needs.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 uint32_t Key_Cur_Dlg_Mode = 0;
 uint32_t Key_Cur_Dlg_Step = 0;

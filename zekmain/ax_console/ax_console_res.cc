@@ -18,14 +18,14 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

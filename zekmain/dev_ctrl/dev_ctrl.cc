@@ -12,11 +12,11 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/execution_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data_if.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/execution_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

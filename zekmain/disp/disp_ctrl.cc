@@ -11,19 +11,21 @@
 #include "zekmain/disp/disp_dmg.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"
+#include "zekmain/disp/disp_pads.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/disp/disp_scrl.h"
+#include "zekmain/disp/disp_setup.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
-#include "zekmain/dsp_if/least_screens.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/setup_console/setup_console.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 
 namespace {
 

@@ -8,20 +8,21 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zekmain/auto_rec_console/auto_rec_console.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"
 #include "zekmain/disp/disp_str.h"
-#include "zekmain/disp/least_dlg_needs.h"
-#include "zekmain/disp/least_popup_needs.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/setup_console/setup_console.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/popup_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

@@ -10,11 +10,11 @@
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_scrl.h"
-#include "zekmain/disp/least_dm_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/stand_ins/dm_screen_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -9,14 +9,16 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/disp/disp_dm.h"
-#include "zekmain/disp/least_dm_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/ktr_if/zek_ktr.h"
+#include "zekmain/stand_ins/dm_screen_needs.h"
 
 DISP_TC_INFO Disp_Tc_Info;
 DSP_TCDM_INF TcdmInf;
 int32_t Disp_Tc_Running_Time = DISP_TC_RUNNING_TIME_NONE;
+
+void disp_dm_running_time_init() { Disp_Tc_Running_Time = DISP_TC_RUNNING_TIME_NONE; }
 
 namespace {
 

@@ -83,6 +83,8 @@ int disp_chk_blink_tcsrc_id(LOGID id);
 // ---- countdown, monitor mute, status texts ----------------------------------
 constexpr int32_t DISP_TC_RUNNING_TIME_NONE = INT32_MIN; // 0x80000000
 extern int32_t Disp_Tc_Running_Time;
+// Clears the running-time value (no redraw).
+void disp_dm_running_time_init();
 
 typedef struct _DSP_MONMUTE_DTB {
     const char *str;

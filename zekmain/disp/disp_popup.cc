@@ -2,7 +2,7 @@
 // marks the wanted pop-up for redraw, and the frame-control line mark.
 #include "zekmain/disp/disp_popup.h"
 
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 // Width (columns) and height (lines) by kind.
 const UINT DispPopupWidth[DISP_POPUP_TYP_MAX] = {

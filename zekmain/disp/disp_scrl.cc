@@ -11,9 +11,10 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/keycode.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/scroll_view_needs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
-#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 
 struct _DM_DATA;
 

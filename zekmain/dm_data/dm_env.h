@@ -1,9 +1,9 @@
 // What the edit decision model asks of the rest of the editor: the settings
 // records, system data, source selection, the list-operation layer, the key
 // consoles, the screen and the register files. Each service is a slot of one
-// table; the defaults are the small stand-ins in the standin_*.cc files of
-// this folder, and the editor's own modules put their functions in the slots
-// with dm_env_set() at start-up.
+// table; the defaults are the small ones in the defaults_*.cc files of this
+// folder, and the editor's own modules put their functions in the slots with
+// dm_env_set() at start-up.
 #pragma once
 
 #include <cstdint>
@@ -58,12 +58,12 @@ typedef struct _DM_ENV {
 } DM_ENV;
 
 const DM_ENV *dm_env();
-// Replaces the table (null restores the stand-ins).
+// Replaces the table (null restores the defaults).
 void dm_env_set(const DM_ENV *env);
-// The stand-in table.
+// The default table.
 const DM_ENV *dm_env_standin();
 
-// State of the stand-ins, for tests and for running the model alone.
+// State of the defaults, for tests and for running the model alone.
 typedef struct _DM_STANDIN_STATE {
     int frame_rate;
     uint8_t decision_base;

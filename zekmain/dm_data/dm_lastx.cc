@@ -6,9 +6,9 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dm_data/dm_lib.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/key_common/keycode.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 LAST_X_BUF Last_x_buf;
 

@@ -10,9 +10,9 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_env.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 namespace {
 

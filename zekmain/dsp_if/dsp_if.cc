@@ -11,9 +11,9 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/disp/disp_dm.h"
-#include "zekmain/dsp_if/least_dsp_if_scrl.h"
-#include "zekmain/dsp_if/least_screens.h"
+#include "zekmain/dsp_if/dsp_if_scrl.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 
 DSP_IF_DATA DspIfData;
 

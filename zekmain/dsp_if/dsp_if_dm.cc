@@ -4,8 +4,8 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_dmg.h"
-#include "zekmain/dsp_if/least_dm_edit.h"
-#include "zekmain/dsp_if/least_dsp_if_scrl.h"
+#include "zekmain/dsp_if/dsp_if_dm_edit.h"
+#include "zekmain/dsp_if/dsp_if_scrl.h"
 
 namespace {
 

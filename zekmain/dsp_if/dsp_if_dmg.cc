@@ -9,10 +9,10 @@
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_dmg.h"
-#include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_mnd.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/stand_ins/function_area_needs.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_str.h"
-#include "zekmain/disp/least_dm_needs.h" // keycode_dmmod_get_sync_trgt
-#include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_mnd.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/stand_ins/dm_screen_needs.h" // keycode_dmmod_get_sync_trgt
+#include "zekmain/stand_ins/function_area_needs.h"
 
 _DSP_IF_CURSOR_INFO DspIfCursorInfo;
 

@@ -506,7 +506,10 @@ void drct_set_reel_set_dlg(int dlg_mode, int dlg_step);
 void set_reel_name(LOGID id, const uint8_t *name);
 // Mounts unmounted slot b (21-41) onto source a (0-20).
 void set_unmnt_reel(LOGID a, LOGID b, DM_DATA *dm, _ZEK_AUXSETUP_DATA *aux);
-void keycode_dmmod_reel_make_reel_name(char *name); // name: 89 bytes
+// Size of the name buffer keycode_dmmod_reel_make_reel_name fills (a text-pad
+// line and its end).
+enum : int { REEL_NAME_BUF_SIZE = 89 };
+void keycode_dmmod_reel_make_reel_name(char *name); // name: REEL_NAME_BUF_SIZE bytes
 void keycode_dmmod_reel_norm_reel_name(char *name); // in place, the first 7 bytes
 int keycode_dmmod_reel_get_page();
 int keycode_dmmod_reel_get_position();

@@ -24,9 +24,9 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_later.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/later_consoles.h"
 
 namespace {
 

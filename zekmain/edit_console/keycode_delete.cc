@@ -20,8 +20,8 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_later.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/setup_console/setup_console.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/later_consoles.h"
 
 // Edit_Cons_Internal_Dm (declared with the DM records) holds the DM as it was
 // before the key being handled.

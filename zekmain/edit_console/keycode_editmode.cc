@@ -6,7 +6,6 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
@@ -17,7 +16,8 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_later.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/later_consoles.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/list_operation/lo_paths.h"
-#include "zekmain/neighbours/key_console_later.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/stand_ins/later_consoles.h"
 #include "zekmain/system/zek_sys_svc.h"
 
 namespace {

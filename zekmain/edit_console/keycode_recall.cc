@@ -21,8 +21,8 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_later.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/later_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
 
 // Characters and control keys the text pad refuses in reel and keyword entry.

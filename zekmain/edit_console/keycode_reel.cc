@@ -22,8 +22,8 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_later.h"
 #include "zekmain/resume/zek_resume.h"
+#include "zekmain/stand_ins/later_consoles.h"
 
 // Page 0: R, P1-P12 and three empty positions; page 1: Aux1-Aux8, FM1-FM8.
 const LOGID reel_cnv_logid[REEL_PAGE_MAX][REEL_POSITION_MAX] = {

@@ -18,9 +18,9 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_later.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/later_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

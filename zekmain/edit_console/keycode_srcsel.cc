@@ -16,7 +16,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_later.h"
+#include "zekmain/stand_ins/later_consoles.h"
 #include "zekmain/system/zek_sys.h"
 
 uint32_t srcsel_func_id = DISP_FUNC_KEY_EFF_TYPE;

@@ -21,8 +21,8 @@
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_later.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/later_consoles.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_later.h"
+#include "zekmain/stand_ins/later_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -13,12 +13,12 @@
 
 #include "common/panel_env.h"
 #include "zekmain/disp/disp_func.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/file_module_needs.h"
 #include "zekmain/system/zek_sys.h"
 
 _FILE_DISP_DIR File_Disp_Dir = {0, 2, 0, 0, -1, 0, 0, nullptr, nullptr, {}};

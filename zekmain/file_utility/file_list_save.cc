@@ -6,16 +6,16 @@
 
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/file_utility/file_cons_int.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/file_module_needs.h"
 #include "zekmain/system/zek_sys.h"
 
 _FILE_LMLIST_MNG FileLmListMng;

@@ -21,11 +21,11 @@
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/file_utility/file_proj_int.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/list_operation/lo_paths.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/resume/zek_resume.h"
+#include "zekmain/stand_ins/file_module_needs.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

@@ -15,14 +15,14 @@
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/file_module_needs.h"
 
 // The dialog step a register load interrupted (restored when it ends).
 int Rcl_Reg_Bkup_Dlg_Step;

@@ -9,13 +9,14 @@
 
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"
+#include "zekmain/disp/disp_pads.h"
 #include "zekmain/dsp_if/dsp_if.h"
-#include "zekmain/dsp_if/least_screens.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/init_console/init_console.h"
-#include "zekmain/init_console/least_asgn_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/lgid.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 #include "zekmain/system/zek_sys.h"
 
 const char xjl_reel_prohibit_char[] = " ";

@@ -2,12 +2,13 @@
 // reaction-time sub-dialog and the port-name text entry.
 #include <cstring>
 
+#include "zekmain/disp/disp_pads.h"
 #include "zekmain/dsp_if/dsp_if.h"
-#include "zekmain/dsp_if/least_screens.h"
 #include "zekmain/init_console/init_asgn.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 
 const char Init_Gpi_prohibit_char[] = "";
 const char Init_Gpi_prohibit_ctrl[] = "\x0A\xA2\xA3\xA6\xA7\xAA\xAB\xA0\xA1\xAE\xAF";

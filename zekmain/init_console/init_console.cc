@@ -9,11 +9,11 @@
 #include "zekmain/disp/disp_init_func.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/init_console/init_send.h"
-#include "zekmain/init_console/least_init_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/resume/zek_resume.h"
+#include "zekmain/stand_ins/init_console_needs.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/system/zek_sys_svc.h"
 

@@ -7,9 +7,9 @@
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/dsp_if/dsp_if.h"
-#include "zekmain/init_console/least_init_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/init_console_needs.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

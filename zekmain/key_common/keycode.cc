@@ -16,11 +16,11 @@
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/neighbours/edl_engine_services.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/neighbours/key_layer_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/setup_console/setup_console.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

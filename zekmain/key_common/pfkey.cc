@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zekmain/disp/disp_pads.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"

@@ -10,7 +10,7 @@
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 _SCRPAD_DATA ScrPadData[SCRPAD_MAX];
 

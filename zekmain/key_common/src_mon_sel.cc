@@ -9,8 +9,8 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 uint32_t SourceSelect[3] = {0, 0, 0};
 int32_t Mon_Sel = LID_PGM_MAX;

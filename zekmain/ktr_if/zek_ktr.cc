@@ -9,8 +9,8 @@
 #include "common/framing.h"
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/init_read.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

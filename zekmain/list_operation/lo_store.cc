@@ -10,7 +10,7 @@
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/lm/lm_jobs.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/auto_ex/ax_data.h"
-#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/lm/lm_data.h"

@@ -1,6 +1,6 @@
 // What the start-up, the panel link and the key road use of the editor
-// screen: the screen's own headers, and the parts not built yet (the GPI
-// event scroll and the scratch-pad job line) as stand-ins.
+// screen: the screen's own headers, and the stand-ins of the parts not built
+// yet (the GPI event scroll, the scratch-pad free text and the screens).
 #pragma once
 
 #include <cstdint>
@@ -13,13 +13,6 @@
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/dsp_if/dsp_if.h"
-#include "zekmain/dsp_if/least_screens.h"
 #include "zekmain/lib/egl/egl.h"
-
-// GPI event scroll.
-void disp_gpi_scroll_exit();
-void disp_gpi_scroll_dial(int value);
-void disp_gpi_scroll_update_sw_gpi_out();
-// Clears the text a job left on the scratch-pad line.
-void disp_clr_string();
-extern int g_dmg_hidden;
+#include "zekmain/stand_ins/editor_screen.h"
+#include "zekmain/stand_ins/screen_renderers.h"

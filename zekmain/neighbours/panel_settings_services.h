@@ -7,6 +7,6 @@
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/setup_console/setup_console.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/sys_data/sys_data.h"

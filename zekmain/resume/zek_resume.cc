@@ -13,7 +13,7 @@
 #include "common/panel_env.h"
 #include "zekmain/neighbours/edl_engine_services.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/system/zek_sys_svc.h"
 

@@ -5,10 +5,11 @@
 
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_setup.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/resume/zek_resume.h"
-#include "zekmain/setup_console/least_setup_needs.h"
 #include "zekmain/setup_console/setup_console_int.h"
 
 _ZEK_SETUP_DATA setup_work_data;

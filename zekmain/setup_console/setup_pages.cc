@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "zekmain/disp/disp_setup.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/disp/disp_dm.h"
@@ -12,9 +13,9 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/resume/zek_resume.h"
-#include "zekmain/setup_console/least_setup_needs.h"
 #include "zekmain/setup_console/setup_console.h"
 #include "zekmain/setup_console/setup_console_int.h"
+#include "zekmain/stand_ins/init_console_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/neighbours/editor_screen_services.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/system/zek_sys_svc.h"
 

@@ -18,7 +18,7 @@
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

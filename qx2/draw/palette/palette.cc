@@ -105,7 +105,7 @@ void save_area()
     SDL_PixelFormat *f = Screen->format;
     Saved = SDL_CreateRGBSurface(SDL_SWSURFACE, 278, 378, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (!Saved) {
-        Log_Output(3, 18, "color palette: cannot save the screen under the palette\n");
+        Log_Output(3, LOGMOD_DRAW, "color palette: cannot save the screen under the palette\n");
         return;
     }
     SDL_Rect src = {static_cast<Sint16>(SavedX), static_cast<Sint16>(SavedY), 278, 378};
@@ -230,7 +230,7 @@ int color_select_cmd_send(double luminance, double saturation, double hue)
 {
     Knob k[3];
     if (!find_knobs(k)) {
-        Log_Output(3, 18, "color palette: a colour knob is missing, nothing applied\n");
+        Log_Output(3, LOGMOD_DRAW, "color palette: a colour knob is missing, nothing applied\n");
         return -1;
     }
     const double v[3] = {luminance, saturation, hue};
@@ -274,7 +274,7 @@ int color_select_cmd_send(double luminance, double saturation, double hue)
 void user_def_color_data_write(int index, double luminance, double saturation, double hue)
 {
     if (index < 0 || index > 11) {
-        Log_Output(3, 18, "color palette: stored colour %d does not exist\n", index);
+        Log_Output(3, LOGMOD_DRAW, "color palette: stored colour %d does not exist\n", index);
         return;
     }
     char values[128];
@@ -291,11 +291,11 @@ void user_def_color_data_read()
 int user_def_color_data_tally(int index, const char *value)
 {
     if (index < 0 || index > 11) {
-        Log_Output(3, 18, "color palette: stored colour %d does not exist, ignored\n", index + 1);
+        Log_Output(3, LOGMOD_DRAW, "color palette: stored colour %d does not exist, ignored\n", index + 1);
         return -1;
     }
     if (!value || std::strlen(value) > kMaxValueText) {
-        Log_Output(3, 18, "color palette: stored colour %d: no usable value, ignored\n", index + 1);
+        Log_Output(3, LOGMOD_DRAW, "color palette: stored colour %d: no usable value, ignored\n", index + 1);
         return -1;
     }
     // A lone letter other than H and S (the daemon's "D") asks for the
@@ -324,18 +324,21 @@ int user_def_color_data_tally(int index, const char *value)
         p = comma + 1;
     }
     if (count != 4) {
-        Log_Output(3, 18, "color palette: stored colour %d: \"%s\" has not four fields, ignored\n", index + 1, value);
+        Log_Output(3, LOGMOD_DRAW,
+                   "color palette: stored colour %d: \"%s\" has not four fields, ignored\n", index + 1, value);
         return -1;
     }
     if (len[0] != 1) {
-        Log_Output(3, 18, "color palette: stored colour %d: \"%s\" has no single format letter, ignored\n", index + 1,
+        Log_Output(3, LOGMOD_DRAW,
+                   "color palette: stored colour %d: \"%s\" has no single format letter, ignored\n", index + 1,
                    value);
         return -1;
     }
     double v[3];
     for (int i = 0; i < 3; i++)
         if (!parse_decimal(field[i + 1], len[i + 1], &v[i])) {
-            Log_Output(3, 18, "color palette: stored colour %d: \"%s\" is not three numbers, ignored\n", index + 1,
+            Log_Output(3, LOGMOD_DRAW,
+                       "color palette: stored colour %d: \"%s\" is not three numbers, ignored\n", index + 1,
                        value);
             return -1;
         }
@@ -448,7 +451,7 @@ int color_palette_command(const char *path, const char *value)
     if (Color_Popup_Quit)
         return -1;
     if (!path || std::strncmp(path, kItem, kItemLen)) {
-        Log_Output(3, 18, "color palette: not a stored colour item, ignored\n");
+        Log_Output(3, LOGMOD_DRAW, "color palette: not a stored colour item, ignored\n");
         return -1;
     }
     const char *num = path + kItemLen;
@@ -462,7 +465,7 @@ int color_palette_command(const char *path, const char *value)
             item = item * 10 + (num[i] - '0');
     }
     if (!ok || item < 1 || item > 12) {
-        Log_Output(3, 18, "color palette: stored colour item \"%.40s\" is not 1 to 12, ignored\n", num);
+        Log_Output(3, LOGMOD_DRAW, "color palette: stored colour item \"%.40s\" is not 1 to 12, ignored\n", num);
         return -1;
     }
     return user_def_color_data_tally(item - 1, value);

@@ -34,13 +34,13 @@ void load_picture(SDL_Surface **pic, const char *path)
     LoadCount++;
     SDL_Surface *read = IMG_Load(path);
     if (!read) {
-        Log_Output(3, 4, "Can't load graphics file: [%s]\n", path);
+        Log_Output(3, LOGMOD_ST, "Can't load graphics file: [%s]\n", path);
         return;
     }
     SDL_Surface *conv = SDL_GetVideoSurface() ? SDL_DisplayFormat(read) : nullptr;
     SDL_FreeSurface(read);
     if (!conv) {
-        Log_Output(3, 4, "Can't convert graphics file: [%s]\n", path);
+        Log_Output(3, LOGMOD_ST, "Can't convert graphics file: [%s]\n", path);
         return;
     }
     if (*pic)
@@ -60,7 +60,7 @@ void load_pictures()
         load_picture(slots[i], path);
     }
     Loaded = 1;
-    Log_Output(1, 4, "colour checker: sample pictures loaded\n");
+    Log_Output(1, LOGMOD_ST, "colour checker: sample pictures loaded\n");
 }
 
 void free_picture(SDL_Surface **pic)
@@ -132,15 +132,19 @@ const StatusDef st_bg_colorchecker[] = {
 
 // The four option buttons below the boxes, lit by their local notifications.
 const ButtonDef bt_bg_colorchecker[] = {
-    {1, "Back\nColor", nullptr, 1, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Background Color#*"}, 0, 0},
-    {2, "Display\nInvert", nullptr, 1, 205, 448, 289, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Display Invert#*"}, 0, 0},
-    {3, "Display\nGrayout", nullptr, 1, 298, 448, 382, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Display Grayout#*"}, 0, 0},
-    {4, "Small\nFont", nullptr, 1, 391, 448, 475, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Display Small Font#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 1, .caption = "Back\nColor", .type = BT_TOGGLE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Background Color#*"}},
+    {.id = 2, .caption = "Display\nInvert", .type = BT_TOGGLE, .x1 = 205, .y1 = 448, .x2 = 289, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Display Invert#*"}},
+    {.id = 3, .caption = "Display\nGrayout", .type = BT_TOGGLE, .x1 = 298, .y1 = 448, .x2 = 382, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Display Grayout#*"}},
+    {.id = 4, .caption = "Small\nFont", .type = BT_TOGGLE, .x1 = 391, .y1 = 448, .x2 = 475, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Display Small Font#*"}},
+    {},
 };
 
 // Background colour, grey-out opacity and picture offset; local paths, so

@@ -22,20 +22,20 @@ constexpr VqeCmds cmd2(const char *c, const char *d) { return VqeCmds{{c, d}}; }
 } // namespace
 
 // ---- brick
-#define GLB_BRICK(K_BRICK, K_HCROP, K_HCOMP, K_VCROP, K_VCOMP)                                                      \
-    {vqe_bt(17, "Brick", nullptr, 1, cmd("~@Brick#*"), K_BRICK),                                                  \
-     vqe_bt(33, "Crop", "Side H", 2, cmd("~@Side H#Crop"), K_HCROP),                                              \
-     vqe_bt(34, "Compress", "Side H", 2, cmd("~@Side H#Compress"), K_HCOMP),                                      \
-     vqe_bt(35, "Invert H", "Side H Front", 1, cmd("~@Side H Front@Invert H#*")),                                 \
-     vqe_bt(36, "Invert V", "Side H Front", 1, cmd("~@Side H Front@Invert V#*")),                                 \
-     vqe_bt(37, "Invert H", "Side H Back", 1, cmd("~@Side H Back@Invert H#*")),                                   \
-     vqe_bt(38, "Invert V", "Side H Back", 1, cmd("~@Side H Back@Invert V#*")),                                   \
-     vqe_bt(49, "Crop", "Side V", 2, cmd("~@Side V#Crop"), K_VCROP),                                              \
-     vqe_bt(50, "Compress", "Side V", 2, cmd("~@Side V#Compress"), K_VCOMP),                                      \
-     vqe_bt(51, "Invert H", "Side V Front", 1, cmd("~@Side V Front@Invert H#*")),                                 \
-     vqe_bt(52, "Invert V", "Side V Front", 1, cmd("~@Side V Front@Invert V#*")),                                 \
-     vqe_bt(53, "Invert H", "Side V Back", 1, cmd("~@Side V Back@Invert H#*")),                                   \
-     vqe_bt(54, "Invert V", "Side V Back", 1, cmd("~@Side V Back@Invert V#*")), kVqeButtonEnd}
+#define GLB_BRICK(K_BRICK, K_HCROP, K_HCOMP, K_VCROP, K_VCOMP)                                                         \
+    {vqe_bt(17, "Brick", nullptr, BT_TOGGLE, cmd("~@Brick#*"), K_BRICK),                                               \
+     vqe_bt(33, "Crop", "Side H", BT_SELECTOR, cmd("~@Side H#Crop"), K_HCROP),                                         \
+     vqe_bt(34, "Compress", "Side H", BT_SELECTOR, cmd("~@Side H#Compress"), K_HCOMP),                                 \
+     vqe_bt(35, "Invert H", "Side H Front", BT_TOGGLE, cmd("~@Side H Front@Invert H#*")),                              \
+     vqe_bt(36, "Invert V", "Side H Front", BT_TOGGLE, cmd("~@Side H Front@Invert V#*")),                              \
+     vqe_bt(37, "Invert H", "Side H Back", BT_TOGGLE, cmd("~@Side H Back@Invert H#*")),                                \
+     vqe_bt(38, "Invert V", "Side H Back", BT_TOGGLE, cmd("~@Side H Back@Invert V#*")),                                \
+     vqe_bt(49, "Crop", "Side V", BT_SELECTOR, cmd("~@Side V#Crop"), K_VCROP),                                         \
+     vqe_bt(50, "Compress", "Side V", BT_SELECTOR, cmd("~@Side V#Compress"), K_VCOMP),                                 \
+     vqe_bt(51, "Invert H", "Side V Front", BT_TOGGLE, cmd("~@Side V Front@Invert H#*")),                              \
+     vqe_bt(52, "Invert V", "Side V Front", BT_TOGGLE, cmd("~@Side V Front@Invert V#*")),                              \
+     vqe_bt(53, "Invert H", "Side V Back", BT_TOGGLE, cmd("~@Side V Back@Invert H#*")),                                \
+     vqe_bt(54, "Invert V", "Side V Back", BT_TOGGLE, cmd("~@Side V Back@Invert V#*")), kVqeButtonEnd}
 const ButtonDef bt_globaleffect_ch14_brick[] = GLB_BRICK(67, 34, 35, 36, 37);
 const ButtonDef bt_globaleffect_ch58_brick[] = GLB_BRICK(71, 38, 39, 40, 41);
 
@@ -58,22 +58,24 @@ GLB_FLAT(nb_globaleffect_ch78_shadow_ch1shadowsrc_flatcolor_dp, "Global Effect@C
 
 // ---- shadow: button tables
 // The first channel A of a side with its shadow source (knob code K).
-#define GLB_SHADOW_FIRST(A, K, FLAT)                                                                               \
-    vqe_bt(17, A "\nShadow", nullptr, 1, cmd("~@" A " Shadow#*"), K),                                             \
-        vqe_bt(18, "Video", A " Shadow Source", 2, cmd("~@" A " Shadow Source#Video"), 0,                         \
-               bt_tly_globaleffect_shadow_source),                                                                \
-        vqe_bt(19, "Flat Color", A " Shadow Source", 2, cmd("~@" A " Shadow Source#Flat Color"), vqe_knob(FLAT),  \
+#define GLB_SHADOW_FIRST(A, K, FLAT)                                                                                   \
+    vqe_bt(17, A "\nShadow", nullptr, BT_TOGGLE, cmd("~@" A " Shadow#*"), K),                                          \
+        vqe_bt(18, "Video", A " Shadow Source", BT_SELECTOR, cmd("~@" A " Shadow Source#Video"), 0,                    \
+               bt_tly_globaleffect_shadow_source),                                                                     \
+        vqe_bt(19, "Flat Color", A " Shadow Source", BT_SELECTOR, cmd("~@" A " Shadow Source#Flat Color"),             \
+               vqe_knob(FLAT),                                                                                         \
                bt_tly_globaleffect_shadow_source)
-#define GLB_SHADOW_SIDE(A, B, C, AB, LOCAL, KA, KB, KC, KAB, FA, FB, FC)                                            \
-    {GLB_SHADOW_FIRST(A, KA, FA),                                                                                 \
-     vqe_bt(20, AB "\nShadow", nullptr, 1, cmd(LOCAL "#*"), KAB),                                                 \
-     vqe_bt(33, B "\nShadow", nullptr, 1, cmd("~@" B " Shadow#*"), KB),                                           \
-     vqe_bt(34, "Video", B " Shadow Source", 2, cmd("~@" B " Shadow Source#Video")),                              \
-     vqe_bt(35, "Flat Color", B " Shadow Source", 2, cmd("~@" B " Shadow Source#Flat Color"), vqe_knob(FB)),      \
-     vqe_bt(49, C "\nShadow", nullptr, 1, cmd("~@" C " Shadow#*"), KC),                                           \
-     vqe_bt(50, "Video", C " Shadow Source", 2, cmd2("~@" C " Shadow Source#Video", "~@" C " Shadow#false")),      \
-     vqe_bt(51, "Flat Color", C " Shadow Source", 2,                                                              \
-            cmd2("~@" C " Shadow Source#Flat Color", "~@" C " Shadow#false"), vqe_knob(FC)),                     \
+#define GLB_SHADOW_SIDE(A, B, C, AB, LOCAL, KA, KB, KC, KAB, FA, FB, FC)                                               \
+    {GLB_SHADOW_FIRST(A, KA, FA),                                                                                      \
+     vqe_bt(20, AB "\nShadow", nullptr, BT_TOGGLE, cmd(LOCAL "#*"), KAB),                                              \
+     vqe_bt(33, B "\nShadow", nullptr, BT_TOGGLE, cmd("~@" B " Shadow#*"), KB),                                        \
+     vqe_bt(34, "Video", B " Shadow Source", BT_SELECTOR, cmd("~@" B " Shadow Source#Video")),                         \
+     vqe_bt(35, "Flat Color", B " Shadow Source", BT_SELECTOR, cmd("~@" B " Shadow Source#Flat Color"), vqe_knob(FB)), \
+     vqe_bt(49, C "\nShadow", nullptr, BT_TOGGLE, cmd("~@" C " Shadow#*"), KC),                                        \
+     vqe_bt(50, "Video", C " Shadow Source", BT_SELECTOR,                                                              \
+            cmd2("~@" C " Shadow Source#Video", "~@" C " Shadow#false")),                                              \
+     vqe_bt(51, "Flat Color", C " Shadow Source", BT_SELECTOR,                                                         \
+            cmd2("~@" C " Shadow Source#Flat Color", "~@" C " Shadow#false"), vqe_knob(FC)),                           \
      kVqeButtonEnd}
 
 #define GLB_LOCAL14 "LOCAL@Global Effect@Ch1-4 Shadow@Shadow Combine Proc"
@@ -91,10 +93,11 @@ const ButtonDef bt_globaleffect_ch56_shadow_3d[] = {
     GLB_SHADOW_FIRST("Ch5", 72, nb_globaleffect_ch58_shadow_ch5shadowsrc_flatcolor), kVqeButtonEnd};
 
 // Dual processor: pair P shown as channel A at FIRST (17 or 49).
-#define GLB_SH_DP(FIRST, A, P, K, FLAT)                                                                            \
-    vqe_bt(FIRST, A "\nShadow", nullptr, 1, cmd("Global Effect@" P "@Shadow@Ch1 Shadow#*"), K),                   \
-        vqe_bt(FIRST + 1, "Video", A " Shadow Source", 2, cmd("Global Effect@" P "@Shadow@Ch1 Shadow Source#Video")), \
-        vqe_bt(FIRST + 2, "Flat Color", A " Shadow Source", 2,                                                    \
+#define GLB_SH_DP(FIRST, A, P, K, FLAT)                                                                                \
+    vqe_bt(FIRST, A "\nShadow", nullptr, BT_TOGGLE, cmd("Global Effect@" P "@Shadow@Ch1 Shadow#*"), K),                \
+        vqe_bt(FIRST + 1, "Video", A " Shadow Source", BT_SELECTOR,                                                    \
+               cmd("Global Effect@" P "@Shadow@Ch1 Shadow Source#Video")),                                             \
+        vqe_bt(FIRST + 2, "Flat Color", A " Shadow Source", BT_SELECTOR,                                               \
                cmd("Global Effect@" P "@Shadow@Ch1 Shadow Source#Flat Color"), vqe_knob(FLAT))
 const ButtonDef bt_globaleffect_ch14_shadow_dp[] = {
     GLB_SH_DP(17, "Ch1", "Ch1-Ch2", 115, nb_globaleffect_ch12_shadow_ch1shadowsrc_flatcolor_dp),
@@ -112,7 +115,7 @@ const ButtonDef bt_globaleffect_ch56_shadow_dp[] = {
 };
 
 // ---- combine group select
-#define GLB_CG(ID, CAP, NAME) vqe_bt(ID, CAP, "Combine Gp Select", 1, cmd("LOCAL@Combine Gp Select@" NAME "#*"))
+#define GLB_CG(ID, CAP, NAME) vqe_bt(ID, CAP, "Combine Gp Select", BT_TOGGLE, cmd("LOCAL@Combine Gp Select@" NAME "#*"))
 const ButtonDef bt_globaleffect_ch14_combinegpselect[] = {
     GLB_CG(17, "Ch1+Ch2", "Ch12"),          GLB_CG(18, "Ch2+Ch3", "Ch23"),       GLB_CG(19, "Ch3+Ch4", "Ch34"),
     GLB_CG(20, "Ch1+Ch2\n+Ch3", "Ch123"),   GLB_CG(21, "Ch2+Ch3\n+Ch4", "Ch234"),
@@ -131,12 +134,14 @@ const ButtonDef bt_globaleffect_ch58_combinegpselect_dp[] = {
 // ---- 3D mode
 const ButtonDef glbeff_3dmode_no_buttons[] = {kVqeButtonEnd};
 const ListDef ls_globaleffect_ch14_3Dmode[] = {
-    {1, 3, 2, 100, 260, {"", "Ch1", "Ch2"}, {120, 120, 120}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 3, .rows = 2, .x = 100, .y = 260, .caption = {"", "Ch1", "Ch2"}, .width = {120, 120, 120},
+     .single = 1, .report_only = 1},
+    {},
 };
 const ListDef ls_globaleffect_ch58_3Dmode[] = {
-    {1, 3, 2, 100, 260, {"", "Ch5", "Ch6"}, {120, 120, 120}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 3, .rows = 2, .x = 100, .y = 260, .caption = {"", "Ch5", "Ch6"}, .width = {120, 120, 120},
+     .single = 1, .report_only = 1},
+    {},
 };
 
 // ---- page state

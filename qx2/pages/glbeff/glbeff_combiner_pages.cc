@@ -86,66 +86,77 @@ GLB_PAIR_KNOB(nb_globaleffect_combinerch78_depth_dp, "Ch7-Ch8", "Depth", "Soft")
 
 // ---- button tables
 // Two channels A and B with one combiner.
-#define GLB_BT_TWO(A, B, MIX, DEPTH)                                                                               \
-    {vqe_bt(17, A, "@Priority1", 2, cmd("~@Priority1#" A)), vqe_bt(18, B, "@Priority1", 2, cmd("~@Priority1#" B)), \
-     vqe_bt(19, "Auto", nullptr, 1, cmd("~@Auto#*")), vqe_bt(20, "Mix", nullptr, 1, cmd("~@Mix#*"), vqe_knob(MIX)),  \
-     vqe_bt(21, "Depth", nullptr, 1, cmd("~@Depth#*"), vqe_knob(DEPTH)),                                           \
-     vqe_bt(33, A, "@Priority2", 2, cmd("~@Priority2#" A)), vqe_bt(34, B, "@Priority2", 2, cmd("~@Priority2#" B)), \
+#define GLB_BT_TWO(A, B, MIX, DEPTH)                                                                                   \
+    {vqe_bt(17, A, "@Priority1", BT_SELECTOR, cmd("~@Priority1#" A)),                                                  \
+     vqe_bt(18, B, "@Priority1", BT_SELECTOR, cmd("~@Priority1#" B)),                                                  \
+     vqe_bt(19, "Auto", nullptr, BT_TOGGLE, cmd("~@Auto#*")),                                                          \
+     vqe_bt(20, "Mix", nullptr, BT_TOGGLE, cmd("~@Mix#*"), vqe_knob(MIX)),                                             \
+     vqe_bt(21, "Depth", nullptr, BT_TOGGLE, cmd("~@Depth#*"), vqe_knob(DEPTH)),                                       \
+     vqe_bt(33, A, "@Priority2", BT_SELECTOR, cmd("~@Priority2#" A)),                                                  \
+     vqe_bt(34, B, "@Priority2", BT_SELECTOR, cmd("~@Priority2#" B)),                                                  \
      kVqeButtonEnd}
 // Three channels A, B and C with one combiner.
-#define GLB_BT_THREE(A, B, C, MIX, DEPTH)                                                                          \
-    {vqe_bt(17, A, "@Priority1", 2, cmd("~@Priority1#" A)), vqe_bt(18, B, "@Priority1", 2, cmd("~@Priority1#" B)), \
-     vqe_bt(19, C, "@Priority1", 2, cmd("~@Priority1#" C)), vqe_bt(20, "Auto", nullptr, 1, cmd("~@Auto#*")),       \
-     vqe_bt(21, "Mix", nullptr, 1, cmd("~@Mix#*"), vqe_knob(MIX)),                                                 \
-     vqe_bt(22, "Depth", nullptr, 1, cmd("~@Depth#*"), vqe_knob(DEPTH)),                                           \
-     vqe_bt(33, A, "@Priority2", 2, cmd("~@Priority2#" A)), vqe_bt(34, B, "@Priority2", 2, cmd("~@Priority2#" B)), \
-     vqe_bt(35, C, "@Priority2", 2, cmd("~@Priority2#" C)), vqe_bt(49, A, "@Priority3", 2, cmd("~@Priority3#" A)), \
-     vqe_bt(50, B, "@Priority3", 2, cmd("~@Priority3#" B)), vqe_bt(51, C, "@Priority3", 2, cmd("~@Priority3#" C)), \
+#define GLB_BT_THREE(A, B, C, MIX, DEPTH)                                                                              \
+    {vqe_bt(17, A, "@Priority1", BT_SELECTOR, cmd("~@Priority1#" A)),                                                  \
+     vqe_bt(18, B, "@Priority1", BT_SELECTOR, cmd("~@Priority1#" B)),                                                  \
+     vqe_bt(19, C, "@Priority1", BT_SELECTOR, cmd("~@Priority1#" C)),                                                  \
+     vqe_bt(20, "Auto", nullptr, BT_TOGGLE, cmd("~@Auto#*")),                                                          \
+     vqe_bt(21, "Mix", nullptr, BT_TOGGLE, cmd("~@Mix#*"), vqe_knob(MIX)),                                             \
+     vqe_bt(22, "Depth", nullptr, BT_TOGGLE, cmd("~@Depth#*"), vqe_knob(DEPTH)),                                       \
+     vqe_bt(33, A, "@Priority2", BT_SELECTOR, cmd("~@Priority2#" A)),                                                  \
+     vqe_bt(34, B, "@Priority2", BT_SELECTOR, cmd("~@Priority2#" B)),                                                  \
+     vqe_bt(35, C, "@Priority2", BT_SELECTOR, cmd("~@Priority2#" C)),                                                  \
+     vqe_bt(49, A, "@Priority3", BT_SELECTOR, cmd("~@Priority3#" A)),                                                  \
+     vqe_bt(50, B, "@Priority3", BT_SELECTOR, cmd("~@Priority3#" B)),                                                  \
+     vqe_bt(51, C, "@Priority3", BT_SELECTOR, cmd("~@Priority3#" C)),                                                  \
      kVqeButtonEnd}
 // Two combiners of two channels each: A, B and C, D.
-#define GLB_BT_TWO_COMBINERS(A, B, C, D, MIX1, MIX2, DEPTH1, DEPTH2)                                              \
-    {vqe_bt(17, A, "@Combiner1 Priority1", 2, cmd("~@Combiner1 Priority1#" A)),                                   \
-     vqe_bt(18, B, "@Combiner1 Priority1", 2, cmd("~@Combiner1 Priority1#" B)),                                   \
-     vqe_bt(19, "Combiner1\nAuto", nullptr, 1, cmd("~@Combiner1 Auto#*")),                                        \
-     vqe_bt(20, C, "@Combiner2 Priority1", 2, cmd("~@Combiner2 Priority1#" C)),                                   \
-     vqe_bt(21, D, "@Combiner2 Priority1", 2, cmd("~@Combiner2 Priority1#" D)),                                   \
-     vqe_bt(22, "Combiner2\nAuto", nullptr, 1, cmd("~@Combiner2 Auto#*")),                                        \
-     vqe_bt(33, A, "@Combiner1 Priority2", 2, cmd("~@Combiner1 Priority2#" A)),                                   \
-     vqe_bt(34, B, "@Combiner1 Priority2", 2, cmd("~@Combiner1 Priority2#" B)),                                   \
-     vqe_bt(35, "Combiner1\nMix", nullptr, 1, cmd("~@Combiner1 Mix#*"), vqe_knob(MIX1)),                          \
-     vqe_bt(36, C, "@Combiner2 Priority2", 2, cmd("~@Combiner2 Priority2#" C)),                                   \
-     vqe_bt(37, D, "@Combiner2 Priority2", 2, cmd("~@Combiner2 Priority2#" D)),                                   \
-     vqe_bt(38, "Combiner2\nMix", nullptr, 1, cmd("~@Combiner2 Mix#*"), vqe_knob(MIX2)),                          \
-     vqe_bt(51, "Combiner1\nDepth", nullptr, 1, cmd("~@Combiner1 Depth#*"), vqe_knob(DEPTH1)),                    \
-     vqe_bt(54, "Combiner2\nDepth", nullptr, 1, cmd("~@Combiner2 Depth#*"), vqe_knob(DEPTH2)), kVqeButtonEnd}
+#define GLB_BT_TWO_COMBINERS(A, B, C, D, MIX1, MIX2, DEPTH1, DEPTH2)                                                   \
+    {vqe_bt(17, A, "@Combiner1 Priority1", BT_SELECTOR, cmd("~@Combiner1 Priority1#" A)),                              \
+     vqe_bt(18, B, "@Combiner1 Priority1", BT_SELECTOR, cmd("~@Combiner1 Priority1#" B)),                              \
+     vqe_bt(19, "Combiner1\nAuto", nullptr, BT_TOGGLE, cmd("~@Combiner1 Auto#*")),                                     \
+     vqe_bt(20, C, "@Combiner2 Priority1", BT_SELECTOR, cmd("~@Combiner2 Priority1#" C)),                              \
+     vqe_bt(21, D, "@Combiner2 Priority1", BT_SELECTOR, cmd("~@Combiner2 Priority1#" D)),                              \
+     vqe_bt(22, "Combiner2\nAuto", nullptr, BT_TOGGLE, cmd("~@Combiner2 Auto#*")),                                     \
+     vqe_bt(33, A, "@Combiner1 Priority2", BT_SELECTOR, cmd("~@Combiner1 Priority2#" A)),                              \
+     vqe_bt(34, B, "@Combiner1 Priority2", BT_SELECTOR, cmd("~@Combiner1 Priority2#" B)),                              \
+     vqe_bt(35, "Combiner1\nMix", nullptr, BT_TOGGLE, cmd("~@Combiner1 Mix#*"), vqe_knob(MIX1)),                       \
+     vqe_bt(36, C, "@Combiner2 Priority2", BT_SELECTOR, cmd("~@Combiner2 Priority2#" C)),                              \
+     vqe_bt(37, D, "@Combiner2 Priority2", BT_SELECTOR, cmd("~@Combiner2 Priority2#" D)),                              \
+     vqe_bt(38, "Combiner2\nMix", nullptr, BT_TOGGLE, cmd("~@Combiner2 Mix#*"), vqe_knob(MIX2)),                       \
+     vqe_bt(51, "Combiner1\nDepth", nullptr, BT_TOGGLE, cmd("~@Combiner1 Depth#*"), vqe_knob(DEPTH1)),                 \
+     vqe_bt(54, "Combiner2\nDepth", nullptr, BT_TOGGLE, cmd("~@Combiner2 Depth#*"), vqe_knob(DEPTH2)), kVqeButtonEnd}
 // One combiner of four channels A to D.
-#define GLB_BT_ROW4(FIRST, P, A, B, C, D)                                                                          \
-    vqe_bt(FIRST, A, "@" P, 2, cmd("~@" P "#" A)), vqe_bt(FIRST + 1, B, "@" P, 2, cmd("~@" P "#" B)),             \
-        vqe_bt(FIRST + 2, C, "@" P, 2, cmd("~@" P "#" C)), vqe_bt(FIRST + 3, D, "@" P, 2, cmd("~@" P "#" D))
-#define GLB_BT_FOUR(A, B, C, D, MIX, DEPTH)                                                                        \
-    {GLB_BT_ROW4(1, "Priority1", A, B, C, D), vqe_bt(5, "Auto", nullptr, 1, cmd("~@Auto#*")),                      \
-     GLB_BT_ROW4(17, "Priority2", A, B, C, D), vqe_bt(21, "Mix", nullptr, 1, cmd("~@Mix#*"), vqe_knob(MIX)),         \
-     GLB_BT_ROW4(33, "Priority3", A, B, C, D),                                                                    \
-     vqe_bt(37, "Depth", nullptr, 1, cmd("~@Depth#*"), vqe_knob(DEPTH)), GLB_BT_ROW4(49, "Priority4", A, B, C, D), \
+#define GLB_BT_ROW4(FIRST, P, A, B, C, D)                                                                              \
+    vqe_bt(FIRST, A, "@" P, BT_SELECTOR, cmd("~@" P "#" A)),                                                           \
+        vqe_bt(FIRST + 1, B, "@" P, BT_SELECTOR, cmd("~@" P "#" B)),                                                   \
+        vqe_bt(FIRST + 2, C, "@" P, BT_SELECTOR, cmd("~@" P "#" C)),                                                   \
+        vqe_bt(FIRST + 3, D, "@" P, BT_SELECTOR, cmd("~@" P "#" D))
+#define GLB_BT_FOUR(A, B, C, D, MIX, DEPTH)                                                                            \
+    {GLB_BT_ROW4(1, "Priority1", A, B, C, D), vqe_bt(5, "Auto", nullptr, BT_TOGGLE, cmd("~@Auto#*")),                  \
+     GLB_BT_ROW4(17, "Priority2", A, B, C, D), vqe_bt(21, "Mix", nullptr, BT_TOGGLE, cmd("~@Mix#*"), vqe_knob(MIX)),   \
+     GLB_BT_ROW4(33, "Priority3", A, B, C, D),                                                                         \
+     vqe_bt(37, "Depth", nullptr, BT_TOGGLE, cmd("~@Depth#*"), vqe_knob(DEPTH)),                                       \
+     GLB_BT_ROW4(49, "Priority4", A, B, C, D),                                                                         \
      kVqeButtonEnd}
 // Two pairs in dual-processor operation: pair P (channels A, B) and pair Q
 // (channels C, D); the values name the pair's own channels Ch1 and Ch2.
 #define GLB_DP(PAIR, ITEM) "Global Effect@" PAIR "@Combiner Priority@" ITEM
-#define GLB_BT_DP(P, Q, A, B, C, D, MIXP, MIXQ, DEPTHP, DEPTHQ)                                                    \
-    {vqe_bt(17, A, "@Combiner1 Priority1", 2, cmd(GLB_DP(P, "Priority1#Ch1"))),                                   \
-     vqe_bt(18, B, "@Combiner1 Priority1", 2, cmd(GLB_DP(P, "Priority1#Ch2"))),                                   \
-     vqe_bt(19, "Combiner1\nAuto", nullptr, 1, cmd(GLB_DP(P, "Auto#*"))),                                         \
-     vqe_bt(20, C, "@Combiner2 Priority1", 2, cmd(GLB_DP(Q, "Priority1#Ch1"))),                                   \
-     vqe_bt(21, D, "@Combiner2 Priority1", 2, cmd(GLB_DP(Q, "Priority1#Ch2"))),                                   \
-     vqe_bt(22, "Combiner2\nAuto", nullptr, 1, cmd(GLB_DP(Q, "Auto#*"))),                                         \
-     vqe_bt(33, A, "@Combiner1 Priority2", 2, cmd(GLB_DP(P, "Priority2#Ch1"))),                                   \
-     vqe_bt(34, B, "@Combiner1 Priority2", 2, cmd(GLB_DP(P, "Priority2#Ch2"))),                                   \
-     vqe_bt(35, "Combiner1\nMix", nullptr, 1, cmd(GLB_DP(P, "Mix#*")), vqe_knob(MIXP)),                           \
-     vqe_bt(36, C, "@Combiner2 Priority2", 2, cmd(GLB_DP(Q, "Priority2#Ch1"))),                                   \
-     vqe_bt(37, D, "@Combiner2 Priority2", 2, cmd(GLB_DP(Q, "Priority2#Ch2"))),                                   \
-     vqe_bt(38, "Combiner2\nMix", nullptr, 1, cmd(GLB_DP(Q, "Mix#*")), vqe_knob(MIXQ)),                           \
-     vqe_bt(51, "Combiner1\nDepth", nullptr, 1, cmd(GLB_DP(P, "Depth#*")), vqe_knob(DEPTHP)),                     \
-     vqe_bt(54, "Combiner2\nDepth", nullptr, 1, cmd(GLB_DP(Q, "Depth#*")), vqe_knob(DEPTHQ)), kVqeButtonEnd}
+#define GLB_BT_DP(P, Q, A, B, C, D, MIXP, MIXQ, DEPTHP, DEPTHQ)                                                        \
+    {vqe_bt(17, A, "@Combiner1 Priority1", BT_SELECTOR, cmd(GLB_DP(P, "Priority1#Ch1"))),                              \
+     vqe_bt(18, B, "@Combiner1 Priority1", BT_SELECTOR, cmd(GLB_DP(P, "Priority1#Ch2"))),                              \
+     vqe_bt(19, "Combiner1\nAuto", nullptr, BT_TOGGLE, cmd(GLB_DP(P, "Auto#*"))),                                      \
+     vqe_bt(20, C, "@Combiner2 Priority1", BT_SELECTOR, cmd(GLB_DP(Q, "Priority1#Ch1"))),                              \
+     vqe_bt(21, D, "@Combiner2 Priority1", BT_SELECTOR, cmd(GLB_DP(Q, "Priority1#Ch2"))),                              \
+     vqe_bt(22, "Combiner2\nAuto", nullptr, BT_TOGGLE, cmd(GLB_DP(Q, "Auto#*"))),                                      \
+     vqe_bt(33, A, "@Combiner1 Priority2", BT_SELECTOR, cmd(GLB_DP(P, "Priority2#Ch1"))),                              \
+     vqe_bt(34, B, "@Combiner1 Priority2", BT_SELECTOR, cmd(GLB_DP(P, "Priority2#Ch2"))),                              \
+     vqe_bt(35, "Combiner1\nMix", nullptr, BT_TOGGLE, cmd(GLB_DP(P, "Mix#*")), vqe_knob(MIXP)),                        \
+     vqe_bt(36, C, "@Combiner2 Priority2", BT_SELECTOR, cmd(GLB_DP(Q, "Priority2#Ch1"))),                              \
+     vqe_bt(37, D, "@Combiner2 Priority2", BT_SELECTOR, cmd(GLB_DP(Q, "Priority2#Ch2"))),                              \
+     vqe_bt(38, "Combiner2\nMix", nullptr, BT_TOGGLE, cmd(GLB_DP(Q, "Mix#*")), vqe_knob(MIXQ)),                        \
+     vqe_bt(51, "Combiner1\nDepth", nullptr, BT_TOGGLE, cmd(GLB_DP(P, "Depth#*")), vqe_knob(DEPTHP)),                  \
+     vqe_bt(54, "Combiner2\nDepth", nullptr, BT_TOGGLE, cmd(GLB_DP(Q, "Depth#*")), vqe_knob(DEPTHQ)), kVqeButtonEnd}
 
 const ButtonDef bt_globaleffect_ch14_combinerch12[] =
     GLB_BT_TWO("Ch1", "Ch2", nb_globaleffect_combinerch12_mix, nb_globaleffect_combinerch12_depth);
@@ -189,13 +200,15 @@ const ButtonDef bt_globaleffect_ch58_combiner_dp[] =
               nb_globaleffect_combinerch78_mix_dp, nb_globaleffect_combinerch56_depth_dp,
               nb_globaleffect_combinerch78_depth_dp);
 const ButtonDef bt_globaleffect_ch56_combiner_dp[] = {
-    vqe_bt(17, "Ch5", "@Priority1", 2, cmd(GLB_DP("Ch5-Ch6", "Priority1#Ch1"))),
-    vqe_bt(18, "Ch6", "@Priority1", 2, cmd(GLB_DP("Ch5-Ch6", "Priority1#Ch2"))),
-    vqe_bt(19, "Auto", nullptr, 1, cmd(GLB_DP("Ch5-Ch6", "Auto#*"))),
-    vqe_bt(20, "Mix", nullptr, 1, cmd(GLB_DP("Ch5-Ch6", "Mix#*")), vqe_knob(nb_globaleffect_combinerch56_mix_dp)),
-    vqe_bt(21, "Depth", nullptr, 1, cmd(GLB_DP("Ch5-Ch6", "Depth#*")), vqe_knob(nb_globaleffect_combinerch56_depth_dp)),
-    vqe_bt(33, "Ch5", "@Priority2", 2, cmd(GLB_DP("Ch5-Ch6", "Priority2#Ch1"))),
-    vqe_bt(34, "Ch6", "@Priority2", 2, cmd(GLB_DP("Ch5-Ch6", "Priority2#Ch2"))),
+    vqe_bt(17, "Ch5", "@Priority1", BT_SELECTOR, cmd(GLB_DP("Ch5-Ch6", "Priority1#Ch1"))),
+    vqe_bt(18, "Ch6", "@Priority1", BT_SELECTOR, cmd(GLB_DP("Ch5-Ch6", "Priority1#Ch2"))),
+    vqe_bt(19, "Auto", nullptr, BT_TOGGLE, cmd(GLB_DP("Ch5-Ch6", "Auto#*"))),
+    vqe_bt(20, "Mix", nullptr, BT_TOGGLE, cmd(GLB_DP("Ch5-Ch6", "Mix#*")),
+           vqe_knob(nb_globaleffect_combinerch56_mix_dp)),
+    vqe_bt(21, "Depth", nullptr, BT_TOGGLE, cmd(GLB_DP("Ch5-Ch6", "Depth#*")),
+           vqe_knob(nb_globaleffect_combinerch56_depth_dp)),
+    vqe_bt(33, "Ch5", "@Priority2", BT_SELECTOR, cmd(GLB_DP("Ch5-Ch6", "Priority2#Ch1"))),
+    vqe_bt(34, "Ch6", "@Priority2", BT_SELECTOR, cmd(GLB_DP("Ch5-Ch6", "Priority2#Ch2"))),
     kVqeButtonEnd,
 };
 

@@ -109,7 +109,7 @@ int glbeff_combiner_tally(int kind, const char *path, const char *value, int *it
         *flag = 0;
     else {
         if (itself)
-            Log_Output(3, 11, "%s: combiner value [%.64s] ignored.", path, value);
+            Log_Output(3, LOGMOD_EFFECT_TALLIES, "%s: combiner value [%.64s] ignored.", path, value);
         return -1;
     }
     *item = it;
@@ -130,7 +130,7 @@ int glbeff_group_bits(const char *value, int *bits)
             v = v * 10 + (value[i] - '0');
     }
     if (!ok || v > 63) {
-        Log_Output(3, 11, "combine group value [%.64s] ignored.", value);
+        Log_Output(3, LOGMOD_EFFECT_TALLIES, "combine group value [%.64s] ignored.", value);
         return -1;
     }
     *bits = v;
@@ -143,7 +143,7 @@ int glbeff_3d_copy(char slot[8], const char *value)
         return -1;
     size_t n = std::strlen(value);
     if (n > 7)
-        Log_Output(3, 11, "3D value [%.64s] cut to 7 characters.", value);
+        Log_Output(3, LOGMOD_EFFECT_TALLIES, "3D value [%.64s] cut to 7 characters.", value);
     std::memcpy(slot, value, n > 7 ? 7 : n);
     slot[n > 7 ? 7 : n] = 0;
     return 0;

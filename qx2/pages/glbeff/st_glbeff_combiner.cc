@@ -111,7 +111,8 @@ int blocks_of(int code, int rows, Block out[2])
 {
     int n = code_blocks(code, rows, out);
     if (n < 0) {
-        Log_Output(3, 4, "st_glbeff: combination code %#x has no place in %d rows\n", static_cast<unsigned>(code),
+        Log_Output(3, LOGMOD_ST,
+                   "st_glbeff: combination code %#x has no place in %d rows\n", static_cast<unsigned>(code),
                    rows);
         return 0;
     }
@@ -248,7 +249,7 @@ void st_drw_center_image_globaleffect_combiner_trail_st_dp(StatusBox *box, int i
         if (codes[p] == 0x12) {
             blocks[nblocks++] = {2 * p, 2, "Combiner"};
         } else if (codes[p] != 0) {
-            Log_Output(3, 4, "st_glbeff: pair code %#x is no combination\n", static_cast<unsigned>(codes[p]));
+            Log_Output(3, LOGMOD_ST, "st_glbeff: pair code %#x is no combination\n", static_cast<unsigned>(codes[p]));
         }
         int model = vqe_model_dp(index + p);
         bool big = model == 1 || model == 2;

@@ -154,7 +154,7 @@ int priority_channel(const char *value)
     }
     if (ok && n >= 1 && n <= 8)
         return n;
-    Log_Output(3, 4, "st_glbeff: priority [%.32s] names no channel\n", v);
+    Log_Output(3, LOGMOD_ST, "st_glbeff: priority [%.32s] names no channel\n", v);
     return 0;
 }
 

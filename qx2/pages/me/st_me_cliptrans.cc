@@ -152,9 +152,9 @@ int32_t number(const StatusBox *b, int k, const char *draw)
     int32_t n;
     int r = cliptrans::read_number(b->value[k], &n);
     if (r < 0)
-        Log_Output(3, 4, "%s: value %d \"%.32s\" is no number, read as 0\n", draw, k, b->value[k]);
+        Log_Output(3, LOGMOD_ST, "%s: value %d \"%.32s\" is no number, read as 0\n", draw, k, b->value[k]);
     else if (r > 0)
-        Log_Output(3, 4, "%s: value %d \"%.32s\" held at %d\n", draw, k, b->value[k], n);
+        Log_Output(3, LOGMOD_ST, "%s: value %d \"%.32s\" held at %d\n", draw, k, b->value[k], n);
     return n;
 }
 
@@ -191,7 +191,8 @@ int named_clip(const char *thumbnail)
     if (!cliptrans::clip_name(thumbnail, name) || !name[0])
         return -1;
     if (strnlen(thumbnail, 32) > 31)
-        Log_Output(3, 4, "st_drw_me_misc_cliptrans: thumbnail name \"%s...\" longer than 31 characters, cut\n", name);
+        Log_Output(3, LOGMOD_ST,
+                   "st_drw_me_misc_cliptrans: thumbnail name \"%s...\" longer than 31 characters, cut\n", name);
     return FMCtrl_GetClipIdx(name);
 }
 
@@ -310,7 +311,8 @@ int st_drw_me_misc_cliptrans_clip(StatusBox *box)
             sec = frames / SYS_FrameRate;
             rest = frames % SYS_FrameRate;
         } else {
-            Log_Output(3, 4, "st_drw_me_misc_cliptrans_clip: frame rate %d, duration not divided\n", SYS_FrameRate);
+            Log_Output(3, LOGMOD_ST,
+                       "st_drw_me_misc_cliptrans_clip: frame rate %d, duration not divided\n", SYS_FrameRate);
         }
         char text[64];
         std::snprintf(text, sizeof text, "00:%02d:%02d [%d]", sec, rest, frames);

@@ -40,7 +40,7 @@ int HSLtoRGB(int format, uint32_t *rgb, double hue, double saturation, double lu
     if (!rgb)
         return -1;
     if (!std::isfinite(hue) || !std::isfinite(saturation) || !std::isfinite(luminance)) {
-        Log_Output(3, 18, "HSLtoRGB: colour %f/%f/%f is not a number\n", luminance, saturation, hue);
+        Log_Output(3, LOGMOD_DRAW, "HSLtoRGB: colour %f/%f/%f is not a number\n", luminance, saturation, hue);
         *rgb = 0;
         return -1;
     }

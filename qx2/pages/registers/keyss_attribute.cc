@@ -15,21 +15,26 @@
 int32_t KeySSXpt, KeySSModifier, KeySSTransition;
 
 const ListDef ls_snapshot_keyss_attribute[] = {
-    {1, 10, 4, 100, 150, {"No", "Name", "L/E", "ME1", "ME2", "ME3", "P/P", "", "", ""},
-     {35, 120, 80, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 0, 1, 150, 259, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 10, .rows = 4, .x = 100, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "ME2", "ME3", "P/P", "", "", ""},
+     .width = {35, 120, 80, 45, 45, 45, 45, 45, 45, 45}, .report_only = 1, .scroll_top = 150, .scroll_bottom = 259,
+     .block = 1},
+    {},
 };
 
 const ButtonDef bt_snapshot_keyss_attribute[] = {
-    {1, "", nullptr, 8, 100, 85, 200, 130, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Key Snapshot@Attribute@Region#*"}, 0, 0},
-    {49, "XPT", "Recall Mode", 1, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Key Snapshot@Attribute@Recall Mode@XPT#*"}, 0, 0},
-    {50, "Modifier", "Recall Mode", 1, 210, 448, 294, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Key Snapshot@Attribute@Recall Mode@Modifier#*"}, 0, 0},
-    {51, "Transition", "Recall Mode", 1, 308, 448, 392, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Key Snapshot@Attribute@Recall Mode@Transition#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 1, .caption = "", .type = BT_TAB, .x1 = 100, .y1 = 85, .x2 = 200, .y2 = 130, .select_cb = bt_sel_normal,
+     .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {"LOCAL@Key Snapshot@Attribute@Region#*"}},
+    {.id = 49, .caption = "XPT", .group = "Recall Mode", .type = BT_TOGGLE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Key Snapshot@Attribute@Recall Mode@XPT#*"}},
+    {.id = 50, .caption = "Modifier", .group = "Recall Mode", .type = BT_TOGGLE, .x1 = 210, .y1 = 448, .x2 = 294,
+     .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Key Snapshot@Attribute@Recall Mode@Modifier#*"}},
+    {.id = 51, .caption = "Transition", .group = "Recall Mode", .type = BT_TOGGLE, .x1 = 308, .y1 = 448, .x2 = 392,
+     .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Key Snapshot@Attribute@Recall Mode@Transition#*"}},
+    {},
 };
 
 const KnobDef nb_snapshot_keyss_attribute[] = {
@@ -41,7 +46,6 @@ const PageProcDef pc_snapshot_keyss_attribute = {pc_snapshot_keyss_attribute_pro
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kRecall[] = "Snapshot@Key Snapshot@Attribute@Recall Mode";
 constexpr char kLocal[] = "LOCAL@Key Snapshot@Attribute@Recall Mode@";
 
@@ -92,7 +96,8 @@ int keyss_attribute_recall_mode(const char *value)
     std::snprintf(work, sizeof work, "%s", value);
     char *f[4];
     if (SplitVars(work, f, 4) < 4) {
-        Log_Output(3, kLog, "Key Snapshot Recall Mode: value \"%.40s\" has fewer than 4 fields\n", value);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "Key Snapshot Recall Mode: value \"%.40s\" has fewer than 4 fields\n", value);
         return -1;
     }
     char *end = nullptr;

@@ -24,24 +24,29 @@ MasterRecord MasterEdit, MasterUndo;
 int MasterListSel = -1, MasterListSel1 = 0, MasterListSel2 = 0, MasterListNum = 1, MasterWOName = 0;
 
 const ListDef ls_snapshot_masterss_store[] = {
-    {1, 11, 10, 100, 80, {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
-     {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 80, 321, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 10, .x = 100, .y = 80,
+     .caption = {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
+     .width = {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, .single = 1, .scroll_top = 80, .scroll_bottom = 321},
+    {},
 };
 
 const ButtonDef bt_snapshot_masterss_store[] = {
-    {49, "Edit", nullptr, 6, 602, 448, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal, {"#63110001"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Edit", .type = BT_JMP, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {"#63110001"}},
+    {},
 };
 
 const ButtonDef bt_snapshot_masterss_store_edit[] = {
-    {49, "Assign", nullptr, 1, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#*"}, 0, 0},
-    {52, "Store", "@Store", 4, 406, 448, 490, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Store#*"}, 0, 0},
-    {53, "Undo", "@Store", 4, 504, 448, 588, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Undo#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Assign", .type = BT_TOGGLE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#*"}},
+    {.id = 52, .caption = "Store", .group = "@Store", .type = BT_EXECUTE, .x1 = 406, .y1 = 448, .x2 = 490, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Store#*"}},
+    {.id = 53, .caption = "Undo", .group = "@Store", .type = BT_EXECUTE, .x1 = 504, .y1 = 448, .x2 = 588, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Store@Undo#*"}},
+    {},
 };
 
 const KnobDef nb_snapshot_masterss_store[] = {
@@ -63,7 +68,6 @@ const PageProcDef pc_snapshot_masterss_store_edit = {pc_snapshot_masterss_store_
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kListPath[] = "Snapshot@Master Snapshot@Store/Recall@List";
 constexpr char kCurrentPath[] = "Snapshot@Master Snapshot@Store/Recall@Current Register";
 
@@ -339,7 +343,7 @@ int master_list_tly(const char *value)
 {
     MasterListValue v;
     if (RegisterList_ParseMaster(value, &v) < 0) {
-        Log_Output(3, kLog, "master snapshot: list [%.64s] refused", value ? value : "(null)");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "master snapshot: list [%.64s] refused", value ? value : "(null)");
         return -1;
     }
     tables_ready();

@@ -21,26 +21,30 @@
 #include <cstring>
 #include <initializer_list>
 
-#define MM_BT(id, caption, group, type, x1, y1, x2, y2, cmd)                                                     \
-    {id, caption, group, type, x1, y1, x2, y2, bt_sel_normal, bt_drw_normal, bt_tly_normal, {cmd}, 0, 0}
+#define MM_BT(ID, CAPTION, GROUP, TYPE, X1, Y1, X2, Y2, CMD)                                                           \
+    {.id = ID, .caption = CAPTION, .group = GROUP, .type = TYPE, .x1 = X1, .y1 = Y1, .x2 = X2, .y2 = Y2,               \
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
 const ButtonDef bt_me_misc_snapshot[] = {
-    MM_BT(36, "Effect\nDissolve", "@Attribute", 1, 406, 360, 490, 425,
+    MM_BT(36, "Effect\nDissolve", "@Attribute", BT_TOGGLE, 406, 360, 490, 425,
           "LOCAL@M/E-X@Misc@Snapshot@Attribute@Effect Dissolve#*"),
-    MM_BT(37, "Auto\nTransition", "@Attribute", 1, 504, 360, 588, 425,
+    MM_BT(37, "Auto\nTransition", "@Attribute", BT_TOGGLE, 504, 360, 588, 425,
           "LOCAL@M/E-X@Misc@Snapshot@Attribute@Auto Transition#*"),
-    MM_BT(38, "GPI\nOutput", "@Attribute", 1, 602, 360, 686, 425, "LOCAL@M/E-X@Misc@Snapshot@Attribute@GPI Output#*"),
-    MM_BT(49, "Store", nullptr, 1, 112, 448, 196, 513, "LOCAL@M/E-X@Misc@Snapshot@Store#*"),
-    MM_BT(50, "Delete", nullptr, 1, 210, 448, 294, 513, "LOCAL@M/E-X@Misc@Snapshot@Delete#*"),
-    MM_BT(51, "Rename", nullptr, 1, 308, 448, 392, 513, "LOCAL@M/E-X@Misc@Snapshot@Rename#*"),
-    MM_BT(52, "Bank Sel", nullptr, 9, 406, 448, 490, 513, "LOCAL@M/E-X@Misc@Snapshot@Bank Sel#*"),
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    MM_BT(38, "GPI\nOutput", "@Attribute", BT_TOGGLE, 602, 360, 686, 425,
+          "LOCAL@M/E-X@Misc@Snapshot@Attribute@GPI Output#*"),
+    MM_BT(49, "Store", nullptr, BT_TOGGLE, 112, 448, 196, 513, "LOCAL@M/E-X@Misc@Snapshot@Store#*"),
+    MM_BT(50, "Delete", nullptr, BT_TOGGLE, 210, 448, 294, 513, "LOCAL@M/E-X@Misc@Snapshot@Delete#*"),
+    MM_BT(51, "Rename", nullptr, BT_TOGGLE, 308, 448, 392, 513, "LOCAL@M/E-X@Misc@Snapshot@Rename#*"),
+    MM_BT(52, "Bank Sel", nullptr, BT_JMP_10, 406, 448, 490, 513, "LOCAL@M/E-X@Misc@Snapshot@Bank Sel#*"),
+    {},
 };
 #undef MM_BT
 
 const ListDef ls_me_misc_snapshot[] = {
-    {1, 1, 1, 414, 80, {"Bank"}, {60}, {}, 0, 1, 1, 0, 0, 0},
-    {2, 2, 1, 484, 80, {"Register No", "Name"}, {90, 110}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 1, .rows = 1, .x = 414, .y = 80, .caption = {"Bank"}, .width = {60}, .single = 1,
+     .report_only = 1},
+    {.id = 2, .columns = 2, .rows = 1, .x = 484, .y = 80, .caption = {"Register No", "Name"}, .width = {90, 110},
+     .single = 1, .report_only = 1},
+    {},
 };
 
 const KnobDef nb_me_misc_snapshot_effect_dur[] = {
@@ -59,7 +63,6 @@ const KnobDef nb_me_misc_snapshot_effect_durgpi[] = {
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int kHighlight = 150;
 
 // The pane's own region table: rows 0-7 of the snapshot regions.
@@ -191,12 +194,13 @@ void take_value(const char *value)
     char work[1024];
     char *f[7];
     if (RegisterList_Split(value, work, sizeof work, f, 7) < 7) {
-        Log_Output(3, kLog, "M/E misc snapshot: value [%.64s] has fewer than 7 fields", value ? value : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "M/E misc snapshot: value [%.64s] has fewer than 7 fields", value ? value : "");
         return;
     }
     int n = RegisterList_Number(f[0]);
     if (n < 1 || n > 99) {
-        Log_Output(3, kLog, "M/E misc snapshot: register %d is outside 1-99", n);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: register %d is outside 1-99", n);
         return;
     }
     if (n == Snapshot_current_regno) {
@@ -331,7 +335,7 @@ void rename_ok(const char *text)
     if (n < 1 || n > 99)
         return;
     if (Register_Lock_Snapshot(RegionIndex, n - 1)) {
-        Log_Output(3, kLog, "M/E misc snapshot: register %d is locked, not renamed", n);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: register %d is locked, not renamed", n);
         return;
     }
     char name[32];
@@ -348,7 +352,7 @@ void bank_ok(const void *value)
         return;
     int bank = *static_cast<const int *>(value);
     if (bank < 0 || bank > 9) {
-        Log_Output(3, kLog, "M/E misc snapshot: bank %d is outside 0-9", bank);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: bank %d is outside 0-9", bank);
         return;
     }
     Net_SendCommandFormat("put Panel@Bank@Snapshot@%s#%d", RegionName, bank);
@@ -416,7 +420,7 @@ void touch_recall(int x, int y)
                               Snapshot_current_regno, Snapshot_current_regno, tokens);
         return;
     }
-    Log_Output(3, kLog, "M/E misc snapshot: touch at %d,%d is on no button", x, y);
+    Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: touch at %d,%d is on no button", x, y);
 }
 
 void mode_button(int *mode)
@@ -463,14 +467,14 @@ void knob(intptr_t id, intptr_t value)
     int cur = Snapshot_current_regno;
     if (id == 3) {
         if (!cur || !Snapshot_current_regname[0] || value < 0 || value > 999) {
-            Log_Output(3, kLog, "M/E misc snapshot: duration %ld not sent", static_cast<long>(value));
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: duration %ld not sent", static_cast<long>(value));
             return;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@Duration#%X,%d,%d,%d", region_bit(), cur, cur,
                               static_cast<int>(value));
     } else if (id == 4) {
         if (!cur || value < 1 || value > 8) {
-            Log_Output(3, kLog, "M/E misc snapshot: GPI port %ld not sent", static_cast<long>(value));
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: GPI port %ld not sent", static_cast<long>(value));
             return;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%d", region_bit(), cur, cur,
@@ -483,7 +487,8 @@ void current_register(const char *value)
     char work[1024];
     char *f[16];
     if (RegisterList_Split(value, work, sizeof work, f, 16) < 16) {
-        Log_Output(3, kLog, "M/E misc snapshot: current register value [%.64s] has fewer than 16 fields",
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "M/E misc snapshot: current register value [%.64s] has fewer than 16 fields",
                    value ? value : "");
         return;
     }
@@ -622,7 +627,7 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             char *end = nullptr;
             long b = std::strtol(value, &end, 10);
             if (end == value || b < 0 || b > 9) {
-                Log_Output(3, kLog, "M/E misc snapshot: bank [%.16s] is outside 0-9", value);
+                Log_Output(3, LOGMOD_REGISTER_PAGES, "M/E misc snapshot: bank [%.16s] is outside 0-9", value);
                 break;
             }
             Snapshot_bank = static_cast<int>(b);

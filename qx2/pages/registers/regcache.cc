@@ -65,7 +65,7 @@ int32_t StatusReport = 0;
 
 namespace {
 
-constexpr int kLogLevel = 3, kLogModule = 4;
+constexpr int kLogLevel = 3;
 
 RegisterAllocFn Alloc = nullptr;
 
@@ -120,11 +120,13 @@ int split_value(const ListParser &p, const char *where, const char *value, Split
 {
     size_t len = std::strlen(value);
     if (len > static_cast<size_t>(p.work_size - 1))
-        Log_Output(kLogLevel, kLogModule, "%s: %s: value of %zu characters read from its first %d\n", p.name, where, len,
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "%s: %s: value of %zu characters read from its first %d\n", p.name, where, len,
                    p.work_size - 1);
     s.count = RegisterList_Split(value, s.work, static_cast<size_t>(p.work_size), s.field, p.fields);
     if (s.count < p.fields) {
-        Log_Output(kLogLevel, kLogModule, "%s: %s: %d fields, %d needed: dropped\n", p.name, where, s.count, p.fields);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "%s: %s: %d fields, %d needed: dropped\n", p.name, where, s.count, p.fields);
         return -1;
     }
     return 0;
@@ -137,7 +139,8 @@ int set_entry(const ListParser &p, const char *where, RegisterCacheEntry &e, con
     size_t len = std::strlen(value);
     char *copy = static_cast<char *>(alloc_text(len + 1));
     if (!copy) {
-        Log_Output(kLogLevel, kLogModule, "%s: %s: no memory for a copy of %zu characters: register kept as it was\n", p.name,
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "%s: %s: no memory for a copy of %zu characters: register kept as it was\n", p.name,
                    where, len + 1);
         return -1;
     }
@@ -162,7 +165,8 @@ int set_entry(const ListParser &p, const char *where, RegisterCacheEntry &e, con
     const char *name = s.field[p.name_field];
     size_t nlen = std::strlen(name);
     if (nlen > sizeof e.name - 1) {
-        Log_Output(kLogLevel, kLogModule, "%s: %s: name \"%s\" cut to %zu characters\n", p.name, where, name, sizeof e.name - 1);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "%s: %s: name \"%s\" cut to %zu characters\n", p.name, where, name, sizeof e.name - 1);
         nlen = sizeof e.name - 1;
     }
     std::memcpy(e.name, name, nlen);
@@ -186,7 +190,8 @@ int number_in(const ListParser &p, const char *where, const Split &s, int highes
 {
     int n = RegisterList_Number(s.field[0]);
     if (n < p.lowest || n > highest) {
-        Log_Output(kLogLevel, kLogModule, "%s: %s: register number \"%.16s\" out of range: dropped\n", p.name, where, s.field[0]);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "%s: %s: register number \"%.16s\" out of range: dropped\n", p.name, where, s.field[0]);
         return -1;
     }
     return n;
@@ -196,7 +201,7 @@ int effect_tly(const char *region, const char *value)
 {
     int r = find_region(EffectCmd, REG_EFFECT_REGIONS, region);
     if (r < 0) {
-        Log_Output(kLogLevel, kLogModule, "effect_tly: unknown region \"%.64s\": dropped\n", region);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "effect_tly: unknown region \"%.64s\": dropped\n", region);
         return -1;
     }
     Split s;
@@ -222,7 +227,8 @@ int effect_tly(const char *region, const char *value)
         report(REGREPORT_EFFECT + hundred, group, index, 0);
         return 0;
     }
-    Log_Output(kLogLevel, kLogModule, "effect_tly: %s: register number %d not taken for this region: dropped\n", region, n);
+    Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+               "effect_tly: %s: register number %d not taken for this region: dropped\n", region, n);
     return -1;
 }
 
@@ -232,7 +238,7 @@ int region_tly(const ListParser &p, const char *const *table, int regions, Regis
 {
     int r = find_region(table, regions, region);
     if (r < 0) {
-        Log_Output(kLogLevel, kLogModule, "%s: unknown region \"%.64s\": dropped\n", p.name, region);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "%s: unknown region \"%.64s\": dropped\n", p.name, region);
         return -1;
     }
     Split s;
@@ -302,28 +308,31 @@ int clipevnt_tly(const char *region, const char *value)
 {
     int u = find_region(ClipEventCmd, REG_CLIP_USERS, region);
     if (u < 0) {
-        Log_Output(kLogLevel, kLogModule, "clipevnt_tly: unknown user region \"%.64s\": dropped\n", region);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "clipevnt_tly: unknown user region \"%.64s\": dropped\n", region);
         return -1;
     }
     char work[128];
     char *f[8];
     size_t len = std::strlen(value);
     if (len > sizeof work - 1)
-        Log_Output(kLogLevel, kLogModule, "clipevnt_tly: %s: value of %zu characters read from its first %zu\n", region, len,
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "clipevnt_tly: %s: value of %zu characters read from its first %zu\n", region, len,
                    sizeof work - 1);
     int count = RegisterList_Split(value, work, sizeof work, f, 8);
     if (count < 8) {
-        Log_Output(kLogLevel, kLogModule, "clipevnt_tly: %s: %d fields, 8 needed: dropped\n", region, count);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "clipevnt_tly: %s: %d fields, 8 needed: dropped\n", region, count);
         return -1;
     }
     int fm = find_region(ClipEventSubREG, REG_CLIP_FMEMS, f[0]);
     if (fm < 0) {
-        Log_Output(kLogLevel, kLogModule, "clipevnt_tly: %s: unknown frame memory \"%.16s\": dropped\n", region, f[0]);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "clipevnt_tly: %s: unknown frame memory \"%.16s\": dropped\n", region, f[0]);
         return -1;
     }
     int n = RegisterList_Number(f[1]);
     if (n < 1 || n > REG_CLIP_COUNT) {
-        Log_Output(kLogLevel, kLogModule, "clipevnt_tly: %s: register number \"%.16s\" out of range: dropped\n", region, f[1]);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "clipevnt_tly: %s: register number \"%.16s\" out of range: dropped\n", region, f[1]);
         return -1;
     }
     ClipEventCacheEntry &e = SSClipEvent[u][fm][n - 1];
@@ -332,7 +341,8 @@ int clipevnt_tly(const char *region, const char *value)
     e.loop = std::strcmp(f[4], "ON") == 0 ? 1 : 0;
     size_t nlen = std::strlen(f[5]);
     if (nlen > sizeof e.name - 1) {
-        Log_Output(kLogLevel, kLogModule, "clipevnt_tly: %s: clip name \"%s\" cut to %zu characters\n", region, f[5],
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "clipevnt_tly: %s: clip name \"%s\" cut to %zu characters\n", region, f[5],
                    sizeof e.name - 1);
         nlen = sizeof e.name - 1;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLogLevel = 3, kLogModule = 4;
+constexpr int kLogLevel = 3;
 
 // Copies at most size - 1 characters of from into to, always terminated.
 void copy_cut(char *to, size_t size, const char *from)
@@ -57,12 +57,14 @@ int RegisterList_ParseMaster(const char *value, MasterListValue *out)
     char *f[REGLIST_MASTER_FIELDS];
     int n = RegisterList_Split(value, work, sizeof work, f, REGLIST_MASTER_FIELDS);
     if (n < REGLIST_MASTER_FIELDS) {
-        Log_Output(kLogLevel, kLogModule, "master snapshot list: %d fields, %d needed: dropped\n", n, REGLIST_MASTER_FIELDS);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "master snapshot list: %d fields, %d needed: dropped\n", n, REGLIST_MASTER_FIELDS);
         return -1;
     }
     int number = RegisterList_Number(f[0]);
     if (number < 1 || number > 99) {
-        Log_Output(kLogLevel, kLogModule, "master snapshot list: register number \"%.16s\" out of range: dropped\n", f[0]);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "master snapshot list: register number \"%.16s\" out of range: dropped\n", f[0]);
         return -1;
     }
     if (!out)
@@ -84,12 +86,14 @@ int RegisterList_ParseShotbox(const char *value, ShotboxListValue *out)
     char *f[REGLIST_SHOTBOX_FIELDS];
     int n = RegisterList_Split(value, work, sizeof work, f, REGLIST_SHOTBOX_FIELDS);
     if (n < REGLIST_SHOTBOX_FIELDS) {
-        Log_Output(kLogLevel, kLogModule, "shotbox list: %d fields, %d needed: dropped\n", n, REGLIST_SHOTBOX_FIELDS);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "shotbox list: %d fields, %d needed: dropped\n", n, REGLIST_SHOTBOX_FIELDS);
         return -1;
     }
     int number = RegisterList_Number(f[0]);
     if (number < 1 || number > 99) {
-        Log_Output(kLogLevel, kLogModule, "shotbox list: register number \"%.16s\" out of range: dropped\n", f[0]);
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE,
+                   "shotbox list: register number \"%.16s\" out of range: dropped\n", f[0]);
         return -1;
     }
     if (!out)

@@ -15,71 +15,106 @@
 #include <cstdio>
 #include <cstring>
 
-#define END_BT {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0}
-#define BT(id, cap, type, x, cmd) {id, cap, nullptr, type, x, 448, x + 84, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal, {cmd}, 0, 0}
-#define END_LS {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}
+#define END_BT {}
+#define BT(ID, CAP, TYPE, X, CMD)                                                                                      \
+    {.id = ID, .caption = CAP, .type = TYPE, .x1 = X, .y1 = 448, .x2 = X + 84, .y2 = 513, .select_cb = bt_sel_normal,  \
+     .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
+#define END_LS {}
 #define END_NB {-1, nullptr, 0, 0, 0, nullptr, 0}
 
 const ListDef ls_snapshot_masterss_single[] = {
-    {1, 11, 10, 100, 80, {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
-     {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 0, 0, 80, 321, 1},
+    {.id = 1, .columns = 11, .rows = 10, .x = 100, .y = 80,
+     .caption = {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
+     .width = {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, .scroll_top = 80, .scroll_bottom = 321, .block = 1},
     END_LS,
 };
 const ListDef ls_snapshot_masterss_rename[] = {
-    {1, 11, 10, 100, 80, {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
-     {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 80, 321, 0},
+    {.id = 1, .columns = 11, .rows = 10, .x = 100, .y = 80,
+     .caption = {"No", "Name", "L/E", "", "", "", "", "", "", "", ""},
+     .width = {30, 110, 50, 45, 45, 45, 45, 45, 45, 45, 45}, .single = 1, .scroll_top = 80, .scroll_bottom = 321},
     END_LS,
 };
 const ListDef ls_snapshot_masterss_dual[] = {
-    {1, 3, 12, 109, 80, {"No", "Name", "L/E"}, {30, 110, 50}, {}, 0, 0, 0, 80, 365, 1},
-    {2, 3, 12, 450, 80, {"No", "Name", "L/E"}, {30, 110, 50}, {}, 0, 0, 0, 80, 365, 1},
+    {.id = 1, .columns = 3, .rows = 12, .x = 109, .y = 80, .caption = {"No", "Name", "L/E"}, .width = {30, 110, 50},
+     .scroll_top = 80, .scroll_bottom = 365, .block = 1},
+    {.id = 2, .columns = 3, .rows = 12, .x = 450, .y = 80, .caption = {"No", "Name", "L/E"}, .width = {30, 110, 50},
+     .scroll_top = 80, .scroll_bottom = 365, .block = 1},
     END_LS,
 };
 const ListDef ls_shotbox_register_single[] = {
-    {1, 12, 10, 100, 80, {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
-     {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 0, 0, 80, 321, 1},
+    {.id = 1, .columns = 12, .rows = 10, .x = 100, .y = 80,
+     .caption = {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
+     .width = {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, .scroll_top = 80, .scroll_bottom = 321, .block = 1},
     END_LS,
 };
 const ListDef ls_shotbox_register_rename[] = {
-    {1, 12, 10, 100, 80, {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
-     {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 80, 321, 0},
+    {.id = 1, .columns = 12, .rows = 10, .x = 100, .y = 80,
+     .caption = {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
+     .width = {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, .single = 1, .scroll_top = 80, .scroll_bottom = 321},
     END_LS,
 };
 const ListDef ls_shotbox_register_dual[] = {
-    {1, 4, 12, 109, 80, {"No", "Name", "L/E", "AR"}, {30, 100, 30, 30}, {}, 0, 0, 0, 80, 365, 1},
-    {2, 4, 12, 450, 80, {"No", "Name", "L/E", "AR"}, {30, 100, 30, 30}, {}, 0, 0, 0, 80, 365, 1},
+    {.id = 1, .columns = 4, .rows = 12, .x = 109, .y = 80, .caption = {"No", "Name", "L/E", "AR"},
+     .width = {30, 100, 30, 30}, .scroll_top = 80, .scroll_bottom = 365, .block = 1},
+    {.id = 2, .columns = 4, .rows = 12, .x = 450, .y = 80, .caption = {"No", "Name", "L/E", "AR"},
+     .width = {30, 100, 30, 30}, .scroll_top = 80, .scroll_bottom = 365, .block = 1},
     END_LS,
 };
 
-const ButtonDef bt_snapshot_masterss_lock[] = {BT(49, "Lock", 1, 112, "LOCAL@Snapshot@Master Snapshot@Lock@Lock#*"),
-                                               END_BT};
+const ButtonDef bt_snapshot_masterss_lock[] = {
+    BT(49, "Lock", BT_TOGGLE, 112, "LOCAL@Snapshot@Master Snapshot@Lock@Lock#*"),
+    END_BT,
+};
 const ButtonDef bt_snapshot_masterss_copy[] = {
-    BT(49, "Copy", 4, 112, "LOCAL@Snapshot@Master Snapshot@Copy@Copy#*"),
-    BT(50, "W/o Name", 1, 210, "LOCAL@Snapshot@Master Snapshot@Copy@W/o Name#*"), END_BT};
+    BT(49, "Copy", BT_EXECUTE, 112, "LOCAL@Snapshot@Master Snapshot@Copy@Copy#*"),
+    BT(50, "W/o Name", BT_TOGGLE, 210, "LOCAL@Snapshot@Master Snapshot@Copy@W/o Name#*"),
+    END_BT,
+};
 const ButtonDef bt_snapshot_masterss_move[] = {
-    BT(49, "Move", 4, 112, "LOCAL@Snapshot@Master Snapshot@Move@Move#*"),
-    BT(50, "W/o Name", 1, 210, "LOCAL@Snapshot@Master Snapshot@Move@W/o Name#*"), END_BT};
+    BT(49, "Move", BT_EXECUTE, 112, "LOCAL@Snapshot@Master Snapshot@Move@Move#*"),
+    BT(50, "W/o Name", BT_TOGGLE, 210, "LOCAL@Snapshot@Master Snapshot@Move@W/o Name#*"),
+    END_BT,
+};
 const ButtonDef bt_snapshot_masterss_swap[] = {
-    BT(49, "Swap", 4, 112, "LOCAL@Snapshot@Master Snapshot@Swap@Swap#*"),
-    BT(50, "W/o Name", 1, 210, "LOCAL@Snapshot@Master Snapshot@Swap@W/o Name#*"), END_BT};
+    BT(49, "Swap", BT_EXECUTE, 112, "LOCAL@Snapshot@Master Snapshot@Swap@Swap#*"),
+    BT(50, "W/o Name", BT_TOGGLE, 210, "LOCAL@Snapshot@Master Snapshot@Swap@W/o Name#*"),
+    END_BT,
+};
 const ButtonDef bt_snapshot_masterss_delete[] = {
-    BT(49, "Delete", 4, 112, "LOCAL@Snapshot@Master Snapshot@Delete@Delete#*"), END_BT};
+    BT(49, "Delete", BT_EXECUTE, 112, "LOCAL@Snapshot@Master Snapshot@Delete@Delete#*"),
+    END_BT,
+};
 const ButtonDef bt_snapshot_masterss_rename[] = {
-    BT(49, "Rename", 4, 112, "LOCAL@Snapshot@Master Snapshot@Rename@Rename#*"), END_BT};
-const ButtonDef bt_shotbox_register_lock[] = {BT(49, "Lock", 1, 112, "LOCAL@Shotbox@Register@Lock@Lock#*"), END_BT};
-const ButtonDef bt_shotbox_register_copy[] = {BT(49, "Copy", 4, 112, "LOCAL@Shotbox@Register@Copy@Copy#*"),
-                                              BT(50, "W/o Name", 1, 210, "LOCAL@Shotbox@Register@Copy@W/o Name#*"),
-                                              END_BT};
-const ButtonDef bt_shotbox_register_move[] = {BT(49, "Move", 4, 112, "LOCAL@Shotbox@Register@Move@Move#*"),
-                                              BT(50, "W/o Name", 1, 210, "LOCAL@Shotbox@Register@Move@W/o Name#*"),
-                                              END_BT};
-const ButtonDef bt_shotbox_register_swap[] = {BT(49, "Swap", 4, 112, "LOCAL@Shotbox@Register@Swap@Swap#*"),
-                                              BT(50, "W/o Name", 1, 210, "LOCAL@Shotbox@Register@Swap@W/o Name#*"),
-                                              END_BT};
-const ButtonDef bt_shotbox_register_delete[] = {BT(49, "Delete", 4, 112, "LOCAL@Shotbox@Register@Delete@Delete#*"),
-                                                END_BT};
-const ButtonDef bt_shotbox_register_rename[] = {BT(49, "Rename", 4, 112, "LOCAL@Shotbox@Register@Rename@Rename#*"),
-                                                END_BT};
+    BT(49, "Rename", BT_EXECUTE, 112, "LOCAL@Snapshot@Master Snapshot@Rename@Rename#*"),
+    END_BT,
+};
+const ButtonDef bt_shotbox_register_lock[] = {
+    BT(49, "Lock", BT_TOGGLE, 112, "LOCAL@Shotbox@Register@Lock@Lock#*"),
+    END_BT,
+};
+const ButtonDef bt_shotbox_register_copy[] = {
+    BT(49, "Copy", BT_EXECUTE, 112, "LOCAL@Shotbox@Register@Copy@Copy#*"),
+    BT(50, "W/o Name", BT_TOGGLE, 210, "LOCAL@Shotbox@Register@Copy@W/o Name#*"),
+    END_BT,
+};
+const ButtonDef bt_shotbox_register_move[] = {
+    BT(49, "Move", BT_EXECUTE, 112, "LOCAL@Shotbox@Register@Move@Move#*"),
+    BT(50, "W/o Name", BT_TOGGLE, 210, "LOCAL@Shotbox@Register@Move@W/o Name#*"),
+    END_BT,
+};
+const ButtonDef bt_shotbox_register_swap[] = {
+    BT(49, "Swap", BT_EXECUTE, 112, "LOCAL@Shotbox@Register@Swap@Swap#*"),
+    BT(50, "W/o Name", BT_TOGGLE, 210, "LOCAL@Shotbox@Register@Swap@W/o Name#*"),
+    END_BT,
+};
+const ButtonDef bt_shotbox_register_delete[] = {
+    BT(49, "Delete", BT_EXECUTE, 112, "LOCAL@Shotbox@Register@Delete@Delete#*"),
+    END_BT,
+};
+const ButtonDef bt_shotbox_register_rename[] = {
+    BT(49, "Rename", BT_EXECUTE, 112, "LOCAL@Shotbox@Register@Rename@Rename#*"),
+    END_BT,
+};
 
 const KnobDef nb_snapshot_masterss_single[] = {{1, "Master Reg", 16, 1, 99, "Panel@Common@Knob0", 1},
                                                {3, "Num", 16, 1, 99, "Panel@Common@Knob2", 1}, END_NB};
@@ -102,7 +137,6 @@ const KnobDef nb_shotbox_register_rename[] = {{1, "Shotbox Reg", 16, 1, 99, "Pan
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int kCount = 99;
 
 enum Op { OP_LOCK, OP_COPY, OP_MOVE, OP_SWAP, OP_DELETE, OP_RENAME };
@@ -484,7 +518,7 @@ void button(const char *cmd)
     case OP_SWAP: {
         int f1 = *K->sel1 + 1, l1 = *K->sel1 + *K->num, t = *K->sel2 + 1;
         if (f1 < 1 || l1 > kCount || t < 1 || t + *K->num - 1 > kCount) {
-            Log_Output(3, kLog, "register operation: run %d-%d to %d out of range", f1, l1, t);
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "register operation: run %d-%d to %d out of range", f1, l1, t);
             return;
         }
         if (NowOp == OP_COPY)
@@ -556,7 +590,7 @@ int page_proc(const Kind &kind, Op op, int msg, intptr_t ax, intptr_t bx)
     }
     case LMSG_LISTSEL:
         if (bx < 0 || bx >= kCount || (ax != 1 && !(dual(op) && ax == 2))) {
-            Log_Output(4, kLog, "register operation: list %d row %d ignored", static_cast<int>(ax),
+            Log_Output(4, LOGMOD_REGISTER_PAGES, "register operation: list %d row %d ignored", static_cast<int>(ax),
                        static_cast<int>(bx));
             break;
         }
@@ -567,7 +601,7 @@ int page_proc(const Kind &kind, Op op, int msg, intptr_t ax, intptr_t bx)
         break;
     case LMSG_KNOBVAR:
         if (bx < 1 || bx > kCount) {
-            Log_Output(4, kLog, "register operation: knob %d value %d ignored", static_cast<int>(ax),
+            Log_Output(4, LOGMOD_REGISTER_PAGES, "register operation: knob %d value %d ignored", static_cast<int>(ax),
                        static_cast<int>(bx));
             break;
         }

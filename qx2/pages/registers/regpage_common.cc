@@ -20,13 +20,11 @@
 
 namespace {
 
-constexpr int kLog = 20;
-
 void current_register(const RegStorePage &p, const char *value)
 {
     int n = RegisterList_Number(value);
     if (n >= 100 || n < 0) {
-        Log_Output(4, kLog, "%s: current register %d ignored", p.who, n);
+        Log_Output(4, LOGMOD_REGISTER_PAGES, "%s: current register %d ignored", p.who, n);
         return;
     }
     *p.sel = n - 1;

@@ -24,30 +24,38 @@ ShotboxRecord ShotboxEdit, ShotboxUndo;
 int ShotboxListSel = -1, ShotboxListSel1 = 0, ShotboxListSel2 = 0, ShotboxListNum = 1, ShotboxWOName = 0;
 
 const ListDef ls_shotbox_register_store[] = {
-    {1, 12, 10, 100, 80, {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
-     {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 0, 80, 321, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 12, .rows = 10, .x = 100, .y = 80,
+     .caption = {"No", "Name", "L/E", "AR", "", "", "", "", "", "", "", ""},
+     .width = {30, 100, 30, 30, 45, 45, 45, 45, 45, 45, 45, 45}, .single = 1, .scroll_top = 80, .scroll_bottom = 321},
+    {},
 };
 
 const ButtonDef bt_shotbox_register_store[] = {
-    {49, "Edit", nullptr, 6, 602, 448, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal, {"#64110001"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Edit", .type = BT_JMP, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {"#64110001"}},
+    {},
 };
 
 const ButtonDef bt_shotbox_register_store_edit[] = {
-    {49, "Snapshot", "Assign", 3, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Shotbox@Register@Store/Recall@Edit@Assign#Snapshot"}, 0, 0},
-    {50, "Effect", "Assign", 3, 210, 448, 294, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Shotbox@Register@Store/Recall@Edit@Assign#Effect"}, 0, 0},
-    {51, "Auto Run", nullptr, 1, 308, 448, 392, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Shotbox@Register@Store/Recall@Edit@Auto Run#*"}, 0, 0},
-    {52, "Store", "@Store", 4, 406, 448, 490, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Store#*"}, 0, 0},
-    {53, "Undo", "@Store", 4, 504, 448, 588, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Undo#*"}, 0, 0},
-    {54, "Recall", nullptr, 4, 602, 448, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Shotbox@Register@Store/Recall@Edit@Recall#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Snapshot", .group = "Assign", .type = BT_SELECTOR_RELEASE, .x1 = 112, .y1 = 448, .x2 = 196,
+     .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Shotbox@Register@Store/Recall@Edit@Assign#Snapshot"}},
+    {.id = 50, .caption = "Effect", .group = "Assign", .type = BT_SELECTOR_RELEASE, .x1 = 210, .y1 = 448, .x2 = 294,
+     .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Shotbox@Register@Store/Recall@Edit@Assign#Effect"}},
+    {.id = 51, .caption = "Auto Run", .type = BT_TOGGLE, .x1 = 308, .y1 = 448, .x2 = 392, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Shotbox@Register@Store/Recall@Edit@Auto Run#*"}},
+    {.id = 52, .caption = "Store", .group = "@Store", .type = BT_EXECUTE, .x1 = 406, .y1 = 448, .x2 = 490, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Store#*"}},
+    {.id = 53, .caption = "Undo", .group = "@Store", .type = BT_EXECUTE, .x1 = 504, .y1 = 448, .x2 = 588, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Shotbox@Register@Store/Recall@Edit@Store@Undo#*"}},
+    {.id = 54, .caption = "Recall", .type = BT_EXECUTE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Shotbox@Register@Store/Recall@Edit@Recall#*"}},
+    {},
 };
 
 const KnobDef nb_shotbox_register_store[] = {
@@ -73,7 +81,6 @@ const PageProcDef pc_shotbox_register_store_edit = {pc_shotbox_register_store_ed
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kListPath[] = "Shotbox@Register@Store/Recall@List";
 constexpr char kCurrentPath[] = "Shotbox@Register@Store/Recall@Current Register";
 
@@ -397,7 +404,7 @@ int shotbox_list_tly(const char *value)
 {
     ShotboxListValue v;
     if (RegisterList_ParseShotbox(value, &v) < 0) {
-        Log_Output(3, kLog, "shotbox: list [%.64s] refused", value ? value : "(null)");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "shotbox: list [%.64s] refused", value ? value : "(null)");
         return -1;
     }
     tables_ready();

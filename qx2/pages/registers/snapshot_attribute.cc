@@ -9,6 +9,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -22,45 +23,50 @@ int SSAttri_Knob = -1, SSAttri_TempDur = -1;
 int SnapshotRTRLvlID = 0;
 int XptHold_Reg_redraw = 0;
 
-#define SA_BTN(ID, CAP, GROUP, TYPE, X1, CMD)                                                             \
-    {ID, CAP, GROUP, TYPE, X1, 448, X1 + 84, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal, {CMD}, 0, 0}
-#define SA_END {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0}
+#define SA_BTN(ID, CAP, GROUP, TYPE, X1, CMD)                                                                          \
+    {.id = ID, .caption = CAP, .group = GROUP, .type = TYPE, .x1 = X1, .y1 = 448, .x2 = X1 + 84, .y2 = 513,            \
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
+#define SA_END {}
 
 const ListDef ls_snapshot_snapshot_attribute[] = {
-    {1, 8, 10, 100, 150, {"No", "Name", "L/E", "Xpt Hold", "Diss", "AT", "GPI", "Clip"},
-     {35, 120, 45, 160, 45, 40, 40, 40}, {}, 0, 0, 1, 150, 391, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 8, .rows = 10, .x = 100, .y = 150,
+     .caption = {"No", "Name", "L/E", "Xpt Hold", "Diss", "AT", "GPI", "Clip"},
+     .width = {35, 120, 45, 160, 45, 40, 40, 40}, .report_only = 1, .scroll_top = 150, .scroll_bottom = 391,
+     .block = 1},
+    {},
 };
 const ListDef ls_snapshot_snapshot_attribute_xpthold[] = {
-    {XPTHOLD_LIST, 3, 10, 100, 150, {"No", "Bus", "Xpt Hold"}, {50, 200, 100}, {}, 0, 0, 0, 150, 391, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = XPTHOLD_LIST, .columns = 3, .rows = 10, .x = 100, .y = 150, .caption = {"No", "Bus", "Xpt Hold"},
+     .width = {50, 200, 100}, .scroll_top = 150, .scroll_bottom = 391},
+    {},
 };
 const ListDef ls_snapshot_snapshot_attribute_xpthold_router[] = {
-    {XPTHOLD_LIST, 10, 10, 100, 150, {"No", "Destination", "1", "2", "3", "4", "5", "6", "7", "8"},
-     {45, 110, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 0, 0, 150, 391, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = XPTHOLD_LIST, .columns = 10, .rows = 10, .x = 100, .y = 150,
+     .caption = {"No", "Destination", "1", "2", "3", "4", "5", "6", "7", "8"},
+     .width = {45, 110, 40, 40, 40, 40, 40, 40, 40, 40}, .scroll_top = 150, .scroll_bottom = 391},
+    {},
 };
 
 const ButtonDef bt_snapshot_snapshot_attribute[] = {
-    {1, "", nullptr, 8, 100, 85, 200, 130, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Attribute@Region#*"}, 0, 0},
-    SA_BTN(49, "Xpt Hold", "@Attribute", 6, 112, "LOCAL@Snapshot@Attribute@Xpt Hold#*"),
-    SA_BTN(50, "Effect\nDissolve", "@Attribute", 1, 210, "LOCAL@Snapshot@Attribute@Effect Dissolve#*"),
-    SA_BTN(51, "Auto\nTransition", "@Attribute", 1, 308, "LOCAL@Snapshot@Attribute@Auto Transition#*"),
-    SA_BTN(52, "GPI\nOutput", "@Attribute", 1, 406, "LOCAL@Snapshot@Attribute@GPI Output#*"),
-    SA_BTN(53, "Clip Event", "@Attribute", 6, 504, "#63210002"),
+    {.id = 1, .caption = "", .type = BT_TAB, .x1 = 100, .y1 = 85, .x2 = 200, .y2 = 130, .select_cb = bt_sel_normal,
+     .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {"LOCAL@Snapshot@Attribute@Region#*"}},
+    SA_BTN(49, "Xpt Hold", "@Attribute", BT_JMP, 112, "LOCAL@Snapshot@Attribute@Xpt Hold#*"),
+    SA_BTN(50, "Effect\nDissolve", "@Attribute", BT_TOGGLE, 210, "LOCAL@Snapshot@Attribute@Effect Dissolve#*"),
+    SA_BTN(51, "Auto\nTransition", "@Attribute", BT_TOGGLE, 308, "LOCAL@Snapshot@Attribute@Auto Transition#*"),
+    SA_BTN(52, "GPI\nOutput", "@Attribute", BT_TOGGLE, 406, "LOCAL@Snapshot@Attribute@GPI Output#*"),
+    SA_BTN(53, "Clip Event", "@Attribute", BT_JMP, 504, "#63210002"),
     SA_END,
 };
 const ButtonDef bt_snapshot_snapshot_attribute_xpthold[] = {
-    SA_BTN(50, "ON", "Xpt Hold", 2, 112, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#ON"),
-    SA_BTN(51, "OFF", "Xpt Hold", 2, 210, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#OFF"),
-    SA_BTN(52, "RTR Level\nSelect", nullptr, 4, 308, "LOCAL@Snapshot@Attribute@Xpt Hold@RTR Level Select"),
+    SA_BTN(50, "ON", "Xpt Hold", BT_SELECTOR, 112, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#ON"),
+    SA_BTN(51, "OFF", "Xpt Hold", BT_SELECTOR, 210, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#OFF"),
+    SA_BTN(52, "RTR Level\nSelect", nullptr, BT_EXECUTE, 308, "LOCAL@Snapshot@Attribute@Xpt Hold@RTR Level Select"),
     SA_END,
 };
 const ButtonDef bt_snapshot_snapshot_attribute_xpthold_router[] = {
-    SA_BTN(50, "ON", "Xpt Hold", 2, 112, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#ON"),
-    SA_BTN(51, "OFF", "Xpt Hold", 2, 210, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#OFF"),
-    SA_BTN(52, "RTR Level\nSelect", nullptr, 4, 308, "LOCAL@Snapshot@Attribute@Xpt Hold@RTR Level Select"),
+    SA_BTN(50, "ON", "Xpt Hold", BT_SELECTOR, 112, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#ON"),
+    SA_BTN(51, "OFF", "Xpt Hold", BT_SELECTOR, 210, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold#OFF"),
+    SA_BTN(52, "RTR Level\nSelect", nullptr, BT_EXECUTE, 308, "LOCAL@Snapshot@Attribute@Xpt Hold@RTR Level Select"),
     SA_END,
 };
 #undef SA_BTN
@@ -95,7 +101,6 @@ const PageProcDef pc_snapshot_snapshot_attribute_xpthold = {pc_snapshot_snapshot
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kAttr[] = "Snapshot@Snapshot@Attribute@";
 constexpr int RegionBtn_SNAPSHOT_e = 15, RegionBtn_SNAPSHOT_MP2 = 27;
 
@@ -202,7 +207,8 @@ void attribute_knob(intptr_t id, intptr_t v)
         break;
     case 3:
         if (v < 0 || v > 999) {
-            Log_Output(3, kLog, "Snapshot Attribute: dissolve duration %ld outside 0-999\n", static_cast<long>(v));
+            Log_Output(3, LOGMOD_REGISTER_PAGES,
+                       "Snapshot Attribute: dissolve duration %ld outside 0-999\n", static_cast<long>(v));
             break;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@Duration#%X,%d,%d,%d", snapshot_bitmap(),
@@ -210,7 +216,8 @@ void attribute_knob(intptr_t id, intptr_t v)
         break;
     case 4:
         if (v < 1 || v > 8) {
-            Log_Output(3, kLog, "Snapshot Attribute: GPI port %ld outside 1-8\n", static_cast<long>(v));
+            Log_Output(3, LOGMOD_REGISTER_PAGES,
+                       "Snapshot Attribute: GPI port %ld outside 1-8\n", static_cast<long>(v));
             break;
         }
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%d", snapshot_bitmap(), first_register(),
@@ -218,7 +225,8 @@ void attribute_knob(intptr_t id, intptr_t v)
         break;
     case 5:
         if (v < 0 || v > 999) {
-            Log_Output(3, kLog, "Snapshot Attribute: temporary duration %ld outside 0-999\n", static_cast<long>(v));
+            Log_Output(3, LOGMOD_REGISTER_PAGES,
+                       "Snapshot Attribute: temporary duration %ld outside 0-999\n", static_cast<long>(v));
             break;
         }
         for (int r = 0; r < SNAPSHOT_REGION_COUNT; r++)
@@ -243,7 +251,7 @@ void attribute_button(const char *path)
         Net_SendCommandFormat("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%s", snapshot_bitmap(), first_register(),
                               last_register(), r.gpi[0] ? "null" : "1");
     } else if (!std::strcmp(path, "LOCAL@Snapshot@Attribute@Xpt Hold")) {
-        GL_CreatePage = is_rtr() ? 0x63210101u : 0x63210001u;
+        GL_CreatePage = is_rtr() ? PAGE_SNAPSHOT_XPT_HOLD_ROUTER : PAGE_SNAPSHOT_XPT_HOLD;
     }
 }
 
@@ -265,7 +273,8 @@ void decode_first()
     uint8_t flags[XPTHOLD_MAX_FLAGS] = {};
     int n = snapshot_xpthold_decode(SnapshotRegion1, first_row().hold_text, flags);
     if (n < 0) {
-        Log_Output(3, kLog, "Xpt Hold: hold text of register %d in %s refused: every bus shown off\n", first_register(),
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "Xpt Hold: hold text of register %d in %s refused: every bus shown off\n", first_register(),
                    region_name(SnapshotRegion1));
         std::memset(flags, 0, sizeof flags);
         n = 0;
@@ -343,7 +352,7 @@ void hold_set(bool on)
     int rc = xpthold_xpthold_sel(SnapshotRegion1, Entries, XptHold_Max, sel, rows, on ? 1 : 0, SnapshotRTRLvl, text,
                                  sizeof text);
     if (rc == 1) {
-        Log_Output(3, kLog, "Xpt Hold: no selected destination with a selected level: nothing sent\n");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: no selected destination with a selected level: nothing sent\n");
         return;
     }
     if (rc != 0)
@@ -356,7 +365,7 @@ void hold_set(bool on)
 void hold_row(int row)
 {
     if (row < 0 || row >= hold_rows()) {
-        Log_Output(3, kLog, "Xpt Hold: row %d beyond the %d entries\n", row, hold_rows());
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: row %d beyond the %d entries\n", row, hold_rows());
         return;
     }
     LS_SetNowLine(XPTHOLD_LIST, row);
@@ -426,7 +435,8 @@ int pc_snapshot_snapshot_attribute_proc(int msg, intptr_t ax, intptr_t bx, intpt
                 break;
             long v;
             if (!decimal(value, 0, 999, &v)) {
-                Log_Output(3, kLog, "Snapshot Attribute: temporary duration \"%.16s\" of %s refused\n", value, name);
+                Log_Output(3, LOGMOD_REGISTER_PAGES,
+                           "Snapshot Attribute: temporary duration \"%.16s\" of %s refused\n", value, name);
                 break;
             }
             SSAttri_TempDur = static_cast<int>(v);
@@ -536,7 +546,7 @@ int pc_snapshot_snapshot_attribute_xpthold_proc(int msg, intptr_t ax, intptr_t b
     case LMSG_KNOBVAR:
         if (ax == 1) {
             if (bx < 1 || bx > SNAPSHOT_ROWS) {
-                Log_Output(3, kLog, "Xpt Hold: register %ld outside 1-99\n", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: register %ld outside 1-99\n", static_cast<long>(bx));
                 break;
             }
             SnapshotListSel1 = static_cast<int>(bx) - 1;
@@ -548,7 +558,8 @@ int pc_snapshot_snapshot_attribute_xpthold_proc(int msg, intptr_t ax, intptr_t b
             XptHold_Reg_redraw = 1;
         } else if (ax == (is_rtr() ? 2 : 3)) {
             if (bx < 1 || bx > hold_rows()) {
-                Log_Output(3, kLog, "Xpt Hold: entry %ld outside 1-%d\n", static_cast<long>(bx), hold_rows());
+                Log_Output(3, LOGMOD_REGISTER_PAGES,
+                           "Xpt Hold: entry %ld outside 1-%d\n", static_cast<long>(bx), hold_rows());
                 break;
             }
             LS_SetNowLine(XPTHOLD_LIST, static_cast<int>(bx) - 1);

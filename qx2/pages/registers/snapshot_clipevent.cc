@@ -36,21 +36,26 @@ int CE_Regin_sel = -1;
 int CE_ReginNo_sel = -1;
 
 const ButtonDef bt_snapshot_snapshot_attribute_clip_evrnt[] = {
-    {49, "Clip Event", nullptr, 1, 100, 450, 184, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Attribute@Frame Memory@Clip Event#*"}, 0, 0},
-    {50, "Auto Play", nullptr, 1, 190, 450, 274, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Attribute@Frame Memory@Auto Play#*"}, 0, 0},
-    {52, "Set", nullptr, 4, 438, 450, 522, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Attribute@Frame Memory@Set#*"}, 0, 0},
-    {54, "Frame Mem\n>Clip>Play", nullptr, 6, 602, 450, 686, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"#25220000"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Clip Event", .type = BT_TOGGLE, .x1 = 100, .y1 = 450, .x2 = 184, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Attribute@Frame Memory@Clip Event#*"}},
+    {.id = 50, .caption = "Auto Play", .type = BT_TOGGLE, .x1 = 190, .y1 = 450, .x2 = 274, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Attribute@Frame Memory@Auto Play#*"}},
+    {.id = 52, .caption = "Set", .type = BT_EXECUTE, .x1 = 438, .y1 = 450, .x2 = 522, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Attribute@Frame Memory@Set#*"}},
+    {.id = 54, .caption = "Frame Mem\n>Clip>Play", .type = BT_JMP, .x1 = 602, .y1 = 450, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {"#25220000"}},
+    {},
 };
 
 const ListDef ls_snapshot_snapshot_attribute_clip_evrnt[] = {
-    {1, 2, 7, 100, 250, {"Item", "Setting"}, {90, 172}, {}, 0, 1, 1, 0, 0, 0},
-    {2, 2, 7, 438, 250, {"Item", "Setting"}, {90, 172}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 2, .rows = 7, .x = 100, .y = 250, .caption = {"Item", "Setting"}, .width = {90, 172},
+     .single = 1, .report_only = 1},
+    {.id = 2, .columns = 2, .rows = 7, .x = 438, .y = 250, .caption = {"Item", "Setting"}, .width = {90, 172},
+     .single = 1, .report_only = 1},
+    {},
 };
 
 const KnobDef nb_snapshot_snapshot_attribute_clip_evrnt[] = {
@@ -63,7 +68,7 @@ const PageProcDef pc_snapshot_snapshot_attribute_clip_evrnt = {pc_snapshot_snaps
 
 namespace {
 
-constexpr int kLogLevel = 3, kLogModule = 4;
+constexpr int kLogLevel = 3;
 constexpr int kClipEvent = 49, kAutoPlay = 50, kSet = 52;
 constexpr int kFmX[8] = {115, 179, 243, 307, 371, 435, 499, 563};
 constexpr int kFmY1 = 120, kFmY2 = 166, kFmW = 60;
@@ -501,7 +506,7 @@ void notification(const char *path, const char *value)
 int selection_ready()
 {
     if (!selected_fm_owned() || CE_Regin_sel < 0 || CE_ReginNo_sel < 0 || CE_ReginNo_sel > 98) {
-        Log_Output(kLogLevel, kLogModule, "Clip Event: no frame memory or register selected\n");
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "Clip Event: no frame memory or register selected\n");
         return 0;
     }
     return 1;
@@ -566,7 +571,7 @@ void knob(intptr_t id, intptr_t v)
     if (id != 1)
         return;
     if (v < 1 || v > 99) {
-        Log_Output(kLogLevel, kLogModule, "Clip Event: register %ld outside 1-99\n", static_cast<long>(v));
+        Log_Output(kLogLevel, LOGMOD_REGISTER_CACHE, "Clip Event: register %ld outside 1-99\n", static_cast<long>(v));
         return;
     }
     SnapshotListSel1 = static_cast<int>(v) - 1;

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -60,11 +61,9 @@ int SnapshotMP2AutoCorrect = 1;
 
 namespace {
 
-constexpr int kLog = 20;
 // Region selector groups of the snapshot pages.
 constexpr int RegionBtn_SNAPSHOT_e = 15, RegionBtn_SNAPSHOT_MP2 = 27;
 constexpr int kList1 = 1, kList2 = 2;
-constexpr uint32_t kPageXptHold = 0x63210001, kPageXptHoldRouter = 0x63210101;
 
 int Detail_Redraw = 0;
 
@@ -242,7 +241,7 @@ void snapshot_region_Info_set(int list, SnapshotListRow &r, int index)
     }
 }
 
-bool on_hold_page() { return GL_NowPage == kPageXptHold || GL_NowPage == kPageXptHoldRouter; }
+bool on_hold_page() { return GL_NowPage == PAGE_SNAPSHOT_XPT_HOLD || GL_NowPage == PAGE_SNAPSHOT_XPT_HOLD_ROUTER; }
 
 // The number of a list value, or -1 when it has too few fields or a
 // number outside 1-99.
@@ -285,7 +284,7 @@ void refit(int *sel, int knob)
 int pick_row(const char *who, int row, int *sel, int list, int knob)
 {
     if (row < 0 || row >= SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "%s: row %d is outside 0-98", who, row);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: row %d is outside 0-98", who, row);
         return -1;
     }
     *sel = fit_block(row);
@@ -297,7 +296,7 @@ int pick_row(const char *who, int row, int *sel, int list, int knob)
 bool knob_in_range(const char *what, int value)
 {
     if (value < 1 || value > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "%s %d is outside 1-99", what, value);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s %d is outside 1-99", what, value);
         return false;
     }
     return true;
@@ -447,12 +446,13 @@ int snapshot_fill_row(SnapshotListRow *rows, int region, const char *value, int 
     if (!rows || !valid_region(region))
         return -1;
     if (RegisterList_Split(value, work, sizeof work, f, 7) < 7) {
-        Log_Output(3, kLog, "snapshot list: value [%.64s] has fewer than 7 fields", value ? value : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot list: value [%.64s] has fewer than 7 fields", value ? value : "");
         return -1;
     }
     int n = RegisterList_Number(f[0]);
     if (n < 1 || n > SNAPSHOT_ROWS) {
-        Log_Output(3, kLog, "snapshot list: register %d is outside 1-99", n);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot list: register %d is outside 1-99", n);
         return -1;
     }
     if (number)
@@ -491,12 +491,13 @@ int snapshot_single_list_tly(const char *region, const char *value)
 {
     int n = value_number(value);
     if (n < 0) {
-        Log_Output(3, kLog, "snapshot list: [%.64s] of region %s ignored", value ? value : "", region ? region : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot list: [%.64s] of region %s ignored", value ? value : "", region ? region : "");
         return 0;
     }
     int idx = n - 1, changed = 0;
     if (region_of_name(region) < 0)
-        Log_Output(3, kLog, "snapshot list: region %s is not a snapshot region", region ? region : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot list: region %s is not a snapshot region", region ? region : "");
     else if (region_of_name(region) == SnapshotRegion1) {
         if (snapshot_fill_row(Snapshot1, SnapshotRegion1, value, nullptr) == 0 && idx == SnapshotListSel1)
             changed = 1;
@@ -524,12 +525,13 @@ int snapshot_dual_list_tly(const char *region, const char *value)
 {
     int n = value_number(value);
     if (n < 0) {
-        Log_Output(3, kLog, "snapshot list: [%.64s] of region %s ignored", value ? value : "", region ? region : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot list: [%.64s] of region %s ignored", value ? value : "", region ? region : "");
         return 0;
     }
     int reg = region_of_name(region);
     if (reg < 0) {
-        Log_Output(3, kLog, "snapshot list: region %s is not a snapshot region", region ? region : "");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot list: region %s is not a snapshot region", region ? region : "");
         return 0;
     }
     int idx = n - 1;

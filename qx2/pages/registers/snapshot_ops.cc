@@ -44,62 +44,67 @@ TabDef hf_snapshot_snapshot[] = {
 
 // Layout 1: number, name, mark, dissolve and the seven region-summary cells.
 const ListDef ls_snapshot_snapshot_single[] = {
-    {1, 11, 8, 109, 150, {"No", "Name", "L/E", "Eff Diss", "M/E", "USR", "VQE", "RTR", "", "", ""},
-     {32, 110, 36, 64, 40, 40, 40, 40, 24, 24, 24}, {}, 0, 0, 0, 150, 347, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 8, .x = 109, .y = 150,
+     .caption = {"No", "Name", "L/E", "Eff Diss", "M/E", "USR", "VQE", "RTR", "", "", ""},
+     .width = {32, 110, 36, 64, 40, 40, 40, 40, 24, 24, 24}, .scroll_top = 150, .scroll_bottom = 347},
+    {},
 };
 const ListDef ls_snapshot_snapshot_rename[] = {
-    {1, 11, 8, 109, 150, {"No", "Name", "L/E", "Eff Diss", "M/E", "USR", "VQE", "RTR", "", "", ""},
-     {32, 110, 36, 64, 40, 40, 40, 40, 24, 24, 24}, {}, 0, 1, 0, 150, 347, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 8, .x = 109, .y = 150,
+     .caption = {"No", "Name", "L/E", "Eff Diss", "M/E", "USR", "VQE", "RTR", "", "", ""},
+     .width = {32, 110, 36, 64, 40, 40, 40, 40, 24, 24, 24}, .single = 1, .scroll_top = 150, .scroll_bottom = 347},
+    {},
 };
 const ListDef ls_snapshot_snapshot_dual[] = {
-    {1, 4, 8, 100, 150, {"No", "Name", "L/E", "Attribute"}, {30, 90, 30, 58}, {}, 0, 0, 0, 150, 347, 0},
-    {2, 4, 8, 445, 150, {"No", "Name", "L/E", "Attribute"}, {30, 90, 30, 58}, {}, 0, 0, 0, 150, 347, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 4, .rows = 8, .x = 100, .y = 150, .caption = {"No", "Name", "L/E", "Attribute"},
+     .width = {30, 90, 30, 58}, .scroll_top = 150, .scroll_bottom = 347},
+    {.id = 2, .columns = 4, .rows = 8, .x = 445, .y = 150, .caption = {"No", "Name", "L/E", "Attribute"},
+     .width = {30, 90, 30, 58}, .scroll_top = 150, .scroll_bottom = 347},
+    {},
 };
 
-#define SS_BT(id, caption, type, x1, y1, x2, y2, cmd)                                                             \
-    {id, caption, nullptr, type, x1, y1, x2, y2, bt_sel_normal, bt_drw_normal, bt_tly_normal, {cmd}, 0, 0}
-#define SS_BT_END {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0}
+#define SS_BT(ID, CAPTION, TYPE, X1, Y1, X2, Y2, CMD)                                                                  \
+    {.id = ID, .caption = CAPTION, .type = TYPE, .x1 = X1, .y1 = Y1, .x2 = X2, .y2 = Y2, .select_cb = bt_sel_normal,   \
+     .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
+#define SS_BT_END {}
 
 const ButtonDef bt_snapshot_snapshot_lock[] = {
-    SS_BT(1, "", 8, 100, 85, 200, 130, "LOCAL@Snapshot@Lock@Region#*"),
-    SS_BT(49, "Lock", 1, 112, 448, 196, 513, "LOCAL@Snapshot@Lock@Lock#*"),
+    SS_BT(1, "", BT_TAB, 100, 85, 200, 130, "LOCAL@Snapshot@Lock@Region#*"),
+    SS_BT(49, "Lock", BT_TOGGLE, 112, 448, 196, 513, "LOCAL@Snapshot@Lock@Lock#*"),
     SS_BT_END,
 };
 const ButtonDef bt_snapshot_snapshot_copy1[] = {
-    SS_BT(1, "", 8, 100, 85, 200, 130, "LOCAL@Snapshot@Copy@Region 1#*"),
-    SS_BT(2, "", 8, 420, 85, 520, 130, "LOCAL@Snapshot@Copy@Region 2#*"),
-    SS_BT(49, "Copy", 4, 112, 448, 196, 513, "LOCAL@Snapshot@Copy@Copy#*"),
-    SS_BT(50, "W/o Name", 1, 210, 448, 294, 513, "LOCAL@Snapshot@Copy@W/o Name#*"),
-    SS_BT(52, "MP2 Auto\nCorrect", 1, 406, 448, 490, 513, "LOCAL@Snapshot@Copy@MP2 Auto Correct#*"),
+    SS_BT(1, "", BT_TAB, 100, 85, 200, 130, "LOCAL@Snapshot@Copy@Region 1#*"),
+    SS_BT(2, "", BT_TAB, 420, 85, 520, 130, "LOCAL@Snapshot@Copy@Region 2#*"),
+    SS_BT(49, "Copy", BT_EXECUTE, 112, 448, 196, 513, "LOCAL@Snapshot@Copy@Copy#*"),
+    SS_BT(50, "W/o Name", BT_TOGGLE, 210, 448, 294, 513, "LOCAL@Snapshot@Copy@W/o Name#*"),
+    SS_BT(52, "MP2 Auto\nCorrect", BT_TOGGLE, 406, 448, 490, 513, "LOCAL@Snapshot@Copy@MP2 Auto Correct#*"),
     SS_BT_END,
 };
 const ButtonDef bt_snapshot_snapshot_move1[] = {
-    SS_BT(1, "", 8, 100, 85, 200, 130, "LOCAL@Snapshot@Move@Region 1#*"),
-    SS_BT(2, "", 8, 420, 85, 520, 130, "LOCAL@Snapshot@Move@Region 2#*"),
-    SS_BT(49, "Move", 4, 112, 448, 196, 513, "LOCAL@Snapshot@Move@Move#*"),
-    SS_BT(50, "W/o Name", 1, 210, 448, 294, 513, "LOCAL@Snapshot@Move@W/o Name#*"),
-    SS_BT(52, "MP2 Auto\nCorrect", 1, 406, 448, 490, 513, "LOCAL@Snapshot@Move@MP2 Auto Correct#*"),
+    SS_BT(1, "", BT_TAB, 100, 85, 200, 130, "LOCAL@Snapshot@Move@Region 1#*"),
+    SS_BT(2, "", BT_TAB, 420, 85, 520, 130, "LOCAL@Snapshot@Move@Region 2#*"),
+    SS_BT(49, "Move", BT_EXECUTE, 112, 448, 196, 513, "LOCAL@Snapshot@Move@Move#*"),
+    SS_BT(50, "W/o Name", BT_TOGGLE, 210, 448, 294, 513, "LOCAL@Snapshot@Move@W/o Name#*"),
+    SS_BT(52, "MP2 Auto\nCorrect", BT_TOGGLE, 406, 448, 490, 513, "LOCAL@Snapshot@Move@MP2 Auto Correct#*"),
     SS_BT_END,
 };
 const ButtonDef bt_snapshot_snapshot_swap1[] = {
-    SS_BT(1, "", 8, 100, 85, 200, 130, "LOCAL@Snapshot@Swap@Region 1#*"),
-    SS_BT(2, "", 8, 420, 85, 520, 130, "LOCAL@Snapshot@Swap@Region 2#*"),
-    SS_BT(49, "Swap", 4, 112, 448, 196, 513, "LOCAL@Snapshot@Swap@Swap#*"),
-    SS_BT(50, "W/o Name", 1, 210, 448, 294, 513, "LOCAL@Snapshot@Swap@W/o Name#*"),
-    SS_BT(52, "MP2 Auto\nCorrect", 1, 406, 448, 490, 513, "LOCAL@Snapshot@Swap@MP2 Auto Correct#*"),
+    SS_BT(1, "", BT_TAB, 100, 85, 200, 130, "LOCAL@Snapshot@Swap@Region 1#*"),
+    SS_BT(2, "", BT_TAB, 420, 85, 520, 130, "LOCAL@Snapshot@Swap@Region 2#*"),
+    SS_BT(49, "Swap", BT_EXECUTE, 112, 448, 196, 513, "LOCAL@Snapshot@Swap@Swap#*"),
+    SS_BT(50, "W/o Name", BT_TOGGLE, 210, 448, 294, 513, "LOCAL@Snapshot@Swap@W/o Name#*"),
+    SS_BT(52, "MP2 Auto\nCorrect", BT_TOGGLE, 406, 448, 490, 513, "LOCAL@Snapshot@Swap@MP2 Auto Correct#*"),
     SS_BT_END,
 };
 const ButtonDef bt_snapshot_snapshot_delete[] = {
-    SS_BT(1, "", 8, 100, 85, 200, 130, "LOCAL@Snapshot@Delete@Region#*"),
-    SS_BT(49, "Delete", 4, 112, 448, 196, 513, "LOCAL@Snapshot@Delete@Delete#*"),
+    SS_BT(1, "", BT_TAB, 100, 85, 200, 130, "LOCAL@Snapshot@Delete@Region#*"),
+    SS_BT(49, "Delete", BT_EXECUTE, 112, 448, 196, 513, "LOCAL@Snapshot@Delete@Delete#*"),
     SS_BT_END,
 };
 const ButtonDef bt_snapshot_snapshot_rename[] = {
-    SS_BT(1, "", 8, 100, 85, 200, 130, "LOCAL@Snapshot@Rename@Region#*"),
-    SS_BT(49, "Rename", 10, 112, 448, 196, 513, "LOCAL@Snapshot@Rename@Rename#*"),
+    SS_BT(1, "", BT_TAB, 100, 85, 200, 130, "LOCAL@Snapshot@Rename@Region#*"),
+    SS_BT(49, "Rename", BT_JMP_Key, 112, 448, 196, 513, "LOCAL@Snapshot@Rename@Rename#*"),
     SS_BT_END,
 };
 #undef SS_BT
@@ -126,7 +131,6 @@ const KnobDef nb_snapshot_snapshot_rename[] = {SS_NB(1, "Register", "Panel@Commo
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr int RegionBtn_SNAPSHOT_e = 15, RegionBtn_SNAPSHOT_MP2 = 27;
 constexpr char kListPrefix[] = "Snapshot@Snapshot@Attribute@";
 constexpr char kListSuffix[] = "@List";
@@ -212,7 +216,7 @@ void rename_ok(const char *text)
 {
     char name[32];
     if (regpage_rename_text(text, name, sizeof name) < 0) {
-        Log_Output(3, kLog, "snapshot rename: the name is empty, nothing sent");
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot rename: the name is empty, nothing sent");
         return;
     }
     Net_SendCommandFormat("put Snapshot@Snapshot@Rename#%X,%d,%s", snapshot_bitmap(), SnapshotListSel1 + 1, name);
@@ -294,7 +298,7 @@ int single_proc(int msg, intptr_t ax, intptr_t bx)
         if (ax != 1)
             break;
         if (bx < 0 || bx >= SNAPSHOT_ROWS) {
-            Log_Output(3, kLog, "snapshot %s: row %ld ignored", Op->word, static_cast<long>(bx));
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot %s: row %ld ignored", Op->word, static_cast<long>(bx));
             break;
         }
         if (Op->kind == OP_RENAME)
@@ -308,7 +312,7 @@ int single_proc(int msg, intptr_t ax, intptr_t bx)
                 if (bx >= 1 && bx <= SNAPSHOT_ROWS)
                     rename_select(static_cast<int>(bx) - 1);
                 else
-                    Log_Output(3, kLog, "snapshot rename: knob %ld ignored", static_cast<long>(bx));
+                    Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot rename: knob %ld ignored", static_cast<long>(bx));
             } else if (snapshot_single_knob_list(static_cast<int>(bx)) == 0) {
                 lock_lamp();
             }
@@ -418,7 +422,8 @@ void dual_pane_quit(intptr_t pane, intptr_t chosen)
     (side == 1 ? SnapshotPaneID1 : SnapshotPaneID2) = 0;
     int region = region_of_selector(static_cast<int>(chosen));
     if (region < 0) {
-        Log_Output(3, kLog, "snapshot %s: selector %ld is not a snapshot region", Op->word, static_cast<long>(chosen));
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot %s: selector %ld is not a snapshot region", Op->word, static_cast<long>(chosen));
         return;
     }
     if (side == 1) {

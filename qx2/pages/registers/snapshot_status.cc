@@ -22,17 +22,22 @@ char SnapshotFromStr[128], SnapshotToStr[128];
 int Status_Lock_Bt, Status_From_Bt, Status_To_Bt, Status_Delete_Bt, Status_Rename_Bt;
 
 const ButtonDef bt_snapshot_status[] = {
-    {49, "Lock", nullptr, 1, 112, 448, 196, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Lock@Lock#*"}, 0, 0},
-    {50, "From", "Copy", 4, 210, 448, 294, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Copy@From#*"}, 0, 0},
-    {51, "To", "Copy", 4, 308, 448, 392, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Copy@To#*"}, 0, 0},
-    {52, "Delete", nullptr, 4, 406, 448, 490, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Delete@Delete#*"}, 0, 0},
-    {53, "Rename", nullptr, 4, 504, 448, 588, 513, bt_sel_normal, bt_drw_normal, bt_tly_normal,
-     {"LOCAL@Snapshot@Rename@Rename#*"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 49, .caption = "Lock", .type = BT_TOGGLE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Lock@Lock#*"}},
+    {.id = 50, .caption = "From", .group = "Copy", .type = BT_EXECUTE, .x1 = 210, .y1 = 448, .x2 = 294, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Copy@From#*"}},
+    {.id = 51, .caption = "To", .group = "Copy", .type = BT_EXECUTE, .x1 = 308, .y1 = 448, .x2 = 392, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Copy@To#*"}},
+    {.id = 52, .caption = "Delete", .type = BT_EXECUTE, .x1 = 406, .y1 = 448, .x2 = 490, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Delete@Delete#*"}},
+    {.id = 53, .caption = "Rename", .type = BT_EXECUTE, .x1 = 504, .y1 = 448, .x2 = 588, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Snapshot@Rename@Rename#*"}},
+    {},
 };
 
 const KnobDef nb_snapshot_status[] = {
@@ -44,7 +49,6 @@ const PageProcDef pc_snapshot_status = {pc_snapshot_status_proc, pc_snapshot_sta
 
 namespace {
 
-constexpr int kLog = 20;
 constexpr char kAttr[] = "Snapshot@Snapshot@Attribute@";
 
 int Detail_Redraw, Select_Redraw, Bt_Redraw;
@@ -240,7 +244,8 @@ void act_copy_to()
     if (sent)
         SnapshotStatusProc = 1;
     else
-        Log_Output(4, kLog, "snapshot status: copy of register %d sent nothing, no region holds it", s);
+        Log_Output(4, LOGMOD_REGISTER_PAGES,
+                   "snapshot status: copy of register %d sent nothing, no region holds it", s);
     Bt_Redraw = 1;
 }
 
@@ -318,7 +323,8 @@ void take_notification(const char *path, const char *value)
     int count = SplitVars(work, f, 8);
     int number = count >= 1 ? RegisterList_Number(f[0]) : 0;
     if (count < 7 || number < 1 || number > SNAPSHOT_STATUS_COUNT) {
-        Log_Output(3, kLog, "snapshot status: list %.64s ignored, %d fields, register %d", rest, count, number);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot status: list %.64s ignored, %d fields, register %d", rest, count, number);
         return;
     }
     snapshot_status_rebuild();
@@ -423,7 +429,8 @@ int pc_snapshot_status_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_
         int n = snapshot_status_cell_at(static_cast<int>(ax), static_cast<int>(bx));
         if (!n) {
             if (ax >= 120 && ax <= 700 && bx >= 165 && bx <= 425)
-                Log_Output(5, kLog, "snapshot status: touch %d,%d on no register", static_cast<int>(ax),
+                Log_Output(5, LOGMOD_REGISTER_PAGES,
+                           "snapshot status: touch %d,%d on no register", static_cast<int>(ax),
                            static_cast<int>(bx));
             break;
         }
@@ -465,7 +472,7 @@ int pc_snapshot_status_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_
         if (SnapshotStatusProc || ax != 1)
             break;
         if (bx < 1 || bx > SNAPSHOT_STATUS_COUNT) {
-            Log_Output(4, kLog, "snapshot status: knob value %d out of range", static_cast<int>(bx));
+            Log_Output(4, LOGMOD_REGISTER_PAGES, "snapshot status: knob value %d out of range", static_cast<int>(bx));
             break;
         }
         select_register(static_cast<int>(bx));

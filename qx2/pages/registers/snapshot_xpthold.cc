@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kLog = 20;
-
 constexpr int kMeFlags = 9, kMeConfig3Flags = 8, kSubFlags = 7, kUserFlags = 60, kVqeFlags = 4, kRtrFlags = 1024;
 constexpr int kUserTextLen = 22, kRtrTextLen = 256;
 
@@ -114,7 +112,8 @@ int decode_user(int region, const char *text, uint8_t *flags)
     uint32_t mon = 0, aux33 = 0, aux1 = 0;
     if (len != kUserTextLen || hexfield(text + 2, 2, &mon) < 0 || hexfield(text + 4, 8, &aux33) < 0 ||
         hexfield(text + 12, 8, &aux1) < 0) {
-        Log_Output(3, kLog, "snapshot hold: user region %d text [%.32s] (%zu characters) is not a user hold text",
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot hold: user region %d text [%.32s] (%zu characters) is not a user hold text",
                    region, text, len);
         return -1;
     }
@@ -137,13 +136,13 @@ int decode_rtr(const char *text, uint8_t *flags)
     if (len == 0)
         return kRtrFlags;
     if (len != kRtrTextLen) {
-        Log_Output(3, kLog, "snapshot hold: router text of %zu characters, not %d", len, kRtrTextLen);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot hold: router text of %zu characters, not %d", len, kRtrTextLen);
         return -1;
     }
     for (int k = 0; k < 128; k++) {
         uint32_t v = 0;
         if (hexfield(text + 2 * k, 2, &v) < 0) {
-            Log_Output(3, kLog, "snapshot hold: router text has a non-hex digit at %d", 2 * k);
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot hold: router text has a non-hex digit at %d", 2 * k);
             return -1;
         }
         int dest = 128 - k; // 1-128
@@ -193,7 +192,8 @@ int snapshot_xpthold_decode(int region, const char *text, uint8_t *flags)
     if (!text)
         text = "";
     if (std::strlen(text) > kRtrTextLen) {
-        Log_Output(3, kLog, "snapshot hold: region %d text longer than %d characters", region, kRtrTextLen);
+        Log_Output(3, LOGMOD_REGISTER_PAGES,
+                   "snapshot hold: region %d text longer than %d characters", region, kRtrTextLen);
         return -1;
     }
     int n = -1;
@@ -207,7 +207,9 @@ int snapshot_xpthold_decode(int region, const char *text, uint8_t *flags)
         n = kVqeFlags;
         break;
     case SSHOLD_RTR: n = decode_rtr(text, flags); break;
-    default: Log_Output(3, kLog, "snapshot hold: region %d is not a snapshot region", region); return -1;
+    default:
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "snapshot hold: region %d is not a snapshot region", region);
+        return -1;
     }
     if (n < 0)
         std::memset(flags, 0, XPTHOLD_MAX_FLAGS);

@@ -17,8 +17,6 @@ int SnapshotRTRLvl = 255;
 
 namespace {
 
-constexpr int kLogModule = 4;
-
 bool me_config3(int region) { return isME_ConfigSelectType((region + 1) % 4) == 3; }
 bool user_without_monitors() { return SYS_RefSwrType == 512 || SYS_RefSwrType == 1024; }
 
@@ -234,7 +232,8 @@ int snapshot_xpthold_encode(int region, const uint8_t *flags, int count, char *o
 {
     int need = decoder_count(region);
     if (need < 0 || !flags || count < need) {
-        Log_Output(3, kLogModule, "snapshot_xpthold_encode: region %d with %d flags cannot be encoded\n", region, count);
+        Log_Output(3, LOGMOD_REGISTER_CACHE,
+                   "snapshot_xpthold_encode: region %d with %d flags cannot be encoded\n", region, count);
         return -1;
     }
     uint8_t entries[XPTHOLD_ENTRY_MAX] = {};
@@ -250,7 +249,7 @@ int xpthold_xpthold_sel(int region, const uint8_t *entries, int count, const uin
 {
     int n = xpthold_entry_count(region);
     if (n < 0 || !entries || !selected || count != n) {
-        Log_Output(3, kLogModule, "xpthold_xpthold_sel: region %d with %d entries refused\n", region, count);
+        Log_Output(3, LOGMOD_REGISTER_CACHE, "xpthold_xpthold_sel: region %d with %d entries refused\n", region, count);
         return -1;
     }
     uint8_t f[XPTHOLD_ENTRY_MAX];

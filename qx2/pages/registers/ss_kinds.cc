@@ -95,7 +95,6 @@ const SSKind SSKinds[3] = {
 
 namespace {
 
-constexpr int kLog = 20;
 const char *const kOpName[6] = {"Lock", "Copy", "Move", "Swap", "Delete", "Rename"};
 
 int Detail_Redraw[3];
@@ -233,13 +232,13 @@ int ss_setdata(int kind, SSListRow *rows, const char *value, int *number)
     std::snprintf(work, sizeof work, "%s", value);
     char *f[3];
     if (SplitVars(work, f, 3) < 3) {
-        Log_Output(3, kLog, "%s list: value \"%.40s\" has fewer than 3 fields\n", k->menu, value);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s list: value \"%.40s\" has fewer than 3 fields\n", k->menu, value);
         return -1;
     }
     char *end = nullptr;
     long n = std::strtol(f[0], &end, 10);
     if (end == f[0] || n < 1 || n > k->rows) {
-        Log_Output(3, kLog, "%s list: register \"%.16s\" outside 1-%d\n", k->menu, f[0], k->rows);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s list: register \"%.16s\" outside 1-%d\n", k->menu, f[0], k->rows);
         return -1;
     }
     SSListRow &row = rows[n - 1];
@@ -593,7 +592,7 @@ void list_touch(int kind, int op, int list, int row)
 {
     const SSKind &k = SSKinds[kind];
     if (row < 0 || row >= k.rows) {
-        Log_Output(3, kLog, "%s: touched row %d outside the list\n", k.menu, row);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: touched row %d outside the list\n", k.menu, row);
         return;
     }
     if (op == SSOP_RENAME) {
@@ -619,7 +618,7 @@ void knob_register(int kind, int op, int list, int v)
 {
     const SSKind &k = SSKinds[kind];
     if (v < 1 || v > k.rows) {
-        Log_Output(3, kLog, "%s: register knob %d outside 1-%d\n", k.menu, v, k.rows);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: register knob %d outside 1-%d\n", k.menu, v, k.rows);
         return;
     }
     if (op == SSOP_RENAME) {
@@ -645,7 +644,7 @@ void knob_num(int kind, int op, int v)
 {
     const SSKind &k = SSKinds[kind];
     if (v < 1 || v > k.rows) {
-        Log_Output(3, kLog, "%s: Num %d outside 1-%d\n", k.menu, v, k.rows);
+        Log_Output(3, LOGMOD_REGISTER_PAGES, "%s: Num %d outside 1-%d\n", k.menu, v, k.rows);
         return;
     }
     *k.num = v;
@@ -966,49 +965,64 @@ void SSKinds_ResetState()
 // ---- page objects ------------------------------------------------------------------------
 
 const ListDef ls_snapshot_wipess_single[] = {
-    {1, 11, 10, 99, 150, {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
-     {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 0, 1, 150, 391, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 10, .x = 99, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
+     .width = {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, .report_only = 1, .scroll_top = 150, .scroll_bottom = 391,
+     .block = 1},
+    {},
 };
 const ListDef ls_snapshot_wipess_rename[] = {
-    {1, 11, 10, 100, 150, {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
-     {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 10, .x = 100, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
+     .width = {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, .single = 1, .report_only = 1},
+    {},
 };
 const ListDef ls_snapshot_wipess_dual[] = {
-    {1, 3, 10, 100, 150, {"No", "Name", "L/E"}, {35, 120, 75}, {}, 0, 0, 1, 150, 391, 1},
-    {2, 3, 10, 420, 150, {"No", "Name", "L/E"}, {35, 120, 75}, {}, 0, 0, 1, 150, 391, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 3, .rows = 10, .x = 100, .y = 150, .caption = {"No", "Name", "L/E"}, .width = {35, 120, 75},
+     .report_only = 1, .scroll_top = 150, .scroll_bottom = 391, .block = 1},
+    {.id = 2, .columns = 3, .rows = 10, .x = 420, .y = 150, .caption = {"No", "Name", "L/E"}, .width = {35, 120, 75},
+     .report_only = 1, .scroll_top = 150, .scroll_bottom = 391, .block = 1},
+    {},
 };
 const ListDef ls_snapshot_vqess_single[] = {
-    {1, 11, 10, 99, 150, {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
-     {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 0, 1, 150, 391, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 10, .x = 99, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
+     .width = {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, .report_only = 1, .scroll_top = 150, .scroll_bottom = 391,
+     .block = 1},
+    {},
 };
 const ListDef ls_snapshot_vqess_rename[] = {
-    {1, 11, 10, 100, 150, {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
-     {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 11, .rows = 10, .x = 100, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub"},
+     .width = {35, 120, 80, 40, 40, 40, 40, 40, 40, 40, 40}, .single = 1, .report_only = 1},
+    {},
 };
 const ListDef ls_snapshot_vqess_dual[] = {
-    {1, 3, 10, 100, 150, {"No", "Name", "L/E"}, {35, 120, 75}, {}, 0, 0, 1, 150, 391, 1},
-    {2, 3, 10, 420, 150, {"No", "Name", "L/E"}, {35, 120, 75}, {}, 0, 0, 1, 150, 391, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 3, .rows = 10, .x = 100, .y = 150, .caption = {"No", "Name", "L/E"}, .width = {35, 120, 75},
+     .report_only = 1, .scroll_top = 150, .scroll_bottom = 391, .block = 1},
+    {.id = 2, .columns = 3, .rows = 10, .x = 420, .y = 150, .caption = {"No", "Name", "L/E"}, .width = {35, 120, 75},
+     .report_only = 1, .scroll_top = 150, .scroll_bottom = 391, .block = 1},
+    {},
 };
 const ListDef ls_snapshot_keyss_single[] = {
-    {1, 10, 4, 100, 150, {"No", "Name", "L/E", "ME1", "ME2", "ME3", "P/P", "", "", ""},
-     {35, 120, 80, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 0, 1, 150, 259, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 10, .rows = 4, .x = 100, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "ME2", "ME3", "P/P", "", "", ""},
+     .width = {35, 120, 80, 45, 45, 45, 45, 45, 45, 45}, .report_only = 1, .scroll_top = 150, .scroll_bottom = 259,
+     .block = 1},
+    {},
 };
 const ListDef ls_snapshot_keyss_rename[] = {
-    {1, 10, 4, 100, 150, {"No", "Name", "L/E", "ME1", "ME2", "ME3", "P/P", "", "", ""},
-     {35, 120, 80, 45, 45, 45, 45, 45, 45, 45}, {}, 0, 1, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 10, .rows = 4, .x = 100, .y = 150,
+     .caption = {"No", "Name", "L/E", "ME1", "ME2", "ME3", "P/P", "", "", ""},
+     .width = {35, 120, 80, 45, 45, 45, 45, 45, 45, 45}, .single = 1, .report_only = 1},
+    {},
 };
 const ListDef ls_snapshot_keyss_dual[] = {
-    {1, 3, 4, 100, 150, {"No", "Name", "L/E"}, {35, 120, 75}, {}, 0, 0, 1, 150, 259, 1},
-    {2, 3, 4, 420, 150, {"No", "Name", "L/E"}, {35, 120, 75}, {}, 0, 0, 1, 150, 259, 1},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {.id = 1, .columns = 3, .rows = 4, .x = 100, .y = 150, .caption = {"No", "Name", "L/E"}, .width = {35, 120, 75},
+     .report_only = 1, .scroll_top = 150, .scroll_bottom = 259, .block = 1},
+    {.id = 2, .columns = 3, .rows = 4, .x = 420, .y = 150, .caption = {"No", "Name", "L/E"}, .width = {35, 120, 75},
+     .report_only = 1, .scroll_top = 150, .scroll_bottom = 259, .block = 1},
+    {},
 };
 
 #define SS_TABS(NAME, MENU, BASE)                                                   \
@@ -1030,24 +1044,25 @@ TabDef hf_snapshot_keyss[] = {
     {7, "Rename", 0x63570000u, {}},    {0, nullptr, 0, {}},
 };
 
-#define SS_BTN(ID, CAP, TYPE, X1, Y1, X2, Y2, CMD)                                                       \
-    {ID, CAP, nullptr, TYPE, X1, Y1, X2, Y2, bt_sel_normal, bt_drw_normal, bt_tly_normal, {CMD}, 0, 0}
-#define SS_BTN_END {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0}
-#define SS_SINGLE_BT(NAME, K, OP, TYPE)                                                                \
-    const ButtonDef NAME[] = {SS_BTN(1, "", 8, 100, 85, 200, 130, K OP "@Region#*"),                   \
+#define SS_BTN(ID, CAP, TYPE, X1, Y1, X2, Y2, CMD)                                                                     \
+    {.id = ID, .caption = CAP, .type = TYPE, .x1 = X1, .y1 = Y1, .x2 = X2, .y2 = Y2, .select_cb = bt_sel_normal,       \
+     .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
+#define SS_BTN_END {}
+#define SS_SINGLE_BT(NAME, K, OP, TYPE)                                                                                \
+    const ButtonDef NAME[] = {SS_BTN(1, "", BT_TAB, 100, 85, 200, 130, K OP "@Region#*"),                              \
                               SS_BTN(49, OP, TYPE, 112, 448, 196, 513, K OP "@" OP "#*"), SS_BTN_END};
-#define SS_DUAL_BT(NAME, K, OP)                                                                        \
-    const ButtonDef NAME[] = {SS_BTN(1, "", 8, 100, 85, 200, 130, K OP "@Region 1#*"),                 \
-                              SS_BTN(2, "", 8, 420, 85, 520, 130, K OP "@Region 2#*"),                 \
-                              SS_BTN(49, OP, 4, 112, 448, 196, 513, K OP "@" OP "#*"),                 \
-                              SS_BTN(50, "W/o Name", 1, 210, 448, 294, 513, K OP "@W/o Name#*"), SS_BTN_END};
-#define SS_KIND_BT(P, K)                                                                               \
-    SS_SINGLE_BT(bt_snapshot_##P##_lock, K, "Lock", 1)                                                 \
-    SS_DUAL_BT(bt_snapshot_##P##_copy, K, "Copy")                                                      \
-    SS_DUAL_BT(bt_snapshot_##P##_move, K, "Move")                                                      \
-    SS_DUAL_BT(bt_snapshot_##P##_swap, K, "Swap")                                                      \
-    SS_SINGLE_BT(bt_snapshot_##P##_delete, K, "Delete", 4)                                             \
-    SS_SINGLE_BT(bt_snapshot_##P##_rename, K, "Rename", 4)
+#define SS_DUAL_BT(NAME, K, OP)                                                                                        \
+    const ButtonDef NAME[] = {SS_BTN(1, "", BT_TAB, 100, 85, 200, 130, K OP "@Region 1#*"),                            \
+                              SS_BTN(2, "", BT_TAB, 420, 85, 520, 130, K OP "@Region 2#*"),                            \
+                              SS_BTN(49, OP, BT_EXECUTE, 112, 448, 196, 513, K OP "@" OP "#*"),                        \
+                              SS_BTN(50, "W/o Name", BT_TOGGLE, 210, 448, 294, 513, K OP "@W/o Name#*"), SS_BTN_END};
+#define SS_KIND_BT(P, K)                                                                                               \
+    SS_SINGLE_BT(bt_snapshot_##P##_lock, K, "Lock", BT_TOGGLE)                                                         \
+    SS_DUAL_BT(bt_snapshot_##P##_copy, K, "Copy")                                                                      \
+    SS_DUAL_BT(bt_snapshot_##P##_move, K, "Move")                                                                      \
+    SS_DUAL_BT(bt_snapshot_##P##_swap, K, "Swap")                                                                      \
+    SS_SINGLE_BT(bt_snapshot_##P##_delete, K, "Delete", BT_EXECUTE)                                                    \
+    SS_SINGLE_BT(bt_snapshot_##P##_rename, K, "Rename", BT_EXECUTE)
 SS_KIND_BT(wipess, "LOCAL@Wipe Snapshot@")
 SS_KIND_BT(vqess, "LOCAL@VQE Snapshot@")
 SS_KIND_BT(keyss, "LOCAL@Key Snapshot@")

@@ -34,9 +34,9 @@
 namespace {
 
 const ButtonDef bt_home[] = {
-    {1, "USB\nScan", nullptr, 1, 175, 105, 259, 170, nullptr, nullptr, nullptr,
-     {"Info@Operation Setup Data@Usb Auto Scan"}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {.id = 1, .caption = "USB\nScan", .type = BT_TOGGLE, .x1 = 175, .y1 = 105, .x2 = 259, .y2 = 170,
+     .command = {"Info@Operation Setup Data@Usb Auto Scan"}},
+    {},
 };
 
 } // namespace

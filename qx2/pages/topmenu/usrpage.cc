@@ -103,7 +103,7 @@ int top_menu_file_load(int group, UserPageSlot *slots)
     std::string path = file_name(group);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        Log_Output(1, 18, "top_menu_file_load: %s not opened", path.c_str());
+        Log_Output(1, LOGMOD_DRAW, "top_menu_file_load: %s not opened", path.c_str());
         return 0;
     }
     uint8_t buf[kUserPageFileSize + 1];
@@ -120,7 +120,7 @@ int top_menu_file_load(int group, UserPageSlot *slots)
     }
     ::close(fd);
     if (top_menu_file_parse(buf, got, slots) != 0) {
-        Log_Output(3, 18, "top_menu_file_load: %s is not %zu bytes, group %d unchanged", path.c_str(),
+        Log_Output(3, LOGMOD_DRAW, "top_menu_file_load: %s is not %zu bytes, group %d unchanged", path.c_str(),
                    kUserPageFileSize, group);
         return 0;
     }
@@ -134,7 +134,7 @@ int top_menu_file_save(int group, const UserPageSlot *slots)
     std::string folder = panel_path(kFolder);
     struct stat st{};
     if (::stat(folder.c_str(), &st) != 0 && ::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
-        Log_Output(3, 18, "top_menu_file_save: folder %s not made (%s)", folder.c_str(), std::strerror(errno));
+        Log_Output(3, LOGMOD_DRAW, "top_menu_file_save: folder %s not made (%s)", folder.c_str(), std::strerror(errno));
         return 0;
     }
     uint8_t buf[kUserPageFileSize];
@@ -143,13 +143,13 @@ int top_menu_file_save(int group, const UserPageSlot *slots)
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log_Output(3, 18, "top_menu_file_save: %s not written (%s)", tmp.c_str(), std::strerror(errno));
+        Log_Output(3, LOGMOD_DRAW, "top_menu_file_save: %s not written (%s)", tmp.c_str(), std::strerror(errno));
         return 0;
     }
     bool ok = write_all(fd, buf, sizeof buf) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log_Output(3, 18, "top_menu_file_save: %s not written (%s)", path.c_str(), std::strerror(errno));
+        Log_Output(3, LOGMOD_DRAW, "top_menu_file_save: %s not written (%s)", path.c_str(), std::strerror(errno));
         ::unlink(tmp.c_str());
         return 0;
     }
@@ -257,7 +257,8 @@ int SC_rename_set_exec(const char *name)
 {
     UserPageSlot *s = usrpage::slot_at(Shortcut_last_editmode, Shortcut_last_button);
     if (!s || !name) {
-        Log_Output(3, 18, "SC_rename_set_exec: no slot %d of group %d", Shortcut_last_button, Shortcut_last_editmode);
+        Log_Output(3, LOGMOD_DRAW,
+                   "SC_rename_set_exec: no slot %d of group %d", Shortcut_last_button, Shortcut_last_editmode);
         return -1;
     }
     std::memset(s->name, 0, sizeof s->name);

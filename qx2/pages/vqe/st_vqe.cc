@@ -150,7 +150,7 @@ int st_drw_vqestatus_value(StatusBox *box, const char *name, int item, int kind)
     if (kind < 0 || kind > 3)
         return -1;
     if (item < 0 || 3 * item + 2 >= 50) {
-        Log_Output(3, 4, "st_drw_vqestatus_value: item %d out of range\n", item);
+        Log_Output(3, LOGMOD_ST, "st_drw_vqestatus_value: item %d out of range\n", item);
         return -1;
     }
     int x1 = box->x1, y1 = box->y1, room = box->x2 - x1 - 1;

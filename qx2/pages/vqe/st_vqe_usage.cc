@@ -66,7 +66,7 @@ int usage_parse(const char *value, UsageCodes *out)
         value = "";
     size_t len = strnlen(value, 1024);
     if (len < 16) {
-        Log_Output(3, 4, "VQE Status: status value \"%.16s\" shorter than 16 characters\n", value);
+        Log_Output(3, LOGMOD_ST, "VQE Status: status value \"%.16s\" shorter than 16 characters\n", value);
         return -1;
     }
     UsageCodes u{};
@@ -75,7 +75,7 @@ int usage_parse(const char *value, UsageCodes *out)
         if (b == 'F' && k == 'F')
             continue;
         if (b < '0' || b > '3') {
-            Log_Output(3, 4, "VQE Status: channel %d code \"%c%c\" names no bank\n", i + 1, b, k);
+            Log_Output(3, LOGMOD_ST, "VQE Status: channel %d code \"%c%c\" names no bank\n", i + 1, b, k);
             return -1;
         }
         u.bank[i] = b;
@@ -87,7 +87,7 @@ int usage_parse(const char *value, UsageCodes *out)
         for (size_t p = 17; p < len; p++) {
             char c = value[p];
             if (c < '0' || c > '9') {
-                Log_Output(3, 4, "VQE Status: marks \"%.32s\" are not a decimal number\n", value + 17);
+                Log_Output(3, LOGMOD_ST, "VQE Status: marks \"%.32s\" are not a decimal number\n", value + 17);
                 return -1;
             }
             u.marks = (u.marks * 10 + (c - '0')) & 0xFF;

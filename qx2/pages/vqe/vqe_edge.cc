@@ -5,6 +5,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 
 #include <cstring>
 
@@ -39,28 +40,31 @@ const KnobDef nb_vqe_edge_bordercrop_borderfill[] = {
     VQE_LSH("~@Border Fill@Flat Color@", "Luminance", "Saturation", "Hue"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_bordercrop[] = {
-    vqe_bt(17, "Border", nullptr, 1, {{"~@Border#*"}}, 5),
-    vqe_bt(18, "Border\nColor", nullptr, 7, {{nullptr, "~@Border#false"}}, vqe_knob(nb_vqe_edge_bordercrop_bordercolor)),
-    vqe_bt(19, "Border\nSoft", nullptr, 1, {{"~@Border Soft#*"}}, vqe_knob(nb_vqe_edge_bordercrop_bordersoft)),
-    vqe_bt(33, "Crop", nullptr, 1, {{"~@Crop#*"}}, 6),
-    vqe_bt(34, "Edge\nSoft", nullptr, 1, {{"~@Edge Soft#*", "~@Crop#false"}}, vqe_knob(nb_vqe_edge_bordercrop_edgesoft)),
-    vqe_bt(49, "Crop\n->Invert", "Invert/Crop Process", 2, {{"~@Invert/Crop Process#Crop"}}),
-    vqe_bt(50, "Invert\n->Crop", "Invert/Crop Process", 2, {{"~@Invert/Crop Process#Invert"}}),
+    vqe_bt(17, "Border", nullptr, BT_TOGGLE, {{"~@Border#*"}}, 5),
+    vqe_bt(18, "Border\nColor", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Border#false"}},
+           vqe_knob(nb_vqe_edge_bordercrop_bordercolor)),
+    vqe_bt(19, "Border\nSoft", nullptr, BT_TOGGLE, {{"~@Border Soft#*"}}, vqe_knob(nb_vqe_edge_bordercrop_bordersoft)),
+    vqe_bt(33, "Crop", nullptr, BT_TOGGLE, {{"~@Crop#*"}}, 6),
+    vqe_bt(34, "Edge\nSoft", nullptr, BT_TOGGLE, {{"~@Edge Soft#*", "~@Crop#false"}},
+           vqe_knob(nb_vqe_edge_bordercrop_edgesoft)),
+    vqe_bt(49, "Crop\n->Invert", "Invert/Crop Process", BT_SELECTOR, {{"~@Invert/Crop Process#Crop"}}),
+    vqe_bt(50, "Invert\n->Crop", "Invert/Crop Process", BT_SELECTOR, {{"~@Invert/Crop Process#Invert"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_edge_bordercrop2[] = {
-    vqe_bt(17, "Border", nullptr, 1, {{"~@Border#*"}}, 5),
-    vqe_bt(18, "Flat Color", "Border Fill", 2, {{"~@Border Fill#Flat Color", "~@Border#false"}},
+    vqe_bt(17, "Border", nullptr, BT_TOGGLE, {{"~@Border#*"}}, 5),
+    vqe_bt(18, "Flat Color", "Border Fill", BT_SELECTOR, {{"~@Border Fill#Flat Color", "~@Border#false"}},
            vqe_knob(nb_vqe_edge_bordercrop_borderfill)),
-    vqe_bt(19, "Mix Color", "Border Fill", 2, {{"~@Border Fill#Mix Color", "~@Border#false"}}),
-    vqe_bt(20, "Ext Video", "Border Fill", 2, {{"~@Border Fill#Ext Video", "~@Border#false"}}),
-    vqe_bt(21, "Border\nSoft", nullptr, 1, {{"~@Border Soft#*"}}, vqe_knob(nb_vqe_edge_bordercrop_bordersoft)),
-    vqe_bt(22, "Color Mix", nullptr, 6, {{"#41170000", "~@Border#false", "~@Border Fill#!Mix Color"}}),
-    vqe_bt(33, "Crop", nullptr, 1, {{"~@Crop#*"}}, 6),
-    vqe_bt(34, "Edge\nSoft", nullptr, 1, {{"~@Edge Soft#*", "~@Crop#false"}}, vqe_knob(nb_vqe_edge_bordercrop_edgesoft)),
-    vqe_bt(49, "Crop\n->Invert", "Invert/Crop Process", 2, {{"~@Invert/Crop Process#Crop"}}),
-    vqe_bt(50, "Invert\n->Crop", "Invert/Crop Process", 2, {{"~@Invert/Crop Process#Invert"}}),
+    vqe_bt(19, "Mix Color", "Border Fill", BT_SELECTOR, {{"~@Border Fill#Mix Color", "~@Border#false"}}),
+    vqe_bt(20, "Ext Video", "Border Fill", BT_SELECTOR, {{"~@Border Fill#Ext Video", "~@Border#false"}}),
+    vqe_bt(21, "Border\nSoft", nullptr, BT_TOGGLE, {{"~@Border Soft#*"}}, vqe_knob(nb_vqe_edge_bordercrop_bordersoft)),
+    vqe_bt(22, "Color Mix", nullptr, BT_JMP, {{"#41170000", "~@Border#false", "~@Border Fill#!Mix Color"}}),
+    vqe_bt(33, "Crop", nullptr, BT_TOGGLE, {{"~@Crop#*"}}, 6),
+    vqe_bt(34, "Edge\nSoft", nullptr, BT_TOGGLE, {{"~@Edge Soft#*", "~@Crop#false"}},
+           vqe_knob(nb_vqe_edge_bordercrop_edgesoft)),
+    vqe_bt(49, "Crop\n->Invert", "Invert/Crop Process", BT_SELECTOR, {{"~@Invert/Crop Process#Crop"}}),
+    vqe_bt(50, "Invert\n->Crop", "Invert/Crop Process", BT_SELECTOR, {{"~@Invert/Crop Process#Invert"}}),
     kVqeButtonEnd,
 };
 
@@ -86,22 +90,26 @@ const KnobDef nb_vqe_edge_bevelededge_coloradjust_all[] = {VQE_LSH("~@Color Adju
                                                            kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_bevelededge[] = {
-    vqe_bt(17, "Beveled\nEdge", nullptr, 1, {{"~@Beveled Edge#*"}}, 58),
-    vqe_bt(18, "Light", "Edge Mode", 2, {{"VQE@Edge@Beveled Edge@Edge Mode#Light"}},
+    vqe_bt(17, "Beveled\nEdge", nullptr, BT_TOGGLE, {{"~@Beveled Edge#*"}}, 58),
+    vqe_bt(18, "Light", "Edge Mode", BT_SELECTOR, {{"VQE@Edge@Beveled Edge@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_edgemodelight)),
-    vqe_bt(19, "Color", "Edge Mode", 2, {{"VQE@Edge@Beveled Edge@Edge Mode#Color"}}),
-    vqe_bt(20, "Edge\nSoft", nullptr, 1, {{"~@Edge Soft#*"}}, vqe_knob(nb_vqe_edge_bevelededge_edgesoft)),
-    vqe_bt(33, "Density", "Color Adjust", 7, {{"VQE@Edge@Beveled Edge@Color Adjust#Density", "~@Edge Mode#Light"}},
+    vqe_bt(19, "Color", "Edge Mode", BT_SELECTOR, {{"VQE@Edge@Beveled Edge@Edge Mode#Color"}}),
+    vqe_bt(20, "Edge\nSoft", nullptr, BT_TOGGLE, {{"~@Edge Soft#*"}}, vqe_knob(nb_vqe_edge_bevelededge_edgesoft)),
+    vqe_bt(33, "Density", "Color Adjust", BT_KNOB_ASSIGN,
+           {{"VQE@Edge@Beveled Edge@Color Adjust#Density", "~@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_coloradjust_density)),
-    vqe_bt(34, "Top", "Color Adjust", 7, {{"VQE@Edge@Beveled Edge@Color Adjust#Top", "~@Edge Mode#Light"}},
+    vqe_bt(34, "Top", "Color Adjust", BT_KNOB_ASSIGN, {{"VQE@Edge@Beveled Edge@Color Adjust#Top", "~@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_coloradjust_top)),
-    vqe_bt(35, "Left", "Color Adjust", 7, {{"VQE@Edge@Beveled Edge@Color Adjust#Left", "~@Edge Mode#Light"}},
+    vqe_bt(35, "Left", "Color Adjust", BT_KNOB_ASSIGN,
+           {{"VQE@Edge@Beveled Edge@Color Adjust#Left", "~@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_coloradjust_left)),
-    vqe_bt(36, "Right", "Color Adjust", 7, {{"VQE@Edge@Beveled Edge@Color Adjust#Right", "~@Edge Mode#Light"}},
+    vqe_bt(36, "Right", "Color Adjust", BT_KNOB_ASSIGN,
+           {{"VQE@Edge@Beveled Edge@Color Adjust#Right", "~@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_coloradjust_right)),
-    vqe_bt(37, "Bottom", "Color Adjust", 7, {{"VQE@Edge@Beveled Edge@Color Adjust#Bottom", "~@Edge Mode#Light"}},
+    vqe_bt(37, "Bottom", "Color Adjust", BT_KNOB_ASSIGN,
+           {{"VQE@Edge@Beveled Edge@Color Adjust#Bottom", "~@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_coloradjust_bottom)),
-    vqe_bt(38, "All", "Color Adjust", 7, {{"VQE@Edge@Beveled Edge@Color Adjust#All", "~@Edge Mode#Light"}},
+    vqe_bt(38, "All", "Color Adjust", BT_KNOB_ASSIGN, {{"VQE@Edge@Beveled Edge@Color Adjust#All", "~@Edge Mode#Light"}},
            vqe_knob(nb_vqe_edge_bevelededge_coloradjust_all)),
     kVqeButtonEnd,
 };
@@ -115,9 +123,9 @@ const KnobDef nb_vqe_edge_keyborder_keyborderfill_flatcolor[] = {
     VQE_LSH("~@Key Border Fill@Flat Color@", "Lum", "Sat", "Hue"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_keyborder[] = {
-    vqe_bt(17, "Key Border", nullptr, 1, {{"~@Key Border#*"}}, vqe_knob(nb_vqe_edge_keyborder_keyborder)),
-    vqe_bt(18, "Outline", nullptr, 1, {{"~@Outline#*", "~@Key Border#false"}}),
-    vqe_bt(19, "Flat Color", nullptr, 2, {{"~@Key Border Fill#Flat Color", "~@Key Border#false"}},
+    vqe_bt(17, "Key Border", nullptr, BT_TOGGLE, {{"~@Key Border#*"}}, vqe_knob(nb_vqe_edge_keyborder_keyborder)),
+    vqe_bt(18, "Outline", nullptr, BT_TOGGLE, {{"~@Outline#*", "~@Key Border#false"}}),
+    vqe_bt(19, "Flat Color", nullptr, BT_SELECTOR, {{"~@Key Border Fill#Flat Color", "~@Key Border#false"}},
            vqe_knob(nb_vqe_edge_keyborder_keyborderfill_flatcolor)),
     kVqeButtonEnd,
 };
@@ -146,28 +154,33 @@ const KnobDef nb_vqe_edge_artedge_coloradjust_color3[] = {
 
 #define VQE_AE_SRC "~@Art Edge Source#Flat Color", "~@Art Edge Source#Radial Gradation", "~@Art Edge Source#Radial Rainbow"
 const ButtonDef bt_vqe_edge_artedge[] = {
-    vqe_bt(17, "Art Edge", nullptr, 1, {{"~@Art Edge#*"}}, 77),
-    vqe_bt(18, "Edge\nPosition", nullptr, 7, {{nullptr, "~@Art Edge#false"}}, 78),
-    vqe_bt(19, "Soft", nullptr, 1, {{"~@Soft#*", "~@Art Edge#false"}}, vqe_knob(nb_vqe_edge_artedge_soft)),
-    vqe_bt(20, "Round\nCorner", nullptr, 1, {{"~@Round Corner#*", "~@Art Edge#false"}}),
-    vqe_bt(21, "Angle", "Rotation", 2, {{"~@Rotation#false", VQE_AE_SRC}}, vqe_knob(nb_vqe_edge_artedge_rotangle)),
-    vqe_bt(22, "Speed", "Rotation", 1, {{"~@Rotation#*", VQE_AE_SRC}}, vqe_knob(nb_vqe_edge_artedge_rotspeed)),
-    vqe_bt(33, "Flat Color", "Art Edge Source", 2, {{"~@Art Edge Source#Flat Color", "~@Art Edge#false"}},
+    vqe_bt(17, "Art Edge", nullptr, BT_TOGGLE, {{"~@Art Edge#*"}}, 77),
+    vqe_bt(18, "Edge\nPosition", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Art Edge#false"}}, 78),
+    vqe_bt(19, "Soft", nullptr, BT_TOGGLE, {{"~@Soft#*", "~@Art Edge#false"}}, vqe_knob(nb_vqe_edge_artedge_soft)),
+    vqe_bt(20, "Round\nCorner", nullptr, BT_TOGGLE, {{"~@Round Corner#*", "~@Art Edge#false"}}),
+    vqe_bt(21, "Angle", "Rotation", BT_SELECTOR, {{"~@Rotation#false", VQE_AE_SRC}},
+           vqe_knob(nb_vqe_edge_artedge_rotangle)),
+    vqe_bt(22, "Speed", "Rotation", BT_TOGGLE, {{"~@Rotation#*", VQE_AE_SRC}}, vqe_knob(nb_vqe_edge_artedge_rotspeed)),
+    vqe_bt(33, "Flat Color", "Art Edge Source", BT_SELECTOR, {{"~@Art Edge Source#Flat Color", "~@Art Edge#false"}},
            vqe_knob(nb_vqe_edge_artedge_source_flatcolor)),
-    vqe_bt(34, "Gradation\nMatte", "Art Edge Source", 2, {{"~@Art Edge Source#Gradation Matte", "~@Art Edge#false"}},
+    vqe_bt(34, "Gradation\nMatte", "Art Edge Source", BT_SELECTOR,
+           {{"~@Art Edge Source#Gradation Matte", "~@Art Edge#false"}},
            79),
-    vqe_bt(35, "Rainbow\nMatte", "Art Edge Source", 2, {{"~@Art Edge Source#Rainbow Matte", "~@Art Edge#false"}}, 79),
-    vqe_bt(36, "Radial\nGradation", "Art Edge Source", 2,
+    vqe_bt(35, "Rainbow\nMatte", "Art Edge Source", BT_SELECTOR,
+           {{"~@Art Edge Source#Rainbow Matte", "~@Art Edge#false"}}, 79),
+    vqe_bt(36, "Radial\nGradation", "Art Edge Source", BT_SELECTOR,
            {{"~@Art Edge Source#Radial Gradation", "~@Art Edge#false"}}, vqe_knob(nb_vqe_edge_artedge_source_brdsoft)),
-    vqe_bt(37, "Radial\nRainbow", "Art Edge Source", 2, {{"~@Art Edge Source#Radial Rainbow", "~@Art Edge#false"}},
+    vqe_bt(37, "Radial\nRainbow", "Art Edge Source", BT_SELECTOR,
+           {{"~@Art Edge Source#Radial Rainbow", "~@Art Edge#false"}},
            vqe_knob(nb_vqe_edge_artedge_source_brdsoft)),
-    vqe_bt(38, "Rainbow\nGradation", "Art Edge Source", 2,
+    vqe_bt(38, "Rainbow\nGradation", "Art Edge Source", BT_SELECTOR,
            {{"~@Art Edge Source#Rainbow Gradation", "~@Art Edge#false"}}, 80),
-    vqe_bt(49, "Color 1", "Color Adjust", 7, {{nullptr, "~@Art Edge#false"}},
+    vqe_bt(49, "Color 1", "Color Adjust", BT_KNOB_ASSIGN, {{nullptr, "~@Art Edge#false"}},
            vqe_knob(nb_vqe_edge_artedge_coloradjust_color1)),
-    vqe_bt(50, "Color 2", "Color Adjust", 7, {{nullptr, "~@Art Edge#false", "~@Art Edge Source#Flat Color"}},
+    vqe_bt(50, "Color 2", "Color Adjust", BT_KNOB_ASSIGN,
+           {{nullptr, "~@Art Edge#false", "~@Art Edge Source#Flat Color"}},
            vqe_knob(nb_vqe_edge_artedge_coloradjust_color2)),
-    vqe_bt(51, "Color 3", "Color Adjust", 7,
+    vqe_bt(51, "Color 3", "Color Adjust", BT_KNOB_ASSIGN,
            {{nullptr, "~@Art Edge#false", "~@Art Edge Source#!Rainbow Gradation"}},
            vqe_knob(nb_vqe_edge_artedge_coloradjust_color3)),
     kVqeButtonEnd,
@@ -188,24 +201,28 @@ const KnobDef nb_vqe_edge_flexshadow_combineshadow[] = {
     K(1, "Density", 0x2, 0, 100, "~@Combine Shadow@Density"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_flexshadow[] = {
-    vqe_bt(17, "Flex\nShadow", nullptr, 1, {{"~@Flex Shadow#*", "~@Flex Shadow Source#"}}, 81),
-    vqe_bt(18, "External", "Flex Shadow Source", 2, {{"~@Flex Shadow Source#External", "~@Flex Shadow#false"}}),
-    vqe_bt(19, "Internal", "Flex Shadow Source", 2, {{"~@Flex Shadow Source#Internal", "~@Flex Shadow#false"}}),
-    vqe_bt(20, "Flat Color", "Flex Shadow Fill", 2, {{"~@Flex Shadow Fill#Flat Color", "~@Flex Shadow#false"}},
+    vqe_bt(17, "Flex\nShadow", nullptr, BT_TOGGLE, {{"~@Flex Shadow#*", "~@Flex Shadow Source#"}}, 81),
+    vqe_bt(18, "External", "Flex Shadow Source", BT_SELECTOR,
+           {{"~@Flex Shadow Source#External", "~@Flex Shadow#false"}}),
+    vqe_bt(19, "Internal", "Flex Shadow Source", BT_SELECTOR,
+           {{"~@Flex Shadow Source#Internal", "~@Flex Shadow#false"}}),
+    vqe_bt(20, "Flat Color", "Flex Shadow Fill", BT_SELECTOR,
+           {{"~@Flex Shadow Fill#Flat Color", "~@Flex Shadow#false"}},
            vqe_knob(nb_vqe_edge_flexshadow_fill_flatcolor)),
-    vqe_bt(21, "Mix Color", "Flex Shadow Fill", 2, {{"~@Flex Shadow Fill#Mix Color", "~@Flex Shadow#false"}}),
-    vqe_bt(22, "Ext Video", "Flex Shadow Fill", 2, {{"~@Flex Shadow Fill#Ext Video", "~@Flex Shadow#false"}}),
-    vqe_bt(33, "Size", nullptr, 7, {{nullptr, "~@Flex Shadow#false", "~@Flex Shadow Source#"}}, 97),
-    vqe_bt(34, "Axis Loc", nullptr, 7, {{nullptr, "~@Flex Shadow#false"}}, 82),
-    vqe_bt(35, "Skew", nullptr, 7, {{nullptr, "~@Flex Shadow#false"}}, vqe_knob(nb_vqe_edge_flexshadow_skew)),
-    vqe_bt(36, "Perspective", nullptr, 7, {{nullptr}}, vqe_knob(nb_vqe_edge_flexshadow_perspective)),
-    vqe_bt(37, "H", "Invert", 1, {{"~@Invert@H#*", "~@Flex Shadow#false"}}),
-    vqe_bt(38, "V", "Invert", 1, {{"~@Invert@V#*", "~@Flex Shadow#false"}}),
-    vqe_bt(49, "Drop\nShadow", nullptr, 1, {{"~@Drop Shadow#*"}}, 114),
-    vqe_bt(50, "Drop Shdw\nColor", nullptr, 7, {{nullptr, "~@Drop Shadow#false"}},
+    vqe_bt(21, "Mix Color", "Flex Shadow Fill", BT_SELECTOR, {{"~@Flex Shadow Fill#Mix Color", "~@Flex Shadow#false"}}),
+    vqe_bt(22, "Ext Video", "Flex Shadow Fill", BT_SELECTOR, {{"~@Flex Shadow Fill#Ext Video", "~@Flex Shadow#false"}}),
+    vqe_bt(33, "Size", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Flex Shadow#false", "~@Flex Shadow Source#"}}, 97),
+    vqe_bt(34, "Axis Loc", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Flex Shadow#false"}}, 82),
+    vqe_bt(35, "Skew", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Flex Shadow#false"}},
+           vqe_knob(nb_vqe_edge_flexshadow_skew)),
+    vqe_bt(36, "Perspective", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_edge_flexshadow_perspective)),
+    vqe_bt(37, "H", "Invert", BT_TOGGLE, {{"~@Invert@H#*", "~@Flex Shadow#false"}}),
+    vqe_bt(38, "V", "Invert", BT_TOGGLE, {{"~@Invert@V#*", "~@Flex Shadow#false"}}),
+    vqe_bt(49, "Drop\nShadow", nullptr, BT_TOGGLE, {{"~@Drop Shadow#*"}}, 114),
+    vqe_bt(50, "Drop Shdw\nColor", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Drop Shadow#false"}},
            vqe_knob(nb_vqe_edge_flexshadow_shadow_color)),
-    vqe_bt(51, "Drop Shdw\nSoft", nullptr, 1, {{"~@Drop Shadow Soft#*", "~@Drop Shadow#false"}}),
-    vqe_bt(54, "Combine\nShadow", nullptr, 1, {{"~@Combine Shadow#*", "~@Flex Shadow#false"}},
+    vqe_bt(51, "Drop Shdw\nSoft", nullptr, BT_TOGGLE, {{"~@Drop Shadow Soft#*", "~@Drop Shadow#false"}}),
+    vqe_bt(54, "Combine\nShadow", nullptr, BT_TOGGLE, {{"~@Combine Shadow#*", "~@Flex Shadow#false"}},
            vqe_knob(nb_vqe_edge_flexshadow_combineshadow)),
     kVqeButtonEnd,
 };
@@ -235,26 +252,31 @@ const KnobDef nb_vqe_edge_wipecrop_borderfill[] = {
     VQE_LSH("~@Border Fill@Flat Color@", "Luminance", "Saturation", "Hue"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_wipecrop[] = {
-    vqe_bt(17, "Wipe Crop", nullptr, 1, {{"~@Wipe Crop#*"}}),
-    vqe_bt(19, "Invert", nullptr, 1, {{"~@Invert#*", "~@Wipe Crop#false"}}),
-    vqe_bt(21, "Multi", nullptr, 1, {{"~@Multi#*", "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_multi)),
-    vqe_bt(22, "Pattern\nSelect", nullptr, 6, {{"#41160001", "~@Wipe Crop#false"}}),
-    vqe_bt(33, "Position/\nSize", nullptr, 7, {{"LOCAL@PosSize#*", "~@Wipe Crop#false"}}, 99),
-    vqe_bt(34, "Aspect", nullptr, 7, {{nullptr, "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_aspect)),
-    vqe_bt(35, "Angle", "Rotation", 2, {{"~@Rotation#false", "~@Wipe Crop#false"}},
+    vqe_bt(17, "Wipe Crop", nullptr, BT_TOGGLE, {{"~@Wipe Crop#*"}}),
+    vqe_bt(19, "Invert", nullptr, BT_TOGGLE, {{"~@Invert#*", "~@Wipe Crop#false"}}),
+    vqe_bt(21, "Multi", nullptr, BT_TOGGLE, {{"~@Multi#*", "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_multi)),
+    vqe_bt(22, "Pattern\nSelect", nullptr, BT_JMP, {{"#41160001", "~@Wipe Crop#false"}}),
+    vqe_bt(33, "Position/\nSize", nullptr, BT_KNOB_ASSIGN, {{"LOCAL@PosSize#*", "~@Wipe Crop#false"}}, 99),
+    vqe_bt(34, "Aspect", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Wipe Crop#false"}},
+           vqe_knob(nb_vqe_edge_wipecrop_aspect)),
+    vqe_bt(35, "Angle", "Rotation", BT_SELECTOR, {{"~@Rotation#false", "~@Wipe Crop#false"}},
            vqe_knob(nb_vqe_edge_wipecrop_rotation_angle)),
-    vqe_bt(36, "Speed", "Rotation", 1, {{"~@Rotation#*", "~@Wipe Crop#false"}},
+    vqe_bt(36, "Speed", "Rotation", BT_TOGGLE, {{"~@Rotation#*", "~@Wipe Crop#false"}},
            vqe_knob(nb_vqe_edge_wipecrop_rotation_speed)),
-    vqe_bt(37, "H", "Modulation", 1, {{"~@H Mod#*", "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_modulationh)),
-    vqe_bt(38, "V", "Modulation", 1, {{"~@V Mod#*", "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_modulationv)),
-    vqe_bt(49, "Border", "Edge", 1, {{"~@Edge@Border#*", "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_border)),
-    vqe_bt(50, "Soft", "Edge", 1, {{"~@Edge@Soft#*", "~@Wipe Crop#false"}}, vqe_knob(nb_vqe_edge_wipecrop_soft)),
-    vqe_bt(51, "Soft\nBorder", "Edge", 1, {{"~@Edge@Soft Border#*", "~@Wipe Crop#false"}},
+    vqe_bt(37, "H", "Modulation", BT_TOGGLE, {{"~@H Mod#*", "~@Wipe Crop#false"}},
+           vqe_knob(nb_vqe_edge_wipecrop_modulationh)),
+    vqe_bt(38, "V", "Modulation", BT_TOGGLE, {{"~@V Mod#*", "~@Wipe Crop#false"}},
+           vqe_knob(nb_vqe_edge_wipecrop_modulationv)),
+    vqe_bt(49, "Border", "Edge", BT_TOGGLE, {{"~@Edge@Border#*", "~@Wipe Crop#false"}},
+           vqe_knob(nb_vqe_edge_wipecrop_border)),
+    vqe_bt(50, "Soft", "Edge", BT_TOGGLE, {{"~@Edge@Soft#*", "~@Wipe Crop#false"}},
+           vqe_knob(nb_vqe_edge_wipecrop_soft)),
+    vqe_bt(51, "Soft\nBorder", "Edge", BT_TOGGLE, {{"~@Edge@Soft Border#*", "~@Wipe Crop#false"}},
            vqe_knob(nb_vqe_edge_wipecrop_softborder)),
-    vqe_bt(52, "Flat Color", "Border Fill", 2, {{"~@Border Fill#Flat Color", "~@Wipe Crop#false"}},
+    vqe_bt(52, "Flat Color", "Border Fill", BT_SELECTOR, {{"~@Border Fill#Flat Color", "~@Wipe Crop#false"}},
            vqe_knob(nb_vqe_edge_wipecrop_borderfill)),
-    vqe_bt(53, "Mix Color", "Border Fill", 2, {{"~@Border Fill#Mix Color", "~@Wipe Crop#false"}}),
-    vqe_bt(54, "Ext Video", "Border Fill", 2, {{"~@Border Fill#Ext Video", "~@Wipe Crop#false"}}),
+    vqe_bt(53, "Mix Color", "Border Fill", BT_SELECTOR, {{"~@Border Fill#Mix Color", "~@Wipe Crop#false"}}),
+    vqe_bt(54, "Ext Video", "Border Fill", BT_SELECTOR, {{"~@Border Fill#Ext Video", "~@Wipe Crop#false"}}),
     kVqeButtonEnd,
 };
 
@@ -277,17 +299,17 @@ const KnobDef nb_vqe_edge_colormix_modulationv[] = {K(1, "Amplitude", 0x2, 0, 10
                                                     K(3, "Speed", 0x2, -100, 100, "~@V Mod@Speed V"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_colormix[] = {
-    vqe_bt(17, "Color1", nullptr, 7, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_color1)),
-    vqe_bt(18, "Color2", nullptr, 7, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_color2)),
-    vqe_bt(19, "Color\nInvert", nullptr, 1, {{"~@Color Invert#*"}}),
-    vqe_bt(21, "Multi", nullptr, 1, {{"~@Multi#*"}}, vqe_knob(nb_vqe_edge_colormix_multi)),
-    vqe_bt(22, "Mix\nPattern\nSelect", nullptr, 6, {{"#41170001"}}),
-    vqe_bt(33, "Position/\nSize", nullptr, 7, {{"LOCAL@PosSize#*"}}, 100),
-    vqe_bt(34, "Aspect", nullptr, 7, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_aspect)),
-    vqe_bt(35, "Angle", "Rotation", 2, {{"~@Rotation#false"}}, vqe_knob(nb_vqe_edge_colormix_rotation_angle)),
-    vqe_bt(36, "Speed", "Rotation", 1, {{"~@Rotation#*"}}, vqe_knob(nb_vqe_edge_colormix_rotation_speed)),
-    vqe_bt(37, "H", "Modulation", 1, {{"~@H Mod#*"}}, vqe_knob(nb_vqe_edge_colormix_modulationh)),
-    vqe_bt(38, "V", "Modulation", 1, {{"~@V Mod#*"}}, vqe_knob(nb_vqe_edge_colormix_modulationv)),
+    vqe_bt(17, "Color1", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_color1)),
+    vqe_bt(18, "Color2", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_color2)),
+    vqe_bt(19, "Color\nInvert", nullptr, BT_TOGGLE, {{"~@Color Invert#*"}}),
+    vqe_bt(21, "Multi", nullptr, BT_TOGGLE, {{"~@Multi#*"}}, vqe_knob(nb_vqe_edge_colormix_multi)),
+    vqe_bt(22, "Mix\nPattern\nSelect", nullptr, BT_JMP, {{"#41170001"}}),
+    vqe_bt(33, "Position/\nSize", nullptr, BT_KNOB_ASSIGN, {{"LOCAL@PosSize#*"}}, 100),
+    vqe_bt(34, "Aspect", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_aspect)),
+    vqe_bt(35, "Angle", "Rotation", BT_SELECTOR, {{"~@Rotation#false"}}, vqe_knob(nb_vqe_edge_colormix_rotation_angle)),
+    vqe_bt(36, "Speed", "Rotation", BT_TOGGLE, {{"~@Rotation#*"}}, vqe_knob(nb_vqe_edge_colormix_rotation_speed)),
+    vqe_bt(37, "H", "Modulation", BT_TOGGLE, {{"~@H Mod#*"}}, vqe_knob(nb_vqe_edge_colormix_modulationh)),
+    vqe_bt(38, "V", "Modulation", BT_TOGGLE, {{"~@V Mod#*"}}, vqe_knob(nb_vqe_edge_colormix_modulationv)),
     kVqeButtonEnd,
 };
 #undef VQE_LSH
@@ -376,7 +398,7 @@ int proc_wipecrop(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         } else if (!std::strcmp(path, kWipeCropPattern)) {
             int n = 0;
             if (PS_ReadPatternNumber(value, &n) != 0) {
-                Log_Output(3, 11, "%s: pattern number [%s] ignored.", path, value);
+                Log_Output(3, LOGMOD_EFFECT_TALLIES, "%s: pattern number [%s] ignored.", path, value);
                 return 0;
             }
             OldPatternNo = n;
@@ -385,7 +407,7 @@ int proc_wipecrop(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     } else if (msg == LMSG_KNOBVAR && ax == 5) {
         Net_SendCommandFormat("put %s#%d", kWipeCropPattern, vqe_wipecrop_pattern_fix(static_cast<int>(bx)));
     } else if (msg == LMSG_VQEREFCHANGE) {
-        GL_CreatePage = 0x41160000;
+        GL_CreatePage = PAGE_VQE_WIPE_CROP;
     }
     return 0;
 }

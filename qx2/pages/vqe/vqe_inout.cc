@@ -4,6 +4,7 @@
 #include "qx2/objects/bt_variants.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 
@@ -49,16 +50,16 @@ const KnobDef nb_vqe_inout_bkgd_bkgdfill[] = {VQE_LSH("~@Bkgd Fill@Flat Color@",
                                               kVqeKnobEnd};
 
 const ButtonDef bt_vqe_inout_bkgd[] = {
-    vqe_bt(17, "Bkgd", nullptr, 1, {{"~@Bkgd#*"}}, vqe_knob(nb_vqe_inout_bkgd_bkgd)),
+    vqe_bt(17, "Bkgd", nullptr, BT_TOGGLE, {{"~@Bkgd#*"}}, vqe_knob(nb_vqe_inout_bkgd_bkgd)),
     kVqeButtonEnd,
 };
 const ButtonDef bt_vqe_inout_bkgd2[] = {
-    vqe_bt(17, "Bkgd", nullptr, 1, {{"~@Bkgd#*"}}, vqe_knob(nb_vqe_inout_bkgd_bkgd)),
-    vqe_bt(18, "Flat Color", "Bkgd Fill", 2, {{"~@Bkgd Fill#Flat Color", "~@Bkgd#false"}},
+    vqe_bt(17, "Bkgd", nullptr, BT_TOGGLE, {{"~@Bkgd#*"}}, vqe_knob(nb_vqe_inout_bkgd_bkgd)),
+    vqe_bt(18, "Flat Color", "Bkgd Fill", BT_SELECTOR, {{"~@Bkgd Fill#Flat Color", "~@Bkgd#false"}},
            vqe_knob(nb_vqe_inout_bkgd_bkgdfill)),
-    vqe_bt(19, "Mix Color", "Bkgd Fill", 2, {{"~@Bkgd Fill#Mix Color", "~@Bkgd#false"}}),
-    vqe_bt(20, "Ext Video", "Bkgd Fill", 2, {{"~@Bkgd Fill#Ext Video", "~@Bkgd#false"}}),
-    vqe_bt(54, "Color Mix", nullptr, 6, {{"#41170000"}}),
+    vqe_bt(19, "Mix Color", "Bkgd Fill", BT_SELECTOR, {{"~@Bkgd Fill#Mix Color", "~@Bkgd#false"}}),
+    vqe_bt(20, "Ext Video", "Bkgd Fill", BT_SELECTOR, {{"~@Bkgd Fill#Ext Video", "~@Bkgd#false"}}),
+    vqe_bt(54, "Color Mix", nullptr, BT_JMP, {{"#41170000"}}),
     kVqeButtonEnd,
 };
 
@@ -67,22 +68,22 @@ const KnobDef nb_vqe_inout_videokey_keydensity[] = {K(1, "Key Density", 0x2, 0, 
                                                     kVqeKnobEnd};
 
 const ButtonDef bt_vqe_inout_videokey[] = {
-    vqe_bt(17, "H Invert", "Front", 1, {{"~@Front@H Invert#*"}}),
-    vqe_bt(18, "V Invert", "Front", 1, {{"~@Front@V Invert#*"}}),
-    vqe_bt(19, "H Invert", "Back", 1, {{"~@Back@H Invert#*"}}),
-    vqe_bt(20, "V Invert", "Back", 1, {{"~@Back@V Invert#*"}}),
-    vqe_bt(21, "Separate\nSide", nullptr, 1, {{"~@Separate Side#*"}}),
-    vqe_bt(33, "Wrap\nAround", nullptr, 1, {{"~@Wrap Around#*"}}),
-    vqe_bt(34, "Key\nDensity", nullptr, 1, {{"~@Key Density#*"}}, vqe_knob(nb_vqe_inout_videokey_keydensity)),
-    vqe_bt(36, "Front\nInput", "Shaped Video", 1, {{"~@Shaped Video@Front#*"}}),
-    vqe_bt(37, "Back\nInput", "Shaped Video", 1, {{"~@Shaped Video@Back#*"}}),
-    vqe_bt(38, "Output", "Shaped Video", 1, {{"~@Shaped Video@Output#*"}}),
-    vqe_bt(49, "Ext Key", "Front Key", 2, {{"~@Front Key#Ext Key", "~@Shaped Video@Front#"}}, 65),
-    vqe_bt(50, "Int Key", "Front Key", 2, {{"~@Front Key#Int Key"}}),
-    vqe_bt(51, "Lum Key", "Front Key", 2, {{"~@Front Key#Lum Key", "~@Shaped Video@Front#"}}, 65),
-    vqe_bt(52, "Ext Key", "Back Key", 2, {{"~@Back Key#Ext Key", "~@Shaped Video@Back#"}}, 66),
-    vqe_bt(53, "Int Key", "Back Key", 2, {{"~@Back Key#Int Key"}}),
-    vqe_bt(54, "Lum Key", "Back Key", 2, {{"~@Back Key#Lum Key", "~@Shaped Video@Back#"}}, 66),
+    vqe_bt(17, "H Invert", "Front", BT_TOGGLE, {{"~@Front@H Invert#*"}}),
+    vqe_bt(18, "V Invert", "Front", BT_TOGGLE, {{"~@Front@V Invert#*"}}),
+    vqe_bt(19, "H Invert", "Back", BT_TOGGLE, {{"~@Back@H Invert#*"}}),
+    vqe_bt(20, "V Invert", "Back", BT_TOGGLE, {{"~@Back@V Invert#*"}}),
+    vqe_bt(21, "Separate\nSide", nullptr, BT_TOGGLE, {{"~@Separate Side#*"}}),
+    vqe_bt(33, "Wrap\nAround", nullptr, BT_TOGGLE, {{"~@Wrap Around#*"}}),
+    vqe_bt(34, "Key\nDensity", nullptr, BT_TOGGLE, {{"~@Key Density#*"}}, vqe_knob(nb_vqe_inout_videokey_keydensity)),
+    vqe_bt(36, "Front\nInput", "Shaped Video", BT_TOGGLE, {{"~@Shaped Video@Front#*"}}),
+    vqe_bt(37, "Back\nInput", "Shaped Video", BT_TOGGLE, {{"~@Shaped Video@Back#*"}}),
+    vqe_bt(38, "Output", "Shaped Video", BT_TOGGLE, {{"~@Shaped Video@Output#*"}}),
+    vqe_bt(49, "Ext Key", "Front Key", BT_SELECTOR, {{"~@Front Key#Ext Key", "~@Shaped Video@Front#"}}, 65),
+    vqe_bt(50, "Int Key", "Front Key", BT_SELECTOR, {{"~@Front Key#Int Key"}}),
+    vqe_bt(51, "Lum Key", "Front Key", BT_SELECTOR, {{"~@Front Key#Lum Key", "~@Shaped Video@Front#"}}, 65),
+    vqe_bt(52, "Ext Key", "Back Key", BT_SELECTOR, {{"~@Back Key#Ext Key", "~@Shaped Video@Back#"}}, 66),
+    vqe_bt(53, "Int Key", "Back Key", BT_SELECTOR, {{"~@Back Key#Int Key"}}),
+    vqe_bt(54, "Lum Key", "Back Key", BT_SELECTOR, {{"~@Back Key#Lum Key", "~@Shaped Video@Back#"}}, 66),
     kVqeButtonEnd,
 };
 
@@ -97,22 +98,22 @@ const KnobDef nb_vqe_inout_process_antimoirefilter[] = {
     K(1, "Anti Moire\nFilter", 0x10, 1, 8, "~@Anti Moire Filter@Moire"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_inout_process[] = {
-    vqe_bt(17, "Adaptive\nY/C", "Video Field/Frame Mode", 2, {{"~@Video Field/Frame Mode#Adaptive Y/C"}},
+    vqe_bt(17, "Adaptive\nY/C", "Video Field/Frame Mode", BT_SELECTOR, {{"~@Video Field/Frame Mode#Adaptive Y/C"}},
            vqe_knob(nb_vqe_inout_process_vfield_adaptiveyc)),
-    vqe_bt(18, "Adaptive\nY", "Video Field/Frame Mode", 2, {{"~@Video Field/Frame Mode#Adaptive Y"}},
+    vqe_bt(18, "Adaptive\nY", "Video Field/Frame Mode", BT_SELECTOR, {{"~@Video Field/Frame Mode#Adaptive Y"}},
            vqe_knob(nb_vqe_inout_process_vfield_adaptivey)),
-    vqe_bt(19, "Field", "Video Field/Frame Mode", 2, {{"~@Video Field/Frame Mode#Field"}}),
-    vqe_bt(20, "Frame", "Video Field/Frame Mode", 2, {{"~@Video Field/Frame Mode#Frame"}}),
-    vqe_bt(33, "Adaptive", "Key Field/Frame Mode", 2, {{"~@Key Field/Frame Mode#Adaptive"}},
+    vqe_bt(19, "Field", "Video Field/Frame Mode", BT_SELECTOR, {{"~@Video Field/Frame Mode#Field"}}),
+    vqe_bt(20, "Frame", "Video Field/Frame Mode", BT_SELECTOR, {{"~@Video Field/Frame Mode#Frame"}}),
+    vqe_bt(33, "Adaptive", "Key Field/Frame Mode", BT_SELECTOR, {{"~@Key Field/Frame Mode#Adaptive"}},
            vqe_knob(nb_vqe_inout_process_kfield_adaptive)),
-    vqe_bt(34, "Field", "Key Field/Frame Mode", 2, {{"~@Key Field/Frame Mode#Field"}}),
-    vqe_bt(35, "Frame", "Key Field/Frame Mode", 2, {{"~@Key Field/Frame Mode#Frame"}}),
-    vqe_bt(49, "Multi", "Interpolation Mode", 2, {{"~@Interpolation Mode#Multi"}}),
-    vqe_bt(50, "Linear", "Interpolation Mode", 2, {{"~@Interpolation Mode#Linear"}}),
-    vqe_bt(51, "Mode1", "Filter Mode", 2, {{"~@Filter Mode#Mode1"}}),
-    vqe_bt(52, "Mode2", "Filter Mode", 2, {{"~@Filter Mode#Mode2"}}),
-    at(vqe_bt(54, "Mode3", "Filter Mode", 2, {{"~@Filter Mode#Mode3"}}), 504, 448, 588, 513),
-    at(vqe_bt(53, "Anti Moire\nFilter", nullptr, 1, {{"~@Anti Moire Filter#*"}},
+    vqe_bt(34, "Field", "Key Field/Frame Mode", BT_SELECTOR, {{"~@Key Field/Frame Mode#Field"}}),
+    vqe_bt(35, "Frame", "Key Field/Frame Mode", BT_SELECTOR, {{"~@Key Field/Frame Mode#Frame"}}),
+    vqe_bt(49, "Multi", "Interpolation Mode", BT_SELECTOR, {{"~@Interpolation Mode#Multi"}}),
+    vqe_bt(50, "Linear", "Interpolation Mode", BT_SELECTOR, {{"~@Interpolation Mode#Linear"}}),
+    vqe_bt(51, "Mode1", "Filter Mode", BT_SELECTOR, {{"~@Filter Mode#Mode1"}}),
+    vqe_bt(52, "Mode2", "Filter Mode", BT_SELECTOR, {{"~@Filter Mode#Mode2"}}),
+    at(vqe_bt(54, "Mode3", "Filter Mode", BT_SELECTOR, {{"~@Filter Mode#Mode3"}}), 504, 448, 588, 513),
+    at(vqe_bt(53, "Anti Moire\nFilter", nullptr, BT_TOGGLE, {{"~@Anti Moire Filter#*"}},
               vqe_knob(nb_vqe_inout_process_antimoirefilter)),
        602, 448, 686, 513),
     kVqeButtonEnd,
@@ -124,37 +125,38 @@ const KnobDef nb_vqe_inout_graphic_autoerase[] = {
 const KnobDef nb_vqe_inout_graphic_scale[] = {K(1, "Scale", 0x2, 0, 100, "~@Scale@Scale"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_inout_graphic[] = {
-    vqe_bt(17, "Graphic", nullptr, 1, {{"~@Graphic#*"}}),
-    vqe_bt(18, "Auto Erase", nullptr, 1, {{"~@Auto Erase#*", "~@Graphic#false"}},
+    vqe_bt(17, "Graphic", nullptr, BT_TOGGLE, {{"~@Graphic#*"}}),
+    vqe_bt(18, "Auto Erase", nullptr, BT_TOGGLE, {{"~@Auto Erase#*", "~@Graphic#false"}},
            vqe_knob(nb_vqe_inout_graphic_autoerase)),
-    vqe_bt(19, "Scale", nullptr, 1, {{"~@Scale#*", "~@Graphic#false"}}, vqe_knob(nb_vqe_inout_graphic_scale)),
-    vqe_bt(33, "Axis", "@Graphic Type", 1, {{"~@Graphic Type@Axis#*", "~@Graphic#false"}}),
-    vqe_bt(34, "Axis\nName", "@Graphic Type", 1, {{"~@Graphic Type@Axis Name#*", "~@Graphic#false"}}),
-    vqe_bt(35, "Ch ID", "@Graphic Type", 1, {{"~@Graphic Type@Ch ID#*", "~@Graphic#false"}}),
-    vqe_bt(36, "Wire\nFrame", "@Graphic Type", 1, {{"~@Graphic Type@Wire Frame#*", "~@Graphic#false"}}),
-    vqe_bt(37, "Grid", "@Graphic Type", 1, {{"~@Graphic Type@Grid#*", "~@Graphic#false"}}),
+    vqe_bt(19, "Scale", nullptr, BT_TOGGLE, {{"~@Scale#*", "~@Graphic#false"}}, vqe_knob(nb_vqe_inout_graphic_scale)),
+    vqe_bt(33, "Axis", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Axis#*", "~@Graphic#false"}}),
+    vqe_bt(34, "Axis\nName", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Axis Name#*", "~@Graphic#false"}}),
+    vqe_bt(35, "Ch ID", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Ch ID#*", "~@Graphic#false"}}),
+    vqe_bt(36, "Wire\nFrame", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Wire Frame#*", "~@Graphic#false"}}),
+    vqe_bt(37, "Grid", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Grid#*", "~@Graphic#false"}}),
     kVqeButtonEnd,
 };
 
 #define VQE_GR_OFF "~@Graphic#false", "~@Monitor Out#false"
 #define VQE_GRAPHIC_MON_ROWS                                                                                           \
-    vqe_bt(17, "Graphic", nullptr, 1, {{"~@Graphic#*"}}),                                                             \
-        vqe_bt(18, "Auto Erase", nullptr, 1, {{"~@Auto Erase#*", VQE_GR_OFF}},                                         \
+    vqe_bt(17, "Graphic", nullptr, BT_TOGGLE, {{"~@Graphic#*"}}),                                                      \
+        vqe_bt(18, "Auto Erase", nullptr, BT_TOGGLE, {{"~@Auto Erase#*", VQE_GR_OFF}},                                 \
                vqe_knob(nb_vqe_inout_graphic_autoerase), bt_tly_graphic),                                              \
-        vqe_bt(19, "Scale", nullptr, 1, {{"~@Scale#*", VQE_GR_OFF}}, vqe_knob(nb_vqe_inout_graphic_scale),             \
+        vqe_bt(19, "Scale", nullptr, BT_TOGGLE, {{"~@Scale#*", VQE_GR_OFF}}, vqe_knob(nb_vqe_inout_graphic_scale),     \
                bt_tly_graphic),                                                                                        \
-        vqe_bt(20, "Monitor\nOut", nullptr, 1, {{"~@Monitor Out#*"}}),                                                \
-        vqe_bt(33, "Axis", "@Graphic Type", 1, {{"~@Graphic Type@Axis#*", VQE_GR_OFF}}, 0, bt_tly_graphic),           \
-        vqe_bt(34, "Axis\nName", "@Graphic Type", 1, {{"~@Graphic Type@Axis Name#*", VQE_GR_OFF}}, 0,                 \
+        vqe_bt(20, "Monitor\nOut", nullptr, BT_TOGGLE, {{"~@Monitor Out#*"}}),                                         \
+        vqe_bt(33, "Axis", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Axis#*", VQE_GR_OFF}}, 0, bt_tly_graphic),    \
+        vqe_bt(34, "Axis\nName", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Axis Name#*", VQE_GR_OFF}}, 0,          \
                bt_tly_graphic),                                                                                        \
-        vqe_bt(35, "Ch ID", "@Graphic Type", 1, {{"~@Graphic Type@Ch ID#*", VQE_GR_OFF}}, 0, bt_tly_graphic),         \
-        vqe_bt(36, "Wire\nFrame", "@Graphic Type", 1, {{"~@Graphic Type@Wire Frame#*", VQE_GR_OFF}}, 0,               \
+        vqe_bt(35, "Ch ID", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Ch ID#*", VQE_GR_OFF}}, 0, bt_tly_graphic),  \
+        vqe_bt(36, "Wire\nFrame", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Wire Frame#*", VQE_GR_OFF}}, 0,        \
                bt_tly_graphic),                                                                                        \
-        vqe_bt(37, "Grid", "@Graphic Type", 1, {{"~@Graphic Type@Grid#*", VQE_GR_OFF}}, 0, bt_tly_graphic)
+        vqe_bt(37, "Grid", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Grid#*", VQE_GR_OFF}}, 0, bt_tly_graphic)
 
 const ButtonDef bt_vqe_inout_graphic2[] = {
     VQE_GRAPHIC_MON_ROWS,
-    vqe_bt(38, "Flex\nShadow\nAxis", "@Graphic Type", 1, {{"~@Graphic Type@Flex Shadow Center#*", VQE_GR_OFF}}, 0,
+    vqe_bt(38, "Flex\nShadow\nAxis", "@Graphic Type", BT_TOGGLE, {{"~@Graphic Type@Flex Shadow Center#*", VQE_GR_OFF}},
+           0,
            bt_tly_graphic),
     kVqeButtonEnd,
 };
@@ -193,27 +195,27 @@ const KnobDef nb_vqe_enhancedvideomodify_sketch_chromatype_matte[] = {
     kVqeKnobEnd};
 
 const ButtonDef bt_vqe_enhancedvideomodify_sketch[] = {
-    vqe_bt(17, "Sketch", nullptr, 1, {{"~@Sketch#*"}}),
-    vqe_bt(18, "Sketch", "Sketch Mode", 2, {{"~@Sketch Mode#Sketch"}},
+    vqe_bt(17, "Sketch", nullptr, BT_TOGGLE, {{"~@Sketch#*"}}),
+    vqe_bt(18, "Sketch", "Sketch Mode", BT_SELECTOR, {{"~@Sketch Mode#Sketch"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_sketchmode_sketch)),
-    vqe_bt(19, "Edge Color", "Sketch Mode", 2, {{"~@Sketch Mode#Edge Color"}},
+    vqe_bt(19, "Edge Color", "Sketch Mode", BT_SELECTOR, {{"~@Sketch Mode#Edge Color"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_sketchmode_edgecolor)),
-    vqe_bt(20, "Draw", "Sketch Mode", 2, {{"~@Sketch Mode#Draw"}},
+    vqe_bt(20, "Draw", "Sketch Mode", BT_SELECTOR, {{"~@Sketch Mode#Draw"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_sketchmode_draw)),
-    vqe_bt(21, "Relief", "Sketch Mode", 2, {{"~@Sketch Mode#Relief"}},
+    vqe_bt(21, "Relief", "Sketch Mode", BT_SELECTOR, {{"~@Sketch Mode#Relief"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_sketchmode_relief)),
-    vqe_bt(22, "Sharp", "Sketch Mode", 2, {{"~@Sketch Mode#Sharp"}},
+    vqe_bt(22, "Sharp", "Sketch Mode", BT_SELECTOR, {{"~@Sketch Mode#Sharp"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_sketchmode_sharp)),
-    vqe_bt(33, "Nega", nullptr, 1, {{"~@Nega#*", "~@Sketch Mode#Relief", "~@Sketch Mode#Sharp"}}),
-    vqe_bt(34, "Edge Matte", nullptr, 7,
+    vqe_bt(33, "Nega", nullptr, BT_TOGGLE, {{"~@Nega#*", "~@Sketch Mode#Relief", "~@Sketch Mode#Sharp"}}),
+    vqe_bt(34, "Edge Matte", nullptr, BT_KNOB_ASSIGN,
            {{nullptr, "~@Sketch Mode#Sketch", "~@Sketch Mode#Relief", "~@Sketch Mode#Sharp"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_edgematte)),
-    vqe_bt(35, "Matte", nullptr, 2, {{"~@Canvas Type#Matte", "~@Sketch Mode#!Draw"}},
+    vqe_bt(35, "Matte", nullptr, BT_SELECTOR, {{"~@Canvas Type#Matte", "~@Sketch Mode#!Draw"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_canvastype_matte)),
-    vqe_bt(49, "Matte", "Chroma Type", 2, {{"~@Chroma Type#Matte", "~@Sketch Mode#!Relief"}},
+    vqe_bt(49, "Matte", "Chroma Type", BT_SELECTOR, {{"~@Chroma Type#Matte", "~@Sketch Mode#!Relief"}},
            vqe_knob(nb_vqe_enhancedvideomodify_sketch_chromatype_matte)),
-    vqe_bt(50, "Video", "Chroma Type", 2, {{"~@Chroma Type#Video", "~@Sketch Mode#!Relief"}}),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(50, "Video", "Chroma Type", BT_SELECTOR, {{"~@Chroma Type#Video", "~@Sketch Mode#!Relief"}}),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 
@@ -226,13 +228,13 @@ const KnobDef nb_vqe_enhancedvideomodify_metal_metalmode_variable[] = {
     K(3, "Hue", 0x2, 359.99, 0, "~@Metal Mode@Variable@Hue"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_enhancedvideomodify_metal[] = {
-    vqe_bt(17, "Metal", nullptr, 1, {{"~@Metal#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_metal_metal)),
-    vqe_bt(18, "Gold", "Metal Mode", 2, {{"~@Metal Mode#Gold"}}),
-    vqe_bt(19, "Silver", "Metal Mode", 2, {{"~@Metal Mode#Silver"}}),
-    vqe_bt(20, "Rainbow", "Metal Mode", 2, {{"~@Metal Mode#Rainbow"}}),
-    vqe_bt(21, "Variable", "Metal Mode", 2, {{"~@Metal Mode#Variable"}},
+    vqe_bt(17, "Metal", nullptr, BT_TOGGLE, {{"~@Metal#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_metal_metal)),
+    vqe_bt(18, "Gold", "Metal Mode", BT_SELECTOR, {{"~@Metal Mode#Gold"}}),
+    vqe_bt(19, "Silver", "Metal Mode", BT_SELECTOR, {{"~@Metal Mode#Silver"}}),
+    vqe_bt(20, "Rainbow", "Metal Mode", BT_SELECTOR, {{"~@Metal Mode#Rainbow"}}),
+    vqe_bt(21, "Variable", "Metal Mode", BT_SELECTOR, {{"~@Metal Mode#Variable"}},
            vqe_knob(nb_vqe_enhancedvideomodify_metal_metalmode_variable)),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 
@@ -245,10 +247,10 @@ const KnobDef nb_vqe_enhancedvideomodify_dimfade_fade[] = {K(1, "Start", 0x2, -1
                                                            K(2, "Gain", 0x2, 0, 100, "~@Fade@Gain"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_enhancedvideomodify_dimfade[] = {
-    vqe_bt(17, "Dim", nullptr, 1, {{"~@Dim#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_dimfade_dim)),
-    vqe_bt(18, "Flat Color", nullptr, 7, {{nullptr, "~@Dim#false"}},
+    vqe_bt(17, "Dim", nullptr, BT_TOGGLE, {{"~@Dim#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_dimfade_dim)),
+    vqe_bt(18, "Flat Color", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Dim#false"}},
            vqe_knob(nb_vqe_enhancedvideomodify_dimfade_flatcolor)),
-    vqe_bt(33, "Fade", nullptr, 1, {{"~@Fade#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_dimfade_fade)),
+    vqe_bt(33, "Fade", nullptr, BT_TOGGLE, {{"~@Fade#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_dimfade_fade)),
     kVqeButtonEnd,
 };
 
@@ -259,10 +261,10 @@ const KnobDef nb_vqe_enhancedvideomodify_glow_glow[] = {K(1, "Clip", 0x2, 0, 100
 const KnobDef nb_vqe_enhancedvideomodify_glow_matte[] = {VQE_LSH("~@Matte@", "Lum", "Sat", "Hue"), kVqeKnobEnd};
 
 const ButtonDef bt_vqe_enhancedvideomodify_glow[] = {
-    vqe_bt(17, "Glow", nullptr, 1, {{"~@Glow#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_glow_glow)),
-    vqe_bt(18, "Matte", nullptr, 7, {{nullptr}}, vqe_knob(nb_vqe_enhancedvideomodify_glow_matte)),
-    vqe_bt(19, "Glow\nInvert", nullptr, 1, {{"~@Glow Invert#*"}}),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(17, "Glow", nullptr, BT_TOGGLE, {{"~@Glow#*"}}, vqe_knob(nb_vqe_enhancedvideomodify_glow_glow)),
+    vqe_bt(18, "Matte", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_enhancedvideomodify_glow_matte)),
+    vqe_bt(19, "Glow\nInvert", nullptr, BT_TOGGLE, {{"~@Glow Invert#*"}}),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 #undef VQE_LSH
@@ -349,7 +351,7 @@ int proc_graphic(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         if (!std::strcmp(MsgText(ax), "VQE@Input/Output@Graphic@Graphic") && !std::strcmp(MsgText(bx), "false"))
             vqe_knob_release();
     } else if (msg == LMSG_VQEREFCHANGE) {
-        GL_CreatePage = 0x41640000;
+        GL_CreatePage = PAGE_VQE_GRAPHIC;
     }
     return 0;
 }

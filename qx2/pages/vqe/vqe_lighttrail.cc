@@ -5,6 +5,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 
@@ -150,133 +151,142 @@ constexpr ButtonDef with_draw(ButtonDef d, BtDrwFn draw)
 } // namespace
 
 const ButtonDef bt_vqe_lighttrail_light[] = {
-    vqe_bt(17, "Lighting", nullptr, 1, {{"~@Lighting#*"}}),
-    vqe_bt(18, "Plane", "Light Pattern", 2, {{"~@Light Pattern#Plane", "~@Lighting#false"}}, 95),
-    vqe_bt(19, "Bar", "Light Pattern", 2, {{"~@Light Pattern#Bar", "~@Lighting#", "VQE@Non Linear@Type#"}}, 96,
+    vqe_bt(17, "Lighting", nullptr, BT_TOGGLE, {{"~@Lighting#*"}}),
+    vqe_bt(18, "Plane", "Light Pattern", BT_SELECTOR, {{"~@Light Pattern#Plane", "~@Lighting#false"}}, 95),
+    vqe_bt(19, "Bar", "Light Pattern", BT_SELECTOR, {{"~@Light Pattern#Bar", "~@Lighting#", "VQE@Non Linear@Type#"}},
+           96,
            bt_tly_lightptnbar),
-    vqe_bt(20, "Preset", "Light Pattern", 2,
+    vqe_bt(20, "Preset", "Light Pattern", BT_SELECTOR,
            {{"~@Light Pattern#Preset", "~@Lighting#false", "VQE@Non Linear@Type#null", "VQE@Non Linear@Type#"}}, 55),
-    vqe_bt(21, "Light\nInvert", nullptr, 1, {{"~@Light Invert#*", "~@Lighting#false", "~@Light Pattern#Plane"}}),
-    vqe_bt(33, "Light\nModify", nullptr, 7,
+    vqe_bt(21, "Light\nInvert", nullptr, BT_TOGGLE,
+           {{"~@Light Invert#*", "~@Lighting#false", "~@Light Pattern#Plane"}}),
+    vqe_bt(33, "Light\nModify", nullptr, BT_KNOB_ASSIGN,
            {{nullptr, "~@Lighting#false", "~@Light Pattern#Plane", "VQE@Non Linear@Type#",
              "VQE@Non Linear@Type@Blind@Mode#"}},
            59),
-    vqe_bt(34, "Light\nColor", nullptr, 7, {{nullptr, "~@Lighting#false"}},
+    vqe_bt(34, "Light\nColor", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Lighting#false"}},
            vqe_knob(nb_vqe_lighttrail_lighting_lightcolor)),
-    vqe_bt(35, "Shade\nModify", nullptr, 7, {{nullptr, "~@Lighting#false", "~@Light Pattern#!Preset", kNlShaded}},
+    vqe_bt(35, "Shade\nModify", nullptr, BT_KNOB_ASSIGN,
+           {{nullptr, "~@Lighting#false", "~@Light Pattern#!Preset", kNlShaded}},
            vqe_knob(nb_vqe_lighttrail_lighting_shademodify)),
-    vqe_bt(36, "Shade\nColor", nullptr, 7, {{nullptr, "~@Lighting#false", "~@Light Pattern#!Preset", kNlShaded}},
+    vqe_bt(36, "Shade\nColor", nullptr, BT_KNOB_ASSIGN,
+           {{nullptr, "~@Lighting#false", "~@Light Pattern#!Preset", kNlShaded}},
            vqe_knob(nb_vqe_lighttrail_lighting_shadecolor)),
-    vqe_bt(49, "Normal", "Bar Light Mode", 3,
+    vqe_bt(49, "Normal", "Bar Light Mode", BT_SELECTOR_RELEASE,
            {{"~@Bar Light Mode#Normal", "~@Lighting#false", "~@Light Pattern#!Bar"}}, 98),
-    vqe_bt(50, "Specular", "Bar Light Mode", 3,
+    vqe_bt(50, "Specular", "Bar Light Mode", BT_SELECTOR_RELEASE,
            {{"~@Bar Light Mode#Specular", "~@Lighting#false", "~@Light Pattern#!Bar"}}, 98),
-    vqe_bt(51, "Mat", "Bar Light Mode", 3, {{"~@Bar Light Mode#Mat", "~@Lighting#false", "~@Light Pattern#!Bar"}},
+    vqe_bt(51, "Mat", "Bar Light Mode", BT_SELECTOR_RELEASE,
+           {{"~@Bar Light Mode#Mat", "~@Lighting#false", "~@Light Pattern#!Bar"}},
            98),
-    vqe_bt(52, "Bar Diffuse\nColor", nullptr, 7, {{nullptr, "~@Lighting#false", "~@Bar Light Mode#Specular"}},
+    vqe_bt(52, "Bar Diffuse\nColor", nullptr, BT_KNOB_ASSIGN,
+           {{nullptr, "~@Lighting#false", "~@Bar Light Mode#Specular"}},
            vqe_knob(nb_vqe_lighttrail_lighting_bardiffusecolor)),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_lighttrail_trail[] = {
-    vqe_bt(17, "Trail", nullptr, 1, {{"~@Trail#*"}}, vqe_knob(nb_vqe_lighttrail_trail_trail)),
-    vqe_bt(18, "Over", "Priority", 2, {{"~@Priority#Over"}}),
-    vqe_bt(19, "Under", "Priority", 2, {{"~@Priority#Under"}}),
-    vqe_bt(21, "Frame", "Trail Freeze Timing", 2, {{"~@Trail Freeze Timing#Frame"}}),
-    vqe_bt(22, "Field", "Trail Freeze Timing", 2, {{"~@Trail Freeze Timing#Field"}}),
-    vqe_bt(33, "Freeze\nVideo", "Trail Source", 2, {{"~@Trail Source#Freeze Video", "~@Trail#false"}}),
-    vqe_bt(34, "Flat\nColor", "Trail Source", 2, {{"~@Trail Source#Flat Color", "~@Trail#false"}},
+    vqe_bt(17, "Trail", nullptr, BT_TOGGLE, {{"~@Trail#*"}}, vqe_knob(nb_vqe_lighttrail_trail_trail)),
+    vqe_bt(18, "Over", "Priority", BT_SELECTOR, {{"~@Priority#Over"}}),
+    vqe_bt(19, "Under", "Priority", BT_SELECTOR, {{"~@Priority#Under"}}),
+    vqe_bt(21, "Frame", "Trail Freeze Timing", BT_SELECTOR, {{"~@Trail Freeze Timing#Frame"}}),
+    vqe_bt(22, "Field", "Trail Freeze Timing", BT_SELECTOR, {{"~@Trail Freeze Timing#Field"}}),
+    vqe_bt(33, "Freeze\nVideo", "Trail Source", BT_SELECTOR, {{"~@Trail Source#Freeze Video", "~@Trail#false"}}),
+    vqe_bt(34, "Flat\nColor", "Trail Source", BT_SELECTOR, {{"~@Trail Source#Flat Color", "~@Trail#false"}},
            vqe_knob(nb_vqe_lighttrail_trail_trailsource_flatcolor)),
-    vqe_bt(35, "Hue\nRotate", "Trail Source", 2, {{"~@Trail Source#Hue Rotate", "~@Trail#false"}},
+    vqe_bt(35, "Hue\nRotate", "Trail Source", BT_SELECTOR, {{"~@Trail Source#Hue Rotate", "~@Trail#false"}},
            vqe_knob(nb_vqe_lighttrail_trail_trailsource_huerotate)),
-    vqe_bt(36, "Mix Color", "Trail Source", 2, {{"~@Trail Source#Mix Color", "~@Trail#false"}}),
-    vqe_bt(37, "Ext Video", "Trail Source", 2, {{"~@Trail Source#Ext Video", "~@Trail#false"}}),
-    vqe_bt(38, "Rainbow", "Trail Source", 2, {{"~@Trail Source#Rainbow", "~@Trail#false"}},
+    vqe_bt(36, "Mix Color", "Trail Source", BT_SELECTOR, {{"~@Trail Source#Mix Color", "~@Trail#false"}}),
+    vqe_bt(37, "Ext Video", "Trail Source", BT_SELECTOR, {{"~@Trail Source#Ext Video", "~@Trail#false"}}),
+    vqe_bt(38, "Rainbow", "Trail Source", BT_SELECTOR, {{"~@Trail Source#Rainbow", "~@Trail#false"}},
            vqe_knob(nb_vqe_lighttrail_trail_trailsource_rainbow)),
-    vqe_bt(49, "Trail\nEraser", nullptr, 1, {{"~@Trail Eraser#*"}}),
-    vqe_bt(50, "Dust", nullptr, 1, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_trail_dust)),
-    vqe_bt(51, "Combine\n->Trail", "Combine Process", 2, {{"~@Combine Process#Post", "~@Trail#false"}}),
-    vqe_bt(52, "Trail\n->Combine", "Combine Process", 2, {{"~@Combine Process#Pre", "~@Trail#false"}}),
-    vqe_bt(53, "Defocus", nullptr, 1, {{"~@Defocus#*", "~@Trail#false"}}, vqe_knob(nb_vqe_lighttrail_trail_defocus)),
-    vqe_bt(54, "Color Mix", nullptr, 6, {{"#41170000", "~@Trail#false"}}),
+    vqe_bt(49, "Trail\nEraser", nullptr, BT_TOGGLE, {{"~@Trail Eraser#*"}}),
+    vqe_bt(50, "Dust", nullptr, BT_TOGGLE, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_trail_dust)),
+    vqe_bt(51, "Combine\n->Trail", "Combine Process", BT_SELECTOR, {{"~@Combine Process#Post", "~@Trail#false"}}),
+    vqe_bt(52, "Trail\n->Combine", "Combine Process", BT_SELECTOR, {{"~@Combine Process#Pre", "~@Trail#false"}}),
+    vqe_bt(53, "Defocus", nullptr, BT_TOGGLE, {{"~@Defocus#*", "~@Trail#false"}},
+           vqe_knob(nb_vqe_lighttrail_trail_defocus)),
+    vqe_bt(54, "Color Mix", nullptr, BT_JMP, {{"#41170000", "~@Trail#false"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_lighttrail_motiondecay[] = {
-    vqe_bt(17, "Motion\nDecay", nullptr, 1, {{"~@Motion Decay#*"}}, vqe_knob(nb_vqe_lighttrail_motiondecay)),
-    vqe_bt(18, "Soft", "Decay Mix Mode", 2, {{"~@Decay Mix Mode#Soft"}}),
-    vqe_bt(19, "Hard", "Decay Mix Mode", 2, {{"~@Decay Mix Mode#Hard"}}),
-    vqe_bt(21, "Frame", "Decay Freeze Timing", 2, {{"~@Decay Freeze Timing#Frame"}}),
-    vqe_bt(22, "Field", "Decay Freeze Timing", 2, {{"~@Decay Freeze Timing#Field"}}),
-    vqe_bt(33, "Decay\nEraser", nullptr, 1, {{"~@Decay Eraser#*"}}),
-    vqe_bt(34, "Dust", nullptr, 1, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_motiondecay_dust)),
+    vqe_bt(17, "Motion\nDecay", nullptr, BT_TOGGLE, {{"~@Motion Decay#*"}}, vqe_knob(nb_vqe_lighttrail_motiondecay)),
+    vqe_bt(18, "Soft", "Decay Mix Mode", BT_SELECTOR, {{"~@Decay Mix Mode#Soft"}}),
+    vqe_bt(19, "Hard", "Decay Mix Mode", BT_SELECTOR, {{"~@Decay Mix Mode#Hard"}}),
+    vqe_bt(21, "Frame", "Decay Freeze Timing", BT_SELECTOR, {{"~@Decay Freeze Timing#Frame"}}),
+    vqe_bt(22, "Field", "Decay Freeze Timing", BT_SELECTOR, {{"~@Decay Freeze Timing#Field"}}),
+    vqe_bt(33, "Decay\nEraser", nullptr, BT_TOGGLE, {{"~@Decay Eraser#*"}}),
+    vqe_bt(34, "Dust", nullptr, BT_TOGGLE, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_motiondecay_dust)),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_lighttrail_kfstrobe[] = {
-    vqe_bt(17, "KF Strobe", nullptr, 1, {{"~@KF Strobe#*"}}, vqe_knob(nb_vqe_lighttrail_kfstrobe)),
-    vqe_bt(18, "Over", "Priority", 2, {{"~@Priority#Over"}}),
-    vqe_bt(19, "Under", "Priority", 2, {{"~@Priority#Under"}}),
-    vqe_bt(20, "Mix", "Priority", 2, {{"~@Priority#Mix"}}, vqe_knob(nb_vqe_lighttrail_kfstrobe_prioritymix)),
-    vqe_bt(21, "Frame", "KF Freeze Timing", 2, {{"~@KF Freeze Timing#Frame"}}),
-    vqe_bt(22, "Field", "KF Freeze Timing", 2, {{"~@KF Freeze Timing#Field"}}),
-    vqe_bt(33, "KF Strobe\nEraser", nullptr, 1, {{"~@KF Strobe Eraser#*"}}),
-    vqe_bt(34, "Dust", nullptr, 1, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_kfstrobe_dust)),
-    vqe_bt(35, "Strobe\nDisable", nullptr, 1, {{"~@Strobe Disable#*"}}),
-    vqe_bt(49, "Combine\n->KF STRB", "Combine Process", 2, {{"~@Combine Process#Post", "~@KF Strobe#false"}}),
-    vqe_bt(50, "KF STRB\n->Combine", "Combine Process", 2, {{"~@Combine Process#Pre", "~@KF Strobe#false"}}),
+    vqe_bt(17, "KF Strobe", nullptr, BT_TOGGLE, {{"~@KF Strobe#*"}}, vqe_knob(nb_vqe_lighttrail_kfstrobe)),
+    vqe_bt(18, "Over", "Priority", BT_SELECTOR, {{"~@Priority#Over"}}),
+    vqe_bt(19, "Under", "Priority", BT_SELECTOR, {{"~@Priority#Under"}}),
+    vqe_bt(20, "Mix", "Priority", BT_SELECTOR, {{"~@Priority#Mix"}}, vqe_knob(nb_vqe_lighttrail_kfstrobe_prioritymix)),
+    vqe_bt(21, "Frame", "KF Freeze Timing", BT_SELECTOR, {{"~@KF Freeze Timing#Frame"}}),
+    vqe_bt(22, "Field", "KF Freeze Timing", BT_SELECTOR, {{"~@KF Freeze Timing#Field"}}),
+    vqe_bt(33, "KF Strobe\nEraser", nullptr, BT_TOGGLE, {{"~@KF Strobe Eraser#*"}}),
+    vqe_bt(34, "Dust", nullptr, BT_TOGGLE, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_kfstrobe_dust)),
+    vqe_bt(35, "Strobe\nDisable", nullptr, BT_TOGGLE, {{"~@Strobe Disable#*"}}),
+    vqe_bt(49, "Combine\n->KF STRB", "Combine Process", BT_SELECTOR, {{"~@Combine Process#Post", "~@KF Strobe#false"}}),
+    vqe_bt(50, "KF STRB\n->Combine", "Combine Process", BT_SELECTOR, {{"~@Combine Process#Pre", "~@KF Strobe#false"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_lighttrail_wind[] = {
-    vqe_bt(17, "Wind", nullptr, 1, {{"~@Wind#*"}}, vqe_knob(nb_vqe_lighttrail_wind_wind)),
-    vqe_bt(18, "Over", "Priority", 2, {{"~@Priority#Over", "~@Wind#false"}}),
-    vqe_bt(19, "Under", "Priority", 2, {{"~@Priority#Under", "~@Wind#false"}}),
-    vqe_bt(20, "Modulation", nullptr, 1, {{"~@Modulation#*", "~@Wind#false"}},
+    vqe_bt(17, "Wind", nullptr, BT_TOGGLE, {{"~@Wind#*"}}, vqe_knob(nb_vqe_lighttrail_wind_wind)),
+    vqe_bt(18, "Over", "Priority", BT_SELECTOR, {{"~@Priority#Over", "~@Wind#false"}}),
+    vqe_bt(19, "Under", "Priority", BT_SELECTOR, {{"~@Priority#Under", "~@Wind#false"}}),
+    vqe_bt(20, "Modulation", nullptr, BT_TOGGLE, {{"~@Modulation#*", "~@Wind#false"}},
            vqe_knob(nb_vqe_lighttrail_wind_modulation)),
-    vqe_bt(21, "Frame", "Wind Freeze Timing", 2, {{"~@Wind Freeze Timing#Frame", "~@Wind#false"}}),
-    vqe_bt(22, "Field", "Wind Freeze Timing", 2, {{"~@Wind Freeze Timing#Field", "~@Wind#false"}}),
-    vqe_bt(33, "Freeze\nVideo", "Wind Source", 2, {{"~@Wind Source#Freeze Video", "~@Wind#false"}}),
-    vqe_bt(34, "Flat\nColor", "Wind Source", 2, {{"~@Wind Source#Flat Color", "~@Wind#false"}},
+    vqe_bt(21, "Frame", "Wind Freeze Timing", BT_SELECTOR, {{"~@Wind Freeze Timing#Frame", "~@Wind#false"}}),
+    vqe_bt(22, "Field", "Wind Freeze Timing", BT_SELECTOR, {{"~@Wind Freeze Timing#Field", "~@Wind#false"}}),
+    vqe_bt(33, "Freeze\nVideo", "Wind Source", BT_SELECTOR, {{"~@Wind Source#Freeze Video", "~@Wind#false"}}),
+    vqe_bt(34, "Flat\nColor", "Wind Source", BT_SELECTOR, {{"~@Wind Source#Flat Color", "~@Wind#false"}},
            vqe_knob(nb_vqe_lighttrail_wind_windsource_flatcolor)),
-    vqe_bt(35, "Hue\nRotate", "Wind Source", 2, {{"~@Wind Source#Hue Rotate", "~@Wind#false"}},
+    vqe_bt(35, "Hue\nRotate", "Wind Source", BT_SELECTOR, {{"~@Wind Source#Hue Rotate", "~@Wind#false"}},
            vqe_knob(nb_vqe_lighttrail_wind_windsource_huerotate)),
-    vqe_bt(36, "Mix Color", "Wind Source", 2, {{"~@Wind Source#Mix Color", "~@Wind#false"}}),
-    vqe_bt(37, "Ext Video", "Wind Source", 2, {{"~@Wind Source#Ext Video", "~@Wind#false"}}),
-    vqe_bt(38, "Rainbow", "Wind Source", 2, {{"~@Wind Source#Rainbow", "~@Wind#false"}},
+    vqe_bt(36, "Mix Color", "Wind Source", BT_SELECTOR, {{"~@Wind Source#Mix Color", "~@Wind#false"}}),
+    vqe_bt(37, "Ext Video", "Wind Source", BT_SELECTOR, {{"~@Wind Source#Ext Video", "~@Wind#false"}}),
+    vqe_bt(38, "Rainbow", "Wind Source", BT_SELECTOR, {{"~@Wind Source#Rainbow", "~@Wind#false"}},
            vqe_knob(nb_vqe_lighttrail_wind_windsource_rainbow)),
-    vqe_bt(49, "Wind\nEraser", nullptr, 1, {{"~@Wind Eraser#*"}}),
-    vqe_bt(50, "Dust", nullptr, 1, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_wind_dust)),
-    vqe_bt(51, "Combine\n->Wind", "Combine Process", 2, {{"~@Combine Process#Post", "~@Wind#false"}}),
-    vqe_bt(52, "Wind\n->Combine", "Combine Process", 2, {{"~@Combine Process#Pre", "~@Wind#false"}}),
-    vqe_bt(53, "Defocus", nullptr, 1, {{"~@Defocus#*", "~@Wind#false"}}, vqe_knob(nb_vqe_lighttrail_wind_defocus)),
-    vqe_bt(54, "Color Mix", nullptr, 6, {{"#41170000"}}),
+    vqe_bt(49, "Wind\nEraser", nullptr, BT_TOGGLE, {{"~@Wind Eraser#*"}}),
+    vqe_bt(50, "Dust", nullptr, BT_TOGGLE, {{"~@Dust#*"}}, vqe_knob(nb_vqe_lighttrail_wind_dust)),
+    vqe_bt(51, "Combine\n->Wind", "Combine Process", BT_SELECTOR, {{"~@Combine Process#Post", "~@Wind#false"}}),
+    vqe_bt(52, "Wind\n->Combine", "Combine Process", BT_SELECTOR, {{"~@Combine Process#Pre", "~@Wind#false"}}),
+    vqe_bt(53, "Defocus", nullptr, BT_TOGGLE, {{"~@Defocus#*", "~@Wind#false"}},
+           vqe_knob(nb_vqe_lighttrail_wind_defocus)),
+    vqe_bt(54, "Color Mix", nullptr, BT_JMP, {{"#41170000"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_lighttrail_spotlighting[] = {
-    vqe_bt(17, "Spot\nLighting", nullptr, 1, {{"~@Spot Lighting#*"}}, vqe_knob(nb_vqe_lighttrail_spotlighting)),
-    vqe_bt(18, "Flat", "Surface Select", 2,
+    vqe_bt(17, "Spot\nLighting", nullptr, BT_TOGGLE, {{"~@Spot Lighting#*"}}, vqe_knob(nb_vqe_lighttrail_spotlighting)),
+    vqe_bt(18, "Flat", "Surface Select", BT_SELECTOR,
            {{"~@Surface Select#Flat", "~@Spot Lighting#false", "~@Test Sphere#true"}}),
-    vqe_bt(19, "Texture", "Surface Select", 2,
+    vqe_bt(19, "Texture", "Surface Select", BT_SELECTOR,
            {{"~@Surface Select#Texture", "~@Spot Lighting#false", "~@Test Sphere#true"}}, 76),
-    vqe_bt(20, "Non Linear", "Surface Select", 2,
+    vqe_bt(20, "Non Linear", "Surface Select", BT_SELECTOR,
            {{"~@Surface Select#Non Linear", "~@Spot Lighting#false", "~@Test Sphere#true"}},
            vqe_knob(nb_vqe_lighttrail_spotlighting_surfaceselect_nonlinear)),
-    vqe_bt(22, "Test\nSphere", nullptr, 1, {{"~@Test Sphere#*"}}, vqe_knob(nb_vqe_lighttrail_spotlighting_testsphere)),
-    vqe_bt(33, "Move", "Surface Axis", 2, {{"~@Surface Axis#Move", "~@Spot Lighting#false"}}),
-    vqe_bt(34, "Fix", "Surface Axis", 2, {{"~@Surface Axis#Fix", "~@Spot Lighting#false"}}),
-    vqe_bt(35, "X", "Texture Cyclic", 1,
+    vqe_bt(22, "Test\nSphere", nullptr, BT_TOGGLE, {{"~@Test Sphere#*"}},
+           vqe_knob(nb_vqe_lighttrail_spotlighting_testsphere)),
+    vqe_bt(33, "Move", "Surface Axis", BT_SELECTOR, {{"~@Surface Axis#Move", "~@Spot Lighting#false"}}),
+    vqe_bt(34, "Fix", "Surface Axis", BT_SELECTOR, {{"~@Surface Axis#Fix", "~@Spot Lighting#false"}}),
+    vqe_bt(35, "X", "Texture Cyclic", BT_TOGGLE,
            {{"~@Texture Cyclic@X#*", "~@Spot Lighting#false", "~@Surface Select#!Texture"}}),
-    vqe_bt(36, "Y", "Texture Cyclic", 1,
+    vqe_bt(36, "Y", "Texture Cyclic", BT_TOGGLE,
            {{"~@Texture Cyclic@Y#*", "~@Spot Lighting#false", "~@Surface Select#!Texture"}}),
-    vqe_bt(37, "Texture Ptn\nSelect", nullptr, 6, {{"#41560001", "~@Surface Select#!Texture"}}),
-    vqe_bt(38, "Copy/Swap", nullptr, 6, {{"#41560002"}}),
-    with_draw(vqe_bt(49, "Light 1", "Spot Lighting Adjust", 6, {{"#41560003", "~@Spot Lighting#false"}}),
+    vqe_bt(37, "Texture Ptn\nSelect", nullptr, BT_JMP, {{"#41560001", "~@Surface Select#!Texture"}}),
+    vqe_bt(38, "Copy/Swap", nullptr, BT_JMP, {{"#41560002"}}),
+    with_draw(vqe_bt(49, "Light 1", "Spot Lighting Adjust", BT_JMP, {{"#41560003", "~@Spot Lighting#false"}}),
               bt_drw_normal_light),
-    with_draw(vqe_bt(50, "Light 2", "Spot Lighting Adjust", 6, {{"#41560005", "~@Spot Lighting#false"}}),
+    with_draw(vqe_bt(50, "Light 2", "Spot Lighting Adjust", BT_JMP, {{"#41560005", "~@Spot Lighting#false"}}),
               bt_drw_normal_light),
-    with_draw(vqe_bt(51, "Light 3", "Spot Lighting Adjust", 6, {{"#41560007", "~@Spot Lighting#false"}}),
+    with_draw(vqe_bt(51, "Light 3", "Spot Lighting Adjust", BT_JMP, {{"#41560007", "~@Spot Lighting#false"}}),
               bt_drw_normal_light),
     kVqeButtonEnd,
 };
@@ -345,7 +355,7 @@ int light_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         if (!std::strcmp(MsgText(ax), "VQE@Light/Trail@Lighting@Lighting") && std::strcmp(MsgText(bx), "true"))
             vqe_knob_release();
     } else if (msg == LMSG_VQEREFCHANGE) {
-        GL_CreatePage = 0x41510000;
+        GL_CreatePage = PAGE_VQE_LIGHTING;
     }
     return 0;
 }
@@ -497,7 +507,7 @@ void spot_tally(const char *path, const char *value)
                 }
             } else if (GL_LightActive[i]) {
                 GL_LightActive[i] = 0;
-                GL_CreatePage = 0x41560000;
+                GL_CreatePage = PAGE_VQE_SPOT_LIGHTING;
             }
         }
     }
@@ -508,7 +518,7 @@ int spot_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     if (msg == MSG_COMMAND && ax && bx)
         spot_tally(MsgText(ax), MsgText(bx));
     else if (msg == LMSG_VQEREFCHANGE)
-        GL_CreatePage = 0x41560000;
+        GL_CreatePage = PAGE_VQE_SPOT_LIGHTING;
     return 0;
 }
 

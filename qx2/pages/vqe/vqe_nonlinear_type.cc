@@ -12,6 +12,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -109,7 +110,7 @@ void load_cells()
         std::snprintf(path, sizeof path, "graphics/nonlinear/%s.png", c.picture_name);
         SDL_Surface *read = IMG_Load(path);
         if (!read) {
-            Log_Output(9, 10, "Can't load graphics file: [%s]", path);
+            Log_Output(9, LOGMOD_VQE_NONLINEAR, "Can't load graphics file: [%s]", path);
             continue;
         }
         SDL_Surface *conv = SDL_GetVideoSurface() ? SDL_DisplayFormat(read) : nullptr;
@@ -265,9 +266,9 @@ int corner_pinning_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
     case LMSG_BTNSEL:
         if (ax && std::strcmp(MsgText(ax), kCombinerJump) == 0) {
             if (SYS_VQEReference & 0x0F)
-                GL_CreatePage = 0x42110000;
+                GL_CreatePage = PAGE_GLBEFF_COMBINER_CH14;
             else if (SYS_VQEReference & 0xF0)
-                GL_CreatePage = 0x42210000;
+                GL_CreatePage = PAGE_GLBEFF_COMBINER_CH58;
         }
         break;
     case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41420000; break;
@@ -314,25 +315,27 @@ const PageProcDef pc_vqe_nonlinear_type = {nonlinear_type_proc, nonlinear_type_c
 #define CP_OFF "~@Corner Pinning#false"
 
 const ButtonDef bt_vqe_corner_pinning[] = {
-    vqe_bt(17, "Corner\nPinning", nullptr, 1, VqeCmds{{"~@Corner Pinning#*"}}, -1, bt_tly_corner_pinning),
-    vqe_bt(18, "Reset\nCorner", nullptr, 4, VqeCmds{{"~@Reset Corner#*"}}),
-    vqe_bt(19, "Corner\nMarker", nullptr, 1, VqeCmds{{"~@Corner Marker#*", CP_OFF}}),
-    vqe_bt(20, "Crop Link", nullptr, 1, VqeCmds{{"~@Crop Link#*", CP_OFF}}),
-    vqe_bt(21, "Video\nThrough", nullptr, 1, VqeCmds{{"~@Video Through#*", CP_OFF}}),
-    vqe_bt(22, "Zoom\nEnable", nullptr, 1,
+    vqe_bt(17, "Corner\nPinning", nullptr, BT_TOGGLE, VqeCmds{{"~@Corner Pinning#*"}}, -1, bt_tly_corner_pinning),
+    vqe_bt(18, "Reset\nCorner", nullptr, BT_EXECUTE, VqeCmds{{"~@Reset Corner#*"}}),
+    vqe_bt(19, "Corner\nMarker", nullptr, BT_TOGGLE, VqeCmds{{"~@Corner Marker#*", CP_OFF}}),
+    vqe_bt(20, "Crop Link", nullptr, BT_TOGGLE, VqeCmds{{"~@Crop Link#*", CP_OFF}}),
+    vqe_bt(21, "Video\nThrough", nullptr, BT_TOGGLE, VqeCmds{{"~@Video Through#*", CP_OFF}}),
+    vqe_bt(22, "Zoom\nEnable", nullptr, BT_TOGGLE,
            VqeCmds{{"~@Zoom Enable#*", CP_OFF, "~@Corner Pinning@Corner Marker Select#All"}}),
-    vqe_bt(33, "Top Left", "Corner Select", 2, VqeCmds{{"~@Corner Pinning@Corner Marker Select#TopLeft", CP_OFF}}, 0,
+    vqe_bt(33, "Top Left", "Corner Select", BT_SELECTOR,
+           VqeCmds{{"~@Corner Pinning@Corner Marker Select#TopLeft", CP_OFF}}, 0,
            bt_tly_corner_pinning),
-    vqe_bt(34, "Top Right", "Corner Select", 2, VqeCmds{{"~@Corner Pinning@Corner Marker Select#TopRight", CP_OFF}},
+    vqe_bt(34, "Top Right", "Corner Select", BT_SELECTOR,
+           VqeCmds{{"~@Corner Pinning@Corner Marker Select#TopRight", CP_OFF}},
            0, bt_tly_corner_pinning),
-    vqe_bt(49, "Bottom\nLeft", "Corner Select", 2,
+    vqe_bt(49, "Bottom\nLeft", "Corner Select", BT_SELECTOR,
            VqeCmds{{"~@Corner Pinning@Corner Marker Select#BottomLeft", CP_OFF}}, 0, bt_tly_corner_pinning),
-    vqe_bt(50, "Bottom\nRight", "Corner Select", 2,
+    vqe_bt(50, "Bottom\nRight", "Corner Select", BT_SELECTOR,
            VqeCmds{{"~@Corner Pinning@Corner Marker Select#BottomRight", CP_OFF}}, 0, bt_tly_corner_pinning),
-    vqe_bt(51, "All", "Corner Select", 2, VqeCmds{{"~@Corner Pinning@Corner Marker Select#All", CP_OFF}}, 0,
+    vqe_bt(51, "All", "Corner Select", BT_SELECTOR, VqeCmds{{"~@Corner Pinning@Corner Marker Select#All", CP_OFF}}, 0,
            bt_tly_corner_pinning),
-    vqe_bt(53, "Border\n/Crop", nullptr, 6, VqeCmds{{"#41110000"}}),
-    vqe_bt(54, "GLB EFF >\nCombiner\nPriority", nullptr, 6,
+    vqe_bt(53, "Border\n/Crop", nullptr, BT_JMP, VqeCmds{{"#41110000"}}),
+    vqe_bt(54, "GLB EFF >\nCombiner\nPriority", nullptr, BT_JMP,
            VqeCmds{{"LOCAL@VQE@Non Linear/Corner Pin@ConerPinning@GLBEFF Combiner Priority#*"}}),
     kVqeButtonEnd,
 };

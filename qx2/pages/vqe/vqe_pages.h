@@ -86,9 +86,9 @@ struct VqeCmds {
     const char *c[8];
 };
 // A button row at its grid cell with the standard select, draw and tally
-// functions (tally replaces the standard tally function when given). knob:
-// 0 none, -1 the column without a table, 1-255 a special knob code, else a
-// KnobDef table through vqe_knob().
+// functions (tally replaces the standard tally function when given). type
+// is a BtType. knob: 0 none, -1 the column without a table, 1-255 a special
+// knob code, else a KnobDef table through vqe_knob().
 constexpr ButtonDef vqe_bt(int id, const char *caption, const char *group, int type, VqeCmds cmds, intptr_t knob = 0,
                            BtTlyFn tally = nullptr)
 {
@@ -111,7 +111,7 @@ constexpr ButtonDef vqe_bt(int id, const char *caption, const char *group, int t
     return d;
 }
 inline intptr_t vqe_knob(const KnobDef *table) { return reinterpret_cast<intptr_t>(table); }
-inline constexpr ButtonDef kVqeButtonEnd = {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0};
+inline constexpr ButtonDef kVqeButtonEnd = {};
 inline constexpr KnobDef kVqeKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 
 // ---- named knob lists (the tables that special knob codes pick by name),

@@ -149,41 +149,41 @@ SPOT_LIGHT_KNOBS(3);
 
 // ---- button tables
 
-#define SPOT_LIGHT_BUTTONS(n, point, line, shape, ring, colour_page)                                         \
-    const ButtonDef bt_vqe_lighttrail_spotlighting_light##n[] = {                                            \
-        vqe_bt(17, "Light " #n, nullptr, 1, {{"~@Light " #n "#*"}},                                           \
-               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n)),                                           \
-        vqe_bt(18, "Parallel", "Spot Mode", 2, {{"~@Spot Mode#Parallel", "~@Light " #n "#false"}},           \
-               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n##_spotmode_parallel)),                       \
-        vqe_bt(19, "Point", "Spot Mode", 2, {{"~@Spot Mode#Point", "~@Light " #n "#false"}}, point),         \
-        vqe_bt(20, "Line", "Spot Mode", 2, {{"~@Spot Mode#Line", "~@Light " #n "#false"}}, line),            \
-        vqe_bt(21, "Whole", "Spot Mode", 2, {{"~@Spot Mode#Whole", "~@Light " #n "#false"}}),                \
-        vqe_bt(22, "Test\nSphere", nullptr, 1, {{"VQE@Light/Trail@Spot Lighting@Test Sphere#*"}},             \
-               vqe_knob(nb_vqe_lighttrail_spotlighting_testsphere)),                                         \
-        vqe_bt(33, "Source", "Axis Select", 2, {{"~@Axis Select#Source", "~@Light " #n "#false"}}),          \
-        vqe_bt(34, "Target", "Axis Select", 2, {{"~@Axis Select#Target", "~@Light " #n "#false"}}),         \
-        vqe_bt(35, "FRGD", "Area Select", 2, {{"~@Area Select#Frgd", "~@Light " #n "#false"}}),              \
-        vqe_bt(36, "BKGD", "Area Select", 2, {{"~@Area Select#Bkgd", "~@Light " #n "#false"}}),              \
-        vqe_bt(37, "Both", "Area Select", 2, {{"~@Area Select#Both", "~@Light " #n "#false"}}),              \
-        vqe_bt(38, "Surface\nFlat", nullptr, 1, {{"~@Surface Flat#*", "~@Light " #n "#false"}}),             \
-        vqe_bt(49, "Shape", nullptr, 1, {{"LOCAL@Shape#*", "~@Shape Speed#"}}, shape),                       \
-        vqe_bt(50, "Shape\nSpeed", nullptr, 1, {{"~@Shape Speed#*"}}),                                        \
-        vqe_bt(51, "Ring", nullptr, 7, {{nullptr, "~@Ring Speed#", "~@Spot Mode#"}}, ring),                  \
-        vqe_bt(52, "Ring\nSpeed", nullptr, 1, {{"~@Ring Speed#*"}}),                                          \
-        vqe_bt(53, "Light Color\nAdjust", nullptr, 6, {{colour_page}}),                                       \
-        vqe_bt(54, "Light\nInvert", nullptr, 1, {{"~@Light Invert#*"}}),                                      \
-        kVqeButtonEnd,                                                                                       \
-    };                                                                                                       \
-    const ButtonDef bt_vqe_lighttrail_spotlighting_light##n##_lightcoloradjust[] = {                         \
-        vqe_bt(17, "Mix", "Fill Blending Mode", 2, {{"~@Fill Blending Mode#Mix"}}),                          \
-        vqe_bt(18, "Multiply", "Fill Blending Mode", 2, {{"~@Fill Blending Mode#Multiply"}}),                \
-        vqe_bt(19, "Flat\nColor", "Fill Source", 2,                                                          \
-               {{"~@Fill Source#Flat Color", "~@Fill Blending Mode#Multiply"}},                              \
-               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n##_fillsource_flatcolor)),                    \
-        vqe_bt(20, "Hue\nRotation", "Fill Source", 2,                                                        \
-               {{"~@Fill Source#Hue Rotation", "~@Fill Blending Mode#Multiply"}},                            \
-               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n##_fillsource_huerotation)),                  \
-        kVqeButtonEnd,                                                                                       \
+#define SPOT_LIGHT_BUTTONS(n, point, line, shape, ring, colour_page)                                                   \
+    const ButtonDef bt_vqe_lighttrail_spotlighting_light##n[] = {                                                      \
+        vqe_bt(17, "Light " #n, nullptr, BT_TOGGLE, {{"~@Light " #n "#*"}},                                            \
+               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n)),                                                     \
+        vqe_bt(18, "Parallel", "Spot Mode", BT_SELECTOR, {{"~@Spot Mode#Parallel", "~@Light " #n "#false"}},           \
+               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n##_spotmode_parallel)),                                 \
+        vqe_bt(19, "Point", "Spot Mode", BT_SELECTOR, {{"~@Spot Mode#Point", "~@Light " #n "#false"}}, point),         \
+        vqe_bt(20, "Line", "Spot Mode", BT_SELECTOR, {{"~@Spot Mode#Line", "~@Light " #n "#false"}}, line),            \
+        vqe_bt(21, "Whole", "Spot Mode", BT_SELECTOR, {{"~@Spot Mode#Whole", "~@Light " #n "#false"}}),                \
+        vqe_bt(22, "Test\nSphere", nullptr, BT_TOGGLE, {{"VQE@Light/Trail@Spot Lighting@Test Sphere#*"}},              \
+               vqe_knob(nb_vqe_lighttrail_spotlighting_testsphere)),                                                   \
+        vqe_bt(33, "Source", "Axis Select", BT_SELECTOR, {{"~@Axis Select#Source", "~@Light " #n "#false"}}),          \
+        vqe_bt(34, "Target", "Axis Select", BT_SELECTOR, {{"~@Axis Select#Target", "~@Light " #n "#false"}}),          \
+        vqe_bt(35, "FRGD", "Area Select", BT_SELECTOR, {{"~@Area Select#Frgd", "~@Light " #n "#false"}}),              \
+        vqe_bt(36, "BKGD", "Area Select", BT_SELECTOR, {{"~@Area Select#Bkgd", "~@Light " #n "#false"}}),              \
+        vqe_bt(37, "Both", "Area Select", BT_SELECTOR, {{"~@Area Select#Both", "~@Light " #n "#false"}}),              \
+        vqe_bt(38, "Surface\nFlat", nullptr, BT_TOGGLE, {{"~@Surface Flat#*", "~@Light " #n "#false"}}),               \
+        vqe_bt(49, "Shape", nullptr, BT_TOGGLE, {{"LOCAL@Shape#*", "~@Shape Speed#"}}, shape),                         \
+        vqe_bt(50, "Shape\nSpeed", nullptr, BT_TOGGLE, {{"~@Shape Speed#*"}}),                                         \
+        vqe_bt(51, "Ring", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Ring Speed#", "~@Spot Mode#"}}, ring),               \
+        vqe_bt(52, "Ring\nSpeed", nullptr, BT_TOGGLE, {{"~@Ring Speed#*"}}),                                           \
+        vqe_bt(53, "Light Color\nAdjust", nullptr, BT_JMP, {{colour_page}}),                                           \
+        vqe_bt(54, "Light\nInvert", nullptr, BT_TOGGLE, {{"~@Light Invert#*"}}),                                       \
+        kVqeButtonEnd,                                                                                                 \
+    };                                                                                                                 \
+    const ButtonDef bt_vqe_lighttrail_spotlighting_light##n##_lightcoloradjust[] = {                                   \
+        vqe_bt(17, "Mix", "Fill Blending Mode", BT_SELECTOR, {{"~@Fill Blending Mode#Mix"}}),                          \
+        vqe_bt(18, "Multiply", "Fill Blending Mode", BT_SELECTOR, {{"~@Fill Blending Mode#Multiply"}}),                \
+        vqe_bt(19, "Flat\nColor", "Fill Source", BT_SELECTOR,                                                          \
+               {{"~@Fill Source#Flat Color", "~@Fill Blending Mode#Multiply"}},                                        \
+               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n##_fillsource_flatcolor)),                              \
+        vqe_bt(20, "Hue\nRotation", "Fill Source", BT_SELECTOR,                                                        \
+               {{"~@Fill Source#Hue Rotation", "~@Fill Blending Mode#Multiply"}},                                      \
+               vqe_knob(nb_vqe_lighttrail_spotlighting_light##n##_fillsource_huerotation)),                            \
+        kVqeButtonEnd,                                                                                                 \
     }
 
 SPOT_LIGHT_BUTTONS(1, 83, 84, 85, 86, "#41560004");
@@ -273,7 +273,7 @@ void light_tally(int i, const char *path, const char *value)
     if (!item)
         return;
     const char *p = light_path(i);
-    char own[16];
+    char own[24];
     std::snprintf(own, sizeof own, "Light %d", i + 1);
     if (!std::strcmp(item, own)) {
         GL_LightActive[i] = value[0] == 't' ? 1 : 0;

@@ -18,9 +18,9 @@
 // ---- tables
 
 const ButtonDef bt_vqe_lighttrail_spotlighting_textureptnsel[] = {
-    vqe_bt(49, "User", "Texture Pattern", 2, {{"LOCAL@Init Stat#User"}}),
-    vqe_bt(50, "Factory", "Texture Pattern", 2, {{"LOCAL@Init Stat#Factory"}}),
-    vqe_bt(54, "Set", nullptr, 4, {{"LOCAL@TexturePtnSel@Set#*"}}),
+    vqe_bt(49, "User", "Texture Pattern", BT_SELECTOR, {{"LOCAL@Init Stat#User"}}),
+    vqe_bt(50, "Factory", "Texture Pattern", BT_SELECTOR, {{"LOCAL@Init Stat#Factory"}}),
+    vqe_bt(54, "Set", nullptr, BT_EXECUTE, {{"LOCAL@TexturePtnSel@Set#*"}}),
     kVqeButtonEnd,
 };
 const KnobDef nb_vqe_lighttrail_spotlighting_textureptnsel[] = {
@@ -29,20 +29,22 @@ const KnobDef nb_vqe_lighttrail_spotlighting_textureptnsel[] = {
     kVqeKnobEnd,
 };
 namespace {
-constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
+constexpr ListDef kListEnd = {};
 }
 // List 1 shows the pattern in use (display only), list 2 the patterns of
 // the type shown.
 const ListDef ls_vqe_lighttrail_spotlighting_textureptnsel[] = {
-    {1, 2, 1, 100, 76, {"No", "Texture Pattern"}, {50, 180}, {}, 0, 1, 1, 76, 119, 0},
-    {2, 2, 10, 418, 76, {"No", "Texture Pattern"}, {50, 180}, {}, 0, 1, 0, 76, 317, 0},
+    {.id = 1, .columns = 2, .rows = 1, .x = 100, .y = 76, .caption = {"No", "Texture Pattern"}, .width = {50, 180},
+     .single = 1, .report_only = 1, .scroll_top = 76, .scroll_bottom = 119},
+    {.id = 2, .columns = 2, .rows = 10, .x = 418, .y = 76, .caption = {"No", "Texture Pattern"}, .width = {50, 180},
+     .single = 1, .scroll_top = 76, .scroll_bottom = 317},
     kListEnd,
 };
 
 const ButtonDef bt_vqe_lighttrail_spotlighting_copyswap[] = {
-    vqe_bt(49, "Copy", nullptr, 4, {{"LOCAL@Copy/Swap@Copy#*"}}),
-    vqe_bt(50, "Swap", nullptr, 4, {{"LOCAL@Copy/Swap@Swap#*"}}),
-    vqe_bt(54, "Undo", nullptr, 4, {{"LOCAL@Copy/Swap@Undo#*"}}),
+    vqe_bt(49, "Copy", nullptr, BT_EXECUTE, {{"LOCAL@Copy/Swap@Copy#*"}}),
+    vqe_bt(50, "Swap", nullptr, BT_EXECUTE, {{"LOCAL@Copy/Swap@Swap#*"}}),
+    vqe_bt(54, "Undo", nullptr, BT_EXECUTE, {{"LOCAL@Copy/Swap@Undo#*"}}),
     kVqeButtonEnd,
 };
 const KnobDef nb_vqe_lighttrail_spotlighting_copyswap[] = {
@@ -52,8 +54,10 @@ const KnobDef nb_vqe_lighttrail_spotlighting_copyswap[] = {
 };
 // List 1 the source light, list 2 the destination.
 const ListDef ls_vqe_lighttrail_spotlighting_copyswap[] = {
-    {1, 2, 15, 100, 76, {"No", "Name"}, {40, 190}, {}, 0, 1, 0, 76, 427, 0},
-    {2, 2, 15, 420, 76, {"No", "Name"}, {40, 190}, {}, 0, 1, 0, 76, 427, 0},
+    {.id = 1, .columns = 2, .rows = 15, .x = 100, .y = 76, .caption = {"No", "Name"}, .width = {40, 190}, .single = 1,
+     .scroll_top = 76, .scroll_bottom = 427},
+    {.id = 2, .columns = 2, .rows = 15, .x = 420, .y = 76, .caption = {"No", "Name"}, .width = {40, 190}, .single = 1,
+     .scroll_top = 76, .scroll_bottom = 427},
     kListEnd,
 };
 
@@ -139,7 +143,6 @@ namespace {
 
 constexpr int kCurList = 1, kPtnList = 2;
 constexpr const char *kTexPath = "VQE@Light/Trail@Spot Lighting@Texture Ptn Select";
-constexpr int kLog = 11;
 
 // Writes the text of a number into a short field of a pattern row.
 template <size_t N> void put_text(char (&field)[N], const char *format, long v)
@@ -222,7 +225,7 @@ void exist_tally(const char *value)
 {
     uint8_t bits[8];
     if (vqe_texture_exist_parse(value, bits) != 0) {
-        Log_Output(3, kLog, "Texture Ptn Select: Exist value [%.40s] ignored", value);
+        Log_Output(3, LOGMOD_EFFECT_TALLIES, "Texture Ptn Select: Exist value [%.40s] ignored", value);
         return;
     }
     for (int p = 0; p < 8; p++)
@@ -240,7 +243,7 @@ void name_tally(const char *path, const char *value)
 {
     int index = vqe_texture_name_index(path);
     if (index < 0) {
-        Log_Output(3, kLog, "Texture Ptn Select: name of [%.100s] ignored", path);
+        Log_Output(3, LOGMOD_EFFECT_TALLIES, "Texture Ptn Select: name of [%.100s] ignored", path);
         return;
     }
     TexturePtnRow &row = UserTexturePtn[index - 1];

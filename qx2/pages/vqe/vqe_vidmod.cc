@@ -4,6 +4,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -113,82 +114,90 @@ const KnobDef nb_vqe_freeze_freeze_freeze_film[] = {{1, "Film", 0x2, 0, 100, "~@
 // ---- button tables
 
 const ButtonDef bt_vqe_vidmod_defocusblur[] = {
-    vqe_bt(17, "Defocus", nullptr, 1, {{"~@Defocus#*"}}, vqe_knob(nb_vqe_vidmod_defocusblur_defocus)),
-    vqe_bt(18, "Clean\nDefocus", nullptr, 1, {{"~@Clean Defocus#*", "~@Defocus#false"}}),
-    vqe_bt(19, "Video/Key", "Defocus Mode", 2,
+    vqe_bt(17, "Defocus", nullptr, BT_TOGGLE, {{"~@Defocus#*"}}, vqe_knob(nb_vqe_vidmod_defocusblur_defocus)),
+    vqe_bt(18, "Clean\nDefocus", nullptr, BT_TOGGLE, {{"~@Clean Defocus#*", "~@Defocus#false"}}),
+    vqe_bt(19, "Video/Key", "Defocus Mode", BT_SELECTOR,
            {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Video/Key", "~@Defocus#false"}}),
-    vqe_bt(20, "Video", "Defocus Mode", 2, {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Video", "~@Defocus#false"}}),
-    vqe_bt(33, "Blur", nullptr, 1, {{"~@Blur#*"}}, vqe_knob(nb_vqe_vidmod_defocusblur_blur)),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(20, "Video", "Defocus Mode", BT_SELECTOR,
+           {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Video", "~@Defocus#false"}}),
+    vqe_bt(33, "Blur", nullptr, BT_TOGGLE, {{"~@Blur#*"}}, vqe_knob(nb_vqe_vidmod_defocusblur_blur)),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_vidmod_defocusblur2[] = {
-    vqe_bt(17, "Defocus", nullptr, 1, {{"LOCAL@VQE@Video Modify@Defocus/Blur@Defocus#*"}}, -1),
-    vqe_bt(18, "Clean\nDefocus", nullptr, 1, {{"~@Clean Defocus#*", "~@Defocus#false"}}),
-    vqe_bt(19, "Video/Key", "Defocus Mode", 2,
+    vqe_bt(17, "Defocus", nullptr, BT_TOGGLE, {{"LOCAL@VQE@Video Modify@Defocus/Blur@Defocus#*"}}, -1),
+    vqe_bt(18, "Clean\nDefocus", nullptr, BT_TOGGLE, {{"~@Clean Defocus#*", "~@Defocus#false"}}),
+    vqe_bt(19, "Video/Key", "Defocus Mode", BT_SELECTOR,
            {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Video/Key", "~@Defocus#false"}}),
-    vqe_bt(20, "Video", "Defocus Mode", 2, {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Video", "~@Defocus#false"}}),
-    vqe_bt(21, "Key", "Defocus Mode", 2, {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Key", "~@Defocus#false"}}),
-    vqe_bt(33, "Blur", nullptr, 1, {{"LOCAL@VQE@Video Modify@Defocus/Blur@Blur#*"}}, -1),
-    vqe_bt(35, "Video/Key", "Blur Mode", 2, {{"VQE@Video Modify@Defocus/Blur@Blur Mode#Video/Key", "~@Blur#false"}}),
-    vqe_bt(36, "Video", "Blur Mode", 2, {{"VQE@Video Modify@Defocus/Blur@Blur Mode#Video", "~@Blur#false"}}),
-    vqe_bt(37, "Key", "Blur Mode", 2, {{"VQE@Video Modify@Defocus/Blur@Blur Mode#Key", "~@Blur#false"}}),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(20, "Video", "Defocus Mode", BT_SELECTOR,
+           {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Video", "~@Defocus#false"}}),
+    vqe_bt(21, "Key", "Defocus Mode", BT_SELECTOR,
+           {{"VQE@Video Modify@Defocus/Blur@Defocus Mode#Key", "~@Defocus#false"}}),
+    vqe_bt(33, "Blur", nullptr, BT_TOGGLE, {{"LOCAL@VQE@Video Modify@Defocus/Blur@Blur#*"}}, -1),
+    vqe_bt(35, "Video/Key", "Blur Mode", BT_SELECTOR,
+           {{"VQE@Video Modify@Defocus/Blur@Blur Mode#Video/Key", "~@Blur#false"}}),
+    vqe_bt(36, "Video", "Blur Mode", BT_SELECTOR, {{"VQE@Video Modify@Defocus/Blur@Blur Mode#Video", "~@Blur#false"}}),
+    vqe_bt(37, "Key", "Blur Mode", BT_SELECTOR, {{"VQE@Video Modify@Defocus/Blur@Blur Mode#Key", "~@Blur#false"}}),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_vidmod_multimove[] = {
-    vqe_bt(17, "Multi\nMove", nullptr, 1, {{"~@Multi Move#*"}}, 7),
+    vqe_bt(17, "Multi\nMove", nullptr, BT_TOGGLE, {{"~@Multi Move#*"}}, 7),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_vidmod_colmodify[] = {
-    vqe_bt(17, "Sepia", nullptr, 1, {{"~@Sepia#*"}}, vqe_knob(nb_vqe_vidmod_colmodify_sepia)),
-    vqe_bt(18, "Sepia\nColor", nullptr, 7, {{nullptr, "~@Sepia#false"}}, vqe_knob(nb_vqe_vidmod_colmodify_sepiacolor)),
-    vqe_bt(19, "Mono", nullptr, 1, {{"~@Mono#*"}}),
-    vqe_bt(20, "Poster\n/Solar", nullptr, 1, {{"~@Poster/Solar#*"}}, vqe_knob(nb_vqe_vidmod_colmodify_postersolar)),
-    vqe_bt(33, "Nega Y", nullptr, 1, {{"~@Nega Y#*"}}),
-    vqe_bt(34, "Nega C", nullptr, 1, {{"~@Nega C#*"}}),
-    vqe_bt(35, "Contrast", nullptr, 1, {{"~@Contrast#*"}}, vqe_knob(nb_vqe_vidmod_colmodify_contarst)),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(17, "Sepia", nullptr, BT_TOGGLE, {{"~@Sepia#*"}}, vqe_knob(nb_vqe_vidmod_colmodify_sepia)),
+    vqe_bt(18, "Sepia\nColor", nullptr, BT_KNOB_ASSIGN, {{nullptr, "~@Sepia#false"}},
+           vqe_knob(nb_vqe_vidmod_colmodify_sepiacolor)),
+    vqe_bt(19, "Mono", nullptr, BT_TOGGLE, {{"~@Mono#*"}}),
+    vqe_bt(20, "Poster\n/Solar", nullptr, BT_TOGGLE, {{"~@Poster/Solar#*"}},
+           vqe_knob(nb_vqe_vidmod_colmodify_postersolar)),
+    vqe_bt(33, "Nega Y", nullptr, BT_TOGGLE, {{"~@Nega Y#*"}}),
+    vqe_bt(34, "Nega C", nullptr, BT_TOGGLE, {{"~@Nega C#*"}}),
+    vqe_bt(35, "Contrast", nullptr, BT_TOGGLE, {{"~@Contrast#*"}}, vqe_knob(nb_vqe_vidmod_colmodify_contarst)),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_vidmod_mosaic[] = {
-    vqe_bt(17, "Mosaic", nullptr, 1, {{"~@Mosaic#*"}}, vqe_knob(nb_vqe_vidmod_mosaic_mosaic)),
-    vqe_bt(54, "Mask", nullptr, 6, {{"#41270000"}}),
+    vqe_bt(17, "Mosaic", nullptr, BT_TOGGLE, {{"~@Mosaic#*"}}, vqe_knob(nb_vqe_vidmod_mosaic_mosaic)),
+    vqe_bt(54, "Mask", nullptr, BT_JMP, {{"#41270000"}}),
     kVqeButtonEnd,
 };
 
 const ButtonDef bt_vqe_videomodify_mask[] = {
-    vqe_bt(33, "Effect Gp1", "Mask", 1, {{"~@Mask@Effect Gp1#*"}}),
-    vqe_bt(34, "Effect Gp2", "Mask", 1, {{"~@Mask@Effect Gp2#*"}}),
-    vqe_bt(49, "Position/\nSize", nullptr, 7, {{nullptr}}, 75),
-    vqe_bt(50, "Aspect", nullptr, 7, {{nullptr}}, vqe_knob(nb_vqe_videomodify_mask_aspect)),
-    vqe_bt(51, "Angle", "Rotation", 2, {{"~@Rotation#false"}}, vqe_knob(nb_vqe_videomodify_mask_rotation_angle)),
-    vqe_bt(52, "Speed", "Rotation", 1, {{"~@Rotation#*"}}, vqe_knob(nb_vqe_videomodify_mask_rotation_speed)),
-    vqe_bt(53, "Invert", nullptr, 1, {{"~@Invert#*"}}),
+    vqe_bt(33, "Effect Gp1", "Mask", BT_TOGGLE, {{"~@Mask@Effect Gp1#*"}}),
+    vqe_bt(34, "Effect Gp2", "Mask", BT_TOGGLE, {{"~@Mask@Effect Gp2#*"}}),
+    vqe_bt(49, "Position/\nSize", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, 75),
+    vqe_bt(50, "Aspect", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_videomodify_mask_aspect)),
+    vqe_bt(51, "Angle", "Rotation", BT_SELECTOR, {{"~@Rotation#false"}},
+           vqe_knob(nb_vqe_videomodify_mask_rotation_angle)),
+    vqe_bt(52, "Speed", "Rotation", BT_TOGGLE, {{"~@Rotation#*"}}, vqe_knob(nb_vqe_videomodify_mask_rotation_speed)),
+    vqe_bt(53, "Invert", nullptr, BT_TOGGLE, {{"~@Invert#*"}}),
     kVqeButtonEnd,
 };
 
 namespace {
-constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
+constexpr ListDef kListEnd = {};
 }
 const ListDef ls_vqe_videomodify_mask[] = {
-    {1, 2, 2, 100, 272, {"Mask", "Effect List"}, {100, 500}, {}, 0, 1, 1, 272, 337, 0},
+    {.id = 1, .columns = 2, .rows = 2, .x = 100, .y = 272, .caption = {"Mask", "Effect List"}, .width = {100, 500},
+     .single = 1, .report_only = 1, .scroll_top = 272, .scroll_bottom = 337},
     kListEnd,
 };
 
 const ButtonDef bt_vqe_freeze_freeze[] = {
-    vqe_bt(17, "Hard\nFreeze", "Freeze", 1, {{"~@Freeze@Hard Freeze#*"}}),
-    vqe_bt(18, "Time\nStrobe", "Freeze", 1, {{"~@Freeze@Time Strobe#*"}},
+    vqe_bt(17, "Hard\nFreeze", "Freeze", BT_TOGGLE, {{"~@Freeze@Hard Freeze#*"}}),
+    vqe_bt(18, "Time\nStrobe", "Freeze", BT_TOGGLE, {{"~@Freeze@Time Strobe#*"}},
            vqe_knob(nb_vqe_freeze_freeze_freeze_timestrobe)),
-    vqe_bt(19, "Film", "Freeze", 1, {{"~@Freeze@Film#*"}}, vqe_knob(nb_vqe_freeze_freeze_freeze_film)),
-    vqe_bt(33, "Frame", "Freeze Timing", 2,
+    vqe_bt(19, "Film", "Freeze", BT_TOGGLE, {{"~@Freeze@Film#*"}}, vqe_knob(nb_vqe_freeze_freeze_freeze_film)),
+    vqe_bt(33, "Frame", "Freeze Timing", BT_SELECTOR,
            {{"~@Freeze Timing#Frame", "~@Freeze@Hard Freeze#", "~@Freeze@Time Strobe#", "~@Freeze@Film#"}}, 0,
            bt_tly_freeze),
-    vqe_bt(34, "Field1", "Freeze Timing", 2,
+    vqe_bt(34, "Field1", "Freeze Timing", BT_SELECTOR,
            {{"~@Freeze Timing#Field1", "~@Freeze@Hard Freeze#", "~@Freeze@Time Strobe#", "~@Freeze@Film#"}}, 0,
            bt_tly_freeze),
     kVqeButtonEnd,
@@ -203,8 +212,6 @@ void vqe_vidmod_reset() { defocusblur_defocusmode = defocusblur_blurmode = defoc
 // ---- page objects
 
 namespace {
-
-constexpr int kLog = 11;
 
 // Models 0 and 3 have no mask: the jump to the Mask page greys.
 int grey_mask_jump(int on)
@@ -252,7 +259,7 @@ int mask_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         char *end = nullptr;
         long v = std::strtol(value, &end, 10);
         if (end == value || *end || v < -1000000 || v > 1000000) {
-            Log_Output(3, kLog, "Mask: pattern [%.40s] ignored", value);
+            Log_Output(3, LOGMOD_EFFECT_TALLIES, "Mask: pattern [%.40s] ignored", value);
             break;
         }
         OldPatternNo = static_cast<int>(v);
@@ -269,7 +276,7 @@ int mask_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         Net_SendCommandFormat("put %s#%d", kMaskPattern, c);
         break;
     }
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41270000; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_MASK; break;
     default: break;
     }
     return 0;
@@ -369,7 +376,7 @@ int db2_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             db2_press(2);
         break;
     }
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41210000; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_DEFOCUS_BLUR; break;
     default: break;
     }
     return 0;
@@ -394,9 +401,9 @@ int freeze_create(int on)
 
 } // namespace
 
-const PageProcDef pc_vqe_vidmod_defocusblur = {vqe_reopen_proc<0x41210000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_defocusblur = {vqe_reopen_proc<PAGE_VQE_DEFOCUS_BLUR>, grey_mask_jump};
 const PageProcDef pc_vqe_vidmod_defocusblur2 = {db2_proc, db2_create};
-const PageProcDef pc_vqe_vidmod_colmodify = {vqe_reopen_proc<0x41230000>, grey_mask_jump};
-const PageProcDef pc_vqe_vidmod_mosaic = {vqe_reopen_proc<0x41240000>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_colmodify = {vqe_reopen_proc<PAGE_VQE_COLOR_MODIFY>, grey_mask_jump};
+const PageProcDef pc_vqe_vidmod_mosaic = {vqe_reopen_proc<PAGE_VQE_MOSAIC>, grey_mask_jump};
 const PageProcDef pc_vqe_videomodify_mask = {mask_proc, mask_create};
-const PageProcDef pc_vqe_freeze_freeze = {vqe_reopen_proc<0x41310000>, freeze_create};
+const PageProcDef pc_vqe_freeze_freeze = {vqe_reopen_proc<PAGE_VQE_FREEZE>, freeze_create};

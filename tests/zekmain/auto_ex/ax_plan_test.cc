@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "zekmain/disp/disp_dlg_tbl.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_send.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
-#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 
 namespace {
 

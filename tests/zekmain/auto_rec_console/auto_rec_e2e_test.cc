@@ -17,10 +17,10 @@
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/ax_console/ax_console_local.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_dlg_needs.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/key_consoles.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "tests/zekmain/support/auto_rec_fixture.h"
 #include "tests/zekmain/support/lm_fixture.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
 

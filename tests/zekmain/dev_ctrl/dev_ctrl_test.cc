@@ -4,7 +4,7 @@
 #include "tests/zekmain/support/devctrl_fixture.h"
 
 #include "zekmain/dev_ctrl/dev_ctrl_local.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

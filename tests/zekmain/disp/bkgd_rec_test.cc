@@ -12,10 +12,10 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/dm_cons.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
-#include "zekmain/neighbours/key_console_services.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "tests/zekmain/support/dlg_fixture.h"
 #include "zekmain/disp/disp_dm.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

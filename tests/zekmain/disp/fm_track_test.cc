@@ -2,7 +2,7 @@
 // memory that plays, by effect and part, compared byte for byte.
 #include "tests/zekmain/support/track_fixture.h"
 
-#include "zekmain/disp/least_dlg_needs.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // play.
 #include "tests/zekmain/support/track_fixture.h"
 
-#include "zekmain/disp/least_dlg_needs.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "zekmain/disp/disp_init_func.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_console.h"
-#include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/disp/disp_str.h"
-#include "zekmain/disp/least_popup_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
@@ -20,7 +19,8 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/neighbours/key_console_services.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/popup_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

@@ -11,7 +11,7 @@
 #include "tests/zekmain/support/event_reel_support.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/neighbours/edit_model_services.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "tests/zekmain/support/disp_fixture.h"
+#include "zekmain/disp/disp_pads.h"
+#include "zekmain/disp/disp_setup.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/dsp_if/least_screens.h"
 #include "zekmain/setup_console/setup_console_int.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 
 using namespace disp_kit;
 

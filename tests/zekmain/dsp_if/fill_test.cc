@@ -6,7 +6,7 @@
 
 #include "tests/zekmain/support/disp_fixture.h"
 #include "tests/zekmain/support/egl_fixture.h"
-#include "zekmain/dsp_if/least_screens.h"
+#include "zekmain/stand_ins/screen_renderers.h"
 
 using namespace disp_kit;
 

@@ -6,7 +6,7 @@
 
 #include "tests/zekmain/support/egl_fixture.h"
 #include "tests/zekmain/support/scrl_fixture.h"
-#include "zekmain/dsp_if/least_dsp_if_scrl.h"
+#include "zekmain/dsp_if/dsp_if_scrl.h"
 
 namespace scrl_kit {
 namespace {

@@ -12,7 +12,7 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

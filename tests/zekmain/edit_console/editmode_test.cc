@@ -2,8 +2,8 @@
 // pre-read setting, as key scripts through the key road.
 #include "tests/zekmain/support/key_console_fixture.h"
 #include "zekmain/PNL/zek_setup_data.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
 

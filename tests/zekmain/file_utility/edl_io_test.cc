@@ -17,11 +17,11 @@
 #include "tests/zekmain/support/lo_fixture.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/file_utility/file_cons_int.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/file_module_needs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_cons_fixture.h"
-#include "zekmain/file_utility/least_file_needs.h"
+#include "zekmain/stand_ins/file_module_needs.h"
 
 namespace {
 

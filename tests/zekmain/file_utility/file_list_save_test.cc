@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_cons_fixture.h"
-#include "zekmain/disp/least_dlg_needs.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
 

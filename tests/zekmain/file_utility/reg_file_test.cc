@@ -11,7 +11,7 @@
 
 #include "tests/zekmain/support/auto_ex_fixture.h"
 #include "zekmain/file_utility/file_reg_int.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "tests/support/support.h"
 #include "tests/zekmain/support/zek_e2e_support.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 using namespace dm_screen_kit;
 

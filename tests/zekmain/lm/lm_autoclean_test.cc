@@ -2,7 +2,7 @@
 // checks, and the block-by-block comparison of two edits.
 #include "tests/zekmain/support/ax_fixture.h"
 #include "tests/zekmain/support/lm_b_fixture.h"
-#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/list_operation/lo.h"
 

@@ -10,9 +10,9 @@
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/key_console_later.h"
-#include "zekmain/neighbours/key_console_services.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/later_consoles.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "tests/zekmain/support/timing_fixture.h"
 #include "zekmain/disp/disp_func.h"
-#include "zekmain/neighbours/key_console_services.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace timing_kit {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/zekmain/support/effect_fixture.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

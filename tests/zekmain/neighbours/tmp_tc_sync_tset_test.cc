@@ -2,7 +2,7 @@
 // panel's sync-jog selection, and the timer set ("T-SET").
 #include "tests/zekmain/support/devctrl_fixture.h"
 
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/stand_ins/execution_needs.h"
 
 using namespace link_kit;
 

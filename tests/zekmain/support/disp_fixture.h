@@ -22,8 +22,8 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/neighbours/stand_in_trace.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace disp_kit {
 

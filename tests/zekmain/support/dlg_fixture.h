@@ -14,13 +14,13 @@
 #include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/disp/disp_dlg.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_dlg_needs.h"
-#include "zekmain/disp/least_popup_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/popup_needs.h"
 #include "zekmain/system/zek_sys.h"
 
 // The right arrow of the dialog texts (font 2 'z').

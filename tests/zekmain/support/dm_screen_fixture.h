@@ -21,7 +21,6 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_dm_needs.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -34,6 +33,7 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/netif/pip_recv.h"
 #include "tests/zekmain/support/egl_fixture.h"
+#include "zekmain/stand_ins/dm_screen_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

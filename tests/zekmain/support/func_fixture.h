@@ -19,13 +19,13 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_str.h"
-#include "zekmain/disp/least_func_needs.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/stand_ins/function_area_needs.h"
 
 namespace func_kit {
 

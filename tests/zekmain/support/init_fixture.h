@@ -20,18 +20,18 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_info.h"
-#include "zekmain/disp/least_scrl_needs.h"
+#include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/init_console/init_mnd.h"
-#include "zekmain/init_console/least_init_needs.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/stand_ins/init_console_needs.h"
 
 namespace init_kit {
 

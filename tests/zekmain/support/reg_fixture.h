@@ -19,11 +19,11 @@
 
 #include "tests/zekmain/support/auto_ex_fixture.h"
 #include "tests/zekmain/support/file_kit.h"
-#include "zekmain/edit_console/least_exec_needs.h"
 #include "zekmain/file_utility/file_reg_int.h"
-#include "zekmain/file_utility/least_file_needs.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/neighbours/stand_in_trace.h"
+#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/stand_ins/file_module_needs.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace reg_kit {
 

@@ -24,9 +24,9 @@
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/keycode.h"
-#include "zekmain/neighbours/key_console_services.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace scrl_kit {

@@ -11,11 +11,11 @@
 
 #include "tests/zekmain/support/settings_fixture.h"
 #include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_setup.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/netif/pip_recv.h"
-#include "zekmain/setup_console/least_setup_needs.h"
 #include "zekmain/setup_console/setup_console.h"
 #include "zekmain/file_utility/flo_if.h"
 

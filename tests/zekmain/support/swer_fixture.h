@@ -14,8 +14,8 @@
 #include "tests/zekmain/support/auto_ex_fixture.h"
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_swer_local.h"
-#include "zekmain/disp/least_dlg_needs.h"
 #include "zekmain/ktr_if/zek_ktr.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace swer_kit {
 

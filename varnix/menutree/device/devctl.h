@@ -18,12 +18,10 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log module of the device-control codecs.
-enum : int { LOGMOD_PNL_DEVCTL = 1625 };
 
 // Longest name the panel keeps for a file: the name fields of the file
 // commands and of the file notice item.

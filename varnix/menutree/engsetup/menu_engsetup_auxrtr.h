@@ -6,12 +6,8 @@
 
 #include <cstdint>
 
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-
-// Log modules of the three leaf groups.
-inline constexpr int LOGMOD_ES_AUX = 1921;
-inline constexpr int LOGMOD_ES_RTRAUX = 1922;
-inline constexpr int LOGMOD_ES_TALLYMTX = 1923;
 
 inline constexpr int AUX_BOXES = 3;
 inline constexpr int AUX_BUTTONS = 128;

@@ -15,8 +15,6 @@
 
 namespace {
 
-enum : int { LOGMOD_ENCDEC_INIT = 892 };
-
 bool is_separator(char c) { return c == ',' || c == ' ' || c == '\t'; }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
@@ -36,10 +37,6 @@ inline Verb verb_of(int cmdid)
     }
 }
 } // namespace dcu_verb
-
-// Log modules of the DCU leaves.
-inline constexpr int LOGMOD_ES_DCUGPI = 1930;
-inline constexpr int LOGMOD_ES_DCUSERIAL = 1931;
 
 // Panel command ids of the DCU items (unit 1; unit 2 adds 0x10 where the
 // item exists per unit).

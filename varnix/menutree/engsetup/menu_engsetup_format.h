@@ -11,13 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-
-// Log modules of the Format rows.
-enum : int {
-    LOGMOD_ES_FORMAT = 897,    // video formats and the format list
-    LOGMOD_ES_FORMAT_REF = 898, // reference, 3D mode, aspects, active line
-};
 
 // ---- value tables -----------------------------------------------------------------
 

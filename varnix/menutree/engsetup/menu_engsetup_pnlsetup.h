@@ -9,26 +9,11 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/menu_panel.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log modules of the panel setup leaves.
-enum : int {
-    LOGMOD_ES_PREFS = 1700,
-    LOGMOD_ES_UTILITY = 1701,
-    LOGMOD_ES_KEY2BUS = 1702,
-    LOGMOD_ES_SHORTCUT = 1703,
-    LOGMOD_ES_PANELSELECT = 1704,
-    LOGMOD_ES_GPIIN = 1705,
-    LOGMOD_ES_GPIOUT = 1706,
-    LOGMOD_ES_FCACTION = 1707,
-    LOGMOD_ES_TESTFIRE = 1708,
-    LOGMOD_ES_PNLOPE = 1709,
-    LOGMOD_ES_AUTOSAVE = 1710,
-    LOGMOD_ES_KFDURATION = 1711,
-};
 
 // ---- Prefs/Utility (v02h04) ---------------------------------------------------------
 

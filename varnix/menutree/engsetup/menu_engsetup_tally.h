@@ -8,11 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-
-// Log modules of the two branches.
-inline constexpr int LOGMOD_ES_TALLY = 2120;
-inline constexpr int LOGMOD_ES_TALLY2 = 2121; // copy, parallel and serial tally
 
 // ---- value fields and verbs the tally encoders share ----
 

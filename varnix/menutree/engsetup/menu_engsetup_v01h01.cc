@@ -29,18 +29,6 @@
 
 namespace {
 
-enum : int {
-    LOGMOD_HOSTFILE = 889,
-    LOGMOD_DEFAULTHOST = 890,
-    LOGMOD_NETCONF_LIST = 1554,
-    LOGMOD_NETCONF_LISTDEC = 1555,
-    LOGMOD_NETCONF_EXEC = 1556,
-    LOGMOD_NETCONF_DEFINE = 1557,
-    LOGMOD_NETCONF_CLEAR = 1558,
-    LOGMOD_NETCONF_DEFAULT = 1559,
-    LOGMOD_NETLANESET = 1560,
-};
-
 constexpr const char *DEFAULT_HOSTS_FILE = "/usr/local/etc/hosts.default";
 constexpr const char *NETLANESET_TOOL = "/usr/local/sbin/netlaneset";
 constexpr const char *NETLANESET_OUTPUT = "/tmp/hosts";

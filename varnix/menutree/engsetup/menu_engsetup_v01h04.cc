@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int MOD_STARTUP = 1591;
 constexpr uint16_t AID_SYSTEM = 0x0A;
 constexpr uint8_t PID_PANEL = 4;
 constexpr uint8_t PID_KTR = 3;
@@ -198,10 +197,15 @@ int enc_unit(const char *who, Kind kind, const StartupItem &item, ClientCmdData_
             if ((s1 || s2) && (unit == 1 || dual_swr()))
                 result = swr_item(r, list, CMDID_PUT, item.swr, unit, r->value);
         } else if (cmdid == CMDID_INITREAD) {
+            // The walk of one switcher meets the rows of both: the row of a
+            // switcher that another walk reads sends nothing and is done; a
+            // switcher this panel cannot reach is refused.
             if (s1 && r->hostinfo == 16)
                 result = swr_item(r, list, cmdid, item.swr, 1, r->value);
             else if (dual_swr() && s2 && r->hostinfo == 32)
                 result = swr_item(r, list, cmdid, item.swr, 2, r->value);
+            else if (s1 || (dual_swr() && s2))
+                result = 0;
         }
         break;
     }
@@ -225,8 +229,16 @@ int enc_unit(const char *who, Kind kind, const StartupItem &item, ClientCmdData_
                 result = vqe_item(r, list, CMDID_PUT, item.vqe, k, k, r->value);
         } else if (cmdid == CMDID_INITREAD) {
             int k = r->hostinfo == 1 ? 1 : r->hostinfo == 2 ? 2 : r->hostinfo == 4 ? 3 : r->hostinfo == 8 ? 4 : 0;
-            if (k != 0 && k <= considered && connected_as(c, 2 + k, name))
+            if (k != 0 && k <= considered && connected_as(c, 2 + k, name)) {
                 result = vqe_item(r, list, cmdid, item.vqe, k, presence(c, 2 + k) & 0xFFFF, r->value);
+            } else {
+                // The row of another effects processor, read by that
+                // processor's own walk: nothing to send here. Refused only
+                // when no processor this panel reaches has the name.
+                for (int i = 1; i <= considered && result != 0; i++)
+                    if (connected_as(c, 2 + i, name))
+                        result = 0;
+            }
         }
         break;
     }

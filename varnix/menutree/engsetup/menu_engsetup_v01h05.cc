@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int MOD_INITIALIZE = 1592;
 constexpr uint16_t AID_SYSTEM = 0x0A;
 constexpr uint16_t PNL_INITIALIZE = 14;
 

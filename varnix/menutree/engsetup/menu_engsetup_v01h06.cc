@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int MOD_INSTALL = 1593;
 constexpr uint8_t FUNCLIST_CMD2 = 0x11;
 constexpr uint16_t VQE_FUNCLIST_CMD2 = 0x0031;
 

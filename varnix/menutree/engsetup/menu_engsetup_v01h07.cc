@@ -23,8 +23,6 @@
 
 namespace {
 
-enum : int { LOGMOD_DATETIME = 1561, LOGMOD_DATETIME_HOST = 1562 };
-
 // The switcher's date-and-time item (region 0x20) and the effects
 // processor's (cmd1 0x00, cmd2 0x0090).
 constexpr uint16_t SWR_DATETIME_CMD1 = 0x48;

@@ -2,11 +2,8 @@
 // tables, their hooks and value tables.
 #pragma once
 
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
-
-// Log modules of the two branches.
-inline constexpr int LOGMOD_ES_BUSLINK = 1909;
-inline constexpr int LOGMOD_ES_XPT = 1910;
 
 // ---- shared by both branches (menu_engsetup_v02h01.cc) --------------------------
 

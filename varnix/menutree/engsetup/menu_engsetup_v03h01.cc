@@ -117,25 +117,6 @@ const char *swrsetup_me_name(int me)
 
 namespace {
 
-enum : int {
-    MOD_MECONFIG = 1069,
-    MOD_MEOUTASSIGN = 1070,
-    MOD_MEOUTLIST_ENC = 1071,
-    MOD_BKGDBUS = 1073,
-    MOD_PGMLIST_ENC = 1074,
-    MOD_KPVWLIST_ENC = 1075,
-    MOD_KPVWMODE = 1076,
-    MOD_KEYSETUP = 1080,
-    MOD_MEOUTLIST_DEC = 1129,
-    MOD_PGMLIST_DEC = 1131,
-    MOD_KPVWLIST_DEC = 1132,
-    MOD_USERCONFIG_ENC = 1161,
-    MOD_USERCONFIG_DEC = 1162,
-    MOD_ASPECT_ENC = 1215,
-    MOD_ASPECT_DEC = 1216,
-    MOD_WIDTH = 1217,
-};
-
 bool read_verb(int cmdid)
 {
     return cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||

@@ -16,14 +16,6 @@
 
 namespace {
 
-enum : int {
-    MOD_INPUTLIST_ENC = 1154,
-    MOD_INPUTLIST_DEC = 1155,
-    MOD_VPLIST_ENC = 1156,
-    MOD_VPLIST_DEC = 1157,
-    MOD_VPDEFAULT = 1158,
-};
-
 constexpr int INPUTS = 80;
 
 // The setup target, or the decoder's own line when no bit is set.

@@ -70,29 +70,6 @@ const SwrOutSignalRow val_outputsignal[] = {
 
 namespace {
 
-enum : int {
-    MOD_SETUPOUTASSIGN = 1066,
-    MOD_REFLINE_ENC = 1084,
-    MOD_REFTIME_ENC = 1085,
-    MOD_CLIPLIST_ENC = 1086,
-    MOD_CLIPDEFAULT = 1087,
-    MOD_VBLANKLIST_ENC = 1088,
-    MOD_VBLANKDEFAULT = 1089,
-    MOD_REFLINE_DEC = 1133,
-    MOD_REFTIME_DEC = 1134,
-    MOD_CLIPLIST_DEC = 1137,
-    MOD_VBLANKLIST_DEC = 1138,
-    MOD_TITLELIST_ENC = 1159,
-    MOD_TITLELIST_DEC = 1160,
-    MOD_ASSIGN_ENC = 1611,
-    MOD_ASSIGN_DEC = 1612,
-    MOD_ASSIGN_TALLY = 1613,
-    MOD_SOURCE_ENC = 1614,
-    MOD_SOURCE_DEC = 1615,
-    MOD_INHIBIT_ENC = 1616,
-    MOD_INHIBIT_DEC = 1617,
-};
-
 // The signal that marks an inhibited output.
 constexpr int32_t INHIBIT_SIGNAL = 107;
 

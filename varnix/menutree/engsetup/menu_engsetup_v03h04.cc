@@ -20,13 +20,6 @@
 
 namespace {
 
-enum : int {
-    LOGMOD_BUSTOGGLE_ENC = 1056,
-    LOGMOD_BUSTOGGLE_DEC = 1118,
-    LOGMOD_SHOWKEY_ENC = 1083,
-    LOGMOD_SHOWKEY_DEC = 1130,
-};
-
 bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
 bool served(int cmdid)
 {

@@ -91,26 +91,6 @@ const uint8_t val_buslink_linkbusselect_bitoffset[203] = {
 
 namespace {
 
-enum : int {
-    MOD_MASTERLIST_ENC = 2074,
-    MOD_MASTERLIST_DEC = 2075,
-    MOD_BUSASSIGN_ENC = 2076,
-    MOD_BUSASSIGN_DEC = 2077,
-    MOD_LINKCLEAR = 2078,
-    MOD_HOOK = 2079,
-    MOD_TABLE_ENC = 2080,
-    MOD_TABLE_DEC = 2081,
-    MOD_LINKLIST_ENC = 2082,
-    MOD_LINKLIST_DEC = 2083,
-    MOD_DELAY_ENC = 2084,
-    MOD_DELAY_DEC = 2085,
-    MOD_BUSSELECT_ENC = 2086,
-    MOD_BUSSELECT_DEC = 2087,
-    MOD_ALLENABLE = 2088,
-    MOD_MELINK_ENC = 2089,
-    MOD_MELINK_DEC = 2090,
-};
-
 bool is_write(int cmdid) { return cmdid == CMDID_PUT || cmdid == CMDID_SET; }
 bool is_read_verb(int cmdid)
 {

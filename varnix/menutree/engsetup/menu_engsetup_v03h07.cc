@@ -24,16 +24,6 @@
 
 namespace {
 
-enum : int {
-    LOGMOD_ENC_TRIGGER = 1842,
-    LOGMOD_DEC_TRIGGER = 1843,
-    LOGMOD_ENC_ACTION = 1844,
-    LOGMOD_DEC_ACTION = 1845,
-    LOGMOD_ENC_TESTFIRE = 1846,
-    LOGMOD_ENC_FCOPTION = 1848,
-    LOGMOD_DEC_FCOPTION = 1849,
-};
-
 // The item kinds written in place of cmd2.
 enum : int { KIND_IN_TRIGGER = 0, KIND_IN_ACTION = 1, KIND_OUT_TRIGGER = 2, KIND_OUT_ACTION = 3, KIND_FC = 4 };
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-enum : int { LOGMOD_INITIALCROP = 1322, LOGMOD_INITIALCROP_UNITY = 1324 };
-
 // The fixed bytes of the initial crop item, in front of its value.
 constexpr uint8_t CropFixed[4] = {0x00, 0x01, 0x00, 0x80};
 

@@ -6,11 +6,10 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_PNL_ASSIGN = 1644 };
 
 #define ASSIGN_ENC(name) int name(ClientCmdData_t *record, CmdData **list)
 #define ASSIGN_DEC(name) int name(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)

@@ -9,12 +9,11 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/menu_panel.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_EFFECT_REG = 1642, LOGMOD_MACRO_REG = 1643 };
 
 inline constexpr int EFFECT_REGIONS = 129;   // region ids 0-128
 inline constexpr int EFFECT_REGISTERS = 400; // entries per region

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "varnix/core/cmdtree.h"
-
-enum : int { LOGMOD_PNL_TREE = 1646 };
+#include "varnix/core/log_modules.h"
 
 extern const CmdString_t Panel_tbl[];
 extern const CmdString_t Info_tbl[];

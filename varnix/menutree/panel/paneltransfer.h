@@ -7,8 +7,7 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
-
-enum : int { LOGMOD_PNL_TRANSFER = 1645 };
+#include "varnix/core/log_modules.h"
 
 int pnl_enc_filetransfer(ClientCmdData_t *record, CmdData **list);
 int pnl_enc_filexfer_start(ClientCmdData_t *record, CmdData **list);

@@ -10,11 +10,10 @@
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_SRAM_DATA = 1640, LOGMOD_SRAM_FIELD = 1641 };
 
 inline constexpr int SRAM_SIZE = 16256;
 inline constexpr int SRAM_SYS_SIZE = 3968;

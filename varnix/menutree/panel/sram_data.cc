@@ -326,11 +326,13 @@ int pnl_sram_header_mode(int mode, unsigned offset, unsigned size, unsigned char
 {
     if (offset < OPE) {
         if (offset > 664) {
-            Log_Output(3, 873, "panel_dec_sramsetupdata: illegal System Data offset [%d].", offset);
+            Log_Output(3, LOGMOD_PANEL_DEC_SRAMSETUPDATA,
+                       "panel_dec_sramsetupdata: illegal System Data offset [%d].", offset);
             return 0;
         }
     } else if (offset - OPE > 7178) {
-        Log_Output(3, 873, "panel_dec_sramsetupdata: illegal Operate Data offset [%d].", offset - OPE);
+        Log_Output(3, LOGMOD_PANEL_DEC_SRAMSETUPDATA,
+                   "panel_dec_sramsetupdata: illegal Operate Data offset [%d].", offset - OPE);
         return 0;
     }
     unsigned end = offset + size;

@@ -24,8 +24,6 @@ namespace {
 
 using namespace sramlocal;
 
-constexpr int M = LOGMOD_SRAM_FIELD;
-
 // ---- value texts ---------------------------------------------------------------
 
 // A whole decimal number: leading blanks and a sign, then digits and
@@ -70,7 +68,7 @@ bool decimal_byte(const char *who, const char *text, uint8_t *out)
 {
     long v = 0;
     if (!decimal(text, 0, 255, &v)) {
-        Log_Output(3, M, "%s: illegal value [%s], a number 0-255 is needed.", who, text);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal value [%s], a number 0-255 is needed.", who, text);
         return false;
     }
     *out = static_cast<uint8_t>(v);
@@ -88,7 +86,7 @@ bool false_true(const char *, const char *text, uint8_t *out)
 bool digit(const char *who, const char *text, uint8_t *out)
 {
     if (text[0] < '0' || text[0] > '9' || text[1] != '\0') {
-        Log_Output(3, M, "%s: illegal value [%s], one digit is needed.", who, text);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal value [%s], one digit is needed.", who, text);
         return false;
     }
     *out = static_cast<uint8_t>(text[0] - '0');
@@ -114,7 +112,7 @@ using ByteConv = bool (*)(const char *who, const char *text, uint8_t *out);
 void text_field(const char *who, const char *text, char *field, int width)
 {
     if (strlen(text) > static_cast<size_t>(width))
-        Log_Output(3, M, "%s: value [%s] longer than [%d] characters, cut.", who, text, width);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: value [%s] longer than [%d] characters, cut.", who, text, width);
     set_text(field, width, text);
 }
 
@@ -176,7 +174,7 @@ int row_slot(const char *who, const ClientCmdData_t *r, int count)
 {
     const int n = r->num_arg1;
     if (n < 1 || n > count) {
-        Log_Output(3, M, "%s: illegal row number [%d].", who, n);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal row number [%d].", who, n);
         return -1;
     }
     return n;
@@ -195,15 +193,15 @@ int ope_region(const char *who, ClientCmdData_t *r, CmdData **list, int table, S
     long n = 0;
     long v = 0;
     if (!pair(r->value, &n, &v)) {
-        Log_Output(3, M, "%s: illegal value [%s], region and value are needed.", who, r->value);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal value [%s], region and value are needed.", who, r->value);
         return -1;
     }
     if (n < 1 || n > SRAM_REGIONS) {
-        Log_Output(3, M, no_text, static_cast<int>(n));
+        Log_Output(3, LOGMOD_SRAM_FIELD, no_text, static_cast<int>(n));
         return -1;
     }
     if (!((v >= 0 && v < below) || v == 255)) {
-        Log_Output(3, M, value_text, static_cast<int>(v));
+        Log_Output(3, LOGMOD_SRAM_FIELD, value_text, static_cast<int>(v));
         return -1;
     }
     const uint8_t b = static_cast<uint8_t>(v);
@@ -338,7 +336,8 @@ int pnl_enc_sramope_scrnsvr(ClientCmdData_t *r, CmdData **list)
         return -1;
     long v = 0;
     if (!decimal(r->value, INT32_MIN, INT32_MAX, &v)) {
-        Log_Output(3, M, "pnl_enc_sramope_scrnsvr: illegal value [%s], a 32-bit number is needed.", r->value);
+        Log_Output(3, LOGMOD_SRAM_FIELD,
+                   "pnl_enc_sramope_scrnsvr: illegal value [%s], a 32-bit number is needed.", r->value);
         return -1;
     }
     const auto u = static_cast<uint32_t>(static_cast<int32_t>(v));
@@ -530,7 +529,7 @@ int pnl_enc_sramope_GroupName_select_dat(ClientCmdData_t *r, CmdData **list)
         return -1;
     // The menu program puts a comma in front of the name.
     if (write_verb(r->cmdid) && r->value[0] != ',') {
-        Log_Output(3, M, "%s: illegal value [%s], a comma and the name are needed.", who, r->value);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal value [%s], a comma and the name are needed.", who, r->value);
         return -1;
     }
     return ope_text(who, r, list, OPE_GROUPNAME + OPE_GROUPNAME_SIZE * (n - 1), SramOpeGroupName_Select[n - 1],
@@ -570,13 +569,14 @@ int pnl_enc_sramope_ShotCut_select_dat(ClientCmdData_t *r, CmdData **list)
     char number[16];
     long n = 0;
     if (comma == nullptr || static_cast<size_t>(comma - r->value) >= sizeof number) {
-        Log_Output(3, M, "%s: illegal value [%s], an entry number and a comma are needed.", who, r->value);
+        Log_Output(3, LOGMOD_SRAM_FIELD,
+                   "%s: illegal value [%s], an entry number and a comma are needed.", who, r->value);
         return -1;
     }
     memcpy(number, r->value, static_cast<size_t>(comma - r->value));
     number[comma - r->value] = '\0';
     if (!decimal(number, 1, SRAM_SHORTCUTS, &n)) {
-        Log_Output(3, M, "%s: illegal entry no. [%s].", who, number);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal entry no. [%s].", who, number);
         return -1;
     }
     return ope_text(who, r, list, group + OPE_SHORTCUT_SIZE * static_cast<int>(n - 1),
@@ -725,11 +725,12 @@ int pnl_enc_sramsys_fm_dataport_disable(ClientCmdData_t *r, CmdData **list)
     long route = 0;
     long force = 0;
     if (!pair(r->value, &route, &force)) {
-        Log_Output(3, M, "%s: illegal value [%s], route and force are needed.", who, r->value);
+        Log_Output(3, LOGMOD_SRAM_FIELD, "%s: illegal value [%s], route and force are needed.", who, r->value);
         return -1;
     }
     if (route < 0 || route > 1 || force < 0 || force > 1) {
-        Log_Output(3, M, "pnl_enc_sramsys_fm_dataport_disable: FM transfer route specification. route[%d], force[%d]",
+        Log_Output(3, LOGMOD_SRAM_FIELD,
+                   "pnl_enc_sramsys_fm_dataport_disable: FM transfer route specification. route[%d], force[%d]",
                    static_cast<int>(route), static_cast<int>(force));
         return -1;
     }
@@ -767,7 +768,8 @@ int pnl_enc_sramsys_nfs_server(ClientCmdData_t *r, CmdData **list)
         return -1;
     // The text is later mounted as "<server>:/ktrfiles".
     if (!nfs_server_ok(r->value)) {
-        Log_Output(3, M, "pnl_enc_sramsys_nfs_server: illegal server [%s], an address or a host name is needed.",
+        Log_Output(3, LOGMOD_SRAM_FIELD,
+                   "pnl_enc_sramsys_nfs_server: illegal server [%s], an address or a host name is needed.",
                    r->value);
         return -1;
     }
@@ -811,7 +813,8 @@ int pnl_enc_sramsys_file_load_lock(ClientCmdData_t *r, CmdData **list)
         bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
     }
     if (!ok) {
-        Log_Output(3, M, "pnl_enc_sramsys_file_load_lock: illegal lock [%s], eight hexadecimal digits are needed.",
+        Log_Output(3, LOGMOD_SRAM_FIELD,
+                   "pnl_enc_sramsys_file_load_lock: illegal lock [%s], eight hexadecimal digits are needed.",
                    r->value);
         return -1;
     }

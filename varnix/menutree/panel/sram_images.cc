@@ -17,8 +17,6 @@ namespace {
 
 using namespace sramlocal;
 
-constexpr int M = LOGMOD_SRAM_DATA;
-
 // The default host list: panels 1-4, switchers 1 and 2, effects
 // processors 1-4 (kind, unit).
 struct DefaultHost {
@@ -81,7 +79,8 @@ bool host_line(const char *line, uint8_t octets[4])
         }
     }
     if (v[0] > 255 || v[1] > 255 || v[3] > 255) {
-        Log_Output(3, M, "pnl_create_send_data_sys: host [%ld.%ld.%ld.%ld] does not fit the host area, line skipped.",
+        Log_Output(3, LOGMOD_SRAM_DATA,
+                   "pnl_create_send_data_sys: host [%ld.%ld.%ld.%ld] does not fit the host area, line skipped.",
                    v[0], v[1], v[2], v[3]);
         return false;
     }
@@ -99,7 +98,7 @@ int pnl_create_init_data_sys()
     hosts_path(path, sizeof path);
     FILE *fp = fopen(path, "w");
     if (fp == nullptr) {
-        Log_Output(3, M, "pnl_create_init_data_sys: Could not open work hostfile, [%s].", path);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_create_init_data_sys: Could not open work hostfile, [%s].", path);
         return -1;
     }
     unsigned char ip[4] = {};
@@ -113,7 +112,8 @@ int pnl_create_init_data_sys()
         const uint8_t e[4] = {static_cast<uint8_t>(a), static_cast<uint8_t>(n), d.kind, d.unit};
         memcpy(SRAMSetupSysData + 4 * i, e, 4);
         if (a == 255 || (d.kind != 3 && n > 126)) {
-            Log_Output(3, M, "pnl_create_init_data_sys: Illegal Host Info. [%d.%d.%d.%d]", a, n, d.kind, ip[3]);
+            Log_Output(3, LOGMOD_SRAM_DATA,
+                       "pnl_create_init_data_sys: Illegal Host Info. [%d.%d.%d.%d]", a, n, d.kind, ip[3]);
             fclose(fp);
             return -1;
         }
@@ -124,7 +124,7 @@ int pnl_create_init_data_sys()
     }
     mark(SramSysHostIP.h);
     if (fclose(fp) != 0 || !written) {
-        Log_Output(3, M, "pnl_create_init_data_sys: Could not write work hostfile, [%s].", path);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_create_init_data_sys: Could not write work hostfile, [%s].", path);
         return -1;
     }
     load_hostfile();
@@ -158,7 +158,7 @@ int pnl_create_send_data_sys()
     hosts_path(path, sizeof path);
     FILE *fp = fopen(path, "r");
     if (fp == nullptr) {
-        Log_Output(3, M, "pnl_create_send_data_sys: Could not open work hostfile, [%s].", path);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_create_send_data_sys: Could not open work hostfile, [%s].", path);
         return -1;
     }
     static char line[HOSTS_LINE_SIZE];
@@ -167,7 +167,7 @@ int pnl_create_send_data_sys()
     auto take = [&](size_t len, bool overlong) {
         line[len] = '\0';
         if (overlong) {
-            Log_Output(3, M, "pnl_create_send_data_sys: host line longer than [%d] bytes, skipped.",
+            Log_Output(3, LOGMOD_SRAM_DATA, "pnl_create_send_data_sys: host line longer than [%d] bytes, skipped.",
                        HOSTS_LINE_SIZE - 1);
             return;
         }
@@ -199,7 +199,7 @@ int pnl_create_send_data_sys()
         take(len, overlong);
     fclose(fp);
     if (beyond > 0)
-        Log_Output(3, M, "pnl_create_send_data_sys: [%d] host lines beyond 160 left out.", beyond);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_create_send_data_sys: [%d] host lines beyond 160 left out.", beyond);
 
     SRAMSetupSysData[SYS_AUTOCONVERT] = SramSysFileAutoConvert.value;
     SRAMSetupSysData[SYS_PORT1] = SramSysFM_DataPortDisable[0].value;

@@ -22,15 +22,14 @@ namespace {
 
 using namespace sramlocal;
 
-constexpr int M = LOGMOD_SRAM_DATA;
-
 // Lets the hosts work file's time show the failed report.
 void touch_hosts(const char *path)
 {
     char cmd[IFD_EXEC_CMD_MAX];
     if (strchr(path, '"') != nullptr ||
         snprintf(cmd, sizeof cmd, "/bin/touch \"%s\"", path) >= static_cast<int>(sizeof cmd)) {
-        Log_Output(3, M, "pnl_set_sramsysdata: work hostfile path [%s] cannot be given to /bin/touch.", path);
+        Log_Output(3, LOGMOD_SRAM_DATA,
+                   "pnl_set_sramsysdata: work hostfile path [%s] cannot be given to /bin/touch.", path);
         return;
     }
     ifd_system(cmd);
@@ -44,7 +43,7 @@ int take_hosts(int end)
     hosts_path(path, sizeof path);
     FILE *fp = fopen(path, "w");
     if (fp == nullptr) {
-        Log_Output(3, M, "pnl_set_sramsysdata: Could not open work hostfile, [%s].", path);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_set_sramsysdata: Could not open work hostfile, [%s].", path);
         return -1;
     }
     clear_hosts();
@@ -55,7 +54,8 @@ int take_hosts(int end)
         if (e[0] == 0xFF && e[1] == 0xFF && e[2] == 0xFF && e[3] == 0xFF)
             break;
         if (e[0] == 255 || e[1] >= 128) {
-            Log_Output(3, M, "pnl_set_sramsysdata: Illegal Host Info. [%d.%d.%d.%d]", e[0], e[1], e[2], e[3]);
+            Log_Output(3, LOGMOD_SRAM_DATA,
+                       "pnl_set_sramsysdata: Illegal Host Info. [%d.%d.%d.%d]", e[0], e[1], e[2], e[3]);
             fclose(fp);
             touch_hosts(path);
             return -1;
@@ -66,7 +66,7 @@ int take_hosts(int end)
             written = false;
     }
     if (fclose(fp) != 0 || !written) {
-        Log_Output(3, M, "pnl_set_sramsysdata: Could not write work hostfile, [%s].", path);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_set_sramsysdata: Could not write work hostfile, [%s].", path);
         return -1;
     }
     load_hostfile();
@@ -195,7 +195,7 @@ void take_keycode()
 int pnl_set_sramsysdata(int offset, int size)
 {
     if (offset > SYS_LAST) {
-        Log_Output(3, M, "pnl_set_sramsysdata: illegal offset [%d].", offset);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_set_sramsysdata: illegal offset [%d].", offset);
         return 0;
     }
     if (offset < 0 || size <= 0)
@@ -234,7 +234,7 @@ int pnl_set_sramsysdata(int offset, int size)
 int pnl_set_sramopedata(int offset, int size)
 {
     if (offset > OPE_LAST) {
-        Log_Output(3, M, "pnl_set_sramopedata: illegal offset [%d].", offset);
+        Log_Output(3, LOGMOD_SRAM_DATA, "pnl_set_sramopedata: illegal offset [%d].", offset);
         return 0;
     }
     bool current = version_current();

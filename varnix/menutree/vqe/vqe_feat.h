@@ -10,12 +10,10 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log module of the feature leaves.
-inline constexpr int LOGMOD_VQE_FEAT = 1618;
 
 #define VQE_ENC(name) int name(ClientCmdData_t *record, CmdData **list)
 #define VQE_DEC(name) int name(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size)

@@ -11,12 +11,10 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log module of these requests.
-enum : int { LOGMOD_VQE_MAINT = 1632 };
 
 // The host (3-6) of this panel's slot that holds effects processor number
 // (1-4); 0 when no slot holds it, -1 without a connection record.

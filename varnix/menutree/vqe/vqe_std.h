@@ -16,6 +16,7 @@
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
@@ -65,12 +66,6 @@ const char *vqe_value_text(const VqeValRow *rows, int32_t code);
 
 // Directions of the converters.
 enum : int { VQE_TEXT2CODE = 1, VQE_CODE2TEXT = 2 };
-
-// Log modules of the standard leaves and their value conversion.
-enum : int {
-    LOGMOD_VQE_STD = 1630,
-    LOGMOD_VQE_VALUE = 1631,
-};
 
 // Room of the decoders' query buffers: a stored request plus what the
 // mirror appends to it.

@@ -43,11 +43,11 @@ const TabDef hf_engsetup_switcher[] = {
 };
 
 const ButtonDef bt_non[] = {
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
+    {},
 };
 
 const ListDef ls_non[] = {
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    {},
 };
 
 int SwrSetup_IsLocked()

@@ -5,8 +5,6 @@
 
 #include "qx2/objects/objects.h"
 
-constexpr int SWR_LOG = 31; // log module of the switcher setup pages
-
 // Folder column: 1 "System" 7311.0, 2 "Panel" 7321.0, 3 "Switcher" 7331.0,
 // 4 "VQE" 7341.0, 5 "DCU" 7351.0, 6 "Router\n /Tally" 7361.0; no commands.
 // Not const: the column object writes the page last shown into the lit

@@ -8,24 +8,11 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/switcher/leafutil.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log modules of the frame-memory branch.
-enum : int {
-    LOGMOD_FMEM = 430,        // pair mode, mask link, shared helpers
-    LOGMOD_FMEM_STATUS = 431, // Status rows
-    LOGMOD_FMEM_RECALL = 432, // Recall rows
-    LOGMOD_FMEM_REPOS = 433,  // Reposition/Lock rows
-    LOGMOD_FMEM_FILE = 434,   // File rows
-    LOGMOD_FMEM_EVENT = 435,  // event client masks
-    LOGMOD_FMEM_EDIT = 436,   // Edit rows (freeze, composite, frame to field)
-    LOGMOD_FMEM_CLIP = 437,   // Clip and Animation rows
-    LOGMOD_FMEM_FOLDER = 438, // Folder rows, folder status and names
-    LOGMOD_FMEM_EXT = 439,    // External HDD, External Device, FTP notices, auto extract
-};
 
 // Regions of the branch.
 enum : uint8_t {

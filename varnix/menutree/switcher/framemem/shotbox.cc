@@ -34,8 +34,6 @@ constexpr bool isaddregion[SHOTBOX_SLOTS] = {
 
 namespace {
 
-constexpr int MOD = LOGMOD_SHOTBOX;
-
 constexpr int used_slots()
 {
     int n = 0;
@@ -63,7 +61,7 @@ void set_write(CmdData *node) { node->data[PNL_POS_CMD] |= PNL_WRITE; }
 bool verb_2to12(const char *who, int cmdid)
 {
     if (!leaf_is_verb_2to12(cmdid)) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, cmdid);
         return false;
     }
     return true;
@@ -72,7 +70,7 @@ bool verb_2to12(const char *who, int cmdid)
 bool put_only(const char *who, int cmdid)
 {
     if (cmdid != CMDID_PUT) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, cmdid);
         return false;
     }
     return true;
@@ -84,7 +82,7 @@ CmdData *header(const char *who, ClientCmdData_t *r, CmdData **list)
 {
     CmdData *node = cmddata_append(list, nullptr, 0);
     if (node == nullptr || pnl_pack_pnlheader(r, node) != 0) {
-        Log_Output(3, MOD, "%s: no row to build the message of.", who);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: no row to build the message of.", who);
         return nullptr;
     }
     return node;
@@ -106,7 +104,7 @@ int done(const char *who, const CmdData *list, int result)
 {
     if (result >= 0)
         trace(who, list);
-    Log_Output(0, MOD, "%s: EXIT", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: EXIT", who);
     return result;
 }
 
@@ -116,7 +114,8 @@ long register_of(const char *who, const char *text, long lo, long hi)
 {
     long v = 0;
     if (!leaf_parse_decimal(text, lo, hi, &v)) {
-        Log_Output(3, MOD, "%s: illegal register number [%.64s], %ld-%ld only.", who, text != nullptr ? text : "",
+        Log_Output(3, LOGMOD_SHOTBOX,
+                   "%s: illegal register number [%.64s], %ld-%ld only.", who, text != nullptr ? text : "",
                    lo, hi);
         return -1;
     }
@@ -183,7 +182,7 @@ void clean_label(char *label)
 {
     for (char *p = label; *p != '\0'; p++)
         if (static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F) {
-            Log_Output(3, MOD, "shotbox_dec_register_list: label with a control character cut.");
+            Log_Output(3, LOGMOD_SHOTBOX, "shotbox_dec_register_list: label with a control character cut.");
             *p = '\0';
             return;
         }
@@ -217,11 +216,11 @@ int shotbox_register_line(int reg, const char *label, uint8_t attribute, const u
 int shotbox_enc_register_list(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "shotbox_enc_register_list";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_ADD && r->cmdid != CMDID_REMOVE && r->cmdid != CMDID_READ && r->cmdid != CMDID_INITREAD) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     // The reads come from a scratch record whose row carries the item.
@@ -240,7 +239,7 @@ int shotbox_enc_register_list(ClientCmdData_t *r, CmdData **list)
             append16(node, static_cast<unsigned>(reg));
         }
     }
-    Log_Output(0, MOD, "%s: EXIT", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: EXIT", who);
     return 0;
 }
 
@@ -253,7 +252,7 @@ int shotbox_dec_register_list(Clientdmb *block, ClientReqDataQueue_t *entry, cha
         return 1;
     if (block == nullptr || entry == nullptr)
         return 1;
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     memset(SbLabel, 0, sizeof SbLabel);
     memset(SbContents, 0, sizeof SbContents);
     memset(SbAttribute, 0, sizeof SbAttribute);
@@ -263,7 +262,7 @@ int shotbox_dec_register_list(Clientdmb *block, ClientReqDataQueue_t *entry, cha
     while (at + 2 <= total) {
         int framelen = get_be16(block->cmd_array + at);
         if (framelen < 1 || at + 2 + framelen > total) {
-            Log_Output(3, MOD, "%s: stored message of [%d] bytes beyond the block.", who, framelen);
+            Log_Output(3, LOGMOD_SHOTBOX, "%s: stored message of [%d] bytes beyond the block.", who, framelen);
             break;
         }
         const unsigned char *framed = block->cmd_array + at;
@@ -304,7 +303,8 @@ int shotbox_dec_register_list(Clientdmb *block, ClientReqDataQueue_t *entry, cha
         if (log_get_loglevel() <= 0)
             for (int c = 0; c < CDMB_CLIENTS; c++)
                 if (queued & (1u << c))
-                    Log_Output(0, MOD, "%s: added data [%s] for client[%d] to ClientSendQueue.", who, SbLine, c);
+                    Log_Output(0, LOGMOD_SHOTBOX,
+                               "%s: added data [%s] for client[%d] to ClientSendQueue.", who, SbLine, c);
         sent++;
     }
     // A non-empty value tells the notification pass that lines went out
@@ -312,30 +312,30 @@ int shotbox_dec_register_list(Clientdmb *block, ClientReqDataQueue_t *entry, cha
     if (sent > 0 && value != nullptr && size > 1)
         snprintf(value, static_cast<size_t>(size), "1");
     IsShotboxRegChangedAll = 0;
-    Log_Output(0, MOD, "%s: EXIT", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: EXIT", who);
     return 1;
 }
 
 int shotbox_enc_register_store(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "shotbox_enc_register_store";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !put_only(who, r->cmdid))
         return -1;
     static Fields fl;
     cut_fields(r->value, &fl);
     long reg = 0;
     if (!leaf_parse_decimal(fl.f[0], 0, 0xFFFF, &reg)) {
-        Log_Output(3, MOD, "%s: illegal REG_NUM [%.64s], not a number.", who, fl.f[0]);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: illegal REG_NUM [%.64s], not a number.", who, fl.f[0]);
         return -1;
     }
     if (reg < 1 || reg > SHOTBOX_REGISTERS) {
-        Log_Output(3, MOD, "shotbox_enc_register_store: illegal REG_NUM = %u.", static_cast<unsigned>(reg));
+        Log_Output(3, LOGMOD_SHOTBOX, "shotbox_enc_register_store: illegal REG_NUM = %u.", static_cast<unsigned>(reg));
         return -1;
     }
     const char *attr = fl.n > 1 ? fl.f[1] : "";
     if (strcmp(attr, "true") != 0 && strcmp(attr, "false") != 0) {
-        Log_Output(3, MOD, "shotbox_enc_register_store: illegal REG_ATTR = %s.", attr);
+        Log_Output(3, LOGMOD_SHOTBOX, "shotbox_enc_register_store: illegal REG_ATTR = %s.", attr);
         return -1;
     }
     uint8_t data[2 + 1 + 3 * SHOTBOX_SLOTS] = {};
@@ -350,14 +350,15 @@ int shotbox_enc_register_store(ClientCmdData_t *r, CmdData **list)
         uint8_t kind = 0;
         uint16_t num = 0;
         if (!slot_of(field, &kind, &num)) {
-            Log_Output(3, MOD, "%s: illegal slot [%.64s], S<n> or E<n> (n 0-65535) or empty only.", who, field);
+            Log_Output(3, LOGMOD_SHOTBOX,
+                       "%s: illegal slot [%.64s], S<n> or E<n> (n 0-65535) or empty only.", who, field);
             return -1;
         }
         data[3 + 3 * s] = kind;
         put_be16(data + 4 + 3 * s, num);
     }
     if (fl.too_many || next < fl.n) {
-        Log_Output(3, MOD, "%s: more than [%d] slots in [%.64s].", who, next - 2, r->value);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: more than [%d] slots in [%.64s].", who, next - 2, r->value);
         return -1;
     }
     CmdData *node = header(who, r, list);
@@ -371,7 +372,7 @@ int shotbox_enc_register_store(ClientCmdData_t *r, CmdData **list)
 int shotbox_enc_register_recall(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "shotbox_enc_register_recall";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !put_only(who, r->cmdid))
         return -1;
     long reg = register_of(who, r->value, 1, SHOTBOX_REGISTERS);
@@ -388,7 +389,7 @@ int shotbox_enc_register_recall(ClientCmdData_t *r, CmdData **list)
 int shotbox_enc_register_lock(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "shotbox_enc_register_lock";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !verb_2to12(who, r->cmdid))
         return -1;
     CmdData *node = header(who, r, list);
@@ -411,7 +412,7 @@ int shotbox_enc_register_lock(ClientCmdData_t *r, CmdData **list)
 int shotbox_enc_register_rename(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "shotbox_enc_register_rename";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !put_only(who, r->cmdid))
         return -1;
     char work[CMD_VALUE_SIZE];
@@ -424,12 +425,12 @@ int shotbox_enc_register_rename(ClientCmdData_t *r, CmdData **list)
         return -1;
     size_t len = strlen(label);
     if (len > static_cast<size_t>(SHOTBOX_LABEL)) {
-        Log_Output(3, MOD, "%s: illegal label [%.64s], %d characters at most.", who, label, SHOTBOX_LABEL);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: illegal label [%.64s], %d characters at most.", who, label, SHOTBOX_LABEL);
         return -1;
     }
     for (size_t i = 0; i < len; i++)
         if (static_cast<unsigned char>(label[i]) < 0x20 || label[i] == 0x7F) {
-            Log_Output(3, MOD, "%s: illegal label, a control character in it.", who);
+            Log_Output(3, LOGMOD_SHOTBOX, "%s: illegal label, a control character in it.", who);
             return -1;
         }
     uint8_t name[SHOTBOX_LABEL] = {};
@@ -446,7 +447,7 @@ int shotbox_enc_register_rename(ClientCmdData_t *r, CmdData **list)
 int shotbox_enc_register_current(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "shotbox_enc_register_current";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr || !verb_2to12(who, r->cmdid))
         return -1;
     long reg = 0;
@@ -470,7 +471,7 @@ int shotbox_enc_register_current(ClientCmdData_t *r, CmdData **list)
 int shotbox_dec_register_current(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
     const char *who = "shotbox_dec_register_current";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: ENTER", who);
     if (value == nullptr || size < 1)
         return -1;
     value[0] = '\0';
@@ -479,14 +480,14 @@ int shotbox_dec_register_current(Clientdmb *block, ClientReqDataQueue_t *, char 
     static unsigned char query[PNL_QUERY_SIZE];
     int framelen = get_be16(block->cmd_array) + 2;
     if (framelen > block->length || pnl_dec_pack_pnlcommand(framelen, block->cmd_array, query) != 0) {
-        Log_Output(3, MOD, "%s: pnl_dec_pack_pnlcommand returns -1, EXIT", who);
+        Log_Output(3, LOGMOD_SHOTBOX, "%s: pnl_dec_pack_pnlcommand returns -1, EXIT", who);
         return -1;
     }
     int flags = panel_bridgefunc_bufaccess(RD_DATA, query);
     if (flags < 0)
         return -1;
     if ((flags & MIF_NEEDSEND) == 0 && !TallyMode) {
-        Log_Output(0, MOD, "%s: no need to update value.", who);
+        Log_Output(0, LOGMOD_SHOTBOX, "%s: no need to update value.", who);
         return 0;
     }
     int end = get_be16(query + PNL_POS_COUNT) + 4;
@@ -495,7 +496,7 @@ int shotbox_dec_register_current(Clientdmb *block, ClientReqDataQueue_t *, char 
     uint16_t cur;
     memcpy(&cur, query + end - 2, 2);
     snprintf(value, static_cast<size_t>(size), "%u", static_cast<unsigned>(cur));
-    Log_Output(0, MOD, "%s: EXIT with value = [%s].", who, value);
+    Log_Output(0, LOGMOD_SHOTBOX, "%s: EXIT with value = [%s].", who, value);
     return 0;
 }
 

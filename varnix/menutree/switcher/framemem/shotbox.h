@@ -7,12 +7,10 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log module of the shotbox rows.
-inline constexpr int LOGMOD_SHOTBOX = 462;
 
 inline constexpr uint16_t SHOTBOX_AID = 13;
 inline constexpr int SHOTBOX_REGISTERS = 99;

@@ -6,20 +6,11 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/switcher/leafutil.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log modules of the key branches.
-enum : int {
-    LOGMOD_KEY_PATTERN = 410, // pattern number, pattern position, multi
-    LOGMOD_KEY_TYPE = 411,    // key type, clean mode, key position, chroma key, key fill
-    LOGMOD_KEY_EDGE = 412,    // edge, masks, fine key
-    LOGMOD_KEY_VQEL = 413,    // effects-processor link of the processed key
-    LOGMOD_KEY_RESIZER = 414, // resizer
-    LOGMOD_KEY_VPROC = 415,   // key video process
-};
 
 // The read side of a decoder with its own value: repacks the subscription's
 // first query into answer (KTR_ANSWER_SIZE bytes), reads the mirror and

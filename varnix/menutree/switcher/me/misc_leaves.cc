@@ -55,12 +55,13 @@ int ktr_read_is_independenttrans(uint8_t region)
 
 int ktr_read_programoutputmode(uint8_t region)
 {
-    Log_Output(0, 1177, "ktr_read_programoutputmode: ENTER");
+    Log_Output(0, LOGMOD_KTR_READ_PROGRAMOUTPUTMODE, "ktr_read_programoutputmode: ENTER");
     // The M/E configuration code of M/E region (0 P/P, 1-3); 0 before the
     // switcher has reported it.
     const unsigned char q[] = {CLASS_SWR, 4, KTR_EA_SETUP, 0x12, 0x0A, region};
     int b = read_first_byte(q, sizeof q);
-    Log_Output(0, 1177, "ktr_read_programoutputmode: EXIT (region [%d], mode [%d]).", region, b);
+    Log_Output(0, LOGMOD_KTR_READ_PROGRAMOUTPUTMODE,
+               "ktr_read_programoutputmode: EXIT (region [%d], mode [%d]).", region, b);
     return b;
 }
 

@@ -8,20 +8,11 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/switcher/leafutil.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log modules of the transition, wipe and Misc branches.
-enum : int {
-    LOGMOD_WIPE_TRANS = 420,   // key transitions, transition rates, direction
-    LOGMOD_WIPE_VQE = 421,     // effects-processor wipe leaves
-    LOGMOD_WIPE_MENU = 422,    // wipe position, centre, pattern limit, pairs
-    LOGMOD_WIPE_PHASE2 = 423,  // common and local transition items
-    LOGMOD_WIPE_MISC = 424,    // key priority, next transition, clip transition
-    LOGMOD_WIPE_READERS = 425, // mirror readers of the transition state
-};
 
 // A decimal number as the scale conversion reads it ("12", "-3.5", ".5"),
 // with nothing after it but blanks.

@@ -7,11 +7,10 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_CCR = 451 };
 
 inline constexpr uint8_t KTR_EA_CCR1 = 0x16;
 inline constexpr uint8_t KTR_EA_CCR2 = 0x17;

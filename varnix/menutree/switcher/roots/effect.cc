@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int MOD = LOGMOD_OPROOTS;
-
 // The effect-timeline commands: the panel header of the record's aid
 // without its command word ([0][4][count][aid]) and up to five data bytes.
 // The record may come without a row (the initial read).
@@ -31,7 +29,7 @@ int timeline_msg(const char *name, const ClientCmdData_t *r, CmdData **list, con
         memcpy(msg + 6, tail, static_cast<size_t>(n));
     CmdData *node = cmddata_append(list, msg, 6 + n);
     ktr_log_cmddata(name, *list);
-    Log_Output(0, MOD, "%s: EXIT", name);
+    Log_Output(0, LOGMOD_OPROOTS, "%s: EXIT", name);
     return node != nullptr ? 0 : -1;
 }
 
@@ -39,8 +37,8 @@ bool timeline_verb(const char *name, const ClientCmdData_t *r)
 {
     if (leaf_is_verb_2to12(r->cmdid))
         return true;
-    Log_Output(3, MOD, "%s: not supportted command, cmdid [0x%02X].", name, r->cmdid);
-    Log_Output(0, MOD, "%s: EXIT", name);
+    Log_Output(3, LOGMOD_OPROOTS, "%s: not supportted command, cmdid [0x%02X].", name, r->cmdid);
+    Log_Output(0, LOGMOD_OPROOTS, "%s: EXIT", name);
     return false;
 }
 
@@ -49,15 +47,15 @@ bool timeline_verb(const char *name, const ClientCmdData_t *r)
 int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list)
 {
     static const char name[] = "pnl_enc_timelinestatusreport";
-    Log_Output(0, MOD, "%s: ENTER", name);
+    Log_Output(0, LOGMOD_OPROOTS, "%s: ENTER", name);
     if (r == nullptr || list == nullptr || !timeline_verb(name, r))
         return -1;
     if (!leaf_is_write_verb(r->cmdid))
         return timeline_msg(name, r, list, nullptr, 0);
     long v = 0;
     if (!leaf_parse_decimal(r->value, 0, 255, &v)) {
-        Log_Output(3, MOD, "%s: illegal value [%.64s], 0-255 only.", name, r->value);
-        Log_Output(0, MOD, "%s: EXIT", name);
+        Log_Output(3, LOGMOD_OPROOTS, "%s: illegal value [%.64s], 0-255 only.", name, r->value);
+        Log_Output(0, LOGMOD_OPROOTS, "%s: EXIT", name);
         return -1;
     }
     const uint8_t tail[5] = {0x82, 0x01, static_cast<uint8_t>(v), 0x01, 0x00};
@@ -67,7 +65,7 @@ int pnl_enc_timelinestatusreport(ClientCmdData_t *r, CmdData **list)
 int pnl_enc_timelinerefresh(ClientCmdData_t *r, CmdData **list)
 {
     static const char name[] = "pnl_enc_timelinerefresh";
-    Log_Output(0, MOD, "%s: ENTER", name);
+    Log_Output(0, LOGMOD_OPROOTS, "%s: ENTER", name);
     if (r == nullptr || list == nullptr || !timeline_verb(name, r))
         return -1;
     if (!leaf_is_write_verb(r->cmdid))

@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_FC = 453 };
 
 inline constexpr uint8_t FC_CMD1 = 0x1A;
 inline constexpr uint8_t FC_CMD2_FORMAT = 0x00;

@@ -5,12 +5,10 @@
 #pragma once
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log module of the Info rows.
-inline constexpr int LOGMOD_SWR_INFO = 461;
 
 // Info@Auto Load@Data Exist@SWR1/SWR2 (10/0B) and Info@Auto Load@Start@
 // SWR1/SWR2 (10/0C), num_arg1 0x31/0x32. add and remove keep the client in

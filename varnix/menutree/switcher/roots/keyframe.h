@@ -12,13 +12,12 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/swr_values.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_KEYFRAME = 450 };
 
 inline constexpr uint8_t KTR_EA_KEYFRAME = 0x21;
 inline constexpr uint8_t KF_CMD1_PATHTYPE = 0x41; // hue (high nibble) and curve (low nibble)

@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-enum : int { LOGMOD_OPROOTS = 452 };
 
 // ---- Aux/Mon (auxmon.cc) ------------------------------------------------------
 

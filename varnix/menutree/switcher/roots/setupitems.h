@@ -7,12 +7,10 @@
 #include <cstdint>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 
 struct Clientdmb;
 struct ClientReqDataQueue_t;
-
-// Log module of the set-up item leaves.
-inline constexpr int LOGMOD_SETUP_ITEMS = 460;
 
 // Transition@Preset Color Mix@Non Drop Key@<M/E>@KEY1-KEY4: num_arg1 the
 // M/E (0-3), num_arg2 the key's bit (1, 2, 4, 8). A put or set reads the

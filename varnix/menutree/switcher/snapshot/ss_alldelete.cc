@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int MOD = LOGMOD_SS_ALLDELETE;
 constexpr uint8_t SS_OP_DELETEALL = 0x89;
 constexpr int BLOCK_MSG = 11;
 
@@ -54,9 +53,9 @@ Block make_block(uint8_t cmd1, uint8_t last)
 // Wipe or VQE-wipe snapshots: regions 1-4, then with "MP2" the Sub regions.
 int bank_delete(const char *name, ClientCmdData_t *r, uint8_t letter)
 {
-    Log_Output(0, MOD, "%s: ENTER", name);
+    Log_Output(0, LOGMOD_SS_ALLDELETE, "%s: ENTER", name);
     if (!alldelete_isputtrue(r)) {
-        Log_Output(3, MOD, "%s: only a put or set of \"true\" deletes.", name);
+        Log_Output(3, LOGMOD_SS_ALLDELETE, "%s: only a put or set of \"true\" deletes.", name);
         return -1;
     }
     Block k = make_block(SS_CMD1_SUB | KTR_WRITE, SS_WIPE_REGS);
@@ -69,7 +68,7 @@ int bank_delete(const char *name, ClientCmdData_t *r, uint8_t letter)
             k.set_address(static_cast<uint8_t>(0x40 | ss_region_byte(region)), letter);
             k.queue();
         }
-    Log_Output(0, MOD, "%s: EXIT", name);
+    Log_Output(0, LOGMOD_SS_ALLDELETE, "%s: EXIT", name);
     return 0;
 }
 
@@ -83,7 +82,7 @@ int rtr_reg(const char *name, int reg)
     if (reg < 1)
         return 0;
     if (reg > SS_SNAP_REGS) {
-        Log_Output(3, MOD, "%s: register [%d] has no element.", name, reg);
+        Log_Output(3, LOGMOD_SS_ALLDELETE, "%s: register [%d] has no element.", name, reg);
         return -1;
     }
     return 1;
@@ -93,11 +92,11 @@ int rtr_reg(const char *name, int reg)
 
 int alldelete_enc_snapshot_swr(ClientCmdData_t *r)
 {
-    Log_Output(0, MOD, "alldelete_enc_snapshot_swr: ENTER");
+    Log_Output(0, LOGMOD_SS_ALLDELETE, "alldelete_enc_snapshot_swr: ENTER");
     Block k = make_block(SS_CMD1_SNAPSHOT | KTR_WRITE, SS_SNAP_REGS);
     k.set_address(r != nullptr && r->num_arg1 != 0 ? 0xFF : 0x0F, 0xFF);
     k.queue();
-    Log_Output(0, MOD, "alldelete_enc_snapshot_swr: EXIT");
+    Log_Output(0, LOGMOD_SS_ALLDELETE, "alldelete_enc_snapshot_swr: EXIT");
     return 0;
 }
 
@@ -114,9 +113,9 @@ int alldelete_enc_vqewipesnapshot(ClientCmdData_t *r, CmdData **)
 int alldelete_enc_keysnapshot(ClientCmdData_t *r, CmdData **)
 {
     static const char name[] = "alldelete_enc_keysnapshot";
-    Log_Output(0, MOD, "%s: ENTER", name);
+    Log_Output(0, LOGMOD_SS_ALLDELETE, "%s: ENTER", name);
     if (!alldelete_isputtrue(r)) {
-        Log_Output(3, MOD, "%s: only a put or set of \"true\" deletes.", name);
+        Log_Output(3, LOGMOD_SS_ALLDELETE, "%s: only a put or set of \"true\" deletes.", name);
         return -1;
     }
     Block k = make_block(SS_CMD1_SUB | KTR_WRITE, SS_KEY_REGS);
@@ -125,7 +124,7 @@ int alldelete_enc_keysnapshot(ClientCmdData_t *r, CmdData **)
             k.set_address(static_cast<uint8_t>(0x40 | region), static_cast<uint8_t>(SS_KEY_LETTER0 + key));
             k.queue();
         }
-    Log_Output(0, MOD, "%s: EXIT", name);
+    Log_Output(0, LOGMOD_SS_ALLDELETE, "%s: EXIT", name);
     return 0;
 }
 
@@ -140,7 +139,8 @@ int pnl_rtr_ss_reg_label(int reg, const unsigned char *label)
     size_t len = strnlen(reinterpret_cast<const char *>(label), SS_NAME_SENT);
     for (size_t i = 0; i < len; i++)
         if (label[i] < 0x20 || label[i] == 0x7F) {
-            Log_Output(3, MOD, "%s: register [%d]: label with a control character, refused.", name, reg);
+            Log_Output(3, LOGMOD_SS_ALLDELETE,
+                       "%s: register [%d]: label with a control character, refused.", name, reg);
             return -1;
         }
     SnapShotAttrib_t &x = rtr(reg);
@@ -188,7 +188,7 @@ int pnl_rtr_ss_xpt_attrib(int reg, int, int button, unsigned value)
     if (ok <= 0)
         return ok;
     if (button < 0 || button >= SS_RTR_DESTS) {
-        Log_Output(3, MOD, "%s: register [%d]: destination [%d] has no element.", name, reg, button);
+        Log_Output(3, LOGMOD_SS_ALLDELETE, "%s: register [%d]: destination [%d] has no element.", name, reg, button);
         return -1;
     }
     SnapShotRtrXpt[0][reg - 1][button] = static_cast<uint8_t>(value);

@@ -9,17 +9,8 @@
 #include <string_view>
 
 #include "varnix/core/cmdtree.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/menutree/switcher/leafutil.h"
-
-// Log modules of the snapshot rows.
-enum : int {
-    LOGMOD_SS_COMMON = 440,
-    LOGMOD_SS_REGISTER = 441,
-    LOGMOD_SS_LIST = 442,
-    LOGMOD_SS_ATTRIB = 443,
-    LOGMOD_SS_CLIPEVENT = 445,
-    LOGMOD_SS_ALLDELETE = 446,
-};
 
 inline constexpr uint8_t SS_EA = 0x21; // region code of every snapshot message
 

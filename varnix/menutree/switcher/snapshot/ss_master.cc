@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int MOD = LOGMOD_MS_SNAPSHOT;
-
 // Columns of each kind: master snapshot 0-19, 26, 40-44; master timeline
 // 0-19, 24, 25, 27-30, 32-44.
 constexpr bool column_of(int kind, int c)
@@ -56,7 +54,7 @@ int kind_of(const char *who, const ClientCmdData_t *r)
 {
     int kind = r->num_arg1 & 0xFF;
     if (kind > 1) {
-        Log_Output(3, MOD, "%s: illegal kind [%d].", who, kind);
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: illegal kind [%d].", who, kind);
         return -1;
     }
     return kind;
@@ -65,7 +63,7 @@ int kind_of(const char *who, const ClientCmdData_t *r)
 bool verb_ok(const char *who, int cmdid)
 {
     if (cmdid < CMDID_ADD || cmdid > CMDID_INITREAD || (cmdid >= CMDID_UNKNOWN && cmdid <= CMDID_LASTREF)) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: not supported command, cmdid [%d].", who, cmdid);
         return false;
     }
     return true;
@@ -130,7 +128,7 @@ long reg_field(const char *who, const Fields &fl, int i)
 {
     long v = i < fl.n ? number(fl.f[i], MS_REGISTERS - 1, false) : -1;
     if (v < 0)
-        Log_Output(3, MOD, "%s: illegal register number [%s].", who, i < fl.n ? fl.f[i] : "");
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: illegal register number [%s].", who, i < fl.n ? fl.f[i] : "");
     return v;
 }
 
@@ -143,7 +141,7 @@ bool op_data(const char *who, Op op, int kind, const char *value, CmdData *node)
     static Fields fl;
     cut_fields(value, &fl);
     if (fl.too_many) {
-        Log_Output(3, MOD, "%s: too many fields in [%s].", who, value);
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: too many fields in [%s].", who, value);
         return false;
     }
     switch (op) {
@@ -166,7 +164,7 @@ bool op_data(const char *who, Op op, int kind, const char *value, CmdData *node)
                 continue;
             long v = next < fl.n ? number(fl.f[next], 0xFFFF, true) : 0;
             if (v < 0) {
-                Log_Output(3, MOD, "%s: illegal column value [%s].", who, fl.f[next]);
+                Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: illegal column value [%s].", who, fl.f[next]);
                 return false;
             }
             values[c] = static_cast<uint16_t>(v);
@@ -174,7 +172,7 @@ bool op_data(const char *who, Op op, int kind, const char *value, CmdData *node)
         }
         for (int i = 1 + cols; i < fl.n; i++)
             if (fl.f[i][0] != '\0') {
-                Log_Output(3, MOD, "%s: more than [%d] column values in [%s].", who, cols, value);
+                Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: more than [%d] column values in [%s].", who, cols, value);
                 return false;
             }
         append16(node, static_cast<unsigned>(reg));
@@ -221,7 +219,7 @@ bool op_data(const char *who, Op op, int kind, const char *value, CmdData *node)
         const char *name = comma != nullptr ? comma + 1 : "";
         size_t len = strlen(name);
         if (len < 1 || len > 8) {
-            Log_Output(3, MOD, "%s: illegal register name [%s], 1 to 8 characters.", who, name);
+            Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: illegal register name [%s], 1 to 8 characters.", who, name);
             return false;
         }
         append16(node, static_cast<unsigned>(reg));
@@ -235,7 +233,7 @@ bool op_data(const char *who, Op op, int kind, const char *value, CmdData *node)
 // The common frame of the command encoders.
 int enc_command(const char *who, Op op, ClientCmdData_t *r, CmdData **list)
 {
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -259,7 +257,7 @@ int enc_command(const char *who, Op op, ClientCmdData_t *r, CmdData **list)
             printf("%02X ", node->data[i]);
         printf("\n");
     }
-    Log_Output(0, MOD, "%s: EXIT", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: EXIT", who);
     return 0;
 }
 
@@ -275,7 +273,8 @@ void clean_label(char *label)
 {
     for (char *p = label; *p != '\0'; p++)
         if (static_cast<unsigned char>(*p) < 0x20 || *p == 0x7F) {
-            Log_Output(3, MOD, "_pnl_dec_ms_snapshot_register_list: label with a control character cut.");
+            Log_Output(3, LOGMOD_MS_SNAPSHOT,
+                       "_pnl_dec_ms_snapshot_register_list: label with a control character cut.");
             *p = '\0';
             return;
         }
@@ -341,14 +340,14 @@ int pnl_enc_ms_snapshot_register_rename(ClientCmdData_t *r, CmdData **list)
 int pnl_enc_ms_snapshot_register_list(ClientCmdData_t *r, CmdData **list)
 {
     const char *who = "pnl_enc_ms_snapshot_register_list";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: ENTER", who);
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     int kind = kind_of(who, r);
     if (kind < 0)
         return -1;
     if (r->cmdid != CMDID_ADD && r->cmdid != CMDID_REMOVE && r->cmdid != CMDID_READ && r->cmdid != CMDID_INITREAD) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     // The reads are built through a copy of the record whose row carries
@@ -367,7 +366,7 @@ int pnl_enc_ms_snapshot_register_list(ClientCmdData_t *r, CmdData **list)
             append(node, &k, 1);
             append16(node, static_cast<unsigned>(reg));
         }
-    Log_Output(0, MOD, "%s: EXIT", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: EXIT", who);
     return 0;
 }
 
@@ -380,13 +379,13 @@ int pnl_dec_ms_snapshot_register_list(Clientdmb *block, ClientReqDataQueue_t *en
         return 1;
     int kind = entry->num_arg1 & 0xFF;
     if (kind > 1) {
-        Log_Output(3, MOD, "%s: illegal kind [%d].", who, kind);
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: illegal kind [%d].", who, kind);
         return 1;
     }
     int32_t &changed = kind == 0 ? IsMasterSnapshotRegChangedAll : IsMasterEffectRegChangedAll;
     if (changed == 0)
         return 1;
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: ENTER", who);
     memset(MsLabel, 0, sizeof MsLabel);
     memset(MsContents, 0, sizeof MsContents);
     memset(MsAttribute, 0, sizeof MsAttribute);
@@ -396,7 +395,7 @@ int pnl_dec_ms_snapshot_register_list(Clientdmb *block, ClientReqDataQueue_t *en
     while (at + 2 <= total) {
         int framelen = get_be16(block->cmd_array + at);
         if (framelen < 1 || at + 2 + framelen > total) {
-            Log_Output(3, MOD, "%s: stored message of [%d] bytes beyond the block.", who, framelen);
+            Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: stored message of [%d] bytes beyond the block.", who, framelen);
             break;
         }
         const unsigned char *framed = block->cmd_array + at;
@@ -443,7 +442,8 @@ int pnl_dec_ms_snapshot_register_list(Clientdmb *block, ClientReqDataQueue_t *en
             if (!(entry->cid & (1u << c)))
                 continue;
             if (queue_client_line(1u << c, MsLine, "\r\n") != 0)
-                Log_Output(0, MOD, "_pnl_dec_ms_snapshot_register_list: added data [%s] for client[%d] to ClientSendQueue.",
+                Log_Output(0, LOGMOD_MS_SNAPSHOT,
+                           "_pnl_dec_ms_snapshot_register_list: added data [%s] for client[%d] to ClientSendQueue.",
                            MsLine, c);
         }
         // A non-empty value tells the notification pass that lines went
@@ -452,14 +452,14 @@ int pnl_dec_ms_snapshot_register_list(Clientdmb *block, ClientReqDataQueue_t *en
             snprintf(value, static_cast<size_t>(size), "%s", line);
     }
     changed = 0;
-    Log_Output(0, MOD, "%s: EXIT", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: EXIT", who);
     return 1;
 }
 
 int pnl_dec_ms_snapshot_register_current(Clientdmb *block, ClientReqDataQueue_t *, char *value, int size)
 {
     const char *who = "pnl_dec_ms_snapshot_register_current";
-    Log_Output(0, MOD, "%s: ENTER", who);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: ENTER", who);
     if (value == nullptr || size < 1)
         return -1;
     value[0] = '\0';
@@ -468,7 +468,7 @@ int pnl_dec_ms_snapshot_register_current(Clientdmb *block, ClientReqDataQueue_t 
     static unsigned char query[PNL_QUERY_SIZE];
     int framelen = get_be16(block->cmd_array) + 2;
     if (framelen > block->length || pnl_dec_pack_pnlcommand(framelen, block->cmd_array, query) != 0) {
-        Log_Output(3, MOD, "%s: pnl_dec_pack_pnlcommand returns -1, EXIT", who);
+        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: pnl_dec_pack_pnlcommand returns -1, EXIT", who);
         return -1;
     }
     int flags = panel_bridgefunc_bufaccess(RD_DATA, query);
@@ -482,7 +482,7 @@ int pnl_dec_ms_snapshot_register_current(Clientdmb *block, ClientReqDataQueue_t 
     uint16_t cur;
     memcpy(&cur, query + end - 2, 2);
     snprintf(value, static_cast<size_t>(size), "%d", cur);
-    Log_Output(0, MOD, "%s: EXIT with value = [%s].", who, value);
+    Log_Output(0, LOGMOD_MS_SNAPSHOT, "%s: EXIT with value = [%s].", who, value);
     return 0;
 }
 

@@ -36,7 +36,7 @@ int swcnf_bank_index(const char *name)
 int swcnf_list_fill(const char *value, int pvw1)
 {
     if (!value) {
-        Log_Output(3, SWR_LOG, "swcnf_list: no value");
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnf_list: no value");
         return -1;
     }
     char buf[256];
@@ -46,12 +46,12 @@ int swcnf_list_fill(const char *value, int pvw1)
     // is seen and refused instead of being folded into Out6.
     int n = SplitVars(buf, f, 8);
     if (n != 7) {
-        Log_Output(3, SWR_LOG, "swcnf_list: %d fields, 7 wanted: %.64s", n, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnf_list: %d fields, 7 wanted: %.64s", n, value);
         return -1;
     }
     int bank = swcnf_bank_index(f[0]);
     if (bank < 0) {
-        Log_Output(3, SWR_LOG, "swcnf_list: unknown bank: %.64s", value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnf_list: unknown bank: %.64s", value);
         return -1;
     }
     SwcnfOutRow &row = SwcnfOut[bank];

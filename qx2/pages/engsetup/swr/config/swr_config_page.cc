@@ -61,7 +61,7 @@ void swcnf_meconfig_tly(const char *bank_name, const char *mode)
 {
     int bank = swrcnf::swcnf_bank_index(bank_name);
     if (bank < 0) {
-        Log_Output(3, SWR_LOG, "swcnf_meconfig: unknown bank: %.32s#%.32s", bank_name, mode);
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnf_meconfig: unknown bank: %.32s#%.32s", bank_name, mode);
         return;
     }
     ktr_strncpy(swrcnf::MEConfig[bank], mode, sizeof swrcnf::MEConfig[bank]);
@@ -123,7 +123,7 @@ void swcnf_meconfig_sel(const char *mode)
 {
     int row = LS_GetSelected(1);
     if (row < 0 || row > 3) {
-        Log_Output(2, SWR_LOG, "swcnf_meconfig_sel: no bank selected");
+        Log_Output(2, LOGMOD_SWR_SETUP, "swcnf_meconfig_sel: no bank selected");
         return;
     }
     Net_SendCommandFormat("put %s%s#%.32s", kMEConfig, swrcnf::SwcnfOutTable[row], mode);

@@ -139,38 +139,320 @@ void store_bkgd(char *dst, unsigned size, const char *bkgd)
     ktr_strncpy(dst, SYS_TargetSwrType == 256 && !std::strcmp(bkgd, "Utility2") ? "Utility" : bkgd, size);
 }
 
-// ---- PGM Config
+// ---- the two lists
 
-const ButtonDef *pgm_table(int n)
-{
-    return n == 3 ? bt_engsetup_switcher_config_pgm3
-                  : n == 2 ? bt_engsetup_switcher_config_pgm2 : bt_engsetup_switcher_config_pgm1;
-}
+// The texts of one entry as both lists keep them; mode is null for a PGM
+// entry.
+struct EntryView {
+    char *name, *mode, *bkgd;
+    char (*key)[8];
+};
+static_assert(sizeof(SwcnfPgmRow::name) == sizeof(SwcnfKpvwRow::name) &&
+              sizeof(SwcnfPgmRow::bkgd) == sizeof(SwcnfKpvwRow::bkgd) &&
+              sizeof(SwcnfPgmRow::key) == sizeof(SwcnfKpvwRow::key));
 
-int pgm_cursor_in_use()
-{
-    const int r = SwiConfPgmNowline;
-    return r >= 0 && r < SwcnfPgmMax && SwiConfPgmNowline_status[r] == 1;
-}
+// What sets the PGM and the K-PVW list apart: one code path serves both
+// pages through this.
+struct ConfigList {
+    const char *who;       // log prefix
+    const char *list_path; // list notification path
+    const char *local;     // LOCAL prefix of the page's buttons
+    const char *put;       // prefix of the put commands
+    int fields;            // fields of a list value
+    int knob_rows;         // rows knob 1 reaches
+    int has_mode;          // the entries carry a mode
+    int subscribed;        // the list is added while the page is open, else read once
+    int knob_range;        // knob 1's range follows the number of entries
+    int mp2_start;         // the page opens on table 3 when a bank runs Multi Program 2
+    int utility_id;        // button of table 1 captioned "Utility" on model 256
+    const ButtonDef *tables[3];
+    const KnobDef *knobs[2]; // the cursor knob alone; with the background knobs
+    int *max, *nowline, *now_page, *now_knob;
+    int *status; // in-use flag of each row
+    EntryView (*entry)(int row);
+    void (*empty)();
+    // The row for the entry a value names (f[0]), made when new; in last the
+    // end of the rows whose cells are to be set again. -1 when refused (logged).
+    int (*place)(char **f, const char *value, int *last);
+    // Which buttons of the table shown are greyed for the cursor entry.
+    void (*lock_buttons)(const ConfigList &l, int table);
+};
 
-void Lock_check_knob_engsetup_switcher_config_pgm()
+int cursor_valid(const ConfigList &l) { return *l.nowline >= 0 && *l.nowline < *l.max; }
+
+int cursor_in_use(const ConfigList &l) { return cursor_valid(l) && l.status[*l.nowline] == 1; }
+
+// Knob table 2 (with the background knobs) while the cursor entry is in use,
+// not locked, shown on table 2 and not in key mode; else table 1.
+void lock_check_knob(const ConfigList &l)
 {
-    const int wanted = !SwrSetup_IsLocked() && pgm_cursor_in_use() && SwcnfPgmNowPage == 2 ? 2 : 1;
-    if (wanted == SwcnfPgmNowKnob)
+    const char *mode = cursor_valid(l) ? l.entry(*l.nowline).mode : nullptr;
+    const int key_mode = mode && begins(mode, "Key");
+    const int wanted = !SwrSetup_IsLocked() && cursor_in_use(l) && *l.now_page == 2 && !key_mode ? 2 : 1;
+    if (wanted == *l.now_knob)
         return;
-    NB_Create(wanted == 2 ? nb_engsetup_switcher_config_pgm_bkgd : nb_engsetup_switcher_config_pgm, 0);
-    NB_SetVar(1, SwiConfPgmNowline + 1);
-    NB_SetMinMax(1, 1, SwcnfPgmMax);
-    SwcnfPgmNowKnob = wanted;
+    NB_Create(l.knobs[wanted - 1], 0);
+    NB_SetVar(1, *l.nowline + 1);
+    if (l.knob_range)
+        NB_SetMinMax(1, 1, *l.max);
+    *l.now_knob = wanted;
 }
 
-void Lock_check_bt_engsetup_switcher_config_pgm(int table)
+void show_entry(const ConfigList &l, int row)
 {
-    const int d = SwrSetup_IsLocked() || !pgm_cursor_in_use();
+    if (row < 0 || row >= *l.max)
+        return;
+    const int wanted = wanted_table(l.entry(row).name);
+    if (wanted != *l.now_page) {
+        rebuild_buttons(l.tables[wanted - 1], wanted == 1 ? l.utility_id : 0);
+        *l.now_page = wanted;
+    }
+    lock_check_knob(l);
+    l.lock_buttons(l, *l.now_page);
+    // The row may move under the tallies' re-entry: copy what is shown.
+    const EntryView e = l.entry(row);
+    char mode[8] = "", bkgd[16], key[4][8];
+    if (e.mode)
+        std::memcpy(mode, e.mode, sizeof mode);
+    std::memcpy(bkgd, e.bkgd, sizeof bkgd);
+    std::memcpy(key, e.key, sizeof key);
+    if (e.mode)
+        inject(l.local, "Mode", mode);
+    inject(l.local, "Bkgd", bkgd_for_buttons(bkgd));
+    for (int n = 0; n < 4; n++) {
+        char item[16];
+        std::snprintf(item, sizeof item, "Key%d", n + 1);
+        inject(l.local, item, key[n]);
+    }
+}
+
+void point_row(const ConfigList &l, int r)
+{
+    const EntryView e = l.entry(r);
+    int c = 0;
+    LS_SetData(1, c++, r, e.name);
+    if (e.mode)
+        LS_SetData(1, c++, r, e.mode);
+    LS_SetData(1, c++, r, e.bkgd);
+    for (int k = 0; k < 4; k++)
+        LS_SetData(1, c++, r, e.key[k]);
+    LS_SetHStatus(1, r, l.status[r] ? 0 : 1);
+}
+
+// Copies a value's fields into the entry of a row: the name, the mode where
+// the entries carry one, the background and Key1 to Key4.
+void fill_entry(const ConfigList &l, int row, char **f)
+{
+    const EntryView e = l.entry(row);
+    int i = 0;
+    ktr_strncpy(e.name, f[i++], sizeof(SwcnfKpvwRow::name));
+    if (e.mode)
+        ktr_strncpy(e.mode, f[i++], sizeof(SwcnfKpvwRow::mode));
+    store_bkgd(e.bkgd, sizeof(SwcnfKpvwRow::bkgd), f[i++]);
+    for (int k = 0; k < 4; k++)
+        ktr_strncpy(e.key[k], f[i++], sizeof(SwcnfKpvwRow::key[0]));
+    l.status[row] = SwcnfOut_list_status_cheak(e.name);
+}
+
+void list_value(const ConfigList &l, const char *value)
+{
+    if (!std::strcmp(value, "KILL")) {
+        l.empty();
+        if (l.knob_range)
+            NB_SetMinMax(1, 1, 0);
+        LS_ClearData(1);
+        return;
+    }
+    char buf[256];
+    ktr_strncpy(buf, value, sizeof buf);
+    char *f[8];
+    const int n = SplitVars(buf, f, l.fields + 1);
+    if (n != l.fields) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s_list: %d fields, %d wanted: %.64s", l.who, n, l.fields, value);
+        return;
+    }
+    int last = 0;
+    const int pos = l.place(f, value, &last);
+    if (pos < 0)
+        return;
+    fill_entry(l, pos, f);
+    for (int r = pos; r < last; r++)
+        point_row(l, r);
+    if (pos == LS_GetNowLine(1))
+        show_entry(l, pos);
+}
+
+void list_select(const ConfigList &l, int row)
+{
+    if (row < 0 || row >= *l.max)
+        return;
+    *l.nowline = row;
+    show_entry(l, row);
+}
+
+void knob_select(const ConfigList &l, int value)
+{
+    if (value < 1 || value > l.knob_rows) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s knob: %d outside 1..%d", l.who, value, l.knob_rows);
+        return;
+    }
+    LS_SetNowLine(1, value - 1);
+    *l.nowline = LS_GetNowLine(1);
+    NB_SetVar(1, *l.nowline + 1);
+    if (*l.nowline == value - 1)
+        show_entry(l, *l.nowline);
+}
+
+void put_item(const ConfigList &l, const char *item, const char *value)
+{
+    const int row = LS_GetSelected(1);
+    if (row < 0 || row >= *l.max) {
+        Log_Output(2, LOGMOD_SWR_SETUP, "%s: no entry selected for %s", l.who, item);
+        return;
+    }
+    Net_SendCommandFormat("put %s%s@%s#%.32s", l.put, item, l.entry(row).name, value);
+}
+
+int list_create(const ConfigList &l, int on)
+{
+    if (!on) {
+        if (l.subscribed)
+            Net_SendCommandFormat("remove %s", l.list_path);
+        return 0;
+    }
+    Net_SendCommandFormat("read %s", kOutList);
+    Net_SendCommandFormat("%s %s", l.subscribed ? "add" : "read", l.list_path);
+    swrcnf::swcnf_out_init();
+    l.empty();
+    *l.now_page = 1;
+    *l.now_knob = 1;
+    *l.nowline = 0;
+    NB_Create(l.knobs[0], 0);
+    if (l.mp2_start && isMP2Setting()) {
+        BT_Create(l.tables[2], 0);
+        *l.now_page = 3;
+    } else {
+        BT_Create(l.tables[0], 0);
+        if (SYS_TargetSwrType == 256)
+            BT_SetCaption(l.utility_id, "Utility");
+    }
+    LS_SetNowLine(1, 0);
+    *l.nowline = LS_GetNowLine(1) < 0 ? 0 : LS_GetNowLine(1);
+    NB_SetVar(1, *l.nowline + 1);
+    if (l.knob_range)
+        NB_SetMinMax(1, 1, *l.max);
+    lock_check_knob(l);
+    l.lock_buttons(l, *l.now_page);
+    return 0;
+}
+
+// The Key n item of a LOCAL path "...@Key<n>", 0 when none.
+int key_number(const char *item)
+{
+    if (std::strncmp(item, "Key", 3) || item[3] < '1' || item[3] > '4' || item[4])
+        return 0;
+    return item[3] - '0';
+}
+
+int list_proc(const ConfigList &l, int msg, intptr_t ax, intptr_t bx)
+{
+    switch (msg) {
+    case MSG_COMMAND: {
+        const char *path = MsgText(ax);
+        if (!path || !bx)
+            break;
+        char value[256];
+        ktr_strncpy(value, MsgText(bx), sizeof value);
+        if (!std::strcmp(path, kOutList))
+            swrcnf::swcnf_list_set(value);
+        else if (!std::strcmp(path, l.list_path))
+            list_value(l, value);
+        break;
+    }
+    case LMSG_LISTSEL:
+        if (ax != 1)
+            break;
+        *l.nowline = LS_GetNowLine(1);
+        NB_SetVar(1, *l.nowline + 1);
+        list_select(l, static_cast<int>(bx));
+        break;
+    case LMSG_BTNSEL: {
+        const char *path = MsgText(ax);
+        const size_t n = std::strlen(l.local);
+        if (!path || std::strncmp(path, l.local, n))
+            break;
+        char value[64];
+        ktr_strncpy(value, bx ? MsgText(bx) : "", sizeof value);
+        const char *item = path + n;
+        if ((l.has_mode && !std::strcmp(item, "Mode")) || !std::strcmp(item, "Bkgd") || key_number(item))
+            put_item(l, item, value);
+        break;
+    }
+    case LMSG_KNOBVAR:
+        if (ax != 1)
+            break;
+        *l.nowline = LS_GetNowLine(1);
+        NB_SetVar(1, *l.nowline + 1);
+        knob_select(l, static_cast<int>(bx));
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+// ---- PGM Config: entries sorted by bank and output, knob 1 over 16 rows
+
+EntryView pgm_entry(int r) { return {SwcnfPgm[r].name, nullptr, SwcnfPgm[r].bkgd, SwcnfPgm[r].key}; }
+
+void pgm_empty()
+{
+    std::memset(SwcnfPgm, 0, sizeof SwcnfPgm);
+    for (SwcnfPgmRow &r : SwcnfPgm)
+        r.order = -1;
+    std::memset(SwiConfPgmNowline_status, 0, sizeof SwiConfPgmNowline_status);
+    SwcnfPgmMax = 0;
+}
+
+int pgm_place(char **f, const char *value, int *last)
+{
+    const int key = swcnfpgm_order(f[0]);
+    if (key < 0) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm_list: %s: %.64s", key == -1 ? "no bank" : "output digit not 1-9", value);
+        return -1;
+    }
+    int pos = 0;
+    while (pos < SwcnfPgmMax && SwcnfPgm[pos].order < key)
+        pos++;
+    if (pos > SwcnfPgmRows - 1) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm_list: position %d past the table: %.64s", pos, value);
+        return -1;
+    }
+    const int insert = pos >= SwcnfPgmMax || SwcnfPgm[pos].order != key;
+    if (insert) {
+        // A new entry never pushes a reported one out of the full table.
+        if (SwcnfPgmMax >= SwcnfPgmRows) {
+            Log_Output(3, LOGMOD_SWR_SETUP, "swcnfpgm_list: table full (%d entries): %.64s", SwcnfPgmMax, value);
+            return -1;
+        }
+        std::memmove(&SwcnfPgm[pos + 1], &SwcnfPgm[pos], sizeof SwcnfPgm[0] * (SwcnfPgmMax - pos));
+        std::memmove(&SwiConfPgmNowline_status[pos + 1], &SwiConfPgmNowline_status[pos],
+                     sizeof SwiConfPgmNowline_status[0] * (SwcnfPgmMax - pos));
+        SwcnfPgmMax++;
+        NB_SetMinMax(1, 1, SwcnfPgmMax);
+        SwcnfPgm[pos].order = key;
+    }
+    // Rows from the new one down moved: their cells are set again.
+    *last = insert ? SwcnfPgmMax : pos + 1;
+    return pos;
+}
+
+void Lock_check_bt_engsetup_switcher_config_pgm(const ConfigList &l, int table)
+{
+    const int d = SwrSetup_IsLocked() || !cursor_in_use(l);
     for (int id = 49; id <= 54; id++)
         BT_SetDisable(id, d);
     int key1 = d;
-    if (table == 3 && SwiConfPgmNowline >= 0 && SwiConfPgmNowline < SwcnfPgmMax) {
+    if (table == 3 && cursor_valid(l)) {
         const char *bkgd = SwcnfPgm[SwiConfPgmNowline].bkgd;
         if (begins(bkgd, "Sub Clean") || begins(bkgd, "Utility2") || begins(bkgd, "Utility3"))
             key1 = 1;
@@ -190,243 +472,52 @@ void Lock_check_bt_engsetup_switcher_config_pgm(int table)
             BT_SetDisable(id, d);
 }
 
-void swcnfpgm_show(int row)
+const ConfigList kPgm = {
+    .who = "swcnfpgm", .list_path = kPgmList, .local = kPgmLocal, .put = kPgmPut,
+    .fields = 6, .knob_rows = 16, .has_mode = 0, .subscribed = 0, .knob_range = 1, .mp2_start = 1, .utility_id = 34,
+    .tables = {bt_engsetup_switcher_config_pgm1, bt_engsetup_switcher_config_pgm2, bt_engsetup_switcher_config_pgm3},
+    .knobs = {nb_engsetup_switcher_config_pgm, nb_engsetup_switcher_config_pgm_bkgd},
+    .max = &SwcnfPgmMax, .nowline = &SwiConfPgmNowline, .now_page = &SwcnfPgmNowPage, .now_knob = &SwcnfPgmNowKnob,
+    .status = SwiConfPgmNowline_status, .entry = pgm_entry, .empty = pgm_empty, .place = pgm_place,
+    .lock_buttons = Lock_check_bt_engsetup_switcher_config_pgm,
+};
+
+// ---- K-PVW Config: entries in the order they first come, a mode each,
+// knob 1 over 8 rows
+
+EntryView kpvw_entry(int r)
 {
-    if (row < 0 || row >= SwcnfPgmMax)
-        return;
-    const SwcnfPgmRow &e = SwcnfPgm[row];
-    const int wanted = wanted_table(e.name);
-    if (wanted != SwcnfPgmNowPage) {
-        rebuild_buttons(pgm_table(wanted), wanted == 1 ? 34 : 0);
-        SwcnfPgmNowPage = wanted;
-    }
-    Lock_check_knob_engsetup_switcher_config_pgm();
-    Lock_check_bt_engsetup_switcher_config_pgm(SwcnfPgmNowPage);
-    // The row may move under the tallies' re-entry: copy what is shown.
-    SwcnfPgmRow shown = e;
-    inject(kPgmLocal, "Bkgd", bkgd_for_buttons(shown.bkgd));
-    for (int n = 0; n < 4; n++) {
-        char item[16];
-        std::snprintf(item, sizeof item, "Key%d", n + 1);
-        inject(kPgmLocal, item, shown.key[n]);
-    }
+    return {SwcnfKpvw[r].name, SwcnfKpvw[r].mode, SwcnfKpvw[r].bkgd, SwcnfKpvw[r].key};
 }
 
-void pgm_point_row(int r)
+void kpvw_empty()
 {
-    LS_SetData(1, 0, r, SwcnfPgm[r].name);
-    LS_SetData(1, 1, r, SwcnfPgm[r].bkgd);
-    for (int k = 0; k < 4; k++)
-        LS_SetData(1, k + 2, r, SwcnfPgm[r].key[k]);
-    LS_SetHStatus(1, r, SwiConfPgmNowline_status[r] ? 0 : 1);
+    std::memset(SwcnfKpvw, 0, sizeof SwcnfKpvw);
+    std::memset(SwiConfKpvwNowline_status, 0, sizeof SwiConfKpvwNowline_status);
+    SwcnfKpvwMax = 0;
 }
 
-void pgm_empty()
+int kpvw_place(char **f, const char *value, int *last)
 {
-    std::memset(SwcnfPgm, 0, sizeof SwcnfPgm);
-    for (SwcnfPgmRow &r : SwcnfPgm)
-        r.order = -1;
-    std::memset(SwiConfPgmNowline_status, 0, sizeof SwiConfPgmNowline_status);
-    SwcnfPgmMax = 0;
+    char name[16];
+    ktr_strncpy(name, f[0], sizeof name);
+    int row = 0;
+    while (row < SwcnfKpvwMax && std::strcmp(SwcnfKpvw[row].name, name))
+        row++;
+    if (row > SwcnfKpvwRows - 1) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "swcnfkpvw_list: table full (%d entries): %.64s", SwcnfKpvwMax, value);
+        return -1;
+    }
+    if (row == SwcnfKpvwMax)
+        SwcnfKpvwMax++;
+    *last = row + 1;
+    return row;
 }
 
-void swcnfpgm_list(const char *value)
+void Lock_check_bt_engsetup_switcher_config_kpvw(const ConfigList &l, int table)
 {
-    if (!std::strcmp(value, "KILL")) {
-        pgm_empty();
-        NB_SetMinMax(1, 1, 0);
-        LS_ClearData(1);
-        return;
-    }
-    char buf[256];
-    ktr_strncpy(buf, value, sizeof buf);
-    char *f[7];
-    const int n = SplitVars(buf, f, 7);
-    if (n != 6) {
-        Log_Output(3, SWR_LOG, "swcnfpgm_list: %d fields, 6 wanted: %.64s", n, value);
-        return;
-    }
-    const int key = swcnfpgm_order(f[0]);
-    if (key < 0) {
-        Log_Output(3, SWR_LOG, "swcnfpgm_list: %s: %.64s", key == -1 ? "no bank" : "output digit not 1-9", value);
-        return;
-    }
-    int pos = 0;
-    while (pos < SwcnfPgmMax && SwcnfPgm[pos].order < key)
-        pos++;
-    if (pos > SwcnfPgmRows - 1) {
-        Log_Output(3, SWR_LOG, "swcnfpgm_list: position %d past the table: %.64s", pos, value);
-        return;
-    }
-    const int insert = pos >= SwcnfPgmMax || SwcnfPgm[pos].order != key;
-    if (insert) {
-        // A new entry never pushes a reported one out of the full table.
-        if (SwcnfPgmMax >= SwcnfPgmRows) {
-            Log_Output(3, SWR_LOG, "swcnfpgm_list: table full (%d entries): %.64s", SwcnfPgmMax, value);
-            return;
-        }
-        std::memmove(&SwcnfPgm[pos + 1], &SwcnfPgm[pos], sizeof SwcnfPgm[0] * (SwcnfPgmMax - pos));
-        std::memmove(&SwiConfPgmNowline_status[pos + 1], &SwiConfPgmNowline_status[pos],
-                     sizeof SwiConfPgmNowline_status[0] * (SwcnfPgmMax - pos));
-        SwcnfPgmMax++;
-        NB_SetMinMax(1, 1, SwcnfPgmMax);
-        SwcnfPgm[pos].order = key;
-    }
-    SwcnfPgmRow &e = SwcnfPgm[pos];
-    ktr_strncpy(e.name, f[0], sizeof e.name);
-    store_bkgd(e.bkgd, sizeof e.bkgd, f[1]);
-    for (int k = 0; k < 4; k++)
-        ktr_strncpy(e.key[k], f[k + 2], sizeof e.key[k]);
-    SwiConfPgmNowline_status[pos] = SwcnfOut_list_status_cheak(e.name);
-    // Rows from the new one down moved: point their cells again.
-    const int last = insert ? SwcnfPgmMax : pos + 1;
-    for (int r = pos; r < last; r++)
-        pgm_point_row(r);
-    if (pos == LS_GetNowLine(1))
-        swcnfpgm_show(pos);
-}
-
-void swcnfpgm_listsel(int row)
-{
-    if (row < 0 || row >= SwcnfPgmMax)
-        return;
-    SwiConfPgmNowline = row;
-    swcnfpgm_show(row);
-}
-
-void swiusrconf_pgm_knobsel(int value)
-{
-    if (value < 1 || value > 16) {
-        Log_Output(3, SWR_LOG, "swcnfpgm knob: %d outside 1..16", value);
-        return;
-    }
-    LS_SetNowLine(1, value - 1);
-    SwiConfPgmNowline = LS_GetNowLine(1);
-    NB_SetVar(1, SwiConfPgmNowline + 1);
-    if (SwiConfPgmNowline == value - 1)
-        swcnfpgm_show(SwiConfPgmNowline);
-}
-
-void swcnfpgm_put(const char *item, const char *value)
-{
-    const int row = LS_GetSelected(1);
-    if (row < 0 || row >= SwcnfPgmMax) {
-        Log_Output(2, SWR_LOG, "swcnfpgm: no entry selected for %s", item);
-        return;
-    }
-    Net_SendCommandFormat("put %s%s@%s#%.32s", kPgmPut, item, SwcnfPgm[row].name, value);
-}
-
-int pc_engsetup_switcher_config_pgm_create(int on)
-{
-    if (!on)
-        return 0;
-    Net_SendCommandFormat("read %s", kOutList);
-    Net_SendCommandFormat("read %s", kPgmList);
-    swrcnf::swcnf_out_init();
-    pgm_empty();
-    SwcnfPgmNowPage = 1;
-    SwcnfPgmNowKnob = 1;
-    SwiConfPgmNowline = 0;
-    NB_Create(nb_engsetup_switcher_config_pgm, 0);
-    if (isMP2Setting()) {
-        BT_Create(bt_engsetup_switcher_config_pgm3, 0);
-        SwcnfPgmNowPage = 3;
-    } else {
-        BT_Create(bt_engsetup_switcher_config_pgm1, 0);
-        if (SYS_TargetSwrType == 256)
-            BT_SetCaption(34, "Utility");
-    }
-    LS_SetNowLine(1, 0);
-    SwiConfPgmNowline = LS_GetNowLine(1) < 0 ? 0 : LS_GetNowLine(1);
-    NB_SetVar(1, SwiConfPgmNowline + 1);
-    NB_SetMinMax(1, 1, SwcnfPgmMax);
-    Lock_check_knob_engsetup_switcher_config_pgm();
-    Lock_check_bt_engsetup_switcher_config_pgm(SwcnfPgmNowPage);
-    return 0;
-}
-
-// The Key n item of a LOCAL path "...@PGM Config@Key<n>", 0 when none.
-int key_number(const char *item)
-{
-    if (std::strncmp(item, "Key", 3) || item[3] < '1' || item[3] > '4' || item[4])
-        return 0;
-    return item[3] - '0';
-}
-
-int pc_engsetup_switcher_config_pgm_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
-{
-    switch (msg) {
-    case MSG_COMMAND: {
-        const char *path = MsgText(ax);
-        if (!path || !bx)
-            break;
-        char value[256];
-        ktr_strncpy(value, MsgText(bx), sizeof value);
-        if (!std::strcmp(path, kOutList))
-            swrcnf::swcnf_list_set(value);
-        else if (!std::strcmp(path, kPgmList))
-            swcnfpgm_list(value);
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax != 1)
-            break;
-        SwiConfPgmNowline = LS_GetNowLine(1);
-        NB_SetVar(1, SwiConfPgmNowline + 1);
-        swcnfpgm_listsel(static_cast<int>(bx));
-        break;
-    case LMSG_BTNSEL: {
-        const char *path = MsgText(ax);
-        const size_t n = std::strlen(kPgmLocal);
-        if (!path || std::strncmp(path, kPgmLocal, n))
-            break;
-        char value[64];
-        ktr_strncpy(value, bx ? MsgText(bx) : "", sizeof value);
-        const char *item = path + n;
-        if (!std::strcmp(item, "Bkgd") || key_number(item))
-            swcnfpgm_put(item, value);
-        break;
-    }
-    case LMSG_KNOBVAR:
-        if (ax != 1)
-            break;
-        SwiConfPgmNowline = LS_GetNowLine(1);
-        NB_SetVar(1, SwiConfPgmNowline + 1);
-        swiusrconf_pgm_knobsel(static_cast<int>(bx));
-        break;
-    default: break;
-    }
-    return 0;
-}
-
-// ---- K-PVW Config
-
-const ButtonDef *kpvw_table(int n)
-{
-    return n == 3 ? bt_engsetup_switcher_config_kpvw3
-                  : n == 2 ? bt_engsetup_switcher_config_kpvw2 : bt_engsetup_switcher_config_kpvw1;
-}
-
-int kpvw_cursor_valid() { return SwiConfKpvwNowline >= 0 && SwiConfKpvwNowline < SwcnfKpvwMax; }
-
-int kpvw_cursor_in_use() { return kpvw_cursor_valid() && SwiConfKpvwNowline_status[SwiConfKpvwNowline] == 1; }
-
-void Lock_check_knob_engsetup_switcher_config_kpvw()
-{
-    const int key_mode = kpvw_cursor_valid() && begins(SwcnfKpvw[SwiConfKpvwNowline].mode, "Key");
-    const int wanted = !SwrSetup_IsLocked() && kpvw_cursor_in_use() && SwcnfKpvwNowPage == 2 && !key_mode ? 2 : 1;
-    if (wanted == SwcnfKpvwNowKnob)
-        return;
-    NB_Create(wanted == 2 ? nb_engsetup_switcher_config_kpvw_bkgd : nb_engsetup_switcher_config_kpvw, 0);
-    NB_SetVar(1, SwiConfKpvwNowline + 1);
-    SwcnfKpvwNowKnob = wanted;
-}
-
-void Lock_check_bt_engsetup_switcher_config_kpvw(int table)
-{
-    const int d = SwrSetup_IsLocked() || !kpvw_cursor_in_use();
-    const SwcnfKpvwRow *e = kpvw_cursor_valid() ? &SwcnfKpvw[SwiConfKpvwNowline] : nullptr;
+    const int d = SwrSetup_IsLocked() || !cursor_in_use(l);
+    const SwcnfKpvwRow *e = cursor_valid(l) ? &SwcnfKpvw[SwiConfKpvwNowline] : nullptr;
     const int sub_clean = e && begins(e->bkgd, "Sub Clean");
     const int key_mode = e && begins(e->mode, "Key");
     for (int id = 33; id <= 35; id++)
@@ -441,178 +532,28 @@ void Lock_check_bt_engsetup_switcher_config_kpvw(int table)
         BT_SetDisable(id, d);
 }
 
-void swcnfkpvw_show(int row)
-{
-    if (row < 0 || row >= SwcnfKpvwMax)
-        return;
-    const int wanted = wanted_table(SwcnfKpvw[row].name);
-    if (wanted != SwcnfKpvwNowPage) {
-        rebuild_buttons(kpvw_table(wanted), wanted == 1 ? 21 : 0);
-        SwcnfKpvwNowPage = wanted;
-    }
-    Lock_check_knob_engsetup_switcher_config_kpvw();
-    Lock_check_bt_engsetup_switcher_config_kpvw(SwcnfKpvwNowPage);
-    SwcnfKpvwRow shown = SwcnfKpvw[row];
-    inject(kKpvwLocal, "Mode", shown.mode);
-    inject(kKpvwLocal, "Bkgd", bkgd_for_buttons(shown.bkgd));
-    for (int n = 0; n < 4; n++) {
-        char item[16];
-        std::snprintf(item, sizeof item, "Key%d", n + 1);
-        inject(kKpvwLocal, item, shown.key[n]);
-    }
-}
+const ConfigList kKpvw = {
+    .who = "swcnfkpvw", .list_path = kKpvwList, .local = kKpvwLocal, .put = kKpvwPut,
+    .fields = 7, .knob_rows = 8, .has_mode = 1, .subscribed = 1, .knob_range = 0, .mp2_start = 0, .utility_id = 21,
+    .tables = {bt_engsetup_switcher_config_kpvw1, bt_engsetup_switcher_config_kpvw2,
+               bt_engsetup_switcher_config_kpvw3},
+    .knobs = {nb_engsetup_switcher_config_kpvw, nb_engsetup_switcher_config_kpvw_bkgd},
+    .max = &SwcnfKpvwMax, .nowline = &SwiConfKpvwNowline, .now_page = &SwcnfKpvwNowPage, .now_knob = &SwcnfKpvwNowKnob,
+    .status = SwiConfKpvwNowline_status, .entry = kpvw_entry, .empty = kpvw_empty, .place = kpvw_place,
+    .lock_buttons = Lock_check_bt_engsetup_switcher_config_kpvw,
+};
 
-void kpvw_empty()
+int pc_engsetup_switcher_config_pgm_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    std::memset(SwcnfKpvw, 0, sizeof SwcnfKpvw);
-    std::memset(SwiConfKpvwNowline_status, 0, sizeof SwiConfKpvwNowline_status);
-    SwcnfKpvwMax = 0;
+    return list_proc(kPgm, msg, ax, bx);
 }
-
-void swcnfkpvw_list(const char *value)
-{
-    if (!std::strcmp(value, "KILL")) {
-        kpvw_empty();
-        LS_ClearData(1);
-        return;
-    }
-    char buf[256];
-    ktr_strncpy(buf, value, sizeof buf);
-    char *f[8];
-    const int n = SplitVars(buf, f, 8);
-    if (n != 7) {
-        Log_Output(3, SWR_LOG, "swcnfkpvw_list: %d fields, 7 wanted: %.64s", n, value);
-        return;
-    }
-    char name[16];
-    ktr_strncpy(name, f[0], sizeof name);
-    int row = 0;
-    while (row < SwcnfKpvwMax && std::strcmp(SwcnfKpvw[row].name, name))
-        row++;
-    if (row > SwcnfKpvwRows - 1) {
-        Log_Output(3, SWR_LOG, "swcnfkpvw_list: table full (%d entries): %.64s", SwcnfKpvwMax, value);
-        return;
-    }
-    if (row == SwcnfKpvwMax)
-        SwcnfKpvwMax++;
-    SwcnfKpvwRow &e = SwcnfKpvw[row];
-    ktr_strncpy(e.name, name, sizeof e.name);
-    ktr_strncpy(e.mode, f[1], sizeof e.mode);
-    store_bkgd(e.bkgd, sizeof e.bkgd, f[2]);
-    for (int k = 0; k < 4; k++)
-        ktr_strncpy(e.key[k], f[k + 3], sizeof e.key[k]);
-    SwiConfKpvwNowline_status[row] = SwcnfOut_list_status_cheak(e.name);
-    LS_SetData(1, 0, row, e.name);
-    LS_SetData(1, 1, row, e.mode);
-    LS_SetData(1, 2, row, e.bkgd);
-    for (int k = 0; k < 4; k++)
-        LS_SetData(1, k + 3, row, e.key[k]);
-    LS_SetHStatus(1, row, SwiConfKpvwNowline_status[row] ? 0 : 1);
-    if (row == LS_GetNowLine(1))
-        swcnfkpvw_show(row);
-}
-
-void swcnfkpvw_listsel(int row)
-{
-    if (row < 0 || row >= SwcnfKpvwMax)
-        return;
-    SwiConfKpvwNowline = row;
-    swcnfkpvw_show(row);
-}
-
-// Knob 1 reaches the first eight rows only; further rows are chosen by touch.
-void swcnfkpvw_knobsel(int value)
-{
-    if (value < 1 || value > 8) {
-        Log_Output(3, SWR_LOG, "swcnfkpvw knob: %d outside 1..8", value);
-        return;
-    }
-    LS_SetNowLine(1, value - 1);
-    SwiConfKpvwNowline = LS_GetNowLine(1);
-    NB_SetVar(1, SwiConfKpvwNowline + 1);
-    if (SwiConfKpvwNowline == value - 1)
-        swcnfkpvw_show(SwiConfKpvwNowline);
-}
-
-void swcnfkpvw_put(const char *item, const char *value)
-{
-    const int row = LS_GetSelected(1);
-    if (row < 0 || row >= SwcnfKpvwMax) {
-        Log_Output(2, SWR_LOG, "swcnfkpvw: no entry selected for %s", item);
-        return;
-    }
-    Net_SendCommandFormat("put %s%s@%s#%.32s", kKpvwPut, item, SwcnfKpvw[row].name, value);
-}
-
-int pc_engsetup_switcher_config_kpvw_create(int on)
-{
-    if (!on) {
-        Net_SendCommandFormat("remove %s", kKpvwList);
-        return 0;
-    }
-    Net_SendCommandFormat("read %s", kOutList);
-    Net_SendCommandFormat("add %s", kKpvwList);
-    swrcnf::swcnf_out_init();
-    kpvw_empty();
-    SwcnfKpvwNowPage = 1;
-    SwcnfKpvwNowKnob = 1;
-    NB_Create(nb_engsetup_switcher_config_kpvw, 0);
-    BT_Create(bt_engsetup_switcher_config_kpvw1, 0);
-    if (SYS_TargetSwrType == 256)
-        BT_SetCaption(21, "Utility");
-    LS_SetNowLine(1, 0);
-    SwiConfKpvwNowline = LS_GetNowLine(1) < 0 ? 0 : LS_GetNowLine(1);
-    NB_SetVar(1, SwiConfKpvwNowline + 1);
-    Lock_check_knob_engsetup_switcher_config_kpvw();
-    Lock_check_bt_engsetup_switcher_config_kpvw(SwcnfKpvwNowPage);
-    return 0;
-}
+int pc_engsetup_switcher_config_pgm_create(int on) { return list_create(kPgm, on); }
 
 int pc_engsetup_switcher_config_kpvw_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    switch (msg) {
-    case MSG_COMMAND: {
-        const char *path = MsgText(ax);
-        if (!path || !bx)
-            break;
-        char value[256];
-        ktr_strncpy(value, MsgText(bx), sizeof value);
-        if (!std::strcmp(path, kOutList))
-            swrcnf::swcnf_list_set(value);
-        else if (!std::strcmp(path, kKpvwList))
-            swcnfkpvw_list(value);
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax != 1)
-            break;
-        SwiConfKpvwNowline = LS_GetNowLine(1);
-        NB_SetVar(1, SwiConfKpvwNowline + 1);
-        swcnfkpvw_listsel(static_cast<int>(bx));
-        break;
-    case LMSG_BTNSEL: {
-        const char *path = MsgText(ax);
-        const size_t n = std::strlen(kKpvwLocal);
-        if (!path || std::strncmp(path, kKpvwLocal, n))
-            break;
-        char value[64];
-        ktr_strncpy(value, bx ? MsgText(bx) : "", sizeof value);
-        const char *item = path + n;
-        if (!std::strcmp(item, "Mode") || !std::strcmp(item, "Bkgd") || key_number(item))
-            swcnfkpvw_put(item, value);
-        break;
-    }
-    case LMSG_KNOBVAR:
-        if (ax != 1)
-            break;
-        SwiConfKpvwNowline = LS_GetNowLine(1);
-        NB_SetVar(1, SwiConfKpvwNowline + 1);
-        swcnfkpvw_knobsel(static_cast<int>(bx));
-        break;
-    default: break;
-    }
-    return 0;
+    return list_proc(kKpvw, msg, ax, bx);
 }
+int pc_engsetup_switcher_config_kpvw_create(int on) { return list_create(kKpvw, on); }
 
 } // namespace
 } // namespace swrcnfpgm

@@ -12,34 +12,23 @@ namespace {
 constexpr int kRowY[3] = {272, 360, 448};
 
 // A button at column col (0-5) of grid row row (0-2).
-constexpr ButtonDef grid_at(int id, int col, int row, const char *caption, const char *group, int type,
+constexpr ButtonDef grid_at(int id, int col, int row, const char *caption, const char *group, BtType type,
                             const char *command, intptr_t knob = 0)
 {
-    return {id,
-            caption,
-            group,
-            type,
-            112 + 98 * col,
-            kRowY[row],
-            112 + 98 * col + 84,
-            kRowY[row] + 65,
-            bt_sel_normal,
-            bt_drw_normal,
-            bt_tly_normal,
-            {command},
-            knob,
-            0};
+    return {.id = id, .caption = caption, .group = group, .type = type, .x1 = 112 + 98 * col, .y1 = kRowY[row],
+            .x2 = 112 + 98 * col + 84, .y2 = kRowY[row] + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+            .tally_cb = bt_tly_normal, .command = {command}, .knob = knob};
 }
 
 // A button at the grid place its id names (17-22, 33-38, 49-54).
-constexpr ButtonDef grid(int id, const char *caption, const char *group, int type, const char *command,
+constexpr ButtonDef grid(int id, const char *caption, const char *group, BtType type, const char *command,
                          intptr_t knob = 0)
 {
     return grid_at(id, (id - 1) % 16, (id - 17) / 16, caption, group, type, command, knob);
 }
 
-constexpr ButtonDef kButtonEnd = {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0};
-constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
+constexpr ButtonDef kButtonEnd = {};
+constexpr ListDef kListEnd = {};
 constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 
 #define PGM_CMD "LOCAL@Engineering Setup@Switcher@Config@PGM Config@"
@@ -52,34 +41,40 @@ constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 // ---- Config page
 
 const ListDef ls_engsetup_switcher_config[] = {
-    {1, 7, 4, 100, 80, {"Bank", "Out1", "Out2", "Out3", "Out4", "Out5", "Out6"}, {70, 80, 80, 80, 80, 80, 80}, {},
-     0, 1, 0, 80, 189, 0},
-    {2, 2, 1, 100, 200, {"Item", "Setting"}, {100, 100}, {}, 0, 1, 1, 0, 0, 0},
-    {3, 1, 1, 330, 200, {"Switching Timing"}, {140}, {}, 0, 1, 1, 0, 0, 0},
+    {.id = 1, .columns = 7, .rows = 4, .x = 100, .y = 80,
+     .caption = {"Bank", "Out1", "Out2", "Out3", "Out4", "Out5", "Out6"}, .width = {70, 80, 80, 80, 80, 80, 80},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 189},
+    {.id = 2, .columns = 2, .rows = 1, .x = 100, .y = 200, .caption = {"Item", "Setting"}, .width = {100, 100},
+     .single = 1, .report_only = 1},
+    {.id = 3, .columns = 1, .rows = 1, .x = 330, .y = 200, .caption = {"Switching Timing"}, .width = {140}, .single = 1,
+     .report_only = 1},
     kListEnd,
 };
 
 // The M/E Config buttons stand 33, 34, 36, 35 from the left; Recall M/E
 // Config at the right end of the middle row.
 const ButtonDef bt_engsetup_switcher_config_mp2[] = {
-    grid(18, "Switching\nTiming", nullptr, 6, "#73310008"),
-    grid(19, "MP2 Free\nRe-Entry", nullptr, 1, "LOCAL@Engineering Setup@Switcher@Config@MP2 Re-Entry#*"),
-    grid(20, "3D\nConfig", nullptr, 6, "#73310009"),
-    grid(21, "VQE\nConfig", nullptr, 6, "#73310006"),
-    grid(22, "User1-8\nConfig", nullptr, 6, "#73310004"),
-    grid_at(33, 0, 1, "Standard", "M/E Config", 2, "LOCAL@Engineering Setup@Switcher@Config@M/E Config#Standard"),
-    grid_at(34, 1, 1, "Multi\nProgram", "M/E Config", 2,
+    grid(18, "Switching\nTiming", nullptr, BT_JMP, "#73310008"),
+    grid(19, "MP2 Free\nRe-Entry", nullptr, BT_TOGGLE, "LOCAL@Engineering Setup@Switcher@Config@MP2 Re-Entry#*"),
+    grid(20, "3D\nConfig", nullptr, BT_JMP, "#73310009"),
+    grid(21, "VQE\nConfig", nullptr, BT_JMP, "#73310006"),
+    grid(22, "User1-8\nConfig", nullptr, BT_JMP, "#73310004"),
+    grid_at(33, 0, 1, "Standard", "M/E Config", BT_SELECTOR,
+            "LOCAL@Engineering Setup@Switcher@Config@M/E Config#Standard"),
+    grid_at(34, 1, 1, "Multi\nProgram", "M/E Config", BT_SELECTOR,
             "LOCAL@Engineering Setup@Switcher@Config@M/E Config#Multi Program"),
-    grid_at(36, 2, 1, "Multi\nProgram 2", "M/E Config", 2,
+    grid_at(36, 2, 1, "Multi\nProgram 2", "M/E Config", BT_SELECTOR,
             "LOCAL@Engineering Setup@Switcher@Config@M/E Config#Multi Program 2"),
-    grid_at(35, 3, 1, "DSK", "M/E Config", 2, "LOCAL@Engineering Setup@Switcher@Config@M/E Config#DSK"),
-    grid_at(38, 5, 1, "Recall\nM/E Config", nullptr, 1, "Engineering Setup@Switcher@Config@Recall M/E Config#*"),
-    grid(49, "M/E Output\nAssign", nullptr, 6, "#73310001"),
-    grid(50, "PGM\nConfig", nullptr, 6, "#73310002"),
-    grid(51, "K-PVW\nConfig", nullptr, 6, "#73310003"),
-    grid(52, "Logical M/E\nAssign", nullptr, 6, "#73310005"),
-    grid(53, "Side Flags", nullptr, 6, "#73310007"),
-    grid(54, "VQE Wipe\nSub Enable", nullptr, 1, "LOCAL@Engineering Setup@Switcher@Config@VQE Wipe Sub Enable#*"),
+    grid_at(35, 3, 1, "DSK", "M/E Config", BT_SELECTOR, "LOCAL@Engineering Setup@Switcher@Config@M/E Config#DSK"),
+    grid_at(38, 5, 1, "Recall\nM/E Config", nullptr, BT_TOGGLE,
+            "Engineering Setup@Switcher@Config@Recall M/E Config#*"),
+    grid(49, "M/E Output\nAssign", nullptr, BT_JMP, "#73310001"),
+    grid(50, "PGM\nConfig", nullptr, BT_JMP, "#73310002"),
+    grid(51, "K-PVW\nConfig", nullptr, BT_JMP, "#73310003"),
+    grid(52, "Logical M/E\nAssign", nullptr, BT_JMP, "#73310005"),
+    grid(53, "Side Flags", nullptr, BT_JMP, "#73310007"),
+    grid(54, "VQE Wipe\nSub Enable", nullptr, BT_TOGGLE,
+         "LOCAL@Engineering Setup@Switcher@Config@VQE Wipe Sub Enable#*"),
     kButtonEnd,
 };
 
@@ -91,42 +86,44 @@ const KnobDef nb_engsetup_switcher_config[] = {
 // ---- PGM Config
 
 const ListDef ls_engsetup_switcher_config_pgm_mp2[] = {
-    {1, 6, 7, 100, 78, {"PGM", "Bkgd", "Key1", "Key2", "Key3", "Key4"}, {150, 80, 80, 80, 80, 80}, {}, 0, 1, 0, 78,
-     253, 0},
+    {.id = 1, .columns = 6, .rows = 7, .x = 100, .y = 78, .caption = {"PGM", "Bkgd", "Key1", "Key2", "Key3", "Key4"},
+     .width = {150, 80, 80, 80, 80, 80}, .single = 1, .scroll_top = 78, .scroll_bottom = 253},
     kListEnd,
 };
 
-#define PGM_KEY_BUTTONS                                                                                        \
-    grid(37, "Enable", "Key1", 2, PGM_CMD "Key1#Enable"), grid(38, "Disable", "Key1", 2, PGM_CMD "Key1#Disable"),    \
-        grid(49, "Enable", "Key2", 2, PGM_CMD "Key2#Enable"),                                                    \
-        grid(50, "Disable", "Key2", 2, PGM_CMD "Key2#Disable"),                                                  \
-        grid(51, "Enable", "Key3", 2, PGM_CMD "Key3#Enable"),                                                    \
-        grid(52, "Disable", "Key3", 2, PGM_CMD "Key3#Disable"),                                                  \
-        grid(53, "Enable", "Key4", 2, PGM_CMD "Key4#Enable"), grid(54, "Disable", "Key4", 2, PGM_CMD "Key4#Disable")
+#define PGM_KEY_BUTTONS                                                                                                \
+    grid(37, "Enable", "Key1", BT_SELECTOR, PGM_CMD "Key1#Enable"),                                                    \
+        grid(38, "Disable", "Key1", BT_SELECTOR, PGM_CMD "Key1#Disable"),                                              \
+        grid(49, "Enable", "Key2", BT_SELECTOR, PGM_CMD "Key2#Enable"),                                                \
+        grid(50, "Disable", "Key2", BT_SELECTOR, PGM_CMD "Key2#Disable"),                                              \
+        grid(51, "Enable", "Key3", BT_SELECTOR, PGM_CMD "Key3#Enable"),                                                \
+        grid(52, "Disable", "Key3", BT_SELECTOR, PGM_CMD "Key3#Disable"),                                              \
+        grid(53, "Enable", "Key4", BT_SELECTOR, PGM_CMD "Key4#Enable"),                                                \
+        grid(54, "Disable", "Key4", BT_SELECTOR, PGM_CMD "Key4#Disable")
 
 const ButtonDef bt_engsetup_switcher_config_pgm1[] = {
-    grid(33, "Clean", "Bkgd", 2, PGM_CMD "Bkgd#Clean"),
-    grid(34, "Utility2", "Bkgd", 2, PGM_CMD "Bkgd#Utility2"),
+    grid(33, "Clean", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Clean"),
+    grid(34, "Utility2", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Utility2"),
     PGM_KEY_BUTTONS,
     kButtonEnd,
 };
 
 const ButtonDef bt_engsetup_switcher_config_pgm2[] = {
-    grid(33, "Bkgd1", "Bkgd", 2, PGM_CMD "Bkgd#Bkgd1"),
-    grid(34, "Bkgd2", "Bkgd", 2, PGM_CMD "Bkgd#Bkgd2"),
-    grid(35, "Bkgd3", "Bkgd", 2, PGM_CMD "Bkgd#Bkgd3"),
-    grid(36, "Bkgd4", "Bkgd", 2, PGM_CMD "Bkgd#Bkgd4"),
+    grid(33, "Bkgd1", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Bkgd1"),
+    grid(34, "Bkgd2", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Bkgd2"),
+    grid(35, "Bkgd3", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Bkgd3"),
+    grid(36, "Bkgd4", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Bkgd4"),
     PGM_KEY_BUTTONS,
     kButtonEnd,
 };
 
 const ButtonDef bt_engsetup_switcher_config_pgm3[] = {
-    grid(17, "Clean", "Bkgd", 2, PGM_CMD "Bkgd#Clean"),
-    grid(18, "Sub Clean", "Bkgd", 2, PGM_CMD "Bkgd#Sub Clean"),
-    grid(19, "Bkgd A", "Bkgd", 2, PGM_CMD "Bkgd#BkgdA"),
-    grid(20, "Bkgd B", "Bkgd", 2, PGM_CMD "Bkgd#BkgdB"),
-    grid(21, "Utility 2", "Bkgd", 2, PGM_CMD "Bkgd#Utility2"),
-    grid(22, "Utility 3", "Bkgd", 2, PGM_CMD "Bkgd#Utility3"),
+    grid(17, "Clean", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Clean"),
+    grid(18, "Sub Clean", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Sub Clean"),
+    grid(19, "Bkgd A", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#BkgdA"),
+    grid(20, "Bkgd B", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#BkgdB"),
+    grid(21, "Utility 2", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Utility2"),
+    grid(22, "Utility 3", "Bkgd", BT_SELECTOR, PGM_CMD "Bkgd#Utility3"),
     PGM_KEY_BUTTONS,
     kButtonEnd,
 };
@@ -150,39 +147,47 @@ const KnobDef nb_engsetup_switcher_config_pgm_bkgd[] = {
 // ---- K-PVW Config
 
 const ListDef ls_engsetup_switcher_config_kpvw[] = {
-    {1, 7, 7, 100, 78, {"K-PVW", "Mode", "Bkgd", "Key1", "Key2", "Key3", "Key4"}, {130, 70, 70, 70, 70, 70, 70}, {},
-     0, 1, 0, 78, 253, 0},
+    {.id = 1, .columns = 7, .rows = 7, .x = 100, .y = 78,
+     .caption = {"K-PVW", "Mode", "Bkgd", "Key1", "Key2", "Key3", "Key4"}, .width = {130, 70, 70, 70, 70, 70, 70},
+     .single = 1, .scroll_top = 78, .scroll_bottom = 253},
     kListEnd,
 };
 
-#define KPVW_COMMON_BUTTONS                                                                                    \
-    grid(17, "Video", "Mode", 2, KPVW_CMD "Mode#Video"), grid(18, "Key", "Mode", 2, KPVW_CMD "Mode#Key"),           \
-        grid(33, "Link", "Key1", 2, KPVW_CMD "Key1#Link"), grid(34, "On", "Key1", 2, KPVW_CMD "Key1#On"),         \
-        grid(35, "Off", "Key1", 2, KPVW_CMD "Key1#Off"), grid(36, "Link", "Key2", 2, KPVW_CMD "Key2#Link"),       \
-        grid(37, "On", "Key2", 2, KPVW_CMD "Key2#On"), grid(38, "Off", "Key2", 2, KPVW_CMD "Key2#Off"),           \
-        grid(49, "Link", "Key3", 2, KPVW_CMD "Key3#Link"), grid(50, "On", "Key3", 2, KPVW_CMD "Key3#On"),         \
-        grid(51, "Off", "Key3", 2, KPVW_CMD "Key3#Off"), grid(52, "Link", "Key4", 2, KPVW_CMD "Key4#Link"),       \
-        grid(53, "On", "Key4", 2, KPVW_CMD "Key4#On"), grid(54, "Off", "Key4", 2, KPVW_CMD "Key4#Off")
+#define KPVW_COMMON_BUTTONS                                                                                            \
+    grid(17, "Video", "Mode", BT_SELECTOR, KPVW_CMD "Mode#Video"),                                                     \
+        grid(18, "Key", "Mode", BT_SELECTOR, KPVW_CMD "Mode#Key"),                                                     \
+        grid(33, "Link", "Key1", BT_SELECTOR, KPVW_CMD "Key1#Link"),                                                   \
+        grid(34, "On", "Key1", BT_SELECTOR, KPVW_CMD "Key1#On"),                                                       \
+        grid(35, "Off", "Key1", BT_SELECTOR, KPVW_CMD "Key1#Off"),                                                     \
+        grid(36, "Link", "Key2", BT_SELECTOR, KPVW_CMD "Key2#Link"),                                                   \
+        grid(37, "On", "Key2", BT_SELECTOR, KPVW_CMD "Key2#On"),                                                       \
+        grid(38, "Off", "Key2", BT_SELECTOR, KPVW_CMD "Key2#Off"),                                                     \
+        grid(49, "Link", "Key3", BT_SELECTOR, KPVW_CMD "Key3#Link"),                                                   \
+        grid(50, "On", "Key3", BT_SELECTOR, KPVW_CMD "Key3#On"),                                                       \
+        grid(51, "Off", "Key3", BT_SELECTOR, KPVW_CMD "Key3#Off"),                                                     \
+        grid(52, "Link", "Key4", BT_SELECTOR, KPVW_CMD "Key4#Link"),                                                   \
+        grid(53, "On", "Key4", BT_SELECTOR, KPVW_CMD "Key4#On"),                                                       \
+        grid(54, "Off", "Key4", BT_SELECTOR, KPVW_CMD "Key4#Off")
 
 const ButtonDef bt_engsetup_switcher_config_kpvw1[] = {
-    grid(20, "Clean", "Bkgd", 2, KPVW_CMD "Bkgd#Clean"),
-    grid(21, "Utility2", "Bkgd", 2, KPVW_CMD "Bkgd#Utility2"),
+    grid(20, "Clean", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Clean"),
+    grid(21, "Utility2", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Utility2"),
     KPVW_COMMON_BUTTONS,
     kButtonEnd,
 };
 
 const ButtonDef bt_engsetup_switcher_config_kpvw2[] = {
-    grid(19, "Bkgd1", "Bkgd", 2, KPVW_CMD "Bkgd#Bkgd1"),
-    grid(20, "Bkgd2", "Bkgd", 2, KPVW_CMD "Bkgd#Bkgd2"),
-    grid(21, "Bkgd3", "Bkgd", 2, KPVW_CMD "Bkgd#Bkgd3"),
-    grid(22, "Bkgd4", "Bkgd", 2, KPVW_CMD "Bkgd#Bkgd4"),
+    grid(19, "Bkgd1", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Bkgd1"),
+    grid(20, "Bkgd2", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Bkgd2"),
+    grid(21, "Bkgd3", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Bkgd3"),
+    grid(22, "Bkgd4", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Bkgd4"),
     KPVW_COMMON_BUTTONS,
     kButtonEnd,
 };
 
 const ButtonDef bt_engsetup_switcher_config_kpvw3[] = {
-    grid(20, "Clean", "Bkgd", 2, KPVW_CMD "Bkgd#Clean"),
-    grid(21, "Sub Clean", "Bkgd", 2, KPVW_CMD "Bkgd#Sub Clean"),
+    grid(20, "Clean", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Clean"),
+    grid(21, "Sub Clean", "Bkgd", BT_SELECTOR, KPVW_CMD "Bkgd#Sub Clean"),
     KPVW_COMMON_BUTTONS,
     kButtonEnd,
 };
@@ -206,8 +211,9 @@ const KnobDef nb_engsetup_switcher_config_kpvw_bkgd[] = {
 // ---- Key/Wipe/FM/CCR, Show Key, Key Auto Drop
 
 const ListDef ls_engsetup_switcher_keywipe[] = {
-    {1, 7, 4, 100, 80, {"Bank", "Key Mem", "Msk/Bdr", "Key Prior", "Xpt Hold", "P-Limit", "WipeEdge"},
-     {70, 80, 80, 80, 80, 80, 80}, {}, 0, 1, 0, 80, 189, 0},
+    {.id = 1, .columns = 7, .rows = 4, .x = 100, .y = 80,
+     .caption = {"Bank", "Key Mem", "Msk/Bdr", "Key Prior", "Xpt Hold", "P-Limit", "WipeEdge"},
+     .width = {70, 80, 80, 80, 80, 80, 80}, .single = 1, .scroll_top = 80, .scroll_bottom = 189},
     kListEnd,
 };
 
@@ -224,25 +230,25 @@ const KnobDef nb_engsetup_switcher_keywipe_wipeedge[] = {
 };
 
 const ButtonDef bt_engsetup_switcher_keywipe[] = {
-    grid(17, "Full", "Key Memory", 2, KW_CMD "Key Memory#Full"),
-    grid(18, "Simple", "Key Memory", 2, KW_CMD "Key Memory#Simple"),
-    grid(19, "Off", "Key Memory", 2, KW_CMD "Key Memory#Off"),
-    grid(20, "Video Proc\nMemory", nullptr, 1, "Engineering Setup@Switcher@Key/Wipe@Video Proc Memory#*"),
-    grid(21, "Show Key", nullptr, 6, "#73350001"),
-    grid(22, "Key\nAuto Drop", nullptr, 6, "#73350002"),
-    grid(33, "Mask >\nBorder", "Mask/Border Process", 2, KW_CMD "Mask/Border Process#Mask>Border"),
-    grid(34, "Border >\nMask", "Mask/Border Process", 2, KW_CMD "Mask/Border Process#Border>Mask"),
-    grid(35, "Normal", "Key Priority", 2, KW_CMD "Key Priority#Normal"),
-    grid(36, "Fix", "Key Priority", 2, KW_CMD "Key Priority#Fix"),
-    grid(37, "Wipe Edge\nDefault", nullptr, 7, KW_CMD "Wipe Edge Default",
+    grid(17, "Full", "Key Memory", BT_SELECTOR, KW_CMD "Key Memory#Full"),
+    grid(18, "Simple", "Key Memory", BT_SELECTOR, KW_CMD "Key Memory#Simple"),
+    grid(19, "Off", "Key Memory", BT_SELECTOR, KW_CMD "Key Memory#Off"),
+    grid(20, "Video Proc\nMemory", nullptr, BT_TOGGLE, "Engineering Setup@Switcher@Key/Wipe@Video Proc Memory#*"),
+    grid(21, "Show Key", nullptr, BT_JMP, "#73350001"),
+    grid(22, "Key\nAuto Drop", nullptr, BT_JMP, "#73350002"),
+    grid(33, "Mask >\nBorder", "Mask/Border Process", BT_SELECTOR, KW_CMD "Mask/Border Process#Mask>Border"),
+    grid(34, "Border >\nMask", "Mask/Border Process", BT_SELECTOR, KW_CMD "Mask/Border Process#Border>Mask"),
+    grid(35, "Normal", "Key Priority", BT_SELECTOR, KW_CMD "Key Priority#Normal"),
+    grid(36, "Fix", "Key Priority", BT_SELECTOR, KW_CMD "Key Priority#Fix"),
+    grid(37, "Wipe Edge\nDefault", nullptr, BT_KNOB_ASSIGN, KW_CMD "Wipe Edge Default",
          reinterpret_cast<intptr_t>(nb_engsetup_switcher_keywipe_wipeedge)),
-    grid(38, "CCR Intrnl\nSignl Enbl", nullptr, 1, "LOCAL@Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl#*"),
-    grid(49, "Auto", "Pattern Limit Transtion", 2, KW_CMD "Pattern Limit Transition#Auto"),
-    grid(50, "Manual", "Pattern Limit Transtion", 2, KW_CMD "Pattern Limit Transition#Manual"),
-    grid(51, "Key\nDisable", "Xpt Hold Mode", 2, KW_CMD "Xpt Hold Mode#Key Disable"),
-    grid(52, "Key Dsbl\nwith Status", "Xpt Hold Mode", 2, KW_CMD "Xpt Hold Mode#Key Disable with Status"),
-    grid(53, "Xpt Hold", "Xpt Hold Mode", 2, KW_CMD "Xpt Hold Mode#Xpt Hold"),
-    grid(54, "FM\nAuto Store", nullptr, 1, KW_CMD "FM Auto Store#*"),
+    grid(38, "CCR Intrnl\nSignl Enbl", nullptr, BT_TOGGLE, "LOCAL@Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl#*"),
+    grid(49, "Auto", "Pattern Limit Transtion", BT_SELECTOR, KW_CMD "Pattern Limit Transition#Auto"),
+    grid(50, "Manual", "Pattern Limit Transtion", BT_SELECTOR, KW_CMD "Pattern Limit Transition#Manual"),
+    grid(51, "Key\nDisable", "Xpt Hold Mode", BT_SELECTOR, KW_CMD "Xpt Hold Mode#Key Disable"),
+    grid(52, "Key Dsbl\nwith Status", "Xpt Hold Mode", BT_SELECTOR, KW_CMD "Xpt Hold Mode#Key Disable with Status"),
+    grid(53, "Xpt Hold", "Xpt Hold Mode", BT_SELECTOR, KW_CMD "Xpt Hold Mode#Xpt Hold"),
+    grid(54, "FM\nAuto Store", nullptr, BT_TOGGLE, KW_CMD "FM Auto Store#*"),
     kButtonEnd,
 };
 
@@ -254,12 +260,13 @@ const KnobDef nb_engsetup_switcher_keywipe_showkey_holdtime[] = {
 #define SHOWKEY_CMD "Engineering Setup@Switcher@Key/Wipe@Show Key@Show Key Enable@"
 
 const ButtonDef bt_engsetup_switcher_keywipe_showkey[] = {
-    grid(33, "M/E1 PVW", "@Show Key Enable", 1, SHOWKEY_CMD "M/E1 PVW#*"),
-    grid(34, "M/E2 PVW", "@Show Key Enable", 1, SHOWKEY_CMD "M/E2 PVW#*"),
-    grid(35, "M/E3 PVW", "@Show Key Enable", 1, SHOWKEY_CMD "M/E3 PVW#*"),
-    grid(36, "P/P PVW", "@Show Key Enable", 1, SHOWKEY_CMD "P/P PVW#*"),
-    grid(37, "EDIT PVW", "@Show Key Enable", 1, SHOWKEY_CMD "EDIT PVW#*"),
-    grid(49, "Hold Time", nullptr, 7, nullptr, reinterpret_cast<intptr_t>(nb_engsetup_switcher_keywipe_showkey_holdtime)),
+    grid(33, "M/E1 PVW", "@Show Key Enable", BT_TOGGLE, SHOWKEY_CMD "M/E1 PVW#*"),
+    grid(34, "M/E2 PVW", "@Show Key Enable", BT_TOGGLE, SHOWKEY_CMD "M/E2 PVW#*"),
+    grid(35, "M/E3 PVW", "@Show Key Enable", BT_TOGGLE, SHOWKEY_CMD "M/E3 PVW#*"),
+    grid(36, "P/P PVW", "@Show Key Enable", BT_TOGGLE, SHOWKEY_CMD "P/P PVW#*"),
+    grid(37, "EDIT PVW", "@Show Key Enable", BT_TOGGLE, SHOWKEY_CMD "EDIT PVW#*"),
+    grid(49, "Hold Time", nullptr, BT_KNOB_ASSIGN, nullptr,
+         reinterpret_cast<intptr_t>(nb_engsetup_switcher_keywipe_showkey_holdtime)),
     kButtonEnd,
 };
 
@@ -271,8 +278,9 @@ namespace {
 // (boxes from y 140, 220, 300 and 380; labels in x 112-196).
 constexpr ButtonDef kad(int id, int row, int n, const char *caption, const char *command)
 {
-    return {id,      caption,       nullptr,       1,          208 + 96 * n, 148 + 80 * row, 208 + 96 * n + 84,
-            212 + 80 * row, bt_sel_normal, bt_drw_normal, bt_tly_normal, {command}, 0, 0};
+    return {.id = id, .caption = caption, .type = BT_TOGGLE, .x1 = 208 + 96 * n, .y1 = 148 + 80 * row,
+            .x2 = 208 + 96 * n + 84, .y2 = 212 + 80 * row, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+            .tally_cb = bt_tly_normal, .command = {command}};
 }
 
 } // namespace

@@ -118,7 +118,7 @@ void keywipe_status_tallyset(const char *path, const char *value)
             continue;
         found = 1;
         if (bank < 0) {
-            Log_Output(3, SWR_LOG, "keywipe: no bank in %.96s#%.32s", path, value);
+            Log_Output(3, LOGMOD_SWR_SETUP, "keywipe: no bank in %.96s#%.32s", path, value);
             return;
         }
         char *text = KeywipeStatus[bank][i];
@@ -261,7 +261,7 @@ int pc_engsetup_switcher_keywipe_proc(int msg, intptr_t ax, intptr_t bx, intptr_
         if (ax != 1)
             break;
         if (bx < 1 || bx > 4) {
-            Log_Output(3, SWR_LOG, "keywipe knob: %d outside 1..4", static_cast<int>(bx));
+            Log_Output(3, LOGMOD_SWR_SETUP, "keywipe knob: %d outside 1..4", static_cast<int>(bx));
             break;
         }
         LS_SetNowLine(KeywipeListIDBank, static_cast<int>(bx) - 1);

@@ -445,7 +445,7 @@ void signal_format_tly(const char *value)
 {
     fceng::SignalFormat sf{};
     if (fceng::parse_signal_format(value, &sf) < 0) {
-        Log_Output(3, SWR_LOG, "FC Adjust: FC Signal Format \"%.64s\" is not nine decimal numbers", value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: FC Signal Format \"%.64s\" is not nine decimal numbers", value);
         return;
     }
     fceng::Setup s = setup();
@@ -476,14 +476,15 @@ void item_tly(int item, const char *path, const char *value)
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "%s@", kFCItems[item]);
     if (number_after(path, prefix, &i) < 0 || i < 0 || i >= FcInputMax || i >= kMaxFC) {
-        Log_Output(3, SWR_LOG, "FC Adjust: %.96s is not an FC input 0-%d", path, FcInputMax - 1);
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: %.96s is not an FC input 0-%d", path, FcInputMax - 1);
         return;
     }
     char stored[16];
     switch (item) {
     case kFCMode:
         if (!is(value, "true") && !is(value, "false")) {
-            Log_Output(3, SWR_LOG, "FC Adjust: FC Mode \"%.16s\" of FC input %d is neither true nor false", value, i);
+            Log_Output(3, LOGMOD_SWR_SETUP,
+                       "FC Adjust: FC Mode \"%.16s\" of FC input %d is neither true nor false", value, i);
             return;
         }
         ktr_strncpy(stored, is(value, "true") ? "Enable" : "Disable", sizeof stored);
@@ -492,7 +493,8 @@ void item_tly(int item, const char *path, const char *value)
     case kFreq: case kHV: {
         int v = 0;
         if (read_int(value, &v) < 0) {
-            Log_Output(3, SWR_LOG, "FC Adjust: %s \"%.16s\" of FC input %d is not a whole number", kFCItems[item],
+            Log_Output(3, LOGMOD_SWR_SETUP,
+                       "FC Adjust: %s \"%.16s\" of FC input %d is not a whole number", kFCItems[item],
                        value, i);
             return;
         }
@@ -601,11 +603,11 @@ void reentry_tly(const char *path, const char *value)
         return;
     int row = 0, a = 0;
     if (number_after(path, kReEntryPrefix, &row) < 0 || row < 0 || row >= kReEntryRows) {
-        Log_Output(3, SWR_LOG, "FC Adjust: re-entry row of %.96s is not a row 0-22", path);
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: re-entry row of %.96s is not a row 0-22", path);
         return;
     }
     if (read_int(value, &a) < 0 || a < 0 || a > kInputs) {
-        Log_Output(3, SWR_LOG, "FC Adjust: re-entry row %d value \"%.16s\" is not an input 0-80", row, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: re-entry row %d value \"%.16s\" is not an input 0-80", row, value);
         return;
     }
     int r = cursor_index();
@@ -627,7 +629,7 @@ void reentry_tly(const char *path, const char *value)
                 buttondisp();
             }
         } else if (b) {
-            Log_Output(3, SWR_LOG, "FC Adjust: re-entry row %d held input %d, skipped", row, b);
+            Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: re-entry row %d held input %d, skipped", row, b);
         }
     }
     OutPortStatus[row] = a;
@@ -765,7 +767,7 @@ void button_sel(const char *path, const char *value)
     } else if (std::strstr(path, "Convert Mode")) {
         int sel = is(value, "Frame") ? 0 : is(value, "Field") ? 1 : is(value, "Adaptive") ? 2 : -1;
         if (sel < 0) {
-            Log_Output(3, SWR_LOG, "FC Adjust: conversion \"%.16s\" unknown", value);
+            Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: conversion \"%.16s\" unknown", value);
             return;
         }
         if (sel == 2)
@@ -808,7 +810,7 @@ void button_sel(const char *path, const char *value)
 void put_knob(const char *item, int value, int min, int max)
 {
     if (value < min || value > max) {
-        Log_Output(3, SWR_LOG, "FC Adjust: %s knob value %d is outside %d..%d", item, value, min, max);
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: %s knob value %d is outside %d..%d", item, value, min, max);
         return;
     }
     Net_SendCommandFormat("put %s@%s@%d#%d", kFCAdjustPath, item, cursor_index(), value);
@@ -817,7 +819,7 @@ void put_knob(const char *item, int value, int min, int max)
 void knob_moved(intptr_t id, intptr_t raw)
 {
     if (raw < -100000 || raw > 100000) {
-        Log_Output(3, SWR_LOG, "FC Adjust: knob %ld value out of range", static_cast<long>(id));
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: knob %ld value out of range", static_cast<long>(id));
         return;
     }
     int v = static_cast<int>(raw);
@@ -826,7 +828,7 @@ void knob_moved(intptr_t id, intptr_t raw)
     if (id == 1 || id == 17) {
         fceng::Range sr = fceng::source_range(setup(), FCInputMulti, FCInput);
         if (v < 1 || v > FcInputMax || v < sr.first || v > sr.last) {
-            Log_Output(3, SWR_LOG, "FC Adjust: source knob value %d is outside %d..%d", v, sr.first, sr.last);
+            Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: source knob value %d is outside %d..%d", v, sr.first, sr.last);
             return;
         }
         if (v == FCOld + 1)
@@ -868,7 +870,7 @@ void list_selected(int row)
         return;
     fceng::Range r = shown();
     if (row < 0 || row > r.last - r.first) {
-        Log_Output(3, SWR_LOG, "FC Adjust: list row %d is not shown", row);
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: list row %d is not shown", row);
         return;
     }
     if (row == FCOld)

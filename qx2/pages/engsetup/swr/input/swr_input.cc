@@ -92,16 +92,18 @@ int parse_list_value(const char *value, ListValue *out, const char *who)
     char *f[5] = {};
     int n = SplitVars(buf, f, 5);
     if (n != 4) {
-        Log_Output(3, SWR_LOG, "%s: Input list value \"%.64s\" has %d fields, not 4", who, value ? value : "", n);
+        Log_Output(3, LOGMOD_SWR_SETUP,
+                   "%s: Input list value \"%.64s\" has %d fields, not 4", who, value ? value : "", n);
         return -1;
     }
     int num = 0;
     if (read_int(f[0], &num) < 0 || num < 1 || num > kInputs) {
-        Log_Output(3, SWR_LOG, "%s: Input list number \"%.16s\" is not an input 1-80", who, f[0]);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: Input list number \"%.16s\" is not an input 1-80", who, f[0]);
         return -1;
     }
     if (std::strcmp(f[3], "true") && std::strcmp(f[3], "false")) {
-        Log_Output(3, SWR_LOG, "%s: Input list through value \"%.16s\" of input %d is neither true nor false", who,
+        Log_Output(3, LOGMOD_SWR_SETUP,
+                   "%s: Input list through value \"%.16s\" of input %d is neither true nor false", who,
                    f[3], num);
         return -1;
     }

@@ -180,7 +180,7 @@ void move_cursor(int row)
 void list_selected(int row)
 {
     if (row < 0 || row >= kInputs) {
-        Log_Output(3, SWR_LOG, "Switcher Input: list row %d is not an input", row);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: list row %d is not an input", row);
         return;
     }
     move_cursor(row);
@@ -206,7 +206,7 @@ void list_tly(const char *value)
     int phase = 0;
     bool numeric = read_int(v.phase, &phase) == 0;
     if (!no_phase_models() && !numeric) {
-        Log_Output(3, SWR_LOG, "Switcher Input: phase \"%.16s\" of input %d is not a number", v.phase, v.n);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: phase \"%.16s\" of input %d is not a number", v.phase, v.n);
         return;
     }
     SwitcherInputRow &r = SwitcherInputStatus[i];
@@ -251,13 +251,13 @@ void item_tly(const char *path, const char *value)
     int len = static_cast<int>(item - start);
     int n = 0;
     if (len <= 0 || len >= static_cast<int>(sizeof num)) {
-        Log_Output(3, SWR_LOG, "Switcher Input: no input number in %.96s", path);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: no input number in %.96s", path);
         return;
     }
     std::memcpy(num, start, static_cast<size_t>(len));
     num[len] = 0;
     if (read_int(num, &n) < 0 || n < 1 || n > kInputs) {
-        Log_Output(3, SWR_LOG, "Switcher Input: input \"%.16s\" of %.96s is not an input 1-80", num, path);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: input \"%.16s\" of %.96s is not an input 1-80", num, path);
         return;
     }
     SwitcherInputRow &r = SwitcherInputStatus[n - 1];
@@ -265,7 +265,7 @@ void item_tly(const char *path, const char *value)
         int phase = 0;
         bool numeric = read_int(value, &phase) == 0;
         if (!no_phase_models() && !numeric) {
-            Log_Output(3, SWR_LOG, "Switcher Input: phase \"%.16s\" of input %d is not a number", value, n);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: phase \"%.16s\" of input %d is not a number", value, n);
             return;
         }
         if (model256()) {
@@ -281,7 +281,8 @@ void item_tly(const char *path, const char *value)
         LS_SetData(kList, 2, n - 1, r.phase);
     } else {
         if (std::strcmp(value, "true") && std::strcmp(value, "false")) {
-            Log_Output(3, SWR_LOG, "Switcher Input: through value \"%.16s\" of input %d is neither true nor false",
+            Log_Output(3, LOGMOD_SWR_SETUP,
+                       "Switcher Input: through value \"%.16s\" of input %d is neither true nor false",
                        value, n);
             return;
         }
@@ -297,7 +298,7 @@ void fcmode_tly(const char *path, const char *value)
 {
     int i = 0;
     if (number_after(path, "FC Mode@", &i) < 0) {
-        Log_Output(3, SWR_LOG, "Switcher Input: no FC index in %.96s", path);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: no FC index in %.96s", path);
         return;
     }
     SwitcherInputRow *r = nullptr;
@@ -311,7 +312,7 @@ void fcmode_tly(const char *path, const char *value)
         ktr_strncpy(r->fc, value[0] == 't' ? "Enable" : "Disable", sizeof r->fc);
         fc_column(i);
     } else {
-        Log_Output(3, SWR_LOG, "Switcher Input: FC index %d is outside 0-%d", i, FcInputMax - 1);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: FC index %d is outside 0-%d", i, FcInputMax - 1);
         return;
     }
     if (i == cursor()) {
@@ -327,11 +328,12 @@ void reentry_tly(const char *path, const char *value)
         return;
     int row = 0, a = 0;
     if (number_after(path, kReEntryPrefix, &row) < 0 || row < 0 || row >= kReEntryRows) {
-        Log_Output(3, SWR_LOG, "Switcher Input: re-entry row of %.96s is not a row 0-22", path);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: re-entry row of %.96s is not a row 0-22", path);
         return;
     }
     if (read_int(value, &a) < 0 || a < 0 || a > kInputs) {
-        Log_Output(3, SWR_LOG, "Switcher Input: re-entry row %d value \"%.16s\" is not an input 0-80", row, value);
+        Log_Output(3, LOGMOD_SWR_SETUP,
+                   "Switcher Input: re-entry row %d value \"%.16s\" is not an input 0-80", row, value);
         return;
     }
     int now = cursor();
@@ -352,7 +354,7 @@ void reentry_tly(const char *path, const char *value)
             if (b - 1 == now && !SwrSetup_IsLocked())
                 enable_plain_controls(b - 1);
         } else if (b) {
-            Log_Output(3, SWR_LOG, "Switcher Input: re-entry row %d held input %d, skipped", row, b);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Switcher Input: re-entry row %d held input %d, skipped", row, b);
         }
     }
     OutPortStatus[row] = a;
@@ -382,7 +384,8 @@ void knob_moved(intptr_t id, intptr_t value)
 {
     if (id == 1) {
         if (value < 1 || value > kInputs) {
-            Log_Output(3, SWR_LOG, "Switcher Input: source knob value %ld is outside 1-80", static_cast<long>(value));
+            Log_Output(3, LOGMOD_SWR_SETUP,
+                       "Switcher Input: source knob value %ld is outside 1-80", static_cast<long>(value));
             return;
         }
         move_cursor(static_cast<int>(value) - 1);
@@ -390,7 +393,8 @@ void knob_moved(intptr_t id, intptr_t value)
         fc_buttondisp();
     } else if (id == 2) {
         if (value < -16 || value > 16) {
-            Log_Output(3, SWR_LOG, "Switcher Input: phase knob value %ld is outside -16..16", static_cast<long>(value));
+            Log_Output(3, LOGMOD_SWR_SETUP,
+                       "Switcher Input: phase knob value %ld is outside -16..16", static_cast<long>(value));
             return;
         }
         Net_SendCommandFormat("put %s@%d%s#%d", kInputPath, cursor() + 1, kItemPhase, static_cast<int>(value));

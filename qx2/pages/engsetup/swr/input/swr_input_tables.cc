@@ -4,54 +4,58 @@
 
 namespace {
 
-constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
-constexpr ButtonDef kButtonEnd = {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0};
+constexpr ListDef kListEnd = {};
+constexpr ButtonDef kButtonEnd = {};
 constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 
 // Button grid: columns at x 112 + 98 * (c - 1), rows at y 272, 360, 448.
 constexpr int col_x(int id) { return 112 + 98 * ((id & 15) - 1); }
 constexpr int row_y(int id) { return id >= 49 ? 448 : id >= 33 ? 360 : 272; }
 
-constexpr ButtonDef button(int id, const char *caption, const char *group, int type, const char *command,
+constexpr ButtonDef button(int id, const char *caption, const char *group, BtType type, const char *command,
                            intptr_t knob = 0)
 {
-    return {id,           caption, group, type, col_x(id), row_y(id), col_x(id) + 84, row_y(id) + 65,
-            bt_sel_normal, bt_drw_normal, bt_tly_normal, {command}, knob, 0};
+    return {.id = id, .caption = caption, .group = group, .type = type, .x1 = col_x(id), .y1 = row_y(id),
+            .x2 = col_x(id) + 84, .y2 = row_y(id) + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+            .tally_cb = bt_tly_normal, .command = {command}, .knob = knob};
 }
 
 } // namespace
 
 // Switcher Input: fifteen rows of the 80 inputs above the button row.
 const ListDef ls_engsetup_switcher_input[] = {
-    {1, 4, 15, 100, 80, {"Src No", "Source Name", "Phase", "Through"}, {60, 140, 80, 120}, {}, 0, 1, 0, 80, 432, 0},
+    {.id = 1, .columns = 4, .rows = 15, .x = 100, .y = 80, .caption = {"Src No", "Source Name", "Phase", "Through"},
+     .width = {60, 140, 80, 120}, .single = 1, .scroll_top = 80, .scroll_bottom = 432},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input2[] = {
-    {1, 5, 15, 100, 80, {"Src No", "Source Name", "Phase", "Through", "Format Converter"}, {60, 140, 80, 120, 150},
-     {}, 0, 1, 0, 80, 432, 0},
+    {.id = 1, .columns = 5, .rows = 15, .x = 100, .y = 80,
+     .caption = {"Src No", "Source Name", "Phase", "Through", "Format Converter"}, .width = {60, 140, 80, 120, 150},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 432},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input3[] = {
-    {1, 6, 15, 100, 80, {"Src No", "Source Name", "Phase", "Through", "Format Converter", "Frame Delay"},
-     {60, 140, 60, 75, 125, 90}, {}, 0, 1, 0, 80, 432, 0},
+    {.id = 1, .columns = 6, .rows = 15, .x = 100, .y = 80,
+     .caption = {"Src No", "Source Name", "Phase", "Through", "Format Converter", "Frame Delay"},
+     .width = {60, 140, 60, 75, 125, 90}, .single = 1, .scroll_top = 80, .scroll_bottom = 432},
     kListEnd,
 };
 
 // Button 49 takes the knob column; the page builds the phase knobs itself.
 const ButtonDef bt_engsetup_switcher_input[] = {
-    button(49, "Input\nPhase Adj", nullptr, 7, "LOCAL@Input@Input Phase Adjust#*", -1),
-    button(50, "Through\nMode", nullptr, 1, "LOCAL@Engineering Setup@Switcher@Input@Through Mode#*"),
-    button(51, "Video\nProcess", nullptr, 6, "#73320001"),
-    button(52, "Matte Illeg\nCol Limit", nullptr, 1, "~@Matte Illeg Color Limit#*"),
+    button(49, "Input\nPhase Adj", nullptr, BT_KNOB_ASSIGN, "LOCAL@Input@Input Phase Adjust#*", -1),
+    button(50, "Through\nMode", nullptr, BT_TOGGLE, "LOCAL@Engineering Setup@Switcher@Input@Through Mode#*"),
+    button(51, "Video\nProcess", nullptr, BT_JMP, "#73320001"),
+    button(52, "Matte Illeg\nCol Limit", nullptr, BT_TOGGLE, "~@Matte Illeg Color Limit#*"),
     kButtonEnd,
 };
 const ButtonDef bt_engsetup_switcher_input2[] = {
-    button(49, "Input\nPhase Adj", nullptr, 7, "LOCAL@Input@Input Phase Adjust#*", -1),
-    button(50, "Through\nMode", nullptr, 1, "LOCAL@Engineering Setup@Switcher@Input@Through Mode#*"),
-    button(51, "Video\nProcess", nullptr, 6, "#73320001"),
-    button(52, "Matte Illeg\nCol Limit", nullptr, 1, "~@Matte Illeg Color Limit#*"),
-    button(53, "Format\nConverter", nullptr, 1, "LOCAL@Input@FC Mode#*"),
-    button(54, "FC Adjust", nullptr, 6, "#73320002"),
+    button(49, "Input\nPhase Adj", nullptr, BT_KNOB_ASSIGN, "LOCAL@Input@Input Phase Adjust#*", -1),
+    button(50, "Through\nMode", nullptr, BT_TOGGLE, "LOCAL@Engineering Setup@Switcher@Input@Through Mode#*"),
+    button(51, "Video\nProcess", nullptr, BT_JMP, "#73320001"),
+    button(52, "Matte Illeg\nCol Limit", nullptr, BT_TOGGLE, "~@Matte Illeg Color Limit#*"),
+    button(53, "Format\nConverter", nullptr, BT_TOGGLE, "LOCAL@Input@FC Mode#*"),
+    button(54, "FC Adjust", nullptr, BT_JMP, "#73320002"),
     kButtonEnd,
 };
 
@@ -67,52 +71,55 @@ const KnobDef nb_engsetup_switcher_input2[] = {
 
 // FC Adjust: five rows of FC inputs below the view selectors (y 76-116).
 const ListDef ls_engsetup_switcher_input_fcadjust[] = {
-    {1, 7, 5, 100, 120, {"Src No", "Source Name", "Conversion", "Motion Sel", "Aspect", "EC Pos", "LB Pos"},
-     {60, 98, 86, 76, 90, 70, 70}, {}, 0, 1, 0, 120, 252, 0},
+    {.id = 1, .columns = 7, .rows = 5, .x = 100, .y = 120,
+     .caption = {"Src No", "Source Name", "Conversion", "Motion Sel", "Aspect", "EC Pos", "LB Pos"},
+     .width = {60, 98, 86, 76, 90, 70, 70}, .single = 1, .scroll_top = 120, .scroll_bottom = 252},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input_fcadjust2[] = {
-    {1, 8, 5, 100, 120, {"Src No", "Source Name", "Detail", "Limiter", "Crisp", "Level", "Freq", "H/V"},
-     {60, 100, 65, 65, 65, 65, 65, 65}, {}, 0, 1, 0, 120, 252, 0},
+    {.id = 1, .columns = 8, .rows = 5, .x = 100, .y = 120,
+     .caption = {"Src No", "Source Name", "Detail", "Limiter", "Crisp", "Level", "Freq", "H/V"},
+     .width = {60, 100, 65, 65, 65, 65, 65, 65}, .single = 1, .scroll_top = 120, .scroll_bottom = 252},
     kListEnd,
 };
 const ListDef ls_engsetup_switcher_input_fcadjust3[] = {
-    {1, 6, 5, 100, 120, {"Src No", "Source Name", "", "", "Aspect", "EC Pos"}, {60, 110, 100, 100, 90, 90}, {}, 0,
-     1, 0, 120, 252, 0},
+    {.id = 1, .columns = 6, .rows = 5, .x = 100, .y = 120,
+     .caption = {"Src No", "Source Name", "", "", "Aspect", "EC Pos"}, .width = {60, 110, 100, 100, 90, 90},
+     .single = 1, .scroll_top = 120, .scroll_bottom = 252},
     kListEnd,
 };
 
 // Table 1: up-conversion, HD mode and the unavailable page.
 const ButtonDef bt_engsetup_switcher_input_fcadjust[] = {
-    button(17, "Format\nConverter", nullptr, 1, "LOCAL@FC Adjust@FC Mode#*"),
-    button(18, "Default", nullptr, 4, "LOCAL@FC Adjust@Default#*"),
-    button(19, "Frame", "Conversion", 2, "LOCAL@FC Adjust@Convert Mode#Frame"),
-    button(20, "Field", "Conversion", 2, "LOCAL@FC Adjust@Convert Mode#Field"),
-    button(21, "Adaptive", "Conversion", 2, "LOCAL@FC Adjust@Convert Mode#Adaptive", -1),
-    button(33, "Edge Crop", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#Edge Crop"),
-    button(34, "Letter Box", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#LB 16:9"),
-    button(35, "Squeeze", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#Squeeze"),
-    button(49, "Position", "Edge Crop Position", 1, "LOCAL@FC Adjust@EC Pos Mode#*", -1),
-    button(50, "Center", "Edge Crop Position", 4, "LOCAL@FC Adjust@EC Pos Center#*"),
-    button(51, "Position", "Letter Box Position", 1, "LOCAL@FC Adjust@LB Pos Mode#*", -1),
-    button(52, "Center", "Letter Box Position", 4, "LOCAL@FC Adjust@LB Pos Center#*"),
-    button(53, "Enhancer", nullptr, 1, "LOCAL@FC Adjust@Enhancer Mode#*", -1),
-    button(54, "Copy", nullptr, 6, "#31210000"),
+    button(17, "Format\nConverter", nullptr, BT_TOGGLE, "LOCAL@FC Adjust@FC Mode#*"),
+    button(18, "Default", nullptr, BT_EXECUTE, "LOCAL@FC Adjust@Default#*"),
+    button(19, "Frame", "Conversion", BT_SELECTOR, "LOCAL@FC Adjust@Convert Mode#Frame"),
+    button(20, "Field", "Conversion", BT_SELECTOR, "LOCAL@FC Adjust@Convert Mode#Field"),
+    button(21, "Adaptive", "Conversion", BT_SELECTOR, "LOCAL@FC Adjust@Convert Mode#Adaptive", -1),
+    button(33, "Edge Crop", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Edge Crop"),
+    button(34, "Letter Box", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 16:9"),
+    button(35, "Squeeze", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Squeeze"),
+    button(49, "Position", "Edge Crop Position", BT_TOGGLE, "LOCAL@FC Adjust@EC Pos Mode#*", -1),
+    button(50, "Center", "Edge Crop Position", BT_EXECUTE, "LOCAL@FC Adjust@EC Pos Center#*"),
+    button(51, "Position", "Letter Box Position", BT_TOGGLE, "LOCAL@FC Adjust@LB Pos Mode#*", -1),
+    button(52, "Center", "Letter Box Position", BT_EXECUTE, "LOCAL@FC Adjust@LB Pos Center#*"),
+    button(53, "Enhancer", nullptr, BT_TOGGLE, "LOCAL@FC Adjust@Enhancer Mode#*", -1),
+    button(54, "Copy", nullptr, BT_JMP, "#31210000"),
     kButtonEnd,
 };
 // Table 2: down-conversion, three letter boxes.
 const ButtonDef bt_engsetup_switcher_input_fcadjust2[] = {
-    button(17, "Format\nConverter", nullptr, 1, "LOCAL@FC Adjust@FC Mode#*"),
-    button(18, "Default", nullptr, 4, "LOCAL@FC Adjust@Default#*"),
-    button(33, "Edge Crop", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#Edge Crop"),
-    button(34, "Letter Box\n13:9", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#LB 13:9"),
-    button(35, "Letter Box\n14:9", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#LB 14:9"),
-    button(36, "Letter Box\n16:9", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#LB 16:9"),
-    button(37, "Squeeze", "Aspect", 2, "LOCAL@FC Adjust@Aspect Type#Squeeze"),
-    button(49, "Position", "Edge Crop Position", 1, "LOCAL@FC Adjust@EC Pos Mode#*", -1),
-    button(50, "Center", "Edge Crop Position", 4, "LOCAL@FC Adjust@EC Pos Center#*"),
-    button(53, "Enhancer", nullptr, 1, "LOCAL@FC Adjust@Enhancer Mode#*", -1),
-    button(54, "Copy", nullptr, 6, "#31210000"),
+    button(17, "Format\nConverter", nullptr, BT_TOGGLE, "LOCAL@FC Adjust@FC Mode#*"),
+    button(18, "Default", nullptr, BT_EXECUTE, "LOCAL@FC Adjust@Default#*"),
+    button(33, "Edge Crop", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Edge Crop"),
+    button(34, "Letter Box\n13:9", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 13:9"),
+    button(35, "Letter Box\n14:9", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 14:9"),
+    button(36, "Letter Box\n16:9", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 16:9"),
+    button(37, "Squeeze", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Squeeze"),
+    button(49, "Position", "Edge Crop Position", BT_TOGGLE, "LOCAL@FC Adjust@EC Pos Mode#*", -1),
+    button(50, "Center", "Edge Crop Position", BT_EXECUTE, "LOCAL@FC Adjust@EC Pos Center#*"),
+    button(53, "Enhancer", nullptr, BT_TOGGLE, "LOCAL@FC Adjust@Enhancer Mode#*", -1),
+    button(54, "Copy", nullptr, BT_JMP, "#31210000"),
     kButtonEnd,
 };
 

@@ -166,11 +166,11 @@ void outassign_inhibit_tly(const char *value)
     int n = SplitVars(buf, f, 3);
     int out = 0;
     if (n != 2) {
-        Log_Output(3, SWR_LOG, "%s: %d fields, 2 needed: [%.64s]", kPathInhibit, n, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: %d fields, 2 needed: [%.64s]", kPathInhibit, n, value);
         return;
     }
     if (!read_int(f[0], &out) || out < 1 || out > 48) {
-        Log_Output(3, SWR_LOG, "%s: output [%.32s] outside 1-48", kPathInhibit, f[0]);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: output [%.32s] outside 1-48", kPathInhibit, f[0]);
         return;
     }
     const int row = out - 1;
@@ -221,7 +221,7 @@ void outassign_class(const char *value)
 void outassign_outlistsel(int row)
 {
     if (row < 0 || row > 47) {
-        Log_Output(3, SWR_LOG, "Output Assign: output row %d outside 0-47", row);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output Assign: output row %d outside 0-47", row);
         return;
     }
     OutAssignSelect = row;
@@ -236,7 +236,7 @@ void outassign_set()
 {
     int row = LS_GetSelected(kSrcList);
     if (row < 0 || OutClass < 0 || OutClass > 1 || row >= OutSourceMax[OutClass]) {
-        Log_Output(3, SWR_LOG, "Output Assign: Set without a source row (%d)", row);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output Assign: Set without a source row (%d)", row);
         return;
     }
     Net_SendCommandFormat("put %s#%d,%s,%d", kPathAssign, OutAssignSelect + 1, OutSource[OutClass][row].number,
@@ -272,7 +272,7 @@ int outassign_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             outassign_outlistsel(row);
         } else if (ax == kSrcList) {
             if (row < 0 || row > 255) {
-                Log_Output(3, SWR_LOG, "Output Assign: source row %d outside 0-255", row);
+                Log_Output(3, LOGMOD_SWR_SETUP, "Output Assign: source row %d outside 0-255", row);
                 break;
             }
             NB_SetVar(2, row + 1);
@@ -300,14 +300,15 @@ int outassign_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         int v = static_cast<int>(bx);
         if (ax == 1) {
             if (v < 1 || v > 48) {
-                Log_Output(3, SWR_LOG, "Output Assign: Output No %d outside 1-48", v);
+                Log_Output(3, LOGMOD_SWR_SETUP, "Output Assign: Output No %d outside 1-48", v);
                 break;
             }
             LS_SetNowLine(kOutList, v - 1);
             outassign_outlistsel(v - 1);
         } else if (ax == 2) {
             if (v < 1 || v > OutSourceMax[OutClass == 1 ? 1 : 0]) {
-                Log_Output(3, SWR_LOG, "Output Assign: Source No %d outside 1-%d", v, OutSourceMax[OutClass == 1 ? 1 : 0]);
+                Log_Output(3, LOGMOD_SWR_SETUP,
+                           "Output Assign: Source No %d outside 1-%d", v, OutSourceMax[OutClass == 1 ? 1 : 0]);
                 break;
             }
             LS_SetNowLine(kSrcList, v - 1);

@@ -176,11 +176,11 @@ int source_store(const char *value, SourceStored *r)
     int n = SplitVars(buf, f, 4);
     int cls_code = 0;
     if (n != 3) {
-        Log_Output(3, SWR_LOG, "%s: %d fields, 3 needed: [%.64s]", kPathSource, n, value ? value : "");
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: %d fields, 3 needed: [%.64s]", kPathSource, n, value ? value : "");
         return -1;
     }
     if (!read_int(f[2], &cls_code)) {
-        Log_Output(3, SWR_LOG, "%s: class is not a number: [%.32s]", kPathSource, f[2]);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: class is not a number: [%.32s]", kPathSource, f[2]);
         return -1;
     }
     int cls = cls_code == 9 ? 1 : 0;
@@ -190,7 +190,7 @@ int source_store(const char *value, SourceStored *r)
     while (idx < OutSourceMax[cls] && std::strcmp(OutSource[cls][idx].number, number))
         idx++;
     if (idx > 255) {
-        Log_Output(3, SWR_LOG, "%s: class %d full, source [%s] refused", kPathSource, cls, number);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: class %d full, source [%s] refused", kPathSource, cls, number);
         return -1;
     }
     OutSourceEntry &e = OutSource[cls][idx];
@@ -219,15 +219,15 @@ int assign_store(const char *value, int *row)
     int n = SplitVars(buf, f, 4);
     int out = 0, cls_code = 0;
     if (n != 3) {
-        Log_Output(3, SWR_LOG, "%s: %d fields, 3 needed: [%.64s]", kPathAssign, n, value ? value : "");
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: %d fields, 3 needed: [%.64s]", kPathAssign, n, value ? value : "");
         return -1;
     }
     if (!read_int(f[0], &out) || out < 1 || out > 48) {
-        Log_Output(3, SWR_LOG, "%s: output [%.32s] outside 1-48", kPathAssign, f[0]);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: output [%.32s] outside 1-48", kPathAssign, f[0]);
         return -1;
     }
     if (!read_int(f[2], &cls_code)) {
-        Log_Output(3, SWR_LOG, "%s: class is not a number: [%.32s]", kPathAssign, f[2]);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: class is not a number: [%.32s]", kPathAssign, f[2]);
         return -1;
     }
     OutAssignRow &a = OutAssign[out - 1];
@@ -246,11 +246,11 @@ int fcoutput_store(const char *path, const char *value)
     size_t plen = std::strlen(kPathFcOut);
     int n = 0, v = 0;
     if (!path || std::strncmp(path, kPathFcOut, plen) || !read_int(path + plen, &n) || n < 0 || n > 3) {
-        Log_Output(3, SWR_LOG, "FC output: converter index refused: [%.80s]", path ? path : "");
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC output: converter index refused: [%.80s]", path ? path : "");
         return -1;
     }
     if (!read_int(value, &v) || v < 0 || v > 7) {
-        Log_Output(3, SWR_LOG, "FC output %d: value [%.32s] outside 0-7", n, value ? value : "");
+        Log_Output(3, LOGMOD_SWR_SETUP, "FC output %d: value [%.32s] outside 0-7", n, value ? value : "");
         return -1;
     }
     FCOutSelect[n] = v;
@@ -281,11 +281,11 @@ int reentry_store(const char *path, const char *value)
     size_t plen = std::strlen(kPathReEntry);
     int n = 0, v = 0;
     if (!path || std::strncmp(path, kPathReEntry, plen) || !read_int(path + plen, &n) || n < 0 || n > 23) {
-        Log_Output(3, SWR_LOG, "ReEntryAssign: index refused: [%.80s]", path ? path : "");
+        Log_Output(3, LOGMOD_SWR_SETUP, "ReEntryAssign: index refused: [%.80s]", path ? path : "");
         return -1;
     }
     if (!read_int(value, &v) || v < 0 || v > 49) {
-        Log_Output(3, SWR_LOG, "ReEntryAssign@%d: value [%.32s] outside 0-49", n, value ? value : "");
+        Log_Output(3, LOGMOD_SWR_SETUP, "ReEntryAssign@%d: value [%.32s] outside 0-49", n, value ? value : "");
         return -1;
     }
     if (v == 0)

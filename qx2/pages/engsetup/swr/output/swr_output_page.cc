@@ -92,7 +92,7 @@ void output_phase_tly(int line, const char *value)
         ok = read_decimal(value, &v);
     }
     if (!ok) {
-        Log_Output(3, SWR_LOG, "%s: not a number: [%.32s]", line ? kPathLine : kPathTime, value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "%s: not a number: [%.32s]", line ? kPathLine : kPathTime, value);
         return;
     }
     char *text = line ? SwitcherOutputSettingLine : SwitcherOutputSettingTime;
@@ -138,7 +138,7 @@ int output_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         if (ax != kOutList)
             break;
         if (row < 0 || row > 47) {
-            Log_Output(3, SWR_LOG, "Output: list row %d outside 0-47", row);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Output: list row %d outside 0-47", row);
             break;
         }
         select_output(row);
@@ -149,14 +149,14 @@ int output_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         int v = static_cast<int>(bx);
         if (ax == 1) {
             if (v < 1 || v > 48) {
-                Log_Output(3, SWR_LOG, "Output: Output No %d outside 1-48", v);
+                Log_Output(3, LOGMOD_SWR_SETUP, "Output: Output No %d outside 1-48", v);
                 break;
             }
             LS_SetNowLine(kOutList, v - 1);
             select_output(v - 1);
         } else if (ax == 2) {
             if (isFcModel() || SwrSetup_IsLocked() || v < -90 || v > 90) {
-                Log_Output(3, SWR_LOG, "Output: Line %d refused", v);
+                Log_Output(3, LOGMOD_SWR_SETUP, "Output: Line %d refused", v);
                 break;
             }
             Net_SendCommandFormat("put %s#%d", kPathLine, v);
@@ -168,7 +168,7 @@ int output_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             break;
         double v = *reinterpret_cast<const double *>(bx);
         if (isFcModel() || SwrSetup_IsLocked() || !(v >= -32 && v <= 96)) {
-            Log_Output(3, SWR_LOG, "Output: Time %.2f refused", v);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Output: Time %.2f refused", v);
             break;
         }
         Net_SendCommandFormat("put %s#%.2f", kPathTime, v);

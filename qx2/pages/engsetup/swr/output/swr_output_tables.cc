@@ -9,16 +9,17 @@
 namespace {
 
 // A button at the grid place of its id (17-22, 33-38, 49-54).
-constexpr ButtonDef grid(int id, const char *caption, const char *group, int type, const char *command)
+constexpr ButtonDef grid(int id, const char *caption, const char *group, BtType type, const char *command)
 {
     const int col = (id - 1) % 16, row = (id - 17) / 16;
     const int y = row == 0 ? 272 : row == 1 ? 360 : 448;
-    return {id,       caption,       group, type, 112 + 98 * col, y, 112 + 98 * col + 84, y + 65, bt_sel_normal,
-            bt_drw_normal, bt_tly_normal, {command}, 0, 0};
+    return {.id = id, .caption = caption, .group = group, .type = type, .x1 = 112 + 98 * col, .y1 = y,
+            .x2 = 112 + 98 * col + 84, .y2 = y + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+            .tally_cb = bt_tly_normal, .command = {command}};
 }
 
-constexpr ButtonDef kButtonEnd = {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0};
-constexpr ListDef kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
+constexpr ButtonDef kButtonEnd = {};
+constexpr ListDef kListEnd = {};
 constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 
 #define OA_CMD "LOCAL@Engineering Setup@Switcher@Output@"
@@ -28,25 +29,30 @@ constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 // ---- Output page
 
 const ListDef ls_engsetup_switcher_output[] = {
-    {1, 2, 15, 100, 80, {"Out#", "Output"}, {60, 150}, {}, 0, 1, 0, 80, 431, 0},
-    {2, 2, 2, 372, 80, {"Item", "Setting"}, {160, 160}, {}, 0, 1, 1, 0, 0, 0},
+    {.id = 1, .columns = 2, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output"}, .width = {60, 150},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    {.id = 2, .columns = 2, .rows = 2, .x = 372, .y = 80, .caption = {"Item", "Setting"}, .width = {160, 160},
+     .single = 1, .report_only = 1},
     kListEnd,
 };
 
 const ListDef ls_engsetup_switcher_output2[] = {
-    {1, 2, 15, 100, 80, {"Out#", "Output"}, {120, 150}, {}, 0, 1, 0, 80, 431, 0},
+    {.id = 1, .columns = 2, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output"}, .width = {120, 150},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };
 
 const ListDef ls_engsetup_switcher_output3[] = {
-    {1, 3, 15, 100, 80, {"Out#", "Output", "Re-Entry"}, {60, 135, 75}, {}, 0, 1, 0, 80, 431, 0},
+    {.id = 1, .columns = 3, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output", "Re-Entry"},
+     .width = {60, 135, 75}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };
 
-#define OUTPUT_JUMPS                                                                                            \
-    grid(49, "Output\nAssign", nullptr, 6, "#73330001"), grid(50, "Video Clip", nullptr, 6, "#73330002"),        \
-        grid(51, "V Blank\n/Through", nullptr, 6, "#73330003"), grid(52, "Safe Title", nullptr, 6, "#73330004"), \
-        grid(53, "4:3 Crop", nullptr, 6, "#73330005")
+#define OUTPUT_JUMPS                                                                                                   \
+    grid(49, "Output\nAssign", nullptr, BT_JMP, "#73330001"), grid(50, "Video Clip", nullptr, BT_JMP, "#73330002"),    \
+        grid(51, "V Blank\n/Through", nullptr, BT_JMP, "#73330003"),                                                   \
+        grid(52, "Safe Title", nullptr, BT_JMP, "#73330004"),                                                          \
+        grid(53, "4:3 Crop", nullptr, BT_JMP, "#73330005")
 
 const ButtonDef bt_engsetup_switcher_output[] = {
     OUTPUT_JUMPS,
@@ -55,7 +61,7 @@ const ButtonDef bt_engsetup_switcher_output[] = {
 
 const ButtonDef bt_engsetup_switcher_output2[] = {
     OUTPUT_JUMPS,
-    grid(54, "FC Adjust", nullptr, 6, "#73330006"),
+    grid(54, "FC Adjust", nullptr, BT_JMP, "#73330006"),
     kButtonEnd,
 };
 
@@ -74,27 +80,34 @@ const KnobDef nb_engsetup_switcher_output2[] = {
 // ---- Output Assign
 
 const ListDef ls_engsetup_switcher_output_assign[] = {
-    {1, 2, 15, 130, 80, {"Out#", "Output"}, {60, 140}, {}, 0, 1, 0, 80, 431, 0},
-    {2, 2, 15, 451, 80, {"Src#", "Source"}, {60, 140}, {}, 0, 1, 0, 80, 431, 0},
+    {.id = 1, .columns = 2, .rows = 15, .x = 130, .y = 80, .caption = {"Out#", "Output"}, .width = {60, 140},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    {.id = 2, .columns = 2, .rows = 15, .x = 451, .y = 80, .caption = {"Src#", "Source"}, .width = {60, 140},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };
 
 const ListDef ls_engsetup_switcher_output_assign2[] = {
-    {1, 2, 15, 100, 80, {"Out#", "Output"}, {105, 130}, {}, 0, 1, 0, 80, 431, 0},
-    {2, 2, 15, 418, 80, {"Src#", "Source"}, {105, 130}, {}, 0, 1, 0, 80, 431, 0},
+    {.id = 1, .columns = 2, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output"}, .width = {105, 130},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    {.id = 2, .columns = 2, .rows = 15, .x = 418, .y = 80, .caption = {"Src#", "Source"}, .width = {105, 130},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };
 
 const ListDef ls_engsetup_switcher_output_assign3[] = {
-    {1, 3, 15, 100, 80, {"Out#", "Output", "Re-Entry"}, {60, 135, 75}, {}, 0, 1, 0, 80, 431, 0},
-    {2, 2, 15, 455, 80, {"Src#", "Source"}, {60, 135}, {}, 0, 1, 0, 80, 431, 0},
+    {.id = 1, .columns = 3, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output", "Re-Entry"},
+     .width = {60, 135, 75}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    {.id = 2, .columns = 2, .rows = 15, .x = 455, .y = 80, .caption = {"Src#", "Source"}, .width = {60, 135},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };
 
-#define OUTASSIGN_BUTTONS                                                                       \
-    grid(49, "Re-Entry\nSource", "Output Assign", 2, OA_CMD "Output Assign#Re-Entry"),          \
-        grid(50, "Aux Bus", "Output Assign", 2, OA_CMD "Output Assign#Aux"),                    \
-        grid(51, "Set", nullptr, 4, OA_CMD "Set#*"), grid(52, "Inhibit", nullptr, 1, OA_CMD "Inhibit#*")
+#define OUTASSIGN_BUTTONS                                                                                              \
+    grid(49, "Re-Entry\nSource", "Output Assign", BT_SELECTOR, OA_CMD "Output Assign#Re-Entry"),                       \
+        grid(50, "Aux Bus", "Output Assign", BT_SELECTOR, OA_CMD "Output Assign#Aux"),                                 \
+        grid(51, "Set", nullptr, BT_EXECUTE, OA_CMD "Set#*"),                                                          \
+        grid(52, "Inhibit", nullptr, BT_TOGGLE, OA_CMD "Inhibit#*")
 
 const ButtonDef bt_engsetup_switcher_output_assign[] = {
     OUTASSIGN_BUTTONS,
@@ -103,13 +116,13 @@ const ButtonDef bt_engsetup_switcher_output_assign[] = {
 
 const ButtonDef bt_engsetup_switcher_output_assign2[] = {
     OUTASSIGN_BUTTONS,
-    grid(53, "FC Output\nAssign", nullptr, 6, "#73330007"),
+    grid(53, "FC Output\nAssign", nullptr, BT_JMP, "#73330007"),
     kButtonEnd,
 };
 
 const ButtonDef bt_engsetup_switcher_output_assign3[] = {
     OUTASSIGN_BUTTONS,
-    grid(53, "Simple P/P\nRe-Entry\nAssign", nullptr, 6, "#73330008"),
+    grid(53, "Simple P/P\nRe-Entry\nAssign", nullptr, BT_JMP, "#73330008"),
     kButtonEnd,
 };
 

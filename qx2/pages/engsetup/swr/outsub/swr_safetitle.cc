@@ -518,7 +518,8 @@ bool store_number(char *field, const char *value, const char *what, int n)
 {
     char cut[80];
     if (!IsDecimal(value)) {
-        Log_Output(3, SWR_LOG, "safetitle: output %d %s not a number: %s", n, what, LogCut(value, cut, sizeof cut));
+        Log_Output(3, LOGMOD_SWR_SETUP,
+                   "safetitle: output %d %s not a number: %s", n, what, LogCut(value, cut, sizeof cut));
         return false;
     }
     ktr_strncpy(field, value, 64);
@@ -534,7 +535,7 @@ int listtallyset(const char *value)
     const int n = SplitVars(buf, f, 11);
     const int port = n == want ? OutputNumber(f[0], std::strlen(f[0])) : 0;
     if (n != want || !port) {
-        Log_Output(3, SWR_LOG, "safetitle: list value refused (%d fields, %d wanted): %s", n, want,
+        Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: list value refused (%d fields, %d wanted): %s", n, want,
                    LogCut(value, cut, sizeof cut));
         return -1;
     }
@@ -568,7 +569,7 @@ int itemtallyset(const char *path, const char *value, int *port)
     int bad = 0;
     const int item = SafeTitleItem(path, port, &bad);
     if (item < 0) {
-        Log_Output(3, SWR_LOG, "safetitle: %s %s#%s", bad ? "output number refused in" : "no item in",
+        Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: %s %s#%s", bad ? "output number refused in" : "no item in",
                    LogCut(path, cut, sizeof cut), LogCut(value, cutv, sizeof cutv));
         return -1;
     }
@@ -608,7 +609,7 @@ void status_tally(const char *path, const char *value)
     if (std::strstr(path + std::strlen(SwiOutSafPagepath), "@List")) {
         char cut[80];
         if (std::strcmp(path + std::strlen(SwiOutSafPagepath), "@List")) {
-            Log_Output(3, SWR_LOG, "safetitle: no item in %s", LogCut(path, cut, sizeof cut));
+            Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: no item in %s", LogCut(path, cut, sizeof cut));
             return;
         }
         if (listtallyset(val) == 0)
@@ -652,7 +653,7 @@ void buttonsel(const char *path, const char *value)
         return;
     const char *item = path + std::strlen(local);
     if (SwrSetup_IsLocked()) {
-        Log_Output(1, SWR_LOG, "safetitle: %s ignored on a locked page", item);
+        Log_Output(1, LOGMOD_SWR_SETUP, "safetitle: %s ignored on a locked page", item);
         return;
     }
     SwiOutSafRow &s = SwiOutSafStatus[cursor_row()];
@@ -696,7 +697,7 @@ void buttonsel(const char *path, const char *value)
                     Net_SendCommandFormat("put %s@%d@%s#%s", SwiOutSafPagepath, cursor_row() + 1, a.item, value);
                     return;
                 }
-            Log_Output(3, SWR_LOG, "safetitle: %s value refused: %s", a.item, LogCut(value, cut, sizeof cut));
+            Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: %s value refused: %s", a.item, LogCut(value, cut, sizeof cut));
             return;
         }
     }
@@ -728,7 +729,7 @@ bool knob_value_ok(int id, double v)
             continue;
         if (std::isfinite(v) && v >= std::min(k->first, k->second) && v <= std::max(k->first, k->second))
             return true;
-        Log_Output(3, SWR_LOG, "safetitle: %s %g refused", k->caption, v);
+        Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: %s %g refused", k->caption, v);
         return false;
     }
     return false;
@@ -751,7 +752,7 @@ int safetitle_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_LISTSEL:
         if (ax == 1) {
             if (bx < 0 || bx > 47) {
-                Log_Output(3, SWR_LOG, "safetitle: list row %ld refused", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: list row %ld refused", static_cast<long>(bx));
                 break;
             }
             select_row(static_cast<int>(bx));
@@ -765,7 +766,7 @@ int safetitle_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_KNOBVAR:
         if (ax == 1) {
             if (bx < 1 || bx > 48) {
-                Log_Output(3, SWR_LOG, "safetitle: Output No %ld refused", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_SWR_SETUP, "safetitle: Output No %ld refused", static_cast<long>(bx));
                 break;
             }
             LS_SetNowLine(1, static_cast<int>(bx) - 1);

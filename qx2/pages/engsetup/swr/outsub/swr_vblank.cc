@@ -82,7 +82,7 @@ void outblank_list(const char *value)
     int n = SplitVars(buf, f, 6);
     int port = n == 5 ? OutputNumber(f[0], std::strlen(f[0])) : 0;
     if (n != 5 || !port) {
-        Log_Output(3, SWR_LOG, "outblank_list: refused %s#%s", kList, LogCut(value, cut, sizeof cut));
+        Log_Output(3, LOGMOD_SWR_SETUP, "outblank_list: refused %s#%s", kList, LogCut(value, cut, sizeof cut));
         return;
     }
     const int r = port - 1;
@@ -152,7 +152,7 @@ void outblank_button(const char *path)
         else if (!std::strcmp(mode, "Disable"))
             Net_SendCommandFormat("put %s@%d@Through Mode#%s", kPath, port, "Enable");
         else
-            Log_Output(1, SWR_LOG, "outblank_through: output %d has no through mode", port);
+            Log_Output(1, LOGMOD_SWR_SETUP, "outblank_through: output %d has no through mode", port);
     }
 }
 
@@ -174,7 +174,7 @@ int vblank_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_LISTSEL:
         if (ax == 1) {
             if (bx < 0 || bx > 47) {
-                Log_Output(3, SWR_LOG, "vblank: list row %ld refused", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_SWR_SETUP, "vblank: list row %ld refused", static_cast<long>(bx));
                 break;
             }
             outblank_listsel(static_cast<int>(bx));
@@ -190,7 +190,7 @@ int vblank_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_KNOBVAR:
         if (ax == 1) {
             if (bx < 1 || bx > 48) {
-                Log_Output(3, SWR_LOG, "vblank: Output No %ld refused", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_SWR_SETUP, "vblank: Output No %ld refused", static_cast<long>(bx));
                 break;
             }
             LS_SetNowLine(1, static_cast<int>(bx) - 1);
@@ -200,7 +200,8 @@ int vblank_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             int lo, hi;
             MaskEndRange(&lo, &hi);
             if (bx < lo || bx > hi) {
-                Log_Output(3, SWR_LOG, "vblank: Mask End %ld outside %d..%d refused", static_cast<long>(bx), lo, hi);
+                Log_Output(3, LOGMOD_SWR_SETUP,
+                           "vblank: Mask End %ld outside %d..%d refused", static_cast<long>(bx), lo, hi);
                 break;
             }
             if (const int port = target_output())

@@ -143,7 +143,7 @@ void outclip_list(const char *value)
     int n = SplitVars(buf, f, 6);
     int port = n == 5 ? OutputNumber(f[0], std::strlen(f[0])) : 0;
     if (n != 5 || !port) {
-        Log_Output(3, SWR_LOG, "outclip_list: refused %s@List#%s", kPath, LogCut(value, cut, sizeof cut));
+        Log_Output(3, LOGMOD_SWR_SETUP, "outclip_list: refused %s@List#%s", kPath, LogCut(value, cut, sizeof cut));
         return;
     }
     const int r = port - 1;
@@ -160,7 +160,7 @@ void outclip_level_tly(int port, int item, const char *value, const char *path)
 {
     char cut[80];
     if (!IsDecimal(value)) {
-        Log_Output(3, SWR_LOG, "outclip_level_tly: not a number %s#%s", path, LogCut(value, cut, sizeof cut));
+        Log_Output(3, LOGMOD_SWR_SETUP, "outclip_level_tly: not a number %s#%s", path, LogCut(value, cut, sizeof cut));
         return;
     }
     const int r = port - 1;
@@ -195,7 +195,7 @@ void outclip_command(const char *path, const char *value)
         return;
     const int port = OutputNumber(rest, static_cast<size_t>(at - rest));
     if (!port) {
-        Log_Output(3, SWR_LOG, "outclip: output number refused in %s", LogCut(path, cut, sizeof cut));
+        Log_Output(3, LOGMOD_SWR_SETUP, "outclip: output number refused in %s", LogCut(path, cut, sizeof cut));
         return;
     }
     outclip_level_tly(port, item, value, path);
@@ -239,7 +239,7 @@ int videoclip_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_LISTSEL:
         if (ax == 1) {
             if (bx < 0 || bx > 47) {
-                Log_Output(3, SWR_LOG, "videoclip: list row %ld refused", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_SWR_SETUP, "videoclip: list row %ld refused", static_cast<long>(bx));
                 break;
             }
             outclip_listsel(static_cast<int>(bx), false);
@@ -253,7 +253,7 @@ int videoclip_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     case LMSG_KNOBVAR:
         if (ax == 1) {
             if (bx < 1 || bx > 48) {
-                Log_Output(3, SWR_LOG, "videoclip: Output No %ld refused", static_cast<long>(bx));
+                Log_Output(3, LOGMOD_SWR_SETUP, "videoclip: Output No %ld refused", static_cast<long>(bx));
                 break;
             }
             const int r = static_cast<int>(bx) - 1;

@@ -53,7 +53,7 @@ int bustoggle_store(const char *path, const char *value)
 {
     int row = bank_of_path(path);
     if (row < 0) {
-        Log_Output(3, SWR_LOG, "Transition: no bank in [%.96s]", path);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Transition: no bank in [%.96s]", path);
         return -1;
     }
     char *text = TransStatus[row][3];
@@ -62,7 +62,7 @@ int bustoggle_store(const char *path, const char *value)
     else if (!std::strcmp(value, "false"))
         ktr_strncpy(text, "Off", 64);
     else {
-        Log_Output(3, SWR_LOG, "Transition: Bus Toggle@%s value [%.32s] refused", Mecmd[row], value);
+        Log_Output(3, LOGMOD_SWR_SETUP, "Transition: Bus Toggle@%s value [%.32s] refused", Mecmd[row], value);
         return -1;
     }
     return 0;
@@ -143,7 +143,7 @@ void trans_status_tallyset(const char *path, const char *value)
             continue;
         int row = bank_of_path(path);
         if (row < 0) {
-            Log_Output(3, SWR_LOG, "Transition: no bank in [%.96s]", path);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Transition: no bank in [%.96s]", path);
             return;
         }
         char *text = TransStatus[row][i + 1];
@@ -154,7 +154,7 @@ void trans_status_tallyset(const char *path, const char *value)
         } else if (!std::strcmp(value, "false")) {
             ktr_strncpy(text, i == 2 ? "Off" : "Disable", 64);
         } else {
-            Log_Output(3, SWR_LOG, "Transition: %s@%s value [%.32s] refused", kTrItems[i], Mecmd[row], value);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Transition: %s@%s value [%.32s] refused", kTrItems[i], Mecmd[row], value);
         }
     }
     trans_listdisp();
@@ -193,7 +193,7 @@ void bank_page_message(int msg, intptr_t ax, intptr_t bx, const BankPage &page)
         if (ax != page.list)
             return;
         if (v < 0 || v > 7) {
-            Log_Output(3, SWR_LOG, "%s: list row %d outside 0-7", page.name, v);
+            Log_Output(3, LOGMOD_SWR_SETUP, "%s: list row %d outside 0-7", page.name, v);
             return;
         }
         page.select(v);
@@ -202,7 +202,7 @@ void bank_page_message(int msg, intptr_t ax, intptr_t bx, const BankPage &page)
         if (ax != 1)
             return;
         if (v < 1 || v > 8) {
-            Log_Output(3, SWR_LOG, "%s: Bank %d outside 1-8", page.name, v);
+            Log_Output(3, LOGMOD_SWR_SETUP, "%s: Bank %d outside 1-8", page.name, v);
             return;
         }
         LS_SetNowLine(page.list, v - 1);
@@ -363,7 +363,7 @@ int switrapre_status_tallyset(const char *path, const char *value)
     if (std::strstr(path, "@Stroke Mode")) {
         int row = bank_of_path(path);
         if (row < 0) {
-            Log_Output(3, SWR_LOG, "Preset Color Mix: no bank in [%.96s]", path);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Preset Color Mix: no bank in [%.96s]", path);
             return 1;
         }
         ktr_strncpy(SwiTraPreStatus[row][2], value, 64);
@@ -374,7 +374,7 @@ int switrapre_status_tallyset(const char *path, const char *value)
             if (std::strstr(path, Keycmd[i]))
                 k = i;
         if (row < 0 || k < 0) {
-            Log_Output(3, SWR_LOG, "Preset Color Mix: no bank or key in [%.96s]", path);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Preset Color Mix: no bank or key in [%.96s]", path);
             return 1;
         }
         const bool on = !std::strcmp(value, "true");
@@ -385,7 +385,7 @@ int switrapre_status_tallyset(const char *path, const char *value)
     if (std::strstr(path, "@One Time Enable")) {
         int row = bank_of_path(path);
         if (row < 0) {
-            Log_Output(3, SWR_LOG, "Preset Color Mix: no bank in [%.96s]", path);
+            Log_Output(3, LOGMOD_SWR_SETUP, "Preset Color Mix: no bank in [%.96s]", path);
             return 1;
         }
         if (!std::strcmp(value, "true"))
@@ -393,7 +393,8 @@ int switrapre_status_tallyset(const char *path, const char *value)
         else if (!std::strcmp(value, "false"))
             ktr_strncpy(SwiTraPreStatus[row][7], "Disable", 64);
         else {
-            Log_Output(3, SWR_LOG, "Preset Color Mix: One Time Enable@%s value [%.32s] refused", Mecmd[row], value);
+            Log_Output(3, LOGMOD_SWR_SETUP,
+                       "Preset Color Mix: One Time Enable@%s value [%.32s] refused", Mecmd[row], value);
             return -1;
         }
     }
@@ -554,7 +555,7 @@ void switratra_tallyset(const char *path, const char *value)
             switratra_disp();
             return;
         }
-    Log_Output(3, SWR_LOG, "Transition Curve: no bank in [%.96s]", path);
+    Log_Output(3, LOGMOD_SWR_SETUP, "Transition Curve: no bank in [%.96s]", path);
 }
 
 int transitioncurve_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)

@@ -1,0 +1,66 @@
+// Stand-ins for the console services the dialog area reads (see
+// dialog_area_needs.h); the consoles replace them when they are built.
+#include "zekmain/stand_ins/dialog_area_needs.h"
+
+#include <cstring>
+
+#include "common/stand_in.h"
+#include "zekmain/key_common/keycode.h"
+
+LeastDlgState g_least_dlg;
+
+namespace {
+
+void init_tcbase(TCBASE *tc)
+{
+    tc->tcfield = -1;
+    tc->tctype = 0;
+    tc->rsv[0] = tc->rsv[1] = tc->rsv[2] = 0;
+}
+
+struct LeastDlgInit {
+    LeastDlgInit() { least_dlg_reset(); }
+};
+LeastDlgInit least_dlg_init;
+
+} // namespace
+
+void least_dlg_reset()
+{
+    LeastDlgState &s = g_least_dlg;
+    std::memset(&s, 0, sizeof(s));
+    s.advclnup_selectfunc = 5;
+    s.advclnup_autoclnup = 0xFFFFFFFFu;
+    s.advclnup_exec_mode = 5;
+    s.track.srch_dm.editnum = 0xFFFF;
+    s.track.base_id = LOGID_PGM_MAX;
+    s.track.set_id = LOGID_PGM_MAX;
+    init_tcbase(&s.track.set_pos);
+    s.clip.clip_type = 255;
+    s.clip.src = LOGID_PGM_MAX;
+    s.clip.free_dur[0] = s.clip.free_dur[1] = 0xFFFFFFFFu;
+    s.ddr.src = LOGID_PGM_MAX;
+    s.ddr.disk_remain = 0xFFFFFFFFu;
+    s.flist.id = LOGID_PGM_MAX;
+    s.flist.same_list = LOGID_PGM_MAX;
+}
+
+PANEL_STAND_IN int keycode_get_sel_mlt_audio_ch() { return g_least_dlg.sel_mlt_audio_ch; }
+PANEL_STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
+PANEL_STAND_IN TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
+PANEL_STAND_IN FM_CLIP_REC_DATA *fm_clip_get_rec_data() { return &g_least_dlg.clip; }
+PANEL_STAND_IN VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data() { return &g_least_dlg.ddr; }
+PANEL_STAND_IN FLIST_DATA_CTRL *flist_get_data_ctrl() { return &g_least_dlg.flist; }
+
+PANEL_STAND_IN int flist_chk_lgid(LOGID id)
+{
+    return id <= LOGID_P12 || (id >= LOGID_FM1 && id <= LOGID_FM8) ? 1 : 0;
+}
+
+PANEL_STAND_IN int frec_chk_dlg_vld() { return keycode_get_cons_mode() == CONS_MODE_DM ? 1 : 0; }
+
+PANEL_STAND_IN uint8_t lm_get_frm_mode() { return g_least_dlg.frm_mode; }
+PANEL_STAND_IN uint8_t lm_get_tmp_xpt_dev() { return g_least_dlg.tmp_xpt_dev; }
+PANEL_STAND_IN uint8_t lm_advclnup_selectfunc_get() { return g_least_dlg.advclnup_selectfunc; }
+PANEL_STAND_IN uint32_t *lm_advclnup_autoclnup_get() { return &g_least_dlg.advclnup_autoclnup; }
+PANEL_STAND_IN uint32_t lmmod_get_advclnup_exec_mode() { return g_least_dlg.advclnup_exec_mode; }

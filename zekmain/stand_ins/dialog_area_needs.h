@@ -1,0 +1,94 @@
+// Stand-ins for the console services that the dialog area reads while those
+// consoles are not built yet (dialog_area_needs.cc): the time-track,
+// clip-record, disk-recorder record and file-list records, and the
+// multi-audio, reel colour-correction, clean-up and crosspoint choices of the
+// DM console's and the list-management dialogs. Their state lives in
+// g_least_dlg, which tests fill in. The time-track, frame-memory clip-record,
+// disk-recorder, file-list and list-management consoles replace them, each
+// with its own header.
+#pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
+
+#include <cstdint>
+
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/auto_ex/ax_exec.h" // ax_get_rec_op
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_lib.h" // dm_save_buf_get_dmdata
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/file_utility/flo_if.h" // the file console and register transfers
+
+// Time-track state.
+typedef struct _TIME_TRACK_MNG {
+    DM_DATA srch_dm;
+    DM_DATA *p_cur_dm;
+    LOGID base_id;
+    LOGID set_id;
+    uint8_t set_reel[7];
+    TCPOS set_pos;
+    TCDUR offset_dur;
+    uint8_t set_fld;
+    int set_cnt;
+} TIME_TRACK_MNG;
+
+// Clip-record settings of the frame-memory record dialog.
+typedef struct _FM_CLIP_REC_DATA {
+    uint8_t clip_type; // 0 CLIP, 1 EXT CLIP, 255 not chosen
+    uint8_t src;
+    char name[5];
+    char def_name[5];
+    uint32_t free_dur[2]; // fields, all ones unknown
+} FM_CLIP_REC_DATA;
+
+// Record settings of the disk-recorder record dialog.
+typedef struct _VDCP_DDR_REC_DATA {
+    uint8_t src;
+    char name[24];
+    uint32_t name_len;
+    uint32_t disk_remain; // fields, all ones unknown
+} VDCP_DDR_REC_DATA;
+
+// File-list control (the part the dialog area reads).
+typedef struct _FLIST_DATA_CTRL {
+    uint8_t order;
+    LOGID id;
+    LOGID same_list;
+    uint16_t top;
+    uint16_t end;
+    uint16_t cur;
+} FLIST_DATA_CTRL;
+
+// State the stand-ins answer with.
+struct LeastDlgState {
+    int sel_mlt_audio_ch;
+    uint8_t reel_ccr_ch;
+    uint8_t frm_mode;
+    uint8_t tmp_xpt_dev;
+    uint8_t advclnup_selectfunc;
+    uint32_t advclnup_autoclnup;
+    uint32_t advclnup_exec_mode;
+    TIME_TRACK_MNG track;
+    FM_CLIP_REC_DATA clip;
+    VDCP_DDR_REC_DATA ddr;
+    FLIST_DATA_CTRL flist;
+};
+extern LeastDlgState g_least_dlg;
+// Back to the start values (unset numbers, no source, nothing selected).
+void least_dlg_reset();
+
+// Key consoles.
+int keycode_get_sel_mlt_audio_ch();
+uint8_t keycode_dmmod_reel_get_ccr_ch();
+TIME_TRACK_MNG *track_menu_get_mng_data();
+FM_CLIP_REC_DATA *fm_clip_get_rec_data();
+VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data();
+FLIST_DATA_CTRL *flist_get_data_ctrl();
+int flist_chk_lgid(LOGID id);
+int frec_chk_dlg_vld();
+uint8_t lm_get_frm_mode();
+uint8_t lm_get_tmp_xpt_dev();
+uint8_t lm_advclnup_selectfunc_get();
+uint32_t *lm_advclnup_autoclnup_get();
+uint32_t lmmod_get_advclnup_exec_mode();

@@ -1,0 +1,38 @@
+// Stand-ins for the services of the key consoles, the list engine's
+// list-management jobs and the editor screen that the file module calls
+// (file_module_needs.cc): each does the least its callers need, and those
+// that stand for a console's work note their call in the stand-in trace. The
+// switcher-event dialogs, the list-management console, the split dialog and
+// the editor screen's string line bring the real definitions.
+#pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
+
+#include <cstdint>
+
+#include "zekmain/file_utility/file_edl_io.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/lm/lm_jobs.h"
+
+// The switcher-event layer's transfer notes and post-processing.
+void sw_evt_bkup_transfer_data(const _FloRegTransfer *record);
+void sw_evt_ip_bitoff_bkup_transfer_data(uint32_t id);
+void sw_evt_ss_bitoff_bkup_transfer_data(uint32_t id, uint32_t reg);
+void sw_evt_ip_str_transfer_pst_proc(const uint32_t *failed);
+void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_failed);
+void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
+
+// Function-key programs, the gap list, the split audio edit and the
+// one-line string area, reset or set when the EDL changes.
+void keycode_pgmpf_init();
+void lm_clr_gaplist();
+void split_set_mlt_audio_edit_num(uint16_t number);
+void disp_set_string(const char *text);
+
+// The list-management result file of a new work tree (1 made).
+int lm_init_result_file(const char *dir);
+
+// The list-management result lists saved onto a card (none when no list
+// has been made).
+lm_gap_list *lm_gaplist_get_lst();
+REEL_SUMMARY_DB *lm_reelsum_get_lst();

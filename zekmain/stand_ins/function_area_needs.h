@@ -1,0 +1,50 @@
+// Stand-ins for the console and screen services that the function-key area
+// and the DM cursor marks read while their owners are not built yet
+// (function_area_needs.cc): the fly-edit record of the live-edit console, the
+// segment choice of the recall-segment dialog, and the selection frame of the
+// editor screen's colour set-up preview. Their state lives in g_least_func,
+// which tests fill in.
+#pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
+
+#include <cstdint>
+
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+
+// Fly-edit record of the live-edit console.
+struct _FLY_EDIT_INFO {
+    int32_t dlg;      // 29 fly preview, 30 fly record
+    int32_t str_err;
+    uint32_t trgt[3]; // ids that may be switched in
+    LOGID func[10];   // source on F1-F10, 78 none
+    LOGID src;        // source on air, 78 none
+    uint16_t cnt;
+    uint8_t efftype;
+    uint8_t rec_off;
+    uint8_t edt_inf;
+};
+
+typedef struct _LIVE_EDIT_INFO {
+    DM_DATA dm;
+    void *pAxData;
+    _FLY_EDIT_INFO fly;
+} LIVE_EDIT_INFO;
+
+struct LeastFuncState {
+    uint32_t rclseg_multi_data;  // segments chosen in the multiple recall
+};
+extern LeastFuncState g_least_func;
+// Back to the start values (nothing chosen, no fly sources).
+void least_func_reset();
+
+// Key consoles.
+LIVE_EDIT_INFO *live_edit_get_data();
+void live_edit_init_data();
+int keycode_rclseg_chk_multi_data(uint32_t bits);
+
+// Selection frame of the colour set-up preview around a cell rectangle: top
+// inset dy and extra height dh in pixels, frame colour palette index p + 1.
+void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p);

@@ -1,0 +1,162 @@
+// Stand-ins for the editor's key consoles not built yet, as the key road,
+// the panel link and the execution consoles reach them: the secondary
+// consoles (programmable function keys, key assignment, manual record, list
+// management, full scroll, device file list, fly edit, file record), the
+// DM console's dialogs that come later (constant registers, GPI, key, switcher
+// and mixer events, split, video process, aux setup, recall segment,
+// multi-split) and the clip and disk-recorder records. The console handlers
+// note and report each key they get; the other services note their call and
+// answer from g_stand_in. Each console brings its real functions when it is
+// built, and its stand-ins here are deleted.
+#include "zekmain/stand_ins/key_consoles.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/stand_in.h"
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/ax_console/ax_console.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/netif/pip_recv.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/init_console/init_console.h"
+#include "zekmain/key_common/keycode.h"
+#include "zekmain/setup_console/setup_console.h"
+#include "zekmain/stand_ins/stand_in_trace.h"
+#include "zekmain/system/zek_sys.h"
+
+namespace {
+void handler_got(const char *name, uint16_t k, int m, int c)
+{
+    stand_in_note("%s 0x%04x %d %d", name, k, m, c);
+    fprintf(stderr, "%s: key 0x%04x, dialog %d, cont %d\n", name, k, m, c);
+    for (int i = 0; i < g_stand_in.handler_sets_beep; ++i)
+        keycode_edl_op_set_beep();
+}
+} // namespace
+
+PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_pgmpf_mod"); }
+PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
+PANEL_STAND_IN void keycode_man_rec(uint16_t k, int m, int c) { handler_got("keycode_man_rec", k, m, c); }
+PANEL_STAND_IN void keycode_lmmod(uint16_t k, int m, int c) { handler_got("keycode_lmmod", k, m, c); }
+PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
+PANEL_STAND_IN void keycode_flist_mod(uint16_t k, int m, int c) { handler_got("keycode_flist_mod", k, m, c); }
+PANEL_STAND_IN void keycode_fly_edit(uint16_t k, int c) { handler_got("keycode_fly_edit", k, -1, c); }
+PANEL_STAND_IN void keycode_file_rec(uint16_t k, int c) { handler_got("keycode_file_rec", k, -1, c); }
+PANEL_STAND_IN void keycode_scroll(uint16_t k) { stand_in_note("keycode_scroll 0x%04x", k); }
+PANEL_STAND_IN void frec_restore_disp_rec_id(int m) { stand_in_note("frec_restore_disp_rec_id %d", m); }
+PANEL_STAND_IN void frame_bump_post_proc(int m) { stand_in_note("frame_bump_post_proc %d", m); }
+PANEL_STAND_IN int keycode_const_reg_get_index() { return g_stand_in.const_reg_index; }
+PANEL_STAND_IN void keycode_const_reg_set_index(int index)
+{
+    stand_in_note("keycode_const_reg_set_index %d", index);
+    if (index >= 0 && index <= 17)
+        g_stand_in.const_reg_index = index;
+}
+PANEL_STAND_IN int keycode_const_reg_get_page() { return g_stand_in.const_reg_page; }
+PANEL_STAND_IN void keycode_recal_const_exe(_SCRPAD_DATA *, int32_t id) { stand_in_note("keycode_recal_const_exe %d", id); }
+PANEL_STAND_IN void keycode_store_const_exe(_SCRPAD_DATA *, int32_t id) { stand_in_note("keycode_store_const_exe %d", id); }
+PANEL_STAND_IN void keycode_const_reg_last_mark(int32_t id, uint32_t time)
+{
+    stand_in_note("keycode_const_reg_last_mark %d 0x%08x", id, time);
+}
+PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t ub)
+{
+    stand_in_note("keycode_const_reg_mark_const %d 0x%08x 0x%08x", id, time, ub);
+}
+PANEL_STAND_IN int keycode_gpi_get_gpi_port_focus() { return 0; }
+PANEL_STAND_IN int keycode_gpi_get_gpi_event_focus() { return 0; }
+PANEL_STAND_IN void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c)
+{
+    *a = 0;
+    *b = 0;
+    *c = 0;
+}
+PANEL_STAND_IN int lm_gaplist_chk_list() { return 0; }
+PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
+PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
+PANEL_STAND_IN int vproc_chk_dlg()
+{
+    int s = keycode_get_dlg_step();
+    return s >= DLG_STEP_VPROC_MAIN && s <= DLG_STEP_VPROC_LRNNING;
+}
+PANEL_STAND_IN void vproc_adjst_dial(int v) { stand_in_note("vproc_adjst_dial %d", v); }
+PANEL_STAND_IN void vproc_rcv_data(const uint8_t *) { stand_in_note("vproc_rcv_data"); }
+PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed)
+{
+    stand_in_note("split_set_mark_data %d %d 0x%08x", type, id, time);
+    *changed = g_stand_in.set_dm_tc_changed;
+    return g_stand_in.set_dm_tc_result;
+}
+PANEL_STAND_IN int sw_evt_markin(int *changed, const uint32_t *, int *)
+{
+    stand_in_note("sw_evt_markin");
+    *changed = g_stand_in.set_dm_tc_changed;
+    return 0;
+}
+PANEL_STAND_IN int mx_evt_markin(int *changed, const uint32_t *, int *)
+{
+    stand_in_note("mx_evt_markin");
+    *changed = g_stand_in.set_dm_tc_changed;
+    return 0;
+}
+PANEL_STAND_IN void fly_edit_mark_tc(int io, const uint32_t *) { stand_in_note("fly_edit_mark_tc %d", io); }
+PANEL_STAND_IN void fly_edit_mark_spd(const uint32_t *) { stand_in_note("fly_edit_mark_spd"); }
+PANEL_STAND_IN void fly_edit_mark_splt(int type, int32_t id, uint32_t) { stand_in_note("fly_edit_mark_splt %d %d", type, id); }
+PANEL_STAND_IN int man_rec_chk_markid(int32_t id) { return id == g_stand_in.man_rec_exclude ? 1 : 0; }
+PANEL_STAND_IN void man_rec_rcv_stat(const uint8_t *d) { stand_in_note("man_rec_rcv_stat %d", d[0]); }
+PANEL_STAND_IN void sync_play_end(const uint8_t *) { stand_in_note("sync_play_end"); }
+PANEL_STAND_IN int fly_edit_res_stat(uint32_t v) { stand_in_note("fly_edit_res_stat %u", v); return 1; }
+PANEL_STAND_IN int fly_edit_res_end() { stand_in_note("fly_edit_res_end"); return 1; }
+PANEL_STAND_IN int fly_edit_res_rec_off() { stand_in_note("fly_edit_res_rec_off"); return 1; }
+PANEL_STAND_IN void fly_edit_res_stop() { stand_in_note("fly_edit_res_stop"); }
+PANEL_STAND_IN void fly_edit_res_err(int code) { stand_in_note("fly_edit_res_err %d", code); }
+PANEL_STAND_IN void frec_res_ok() { stand_in_note("frec_res_ok"); }
+PANEL_STAND_IN void frec_res_stop() { stand_in_note("frec_res_stop"); }
+PANEL_STAND_IN void frec_res_err(int code) { stand_in_note("frec_res_err %d", code); }
+PANEL_STAND_IN void rcv_swvp_data(int len, const uint8_t *) { stand_in_note("rcv_swvp_data %d", len); }
+PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
+PANEL_STAND_IN void dev_rcv_flist_ctrl(int id, int ctl) { stand_in_note("dev_rcv_flist_ctrl %d %d", id, ctl); }
+PANEL_STAND_IN void dev_rcv_fopn_ctrl(int id, int ctl) { stand_in_note("dev_rcv_fopn_ctrl %d %d", id, ctl); }
+PANEL_STAND_IN void dev_wr_flist_data(uint8_t len, const uint8_t *) { stand_in_note("dev_wr_flist_data %d", len); }
+PANEL_STAND_IN void dev_rcv_cur_name(const uint8_t *) { stand_in_note("dev_rcv_cur_name"); }
+PANEL_STAND_IN void fm_clip_rcv_dlg_inf(int kind, const uint8_t *) { stand_in_note("fm_clip_rcv_dlg_inf %d", kind); }
+PANEL_STAND_IN void fm_clip_rcv_pre_chk(int kind, const uint8_t *) { stand_in_note("fm_clip_rcv_pre_chk %d", kind); }
+PANEL_STAND_IN void fm_clip_rcv_fmbrd(const uint8_t *) { stand_in_note("fm_clip_rcv_fmbrd"); }
+PANEL_STAND_IN void vdcp_ddr_rcv_pre_chk(int kind, const uint8_t *) { stand_in_note("vdcp_ddr_rcv_pre_chk %d", kind); }
+PANEL_STAND_IN void vdcp_ddr_rcv_disk_remain(const uint8_t *) { stand_in_note("vdcp_ddr_rcv_disk_remain"); }
+PANEL_STAND_IN void fullscrl_ret() {}
+PANEL_STAND_IN void flist_dlg_ret() {}
+PANEL_STAND_IN void vdcp_init_read_cur_name() { g_zek_scan_step |= ZEK_SCAN_VDCP_NAME; }
+PANEL_STAND_IN void fm_init_read_cur_name() { g_zek_scan_step |= ZEK_SCAN_FM_NAME; }
+PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
+{
+    stand_in_note("keycode_auxsetup_cnv_sync_time %d %d", id, type);
+}
+PANEL_STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_zek_ctrl_axstup_tc_src %d", entry); }
+PANEL_STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
+PANEL_STAND_IN int keycode_rclseg_chk_en_clr_key() { return g_stand_in.rclseg_clr_key; }
+PANEL_STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_sort_order %d", order); }
+PANEL_STAND_IN void mlt_splt_popup_line_set(int line) { stand_in_note("mlt_splt_popup_line_set %d", line); }
+PANEL_STAND_IN void auxsetup_send_all_data() {}
+PANEL_STAND_IN void send_axstup_all_tc_src() {}
+
+// ---- what the execution consoles use of the edit console ----------------------
+
+LeastExecConsState g_least_exec_cons;
+
+PANEL_STAND_IN int keycode_note_chk_pause(const _DM_DATA *dm)
+{
+    if (dm == nullptr || dm->note.row_cnt == 0)
+        return 0;
+    return std::memcmp(dm->note.data[0], "PAUSE", 5) == 0 ? 1 : 0;
+}
+PANEL_STAND_IN void exec_auto_renumber(uint16_t *num)
+{
+    stand_in_note("exec_auto_renumber %u", num ? unsigned(*num) : 0u);
+    if (num != nullptr && g_least_exec_cons.renumber_to != 0)
+        *num = uint16_t(g_least_exec_cons.renumber_to);
+}

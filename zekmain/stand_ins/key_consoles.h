@@ -1,0 +1,96 @@
+// Stand-ins for the key consoles not built yet that the key road, the panel
+// link and the execution consoles call (key_consoles.cc): the DM pre- and
+// post-steps, the console handlers, marks, the constant registers and the
+// answers of the secondary consoles. Each console's own header replaces its
+// part of this one when the console is built.
+#pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
+
+#include <cstdint>
+
+#include "zekmain/PNL/timecode.h"
+
+struct _DM_DATA;
+struct _SCRPAD_DATA;
+
+void keycode_pgmpf_mod(const uint8_t *msg);
+void keycode_asnkey_main(const uint8_t *msg);
+void keycode_man_rec(uint16_t keycode, int dlg_mode, int cont);
+void keycode_lmmod(uint16_t keycode, int dlg_mode, int cont);
+void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
+void keycode_flist_mod(uint16_t keycode, int dlg_mode, int cont);
+void keycode_fly_edit(uint16_t keycode, int cont);
+void keycode_file_rec(uint16_t keycode, int cont);
+void keycode_scroll(uint16_t keycode);
+void frec_restore_disp_rec_id(int dlg_mode);
+void frame_bump_post_proc(int new_mode);
+int keycode_const_reg_get_index();
+void keycode_const_reg_set_index(int index);
+int keycode_const_reg_get_page();
+void keycode_recal_const_exe(_SCRPAD_DATA *pad, int32_t id);
+void keycode_store_const_exe(_SCRPAD_DATA *pad, int32_t id);
+void keycode_const_reg_last_mark(int32_t id, uint32_t time);
+void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits);
+int keycode_gpi_get_gpi_port_focus();
+int keycode_gpi_get_gpi_event_focus();
+void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c);
+int lm_gaplist_chk_list();
+void fullscrl_rcv_shtl(int value);
+void fullscrl_rcv_init_shtl();
+int vproc_chk_dlg();
+void vproc_adjst_dial(int value);
+void vproc_rcv_data(const uint8_t *data);
+int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed);
+int sw_evt_markin(int *changed, const uint32_t *map, int *err);
+int mx_evt_markin(int *changed, const uint32_t *map, int *err);
+void fly_edit_mark_tc(int in_out, const uint32_t *map);
+void fly_edit_mark_spd(const uint32_t *map);
+void fly_edit_mark_splt(int type, int32_t id, uint32_t time);
+int man_rec_chk_markid(int32_t id);
+void man_rec_rcv_stat(const uint8_t *data);
+void sync_play_end(const uint8_t *msg);
+int fly_edit_res_stat(uint32_t value);
+int fly_edit_res_end();
+int fly_edit_res_rec_off();
+void fly_edit_res_stop();
+void fly_edit_res_err(int code);
+void frec_res_ok();
+void frec_res_stop();
+void frec_res_err(int code);
+void rcv_swvp_data(int length, const uint8_t *data);
+void rcv_swccr_data(int length, const uint8_t *data);
+void dev_rcv_flist_ctrl(int id, int control);
+void dev_rcv_fopn_ctrl(int id, int control);
+void dev_wr_flist_data(uint8_t length, const uint8_t *data);
+void dev_rcv_cur_name(const uint8_t *data);
+void fm_clip_rcv_dlg_inf(int kind, const uint8_t *data);
+void fm_clip_rcv_pre_chk(int kind, const uint8_t *data);
+void fm_clip_rcv_fmbrd(const uint8_t *data);
+void vdcp_ddr_rcv_pre_chk(int kind, const uint8_t *data);
+void vdcp_ddr_rcv_disk_remain(const uint8_t *data);
+void vdcp_init_read_cur_name();
+void fm_init_read_cur_name();
+void fullscrl_ret();
+void flist_dlg_ret();
+// Aux-setup dialogs, timecode calculator, recall-segment dialog, reel
+// dialog, device file list and multi-split pop-up.
+void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
+void chg_zek_ctrl_axstup_tc_src(int entry);
+void rcv_axstup_tc_src(int entry, uint8_t source);
+int keycode_rclseg_chk_en_clr_key();
+uint8_t keycode_dmmod_reel_get_ccr_ch();
+void flist_set_sort_order(int order);
+void mlt_splt_popup_line_set(int line);
+void auxsetup_send_all_data();
+void send_axstup_all_tc_src();
+// What the execution consoles (auto execution, auto record) use of the edit
+// console's note dialog and automatic renumbering.
+int keycode_note_chk_pause(const _DM_DATA *dm);
+void exec_auto_renumber(uint16_t *num);
+
+// State the stand-ins of the execution consoles' services answer with.
+struct LeastExecConsState {
+    int renumber_to = 0; // exec_auto_renumber: 0 keeps the number
+};
+extern LeastExecConsState g_least_exec_cons;

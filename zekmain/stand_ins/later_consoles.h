@@ -1,0 +1,133 @@
+// Entry points of consoles that are built after the DM console core and that
+// the key map, the dialog-mode table and the DM console's dialogs already
+// reach. Until each console exists, its stand-in (later_consoles.cc) takes
+// its place: key handlers ignore the key and note it through
+// keycode_dmmod_not_built; services answer the neutral value written beside
+// them. Each console's own header replaces its part of this one.
+#pragma once
+
+#include <cstdint>
+
+#include "zekmain/stand_ins/file_module_needs.h" // keycode_pgmpf_init, split_set_mlt_audio_edit_num
+
+struct _DM_DATA;
+
+// ---- direct keys of the key map --------------------------------------------
+void keycode_dmmod_auxsetup();
+void keycode_dmmod_lm_main();
+void keycode_dmmod_Note();
+void keycode_dmmod_live_edit();
+void vdcp_ddr_shrtcut_rec();
+void fm_clip_shrtcut_rec();
+void keycode_dmmod_split();
+void keycode_dmmod_rclseg();
+void keycode_dmmod_swer_event();
+void keycode_dmmod_mixer_event();
+void keycode_dmmod_keyevt();
+void keycode_dmmod_gpi();
+void keycode_const_reg();
+void keycode_dmmod_sync_time();
+void keycode_dmmod_track_menu();
+void shrtcut_action_trk();
+void shrtcut_auto_trk();
+void shrtcut_ply_trk();
+void shrtcut_rec_trk();
+void shrtcut_scrl_trk();
+void shrtcut_lm_appnd();
+void shrtcut_lm_insrt();
+void shrtcut_lm_mod();
+void shrtcut_lm_gap();
+void shrtcut_lm_reelsum();
+void shrtcut_lm_copy();
+void shrtcut_lm_move();
+void shrtcut_lm_sort();
+void shrtcut_lm_renumber();
+void shrtcut_lm_clnup();
+void shrtcut_lm_adv_clnup();
+void shrtcut_lm_qtrace();
+void shrtcut_lm_mrg_edl();
+void shrtcut_lm_load_edl();
+void shrtcut_lm_save_edl();
+// keycode_pgmpf_init() is declared with the file console's needs.
+
+// ---- step machines of the dialog-mode table --------------------------------
+void keycode_dlgmod_swer_event(uint16_t key);
+void keycode_dlgmod_mixer_event(uint16_t key);
+void keycode_dlgmod_split(uint16_t key, int cont);
+void keycode_dlgmod_live_edit(uint16_t key);
+void keycode_dlgmod_AuxSetup(uint16_t key);
+void keycode_dlgmod_reel_ccr(uint16_t key);
+void keycode_dlgmod_gpi(uint16_t key);
+void keycode_dlgmod_sync_time(uint16_t key);
+void keycode_dlgmod_Note(uint16_t key);
+void keycode_dlgmod_scrlsrch(uint16_t key);
+void keycode_dlgmod_lm_main(uint16_t key);
+void keycode_dlgmod_lm_insert(uint16_t key);
+void keycode_dlgmod_lm_move(uint16_t key);
+void keycode_dlgmod_lm_copy(uint16_t key);
+void keycode_dlgmod_lm_renumber(uint16_t key);
+void keycode_dlgmod_lm_modify(uint16_t key);
+void keycode_dlgmod_lm_clnup(uint16_t key);
+void keycode_dlgmod_lm_sort(uint16_t key);
+void keycode_dlgmod_lm_reelsum(uint16_t key);
+void keycode_dlgmod_lm_gaplist(uint16_t key);
+void keycode_dlgmod_lm_appedit(uint16_t key);
+void keycode_dlgmod_lm_advclnup(uint16_t key);
+void keycode_dlgmod_lm_qtrace(uint16_t key);
+void keycode_dlgmod_track_menu(uint16_t key);
+void keycode_dlgmod_auto_track(uint16_t key);
+void keycode_dlgmod_rec_track(uint16_t key);
+void keycode_dlgmod_play_track(uint16_t key);
+void keycode_dlgmod_frame_bump(uint16_t key);
+void keycode_dlgmod_rclseg(uint16_t key);
+void keycode_dlgmod_keyevt(uint16_t key);
+void keycode_dlgmod_clip_rec(uint16_t key);
+void keycode_dlgmod_ddr_rec(uint16_t key);
+
+// ---- reached from the reel and DMC event dialogs ---------------------------
+void keycode_dmmod_reel_ccr(int ch);
+void vproc_rd_trigger(int next);
+void vproc_main(uint16_t key);
+void vproc_lrn(uint16_t key);
+void vproc_rcl(uint16_t key);
+void vproc_clr(uint16_t key);
+void vproc_lrnning(uint16_t key);
+
+// ---- services --------------------------------------------------------------
+// Asks the switcher for the video-process data of the DM before a store;
+// 0 when no request was made (the store goes on at once).
+int snd_swvp_trigger(_DM_DATA *dm);
+// The key a constant-register pop-up leaves to the DM console (stand-in: the key).
+uint16_t keycode_const_reg_main(uint16_t key);
+int lm_insert_execute();
+void flist_dlg_init(int32_t id);
+void fm_clip_init_dlg();
+void vdcp_ddr_init_dlg();
+// 1 when the id may record on a disk recorder (stand-in: 0, refused).
+int vdcp_ddr_chk_rec_dev(int32_t id);
+int fm_clip_rec_start();
+void fm_clip_disp_fm_rec();
+int vdcp_ddr_rec_start();
+void vdcp_ddr_disp_ddr_rec();
+void dm_recall_timecode_src_sel(int32_t id);
+// The edit number of the multi-split audio edit; 0xFFFF none.
+uint16_t split_get_mlt_audio_edit_num();
+void keycode_set_syncplay_init();
+void man_rec_init_stat();
+int fly_edit_edl_backup_trigger();
+void make_sync_time_mon_sel_store_src();
+void make_sync_time_recover_src();
+void make_sync_time_src_sel_store_src();
+void keycode_sync_time_store_exe(const uint32_t *ids);
+void auto_track_step_set_reel(int32_t id);
+void rec_track_step_set_reel(int32_t id);
+void ply_track_step_set_reel(int32_t id);
+void lm_modify_ptime_def_set();
+void lm_modify_xpt_def_set();
+void sw_evt_set_dlg(int ctrl);
+void mx_evt_set_dlg(int ctrl);
+// The scroll area type saved when a scroll search began (stand-in: the
+// type shown now, so that RET restores nothing).
+unsigned keycode_scrlsrch_get_saved_scrl_type();
+// The memory-card file screen (stand-in: noted only).
+void disp_file_usb_main();

@@ -1,0 +1,60 @@
+// Stand-ins for what the pop-up windows need from parts of the editor that
+// are not built yet (popup_needs.cc): the drawing functions of the list and
+// editor pop-ups (they clear the pop-up and write its title line), and the
+// key consoles' sync-play offsets, video-process items and aux-setup
+// temporary crosspoint. Their state lives in one record that tests set.
+#pragma once
+
+#include "zekmain/edit_console/dm_cons.h"
+
+#include <cstdint>
+
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+
+// ---- list and editor pop-ups ------------------------------------------------
+void disp_popup_gpi_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_attr_gpi_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_cnsr_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_cnsr_lst_m_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_mlt_split_main(const DISP_LAYOUT_COL *layout, UINT kind);
+void disp_popup_tc_calc_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_pf_key_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_lm_reelsum_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_lm_gaplist_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_lm_qtrace_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_auto_rec_log_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_coldm_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_keyevt_main(const DISP_LAYOUT_COL *layout);
+void disp_popup_fm_flist_main(const DISP_LAYOUT_COL *layout);
+
+// ---- key consoles -------------------------------------------------------------
+// Video-process item: kind 0 gain, 1 offset; its line in the pop-up; the
+// unity value; the getter of its value from video-process data (0 when the
+// value is not set).
+typedef struct _VPROC_CTRL {
+    uint8_t kind;
+    uint8_t line;
+    int16_t unity;
+    int (*get)(const VPROCDATA *data, int16_t *value);
+} VPROC_CTRL;
+constexpr int VPROC_ITEM_MAX = 8;
+
+// DMC_EVT_MNG_DATA: zekmain/edit_console/dm_cons.h
+
+const VPROC_CTRL *vproc_get_ctrl();
+int vproc_get_cursor();
+// Sync-play offset of logical id 0-12 in fields; 0x80000000 for others.
+int32_t sync_play_get_dur(int32_t id);
+// The source chosen in the aux-setup temporary-crosspoint dialog: the
+// monitored source when it is 0-20 or 72, 0 for 73, otherwise 78.
+int32_t keycode_auxsetup_get_tmpxpt_lgid();
+
+// State of the stand-ins above.
+typedef struct _LEAST_POPUP_STATE {
+    int vproc_cursor;
+    int32_t sync_play_dur[13];
+} LEAST_POPUP_STATE;
+LEAST_POPUP_STATE *least_popup_state();
+// Back to the start state: cursor 0, no offsets.
+void least_popup_reset();

@@ -1,0 +1,30 @@
+// The call log of the editor's stand-ins. Stand-ins for services of
+// subsystems not built yet note each call here, so that the key road and the
+// message handlers can be followed (and checked) before those subsystems
+// exist; g_stand_in holds what they answer. It stands in for nothing itself
+// and goes with the last stand-in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+void stand_in_note(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+const std::vector<std::string> &stand_in_trace();
+void stand_in_trace_clear();
+bool stand_in_called(const std::string &prefix);
+
+// State the stand-ins answer with, so that the key road and the handlers
+// can be driven through each of their branches.
+struct StandInState {
+    int const_reg_page = 0;
+    int const_reg_index = 0;
+    int man_rec_exclude = -1; // id excluded by the manual-record console
+    int set_dm_tc_result = 0;
+    int set_dm_tc_changed = 1;
+    int keydly_result = 0;
+    int keydly_changed = 1;
+    int handler_sets_beep = 0; // console handlers call keycode_edl_op_set_beep this often
+    int rclseg_clr_key = 0;  // keycode_rclseg_chk_en_clr_key result
+};
+extern StandInState g_stand_in;
