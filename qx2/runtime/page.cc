@@ -16,6 +16,7 @@
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page_ids.h"
+#include "qx2/runtime/page_search.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -457,18 +458,23 @@ PageTable *SearchPageTable_Free_ALL(int, uint32_t id)
     return find_exact(id);
 }
 
+uint32_t SearchPageTable_Id(uint32_t id)
+{
+    id = stage_variants(id);
+    if (!id)
+        return 0;
+    id = stage_switcher(id);
+    if (!id || is_group_page(id))
+        return 0;
+    id = stage_transfers(id);
+    return stage_rules(id);
+}
+
 PageTable *SearchPageTable(uint32_t id)
 {
     if (GL_AllPageDisplayMode)
         return SearchPageTable_Free_ALL(0, id);
-    id = stage_variants(id);
-    if (!id)
-        return nullptr;
-    id = stage_switcher(id);
-    if (!id || is_group_page(id))
-        return nullptr;
-    id = stage_transfers(id);
-    id = stage_rules(id);
+    id = SearchPageTable_Id(id);
     if (!id)
         return nullptr;
     PageTable *row = find_exact(id);
