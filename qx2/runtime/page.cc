@@ -23,6 +23,7 @@
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/unitnames.h"
 
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
@@ -54,7 +55,6 @@ namespace {
 
 constexpr uint32_t kMaintenancePage = 0x99990000;
 
-
 bool swr_type_in(std::initializer_list<uint32_t> list) { return in(static_cast<uint32_t>(SYS_RefSwrType), list); }
 bool target_in(std::initializer_list<uint32_t> list) { return in(static_cast<uint32_t>(SYS_TargetSwrType), list); }
 bool dual_link() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
@@ -62,22 +62,236 @@ int ref_vqe_model() { return GL_VqeModel[RefVqeIndex()]; }
 int ref_vqe_sdi() { return GL_VqeSdiIF[RefVqeIndex()]; }
 bool first_swr_low_format() { return SYS_MySwrMax > 0 && DEV_MySwr[0]->active_line < 4; }
 
-int combine_variant(int base)
+uint32_t with_variant(uint32_t id, uint32_t v) { return (id & 0xFFFF00FFu) | (v << 8); }
+
+// ---- Conditions of the page search's rules on the system state.
+
+bool always() { return true; }
+bool three_d_mode() { return SYS_3DMode == 1; }
+bool dp_dual_link() { return isDualProc_DualLink() != 0; }
+bool first_vqe_model5() { return GL_VqeModel[0] == 5; }
+bool fmem_new() { return SYS_FmemV6 != 0; }
+bool fmem_old() { return !SYS_FmemV6; }
+
+// Reference switcher type.
+bool ref_swr_100() { return SYS_RefSwrType == 0x100; }
+bool ref_swr_200_400() { return swr_type_in({0x200, 0x400}); }
+bool ref_swr_1_2_4_8() { return swr_type_in({1, 2, 4, 8}); }
+bool ref_swr_not_40_80_100() { return !swr_type_in({0x40, 0x80, 0x100}); }
+
+// Target switcher type.
+bool target_100() { return SYS_TargetSwrType == 0x100; }
+bool target_not_100() { return SYS_TargetSwrType != 0x100; }
+bool target_40_80() { return target_in({0x40, 0x80}); }
+bool target_40_80_100() { return target_in({0x40, 0x80, 0x100}); }
+bool target_40_80_200_400() { return target_in({0x40, 0x80, 0x200, 0x400}); }
+bool target_100_200_400() { return target_in({0x100, 0x200, 0x400}); }
+bool target_1_2_4_8() { return target_in({1, 2, 4, 8}); }
+bool target_40_80_fc_board2() { return target_40_80() && isFCBoardExist(2); }
+
+// One of my switchers has model type 0x40, 0x80 or 0x100.
+bool my_swr_model_40_80_100()
 {
-    int f[4];
-    for (int i = 0; i < 4; i++)
-        f[i] = SYS_Combine[base + i] ? 1 : 0;
-    auto is = [&](int a, int b, int c, int d) { return f[0] == a && f[1] == b && f[2] == c && f[3] == d; };
-    if (is(1, 1, 0, 0)) return 0x100;
-    if (is(1, 1, 1, 0)) return 0x200;
-    if (is(0, 1, 1, 0)) return 0x300;
-    if (is(0, 1, 1, 1)) return 0x400;
-    if (is(0, 0, 1, 1)) return 0x500;
-    if (is(1, 1, 1, 1)) return SYS_CombineCh[base + 2] ? 0x700 : 0x600;
-    return 0x100;
+    for (int i = 0; i < SYS_MySwrMax; i++)
+        if (in(static_cast<uint32_t>(DEV_MySwr[i]->model), {0x40, 0x80, 0x100}))
+            return true;
+    return false;
 }
 
-uint32_t with_variant(uint32_t id, uint32_t v) { return (id & 0xFFFF00FFu) | (v << 8); }
+// The selected unit of the install list: a switcher, or the menu while the
+// target switcher type is 1 or 2.
+bool install_unit_swr() { return !std::strncmp(Install_SelectedName(), "SWR", 3); }
+bool install_unit_menu_target_1_2() { return !std::strcmp(Install_SelectedName(), "Menu") && target_in({1, 2}); }
+
+// The reference effects processor's model and SDI interface.
+bool ref_vqe_model_1_2() { return ref_vqe_model() == 1 || ref_vqe_model() == 2; }
+bool ref_vqe_model_0_3() { return ref_vqe_model() == 0 || ref_vqe_model() == 3; }
+bool ref_vqe_model_4_5() { return ref_vqe_model() == 4 || ref_vqe_model() == 5; }
+bool ref_vqe_model_2_4_sdi() { return (ref_vqe_model() == 2 || ref_vqe_model() == 4) && ref_vqe_sdi() == 1; }
+bool vqe_1080p_3g() { return is1080P_3G_VQE() != 0; }
+
+// Effects processor i (0 or 1) is of model 2, or of model 4 with the SDI
+// interface.
+bool vqe_sdi_model(int i) { return GL_VqeModel[i] == 2 || (GL_VqeModel[i] == 4 && GL_VqeSdiIF[i]); }
+bool no_vqe_sdi_model() { return !(vqe_sdi_model(0) || vqe_sdi_model(1)); }
+bool no_vqe_monitor_output() { return is1080P_3G_VQE() || no_vqe_sdi_model(); }
+
+// Two neighbouring channel links of a side are set.
+bool brick_links_ch14() { return (SYS_CombineCh[1] && SYS_CombineCh[2]) || (SYS_CombineCh[2] && SYS_CombineCh[3]); }
+bool brick_links_ch58() { return (SYS_CombineCh[5] && SYS_CombineCh[6]) || (SYS_CombineCh[6] && SYS_CombineCh[7]); }
+
+// The format-converter pages of the switcher set-up.
+bool fc_output_usable() { return SYS_RefSwrActiveLine != 6 && SYS_3DMode != 1 && isFCBoardExist(1); }
+bool no_input_fc_adjust() { return !(target_40_80_100() && isFCBoardExist(0)); }
+bool no_output_fc_adjust() { return !(target_40_80_100() && fc_output_usable()); }
+bool no_fc_output_assign() { return !(target_40_80() && fc_output_usable()); }
+
+// The Combiner Priority variant of four combine flags from `first`:
+// .100 to .700 by which channels are joined.
+uint32_t combine_variant(int first)
+{
+    struct Links {
+        int f[4];
+        uint32_t variant;
+    };
+    static constexpr Links kLinks[] = {
+        {{1, 1, 0, 0}, 0x100}, {{1, 1, 1, 0}, 0x200}, {{0, 1, 1, 0}, 0x300},
+        {{0, 1, 1, 1}, 0x400}, {{0, 0, 1, 1}, 0x500}, {{1, 1, 1, 1}, 0x600},
+    };
+    for (const Links &l : kLinks) {
+        bool same = true;
+        for (int i = 0; i < 4; i++)
+            same = same && (SYS_Combine[first + i] ? 1 : 0) == l.f[i];
+        if (same)
+            return (l.variant == 0x600 && SYS_CombineCh[first + 2]) ? 0x700 : l.variant;
+    }
+    return 0x100;
+}
+uint32_t combiner_ch14_by_links(uint32_t) { return PAGE_GLBEFF_COMBINER_CH14 | combine_variant(0); }
+uint32_t combiner_ch58_by_links(uint32_t) { return PAGE_GLBEFF_COMBINER_CH58 | combine_variant(4); }
+
+// ---- Rule tables.
+
+// One alternative of a rule: when `when` holds, the page shown is `page`
+// (CHOOSE_PAGE), the variant `page` of the requested id (CHOOSE_VARIANT:
+// the id's bits 8-15), or none (CHOOSE_NONE: the request is refused).
+enum ChoiceKind : uint8_t { CHOOSE_PAGE, CHOOSE_VARIANT, CHOOSE_NONE };
+struct PageChoice {
+    bool (*when)();
+    ChoiceKind kind;
+    uint32_t page;
+};
+constexpr PageChoice show(bool (*when)(), uint32_t page) { return {when, CHOOSE_PAGE, page}; }
+constexpr PageChoice variant(bool (*when)(), uint32_t v) { return {when, CHOOSE_VARIANT, v}; }
+constexpr PageChoice refuse(bool (*when)()) { return {when, CHOOSE_NONE, 0}; }
+
+// A rule: the requested ids it applies to (0 ends the list), its
+// alternatives in order (the first that holds decides; a missing `when`
+// ends the list) and, when none holds, the page `otherwise` gives (none:
+// the id stays).
+struct PageRule {
+    uint32_t asked[10];
+    PageChoice choices[4];
+    uint32_t (*otherwise)(uint32_t id);
+};
+
+// Walks the rules in order, each on the id the rules above it left; 0 as
+// soon as one refuses the request.
+template <size_t N>
+uint32_t apply_rules(const PageRule (&rules)[N], uint32_t id)
+{
+    for (const PageRule &r : rules) {
+        bool asked = false;
+        for (int i = 0; i < 10 && r.asked[i] && !asked; i++)
+            asked = r.asked[i] == id;
+        if (!asked)
+            continue;
+        const PageChoice *c = r.choices;
+        while (c < r.choices + 4 && c->when && !c->when())
+            c++;
+        if (c < r.choices + 4 && c->when) {
+            if (c->kind == CHOOSE_NONE)
+                return 0;
+            id = c->kind == CHOOSE_VARIANT ? with_variant(id, c->page) : c->page;
+        } else if (r.otherwise) {
+            id = r.otherwise(id);
+        }
+    }
+    return id;
+}
+
+// Stage 1: the variant of a page that the system configuration asks for.
+const PageRule kVariantRules[] = {
+    {{PAGE_CCR1_YUV_CLIP, PAGE_CCR2_YUV_CLIP}, {variant(ref_swr_200_400, 1)}, nullptr},
+    {{PAGE_GLBEFF_STATUS},
+     {show(three_d_mode, PAGE_GLBEFF_STATUS_3D), show(dp_dual_link, PAGE_GLBEFF_STATUS_DP),
+      show(first_vqe_model5, PAGE_GLBEFF_STATUS_M5)},
+     nullptr},
+    {{PAGE_GLBEFF_COMBINER_CH14},
+     {show(three_d_mode, PAGE_GLBEFF_COMBINER_CH14_3D), show(dp_dual_link, PAGE_GLBEFF_COMBINER_CH14_DP),
+      show(first_vqe_model5, PAGE_GLBEFF_COMBINER_CH14_M5)},
+     combiner_ch14_by_links},
+    {{PAGE_GLBEFF_COMBINER_CH58},
+     {show(three_d_mode, PAGE_GLBEFF_COMBINER_CH58_3D), show(dp_dual_link, PAGE_GLBEFF_COMBINER_CH58_DP)},
+     combiner_ch58_by_links},
+    {{PAGE_GLBEFF_BRICK_CH14},
+     {show(three_d_mode, PAGE_GLBEFF_BRICK_CH14_3D), show(dp_dual_link, PAGE_GLBEFF_BRICK_CH14_DP),
+      show(brick_links_ch14, PAGE_GLBEFF_BRICK_CH14_LINKED), show(always, PAGE_GLBEFF_BRICK_CH14_UNLINKED)},
+     nullptr},
+    {{PAGE_GLBEFF_BRICK_CH58},
+     {show(three_d_mode, PAGE_GLBEFF_BRICK_CH58_3D), show(dp_dual_link, PAGE_GLBEFF_BRICK_CH58_DP),
+      show(brick_links_ch58, PAGE_GLBEFF_BRICK_CH58_LINKED), show(always, PAGE_GLBEFF_BRICK_CH58_UNLINKED)},
+     nullptr},
+    {{PAGE_GLBEFF_SHADOW_CH14},
+     {show(three_d_mode, PAGE_GLBEFF_SHADOW_CH14_3D), show(dp_dual_link, PAGE_GLBEFF_SHADOW_CH14_DP),
+      show(first_vqe_model5, PAGE_GLBEFF_SHADOW_CH14_M5)},
+     nullptr},
+    {{PAGE_GLBEFF_SHADOW_CH58},
+     {show(three_d_mode, PAGE_GLBEFF_SHADOW_CH58_3D), show(dp_dual_link, PAGE_GLBEFF_SHADOW_CH58_DP)},
+     nullptr},
+    {{PAGE_GLBEFF_3D_MODE_CH14, PAGE_GLBEFF_3D_MODE_CH58, PAGE_GLBEFF_COMBINE_GP_CH14},
+     {variant(three_d_mode, 2), variant(dp_dual_link, 1)},
+     nullptr},
+    {{PAGE_GLBEFF_COMBINE_GP_CH58},
+     {show(three_d_mode, PAGE_GLBEFF_COMBINE_GP_CH58_3D), show(dp_dual_link, PAGE_GLBEFF_COMBINE_GP_CH58_DP)},
+     nullptr},
+    {{PAGE_SETUP_UNIT_CONFIG, PAGE_SETUP_UNIT_CONFIG_SWR},
+     {show(install_unit_swr, PAGE_SETUP_UNIT_CONFIG_SWR),
+      show(install_unit_menu_target_1_2, PAGE_SETUP_UNIT_CONFIG_MENU), show(always, PAGE_SETUP_UNIT_CONFIG_EMPTY)},
+     nullptr},
+    {{PAGE_SWR_PGM_CONFIG}, {show(always, PAGE_SWR_PGM_CONFIG_1)}, nullptr},
+    {{PAGE_STATUS}, {show(ref_swr_100, PAGE_STATUS_2), show(always, PAGE_STATUS_1)}, nullptr},
+    {{PAGE_VQE_EDGE, PAGE_VQE_INOUT_BKGD}, {variant(ref_vqe_model_1_2, 2), variant(always, 1)}, nullptr},
+    {{PAGE_VQE_DEFOCUS_BLUR},
+     {show(vqe_1080p_3g, PAGE_VQE_DEFOCUS_BLUR_1), show(ref_vqe_model_2_4_sdi, PAGE_VQE_DEFOCUS_BLUR_2),
+      show(always, PAGE_VQE_DEFOCUS_BLUR_1)},
+     nullptr},
+    {{PAGE_VQE_GRAPHIC},
+     {show(ref_vqe_model_0_3, PAGE_VQE_GRAPHIC_1), show(ref_vqe_model_4_5, PAGE_VQE_GRAPHIC_3),
+      show(always, PAGE_VQE_GRAPHIC_2)},
+     nullptr},
+    {{PAGE_FILE_FRAME_MEMORY, PAGE_FILE_FRAME_MEMORY_SUB1}, {variant(fmem_new, 2), variant(always, 1)}, nullptr},
+    {{PAGE_FILE_FRAME_MEMORY_FOLDER}, {refuse(fmem_old)}, nullptr},
+    {{PAGE_SETUP_FORMAT}, {show(my_swr_model_40_80_100, PAGE_SETUP_FORMAT_2), show(always, PAGE_SETUP_FORMAT_1)},
+     nullptr},
+    {{PAGE_SWR_VQE_CONFIG}, {show(target_100, PAGE_SWR_VQE_CONFIG_1)}, nullptr},
+    {{PAGE_SWR_INPUT},
+     {show(target_40_80_fc_board2, PAGE_SWR_INPUT_3), show(target_40_80_100, PAGE_SWR_INPUT_2),
+      show(always, PAGE_SWR_INPUT_1)},
+     nullptr},
+    {{PAGE_SWR_OUTPUT, PAGE_SWR_OUTPUT_ASSIGN},
+     {variant(target_40_80_200_400, 2), variant(target_100, 3), variant(always, 1)},
+     nullptr},
+    {{PAGE_SETUP_VQE, PAGE_SETUP_VQE_SUB1, PAGE_SETUP_VQE_OUTPUT, PAGE_SETUP_VQE_MONITOR_OUTPUT,
+      PAGE_SETUP_VQE_DEVICE_IF, PAGE_SETUP_VQE_DEVICE_IF_1, PAGE_SETUP_VQE_DEVICE_IF_3, PAGE_SETUP_VQE_DEVICE_IF_4,
+      PAGE_SETUP_VQE_DEVICE_IF_6},
+     {variant(dp_dual_link, 1)},
+     nullptr},
+};
+
+// Stage 2: pages refused by the reference switcher type and the
+// frame-memory generation (after the bank rules of switcher type 0x100).
+const PageRule kSwitcherRules[] = {
+    {{PAGE_COPY_FORMAT_CONVERTER}, {refuse(ref_swr_not_40_80_100)}, nullptr},
+    {{PAGE_SNAPSHOT_CLIP_EVENT}, {refuse(fmem_old)}, nullptr},
+};
+
+// Stage 5: redirects and pages refused by the configuration (after the
+// key-transition variants).
+const PageRule kLateRules[] = {
+    {{PAGE_MISC_PORT_ENABLE}, {show(dp_dual_link, PAGE_MISC_PORT_ENABLE_DP)}, nullptr},
+    {{PAGE_MISC_SIDE_FLAGS}, {refuse(ref_swr_1_2_4_8)}, nullptr},
+    {{PAGE_FILE_USER_VQE_WIPE3, PAGE_FILE_USER_VQE_WIPE3_SUB1}, {refuse(first_vqe_model5)}, nullptr},
+    {{PAGE_SIDE_FLAGS_BUTTON_ASSIGN, PAGE_SWR_SIDE_FLAGS}, {refuse(target_1_2_4_8)}, nullptr},
+    {{PAGE_SWR_INPUT_FC_ADJUST}, {refuse(no_input_fc_adjust)}, nullptr},
+    {{PAGE_SWR_OUTPUT_FC_ADJUST}, {refuse(no_output_fc_adjust)}, nullptr},
+    {{PAGE_SWR_FC_OUTPUT_ASSIGN}, {refuse(no_fc_output_assign)}, nullptr},
+    {{PAGE_SWR_PP_REENTRY_ASSIGN}, {refuse(target_not_100)}, nullptr},
+    {{PAGE_SWR_VQE_TYPE_SETTING}, {refuse(target_100_200_400)}, nullptr},
+    {{PAGE_SWR_EDITOR_IF}, {refuse(fmem_old)}, nullptr},
+    {{PAGE_SETUP_VQE_SUB1}, {refuse(no_vqe_sdi_model)}, nullptr},
+    {{PAGE_SETUP_VQE_MONITOR_OUTPUT}, {refuse(no_vqe_monitor_output)}, nullptr},
+};
 
 PageTable *find_exact(uint32_t id)
 {
@@ -96,79 +310,7 @@ bool row_exists_any_variant(uint32_t id)
 }
 
 // Stage 1: configuration variants.
-uint32_t stage_variants(uint32_t id)
-{
-    bool d3 = SYS_3DMode == 1, dpdl = isDualProc_DualLink() != 0, m5 = GL_VqeModel[0] == 5;
-    if (in(id, {0x24170000, 0x24270000}) && swr_type_in({0x200, 0x400}))
-        id = with_variant(id, 1);
-    if (id == PAGE_GLBEFF_STATUS)
-        id = d3 ? 0x42000400 : dpdl ? 0x42000200 : m5 ? 0x42000100 : id;
-    if (id == PAGE_GLBEFF_COMBINER_CH14)
-        id = d3     ? 0x42111000
-             : dpdl ? 0x42110900
-             : m5   ? 0x42110800
-                    : PAGE_GLBEFF_COMBINER_CH14 | static_cast<uint32_t>(combine_variant(0));
-    if (id == PAGE_GLBEFF_COMBINER_CH58)
-        id = d3     ? 0x42211000
-             : dpdl ? 0x42210800
-                    : PAGE_GLBEFF_COMBINER_CH58 | static_cast<uint32_t>(combine_variant(4));
-    if (id == PAGE_GLBEFF_BRICK_CH14)
-        id = d3 ? 0x42120400 : dpdl ? 0x42120300
-             : ((SYS_CombineCh[1] && SYS_CombineCh[2]) || (SYS_CombineCh[2] && SYS_CombineCh[3])) ? 0x42120100 : 0x42120200;
-    if (id == PAGE_GLBEFF_BRICK_CH58)
-        id = d3 ? 0x42220400 : dpdl ? 0x42220300
-             : ((SYS_CombineCh[5] && SYS_CombineCh[6]) || (SYS_CombineCh[6] && SYS_CombineCh[7])) ? 0x42220100 : 0x42220200;
-    if (id == PAGE_GLBEFF_SHADOW_CH14)
-        id = d3 ? 0x42130300 : dpdl ? 0x42130200 : m5 ? 0x42130100 : id;
-    if (id == PAGE_GLBEFF_SHADOW_CH58)
-        id = d3 ? 0x42230300 : dpdl ? 0x42230100 : id;
-    if (in(id, {0x42160000, 0x42260000, PAGE_GLBEFF_COMBINE_GP_CH14}) && (d3 || dpdl))
-        id = with_variant(id, d3 ? 2 : 1);
-    if (id == PAGE_GLBEFF_COMBINE_GP_CH58)
-        id = d3 ? 0x42270300 : dpdl ? 0x42270100 : id;
-    if (in(id, {0x73160008, 0x73160108})) {
-        const char *unit = Install_SelectedName();
-        if (!std::strncmp(unit, "SWR", 3))
-            id = 0x73160108;
-        else if (!std::strcmp(unit, "Menu") && target_in({1, 2}))
-            id = 0x73160208;
-        else
-            id = 0x73160908;
-    }
-    if (id == PAGE_SWR_PGM_CONFIG)
-        id = 0x73310102;
-    if (id == PAGE_STATUS)
-        id = SYS_RefSwrType == 0x100 ? 0x33110200 : 0x33110100;
-    if (in(id, {PAGE_VQE_EDGE, 0x41610000}))
-        id = with_variant(id, (ref_vqe_model() == 1 || ref_vqe_model() == 2) ? 2 : 1);
-    if (id == PAGE_VQE_DEFOCUS_BLUR)
-        id = is1080P_3G_VQE() ? 0x41210100
-             : ((ref_vqe_model() == 2 || ref_vqe_model() == 4) && ref_vqe_sdi() == 1) ? 0x41210200 : 0x41210100;
-    if (id == PAGE_VQE_GRAPHIC) {
-        int m = ref_vqe_model();
-        id = (m == 0 || m == 3) ? 0x41640100 : (m == 4 || m == 5) ? 0x41640300 : 0x41640200;
-    }
-    if (in(id, {0x71510000, 0x71510001}))
-        id = with_variant(id, SYS_FmemV6 ? 2 : 1);
-    if (id == 0x71520000 && !SYS_FmemV6)
-        return 0;
-    if (id == 0x73130000) {
-        bool big = false;
-        for (int i = 0; i < SYS_MySwrMax; i++)
-            big = big || in(static_cast<uint32_t>(DEV_MySwr[i]->model), {0x40, 0x80, 0x100});
-        id = big ? 0x73130200 : 0x73130100;
-    }
-    if (id == 0x73310006 && SYS_TargetSwrType == 0x100)
-        id = 0x73310106;
-    if (id == 0x73320000)
-        id = (target_in({0x40, 0x80}) && isFCBoardExist(2)) ? 0x73320300 : target_in({0x40, 0x80, 0x100}) ? 0x73320200 : 0x73320100;
-    if (in(id, {0x73330000, 0x73330001}))
-        id = with_variant(id, target_in({0x40, 0x80, 0x200, 0x400}) ? 2 : SYS_TargetSwrType == 0x100 ? 3 : 1);
-    if (dpdl && in(id, {0x73410000, 0x73410001, 0x73430000, 0x73430001, 0x73440000, 0x73440001, 0x73440003,
-                        0x73440004, 0x73440006}))
-        id = with_variant(id, 1);
-    return id;
-}
+uint32_t stage_variants(uint32_t id) { return apply_rules(kVariantRules, id); }
 
 // Stage 2: switcher-type rules.
 uint32_t stage_switcher(uint32_t id)
@@ -178,7 +320,7 @@ uint32_t stage_switcher(uint32_t id)
             id = with_variant(id, 2);
         else if ((id & 0xF00FFFFF) == 0x10060004 || (id & 0xF0FFFFFF) == 0x10610000 || (id & 0xF0FFFFFF) == 0x10620000)
             id = with_variant(id, 1);
-        else if (id >= 0x61130000 && id <= 0x61130012)
+        else if (id >= PAGE_KF_PATH && id <= PAGE_KF_PATH_LAST)
             id = with_variant(id, 0x20);
         else
             for (uint32_t bank = 0x11; bank <= 0x14; bank++)
@@ -186,11 +328,8 @@ uint32_t stage_switcher(uint32_t id)
                     if (id == ((bank << 24) | (key << 20) | 0x50000))
                         id = with_variant(id, 1);
     }
-    if (id == 0x31210000 && !swr_type_in({0x40, 0x80, 0x100}))
-        return 0;
-    if (id == 0x63210002 && !SYS_FmemV6)
-        return 0;
-    if (swr_type_in({0x200, 0x400}) && id >= 0x61130005 && id <= 0x61130012)
+    id = apply_rules(kSwitcherRules, id);
+    if (ref_swr_200_400() && id >= PAGE_KF_PATH + 5 && id <= PAGE_KF_PATH_LAST)
         id = (id & 0xFFFF0FFF) | 0x3000;
     return id;
 }
@@ -247,30 +386,15 @@ uint32_t stage_rules(uint32_t id)
             if (id == ((bank << 24) | (key << 20) | 0x60000))
                 id = with_variant(id, kt == 0 ? 1 : 2);
     }
-    if (isDualProc_DualLink() && id == 0x32110000)
-        id = 0x32110100;
-    bool tgt48 = target_in({0x40, 0x80, 0x100});
-    bool fcrow = SYS_RefSwrActiveLine != 6 && SYS_3DMode != 1 && isFCBoardExist(1);
-    auto model_sdi = [](int i) { return GL_VqeModel[i] == 2 || (GL_VqeModel[i] == 4 && GL_VqeSdiIF[i]); };
-    if ((id == 0x32130000 && swr_type_in({1, 2, 4, 8})) ||
-        (GL_VqeModel[0] == 5 && ((id & 0xFFF00000) == 0x62500000 || in(id, {0x71240000, 0x71240001}))) ||
-        (in(id, {0x73220010, 0x73310007}) && target_in({1, 2, 4, 8})) ||
-        (id == 0x73320002 && !(tgt48 && isFCBoardExist(0))) ||
-        (id == 0x73330006 && !(tgt48 && fcrow)) ||
-        (id == 0x73330007 && !(target_in({0x40, 0x80}) && fcrow)) ||
-        (id == PAGE_SWR_PP_REENTRY_ASSIGN && SYS_TargetSwrType != 0x100) ||
-        (id == 0x73370006 && target_in({0x100, 0x200, 0x400})) ||
-        (id == 0x73370008 && !SYS_FmemV6) ||
-        (id == 0x73410001 && !(model_sdi(0) || model_sdi(1))) ||
-        (id == 0x73430001 && (is1080P_3G_VQE() || !(GL_VqeModel[0] == 2 || GL_VqeModel[1] == 2 ||
-                                                     (GL_VqeModel[0] == 4 && GL_VqeSdiIF[0]) ||
-                                                     (GL_VqeModel[1] == 4 && GL_VqeSdiIF[1])))))
+    id = apply_rules(kLateRules, id);
+    if (!id || (first_vqe_model5() && (id & 0xFFF00000) == PAGE_EFFECT_USER_VQE_WIPE3))
         return 0;
-    if (id >= 0x61130000 && id <= 0x61130004)
+    if (id >= PAGE_KF_PATH && id <= PAGE_KF_PATH + 4)
         id |= 0x1000;
-    if (id >= 0x61131501 && id <= 0x61131504 && isME_ConfigSelectType(static_cast<int>(id & 3)) != 3)
+    if (id >= PAGE_KF_PATH_BANK_FIRST && id <= PAGE_KF_PATH_BANK_LAST &&
+        isME_ConfigSelectType(static_cast<int>(id & 3)) != 3)
         id &= 0xFFFF0FFF;
-    if ((id & 0xFFFFFF00) == 0x99910000) {
+    if ((id & 0xFFFFFF00) == PAGE_SERVICE_9991) {
         bool other = false;
         for (int i = 0; i < SYS_MySwrMax; i++)
             other = other || !(DEV_MySwr[i]->model == 1 || DEV_MySwr[i]->model == 2);
@@ -279,14 +403,14 @@ uint32_t stage_rules(uint32_t id)
         for (int i = 0; i < SYS_MyPnlMax; i++)
             other = other || DEV_MyPnl[i]->model == 0x200;
         if (!other)
-            id = 0x99911000;
+            id = PAGE_SERVICE_9991_1000;
     }
     return id;
 }
 
 bool vqe_filter(uint32_t id)
 {
-    if (id < PAGE_VQE_EDGE || id > 0x4177FFFF)
+    if (id < PAGE_VQE_EDGE || id > PAGE_VQE_LAST)
         return false;
     uint32_t grp = id >> 16;
     auto g = [&](std::initializer_list<uint32_t> list) { return in(grp, list); };
