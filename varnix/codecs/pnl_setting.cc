@@ -608,14 +608,8 @@ constexpr Setting S_msbyte{"panel_dec_msbyte",
                            M12,
                            nullptr,
                            h_ms};
-constexpr Setting S_msshort{"panel_dec_msshort",
-                            LOGMOD_PANEL_DEC_MSSHORT,
-                            1,
-                            {{8, 1, 0, 1, 0, 10921, SORE_MSG("msshort")}},
-                            1,
-                            {{9, F_S}},
-                            2,
-                            M12};
+constexpr Setting S_msshort{"panel_dec_msshort", LOGMOD_PANEL_DEC_MSSHORT, 1,
+                            {{8, 1, 0, 1, 0, 10921, SORE_MSG("msshort")}}, 1, {{9, F_S}}, 2, M12};
 constexpr Setting S_rtrlabel{"panel_dec_rtrlabel",
                              LOGMOD_PANEL_DEC_RTRLABEL,
                              1,
@@ -829,24 +823,12 @@ constexpr Setting S_fcinput{
     M12};
 constexpr Setting S_serialtype{
     "panel_dec_serialtallytype", LOGMOD_PANEL_DEC_SERIALTALLYTYPE, 0, {}, 1, {{8, F_RAW, 4}}, 4, M12};
-constexpr Setting S_dcutype{"panel_dec_dcuserial_type",
-                            LOGMOD_PANEL_DEC_DCUSERIAL_TYPE,
-                            1,
-                            {{8, 1, 1, 30, 0, 4, PORT_MSG("type")}},
-                            1,
-                            {{9, F_B}},
-                            1,
-                            M16};
+constexpr Setting S_dcutype{"panel_dec_dcuserial_type", LOGMOD_PANEL_DEC_DCUSERIAL_TYPE, 1,
+                            {{8, 1, 1, 30, 0, 4, PORT_MSG("type")}}, 1, {{9, F_B}}, 1, M16};
 constexpr Setting S_dcustatus{
     "panel_dec_dcuserial_status", LOGMOD_PANEL_DEC_DCUSERIAL_STATUS, 0, {}, 1, {{8, F_RAW, 30}}, 30, M16};
-constexpr Setting S_dcuscu{"panel_dec_dcuserial_scu",
-                           LOGMOD_PANEL_DEC_DCUSERIAL_SCU,
-                           1,
-                           {{8, 1, 1, 30, 0, 4, PORT_MSG("scu")}},
-                           1,
-                           {{9, F_B}},
-                           1,
-                           M16};
+constexpr Setting S_dcuscu{"panel_dec_dcuserial_scu", LOGMOD_PANEL_DEC_DCUSERIAL_SCU, 1,
+                           {{8, 1, 1, 30, 0, 4, PORT_MSG("scu")}}, 1, {{9, F_B}}, 1, M16};
 constexpr Setting S_pbusdelay{
     "panel_dec_dcuserial_pbusdelay",
     LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDELAY,
@@ -875,14 +857,8 @@ constexpr Setting S_vtrconst{"panel_dec_dcuserial_vtrconstant",
                              {{10, F_B}},
                              1,
                              M12};
-constexpr Setting S_ddrtype{"panel_dec_dcuserial_ddrtype",
-                            LOGMOD_PANEL_DEC_DCUSERIAL_DDRTYPE,
-                            1,
-                            {{8, 1, 1, 30, 0, 4, PORT_MSG("ddrtype")}},
-                            1,
-                            {{9, F_B}},
-                            1,
-                            M16NR};
+constexpr Setting S_ddrtype{"panel_dec_dcuserial_ddrtype", LOGMOD_PANEL_DEC_DCUSERIAL_DDRTYPE, 1,
+                            {{8, 1, 1, 30, 0, 4, PORT_MSG("ddrtype")}}, 1, {{9, F_B}}, 1, M16NR};
 constexpr Setting S_ddrconst{"panel_dec_dcuserial_ddrconstant",
                              LOGMOD_PANEL_DEC_DCUSERIAL_DDRCONSTANT,
                              2,
