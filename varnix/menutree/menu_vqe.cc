@@ -463,7 +463,8 @@ int vqe_get_real_hostid(unsigned char *msg)
     uint8_t c1 = msg_cmd1(msg);
     uint16_t c2 = msg_cmd2(msg);
     int side;
-    if ((c1 == 0 && in_range(c2, 3, 5)) || c1 == 1 || c1 == 4 || c1 == 8 || c1 == 9 || c1 == 12 || in_range(c1, 16, 127)) {
+    if ((c1 == 0 && in_range(c2, 3, 5)) || c1 == 1 || c1 == 4 || c1 == 8 || c1 == 9 || c1 == 12 ||
+        in_range(c1, 16, 127)) {
         side = side_of_connection();
         if (side < 0) {
             Log_Output(3, LOGMOD_VQE_TARGET, "vqe_get_real_hostid: sys_search_my_connection error.");
@@ -958,12 +959,12 @@ int vqe_get_real_host_refcm(unsigned char *msg, uint8_t *channel, const ClientRe
         if (low != 0) {
             ch = low;
         } else {
-            bool by_command = (c1 == 0 && c2 == 129) || ((c1 == 18 || c1 == 19) && in_range(c2, 160, 163)) ||
-                              ((c1 == 50 || c1 == 51) && (c2 == 24 || c2 == 80 || in_range(c2, 176, 184))) ||
-                              ((c1 == 52 || c1 == 53) &&
-                               (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in_range(c2, 176, 179))) ||
-                              (in_range(c1, 80, 82) && (in_range(c2, 32, 34) || c2 == 96 || c2 == 97 || in_range(c2, 176, 187))) ||
-                              (in_range(c1, 88, 90) && in_range(c2, 8, 11));
+            bool by_command =
+                (c1 == 0 && c2 == 129) || ((c1 == 18 || c1 == 19) && in_range(c2, 160, 163)) ||
+                ((c1 == 50 || c1 == 51) && (c2 == 24 || c2 == 80 || in_range(c2, 176, 184))) ||
+                ((c1 == 52 || c1 == 53) && (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in_range(c2, 176, 179))) ||
+                (in_range(c1, 80, 82) && (in_range(c2, 32, 34) || c2 == 96 || c2 == 97 || in_range(c2, 176, 187))) ||
+                (in_range(c1, 88, 90) && in_range(c2, 8, 11));
             if (by_command)
                 ch = stored_channel;
         }

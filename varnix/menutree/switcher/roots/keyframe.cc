@@ -81,8 +81,9 @@ const KtrValRow *find_code(const KtrValRow *table, int code)
 
 const KtrValRow *ktr_kf_curve_table(int group)
 {
-    if (in_range(group, 18, 21) || group == 36 || group == 37 || in_range(group, 102, 107) || in_range(group, 110, 117) ||
-        in_range(group, 201, 204) || group == 210 || in_range(group, 213, 216) || group == 219 || group == 255)
+    if (in_range(group, 18, 21) || group == 36 || group == 37 || in_range(group, 102, 107) ||
+        in_range(group, 110, 117) || in_range(group, 201, 204) || group == 210 || in_range(group, 213, 216) ||
+        group == 219 || group == 255)
         return val_keyframepathtype_Curve;
     if (in_range(group, 94, 101) || group == 217)
         return val_keyframepathtype_Curve_offstep;
