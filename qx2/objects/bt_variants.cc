@@ -2,6 +2,7 @@
 // button definition rows name in place of the ordinary ones.
 #include "qx2/objects/bt_variants.h"
 
+#include "common/in_range.h"
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
@@ -149,11 +150,9 @@ int set_state(ButtonEntry *b, int state)
     return 0;
 }
 
-bool in(int n, int lo, int hi) { return n >= lo && n <= hi; }
-
 bool vqewipe_size_enables(int n)
 {
-    return in(n, 1201, 1208) || in(n, 1221, 1224) || n == 1251 || in(n, 1901, 1999);
+    return in_range(n, 1201, 1208) || in_range(n, 1221, 1224) || n == 1251 || in_range(n, 1901, 1999);
 }
 bool vqewipe_trans_enables(int n)
 {
@@ -183,7 +182,7 @@ int vqewipe(ButtonEntry *b, int k, const char *path, const char *value, bool (*e
 // Key priority buttons: position in bits 4-7, key in bits 0-3.
 int kp_position(int id) { return (id >> 4) & 0xF; }
 int kp_key(int id) { return id & 0xF; }
-bool kp_valid(int id) { return in(kp_position(id), 1, 4) && in(kp_key(id), 1, 4); }
+bool kp_valid(int id) { return in_range(kp_position(id), 1, 4) && in_range(kp_key(id), 1, 4); }
 
 int split_mode(ButtonEntry *b, const char *family, const char *title)
 {

@@ -27,6 +27,8 @@ inline constexpr int MOD_IMG = 860; // picture search and the image worker's ope
 // ---- links to Varnix and common services ----
 inline constexpr int MOD_CONNINFO = 910; // connection record of a unit in the Common Area
 inline constexpr int MOD_QUEUE = 930; // request queue entries taken out
+inline constexpr int MOD_RECV = 950; // counted-frame channels: receive errors and frames that cannot fit
+inline constexpr int MOD_FRAME = 951; // counted-frame channels: dump of a frame and a frame the dispatcher refused
 inline constexpr int MOD_GETPROC = 952; // commands and frames from Varnix on the processes' channels
 inline constexpr int MOD_SEND_DUMP = 964; // send queues: dump of the bytes sent
 inline constexpr int MOD_SEND_ERROR = 965; // send queues: a send that failed

@@ -104,7 +104,7 @@ int shape(const Member &m, int mode, unsigned char *mirror, unsigned offset, uns
         Log_Output(0, m.module, "%s: %s, base = [%p], offset == [0x%08lX], flag == %u, refcount = %d, data = 0x%04lX.",
                    m.name, mode == WR_DATA ? "WR_DATA" : "RD_DATA", static_cast<void *>(mirror),
                    static_cast<unsigned long>(pos), h->flags, h->refcount, v);
-        if (m.module == 2169)
+        if (m.module == LOGMOD_PANEL_DEC_DATA13)
             Log_Output(0, m.module, "%s: flag = %u, refcount = %d, needsend = %d.", m.name, h->flags, h->refcount,
                        h->needsend);
         else
@@ -113,21 +113,21 @@ int shape(const Member &m, int mode, unsigned char *mirror, unsigned offset, uns
     return static_cast<int>(m.width);
 }
 
-constexpr Member P_byte{"panel_dec_byte", 784, 0, 1, 4, RAW};
-constexpr Member P_short{"panel_dec_short", 785, 0, 2, 5, BE16};
-constexpr Member P_long{"panel_dec_long", 786, 0, 4, 7, BE32};
-constexpr Member P_data3{"panel_dec_data3", 823, 0, 3, 6, RAW};
-constexpr Member P_data5{"panel_dec_data5", 858, 0, 5, 8, RAW};
-constexpr Member P_data13{"panel_dec_data13", 2169, 0, 13, 16, RAW};
-constexpr Member P_byte_n{"panel_dec_byte_with_numarg1", 790, 1, 1, 4, RAW};
-constexpr Member P_short_n{"panel_dec_short_with_numarg1", 822, 1, 2, 5, BE16};
-constexpr Member P_data3_n{"panel_dec_data3_with_numarg1", 824, 1, 3, 6, RAW};
-constexpr Member P_data4_n{"panel_dec_data4_with_numarg1", 825, 1, 4, 7, RAW};
-constexpr Member P_data5_n{"panel_dec_data5_with_numarg1", 853, 1, 5, 8, RAW};
-constexpr Member P_data8_n{"panel_dec_data8_with_numarg1", 854, 1, 8, 11, RAW};
+constexpr Member P_byte{"panel_dec_byte", LOGMOD_PANEL_DEC_BYTE, 0, 1, 4, RAW};
+constexpr Member P_short{"panel_dec_short", LOGMOD_PANEL_DEC_SHORT, 0, 2, 5, BE16};
+constexpr Member P_long{"panel_dec_long", LOGMOD_PANEL_DEC_LONG, 0, 4, 7, BE32};
+constexpr Member P_data3{"panel_dec_data3", LOGMOD_PANEL_DEC_DATA3, 0, 3, 6, RAW};
+constexpr Member P_data5{"panel_dec_data5", LOGMOD_PANEL_DEC_DATA5, 0, 5, 8, RAW};
+constexpr Member P_data13{"panel_dec_data13", LOGMOD_PANEL_DEC_DATA13, 0, 13, 16, RAW};
+constexpr Member P_byte_n{"panel_dec_byte_with_numarg1", LOGMOD_PANEL_DEC_BYTE_WITH_NUMARG1, 1, 1, 4, RAW};
+constexpr Member P_short_n{"panel_dec_short_with_numarg1", LOGMOD_PANEL_DEC_SHORT_WITH_NUMARG1, 1, 2, 5, BE16};
+constexpr Member P_data3_n{"panel_dec_data3_with_numarg1", LOGMOD_PANEL_DEC_DATA3_WITH_NUMARG1, 1, 3, 6, RAW};
+constexpr Member P_data4_n{"panel_dec_data4_with_numarg1", LOGMOD_PANEL_DEC_DATA4_WITH_NUMARG1, 1, 4, 7, RAW};
+constexpr Member P_data5_n{"panel_dec_data5_with_numarg1", LOGMOD_PANEL_DEC_DATA5_WITH_NUMARG1, 1, 5, 8, RAW};
+constexpr Member P_data8_n{"panel_dec_data8_with_numarg1", LOGMOD_PANEL_DEC_DATA8_WITH_NUMARG1, 1, 8, 11, RAW};
 // The router members skip byte 8: their value starts at byte 9.
-constexpr Member P_byte_r{"panel_dec_byte_router", 884, 1, 1, 0, RAW};
-constexpr Member P_data8_r{"panel_dec_data8_router", 888, 1, 8, 0, RAW};
+constexpr Member P_byte_r{"panel_dec_byte_router", LOGMOD_PANEL_DEC_BYTE_ROUTER, 1, 1, 0, RAW};
+constexpr Member P_data8_r{"panel_dec_data8_router", LOGMOD_PANEL_DEC_DATA8_ROUTER, 1, 8, 0, RAW};
 
 // Initial-read flags set by a first Setup byte of these commands.
 int setup_initread_flag(unsigned cmd)
@@ -227,7 +227,7 @@ int panel_dec_byte_router_with_numarg1(int mode, unsigned char *mi, unsigned o, 
                    "panel_dec_byte_router_with_numarg1: illegal dest no = [%d].", dest);
         return 0;
     }
-    constexpr Member M{"panel_dec_byte_with_numarg1", 790, 1, 1, 0, RAW};
+    constexpr Member M{"panel_dec_byte_with_numarg1", LOGMOD_PANEL_DEC_BYTE_WITH_NUMARG1, 1, 1, 0, RAW};
     unsigned char *item = mi + o + 4 * dest;
     if (mode == WR_DATA) {
         mark(item, f);
@@ -1016,7 +1016,7 @@ int panel_dec_panellog(int mode, unsigned char *m)
         n = static_cast<int>(sizeof text) - 1; // a longer text is cut
     memcpy(text, m + 11, static_cast<size_t>(n));
     text[n] = '\0';
-    int module = (index >= 0 && index < LOG_MODULE_COUNT) ? static_cast<int>(index) : 776;
+    int module = (index >= 0 && index < LOG_MODULE_COUNT) ? static_cast<int>(index) : LOGMOD_PANEL_DEC_PANELLOG;
     Log_Output(level, module, "%s", text);
     printf("panel_dec_panellog: level = %d, index = %ld, length = %d, message = [%s].\n", level, index, n, text);
     return 0;

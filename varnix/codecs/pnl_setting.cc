@@ -211,11 +211,14 @@ bool trig_9(const unsigned char *d, const char *name, int module)
     }
     return true;
 }
-bool w_gpiin(const unsigned char *d) { return trig_9(d, "panel_dec_GpiInputAssign", 834); }
-bool w_gpiout(const unsigned char *d) { return trig_9(d, "panel_dec_GpiOutputAssign", 835); }
+bool w_gpiin(const unsigned char *d) { return trig_9(d, "panel_dec_GpiInputAssign", LOGMOD_PANEL_DEC_GPIINPUTASSIGN); }
+bool w_gpiout(const unsigned char *d)
+{
+    return trig_9(d, "panel_dec_GpiOutputAssign", LOGMOD_PANEL_DEC_GPIOUTPUTASSIGN);
+}
 bool w_inputassign(const unsigned char *d)
 {
-    if (!trig_9(d, "panel_dec_InputAssign", 831))
+    if (!trig_9(d, "panel_dec_InputAssign", LOGMOD_PANEL_DEC_INPUTASSIGN))
         return false;
     if (B(d, 10) > 4) {
         Log_Output(3, LOGMOD_PANEL_DEC_INPUTASSIGN, "panel_dec_InputAssign: illegal Target Type. = [%x].", B(d, 10));
@@ -225,7 +228,7 @@ bool w_inputassign(const unsigned char *d)
 }
 bool w_outputassign(const unsigned char *d)
 {
-    if (!trig_9(d, "panel_dec_OutputAssign", 833))
+    if (!trig_9(d, "panel_dec_OutputAssign", LOGMOD_PANEL_DEC_OUTPUTASSIGN))
         return false;
     unsigned target = B(d, 10);
     if (target > 4 && target != 48 && target != 49) {
@@ -365,9 +368,10 @@ void h_extxpt(const unsigned char *d, const int *i) { sys_dec_buslink_extlink_ta
 #define RTR_REG_MSG(n) "panel_dec_" n ": illegal register number = [%d] > MAX_RouterSS_REGNUM or 0."
 #define PORT_MSG(n) "panel_dec_dcuserial_" n ": illegal port no = [%d]."
 
-constexpr Setting S_videoformat{"panel_dec_videoformat", 792, 0, {}, 1, {{8, F_RAW, 3}}, 3, M16};
+constexpr Setting S_videoformat{
+    "panel_dec_videoformat", LOGMOD_PANEL_DEC_VIDEOFORMAT, 0, {}, 1, {{8, F_RAW, 3}}, 3, M16};
 constexpr Setting S_xptassign{"panel_dec_xptassign",
-                              793,
+                              LOGMOD_PANEL_DEC_XPTASSIGN,
                               2,
                               {{8, 1, 0, 14, 0, 640, "panel_dec_xptassign: illegal table No. = [0x%02X] > MAX_XPTTABLE."},
                                {9, 1, 1, 128, 1, 5, "panel_dec_xptassign: illegal button No. = [0x%02X] > MAX_VKPAIR."}},
@@ -377,7 +381,7 @@ constexpr Setting S_xptassign{"panel_dec_xptassign",
                               M12};
 constexpr Setting S_xptshiftmode{
     "panel_dec_xptshiftmode",
-    795,
+    LOGMOD_PANEL_DEC_XPTSHIFTMODE,
     1,
     {{8, 1, 0, 14, 0, 4, "panel_dec_xptshiftmode: illegal table No. = [0x%02X] > MAX_XPTTABLE."}},
     1,
@@ -386,7 +390,7 @@ constexpr Setting S_xptshiftmode{
     M12};
 constexpr Setting S_xpttableassign{
     "panel_dec_xpttableassign",
-    794,
+    LOGMOD_PANEL_DEC_XPTTABLEASSIGN,
     1,
     {{8, 1, 0, 121, 0, 4, "panel_dec_xpttableassign: illegal block No. = [0x%02X] > MAX_XPT_BLOCK_NUM."}},
     1,
@@ -395,7 +399,7 @@ constexpr Setting S_xpttableassign{
     M12};
 constexpr Setting S_auxshiftmode{
     "panel_dec_auxshiftmode",
-    797,
+    LOGMOD_PANEL_DEC_AUXSHIFTMODE,
     1,
     {{8, 1, 0, 1, 0, 4, "panel_dec_auxshiftmode: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."}},
     1,
@@ -404,7 +408,7 @@ constexpr Setting S_auxshiftmode{
     M12};
 // Room for byte 8 and byte 9 values 0 to 3 each.
 constexpr Setting S_localtranslink{"panel_dec_localtranslink",
-                                   837,
+                                   LOGMOD_PANEL_DEC_LOCALTRANSLINK,
                                    2,
                                    {{8, 1, 0, 3, 0, 16, "panel_dec_localtranslink: index [%d] has no element."},
                                     {9, 1, 0, 3, 0, 4, "panel_dec_localtranslink: index [%d] has no element."}},
@@ -413,7 +417,7 @@ constexpr Setting S_localtranslink{"panel_dec_localtranslink",
                                    1,
                                    M12};
 constexpr Setting S_dskfader{"panel_dec_dskfaderbtnassign",
-                             814,
+                             LOGMOD_PANEL_DEC_DSKFADERBTNASSIGN,
                              2,
                              {{8, 1, 0, 3, 0, 20, "panel_dec_dskfaderbtnassign: index [%d] has no element."},
                               {9, 1, 0, 3, 0, 5, "panel_dec_dskfaderbtnassign: index [%d] has no element."}},
@@ -423,7 +427,7 @@ constexpr Setting S_dskfader{"panel_dec_dskfaderbtnassign",
                              M12};
 constexpr Setting S_gpiin{
     "panel_dec_GpiInputAssign",
-    834,
+    LOGMOD_PANEL_DEC_GPIINPUTASSIGN,
     1,
     {{8, 1, 1, 8, 1, 10, "panel_dec_GpiInputAssign: illegal GPI Input Port No. = [%d] > MAX_SCU_GpiInputPort or 0."}},
     4,
@@ -432,7 +436,7 @@ constexpr Setting S_gpiin{
     M12,
     w_gpiin};
 constexpr Setting S_gpiout{"panel_dec_GpiOutputAssign",
-                           835,
+                           LOGMOD_PANEL_DEC_GPIOUTPUTASSIGN,
                            1,
                            {{8, 1, 1, 8, 1, 14,
                              "panel_dec_GpiOutputAssign: illegal GPI Output Port No. = [%d] > MAX_SCU_GpiOutputPort or 0."}},
@@ -444,7 +448,7 @@ constexpr Setting S_gpiout{"panel_dec_GpiOutputAssign",
 // Each port has room for options 0 and 1.
 constexpr Setting S_fcassign{
     "panel_dec_FormatConverterAssign",
-    836,
+    LOGMOD_PANEL_DEC_FORMATCONVERTERASSIGN,
     2,
     {{8, 1, 1, 8, 1, 14,
       "panel_dec_FormatConverterAssign: illegal FC Input Port No. = [%d] > MAX_SCU_GpiInputPort or 0."},
@@ -455,7 +459,7 @@ constexpr Setting S_fcassign{
     M12};
 constexpr Setting S_dcuserialport{
     "panel_dec_dcuserialportassign",
-    839,
+    LOGMOD_PANEL_DEC_DCUSERIALPORTASSIGN,
     1,
     {{8, 1, 0, 59, 0, 4, "panel_dec_dcuserialportassign: illegal Serial Port number = [%d]."}},
     1,
@@ -464,7 +468,7 @@ constexpr Setting S_dcuserialport{
     M16};
 constexpr Setting S_mixerxpt{
     "panel_dec_mixerxptassign",
-    860,
+    LOGMOD_PANEL_DEC_MIXERXPTASSIGN,
     1,
     {{8, 1, 1, 128, 0, 5, "panel_dec_mixerxptassign: illegal Button No. = [0x%02X] > MAX_MIXERXPTASSIGN."}},
     1,
@@ -473,7 +477,7 @@ constexpr Setting S_mixerxpt{
     M12};
 constexpr Setting S_rtrdest{
     "panel_dec_routerdestinationassign",
-    865,
+    LOGMOD_PANEL_DEC_ROUTERDESTINATIONASSIGN,
     2,
     {{8, 1, 0, 1, 0, 640, "panel_dec_routerdestinationassign: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."},
      {9, 1, 1, 128, 1, 5, "panel_dec_routerdestinationassign: illegal destination No. = [0x%02X] > MAX_RTRDEST_NUM."}},
@@ -483,7 +487,7 @@ constexpr Setting S_rtrdest{
     M12};
 constexpr Setting S_rtrdestshift{
     "panel_dec_RouterDestinationShiftMode",
-    866,
+    LOGMOD_PANEL_DEC_ROUTERDESTINATIONSHIFTMODE,
     1,
     {{8, 1, 0, 1, 0, 4, "panel_dec_RouterDestinationShiftMode: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."}},
     1,
@@ -492,7 +496,7 @@ constexpr Setting S_rtrdestshift{
     M12};
 constexpr Setting S_rtrsrctbl{
     "panel_dec_RouterSourceTableAssign",
-    867,
+    LOGMOD_PANEL_DEC_ROUTERSOURCETABLEASSIGN,
     2,
     {{8, 1, 0, 1, 0, 512, "panel_dec_RouterSourceTableAssign: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."},
      {9, 1, 1, 128, 1, 4, "panel_dec_routerdestinationassign: illegal destination No. = [0x%02X] > MAX_RTRDEST_NUM."}},
@@ -502,7 +506,7 @@ constexpr Setting S_rtrsrctbl{
     M12};
 constexpr Setting S_rtrctrlsrc{
     "panel_dec_RouterControlSourceAssign",
-    868,
+    LOGMOD_PANEL_DEC_ROUTERCONTROLSOURCEASSIGN,
     2,
     {{8, 1, 0, 4, 0, 640, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."},
      {9, 1, 1, 128, 1, 5,
@@ -516,7 +520,7 @@ constexpr Setting S_rtrctrlsrc{
 // Table n lies at element n - 1: table 0 would reach the item in front.
 constexpr Setting S_rtrxptshift{
     "panel_dec_RouterXptShiftMode",
-    869,
+    LOGMOD_PANEL_DEC_ROUTERXPTSHIFTMODE,
     1,
     {{8, 1, 1, 4, 1, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
     1,
@@ -525,7 +529,7 @@ constexpr Setting S_rtrxptshift{
     M12};
 constexpr Setting S_rtrexpand{
     "panel_dec_RouterExpandXptShiftAssign",
-    870,
+    LOGMOD_PANEL_DEC_ROUTEREXPANDXPTSHIFTASSIGN,
     1,
     {{8, 1, 1, 4, 1, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
     1,
@@ -534,7 +538,7 @@ constexpr Setting S_rtrexpand{
     M12};
 constexpr Setting S_rtrlevel{
     "panel_dec_RouterLevelButtonAssign",
-    871,
+    LOGMOD_PANEL_DEC_ROUTERLEVELBUTTONASSIGN,
     2,
     {{8, 1, 0, 1, 0, 20, "panel_dec_RouterLevelButtonAssign: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."},
      {9, 1, 1, 3, 1, 5, "panel_dec_RouterLevelButtonAssign: illegal button No. = [0x%02X] > MAX_RTRLVBTN_NUM."}},
@@ -544,7 +548,7 @@ constexpr Setting S_rtrlevel{
     M12};
 constexpr Setting S_rtrssdest{
     "panel_dec_RouterSSDestDisable",
-    872,
+    LOGMOD_PANEL_DEC_ROUTERSSDESTDISABLE,
     2,
     {{8, 1, 0, 1, 0, 512, "panel_dec_RouterSSDestDisable: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."},
      {9, 1, 1, 128, 1, 4, "panel_dec_RouterSSDestDisable: illegal destination No. = [0x%02X] > MAX_RTRDEST_NUM."}},
@@ -554,7 +558,7 @@ constexpr Setting S_rtrssdest{
     M12};
 constexpr Setting S_auxbtnsel{
     "panel_dec_auxbuttonselect",
-    874,
+    LOGMOD_PANEL_DEC_AUXBUTTONSELECT,
     1,
     {{8, 1, 0, 1, 0, 4, "panel_dec_auxbuttonselect: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."}},
     1,
@@ -563,7 +567,7 @@ constexpr Setting S_auxbtnsel{
     M12};
 // Shotbox registers 1 to 99 (the number is not checked by the panel).
 constexpr Setting S_sblabel{"panel_dec_sblabel",
-                            811,
+                            LOGMOD_PANEL_DEC_SBLABEL,
                             1,
                             {{8, 2, 1, 99, 1, 12, "panel_dec_sblabel: register number [%d] has no element."}},
                             2,
@@ -574,7 +578,7 @@ constexpr Setting S_sblabel{"panel_dec_sblabel",
                             h_sb,
                             true};
 constexpr Setting S_sbbyte{"panel_dec_sbbyte",
-                           812,
+                           LOGMOD_PANEL_DEC_SBBYTE,
                            1,
                            {{8, 2, 1, 99, 1, 4, "panel_dec_sbbyte: register number [%d] has no element."}},
                            1,
@@ -584,7 +588,7 @@ constexpr Setting S_sbbyte{"panel_dec_sbbyte",
                            nullptr,
                            h_sb};
 constexpr Setting S_mslabel{"panel_dec_mslabel",
-                            1493,
+                            LOGMOD_PANEL_DEC_MSLABEL,
                             2,
                             {{8, 1, 0, 1, 0, 10921, SORE_MSG("mslabel")}, {9, 2, 0, 99, 0, 12, REG_MSG("mslabel")}},
                             2,
@@ -595,7 +599,7 @@ constexpr Setting S_mslabel{"panel_dec_mslabel",
                             h_ms,
                             true};
 constexpr Setting S_msbyte{"panel_dec_msbyte",
-                           1494,
+                           LOGMOD_PANEL_DEC_MSBYTE,
                            2,
                            {{8, 1, 0, 1, 0, 10921, SORE_MSG("msbyte")}, {9, 2, 0, 99, 0, 4, REG_MSG("msbyte")}},
                            1,
@@ -604,10 +608,10 @@ constexpr Setting S_msbyte{"panel_dec_msbyte",
                            M12,
                            nullptr,
                            h_ms};
-constexpr Setting S_msshort{
-    "panel_dec_msshort", 1496, 1, {{8, 1, 0, 1, 0, 10921, SORE_MSG("msshort")}}, 1, {{9, F_S}}, 2, M12};
+constexpr Setting S_msshort{"panel_dec_msshort", LOGMOD_PANEL_DEC_MSSHORT, 1,
+                            {{8, 1, 0, 1, 0, 10921, SORE_MSG("msshort")}}, 1, {{9, F_S}}, 2, M12};
 constexpr Setting S_rtrlabel{"panel_dec_rtrlabel",
-                             875,
+                             LOGMOD_PANEL_DEC_RTRLABEL,
                              1,
                              {{8, 2, 0, 99, 0, 12, RTR_REG_MSG("rtrlabel")}},
                              2,
@@ -618,7 +622,7 @@ constexpr Setting S_rtrlabel{"panel_dec_rtrlabel",
                              h_rtrlabel,
                              true};
 constexpr Setting S_rtrregstat{"panel_dec_rtrregstat",
-                               876,
+                               LOGMOD_PANEL_DEC_RTRREGSTAT,
                                1,
                                {{8, 2, 0, 99, 0, 4, RTR_REG_MSG("rtrregstat")}},
                                1,
@@ -629,7 +633,7 @@ constexpr Setting S_rtrregstat{"panel_dec_rtrregstat",
                                h_rtrregstat};
 constexpr Setting S_rtrcontents{
     "panel_dec_rtrcontents",
-    877,
+    LOGMOD_PANEL_DEC_RTRCONTENTS,
     2,
     {{8, 2, 0, 99, 0, 4102, RTR_REG_MSG("rtrcontents")},
      {10, 1, 0, 1, 0, 2051, "panel_dec_rtrcontents: illegal aux module number = [%d] > MAX_AUXBOX or 0."}},
@@ -639,7 +643,7 @@ constexpr Setting S_rtrcontents{
     M12};
 constexpr Setting S_rtrxpthold{
     "panel_dec_rtrxpthold",
-    878,
+    LOGMOD_PANEL_DEC_RTRXPTHOLD,
     3,
     {{8, 2, 0, 99, 0, 1024, RTR_REG_MSG("rtrxpthold")},
      {10, 1, 0, 1, 0, 512, "panel_dec_rtrxpthold: illegal aux module number = [%d] > MAX_AUXBOX or 0."},
@@ -653,7 +657,7 @@ constexpr Setting S_rtrxpthold{
 
 #define TSP_MSG(n) "panel_dec_" n ": illegal startpoint No. = [%u] > MAX_TALLY_STARTPOINT."
 constexpr Setting S_tsaddr{"panel_dec_tallystartpointaddr",
-                           804,
+                           LOGMOD_PANEL_DEC_TALLYSTARTPOINTADDR,
                            1,
                            {{8, 1, 0, 127, 0, 6, TSP_MSG("tallystartpointaddr")}},
                            2,
@@ -663,7 +667,7 @@ constexpr Setting S_tsaddr{"panel_dec_tallystartpointaddr",
                            nullptr,
                            h_tsaddr};
 constexpr Setting S_tstype{"panel_dec_tallystartpointtype",
-                           805,
+                           LOGMOD_PANEL_DEC_TALLYSTARTPOINTTYPE,
                            1,
                            {{8, 1, 0, 127, 0, 4, TSP_MSG("tallystartpointtype")}},
                            1,
@@ -673,7 +677,7 @@ constexpr Setting S_tstype{"panel_dec_tallystartpointtype",
                            nullptr,
                            h_tstype};
 constexpr Setting S_tsenbl{"panel_dec_tallystartpointenbl",
-                           806,
+                           LOGMOD_PANEL_DEC_TALLYSTARTPOINTENBL,
                            1,
                            {{8, 1, 0, 127, 0, 6, TSP_MSG("tallystartpointenbl")}},
                            3,
@@ -684,7 +688,7 @@ constexpr Setting S_tsenbl{"panel_dec_tallystartpointenbl",
                            h_tsenbl};
 constexpr Setting S_wire{
     "panel_dec_tallywiresetup",
-    807,
+    LOGMOD_PANEL_DEC_TALLYWIRESETUP,
     2,
     {{8, 2, 1, 1024, 1, 6, "panel_dec_tallywiresetup: illegal src addr = [%d] > MAX_TALLY_MATRIX."},
      {10, 1, 1, 8, 1, 6144, "panel_dec_tallywiresetup: illegal src level = [%d] > MAX_TALLY_LEVEL."}},
@@ -695,7 +699,7 @@ constexpr Setting S_wire{
     nullptr,
     h_wire};
 constexpr Setting S_copy{"panel_dec_tallydatacopy",
-                         808,
+                         LOGMOD_PANEL_DEC_TALLYDATACOPY,
                          1,
                          {{8, 2, 0, 1023, 0, 7, "panel_dec_tallydatacopy: illegal copyset no. = [%u] > MAX_TALLY_MATRIX."}},
                          2,
@@ -706,7 +710,7 @@ constexpr Setting S_copy{"panel_dec_tallydatacopy",
                          h_copy};
 constexpr Setting S_paraaddr{
     "panel_dec_paratallyassignaddr",
-    809,
+    LOGMOD_PANEL_DEC_PARATALLYASSIGNADDR,
     2,
     {{8, 2, 0, 269, 0, 7, "panel_dec_paratallyassignaddr: illegal output number = [%d] > MAX_PARATALLY_OUT."},
      {10, 1, 0, 1, 0, 7 * 270, "panel_dec_paratallyassignaddr: illegal dcu number = [%d] > MAX_DCU."}},
@@ -718,7 +722,7 @@ constexpr Setting S_paraaddr{
     h_paraaddr};
 constexpr Setting S_paratype{
     "panel_dec_paratallyassigntype",
-    810,
+    LOGMOD_PANEL_DEC_PARATALLYASSIGNTYPE,
     2,
     {{8, 2, 0, 269, 0, 4, "panel_dec_paratallyassigntype: illegal output number = [%d] > MAX_PARATALLY_OUT."},
      {10, 1, 0, 1, 0, 4 * 270, "panel_dec_paratallyassigntype: illegal dcu number = [%d] > MAX_DCU."}},
@@ -729,7 +733,7 @@ constexpr Setting S_paratype{
     nullptr,
     h_paratype};
 constexpr Setting S_extmatrix{"panel_dec_extlinkmatrixassign",
-                              817,
+                              LOGMOD_PANEL_DEC_EXTLINKMATRIXASSIGN,
                               1,
                               {{8, 1, 1, 8, 1, 8,
                                 "panel_dec_extlinkmatrixassign: illegal link number = [%d] > MAX_BUSLINK_LINKMATRIX or 0."}},
@@ -741,7 +745,7 @@ constexpr Setting S_extmatrix{"panel_dec_extlinkmatrixassign",
                               h_extmatrix};
 constexpr Setting S_extbus{
     "panel_dec_extlinkbusassign",
-    818,
+    LOGMOD_PANEL_DEC_EXTLINKBUSASSIGN,
     1,
     {{8, 1, 1, 64, 1, 7, "panel_dec_extlinkbusassign: illegal link number = [%d] > MAX_BUSLINK_LINKNUM or 0."}},
     4,
@@ -752,7 +756,7 @@ constexpr Setting S_extbus{
     h_extbus};
 constexpr Setting S_extxpt{
     "panel_dec_extlinkxpttableassign",
-    819,
+    LOGMOD_PANEL_DEC_EXTLINKXPTTABLEASSIGN,
     2,
     {{8, 1, 1, 8, 1, 4 * 128,
       "panel_dec_extlinkxpttableassign: illegal link number = [%d] > MAX_BUSLINK_LINKNUM or 0."},
@@ -765,7 +769,7 @@ constexpr Setting S_extxpt{
     h_extxpt};
 constexpr Setting S_inputconf{
     "panel_dec_InputConf",
-    829,
+    LOGMOD_PANEL_DEC_INPUTCONF,
     1,
     {{8, 1, 1, 102, 1, 4,
       "panel_dec_InputConf: illegal Parallel Input Port No. = [%d] > MAX_DCU_ParalellInputPort or 0."}},
@@ -776,7 +780,7 @@ constexpr Setting S_inputconf{
     w_inputconf};
 constexpr Setting S_outputconf{
     "panel_dec_OutputConf",
-    830,
+    LOGMOD_PANEL_DEC_OUTPUTCONF,
     1,
     {{8, 2, 1, 270, 1, 4,
       "panel_dec_OutputConf: illegal Parallel Output Port No. = [%d] > MAX_DCU_ParalellOutputPort or 0."}},
@@ -787,7 +791,7 @@ constexpr Setting S_outputconf{
     w_outputconf};
 constexpr Setting S_inputassign{
     "panel_dec_InputAssign",
-    831,
+    LOGMOD_PANEL_DEC_INPUTASSIGN,
     1,
     {{8, 1, 1, 50, 1, 11, "panel_dec_InputAssign: illegal GPI Input Port No. = [%d] > MAX_DCU_GpiInputPort or 0."}},
     5,
@@ -797,7 +801,7 @@ constexpr Setting S_inputassign{
     w_inputassign};
 constexpr Setting S_outputassign{
     "panel_dec_OutputAssign",
-    833,
+    LOGMOD_PANEL_DEC_OUTPUTASSIGN,
     1,
     {{8, 1, 1, 50, 1, 15,
       "panel_dec_OutputAssign: illegal GPI Output Port No. = [%d] > MAX_DCU_GpiOutputPort or 0."}},
@@ -809,7 +813,7 @@ constexpr Setting S_outputassign{
 // Each port has room for options 0 and 1.
 constexpr Setting S_fcinput{
     "panel_dec_FC_InputAssign",
-    832,
+    LOGMOD_PANEL_DEC_FC_INPUTASSIGN,
     2,
     {{8, 1, 1, 50, 1, 14, "panel_dec_FC_InputAssign: illegal GPI Input Port No. = [%d] > MAX_DCU_GpiInputPort or 0."},
      {9, 1, 0, 1, 0, 7, "panel_dec_FC_InputAssign: option [%d] has no element."}},
@@ -817,15 +821,17 @@ constexpr Setting S_fcinput{
     {{10, F_S}, {12, F_S}},
     4,
     M12};
-constexpr Setting S_serialtype{"panel_dec_serialtallytype", 842, 0, {}, 1, {{8, F_RAW, 4}}, 4, M12};
-constexpr Setting S_dcutype{
-    "panel_dec_dcuserial_type", 844, 1, {{8, 1, 1, 30, 0, 4, PORT_MSG("type")}}, 1, {{9, F_B}}, 1, M16};
-constexpr Setting S_dcustatus{"panel_dec_dcuserial_status", 845, 0, {}, 1, {{8, F_RAW, 30}}, 30, M16};
-constexpr Setting S_dcuscu{
-    "panel_dec_dcuserial_scu", 843, 1, {{8, 1, 1, 30, 0, 4, PORT_MSG("scu")}}, 1, {{9, F_B}}, 1, M16};
+constexpr Setting S_serialtype{
+    "panel_dec_serialtallytype", LOGMOD_PANEL_DEC_SERIALTALLYTYPE, 0, {}, 1, {{8, F_RAW, 4}}, 4, M12};
+constexpr Setting S_dcutype{"panel_dec_dcuserial_type", LOGMOD_PANEL_DEC_DCUSERIAL_TYPE, 1,
+                            {{8, 1, 1, 30, 0, 4, PORT_MSG("type")}}, 1, {{9, F_B}}, 1, M16};
+constexpr Setting S_dcustatus{
+    "panel_dec_dcuserial_status", LOGMOD_PANEL_DEC_DCUSERIAL_STATUS, 0, {}, 1, {{8, F_RAW, 30}}, 30, M16};
+constexpr Setting S_dcuscu{"panel_dec_dcuserial_scu", LOGMOD_PANEL_DEC_DCUSERIAL_SCU, 1,
+                           {{8, 1, 1, 30, 0, 4, PORT_MSG("scu")}}, 1, {{9, F_B}}, 1, M16};
 constexpr Setting S_pbusdelay{
     "panel_dec_dcuserial_pbusdelay",
-    848,
+    LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDELAY,
     3,
     {{8, 1, 1, 3, 1, 1732, "panel_dec_dcuserial_pbusdelay: illegal scu no = [%d]."},
      {9, 1, 0, 23, 0, 72, "panel_dec_dcuserial_pbusdelay: illegal device id = [%d]."},
@@ -835,7 +841,7 @@ constexpr Setting S_pbusdelay{
     1,
     M12};
 constexpr Setting S_tcsrc{"panel_dec_dcuserial_vtrddr_tcsrc",
-                          850,
+                          LOGMOD_PANEL_DEC_DCUSERIAL_VTRDDR_TCSRC,
                           1,
                           {{8, 1, 1, 30, 0, 4, PORT_MSG("vtrddr_tcsrc")}},
                           1,
@@ -843,7 +849,7 @@ constexpr Setting S_tcsrc{"panel_dec_dcuserial_vtrddr_tcsrc",
                           1,
                           M16NR};
 constexpr Setting S_vtrconst{"panel_dec_dcuserial_vtrconstant",
-                             849,
+                             LOGMOD_PANEL_DEC_DCUSERIAL_VTRCONSTANT,
                              2,
                              {{8, 1, 1, 30, 1, 64, PORT_MSG("vtrconstant")},
                               {9, 1, 1, 16, 1, 4, "panel_dec_dcuserial_vtrconstant: illegal constant id = [%d]."}},
@@ -851,10 +857,10 @@ constexpr Setting S_vtrconst{"panel_dec_dcuserial_vtrconstant",
                              {{10, F_B}},
                              1,
                              M12};
-constexpr Setting S_ddrtype{
-    "panel_dec_dcuserial_ddrtype", 851, 1, {{8, 1, 1, 30, 0, 4, PORT_MSG("ddrtype")}}, 1, {{9, F_B}}, 1, M16NR};
+constexpr Setting S_ddrtype{"panel_dec_dcuserial_ddrtype", LOGMOD_PANEL_DEC_DCUSERIAL_DDRTYPE, 1,
+                            {{8, 1, 1, 30, 0, 4, PORT_MSG("ddrtype")}}, 1, {{9, F_B}}, 1, M16NR};
 constexpr Setting S_ddrconst{"panel_dec_dcuserial_ddrconstant",
-                             852,
+                             LOGMOD_PANEL_DEC_DCUSERIAL_DDRCONSTANT,
                              2,
                              {{8, 1, 1, 30, 1, 36, PORT_MSG("ddrconstant")},
                               {9, 1, 1, 9, 1, 4, "panel_dec_dcuserial_ddrconstant: illegal constant id = [%d]."}},
@@ -863,7 +869,7 @@ constexpr Setting S_ddrconst{"panel_dec_dcuserial_ddrconstant",
                              1,
                              M12};
 constexpr Setting S_dveconst{"panel_dec_dcuserial_dveousconstant",
-                             880,
+                             LOGMOD_PANEL_DEC_DCUSERIAL_DVEOUSCONSTANT,
                              2,
                              {{8, 1, 1, 30, 1, 16, PORT_MSG("dveousconstant")},
                               {9, 1, 1, 4, 1, 4, "panel_dec_dcuserial_dveousconstant: illegal constant id = [%d]."}},
@@ -874,7 +880,7 @@ constexpr Setting S_dveconst{"panel_dec_dcuserial_dveousconstant",
 // Device 24 would reach the first bytes of the next item.
 constexpr Setting S_pbuswork{
     "panel_dec_pbusworkbufstatus",
-    820,
+    LOGMOD_PANEL_DEC_PBUSWORKBUFSTATUS,
     1,
     {{9, 1, 1, 23, 0, 5, "panel_dec_pbusworkbufstatus: illegal device id = [%d] > MAX_PBUS_DEVNUM or 0."}},
     1,
@@ -883,7 +889,7 @@ constexpr Setting S_pbuswork{
     M12};
 constexpr Setting S_pbusrewind{
     "panel_dec_pbusrewindeventattr",
-    821,
+    LOGMOD_PANEL_DEC_PBUSREWINDEVENTATTR,
     1,
     {{11, 1, 1, 23, 0, 5, "panel_dec_pbusrewindeventattr: illegal device id = [%d] > MAX_PBUS_DEVNUM or 0."}},
     1,
@@ -891,7 +897,7 @@ constexpr Setting S_pbusrewind{
     2,
     M12};
 constexpr Setting S_gpirewind{"panel_dec_gpirewindeventattr",
-                              859,
+                              LOGMOD_PANEL_DEC_GPIREWINDEVENTATTR,
                               1,
                               {{10, 1, 0, 8, 0, 5, "panel_dec_gpirewindeventattr: index [%d] has no element."}},
                               1,
@@ -899,7 +905,7 @@ constexpr Setting S_gpirewind{"panel_dec_gpirewindeventattr",
                               2,
                               M12};
 constexpr Setting S_vtrtc{"panel_dec_vtrtimecode",
-                          826,
+                          LOGMOD_PANEL_DEC_VTRTIMECODE,
                           2,
                           {{8, 1, 0, 11, 0, 700, "panel_dec_vtrtimecode: index [%d] has no element."},
                            {9, 2, 0, 99, 0, 7, "panel_dec_vtrtimecode: entry [%d] has no element."}},
@@ -908,7 +914,7 @@ constexpr Setting S_vtrtc{"panel_dec_vtrtimecode",
                           4,
                           M12};
 constexpr Setting S_varspeed{"panel_dec_variablespeed",
-                             827,
+                             LOGMOD_PANEL_DEC_VARIABLESPEED,
                              2,
                              {{8, 1, 0, 11, 0, 700, "panel_dec_variablespeed: index [%d] has no element."},
                               {9, 2, 0, 99, 0, 7, "panel_dec_variablespeed: entry [%d] has no element."}},
@@ -917,7 +923,7 @@ constexpr Setting S_varspeed{"panel_dec_variablespeed",
                              4,
                              M12};
 constexpr Setting S_ddrfileinfo{"panel_dec_ddrfileinfo",
-                                0,
+                                LOGMOD_PANEL_DEC_DDRFILE,
                                 1,
                                 {{8, 1, 0, 11, 0, 44, "panel_dec_ddrfileinfo: index [%d] has no element."}},
                                 1,
@@ -925,7 +931,7 @@ constexpr Setting S_ddrfileinfo{"panel_dec_ddrfileinfo",
                                 40,
                                 M12};
 constexpr Setting S_ddrfilename{"panel_dec_ddrfilename",
-                                0,
+                                LOGMOD_PANEL_DEC_DDRFILE,
                                 1,
                                 {{8, 1, 0, 11, 0, 28, "panel_dec_ddrfilename: index [%d] has no element."}},
                                 1,
@@ -933,7 +939,7 @@ constexpr Setting S_ddrfilename{"panel_dec_ddrfilename",
                                 24,
                                 M12};
 constexpr Setting S_ddrwb4{"panel_dec_ddrwbdata4",
-                           855,
+                           LOGMOD_PANEL_DEC_DDRWBDATA4,
                            1,
                            {{8, 1, 0, 11, 0, 7, "panel_dec_ddrwbdata4: index [%d] has no element."}},
                            1,
@@ -941,7 +947,7 @@ constexpr Setting S_ddrwb4{"panel_dec_ddrwbdata4",
                            4,
                            M12};
 constexpr Setting S_ddrvtrbyte{"panel_dec_ddrvtrbyte",
-                               856,
+                               LOGMOD_PANEL_DEC_DDRVTRBYTE,
                                2,
                                {{8, 1, 0, 11, 0, 400, "panel_dec_ddrvtrbyte: index [%d] has no element."},
                                 {9, 2, 0, 99, 0, 4, "panel_dec_ddrvtrbyte: entry [%d] has no element."}},
@@ -950,7 +956,7 @@ constexpr Setting S_ddrvtrbyte{"panel_dec_ddrvtrbyte",
                                1,
                                M12};
 constexpr Setting S_ddrvtrname{"panel_dec_ddrvtrfilename",
-                               857,
+                               LOGMOD_PANEL_DEC_DDRVTRFILENAME,
                                2,
                                {{8, 1, 0, 11, 0, 2800, "panel_dec_ddrvtrfilename: index [%d] has no element."},
                                 {9, 2, 0, 99, 0, 28, "panel_dec_ddrvtrfilename: entry [%d] has no element."}},
@@ -958,7 +964,8 @@ constexpr Setting S_ddrvtrname{"panel_dec_ddrvtrfilename",
                                {{11, F_RAW, 24}},
                                24,
                                M12};
-constexpr Setting S_macrotl{"panel_dec_macrotimeline", 862, 0, {}, 2, {{8, F_B}, {9, F_S}}, 3, M12};
+constexpr Setting S_macrotl{
+    "panel_dec_macrotimeline", LOGMOD_PANEL_DEC_MACROTIMELINE, 0, {}, 2, {{8, F_B}, {9, F_S}}, 3, M12};
 
 } // namespace
 
@@ -1064,7 +1071,7 @@ int byte_item(int mode, unsigned char *item, unsigned char *d, unsigned char *f,
 
 int panel_dec_auxdelegassign(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_auxdelegassign", 796, d, 10))
+    if (short_msg("panel_dec_auxdelegassign", LOGMOD_PANEL_DEC_AUXDELEGASSIGN, d, 10))
         return 0;
     unsigned box = B(d, 8), button = B(d, 9);
     if (box > 2) {
@@ -1079,7 +1086,7 @@ int panel_dec_auxdelegassign(int mode, unsigned char *mi, unsigned o, unsigned c
     }
     unsigned char *item = mi + o + 640 * (box == 2 ? 0 : box) + 5 * (button - 1);
     if (mode == WR_DATA) {
-        if (short_msg("panel_dec_auxdelegassign", 796, d, box == 2 ? 12 : 11))
+        if (short_msg("panel_dec_auxdelegassign", LOGMOD_PANEL_DEC_AUXDELEGASSIGN, d, box == 2 ? 12 : 11))
             return 0;
         uint16_t v;
         if (box == 2) {
@@ -1102,7 +1109,7 @@ int panel_dec_auxdelegassign(int mode, unsigned char *mi, unsigned o, unsigned c
 
 int panel_dec_10keybuttonassign(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_10keybuttonassign", 838, d, 9))
+    if (short_msg("panel_dec_10keybuttonassign", LOGMOD_PANEL_DEC_10KEYBUTTONASSIGN, d, 9))
         return 0;
     unsigned button = B(d, 8);
     if (button < 1 || button > 22) {
@@ -1118,7 +1125,7 @@ int panel_dec_10keybuttonassign(int mode, unsigned char *mi, unsigned o, unsigne
         if (count == 6) {
             v[0] = static_cast<unsigned char>(B(d, 9));
         } else {
-            if (short_msg("panel_dec_10keybuttonassign", 838, d, 13))
+            if (short_msg("panel_dec_10keybuttonassign", LOGMOD_PANEL_DEC_10KEYBUTTONASSIGN, d, 13))
                 return 0;
             memcpy(v, d + 9 - 6, 4);
         }
@@ -1136,7 +1143,8 @@ int panel_dec_10keybuttonassign(int mode, unsigned char *mi, unsigned o, unsigne
 int panel_dec_short_with_compact_key_assign(int mode, unsigned char *mi, unsigned o, unsigned char *d,
                                             unsigned char *f)
 {
-    if (short_msg("panel_dec_short_with_compact_key_assign", 882, d, mode == WR_DATA ? 11 : 9))
+    if (short_msg("panel_dec_short_with_compact_key_assign", LOGMOD_PANEL_DEC_SHORT_WITH_COMPACT_KEY_ASSIGN, d,
+                  mode == WR_DATA ? 11 : 9))
         return 0;
     unsigned code = B(d, 8);
     // Rows 0-6 in the high nibble, columns 0-3 in the low nibble.
@@ -1158,7 +1166,7 @@ int panel_dec_short_with_compact_key_assign(int mode, unsigned char *mi, unsigne
 
 int panel_dec_compactkeytrans(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_compactkeytrans", 861, d, mode == WR_DATA ? 11 : 10))
+    if (short_msg("panel_dec_compactkeytrans", LOGMOD_PANEL_DEC_COMPACTKEYTRANS, d, mode == WR_DATA ? 11 : 10))
         return 0;
     unsigned rc = B(d, 8), row = (rc >> 4) & 0x0F, col = rc & 0x0F, button = B(d, 9);
     if ((rc & 0x80) || col > 3) {
@@ -1213,7 +1221,7 @@ int module_button(const char *name, int module, int mode, unsigned char *mi, uns
 
 int panel_dec_devctrlbtnassign(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_devctrlbtnassign", 815, d, mode == WR_DATA ? 11 : 10))
+    if (short_msg("panel_dec_devctrlbtnassign", LOGMOD_PANEL_DEC_DEVCTRLBTNASSIGN, d, mode == WR_DATA ? 11 : 10))
         return 0;
     unsigned module = B(d, 8);
     if (module > 1) {
@@ -1221,13 +1229,13 @@ int panel_dec_devctrlbtnassign(int mode, unsigned char *mi, unsigned o, unsigned
                    "panel_dec_devctrlbtnassign: illegal module = [%d] not equal 0 or 1.", module);
         return 0;
     }
-    return module_button("panel_dec_devctrlbtnassign", 815, mode, mi, o, d, f, 0, module == 0 ? 17 : 12,
-                         module == 0 ? 48 : 0, 122);
+    return module_button("panel_dec_devctrlbtnassign", LOGMOD_PANEL_DEC_DEVCTRLBTNASSIGN, mode, mi, o, d, f, 0,
+                         module == 0 ? 17 : 12, module == 0 ? 48 : 0, 122);
 }
 
 int panel_dec_effmacro_editassign(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_effmacro_editassign", 816, d, mode == WR_DATA ? 11 : 10))
+    if (short_msg("panel_dec_effmacro_editassign", LOGMOD_PANEL_DEC_EFFMACRO_EDITASSIGN, d, mode == WR_DATA ? 11 : 10))
         return 0;
     unsigned module = B(d, 8);
     int block = module == 0 ? 0 : module == 1 ? 1 : module == 16 ? 2 : -1;
@@ -1236,7 +1244,8 @@ int panel_dec_effmacro_editassign(int mode, unsigned char *mi, unsigned o, unsig
                    "panel_dec_effmacro_editassign: illegal module = [%d] not equal 0 or 1.", module);
         return 0;
     }
-    return module_button("panel_dec_effmacro_editassign", 816, mode, mi, o, d, f, 64 * block, 16, 0, 67);
+    return module_button("panel_dec_effmacro_editassign", LOGMOD_PANEL_DEC_EFFMACRO_EDITASSIGN, mode, mi, o, d, f,
+                         64 * block, 16, 0, 67);
 }
 
 namespace {
@@ -1270,7 +1279,7 @@ int panel_dec_banknoselect(int mode, unsigned char *mi, unsigned o, unsigned cha
 
 int panel_dec_key_ss_attrib(int mode, unsigned char *, unsigned, unsigned char *d, unsigned char *)
 {
-    if (short_msg("panel_dec_key_ss_attrib", 803, d, mode == WR_DATA ? 11 : 10))
+    if (short_msg("panel_dec_key_ss_attrib", LOGMOD_PANEL_DEC_KEY_SS_ATTRIB, d, mode == WR_DATA ? 11 : 10))
         return 0;
     unsigned me = B(d, 8), key = B(d, 9);
     if (me > 3) {
@@ -1303,7 +1312,7 @@ void contents_value(const unsigned char *src, int n, int size, bool short_form, 
 
 int panel_dec_sbcontents(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_sbcontents", 813, d, 10))
+    if (short_msg("panel_dec_sbcontents", LOGMOD_PANEL_DEC_SBCONTENTS, d, 10))
         return 0;
     unsigned reg = W(d, 8);
     // The mirror holds registers 1 to 99.
@@ -1314,7 +1323,7 @@ int panel_dec_sbcontents(int mode, unsigned char *mi, unsigned o, unsigned char 
     unsigned char *item = mi + o + 139 * (reg - 1);
     if (mode == WR_DATA) {
         int n = static_cast<int>(get_be16(d - 4)) - 7;
-        if (n > 134 && short_msg("panel_dec_sbcontents", 813, d, 10 + 136))
+        if (n > 134 && short_msg("panel_dec_sbcontents", LOGMOD_PANEL_DEC_SBCONTENTS, d, 10 + 136))
             return 0;
         unsigned char v[137];
         contents_value(d + 10 - 6, n, 136, n <= 134, v);
@@ -1332,7 +1341,7 @@ int panel_dec_sbcontents(int mode, unsigned char *mi, unsigned o, unsigned char 
 
 int panel_dec_mscontents(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_mscontents", 1495, d, 11))
+    if (short_msg("panel_dec_mscontents", LOGMOD_PANEL_DEC_MSCONTENTS, d, 11))
         return 0;
     unsigned side = B(d, 8), reg = W(d, 9);
     if (side > 1) {
@@ -1347,7 +1356,7 @@ int panel_dec_mscontents(int mode, unsigned char *mi, unsigned o, unsigned char 
     unsigned char *item = mi + o + 10921 * side + 93 * reg;
     if (mode == WR_DATA) {
         int n = static_cast<int>(get_be16(d - 4)) - 7;
-        if (n >= 90 && short_msg("panel_dec_mscontents", 1495, d, 11 + 90))
+        if (n >= 90 && short_msg("panel_dec_mscontents", LOGMOD_PANEL_DEC_MSCONTENTS, d, 11 + 90))
             return 0;
         unsigned char v[91];
         contents_value(d + 11 - 6, n, 90, n < 90, v);
@@ -1414,20 +1423,20 @@ int name_item(const char *name, int module, int mode, unsigned char *item, unsig
 
 int panel_dec_router_name(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_router_name", 886, d, 10))
+    if (short_msg("panel_dec_router_name", LOGMOD_PANEL_DEC_ROUTER_NAME, d, 10))
         return 0;
     unsigned dest = B(d, 9);
     if (dest < 1 || dest > 64) {
         Log_Output(3, LOGMOD_PANEL_DEC_ROUTER_NAME, "panel_dec_router_name: illegal dest no = [%d].", dest);
         return 0;
     }
-    return name_item("panel_dec_router_name", 886, mode, mi + o + 22 * (dest - 1), d, f, 6, 23, 19, 17, true, false,
-                     10);
+    return name_item("panel_dec_router_name", LOGMOD_PANEL_DEC_ROUTER_NAME, mode, mi + o + 22 * (dest - 1), d, f, 6, 23,
+                     19, 17, true, false, 10);
 }
 
 int panel_dec_router_tbl_name(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_router_tbl_name", 887, d, 11))
+    if (short_msg("panel_dec_router_tbl_name", LOGMOD_PANEL_DEC_ROUTER_TBL_NAME, d, 11))
         return 0;
     unsigned tbl = B(d, 9), src = B(d, 10);
     if (tbl < 1 || tbl > 5 || src < 1 || src > 128) {
@@ -1435,26 +1444,27 @@ int panel_dec_router_tbl_name(int mode, unsigned char *mi, unsigned o, unsigned 
                    "panel_dec_router_tbl_name: illegal tbl no = [%d] : src no = [%d]. ", tbl, src);
         return 0;
     }
-    return name_item("panel_dec_router_tbl_name", 887, mode, mi + o + 2816 * (tbl - 1) + 22 * (src - 1), d, f, 7,
-                     24, 19, 17, true, false, 11);
+    return name_item("panel_dec_router_tbl_name", LOGMOD_PANEL_DEC_ROUTER_TBL_NAME, mode,
+                     mi + o + 2816 * (tbl - 1) + 22 * (src - 1), d, f, 7, 24, 19, 17, true, false, 11);
 }
 
 // The DCU names read the message count (message bytes 2-3, data - 4).
 int panel_dec_dcuserial_name(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_dcuserial_name", 846, d, 9))
+    if (short_msg("panel_dec_dcuserial_name", LOGMOD_PANEL_DEC_DCUSERIAL_NAME, d, 9))
         return 0;
     unsigned port = B(d, 8);
     if (port < 1 || port > 30) {
         Log_Output(3, LOGMOD_PANEL_DEC_DCUSERIAL_NAME, "panel_dec_dcuserial_name: illegal port no = [%d].", port);
         return 0;
     }
-    return name_item("panel_dec_dcuserial_name", 846, mode, mi + o + 20 * port, d, f, 5, 21, 17, 16, false, true, 9);
+    return name_item("panel_dec_dcuserial_name", LOGMOD_PANEL_DEC_DCUSERIAL_NAME, mode, mi + o + 20 * port, d, f, 5, 21,
+                     17, 16, false, true, 9);
 }
 
 int panel_dec_dcuserial_pbusdevname(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_dcuserial_pbusdevname", 847, d, 10))
+    if (short_msg("panel_dec_dcuserial_pbusdevname", LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDEVNAME, d, 10))
         return 0;
     unsigned scu = B(d, 8), dev = B(d, 9);
     if (scu < 1 || scu > 3) {
@@ -1467,8 +1477,8 @@ int panel_dec_dcuserial_pbusdevname(int mode, unsigned char *mi, unsigned o, uns
                    "panel_dec_dcuserial_pbusdevname: illegal device id = [%d].", dev);
         return 0;
     }
-    return name_item("panel_dec_dcuserial_pbusdevname", 847, mode, mi + o + 300 * (scu - 1) + 12 * dev, d, f, 6, 14, 9,
-                     8, false, false, 10);
+    return name_item("panel_dec_dcuserial_pbusdevname", LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDEVNAME, mode,
+                     mi + o + 300 * (scu - 1) + 12 * dev, d, f, 6, 14, 9, 8, false, false, 10);
 }
 
 namespace {
@@ -1511,7 +1521,7 @@ int panel_dec_serialtallyassignaddr(int mode, unsigned char *mi, unsigned o, uns
     }
     unsigned char *item = mi + o + 259 * static_cast<unsigned>(table);
     if (mode == WR_DATA) {
-        if (short_msg("panel_dec_serialtallyassignaddr", 840, d, 264))
+        if (short_msg("panel_dec_serialtallyassignaddr", LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDR, d, 264))
             return 0;
         mark(item, f);
         for (int i = 0; i < 128; i++) {
@@ -1535,7 +1545,8 @@ int panel_dec_serialtallyassignaddr(int mode, unsigned char *mi, unsigned o, uns
 
 int panel_dec_serialtallyassignaddrbit(int mode, unsigned char *mi, unsigned o, unsigned char *d, unsigned char *f)
 {
-    if (short_msg("panel_dec_serialtallyassignaddrbit", 841, d, mode == WR_DATA ? 13 : 11))
+    if (short_msg("panel_dec_serialtallyassignaddrbit", LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDRBIT, d,
+                  mode == WR_DATA ? 13 : 11))
         return 0;
     unsigned dcu = B(d, 8), port = B(d, 9), entry = B(d, 10);
     int table;

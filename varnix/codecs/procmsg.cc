@@ -90,17 +90,17 @@ int head_op(const char *who, int module, int mode, unsigned char *item, unsigned
 
 int ktr_dec_ktrbhead(int mode, unsigned char *item, unsigned char *, unsigned char *flags)
 {
-    return head_op("ktr_dec_ktrbhead", 258, mode, item, flags, true);
+    return head_op("ktr_dec_ktrbhead", LOGMOD_KTR_DEC_KTRBHEAD, mode, item, flags, true);
 }
 
 int panel_dec_pnlbhead(int mode, unsigned char *item, unsigned char *, unsigned char *flags)
 {
-    return head_op("panel_dec_pnlbhead", 791, mode, item, flags, true);
+    return head_op("panel_dec_pnlbhead", LOGMOD_PANEL_DEC_PNLBHEAD, mode, item, flags, true);
 }
 
 int vqe_dec_vqebhead(int mode, unsigned char *item, unsigned char *, unsigned char *flags)
 {
-    return head_op("vqe_dec_vqebhead", 514, mode, item, flags, false);
+    return head_op("vqe_dec_vqebhead", LOGMOD_VQE_DEC_VQEBHEAD, mode, item, flags, false);
 }
 
 int get_ktr_main_region(const unsigned char bitmap[2])

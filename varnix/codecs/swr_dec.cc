@@ -145,25 +145,25 @@ int shape(const Member &m, int mode, unsigned char *unit, unsigned offset, unsig
     return static_cast<int>(m.width);
 }
 
-constexpr Member M_byte{"ktr_dec_byte", 259, 0, 1, 4, RAW, false};
-constexpr Member M_short{"ktr_dec_short", 260, 0, 2, 5, BE16, false};
-constexpr Member M_long{"ktr_dec_long", 261, 0, 4, 7, BE32, false};
-constexpr Member M_data3{"ktr_dec_data3", 262, 0, 3, 6, RAW, false};
-constexpr Member M_data4{"ktr_dec_data4", 263, 0, 4, 7, RAW, false};
-constexpr Member M_data6{"ktr_dec_data6", 264, 0, 6, 9, RAW, false};
-constexpr Member M_data8{"ktr_dec_data8", 265, 0, 8, 11, RAW, false};
-constexpr Member M_data9{"ktr_dec_data9", 266, 0, 9, 12, RAW, false};
-constexpr Member M_data10{"ktr_dec_data10", 267, 0, 10, 13, RAW, false};
-constexpr Member M_data12{"ktr_dec_data12", 268, 0, 12, 15, RAW, false};
-constexpr Member M_data32{"ktr_dec_data32", 269, 0, 32, 35, RAW, true};
-constexpr Member M_byte_n{"ktr_dec_byte_with_numarg1", 270, 1, 1, 4, RAW, false};
-constexpr Member M_short_n{"ktr_dec_short_with_numarg1", 271, 1, 2, 5, BE16, false};
-constexpr Member M_data3_n{"ktr_dec_data3_with_numarg1", 272, 1, 3, 6, RAW, false};
-constexpr Member M_data4_n{"ktr_dec_data4_with_numarg1", 273, 1, 4, 7, RAW, false};
-constexpr Member M_data7_n{"ktr_dec_data7_with_numarg1", 274, 1, 7, 10, RAW, false};
-constexpr Member M_data8_n{"ktr_dec_data8_with_numarg1", 275, 1, 8, 11, RAW, false};
-constexpr Member M_byte_vp{"ktr_dec_byte_vproc", 276, 2, 1, 38, RAW, false};
-constexpr Member M_short_vp{"ktr_dec_short_vproc", 277, 2, 2, 38, BE16, false};
+constexpr Member M_byte{"ktr_dec_byte", LOGMOD_KTR_DEC_BYTE, 0, 1, 4, RAW, false};
+constexpr Member M_short{"ktr_dec_short", LOGMOD_KTR_DEC_SHORT, 0, 2, 5, BE16, false};
+constexpr Member M_long{"ktr_dec_long", LOGMOD_KTR_DEC_LONG, 0, 4, 7, BE32, false};
+constexpr Member M_data3{"ktr_dec_data3", LOGMOD_KTR_DEC_DATA3, 0, 3, 6, RAW, false};
+constexpr Member M_data4{"ktr_dec_data4", LOGMOD_KTR_DEC_DATA4, 0, 4, 7, RAW, false};
+constexpr Member M_data6{"ktr_dec_data6", LOGMOD_KTR_DEC_DATA6, 0, 6, 9, RAW, false};
+constexpr Member M_data8{"ktr_dec_data8", LOGMOD_KTR_DEC_DATA8, 0, 8, 11, RAW, false};
+constexpr Member M_data9{"ktr_dec_data9", LOGMOD_KTR_DEC_DATA9, 0, 9, 12, RAW, false};
+constexpr Member M_data10{"ktr_dec_data10", LOGMOD_KTR_DEC_DATA10, 0, 10, 13, RAW, false};
+constexpr Member M_data12{"ktr_dec_data12", LOGMOD_KTR_DEC_DATA12, 0, 12, 15, RAW, false};
+constexpr Member M_data32{"ktr_dec_data32", LOGMOD_KTR_DEC_DATA32, 0, 32, 35, RAW, true};
+constexpr Member M_byte_n{"ktr_dec_byte_with_numarg1", LOGMOD_KTR_DEC_BYTE_WITH_NUMARG1, 1, 1, 4, RAW, false};
+constexpr Member M_short_n{"ktr_dec_short_with_numarg1", LOGMOD_KTR_DEC_SHORT_WITH_NUMARG1, 1, 2, 5, BE16, false};
+constexpr Member M_data3_n{"ktr_dec_data3_with_numarg1", LOGMOD_KTR_DEC_DATA3_WITH_NUMARG1, 1, 3, 6, RAW, false};
+constexpr Member M_data4_n{"ktr_dec_data4_with_numarg1", LOGMOD_KTR_DEC_DATA4_WITH_NUMARG1, 1, 4, 7, RAW, false};
+constexpr Member M_data7_n{"ktr_dec_data7_with_numarg1", LOGMOD_KTR_DEC_DATA7_WITH_NUMARG1, 1, 7, 10, RAW, false};
+constexpr Member M_data8_n{"ktr_dec_data8_with_numarg1", LOGMOD_KTR_DEC_DATA8_WITH_NUMARG1, 1, 8, 11, RAW, false};
+constexpr Member M_byte_vp{"ktr_dec_byte_vproc", LOGMOD_KTR_DEC_BYTE_VPROC, 2, 1, 38, RAW, false};
+constexpr Member M_short_vp{"ktr_dec_short_vproc", LOGMOD_KTR_DEC_SHORT_VPROC, 2, 2, 38, BE16, false};
 
 } // namespace
 

@@ -203,7 +203,8 @@ ChildSignals popen_saved{};
 
 FILE *popen_common(const char *cmd, const char *mode, int secs, bool timed)
 {
-    const RunnerTexts t = timed ? RunnerTexts{"ifd_popen_with_timeout", 2143} : RunnerTexts{"ifd_popen", 2140};
+    const RunnerTexts t = timed ? RunnerTexts{"ifd_popen_with_timeout", LOGMOD_IFD_POPEN_WITH_TIMEOUT}
+                                  : RunnerTexts{"ifd_popen", LOGMOD_IFD_POPEN};
     Log_Output(0, t.module, "%s : ENTER", t.name);
     if (cmd == nullptr) {
         Log_Output(1, t.module, "%s : cmd is NULL.", t.name);
@@ -301,7 +302,7 @@ pid_t take_entry(FILE *fp)
 int redirect_common(const char *cmd, const char *file, int secs, bool timed)
 {
     const char *name = timed ? "ifd_system_and_redirect_with_timeout" : "ifd_system_and_redirect";
-    int module = timed ? 2142 : 2139;
+    int module = timed ? LOGMOD_IFD_SYSTEM_AND_REDIRECT_WITH_TIMEOUT : LOGMOD_IFD_SYSTEM_AND_REDIRECT;
     Log_Output(0, module, "%s : ENTER", name);
     if (cmd == nullptr) {
         Log_Output(1, module, "%s : cmd is NULL.", name);
@@ -357,7 +358,8 @@ namespace {
 // an alarm, and kills the child after the wait.
 int system_common(const char *cmd, int secs, bool timed)
 {
-    const RunnerTexts t = timed ? RunnerTexts{"ifd_system_with_timeout", 2137} : RunnerTexts{"ifd_system", 2136};
+    const RunnerTexts t = timed ? RunnerTexts{"ifd_system_with_timeout", LOGMOD_IFD_SYSTEM_WITH_TIMEOUT}
+                                  : RunnerTexts{"ifd_system", LOGMOD_IFD_SYSTEM};
     Log_Output(0, t.module, "%s : ENTER", t.name);
     if (cmd == nullptr) {
         Log_Output(1, t.module, "%s : cmd is NULL.", t.name);
@@ -419,7 +421,7 @@ int ifd_open_max()
     }
     char text[80];
     snprintf(text, sizeof text, "[%d] ifd_open_max: ERROR sysconf(), errno [%d].", getpid(), errno);
-    runner_error(2145, text);
+    runner_error(LOGMOD_IFD_OPEN_MAX, text);
     openmax = static_cast<int>(n);
     return openmax;
 }
@@ -437,7 +439,8 @@ namespace {
 // the alarm ifd_popen_with_timeout set, and kills the child after the wait.
 int pclose_common(FILE *fp, bool timed)
 {
-    const RunnerTexts t = timed ? RunnerTexts{"ifd_pclose_with_timeout", 2144} : RunnerTexts{"ifd_pclose", 2141};
+    const RunnerTexts t = timed ? RunnerTexts{"ifd_pclose_with_timeout", LOGMOD_IFD_PCLOSE_WITH_TIMEOUT}
+                                  : RunnerTexts{"ifd_pclose", LOGMOD_IFD_PCLOSE};
     Log_Output(0, t.module, "%s : ENTER", t.name);
     pid_t pid = take_entry(fp);
     if (pid == 0)

@@ -127,17 +127,19 @@ int lk_import(uint16_t w, uint32_t *i) { return word_index(ImportWords, w, i); }
 int lk_export(uint16_t w, uint32_t *i) { return word_index(ExportWords, w, i); }
 int lk_invert(uint16_t w, uint32_t *i) { return word_index(InvertWords, w, i); }
 
-constexpr RequestKind KindTransfer{"ifd_tolm_enc_transfer", 2176, "ifd_tolm_enc_transfer", F_HOSTPATH_HOSTPATH,
-                                   lk_transfer};
-constexpr RequestKind KindList{"ifd_tolm_enc_list", 2181, "ifd_tolm_enc_list", F_HOSTPATH, lk_list};
-constexpr RequestKind KindCopy{"ifd_tolm_enc_copy", 2183, "ifd_tolm_enc_copy", F_HOSTPATH_HOSTPATH, lk_copy};
-constexpr RequestKind KindFind{"ifd_tolm_enc_find", 2182, "ifd_tolm_enc_find", F_HOSTPATH_ARG, lk_find};
-constexpr RequestKind KindImport{"ifd_tolm_enc_importimagecvt", 2177, "ifd_tolm_enc_transfer", F_IMAGECONVERT,
-                                 lk_import};
-constexpr RequestKind KindExport{"ifd_tolm_enc_exportimagecvt", 2178, "ifd_tolm_enc_transfer",
-                                 F_HOSTPATH_HOSTPATH, lk_export};
-constexpr RequestKind KindInvert{"ifd_tolm_enc_fieldinvert", 2188, "ifd_tolm_enc_fieldinvert", F_HOSTPATH,
-                                 lk_invert};
+constexpr RequestKind KindTransfer{"ifd_tolm_enc_transfer", LOGMOD_IFD_TOLM_ENC_TRANSFER, "ifd_tolm_enc_transfer",
+                                   F_HOSTPATH_HOSTPATH, lk_transfer};
+constexpr RequestKind KindList{"ifd_tolm_enc_list", LOGMOD_IFD_TOLM_ENC_LIST, "ifd_tolm_enc_list", F_HOSTPATH, lk_list};
+constexpr RequestKind KindCopy{"ifd_tolm_enc_copy", LOGMOD_IFD_TOLM_ENC_COPY, "ifd_tolm_enc_copy", F_HOSTPATH_HOSTPATH,
+                               lk_copy};
+constexpr RequestKind KindFind{"ifd_tolm_enc_find", LOGMOD_IFD_TOLM_ENC_FIND, "ifd_tolm_enc_find", F_HOSTPATH_ARG,
+                               lk_find};
+constexpr RequestKind KindImport{"ifd_tolm_enc_importimagecvt", LOGMOD_IFD_TOLM_ENC_IMPORTIMAGECVT,
+                                 "ifd_tolm_enc_transfer", F_IMAGECONVERT, lk_import};
+constexpr RequestKind KindExport{"ifd_tolm_enc_exportimagecvt", LOGMOD_IFD_TOLM_ENC_EXPORTIMAGECVT,
+                                 "ifd_tolm_enc_transfer", F_HOSTPATH_HOSTPATH, lk_export};
+constexpr RequestKind KindInvert{"ifd_tolm_enc_fieldinvert", LOGMOD_IFD_TOLM_ENC_FIELDINVERT,
+                                 "ifd_tolm_enc_fieldinvert", F_HOSTPATH, lk_invert};
 
 bool put_or_set(const ClientCmdData_t *r) { return r->cmdid == CMDID_PUT || r->cmdid == CMDID_SET; }
 

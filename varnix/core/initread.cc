@@ -859,7 +859,7 @@ int pnl_init_read()
     set_budget(INITREAD_SENDSIZE);
     if (c >= INITREAD_PNL_WALK) {
         tree_walk(WalkTarget{&InitReadWalker_pnl, &gInitReadCount_pnl, IR_PANEL, 0, 0,
-                             "pnl_init_read: Panel Initial Read Finished", 0, 71});
+                             "pnl_init_read: Panel Initial Read Finished", 0, LOGMOD_PNL_INIT_READ});
         return 0;
     }
     printf("gInitReadCount_pnl = %d.\n", c);
@@ -922,7 +922,8 @@ int ktr_init_read(int32_t *count, int unit)
     uint16_t hostinfo = unit == 1 ? 16 : 32;
     if (*count >= INITREAD_UNIT_WALK) {
         tree_walk(WalkTarget{&InitReadWalker_ktr[unit - 1], count, static_cast<uint16_t>(unit == 1 ? IR_SWR1 : IR_SWR2),
-                             hostinfo, unit, "ktr_init_read: Switcher[%d] Initial Read Finished", unit, 72});
+                             hostinfo, unit, "ktr_init_read: Switcher[%d] Initial Read Finished", unit,
+                             LOGMOD_KTR_INIT_READ});
         return 0;
     }
     printf("*pInitReadCount_ktr = %d.\n", *count);
@@ -993,7 +994,7 @@ int vqe_init_read(int32_t *count, int host)
     uint16_t hostinfo = static_cast<uint16_t>(1u << i);
     if (*count >= INITREAD_UNIT_WALK) {
         tree_walk(WalkTarget{&InitReadWalker_vqe[i], count, static_cast<uint16_t>(IR_VQE1 << i), hostinfo, host,
-                             "vqe_init_read: VQE[%d] Initial Read Finished", host - 2, 73});
+                             "vqe_init_read: VQE[%d] Initial Read Finished", host - 2, LOGMOD_VQE_INIT_READ});
         return 0;
     }
     ClientCmdData_t r = fresh_record();

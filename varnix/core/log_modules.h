@@ -65,32 +65,89 @@ inline constexpr int LOGMOD_IFD_TOLM_PIPE_CONNECTION = 114; // socket pairs to t
 inline constexpr int LOGMOD_IFD_EXEC_TOLM = 115; // start of tolm
 inline constexpr int LOGMOD_SEMAPHORE_LOCK = 116; // Common Area semaphore taken
 inline constexpr int LOGMOD_SEMAPHORE_UNLOCK = 117; // Common Area semaphore released
+inline constexpr int LOGMOD_IFD_RECV_TOLM_NOTIFY_COMMAND = 119; // receive on tolm's notify channel
+inline constexpr int LOGMOD_IFD_ANALYZE_TOLM_NOTIFY_COMMAND = 120; // frames of tolm's notify channel
 inline constexpr int LOGMOD_IFD_ANALYZE_TLMMAIN_CMD = 121; // commands from tolm's main process
 inline constexpr int LOGMOD_IFD_TLMMAINREADYNOTIFY = 122; // tolm's main process ready
 inline constexpr int LOGMOD_IFD_ANALYZE_TLMPANEL_CMD = 123; // commands from tolm's panel worker
 inline constexpr int LOGMOD_IFD_TLMPANELREADYNOTIFY = 124; // tolm's panel worker ready
 inline constexpr int LOGMOD_IFD_SEND_FUNCLIST_TO_TOLM = 127; // function list handed to tolm
+inline constexpr int LOGMOD_IFD_SEND_TOLM_INTCMD_TLMMAIN_COMMAND = 130; // sending to tolm's main process
+inline constexpr int LOGMOD_IFD_SEND_TOLM_INTCMD_TLMPANEL_COMMAND = 131; // sending to tolm's panel worker
+inline constexpr int LOGMOD_IFD_RECV_TOLM_INDXCMD_COMMAND = 133; // receive on tolm's status channel
 inline constexpr int LOGMOD_IFD_ANALYZE_TOLM_INDXCMD_COMMAND = 134; // status packets from tolm
 inline constexpr int LOGMOD_IFD_CONV_TOLM_REPLYCMD = 135; // replies of tolm passed on to the clients
+inline constexpr int LOGMOD_IFD_RECV_TOLM_INTCMD_COMMAND = 136; // receive on tolm's internal command channel
+inline constexpr int LOGMOD_IFD_PROCESS_TOLM_INTCMD = 137; // frames of tolm's internal command channel
 inline constexpr int LOGMOD_IFD_ANALYZE_TOLM_INTCMD_COMMAND = 138; // internal commands from tolm
 inline constexpr int LOGMOD_IFD_ADD_TO_SENDQUEUE_FROM_TOLM = 139; // messages tolm queues for the panel
+inline constexpr int LOGMOD_IFD_SEND_TOLM_INDXCMD_COMMAND = 141; // sending on tolm's status channel
 inline constexpr int LOGMOD_PNL_DEC_PROCSTATUS_TALLY = 143; // processor status changes passed on to tolm
 inline constexpr int LOGMOD_FILEXFER_ENC_TRANSFER = 2093; // File rows of the menu tree: transfer requests
 inline constexpr int LOGMOD_FILEXFER_ENC_ACCESS_FIND = 2095; // file find requests
+inline constexpr int LOGMOD_IFD_SYSTEM = 2136; // command run to its end
+inline constexpr int LOGMOD_IFD_SYSTEM_WITH_TIMEOUT = 2137; // command run with a time limit
 inline constexpr int LOGMOD_IFD_EXEC = 2138; // exec of a child program
+inline constexpr int LOGMOD_IFD_SYSTEM_AND_REDIRECT = 2139; // command run with its output into a file
+inline constexpr int LOGMOD_IFD_POPEN = 2140; // command started with a pipe to or from it
+inline constexpr int LOGMOD_IFD_PCLOSE = 2141; // end of a command started with a pipe
+inline constexpr int LOGMOD_IFD_SYSTEM_AND_REDIRECT_WITH_TIMEOUT = 2142; // command into a file with a time limit
+inline constexpr int LOGMOD_IFD_POPEN_WITH_TIMEOUT = 2143; // piped command with a time limit
+inline constexpr int LOGMOD_IFD_PCLOSE_WITH_TIMEOUT = 2144; // end of a piped command with a time limit
+inline constexpr int LOGMOD_IFD_OPEN_MAX = 2145; // size of the table of piped commands
 inline constexpr int LOGMOD_IFD_TOLM_ENC_TRANSFER = 2176; // transfer requests to tolm
+inline constexpr int LOGMOD_IFD_TOLM_ENC_IMPORTIMAGECVT = 2177; // picture import requests to tolm
+inline constexpr int LOGMOD_IFD_TOLM_ENC_EXPORTIMAGECVT = 2178; // picture export requests to tolm
 inline constexpr int LOGMOD_IFD_TOLM_ENC_TRANSFERCANCEL = 2180; // transfer cancel
+inline constexpr int LOGMOD_IFD_TOLM_ENC_LIST = 2181; // file list requests to tolm
+inline constexpr int LOGMOD_IFD_TOLM_ENC_FIND = 2182; // file find requests to tolm
+inline constexpr int LOGMOD_IFD_TOLM_ENC_COPY = 2183; // file copy requests to tolm
+inline constexpr int LOGMOD_IFD_TOLM_ENC_FIELDINVERT = 2188; // field invert requests to tolm
 inline constexpr int LOGMOD_IFD_TOLM_ENC_STATUS = 2189; // port status requests to tolm
 
 // ---- switcher codecs ----
 inline constexpr int LOGMOD_KTR_BRIDGEFUNC_BUFACCESS = 257; // switcher messages into the mirror
-inline constexpr int LOGMOD_KTR_DEC_FMEMREGISTERSTATUS = 258; // frame-memory register status decoder
-inline constexpr int LOGMOD_KTR_DEC_INDEX_TRACE = 272; // index trace of the switcher set-up decoders
-inline constexpr int LOGMOD_KTR_DEC_GPIINTRRIGER = 273; // GPI input trigger decoder
-inline constexpr int LOGMOD_KTR_DEC_GPIOUTTRRIGER = 274; // GPI output trigger decoder
-inline constexpr int LOGMOD_KTR_DEC_GPIINOUTACTION = 275; // GPI action decoder
-inline constexpr int LOGMOD_KTR_DEC_FCINOUTACTION = 276; // format-converter action decoder
-inline constexpr int LOGMOD_KTR_DEC_XPTSOURCE_NAME = 277; // crosspoint source name decoder
+// frame-memory register status decoder (the number of LOGMOD_KTR_DEC_KTRBHEAD too)
+inline constexpr int LOGMOD_KTR_DEC_FMEMREGISTERSTATUS = 258;
+// item headers of the switcher mirror (the number of LOGMOD_KTR_DEC_FMEMREGISTERSTATUS too)
+inline constexpr int LOGMOD_KTR_DEC_KTRBHEAD = 258;
+inline constexpr int LOGMOD_KTR_DEC_BYTE = 259; // switcher byte decoder
+inline constexpr int LOGMOD_KTR_DEC_SHORT = 260; // switcher 16-bit decoder
+inline constexpr int LOGMOD_KTR_DEC_LONG = 261; // switcher 32-bit decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA3 = 262; // switcher 3-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA4 = 263; // switcher 4-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA6 = 264; // switcher 6-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA8 = 265; // switcher 8-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA9 = 266; // switcher 9-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA10 = 267; // switcher 10-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA12 = 268; // switcher 12-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_DATA32 = 269; // switcher 32-byte decoder
+inline constexpr int LOGMOD_KTR_DEC_BYTE_WITH_NUMARG1 = 270; // switcher indexed byte decoder
+inline constexpr int LOGMOD_KTR_DEC_SHORT_WITH_NUMARG1 = 271; // switcher indexed 16-bit decoder
+// index trace of the switcher set-up decoders (the number of LOGMOD_KTR_DEC_DATA3_WITH_NUMARG1 too)
+inline constexpr int LOGMOD_KTR_DEC_INDEX_TRACE = 272;
+// switcher indexed 3-byte decoder (the number of LOGMOD_KTR_DEC_INDEX_TRACE too)
+inline constexpr int LOGMOD_KTR_DEC_DATA3_WITH_NUMARG1 = 272;
+// GPI input trigger decoder (the number of LOGMOD_KTR_DEC_DATA4_WITH_NUMARG1 too)
+inline constexpr int LOGMOD_KTR_DEC_GPIINTRRIGER = 273;
+// switcher indexed 4-byte decoder (the number of LOGMOD_KTR_DEC_GPIINTRRIGER too)
+inline constexpr int LOGMOD_KTR_DEC_DATA4_WITH_NUMARG1 = 273;
+// GPI output trigger decoder (the number of LOGMOD_KTR_DEC_DATA7_WITH_NUMARG1 too)
+inline constexpr int LOGMOD_KTR_DEC_GPIOUTTRRIGER = 274;
+// switcher indexed 7-byte decoder (the number of LOGMOD_KTR_DEC_GPIOUTTRRIGER too)
+inline constexpr int LOGMOD_KTR_DEC_DATA7_WITH_NUMARG1 = 274;
+// GPI action decoder (the number of LOGMOD_KTR_DEC_DATA8_WITH_NUMARG1 too)
+inline constexpr int LOGMOD_KTR_DEC_GPIINOUTACTION = 275;
+// switcher indexed 8-byte decoder (the number of LOGMOD_KTR_DEC_GPIINOUTACTION too)
+inline constexpr int LOGMOD_KTR_DEC_DATA8_WITH_NUMARG1 = 275;
+// format-converter action decoder (the number of LOGMOD_KTR_DEC_BYTE_VPROC too)
+inline constexpr int LOGMOD_KTR_DEC_FCINOUTACTION = 276;
+// switcher video process byte decoder (the number of LOGMOD_KTR_DEC_FCINOUTACTION too)
+inline constexpr int LOGMOD_KTR_DEC_BYTE_VPROC = 276;
+// crosspoint source name decoder (the number of LOGMOD_KTR_DEC_SHORT_VPROC too)
+inline constexpr int LOGMOD_KTR_DEC_XPTSOURCE_NAME = 277;
+// switcher video process 16-bit decoder (the number of LOGMOD_KTR_DEC_XPTSOURCE_NAME too)
+inline constexpr int LOGMOD_KTR_DEC_SHORT_VPROC = 277;
 inline constexpr int LOGMOD_KTR_DEC_XPTASSIGN = 278; // crosspoint assignment decoder
 inline constexpr int LOGMOD_KTR_DEC_FMEM_HDDEVENT = 279; // frame-memory disk event decoder
 inline constexpr int LOGMOD_SS_MIRROR = 444; // snapshot decoders: a message that does not fit is refused whole
@@ -142,6 +199,7 @@ inline constexpr int LOGMOD_KTR_READ_PROGRAMOUTPUTMODE = 1177; // program output
 
 // ---- effects-processor codecs ----
 inline constexpr int LOGMOD_VQE_BRIDGEFUNC_BUFACCESS = 513; // effects-processor messages into the mirror
+inline constexpr int LOGMOD_VQE_DEC_VQEBHEAD = 514; // item headers of the effects-processor mirror
 inline constexpr int LOGMOD_VQE_DEC_INITIALCROP = 520; // initial crop decoder
 inline constexpr int LOGMOD_VQE_DEC_GPIINOUT = 522; // GPI input and output decoder
 inline constexpr int LOGMOD_VQE_DEC_GPIACTION = 523; // GPI action decoder
@@ -151,6 +209,7 @@ inline constexpr int LOGMOD_VQE_DEC_SS_TALLY = 531; // snapshot tally decoder
 inline constexpr int LOGMOD_VQE_DEC_BYTE_WITH_NUMARG1 = 2128; // indexed byte and name decoders
 
 // ---- panel codecs ----
+inline constexpr int LOGMOD_PANEL_DEC_DDRFILE = 0; // DDR file information and file name decoders
 inline constexpr int LOGMOD_PANEL_BRIDGEFUNC_BUFACCESS = 769; // panel messages into the mirror; self-diagnosis notices
 inline constexpr int LOGMOD_PANEL_DEC_PAGESWITCH = 770; // page switch decoder
 inline constexpr int LOGMOD_PANEL_DEC_OPERATEDEVICE = 771; // operate-device decoder
@@ -161,35 +220,108 @@ inline constexpr int LOGMOD_PANEL_DEC_ERRORMESSAGE = 775; // error message decod
 // panel log lines: short messages and lines without a module number of their own
 inline constexpr int LOGMOD_PANEL_DEC_PANELLOG = 776;
 inline constexpr int LOGMOD_PANEL_DEC_MACROATTACH = 782; // macro attachment decoder
+inline constexpr int LOGMOD_PANEL_DEC_BYTE = 784; // panel byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_SHORT = 785; // panel 16-bit decoder
+inline constexpr int LOGMOD_PANEL_DEC_LONG = 786; // panel 32-bit decoder
 inline constexpr int LOGMOD_PANEL_DEC_SYSTEMCONFIG = 787; // system configuration decoder
+inline constexpr int LOGMOD_PANEL_DEC_BYTE_WITH_NUMARG1 = 790; // panel indexed byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_PNLBHEAD = 791; // item headers of the panel mirror
+inline constexpr int LOGMOD_PANEL_DEC_VIDEOFORMAT = 792; // panel video format decoder
+inline constexpr int LOGMOD_PANEL_DEC_XPTASSIGN = 793; // crosspoint button assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_XPTTABLEASSIGN = 794; // crosspoint table assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_XPTSHIFTMODE = 795; // crosspoint shift mode decoder
 inline constexpr int LOGMOD_PANEL_DEC_AUXDELEGASSIGN = 796; // aux delegation assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_AUXSHIFTMODE = 797; // aux shift mode decoder
 inline constexpr int LOGMOD_PANEL_DEC_VD = 799; // VD item decoder
 inline constexpr int LOGMOD_PANEL_DEC_KNOB = 800; // knob decoder
 inline constexpr int LOGMOD_PANEL_DEC_PROCSTATUS = 801; // processor status decoder
 inline constexpr int LOGMOD_PANEL_DEC_VERSIONINFO = 802; // software version decoder
 inline constexpr int LOGMOD_PANEL_DEC_KEY_SS_ATTRIB = 803; // key snapshot recall mode decoder
+inline constexpr int LOGMOD_PANEL_DEC_TALLYSTARTPOINTADDR = 804; // tally start point address decoder
+inline constexpr int LOGMOD_PANEL_DEC_TALLYSTARTPOINTTYPE = 805; // tally start point type decoder
+inline constexpr int LOGMOD_PANEL_DEC_TALLYSTARTPOINTENBL = 806; // tally start point enable decoder
+inline constexpr int LOGMOD_PANEL_DEC_TALLYWIRESETUP = 807; // tally wiring decoder
+inline constexpr int LOGMOD_PANEL_DEC_TALLYDATACOPY = 808; // tally copy decoder
+inline constexpr int LOGMOD_PANEL_DEC_PARATALLYASSIGNADDR = 809; // parallel tally address decoder
+inline constexpr int LOGMOD_PANEL_DEC_PARATALLYASSIGNTYPE = 810; // parallel tally type decoder
+inline constexpr int LOGMOD_PANEL_DEC_SBLABEL = 811; // shotbox label decoder
+inline constexpr int LOGMOD_PANEL_DEC_SBBYTE = 812; // shotbox byte decoder
 inline constexpr int LOGMOD_PANEL_DEC_SBCONTENTS = 813; // shotbox contents decoder
+inline constexpr int LOGMOD_PANEL_DEC_DSKFADERBTNASSIGN = 814; // DSK fader button assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_DEVCTRLBTNASSIGN = 815; // device-control button assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_EFFMACRO_EDITASSIGN = 816; // effect macro edit assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_EXTLINKMATRIXASSIGN = 817; // external link matrix assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_EXTLINKBUSASSIGN = 818; // external link bus assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_EXTLINKXPTTABLEASSIGN = 819; // external link crosspoint table decoder
+inline constexpr int LOGMOD_PANEL_DEC_PBUSWORKBUFSTATUS = 820; // P-bus work buffer status decoder
+inline constexpr int LOGMOD_PANEL_DEC_PBUSREWINDEVENTATTR = 821; // P-bus rewind event attribute decoder
+inline constexpr int LOGMOD_PANEL_DEC_SHORT_WITH_NUMARG1 = 822; // panel indexed 16-bit decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA3 = 823; // panel 3-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA3_WITH_NUMARG1 = 824; // panel indexed 3-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA4_WITH_NUMARG1 = 825; // panel indexed 4-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_VTRTIMECODE = 826; // VTR time code decoder
+inline constexpr int LOGMOD_PANEL_DEC_VARIABLESPEED = 827; // variable speed decoder
 inline constexpr int LOGMOD_PANEL_DEC_INPUTCONF = 829; // input configuration decoder
 inline constexpr int LOGMOD_PANEL_DEC_OUTPUTCONF = 830; // output configuration decoder
 inline constexpr int LOGMOD_PANEL_DEC_INPUTASSIGN = 831; // input assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_FC_INPUTASSIGN = 832; // format-converter input assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_OUTPUTASSIGN = 833; // output assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_GPIINPUTASSIGN = 834; // panel GPI input assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_GPIOUTPUTASSIGN = 835; // panel GPI output assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_FORMATCONVERTERASSIGN = 836; // format-converter assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_LOCALTRANSLINK = 837; // local transition link decoder
 inline constexpr int LOGMOD_PANEL_DEC_10KEYBUTTONASSIGN = 838; // ten-key button assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIALPORTASSIGN = 839; // DCU serial port assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDR = 840; // serial tally address decoder
 inline constexpr int LOGMOD_PANEL_DEC_SERIALTALLYASSIGNADDRBIT = 841; // serial tally address bit decoder
+inline constexpr int LOGMOD_PANEL_DEC_SERIALTALLYTYPE = 842; // serial tally type decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_SCU = 843; // DCU serial port SCU decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_TYPE = 844; // DCU serial port type decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_STATUS = 845; // DCU serial port status decoder
 inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_NAME = 846; // DCU serial port name decoder
 inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDEVNAME = 847; // DCU P-bus device name decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_PBUSDELAY = 848; // DCU P-bus delay decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_VTRCONSTANT = 849; // DCU VTR constants decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_VTRDDR_TCSRC = 850; // DCU VTR and DDR time code source decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_DDRTYPE = 851; // DCU DDR type decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_DDRCONSTANT = 852; // DCU DDR constants decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA5_WITH_NUMARG1 = 853; // panel indexed 5-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA8_WITH_NUMARG1 = 854; // panel indexed 8-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_DDRWBDATA4 = 855; // DDR work buffer decoder
+inline constexpr int LOGMOD_PANEL_DEC_DDRVTRBYTE = 856; // DDR and VTR byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_DDRVTRFILENAME = 857; // DDR and VTR file name decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA5 = 858; // panel 5-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_GPIREWINDEVENTATTR = 859; // GPI rewind event attribute decoder
+inline constexpr int LOGMOD_PANEL_DEC_MIXERXPTASSIGN = 860; // mixer crosspoint assignment decoder
 inline constexpr int LOGMOD_PANEL_DEC_COMPACTKEYTRANS = 861; // compact key transition decoder
+inline constexpr int LOGMOD_PANEL_DEC_MACROTIMELINE = 862; // macro timeline decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERDESTINATIONASSIGN = 865; // router destination assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERDESTINATIONSHIFTMODE = 866; // router destination shift mode decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERSOURCETABLEASSIGN = 867; // router source table assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERCONTROLSOURCEASSIGN = 868; // router control source assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERXPTSHIFTMODE = 869; // router crosspoint shift mode decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTEREXPANDXPTSHIFTASSIGN = 870; // router expanded crosspoint shift decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERLEVELBUTTONASSIGN = 871; // router level button assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_ROUTERSSDESTDISABLE = 872; // router snapshot destination disable decoder
 inline constexpr int LOGMOD_PANEL_DEC_SRAMSETUPDATA = 873; // SRAM setup data decoder and its record headers
+inline constexpr int LOGMOD_PANEL_DEC_AUXBUTTONSELECT = 874; // aux button select decoder
+inline constexpr int LOGMOD_PANEL_DEC_RTRLABEL = 875; // router label decoder
+inline constexpr int LOGMOD_PANEL_DEC_RTRREGSTAT = 876; // router register status decoder
+inline constexpr int LOGMOD_PANEL_DEC_RTRCONTENTS = 877; // router register contents decoder
+inline constexpr int LOGMOD_PANEL_DEC_RTRXPTHOLD = 878; // router crosspoint hold decoder
+inline constexpr int LOGMOD_PANEL_DEC_DCUSERIAL_DVEOUSCONSTANT = 880; // DCU DVE constants decoder
+inline constexpr int LOGMOD_PANEL_DEC_SHORT_WITH_COMPACT_KEY_ASSIGN = 882; // compact key assignment decoder
+inline constexpr int LOGMOD_PANEL_DEC_BYTE_ROUTER = 884; // router byte decoder
 inline constexpr int LOGMOD_PANEL_DEC_BYTE_ROUTER_WITH_NUMARG1 = 885; // router byte decoder
 inline constexpr int LOGMOD_PANEL_DEC_ROUTER_NAME = 886; // router destination name decoder
 inline constexpr int LOGMOD_PANEL_DEC_ROUTER_TBL_NAME = 887; // router table name decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA8_ROUTER = 888; // router 8-byte decoder
+inline constexpr int LOGMOD_PANEL_DEC_MSLABEL = 1493; // master snapshot label decoder
+inline constexpr int LOGMOD_PANEL_DEC_MSBYTE = 1494; // master snapshot byte decoder
 inline constexpr int LOGMOD_PANEL_DEC_MSCONTENTS = 1495; // master snapshot contents decoder
+inline constexpr int LOGMOD_PANEL_DEC_MSSHORT = 1496; // master snapshot 16-bit decoder
 inline constexpr int LOGMOD_PANEL_DEC_FILEXFER_VIA_FTP = 2162; // FTP transfer decoder
+inline constexpr int LOGMOD_PANEL_DEC_DATA13 = 2169; // panel 13-byte decoder
 inline constexpr int LOGMOD_PANEL_DEC_MACRO_EVENTDATA = 2170; // macro event decoder
 inline constexpr int LOGMOD_PANEL_DEC_FUNCTIONLIST = 2173; // function list decoder
 
@@ -302,7 +434,7 @@ inline constexpr int LOGMOD_ENC_FCOPTION = 1848; // switcher format-converter op
 inline constexpr int LOGMOD_DEC_FCOPTION = 1849; // switcher format-converter option decoder
 inline constexpr int LOGMOD_ES_BUSLINK = 1909; // external bus link
 inline constexpr int LOGMOD_ES_XPT = 1910; // crosspoint assignment
-inline constexpr int LOGMOD_ES_AUX = 1921; // aux bus assignment
+inline constexpr int LOGMOD_ES_AUX = 1921; // aux bus assignment (the number of LOGMOD_SEND_MENUMACROREPORT too)
 // router assignment of the aux buses (the number of LOGMOD_INFO_ENC_XPTBUS2BUTTON too)
 inline constexpr int LOGMOD_ES_RTRAUX = 1922;
 inline constexpr int LOGMOD_ES_TALLYMTX = 1923; // router tally matrix (the number of LOGMOD_INFO_DEC_XPTBUS2BUTTON too)
@@ -352,10 +484,15 @@ inline constexpr int LOGMOD_PNL_TREE = 1646; // menu tables under Panel, TopMenu
 // ---- status reports, self-diagnosis and daemon diagnostics ----
 inline constexpr int LOGMOD_SEND_INITREADNOTIFY_CID = 1916; // initial-read notice to one client
 inline constexpr int LOGMOD_SEND_STATUSREPORT = 1919; // status reports to the text clients
+// menu macro run reports to the text clients (the number of LOGMOD_ES_AUX too)
+inline constexpr int LOGMOD_SEND_MENUMACROREPORT = 1921;
 // Xpt Button Count encoder (the number of LOGMOD_ES_RTRAUX too)
 inline constexpr int LOGMOD_INFO_ENC_XPTBUS2BUTTON = 1922;
 // Xpt Button Count decoder (the number of LOGMOD_ES_TALLYMTX too)
 inline constexpr int LOGMOD_INFO_DEC_XPTBUS2BUTTON = 1923;
-inline constexpr int LOGMOD_SEND_SELFDIAGNOSIS = 1924; // self-diagnosis notices
+// self-diagnosis notices (the number of LOGMOD_SEND_PANELGPIINSTATUS too)
+inline constexpr int LOGMOD_SEND_SELFDIAGNOSIS = 1924;
+// panel GPI input status to the text clients (the number of LOGMOD_SEND_SELFDIAGNOSIS too)
+inline constexpr int LOGMOD_SEND_PANELGPIINSTATUS = 1924;
 inline constexpr int LOGMOD_DEBUG_SHOW_CONNECTIONINFO = 1972; // dump of the connection records
 inline constexpr int LOGMOD_MEMORY_COUNT_INFO = 1973; // counted allocations

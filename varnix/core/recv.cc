@@ -168,9 +168,12 @@ int recv_frames(int sock, unsigned char *buf, size_t *fill, const FrameLink &l)
 int call_proc_frame(int n, unsigned char *p) { return recv_dispatch.proc_frame(n, p); }
 int call_zek_frame(int n, unsigned char *p) { return recv_dispatch.zek_frame(n, p); }
 
-const FrameLink PanelLink = {"recv_panel_command", 86, "1", "2", false, true, "process_proc_command", call_proc_frame};
-const FrameLink ProcLink = {"recv_proc_command", 87, "3", "4", true, false, "process_proc_command", call_proc_frame};
-const FrameLink ZekLink = {"recv_zek_command", 92, "3", "4", true, false, "process_zek_command", call_zek_frame};
+const FrameLink PanelLink = {"recv_panel_command", LOGMOD_RECV_PANEL_COMMAND, "1", "2", false, true,
+                             "process_proc_command", call_proc_frame};
+const FrameLink ProcLink = {"recv_proc_command", LOGMOD_RECV_PROC_COMMAND, "3", "4", true, false,
+                            "process_proc_command", call_proc_frame};
+const FrameLink ZekLink = {"recv_zek_command", LOGMOD_RECV_ZEK_COMMAND, "3", "4", true, false,
+                           "process_zek_command", call_zek_frame};
 
 struct BinCtx {
     int cid;

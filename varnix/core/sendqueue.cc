@@ -565,13 +565,13 @@ void sendqueue_initialize()
 int send_panel_command(SOCK_SET *s)
 {
     int fd = s ? s->panel_fd : 0;
-    return send_paced(PanelQ, InitPanelQ, fd, &PanelSendInfo, PanelNormal, PanelInit, 77, false);
+    return send_paced(PanelQ, InitPanelQ, fd, &PanelSendInfo, PanelNormal, PanelInit, LOGMOD_SEND_PANEL_COMMAND, false);
 }
 
 int send_proc_command(SOCK_SET *s)
 {
     int fd = s ? s->proc_fd : 0;
-    int r = send_paced(ProcQ, InitProcQ, fd, &ProcSendInfo, ProcNormal, ProcInit, 78, true);
+    int r = send_paced(ProcQ, InitProcQ, fd, &ProcSendInfo, ProcNormal, ProcInit, LOGMOD_SEND_PROC_COMMAND, true);
     proc_tops();
     return r;
 }
@@ -589,7 +589,8 @@ int send_client_command(SOCK_SET *s)
                        i, ClientQueue[i].nodes);
             recv_close_client(s, i);
         }
-        queue_send(ClientQueue[i], s->client_fd[i], SlotTexts{"send_client_command", 76, true}, i);
+        queue_send(ClientQueue[i], s->client_fd[i],
+                   SlotTexts{"send_client_command", LOGMOD_SEND_CLIENT_COMMAND, true}, i);
     }
     return 0;
 }
@@ -599,7 +600,8 @@ int send_bin_command(SOCK_SET *s)
     if (s == nullptr)
         return -1;
     for (int i = 0; i < SENDQUEUE_SLOTS - 1; i++)
-        queue_send(BinClientQueue[i], s->bin_client_fd[i], SlotTexts{"send_bin_command", 75, false}, i);
+        queue_send(BinClientQueue[i], s->bin_client_fd[i],
+                   SlotTexts{"send_bin_command", LOGMOD_SEND_BIN_COMMAND, false}, i);
     return 0;
 }
 
@@ -610,7 +612,7 @@ int send_zek_command(SOCK_SET *s)
         return -1;
     }
     for (int i = 0; i < SENDQUEUE_SLOTS - 1; i++)
-        queue_send(ZekQueue[i], s->zek_fd[i], SlotTexts{"send_zek_command", 80, false}, i);
+        queue_send(ZekQueue[i], s->zek_fd[i], SlotTexts{"send_zek_command", LOGMOD_SEND_ZEK_COMMAND, false}, i);
     return 0;
 }
 

@@ -256,7 +256,7 @@ int send_statusreport(unsigned type, int kind, const char *text)
     default:
         return -1;
     }
-    send_to_mask(StatusReport_cid, 1919, "send_statusreport");
+    send_to_mask(StatusReport_cid, LOGMOD_SEND_STATUSREPORT, "send_statusreport");
     return 0;
 }
 
@@ -272,7 +272,7 @@ int send_accesslamp_message(const char *path, int on)
 int send_menumacroreport(int number)
 {
     snprintf(g_report, sizeof g_report, "%s%d", "Info@Menu Macro@Run#", static_cast<int>(static_cast<int8_t>(number)));
-    send_to_mask(MenuMacroRun_cid, 1921, "send_menumacroreport");
+    send_to_mask(MenuMacroRun_cid, LOGMOD_SEND_MENUMACROREPORT, "send_menumacroreport");
     return 0;
 }
 
@@ -282,7 +282,7 @@ int send_panelgpiinstatus(unsigned status)
     if (v >= 8)
         return -1;
     snprintf(g_report, sizeof g_report, "Panel@Panel GPI IN Status#%u", v);
-    send_to_mask(PanelGPIInStatus_cid, 1924, "send_panelgpiinstatus");
+    send_to_mask(PanelGPIInStatus_cid, LOGMOD_SEND_PANELGPIINSTATUS, "send_panelgpiinstatus");
     return 0;
 }
 

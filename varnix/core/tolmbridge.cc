@@ -547,11 +547,11 @@ int tolm_reader(int fd, RecvBuf &rb, const ReaderTexts &t, int (*handler)(int, u
     return 0;
 }
 
-const ReaderTexts NotifyTexts{"ifd_recv_tolm_notify_command", 119, 2, true,
+const ReaderTexts NotifyTexts{"ifd_recv_tolm_notify_command", LOGMOD_IFD_RECV_TOLM_NOTIFY_COMMAND, 2, true,
                               "ifd_recv_tolm_notify_command: analyz_func returns -1, ignore this packet."};
-const ReaderTexts IntcmdTexts{"ifd_recv_tolm_intcmd_command", 136, 2, true,
+const ReaderTexts IntcmdTexts{"ifd_recv_tolm_intcmd_command", LOGMOD_IFD_RECV_TOLM_INTCMD_COMMAND, 2, true,
                               "ifd_recv_tolm_intcmd_command: process_proc_command returns -1, ignore this packet."};
-const ReaderTexts IndxTexts{"ifd_recv_tolm_indxcmd_command", 133, 0, false,
+const ReaderTexts IndxTexts{"ifd_recv_tolm_indxcmd_command", LOGMOD_IFD_RECV_TOLM_INDXCMD_COMMAND, 0, false,
                             "ifd_recv_tolm_indxcmd_command: analyz_func returns -1, ignore this packet."};
 
 // Checks length and ids of a channel frame; false when it is too short.
@@ -633,7 +633,8 @@ int ifd_recv_tolm_indxcmd_command(int fd, int (*h)(int, unsigned char *, SOCK_SE
 
 int ifd_analyze_tolm_notify_command(int count, unsigned char *f, SOCK_SET *s)
 {
-    if (!frame_ids(count, f, "ifd_analyze_tolm_notify_command", 120, TOLM_SRC_VARNIX))
+    if (!frame_ids(count, f, "ifd_analyze_tolm_notify_command", LOGMOD_IFD_ANALYZE_TOLM_NOTIFY_COMMAND,
+                   TOLM_SRC_VARNIX))
         return 0;
     uint8_t src = f[2];
     if (src == TOLM_MAIN)
@@ -667,7 +668,8 @@ int ifd_tlmmainreadynotify(unsigned char *f, SOCK_SET *s)
 {
     if (CommonArea == nullptr || s == nullptr)
         return -1;
-    int r = ready_notice(f, s, 6, &CommonArea_t::tlm_main, &SOCK_SET::tlm_main, "ifd_tlmmainreadynotify", 122);
+    int r = ready_notice(f, s, 6, &CommonArea_t::tlm_main, &SOCK_SET::tlm_main, "ifd_tlmmainreadynotify",
+                         LOGMOD_IFD_TLMMAINREADYNOTIFY);
     if (r < 0)
         return -1;
     if (r > 0 && (gConnectStatus & 3u) == 3u) {
@@ -692,7 +694,8 @@ int ifd_tlmpanelreadynotify(unsigned char *f, SOCK_SET *s)
 {
     if (CommonArea == nullptr || s == nullptr)
         return -1;
-    if (ready_notice(f, s, 7, &CommonArea_t::tlm_panel, &SOCK_SET::tlm_panel, "ifd_tlmpanelreadynotify", 124) < 0)
+    if (ready_notice(f, s, 7, &CommonArea_t::tlm_panel, &SOCK_SET::tlm_panel, "ifd_tlmpanelreadynotify",
+                     LOGMOD_IFD_TLMPANELREADYNOTIFY) < 0)
         return -1;
     Log_Output(0, LOGMOD_IFD_TLMPANELREADYNOTIFY, "ifd_tlmpanelreadynotify: EXIT");
     return 0;
@@ -700,7 +703,7 @@ int ifd_tlmpanelreadynotify(unsigned char *f, SOCK_SET *s)
 
 int ifd_process_tolm_intcmd(int count, unsigned char *f, SOCK_SET *)
 {
-    if (!frame_ids(count, f, "ifd_process_tolm_intcmd", 137, TOLM_DST_VARNIX_PUT))
+    if (!frame_ids(count, f, "ifd_process_tolm_intcmd", LOGMOD_IFD_PROCESS_TOLM_INTCMD, TOLM_DST_VARNIX_PUT))
         return 0;
     return ifd_analyze_tolm_intcmd_command(f, count);
 }
@@ -835,15 +838,18 @@ int ifd_add_to_tolm_indxcmd_sendbuf(const unsigned char *c, int n) { return add_
 
 int ifd_send_tolm_intcmd_tlmmain_command(int fd)
 {
-    return send_list(tolm_intcmd_tlmmain_sendbuf, fd, "ifd_send_tolm_intcmd_tlmmain_command", 130, false);
+    return send_list(tolm_intcmd_tlmmain_sendbuf, fd, "ifd_send_tolm_intcmd_tlmmain_command",
+                     LOGMOD_IFD_SEND_TOLM_INTCMD_TLMMAIN_COMMAND, false);
 }
 int ifd_send_tolm_intcmd_tlmpanel_command(int fd)
 {
-    return send_list(tolm_intcmd_tlmpanel_sendbuf, fd, "ifd_send_tolm_intcmd_tlmpanel_command", 131, false);
+    return send_list(tolm_intcmd_tlmpanel_sendbuf, fd, "ifd_send_tolm_intcmd_tlmpanel_command",
+                     LOGMOD_IFD_SEND_TOLM_INTCMD_TLMPANEL_COMMAND, false);
 }
 int ifd_send_tolm_indxcmd_command(int fd)
 {
-    return send_list(tolm_indxcmd_sendbuf, fd, "ifd_send_tolm_indxcmd_command", 141, true);
+    return send_list(tolm_indxcmd_sendbuf, fd, "ifd_send_tolm_indxcmd_command", LOGMOD_IFD_SEND_TOLM_INDXCMD_COMMAND,
+                     true);
 }
 
 int ifd_send_ipreadycmd_to_tolm()

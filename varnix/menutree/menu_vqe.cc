@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/framing.h"
+#include "common/in_range.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/vqe_mirror.h"
@@ -24,8 +25,6 @@ constexpr uint8_t HostOfMask[16] = {0, 3, 4, 131, 5, 129, 133, 135, 6, 134, 130,
 
 uint8_t msg_cmd1(const unsigned char *msg) { return static_cast<uint8_t>(msg[VQE_POS_CMD1] & 0x7F); }
 uint16_t msg_cmd2(const unsigned char *msg) { return get_be16(msg + VQE_POS_CMD2); }
-
-bool in(unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; }
 
 bool is_read_verb(int cmdid)
 {
@@ -122,42 +121,42 @@ int read_vqe1_funclist(unsigned char *out)
 bool second_processor(const ClientCmdData_t *r, uint8_t c1, uint16_t c2, const int32_t *host_hint)
 {
     unsigned a1 = r->num_arg1;
-    if (c1 == 0 && in(c2, 3, 5))
+    if (c1 == 0 && in_range(c2, 3, 5))
         return host_hint != nullptr && *host_hint >= 5;
     if (c1 == 2 || c1 == 3) {
-        if (in(c2, 0, 3) || in(c2, 9, 11) || c2 == 16 || c2 == 17 || c2 == 24 || c2 == 25)
+        if (in_range(c2, 0, 3) || in_range(c2, 9, 11) || c2 == 16 || c2 == 17 || c2 == 24 || c2 == 25)
             return a1 == 4;
         if (c2 == 12)
             return a1 > 4;
         return false;
     }
-    if (in(c1, 5, 7))
-        return (in(c2, 0, 2) || c2 == 16) && a1 == 4;
-    if (in(c1, 13, 15))
-        return in(c2, 0, 7) && a1 == 4;
+    if (in_range(c1, 5, 7))
+        return (in_range(c2, 0, 2) || c2 == 16) && a1 == 4;
+    if (in_range(c1, 13, 15))
+        return in_range(c2, 0, 7) && a1 == 4;
     if (c1 == 18 || c1 == 19)
-        return in(c2, 160, 163) && a1 == 4;
+        return in_range(c2, 160, 163) && a1 == 4;
     if (c1 == 50 || c1 == 51) {
-        if (c2 == 24 || in(c2, 176, 184))
+        if (c2 == 24 || in_range(c2, 176, 184))
             return r->ea == 1;
         if (c2 == 80)
-            return in(a1, 4, 7);
+            return in_range(a1, 4, 7);
         return false;
     }
     if (c1 == 52 || c1 == 53)
-        return (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in(c2, 176, 179)) && r->ea == 1;
-    if (in(c1, 80, 82))
-        return (in(c2, 32, 34) || c2 == 96 || c2 == 97 || in(c2, 176, 187) || c2 == 544 || c2 == 545) &&
+        return (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in_range(c2, 176, 179)) && r->ea == 1;
+    if (in_range(c1, 80, 82))
+        return (in_range(c2, 32, 34) || c2 == 96 || c2 == 97 || in_range(c2, 176, 187) || c2 == 544 || c2 == 545) &&
                r->ea == 1;
-    if (in(c1, 88, 90))
-        return in(c2, 8, 11) && r->ea == 1;
+    if (in_range(c1, 88, 90))
+        return in_range(c2, 8, 11) && r->ea == 1;
     if (c1 == 104)
-        return (in(c2, 16, 21) || in(c2, 32, 36) || c2 == 64 || c2 == 65) && host_hint != nullptr &&
+        return (in_range(c2, 16, 21) || in_range(c2, 32, 36) || c2 == 64 || c2 == 65) && host_hint != nullptr &&
                *host_hint > 16;
     if (c1 == 112) {
         if (c2 == 5 || c2 == 35 || c2 == 36)
             return a1 == 4;
-        if (in(c2, 16, 18))
+        if (in_range(c2, 16, 18))
             return r->ea == 1;
     }
     return false;
@@ -206,8 +205,8 @@ int unit_of_channels(const char *value, bool two)
     return 2;
 }
 
-int unit_of_arg(unsigned a1) { return in(a1, 3, 6) ? static_cast<int>(a1) - 2 : 0; }
-int unit_of_ea(unsigned ea) { return in(ea, 2, 5) ? static_cast<int>(ea) - 1 : 0; }
+int unit_of_arg(unsigned a1) { return in_range(a1, 3, 6) ? static_cast<int>(a1) - 2 : 0; }
+int unit_of_ea(unsigned ea) { return in_range(ea, 2, 5) ? static_cast<int>(ea) - 1 : 0; }
 
 // The channel mask of the command table (vqe_sendcm 0x0200, empty mask);
 // 1 when the default group is meant, 0 with *channels set otherwise.
@@ -233,7 +232,7 @@ int channel_of_command(uint8_t *channels, const ClientCmdData_t *r, uint8_t c1, 
             Log_Output(3, LOGMOD_VQE_TARGET, "vqe_get_real_sendcm: illegal channel number [%d].", a1);
         return 0;
     }
-    if ((c1 == 18 || c1 == 19) && in(c2, 160, 163)) {
+    if ((c1 == 18 || c1 == 19) && in_range(c2, 160, 163)) {
         *channels = bit_of(c2 - 160);
         return 0;
     }
@@ -241,9 +240,9 @@ int channel_of_command(uint8_t *channels, const ClientCmdData_t *r, uint8_t c1, 
         if (c2 == 80) {
             if (!is_read_verb(r->cmdid) && !is_write_verb(r->cmdid))
                 return 1;
-            if (in(static_cast<unsigned>(a1), 0, 3))
+            if (in_range(static_cast<unsigned>(a1), 0, 3))
                 *channels = bit_of(a1);
-            else if (in(static_cast<unsigned>(a1), 4, 7))
+            else if (in_range(static_cast<unsigned>(a1), 4, 7))
                 *channels = bit_of(a1 - 4);
             else
                 return 1;
@@ -253,7 +252,7 @@ int channel_of_command(uint8_t *channels, const ClientCmdData_t *r, uint8_t c1, 
             *channels = static_cast<uint8_t>(a1 & 0xFF);
             return 0;
         }
-        if (in(c2, 176, 184))
+        if (in_range(c2, 176, 184))
             return shifted();
         return 1;
     }
@@ -282,12 +281,12 @@ int channel_of_command(uint8_t *channels, const ClientCmdData_t *r, uint8_t c1, 
             *channels = static_cast<uint8_t>(a1 & 0xFF);
             return 0;
         }
-        if (in(c2, 176, 179))
+        if (in_range(c2, 176, 179))
             return shifted();
         return 1;
     }
-    if (in(c1, 80, 82)) {
-        if (in(c2, 32, 34) || c2 == 544 || c2 == 545) {
+    if (in_range(c1, 80, 82)) {
+        if (in_range(c2, 32, 34) || c2 == 544 || c2 == 545) {
             *channels = static_cast<uint8_t>(a1 & 0xFF);
             return 0;
         }
@@ -311,15 +310,15 @@ int channel_of_command(uint8_t *channels, const ClientCmdData_t *r, uint8_t c1, 
             }
             return 1;
         }
-        if (in(c2, 176, 187))
+        if (in_range(c2, 176, 187))
             return shifted();
         return 1;
     }
-    if (in(c1, 88, 90) && in(c2, 8, 11)) {
+    if (in_range(c1, 88, 90) && in_range(c2, 8, 11)) {
         *channels = static_cast<uint8_t>(a1 & 0xFF);
         return 0;
     }
-    if (c1 == 104 && (in(c2, 16, 21) || in(c2, 31, 36) || c2 == 64 || c2 == 65)) {
+    if (c1 == 104 && (in_range(c2, 16, 21) || in_range(c2, 31, 36) || c2 == 64 || c2 == 65)) {
         if (hint == nullptr)
             return 1;
         int k = (((*hint - 13) % 4) + 4) % 4;
@@ -392,7 +391,7 @@ bool proclevel_for_refhost(uint8_t c1, uint16_t c2)
 {
     if (c1 == 18 || c1 == 19 || c1 == 104)
         return false;
-    if ((in(c1, 50, 53) || in(c1, 80, 82)) && in(c2, 176, 187))
+    if ((in_range(c1, 50, 53) || in_range(c1, 80, 82)) && in_range(c2, 176, 187))
         return false;
     return vqe_is_proclevel_command(c1, c2, 1) != 0;
 }
@@ -405,28 +404,28 @@ int vqe_is_proclevel_command(uint8_t cmd1, uint16_t c2, int decode_side)
 {
     unsigned c1 = cmd1 & 0x7F;
     if (c1 == 0)
-        return in(c2, 3, 5);
+        return in_range(c2, 3, 5);
     if (c1 == 2 || c1 == 3)
-        return in(c2, 0, 3) || in(c2, 9, 12) || c2 == 16 || c2 == 17 || c2 == 24 || c2 == 25;
-    if (in(c1, 5, 7))
-        return in(c2, 0, 2) || c2 == 16;
-    if (in(c1, 13, 15))
-        return in(c2, 0, 7);
+        return in_range(c2, 0, 3) || in_range(c2, 9, 12) || c2 == 16 || c2 == 17 || c2 == 24 || c2 == 25;
+    if (in_range(c1, 5, 7))
+        return in_range(c2, 0, 2) || c2 == 16;
+    if (in_range(c1, 13, 15))
+        return in_range(c2, 0, 7);
     if (c1 == 18 || c1 == 19)
-        return in(c2, 160, 163);
+        return in_range(c2, 160, 163);
     if (c1 == 50 || c1 == 51)
-        return c2 == 24 || c2 == 80 || in(c2, 176, 184);
+        return c2 == 24 || c2 == 80 || in_range(c2, 176, 184);
     if (c1 == 52 || c1 == 53)
-        return c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in(c2, 176, 179);
-    if (in(c1, 80, 82))
-        return in(c2, 32, 34) || c2 == 96 || c2 == 97 || in(c2, 176, 187) ||
+        return c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in_range(c2, 176, 179);
+    if (in_range(c1, 80, 82))
+        return in_range(c2, 32, 34) || c2 == 96 || c2 == 97 || in_range(c2, 176, 187) ||
                (!decode_side && (c2 == 544 || c2 == 545));
-    if (in(c1, 88, 90))
-        return in(c2, 8, 11);
+    if (in_range(c1, 88, 90))
+        return in_range(c2, 8, 11);
     if (c1 == 104)
-        return in(c2, 16, 21) || in(c2, decode_side ? 31 : 32, 36) || c2 == 64 || c2 == 65;
+        return in_range(c2, 16, 21) || in_range(c2, decode_side ? 31 : 32, 36) || c2 == 64 || c2 == 65;
     if (c1 == 112)
-        return c2 == 5 || in(c2, 16, 18) || c2 == 35 || c2 == 36;
+        return c2 == 5 || in_range(c2, 16, 18) || c2 == 35 || c2 == 36;
     return 0;
 }
 
@@ -464,7 +463,8 @@ int vqe_get_real_hostid(unsigned char *msg)
     uint8_t c1 = msg_cmd1(msg);
     uint16_t c2 = msg_cmd2(msg);
     int side;
-    if ((c1 == 0 && in(c2, 3, 5)) || c1 == 1 || c1 == 4 || c1 == 8 || c1 == 9 || c1 == 12 || in(c1, 16, 127)) {
+    if ((c1 == 0 && in_range(c2, 3, 5)) || c1 == 1 || c1 == 4 || c1 == 8 || c1 == 9 || c1 == 12 ||
+        in_range(c1, 16, 127)) {
         side = side_of_connection();
         if (side < 0) {
             Log_Output(3, LOGMOD_VQE_TARGET, "vqe_get_real_hostid: sys_search_my_connection error.");
@@ -497,13 +497,13 @@ int vqe_get_real_sendhostid_dualproc(uint16_t *mask, ClientCmdData_t *r, const u
     else if (c1 == 0 && c2 == 5)
         unit = unit_of_channels(r->value, false);
     else if ((c1 == 2 || c1 == 3) &&
-             (in(c2, 0, 3) || c2 == 9 || c2 == 11 || c2 == 16 || c2 == 17 || c2 == 24 || c2 == 25))
+             (in_range(c2, 0, 3) || c2 == 9 || c2 == 11 || c2 == 16 || c2 == 17 || c2 == 24 || c2 == 25))
         unit = a1 == 4 ? 2 : a1 == 5 ? 3 : a1 == 6 ? 4 : 1;
     else if ((c1 == 2 || c1 == 3) && c2 == 10)
         unit = unit_of_arg(a1);
-    else if (in(c1, 5, 7) && (in(c2, 0, 2) || c2 == 16))
+    else if (in_range(c1, 5, 7) && (in_range(c2, 0, 2) || c2 == 16))
         unit = unit_of_arg(a1);
-    else if (in(c1, 13, 15) && in(c2, 0, 7)) {
+    else if (in_range(c1, 13, 15) && in_range(c2, 0, 7)) {
         unit = unit_of_arg(a1);
         if (unit != 0 && is_read_verb(r->cmdid))
             pnl_read_procstatus(unit + 2);
@@ -511,13 +511,13 @@ int vqe_get_real_sendhostid_dualproc(uint16_t *mask, ClientCmdData_t *r, const u
         unit = unit_of_ea(r->ea);
     else if ((c1 == 52 || c1 == 53) && (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81))
         unit = unit_of_ea(r->ea);
-    else if (in(c1, 80, 82) && (in(c2, 32, 34) || c2 == 96 || c2 == 97))
+    else if (in_range(c1, 80, 82) && (in_range(c2, 32, 34) || c2 == 96 || c2 == 97))
         unit = unit_of_ea(r->ea);
-    else if (in(c1, 88, 90) && in(c2, 8, 11))
+    else if (in_range(c1, 88, 90) && in_range(c2, 8, 11))
         unit = unit_of_ea(r->ea);
     else if (c1 == 112 && (c2 == 5 || c2 == 35 || c2 == 36))
         unit = unit_of_arg(a1);
-    else if (c1 == 112 && in(c2, 16, 18))
+    else if (c1 == 112 && in_range(c2, 16, 18))
         unit = unit_of_ea(r->ea);
     if (unit == 0)
         return 0;
@@ -554,7 +554,7 @@ int vqe_get_real_sendhostid(uint16_t *mask, ClientCmdData_t *r, const unsigned c
             result = -1;
         }
     }
-    if (in(c1, 13, 15) && in(c2, 0, 7) && is_read_verb(r->cmdid)) {
+    if (in_range(c1, 13, 15) && in_range(c2, 0, 7) && is_read_verb(r->cmdid)) {
         int st = pnl_read_procstatus(HOST_VQE1);
         if (st == 0)
             printf("vqe_get_real_sendhostid: Proc Status of VQE1 is [%02X].\n", st);
@@ -567,7 +567,7 @@ int vqe_get_real_sendhostid(uint16_t *mask, ClientCmdData_t *r, const unsigned c
     }
     bool second = false;
     if (r->sendhostinfo & VQE_SHI_CHOOSE) {
-        if (in(c1, 13, 15) && in(c2, 0, 7) &&
+        if (in_range(c1, 13, 15) && in_range(c2, 0, 7) &&
             (r->cmdid == CMDID_UNKNOWN || r->cmdid == CMDID_FIRSTREF || r->cmdid == CMDID_LASTREF ||
              r->cmdid == CMDID_RAW)) {
             *mask = dualsimul ? 0 : 1;
@@ -959,12 +959,12 @@ int vqe_get_real_host_refcm(unsigned char *msg, uint8_t *channel, const ClientRe
         if (low != 0) {
             ch = low;
         } else {
-            bool by_command = (c1 == 0 && c2 == 129) || ((c1 == 18 || c1 == 19) && in(c2, 160, 163)) ||
-                              ((c1 == 50 || c1 == 51) && (c2 == 24 || c2 == 80 || in(c2, 176, 184))) ||
-                              ((c1 == 52 || c1 == 53) &&
-                               (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in(c2, 176, 179))) ||
-                              (in(c1, 80, 82) && (in(c2, 32, 34) || c2 == 96 || c2 == 97 || in(c2, 176, 187))) ||
-                              (in(c1, 88, 90) && in(c2, 8, 11));
+            bool by_command =
+                (c1 == 0 && c2 == 129) || ((c1 == 18 || c1 == 19) && in_range(c2, 160, 163)) ||
+                ((c1 == 50 || c1 == 51) && (c2 == 24 || c2 == 80 || in_range(c2, 176, 184))) ||
+                ((c1 == 52 || c1 == 53) && (c2 == 32 || c2 == 33 || c2 == 80 || c2 == 81 || in_range(c2, 176, 179))) ||
+                (in_range(c1, 80, 82) && (in_range(c2, 32, 34) || c2 == 96 || c2 == 97 || in_range(c2, 176, 187))) ||
+                (in_range(c1, 88, 90) && in_range(c2, 8, 11));
             if (by_command)
                 ch = stored_channel;
         }
@@ -1094,9 +1094,9 @@ int vqe_protcol_gui_change_check(const unsigned char *from_class)
         return -1;
     if ((c1 == 2 || c1 == 3) && c2 == 12)
         return -1;
-    if ((in(c1, 50, 53) || in(c1, 80, 82)) && in(c2, 176, 187))
+    if ((in_range(c1, 50, 53) || in_range(c1, 80, 82)) && in_range(c2, 176, 187))
         return -1;
-    if (in(c1, 80, 82) && (c2 == 544 || c2 == 545))
+    if (in_range(c1, 80, 82) && (c2 == 544 || c2 == 545))
         return -1;
     return vqe_is_proclevel_command(c1, c2, 0) ? 0 : -1;
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "common/in_range.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/core/log.h"
@@ -731,8 +732,6 @@ constexpr KtrByteConv conv_fail() { return {KTR_CONV_FAIL, nullptr}; }
 constexpr KtrByteConv conv(const KtrValRow *t) { return {KTR_CONV_TABLE, t}; }
 constexpr KtrByteConv conv_kind(int kind) { return {kind, nullptr}; }
 
-bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 bool one_of(int v, std::initializer_list<int> set)
 {
     for (int s : set)
@@ -937,7 +936,7 @@ KtrByteConv select_fmem(int c1, int c2)
     case 1:
         if (c2 == 32 || c2 == 34)
             return conv(val_onoff);
-        if (in(c2, 131, 133))
+        if (in_range(c2, 131, 133))
             return conv_kind(KTR_CONV_DEC_SHORT);
         return conv_fail();
     case 2:
@@ -977,7 +976,7 @@ KtrByteConv select_fmem(int c1, int c2)
             return conv(val_fmem_direction);
         return conv_fail();
     case 0x41:
-        if (in(c2, 0, 7) || one_of(c2, {128, 130, 132, 134}))
+        if (in_range(c2, 0, 7) || one_of(c2, {128, 130, 132, 134}))
             return conv_kind(KTR_CONV_DEC_BIT7);
         return conv_fail();
     default:
@@ -1307,7 +1306,7 @@ int ktr_adjust_scaletype(const unsigned char *msg, int scvindex)
     int c1 = msg[M_CMD1] & 0x7F;
     int c2 = msg[M_CMD2];
     int x = msg[M_X];
-    if (in(c1, 0x58, 0x5B) && c2 == 0x68) {
+    if (in_range(c1, 0x58, 0x5B) && c2 == 0x68) {
         int f = ktr_read_videoformat(HOST_SWR1);
         int a = ktr_read_aspect(HOST_SWR1, static_cast<uint8_t>(ea & 3));
         bool f34 = f == 3 || f == 4;
@@ -1351,7 +1350,7 @@ int ktr_convert_short_std(unsigned char *msg, char *text, int direction, int scv
     int c1 = msg[M_CMD1] & 0x7F;
     int c2 = msg[M_CMD2];
     bool me = msg[M_EA] <= 7;
-    bool plain = me && c1 == 0x1A && in(c2, 144, 148);
+    bool plain = me && c1 == 0x1A && in_range(c2, 144, 148);
     if (direction == KTR_TEXT2CODE) {
         unsigned char *out = msg + count + 2;
         if (strncmp(text, "diff", 4) == 0) {

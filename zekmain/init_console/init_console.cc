@@ -3,6 +3,7 @@
 // page (confirm or drop) and the state setters with their redraws.
 #include "zekmain/init_console/init_console.h"
 
+#include "common/in_range.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
@@ -30,8 +31,6 @@ uint8_t init_position = 0;
 
 _ZEK_INIT_DATA *cur_rec() { return zek_init_get_cur_init_data(); }
 _SCRPAD_DATA *pad() { return scrpad_get_cur_scrdata(); }
-
-bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Back to the main page inside the edit console (or the file console),
 // showing the current record.
@@ -143,9 +142,9 @@ void keycode_initmod_return_exe()
     }
     if (page == INIT_FUNC_MODE_SYSTEM)
         init_send_reaction_time(&init_work_data);
-    else if (in(page, INIT_FUNC_MODE_ASSIGN1, INIT_FUNC_MODE_ASSIGN3))
+    else if (in_range(page, INIT_FUNC_MODE_ASSIGN1, INIT_FUNC_MODE_ASSIGN3))
         init_send_device_assign(&init_work_data);
-    if (!in(page, INIT_FUNC_MODE_SYSTEM, INIT_FUNC_MODE_ASSIGN_KEY))
+    if (!in_range(page, INIT_FUNC_MODE_SYSTEM, INIT_FUNC_MODE_ASSIGN_KEY))
         return;
     _ZEK_INIT_DATA *cur = cur_rec();
     keycode_initmod_set_init_position(0);
@@ -178,7 +177,7 @@ void keycode_initmod_cancel_exe()
 
 void keycode_initmod_set_funcmod(int page)
 {
-    if (!in(page, INIT_FUNC_MODE_SELECT_PARAM, INIT_FUNC_MODE_MAX - 1))
+    if (!in_range(page, INIT_FUNC_MODE_SELECT_PARAM, INIT_FUNC_MODE_MAX - 1))
         return;
     init_func_mode = page;
     if (page != INIT_FUNC_MODE_SELECT_PARAM)
@@ -192,11 +191,11 @@ int keycode_initmod_get_func_mode() { return init_func_mode; }
 
 void keycode_initmod_set_dlgmod(int dlg)
 {
-    if (!in(dlg, INIT_DLG_MODE_OFF, INIT_DLG_MODE_MAX - 1))
+    if (!in_range(dlg, INIT_DLG_MODE_OFF, INIT_DLG_MODE_MAX - 1))
         return;
     init_dlg_mode = dlg;
     const int page = init_func_mode;
-    if (in(page, INIT_FUNC_MODE_ASSIGN1, INIT_FUNC_MODE_GPI)) {
+    if (in_range(page, INIT_FUNC_MODE_ASSIGN1, INIT_FUNC_MODE_GPI)) {
         disp_init_cursor();
         disp_init_funckey(page);
     } else if (page == INIT_FUNC_MODE_HNDL_FILE || page == INIT_FUNC_MODE_INITIALIZE) {
@@ -211,15 +210,15 @@ int keycode_initmod_get_dlgmod() { return init_dlg_mode; }
 
 void keycode_initmod_set_init_position(int row)
 {
-    if (!in(row, 0, 0xFF))
+    if (!in_range(row, 0, 0xFF))
         return;
     init_position = static_cast<uint8_t>(row);
     const int page = init_func_mode;
-    if (in(page, INIT_FUNC_MODE_SYSTEM, INIT_FUNC_MODE_EDL) || page == INIT_FUNC_MODE_GPI ||
+    if (in_range(page, INIT_FUNC_MODE_SYSTEM, INIT_FUNC_MODE_EDL) || page == INIT_FUNC_MODE_GPI ||
         page == INIT_FUNC_MODE_MENUDISP) {
         disp_init_cursor();
         disp_init_funckey(page);
-    } else if (in(page, INIT_FUNC_MODE_ASSIGN1, INIT_FUNC_MODE_ASSIGN3)) {
+    } else if (in_range(page, INIT_FUNC_MODE_ASSIGN1, INIT_FUNC_MODE_ASSIGN3)) {
         disp_init_cursor();
     }
 }
@@ -250,7 +249,7 @@ int keycode_initmod_get_def_item()
 
 void keycode_initmod_set_def_item(int item)
 {
-    if (!in(item, INIT_DEF_ITEM_NONE, INIT_DEF_ITEM_ALL))
+    if (!in_range(item, INIT_DEF_ITEM_NONE, INIT_DEF_ITEM_ALL))
         return;
     init_def_item = item;
     disp_set_dlg_ctrl(1);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "common/in_range.h"
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
@@ -153,8 +154,6 @@ bool find_src(const std::array<SrcKeyRow, 11> &rows, uint16_t code, int32_t *lgi
     }
     return false;
 }
-
-bool in(uint16_t c, uint16_t lo, uint16_t hi) { return c >= lo && c <= hi; }
 
 void leave_dlg_mode(int new_mode)
 {
@@ -508,20 +507,21 @@ int keycode_get_cont_grpid(uint16_t keycode, int dlg_mode)
         return KEYCODE_GRP_OPEN_END;
     if (k == 0x109D || k == 0x111D)
         return KEYCODE_GRP_EXEC_POINT;
-    if (in(k, 0x103B, 0x1040) || in(k, 0x1042, 0x1044) || in(k, 0x1046, 0x1049) || in(k, 0x104B, 0x104E) ||
-        k == 0x10CC || k == 0x10CE)
+    if (in_range(k, 0x103B, 0x1040) || in_range(k, 0x1042, 0x1044) || in_range(k, 0x1046, 0x1049) ||
+        in_range(k, 0x104B, 0x104E) || k == 0x10CC || k == 0x10CE)
         return KEYCODE_GRP_TENKEY;
     if (k == 0x104F || k == 0x1050)
         return dlg_mode == DLG_MODE_TC_CAL ? KEYCODE_GRP_RESET : KEYCODE_GRP_TENKEY;
-    if (in(k, 0x109E, 0x10A4) || k == 0x1181 || in(k, 0x1184, 0x1189) || in(k, 0x119E, 0x11A4) ||
-        in(k, 0x11B8, 0x11BF) || in(k, 0x11C8, 0x11CF) || in(k, 0x11D8, 0x11DF) || in(k, 0x11E8, 0x11EF))
+    if (in_range(k, 0x109E, 0x10A4) || k == 0x1181 || in_range(k, 0x1184, 0x1189) || in_range(k, 0x119E, 0x11A4) ||
+        in_range(k, 0x11B8, 0x11BF) || in_range(k, 0x11C8, 0x11CF) || in_range(k, 0x11D8, 0x11DF) ||
+        in_range(k, 0x11E8, 0x11EF))
         return KEYCODE_GRP_PLUS_SRC;
     if (k == 0x105C)
         return Key_Dlg_Src == DLG_SRC_KF ? KEYCODE_GRP_PLUS_SRC : KEYCODE_GRP_RESET;
-    if (in(k, 0x10D3, 0x10DC))
+    if (in_range(k, 0x10D3, 0x10DC))
         return Key_Dlg_Src != DLG_SRC_INIT ? KEYCODE_GRP_PLUS_SRC : KEYCODE_GRP_RESET;
-    if (in(k, 0x1025, 0x1029) || in(k, 0x10A5, 0x10A9) || in(k, 0x1242, 0x1244) || in(k, 0x1246, 0x1249) ||
-        in(k, 0x124B, 0x124D) || in(k, 0x1253, 0x125C)) {
+    if (in_range(k, 0x1025, 0x1029) || in_range(k, 0x10A5, 0x10A9) || in_range(k, 0x1242, 0x1244) ||
+        in_range(k, 0x1246, 0x1249) || in_range(k, 0x124B, 0x124D) || in_range(k, 0x1253, 0x125C)) {
         if (Keycode_Cont_KeyGrpId == KEYCODE_GRP_OPEN_END || Keycode_Cont_KeyGrpId == KEYCODE_GRP_MON_SEL_R)
             return KEYCODE_GRP_RESET;
         return KEYCODE_GRP_NOCTRL;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/in_range.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/key_common/lgid.h"
@@ -38,8 +39,6 @@ void send_src_sel()
     std::memcpy(sel.map, SourceSelect, sizeof(sel.map));
     pclPipSendSourceSelect(&sel);
 }
-
-bool in_range(uint16_t k, uint16_t lo, uint16_t hi) { return k >= lo && k <= hi; }
 
 bool first_row_key(uint16_t k)
 {

@@ -5,6 +5,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_dcu.h"
 
 #include "common/framing.h"
+#include "common/in_range.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/log.h"
@@ -163,12 +164,10 @@ constexpr FieldKind DS{true, 0xFFFF};
 
 // ---- validation of the GPI assignments -------------------------------------------------
 
-bool in(unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; }
-
 // The formats a level item may name.
 bool is_format(unsigned v)
 {
-    return in(v, 0x1080, 0x1083) || in(v, 0x1087, 0x108B) || in(v, 0x108F, 0x1093);
+    return in_range(v, 0x1080, 0x1083) || in_range(v, 0x1087, 0x108B) || in_range(v, 0x108F, 0x1093);
 }
 bool is_aspect(unsigned v) { return v == 0x1003 || v == 0x1004; }
 bool is_aspect_or_format(unsigned v) { return is_aspect(v) || is_format(v); }
@@ -176,19 +175,19 @@ bool is_aspect_or_format(unsigned v) { return is_aspect(v) || is_format(v); }
 bool is_bank_region(unsigned v)
 {
     unsigned bank = v >> 8, low = v & 0xFF;
-    return in(bank, 1, 4) && (in(low, 0x10, 0x18) || low == 0x30);
+    return in_range(bank, 1, 4) && (in_range(low, 0x10, 0x18) || low == 0x30);
 }
 // A bank's keys only.
 bool is_key_region(unsigned v)
 {
     unsigned bank = v >> 8, low = v & 0xFF;
-    return in(bank, 1, 4) && in(low, 0x11, 0x18);
+    return in_range(bank, 1, 4) && in_range(low, 0x11, 0x18);
 }
 // The regions that take aspect items only.
 bool is_aspect_region(unsigned v)
 {
     unsigned bank = v >> 8, low = v & 0xFF;
-    return in(bank, 1, 4) && (low == 0x00 || low == 0x20);
+    return in_range(bank, 1, 4) && (low == 0x00 || low == 0x20);
 }
 
 const char *const GIN = "pnl_enc_dcu_gpiinassign";
@@ -204,11 +203,11 @@ int refuse(const char *who, int module, const char *reason)
 int check_input_level(unsigned item_h, unsigned item_l, unsigned region)
 {
     const int M = LOGMOD_ES_DCUGPI;
-    if (in(region, 0x1000, 0x10FF)) {
+    if (in_range(region, 0x1000, 0x10FF)) {
         if ((region & 0xFF) == 0)
             return refuse(GIN, M, "VQE Bitmap is 0.");
     } else if (region == 0) {
-        if (!(in(item_h, 0x0100, 0x0109) || in(item_h, 0x1001, 0x1002) || (item_h == 0 && item_l == 0)))
+        if (!(in_range(item_h, 0x0100, 0x0109) || in_range(item_h, 0x1001, 0x1002) || (item_h == 0 && item_l == 0)))
             return refuse(GIN, M, "arg1 and arg2 must be 0.(VF)");
     } else if (is_aspect_region(region)) {
         if (!is_aspect(item_h) || !is_aspect(item_l))
@@ -221,19 +220,19 @@ int check_input_level(unsigned item_h, unsigned item_l, unsigned region)
             return refuse(GIN, M, "arg2 must be 0.(VF)");
         if (region != 0)
             return refuse(GIN, M, "Illegal Region No.(VF)");
-    } else if (in(item_h, 0x0100, 0x0109)) {
+    } else if (in_range(item_h, 0x0100, 0x0109)) {
         if (item_l != 0)
             return refuse(GIN, M, "arg2 must be 0.");
-    } else if (in(item_h, 0x1001, 0x1002)) {
-        if (!in(item_l, 0x1001, 0x1002))
+    } else if (in_range(item_h, 0x1001, 0x1002)) {
+        if (!in_range(item_l, 0x1001, 0x1002))
             return refuse(GIN, M, "Illegal arg2.(VF)");
     } else if (is_aspect_or_format(item_h)) {
         if (item_l == 0)
             return refuse(GIN, M, "arg1 must be 0.(VF)");
         if (!is_aspect_or_format(item_l))
             return refuse(GIN, M, "Illegal arg2.(VF)");
-    } else if (in(item_h, 0x1005, 0x1006)) {
-        if (!in(item_l, 0x1005, 0x1006))
+    } else if (in_range(item_h, 0x1005, 0x1006)) {
+        if (!in_range(item_l, 0x1005, 0x1006))
             return refuse(GIN, M, "Illegal Arg2");
     } else {
         return refuse(GIN, M, "Illegal Action NO.");
@@ -291,9 +290,9 @@ int check_input_action(unsigned trigger, unsigned action, unsigned reg, unsigned
     case 29:
         if (trigger != 2 && trigger != 3)
             return refuse(GIN, M, "Illegal Trigger Type for Aux Override.");
-        if (!in(reg, 1, 80))
+        if (!in_range(reg, 1, 80))
             return refuse(GIN, M, "Illegal Primary Input No..");
-        if (!in(region, 0x0601, 0x0630))
+        if (!in_range(region, 0x0601, 0x0630))
             return refuse(GIN, M, "Illegal Region.");
         return 0;
     case 32:
@@ -301,7 +300,7 @@ int check_input_action(unsigned trigger, unsigned action, unsigned reg, unsigned
     case 34:
     case 38:
     case 39:
-        if (!in(region, 0x0711, 0x0712))
+        if (!in_range(region, 0x0711, 0x0712))
             return refuse(GIN, M, "Illegal Region NO.(no level).");
         if (reg != 0)
             return refuse(GIN, M, "Register No. must be 0.");
@@ -309,7 +308,7 @@ int check_input_action(unsigned trigger, unsigned action, unsigned reg, unsigned
     case 35:
     case 36:
     case 37:
-        if (!in(region, 0x0721, 0x0728))
+        if (!in_range(region, 0x0721, 0x0728))
             return refuse(GIN, M, "Illegal Region NO.(no level).");
         if (reg != 0)
             return refuse(GIN, M, "Register No. must be 0.");
@@ -350,7 +349,7 @@ int check_output_pulse(unsigned trigger, unsigned width, unsigned timing)
         if (timing >= 3)
             return refuse(GOUT, M, "Illegal Palse Timing.");
     } else {
-        if (!in(width, 1, 60))
+        if (!in_range(width, 1, 60))
             return refuse(GOUT, M, "Illegal Palse Width.");
         if (timing >= 3)
             return refuse(GOUT, M, "Illegal Palse Timing.");
@@ -383,7 +382,7 @@ int dcu_check_gpioutassign(unsigned trigger, unsigned target, unsigned act, unsi
             if (timing >= 3)
                 return refuse(GOUT, M, "Illegal Palse Timing.");
         } else if (trigger == 2 || trigger == 3) {
-            if (!in(width, 1, 60))
+            if (!in_range(width, 1, 60))
                 return refuse(GOUT, M, "Illegal Palse Width.");
             if (timing >= 3)
                 return refuse(GOUT, M, "Illegal Palse Timing.");
@@ -523,7 +522,7 @@ int enc_conf(const char *who, ClientCmdData_t *r, CmdData **list, uint16_t unit1
             Log_Output(3, LOGMOD_ES_DCUGPI, "%s: Can't change %s Assign Type", who, output ? "Output" : "Input");
             return -1;
         }
-        if (!in(slot, 0x01, 0x32) && slot != 0xFF) {
+        if (!in_range(slot, 0x01, 0x32) && slot != 0xFF) {
             Log_Output(3, LOGMOD_ES_DCUGPI, "%s: Illegal %s Assign Type", who, output ? "Output" : "Input");
             return -1;
         }

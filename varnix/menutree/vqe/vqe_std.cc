@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/framing.h"
+#include "common/in_range.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/codecs/vqe_mirror.h"
@@ -24,8 +25,6 @@ namespace {
 // Positions inside a message counted from its class byte (the converters'
 // view of a message).
 enum : int { C_COUNT = 1, C_CHANNEL = 2, C_CMD1 = 3, C_CMD2 = 4 };
-
-bool in(unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; }
 
 bool is_read_verb(int cmdid)
 {
@@ -788,10 +787,10 @@ const VqeValRow *vqe_select_byte_table(const unsigned char *msg)
         return vqeval_js_pathtype;
     if (c1 == 83)
         return (c2 & 0x0100) ? vqeval_as_pathtype : vqeval_js_pathtype;
-    if (c1 == 52 && in(c2, 161, 164))
+    if (c1 == 52 && in_range(c2, 161, 164))
         return nonlinear_table(c2);
     for (const ByteSel &s : ByteSel_tbl)
-        if (s.cmd1 == c1 && in(c2, s.first, s.last))
+        if (s.cmd1 == c1 && in_range(c2, s.first, s.last))
             return s.rows;
     return nullptr;
 }
@@ -849,12 +848,12 @@ int vqe_short_scale(const unsigned char *msg, int row_scale)
     if (c2 == 440 || c2 == 441 || c2 == 474 || c2 == 475)
         return -1;
     for (const ScaleRow &s : Scale80_tbl)
-        if (in(c2, s.first, s.last)) {
+        if (in_range(c2, s.first, s.last)) {
             bool h = format_is_h();
             bool a1 = vqe_read_aspect(msg[C_CHANNEL]) == 1;
             return s.scale[(h ? 0 : 2) + (a1 ? 0 : 1)];
         }
-    if (!in(c2, 224, 240))
+    if (!in_range(c2, 224, 240))
         return own;
     int m = vqe_read_nonlinearmode();
     if (c2 == 240) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/in_range.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/core/log.h"
@@ -37,8 +38,6 @@ const KtrValRow val_keyframepathtype_Curve_offstep[] = {
 namespace {
 
 constexpr int MOD = LOGMOD_KEYFRAME;
-
-bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 int kf_finish(const char *name, ClientCmdData_t *record, CmdData **list, int result)
 {
@@ -82,15 +81,16 @@ const KtrValRow *find_code(const KtrValRow *table, int code)
 
 const KtrValRow *ktr_kf_curve_table(int group)
 {
-    if (in(group, 18, 21) || group == 36 || group == 37 || in(group, 102, 107) || in(group, 110, 117) ||
-        in(group, 201, 204) || group == 210 || in(group, 213, 216) || group == 219 || group == 255)
+    if (in_range(group, 18, 21) || group == 36 || group == 37 || in_range(group, 102, 107) ||
+        in_range(group, 110, 117) || in_range(group, 201, 204) || group == 210 || in_range(group, 213, 216) ||
+        group == 219 || group == 255)
         return val_keyframepathtype_Curve;
-    if (in(group, 94, 101) || group == 217)
+    if (in_range(group, 94, 101) || group == 217)
         return val_keyframepathtype_Curve_offstep;
     return val_keyframepathtype_Curve_nospline;
 }
 
-bool ktr_kf_whole_byte_group(int group) { return in(group, 28, 31) || in(group, 94, 101) || group == 217; }
+bool ktr_kf_whole_byte_group(int group) { return in_range(group, 28, 31) || in_range(group, 94, 101) || group == 217; }
 
 const KtrValRow *ktr_kf_pathtype_table(uint8_t cmd1, uint16_t num_arg2, int group)
 {
