@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace realstack {
+namespace real_stack {
 
 using namespace testsupport;
 
@@ -199,4 +199,4 @@ int RealStack::client()
     return fd;
 }
 
-} // namespace realstack
+} // namespace real_stack

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tests/procsim/procsim.h"
-#include "tests/qx2/support/xmenu.h"
+#include "tests/qx2/support/xmenu_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,14 @@
 #include <utility>
 #include <vector>
 
-namespace realstack {
+namespace real_stack {
 
 // The bytes of file `path` from offset `from` to its end (empty when it
 // cannot be read), and its size (0 when it does not exist).
 std::string read_from(const std::string &path, size_t from);
 size_t file_size(const std::string &path);
 
-class RealStack : public xmenu::XMenuTest {
+class RealStack : public xmenu_stack::XMenuTest {
 protected:
     // varnix_ini: what Varnix.ini holds.
     explicit RealStack(std::string varnix_ini) : varnix_ini_(std::move(varnix_ini)) {}
@@ -93,4 +93,4 @@ private:
     std::string varnix_ini_;
 };
 
-} // namespace realstack
+} // namespace real_stack

@@ -3,7 +3,7 @@
 // inside a temporary root that holds a stand-in for every board tool: each
 // reaches its stand-in, with the arguments the board's tool would get.
 #include "tests/support/equipment.h"
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 
 #include "tolm/core/tolm_types.h"
 #include "tolm/files/usb.h"
@@ -34,7 +34,7 @@ int card_doubles(const TempRoot &root)
 int usb_driver_reload(const TempRoot &)
 {
     setenv("PANEL_TIME_SCALE_PCT", "1", 1);
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_USB_STORAGE_RELOAD, 3);
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_USB_STORAGE_RELOAD, 3);
     do_fio_usbstoragereload(&r);
     unsetenv("PANEL_TIME_SCALE_PCT");
     return r.status == FILEXFER_END ? 0 : -1;
@@ -48,7 +48,7 @@ int upload_to_card(const TempRoot &root)
     root.write("/dev/sdb1", "x");
     gp->child[0].procstatus = 1;
     Paneltmb = nullptr;
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_TRANSFER, 0x81, "SB_0003.PSB");
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_TRANSFER, 0x81, "SB_0003.PSB");
     strcpy(r.host1, "PNL001D001");
     strcpy(r.host2, "MYHOST");
     strcpy(r.dstpath, "/mnt/usb/usb1/SB_0003.PSB");
@@ -89,7 +89,7 @@ const ToolPathRow kPaths[] = {
 class BoardToolPaths : public ::testing::TestWithParam<ToolPathRow> {
 protected:
     void SetUp() override { testsupport::put_board_tools(rs.root.path()); }
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
 };
 
 TEST_P(BoardToolPaths, ReachOnlyTheirStandIns)

@@ -49,7 +49,7 @@ std::string read_back(const ItemCase &c)
     return c.put;
 }
 
-class PanelSetupItemsOfTheCompleteSystem : public varnixroad::VarnixStack {
+class PanelSetupItemsOfTheCompleteSystem : public varnix_stack::VarnixStack {
 protected:
     void SetUp() override
     {

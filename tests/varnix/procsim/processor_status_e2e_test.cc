@@ -11,7 +11,7 @@
 
 namespace {
 
-class ProcessorStatusOfTheCompleteSystem : public varnixroad::VarnixStack {
+class ProcessorStatusOfTheCompleteSystem : public varnix_stack::VarnixStack {
 protected:
     void SetUp() override
     {

@@ -33,7 +33,7 @@ const ItemCase ItemCases[] = {
     {"Frame Mem@Recall@Recall Thumbnail@FM8", "Black"},
 };
 
-class SubscribedItemsOfTheCompleteSystem : public varnixroad::VarnixStack {
+class SubscribedItemsOfTheCompleteSystem : public varnix_stack::VarnixStack {
 protected:
     void SetUp() override
     {

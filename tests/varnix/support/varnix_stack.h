@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace varnixroad {
+namespace varnix_stack {
 
 class VarnixStack : public testing::Test {
 protected:
@@ -124,4 +124,4 @@ protected:
     std::string acc;
 };
 
-} // namespace varnixroad
+} // namespace varnix_stack

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/editor_files.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/editor_files_kit.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/PNL/zek_setup_data.h"
 
 using namespace testsupport;
 
 namespace {
 
-using zektest::Bytes;
-using zektest::Frame;
-using zektest::Panel;
+using zekmain_stack::Bytes;
+using zekmain_stack::Frame;
+using zekmain_stack::Panel;
 
 constexpr uint16_t K_SETUP = 0x1101, K_RET = 0x100F, K_DOWN = 0x103E, K_ALL_STOP = 0x1039;
 constexpr uint16_t F(int n) { return static_cast<uint16_t>(0x1052 + n); }
@@ -65,7 +65,7 @@ protected:
         return f.size() == 11302 ? f.substr(8, sizeof(_ZEK_SETUP_DATA)) : std::string();
     }
 
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
 };
 
 TEST_F(SetupConsoleEndToEnd, PagesConfirmedFromThePanelReachItAndSurviveARestart)
@@ -85,7 +85,7 @@ TEST_F(SetupConsoleEndToEnd, PagesConfirmedFromThePanelReachItAndSurviveARestart
     EXPECT_TRUE(panel->wait_for(0x2007, {0x81, 0x11, 0x00}, kWaitMs));
     EXPECT_TRUE(panel->wait_for(0x2004, LAMP_EDIT, kWaitMs)); // back in the edit console
     // The frame it came in: PCL length 9, PIP, PIP length 5, AID 0x2007.
-    EXPECT_EQ(zektest::pip_frame(0x2007, {0x81, 0x10, 0x02}),
+    EXPECT_EQ(zekmain_stack::pip_frame(0x2007, {0x81, 0x10, 0x02}),
               (Bytes{0x00, 0x09, 0x00, 0x04, 0x00, 0x05, 0x20, 0x07, 0x81, 0x10, 0x02}));
 
     // SWITCHER CONTROL: monitoring (row 1) from PVW BUS to RECORDER takes the
@@ -119,7 +119,7 @@ TEST_F(SetupConsoleEndToEnd, PagesConfirmedFromThePanelReachItAndSurviveARestart
 
     // Restart: the setup is read back from the resume file.
     std::string before = varnix.root.read("/data//zekresume.dat");
-    zektest::end_editor(zek);
+    zekmain_stack::end_editor(zek);
     panel.reset();
     Child again;
     panel = start(again, log + "2");
@@ -137,7 +137,7 @@ TEST_F(SetupConsoleEndToEnd, PagesConfirmedFromThePanelReachItAndSurviveARestart
     EXPECT_TRUE(panel->wait_for(0x2007, {0x81, 0x31, 0x00}, kWaitMs));
     EXPECT_EQ(setup_in_file(), want_bytes);
     EXPECT_TRUE(again.running());
-    zektest::end_editor(again);
+    zekmain_stack::end_editor(again);
 }
 
 } // namespace
