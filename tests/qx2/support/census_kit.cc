@@ -16,11 +16,13 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace census_kit {
 
@@ -66,68 +68,6 @@ std::string path_of(const std::string &line)
 }
 
 bool asks_answer(const std::string &verb) { return verb == "add" || verb == "read" || verb == "get"; }
-
-// Follows the daemon's log across its turn-over at a megabyte (the older
-// text then in ".0").
-// The daemon's log as it grows, across its turns: the daemon renames a full
-// log to "<path>.0" (and that one to "<path>.1") and starts a new one. The
-// file being read stays open, so a turn loses nothing of it; a file that
-// came and went between two reads is read from "<path>.0".
-class LogTail {
-public:
-    explicit LogTail(std::string path) : path_(std::move(path))
-    {
-        fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ >= 0)
-            lseek(fd_, 0, SEEK_END);
-    }
-    ~LogTail()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    LogTail(const LogTail &) = delete;
-    LogTail &operator=(const LogTail &) = delete;
-
-    // What was written since the last call.
-    std::string more()
-    {
-        std::string out = drain(fd_);
-        struct stat now {}, held {};
-        if (stat(path_.c_str(), &now) != 0)
-            return out;
-        if (fd_ >= 0 && fstat(fd_, &held) == 0 && held.st_ino == now.st_ino && held.st_dev == now.st_dev)
-            return out;
-        // Turned over: the rest of the file held is read above; a whole
-        // file in between lies at "<path>.0".
-        struct stat zero {};
-        if (fd_ >= 0 && stat((path_ + ".0").c_str(), &zero) == 0 && zero.st_ino != held.st_ino) {
-            int z = open((path_ + ".0").c_str(), O_RDONLY | O_CLOEXEC);
-            out += drain(z);
-            if (z >= 0)
-                close(z);
-        }
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        return out + drain(fd_);
-    }
-
-private:
-    static std::string drain(int fd)
-    {
-        std::string out;
-        if (fd < 0)
-            return out;
-        char buf[65536];
-        ssize_t n;
-        while ((n = read(fd, buf, sizeof buf)) > 0)
-            out.append(buf, static_cast<size_t>(n));
-        return out;
-    }
-    std::string path_;
-    int fd_ = -1;
-};
 
 std::string marker(size_t i) { return "CensusMark" + std::to_string(i); }
 // Sent before a line whose context another client has just put: the log
@@ -222,6 +162,29 @@ bool answered(const std::set<std::string> &paths, const std::string &path)
     return it != paths.end() && (*it == path || it->compare(0, path.size() + 1, path + "@") == 0);
 }
 
+// Whether `line` holds `words` one after the other, however many spaces
+// (the log pads its columns) stand between them.
+bool has_words(const std::string &line, std::initializer_list<std::string_view> words)
+{
+    for (size_t start = line.find(*words.begin()); start != std::string::npos;
+         start = line.find(*words.begin(), start + 1)) {
+        size_t at = start;
+        bool all = true;
+        for (std::string_view w : words) {
+            while (at != start && at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+                at++;
+            if (line.compare(at, w.size(), w) != 0) {
+                all = false;
+                break;
+            }
+            at += w.size();
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
 // The daemon's own work between two marks: a record of its own (no client
 // text: the dump that follows the refusal shows an empty argument) that it
 // could not encode is not about the line sent between them.
@@ -236,7 +199,7 @@ std::string without_own_records(const std::string &segment)
         if (lines[i].find("create_command() returns -1") != std::string::npos) {
             bool own = false;
             for (size_t k = i + 1; k < lines.size() && k <= i + 3; k++)
-                if (lines[k].find("data->arg =         []") != std::string::npos)
+                if (has_words(lines[k], {"data->arg", "=", "[]"}))
                     own = true;
             if (own)
                 continue;
@@ -332,7 +295,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         return out;
     }
     // The parser's and the encoders' texts, and only theirs, at every level.
-    LogTail tail(varnix_log_path);
+    real_stack::LogTail tail(varnix_log_path);
     std::string log_text;
     auto drain = [&] {
         main_client->drain();

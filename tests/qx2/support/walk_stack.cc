@@ -254,17 +254,10 @@ size_t PageWalk::qx2_log_size()
 
 std::string PageWalk::qx2_log(size_t from)
 {
-    // qx2 turns its log over at a megabyte: the rest of the old file is in
-    // "qx2.log.0" then.
-    const std::string path = root.at("/var/log2/qx2.log");
-    size_t size = real_stack::file_size(path);
-    if (size < qx2_log_at_) {
-        qx2_log_ += real_stack::read_from(path + ".0", qx2_log_at_);
-        qx2_log_at_ = 0;
-    }
-    std::string more = real_stack::read_from(path, qx2_log_at_);
-    qx2_log_at_ += more.size();
-    qx2_log_ += more;
+    // qx2 turns its log over at a megabyte; the tail follows it across.
+    if (!qx2_tail_)
+        qx2_tail_ = std::make_unique<real_stack::LogTail>(root.at("/var/log2/qx2.log"), 0);
+    qx2_log_ += qx2_tail_->more();
     return from < qx2_log_.size() ? qx2_log_.substr(from) : std::string();
 }
 

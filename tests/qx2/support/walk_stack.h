@@ -10,6 +10,7 @@
 #include "tests/qx2/support/real_stack.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ private:
     std::string shots_dir() const;
 
     std::string qx2_log_;
-    size_t qx2_log_at_ = 0;
+    std::unique_ptr<real_stack::LogTail> qx2_tail_; // qx2's log, from its start
 };
 
 } // namespace walk_stack
