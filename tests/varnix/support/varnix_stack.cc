@@ -190,4 +190,17 @@ void ClientStack::start(const procsim::Options &o, bool served)
     ASSERT_GE(fd, 0) << log();
 }
 
+void CompleteSystemStack::SetUp()
+{
+    VarnixStack::SetUp();
+    ASSERT_NO_FATAL_FAILURE(start_varnix(InitialReadIni));
+}
+
+void CompleteSystemClientStack::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(CompleteSystemStack::SetUp());
+    fd = served_client(acc);
+    ASSERT_GE(fd, 0) << log();
+}
+
 } // namespace varnix_stack
