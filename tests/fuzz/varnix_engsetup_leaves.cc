@@ -17,7 +17,7 @@
 // then the text "path#value": a path that names no collected leaf picks one
 // by its hash, so every input reaches a leaf.
 #include "tests/fuzz/varnix_leaves_fuzz.h"
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"

@@ -3,7 +3,7 @@
 // checking (and echoing back as reports) the frames it queued.
 #pragma once
 
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"

@@ -4,14 +4,14 @@
 // knob turned once) is sent with its own verb to the real Varnix with the
 // simulator's complete default system. Each line is served or listed with its
 // reason in census_listed.txt; a listed entry that matches nothing is stale.
-#include "tests/qx2/support/census.h"
+#include "tests/qx2/support/census_kit.h"
 
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/real_stack.h"
 
 #include <cstdio>
@@ -178,7 +178,7 @@ TEST(CensusLineContext, EachSettingKeepsTheTypePutLastBeforeItsFirstSending)
     };
     for (const ContextCase &c : cases) {
         std::vector<std::pair<std::string, std::string>> got;
-        for (const census::Line &l : census::distinct_lines(c.sent))
+        for (const census_kit::Line &l : census_kit::distinct_lines(c.sent))
             got.emplace_back(l.text, l.context);
         EXPECT_EQ(got, c.lines) << c.sent;
     }
@@ -186,26 +186,26 @@ TEST(CensusLineContext, EachSettingKeepsTheTypePutLastBeforeItsFirstSending)
 
 // The real Varnix (which starts tolm) and the simulator's complete default
 // system, as the page walk runs them.
-class MenuDaemonCensus : public realstack::RealStack {
+class MenuDaemonCensus : public real_stack::RealStack {
 protected:
     MenuDaemonCensus() : RealStack("LogInitLevel=3\n") {}
 };
 
 TEST_F(MenuDaemonCensus, PatternSettingIsSentAfterItsOwnType)
 {
-    std::vector<census::Line> lines = census::distinct_lines(kTypeThenSettings);
+    std::vector<census_kit::Line> lines = census_kit::distinct_lines(kTypeThenSettings);
     ASSERT_EQ(lines.size(), 4u);
-    std::vector<census::Verdict> verdicts = census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    std::vector<census_kit::Verdict> verdicts = census_kit::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
     ASSERT_EQ(verdicts.size(), lines.size());
-    for (const census::Verdict &v : verdicts)
-        EXPECT_EQ(census::outcome_name(v.outcome), std::string("served")) << v.line << "  [" << v.why << "]";
+    for (const census_kit::Verdict &v : verdicts)
+        EXPECT_EQ(census_kit::outcome_name(v.outcome), std::string("served")) << v.line << "  [" << v.why << "]";
     // Sent on its own after the other type, the Wave setting means nothing
     // to the daemon: the order is what the context keeps.
-    for (census::Line &l : lines)
+    for (census_kit::Line &l : lines)
         l.context.clear();
-    verdicts = census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    verdicts = census_kit::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
     ASSERT_EQ(verdicts.size(), lines.size());
-    EXPECT_EQ(census::outcome_name(verdicts[2].outcome), std::string("refused")) << verdicts[2].line;
+    EXPECT_EQ(census_kit::outcome_name(verdicts[2].outcome), std::string("refused")) << verdicts[2].line;
 }
 
 TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
@@ -221,22 +221,22 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
         if (r)
             setenv("PANEL_ROOT", saved.c_str(), 1);
     }
-    std::vector<census::Line> lines = census::distinct_lines(sent);
+    std::vector<census_kit::Line> lines = census_kit::distinct_lines(sent);
     ASSERT_FALSE(lines.empty());
-    std::vector<census::Verdict> verdicts =
-        census::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    std::vector<census_kit::Verdict> verdicts =
+        census_kit::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
     EXPECT_TRUE(varnix.running()) << "Varnix ended during the census\n" << tail(0);
-    std::vector<census::Listed> list = census::listed();
-    std::printf("%s", census::summary(verdicts, list).c_str());
-    std::set<const census::Listed *> used;
-    for (const census::Verdict &v : verdicts) {
-        if (v.outcome == census::Outcome::Served)
+    std::vector<census_kit::Listed> list = census_kit::listed();
+    std::printf("%s", census_kit::summary(verdicts, list).c_str());
+    std::set<const census_kit::Listed *> used;
+    for (const census_kit::Verdict &v : verdicts) {
+        if (v.outcome == census_kit::Outcome::Served)
             continue;
-        const census::Listed *e = census::listing(list, v);
-        EXPECT_NE(e, nullptr) << census::outcome_name(v.outcome) << ": " << v.line << "  [" << v.why << "]";
+        const census_kit::Listed *e = census_kit::listing(list, v);
+        EXPECT_NE(e, nullptr) << census_kit::outcome_name(v.outcome) << ": " << v.line << "  [" << v.why << "]";
         used.insert(e);
     }
-    for (const census::Listed &e : list)
+    for (const census_kit::Listed &e : list)
         EXPECT_TRUE(used.count(&e)) << "listed entry matches no line: " << e.outcome << " " << e.pattern;
 }
 

@@ -19,12 +19,12 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/master_support.h"
+#include "tests/qx2/support/master_kit.h"
 
-#include "tests/qx2/support/complete_system.h"
-#include "tests/qx2/support/screen_rect.h"
-#include "tests/qx2/support/top_menu_memory.h"
-#include "tests/qx2/support/walk.h"
+#include "tests/qx2/support/complete_system_kit.h"
+#include "tests/qx2/support/screen_rect_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
+#include "tests/qx2/support/walk_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,12 @@
 
 namespace {
 
-using pagewalk::page_number;
+using walk_stack::page_number;
 using master_kit::master_value;
 
-using screenrect::Rect;
-using screenrect::text;
-using screenrect::kWorkArea;
+using screen_rect_kit::Rect;
+using screen_rect_kit::text;
+using screen_rect_kit::kWorkArea;
 
 // The base frame: the title bar across the top (page button, title,
 // Main/Sub, Back, Forward and the right block, y 6-63) and the work area
@@ -233,7 +233,7 @@ protected:
     void SetUp() override
     {
         master_kit::PageFixture::SetUp();
-        completesys::apply(notify);
+        complete_system_kit::apply(notify);
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(1, "OPENING", "", "", {{0, 5}}));
         notify("Snapshot@Master Snapshot@Store/Recall@List#" + master_value(2, "LOCKED", "", "L"));
         for (const char *region : {"M/E-1", "VQE1"}) {
@@ -243,10 +243,10 @@ protected:
     }
     void TearDown() override
     {
-        completesys::undo();
+        complete_system_kit::undo();
         master_kit::PageFixture::TearDown();
     }
-    topmenu::Memory top_menu_;
+    top_menu_memory_kit::Memory top_menu_;
 };
 
 // Each enabled button with a knob column, touched, shows that column with a

@@ -3,7 +3,7 @@
 // page that joins the page table is walked by the shard of its group; the
 // other shard takes every page the others do not. The banks' second
 // program has a shard of its own, whose system runs it.
-#include "tests/qx2/support/walk.h"
+#include "tests/qx2/support/walk_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using pagewalk::PageWalk;
+using walk_stack::PageWalk;
 
 uint32_t top(uint32_t id) { return id >> 24; }
 

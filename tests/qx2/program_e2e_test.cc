@@ -2,7 +2,7 @@
 // stand-in daemon on loopback that records the start-up lines and sends
 // notifications, in a real window under Xvfb that the test clicks.
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -20,7 +20,7 @@ namespace {
 
 using namespace testsupport;
 
-class MenuProgram : public xvfbstub::XvfbStub {};
+class MenuProgram : public xvfb_stub_stack::XvfbStub {};
 
 TEST_F(MenuProgram, StartupTouchNotificationAndScreenShot)
 {

@@ -34,7 +34,7 @@ const std::string LampPath = "Info@Operation Setup Data@Usb Auto Scan";
 constexpr uint32_t LitLamp = 0xF0C850;
 
 
-class MenuWithDaemon : public realstack::RealStack {
+class MenuWithDaemon : public real_stack::RealStack {
 protected:
     MenuWithDaemon() : RealStack(VarnixIni) {}
     void start_qx2() { ASSERT_TRUE(run_qx2(bin_path("qx2"))); }

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "tests/support/support.h"
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 
 namespace {
 
 using namespace testsupport;
-using tolmtest::index_command;
-using tolmtest::parse_replies;
-using tolmtest::Reply;
+using tolm_kit::index_command;
+using tolm_kit::parse_replies;
+using tolm_kit::Reply;
 
 // Process ids whose parent is `ppid`, read from /proc.
 std::vector<pid_t> children_of(pid_t ppid)

@@ -21,7 +21,7 @@ using testsupport::kWaitMs;
 
 const std::string Path = "M/E-1@Status@Xpt Assign@A-BUS";
 
-class CommandRoundTrip : public varnixroad::VarnixStack {
+class CommandRoundTrip : public varnix_stack::VarnixStack {
 protected:
     void TearDown() override
     {

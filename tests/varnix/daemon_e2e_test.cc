@@ -1,7 +1,7 @@
 // End to end: the Varnix binary with the processor simulator on loopback.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
-#include "tests/varnix/support/logline.h"
+#include "tests/varnix/support/logline_kit.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -132,7 +132,7 @@ TEST_F(Daemon, StartsLogsListensAndMakesTheCrossConnection)
             after_entry = false;
             continue;
         }
-        EXPECT_TRUE(log_line_ok(line)) << line;
+        EXPECT_TRUE(logline_kit::log_line_ok(line)) << line;
         after_entry = true;
     }
     EXPECT_GT(n, 5);

@@ -86,7 +86,7 @@ TEST(ProcsimIdle, SleepsWithBothLinksUpAndNoTraffic)
 
 namespace {
 
-class MemoryCount : public varnixroad::VarnixStack {
+class MemoryCount : public varnix_stack::VarnixStack {
 protected:
     static bool say(int fd, const std::string &line) { return testsupport::send_all(fd, line + "\n"); }
     // Waits for the next complete line on fd and takes it out of acc.

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 
 using namespace testsupport;
 
 namespace {
 
-using zektest::Bytes;
-using zektest::Frame;
-using zektest::Panel;
+using zekmain_stack::Bytes;
+using zekmain_stack::Frame;
+using zekmain_stack::Panel;
 
 bool sub_is(const Frame &f, uint16_t aid, uint16_t sub)
 {
@@ -24,14 +24,14 @@ bool sub_is(const Frame &f, uint16_t aid, uint16_t sub)
 }
 
 // Starts zekmain with its data in /data/; returns the panel.
-std::unique_ptr<Panel> start(zektest::StandInVarnix &varnix, Child &zek, const std::string &log)
+std::unique_ptr<Panel> start(zekmain_stack::StandInVarnix &varnix, Child &zek, const std::string &log)
 {
     return varnix.start(zek, {}, {{"ZEKMAIN_DATA_DIR", "/data/"}}, log);
 }
 
 TEST(EditorSettings, StartUpInitialDataPfKeysAndResume)
 {
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     ASSERT_TRUE(varnix.listening());
     const TempRoot &root = varnix.root;
     std::string log = varnix.log();
@@ -93,7 +93,7 @@ TEST(EditorSettings, StartUpInitialDataPfKeysAndResume)
 
     // Restart: the resume file is read back and stays byte for byte.
     std::string before = root.read("/data//zekresume.dat");
-    zektest::end_editor(zek);
+    zekmain_stack::end_editor(zek);
     panel.reset();
     Child again;
     panel = start(varnix, again, log + "2");
@@ -108,7 +108,7 @@ TEST(EditorSettings, StartUpInitialDataPfKeysAndResume)
     panel->key(0x1255);
     EXPECT_TRUE(panel->wait_for(0x2001, {0x10, 0x18, 1, 0, 0}, kWaitMs));
     EXPECT_TRUE(again.running());
-    zektest::end_editor(again);
+    zekmain_stack::end_editor(again);
 }
 
 } // namespace

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 
 using namespace testsupport;
 
 namespace {
 
-using zektest::Bytes;
-using zektest::pip_frame;
+using zekmain_stack::Bytes;
+using zekmain_stack::pip_frame;
 
 size_t count_of(const std::string &text, const std::string &what)
 {
@@ -26,14 +26,14 @@ const Bytes HEARTBEAT_START = {0x81, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
 
 // The source selection the editor sends the panel (AID 0x2004, sub-code
 // 0x8000).
-bool is_source_selection(const zektest::Frame &f)
+bool is_source_selection(const zekmain_stack::Frame &f)
 {
     return f.aid == 0x2004 && f.data.size() > 2 && f.data[0] == 0x80 && f.data[1] == 0x00;
 }
 
 TEST(EditorLink, StartsUpTakesKeysAndReconnects)
 {
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     ASSERT_TRUE(varnix.listening());
     std::string log = varnix.log();
     Child zek;
@@ -61,7 +61,7 @@ TEST(EditorLink, StartsUpTakesKeysAndReconnects)
     // the edit's from source, which goes to the panel.
     panel->send(0x2001, {0x10, 0x18, 0, 0, 0});
     ASSERT_TRUE(panel->wait_for(0x2004, {0x80, 0x06, 0}, kWaitMs)) << read_text(log);
-    ASSERT_TRUE(panel->wait([](const zektest::Frame &f) { return is_source_selection(f); }, kWaitMs))
+    ASSERT_TRUE(panel->wait([](const zekmain_stack::Frame &f) { return is_source_selection(f); }, kWaitMs))
         << read_text(log);
     // The steady heartbeat counts up in steps of 16.
     EXPECT_TRUE(panel->seen(0x2004, {0x81, 0x00, 0, 0, 0, 16}, kWaitMs));
@@ -85,19 +85,19 @@ TEST(EditorLink, StartsUpTakesKeysAndReconnects)
     ASSERT_TRUE(panel->wait_for(0x2003, {0x80, 0x03, 1}, kWaitMs)) << read_text(log);
     panel->send(0x2001, {0x10, 0x19, 0, 0, 0});
     ASSERT_TRUE(panel->wait_for(0x2004, {0x80, 0x06, 0}, kWaitMs)) << read_text(log);
-    ASSERT_TRUE(panel->wait([](const zektest::Frame &f) { return is_source_selection(f); }, kWaitMs))
+    ASSERT_TRUE(panel->wait([](const zekmain_stack::Frame &f) { return is_source_selection(f); }, kWaitMs))
         << read_text(log);
     std::string text = read_text(log);
     EXPECT_EQ(count_of(text, "initializing buffers..."), buffers);
     EXPECT_GE(count_of(text, "connecting...done"), 2u);
     EXPECT_GE(count_of(text, "initializeng keyboard...done"), 2u);
     EXPECT_TRUE(zek.running());
-    zektest::end_editor(zek);
+    zekmain_stack::end_editor(zek);
 }
 
 TEST(EditorLink, GarbageFromThePeerNeverEndsTheEditor)
 {
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     ASSERT_TRUE(varnix.listening());
     std::string log = varnix.log();
     Child zek;
@@ -126,7 +126,7 @@ TEST(EditorLink, GarbageFromThePeerNeverEndsTheEditor)
     std::string text = read_text(log);
     EXPECT_NE(text.find("frame too long"), std::string::npos);
     EXPECT_NE(text.find("pclDecode Error"), std::string::npos);
-    zektest::end_editor(zek);
+    zekmain_stack::end_editor(zek);
 }
 
 } // namespace

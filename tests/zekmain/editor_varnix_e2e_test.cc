@@ -5,7 +5,7 @@
 // disconnects the editor, and key codes from the panel drive the consoles.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ protected:
     }
     void TearDown() override
     {
-        zektest::end_editor(zek);
+        zekmain_stack::end_editor(zek);
         if (varnix.pid() > 0 && varnix.running()) {
             int e = testsupport::tcp_connect(9999 + off, kWaitMs);
             if (e >= 0) {

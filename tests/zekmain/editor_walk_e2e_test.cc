@@ -12,7 +12,7 @@
 #include "tests/procsim/procsim.h"
 #include "tests/support/equipment.h"
 #include "tests/support/support.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -247,7 +247,7 @@ protected:
     void start_xvfb()
     {
         std::string why;
-        display = zektest::start_xvfb(xvfb, "1920x1080x24", root.at("/var/tmp/xvfb.out"), &why);
+        display = zekmain_stack::start_xvfb(xvfb, "1920x1080x24", root.at("/var/tmp/xvfb.out"), &why);
         ASSERT_FALSE(display.empty()) << why;
     }
 

@@ -1,7 +1,7 @@
 // Message, yes/no and progress boxes; pull-down list, select box and path
 // select: their keys, deferred closes, callbacks, local messages and looks.
 #include "qx2/draw/tdl.h"
-#include "tests/qx2/support/winkit.h"
+#include "tests/qx2/support/win_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using winkit::Sent;
-using winkit::WinTest;
+using win_kit::Sent;
+using win_kit::WinTest;
 
 std::vector<intptr_t> Calls;
 void on_ok(intptr_t arg) { Calls.push_back(arg); }
@@ -73,17 +73,17 @@ TEST_F(MessageBox, DeferredCloseAfterFlash)
 // After the tick counter wrapped the previous tick time counts as 0.
 TEST_F(MessageBox, TickCounterWrap)
 {
-    winkit::FakeNow = 1000;
+    win_kit::FakeNow = 1000;
     CreateWindow(4, "Note", 0, "Text", WinOkFn{on_ok}, 0);
     press(0x10);
     tick(0);            // TickBefore = 1000
-    winkit::FakeNow = 100; // wrapped: 100 ms since 0
+    win_kit::FakeNow = 100; // wrapped: 100 ms since 0
     tick(0);
     EXPECT_EQ(GetWindow(), 4);
-    winkit::FakeNow = 149;
+    win_kit::FakeNow = 149;
     tick(0);
     EXPECT_EQ(GetWindow(), 4);
-    winkit::FakeNow = 150;
+    win_kit::FakeNow = 150;
     tick(0);
     EXPECT_EQ(GetWindow(), 0);
 }

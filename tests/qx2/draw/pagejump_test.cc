@@ -5,7 +5,7 @@
 #include "qx2/framemem/framemem.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
-#include "tests/qx2/support/winkit.h"
+#include "tests/qx2/support/win_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using winkit::WinTest;
+using win_kit::WinTest;
 
 class PageJump : public WinTest {
 protected:

@@ -5,7 +5,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/timecode.h"
-#include "tests/qx2/support/winkit.h"
+#include "tests/qx2/support/win_kit.h"
 
 #include <SDL/SDL.h>
 #include <dlfcn.h>
@@ -16,7 +16,7 @@
 
 int PC_Create(const void *def, intptr_t arg);
 
-namespace winkit {
+namespace win_kit {
 bool FakeClock = false;
 uint32_t FakeNow = 0;
 std::vector<LocalMsg> Sent;
@@ -45,12 +45,12 @@ void install_recorder()
     Page = &RecorderPage;
     PC_Create(&RecorderDef, 0);
 }
-} // namespace winkit
+} // namespace win_kit
 
 extern "C" Uint32 SDL_GetTicks(void)
 {
-    if (winkit::FakeClock)
-        return winkit::FakeNow;
+    if (win_kit::FakeClock)
+        return win_kit::FakeNow;
     using Fn = Uint32 (*)(void);
     static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "SDL_GetTicks"));
     return real ? real() : 0;
@@ -58,8 +58,8 @@ extern "C" Uint32 SDL_GetTicks(void)
 
 extern "C" void SDL_Delay(Uint32 ms)
 {
-    if (winkit::FakeClock) {
-        winkit::FakeNow += ms;
+    if (win_kit::FakeClock) {
+        win_kit::FakeNow += ms;
         return;
     }
     using Fn = void (*)(Uint32);
@@ -114,7 +114,7 @@ TEST(Window, RefusedKindLeavesNoWindow)
     EXPECT_EQ(CloseWindow(), -1);
 }
 
-class WindowManager : public winkit::WinTest {};
+class WindowManager : public win_kit::WinTest {};
 
 TEST_F(WindowManager, KindThirteenIsTwo)
 {

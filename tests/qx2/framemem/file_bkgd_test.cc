@@ -1,6 +1,6 @@
 // Background-transfer bits of the File pages and the external-disk page,
 // their panes, and the route lamps of transfer progress panes.
-#include "tests/qx2/support/file_support.h"
+#include "tests/qx2/support/file_kit.h"
 
 namespace {
 

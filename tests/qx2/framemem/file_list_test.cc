@@ -3,7 +3,7 @@
 // converter work files, retries, progress and error lines on the pane,
 // cancel, refused names, background lists, directory lists and menu-macro
 // work files.
-#include "tests/qx2/support/file_support.h"
+#include "tests/qx2/support/file_kit.h"
 
 #include <cstdio>
 #include <functional>

@@ -2,7 +2,7 @@
 // requests, acknowledgements and status lines read by the runtime, the
 // single, find, still-find, USB and data-port parsers, route notices,
 // cancel of a single transfer, refused names and bad replies.
-#include "tests/qx2/support/file_support.h"
+#include "tests/qx2/support/file_kit.h"
 
 #include <cstdio>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
-#include "tests/qx2/support/fm2_support.h"
+#include "tests/qx2/support/fm2_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/timecode.h"
-#include "tests/qx2/support/fm2_support.h"
+#include "tests/qx2/support/fm2_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "qx2/framemem/a_fm2_local.h"
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/runtime/dispatch.h"
-#include "tests/qx2/support/fm2_support.h"
+#include "tests/qx2/support/fm2_kit.h"
 
 #include <gtest/gtest.h>
 

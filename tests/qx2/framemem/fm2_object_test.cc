@@ -10,7 +10,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
-#include "tests/qx2/support/fm2_support.h"
+#include "tests/qx2/support/fm2_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -46,7 +46,7 @@ __attribute__((constructor)) void run_as_qx2_with_time_strip(int argc, char **ar
 }
 
 // The strip's two rows.
-constexpr xmenu::Rect Strip{109, 192, 691, 341};
+constexpr xmenu_stack::Rect Strip{109, 192, 691, 341};
 
 std::string clip_frames()
 {
@@ -64,7 +64,7 @@ std::string clip_frames()
     return lines;
 }
 
-class Fm2Screen : public xvfbstub::XvfbStub {
+class Fm2Screen : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -123,7 +123,7 @@ TEST_F(Fm2Screen, TimeStripMatchesTheReferenceAndARefusedEntryLeavesIt)
     // The Current button of FM1's row: frames 0 to 9. Fifteen frames are
     // refused by the window, which stays open; three are taken.
     size_t mark = text.size();
-    ASSERT_TRUE(open_window(426 + 91 + 40, 193 + 30, xmenu::ValueKeys)) << "the ten-key window did not open";
+    ASSERT_TRUE(open_window(426 + 91 + 40, 193 + 30, xmenu_stack::ValueKeys)) << "the ten-key window did not open";
     key(17, 251);  // 1
     key(71, 192);  // 5
     key(125, 310); // Enter: refused

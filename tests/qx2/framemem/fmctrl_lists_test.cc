@@ -3,7 +3,7 @@
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/fmctrl_support.h"
+#include "tests/qx2/support/fmctrl_kit.h"
 
 #include <gtest/gtest.h>
 

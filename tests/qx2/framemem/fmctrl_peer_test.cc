@@ -6,7 +6,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/fmctrl_support.h"
+#include "tests/qx2/support/fmctrl_kit.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>

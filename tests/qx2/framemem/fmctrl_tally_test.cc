@@ -7,7 +7,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/fmctrl_support.h"
+#include "tests/qx2/support/fmctrl_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 

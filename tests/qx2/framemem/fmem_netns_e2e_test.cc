@@ -24,7 +24,7 @@ using namespace testsupport;
 // The grid of the still recall page: 5 x 3 cards of 68 x 56 from (110, 327)
 // at a pitch of 80 x 66, with the pair's back card 6, 4 further and the
 // selection frame around them.
-constexpr xmenu::Rect Grid{106, 323, 507, 522};
+constexpr xmenu_stack::Rect Grid{106, 323, 507, 522};
 constexpr int RecallX = 644, RecallY = 480;
 
 // Card k's middle on the first page of the grid.

@@ -12,7 +12,7 @@
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/timecode.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // the still recall page 2511.0 with nine folders (the folder strip is
 // compared with tests/qx2/refs/folders.bmp, written with
 // PANEL_WRITE_REFS=1), and finds a still by the name typed on the keyboard.
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -21,12 +21,12 @@ using pages_kit::Reg;
 
 // The still recall page's folder strip: x 115 and y 80, seven buttons of
 // 60 x 46 at a pitch of 70 and More at x 620.
-constexpr xmenu::Rect Strip{114, 79, 681, 127};
+constexpr xmenu_stack::Rect Strip{114, 79, 681, 127};
 // Recall page buttons and the find pane.
 constexpr int FindX = 644, FindY = 347, RecallX = 644, RecallY = 480;
 constexpr int PaneX = 600, PaneY = 376;
 
-class RecallScreen : public xvfbstub::XvfbPage {
+class RecallScreen : public xvfb_stub_stack::XvfbPage {
 protected:
     // The frame memory of these tests and the still recall page shown.
     void show_recall_page(const std::vector<Reg> &regs, const std::vector<std::pair<int, std::string>> &names,
@@ -77,7 +77,7 @@ TEST_F(RecallScreen, FindTypedOnTheKeyboardSelectsTheStillAndRecallPutsIt)
     // Find opens the find pane; its Find button the keyboard.
     click(FindX, FindY);
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(open_window(PaneX + 60, PaneY + 25, xmenu::KeyboardKeys)) << "the keyboard did not open";
+    ASSERT_TRUE(open_window(PaneX + 60, PaneY + 25, xmenu_stack::KeyboardKeys)) << "the keyboard did not open";
     // n, e, w, Enter: the keys' middles in the window at (4, 90).
     click(4 + 372 + 20, 90 + 271 + 20);
     click(4 + 186 + 20, 90 + 151 + 20);
@@ -99,7 +99,7 @@ TEST_F(RecallScreen, FindContinuesInTheNextFolder)
     ASSERT_NO_FATAL_FAILURE(show_recall_page(Stills, Folders, {{6, 3}}));
     click(FindX, FindY);
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(open_window(PaneX + 60, PaneY + 25, xmenu::KeyboardKeys)) << "the keyboard did not open";
+    ASSERT_TRUE(open_window(PaneX + 60, PaneY + 25, xmenu_stack::KeyboardKeys)) << "the keyboard did not open";
     click(4 + 210 + 20, 90 + 271 + 20); // c
     click(4 + 240 + 20, 90 + 151 + 20); // r
     click(4 + 186 + 20, 90 + 151 + 20); // e

@@ -11,7 +11,7 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
-#include "tests/qx2/support/fmctrl_support.h"
+#include "tests/qx2/support/fmctrl_kit.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // pull-down tabs, bank-relative jumps, the next-version buttons, the state
 // rules over several watched paths, corner pinning and the split-mode knob
 // tables, and what each draw variant puts on the screen.
-#include "tests/qx2/support/bt_support.h"
+#include "tests/qx2/support/bt_kit.h"
 
 #include <algorithm>
 #include <cstring>

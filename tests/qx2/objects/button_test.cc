@@ -14,7 +14,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/page_support.h"
+#include "tests/qx2/support/page_kit.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>

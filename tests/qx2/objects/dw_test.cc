@@ -4,7 +4,7 @@
 // user-program registers, the disabled grid of the SUB banks and the
 // values it refuses.
 #include "qx2/objects/dw.h"
-#include "tests/qx2/support/ps_support.h"
+#include "tests/qx2/support/ps_kit.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 // Value, hexadecimal and bank entry windows: ranges, time-code entry, the
 // knob's current value, Trim, the "00" key and the one-touch bank choice.
-#include "tests/qx2/support/winkit.h"
+#include "tests/qx2/support/win_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using winkit::WinTest;
+using win_kit::WinTest;
 
 std::vector<double> Values;
 std::vector<std::string> Texts;

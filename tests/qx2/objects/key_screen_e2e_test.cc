@@ -8,7 +8,7 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -96,9 +96,9 @@ const char *const Values[] = {
 };
 
 // The boxes' area: two rows of six boxes.
-constexpr xmenu::Rect Area{100, 75, 699, 254};
+constexpr xmenu_stack::Rect Area{100, 75, 699, 254};
 
-class KeyScreen : public xvfbstub::XvfbStub {
+class KeyScreen : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -117,7 +117,7 @@ TEST_F(KeyScreen, PageOfKeyBoxesMatchesReference)
 {
     // The page key of the title bar opens the page jump window: 1111 opens
     // the type page of M/E-1 Key1.
-    ASSERT_TRUE(open_window(40, 30, xmenu::JumpKeys)) << "the page jump window did not open";
+    ASSERT_TRUE(open_window(40, 30, xmenu_stack::JumpKeys)) << "the page jump window did not open";
     for (int i = 0; i < 4; i++)
         click(185 + 267 + 20, 90 + 312 + 20); // 1
     size_t mark = text.size();

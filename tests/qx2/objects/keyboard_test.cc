@@ -1,7 +1,7 @@
 // Keyboard window: the length limit, caps lock and one-shot shift, the
 // cursor keys, insertion at the limit, reserved names on file pages and the
 // PC keyboard.
-#include "tests/qx2/support/winkit.h"
+#include "tests/qx2/support/win_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using winkit::WinTest;
+using win_kit::WinTest;
 
 std::vector<std::string> Names;
 int WindowAtCall = -1;

@@ -76,7 +76,7 @@ uint32_t rgb(const Shot &s, int x, int y) { return menu_kit::surface_rgb(s.get()
 constexpr int Row0 = 76; // y of the Time Line's first row
 const std::string Page = "6111_00";
 
-class KeyFrameLink : public realstack::RealStack {
+class KeyFrameLink : public real_stack::RealStack {
 protected:
     // The SRAM setup data's size, where its operation record starts and
     // the initial menu's offset in that record.
@@ -176,7 +176,7 @@ TEST_F(KeyFrameLink, FullStatusAndRunningStateReachTheTimeLine)
         return rgb(s, 549, Row0 + 20) == 0xFFFF00;
     }, Page);
     ASSERT_TRUE(after) << tail(0);
-    EXPECT_EQ(differing(at400, after, xmenu::Rect{4, Row0 + 2, 92, Row0 + 43}), 0); // "# 12" stays
+    EXPECT_EQ(differing(at400, after, xmenu_stack::Rect{4, Row0 + 2, 92, Row0 + 43}), 0); // "# 12" stays
     EXPECT_EQ(rgb(after, 201, Row0 + 31), rgb(at400, 201, Row0 + 31)); // no mark at 330 frames
     EXPECT_EQ(rgb(after, 151, Row0 + 31), 0xFFFFFFu);
     EXPECT_EQ(rgb(after, 401, Row0 + 31), 0xFFFFFFu);

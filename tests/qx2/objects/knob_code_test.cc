@@ -4,7 +4,7 @@
 // notified for the button's watched paths; the wrong codes; the column
 // built from the stand-in tables of those names; and when the button array
 // runs the rule again.
-#include "tests/qx2/support/bt_support.h"
+#include "tests/qx2/support/bt_kit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -16,7 +16,7 @@
 #include "qx2/pages/registers/ss_kinds.h"
 #include "qx2/runtime/page.h"
 
-#include "tests/qx2/support/screen_rect.h"
+#include "tests/qx2/support/screen_rect_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@
 
 namespace {
 
-using screenrect::Rect;
-using screenrect::text;
-using screenrect::kWorkArea;
+using screen_rect_kit::Rect;
+using screen_rect_kit::text;
+using screen_rect_kit::kWorkArea;
 
 
 // One part of a list as the list object places it.

@@ -2,7 +2,7 @@
 // the Home row, in a real window under Xvfb, against a stand-in daemon on
 // loopback that records the command lines and sends notifications.
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -15,12 +15,12 @@ namespace {
 using namespace testsupport;
 using menu_kit::self_path;
 
-using xmenu::Rect;
+using xmenu_stack::Rect;
 
 // The test page's lamp button and the first knob's slot.
 constexpr Rect Lamp{110, 90, 193, 155}, Knob1{706, 127, 799, 208};
 
-class ObjectPageProgram : public xvfbstub::XvfbStub {
+class ObjectPageProgram : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -81,7 +81,7 @@ TEST_F(ObjectPageProgram, ObjectsSendLinesAndFollowNotifications)
 
     // A tap on the knob opens the value window; 3, 7, Enter sends 37.
     mark_now();
-    ASSERT_TRUE(open_window(750, 170, xmenu::ValueKeys)) << "the value window did not open";
+    ASSERT_TRUE(open_window(750, 170, xmenu_stack::ValueKeys)) << "the value window did not open";
     click(400 + 125 + 20, 110 + 251 + 20); // 3
     click(400 + 17 + 20, 110 + 133 + 20);  // 7
     click(400 + 125 + 20, 110 + 310 + 20); // Enter
@@ -94,7 +94,7 @@ TEST_F(ObjectPageProgram, ObjectsSendLinesAndFollowNotifications)
 
     // The keyboard window types a name.
     mark_now();
-    ASSERT_TRUE(open_window(330, 120, xmenu::KeyboardKeys)) << "the keyboard did not open";
+    ASSERT_TRUE(open_window(330, 120, xmenu_stack::KeyboardKeys)) << "the keyboard did not open";
     click(4 + 318 + 20, 90 + 151 + 20); // T
     click(4 + 510 + 20, 90 + 151 + 20); // O
     click(4 + 684 + 20, 90 + 211 + 20); // Enter
@@ -146,7 +146,7 @@ TEST_F(ObjectPageProgram, PageJumpByNumber)
 {
     // The page key opens the window; 1, 1, Enter jumps to page 0011.
     mark_now();
-    ASSERT_TRUE(open_window(40, 30, xmenu::JumpKeys)) << "the page jump window did not open";
+    ASSERT_TRUE(open_window(40, 30, xmenu_stack::JumpKeys)) << "the page jump window did not open";
     click(185 + 267 + 20, 90 + 312 + 20); // 1
     click(185 + 267 + 20, 90 + 312 + 20); // 1
     click(185 + 375 + 20, 90 + 371 + 20); // Enter
@@ -156,7 +156,7 @@ TEST_F(ObjectPageProgram, PageJumpByNumber)
     // the Close key is handled, a page built on the Enter before it would
     // have sent its lines.
     mark_now();
-    ASSERT_TRUE(open_window(40, 30, xmenu::JumpKeys)) << "the page jump window did not open";
+    ASSERT_TRUE(open_window(40, 30, xmenu_stack::JumpKeys)) << "the page jump window did not open";
     click(185 + 375 + 20, 90 + 194 + 20); // 9
     click(185 + 375 + 20, 90 + 371 + 20); // Enter
     click(185 + 425 + 20, 90 + 10 + 20);  // Close
@@ -168,7 +168,7 @@ TEST_F(ObjectPageProgram, PageJumpByNumber)
 TEST_F(ObjectPageProgram, PageJumpFromTheTopMenu)
 {
     mark_now();
-    ASSERT_TRUE(open_window(40, 30, xmenu::JumpKeys)) << "the page jump window did not open";
+    ASSERT_TRUE(open_window(40, 30, xmenu_stack::JumpKeys)) << "the page jump window did not open";
     click(185 + 17 + 20, 90 + 17 + 20); // M/E 1
     EXPECT_TRUE(has("set TopMenu#M/E-1\n")) << text.substr(mark);
     EXPECT_TRUE(has("remove Info@ObjectTest@Lamp\n")) << text.substr(mark);

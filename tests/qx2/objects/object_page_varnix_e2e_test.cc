@@ -9,7 +9,7 @@
 // would.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/object_page.h"
+#include "tests/qx2/support/object_page_kit.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
 
@@ -40,10 +40,10 @@ procsim::Bytes xpt_put(uint8_t bus, int value)
 }
 
 using menu_kit::Shot;
-using xmenu::Rect;
+using xmenu_stack::Rect;
 
 // The test page's buttons and the first knob's slot; the pop-up windows'
-// keys (xmenu.h) are 40 pixels square and hit at their middle.
+// keys (xmenu_stack.h) are 40 pixels square and hit at their middle.
 constexpr Rect Xpt5{110, 90, 193, 155}, Xpt6{200, 90, 283, 155}, Xpt7{380, 90, 463, 155};
 constexpr Rect Knob1{706, 127, 799, 208};
 constexpr int NameX = 330, NameY = 120;
@@ -51,11 +51,11 @@ int mid_x(const Rect &r) { return (r.x1 + r.x2) / 2; }
 int mid_y(const Rect &r) { return (r.y1 + r.y2) / 2; }
 int list_row_y(int screen_row) { return 170 + 22 * (screen_row + 1) + 11; }
 
-using xmenu::JumpKeys;
-using xmenu::KeyboardKeys;
-using xmenu::ValueKeys;
+using xmenu_stack::JumpKeys;
+using xmenu_stack::KeyboardKeys;
+using xmenu_stack::ValueKeys;
 
-class ObjectPageWithDaemon : public realstack::RealStack {
+class ObjectPageWithDaemon : public real_stack::RealStack {
 protected:
     ObjectPageWithDaemon() : RealStack("InitialRead=0\n") {}
     void SetUp() override

@@ -3,7 +3,7 @@
 // column of the notified pattern, the disabled grid, the 25-cell grid of
 // the wipe-crop page and the values it refuses.
 #include "qx2/objects/ps.h"
-#include "tests/qx2/support/ps_support.h"
+#include "tests/qx2/support/ps_kit.h"
 
 namespace {
 

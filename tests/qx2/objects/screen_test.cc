@@ -9,7 +9,7 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/object_page.h"
+#include "tests/qx2/support/object_page_kit.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

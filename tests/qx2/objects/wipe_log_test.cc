@@ -8,7 +8,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/wipe_support.h"
+#include "tests/qx2/support/wipe_kit.h"
 
 #include <gtest/gtest.h>
 

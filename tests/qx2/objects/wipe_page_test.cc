@@ -13,8 +13,8 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/wipe_support.h"
-#include "tests/qx2/support/xmenu.h"
+#include "tests/qx2/support/wipe_kit.h"
+#include "tests/qx2/support/xmenu_stack.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -292,7 +292,7 @@ const PageCase Pages[] = {
     {"misc", st_me_misc, 0x11730000, TreeMisc1, MiscValues, sizeof MiscValues / sizeof MiscValues[0]},
 };
 
-class WipeScreen : public xmenu::XMenuTest, public ::testing::WithParamInterface<PageCase> {
+class WipeScreen : public xmenu_stack::XMenuTest, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override
     {

@@ -7,7 +7,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/wipe_support.h"
+#include "tests/qx2/support/wipe_kit.h"
 
 #include <gtest/gtest.h>
 

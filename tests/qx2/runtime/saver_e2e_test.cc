@@ -2,7 +2,7 @@
 // the idle time and a touch ends it and brings the page back. The daemon is
 // a stand-in on loopback that sets the idle time by its notification.
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -17,7 +17,7 @@ namespace {
 
 using namespace testsupport;
 
-class SaverXvfb : public xvfbstub::XvfbStub {
+class SaverXvfb : public xvfb_stub_stack::XvfbStub {
 protected:
     // Starts qx2 and waits until its start-up sequence has built the Home
     // page again.

@@ -5,7 +5,7 @@
 // loopback carries the switcher's data-network address.
 #pragma once
 
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
 
@@ -63,7 +63,7 @@ std::string thumbnail_file(int n);
 // pattern): the file format of the frame memory's stills.
 std::string still_file(const std::string &file_name, const std::string &still_name, uint32_t seed);
 
-class Road : public realstack::RealStack {
+class Road : public real_stack::RealStack {
 protected:
     Road();
     // Inside the namespace: the loopback with the switcher's address, the

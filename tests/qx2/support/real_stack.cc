@@ -7,9 +7,98 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace realstack {
+namespace real_stack {
 
 using namespace testsupport;
+
+namespace {
+
+// The bytes of file `path` from offset `from` to its end (empty when it
+// cannot be read), and its size (0 when it does not exist).
+std::string read_from(const std::string &path, size_t from)
+{
+    std::string out;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buf[65536];
+    ssize_t n;
+    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(from + out.size()))) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return out;
+}
+
+size_t file_size(const std::string &path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+// What is left to read of the open file fd.
+std::string drain(int fd)
+{
+    std::string out;
+    if (fd < 0)
+        return out;
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    return out;
+}
+
+} // namespace
+
+LogTail::LogTail(std::string path, size_t from) : path_(std::move(path))
+{
+    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        return;
+    if (from == std::string::npos) {
+        lseek(fd_, 0, SEEK_END);
+        return;
+    }
+    struct stat st {};
+    if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) < from) {
+        pending_ = read_from(path_ + ".0", from);
+        from = 0;
+    }
+    lseek(fd_, static_cast<off_t>(from), SEEK_SET);
+}
+
+LogTail::~LogTail()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::string LogTail::more()
+{
+    std::string out = std::move(pending_);
+    pending_.clear();
+    out += drain(fd_);
+    struct stat now {}, held {};
+    if (stat(path_.c_str(), &now) != 0)
+        return out;
+    if (fd_ >= 0 && fstat(fd_, &held) == 0 && held.st_ino == now.st_ino && held.st_dev == now.st_dev)
+        return out;
+    // Turned over: the rest of the file held is read above; a whole file
+    // in between lies at "<path>.0".
+    struct stat zero {};
+    if (fd_ >= 0 && stat((path_ + ".0").c_str(), &zero) == 0 && zero.st_ino != held.st_ino) {
+        int z = open((path_ + ".0").c_str(), O_RDONLY | O_CLOEXEC);
+        out += drain(z);
+        if (z >= 0)
+            close(z);
+    }
+    if (fd_ >= 0)
+        close(fd_);
+    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    return out + drain(fd_);
+}
+
+size_t RealStack::log_size() const { return file_size(root.at("/var/log2/Varnix.log")); }
 
 void RealStack::SetUp()
 {
@@ -100,28 +189,6 @@ void RealStack::wait_started(bool home_again)
     ASSERT_FALSE(win.empty());
 }
 
-size_t file_size(const std::string &path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
-}
-
-size_t RealStack::log_size() const { return file_size(root.at("/var/log2/Varnix.log")); }
-
-std::string read_from(const std::string &path, size_t from)
-{
-    std::string out;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return out;
-    char buf[65536];
-    ssize_t n;
-    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(from + out.size()))) > 0)
-        out.append(buf, static_cast<size_t>(n));
-    close(fd);
-    return out;
-}
-
 std::string RealStack::log(size_t from) const { return read_from(root.at("/var/log2/Varnix.log"), from); }
 
 bool RealStack::log_has(const std::string &text, int ms, size_t from) const
@@ -131,7 +198,6 @@ bool RealStack::log_has(const std::string &text, int ms, size_t from) const
     // Each look reads only what was written since the last one; `carry`
     // keeps the bytes where `text` may have begun.
     const std::string path = root.at("/var/log2/Varnix.log");
-    size_t at = from;
     std::string carry;
     auto look = [&](const std::string &chunk) {
         std::string s = carry + chunk;
@@ -142,18 +208,8 @@ bool RealStack::log_has(const std::string &text, int ms, size_t from) const
     };
     if (from == 0 && (look(read_from(path + ".1", 0)) || look(read_from(path + ".0", 0))))
         return true;
-    return wait_until([&] {
-        if (log_size() < at) {
-            // Turned over since the last look: the rest of the old file first.
-            std::string rest = read_from(path + ".0", at);
-            at = 0;
-            if (look(rest))
-                return true;
-        }
-        std::string chunk = log(at);
-        at += chunk.size();
-        return look(chunk);
-    }, ms);
+    LogTail tail(path, from);
+    return wait_until([&] { return look(tail.more()); }, ms);
 }
 
 size_t RealStack::line_at(const std::string &line, size_t from) const
@@ -199,4 +255,4 @@ int RealStack::client()
     return fd;
 }
 
-} // namespace realstack
+} // namespace real_stack

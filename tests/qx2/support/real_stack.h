@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tests/procsim/procsim.h"
-#include "tests/qx2/support/xmenu.h"
+#include "tests/qx2/support/xmenu_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,33 @@
 #include <utility>
 #include <vector>
 
-namespace realstack {
+namespace real_stack {
 
-// The bytes of file `path` from offset `from` to its end (empty when it
-// cannot be read), and its size (0 when it does not exist).
-std::string read_from(const std::string &path, size_t from);
-size_t file_size(const std::string &path);
+// A daemon's log read as it grows, across its turns: the daemon renames a
+// full log to "<path>.0" (and that one to "<path>.1") and starts a new one.
+// The file being read stays open, so a turn between two reads loses nothing
+// of it; a file that came and went between two reads is read from
+// "<path>.0".
+class LogTail {
+public:
+    // Reads from byte `from` of the log on (npos: from its end as it is
+    // now). A log that has turned since `from` was taken (it is shorter
+    // now) is read on from there in "<path>.0" first.
+    explicit LogTail(std::string path, size_t from = std::string::npos);
+    ~LogTail();
+    LogTail(const LogTail &) = delete;
+    LogTail &operator=(const LogTail &) = delete;
 
-class RealStack : public xmenu::XMenuTest {
+    // What was written since the last call.
+    std::string more();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::string pending_; // the rest of the turned log, for the first call
+};
+
+class RealStack : public xmenu_stack::XMenuTest {
 protected:
     // varnix_ini: what Varnix.ini holds.
     explicit RealStack(std::string varnix_ini) : varnix_ini_(std::move(varnix_ini)) {}
@@ -93,4 +112,4 @@ private:
     std::string varnix_ini_;
 };
 
-} // namespace realstack
+} // namespace real_stack

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/channel.h"
 
 namespace {
@@ -46,7 +46,7 @@ int record_frame(int count, const uint8_t *f, int)
 
 TEST(Channel, FramesSplitAndJoined)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     Pair p;
     seen.clear();
     std::string f1 = frame("\x80\x40\x02xyz"), f2 = frame("\x80\x40\x02" "ab"), f3 = frame("\x80\x40\x02" "q");
@@ -76,7 +76,7 @@ TEST(Channel, FramesSplitAndJoined)
 
 TEST(Channel, OversizedFrameIsDroppedAndLaterFramesRead)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     Pair p;
     seen.clear();
     std::string big(20002, 'z');
@@ -111,7 +111,7 @@ int count_getproc(int, const uint8_t *)
 
 TEST(Channel, GetprocReaderDropsTheRestAfterARefusal)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
@@ -127,7 +127,7 @@ TEST(Channel, GetprocReaderDropsTheRestAfterARefusal)
 
 TEST(Channel, SendQueueKeepsUnsentBytes)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     Pair p;
     int sz = 4096;
     setsockopt(p.a, SOL_SOCKET, SO_SNDBUF, &sz, sizeof sz);
@@ -157,7 +157,7 @@ TEST(Channel, SendQueueKeepsUnsentBytes)
 
 TEST(Channel, ClosedPeerOrNoPeerDiscards)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     const uint8_t f[] = {0, 3, 0x40, 0x80, 5};
     add_ui_sendbuf(0, 3, CLIENT_KIND_INET, f, sizeof f);
     EXPECT_GT(tlm_sendqueue_held(ui_sendqueue[3]), 0u);
@@ -170,7 +170,7 @@ TEST(Channel, ClosedPeerOrNoPeerDiscards)
 
 TEST(Channel, FixedFrames)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     Pair get, put;
     gp->getfd = get.a;
     gp->putfd = put.a;

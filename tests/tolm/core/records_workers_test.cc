@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/channel.h"
 #include "tolm/core/mainloop.h"
 #include "tolm/core/records.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-using tolmtest::make_record;
-using tolmtest::parse_replies;
-using tolmtest::Reply;
+using tolm_kit::make_record;
+using tolm_kit::parse_replies;
+using tolm_kit::Reply;
 
 std::vector<TlmQueueRecord> sent_to(int slot)
 {
@@ -36,7 +36,7 @@ std::vector<TlmQueueRecord> sent_to(int slot)
 
 TEST(Workers, HostTable)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     gp->groupid = 3;
     gp->unitid = 2;
     cal_datalan_hostinfo(gp);
@@ -48,13 +48,13 @@ TEST(Workers, HostTable)
         EXPECT_STREQ(gp->child[n].ipstr, ip[n]) << n;
         EXPECT_STREQ(gp->child[n].hostname, name[n]) << n;
     }
-    tolmtest::reset_daemon_state();
+    tolm_kit::reset_daemon_state();
     EXPECT_STREQ(gp->child[0].ipstr, "10.129.1.1");
 }
 
 TEST(Workers, AddressNoticeGivesGroupUnitAndReachesAllWorkers)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     const uint8_t f[] = {0x00, 0x07, 0x02, 0x40, 0x05, 10, 133, 1, 9};
     EXPECT_EQ(tlmmain_getproc_command(7, f), 0);
     EXPECT_EQ(gp->groupid, 5);
@@ -71,7 +71,7 @@ TEST(Workers, AddressNoticeGivesGroupUnitAndReachesAllWorkers)
 
 TEST(Workers, ProcessorStatusNotices)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     const uint8_t host7[] = {0x00, 0x05, 0x02, 0x40, 0x02, 7, 1};
     tlmmain_getproc_command(5, host7);
     for (int n = 0; n < CHILD_NUM; n++)
@@ -96,7 +96,7 @@ TEST(Workers, ProcessorStatusNotices)
 
 TEST(Workers, WorkerTakesProcessorStatus)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     TlmChild *w = &gp->child[0];
     TlmQueueRecord a = make_record(INDX_FILE_TRANSFER, 1, "/x", FILEXFER_WAIT_START);
     tlmqueue_insert_copy(0, &a);
@@ -118,7 +118,7 @@ TEST(Workers, WorkerTakesProcessorStatus)
 
 TEST(Workers, CancelInTheWorker)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     TlmChild *w = &gp->child[3];
     TlmQueueRecord a = make_record(INDX_FILE_TRANSFER, 0x11, "/a");
     TlmQueueRecord b = make_record(INDX_FILE_TRANSFER, 0x12, "/b", FILEXFER_STARTED);
@@ -144,7 +144,7 @@ TEST(Workers, CancelInTheWorker)
 
 TEST(Workers, TransferInsertionInTheWorker)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     TlmChild *w = &gp->child[1];
     const char *paths[] = {"/a.SFT", "/b.SFM", "STATUS.DAT", "/c.sft"};
     uint32_t id = 1;
@@ -160,7 +160,7 @@ TEST(Workers, TransferInsertionInTheWorker)
 
 TEST(Records, ReaderCutsEvery452Bytes)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int sv[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
     int sz = 1 << 20;
@@ -192,7 +192,7 @@ TEST(Records, ReaderCutsEvery452Bytes)
 
 TEST(Records, ReportsBecomeStatusPackets)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int fd = rs.add_client(2);
     TlmQueueRecord r = make_record(INDX_FILE_COPY, 0x21, "/mnt/data/a");
     tlmmain_queue_record(&r, CHILD_FIO, 2, INDX_FILE_COPY);
@@ -222,16 +222,16 @@ TEST(Records, ReportsBecomeStatusPackets)
 
 TEST(Records, CancelledWaitingTransferAnsweredWithOne)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int fd = rs.add_client(0);
     rs.root.write("/var/tmp/00000005.req", "9,MYHOST:/mnt/data/x.SFM,SWR001D001:FMEM_001.SFM\n");
-    tlmmain_analyze_ui_cmd(reinterpret_cast<const uint8_t *>(tolmtest::index_command(INDX_FILE_TRANSFER, 5, 1).data()),
+    tlmmain_analyze_ui_cmd(reinterpret_cast<const uint8_t *>(tolm_kit::index_command(INDX_FILE_TRANSFER, 5, 1).data()),
                            0);
     // The cancel of an unknown id is not answered; the known one goes to slot 1.
     tlmmain_analyze_ui_cmd(
-        reinterpret_cast<const uint8_t *>(tolmtest::index_command(INDX_FILE_TRANSFERCANCEL, 0x77, 0).data()), 0);
+        reinterpret_cast<const uint8_t *>(tolm_kit::index_command(INDX_FILE_TRANSFERCANCEL, 0x77, 0).data()), 0);
     tlmmain_analyze_ui_cmd(
-        reinterpret_cast<const uint8_t *>(tolmtest::index_command(INDX_FILE_TRANSFERCANCEL, 9, 0).data()), 0);
+        reinterpret_cast<const uint8_t *>(tolm_kit::index_command(INDX_FILE_TRANSFERCANCEL, 9, 0).data()), 0);
     auto v = sent_to(1);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].filetype, FILETYPE_FMDATA);
@@ -259,7 +259,7 @@ TEST(Records, CancelledWaitingTransferAnsweredWithOne)
 
 TEST(Workers, DeadWorkerQueueIsAnswered)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int fd = rs.add_client(1);
     TlmQueueRecord a = make_record(0, 0x31, "/a"), b = make_record(0, 0x32, "/b"), c = make_record(0, 0x33, "/c");
     tlmmain_queue_record(&a, 3, 1, INDX_FILE_TRANSFER);
@@ -296,7 +296,7 @@ int wait_status(pid_t p)
 
 TEST(Workers, DeadlockWatch)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     struct timeval now;
     gettimeofday(&now, nullptr);
     auto ago = [&](long ms) {
@@ -353,7 +353,7 @@ TEST(Workers, DeadlockWatch)
 
 TEST(Workers, HeartbeatRecord)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     struct timeval now;
     gettimeofday(&now, nullptr);
     g_pre_time[4] = now;
@@ -375,7 +375,7 @@ TEST(Workers, HeartbeatRecord)
 
 TEST(Workers, PanelCancelRemovesPartialUpload)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.write("/mnt/data/part.bin", "partial");
     PaneltmbNode *n = pnl_add_paneltmb();
     n->transtype = PIP_FILEXFER;

@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/log.h"
 #include "tolm/core/strutil.h"
 
@@ -101,7 +101,7 @@ TEST(StrUtil, StrICmp)
 
 TEST(StrUtil, CloseHelpersRefuseReservedDescriptors)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     EXPECT_EQ(main_close(1), -1);
     EXPECT_EQ(main_close(0), -1);
     EXPECT_EQ(tlm_close(0), -1);
@@ -114,7 +114,7 @@ TEST(StrUtil, CloseHelpersRefuseReservedDescriptors)
 
 TEST(Log, BannerWrittenBeforeLevelRaised)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     unsetenv("LOGLEVEL");
     log_set_process_level(2);
     log_initialize("tolm");
@@ -132,7 +132,7 @@ TEST(Log, BannerWrittenBeforeLevelRaised)
 
 TEST(Log, ModuleSwitchAndWorkerName)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     log_set_process_level(0);
     log_initialize("tolm_3");
     EXPECT_TRUE(rs.root.exists("/var/log2/lqpmain.log.tolm_3"));
@@ -145,7 +145,7 @@ TEST(Log, ModuleSwitchAndWorkerName)
 
 TEST(Log, RotatesAtSizeLimit)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     log_set_process_level(0);
     log_initialize("tolm");
     std::string path = rs.root.at("/var/log2/lqpmain.log.tolm");
@@ -164,7 +164,7 @@ TEST(Log, RotatesAtSizeLimit)
 
 TEST(Log, TooLongFormat)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     log_set_process_level(0);
     log_initialize("tolm");
     std::string fmt(16320, 'a');
@@ -212,7 +212,7 @@ TEST(Log, CountedAllocation)
 
 TEST(Log, ConnectionLookup)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     _com_shm_t area;
     memset(&area, 0, sizeof area);
     area.SysConfcount = 2;

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/files/exec.h"
 
 namespace {
@@ -61,7 +61,7 @@ class ExecRoot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rs = std::make_unique<tolmtest::RootScope>();
+        rs = std::make_unique<tolm_kit::RootScope>();
         // Records each argument on its own line.
         rs->root.write("/bin/args", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done >> '" + rs->root.path() +
                                        "/var/tmp/args.calls'\nexit 3\n");
@@ -71,7 +71,7 @@ protected:
         rs->root.write("/bin/say", "#!/bin/sh\necho one\necho two\n");
         chmod(rs->root.at("/bin/say").c_str(), 0755);
     }
-    std::unique_ptr<tolmtest::RootScope> rs;
+    std::unique_ptr<tolm_kit::RootScope> rs;
 };
 
 TEST_F(ExecRoot, ArgumentsReachTheProgramWhole)

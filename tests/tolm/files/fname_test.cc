@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/support/bytes.h"
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/files/fname.h"
 
 namespace {
@@ -78,7 +78,7 @@ std::string header(size_t len)
 
 TEST(FileName, HeaderNameEdits)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.write("/mnt/data/short", std::string(20, 'q'));
     EXPECT_EQ(fio_edit_filename("/mnt/data/short", "FMEM_001.SFM"), 2);
     EXPECT_EQ(rs.root.read("/mnt/data/short"), std::string(20, 'q'));
@@ -103,7 +103,7 @@ TEST(FileName, HeaderNameEdits)
 
 TEST(FileName, MacroRegisterNameEdit)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     std::string body = testsupport::concat({std::string(20, 'h'), "OLD,rest of the file\r\n"});
     rs.root.write("/mnt/data/M.PP_001.PMR", body);
     EXPECT_EQ(fio_edit_regname("/mnt/data/M.PP_001.PMR", "NEWNAME"), 0);

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "tests/tolm/support/still_test_util.h"
-#include "tests/tolm/support/image_rig.h"
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/still_kit.h"
+#include "tests/tolm/support/image_rig_kit.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/files/fio.h"
 #include "tolm/requests/queue.h"
 #include "tolm/still/still.h"
@@ -26,15 +26,15 @@ TEST(ImageOps, PngWithAlphaImportsWithKeyAndExportsBack)
 {
     Rig g;
     const SfmGeometry *geo = sfm_geometry(1);
-    stt::Pic p = stt::pattern(geo->width, geo->lines, 3);
-    stt::write_png(g.at("/mnt/data/in/logo.png"), p, 6, 8);
+    still_kit::Pic p = still_kit::pattern(geo->width, geo->lines, 3);
+    still_kit::write_png(g.at("/mnt/data/in/logo.png"), p, 6, 8);
     ASSERT_EQ(g.run(INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/logo.png",
                     "/mnt/data/st/MLOGO.FMEM_001.SFM,MYHOST:/mnt/data/st/SLOGO.FMEM_001.SFM,1,0,0"),
               OK);
     ASSERT_TRUE(g.rs.root.exists("/mnt/data/st/MLOGO.FMEM_001.SFM"));
     ASSERT_TRUE(g.rs.root.exists("/mnt/data/st/SLOGO.FMEM_001.SFM"));
     ASSERT_EQ(g.run(INDX_FILE_FMEM_SFM2PNG, "/mnt/data/st/MLOGO.FMEM_001.SFM", "/mnt/data/out/logo.png"), OK);
-    stt::PngInfo info = stt::read_png(g.at("/mnt/data/out/logo.png"));
+    still_kit::PngInfo info = still_kit::read_png(g.at("/mnt/data/out/logo.png"));
     ASSERT_EQ(info.ok, 1);
     EXPECT_EQ(info.w, static_cast<uint32_t>(geo->width));
     EXPECT_EQ(info.h, static_cast<uint32_t>(geo->lines));
@@ -49,11 +49,11 @@ TEST(ImageOps, Answers)
 {
     Rig g;
     const SfmGeometry *geo = sfm_geometry(1);
-    stt::Pic opaque = stt::solid(geo->width, geo->lines, 10, 200, 30, 255);
-    stt::write_file(g.at("/mnt/data/in/plain.bmp"), stt::bmp_bytes(opaque, 24));
-    stt::Bytes trunc = stt::bmp_bytes(opaque, 24);
+    still_kit::Pic opaque = still_kit::solid(geo->width, geo->lines, 10, 200, 30, 255);
+    still_kit::write_file(g.at("/mnt/data/in/plain.bmp"), still_kit::bmp_bytes(opaque, 24));
+    still_kit::Bytes trunc = still_kit::bmp_bytes(opaque, 24);
     trunc.resize(trunc.size() / 3);
-    stt::write_file(g.at("/mnt/data/in/trunc.bmp"), trunc);
+    still_kit::write_file(g.at("/mnt/data/in/trunc.bmp"), trunc);
     g.rs.root.write("/mnt/data/in/notastill.SFM", "not a still at all");
     struct Row {
         const char *what;
@@ -100,11 +100,11 @@ TEST(ImageOps, Answers)
 TEST(ImageOps, FindImagesMarksAlpha)
 {
     Rig g;
-    stt::Pic p = stt::pattern(8, 4, 1);
-    stt::write_file(g.at("/mnt/data/in/a.tga"), stt::tga_bytes(p, 32, false, false));
-    stt::write_file(g.at("/mnt/data/in/b.tga"), stt::tga_bytes(p, 24, false, false));
+    still_kit::Pic p = still_kit::pattern(8, 4, 1);
+    still_kit::write_file(g.at("/mnt/data/in/a.tga"), still_kit::tga_bytes(p, 32, false, false));
+    still_kit::write_file(g.at("/mnt/data/in/b.tga"), still_kit::tga_bytes(p, 24, false, false));
     g.rs.root.write("/mnt/data/in/empty.tga", "");
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_FINDIMAGE, 0x77, "/mnt/data/in");
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_FINDIMAGE, 0x77, "/mnt/data/in");
     snprintf(r.host2, sizeof r.host2, "%s", "*.tga");
     do_fio(&r);
     tlmmain_remove_childsendqueue(0);

@@ -15,9 +15,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/tolm/support/still_test_util.h"
-#include "tests/tolm/support/image_rig.h"
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/still_kit.h"
+#include "tests/tolm/support/image_rig_kit.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/files/fio.h"
 #include "tolm/requests/queue.h"
 #include "tolm/still/still.h"
@@ -44,9 +44,9 @@ const uint8_t kPalette[][3] = {{0, 0, 0},      {255, 255, 255}, {255, 0, 0},   {
 
 // Palette colours equal within each pixel pair (chroma is shared by a pair),
 // alpha running through every level.
-stt::Pic palette_pic(int w, int h)
+still_kit::Pic palette_pic(int w, int h)
 {
-    stt::Pic p = stt::solid(w, h, 0, 0, 0, 0);
+    still_kit::Pic p = still_kit::solid(w, h, 0, 0, 0, 0);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             const uint8_t *c = kPalette[(size_t)((x / 2 + y * 5) % 14)];
@@ -65,27 +65,27 @@ struct Format {
     const char *magick;      // ImageMagick's name of the exported format
     const char *header;      // format-specific header fields to report, or ""
     const char *header_want; // what they must read
-    void (*write)(const std::string &path, const stt::Pic &p);
+    void (*write)(const std::string &path, const still_kit::Pic &p);
 };
 
 const Format kFormats[] = {
     {"png", INDX_FILE_FMEM_PNG2SFM, INDX_FILE_FMEM_SFM2PNG, true, "PNG",
      // colour type 2 (RGB), 8 bits
      " %[png:IHDR.color-type-orig] %[png:IHDR.bit-depth-orig]", " 2 8",
-     [](const std::string &path, const stt::Pic &p) { stt::write_png(path, p, 6, 8); }},
+     [](const std::string &path, const still_kit::Pic &p) { still_kit::write_png(path, p, 6, 8); }},
     // A bitmap is 24-bit: video only.
     // ImageMagick names a bitmap with the 40-byte information header "BMP3".
     {"bmp", INDX_FILE_FMEM_BMP2SFM, INDX_FILE_FMEM_SFM2BMP, false, "BMP3", "", "",
-     [](const std::string &path, const stt::Pic &p) { stt::write_file(path, stt::bmp_bytes(p, 24)); }},
+     [](const std::string &path, const still_kit::Pic &p) { still_kit::write_file(path, still_kit::bmp_bytes(p, 24)); }},
     {"tga", INDX_FILE_FMEM_TGA2SFM, INDX_FILE_FMEM_SFM2TGA, true, "TGA", "", "",
-     [](const std::string &path, const stt::Pic &p) {
-         stt::write_file(path, stt::tga_bytes(p, 32, false, false));
+     [](const std::string &path, const still_kit::Pic &p) {
+         still_kit::write_file(path, still_kit::tga_bytes(p, 32, false, false));
      }},
     {"tif", INDX_FILE_FMEM_TIF2SFM, INDX_FILE_FMEM_SFM2TIF, true, "TIFF", " %[tiff:photometric]", " RGB",
-     [](const std::string &path, const stt::Pic &p) {
-         stt::TiffOpts o;
+     [](const std::string &path, const still_kit::Pic &p) {
+         still_kit::TiffOpts o;
          o.spp = 4;
-         stt::write_file(path, stt::tiff_bytes(p, o));
+         still_kit::write_file(path, still_kit::tiff_bytes(p, o));
      }},
 };
 
@@ -143,14 +143,14 @@ Seen identify(Rig &g, const std::string &board_path, const std::string &header)
 }
 
 // The picture's pixels as ImageMagick decodes them, 8-bit RGB, top row first.
-stt::Bytes decode_rgb(Rig &g, const std::string &board_path)
+still_kit::Bytes decode_rgb(Rig &g, const std::string &board_path)
 {
     const std::string raw = g.at("/var/tmp/decoded.rgb");
     int rc = run_tool({kConvert, g.at(board_path), "-depth", "8", "rgb:" + raw}, g.at("/var/tmp/convert.out"),
                       g.at("/var/tmp/convert.err"));
     if (rc != 0)
         return {};
-    return stt::read_file(raw);
+    return still_kit::read_file(raw);
 }
 
 class PictureFormats : public ::testing::TestWithParam<Case> {};
@@ -207,7 +207,7 @@ TEST_P(PictureFormats, ExportsOpenInImageMagick)
     const SfmGeometry *geo = sfm_geometry(fmt);
     Rig g;
     const std::string ext = F.ext;
-    stt::Pic pic = palette_pic(geo->width, geo->lines);
+    still_kit::Pic pic = palette_pic(geo->width, geo->lines);
     F.write(g.at("/mnt/data/in/pic." + ext), pic);
     ASSERT_EQ(g.run(F.import_index, "/mnt/data/in/pic." + ext,
                     "/mnt/data/st/MPIC.FMEM_001.SFM,MYHOST:/mnt/data/st/SPIC.FMEM_001.SFM," + std::to_string(fmt) +
@@ -222,7 +222,7 @@ TEST_P(PictureFormats, ExportsOpenInImageMagick)
     EXPECT_EQ(s.line, want) << s.err;
 
     const size_t n = static_cast<size_t>(geo->width) * static_cast<size_t>(geo->lines);
-    stt::Bytes rgb = decode_rgb(g, "/mnt/data/out/pic." + ext);
+    still_kit::Bytes rgb = decode_rgb(g, "/mnt/data/out/pic." + ext);
     ASSERT_EQ(rgb.size(), n * 3) << g.rs.root.read("/var/tmp/convert.err");
     size_t wrong = 0;
     for (size_t i = 0; i < n; i++)

@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/channel.h"
 #include "tolm/core/mainloop.h"
 #include "tolm/files/fio.h"
@@ -45,13 +45,13 @@ TEST(Route, Addresses)
 
 TEST(Route, PortStateFromNotices)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     TlmChild &c = gp->child[CHILD_KTR1];
     memset(swr_functionlist, 0, sizeof swr_functionlist);
     memset(fmem_dataportdisable, 0, sizeof fmem_dataportdisable);
     ftpinfo_initialize(&c);
     auto notice = [&](uint32_t index, const uint8_t *data, size_t n) {
-        TlmQueueRecord r = tolmtest::make_record(index, 1);
+        TlmQueueRecord r = tolm_kit::make_record(index, 1);
         memcpy(r.srcpath, data, n);
         return r;
     };
@@ -90,13 +90,13 @@ TEST(Route, PortStateFromNotices)
 
 TEST(Route, PortStatusForUnit3AnsweredAtOnce)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int fd = rs.add_client(2);
-    std::string pkt = tolmtest::index_command(INDX_FILE_FM_PORT_STATUS, 0x44, 3);
+    std::string pkt = tolm_kit::index_command(INDX_FILE_FM_PORT_STATUS, 0x44, 3);
     tlmmain_process_fm_dataportstatus(reinterpret_cast<const uint8_t *>(pkt.data()), 2);
-    auto got = tolmtest::parse_replies(rs.read_replies(fd));
+    auto got = tolm_kit::parse_replies(rs.read_replies(fd));
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0], (tolmtest::Reply{INDX_FILE_FM_PORT_STATUS, 0x44, 0, TOLM_STAT_ERROR_NOTSUPPORT}));
+    EXPECT_EQ(got[0], (tolm_kit::Reply{INDX_FILE_FM_PORT_STATUS, 0x44, 0, TOLM_STAT_ERROR_NOTSUPPORT}));
 }
 
 TEST(FtpSession, RetryBudgets)
@@ -127,7 +127,7 @@ TEST(FtpSession, RetryBudgets)
 
 TEST(FtpSession, ControlFiles)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     struct {
         const char *text;
         const char *put_dir, *result;
@@ -165,7 +165,7 @@ TEST(FtpSession, ControlFiles)
 
 TEST(FtpSession, MakeDirOfUsbMountPointIsRefused)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     symlink("/bin/mkdir", rs.root.at("/bin/mkdir").c_str());
     EXPECT_EQ(make_dir("/mnt/usb/usb1"), 0);
     EXPECT_EQ(make_dir("/mnt/usb/usb1/"), 0);
@@ -195,7 +195,7 @@ TEST(FtpTransfer, ResultLinesAndVerdicts)
 
 TEST(FtpTransfer, ProgressThinningAndDirection)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     struct {
         int step, total;
         bool sent;
@@ -233,8 +233,8 @@ TEST(FtpTransfer, ProgressThinningAndDirection)
 
 TEST(FtpTransfer, CancelledEntryAnsweredWithoutTraffic)
 {
-    tolmtest::RootScope rs;
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_TRANSFER, 0x31, "/mnt/data/a", FILEXFER_CANCELED);
+    tolm_kit::RootScope rs;
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_TRANSFER, 0x31, "/mnt/data/a", FILEXFER_CANCELED);
     TlmQueueRecord *e = tlmqueue_insert_copy(TLMQ_KIND_NORMAL, &r);
     TlmFtpInfo info{};
     exec_ktrvqe_transfer(&gp->child[CHILD_VQE1], e, &info);
@@ -262,7 +262,7 @@ TEST(FmemNotice, PutFrames)
 
 TEST(FmemNotice, SentForTheNamedSwitcher)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int sv[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
     static _com_shm_t area;
@@ -351,7 +351,7 @@ TEST(PanelXfer, FileTypes)
 namespace {
 // The panel worker's side of a transfer with the put channel captured.
 struct PanelRig {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int sv[2] = {-1, -1};
     PanelRig()
     {
@@ -420,7 +420,7 @@ struct PanelRig {
     }
     TlmQueueRecord *queue(uint32_t uid, const char *h1, const char *src, const char *h2, const char *dst)
     {
-        TlmQueueRecord r = tolmtest::make_record(INDX_FILE_TRANSFER, uid, src);
+        TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_TRANSFER, uid, src);
         strcpy(r.host1, h1);
         strcpy(r.host2, h2);
         strcpy(r.dstpath, dst);
@@ -548,7 +548,7 @@ TEST(PanelXfer, UploadKeepsOldFileUntilComplete)
 
 TEST(Settings, FtpLoginFromTheSettingsFileNeverPrinted)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     char user[64], pass[64];
     strcpy(user, tlm_ftp_user);
     strcpy(pass, tlm_ftp_password);
@@ -568,7 +568,7 @@ TEST(Settings, FtpLoginFromTheSettingsFileNeverPrinted)
 
 TEST(FileOps, MacroRegisterNameEditThroughSideFile)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     std::string head(20, 'H');
     rs.root.write("/mnt/data/M.PMR", head + "OLD,rest of the macro\r\n");
     EXPECT_EQ(fio_edit_regname_macroreg("/mnt/data/M.PMR", "NEWNAME"), 0);
@@ -587,7 +587,7 @@ TEST(FileOps, MacroRegisterNameEditThroughSideFile)
 
 TEST(FileOps, CopyRewritesHeaderAndRefusals)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm"})
         symlink(tool, rs.root.at(tool).c_str());
     rs.root.write("/mnt/data/src.bin", std::string(40, 'A'));
@@ -604,7 +604,7 @@ TEST(FileOps, CopyRewritesHeaderAndRefusals)
         {INDX_FILE_FINDSFM, "/mnt/data", "", TOLM_STAT_ERROR_NOTSUPPORT},
     };
     for (auto &r : rows) {
-        TlmQueueRecord q = tolmtest::make_record(r.index, 1, r.src);
+        TlmQueueRecord q = tolm_kit::make_record(r.index, 1, r.src);
         strcpy(q.dstpath, r.dst);
         do_fio(&q);
         ASSERT_NE(tlmsendqueue[0], nullptr);

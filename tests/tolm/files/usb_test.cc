@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/files/usb.h"
 #include "tolm/requests/queue.h"
 
@@ -33,7 +33,7 @@ TEST(Usb, DeviceBehindAPath)
 
 TEST(Usb, PresenceTest)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.write("/dev/sdc1", "x");
     rs.root.write("/dev/sda", "");
     EXPECT_EQ(is_usbdev_exist("/mnt/usb/usb2/a"), 1);
@@ -52,7 +52,7 @@ TEST(Usb, PresenceTest)
 
 TEST(Usb, FileChecks)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.write("/mnt/data/f", "12345");
     EXPECT_EQ(is_directory("/mnt/data"), 1);
     EXPECT_EQ(is_directory("/mnt/data/f"), 0);
@@ -64,7 +64,7 @@ TEST(Usb, FileChecks)
     EXPECT_GE(get_localfs_freeblocks("/mnt/data"), 0);
     EXPECT_GE(get_localfs_freesize("/mnt/data"), 0);
     EXPECT_EQ(get_localfile_size("/mnt/usb/usb0/f"), -1);
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_COPY, 1);
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_COPY, 1);
     EXPECT_EQ(check_freespace(&r, "/mnt/data", "/mnt/data/f"), 0);
     EXPECT_EQ(check_freespace(&r, "/mnt/data", "/mnt/data/none"), 8);
     EXPECT_EQ(r.status, FILEXFER_ERROR);
@@ -93,7 +93,7 @@ class UsbScan : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rs = std::make_unique<tolmtest::RootScope>();
+        rs = std::make_unique<tolm_kit::RootScope>();
         // df prints a header and one line per mount point named in its last
         // argument; the mount table of the test lives in df.table.
         rs->root.write("/bin/df", "#!/bin/sh\nfor a; do last=$a; done\necho \"$last\" >> '" + rs->root.path() +
@@ -108,7 +108,7 @@ protected:
             rs->root.stand_in_tool(t);
     }
     std::string mnt(const char *key) { return rs->root.at(std::string("/mnt/usb/") + key); }
-    std::unique_ptr<tolmtest::RootScope> rs;
+    std::unique_ptr<tolm_kit::RootScope> rs;
 };
 
 TEST_F(UsbScan, MountTableKeysAndDoubles)
@@ -173,7 +173,7 @@ TEST_F(UsbScan, InformationFile)
     sector[21] = static_cast<char>(0xF8);
     rs->root.write("/dev/sda", sector);
     rs->root.write("/var/tmp/df.table", mnt("dos0") + " /dev/sda 2000 500 1500 25% /mnt/usb/dos0\n");
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_USBSTORAGEINFO, 0x1234);
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_USBSTORAGEINFO, 0x1234);
     do_fio_usbstorageinfo(&r);
     EXPECT_EQ(rs->root.read("/var/tmp/00001234.status"),
               "00001234,0,0,/mnt/usb/dos0,F8,2000,500,1500,SanDisk/Cruzer\n");
@@ -187,7 +187,7 @@ TEST_F(UsbScan, InformationFile)
 TEST_F(UsbScan, ReloadRunsTheDriverCommands)
 {
     setenv("PANEL_TIME_SCALE_PCT", "1", 1);
-    TlmQueueRecord r = tolmtest::make_record(INDX_FILE_USB_STORAGE_RELOAD, 3);
+    TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_USB_STORAGE_RELOAD, 3);
     do_fio_usbstoragereload(&r);
     unsetenv("PANEL_TIME_SCALE_PCT");
     EXPECT_EQ(rs->root.read("/var/tmp/rmmod.calls"), "usb-storage\nusb-uhci\n");

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "tests/support/bytes.h"
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/log.h"
 #include "tolm/ftp/ftp_session.h"
 #include "tolm/ftp/ftp_transfer.h"
@@ -86,7 +86,7 @@ std::string random_bytes(size_t n, unsigned seed)
 // The namespace, the board root with its tools, and the stand-in server.
 class NetnsRig {
 public:
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     testsupport::Child server;
     std::string proc;
 
@@ -151,7 +151,7 @@ public:
 
     TlmQueueRecord *queue(uint32_t uid, const char *h1, const char *src, const char *h2, const char *dst)
     {
-        TlmQueueRecord r = tolmtest::make_record(INDX_FILE_TRANSFER, uid, src);
+        TlmQueueRecord r = tolm_kit::make_record(INDX_FILE_TRANSFER, uid, src);
         snprintf(r.host1, sizeof r.host1, "%s", h1);
         snprintf(r.host2, sizeof r.host2, "%s", h2);
         snprintf(r.dstpath, sizeof r.dstpath, "%s", dst);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/requests/queue.h"
 
 namespace {
 
-using tolmtest::make_record;
+using tolm_kit::make_record;
 
 std::vector<uint32_t> ids()
 {
@@ -26,7 +26,7 @@ void add(int kind, uint32_t id, const char *path, uint32_t index = INDX_FILE_TRA
 
 TEST(Queue, SftTransfersStayAtTheTail)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     add(0, 'A', "/mnt/data/a.SFM");
     add(2, 'B', "/mnt/data/b.SFT");
     add(2, 'C', "/mnt/data/c.SFT");
@@ -40,7 +40,7 @@ TEST(Queue, SftTransfersStayAtTheTail)
 
 TEST(Queue, KindZeroBeforeLoneSft)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     add(2, 'B', "/x/b.Sft");
     add(0, 'A', "/x/a.txt");
     EXPECT_EQ(ids(), (std::vector<uint32_t>{'A', 'B'}));
@@ -68,7 +68,7 @@ TEST(Queue, WhatCountsAsSft)
 
 TEST(Queue, RemoveTakesTheOneNearerTheHead)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     add(0, 7, "/first");
     add(0, 7, "/second");
     TlmQueueRecord key = make_record(0, 7);
@@ -85,7 +85,7 @@ TEST(Queue, RemoveTakesTheOneNearerTheHead)
 
 TEST(Queue, RemoveAllFinishesEveryRecord)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     EXPECT_EQ(remove_tlmqueue_all(-1, 26), -1);
     EXPECT_EQ(tlmsendqueue[0], nullptr);
     add(0, 1, "/a");
@@ -105,7 +105,7 @@ TEST(Queue, RemoveAllFinishesEveryRecord)
 
 TEST(Queue, RemoveAllByStateAndZeroStatus)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     add(0, 1, "/a");
     TlmQueueRecord r2 = make_record(INDX_FILE_TRANSFER, 2, "/b", FILEXFER_STARTED);
     tlmqueue_insert_copy(0, &r2);
@@ -119,7 +119,7 @@ TEST(Queue, RemoveAllByStateAndZeroStatus)
 
 TEST(Queue, Searches)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     EXPECT_EQ(read_tlmqueue_byorder(tlmqueue, 0), nullptr);
     add(0, 10, "/a");
     TlmQueueRecord r = make_record(0, 11, "/b", FILEXFER_CANCELED);
@@ -134,7 +134,7 @@ TEST(Queue, Searches)
 
 TEST(Queue, SendListsAndDeadSlot)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     TlmQueueRecord r = make_record(INDX_FILE_LIST, 5, "/mnt/data");
     tlm_sendqueue_add_record(7, &r);
     tlm_sendqueue_add_record(7, &r);

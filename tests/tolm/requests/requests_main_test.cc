@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/tolm/support/tolm_test_util.h"
+#include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/mainloop.h"
 #include "tolm/files/pathcheck.h"
 #include "tolm/requests/queue.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-using tolmtest::index_command;
-using tolmtest::parse_replies;
-using tolmtest::Reply;
+using tolm_kit::index_command;
+using tolm_kit::parse_replies;
+using tolm_kit::Reply;
 
 void send_cmd(uint32_t index, uint32_t id, uint8_t option, int cid = 0)
 {
@@ -79,7 +79,7 @@ TEST(Requests, RequestFileLines)
         {"not hex id", INDX_FILE_LIST, "zz,MYHOST:/mnt/data\n", {{INDX_FILE_LIST, 0x50, 0, 0}}, 7, 1},
     };
     for (const auto &c : cases) {
-        tolmtest::RootScope rs;
+        tolm_kit::RootScope rs;
         int fd = rs.add_client(0);
         rs.root.write("/var/tmp/00000050.req", c.file);
         send_cmd(c.index, 0x50, 1);
@@ -99,7 +99,7 @@ TEST(Requests, RequestFileLines)
 
 TEST(Requests, DecodedFields)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.add_client(0);
     rs.root.write("/var/tmp/00000060.req",
                   "1a,MYHOST:/mnt/data/x.sfa,SWR001D001:FMEM_001.SFA\r\n"
@@ -119,7 +119,7 @@ TEST(Requests, DecodedFields)
     EXPECT_EQ(s1[0].cid, 0);
 
     // A line of more than 255 characters is read as two lines.
-    tolmtest::reset_daemon_state();
+    tolm_kit::reset_daemon_state();
     rs.add_client(0);
     std::string longline = "2,MYHOST:/mnt/data/" + std::string(300, 'a') + "\n";
     rs.root.write("/var/tmp/00000061.req", longline);
@@ -138,7 +138,7 @@ TEST(Requests, DecodedFields)
 
 TEST(Requests, IndexCommandChecks)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     int fd = rs.add_client(0);
     std::string wrong_cmd = index_command(INDX_FILE_LIST, 1, 0, 3);
     EXPECT_EQ(tlmmain_analyze_ui_cmd(reinterpret_cast<const uint8_t *>(wrong_cmd.data()), 0), -1);
@@ -173,7 +173,7 @@ TEST(Requests, IndexCommandChecks)
 
 TEST(Requests, RepliesOnlyToLiveClients)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     EXPECT_EQ(tlmmain_send_ui_status(5, INDX_FILE_LIST, 1, 0, 0), -1);
     EXPECT_EQ(tlmmain_send_ui_status(40, INDX_FILE_LIST, 1, 0, 0), -1);
     int fd = rs.add_client(5);
@@ -186,7 +186,7 @@ TEST(Requests, RepliesOnlyToLiveClients)
 
 TEST(Requests, ChoiceOfWorker)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     struct {
         const char *h1, *h2;
         int slot;
@@ -203,7 +203,7 @@ TEST(Requests, ChoiceOfWorker)
 
 TEST(Requests, PathChecks)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.mkdirs("/mnt/data/in");
     symlink("/etc", rs.root.at("/mnt/data/out").c_str());
     symlink(rs.root.at("/mnt/data/in").c_str(), rs.root.at("/mnt/data/inner").c_str());
@@ -244,7 +244,7 @@ TEST(Requests, PathChecks)
 // the work file; names may be quoted.
 TEST(Requests, RawConverterLines)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.mkdirs("/mnt/usb/usb1");
     rs.root.mkdirs("/var/tmp/usb1");
     for (const char *tool : {"dg_setup", "dg_initstat", "dg_snapshot", "dg_keyframe", "dg_keyss", "dg_wipess",
@@ -295,13 +295,13 @@ TEST(Main, IniFile)
         {"TLM_MaxFTP=99999999999999\n", 2147483647},
     };
     for (const auto &c : cases) {
-        tolmtest::RootScope rs;
+        tolm_kit::RootScope rs;
         max_ftp_transnum = 30;
         rs.root.write("/usr/local/lib/tolm/tolm.ini", c.text);
         EXPECT_EQ(tolm_load_inifile("/usr/local/lib/tolm/tolm.ini"), 0);
         EXPECT_EQ(max_ftp_transnum, c.want) << c.text;
     }
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     rs.root.write("/usr/local/lib/tolm/tolm.ini",
                   "TLM_LogLevel_ZEK=4\nTLM_FMDataPort_Ftp_Wait=250\nTLM_FMDataPort_PutReserve_Wait=5\n");
     tolm_load_inifile("/usr/local/lib/tolm/tolm.ini");
@@ -317,7 +317,7 @@ TEST(Main, IniFile)
 
 TEST(Main, ClientIds)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     for (int i = 0; i < 31; i++)
         EXPECT_EQ(get_client_id(), i);
     EXPECT_EQ(get_client_id(), -1);
@@ -332,7 +332,7 @@ TEST(Main, ClientIds)
 
 TEST(Main, SharedMemoryArgument)
 {
-    tolmtest::RootScope rs;
+    tolm_kit::RootScope rs;
     EXPECT_EQ(get_shm_info(gp, "abc"), -1);
     EXPECT_EQ(get_shm_info(gp, "12x"), -1);
     EXPECT_EQ(get_shm_info(gp, ""), -1);

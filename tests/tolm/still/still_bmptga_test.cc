@@ -1,11 +1,11 @@
 // BMP and TGA import, export, alpha test and thumbnails.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_colour.h"
 
 #include <gtest/gtest.h>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

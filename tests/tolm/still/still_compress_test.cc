@@ -1,12 +1,12 @@
 // Still compression and decompression.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "common/framing.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The still file: sizes and layout, packing, header rules, checks, reader.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "common/framing.h"
 #include "tolm/still/still_file.h"
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

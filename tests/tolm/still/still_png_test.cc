@@ -1,5 +1,5 @@
 // PNG import and export.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_png.h"
 
@@ -7,7 +7,7 @@
 #include <zlib.h>
 #include <gtest/gtest.h>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Pictures with alpha into a video and a key still and back, for each format.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // TIFF import, export and alpha test.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_colour.h"
 #include "tolm/still/still_tiff.h"
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Bitmap resizing and vector maps.
-#include "tests/tolm/support/still_test_util.h"
+#include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_vector.h"
 
 #include <gtest/gtest.h>
 
-using namespace stt;
+using namespace still_kit;
 
 namespace {
 

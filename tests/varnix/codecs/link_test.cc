@@ -1,7 +1,7 @@
 // Switcher link: the master-bus names and bus codes, the internal bus link
 // puts, initial reads, hook and lists, the GPI link items and the M/E and
 // key links.
-#include "tests/varnix/support/tally_testutil.h"
+#include "tests/varnix/support/tally_kit.h"
 #include "varnix/codecs/swr_mirror.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The log lines of refused messages, word for word, and the menu rows of
 // the self-diagnosis and activity notices.
 #include "tests/support/support.h"
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // word outside the row's table is refused and nothing is sent), Next Trans
 // All, the shared Rewind&1st KF items, and the effect auto save and
 // default key-frame duration of the switchers and effects processors.
-#include "tests/varnix/support/panel_testutil.h"
+#include "tests/varnix/support/panel_setup_kit.h"
 
 #include "varnix/codecs/vqe_mirror.h"
 
@@ -84,7 +84,7 @@ TEST_F(PanelOperation, RewindPathsAddressTheSameItem)
 
 TEST_F(PanelOperation, NextTransAllSetsOneBit)
 {
-    swr_kit::panel_write(nbtest::bytes("00 04 00 05 00 0A 90 23 01"));
+    swr_kit::panel_write(nb_kit::bytes("00 04 00 05 00 0A 90 23 01"));
     EXPECT_EQ(sent(CMDID_PUT, P + "Custom Button@Next Trans All@Key2#true"), Msgs{"00 04 00 05 00 0A 90 23 05"});
     EXPECT_EQ(sent(CMDID_PUT, P + "Custom Button@Next Trans All@Bkgd#false"), Msgs{"00 04 00 05 00 0A 90 23 00"});
     EXPECT_EQ(decoded(P + "Custom Button@Next Trans All@Bkgd"), "true");
@@ -93,7 +93,7 @@ TEST_F(PanelOperation, NextTransAllSetsOneBit)
 
 TEST_F(PanelOperation, PanelKeyFrameDuration)
 {
-    swr_kit::panel_write(nbtest::bytes("00 04 00 07 00 0A 80 06 00 02 00")); // 25 frames a second
+    swr_kit::panel_write(nb_kit::bytes("00 04 00 07 00 0A 80 06 00 02 00")); // 25 frames a second
     EXPECT_EQ(sent(CMDID_PUT, P + "Effect Mode@Default KF Duration@DEV2#74"),
               Msgs{"00 04 00 09 00 0A 90 21 01 00 00 02 24"});
 }
@@ -131,13 +131,13 @@ TEST_F(PanelOperation, InitialReadOfTheEffectsProcessorsRow)
 
 TEST_F(PanelOperation, EffectsProcessorDurationIsShownInFrames)
 {
-    swr_kit::panel_write(nbtest::bytes("00 04 00 07 00 0A 80 06 00 02 00")); // 25
+    swr_kit::panel_write(nb_kit::bytes("00 04 00 07 00 0A 80 06 00 02 00")); // 25
     const std::pair<std::string, std::string> rows[] = {
         {"03 08 08 01 82 00 53 24 02 00 00", "74"},
         {"03 08 08 01 82 00 53 29 01 00 00", "49"},
     };
     for (auto &[note, want] : rows) {
-        swr_kit::Bytes b = nbtest::bytes(note);
+        swr_kit::Bytes b = nb_kit::bytes(note);
         b.resize(b.size() + 16);
         vqe_bridgefunc_bufaccess(WR_DATA, b.data());
         EXPECT_EQ(decoded(P + "Effect Mode@Default KF Duration@VQE"), want) << note;
@@ -147,7 +147,7 @@ TEST_F(PanelOperation, EffectsProcessorDurationIsShownInFrames)
 TEST_F(PanelOperation, EffectAutoSaveDecoderOfTheEffectsProcessors)
 {
     // The effects processors' auto save byte, by the processors' on/off table.
-    swr_kit::Bytes b = nbtest::bytes("03 08 05 01 82 00 50 01");
+    swr_kit::Bytes b = nb_kit::bytes("03 08 05 01 82 00 50 01");
     b.resize(b.size() + 16);
     vqe_bridgefunc_bufaccess(WR_DATA, b.data());
     EXPECT_EQ(decoded(P + "Effect Mode@Effect Auto Save@VQE"), "true");

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/menutree/menu_panel.h"
 
-using namespace nbtest;
+using namespace nb_kit;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Panel setup, register, tally, DCU and device decoders through the panel
 // access function.
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Element positions and stored values of the indexed decoders, row by row
 // from their tables.
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ namespace {
 
 // One switcher (switcher 1 in this panel's record, single operation) and
 // a served text client.
-class RootsEndToEnd : public varnixroad::ClientStack {
+class RootsEndToEnd : public varnix_stack::ClientStack {
 protected:
     bool panel_got_hex(const std::string &hex) { return received_on(procsim::PANEL_LINK, hex_bytes(hex)); }
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/roots_testutil.h"
+#include "tests/varnix/support/roots_kit.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/codecs/swr_feat.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace rootstest;
+using namespace roots_kit;
 
 class RootsMirror : public CleanMirrors {};
 

@@ -1,5 +1,5 @@
 // Self-diagnosis notices and the video-function activity notices.
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/statusreport.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
-#include "tests/varnix/support/ss_testutil.h"
+#include "tests/varnix/support/ss_kit.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
@@ -24,7 +24,7 @@ protected:
     std::string path;
     void SetUp() override
     {
-        sstest::reset();
+        ss_kit::reset();
         path = root.at("/var/log2/ss.log");
         root.write("/var/log2/ss.log", "");
         Log_Init(path.c_str(), VARNIX_LOG_SIZE);
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         Log_SetLevel(10);
-        sstest::reset();
+        ss_kit::reset();
     }
     std::string log() { return root.read("/var/log2/ss.log"); }
 
@@ -130,7 +130,7 @@ TEST_F(SnapshotCache, BadAnswersAreRefusedWhole)
     };
     for (const BadAnswer &c : cases) {
         SCOPED_TRACE(c.what);
-        sstest::reset();
+        ss_kit::reset();
         root.write("/var/log2/ss.log", "");
         Log_Init(path.c_str(), VARNIX_LOG_SIZE);
         Log_SetLevel(3);

@@ -2,7 +2,7 @@
 // switchers for: every read that the initial read of a switcher sends must
 // find its item in the mirror, or the switcher's answer (and every later
 // read of a subscribed row) ends in "No function available".
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/core/initread.h"

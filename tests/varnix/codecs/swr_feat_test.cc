@@ -1,5 +1,5 @@
 // Switcher feature, snapshot, frame-memory and auto-load decoders.
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
 #include <gtest/gtest.h>

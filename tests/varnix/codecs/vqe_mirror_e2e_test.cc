@@ -18,7 +18,7 @@ using testsupport::send_all;
 
 namespace {
 
-class EffectsProcessorMirror : public varnixroad::VarnixStack {
+class EffectsProcessorMirror : public varnix_stack::VarnixStack {
 protected:
     procsim::VqeSim vqe;
 

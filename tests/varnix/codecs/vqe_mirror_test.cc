@@ -1,6 +1,6 @@
 // Effects-processor mirror: address tables, the access function and the
 // leaf decoders, against the rows, offsets and examples of their Part.
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 
 #include <gtest/gtest.h>
 

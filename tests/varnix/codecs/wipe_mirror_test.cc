@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/wipes_testutil.h"
+#include "tests/varnix/support/wipes_kit.h"
 #include "varnix/codecs/swr_mirror.h"
 
-using namespace wipetest;
+using namespace wipes_kit;
 
 namespace {
 

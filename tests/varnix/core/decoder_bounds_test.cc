@@ -2,7 +2,7 @@
 // are refused whole: the mirror and the bytes around the message stay as
 // they were, and the refusal is logged at level 3.
 #include "tests/support/support.h"
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 #include "varnix/core/bintimeline.h"
 
 #include <gtest/gtest.h>

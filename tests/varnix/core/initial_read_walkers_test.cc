@@ -2,7 +2,7 @@
 // the daemon's main loop steps them. Each walk reads the same branches of
 // the tree whether it runs alone or beside the others: the end of one walk
 // resets the walker of its own processor and no other.
-#include "tests/varnix/support/sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_kit.h"
 #include "varnix/core/initread.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The daemon log: line format, levels, module switches, rotation.
 #include "tests/support/support.h"
-#include "tests/varnix/support/logline.h"
+#include "tests/varnix/support/logline_kit.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
 
@@ -53,7 +53,7 @@ TEST_F(Log, BannerAndLineFormat)
     auto l = lines();
     ASSERT_EQ(l.size(), 4u);
     for (const std::string &s : l)
-        EXPECT_TRUE(log_line_ok(s)) << s;
+        EXPECT_TRUE(logline_kit::log_line_ok(s)) << s;
     EXPECT_NE(l[0].find("][ -1] "), std::string::npos) << l[0];
     EXPECT_EQ(text_of(l[1]), "=== <<< START LOG >>> ==================================");
     EXPECT_EQ(text_of(l[2]), "");

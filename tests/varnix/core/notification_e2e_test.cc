@@ -13,7 +13,7 @@
 
 namespace notification_road_test {
 
-class NotificationLinesEndToEnd : public varnixroad::ClientStack {
+class NotificationLinesEndToEnd : public varnix_stack::ClientStack {
 protected:
     // The values of the lines of path the client received, in order.
     std::vector<std::string> values_of(const std::string &path) const

@@ -1,8 +1,8 @@
 // The notification pass: one change of a mirrored item gives every path
 // subscribed to it one line per client, also when another path on the same
 // item cannot show the new value.
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/mirror_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ void chroma_auto(uint8_t v)
 // The lines queued for client cid, taken off its queue.
 std::vector<std::string> queued(int cid)
 {
-    std::vector<std::string> out = nbtest::client_lines(cid);
+    std::vector<std::string> out = nb_kit::client_lines(cid);
     remove_all_client_sendqueue(cid);
     return out;
 }

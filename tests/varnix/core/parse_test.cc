@@ -1,6 +1,6 @@
 // The menu text protocol: tokenizers, verbs, common data, the walk and the
 // raw verb.
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/core/cmdtree.h"
 
 #include <gtest/gtest.h>

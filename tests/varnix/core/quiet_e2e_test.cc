@@ -32,7 +32,7 @@ std::string lines_with(const std::string &text, const std::string &needle)
     return out;
 }
 
-class QuietAfterInitialRead : public varnixroad::VarnixStack {
+class QuietAfterInitialRead : public varnix_stack::VarnixStack {
 protected:
     std::string out() const { return root.read("/var/tmp/varnix.out"); }
     bool log_has(const std::string &text)

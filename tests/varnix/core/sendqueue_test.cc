@@ -1,6 +1,6 @@
 // Paced processor queues: budgets per video field, splitting, host checks,
 // the channel filter, analog polling and the text clients' queues.
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/core/util.h"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 // Subscriptions: blocks and entries, counts in the mirror, one-shot reads
 // and the notification pass.
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -18,7 +18,7 @@
 
 namespace {
 
-class UnitsWithSimulator : public varnixroad::VarnixStack {
+class UnitsWithSimulator : public varnix_stack::VarnixStack {
 protected:
     UnitsWithSimulator() : VarnixStack({9800, 9801, 9999, 10000, 10001, 10003, 10004}) {}
 

@@ -2,7 +2,7 @@
 // exchanged with tolm, the editor link's frames and the initial read's
 // loop rows, each against the daemon's own state (no sockets).
 #include "tests/support/support.h"
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "common/framing.h"
 #include "varnix/core/bintimeline.h"
 #include "varnix/core/procstatus.h"

@@ -2,7 +2,7 @@
 // masks, each path to the encoder it reaches with the fields the path sets,
 // and what the initial read walks into.
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/switcher/roots/roots.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
 #include "varnix/menutree/tree_rows.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/menutree/menu_panel.h"
 
-using namespace nbtest;
+using namespace nb_kit;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // words outside a panel leaf's table, and the external bus link: the
 // master-bus list, the tally matrix names, the three link tables with
 // their puts, initial reads, hook and list decoders.
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 #include "varnix/menutree/codec_needs.h"
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-using nbtest::Encoded;
-using nbtest::encode_with;
-using nbtest::Subscription;
+using nb_kit::Encoded;
+using nb_kit::encode_with;
+using nb_kit::Subscription;
 
 // A leaf below a table, found as the daemon's walk finds it, with the
 // commondata of every row on the path applied after base.
@@ -78,17 +78,17 @@ protected:
     int decode(const Leaf &l)
     {
         Subscription s;
-        nbtest::subscribe(s, std::vector<swr_kit::Bytes>{}, l.r, "EB#");
+        nb_kit::subscribe(s, std::vector<swr_kit::Bytes>{}, l.r, "EB#");
         char value[512] = {};
         return l.row->decfunc(&s.block, &s.entry, value, sizeof value);
     }
     std::vector<std::string> lines()
     {
-        std::vector<std::string> l = nbtest::client_lines(0);
+        std::vector<std::string> l = nb_kit::client_lines(0);
         remove_all_client_sendqueue(0);
         return l;
     }
-    nbtest::TestLog tlog;
+    nb_kit::TestLog tlog;
 };
 
 Leaf ext(const std::string &leaf) { return find(EngSetupV02H01_tbl, 0x5000A, "External Bus Link@" + leaf); }

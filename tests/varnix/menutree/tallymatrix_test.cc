@@ -1,7 +1,7 @@
 // Router and tally matrix: "Router/Tally@Router@Matrix" with its notification
 // lines per switcher, the external boxes, the name group, the Option router
 // crosspoint control and the Option tally byte and 16-bit items.
-#include "tests/varnix/support/auxrtr_testutil.h"
+#include "tests/varnix/support/auxrtr_kit.h"
 #include "varnix/menutree/menu_panel.h"
 
 #include <gtest/gtest.h>

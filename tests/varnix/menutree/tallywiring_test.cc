@@ -1,6 +1,6 @@
 // Group Tally and Wiring: the group names and codes, the wiring list fed by
 // panel reports, and the New, Modify and Delete writes with their refusals.
-#include "tests/varnix/support/tally_testutil.h"
+#include "tests/varnix/support/tally_kit.h"
 #include "varnix/menutree/menu_panel.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
 
-using namespace nbtest;
+using namespace nb_kit;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // control, the Setup "Select" leaf), the panel button tables with their
 // list decoders, table select, shift modes, name export, mixer crosspoints
 // and the Option rows.
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 #include "varnix/menutree/codec_needs.h"
 
@@ -17,9 +17,9 @@
 namespace {
 
 using swr_kit::Bytes;
-using nbtest::Encoded;
-using nbtest::encode_with;
-using nbtest::Subscription;
+using nb_kit::Encoded;
+using nb_kit::encode_with;
+using nb_kit::Subscription;
 
 struct Leaf {
     ClientCmdData_t r{};
@@ -85,7 +85,7 @@ protected:
     int decode(const Leaf &l, std::string *value = nullptr, const std::vector<Bytes> &reads = {})
     {
         Subscription s;
-        nbtest::subscribe(s, reads, l.r, "XA#");
+        nb_kit::subscribe(s, reads, l.r, "XA#");
         char v[512] = {};
         int r = l.row->decfunc(&s.block, &s.entry, v, sizeof v);
         if (value != nullptr)
@@ -97,12 +97,12 @@ protected:
         Encoded e = run(l, CMDID_ADD);
         std::vector<Bytes> out;
         for (const std::string &m : e.messages)
-            out.push_back(nbtest::bytes(m));
+            out.push_back(nb_kit::bytes(m));
         return out;
     }
     std::vector<std::string> lines()
     {
-        std::vector<std::string> l = nbtest::client_lines(0);
+        std::vector<std::string> l = nb_kit::client_lines(0);
         remove_all_client_sendqueue(0);
         return l;
     }
@@ -111,7 +111,7 @@ protected:
     {
         swr_kit::panel_write({0, 4, 0, 8, 0, 0x0A, 0x10, 0x00, table, button, uint8_t(word >> 8), uint8_t(word)});
     }
-    nbtest::TestLog tlog;
+    nb_kit::TestLog tlog;
 };
 
 } // namespace

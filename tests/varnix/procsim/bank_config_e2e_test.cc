@@ -18,7 +18,7 @@ struct BankCase {
     const char *value;
 };
 
-class BankConfiguration : public varnixroad::ClientStack {
+class BankConfiguration : public varnix_stack::ClientStack {
 protected:
     template <size_t N> void expect_banks(const BankCase (&cases)[N])
     {

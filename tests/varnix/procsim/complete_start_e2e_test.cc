@@ -12,7 +12,7 @@
 
 namespace {
 
-class CompleteSystemStart : public varnixroad::VarnixStack {
+class CompleteSystemStart : public varnix_stack::VarnixStack {
 protected:
     // The last status of each unit (0 the panel, 1-2 the switchers, 3-6
     // the effects processors) among the "Info@Initial Read Status" lines

@@ -25,7 +25,7 @@ std::vector<std::string> vqe_frames(const procsim::Sim &sim)
     return out;
 }
 
-class CompleteSystemEndToEnd : public varnixroad::ClientStack {};
+class CompleteSystemEndToEnd : public varnix_stack::ClientStack {};
 
 // A client of Varnix reads the model of the panel's first and second
 // effects processor (what the menu reads in this operation) from the

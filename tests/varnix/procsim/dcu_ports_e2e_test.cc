@@ -11,7 +11,7 @@ namespace {
 
 // A parallel port of a device control unit that no one has assigned reads
 // as assigned to no GPI slot.
-class DcuPortsUnassigned : public varnixroad::ClientStack {};
+class DcuPortsUnassigned : public varnix_stack::ClientStack {};
 
 TEST_F(DcuPortsUnassigned, EachConfigurationReadsNoAssign)
 {

@@ -25,7 +25,7 @@ const PatternCase PatternCases[] = {
     {"Ripple", "Mode", "Angular", 1}, {"Split", "Mode", "Double", 1},
 };
 
-class NonLinearPatternType : public varnixroad::ClientStack {};
+class NonLinearPatternType : public varnix_stack::ClientStack {};
 
 // The menu puts a type and opens the type's page once the processor has
 // confirmed it (the type's tally); the page's items then take the type's

@@ -49,15 +49,8 @@ std::string read_back(const ItemCase &c)
     return c.put;
 }
 
-class PanelSetupItemsOfTheCompleteSystem : public varnixroad::VarnixStack {
+class PanelSetupItemsOfTheCompleteSystem : public varnix_stack::CompleteSystemClientStack {
 protected:
-    void SetUp() override
-    {
-        VarnixStack::SetUp();
-        ASSERT_NO_FATAL_FAILURE(start_varnix("LogInitLevel=3\nReadTallyDataInterval=0\n"));
-        fd = served_client(acc);
-        ASSERT_GE(fd, 0) << log();
-    }
     // Sends line and waits for the complete line `want`, looking only at
     // what comes after it.
     bool told(const std::string &line, const std::string &want)
@@ -67,9 +60,6 @@ protected:
         send_line(fd, line);
         return line_seen(fd, acc, want, kInitialReadWaitMs);
     }
-
-    int fd = -1;
-    std::string acc;
 };
 
 TEST_F(PanelSetupItemsOfTheCompleteSystem, ASubscriberIsToldTheStartValue)

@@ -11,15 +11,8 @@
 
 namespace {
 
-class ProcessorStatusOfTheCompleteSystem : public varnixroad::VarnixStack {
+class ProcessorStatusOfTheCompleteSystem : public varnix_stack::CompleteSystemStack {
 protected:
-    void SetUp() override
-    {
-        VarnixStack::SetUp();
-        procsim::Options o;
-        o.field_rate_hz = procsim::kQuickFieldRateHz;
-        ASSERT_NO_FATAL_FAILURE(start_varnix("LogInitLevel=3\nReadTallyDataInterval=0\n", o));
-    }
     // Subscribes a new served client to path and returns the value of the
     // first notification; "(none)" when none came.
     std::string subscribe(const std::string &path)

@@ -11,7 +11,7 @@
 
 namespace {
 
-class SwitcherLevelStart : public varnixroad::ClientStack {};
+class SwitcherLevelStart : public varnix_stack::ClientStack {};
 
 struct LevelCase {
     const char *path; // below "Engineering Setup@Switcher@"

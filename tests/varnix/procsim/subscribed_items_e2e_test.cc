@@ -33,17 +33,8 @@ const ItemCase ItemCases[] = {
     {"Frame Mem@Recall@Recall Thumbnail@FM8", "Black"},
 };
 
-class SubscribedItemsOfTheCompleteSystem : public varnixroad::VarnixStack {
+class SubscribedItemsOfTheCompleteSystem : public varnix_stack::CompleteSystemClientStack {
 protected:
-    void SetUp() override
-    {
-        VarnixStack::SetUp();
-        procsim::Options o;
-        o.field_rate_hz = procsim::kQuickFieldRateHz;
-        ASSERT_NO_FATAL_FAILURE(start_varnix("LogInitLevel=3\nReadTallyDataInterval=0\n", o));
-        fd = served_client(acc);
-        ASSERT_GE(fd, 0) << log();
-    }
     // Reads path and returns its value; "(none)" when no answer came.
     std::string read_value(const std::string &path)
     {
@@ -57,9 +48,6 @@ protected:
                 return l.substr(path.size() + 1);
         return "(none)";
     }
-
-    int fd = -1;
-    std::string acc;
 };
 
 TEST_F(SubscribedItemsOfTheCompleteSystem, EachItemIsAnswered)

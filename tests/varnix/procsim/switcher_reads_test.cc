@@ -3,7 +3,7 @@
 // test plays Varnix's processor port itself and talks to the simulator.
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
-#include "tests/varnix/support/proc_port.h"
+#include "tests/varnix/support/proc_port_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 class ProcsimReads : public testing::Test {
 protected:
-    varnixroad::ProcPort port;
+    proc_port_kit::ProcPort port;
 
     void SetUp() override
     {

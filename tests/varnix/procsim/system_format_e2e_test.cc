@@ -18,7 +18,7 @@ struct FormatCase {
     const char *aspect_text;
 };
 
-class SystemFormatOfUnits : public varnixroad::ClientStack, public testing::WithParamInterface<FormatCase> {};
+class SystemFormatOfUnits : public varnix_stack::ClientStack, public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(SystemFormatOfUnits, EachUnitAnswersTheSystemsFormatAndAspect)
 {

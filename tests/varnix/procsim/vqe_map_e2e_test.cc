@@ -5,7 +5,7 @@
 // Varnix's processor port itself.
 #include "tests/procsim/vqe_sim.h"
 #include "tests/support/support.h"
-#include "tests/varnix/support/proc_port.h"
+#include "tests/varnix/support/proc_port_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +17,7 @@ namespace {
 
 class EffectsProcessorMap : public testing::Test {
 protected:
-    varnixroad::ProcPort port;
+    proc_port_kit::ProcPort port;
 
     void start(procsim::Options o)
     {

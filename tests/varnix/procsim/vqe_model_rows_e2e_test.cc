@@ -20,7 +20,7 @@ struct ModelRowCase {
     uint32_t read[4]; // the model codes Model@VQE1..VQE4 read
 };
 
-class EffectsProcessorModelRows : public varnixroad::ClientStack,
+class EffectsProcessorModelRows : public varnix_stack::ClientStack,
                                   public testing::WithParamInterface<ModelRowCase> {};
 
 TEST_P(EffectsProcessorModelRows, EachRowReadsItsProcessor)

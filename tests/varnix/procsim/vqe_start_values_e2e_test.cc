@@ -33,7 +33,7 @@ const StartValueCase StartValues[] = {
     {"Global Effect@Ch1-Ch4@Brick@Brick", "false"},
 };
 
-class EffectsProcessorStartValues : public varnixroad::ClientStack {};
+class EffectsProcessorStartValues : public varnix_stack::ClientStack {};
 
 TEST_F(EffectsProcessorStartValues, EachRowGetsTheValueTheUnitsHold)
 {
@@ -61,7 +61,7 @@ const PriorityCase Priorities[] = {
     {"two combiners: the first one's back channel", {0, 1, 0, 1}, {7, 3, 9, 2}, "Combiner1 Priority2", "Ch1"},
 };
 
-class CombinerPriorityRows : public varnixroad::ClientStack, public testing::WithParamInterface<PriorityCase> {};
+class CombinerPriorityRows : public varnix_stack::ClientStack, public testing::WithParamInterface<PriorityCase> {};
 
 TEST_P(CombinerPriorityRows, NameTheChannelOfEachPlace)
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/format_testutil.h"
+#include "tests/varnix/support/format_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/engsetup/menu_engsetup_swrsetup.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
@@ -30,7 +30,7 @@ inline void reset()
     es_swrout_tables_init();
     memset(XptSource, 0, sizeof XptSource);
 }
-inline void record() { nbtest::panel_record({0, 0, 0, 0}, 0); }
+inline void record() { nb_kit::panel_record({0, 0, 0, 0}, 0); }
 
 // A walked command: path below "Engineering Setup@Switcher" (or below
 // "Setup@Switcher@Output" with setup = true); hostinfo as a unit prefix
@@ -69,15 +69,15 @@ inline Walk walk(int cmdid, const std::string &path, const std::string &value = 
 }
 
 // The subscription of a walked read, for client 1, path "test#".
-inline void watch(nbtest::Subscription &s, const Walk &w)
+inline void watch(nb_kit::Subscription &s, const Walk &w)
 {
     std::vector<swr_kit::Bytes> q(w.raw.begin(), w.raw.end());
-    nbtest::subscribe(s, q, w.record, "test#");
+    nb_kit::subscribe(s, q, w.record, "test#");
     s.entry.cid = 1u << 1;
 }
 
 // The decoder of the subscription: its value text and result.
-inline std::string value_of(nbtest::Subscription &s, int *result = nullptr)
+inline std::string value_of(nb_kit::Subscription &s, int *result = nullptr)
 {
     return swr_kit::decode_with(s.entry.decfunc, s, result);
 }

@@ -133,7 +133,7 @@ inline std::vector<std::string> selfdiag_reads(const char *host)
 }
 
 // The end-to-end road with the client bookkeeping these tests share.
-class Road : public varnixroad::ClientStack {
+class Road : public varnix_stack::ClientStack {
 protected:
     // Reads client c until the log names its index: the record of the
     // refused line it sends shows it.

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace varnixroad {
+namespace varnix_stack {
 
 VarnixStack::VarnixStack(std::vector<int> ports) : ports_(std::move(ports)) {}
 
@@ -190,4 +190,17 @@ void ClientStack::start(const procsim::Options &o, bool served)
     ASSERT_GE(fd, 0) << log();
 }
 
-} // namespace varnixroad
+void CompleteSystemStack::SetUp()
+{
+    VarnixStack::SetUp();
+    ASSERT_NO_FATAL_FAILURE(start_varnix(InitialReadIni));
+}
+
+void CompleteSystemClientStack::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(CompleteSystemStack::SetUp());
+    fd = served_client(acc);
+    ASSERT_GE(fd, 0) << log();
+}
+
+} // namespace varnix_stack

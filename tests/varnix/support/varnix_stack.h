@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace varnixroad {
+namespace varnix_stack {
 
 class VarnixStack : public testing::Test {
 protected:
@@ -124,4 +124,22 @@ protected:
     std::string acc;
 };
 
-} // namespace varnixroad
+// The simulator's complete default system and Varnix with its initial read
+// on (log level 3, no tally reads), started before each test.
+class CompleteSystemStack : public VarnixStack {
+protected:
+    static constexpr const char *InitialReadIni = "LogInitLevel=3\nReadTallyDataInterval=0\n";
+    void SetUp() override;
+};
+
+// The same with one served text client of the test's own: fd, and what it
+// received so far in acc.
+class CompleteSystemClientStack : public CompleteSystemStack {
+protected:
+    void SetUp() override;
+
+    int fd = -1;
+    std::string acc;
+};
+
+} // namespace varnix_stack

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/codecs/vqe_mirror.h"
 #include "varnix/core/sendqueue.h"
@@ -20,8 +20,8 @@
 
 namespace vqe_kit {
 
-using nbtest::Bytes;
-using nbtest::hex;
+using nb_kit::Bytes;
+using nb_kit::hex;
 
 // An effects-processor message [host][8][count][channel][cmd1][cmd2][data].
 inline Bytes vqe_msg(uint8_t host, uint8_t channel, uint8_t cmd1, uint16_t cmd2, const Bytes &data = {})
@@ -130,7 +130,7 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nbtest::reset();
+        nb_kit::reset();
         open_single_operation(true);
     }
     void TearDown() override
@@ -138,7 +138,7 @@ protected:
         close_operation();
         for (int i = 0; i < SENDQUEUE_SLOTS; i++)
             remove_all_client_sendqueue(i);
-        nbtest::reset();
+        nb_kit::reset();
     }
 };
 

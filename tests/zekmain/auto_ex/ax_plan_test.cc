@@ -2,7 +2,7 @@
 // mask for a table of edits, groups that produce nothing leaving the burst
 // while the rest still goes, the learn and recall-event bits, the reference
 // time shift, and the clip-, disk- and non-stop-record variants.
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 
 #include <algorithm>
 #include <functional>

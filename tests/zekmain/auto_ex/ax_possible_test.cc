@@ -3,7 +3,7 @@
 // for each rule of the chain and the mode check, both sides of each
 // condition. Then the manual-record, fly-edit, non-stop and file-record
 // variants.
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 // record duration and transition start from the checked edit, user bits,
 // the error status of the check (every rule in its order), the reference
 // times, the record-operation flags and the logical-id bitmap.
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_scrl_data.h"
 

@@ -1,7 +1,7 @@
 // Sync play: its source record, the device check of the devices that take
 // part, the part conversion, the plan (device and key-frame tracks by the
 // source selection) and its messages.
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // post-roll, split offsets, the rec-off windows (the key-in rule in all its
 // branches), the edit-mode window, file records; the non-stop system
 // entries and the non-stop source record.
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/sys_data/sys_data.h"

@@ -1,7 +1,7 @@
 // Control records of the device track: which devices are controlled, once
 // each, with their delays, constants, sync grades, flags, references and
 // tape positions.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Record-enable events of the device track: splits, the plan's zero point,
 // merging, the first and last flags and the running channel sets.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 namespace {
 

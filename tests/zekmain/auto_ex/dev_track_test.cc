@@ -1,6 +1,6 @@
 // Device track of the auto-edit plan: header, record-enable events and
 // control records, compared byte for byte.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 namespace {
 

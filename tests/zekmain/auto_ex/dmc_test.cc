@@ -1,6 +1,6 @@
 // Speed (DMC) events: which sources are registered while a plan is built,
 // and the 0x8700 messages sent with its burst, compared whole on the link.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // GPI track and key events of the auto-edit plan: times from the reference
 // points, the executed window, the plan's part, the reaction time, and the
 // 11-byte GPI entries and 7-byte key events on the wire.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 namespace {
 

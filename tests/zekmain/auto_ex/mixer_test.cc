@@ -5,7 +5,7 @@
 // non-stop entries on the editor link.
 #include <sys/socket.h>
 
-#include "tests/zekmain/support/swer_fixture.h"
+#include "tests/zekmain/support/swer_kit.h"
 
 using namespace swer_kit;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/effect_fixture.h"
+#include "tests/zekmain/support/effect_kit.h"
 #include "zekmain/auto_ex/ax_data.h"
 #include "zekmain/dm_data/dc_data.h"
 

@@ -2,7 +2,7 @@
 // byte-exact: every effect of the standard edit, every switcher control,
 // monitoring on and off, the preview bus on an AUX, the plan kinds, the
 // first edit, correctors, second-field points and splits.
-#include "tests/zekmain/support/swer_fixture.h"
+#include "tests/zekmain/support/swer_kit.h"
 
 using namespace swer_kit;
 

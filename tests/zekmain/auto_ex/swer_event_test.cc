@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/zekmain/support/swer_fixture.h"
+#include "tests/zekmain/support/swer_kit.h"
 
 using namespace swer_kit;
 

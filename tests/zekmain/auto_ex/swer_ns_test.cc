@@ -2,7 +2,7 @@
 // edit, 151 to a message, on the editor link.
 #include <sys/socket.h>
 
-#include "tests/zekmain/support/swer_fixture.h"
+#include "tests/zekmain/support/swer_kit.h"
 
 using namespace swer_kit;
 

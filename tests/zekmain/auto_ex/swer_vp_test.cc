@@ -1,6 +1,6 @@
 // Switcher video process of the sources (with the bound of its 1024-byte
 // list) and the colour-corrector learn data of the auto-edit plan.
-#include "tests/zekmain/support/swer_fixture.h"
+#include "tests/zekmain/support/swer_kit.h"
 
 using namespace swer_kit;
 

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "tests/procsim/plays_autoedit.h"
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 #include "tests/zekmain/support/editor_stack.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_console.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "tests/zekmain/support/ring_fixture.h"
+#include "tests/zekmain/support/ring_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/disp/disp_info.h"

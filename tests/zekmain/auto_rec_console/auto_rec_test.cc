@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/zekmain/support/ax_fixture.h"
-#include "tests/zekmain/support/auto_rec_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
+#include "tests/zekmain/support/auto_rec_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"

@@ -3,9 +3,9 @@
 // follow-ups, edit-mode reports, marks and short or malformed answers.
 #include <gtest/gtest.h>
 
-#include "tests/zekmain/support/ax_fixture.h"
-#include "tests/zekmain/support/auto_rec_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
+#include "tests/zekmain/support/auto_rec_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/list_operation/lo.h"
 
 namespace {

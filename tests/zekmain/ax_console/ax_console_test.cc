@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "tests/zekmain/support/auto_rec_fixture.h"
+#include "tests/zekmain/support/auto_rec_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/edit_console/dm_cons.h"

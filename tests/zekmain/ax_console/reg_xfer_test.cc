@@ -1,10 +1,10 @@
 // Register transfers between edits and processors: set-up, the request's
 // lines per kind, counting the answers, failed ids, the end of each
 // transfer, the request refused as a whole, and aborting.
-#include "tests/zekmain/support/reg_fixture.h"
+#include "tests/zekmain/support/reg_kit.h"
 
 #include "zekmain/ax_console/ax_console.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/list_operation/lo.h"
 
 namespace {

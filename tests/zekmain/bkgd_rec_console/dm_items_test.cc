@@ -1,7 +1,7 @@
 // Drawing of the DM screen: the full redraw, the marked items of a pass,
 // the immediate items (one per pass), the columns of the timecode area and
 // their flush rectangles, on SDL's dummy driver with the generated fonts.
-#include "tests/zekmain/support/dm_screen_fixture.h"
+#include "tests/zekmain/support/dm_screen_kit.h"
 #include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 
 #include "zekmain/disp/disp_str.h"

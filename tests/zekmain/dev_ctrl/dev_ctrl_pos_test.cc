@@ -2,7 +2,7 @@
 // checked edit or the edit record, the recorders' port offsets, the
 // transition rules of A/B-roll effects and keys (at the sources' variable
 // speeds), the scratch pad and the sync-play shifts.
-#include "tests/zekmain/support/devctrl_fixture.h"
+#include "tests/zekmain/support/devctrl_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Go to and cue-up from the editing keyboard: the records of the cue-up
 // message, pre-rolls (the device's own and the system's, at variable
 // speed), targets, master/sub followers, butt editing, and EFV.
-#include "tests/zekmain/support/devctrl_fixture.h"
+#include "tests/zekmain/support/devctrl_kit.h"
 
 #include "zekmain/dev_ctrl/dev_ctrl_local.h"
 #include "zekmain/stand_ins/stand_in_trace.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lo_fixture.h"
+#include "tests/zekmain/support/lo_kit.h"
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 #include "zekmain/disp/disp_dlg_tbl.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/zekmain/support/func_fixture.h"
+#include "tests/zekmain/support/func_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/edit_console/keycode_timing_int.h"

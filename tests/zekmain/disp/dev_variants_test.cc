@@ -1,6 +1,6 @@
 // Device tracks of the manual record, sync play, non-stop record, clip
 // record and disk record.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 #include "zekmain/stand_ins/dialog_area_needs.h"
 

@@ -3,13 +3,13 @@
 // and the progress dialog and bars.
 #include <string>
 
-#include "tests/zekmain/support/dlg_fixture.h"
+#include "tests/zekmain/support/dlg_kit.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
-class DialogArea : public DlgFixture {
+class DialogArea : public dlg_kit::DlgFixture {
 protected:
     // One composition as the composer runs it.
     static void compose()

@@ -1,7 +1,7 @@
 // Texts of the timecode area's columns: positions, status, IN and OUT with
 // their marks, durations, DMC speed and event count, source names,
 // frame-control marks and the countdown timer.
-#include "tests/zekmain/support/dm_screen_fixture.h"
+#include "tests/zekmain/support/dm_screen_kit.h"
 
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/ktr_if/zek_ktr.h"

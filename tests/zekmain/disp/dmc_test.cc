@@ -2,7 +2,7 @@
 // and the range check by speed type.
 #include <gtest/gtest.h>
 
-#include "tests/zekmain/support/event_reel_support.h"
+#include "tests/zekmain/support/event_reel_kit.h"
 #include "zekmain/disp/disp_func.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // Frame-memory track of the auto-edit plan: one 32-byte command per frame
 // memory that plays, by effect and part, compared byte for byte.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 #include "zekmain/stand_ins/dialog_area_needs.h"
 

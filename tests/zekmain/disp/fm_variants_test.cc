@@ -1,6 +1,6 @@
 // Frame-memory tracks of the clip record, the non-stop record and the sync
 // play.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 #include "zekmain/stand_ins/dialog_area_needs.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/disp_fixture.h"
-#include "tests/zekmain/support/consoles.h"
+#include "tests/zekmain/support/disp_kit.h"
+#include "tests/zekmain/support/consoles_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"

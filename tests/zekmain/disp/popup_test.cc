@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/h8_screen.h"
+#include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
@@ -24,7 +24,7 @@
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
-using namespace h8;
+using namespace h8_kit;
 
 namespace {
 

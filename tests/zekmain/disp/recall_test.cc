@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/store_fixture.h"
+#include "tests/zekmain/support/store_kit.h"
 #include "zekmain/disp/disp_scrl.h"
 
 namespace {

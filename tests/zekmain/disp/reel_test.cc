@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/event_reel_support.h"
+#include "tests/zekmain/support/event_reel_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/stand_ins/stand_in_trace.h"

@@ -1,7 +1,7 @@
 // Texts of the EDL scroll lines: the fields of the source lines, the fixed
 // lines, notes, reel and file lines, the line counts of an edit, and
 // damaged records that never reach past a line's buffer.
-#include "tests/zekmain/support/scrl_fixture.h"
+#include "tests/zekmain/support/scrl_kit.h"
 
 namespace scrl_kit {
 namespace {

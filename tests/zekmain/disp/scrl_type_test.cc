@@ -1,7 +1,7 @@
 // Scroll types of the EDL scroll view, the area build with its following of
 // the recalled edit and the recorder, the dial modes sent to the panel, the
 // triggers it sets, and the permission checks of the cursor keys.
-#include "tests/zekmain/support/scrl_fixture.h"
+#include "tests/zekmain/support/scrl_kit.h"
 #include "zekmain/stand_ins/scroll_view_needs.h"
 
 namespace scrl_kit {

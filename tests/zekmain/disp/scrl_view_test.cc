@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/zekmain/support/scrl_fixture.h"
+#include "tests/zekmain/support/scrl_kit.h"
 
 namespace scrl_kit {
 namespace {

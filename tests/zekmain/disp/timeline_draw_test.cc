@@ -7,14 +7,14 @@
 #include <cstring>
 #include <random>
 
-#include "tests/zekmain/support/consoles.h"
-#include "tests/zekmain/support/h8_dc.h"
-#include "tests/zekmain/support/h8_screen.h"
+#include "tests/zekmain/support/consoles_kit.h"
+#include "tests/zekmain/support/h8_dc_kit.h"
+#include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_dmg.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-using namespace h8;
+using namespace h8_kit;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // starts; the pending state follows the setting.
 #include <gtest/gtest.h>
 
-#include "tests/zekmain/support/timing_fixture.h"
+#include "tests/zekmain/support/timing_kit.h"
 
 namespace timing_kit {
 namespace {

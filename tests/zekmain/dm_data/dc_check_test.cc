@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "tests/zekmain/support/dm_fixture.h"
+#include "tests/zekmain/support/dm_kit.h"
 
 using namespace dm_kit;
 

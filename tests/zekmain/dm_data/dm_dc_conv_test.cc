@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/zekmain/support/auto_ex_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/auto_ex_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "tests/zekmain/support/auto_ex_fixture.h"
+#include "tests/zekmain/support/auto_ex_kit.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/neighbours/edit_model_services.h"

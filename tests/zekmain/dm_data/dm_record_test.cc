@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/zekmain/support/dm_fixture.h"
+#include "tests/zekmain/support/dm_kit.h"
 
 using namespace dm_kit;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/event_reel_support.h"
+#include "tests/zekmain/support/event_reel_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/dm_data/dm_lib.h"
 

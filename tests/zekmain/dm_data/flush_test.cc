@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/disp_fixture.h"
+#include "tests/zekmain/support/disp_kit.h"
 
 using namespace disp_kit;
 

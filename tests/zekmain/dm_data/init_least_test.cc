@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/init_fixture.h"
+#include "tests/zekmain/support/init_kit.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 

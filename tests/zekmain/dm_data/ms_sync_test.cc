@@ -2,7 +2,7 @@
 // reference after a mark and the AUX > MASTER/SUB step.
 #include <gtest/gtest.h>
 
-#include "tests/zekmain/support/timing_fixture.h"
+#include "tests/zekmain/support/timing_kit.h"
 
 namespace timing_kit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/zekmain/support/disp_fixture.h"
+#include "tests/zekmain/support/disp_kit.h"
 
 using namespace disp_kit;
 

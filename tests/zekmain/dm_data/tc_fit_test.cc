@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/zekmain/support/timing_fixture.h"
+#include "tests/zekmain/support/timing_kit.h"
 
 namespace timing_kit {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/zekmain/support/disp_fixture.h"
+#include "tests/zekmain/support/disp_kit.h"
 #include "zekmain/disp/disp_pads.h"
 #include "zekmain/disp/disp_setup.h"
 #include "zekmain/file_utility/flo_if.h"

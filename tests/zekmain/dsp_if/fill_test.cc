@@ -4,8 +4,8 @@
 
 #include <SDL/SDL.h>
 
-#include "tests/zekmain/support/disp_fixture.h"
-#include "tests/zekmain/support/egl_fixture.h"
+#include "tests/zekmain/support/disp_kit.h"
+#include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/stand_ins/screen_renderers.h"
 
 using namespace disp_kit;

@@ -4,8 +4,8 @@
 // and the flush rectangles.
 #include <SDL/SDL.h>
 
-#include "tests/zekmain/support/egl_fixture.h"
-#include "tests/zekmain/support/scrl_fixture.h"
+#include "tests/zekmain/support/egl_kit.h"
+#include "tests/zekmain/support/scrl_kit.h"
 #include "zekmain/dsp_if/dsp_if_scrl.h"
 
 namespace scrl_kit {

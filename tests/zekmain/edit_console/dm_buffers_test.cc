@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/zekmain/support/auto_ex_fixture.h"
+#include "tests/zekmain/support/auto_ex_kit.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/file_utility/flo_if.h"

@@ -1,6 +1,6 @@
 // Markers of the DM screen: which item bits and line sets they set, the
 // event-area and scroll-area steps and the cursor step of the composer.
-#include "tests/zekmain/support/dm_screen_fixture.h"
+#include "tests/zekmain/support/dm_screen_kit.h"
 
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/edit_console/keycode_timing_int.h"

@@ -1,6 +1,6 @@
 // Edit-mode keys, the edit-number dialog, the temporary recorder and the
 // pre-read setting, as key scripts through the key road.
-#include "tests/zekmain/support/key_console_fixture.h"
+#include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"

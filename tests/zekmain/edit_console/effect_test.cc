@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/effect_fixture.h"
+#include "tests/zekmain/support/effect_kit.h"
 
 namespace {
 

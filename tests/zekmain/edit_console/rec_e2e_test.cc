@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/list_operation/lo.h"

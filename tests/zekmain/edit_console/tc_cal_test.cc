@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/effect_fixture.h"
+#include "tests/zekmain/support/effect_kit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/store_fixture.h"
+#include "tests/zekmain/support/store_kit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // which order, each compared whole with the bytes of the plan; the mixer
 // track's 309 bytes, the key-frame events low byte first, the GPI track in
 // chunks, the register transfer after the burst, and failing sends.
-#include "tests/zekmain/support/ax_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
 
 #include <fcntl.h>
 #include <unistd.h>

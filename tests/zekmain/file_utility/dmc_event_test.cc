@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/zekmain/support/event_reel_support.h"
+#include "tests/zekmain/support/event_reel_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/file_utility/flo_if.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "tests/zekmain/support/file_kit.h"
-#include "tests/zekmain/support/key_console_fixture.h"
+#include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"

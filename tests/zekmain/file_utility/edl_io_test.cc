@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_kit.h"
-#include "tests/zekmain/support/lo_fixture.h"
+#include "tests/zekmain/support/lo_kit.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/lm/lm.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 
 using namespace testsupport;
 
@@ -18,7 +18,7 @@ namespace {
 
 const char *const kData = "/mnt/data/user/root/";
 
-bool up_and_done(zektest::StandInVarnix &varnix, Child &zek, std::unique_ptr<zektest::Panel> &panel,
+bool up_and_done(zekmain_stack::StandInVarnix &varnix, Child &zek, std::unique_ptr<zekmain_stack::Panel> &panel,
                  const std::string &log)
 {
     panel = varnix.start(zek, {"-m", "WDQ-9474"}, {{"ZEKMAIN_DATA_DIR", kData}}, log);
@@ -30,16 +30,16 @@ bool up_and_done(zektest::StandInVarnix &varnix, Child &zek, std::unique_ptr<zek
 
 TEST(ConsEndToEnd, NewProjectFromTheProjectList)
 {
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     ASSERT_TRUE(varnix.listening());
     varnix.root.mkdirs(kData);
     std::string log = varnix.log();
     // The first start makes the default project and the project resume record.
     {
         Child zek;
-        std::unique_ptr<zektest::Panel> panel;
+        std::unique_ptr<zekmain_stack::Panel> panel;
         ASSERT_TRUE(up_and_done(varnix, zek, panel, log)) << read_text(log);
-        zektest::end_editor(zek);
+        zekmain_stack::end_editor(zek);
     }
     const std::string resume = std::string(kData) + "zekprojresume.dat";
     ASSERT_TRUE(varnix.root.exists(std::string(kData) + "PROJ/DEFAULT/projinf"));
@@ -51,7 +51,7 @@ TEST(ConsEndToEnd, NewProjectFromTheProjectList)
     varnix.root.write(resume, rec);
 
     Child zek;
-    std::unique_ptr<zektest::Panel> panel;
+    std::unique_ptr<zekmain_stack::Panel> panel;
     ASSERT_TRUE(up_and_done(varnix, zek, panel, log)) << read_text(log);
     // F1 on the project list opens the text pad for the name: the panel is
     // switched to text input. (A key right after the start-up can be taken
@@ -75,7 +75,7 @@ TEST(ConsEndToEnd, NewProjectFromTheProjectList)
         << read_text(log);
     std::string bytes = varnix.root.read(std::string(kData) + "PROJ/NEWP/projinf");
     EXPECT_EQ(bytes.substr(0, 5), std::string("NEWP\0", 5));
-    zektest::end_editor(zek);
+    zekmain_stack::end_editor(zek);
 }
 
 } // namespace

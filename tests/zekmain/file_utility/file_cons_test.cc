@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/file_cons_fixture.h"
+#include "tests/zekmain/support/file_cons_kit.h"
 #include "zekmain/stand_ins/file_module_needs.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/file_cons_fixture.h"
+#include "tests/zekmain/support/file_cons_kit.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/file_cons_fixture.h"
+#include "tests/zekmain/support/file_cons_kit.h"
 
 namespace {
 

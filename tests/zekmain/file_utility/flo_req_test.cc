@@ -2,7 +2,7 @@
 // while the link is down, aborts and the work files.
 #include <sys/stat.h>
 
-#include "tests/zekmain/support/flo_fixture.h"
+#include "tests/zekmain/support/flo_kit.h"
 
 using flo_kit::reply;
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utime.h>
 
-#include "tests/zekmain/support/flo_fixture.h"
+#include "tests/zekmain/support/flo_kit.h"
 
 using flo_kit::reply;
 

@@ -14,6 +14,7 @@
 #include "common/panel_env.h"
 #include "tests/support/support.h"
 #include "tests/zekmain/support/file_kit.h"
+#include "tests/zekmain/support/tolm_stack.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
@@ -70,7 +71,7 @@ protected:
                 real = std::string("/usr") + tool;
             ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
         }
-        file_kit::start_daemon(daemon, root, offset);
+        tolm_stack::start_daemon(daemon, root, offset);
     }
     // One turn of the editor's main loop for the two sources this test has:
     // the daemon's link and the internal pipe. Until pred holds.

@@ -4,7 +4,7 @@
 #include <sys/ioctl.h>
 #include <thread>
 
-#include "tests/zekmain/support/flo_fixture.h"
+#include "tests/zekmain/support/flo_kit.h"
 
 using flo_kit::Bytes;
 using flo_kit::reply;

@@ -8,7 +8,7 @@
 
 using namespace std::string_literals;
 
-#include "tests/zekmain/support/proj_fixture.h"
+#include "tests/zekmain/support/proj_kit.h"
 #include "zekmain/file_utility/file_proj_int.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/resume/zek_resume.h"

@@ -6,11 +6,11 @@
 #include <fcntl.h>
 #include <utime.h>
 
-#include "tests/zekmain/support/xfer_fixture.h"
+#include "tests/zekmain/support/proj_xfer_kit.h"
 
 namespace {
 
-using proj_kit::ProjFixture;
+using proj_xfer_kit::ProjFixture;
 
 class ProjXfer : public ProjFixture {
 protected:

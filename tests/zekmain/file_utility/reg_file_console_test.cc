@@ -1,7 +1,7 @@
 // Register files and register directories: names, full paths, the checks by
 // kind, masking, delete / move / copy by the editor's wildcard patterns
 // without a shell, and names that would leave the data tree.
-#include "tests/zekmain/support/reg_fixture.h"
+#include "tests/zekmain/support/reg_kit.h"
 
 namespace {
 

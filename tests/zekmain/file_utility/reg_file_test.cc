@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "tests/zekmain/support/auto_ex_fixture.h"
+#include "tests/zekmain/support/auto_ex_kit.h"
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 

@@ -1,6 +1,6 @@
 // Register store, recall and delete through the panel: the register-control
 // message, the answers and their keys, and the key-frame register numbers.
-#include "tests/zekmain/support/reg_fixture.h"
+#include "tests/zekmain/support/reg_kit.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/zekmain/support/consoles.h"
-#include "tests/zekmain/support/func_fixture.h"
+#include "tests/zekmain/support/consoles_kit.h"
+#include "tests/zekmain/support/func_kit.h"
 
 using namespace func_kit;
 

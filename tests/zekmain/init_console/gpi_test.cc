@@ -1,6 +1,6 @@
 // GPI page: reaction times from the ten-key block, port names from the text
 // entry, movement, the test fire, confirm and drop.
-#include "tests/zekmain/support/pages_fixture.h"
+#include "tests/zekmain/support/pages_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The initial-settings console's main page, the state setters, leaving a
 // page (confirm and drop), the initialize page, the handle-file page and
 // clearing the EDL.
-#include "tests/zekmain/support/init_fixture.h"
+#include "tests/zekmain/support/init_kit.h"
 
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/dm_data/dm_data.h"

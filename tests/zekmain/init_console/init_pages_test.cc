@@ -3,7 +3,7 @@
 // errors, the user-bits and date keys, and the record setters' redraws.
 #include <ctime>
 
-#include "tests/zekmain/support/init_fixture.h"
+#include "tests/zekmain/support/init_kit.h"
 
 namespace {
 

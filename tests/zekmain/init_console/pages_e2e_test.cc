@@ -9,16 +9,16 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/editor_files.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/editor_files_kit.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 
 using namespace testsupport;
 
 namespace {
 
-using zektest::Bytes;
-using zektest::Frame;
-using zektest::Panel;
+using zekmain_stack::Bytes;
+using zekmain_stack::Frame;
+using zekmain_stack::Panel;
 
 constexpr size_t kResumeSize = 11302;
 constexpr size_t kInitRecord = 1344; // the initial-settings record in the resume file
@@ -39,7 +39,7 @@ int32_t resume_id(const std::string &f, int slot)
 
 TEST(AsgnEndToEnd, RecordersAndGpiReactionTimeReachPanelAndResumeFile)
 {
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     ASSERT_TRUE(varnix.listening());
     const TempRoot &root = varnix.root;
     const std::string log = varnix.log();
@@ -91,7 +91,7 @@ TEST(AsgnEndToEnd, RecordersAndGpiReactionTimeReachPanelAndResumeFile)
     // The recorders stayed as confirmed.
     EXPECT_EQ(resume_id(f, 2), 74);
     EXPECT_TRUE(zek.running());
-    zektest::end_editor(zek);
+    zekmain_stack::end_editor(zek);
 }
 
 } // namespace

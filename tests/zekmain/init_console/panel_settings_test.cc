@@ -1,7 +1,7 @@
 // Switcher-side settings, system data and the initial data to the panel.
 #include <cstring>
 
-#include "tests/zekmain/support/settings_fixture.h"
+#include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/init_console/init_send.h"
 #include "zekmain/sys_data/sys_data.h"
 

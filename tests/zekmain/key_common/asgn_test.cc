@@ -1,7 +1,7 @@
 // Device assignment pages: rows and columns, logical IDs with the
 // multi-record recorders, crosspoints, delays, offsets, same list, reel
 // names, and the cells the setters mark for redraw.
-#include "tests/zekmain/support/pages_fixture.h"
+#include "tests/zekmain/support/pages_kit.h"
 
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/zekmain/support/link.h"
+#include "tests/zekmain/support/link_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dc_data.h"

@@ -2,7 +2,7 @@
 // driven through the key road.
 #include <cstring>
 
-#include "tests/zekmain/support/settings_fixture.h"
+#include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"

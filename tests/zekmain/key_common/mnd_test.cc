@@ -2,7 +2,7 @@
 // pop-up corner, the source layout and colouring, the set-menu colours, the
 // palette editor, the colour blocks of every area and the selection checks
 // the display asks.
-#include "tests/zekmain/support/pages_fixture.h"
+#include "tests/zekmain/support/pages_kit.h"
 
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/key_common/pfkey.h"

@@ -2,7 +2,7 @@
 // compared pixel for pixel with the reviewed reference picture
 // tests/zekmain/refs/dm_full.bmp. With PANEL_WRITE_REFS=1 the test writes
 // the reference from what it drew instead.
-#include "tests/zekmain/support/dm_screen_fixture.h"
+#include "tests/zekmain/support/dm_screen_kit.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
@@ -38,7 +38,7 @@ protected:
     void start_xvfb()
     {
         std::string why;
-        display = zektest::start_xvfb(xvfb, "1024x768x24", root.at("/var/tmp/xvfb.out"), &why);
+        display = zekmain_stack::start_xvfb(xvfb, "1024x768x24", root.at("/var/tmp/xvfb.out"), &why);
         ASSERT_FALSE(display.empty()) << why;
     }
 

@@ -1,6 +1,6 @@
 // The timecode area's line table: on sources, pop-up sources, screen lines,
 // source colours, the label state and the blinking labels.
-#include "tests/zekmain/support/dm_screen_fixture.h"
+#include "tests/zekmain/support/dm_screen_kit.h"
 
 #include "zekmain/ktr_if/zek_ktr.h"
 

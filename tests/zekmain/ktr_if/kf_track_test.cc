@@ -1,6 +1,6 @@
 // Key-frame track of the auto-edit plan: one 15-byte command per key-frame
 // target of the edit, by effect and part, at the target's speed.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 #include "zekmain/ktr_if/zek_ktr.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/keycode.h"

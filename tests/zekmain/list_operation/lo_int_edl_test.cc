@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-#include "tests/zekmain/support/ring_fixture.h"
+#include "tests/zekmain/support/ring_kit.h"
 
 namespace {
 

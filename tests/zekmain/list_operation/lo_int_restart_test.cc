@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/ring_fixture.h"
+#include "tests/zekmain/support/ring_kit.h"
 
 namespace {
 

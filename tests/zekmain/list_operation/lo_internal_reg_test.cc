@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-#include "tests/zekmain/support/ring_fixture.h"
+#include "tests/zekmain/support/ring_kit.h"
 
 extern _LoLinkBit g_lo_curRegBit;
 extern char g_lo_EditWorkReg[];

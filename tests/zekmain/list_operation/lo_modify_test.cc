@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lo_fixture.h"
+#include "tests/zekmain/support/lo_kit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/zekmain/support/lo_fixture.h"
+#include "tests/zekmain/support/lo_kit.h"
 #include "zekmain/key_common/scrpad.h"
 
 namespace {

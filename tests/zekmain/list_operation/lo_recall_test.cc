@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lo_fixture.h"
+#include "tests/zekmain/support/lo_kit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lo_fixture.h"
+#include "tests/zekmain/support/lo_kit.h"
 #include "zekmain/file_utility/flo_if.h"
 
 namespace {

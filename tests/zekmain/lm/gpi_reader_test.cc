@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/zekmain/support/edl_c_fixture.h"
+#include "tests/zekmain/support/edl_c_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 using edl_c_kit::Edit;

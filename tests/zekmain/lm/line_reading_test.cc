@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 // Line reader, header skip, line kinds, trim and speed conversions.
@@ -322,10 +322,10 @@ TEST(LineReading, LinesOfEditAtPosition) {
 
 TEST(LineReading, BlockTypeOfSlot) {
     lm_kit::List list(8);
-    const uint32_t c = la::add_edit(list, 2);
-    uint8_t *b = la::put(list, c, LM_BLK_BASIS);
-    for (int i = 0; i < 15; i++) la::put(list, c, (uint16_t)(LM_BLK_NOTE + i));
-    uint8_t *inExtra = la::put(list, c, LM_BLK_GPI + 3);
+    const uint32_t c = lm_a_kit::add_edit(list, 2);
+    uint8_t *b = lm_a_kit::put(list, c, LM_BLK_BASIS);
+    for (int i = 0; i < 15; i++) lm_a_kit::put(list, c, (uint16_t)(LM_BLK_NOTE + i));
+    uint8_t *inExtra = lm_a_kit::put(list, c, LM_BLK_GPI + 3);
     EXPECT_EQ(lm_GetBlockTypeInEdit(list, &list.l[c], b), LM_BLK_BASIS);
     EXPECT_EQ(lm_GetBlockTypeInEdit(list, &list.l[c], inExtra), LM_BLK_GPI + 3);
     uint8_t elsewhere[64];

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/zekmain/support/lm_b_fixture.h"
+#include "tests/zekmain/support/lm_b_kit.h"
 
 using namespace lm_b_kit;
 

@@ -1,7 +1,7 @@
 // Auto clean-up of the previous edit, the corrected-edit and record-over
 // checks, and the block-by-block comparison of two edits.
-#include "tests/zekmain/support/ax_fixture.h"
-#include "tests/zekmain/support/lm_b_fixture.h"
+#include "tests/zekmain/support/ax_kit.h"
+#include "tests/zekmain/support/lm_b_kit.h"
 #include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/list_operation/lo.h"

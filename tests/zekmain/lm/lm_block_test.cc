@@ -1,6 +1,6 @@
 // Edit blocks: lookup by code, the cursor search, the block directory, edit
 // numbers and the searches by number and position.
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
 

@@ -1,6 +1,6 @@
 // The cell store: list set-up, taking and freeing nodes, linking, unlinking
 // and moving runs of edits.
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
 

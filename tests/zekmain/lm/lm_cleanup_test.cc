@@ -1,5 +1,5 @@
 // Pairwise clean-up of recorder material recorded over by later edits.
-#include "tests/zekmain/support/lm_b_fixture.h"
+#include "tests/zekmain/support/lm_b_kit.h"
 
 using namespace lm_b_kit;
 

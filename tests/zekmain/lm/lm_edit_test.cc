@@ -1,6 +1,6 @@
 // Deleting, moving, copying and renumbering runs of edits, and register link
 // numbers.
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
 

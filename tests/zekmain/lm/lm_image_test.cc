@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/lm/lm_jobs.h"
 
-using namespace la;
+using namespace lm_a_kit;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "tests/zekmain/support/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_kit.h"
 
 using namespace lm_c_kit;
 

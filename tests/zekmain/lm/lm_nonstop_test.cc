@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_d_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_d_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/lm/lm_nonstop_int.h"

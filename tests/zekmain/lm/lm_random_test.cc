@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
 

@@ -1,5 +1,5 @@
 // Ripple, correct edit and the modifications of a range of edits.
-#include "tests/zekmain/support/lm_b_fixture.h"
+#include "tests/zekmain/support/lm_b_kit.h"
 
 using namespace lm_b_kit;
 

@@ -1,5 +1,5 @@
 // Stepwise sorting of the EDL.
-#include "tests/zekmain/support/lm_c_fixture.h"
+#include "tests/zekmain/support/lm_c_kit.h"
 
 using namespace lm_c_kit;
 

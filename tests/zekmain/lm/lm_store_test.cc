@@ -1,7 +1,7 @@
 // Storing checked edits into a list and recalling them: a table of edits
 // that together use every block kind, the block layouts the store writes,
 // and the store's refusals.
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
 

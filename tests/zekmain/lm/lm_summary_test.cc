@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_d_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_d_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/lm/lm_jobs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Edit timecodes: comparisons on the 24-hour wheel, effective source times,
 // single conversions, the 2:3 pull-down and the frame control mode change.
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/lm/lm_int.h"
 
 using namespace lm_kit;

@@ -1,6 +1,6 @@
 // Cutting edits at their head or tail, material edits, event data, splits,
 // colour correctors, temporary crosspoints and file-name blocks.
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
 

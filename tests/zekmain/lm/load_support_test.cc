@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 #include "zekmain/lm/lm_jobs.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using la::kHour;
+using lm_a_kit::kHour;
 
 // A list in a buffer of its own.
 struct L {
@@ -22,11 +22,11 @@ struct L {
     explicit L(uint32_t cells) : buf(static_cast<size_t>(cells) * LM_CELL_SIZE) {
         l = lm_initEditList(buf.data(), buf.size());
     }
-    lm_list_info *h() const { return la::hdr(l); }
+    lm_list_info *h() const { return lm_a_kit::hdr(l); }
 };
 
-la::Basis B(uint16_t no, const char *reel = "R", int32_t in = kHour, int32_t out = kHour + 600, uint8_t type = 1) {
-    la::Basis b;
+lm_a_kit::Basis B(uint16_t no, const char *reel = "R", int32_t in = kHour, int32_t out = kHour + 600, uint8_t type = 1) {
+    lm_a_kit::Basis b;
     b.no = no;
     b.reel = reel;
     b.in = in;
@@ -38,8 +38,8 @@ la::Basis B(uint16_t no, const char *reel = "R", int32_t in = kHour, int32_t out
 // Edit numbers in list order.
 std::vector<uint16_t> numbers(lm_edit_data *l) {
     std::vector<uint16_t> v;
-    uint32_t c = la::hdr(l)->listHead;
-    for (uint32_t k = 0; c != 0 && k < la::hdr(l)->listLen; k++, c = l[c].nextEDIT) {
+    uint32_t c = lm_a_kit::hdr(l)->listHead;
+    for (uint32_t k = 0; c != 0 && k < lm_a_kit::hdr(l)->listLen; k++, c = l[c].nextEDIT) {
         uint16_t no = 0;
         EXPECT_EQ(lm_getEditNo(l, c, &no), 0);
         v.push_back(no);
@@ -50,7 +50,7 @@ std::vector<uint16_t> numbers(lm_edit_data *l) {
 // A one-edit temporary list as a loader hands it over.
 struct Tmp : L {
     explicit Tmp(uint16_t no, uint8_t type = 1, const char *reel = "R", int32_t in = kHour) : L(4) {
-        la::cut(l, B(no, reel, in, in + 600, type));
+        lm_a_kit::cut(l, B(no, reel, in, in + 600, type));
     }
 };
 
@@ -59,7 +59,7 @@ lm_basis *basis(lm_edit_data *l, uint32_t cell) {
 }
 
 uint32_t cell_of(lm_edit_data *l, uint16_t no) {
-    uint32_t c = la::hdr(l)->listHead;
+    uint32_t c = lm_a_kit::hdr(l)->listHead;
     int32_t pos = 0;
     EXPECT_EQ(lm_searchByEditNo(l, no, &c, &pos), 0) << no;
     return c;
@@ -68,7 +68,7 @@ uint32_t cell_of(lm_edit_data *l, uint16_t no) {
 LM_INFO_MNG_ASSEMBLE assemble_info(lm_edit_data *l, const char *reel = "R") {
     LM_INFO_MNG_ASSEMBLE a{};
     std::strncpy(a.recorderReelName, reel, 7);
-    a.curPos = la::hdr(l)->listTail;
+    a.curPos = lm_a_kit::hdr(l)->listTail;
     a.maxEditNum = lm_getMaxEditNum(l);
     gStageOfAssemble = 1;
     return a;
@@ -78,14 +78,14 @@ LM_INFO_MNG_ASSEMBLE assemble_info(lm_edit_data *l, const char *reel = "R") {
 
 TEST(LoadSupport, InsertCopiesEditsWithExtraCellsAfterPosition) {
     L dst(16);
-    la::cut(dst.l, B(1));
-    la::cut(dst.l, B(2));
+    lm_a_kit::cut(dst.l, B(1));
+    lm_a_kit::cut(dst.l, B(2));
     L src(8);
-    const uint32_t a = la::add_edit(src.l, 2);  // main cell and one extra cell
-    la::basis(src.l, a, B(7));
+    const uint32_t a = lm_a_kit::add_edit(src.l, 2);  // main cell and one extra cell
+    lm_a_kit::basis(src.l, a, B(7));
     src.l[src.l[a].extraEDIT].blockType[3] = LM_BLK_NOTE;
     std::memcpy(src.l[src.l[a].extraEDIT].block[3], "EXTRA", 5);
-    la::cut(src.l, B(8));
+    lm_a_kit::cut(src.l, B(8));
     const uint32_t freeBefore = dst.h()->freeLen;
 
     ASSERT_EQ(lm_InsertEdlAfterPos(dst.l, src.l, cell_of(dst.l, 1)), 0);
@@ -102,17 +102,17 @@ TEST(LoadSupport, InsertCopiesEditsWithExtraCellsAfterPosition) {
     EXPECT_EQ(dst.l[cell_of(dst.l, 8)].extraEDIT, 0u);
     // At the head (position 0).
     L one(4);
-    la::cut(one.l, B(99));
+    lm_a_kit::cut(one.l, B(99));
     ASSERT_EQ(lm_InsertEdlAfterPos(dst.l, one.l, 0), 0);
     EXPECT_EQ(numbers(dst.l).front(), 99);
 }
 
 TEST(LoadSupport, InsertIntoTooSmallListChangesNothing) {
     L dst(3);
-    la::cut(dst.l, B(1));
+    lm_a_kit::cut(dst.l, B(1));
     L src(8);
-    la::cut(src.l, B(2));
-    la::cut(src.l, B(3));
+    lm_a_kit::cut(src.l, B(2));
+    lm_a_kit::cut(src.l, B(3));
     const std::vector<uint8_t> before = dst.buf;
     EXPECT_EQ(lm_InsertEdlAfterPos(dst.l, src.l, dst.h()->listTail), -2);
     EXPECT_EQ(dst.buf, before);
@@ -135,7 +135,7 @@ TEST(LoadSupport, AssembleNumbering) {
     for (const NumberRow &r : rows) {
         SCOPED_TRACE(r.name);
         L dst(64);
-        for (uint16_t n : r.list) la::cut(dst.l, B(n));
+        for (uint16_t n : r.list) lm_a_kit::cut(dst.l, B(n));
         LM_INFO_MNG_ASSEMBLE info = assemble_info(dst.l);
         int32_t off = 0;
         for (size_t i = 0; i < r.file.size(); i++) {
@@ -151,7 +151,7 @@ TEST(LoadSupport, AssembleNumbering) {
 
 TEST(LoadSupport, AssembleAbove9999Refused) {
     L dst(8);
-    la::cut(dst.l, B(9999));
+    lm_a_kit::cut(dst.l, B(9999));
     LM_INFO_MNG_ASSEMBLE info = assemble_info(dst.l);
     const std::vector<uint8_t> before = dst.buf;
     Tmp t(9999);
@@ -182,7 +182,7 @@ TEST(LoadSupport, FirstEditTimecodeTypeCheck) {
         SCOPED_TRACE(int(r.listType) * 10 + r.fileType);
         for (int replace = 0; replace < 2; replace++) {
             L dst(8);
-            if (r.listType != 0) la::cut(dst.l, B(1, "R", kHour, kHour + 600, r.listType));
+            if (r.listType != 0) lm_a_kit::cut(dst.l, B(1, "R", kHour, kHour + 600, r.listType));
             const std::vector<uint8_t> before = dst.buf;
             Tmp t(5, r.fileType, "MST");
             int got;
@@ -211,8 +211,8 @@ TEST(LoadSupport, FirstEditTimecodeTypeCheck) {
 
 TEST(LoadSupport, AssembleNoRoomGivesMinus2) {
     L dst(3);
-    la::cut(dst.l, B(1));
-    la::cut(dst.l, B(2));
+    lm_a_kit::cut(dst.l, B(1));
+    lm_a_kit::cut(dst.l, B(2));
     LM_INFO_MNG_ASSEMBLE info = assemble_info(dst.l);
     Tmp t(3);
     const std::vector<uint8_t> before = dst.buf;
@@ -239,7 +239,7 @@ TEST(LoadSupport, AssembleTracksMinimumRecorderIn) {
 
 TEST(LoadSupport, ReplaceInPlaceThenAfterLastInserted) {
     L dst(16);
-    for (uint16_t n : {4, 5, 6}) la::cut(dst.l, B(n));
+    for (uint16_t n : {4, 5, 6}) lm_a_kit::cut(dst.l, B(n));
     LM_INFO_MNG_REPLACE info{};
     info.curPos = dst.h()->listTail;
     Tmp t5(5, 1, "NEW");
@@ -256,13 +256,13 @@ TEST(LoadSupport, ReplaceInPlaceThenAfterLastInserted) {
 
 TEST(LoadSupport, ReplaceWithoutRoomKeepsOldEdit) {
     L dst(4);  // three cells: edits 6 and 7 and one free cell
-    la::cut(dst.l, B(6));
-    la::cut(dst.l, B(7, "OLD"));
+    lm_a_kit::cut(dst.l, B(6));
+    lm_a_kit::cut(dst.l, B(7, "OLD"));
     LM_INFO_MNG_REPLACE info{};
     info.curPos = dst.h()->listTail;
     L tmp(8);  // a new edit 7 of three cells
-    const uint32_t c = la::add_edit(tmp.l, 3);
-    la::basis(tmp.l, c, B(7, "NEW"));
+    const uint32_t c = lm_a_kit::add_edit(tmp.l, 3);
+    lm_a_kit::basis(tmp.l, c, B(7, "NEW"));
     const std::vector<uint8_t> before = dst.buf;
     EXPECT_EQ(lm_replaceRuleLoad(dst.l, &info, tmp.l, 100, LM_LOAD_LAST), -2);
     EXPECT_EQ(dst.buf, before);
@@ -271,7 +271,7 @@ TEST(LoadSupport, ReplaceWithoutRoomKeepsOldEdit) {
 
 TEST(LoadSupport, ReplaceRefusedByTypeKeepsOldEdit) {
     L dst(8);
-    la::cut(dst.l, B(1));
+    lm_a_kit::cut(dst.l, B(1));
     LM_INFO_MNG_REPLACE info{};
     info.curPos = dst.h()->listTail;
     Tmp t(1, 3);
@@ -287,24 +287,24 @@ namespace {
 struct ShiftList : L {
     uint32_t lastOld = 0;
     ShiftList() : L(32) {
-        la::cut(l, B(1, "R", kHour, kHour + 600));
-        lastOld = la::cut(l, B(2, "R", 2 * kHour - 600, 2 * kHour));
+        lm_a_kit::cut(l, B(1, "R", kHour, kHour + 600));
+        lastOld = lm_a_kit::cut(l, B(2, "R", 2 * kHour - 600, 2 * kHour));
         for (uint16_t n : {3, 4, 5}) {
             const char *reel = n == 4 ? "X" : "R";
             const int32_t in = kHour + (n - 3) * 600;
-            const uint32_t c = la::add_edit(l);
-            la::basis(l, c, B(n, reel, in, in + 600));
-            la::Roll a;
+            const uint32_t c = lm_a_kit::add_edit(l);
+            lm_a_kit::basis(l, c, B(n, reel, in, in + 600));
+            lm_a_kit::Roll a;
             a.reel = "R";  // played from the recorder's own reel
             a.in = 5000;
             a.out = 5600;
             a.recIn = in;
             a.recOut = in + 600;
-            la::roll(l, c, LM_BLK_AROLL, a);
-            la::Roll b = a;
+            lm_a_kit::roll(l, c, LM_BLK_AROLL, a);
+            lm_a_kit::Roll b = a;
             b.reel = "P2";
-            la::roll(l, c, LM_BLK_BROLL, b);
-            lm_gpi *g = reinterpret_cast<lm_gpi *>(la::put(l, c, LM_BLK_GPI + 2));
+            lm_a_kit::roll(l, c, LM_BLK_BROLL, b);
+            lm_gpi *g = reinterpret_cast<lm_gpi *>(lm_a_kit::put(l, c, LM_BLK_GPI + 2));
             g->refPoint[0] = 1;
             g->triggerTime[0] = in + 60;
             g->refPoint[1] = 0;
@@ -337,7 +337,7 @@ TEST(LoadSupport, TcShiftMovesLoadedEditsOnRecorderReelOneHour) {
         int32_t bSrcIn;
         int32_t gpi0;
     } rows[] = {
-        {1, kHour, kHour, 1000, 0, 0},  // before the loaded edits: untouched (A roll of la::cut)
+        {1, kHour, kHour, 1000, 0, 0},  // before the loaded edits: untouched (A roll of lm_a_kit::cut)
         {3, 2 * kHour, 2 * kHour, 5000 + kHour, 5000, 2 * kHour + 60},
         {4, kHour + 600, kHour + 600, 5000, 5000, kHour + 660},  // reel X: only its R-reel A roll moves
         {5, 2 * kHour + 1200, 2 * kHour + 1200, 5000 + kHour, 5000, 2 * kHour + 1260},
@@ -415,7 +415,7 @@ TEST(LoadSupport, BlockAndTimecodeShiftSteps) {
 
 TEST(LoadSupport, ClearEmptiesList) {
     L dst(8);
-    for (uint16_t n : {3, 1, 2}) la::cut(dst.l, B(n));
+    for (uint16_t n : {3, 1, 2}) lm_a_kit::cut(dst.l, B(n));
     EXPECT_EQ(lm_clearEDLReplaceLoad(dst.l, nullptr), 0);
     EXPECT_EQ(dst.h()->listLen, 0u);
     EXPECT_EQ(dst.h()->freeLen, 7u);
@@ -425,11 +425,11 @@ TEST(LoadSupport, ClearEmptiesList) {
 
 TEST(LoadSupport, CompareEdits) {
     L a(8), b(8);
-    const uint32_t ca = la::cut(a.l, B(1));
-    la::note(a.l, ca, 0, "HELLO");
-    const uint32_t cb = la::cut(b.l, B(42));  // same edit but for the number
-    la::note(b.l, cb, 0, "HELLO");
-    const uint32_t cn = la::cut(b.l, B(43));  // lacks the note
+    const uint32_t ca = lm_a_kit::cut(a.l, B(1));
+    lm_a_kit::note(a.l, ca, 0, "HELLO");
+    const uint32_t cb = lm_a_kit::cut(b.l, B(42));  // same edit but for the number
+    lm_a_kit::note(b.l, cb, 0, "HELLO");
+    const uint32_t cn = lm_a_kit::cut(b.l, B(43));  // lacks the note
     struct Row {
         const char *name;
         lm_edit_data *x;
@@ -464,40 +464,40 @@ TEST(LoadSupport, CompareEdits) {
 
 TEST(LoadSupport, CompareEditExtraChains) {
     L a(8), b(8);
-    const uint32_t ca = la::add_edit(a.l, 2);
-    la::basis(a.l, ca, B(1));
-    const uint32_t cb = la::add_edit(b.l, 2);
-    la::basis(b.l, cb, B(1));
+    const uint32_t ca = lm_a_kit::add_edit(a.l, 2);
+    lm_a_kit::basis(a.l, ca, B(1));
+    const uint32_t cb = lm_a_kit::add_edit(b.l, 2);
+    lm_a_kit::basis(b.l, cb, B(1));
     EXPECT_EQ(lm_compareEDIT(a.l, ca, b.l, cb), 100);
     b.l[b.l[cb].extraEDIT].blockType[0] = LM_BLK_NOTE;
     EXPECT_EQ(lm_compareEDIT(a.l, ca, b.l, cb), 200);
-    const uint32_t c1 = la::add_edit(b.l, 1);
-    la::basis(b.l, c1, B(1));
+    const uint32_t c1 = lm_a_kit::add_edit(b.l, 1);
+    lm_a_kit::basis(b.l, c1, B(1));
     EXPECT_EQ(lm_compareEDIT(a.l, ca, b.l, c1), 200);
 }
 
 TEST(LoadSupport, AudioFromSource) {
     L l(4);
-    const uint32_t c = la::add_edit(l.l);
-    la::basis(l.l, c, B(1));
-    la::Roll a;
+    const uint32_t c = lm_a_kit::add_edit(l.l);
+    lm_a_kit::basis(l.l, c, B(1));
+    lm_a_kit::Roll a;
     a.reel = "SEVENCH";
     a.in = 111;
     a.out = 222;
     a.type = 2;
     a.flag = 1;
     a.speed = -500;
-    lm_aroll *ab = la::roll(l.l, c, LM_BLK_AROLL, a);
+    lm_aroll *ab = lm_a_kit::roll(l.l, c, LM_BLK_AROLL, a);
     ab->masterSub = 0x81;
     ab->fieldType = 3;
-    la::Roll cr;
+    lm_a_kit::Roll cr;
     cr.reel = "C9";
     cr.in = 333;
     cr.out = 444;
     cr.type = 3;
     cr.flag = 2;
     cr.speed = 2000;
-    lm_croll *cb = la::src(l.l, c, LM_BLK_CROLL + 4, cr);
+    lm_croll *cb = lm_a_kit::src(l.l, c, LM_BLK_CROLL + 4, cr);
     cb->masterSub = 2;
     struct Row {
         uint16_t from;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_c_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_c_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct List {
     lm_edit_data *l;
     explicit List(uint32_t cells = 64) : buf(cells * LM_CELL_SIZE) { l = lm_initEditList(buf.data(), buf.size()); }
     uint32_t cell(uint16_t no) {
-        uint32_t c = la::hdr(l)->listHead;
+        uint32_t c = lm_a_kit::hdr(l)->listHead;
         int32_t pos = 0;
         return lm_searchByEditNo(l, no, &c, &pos) == 0 ? c : 0;
     }
@@ -72,9 +72,9 @@ std::vector<int> replaceLoad(lm_edit_data *l, const std::string &bytes, ReplaceI
 }
 
 TEST(DialectLoad, FixtureThrough2744KeepsWhatTheDialectCarries) {
-    std::vector<uint8_t> buf(kX1FixtureCells * LM_CELL_SIZE);
+    std::vector<uint8_t> buf(edl_kit::kFixtureCells * LM_CELL_SIZE);
     lm_edit_data *src = reinterpret_cast<lm_edit_data *>(buf.data());
-    edl_buildFixture(src, kX1FixtureCells);
+    edl_kit::build_fixture(src, edl_kit::kFixtureCells);
     const std::string file = written(lm_dumpEDL2744, src, 1, 4);
     List d;
     EXPECT_EQ(replaceLoad(d.l, file, lm_initReplaceLoad_XJL2744, lm_stepReplaceLoad_XJL2744),
@@ -88,7 +88,7 @@ TEST(DialectLoad, FixtureThrough2744KeepsWhatTheDialectCarries) {
     EXPECT_EQ(static_cast<int32_t>(d.block<lm_croll>(4, LM_BLK_CROLL)->crollSpeed), -500);
     // The rest as the extended loader reads it.
     List e;
-    const std::vector<uint8_t> ext = edl_dumpToBytes(src);
+    const std::vector<uint8_t> ext = edl_kit::dump_to_bytes(src);
     EXPECT_EQ(replaceLoad(e.l, std::string(ext.begin(), ext.end()), lm_initReplaceLoad_NKF6434, lm_stepReplaceLoad_NKF6434),
               (std::vector<int>{10, 10, 10, 50}));
     for (uint16_t no = 1; no <= 4; no++) {
@@ -111,12 +111,12 @@ TEST(DialectLoad, AliasesAndVqeRegisterRoundTrip) {
     char table[10][7] = {};
     std::memcpy(table[0], "FX1", 3);
     List src;
-    la::Basis bv;
+    lm_a_kit::Basis bv;
     bv.mode = 0x1C;
     bv.reel = "REC1";
-    la::Roll a;
+    lm_a_kit::Roll a;
     a.reel = "VQ1";
-    const uint32_t c = la::cut(src.l, bv, a);
+    const uint32_t c = lm_a_kit::cut(src.l, bv, a);
     reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(src.l, &src.l[c], LM_BLK_AROLL))->t.effectRegNum = 12;
     FILE *fp = std::tmpfile();
     ASSERT_EQ(lm_dumpEDL2744_Alias(src.l, fp, 1, 1, &table[0][0]), 0);
@@ -155,12 +155,12 @@ TEST(DialectLoad, AliasEqualToAReelOfTheListLoadsAsThatReel) {
     std::memcpy(table[0], "EFX1", 4);
     // A file with a roll on EFX1.
     List src;
-    la::Basis bv;
+    lm_a_kit::Basis bv;
     bv.mode = 0x1C;
     bv.reel = "REC1";
-    la::Roll a;
+    lm_a_kit::Roll a;
     a.reel = "EFX1";
-    la::cut(src.l, bv, a);
+    lm_a_kit::cut(src.l, bv, a);
     const std::string file = written(lm_dumpEDL2744, src.l, 1, 1);
     {
         List d;  // no reel EFX1 in the EDL: the alias holds
@@ -175,12 +175,12 @@ TEST(DialectLoad, AliasEqualToAReelOfTheListLoadsAsThatReel) {
     }
     {
         List d;  // the EDL already uses EFX1 (edit 5): the alias is emptied
-        la::Basis b5;
+        lm_a_kit::Basis b5;
         b5.no = 5;
         b5.reel = "REC1";
-        la::Roll r5;
+        lm_a_kit::Roll r5;
         r5.reel = "EFX1";
-        la::cut(d.l, b5, r5);
+        lm_a_kit::cut(d.l, b5, r5);
         FILE *in = std::tmpfile();
         std::fwrite(file.data(), 1, file.size(), in);
         std::rewind(in);
@@ -194,12 +194,12 @@ TEST(DialectLoad, AliasEqualToAReelOfTheListLoadsAsThatReel) {
 
 TEST(DialectLoad, Reel2444NumbersComeBackAsNames) {
     List src;
-    la::Basis bv;
+    lm_a_kit::Basis bv;
     bv.mode = 0x1C;
     bv.reel = "REC1";
-    la::Roll a;
+    lm_a_kit::Roll a;
     a.reel = "TAPEX";
-    la::cut(src.l, bv, a);
+    lm_a_kit::cut(src.l, bv, a);
     const std::string file = written(lm_dumpEDL2444, src.l, 1, 1);
     List d;
     EXPECT_EQ(replaceLoad(d.l, file, lm_initReplaceLoad_XJL2444, lm_stepReplaceLoad_XJL2444), (std::vector<int>{50}));
@@ -297,14 +297,14 @@ TEST(DialectLoad, InitRefusalsAndEmptyFiles) {
     EXPECT_EQ(lm_initReplaceLoad_XJL2444(nullptr, fp, &r), -1);
     std::fclose(fp);
     // Header, then only END: the first step fails.
-    std::vector<uint8_t> buf(kX1FixtureCells * LM_CELL_SIZE);
+    std::vector<uint8_t> buf(edl_kit::kFixtureCells * LM_CELL_SIZE);
     lm_edit_data *src = reinterpret_cast<lm_edit_data *>(buf.data());
-    edl_buildFixture(src, kX1FixtureCells);
-    const std::vector<uint8_t> ext = edl_dumpToBytes(src);
+    edl_kit::build_fixture(src, edl_kit::kFixtureCells);
+    const std::vector<uint8_t> ext = edl_kit::dump_to_bytes(src);
     const std::string header(ext.begin(), ext.begin() + 143);
     const std::string endOnly = header + "END" + std::string(76, ' ') + "\r\n";
     EXPECT_EQ(replaceLoad(d.l, endOnly, lm_initReplaceLoad_XJL2744, lm_stepReplaceLoad_XJL2744), (std::vector<int>{-1}));
-    EXPECT_EQ(la::hdr(d.l)->listLen, 0u);
+    EXPECT_EQ(lm_a_kit::hdr(d.l)->listLen, 0u);
 }
 
 }  // namespace
@@ -314,9 +314,9 @@ namespace {
 // The first-generation loaders re-align the raw columns instead of
 // normalising: the dialect writers' files load to the same edits.
 TEST(DialectLoad, FirstGenerationLoadersReadTheSameEdits) {
-    std::vector<uint8_t> buf(kX1FixtureCells * LM_CELL_SIZE);
+    std::vector<uint8_t> buf(edl_kit::kFixtureCells * LM_CELL_SIZE);
     lm_edit_data *src = reinterpret_cast<lm_edit_data *>(buf.data());
-    edl_buildFixture(src, kX1FixtureCells);
+    edl_kit::build_fixture(src, edl_kit::kFixtureCells);
     const struct {
         const char *what;
         int (*writer)(lm_edit_data *, FILE *, int, int);
@@ -365,7 +365,7 @@ TEST(DialectLoad, FirstGenerationLoadersReadTheSameEdits) {
     std::rewind(fp);
     EXPECT_EQ(lm_loadEDL2744_P1(c.l, fp), 0);
     std::fclose(fp);
-    EXPECT_EQ(la::hdr(c.l)->listLen, 4u);
+    EXPECT_EQ(lm_a_kit::hdr(c.l)->listLen, 4u);
 }
 
 TEST(DialectLoad, OlderReaderTables) {
@@ -390,15 +390,15 @@ TEST(DialectLoad, VqeRegisterWithoutASourceLineEndsWithItsEdit) {
     char table[10][7] = {};
     std::memcpy(table[0], "FX1", 3);
     List src;
-    la::Basis b1;
+    lm_a_kit::Basis b1;
     b1.mode = 0x1C;
     b1.reel = "REC1";
-    la::Roll a1;
+    lm_a_kit::Roll a1;
     a1.reel = "TAPE1";
-    la::cut(src.l, b1, a1);
-    la::Basis b2 = b1;
+    lm_a_kit::cut(src.l, b1, a1);
+    lm_a_kit::Basis b2 = b1;
     b2.no = 2;
-    la::cut(src.l, b2, a1);
+    lm_a_kit::cut(src.l, b2, a1);
     std::string file = written(lm_dumpEDL2744, src.l, 1, 2);
     // A VQE line at the end of edit 1, after its source line.
     const size_t second = file.find(std::string("\0", 1), file.find("0001 "));
@@ -421,13 +421,13 @@ TEST(DialectLoad, VqeRegisterWithoutASourceLineEndsWithItsEdit) {
 TEST(DialectLoad, TransitionOfAMinuteLosesItsMinutesIn2444) {
     // Kept as the format has it: seconds and frames only.
     List src;
-    la::Basis b;
+    lm_a_kit::Basis b;
     b.mode = 0x1C;
     b.reel = "REC1";
     b.eff = 2;
     b.rate = 3660 + 10;  // 1 min 1 s 5 frames
-    const uint32_t c = la::cut(src.l, b);
-    la::roll(src.l, c, LM_BLK_BROLL, la::Roll{});
+    const uint32_t c = lm_a_kit::cut(src.l, b);
+    lm_a_kit::roll(src.l, c, LM_BLK_BROLL, lm_a_kit::Roll{});
     const std::string file = written(lm_dumpEDL2444, src.l, 1, 1);
     size_t at = std::string::npos;
     for (size_t p = file.find("001 "); p != std::string::npos; p = file.find("001 ", p + 1))

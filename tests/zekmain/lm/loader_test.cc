@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 #include "zekmain/lm/lm_jobs.h"
 
@@ -21,14 +21,14 @@
 namespace {
 
 std::string golden() {
-    std::ifstream in(edl_goldenPath(), std::ios::binary);
+    std::ifstream in(edl_kit::golden_path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct List {
     std::vector<uint8_t> buf;
     lm_edit_data *l;
-    explicit List(uint32_t cells = kX1FixtureCells) : buf(static_cast<size_t>(cells) * LM_CELL_SIZE) {
+    explicit List(uint32_t cells = edl_kit::kFixtureCells) : buf(static_cast<size_t>(cells) * LM_CELL_SIZE) {
         l = lm_initEditList(buf.data(), buf.size());
     }
 };
@@ -81,7 +81,7 @@ std::vector<int> replace(lm_edit_data *l, const std::string &bytes) {
 }
 
 uint32_t cell_of(lm_edit_data *l, uint16_t no) {
-    uint32_t c = la::hdr(l)->listHead;
+    uint32_t c = lm_a_kit::hdr(l)->listHead;
     int32_t pos = 0;
     return lm_searchByEditNo(l, no, &c, &pos) == 0 ? c : 0;
 }
@@ -139,13 +139,13 @@ TEST(Loader, BadInputRefusedEarlierEditsKept) {
         SCOPED_TRACE(r.name);
         List l;
         EXPECT_EQ(assemble(l.l, r.bytes), r.steps);
-        ASSERT_EQ(la::hdr(l.l)->listLen, r.kept);
+        ASSERT_EQ(lm_a_kit::hdr(l.l)->listLen, r.kept);
         for (uint16_t no = 1; no <= r.kept; no++)
             EXPECT_EQ(lm_compareEDITByType(clean.l, cell_of(clean.l, no), l.l, cell_of(l.l, no)), 100) << no;
         // Every cell not used by a kept edit is free again.
         uint32_t used = 0;
-        for (uint32_t c = la::hdr(l.l)->listHead; c != 0; c = l.l[c].nextEDIT) used += lm_getCellNumOfEdit(l.l, &l.l[c]);
-        EXPECT_EQ(la::hdr(l.l)->freeLen + used, la::hdr(l.l)->EDLsize - 1) << "cells of a refused edit left behind";
+        for (uint32_t c = lm_a_kit::hdr(l.l)->listHead; c != 0; c = l.l[c].nextEDIT) used += lm_getCellNumOfEdit(l.l, &l.l[c]);
+        EXPECT_EQ(lm_a_kit::hdr(l.l)->freeLen + used, lm_a_kit::hdr(l.l)->EDLsize - 1) << "cells of a refused edit left behind";
     }
 }
 
@@ -156,7 +156,7 @@ TEST(Loader, LongLineDeliveredInPiecesNeverReadsPastIt) {
     const std::string longNote = std::string(10, ' ') + std::string(140, 'N') + "\r\n\x0f";
     List l;
     EXPECT_EQ(assemble(l.l, insert_before(g, "TIME CODE", longNote)), (std::vector<int>{10, 10, 10, 50}));
-    EXPECT_EQ(la::hdr(l.l)->listLen, 4u);
+    EXPECT_EQ(lm_a_kit::hdr(l.l)->listLen, 4u);
     // A 150-byte numbered line in edit 2 (a learn line: no ':'): its last
     // 10 bytes come as a line of their own, unnumbered, which starts the next
     // edit; that edit takes the dissolve's Y line as its X Source line and is
@@ -164,7 +164,7 @@ TEST(Loader, LongLineDeliveredInPiecesNeverReadsPastIt) {
     List m;
     const std::string longRow = "0002 " + std::string(145, 'X') + "\r\n\x0f";
     EXPECT_EQ(assemble(m.l, insert_before(g, "0002 TAPE02", longRow)), (std::vector<int>{10, 10, 10, 10, 50}));
-    EXPECT_EQ(la::hdr(m.l)->listLen, 5u);
+    EXPECT_EQ(lm_a_kit::hdr(m.l)->listLen, 5u);
 }
 
 TEST(Loader, OneEditPerCallPushesBackNextEditAndItsSpeedLine) {
@@ -179,7 +179,7 @@ TEST(Loader, OneEditPerCallPushesBackNextEditAndItsSpeedLine) {
     ASSERT_NE(e1, nullptr);
     EXPECT_EQ(err, LM_LOAD_MORE);
     EXPECT_EQ(std::ftell(f), static_cast<long>(g.find("0002 TAPE01")));
-    EXPECT_EQ(la::hdr(e1)->listLen, 1u);
+    EXPECT_EQ(lm_a_kit::hdr(e1)->listLen, 1u);
     delete[] e1;
     // Edit 2: the SPEED line before edit 3's X Source line goes back with it.
     const int32_t at2 = static_cast<int32_t>(g.find("0002 TAPE01"));
@@ -190,7 +190,7 @@ TEST(Loader, OneEditPerCallPushesBackNextEditAndItsSpeedLine) {
     EXPECT_EQ(bytes, static_cast<int>(g.find("SPEED VAR  +50.0")) - at2);
     // Carried state of an edit after the first: master reel and type 2.
     const lm_basis *b = reinterpret_cast<const lm_basis *>(
-        lm_GetBlockInEdit(e2, &e2[la::hdr(e2)->listHead], LM_BLK_BASIS));
+        lm_GetBlockInEdit(e2, &e2[lm_a_kit::hdr(e2)->listHead], LM_BLK_BASIS));
     EXPECT_EQ(b->editNumber, 2);
     EXPECT_STREQ(b->reelName, "REC1");
     delete[] e2;
@@ -199,7 +199,7 @@ TEST(Loader, OneEditPerCallPushesBackNextEditAndItsSpeedLine) {
         lm_loadOneEDL_NKF6434(8, f, static_cast<int32_t>(g.find("SPEED VAR  +50.0")), &bytes, tc, reel, &err);
     ASSERT_NE(e3, nullptr);
     lm_aroll a;
-    std::memcpy(&a, lm_GetBlockInEdit(e3, &e3[la::hdr(e3)->listHead], LM_BLK_AROLL), sizeof a);
+    std::memcpy(&a, lm_GetBlockInEdit(e3, &e3[lm_a_kit::hdr(e3)->listHead], LM_BLK_AROLL), sizeof a);
     EXPECT_EQ(+a.arollSpeedFlag, 1);
     EXPECT_EQ(+a.arollSpeed, 500);
     delete[] e3;
@@ -213,12 +213,12 @@ TEST(Loader, OneEditPerCallPushesBackNextEditAndItsSpeedLine) {
 
 TEST(Loader, TimecodeTypeClashWithListRefused) {
     List l;
-    const uint32_t c = la::add_edit(l.l);
-    la::Basis b;
+    const uint32_t c = lm_a_kit::add_edit(l.l);
+    lm_a_kit::Basis b;
     b.no = 1;
     b.type = 3;  // 25 frame
-    la::basis(l.l, c, b);
-    la::roll(l.l, c, LM_BLK_AROLL, la::Roll{});
+    lm_a_kit::basis(l.l, c, b);
+    lm_a_kit::roll(l.l, c, LM_BLK_AROLL, lm_a_kit::Roll{});
     const std::vector<uint8_t> before = l.buf;
     EXPECT_EQ(assemble(l.l, golden()), (std::vector<int>{LM_ERR_TCTYPE}));
     EXPECT_EQ(l.buf, before);
@@ -229,28 +229,28 @@ TEST(Loader, TimecodeTypeClashWithListRefused) {
 TEST(Loader, AssembleOntoListRenumbersAfterCollision) {
     List l(256);
     for (uint16_t n = 1; n <= 10; n++) {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = n;
         b.reel = "REC1";
-        la::cut(l.l, b);
+        lm_a_kit::cut(l.l, b);
     }
     EXPECT_EQ(assemble(l.l, golden()), (std::vector<int>{10, 10, 10, 50}));
-    EXPECT_EQ(la::hdr(l.l)->listLen, 14u);
+    EXPECT_EQ(lm_a_kit::hdr(l.l)->listLen, 14u);
     for (uint16_t n : {11, 12, 13, 14}) EXPECT_NE(cell_of(l.l, n), 0u) << n;
 }
 
 TEST(Loader, ReplaceLoadInPlace) {
     List l;
     for (uint16_t n : {2, 3, 9}) {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = n;
         b.reel = "OLD";
-        la::cut(l.l, b);
+        lm_a_kit::cut(l.l, b);
     }
     EXPECT_EQ(replace(l.l, golden()), (std::vector<int>{10, 10, 10, 50}));
     // 1 goes after the list tail, 2 and 3 replace in place, 4 follows 3.
     std::vector<uint16_t> order;
-    for (uint32_t c = la::hdr(l.l)->listHead; c != 0; c = l.l[c].nextEDIT) {
+    for (uint32_t c = lm_a_kit::hdr(l.l)->listHead; c != 0; c = l.l[c].nextEDIT) {
         uint16_t no = 0;
         lm_getEditNo(l.l, c, &no);
         order.push_back(no);
@@ -262,25 +262,25 @@ TEST(Loader, ReplaceLoadInPlace) {
 
 TEST(Loader, EditOfTwentyZLinesUsesExtraCell) {
     List fx;
-    const uint32_t c = la::add_edit(fx.l, 3);
-    la::Basis b;
+    const uint32_t c = lm_a_kit::add_edit(fx.l, 3);
+    lm_a_kit::Basis b;
     b.no = 1;
     b.reel = "REC1";
     b.mode = 0x1C;
-    la::basis(fx.l, c, b);
-    la::Roll a;
+    lm_a_kit::basis(fx.l, c, b);
+    lm_a_kit::Roll a;
     a.reel = "TAPE01";
-    la::roll(fx.l, c, LM_BLK_AROLL, a);
+    lm_a_kit::roll(fx.l, c, LM_BLK_AROLL, a);
     for (uint16_t n = 0; n < 20; n++) {
-        la::Roll z;
+        lm_a_kit::Roll z;
         char reel[8];
         std::snprintf(reel, sizeof reel, "Z%03u", n);
         z.reel = reel;
         z.in = 1000 + 60 * n;
         z.out = z.in + 600;
-        la::src(fx.l, c, static_cast<uint16_t>(LM_BLK_CROLL + n), z);
+        lm_a_kit::src(fx.l, c, static_cast<uint16_t>(LM_BLK_CROLL + n), z);
     }
-    const std::vector<uint8_t> bytes = edl_dumpToBytes(fx.l);
+    const std::vector<uint8_t> bytes = edl_kit::dump_to_bytes(fx.l);
     ASSERT_FALSE(bytes.empty());
     List l;
     EXPECT_EQ(assemble(l.l, std::string(bytes.begin(), bytes.end())), (std::vector<int>{50}));
@@ -296,7 +296,7 @@ TEST(Loader, EditOfTwentyZLinesUsesExtraCell) {
         EXPECT_STREQ(z->t.reelName, want);
         EXPECT_EQ(z->crollTimeInpoint, 1000 + 60 * n);
     }
-    EXPECT_EQ(edl_dumpToBytes(l.l), bytes);
+    EXPECT_EQ(edl_kit::dump_to_bytes(l.l), bytes);
 }
 
 TEST(Loader, ReplaceWithoutRoomKeepsOldEdit) {
@@ -304,21 +304,21 @@ TEST(Loader, ReplaceWithoutRoomKeepsOldEdit) {
     // old edit 1 of one cell and no free cell: even after removing the old
     // edit there is no room, so the step gives -2 and the old edit stays.
     List fx;
-    const uint32_t c = la::add_edit(fx.l, 3);
-    la::Basis b;
+    const uint32_t c = lm_a_kit::add_edit(fx.l, 3);
+    lm_a_kit::Basis b;
     b.no = 1;
     b.reel = "REC1";
     b.mode = 0x1C;
-    la::basis(fx.l, c, b);
-    la::roll(fx.l, c, LM_BLK_AROLL, la::Roll{});
-    for (uint16_t n = 0; n < 20; n++) la::src(fx.l, c, static_cast<uint16_t>(LM_BLK_CROLL + n), la::Roll{});
-    const std::vector<uint8_t> bytes = edl_dumpToBytes(fx.l);
+    lm_a_kit::basis(fx.l, c, b);
+    lm_a_kit::roll(fx.l, c, LM_BLK_AROLL, lm_a_kit::Roll{});
+    for (uint16_t n = 0; n < 20; n++) lm_a_kit::src(fx.l, c, static_cast<uint16_t>(LM_BLK_CROLL + n), lm_a_kit::Roll{});
+    const std::vector<uint8_t> bytes = edl_kit::dump_to_bytes(fx.l);
     List l(2);
-    la::Basis old;
+    lm_a_kit::Basis old;
     old.no = 1;
     old.reel = "OLD";
-    la::cut(l.l, old);
-    ASSERT_EQ(la::hdr(l.l)->freeLen, 0u);
+    lm_a_kit::cut(l.l, old);
+    ASSERT_EQ(lm_a_kit::hdr(l.l)->freeLen, 0u);
     const std::vector<uint8_t> before = l.buf;
     EXPECT_EQ(replace(l.l, std::string(bytes.begin(), bytes.end())), (std::vector<int>{-2}));
     EXPECT_EQ(l.buf, before);
@@ -329,7 +329,7 @@ TEST(Loader, VerifyAndWholeFileLoad) {
     TmpFile t(golden());
     FILE *f = std::fopen(t.path.c_str(), "rb");
     ASSERT_EQ(lm_loadEDL_NKF6434(l.l, f), 0);
-    EXPECT_EQ(la::hdr(l.l)->listLen, 4u);
+    EXPECT_EQ(lm_a_kit::hdr(l.l)->listLen, 4u);
     // Verify against the list just loaded, then against one edit changed.
     for (int changed = 0; changed < 2; changed++) {
         if (changed) {

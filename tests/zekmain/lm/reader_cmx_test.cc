@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
@@ -51,7 +51,7 @@ struct Loaded {
         }
     }
     uint32_t cell(uint16_t no) {
-        uint32_t c = la::hdr(l)->listHead;
+        uint32_t c = lm_a_kit::hdr(l)->listHead;
         int32_t pos = 0;
         return lm_searchByEditNo(l, no, &c, &pos) == 0 ? c : 0;
     }
@@ -108,16 +108,16 @@ TEST(ReaderCmx, GoldenFileLoadsBack) {
 TEST(ReaderCmx, AudioBasedCutComesBackVideoBased) {
     std::vector<uint8_t> buf(16 * LM_CELL_SIZE);
     lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-    la::Basis bv;
+    lm_a_kit::Basis bv;
     bv.mode = 0x1C;
     bv.bits = LM_BIT_AUDIO_BASE;
     bv.in = 600;
     bv.out = 1200;
-    la::Roll a;
+    lm_a_kit::Roll a;
     a.recIn = 600;
     a.recOut = 1200;
-    const uint32_t c = la::cut(l, bv, a);
-    la::split(l, c, 20, 0);
+    const uint32_t c = lm_a_kit::cut(l, bv, a);
+    lm_a_kit::split(l, c, 20, 0);
     FILE *fp = std::tmpfile();
     ASSERT_EQ(lm_dumpEDL_CMX(l, fp, 1, 1), 0);
     std::string bytes(2048, '\0');
@@ -165,7 +165,7 @@ TEST(ReaderCmx, NoFcmMeansTwentyFiveFrames) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(err, 50);
     EXPECT_STREQ(info, "25FRAME");
-    const lm_basis *b = reinterpret_cast<const lm_basis *>(lm_GetBlockInEdit(t, &t[la::hdr(t)->listHead], LM_BLK_BASIS));
+    const lm_basis *b = reinterpret_cast<const lm_basis *>(lm_GetBlockInEdit(t, &t[lm_a_kit::hdr(t)->listHead], LM_BLK_BASIS));
     EXPECT_EQ(b->tcType, 3);
     EXPECT_STREQ(b->reelName, "0990");
     EXPECT_EQ(b->inpoint, 60 * 50);  // one minute of 25-frame fields
@@ -311,20 +311,20 @@ TEST(ReaderCmx, AssembleRenumbersOntoAList) {
     std::vector<uint8_t> buf(64 * LM_CELL_SIZE);
     lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
     for (uint16_t no = 1; no <= 3; no++) {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = no;
         b.type = 3;
         b.reel = "0990";
-        la::cut(l, b);
+        lm_a_kit::cut(l, b);
     }
     File f(cmx({event("001", "001", "V   ", "C", kTcs), event("002", "001", "V   ", "C", kTcs)}));
     LM_INFO_MNG_ASSEMBLE info{};
     ASSERT_EQ(lm_initAssembleLoad_CMX(l, f.fp, &info, "0990"), 0);
     EXPECT_EQ(lm_stepAssembleLoad_CMX(l, &info), 10);
     EXPECT_EQ(lm_stepAssembleLoad_CMX(l, &info), 50);
-    EXPECT_EQ(la::hdr(l)->listLen, 5u);
+    EXPECT_EQ(lm_a_kit::hdr(l)->listLen, 5u);
     uint16_t last = 0;
-    ASSERT_EQ(lm_getEditNo(l, la::hdr(l)->listTail, &last), 0);
+    ASSERT_EQ(lm_getEditNo(l, lm_a_kit::hdr(l)->listTail, &last), 0);
     EXPECT_EQ(last, 5);
     EXPECT_EQ(bInitInpoint, 1);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
@@ -93,12 +93,12 @@ TEST(Reel2444, Aliases) {
     // An alias equal to a real reel of the list is emptied before the write.
     std::vector<uint8_t> buf(8 * LM_CELL_SIZE);
     lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-    la::Basis bv;
-    la::Roll a;
+    lm_a_kit::Basis bv;
+    lm_a_kit::Roll a;
     a.reel = "FX1";
-    la::cut(l, bv, a);
+    lm_a_kit::cut(l, bv, a);
     gAliasEnable = 1;
-    lm_initAliasTable(l, la::hdr(l)->listHead, 1, &table[0][0]);
+    lm_initAliasTable(l, lm_a_kit::hdr(l)->listHead, 1, &table[0][0]);
     Table t;
     EXPECT_EQ(t.code(Reel("VQ1").n), "0001...");
     gAliasEnable = 0;
@@ -108,27 +108,27 @@ TEST(Reel2444, Aliases) {
 TEST(Reel2444, TableFilledFromEveryReelBlock) {
     std::vector<uint8_t> buf(16 * LM_CELL_SIZE);
     lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-    la::Basis bv;
+    lm_a_kit::Basis bv;
     bv.reel = "0009";
-    la::Roll a;
+    lm_a_kit::Roll a;
     a.reel = "0002";
-    const uint32_t c = la::cut(l, bv, a);
-    la::Roll b;
+    const uint32_t c = lm_a_kit::cut(l, bv, a);
+    lm_a_kit::Roll b;
     b.reel = "0004";
-    la::roll(l, c, LM_BLK_BROLL, b);
-    la::Roll cr;
+    lm_a_kit::roll(l, c, LM_BLK_BROLL, b);
+    lm_a_kit::Roll cr;
     cr.reel = "0006";
-    la::src(l, c, static_cast<uint16_t>(LM_BLK_CROLL + 72), cr);
-    la::Roll au;
+    lm_a_kit::src(l, c, static_cast<uint16_t>(LM_BLK_CROLL + 72), cr);
+    lm_a_kit::Roll au;
     au.reel = "0002";  // the count grows per occurrence
-    la::src(l, c, LM_BLK_AUDIO, au);
-    la::Roll other;
+    lm_a_kit::src(l, c, LM_BLK_AUDIO, au);
+    lm_a_kit::Roll other;
     other.reel = "TAPE";
-    la::cut(l, bv, other);
+    lm_a_kit::cut(l, bv, other);
 
     std::vector<const char *> slots(LM_XJL2444_REEL_MAX, nullptr);
     int count = -1;
-    ASSERT_EQ(lm_setReelNameTable_Xjl2444(l, slots.data(), la::hdr(l)->listHead, 2, &count), 0);
+    ASSERT_EQ(lm_setReelNameTable_Xjl2444(l, slots.data(), lm_a_kit::hdr(l)->listHead, 2, &count), 0);
     EXPECT_EQ(count, 6);  // five blocks of edit 1 and the basis of edit 2
     EXPECT_STREQ(slots[8], "0009");
     EXPECT_STREQ(slots[1], "0002");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 // Reel columns of the extended family, effects-source aliases, CMX reel numbers.
@@ -106,10 +106,10 @@ TEST(ReelName, Aliases) {
 
 TEST(ReelName, AliasTableEmptiesReelsInUse) {
     lm_kit::List list(16);
-    const uint32_t e1 = la::cut(list, la::Basis{1, "REC"}, la::Roll{"FX1"});
-    la::cut(list, la::Basis{2, "REC"}, la::Roll{"P2"});
-    const uint32_t e3 = la::cut(list, la::Basis{3, "REC"}, la::Roll{"CB9"});
-    la::src(list, e3, LM_BLK_CROLL + 2, la::Roll{"FX3"});
+    const uint32_t e1 = lm_a_kit::cut(list, lm_a_kit::Basis{1, "REC"}, lm_a_kit::Roll{"FX1"});
+    lm_a_kit::cut(list, lm_a_kit::Basis{2, "REC"}, lm_a_kit::Roll{"P2"});
+    const uint32_t e3 = lm_a_kit::cut(list, lm_a_kit::Basis{3, "REC"}, lm_a_kit::Roll{"CB9"});
+    lm_a_kit::src(list, e3, LM_BLK_CROLL + 2, lm_a_kit::Roll{"FX3"});
     char table[10][7] = {};
     std::memcpy(table[0], "FX1", 3);
     std::memcpy(table[1], "FX2", 3);
@@ -139,9 +139,9 @@ TEST(ReelName, CmxNumbers) {
 
 TEST(ReelName, CmxTable) {
     lm_kit::List list(16);
-    const uint32_t e1 = la::cut(list, la::Basis{1}, la::Roll{"0002"});
-    const uint32_t e2 = la::cut(list, la::Basis{2}, la::Roll{"TAPE"});
-    la::roll(list, e2, LM_BLK_BROLL, la::Roll{"0005"});
+    const uint32_t e1 = lm_a_kit::cut(list, lm_a_kit::Basis{1}, lm_a_kit::Roll{"0002"});
+    const uint32_t e2 = lm_a_kit::cut(list, lm_a_kit::Basis{2}, lm_a_kit::Roll{"TAPE"});
+    lm_a_kit::roll(list, e2, LM_BLK_BROLL, lm_a_kit::Roll{"0005"});
     std::vector<const char *> table(LM_CMX_REEL_MAX, nullptr);
     int count = -1;
     EXPECT_EQ(lm_setReelNameTable(list, table.data(), e1, 2, &count), 0);

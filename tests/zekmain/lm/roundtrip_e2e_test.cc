@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 // End to end: the golden file of the fixture list is loaded one edit per step
@@ -65,7 +65,7 @@ std::vector<int> assemble(lm_edit_data *l, const std::string &path, const char *
 }
 
 const uint8_t *blk(lm_edit_data *l, uint16_t no, uint16_t code) {
-    uint32_t c = la::hdr(l)->listHead;
+    uint32_t c = lm_a_kit::hdr(l)->listHead;
     int32_t pos = 0;
     if (lm_searchByEditNo(l, no, &c, &pos) != 0) return nullptr;
     return lm_GetBlockInEdit(l, &l[c], code);
@@ -74,19 +74,19 @@ const uint8_t *blk(lm_edit_data *l, uint16_t no, uint16_t code) {
 }  // namespace
 
 TEST(RoundTrip, GoldenFileLoadsStepwiseAndWritesBackSameBytes) {
-    const std::vector<uint8_t> golden = read_all(edl_goldenPath());
+    const std::vector<uint8_t> golden = read_all(edl_kit::golden_path());
     ASSERT_FALSE(golden.empty());
-    List l(kX1FixtureCells);
-    EXPECT_EQ(assemble(l.l, edl_goldenPath()), (std::vector<int>{10, 10, 10, 50}));
-    EXPECT_EQ(la::hdr(l.l)->listLen, 4u);
-    EXPECT_EQ(edl_dumpToBytes(l.l), golden);
+    List l(edl_kit::kFixtureCells);
+    EXPECT_EQ(assemble(l.l, edl_kit::golden_path()), (std::vector<int>{10, 10, 10, 50}));
+    EXPECT_EQ(lm_a_kit::hdr(l.l)->listLen, 4u);
+    EXPECT_EQ(edl_kit::dump_to_bytes(l.l), golden);
 }
 
 TEST(RoundTrip, EveryFieldReadBackAsWritten) {
-    List fx(kX1FixtureCells);
-    edl_buildFixture(fx.l, kX1FixtureCells);
-    List l(kX1FixtureCells);
-    ASSERT_EQ(assemble(l.l, edl_goldenPath()).back(), LM_LOAD_LAST);
+    List fx(edl_kit::kFixtureCells);
+    edl_kit::build_fixture(fx.l, edl_kit::kFixtureCells);
+    List l(edl_kit::kFixtureCells);
+    ASSERT_EQ(assemble(l.l, edl_kit::golden_path()).back(), LM_LOAD_LAST);
     // Field by field: the block type, the byte offset and size of the field.
     struct Row {
         const char *name;
@@ -157,16 +157,16 @@ TEST(RoundTrip, KeyOutExtensionAtSlowSpeeds) {
     const int32_t speeds[] = {500, -500, 250, 999, 1000, 2000};
     for (int32_t sp : speeds) {
         SCOPED_TRACE(sp);
-        List fx(kX1FixtureCells);
-        edl_buildFixture(fx.l, kX1FixtureCells);
+        List fx(edl_kit::kFixtureCells);
+        edl_kit::build_fixture(fx.l, edl_kit::kFixtureCells);
         lm_aroll *a = reinterpret_cast<lm_aroll *>(const_cast<uint8_t *>(blk(fx.l, 3, LM_BLK_AROLL)));
         ASSERT_NE(a, nullptr);
         const int32_t speed = sp;
         std::memcpy(reinterpret_cast<uint8_t *>(a) + offsetof(lm_aroll, arollSpeed), &speed, 4);
-        const std::vector<uint8_t> bytes = edl_dumpToBytes(fx.l);
+        const std::vector<uint8_t> bytes = edl_kit::dump_to_bytes(fx.l);
         ASSERT_FALSE(bytes.empty());
         TmpFile f(bytes);
-        List l(kX1FixtureCells);
+        List l(edl_kit::kFixtureCells);
         EXPECT_EQ(assemble(l.l, f.path).back(), LM_LOAD_LAST);
         // Basis past its block number (the loader numbers the block 1) but for
         // the transition mode and lever that a key line sets, and the A roll's
@@ -186,7 +186,7 @@ TEST(RoundTrip, KeyOutExtensionAtSlowSpeeds) {
         // ends one transition (60 fields) before the edit.
         int32_t recOut = 0;
         std::memcpy(&recOut, blk(l.l, 3, LM_BLK_AROLL) + offsetof(lm_aroll, recorderTimeOutpoint), 4);
-        EXPECT_EQ(recOut, la::kHour + 1800 - 60);
-        EXPECT_EQ(edl_dumpToBytes(l.l), bytes);
+        EXPECT_EQ(recOut, lm_a_kit::kHour + 1800 - 60);
+        EXPECT_EQ(edl_kit::dump_to_bytes(l.l), bytes);
     }
 }

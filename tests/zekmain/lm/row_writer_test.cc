@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 // Extended EDL row writers: source rows, split, note and GPI lines.
 
 namespace {
 
-using la::kHour;
+using lm_a_kit::kHour;
 
 struct Cols {
     std::string s;
@@ -32,8 +32,8 @@ struct Edit {
     uint32_t c = 0;
     lm_basis *b = nullptr;
     explicit Edit(uint8_t eff = 1, uint32_t mode = 0x1C, int32_t rate = 0, uint8_t keyType = 0) {
-        c = la::add_edit(l);
-        la::Basis v;
+        c = lm_a_kit::add_edit(l);
+        lm_a_kit::Basis v;
         v.no = 12;
         v.reel = "REC1";
         v.in = kHour;
@@ -43,10 +43,10 @@ struct Edit {
         v.eff = eff;
         v.rate = rate;
         v.keyType = keyType;
-        b = la::basis(l, c, v);
+        b = lm_a_kit::basis(l, c, v);
     }
     lm_aroll *roll(uint16_t code, const char *reel, int8_t flag = 0, int32_t speed = 1000) {
-        la::Roll r;
+        lm_a_kit::Roll r;
         r.reel = reel;
         r.in = 2 * kHour;
         r.out = 2 * kHour + 600;
@@ -54,16 +54,16 @@ struct Edit {
         r.speed = speed;
         r.recIn = kHour;
         r.recOut = kHour + 600;
-        return la::roll(l, c, code, r);
+        return lm_a_kit::roll(l, c, code, r);
     }
     lm_croll *src(uint16_t code, const char *reel, int8_t flag = 0, int32_t speed = 1000) {
-        la::Roll r;
+        lm_a_kit::Roll r;
         r.reel = reel;
         r.in = 3 * kHour;
         r.out = 3 * kHour + 600;
         r.flag = flag;
         r.speed = speed;
-        return la::src(l, c, code, r);
+        return lm_a_kit::src(l, c, code, r);
     }
     lm_edit_data *head() { return &l.l[c]; }
 };
@@ -269,7 +269,7 @@ TEST(RowWriter, SplitColumn) {
     const Row rows[] = {{-10, "-00:05 "}, {10, "+00:05 "}, {0, "       "}, {4500 + 12, "+15:06 "}};
     for (const Row &r : rows) {
         Edit e;
-        la::split(e.l, e.c, r.in, 0);
+        lm_a_kit::split(e.l, e.c, r.in, 0);
         lm_aroll *a = e.roll(LM_BLK_AROLL, "TAPE01");
         const Out o = run(lm_ARowExtraOut, e, raw(a));
         EXPECT_EQ(o.text.substr(25, 7), r.col) << r.in;
@@ -429,7 +429,7 @@ TEST(RowWriter, SplitLines) {
     // SPLIT-OUT ALL from the split block.
     {
         Edit e;
-        la::split(e.l, e.c, -10, -4);
+        lm_a_kit::split(e.l, e.c, -10, -4);
         uint8_t *sp = lm_GetBlockInEdit(e.l, e.head(), LM_BLK_SPLIT);
         const Out o = run(lm_SplitExtraOut, e, sp);
         EXPECT_EQ(o.text, Cols(53).at(1, "SPLIT-OUT").at(11, "ALL=-00:02").s + kEnd);
@@ -437,7 +437,7 @@ TEST(RowWriter, SplitLines) {
     // Channel groups: values of 0 are "+" in group 0 and "-" in groups 1-3.
     {
         Edit e(1, 0x1C | (1u << 7));
-        lm_multi_in *m = reinterpret_cast<lm_multi_in *>(la::put(e.l, e.c, LM_BLK_MULTI_IN));
+        lm_multi_in *m = reinterpret_cast<lm_multi_in *>(lm_a_kit::put(e.l, e.c, LM_BLK_MULTI_IN));
         m->audiosplitInpoint[1] = -10;
         m->audiosplitInpoint[2] = 60;
         m->audiosplitInpoint[5] = 4;
@@ -451,7 +451,7 @@ TEST(RowWriter, SplitLines) {
     // Only A5 set: no group-0 line, one SPLIT-EXIN line for channels 5-8.
     {
         Edit e(1, 1u << 7);
-        lm_multi_in *m = reinterpret_cast<lm_multi_in *>(la::put(e.l, e.c, LM_BLK_MULTI_IN));
+        lm_multi_in *m = reinterpret_cast<lm_multi_in *>(lm_a_kit::put(e.l, e.c, LM_BLK_MULTI_IN));
         const Out o = run(lm_SplitExtraOut, e, raw(m));
         EXPECT_EQ(o.text, Cols(60).at(1, "SPLIT-EXIN").at(13, "CH5=-00:00").at(25, "CH6=-00:00").at(37, "CH7=-00:00")
                                   .at(49, "CH8=-00:00").s + kEnd);
@@ -459,9 +459,9 @@ TEST(RowWriter, SplitLines) {
     // Split, multi in and multi out: the writer acts once, for the split block.
     {
         Edit e(1, 0x1C | (1u << 11) | (1u << 15));
-        la::split(e.l, e.c, 0, 2);
-        lm_multi_in *mi = reinterpret_cast<lm_multi_in *>(la::put(e.l, e.c, LM_BLK_MULTI_IN));
-        lm_multi_out *mo = reinterpret_cast<lm_multi_out *>(la::put(e.l, e.c, LM_BLK_MULTI_OUT));
+        lm_a_kit::split(e.l, e.c, 0, 2);
+        lm_multi_in *mi = reinterpret_cast<lm_multi_in *>(lm_a_kit::put(e.l, e.c, LM_BLK_MULTI_IN));
+        lm_multi_out *mo = reinterpret_cast<lm_multi_out *>(lm_a_kit::put(e.l, e.c, LM_BLK_MULTI_OUT));
         mo->audiosplitOutpoint[15] = 2;
         EXPECT_TRUE(run(lm_SplitExtraOut, e, raw(mi)).text.empty());
         EXPECT_TRUE(run(lm_SplitExtraOut, e, raw(mo)).text.empty());
@@ -492,7 +492,7 @@ TEST(RowWriter, NoteLines) {
     };
     for (const Row &r : rows) {
         Edit e;
-        la::note(e.l, e.c, 3, r.text);
+        lm_a_kit::note(e.l, e.c, 3, r.text);
         uint8_t *n = lm_GetBlockInEdit(e.l, e.head(), LM_BLK_NOTE + 3);
         const Out o = run(lm_NoteExtraOut, e, n);
         EXPECT_EQ(o.result, 1);
@@ -502,8 +502,8 @@ TEST(RowWriter, NoteLines) {
 
 TEST(RowWriter, KeyFillAndSourceWriteNothing) {
     Edit e;
-    uint8_t *kf = la::put(e.l, e.c, LM_BLK_KFILL);
-    uint8_t *ks = la::put(e.l, e.c, LM_BLK_KSOURCE + 3);
+    uint8_t *kf = lm_a_kit::put(e.l, e.c, LM_BLK_KFILL);
+    uint8_t *ks = lm_a_kit::put(e.l, e.c, LM_BLK_KSOURCE + 3);
     EXPECT_EQ(run(lm_KFillExtraOut, e, kf).result, 1);
     EXPECT_TRUE(run(lm_KFillExtraOut, e, kf).text.empty());
     EXPECT_EQ(run(lm_KSourceExtraOut, e, ks).result, 1);
@@ -525,12 +525,12 @@ TEST(RowWriter, GpiLines) {
     // Events 0 and 1 used: extended block 0 is not written.
     {
         Edit e;
-        lm_gpi *g = reinterpret_cast<lm_gpi *>(la::put(e.l, e.c, LM_BLK_GPI + 2));
+        lm_gpi *g = reinterpret_cast<lm_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_GPI + 2));
         g->refPoint[0] = 1;
         g->triggerTime[0] = kHour + 121;  // the field bit is cleared
         g->refPoint[1] = 2;
         g->triggerTime[1] = kHour + 240;
-        lm_extend_gpi *x = reinterpret_cast<lm_extend_gpi *>(la::put(e.l, e.c, LM_BLK_EXTGPI + 16));
+        lm_extend_gpi *x = reinterpret_cast<lm_extend_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_EXTGPI + 16));
         x->event[0].refPoint = 2;
         x->event[0].triggerTime = 60;
         const std::string s = capture([&](FILE *f) { EXPECT_EQ(lm_WriteGPIToExtra(e.head(), e.l, f), 1); });
@@ -543,12 +543,12 @@ TEST(RowWriter, GpiLines) {
         e.roll(LM_BLK_BROLL, "TAPE02");
         e.src(LM_BLK_CROLL + 2, "TAPE07");
         e.src(LM_BLK_AUDIO, "AUD01");
-        lm_gpi *g = reinterpret_cast<lm_gpi *>(la::put(e.l, e.c, LM_BLK_GPI + 0));
+        lm_gpi *g = reinterpret_cast<lm_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_GPI + 0));
         g->refPoint[0] = 1;
         g->triggerTime[0] = kHour + 120;
         g->refPoint[2] = 3;
         g->triggerTime[2] = kHour + 360;
-        lm_extend_gpi *x0 = reinterpret_cast<lm_extend_gpi *>(la::put(e.l, e.c, LM_BLK_EXTGPI + 0));
+        lm_extend_gpi *x0 = reinterpret_cast<lm_extend_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_EXTGPI + 0));
         x0->event[0].refPoint = 1;
         x0->event[0].source = 4;
         x0->event[0].triggerTime = 3 * kHour;
@@ -556,14 +556,14 @@ TEST(RowWriter, GpiLines) {
         x0->event[1].triggerTime = 61;
         x0->event[1].repeatTime = 12;
         x0->event[1].repeatInterval = 30;
-        lm_extend_gpi *x1 = reinterpret_cast<lm_extend_gpi *>(la::put(e.l, e.c, LM_BLK_EXTGPI + 1));
+        lm_extend_gpi *x1 = reinterpret_cast<lm_extend_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_EXTGPI + 1));
         x1->event[0].refPoint = 1;
         x1->event[0].source = 10;
         x1->event[0].triggerTime = 4 * kHour;
         x1->event[1].refPoint = 1;
         x1->event[1].source = 92;
         x1->event[1].triggerTime = 5 * kHour;
-        lm_extend_gpi *x2 = reinterpret_cast<lm_extend_gpi *>(la::put(e.l, e.c, LM_BLK_EXTGPI + 2));
+        lm_extend_gpi *x2 = reinterpret_cast<lm_extend_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_EXTGPI + 2));
         x2->event[0].refPoint = 1;
         x2->event[0].source = 50;  // a C roll the edit does not have: the basis reel
         x2->event[0].triggerTime = 6 * kHour;
@@ -583,11 +583,11 @@ TEST(RowWriter, GpiLines) {
     {
         Edit e;
         e.roll(LM_BLK_AROLL, "TAPE01");
-        lm_extend_gpi *x3 = reinterpret_cast<lm_extend_gpi *>(la::put(e.l, e.c, LM_BLK_EXTGPI + 8 * 31 + 3));
+        lm_extend_gpi *x3 = reinterpret_cast<lm_extend_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_EXTGPI + 8 * 31 + 3));
         x3->event[1].refPoint = 1;
         x3->event[1].source = 0;
         x3->event[1].triggerTime = 2 * kHour;
-        lm_extend_gpi *x1 = reinterpret_cast<lm_extend_gpi *>(la::put(e.l, e.c, LM_BLK_EXTGPI + 8 * 31 + 1));
+        lm_extend_gpi *x1 = reinterpret_cast<lm_extend_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_EXTGPI + 8 * 31 + 1));
         x1->event[0].refPoint = 2;
         x1->event[0].triggerTime = 0;
         const std::string s = capture([&](FILE *f) { EXPECT_EQ(lm_WriteGPIToExtra(e.head(), e.l, f), 1); });
@@ -603,10 +603,10 @@ TEST(RowWriter, FullMediumIsReported) {
     lm_aroll *a = e.roll(LM_BLK_AROLL, "TAPE01", 1, 500);
     lm_aroll *bb = e.roll(LM_BLK_BROLL, "TAPE02");
     lm_croll *c = e.src(LM_BLK_CROLL, "TAPE03");
-    la::note(e.l, e.c, 0, "N");
-    lm_gpi *g = reinterpret_cast<lm_gpi *>(la::put(e.l, e.c, LM_BLK_GPI));
+    lm_a_kit::note(e.l, e.c, 0, "N");
+    lm_gpi *g = reinterpret_cast<lm_gpi *>(lm_a_kit::put(e.l, e.c, LM_BLK_GPI));
     g->refPoint[0] = 1;
-    la::split(e.l, e.c, 0, 4);
+    lm_a_kit::split(e.l, e.c, 0, 4);
     int audio = 0;
     struct Row {
         const char *what;

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_c_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_c_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
 
-using la::kHour;
+using lm_a_kit::kHour;
 
 // ------------------------------------------------------------ audio to video
 
@@ -46,19 +46,19 @@ TEST(AudioToVideo, DecisionTable) {
         SCOPED_TRACE(r.what);
         std::vector<uint8_t> buf(16 * LM_CELL_SIZE);
         lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-        const uint32_t c = la::add_edit(l);
-        la::Basis bv;
+        const uint32_t c = lm_a_kit::add_edit(l);
+        lm_a_kit::Basis bv;
         bv.bits = r.audioBased ? LM_BIT_AUDIO_BASE : 0;
         bv.eff = r.effect;
         bv.rate = r.rate;
         bv.mode = 0x1C;
-        la::basis(l, c, bv);
-        la::roll(l, c, LM_BLK_AROLL, la::Roll{});
-        if (r.withSplit) la::split(l, c, r.splitIn, 0);
+        lm_a_kit::basis(l, c, bv);
+        lm_a_kit::roll(l, c, LM_BLK_AROLL, lm_a_kit::Roll{});
+        if (r.withSplit) lm_a_kit::split(l, c, r.splitIn, 0);
         if (r.withBroll) {
-            la::Roll b;
+            lm_a_kit::Roll b;
             b.recIn = bv.in + r.brollRecIn;
-            la::roll(l, c, LM_BLK_BROLL, b);
+            lm_a_kit::roll(l, c, LM_BLK_BROLL, b);
         }
         EXPECT_EQ(lm_bChangeAudioToVideo(l, &l[c]), r.want);
         // The edit mode is put back after the representative split.
@@ -71,17 +71,17 @@ TEST(AudioToVideo, MultiSplitGivesTheRepresentative) {
     // the representative (negative) split keeps the edit audio based.
     std::vector<uint8_t> buf(16 * LM_CELL_SIZE);
     lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-    const uint32_t c = la::add_edit(l);
-    la::Basis bv;
+    const uint32_t c = lm_a_kit::add_edit(l);
+    lm_a_kit::Basis bv;
     bv.bits = LM_BIT_AUDIO_BASE;
     bv.eff = 2;
     bv.rate = 30;
     bv.mode = 0x1C;
-    la::basis(l, c, bv);
-    la::roll(l, c, LM_BLK_AROLL, la::Roll{});
-    la::split(l, c, 10, 0);
-    la::roll(l, c, LM_BLK_BROLL, la::Roll{});
-    lm_multi_in *m = reinterpret_cast<lm_multi_in *>(la::put(l, c, LM_BLK_MULTI_IN));
+    lm_a_kit::basis(l, c, bv);
+    lm_a_kit::roll(l, c, LM_BLK_AROLL, lm_a_kit::Roll{});
+    lm_a_kit::split(l, c, 10, 0);
+    lm_a_kit::roll(l, c, LM_BLK_BROLL, lm_a_kit::Roll{});
+    lm_multi_in *m = reinterpret_cast<lm_multi_in *>(lm_a_kit::put(l, c, LM_BLK_MULTI_IN));
     m->audiosplitInpoint[0] = -4;
     m->audiosplitInpoint[1] = 6;
     EXPECT_EQ(lm_bChangeAudioToVideo(l, &l[c]), 1);
@@ -181,9 +181,9 @@ TEST(DialectReaders, VqeLine) {
 struct Fixture {
     std::vector<uint8_t> buf;
     lm_edit_data *l;
-    Fixture() : buf(kX1FixtureCells * LM_CELL_SIZE) {
+    Fixture() : buf(edl_kit::kFixtureCells * LM_CELL_SIZE) {
         l = reinterpret_cast<lm_edit_data *>(buf.data());
-        edl_buildFixture(l, kX1FixtureCells);
+        edl_kit::build_fixture(l, edl_kit::kFixtureCells);
     }
 };
 
@@ -208,7 +208,7 @@ std::string printable(lm_edit_data *l, int first, int last, int *rc) {
 // lines in the same order, CR LF ends, no 0x00 or 0x0F bytes, no padding.
 TEST(Printable, SameLinesAsTheFileInPrinterFraming) {
     Fixture f;
-    const std::vector<uint8_t> fileBytes = edl_dumpToBytes(f.l);
+    const std::vector<uint8_t> fileBytes = edl_kit::dump_to_bytes(f.l);
     int rc = 0;
     const std::string p = printable(f.l, 1, 4, &rc);
     ASSERT_EQ(rc, 0);
@@ -242,7 +242,7 @@ TEST(Printable, SameLinesAsTheFileInPrinterFraming) {
 
 TEST(Printable, FirstEditWithoutARollIsSkipped) {
     Fixture f;
-    uint32_t cell = la::hdr(f.l)->listHead;
+    uint32_t cell = lm_a_kit::hdr(f.l)->listHead;
     int32_t pos = 0;
     ASSERT_EQ(lm_searchByEditNo(f.l, 1, &cell, &pos), 0);
     ASSERT_EQ(lm_deleteEditBlock(f.l, cell, LM_BLK_AROLL), 0);
@@ -356,14 +356,14 @@ TEST(DisplayRows, BufferAndEditChecks) {
 TEST(DisplayRows, AudioOnTheSourceReelIsNotRepeated) {
     std::vector<uint8_t> buf(16 * LM_CELL_SIZE);
     lm_edit_data *l = lm_initEditList(buf.data(), buf.size());
-    const uint32_t c = la::add_edit(l);
-    la::Basis bv;
+    const uint32_t c = lm_a_kit::add_edit(l);
+    lm_a_kit::Basis bv;
     bv.mode = 0x4 | (1u << 3) | (1u << 12);  // V A1 A10
-    la::basis(l, c, bv);
-    la::Roll a;
+    lm_a_kit::basis(l, c, bv);
+    lm_a_kit::Roll a;
     a.reel = "SAME";
-    la::roll(l, c, LM_BLK_AROLL, a);
-    la::src(l, c, LM_BLK_AUDIO, a);
+    lm_a_kit::roll(l, c, LM_BLK_AROLL, a);
+    lm_a_kit::src(l, c, LM_BLK_AUDIO, a);
     std::vector<char> b(4 * LM_SCROLL_ROW, '#');
     ASSERT_EQ(lm_strconv_ScrollEdit(b.data(), static_cast<int>(b.size()), l, 1), 0);
     EXPECT_EQ(row(b, 0).substr(13, 6), "VA110 ");

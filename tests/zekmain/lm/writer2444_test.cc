@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
 
-using la::kHour;
+using lm_a_kit::kHour;
 
 struct Cols {
     std::string s;
@@ -92,9 +92,9 @@ std::string sourceLine(const std::string &bytes, const char *id) {
 struct Fixture {
     std::vector<uint8_t> buf;
     lm_edit_data *l;
-    explicit Fixture(uint32_t cells = kX1FixtureCells) : buf(cells * LM_CELL_SIZE) {
+    explicit Fixture(uint32_t cells = edl_kit::kFixtureCells) : buf(cells * LM_CELL_SIZE) {
         l = reinterpret_cast<lm_edit_data *>(buf.data());
-        edl_buildFixture(l, cells);
+        edl_kit::build_fixture(l, cells);
     }
 };
 
@@ -108,7 +108,7 @@ TEST(Writer2444, FixtureLinesExactly) {
     Fixture f;
     const Written w = write2444(f.l, 1, 4);
     ASSERT_EQ(w.rc, 0);
-    const std::vector<uint8_t> ext = edl_dumpToBytes(f.l);
+    const std::vector<uint8_t> ext = edl_kit::dump_to_bytes(f.l);
     ASSERT_GE(ext.size(), 143u);
     EXPECT_EQ(w.bytes.substr(0, 143), std::string(ext.begin(), ext.begin() + 143));
     const std::string tail = tailOf(f.l, 1, 4, "REC1");
@@ -164,13 +164,13 @@ struct Cuts {
     lm_edit_data *l;
     Cuts() { l = lm_initEditList(buf.data(), buf.size()); }
     uint32_t add(uint16_t no, uint32_t mode, const char *rec = "REC1", const char *reel = "TAPE") {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = no;
         b.mode = mode;
         b.reel = rec;
-        la::Roll a;
+        lm_a_kit::Roll a;
         a.reel = reel;
-        return la::cut(l, b, a);
+        return lm_a_kit::cut(l, b, a);
     }
     lm_basis *basis(uint32_t c) { return reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(l, &l[c], LM_BLK_BASIS)); }
 };
@@ -223,7 +223,7 @@ TEST(Writer2444, NoEditQualifiesGivesHeaderAndTail) {
 TEST(Writer2444, SplitLosesItsMinutes) {
     Cuts c;
     const uint32_t e = c.add(1, 0x1C);
-    la::split(c.l, e, 3660 + 10, 0);  // 1 min 1 s 5 frames
+    lm_a_kit::split(c.l, e, 3660 + 10, 0);  // 1 min 1 s 5 frames
     const Written w = write2444(c.l, 1, 1);
     ASSERT_EQ(w.rc, 0);
     const std::string x = sourceLine(w.bytes, "001");
@@ -237,18 +237,18 @@ TEST(Writer2444, AudioToVideoChange) {
     Cuts c;
     const uint32_t e = c.add(1, 0x1C);
     c.basis(e)->bitArray = LM_BIT_AUDIO_BASE;
-    la::split(c.l, e, -10, 0);
+    lm_a_kit::split(c.l, e, -10, 0);
     // An audio-based dissolve that keeps its audio basis.
-    la::Basis b2;
+    lm_a_kit::Basis b2;
     b2.no = 2;
     b2.reel = "REC1";
     b2.mode = 0x1C;
     b2.bits = LM_BIT_AUDIO_BASE;
     b2.eff = 2;
     b2.rate = 30;
-    const uint32_t e2 = la::cut(c.l, b2);
-    la::split(c.l, e2, 10, 0);
-    la::roll(c.l, e2, LM_BLK_BROLL, la::Roll{});
+    const uint32_t e2 = lm_a_kit::cut(c.l, b2);
+    lm_a_kit::split(c.l, e2, 10, 0);
+    lm_a_kit::roll(c.l, e2, LM_BLK_BROLL, lm_a_kit::Roll{});
     const Written w = write2444(c.l, 1, 2);
     ASSERT_EQ(w.rc, 0);
     const std::string tail = tailOf(c.l, 1, 2, "REC1");
@@ -279,9 +279,9 @@ TEST(Writer2444, AudioToVideoChange) {
 TEST(Writer2444, AudioRollAlwaysAZLine) {
     Cuts c;
     const uint32_t e = c.add(1, 0x1C, "REC1", "SAME");
-    la::Roll au;
+    lm_a_kit::Roll au;
     au.reel = "SAME";
-    la::src(c.l, e, LM_BLK_AUDIO, au);
+    lm_a_kit::src(c.l, e, LM_BLK_AUDIO, au);
     const Written w = write2444(c.l, 1, 1);
     ASSERT_EQ(w.rc, 0);
     const std::string tail = tailOf(c.l, 1, 1, "REC1");

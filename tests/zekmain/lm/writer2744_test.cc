@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
 
-using la::kHour;
+using lm_a_kit::kHour;
 
 const std::string kEnd = "\r\n\x0f";
 
@@ -64,10 +64,10 @@ bool starts(const std::string &s, std::string_view p) { return s.compare(0, p.si
 // The fixture list written by the 2744 writer (aliases off) is the extended
 // list without its SPEED lines.
 TEST(Writer2744, FixtureIsTheExtendedListWithoutSpeedLines) {
-    std::vector<uint8_t> buf(kX1FixtureCells * LM_CELL_SIZE);
+    std::vector<uint8_t> buf(edl_kit::kFixtureCells * LM_CELL_SIZE);
     lm_edit_data *l = reinterpret_cast<lm_edit_data *>(buf.data());
-    edl_buildFixture(l, kX1FixtureCells);
-    const std::vector<uint8_t> ext = edl_dumpToBytes(l);
+    edl_kit::build_fixture(l, edl_kit::kFixtureCells);
+    const std::vector<uint8_t> ext = edl_kit::dump_to_bytes(l);
     int rc = 0;
     const std::string d = write2744(l, 1, 4, nullptr, &rc);
     ASSERT_EQ(rc, 0);
@@ -84,13 +84,13 @@ struct List {
     lm_edit_data *l;
     List() { l = lm_initEditList(buf.data(), buf.size()); }
     uint32_t cut(uint16_t no, uint32_t mode, const char *reel = "TAPE", uint16_t reg = 0) {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = no;
         b.mode = mode;
         b.reel = "REC1";
-        la::Roll a;
+        lm_a_kit::Roll a;
         a.reel = reel;
-        const uint32_t c = la::cut(l, b, a);
+        const uint32_t c = lm_a_kit::cut(l, b, a);
         reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(l, &l[c], LM_BLK_AROLL))->t.effectRegNum = reg;
         return c;
     }
@@ -124,7 +124,7 @@ TEST(Writer2744, SplitLinesOfTheFirstGroupOnly) {
         SCOPED_TRACE(r.what);
         List t;
         const uint32_t c = t.cut(1, 0x4 | (1u << (3 + r.channel)));
-        lm_multi_in *m = reinterpret_cast<lm_multi_in *>(la::put(t.l, c, LM_BLK_MULTI_IN));
+        lm_multi_in *m = reinterpret_cast<lm_multi_in *>(lm_a_kit::put(t.l, c, LM_BLK_MULTI_IN));
         m->audiosplitInpoint[r.channel] = 10;
         int rc = 0;
         const std::string d = write2744(t.l, 1, 1, nullptr, &rc);

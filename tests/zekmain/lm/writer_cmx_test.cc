@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 namespace {
@@ -40,7 +40,7 @@ struct List {
     // An edit of a 30-frame drop-frame list with a non-drop A roll.
     uint32_t edit(uint16_t no, uint32_t mode, uint8_t eff, const char *aReel, int32_t recIn = 600,
                   int32_t recOut = 1200) {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = no;
         b.mode = mode;
         b.eff = eff;
@@ -48,23 +48,23 @@ struct List {
         b.reel = "REC1";
         b.in = recIn;
         b.out = recOut;
-        la::Roll a;
+        lm_a_kit::Roll a;
         a.reel = aReel;
         a.in = 1000;
         a.type = 1;
         a.recIn = recIn;
         a.recOut = recOut;
-        return la::cut(l, b, a);
+        return lm_a_kit::cut(l, b, a);
     }
     lm_basis *basis(uint32_t c) { return reinterpret_cast<lm_basis *>(lm_GetBlockInEdit(l, &l[c], LM_BLK_BASIS)); }
     void broll(uint32_t c, const char *reel) {
-        la::Roll r;
+        lm_a_kit::Roll r;
         r.reel = reel;
         r.in = 3000;
         r.type = 1;
         r.recIn = 600;
         r.recOut = 1200;
-        la::roll(l, c, LM_BLK_BROLL, r);
+        lm_a_kit::roll(l, c, LM_BLK_BROLL, r);
     }
     std::string cmx(int first, int last, int *rc) {
         FILE *fp = std::tmpfile();
@@ -78,7 +78,7 @@ struct List {
 // The fixture list of the CMX tests.
 void buildFixture(List &t) {
     const uint32_t e1 = t.edit(1, 0x1C, 1, "TAPE1");  // video-based cut, split +10 frames
-    la::split(t.l, e1, 20, 0);
+    lm_a_kit::split(t.l, e1, 20, 0);
     const uint32_t e2 = t.edit(2, 0x1C, 2, "TAPE1");  // dissolve of 60 fields
     t.basis(e2)->transitionRate = 60;
     t.broll(e2, "0005");
@@ -153,7 +153,7 @@ TEST(WriterCmx, AudioBasedSplitCut) {
     List t;
     const uint32_t e = t.edit(1, 0x1C, 1, "TAPE1");
     t.basis(e)->bitArray = LM_BIT_AUDIO_BASE;
-    la::split(t.l, e, 20, 0);
+    lm_a_kit::split(t.l, e, 20, 0);
     int rc = 0;
     const std::string out = t.cmx(1, 1, &rc);
     ASSERT_EQ(rc, 0);
@@ -175,7 +175,7 @@ TEST(WriterCmx, HalfSpeedMixMovesPlayerByHalf) {
     lm_aroll *a = reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(t.l, &t.l[e], LM_BLK_AROLL));
     a->arollSpeedFlag = 1;
     a->arollSpeed = 500;
-    la::split(t.l, e, 20, 0);
+    lm_a_kit::split(t.l, e, 20, 0);
     int rc = 0;
     const std::vector<std::string> ev = eventLines(t.cmx(1, 1, &rc));
     ASSERT_EQ(rc, 0);
@@ -238,7 +238,7 @@ TEST(WriterCmx, BRollRules) {
         const uint32_t e = t.edit(1, 0x1C, r.eff, "TAPE1");
         t.basis(e)->transitionRate = r.rate;
         t.basis(e)->wipePatternNumber = r.pattern;
-        if (r.split) la::split(t.l, e, 0, 0);
+        if (r.split) lm_a_kit::split(t.l, e, 0, 0);
         t.broll(e, "TAPE2");
         int rc = 0;
         const std::vector<std::string> ev = eventLines(t.cmx(1, 1, &rc));
@@ -259,7 +259,7 @@ TEST(WriterCmx, KeyWithSplitStillWritesItsEvent) {
         SCOPED_TRACE(static_cast<int>(eff));
         List t;
         const uint32_t e = t.edit(1, 0x1C, eff, "TAPE1");
-        la::split(t.l, e, 20, 0);
+        lm_a_kit::split(t.l, e, 20, 0);
         int rc = 0;
         const std::string out = t.cmx(1, 1, &rc);
         ASSERT_EQ(rc, 0);
@@ -322,16 +322,16 @@ TEST(WriterCmx, ThousandthReelIsAFailure) {
     std::vector<std::string> names;
     for (int i = 0; i < 1000; i++) names.push_back("R" + std::to_string(i));
     for (int i = 0; i < 500; i++) {
-        la::Basis b;
+        lm_a_kit::Basis b;
         b.no = static_cast<uint16_t>(i + 1);
         b.mode = 0x4;
         b.eff = 2;
-        la::Roll a;
+        lm_a_kit::Roll a;
         a.reel = names[2 * i].c_str();
-        const uint32_t c = la::cut(l, b, a);
-        la::Roll r;
+        const uint32_t c = lm_a_kit::cut(l, b, a);
+        lm_a_kit::Roll r;
         r.reel = names[2 * i + 1].c_str();
-        la::roll(l, c, LM_BLK_BROLL, r);
+        lm_a_kit::roll(l, c, LM_BLK_BROLL, r);
     }
     FILE *fp = std::tmpfile();
     EXPECT_EQ(lm_dumpEDL_CMX(l, fp, 1, 500), -1);

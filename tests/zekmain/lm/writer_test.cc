@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/zekmain/support/lm_a_fixture.h"
-#include "tests/zekmain/support/edl_fixture.h"
+#include "tests/zekmain/support/lm_a_kit.h"
+#include "tests/zekmain/support/edl_kit.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 // Extended EDL writer: fixed lines, walk, golden file, write errors.
 
 namespace {
 
-using la::kHour;
+using lm_a_kit::kHour;
 
 // A blank line of n columns filled at 1-based columns.
 struct Cols {
@@ -200,8 +200,8 @@ std::string dump(lm_edit_data *l, int first, int last, int *result) {
     return s;
 }
 
-la::Basis cutBasis(uint16_t no, const char *reel = "REC1", uint8_t type = 1) {
-    la::Basis b;
+lm_a_kit::Basis cutBasis(uint16_t no, const char *reel = "REC1", uint8_t type = 1) {
+    lm_a_kit::Basis b;
     b.no = no;
     b.reel = reel;
     b.in = kHour + 600 * (no - 1);
@@ -211,8 +211,8 @@ la::Basis cutBasis(uint16_t no, const char *reel = "REC1", uint8_t type = 1) {
     return b;
 }
 
-la::Roll cutRoll(uint16_t no, const char *reel = "TAPE01", uint8_t type = 1) {
-    la::Roll r;
+lm_a_kit::Roll cutRoll(uint16_t no, const char *reel = "TAPE01", uint8_t type = 1) {
+    lm_a_kit::Roll r;
     r.reel = reel;
     r.in = 2 * kHour;
     r.out = 2 * kHour + 600;
@@ -241,24 +241,24 @@ std::vector<std::string> lines(const std::string &s) {
 }  // namespace
 
 TEST(Writer, FixtureMatchesTheFormatTables) {
-    lm_kit::List l(kX1FixtureCells);
-    edl_buildFixture(l, kX1FixtureCells);
-    const std::vector<uint8_t> got = edl_dumpToBytes(l);
+    lm_kit::List l(edl_kit::kFixtureCells);
+    edl_kit::build_fixture(l, edl_kit::kFixtureCells);
+    const std::vector<uint8_t> got = edl_kit::dump_to_bytes(l);
     const std::vector<uint8_t> want = expectedFixture();
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); i++) ASSERT_EQ(got[i], want[i]) << "byte " << i;
 }
 
 TEST(Writer, FixtureMatchesTheGoldenFile) {
-    lm_kit::List l(kX1FixtureCells);
-    edl_buildFixture(l, kX1FixtureCells);
-    const std::vector<uint8_t> golden = la::file_bytes(edl_goldenPath());
-    ASSERT_FALSE(golden.empty()) << edl_goldenPath();
-    EXPECT_EQ(asText(edl_dumpToBytes(l)), asText(golden));
+    lm_kit::List l(edl_kit::kFixtureCells);
+    edl_kit::build_fixture(l, edl_kit::kFixtureCells);
+    const std::vector<uint8_t> golden = lm_a_kit::file_bytes(edl_kit::golden_path());
+    ASSERT_FALSE(golden.empty()) << edl_kit::golden_path();
+    EXPECT_EQ(asText(edl_kit::dump_to_bytes(l)), asText(golden));
 }
 
 TEST(Writer, GoldenFileFraming) {
-    const std::vector<uint8_t> g = la::file_bytes(edl_goldenPath());
+    const std::vector<uint8_t> g = lm_a_kit::file_bytes(edl_kit::golden_path());
     ASSERT_GT(g.size(), 143u + 100u);
     const uint8_t start[6] = {0x00, 0x00, 0x0D, 0x0A, 0x0F, 0x40};
     EXPECT_EQ(std::memcmp(g.data(), start, 6), 0);
@@ -290,7 +290,7 @@ TEST(Writer, GoldenFileFraming) {
 
 TEST(Writer, RangeErrors) {
     lm_kit::List l(16);
-    for (uint16_t n = 1; n <= 3; n++) la::cut(l, cutBasis(n), cutRoll(n));
+    for (uint16_t n = 1; n <= 3; n++) lm_a_kit::cut(l, cutBasis(n), cutRoll(n));
     struct Row {
         const char *what;
         bool list;
@@ -328,8 +328,8 @@ TEST(Writer, RangeErrors) {
 TEST(Writer, NoARollGivesHeaderTailAndPaddingOnly) {
     lm_kit::List l(16);
     for (uint16_t n = 1; n <= 2; n++) {
-        const uint32_t c = la::add_edit(l);
-        la::basis(l, c, cutBasis(n));
+        const uint32_t c = lm_a_kit::add_edit(l);
+        lm_a_kit::basis(l, c, cutBasis(n));
     }
     int res = 99;
     const std::string s = dump(l, 1, 2, &res);
@@ -339,12 +339,12 @@ TEST(Writer, NoARollGivesHeaderTailAndPaddingOnly) {
 
 TEST(Writer, FirstWrittenEditCarriesTheFixedLines) {
     lm_kit::List l(16);
-    const uint32_t c1 = la::add_edit(l);
-    la::basis(l, c1, cutBasis(1, "OLD1"));
-    const uint32_t c2 = la::add_edit(l);
-    la::note(l, c2, 0, "N2");
-    la::basis(l, c2, cutBasis(2, "REC2"));
-    la::roll(l, c2, LM_BLK_AROLL, cutRoll(2));
+    const uint32_t c1 = lm_a_kit::add_edit(l);
+    lm_a_kit::basis(l, c1, cutBasis(1, "OLD1"));
+    const uint32_t c2 = lm_a_kit::add_edit(l);
+    lm_a_kit::note(l, c2, 0, "N2");
+    lm_a_kit::basis(l, c2, cutBasis(2, "REC2"));
+    lm_a_kit::roll(l, c2, LM_BLK_AROLL, cutRoll(2));
     int res = 99;
     const std::string s = dump(l, 1, 2, &res);
     EXPECT_EQ(res, 0);
@@ -356,9 +356,9 @@ TEST(Writer, FirstWrittenEditCarriesTheFixedLines) {
 
 TEST(Writer, RecorderLineAndTotalOnTheFirstReel) {
     lm_kit::List l(16);
-    la::cut(l, cutBasis(1, "REC1"), cutRoll(1));
-    la::cut(l, cutBasis(2, "B"), cutRoll(2));
-    la::cut(l, cutBasis(3, "REC1"), cutRoll(3));
+    lm_a_kit::cut(l, cutBasis(1, "REC1"), cutRoll(1));
+    lm_a_kit::cut(l, cutBasis(2, "B"), cutRoll(2));
+    lm_a_kit::cut(l, cutBasis(3, "REC1"), cutRoll(3));
     int res = 99;
     const std::string s = dump(l, 1, 3, &res);
     EXPECT_EQ(res, 0);
@@ -391,11 +391,11 @@ TEST(Writer, RecordedPrereadAndDecisionLines) {
     };
     for (const Row &r : rows) {
         lm_kit::List l(16);
-        la::Basis b1 = cutBasis(1), b2 = cutBasis(2);
+        lm_a_kit::Basis b1 = cutBasis(1), b2 = cutBasis(2);
         b1.bits = r.bits1;
         b2.bits = r.bits2;
-        la::cut(l, b1, cutRoll(1));
-        la::cut(l, b2, cutRoll(2));
+        lm_a_kit::cut(l, b1, cutRoll(1));
+        lm_a_kit::cut(l, b2, cutRoll(2));
         int res = 99;
         const std::string s = dump(l, 1, 2, &res);
         EXPECT_EQ(res, 0) << r.what;
@@ -424,9 +424,9 @@ TEST(Writer, ExtraLineAndTimeTypes) {
     };
     for (const Row &r : rows) {
         lm_kit::List l(8);
-        la::Basis b = cutBasis(1, "REC1", r.type);
+        lm_a_kit::Basis b = cutBasis(1, "REC1", r.type);
         b.mode = r.mode;
-        la::cut(l, b, cutRoll(1, "TAPE01", r.type));
+        lm_a_kit::cut(l, b, cutRoll(1, "TAPE01", r.type));
         int res = 99;
         const std::string s = dump(l, 1, 1, &res);
         EXPECT_EQ(res, 0) << r.what;
@@ -443,8 +443,8 @@ TEST(Writer, ExtraLineAndTimeTypes) {
 
 TEST(Writer, RreelWriterUsesTheGivenReel) {
     lm_kit::List l(16);
-    la::cut(l, cutBasis(1, "REC1"), cutRoll(1));
-    la::cut(l, cutBasis(2, "REC2"), cutRoll(2));
+    lm_a_kit::cut(l, cutBasis(1, "REC1"), cutRoll(1));
+    lm_a_kit::cut(l, cutBasis(2, "REC2"), cutRoll(2));
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(lm_dumpEDL_Rreel(l, f, 1, 2, "REC2"), 0);
@@ -465,8 +465,8 @@ TEST(Writer, FullMediumIsAnError) {
     FILE *full = std::fopen("/dev/full", "w");
     if (full == nullptr) GTEST_SKIP() << "/dev/full is not available";
     std::setvbuf(full, nullptr, _IONBF, 0);
-    lm_kit::List l(kX1FixtureCells);
-    edl_buildFixture(l, kX1FixtureCells);
+    lm_kit::List l(edl_kit::kFixtureCells);
+    edl_kit::build_fixture(l, edl_kit::kFixtureCells);
     EXPECT_EQ(lm_dumpEDL(l, full, 1, 4), LM_ERR_FILE);
     std::fclose(full);
 
@@ -522,16 +522,16 @@ TEST(Writer, PrinterHeaderIs53Bytes) {
 // order, main cell first, C rolls after the first among them.
 TEST(Writer, ExtraCellsAndSlotOrder) {
     lm_kit::List l(16);
-    const uint32_t c = la::add_edit(l, 2);
-    la::basis(l, c, cutBasis(1));
-    la::roll(l, c, LM_BLK_AROLL, cutRoll(1));
-    for (uint16_t i = 0; i < 13; i++) la::note(l, c, i, ("NOTE " + std::to_string(i)).c_str());
+    const uint32_t c = lm_a_kit::add_edit(l, 2);
+    lm_a_kit::basis(l, c, cutBasis(1));
+    lm_a_kit::roll(l, c, LM_BLK_AROLL, cutRoll(1));
+    for (uint16_t i = 0; i < 13; i++) lm_a_kit::note(l, c, i, ("NOTE " + std::to_string(i)).c_str());
     ASSERT_NE(l.l[c].extraEDIT, 0u);
-    la::note(l, c, 13, "NOTE 13");
-    la::Roll r9 = cutRoll(1, "TAPE09");
-    la::src(l, c, LM_BLK_CROLL + 1, r9);
-    la::Roll r8 = cutRoll(1, "TAPE08");
-    la::src(l, c, LM_BLK_CROLL, r8);
+    lm_a_kit::note(l, c, 13, "NOTE 13");
+    lm_a_kit::Roll r9 = cutRoll(1, "TAPE09");
+    lm_a_kit::src(l, c, LM_BLK_CROLL + 1, r9);
+    lm_a_kit::Roll r8 = cutRoll(1, "TAPE08");
+    lm_a_kit::src(l, c, LM_BLK_CROLL, r8);
     EXPECT_EQ(l.l[l.l[c].extraEDIT].blockType[1], LM_BLK_CROLL + 1);
     int res = 99;
     const std::string s = dump(l, 1, 1, &res);
@@ -559,11 +559,11 @@ TEST(Writer, PrereadComparesWithTheEditBeforeOutsideTheRange) {
     };
     for (const Row &r : rows) {
         lm_kit::List l(16);
-        la::Basis b1 = cutBasis(1), b2 = cutBasis(2);
+        lm_a_kit::Basis b1 = cutBasis(1), b2 = cutBasis(2);
         b1.bits = r.bits1;
         b2.bits = r.bits2;
-        la::cut(l, b1, cutRoll(1));
-        la::cut(l, b2, cutRoll(2));
+        lm_a_kit::cut(l, b1, cutRoll(1));
+        lm_a_kit::cut(l, b2, cutRoll(2));
         int res = 99;
         const std::string s = dump(l, 2, 2, &res);
         EXPECT_EQ(res, 0);

@@ -5,7 +5,7 @@
 // it was.
 #include <set>
 
-#include "tests/zekmain/support/key_console_fixture.h"
+#include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"

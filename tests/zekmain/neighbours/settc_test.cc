@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/zekmain/support/timing_fixture.h"
+#include "tests/zekmain/support/timing_kit.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/stand_ins/stand_in_trace.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/effect_fixture.h"
+#include "tests/zekmain/support/effect_kit.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
 

@@ -1,6 +1,6 @@
 // The temporary timecode sources ("CTL/TC"), the sync-jog base and the
 // panel's sync-jog selection, and the timer set ("T-SET").
-#include "tests/zekmain/support/devctrl_fixture.h"
+#include "tests/zekmain/support/devctrl_kit.h"
 
 #include "zekmain/stand_ins/stand_in_trace.h"
 

@@ -1,7 +1,7 @@
 // The panel's device-control answers (AID 0x2008) as whole PIP messages:
 // temporary sources, the sync-jog base and target, and messages that are
 // short, odd or claim more bytes than they carry.
-#include "tests/zekmain/support/devctrl_fixture.h"
+#include "tests/zekmain/support/devctrl_kit.h"
 
 #include "zekmain/netif/pcl.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "tests/zekmain/support/effect_fixture.h"
-#include "tests/zekmain/support/lm_fixture.h"
+#include "tests/zekmain/support/effect_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/netif/pip_recv.h"
 
 namespace {

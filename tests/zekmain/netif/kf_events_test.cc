@@ -2,7 +2,7 @@
 // events, the effect register events (register 99) and the register recall
 // events, stored so that the 0x8602 sender puts each number out low byte
 // first.
-#include "tests/zekmain/support/track_fixture.h"
+#include "tests/zekmain/support/track_kit.h"
 
 #include <fstream>
 

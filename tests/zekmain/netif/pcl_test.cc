@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tests/zekmain/support/link.h"
+#include "tests/zekmain/support/link_kit.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/link.h"
+#include "tests/zekmain/support/link_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/ax_console/ax_console.h"

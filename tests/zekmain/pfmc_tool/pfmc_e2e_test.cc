@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/editor_files.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/editor_files_kit.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"
 
 using namespace testsupport;
 
 namespace {
 
-using zektest::Bytes;
-using zektest::Panel;
+using zekmain_stack::Bytes;
+using zekmain_stack::Panel;
 using editor_files_kit::crlf_lines;
 
 class PfmcEditor : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
             wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, 30000))
             << read_text(log);
     }
-    void TearDown() override { zektest::end_editor(zek); }
+    void TearDown() override { zekmain_stack::end_editor(zek); }
 
     std::string file(const std::string &dir, const std::string &name)
     {
@@ -61,7 +61,7 @@ protected:
         }
     }
 
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     Child zek;
     std::unique_ptr<Panel> panel;
     std::string log;

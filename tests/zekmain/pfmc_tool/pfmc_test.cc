@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/link.h"
-#include "tests/zekmain/support/editor_files.h"
+#include "tests/zekmain/support/link_kit.h"
+#include "tests/zekmain/support/editor_files_kit.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/key_common/keycode.h"

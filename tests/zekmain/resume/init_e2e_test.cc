@@ -10,18 +10,18 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/lm_fixture.h"
-#include "tests/zekmain/support/init_fixture.h"
-#include "tests/zekmain/support/zek_e2e_support.h"
+#include "tests/zekmain/support/lm_kit.h"
+#include "tests/zekmain/support/init_kit.h"
+#include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/resume/zek_resume.h"
 
 using namespace testsupport;
 
 namespace {
 
-using zektest::Bytes;
-using zektest::Frame;
-using zektest::Panel;
+using zekmain_stack::Bytes;
+using zekmain_stack::Frame;
+using zekmain_stack::Panel;
 using init_kit::digit_key;
 
 enum : uint16_t {
@@ -88,7 +88,7 @@ protected:
                                30000))
             << read_text(log);
     }
-    void TearDown() override { zektest::end_editor(zek); }
+    void TearDown() override { zekmain_stack::end_editor(zek); }
 
     void keys(std::initializer_list<uint16_t> codes)
     {
@@ -112,7 +112,7 @@ protected:
             kWaitMs);
     }
 
-    zektest::StandInVarnix varnix;
+    zekmain_stack::StandInVarnix varnix;
     Child zek;
     std::string log;
     std::unique_ptr<Panel> panel;

@@ -9,14 +9,15 @@
 #include <utime.h>
 
 #include "common/panel_env.h"
-#include "tests/zekmain/support/xfer_fixture.h"
+#include "tests/zekmain/support/proj_xfer_kit.h"
+#include "tests/zekmain/support/tolm_stack.h"
 #include "zekmain/resume/zek_resume.h"
 
 using namespace testsupport;
 
 namespace {
 
-class ProjXferEndToEnd : public proj_kit::ProjFixture {
+class ProjXferEndToEnd : public proj_xfer_kit::ProjFixture {
 protected:
     void SetUp() override
     {
@@ -29,7 +30,7 @@ protected:
                 real = real.rfind("/usr", 0) == 0 ? real.substr(4) : "/usr" + real;
             symlink(real.c_str(), root.at(tool).c_str());
         }
-        ASSERT_NO_FATAL_FAILURE(file_kit::start_daemon(daemon, root, offset));
+        ASSERT_NO_FATAL_FAILURE(tolm_stack::start_daemon(daemon, root, offset));
         project("ABC", "abc comment");
         edl("ABC", "E1", "edl comment", "image bytes");
         root.mkdirs("/mnt/usb/usb1/DIR/ZEK");

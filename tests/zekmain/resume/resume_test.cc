@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/settings_fixture.h"
+#include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys_svc.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/dlg_fixture.h"
+#include "tests/zekmain/support/dlg_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/file_utility/file_reg_int.h"
@@ -16,7 +16,7 @@ namespace {
 std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 const std::string CUR_TWO = "SELECT ITEM ([\x82|\x80],[\x82}\x80] OR [ENTER])";
-const std::string CUR_FOUR = "SELECT ITEM ([\x82|\x80],[\x82}\x80],[\x82{\x80],[" S1_ARROW "] OR [ENTER])";
+const std::string CUR_FOUR = "SELECT ITEM ([\x82|\x80],[\x82}\x80],[\x82{\x80],[" DLG_ARROW "] OR [ENTER])";
 
 // ---- titles -----------------------------------------------------------------
 
@@ -28,7 +28,7 @@ struct TitleRow {
     int red;
 };
 
-class DialogCompose : public DlgFixture {};
+class DialogCompose : public dlg_kit::DlgFixture {};
 
 TEST_F(DialogCompose, TitlesFollowTheDialogStep)
 {
@@ -306,10 +306,10 @@ TEST_F(DialogCompose, RecorderTimeModifyMessage)
     e->new_time = pos(-1, 0); // no new time given yet
     e->start = 7;
     e->end = 8;
-    EXPECT_EQ(fst(94), "R(TAPE1 ) 01:00:00.00 " S1_ARROW "            ,  START 0007  END 0008");
+    EXPECT_EQ(fst(94), "R(TAPE1 ) 01:00:00.00 " DLG_ARROW "            ,  START 0007  END 0008");
     e->new_time = pos(60, 2);
     set_reel(e->old_reel, "LONGREEL");
-    EXPECT_EQ(fst(94), "R(LONGRE) 01:00:00.00 " S1_ARROW " 00:00:01,00,  START 0007  END 0008");
+    EXPECT_EQ(fst(94), "R(LONGRE) 01:00:00.00 " DLG_ARROW " 00:00:01,00,  START 0007  END 0008");
 }
 
 TEST_F(DialogCompose, AudioChannelMessages)
@@ -404,23 +404,23 @@ TEST_F(DialogCompose, ListModifyMessages)
     e->end = 2;
     set_reel(e->old_reel, "OLD");
     set_reel(e->new_reel, "NEW");
-    EXPECT_EQ(fst(213), "REEL [OLD   ] " S1_ARROW " (NEW   ),  START 0001  END 0002");
-    EXPECT_EQ(fst(214), "REEL (OLD   ) " S1_ARROW " [NEW   ],  START 0001  END 0002");
-    EXPECT_EQ(fst(215), "REEL (OLD   ) " S1_ARROW " (NEW   ),  START 0001  END 0002");
+    EXPECT_EQ(fst(213), "REEL [OLD   ] " DLG_ARROW " (NEW   ),  START 0001  END 0002");
+    EXPECT_EQ(fst(214), "REEL (OLD   ) " DLG_ARROW " [NEW   ],  START 0001  END 0002");
+    EXPECT_EQ(fst(215), "REEL (OLD   ) " DLG_ARROW " (NEW   ),  START 0001  END 0002");
 
     e->old_editmode = (1u << 2) | (1u << 3);
     e->new_editmode = 1u << 1;
-    EXPECT_EQ(fst(216), "MODE VA1" + sp(15) + " " S1_ARROW " ASSEMBLE" + sp(10) + ", START 0001  END 0002");
+    EXPECT_EQ(fst(216), "MODE VA1" + sp(15) + " " DLG_ARROW " ASSEMBLE" + sp(10) + ", START 0001  END 0002");
     e->old_editmode = 1u << 18;
-    EXPECT_EQ(fst(216), "MODE  A" + sp(15) + "\x82" "6\x80" " " S1_ARROW " ASSEMBLE" + sp(10) + ", START 0001  END 0002");
+    EXPECT_EQ(fst(216), "MODE  A" + sp(15) + "\x82" "6\x80" " " DLG_ARROW " ASSEMBLE" + sp(10) + ", START 0001  END 0002");
 
     e->old_time = pos(60, 1);
     e->new_time = pos(-1, 0); // no new time given yet
-    EXPECT_EQ(fst(217), "P[OLD   ]  00:00:01.00 " S1_ARROW "            ,  START 0001  END 0002");
-    EXPECT_EQ(fst(218), "P(OLD   )  00:00:01.00 " S1_ARROW "            ,  START 0001  END 0002");
+    EXPECT_EQ(fst(217), "P[OLD   ]  00:00:01.00 " DLG_ARROW "            ,  START 0001  END 0002");
+    EXPECT_EQ(fst(218), "P(OLD   )  00:00:01.00 " DLG_ARROW "            ,  START 0001  END 0002");
 
-    const char *frm[] = {"DF " S1_ARROW " NDF (TC Base),  ", "NDF " S1_ARROW " DF (TC Base),  ",
-                         "DF " S1_ARROW " NDF (DURATION Base),  ", "NDF " S1_ARROW " DF (DURATION Base),  "};
+    const char *frm[] = {"DF " DLG_ARROW " NDF (TC Base),  ", "NDF " DLG_ARROW " DF (TC Base),  ",
+                         "DF " DLG_ARROW " NDF (DURATION Base),  ", "NDF " DLG_ARROW " DF (DURATION Base),  "};
     for (uint8_t m = 0; m < 4; m++) {
         g_least_dlg.frm_mode = m;
         EXPECT_EQ(fst(219), std::string("REEL [OLD   ]  ") + frm[m] + "START 0001  END 0002") << int(m);
@@ -429,8 +429,8 @@ TEST_F(DialogCompose, ListModifyMessages)
     g_least_dlg.frm_mode = 7;
     EXPECT_EQ(fst(220), "REEL (OLD   )  START 0001  END 0002");
 
-    const char *fld[] = {"IN F2 " S1_ARROW " F1,  ", "IN F1 " S1_ARROW " F2,  ", "OUT F2 " S1_ARROW " F1,  ",
-                         "OUT F1 " S1_ARROW " F2,  "};
+    const char *fld[] = {"IN F2 " DLG_ARROW " F1,  ", "IN F1 " DLG_ARROW " F2,  ", "OUT F2 " DLG_ARROW " F1,  ",
+                         "OUT F1 " DLG_ARROW " F2,  "};
     for (uint8_t f = 0; f < 4; f++) {
         e->field = f;
         EXPECT_EQ(fst(221), std::string("REEL [OLD   ]  ") + fld[f] + "START 0001  END 0002") << int(f);
@@ -442,11 +442,11 @@ TEST_F(DialogCompose, ListModifyMessages)
     e->after = 5;
     e->new_num = 0xFFFF;
     g_least_dlg.tmp_xpt_dev = 0;
-    EXPECT_EQ(fst(223), "REEL [OLD   ]  SWER XPT   5 " S1_ARROW "    ,  START 0001  END 0002");
+    EXPECT_EQ(fst(223), "REEL [OLD   ]  SWER XPT   5 " DLG_ARROW "    ,  START 0001  END 0002");
     e->after = 255;
     e->new_num = 0;
     g_least_dlg.tmp_xpt_dev = 1;
-    EXPECT_EQ(fst(224), "REEL (OLD   )  MIXER XPT 255 " S1_ARROW "   0,  START 0001  END 0002");
+    EXPECT_EQ(fst(224), "REEL (OLD   )  MIXER XPT 255 " DLG_ARROW "   0,  START 0001  END 0002");
 }
 
 TEST_F(DialogCompose, AdvancedCleanUpAndRecallSegment)
@@ -508,7 +508,7 @@ TEST_F(DialogCompose, SetupFirstMessage)
         {1, 0, CUR_TWO},
         {5, 0, CUR_TWO},
         {7, 0, CUR_TWO},
-        {6, 0, "SELECT PORT ([\x82{\x80],[" S1_ARROW "]) AND SELECT ITEM ([\x82|\x80],[\x82}\x80] OR [ENTER])"},
+        {6, 0, "SELECT PORT ([\x82{\x80],[" DLG_ARROW "]) AND SELECT ITEM ([\x82|\x80],[\x82}\x80] OR [ENTER])"},
         {8, 9, "SELECT FUNCTION"},
         {8, 10, "SELECT AREA(S) AND PRESS [ENTER] TO CONTINUE"},
         {8, 11, "SELECT AREA(S) AND PRESS [ENTER] TO CONTINUE"},
@@ -583,7 +583,7 @@ TEST_F(DialogCompose, InitialConditionSecondMessage)
         {9, 11, 0, 3, 0, "INITIALIZE EDL, PRESS [STORE] TO EXECUTE"},
         {11, 0, 13, 0, 0, "SELECT FUNCTION"},
         {11, 0, 0, 0, 0, "SELECT SETTING (FUNCTION OR [ALL STOP])"},
-        {13, 17, 0, 0, 0, "ENTER PARAMETER (0-255) OR [\x82{\x80],[" S1_ARROW "]"},
+        {13, 17, 0, 0, 0, "ENTER PARAMETER (0-255) OR [\x82{\x80],[" DLG_ARROW "]"},
         {13, 16, 0, 0, 0, "SELECT FUNCTION"},
         {10, 0, 0, 0, 0, " "},
     };

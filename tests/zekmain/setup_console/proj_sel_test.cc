@@ -3,7 +3,7 @@
 // (scans and moves done locally).
 #include <gtest/gtest.h>
 
-#include "tests/zekmain/support/xfer_fixture.h"
+#include "tests/zekmain/support/proj_xfer_kit.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/list_operation/lo.h"
@@ -16,7 +16,7 @@ void lo_intSetBackupFileName();
 
 namespace {
 
-class ProjSel : public proj_kit::ProjFixture {
+class ProjSel : public proj_xfer_kit::ProjFixture {
 protected:
     void SetUp() override
     {

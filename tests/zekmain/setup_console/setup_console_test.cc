@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/setup_fixture.h"
+#include "tests/zekmain/support/setup_kit.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/disp/disp_info.h"

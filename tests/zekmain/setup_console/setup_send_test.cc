@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "tests/zekmain/support/setup_fixture.h"
+#include "tests/zekmain/support/setup_kit.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/procsim/plays_editor.h"
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
-#include "tests/zekmain/support/auto_ex_fixture.h"
+#include "tests/zekmain/support/auto_ex_kit.h"
 
 namespace editor_stack {
 

@@ -1,4 +1,4 @@
-// Pieces shared by the fs1 fixtures: PANEL_ROOT saved and put back, the
+// Pieces shared by the file-utility fixtures: PANEL_ROOT saved and put back, the
 // link to the file daemon as a socketpair, the internal pipe drained and
 // its posted keys read, and one turn of the editor's main loop.
 #pragma once
@@ -162,22 +162,6 @@ inline void link_tools(const testsupport::TempRoot &root, std::initializer_list<
             real = "/usr" + real;
         symlink(real.c_str(), root.at(tool).c_str());
     }
-}
-
-// The real file daemon of this build below the board root, under the port
-// offset, once it is ready; then the link connects to it.
-inline void start_daemon(testsupport::Child &daemon, const testsupport::TempRoot &root, int offset)
-{
-    using namespace testsupport;
-    ASSERT_TRUE(daemon.start({bin_path("tolm")},
-                             {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)}},
-                             root.at("/var/tmp/tolm.out")));
-    ASSERT_TRUE(wait_until([&] { return port_listening(10004 + offset); }, kWaitMs));
-    ASSERT_TRUE(wait_until(
-        [&] { return root.read("/var/tmp/tolm.out").find("tlm_main ready notify") != std::string::npos; },
-        kWaitMs));
-    g_zek_if_tolm_fd = tcp_connect(panel_port(10004));
-    ASSERT_GE(g_zek_if_tolm_fd, 0);
 }
 
 } // namespace file_kit

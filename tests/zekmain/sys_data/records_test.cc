@@ -1,7 +1,7 @@
 // Setup and aux-setup records and the VTR constant sets.
 #include <cstring>
 
-#include "tests/zekmain/support/settings_fixture.h"
+#include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

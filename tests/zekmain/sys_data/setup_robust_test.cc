@@ -5,7 +5,7 @@
 // or STORE changes the current record.
 #include <random>
 
-#include "tests/zekmain/support/setup_fixture.h"
+#include "tests/zekmain/support/setup_kit.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // initialise page of the setup console.
 #include <cstring>
 
-#include "tests/zekmain/support/setup_fixture.h"
+#include "tests/zekmain/support/setup_kit.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "tests/zekmain/support/link.h"
+#include "tests/zekmain/support/link_kit.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/system/zek_main.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "tests/zekmain/support/link.h"
+#include "tests/zekmain/support/link_kit.h"
 #include "zekmain/netif/init_read.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/system/zek_main.h"

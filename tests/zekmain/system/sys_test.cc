@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 
 #include "tests/support/support.h"
-#include "tests/zekmain/support/settings_fixture.h"
+#include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/system/zek_sys_svc.h"
 
 namespace {

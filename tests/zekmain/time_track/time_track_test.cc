@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "tests/zekmain/support/timing_fixture.h"
+#include "tests/zekmain/support/timing_kit.h"
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/neighbours/edit_model_services.h"
 

@@ -20,9 +20,9 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/palette_support.h"
+#include "tests/qx2/support/palette_kit.h"
 #include "tests/qx2/support/real_stack.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -78,11 +78,11 @@ uint32_t sd_rgb(double lum, double sat, double hue)
 }
 
 // The value window's entry field.
-constexpr xmenu::Rect Field{400 + 17, 110 + 74, 400 + 165, 110 + 100};
+constexpr xmenu_stack::Rect Field{400 + 17, 110 + 74, 400 + 165, 110 + 100};
 // The hue knob (the third slot of the knob column).
 constexpr int HueKnobX = 750, HueKnobY = 127 + 2 * 82 + 40;
 
-class PaletteEndToEndPeer : public xvfbstub::XvfbStub {
+class PaletteEndToEndPeer : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -119,7 +119,7 @@ TEST_F(PaletteEndToEndPeer, HueKnobPaletteReadsStoredColoursPutsASwatchAndStores
     // The tap on the hue knob opens the value window and the palette beside
     // it, which reads the twelve stored colours.
     mark_now();
-    ASSERT_TRUE(open_window(HueKnobX, HueKnobY, xmenu::ValueKeys)) << "the value window did not open";
+    ASSERT_TRUE(open_window(HueKnobX, HueKnobY, xmenu_stack::ValueKeys)) << "the value window did not open";
     for (int n = 1; n <= 12; n++)
         ASSERT_TRUE(has("read " + Item + std::to_string(n))) << n << "\n" << text.substr(mark);
 
@@ -183,7 +183,7 @@ const char *const Defaults[12][2] = {
     {"0.00,0.00,0.00", "0.00,0.00,0.00"},         {"0.00,0.00,0.00", "0.00,0.00,0.00"},
 };
 
-class PaletteEndToEnd : public realstack::RealStack {
+class PaletteEndToEnd : public real_stack::RealStack {
 protected:
     PaletteEndToEnd() : RealStack("InitialRead=0\n") {}
     void SetUp() override
@@ -214,7 +214,7 @@ protected:
 TEST_F(PaletteEndToEnd, PaletteReadsStoredColoursFromTheDaemonPutsASwatchAndStoresWithSet)
 {
     size_t from = sent_size();
-    ASSERT_TRUE(open_window(HueKnobX, HueKnobY, xmenu::ValueKeys)) << "the value window did not open\n" << tail(from);
+    ASSERT_TRUE(open_window(HueKnobX, HueKnobY, xmenu_stack::ValueKeys)) << "the value window did not open\n" << tail(from);
     for (int n = 1; n <= 12; n++)
         ASSERT_TRUE(sent_line("read " + Item + std::to_string(n), Long, from)) << n << "\n" << tail(from);
     // The panel's stored colours were never set: the daemon reports "D" for

@@ -2,7 +2,7 @@
 // colours and their notifications, the mode keys, applying a colour to the
 // three knobs, Cancel, the drawing of values and swatches, and the screen
 // under the palette after it closes.
-#include "tests/qx2/support/palette_support.h"
+#include "tests/qx2/support/palette_kit.h"
 
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/page.h"

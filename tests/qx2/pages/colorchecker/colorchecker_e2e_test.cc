@@ -4,7 +4,7 @@
 // the page drawn in process (tests/qx2/refs/colorchecker.bmp); a touch on
 // an option button turns the option on and the boxes follow.
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -18,10 +18,10 @@ namespace {
 using namespace testsupport;
 
 // The twelve sample boxes and the row of option buttons.
-constexpr xmenu::Rect Boxes{100, 75, 699, 254};
-constexpr xmenu::Rect Buttons{112, 448, 475, 513};
+constexpr xmenu_stack::Rect Boxes{100, 75, 699, 254};
+constexpr xmenu_stack::Rect Buttons{112, 448, 475, 513};
 
-class ColorCheckerEndToEnd : public xvfbstub::XvfbStub {
+class ColorCheckerEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -44,7 +44,7 @@ protected:
     // enters the page number.
     void jump_to(const std::string &digits)
     {
-        ASSERT_TRUE(open_window(40, 30, xmenu::JumpKeys)) << "the page jump window did not open";
+        ASSERT_TRUE(open_window(40, 30, xmenu_stack::JumpKeys)) << "the page jump window did not open";
         static const int kx[10] = {267, 267, 321, 375, 267, 321, 375, 267, 321, 375};
         static const int ky[10] = {371, 312, 312, 312, 253, 253, 253, 194, 194, 194};
         for (char d : digits)
@@ -52,7 +52,7 @@ protected:
         click(185 + 375 + 20, 90 + 371 + 20); // Enter
     }
     // Pixels of r that differ from the same place of the reference.
-    static int against(const menu_kit::Shot &ref, const menu_kit::Shot &s, const xmenu::Rect &r) { return differing(ref, s, r); }
+    static int against(const menu_kit::Shot &ref, const menu_kit::Shot &s, const xmenu_stack::Rect &r) { return differing(ref, s, r); }
 };
 
 TEST_F(ColorCheckerEndToEnd, PageJump7777ShowsTheColourCheckerPageAsItsReference)

@@ -3,7 +3,7 @@
 // entry field redraw the palette uses.
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/winkit.h"
+#include "tests/qx2/support/win_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-class Prep : public winkit::WinTest {};
+class Prep : public win_kit::WinTest {};
 
 TEST_F(Prep, ColorCheckerPageIsInThePageTableAndNotAUserPage)
 {

@@ -14,7 +14,7 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -112,11 +112,11 @@ const char *const Values[] = {
 // The boxes' area: the two combiners and the eight outputs; the part of
 // channels 1-4 (the first combiner, Ch1 Out to Ch4 Out) and the boxes of
 // channels 5-8 that the second grouping changes.
-constexpr xmenu::Rect Area{100, 75, 699, 434};
-constexpr xmenu::Rect FirstGroup{100, 75, 699, 254};
-constexpr xmenu::Rect Combiner2{100, 255, 499, 434};
-constexpr xmenu::Rect Ch6Out{600, 255, 699, 344};
-constexpr xmenu::Rect Ch8Out{600, 345, 699, 434};
+constexpr xmenu_stack::Rect Area{100, 75, 699, 434};
+constexpr xmenu_stack::Rect FirstGroup{100, 75, 699, 254};
+constexpr xmenu_stack::Rect Combiner2{100, 255, 499, 434};
+constexpr xmenu_stack::Rect Ch6Out{600, 255, 699, 344};
+constexpr xmenu_stack::Rect Ch8Out{600, 345, 699, 434};
 
 std::string lines_of(const char *const *lines, size_t n)
 {
@@ -126,7 +126,7 @@ std::string lines_of(const char *const *lines, size_t n)
     return s;
 }
 
-class GlobalEffectEndToEnd : public xvfbstub::XvfbStub {
+class GlobalEffectEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -153,7 +153,7 @@ protected:
     }
     // Differing pixels of the area against tests/qx2/refs/<name>.bmp, which
     // PANEL_WRITE_REFS=1 writes first; -1 without a reference of its size.
-    static int against_reference(const menu_kit::Shot &s, const char *name, const xmenu::Rect &r)
+    static int against_reference(const menu_kit::Shot &s, const char *name, const xmenu_stack::Rect &r)
     {
         const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
         std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";

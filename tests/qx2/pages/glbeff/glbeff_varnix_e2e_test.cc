@@ -22,7 +22,7 @@ using namespace testsupport;
 const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
 const std::string Cp = "Global Effect@Ch1-Ch4@Combiner Priority@";
 
-class GlbeffWithDaemon : public realstack::RealStack {
+class GlbeffWithDaemon : public real_stack::RealStack {
 protected:
     GlbeffWithDaemon() : RealStack(VarnixIni) {}
     // As the stack's own start, with the effects processors VQE1-VQE4 in

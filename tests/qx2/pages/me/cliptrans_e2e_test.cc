@@ -12,9 +12,9 @@
 #include "qx2/pages/me/st_me_cliptrans.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -92,7 +92,7 @@ constexpr int ClipFrames = 60;
 // The boxes' area.
 constexpr int AX1 = 112, AY1 = 81, AX2 = 684, AY2 = 246;
 
-class ClipTransitionEndToEnd : public xvfbstub::XvfbStub {
+class ClipTransitionEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {

@@ -10,8 +10,8 @@
 #include "qx2/pages/me/st_me_cliptrans_local.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/fmctrl_support.h"
-#include "tests/qx2/support/box_support.h"
+#include "tests/qx2/support/fmctrl_kit.h"
+#include "tests/qx2/support/box_kit.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

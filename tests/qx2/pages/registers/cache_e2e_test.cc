@@ -8,9 +8,9 @@
 #include "qx2/pages/registers/snapshot_clipevent.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -122,7 +122,7 @@ std::vector<std::string> fmemv6_lines()
     return v;
 }
 
-class CacheEndToEnd : public xvfbstub::XvfbStub {
+class CacheEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {

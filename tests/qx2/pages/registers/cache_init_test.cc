@@ -1,5 +1,5 @@
 // The cache's subscription sets: the exact lines, in order.
-#include "tests/qx2/support/cache_support.h"
+#include "tests/qx2/support/cache_kit.h"
 
 #include "qx2/runtime/net.h"
 

@@ -1,6 +1,6 @@
 // The register cache: list notifications in, entries and reports out, bad
 // notifications logged and dropped with the cache unchanged.
-#include "tests/qx2/support/cache_support.h"
+#include "tests/qx2/support/cache_kit.h"
 
 #include "qx2/objects/dw.h"
 #include "qx2/pages/registers/regcache_hooks.h"

@@ -5,7 +5,7 @@
 #include "qx2/pages/registers/snapshot_clipevent.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // (refused, with the import numbering kept) and the menu-macro work files
 // while the macro store keeps its registers in their kept copies.
 #include "qx2/pages/registers/registers.h"
-#include "tests/qx2/support/file_support.h"
+#include "tests/qx2/support/file_kit.h"
 
 #include <unistd.h>
 

@@ -4,8 +4,8 @@
 // old name).
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/master_support.h"
-#include "tests/qx2/support/top_menu_memory.h"
+#include "tests/qx2/support/master_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using master_kit::shotbox_value;
 
 class LockedRegisterMark : public master_kit::PageFixture {
 protected:
-    topmenu::Memory top_menu_;
+    top_menu_memory_kit::Memory top_menu_;
 };
 
 TEST_F(LockedRegisterMark, RenamePagesShowTheLockMarkOfRegisterTwo)

@@ -7,7 +7,7 @@
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/master_support.h"
+#include "tests/qx2/support/master_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-namespace winkit {
+namespace win_kit {
 extern bool FakeClock;
 extern uint32_t FakeNow;
-} // namespace winkit
+} // namespace win_kit
 
 namespace {
 
@@ -266,8 +266,8 @@ TEST_F(MeMiscSnap, TouchOutsideTheKeypadIsLogged)
 
 TEST_F(MeMiscSnap, BankSelectSendsTheBank)
 {
-    winkit::FakeClock = true;
-    winkit::FakeNow = 100000;
+    win_kit::FakeClock = true;
+    win_kit::FakeNow = 100000;
     open_page(PageRow_MeMiscSnapshotPP);
     EXPECT_STREQ(MeMiscSnapshot_View().name, "P/P");
     sent();
@@ -278,12 +278,12 @@ TEST_F(MeMiscSnap, BankSelectSendsTheBank)
         if (r->caption && !std::strcmp(r->caption, "3")) {
             WindowProc(MSG_TOUCHDOWN, WinX + r->x + 2, WinY + r->y + 2, 0, 0);
             for (int i = 0; i < 3; i++) {
-                winkit::FakeNow += 200;
+                win_kit::FakeNow += 200;
                 WindowProc(MSG_TICK, 0, 0, 0, 0);
             }
             pressed = true;
         }
-    winkit::FakeClock = false;
+    win_kit::FakeClock = false;
     ASSERT_TRUE(pressed);
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Panel@Bank@Snapshot@P/P#3"}));
     // The pane changes bank only when the bank notification comes back.

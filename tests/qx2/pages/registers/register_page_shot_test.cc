@@ -9,8 +9,8 @@
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/master_support.h"
-#include "tests/qx2/support/top_menu_memory.h"
+#include "tests/qx2/support/master_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < 5; i++)
             tick(50);
     }
-    topmenu::Memory top_menu_;
+    top_menu_memory_kit::Memory top_menu_;
 };
 
 TEST_F(RegisterPageShots, PagesMatchTheirReferences)

@@ -3,7 +3,7 @@
 // with the pages' (from 1: field 1 the number, field 2 the name, field 3
 // the empty flag or mark, field 4 the lock or autorun, then the values or
 // entries): the same lines give the same results.
-#include "tests/qx2/support/cache_support.h"
+#include "tests/qx2/support/cache_kit.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/regops_master_shotbox.h"
 #include "qx2/runtime/dispatch.h"
-#include "tests/qx2/support/master_support.h"
+#include "tests/qx2/support/master_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/regionpane.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ std::pair<int, int> region_button(int id)
     return {-1, -1};
 }
 
-class SnapCopyEndToEnd : public xvfbstub::XvfbStub {
+class SnapCopyEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     virtual const char *how() const { return "preset"; }
     void SetUp() override

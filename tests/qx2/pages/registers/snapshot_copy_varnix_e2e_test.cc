@@ -41,7 +41,7 @@ std::pair<int, int> region_button(int id)
     return {-1, -1};
 }
 
-class SnapCopyWithDaemon : public realstack::RealStack {
+class SnapCopyWithDaemon : public real_stack::RealStack {
 protected:
     SnapCopyWithDaemon() : RealStack(VarnixIni) {}
 };

@@ -13,7 +13,7 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-namespace winkit {
+namespace win_kit {
 extern bool FakeClock;
 extern uint32_t FakeNow;
-} // namespace winkit
+} // namespace win_kit
 
 namespace {
 
@@ -58,8 +58,8 @@ protected:
         pages_kit::PageTest::SetUp();
         Register_ResetCache();
         Snapshot_ResetState();
-        winkit::FakeClock = true;
-        winkit::FakeNow = 100000;
+        win_kit::FakeClock = true;
+        win_kit::FakeNow = 100000;
         // One switcher assigned, single link.
         std::memset(&DEV_Swr[0], 0, sizeof DEV_Swr[0]);
         DEV_MySwr[0] = &DEV_Swr[0];
@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        winkit::FakeClock = false;
+        win_kit::FakeClock = false;
         pages_kit::PageTest::TearDown();
         SYS_MySwrMax = 0;
         DEV_MySwr[0] = nullptr;
@@ -90,7 +90,7 @@ protected:
             if (r->code == code) {
                 WindowProc(MSG_TOUCHDOWN, WinX + r->x + 2, WinY + r->y + 2, 0, 0);
                 for (int i = 0; i < 3; i++) {
-                    winkit::FakeNow += 200;
+                    win_kit::FakeNow += 200;
                     WindowProc(MSG_TICK, 0, 0, 0, 0);
                 }
                 return;

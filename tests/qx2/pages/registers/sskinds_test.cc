@@ -9,7 +9,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/regionpane.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-namespace winkit {
+namespace win_kit {
 extern bool FakeClock;
 extern uint32_t FakeNow;
-} // namespace winkit
+} // namespace win_kit
 
 namespace {
 
@@ -46,12 +46,12 @@ protected:
         Register_ResetCache();
         SSKinds_ResetState();
         KeySSAttribute_ResetState();
-        winkit::FakeClock = true;
-        winkit::FakeNow = 100000;
+        win_kit::FakeClock = true;
+        win_kit::FakeNow = 100000;
     }
     void TearDown() override
     {
-        winkit::FakeClock = false;
+        win_kit::FakeClock = false;
         pages_kit::PageTest::TearDown();
         Register_ResetCache();
         SSKinds_ResetState();
@@ -70,7 +70,7 @@ protected:
             if (r->code == code) {
                 WindowProc(MSG_TOUCHDOWN, WinX + r->x + 2, WinY + r->y + 2, 0, 0);
                 for (int i = 0; i < 3; i++) {
-                    winkit::FakeNow += 200;
+                    win_kit::FakeNow += 200;
                     WindowProc(MSG_TICK, 0, 0, 0, 0);
                 }
                 return;

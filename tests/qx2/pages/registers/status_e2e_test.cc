@@ -8,11 +8,11 @@
 // the registers again, and the page works on the reported state.
 #include "qx2/pages/registers/regops_master_shotbox.h"
 #include "qx2/pages/registers/snapshot_status.h"
-#include "tests/qx2/support/master_support.h"
+#include "tests/qx2/support/master_kit.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ __attribute__((constructor)) void run_as_qx2_with_status_page(int argc, char **a
     std::exit(qx2_main(argc, argv));
 }
 
-class StatusEndToEnd : public xvfbstub::XvfbStub {
+class StatusEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {

@@ -10,7 +10,7 @@
 #include "qx2/pages/registers/snapshot_status.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/pages.h"
+#include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-namespace winkit {
+namespace win_kit {
 extern bool FakeClock;
 extern uint32_t FakeNow;
-} // namespace winkit
+} // namespace win_kit
 
 namespace {
 
@@ -38,12 +38,12 @@ protected:
         pages_kit::PageTest::SetUp();
         Register_ResetCache();
         Snapshot_ResetState();
-        winkit::FakeClock = true;
-        winkit::FakeNow = 100000;
+        win_kit::FakeClock = true;
+        win_kit::FakeNow = 100000;
     }
     void TearDown() override
     {
-        winkit::FakeClock = false;
+        win_kit::FakeClock = false;
         pages_kit::PageTest::TearDown();
         Register_ResetCache();
         Snapshot_ResetState();
@@ -64,7 +64,7 @@ protected:
             if (r->code == code) {
                 WindowProc(MSG_TOUCHDOWN, WinX + r->x + 2, WinY + r->y + 2, 0, 0);
                 for (int i = 0; i < 3; i++) {
-                    winkit::FakeNow += 200;
+                    win_kit::FakeNow += 200;
                     WindowProc(MSG_TICK, 0, 0, 0, 0);
                 }
                 return;

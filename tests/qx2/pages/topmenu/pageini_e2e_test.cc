@@ -84,7 +84,7 @@ int key_y(char d)
     return WinY + y[d - '0'] + 20;
 }
 
-class InitialPageEndToEnd : public realstack::RealStack {
+class InitialPageEndToEnd : public real_stack::RealStack {
 protected:
     InitialPageEndToEnd() : RealStack("InitialRead=0\n") {}
     void SetUp() override
@@ -108,7 +108,7 @@ TEST_F(InitialPageEndToEnd, PageTwelveReachesVarnixAndExcludedPagesAreRefused)
 {
     menu_kit::Shot before = shot();
     ASSERT_NE(before, nullptr);
-    ASSERT_TRUE(open_window(342, 137, xmenu::ValueKeys)) << "the initial page window did not open\n" << tail(0);
+    ASSERT_TRUE(open_window(342, 137, xmenu_stack::ValueKeys)) << "the initial page window did not open\n" << tail(0);
     size_t from = sent_size();
     // 9999 is refused: the window stays with a blank field; 12 is taken.
     enter("9999");
@@ -118,7 +118,7 @@ TEST_F(InitialPageEndToEnd, PageTwelveReachesVarnixAndExcludedPagesAreRefused)
     EXPECT_EQ(sent().find("Initial Menu Set#9999", from), std::string::npos) << tail(from);
     EXPECT_EQ(sent().find("Initial Menu Set#99990000", from), std::string::npos) << tail(from);
     // The window has closed: the page is whole again where its keys were.
-    EXPECT_NE(shot_until([&](const menu_kit::Shot &s) { return differing(before, s, xmenu::ValueKeys) == 0; }), nullptr)
+    EXPECT_NE(shot_until([&](const menu_kit::Shot &s) { return differing(before, s, xmenu_stack::ValueKeys) == 0; }), nullptr)
         << "the initial page window did not close";
 }
 

@@ -2,7 +2,7 @@
 // numbers they take, the lines they send and the numbers they refuse.
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/usrpage_support.h"
+#include "tests/qx2/support/usrpage_kit.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "qx2/pages/topmenu/topmenu.h"
 #include "qx2/runtime/mainloop.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>
@@ -40,7 +40,7 @@ constexpr int ModeX = 143;
 constexpr int ModeY[7] = {113, 168, 223, 278, 333, 388, 458};
 enum Mode { Top = 0, User1 = 1, ReName = 1, Delete = 4, Colour = 5, EditExit = 6 };
 // The grid of the user slots.
-constexpr xmenu::Rect Grid{WinX, WinY, WinX + 247, WinY + 438};
+constexpr xmenu_stack::Rect Grid{WinX, WinY, WinX + 247, WinY + 438};
 
 const std::string File = "/mnt/data/TopMenu/user_date1.usa";
 
@@ -58,7 +58,7 @@ uint8_t byte_at(const std::string &f, int i, int o)
 }
 std::string name_at(const std::string &f, int i) { return f.substr(static_cast<size_t>(i) * 24 + 6, 18); }
 
-class UserPagesEndToEnd : public xvfbstub::XvfbStub {
+class UserPagesEndToEnd : public xvfb_stub_stack::XvfbStub {
 protected:
     void SetUp() override
     {
@@ -95,7 +95,7 @@ protected:
     // the first group.
     void open_user1()
     {
-        ASSERT_TRUE(open_window(40, 30, xmenu::JumpKeys)) << "the page jump window did not open";
+        ASSERT_TRUE(open_window(40, 30, xmenu_stack::JumpKeys)) << "the page jump window did not open";
         mode(User1);
     }
     // COLOR selected, the palette opened, button colour 3 and character
@@ -142,7 +142,7 @@ TEST_F(UserPagesEndToEnd, SetReNameDeleteAndColourWriteTheFileAndARestartReadsIt
 
     // ReName on slot 1: the keyboard opens on "0011"; "new" and Enter.
     mode(ReName);
-    ASSERT_TRUE(open_window(WinX + 17 + 20, WinY + 17 + 20, xmenu::KeyboardKeys)) << "the keyboard did not open";
+    ASSERT_TRUE(open_window(WinX + 17 + 20, WinY + 17 + 20, xmenu_stack::KeyboardKeys)) << "the keyboard did not open";
     click(4 + 372 + 20, 90 + 271 + 20); // n
     click(4 + 186 + 20, 90 + 151 + 20); // e
     click(4 + 132 + 20, 90 + 151 + 20); // w

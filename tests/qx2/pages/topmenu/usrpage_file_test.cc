@@ -2,7 +2,7 @@
 // little-endian; names ended within their 18 bytes; files missing, short or
 // long leave the group as it was; writes go through a temporary file so a
 // failed write leaves the old file whole.
-#include "tests/qx2/support/usrpage_support.h"
+#include "tests/qx2/support/usrpage_kit.h"
 
 #include <sys/stat.h>
 

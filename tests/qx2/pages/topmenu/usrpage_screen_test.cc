@@ -11,7 +11,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/object_page.h"
+#include "tests/qx2/support/object_page_kit.h"
 #include "tests/support/support.h"
 
 #include <SDL/SDL.h>

@@ -2,7 +2,7 @@
 // actions Set, ReName, Delete and COLOR with the files they write, the
 // palette of user colours, the jump from a slot in use mode and the knock.
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/usrpage_support.h"
+#include "tests/qx2/support/usrpage_kit.h"
 
 namespace {
 

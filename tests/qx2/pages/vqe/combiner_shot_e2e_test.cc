@@ -6,8 +6,8 @@
 // without (model 0: Depth greyed). References: tests/qx2/refs/combiner_*.bmp,
 // written with PANEL_WRITE_REFS=1.
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/swr_page.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,10 @@ namespace {
 using namespace testsupport;
 
 // The page area below the tab bar: status boxes, buttons and the knob column.
-constexpr xmenu::Rect Area{100, 76, 799, 545};
+constexpr xmenu_stack::Rect Area{100, 76, 799, 545};
 const std::string Cp = "Global Effect@Ch1-Ch4@Combiner Priority@";
 
-class CombinerShot : public xvfbstub::XvfbStub {
+class CombinerShot : public xvfb_stub_stack::XvfbStub {
 protected:
     void start()
     {

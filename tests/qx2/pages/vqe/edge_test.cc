@@ -3,7 +3,7 @@
 #include "qx2/objects/hfvf.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/settings.h"
-#include "tests/qx2/support/edge_page.h"
+#include "tests/qx2/support/edge_page_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "qx2/pages/vqe/vqe_nonlinear.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/nonlinear_page.h"
+#include "tests/qx2/support/nonlinear_page_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 //   type Ripple on: every cell available, Ripple lit;
 // - o2_nonlinear_grid_m5: a WDQ-6014E (model 5) referenced on Ch2 in 1080i:
 //   every cell unavailable (darkened).
-#include "tests/qx2/support/page_shot.h"
+#include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,10 @@
 namespace {
 
 // The six columns and five lines of cells.
-constexpr xmenu::Rect Grid{138, 103, 657, 495};
+constexpr xmenu_stack::Rect Grid{138, 103, 657, 495};
 // Cells of the first line: Wave (row 0) and Ripple (row 4).
-constexpr xmenu::Rect Wave{138, 103, 207, 175};
-constexpr xmenu::Rect Ripple{498, 103, 567, 175};
+constexpr xmenu_stack::Rect Wave{138, 103, 207, 175};
+constexpr xmenu_stack::Rect Ripple{498, 103, 567, 175};
 
 // Panel 1 with switcher 1; VQE1 (unit 11) in the switcher's first slot,
 // its video in 1080i.
@@ -39,7 +39,7 @@ const std::vector<std::string> Panel = {
     "Engineering Setup@System@Format@Video Format@VQE1#29.97/59.94,1080i",
 };
 
-class NonLinearShot : public xvfbstub::XvfbPage {
+class NonLinearShot : public xvfb_stub_stack::XvfbPage {
 protected:
     // Sends lines and waits until the grid has subscribed its type again
     // (a new build of the page) and is drawn.

@@ -6,7 +6,7 @@
 // page area is compared pixel for pixel with
 // tests/qx2/refs/spotlight_light1_m1.bmp and o2_spotlight_light1_m0.bmp
 // (written with PANEL_WRITE_REFS=1).
-#include "tests/qx2/support/page_shot.h"
+#include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // Mask buttons, inside the work area. The screen is compared with
 // tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1 writes it).
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/pages.h"
-#include "tests/qx2/support/complete_system.h"
-#include "tests/qx2/support/top_menu_memory.h"
+#include "tests/qx2/support/pages_kit.h"
+#include "tests/qx2/support/complete_system_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ protected:
     void SetUp() override
     {
         pages_kit::PageTest::SetUp();
-        completesys::apply(notify);
+        complete_system_kit::apply(notify);
     }
     void TearDown() override
     {
-        completesys::undo();
+        complete_system_kit::undo();
         pages_kit::PageTest::TearDown();
     }
-    topmenu::Memory top_menu_;
+    top_menu_memory_kit::Memory top_menu_;
 };
 
 TEST_F(VqePageShots, MaskPageMatchesItsReference)

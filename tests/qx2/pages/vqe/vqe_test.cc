@@ -13,7 +13,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/box_support.h"
+#include "tests/qx2/support/box_kit.h"
 
 #include <gtest/gtest.h>
 

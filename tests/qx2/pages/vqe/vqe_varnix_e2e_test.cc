@@ -26,7 +26,7 @@ const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
 // JXR-6444A.
 constexpr uint32_t Models[4] = {1, 0, 2, 4};
 
-class VqeWithDaemon : public realstack::RealStack {
+class VqeWithDaemon : public real_stack::RealStack {
 protected:
     VqeWithDaemon() : RealStack(VarnixIni) {}
     // The stack of RealStack with the panel's effects processors in the

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/devctl_testutil.h"
+#include "tests/varnix/support/devctl_kit.h"
 
-using namespace devtest;
-using nbtest::bytes;
-using nbtest::decode_with;
-using nbtest::encode_with;
-using nbtest::Encoded;
-using nbtest::panel_write;
-using nbtest::row;
-using nbtest::subscribe;
-using nbtest::Subscription;
-using nbtest::TestLog;
+using namespace devctl_kit;
+using nb_kit::bytes;
+using nb_kit::decode_with;
+using nb_kit::encode_with;
+using nb_kit::Encoded;
+using nb_kit::panel_write;
+using nb_kit::row;
+using nb_kit::subscribe;
+using nb_kit::Subscription;
+using nb_kit::TestLog;
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(DevCtlDecode, NothingBeyondTheMirrorsReply)
     for (const Unheld &u : cases) {
         watch(u.query, u.dec, u.n1);
         int result = 9;
-        EXPECT_EQ(decode_with(u.dec, sub_, &result), "") << nbtest::hex(u.query);
+        EXPECT_EQ(decode_with(u.dec, sub_, &result), "") << nb_kit::hex(u.query);
         EXPECT_EQ(result, 0);
     }
     EXPECT_TRUE(log.has("pnl_dec_dev_currentfilename: reply of [0] bytes, [24] needed.")) << log.text();

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/devctl_testutil.h"
+#include "tests/varnix/support/devctl_kit.h"
 
-using namespace devtest;
-using nbtest::encode_with;
-using nbtest::Encoded;
-using nbtest::row;
-using nbtest::TestLog;
+using namespace devctl_kit;
+using nb_kit::encode_with;
+using nb_kit::Encoded;
+using nb_kit::row;
+using nb_kit::TestLog;
 
 namespace {
 

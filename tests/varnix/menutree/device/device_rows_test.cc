@@ -3,7 +3,7 @@
 // with their numbered runs, the tables several rows share, the target
 // masks of the inner rows, the 53 tables and 456 named rows, and the
 // leaves the panel's initial read takes below "Device".
-#include "tests/varnix/support/tree_testutil.h"
+#include "tests/varnix/support/tree_kit.h"
 
 #include "varnix/menutree/device/devctl.h"
 #include "varnix/menutree/menu_panel.h"
@@ -29,7 +29,7 @@ std::vector<Row> channels(uint16_t cmd, EncFunc enc, DecFunc dec, bool init)
 
 TEST(DeviceTreeRows, RootsSetTheDeviceGroup)
 {
-    const CmdString_t *top = panel_kit::row_at("Device");
+    const CmdString_t *top = panel_stack::row_at("Device");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->child, Device_tbl);
     EXPECT_EQ(top->commondata, commondata(CD_PID, 4));

@@ -1,7 +1,7 @@
 // Aux bus assignment: the Engineering Setup leaves of "Panel@Aux Assign"
 // (Assign, Bus, Shift Mode, Inhibit, Assign/Inhibit), the panel hook that
 // keeps the buttons' buses per aux box, and the Option rows.
-#include "tests/varnix/support/auxrtr_testutil.h"
+#include "tests/varnix/support/auxrtr_kit.h"
 
 #include <gtest/gtest.h>
 

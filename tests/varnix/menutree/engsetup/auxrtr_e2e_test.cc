@@ -15,7 +15,7 @@ namespace {
 const std::string AuxAssign = "Engineering Setup@Panel@Aux Assign@";
 const std::string Router = "Engineering Setup@Router/Tally@Router@";
 
-class AuxRtrEndToEnd : public varnixroad::ClientStack {
+class AuxRtrEndToEnd : public varnix_stack::ClientStack {
 protected:
     std::vector<std::string> lines_with(const std::string &prefix) const
     {

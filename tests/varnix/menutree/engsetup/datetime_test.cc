@@ -4,7 +4,7 @@
 // verbs that are refused.
 #include "tests/support/bytes.h"
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 #include <string>

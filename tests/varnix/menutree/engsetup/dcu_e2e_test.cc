@@ -16,7 +16,7 @@ const std::string DcuFire = "Engineering Setup@DCU@GPI Output Assign@Test Fire";
 const std::string SwrFire = "Engineering Setup@Switcher@Device Interface@GPI Output@Test Fire@";
 const std::string SwrTrigger = "Engineering Setup@Switcher@Device Interface@GPI Output@Trigger Type@8";
 
-class DcuEndToEnd : public varnixroad::ClientStack {
+class DcuEndToEnd : public varnix_stack::ClientStack {
 protected:
     // Frames received on the panel link whose area and command are aid, cmd.
     int panel_frames(uint16_t aid, uint16_t cmd)

@@ -3,7 +3,7 @@
 // its order, the format-converter actions, the test fire, the decoders on
 // the panel mirror and the terse Option forms.
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_dcu.h"
 
 #include <string>
@@ -97,7 +97,7 @@ TEST_F(DcuGpi, TheUnitChoosesTheCommandAndTheRowAloneReadsNumberZero)
     // Assign sets only the write bit; the internal codes are refused.
     ClientCmdData_t r = swr_kit::walk(CMDID_READ, Dcu1 + "Input Config@7").record;
     r.cmdid = CMDID_ASSIGN;
-    EXPECT_EQ(nbtest::encode_with(r.cmdargp->encfunc, r).messages, (Msgs{"00 04 00 05 00 0C A0 00 07"}));
+    EXPECT_EQ(nb_kit::encode_with(r.cmdargp->encfunc, r).messages, (Msgs{"00 04 00 05 00 0C A0 00 07"}));
     for (int id : {CMDID_UNKNOWN, CMDID_FIRSTREF, CMDID_LASTREF, CMDID_RAW, CMDID_DEFAULT}) {
         r.cmdid = id;
         CmdData *list = nullptr;
@@ -362,7 +362,7 @@ TEST_F(DcuGpi, TestFireSendsSlotOnPutAndSetOnly)
     }
     ClientCmdData_t r = walk(CMDID_PUT, Dcu + "GPI Output Assign@Test Fire#1").record;
     r.cmdid = CMDID_ASSIGN;
-    EXPECT_EQ(nbtest::encode_with(r.cmdargp->encfunc, r).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(r.cmdargp->encfunc, r).result, -1);
     char v[16] = "x";
     EXPECT_EQ(pnl_dec_dcu_testfire(nullptr, nullptr, v, sizeof v), 0);
     EXPECT_STREQ(v, "");

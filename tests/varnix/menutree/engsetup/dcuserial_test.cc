@@ -2,7 +2,7 @@
 // constant leaves, port and P-Bus names bounded by their fields, the name
 // clears, the P-Bus delays, the active status and the decoders.
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_dcu.h"
 
 #include <algorithm>
@@ -120,13 +120,13 @@ TEST_F(DcuSerial, ReadFormsAndRefusedVerbs)
     EXPECT_EQ(walk(CMDID_INITREAD, Sp1 + "VTR@3@Constant@16").messages, (Msgs{"00 04 00 06 00 0C 32 00 03 10"}));
     ClientCmdData_t a = walk(CMDID_READ, Sp1 + "Name Clear").record;
     a.cmdid = CMDID_ASSIGN;
-    EXPECT_EQ(nbtest::encode_with(a.cmdargp->encfunc, a).messages, (Msgs{"00 04 00 04 00 0C B0 01"}));
+    EXPECT_EQ(nb_kit::encode_with(a.cmdargp->encfunc, a).messages, (Msgs{"00 04 00 04 00 0C B0 01"}));
     EXPECT_EQ(walk(CMDID_READ, Sp1 + "Name Clear").messages, (Msgs{"00 04 00 04 00 0C 30 01"}));
     EXPECT_EQ(walk(CMDID_READ, Sp2 + "Active Status").messages, (Msgs{"00 04 00 04 00 0C 30 1F"}));
     EXPECT_EQ(walk(CMDID_ADD, Sp1 + "Active Status").messages, (Msgs{"00 04 00 04 00 0C 30 0F"}));
     a = walk(CMDID_READ, Sp1 + "Active Status").record;
     a.cmdid = CMDID_ASSIGN;
-    EXPECT_EQ(nbtest::encode_with(a.cmdargp->encfunc, a).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(a.cmdargp->encfunc, a).result, -1);
     for (int verb : {CMDID_PUT, CMDID_SET}) {
         swr_kit::Walked w = walk(verb, Sp1 + "Active Status#1");
         EXPECT_EQ(w.result, -1) << verb;

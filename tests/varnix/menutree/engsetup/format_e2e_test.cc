@@ -15,7 +15,7 @@ namespace {
 
 const std::string F = "Engineering Setup@System@Format@";
 
-class FormatEndToEnd : public varnixroad::ClientStack {};
+class FormatEndToEnd : public varnix_stack::ClientStack {};
 
 TEST_F(FormatEndToEnd, ReadAnswersAtOnceThenWithTheSwitchersFormat)
 {

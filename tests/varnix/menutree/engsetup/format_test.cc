@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/format_testutil.h"
+#include "tests/varnix/support/format_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_format.h"
 
 namespace {
@@ -68,7 +68,7 @@ struct ItemCase {
 
 TEST_F(Format, FormatTextToItem)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     const ItemCase cases[] = {
         {"29.97/59.94,1080PsF", 0, 0x00, 0x04, 0x02}, // PsF raises rate 1 to 4
         {"30,1080PsF", 0, 0x00, 0x03, 0x02},
@@ -163,10 +163,10 @@ TEST_F(Format, LeafEncodersByVerb)
         const CmdString_t *row = c.enc == pnl_enc_setup_videoformat ? &pnl
                                  : c.enc == ktr_enc_setup_videoformat ? &swr
                                                                        : &vqe;
-        ClientCmdData_t r = nbtest::record(row, c.cmdid, c.value, 0x000A);
+        ClientCmdData_t r = nb_kit::record(row, c.cmdid, c.value, 0x000A);
         r.ea = 0x20;
         r.num_arg1 = c.unit;
-        nbtest::Encoded e = nbtest::encode_with(c.enc, r);
+        nb_kit::Encoded e = nb_kit::encode_with(c.enc, r);
         EXPECT_EQ(e.result, c.result) << c.value << " verb " << c.cmdid;
         if (c.result == 0) {
             ASSERT_EQ(e.messages.size(), 1u) << c.value;
@@ -313,7 +313,7 @@ TEST_F(Format, InitialReadReadsOnlyTheTargetUnit)
 
 TEST_F(Format, NoConnectionRecordRefusesEveryRow)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const char *path : {"Video Format@SWR1", "Video Format@PNL1", "Video Format@VQE1", "List"}) {
         Walk w = walk(CMDID_READ, path);
         EXPECT_EQ(w.result, -1) << path;
@@ -332,7 +332,7 @@ TEST_F(Format, SwitcherRowReadsBackWhatWasPut)
     record(1, 1, 2, {3, 4, 0, 0}, 2);
     Walk w = walk(CMDID_ADD, "Video Format@SWR1");
     ASSERT_EQ(w.messages, Texts{"01 03 03 20 10 06"});
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     // Nothing reported yet.
     int result = 0;
@@ -357,7 +357,7 @@ TEST_F(Format, SwitcherRowReadsBackWhatWasPut)
     }
     // A report of switcher 2 does not concern the SWR1 row.
     Walk w2 = walk(CMDID_ADD, "Video Format@SWR2");
-    nbtest::Subscription s2;
+    nb_kit::Subscription s2;
     subscribe(s2, w2);
     ASSERT_GE(swr_report(2, {0x20, 0x10, 0x06, 0x02, 0x06, 0x01}), 0);
     EXPECT_EQ(decode(s2, &result), "24,720p");
@@ -369,7 +369,7 @@ TEST_F(Format, SwitcherRowReadsBackWhatWasPut)
 
 TEST_F(Format, RowDecodersCheckTheAnsweringUnit)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     record(1, 1, 2, {3, 4, 0, 0}, 2);
     ASSERT_GE(swr_report(1, {0x20, 0x10, 0x06, 0x00, 0x01, 0x00}), 0);
     Walk w = walk(CMDID_ADD, "Video Format@SWR1");
@@ -385,8 +385,8 @@ TEST_F(Format, RowDecodersCheckTheAnsweringUnit)
         {{0x01, 0x03, 0x09, 0x20, 0x10, 0x06}, -1, nullptr}, // count disagrees with the length
     };
     for (const Case &c : cases) {
-        nbtest::Subscription s;
-        nbtest::subscribe(s, {c.stored}, w.record, w.record.arg);
+        nb_kit::Subscription s;
+        nb_kit::subscribe(s, {c.stored}, w.record, w.record.arg);
         int result = 0;
         EXPECT_EQ(decode(s, &result), "");
         EXPECT_EQ(result, c.result) << swr_kit::hex(c.stored);
@@ -397,8 +397,8 @@ TEST_F(Format, RowDecodersCheckTheAnsweringUnit)
     // The row of a unit that the record does not name has nothing to say.
     ClientCmdData_t r = w.record;
     r.num_arg1 = 0x33;
-    nbtest::Subscription s;
-    nbtest::subscribe(s, {Bytes{0x01, 0x03, 0x03, 0x20, 0x10, 0x06}}, r, r.arg);
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, {Bytes{0x01, 0x03, 0x03, 0x20, 0x10, 0x06}}, r, r.arg);
     int result = 0;
     decode(s, &result);
     EXPECT_EQ(result, -1);
@@ -406,44 +406,44 @@ TEST_F(Format, RowDecodersCheckTheAnsweringUnit)
 
 TEST_F(Format, PanelAndEffectsProcessorRows)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     record(1, 1, 0, {1, 2, 0, 0}, 0);
     int result = 0;
     // The panel.
     ASSERT_GE(panel_format(0x00, 0x02, 0x01), 0);
     Walk p = walk(CMDID_ADD, "Video Format@PNL1");
-    nbtest::Subscription sp;
+    nb_kit::Subscription sp;
     subscribe(sp, p);
     EXPECT_EQ(decode(sp, &result), "25/50,1080p");
     EXPECT_EQ(result, 0);
     // Read once: the leaf lowered the item's need-send count.
     EXPECT_EQ(decode(sp, &result), "");
     EXPECT_EQ(result, 1);
-    nbtest::Subscription bad;
-    nbtest::subscribe(bad, {Bytes{0x00, 0x03, 0x00, 0x04, 0x00, 0x0A, 0x00, 0x06}}, p.record, p.record.arg);
+    nb_kit::Subscription bad;
+    nb_kit::subscribe(bad, {Bytes{0x00, 0x03, 0x00, 0x04, 0x00, 0x0A, 0x00, 0x06}}, p.record, p.record.arg);
     decode(bad, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(log.has("sys_dec_format_panel_format: not with PID_PANEL."));
     // Effects processor 2.
     ASSERT_GE(vqe_report(4, 0x01, 0x0080, {0x02, 0x06, 0x01}), 0);
     Walk v = walk(CMDID_ADD, "Video Format@VQE2");
-    nbtest::Subscription sv;
+    nb_kit::Subscription sv;
     subscribe(sv, v);
     EXPECT_EQ(sv.entry.num_arg2, 2);
     EXPECT_EQ(decode(sv, &result), "24,720p");
     EXPECT_EQ(result, 0);
     // A message of effects processor 1 on the VQE2 row: silent.
-    nbtest::Subscription other;
-    nbtest::subscribe(other, {Bytes{0x03, 0x08, 0x04, 0x01, 0x00, 0x00, 0x80}}, v.record, v.record.arg);
+    nb_kit::Subscription other;
+    nb_kit::subscribe(other, {Bytes{0x03, 0x08, 0x04, 0x01, 0x00, 0x00, 0x80}}, v.record, v.record.arg);
     decode(other, &result);
     EXPECT_EQ(result, 1);
-    nbtest::Subscription wrong;
-    nbtest::subscribe(wrong, {Bytes{0x04, 0x08, 0x04, 0x01, 0x00, 0x00, 0x81}}, v.record, v.record.arg);
+    nb_kit::Subscription wrong;
+    nb_kit::subscribe(wrong, {Bytes{0x04, 0x08, 0x04, 0x01, 0x00, 0x00, 0x81}}, v.record, v.record.arg);
     decode(wrong, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(log.has("sys_dec_format_vqe_format: not with ENC_SC_VideoFormat."));
-    nbtest::Subscription cls;
-    nbtest::subscribe(cls, {Bytes{0x04, 0x03, 0x04, 0x01, 0x00, 0x00, 0x80}}, v.record, v.record.arg);
+    nb_kit::Subscription cls;
+    nb_kit::subscribe(cls, {Bytes{0x04, 0x03, 0x04, 0x01, 0x00, 0x00, 0x80}}, v.record, v.record.arg);
     decode(cls, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(log.has("sys_dec_format_vqe_format: not with PID_VQEV2."));
@@ -505,7 +505,7 @@ TEST_F(Format, ListLinesAfterTheAnswers)
     Walk w = walk(CMDID_ADD, "List");
     ASSERT_EQ(w.messages.size(), 5u);
     take_lines(1);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     int result = 0;
     // Nothing answered: nothing to send.
@@ -611,8 +611,8 @@ TEST_F(Format, ShortOrCutStoredMessagesAreRefused)
     };
     for (const Case &c : cases) {
         Walk w = walk(CMDID_ADD, c.path);
-        nbtest::Subscription s;
-        nbtest::subscribe(s, {}, w.record, w.record.arg);
+        nb_kit::Subscription s;
+        nb_kit::subscribe(s, {}, w.record, w.record.arg);
         memcpy(s.block.cmd_array, c.block.data(), c.block.size());
         s.block.length = static_cast<uint16_t>(c.block.size());
         s.entry.decfunc = w.record.cmdargp->decfunc;

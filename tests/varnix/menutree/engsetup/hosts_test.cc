@@ -5,7 +5,7 @@
 // Default copies of the stored and factory files.
 #include "tests/support/support.h"
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/xfer_testutil.h"
+#include "tests/varnix/support/xfer_kit.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
 
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-using namespace xfertest;
+using namespace xfer_kit;
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
     static Lines tally(int cid)
     {
         read_tallydata();
-        return panel_kit::lines(cid);
+        return panel_stack::lines(cid);
     }
     // A command record on a Network Config row (client cid).
     static Encoded run(EncFunc enc, int cmdid, int cid = 0)
@@ -246,12 +246,12 @@ TEST_F(Hosts, ListWithoutSwitcherWarnsAtMostOnceIn15Seconds)
     hosts("10.1.1.1\n10.1.3.1\n");
     ASSERT_EQ(command("add Engineering Setup@System@Network Config@List", 1), 0);
     EXPECT_EQ(tally(1).size(), 3u);
-    EXPECT_EQ(panel_kit::lines(3), Lines{"WARNING@No Switcher#true"});
+    EXPECT_EQ(panel_stack::lines(3), Lines{"WARNING@No Switcher#true"});
     // A second add at once: the list again, no second warning.
     ASSERT_EQ(command("add Engineering Setup@System@Network Config@List", 2), 0);
     EXPECT_EQ(tally(2).size(), 3u);
-    EXPECT_EQ(panel_kit::lines(1).size(), 3u); // both subscribers get the list again
-    EXPECT_TRUE(panel_kit::lines(3).empty());
+    EXPECT_EQ(panel_stack::lines(1).size(), 3u); // both subscribers get the list again
+    EXPECT_TRUE(panel_stack::lines(3).empty());
     // A list with a switcher never warns.
     netconf_reset();
     cdmb_clear_all();
@@ -259,27 +259,27 @@ TEST_F(Hosts, ListWithoutSwitcherWarnsAtMostOnceIn15Seconds)
     ASSERT_EQ(command("read Engineering Setup@System@Network Config@List", 1), 0);
     Lines got = tally(1);
     EXPECT_EQ(got.size(), 3u) << testing::PrintToString(got);
-    EXPECT_TRUE(panel_kit::lines(3).empty());
+    EXPECT_TRUE(panel_stack::lines(3).empty());
     // Nothing listed, nothing warned.
     netconf_reset();
     cdmb_clear_all();
     hosts("# none\n");
     ASSERT_EQ(command("read Engineering Setup@System@Network Config@List", 1), 0);
     EXPECT_TRUE(tally(1).empty());
-    EXPECT_TRUE(panel_kit::lines(3).empty());
+    EXPECT_TRUE(panel_stack::lines(3).empty());
 }
 
 TEST_F(Hosts, NoSwitcherReportIsLimitedBy15Seconds)
 {
     StatusReport_cid = 1u << 2;
     EXPECT_EQ(noswitcher_statusreport(1, 2, 3), 0);
-    EXPECT_EQ(panel_kit::lines(2), Lines{"WARNING@No Switcher#true"});
+    EXPECT_EQ(panel_stack::lines(2), Lines{"WARNING@No Switcher#true"});
     EXPECT_EQ(noswitcher_statusreport(0, 0, 0), 0);
-    EXPECT_TRUE(panel_kit::lines(2).empty());
+    EXPECT_TRUE(panel_stack::lines(2).empty());
     // The test reset forgets the last report.
     netconf_reset();
     EXPECT_EQ(noswitcher_statusreport(0, 0, 0), 0);
-    EXPECT_EQ(panel_kit::lines(2), Lines{"WARNING@No Switcher#true"});
+    EXPECT_EQ(panel_stack::lines(2), Lines{"WARNING@No Switcher#true"});
 }
 
 TEST_F(Hosts, AutoConfigRunsTheToolAndTheNextListOfThatClientStoresTheSystemData)
@@ -290,21 +290,21 @@ TEST_F(Hosts, AutoConfigRunsTheToolAndTheNextListOfThatClientStoresTheSystemData
     hosts("# old\n");
     ASSERT_EQ(command("put Engineering Setup@System@Network Config@Network Auto Config#true", 5), 0);
     EXPECT_NE(ClientNetconf[5], 0u);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     EXPECT_TRUE(file_holds("/tmp/hosts", "10.1.1.1\n10.1.2.1\n"));
     // Another client's add: the list only.
     ASSERT_EQ(command("add Engineering Setup@System@Network Config@List", 6), 0);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     EXPECT_NE(ClientNetconf[5], 0u);
     // The client that ran it: the system setup data go to the panel once.
     ASSERT_EQ(command("add Engineering Setup@System@Network Config@List", 5), 0);
-    EXPECT_FALSE(panel_kit::panel_frames().empty());
+    EXPECT_FALSE(panel_stack::panel_frames().empty());
     EXPECT_EQ(ClientNetconf[5], 0u);
     Lines got = tally(5);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1], std::string(List) + "PNL001D001,PNL1,10.1.1.1,10.129.1.1,");
     ASSERT_EQ(command("read Engineering Setup@System@Network Config@List", 5), 0);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     // Only put starts the tool.
     Encoded set = run(sys_enc_netconf_exec, CMDID_SET, 7);
     EXPECT_EQ(set.result, -1);

@@ -1,6 +1,6 @@
 // Install: the Version and Unit Config leaves, the function-list readers
 // and capability checks, and the function-list requests of the initial read.
-#include "tests/varnix/support/sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_kit.h"
 
 #include "varnix/core/initread.h"
 #include "varnix/core/sockset.h"

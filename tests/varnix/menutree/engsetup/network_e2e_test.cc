@@ -22,7 +22,7 @@ const std::vector<std::string> TenHosts = {
     "VQE003D003,VQE3,10.3.3.3,10.131.3.3,", "VQE003D004,VQE4,10.3.3.4,10.131.3.4,",
 };
 
-class NetworkEndToEnd : public varnixroad::ClientStack {
+class NetworkEndToEnd : public varnix_stack::ClientStack {
 protected:
     void SetUp() override
     {

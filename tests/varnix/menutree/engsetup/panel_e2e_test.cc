@@ -13,7 +13,7 @@ namespace {
 const std::string Pnl = "Engineering Setup@Panel@";
 const std::string Vqe = "Engineering Setup@VQE@";
 
-class PanelEndToEnd : public varnixroad::ClientStack {
+class PanelEndToEnd : public varnix_stack::ClientStack {
 protected:
     // Switcher 1 and effects processors 1 and 2 in this panel's record.
     static procsim::Options with_vqe()

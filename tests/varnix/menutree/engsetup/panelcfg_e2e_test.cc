@@ -17,7 +17,7 @@ namespace {
 const std::string ExtLink = "Engineering Setup@Panel@Config@External Bus Link@";
 const std::string SourceList = "Engineering Setup@Panel@Xpt Assign@Source@List";
 
-class PanelConfigEndToEnd : public varnixroad::ClientStack {
+class PanelConfigEndToEnd : public varnix_stack::ClientStack {
 protected:
     // The lines of acc that start with prefix.
     std::vector<std::string> lines_with(const std::string &prefix) const

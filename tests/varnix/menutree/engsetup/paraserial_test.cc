@@ -1,7 +1,7 @@
 // Parallel and serial tally: the set and clear writes, the lists, the tally
 // type rows (shown in the order the panel keeps them), the source bits and
 // the Option rows.
-#include "tests/varnix/support/tally_testutil.h"
+#include "tests/varnix/support/tally_kit.h"
 
 namespace {
 

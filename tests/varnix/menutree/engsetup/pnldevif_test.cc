@@ -1,7 +1,7 @@
 // Panel device interface: the GPI input and output checks with their log
 // texts, the FC actions, the test fire, the device settings and the
 // decoders' hexadecimal forms.
-#include "tests/varnix/support/panel_testutil.h"
+#include "tests/varnix/support/panel_setup_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +216,7 @@ TEST_F(PanelDeviceInterface, DecodersGiveHexFields)
         {"00 04 00 0A 00 0A 90 5D 04 01 10 80 10 93", {"FC Format Assign@FC2@4", "0x1080,0x1093"}},
     };
     for (auto &[note, want] : rows) {
-        swr_kit::panel_write(nbtest::bytes(note));
+        swr_kit::panel_write(nb_kit::bytes(note));
         int result = -5;
         EXPECT_EQ(decoded(P + want.first, &result), want.second) << want.first;
         EXPECT_EQ(result, 0);

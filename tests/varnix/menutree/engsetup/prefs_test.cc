@@ -1,7 +1,7 @@
 // Panel preferences, utility module and key-to-bus buttons: the action
 // kind and parameter of a button, the labels (cut to their fields), the
 // menu short cut and the panel select.
-#include "tests/varnix/support/panel_testutil.h"
+#include "tests/varnix/support/panel_setup_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_F(Prefs, DecodersShowTheReportedAssignment)
         {"00 04 00 07 00 0B 80 07 02 01 2C", "Panel Select", "2,300"},
     };
     for (const Row &r : rows) {
-        swr_kit::panel_write(nbtest::bytes(r.notification));
+        swr_kit::panel_write(nb_kit::bytes(r.notification));
         int result = -5;
         EXPECT_EQ(decoded(P + r.path, &result), r.want) << r.path;
         EXPECT_EQ(result, 0) << r.path;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/format_testutil.h"
+#include "tests/varnix/support/format_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_format.h"
 #include "varnix/menutree/switcher/roots/fc.h"
 
@@ -79,19 +79,19 @@ TEST_F(FormatReference, ReferenceAnd3DModeRows)
 
 TEST_F(FormatReference, ReferenceDecodersReadBackAndCheckTheUnit)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     record(1, 1, 0, {1, 2, 0, 0}, 0);
     int result = 0;
     // Effects processor 1's reference and effects processor 2's 3D mode.
     ASSERT_GE(vqe_report(3, 0x01, 0x0086, {0x00}), 0);
     Walk v = walk(CMDID_ADD, "Reference@VQE1");
-    nbtest::Subscription sv;
+    nb_kit::Subscription sv;
     subscribe(sv, v);
     EXPECT_EQ(decode(sv, &result), "Tri Sync");
     EXPECT_EQ(result, 0);
     ASSERT_GE(vqe_report(4, 0x01, 0x0087, {0x01}), 0);
     Walk d = walk(CMDID_ADD, "3D Mode@VQE2");
-    nbtest::Subscription sd;
+    nb_kit::Subscription sd;
     subscribe(sd, d);
     EXPECT_EQ(decode(sd, &result), "3D");
     EXPECT_EQ(result, 0);
@@ -105,8 +105,8 @@ TEST_F(FormatReference, ReferenceDecodersReadBackAndCheckTheUnit)
         {{0x04, 0x08, 0x04, 0x01, 0x00, 0x00, 0x86}, "sys_dec_format_vqe_3dmode: not with ENC_SC_3DMode."},
     };
     for (const Case &c : cases) {
-        nbtest::Subscription s;
-        nbtest::subscribe(s, {c.stored}, d.record, d.record.arg);
+        nb_kit::Subscription s;
+        nb_kit::subscribe(s, {c.stored}, d.record, d.record.arg);
         EXPECT_EQ(decode(s, &result), "");
         EXPECT_EQ(result, 1) << c.log;
         EXPECT_TRUE(log.has(c.log)) << c.log;
@@ -127,8 +127,8 @@ TEST_F(FormatReference, ReferenceDecodersReadBackAndCheckTheUnit)
         {{0x01, 0x03, 0x03, 0x20, 0x10, 0x06}, "sys_dec_format_switcher_reference: not with CMD2_ReferenceInput."},
     };
     for (const SwrCase &c : swr_cases) {
-        nbtest::Subscription s;
-        nbtest::subscribe(s, {c.stored}, s1.record, s1.record.arg);
+        nb_kit::Subscription s;
+        nb_kit::subscribe(s, {c.stored}, s1.record, s1.record.arg);
         EXPECT_EQ(decode(s, &result), "");
         EXPECT_EQ(result, 1) << c.log;
         EXPECT_TRUE(log.has(c.log)) << c.log;
@@ -136,7 +136,7 @@ TEST_F(FormatReference, ReferenceDecodersReadBackAndCheckTheUnit)
     ASSERT_TRUE(swr_mirror_has({0x20, 0x10, 0x0A}));
     ASSERT_TRUE(swr_mirror_has({0x20, 0x3F, 0x00}));
     ASSERT_GE(swr_report(1, {0x20, 0x10, 0x0A, 0x00}), 0);
-    nbtest::Subscription ss;
+    nb_kit::Subscription ss;
     subscribe(ss, s1);
     EXPECT_EQ(decode(ss, &result), "Tri Sync");
     EXPECT_EQ(result, 0);
@@ -191,7 +191,7 @@ TEST_F(FormatReference, SwitcherAspectLinesListTheBanks)
     record(1, 1, 2, {1, 2, 3, 4}, 2);
     Walk w = walk(CMDID_ADD, "Switcher Aspect");
     ASSERT_EQ(w.messages.size(), 10u);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     int result = 0;
     // Banks as the put example wrote them: M/E-1, M/E-2, M/E-3, P/P, user.
@@ -249,11 +249,11 @@ TEST_F(FormatReference, VqeAspectFollowsTheTwoModeRules)
 
 TEST_F(FormatReference, VqeAspectLines)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     record(1, 1, 0, {1, 2, 0, 0}, 0);
     Walk w = walk(CMDID_ADD, "VQE Aspect");
     ASSERT_EQ(w.messages.size(), 8u);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     int result = 0;
     for (uint8_t ch = 0; ch < 4; ch++)
@@ -263,8 +263,8 @@ TEST_F(FormatReference, VqeAspectLines)
     // A stored message with two channel bits is passed over, logged.
     std::vector<swr_kit::Bytes> q(w.raw.begin(), w.raw.end());
     q[5][3] = 0x03;
-    nbtest::Subscription bad;
-    nbtest::subscribe(bad, q, w.record, w.record.arg);
+    nb_kit::Subscription bad;
+    nb_kit::subscribe(bad, q, w.record, w.record.arg);
     ASSERT_GE(vqe_report(4, 0x01, 0x0081, {0x01}), 0);
     EXPECT_EQ(decode(bad, &result), "VQE2,16:9,--,4:3,16:9");
     EXPECT_TRUE(log.has("sys_dec_format_vqeaspect: Illegal Ch. map = 03."));
@@ -297,10 +297,10 @@ TEST_F(FormatReference, AspectLeavesByVerb)
         {vqe_enc_setup_vqeaspect, CMDID_UNKNOWN, "1, 1", -1, ""},
     };
     for (const Case &c : cases) {
-        ClientCmdData_t r = nbtest::record(c.enc == vqe_enc_setup_vqeaspect ? &vqe : &swr, c.cmdid, c.value);
+        ClientCmdData_t r = nb_kit::record(c.enc == vqe_enc_setup_vqeaspect ? &vqe : &swr, c.cmdid, c.value);
         r.ea = 0x20;
         r.num_arg1 = 2;
-        nbtest::Encoded e = nbtest::encode_with(c.enc, r);
+        nb_kit::Encoded e = nb_kit::encode_with(c.enc, r);
         EXPECT_EQ(e.result, c.result) << c.value;
         if (c.result == 0) {
             ASSERT_EQ(e.messages.size(), 1u) << c.value;
@@ -327,7 +327,7 @@ TEST_F(FormatReference, ActiveLineListsEveryPanel)
     Walk w = walk(CMDID_ADD, "Active Line");
     EXPECT_EQ(w.result, 0);
     EXPECT_TRUE(w.messages.empty());
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     int result = 0;
     EXPECT_EQ(decode(s, &result), "");
@@ -358,7 +358,7 @@ TEST_F(FormatReference, ActiveLineLineForms)
     ASSERT_GE(swr_report(1, {0x20, 0x10, 0x06, 0x02, 0x06, 0x01}), 0);
     walk(CMDID_FIRSTREF, "Active Line");
     Walk w = walk(CMDID_ADD, "Active Line");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     int result = 0;
     decode(s, &result);
@@ -378,7 +378,7 @@ TEST_F(FormatReference, ActiveLineWithoutRecordsSendsNothing)
 {
     Walk w = walk(CMDID_ADD, "Active Line");
     EXPECT_EQ(w.result, 0);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, w);
     int result = 0;
     EXPECT_EQ(decode(s, &result), "");
@@ -389,14 +389,14 @@ TEST_F(FormatReference, ActiveLineWithoutRecordsSendsNothing)
 
 TEST_F(FormatReference, FcFormatRows)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     record(1, 1, 0, {1, 0, 0, 0}, 0);
     Walk p = walk(CMDID_PUT, "FC Format@SWR1", "0,1,0,255,255,255");
     EXPECT_EQ(p.messages, Texts{"01 03 09 20 9A 00 00 01 00 FF FF FF"});
     ASSERT_GE(swr_report(1, {0x20, 0x1A, 0x00, 0, 1, 0, 255, 255, 255}), 0);
     Walk r = walk(CMDID_ADD, "FC Format@SWR1");
     ASSERT_EQ(r.messages, Texts{"01 03 03 20 1A 00"});
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, r);
     EXPECT_EQ(decode(s), "0,1,0,255,255,255");
     Walk none = walk(CMDID_READ, "FC Format@SWR2");

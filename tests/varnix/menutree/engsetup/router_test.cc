@@ -2,7 +2,7 @@
 // Assign@RTR Mode Set" (per button, per table, level buttons, SS enable),
 // the router source tables kept through the panel hook, the name lists and
 // the A-List.
-#include "tests/varnix/support/auxrtr_testutil.h"
+#include "tests/varnix/support/auxrtr_kit.h"
 
 #include <gtest/gtest.h>
 

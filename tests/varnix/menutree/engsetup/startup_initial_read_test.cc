@@ -4,7 +4,7 @@
 // the row of another processor this panel reaches sends nothing and is no
 // failure (that processor's own walk reads it), so the daemon logs no
 // refused command of its own; a unit the panel does not reach is refused.
-#include "tests/varnix/support/sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_kit.h"
 
 #include <string>
 #include <vector>

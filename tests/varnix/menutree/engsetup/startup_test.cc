@@ -2,7 +2,7 @@
 // with its lines per arriving item, Setup Define, Initial Status Define,
 // Initialize, the "Setup@System@Start Up" leaves, and the bad values they
 // refuse.
-#include "tests/varnix/support/sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_kit.h"
 
 namespace {
 

@@ -70,7 +70,7 @@ TEST_F(SwitcherListClientQueues, LinesGoToTheSlotsOfTheMaskAndEmptyingThemLeaves
             SCOPED_TRACE(l.path + " mask " + std::to_string(m.mask));
             Walk w = walk(l.cmdid, l.path);
             ASSERT_GE(w.result, 0);
-            nbtest::Subscription s;
+            nb_kit::Subscription s;
             watch(s, w);
             s.entry.cid = m.mask;
             TallyMode = 1;

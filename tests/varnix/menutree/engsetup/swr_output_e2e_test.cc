@@ -14,7 +14,7 @@ namespace {
 const std::string O = "Engineering Setup@Switcher@Output@";
 const std::string I = "Engineering Setup@Switcher@Input@";
 
-class SwrEndToEnd : public varnixroad::ClientStack {};
+class SwrEndToEnd : public varnix_stack::ClientStack {};
 
 TEST_F(SwrEndToEnd, AssignmentGoesOutAndComesBackAsALine)
 {

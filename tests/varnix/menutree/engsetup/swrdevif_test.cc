@@ -4,7 +4,7 @@
 // remote ports, the AUX control, the effects-processor settings, the rows
 // of the subtree and the decoders on the switcher mirror.
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_dcu.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 
@@ -26,11 +26,11 @@ protected:
     }
     // The leaf's encoder run with verb on the walked record (assign binds a
     // knob in the text protocol, so it is run here directly).
-    static nbtest::Encoded run(int verb, const std::string &path)
+    static nb_kit::Encoded run(int verb, const std::string &path)
     {
         ClientCmdData_t r = walk(CMDID_READ, Di + path).record;
         r.cmdid = verb;
-        return nbtest::encode_with(r.cmdargp->encfunc, r);
+        return nb_kit::encode_with(r.cmdargp->encfunc, r);
     }
     // The decoder's value after the switcher reported msg.
     static std::string reported(const std::string &path, const swr_kit::Bytes &msg, int *result = nullptr)
@@ -169,7 +169,7 @@ TEST_F(SwrDevIf, TestFireFiresOnlyOnPutAndSet)
     ClientCmdData_t r = walk(CMDID_PUT, Di + "GPI Output@Test Fire@5#").record;
     for (int verb : {CMDID_ASSIGN, CMDID_UNKNOWN, CMDID_FIRSTREF, CMDID_LASTREF, CMDID_DEFAULT}) {
         r.cmdid = verb;
-        nbtest::Encoded e = nbtest::encode_with(r.cmdargp->encfunc, r);
+        nb_kit::Encoded e = nb_kit::encode_with(r.cmdargp->encfunc, r);
         EXPECT_EQ(e.result, -1) << verb;
         EXPECT_TRUE(e.messages.empty()) << verb;
     }

@@ -85,7 +85,7 @@ TEST_F(SwrInput, InputListAnswersEveryInput)
     ASSERT_EQ(read.messages.size(), 160u);
     EXPECT_EQ(read.messages[0], "01 03 04 20 11 0A 00");
     EXPECT_EQ(read.messages[80], "01 03 04 20 11 0B 00");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, read);
     int r = 0;
     std::string v = value_of(s, &r);
@@ -115,7 +115,7 @@ TEST_F(SwrInput, VideoProcessListReadsEveryInput)
     EXPECT_EQ(read.messages[3], "01 03 04 20 20 8C 00");
     EXPECT_EQ(read.messages[4], "01 03 04 20 20 8B 00");
     EXPECT_EQ(read.messages[399], "01 03 04 20 20 8B 4F");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, read);
     std::string v = value_of(s);
     EXPECT_FALSE(v.empty());
@@ -132,7 +132,7 @@ TEST_F(SwrInput, VideoProcessListReadsEveryInput)
 TEST_F(SwrInput, ListsNeedTheConnectionRecord)
 {
     sysconf_clear();
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_READ, "Input@List").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_setup_input_list: sys_search_my_connection error."));
     EXPECT_EQ(walk(CMDID_READ, "Input@Video Process@List").result, -1);

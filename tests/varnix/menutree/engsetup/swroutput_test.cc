@@ -111,7 +111,7 @@ TEST_F(SwrOutput, SelectInitialReadAsksFor48Outputs)
 
 TEST_F(SwrOutput, RefusalLogTexts)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     walk(CMDID_PUT, "Output@Assign", "3,83,5");
     EXPECT_TRUE(log.has("sys_enc_swroutassign: illegal signal, outport = [3], class = [5], signal_num = [83]."));
     walk(CMDID_PUT, "Output@Assign", "3,83,1");
@@ -141,7 +141,7 @@ TEST_F(SwrOutput, HookKeepsFixedSourcesAsClass9WithTheirNames)
 
     Walk add = walk(CMDID_FIRSTREF, "Output@Assign");
     add = walk(CMDID_ADD, "Output@Assign");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     int r = 0;
     value_of(s, &r);
@@ -167,7 +167,7 @@ struct HookBad {
 class SwrOutputHookBad : public SwrOutput, public testing::WithParamInterface<HookBad> {};
 TEST_P(SwrOutputHookBad, RefusedAndNothingTouched)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     Log_SetLevel(0);
     const HookBad &b = GetParam();
     EXPECT_EQ(sys_dec_swroutassigntally(b.swr, b.port, 1, b.signal), -1);
@@ -187,7 +187,7 @@ TEST_F(SwrOutput, InhibitListShowsSignal107OfClass1)
     sys_dec_swroutassigntally(0, 12, 9, 107);
     walk(CMDID_FIRSTREF, "Output@Inhibit");
     Walk add = walk(CMDID_ADD, "Output@Inhibit");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     value_of(s);
     Texts t = lines();
@@ -201,7 +201,7 @@ TEST_F(SwrOutput, ListsFollowTheSetupTarget)
     sys_dec_swroutassigntally(0, 0, 1, 83);
     sys_dec_swroutassigntally(1, 0, 1, 91);
     walk(CMDID_FIRSTREF, "Output@Assign");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, walk(CMDID_ADD, "Output@Assign"));
     sys_set_setuptarget(2);
     value_of(s);
@@ -226,7 +226,7 @@ TEST_F(SwrOutput, SourceListNamesTheMeOutputs)
     ASSERT_EQ(add.messages.size(), 24u);
     EXPECT_EQ(add.messages[0], "01 03 05 20 12 0B 00 00");
     EXPECT_EQ(add.messages[23], "01 03 05 20 12 0B 03 05");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     value_of(s);
     Texts t = lines();
@@ -278,7 +278,7 @@ TEST_F(SwrOutput, VBlankListMarksChangedOutputs)
     ASSERT_EQ(add.messages.size(), 96u);
     EXPECT_EQ(add.messages[0], "01 03 04 20 11 0D 00");
     EXPECT_EQ(add.messages[48], "01 03 04 20 11 0E 00");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     TallyMode = 1;
     value_of(s);
@@ -319,11 +319,11 @@ TEST_F(SwrOutput, VideoClipListReadsEveryOutput)
     EXPECT_EQ(read.messages[2], "01 03 04 20 11 8B 00");
     EXPECT_EQ(read.messages[143], "01 03 04 20 11 8B 2F");
     EXPECT_EQ(walk(CMDID_ADD, "Output@Video Clip@List").result, -1);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, read);
     report(1, {0x20, 0x11, 0x8A, 5, 0x12, 0x34});
     // The single leaf's text of the same item.
-    nbtest::Subscription one;
+    nb_kit::Subscription one;
     watch(one, walk(CMDID_ADD, "Output@Video Clip@6@Dark Clip"));
     TallyMode = 1;
     std::string dark = value_of(one);
@@ -350,11 +350,11 @@ TEST_F(SwrOutput, SafeTitleListReadsEveryOutput)
     ASSERT_EQ(read.messages.size(), 48u * 8u);
     EXPECT_EQ(read.messages[0], "01 03 04 20 02 02 00");
     EXPECT_EQ(read.messages[1], "01 03 04 20 02 88 00");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, read);
     report(1, {0x20, 0x02, 0x88, 9, 0x40, 0x00});
     sys_dec_swroutassigntally(0, 9, 9, 4);
-    nbtest::Subscription one;
+    nb_kit::Subscription one;
     watch(one, walk(CMDID_ADD, "Output@Safe Title@10@Box1@Box Size"));
     TallyMode = 1;
     std::string size = value_of(one);
@@ -375,7 +375,7 @@ TEST_F(SwrOutput, SafeTitleListReadsEveryOutput)
 TEST_F(SwrOutput, ListsNeedTheConnectionRecord)
 {
     sysconf_clear();
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_READ, "Output@Video Clip@List").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_setup_videoclip_list: sys_search_my_connection error."));
     EXPECT_EQ(walk(CMDID_READ, "Output@Safe Title@List").result, -1);

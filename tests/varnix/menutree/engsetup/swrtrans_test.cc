@@ -1,7 +1,7 @@
 // Switcher transition, key/wipe and SDI interface setup: the rows, the
 // bus toggle and show key hold time encoders and decoders, the non-drop
 // key mask and the aliases of Key/Wipe.
-#include "tests/varnix/support/panel_testutil.h"
+#include "tests/varnix/support/panel_setup_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +100,8 @@ TEST_F(SwitcherTransition, KeyWipeAliasesReachTheSameLeaf)
 
 TEST_F(SwitcherTransition, NonDropKeyKeepsTheOtherBits)
 {
-    swr_kit::mirror_write(nbtest::bytes("01 03 05 20 12 07 01 03"));
+    swr_kit::mirror_write(nb_kit::bytes("01 03 05 20 12 07 01 03"));
     EXPECT_EQ(sent(CMDID_PUT, T + "Preset Color Mix@Non Drop Key@M/E-1@KEY3#true"), Msgs{"01 03 05 20 92 07 01 07"});
-    swr_kit::mirror_write(nbtest::bytes("01 03 05 20 12 07 01 07"));
+    swr_kit::mirror_write(nb_kit::bytes("01 03 05 20 12 07 01 07"));
     EXPECT_EQ(sent(CMDID_PUT, T + "Preset Color Mix@Non Drop Key@M/E-1@KEY3#false"), Msgs{"01 03 05 20 92 07 01 03"});
 }

@@ -24,7 +24,7 @@ namespace {
 
 const std::string SC = "Engineering Setup@System@System Config@";
 
-class SysConfEndToEnd : public varnixroad::ClientStack {
+class SysConfEndToEnd : public varnix_stack::ClientStack {
 protected:
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 // System Config: the connection table and its Common Area copy, Panel
 // Assign, Switcher Assign, System Operation Mode, Single Simul, Setup
 // Target, Execute and the three lists, with the bad values they refuse.
-#include "tests/varnix/support/sysconf_testutil.h"
+#include "tests/varnix/support/sysconf_kit.h"
 
 #include <memory>
 

@@ -13,7 +13,7 @@ namespace {
 
 const std::string Tally = "Engineering Setup@Router/Tally@";
 
-class TallyEndToEnd : public varnixroad::ClientStack {
+class TallyEndToEnd : public varnix_stack::ClientStack {
 protected:
     // Panel writes of tally item cmd (write bit set) the simulator received.
     int panel_writes(uint16_t cmd)

@@ -1,6 +1,6 @@
 // Tally Copy: the copy set list, New (free sets found upwards, held until
 // the panel reports them), Modify, Delete, the Option row and the hook.
-#include "tests/varnix/support/tally_testutil.h"
+#include "tests/varnix/support/tally_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tally Enable: the start point list, New (first free start point, held
 // until the panel reports it), Modify and Delete with their refusals, the
 // Option start point rows and the hook.
-#include "tests/varnix/support/tally_testutil.h"
+#include "tests/varnix/support/tally_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tally Load and Aux Load: the file is taken only from a directory below
 // the memory card's mount, fed through the feeder tool and kept by a
 // file-system copy.
-#include "tests/varnix/support/auxrtr_testutil.h"
+#include "tests/varnix/support/auxrtr_kit.h"
 
 #include "tests/support/support.h"
 #include "varnix/core/initinfo.h"

@@ -4,7 +4,7 @@
 // read's V6.00 and index rules on these rows, the local-item and list
 // helpers every setup leaf uses, and the start-up state of the side tables.
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_swrsetup.h"
 #include "varnix/core/initread.h"
 #include "varnix/core/recv.h"

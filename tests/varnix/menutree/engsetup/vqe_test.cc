@@ -1,7 +1,7 @@
 // Effects-processor setup branch: the initial crop (one edge, relative and
 // absolute, and all four edges to unity), the TBC centre of the external
 // channels routed to their processor, and the generic leaves' rows.
-#include "tests/varnix/support/panel_testutil.h"
+#include "tests/varnix/support/panel_setup_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The all-delete rows of the effect, shotbox and macro registers and the
 // panel's part of the snapshot all-delete: complete messages queued for
 // the panel, on a put or set of "true" alone.
-#include "tests/varnix/support/effect_testutil.h"
+#include "tests/varnix/support/effect_kit.h"
 
 #include "varnix/core/statusreport.h"
 
@@ -10,8 +10,8 @@
 namespace {
 
 using effect_kit::Msgs;
-using panel_kit::panel_frames;
-using panel_kit::walk;
+using panel_stack::panel_frames;
+using panel_stack::walk;
 
 class EffectAllDelete : public effect_kit::Fixture {};
 

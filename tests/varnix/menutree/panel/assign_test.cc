@@ -2,10 +2,10 @@
 // by verb and value, the refusals of values outside their tables, the
 // ten-key default tables of the four GXN modes, the router name blocks,
 // and the decoders reading the panel's reports back from the mirror.
-#include "tests/varnix/support/xfer_testutil.h"
+#include "tests/varnix/support/xfer_kit.h"
 #include "varnix/menutree/device/devctl.h"
 
-using namespace xfertest;
+using namespace xfer_kit;
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         Encoded e = encode_with(row.encfunc, r);
         EXPECT_EQ(e.messages.size(), 1u);
         Subscription s;
-        nbtest::subscribe(s, {bytes(e.messages.empty() ? "" : e.messages[0])}, r);
+        nb_kit::subscribe(s, {bytes(e.messages.empty() ? "" : e.messages[0])}, r);
         return swr_kit::decode_with(row.decfunc, s, result);
     }
     static std::vector<std::string> one(const char *m) { return {m}; }
@@ -264,11 +264,11 @@ TEST_F(PanelAssign, KeyTransLinkDecoderForKey13AnswersOnlyForModule0Key1)
     // A subscriber whose number does not match the element it reads.
     ClientCmdData_t r = record(&LinkRow, CMDID_ADD, "", 10, 13);
     Subscription s;
-    nbtest::subscribe(s, {bytes("00 04 00 06 00 0A 10 09 00 01")}, r);
+    nb_kit::subscribe(s, {bytes("00 04 00 06 00 0A 10 09 00 01")}, r);
     s.entry.num_arg1 = 12;
     EXPECT_EQ(swr_kit::decode_with(pnl_dec_keytranslink, s), "");
     // A module byte above 3 in what the decoder reads.
-    nbtest::subscribe(s, {bytes("00 04 00 06 00 0A 10 09 04 01")}, r);
+    nb_kit::subscribe(s, {bytes("00 04 00 06 00 0A 10 09 04 01")}, r);
     int result = 0;
     EXPECT_EQ(swr_kit::decode_with(pnl_dec_keytranslink, s, &result), "");
     EXPECT_EQ(result, -1);
@@ -378,7 +378,7 @@ TEST_F(PanelAssign, DecodersReadOnlyWhatTheAnswerHolds)
     // A stored request whose frame length disagrees with the message.
     ClientCmdData_t r = record(&DestNameRow, CMDID_ADD, "", 22, 3);
     Subscription s;
-    nbtest::subscribe(s, {bytes("00 04 00 06 00 16 00 03 00 03")}, r);
+    nb_kit::subscribe(s, {bytes("00 04 00 06 00 16 00 03 00 03")}, r);
     s.block.cmd_array[1] = 9;
     for (DecFunc d : {pnl_dec_data17, pnl_dec_dskfaderbtnassign, pnl_dec_keytranslink, pnl_dec_nexttransall,
                       pnl_dec_10keybuttonassign, pnl_dec_ky_assign_data2_with_numarg1}) {
@@ -390,7 +390,7 @@ TEST_F(PanelAssign, DecodersReadOnlyWhatTheAnswerHolds)
     // the name decoder on a one-byte item.
     swr_kit::panel_write(bytes("00 04 00 05 00 0A 10 23 05"));
     TallyMode = 1;
-    nbtest::subscribe(s, {bytes("00 04 00 04 00 0A 10 23")}, r);
+    nb_kit::subscribe(s, {bytes("00 04 00 04 00 0A 10 23")}, r);
     int result = 0;
     EXPECT_EQ(swr_kit::decode_with(pnl_dec_data17, s, &result), "");
     EXPECT_EQ(result, 0);
@@ -413,19 +413,19 @@ TEST_F(PanelAssign, TallyModeReportsUnchangedItems)
 
 TEST_F(PanelAssign, RouterLeavesThroughTheirPaths)
 {
-    swr_kit::Walked w = panel_kit::walk(CMDID_PUT, "Router@Router Control@Dest Name@3#ABCDEFGHIJKLMNOPQRST");
+    swr_kit::Walked w = panel_stack::walk(CMDID_PUT, "Router@Router Control@Dest Name@3#ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(w.result, 0);
     EXPECT_EQ(w.messages,
               one("00 04 00 17 00 16 80 03 00 03 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51"));
-    w = panel_kit::walk(CMDID_PUT, "Router@Router Control@Xpt Select@64#200");
+    w = panel_stack::walk(CMDID_PUT, "Router@Router Control@Xpt Select@64#200");
     EXPECT_EQ(w.messages, one("00 04 00 07 00 16 80 02 00 40 C8"));
-    w = panel_kit::walk(CMDID_SET, "Router@Router Control@Src Btn Name@TBL 5@128#CAM");
+    w = panel_stack::walk(CMDID_SET, "Router@Router Control@Src Btn Name@TBL 5@128#CAM");
     EXPECT_EQ(w.messages,
               one("00 04 00 18 00 16 80 05 00 05 80 43 41 4D 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Router@Router Control@Src Btn Name Read@TBL 2@BLOCK 5").result, -1);
-    w = panel_kit::walk(CMDID_ADD, "Router@Router Control@Src Btn Name Read@TBL 2@BLOCK 5");
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Router@Router Control@Src Btn Name Read@TBL 2@BLOCK 5").result, -1);
+    w = panel_stack::walk(CMDID_ADD, "Router@Router Control@Src Btn Name Read@TBL 2@BLOCK 5");
     EXPECT_EQ(w.result, 0);
     EXPECT_EQ(w.messages, one("00 04 00 08 00 16 00 06 00 02 79 80"));
-    w = panel_kit::walk(CMDID_PUT, "Router@Router Control@Protect Status#ON");
+    w = panel_stack::walk(CMDID_PUT, "Router@Router Control@Protect Status#ON");
     EXPECT_EQ(w.messages, one("00 04 00 0D 00 16 80 07 00 4F 4E 00 00 00 00 00 00"));
 }

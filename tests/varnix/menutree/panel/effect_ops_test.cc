@@ -3,7 +3,7 @@
 // swap and merge between named regions, temporary durations; the region
 // names, the bitmap and the register counts they rest on; and the values
 // they refuse.
-#include "tests/varnix/support/effect_testutil.h"
+#include "tests/varnix/support/effect_kit.h"
 
 #include "varnix/menutree/panel/effect_local.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 using effect_kit::Msgs;
-using panel_kit::walk;
+using panel_stack::walk;
 
 class EffectOps : public effect_kit::Fixture {};
 
@@ -139,7 +139,7 @@ const OpCase Sent[] = {
 TEST_F(EffectOps, EachOperationSendsItsMessages)
 {
     for (const OpCase &c : Sent) {
-        panel_kit::Walked w = walk(CMDID_PUT, c.path);
+        panel_stack::Walked w = walk(CMDID_PUT, c.path);
         EXPECT_EQ(w.result, 0) << c.path << "\n" << log();
         EXPECT_EQ(w.messages, c.messages) << c.path;
     }
@@ -149,7 +149,7 @@ TEST_F(EffectOps, EachOperationSendsItsMessages)
 
 TEST_F(EffectOps, RenameCutsALongNameToEightCharacters)
 {
-    panel_kit::Walked w = walk(CMDID_PUT, "Effect@Effect@Rename@Rename#1000,5,ABCDEFGHIJ");
+    panel_stack::Walked w = walk(CMDID_PUT, "Effect@Effect@Rename@Rename#1000,5,ABCDEFGHIJ");
     EXPECT_EQ(w.result, 0);
     EXPECT_EQ(w.messages, Msgs{"00 04 00 0E 10 00 A6 10 00 05 41 42 43 44 45 46 47 48"});
     EXPECT_TRUE(logged("effect_enc_rename: register name [ABCDEFGHIJ] cut to [8] characters.")) << log();
@@ -160,7 +160,7 @@ TEST_F(EffectOps, DeletePastTheLimitsOfEveryRegionSendsNothing)
 {
     for (const char *path : {"Effect@Effect@Delete@Delete#10000000,251,300", "Effect@Effect@Delete@Delete#1,100,100",
                              "Effect@Effect@Delete@Delete#10000001,251,251"}) {
-        panel_kit::Walked w = walk(CMDID_PUT, path);
+        panel_stack::Walked w = walk(CMDID_PUT, path);
         EXPECT_EQ(w.result, -1) << path;
         EXPECT_TRUE(w.messages.empty()) << path;
     }
@@ -200,7 +200,7 @@ TEST_F(EffectOps, UnknownRegionNameIsRefused)
         {"Macro@Register@Copy@Copy#MACRO TL ,1,2,MACRO,3,true", "effect_enc_copymove: illegal region name [MACRO TL ]."},
     };
     for (const auto &c : cases) {
-        panel_kit::Walked w = walk(CMDID_PUT, c.path);
+        panel_stack::Walked w = walk(CMDID_PUT, c.path);
         EXPECT_EQ(w.result, -1) << c.path;
         EXPECT_TRUE(w.messages.empty()) << c.path;
         EXPECT_TRUE(logged(c.line)) << c.line << "\n" << log();
@@ -251,7 +251,7 @@ TEST_F(EffectOps, BadFieldsAreRefused)
         {"Effect@Effect@Attribute@Temporary Duration@P/P#", "effect_enc_tempduration: illegal duration [], 0-65535 only."},
     };
     for (const auto &c : cases) {
-        panel_kit::Walked w = walk(CMDID_PUT, c.path);
+        panel_stack::Walked w = walk(CMDID_PUT, c.path);
         EXPECT_EQ(w.result, -1) << c.path;
         EXPECT_TRUE(w.messages.empty()) << c.path;
         EXPECT_TRUE(logged(c.line)) << c.line << "\n" << log();
@@ -277,12 +277,12 @@ TEST_F(EffectOps, OperationsTakePutAndSetAlone)
         {CMDID_ADD, "Effect@Effect@Attribute@Xpt Hold", "effect_enc_xpthold: illegal cmd_id [2]."},
     };
     for (const auto &c : cases) {
-        panel_kit::Walked w = walk(c.cmdid, c.path);
+        panel_stack::Walked w = walk(c.cmdid, c.path);
         EXPECT_EQ(w.result, -1) << c.path;
         EXPECT_TRUE(logged(c.line)) << c.line << "\n" << log();
     }
     // Assign (a knob) neither.
-    ClientCmdData_t r = swr_kit::make_record(panel_kit::row_at("Effect@Effect@Lock@Lock"), CMDID_ASSIGN, "3000,1,5,true");
+    ClientCmdData_t r = swr_kit::make_record(panel_stack::row_at("Effect@Effect@Lock@Lock"), CMDID_ASSIGN, "3000,1,5,true");
     r.aid = 0x1000;
     EXPECT_EQ(swr_kit::encode(r).result, -1);
     EXPECT_TRUE(logged("effect_enc_lock: illegal cmd_id [6].")) << log();

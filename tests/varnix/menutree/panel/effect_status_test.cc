@@ -2,7 +2,7 @@
 // regions: the panel's timeline reports, the reference counts of the
 // subscriptions, the lines the lists send to their clients themselves, the
 // merge of the remote effects-processor regions, and the reports refused.
-#include "tests/varnix/support/effect_testutil.h"
+#include "tests/varnix/support/effect_kit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -156,13 +156,13 @@ TEST_F(EffectStatus, CountsFollowTheSubscriptionsOfTheCore)
     EXPECT_EQ(EffectRegStatus[10][1].refcount, 1);
     ASSERT_GE(report(regstat(10, 1, "U3", 0x01, 1)), 0);
     read_tallydata();
-    EXPECT_TRUE(panel_kit::lines(1).empty());
-    EXPECT_EQ(panel_kit::lines(2), std::vector<std::string>{"Effect@Effect@Attribute@List@User3#1,,U3,,,1"});
+    EXPECT_TRUE(panel_stack::lines(1).empty());
+    EXPECT_EQ(panel_stack::lines(2), std::vector<std::string>{"Effect@Effect@Attribute@List@User3#1,,U3,,,1"});
     ASSERT_EQ(say("remove Effect@Effect@Attribute@List@User3", 2), 0);
     EXPECT_EQ(EffectRegStatus[10][1].refcount, 0);
     ASSERT_GE(report(regstat(10, 1, "U3", 0x03, 1)), 0);
     read_tallydata();
-    EXPECT_TRUE(panel_kit::lines(2).empty());
+    EXPECT_TRUE(panel_stack::lines(2).empty());
 }
 
 // Two paths of one region (the Macro tree's list and the Effect tree's
@@ -173,12 +173,12 @@ TEST_F(EffectStatus, EveryPathOfARegionGetsItsLines)
     ASSERT_EQ(say("add Effect@Effect@Attribute@List@MACRO", 2), 0);
     EXPECT_EQ(EffectRegStatus[68][250].refcount, 2);
     read_tallydata();
-    EXPECT_EQ(panel_kit::lines(1).size(), 251u);
-    EXPECT_EQ(panel_kit::lines(2).size(), 251u);
+    EXPECT_EQ(panel_stack::lines(1).size(), 251u);
+    EXPECT_EQ(panel_stack::lines(2).size(), 251u);
     ASSERT_GE(report(regstat(68, 3, "MCR3", 0x01, 0)), 0);
     read_tallydata();
-    EXPECT_EQ(panel_kit::lines(1), std::vector<std::string>{"Macro@Register@List#3,,MCR3,,,0"});
-    EXPECT_EQ(panel_kit::lines(2), std::vector<std::string>{"Effect@Effect@Attribute@List@MACRO#3,,MCR3,,,0"});
+    EXPECT_EQ(panel_stack::lines(1), std::vector<std::string>{"Macro@Register@List#3,,MCR3,,,0"});
+    EXPECT_EQ(panel_stack::lines(2), std::vector<std::string>{"Effect@Effect@Attribute@List@MACRO#3,,MCR3,,,0"});
     EXPECT_EQ(IsEffectRegStatusChanged[68], 0);
     EXPECT_TRUE(pass(1).empty());
 }
@@ -300,7 +300,7 @@ TEST_F(EffectStatus, DecodersRefuseRegionsAbove128)
     EXPECT_EQ(effect_dec_tempduration(nullptr, &e, value, sizeof value), -1);
     EXPECT_TRUE(logged("effect_dec_regstat: illegal region_id [129].")) << log();
     EXPECT_TRUE(logged("effect_dec_tempduration: illegal region_id [129].")) << log();
-    EXPECT_TRUE(panel_kit::lines(1).empty());
+    EXPECT_TRUE(panel_stack::lines(1).empty());
 }
 
 } // namespace

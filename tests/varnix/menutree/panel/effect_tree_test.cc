@@ -1,6 +1,6 @@
 // The Effect@Effect rows of the panel's effect registers and the tables
 // the Macro tree shares with them.
-#include "tests/varnix/support/effect_testutil.h"
+#include "tests/varnix/support/effect_kit.h"
 
 #include "varnix/menutree/switcher/roots/oproots.h"
 #include "varnix/menutree/swr_std.h"
@@ -10,8 +10,8 @@
 
 namespace {
 
-using panel_kit::row_at;
-using panel_kit::walk;
+using panel_stack::row_at;
+using panel_stack::walk;
 
 std::vector<std::string> names_of(const CmdString_t *t)
 {
@@ -119,7 +119,7 @@ TEST(EffectTree, RegionRowsOfListAndTemporaryDuration)
         int code = effect_search_regionid(name);
         for (const char *branch : {"List", "Temporary Duration"}) {
             std::string path = std::string("Effect@Effect@Attribute@") + branch + "@" + name;
-            panel_kit::Walked w = walk(CMDID_REMOVE, path);
+            panel_stack::Walked w = walk(CMDID_REMOVE, path);
             EXPECT_EQ(w.result, 0) << path;
             EXPECT_EQ(w.record.num_arg1, code) << path;
         }
@@ -130,7 +130,7 @@ TEST(EffectTree, RegionRowsOfListAndTemporaryDuration)
 // item as Snapshot@Snapshot@MP2 Auto Correct.
 TEST(EffectTree, Mp2AutoCorrectIsTheSwitcherItem)
 {
-    panel_kit::reset();
+    panel_stack::reset();
     mirror_kit::panel_with_switchers(0);
     for (const char *table : {"Copy/Merge", "Move", "Swap"}) {
         std::string path = std::string("Effect@Effect@") + table + "@MP2 Auto Correct";
@@ -142,12 +142,12 @@ TEST(EffectTree, Mp2AutoCorrectIsTheSwitcherItem)
         EXPECT_EQ(r->encfunc, ktr_enc_byte_std);
         EXPECT_EQ(r->decfunc, ktr_dec_byte_std);
         for (const char *value : {"On", "Off", "true", "false"}) {
-            panel_kit::Walked e = walk(CMDID_PUT, path + "#" + value);
-            panel_kit::Walked s = walk(CMDID_PUT, std::string("Snapshot@Snapshot@MP2 Auto Correct#") + value);
+            panel_stack::Walked e = walk(CMDID_PUT, path + "#" + value);
+            panel_stack::Walked s = walk(CMDID_PUT, std::string("Snapshot@Snapshot@MP2 Auto Correct#") + value);
             EXPECT_EQ(e.result, s.result) << path << value;
             EXPECT_EQ(e.messages, s.messages) << path << value;
         }
-        panel_kit::Walked read = walk(CMDID_ADD, path);
+        panel_stack::Walked read = walk(CMDID_ADD, path);
         EXPECT_EQ(read.result, 0);
         EXPECT_EQ(read.messages, walk(CMDID_ADD, "Snapshot@Snapshot@MP2 Auto Correct").messages);
         EXPECT_EQ(read.record.pid, 3);
@@ -155,7 +155,7 @@ TEST(EffectTree, Mp2AutoCorrectIsTheSwitcherItem)
     }
     EXPECT_EQ(walk(CMDID_PUT, "Effect@Effect@Move@MP2 Auto Correct#On").messages,
               std::vector<std::string>{"01 03 04 21 89 00 01"});
-    panel_kit::reset();
+    panel_stack::reset();
 }
 
 } // namespace

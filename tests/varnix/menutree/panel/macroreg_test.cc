@@ -1,7 +1,7 @@
 // The macro registers through the panel: the attachment list the daemon
 // keeps from the panel's reports, the register modify flags, the work
 // register's event data and the clip recalls of the on-line edit.
-#include "tests/varnix/support/effect_testutil.h"
+#include "tests/varnix/support/effect_kit.h"
 #include "varnix/core/statusreport.h"
 
 #include <cstring>
@@ -9,7 +9,7 @@
 namespace {
 
 using namespace effect_kit;
-using panel_kit::walk;
+using panel_stack::walk;
 
 class MacroReg : public Fixture {};
 
@@ -59,7 +59,7 @@ TEST_F(MacroReg, TimingCodeWithoutTextIsSentAsNone)
 // The list's encoder sends nothing and counts its subscriber paths.
 TEST_F(MacroReg, AttachmentListEncoderVerbs)
 {
-    const CmdString_t *row = panel_kit::row_at("Macro@Attachment@List");
+    const CmdString_t *row = panel_stack::row_at("Macro@Attachment@List");
     ASSERT_NE(row, nullptr);
     ClientCmdData_t r{};
     r.cmdargp = row;
@@ -105,13 +105,13 @@ TEST_F(MacroReg, ModifyFlagsMessages)
         {CMDID_INITREAD, "", -1, {}},                      {CMDID_DEFAULT, "", -1, {}},
     };
     for (const auto &c : cases) {
-        panel_kit::Walked w = walk(c.cmdid, FLAGS + c.path);
+        panel_stack::Walked w = walk(c.cmdid, FLAGS + c.path);
         EXPECT_EQ(w.result, c.result) << c.cmdid;
         EXPECT_EQ(w.messages, c.messages) << c.cmdid;
     }
     // Assign sets the write flag, as put does.
     ClientCmdData_t r{};
-    r.cmdargp = panel_kit::row_at(FLAGS);
+    r.cmdargp = panel_stack::row_at(FLAGS);
     r.aid = 17;
     r.cmdid = CMDID_ASSIGN;
     swr_kit::Encoded e = swr_kit::encode_with(pnl_enc_macroregflag, r);
@@ -151,10 +151,10 @@ TEST_F(MacroReg, EventDataClients)
     EXPECT_EQ(say("add " + EVENTS, 30), -1);
     EXPECT_EQ(MacroEventData_cid, (1u << 3) | (1u << 30));
     EXPECT_EQ(Clientdmb_top, nullptr);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     panel_dec_macro_eventdata_addqueue("1,0,");
-    EXPECT_EQ(panel_kit::lines(3), std::vector<std::string>{EVENTS + "#1,0,"});
-    EXPECT_EQ(panel_kit::lines(30), std::vector<std::string>{EVENTS + "#1,0,"});
+    EXPECT_EQ(panel_stack::lines(3), std::vector<std::string>{EVENTS + "#1,0,"});
+    EXPECT_EQ(panel_stack::lines(30), std::vector<std::string>{EVENTS + "#1,0,"});
     EXPECT_EQ(say("remove " + EVENTS, 3), -1);
     EXPECT_EQ(MacroEventData_cid, 1u << 30);
     // A client that goes away leaves nothing behind for the next one on its id.
@@ -167,7 +167,7 @@ TEST_F(MacroReg, EventDataClients)
     EXPECT_EQ(walk(CMDID_PUT, EVENTS + "#300").messages, std::vector<std::string>{"00 04 00 06 00 11 00 0E 01 2C"});
     EXPECT_EQ(walk(CMDID_SET, EVENTS + "#0").messages, std::vector<std::string>{"00 04 00 06 00 11 00 0E 00 00"});
     for (int cmdid : {CMDID_GET, CMDID_READ, CMDID_INITREAD}) {
-        panel_kit::Walked w = walk(cmdid, EVENTS);
+        panel_stack::Walked w = walk(cmdid, EVENTS);
         EXPECT_EQ(w.result, 0) << cmdid;
         EXPECT_TRUE(w.messages.empty()) << cmdid;
     }
@@ -199,13 +199,13 @@ TEST_F(MacroReg, ClipRecallMessages)
         {CMDID_DEFAULT, "Macro@Clip Recall@FM1", -1, {}},
     };
     for (const auto &c : cases) {
-        panel_kit::Walked w = walk(c.cmdid, c.path);
+        panel_stack::Walked w = walk(c.cmdid, c.path);
         EXPECT_EQ(w.result, c.result) << c.path;
         EXPECT_EQ(w.messages, c.messages) << c.path;
     }
     EXPECT_TRUE(logged("pnl_enc_macro_cliprecall: illegal clip number [256], 0-255 only.")) << log();
     ClientCmdData_t r{};
-    r.cmdargp = panel_kit::row_at("Macro@Clip Recall@FM1");
+    r.cmdargp = panel_stack::row_at("Macro@Clip Recall@FM1");
     r.aid = 17;
     r.cmdid = CMDID_ASSIGN;
     swr_kit::Encoded e = swr_kit::encode_with(pnl_enc_macro_cliprecall, r);

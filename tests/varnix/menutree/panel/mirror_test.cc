@@ -1,6 +1,6 @@
 // Switcher and panel mirrors: the address tree, the shape decoders and the
 // panel's command tables and operation decoders.
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/menutree/panel/effect_reg.h"

@@ -1,12 +1,12 @@
 // The host list read from the hosts work file (the lines it takes and the
 // ones it skips, its bound of 160 hosts), the Network Config rows: List
 // with its subscribers and Define with its message.
-#include "tests/varnix/support/xfer_testutil.h"
+#include "tests/varnix/support/xfer_kit.h"
 
 #include <string>
 #include <vector>
 
-using namespace xfertest;
+using namespace xfer_kit;
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
     static std::vector<std::string> tally(int cid)
     {
         read_tallydata();
-        return panel_kit::lines(cid);
+        return panel_stack::lines(cid);
     }
     static constexpr const char *List = "Engineering Setup@System@Network Config@List#";
 };
@@ -173,12 +173,12 @@ TEST_F(NetConf, MissingWorkFileGivesAnEmptyList)
 TEST_F(NetConf, DefineSendsTheStoreMessageForPutAndSet)
 {
     for (int verb : {CMDID_PUT, CMDID_SET}) {
-        swr_kit::Walked w = panel_kit::walk(verb, "Engineering Setup@System@Network Config@Define#anything");
+        swr_kit::Walked w = panel_stack::walk(verb, "Engineering Setup@System@Network Config@Define#anything");
         EXPECT_EQ(w.result, 0);
         EXPECT_EQ(w.messages, std::vector<std::string>{"00 04 00 05 00 0A 80 0D 00"});
     }
     for (int verb : {CMDID_ADD, CMDID_REMOVE, CMDID_GET, CMDID_READ, CMDID_INITREAD}) {
-        swr_kit::Walked w = panel_kit::walk(verb, "Engineering Setup@System@Network Config@Define");
+        swr_kit::Walked w = panel_stack::walk(verb, "Engineering Setup@System@Network Config@Define");
         EXPECT_EQ(w.result, 0) << verb;
         EXPECT_EQ(w.messages, std::vector<std::string>{"00 04 00 04 00 0A 00 0D"}) << verb;
     }
@@ -193,7 +193,7 @@ TEST_F(NetConf, DefineSendsTheStoreMessageForPutAndSet)
     EXPECT_EQ(encode_with(sys_enc_netconf_define, r).messages, std::vector<std::string>{"00 04 00 05 00 0A 80 0D 00"});
     // Through the whole command: the panel gets it.
     ASSERT_EQ(command("set Engineering Setup@System@Network Config@Define#x", 0), 0);
-    EXPECT_EQ(panel_kit::panel_frames(), std::vector<std::string>{"00 04 00 05 00 0A 80 0D 00"});
+    EXPECT_EQ(panel_stack::panel_frames(), std::vector<std::string>{"00 04 00 05 00 0A 80 0D 00"});
 }
 
 TEST_F(NetConf, AddOfTheListSendsKillThenEveryHostEndingInAComma)
@@ -216,7 +216,7 @@ TEST_F(NetConf, AddOfTheListSendsKillThenEveryHostEndingInAComma)
     // A second client's add: the list goes to both subscribers of the path.
     ASSERT_EQ(command("add Engineering Setup@System@Network Config@List", 2), 0);
     EXPECT_EQ(tally(2).size(), 2u);
-    EXPECT_EQ(panel_kit::lines(1).size(), 2u);
+    EXPECT_EQ(panel_stack::lines(1).size(), 2u);
     // Both gone: a reload sends nothing to anyone.
     ASSERT_EQ(command("remove Engineering Setup@System@Network Config@List", 1), 0);
     ASSERT_EQ(command("remove Engineering Setup@System@Network Config@List", 2), 0);
@@ -286,5 +286,5 @@ TEST_F(NetConf, ResetEmptiesTheListAndItsCounts)
     char value[512];
     EXPECT_EQ(sys_dec_netconf_list(nullptr, &e, value, sizeof value), 1);
     EXPECT_STREQ(value, "");
-    EXPECT_TRUE(panel_kit::lines(1).empty());
+    EXPECT_TRUE(panel_stack::lines(1).empty());
 }

@@ -1,12 +1,12 @@
 // The road the panel tests share: the simulator, Varnix and the real tolm
 // under one test root, with a served text client.
-#include "tests/varnix/support/panel_kit.h"
+#include "tests/varnix/support/panel_stack.h"
 
 #include <string>
 
 namespace {
 
-class PanelStack : public panel_kit::PanelStack {
+class PanelStack : public panel_stack::PanelStack {
 protected:
     bool log_has(const std::string &text)
     {

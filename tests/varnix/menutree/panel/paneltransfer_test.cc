@@ -3,19 +3,19 @@
 // download or upload, the rows of the panel's processor programs and the
 // operate-device commands, the panel's transfer replies, and the refusals
 // of paths, values and data types that must not reach a request line.
-#include "tests/varnix/support/xfer_testutil.h"
+#include "tests/varnix/support/xfer_kit.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace xfertest;
+using namespace xfer_kit;
 
 namespace {
 
 class PanelTransfer : public Fixture {
 protected:
     // A command walked from the root by client cid.
-    swr_kit::Walked put(const std::string &path, int cid = 0) { return panel_kit::walk(CMDID_PUT, path, cid); }
+    swr_kit::Walked put(const std::string &path, int cid = 0) { return panel_stack::walk(CMDID_PUT, path, cid); }
     // The request file named by an even id, "" when there is none.
     std::string request_file(uint32_t id) const
     {
@@ -151,7 +151,7 @@ TEST_F(PanelTransfer, DownloadWritesTheRequestLineThenQueuesTheIndexCommandAndTh
 TEST_F(PanelTransfer, UploadWritesTheTwoHalvesTheOtherWayRound)
 {
     uint32_t id = next_id();
-    swr_kit::Walked w = panel_kit::walk(CMDID_SET, "File@Upload@ControlPanel#2800,12,/mnt/data/macro.pmr");
+    swr_kit::Walked w = panel_stack::walk(CMDID_SET, "File@Upload@ControlPanel#2800,12,/mnt/data/macro.pmr");
     ASSERT_EQ(w.result, 0) << log();
     EXPECT_EQ(request_file(id), id_text(id | 1u) + ",PNL001D001:PNL_0012.PMR,MYHOST:/mnt/data/macro.pmr\n");
     EXPECT_EQ(index_commands(), index_of(id));
@@ -280,7 +280,7 @@ TEST_F(PanelTransfer, TypeAndNumberMustBeNumbersInRange)
 TEST_F(PanelTransfer, UnknownDataTypeIsRefusedAndNothingIsSent)
 {
     EXPECT_EQ(put("File@Download@ControlPanel#2003,5,/mnt/data/a").result, -1);
-    EXPECT_EQ(panel_kit::walk(CMDID_PUT, "File@Upload@ControlPanel#0004,0,/mnt/data/a").result, -1);
+    EXPECT_EQ(panel_stack::walk(CMDID_PUT, "File@Upload@ControlPanel#0004,0,/mnt/data/a").result, -1);
     expect_nothing_left("unknown type");
     EXPECT_TRUE(logged("pnl_enc_filexfer_start: unknown data type [0x00002003] or number [5], nothing sent.")) << log();
     EXPECT_EQ(Unique_ID_Num, 0);
@@ -297,7 +297,7 @@ TEST_F(PanelTransfer, RequestFileThatCannotBeCreatedFailsAndNothingIsQueued)
     EXPECT_TRUE(logged("pnl_enc_filexfer_start: could not create request file [/var/tmp/")) << log();
     // /var/tmp missing.
     unlink(root.at("/var/tmp").c_str());
-    EXPECT_EQ(panel_kit::walk(CMDID_PUT, "File@Upload@ControlPanel#2000,5,/mnt/data/a").result, -1);
+    EXPECT_EQ(panel_stack::walk(CMDID_PUT, "File@Upload@ControlPanel#2000,5,/mnt/data/a").result, -1);
     EXPECT_EQ(index_commands(), "");
     EXPECT_TRUE(pending().empty());
 }
@@ -322,23 +322,23 @@ TEST_F(PanelTransfer, MainAndCommCpuRowsDownloadTheirProgramFiles)
     ASSERT_EQ(put("File@Download@ControlPanel@MainCPU#/mnt/usb/main.clf.gz").result, 0) << log();
     EXPECT_EQ(request_file(id), id_text(id | 1u) + ",MYHOST:/mnt/usb/main.clf.gz,PNL001D001:SMA_0000.CLF\n");
     id = next_id();
-    ASSERT_EQ(panel_kit::walk(CMDID_SET, "File@Download@ControlPanel@CommCPU#/mnt/usb/comm.clf").result, 0) << log();
+    ASSERT_EQ(panel_stack::walk(CMDID_SET, "File@Download@ControlPanel@CommCPU#/mnt/usb/comm.clf").result, 0) << log();
     EXPECT_EQ(request_file(id), id_text(id | 1u) + ",MYHOST:/mnt/usb/comm.clf,PNL001D001:SCA_0000.CLF\n");
     EXPECT_EQ(pending().size(), 2u);
     // The same path rules.
     EXPECT_EQ(put("File@Download@ControlPanel@MainCPU#/mnt/usb/a,b").result, -1);
     EXPECT_EQ(put("File@Download@ControlPanel@MainCPU#").result, -1);
-    EXPECT_EQ(panel_kit::walk(CMDID_ADD, "File@Download@ControlPanel@MainCPU").result, -1);
+    EXPECT_EQ(panel_stack::walk(CMDID_ADD, "File@Download@ControlPanel@MainCPU").result, -1);
     EXPECT_TRUE(logged("pnl_enc_filexfer_start_old: does not support cmdid = 2.")) << log();
     EXPECT_EQ(pending().size(), 2u);
 }
 
 TEST_F(PanelTransfer, MainCpuUnderUploadIsAnsweredWithTheNgLineAndNothingGoesToTolm)
 {
-    EXPECT_EQ(panel_kit::walk(CMDID_PUT, "File@Upload@ControlPanel@MainCPU#/mnt/data/main.clf", 2).result, -1);
-    EXPECT_EQ(panel_kit::lines(2), std::vector<std::string>{"FILEXFER@Result#SMA_0000.CLF,NG(ERROR: ILLEGAL REQUEST)"});
-    EXPECT_EQ(panel_kit::walk(CMDID_PUT, "File@Upload@ControlPanel@CommCPU#/mnt/data/comm.clf", 2).result, -1);
-    EXPECT_EQ(panel_kit::lines(2), std::vector<std::string>{"FILEXFER@Result#SCA_0000.CLF,NG(ERROR: ILLEGAL REQUEST)"});
+    EXPECT_EQ(panel_stack::walk(CMDID_PUT, "File@Upload@ControlPanel@MainCPU#/mnt/data/main.clf", 2).result, -1);
+    EXPECT_EQ(panel_stack::lines(2), std::vector<std::string>{"FILEXFER@Result#SMA_0000.CLF,NG(ERROR: ILLEGAL REQUEST)"});
+    EXPECT_EQ(panel_stack::walk(CMDID_PUT, "File@Upload@ControlPanel@CommCPU#/mnt/data/comm.clf", 2).result, -1);
+    EXPECT_EQ(panel_stack::lines(2), std::vector<std::string>{"FILEXFER@Result#SCA_0000.CLF,NG(ERROR: ILLEGAL REQUEST)"});
     expect_nothing_left("upload of a processor program");
 }
 
@@ -349,7 +349,7 @@ TEST_F(PanelTransfer, ProgramRowWithAnotherTypeWritesNothing)
     EXPECT_EQ(encode_with(pnl_enc_filexfer_start_old, r).result, -1);
     r = record(&row, CMDID_PUT, "/mnt/data/a", 0, 16, 0, 1);
     EXPECT_EQ(encode_with(pnl_enc_filexfer_start_old, r).result, -1);
-    EXPECT_TRUE(panel_kit::lines(1).empty());
+    EXPECT_TRUE(panel_stack::lines(1).empty());
     expect_nothing_left("type 2");
 }
 
@@ -368,14 +368,14 @@ TEST_F(PanelTransfer, OperateDeviceRowsSendActionOperationAndArgument)
         swr_kit::Walked w = put(c.path);
         EXPECT_EQ(w.result, 0) << c.path;
         EXPECT_EQ(w.messages, std::vector<std::string>{c.msg}) << c.path;
-        w = panel_kit::walk(CMDID_SET, c.path);
+        w = panel_stack::walk(CMDID_SET, c.path);
         EXPECT_EQ(w.messages, std::vector<std::string>{c.msg}) << c.path;
     }
     for (int verb : {CMDID_ADD, CMDID_REMOVE, CMDID_GET, CMDID_READ, CMDID_INITREAD}) {
-        swr_kit::Walked w = panel_kit::walk(verb, "File@Download@ControlPanel@Reboot");
+        swr_kit::Walked w = panel_stack::walk(verb, "File@Download@ControlPanel@Reboot");
         EXPECT_EQ(w.result, -1) << verb;
     }
-    const CmdString_t *reboot = panel_kit::row_at("File@Download@ControlPanel@Reboot");
+    const CmdString_t *reboot = panel_stack::row_at("File@Download@ControlPanel@Reboot");
     ASSERT_NE(reboot, nullptr);
     for (int verb : {CMDID_LOGIN, CMDID_ASSIGN, CMDID_UNKNOWN, CMDID_RAW, CMDID_DEFAULT}) {
         ClientCmdData_t r = record(reboot, verb, "x");
@@ -402,7 +402,7 @@ TEST_F(PanelTransfer, RebootWithThePanelLinkClosedIsAFailureAndSendsNothing)
     // Through the whole command: the failure is logged, nothing is queued.
     char line[] = "put File@Download@ControlPanel@Reboot#";
     EXPECT_EQ(process_client_command(line, 0), -1);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     procstatus_pnl = 129;
     EXPECT_EQ(is_panel_transfer_open(), 1);
     EXPECT_EQ(put("File@Download@ControlPanel@Reboot#").result, 0);
@@ -441,9 +441,9 @@ TEST_F(PanelTransfer, PanelTransferRepliesOnlyLeaveLogLines)
         EXPECT_EQ(panel_bridgefunc_bufaccess(WR_DATA, m.data()), -1) << c.line;
         EXPECT_TRUE(logged(c.line)) << c.line << "\n" << log();
     }
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     for (int cid = 0; cid < 4; cid++)
-        EXPECT_TRUE(panel_kit::lines(cid).empty()) << cid;
+        EXPECT_TRUE(panel_stack::lines(cid).empty()) << cid;
     EXPECT_TRUE(var_tmp().empty());
     EXPECT_TRUE(pending().empty());
     // The handlers as the File tree's test rows call them.

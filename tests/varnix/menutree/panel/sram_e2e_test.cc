@@ -1,7 +1,7 @@
 // The SRAM setup data on the road: the simulator keeps the panel's 16,256
 // bytes, Varnix reads and writes them through the field commands and the
 // initial read, and the hosts work file follows the panel's host list.
-#include "tests/varnix/support/sram_testutil.h"
+#include "tests/varnix/support/sram_kit.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ using procsim::Bytes;
 
 constexpr const char *Quiet = "LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n";
 
-class SramEndToEnd : public panel_kit::PanelStack {
+class SramEndToEnd : public panel_stack::PanelStack {
 protected:
     // Frames of aid 18 the simulator received on the panel link from frame
     // `from` on.

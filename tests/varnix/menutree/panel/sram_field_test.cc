@@ -1,7 +1,7 @@
 // The field commands of Info@Operation Setup Data and Info@System Setup
 // Data: the messages of every row by verb, the values they refuse, the
 // items the operation fields take at once, and what the decoders report.
-#include "tests/varnix/support/sram_testutil.h"
+#include "tests/varnix/support/sram_kit.h"
 
 #include <functional>
 #include <string>
@@ -29,16 +29,16 @@ void check(const std::vector<EncRow> &rows)
 {
     for (const EncRow &r : rows) {
         SCOPED_TRACE(r.path);
-        panel_kit::Walked w = panel_kit::walk(r.verb, r.path);
+        panel_stack::Walked w = panel_stack::walk(r.verb, r.path);
         EXPECT_EQ(w.result, r.result);
         EXPECT_EQ(w.messages, r.messages);
     }
 }
 
 // The encoder of a row the tree does not place yet, with its number.
-panel_kit::Walked direct(EncFunc enc, int verb, const char *value, int num_arg1 = 0)
+panel_stack::Walked direct(EncFunc enc, int verb, const char *value, int num_arg1 = 0)
 {
-    panel_kit::Walked w;
+    panel_stack::Walked w;
     CmdString_t row{};
     row.scvindex = -1;
     row.encfunc = enc;
@@ -134,7 +134,7 @@ TEST_F(SramFields, OneByteFieldsReadAndWriteTheirOffsets)
     EXPECT_EQ(SRAMSetupOpeData[7178], 2);
     EXPECT_EQ(SramOpeMouseSliderControl.value, 1);
     // The USB auto scan field (its row is placed by the Info tree).
-    panel_kit::Walked w = direct(pnl_enc_sramope_usb_auto_scan, CMDID_PUT, "true");
+    panel_stack::Walked w = direct(pnl_enc_sramope_usb_auto_scan, CMDID_PUT, "true");
     EXPECT_EQ(w.messages, (std::vector<std::string>{"00 04 00 09 00 12 80 00 2B 86 00 01 01"}));
     EXPECT_EQ(SramOpeUsb_Auto_Scan.value, 1);
     w = direct(pnl_enc_sramope_usb_auto_scan, CMDID_ADD, "");
@@ -148,16 +148,16 @@ TEST_F(SramFields, DecimalValuesMustBeWholeNumbersOfTheirField)
 {
     for (const char *v : {"256", "-1", "", "x", "1x", "1 ", "0x10", "1.5", "99999999999999999999"}) {
         SCOPED_TRACE(v);
-        EXPECT_EQ(panel_kit::walk(CMDID_PUT, OP + "Touch Buzz#" + v).result, -1);
-        EXPECT_EQ(panel_kit::walk(CMDID_PUT, OP + "Reg Name Display#" + v).result, -1);
-        EXPECT_EQ(panel_kit::walk(CMDID_PUT, SY + "File Auto Convert#" + v).result, -1);
-        EXPECT_EQ(panel_kit::walk(CMDID_PUT, SY + "NFS Enable#" + v).result, -1);
+        EXPECT_EQ(panel_stack::walk(CMDID_PUT, OP + "Touch Buzz#" + v).result, -1);
+        EXPECT_EQ(panel_stack::walk(CMDID_PUT, OP + "Reg Name Display#" + v).result, -1);
+        EXPECT_EQ(panel_stack::walk(CMDID_PUT, SY + "File Auto Convert#" + v).result, -1);
+        EXPECT_EQ(panel_stack::walk(CMDID_PUT, SY + "NFS Enable#" + v).result, -1);
     }
     EXPECT_TRUE(logged("pnl_enc_sramope_touchbuzz: illegal value [256], a number 0-255 is needed."));
     for (const char *v : {"", "12", "x", "-"})
-        EXPECT_EQ(panel_kit::walk(CMDID_PUT, OP + "V/K Pair Assign#" + v).result, -1) << v;
+        EXPECT_EQ(panel_stack::walk(CMDID_PUT, OP + "V/K Pair Assign#" + v).result, -1) << v;
     EXPECT_FALSE(marked(SramOpeTouchBuzz.h));
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramFields, ScreenSaverIsASigned32BitNumberLittleEndian)
@@ -198,7 +198,7 @@ TEST_F(SramFields, TextFieldsAreZeroPaddedAndCutToTheirWidth)
     EXPECT_TRUE(logged("pnl_enc_sramope_initial_menu_set: value [0011000123] longer than [8] characters, cut."));
     EXPECT_EQ(text_of(SramOpeVersion), "V300R3_4");
     // A 300-character path is cut to the field.
-    panel_kit::Walked w = panel_kit::walk(CMDID_PUT, OP + "Import Path#" + std::string(300, 'p'));
+    panel_stack::Walked w = panel_stack::walk(CMDID_PUT, OP + "Import Path#" + std::string(300, 'p'));
     EXPECT_EQ(w.result, 0);
     EXPECT_EQ(text_of(SramOpeImportPath), std::string(256, 'p'));
     EXPECT_EQ(SRAMSetupOpeData[260], 0);
@@ -227,7 +227,7 @@ TEST_F(SramFields, GroupNameSlot3StoresTheNameWithoutItsComma)
 
 TEST_F(SramFields, ShortcutNameReadsItsFifteenEntriesAndWritesOne)
 {
-    panel_kit::Walked w = panel_kit::walk(CMDID_ADD, OP + "Shortcut Name@2");
+    panel_stack::Walked w = panel_stack::walk(CMDID_ADD, OP + "Shortcut Name@2");
     ASSERT_EQ(w.result, 0);
     ASSERT_EQ(w.messages.size(), 15u);
     for (int i = 0; i < 15; i++) {
@@ -264,7 +264,7 @@ TEST_F(SramFields, KeyCodeWriteIsFollowedByAReadAndCountsOnlyWhenReportedBack)
     });
     // A panel without the extension: the marker does not come back.
     SramOpeKeyCode.h.refcount = 1;
-    panel_kit::walk(CMDID_PUT, OP + "SRAM Map KeyCode#true");
+    panel_stack::walk(CMDID_PUT, OP + "SRAM Map KeyCode#true");
     EXPECT_EQ(text_of(SramOpeKeyCode), "USAUSAUSAUSAUSAUSAID");
     EXPECT_EQ(decode(pnl_dec_sramope_keycode).value, "false");
     report(OPE + 384, text_bytes("V300R3_4", 16));
@@ -339,10 +339,10 @@ TEST_F(SramFields, NfsServerTakesOnlyAnAddressOrAHostName)
     for (const char *bad : {"10.0.0.1:/x", "a b", "-host", "a/b", "", "abcdefghijklmnopq", "host;reboot", "h\tx",
                             "10.1.1.1 "}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(panel_kit::walk(CMDID_PUT, SY + "NFS Server#" + bad).result, -1);
+        EXPECT_EQ(panel_stack::walk(CMDID_PUT, SY + "NFS Server#" + bad).result, -1);
     }
     EXPECT_TRUE(logged("pnl_enc_sramsys_nfs_server: illegal server [-host], an address or a host name is needed."));
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 // ---- decoders ----------------------------------------------------------------------
@@ -474,20 +474,20 @@ TEST_F(SramDecoders, RegionTablesQueueALinePerMarkedRegion)
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.value, "");
     const std::vector<std::string> want = {OP + "Timeline Region Priority#1, 5", OP + "Timeline Region Priority#64, 255"};
-    EXPECT_EQ(panel_kit::lines(0), want);
-    EXPECT_EQ(panel_kit::lines(2), want);
+    EXPECT_EQ(panel_stack::lines(0), want);
+    EXPECT_EQ(panel_stack::lines(2), want);
     // Counts lowered: the next pass has nothing.
     d = decode(pnl_dec_sramope_tlpriority, 0, (OP + "Timeline Region Priority#").c_str(), 0x5);
     EXPECT_EQ(d.result, 1);
-    EXPECT_TRUE(panel_kit::lines(0).empty());
+    EXPECT_TRUE(panel_stack::lines(0).empty());
     SramOpeTlRegDisp[2].value = 1;
     SramOpeTlRegDisp[2].h.refcount = 1;
     mark(SramOpeTlRegDisp[2].h);
     decode(pnl_dec_sramope_tlregdisplay, 0, "D#", 1);
-    EXPECT_EQ(panel_kit::lines(0), (std::vector<std::string>{"D#3, 1"}));
+    EXPECT_EQ(panel_stack::lines(0), (std::vector<std::string>{"D#3, 1"}));
     TallyMode = 1;
     decode(pnl_dec_sramope_tlregdisplay, 0, "D#", 1);
-    EXPECT_EQ(panel_kit::lines(0).size(), 64u);
+    EXPECT_EQ(panel_stack::lines(0).size(), 64u);
     TallyMode = 0;
 }
 
@@ -506,20 +506,20 @@ TEST_F(SramDecoders, ShortcutGroupReportsEveryMarkedEntryAsItsOwnLine)
     Decoded d = decode(pnl_dec_sramope_ShotCut_select_dat, 2, path.c_str(), 1);
     EXPECT_EQ(d.result, 0);
     EXPECT_EQ(d.value, "");
-    std::vector<std::string> got = panel_kit::lines(0);
+    std::vector<std::string> got = panel_stack::lines(0);
     ASSERT_EQ(got.size(), 15u);
     EXPECT_EQ(got[0], path + "1,1,Cam 1");
     EXPECT_EQ(got[1], path + "2,0,0,0,");
     EXPECT_EQ(got[2], path + "3,3,Cam 3");
     decode(pnl_dec_sramope_ShotCut_select_dat, 2, path.c_str(), 1);
-    EXPECT_TRUE(panel_kit::lines(0).empty());
+    EXPECT_TRUE(panel_stack::lines(0).empty());
 }
 
 TEST_F(SramDecoders, SubscriberGetsTheReportedFieldThroughTheCommandPath)
 {
     procstatus_pnl = 129;
     line("add " + SY + "NFS Server", 0);
-    EXPECT_EQ(panel_kit::panel_frames(), (std::vector<std::string>{"00 04 00 08 00 12 00 00 02 84 00 11"}));
+    EXPECT_EQ(panel_stack::panel_frames(), (std::vector<std::string>{"00 04 00 08 00 12 00 00 02 84 00 11"}));
     EXPECT_EQ(SramSysNFS_Server.h.refcount, 1);
     EXPECT_TRUE(notified(0).empty());
     report(644, text_bytes("10.1.2.3", 17));
@@ -529,17 +529,17 @@ TEST_F(SramDecoders, SubscriberGetsTheReportedFieldThroughTheCommandPath)
     // panel echoes the write.
     report(OPE + 384, text_bytes("V300R3_4", 16));
     line("add " + OP + "Touch Buzz", 0);
-    panel_kit::panel_frames();
+    panel_stack::panel_frames();
     notified(0);
     line("put " + OP + "Touch Buzz#0", 1);
-    EXPECT_EQ(panel_kit::panel_frames(), (std::vector<std::string>{"00 04 00 09 00 12 80 00 10 84 00 01 00"}));
+    EXPECT_EQ(panel_stack::panel_frames(), (std::vector<std::string>{"00 04 00 09 00 12 80 00 10 84 00 01 00"}));
     EXPECT_TRUE(notified(0).empty());
     report(OPE + 260, {0});
     EXPECT_EQ(notified(0), (std::vector<std::string>{OP + "Touch Buzz#0"}));
     EXPECT_TRUE(notified(0).empty());
     // The region table's subscriber gets its lines from the decoder.
     line("add " + OP + "Timeline Region Priority", 0);
-    panel_kit::panel_frames();
+    panel_stack::panel_frames();
     notified(0);
     line("put " + OP + "Timeline Region Priority#64,255", 1);
     EXPECT_TRUE(notified(0).empty());

@@ -1,7 +1,7 @@
 // The default and current images of both records, the whole-record reads
 // and writes, the write-backs and the panel's start-up bytes.
 #include "tests/support/bytes.h"
-#include "tests/varnix/support/sram_testutil.h"
+#include "tests/varnix/support/sram_kit.h"
 
 #include <string>
 #include <vector>
@@ -257,7 +257,7 @@ TEST_F(SramRecords, ReadVerbsReadEveryBlockInOrder)
         EXPECT_EQ(ope.messages.front(), "00 04 00 08 00 12 00 00 0F 80 00 80");
         EXPECT_EQ(ope.messages.back(), "00 04 00 08 00 12 00 00 3F 00 00 80");
     }
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramRecords, OtherVerbsAreRefused)
@@ -266,7 +266,7 @@ TEST_F(SramRecords, OtherVerbsAreRefused)
         EXPECT_EQ(run(pnl_enc_sramsetupdata_sys, verb).result, -1) << verb;
         EXPECT_EQ(run(pnl_enc_sramsetupdata_ope, verb).result, -1) << verb;
     }
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramRecords, PutWritesTheDefaultImageBlockByBlockOnThePanelQueue)
@@ -274,7 +274,7 @@ TEST_F(SramRecords, PutWritesTheDefaultImageBlockByBlockOnThePanelQueue)
     Encoded sys = run(pnl_enc_sramsetupdata_sys, CMDID_PUT, 0);
     EXPECT_EQ(sys.result, 0);
     EXPECT_TRUE(sys.list_empty);
-    std::vector<std::string> frames = panel_kit::panel_frames();
+    std::vector<std::string> frames = panel_stack::panel_frames();
     ASSERT_EQ(frames.size(), 31u);
     for (int i = 0; i < 31; i++)
         EXPECT_EQ(frames[static_cast<size_t>(i)], block_write(128 * i, SRAMSetupSysData + 128 * i)) << i;
@@ -284,7 +284,7 @@ TEST_F(SramRecords, PutWritesTheDefaultImageBlockByBlockOnThePanelQueue)
     Encoded ope = run(pnl_enc_sramsetupdata_ope, CMDID_SET, 0);
     EXPECT_EQ(ope.result, 0);
     EXPECT_TRUE(ope.list_empty);
-    frames = panel_kit::panel_frames();
+    frames = panel_stack::panel_frames();
     ASSERT_EQ(frames.size(), 96u);
     EXPECT_EQ(frames[3], block_write(3968 + 384, SRAMSetupOpeData + 384));
     EXPECT_EQ(frames[3].substr(36, 23), "56 33 30 30 52 33 5F 34");
@@ -295,7 +295,7 @@ TEST_F(SramRecords, PutWithNumArg1WritesTheCurrentImages)
     root.write("/tmp/hosts", "10.1.1.1\n10.1.2.1\n");
     SramSysNFS_Enable.value = 1;
     EXPECT_EQ(run(pnl_enc_sramsetupdata_sys, CMDID_PUT, 1).result, 0);
-    std::vector<std::string> frames = panel_kit::panel_frames();
+    std::vector<std::string> frames = panel_stack::panel_frames();
     ASSERT_EQ(frames.size(), 31u);
     EXPECT_EQ(frames[0].substr(36, 35), "0A 01 01 01 0A 01 02 01 FF FF FF FF");
     EXPECT_EQ(SRAMSetupSysData[643], 1);
@@ -303,7 +303,7 @@ TEST_F(SramRecords, PutWithNumArg1WritesTheCurrentImages)
 
     SramOpeTouchBuzz.value = 0;
     EXPECT_EQ(run(pnl_enc_sramsetupdata_ope, CMDID_PUT, 1).result, 0);
-    frames = panel_kit::panel_frames();
+    frames = panel_stack::panel_frames();
     ASSERT_EQ(frames.size(), 96u);
     EXPECT_EQ(SRAMSetupOpeData[260], 0);
     EXPECT_EQ(frames[2], block_write(3968 + 256, SRAMSetupOpeData + 256));
@@ -313,7 +313,7 @@ TEST_F(SramRecords, CurrentSystemImageWithoutItsWorkFileWritesNothing)
 {
     EXPECT_EQ(run(pnl_enc_sramsetupdata_sys, CMDID_PUT, 1).result, -1);
     EXPECT_TRUE(logged("pnl_enc_sramsetupdata_sys: current system image not built, nothing written."));
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 // ---- write-backs and start-up bytes ----------------------------------------------------
@@ -324,7 +324,7 @@ TEST_F(SramWriteBacks, OperationRecordIsReadAgainBlockByBlock)
     std::vector<std::string> frames;
     for (const mirror_kit::Bytes &f : mirror_kit::queue_frames(InitPanelsendqueue))
         frames.push_back(swr_kit::hex(f.data() + 2, f.size() - 2));
-    for (const std::string &f : panel_kit::panel_frames())
+    for (const std::string &f : panel_stack::panel_frames())
         frames.push_back(f);
     ASSERT_EQ(frames.size(), 96u);
     EXPECT_EQ(frames.front(), "00 04 00 08 00 12 00 00 0F 80 00 80");
@@ -336,7 +336,7 @@ TEST_F(SramWriteBacks, OperationRecordIsReadAgainBlockByBlock)
 TEST_F(SramWriteBacks, VersionIsWrittenAndTakenAtOnce)
 {
     EXPECT_EQ(pnl_update_sramopeversion(), 0);
-    EXPECT_EQ(panel_kit::panel_frames(),
+    EXPECT_EQ(panel_stack::panel_frames(),
               (std::vector<std::string>{
                   "00 04 00 18 00 12 80 00 11 00 00 10 56 33 30 30 52 33 5F 34 00 00 00 00 00 00 00 00"}));
     EXPECT_EQ(text_of(SramOpeVersion), "V300R3_4");
@@ -348,42 +348,42 @@ TEST_F(SramWriteBacks, SystemFieldsAreWrittenFromTheirItemsThenTheConfigurationI
     const std::string define = "00 04 00 05 00 0A 80 0D 00";
     SramSysFM_DataPortDisable[1].value = 0x81;
     EXPECT_EQ(pnl_update_fm_dataport_disable(2), 0);
-    EXPECT_EQ(panel_kit::panel_frames(), (std::vector<std::string>{"00 04 00 09 00 12 80 00 02 82 00 01 81",
+    EXPECT_EQ(panel_stack::panel_frames(), (std::vector<std::string>{"00 04 00 09 00 12 80 00 02 82 00 01 81",
                                                                 "00 04 00 08 00 12 00 00 02 82 00 01", define}));
     EXPECT_EQ(pnl_update_fm_dataport_disable(3), -1);
     EXPECT_EQ(pnl_update_fm_dataport_disable(0), -1);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 
     const uint8_t lock[4] = {0x0A, 0x0B, 0x0C, 0x0D};
     memcpy(SramSysFileLoadLock.bytes, lock, 4);
     EXPECT_EQ(pnl_update_file_load_lock(), 0);
-    EXPECT_EQ(panel_kit::panel_frames(), (std::vector<std::string>{"00 04 00 0C 00 12 80 00 02 95 00 04 0A 0B 0C 0D",
+    EXPECT_EQ(panel_stack::panel_frames(), (std::vector<std::string>{"00 04 00 0C 00 12 80 00 02 95 00 04 0A 0B 0C 0D",
                                                                 "00 04 00 08 00 12 00 00 02 95 00 04", define}));
     SramSysFileAutoConvert.value = 3;
     EXPECT_EQ(pnl_update_file_autoconvert(), 0);
-    EXPECT_EQ(panel_kit::panel_frames().front(), "00 04 00 09 00 12 80 00 02 80 00 01 03");
+    EXPECT_EQ(panel_stack::panel_frames().front(), "00 04 00 09 00 12 80 00 02 80 00 01 03");
     SramSysNFS_Enable.value = 1;
     EXPECT_EQ(pnl_update_nfs_enable(), 0);
-    EXPECT_EQ(panel_kit::panel_frames().front(), "00 04 00 09 00 12 80 00 02 83 00 01 01");
+    EXPECT_EQ(panel_stack::panel_frames().front(), "00 04 00 09 00 12 80 00 02 83 00 01 01");
     memcpy(SramSysNFS_Server.text, "nfs-1\0\0\0\0\0\0\0\0\0\0\0\0", 17);
     EXPECT_EQ(pnl_update_nfs_server(), 0);
-    EXPECT_EQ(panel_kit::panel_frames().front(),
+    EXPECT_EQ(panel_stack::panel_frames().front(),
               "00 04 00 19 00 12 80 00 02 84 00 11 6E 66 73 2D 31 00 00 00 00 00 00 00 00 00 00 00 00");
     // A server text the field command refuses is not written back.
     memcpy(SramSysNFS_Server.text, "bad server\0\0\0\0\0\0\0", 17);
     EXPECT_EQ(pnl_update_nfs_server(), -1);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramWriteBacks, WholeSystemRecordFromCurrentValuesOrDefaults)
 {
     root.write("/tmp/hosts", "10.1.1.1\n");
     EXPECT_EQ(pnl_update_sramsysdata(1), 0);
-    std::vector<std::string> frames = panel_kit::panel_frames();
+    std::vector<std::string> frames = panel_stack::panel_frames();
     ASSERT_EQ(frames.size(), 31u);
     EXPECT_EQ(frames[0].substr(36, 23), "0A 01 01 01 FF FF FF FF");
     EXPECT_EQ(pnl_update_sramsysdata(0), 0);
-    frames = panel_kit::panel_frames();
+    frames = panel_stack::panel_frames();
     ASSERT_EQ(frames.size(), 31u);
     EXPECT_EQ(host_lines().size(), 10u);
 }

@@ -2,7 +2,7 @@
 // limits, a report across the two records), the system walk (host list
 // into the hosts work file, fields, defaults written back, refusals) and
 // the operation walk (stepping, slots, the version check, defaults).
-#include "tests/varnix/support/sram_testutil.h"
+#include "tests/varnix/support/sram_kit.h"
 
 #include <string>
 #include <vector>
@@ -114,7 +114,7 @@ TEST_F(SramHook, ReportOfSizeZeroChangesNothing)
     EXPECT_EQ(pnl_dec_sramsetupdata_tally(16256, 0, &none), 0);
     EXPECT_EQ(IsSramSetupSysDataChanged[5], 0);
     EXPECT_FALSE(marked(SramSysFileAutoConvert.h));
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramHook, ReportAcrossTheTwoRecordsIsTakenAsTwo)
@@ -179,7 +179,7 @@ TEST_F(SramSysWalk, Block5UpdatesItsSixFieldsInOrder)
           &SramSysNFS_Enable.h, &SramSysNFS_Server.h, &SramSysFileLoadLock.h})
         EXPECT_TRUE(marked(*h));
     // Reported values are not written back.
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     EXPECT_FALSE(marked(SramSysHostIP.h));
 }
 
@@ -202,7 +202,7 @@ TEST_F(SramSysWalk, FieldsAt0xFFTakeTheirDefaultsAndAreWrittenBackFieldByField)
         "00 04 00 08 00 12 00 00 02 84 00 11", define,
         "00 04 00 0C 00 12 80 00 02 95 00 04 00 00 00 00", "00 04 00 08 00 12 00 00 02 95 00 04", define,
     };
-    EXPECT_EQ(panel_kit::panel_frames(), want);
+    EXPECT_EQ(panel_stack::panel_frames(), want);
 }
 
 TEST_F(SramSysWalk, HostListGoesToTheWorkFileFromTheStartOfTheList)
@@ -260,7 +260,7 @@ TEST_F(SramSysWalk, IllegalHostEntryStopsTheReportAndTouchesTheWorkFile)
         EXPECT_FALSE(marked(SramSysFileAutoConvert.h));
         EXPECT_FALSE(marked(SramSysFM_DataPortDisable[0].h));
         EXPECT_EQ(SramSysFM_DataPortDisable[0].value, 0);
-        EXPECT_TRUE(panel_kit::panel_frames().empty());
+        EXPECT_TRUE(panel_stack::panel_frames().empty());
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(SramSysWalk, ReportsAreIgnoredWhileTheImageHasNoHostList)
     EXPECT_EQ(SRAMSetupSysData[640], 5);
     EXPECT_FALSE(marked(SramSysFileAutoConvert.h));
     EXPECT_EQ(SramSysFileAutoConvert.value, 0);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
     EXPECT_EQ(root.read("/tmp/hosts"), "");
 }
 
@@ -295,7 +295,7 @@ TEST_F(SramSysWalk, OffsetBeyondTheFieldsIsLoggedAndIgnored)
     report(700, {1, 2});
     EXPECT_TRUE(logged("pnl_set_sramsysdata: illegal offset [700]."));
     EXPECT_EQ(pnl_set_sramsysdata(665, 1), 0);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramSysWalk, ReportStartingInsideAFieldTakesTheWholeField)
@@ -347,7 +347,7 @@ TEST_F(SramOpeWalk, Block512To639TakesDisplays49To64AutoLoadPairAndColourSlots1T
     EXPECT_EQ(text_of(SramOpeColor_Select[4]), "S,2.0,2.0,2.0");
     EXPECT_TRUE(marked(SramOpeColor_Select[4].h));
     EXPECT_EQ(text_of(SramOpeColor_Select[5]), "D,0.0,0.0,0.0");
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramOpeWalk, OneByteAt7174TakesOnlyUsbAutoScanAndFiveBytesTakeAllFive)
@@ -382,14 +382,14 @@ TEST_F(SramOpeWalk, RegionReportWithoutTheCurrentVersionResetsBothTablesAndWrite
         EXPECT_TRUE(marked(SramOpeTlPriority[n].h));
         EXPECT_TRUE(marked(SramOpeTlRegDisp[n].h));
     }
-    EXPECT_EQ(panel_kit::panel_frames(),
+    EXPECT_EQ(panel_stack::panel_frames(),
               (std::vector<std::string>{
                   "00 04 00 18 00 12 80 00 11 00 00 10 56 33 30 30 52 33 5F 34 00 00 00 00 00 00 00 00"}));
     // After the version write the next report of the range is taken.
     EXPECT_EQ(text_of(SramOpeVersion), "V300R3_4");
     report(OPE + 400, {7});
     EXPECT_EQ(SramOpeTlPriority[0].value, 7);
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramOpeWalk, AnOldVersionInTheSameReportStopsAtTheRegions)
@@ -400,7 +400,7 @@ TEST_F(SramOpeWalk, AnOldVersionInTheSameReportStopsAtTheRegions)
     EXPECT_EQ(SramOpeTlPriority[0].value, 255);
     EXPECT_TRUE(marked(SramOpeVersion.h));
     // The version written back is taken at once.
-    EXPECT_EQ(panel_kit::panel_frames().size(), 1u);
+    EXPECT_EQ(panel_stack::panel_frames().size(), 1u);
     EXPECT_EQ(text_of(SramOpeVersion), "V300R3_4");
     // The current version in the report itself lets the rest be taken.
     b = text_bytes("V300R3_4", 16);
@@ -456,7 +456,7 @@ TEST_F(SramOpeWalk, BytesAt0xFFGiveEveryDefaultWithoutAWriteBack)
         EXPECT_EQ(i->value, 0);
         EXPECT_TRUE(marked(i->h));
     }
-    EXPECT_TRUE(panel_kit::panel_frames().empty());
+    EXPECT_TRUE(panel_stack::panel_frames().empty());
 }
 
 TEST_F(SramOpeWalk, ReportedValuesAreTakenByTheirRules)

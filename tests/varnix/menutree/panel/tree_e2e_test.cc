@@ -2,7 +2,7 @@
 // simulated panel byte for byte; the panel echoes a write as its report,
 // answers reads of items it holds, and reports an operator's change, and
 // the subscribers of the item get the value as a notification.
-#include "tests/varnix/support/panel_kit.h"
+#include "tests/varnix/support/panel_stack.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ using procsim::Bytes;
 
 namespace {
 
-class PanelTreeEndToEnd : public panel_kit::PanelStack {
+class PanelTreeEndToEnd : public panel_stack::PanelStack {
 protected:
     void start_quiet() { ASSERT_NO_FATAL_FAILURE(start_with(QuietIni)); }
     bool panel_received(const std::string &hex) { return received_on(procsim::PANEL_LINK, hex_bytes(hex)); }

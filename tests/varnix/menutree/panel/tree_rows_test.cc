@@ -3,7 +3,7 @@
 // command words, codecs, tables opened and the init and m1 marks; shared
 // tables are one table; and the leaves the panel's initial read takes from
 // these trees.
-#include "tests/varnix/support/tree_testutil.h"
+#include "tests/varnix/support/tree_kit.h"
 
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/selfdiag.h"
@@ -58,16 +58,16 @@ TEST(PanelTreeRows, BankKindsShareOneFunctionTable)
 
 TEST(PanelTreeRows, TopMenuIsALeafOpeningThePanelTable)
 {
-    const CmdString_t *top = panel_kit::row_at("TopMenu");
+    const CmdString_t *top = panel_stack::row_at("TopMenu");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->commondata, aid(5));
     EXPECT_EQ(top->encfunc, pnl_enc_topmenu);
     EXPECT_EQ(top->decfunc, pnl_dec_topmenu);
     EXPECT_EQ(top->readflags, IR_PANEL);
     EXPECT_EQ(top->child, Panel_tbl);
-    EXPECT_EQ(panel_kit::row_at("Panel")->child, Panel_tbl);
-    EXPECT_EQ(panel_kit::row_at("Panel")->descflags, IR_PANEL);
-    EXPECT_EQ(panel_kit::row_at("TopMenu@SubMenuSite"), panel_kit::row_at("Panel@SubMenuSite"));
+    EXPECT_EQ(panel_stack::row_at("Panel")->child, Panel_tbl);
+    EXPECT_EQ(panel_stack::row_at("Panel")->descflags, IR_PANEL);
+    EXPECT_EQ(panel_stack::row_at("TopMenu@SubMenuSite"), panel_stack::row_at("Panel@SubMenuSite"));
 }
 
 // ---- Info ----------------------------------------------------------------------
@@ -255,7 +255,7 @@ TEST(InfoTreeRows, SetupDataFieldsAddressTheSramGroup)
 TEST(MacroTreeRows, MacroTableAndItsRegisterRows)
 {
     for (const char *top : {"Macro", "MACRO", "MCRO"}) {
-        const CmdString_t *r = panel_kit::row_at(top);
+        const CmdString_t *r = panel_stack::row_at(top);
         ASSERT_NE(r, nullptr) << top;
         EXPECT_EQ(r->child, Macro_tbl) << top;
         EXPECT_EQ(r->commondata, commondata(CD_PID, 4)) << top;
@@ -304,7 +304,7 @@ TEST(MacroTreeRows, OnLineEditOfTheWorkRegister)
 
 TEST(RouterTreeRows, RouterControlRows)
 {
-    const CmdString_t *top = panel_kit::row_at("Router");
+    const CmdString_t *top = panel_stack::row_at("Router");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->child, Router_tbl);
     EXPECT_EQ(top->commondata, commondata(CD_PID, 4));

@@ -2,7 +2,7 @@
 // from the root as a client sends them: the leaf they reach, the common
 // data the walk collects on the way and the panel messages their leaves
 // build; paths that name no row or no encoder are refused.
-#include "tests/varnix/support/tree_testutil.h"
+#include "tests/varnix/support/tree_kit.h"
 
 #include <cstring>
 #include <string>
@@ -22,7 +22,7 @@ class PanelTreeWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        panel_kit::reset();
+        panel_stack::reset();
         InitInfo.ReadTallyDataInterval = 0;
         path_ = root_.at("/var/log2/p2tree.log");
         root_.write("/var/log2/p2tree.log", "");
@@ -32,11 +32,11 @@ protected:
     void TearDown() override
     {
         Log_SetLevel(10);
-        panel_kit::reset();
+        panel_stack::reset();
     }
     bool logged(const std::string &s) const { return root_.read("/var/log2/p2tree.log").find(s) != std::string::npos; }
 
-    static Msgs sent(int cmdid, const std::string &path) { return panel_kit::walk(cmdid, path).messages; }
+    static Msgs sent(int cmdid, const std::string &path) { return panel_stack::walk(cmdid, path).messages; }
     // The record the walk fills for path (verb get), its leaf in cmdargp.
     static ClientCmdData_t record_of(const std::string &path)
     {
@@ -83,12 +83,12 @@ std::string panel_hex(uint16_t aid, uint16_t cmd, const std::vector<uint8_t> &da
 
 TEST_F(PanelTreeWalk, ProcStatusAndProcessorStatusReachTheSameLeaf)
 {
-    EXPECT_EQ(panel_kit::row_at("Info@Proc Status@2"), panel_kit::row_at("Info@Processor Status@2"));
+    EXPECT_EQ(panel_stack::row_at("Info@Proc Status@2"), panel_stack::row_at("Info@Processor Status@2"));
     const std::string want = panel_hex(11, 0x0002, {2});
     EXPECT_EQ(sent(CMDID_GET, "Info@Proc Status@2"), Msgs{want});
     EXPECT_EQ(sent(CMDID_GET, "Info@Processor Status@2"), Msgs{want});
     EXPECT_EQ(sent(CMDID_GET, "Info@Processor Status@6"), Msgs{panel_hex(11, 0x0002, {6})});
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Info@Processor Status@7").result, -2);
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Info@Processor Status@7").result, -2);
 }
 
 TEST_F(PanelTreeWalk, TopMenuAloneIsThePageSwitchLeafAndOpensThePanelTable)
@@ -104,7 +104,7 @@ TEST_F(PanelTreeWalk, TopMenuAloneIsThePageSwitchLeafAndOpensThePanelTable)
     EXPECT_EQ(sent(CMDID_GET, "TopMenu@SubMenuSite"), Msgs{sub});
     EXPECT_EQ(sent(CMDID_GET, "Panel@SubMenuSite"), Msgs{sub});
     // "Panel" by itself names no encoder.
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Panel").result, -1);
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Panel").result, -1);
     EXPECT_TRUE(logged("No function available for Encode."));
 }
 
@@ -163,7 +163,7 @@ TEST_F(PanelTreeWalk, InfoRowsCarryTheirCommonData)
 
 TEST_F(PanelTreeWalk, MacroAndMcroReachTheMacroRegisterListOfRegion68)
 {
-    const CmdString_t *list = panel_kit::row_at("Macro@Register@List");
+    const CmdString_t *list = panel_stack::row_at("Macro@Register@List");
     ASSERT_NE(list, nullptr);
     for (const char *path : {"MACRO@Register@List", "MCRO@Register@List", "Macro@Register@List"}) {
         ClientCmdData_t r = record_of(path);
@@ -184,13 +184,13 @@ TEST_F(PanelTreeWalk, MacroOnLineEditAndClipRecall)
     EXPECT_EQ(fm.aid, 17);
     EXPECT_EQ(fm.num_arg1, 7);
     EXPECT_EQ(fm.cmdargp->cmd1, 0x0011);
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Macro@Clip Recall@FM9").result, -2);
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Macro@Clip Recall@FM9").result, -2);
 }
 
 TEST_F(PanelTreeWalk, RouterXptSelectEndsAtSixtyFour)
 {
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Router@Router Control@Xpt Select@65").result, -2);
-    EXPECT_EQ(panel_kit::row_at("Router@Router Control@Xpt Select@65"), nullptr);
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Router@Router Control@Xpt Select@65").result, -2);
+    EXPECT_EQ(panel_stack::row_at("Router@Router Control@Xpt Select@65"), nullptr);
     ClientCmdData_t r = record_of("Router@Router Control@Xpt Select@64");
     EXPECT_EQ(r.aid, 22);
     EXPECT_EQ(r.pid, 4);
@@ -203,8 +203,8 @@ TEST_F(PanelTreeWalk, RouterXptSelectEndsAtSixtyFour)
     ClientCmdData_t k = record_of("Router@Router Control@Src Btn Name Read@TBL 5@BLOCK 5");
     EXPECT_EQ(k.num_arg1, 5);
     EXPECT_EQ(k.num_arg2, 5);
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Router@Router Control@Src Btn Name@TBL 1@129").result, -2);
-    EXPECT_EQ(panel_kit::walk(CMDID_GET, "Router@Router Control@Src Btn Name Read@TBL 6@BLOCK 0").result, -2);
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Router@Router Control@Src Btn Name@TBL 1@129").result, -2);
+    EXPECT_EQ(panel_stack::walk(CMDID_GET, "Router@Router Control@Src Btn Name Read@TBL 6@BLOCK 0").result, -2);
 }
 
 // ---- Device ----------------------------------------------------------------------
@@ -214,14 +214,14 @@ TEST_F(PanelTreeWalk, PbusActionAssignStoreFiveOnDevice24)
     EXPECT_EQ(sent(CMDID_PUT, "Device@P-BUS Timeline@Action Assign@0@24#Store,5"),
               Msgs{"00 04 00 08 00 0E 80 00 00 18 01 05"});
     EXPECT_EQ(sent(CMDID_GET, "Device@P-BUS Timeline@Action Assign@0@24"), Msgs{"00 04 00 06 00 0E 00 00 00 18"});
-    EXPECT_EQ(panel_kit::walk(CMDID_PUT, "Device@P-BUS Timeline@Action Assign@0@25#Store,5").result, -2);
-    EXPECT_EQ(panel_kit::walk(CMDID_PUT, "Device@P-BUS Timeline@Action Assign@0@0#Store,5").result, -2);
+    EXPECT_EQ(panel_stack::walk(CMDID_PUT, "Device@P-BUS Timeline@Action Assign@0@25#Store,5").result, -2);
+    EXPECT_EQ(panel_stack::walk(CMDID_PUT, "Device@P-BUS Timeline@Action Assign@0@0#Store,5").result, -2);
 }
 
 TEST_F(PanelTreeWalk, VtrAndDdrVtrCueupShareTheLeaf)
 {
-    EXPECT_EQ(panel_kit::row_at("Device@VTR@Current Status@1"),
-              panel_kit::row_at("Device@DDR/VTR@Cueup&Play@Current Status@1"));
+    EXPECT_EQ(panel_stack::row_at("Device@VTR@Current Status@1"),
+              panel_stack::row_at("Device@DDR/VTR@Cueup&Play@Current Status@1"));
     const Msgs want = {panel_hex(14, 0x2202, {0})};
     EXPECT_EQ(sent(CMDID_GET, "Device@VTR@Current Status@1"), want);
     EXPECT_EQ(sent(CMDID_GET, "Device@DDR/VTR@Cueup&Play@Current Status@1"), want);
@@ -251,7 +251,7 @@ TEST_F(PanelTreeWalk, AnInnerRowNamesNoEncoderAndIsRefused)
 {
     for (const char *path : {"Device@DDR/VTR@Timeline", "Device@P-BUS Timeline@Action Assign@0", "Device",
                              "Router@Router Control", "Macro@Reg@On Line Edit"}) {
-        panel_kit::Walked w = panel_kit::walk(CMDID_GET, path);
+        panel_stack::Walked w = panel_stack::walk(CMDID_GET, path);
         EXPECT_EQ(w.result, -1) << path;
         EXPECT_TRUE(w.messages.empty()) << path;
     }
@@ -293,14 +293,14 @@ TEST_F(PanelTreeWalk, DeviceLeavesThroughTheirPaths)
         {CMDID_GET, "Device@DDR/VTR@File List@File Name@3", 0, panel_hex(14, 0x2307, {2})},
     };
     for (const auto &r : rows) {
-        panel_kit::Walked w = panel_kit::walk(r.cmdid, r.path);
+        panel_stack::Walked w = panel_stack::walk(r.cmdid, r.path);
         EXPECT_EQ(w.result, r.result) << r.path;
         EXPECT_EQ(w.messages, r.hex.empty() ? Msgs{} : Msgs{r.hex}) << r.path;
     }
     // A file name starting with the byte 0x81 is opened as "#...".
     std::string name = "Device@DDR/VTR@File List@New File@2#\x81"
                        "ab";
-    panel_kit::Walked w = panel_kit::walk(CMDID_PUT, name);
+    panel_stack::Walked w = panel_stack::walk(CMDID_PUT, name);
     ASSERT_EQ(w.raw.size(), 1u);
     std::vector<uint8_t> want = {0, 4, 0, 4 + 2 + 26, 0, 14, 0xA3, 0x05, 1, 1, '#', 'a', 'b'};
     want.resize(8 + 2 + 26, 0);
@@ -354,12 +354,12 @@ TEST_F(PanelTreeWalk, DeviceReportsReachTheirSubscribers)
     for (const auto &r : rows) {
         std::string line = std::string("add ") + r.path;
         ASSERT_EQ(process_client_command(line.data(), cid), 0) << r.path;
-        panel_kit::panel_frames();
+        panel_stack::panel_frames();
         std::vector<uint8_t> m = panel_msg(r.aid, r.cmd, r.data);
         m.resize(m.size() + 16, 0); // room for what a read appends
         panel_bridgefunc_bufaccess(WR_DATA, m.data());
         read_tallydata();
-        EXPECT_EQ(panel_kit::lines(cid), std::vector<std::string>{std::string(r.path) + "#" + r.value}) << r.path;
+        EXPECT_EQ(panel_stack::lines(cid), std::vector<std::string>{std::string(r.path) + "#" + r.value}) << r.path;
         cid++;
     }
 }
@@ -370,7 +370,7 @@ TEST_F(PanelTreeWalk, FileNameOfChannelThreeReportsItsChannelOnly)
 {
     std::string line = "add Device@DDR/VTR@File List@File Name@3";
     ASSERT_EQ(process_client_command(line.data(), 4), 0);
-    panel_kit::panel_frames();
+    panel_stack::panel_frames();
     auto report = [](uint8_t channel, const char *name) {
         std::vector<uint8_t> data = {channel};
         data.resize(1 + 24, 0);
@@ -380,9 +380,9 @@ TEST_F(PanelTreeWalk, FileNameOfChannelThreeReportsItsChannelOnly)
         read_tallydata();
     };
     report(1, "OTHER");
-    EXPECT_TRUE(panel_kit::lines(4).empty());
+    EXPECT_TRUE(panel_stack::lines(4).empty());
     report(2, "CLIP0003");
-    EXPECT_EQ(panel_kit::lines(4), std::vector<std::string>{"Device@DDR/VTR@File List@File Name@3#CLIP0003"});
+    EXPECT_EQ(panel_stack::lines(4), std::vector<std::string>{"Device@DDR/VTR@File List@File Name@3#CLIP0003"});
 }
 
 } // namespace

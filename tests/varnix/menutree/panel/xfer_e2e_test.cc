@@ -2,13 +2,13 @@
 // and the real tolm under one test root. The request line Varnix writes,
 // tolm's answer for it reaching the client, and the paths that must not
 // reach a request line.
-#include "tests/varnix/support/panel_kit.h"
+#include "tests/varnix/support/panel_stack.h"
 
 #include <string>
 
 namespace {
 
-class PanelTransferEndToEnd : public panel_kit::PanelStack {
+class PanelTransferEndToEnd : public panel_stack::PanelStack {
 protected:
     bool log_has(const std::string &text)
     {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/feat_testutil.h"
+#include "tests/varnix/support/feat_kit.h"
 
 namespace vqe_crop_test {
 

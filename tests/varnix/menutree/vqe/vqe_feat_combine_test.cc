@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/feat_testutil.h"
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/feat_kit.h"
+#include "tests/varnix/support/mirror_kit.h"
 #include "varnix/core/sendqueue.h"
 
 using namespace feat_kit;
@@ -129,7 +129,7 @@ TEST_F(VqeFeatCombine, StatusEncoder)
 TEST_F(VqeFeatCombine, StatusDecoder)
 {
     CmdString_t row = leaf(50, 80, vqe_enc_combine_status, vqe_dec_combine_status);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, geffect_record(&row, CMDID_ADD, "", 1, 5));
     ASSERT_EQ(s.block.length, 9);
     EXPECT_EQ(hex(s.block.cmd_array + 2, 7), "04 08 04 02 32 00 50");
@@ -147,8 +147,8 @@ TEST_F(VqeFeatCombine, StatusDecoder)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("cimbine_stat = [OFF]."), std::string::npos);
     // The status on VQE2 of a pair read back as VQE2.
     ClientCmdData_t r = geffect_record(&row, CMDID_ADD, "", 1, 5);
-    nbtest::Subscription pair;
-    nbtest::subscribe(pair, {vqe_msg(130, 0x02, 50, 80)}, r);
+    nb_kit::Subscription pair;
+    nb_kit::subscribe(pair, {vqe_msg(130, 0x02, 50, 80)}, r);
     pair.entry.decfunc = vqe_dec_combine_status;
     ASSERT_GE(report(4, 0x02, 50, 80, {1}), 0);
     EXPECT_EQ(decode(pair), "true");
@@ -161,11 +161,11 @@ TEST_F(VqeFeatCombine, StatusDecoder)
 
 TEST_F(VqeFeatCombine, StatusDecoderLogsALengthMismatch)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(50, 80, vqe_enc_combine_status, vqe_dec_combine_status);
     ClientCmdData_t r = geffect_record(&row, CMDID_ADD, "", 0, 0);
-    nbtest::Subscription s;
-    nbtest::subscribe(s, {vqe_msg(3, 0x01, 50, 80), vqe_msg(4, 0x01, 50, 80)}, r);
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, {vqe_msg(3, 0x01, 50, 80), vqe_msg(4, 0x01, 50, 80)}, r);
     s.entry.decfunc = vqe_dec_combine_status;
     ASSERT_GE(report(3, 0x01, 50, 80, {1}), 0);
     EXPECT_EQ(decode(s), "true");
@@ -180,7 +180,7 @@ TEST_F(VqeFeatCombine, StatusDecoderLogsALengthMismatch)
 
 TEST_F(VqeFeatCombine, StatusChangeAsksForTheOrders)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     remove_all_proc_sendqueue();
     EXPECT_EQ(vqe_dec_combinestatus_tally(4), 0);
     // A status report from a processor leads to the same read.
@@ -234,7 +234,7 @@ TEST_F(VqeFeatPriority, WritesTheRealPriorityToTheNamedChannel)
 
 TEST_F(VqeFeatPriority, RefusesABadPriorityOrChannel)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (uint16_t which : {0, 5}) {
         ClientCmdData_t r = prio(CMDID_PUT, "Ch1", 0, which);
         testing::internal::CaptureStdout();
@@ -266,11 +266,11 @@ TEST_F(VqeFeatPriority, DecoderNamesTheChannelOfThePriority)
     state(3, {0, 1, 0, 1}, {7, 3, 9, 2});
     const char *want[] = {"Ch2", "Ch1", "Ch4", "Ch3"};
     for (uint16_t which = 1; which <= 4; which++) {
-        nbtest::Subscription s;
+        nb_kit::Subscription s;
         subscribe(s, prio(CMDID_ADD, "", 0, which));
         EXPECT_EQ(decode(s), want[which - 1]) << which;
     }
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, prio(CMDID_ADD, "", 0, 1));
     settle_orders(3);
     EXPECT_EQ(decode(s), "");
@@ -279,13 +279,13 @@ TEST_F(VqeFeatPriority, DecoderNamesTheChannelOfThePriority)
     TallyMode = 0;
     // The second processor of the side counts from Ch5.
     state(4, {0, 1, 1, 1}, {4, 1, 3, 2});
-    nbtest::Subscription second;
+    nb_kit::Subscription second;
     subscribe(second, prio(CMDID_ADD, "", 1, 1));
     EXPECT_EQ(hex(second.block.cmd_array + 2, 7), "04 08 04 01 34 00 50");
     EXPECT_EQ(decode(second), "Ch6");
     // No such priority: nothing to tell.
     state(3, {0, 1, 0, 0}, {7, 3, 9, 2});
-    nbtest::Subscription third;
+    nb_kit::Subscription third;
     subscribe(third, prio(CMDID_ADD, "", 0, 3));
     EXPECT_EQ(decode(third), "");
     third.entry.num_arg1 = 0;
@@ -305,7 +305,7 @@ TEST_F(VqeFeatPriority, FixedPriorityRows)
         EXPECT_EQ(encode(enc, r).msgs, (Msgs{"03 08 04 0F 34 00 50"}));
         r.cmdid = CMDID_RAW;
         EXPECT_EQ(encode(enc, r).result, -1);
-        nbtest::Subscription s;
+        nb_kit::Subscription s;
         subscribe(s, geffect_record(&fixed, CMDID_ADD, "", 0, 2));
         ASSERT_GE(report(3, 0x0F, 52, 80, {1}), 0);
         TallyMode = 1;
@@ -328,7 +328,7 @@ TEST_F(VqeFeatCombine, Modes)
     } rows[] = {{vqe_enc_combiner_auto, vqe_dec_combiner_auto, "02", "vqe_enc_combiner_auto"},
                 {vqe_enc_combiner_mix, vqe_dec_combiner_mix, "01", "vqe_enc_combiner_mix"},
                 {vqe_enc_combiner_depth, vqe_dec_combiner_depth, "03", "vqe_enc_combiner_depth"}};
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const auto &m : rows) {
         CmdString_t row = leaf(52, 81, m.enc, m.dec);
         ClientCmdData_t r = geffect_record(&row, CMDID_PUT, "true", 0, 15);
@@ -352,13 +352,13 @@ TEST_F(VqeFeatCombine, Modes)
     const char *want[] = {"true", "false", "false"};
     for (int i = 0; i < 3; i++) {
         CmdString_t row = leaf(52, 81, rows[i].enc, rows[i].dec);
-        nbtest::Subscription s;
+        nb_kit::Subscription s;
         subscribe(s, geffect_record(&row, CMDID_ADD, "", 0, 15));
         EXPECT_EQ(decode(s), want[i]) << i;
     }
     settle(3, 0x0F, 52, 81);
     CmdString_t row = leaf(52, 81, vqe_enc_combiner_depth, vqe_dec_combiner_depth);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, geffect_record(&row, CMDID_ADD, "", 0, 15));
     EXPECT_EQ(decode(s), "");
     ASSERT_GE(report(3, 0x0F, 52, 81, {3}), 0);
@@ -411,9 +411,9 @@ TEST_F(VqeFeatCombine, RatioAndSoftnessGoToTheSecondChannelOfAPair)
 
 TEST_F(VqeFeatCombine, GroupSelect)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(112, 16, vqe_enc_combine_gpselect, vqe_dec_combine_gpselect);
-    ClientCmdData_t r = nbtest::record(&row, CMDID_PUT, "12");
+    ClientCmdData_t r = nb_kit::record(&row, CMDID_PUT, "12");
     r.vqe_sendcm = VQE_SENDCM_EXPLICIT;
     r.sendhostinfo = VQE_SHI_CHOOSE;
     EXPECT_EQ(encode(vqe_enc_combine_gpselect, r).msgs, (Msgs{"03 08 05 01 F0 00 10 0C"}));
@@ -427,7 +427,7 @@ TEST_F(VqeFeatCombine, GroupSelect)
     r.ea = 1;
     r.cmdid = CMDID_ADD;
     EXPECT_EQ(encode(vqe_enc_combine_gpselect, r).msgs, (Msgs{"04 08 04 01 70 00 10"}));
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, r);
     ASSERT_GE(report(4, 0x01, 112, 16, {7}), 0);
     EXPECT_EQ(decode(s), "7");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/feat_testutil.h"
+#include "tests/varnix/support/feat_kit.h"
 
 using namespace feat_kit;
 
@@ -57,7 +57,7 @@ TEST_F(VqeFeatGpi, TriggerAndOutputAction)
         EXPECT_EQ(e.result, 0) << c.msg;
         EXPECT_EQ(e.msgs, (Msgs{c.msg}));
     }
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, gpi(&in_trig, CMDID_ADD, "", 3));
     ASSERT_GE(report(3, 0x01, 2, 16, {3, 2}), 0);
     EXPECT_EQ(decode(s), "Rising Edge");
@@ -65,7 +65,7 @@ TEST_F(VqeFeatGpi, TriggerAndOutputAction)
     EXPECT_EQ(decode(s), "");
     ASSERT_GE(report(3, 0x01, 2, 16, {4, 1}), 0); // another GPI
     EXPECT_EQ(decode(s), "");
-    nbtest::Subscription o;
+    nb_kit::Subscription o;
     subscribe(o, gpi(&out_act, CMDID_ADD, "", 0));
     ASSERT_GE(report(3, 0x01, 2, 25, {0, 1}), 0);
     EXPECT_EQ(decode(o), "0x01");
@@ -174,7 +174,7 @@ TEST_F(VqeFeatGpi, InputActionRefusals)
          "0,0]."},
     };
     for (const auto &c : cases) {
-        nbtest::TestLog log;
+        nb_kit::TestLog log;
         ClientCmdData_t r = gpi(&row, CMDID_PUT, c.value, 1);
         EXPECT_EQ(encode(vqe_enc_gpiinaction, r).result, -1) << c.value;
         EXPECT_TRUE(log.has(c.line)) << c.value << "\n" << log.text();
@@ -192,7 +192,7 @@ Bytes entries(const std::vector<Bytes> &list)
 TEST_F(VqeFeatGpi, InputActionDecoder)
 {
     CmdString_t row = leaf(2, 17, vqe_enc_gpiinaction, vqe_dec_gpiinaction);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, gpi(&row, CMDID_ADD, "", 2));
     Bytes data{2};
     for (const char *p = FullBytes; *p != '\0'; p += (p[2] == ' ' ? 3 : 2))
@@ -209,7 +209,7 @@ TEST_F(VqeFeatGpi, InputActionDecoder)
     EXPECT_EQ(decode(s), "0x04,0x09,0x00,0x00,0x08,0x0a,0x00,0x00,0x01,0x05,0x00,0x00,0x02,0x06,0x00,0x00,0x00,0x00,"
                          "0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0xff,0x09,0x00,0x00");
     // A code no target has empties the text.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     Bytes bad = entries({{2}, {0x33, 0x05, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
                          {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
     ASSERT_GE(report(3, 0x01, 2, 17, bad), 0);
@@ -240,7 +240,7 @@ TEST_F(VqeFeatGpi, InputActionDecoderInDualProcessorMode)
         ASSERT_GE(report(c.host, 0x01, 2, 17, data), 0);
         ClientCmdData_t r = gpi(&row, CMDID_ADD, "", 0);
         r.hostinfo = c.hostinfo;
-        nbtest::Subscription s;
+        nb_kit::Subscription s;
         subscribe(s, r);
         EXPECT_EQ(decode(s), c.text) << int(c.host);
     }
@@ -251,7 +251,7 @@ TEST_F(VqeFeatGpi, InputActionDecoderInDualProcessorMode)
         other[1 + 4 * 6] = t;
         other[1 + 4 * 6 + 1] = 0x04;
         ASSERT_GE(report(3, 0x01, 2, 17, other), 0);
-        nbtest::Subscription s;
+        nb_kit::Subscription s;
         subscribe(s, gpi(&row, CMDID_ADD, "", 0));
         EXPECT_EQ(decode(s), "") << int(t);
     }
@@ -265,7 +265,7 @@ protected:
     // The VQE row under Copy, Swap and Undo (flag byte 0x41).
     ClientCmdData_t cs(int cmdid, const char *value, uint16_t which)
     {
-        ClientCmdData_t r = nbtest::record(&row, cmdid, value);
+        ClientCmdData_t r = nb_kit::record(&row, cmdid, value);
         r.num_arg1 = which;
         r.vqe_sendcm = VQE_SENDCM_EXPLICIT;
         r.sendhostinfo = VQE_SHI_CHOOSE;
@@ -321,14 +321,14 @@ TEST_F(VqeFeatCopySwap, DualProcessorChannelsAreTwoPerProcessor)
 TEST_F(VqeFeatCopySwap, Refusals)
 {
     for (const char *bad : {"0,3", "2", "2,9", "2,x", "2,3,4", "2,,3", "", "9", "-1,2", "2;3"}) {
-        nbtest::TestLog log;
+        nb_kit::TestLog log;
         ClientCmdData_t r = cs(CMDID_PUT, bad, 0);
         EXPECT_EQ(encode(vqe_enc_copyswap, r).result, -1) << bad;
         EXPECT_TRUE(log.has(std::string("vqe_enc_copyswap: illegal channels [") + bad + "].")) << bad << log.text();
     }
     ClientCmdData_t u = cs(CMDID_PUT, "0", 2);
     EXPECT_EQ(encode(vqe_enc_copyswap, u).result, -1);
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ClientCmdData_t r = cs(CMDID_PUT, "1,2", 3);
     EXPECT_EQ(encode(vqe_enc_copyswap, r).result, -1);
     EXPECT_TRUE(log.has("vqe_enc_copyswap: illegal command [6].")) << log.text();
@@ -346,7 +346,7 @@ TEST_F(VqeFeatCopySwap, Spotlight)
     ClientCmdData_t r = vqe1_record(&copy, CMDID_PUT, "1,3");
     EXPECT_EQ(encode(vqe_enc_sptlgt_copyswap, r).msgs, (Msgs{"03 08 06 01 F0 00 20 01 03"}));
     for (const char *bad : {"1", "1,x", "1,2,3", "256,1", "", "1,,2"}) {
-        nbtest::TestLog log;
+        nb_kit::TestLog log;
         ClientCmdData_t b = vqe1_record(&copy, CMDID_SET, bad);
         EXPECT_EQ(encode(vqe_enc_sptlgt_copyswap, b).result, -1) << bad;
         EXPECT_TRUE(log.has(std::string("vqe_enc_sptlgt_copyswap: illegal value [") + bad + "].")) << log.text();
@@ -396,7 +396,7 @@ TEST_F(VqeFeatMonitor, Encoder)
         {CMDID_RAW, "", nullptr},
         {CMDID_LOGIN, "", nullptr},
     };
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const auto &c : cases) {
         ClientCmdData_t r = vqe1_record(&row, c.cmdid, c.value);
         Enc e = encode(vqe_enc_monitor_select, r);
@@ -433,7 +433,7 @@ TEST_F(VqeFeatMonitor, SubscriptionCountsTheFourEntries)
 TEST_F(VqeFeatMonitor, DecoderQueuesALinePerChangedEntry)
 {
     const char *path = "Engineering Setup@VQE@Output@Monitor Output@VQE1#";
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, vqe1_record(&row, CMDID_ADD), path);
     s.entry.cid = 0x5; // clients 0 and 2
     ASSERT_GE(report(3, 0x01, 2, 10, {0, 5, 6}), 0);
@@ -443,18 +443,18 @@ TEST_F(VqeFeatMonitor, DecoderQueuesALinePerChangedEntry)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(v, "2,7,8");
     for (int cid : {0, 2})
-        EXPECT_EQ(nbtest::client_lines(cid),
+        EXPECT_EQ(nb_kit::client_lines(cid),
                   (std::vector<std::string>{std::string(path) + "0,5,6", std::string(path) + "2,7,8"}));
-    EXPECT_TRUE(nbtest::client_lines(1).empty());
+    EXPECT_TRUE(nb_kit::client_lines(1).empty());
     remove_all_client_sendqueue(0);
     remove_all_client_sendqueue(2);
     // The need-send step ran: nothing new.
     EXPECT_EQ(decode(s, &result), "");
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(nbtest::client_lines(0).empty());
+    EXPECT_TRUE(nb_kit::client_lines(0).empty());
     TallyMode = 1;
     decode(s);
-    EXPECT_EQ(nbtest::client_lines(0),
+    EXPECT_EQ(nb_kit::client_lines(0),
               (std::vector<std::string>{std::string(path) + "0,5,6", std::string(path) + "1,0,0",
                                         std::string(path) + "2,7,8", std::string(path) + "3,0,0"}));
     // The lines end in CR LF.
@@ -482,7 +482,7 @@ TEST_F(VqeFeatMonitor, ThroughTheSubscriptionList)
         EXPECT_EQ(refcount(0, 0, 2), 1) << verb;
         ASSERT_GE(report(3, 0x01, 2, 10, {2, 7, 8}), 0);
         read_tallydata();
-        EXPECT_EQ(nbtest::client_lines(3), (std::vector<std::string>{path + "2,7,8"})) << verb;
+        EXPECT_EQ(nb_kit::client_lines(3), (std::vector<std::string>{path + "2,7,8"})) << verb;
         remove_all_client_sendqueue(3);
         if (verb == CMDID_ADD) {
             r.cmdid = CMDID_REMOVE;

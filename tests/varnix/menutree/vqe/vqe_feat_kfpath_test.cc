@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/varnix/support/swr_kit.h"
-#include "tests/varnix/support/feat_testutil.h"
+#include "tests/varnix/support/feat_kit.h"
 #include "varnix/core/log.h"
 
 using namespace feat_kit;
@@ -55,7 +55,7 @@ TEST_F(VqeFeatKfPath, RotationDirectionKeepsTheCurrentPathType)
     for (const auto &c : cases)
         EXPECT_EQ(put_as(0x8001, c.current, c.value, 2), item_hex(0x8001, c.byte)) << c.value;
     // A current path type above 5 cannot be kept.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     int result = 0;
     put_as(0x8001, 0x06, "CW", 2, &result);
     EXPECT_EQ(result, -1);
@@ -77,7 +77,7 @@ TEST_F(VqeFeatKfPath, PathTypeKeepsTheCurrentRotationOrWritesTheWholeByte)
         EXPECT_EQ(put_as(cmd2, 0x30, "Default", 0), item_hex(cmd2, w ? 0x80 : 0x30)) << std::hex << cmd2;
     }
     EXPECT_EQ(put_as(0x8001, 0x24, "Off", 0), item_hex(0x8001, 0x21));
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     int result = 0;
     put_as(0x8001, 0x24, "Spline", 0, &result);
     EXPECT_EQ(result, -1);
@@ -92,7 +92,7 @@ TEST_F(VqeFeatKfPath, EachProcessorMergesWithItsOwnByte)
 {
     ASSERT_GE(report(3, 0x01, 83, 0x8001, {0x10}), 0);
     ASSERT_GE(report(4, 0x01, 83, 0x8001, {0x20}), 0);
-    ClientCmdData_t r = nbtest::record(&as_row, CMDID_PUT, "Step");
+    ClientCmdData_t r = nb_kit::record(&as_row, CMDID_PUT, "Step");
     Enc e = encode(vqe_enc_byte_Vqe_kf_path, r);
     EXPECT_EQ(e.result, 0);
     EXPECT_EQ(e.msgs, (Msgs{"03 08 05 03 D3 80 01 12", "04 08 05 01 D3 80 01 22"}));
@@ -155,7 +155,7 @@ TEST_F(VqeFeatKfPath, Conversions)
     } dec[] = {{as, 0x23, 2, "CCW"},  {as, 0x23, 0, "Linear"}, {as, 0x93, 2, "CW"},     {as, 0x05, 2, "CW"},
                {as, 0x55, 2, nullptr}, {as, 0x2F, 0, nullptr}, {as, 0x25, 0, nullptr}, {js, 0x85, 0, "Spline"},
                {js, 0x80, 0, "Default"}, {js, 0x00, 0, "Default"}, {js, 0x06, 0, nullptr}, {other, 1, 0, nullptr}};
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const auto &c : dec) {
         char text[32] = "x";
         int r = vqe_dec_convert_kfPath(c.msg, c.code, c.num_arg2, text, sizeof text);
@@ -176,7 +176,7 @@ TEST_F(VqeFeatKfPath, Decoder)
     } cases[] = {{&as_row, 2, 0x23, "CCW"},   {&as_row, 0, 0x23, "Linear"}, {&as_row, 0, 0x2F, ""},
                  {&js_row, 0, 0x85, "Spline"}, {&js_row, 0, 0x02, "Step"}};
     for (const auto &c : cases) {
-        nbtest::Subscription s;
+        nb_kit::Subscription s;
         subscribe(s, kf(c.row, CMDID_ADD, "", 0, c.num_arg2));
         ASSERT_GE(report(3, 0x01, static_cast<uint8_t>(c.row->cmd1), c.row->cmd2, {c.byte}), 0);
         int result = -9;
@@ -254,7 +254,7 @@ TEST_F(VqeFeatWipe, ModeCarriesThePatternInBcd)
         EXPECT_EQ(e.result, 0) << c.msg;
         EXPECT_EQ(e.msgs, (Msgs{c.msg}));
     }
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const char *bad : {"x", "256", "", "-1", "5x"}) {
         ClientCmdData_t r = wipe(CMDID_PUT, bad, 1901);
         EXPECT_EQ(encode(vqe_enc_vqewipemode, r).result, -1) << bad;
@@ -269,7 +269,7 @@ TEST_F(VqeFeatWipe, ModeCarriesThePatternInBcd)
 
 TEST_F(VqeFeatWipe, ModeDecoderAnswersItsOwnPattern)
 {
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, wipe(CMDID_ADD, "", 1901));
     ASSERT_GE(report(3, 0x01, 112, 12, {0x19, 0x01, 7}), 0);
     EXPECT_EQ(decode(s), "7");
@@ -288,22 +288,22 @@ TEST_F(VqeFeatWipe, ModeDecoderAnswersItsOwnPattern)
 
 TEST_F(VqeFeatWipe, ModeDecoderChecksTheStoredMessage)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ClientCmdData_t r = wipe(CMDID_ADD, "", 1901);
-    nbtest::Subscription s;
-    nbtest::subscribe(s, {vqe_msg(3, 1, 112, 12, {0x19, 0x01}), vqe_msg(4, 1, 112, 12, {0x19, 0x01})}, r);
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, {vqe_msg(3, 1, 112, 12, {0x19, 0x01}), vqe_msg(4, 1, 112, 12, {0x19, 0x01})}, r);
     ASSERT_GE(report(3, 0x01, 112, 12, {0x19, 0x01, 4}), 0);
     EXPECT_EQ(decode(s), "4");
     EXPECT_TRUE(log.has("vqe_dec_vqewipemode: bc [9] != length [22], might be analyzed by another function."))
         << log.text();
-    nbtest::Subscription bare;
-    nbtest::subscribe(bare, {vqe_msg(3, 1, 112, 12)}, r);
+    nb_kit::Subscription bare;
+    nb_kit::subscribe(bare, {vqe_msg(3, 1, 112, 12)}, r);
     int result = 0;
     decode(bare, &result);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(log.has("vqe_dec_vqewipemode: stored message holds no pattern number.")) << log.text();
-    nbtest::Subscription none;
-    nbtest::subscribe(none, {vqe_msg(0, 0, 112, 12, {0x19, 0x01})}, r);
+    nb_kit::Subscription none;
+    nb_kit::subscribe(none, {vqe_msg(0, 0, 112, 12, {0x19, 0x01})}, r);
     decode(none, &result);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(log.has("vqe_dec_vqewipemode: vqe_skip_command_nohostcm returns -1, EXIT")) << log.text();
@@ -362,7 +362,7 @@ TEST_F(VqeFeatPatternModify, CurrentPatternBeforeTheValue)
     EXPECT_EQ(encode(vqe_enc_vqewipeposcenter, c).result, -1);
 
     // No current pattern (a key id above 4): refused.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ClientCmdData_t none = pm(&byte_row, CMDID_PUT, "true", 5);
     EXPECT_EQ(encode(vqe_enc_patternmodify_byte, none).result, -1);
     EXPECT_TRUE(log.has("vqe_enc_patternmodify_byte: no current effects-processor wipe pattern.")) << log.text();
@@ -371,7 +371,7 @@ TEST_F(VqeFeatPatternModify, CurrentPatternBeforeTheValue)
 TEST_F(VqeFeatPatternModify, Decoders)
 {
     CmdString_t byte_row = leaf(98, 0, vqe_enc_patternmodify_byte, vqe_dec_patternmodify_byte);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     testing::internal::CaptureStdout();
     subscribe(s, pm(&byte_row, CMDID_ADD, ""));
     testing::internal::GetCapturedStdout();
@@ -381,7 +381,7 @@ TEST_F(VqeFeatPatternModify, Decoders)
     EXPECT_EQ(decode(s), "");
 
     CmdString_t short_row = leaf(101, 1, vqe_enc_patternmodify_short, vqe_dec_patternmodify_short, 56);
-    nbtest::Subscription t;
+    nb_kit::Subscription t;
     testing::internal::CaptureStdout();
     subscribe(t, pm(&short_row, CMDID_ADD, ""));
     testing::internal::GetCapturedStdout();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/varnix/support/swr_kit.h"
-#include "tests/varnix/support/feat_testutil.h"
-#include "tests/varnix/support/mirror_fixture.h"
+#include "tests/varnix/support/feat_kit.h"
+#include "tests/varnix/support/mirror_kit.h"
 
 using namespace feat_kit;
 
@@ -24,7 +24,7 @@ TEST_F(VqeFeatMisc, TextureExistence)
         r.cmdid = verb;
         EXPECT_EQ(encode(vqe_enc_textureexist, r).result, -1) << verb;
     }
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, vqe1_record(&row, CMDID_ADD));
     ASSERT_GE(report(3, 0x01, 112, 35, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}), 0);
     EXPECT_EQ(decode(s), "0123456789abcdef");
@@ -42,7 +42,7 @@ TEST_F(VqeFeatMisc, TextureNameIsBoundByItsItem)
     EXPECT_EQ(encode(vqe_enc_texturename, r).result, -1);
 
     r.cmdid = CMDID_ADD;
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, r);
     // Pattern 6 right behind pattern 5 in the mirror.
     ASSERT_GE(report(3, 0x01, 112, 36, {6, 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P'}), 0);
@@ -62,7 +62,7 @@ TEST_F(VqeFeatMisc, TextureNameIsBoundByItsItem)
         EXPECT_EQ(decode(s), c.text);
     }
     // Control characters would break the line: the name ends there.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ASSERT_GE(report(3, 0x01, 112, 36, {5, 'R', 'o', '\r', '\n', 'c', 'k', 0, 0}), 0);
     EXPECT_EQ(decode(s), "Ro");
     EXPECT_TRUE(log.has("vqe_dec_texturename: name ends at the control character [0x0D].")) << log.text();
@@ -71,7 +71,7 @@ TEST_F(VqeFeatMisc, TextureNameIsBoundByItsItem)
     // A pattern the mirror has no place for: nothing read.
     ClientCmdData_t far = vqe1_record(&row, CMDID_ADD);
     far.num_arg2 = 250;
-    nbtest::Subscription f;
+    nb_kit::Subscription f;
     subscribe(f, far);
     TallyMode = 1;
     int result = -9;
@@ -101,7 +101,7 @@ TEST_F(VqeFeatMisc, Model)
         {CMDID_LASTREF, "", nullptr},
         {CMDID_RAW, "", nullptr},
     };
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const auto &c : cases) {
         ClientCmdData_t r = vqe1_record(&row, c.cmdid, c.value);
         Enc e = encode(vqe_enc_model, r);
@@ -113,7 +113,7 @@ TEST_F(VqeFeatMisc, Model)
         EXPECT_EQ(e.msgs, (Msgs{c.msg}));
     }
     EXPECT_TRUE(log.has("vqe_enc_model: illegal model number [12x].")) << log.text();
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, vqe1_record(&row, CMDID_ADD));
     ASSERT_GE(report(3, 0x01, 112, 5, {0x00, 0x00, 0x30, 0x39}), 0);
     EXPECT_EQ(decode(s), "12345");
@@ -143,7 +143,7 @@ TEST_F(VqeFeatMisc, MaskPatternInBcd)
         {CMDID_PUT, "12a", nullptr},
         {CMDID_FIRSTREF, "", nullptr},
     };
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const auto &c : cases) {
         ClientCmdData_t r = vqe1_record(&row, c.cmdid, c.value);
         Enc e = encode(vqe_enc_maskpattern, r);
@@ -155,7 +155,7 @@ TEST_F(VqeFeatMisc, MaskPatternInBcd)
         EXPECT_EQ(e.msgs, (Msgs{c.msg}));
     }
     EXPECT_TRUE(log.has("vqe_enc_maskpattern: illegal pattern number [10000].")) << log.text();
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, vqe1_record(&row, CMDID_ADD));
     ASSERT_GE(report(3, 0x01, 80, 1, {0x12, 0x34}), 0);
     EXPECT_EQ(decode(s), "1234");
@@ -173,7 +173,7 @@ protected:
     CmdString_t row = leaf(2, 0x53, nullptr);
     Enc duration(int cmdid, const char *value, uint16_t unit, const std::vector<uint16_t> &ids = {0x53})
     {
-        ClientCmdData_t r = nbtest::record(&row, cmdid, value);
+        ClientCmdData_t r = nb_kit::record(&row, cmdid, value);
         r.num_arg1 = unit;
         return encode_multi(vqe_enc_defkfduration, r, ids);
     }
@@ -214,7 +214,7 @@ TEST_F(VqeFeatKfDuration, OtherVerbsAndRefusals)
     EXPECT_EQ(duration(CMDID_DEFAULT, "", 3).msgs, (Msgs{"05 08 05 01 84 00 53 00"}));
     for (int verb : {CMDID_ASSIGN, CMDID_FIRSTREF, CMDID_LASTREF, CMDID_RAW})
         EXPECT_EQ(duration(verb, "", 1).result, -1) << verb;
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (uint16_t unit : {0, 5}) {
         EXPECT_EQ(duration(CMDID_PUT, "10", unit).result, -1);
         EXPECT_TRUE(log.has("vqe_enc_defkfduration: illegal effects processor [" + std::to_string(unit) + "]."))
@@ -228,7 +228,7 @@ TEST_F(VqeFeatKfDuration, OtherVerbsAndRefusals)
     EXPECT_EQ(duration(CMDID_PUT, "10800000", 1).result, -1);
     EXPECT_TRUE(log.has("vqe_enc_defkfduration: duration [10800000] is too long.")) << log.text();
     // No items.
-    ClientCmdData_t r = nbtest::record(&row, CMDID_READ);
+    ClientCmdData_t r = nb_kit::record(&row, CMDID_READ);
     r.num_arg1 = 1;
     EXPECT_EQ(encode_multi(vqe_enc_defkfduration, r, {}).result, -1);
 }
@@ -267,12 +267,12 @@ TEST_F(VqeFeatMisc, DecodersStayInsideWhatTheyRead)
             report(host, static_cast<uint8_t>(1u << k), 52, 80, {k});
         }
     remove_all_proc_sendqueue();
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (int tally : {0, 1}) {
         TallyMode = tally;
         for (DecFunc dec : decoders)
             for (const Raw &raw : blocks) {
-                static nbtest::Subscription s;
+                static nb_kit::Subscription s;
                 memset(&s, 0, sizeof s);
                 if (!raw.bytes.empty())
                     memcpy(s.block.cmd_array, raw.bytes.data(), raw.bytes.size());
@@ -291,7 +291,7 @@ TEST_F(VqeFeatMisc, DecodersKeepToTheValueSize)
 {
     // A long answer into a short buffer: cut and ended, never past it.
     CmdString_t row = leaf(2, 17, vqe_enc_gpiinaction, vqe_dec_gpiinaction);
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, vqe1_record(&row, CMDID_ADD));
     Bytes data{0};
     for (int k = 0; k < 8; k++)
@@ -306,7 +306,7 @@ TEST_F(VqeFeatMisc, DecodersKeepToTheValueSize)
     CmdString_t name_row = leaf(112, 36, vqe_enc_texturename, vqe_dec_texturename);
     ClientCmdData_t r = vqe1_record(&name_row, CMDID_ADD);
     r.num_arg2 = 1;
-    nbtest::Subscription n;
+    nb_kit::Subscription n;
     subscribe(n, r);
     ASSERT_GE(report(3, 0x01, 112, 36, {1, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}), 0);
     std::vector<char> small(4, 'x');

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/varnix/support/feat_testutil.h"
+#include "tests/varnix/support/feat_kit.h"
 
 using namespace feat_kit;
 
@@ -153,7 +153,7 @@ TEST_F(VqeFeatItems, SignedShapesFanOutEveryItem)
     // Both processors of the side, each item behind the copies of the one
     // before it.
     CmdString_t row = leaf(80, 0, vqe_enc_crop_h, nullptr, 56);
-    ClientCmdData_t r = nbtest::record(&row, CMDID_PUT, "1");
+    ClientCmdData_t r = nb_kit::record(&row, CMDID_PUT, "1");
     Enc e = encode(vqe_enc_crop_h, r);
     ASSERT_EQ(e.result, 0);
     std::string m = scaled("-1", 107), p = scaled("1", 107);
@@ -180,7 +180,7 @@ TEST_F(VqeFeatItems, SignedShapesOtherVerbs)
 
 TEST_F(VqeFeatItems, SignedShapesRefuseWhatHasNoSign)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(80, 0, vqe_enc_crop_h, nullptr, 56);
     struct {
         EncFunc enc;
@@ -253,7 +253,7 @@ TEST_F(VqeFeatNonLinear, OtherVerbsAndRefusals)
     EXPECT_EQ(encode(vqe_enc_nonlinear, r).msgs, (Msgs{"03 08 05 01 B5 00 A0 00", "03 08 05 01 B3 00 A0 00"}));
     r.cmdid = CMDID_ASSIGN;
     EXPECT_EQ(encode(vqe_enc_nonlinear, r).msgs, (Msgs{"03 08 04 01 B4 00 A0", "03 08 04 01 B2 00 A0"}));
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ClientCmdData_t bad = vqe1_record(&row, CMDID_PUT, "Wobble");
     EXPECT_EQ(encode(vqe_enc_nonlinear, bad).result, -1);
     EXPECT_TRUE(log.has("vqe_convert_byte_std: could not found [Wobble].")) << log.text();
@@ -263,7 +263,7 @@ TEST_F(VqeFeatNonLinear, OtherVerbsAndRefusals)
 
 TEST_F(VqeFeatNonLinear, DecoderAnswersThePatternWhileItIsOn)
 {
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     subscribe(s, vqe1_record(&row, CMDID_ADD));
     ASSERT_GE(report(3, 0x01, 52, 160, {1}), 0);
     ASSERT_GE(report(3, 0x01, 50, 160, {1}), 0);
@@ -289,7 +289,7 @@ TEST_F(VqeFeatNonLinear, DecoderAnswersThePatternWhileItIsOn)
 
 TEST_F(VqeFeatNonLinear, DecoderFailsOnStoredMessagesItCannotUse)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ClientCmdData_t r = vqe1_record(&row, CMDID_ADD);
     ASSERT_GE(report(3, 0x01, 52, 160, {1}), 0);
     struct {
@@ -303,8 +303,8 @@ TEST_F(VqeFeatNonLinear, DecoderFailsOnStoredMessagesItCannotUse)
          "vqe_dec_nonlinear: vqe_skip_command_nohostcm(2nd) returns -1, EXIT"},
     };
     for (const auto &c : cases) {
-        nbtest::Subscription s;
-        nbtest::subscribe(s, c.stored, r);
+        nb_kit::Subscription s;
+        nb_kit::subscribe(s, c.stored, r);
         int result = 0;
         std::string v = decode(s, &result);
         EXPECT_EQ(result, -1) << c.line;
@@ -312,10 +312,10 @@ TEST_F(VqeFeatNonLinear, DecoderFailsOnStoredMessagesItCannotUse)
         EXPECT_TRUE(log.has(c.line)) << c.line << "\n" << log.text();
     }
     // A stored message whose count runs past its frame.
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     Bytes broken = vqe_msg(3, 1, 52, 160);
     broken[2] = 9;
-    nbtest::subscribe(s, {broken}, r);
+    nb_kit::subscribe(s, {broken}, r);
     int result = 0;
     decode(s, &result);
     EXPECT_EQ(result, -1);

@@ -40,7 +40,7 @@ std::string code_of(const char *text, unsigned scale)
     return b;
 }
 
-class EffectsProcessorItems : public varnixroad::ClientStack {
+class EffectsProcessorItems : public varnix_stack::ClientStack {
 protected:
     procsim::VqeSim vqe;
     // The subscription that tells when Varnix has taken a report: an 8-bit

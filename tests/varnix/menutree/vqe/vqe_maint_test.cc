@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "tests/varnix/support/vqe_kit.h"
-#include "tests/varnix/support/codec_fixture.h"
+#include "tests/varnix/support/codec_kit.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/sockset.h"
@@ -24,7 +24,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 using Msgs = std::vector<std::string>;
-using nbtest::hex;
+using nb_kit::hex;
 
 class VqeMaint : public codec_kit::LogFixture {
 protected:
@@ -57,7 +57,7 @@ protected:
 // VQE1's function list with byte 16 (bit 1 dual processor, bit 2 3G).
 void vqe1_functionlist(uint8_t b16)
 {
-    Bytes fl = nbtest::bytes("03 08 24 01 70 00 31");
+    Bytes fl = nb_kit::bytes("03 08 24 01 70 00 31");
     fl.resize(7 + 32 + 16, 0);
     fl[7 + 16] = b16;
     ASSERT_GE(vqe_bridgefunc_bufaccess(WR_DATA, fl.data()), 0);
@@ -160,7 +160,7 @@ TEST_F(VqeMaint, EthernetLineBySlotNumberAnd3G)
 
 ClientCmdData_t hours_record(const CmdString_t *row, int cmdid, uint16_t arg1, const char *value)
 {
-    ClientCmdData_t r = nbtest::record(row, cmdid, value);
+    ClientCmdData_t r = nb_kit::record(row, cmdid, value);
     r.num_arg1 = arg1;
     r.sendhostinfo = VQE_SHI_NOTARGET | VQE_SHI_CHOOSE;
     r.vqe_sendcm = VQE_SENDCM_EXPLICIT;
@@ -170,35 +170,35 @@ ClientCmdData_t hours_record(const CmdString_t *row, int cmdid, uint16_t arg1, c
 TEST_F(VqeMaint, OperationHours)
 {
     codec_kit::panel_record({2, 1, 0, 0}, 2, 0);
-    CmdString_t psu = nbtest::row(0x70, 0x17, vqe_selfdiag_enc_operation_hours);
-    CmdString_t fan = nbtest::row(0x70, 0x18, vqe_selfdiag_enc_operation_hours);
+    CmdString_t psu = nb_kit::row(0x70, 0x17, vqe_selfdiag_enc_operation_hours);
+    CmdString_t fan = nb_kit::row(0x70, 0x18, vqe_selfdiag_enc_operation_hours);
     Log_SetLevel(0);
     // Row VQE1 (num_arg1 3) is processor 1, held by slot 2: host 4.
     ClientCmdData_t r = hours_record(&psu, CMDID_PUT, 3, "3, 1A2B");
-    nbtest::Encoded e = nbtest::encode_with(vqe_selfdiag_enc_operation_hours, r);
+    nb_kit::Encoded e = nb_kit::encode_with(vqe_selfdiag_enc_operation_hours, r);
     EXPECT_EQ(e.result, 0);
     EXPECT_EQ(e.messages, (Msgs{"04 08 0A 01 F0 00 17 03 00 00 00 1A 2B"}));
     EXPECT_TRUE(logged("vqe_selfdiag_enc_operation_hours: ENTER"));
     EXPECT_TRUE(logged("vqe_selfdiag_enc_operation_hours: value = [3, 1A2B]."));
     Log_SetLevel(3);
     ClientCmdData_t f = hours_record(&fan, CMDID_SET, 4, "0xff,0xFFFFFFFF");
-    e = nbtest::encode_with(vqe_selfdiag_enc_operation_hours, f);
+    e = nb_kit::encode_with(vqe_selfdiag_enc_operation_hours, f);
     EXPECT_EQ(e.result, 0);
     EXPECT_EQ(e.messages, (Msgs{"03 08 0A 01 F0 00 18 FF 00 FF FF FF FF"}));
     // Only put and set.
     for (int verb : {CMDID_GET, CMDID_READ, CMDID_ADD, CMDID_ASSIGN, CMDID_DEFAULT, CMDID_RAW}) {
         ClientCmdData_t v = hours_record(&psu, verb, 3, "3, 1A2B");
-        EXPECT_EQ(nbtest::encode_with(vqe_selfdiag_enc_operation_hours, v).result, -1) << verb;
+        EXPECT_EQ(nb_kit::encode_with(vqe_selfdiag_enc_operation_hours, v).result, -1) << verb;
     }
     // Processor 3 is in no slot of this panel.
     ClientCmdData_t none = hours_record(&psu, CMDID_PUT, 5, "3, 1A2B");
-    EXPECT_EQ(nbtest::encode_with(vqe_selfdiag_enc_operation_hours, none).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_selfdiag_enc_operation_hours, none).result, -1);
     EXPECT_EQ(last(), "vqe_selfdiag_enc_operation_hours: target VQE3 is not available.");
     // Values that are not two hexadecimal tokens.
     for (const char *bad : {"", "3", "3,", "3, ", "x, 1", "100, 1", "3, 123456789", "3; 1", "3, 1 ", "3 ,1",
                             "3, 1, 2", "-3, 1", "3, 0x"}) {
         ClientCmdData_t b = hours_record(&psu, CMDID_PUT, 3, bad);
-        EXPECT_EQ(nbtest::encode_with(vqe_selfdiag_enc_operation_hours, b).result, -1) << bad;
+        EXPECT_EQ(nb_kit::encode_with(vqe_selfdiag_enc_operation_hours, b).result, -1) << bad;
         EXPECT_EQ(last(), std::string("vqe_selfdiag_enc_operation_hours: illegal value [") + bad + "], refused.");
     }
 }
@@ -208,82 +208,82 @@ TEST_F(VqeMaint, OperationHours)
 TEST_F(VqeMaint, BoardConfigEncoder)
 {
     codec_kit::panel_record({1, 2, 3, 4}, 2, 0);
-    CmdString_t row = nbtest::row(0x70, 0x36, vqe_enc_info_board_config, vqe_dec_info_board_config);
+    CmdString_t row = nb_kit::row(0x70, 0x36, vqe_enc_info_board_config, vqe_dec_info_board_config);
     for (int verb : {CMDID_ADD, CMDID_REMOVE, CMDID_GET, CMDID_READ, CMDID_INITREAD}) {
-        ClientCmdData_t r = nbtest::record(&row, verb);
+        ClientCmdData_t r = nb_kit::record(&row, verb);
         r.num_arg1 = 2;
         r.sendhostinfo = VQE_SHI_NOTARGET;
-        nbtest::Encoded e = nbtest::encode_with(vqe_enc_info_board_config, r);
+        nb_kit::Encoded e = nb_kit::encode_with(vqe_enc_info_board_config, r);
         EXPECT_EQ(e.result, 0) << verb;
         EXPECT_EQ(e.messages, Msgs{"04 08 04 01 70 00 36"}) << verb;
     }
     for (int verb : {CMDID_PUT, CMDID_SET, CMDID_ASSIGN, CMDID_DEFAULT, CMDID_FIRSTREF}) {
-        ClientCmdData_t r = nbtest::record(&row, verb, "1");
+        ClientCmdData_t r = nb_kit::record(&row, verb, "1");
         r.num_arg1 = 2;
-        EXPECT_EQ(nbtest::encode_with(vqe_enc_info_board_config, r).result, -1) << verb;
+        EXPECT_EQ(nb_kit::encode_with(vqe_enc_info_board_config, r).result, -1) << verb;
     }
     // A processor this panel does not hold.
     sysconf_clear();
     codec_kit::panel_record({1, 2, 0, 0}, 2, 0);
-    ClientCmdData_t r = nbtest::record(&row, CMDID_GET);
+    ClientCmdData_t r = nb_kit::record(&row, CMDID_GET);
     r.num_arg1 = 3;
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_info_board_config, r).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_info_board_config, r).result, -1);
     EXPECT_EQ(last(), "vqe_enc_info_board_config: target VQE3 is not available.");
 }
 
 TEST_F(VqeMaint, BoardConfigDecoder)
 {
     codec_kit::panel_record({2, 1, 0, 0}, 2, 0);
-    CmdString_t row = nbtest::row(0x70, 0x36, vqe_enc_info_board_config, vqe_dec_info_board_config);
-    ClientCmdData_t r = nbtest::record(&row, CMDID_ADD);
+    CmdString_t row = nb_kit::row(0x70, 0x36, vqe_enc_info_board_config, vqe_dec_info_board_config);
+    ClientCmdData_t r = nb_kit::record(&row, CMDID_ADD);
     r.num_arg1 = 1; // processor 1: slot 2, host 4
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     // The stored read names host 3 (built before the slots changed): the
     // subscriber's processor decides.
-    nbtest::subscribe(s, {nbtest::bytes("03 08 04 01 70 00 36")}, r);
+    nb_kit::subscribe(s, {nb_kit::bytes("03 08 04 01 70 00 36")}, r);
     ASSERT_GE(vqe_bridgefunc_bufaccess(WR_DATA, codec_kit::vqe(4, 1, {0x70, 0x00, 0x36, 0x12, 0xAB}, 8).data()), 0);
     ASSERT_GE(vqe_bridgefunc_bufaccess(WR_DATA, codec_kit::vqe(3, 1, {0x70, 0x00, 0x36, 0x00, 0x01}, 8).data()), 0);
     int result = -9;
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "12AB");
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "12AB");
     EXPECT_EQ(result, 0);
     // Unchanged: empty, unless TallyMode.
     Bytes q = codec_kit::vqe(4, 0xFF, {0x70, 0x00, 0x36}, 8);
     vqe_bridgefunc_bufaccess(SUB_SENDCOUNT, q.data());
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "");
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "");
     EXPECT_EQ(result, 0);
     TallyMode = 1;
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "12AB");
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "12AB");
     // A processor this panel does not hold.
     s.entry.num_arg1 = 4;
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "");
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "");
     EXPECT_EQ(result, -1);
     EXPECT_EQ(last(), "vqe_dec_info_board_config: target VQE4 is not available.");
     // Stored messages without a target, or broken.
     s.entry.num_arg1 = 1;
-    nbtest::subscribe(s, {nbtest::bytes("00 08 04 00 70 00 36")}, r);
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "");
+    nb_kit::subscribe(s, {nb_kit::bytes("00 08 04 00 70 00 36")}, r);
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "");
     EXPECT_EQ(result, -1);
     EXPECT_EQ(last(), "vqe_dec_info_board_config: vqe_skip_command_nohostcm returns -1, EXIT");
-    nbtest::subscribe(s, {nbtest::bytes("03 08 0B 01 70 00 36")}, r);
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "");
+    nb_kit::subscribe(s, {nb_kit::bytes("03 08 0B 01 70 00 36")}, r);
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "");
     EXPECT_EQ(result, -1);
     EXPECT_EQ(last(), "vqe_dec_info_board_config: vqe_dec_pack_vqecommand returns -1, EXIT");
     // No connection record.
     sysconf_clear();
-    nbtest::subscribe(s, {nbtest::bytes("03 08 04 01 70 00 36")}, r);
-    EXPECT_EQ(nbtest::decode_with(vqe_dec_info_board_config, s, &result), "");
+    nb_kit::subscribe(s, {nb_kit::bytes("03 08 04 01 70 00 36")}, r);
+    EXPECT_EQ(nb_kit::decode_with(vqe_dec_info_board_config, s, &result), "");
     EXPECT_EQ(result, -1);
     EXPECT_EQ(last(), "vqe_dec_info_board_config: sys_search_my_connection error.");
 }
 
 // ---- auto load --------------------------------------------------------------------------------
 
-CmdString_t exist_row() { return nbtest::row(0x70, 0x0111, vqe_enc_autoload_exist); }
-CmdString_t start_row() { return nbtest::row(0x70, 0x0112, vqe_enc_autoload_start); }
+CmdString_t exist_row() { return nb_kit::row(0x70, 0x0111, vqe_enc_autoload_exist); }
+CmdString_t start_row() { return nb_kit::row(0x70, 0x0112, vqe_enc_autoload_start); }
 
 ClientCmdData_t al_record(const CmdString_t *row, int cmdid, uint16_t arg1, int cid = 0, const char *value = "")
 {
-    ClientCmdData_t r = nbtest::record(row, cmdid, value);
+    ClientCmdData_t r = nb_kit::record(row, cmdid, value);
     r.num_arg1 = arg1;
     r.cid = cid;
     r.sendhostinfo = VQE_SHI_NOTARGET | VQE_SHI_CHOOSE;
@@ -297,40 +297,40 @@ TEST_F(VqeMaint, AutoLoadGoesToTheSlotOfTheNumber)
     codec_kit::panel_record({2, 1, 0, 0}, 2, 0);
     CmdString_t exist = exist_row(), start = start_row();
     ClientCmdData_t p = al_record(&exist, CMDID_PUT, 0x81, 0, "true");
-    nbtest::Encoded e = nbtest::encode_with(vqe_enc_autoload_exist, p);
+    nb_kit::Encoded e = nb_kit::encode_with(vqe_enc_autoload_exist, p);
     EXPECT_EQ(e.result, 0);
     EXPECT_EQ(e.messages, Msgs{"04 08 05 01 F0 01 11 01"});
     ClientCmdData_t q = al_record(&start, CMDID_SET, 0x82, 0, "none");
-    e = nbtest::encode_with(vqe_enc_autoload_start, q);
+    e = nb_kit::encode_with(vqe_enc_autoload_start, q);
     EXPECT_EQ(e.result, 0);
     EXPECT_EQ(e.messages, Msgs{"03 08 05 01 F0 01 12 00"});
     ClientCmdData_t f = al_record(&start, CMDID_PUT, 0x81, 0, "false");
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_start, f).messages, Msgs{"04 08 05 01 F0 01 12 02"});
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_start, f).messages, Msgs{"04 08 05 01 F0 01 12 02"});
     // Values the tables do not hold.
     ClientCmdData_t bad = al_record(&exist, CMDID_PUT, 0x81, 0, "none");
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_exist, bad).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_exist, bad).result, -1);
     // The other reads answer with one empty message; internal verbs are refused.
     for (int verb : {CMDID_GET, CMDID_READ, CMDID_INITREAD, CMDID_ASSIGN, CMDID_DEFAULT}) {
         ClientCmdData_t v = al_record(&exist, verb, 0x81);
-        e = nbtest::encode_with(vqe_enc_autoload_exist, v);
+        e = nb_kit::encode_with(vqe_enc_autoload_exist, v);
         EXPECT_EQ(e.result, 0) << verb;
         EXPECT_EQ(e.nodes, 1) << verb;
         EXPECT_TRUE(e.messages.empty()) << verb;
     }
     for (int verb : {CMDID_UNKNOWN, CMDID_FIRSTREF, CMDID_LASTREF, CMDID_RAW}) {
         ClientCmdData_t v = al_record(&start, verb, 0x81);
-        EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_start, v).result, -1) << verb;
+        EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_start, v).result, -1) << verb;
     }
     // Processor 3 is not on this panel.
     ClientCmdData_t none = al_record(&exist, CMDID_PUT, 0x83, 0, "true");
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_exist, none).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_exist, none).result, -1);
     EXPECT_EQ(last(), "vqe_enc_autoload_exist: target VQE3 is not available.");
     ClientCmdData_t nstart = al_record(&start, CMDID_ADD, 0x84, 2);
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_start, nstart).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_start, nstart).result, -1);
     EXPECT_EQ(last(), "vqe_enc_autoload_start: target VQE4 is not available.");
     EXPECT_EQ(AutoLoadStart_VQE4_cid, 0u);
     sysconf_clear();
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_exist, p).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_exist, p).result, -1);
     EXPECT_EQ(last(), "vqe_enc_autoload_exist: sys_search_my_connection error.");
 }
 
@@ -342,13 +342,13 @@ TEST_F(VqeMaint, AutoLoadClientSets)
     CmdString_t exist = exist_row(), start = start_row();
     for (int cid : {1, 5}) {
         ClientCmdData_t a = al_record(&exist, CMDID_ADD, 0x82, cid);
-        nbtest::Encoded e = nbtest::encode_with(vqe_enc_autoload_exist, a);
+        nb_kit::Encoded e = nb_kit::encode_with(vqe_enc_autoload_exist, a);
         EXPECT_EQ(e.result, -1);
         EXPECT_TRUE(e.messages.empty());
     }
     EXPECT_EQ(AutoLoadExist_VQE2_cid, (1u << 1) | (1u << 5));
     ClientCmdData_t rm = al_record(&exist, CMDID_REMOVE, 0x82, 1);
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_exist, rm).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_exist, rm).result, -1);
     EXPECT_EQ(AutoLoadExist_VQE2_cid, 1u << 5);
     EXPECT_EQ(AutoLoadStart_VQE2_cid, 0u);
     for (uint32_t *m : {&AutoLoadExist_VQE1_cid, &AutoLoadExist_VQE3_cid, &AutoLoadExist_VQE4_cid})
@@ -361,7 +361,7 @@ TEST_F(VqeMaint, AutoLoadClientSets)
     EXPECT_TRUE(frames().empty());
     // A client number beyond the sets.
     ClientCmdData_t far = al_record(&start, CMDID_ADD, 0x83, 40);
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_start, far).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_start, far).result, -1);
     EXPECT_EQ(AutoLoadStart_VQE3_cid, 1u << 7);
 }
 
@@ -387,7 +387,7 @@ TEST_F(VqeMaint, ClosedClientLeavesTheAutoLoadSets)
     // The daemon's close of a text client clears them.
     CmdString_t start = start_row();
     ClientCmdData_t a = al_record(&start, CMDID_ADD, 0x82, 4);
-    EXPECT_EQ(nbtest::encode_with(vqe_enc_autoload_start, a).result, -1);
+    EXPECT_EQ(nb_kit::encode_with(vqe_enc_autoload_start, a).result, -1);
     Bytes answer = codec_kit::vqe(4, 1, {112, 1, 18, 1});
     vqe_bridgefunc_bufaccess(WR_DATA, answer.data());
     EXPECT_EQ(codec_kit::take_lines(4), std::vector<std::string>{"Info@Auto Load@Start@VQE2#true\r\n"});

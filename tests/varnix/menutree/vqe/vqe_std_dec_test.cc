@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/vqe_std_testutil.h"
+#include "tests/varnix/support/vqe_std_kit.h"
 
 using namespace vqe_std_kit;
 
@@ -12,8 +12,8 @@ namespace {
 
 class VqeStdDec : public Fixture {};
 
-using nbtest::decode_with;
-using nbtest::Subscription;
+using nb_kit::decode_with;
+using nb_kit::Subscription;
 
 // A subscription of row on the stored messages (hex texts).
 void subscribe(Subscription &s, const CmdString_t *row, const std::vector<std::string> &stored)
@@ -21,13 +21,13 @@ void subscribe(Subscription &s, const CmdString_t *row, const std::vector<std::s
     std::vector<Bytes> q;
     for (const std::string &m : stored)
         q.push_back(bytes(m));
-    ClientCmdData_t r = nbtest::record(row, CMDID_ADD);
-    nbtest::subscribe(s, q, r);
+    ClientCmdData_t r = nb_kit::record(row, CMDID_ADD);
+    nb_kit::subscribe(s, q, r);
 }
 
 TEST_F(VqeStdDec, ByteStandard)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(50, 16, vqe_enc_byte_std, vqe_dec_byte_std);
     Subscription s;
     // The header-only message without a target is passed over.
@@ -57,7 +57,7 @@ TEST_F(VqeStdDec, ByteStandard)
 
 TEST_F(VqeStdDec, StoredMessagesThatCannotBeRead)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(50, 16, vqe_enc_byte_std, vqe_dec_byte_std);
     Subscription s;
     int result = 0;
@@ -162,7 +162,7 @@ TEST_F(VqeStdDec, Knob)
 // channel; a stored list of more than that message is refused.
 TEST_F(VqeStdDec, GlobalEffectKeepsTheStoredTarget)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(50, 24, vqe_enc_byte_std_geffect, vqe_dec_byte_std_geffect);
     Subscription s;
     subscribe(s, &row, {"04 08 04 02 32 00 18"});
@@ -197,7 +197,7 @@ TEST_F(VqeStdDec, GlobalEffectKeepsTheStoredTarget)
 // the first stored message as stored.
 TEST_F(VqeStdDec, NoChannelConversion)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(18, 160, vqe_enc_byte_std_with_cm01, vqe_dec_byte_std_noconv_cm);
     Subscription s;
     subscribe(s, &row, {"04 08 04 04 12 00 A0", "03 08 04 04 12 00 A0"});
@@ -218,7 +218,7 @@ TEST_F(VqeStdDec, NoChannelConversion)
 // 1 when the item had not changed.
 TEST_F(VqeStdDec, SetupDecoder)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     Bytes stored = mirror_kit::frame(bytes("04 08 04 01 02 00 00"));
     ASSERT_GE(mirror_write(vqe_msg(HOST_VQE2, 0x01, 2, 0, {1})), 0);
     char text[512];

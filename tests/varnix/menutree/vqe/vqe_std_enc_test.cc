@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/vqe_std_testutil.h"
+#include "tests/varnix/support/vqe_std_kit.h"
 #include "varnix/core/sendqueue.h"
 
 using namespace vqe_std_kit;
@@ -18,7 +18,7 @@ class VqeStdEnc : public Fixture {};
 
 ClientCmdData_t rec(const CmdString_t *row, int cmdid, const char *value = "")
 {
-    return nbtest::record(row, cmdid, value);
+    return nb_kit::record(row, cmdid, value);
 }
 
 // ---- verbs -----------------------------------------------------------------------
@@ -140,7 +140,7 @@ TEST_F(VqeStdEnc, KnobVerbs)
 
 TEST_F(VqeStdEnc, NumbersThatAreNoNumbersAreRefused)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t shortrow = leaf(0x51, 5, vqe_enc_short_std, nullptr, 56);
     CmdString_t longrow = leaf(64, 16, vqe_enc_long_std);
     struct Row {
@@ -198,7 +198,7 @@ TEST_F(VqeStdEnc, RefusedValueSendsNothing)
 // A command for which no processor or channel is found is refused.
 TEST_F(VqeStdEnc, NoTargetIsRefused)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(2, 12, vqe_enc_byte_std);
     ClientCmdData_t r = rec(&row, CMDID_PUT, "0H");
     r.vqe_sendcm = VQE_SENDCM_BYCMD;
@@ -371,7 +371,7 @@ TEST_F(VqeStdEnc, ShortMultipleItems)
 
 TEST_F(VqeStdEnc, SetupByteItems)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     CmdString_t row = leaf(2, 0, vqe_enc_byte_setup);
     struct Row {
         int cmdid;

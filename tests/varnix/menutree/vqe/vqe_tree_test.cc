@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/vqe_tree_samples.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/vqe_tree_samples_kit.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/cmdtree.h"
@@ -67,8 +67,8 @@ int rows_in(const CmdString_t *table)
 
 class VqeTree : public testing::Test {
 protected:
-    void SetUp() override { nbtest::reset(); }
-    void TearDown() override { nbtest::reset(); }
+    void SetUp() override { nb_kit::reset(); }
+    void TearDown() override { nb_kit::reset(); }
 };
 
 // ---- the roots below the top menu ---------------------------------------------
@@ -326,7 +326,7 @@ protected:
         // This panel's record names VQE1 and VQE2, single operation; both
         // are open and have channels 1-2 and 1 selected.
         const int units[4] = {1, 2, 0, 0};
-        nbtest::panel_record(units, 0);
+        nb_kit::panel_record(units, 0);
         procstatus_vqe[0] = procstatus_vqe[1] = 1;
         pnl_set_vqeselch(0x00000013);
     }
@@ -336,7 +336,7 @@ protected:
         t.push_back('\0');
         return process_client_command(t.data(), 1);
     }
-    static std::vector<nbtest::Bytes> proc_frames() { return mirror_kit::queue_frames(Procsendqueue); }
+    static std::vector<nb_kit::Bytes> proc_frames() { return mirror_kit::queue_frames(Procsendqueue); }
 };
 
 TEST_F(VqeTreeCommand, RowWithAChildButNoEncoderIsRefused)
@@ -344,7 +344,7 @@ TEST_F(VqeTreeCommand, RowWithAChildButNoEncoderIsRefused)
     for (const char *line :
          {"put VQE@Edge#5", "put VQE@Edge@Border/Crop@Border Color#5", "set Global Effect@Ch1-Ch4@Combine#true",
           "add VQE@Video Modify", "put Global Effect@Status#1", "put VQE@Non Linear@Corner Pinning#true"}) {
-        nbtest::TestLog log;
+        nb_kit::TestLog log;
         EXPECT_EQ(command(line), -1) << line;
         EXPECT_TRUE(log.has("No function available for Encode.")) << line;
         EXPECT_TRUE(log.has("encode_command: create_command() returns -1.")) << line;
@@ -352,7 +352,7 @@ TEST_F(VqeTreeCommand, RowWithAChildButNoEncoderIsRefused)
         EXPECT_EQ(Clientdmb_top, nullptr) << line;
     }
     // A leaf of the same branch goes out, to both processors of the side.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(command("put VQE@Edge@Border/Crop@Border@Top#5"), 0);
     EXPECT_FALSE(log.has("No function available for Encode."));
     // One message to each processor of the side, with its selected
@@ -363,8 +363,8 @@ TEST_F(VqeTreeCommand, RowWithAChildButNoEncoderIsRefused)
     char value[8];
     snprintf(value, sizeof value, "%02X %02X", v >> 8, v & 0xFF);
     std::vector<std::string> frames;
-    for (const nbtest::Bytes &f : proc_frames())
-        frames.push_back(nbtest::hex(f));
+    for (const nb_kit::Bytes &f : proc_frames())
+        frames.push_back(nb_kit::hex(f));
     EXPECT_EQ(frames, (std::vector<std::string>{std::string("00 09 03 08 06 03 D0 00 03 ") + value,
                                                 std::string("00 09 04 08 06 01 D0 00 03 ") + value}));
 }

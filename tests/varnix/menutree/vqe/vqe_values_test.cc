@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "tests/varnix/support/vqe_std_testutil.h"
+#include "tests/varnix/support/vqe_std_kit.h"
 
 using namespace vqe_std_kit;
 
@@ -493,7 +493,7 @@ TEST_F(VqeByteSelect, EveryValueThroughTheConversion)
 
 TEST_F(VqeByteSelect, TextsAndCodesWithoutRow)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     Bytes m = header(50, 16);
     m.resize(m.size() + 8, 0);
     char text[CMD_VALUE_SIZE] = "maybe";

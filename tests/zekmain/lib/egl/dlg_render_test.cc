@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "tests/zekmain/support/dlg_fixture.h"
-#include "tests/zekmain/support/egl_fixture.h"
+#include "tests/zekmain/support/dlg_kit.h"
+#include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/lib/egl/egl.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string make_block_font()
     return d;
 }
 
-class DialogRender : public DlgFixture {
+class DialogRender : public dlg_kit::DlgFixture {
 protected:
     static void SetUpTestSuite()
     {

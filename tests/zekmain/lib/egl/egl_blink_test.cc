@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/zekmain/support/egl_fixture.h"
+#include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/zekmain/support/egl_fixture.h"
+#include "tests/zekmain/support/egl_kit.h"
 
 using namespace egl_kit;
 

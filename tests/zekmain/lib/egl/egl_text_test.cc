@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/zekmain/support/egl_fixture.h"
+#include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/lib/egl/egl.h"
 
 using namespace egl_kit;

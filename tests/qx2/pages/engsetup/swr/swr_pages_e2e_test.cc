@@ -36,7 +36,7 @@ const std::string ES = "Engineering Setup@Switcher@";
 int grid_x(int id) { return 112 + 98 * ((id - 1) % 16) + 42; }
 int grid_y(int id) { return (id < 33 ? 272 : id < 49 ? 360 : 448) + 32; }
 
-class SwitcherSetupPagesWithDaemon : public realstack::RealStack {
+class SwitcherSetupPagesWithDaemon : public real_stack::RealStack {
 protected:
     SwitcherSetupPagesWithDaemon() : RealStack("LogInitLevel=2\nInitialRead=0\n") {}
 

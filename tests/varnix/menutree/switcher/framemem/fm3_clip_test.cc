@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/support/bytes.h"
-#include "tests/varnix/support/fm3_testutil.h"
+#include "tests/varnix/support/fm3_kit.h"
 
-using namespace fm3;
+using namespace fm3_kit;
 
 namespace {
 
@@ -341,7 +341,7 @@ TEST_F(FmemClip, ABrokenFolderNameListFailsTheWholeText)
          [](swr_kit::Subscription &s) { s.block.cmd_array[6 * 9 + 2 + 2] = 5; }},
         {"a query of folder 12", [](swr_kit::Subscription &s) { s.block.cmd_array[2 * 9 + 2 + 6] = 12; }},
     };
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (const Broken &b : broken) {
         SCOPED_TRACE(b.what);
         swr_kit::Subscription s;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/fm3_testutil.h"
+#include "tests/varnix/support/fm3_kit.h"
 
-using namespace fm3;
+using namespace fm3_kit;
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST_F(FmemEdit, CommandsBecomeSwitcherMessages)
 
 TEST_F(FmemEdit, RefusalsAreLogged)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_PUT, C + "Type@PROC1#Mixer").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_fmem_type: illegal type [Mixer], refused.")) << log.text();
     EXPECT_EQ(walk(CMDID_PUT, F + "Freeze@Undo@PROC1#yes").result, -1);
@@ -300,7 +300,7 @@ TEST_F(FmemEdit, DecodersTurnMirrorStatesIntoText)
 // num_arg2 0 all the same is refused by the decoder.
 TEST_F(FmemEdit, FreezeOffHasNoState)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ASSERT_GE(mirror_write({1, 3, 4, 0x14, 0x01, 0x00, 0x01}), 0);
     Walked frame = walk(CMDID_GET, F + "Freeze@Frame@PROC1");
     ASSERT_EQ(frame.raw.size(), 1u);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/fm3_testutil.h"
+#include "tests/varnix/support/fm3_kit.h"
 
-using namespace fm3;
+using namespace fm3_kit;
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(FmemExternal, EventRowsSetAndClearTheClientsBit)
 
 TEST_F(FmemExternal, RecorderValueRefusalIsLogged)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_PUT, D + "Backup to DDR/VTR#1,0").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_fmem_vtrevent: [1,0] is not three one-digit numbers, refused.")) << log.text();
     EXPECT_EQ(walk(CMDID_PUT, H + "Restore#x").result, -1);
@@ -192,7 +192,7 @@ TEST_F(FmemExternal, FtpNoticesGoToTheSwitcherOfTheRow)
 
 TEST_F(FmemExternal, FtpNoticeRefusalsAreLogged)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     panel_record(1, 0);
     EXPECT_EQ(walk(CMDID_PUT, ST + "FTP Put Info@SWR2#1,Ma").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_fmem_ftpputinfo: illegal host info [2] has been specified, swr1[1], swr2[0]."))

@@ -25,7 +25,7 @@ const std::string Z9 = " 00 00 00 00 00 00 00 00 00";
 
 // start(): one switcher, not in dual operation (every message goes to
 // host 1), and a served text client.
-class FrameMemEndToEnd : public varnixroad::ClientStack {
+class FrameMemEndToEnd : public varnix_stack::ClientStack {
 protected:
     // The switcher received msg at least n times.
     bool received_times(const std::string &hex, int n)

@@ -1,8 +1,8 @@
 // Shotbox registers: the panel messages of store, recall, lock, rename and
 // current register, the list's reads and the list lines made from the
 // panel mirror.
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/codecs/pnl_setting.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/framemem/shotbox.h"
@@ -173,8 +173,8 @@ TEST_F(Shotbox, ListLines)
 {
     swr_kit::Walked w = swr_kit::walk(CMDID_ADD, "Shotbox@Register@Store/Recall@List");
     ASSERT_EQ(w.raw.size(), 297u);
-    nbtest::Subscription s;
-    nbtest::subscribe(s, w.raw, w.record, "Shotbox@Register@Store/Recall@List#");
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, w.raw, w.record, "Shotbox@Register@Store/Recall@List#");
     // Nothing reported while the panel has sent no shotbox data.
     char value[512] = "x";
     EXPECT_EQ(shotbox_dec_register_list(&s.block, &s.entry, value, sizeof value), 1);
@@ -229,9 +229,9 @@ TEST_F(Shotbox, ListSkipsForeignMessages)
         Bytes{0x00, 0x04, 0x00, 0x06, 0x00, 0x0D, 0x00, 0x01, 0x00, 0x05}, // register 5's attribute
     };
     CmdString_t row{"List", 0, 0, 0, nullptr, shotbox_enc_register_list, shotbox_dec_register_list, -1, 0, 0, 0};
-    ClientCmdData_t r = nbtest::record(&row, CMDID_ADD);
-    nbtest::Subscription s;
-    nbtest::subscribe(s, block, r, "L#");
+    ClientCmdData_t r = nb_kit::record(&row, CMDID_ADD);
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, block, r, "L#");
     report(0x0001, 5, {0x01});
     report(0x0001, 100, {0x01});
     char value[512];
@@ -249,8 +249,8 @@ TEST_F(Shotbox, ListSkipsForeignMessages)
 TEST_F(Shotbox, CurrentRegisterDecoder)
 {
     swr_kit::Walked w = swr_kit::walk(CMDID_ADD, "Shotbox@Register@Store/Recall@Current Register");
-    nbtest::Subscription s;
-    nbtest::subscribe(s, w.raw, w.record);
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, w.raw, w.record);
     EXPECT_EQ(swr_kit::decode_with(shotbox_dec_register_current, s), "");
     swr_kit::panel_write({0x00, 0x04, 0x00, 0x06, 0x00, 0x0D, 0x00, 0x06, 0x00, 0x2A});
     EXPECT_EQ(swr_kit::decode_with(shotbox_dec_register_current, s), "42");
@@ -259,8 +259,8 @@ TEST_F(Shotbox, CurrentRegisterDecoder)
 TEST_F(Shotbox, LockDecoderIsThePanelsByteDecoder)
 {
     swr_kit::Walked w = swr_kit::walk(CMDID_ADD, "Shotbox@Register@Lock@7");
-    nbtest::Subscription s;
-    nbtest::subscribe(s, w.raw, w.record);
+    nb_kit::Subscription s;
+    nb_kit::subscribe(s, w.raw, w.record);
     report(0x0001, 7, {0x03});
     EXPECT_EQ(swr_kit::decode_with(pnl_dec_byte_std, s), "true");
     report(0x0001, 7, {0x02});

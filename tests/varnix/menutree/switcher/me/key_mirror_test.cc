@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/keys_testutil.h"
+#include "tests/varnix/support/keys_kit.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/menutree/switcher/me/key_type.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_me.h"
 
-using namespace keytest;
+using namespace keys_kit;
 
 namespace {
 

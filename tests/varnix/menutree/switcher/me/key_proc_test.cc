@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/keys_testutil.h"
+#include "tests/varnix/support/keys_kit.h"
 #include "varnix/menutree/switcher/me/key_proc.h"
 #include "varnix/menutree/switcher/me/key_tables.h"
 
-using namespace keytest;
+using namespace keys_kit;
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/wipes_testutil.h"
+#include "tests/varnix/support/wipes_kit.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/switcher/me/trans_leaves.h"
 #include "varnix/menutree/swr_system_reads.h"
 
-using namespace wipetest;
+using namespace wipes_kit;
 
 namespace {
 

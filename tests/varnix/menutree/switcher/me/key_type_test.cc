@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/keys_testutil.h"
+#include "tests/varnix/support/keys_kit.h"
 #include "varnix/menutree/switcher/me/key_type.h"
 #include "varnix/menutree/swr_system_reads.h"
 
-using namespace keytest;
+using namespace keys_kit;
 
 namespace {
 

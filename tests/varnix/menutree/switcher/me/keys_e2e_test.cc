@@ -16,7 +16,7 @@ namespace {
 
 // One switcher (switcher 1 in this panel's record, single operation) and
 // a served text client.
-class KeysEndToEnd : public varnixroad::ClientStack {
+class KeysEndToEnd : public varnix_stack::ClientStack {
 protected:
     // Waits for a line that comes after what the client has received so far.
     bool next_line(const std::string &l)

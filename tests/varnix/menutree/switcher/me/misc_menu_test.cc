@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/wipes_testutil.h"
+#include "tests/varnix/support/wipes_kit.h"
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/switcher/me/misc_leaves.h"
 #include "varnix/menutree/swr_system_reads.h"
 
-using namespace wipetest;
+using namespace wipes_kit;
 
 namespace {
 

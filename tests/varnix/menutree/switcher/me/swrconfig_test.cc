@@ -121,7 +121,7 @@ TEST_F(SwrConfig, WidthAbsolutePutMarksCmd2)
 
 TEST_F(SwrConfig, UserConfigLogs)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     Log_SetLevel(0);
     walk(CMDID_PUT, "Config@User1-8 Config@User3", "46,45");
     EXPECT_TRUE(log.has("ktr_enc_setup_userconfig: could not found [45]."));
@@ -135,7 +135,7 @@ TEST_F(SwrConfig, MeOutputListLines)
     Walk add = walk(CMDID_ADD, "Config@M/E Output Assign@List");
     ASSERT_EQ(add.messages.size(), 24u);
     EXPECT_EQ(add.messages[7], "01 03 05 20 12 0B 01 01");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     int r = 0;
     value_of(s, &r);
@@ -162,7 +162,7 @@ TEST_F(SwrConfig, PgmListNamesDependOnDskMode)
     EXPECT_EQ(add.messages[0], "01 03 05 20 12 0C 00 00");
     EXPECT_EQ(add.messages[16], "01 03 06 20 12 0D 00 00 01");
     EXPECT_EQ(add.messages[79], "01 03 06 20 12 0D 03 03 04");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     TallyMode = 1;
     value_of(s);
@@ -197,7 +197,7 @@ TEST_F(SwrConfig, KpvwListKeepsBuses6And7)
     EXPECT_EQ(add.messages[0], "01 03 05 20 12 0E 00 06");
     EXPECT_EQ(add.messages[8], "01 03 05 20 12 0C 00 06");
     EXPECT_EQ(add.messages[16], "01 03 06 20 12 0D 00 06 01");
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     TallyMode = 1;
     value_of(s);
@@ -210,7 +210,7 @@ TEST_F(SwrConfig, KpvwListKeepsBuses6And7)
 TEST_F(SwrConfig, ListsNeedTheConnectionRecord)
 {
     sysconf_clear();
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_ADD, "Config@PGM Config@List").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_setup_pgmconfig_list: sys_search_my_connection error."));
     EXPECT_EQ(walk(CMDID_ADD, "Config@M/E Output Assign@List").result, -1);
@@ -224,7 +224,7 @@ TEST_F(SwrConfig, ListSkipsIndicesOutOfRange)
     Walk add = walk(CMDID_ADD, "Config@M/E Output Assign@List");
     add.raw.push_back({1, 3, 5, 0x20, 0x12, 0x0B, 4, 0});
     add.raw.push_back({1, 3, 5, 0x20, 0x12, 0x0B, 0, 6});
-    nbtest::Subscription s;
+    nb_kit::Subscription s;
     watch(s, add);
     TallyMode = 1;
     value_of(s);

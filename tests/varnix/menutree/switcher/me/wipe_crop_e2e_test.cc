@@ -14,7 +14,7 @@
 
 namespace wipe_crop_road_test {
 
-class WipePositionAndCropEndToEnd : public varnixroad::ClientStack {
+class WipePositionAndCropEndToEnd : public varnix_stack::ClientStack {
 protected:
     // Key Invert of Key1 on bank 1, subscribed: a switcher report of it
     // shows that Varnix has taken every report sent before it.

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/wipes_testutil.h"
+#include "tests/varnix/support/wipes_kit.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/menutree/switcher/me/me_tables.h"
 #include "varnix/menutree/switcher/me/wipe_leaves.h"
 #include "varnix/menutree/switcher/me/wipe_tables.h"
 #include "varnix/menutree/swr_system_reads.h"
 
-using namespace wipetest;
+using namespace wipes_kit;
 
 namespace {
 

@@ -3,11 +3,11 @@
 // item that makes a region's transitions independent.
 #include <gtest/gtest.h>
 
-#include "tests/varnix/support/wipes_testutil.h"
+#include "tests/varnix/support/wipes_kit.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/menutree/switcher/me/misc_leaves.h"
 
-using namespace wipetest;
+using namespace wipes_kit;
 
 namespace {
 

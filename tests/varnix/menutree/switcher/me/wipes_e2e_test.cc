@@ -15,7 +15,7 @@ namespace {
 
 // One switcher (switcher 1 in this panel's record, single operation) and
 // a served text client.
-class WipeEndToEnd : public varnixroad::ClientStack {};
+class WipeEndToEnd : public varnix_stack::ClientStack {};
 
 struct LineCase {
     const char *line;

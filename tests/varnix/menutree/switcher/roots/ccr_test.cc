@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/roots_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/roots_kit.h"
 #include "varnix/codecs/scale_conv.h"
 #include "varnix/menutree/switcher/me/key_pattern.h"
 #include "varnix/menutree/switcher/roots/ccr.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace rootstest;
+using namespace roots_kit;
 
 class CCR : public CleanMirrors {};
 
@@ -273,7 +273,7 @@ TEST_F(CCR, MaskLeavesByVerb)
 
 TEST_F(CCR, RefusalsAreLogged)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_SET, "CCR@CCR1@Spot CCR/Output@Auto@Auto Start#false").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_ccr_autostart: could not found [false]."));
     EXPECT_EQ(walk(CMDID_SET, "CCR@CCR1@Secondary CCR@Mask 1 Adjust@Mask Ptn Select@Pattern#12345").result, -1);
@@ -315,7 +315,7 @@ TEST_F(CCR, PatternAndAutoStartDecoders)
         EXPECT_EQ(result, c.start != nullptr ? 0 : -1);
         EXPECT_EQ(decode(mark), c.mark) << int(c.byte);
     }
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     ASSERT_GE(report({0x17, 0x16, 0x31, 0x07}), 0);
     EXPECT_EQ(decode(autostart), "");
     EXPECT_TRUE(log.has("ktr_dec_ccr_autostart: could not found [0x07]."));

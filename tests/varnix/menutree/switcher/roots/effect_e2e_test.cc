@@ -1,17 +1,17 @@
 // The effect and macro registers on the road: Varnix with the simulator
 // playing the panel's registers, durations and attachments on loopback.
-#include "tests/varnix/support/effect_testutil.h"
+#include "tests/varnix/support/effect_kit.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-class EffectEndToEnd : public panel_kit::PanelStack {
+class EffectEndToEnd : public panel_stack::PanelStack {
 protected:
     void SetUp() override
     {
-        panel_kit::PanelStack::SetUp();
+        panel_stack::PanelStack::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(start_with(QuietIni));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/roots_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/roots_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/switcher/roots/fc.h"
 #include "varnix/menutree/switcher/roots/roots.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace rootstest;
+using namespace roots_kit;
 
 class FormatConverter : public CleanMirrors {
 protected:
@@ -216,7 +216,7 @@ TEST_F(FormatConverter, PositionsClampAndReadBack)
     }
     // Refused: bytes a position needs not set, a combination without a
     // range, a text that is not a number; the decoder then shows nothing.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     signal_format({255, 0, 0, 0, 0, 0, 0, 0, 0});
     int result = 0;
     EXPECT_TRUE(enc(EngSetupV03H02C03_tbl, "EC Pos@1", CMDID_SET, "0", &result).empty());
@@ -347,13 +347,13 @@ TEST_F(FormatConverter, FcAdjustTables)
 
 TEST_F(FormatConverter, FcFormatGoesToTheNamedSwitcher)
 {
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     // Without this panel's connection record nothing goes out.
     int result = 0;
     EXPECT_TRUE(enc(CopySwapV02H01_tbl, "Format@SWR1", CMDID_GET, "", &result).empty());
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(log.has("sys_enc_format_fcformat: sys_search_my_connection error."));
-    nbtest::panel_record({0, 0, 0, 0}, 0);
+    nb_kit::panel_record({0, 0, 0, 0}, 0);
     EXPECT_EQ(enc(CopySwapV02H01_tbl, "Format@SWR1", CMDID_GET), Texts{"01 03 03 20 1A 00"});
     EXPECT_EQ(enc(CopySwapV02H01_tbl, "Format@SWR2", CMDID_PUT, "1,2, 3 -1,0,255"),
               Texts{"02 03 09 20 9A 00 01 02 03 FF 00 FF"});

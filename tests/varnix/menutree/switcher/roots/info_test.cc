@@ -2,7 +2,7 @@
 // answers), board configuration, self-diagnosis operation hours; the
 // switchers' self-diagnosis reads; and a leaving client's auto-load bits.
 #include "tests/varnix/support/switcher_kit.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/menutree/switcher/roots/info.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/roots_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/roots_kit.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/roots/keyframe.h"
 #include "varnix/menutree/switcher/roots/roots.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace rootstest;
+using namespace roots_kit;
 
 class KeyFrame : public CleanMirrors {};
 
@@ -393,7 +393,7 @@ TEST_F(KeyFrame, RefusedVerbsAndRegions)
         }
     }
     // Regions 0 and 17 exist on no path: refused with a log line.
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     for (int aid : {0, 17}) {
         ClientCmdData_t r = swr_kit::make_record(hue, CMDID_GET);
         r.aid = static_cast<uint16_t>(aid);

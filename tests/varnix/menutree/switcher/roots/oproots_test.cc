@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
-#include "tests/varnix/support/roots_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
+#include "tests/varnix/support/roots_kit.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace rootstest;
+using namespace roots_kit;
 
 // ---- Color Bkgd ----------------------------------------------------------------
 
@@ -230,7 +230,7 @@ TEST_F(AuxMon, ListGoesToEverySubscriberOnce)
     EXPECT_EQ(AuxBus.refcount, 1); // one path
     ASSERT_EQ(read_tallydata(), 0);
     for (int cid : {1, 4}) {
-        std::vector<std::string> lines = nbtest::client_lines(cid);
+        std::vector<std::string> lines = nb_kit::client_lines(cid);
         ASSERT_EQ(lines.size(), 48u) << cid;
         EXPECT_EQ(lines.front(), "Aux/Mon@Aux Bus@List#1,AUX01,AUX1,--,--,--,--,--");
         EXPECT_EQ(lines[9], "Aux/Mon@Aux Bus@List#10,AUX10,AUX10,--,--,--,--,--");
@@ -239,7 +239,7 @@ TEST_F(AuxMon, ListGoesToEverySubscriberOnce)
     }
     // Nothing is pending any more: the decoder sends nothing.
     ASSERT_EQ(read_tallydata(), 0);
-    EXPECT_TRUE(nbtest::client_lines(1).empty());
+    EXPECT_TRUE(nb_kit::client_lines(1).empty());
     static Clientdmb block;
     ClientReqDataQueue_t entry;
     memset(&entry, 0, sizeof entry);
@@ -249,21 +249,21 @@ TEST_F(AuxMon, ListGoesToEverySubscriberOnce)
     char value[512] = "x";
     EXPECT_EQ(ktr_dec_auxmon_videoproc_list(&block, &entry, value, sizeof value), -1);
     EXPECT_STREQ(value, "");
-    EXPECT_TRUE(nbtest::client_lines(2).empty());
+    EXPECT_TRUE(nb_kit::client_lines(2).empty());
     // A one-shot reader gets the list and leaves.
     char read[] = "read Aux/Mon@Aux Bus@List";
     ASSERT_EQ(process_client_command(read, 7), 0);
     ASSERT_EQ(read_tallydata(), 0);
-    EXPECT_EQ(nbtest::client_lines(7).size(), 48u);
-    EXPECT_EQ(nbtest::client_lines(1).size(), 48u);
+    EXPECT_EQ(nb_kit::client_lines(7).size(), 48u);
+    EXPECT_EQ(nb_kit::client_lines(1).size(), 48u);
     remove_all_client_sendqueue(7);
     remove_all_client_sendqueue(1);
     remove_all_client_sendqueue(4);
     char again[] = "add Aux/Mon@Aux Bus@List";
     ASSERT_EQ(process_client_command(again, 1), 0);
     ASSERT_EQ(read_tallydata(), 0);
-    EXPECT_TRUE(nbtest::client_lines(7).empty());
-    EXPECT_EQ(nbtest::client_lines(1).size(), 48u);
+    EXPECT_TRUE(nb_kit::client_lines(7).empty());
+    EXPECT_EQ(nb_kit::client_lines(1).size(), 48u);
 }
 
 TEST_F(AuxMon, LineText)
@@ -348,7 +348,7 @@ TEST_F(CopySwap, CopySwapAndUndo)
         {CMDID_DEFAULT, "Copy/Swap@Undo", -1, {}},
     };
     expect_walks(cases);
-    nbtest::TestLog log;
+    nb_kit::TestLog log;
     EXPECT_EQ(walk(CMDID_PUT, "Copy/Swap@Swap#4,2").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_copyswap: illegal value [4,2], seven numbers 0-255 only."));
 }

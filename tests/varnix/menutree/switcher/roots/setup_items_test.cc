@@ -2,7 +2,7 @@
 // Engineering Setup paths: the messages they build, the non-drop key bits
 // read from the mirror and shown by their decoder, and the re-entry
 // assignments with their value checks.
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/switcher/roots/setupitems.h"
 #include "varnix/menutree/swr_std.h"
 

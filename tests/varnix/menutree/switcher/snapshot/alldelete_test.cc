@@ -2,8 +2,8 @@
 // router snapshot hooks that write the router region of the caches.
 #include <algorithm>
 
-#include "tests/varnix/support/ss_testutil.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/ss_kit.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/switcher/snapshot/ss_alldelete.h"
@@ -195,8 +195,8 @@ TEST_F(RouterHooks, CrosspointsAndRegistersOutOfRange)
 // the register's line.
 TEST_F(RouterHooks, PanelReportsComeOutOnTheRouterList)
 {
-    sstest::Entry e;
-    sstest::make_entry(e, "Snapshot@Snapshot@Attribute@RTR@List#", 1u << 6, 21, 6);
+    ss_kit::Entry e;
+    ss_kit::make_entry(e, "Snapshot@Snapshot@Attribute@RTR@List#", 1u << 6, 21, 6);
     swr_kit::panel_write({0x00, 0x04, 0x00, 0x0E, 0x00, 0x13, 0x00, 0x00, 0x00, 0x03, 'R', 'O', 'U', 'T', 'E', 'R', '1',
                          '2'});
     swr_kit::panel_write({0x00, 0x04, 0x00, 0x07, 0x00, 0x13, 0x00, 0x01, 0x00, 0x03, 0x03});

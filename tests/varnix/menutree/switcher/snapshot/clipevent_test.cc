@@ -1,8 +1,8 @@
 // Snapshot clip events: the attribute messages, the list's reads and
 // subscription bookkeeping, the list lines, and the kill flags the lists
 // keep apart from the register lists of the same user regions.
-#include "tests/varnix/support/ss_testutil.h"
-#include "tests/varnix/support/setup_testutil.h"
+#include "tests/varnix/support/ss_kit.h"
+#include "tests/varnix/support/setup_kit.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 
 namespace {
@@ -163,8 +163,8 @@ TEST_F(ClipEvent, ListVerbs)
 
 TEST_F(ClipEvent, ListLines)
 {
-    sstest::Entry e;
-    sstest::make_entry(e, "Snapshot@Snapshot@Clip Event@User1@List#", 1u << 3, 5, 6);
+    ss_kit::Entry e;
+    ss_kit::make_entry(e, "Snapshot@Snapshot@Clip Event@User1@List#", 1u << 3, 5, 6);
     // The switcher's reports of register 5, channel 2.
     for (const Bytes &m : {Bytes{1, 3, 7, 0x21, 0x88, 0x10, 5, 0x45, 0x6F, 1},
                            Bytes{1, 3, 7, 0x21, 0x88, 0x11, 5, 0x45, 0x6F, 0},
@@ -197,8 +197,8 @@ TEST_F(ClipEvent, ListLines)
 
 TEST_F(ClipEvent, SubscriptionSendsKillThenEveryRecordInOrder)
 {
-    sstest::Entry e;
-    sstest::make_entry(e, "L#", 1u << 2, 12, 6);
+    ss_kit::Entry e;
+    ss_kit::make_entry(e, "L#", 1u << 2, 12, 6);
     SSClipAttribInfo[0][7][0][0].event = 1;
     walk(CMDID_ADD, Attr + "User8@List");
     char value[512];
@@ -219,9 +219,9 @@ TEST_F(ClipEvent, KillFlagsApartFromTheRegisterList)
 {
     for (bool clip_first : {true, false}) {
         ss_store_clear();
-        sstest::Entry clip, regs;
-        sstest::make_entry(clip, "Snapshot@Snapshot@Clip Event@User3@List#", 1u << 1, 7, 6);
-        sstest::make_entry(regs, "Snapshot@Snapshot@Attribute@User3@List#", 1u << 4, 7, 6);
+        ss_kit::Entry clip, regs;
+        ss_kit::make_entry(clip, "Snapshot@Snapshot@Clip Event@User3@List#", 1u << 1, 7, 6);
+        ss_kit::make_entry(regs, "Snapshot@Snapshot@Attribute@User3@List#", 1u << 4, 7, 6);
         ASSERT_EQ(walk(CMDID_ADD, Attr + "User3@List").result, 0);
         ASSERT_EQ(walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@User3@List").result, 0);
         char value[512];

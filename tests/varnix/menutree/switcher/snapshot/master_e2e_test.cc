@@ -17,7 +17,7 @@ namespace {
 const std::string MS = "Snapshot@Master Snapshot@";
 const std::string ListPath = MS + "Store/Recall@List#";
 
-class MasterEndToEnd : public varnixroad::ClientStack {
+class MasterEndToEnd : public varnix_stack::ClientStack {
 protected:
     // The simulator's own switchers and a served text client.
     void start() { ClientStack::start(procsim::Options()); }

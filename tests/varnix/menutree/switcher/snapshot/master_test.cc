@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/nb_testutil.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/codecs/pnl_setting.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/snapshot/ss_master.h"
 
-using namespace nbtest;
+using namespace nb_kit;
 
 namespace {
 

@@ -21,7 +21,7 @@ namespace {
 const std::string SB = "Shotbox@Register@";
 const std::string CE = "Snapshot@Snapshot@Clip Event@";
 
-class RegistersEndToEnd : public varnixroad::ClientStack {
+class RegistersEndToEnd : public varnix_stack::ClientStack {
 protected:
     void start_one() { start(one_switcher(), true); }
     // The lines received that start with prefix, in order.

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/ss_testutil.h"
+#include "tests/varnix/support/ss_kit.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 
 namespace {
 
-using sstest::walk;
+using ss_kit::walk;
 using Msgs = std::vector<std::string>;
 
 class SnapshotAttrib : public ::testing::Test {
 protected:
-    void SetUp() override { sstest::reset(); }
+    void SetUp() override { ss_kit::reset(); }
 };
 
 struct PathCase {
@@ -68,7 +68,7 @@ const PathCase kPaths[] = {
 TEST_F(SnapshotAttrib, PathsToTheirBytes)
 {
     for (const PathCase &c : kPaths) {
-        sstest::Walked w = walk(c.cmdid, c.path);
+        ss_kit::Walked w = walk(c.cmdid, c.path);
         EXPECT_EQ(w.result, 0) << c.path;
         EXPECT_EQ(w.messages, c.messages) << c.path;
     }
@@ -79,7 +79,7 @@ TEST_F(SnapshotAttrib, UserRegionHold)
 {
     // 0x63 held, 0x62 not; 0x61 held (bit 7 of 0x80); 0x2A held (bit 0 of
     // the 64-bit value), 0x59 held (bit 47); 0x65 not, 0x64 held.
-    sstest::Walked w = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@Xpt Hold#40,9,9,1080000080000000000101");
+    ss_kit::Walked w = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@Xpt Hold#40,9,9,1080000080000000000101");
     ASSERT_EQ(w.result, 0);
     ASSERT_EQ(w.messages.size(), 1u);
     swr_kit::Bytes want{0x01, 0x03, 125, 0x21, 0x88, 0x06, 9, 0x47};
@@ -95,7 +95,7 @@ TEST_F(SnapshotAttrib, UserRegionHold)
         pair(0x2A + bit, bit == 47 || bit == 0);
     pair(0x65, 0);
     pair(0x64, 1, true);
-    EXPECT_EQ(w.messages[0], sstest::hex(want));
+    EXPECT_EQ(w.messages[0], ss_kit::hex(want));
 }
 
 // The router's hold: one panel message per destination that differs from
@@ -109,7 +109,7 @@ TEST_F(SnapshotAttrib, RouterHoldSendsChangedDestinations)
     text.replace(0, 2, "12");   // destination 127 changed
     // destination 64 (pair 63) back to 0: changed
     std::string path = "Snapshot@Snapshot@Attribute@Xpt Hold#100000,1,1," + text;
-    sstest::Walked w = walk(CMDID_PUT, path.c_str());
+    ss_kit::Walked w = walk(CMDID_PUT, path.c_str());
     EXPECT_EQ(w.result, 0);
     EXPECT_EQ(w.messages, (Msgs{"00 04 00 09 00 13 80 07 00 01 00 40 00", "00 04 00 09 00 13 80 07 00 01 00 7F 12"}));
     // Unchanged: nothing.
@@ -153,7 +153,7 @@ TEST_F(SnapshotAttrib, RefusedValuesSendNothing)
         "Snapshot@Key Snapshot@Attribute@Recall Mode#1,true",
     };
     for (const std::string &path : refused) {
-        sstest::Walked w = walk(CMDID_PUT, path.c_str());
+        ss_kit::Walked w = walk(CMDID_PUT, path.c_str());
         EXPECT_EQ(w.result, -1) << path;
         EXPECT_TRUE(w.messages.empty()) << path;
     }
@@ -163,7 +163,7 @@ TEST_F(SnapshotAttrib, RefusedValuesSendNothing)
 // attribute's sub-command; the flag byte is the channel mask.
 TEST_F(SnapshotAttrib, EffectsProcessorRegions)
 {
-    sstest::Walked w = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@Duration#1000,2,2,125");
+    ss_kit::Walked w = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@Duration#1000,2,2,125");
     ASSERT_EQ(w.result, 0);
     ASSERT_FALSE(w.messages.empty());
     for (const std::string &m : w.messages) {

@@ -17,7 +17,7 @@ using procsim::Frame;
 
 namespace {
 
-class SnapshotEndToEnd : public varnixroad::ClientStack {
+class SnapshotEndToEnd : public varnix_stack::ClientStack {
 protected:
     // One switcher (switcher 1 alone in this panel's record, single mode)
     // and a plain text client.

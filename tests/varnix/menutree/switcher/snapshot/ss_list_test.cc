@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "tests/support/support.h"
-#include "tests/varnix/support/ss_testutil.h"
+#include "tests/varnix/support/ss_kit.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
 
 namespace {
 
-using sstest::walk;
+using ss_kit::walk;
 using Lines = std::vector<std::string>;
 
 class SnapshotList : public ::testing::Test {
 protected:
-    void SetUp() override { sstest::reset(); }
-    void TearDown() override { sstest::reset(); }
+    void SetUp() override { ss_kit::reset(); }
+    void TearDown() override { ss_kit::reset(); }
 
     // Runs the decoder of an entry once; its result.
-    int decode(DecFunc dec, sstest::Entry &x)
+    int decode(DecFunc dec, ss_kit::Entry &x)
     {
         char value[512];
         return dec(nullptr, &x.e, value, sizeof value);
@@ -63,7 +63,7 @@ TEST_F(SnapshotList, ReadMessages)
          "01 03 06 21 56 00 0A 4E 25"},
     };
     for (const ReadCase &c : cases) {
-        sstest::Walked w = walk(CMDID_READ, c.path);
+        ss_kit::Walked w = walk(CMDID_READ, c.path);
         EXPECT_EQ(w.result, 0) << c.path;
         ASSERT_EQ(w.messages.size(), c.count) << c.path;
         EXPECT_EQ(w.messages.front(), c.first) << c.path;
@@ -71,13 +71,13 @@ TEST_F(SnapshotList, ReadMessages)
     }
     // Inside a switcher region's read: the temporary duration after the
     // durations, the labels with both masks, the user regions' hold items.
-    sstest::Walked me = walk(CMDID_READ, "Snapshot@Snapshot@Attribute@M/E-1@List");
+    ss_kit::Walked me = walk(CMDID_READ, "Snapshot@Snapshot@Attribute@M/E-1@List");
     EXPECT_EQ(me.messages[3 * 99 + 98], "01 03 05 21 08 08 63 02");
     EXPECT_EQ(me.messages[4 * 99], "01 03 05 21 08 08 00 02");
     EXPECT_EQ(me.messages[4 * 99 + 1], "01 03 08 21 08 0D 01 02 00 00 00");
     EXPECT_EQ(me.messages[5 * 99 + 1], "01 03 05 21 08 06 01 02");
     EXPECT_EQ(me.messages[595], "01 03 05 21 08 80 02 00");
-    sstest::Walked user = walk(CMDID_READ, "Snapshot@Snapshot@Attribute@User2@List");
+    ss_kit::Walked user = walk(CMDID_READ, "Snapshot@Snapshot@Attribute@User2@List");
     std::string hold = "01 03 35 21 08 06 01 46";
     for (int i = 0; i < 48; i++) {
         char t[4];
@@ -87,7 +87,7 @@ TEST_F(SnapshotList, ReadMessages)
     EXPECT_EQ(user.messages[4 * 99 + 1], hold);
     EXPECT_EQ(user.messages[2 * 99], "01 03 05 21 08 08 01 06"); // no auto transition group
     // The router's crosspoint reads carry two more bytes.
-    sstest::Walked rtr = walk(CMDID_READ, "Snapshot@Snapshot@Attribute@RTR@List");
+    ss_kit::Walked rtr = walk(CMDID_READ, "Snapshot@Snapshot@Attribute@RTR@List");
     EXPECT_EQ(rtr.messages[100], "00 04 00 08 00 13 00 07 00 00 00 FF");
     // A list subscription by add sends no reads.
     EXPECT_TRUE(walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@M/E-1@List").messages.empty());
@@ -122,7 +122,7 @@ TEST_F(SnapshotList, SubscriptionBookkeeping)
     EXPECT_EQ(IsVQEWipeSSPtnChanged[0][0][0][SS_CHANGED], 2);
     EXPECT_EQ(VqeSSKillFlag[0], 0);
     // remove does nothing; get and put are not list verbs.
-    sstest::reset();
+    ss_kit::reset();
     EXPECT_EQ(walk(CMDID_REMOVE, "Snapshot@Snapshot@Attribute@M/E-2@List").result, 0);
     EXPECT_EQ(SnapShotKillFlag[2], 0);
     EXPECT_EQ(walk(CMDID_GET, "Snapshot@Snapshot@Attribute@M/E-2@List").result, -1);
@@ -204,7 +204,7 @@ const LineCase kLines[] = {
 TEST_F(SnapshotList, SnapshotLines)
 {
     for (const LineCase &c : kLines) {
-        sstest::reset();
+        ss_kit::reset();
         c.fill(snap(c.region, 5));
         char line[768];
         int n = ss_snapshot_line(0, c.region, 5, line, sizeof line);
@@ -257,11 +257,11 @@ TEST_F(SnapshotList, SubscriptionSendsKillListAndTemporaryDuration)
     strcpy(snap(2, 4).label, "FOUR");
     SnapShotTempDuration[0][1] = 60;
     walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@M/E-1@List");
-    sstest::Entry x;
-    sstest::make_entry(x, "Snapshot@Snapshot@Attribute@M/E-1@List#", 0x5, 2, 6);
+    ss_kit::Entry x;
+    ss_kit::make_entry(x, "Snapshot@Snapshot@Attribute@M/E-1@List#", 0x5, 2, 6);
     EXPECT_EQ(decode(ktr_dec_ss_list, x), 1);
     for (int cid : {0, 2}) {
-        Lines got = sstest::take_lines(cid);
+        Lines got = ss_kit::take_lines(cid);
         ASSERT_EQ(got.size(), 101u) << cid;
         EXPECT_EQ(got[0], "Snapshot@Snapshot@Attribute@M/E-1@List#KILL");
         EXPECT_EQ(got[1], "Snapshot@Snapshot@Attribute@M/E-1@List#1,,E,,,,");
@@ -269,19 +269,19 @@ TEST_F(SnapshotList, SubscriptionSendsKillListAndTemporaryDuration)
         EXPECT_EQ(got[99], "Snapshot@Snapshot@Attribute@M/E-1@List#99,,E,,,,");
         EXPECT_EQ(got[100], "Snapshot@Snapshot@Attribute@M/E-1@Temporary Duration#60");
     }
-    EXPECT_TRUE(sstest::take_lines(1).empty());
+    EXPECT_TRUE(ss_kit::take_lines(1).empty());
     // Nothing changed since: nothing more.
     EXPECT_EQ(decode(ktr_dec_ss_list, x), 1);
-    EXPECT_TRUE(sstest::take_lines(0).empty());
+    EXPECT_TRUE(ss_kit::take_lines(0).empty());
     // A processor change: that register alone, no KILL.
     snap(2, 7).lock = 1;
     IsSnapShotAttribChanged[0][1][6][SS_CHANGED] = 1;
     decode(ktr_dec_ss_list, x);
-    EXPECT_EQ(sstest::take_lines(0), (Lines{"Snapshot@Snapshot@Attribute@M/E-1@List#7,,E,,,,"}));
+    EXPECT_EQ(ss_kit::take_lines(0), (Lines{"Snapshot@Snapshot@Attribute@M/E-1@List#7,,E,,,,"}));
     // A further subscription: everything again, after KILL.
     walk(CMDID_ADD, "Snapshot@Snapshot@M/E-1@List");
     decode(ktr_dec_ss_list, x);
-    Lines again = sstest::take_lines(0);
+    Lines again = ss_kit::take_lines(0);
     ASSERT_EQ(again.size(), 101u);
     EXPECT_EQ(again[0], "Snapshot@Snapshot@Attribute@M/E-1@List#KILL");
 }
@@ -293,16 +293,16 @@ TEST_F(SnapshotList, KillReachesEveryRegion)
     walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@M/E-1@List");
     walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@M/E-2@List");
     walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@User1@List");
-    sstest::Entry a, b, c;
-    sstest::make_entry(a, "Snapshot@Snapshot@Attribute@M/E-1@List#", 1u << 0, 2, 6);
-    sstest::make_entry(b, "Snapshot@Snapshot@Attribute@M/E-2@List#", 1u << 1, 3, 6);
-    sstest::make_entry(c, "Snapshot@Snapshot@Attribute@User1@List#", 1u << 2, 5, 6);
+    ss_kit::Entry a, b, c;
+    ss_kit::make_entry(a, "Snapshot@Snapshot@Attribute@M/E-1@List#", 1u << 0, 2, 6);
+    ss_kit::make_entry(b, "Snapshot@Snapshot@Attribute@M/E-2@List#", 1u << 1, 3, 6);
+    ss_kit::make_entry(c, "Snapshot@Snapshot@Attribute@User1@List#", 1u << 2, 5, 6);
     decode(ktr_dec_ss_list, a);
     decode(ktr_dec_ss_list, b);
     decode(ktr_dec_ss_list, c);
-    EXPECT_EQ(sstest::take_lines(0).front(), "Snapshot@Snapshot@Attribute@M/E-1@List#KILL");
-    EXPECT_EQ(sstest::take_lines(1).front(), "Snapshot@Snapshot@Attribute@M/E-2@List#KILL");
-    EXPECT_EQ(sstest::take_lines(2).front(), "Snapshot@Snapshot@Attribute@User1@List#KILL");
+    EXPECT_EQ(ss_kit::take_lines(0).front(), "Snapshot@Snapshot@Attribute@M/E-1@List#KILL");
+    EXPECT_EQ(ss_kit::take_lines(1).front(), "Snapshot@Snapshot@Attribute@M/E-2@List#KILL");
+    EXPECT_EQ(ss_kit::take_lines(2).front(), "Snapshot@Snapshot@Attribute@User1@List#KILL");
     // The same for the wipe banks, the key banks and the pattern lists.
     walk(CMDID_ADD, "Snapshot@Wipe Snapshot@M/E-1@List");
     walk(CMDID_ADD, "Snapshot@Wipe Snapshot@M/E-2@List");
@@ -323,10 +323,10 @@ TEST_F(SnapshotList, KillReachesEveryRegion)
         {"Snapshot@Wipe Snapshot@M/E-2@Pattern Attribute#", 3, 0, ktr_dec_ss_wipe_patternattr},
     };
     for (const E &e : entries) {
-        sstest::Entry x;
-        sstest::make_entry(x, e.path, 1u << 3, e.region, e.kind);
+        ss_kit::Entry x;
+        ss_kit::make_entry(x, e.path, 1u << 3, e.region, e.kind);
         decode(e.dec, x);
-        Lines got = sstest::take_lines(3);
+        Lines got = ss_kit::take_lines(3);
         ASSERT_FALSE(got.empty()) << e.path;
         EXPECT_EQ(got.front(), std::string(e.path) + "KILL");
     }
@@ -339,10 +339,10 @@ TEST_F(SnapshotList, WipeKeyAndPatternLists)
     WipeSSPtnInfo[0][4][1] = 77; // register 2 is gone: its pattern goes with it
     WipeSSPtnInfo[0][4][0] = 1234;
     walk(CMDID_ADD, "Snapshot@Wipe Snapshot@P/P Sub@List");
-    sstest::Entry w;
-    sstest::make_entry(w, "Snapshot@Wipe Snapshot@P/P Sub@List#", 1, 22, 0);
+    ss_kit::Entry w;
+    ss_kit::make_entry(w, "Snapshot@Wipe Snapshot@P/P Sub@List#", 1, 22, 0);
     EXPECT_EQ(decode(ktr_dec_ss_list, w), 1);
-    Lines got = sstest::take_lines(0);
+    Lines got = ss_kit::take_lines(0);
     ASSERT_EQ(got.size(), 11u);
     EXPECT_EQ(got[1], "Snapshot@Wipe Snapshot@P/P Sub@List#1,ONE,");
     EXPECT_EQ(got[2], "Snapshot@Wipe Snapshot@P/P Sub@List#2,,E");
@@ -350,10 +350,10 @@ TEST_F(SnapshotList, WipeKeyAndPatternLists)
     EXPECT_EQ(WipeSSPtnInfo[0][4][0], 1234);
 
     walk(CMDID_ADD, "Snapshot@Wipe Snapshot@P/P Sub@Pattern Attribute");
-    sstest::Entry p;
-    sstest::make_entry(p, "Snapshot@Wipe Snapshot@P/P Sub@Pattern Attribute#", 1, 22, 0);
+    ss_kit::Entry p;
+    ss_kit::make_entry(p, "Snapshot@Wipe Snapshot@P/P Sub@Pattern Attribute#", 1, 22, 0);
     EXPECT_EQ(decode(ktr_dec_ss_wipe_patternattr, p), 1);
-    got = sstest::take_lines(0);
+    got = ss_kit::take_lines(0);
     ASSERT_EQ(got.size(), 11u);
     EXPECT_EQ(got[1], "Snapshot@Wipe Snapshot@P/P Sub@Pattern Attribute#1,1234");
     EXPECT_EQ(got[2], "Snapshot@Wipe Snapshot@P/P Sub@Pattern Attribute#2,0");
@@ -362,10 +362,10 @@ TEST_F(SnapshotList, WipeKeyAndPatternLists)
     // with the first and third switches on.
     KeySSRecallMode[5] = 0x02 | 0x04;
     walk(CMDID_ADD, "Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List");
-    sstest::Entry k;
-    sstest::make_entry(k, "Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#", 1, 2, 3);
+    ss_kit::Entry k;
+    ss_kit::make_entry(k, "Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#", 1, 2, 3);
     EXPECT_EQ(decode(ktr_dec_ss_list, k), 1);
-    got = sstest::take_lines(0);
+    got = ss_kit::take_lines(0);
     ASSERT_EQ(got.size(), 6u);
     EXPECT_EQ(got[0], "Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#KILL");
     EXPECT_EQ(got[4], "Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#4,,E");
@@ -383,10 +383,10 @@ TEST_F(SnapshotList, PathWithoutList)
     Log_Init(path.c_str(), VARNIX_LOG_SIZE);
     Log_SetLevel(3);
     walk(CMDID_ADD, "Snapshot@Snapshot@Attribute@M/E-3@List");
-    sstest::Entry x;
-    sstest::make_entry(x, "Snapshot@Snapshot@Odd#", 1, 4, 6);
+    ss_kit::Entry x;
+    ss_kit::make_entry(x, "Snapshot@Snapshot@Odd#", 1, 4, 6);
     EXPECT_EQ(decode(ktr_dec_ss_list, x), 1);
-    Lines got = sstest::take_lines(0);
+    Lines got = ss_kit::take_lines(0);
     EXPECT_EQ(got.size(), 100u);
     EXPECT_EQ(IsSnapShotTempDuration[0][3], 1);
     Log_SetLevel(10);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/ss_testutil.h"
+#include "tests/varnix/support/ss_kit.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/switcher/snapshot/ss_common.h"
@@ -15,12 +15,12 @@
 
 namespace {
 
-using sstest::walk;
+using ss_kit::walk;
 using Msgs = std::vector<std::string>;
 
 class SnapshotRegister : public ::testing::Test {
 protected:
-    void SetUp() override { sstest::reset(); }
+    void SetUp() override { ss_kit::reset(); }
 };
 
 const CmdString_t *row_named(const CmdString_t *table, const char *name)
@@ -107,8 +107,8 @@ TEST_F(SnapshotRegister, BothHoldRowSpellings)
         EXPECT_EQ(r->cmd2, 0x06);
         EXPECT_EQ(r->encfunc, ktr_enc_ss_attribute);
     }
-    sstest::Walked a = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@XPT Hold#1,2,2,AU3D2");
-    sstest::Walked b = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@Xpt Hold#1,2,2,AU3D2");
+    ss_kit::Walked a = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@XPT Hold#1,2,2,AU3D2");
+    ss_kit::Walked b = walk(CMDID_PUT, "Snapshot@Snapshot@Attribute@Xpt Hold#1,2,2,AU3D2");
     EXPECT_EQ(a.result, 0);
     EXPECT_EQ(a.messages, b.messages);
     EXPECT_EQ(a.messages.size(), 1u);
@@ -233,7 +233,7 @@ const PathCase kPaths[] = {
 TEST_F(SnapshotRegister, PathsToTheirBytes)
 {
     for (const PathCase &c : kPaths) {
-        sstest::Walked w = walk(c.cmdid, c.path);
+        ss_kit::Walked w = walk(c.cmdid, c.path);
         EXPECT_EQ(w.result, c.result) << c.path;
         EXPECT_EQ(w.messages, c.messages) << c.path;
     }
@@ -273,7 +273,7 @@ TEST_F(SnapshotRegister, RefusedValuesSendNothing)
         "Snapshot@Snapshot@Misc@P/P@Store#",
     };
     for (const char *path : refused) {
-        sstest::Walked w = walk(CMDID_PUT, path);
+        ss_kit::Walked w = walk(CMDID_PUT, path);
         EXPECT_EQ(w.result, -1) << path;
         EXPECT_TRUE(w.messages.empty()) << path;
     }
@@ -291,7 +291,7 @@ TEST_F(SnapshotRegister, LastRegionActedOn)
 TEST_F(SnapshotRegister, BothSwitchersAndUnitPrefix)
 {
     swr_kit::set_panel_mode(3); // dual processor
-    sstest::Walked w = walk(CMDID_PUT, "48@Snapshot@Snapshot@Lock#2,1,1");
+    ss_kit::Walked w = walk(CMDID_PUT, "48@Snapshot@Snapshot@Lock#2,1,1");
     EXPECT_EQ(w.messages, (Msgs{"01 03 08 21 88 86 01 01 00 02 00", "02 03 08 21 88 86 01 01 00 02 00"}));
     w = walk(CMDID_PUT, "32@Snapshot@Wipe Snapshot@Recall#1,2");
     EXPECT_EQ(w.messages, (Msgs{"02 03 05 21 D1 02 41 24"}));
@@ -304,7 +304,7 @@ TEST_F(SnapshotRegister, CurrentRegisterAndStoreRecallDecoders)
     for (int i = 1; i <= 16; i++)
         item.push_back(static_cast<uint8_t>(i * 3));
     swr_kit::mirror_write(item);
-    sstest::Walked w = walk(CMDID_ADD, "Snapshot@Snapshot@Current Register");
+    ss_kit::Walked w = walk(CMDID_ADD, "Snapshot@Snapshot@Current Register");
     swr_kit::Subscription s;
     swr_kit::subscribe(s, {0x01, 0x03, 0x03, 0x21, 0x08, 0x0E}, w.record);
     EXPECT_EQ(swr_kit::decode_with(ktr_dec_ss_current_register, s), "3,6,9,12,15,18,21,24,27,30,33,36,39,42,45,48");

@@ -5,8 +5,8 @@
 // test answers their reads and compares each page with its reference
 // picture (tests/qx2/refs/<page>.bmp, written with PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/swr_page.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,12 @@ namespace {
 using namespace testsupport;
 
 // The page area below the tab bar: lists, buttons and the knob column.
-constexpr xmenu::Rect Area{100, 76, 799, 545};
+constexpr xmenu_stack::Rect Area{100, 76, 799, 545};
 
 const std::string Cfg = "Engineering Setup@Switcher@Config@";
 const std::string Kw = "Engineering Setup@Switcher@Key/Wipe@";
 
-class ConfigScreen : public xvfbstub::XvfbStub {
+class ConfigScreen : public xvfb_stub_stack::XvfbStub {
 protected:
     // qx2 started in the root (with the lock file marking `locked` pages
     // when any) and told its switcher: SWR1, a KTR-6444G.

@@ -7,8 +7,8 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/config_util.h"
-#include "tests/qx2/support/swr_page.h"
+#include "tests/qx2/support/config_kit.h"
+#include "tests/qx2/support/swr_page_kit.h"
 
 #include <cstring>
 #include <string>

@@ -8,8 +8,8 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/input_test_util.h"
-#include "tests/qx2/support/swr_page.h"
+#include "tests/qx2/support/input_kit.h"
+#include "tests/qx2/support/swr_page_kit.h"
 
 #include <gtest/gtest.h>
 

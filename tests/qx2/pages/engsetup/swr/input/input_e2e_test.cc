@@ -9,8 +9,8 @@
 // bank they chose. Back on the Input tab the page starts on the input the
 // FC Adjust page handed back.
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/swr_page.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,14 @@ constexpr const char *F = "Engineering Setup@Switcher@Input@FC Adjust";
 // beside it is left out: its value line is drawn over what stood there
 // before without being cleared, so its pixels depend on how the lines
 // were split over the program's passes. Its title names the view.
-constexpr xmenu::Rect Area{100, 76, 705, 530};
-constexpr xmenu::Rect KnobTitle{706, 73, 799, 126};
+constexpr xmenu_stack::Rect Area{100, 76, 705, 530};
+constexpr xmenu_stack::Rect KnobTitle{706, 73, 799, 126};
 // The view selectors and the bank toggle (y 76-116), the list header row.
-constexpr xmenu::Rect Selectors{100, 76, 249, 116};
-constexpr xmenu::Rect Toggle{600, 76, 696, 116};
-constexpr xmenu::Rect Header{112, 120, 699, 141};
+constexpr xmenu_stack::Rect Selectors{100, 76, 249, 116};
+constexpr xmenu_stack::Rect Toggle{600, 76, 696, 116};
+constexpr xmenu_stack::Rect Header{112, 120, 699, 141};
 
-class InputXvfb : public xvfbstub::XvfbPage {
+class InputXvfb : public xvfb_stub_stack::XvfbPage {
 protected:
     // SWR1, a KTR-6444G (type 64) addressed by the setup pages, with both
     // converter boards reported present by its self diagnosis (slots 10

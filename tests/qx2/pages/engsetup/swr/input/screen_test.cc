@@ -4,8 +4,8 @@
 // HD mode, unavailable and with one bank of two shown.
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/input_test_util.h"
-#include "tests/qx2/support/swr_page.h"
+#include "tests/qx2/support/input_kit.h"
+#include "tests/qx2/support/swr_page_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 // (tests/qx2/refs/<page>.bmp, written with PANEL_WRITE_REFS=1).
 #include "tests/support/bytes.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/swr_page.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +22,12 @@ namespace {
 using namespace testsupport;
 
 // The page area below the tab bar: lists, buttons and the knob column.
-constexpr xmenu::Rect Area{100, 76, 799, 545};
+constexpr xmenu_stack::Rect Area{100, 76, 799, 545};
 
 constexpr const char *Src = "Engineering Setup@Switcher@Output@Source#";
 constexpr const char *Asg = "Engineering Setup@Switcher@Output@Assign#";
 
-class OutputScreen : public xvfbstub::XvfbStub {
+class OutputScreen : public xvfb_stub_stack::XvfbStub {
 protected:
     // The deadline of every wait here: the program runs with sanitizers
     // beside every other test, and its start-up, a page and a screenshot

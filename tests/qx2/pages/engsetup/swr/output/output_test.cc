@@ -6,7 +6,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/output_support.h"
+#include "tests/qx2/support/output_kit.h"
 
 #include <cstring>
 #include <string>

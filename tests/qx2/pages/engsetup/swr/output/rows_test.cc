@@ -8,7 +8,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/swr_page.h"
+#include "tests/qx2/support/swr_page_kit.h"
 
 #include <cstring>
 #include <string>

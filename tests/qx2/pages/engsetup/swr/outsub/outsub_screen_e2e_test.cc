@@ -6,8 +6,8 @@
 // sw1_safetitle1.bmp and sw1_safetitle2.bmp show (written with
 // PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/swr_page.h"
-#include "tests/qx2/support/xvfb_stub.h"
+#include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@ namespace {
 using namespace testsupport;
 
 // The page area below the tab bar: list, buttons and the knob column.
-constexpr xmenu::Rect Area{100, 76, 799, 545};
+constexpr xmenu_stack::Rect Area{100, 76, 799, 545};
 
-class OutsubScreen : public xvfbstub::XvfbPage {
+class OutsubScreen : public xvfb_stub_stack::XvfbPage {
 protected:
     // The panel's only switcher, SWR1, of the model the code names
     // ("KTR6444", "KTR6444G"), addressed by the setup pages.

@@ -2,7 +2,7 @@
 // in the knob column when a level the switcher reported is followed by one
 // the operator enters: only the new value is shown. The knob column is
 // compared with tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1 writes it).
-#include "tests/qx2/support/outsub_page.h"
+#include "tests/qx2/support/outsub_page_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "qx2/runtime/text.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/info.h"
-#include "tests/qx2/support/outsub_page.h"
+#include "tests/qx2/support/outsub_page_kit.h"
 
 #include <cstdio>
 #include <map>

@@ -7,7 +7,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/support/bytes.h"
-#include "tests/qx2/support/output_support.h"
+#include "tests/qx2/support/output_kit.h"
 
 #include <string>
 #include <vector>

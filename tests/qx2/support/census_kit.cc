@@ -1,0 +1,567 @@
+#include "tests/qx2/support/census_kit.h"
+
+#include "tests/qx2/support/real_stack.h"
+#include "tests/support/support.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+namespace census_kit {
+
+namespace {
+
+// The verbs whose lines the census sends; login, logout and raw belong to
+// the link itself, not to a row.
+bool census_verb(const std::string &verb)
+{
+    static const char *const verbs[] = {"add", "remove", "put", "get", "assign", "set", "read", "initread", "default"};
+    return std::any_of(std::begin(verbs), std::end(verbs), [&](const char *v) { return verb == v; });
+}
+
+std::string verb_of(const std::string &line) { return line.substr(0, line.find(' ')); }
+
+// Waits until cond holds. The daemon answers thousands of lines, more
+// slowly on a loaded machine: the wait gives up once `progress` has not
+// grown for the whole generous deadline (or after twenty such deadlines, so
+// a daemon that logs without end cannot hold the census).
+bool wait_while_moving(const std::function<bool()> &cond, const std::function<size_t()> &progress)
+{
+    for (int round = 0; round < 20; round++) {
+        size_t before = progress();
+        if (testsupport::wait_until(cond, testsupport::kWaitMs))
+            return true;
+        if (progress() == before)
+            return false;
+    }
+    return cond();
+}
+
+// The row of a line: the text after the verb (and the knob of an assign),
+// up to its value.
+std::string path_of(const std::string &line)
+{
+    size_t sp = line.find(' ');
+    std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+    if (verb_of(line) == "assign") {
+        size_t at = rest.find('@');
+        rest = at == std::string::npos ? "" : rest.substr(at + 1);
+    }
+    return rest.substr(0, rest.find('#'));
+}
+
+bool asks_answer(const std::string &verb) { return verb == "add" || verb == "read" || verb == "get"; }
+
+std::string marker(size_t i) { return "CensusMark" + std::to_string(i); }
+// Sent before a line whose context another client has just put: the log
+// about the line begins after it.
+const char *const kContextMark = "CensusContextMark";
+
+// A text client of the daemon: hands each whole line that comes back to
+// `take`.
+class Client {
+public:
+    Client(int port, std::function<void(const std::string &)> take)
+        : fd_(testsupport::tcp_connect(port)), take_(std::move(take))
+    {
+        if (fd_ >= 0)
+            fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    }
+    ~Client()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+    bool connected() const { return fd_ >= 0; }
+    // The daemon ended the connection (or never took it).
+    bool closed() const { return closed_ || fd_ < 0; }
+
+    void drain()
+    {
+        char buf[65536];
+        ssize_t n = 0;
+        while (fd_ >= 0 && (n = read(fd_, buf, sizeof buf)) > 0)
+            acc_.append(buf, static_cast<size_t>(n));
+        if (fd_ >= 0 && (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)))
+            closed_ = true;
+        size_t start = 0;
+        for (size_t nl = acc_.find('\n'); nl != std::string::npos; nl = acc_.find('\n', start)) {
+            std::string l = acc_.substr(start, nl - start);
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            take_(l);
+            start = nl + 1;
+        }
+        acc_.erase(0, start);
+    }
+
+    // Writes all of s, reading what comes back meanwhile so that neither
+    // side blocks; false when the daemon ended the connection or took
+    // nothing for the whole deadline.
+    bool write_all(const std::string &s)
+    {
+        size_t done = 0;
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+        while (fd_ >= 0 && !closed_ && done < s.size() && std::chrono::steady_clock::now() < give_up) {
+            ssize_t n = send(fd_, s.data() + done, s.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EPIPE)
+                closed_ = true;
+            if (n > 0) {
+                done += static_cast<size_t>(n);
+                give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitMs);
+                continue;
+            }
+            pollfd p{fd_, POLLIN | POLLOUT, 0};
+            poll(&p, 1, 100);
+            drain();
+        }
+        return done == s.size();
+    }
+
+private:
+    int fd_;
+    bool closed_ = false;
+    std::function<void(const std::string &)> take_;
+    std::string acc_;
+};
+
+bool matches(const char *pattern, const std::string &line) { return fnmatch(pattern, line.c_str(), FNM_NOESCAPE) == 0; }
+
+// The dependence whose context the line sets, or nullptr.
+const Dependence *sets_context(const std::string &line)
+{
+    for (const Dependence *d = kDependences; d->line; d++)
+        if (matches(d->context, line))
+            return d;
+    return nullptr;
+}
+
+bool answered(const std::set<std::string> &paths, const std::string &path)
+{
+    // The row itself, or a row under it when the line names a branch.
+    auto it = paths.lower_bound(path);
+    return it != paths.end() && (*it == path || it->compare(0, path.size() + 1, path + "@") == 0);
+}
+
+// Whether `line` holds `words` one after the other, however many spaces
+// (the log pads its columns) stand between them.
+bool has_words(const std::string &line, std::initializer_list<std::string_view> words)
+{
+    for (size_t start = line.find(*words.begin()); start != std::string::npos;
+         start = line.find(*words.begin(), start + 1)) {
+        size_t at = start;
+        bool all = true;
+        for (std::string_view w : words) {
+            while (at != start && at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+                at++;
+            if (line.compare(at, w.size(), w) != 0) {
+                all = false;
+                break;
+            }
+            at += w.size();
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// The daemon's own work between two marks: a record of its own (no client
+// text: the dump that follows the refusal shows an empty argument) that it
+// could not encode is not about the line sent between them.
+std::string without_own_records(const std::string &segment)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(segment);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    std::string out;
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (lines[i].find("create_command() returns -1") != std::string::npos) {
+            bool own = false;
+            for (size_t k = i + 1; k < lines.size() && k <= i + 3; k++)
+                if (has_words(lines[k], {"data->arg", "=", "[]"}))
+                    own = true;
+            if (own)
+                continue;
+        }
+        out += lines[i] + "\n";
+    }
+    return out;
+}
+
+// The log lines between the marks that say something about the line sent
+// between them: parser, encoder and refusal texts.
+std::string telling(const std::string &segment)
+{
+    static const char *const words[] = {"could not analyse", "bad format", "unknown command", "refused",
+                                        "Not supported", "ERROR", "returns -1", "No function", "illegal"};
+    std::string out;
+    std::istringstream in(segment);
+    std::string l;
+    while (std::getline(in, l))
+        if (std::any_of(std::begin(words), std::end(words), [&](const char *w) { return l.find(w) != std::string::npos; }))
+            out += (out.empty() ? "" : " | ") + l;
+    return out;
+}
+
+} // namespace
+
+const char *outcome_name(Outcome o)
+{
+    switch (o) {
+    case Outcome::Served: return "served";
+    case Outcome::Unknown: return "unknown";
+    case Outcome::Refused: return "refused";
+    case Outcome::Silent: return "silent";
+    }
+    return "?";
+}
+
+const Dependence kDependences[] = {
+    // A non-linear pattern's settings are read against the table of the
+    // pattern type the effects processors last confirmed (an item number
+    // means another setting under each type); an empty type switches the
+    // effect off, which the daemon reports as "null".
+    {"put VQE@Non Linear/Corner Pin@Non Linear@*@*", "put VQE@Non Linear@Type#*", "null"},
+    {nullptr, nullptr, nullptr},
+};
+
+std::vector<Line> distinct_lines(const std::string &sent_text)
+{
+    std::vector<Line> out;
+    std::set<std::string> seen;
+    std::map<const Dependence *, std::string> last; // each dependence's context line sent last
+    std::istringstream in(sent_text);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.empty() || !census_verb(verb_of(l)) || path_of(l).empty())
+            continue;
+        if (const Dependence *d = sets_context(l))
+            last[d] = l;
+        if (!seen.insert(l).second)
+            continue;
+        Line line{l, ""};
+        for (const Dependence *d = kDependences; d->line; d++)
+            if (matches(d->line, l)) {
+                line.context = last[d];
+                break;
+            }
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, const std::string &varnix_log_path)
+{
+    // The daemon answers an add at its next sending step, and a remove of
+    // the same path before it ends the subscription unanswered: the removes
+    // go last, once the answers to every line before them are in.
+    std::vector<Line> lines;
+    auto is_remove = [](const Line &l) { return verb_of(l.text) == "remove"; };
+    std::copy_if(given.begin(), given.end(), std::back_inserter(lines), [&](const Line &l) { return !is_remove(l); });
+    const size_t first_remove = lines.size();
+    std::copy_if(given.begin(), given.end(), std::back_inserter(lines), is_remove);
+    std::vector<Verdict> out;
+    for (const Line &l : lines)
+        out.push_back({l.text, Outcome::Silent, ""});
+    std::set<std::string> paths; // the answers: the paths of the notifications that came back
+    auto dial = [&] { return std::make_unique<Client>(varnix_port, [&](const std::string &l) { paths.insert(l.substr(0, l.find('#'))); }); };
+    std::unique_ptr<Client> main_client = dial();
+    if (!main_client->connected()) {
+        for (Verdict &v : out)
+            v.why = "no connection to the daemon";
+        return out;
+    }
+    // The parser's and the encoders' texts, and only theirs, at every level.
+    real_stack::LogTail tail(varnix_log_path);
+    std::string log_text;
+    auto drain = [&] {
+        main_client->drain();
+        log_text += tail.more();
+    };
+    const std::string logging_on = "put Option@LogFile@Module@RemoveAll#1\n"
+                                   "put Option@LogFile@Module@Add#32\nput Option@LogFile@Module@Add#34\n"
+                                   "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
+                                   "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n";
+    main_client->write_all(logging_on);
+    auto mark_seen = [&](size_t i) {
+        return wait_while_moving([&] {
+            drain();
+            return log_text.find("[" + marker(i) + "]") != std::string::npos;
+        }, [&] { return log_text.size(); });
+    };
+    // The daemon takes text clients only once the panel's initial read is
+    // over and closes any that come before: the census dials again, twice a
+    // second at most, while the daemon's log shows it at work.
+    auto next_dial = std::chrono::steady_clock::now();
+    bool logging = wait_while_moving([&] {
+        drain();
+        if (main_client->closed() && std::chrono::steady_clock::now() >= next_dial) {
+            next_dial = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            main_client = dial();
+            log_text.clear();
+            main_client->write_all(logging_on);
+        }
+        return log_text.find("[" + marker(0) + "]") != std::string::npos;
+    }, [&] { return log_text.size(); });
+
+    // The contexts: a second client puts a line's context and waits for the
+    // daemon to notify the context's row with its value (the processors'
+    // echo) before the line is sent. in_force holds the context line each
+    // row was last confirmed with; a context line that the census itself
+    // sends among the lines leaves its row unknown.
+    std::vector<std::string> side_lines;
+    std::unique_ptr<Client> side;
+    std::set<std::string> subscribed;
+    std::map<std::string, std::string> in_force;
+    std::map<std::string, bool> confirmed;
+    std::vector<std::string> unconfirmed(out.size()); // a line's context the daemon did not confirm
+    auto context_row = [](const std::string &ctx) { return path_of(ctx); };
+    auto needs_context = [&](size_t i) {
+        const std::string &ctx = lines[i].context;
+        return !ctx.empty() && in_force[context_row(ctx)] != ctx;
+    };
+    auto notified_since = [&](size_t from, const std::string &row, const std::string *value) {
+        for (size_t k = from; k < side_lines.size(); k++)
+            if (side_lines[k].compare(0, row.size() + 1, row + "#") == 0 &&
+                (!value || side_lines[k].substr(row.size() + 1) == *value))
+                return true;
+        return false;
+    };
+    auto side_wait = [&](const std::function<bool()> &cond) {
+        return wait_while_moving([&] {
+            drain();
+            side->drain();
+            return cond();
+        }, [&] { return log_text.size() + side_lines.size(); });
+    };
+    auto establish = [&](size_t i) {
+        const std::string &ctx = lines[i].context;
+        const std::string row = context_row(ctx);
+        const Dependence *d = sets_context(ctx);
+        std::string value = ctx.substr(ctx.find('#') + 1);
+        if (value.empty() && d)
+            value = d->empty;
+        if (!side)
+            side = std::make_unique<Client>(varnix_port, [&](const std::string &l) { side_lines.push_back(l); });
+        if (subscribed.insert(row).second) {
+            size_t from = side_lines.size();
+            side->write_all("add " + row + "\n");
+            side_wait([&] { return notified_since(from, row, nullptr); });
+        }
+        size_t from = side_lines.size();
+        bool ok = side->write_all(ctx + "\n") && side_wait([&] { return notified_since(from, row, &value); });
+        in_force[row] = ctx;
+        confirmed[row] = ok;
+    };
+
+    // Each line is followed by a mark the parser logs with its own number:
+    // what the log says between two marks is about the line between them.
+    // Lines that would change the daemon's logging are not sent.
+    size_t logged = 0; // lines whose following mark the log showed
+    // What the log says about each line logged so far.
+    auto explain = [&] {
+        size_t pos = log_text.find("[" + marker(0) + "]");
+        for (size_t i = 0; i < logged && pos != std::string::npos; i++) {
+            size_t next = log_text.find("[" + marker(i + 1) + "]", pos);
+            if (next == std::string::npos)
+                break;
+            size_t seg_from = log_text.find('\n', pos);
+            size_t seg_to = log_text.rfind('\n', next);
+            if (seg_from != std::string::npos && seg_to != std::string::npos && seg_to > seg_from) {
+                std::string seg = log_text.substr(seg_from + 1, seg_to - seg_from - 1);
+                size_t ctx_mark = seg.rfind(std::string("[") + kContextMark + "]");
+                if (ctx_mark != std::string::npos) {
+                    size_t nl = seg.find('\n', ctx_mark);
+                    seg = nl == std::string::npos ? "" : seg.substr(nl + 1);
+                }
+                out[i].why = telling(without_own_records(seg));
+            }
+            pos = next;
+        }
+    };
+    // Every add, read or get before `upto` that the log does not refuse
+    // waits for its notification.
+    auto waiting = [&](size_t upto) {
+        for (size_t i = 0; i < upto; i++) {
+            const Verdict &v = out[i];
+            if (asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
+                return true;
+        }
+        return false;
+    };
+    const size_t batch = 100;
+    for (size_t b = 0, end = 0; b < lines.size() && logging; b = end) {
+        std::string text;
+        end = std::min(lines.size(), b + batch);
+        if (b < first_remove && end > first_remove)
+            end = first_remove;
+        if (b == first_remove && b > 0) {
+            explain();
+            wait_while_moving([&] {
+                drain();
+                return !waiting(b);
+            }, [&] { return paths.size(); });
+        }
+        // A line whose context is not in force begins a batch of its own,
+        // sent once the lines before it are logged and its context is
+        // confirmed.
+        if (needs_context(b)) {
+            establish(b);
+            text += std::string("put ") + kContextMark + "\n";
+        }
+        for (size_t i = b; i < end; i++) {
+            if (i > b && needs_context(i)) {
+                end = i;
+                break;
+            }
+            if (!lines[i].context.empty() && !confirmed[context_row(lines[i].context)])
+                unconfirmed[i] = lines[i].context;
+            if (sets_context(lines[i].text))
+                in_force.erase(context_row(lines[i].text));
+            if (path_of(lines[i].text).rfind("Option@LogFile", 0) != 0)
+                text += lines[i].text + "\n";
+            text += "put " + marker(i + 1) + "\n";
+        }
+        if (!main_client->write_all(text))
+            break;
+        // A mark missing: the lines of the batch up to the last mark shown
+        // are still told apart.
+        if (!mark_seen(end)) {
+            for (size_t i = end; i > b; i--)
+                if (log_text.find("[" + marker(i) + "]") != std::string::npos) {
+                    logged = i;
+                    break;
+                }
+            break;
+        }
+        logged = end;
+    }
+    explain();
+    // Answers: the lines left waiting wait as long as answers keep coming.
+    wait_while_moving([&] {
+        drain();
+        return !waiting(out.size());
+    }, [&] { return paths.size(); });
+    drain();
+    for (size_t i = 0; i < out.size(); i++) {
+        Verdict &v = out[i];
+        bool unknown = v.why.find("could not analyse") != std::string::npos || v.why.find("bad format") != std::string::npos ||
+                       v.why.find("unknown command") != std::string::npos;
+        if (path_of(v.line).rfind("Option@LogFile", 0) == 0)
+            v.outcome = Outcome::Served, v.why = "daemon's own logging, not sent again";
+        else if (asks_answer(verb_of(v.line)) && answered(paths, path_of(v.line)))
+            v.outcome = Outcome::Served;
+        else if (unknown)
+            v.outcome = Outcome::Unknown;
+        else if (!v.why.empty())
+            v.outcome = Outcome::Refused;
+        else if (i >= logged)
+            v.outcome = Outcome::Silent, v.why = "the daemon's log never showed the line";
+        else if (!asks_answer(verb_of(v.line)))
+            v.outcome = Outcome::Served;
+        else
+            v.outcome = Outcome::Silent;
+        if (v.outcome != Outcome::Served && !unconfirmed[i].empty())
+            v.why += (v.why.empty() ? "" : " | ") + ("sent after \"" + unconfirmed[i] + "\", which the daemon never confirmed");
+    }
+    // The daemon's usual logging again.
+    main_client->write_all("put Option@LogFile@Module@RemoveAll#1\n");
+    for (int m : {1, 14, 86, 87, 29, 77, 76, 75, 78})
+        main_client->write_all("put Option@LogFile@Module@Add#" + std::to_string(m) + "\n");
+    return out;
+}
+
+std::vector<Listed> listed()
+{
+    std::vector<Listed> out;
+    std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/tests/qx2/support/census_listed.txt");
+    std::string l;
+    while (std::getline(in, l)) {
+        if (l.empty() || l[0] == '#')
+            continue;
+        // outcome TAB pattern TAB reason
+        size_t t1 = l.find('\t'), t2 = t1 == std::string::npos ? t1 : l.find('\t', t1 + 1);
+        if (t2 == std::string::npos)
+            continue;
+        out.push_back({l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1), l.substr(t2 + 1)});
+    }
+    return out;
+}
+
+const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
+{
+    if (v.outcome == Outcome::Served)
+        return nullptr;
+    for (const Listed &e : list)
+        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome)) && matches(e.pattern.c_str(), v.line))
+            return &e;
+    return nullptr;
+}
+
+std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list)
+{
+    std::map<std::string, int> outcomes, reasons;
+    int unlisted = 0;
+    for (const Verdict &v : verdicts) {
+        outcomes[outcome_name(v.outcome)]++;
+        if (v.outcome == Outcome::Served)
+            continue;
+        if (const Listed *e = listing(list, v))
+            reasons[std::string(outcome_name(v.outcome)) + ": " + e->reason]++;
+        else
+            unlisted++;
+    }
+    char row[600];
+    std::string out;
+    std::snprintf(row, sizeof row, "%6zu distinct lines\n", verdicts.size());
+    out += row;
+    for (const auto &[o, n] : outcomes) {
+        std::snprintf(row, sizeof row, "%6d %s\n", n, o.c_str());
+        out += row;
+    }
+    for (const auto &[r, n] : reasons) {
+        std::snprintf(row, sizeof row, "%6d   listed, %s\n", n, r.c_str());
+        out += row;
+    }
+    std::snprintf(row, sizeof row, "%6d   neither served nor listed\n", unlisted);
+    return out + row;
+}
+
+std::string unlisted_report(const std::string &sent_text, int varnix_port, const std::string &varnix_log_path)
+{
+    struct stat st {};
+    if (varnix_log_path.find('\n') != std::string::npos || stat(varnix_log_path.c_str(), &st) != 0)
+        return "census: no daemon log file at the path given (its path, not its text): the refusals are read from it\n";
+    std::vector<Verdict> verdicts = classify(distinct_lines(sent_text), varnix_port, varnix_log_path);
+    std::vector<Listed> list = listed();
+    std::string out;
+    for (const Verdict &v : verdicts)
+        if (v.outcome != Outcome::Served && !listing(list, v))
+            out += std::string(outcome_name(v.outcome)) + ": " + v.line + (v.why.empty() ? "" : "  [" + v.why + "]") + "\n";
+    return out;
+}
+
+} // namespace census_kit

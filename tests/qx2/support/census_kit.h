@@ -1,0 +1,85 @@
+// Census of the path lines the menu sends to the panel interface daemon.
+//
+// Each distinct line (verb, path, value) is sent with its own verb on a text
+// client of a running daemon and classified: served, unknown to the tree,
+// refused or silent. A line whose meaning depends on a row the menu sent
+// before it (kDependences) is sent once the daemon has confirmed that row's
+// value. Lines that are not served must appear in census_listed.txt with
+// their reason.
+#pragma once
+
+#include <string>
+
+namespace census_kit {
+
+// sent_text: the raw text the menu sent on its link, lines separated by "\n".
+// Classifies the distinct lines against the daemon listening on varnix_port
+// (whose log is varnix_log_path) and returns a failure text naming every line
+// that is neither served nor listed; empty when all are served or listed.
+std::string unlisted_report(const std::string &sent_text, int varnix_port,
+                            const std::string &varnix_log_path);
+
+}  // namespace census_kit
+
+#include <vector>
+
+namespace census_kit {
+
+// How the daemon took one line.
+enum class Outcome { Served, Unknown, Refused, Silent };
+const char *outcome_name(Outcome o);
+
+struct Verdict {
+    std::string line;
+    Outcome outcome = Outcome::Silent;
+    std::string why; // the daemon's log lines about the line, if any
+};
+
+// Rows whose meaning depends on a row sent before them: the daemon reads a
+// line matching `line` against the value the processors last confirmed for
+// the row of the `context` line, and the menu sends such a line only once
+// that value is confirmed. Patterns are fnmatch patterns of whole lines
+// ("*" also crosses "@"); `empty` is the value the daemon reports for the
+// context row after an empty value was put to it.
+struct Dependence {
+    const char *line;
+    const char *context;
+    const char *empty;
+};
+extern const Dependence kDependences[];
+
+// A distinct line the menu sent and the context it was sent in: the line of
+// kDependences' context pattern that last preceded its first sending, or
+// empty.
+struct Line {
+    std::string text;
+    std::string context;
+};
+
+// The distinct lines of sent_text (first-seen order, empty lines and the
+// link's own connection lines left out).
+std::vector<Line> distinct_lines(const std::string &sent_text);
+
+// Sends each line on a new text client of the daemon at varnix_port and
+// classifies it: an add, read or get is served when a notification of its
+// path comes back; any other verb when the daemon encodes it without
+// refusing it. A line with a context is sent once the daemon has confirmed
+// its context, which a second client puts and subscribes to. The refusals
+// are read from the daemon's log, which this switches to the command parser
+// and encoders at level 0.
+std::vector<Verdict> classify(const std::vector<Line> &lines, int varnix_port, const std::string &varnix_log_path);
+
+// One entry of census_listed.txt: the outcome it covers ("unknown",
+// "refused", "silent" or "any"), a pattern of the line (fnmatch, "*" also
+// crosses "@") and the reason.
+struct Listed {
+    std::string outcome, pattern, reason;
+};
+std::vector<Listed> listed();
+// The entry that covers a verdict, or nullptr.
+const Listed *listing(const std::vector<Listed> &list, const Verdict &v);
+
+// Counts per outcome and per listed reason, as a printable table.
+std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list);
+
+} // namespace census_kit

@@ -1,0 +1,578 @@
+#include "tests/qx2/support/walk_stack.h"
+
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/page.h"
+#include "tests/qx2/support/menu_kit.h"
+#include "tests/qx2/support/census_kit.h"
+#include "tests/support/support.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace walk_stack {
+
+using namespace testsupport;
+
+namespace {
+
+const testsupport::Relay *CurrentRelay = nullptr;
+
+constexpr const char *kDeviceTypeWhy =
+    "the menu learns the effects processors' device types only from the License rows, which the daemon does not serve";
+
+// The page jump window's origin and the places of its keys (40 pixels
+// square, touched at their middle).
+constexpr int WinX = 185, WinY = 90;
+constexpr int DigitX[10] = {267, 267, 321, 375, 267, 321, 375, 267, 321, 375};
+constexpr int DigitY[10] = {371, 312, 312, 312, 253, 253, 253, 194, 194, 194};
+constexpr int DotX = 321, DotY = 371, EnterX = 375, EnterY = 371, CloseX = 425, CloseY = 10;
+
+// The title bar's page key.
+constexpr int PageKeyX = 40, PageKeyY = 30;
+
+// Words of captions whose buttons are never touched by the walk: they end
+// the program, change stored data or ask to (a confirmation box).
+constexpr const char *DeniedWords[] = {
+    "shut", "reboot", "power", "format", "delete", "clear", "init", "copy", "reset", "erase", "remove",
+    "factory", "default", "restore", "store", "save", "load", "recall", "move", "swap", "rename", "lock",
+    "install", "update", "exec", "cancel", "abort", "undo", "learn", "write", "import", "export", "all",
+    "yes", "ok", "fmt", "force", "recovery", "hdd", "upload", "download", "transfer", "backup", "sampling",
+    "log", "send",
+};
+
+// Pages whose buttons are never touched: the service page runs board tools.
+constexpr uint32_t NoTouchPages[] = {0x99990000};
+
+// Button kinds that send their command: 1 and 5 toggle, 2 put their
+// argument, 3 put it or null, 4 trigger. Kinds 6, 9, 10 and 15 open
+// another page; the rest are drawn only.
+bool sends_command(int type) { return type >= 1 && type <= 5; }
+
+std::string lower(std::string s)
+{
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string one_line(const char *caption)
+{
+    std::string s = caption ? caption : "";
+    for (char &c : s)
+        if (c == '\n')
+            c = ' ';
+    return s;
+}
+
+bool denied(const char *caption)
+{
+    std::string c = lower(one_line(caption));
+    for (const char *w : DeniedWords) {
+        std::string word = w;
+        // Whole words only for the short ones ("ok", "all", "yes").
+        for (size_t p = c.find(word); p != std::string::npos; p = c.find(word, p + 1)) {
+            bool start = p == 0 || !std::isalpha(static_cast<unsigned char>(c[p - 1]));
+            bool end = p + word.size() >= c.size() || !std::isalpha(static_cast<unsigned char>(c[p + word.size()]));
+            if (word.size() > 3 || (start && end))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string hex8(uint32_t id)
+{
+    char b[16];
+    std::snprintf(b, sizeof b, "%08X", id);
+    return b;
+}
+
+// The name qx2 gives the shots of page id: main number and the low byte of
+// the sub number.
+std::string shot_prefix(uint32_t id)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "menuss_%04X_%02X", id >> 16, id & 0xFF);
+    return b;
+}
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+// True when `text` holds a line that starts with path followed by "#".
+bool has_value_line(const std::string &text, const std::string &path)
+{
+    std::string key = path + "#";
+    for (size_t p = text.find(key); p != std::string::npos; p = text.find(key, p + 1))
+        if (p == 0 || text[p - 1] == '\n')
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(0) : std::string(); }
+
+const ListedPage kListed[] = {
+    {0x21110000, "FRAME MEM key (older frame memory)", "not built yet"},
+    {0x23110000, "AUX key (Aux/Mon)", "not built yet"},
+    {0x33110100, "STATS key (Status)", "not built yet"},
+    {0x53210000, "DEV key (Device)", "not built yet"},
+    {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
+    {0x71110000, "FILE key", "not built yet"},
+    {0x74110000, "DIAG key", "not built yet"},
+    {0x73110000, "Engineering Setup: System", "not built yet"},
+    {0x73210000, "Engineering Setup: Panel", "not built yet"},
+    {0x73410000, "Engineering Setup: VQE", "not built yet"},
+    {0x73510000, "Engineering Setup: DCU", "not built yet"},
+    {0x73610000, "Engineering Setup: Router/Tally", "not built yet"},
+    {0, nullptr, nullptr},
+};
+
+// The menu learns the model of each unit (and from it the switcher type,
+// its format converter boards and the effects processors' device types)
+// and the newer frame memory only from the License rows, which the daemon
+// does not serve. The second program's pages of the banks are walked
+// against a system whose banks run Multi Program 2.
+const ListedPage kOtherSystem[] = {
+    {0x25000000, "Frame Memory (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x25110000, "Frame Memory status (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x25210000, "Frame Memory still recall (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x63210002, "Snapshot clip events (newer frame memory)",
+     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
+     "the menu learns the switcher's type only from the License rows, which the daemon does not serve"},
+    {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42160100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42160200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42260000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42260100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0x42260200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    {0, nullptr, nullptr},
+};
+
+namespace {
+
+const ListedPage *other_system(uint32_t id)
+{
+    for (const ListedPage *l = kOtherSystem; l->id; l++)
+        if (l->id == id)
+            return l;
+    return nullptr;
+}
+
+} // namespace
+
+std::string page_number(uint32_t id, int sub_bits)
+{
+    char b[32];
+    if (id & 0xFFFF)
+        std::snprintf(b, sizeof b, "%04X.%X", id >> 16, id & ((1u << sub_bits) - 1));
+    else
+        std::snprintf(b, sizeof b, "%04X", id >> 16);
+    return b;
+}
+
+std::string typed_number(uint32_t id)
+{
+    std::string n = page_number(id);
+    for (char c : n)
+        if (c != '.' && !std::isdigit(static_cast<unsigned char>(c)))
+            return {};
+    return n;
+}
+
+bool guarded(const std::string &typed)
+{
+    static const char *const kGuarded[] = {"4172", "4178", "8888", "9991", "9991.1", "9991.2", "9991.3",
+                                           "9991.4", "9991.9", "4196.58"};
+    for (const char *g : kGuarded)
+        if (typed == g)
+            return true;
+    return false;
+}
+
+PageWalk::PageWalk() : RealStack("LogInitLevel=3\n") {}
+
+void PageWalk::SetUp()
+{
+    // tolm, started by Varnix from the root; the probes of the processors'
+    // data network answer that nothing is reachable, and the board tools
+    // that would change the machine only record their arguments.
+    root.mkdirs("/usr/local/sbin");
+    ASSERT_EQ(symlink(bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str()), 0);
+    for (const char *tool : {"/bin/ping", "/usr/sbin/rpcinfo"})
+        root.stand_in_tool(tool, 1);
+    for (const char *tool : {"/usr/local/sbin/netlaneset", "/bin/mount", "/bin/umount", "/usr/sbin/install-hd",
+                             "/usr/sbin/destroy-hd", "/usr/sbin/initial-hd-recovery", "/usr/sbin/install-var",
+                             "/usr/sbin/install-data", "/sbin/hwclock", "/bin/date", "/sbin/reboot",
+                             "/usr/sbin/shalt", "/usr/local/sbin/loadfeed", "/usr/sbin/logbackup",
+                             "/usr/sbin/logbackup2"})
+        root.stand_in_tool(tool, 0);
+    RealStack::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // qx2 logs page changes (level 5) to its own file.
+    root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=/var/log2/qx2.log\n");
+    CurrentRelay = &relay;
+}
+
+void PageWalk::TearDown()
+{
+    CurrentRelay = nullptr;
+    RealStack::TearDown();
+}
+
+size_t PageWalk::qx2_log_size()
+{
+    qx2_log(0);
+    return qx2_log_.size();
+}
+
+std::string PageWalk::qx2_log(size_t from)
+{
+    // qx2 turns its log over at a megabyte; the tail follows it across.
+    if (!qx2_tail_)
+        qx2_tail_ = std::make_unique<real_stack::LogTail>(root.at("/var/log2/qx2.log"), 0);
+    qx2_log_ += qx2_tail_->more();
+    return from < qx2_log_.size() ? qx2_log_.substr(from) : std::string();
+}
+
+std::string PageWalk::shots_dir() const
+{
+    const char *env = std::getenv("PAGE_WALK_SHOTS");
+    std::string dir = env && *env ? env : bin_path("../walk-shots");
+    mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+bool PageWalk::type_number(const std::string &typed)
+{
+    for (char c : typed) {
+        if (c == '.')
+            click(WinX + DotX + 20, WinY + DotY + 20);
+        else
+            click(WinX + DigitX[c - '0'] + 20, WinY + DigitY[c - '0'] + 20);
+    }
+    click(WinX + EnterX + 20, WinY + EnterY + 20);
+    return true;
+}
+
+bool PageWalk::jump(uint32_t id, PageResult &r)
+{
+    std::string typed = typed_number(id);
+    if (typed.empty()) {
+        r.problem = "its number has a hex letter, which no key of the page jump window gives";
+        return false;
+    }
+    if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
+        // A window a touch opened is in the way: its Close key (value
+        // window, keyboard) or the No or OK key of a box, then once more.
+        for (auto [x, y] : {std::pair{400 + 175 + 20, 110 + 10 + 15}, std::pair{4 + 718 + 25, 90 + 15 + 15},
+                            std::pair{200 + 210 + 30, 140 + 248 + 15}, std::pair{200 + 155 + 30, 140 + 248 + 15}})
+            click(x, y);
+        if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
+            r.problem = "the page jump window did not open";
+            return false;
+        }
+    }
+    if (guarded(typed)) {
+        // A service engineer's knock: "4178.1" twice opens the guarded pages.
+        type_number("4178.1");
+        type_number("4178.1");
+    }
+    size_t from = qx2_log_size();
+    type_number(typed);
+    // The Enter was handled; a page it opens is built on the pass after
+    // it, before the next shot is saved.
+    std::string name = save_shot("menuss_");
+    if (!name.empty())
+        unlink(name.c_str());
+    char called[64];
+    std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
+    if (qx2_log(from).find(called) == std::string::npos) {
+        r.problem = "the page jump window refused " + typed;
+        click(WinX + CloseX + 20, WinY + CloseY + 15);
+        return false;
+    }
+    std::string l = qx2_log(from);
+    size_t c = l.find("Can't find ID: ");
+    if (c != std::string::npos) {
+        r.problem = l.substr(c, l.find('\n', c) - c);
+        return false;
+    }
+    // The page actually shown: a user page is added to the history with
+    // its id, others show in the name of their shots.
+    if (IsUserPages(id)) {
+        char shown[64];
+        std::snprintf(shown, sizeof shown, " Page: %Xh", id);
+        if (l.find(shown) == std::string::npos) {
+            size_t p = l.find(" Page: ");
+            r.problem = "the page jump window led to another page" +
+                        (p == std::string::npos ? std::string() : " (" + l.substr(p + 1, l.find('\n', p) - p - 1) + ")");
+            return false;
+        }
+    }
+    wait_until([&] { return !(name = save_shot(shot_prefix(id))).empty(); }, Long);
+    if (name.empty()) {
+        r.problem = "no shot of the page came";
+        return false;
+    }
+    unlink(name.c_str());
+    return true;
+}
+
+void PageWalk::touch_buttons(uint32_t id, PageResult &r)
+{
+    const PageTable *row = nullptr;
+    for (const PageTable *p = PageTableRows; p->id != 0xFFFFFFFFu; p++)
+        if (p->id == id)
+            row = p;
+    if (!row)
+        return;
+    bool no_touch = std::find(std::begin(NoTouchPages), std::end(NoTouchPages), id) != std::end(NoTouchPages);
+    auto touchable = [&](const ButtonDef *b) {
+        return !no_touch && sends_command(b->type) && !b->read_only && !denied(b->caption) && b->command[0] &&
+               b->command[0][0] != '#';
+    };
+    std::vector<const ButtonDef *> buttons;
+    for (int s = 0; s < 8 && row->slots[s].kind > 0; s++)
+        if (row->slots[s].kind == OBJ_BT && row->slots[s].def)
+            for (const ButtonDef *b = static_cast<const ButtonDef *>(row->slots[s].def); b->id > 0; b++) {
+                if (touchable(b))
+                    buttons.push_back(b);
+                else
+                    r.skipped++;
+            }
+    if (buttons.empty())
+        return;
+    // What the simulator receives while nothing is touched (the daemon's
+    // own reads) is not counted for a touch.
+    std::set<procsim::Bytes> quiet;
+    sim->clear_received();
+    lines_read();
+    for (const procsim::Frame &f : sim->received())
+        quiet.insert(f.payload);
+    for (const ButtonDef *b : buttons) {
+        Touch t;
+        t.caption = one_line(b->caption);
+        if (t.caption.empty())
+            t.caption = "#" + std::to_string(b->id);
+        sim->clear_received();
+        size_t from = sent_size(), answers_from = answers().size();
+        click((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+        // The touch was handled; what it sends has gone out once the
+        // next pass has run, and a page it opened shows in the name of
+        // the next shot.
+        std::string name = save_shot(shot_prefix(id));
+        if (!name.empty())
+            unlink(name.c_str());
+        for (const std::string &l : lines_of(sent().substr(from)))
+            if (l.rfind("put ", 0) == 0 || l.rfind("set ", 0) == 0) {
+                t.line = l;
+                break;
+            }
+        if (!t.line.empty()) {
+            std::string path = t.line.substr(4, t.line.find('#') - 4);
+            auto reached = [&] {
+                for (const procsim::Frame &f : sim->received())
+                    if (!quiet.count(f.payload))
+                        return true;
+                return false;
+            };
+            auto answered = [&] { return has_value_line(answers().substr(answers_from), path); };
+            // The command reaches the simulator, or Varnix answers the
+            // row itself; once it has answered, whatever it sends the
+            // processors has gone out by the time qx2 read the answer.
+            wait_until([&] { return reached() || answered(); }, Long);
+            if (!reached() && answered())
+                lines_read();
+            t.reached = reached();
+            t.answered = answered();
+        }
+        if (name.empty()) {
+            // A button that led to another page: back to this one.
+            t.caption += " (led to another page)";
+            r.touches.push_back(t);
+            PageResult again;
+            if (!jump(id, again))
+                return;
+            continue;
+        }
+        r.touches.push_back(t);
+    }
+}
+
+void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::vector<size_t> &from,
+                                   const std::vector<size_t> &to)
+{
+    std::string s = sent();
+    for (size_t i = 0; i < pages.size(); i++) {
+        std::set<std::string> seen;
+        for (const std::string &l : lines_of(s.substr(from[i], to[i] - from[i]))) {
+            std::string path;
+            if (l.rfind("add ", 0) == 0)
+                path = l.substr(4);
+            else if (l.rfind("read ", 0) == 0)
+                path = l.substr(5);
+            // "add <path>#<argument>" subscribes a row for one argument:
+            // its values come as "<path>#<argument>,...".
+            path = path.substr(0, path.find('#'));
+            if (!path.empty() && seen.insert(path).second)
+                pages[i].subscriptions.push_back(path);
+        }
+    }
+    // Every value the daemon gives comes within the deadline.
+    auto silent = [&] {
+        std::string a = answers();
+        int n = 0;
+        for (PageResult &p : pages) {
+            p.silent.clear();
+            for (const std::string &path : p.subscriptions)
+                if (!has_value_line(a, path)) {
+                    p.silent.push_back(path);
+                    n++;
+                }
+        }
+        return n;
+    };
+    wait_until([&] { return silent() == 0; }, Long);
+    silent();
+}
+
+std::string PageWalk::summary(const char *shard, const std::vector<PageResult> &pages) const
+{
+    std::ostringstream o;
+    int walked = 0, subs = 0, silent = 0, touches = 0, reached = 0, answered_only = 0, skipped = 0;
+    for (const PageResult &p : pages) {
+        walked += p.walked;
+        subs += static_cast<int>(p.subscriptions.size());
+        silent += static_cast<int>(p.silent.size());
+        skipped += p.skipped;
+        for (const Touch &t : p.touches) {
+            touches++;
+            reached += t.reached;
+            answered_only += !t.reached && t.answered;
+        }
+    }
+    o << "=== page walk, " << shard << ": " << walked << " of " << pages.size() << " pages walked; " << subs
+      << " subscriptions, " << silent << " silent; " << touches << " touches, " << reached
+      << " reached the simulator, " << answered_only << " answered by Varnix alone; " << skipped
+      << " buttons not touched (denied or own actions)\n";
+    o << "walked:";
+    for (const PageResult &p : pages)
+        if (p.walked)
+            o << " " << hex8(p.id);
+    o << "\n";
+    for (const PageResult &p : pages)
+        if (!p.walked)
+            o << "not walked " << hex8(p.id) << ": " << p.problem << "\n";
+    for (const PageResult &p : pages)
+        for (const std::string &path : p.silent)
+            o << "silent " << hex8(p.id) << ": " << path << "\n";
+    for (const PageResult &p : pages)
+        for (const Touch &t : p.touches) {
+            if (t.reached)
+                continue;
+            o << "touch " << hex8(p.id) << " \"" << t.caption << "\": "
+              << (t.line.empty() ? "no command sent"
+                                 : t.line + (t.answered ? " (answered by Varnix, nothing to the simulator)"
+                                                        : " (no answer, nothing to the simulator)"))
+              << "\n";
+        }
+    o << "listed (not in the page table):";
+    for (const ListedPage *l = kListed; l->id; l++)
+        if (!SearchPageTable_Free_ALL(0, l->id))
+            o << "\n  " << hex8(l->id) << " " << l->what << ": " << l->why;
+    o << "\n";
+    return o.str();
+}
+
+void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
+{
+    ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "5"}}));
+    ASSERT_NO_FATAL_FAILURE(wait_started());
+    // The pointer rests in the window's bottom right corner, where the
+    // keys for the shots go.
+    xdo("mousemove --window " + win + " 795 595");
+    std::vector<PageResult> pages;
+    std::vector<size_t> from, to;
+    const std::string dir = shots_dir();
+    for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFFu; row++) {
+        if (!in_shard(row->id))
+            continue;
+        PageResult r;
+        r.id = row->id;
+        SCOPED_TRACE("page " + hex8(row->id));
+        size_t start = sent_size();
+        if (jump(row->id, r)) {
+            // Values that came with the page are drawn in its picture: the
+            // third shot after the page was built.
+            lines_read();
+            std::string name = save_shot(shot_prefix(row->id));
+            if (!name.empty()) {
+                r.shot = dir + "/" + hex8(row->id) + ".bmp";
+                std::ifstream in(name, std::ios::binary);
+                std::ofstream out(r.shot, std::ios::binary | std::ios::trunc);
+                out << in.rdbuf();
+                unlink(name.c_str());
+            }
+            r.walked = true;
+            touch_buttons(row->id, r);
+        }
+        if (!r.walked && other_system(row->id))
+            r.problem = std::string("needs another system: ") + other_system(row->id)->why;
+        else
+            EXPECT_TRUE(r.walked) << "page " << hex8(row->id) << ": " << r.problem;
+        from.push_back(start);
+        to.push_back(sent_size());
+        pages.push_back(r);
+        if (!qx2.running())
+            break;
+    }
+    EXPECT_TRUE(qx2.running()) << tail(0);
+    check_subscriptions(pages, from, to);
+    std::string text = summary(shard, pages);
+    // Pages the menu could not find while it was walked: one in the page
+    // table is a fault, any other waits in the list.
+    std::set<uint32_t> missing;
+    const std::string all = qx2_log(0), key = "Can't find ID: ";
+    for (size_t p = all.find(key); p != std::string::npos; p = all.find(key, p + 1))
+        missing.insert(static_cast<uint32_t>(std::strtoul(all.c_str() + p + key.size(), nullptr, 16)));
+    for (uint32_t id : missing) {
+        EXPECT_EQ(SearchPageTable_Free_ALL(0, id), nullptr) << "qx2 could not find page " << hex8(id)
+                                                            << ", which is in its page table";
+        text += "qx2 could not find " + hex8(id) + "\n";
+    }
+    std::printf("%s", text.c_str());
+    std::fflush(stdout);
+    std::ofstream(dir + "/" + shard + ".txt") << text;
+    // Every line qx2 sent during the shard is served by the daemon or
+    // listed with its reason.
+    EXPECT_EQ(census_kit::unlisted_report(walk_sent_lines(), 10001 + off, root.at("/var/log2/Varnix.log")), "");
+}
+
+} // namespace walk_stack

@@ -1,0 +1,95 @@
+// The page walk: the menu program of this build under Xvfb against the real
+// Varnix (which starts tolm) and the processor simulator's complete default
+// system, or the variant of it that a shard names. Each page of qx2's page table is reached through the menu's own
+// page jump window, its picture is kept for review, its subscriptions are
+// checked for a value from the daemon and each harmless button is touched
+// once. Pages the menu leads to that are not in the page table yet are
+// listed, not walked.
+#pragma once
+
+#include "tests/qx2/support/real_stack.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace walk_stack {
+
+// Every line qx2 sent on its text link during the shard that runs now
+// ("\n"-terminated); empty outside a shard.
+std::string walk_sent_lines();
+
+// A page the menu leads to that is not in the page table: its id and why it
+// waits.
+struct ListedPage {
+    uint32_t id;
+    const char *what;
+    const char *why;
+};
+extern const ListedPage kListed[];
+// Pages of the page table that the menu's own rules keep out of reach in
+// every system the simulator plays: each needs a configuration that the
+// menu cannot learn through the daemon (what). They are listed with it,
+// not failed, while the page jump window refuses them; once reached they
+// are walked.
+extern const ListedPage kOtherSystem[];
+
+// The number of page `id` as the menu writes it: the main number in four
+// hex digits, then, when the sub number is not 0, "." and its low
+// `sub_bits` bits in hex without leading zeros (16 the whole sub number,
+// as the page jump window's field takes it; 8 its low byte, as the base
+// frame writes it on its history buttons).
+std::string page_number(uint32_t id, int sub_bits = 16);
+// How the page jump window's field spells `id` (page_number); empty when a
+// digit is a letter (the window has only 0-9).
+std::string typed_number(uint32_t id);
+// True when the window takes `typed` only after "4178.1" was entered twice.
+bool guarded(const std::string &typed);
+
+// One touch of a button and what came of it.
+struct Touch {
+    std::string caption;
+    std::string line;     // the command qx2 sent, empty when none
+    bool reached = false; // the simulator received bytes after it
+    bool answered = false; // Varnix sent the row back to qx2
+};
+
+struct PageResult {
+    uint32_t id = 0;
+    bool walked = false;
+    std::string problem; // why it was not walked
+    std::string shot;    // where its picture is kept
+    std::vector<std::string> subscriptions, silent;
+    std::vector<Touch> touches;
+    int skipped = 0; // buttons of the page not touched (denied or own actions)
+};
+
+class PageWalk : public real_stack::RealStack {
+protected:
+    PageWalk();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Walks every page of the page table whose id `in_shard` takes, in
+    // table order, and prints the shard's summary.
+    void walk(const char *shard, bool (*in_shard)(uint32_t id));
+
+private:
+    bool jump(uint32_t id, PageResult &r);
+    bool type_number(const std::string &typed);
+    void touch_buttons(uint32_t id, PageResult &r);
+    void check_subscriptions(std::vector<PageResult> &pages, const std::vector<size_t> &from,
+                             const std::vector<size_t> &to);
+    std::string summary(const char *shard, const std::vector<PageResult> &pages) const;
+    // qx2's own log from byte `from` of the whole (every generation read so
+    // far is kept).
+    std::string qx2_log(size_t from);
+    size_t qx2_log_size();
+    std::string shots_dir() const;
+
+    std::string qx2_log_;
+    std::unique_ptr<real_stack::LogTail> qx2_tail_; // qx2's log, from its start
+};
+
+} // namespace walk_stack

@@ -1,0 +1,176 @@
+#include "tests/qx2/support/xmenu_stack.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace xmenu_stack {
+
+namespace {
+// The least time between a touch seen handled and the next one sent: above
+// the menu program's chattering time (130 ms), with room for it to end the
+// pass of the shot that showed the touch handled and to run a pass without
+// events, which a press needs after the one before.
+constexpr auto TouchGap = std::chrono::milliseconds(250);
+} // namespace
+
+bool XMenuTest::have_tools() { return menu_kit::have("/usr/bin/Xvfb") && menu_kit::have("/usr/bin/xdotool"); }
+
+void XMenuTest::start_display()
+{
+    // Xvfb writes the display number it took to this pipe once it takes
+    // clients. Only Xvfb gets the write end.
+    int p[2];
+    ASSERT_EQ(pipe2(p, O_CLOEXEC), 0);
+    int w = fcntl(p[1], F_DUPFD, 3);
+    close(p[1]);
+    ASSERT_GE(w, 0);
+    display_fd_ = p[0];
+    // -noreset: the server must not reset when a client of the test
+    // disconnects, or qx2 may find it closed.
+    bool started = xvfb.start({"/usr/bin/Xvfb", "-displayfd", std::to_string(w), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp", "-noreset"},
+                              {}, root.at("/var/tmp/xvfb.out"));
+    close(w);
+    ASSERT_TRUE(started);
+    // qx2's fonts, pictures, settings and stand-ins for its board tools.
+    ASSERT_TRUE(menu_kit::prepare_qx2_root(root));
+}
+
+void XMenuTest::display_ready()
+{
+    std::string got;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Long);
+    while (got.find('\n') == std::string::npos) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        ASSERT_GT(left, 0) << "Xvfb did not take clients\n" << root.read("/var/tmp/xvfb.out");
+        pollfd p{display_fd_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0)
+            continue;
+        char buf[32];
+        ssize_t n = read(display_fd_, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ASSERT_GT(n, 0) << "Xvfb ended\n" << root.read("/var/tmp/xvfb.out");
+        got.append(buf, static_cast<size_t>(n));
+    }
+    display = ":" + got.substr(0, got.find('\n'));
+}
+
+void XMenuTest::stop_display()
+{
+    xvfb.stop();
+    if (display_fd_ >= 0)
+        close(display_fd_);
+    display_fd_ = -1;
+}
+
+std::string XMenuTest::xdo(const std::string &args)
+{
+    return menu_kit::run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null");
+}
+
+std::string XMenuTest::window()
+{
+    std::string w = xdo("search --name 'Tarq KTR-6444 GUI'");
+    return w.substr(0, w.find('\n'));
+}
+
+std::string XMenuTest::wait_window()
+{
+    // Each look runs xdotool: a few looks a second are enough.
+    std::string w;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Long);
+    while ((w = window()).empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return w;
+}
+
+void XMenuTest::press_shot_key() { xdo("key F10"); }
+
+std::string XMenuTest::save_shot(const std::string &prefix)
+{
+    std::string dir = menu_kit::shot_dir(root);
+    menu_kit::clear_shots(dir);
+    press_shot_key();
+    std::string name = menu_kit::wait_shot(dir, Long);
+    if (name.empty())
+        return {};
+    if (name.compare(dir.size() + 1, prefix.size(), prefix) != 0) {
+        unlink(name.c_str());
+        return {};
+    }
+    return name;
+}
+
+menu_kit::Shot XMenuTest::shot(const std::string &page)
+{
+    std::string name = save_shot("menuss_" + page);
+    if (name.empty())
+        return menu_kit::Shot(nullptr, SDL_FreeSurface);
+    menu_kit::Shot s = menu_kit::load_shot(name);
+    unlink(name.c_str());
+    return s;
+}
+
+menu_kit::Shot XMenuTest::shot_until(const std::function<bool(const menu_kit::Shot &)> &cond, const std::string &page)
+{
+    menu_kit::Shot last(nullptr, SDL_FreeSurface);
+    wait_until([&] {
+        last = shot(page);
+        return last && cond(last);
+    }, Long);
+    return last && cond(last) ? std::move(last) : menu_kit::Shot(nullptr, SDL_FreeSurface);
+}
+
+bool XMenuTest::settle()
+{
+    std::string name = save_shot();
+    if (name.empty())
+        return false;
+    unlink(name.c_str());
+    return true;
+}
+
+void XMenuTest::before_touch() { std::this_thread::sleep_until(last_touch_ + TouchGap); }
+
+void XMenuTest::after_touch()
+{
+    EXPECT_TRUE(settle()) << "no screenshot after the touch";
+    last_touch_ = std::chrono::steady_clock::now();
+}
+
+void XMenuTest::click(int x, int y, int button)
+{
+    SCOPED_TRACE("touch at " + std::to_string(x) + "," + std::to_string(y));
+    before_touch();
+    xdo("mousemove --window " + (win.empty() ? window() : win) + " " + std::to_string(x) + " " + std::to_string(y) +
+        " click " + std::to_string(button));
+    after_touch();
+}
+
+bool XMenuTest::open_window(int x, int y, const Rect &keys)
+{
+    menu_kit::Shot base = shot();
+    if (!base)
+        return false;
+    click(x, y);
+    return shot_until([&](const menu_kit::Shot &s) { return differing(base, s, keys) > 500; }) != nullptr;
+}
+
+int XMenuTest::differing(const menu_kit::Shot &a, const menu_kit::Shot &b, const Rect &r)
+{
+    if (!a || !b)
+        return -1;
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++)
+            n += menu_kit::surface_rgb(a.get(), x, y) != menu_kit::surface_rgb(b.get(), x, y);
+    return n;
+}
+
+} // namespace xmenu_stack
