@@ -3,7 +3,7 @@
 // a still, a clip and states, and a file area with pairs, clips,
 // selections and marks beside a folder strip with more than seven folders.
 // Both are compared pixel for pixel with the reference pictures
-// tests/qx2/refs/fm2_boxes.bmp and f1_fm2_area.bmp (PANEL_WRITE_REFS=1
+// tests/qx2/refs/fm2_boxes.bmp and fm2_area.bmp (PANEL_WRITE_REFS=1
 // writes them).
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/a_fm2_local.h"

@@ -34,7 +34,7 @@ constexpr KnobDef StripKnobs[] = {
 // object with the clip time strip.
 __attribute__((constructor)) void run_as_qx2_with_time_strip(int argc, char **argv, char **)
 {
-    if (!std::getenv("F1_FM2_RUN_AS_QX2"))
+    if (!std::getenv("FM2_SCREEN_RUN_AS_QX2"))
         return;
     PageTable &home = PageTableRows[0];
     home.slots[0] = {OBJ_BA, &base_main, 0};
@@ -71,7 +71,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"F1_FM2_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"FM2_SCREEN_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("Frame Mem@Clip@Play@FM8"));

@@ -245,7 +245,7 @@ const Case TypeCases[] = {
      {"frame 1 -", "pairs bg=1 Si=S So=O  D=D"}},
     {"ParamsOther", st_drw_me_key_type2, 0x11110000, {{0, "Self Key"}, {1, "1"}}, nullptr, 0, {"frame 1 -"}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyType, KeyDraws, ::testing::ValuesIn(TypeCases),
+INSTANTIATE_TEST_SUITE_P(KeyType, KeyDraws, ::testing::ValuesIn(TypeCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 void swr(int type) { SYS_RefSwrType = type; }
@@ -302,7 +302,7 @@ const Case EdgeCases[] = {
     {"SmallModelKey2", st_drw_me_key_edge, 0x11220000, {{0, "Border"}}, [] { swr(256); }, 0,
      {"frame 1 Edge", "picture edge_border "}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyEdge, KeyDraws, ::testing::ValuesIn(EdgeCases),
+INSTANTIATE_TEST_SUITE_P(KeyEdge, KeyDraws, ::testing::ValuesIn(EdgeCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 const Case MaskCases[] = {
@@ -338,7 +338,7 @@ const Case MaskCases[] = {
     {"VideoProcOn", st_drw_me_key_videoproc, 0x11110000, {{0, "true"}}, nullptr, 0,
      {"frame 0 Video Proc", "upper Key Fill Bus 0"}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyMask, KeyDraws, ::testing::ValuesIn(MaskCases),
+INSTANTIATE_TEST_SUITE_P(KeyMask, KeyDraws, ::testing::ValuesIn(MaskCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 // SYS_XptAssignV[i] = i + 1 and SYS_XptAssignK[i] = 127 - i: crosspoint n
@@ -371,7 +371,7 @@ const Case FillCases[] = {
      {"frame 0 Source", "upper  0", "lower  0"}},
     {"SourceNoKey", st_drw_me_key_type_source, 0x11010000, {{0, "Self"}}, nullptr, -1, {"frame 1 Source"}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyFill, KeyDraws, ::testing::ValuesIn(FillCases),
+INSTANTIATE_TEST_SUITE_P(KeyFill, KeyDraws, ::testing::ValuesIn(FillCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 void fps(int f) { SYS_FrameRate = f; }
@@ -403,7 +403,7 @@ const Case TransCases[] = {
     {"OffOtherPage", st_drw_me_key_offtrans, 0x41160000, {{0, "Cut"}}, nullptr, 0,
      {"frame 0 Off Trans", "square Cut 0", "veil 0"}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyTrans, KeyDraws, ::testing::ValuesIn(TransCases),
+INSTANTIATE_TEST_SUITE_P(KeyTrans, KeyDraws, ::testing::ValuesIn(TransCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 const Case PriorityCases[] = {
@@ -425,7 +425,7 @@ const Case PriorityCases[] = {
     {"LongerThan32", st_drw_me_key_priority, 0x11110000, {{0, "1,2,3                              ,4"}}, nullptr, -1,
      {"frame 0 Priority"}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyPriority, KeyDraws, ::testing::ValuesIn(PriorityCases),
+INSTANTIATE_TEST_SUITE_P(KeyPriority, KeyDraws, ::testing::ValuesIn(PriorityCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 void combine(std::initializer_list<int> joined)
@@ -537,7 +537,7 @@ const Case ProcCases[] = {
     {"DualPairNotCombined", st_drw_me_key_prockey_dpdl, 0x11250000, {{0, "0000001100000000"}, {10, "true"}}, nullptr, 0,
      {"frame 1 Proc Key", "alone 4"}},
 };
-INSTANTIATE_TEST_SUITE_P(Q4_KeyProc, KeyDraws, ::testing::ValuesIn(ProcCases),
+INSTANTIATE_TEST_SUITE_P(KeyProc, KeyDraws, ::testing::ValuesIn(ProcCases),
                          [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
 // ---- the last known values, the colour checker's grey-out

@@ -45,7 +45,7 @@ void install_key_rows()
 
 __attribute__((constructor)) void run_as_qx2_with_key_boxes(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q4_KEY_RUN_AS_QX2"))
+    if (!std::getenv("KEY_SCREEN_RUN_AS_QX2"))
         return;
     install_key_rows();
     std::exit(qx2_main(argc, argv));
@@ -105,7 +105,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"Q4_KEY_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"KEY_SCREEN_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("M/E-1@Key1@Type@Key Type"));

@@ -50,7 +50,7 @@ const KnobDef kTimeLineKnobs[] = {{1, "Region", 16, 0, 0, "LOCAL", 1}, {-1, null
 
 __attribute__((constructor)) void run_as_qx2(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q4_KF_RUN_AS_QX2"))
+    if (!std::getenv("KF_LINK_RUN_AS_QX2"))
         return;
     for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++)
         if (row->id == 0x99990000) {
@@ -96,7 +96,7 @@ protected:
         RealStack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"Q4_KF_RUN_AS_QX2", "1"}}));
+        ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"KF_LINK_RUN_AS_QX2", "1"}}));
         // The initial menu is the Time Line page: the shots are taken once
         // it has taken Home's place.
         ASSERT_NO_FATAL_FAILURE(wait_started(false));

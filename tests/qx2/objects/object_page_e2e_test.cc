@@ -27,7 +27,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(self_path(), {{"Q2_RUN_AS_QX2", "1"}});
+        start_qx2(self_path(), {{"OBJECT_PAGE_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         // The start-up sequence ends by building the initial page again,

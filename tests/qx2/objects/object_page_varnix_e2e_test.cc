@@ -63,7 +63,7 @@ protected:
         RealStack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(run_qx2(self_path(), {{"Q2_RUN_AS_QX2", "1"}, {"Q2_REAL_PATHS", "1"}}));
+        ASSERT_TRUE(run_qx2(self_path(), {{"OBJECT_PAGE_RUN_AS_QX2", "1"}, {"OBJECT_PAGE_REAL_PATHS", "1"}}));
         // The start-up sequence ends by building the initial page again;
         // then the subscriptions of the page are answered by the switchers.
         ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);

@@ -86,7 +86,7 @@ TEST_P(Screen, MatchesReference)
     std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".bmp";
     if (std::getenv("PANEL_WRITE_REFS"))
         SDL_SaveBMP(s, ref.c_str());
-    if (const char *dir = std::getenv("Q2_SAVE_DIR"))
+    if (const char *dir = std::getenv("SCREEN_SHOT_DIR"))
         SDL_SaveBMP(s, (std::string(dir) + "/q2_" + c.name + ".bmp").c_str());
     SDL_Surface *r = SDL_LoadBMP(ref.c_str());
     EXPECT_NE(r, nullptr) << ref;

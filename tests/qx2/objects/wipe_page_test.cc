@@ -415,7 +415,7 @@ TEST_P(WipeScreen, PageMatchesReference)
             SDL_FreeSurface(p);
 }
 
-INSTANTIATE_TEST_SUITE_P(Q4_Pages, WipeScreen, ::testing::ValuesIn(Pages),
+INSTANTIATE_TEST_SUITE_P(Pages, WipeScreen, ::testing::ValuesIn(Pages),
                          [](const ::testing::TestParamInfo<PageCase> &i) { return std::string(i.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The test page, and the test binary's way to run as the menu program with
-// it: started with Q2_RUN_AS_QX2 set, the binary puts the test page in the
+// it: started with OBJECT_PAGE_RUN_AS_QX2 set, the binary puts the test page in the
 // Home row and in the row of the first M/E bank's page and runs the
-// program's main instead of the tests; Q2_REAL_PATHS=1 gives the page the
+// program's main instead of the tests; OBJECT_PAGE_REAL_PATHS=1 gives the page the
 // daemon's menu paths instead of its own.
 #include "tests/qx2/support/object_page_kit.h"
 
@@ -52,25 +52,25 @@ const KnobDef kKnobs[] = {
 // M/E bank, one of them disabled while the UTIL2 bus carries source 9; the
 // knobs drive other buses of the bank and the list row puts its number to
 // the K1F bus.
-#define Q2_XPT "M/E-1@Status@Xpt Assign@"
+#define XPT_ASSIGN "M/E-1@Status@Xpt Assign@"
 const ButtonDef kDaemonButtons[] = {
-    {1, "Xpt 5", nullptr, 2, 110, 90, 193, 155, nullptr, nullptr, nullptr, {Q2_XPT "A-BUS#5"}, 0, 0},
-    {2, "Xpt 6", nullptr, 2, 200, 90, 283, 155, nullptr, nullptr, nullptr, {Q2_XPT "A-BUS#6"}, 0, 0},
+    {1, "Xpt 5", nullptr, 2, 110, 90, 193, 155, nullptr, nullptr, nullptr, {XPT_ASSIGN "A-BUS#5"}, 0, 0},
+    {2, "Xpt 6", nullptr, 2, 200, 90, 283, 155, nullptr, nullptr, nullptr, {XPT_ASSIGN "A-BUS#6"}, 0, 0},
     {3, "Name", nullptr, 0, 290, 90, 373, 155, name_button, nullptr, nullptr, {"LOCAL"}, 0, 0},
-    {4, "Xpt 7", nullptr, 2, 380, 90, 463, 155, nullptr, nullptr, nullptr, {Q2_XPT "A-BUS#7", Q2_XPT "UTIL2#9"}, 0, 0},
+    {4, "Xpt 7", nullptr, 2, 380, 90, 463, 155, nullptr, nullptr, nullptr, {XPT_ASSIGN "A-BUS#7", XPT_ASSIGN "UTIL2#9"}, 0, 0},
     {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
 };
 
 const KnobDef kDaemonKnobs[] = {
-    {1, "B-BUS", 16, 0, 100, Q2_XPT "B-BUS", 1},
-    {2, "UTIL1", 16, 0, 100, Q2_XPT "UTIL1", 1},
-    {3, "RETURN_K", 16, 0, 100, Q2_XPT "RETURN_K", 1},
+    {1, "B-BUS", 16, 0, 100, XPT_ASSIGN "B-BUS", 1},
+    {2, "UTIL1", 16, 0, 100, XPT_ASSIGN "UTIL1", 1},
+    {3, "RETURN_K", 16, 0, 100, XPT_ASSIGN "RETURN_K", 1},
     {-1, nullptr, 0, 0, 0, nullptr, 0},
 };
 
 const Variant kTest = {kButtons, kKnobs, "put Info@ObjectTest@Name#%s", "put Info@ObjectTest@List#%s", 1};
-const Variant kDaemon = {kDaemonButtons, kDaemonKnobs, "put Info@ObjectTest@Name#%s", "put " Q2_XPT "K1F#%s", 0};
-#undef Q2_XPT
+const Variant kDaemon = {kDaemonButtons, kDaemonKnobs, "put Info@ObjectTest@Name#%s", "put " XPT_ASSIGN "K1F#%s", 0};
+#undef XPT_ASSIGN
 
 const ListDef kList[] = {
     {1, 2, 8, 110, 170, {"No.", "Name"}, {60, 200}, {}, 0, 1, 0, 170, 368, 0},
@@ -132,9 +132,9 @@ void install_me_one_page()
 
 __attribute__((constructor)) void run_as_qx2(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q2_RUN_AS_QX2"))
+    if (!std::getenv("OBJECT_PAGE_RUN_AS_QX2"))
         return;
-    const char *real = std::getenv("Q2_REAL_PATHS");
+    const char *real = std::getenv("OBJECT_PAGE_REAL_PATHS");
     object_page_kit::install_test_page(real && *real == '1' ? object_page_kit::Paths::Daemon : object_page_kit::Paths::Test);
     install_me_one_page();
     std::exit(qx2_main(argc, argv));

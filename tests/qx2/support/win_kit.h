@@ -25,7 +25,7 @@
 namespace win_kit {
 
 // While FakeClock is on, SDL_GetTicks returns FakeNow and SDL_Delay adds
-// to it instead of sleeping (defined in q2_window_test.cc).
+// to it instead of sleeping (defined in window_test.cc).
 extern bool FakeClock;
 extern uint32_t FakeNow;
 

@@ -247,7 +247,7 @@ TEST_P(PictureFormats, ExportsOpenInImageMagick)
 }
 
 // Each picture format into an SD and an HD still (all six still formats met).
-INSTANTIATE_TEST_SUITE_P(T2_Rows, PictureFormats,
+INSTANTIATE_TEST_SUITE_P(Rows, PictureFormats,
                          ::testing::Values(Case{0, 1}, Case{0, 6}, Case{1, 2}, Case{1, 3}, Case{2, 1}, Case{2, 4},
                                            Case{3, 2}, Case{3, 5}),
                          case_name);

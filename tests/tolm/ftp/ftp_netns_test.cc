@@ -27,7 +27,7 @@ namespace {
 
 const char *const SWR1_ADDR = "10.129.2.1";
 
-bool inside() { return getenv("T2_NETNS") != nullptr; }
+bool inside() { return getenv("FTP_NETNS_INSIDE") != nullptr; }
 
 // Outer run: starts this test again under unshare -n. Returns false (and
 // skips) when namespaces cannot be made here.
@@ -43,7 +43,7 @@ void run_inside(const char *test)
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        setenv("T2_NETNS", "1", 1);
+        setenv("FTP_NETNS_INSIDE", "1", 1);
         execl("/usr/bin/unshare", "unshare", "-n", self, filter.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }

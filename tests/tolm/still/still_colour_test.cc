@@ -25,7 +25,7 @@ TEST_P(StillColourInt, PixelPairToSamples)
     EXPECT_EQ(cr, w.cr);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillColourInt,
+INSTANTIATE_TEST_SUITE_P(Rows, StillColourInt,
                          ::testing::Values(IntRow{false, 255, 255, 255, 940, 512, 512},
                                            IntRow{true, 255, 255, 255, 940, 512, 512},
                                            IntRow{false, 0, 0, 0, 64, 512, 512},
@@ -64,7 +64,7 @@ TEST_P(StillColourBack, SamplesToPixel)
     EXPECT_EQ(b, w.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillColourBack,
+INSTANTIATE_TEST_SUITE_P(Rows, StillColourBack,
                          ::testing::Values(BackRow{false, 940, 512, 512, 255, 255, 255},
                                            BackRow{true, 940, 512, 512, 255, 255, 255},
                                            BackRow{false, 64, 512, 512, 0, 0, 0},

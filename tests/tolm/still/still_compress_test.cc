@@ -71,7 +71,7 @@ TEST_P(StillCompressRound, CompressThenUncompressGivesSameFile)
     EXPECT_EQ(u, orig);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillCompressRound,
+INSTANTIATE_TEST_SUITE_P(Rows, StillCompressRound,
                          ::testing::Values(RoundRow{1, 0, 6}, RoundRow{2, 7, 6}, RoundRow{3, 11, 1},
                                            RoundRow{4, 0, 1}, RoundRow{5, 3, 6},
                                            RoundRow{6, 5, 9}, RoundRow{1, 99, 0}));

@@ -65,7 +65,7 @@ TEST_P(StillFileSize, BlankStillHasExactSizeAndHeader)
     fclose(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillFileSize,
+INSTANTIATE_TEST_SUITE_P(Rows, StillFileSize,
                          ::testing::Values(SizeRow{1, 942784, 471360, 942736, 1, 0},
                                            SizeRow{2, 1111744, 555840, 1111696, 2, 0},
                                            SizeRow{3, 5188864, 2594400, 5188816, 3, 0},
@@ -169,7 +169,7 @@ TEST_P(StillFileName, HeaderFromPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    T2_Rows, StillFileName,
+    Rows, StillFileName,
     ::testing::Values(
         NameRow{"/var/tmp/Mtemp.FMEM_000.SFM", 1, 0, "temp", 'M', "FMEM_000.SFM"},
         NameRow{"/data/xyzab/SABC.FMEM1234.SFM", 1, 1234, "ABC", 'S', "FMEM1234.SFM"},
@@ -208,7 +208,7 @@ TEST_P(StillFilePngName, HeaderFromBaseName)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    T2_Rows, StillFilePngName,
+    Rows, StillFilePngName,
     ::testing::Values(
         // The name is cut by a zero; the base name's next characters follow it.
         PngNameRow{"/var/tmp/Mtemp.FMEM_000.SFM", 0, 0, {'t', 'e', 'm', 'p', 0, 'F', 'M', 'E', 0}, 'M'},
@@ -239,7 +239,7 @@ TEST_P(StillFileCheck, ErrorBits)
     EXPECT_EQ(checkSFM(&h), GetParam().bits);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillFileCheck,
+INSTANTIATE_TEST_SUITE_P(Rows, StillFileCheck,
                          ::testing::Values(CheckRow{0, 0x4B545221, 0x001},
                                            CheckRow{4, 0x30303032, 0x002},
                                            CheckRow{32, 0x4B545200 | 'X', 0x020},

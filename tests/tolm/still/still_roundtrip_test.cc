@@ -139,7 +139,7 @@ TEST_P(StillRoundTrip, PictureToStillsAndBack)
     EXPECT_TRUE(read_file(k1) == k);
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillRoundTrip,
+INSTANTIATE_TEST_SUITE_P(Rows, StillRoundTrip,
                          ::testing::Values(Case{0, 1}, Case{0, 3}, Case{0, 4}, Case{1, 2}, Case{1, 3},
                                            Case{2, 1}, Case{2, 4}, Case{2, 6}, Case{3, 2}, Case{3, 5},
                                            Case{3, 4}));

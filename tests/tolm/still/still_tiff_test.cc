@@ -75,7 +75,7 @@ TiffOpts opts(int bits, int bits_count, int compression, int photometric, int sp
     return o;
 }
 
-INSTANTIATE_TEST_SUITE_P(T2_Rows, StillTiffRefuse,
+INSTANTIATE_TEST_SUITE_P(Rows, StillTiffRefuse,
                          ::testing::Values(RefuseRow{"16-bit", opts(16, -1, 1, 2)},
                                            RefuseRow{"palette", opts(8, -1, 1, 3)},
                                            RefuseRow{"greyscale", opts(8, -1, 1, 1)},

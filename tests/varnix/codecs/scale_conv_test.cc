@@ -119,7 +119,7 @@ TEST_P(ScaleRead, CodeGivesText)
     EXPECT_STREQ(text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(V4_Examples, ScaleRead, ::testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Examples, ScaleRead, ::testing::ValuesIn(kReadCases));
 
 struct WriteCase {
     unsigned int type;
@@ -251,7 +251,7 @@ TEST_P(ScaleWrite, TextGivesCode)
     EXPECT_EQ(w, c.result ? c.code : kUntouched) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(V4_Examples, ScaleWrite, ::testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Examples, ScaleWrite, ::testing::ValuesIn(kWriteCases));
 
 TEST(ScaleConversion, Type22TableLineAloneGivesOneBelow)
 {
@@ -408,7 +408,7 @@ TEST_P(ScaleTextToValue, Millionths)
     EXPECT_EQ(v, c.value) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(V4_Rows, ScaleTextToValue, ::testing::ValuesIn(kLongCases));
+INSTANTIATE_TEST_SUITE_P(Rows, ScaleTextToValue, ::testing::ValuesIn(kLongCases));
 
 // Value to text ----------------------------------------------------------
 
@@ -497,7 +497,7 @@ TEST_P(ScaleValueToText, Text)
     EXPECT_EQ(v, c.rounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(V4_Rows, ScaleValueToText, ::testing::ValuesIn(kTextCases));
+INSTANTIATE_TEST_SUITE_P(Rows, ScaleValueToText, ::testing::ValuesIn(kTextCases));
 
 TEST(ScaleConversion, MoreThanFiveDecimalsStayInsideTheBuffer)
 {

@@ -296,16 +296,16 @@ TEST_P(ScaleTableWrite, EndValuesComeBackAsTheEndCodes)
     EXPECT_EQ(w, expect(r.highcode)) << r.high;
 }
 
-INSTANTIATE_TEST_SUITE_P(V4_AllRows, ScaleTableRow, ::testing::ValuesIn(kRows), RowName);
+INSTANTIATE_TEST_SUITE_P(AllRows, ScaleTableRow, ::testing::ValuesIn(kRows), RowName);
 // Every row but those whose codes read through a rule (row 22 reads by the
 // table).
-INSTANTIATE_TEST_SUITE_P(V4_TableRows, ScaleTableRead,
+INSTANTIATE_TEST_SUITE_P(TableRows, ScaleTableRead,
                          ::testing::ValuesIn(RowsWhere([](const TableRow &r) {
                              return !ReadsByRule(r.type);
                          })),
                          RowName);
 // Every row not marked as a rule.
-INSTANTIATE_TEST_SUITE_P(V4_TableRows, ScaleTableWrite,
+INSTANTIATE_TEST_SUITE_P(TableRows, ScaleTableWrite,
                          ::testing::ValuesIn(RowsWhere([](const TableRow &r) { return !r.rule; })),
                          RowName);
 

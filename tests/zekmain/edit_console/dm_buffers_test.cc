@@ -28,7 +28,7 @@ std::string path_of(const DM_DATA *dm)
     return p != nullptr ? reinterpret_cast<const char *>(p) : "";
 }
 
-class E2_DmBuffers : public auto_ex_kit::Env {
+class DmBuffersFixture : public auto_ex_kit::Env {
 protected:
     std::string work(const std::string &dir) const { return data_path("ZEKWORK/" + dir); }
     void put(const std::string &dir, const std::string &name, const std::string &text) const
@@ -58,9 +58,9 @@ protected:
     }
 };
 
-class LastX : public E2_DmBuffers {};
-class LastEdit : public E2_DmBuffers {};
-class SaveBuf : public E2_DmBuffers {};
+class LastX : public DmBuffersFixture {};
+class LastEdit : public DmBuffersFixture {};
+class SaveBuf : public DmBuffersFixture {};
 
 // ---------------------------------------------------------------- LAST X
 
@@ -444,7 +444,7 @@ TEST_F(SaveBuf, ExchangeKeepsTimecodesAndTakesNumberReelsAndFiles)
 
 namespace {
 
-class DmPrint : public E2_DmBuffers {};
+class DmPrint : public DmBuffersFixture {};
 
 TEST_F(DmPrint, BufferPrintsNameTheirBufferAndFields)
 {

@@ -49,7 +49,7 @@ const KnobDef kColourKnobs[] = {
 
 __attribute__((constructor)) void run_as_qx2_with_colour_knobs(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q5_PALETTE_RUN_AS_QX2"))
+    if (!std::getenv("PALETTE_RUN_AS_QX2"))
         return;
     PageTable &home = PageTableRows[0];
     home.path[0] = "Color Bkgd";
@@ -89,7 +89,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"Q5_PALETTE_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"PALETTE_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started(kMatte.lum));
@@ -191,7 +191,7 @@ protected:
         RealStack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"Q5_PALETTE_RUN_AS_QX2", "1"}}));
+        ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"PALETTE_RUN_AS_QX2", "1"}}));
         const std::string lum = kMatte.lum;
         ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
         size_t rebuilt = std::string::npos;

@@ -1,6 +1,6 @@
 // The colour checker page drawn with our generated font and pictures,
 // compared pixel for pixel with tests/qx2/refs/colorchecker.bmp (options
-// off) and q5_colorchecker_options.bmp (background colour, inverted
+// off) and colorchecker_options.bmp (background colour, inverted
 // captions, grey-out and small font on). PANEL_WRITE_REFS=1 writes them.
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"

@@ -52,7 +52,7 @@ void install_global_effect_rows()
 
 __attribute__((constructor)) void run_as_qx2_with_global_effect_boxes(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q5_GLBEFF_RUN_AS_QX2"))
+    if (!std::getenv("GLBEFF_RUN_AS_QX2"))
         return;
     install_global_effect_rows();
     std::exit(qx2_main(argc, argv));
@@ -133,7 +133,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"Q5_GLBEFF_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"GLBEFF_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started(LastItem));

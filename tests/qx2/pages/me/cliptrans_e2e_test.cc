@@ -57,7 +57,7 @@ void install_cliptrans_rows()
 
 __attribute__((constructor)) void run_as_qx2_with_cliptrans_boxes(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q5_CLIPTRANS_RUN_AS_QX2"))
+    if (!std::getenv("CLIPTRANS_RUN_AS_QX2"))
         return;
     install_cliptrans_rows();
     std::exit(qx2_main(argc, argv));
@@ -99,7 +99,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"Q5_CLIPTRANS_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"CLIPTRANS_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("M/E-1@Misc@Transition@Clip Transition Type"));

@@ -40,7 +40,7 @@ void install_clipevent_row()
 
 __attribute__((constructor)) void run_as_qx2_with_clipevent_page(int argc, char **argv, char **)
 {
-    if (!std::getenv("R2_CACHE_RUN_AS_QX2"))
+    if (!std::getenv("REG_CACHE_RUN_AS_QX2"))
         return;
     install_clipevent_row();
     std::exit(qx2_main(argc, argv));
@@ -129,7 +129,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"R2_CACHE_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"REG_CACHE_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));

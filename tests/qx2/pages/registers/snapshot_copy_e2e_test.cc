@@ -36,7 +36,7 @@ void install_copy_row()
 
 __attribute__((constructor)) void run_as_qx2_with_snapshot_copy(int argc, char **argv, char **)
 {
-    const char *how = std::getenv("R2_SNAPCOPY_RUN_AS_QX2");
+    const char *how = std::getenv("SNAPSHOT_COPY_RUN_AS_QX2");
     if (!how)
         return;
     install_copy_row();
@@ -70,7 +70,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"R2_SNAPCOPY_RUN_AS_QX2", how()}});
+        start_qx2(menu_kit::self_path(), {{"SNAPSHOT_COPY_RUN_AS_QX2", how()}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));

@@ -1,7 +1,7 @@
 // End to end with the real daemon: the processor simulator plays the panel
 // and the switchers, the real Varnix serves the menu text protocol, and the
 // test binary runs as qx2 under Xvfb with the snapshot Copy page (6323)
-// installed in place of a test row (see r2_snapshot_copy_e2e_test.cc). The
+// installed in place of a test row (see snapshot_copy_e2e_test.cc). The
 // page is asked for on the text link through the relay; list 1 is set to
 // "M/E-1" and list 2 to "M/E-2" in the region selector by touches; the
 // register lists and the knob turns come through the relay as the panel
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SnapCopyWithDaemon, CopyReachesTheSwitchers)
 {
-    ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"R2_SNAPCOPY_RUN_AS_QX2", "fresh"}}));
+    ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"SNAPSHOT_COPY_RUN_AS_QX2", "fresh"}}));
     ASSERT_NO_FATAL_FAILURE(wait_started());
     ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, 0)) << tail(0);
     ASSERT_TRUE(lines_drawn());

@@ -32,7 +32,7 @@ void install_status_row()
 
 __attribute__((constructor)) void run_as_qx2_with_status_page(int argc, char **argv, char **)
 {
-    if (!std::getenv("R2_STATUS_RUN_AS_QX2"))
+    if (!std::getenv("REG_STATUS_RUN_AS_QX2"))
         return;
     install_status_row();
     std::exit(qx2_main(argc, argv));
@@ -45,7 +45,7 @@ protected:
         XvfbStub::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        start_qx2(menu_kit::self_path(), {{"R2_STATUS_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"REG_STATUS_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));

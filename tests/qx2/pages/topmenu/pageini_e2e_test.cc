@@ -54,7 +54,7 @@ const PageProcDef kProc = {page_proc, page_create};
 
 __attribute__((constructor)) void run_as_qx2_with_initial_page_button(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q5_PAGEINI_RUN_AS_QX2"))
+    if (!std::getenv("PAGEINI_RUN_AS_QX2"))
         return;
     PageTable &home = PageTableRows[0];
     home.slots[0] = {OBJ_BA, &base_main, 0};
@@ -92,7 +92,7 @@ protected:
         RealStack::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"Q5_PAGEINI_RUN_AS_QX2", "1"}}));
+        ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"PAGEINI_RUN_AS_QX2", "1"}}));
         ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }

@@ -27,7 +27,7 @@ using namespace testsupport;
 
 __attribute__((constructor)) void run_as_qx2_with_user_pages(int argc, char **argv, char **)
 {
-    if (!std::getenv("Q5_USRPAGE_RUN_AS_QX2"))
+    if (!std::getenv("USRPAGE_RUN_AS_QX2"))
         return;
     GL_TOP_MENU_EXP = 1;
     std::exit(qx2_main(argc, argv));
@@ -70,7 +70,7 @@ protected:
     }
     void start()
     {
-        start_qx2(menu_kit::self_path(), {{"Q5_USRPAGE_RUN_AS_QX2", "1"}});
+        start_qx2(menu_kit::self_path(), {{"USRPAGE_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));

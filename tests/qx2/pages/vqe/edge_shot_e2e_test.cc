@@ -3,7 +3,7 @@
 // reference channel, opens Border/Crop (4111.0). A TQVW-2014 reference
 // lands on the Border Fill variant (4111.200), a JXR-6444 on 4111.100; the
 // page area is compared pixel for pixel with tests/qx2/refs/edge_bordercrop_m1.bmp
-// and o2_edge_bordercrop_m0.bmp (written with PANEL_WRITE_REFS=1).
+// and edge_bordercrop_m0.bmp (written with PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"
 

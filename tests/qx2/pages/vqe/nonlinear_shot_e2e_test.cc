@@ -6,9 +6,9 @@
 // model, reference channel and non-linear type. The grid's area of the
 // screenshot is compared pixel for pixel with tests/qx2/refs/<name>.bmp
 // (PANEL_WRITE_REFS=1 writes it first):
-// - o2_nonlinear_grid_m1: a TQVW-2014 (model 1) referenced on Ch1, the
+// - nonlinear_grid_m1: a TQVW-2014 (model 1) referenced on Ch1, the
 //   type Ripple on: every cell available, Ripple lit;
-// - o2_nonlinear_grid_m5: a WDQ-6014E (model 5) referenced on Ch2 in 1080i:
+// - nonlinear_grid_m5: a WDQ-6014E (model 5) referenced on Ch2 in 1080i:
 //   every cell unavailable (darkened).
 #include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"

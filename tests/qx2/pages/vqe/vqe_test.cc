@@ -29,7 +29,7 @@ using box_kit::text_at;
 constexpr uint32_t Dark = 0x100E18, Orange = 0xE48B1B, Teal = 0x28B9AA, White = 0xFFFFFF;
 constexpr const char *ModePath = "VQE@Status@3D Param@Mode Status@Reference";
 
-class Q5_VqeFixture : public ::testing::Test {
+class VqeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,7 +82,7 @@ private:
 
 // ---------------------------------------------------------------- 3D tables
 
-class VqeStatus : public Q5_VqeFixture {};
+class VqeStatus : public VqeFixture {};
 
 TEST_F(VqeStatus, LargeTablesTemplates)
 {
@@ -204,7 +204,7 @@ const ModeRow kModeRows[] = {
     {"NoReferenceOnlyFrame", st_drw_vqe_localsrc_status, -1, 0x42, 0x20, nullptr, nullptr, 0, -1},
 };
 
-class VqeStatusMode : public Q5_VqeFixture, public ::testing::WithParamInterface<ModeRow> {};
+class VqeStatusMode : public VqeFixture, public ::testing::WithParamInterface<ModeRow> {};
 
 TEST_P(VqeStatusMode, DrawsItemOrPanel)
 {
@@ -348,7 +348,7 @@ TEST_F(VqeStatus, ModeTablesHoldTheModeBoxAndElevenFrames)
 
 // The mode notification in the status display, then the values of the
 // chosen table's items, then a tick: what the operator sees.
-class VqeStatusFollow : public Q5_VqeFixture {
+class VqeStatusFollow : public VqeFixture {
 protected:
     static int notify(const char *path, const char *value)
     {
@@ -407,7 +407,7 @@ TEST_F(VqeStatusFollow, ZeroFirstValueLeavesOnlyTheBlackBox)
 
 // ---------------------------------------------------------------- usage list
 
-class VqeUsage : public Q5_VqeFixture {
+class VqeUsage : public VqeFixture {
 protected:
     // A box of the table with every needed value present: transition types
     // "Mix" and the given status value.

@@ -5,7 +5,7 @@
 // reads. Touches on the page's own "Convert" / "Enhancer" selectors and on
 // the FC Input bank toggle go through the real window: the lines qx2 sends
 // and the screenshots (tests/qx2/refs/input_x300.bmp and
-// sw1_fcadjust_x_*.bmp, written with PANEL_WRITE_REFS=1) show the view and
+// fcadjust_x_*.bmp, written with PANEL_WRITE_REFS=1) show the view and
 // bank they chose. Back on the Input tab the page starts on the input the
 // FC Adjust page handed back.
 #include "tests/qx2/support/menu_kit.h"

@@ -2,8 +2,8 @@
 // Xvfb, told by the peer that its switcher is a KTR-6444 or a KTR-6444G,
 // opens Video Clip (7333.2), V Blank / Through (7333.3) and Safe Title
 // (7333.4, both tables), reads what they read, and draws them as the
-// references tests/qx2/refs/videoclip.bmp, sw1_vblank.bmp,
-// sw1_safetitle1.bmp and sw1_safetitle2.bmp show (written with
+// references tests/qx2/refs/videoclip.bmp, vblank.bmp,
+// safetitle1.bmp and safetitle2.bmp show (written with
 // PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"

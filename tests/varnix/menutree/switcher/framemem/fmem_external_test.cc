@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/fm3_kit.h"
+#include "tests/varnix/support/fmem_kit.h"
 
-using namespace fm3_kit;
+using namespace fmem_kit;
 
 namespace {
 

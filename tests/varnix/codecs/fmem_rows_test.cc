@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/varnix/support/fm3_kit.h"
+#include "tests/varnix/support/fmem_kit.h"
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/menutree/swr_std.h"
 #include "varnix/menutree/switcher/me/key_pattern.h"
 
-using namespace fm3_kit;
+using namespace fmem_kit;
 
 namespace {
 
@@ -515,7 +515,7 @@ TEST_F(FmemAddr, ReportsLandWhereTheReadsFindThem)
     for (const Lands &l : lands()) {
         SCOPED_TRACE(l.what);
         reset();
-        fm3_kit::panel_record(1, 0);
+        fmem_kit::panel_record(1, 0);
         ASSERT_GE(mirror_write(l.report), 0);
         Bytes q = l.query;
         size_t at = q.size();

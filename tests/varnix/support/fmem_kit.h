@@ -20,7 +20,7 @@
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/switcher/framemem/framemem.h"
 
-namespace fm3_kit {
+namespace fmem_kit {
 
 using swr_kit::Bytes;
 using swr_kit::hex;
@@ -197,4 +197,4 @@ inline const char *verb_name(int cmdid)
     }
 }
 
-} // namespace fm3_kit
+} // namespace fmem_kit
