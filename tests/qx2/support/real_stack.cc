@@ -83,8 +83,10 @@ std::string LogTail::more()
         return out;
     if (fd_ >= 0 && fstat(fd_, &held) == 0 && held.st_ino == now.st_ino && held.st_dev == now.st_dev)
         return out;
-    // Turned over: the rest of the file held is read above; a whole file
-    // in between lies at "<path>.0".
+    // Turned over: what the daemon wrote to the file held between the read
+    // above and the turn is read now; a whole file in between lies at
+    // "<path>.0".
+    out += drain(fd_);
     struct stat zero {};
     if (fd_ >= 0 && stat((path_ + ".0").c_str(), &zero) == 0 && zero.st_ino != held.st_ino) {
         int z = open((path_ + ".0").c_str(), O_RDONLY | O_CLOEXEC);
