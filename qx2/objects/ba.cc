@@ -427,7 +427,8 @@ void choose_bottom_left()
                     SetupLock_enable = 1;
                 else
                     Default_enable = 1;
-            } else if (isNowPageME(0) == 2 || ((GL_NowPage & 0xFFFF00FF) >= 0x61130017 && (GL_NowPage & 0xFFFF00FF) <= 0x61130020)) {
+            } else if (isNowPageME(0) == 2 || ((GL_NowPage & 0xFFFF00FF) >= PAGE_KF_PATH_SUB17 &&
+                                               (GL_NowPage & 0xFFFF00FF) <= PAGE_KF_PATH_SUB20)) {
             } else {
                 Default_enable = 1;
             }

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -518,7 +519,8 @@ int VF_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         if (BA_IsDefaultButton())
             if (PageTable *row = SearchPageTable(page)) {
                 Net_SendCommandFormat("default %s@%s", row->path[0] ? row->path[0] : "", row->path[1] ? row->path[1] : "");
-                if ((page & 0xF0FF0000) == 0x10640000 && (BT_GetKnobAssign() == 33 || BT_GetKnobAssign() == 34))
+                if ((page & 0xF0FF0000) == PAGE_ANY_BANK_VQE_WIPE_EDGE_DIRECTION &&
+                    (BT_GetKnobAssign() == 33 || BT_GetKnobAssign() == 34))
                     BT_SetKnobAssign(-1);
             }
         if (page && VF[idx].display) {

@@ -260,7 +260,8 @@ void apply_new(KnobEntry &k, double nv, bool slider_or_down)
         k.redraw = 1;
         local_messages(k, nv, 1);
     } else if (starts(k.path, "LOCAL")) {
-        bool crop = (GL_NowPage & 0xF00FFFFF) == 0x10060003 || (GL_NowPage & 0xF0FFFFFF) == 0x10650000;
+        bool crop = (GL_NowPage & 0xF00FFFFF) == PAGE_ANY_KEY_VQE_WIPE_ADJUST ||
+                    (GL_NowPage & 0xF0FFFFFF) == PAGE_ANY_BANK_VQE_WIPE_MODIFY;
         const char *c = k.caption ? k.caption : "";
         if (crop && (((!std::strcmp(c, "H") || !std::strcmp(c, "All")) && k.first == -100) ||
                      (!std::strcmp(c, "V") && k.first == 100)))
@@ -268,7 +269,8 @@ void apply_new(KnobEntry &k, double nv, bool slider_or_down)
         else
             local_messages(k, nv, 1);
     } else {
-        if (slider_or_down && (GL_NowPage == PAGE_VQE_EDGE || (GL_NowPage & 0xF00FFFFF) == 0x10050002)) {
+        if (slider_or_down &&
+            (GL_NowPage == PAGE_VQE_EDGE || (GL_NowPage & 0xF00FFFFF) == PAGE_ANY_KEY_PROCKEY_BORDER_CROP)) {
             if ((std::strstr(k.path, "@Border/Crop@Crop@H") || std::strstr(k.path, "@Border/Crop@Crop@All")) && nv > 0)
                 nv = 0;
             if (std::strstr(k.path, "@Border/Crop@Crop@V") && nv < 0)

@@ -271,7 +271,7 @@ int ST_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             if (!(ax > b.x1 && ax < b.x2 && bx > b.y1 && bx < b.y2))
                 continue;
             if (b.jump_page >= 0x01000000) {
-                if ((b.jump_page & 0xF00F000F) == 0x10010003) {
+                if ((b.jump_page & 0xF00F000F) == PAGE_ANY_KEY_SIGNAL_SELECT) {
                     if (i == 6)
                         GL_FillSourceAssignMode = 0;
                     else if (i == 7)

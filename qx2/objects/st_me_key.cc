@@ -9,6 +9,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -477,7 +478,7 @@ int transition(StatusBox *box, KeyDraw d, const char *caption)
     StatusBox *b = begin(box, d);
     if (!b)
         return -1;
-    int hl = highlight(0x10060000);
+    int hl = highlight(PAGE_ANY_KEY_TRANSITION);
     st_key_prims.background(b, hl, caption);
     const char *t = b->value[0];
     int tc = is(b->value[6], "Timecode");
@@ -529,7 +530,7 @@ int st_drw_me_key_type1(StatusBox *box)
     StatusBox *b = begin(box, D_TYPE1);
     if (!b)
         return -1;
-    st_key_prims.background(b, highlight(0x10010000), "Type");
+    st_key_prims.background(b, highlight(PAGE_ANY_KEY_TYPE), "Type");
     const char *t = b->value[0];
     int inv = is_true(b->value[3]);
     struct Kind { const char *type, *square; int clean_slot; const char *lower_when, *lower; };
@@ -562,7 +563,7 @@ int st_drw_me_key_type2(StatusBox *box)
     StatusBox *b = begin(box, D_TYPE2);
     if (!b)
         return -1;
-    int hl = highlight(0x10010000);
+    int hl = highlight(PAGE_ANY_KEY_TYPE);
     st_key_prims.background(b, hl, nullptr);
     struct Row { const char *type; int count; const char *label[4]; int slot[4]; };
     static constexpr Row Rows[6] = {
@@ -595,7 +596,7 @@ int st_drw_me_key_edge(StatusBox *box)
         return -1;
     if (SYS_RefSwrType == 256 && (key_number() == 3 || key_number() == 4))
         return -1;
-    st_key_prims.background(b, highlight(0x10020000), "Edge");
+    st_key_prims.background(b, highlight(PAGE_ANY_KEY_EDGE), "Edge");
     const char *fill = is(b->value[1], "Matte") ? "Matte" : is(b->value[1], "Utility1 Bus") ? "Util 1" : "";
     const char *e = b->value[0];
     SDL_Surface *pic = G_Edge_Normal;
@@ -633,7 +634,7 @@ int st_drw_me_key_mainmask(StatusBox *box)
     StatusBox *b = begin(box, D_MAIN);
     if (!b)
         return -1;
-    int hl = highlight(0x10030000);
+    int hl = highlight(PAGE_ANY_KEY_MAIN_MASK);
     st_key_prims.background(b, hl, "Main Mask");
     int inv = is_true(b->value[2]);
     const char *src = b->value[1];
@@ -659,7 +660,7 @@ int st_drw_me_key_submask(StatusBox *box)
         return -1;
     if (SYS_RefSwrType == 256)
         return -1;
-    int hl = highlight(0x10040000);
+    int hl = highlight(PAGE_ANY_KEY_SUB_MASK);
     st_key_prims.background(b, hl, "Sub Mask");
     int inv = is_true(b->value[2]);
     const char *src = b->value[1];
@@ -689,7 +690,7 @@ int st_drw_me_key_videoproc(StatusBox *box)
     StatusBox *b = begin(box, D_VIDEO);
     if (!b)
         return -1;
-    int hl = highlight(0x10070000);
+    int hl = highlight(PAGE_ANY_KEY_VIDEO_PROCESS);
     st_key_prims.background(b, hl, "Video Proc");
     st_key_prims.wide(b, "Key Fill Bus", 0);
     if (is(b->value[0], "false"))
@@ -702,7 +703,7 @@ int st_drw_me_key_type_keyfill(StatusBox *box)
     StatusBox *b = begin(box, D_FILL);
     if (!b)
         return -1;
-    st_key_prims.background(b, highlight(0x10010000), "Fill");
+    st_key_prims.background(b, highlight(PAGE_ANY_KEY_TYPE), "Fill");
     const char *t = b->value[0];
     if (is(t, "Key Bus")) {
         int k = key_number();
@@ -735,7 +736,7 @@ int st_drw_me_key_type_source(StatusBox *box)
     StatusBox *b = begin(box, D_SOURCE);
     if (!b)
         return -1;
-    st_key_prims.background(b, highlight(0x10010000), "Source");
+    st_key_prims.background(b, highlight(PAGE_ANY_KEY_TYPE), "Source");
     int k = key_number();
     if (k < 1 || k > 4) {
         Log_Output(3, LOGMOD_ST, "st_me_key: source box on page %08X of no key\n", GL_NowPage);
@@ -755,7 +756,7 @@ int st_drw_me_key_prockey(StatusBox *box)
     StatusBox *b = begin(box, D_PROC);
     if (!b)
         return -1;
-    st_key_prims.background(b, highlight(0x10050000), "Proc Key");
+    st_key_prims.background(b, highlight(PAGE_ANY_KEY_PROCKEY), "Proc Key");
     int f = 0;
     int run = st_key_channel_run(st_key_assigned_channels(b->value[0], bank_digit(), key_digit()), &f);
     int s[3] = {0, 0, 0};
@@ -786,7 +787,7 @@ int st_drw_me_key_prockey_dpdl(StatusBox *box)
     StatusBox *b = begin(box, D_PROCDP);
     if (!b)
         return -1;
-    st_key_prims.background(b, highlight(0x10050000), "Proc Key");
+    st_key_prims.background(b, highlight(PAGE_ANY_KEY_PROCKEY), "Proc Key");
     int f = 0;
     st_key_channel_run(st_key_assigned_channels(b->value[0], bank_digit(), key_digit()), &f);
     if (!f) {

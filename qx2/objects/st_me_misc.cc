@@ -8,6 +8,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -220,7 +221,7 @@ int st_drw_me_misc_transition(StatusBox *box)
         return -1;
     box->jump_page = (GL_NowPage & 0xFF000000) | 0x710000;
     b->jump_page = box->jump_page;
-    ops().frame(b, page_is(0x10710000), "Transition");
+    ops().frame(b, page_is(PAGE_ANY_BANK_MISC_TRANSITION), "Transition");
     if (std::strstr(b->value[15], "FM")) {
         clip(b);
         return finish(b);
@@ -260,7 +261,7 @@ int st_drw_me_misc_video_proc(StatusBox *box)
     StatusBox *b = st_last_known(box, &VideoProc.copy, &VideoProc.valid);
     if (!b)
         return -1;
-    int hl = page_is(0x10720000);
+    int hl = page_is(PAGE_ANY_BANK_MISC_VIDEO_PROCESS);
     ops().frame(b, hl, "Video Proc");
     const char *tree = GL_NowTree && GL_NowTree[0] ? GL_NowTree[0] : "";
     int bank = is(tree, "M/E-1") ? 1 : is(tree, "M/E-2") ? 2 : is(tree, "M/E-3") ? 3 : 0;
@@ -285,7 +286,7 @@ int st_drw_me_misc_key_priority(StatusBox *box)
     StatusBox *b = st_last_known(box, &KeyPriority.copy, &KeyPriority.valid);
     if (!b)
         return -1;
-    return priority(b, page_is(0x10730000), "Priority", "st_drw_me_misc_key_priority");
+    return priority(b, page_is(PAGE_ANY_BANK_MISC_KEY_PRIORITY), "Priority", "st_drw_me_misc_key_priority");
 }
 
 int st_drw_me_misc_next_key_priority(StatusBox *box)
@@ -293,7 +294,8 @@ int st_drw_me_misc_next_key_priority(StatusBox *box)
     StatusBox *b = st_last_known(box, &NextKeyPriority.copy, &NextKeyPriority.valid);
     if (!b)
         return -1;
-    return priority(b, page_is(0x10740000), "Next Priority", "st_drw_me_misc_next_key_priority");
+    return priority(b, page_is(PAGE_ANY_BANK_MISC_NEXT_KEY_PRIORITY), "Next Priority",
+                    "st_drw_me_misc_next_key_priority");
 }
 
 int st_drw_me_misc_key_assign(StatusBox *box)
@@ -301,7 +303,7 @@ int st_drw_me_misc_key_assign(StatusBox *box)
     StatusBox *b = st_last_known(box, &KeyAssign.copy, &KeyAssign.valid);
     if (!b)
         return -1;
-    int hl = page_is(0x10750000);
+    int hl = page_is(PAGE_ANY_BANK_MISC_KEY_ASSIGN);
     ops().frame(b, hl, "Key Assign");
     int g = bank_index();
     if (st_me_key_assign_apply(st_val_data_backup, g, b->value[0]) != 0)

@@ -327,7 +327,7 @@ int st_drw_me_wipe_main_position(StatusBox *box)
     StatusBox *b = st_last_known(box, &MainPosition.copy, &MainPosition.valid);
     if (!b)
         return -1;
-    int hl = page_is(0x10550000);
+    int hl = page_is(PAGE_ANY_BANK_WIPE_MAIN_MODIFY);
     me_frame(b, hl, "Main Position", "Position");
     position(b, hl);
     return finish(b);
@@ -338,7 +338,7 @@ int st_drw_me_wipe_sub_position(StatusBox *box)
     if (small_switcher())
         return -1;
     int hl;
-    StatusBox *b = open(box, SubPosition, 0x10560000, "Sub Position", &hl);
+    StatusBox *b = open(box, SubPosition, PAGE_ANY_BANK_WIPE_SUB_MODIFY, "Sub Position", &hl);
     if (!b)
         return -1;
     position(b, hl);
@@ -348,7 +348,7 @@ int st_drw_me_wipe_sub_position(StatusBox *box)
 int st_drw_me_wipe_direction(StatusBox *box)
 {
     int hl;
-    StatusBox *b = open(box, Direction, 0x10540000, "Direction", &hl);
+    StatusBox *b = open(box, Direction, PAGE_ANY_BANK_WIPE_EDGE_DIRECTION, "Direction", &hl);
     if (!b)
         return -1;
     StatusLines l{};
@@ -370,7 +370,7 @@ int st_drw_me_wipe_pattern_mix(StatusBox *box)
     if (small_switcher())
         return -1;
     int hl;
-    StatusBox *b = open(box, PatternMix, 0x10520000, "Pattern Mix", &hl);
+    StatusBox *b = open(box, PatternMix, PAGE_ANY_BANK_WIPE_PATTERN_MIX, "Pattern Mix", &hl);
     if (!b)
         return -1;
     StatusLines l{};
@@ -393,7 +393,7 @@ int st_drw_me_wipe_pattern_mix(StatusBox *box)
 int st_drw_me_wipe_main_modify(StatusBox *box)
 {
     int hl;
-    StatusBox *b = open(box, MainModify, 0x10550000, "Main Mod", &hl);
+    StatusBox *b = open(box, MainModify, PAGE_ANY_BANK_WIPE_MAIN_MODIFY, "Main Mod", &hl);
     if (!b)
         return -1;
     modify(b, hl, small_switcher() ? 3 : 4);
@@ -405,7 +405,7 @@ int st_drw_me_wipe_sub_modify(StatusBox *box)
     if (small_switcher())
         return -1;
     int hl;
-    StatusBox *b = open(box, SubModify, 0x10560000, "Sub Mod", &hl);
+    StatusBox *b = open(box, SubModify, PAGE_ANY_BANK_WIPE_SUB_MODIFY, "Sub Mod", &hl);
     if (!b)
         return -1;
     modify(b, hl, 4);
@@ -424,14 +424,20 @@ int st_drw_me_wipe_mp2sub_modify(StatusBox *box)
     return finish(b);
 }
 
-int st_drw_me_wipe_main_modify_2(StatusBox *box) { return modulation_box(box, MainModify2, 0x10550000); }
+int st_drw_me_wipe_main_modify_2(StatusBox *box)
+{
+    return modulation_box(box, MainModify2, PAGE_ANY_BANK_WIPE_MAIN_MODIFY);
+}
 
-int st_drw_me_wipe_sub_modify_2(StatusBox *box) { return modulation_box(box, SubModify2, 0x10560000); }
+int st_drw_me_wipe_sub_modify_2(StatusBox *box)
+{
+    return modulation_box(box, SubModify2, PAGE_ANY_BANK_WIPE_SUB_MODIFY);
+}
 
 int st_drw_me_wipe_edge(StatusBox *box)
 {
     int hl;
-    StatusBox *b = open(box, Edge, 0x10540000, "Edge", &hl);
+    StatusBox *b = open(box, Edge, PAGE_ANY_BANK_WIPE_EDGE_DIRECTION, "Edge", &hl);
     if (!b)
         return -1;
     const char *edge = b->value[0];
@@ -455,7 +461,7 @@ int st_drw_me_wipe_edge(StatusBox *box)
 int st_drw_me_wipe_edge_2(StatusBox *box)
 {
     int hl;
-    StatusBox *b = open(box, Edge2, 0x10540000, nullptr, &hl);
+    StatusBox *b = open(box, Edge2, PAGE_ANY_BANK_WIPE_EDGE_DIRECTION, nullptr, &hl);
     if (!b)
         return -1;
     char line1[16] = "", line2[16] = "", line3[21] = "                    ";

@@ -20,6 +20,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
@@ -85,11 +86,17 @@ void free_names(char ***table, int n)
 
 bool is_lockable_id(uint32_t id)
 {
-    static constexpr uint32_t kNot[] = {0x73110099, 0x73160000, 0x73160001, 0x73160005, 0x73160006, 0x73170001,
-                                        0x73210008, 0x73210011, 0x73210012, 0x73210024, 0x73220010, 0x73310007,
-                                        0x73330008, 0x73360000, 0x73360004, 0x73370000, 0x73370006, 0x73370008,
-                                        0x73430001, 0x73440007, 0x73440008, 0x73440009, 0x73440010, 0x73440011,
-                                        0x73440012};
+    static constexpr uint32_t kNot[] = {PAGE_SETUP_SYSTEM_99, PAGE_SETUP_INSTALL_UNIT_CONFIG,
+                                        PAGE_SETUP_DETAIL_INFORMATION, PAGE_SETUP_INSTALL,
+                                        PAGE_SETUP_INSTALL_UNIT_CONFIG_6, PAGE_SETUP_OPERATION_LOCK,
+                                        PAGE_PANEL_LINK_PROGRAM_BUTTON, PAGE_PANEL_MP2_MAIN_SUB_ASSIGN,
+                                        PAGE_PANEL_XPT_MODULE, PAGE_PANEL_EXTENSION_PANEL,
+                                        PAGE_SIDE_FLAGS_BUTTON_ASSIGN, PAGE_SWR_SIDE_FLAGS, PAGE_SWR_PP_REENTRY_ASSIGN,
+                                        PAGE_SWR_LINK, PAGE_SWR_GPI_LINK, PAGE_SWR_DEVICE_IF, PAGE_SWR_VQE_TYPE_SETTING,
+                                        PAGE_SWR_EDITOR_IF, PAGE_SETUP_VQE_MONITOR_OUTPUT, PAGE_SETUP_VQE_DEVICE_IF_7,
+                                        PAGE_SETUP_VQE_DEVICE_IF_8, PAGE_SETUP_VQE_DEVICE_IF_9,
+                                        PAGE_SETUP_VQE_DEVICE_IF_10, PAGE_SETUP_VQE_DEVICE_IF_11,
+                                        PAGE_SETUP_VQE_DEVICE_IF_12};
     for (uint32_t n : kNot)
         if (n == id)
             return false;
@@ -204,16 +211,21 @@ int setupmenu_init()
     SetupMenu_Max = 0;
     struct Remember { uint32_t id; int *var; };
     const Remember kRemember[] = {
-        {0x73210011, &SetupMenu_MP2MainSubAssignID}, {0x73210012, &SetupMenu_MP2XptModuleID},
-        {0x73210024, &SetupMenu_ExtensionPanelID}, {0x73220010, &SetupMenu_SideFlagsBtnID},
-        {0x73310007, &SetupMenu_SideFlagsID}, {0x73330008, &SetupMenu_ReEntryAssignID},
-        {0x73370006, &SetupMenu_VqeTypeSettingID}, {0x73370008, &SetupMenu_EditIFID},
-        {0x73430001, &SetupMenu_MonitorOutID}, {0x73440007, &SetupMenu_VqeGpiID},
+        {PAGE_PANEL_MP2_MAIN_SUB_ASSIGN, &SetupMenu_MP2MainSubAssignID},
+        {PAGE_PANEL_XPT_MODULE, &SetupMenu_MP2XptModuleID},
+        {PAGE_PANEL_EXTENSION_PANEL, &SetupMenu_ExtensionPanelID},
+        {PAGE_SIDE_FLAGS_BUTTON_ASSIGN, &SetupMenu_SideFlagsBtnID},
+        {PAGE_SWR_SIDE_FLAGS, &SetupMenu_SideFlagsID},
+        {PAGE_SWR_PP_REENTRY_ASSIGN, &SetupMenu_ReEntryAssignID},
+        {PAGE_SWR_VQE_TYPE_SETTING, &SetupMenu_VqeTypeSettingID},
+        {PAGE_SWR_EDITOR_IF, &SetupMenu_EditIFID},
+        {PAGE_SETUP_VQE_MONITOR_OUTPUT, &SetupMenu_MonitorOutID},
+        {PAGE_SETUP_VQE_DEVICE_IF_7, &SetupMenu_VqeGpiID},
     };
     uint32_t prev = 0;
     for (PageTable *p = PageTableRows; p->id != 0xFFFFFFFFu && SetupMenu_Max < 192; p++) {
         uint32_t id = p->id;
-        if (id <= 0x73100000 || id > 0x736FFFFF)
+        if (id <= PAGE_SETUP_GROUP || id > PAGE_SETUP_LAST)
             continue;
         uint32_t cleared = id & 0xFFFF00FF;
         if ((id & 0xFFFF) > 0x99 && SetupMenu_Max > 0 && prev == cleared)

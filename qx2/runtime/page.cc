@@ -316,9 +316,10 @@ uint32_t stage_variants(uint32_t id) { return apply_rules(kVariantRules, id); }
 uint32_t stage_switcher(uint32_t id)
 {
     if (SYS_RefSwrType == 0x100) {
-        if (((id & 0xFF0FFFFF) == 0x14060004) || id == 0x14610000)
+        if (((id & 0xFF0FFFFF) == PAGE_PGMPST_ANY_KEY_TRANS_1CH_PTN_SELECT) || id == PAGE_PGMPST_VQE_WIPE_1CH)
             id = with_variant(id, 2);
-        else if ((id & 0xF00FFFFF) == 0x10060004 || (id & 0xF0FFFFFF) == 0x10610000 || (id & 0xF0FFFFFF) == 0x10620000)
+        else if ((id & 0xF00FFFFF) == PAGE_ANY_KEY_TRANS_1CH_PTN_SELECT ||
+                 (id & 0xF0FFFFFF) == PAGE_ANY_BANK_VQE_WIPE_1CH || (id & 0xF0FFFFFF) == PAGE_ANY_BANK_VQE_WIPE_2CH)
             id = with_variant(id, 1);
         else if (id >= PAGE_KF_PATH && id <= PAGE_KF_PATH_LAST)
             id = with_variant(id, 0x20);
@@ -336,7 +337,7 @@ uint32_t stage_switcher(uint32_t id)
 
 bool is_group_page(uint32_t id)
 {
-    if ((id & 0xF0FFFFFF) == 0x10700000 && (id >> 24) >= 0x11 && (id >> 24) <= 0x18)
+    if ((id & 0xF0FFFFFF) == PAGE_ANY_BANK_MISC && (id >> 24) >= 0x11 && (id >> 24) <= 0x18)
         return true;
     auto range = [&](uint32_t top, int lo, int hi) {
         for (int g = lo; g <= hi; g++)
@@ -344,8 +345,9 @@ bool is_group_page(uint32_t id)
                 return true;
         return false;
     };
-    return range(0x21, 1, 5) || range(0x25, 1, 5) || id == 0x31100000 || range(0x54, 1, 4) || range(0x62, 1, 6) ||
-           range(0x63, 1, 5) || id == 0x64100000 || range(0x71, 1, 7) || id == 0x73100000 || range(0x74, 1, 3);
+    return range(0x21, 1, 5) || range(0x25, 1, 5) || id == PAGE_COPYSWAP_GROUP || range(0x54, 1, 4) ||
+           range(0x62, 1, 6) || range(0x63, 1, 5) || id == PAGE_SHOTBOX_GROUP || range(0x71, 1, 7) ||
+           id == PAGE_SETUP_GROUP || range(0x74, 1, 3);
 }
 
 // Stage 4: the transfer-in-progress page of a requested page's group.
@@ -438,32 +440,39 @@ bool filtered(uint32_t id)
             return true;
     if (vqe_filter(id))
         return true;
-    if ((id & 0xF00FFFFF) == 0x10020004 && top >= 0x10 && top <= 0x1F && !swr_type_in({0x40, 0x80, 0x100, 0x200, 0x400}))
+    if ((id & 0xF00FFFFF) == PAGE_ANY_KEY_EDGE_KEY_DELAY_MODE && top >= 0x10 && top <= 0x1F &&
+        !swr_type_in({0x40, 0x80, 0x100, 0x200, 0x400}))
         return true;
     if ((top == 0x21 && SYS_FmemV6) || (top == 0x25 && !SYS_FmemV6))
         return true;
-    if (swr_type_in({0x200, 0x400}) && ((top == 0x25 && is1080P_3G()) || in(id, {0x25170000, 0x25470000})))
+    if (swr_type_in({0x200, 0x400}) &&
+        ((top == 0x25 && is1080P_3G()) || in(id, {PAGE_FM_STILL_FIELD_INVERT, PAGE_FM_BACKUP_RESTORE})))
         return true;
-    if (ref100 && (in(masked, {0x10320000, 0x10320003, 0x10320004, 0x10420000, 0x10420003, 0x10420004, 0x10140000,
-                               0x10240000, 0x10340000, 0x10440000, 0x10520000, 0x10530000, 0x10550001, 0x10560000,
-                               0x10630000}) ||
-                   ((id & 0xF00FFFFF) == 0x10060006 && top >= 0x10 && top <= 0x1F) || (id >> 16) == 0x2220 ||
-                   id == 0x73440003 || (id & 0xFFF00000) == 0x14300000 || (id & 0xFFF00000) == 0x14400000 ||
+    if (ref100 && (in(masked, {PAGE_ANY_BANK_KEY3_EDGE, PAGE_ANY_BANK_KEY3_ZABTON_ADJUST,
+                               PAGE_ANY_BANK_KEY3_KEY_DELAY_MODE, PAGE_ANY_BANK_KEY4_EDGE,
+                               PAGE_ANY_BANK_KEY4_ZABTON_ADJUST, PAGE_ANY_BANK_KEY4_KEY_DELAY_MODE,
+                               PAGE_ANY_BANK_KEY1_SUB_MASK, PAGE_ANY_BANK_KEY2_SUB_MASK, PAGE_ANY_BANK_KEY3_SUB_MASK,
+                               PAGE_ANY_BANK_KEY4_SUB_MASK, PAGE_ANY_BANK_WIPE_PATTERN_MIX,
+                               PAGE_ANY_BANK_WIPE_SUB_PATTERN, PAGE_ANY_BANK_WIPE_MULTI_ADJUST,
+                               PAGE_ANY_BANK_WIPE_SUB_MODIFY, PAGE_ANY_BANK_VQE_WIPE_3CH}) ||
+                   ((id & 0xF00FFFFF) == PAGE_ANY_KEY_TRANS_3CH_PTN_SELECT && top >= 0x10 && top <= 0x1F) ||
+                   (id >> 16) == 0x2220 || id == PAGE_SETUP_VQE_DEVICE_IF_3 ||
+                   (id & 0xFFF00000) == PAGE_PGMPST_KEY3 || (id & 0xFFF00000) == PAGE_PGMPST_KEY4 ||
                    ((id >> 16) == 0x1462 && (id & 0xFF) == 0)))
         return true;
     if (!isDualProc_DualLink() && (id >> 16) == 0x7344 && (id & 0xFF) > 6)
         return true;
-    if (id == 0x73210024 && SYS_RefPnlType != 0x200)
+    if (id == PAGE_PANEL_EXTENSION_PANEL && SYS_RefPnlType != 0x200)
         return true;
     if (GL_VqeModel[0] == 5 && ((id >> 16) == 0x4212 || (id >> 16) == 0x4217 ||
-                                ((id & 0xFFF00000) == 0x42200000 && SYS_MyVqeMax < 2)))
+                                ((id & 0xFFF00000) == PAGE_GLBEFF_CH58 && SYS_MyVqeMax < 2)))
         return true;
     bool fm_cond = !swr_type_in({1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}) || (first_swr_low_format() && SYS_3DMode != 1);
-    if ((id == 0x21170000 || id == 0x25170000) && fm_cond)
+    if ((id == PAGE_FM1_FIELD_INVERT || id == PAGE_FM_STILL_FIELD_INVERT) && fm_cond)
         return true;
-    if (id == 0x25170000 && SYS_FmemAncillary)
+    if (id == PAGE_FM_STILL_FIELD_INVERT && SYS_FmemAncillary)
         return true;
-    if (id == 0x25470000 && ref100)
+    if (id == PAGE_FM_BACKUP_RESTORE && ref100)
         return true;
     if (top >= 0x15 && top <= 0x18) {
         static constexpr int kBank[4] = {1, 2, 3, 0};
@@ -474,8 +483,10 @@ bool filtered(uint32_t id)
     if (!swr_type_in({0x40, 0x80, 0x100, 0x200, 0x400}) && ((id >> 28) == 1) && ((id >> 24) & 0xF) >= 1 &&
         ((id >> 24) & 0xF) <= 4 && a >= 1 && a <= 4 && b == 5 && ((id >> 8) & 0xFF) == 0 && sub >= 2 && sub <= 5)
         return true;
-    if (ref100 && ((masked >= 0x10350002 && masked <= 0x10350004) || (masked >= 0x10450002 && masked <= 0x10450004) ||
-                   ((id & 0xF00FFFFF) == 0x10050005 && top >= 0x10 && top <= 0x1F)))
+    if (ref100 &&
+        ((masked >= PAGE_ANY_BANK_KEY3_PROCKEY_BORDER_CROP && masked <= PAGE_ANY_BANK_KEY3_PROCKEY_ENHANCED_EFFECT) ||
+         (masked >= PAGE_ANY_BANK_KEY4_PROCKEY_BORDER_CROP && masked <= PAGE_ANY_BANK_KEY4_PROCKEY_ENHANCED_EFFECT) ||
+         ((id & 0xF00FFFFF) == PAGE_ANY_KEY_PROCKEY_MASK && top >= 0x10 && top <= 0x1F)))
         return true;
     if (id == PAGE_XPT_ASSIGN && in(static_cast<uint32_t>(SYS_RefPnlType), {4, 8, 0x10, 0x20}))
         return true;
@@ -486,9 +497,10 @@ bool filtered(uint32_t id)
     if (!SYS_FmemV6 && (id >> 28) == 1 && ((id >> 24) & 0xF) >= 1 && ((id >> 24) & 0xF) <= 4 && a >= 1 && a <= 4 &&
         b == 6 && ((id >> 8) & 0xFF) == 0 && sub == 7)
         return true;
-    if ((id == 0x73260007 && isRefPnlGxn2444()) || (id == 0x73260008 && !isRefPnlGxn2444()))
+    if ((id == PAGE_CUSTOM_BUTTON_GXN6444 && isRefPnlGxn2444()) ||
+        (id == PAGE_CUSTOM_BUTTON_GXN2444 && !isRefPnlGxn2444()))
         return true;
-    if (dual_link() && in(id, {0x25170000, 0x25470000}))
+    if (dual_link() && in(id, {PAGE_FM_STILL_FIELD_INVERT, PAGE_FM_BACKUP_RESTORE}))
         return true;
     if (isSingleProc_DualLink() && top == 0x25)
         return true;
@@ -577,7 +589,8 @@ TopMenuRow *TopMenu_ForPage(uint32_t id)
 
 PageTable *SearchPageTable_Free_ALL(int, uint32_t id)
 {
-    if (in(id, {0x71720000, 0x71730000, 0x73160005, 0x73160010, 0x73270001}))
+    if (in(id, {PAGE_FILE_UNIT_ID_COPY, PAGE_FILE_GROUP_ID_COPY, PAGE_SETUP_INSTALL, PAGE_SETUP_NEW_INSTALL,
+                PAGE_TOUCH_PANEL_CALIBRATION}))
         return nullptr;
     return find_exact(id);
 }
@@ -609,12 +622,13 @@ PageTable *SearchPageTable(uint32_t id)
 
 int IsUserPages(uint32_t id)
 {
-    if (in(id, {0x54310099, 0x55550000, 0x71420002, PAGE_MACRO_OFFLINE_EDIT, PAGE_MENU_MACRO_FILE, 0x73160010,
-                0x77770000, 0x88880000, PAGE_ERROR, 0x99940000, 0x99980000, kMaintenancePage, PAGE_VIEWER}))
+    if (in(id, {PAGE_MENU_MACRO_REGISTER_SETUP, PAGE_SERVICE_5555, PAGE_MACRO_ONLINE_EDIT, PAGE_MACRO_OFFLINE_EDIT,
+                PAGE_MENU_MACRO_FILE, PAGE_SETUP_NEW_INSTALL, PAGE_COLOR_CHECKER, PAGE_HSL_TO_RGB, PAGE_ERROR,
+                PAGE_SERVICE_9994, PAGE_SERVICE_9998, kMaintenancePage, PAGE_VIEWER}))
         return 0;
-    if ((id & 0xFFFFFF00) == 0x99910000 && ((id & 0xFF) <= 4 || (id & 0xFF) == 9))
+    if ((id & 0xFFFFFF00) == PAGE_SERVICE_9991 && ((id & 0xFF) <= 4 || (id & 0xFF) == 9))
         return 0;
-    if (id >= 0x99960000 && id <= 0x99960005)
+    if (id >= PAGE_SERVICE_9996 && id <= PAGE_SERVICE_9996_5)
         return 0;
     if (ServicePage_IsHidden(id))
         return 0;
@@ -646,36 +660,38 @@ int CreatePage(uint32_t id)
             break;
         }
     }
-    if (id == 0x71420002 && GL_Macro_Online_TrueOrFalse != 1)
+    if (id == PAGE_MACRO_ONLINE_EDIT && GL_Macro_Online_TrueOrFalse != 1)
         id = PAGE_MACRO_FILE_EDIT;
     else if (id == PAGE_MACRO_OFFLINE_EDIT && !FileExist(panel_path("/tmp/MacroEdit/MacroEdit.PMR").c_str()))
         id = PAGE_MACRO_FILE_EDIT;
     else if (id == PAGE_MENU_MACRO_FILE && GL_MenuMacro_Edit != 1)
-        id = 0x71440001;
+        id = PAGE_MENU_MACRO_FILE_EDIT;
     else if (id == PAGE_MENU_MACRO_EDIT)
         id = PAGE_MENU_MACRO_FILE;
     if ((id >> 24) == 0x21 && SYS_FmemV6)
-        id = 0x25110000;
+        id = PAGE_FM_STILL_RECALL;
     else if ((id >> 24) == 0x25 && !SYS_FmemV6)
-        id = 0x21110000;
-    if (in(id, {0x21610000, 0x21620000}) && !swr_type_in({0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
-        id = 0x21600000;
+        id = PAGE_FM1_RECALL_THUMBNAIL;
+    if (in(id, {PAGE_FM1_EXT_HDD_FORMAT, PAGE_FM1_EXT_HDD_BACKUP}) &&
+        !swr_type_in({0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
+        id = PAGE_FM1_EXT_HDD;
     bool eight = swr_type_in({1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400});
-    if (id == 0x21170000 && (!eight || first_swr_low_format()))
-        id = 0x21110000;
-    if (id == 0x25170000 && (!eight || (first_swr_low_format() && SYS_3DMode != 1) || SYS_FmemAncillary || dual_link()))
-        id = 0x25110000;
-    if (id == 0x25470000 && (dual_link() || SYS_RefSwrType == 0x100))
-        id = 0x25410000;
-    if (in(id, {0x25610000, PAGE_FM_EXT_HDD_BACKUP}) && !pc_fmem2_externalhdd_is_disp_menu())
-        id = 0x25600000;
-    if ((id & 0xFFF00000) == 0x42200000 && GL_VqeModel[0] == 5 && SYS_MyVqeMax < 2)
+    if (id == PAGE_FM1_FIELD_INVERT && (!eight || first_swr_low_format()))
+        id = PAGE_FM1_RECALL_THUMBNAIL;
+    if (id == PAGE_FM_STILL_FIELD_INVERT &&
+        (!eight || (first_swr_low_format() && SYS_3DMode != 1) || SYS_FmemAncillary || dual_link()))
+        id = PAGE_FM_STILL_RECALL;
+    if (id == PAGE_FM_BACKUP_RESTORE && (dual_link() || SYS_RefSwrType == 0x100))
+        id = PAGE_FM_PAIR_RECOMBINATION;
+    if (in(id, {PAGE_FM_EXT_HDD_FORMAT, PAGE_FM_EXT_HDD_BACKUP}) && !pc_fmem2_externalhdd_is_disp_menu())
+        id = PAGE_FM_EXT_DEVICE;
+    if ((id & 0xFFF00000) == PAGE_GLBEFF_CH58 && GL_VqeModel[0] == 5 && SYS_MyVqeMax < 2)
         id = PAGE_GLBEFF_COMBINER_CH14;
     if (SYS_RefSwrType == 0x100) {
-        if ((id & 0xFFF00000) == 0x14300000 || (id & 0xFFF00000) == 0x14400000)
+        if ((id & 0xFFF00000) == PAGE_PGMPST_KEY3 || (id & 0xFFF00000) == PAGE_PGMPST_KEY4)
             id = PAGE_PGMPST;
         else if ((id >> 16) == 0x1462)
-            id = 0x14610000;
+            id = PAGE_PGMPST_VQE_WIPE_1CH;
     }
     uint32_t top = id >> 24;
     if (top >= 0x15 && top <= 0x18) {
@@ -748,7 +764,9 @@ int Page_GetKnobAssign() { return Page ? Page->knob : 0; }
 
 int Page_SetKnobAssign(int owner)
 {
-    if (!Page || in(GL_NowPage, {0x73310007, 0x73320000, 0x73330003, 0x73330004, 0x73350000, 0x73350001, 0x73610001}))
+    if (!Page || in(GL_NowPage, {PAGE_SWR_SIDE_FLAGS, PAGE_SWR_INPUT, PAGE_SWR_OUTPUT_VBLANK_THROUGH,
+                                 PAGE_SWR_OUTPUT_SAFE_TITLE, PAGE_SWR_KEY_WIPE_FM_CCR, PAGE_SWR_SHOW_KEY,
+                                 PAGE_SETUP_ROUTER_TALLY_SUB1}))
         return 0;
     Page->knob = owner;
     return 0;

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 #include <cmath>
@@ -40,7 +41,8 @@ constexpr const char kItem[] = "Info@Operation Setup Data@Color Select@";
 constexpr int kItemLen = sizeof kItem - 1;
 constexpr const char *const kKnobNames[3] = {"Luminance", "Saturation", "Hue"};
 // Pages whose colour knobs get no palette.
-constexpr uint32_t kNoPalettePages[4] = {0x24150000, 0x24160000, 0x24250000, 0x24260000};
+constexpr uint32_t kNoPalettePages[4] = {PAGE_CCR1_LUMINANCE_PROCESS, PAGE_CCR1_SPOT_CCR_OUTPUT,
+                                         PAGE_CCR2_LUMINANCE_PROCESS, PAGE_CCR2_SPOT_CCR_OUTPUT};
 // Longest stored colour value taken from a notification.
 constexpr size_t kMaxValueText = 128;
 

@@ -7,6 +7,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 using namespace glbeff;
@@ -187,12 +188,12 @@ int pair_box(StatusBox *box, Draw d, int g, const char *frame)
 
 int st_drw_globaleffect_combiner1(StatusBox *box)
 {
-    return four_channel(box, D_COMB1, 0, 0x42110700, "Combiner Ch1 - Ch4");
+    return four_channel(box, D_COMB1, 0, PAGE_GLBEFF_COMBINER_CH14_7, "Combiner Ch1 - Ch4");
 }
 
 int st_drw_globaleffect_combiner2(StatusBox *box)
 {
-    return four_channel(box, D_COMB2, 1, 0x42210700, "Combiner Ch5 - Ch8");
+    return four_channel(box, D_COMB2, 1, PAGE_GLBEFF_COMBINER_CH58_7, "Combiner Ch5 - Ch8");
 }
 
 int st_drw_globaleffect_combiner1_e(StatusBox *box)

@@ -426,10 +426,10 @@ int create_colormix(int on)
 
 } // namespace
 
-const PageProcDef pc_vqe_edge_bordercrop = {vqe_reopen_proc<0x41110000>, create_bordercrop};
-const PageProcDef pc_vqe_edge_bordercrop2 = {vqe_reopen_proc<0x41110000>, create_bordercrop};
-const PageProcDef pc_vqe_edge_keyborder = {vqe_reopen_proc<0x41130000>, create_keyborder};
-const PageProcDef pc_vqe_edge_artedge = {vqe_reopen_proc<0x41140000>, create_artedge};
-const PageProcDef pc_vqe_edge_flexshadow = {vqe_reopen_proc<0x41150000>, create_flexshadow};
+const PageProcDef pc_vqe_edge_bordercrop = {vqe_reopen_proc<PAGE_VQE_EDGE>, create_bordercrop};
+const PageProcDef pc_vqe_edge_bordercrop2 = {vqe_reopen_proc<PAGE_VQE_EDGE>, create_bordercrop};
+const PageProcDef pc_vqe_edge_keyborder = {vqe_reopen_proc<PAGE_VQE_KEY_BORDER>, create_keyborder};
+const PageProcDef pc_vqe_edge_artedge = {vqe_reopen_proc<PAGE_VQE_ART_EDGE>, create_artedge};
+const PageProcDef pc_vqe_edge_flexshadow = {vqe_reopen_proc<PAGE_VQE_FLEX_SHADOW>, create_flexshadow};
 const PageProcDef pc_vqe_edge_wipecrop = {proc_wipecrop, create_wipecrop};
-const PageProcDef pc_vqe_edge_colormix = {vqe_reopen_proc<0x41170000>, create_colormix};
+const PageProcDef pc_vqe_edge_colormix = {vqe_reopen_proc<PAGE_VQE_COLOR_MIX>, create_colormix};

@@ -397,11 +397,11 @@ int create_glow(int on)
 
 } // namespace
 
-const PageProcDef pc_vqe_inout_bkgd = {vqe_reopen_proc<0x41610000>, create_bkgd};
-const PageProcDef pc_vqe_inout_videokey = {vqe_reopen_proc<0x41620000>, create_videokey};
-const PageProcDef pc_vqe_inout_process = {vqe_reopen_proc<0x41630000>, create_process};
+const PageProcDef pc_vqe_inout_bkgd = {vqe_reopen_proc<PAGE_VQE_INOUT_BKGD>, create_bkgd};
+const PageProcDef pc_vqe_inout_videokey = {vqe_reopen_proc<PAGE_VQE_VIDEO_KEY>, create_videokey};
+const PageProcDef pc_vqe_inout_process = {vqe_reopen_proc<PAGE_VQE_PROCESS>, create_process};
 const PageProcDef pc_vqe_inout_graphic = {proc_graphic, create_graphic};
-const PageProcDef pc_vqe_enhancedvideomodify_sketch = {vqe_reopen_proc<0x41710000>, create_sketch};
-const PageProcDef pc_vqe_enhancedvideomodify_metal = {vqe_reopen_proc<0x41720000>, create_metal};
-const PageProcDef pc_vqe_enhancedvideomodify_dimfade = {vqe_reopen_proc<0x41730000>, create_dimfade};
-const PageProcDef pc_vqe_enhancedvideomodify_glow = {vqe_reopen_proc<0x41740000>, create_glow};
+const PageProcDef pc_vqe_enhancedvideomodify_sketch = {vqe_reopen_proc<PAGE_VQE_SKETCH>, create_sketch};
+const PageProcDef pc_vqe_enhancedvideomodify_metal = {vqe_reopen_proc<PAGE_VQE_METAL>, create_metal};
+const PageProcDef pc_vqe_enhancedvideomodify_dimfade = {vqe_reopen_proc<PAGE_VQE_DIM_FADE>, create_dimfade};
+const PageProcDef pc_vqe_enhancedvideomodify_glow = {vqe_reopen_proc<PAGE_VQE_GLOW>, create_glow};

@@ -525,10 +525,10 @@ int spot_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 } // namespace
 
 const PageProcDef pc_vqe_lighttrail_light = {light_proc, light_create};
-const PageProcDef pc_vqe_lighttrail_trail = {vqe_reopen_proc<0x41520000>, trail_create};
-const PageProcDef pc_vqe_lighttrail_motiondecay = {vqe_reopen_proc<0x41530000>, motiondecay_create};
-const PageProcDef pc_vqe_lighttrail_kfstrobe = {vqe_reopen_proc<0x41540000>, kfstrobe_create};
-const PageProcDef pc_vqe_lighttrail_wind = {vqe_reopen_proc<0x41550000>, wind_create};
+const PageProcDef pc_vqe_lighttrail_trail = {vqe_reopen_proc<PAGE_VQE_TRAIL>, trail_create};
+const PageProcDef pc_vqe_lighttrail_motiondecay = {vqe_reopen_proc<PAGE_VQE_MOTION_DECAY>, motiondecay_create};
+const PageProcDef pc_vqe_lighttrail_kfstrobe = {vqe_reopen_proc<PAGE_VQE_KF_STROBE>, kfstrobe_create};
+const PageProcDef pc_vqe_lighttrail_wind = {vqe_reopen_proc<PAGE_VQE_WIND>, wind_create};
 const PageProcDef pc_vqe_lighttrail_spotlighting = {spot_proc, spot_create};
 
 // ---- the knob tables special knob codes name (texture surface, the

@@ -271,7 +271,7 @@ int corner_pinning_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
                 GL_CreatePage = PAGE_GLBEFF_COMBINER_CH58;
         }
         break;
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41420000; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_CORNER_PINNING; break;
     default: break;
     }
     return 0;

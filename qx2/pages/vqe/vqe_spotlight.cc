@@ -3,6 +3,7 @@
 
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -204,8 +205,9 @@ void vqe_spotlight_reset() { shape_id = shape_speed = spotmode_active = shape_ac
 
 namespace {
 
-constexpr uint32_t kLightPage[3] = {0x41560003, 0x41560005, 0x41560007};
-constexpr uint32_t kColourPage[3] = {0x41560004, 0x41560006, 0x41560008};
+constexpr uint32_t kLightPage[3] = {PAGE_VQE_SPOT_LIGHT1, PAGE_VQE_SPOT_LIGHT2, PAGE_VQE_SPOT_LIGHT3};
+constexpr uint32_t kColourPage[3] = {PAGE_VQE_SPOT_LIGHT1_COLOR, PAGE_VQE_SPOT_LIGHT2_COLOR,
+                                     PAGE_VQE_SPOT_LIGHT3_COLOR};
 
 // "VQE@Light/Trail@Spot Lighting@Light n" for light i (0-2).
 const char *light_path(int i)

@@ -7,6 +7,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -376,7 +377,7 @@ int texture_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         LS_SetNowLine(kPtnList, sel);
         break;
     }
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41560001; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_TEXTURE_PTN_SELECT; break;
     default: break;
     }
     return 0;
@@ -450,7 +451,7 @@ int copyswap_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         }
         break;
     }
-    case LMSG_VQEREFCHANGE: GL_CreatePage = 0x41560002; break;
+    case LMSG_VQEREFCHANGE: GL_CreatePage = PAGE_VQE_LIGHT_COPY_SWAP; break;
     default: break;
     }
     return 0;

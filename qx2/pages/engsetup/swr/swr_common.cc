@@ -11,13 +11,15 @@
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/sysconf.h"
 
 namespace {
 
 // The start-up pages of the folder column; the column object writes the
 // last page shown of the lit entry back into its row.
-constexpr uint32_t kEngsetupPages[6] = {0x73110000, 0x73210000, 0x73310000, 0x73410000, 0x73510000, 0x73610000};
+constexpr uint32_t kEngsetupPages[6] = {PAGE_SETUP_SYSTEM, PAGE_SETUP_PANEL, PAGE_SWR_CONFIG,
+                                        PAGE_SETUP_VQE, PAGE_SETUP_DCU, PAGE_SETUP_ROUTER_TALLY};
 
 } // namespace
 
