@@ -72,6 +72,13 @@ int create_inet_listen_socket(uint32_t srv_ip_addr, int srv_port)
         close(fd);
         return 0;
     }
+    // Readiness from select() can go stale before accept() runs (the peer
+    // gave up, or the caller closed and reopened descriptors in between):
+    // a blocking accept() would then hang the caller's whole loop.
+    if (fd_set_nbio(fd, 1) != 0) {
+        close(fd);
+        return 0;
+    }
     printf("OK to listen on inet_socket = %d\n", fd);
     return fd;
 }

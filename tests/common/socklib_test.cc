@@ -3,7 +3,10 @@
 #include "common/socklib.h"
 #include "tests/support/support.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -103,6 +106,38 @@ TEST(SocketLibrary, ListenConnectAcceptRemove)
     EXPECT_EQ(fd_set_nbio(-1, 1), -1);
     close(cfd);
     close(cfd2);
+    close(lfd);
+    unsetenv("PANEL_PORT_OFFSET");
+}
+
+// A listener that select() reported ready may have no connection left by
+// the time accept() runs: accept gives "none" at once instead of waiting for
+// the next peer, and what it does accept is a blocking socket as before.
+TEST(SocketLibrary, AcceptWithNothingPendingReturnsAtOnce)
+{
+    int off = testsupport::pick_port_offset({9998});
+    setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
+    int lfd = create_inet_listen_socket(0, 9998);
+    ASSERT_GT(lfd, 0);
+    int slot = 0;
+    auto none = std::async(std::launch::async, [&] { return accept_inet_connection(&slot, lfd); });
+    if (none.wait_for(std::chrono::milliseconds(testsupport::kWaitMs)) != std::future_status::ready) {
+        int release = create_inet_connection("127.0.0.1", 9998); // lets the hung accept return
+        none.wait();
+        close(release);
+        FAIL() << "accept_inet_connection waited for a peer on an idle listener";
+    }
+    EXPECT_EQ(none.get(), 0);
+    EXPECT_EQ(slot, 0);
+
+    int cfd = create_inet_connection("127.0.0.1", 9998);
+    ASSERT_GT(cfd, 0);
+    int afd = -1;
+    ASSERT_TRUE(testsupport::wait_until([&] { return (afd = accept_inet_connection(&slot, lfd)) > 0; },
+                                        testsupport::kWaitMs));
+    EXPECT_EQ(fcntl(afd, F_GETFL) & O_NONBLOCK, 0);
+    close(afd);
+    close(cfd);
     close(lfd);
     unsetenv("PANEL_PORT_OFFSET");
 }
