@@ -4,9 +4,11 @@
 // text to the caller (a reserved file name is refused on the file pages).
 #include "qx2/draw/window_kinds.h"
 
+#include "common/in_range.h"
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/text.h"
 
 #include <algorithm>
@@ -67,9 +69,13 @@ void kyb_draw_field(uint32_t colour)
 
 bool is_file_page(uint32_t id)
 {
-    uint32_t top = id >> 24;
-    return top == 0x21 || top == 0x25 || top == 0x62 || top == 0x63 || top == 0x64 || top == 0x71 ||
-           (id >= 0x54100000 && id <= 0x541FFFFF) || (id >= 0x54300000 && id <= 0x543FFFFF);
+    static constexpr uint32_t kFileMenus[] = {PAGE_TOP_FM1,      PAGE_TOP_FRAME_MEMORY, PAGE_TOP_EFFECT,
+                                              PAGE_TOP_SNAPSHOT, PAGE_TOP_SHOTBOX,      PAGE_TOP_FILE};
+    for (uint32_t top : kFileMenus)
+        if (id >> 24 == top)
+            return true;
+    return in_range(id, PAGE_MACRO_REGISTER_FIRST, PAGE_MACRO_REGISTER_LAST) ||
+           in_range(id, PAGE_MENU_MACRO_REGISTER_FIRST, PAGE_MENU_MACRO_REGISTER_LAST);
 }
 
 int kyb_quit(intptr_t code)

@@ -261,7 +261,7 @@ void apply_new(KnobEntry &k, double nv, bool slider_or_down)
         local_messages(k, nv, 1);
     } else if (starts(k.path, "LOCAL")) {
         bool crop = (GL_NowPage & 0xF00FFFFF) == PAGE_ANY_KEY_VQE_WIPE_ADJUST ||
-                    (GL_NowPage & 0xF0FFFFFF) == PAGE_ANY_BANK_VQE_WIPE_MODIFY;
+                    (GL_NowPage & PAGE_BANK_DIGIT_CLEAR) == PAGE_ANY_BANK_VQE_WIPE_MODIFY;
         const char *c = k.caption ? k.caption : "";
         if (crop && (((!std::strcmp(c, "H") || !std::strcmp(c, "All")) && k.first == -100) ||
                      (!std::strcmp(c, "V") && k.first == 100)))

@@ -319,7 +319,8 @@ uint32_t stage_switcher(uint32_t id)
         if (((id & 0xFF0FFFFF) == PAGE_PGMPST_ANY_KEY_TRANS_1CH_PTN_SELECT) || id == PAGE_PGMPST_VQE_WIPE_1CH)
             id = with_variant(id, 2);
         else if ((id & 0xF00FFFFF) == PAGE_ANY_KEY_TRANS_1CH_PTN_SELECT ||
-                 (id & 0xF0FFFFFF) == PAGE_ANY_BANK_VQE_WIPE_1CH || (id & 0xF0FFFFFF) == PAGE_ANY_BANK_VQE_WIPE_2CH)
+                 (id & PAGE_BANK_DIGIT_CLEAR) == PAGE_ANY_BANK_VQE_WIPE_1CH ||
+                 (id & PAGE_BANK_DIGIT_CLEAR) == PAGE_ANY_BANK_VQE_WIPE_2CH)
             id = with_variant(id, 1);
         else if (id >= PAGE_KF_PATH && id <= PAGE_KF_PATH_LAST)
             id = with_variant(id, 0x20);
@@ -337,7 +338,7 @@ uint32_t stage_switcher(uint32_t id)
 
 bool is_group_page(uint32_t id)
 {
-    if ((id & 0xF0FFFFFF) == PAGE_ANY_BANK_MISC && (id >> 24) >= 0x11 && (id >> 24) <= 0x18)
+    if ((id & PAGE_BANK_DIGIT_CLEAR) == PAGE_ANY_BANK_MISC && (id >> 24) >= 0x11 && (id >> 24) <= 0x18)
         return true;
     auto range = [&](uint32_t top, int lo, int hi) {
         for (int g = lo; g <= hi; g++)
@@ -431,7 +432,7 @@ bool vqe_filter(uint32_t id)
 // Stage 7: filters on the found row.
 bool filtered(uint32_t id)
 {
-    uint32_t top = id >> 24, masked = id & 0xF0FFFFFF;
+    uint32_t top = id >> 24, masked = id & PAGE_BANK_DIGIT_CLEAR;
     bool ref100 = SYS_RefSwrType == 0x100;
     if (SYS_Simul && (top == 0x11 || top == 0x12))
         return true;

@@ -49,28 +49,40 @@ constexpr uint32_t PAGE_ANY_BANK_KEY3_PROCKEY_BORDER_CROP = 0x10350002;
 constexpr uint32_t PAGE_ANY_BANK_KEY3_PROCKEY_ENHANCED_EFFECT = 0x10350004;
 constexpr uint32_t PAGE_ANY_BANK_KEY4_PROCKEY_BORDER_CROP = 0x10450002;
 constexpr uint32_t PAGE_ANY_BANK_KEY4_PROCKEY_ENHANCED_EFFECT = 0x10450004;
-// Wipe: Pattern Mix, Sub Pattern, Edge/Direction, Main Modify with its Multi
-// Adjust, and Sub Modify.
+// Wipe: Main Pattern, Pattern Mix, Sub Pattern, Edge/Direction, Main Modify
+// with its Multi Adjust, Sub Modify and Wipe Snapshot.
+constexpr uint32_t PAGE_ANY_BANK_WIPE_MAIN_PATTERN = 0x10510000;
 constexpr uint32_t PAGE_ANY_BANK_WIPE_PATTERN_MIX = 0x10520000;
 constexpr uint32_t PAGE_ANY_BANK_WIPE_SUB_PATTERN = 0x10530000;
 constexpr uint32_t PAGE_ANY_BANK_WIPE_EDGE_DIRECTION = 0x10540000;
 constexpr uint32_t PAGE_ANY_BANK_WIPE_MAIN_MODIFY = 0x10550000;
 constexpr uint32_t PAGE_ANY_BANK_WIPE_MULTI_ADJUST = 0x10550001;
 constexpr uint32_t PAGE_ANY_BANK_WIPE_SUB_MODIFY = 0x10560000;
-// VQE Wipe: 1ch, 2ch, 3ch, Edge/Direction and Modify.
+constexpr uint32_t PAGE_ANY_BANK_WIPE_SNAPSHOT = 0x10570000;
+// VQE Wipe: 1ch, 2ch, 3ch, Edge/Direction, Modify with its sub-page 1, and
+// VQE Wipe Snapshot.
 constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_1CH = 0x10610000;
 constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_2CH = 0x10620000;
 constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_3CH = 0x10630000;
 constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_EDGE_DIRECTION = 0x10640000;
 constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_MODIFY = 0x10650000;
+constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_MODIFY_SUB1 = 0x10650001;
+constexpr uint32_t PAGE_ANY_BANK_VQE_WIPE_SNAPSHOT = 0x10670000;
 // Misc: the group page, Transition, Video Process, Key Priority, Next Key
-// Priority and Key Assign.
+// Priority, Key Assign, Clip Transition with its Clip page (.1), and
+// Snapshot.
 constexpr uint32_t PAGE_ANY_BANK_MISC = 0x10700000;
 constexpr uint32_t PAGE_ANY_BANK_MISC_TRANSITION = 0x10710000;
 constexpr uint32_t PAGE_ANY_BANK_MISC_VIDEO_PROCESS = 0x10720000;
 constexpr uint32_t PAGE_ANY_BANK_MISC_KEY_PRIORITY = 0x10730000;
 constexpr uint32_t PAGE_ANY_BANK_MISC_NEXT_KEY_PRIORITY = 0x10740000;
 constexpr uint32_t PAGE_ANY_BANK_MISC_KEY_ASSIGN = 0x10750000;
+constexpr uint32_t PAGE_ANY_BANK_MISC_CLIP_TRANSITION = 0x10760000;
+constexpr uint32_t PAGE_ANY_BANK_MISC_CLIP_TRANSITION_CLIP = 0x10760001;
+constexpr uint32_t PAGE_ANY_BANK_MISC_SNAPSHOT = 0x10770000;
+// Clears the bank digit of a page id, for comparing with the PAGE_ANY_BANK_
+// ids above.
+constexpr uint32_t PAGE_BANK_DIGIT_CLEAR = 0xF0FFFFFF;
 
 // Key pages with the bank digit and the key digit 0, for comparing with a
 // page id with both masked: Type with its Signal Select, Edge with its Key
@@ -287,6 +299,22 @@ constexpr uint32_t PAGE_KF_PATH_SUB20 = 0x61130020;
 
 // Effect: the pages of the third User VQE Wipe bank (group 625x).
 constexpr uint32_t PAGE_EFFECT_USER_VQE_WIPE3 = 0x62500000;
+
+// Top bytes of the menus whose pages name files: the first-generation frame
+// memory (21xx), Frame Memory (25xx), Effect (62xx), Snapshot (63xx),
+// Shotbox (64xx) and File (71xx).
+constexpr uint32_t PAGE_TOP_FM1 = 0x21;
+constexpr uint32_t PAGE_TOP_FRAME_MEMORY = 0x25;
+constexpr uint32_t PAGE_TOP_EFFECT = 0x62;
+constexpr uint32_t PAGE_TOP_SNAPSHOT = 0x63;
+constexpr uint32_t PAGE_TOP_SHOTBOX = 0x64;
+constexpr uint32_t PAGE_TOP_FILE = 0x71;
+// The Macro Register pages (541x: Lock, Copy, Delete, Rename) and the Menu
+// Macro Register pages (543x), with all their variants.
+constexpr uint32_t PAGE_MACRO_REGISTER_FIRST = 0x54100000;
+constexpr uint32_t PAGE_MACRO_REGISTER_LAST = 0x541FFFFF;
+constexpr uint32_t PAGE_MENU_MACRO_REGISTER_FIRST = 0x54300000;
+constexpr uint32_t PAGE_MENU_MACRO_REGISTER_LAST = 0x543FFFFF;
 
 // Menu macro registers.
 constexpr uint32_t PAGE_MENU_MACRO_COPY = 0x54330000;

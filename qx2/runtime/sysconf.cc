@@ -416,13 +416,21 @@ int isNowPageME(uint32_t page_id)
 
 int MainSubBtn_EnableCheck()
 {
-    static constexpr uint32_t kPages[] = {0x510000, 0x540000, 0x550000, 0x570000, 0x610000, 0x620000, 0x630000,
-                                          0x640000, 0x650000, 0x650001, 0x670000, 0x710000, 0x760000, 0x760001,
-                                          0x770000, 0xFFFF0000};
+    // The bank pages that have a sub-side twin.
+    static constexpr uint32_t kPages[] = {
+        PAGE_ANY_BANK_WIPE_MAIN_PATTERN,     PAGE_ANY_BANK_WIPE_EDGE_DIRECTION,
+        PAGE_ANY_BANK_WIPE_MAIN_MODIFY,      PAGE_ANY_BANK_WIPE_SNAPSHOT,
+        PAGE_ANY_BANK_VQE_WIPE_1CH,          PAGE_ANY_BANK_VQE_WIPE_2CH,
+        PAGE_ANY_BANK_VQE_WIPE_3CH,          PAGE_ANY_BANK_VQE_WIPE_EDGE_DIRECTION,
+        PAGE_ANY_BANK_VQE_WIPE_MODIFY,       PAGE_ANY_BANK_VQE_WIPE_MODIFY_SUB1,
+        PAGE_ANY_BANK_VQE_WIPE_SNAPSHOT,     PAGE_ANY_BANK_MISC_TRANSITION,
+        PAGE_ANY_BANK_MISC_CLIP_TRANSITION,  PAGE_ANY_BANK_MISC_CLIP_TRANSITION_CLIP,
+        PAGE_ANY_BANK_MISC_SNAPSHOT,
+    };
     if (GL_NowPage <= PAGE_BANKS_FIRST || GL_NowPage > PAGE_BANKS_LAST)
         return 0;
-    for (int i = 0; kPages[i] != 0xFFFF0000; i++)
-        if ((GL_NowPage & 0xFFFFFF) == kPages[i])
+    for (uint32_t page : kPages)
+        if ((GL_NowPage & PAGE_BANK_DIGIT_CLEAR) == page)
             return 1;
     return 0;
 }

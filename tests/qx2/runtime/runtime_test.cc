@@ -53,6 +53,28 @@ TEST_F(Runtime, HomePageOpensAndTellsTopMenu)
     EXPECT_EQ(GL_NowPage, 0x110000u);
 }
 
+// The Main/Sub title button belongs to the bank pages with a sub-side twin,
+// on every bank of either side, whatever the bank digit; nowhere else.
+TEST_F(Runtime, MainSubButtonPages)
+{
+    struct Row {
+        uint32_t page;
+        int enabled;
+    } rows[] = {
+        {0x11510000, 1}, {0x12540000, 1}, {0x13550000, 1}, {0x14570000, 1}, {0x15610000, 1}, {0x16620000, 1},
+        {0x17630000, 1}, {0x18640000, 1}, {0x11650000, 1}, {0x11650001, 1}, {0x11670000, 1}, {0x11710000, 1},
+        {0x11760000, 1}, {0x18760001, 1}, {0x11770000, 1},
+        // Pages of the same banks without a twin, variants not listed, and
+        // the same page numbers outside the banks.
+        {0x11520000, 0}, {0x11550001, 0}, {0x11760002, 0}, {0x11110000, 0}, {0x21510000, 0}, {0x10510000, 0},
+        {0x19510000, 0}, {0x41510000, 0},
+    };
+    for (const Row &r : rows) {
+        GL_NowPage = r.page;
+        EXPECT_EQ(MainSubBtn_EnableCheck(), r.enabled) << std::hex << r.page;
+    }
+}
+
 TEST_F(Runtime, HistoryKeepsUserPagesOnce)
 {
     CreatePage(0x110000);
