@@ -730,7 +730,7 @@ int pnl_enc_sramsys_fm_dataport_disable(ClientCmdData_t *r, CmdData **list)
     }
     if (route < 0 || route > 1 || force < 0 || force > 1) {
         Log_Output(3, LOGMOD_SRAM_FIELD,
-                   "pnl_enc_sramsys_fm_dataport_disable: FM transfer route setting. route[%d], force[%d]",
+                   "pnl_enc_sramsys_fm_dataport_disable: FM transfer route specification. route[%d], force[%d]",
                    static_cast<int>(route), static_cast<int>(force));
         return -1;
     }

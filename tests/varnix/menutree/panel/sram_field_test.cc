@@ -307,8 +307,8 @@ TEST_F(SramFields, SystemFieldsWriteThenReadBackAndLeaveItemAndImage)
         {CMDID_GET, SY + "File Load Lock", -1, {}},
         {CMDID_READ, SY + "NFS Server", 0, {"00 04 00 08 00 12 00 00 02 84 00 11"}},
     });
-    EXPECT_TRUE(logged("pnl_enc_sramsys_fm_dataport_disable: FM transfer route setting. route[2], force[0]"));
-    EXPECT_TRUE(logged("pnl_enc_sramsys_fm_dataport_disable: FM transfer route setting. route[1], force[2]"));
+    EXPECT_TRUE(logged("pnl_enc_sramsys_fm_dataport_disable: FM transfer route specification. route[2], force[0]"));
+    EXPECT_TRUE(logged("pnl_enc_sramsys_fm_dataport_disable: FM transfer route specification. route[1], force[2]"));
     EXPECT_FALSE(marked(SramSysFileAutoConvert.h));
     EXPECT_EQ(SramSysFM_DataPortDisable[1].value, 0);
     EXPECT_EQ(SRAMSetupSysData[642], 0);
