@@ -886,7 +886,8 @@ lm_edit_data *lm_loadOneEDLCMX(FILE *fp, int32_t offset, const char *szMasterRee
         int finish0 = 0;
         lm_line_Read_CMX(fp, &title, &finish0);
         lm_line_Parse_CMX(&title);
-        if (title.lineType == LM_CMX_EVENT) {
+        EventLine asEvent{};
+        if (title.lineType == LM_CMX_EVENT && parseEvent(title.szLineBuff, &asEvent, "lm_loadOneEDLCMX") == 0) {
             noteFault(fp, first, "AN EVENT LINE WHERE THE TITLE BELONGS");
             delete[] tmp;
             *iError = -1;
