@@ -714,10 +714,31 @@ int lm_in_CMX_Split(char *szLineBuff, int *nBlock, lm_edit_data *node, lm_edit_d
     uint8_t *blk = newBlock(nBlock, node, LM_BLK_SPLIT, "lm_in_CMX_Split");
     if (blk == nullptr) return LM_ERR_FILE;
     lm_split *sp = reinterpret_cast<lm_split *>(blk);
-    const int n = lineLen(szLineBuff);
+    const char *s = szLineBuff;
+    const int n = lineLen(s);
+    // The delay in columns 21-32 with the channel in 8-12; else the words
+    // "AUDIO" or "VIDEO", "DELAY=" and the delay, apart by blanks or tabs.
+    int at = 20;
+    bool video = n >= 12 && std::memcmp(s + 7, "VIDEO", 5) == 0;
+    if (!tcWritten(s, n, at)) {
+        at = -1;
+        const int delay = findIn(s, n, "DELAY=", 6);
+        int w = 6;
+        while (w < n && blank(s[w])) w++;
+        video = w + 5 <= n && std::memcmp(s + w, "VIDEO", 5) == 0;
+        for (int i = delay < 0 ? n : delay + 6; i < n && at < 0; i++)
+            if (!blank(s[i])) at = tcWritten(s, n, i) ? i : n;
+        if (at < 0 || at >= n) {
+            refuse("SPLIT DELAY NOT READABLE");
+            return LM_ERR_FILE;
+        }
+    }
     int32_t d = 0;
-    readTc(szLineBuff, n, 20, b->tcType, &d);
-    if (n >= 12 && std::memcmp(szLineBuff + 7, "VIDEO", 5) == 0) d = -d;
+    if (readTc(s, n, at, b->tcType, &d) != 0) {
+        refuse("SPLIT DELAY %.11s NOT A TIMECODE OF THE LIST'S FRAME RATE", s + at);
+        return LM_ERR_FILE;
+    }
+    if (video) d = -d;
     sp->splitInpoint = d;
     return 0;
 }

@@ -44,6 +44,7 @@ struct Edit {
     int32_t aIn;        // A-roll player in
     int32_t in, out;    // the edit's recorder in and out
     uint8_t recType, srcType;
+    int32_t split = 0;  // the split block's delay, 0 without one
 };
 
 bool operator==(const Edit &a, const Edit &b) {
@@ -52,13 +53,13 @@ bool operator==(const Edit &a, const Edit &b) {
     };
     return a.no == b.no && a.effect == b.effect && a.rate == b.rate && a.mode == b.mode && same(a.aReel, b.aReel) &&
            same(a.bReel, b.bReel) && a.aIn == b.aIn && a.in == b.in && a.out == b.out && a.recType == b.recType &&
-           a.srcType == b.srcType;
+           a.srcType == b.srcType && a.split == b.split;
 }
 
 void PrintTo(const Edit &e, std::ostream *os) {
     *os << "{" << e.no << " eff " << int(e.effect) << " rate " << e.rate << " mode " << e.mode << " A "
         << (e.aReel ? e.aReel : "-") << " B " << (e.bReel ? e.bReel : "-") << " aIn " << e.aIn << " rec " << e.in
-        << "-" << e.out << " types " << int(e.recType) << "/" << int(e.srcType) << "}";
+        << "-" << e.out << " types " << int(e.recType) << "/" << int(e.srcType) << " split " << e.split << "}";
 }
 
 constexpr uint16_t kKept = 900;  // the edit the list holds before a load
@@ -95,11 +96,12 @@ struct Target {
             if (b == nullptr || b->editNumber == kKept) continue;
             const lm_aroll *a = reinterpret_cast<const lm_aroll *>(lm_GetBlockInEdit(l, &l[c], LM_BLK_AROLL));
             const lm_broll *r = reinterpret_cast<const lm_broll *>(lm_GetBlockInEdit(l, &l[c], LM_BLK_BROLL));
+            const lm_split *sp = reinterpret_cast<const lm_split *>(lm_GetBlockInEdit(l, &l[c], LM_BLK_SPLIT));
             EXPECT_STREQ(b->reelName, "0990");
             out.push_back(Edit{b->editNumber, b->effectType, b->transitionRate, b->editMode,
                                a != nullptr ? a->t.reelName : "<none>", r != nullptr ? r->t.reelName : nullptr,
                                a != nullptr ? a->arollTimeInpoint : -1, b->inpoint, b->outpoint, b->tcType,
-                               a != nullptr ? a->arollTcType : uint8_t{0}});
+                               a != nullptr ? a->arollTcType : uint8_t{0}, sp != nullptr ? sp->splitInpoint : 0});
         }
         return out;
     }
@@ -240,6 +242,15 @@ const struct Fixture {
      lines({"001  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00"},
            "001 NIGHT NEWS\r\nFCM: NON-DROP FRAME\r\n"),
      {{1, 1, 0, 0x04, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1}}, "", ""},
+    {"split line with tabs",
+     lines({"SPLIT:\t\tVIDEO\tDELAY=\t00:00:00:10",
+            "001  R1       AA     C        01:00:00:10 01:00:01:00 01:00:00:10 01:00:01:00",
+            "001  R1       V      C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00"}),
+     {{1, 1, 0, 0x1C, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1, -10 * kFrame}}, "", ""},
+    {"split line with its delay cut short",
+     lines({"SPLIT: AUDIO DELAY= 00:00:0",
+            "001  R1       V      C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00"}),
+     {}, "LINE 3: SPLIT DELAY NOT READABLE", ""},
     {"lone dissolve line",
      lines({"001  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
             "002  R2       V     D    030 01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00"}),
