@@ -130,6 +130,18 @@ protected:
         EXPECT_EQ(r, 0);
         return read("/var/tmp/dump.txt");
     }
+    // Loads a card file in a format and mode as the load screen does: the
+    // copy to the read work file, then one step a pass to the end.
+    static void load_card_file(const char *card_path, uint8_t format, uint8_t mode)
+    {
+        file_load_get_mng_data()->format = format;
+        file_load_get_mng_data()->mode = mode;
+        ASSERT_EQ(floReqCopy(FLO_KEY_COPY, card_path, "/var/tmp/zekworkr.tmp"), 0);
+        at(DLG_MODE_LOAD_EDL, DLG_STEP_LOAD_EDL_PRE_PROC);
+        file_load_edl(FLO_KEY_COPY);
+        for (int i = 0; i < 20 && keycode_get_dlg_step() == DLG_STEP_LOADING_EDL; ++i)
+            file_load_edl(FLO_KEY_EDL_LOAD);
+    }
     // Runs the save's writing and copy steps.
     void save_run()
     {
@@ -267,13 +279,7 @@ TEST_F(EdlIo, LoaderErrorKeepsTheEditsLoadedSoFar)
     root().write("/mnt/usb/usb1/BAD.EDL", text);
     lm_clearList(edl(), 512);
     lm_initEditList(edl(), 512 * sizeof(lm_edit_data));
-    file_load_get_mng_data()->format = 0;
-    file_load_get_mng_data()->mode = 0;
-    ASSERT_EQ(floReqCopy(FLO_KEY_COPY, "/mnt/usb/usb1/BAD.EDL", "/var/tmp/zekworkr.tmp"), 0);
-    at(DLG_MODE_LOAD_EDL, DLG_STEP_LOAD_EDL_PRE_PROC);
-    file_load_edl(FLO_KEY_COPY);
-    for (int i = 0; i < 20 && keycode_get_dlg_step() == DLG_STEP_LOADING_EDL; ++i)
-        file_load_edl(FLO_KEY_EDL_LOAD);
+    load_card_file("/mnt/usb/usb1/BAD.EDL", 0, 0);
     EXPECT_EQ(lo_get_edt_cnt(), 1);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(err_line(), "ILLEGAL FILE FORMAT");
@@ -311,13 +317,7 @@ TEST_F(EdlIo, CmxLoadShowsTheRefusedLineOrTheMergedReels)
         lm_clearList(edl(), 512);
         lm_initEditList(edl(), 512 * sizeof(lm_edit_data));
         root().write("/mnt/usb/usb1/OTHER.EDL", r.text);
-        file_load_get_mng_data()->format = 3;
-        file_load_get_mng_data()->mode = 2;
-        ASSERT_EQ(floReqCopy(FLO_KEY_COPY, "/mnt/usb/usb1/OTHER.EDL", "/var/tmp/zekworkr.tmp"), 0);
-        at(DLG_MODE_LOAD_EDL, DLG_STEP_LOAD_EDL_PRE_PROC);
-        file_load_edl(FLO_KEY_COPY);
-        for (int i = 0; i < 20 && keycode_get_dlg_step() == DLG_STEP_LOADING_EDL; ++i)
-            file_load_edl(FLO_KEY_EDL_LOAD);
+        load_card_file("/mnt/usb/usb1/OTHER.EDL", 3, 2);
         EXPECT_EQ(lo_get_edt_cnt(), r.edits);
         EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
         const _DISP_DLG_INFO &d = disp_get_cur_info()->dlg_info;

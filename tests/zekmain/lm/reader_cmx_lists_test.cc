@@ -23,15 +23,7 @@ using lm_a_kit::kHour;
 constexpr int32_t kSec = 60;  // one second in 30-frame fields
 constexpr int32_t kFrame = 2;
 
-struct File {
-    FILE *fp;
-    explicit File(const std::string &bytes) {
-        fp = std::tmpfile();
-        std::fwrite(bytes.data(), 1, bytes.size(), fp);
-        std::rewind(fp);
-    }
-    ~File() { std::fclose(fp); }
-};
+using File = lm_a_kit::TextFile;
 
 // An edit as the load stored it, field by field.
 struct Edit {
@@ -155,6 +147,28 @@ std::string lines(const std::vector<std::string> &ls, const char *head = kHead, 
     return s;
 }
 
+// Two one-second cuts from 01:00:00:00, their event numbers and reels as
+// written (the reel column padded to the mode text), and the edits they give.
+std::string twoCuts(const std::string &first, const std::string &second) {
+    auto line = [](std::string head, const char *tcs) {
+        head.resize(17, ' ');
+        return head + "V     C        " + tcs;
+    };
+    return lines({line(first, "01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00"),
+                  line(second, "01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00")});
+}
+std::vector<Edit> twoCutEdits(uint16_t no1, const char *reel1, uint16_t no2, const char *reel2) {
+    return {{no1, 1, 0, 0x04, reel1, nullptr, kHour, kHour, kHour + kSec, 1, 1},
+            {no2, 1, 0, 0x04, reel2, nullptr, kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}};
+}
+
+// The edits of the list written with tabs or single blanks: a cut, then an
+// AA/V cut of no length and a dissolve of 15 frames to R2.
+std::vector<Edit> cutThenDissolve() {
+    return {{1, 1, 0, 0x04, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1},
+            {2, 2, 30, 0x1C, "R1__", "R2__", kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}};
+}
+
 const struct Fixture {
     const char *what;
     std::string bytes;
@@ -162,22 +176,11 @@ const struct Fixture {
     const char *error;        // the load's error text
     const char *warning;      // the load's warning text
 } kFixtures[] = {
-    {"six-digit event numbers",
-     lines({"000001  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
-            "000002  R2       V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00"}),
-     {{1, 1, 0, 0x04, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1},
-      {2, 1, 0, 0x04, "R2__", nullptr, kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}},
-     "", ""},
-    {"event 1000 is not edit 100",
-     lines({"000100  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
-            "001000  R2       V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00"}),
-     {{100, 1, 0, 0x04, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1},
-      {1000, 1, 0, 0x04, "R2__", nullptr, kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}},
-     "", ""},
-    {"event number above the edit numbers",
-     lines({"009999  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
-            "010000  R2       V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00"}),
-     {}, "LINE 4: EVENT 010000 OUTSIDE EDIT NUMBERS 1-9999", ""},
+    {"six-digit event numbers", twoCuts("000001  R1", "000002  R2"), twoCutEdits(1, "R1__", 2, "R2__"), "", ""},
+    {"event 1000 is not edit 100", twoCuts("000100  R1", "001000  R2"), twoCutEdits(100, "R1__", 1000, "R2__"), "",
+     ""},
+    {"event number above the edit numbers", twoCuts("009999  R1", "010000  R2"), {},
+     "LINE 4: EVENT 010000 OUTSIDE EDIT NUMBERS 1-9999", ""},
     {"dissolve length straight after the D",
      lines({"001  Reel1    V     C        01:00:00:00 01:00:00:18 01:00:00:00 01:00:00:18",
             "002  Reel1    V     C        01:00:00:18 01:00:00:18 01:00:00:18 01:00:00:18",
@@ -202,16 +205,12 @@ const struct Fixture {
      lines({"001\tR1\tV\tC\t01:00:00:00\t01:00:01:00\t01:00:00:00\t01:00:01:00",
             "002\tR1\tAA/V\tC\t\t01:00:01:00\t01:00:01:00\t01:00:01:00\t01:00:01:00",
             "002\tR2\tAA/V\tD\t015\t01:00:05:00\t01:00:06:00\t01:00:01:00\t01:00:02:00"}),
-     {{1, 1, 0, 0x04, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1},
-      {2, 2, 30, 0x1C, "R1__", "R2__", kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}},
-     "", ""},
+     cutThenDissolve(), "", ""},
     {"single blanks between the fields",
      lines({"001 R1 V C 01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
             "002 R1 AA/V C 01:00:01:00 01:00:01:00 01:00:01:00 01:00:01:00",
             "002 R2 AA/V D 015 01:00:05:00 01:00:06:00 01:00:01:00 01:00:02:00"}),
-     {{1, 1, 0, 0x04, "R1__", nullptr, kHour, kHour, kHour + kSec, 1, 1},
-      {2, 2, 30, 0x1C, "R1__", "R2__", kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}},
-     "", ""},
+     cutThenDissolve(), "", ""},
     {"tabs and an unknown edit mode",
      lines({"001\tR1\tV\tC\t01:00:00:00\t01:00:01:00\t01:00:00:00\t01:00:01:00",
             "002\tR1\tVIDEO\tC\t01:00:01:00\t01:00:02:00\t01:00:01:00\t01:00:02:00"}),
@@ -220,12 +219,11 @@ const struct Fixture {
     {"recorder out cut short",
      lines({"001  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:0"}), {},
      "LINE 3: FOUR TIMECODES NEEDED, 3 READ", ""},
-    {"long reel names cut to one",
-     lines({"001  Z682_156 V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
-            "002  Z682_157 V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00"}),
-     {{1, 1, 0, 0x04, "Z682_1", nullptr, kHour, kHour, kHour + kSec, 1, 1},
-      {2, 1, 0, 0x04, "Z682_1", nullptr, kHour + kSec, kHour + kSec, kHour + 2 * kSec, 1, 1}},
+    {"long reel names cut to one", twoCuts("001  Z682_156", "002  Z682_157"), twoCutEdits(1, "Z682_1", 2, "Z682_1"),
      "", "REELS Z682_156 AND Z682_157 BOTH LOADED AS Z682_1"},
+    {"a reel name and the same cut short", twoCuts("001  Z682_1", "002  Z682_157"),
+     twoCutEdits(1, "Z682_1", 2, "Z682_1"), "", "REELS Z682_1 AND Z682_157 BOTH LOADED AS Z682_1"},
+    {"short reel names as numbers", twoCuts("001  1", "002  001"), twoCutEdits(1, "0001", 2, "0001"), "", ""},
     {"blank lines before the title",
      lines({"001  R1       V     C        01:00:00:29 01:00:01:00 01:00:00:00 01:00:00:01"},
            "\r\n  \r\n\r\nTITLE: BLANK FIRST\r\nFCM: NON-DROP FRAME\r\n"),

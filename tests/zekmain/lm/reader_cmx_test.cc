@@ -12,15 +12,7 @@
 
 namespace {
 
-struct File {
-    FILE *fp;
-    explicit File(const std::string &bytes) {
-        fp = std::tmpfile();
-        std::fwrite(bytes.data(), 1, bytes.size(), fp);
-        std::rewind(fp);
-    }
-    ~File() { std::fclose(fp); }
-};
+using File = lm_a_kit::TextFile;
 
 std::string goldenBytes() {
     const std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/cmx.edl";
