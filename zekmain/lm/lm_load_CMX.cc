@@ -473,18 +473,36 @@ const char *lm_getLoadWarningText_CMX() { return s_loadWarning; }
 
 // ------------------------------------------------------------ the line-kind table
 
+namespace {
+
+// An event line: longer than 3 characters and starting with three digits, or
+// with one or two digits and a blank when a timecode follows (lists whose
+// event numbers are not padded to three digits).
+bool numbered(const char *s) {
+    const int n = lineLen(s);
+    if (n <= 3) return false;
+    int d = 0;
+    while (d < n && digit(s[d])) d++;
+    if (d >= 3) return true;
+    if (d == 0 || !blank(s[d])) return false;
+    for (int i = d; i + 11 <= n; i++)
+        if (tcWritten(s, n, i)) return true;
+    return false;
+}
+
+}  // namespace
+
 int lm_isKindOfXSourceCMX(const char *szKind, const char *szLineBuff, int *bXSourceExist) {
     (void)szKind;
-    if (*bXSourceExist != 0 || lineLen(szLineBuff) <= 3) return 0;
-    if (!digit(szLineBuff[0]) || !digit(szLineBuff[1]) || !digit(szLineBuff[2])) return 0;
+    if (*bXSourceExist != 0 || !numbered(szLineBuff)) return 0;
     *bXSourceExist = 1;
     return 1;
 }
 
 int lm_isKindOfYSourceCMX(const char *szKind, const char *szLineBuff, int *bXSourceExist) {
     (void)szKind;
-    if (*bXSourceExist == 0 || lineLen(szLineBuff) <= 3) return 0;
-    return digit(szLineBuff[0]) && digit(szLineBuff[1]) && digit(szLineBuff[2]) ? 1 : 0;
+    if (*bXSourceExist == 0) return 0;
+    return numbered(szLineBuff) ? 1 : 0;
 }
 
 int lm_isKindOfCMX(const char *szKind, const char *szLineBuff, int *bXSourceExist) {
@@ -996,12 +1014,24 @@ namespace {
 // status of the edit that failed.
 int checkWholeFile(LM_INFO_MNG_HEADER *h) {
     const uint8_t ref = refTcType, cur = curTcType;
+    // An event number the list holds twice: the load goes through (a replace
+    // load stores the later one over the earlier), and says so.
+    static bool seen[kEditNumberMax + 1];
+    std::memset(seen, 0, sizeof seen);
     int32_t at = 0;
     int status = LM_LOAD_MORE;
     while (status == LM_LOAD_MORE) {
         int32_t next = 0;
         lm_edit_data *tmp = lm_loadOneEDLCMX(h->fp, at, h->masterRecorderReelName, nullptr, &status, &next);
         if (tmp == nullptr) break;
+        uint16_t no = 0;
+        if (lm_getEditNo(tmp, lm_info(tmp)->listHead, &no) == 0 && no <= kEditNumberMax) {
+            if (seen[no] && s_loadWarning[0] == '\0') {
+                std::snprintf(s_loadWarning, sizeof s_loadWarning, "EVENT %u IN THE LIST TWICE", no);
+                std::fprintf(stderr, "[lm_loadOneEDLCMX] %s\n", s_loadWarning);
+            }
+            seen[no] = true;
+        }
         delete[] tmp;
         if (status == LM_LOAD_MORE && next <= at) {
             noteFault(h->fp, at, "LIST NOT READABLE FROM HERE");

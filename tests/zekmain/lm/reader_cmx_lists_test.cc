@@ -223,6 +223,8 @@ const struct Fixture {
      "", "REELS Z682_156 AND Z682_157 BOTH LOADED AS Z682_1"},
     {"a reel name and the same cut short", twoCuts("001  Z682_1", "002  Z682_157"),
      twoCutEdits(1, "Z682_1", 2, "Z682_1"), "", "REELS Z682_1 AND Z682_157 BOTH LOADED AS Z682_1"},
+    {"event numbers not padded to three digits", twoCuts("1    R1", "2    R2"), twoCutEdits(1, "R1__", 2, "R2__"),
+     "", ""},
     {"short reel names as numbers", twoCuts("001  1", "002  001"), twoCutEdits(1, "0001", 2, "0001"), "", ""},
     {"blank lines before the title",
      lines({"001  R1       V     C        01:00:00:29 01:00:01:00 01:00:00:00 01:00:00:01"},
@@ -302,6 +304,34 @@ TEST(ReaderCmxLists, EveryFixtureInEveryLoadMode) {
             EXPECT_EQ(t.edits(), fx.edits);
             EXPECT_EQ(t.cell(kKept) != 0, mode != kReplaceClear && mode != kVerify);
         }
+    }
+}
+
+// A list that holds an event number twice loads and says so: an assemble
+// load numbers the later one anew, a replace load stores it over the
+// earlier.
+TEST(ReaderCmxLists, EventNumberTwiceIsShown) {
+    const std::string text = lines({"001  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00",
+                                     "002  R2       V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00",
+                                     "001  R3       V     C        01:00:02:00 01:00:03:00 01:00:02:00 01:00:03:00"});
+    const struct {
+        Mode mode;
+        std::vector<uint16_t> numbers;
+        const char *lastReelOfEdit1;
+    } rows[] = {
+        {kAssemble, {1, 2, 901}, "R1__"},
+        {kReplaceKeep, {1, 2}, "R3__"},
+        {kReplaceClear, {1, 2}, "R3__"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(kModeName[r.mode]);
+        Target t(1);
+        EXPECT_EQ(load(t, text, r.mode), LM_LOAD_LAST);
+        EXPECT_STREQ(lm_getLoadWarningText_CMX(), "EVENT 1 IN THE LIST TWICE");
+        std::vector<uint16_t> numbers;
+        for (const Edit &e : t.edits()) numbers.push_back(e.no);
+        EXPECT_EQ(numbers, r.numbers);
+        EXPECT_STREQ(t.edits()[0].aReel, r.lastReelOfEdit1);
     }
 }
 
