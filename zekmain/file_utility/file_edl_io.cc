@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
@@ -268,11 +269,24 @@ void file_post_process_load_edl()
         keycode_init_dlg();
 }
 
+// The CMX loader names the line it refused and why: shown after the
+// message of the error code.
+void show_cmx_error()
+{
+    const char *why = lm_getLoadErrorText_CMX();
+    if (file_load_get_mng_data()->format != 3 || why[0] == 0)
+        return;
+    char text[128];
+    std::snprintf(text, sizeof text, "%s, %s", disp_common_get_str_error_msg(FILE_ERR_MSG_FILE_FORMAT), why);
+    disp_set_dlg_err_str(0, text, 1);
+}
+
 // The loader's error after the post-processing.
 void load_error(int code)
 {
     file_post_process_load_edl();
     file_err_lm_dlg_init(code);
+    show_cmx_error();
     continue_pfkey();
 }
 
@@ -301,6 +315,9 @@ void file_finish_load_edl()
     }
     file_post_process_load_edl();
     alarmKeyboardBuzzer_STORE();
+    // A CMX list whose reel names were cut to one name loads, and says so.
+    if (ld->format == 3 && lm_getLoadWarningText_CMX()[0] != 0)
+        disp_set_dlg_err_str(0, lm_getLoadWarningText_CMX(), 1);
     continue_pfkey();
 }
 

@@ -937,6 +937,11 @@ int lm_initReplaceLoad_CMX_Alias(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLA
                                  const char *p_reelAliasTable);
 int lm_stepReplaceLoad_CMX_Alias(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
 int lm_loadEDL_CMX(lm_edit_data *pEDL, FILE *fp);
+// What the CMX load set up last has to show: why it failed ("LINE n: " and
+// the reason), and for a load that went through, two reel names it stored as
+// one. "" when there is nothing to show.
+const char *lm_getLoadErrorText_CMX();
+const char *lm_getLoadWarningText_CMX();
 
 // ------------------------------------------------------------ dialect loaders
 

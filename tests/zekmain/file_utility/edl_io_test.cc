@@ -130,6 +130,18 @@ protected:
         EXPECT_EQ(r, 0);
         return read("/var/tmp/dump.txt");
     }
+    // Loads a card file in a format and mode as the load screen does: the
+    // copy to the read work file, then one step a pass to the end.
+    static void load_card_file(const char *card_path, uint8_t format, uint8_t mode)
+    {
+        file_load_get_mng_data()->format = format;
+        file_load_get_mng_data()->mode = mode;
+        ASSERT_EQ(floReqCopy(FLO_KEY_COPY, card_path, "/var/tmp/zekworkr.tmp"), 0);
+        at(DLG_MODE_LOAD_EDL, DLG_STEP_LOAD_EDL_PRE_PROC);
+        file_load_edl(FLO_KEY_COPY);
+        for (int i = 0; i < 20 && keycode_get_dlg_step() == DLG_STEP_LOADING_EDL; ++i)
+            file_load_edl(FLO_KEY_EDL_LOAD);
+    }
     // Runs the save's writing and copy steps.
     void save_run()
     {
@@ -267,18 +279,52 @@ TEST_F(EdlIo, LoaderErrorKeepsTheEditsLoadedSoFar)
     root().write("/mnt/usb/usb1/BAD.EDL", text);
     lm_clearList(edl(), 512);
     lm_initEditList(edl(), 512 * sizeof(lm_edit_data));
-    file_load_get_mng_data()->format = 0;
-    file_load_get_mng_data()->mode = 0;
-    ASSERT_EQ(floReqCopy(FLO_KEY_COPY, "/mnt/usb/usb1/BAD.EDL", "/var/tmp/zekworkr.tmp"), 0);
-    at(DLG_MODE_LOAD_EDL, DLG_STEP_LOAD_EDL_PRE_PROC);
-    file_load_edl(FLO_KEY_COPY);
-    for (int i = 0; i < 20 && keycode_get_dlg_step() == DLG_STEP_LOADING_EDL; ++i)
-        file_load_edl(FLO_KEY_EDL_LOAD);
+    load_card_file("/mnt/usb/usb1/BAD.EDL", 0, 0);
     EXPECT_EQ(lo_get_edt_cnt(), 1);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(err_line(), "ILLEGAL FILE FORMAT");
     EXPECT_EQ(file_load_get_mng_data()->fp, nullptr);
     EXPECT_EQ(g_loIntBackupTrigger, 1);
+}
+
+// A CMX list the loader refuses shows on the error line which line and why,
+// and loads nothing; one whose reel names were cut to one name loads and
+// names both.
+TEST_F(EdlIo, CmxLoadShowsTheRefusedLineOrTheMergedReels)
+{
+    const std::string head = "TITLE: OTHER SYSTEM\r\nFCM: NON-DROP FRAME\r\n";
+    const struct {
+        const char *what;
+        std::string text;
+        int edits;
+        const char *shown;
+    } rows[] = {
+        {"tabs and an unknown edit mode",
+         head + "001\tR1\tVID\tC\t01:00:00:00\t01:00:01:00\t01:00:00:00\t01:00:01:00\r\n", 0,
+         "ILLEGAL FILE FORMAT, LINE 3: NO EDIT MODE"},
+        {"event number above the edit numbers",
+         head + "000001  R1       V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00\r\n" +
+             "012345  R1       V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00\r\n",
+         0, "ILLEGAL FILE FORMAT, LINE 4: EVENT 012345 OUTSIDE EDIT NUMBERS 1-9999"},
+        {"reel names cut to one",
+         head + "001  Z682_156 V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00\r\n" +
+             "002  Z682_157 V     C        01:00:01:00 01:00:02:00 01:00:01:00 01:00:02:00\r\n",
+         2, "REELS Z682_156 AND Z682_157 BOTH LOADED AS Z682_1"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        disp_init_info();
+        lm_clearList(edl(), 512);
+        lm_initEditList(edl(), 512 * sizeof(lm_edit_data));
+        root().write("/mnt/usb/usb1/OTHER.EDL", r.text);
+        load_card_file("/mnt/usb/usb1/OTHER.EDL", 3, 2);
+        EXPECT_EQ(lo_get_edt_cnt(), r.edits);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        const _DISP_DLG_INFO &d = disp_get_cur_info()->dlg_info;
+        EXPECT_EQ(d.disp_err, 1);
+        EXPECT_STREQ(d.err_str, r.shown);
+        EXPECT_EQ(file_load_get_mng_data()->fp, nullptr);
+    }
 }
 
 // Assemble with timecode shift and an unmounted recorder loads exactly

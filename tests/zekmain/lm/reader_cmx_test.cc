@@ -12,15 +12,7 @@
 
 namespace {
 
-struct File {
-    FILE *fp;
-    explicit File(const std::string &bytes) {
-        fp = std::tmpfile();
-        std::fwrite(bytes.data(), 1, bytes.size(), fp);
-        std::rewind(fp);
-    }
-    ~File() { std::fclose(fp); }
-};
+using File = lm_a_kit::TextFile;
 
 std::string goldenBytes() {
     const std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/cmx.edl";
@@ -246,16 +238,20 @@ TEST(ReaderCmx, LineReader) {
     }
 }
 
-TEST(ReaderCmx, BadFilesKeepWhatWasLoaded) {
+// A file with a line the load refuses is refused whole: the first step fails
+// and nothing of it is stored, with the line and the reason to show.
+TEST(ReaderCmx, BadFilesAreRefusedWhole) {
     const struct {
         const char *what;
         std::vector<std::string> lines;
         std::vector<int> steps;
+        const char *why;
     } rows[] = {
-        {"nothing after the title", {"* nothing here"}, {-1}},
-        {"last edit without a timecode", {event("001", "001", "V   ", "C", kTcs), "002  001  V      C"}, {10, -1}},
+        {"nothing after the title", {"* nothing here"}, {-1}, "LINE 3: NO EVENT LINE FROM HERE TO THE END"},
+        {"last edit without a timecode", {event("001", "001", "V   ", "C", kTcs), "002  001  V      C"}, {-1},
+         "LINE 4: NO TIMECODE"},
         {"last edit without a mode", {event("001", "001", "V   ", "C", kTcs), event("002", "001", "QQQQ", "C", kTcs)},
-         {10, -1}},
+         {-1}, "LINE 4: NO EDIT MODE"},
         {"more split lines than the cell holds",
          {"SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10",
           "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10",
@@ -263,17 +259,16 @@ TEST(ReaderCmx, BadFilesKeepWhatWasLoaded) {
           "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10",
           "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10", "SPLIT: AUDIO DELAY= 00:00:00:10",
           event("001", "001", "V   ", "C", kTcs)},
-         {-1}},
+         {-1}, "LINE 17: MORE LINES IN ONE EVENT THAN AN EDIT HOLDS"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.what);
         Loaded d;
         d.load(cmx(r.lines));
         EXPECT_EQ(d.steps, r.steps);
-        if (r.steps.size() > 1) {
-            EXPECT_NE(d.basis(1), nullptr);
-            EXPECT_EQ(d.basis(2), nullptr);
-        }
+        EXPECT_EQ(d.basis(1), nullptr);
+        EXPECT_EQ(lm_a_kit::hdr(d.l)->listLen, 0u);
+        EXPECT_STREQ(lm_getLoadErrorText_CMX(), r.why);
     }
 }
 

@@ -23,6 +23,19 @@ inline constexpr int32_t kHour = 216000;  // 01:00:00:00 in 30-frame fields
 
 inline lm_list_info *hdr(lm_edit_data *l) { return reinterpret_cast<lm_list_info *>(l); }
 
+// An EDL text as an open file, read from its start.
+struct TextFile {
+    FILE *fp;
+    explicit TextFile(const std::string &bytes) {
+        fp = std::tmpfile();
+        std::fwrite(bytes.data(), 1, bytes.size(), fp);
+        std::rewind(fp);
+    }
+    ~TextFile() { std::fclose(fp); }
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+};
+
 // Appends an empty edit of `cells` cells at the tail; answers its main cell.
 inline uint32_t add_edit(lm_edit_data *l, uint32_t cells = 1) {
     uint32_t c = 0;
