@@ -14,12 +14,16 @@ static_assert(KTR_BUF_SIZE == 749882);
 // One row of a 256-row address table: the child table, the leaf decoder
 // and the offset the row adds. elements: for a decoder with an element
 // byte, the number of elements the address map reserves (0 otherwise).
+// size: the bytes the row's own item takes from its offset on, every
+// element and place of it (0 for a row that keeps nothing at its offset).
 struct KtrAddrRow {
     const KtrAddrRow *child;
     LeafDecoder decoder;
     uint32_t offset;
     uint16_t elements;
+    uint16_t size;
 };
+static_assert(sizeof(KtrAddrRow) == 2 * sizeof(void *) + 8);
 using KtrAddrTable = std::array<KtrAddrRow, 256>;
 
 // The root table, indexed by the region byte.
