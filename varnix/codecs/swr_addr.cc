@@ -75,7 +75,7 @@ constexpr ShapeDef SH_aeevent{ktr_dec_fmem_autoextractevent, 0, false};
 constexpr ShapeDef SH_vtrevent{ktr_dec_fmem_vtrevent, 0, false};
 constexpr ShapeDef SH_selfdiag{ktr_dec_selfdiagnosis, 0, false};
 constexpr ShapeDef SH_outselect{ktr_dec_fmem_outselect, 8 * 20, false};
-constexpr ShapeDef SH_regstatus{ktr_dec_fmemregisterstatus, 90 * 19, false};
+constexpr ShapeDef SH_regstatus{ktr_dec_fmemregisterstatus, 2 * KTR_FMEM_BLOCKS * 19, false};
 constexpr ShapeDef SH_filenamesense{ktr_dec_fmemfilenamesense, 0, false};
 constexpr ShapeDef SH_fieldinvert{ktr_dec_fmem_fieldinvert, 0, false};
 constexpr ShapeDef SH_ssstorerecall{ktr_dec_ssstorerecall, 16 * 4, false};

@@ -662,10 +662,10 @@ int ktr_dec_ssstorerecall(int mode, unsigned char *unit, unsigned offset, unsign
 namespace {
 int fmem_bank(unsigned b)
 {
-    if (b <= 44)
+    if (b < KTR_FMEM_BLOCKS)
         return static_cast<int>(b);
-    if (b >= 128 && b <= 172)
-        return static_cast<int>(b) - 83;
+    if (b >= 128 && b < 128 + KTR_FMEM_BLOCKS)
+        return static_cast<int>(b - 128 + KTR_FMEM_BLOCKS);
     return -1;
 }
 } // namespace

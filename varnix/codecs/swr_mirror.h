@@ -45,15 +45,15 @@ inline constexpr uint32_t KTR_SETUP_BASE = 197336;
 inline constexpr uint32_t KTR_VPROC_BASE = 236478;
 inline constexpr uint32_t KTR_VPROC_EXTENT = 26752;
 inline constexpr uint32_t KTR_FMEM1_BASE = 263230;
-inline constexpr uint32_t KTR_FMEM2_BASE = 278128;
-inline constexpr uint32_t KTR_FMEM_EXTENT = 14898;
+inline constexpr uint32_t KTR_FMEM2_BASE = 278190;
+inline constexpr uint32_t KTR_FMEM_EXTENT = 14960;
 inline constexpr uint32_t KTR_CCR1_BASE = 373026;
 inline constexpr uint32_t KTR_CCR2_BASE = 373908;
 inline constexpr uint32_t KTR_CCR_EXTENT = 882;
 inline constexpr uint32_t KTR_VQELINK_BASE = 372994;
 inline constexpr uint32_t KTR_VQELINK_EXTENT = 32;
-inline constexpr uint32_t KTR_KF_BASE = 293026;
-inline constexpr uint32_t KTR_KF_END = 368290;
+inline constexpr uint32_t KTR_KF_BASE = 293150;
+inline constexpr uint32_t KTR_KF_END = 368414;
 inline constexpr uint32_t KTR_SSSTORE_BASE = 374790;
 
 // Where an address leads: the summed offset, the decoder, the leaf row

@@ -353,10 +353,19 @@ TEST_F(SwrFeature, RegisterStatusBanks)
     for (int i = 0; i < 16; i++)
         d[1 + i] = static_cast<unsigned char>(i);
     EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, d, &flags), 16);
-    EXPECT_EQ(unit[47 * 19 + 3], 15); // bank 47, reversed
-    EXPECT_EQ(unit[47 * 19 + 3 + 15], 0);
-    unsigned char bad[17] = {45};
-    EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, bad, &flags), -1);
+    EXPECT_EQ(unit[48 * 19 + 3], 15); // place 48, reversed
+    EXPECT_EQ(unit[48 * 19 + 3 + 15], 0);
+    // The last block of each bank has the last place of its bank.
+    d[0] = 45;
+    EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, d, &flags), 16);
+    EXPECT_EQ(unit[45 * 19 + 3], 15);
+    d[0] = 173;
+    EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, d, &flags), 16);
+    EXPECT_EQ(unit[91 * 19 + 3], 15);
+    for (unsigned char b : {46, 127, 174, 255}) {
+        unsigned char bad[17] = {b};
+        EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, bad, &flags), -1) << int{b};
+    }
     unsigned char fold[9] = {12};
     EXPECT_EQ(ktr_dec_fmemfoldernamesense(WR_DATA, unit, 0, fold, &flags), -1);
 }

@@ -31,8 +31,8 @@ const Region Regions[] = {
     {0, 7, 0, 24667, 24667},        // mix/effect banks
     {32, 32, 197336, 0, 39142},     // set-up
     {30, 30, 236478, 0, 26752},     // video processor
-    {20, 21, 263230, 14898, 14898}, // frame memories
-    {33, 33, 293026, 0, 75283},     // key frames and the current register
+    {20, 21, 263230, 14960, 14960}, // frame memories
+    {33, 33, 293150, 0, 75283},     // key frames and the current register
     {40, 40, 372994, 0, 32},        // link to the effects processors
     {22, 23, 373026, 882, 882},     // colour correctors
     {33, 33, 374790, 0, 151},       // snapshot stores
