@@ -91,7 +91,7 @@ TEST_F(Positions, SwitcherIndexRefusals)
         {"sideflagsaspect first 129", ktr_dec_sideflagsaspect, {0, 129, 1, 1}, -1},
         {"hdddirectoryname", ktr_dec_hdddirectoryname, {16, 0, 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'}, -1},
         {"hddfilenum", ktr_dec_fmem_hddfilenum, {0, 2, 0, 1}, -1},
-        {"registerstatus 173", ktr_dec_fmemregisterstatus, {173}, -1},
+        {"registerstatus 174", ktr_dec_fmemregisterstatus, {174}, -1},
         {"linkmasterdelay", ktr_dec_gpi_linkmasterdelay, {0, 1, 2}, -1},
         {"GpiOutTrriger", ktr_dec_GpiOutTrriger, {0x06, 1, 2, 3}, 0},
         {"FCInOutAction option", ktr_dec_FCInOutAction, {0x01, 1, 2, 7, 8}, 0},
