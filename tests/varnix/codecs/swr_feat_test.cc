@@ -55,7 +55,7 @@ TEST_F(SwrFeature, IndexedOneByteItems)
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, ok.data()), MIF_NEEDSEND);
     EXPECT_EQ(item_of(ok)[16 + 3], 7);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x0A, 5, 7}).data()), 0);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x0A, 5, 7}).data()), -1);
     Bytes aux = swr(2, {0x20, 0x0B, 1, 49, 3});
     ktr_bridgefunc_bufaccess(WR_DATA, aux.data());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ktr_dec_remoteassign: illegal Remote Port No. == [5].\n"
@@ -68,7 +68,7 @@ TEST_F(SwrFeature, IndexedOneByteItems)
     Bytes v = swr(1, {0x20, 0x53, 3, 7, 9});
     ktr_bridgefunc_bufaccess(WR_DATA, v.data());
     EXPECT_EQ(item_of(v)[3 * 32 + 7 * 4 + 3], 9);
-    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x53, 4, 0, 9}).data()), 0);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x53, 4, 0, 9}).data()), -1);
 }
 
 TEST_F(SwrFeature, GpiPortsFromSingleBits)

@@ -4,6 +4,7 @@
 // element and with a spread of index and value bytes: a decoder must touch
 // no byte outside its item's place.
 #include "tests/varnix/support/mirror_kit.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/codecs/swr_dec.h"
 #include "varnix/codecs/swr_feat.h"
 #include "varnix/codecs/swr_mirror.h"
@@ -242,6 +243,45 @@ TEST_F(SwitcherMirrorWrites, NoDecoderWritesOutsideItsItem)
             memset(KtrBuf, 0, KTR_UNIT_SIZE);
         }
         ASSERT_EQ(memcmp(KtrBuf + KTR_UNIT_SIZE, zero, KTR_UNIT_SIZE), 0) << "[" << hex(i.addr) << "]";
+    }
+}
+
+// A switcher's report whose index names no place of its item is refused
+// whole and logged, and no byte of either unit changes.
+TEST_F(SwitcherMirrorWrites, ReportsOutsideTheLayoutAreRefusedAndLogged)
+{
+    static const unsigned char zero[KTR_BUF_SIZE] = {};
+    struct Case {
+        const char *what;
+        Bytes msg; // from the region byte on
+        const char *logged;
+    };
+    Bytes block46{0x14, 0x00, 0x80, 46};
+    block46.resize(block46.size() + 16, 0x5A);
+    Bytes block174{0x15, 0x00, 0x80, 174};
+    block174.resize(block174.size() + 16, 0x5A);
+    const Case cases[] = {
+        {"key memory of M/E 8", {0x20, 0x13, 8, 1}, "element [8] beyond [8]"},
+        {"M/E output of M/E 4", {0x20, 0x12, 0x0B, 4, 0, 1}, "report [20 12 0B] names no place"},
+        {"key set-up of bus 15", {0x20, 0x12, 0x0D, 0, 15, 1, 1}, "report [20 12 0D] names no place"},
+        {"key set-up of key 5", {0x20, 0x12, 0x0D, 0, 0, 5, 1}, "report [20 12 0D] names no place"},
+        {"user configuration 17", {0x20, 0x11, 0x60, 17, 0x41}, "report [20 11 60] names no place"},
+        {"side-flag aspect of entry 129", {0x20, 0x12, 0x15, 0, 129, 1, 1}, "report [20 12 15] names no place"},
+        {"bus-link table 8", {0x20, 0x31, 8, 0, 1, 1, 2, 3, 4, 5, 6}, "report [20 31 08] names no place"},
+        {"input phase of input 129", {0x20, 0x11, 0x0A, 129, 1}, "element [129] beyond [129]"},
+        {"register block 46", block46, "illegal register block [46]"},
+        {"register block 174", block174, "illegal register block [174]"},
+    };
+    for (const Case &c : cases) {
+        nb_kit::TestLog log;
+        for (unsigned char host : {HOST_SWR1, HOST_SWR2, HOST_SWR_BOTH}) {
+            Bytes m{host, CLASS_SWR, static_cast<unsigned char>(c.msg.size())};
+            m.insert(m.end(), c.msg.begin(), c.msg.end());
+            m.resize(m.size() + 16, 0);
+            EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, m.data()), -1) << c.what;
+        }
+        EXPECT_TRUE(log.has(c.logged)) << c.what << "\n" << log.text();
+        EXPECT_EQ(memcmp(KtrBuf, zero, KTR_BUF_SIZE), 0) << c.what;
     }
 }
 
