@@ -520,14 +520,20 @@ bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
     m->told.push_back(e);
     return true;
 }
-bool tell_path(uint8_t *flag, const ClientReqDataQueue_t *e)
+// Most flags of most passes are down with no change taken anywhere: that
+// case costs one test, as the lists are scanned register by register.
+inline bool tell_path(uint8_t *flag, const ClientReqDataQueue_t *e)
 {
+    if (*flag == 0 && Marks.empty())
+        return false;
     bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
     *flag = 0;
     return told;
 }
-bool tell_path(int *flag, const ClientReqDataQueue_t *e)
+inline bool tell_path(int *flag, const ClientReqDataQueue_t *e)
 {
+    if (*flag == 0 && Marks.empty())
+        return false;
     bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
     *flag = 0;
     return told;
