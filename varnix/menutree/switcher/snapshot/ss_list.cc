@@ -520,11 +520,23 @@ bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
     m->told.push_back(e);
     return true;
 }
-// Most flags of most passes are down with no change taken anywhere: that
-// case costs one test, as the lists are scanned register by register.
+// Most flags of most passes are down with no change of theirs taken: that
+// case costs a test and a look at the few marks, as the lists are scanned
+// register by register.
+inline bool marked(const void *flag)
+{
+    if (MarksPass != TallyPass) {
+        Marks.clear();
+        MarksPass = TallyPass;
+    }
+    for (const PassMark &m : Marks)
+        if (m.flag == flag)
+            return true;
+    return false;
+}
 inline bool tell_path(uint8_t *flag, const ClientReqDataQueue_t *e)
 {
-    if (*flag == 0 && Marks.empty())
+    if (*flag == 0 && !marked(flag))
         return false;
     bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
     *flag = 0;
@@ -532,7 +544,7 @@ inline bool tell_path(uint8_t *flag, const ClientReqDataQueue_t *e)
 }
 inline bool tell_path(int *flag, const ClientReqDataQueue_t *e)
 {
-    if (*flag == 0 && Marks.empty())
+    if (*flag == 0 && !marked(flag))
         return false;
     bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
     *flag = 0;
