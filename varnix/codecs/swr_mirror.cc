@@ -103,6 +103,10 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
     if (ktr_addr_walk(msg, &w) != 0) {
         printf("ktr_bridgefunc_bufaccess: No function available.\n");
         printf("ktr_bridgefunc_bufaccess: Sorry, not supported yet.\n");
+        // The log keeps the address too, for a report nothing here knows.
+        Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                   "ktr_bridgefunc_bufaccess: No function available for [%02X %02X %02X], refused.", msg[3],
+                   count >= 2 ? msg[4] : 0, count >= 3 ? msg[5] : 0);
         return -1;
     }
     // The message must hold what the decoder takes from it: the index

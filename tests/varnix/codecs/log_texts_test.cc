@@ -100,6 +100,14 @@ TEST_F(LogTexts, EffectsProcessorAndSwitcherRefusals)
               std::string::npos);
     ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x30, 0, 0, 0, 0, 0}).data());
     EXPECT_EQ(last(), "ktr_dec_xptassign: illegal primary No. = [0x00].");
+    // Entries beyond pair 128 are refused in one line.
+    clear();
+    ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x30, 0, 0, 128, 0, 3, 1, 2, 0, 10, 0, 20}).data());
+    EXPECT_EQ(last(), "ktr_dec_xptassign: pairs [129] to [130] beyond 128, refused.");
+    // An address with no decoder: refused, touching nothing, and logged.
+    clear();
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x01, 0, 0}).data()), -1);
+    EXPECT_EQ(last(), "ktr_bridgefunc_bufaccess: No function available for [20 01 00], refused.");
     const unsigned char d[] = {3, 7, 0x12, 0x34};
     EXPECT_EQ(send_selfdiagnosis(2, 1, d), -1); // no record
     EXPECT_EQ(last(), "send_selfdiagnosis: sys_search_my_connection error.");
