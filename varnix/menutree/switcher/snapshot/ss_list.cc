@@ -523,6 +523,20 @@ bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
 // Most flags of most passes are down with no change of theirs taken: that
 // case costs a test and a look at the few marks, as the lists are scanned
 // register by register.
+// Whether a mark of this pass lies on a flag from lo up to hi.
+inline bool marked_in(const uint8_t *lo, const uint8_t *hi)
+{
+    if (MarksPass != TallyPass) {
+        Marks.clear();
+        MarksPass = TallyPass;
+    }
+    for (const PassMark &m : Marks) {
+        auto *f = static_cast<const uint8_t *>(m.flag);
+        if (f >= lo && f <= hi)
+            return true;
+    }
+    return false;
+}
 inline bool marked(const void *flag)
 {
     if (MarksPass != TallyPass) {
@@ -560,7 +574,17 @@ int send_changed(const char *name, const ClientReqDataQueue_t *entry, uint8_t *c
     char line[768];
     int sent = 0;
     bool kill_seen = false;
+    // With no mark of this pass on the list's flags (each flag is met once
+    // here, so a mark made during the scan is behind it), a lowered flag is
+    // the one test it was before the marks.
+    const bool any_marks = regs > 0 && marked_in(changed, changed + (regs - 1) * stride);
     for (int reg = 1; reg <= regs; reg++) {
+        if (!any_marks) {
+            while (reg <= regs && changed[(reg - 1) * stride] == 0)
+                reg++;
+            if (reg > regs)
+                break;
+        }
         if (!tell_path(&changed[(reg - 1) * stride], entry))
             continue;
         if (!kill_seen) {
