@@ -13,6 +13,8 @@
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,10 +88,13 @@ void BM_StatusToThirtyOneLines(benchmark::State &state)
     }
     initial_panel_sendqueue();
     uint8_t v = 0;
+    double road_ns = 0;
     for (auto _ : state) {
         unsigned char msg[] = {1, 3, 4, 1, 0x00, 0x00, ++v};
+        auto t0 = std::chrono::steady_clock::now();
         ktr_bridgefunc_bufaccess(WR_DATA, msg);
         read_tallydata();
+        road_ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
         int n = 0;
         for (SendQueue_t *q = client_sendqueue_head(30); q; q = q->next)
@@ -99,6 +104,29 @@ void BM_StatusToThirtyOneLines(benchmark::State &state)
         for (int cid = 0; cid < 31; cid++)
             remove_all_client_sendqueue(cid);
         state.ResumeTiming();
+    }
+    // The floor, in the same run: the 31 lines of the last pass queued
+    // straight, without the mirror, the tree or the subscriptions.
+    // x_floor is the road's cost over it.
+    unsigned char msg[] = {1, 3, 4, 1, 0x00, 0x00, ++v};
+    ktr_bridgefunc_bufaccess(WR_DATA, msg);
+    read_tallydata();
+    SendQueue_t *last = client_sendqueue_head(30);
+    std::string line = last != nullptr ? std::string(reinterpret_cast<char *>(last->buf), last->length) : "";
+    for (int cid = 0; cid < 31; cid++)
+        remove_all_client_sendqueue(cid);
+    double floor_ns = 0;
+    int floor_runs = static_cast<int>(std::min<int64_t>(state.iterations(), 20000));
+    for (int k = 0; k < floor_runs; k++) {
+        auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(queue_client_line(0x7FFFFFFFu, line.c_str(), ""));
+        floor_ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+        for (int cid = 0; cid < 31; cid++)
+            remove_all_client_sendqueue(cid);
+    }
+    if (floor_runs > 0 && state.iterations() > 0 && floor_ns > 0) {
+        state.counters["floor_ns"] = floor_ns / floor_runs;
+        state.counters["x_floor"] = (road_ns / static_cast<double>(state.iterations())) / (floor_ns / floor_runs);
     }
     cdmb_clear_all();
 }

@@ -106,6 +106,7 @@ constexpr ItemLayout Layouts[] = {
     {AID_MACRO, MACRO_ALL_CLEAR, 0}, // the attachments' all-clear flag
     // Button and bus assignments of the setup group.
     {AID_SETUP, 0x1009, 2}, // key trans link: module, key
+    {AID_SETUP, 0x1021, 1}, // default key-frame duration: device 0-14
     {AID_SETUP, 0x1010, 1}, // bank of a panel row: row
     {AID_SETUP, 0x1011, 1}, // bank operation: bank
     {AID_SETUP, 0x1012, 2}, // DSK fader button: module, key

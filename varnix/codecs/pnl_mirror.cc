@@ -62,7 +62,7 @@ constexpr PanelCmdRow Setup_rows[] = {
     {0x101E, panel_dec_byte, 272},
     {0x101F, panel_dec_byte, 276},
     {0x1020, panel_dec_byte_with_numarg1, 14095},
-    {0x1021, panel_dec_data4_with_numarg1, 14151},
+    {0x1021, panel_dec_data4_with_numarg1, PNL_KFDURATION_ITEM}, // 14151 in the panel's layout, devices 0-13
     {0x1034, panel_dec_byte_with_numarg1, 1148},
     {0x1035, panel_dec_data5_with_numarg1, 14249},
     {0x1036, panel_dec_data5_with_numarg1, 14377},
@@ -489,7 +489,9 @@ int table_handler(const PanelCmdTable &t, int mode, unsigned char *m, HandlerKin
 
 int pnl_elements(uint32_t offset, uint32_t stride)
 {
-    uint32_t next = PNL_BUF_SIZE;
+    // An item behind the panel's layout ends at the next item there, or at
+    // the end of the room behind the layout.
+    uint32_t next = offset >= PNL_BUF_SIZE ? PNL_BUF_SIZE + PNL_BUF_EXTRA : PNL_BUF_SIZE;
     for (const PanelCmdTable *t : AllTables)
         for (int i = 0; i < t->count; i++) {
             uint32_t o = static_cast<uint32_t>(t->rows[i].offset);
@@ -499,7 +501,7 @@ int pnl_elements(uint32_t offset, uint32_t stride)
     for (uint32_t o : OtherItems)
         if (o > offset && o < next)
             next = o;
-    if (offset >= PNL_BUF_SIZE || stride == 0)
+    if (offset >= PNL_BUF_SIZE + PNL_BUF_EXTRA || stride == 0)
         return 0;
     uint32_t n = (next - offset) / stride;
     return n > 256 ? 256 : static_cast<int>(n);

@@ -7,11 +7,14 @@
 
 inline constexpr uint32_t PNL_BUF_SIZE = 790258;
 // Behind the panel's own layout: the macro-operation item of command
-// 0x000F (16 bytes) and the video-field item (8 bytes), which have no room
-// of their own in it.
+// 0x000F (16 bytes), the video-field item (8 bytes) and the default
+// key-frame durations of devices 0-14 (7 bytes each, "MACRO" being 14),
+// which have no room of their own in it.
 inline constexpr uint32_t PNL_MACRO0F_ITEM = PNL_BUF_SIZE;
 inline constexpr uint32_t PNL_VD_ITEM = PNL_BUF_SIZE + 16;
-inline constexpr uint32_t PNL_BUF_EXTRA = 16 + 8;
+inline constexpr uint32_t PNL_KFDURATION_ITEM = PNL_BUF_SIZE + 24;
+inline constexpr uint32_t PNL_KFDURATION_DEVICES = 15;
+inline constexpr uint32_t PNL_BUF_EXTRA = 16 + 8 + PNL_KFDURATION_DEVICES * 7;
 extern unsigned char PnlBuf[PNL_BUF_SIZE];
 // The items placed behind the panel's layout (offsets from PNL_BUF_SIZE on).
 extern unsigned char PnlBufExtra[PNL_BUF_EXTRA];

@@ -877,12 +877,12 @@ constexpr Setting S_dveconst{"panel_dec_dcuserial_dveousconstant",
                              {{10, F_B}},
                              1,
                              M12};
-// Device 24 would reach the first bytes of the next item.
+// P-bus devices 1-24, device 1 in the item's first place.
 constexpr Setting S_pbuswork{
     "panel_dec_pbusworkbufstatus",
     LOGMOD_PANEL_DEC_PBUSWORKBUFSTATUS,
     1,
-    {{9, 1, 1, 23, 0, 5, "panel_dec_pbusworkbufstatus: illegal device id = [%d] > MAX_PBUS_DEVNUM or 0."}},
+    {{9, 1, 1, 24, 1, 5, "panel_dec_pbusworkbufstatus: illegal device id = [%d] > MAX_PBUS_DEVNUM or 0."}},
     1,
     {{10, F_S}},
     2,
@@ -891,7 +891,7 @@ constexpr Setting S_pbusrewind{
     "panel_dec_pbusrewindeventattr",
     LOGMOD_PANEL_DEC_PBUSREWINDEVENTATTR,
     1,
-    {{11, 1, 1, 23, 0, 5, "panel_dec_pbusrewindeventattr: illegal device id = [%d] > MAX_PBUS_DEVNUM or 0."}},
+    {{11, 1, 1, 24, 1, 5, "panel_dec_pbusrewindeventattr: illegal device id = [%d] > MAX_PBUS_DEVNUM or 0."}},
     1,
     {{12, F_S}},
     2,

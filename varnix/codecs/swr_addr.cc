@@ -75,7 +75,7 @@ constexpr ShapeDef SH_aeevent{ktr_dec_fmem_autoextractevent, 0, false};
 constexpr ShapeDef SH_vtrevent{ktr_dec_fmem_vtrevent, 0, false};
 constexpr ShapeDef SH_selfdiag{ktr_dec_selfdiagnosis, 0, false};
 constexpr ShapeDef SH_outselect{ktr_dec_fmem_outselect, 8 * 20, false};
-constexpr ShapeDef SH_regstatus{ktr_dec_fmemregisterstatus, 90 * 19, false};
+constexpr ShapeDef SH_regstatus{ktr_dec_fmemregisterstatus, 2 * KTR_FMEM_BLOCKS * 19, false};
 constexpr ShapeDef SH_filenamesense{ktr_dec_fmemfilenamesense, 0, false};
 constexpr ShapeDef SH_fieldinvert{ktr_dec_fmem_fieldinvert, 0, false};
 constexpr ShapeDef SH_ssstorerecall{ktr_dec_ssstorerecall, 16 * 4, false};
@@ -130,6 +130,15 @@ constexpr RowSpec placed(uint8_t a, uint8_t b, const KtrAddrRow *c, uint32_t ext
 // Bytes an item of this shape takes in the unit.
 constexpr uint32_t item_size(const ShapeDef &d, uint16_t elements) { return d.array ? d.size * elements : d.size; }
 
+// The bytes of a row's own item as its table row keeps them.
+constexpr uint16_t own_size(const RowSpec &r)
+{
+    uint32_t n = item_size(r.sh, r.elements);
+    if (n > 0xFFFF)
+        throw "an item larger than its row can tell";
+    return static_cast<uint16_t>(n);
+}
+
 // A row's block: its own item, or its child's block (which begins with
 // room for the parent's own item, see `start` of build).
 constexpr uint32_t block_of(const RowSpec &r)
@@ -171,7 +180,7 @@ constexpr KtrAddrTable build(const std::array<RowSpec, N> &rows, bool fold, uint
                 at = static_cast<uint32_t>(r.at) + (k - r.first) * r.repeat;
             else
                 cur += block;
-            t[k] = KtrAddrRow{r.child, r.sh.dec, at, r.elements};
+            t[k] = KtrAddrRow{r.child, r.sh.dec, at, r.elements, own_size(r)};
         }
     }
     if (fold)

@@ -576,8 +576,19 @@ int ktr_dec_xptassign(int mode, unsigned char *unit, unsigned offset, unsigned c
     int sum = 0;
     bool changed = false;
     unsigned sw = swr_of(data[-5]);
-    // Pairs past 128 have no item: their entries are skipped.
-    for (unsigned k = 0; k < n && first + k <= 128; k++) {
+    // The items end at pair 128: entries beyond it touch nothing (the
+    // message need not hold them). Reported ones are refused as the
+    // tally refuses a pair past 128, -1 each, in one log line.
+    if (first + n > 129) {
+        unsigned cut = first + n - 129;
+        n = 129 - first;
+        if (mode == WR_DATA) {
+            Log_Output(3, LOGMOD_KTR_DEC_XPTASSIGN, "ktr_dec_xptassign: pairs [%u] to [%u] beyond 128, refused.", 129u,
+                       128 + cut);
+            sum -= static_cast<int>(cut);
+        }
+    }
+    for (unsigned k = 0; k < n; k++) {
         unsigned pair = first + k;
         unsigned char *item = unit + offset + (pair - 1) * 9;
         unsigned char *entry = data + 5 + 6 * k;
@@ -662,10 +673,10 @@ int ktr_dec_ssstorerecall(int mode, unsigned char *unit, unsigned offset, unsign
 namespace {
 int fmem_bank(unsigned b)
 {
-    if (b <= 44)
+    if (b < KTR_FMEM_BLOCKS)
         return static_cast<int>(b);
-    if (b >= 128 && b <= 172)
-        return static_cast<int>(b) - 83;
+    if (b >= 128 && b < 128 + KTR_FMEM_BLOCKS)
+        return static_cast<int>(b - 128 + KTR_FMEM_BLOCKS);
     return -1;
 }
 } // namespace

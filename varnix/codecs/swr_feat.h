@@ -85,6 +85,9 @@ inline constexpr unsigned KTR_PTNMOD_ELEMENTS = 10; // parameters 0-9 of a patte
 inline constexpr unsigned KTR_REGIONCONFIG_ELEMENTS = 16;
 inline constexpr unsigned KTR_BUSLINK_TABLES = 8; // link tables 1-8 (0-7 in messages)
 inline constexpr unsigned KTR_SETUP_MES = 4;
+// Register and folder blocks of a frame memory: 0-45, and 128-173 of the
+// extended bank, one place each.
+inline constexpr unsigned KTR_FMEM_BLOCKS = 46;
 
 // Clients of the frame-memory and auto-load notices (bit n: client n).
 extern uint32_t FMemHDDEvent_cid, FMemAutoExtract_cid, FMemFieldInvert_cid, FMemFolderMoveStill_cid,

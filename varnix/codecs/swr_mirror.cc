@@ -103,6 +103,10 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
     if (ktr_addr_walk(msg, &w) != 0) {
         printf("ktr_bridgefunc_bufaccess: No function available.\n");
         printf("ktr_bridgefunc_bufaccess: Sorry, not supported yet.\n");
+        // The log keeps the address too, for a report nothing here knows.
+        Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                   "ktr_bridgefunc_bufaccess: No function available for [%02X %02X %02X], refused.", msg[3],
+                   count >= 2 ? msg[4] : 0, count >= 3 ? msg[5] : 0);
         return -1;
     }
     // The message must hold what the decoder takes from it: the index
@@ -155,6 +159,16 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         result = w.decoder(mode, KtrBuf, w.offset, data, &flags);
     if (unit2)
         result = w.decoder(mode, KtrBuf + KTR_UNIT_SIZE, w.offset, data, &flags);
+    // A report whose index names no place of its item (an element, block
+    // or entry beyond what the mirror keeps) is refused by its decoder
+    // before it touches a byte. (The crosspoint assignment's result is
+    // what its tally hook made of the entries it stored.)
+    if (mode == WR_DATA && result < 0 && w.leaf != nullptr && w.leaf->size > 0 && w.decoder != ktr_dec_xptassign) {
+        Log_Output(3, LOGMOD_KTR_BRIDGEFUNC_BUFACCESS,
+                   "ktr_bridgefunc_bufaccess: report [%02X %02X %02X] names no place of its item, refused.",
+                   msg[3], count >= 2 ? msg[4] : 0, count >= 3 ? msg[5] : 0);
+        return -1;
+    }
     if (mode == RD_DATA)
         msg[2] = static_cast<unsigned char>(msg[2] + result);
     else if (mode == WR_DATA && (flags & MIF_ZEKINQUIRY))

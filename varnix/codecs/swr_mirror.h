@@ -14,12 +14,16 @@ static_assert(KTR_BUF_SIZE == 749882);
 // One row of a 256-row address table: the child table, the leaf decoder
 // and the offset the row adds. elements: for a decoder with an element
 // byte, the number of elements the address map reserves (0 otherwise).
+// size: the bytes the row's own item takes from its offset on, every
+// element and place of it (0 for a row that keeps nothing at its offset).
 struct KtrAddrRow {
     const KtrAddrRow *child;
     LeafDecoder decoder;
     uint32_t offset;
     uint16_t elements;
+    uint16_t size;
 };
+static_assert(sizeof(KtrAddrRow) == 2 * sizeof(void *) + 8);
 using KtrAddrTable = std::array<KtrAddrRow, 256>;
 
 // The root table, indexed by the region byte.
@@ -41,15 +45,15 @@ inline constexpr uint32_t KTR_SETUP_BASE = 197336;
 inline constexpr uint32_t KTR_VPROC_BASE = 236478;
 inline constexpr uint32_t KTR_VPROC_EXTENT = 26752;
 inline constexpr uint32_t KTR_FMEM1_BASE = 263230;
-inline constexpr uint32_t KTR_FMEM2_BASE = 278128;
-inline constexpr uint32_t KTR_FMEM_EXTENT = 14898;
+inline constexpr uint32_t KTR_FMEM2_BASE = 278190;
+inline constexpr uint32_t KTR_FMEM_EXTENT = 14960;
 inline constexpr uint32_t KTR_CCR1_BASE = 373026;
 inline constexpr uint32_t KTR_CCR2_BASE = 373908;
 inline constexpr uint32_t KTR_CCR_EXTENT = 882;
 inline constexpr uint32_t KTR_VQELINK_BASE = 372994;
 inline constexpr uint32_t KTR_VQELINK_EXTENT = 32;
-inline constexpr uint32_t KTR_KF_BASE = 293026;
-inline constexpr uint32_t KTR_KF_END = 368290;
+inline constexpr uint32_t KTR_KF_BASE = 293150;
+inline constexpr uint32_t KTR_KF_END = 368414;
 inline constexpr uint32_t KTR_SSSTORE_BASE = 374790;
 
 // Where an address leads: the summed offset, the decoder, the leaf row

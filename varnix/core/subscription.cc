@@ -19,6 +19,7 @@
 #include <cstring>
 
 Clientdmb *Clientdmb_top = nullptr;
+uint32_t TallyPass = 0;
 int32_t Clientdmb_analogcnt = 0;
 ClientCmdData_t Knobdmb[5];
 
@@ -345,6 +346,7 @@ int read_tallydata()
     } else {
         TallyLastVd = gPnl_VdCount;
     }
+    TallyPass++;
     Clientdmb *b = Clientdmb_top;
     while (b != nullptr) {
         Clientdmb *bnext = b->next;

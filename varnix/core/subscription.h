@@ -46,6 +46,10 @@ struct Clientdmb {
 };
 
 extern Clientdmb *Clientdmb_top;
+// The number of the notification pass (read_tallydata) under way: a
+// decoder that takes a change for several paths tells each path of it in
+// the pass that took it.
+extern uint32_t TallyPass;
 extern int32_t Clientdmb_analogcnt;
 extern ClientCmdData_t Knobdmb[5];
 

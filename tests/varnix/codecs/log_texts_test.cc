@@ -88,13 +88,26 @@ TEST_F(LogTexts, EffectsProcessorAndSwitcherRefusals)
     ktr_dec_GpiInOutAction(WR_DATA, KtrBuf, 0, act, &flags);
     EXPECT_EQ(last(), "ktr_dec_GpiInOutAction: illegal Action ID. = [0] port no = 1.");
     Bytes none = codec_kit::swr(1, {0x20, 0x35, 1, 0, 130, 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // A report the decoder refuses: its line, then the access function's.
+    clear();
     ktr_bridgefunc_bufaccess(WR_DATA, none.data());
-    EXPECT_EQ(last(), "ktr_dec_xptsource_name: invalid signum [-1].");
+    EXPECT_NE(root.read("/var/log2/test.log").find("ktr_dec_xptsource_name: invalid signum [-1]."), std::string::npos);
+    EXPECT_EQ(last(), "ktr_bridgefunc_bufaccess: report [20 35 01] names no place of its item, refused.");
     Bytes big = codec_kit::swr(1, {0x20, 0x35, 1, 0, 200, 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    clear();
     ktr_bridgefunc_bufaccess(WR_DATA, big.data());
-    EXPECT_EQ(last(), "ktr_dec_xptsource_name: illegal primary No. = [0xC8].");
+    EXPECT_NE(root.read("/var/log2/test.log").find("ktr_dec_xptsource_name: illegal primary No. = [0xC8]."),
+              std::string::npos);
     ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x30, 0, 0, 0, 0, 0}).data());
     EXPECT_EQ(last(), "ktr_dec_xptassign: illegal primary No. = [0x00].");
+    // Entries beyond pair 128 are refused in one line.
+    clear();
+    ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x30, 0, 0, 128, 0, 3, 1, 2, 0, 10, 0, 20}).data());
+    EXPECT_EQ(last(), "ktr_dec_xptassign: pairs [129] to [130] beyond 128, refused.");
+    // An address with no decoder: refused, touching nothing, and logged.
+    clear();
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, codec_kit::swr(1, {0x20, 0x01, 0, 0}).data()), -1);
+    EXPECT_EQ(last(), "ktr_bridgefunc_bufaccess: No function available for [20 01 00], refused.");
     const unsigned char d[] = {3, 7, 0x12, 0x34};
     EXPECT_EQ(send_selfdiagnosis(2, 1, d), -1); // no record
     EXPECT_EQ(last(), "send_selfdiagnosis: sys_search_my_connection error.");

@@ -196,7 +196,7 @@ TEST_F(PanelSetting, ShortMessagesAreRefused)
     EXPECT_EQ(write(12, 0x1100, {5, 0x01}), 0); // destination level missing
     EXPECT_EQ(PnlBuf[base + 30 + 2], 0);
     EXPECT_EQ(write(14, 0x1200, {1, 0, 5}), 0); // no time code
-    EXPECT_EQ(write(14, 0x0000, {0, 24, 1, 2}), 0); // device 24 has no element
+    EXPECT_EQ(write(14, 0x0000, {0, 25, 1, 2}), 0); // device 25 has no element
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(SwrFeature, IndexedOneByteItems)
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, ok.data()), MIF_NEEDSEND);
     EXPECT_EQ(item_of(ok)[16 + 3], 7);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x0A, 5, 7}).data()), 0);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x0A, 5, 7}).data()), -1);
     Bytes aux = swr(2, {0x20, 0x0B, 1, 49, 3});
     ktr_bridgefunc_bufaccess(WR_DATA, aux.data());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ktr_dec_remoteassign: illegal Remote Port No. == [5].\n"
@@ -68,7 +68,7 @@ TEST_F(SwrFeature, IndexedOneByteItems)
     Bytes v = swr(1, {0x20, 0x53, 3, 7, 9});
     ktr_bridgefunc_bufaccess(WR_DATA, v.data());
     EXPECT_EQ(item_of(v)[3 * 32 + 7 * 4 + 3], 9);
-    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x53, 4, 0, 9}).data()), 0);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, swr(1, {0x20, 0x53, 4, 0, 9}).data()), -1);
 }
 
 TEST_F(SwrFeature, GpiPortsFromSingleBits)
@@ -353,10 +353,19 @@ TEST_F(SwrFeature, RegisterStatusBanks)
     for (int i = 0; i < 16; i++)
         d[1 + i] = static_cast<unsigned char>(i);
     EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, d, &flags), 16);
-    EXPECT_EQ(unit[47 * 19 + 3], 15); // bank 47, reversed
-    EXPECT_EQ(unit[47 * 19 + 3 + 15], 0);
-    unsigned char bad[17] = {45};
-    EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, bad, &flags), -1);
+    EXPECT_EQ(unit[48 * 19 + 3], 15); // place 48, reversed
+    EXPECT_EQ(unit[48 * 19 + 3 + 15], 0);
+    // The last block of each bank has the last place of its bank.
+    d[0] = 45;
+    EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, d, &flags), 16);
+    EXPECT_EQ(unit[45 * 19 + 3], 15);
+    d[0] = 173;
+    EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, d, &flags), 16);
+    EXPECT_EQ(unit[91 * 19 + 3], 15);
+    for (unsigned char b : {46, 127, 174, 255}) {
+        unsigned char bad[17] = {b};
+        EXPECT_EQ(ktr_dec_fmemregisterstatus(WR_DATA, unit, 0, bad, &flags), -1) << int{b};
+    }
     unsigned char fold[9] = {12};
     EXPECT_EQ(ktr_dec_fmemfoldernamesense(WR_DATA, unit, 0, fold, &flags), -1);
 }

@@ -75,20 +75,20 @@ TEST_F(DevCtlDecode, PbusActions)
     EXPECT_EQ(decode(pnl_dec_dev_pbusrewindaction), "OFF,0");
 }
 
-// An item the mirror does not hold (it has no room for device 24) adds
+// An item the mirror does not hold (it has no room for device 25) adds
 // nothing to the answer: the decoder reports nothing, even in TallyMode,
 // and does not take the request's own bytes for a value.
 TEST_F(DevCtlDecode, NothingBeyondTheMirrorsReply)
 {
     TestLog log;
-    ASSERT_LT(panel_write(panel_msg(14, 0x0000, {0, 24, 1, 5})), 1);
+    ASSERT_LT(panel_write(panel_msg(14, 0x0000, {0, 25, 1, 5})), 1);
     TallyMode = 1;
     struct Unheld {
         Bytes query;
         DecFunc dec;
         uint16_t n1;
     } cases[] = {
-        {panel_msg(14, 0x0000, {0, 24}), pnl_dec_dev_pbusworkbufstatus, 0},
+        {panel_msg(14, 0x0000, {0, 25}), pnl_dec_dev_pbusworkbufstatus, 0},
         {panel_msg(14, 0x1000, {0, 0, 0, 0}), pnl_dec_dev_pbusrewindaction, 0},
         {panel_msg(14, 0x1100, {0, 0, 9}), pnl_dec_dev_gpirewindaction, 0},
         {panel_msg(14, 0x1200, {12, 0, 0}), pnl_dec_data4, 12},
@@ -323,8 +323,8 @@ TEST_F(DevCtlDecode, KeyFrameDurationRoundTrip)
             EXPECT_EQ(decode(pnl_dec_kfduration), frames) << frames << " at " << rate;
         }
     }
-    // The mirror keeps durations for indexes 0 to 13 only: the "MACRO"
-    // duration (14) goes out, but nothing is read back for it.
+    // The "MACRO" duration (14) has its place too: it goes out and is read
+    // back.
     TallyMode = 1;
     CmdString_t r = row(0x1021, 0, pnl_enc_kfduration, pnl_dec_kfduration);
     ClientCmdData_t c = dev_record(&r, CMDID_PUT, "90", 10, 14);
@@ -332,7 +332,7 @@ TEST_F(DevCtlDecode, KeyFrameDurationRoundTrip)
     ASSERT_EQ(e.messages, std::vector<std::string>{"00 04 00 09 00 0A 90 21 0E 00 00 03 18"});
     panel_write(bytes(e.messages[0]));
     watch(panel_msg(10, 0x1021, {14}), pnl_dec_kfduration, 14);
-    EXPECT_EQ(decode(pnl_dec_kfduration), "");
+    EXPECT_EQ(decode(pnl_dec_kfduration), "90");
 }
 
 TEST_F(DevCtlDecode, ThreeDTransitionModeStatus)

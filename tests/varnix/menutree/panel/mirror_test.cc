@@ -36,7 +36,7 @@ TEST(SwrTree, RegionsAndFolding)
     EXPECT_EQ(KtrEA_tbl[0].offset, 0u);
     EXPECT_EQ(KtrEA_tbl[3].offset, 3u * 24667u);
     EXPECT_EQ(KtrEA_tbl[20].offset, 263230u);
-    EXPECT_EQ(KtrEA_tbl[21].offset, 278128u);
+    EXPECT_EQ(KtrEA_tbl[21].offset, 278190u);
     EXPECT_EQ(KtrEA_tbl[22].offset, 373026u);
     EXPECT_EQ(KtrEA_tbl[23].offset, 373908u);
     EXPECT_EQ(KtrEA_tbl[30].offset, 236478u);

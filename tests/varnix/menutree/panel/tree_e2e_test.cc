@@ -42,6 +42,38 @@ TEST_F(PanelTreeEndToEnd, PbusActionAssignStoreFiveReachesThePanelByteForByte)
     EXPECT_EQ(panel_group(14), std::vector<std::string>{"00 04 00 08 00 0E 80 00 00 18 01 05"});
 }
 
+// The last device of the P-bus work buffer and rewind items and the last
+// device ("MACRO") of the default key-frame durations have their places:
+// each value put is echoed by the panel and read back, beside the first.
+TEST_F(PanelTreeEndToEnd, LastDevicesReadBack)
+{
+    start_quiet();
+    struct Case {
+        const char *path;
+        const char *value;
+    };
+    const std::string kf = "Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@";
+    const Case cases[] = {
+        {"Device@P-BUS Timeline@Action Assign@0@1", "Store,5"},
+        {"Device@P-BUS Timeline@Action Assign@0@24", "Recall,12"},
+        {"Device@P-BUS Timeline@Rewind Action@Set@0@0@1", "Trigger,9"},
+        {"Device@P-BUS Timeline@Rewind Action@Set@0@0@24", "Trigger,7"},
+    };
+    for (const Case &c : cases) {
+        say(std::string("put ") + c.path + "#" + c.value);
+        std::string got;
+        say(std::string("get ") + c.path);
+        EXPECT_TRUE(line_seen(fd, got, std::string(c.path) + "#" + c.value)) << c.path << "\n" << got << log();
+    }
+    for (const char *dev : {"DEV1", "GPI", "MACRO"}) {
+        const std::string path = kf + dev;
+        say("put " + path + "#45");
+        std::string got;
+        say("read " + path);
+        EXPECT_TRUE(line_seen(fd, got, path + "#45")) << path << "\n" << got << log();
+    }
+}
+
 TEST_F(PanelTreeEndToEnd, SubscriberOfADeviceItemGetsTheEchoAndTheOperatorsChange)
 {
     start_quiet();

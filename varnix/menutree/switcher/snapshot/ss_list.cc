@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "varnix/codecs/pnl_setting.h"
 #include "varnix/codecs/swr_snap.h"
@@ -478,6 +479,92 @@ bool sibling_path(const char *name, const ClientReqDataQueue_t *entry, const cha
     return true;
 }
 
+// The changes of a list are kept per path: several paths may subscribe to
+// one region's list (and each to the region's duration, recall mode and
+// KILL). The first path decoded in a notification pass takes a change off
+// its flag; the change is marked for the pass with the paths told of it,
+// so that every other path on the list is told of it once in the same
+// pass. Marks of an earlier pass are dropped.
+struct PassMark {
+    const void *flag;
+    std::vector<const ClientReqDataQueue_t *> told;
+};
+std::vector<PassMark> Marks;
+uint32_t MarksPass = 0;
+
+// Whether path e is to be told of the change behind flag: raised (the
+// caller lowers it) or taken earlier in this pass and not yet told to e.
+bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
+{
+    if (MarksPass != TallyPass) {
+        Marks.clear();
+        MarksPass = TallyPass;
+    }
+    PassMark *m = nullptr;
+    for (PassMark &x : Marks)
+        if (x.flag == flag)
+            m = &x;
+    if (raised) {
+        if (m == nullptr) {
+            Marks.push_back(PassMark{flag, {}});
+            m = &Marks.back();
+        }
+        m->told.assign(1, e);
+        return true;
+    }
+    if (m == nullptr)
+        return false;
+    for (const ClientReqDataQueue_t *p : m->told)
+        if (p == e)
+            return false;
+    m->told.push_back(e);
+    return true;
+}
+// Most flags of most passes are down with no change of theirs taken: that
+// case costs a test and a look at the few marks, as the lists are scanned
+// register by register.
+// Whether a mark of this pass lies on a flag from lo up to hi.
+inline bool marked_in(const uint8_t *lo, const uint8_t *hi)
+{
+    if (MarksPass != TallyPass) {
+        Marks.clear();
+        MarksPass = TallyPass;
+    }
+    for (const PassMark &m : Marks) {
+        auto *f = static_cast<const uint8_t *>(m.flag);
+        if (f >= lo && f <= hi)
+            return true;
+    }
+    return false;
+}
+inline bool marked(const void *flag)
+{
+    if (MarksPass != TallyPass) {
+        Marks.clear();
+        MarksPass = TallyPass;
+    }
+    for (const PassMark &m : Marks)
+        if (m.flag == flag)
+            return true;
+    return false;
+}
+inline bool tell_path(uint8_t *flag, const ClientReqDataQueue_t *e)
+{
+    if (*flag == 0 && !marked(flag))
+        return false;
+    bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
+    *flag = 0;
+    return told;
+}
+inline bool tell_path(int *flag, const ClientReqDataQueue_t *e)
+{
+    if (*flag == 0 && !marked(flag))
+        return false;
+    bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
+    *flag = 0;
+    return told;
+}
+
 // Sends every changed register's line (KILL first when the region's flag
 // is up); the number of lines sent. line_of builds register reg's line.
 template <typename LineOf>
@@ -486,19 +573,29 @@ int send_changed(const char *name, const ClientReqDataQueue_t *entry, uint8_t *c
 {
     char line[768];
     int sent = 0;
+    bool kill_seen = false;
+    // With no mark of this pass on the list's flags (each flag is met once
+    // here, so a mark made during the scan is behind it), a lowered flag is
+    // the one test it was before the marks.
+    const bool any_marks = regs > 0 && marked_in(changed, changed + (regs - 1) * stride);
     for (int reg = 1; reg <= regs; reg++) {
-        uint8_t &c = changed[(reg - 1) * stride];
-        if (c == 0)
+        if (!any_marks) {
+            while (reg <= regs && changed[(reg - 1) * stride] == 0)
+                reg++;
+            if (reg > regs)
+                break;
+        }
+        if (!tell_path(&changed[(reg - 1) * stride], entry))
             continue;
-        if (*kill) {
-            send_line(name, entry, entry->strp, "KILL");
-            *kill = 0;
+        if (!kill_seen) {
+            kill_seen = true;
+            if (tell_path(kill, entry))
+                send_line(name, entry, entry->strp, "KILL");
         }
         if (line_of(reg, line, static_cast<int>(sizeof line)) >= 0) {
             send_line(name, entry, entry->strp, line);
             sent++;
         }
-        c = 0;
     }
     return sent;
 }
@@ -572,16 +669,18 @@ int ktr_dec_key_ss_list(Clientdmb *, ClientReqDataQueue_t *entry, char *value, i
     int sent = send_changed(name, entry, &IsKeySSAttribChanged[UNIT][region - 1][key][0][SS_CHANGED], 3, SS_KEY_REGS,
                             &KeySSKillFlag[ki],
                             [&](int reg, char *line, int n) { return ss_key_line(UNIT, ki, reg, line, n); });
-    if (IsKeySSRecallMode[ki]) {
+    int32_t due = IsKeySSRecallMode[ki];
+    if (tell_path(&IsKeySSRecallMode[ki], entry)) {
         char path[CMD_ARG_SIZE + 32];
-        if (!sibling_path(name, entry, "Attribute", "Attribute@Recall Mode#", path, static_cast<int>(sizeof path)))
+        if (!sibling_path(name, entry, "Attribute", "Attribute@Recall Mode#", path, static_cast<int>(sizeof path))) {
+            IsKeySSRecallMode[ki] = due; // kept for a path that can tell it
             return finish(name, value, size, sent);
+        }
         int32_t mode = KeySSRecallMode[ki];
         char line[64];
         snprintf(line, sizeof line, "%x,%s,%s,%s", 1u << ki, (mode & 0x02) ? "true" : "false",
                  (mode & 0x01) ? "true" : "false", (mode & 0x04) ? "true" : "false");
         send_line(name, entry, path, line);
-        IsKeySSRecallMode[ki] = 0;
         sent++;
     }
     return finish(name, value, size, sent);
@@ -610,14 +709,16 @@ int ktr_dec_ss_list(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, 
                             &SnapShotKillFlag[region - 1], [&](int reg, char *line, int n) {
                                 return ss_snapshot_line(UNIT, region, reg, line, n);
                             });
-    if (IsSnapShotTempDuration[UNIT][region - 1]) {
+    uint8_t due = IsSnapShotTempDuration[UNIT][region - 1];
+    if (tell_path(&IsSnapShotTempDuration[UNIT][region - 1], entry)) {
         char path[CMD_ARG_SIZE + 32];
-        if (!sibling_path(name, entry, "List", "Temporary Duration#", path, static_cast<int>(sizeof path)))
+        if (!sibling_path(name, entry, "List", "Temporary Duration#", path, static_cast<int>(sizeof path))) {
+            IsSnapShotTempDuration[UNIT][region - 1] = due; // kept for a path that can tell it
             return finish(name, value, size, sent);
+        }
         char line[16];
         snprintf(line, sizeof line, "%u", static_cast<unsigned>(SnapShotTempDuration[UNIT][region - 1]));
         send_line(name, entry, path, line);
-        IsSnapShotTempDuration[UNIT][region - 1] = 0;
         sent++;
     }
     return finish(name, value, size, sent);

@@ -377,7 +377,7 @@ const BrokenQuery kBrokenQueries[] = {
     {"animation record read as the name's item", ktr_dec_fmem_anioperation, {1, 3, 3, 0x14, 0x01, 0x13}},
     {"clip data without the unit byte", ktr_dec_fmem_createclipdata, {1, 3, 4, 0x14, 0x22, 0x01, 0x05}},
     {"folder status without a block", ktr_dec_fmem_folderstatus, {1, 3, 3, 0x14, 0x00, 0x90}},
-    {"folder status of block 45", ktr_dec_fmem_folderstatus, {1, 3, 4, 0x14, 0x00, 0x90, 45}},
+    {"folder status of block 46", ktr_dec_fmem_folderstatus, {1, 3, 4, 0x14, 0x00, 0x90, 46}},
     {"folder status of block 200", ktr_dec_fmem_folderstatus, {1, 3, 4, 0x14, 0x00, 0x90, 200}},
 };
 

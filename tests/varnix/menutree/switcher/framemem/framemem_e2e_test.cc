@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -156,6 +157,25 @@ TEST_F(FrameMemEndToEnd, RefusedLinesSendNothing)
     EXPECT_NE(l.find("ktr_enc_fmem_reposition_an: illegal step [diffx], refused."), std::string::npos);
     EXPECT_NE(l.find("No function available for Encode."), std::string::npos);
     EXPECT_TRUE(sim->link_up(procsim::PROC_LINK));
+}
+
+// Every register block of both banks has its place: the first and the
+// last of each, as the switcher reports them, read back.
+TEST_F(FrameMemEndToEnd, RegisterStatusOfEveryBlockReadsBack)
+{
+    start();
+    for (int b : {0, 44, 45, 128, 172, 173}) {
+        const std::string path = "Frame Mem@Status@Register Status@" + std::to_string(b);
+        Bytes block(16, 0);
+        block[15] = static_cast<uint8_t>(b);
+        block[0] = 0x01;
+        ASSERT_TRUE(sim->swr_report(1, {0x14, 0x00, 0x80, static_cast<uint8_t>(b)}, block));
+        char want[3];
+        snprintf(want, sizeof want, "%02X", b);
+        std::string got;
+        say("read " + path);
+        EXPECT_TRUE(line_seen(fd, got, path + "#" + want + std::string(28, '0') + "01")) << got << log();
+    }
 }
 
 TEST_F(FrameMemEndToEnd, NotificationsFromTheSwitchersAnswers)

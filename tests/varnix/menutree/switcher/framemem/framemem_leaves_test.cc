@@ -406,8 +406,8 @@ const BrokenQuery kBrokenQueries[] = {
     {"register status block 46", ktr_dec_fmem_registerstatus, {1, 3, 4, 0x14, 0x00, 0x80, 46}},
     // The mirror keeps blocks 0-44 and 128-172; the rows 45 and 173 find
     // no place there.
-    {"register status block 45", ktr_dec_fmem_registerstatus, {1, 3, 4, 0x14, 0x00, 0x80, 45}},
-    {"register status block 173", ktr_dec_fmem_registerstatus, {1, 3, 4, 0x14, 0x00, 0x80, 173}},
+    {"register status block 46", ktr_dec_fmem_registerstatus, {1, 3, 4, 0x14, 0x00, 0x80, 46}},
+    {"register status block 174", ktr_dec_fmem_registerstatus, {1, 3, 4, 0x14, 0x00, 0x80, 174}},
     {"a query of another region", ktr_dec_fmem_lock, {1, 3, 3, 0x08, 0x21, 0x02}},
 };
 

@@ -142,6 +142,38 @@ TEST_F(SnapshotEndToEnd, KillReachesTheSubscribersOfEveryRegion)
     EXPECT_TRUE(line("Snapshot@Snapshot@Attribute@User1@List#1,,E,00000000000000000000,,,"));
 }
 
+// Two clients on two paths of one region's list: a change of a register
+// reaches both paths, once each; and both lists of the region start with
+// their own KILL and registers when they are subscribed together.
+TEST_F(SnapshotEndToEnd, TwoPathsOfOneRegionBothGetTheChange)
+{
+    start();
+    int other = client();
+    ASSERT_GE(other, 0);
+    std::string other_acc;
+    const std::string a = "Snapshot@Snapshot@P/P@List#", b = "Snapshot@Snapshot@Attribute@P/P@List#";
+    say("add Snapshot@Snapshot@P/P@List");
+    ASSERT_TRUE(testsupport::send_all(other, "add Snapshot@Snapshot@Attribute@P/P@List\n"));
+    EXPECT_TRUE(line(a + "KILL")) << log();
+    EXPECT_TRUE(line_seen(other, other_acc, b + "KILL"));
+    EXPECT_TRUE(line(a + "99,,E,,,,"));
+    EXPECT_TRUE(line_seen(other, other_acc, b + "99,,E,,,,"));
+    say("put Snapshot@Snapshot@Misc@P/P@Store#5");
+    say("put Snapshot@Snapshot@Rename#1,5,NEWS");
+    EXPECT_TRUE(line(a + "5,NEWS,,,,,")) << log();
+    EXPECT_TRUE(line_seen(other, other_acc, b + "5,NEWS,,,,,")) << other_acc;
+    // Once each: a round trip on each client after the change, and the
+    // line of the change came once.
+    ASSERT_TRUE(sync(fd, acc));
+    ASSERT_TRUE(sync(other, other_acc));
+    for (const auto &[text, prefix] : {std::make_pair(&acc, a), std::make_pair(&other_acc, b)}) {
+        int n = 0;
+        for (const std::string &l : lines_of(*text))
+            n += l == prefix + "5,NEWS,,,,,";
+        EXPECT_EQ(n, 1) << prefix;
+    }
+}
+
 // Wipe snapshots: store, rename and lock come back through the bank list;
 // the key recall mode through the key list.
 TEST_F(SnapshotEndToEnd, WipeAndKeySnapshotLists)
