@@ -71,10 +71,29 @@ uint8_t ref_b(bool hd, int y, int cb)
     return ref_channel(yp + cbp * k.kb / 448);
 }
 
-void unpack_unit(const uint8_t *l, const uint8_t *c, uint16_t *ys, uint16_t *cs)
+// Converts one unit (four RGB pixels, or four key bytes) and counts the
+// samples that differ from the formulas, reporting the first few wrong ones.
+long unit_mismatches(bool hd, const uint8_t *src, int key, long *reported)
 {
+    uint8_t l[5], c[5];
+    rgb2yuvUnit(src, key, hd, l, c);
+    uint16_t ys[4], cs[4];
     sfm_unpack4(l, ys);
     sfm_unpack4(c, cs);
+    long wrong = 0;
+    for (int i = 0; i < 4; i++) {
+        const uint8_t *p = key ? src + i : src + 3 * i;
+        const int r = p[0], g = key ? p[0] : p[1], b = key ? p[0] : p[2];
+        uint16_t y, cb, cr;
+        ref_rgb2yuv(hd, r, g, b, &y, &cb, &cr);
+        bool bad = ys[i] != y;
+        if (i % 2 == 0)
+            bad = bad || cs[i] != cb || cs[i + 1] != cr;
+        if (bad && (*reported)++ < 5)
+            ADD_FAILURE() << "hd " << hd << " key " << key << " rgb " << r << "," << g << "," << b;
+        wrong += bad;
+    }
+    return wrong;
 }
 
 // All 2^24 triples, four pixels per unit: the pixel's own triple, and a
@@ -82,7 +101,7 @@ void unpack_unit(const uint8_t *l, const uint8_t *c, uint16_t *ys, uint16_t *cs)
 TEST(StillColourExact, EveryRgbTripleToSamples)
 {
     for (bool hd : {false, true}) {
-        long wrong = 0;
+        long wrong = 0, reported = 0;
         for (uint32_t rgb = 0; rgb < (1u << 24); rgb += 4) {
             uint8_t px[12];
             for (uint32_t i = 0; i < 4; i++) {
@@ -91,20 +110,7 @@ TEST(StillColourExact, EveryRgbTripleToSamples)
                 px[3 * i + 1] = (uint8_t)(v >> 8);
                 px[3 * i + 2] = (uint8_t)v;
             }
-            uint8_t l[5], c[5];
-            rgb2yuvUnit(px, 0, hd, l, c);
-            uint16_t ys[4], cs[4];
-            unpack_unit(l, c, ys, cs);
-            for (int i = 0; i < 4; i++) {
-                uint16_t y, cb, cr;
-                ref_rgb2yuv(hd, px[3 * i], px[3 * i + 1], px[3 * i + 2], &y, &cb, &cr);
-                bool bad = ys[i] != (y & 0x3FF);
-                if (i % 2 == 0)
-                    bad = bad || cs[i] != (cb & 0x3FF) || cs[i + 1] != (cr & 0x3FF);
-                if (bad && wrong++ < 5)
-                    ADD_FAILURE() << "hd " << hd << " rgb " << (int)px[3 * i] << ","
-                                  << (int)px[3 * i + 1] << "," << (int)px[3 * i + 2];
-            }
+            wrong += unit_mismatches(hd, px, 0, &reported);
         }
         EXPECT_EQ(wrong, 0) << "hd " << hd;
     }
@@ -112,23 +118,14 @@ TEST(StillColourExact, EveryRgbTripleToSamples)
 
 TEST(StillColourExact, EveryKeyByteToSamples)
 {
-    for (bool hd : {false, true})
+    for (bool hd : {false, true}) {
+        long wrong = 0, reported = 0;
         for (int k = 0; k < 256; k += 4) {
             const uint8_t key[4] = {(uint8_t)k, (uint8_t)(k + 1), (uint8_t)(k + 2), (uint8_t)(k + 3)};
-            uint8_t l[5], c[5];
-            rgb2yuvUnit(key, 1, hd, l, c);
-            uint16_t ys[4], cs[4];
-            unpack_unit(l, c, ys, cs);
-            for (int i = 0; i < 4; i++) {
-                uint16_t y, cb, cr;
-                ref_rgb2yuv(hd, key[i], key[i], key[i], &y, &cb, &cr);
-                EXPECT_EQ(ys[i], y) << hd << " " << (int)key[i];
-                if (i % 2 == 0) {
-                    EXPECT_EQ(cs[i], cb) << hd << " " << (int)key[i];
-                    EXPECT_EQ(cs[i + 1], cr) << hd << " " << (int)key[i];
-                }
-            }
+            wrong += unit_mismatches(hd, key, 1, &reported);
         }
+        EXPECT_EQ(wrong, 0) << "hd " << hd;
+    }
 }
 
 // R and B hang on luma and one chroma sample: every pair of 10-bit values.
@@ -178,6 +175,25 @@ TEST(StillColourExact, SampleTriplesToGreen)
         uint8_t a[3];
         tranYUV2RGB_HD(t[0], t[1], t[2], a);
         EXPECT_EQ(a[1], ref_g(true, t[0], t[1], t[2]));
+    }
+}
+
+// The per-pixel rules take any int: values beyond the 10 bits clamp as the
+// nearest limit does.
+TEST(StillColourExact, SamplesBeyondTenBitsToPixels)
+{
+    const int values[] = {-100000, -1, 0, 63, 64, 512, 960, 961, 1023, 1024, 5000, 1 << 30};
+    for (bool hd : {false, true}) {
+        YUV2RGBFunc f = hd ? tranYUV2RGB_HD : tranYUV2RGB_SD;
+        for (int y : values)
+            for (int cb : values)
+                for (int cr : values) {
+                    uint8_t a[3];
+                    f(y, cb, cr, a);
+                    EXPECT_EQ(a[0], ref_r(hd, y, cr)) << hd << " " << y << " " << cb << " " << cr;
+                    EXPECT_EQ(a[1], ref_g(hd, y, cb, cr)) << hd << " " << y << " " << cb << " " << cr;
+                    EXPECT_EQ(a[2], ref_b(hd, y, cb)) << hd << " " << y << " " << cb << " " << cr;
+                }
     }
 }
 
