@@ -128,62 +128,84 @@ double seconds_since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double g_read_ratio = 0, g_write_ratio = 0;
+double g_read_ratio = 0, g_read_over_ratio = 0, g_write_ratio = 0;
 
-void BM_PngToStill(benchmark::State &state)
+// Runs the plain libpng step and ours one after the other in each
+// iteration, timing each; ours is the benchmark's time. Returns ours over
+// the plain step's time and sets the counters (the plain step's mean time
+// in ms under plain_name, the ratio under ratio_name).
+template <typename Plain, typename Mine, typename Before>
+double time_beside_plain(benchmark::State &state, Before before, Plain plain_step, Mine my_step,
+                         const char *plain_name, const char *ratio_name)
 {
-    Fixture &f = fixture();
-    std::string back = f.dir + "/MBACK001.FMEM_001.SFM";
     double mine = 0, plain = 0;
     for (auto _ : state) {
+        before();
         auto start = Clock::now();
-        std::vector<uint8_t> pixels;
-        if (!Fixture::read_plain(f.png, &pixels))
-            state.SkipWithError("plain read failed");
-        benchmark::DoNotOptimize(pixels.data());
+        if (!plain_step())
+            state.SkipWithError("plain libpng step failed");
         plain += seconds_since(start);
         start = Clock::now();
-        if (png2sfm(f.png.c_str(), back.c_str(), nullptr, 3, 0, 0) != 3)
-            state.SkipWithError("import failed");
+        if (!my_step())
+            state.SkipWithError("conversion failed");
         double s = seconds_since(start);
         mine += s;
         state.SetIterationTime(s);
     }
     int64_t n = state.iterations();
-    if (n > 0 && plain > 0) {
-        g_read_ratio = mine / plain;
-        state.counters["libpng_read_ms"] = plain / (double)n * 1000;
-        state.counters["x_libpng_read"] = g_read_ratio;
-    }
     state.SetBytesProcessed(n * kW * kH * 3);
+    if (n <= 0 || plain <= 0)
+        return 0;
+    state.counters[plain_name] = plain / (double)n * 1000;
+    state.counters[ratio_name] = mine / plain;
+    return mine / plain;
+}
+
+// The import into a still name that is free (the previous iteration's still
+// is removed outside the timing), and into one that holds a still already:
+// moving the finished file onto an existing one makes the file system push
+// the new file's data out at once, which costs milliseconds of its own.
+void png_to_still(benchmark::State &state, bool over_existing, double *ratio)
+{
+    Fixture &f = fixture();
+    std::string back = f.dir + "/MBACK001.FMEM_001.SFM";
+    *ratio = time_beside_plain(
+        state,
+        [&] {
+            if (!over_existing)
+                unlink(back.c_str());
+        },
+        [&] {
+            std::vector<uint8_t> pixels;
+            bool ok = Fixture::read_plain(f.png, &pixels);
+            benchmark::DoNotOptimize(pixels.data());
+            return ok;
+        },
+        [&] { return png2sfm(f.png.c_str(), back.c_str(), nullptr, 3, 0, 0) == 3; }, "libpng_read_ms",
+        "x_libpng_read");
+}
+
+void BM_PngToStill(benchmark::State &state)
+{
+    png_to_still(state, false, &g_read_ratio);
 }
 BENCHMARK(BM_PngToStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PngToStillOverExisting(benchmark::State &state)
+{
+    png_to_still(state, true, &g_read_over_ratio);
+}
+BENCHMARK(BM_PngToStillOverExisting)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StillToPng(benchmark::State &state)
 {
     Fixture &f = fixture();
     std::string out = f.dir + "/out.png";
     std::string plain_out = f.dir + "/plain.png";
-    double mine = 0, plain = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        if (!Fixture::write_plain(plain_out, f.out_rgb.data(), kW, kH))
-            state.SkipWithError("plain write failed");
-        plain += seconds_since(start);
-        start = Clock::now();
-        if (sfm2png(f.still.c_str(), out.c_str()) != 3)
-            state.SkipWithError("export failed");
-        double s = seconds_since(start);
-        mine += s;
-        state.SetIterationTime(s);
-    }
-    int64_t n = state.iterations();
-    if (n > 0 && plain > 0) {
-        g_write_ratio = mine / plain;
-        state.counters["libpng_write_ms"] = plain / (double)n * 1000;
-        state.counters["x_libpng_write"] = g_write_ratio;
-    }
-    state.SetBytesProcessed(n * kW * kH * 3);
+    g_write_ratio = time_beside_plain(
+        state, [] {}, [&] { return Fixture::write_plain(plain_out, f.out_rgb.data(), kW, kH); },
+        [&] { return sfm2png(f.still.c_str(), out.c_str()) == 3; }, "libpng_write_ms",
+        "x_libpng_write");
 }
 BENCHMARK(BM_StillToPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -192,8 +214,9 @@ struct RatioLine {
     ~RatioLine()
     {
         if (g_read_ratio > 0 || g_write_ratio > 0)
-            printf("still_bench: PNG->still %.2fx libpng read, still->PNG %.2fx libpng write\n",
-                   g_read_ratio, g_write_ratio);
+            printf("still_bench: PNG->still %.2fx libpng read (%.2fx over an existing still), "
+                   "still->PNG %.2fx libpng write\n",
+                   g_read_ratio, g_read_over_ratio, g_write_ratio);
     }
 } g_ratio_line;
 
