@@ -128,15 +128,22 @@ double seconds_since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double g_read_ratio = 0, g_read_over_ratio = 0, g_write_ratio = 0;
+// Seconds of ours and of the plain libpng step over all runs of a benchmark
+// (every repetition), for the closing line.
+struct Totals {
+    double mine = 0;
+    double plain = 0;
+    double ratio() const { return plain > 0 ? mine / plain : 0; }
+};
+Totals g_read, g_read_over, g_write;
 
 // Runs the plain libpng step and ours one after the other in each
-// iteration, timing each; ours is the benchmark's time. Returns ours over
-// the plain step's time and sets the counters (the plain step's mean time
-// in ms under plain_name, the ratio under ratio_name).
+// iteration, timing each; ours is the benchmark's time. Sets the counters
+// (the plain step's mean time in ms under plain_name, ours over it under
+// ratio_name) and adds both times to totals.
 template <typename Plain, typename Mine, typename Before>
-double time_beside_plain(benchmark::State &state, Before before, Plain plain_step, Mine my_step,
-                         const char *plain_name, const char *ratio_name)
+void time_beside_plain(benchmark::State &state, Before before, Plain plain_step, Mine my_step,
+                       const char *plain_name, const char *ratio_name, Totals *totals)
 {
     double mine = 0, plain = 0;
     for (auto _ : state) {
@@ -154,22 +161,23 @@ double time_beside_plain(benchmark::State &state, Before before, Plain plain_ste
     }
     int64_t n = state.iterations();
     state.SetBytesProcessed(n * kW * kH * 3);
+    totals->mine += mine;
+    totals->plain += plain;
     if (n <= 0 || plain <= 0)
-        return 0;
+        return;
     state.counters[plain_name] = plain / (double)n * 1000;
     state.counters[ratio_name] = mine / plain;
-    return mine / plain;
 }
 
 // The import into a still name that is free (the previous iteration's still
 // is removed outside the timing), and into one that holds a still already:
 // moving the finished file onto an existing one makes the file system push
 // the new file's data out at once, which costs milliseconds of its own.
-void png_to_still(benchmark::State &state, bool over_existing, double *ratio)
+void png_to_still(benchmark::State &state, bool over_existing, Totals *totals)
 {
     Fixture &f = fixture();
     std::string back = f.dir + "/MBACK001.FMEM_001.SFM";
-    *ratio = time_beside_plain(
+    time_beside_plain(
         state,
         [&] {
             if (!over_existing)
@@ -182,18 +190,18 @@ void png_to_still(benchmark::State &state, bool over_existing, double *ratio)
             return ok;
         },
         [&] { return png2sfm(f.png.c_str(), back.c_str(), nullptr, 3, 0, 0) == 3; }, "libpng_read_ms",
-        "x_libpng_read");
+        "x_libpng_read", totals);
 }
 
 void BM_PngToStill(benchmark::State &state)
 {
-    png_to_still(state, false, &g_read_ratio);
+    png_to_still(state, false, &g_read);
 }
 BENCHMARK(BM_PngToStill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PngToStillOverExisting(benchmark::State &state)
 {
-    png_to_still(state, true, &g_read_over_ratio);
+    png_to_still(state, true, &g_read_over);
 }
 BENCHMARK(BM_PngToStillOverExisting)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -202,10 +210,10 @@ void BM_StillToPng(benchmark::State &state)
     Fixture &f = fixture();
     std::string out = f.dir + "/out.png";
     std::string plain_out = f.dir + "/plain.png";
-    g_write_ratio = time_beside_plain(
+    time_beside_plain(
         state, [] {}, [&] { return Fixture::write_plain(plain_out, f.out_rgb.data(), kW, kH); },
         [&] { return sfm2png(f.still.c_str(), out.c_str()) == 3; }, "libpng_write_ms",
-        "x_libpng_write");
+        "x_libpng_write", &g_write);
 }
 BENCHMARK(BM_StillToPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -213,10 +221,10 @@ BENCHMARK(BM_StillToPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 struct RatioLine {
     ~RatioLine()
     {
-        if (g_read_ratio > 0 || g_write_ratio > 0)
+        if (g_read.ratio() > 0 || g_write.ratio() > 0)
             printf("still_bench: PNG->still %.2fx libpng read (%.2fx over an existing still), "
                    "still->PNG %.2fx libpng write\n",
-                   g_read_ratio, g_read_over_ratio, g_write_ratio);
+                   g_read.ratio(), g_read_over.ratio(), g_write.ratio());
     }
 } g_ratio_line;
 
