@@ -16,7 +16,8 @@ uint16_t alpha2key_int(int alpha);
 // One pixel back to R, G, B from its luma and its pair's Cb, Cr.
 void yuv2rgb_int(bool hd, int y, int cb, int cr, uint8_t *r, uint8_t *g, uint8_t *b);
 
-// Floating-point rules (PNG converter), on whole frames.
+// Floating-point rules (PNG converter), on whole frames. They give exactly
+// what the floating-point formulas give, by tables worked out once.
 // Four pixels (RGB, or one key byte each) packed into 5 luma and 5 chroma bytes.
 void rgb2yuvUnit(const uint8_t *src, int key, bool hd, uint8_t *luma, uint8_t *chroma);
 // One frame line of width pixels into its stored luma and chroma lines.
@@ -34,6 +35,10 @@ int checkYUV(int v);
 uint8_t checkRGB(double v);
 // One stored line pair to width RGB pixels: 0, -1 no rule chosen, -2 no source.
 int colYUV2RGB(const uint8_t *luma, const uint8_t *chroma, int width, uint8_t *rgb);
+// A packed body (both planes) into rgb, width x lines x 3 bytes of the
+// geometry its size chooses (the buffer the caller keeps): 0, or -2 a body
+// size that is none of the four. Chooses the rule as tranYUV2RGB does.
+int yuv2rgbFrame(const uint8_t *body, size_t body_bytes, uint8_t *rgb);
 // A packed body (both planes) to a frame-sized RGB buffer: 0, -1 no memory,
 // -2 a body size that is none of the four.
 int tranYUV2RGB(const uint8_t *body, size_t body_bytes, StillBuf *rgb, size_t *rgb_bytes);

@@ -2,6 +2,7 @@
 #include "tolm/still/still_file.h"
 
 #include "common/framing.h"
+#include "tolm/still/still_io.h"
 
 #include <algorithm>
 #include <array>
@@ -228,24 +229,6 @@ int checkSFMName(const char *path, SfmHeader *header)
     return 0;
 }
 
-void sfm_pack4(const uint16_t *s, uint8_t *out)
-{
-    uint32_t s0 = s[0] & 0x3FF, s1 = s[1] & 0x3FF, s2 = s[2] & 0x3FF, s3 = s[3] & 0x3FF;
-    out[0] = (uint8_t)(s0 >> 2);
-    out[1] = (uint8_t)((s0 & 3) << 6 | s1 >> 4);
-    out[2] = (uint8_t)((s1 & 0xF) << 4 | s2 >> 6);
-    out[3] = (uint8_t)((s2 & 0x3F) << 2 | s3 >> 8);
-    out[4] = (uint8_t)s3;
-}
-
-void sfm_unpack4(const uint8_t *in, uint16_t *s)
-{
-    s[0] = (uint16_t)(in[0] << 2 | in[1] >> 6);
-    s[1] = (uint16_t)((in[1] & 0x3F) << 4 | in[2] >> 4);
-    s[2] = (uint16_t)((in[2] & 0x0F) << 6 | in[3] >> 2);
-    s[3] = (uint16_t)((in[3] & 0x03) << 8 | in[4]);
-}
-
 size_t sfm_line_offset(const SfmGeometry *g, int line)
 {
     size_t pitch = (size_t)g->pitch;
@@ -335,7 +318,11 @@ uint32_t checkSum(uint32_t start, const void *data, size_t bytes)
     return sum;
 }
 
-int readSFM(FILE *f, SfmHeader *header, StillBuf *body, uint32_t *body_bytes)
+namespace {
+
+// readSFM with the body's memory from take(bytes) (nullptr when there is none).
+template <typename Take>
+int read_sfm_into(FILE *f, SfmHeader *header, Take take, uint32_t *body_bytes)
 {
     if (readSFMHeader(f, header) != 64)
         return -3;
@@ -346,21 +333,46 @@ int readSFM(FILE *f, SfmHeader *header, StillBuf *body, uint32_t *body_bytes)
     if (!g)
         return -3;
     uint32_t planes = body_length - 16;
-    StillBuf buf((uint8_t *)malloc(body_length));
+    uint8_t *buf = take((size_t)body_length);
     if (!buf)
         return 0;
-    size_t got = fread(buf.get(), 1, body_length, f);
+    size_t got = fread(buf, 1, body_length, f);
     if (got != planes)
         return 0;
     uint32_t sum = checkSum(0, &header->attr, 16);
-    sum = checkSum(sum, buf.get(), planes);
+    sum = checkSum(sum, buf, planes);
     uint32_t stored;
     memcpy(&stored, header->checksum, 4);
     if (sum != stored)
         return -3;
+    *body_bytes = planes;
+    return 1;
+}
+
+} // namespace
+
+int readSFM(FILE *f, SfmHeader *header, StillBuf *body, uint32_t *body_bytes)
+{
+    StillBuf buf;
+    uint32_t planes = 0;
+    int rc = read_sfm_into(
+        f, header,
+        [&buf](size_t n) {
+            buf.reset((uint8_t *)malloc(n));
+            return buf.get();
+        },
+        &planes);
+    if (rc != 1)
+        return rc;
     *body = std::move(buf);
     *body_bytes = planes;
     return 1;
+}
+
+int readSFMKept(FILE *f, SfmHeader *header, KeptBuffer *body, uint32_t *body_bytes)
+{
+    return read_sfm_into(
+        f, header, [body](size_t n) { return kept_buffer(body, n); }, body_bytes);
 }
 
 int writeSFMHead(FILE *f, SfmHeader *header, const uint8_t *body, int fmFormat)

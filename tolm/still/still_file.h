@@ -139,6 +139,9 @@ uint32_t checkSum(uint32_t start, const void *data, size_t bytes);
 // count in body_bytes), -3 bad header, length or checksum, 0 no memory or
 // short file.
 int readSFM(FILE *f, SfmHeader *header, StillBuf *body, uint32_t *body_bytes);
+// readSFM into memory the caller keeps for the next still (body->data).
+struct KeptBuffer;
+int readSFMKept(FILE *f, SfmHeader *header, KeptBuffer *body, uint32_t *body_bytes);
 
 // Writers for a body packed in memory (PNG importer). 0 or -1.
 int writeSFMHead(FILE *f, SfmHeader *header, const uint8_t *body, int fmFormat);
@@ -158,8 +161,24 @@ const SfmGeometry *sfm_read_plane_geometry(FILE *f, SfmHeader *header);
 // Reads both planes field by field into the frame. 0, or -1 on a short read.
 int sfm_read_frame(FILE *f, const SfmGeometry *g, SfmFrame *fr);
 
-// Packs 4 samples into 5 bytes and back.
-void sfm_pack4(const uint16_t *s, uint8_t *out);
-void sfm_unpack4(const uint8_t *in, uint16_t *s);
+// Packs 4 samples into 5 bytes and back (inline: the colour converters
+// call them once for every four pixels).
+inline void sfm_pack4(const uint16_t *s, uint8_t *out)
+{
+    uint32_t s0 = s[0] & 0x3FFu, s1 = s[1] & 0x3FFu, s2 = s[2] & 0x3FFu, s3 = s[3] & 0x3FFu;
+    out[0] = (uint8_t)(s0 >> 2);
+    out[1] = (uint8_t)((s0 & 3) << 6 | s1 >> 4);
+    out[2] = (uint8_t)((s1 & 0xF) << 4 | s2 >> 6);
+    out[3] = (uint8_t)((s2 & 0x3F) << 2 | s3 >> 8);
+    out[4] = (uint8_t)s3;
+}
+
+inline void sfm_unpack4(const uint8_t *in, uint16_t *s)
+{
+    s[0] = (uint16_t)(in[0] << 2 | in[1] >> 6);
+    s[1] = (uint16_t)((in[1] & 0x3F) << 4 | in[2] >> 4);
+    s[2] = (uint16_t)((in[2] & 0x0F) << 6 | in[3] >> 2);
+    s[3] = (uint16_t)((in[3] & 0x03) << 8 | in[4]);
+}
 // Byte offset of frame line `line` inside a plane (after its leading zeros).
 size_t sfm_line_offset(const SfmGeometry *g, int line);

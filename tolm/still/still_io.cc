@@ -3,6 +3,7 @@
 #include "common/panel_env.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,4 +101,30 @@ int still_read_exact(FILE *f, void *buf, size_t n)
     if (n == 0)
         return 0;
     return fread(buf, 1, n, f) == n ? 0 : -1;
+}
+
+namespace {
+
+// A full-size RGBA frame and some: what the largest still needs.
+constexpr size_t kKeptLimit = 16u << 20;
+
+} // namespace
+
+uint8_t *kept_buffer(KeptBuffer *b, size_t n)
+{
+    if (n <= b->size)
+        return b->data;
+    free(b->data);
+    b->data = (uint8_t *)malloc(n);
+    b->size = b->data ? n : 0;
+    return b->data;
+}
+
+void kept_buffer_trim(KeptBuffer *b)
+{
+    if (b->size <= kKeptLimit)
+        return;
+    free(b->data);
+    b->data = nullptr;
+    b->size = 0;
 }

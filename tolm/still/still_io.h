@@ -49,3 +49,17 @@ int64_t still_file_size(FILE *f);
 
 // Reads exactly n bytes; 0, or -1 on a short read.
 int still_read_exact(FILE *f, void *buf, size_t n);
+
+// Scratch memory a converter keeps from one conversion to the next: a
+// multi-megabyte buffer taken fresh for every picture costs a page fault
+// for each page it fills. Conversions run one at a time.
+struct KeptBuffer {
+    uint8_t *data = nullptr;
+    size_t size = 0;
+};
+// At least n bytes of b (earlier contents are lost when it has to grow),
+// or nullptr when there is no memory.
+uint8_t *kept_buffer(KeptBuffer *b, size_t n);
+// Frees b when it grew beyond what a full-size frame needs, so that one
+// outsized picture does not keep its memory for good.
+void kept_buffer_trim(KeptBuffer *b);

@@ -33,25 +33,40 @@ void errHandle(png_structp png, png_const_charp)
 struct PngReadState {
     png_structp png = nullptr;
     png_infop info = nullptr;
-    uint8_t *rows = nullptr;
-    png_bytep *row_ptrs = nullptr;
-    uint8_t *rgb = nullptr;
-    uint8_t *alpha = nullptr;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    int colour_type = 0;
     ~PngReadState()
     {
         if (png)
             png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        free(rows);
-        free(row_ptrs);
-        free(rgb);
-        free(alpha);
     }
 };
 
-int read_png_core(FILE *f, PngReadState *st)
+// A decoded picture: R, G, B (and alpha for colour types 4 and 6) in memory
+// kept for the next picture, valid until the next decode.
+struct PngPicture {
+    const uint8_t *rgb = nullptr;
+    const uint8_t *alpha = nullptr;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int colour_type = 0;
+};
+
+KeptBuffer kept_rows;      // libpng's rows
+KeptBuffer kept_row_ptrs;
+KeptBuffer kept_rgb;       // rows reduced to R, G, B when they are not that already
+KeptBuffer kept_alpha;
+KeptBuffer kept_body;      // a still's two planes
+// The geometry whose blank bytes kept_body holds zeroed, at the size it had then.
+const SfmGeometry *kept_body_layout = nullptr;
+size_t kept_body_layout_size = 0;
+KeptBuffer kept_frame_rgb; // an exported still's pixels
+
+void trim_kept_buffers()
+{
+    for (KeptBuffer *b : {&kept_rows, &kept_row_ptrs, &kept_rgb, &kept_alpha, &kept_frame_rgb})
+        kept_buffer_trim(b);
+}
+
+int read_png_core(FILE *f, PngReadState *st, PngPicture *pic)
 {
     st->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, errHandle, nullptr);
     if (!st->png)
@@ -97,13 +112,13 @@ int read_png_core(FILE *f, PngReadState *st)
     size_t rowbytes = png_get_rowbytes(st->png, st->info);
     if (rowbytes == 0 || h == 0 || rowbytes > SIZE_MAX / h)
         return -1;
-    st->rows = (uint8_t *)malloc(rowbytes * h);
-    st->row_ptrs = (png_bytep *)malloc(sizeof(png_bytep) * h);
-    if (!st->rows || !st->row_ptrs)
+    uint8_t *rows = kept_buffer(&kept_rows, rowbytes * h);
+    png_bytep *row_ptrs = (png_bytep *)kept_buffer(&kept_row_ptrs, sizeof(png_bytep) * h);
+    if (!rows || !row_ptrs)
         return -1;
     for (png_uint_32 y = 0; y < h; y++)
-        st->row_ptrs[y] = st->rows + (size_t)y * rowbytes;
-    png_read_image(st->png, st->row_ptrs);
+        row_ptrs[y] = rows + (size_t)y * rowbytes;
+    png_read_image(st->png, row_ptrs);
     png_read_end(st->png, nullptr);
     if (pngerr == -1)
         return -1;
@@ -135,34 +150,47 @@ int read_png_core(FILE *f, PngReadState *st)
     // Row lengths the reduction does not know would leave the picture undefined.
     if (src_step == 0)
         return -1;
-    st->rgb = (uint8_t *)malloc(n * 3);
-    if (!st->rgb)
-        return -1;
     bool with_alpha = ct == PNG_COLOR_TYPE_RGB_ALPHA || ct == PNG_COLOR_TYPE_GRAY_ALPHA;
-    if (with_alpha) {
-        st->alpha = (uint8_t *)malloc(n);
-        if (!st->alpha)
+    pic->alpha = nullptr;
+    if (!grey && !with_alpha && src_step == 3) {
+        // Rows of R, G, B back to back: the picture as it stands.
+        pic->rgb = rows;
+    } else {
+        uint8_t *rgb = kept_buffer(&kept_rgb, n * 3);
+        if (!rgb)
             return -1;
-    }
-    for (png_uint_32 y = 0; y < h; y++) {
-        const uint8_t *s = st->row_ptrs[y];
-        uint8_t *d = st->rgb + (size_t)y * w * 3;
-        uint8_t *a = with_alpha ? st->alpha + (size_t)y * w : nullptr;
-        for (png_uint_32 x = 0; x < w; x++, s += src_step, d += 3) {
-            if (grey) {
-                d[0] = d[1] = d[2] = s[0];
-            } else {
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
-            }
-            if (a)
-                a[x] = s[src_step - 1];
+        uint8_t *alpha = nullptr;
+        if (with_alpha) {
+            alpha = kept_buffer(&kept_alpha, n);
+            if (!alpha)
+                return -1;
         }
+        for (png_uint_32 y = 0; y < h; y++) {
+            const uint8_t *s = row_ptrs[y];
+            uint8_t *d = rgb + (size_t)y * w * 3;
+            if (grey) {
+                for (png_uint_32 x = 0; x < w; x++, s += src_step, d += 3)
+                    d[0] = d[1] = d[2] = s[0];
+            } else {
+                for (png_uint_32 x = 0; x < w; x++, s += src_step, d += 3) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                }
+            }
+            if (alpha) {
+                const uint8_t *sa = row_ptrs[y] + src_step - 1;
+                uint8_t *a = alpha + (size_t)y * w;
+                for (png_uint_32 x = 0; x < w; x++, sa += src_step)
+                    a[x] = *sa;
+            }
+        }
+        pic->rgb = rgb;
+        pic->alpha = alpha;
     }
-    st->width = w;
-    st->height = h;
-    st->colour_type = ct;
+    pic->width = w;
+    pic->height = h;
+    pic->colour_type = ct;
     return 0;
 }
 
@@ -210,32 +238,69 @@ int write_png_core(FILE *f, PngWriteState *st, const SfmGeometry *g, const uint8
     return 0;
 }
 
-// Copies the part of a picture (bpp bytes per pixel) that shows at the
-// frame's top-left corner: picture row voff + j from pixel hoff on.
-void crop_into(const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp, const SfmGeometry *g,
-               int64_t voff, int64_t hoff, uint8_t *frame)
+// Converts the part of a picture (bpp 3: R, G, B; 1: key bytes) that shows
+// at the frame's top-left corner, picture row voff + j from pixel hoff on,
+// into the still body (both planes, blank bytes already zero); the rest of
+// the frame is black.
+void picture_to_body(const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp, const SfmGeometry *g,
+                     int64_t voff, int64_t hoff, uint8_t *body)
 {
-    if (voff >= ph || hoff >= pw)
-        return;
-    int64_t rows = std::min<int64_t>(g->lines, ph - voff);
-    int64_t cols = std::min<int64_t>(g->width, pw - hoff);
-    for (int64_t j = 0; j < rows; j++)
-        memcpy(frame + (size_t)j * (size_t)g->width * (size_t)bpp,
-               pic + ((size_t)(voff + j) * pw + (size_t)hoff) * (size_t)bpp, (size_t)cols * (size_t)bpp);
+    const bool shown = voff < ph && hoff < pw;
+    const int64_t rows = shown ? std::min<int64_t>(g->lines, ph - voff) : 0;
+    const int64_t cols = shown ? std::min<int64_t>(g->width, pw - hoff) : 0;
+    const size_t line_bytes = (size_t)g->width * (size_t)bpp;
+    // One frame line where the picture does not fill it.
+    uint8_t line[1920 * 3];
+    const int key = bpp == 1;
+    for (int j = 0; j < g->lines; j++) {
+        const uint8_t *src = line;
+        if (j < rows) {
+            const uint8_t *row = pic + ((size_t)(voff + j) * pw + (size_t)hoff) * (size_t)bpp;
+            if (cols == g->width) {
+                src = row;
+            } else {
+                memcpy(line, row, (size_t)cols * (size_t)bpp);
+                memset(line + (size_t)cols * (size_t)bpp, 0, line_bytes - (size_t)cols * (size_t)bpp);
+            }
+        } else {
+            memset(line, 0, line_bytes);
+        }
+        size_t off = sfm_line_offset(g, j);
+        rgb2yuvRow(src, g->width, key, g->hd, body + off, body + g->plane_size + off);
+    }
 }
 
-// Converts one cropped frame into a still and writes it: 0, or -1 after
-// printing what failed.
-int write_png_still(SfmHeader *header, const uint8_t *frame, int fmFormat, int key,
-                    StillOutFile *out)
+// Body memory for a still of geometry g, its blank bytes zero: nullptr when
+// there is no memory. Every conversion of the same geometry writes the same
+// sample bytes, so the blanks are zeroed only when the layout changes.
+uint8_t *still_body(const SfmGeometry *g)
 {
-    StillBuf body;
-    size_t bytes = 0;
-    if (tranRGB2YUV(frame, &body, &bytes, fmFormat, key) != 0) {
+    size_t bytes = 2 * (size_t)g->plane_size;
+    uint8_t *body = kept_buffer(&kept_body, bytes);
+    if (!body)
+        return nullptr;
+    if (kept_body_layout != g || kept_body_layout_size != kept_body.size) {
+        memset(body, 0, bytes);
+        kept_body_layout = g;
+        kept_body_layout_size = kept_body.size;
+    }
+    return body;
+}
+
+// Converts the shown part of a picture into a still and writes it: 0, or
+// -1 after printing what failed.
+int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp,
+                    int fmFormat, int64_t voff, int64_t hoff, StillOutFile *out)
+{
+    const SfmGeometry *g = sfm_geometry(fmFormat);
+    uint8_t *body = g ? still_body(g) : nullptr;
+    if (!body) {
         fputs("tranRGB2YUV error.\n", stdout);
         return -1;
     }
-    if (writeSFM(out->fp(), header, body.get(), bytes, fmFormat) != 0 || out->commit() != 0) {
+    picture_to_body(pic, pw, ph, bpp, g, voff, hoff, body);
+    if (writeSFM(out->fp(), header, body, 2 * (size_t)g->plane_size, fmFormat) != 0 ||
+        out->commit() != 0) {
         fputs("write SFM file error.\n", stdout);
         return -1;
     }
@@ -247,16 +312,25 @@ int write_png_still(SfmHeader *header, const uint8_t *frame, int fmFormat, int k
 int readPNG(FILE *f, StillBuf *rgb, StillBuf *alpha, uint32_t *height, uint32_t *width,
             int *colour_type)
 {
-    PngReadState st;
-    if (read_png_core(f, &st) != 0)
+    PngPicture pic;
+    {
+        PngReadState st;
+        if (read_png_core(f, &st, &pic) != 0)
+            return -1;
+    }
+    size_t n = (size_t)pic.width * pic.height;
+    StillBuf out_rgb((uint8_t *)malloc(n * 3));
+    StillBuf out_alpha(pic.alpha ? (uint8_t *)malloc(n) : nullptr);
+    if (!out_rgb || (pic.alpha && !out_alpha))
         return -1;
-    rgb->reset(st.rgb);
-    st.rgb = nullptr;
-    alpha->reset(st.alpha);
-    st.alpha = nullptr;
-    *height = st.height;
-    *width = st.width;
-    *colour_type = st.colour_type;
+    memcpy(out_rgb.get(), pic.rgb, n * 3);
+    if (pic.alpha)
+        memcpy(out_alpha.get(), pic.alpha, n);
+    *rgb = std::move(out_rgb);
+    *alpha = std::move(out_alpha);
+    *height = pic.height;
+    *width = pic.width;
+    *colour_type = pic.colour_type;
     return 0;
 }
 
@@ -289,39 +363,34 @@ int png2sfm(const char *src, const char *video, const char *key, int fmFormat, i
     StillOutFile vout;
     if (vout.create(video) != 0)
         return -2;
-    StillBuf rgb, alpha;
-    uint32_t ph = 0, pw = 0;
-    int ct = 0;
-    if (readPNG(in.get(), &rgb, &alpha, &ph, &pw, &ct) != 0) {
-        fputs("read PNG file error.\n", stdout);
-        return -3;
+    PngPicture pic;
+    {
+        PngReadState st;
+        if (read_png_core(in.get(), &st, &pic) != 0) {
+            fputs("read PNG file error.\n", stdout);
+            return -3;
+        }
     }
     in.reset();
-
-    size_t frame_px = (size_t)g->width * (size_t)g->lines;
-    StillBuf frame((uint8_t *)calloc(frame_px, 3));
-    if (!frame) {
-        fputs("Not enough memory.\n", stdout);
-        return 0;
+    int rc = write_png_still(&vhead, pic.rgb, pic.width, pic.height, 3, fmFormat, Voffset, Hoffset,
+                             &vout);
+    if (rc == 0 && key &&
+        (pic.colour_type == PNG_COLOR_TYPE_GRAY_ALPHA || pic.colour_type == PNG_COLOR_TYPE_RGB_ALPHA)) {
+        StillOutFile kout;
+        if (kout.create(key) != 0)
+            rc = -5;
+        else if (write_png_still(&khead, pic.alpha, pic.width, pic.height, 1, fmFormat, Voffset,
+                                 Hoffset, &kout) != 0)
+            rc = -1;
+        else
+            rc = 10;
     }
-    crop_into(rgb.get(), pw, ph, 3, g, Voffset, Hoffset, frame.get());
-    if (write_png_still(&vhead, frame.get(), fmFormat, 0, &vout) != 0)
+    trim_kept_buffers();
+    if (rc == -1)
         return 0;
-    if (!key || (ct != PNG_COLOR_TYPE_GRAY_ALPHA && ct != PNG_COLOR_TYPE_RGB_ALPHA))
-        return g->result_class;
-
-    StillOutFile kout;
-    if (kout.create(key) != 0)
+    if (rc == -5)
         return -5;
-    StillBuf kframe((uint8_t *)calloc(frame_px, 1));
-    if (!kframe) {
-        fputs("Not enough memory.\n", stdout);
-        return 0;
-    }
-    crop_into(alpha.get(), pw, ph, 1, g, Voffset, Hoffset, kframe.get());
-    if (write_png_still(&khead, kframe.get(), fmFormat, 1, &kout) != 0)
-        return 0;
-    return g->result_class + 10;
+    return g->result_class + rc;
 }
 
 int sfm2png(const char *still, const char *png)
@@ -333,16 +402,19 @@ int sfm2png(const char *still, const char *png)
     if (out.create(png) != 0)
         return -2;
     SfmHeader h;
-    StillBuf body;
     uint32_t bytes = 0;
-    if (readSFM(in.get(), &h, &body, &bytes) != 1)
+    // The still is read over whatever blanks an import had laid out there.
+    kept_body_layout = nullptr;
+    if (readSFMKept(in.get(), &h, &kept_body, &bytes) != 1)
         return -3;
     in.reset();
-    StillBuf rgb;
-    size_t rgb_bytes = 0;
-    if (tranYUV2RGB(body.get(), bytes, &rgb, &rgb_bytes) != 0)
+    const SfmGeometry *g = sfm_geometry_by_planes(bytes);
+    uint8_t *rgb = g ? kept_buffer(&kept_frame_rgb, (size_t)g->width * 3 * (size_t)g->lines) : nullptr;
+    if (!rgb || yuv2rgbFrame(kept_body.data, bytes, rgb) != 0)
         return -4;
-    if (writePNG(out.fp(), &h, rgb.get()) != 0)
+    int rc = writePNG(out.fp(), &h, rgb);
+    trim_kept_buffers();
+    if (rc != 0)
         return -5;
     if (out.commit() != 0)
         return -5;
