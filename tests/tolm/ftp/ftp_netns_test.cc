@@ -404,9 +404,11 @@ TEST(FtpNetns, FilesOfEverySizeArriveWhole)
         EXPECT_TRUE(rig.rs.root.read("/mnt/data/back/WHOLE.DAT") == content) << "download differs";
         uid++;
     }
-    // Nothing of the transfers is left in the work folders.
+    // Nothing of the transfers and of the control files is left in the work
+    // folders.
     EXPECT_NE(system(("ls " + rig.rs.root.at("/var/tmp") + " " + rig.rs.root.at("/tmp") + " | grep -q WHOLE").c_str()),
               0);
+    EXPECT_NE(system(("ls " + rig.rs.root.at("/tmp") + " | grep -q ftp").c_str()), 0);
 }
 
 // What the processor is asked for, in order, and what the main process is
