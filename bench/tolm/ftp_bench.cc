@@ -142,6 +142,7 @@ bool port_answers(int port)
 // The board root, the stand-in processor server and the files, made once.
 struct Rig {
     std::string root, proc, error;
+    bool own_root = false;
     int port = -1;
     pid_t server = -1;
     size_t bytes = 0;
@@ -154,6 +155,7 @@ struct Rig {
         } else {
             char tmpl[] = "/tmp/ftp_bench.XXXXXX";
             root = mkdtemp(tmpl) ? tmpl : "";
+            own_root = true;
             setenv("PANEL_ROOT", root.c_str(), 1);
         }
         testsupport::make_board_folders(root);
@@ -197,6 +199,11 @@ struct Rig {
             kill(server, SIGTERM);
             waitpid(server, nullptr, 0);
         }
+        // The large files go; a root made here goes whole.
+        if (own_root)
+            run({"/bin/rm", "-rf", root}, "/dev/null");
+        else
+            run({"/bin/rm", "-rf", proc, root + "/mnt/data/bench", root + "/var/tmp/curl_get.dat"}, "/dev/null");
     }
 };
 
