@@ -337,10 +337,29 @@ void report(benchmark::State &state, const char *what, const std::vector<double>
     for (double t : tolm)
         each += " " + std::to_string(static_cast<int>(t * 1000 + 0.5));
     printf("ftp %s %zu MB, pause %d ms: tolm %.0f ms, curl %.0f ms, ratio %.2f; tolm per transfer (ms):%s\n", what,
-           rig().bytes >> 20, static_cast<int>(state.range(0)), st / n * 1000, sb / n * 1000, sb > 0 ? st / sb : 0, each.c_str());
+           rig().bytes >> 20, static_cast<int>(state.range(0)), st / n * 1000, sb / n * 1000, sb > 0 ? st / sb : 0,
+           each.c_str());
 }
 
-void BM_FtpPut(benchmark::State &state)
+// One direction of the series: what the worker is handed, where the file
+// lands, and curl's arguments for the same file (an upload goes beside the
+// processor's upload folder, so that the processor takes no notice of it).
+struct Direction {
+    const char *what;
+    bool up;
+    const char *path;   // the worker's source (up) or destination (down)
+    const char *remote; // its name on the processor
+    const char *landed; // where the file arrives, from the root
+    const char *curl_remote;
+    const char *curl_local;
+};
+
+const Direction kPut = {"put", true, "/mnt/data/bench/PUT.DAT", "/PROC/PUT/PUT.DAT", "/procsim/PROC/PUT/PUT.DAT",
+                        "/CURLPUT.DAT", "/mnt/data/bench/PUT.DAT"};
+const Direction kGet = {"get", false, "/mnt/data/bench/back/GET.DAT", "GET.DAT", "/mnt/data/bench/back/GET.DAT",
+                        "/FILES/GET.DAT", "/var/tmp/curl_get.dat"};
+
+void BM_Ftp(benchmark::State &state, const Direction *d)
 {
     Rig &r = rig();
     if (!r.error.empty()) {
@@ -352,70 +371,36 @@ void BM_FtpPut(benchmark::State &state)
         state.SkipWithError("no worker");
         return;
     }
-    std::string src = r.root + "/mnt/data/bench/PUT.DAT";
-    std::string url = "ftp://127.0.0.1:" + std::to_string(r.port) + "/CURLPUT.DAT";
+    std::string landed = r.root + d->landed;
+    std::string url = "ftp://127.0.0.1:" + std::to_string(r.port) + d->curl_remote;
+    std::string local = r.root + d->curl_local;
+    std::vector<std::string> curl_args = d->up ? std::vector<std::string>{"-T", local, url}
+                                               : std::vector<std::string>{url, "-o", local};
     std::vector<double> tolm, base;
     for (auto _ : state) {
-        unlink((r.proc + "/PROC/PUT/PUT.DAT").c_str());
+        unlink(landed.c_str());
         auto t0 = Clock::now();
-        int st = w.transfer("MYHOST", "/mnt/data/bench/PUT.DAT", w.host().c_str(), "/PROC/PUT/PUT.DAT");
+        int st = d->up ? w.transfer("MYHOST", d->path, w.host().c_str(), d->remote)
+                       : w.transfer(w.host().c_str(), d->remote, "MYHOST", d->path);
         double t = seconds_since(t0);
-        if (st != 0 || file_size(r.proc + "/PROC/PUT/PUT.DAT") != static_cast<long long>(r.bytes)) {
-            state.SkipWithError("the upload through the worker failed");
+        if (st != 0 || file_size(landed) != static_cast<long long>(r.bytes)) {
+            state.SkipWithError("the transfer through the worker failed");
             return;
         }
         state.SetIterationTime(t);
         tolm.push_back(t);
         t0 = Clock::now();
-        if (curl({"-T", src, url}) != 0) {
-            state.SkipWithError("curl upload failed");
+        if (curl(curl_args) != 0) {
+            state.SkipWithError("the transfer by curl failed");
             return;
         }
         base.push_back(seconds_since(t0));
         usleep(static_cast<useconds_t>(state.range(0)) * 1000);
     }
-    report(state, "put", tolm, base);
+    report(state, d->what, tolm, base);
 }
 
-void BM_FtpGet(benchmark::State &state)
-{
-    Rig &r = rig();
-    if (!r.error.empty()) {
-        state.SkipWithError(r.error.c_str());
-        return;
-    }
-    Worker w;
-    if (!w.ok()) {
-        state.SkipWithError("no worker");
-        return;
-    }
-    std::string dst = r.root + "/mnt/data/bench/back/GET.DAT";
-    std::string out = r.root + "/var/tmp/curl_get.dat";
-    std::string url = "ftp://127.0.0.1:" + std::to_string(r.port) + "/FILES/GET.DAT";
-    std::vector<double> tolm, base;
-    for (auto _ : state) {
-        unlink(dst.c_str());
-        auto t0 = Clock::now();
-        int st = w.transfer(w.host().c_str(), "GET.DAT", "MYHOST", "/mnt/data/bench/back/GET.DAT");
-        double t = seconds_since(t0);
-        if (st != 0 || file_size(dst) != static_cast<long long>(r.bytes)) {
-            state.SkipWithError("the download through the worker failed");
-            return;
-        }
-        state.SetIterationTime(t);
-        tolm.push_back(t);
-        t0 = Clock::now();
-        if (curl({url, "-o", out}) != 0) {
-            state.SkipWithError("curl download failed");
-            return;
-        }
-        base.push_back(seconds_since(t0));
-        usleep(static_cast<useconds_t>(state.range(0)) * 1000);
-    }
-    report(state, "get", tolm, base);
-}
-
-BENCHMARK(BM_FtpPut)->Arg(1500)->Arg(0)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FtpGet)->Arg(1500)->Arg(0)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Ftp, Put, &kPut)->Arg(1500)->Arg(0)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Ftp, Get, &kGet)->Arg(1500)->Arg(0)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -338,7 +338,10 @@ std::vector<std::string> server_requests(const NetnsRig &rig, size_t from)
     return out;
 }
 
-size_t server_log_size(const NetnsRig &rig) { return testsupport::read_text(rig.rs.root.at("/var/log2/ftpd.out")).size(); }
+size_t server_log_size(const NetnsRig &rig)
+{
+    return testsupport::read_text(rig.rs.root.at("/var/log2/ftpd.out")).size();
+}
 
 // Waits until the stand-in has logged `want` requests since `from`.
 std::vector<std::string> wait_requests(const NetnsRig &rig, size_t from, size_t want)
