@@ -411,12 +411,7 @@ void ktrvqe_proc(TlmChild *entry, int sock)
             }
             break;
         }
-        TlmQueueRecord *r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_WAIT_START);
-        if (r == nullptr) {
-            r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_CANCELED);
-            if (r)
-                continuous_xfer_num = 0;
-        }
+        TlmQueueRecord *r = ktrvqe_next_entry();
         if (r && r->status == FILEXFER_WAIT_START && ktrvqe_session_unsuitable(r, &ftpinfo, entry->childid))
             ktrvqe_ftp_terminate(&ftpinfo);
         if (r)

@@ -272,6 +272,19 @@ int ftp_put_file(const char *local, const char *remote, TlmFtpInfo *info)
     return status;
 }
 
+// Removes the local file of a failed or empty fetch. It is the plain file
+// this fetch created, so unlinking it is what remove_dir would do, without
+// starting a process; a name with a wildcard still goes through remove_dir,
+// which expands it.
+static void drop_local(const char *local)
+{
+    if (strchr(local, '*') != nullptr) {
+        remove_dir(local);
+        return;
+    }
+    unlink(panel_path(local).c_str());
+}
+
 int ftp_get_file(const char *remote, const char *local, TlmFtpInfo *info)
 {
     if (remote == nullptr || remote[0] == '\0')
@@ -285,7 +298,7 @@ int ftp_get_file(const char *remote, const char *local, TlmFtpInfo *info)
     char *slash = strrchr(dir, '/');
     if (slash && slash != dir) {
         *slash = '\0';
-        make_dir(dir);
+        make_dir_when_missing(dir);
     }
     std::string full = panel_path(local);
     unlink(full.c_str());
@@ -337,12 +350,12 @@ int ftp_get_file(const char *remote, const char *local, TlmFtpInfo *info)
                 Log_Output(3, MOD_FTP, "[%d] ftp_get_file: dstfile size == 0 or free space == 0.", getpid());
                 status = TOLM_STAT_ERROR_DSTFILEREAD;
             }
-            remove_dir(local);
+            drop_local(local);
         }
     }
     if (status != TOLM_STAT_OK) {
         Log_Output(2, MOD_FTP, "[%d] ftp_get_file: status != TOLM_STAT_OK , then remove_dir [%s].", getpid(), local);
-        remove_dir(local);
+        drop_local(local);
     }
     return status;
 }
@@ -532,20 +545,35 @@ int tlm_ping(const char *address)
     return r;
 }
 
+// A USB mount point itself ("/mnt/usb/usb1", "/mnt/usb/dos1/"), which
+// make_dir never creates.
+static bool is_usb_mountpoint(const char *path)
+{
+    size_t len = strlen(path);
+    return (strncmp(path, "/mnt/usb/usb", 12) == 0 || strncmp(path, "/mnt/usb/dos", 12) == 0) &&
+           (len == 13 || (len == 14 && path[13] == '/'));
+}
+
 int make_dir(const char *path)
 {
     if (path == nullptr)
         return -1;
-    size_t len = strlen(path);
-    bool mountpoint = (strncmp(path, "/mnt/usb/usb", 12) == 0 || strncmp(path, "/mnt/usb/dos", 12) == 0) &&
-                      (len == 13 || (len == 14 && path[13] == '/'));
-    if (mountpoint) {
+    if (is_usb_mountpoint(path)) {
         Log_Output(2, MOD_FTP, "[%d] make_dir: mkdir cancelled [%s].", getpid(), path);
         return 0;
     }
     char cmd[1152];
     snprintf(cmd, sizeof cmd, "/bin/mkdir -p \"%s\"", panel_path(path).c_str());
     return lqp_system(cmd);
+}
+
+int make_dir_when_missing(const char *path)
+{
+    struct stat st;
+    if (path != nullptr && !is_usb_mountpoint(path) && stat(panel_path(path).c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode))
+        return 0;
+    return make_dir(path);
 }
 
 int remove_dir(const char *path)

@@ -75,4 +75,7 @@ int tlm_ping(const char *address);
 int ktrvqe_ftp_terminate(TlmFtpInfo *info);
 // Board paths.
 int make_dir(const char *path);
+// make_dir for a folder that may well exist: an existing folder answers 0
+// as make_dir would, without starting a process.
+int make_dir_when_missing(const char *path);
 int remove_dir(const char *path);

@@ -177,6 +177,17 @@ bool ktrvqe_session_unsuitable(const TlmQueueRecord *next, const TlmFtpInfo *inf
     return next->filetype == FILETYPE_FMDATA && info->fmport_state != FMPORT_STATE_DATALAN;
 }
 
+TlmQueueRecord *ktrvqe_next_entry()
+{
+    TlmQueueRecord *r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_WAIT_START);
+    if (r != nullptr)
+        return r;
+    // Nothing waits: the sessions that follow are the first after an idle
+    // queue again.
+    continuous_xfer_num = 0;
+    return read_tlmqueue_bystatus(tlmqueue, FILEXFER_CANCELED);
+}
+
 // ------------------------------------------------------------ the session
 int ktrvqe_ftp_prepare(TlmQueueRecord *rec, TlmFtpInfo *info)
 {
@@ -372,7 +383,7 @@ static int fetch_one(TlmQueueRecord *e, TlmFtpInfo *info)
             status = TOLM_STAT_ERROR_EDITHEADER;
     }
     char ddir[256];
-    if (status == 0 && (abstract_path_from_fullpath(dst, ddir, sizeof ddir) < 0 || make_dir(ddir) != 0))
+    if (status == 0 && (abstract_path_from_fullpath(dst, ddir, sizeof ddir) < 0 || make_dir_when_missing(ddir) != 0))
         status = TOLM_STAT_ERROR_MAKEDIRRESULT;
     if (status == 0 && check_freespace(e, ddir, work) != 0)
         status = e->reply_status;

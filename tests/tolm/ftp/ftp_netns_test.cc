@@ -298,3 +298,212 @@ TEST(FtpNetns, ResultVerdictsOfUploads)
         EXPECT_EQ(fin->status, r.status) << r.name;
     }
 }
+
+namespace {
+
+// The requests the stand-in logged since `from` (a length of its log): one
+// entry per login, finished download ("RETR <path>"), upload ("STOR <path>
+// <bytes>") and deletion ("DELE <path>"), paths from the processor's root.
+std::vector<std::string> server_requests(const NetnsRig &rig, size_t from)
+{
+    std::string log = testsupport::read_text(rig.rs.root.at("/var/log2/ftpd.out"));
+    std::vector<std::string> out;
+    size_t pos = from < log.size() ? from : log.size();
+    while (pos < log.size()) {
+        size_t end = log.find('\n', pos);
+        if (end == std::string::npos)
+            break;
+        std::string line = log.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.find("logged in.") != std::string::npos) {
+            out.push_back("LOGIN");
+            continue;
+        }
+        for (const char *cmd : {"RETR ", "STOR ", "DELE "}) {
+            size_t at = line.find(std::string("] ") + cmd);
+            if (at == std::string::npos)
+                continue;
+            std::string rest = line.substr(at + 2 + strlen(cmd));
+            std::string path = rest.substr(0, rest.find(' '));
+            if (path.compare(0, rig.proc.size(), rig.proc) == 0)
+                path = path.substr(rig.proc.size());
+            std::string entry = std::string(cmd) + path;
+            if (!strcmp(cmd, "STOR ")) {
+                size_t b = rest.find("bytes=");
+                entry += " " + rest.substr(b + 6, rest.find(' ', b) - b - 6);
+            }
+            out.push_back(entry);
+        }
+    }
+    return out;
+}
+
+size_t server_log_size(const NetnsRig &rig)
+{
+    return testsupport::read_text(rig.rs.root.at("/var/log2/ftpd.out")).size();
+}
+
+// Waits until the stand-in has logged `want` requests since `from`.
+std::vector<std::string> wait_requests(const NetnsRig &rig, size_t from, size_t want)
+{
+    std::vector<std::string> got;
+    testsupport::wait_until(
+        [&] {
+            got = server_requests(rig, from);
+            return got.size() >= want;
+        },
+        testsupport::kWaitMs);
+    return got;
+}
+
+struct NoteRow {
+    int state, option, status;
+    bool operator==(const NoteRow &o) const { return state == o.state && option == o.option && status == o.status; }
+};
+
+std::vector<NoteRow> notes_of(const std::vector<Note> &notes, uint32_t uid)
+{
+    std::vector<NoteRow> out;
+    for (const Note &n : notes)
+        if (n.uid == uid)
+            out.push_back({n.state, n.option, n.status});
+    return out;
+}
+
+} // namespace
+
+// Files of sizes around the transfer chunk and of several chunks go up and
+// come back byte for byte.
+TEST(FtpNetns, FilesOfEverySizeArriveWhole)
+{
+    if (!inside())
+        return run_inside("FtpNetns.FilesOfEverySizeArriveWhole");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    const size_t sizes[] = {1, FTP_XFER_CHUNK - 1, FTP_XFER_CHUNK, FTP_XFER_CHUNK + 1, 3 * 1024 * 1024 + 17};
+    uint32_t uid = 0x501;
+    for (size_t size : sizes) {
+        SCOPED_TRACE(size);
+        std::string content = random_bytes(size, static_cast<unsigned>(size));
+        rig.rs.root.write("/mnt/data/whole.dat", content);
+        TlmQueueRecord *up = rig.queue(uid, "MYHOST", "/mnt/data/whole.dat", "SWR001D001", "/PROC/PUT/WHOLE.DAT");
+        exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], up, &ftpinfo);
+        ktrvqe_ftp_terminate(&ftpinfo);
+        std::vector<Note> notes = take_notes();
+        const Note *fin = final_of(notes, uid);
+        ASSERT_NE(fin, nullptr);
+        EXPECT_EQ(fin->status, TOLM_STAT_OK);
+        EXPECT_TRUE(testsupport::read_text(rig.proc + "/PROC/PUT/WHOLE.DAT") == content) << "upload differs";
+        uid++;
+
+        std::ofstream(rig.proc + "/FILES/WHOLE.DAT", std::ios::binary | std::ios::trunc) << content;
+        TlmQueueRecord *down = rig.queue(uid, "SWR001D001", "WHOLE.DAT", "MYHOST", "/mnt/data/back/WHOLE.DAT");
+        exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], down, &ftpinfo);
+        ktrvqe_ftp_terminate(&ftpinfo);
+        notes = take_notes();
+        fin = final_of(notes, uid);
+        ASSERT_NE(fin, nullptr);
+        EXPECT_EQ(fin->status, TOLM_STAT_OK);
+        EXPECT_TRUE(rig.rs.root.read("/mnt/data/back/WHOLE.DAT") == content) << "download differs";
+        uid++;
+    }
+    // Nothing of the transfers and of the control files is left in the work
+    // folders.
+    EXPECT_NE(system(("ls " + rig.rs.root.at("/var/tmp") + " " + rig.rs.root.at("/tmp") + " | grep -q WHOLE").c_str()),
+              0);
+    EXPECT_NE(system(("ls " + rig.rs.root.at("/tmp") + " | grep -q ftp").c_str()), 0);
+}
+
+// What the processor is asked for, in order, and what the main process is
+// told, for an upload session closed when the worker falls idle and for a
+// download exchange of two files.
+TEST(FtpNetns, ProcessorAndMainProcessSeeTheSameExchange)
+{
+    if (!inside())
+        return run_inside("FtpNetns.ProcessorAndMainProcessSeeTheSameExchange");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    rig.rs.root.write("/mnt/data/a.dat", random_bytes(5000, 1));
+    rig.rs.root.write("/mnt/data/b.dat", random_bytes(7000, 2));
+
+    size_t from = server_log_size(rig);
+    TlmQueueRecord *a = rig.queue(0x601, "MYHOST", "/mnt/data/a.dat", "SWR001D001", "/PROC/PUT/A.DAT");
+    rig.queue(0x602, "MYHOST", "/mnt/data/b.dat", "SWR001D001", "B.DAT");
+    exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], a, &ftpinfo);
+    TlmQueueRecord *b = read_tlmqueue_bystatus(tlmqueue, FILEXFER_WAIT_START);
+    ASSERT_NE(b, nullptr);
+    exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], b, &ftpinfo);
+    ktrvqe_ftp_terminate(&ftpinfo);
+    std::vector<std::string> want_put = {
+        "LOGIN", "RETR /PROC/FTP.CNF", "RETR /PROC/CTRL/STATUS", "STOR /PROC/PUT/A.DAT 5000",
+        "STOR /PROC/PUT/B.DAT 7000", "LOGIN", "RETR /PROC/CTRL/RESULT", "DELE /PROC/CTRL/RESULT",
+    };
+    EXPECT_EQ(wait_requests(rig, from, want_put.size()), want_put);
+    std::vector<Note> notes = take_notes();
+    const std::vector<NoteRow> put_notes = {
+        {FILEXFER_ROUTE, 0, 0}, {FILEXFER_PROGRESS, 1, 2}, {FILEXFER_PROGRESS, 2, 2}, {FILEXFER_END, 0, 0}};
+    EXPECT_EQ(notes_of(notes, 0x601), put_notes);
+    EXPECT_EQ(notes_of(notes, 0x602), put_notes);
+    EXPECT_EQ(continuous_xfer_num, 1) << "one session closed";
+
+    for (const char *name : {"C.DAT", "D.DAT"})
+        std::ofstream(rig.proc + "/FILES/" + name, std::ios::binary) << random_bytes(3000, 3);
+    from = server_log_size(rig);
+    TlmQueueRecord *c = rig.queue(0x603, "SWR001D001", "C.DAT", "MYHOST", "/mnt/data/back/C.DAT");
+    rig.queue(0x604, "SWR001D001", "D.DAT", "MYHOST", "/mnt/data/back/D.DAT");
+    exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], c, &ftpinfo);
+    EXPECT_NE(ftpinfo.control, nullptr) << "a download exchange leaves its session open";
+    ktrvqe_ftp_terminate(&ftpinfo);
+    std::vector<std::string> want_get = {
+        "LOGIN",
+        "RETR /PROC/FTP.CNF",
+        "RETR /PROC/CTRL/STATUS",
+        "STOR /PROC/CTRL/COMMAND " + std::to_string(strlen("GET C.DAT\r\nGET D.DAT\r\n")),
+        "LOGIN",
+        "DELE /PROC/CTRL/COMMAND",
+        "RETR /PROC/CTRL/RESULT",
+        "DELE /PROC/CTRL/RESULT",
+        "RETR /PROC/GET/C.DAT",
+        "RETR /PROC/GET/D.DAT",
+    };
+    EXPECT_EQ(wait_requests(rig, from, want_get.size()), want_get);
+    notes = take_notes();
+    EXPECT_EQ(notes_of(notes, 0x603), (std::vector<NoteRow>{{FILEXFER_ROUTE, 0, 0},
+                                                            {FILEXFER_PROGRESS, 1, 4},
+                                                            {FILEXFER_PROGRESS, 2, 4},
+                                                            {FILEXFER_PROGRESS, 3, 4},
+                                                            {FILEXFER_PROGRESS, 4, 4},
+                                                            {FILEXFER_END, 0, 0}}));
+    EXPECT_EQ(notes_of(notes, 0x604), (std::vector<NoteRow>{{FILEXFER_ROUTE, 0, 0},
+                                                            {FILEXFER_PROGRESS, 3, 4},
+                                                            {FILEXFER_PROGRESS, 4, 4},
+                                                            {FILEXFER_END, 0, 0}}));
+    EXPECT_EQ(continuous_xfer_num, 2) << "two sessions closed";
+}
+
+// Sessions closed one after the other, with transfers still waiting, poll
+// and wait at 100 ms for the first three and at the full unit from the
+// fourth on.
+TEST(FtpNetns, ConsecutiveSessionsSlowToTheFullWait)
+{
+    if (!inside())
+        return run_inside("FtpNetns.ConsecutiveSessionsSlowToTheFullWait");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    const int want_wait[] = {100, 100, 100, 1000, 1000};
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(continuous_xfer_num, i);
+        EXPECT_EQ(ftp_speedup_wait_time(1000), want_wait[i]);
+        rig.rs.root.write("/mnt/data/s.dat", std::string(100, 's'));
+        // A frame-memory image closes its session right after its upload.
+        TlmQueueRecord *e = rig.queue(0x701 + i, "MYHOST", "/mnt/data/s.dat", "SWR001D001", "/PROC/PUT/S.SFM");
+        exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], e, &ftpinfo);
+        EXPECT_EQ(ftpinfo.control, nullptr);
+        std::vector<Note> notes = take_notes();
+        const Note *fin = final_of(notes, 0x701 + i);
+        ASSERT_NE(fin, nullptr);
+        EXPECT_EQ(fin->status, TOLM_STAT_OK);
+    }
+    EXPECT_EQ(continuous_xfer_num, 5);
+}
