@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "tests/zekmain/support/dm_kit.h"
@@ -238,6 +239,8 @@ const ReuseRow kRows[] = {
      DC_ERR_UNMNT, DM_EVT_MAX, 90, 80, 9, DM_NOTE_ROW_MAX, 0x7, DM_EVT_MAX, DM_EVT_MAX, 256, 128, 4, 0x3},
 };
 
+void PrintTo(const ReuseRow &row, std::ostream *os) { *os << row.name; }
+
 // ------------------------------------------------------------- reading
 
 int speed_count(const DC_SRC &s) {
@@ -253,16 +256,20 @@ int typed_count(const E *list) {
     return n;
 }
 
+std::vector<DC_SRC *> source_slots(DC_DATA &dc) {
+    DC_BKG &b = dc.bkg;
+    std::vector<DC_SRC *> slots{&b.rec, &b.aroll, &b.broll, &b.audio};
+    for (DC_SRC &s : b.croll) slots.push_back(&s);
+    for (DC_SRC &s : b.mltrec) slots.push_back(&s);
+    return slots;
+}
+
 // The record as its readers see it: speed events after the first empty one
 // of each list cleared.
 std::vector<unsigned char> as_read(const DC_DATA &dc) {
     auto copy = std::make_unique<DC_DATA>();
     std::memcpy(copy.get(), &dc, sizeof dc);
-    DC_BKG &b = copy->bkg;
-    std::vector<DC_SRC *> slots{&b.rec, &b.aroll, &b.broll, &b.audio};
-    for (DC_SRC &s : b.croll) slots.push_back(&s);
-    for (DC_SRC &s : b.mltrec) slots.push_back(&s);
-    for (DC_SRC *s : slots) {
+    for (DC_SRC *s : source_slots(*copy)) {
         const int n = speed_count(*s);
         std::memset(s->dmcevt + n, 0, (DM_EVT_MAX - n) * sizeof(DMCEVT));
     }
@@ -349,23 +356,32 @@ TEST_P(DecisionCheckReuse, SameResultOnAFreshAndAUsedRecord) {
     auto junk = std::make_unique<DC_DATA>();
     std::memset(junk.get(), 0xA5, sizeof(DC_DATA));
     junk->edt_sts = 0;
+    // The same, with an empty third event in every list and other events
+    // after it.
+    auto gaps = std::make_unique<DC_DATA>();
+    std::memcpy(gaps.get(), junk.get(), sizeof(DC_DATA));
+    for (DC_SRC *s : source_slots(*gaps)) std::memset(&s->dmcevt[2], 0, sizeof(DMCEVT));
 
     reset_env();
     const RowEdit edit(row);
     auto fresh = std::make_unique<DC_DATA>();
-    auto dm_fresh = edit.copy(), dm_used = edit.copy(), dm_junk = edit.copy();
+    auto dm_fresh = edit.copy(), dm_used = edit.copy(), dm_junk = edit.copy(), dm_gaps = edit.copy();
     check(dm_fresh.get(), fresh.get(), row.option);
     check(dm_used.get(), used.get(), row.option);
     check(dm_junk.get(), junk.get(), row.option);
+    check(dm_gaps.get(), gaps.get(), row.option);
 
     expect_row(row, "fresh record", *fresh);
     expect_row(row, "record of the busy check", *used);
     expect_row(row, "record of other bytes", *junk);
+    expect_row(row, "record of lists with gaps", *gaps);
     EXPECT_EQ(first_difference(*fresh, *used), -1) << row.name << ": after the busy check";
     EXPECT_EQ(first_difference(*fresh, *junk), -1) << row.name << ": over other bytes";
+    EXPECT_EQ(first_difference(*fresh, *gaps), -1) << row.name << ": over lists with gaps";
     // The DM record is written back the same way.
     EXPECT_EQ(std::memcmp(dm_fresh.get(), dm_used.get(), sizeof(DM_DATA)), 0) << row.name;
     EXPECT_EQ(std::memcmp(dm_fresh.get(), dm_junk.get(), sizeof(DM_DATA)), 0) << row.name;
+    EXPECT_EQ(std::memcmp(dm_fresh.get(), dm_gaps.get(), sizeof(DM_DATA)), 0) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, DecisionCheckReuse, ::testing::ValuesIn(kRows));
