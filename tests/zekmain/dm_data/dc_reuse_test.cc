@@ -144,13 +144,13 @@ void busy(DM_DATA *dm) {
                 key_event(dm, r, k, e, static_cast<uint8_t>(2 + e % 2), 5 + static_cast<int32_t>(e));
                 if (e % 2) dm_tgl_keyevt_evt_trans(dm, r, k, e);
             }
-    dm_set_split_data_stat(dm, 0, 1);
-    dm_set_split_data_stat(dm, 1, 3);
-    TCDUR sd{};
-    TcSetDurData(&sd, 100, TC_TYPE_30ND);
-    dm_set_split_dur(dm, 0, &sd);
-    TcSetDurData(&sd, -60, TC_TYPE_30ND);
-    dm_set_mlt_split_dur(dm, 1, 0, &sd);
+    TCDUR in_split{}, out_split{};
+    TcSetDurData(&in_split, 100, TC_TYPE_30ND);
+    TcSetDurData(&out_split, -60, TC_TYPE_30ND);
+    dm_set_split_data_stat(dm, 0, 1);  // single split on the in side
+    dm_set_split_dur(dm, 0, &in_split);
+    dm_set_split_data_stat(dm, 1, 3);  // multi split on the out side
+    dm_set_mlt_split_dur(dm, 1, 0, &out_split);
     uint8_t ctl[288];
     std::memset(ctl, 0x5A, sizeof ctl);
     dm_set_ccr_reel_ctldata(dm, 0, reinterpret_cast<const uint8_t *>("RL01"), ctl);
