@@ -1,8 +1,14 @@
 // Decision checks per second on a composed edit: a key mix in with events,
-// C rolls, GPI and key events, splits and multi-record copies.
+// C rolls, GPI and key events, splits and multi-record copies. Each check is
+// timed against a fixed reference operation in the same run (a copy of the
+// DM record), so that check_per_ref shows a slower check whatever the state
+// of the machine.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "zekmain/dm_data/dc_data.h"
@@ -72,18 +78,51 @@ void compose(DM_DATA *dm) {
     dm_set_mlt_split_dur(dm, 1, 0, &sd);
 }
 
+// The reference: one copy of the composed DM record (116 KB), work of the
+// same kind as a check's that no change of the check touches.
+void reference(DM_DATA *scratch, const DM_DATA *dm) {
+    std::memcpy(scratch, dm, sizeof(DM_DATA));
+    benchmark::ClobberMemory();
+}
+
+// Processor time of this thread: a check preempted by other work on the
+// machine is not counted longer.
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Each iteration runs a batch of checks and a batch of references in turn.
+constexpr int kBatch = 16;
+
 void BM_DecisionCheck(benchmark::State &state) {
     dm_standin_reset();
     auto dm = std::make_unique<DM_DATA>();
     auto dc = std::make_unique<DC_DATA>();
+    auto scratch = std::make_unique<DM_DATA>();
     compose(dm.get());
+    double check = 0, ref = 0;
     for (auto _ : state) {
-        dc_reset_dc_exec(dc.get());
-        decision_check(dm.get(), dc.get(), 7);
-        benchmark::DoNotOptimize(dc->edt_sts);
+        const double t0 = thread_seconds();
+        for (int i = 0; i < kBatch; i++) {
+            dc_reset_dc_exec(dc.get());
+            decision_check(dm.get(), dc.get(), 7);
+            benchmark::DoNotOptimize(dc->edt_sts);
+        }
+        const double t1 = thread_seconds();
+        for (int i = 0; i < kBatch; i++) reference(scratch.get(), dm.get());
+        const double t2 = thread_seconds();
+        check += t1 - t0;
+        ref += t2 - t1;
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["checks_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double n = static_cast<double>(state.iterations()) * kBatch;
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    if (check > 0 && ref > 0) {
+        state.counters["checks_per_s"] = n / check;
+        state.counters["refs_per_s"] = n / ref;
+        state.counters["check_per_ref"] = check / ref;
+    }
 }
 BENCHMARK(BM_DecisionCheck);
 

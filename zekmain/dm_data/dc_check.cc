@@ -1,5 +1,6 @@
 // The decision check: the DM record is checked into the DC record in sixteen
 // steps, with the result cached per record and check option.
+#include <cstddef>
 #include <cstring>
 
 #include "zekmain/dm_data/dc_data.h"
@@ -26,7 +27,11 @@ void set_dmcevent(DM_DATA *dm, DC_SRC &s) {
     if (!id_ok(id)) return;
     const DMCEVTDATA &d = dm->dmcevt[id];
     if (id >= LOGID_PP && id <= LOGID_VQE8) s.regno = d.regno;
-    if (d.enbl == 0) std::memcpy(s.dmcevt, d.dmc, (d.cnt <= DM_EVT_MAX ? d.cnt : uint32_t{DM_EVT_MAX}) * sizeof(DMCEVT));
+    if (d.enbl != 0) return;
+    const uint32_t n = d.cnt <= DM_EVT_MAX ? d.cnt : uint32_t{DM_EVT_MAX};
+    std::memcpy(s.dmcevt, d.dmc, n * sizeof(DMCEVT));
+    // The list ends at the first empty event; what lies after it is not read.
+    if (n < DM_EVT_MAX) std::memset(&s.dmcevt[n], 0, sizeof(DMCEVT));
 }
 
 void set_vproc(DM_DATA *dm, DC_SRC &s) {
@@ -126,8 +131,65 @@ void dc_set_edt_mod(DM_DATA *dm, DC_DATA *dc) {
     }
 }
 
+namespace {
+
+// Clears N bytes in pieces of 32, which the compiler writes in place (a
+// clear of a size between is a string instruction slow to start).
+template <size_t N>
+void clear_bytes(unsigned char *p) {
+    if constexpr (N > 32) {
+        std::memset(p, 0, 32);
+        clear_bytes<N - 32>(p + 32);
+    } else if constexpr (N > 0) {
+        std::memset(p, 0, N);
+    }
+}
+
+// A source slot as a check starts it: all cleared but its speed-event list,
+// of which the events up to and with the first empty one are cleared (the
+// readers of the list stop there, and set_dmcevent ends every list it
+// copies). The lists are most of the record; clearing them whole on every
+// check cost a fifth of it.
+void clear_slot(DC_SRC &s) {
+    constexpr size_t kEvents = offsetof(DC_SRC, dmcevt), kAfter = kEvents + sizeof(DC_SRC::dmcevt);
+    auto *p = reinterpret_cast<unsigned char *>(&s);
+    clear_bytes<kEvents>(p);
+    clear_bytes<sizeof(DC_SRC) - kAfter>(p + kAfter);
+    for (DMCEVT &e : s.dmcevt) {
+        const bool end = e.type == DM_DMCEVT_TYP_UNDEF;
+        std::memset(&e, 0, sizeof e);
+        if (end) break;
+    }
+}
+
+// The slots fill the background record up to its key.
+static_assert(offsetof(DC_BKG, rec) == 0 && offsetof(DC_BKG, aroll) == sizeof(DC_SRC) &&
+              offsetof(DC_BKG, broll) == 2 * sizeof(DC_SRC) && offsetof(DC_BKG, audio) == 3 * sizeof(DC_SRC) &&
+              offsetof(DC_BKG, croll) == 4 * sizeof(DC_SRC) &&
+              offsetof(DC_BKG, mltrec) == (4 + LOGID_MAX) * sizeof(DC_SRC) &&
+              offsetof(DC_BKG, key) == (8 + LOGID_MAX) * sizeof(DC_SRC));
+static_assert(offsetof(DC_DATA, bkg) == 0 && offsetof(DC_DATA, emd) == sizeof(DC_BKG));
+
+// Clears the record as a check needs it: every byte but the speed events
+// after the end of each list.
+void clear_record(DC_DATA *dc) {
+    DC_BKG &b = dc->bkg;
+    clear_slot(b.rec);
+    clear_slot(b.aroll);
+    clear_slot(b.broll);
+    clear_slot(b.audio);
+    for (DC_SRC &c : b.croll) clear_slot(c);
+    for (DC_SRC &m : b.mltrec) clear_slot(m);
+    constexpr size_t kKey = offsetof(DC_BKG, key);
+    std::memset(reinterpret_cast<unsigned char *>(&b) + kKey, 0, sizeof(DC_BKG) - kKey);
+    constexpr size_t kRest = offsetof(DC_DATA, emd);
+    std::memset(reinterpret_cast<unsigned char *>(dc) + kRest, 0, sizeof(DC_DATA) - kRest);
+}
+
+}  // namespace
+
 void dc_init(DM_DATA *dm, DC_DATA *dc) {
-    std::memset(dc, 0, sizeof *dc);
+    clear_record(dc);
     dc->edt_num = dm->editnum;
     dc_set_edt_tag(dm, dc);
     dc_set_note(dm, dc);
