@@ -133,6 +133,7 @@ uint8_t lm_getSourceType(uint8_t) { return 0; }
 
 int lm_setBasisBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC) {
     if (pDC == nullptr || lm_slotAt(pEDL, cell, slot) == nullptr) return -1;
+    lm_noIndexDrop(pEDL);
     const DC_BKG &k = pDC->bkg;
     lm_basis b{};
     b.editNumber = static_cast<uint16_t>(pDC->edt_num & 0xFFFF);

@@ -89,7 +89,10 @@ uint8_t *lm_slotAt(lm_edit_data *pEDL, uint32_t cell, uint8_t slot) {
 
 uint8_t *lm_putBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, uint16_t code) {
     uint8_t *b = lm_slotAt(pEDL, cell, slot);
-    if (b != nullptr) pEDL[cell].blockType[slot] = code;
+    if (b != nullptr) {
+        lm_noIndexDrop(pEDL);
+        pEDL[cell].blockType[slot] = code;
+    }
     return b;
 }
 
@@ -209,6 +212,7 @@ int lm_setEditNo(lm_edit_data *pEDL, uint32_t mainCell, uint16_t editNo) {
     uint32_t c;
     uint8_t s;
     if (lm_findBlock(pEDL, mainCell, LM_BLK_BASIS, &c, &s) != 0) return -1;
+    lm_noIndexDrop(pEDL);
     lm_wr(pEDL[c].block[s] + offsetof(lm_basis, editNumber), editNo);
     return 0;
 }
@@ -258,6 +262,7 @@ int lm_deleteEditBlock(lm_edit_data *pEDL, uint32_t mainCell, uint16_t code) {
     uint32_t c;
     uint8_t s;
     if (lm_findBlock(pEDL, mainCell, code, &c, &s) != 0) return 0;
+    lm_noIndexDrop(pEDL);
     pEDL[c].blockType[s] = 0;
     if (c == mainCell) std::memset(pEDL[c].block[s], 0, LM_BLOCK_SIZE);
     return 0;

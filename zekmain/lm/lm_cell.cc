@@ -13,6 +13,7 @@ lm_edit_data *lm_initEditList(void *buffer, size_t size) {
 
 int lm_clearList(lm_edit_data *pEDL, uint32_t cells) {
     if (pEDL == nullptr || cells < LM_CELLS_MIN || cells > LM_CELLS_MAX) return -1;
+    lm_noIndexDrop(pEDL);
     lm_list_info *h = lm_info(pEDL);
     h->listHead = 0;
     h->listTail = 0;
@@ -120,6 +121,7 @@ int lm_insAfter(lm_edit_data *pEDL, uint32_t after, uint32_t first, uint32_t las
     if (after >= h->EDLsize || !lm_cellOk(pEDL, first) || !lm_cellOk(pEDL, last)) return -1;
     const uint32_t s = lm_lnk(pEDL, after)[LM_NEXT];
     if (s >= h->EDLsize) return -1;
+    lm_noIndexDrop(pEDL);
     lm_lnk(pEDL, last)[LM_NEXT] = s;
     lm_lnk(pEDL, after)[LM_NEXT] = first;
     lm_lnk(pEDL, first)[LM_PRE] = after;
@@ -136,6 +138,7 @@ int lm_remove(lm_edit_data *pEDL, uint32_t first, uint32_t last, uint32_t n) {
     const uint32_t p = lm_lnk(pEDL, first)[LM_PRE];
     const uint32_t s = lm_lnk(pEDL, last)[LM_NEXT];
     if (p >= h->EDLsize || s >= h->EDLsize) return -1;
+    lm_noIndexDrop(pEDL);
     lm_lnk(pEDL, p)[LM_NEXT] = s;
     lm_lnk(pEDL, s)[LM_PRE] = p;
     h->listLen -= n;

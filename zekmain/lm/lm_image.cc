@@ -412,6 +412,7 @@ int lm_restoreEDLImage(lm_edit_data *pEDL, FILE *fp) {
         return LM_FILE_FAILED;
     }
     if (lh->EDLsize < hd.EDLsize) return LM_FULL;
+    lm_noIndexDrop(pEDL);
     const bool empty_ok = hd.listLen != 0 || (hd.listHead == 0 && hd.listTail == 0);
     if (hd.EDLsize < LM_CELLS_MIN || hd.listLen >= hd.EDLsize || hd.listHead >= hd.EDLsize ||
         hd.listTail >= hd.EDLsize || !empty_ok) {

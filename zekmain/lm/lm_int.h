@@ -65,3 +65,21 @@ bool lm_reelEq(const char *a, const char *b);
 
 // Directory entry of a source block code: A, B, audio, C roll n.
 const lm_blk_pointer *lm_dirSource(const lm_blk_pointers *dir, uint16_t code);
+
+// The index of a list's edit numbers (see lm_editno_index.cc).
+struct lm_noIndexMark {
+    lm_edit_data *list = nullptr;
+    uint64_t epoch = 0;
+};
+// The list's links, blocks or edit numbers changed: its index is dropped.
+void lm_noIndexDrop(const lm_edit_data *pEDL);
+// The main cell of the first edit of the number from the list head: 0, or -1
+// when none (the answer of lm_searchByEditNo from the head). With a mark, a
+// caller that goes on to add an edit of its own can keep the index.
+int lm_findEditNo(lm_edit_data *pEDL, uint16_t editNo, uint32_t *cell, lm_noIndexMark *mark = nullptr);
+// After the caller of lm_findEditNo linked the edit at mainCell and changed
+// nothing else: the index holds it and is valid again.
+void lm_noIndexAdded(const lm_noIndexMark &mark, lm_edit_data *pEDL, uint32_t mainCell);
+// 1 when the list's index is valid and agrees with the list, 0 when the list
+// has no valid index, -1 when the index is wrong.
+int lm_noIndexCheck(lm_edit_data *pEDL);

@@ -316,10 +316,10 @@ int lm_assembleRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo, lm_edit
     lm_basis *nb = basis_of(pTmp, lm_info(pTmp)->listHead);
     if (nb == nullptr) return -1;
     uint16_t no = nb->editNumber;
-    uint32_t cell = lm_info(pEDL)->listHead;
-    int32_t pos = 0;
+    uint32_t cell = 0;
+    lm_noIndexMark mark;
     if (gStageOfAssemble == 1) {
-        if (lm_info(pEDL)->listLen != 0 && lm_searchByEditNo(pEDL, no, &cell, &pos) == 0) {
+        if (lm_findEditNo(pEDL, no, &cell, &mark) == 0) {
             no = static_cast<uint16_t>(pInfo->maxEditNum + 1);
             gStageOfAssemble = 2;
         }
@@ -349,6 +349,9 @@ int lm_assembleRuleLoad(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo, lm_edit
     }
     if (lm_info(pEDL)->freeLen < static_cast<uint32_t>(used_cells(pTmp))) return LM_FULL;
     if (lm_InsertEdlAfterPos(pEDL, pTmp, lm_info(pEDL)->listTail) != 0) return LM_FULL;
+    // The loaded edit is the new tail; a number found in the list above
+    // gives no mark (the index is searched again on the next step).
+    if (lm_info(pTmp)->listLen == 1) lm_noIndexAdded(mark, pEDL, lm_info(pEDL)->listTail);
     return status;
 }
 

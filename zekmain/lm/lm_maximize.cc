@@ -151,6 +151,7 @@ int merge(lm_edit_data *pEDL, lm_info_advcleanup *info, uint32_t base, uint32_t 
     }
     uint8_t *p = lm_adv_block(pEDL, base, LM_BLK_BASIS);
     if (p == nullptr) return -1;
+    lm_noIndexDrop(pEDL);
     lm_wr(p + offsetof(lm_basis, editNumber), number);
     lm_wr(p + offsetof(lm_basis, editMode), bb.editMode | cb.editMode);
     if (lm_remove(pEDL, cand, cand, 1) != 0 || lm_freeNode(pEDL, cand) != 0) return -1;

@@ -78,6 +78,7 @@ constexpr uint32_t kCopyKindsMax = 7 + 8 + 4 + 2 * LM_CROLL_MAX;
 int set_number_mode(lm_edit_data *pEDL, uint32_t mainCell, uint16_t editNo, uint32_t editMode) {
     uint8_t *p = lm_adv_block(pEDL, mainCell, LM_BLK_BASIS);
     if (p == nullptr) return -1;
+    lm_noIndexDrop(pEDL);
     lm_wr(p + offsetof(lm_basis, editNumber), editNo);
     lm_wr(p + offsetof(lm_basis, editMode), editMode);
     return 0;

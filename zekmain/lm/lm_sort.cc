@@ -3,8 +3,17 @@
 // Edit number and B mode merge runs bottom-up, one pass per step; timecode
 // and C mode insert ten keys per step into an ordered chain. The last step
 // relinks the list's cells; no edit is copied or renumbered.
+//
+// When the spans of an insertion sort are such that "entirely after" orders
+// them consistently (any two spans are equal in rank or one lies entirely
+// after the other), the chain's final order is the stable sort of the keys
+// by that comparison, with each keyless key behind the key that was last in
+// the chain when it was inserted. The first step then sorts the keys once
+// and the later steps only report progress; otherwise the chain is walked.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "zekmain/lm/lm_advclean_int.h"
 
@@ -16,6 +25,9 @@ constexpr uint32_t kKeySize[4] = {sizeof(lm_sort_editno), sizeof(lm_sort_tc), si
                                   sizeof(lm_sort_cmode)};
 constexpr uint16_t kChainEnd = 0xFFFF;
 constexpr uint8_t kKeyless = 6;  // timecode type marking a key without a block of the reel
+// sortTail between the steps of an insertion sort whose final order is
+// already in pSortIndexDst (no key number reaches it: n < 10000).
+constexpr uint16_t kOrderReady = 0xFFFF;
 
 // Comparison answers of the chain walk.
 constexpr int kLater = 6, kStop = 9, kKeylessChain = 10, kKeylessNew = 11;
@@ -160,6 +172,119 @@ int chain_cmp(lm_edit_data *pEDL, const lm_sort_info *info, int kind, uint16_t c
     return lm_TcCmpPosPos(&c.inpoint, &k.outpoint) == 3 ? kLater : kStop;
 }
 
+
+// An insertion key as the sort by rank reads it: the reel name as a number
+// that orders like the name's bytes, the span on one timecode type.
+struct RankKey {
+    uint64_t reel;
+    TCPOS in, out;
+    uint16_t key;
+    bool keyless;
+};
+
+uint64_t reel_rank(const char *name) {
+    uint64_t v = 0;
+    bool ended = false;
+    for (int i = 0; i < 8; i++) {
+        const uint8_t b = ended ? 0 : static_cast<uint8_t>(name[i]);
+        if (b == 0) ended = true;
+        v = v << 8 | b;
+    }
+    return v;
+}
+
+// Whether "entirely after" ranks the keys of one reel, begin..end sorted by
+// in point: one timecode type and a spread below half a day (so that every
+// timecode comparison is a plain one), every span longer than zero, and a
+// span that starts at or after the end of another starting at or after the
+// end of every span that starts before it.
+bool ranks_spans(const std::vector<RankKey> &k, size_t begin, size_t end) {
+    const uint8_t type = k[begin].in.tctype;
+    size_t lo = begin, hi = begin;  // keys holding the least in and the greatest out
+    for (size_t i = begin; i < end; i++) {
+        if (k[i].in.tctype != type || k[i].out.tctype != type) return false;
+        if (k[i].out.tcfield <= k[i].in.tcfield) return false;
+        if (k[i].in.tcfield < k[lo].in.tcfield) lo = i;
+        if (k[i].out.tcfield > k[hi].out.tcfield) hi = i;
+    }
+    if (lm_TcCmpPosPos(&k[hi].out, &k[lo].in) != 3) return false;
+    int32_t minOut = k[begin].out.tcfield, maxOut = k[begin].out.tcfield;
+    for (size_t i = begin + 1; i < end; i++) {
+        const int32_t in = k[i].in.tcfield, out = k[i].out.tcfield;
+        if (in < minOut) {
+            // Overlaps every span of the current rank.
+            minOut = std::min(minOut, out);
+            maxOut = std::max(maxOut, out);
+        } else {
+            if (in < maxOut) return false;  // after one span of the rank, not after another
+            minOut = maxOut = out;
+        }
+    }
+    return true;
+}
+
+// The final order of an insertion sort into pSortIndexDst by sorting the keys
+// once; false (nothing written) when the spans do not rank.
+bool order_by_rank(lm_edit_data *pEDL, lm_sort_info *info, int kind) {
+    const uint32_t n = info->sortListLen;
+    std::vector<RankKey> keys;
+    keys.reserve(n);
+    for (uint32_t i = 0; i < n; i++) {
+        RankKey r{};
+        r.key = static_cast<uint16_t>(i);
+        if (kind == kTC) {
+            const lm_sort_tc k = lm_rd<lm_sort_tc>(key_at(info, kind, i));
+            r.keyless = k.inpoint.tctype == kKeyless;
+            r.in = k.inpoint;
+            r.out = k.outpoint;
+        } else {
+            const lm_sort_cmode k = lm_rd<lm_sort_cmode>(key_at(info, kind, i));
+            r.reel = reel_rank(reel_at(pEDL, k.reelName));
+            r.in = k.inpoint;
+            r.out = k.outpoint;
+        }
+        keys.push_back(r);
+    }
+    std::vector<RankKey> spans;
+    for (const RankKey &r : keys)
+        if (!r.keyless) spans.push_back(r);
+    std::vector<RankKey> byIn = spans;
+    std::sort(byIn.begin(), byIn.end(), [](const RankKey &a, const RankKey &b) {
+        return a.reel != b.reel ? a.reel < b.reel : a.in.tcfield < b.in.tcfield;
+    });
+    for (size_t b = 0; b < byIn.size();) {
+        size_t e = b + 1;
+        while (e < byIn.size() && byIn[e].reel == byIn[b].reel) e++;
+        if (!ranks_spans(byIn, b, e)) return false;
+        b = e;
+    }
+    // The chain's comparison: a key goes before another that lies entirely
+    // after it (by reel first in C mode).
+    std::stable_sort(spans.begin(), spans.end(), [](const RankKey &a, const RankKey &b) {
+        if (a.reel != b.reel) return a.reel < b.reel;
+        return b.in.tcfield >= a.out.tcfield;
+    });
+    // A keyless key follows the key that was last in the chain when it was
+    // inserted: the latest-ranked of the keys before it in list order.
+    std::vector<uint32_t> place(n, 0);  // rank position + 1 of each key with a span
+    for (size_t p = 0; p < spans.size(); p++) place[spans[p].key] = static_cast<uint32_t>(p + 1);
+    std::vector<std::vector<uint16_t>> behind(spans.size() + 1);
+    uint32_t last = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        if (keys[i].keyless)
+            behind[last].push_back(static_cast<uint16_t>(i));
+        else
+            last = std::max(last, place[i]);
+    }
+    uint32_t o = 0;
+    for (uint16_t k : behind[0]) info->pSortIndexDst[o++] = k;
+    for (size_t p = 0; p < spans.size(); p++) {
+        info->pSortIndexDst[o++] = spans[p].key;
+        for (uint16_t k : behind[p + 1]) info->pSortIndexDst[o++] = k;
+    }
+    return o == n;
+}
+
 uint16_t edit_number_of(lm_edit_data *pEDL, const lm_sort_info *info, int kind, uint16_t key) {
     uint16_t no = 0;
     lm_getEditNo(pEDL, key_cell(info, kind, key), &no);
@@ -192,18 +317,25 @@ int step_insert(lm_edit_data *pEDL, lm_sort_info *info, int kind, const char *re
         if (first_step(pEDL, info, kind, reel) != 0) return -1;
         info->sortTail = 0;
         info->pSortIndexSrc[0] = kChainEnd;
+        if (order_by_rank(pEDL, info, kind)) info->sortTail = kOrderReady;
     }
     const uint32_t from = 10u * info->finishSteps;
     const uint32_t to = from + 10 < n ? from + 10 : n;
+    const bool ready = info->sortTail == kOrderReady;
     uint16_t last = 0;
     for (uint32_t k = from; k < to; k++) {
         last = static_cast<uint16_t>(k);
-        if (k == 0) continue;  // key 0 starts the chain on its own
+        if (k == 0 || ready) continue;  // key 0 starts the chain on its own
         if (lm_sort_insert(pEDL, info, kind, static_cast<uint16_t>(k), k) != 0) return -1;
     }
     info->curEditNum = edit_number_of(pEDL, info, kind, last);
     info->finishSteps++;
     if (info->finishSteps < info->totalSteps) return 0;
+    if (ready) {
+        // The first key of the chain, as the walk would have left it.
+        info->sortTail = info->pSortIndexDst[n - 1];
+        return lm_sort_sortEDL(pEDL, info, kKeyCell[kind]);
+    }
     // The chain runs from the latest key to the earliest: written back to
     // front it gives the final order.
     uint16_t key = info->sortTail;

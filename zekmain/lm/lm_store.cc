@@ -340,18 +340,16 @@ int lm_storeEdit(lm_edit_data *pEDL, DC_DATA *pDC, uint16_t aheadEditNo) {
     lm_list_info *h = lm_info(pEDL);
     if (pDC->bkg.eff_typ != DM_EFF_CUT && !present(pDC->bkg.broll)) return LM_EDIT_NOT_STORED;
     const uint16_t number = static_cast<uint16_t>(pDC->edt_num & 0xFFFF);
-    uint32_t c = h->listHead;
-    int32_t pos = 0;
-    if (h->listLen > 0 && lm_searchByEditNo(pEDL, number, &c, &pos) == 0) return LM_EDIT_NUMBER_TAKEN;
+    uint32_t c = 0;
+    lm_noIndexMark mark;
+    if (lm_findEditNo(pEDL, number, &c, &mark) == 0) return LM_EDIT_NUMBER_TAKEN;
     const int32_t link = register_link(pDC);
     if (link != 0 && lm_srchRegLinkNum(pEDL, static_cast<uint16_t>(link)) != 0) return LM_LINK_NUMBER_TAKEN;
     uint32_t after = 0;
     if (aheadEditNo >= LM_EDITNO_LAST) {
         after = h->listTail;
     } else if (aheadEditNo != 0) {
-        after = h->listHead;
-        pos = 0;
-        if (h->listLen == 0 || lm_searchByEditNo(pEDL, aheadEditNo, &after, &pos) != 0) return -1;
+        if (lm_findEditNo(pEDL, aheadEditNo, &after) != 0) return -1;
         if (!lm_cellOk(pEDL, after)) return -1;
     }
     if (h->listLen > 0) {
@@ -380,6 +378,7 @@ int lm_storeEdit(lm_edit_data *pEDL, DC_DATA *pDC, uint16_t aheadEditNo) {
         return r;
     }
     h->curPos = node;
+    lm_noIndexAdded(mark, pEDL, node);
     return 0;
 }
 

@@ -1,4 +1,8 @@
 // Stepwise sorting of the EDL.
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "tests/zekmain/support/lm_c_kit.h"
 
 using namespace lm_c_kit;
@@ -335,4 +339,175 @@ TEST(Sort, ProgressEditNumbers) {
     EXPECT_EQ(g_sorter.info.curEditNum, 11);  // key 9 is the tenth edit in list order: 11
     ASSERT_EQ(g_sorter.step(L.l, kTC), 0);
     EXPECT_EQ(numbers(L.l).front(), 1);
+}
+
+namespace {
+
+// What an insertion sort sees of an edit: its span on the sorted reel, or
+// none (timecode sort by a reel the edit does not use).
+struct SpanKey {
+    uint16_t no;
+    bool keyless;
+    std::string reel;  // C mode: the A-roll reel
+    int32_t in, out;
+};
+
+// The order of the insertion chain, earliest first: each key in list order
+// walks back from the latest over the keys that lie entirely after it
+// (passing keyless ones) and goes before the earliest of them; a keyless key
+// goes last.
+std::vector<uint16_t> chain_order(const std::vector<SpanKey> &keys, bool cmode) {
+    std::vector<size_t> order;
+    for (size_t k = 0; k < keys.size(); k++) {
+        const SpanKey &n = keys[k];
+        ptrdiff_t at = -1;
+        if (!n.keyless) {
+            for (ptrdiff_t i = static_cast<ptrdiff_t>(order.size()) - 1; i >= 0; i--) {
+                const SpanKey &c = keys[order[static_cast<size_t>(i)]];
+                if (c.keyless) continue;
+                const bool later = cmode && c.reel != n.reel ? c.reel > n.reel : c.in >= n.out;
+                if (!later) break;
+                at = i;
+            }
+        }
+        if (at < 0)
+            order.push_back(k);
+        else
+            order.insert(order.begin() + at, k);
+    }
+    std::vector<uint16_t> nos;
+    for (size_t i : order) nos.push_back(keys[i].no);
+    return nos;
+}
+
+struct SpanCase {
+    const char *name;
+    Kind kind;
+    uint16_t edits;
+    bool aligned;       // spans on a grid of equal lengths, or free lengths that overlap
+    int keylessPct;     // timecode sort: edits on another recorder reel
+    int oddSpanPct;     // spans patched to zero length or to out before in
+    int longPct;        // edits with an extra cell of notes
+};
+
+// A list of the case's edits in shuffled number order; answers the keys the
+// insertion sort should see.
+std::vector<SpanKey> build_span_list(lm_edit_data *l, const SpanCase &sc, std::mt19937 &rng) {
+    std::vector<uint16_t> nos;
+    for (uint16_t n = 1; n <= sc.edits; n++) nos.push_back(n);
+    std::shuffle(nos.begin(), nos.end(), rng);
+    auto pct = [&](int p) { return static_cast<int>(rng() % 100) < p; };
+    std::vector<SpanKey> keys;
+    static DC_DATA dc;
+    for (uint16_t no : nos) {
+        int32_t at, dur;
+        if (sc.aligned) {
+            at = 100 * static_cast<int32_t>(rng() % 12);
+            dur = 100;
+        } else {
+            at = static_cast<int32_t>(rng() % 1200);
+            dur = 1 + static_cast<int32_t>(rng() % 300);
+        }
+        const bool keyless = sc.kind == kTC && pct(sc.keylessPct);
+        static const char *const kAreels[] = {"RL01", "RL02", "RL03"};
+        const char *areel = sc.kind == kC ? kAreels[rng() % 3] : "RL01";
+        make_ins(&dc, no, 1, 0, keyless ? "RL07" : "RL00", kT0 + at, dur, 5000 + at);
+        if (pct(sc.longPct)) {
+            dc.note.line = 20;
+            for (int i = 0; i < 20; i++) std::snprintf(dc.note.data[i], sizeof(dc.note.data[i]), "line %d", i);
+        }
+        if (store(l, &dc) != 0) {
+            ADD_FAILURE() << "store " << no;
+            return keys;
+        }
+        set_aroll_reel(l, no, areel);
+        const int32_t base = sc.kind == kC ? 5000 : kT0;
+        int32_t in = base + at, out = base + at + dur;
+        if (pct(sc.oddSpanPct)) {
+            const bool zero = pct(50);
+            const int32_t pin = zero ? in : out, pout = in;
+            if (sc.kind == kC)
+                patch<lm_aroll>(l, cell_of(l, no), LM_BLK_AROLL, [&](lm_aroll &a) {
+                    a.arollTimeInpoint = pin;
+                    a.arollTimeOutpoint = pout;
+                });
+            else
+                patch<lm_basis>(l, cell_of(l, no), LM_BLK_BASIS, [&](lm_basis &b) {
+                    b.inpoint = pin;
+                    b.outpoint = pout;
+                });
+            // Out before in sorts as the swapped pair.
+            in = std::min(pin, pout);
+            out = std::max(pin, pout);
+        }
+        keys.push_back(SpanKey{no, keyless, areel, in, out});
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST(Sort, InsertionOrderOfSpans) {
+    // Grid spans (every two spans equal or entirely apart) and free spans
+    // that overlap, with keyless edits, zero-length and swapped spans, and
+    // edits of one and of two cells: the chain's order, the cells relinked
+    // and nothing renumbered.
+    const SpanCase cases[] = {
+        {"timecode, grid", kTC, 60, true, 0, 0, 20},
+        {"timecode, grid, keyless", kTC, 60, true, 25, 0, 20},
+        {"timecode, grid, mostly keyless", kTC, 40, true, 80, 0, 0},
+        {"timecode, grid, odd spans", kTC, 60, true, 10, 15, 10},
+        {"timecode, free spans", kTC, 60, false, 0, 0, 20},
+        {"timecode, free spans, keyless", kTC, 60, false, 25, 10, 20},
+        {"timecode, grid, many steps", kTC, 250, true, 10, 0, 10},
+        {"timecode, free, many steps", kTC, 250, false, 10, 5, 10},
+        {"C mode, grid", kC, 60, true, 0, 0, 20},
+        {"C mode, grid, odd spans", kC, 60, true, 0, 15, 10},
+        {"C mode, free spans", kC, 60, false, 0, 5, 20},
+        {"C mode, grid, many steps", kC, 250, true, 0, 0, 10},
+        {"C mode, free, many steps", kC, 250, false, 0, 0, 10},
+        {"timecode, one edit", kTC, 1, true, 0, 0, 0},
+        {"timecode, two edits", kTC, 2, false, 0, 0, 0},
+        {"C mode, eleven edits", kC, 11, true, 0, 0, 50},
+    };
+    for (const SpanCase &sc : cases) {
+        for (uint32_t seed = 1; seed <= 6; seed++) {
+            SCOPED_TRACE(std::string(sc.name) + ", seed " + std::to_string(seed));
+            std::mt19937 rng(seed);
+            List L(2u * sc.edits + 8);
+            const std::vector<SpanKey> keys = build_span_list(L.l, sc, rng);
+            ASSERT_EQ(keys.size(), sc.edits);
+            const std::vector<uint16_t> want = chain_order(keys, sc.kind == kC);
+            std::vector<uint32_t> cells;
+            for (uint16_t no : want) cells.push_back(cell_of(L.l, no));
+            const uint32_t pos = L.h()->curPos;
+            EXPECT_EQ(g_sorter.run(L.l, sc.kind), static_cast<int>(lm_sort_insert_getTotalSteps(sc.edits)));
+            EXPECT_EQ(numbers(L.l), want);
+            std::vector<uint32_t> got;
+            for (uint32_t c = L.h()->listHead; c != 0; c = L.l[c].nextEDIT) got.push_back(c);
+            EXPECT_EQ(got, cells);
+            EXPECT_EQ(L.h()->curPos, pos);
+        }
+    }
+}
+
+TEST(Sort, InsertionProgressEveryStep) {
+    // The progress number of every step is the edit of the last key inserted,
+    // in list order, whatever the spans.
+    for (bool aligned : {true, false}) {
+        std::mt19937 rng(7);
+        const SpanCase sc{"progress", kTC, 95, aligned, 20, 0, 10};
+        List L(2u * sc.edits + 8);
+        const std::vector<SpanKey> keys = build_span_list(L.l, sc, rng);
+        ASSERT_EQ(g_sorter.init(L.l, kTC), 0);
+        g_sorter.buf.assign(g_sorter.info.buffSize, 0);
+        g_sorter.info.pSortBuff = g_sorter.buf.data();
+        for (uint16_t s = 0; s < 10; s++) {
+            ASSERT_EQ(g_sorter.step(L.l, kTC), 0);
+            EXPECT_EQ(g_sorter.info.finishSteps, s + 1);
+            const size_t last = std::min<size_t>(10u * s + 9, keys.size() - 1);
+            EXPECT_EQ(g_sorter.info.curEditNum, keys[last].no) << s;
+        }
+        EXPECT_EQ(numbers(L.l), chain_order(keys, false));
+    }
 }
