@@ -14,6 +14,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -379,6 +380,32 @@ bool folder_before(const FolderEntry &a, const FolderEntry &b)
     return a.id < b.id;
 }
 
+// Puts the user folders (slots 1 to 11) in list order. When no two of them
+// compare equal there is one such order, and std::sort finds it. Folders
+// that do compare equal (two of one name) keep the places the exchange
+// passes below have always given them, so the passes run for such a table.
+void sort_folders(FolderEntry *slot)
+{
+    constexpr int kUser = kFolderSlots - 1;
+    FolderEntry sorted[kUser];
+    std::copy(slot + 1, slot + kFolderSlots, sorted);
+    std::sort(sorted, sorted + kUser, folder_before);
+    bool equal = false;
+    for (int k = 1; k < kUser && !equal; k++)
+        equal = !folder_before(sorted[k - 1], sorted[k]);
+    if (!equal) {
+        std::copy(sorted, sorted + kUser, slot + 1);
+        return;
+    }
+    for (int i = 1; i < kFolderSlots - 1; i++)
+        for (int j = i + 1; j < kFolderSlots; j++)
+            if (folder_before(slot[j], slot[i])) {
+                FolderEntry t = slot[i];
+                slot[i] = slot[j];
+                slot[j] = t;
+            }
+}
+
 void folder_name_sense_tly(const char *value)
 {
     char buf[1024];
@@ -421,13 +448,7 @@ void folder_name_sense_tly(const char *value)
     }
     if (!changed)
         return;
-    for (int i = 1; i < kFolderSlots - 1; i++)
-        for (int j = i + 1; j < kFolderSlots; j++)
-            if (folder_before(Folder_list.slot[j], Folder_list.slot[i])) {
-                FolderEntry t = Folder_list.slot[i];
-                Folder_list.slot[i] = Folder_list.slot[j];
-                Folder_list.slot[j] = t;
-            }
+    sort_folders(Folder_list.slot);
     int count = 0;
     for (int k = 0; k < kFolderSlots; k++)
         if (Folder_list.slot[k].name[0])

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -46,11 +47,21 @@ SendNode *BinSendCommandQueue = nullptr, *BinSendCommandQueueLast = nullptr;
 
 char SCmd[1024];
 char FCmd[1024];
-// Held received text. Lines up to the size of RCmd are returned; a longer
-// line is logged and skipped up to its line end, so the link never stalls.
+// Held received text. The link is read in large blocks, so that a burst of
+// lines costs a few reads, not one per line. Lines are cut from the front
+// of the held text through a window of at most kRBufSize bytes, RWin: the
+// text that a buffer of that size, topped up from the link before each cut,
+// would hold. Lines, and the line ends skipped with them, come out as with
+// such a buffer: lines up to the size of RCmd are returned; a longer line is
+// logged and skipped up to its line end, so the link never stalls. Null is
+// returned only when neither the held text nor the link gives a line: a
+// caller that then waits for the link to be readable misses nothing.
 constexpr int kRBufSize = NET_RCMD_SIZE;
-char RBuf[kRBufSize + 1];
-int RBufLen = 0;
+constexpr int kRHeldSize = 64 * 1024;
+char RHeld[kRHeldSize];
+int RStart = 0; // first held byte
+int RLen = 0;   // bytes held from RStart
+int RWin = 0;   // bytes of them a cut may look at, at most kRBufSize
 bool RSkipping = false;
 char RCmd[NET_RCMD_SIZE];
 
@@ -63,6 +74,83 @@ long BSkip = 0; // bytes of an unusable frame still to drop
 uint8_t SBCmd[1040];
 
 void sigpipe_handler(int) {}
+
+// Drops n bytes from the front of the held text and of the window.
+void drop_held(int n)
+{
+    RStart += n;
+    RLen -= n;
+    RWin -= n;
+    if (RLen == 0)
+        RStart = 0;
+}
+
+// Tops the held text up from the text link. The window is filled as a
+// buffer of kRBufSize bytes would be; the link is read only when the held
+// text cannot fill it, and then into all the room there is. When nothing
+// needs reading, the link is still made when it is down, as every receive
+// does.
+void top_up_text()
+{
+    int room = 0;
+    if (RLen < kRBufSize) {
+        if (RStart > 0) {
+            std::memmove(RHeld, RHeld + RStart, static_cast<size_t>(RLen));
+            RStart = 0;
+        }
+        room = kRHeldSize - RLen;
+    }
+    int n = data_receive1(RHeld + RStart + RLen, room);
+    if (n > 0) {
+        // A NUL byte would hide the rest of a line; take it as a blank.
+        char *p = RHeld + RStart + RLen;
+        for (int i = 0; i < n; i++)
+            if (p[i] == 0)
+                p[i] = ' ';
+        RLen += n;
+    }
+    RWin = std::min(RLen, kRBufSize);
+}
+
+// Bytes up to the first carriage return or line feed among the first n of p;
+// n when there is none.
+int line_end(const char *p, int n)
+{
+    int i = 0;
+    while (i < n && p[i] != '\r' && p[i] != '\n')
+        i++;
+    return i;
+}
+
+// Carriage returns and line feeds at the start of the first n bytes of p.
+int line_ends(const char *p, int n)
+{
+    int i = 0;
+    while (i < n && (p[i] == '\r' || p[i] == '\n'))
+        i++;
+    return i;
+}
+
+// The binary link is dialled again at most once a second: the first
+// attempt after start-up or after the link was lost is made at once, and
+// a failed attempt makes the next wait. The text link keeps dialling on
+// every receive.
+bool BinDialWait = false;
+long BinDialNext = 0; // ms on the monotonic clock
+
+long monotonic_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void bin_dial_result(long now)
+{
+    BinDialWait = SockFD2 <= 0;
+    if (BinDialWait)
+        BinDialNext = now + panel_scaled_ms(1000);
+}
 
 // Connects to the daemon: dotted address or host name, port shifted by the
 // test offset. 0 on failure.
@@ -113,12 +201,30 @@ void text_link_made()
     TextLinkSeen = true;
 }
 
+// Makes the binary link when it is down and its wait is over; the socket,
+// 0 when the link is down.
+int dial_bin_link()
+{
+    if (SockFD2 != 0)
+        return SockFD2;
+    long now = monotonic_ms();
+    if (BinDialWait && now - BinDialNext < 0)
+        return 0;
+    SockFD2 = create_inet_connection(GL_ServerAddress, 10000);
+    bin_dial_result(now);
+    return SockFD2;
+}
+
 int receive(int *sock, int port, char *buffer, int size)
 {
     if (*sock == 0) {
-        *sock = create_inet_connection(GL_ServerAddress, port);
-        if (sock == &SockFD1 && *sock > 0)
-            text_link_made();
+        if (sock == &SockFD2) {
+            dial_bin_link();
+        } else {
+            *sock = create_inet_connection(GL_ServerAddress, port);
+            if (sock == &SockFD1 && *sock > 0)
+                text_link_made();
+        }
     }
     if (*sock == 0)
         return -1;
@@ -131,6 +237,8 @@ int receive(int *sock, int port, char *buffer, int size)
     if (n <= 0) {
         close(*sock);
         *sock = 0;
+        if (sock == &SockFD2)
+            BinDialWait = false; // lost: the next attempt is made at once
     }
     return static_cast<int>(n);
 }
@@ -207,8 +315,8 @@ int Net_Init()
     if (SockFD1 > 0)
         TextLinkSeen = true;
     SockFD2 = create_inet_connection(GL_ServerAddress, 10000);
-    RBuf[0] = 0;
-    RBufLen = 0;
+    bin_dial_result(monotonic_ms());
+    RStart = RLen = RWin = 0;
     RSkipping = false;
     BBufPos = 0;
     BSkip = 0;
@@ -220,49 +328,39 @@ int data_receive2(char *buffer, int size) { return receive(&SockFD2, 10000, buff
 
 char *Net_ReceiveCommand()
 {
-    if (RBufLen < kRBufSize) {
-        int n = data_receive1(RBuf + RBufLen, kRBufSize - RBufLen);
-        if (n > 0) {
-            // A NUL byte would hide the rest of the held text; take it as a blank.
-            for (int i = RBufLen; i < RBufLen + n; i++)
-                if (RBuf[i] == 0)
-                    RBuf[i] = ' ';
-            RBufLen += n;
-        }
-        RBuf[RBufLen] = 0;
-    } else {
+    if (RWin < kRBufSize)
+        top_up_text();
+    else
         Log_Output(5, LOGMOD_NET, "Net_ReceiveCommand() Buffer Full!!");
-    }
     for (;;) {
-        int end = static_cast<int>(std::strcspn(RBuf, "\r\n"));
+        const char *p = RHeld + RStart;
+        int end = line_end(p, RWin);
+        if (end < RWin) {
+            int next = end + line_ends(p + end, RWin - end);
+            if (RSkipping) {
+                drop_held(next); // the end of the over-long line
+                RSkipping = false;
+                continue;
+            }
+            std::memcpy(RCmd, p, static_cast<size_t>(end));
+            RCmd[end] = 0;
+            drop_held(next);
+            break;
+        }
         if (RSkipping) {
-            if (end == RBufLen) {
-                RBufLen = 0; // still inside the over-long line
-                RBuf[0] = 0;
-                return nullptr;
-            }
-            int next = end + static_cast<int>(std::strspn(RBuf + end, "\r\n"));
-            std::memmove(RBuf, RBuf + next, static_cast<size_t>(RBufLen - next + 1));
-            RBufLen -= next;
-            RSkipping = false;
-            continue;
+            drop_held(RWin); // still inside the over-long line
+        } else if (RWin >= kRBufSize) {
+            // No line end within what a line may hold: drop the line.
+            Log_Output(5, LOGMOD_NET, "Net_ReceiveCommand() Line too long, skipped");
+            RSkipping = true;
+            drop_held(RWin);
         }
-        if (end == RBufLen) {
-            if (RBufLen >= kRBufSize) {
-                // No line end within what a line may hold: drop the line.
-                Log_Output(5, LOGMOD_NET, "Net_ReceiveCommand() Line too long, skipped");
-                RSkipping = true;
-                RBufLen = 0;
-                RBuf[0] = 0;
-            }
+        // Go on as the next call would while the held text or the link has
+        // more to show.
+        int shown = RWin;
+        top_up_text();
+        if (RWin == shown)
             return nullptr;
-        }
-        std::memcpy(RCmd, RBuf, static_cast<size_t>(end));
-        RCmd[end] = 0;
-        int next = end + static_cast<int>(std::strspn(RBuf + end, "\r\n"));
-        std::memmove(RBuf, RBuf + next, static_cast<size_t>(RBufLen - next + 1));
-        RBufLen -= next;
-        break;
     }
     if (GL_DebugMode)
         Log_Output(1, LOGMOD_NET, "<--[%s]", RCmd);
@@ -394,9 +492,7 @@ int Net_SendCommandQueue()
 int Net_SendBinCommandQueue()
 {
     while (BinSendCommandQueue) {
-        if (SockFD2 == 0)
-            SockFD2 = create_inet_connection(GL_ServerAddress, 10000);
-        if (SockFD2 <= 0)
+        if (dial_bin_link() <= 0)
             return -1;
         SendNode *n = BinSendCommandQueue;
         std::string s = ">";
@@ -443,8 +539,8 @@ void Net_Reset()
     if (SockFD2 > 0)
         close(SockFD2);
     SockFD1 = SockFD2 = 0;
-    RBufLen = 0;
-    RBuf[0] = 0;
+    BinDialWait = false;
+    RStart = RLen = RWin = 0;
     RSkipping = false;
     BBufPos = 0;
     BSkip = 0;

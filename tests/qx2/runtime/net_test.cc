@@ -1,5 +1,6 @@
 // Links to the daemon: queues, pacing, wait lines, line and frame cutting,
-// and the recovery from lines and frames too long to use.
+// the recovery from lines and frames too long to use, bursts of lines and
+// lines split across reads, and making the binary link again.
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/settings.h"
@@ -14,7 +15,9 @@
 #include <cstring>
 #include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -208,6 +211,240 @@ TEST_F(Net, QueueSurvivesLostLink)
     EXPECT_EQ(Net_SendCommandQueue(), 0);
     daemon.accept_text();
     EXPECT_EQ(received(daemon.text(), 9), "add Kept\n");
+}
+
+// The line cutting as a receive buffer of 1 KiB, topped up with one read
+// before each cut, gives it: the behaviour the text link keeps however it
+// reads. Fed from `in`, of which `arrived` bytes have come.
+struct KiBCutter {
+    std::string in;
+    size_t arrived = 0, taken = 0;
+    char buf[1025] = {};
+    int len = 0;
+    bool skipping = false;
+    std::string line;
+
+    // The next line, or false as Net_ReceiveCommand returns null.
+    bool next()
+    {
+        if (len < 1024) {
+            size_t n = std::min(arrived - taken, static_cast<size_t>(1024 - len));
+            for (size_t i = 0; i < n; i++)
+                buf[len + static_cast<int>(i)] = in[taken + i] ? in[taken + i] : ' ';
+            taken += n;
+            len += static_cast<int>(n);
+            buf[len] = 0;
+        }
+        for (;;) {
+            int end = static_cast<int>(std::strcspn(buf, "\r\n"));
+            if (skipping) {
+                if (end == len) {
+                    len = 0;
+                    buf[0] = 0;
+                    return false;
+                }
+                int next = end + static_cast<int>(std::strspn(buf + end, "\r\n"));
+                std::memmove(buf, buf + next, static_cast<size_t>(len - next + 1));
+                len -= next;
+                skipping = false;
+                continue;
+            }
+            if (end == len) {
+                if (len >= 1024) {
+                    skipping = true;
+                    len = 0;
+                    buf[0] = 0;
+                }
+                return false;
+            }
+            line.assign(buf, static_cast<size_t>(end));
+            int next = end + static_cast<int>(std::strspn(buf + end, "\r\n"));
+            std::memmove(buf, buf + next, static_cast<size_t>(len - next + 1));
+            len -= next;
+            return true;
+        }
+    }
+};
+
+// The text link as one end of a socket pair: what is written to the other
+// end is all there for the next read.
+class NetPair : public Net {
+protected:
+    void SetUp() override
+    {
+        Net::SetUp();
+        Net_Reset();
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, tp), 0);
+        SockFD1 = tp[0];
+    }
+    void TearDown() override
+    {
+        Net_Reset(); // closes tp[0]
+        close(tp[1]);
+        Net::TearDown();
+    }
+    int tp[2] = {-1, -1};
+};
+
+// Lines of every kind the cutting tells apart: short and long, at and
+// around the longest line kept, far too long, line ends of one and two
+// characters, runs of line ends, NUL bytes.
+std::string mixed_stream()
+{
+    std::string s;
+    const int lengths[] = {0, 1, 40, 1021, 1022, 1023, 1024, 1025, 2047, 2048, 5000, 70000};
+    const char *ends[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\r"};
+    for (int i = 0; i < 400; i++) {
+        std::string line = "Info@Burst@" + std::to_string(i) + "#";
+        // Every third line of one of the lengths above, short ones between.
+        int len = i % 3 ? 30 + i % 70 : lengths[(i / 3) % 12];
+        while (static_cast<int>(line.size()) < len)
+            line += static_cast<char>('a' + (line.size() + static_cast<size_t>(i)) % 26);
+        if (i % 50 == 7)
+            line[line.size() / 2] = 0;
+        s += line.substr(0, static_cast<size_t>(len));
+        s += ends[i % 5];
+    }
+    return s;
+}
+
+// Written in pieces of every size, from single bytes to more than one read
+// takes, the lines come out as a 1 KiB buffer topped up before every cut
+// gives them: the same lines, empty lines, skipped lines, in the same order.
+TEST_F(NetPair, LinesAsKiBBufferGivesForAnyPieceSize)
+{
+    const std::string stream = mixed_stream();
+    ASSERT_GT(stream.size(), 3u * 65536);
+    for (size_t piece : {size_t(1), size_t(3), size_t(45), size_t(1000), size_t(1023), size_t(1024), size_t(1025),
+                         size_t(4096), size_t(65535), size_t(65536), size_t(100000)}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        Net_Reset();
+        close(tp[1]);
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, tp), 0);
+        SockFD1 = tp[0];
+        KiBCutter ref;
+        ref.in = piece < 45 ? stream.substr(0, 60000) : stream; // small pieces: the first part only
+        std::vector<std::string> got, want;
+        for (size_t at = 0; at < ref.in.size(); at += piece) {
+            size_t n = std::min(piece, ref.in.size() - at);
+            ASSERT_TRUE(send_all(tp[1], ref.in.data() + at, n));
+            ref.arrived += n;
+            // Every line there is: the runtime's until it has none; the
+            // buffer's until it has none and has taken every byte (skipping
+            // a long line, it has none for a while with more to take).
+            while (char *l = Net_ReceiveCommand())
+                got.push_back(l);
+            for (;;) {
+                if (ref.next())
+                    want.push_back(ref.line);
+                else if (ref.taken == ref.arrived)
+                    break;
+            }
+            ASSERT_EQ(got.size(), want.size()) << "after " << at + n << " bytes";
+        }
+        ASSERT_EQ(got, want);
+        ASSERT_GT(want.size(), 30u);
+    }
+}
+
+// A line split anywhere across two reads comes out whole; its first part is
+// read and held. A split between the carriage return and the line feed gives
+// the empty line such a split always gave.
+TEST_F(NetPair, LineSplitAcrossReadsIsKept)
+{
+    const std::string text = "Info@Alpha#1\r\nInfo@Beta#two\r\n";
+    for (size_t cut = 1; cut < text.size(); cut++) {
+        SCOPED_TRACE("cut after " + std::to_string(cut));
+        ASSERT_TRUE(send_all(tp[1], text.substr(0, cut)));
+        std::vector<std::string> got;
+        while (char *l = Net_ReceiveCommand())
+            got.push_back(l);
+        EXPECT_FALSE(readable(SockFD1, 0)); // the part was read
+        ASSERT_TRUE(send_all(tp[1], text.substr(cut)));
+        while (char *l = Net_ReceiveCommand())
+            got.push_back(l);
+        std::vector<std::string> want = {"Info@Alpha#1", "Info@Beta#two"};
+        if (text[cut - 1] == '\r')
+            want.insert(want.begin() + (cut < 14 ? 1 : 2), "");
+        EXPECT_EQ(got, want);
+    }
+}
+
+// A burst of far more than one read takes, written in pieces that end at
+// line ends: every line, in order, 129 of them in one pass of the receive
+// step, the rest in the passes after.
+TEST_F(NetPair, BurstLargerThanOneReadKeepsEveryLineInOrder)
+{
+    const int kLines = 3000;
+    auto line = [](int i) {
+        return "Test@Burst@" + std::to_string(i) + "#" + std::string(static_cast<size_t>(i % 90), 'v');
+    };
+    size_t total = 0;
+    for (int i = 0; i < kLines; i++)
+        total += line(i).size() + 2;
+    ASSERT_GT(total, 2u * 65536);
+    int sent = 0, next = 0; // lines written; the first line not yet taken
+    while (next < kLines) {
+        // At least 200 lines ahead while there are, written some 90 kB at a time.
+        while (sent < kLines && sent - next < 200) {
+            std::string piece;
+            while (sent < kLines && piece.size() < 90000)
+                piece += line(sent++) + "\r\n";
+            ASSERT_TRUE(send_all(tp[1], piece));
+        }
+        ReceiveCommand_Management();
+        next += std::min(sent - next, 129);
+        if (next == kLines)
+            break;
+        char *l = Net_ReceiveCommand();
+        ASSERT_NE(l, nullptr) << "line " << next;
+        ASSERT_EQ(l, line(next));
+        next++;
+    }
+    EXPECT_EQ(Net_ReceiveCommand(), nullptr);
+    EXPECT_FALSE(readable(SockFD1, 0));
+}
+
+// A lost binary link is dialled again at once by the next receive.
+TEST_F(Net, BinaryLinkMadeAgainAtOnceAfterLoss)
+{
+    ASSERT_GT(SockFD2, 0);
+    shutdown(daemon.bin(), SHUT_RDWR);
+    ASSERT_TRUE(readable(SockFD2, 15000));
+    EXPECT_EQ(Net_ReceiveBinCommand(), nullptr);
+    ASSERT_EQ(SockFD2, 0);
+    EXPECT_EQ(Net_ReceiveBinCommand(), nullptr);
+    EXPECT_GT(SockFD2, 0);
+}
+
+// With the daemon not listening the binary link stays down and its frames
+// queued; once the daemon listens, the link is made and the frames go.
+TEST_F(Net, BinaryLinkMadeWhenDaemonListensAgain)
+{
+    Net_Reset();
+    daemon.close();
+    int offset = pick_port_offset({10000});
+    setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
+    ASSERT_EQ(Net_SendBinCommand(1, 0x000200AA, nullptr, 0), 0);
+    EXPECT_EQ(Net_SendBinCommandQueue(), -1);
+    EXPECT_EQ(Net_ReceiveBinCommand(), nullptr);
+    EXPECT_EQ(SockFD2, 0);
+    EXPECT_EQ(Net_QueuedFrames(), 1);
+    int listener = tcp_listen(10000 + offset);
+    ASSERT_GE(listener, 0);
+    EXPECT_TRUE(wait_until(
+        [] {
+            Net_ReceiveBinCommand();
+            return Net_SendBinCommandQueue() == 0 && Net_QueuedFrames() == 0;
+        },
+        15000));
+    int link = menu_kit::accept_within(listener, 15000);
+    ASSERT_GE(link, 0);
+    std::string got = received(link, 9);
+    EXPECT_EQ(got, std::string("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9));
+    close(link);
+    close(listener);
+    unsetenv("PANEL_PORT_OFFSET");
 }
 
 } // namespace
