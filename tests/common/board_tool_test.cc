@@ -307,3 +307,19 @@ TEST(BoardToolTable, DemoMakesTheSameRoot)
 }
 
 } // namespace
+
+// A root links the harmless tools to this machine's own copies; a test
+// that puts a stand-in at such a path replaces the link and leaves the
+// tool it pointed to as it was.
+TEST(BoardToolGate, StandInReplacesALinkToTheHostTool)
+{
+    TempRoot tmp;
+    TempRoot host;
+    host.write("/usr/bin/tool", "the host's own tool\n");
+    std::filesystem::create_directories(tmp.at("/bin"));
+    std::filesystem::create_symlink(host.at("/usr/bin/tool"), tmp.at("/bin/cp"));
+    tmp.stand_in_tool("/bin/cp", 3);
+    EXPECT_EQ(host.read("/usr/bin/tool"), "the host's own tool\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(tmp.at("/bin/cp")));
+    EXPECT_NE(tmp.read("/bin/cp").find("exit 3"), std::string::npos);
+}

@@ -65,6 +65,10 @@ void make_board_folders(const std::string &root)
 void put_stand_in(const std::string &root, const std::string &board_path, int status)
 {
     std::string name = fs::path(board_path).filename().string();
+    // The root may hold a link to this machine's own tool at that path:
+    // the stand-in replaces the link, never writes through it.
+    std::error_code ec;
+    fs::remove(root + board_path, ec);
     write_file(root + board_path, "#!/bin/sh\necho \"$*\" >> '" + root + "/var/tmp/" + name + ".calls'\nexit " +
                                       std::to_string(status) + "\n");
     chmod((root + board_path).c_str(), 0755);
