@@ -66,14 +66,12 @@ protected:
         ASSERT_TRUE(run_qx2(self_path(), {{"OBJECT_PAGE_RUN_AS_QX2", "1"}, {"OBJECT_PAGE_REAL_PATHS", "1"}}));
         // The start-up sequence ends by building the initial page again;
         // then the subscriptions of the page are answered by the switchers.
-        // The rebuild follows the start-up's reads and transfers, which take
-        // long on a loaded machine.
         ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
         size_t rebuilt = std::string::npos;
         ASSERT_TRUE(wait_until([&] {
             rebuilt = line_at("remove " + Xpt + "A-BUS", 0);
             return rebuilt != std::string::npos;
-        }, StartLong)) << tail(0);
+        }, 2 * Long)) << tail(0);
         ASSERT_TRUE(sent_line("add " + Xpt + "UTIL2", Long, rebuilt)) << tail(rebuilt);
         win = wait_window();
         ASSERT_FALSE(win.empty());
