@@ -1,9 +1,15 @@
 // Colour conversion between RGB pictures and still samples.
 #include "tolm/still/still_colour.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 YUV2RGBFunc pFuncYUV2RGB = nullptr;
 
@@ -179,10 +185,203 @@ void row_to_yuv(const ForwardTables &t, const uint8_t *src, int width, uint8_t *
     }
 }
 
+// The same sums by whole lines of RGB pixels, eight pixels at a time. Each
+// 32.32 sum S = T_r[r] + T_g[g] + T_b[b] is stood in for by the 32-bit sum
+// A = a_r r + a_g g + a_b b + c with 21 fraction bits, whose distance from S
+// is at most d (in units of 2^-21) for every triple: the per-channel
+// distances of the tables from their straight lines, added up. Wherever
+// A - d and A + d have the same integer part, that is the integer part of S;
+// where they do not (about one sample in ten thousand), the sample is taken from
+// the tables themselves.
+constexpr int kLinearShift = 21;
+
+struct LinearSum {
+    int32_t a[3];  // per channel level, R, G, B
+    int32_t c;
+    int32_t d;
+};
+struct LinearRule {
+    LinearSum y, cb, cr;
+};
+
+LinearSum make_linear_sum(const ForwardTables &t, int64_t ForwardTerms::*m)
+{
+    constexpr int64_t unit = 1ll << (kFixedShift - kLinearShift);
+    LinearSum s{};
+    int64_t lo = 0, hi = 0;
+    for (int ch = 0; ch < 3; ch++) {
+        const int64_t span = t.ch[ch][255].*m - t.ch[ch][0].*m;
+        s.a[ch] = (int32_t)llround((double)span / 255.0 / (double)unit);
+        int64_t emin = INT64_MAX, emax = INT64_MIN;
+        for (int v = 0; v < 256; v++) {
+            const int64_t e = (int64_t)s.a[ch] * v * unit - t.ch[ch][v].*m;
+            emin = std::min(emin, e);
+            emax = std::max(emax, e);
+        }
+        lo += emin;
+        hi += emax;
+    }
+    // A unit - S lies within [lo + c unit, hi + c unit]: c centres it.
+    s.c = (int32_t)llround(-(double)(lo + hi) / 2.0 / (double)unit);
+    const int64_t far =
+        std::max(std::llabs(lo + (int64_t)s.c * unit), std::llabs(hi + (int64_t)s.c * unit));
+    s.d = (int32_t)(far / unit + 2);
+    return s;
+}
+
+LinearRule make_linear(const ForwardTables &t)
+{
+    return {make_linear_sum(t, &ForwardTerms::y), make_linear_sum(t, &ForwardTerms::cb),
+            make_linear_sum(t, &ForwardTerms::cr)};
+}
+
+const LinearRule &linear_rule(bool hd)
+{
+    static const LinearRule sd = make_linear(forward_tables(false));
+    static const LinearRule hdr = make_linear(forward_tables(true));
+    return hd ? hdr : sd;
+}
+
+// One sample of pixel px (R, G, B) straight from the tables.
+uint32_t table_sample(const ForwardTables &t, int64_t ForwardTerms::*m, const uint8_t *px)
+{
+    return fixed_int(t.ch[0][px[0]].*m + t.ch[1][px[1]].*m + t.ch[2][px[2]].*m);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define STILL_LINEAR_AVX2 1
+
+// Eight 10-bit samples (one per 32-bit lane) into 10 bytes, as two
+// pack_samples calls lay them out.
+__attribute__((target("avx2"))) inline void pack8_avx2(const __m256i &v, uint8_t *out)
+{
+    const __m256i low32 = _mm256_set1_epi64x(0xFFFFFFFFll);
+    // s0 << 10 | s1 in each 64-bit lane, then s0 << 30 | s1 << 20 | s2 << 10 | s3
+    // in the low lane of each half.
+    const __m256i p = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi64(v, 10), low32),
+                                      _mm256_srli_epi64(v, 32));
+    const __m256i q = _mm256_or_si256(_mm256_slli_epi64(p, 20), _mm256_srli_si256(p, 8));
+    const __m256i order = _mm256_setr_epi8(4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                           -1, -1, -1, -1, -1, 4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1);
+    const __m256i b = _mm256_shuffle_epi8(q, order);
+    const __m128i o = _mm_or_si128(_mm256_castsi256_si128(b), _mm256_extracti128_si256(b, 1));
+    _mm_storel_epi64((__m128i *)out, o);
+    const uint16_t tail = (uint16_t)_mm_extract_epi16(o, 4);
+    memcpy(out + 8, &tail, 2);
+}
+
+// The lanes whose integer part the linear sums a (each within d) leave open.
+__attribute__((target("avx2"))) inline int unsettled_avx2(const __m256i &a, const __m256i &d)
+{
+    const __m256i lo = _mm256_srai_epi32(_mm256_sub_epi32(a, d), kLinearShift);
+    const __m256i hi = _mm256_srai_epi32(_mm256_add_epi32(a, d), kLinearShift);
+    return ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(lo, hi))) & 0xFF;
+}
+
+// Runs of eight RGB pixels (blocks of them) into 10 luma and 10 chroma
+// bytes each. Reads 4 bytes beyond each run's 24.
+__attribute__((target("avx2"))) void blocks_avx2(const LinearRule &rule, const ForwardTables &t,
+                                                 const uint8_t *src, int blocks, uint8_t *luma,
+                                                 uint8_t *chroma)
+{
+    // Per 128-bit half (four pixels): each pixel's R, G or B into a 32-bit
+    // lane; for chroma, pixel 0's into lanes 0, 1 and pixel 2's into 2, 3.
+#define STILL_PICK(a, b, c, d)                                                                       \
+    _mm256_setr_epi8(a, -1, -1, -1, b, -1, -1, -1, c, -1, -1, -1, d, -1, -1, -1, a, -1, -1, -1, b,  \
+                     -1, -1, -1, c, -1, -1, -1, d, -1, -1, -1)
+    const __m256i pick_r = STILL_PICK(0, 3, 6, 9), pick_g = STILL_PICK(1, 4, 7, 10),
+                  pick_b = STILL_PICK(2, 5, 8, 11);
+    const __m256i pair_r = STILL_PICK(0, 0, 6, 6), pair_g = STILL_PICK(1, 1, 7, 7),
+                  pair_b = STILL_PICK(2, 2, 8, 8);
+#undef STILL_PICK
+    const __m256i yr = _mm256_set1_epi32(rule.y.a[0]), yg = _mm256_set1_epi32(rule.y.a[1]),
+                  yb = _mm256_set1_epi32(rule.y.a[2]), yc = _mm256_set1_epi32(rule.y.c),
+                  yd = _mm256_set1_epi32(rule.y.d);
+    // Chroma lanes alternate Cb, Cr.
+#define STILL_ALTERNATE(f)                                                                           \
+    _mm256_setr_epi32(rule.cb.f, rule.cr.f, rule.cb.f, rule.cr.f, rule.cb.f, rule.cr.f, rule.cb.f,  \
+                      rule.cr.f)
+    const __m256i kr = STILL_ALTERNATE(a[0]), kg = STILL_ALTERNATE(a[1]), kb = STILL_ALTERNATE(a[2]),
+                  kc = STILL_ALTERNATE(c), kd = STILL_ALTERNATE(d);
+#undef STILL_ALTERNATE
+    const __m256i mask10 = _mm256_set1_epi32(0x3FF);
+    for (int k = 0; k < blocks; k++, src += 24, luma += 10, chroma += 10) {
+        const __m256i px = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128((const __m128i *)src)),
+            _mm_loadu_si128((const __m128i *)(src + 12)), 1);
+        const __m256i y = _mm256_add_epi32(
+            _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(_mm256_shuffle_epi8(px, pick_r), yr),
+                                 _mm256_mullo_epi32(_mm256_shuffle_epi8(px, pick_g), yg)),
+                _mm256_mullo_epi32(_mm256_shuffle_epi8(px, pick_b), yb)),
+            yc);
+        const __m256i c = _mm256_add_epi32(
+            _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(_mm256_shuffle_epi8(px, pair_r), kr),
+                                 _mm256_mullo_epi32(_mm256_shuffle_epi8(px, pair_g), kg)),
+                _mm256_mullo_epi32(_mm256_shuffle_epi8(px, pair_b), kb)),
+            kc);
+        __m256i ys = _mm256_and_si256(_mm256_srai_epi32(y, kLinearShift), mask10);
+        __m256i cs = _mm256_and_si256(_mm256_srai_epi32(c, kLinearShift), mask10);
+        if (int open = unsettled_avx2(y, yd)) {
+            alignas(32) uint32_t s[8];
+            _mm256_store_si256((__m256i *)s, ys);
+            for (int i = 0; i < 8; i++)
+                if (open >> i & 1)
+                    s[i] = table_sample(t, &ForwardTerms::y, src + 3 * i);
+            ys = _mm256_load_si256((const __m256i *)s);
+        }
+        if (int open = unsettled_avx2(c, kd)) {
+            alignas(32) uint32_t s[8];
+            _mm256_store_si256((__m256i *)s, cs);
+            for (int i = 0; i < 8; i++)
+                if (open >> i & 1)
+                    s[i] = table_sample(t, i % 2 ? &ForwardTerms::cr : &ForwardTerms::cb,
+                                        src + 3 * (i & ~1));
+            cs = _mm256_load_si256((const __m256i *)s);
+        }
+        pack8_avx2(ys, luma);
+        pack8_avx2(cs, chroma);
+    }
+}
+
+bool has_avx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+// Pixels 0..width-1 (width a multiple of 4): whole runs of eight straight
+// from the line, the last run or half run from a copy with room to read
+// beyond it.
+void row_linear(bool hd, const uint8_t *src, int width, uint8_t *luma, uint8_t *chroma)
+{
+    const LinearRule &rule = linear_rule(hd);
+    const ForwardTables &t = forward_tables(hd);
+    const int direct = width > 8 ? (width - 1) / 8 : 0;
+    blocks_avx2(rule, t, src, direct, luma, chroma);
+    for (int x = direct * 8; x + 4 <= width; x += 8) {
+        const int n = std::min(8, width - x) / 4 * 4;
+        uint8_t in[32] = {}, l[10], c[10];
+        memcpy(in, src + 3 * (size_t)x, 3 * (size_t)n);
+        blocks_avx2(rule, t, in, 1, l, c);
+        const size_t out = (size_t)x / 4 * 5, bytes = (size_t)n / 4 * 5;
+        memcpy(luma + out, l, bytes);
+        memcpy(chroma + out, c, bytes);
+    }
+}
+#endif
+
 } // namespace
 
 void rgb2yuvUnit(const uint8_t *src, int key, bool hd, uint8_t *luma, uint8_t *chroma)
 {
+#ifdef STILL_LINEAR_AVX2
+    if (!key && has_avx2()) {
+        row_linear(hd, src, 4, luma, chroma);
+        return;
+    }
+#endif
     const ForwardTables &t = forward_tables(hd);
     if (key)
         unit_to_yuv<true>(t, src, luma, chroma);
@@ -192,6 +391,12 @@ void rgb2yuvUnit(const uint8_t *src, int key, bool hd, uint8_t *luma, uint8_t *c
 
 void rgb2yuvRow(const uint8_t *src, int width, int key, bool hd, uint8_t *luma, uint8_t *chroma)
 {
+#ifdef STILL_LINEAR_AVX2
+    if (!key && has_avx2()) {
+        row_linear(hd, src, width, luma, chroma);
+        return;
+    }
+#endif
     const ForwardTables &t = forward_tables(hd);
     if (key)
         row_to_yuv<true>(t, src, width, luma, chroma);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 const uint8_t goodSfmMagic[4] = {'K', 'T', 'R', ' '};
@@ -293,15 +294,27 @@ uint32_t checkSum(uint32_t start, const void *data, size_t bytes)
 {
     const uint8_t *p = (const uint8_t *)data;
     size_t whole = bytes / 4;
-    // Eight independent lanes keep the loop fast on large planes.
-    uint64_t acc = 0;
+    // Four independent 64-bit lanes keep the loop fast on large planes.
+    uint64_t a0 = 0, a1 = 0, a2 = 0, a3 = 0;
     size_t i = 0;
+    for (; i + 8 <= whole; i += 8) {
+        uint64_t w0, w1, w2, w3;
+        memcpy(&w0, p + i * 4, 8);
+        memcpy(&w1, p + i * 4 + 8, 8);
+        memcpy(&w2, p + i * 4 + 16, 8);
+        memcpy(&w3, p + i * 4 + 24, 8);
+        a0 ^= w0;
+        a1 ^= w1;
+        a2 ^= w2;
+        a3 ^= w3;
+    }
     for (; i + 2 <= whole; i += 2) {
         uint64_t w;
         memcpy(&w, p + i * 4, 8);
-        acc ^= w;
+        a0 ^= w;
     }
-    uint32_t sum = start ^ (uint32_t)acc ^ (uint32_t)(acc >> 32);
+    const uint64_t all = a0 ^ a1 ^ a2 ^ a3;
+    uint32_t sum = start ^ (uint32_t)all ^ (uint32_t)(all >> 32);
     for (; i < whole; i++) {
         uint32_t w;
         memcpy(&w, p + i * 4, 4);
@@ -316,6 +329,18 @@ uint32_t checkSum(uint32_t start, const void *data, size_t bytes)
         sum ^= w;
     }
     return sum;
+}
+
+uint32_t checkSumAt(const void *data, size_t bytes, size_t pos)
+{
+    // Each byte goes to the lane of its own offset: the words of data taken
+    // from its first byte, turned by the lanes pos is past a word boundary.
+    const uint32_t sum = checkSum(0, data, bytes);
+    const int turn = 8 * (int)(pos % 4);
+    if constexpr (std::endian::native == std::endian::little)
+        return std::rotl(sum, turn);
+    else
+        return std::rotr(sum, turn);
 }
 
 namespace {
@@ -375,11 +400,12 @@ int readSFMKept(FILE *f, SfmHeader *header, KeptBuffer *body, uint32_t *body_byt
         f, header, [body](size_t n) { return kept_buffer(body, n); }, body_bytes);
 }
 
-int writeSFMHead(FILE *f, SfmHeader *header, const uint8_t *body, int fmFormat)
+namespace {
+
+// The header with every fixed field set and the checksum of the header's
+// last 16 bytes and a body whose XOR is body_sum, written out.
+int write_sfm_head(FILE *f, SfmHeader *header, const SfmGeometry *g, uint32_t body_sum, int fmFormat)
 {
-    const SfmGeometry *g = sfm_geometry(fmFormat);
-    if (!g || !body)
-        return -1;
     memcpy(header->magic, goodSfmMagic, 4);
     memcpy(header->version, goodSfmVersion, 4);
     memcpy(header->tag, goodSfmTag, 4);
@@ -393,10 +419,19 @@ int writeSFMHead(FILE *f, SfmHeader *header, const uint8_t *body, int fmFormat)
     put_be32(header->body_length, g->body_length);
     put_be32(header->luma_size, g->plane_size);
     put_be32(header->chroma_size, g->plane_size);
-    uint32_t sum = checkSum(0, &header->attr, 16);
-    sum = checkSum(sum, body, 2 * (size_t)g->plane_size);
+    uint32_t sum = checkSum(body_sum, &header->attr, 16);
     memcpy(header->checksum, &sum, 4); // native XOR stored natively = big-endian XOR
     return fwrite(header, 1, sizeof *header, f) == sizeof *header ? 0 : -1;
+}
+
+} // namespace
+
+int writeSFMHead(FILE *f, SfmHeader *header, const uint8_t *body, int fmFormat)
+{
+    const SfmGeometry *g = sfm_geometry(fmFormat);
+    if (!g || !body)
+        return -1;
+    return write_sfm_head(f, header, g, checkSum(0, body, 2 * (size_t)g->plane_size), fmFormat);
 }
 
 int writeYUV(FILE *f, const uint8_t *body, size_t length)
@@ -409,9 +444,18 @@ int writeYUV(FILE *f, const uint8_t *body, size_t length)
 int writeSFM(FILE *f, SfmHeader *header, const uint8_t *body, size_t length, int fmFormat)
 {
     const SfmGeometry *g = sfm_geometry(fmFormat);
-    if (!g || length != 2 * (size_t)g->plane_size)
+    if (!g || !body || length != 2 * (size_t)g->plane_size)
         return -1;
-    if (writeSFMHead(f, header, body, fmFormat) != 0)
+    return writeSFMSummed(f, header, body, length, fmFormat, checkSum(0, body, length));
+}
+
+int writeSFMSummed(FILE *f, SfmHeader *header, const uint8_t *body, size_t length, int fmFormat,
+                   uint32_t body_sum)
+{
+    const SfmGeometry *g = sfm_geometry(fmFormat);
+    if (!g || !body || length != 2 * (size_t)g->plane_size)
+        return -1;
+    if (write_sfm_head(f, header, g, body_sum, fmFormat) != 0)
         return -1;
     return writeYUV(f, body, length);
 }

@@ -135,6 +135,9 @@ int readSFMHeader(FILE *f, SfmHeader *header);
 int checkSFM(const SfmHeader *header);
 // start XOR the native 32-bit words of bytes (a short last word padded with zeros).
 uint32_t checkSum(uint32_t start, const void *data, size_t bytes);
+// What bytes lying at byte offset pos of a longer run add to its checkSum:
+// the checkSum of the run is the XOR of those of any pieces it is cut into.
+uint32_t checkSumAt(const void *data, size_t bytes, size_t pos);
 // Reads and verifies a whole still: 1 (planes handed over in body, their byte
 // count in body_bytes), -3 bad header, length or checksum, 0 no memory or
 // short file.
@@ -147,6 +150,9 @@ int readSFMKept(FILE *f, SfmHeader *header, KeptBuffer *body, uint32_t *body_byt
 int writeSFMHead(FILE *f, SfmHeader *header, const uint8_t *body, int fmFormat);
 int writeYUV(FILE *f, const uint8_t *body, size_t length);
 int writeSFM(FILE *f, SfmHeader *header, const uint8_t *body, size_t length, int fmFormat);
+// writeSFM for a body whose checkSum (from 0) the caller has already.
+int writeSFMSummed(FILE *f, SfmHeader *header, const uint8_t *body, size_t length, int fmFormat,
+                   uint32_t body_sum);
 
 // Reads one field (mode 1 field 1, 3 field 2) or the progressive plane part
 // (mode 2) into a frame-sized sample array. 0, or -1 on a short read.

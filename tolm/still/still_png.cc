@@ -48,6 +48,7 @@ struct PngPicture {
     uint32_t width = 0;
     uint32_t height = 0;
     int colour_type = 0;
+    bool converted = false;  // already in the still body (rgb, alpha unset)
 };
 
 KeptBuffer kept_rows;      // libpng's rows
@@ -66,7 +67,51 @@ void trim_kept_buffers()
         kept_buffer_trim(b);
 }
 
-int read_png_core(FILE *f, PngReadState *st, PngPicture *pic)
+// A frame line of a still body from the picture row shown on it (bpp 3:
+// R, G, B; 1: key bytes), from pixel hoff on, or black where row is nullptr.
+// Returns what the line adds to the body's checkSum, taken while it is in cache.
+uint32_t picture_line_to_body(const uint8_t *row, uint32_t pw, int bpp, const SfmGeometry *g,
+                          int64_t hoff, int j, uint8_t *body)
+{
+    const size_t line_bytes = (size_t)g->width * (size_t)bpp;
+    // One frame line where the picture does not fill it.
+    uint8_t line[1920 * 3];
+    const uint8_t *src = line;
+    if (row) {
+        const int64_t cols = std::min<int64_t>(g->width, pw - hoff);
+        row += (size_t)hoff * (size_t)bpp;
+        if (cols == g->width) {
+            src = row;
+        } else {
+            memcpy(line, row, (size_t)cols * (size_t)bpp);
+            memset(line + (size_t)cols * (size_t)bpp, 0, line_bytes - (size_t)cols * (size_t)bpp);
+        }
+    } else {
+        memset(line, 0, line_bytes);
+    }
+    const size_t off = sfm_line_offset(g, j), chroma = g->plane_size + off;
+    const size_t bytes = (size_t)g->width / 4 * 5;
+    rgb2yuvRow(src, g->width, bpp == 1, g->hd, body + off, body + chroma);
+    return checkSumAt(body + off, bytes, off) ^ checkSumAt(body + chroma, bytes, chroma);
+}
+
+// Frame lines showing picture rows voff on (none when the picture lies
+// beyond the frame's top-left corner).
+int64_t shown_lines(uint32_t pw, uint32_t ph, const SfmGeometry *g, int64_t voff, int64_t hoff)
+{
+    return voff < ph && hoff < pw ? std::min<int64_t>(g->lines, ph - voff) : 0;
+}
+
+// A still body that an 8-bit RGB picture is converted into row by row while
+// it is decoded, each row while it is still in cache.
+struct BodySink {
+    const SfmGeometry *g;
+    int64_t voff, hoff;
+    uint8_t *body;
+    uint32_t *body_sum;  // the body's checkSum once it is whole
+};
+
+int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *sink = nullptr)
 {
     st->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, errHandle, nullptr);
     if (!st->png)
@@ -112,6 +157,36 @@ int read_png_core(FILE *f, PngReadState *st, PngPicture *pic)
     size_t rowbytes = png_get_rowbytes(st->png, st->info);
     if (rowbytes == 0 || h == 0 || rowbytes > SIZE_MAX / h)
         return -1;
+    pic->converted = false;
+    if (sink && interlace == PNG_INTERLACE_NONE && rowbytes == 3 * (size_t)w &&
+        (ct == PNG_COLOR_TYPE_RGB || ct == PNG_COLOR_TYPE_PALETTE)) {
+        // Rows of R, G, B: each into the body as it comes.
+        uint8_t *row = kept_buffer(&kept_rows, rowbytes);
+        if (!row)
+            return -1;
+        const SfmGeometry *g = sink->g;
+        const int64_t shown = shown_lines(w, h, g, sink->voff, sink->hoff);
+        uint32_t *sum = sink->body_sum;
+        *sum = 0;
+        for (png_uint_32 y = 0; y < h; y++) {
+            png_read_row(st->png, row, nullptr);
+            const int64_t j = (int64_t)y - sink->voff;
+            if (j >= 0 && j < shown)
+                *sum ^= picture_line_to_body(row, w, 3, g, sink->hoff, (int)j, sink->body);
+        }
+        png_read_end(st->png, nullptr);
+        if (pngerr == -1)
+            return -1;
+        for (int64_t j = shown; j < g->lines; j++)
+            *sum ^= picture_line_to_body(nullptr, w, 3, g, sink->hoff, (int)j, sink->body);
+        pic->rgb = nullptr;
+        pic->alpha = nullptr;
+        pic->width = w;
+        pic->height = h;
+        pic->colour_type = ct;
+        pic->converted = true;
+        return 0;
+    }
     uint8_t *rows = kept_buffer(&kept_rows, rowbytes * h);
     png_bytep *row_ptrs = (png_bytep *)kept_buffer(&kept_row_ptrs, sizeof(png_bytep) * h);
     if (!rows || !row_ptrs)
@@ -241,33 +316,17 @@ int write_png_core(FILE *f, PngWriteState *st, const SfmGeometry *g, const uint8
 // Converts the part of a picture (bpp 3: R, G, B; 1: key bytes) that shows
 // at the frame's top-left corner, picture row voff + j from pixel hoff on,
 // into the still body (both planes, blank bytes already zero); the rest of
-// the frame is black.
-void picture_to_body(const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp, const SfmGeometry *g,
-                     int64_t voff, int64_t hoff, uint8_t *body)
+// the frame is black. Returns the body's checkSum.
+uint32_t picture_to_body(const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp,
+                         const SfmGeometry *g, int64_t voff, int64_t hoff, uint8_t *body)
 {
-    const bool shown = voff < ph && hoff < pw;
-    const int64_t rows = shown ? std::min<int64_t>(g->lines, ph - voff) : 0;
-    const int64_t cols = shown ? std::min<int64_t>(g->width, pw - hoff) : 0;
-    const size_t line_bytes = (size_t)g->width * (size_t)bpp;
-    // One frame line where the picture does not fill it.
-    uint8_t line[1920 * 3];
-    const int key = bpp == 1;
+    const int64_t rows = shown_lines(pw, ph, g, voff, hoff);
+    uint32_t sum = 0;
     for (int j = 0; j < g->lines; j++) {
-        const uint8_t *src = line;
-        if (j < rows) {
-            const uint8_t *row = pic + ((size_t)(voff + j) * pw + (size_t)hoff) * (size_t)bpp;
-            if (cols == g->width) {
-                src = row;
-            } else {
-                memcpy(line, row, (size_t)cols * (size_t)bpp);
-                memset(line + (size_t)cols * (size_t)bpp, 0, line_bytes - (size_t)cols * (size_t)bpp);
-            }
-        } else {
-            memset(line, 0, line_bytes);
-        }
-        size_t off = sfm_line_offset(g, j);
-        rgb2yuvRow(src, g->width, key, g->hd, body + off, body + g->plane_size + off);
+        const uint8_t *row = j < rows ? pic + (size_t)(voff + j) * pw * (size_t)bpp : nullptr;
+        sum ^= picture_line_to_body(row, pw, bpp, g, hoff, j, body);
     }
+    return sum;
 }
 
 // Body memory for a still of geometry g, its blank bytes zero: nullptr when
@@ -287,10 +346,12 @@ uint8_t *still_body(const SfmGeometry *g)
     return body;
 }
 
-// Converts the shown part of a picture into a still and writes it: 0, or
+// Converts the shown part of a picture into a still and writes it (pic
+// nullptr: the still body holds it already, its checkSum body_sum): 0, or
 // -1 after printing what failed.
 int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp,
-                    int fmFormat, int64_t voff, int64_t hoff, StillOutFile *out)
+                    int fmFormat, int64_t voff, int64_t hoff, StillOutFile *out,
+                    uint32_t body_sum = 0)
 {
     const SfmGeometry *g = sfm_geometry(fmFormat);
     uint8_t *body = g ? still_body(g) : nullptr;
@@ -298,8 +359,9 @@ int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t
         fputs("tranRGB2YUV error.\n", stdout);
         return -1;
     }
-    picture_to_body(pic, pw, ph, bpp, g, voff, hoff, body);
-    if (writeSFM(out->fp(), header, body, 2 * (size_t)g->plane_size, fmFormat) != 0 ||
+    if (pic)
+        body_sum = picture_to_body(pic, pw, ph, bpp, g, voff, hoff, body);
+    if (writeSFMSummed(out->fp(), header, body, 2 * (size_t)g->plane_size, fmFormat, body_sum) != 0 ||
         out->commit() != 0) {
         fputs("write SFM file error.\n", stdout);
         return -1;
@@ -363,17 +425,21 @@ int png2sfm(const char *src, const char *video, const char *key, int fmFormat, i
     StillOutFile vout;
     if (vout.create(video) != 0)
         return -2;
+    // An RGB picture goes into the video still's body while it is decoded.
+    uint8_t *body = still_body(g);
+    uint32_t body_sum = 0;
+    const BodySink sink = {g, Voffset, Hoffset, body, &body_sum};
     PngPicture pic;
     {
         PngReadState st;
-        if (read_png_core(in.get(), &st, &pic) != 0) {
+        if (read_png_core(in.get(), &st, &pic, body ? &sink : nullptr) != 0) {
             fputs("read PNG file error.\n", stdout);
             return -3;
         }
     }
     in.reset();
-    int rc = write_png_still(&vhead, pic.rgb, pic.width, pic.height, 3, fmFormat, Voffset, Hoffset,
-                             &vout);
+    int rc = write_png_still(&vhead, pic.converted ? nullptr : pic.rgb, pic.width, pic.height, 3,
+                             fmFormat, Voffset, Hoffset, &vout, body_sum);
     if (rc == 0 && key &&
         (pic.colour_type == PNG_COLOR_TYPE_GRAY_ALPHA || pic.colour_type == PNG_COLOR_TYPE_RGB_ALPHA)) {
         StillOutFile kout;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -218,6 +219,85 @@ TEST(StillColourExact, LinePairToPixels)
             EXPECT_EQ(rgb[3 * x + 2], ref_b(hd, ys[x], cb)) << x;
         }
     }
+}
+
+// Whole lines through the line converter: every 8-bit RGB triple as the
+// even pixel of a pair (whose Cb, Cr are stored) and as the odd one, in
+// lines of the widths the stills have and in short lines whose end is not a
+// whole run of eight pixels.
+
+// Converts a line of width pixels and counts the samples that differ from
+// the formula, reporting the first few.
+long line_mismatches(bool hd, const std::vector<uint8_t> &rgb, int width, long *reported)
+{
+    std::vector<uint8_t> luma((size_t)width / 4 * 5), chroma((size_t)width / 4 * 5);
+    rgb2yuvRow(rgb.data(), width, 0, hd, luma.data(), chroma.data());
+    long wrong = 0;
+    for (int x = 0; x < width; x += 4) {
+        uint16_t ys[4], cs[4];
+        sfm_unpack4(luma.data() + (size_t)x / 4 * 5, ys);
+        sfm_unpack4(chroma.data() + (size_t)x / 4 * 5, cs);
+        for (int i = 0; i < 4; i++) {
+            const uint8_t *p = rgb.data() + 3 * (size_t)(x + i);
+            uint16_t y, cb, cr;
+            ref_rgb2yuv(hd, p[0], p[1], p[2], &y, &cb, &cr);
+            bool bad = ys[i] != y;
+            if (i % 2 == 0)
+                bad = bad || cs[i] != cb || cs[i + 1] != cr;
+            if (bad && (*reported)++ < 5)
+                ADD_FAILURE() << "hd " << hd << " width " << width << " x " << x + i << " rgb "
+                              << (int)p[0] << "," << (int)p[1] << "," << (int)p[2];
+            wrong += bad;
+        }
+    }
+    return wrong;
+}
+
+// Fills a line with consecutive triples from first on, pixel x taking
+// first + x / 2 at even x and first + x / 2 + shift at odd x.
+void fill_line(std::vector<uint8_t> *rgb, int width, uint32_t first, uint32_t shift)
+{
+    rgb->assign(3 * (size_t)width, 0);
+    for (int x = 0; x < width; x++) {
+        const uint32_t v = (first + (uint32_t)x / 2 + (x % 2 ? shift : 0)) & 0xFFFFFFu;
+        (*rgb)[3 * (size_t)x] = (uint8_t)(v >> 16);
+        (*rgb)[3 * (size_t)x + 1] = (uint8_t)(v >> 8);
+        (*rgb)[3 * (size_t)x + 2] = (uint8_t)v;
+    }
+}
+
+// Every triple once as an even pixel and once as an odd one, in lines of
+// 1920 pixels.
+TEST(StillColourLines, EveryRgbTripleInFullLines)
+{
+    constexpr int kWidth = 1920;
+    std::vector<uint8_t> rgb;
+    for (bool hd : {false, true}) {
+        long wrong = 0, reported = 0;
+        for (uint32_t first = 0; first < (1u << 24); first += kWidth / 2) {
+            fill_line(&rgb, kWidth, first, 0);
+            wrong += line_mismatches(hd, rgb, kWidth, &reported);
+        }
+        EXPECT_EQ(wrong, 0) << "hd " << hd;
+    }
+}
+
+// Lines of every width the stills have and short ones, each pixel of them
+// checked, from a spread of starting triples.
+TEST(StillColourLines, LineWidths)
+{
+    const int widths[] = {4, 8, 12, 16, 20, 28, 36, 720, 1280, 1920};
+    std::vector<uint8_t> rgb;
+    for (bool hd : {false, true})
+        for (int width : widths) {
+            long wrong = 0, reported = 0;
+            for (uint32_t first = 0; first < (1u << 24); first += 0x10101 * 7 + 911)
+                for (uint32_t shift : {1u, 0x5A5A5Au}) {
+                    fill_line(&rgb, width, first, shift);
+                    wrong += line_mismatches(hd, rgb, width, &reported);
+                }
+            EXPECT_EQ(wrong, 0) << "hd " << hd << " width " << width;
+        }
 }
 
 } // namespace

@@ -324,6 +324,24 @@ TEST(StillFile, ChecksumOfPartialWordsPadsWithZeros)
     EXPECT_EQ(checkSum(5, bytes, 0), 5u);
 }
 
+// A run cut into pieces at every offset and of every length: the pieces'
+// checkSumAt, each at its own offset, add up to the checkSum of the run.
+TEST(StillFile, ChecksumOfPiecesAtTheirOffsets)
+{
+    Bytes run(203);
+    for (size_t i = 0; i < run.size(); i++)
+        run[i] = (uint8_t)(i * 73 + 11);
+    const uint32_t whole = checkSum(0, run.data(), run.size());
+    for (size_t first = 0; first < 9; first++)
+        for (size_t len = 0; first + len <= 40; len++) {
+            const size_t second = first + len;
+            const uint32_t pieces = checkSumAt(run.data(), first, 0) ^
+                                    checkSumAt(run.data() + first, len, first) ^
+                                    checkSumAt(run.data() + second, run.size() - second, second);
+            EXPECT_EQ(pieces, whole) << first << " " << len;
+        }
+}
+
 TEST(StillFile, LineWriterRefusesWidthsNotDivisibleByFour)
 {
     TmpDir d;
@@ -407,6 +425,29 @@ TEST(StillFile, PackedBodyWriterSetsPngHeader)
     uint32_t n;
     EXPECT_EQ(readSFM(f, &h, &rb, &n), 1);
     fclose(f);
+}
+
+// The writer given the body's checkSum writes what writeSFM writes.
+TEST(StillFile, PackedBodyWriterWithItsChecksum)
+{
+    TmpDir d;
+    const SfmGeometry *g = sfm_geometry(1);
+    Bytes body(2 * (size_t)g->plane_size, 0);
+    for (size_t i = 0; i < body.size(); i++)
+        body[i] = (uint8_t)(i * 131 + 7);
+    SfmHeader h;
+    memset(&h, 0, sizeof h);
+    ASSERT_EQ(checkSFMName("/q/MPIC.FMEM_001.SFM", &h), 0);
+    FILE *f = fopen(d.at("a").c_str(), "wb");
+    ASSERT_EQ(writeSFM(f, &h, body.data(), body.size(), 1), 0);
+    fclose(f);
+    const uint32_t sum = checkSum(0, body.data(), body.size());
+    f = fopen(d.at("b").c_str(), "wb");
+    EXPECT_EQ(writeSFMSummed(f, &h, body.data(), body.size(), 7, sum), -1);
+    EXPECT_EQ(writeSFMSummed(f, &h, body.data(), body.size() - 1, 1, sum), -1);
+    ASSERT_EQ(writeSFMSummed(f, &h, body.data(), body.size(), 1, sum), 0);
+    fclose(f);
+    EXPECT_TRUE(read_file(d.at("a")) == read_file(d.at("b")));
 }
 
 } // namespace
