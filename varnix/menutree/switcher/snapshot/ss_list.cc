@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "varnix/codecs/pnl_setting.h"
@@ -492,16 +493,22 @@ struct PassMark {
 std::vector<PassMark> Marks;
 uint32_t MarksPass = 0;
 
-// Whether path e is to be told of the change behind flag: raised (the
-// caller lowers it) or taken earlier in this pass and not yet told to e.
-bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
+// The marks of the pass under way (those of an earlier pass are dropped).
+std::vector<PassMark> &pass_marks()
 {
     if (MarksPass != TallyPass) {
         Marks.clear();
         MarksPass = TallyPass;
     }
+    return Marks;
+}
+
+// Whether path e is to be told of the change behind flag: raised (the
+// caller lowers it) or taken earlier in this pass and not yet told to e.
+bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
+{
     PassMark *m = nullptr;
-    for (PassMark &x : Marks)
+    for (PassMark &x : pass_marks())
         if (x.flag == flag)
             m = &x;
     if (raised) {
@@ -520,45 +527,22 @@ bool tell_path(const void *flag, bool raised, const ClientReqDataQueue_t *e)
     m->told.push_back(e);
     return true;
 }
-// Most flags of most passes are down with no change of theirs taken: that
-// case costs a test and a look at the few marks, as the lists are scanned
-// register by register.
+
 // Whether a mark of this pass lies on a flag from lo up to hi.
-inline bool marked_in(const uint8_t *lo, const uint8_t *hi)
+inline bool marked_in(const void *lo, const void *hi)
 {
-    if (MarksPass != TallyPass) {
-        Marks.clear();
-        MarksPass = TallyPass;
-    }
-    for (const PassMark &m : Marks) {
-        auto *f = static_cast<const uint8_t *>(m.flag);
-        if (f >= lo && f <= hi)
-            return true;
-    }
-    return false;
-}
-inline bool marked(const void *flag)
-{
-    if (MarksPass != TallyPass) {
-        Marks.clear();
-        MarksPass = TallyPass;
-    }
-    for (const PassMark &m : Marks)
-        if (m.flag == flag)
+    for (const PassMark &m : pass_marks())
+        if (std::less_equal<const void *>()(lo, m.flag) && std::less_equal<const void *>()(m.flag, hi))
             return true;
     return false;
 }
-inline bool tell_path(uint8_t *flag, const ClientReqDataQueue_t *e)
+
+// Most flags of most passes are down with no change of theirs taken: that
+// case costs a test and a look at the few marks.
+template <typename Flag>
+inline bool tell_path(Flag *flag, const ClientReqDataQueue_t *e)
 {
-    if (*flag == 0 && !marked(flag))
-        return false;
-    bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
-    *flag = 0;
-    return told;
-}
-inline bool tell_path(int *flag, const ClientReqDataQueue_t *e)
-{
-    if (*flag == 0 && !marked(flag))
+    if (*flag == 0 && !marked_in(flag, flag))
         return false;
     bool told = tell_path(static_cast<const void *>(flag), *flag != 0, e);
     *flag = 0;
