@@ -1,0 +1,95 @@
+// The Frame Memory pages that work on what a channel's processor takes in
+// and puts out: Freeze/Store and Composite with its sub-pages (2512.0,
+// 2513.0 to 2513.3).
+#pragma once
+
+#include "qx2/framemem/pc_fm2.h"
+#include "qx2/objects/ps.h"
+
+#include <cstdint>
+
+// ---- Freeze/Store and Composite
+
+extern const ButtonDef bt_fmem2_still_freeze[], bt_fmem2_still_composite[], bt_fmem2_still_composite_inputadj[],
+    bt_fmem2_still_composite_ptrnadj[];
+extern const KnobDef nb_fmem_edit_freeze_vproc_vproc[], nb_fmem_edit_freeze_boxmask[],
+    nb_fmem_edit_composite_type_frgdcolor[], nb_fmem_edit_composite_type_ptrnkey[],
+    nb_fmem_edit_composite_type_extkey[], nb_fmem_edit_composite_type_mix[], nb_fmem_edit_composite_ptrnadj_multi[],
+    nb_fmem_edit_composite_ptrnadj_position[], nb_fmem_edit_composite_ptrnadj_aspect[],
+    nb_fmem_edit_composite_ptrnadj_angle[], nb_fmem_edit_composite_ptrnadj_ptrnsel[];
+extern const PageProcDef pc_fmem2_still_freeze, pc_fmem2_still_composite, pc_fmem2_still_composite_inputadj;
+
+// The store of the frozen picture and the freeze folder, shared with the
+// record pages: the name keyboard, the checks and commands of a store, and
+// the folder the switcher files frozen pictures in.
+int freeze_store_sel();
+int freeze_store_exec(const char *name);
+int freeze_store_core(const char *name);
+int freeze_folder_set();
+int bt_sel_freese_folder_set(ButtonEntry *b);
+
+namespace pcfm2 {
+// The Box Mask of both processors is linked to PROC1 (the pages that
+// address a Box Mask follow it).
+extern int FreezeMaskLink;
+// A new channel 0-7 from LMSG_FMSELCHANGE into Select and Proc; false
+// (logged) for any other number.
+bool take_channel(intptr_t ch);
+// The id of the folder chosen in this page's folder strip (area, slot of
+// LMSG_FMFOLDERCHANGE), -1 (logged) when the choice is none of it; area 0
+// asks for the page again and gives -1.
+int chosen_folder(intptr_t area, intptr_t slot);
+} // namespace pcfm2
+
+// What the freeze and composite pages know of each processor (index 0
+// PROC1, 1 PROC2), for tests.
+struct FreezeProcState {
+    int mode;   // 0 none, 1 frame, 2 field
+    int enable; // Freeze Enable
+    int undo;   // undo possible
+};
+struct CompositeProcState {
+    int enable; // Edit Enable
+    int mode;
+    int undo;
+};
+const FreezeProcState *pc_fmem2_freeze_state(int proc);
+const CompositeProcState *pc_fmem2_composite_state(int proc);
+int pc_fmem2_freeze_mask_link();
+
+// Back to the state at program start (tests): every page of this header.
+void pc_fmem2_still_Reset();
+
+inline constexpr PageTable PageRow_Fmem2StillFreeze = {
+    0x25120000, {"Frame Memory", "Still", "Freeze/Store"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 2},
+     {OBJ_BT, bt_fmem2_still_freeze, 0}, {OBJ_FM2, fm_fmem2_still_freeze, 0}, {OBJ_NB, NB_Non, 0},
+     {OBJ_PC, &pc_fmem2_still_freeze, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2StillComposite = {
+    0x25130000, {"Frame Memory", "Still", "Composite"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 3},
+     {OBJ_BT, bt_fmem2_still_composite, 0}, {OBJ_FM2, fm_fmem2_still_composite, 0}, {OBJ_NB, NB_Non, 0},
+     {OBJ_PC, &pc_fmem2_still_composite, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2StillCompositeInputAdj = {
+    0x25130001, {"Frame Memory", "Still", "Composite", "Input Adjust"},
+    {{OBJ_BA, &base_sub, 0x25130000}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 3},
+     {OBJ_BT, bt_fmem2_still_composite_inputadj, 0}, {OBJ_FM2, fm_fmem2_still_composite_inputadj, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_fmem2_still_composite_inputadj, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2StillCompositePtrnAdj = {
+    0x25130002, {"Frame Memory", "Still", "Composite", "Pattern Adjust"},
+    {{OBJ_BA, &base_sub, 0x25130000}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 3}, {OBJ_NB, NB_Non, 0},
+     {OBJ_BT, bt_fmem2_still_composite_ptrnadj, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2StillCompositePtrnSel = {
+    0x25130003, {"Frame Memory", "Still", "Composite", "Pattern Adjust", "Pattern Select"},
+    {{OBJ_BA, &base_sub, 0x25130002}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 3}, {OBJ_NB, NB_Non, 0},
+     {OBJ_PS, &ps_fmem_edit_composite_ptrnadj_ptrnsel, 0}},
+    0,
+};
