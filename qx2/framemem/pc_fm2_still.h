@@ -1,6 +1,6 @@
 // The Frame Memory pages that work on what a channel's processor takes in
 // and puts out: Freeze/Store and Composite with its sub-pages (2512.0,
-// 2513.0 to 2513.3).
+// 2513.0 to 2513.3) and Field Invert (2517.0).
 #pragma once
 
 #include "qx2/framemem/pc_fm2.h"
@@ -91,5 +91,40 @@ inline constexpr PageTable PageRow_Fmem2StillCompositePtrnSel = {
     0x25130003, {"Frame Memory", "Still", "Composite", "Pattern Adjust", "Pattern Select"},
     {{OBJ_BA, &base_sub, 0x25130002}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 3}, {OBJ_NB, NB_Non, 0},
      {OBJ_PS, &ps_fmem_edit_composite_ptrnadj_ptrnsel, 0}},
+    0,
+};
+
+// ---- Field Invert
+
+extern const ButtonDef bt_fmem2_still_fieldinvert[];
+extern const ListDef ls_fmem2_still_fieldinvert[];
+extern const KnobDef nb_fmem2_still_fieldinvert[];
+extern const PageProcDef pc_fmem2_still_fieldinvert;
+
+// A field invert run, program-wide (a run outlives its page): bit (r & 7)
+// of byte ((r & 127) >> 3) of bank (r >> 7) marks register r (0 to 511);
+// bit b of GL_RegBankSel stays set while bank b is still to be done.
+extern uint8_t GL_InvertReg[4][16];
+extern uint32_t GL_RegBankSel;
+
+// The field invert page's run, for tests: milliseconds left before the
+// run is given up (0 none), progress steps done and expected, marked
+// registers per bank, the progress pane.
+struct FieldInvertRun {
+    int timeout;
+    int progress, progress_max;
+    int bank_count[4];
+    int pane;
+};
+FieldInvertRun pc_fmem2_fieldinvert_run();
+// Back to the state at program start (tests).
+void pc_fmem2_fieldinvert_Reset();
+
+inline constexpr PageTable PageRow_Fmem2StillFieldInvert = {
+    0x25170000, {"Frame Memory", "Still", "Field Invert"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 7},
+     {OBJ_BT, bt_fmem2_still_fieldinvert, 0}, {OBJ_LS, ls_fmem2_still_fieldinvert, 0},
+     {OBJ_NB, nb_fmem2_still_fieldinvert, 0}, {OBJ_FM2, fm_fmem2_still_fieldinvert, 0},
+     {OBJ_PC, &pc_fmem2_still_fieldinvert, 0}},
     0,
 };

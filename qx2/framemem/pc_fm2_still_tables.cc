@@ -202,3 +202,23 @@ const NamedKnobTable kNamedTables[] = {
 [[maybe_unused]] const int kTablesNamed = NB_RegisterTables(kNamedTables);
 
 } // namespace
+
+const ButtonDef bt_fmem2_still_fieldinvert[] = {
+    grid(49, "Field\nInvert", nullptr, BT_EXECUTE, "LOCAL@Frame Mem@Recall@Field Invert@Field Invert#*"),
+    grid(54, "Select\nAll", nullptr, BT_TOGGLE, "LOCAL@Frame Mem@Recall@Field Invert@Select All#*"),
+    kButtonEnd,
+};
+
+// The status row of the current entry: display only, one row.
+const ListDef ls_fmem2_still_fieldinvert[] = {
+    {.id = 1, .columns = 7, .rows = 1, .x = 109, .y = 90,
+     .caption = {"No", "Name", "Pair", "", "", "", "Duration"}, .width = {50, 220, 32, 32, 32, 130, 65},
+     .single = 1, .report_only = 1},
+    {},
+};
+
+// The grid's scroll, a row per step.
+const KnobDef nb_fmem2_still_fieldinvert[] = {
+    {1, "Scroll", 16, 1, 1, "Panel@Common@Knob0", 10},
+    kKnobEnd,
+};

@@ -56,12 +56,13 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
-    // Frame Memory Freeze/Store, Composite and its sub-pages (2512-2513.3)
+    // Frame Memory Freeze/Store, Composite and its sub-pages, Field Invert (2512-2517)
     PageRow_Fmem2StillFreeze,
     PageRow_Fmem2StillComposite,
     PageRow_Fmem2StillCompositeInputAdj,
     PageRow_Fmem2StillCompositePtrnAdj,
     PageRow_Fmem2StillCompositePtrnSel,
+    PageRow_Fmem2StillFieldInvert,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

@@ -168,6 +168,7 @@ const ListedPage kOtherSystem[] = {
     {0x25130001, "Frame Memory Composite Input Adjust (newer frame memory)", kNewerFmemWhy},
     {0x25130002, "Frame Memory Composite Pattern Adjust (newer frame memory)", kNewerFmemWhy},
     {0x25130003, "Frame Memory Composite Pattern Select (newer frame memory)", kNewerFmemWhy},
+    {0x25170000, "Frame Memory Field Invert (newer frame memory)", kNewerFmemWhy},
     {0x63210002, "Snapshot clip events (newer frame memory)",
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
     {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
