@@ -1,6 +1,7 @@
 // The Frame Memory pages that work on what a channel's processor takes in
 // and puts out: Freeze/Store and Composite with its sub-pages (2512.0,
-// 2513.0 to 2513.3) and Field Invert (2517.0).
+// 2513.0 to 2513.3), Field Invert (2517.0), Reposition and Lock (2531.0,
+// 2532.0) and Pair Recombination (2541.0).
 #pragma once
 
 #include "qx2/framemem/pc_fm2.h"
@@ -126,5 +127,50 @@ inline constexpr PageTable PageRow_Fmem2StillFieldInvert = {
      {OBJ_BT, bt_fmem2_still_fieldinvert, 0}, {OBJ_LS, ls_fmem2_still_fieldinvert, 0},
      {OBJ_NB, nb_fmem2_still_fieldinvert, 0}, {OBJ_FM2, fm_fmem2_still_fieldinvert, 0},
      {OBJ_PC, &pc_fmem2_still_fieldinvert, 0}},
+    0,
+};
+
+// ---- Reposition, Lock and Pair Recombination
+
+extern const ButtonDef bt_fmem2_repositionlock_reposition[], bt_fmem2_repositionlock_lock[],
+    bt_fmem2_file_pairrecombination[];
+extern const KnobDef nb_fmem_reposlock_repos_repos_normal[], nb_fmem_reposlock_repos_repos_blackwhite[];
+extern const ListDef ls_fmem2_file_pairrecombination[];
+extern const PageProcDef pc_fmem2_repositionlock_reposition, pc_fmem2_repositionlock_lock,
+    pc_fmem2_file_pairrecombination;
+
+// What the pair recombination page shows of a channel of the pair: kind
+// 0 nothing, 1 still, 2 clip; the output's own name with its channel
+// letter.
+struct RecombiRow {
+    int kind;
+    char own[16];
+};
+const RecombiRow *pc_fmem2_recombi_row(int row);
+// Reposition exists on this switcher (set when the page is built).
+int pc_fmem2_reposition_support();
+// Back to the state at program start (tests).
+void pc_fmem2_reposlock_Reset();
+
+inline constexpr PageTable PageRow_Fmem2RepositionLockReposition = {
+    0x25310000, {"Frame Memory", "Repos/Lock", "Reposition"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 3}, {OBJ_HF, hf_fmem2_repositionlock, 1},
+     {OBJ_BT, bt_fmem2_repositionlock_reposition, 0}, {OBJ_FM2, fm_fmem2_repositionlock_reposition, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_fmem2_repositionlock_reposition, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2RepositionLockLock = {
+    0x25320000, {"Frame Memory", "Reposition/Lock", "Lock"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 3}, {OBJ_HF, hf_fmem2_repositionlock, 2},
+     {OBJ_BT, bt_fmem2_repositionlock_lock, 0}, {OBJ_FM2, fm_fmem2_repositionlock_lock, 0}, {OBJ_NB, NB_Non, 0},
+     {OBJ_PC, &pc_fmem2_repositionlock_lock, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2FilePairRecombination = {
+    0x25410000, {"Frame Memory", "File", "Pair Recombination"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 4}, {OBJ_HF, hf_fmem2_file, 1},
+     {OBJ_BT, bt_fmem2_file_pairrecombination, 0}, {OBJ_LS, ls_fmem2_file_pairrecombination, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_FM2, fm_fmem2_file_pairrecombination, 0},
+     {OBJ_PC, &pc_fmem2_file_pairrecombination, 0}},
     0,
 };

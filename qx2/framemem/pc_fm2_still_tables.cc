@@ -222,3 +222,61 @@ const KnobDef nb_fmem2_still_fieldinvert[] = {
     {1, "Scroll", 16, 1, 1, "Panel@Common@Knob0", 10},
     kKnobEnd,
 };
+
+namespace {
+
+// The Pair button of the reposition and lock pages sits higher, above the
+// channel boxes of the FM2 object's raised layout.
+ButtonDef pair_button_high()
+{
+    ButtonDef b = pair_button();
+    b.y1 = 96;
+    b.y2 = 161;
+    return b;
+}
+
+} // namespace
+
+const KnobDef nb_fmem_reposlock_repos_repos_normal[] = {
+    {1, "Position H", 2, -200, 200, "LOCAL", 0},
+    {2, "Position V", 2, -200, 200, "LOCAL", 0},
+    kKnobEnd,
+};
+
+const KnobDef nb_fmem_reposlock_repos_repos_blackwhite[] = {
+    {1, "Position H", 2, -200, 200, "LOCAL", 0},
+    {2, "Position V", 2, -200, 200, "LOCAL", 0},
+    kKnobEnd,
+};
+
+const ButtonDef bt_fmem2_repositionlock_reposition[] = {
+    pair_button_high(),
+    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(33, "Normal", "Reposition", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_reposlock_repos_repos_normal)),
+    grid(34, "Black &\nWhite", "Reposition", BT_SELECTOR_RELEASE, "LOCAL",
+         knobs(nb_fmem_reposlock_repos_repos_blackwhite)),
+    grid(35, "Center", "Reposition", BT_EXECUTE, "LOCAL"),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem2_repositionlock_lock[] = {
+    pair_button_high(),
+    grid(33, "Lock", nullptr, BT_TOGGLE, "LOCAL"),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem2_file_pairrecombination[] = {
+    grid(49, "Couple", nullptr, BT_EXECUTE, "LOCAL@Pair Recombination@Couple#*"),
+    grid(50, "Separate", nullptr, BT_EXECUTE, "LOCAL@Pair Recombination@Separate#*"),
+    grid(53, "Still >\nRecall", nullptr, BT_JMP, "#25110000"),
+    grid(54, "Clip >\nRecall", nullptr, BT_JMP, "#25210000"),
+    kButtonEnd,
+};
+
+// The two channels of the pair: display only.
+const ListDef ls_fmem2_file_pairrecombination[] = {
+    {.id = 1, .columns = 7, .rows = 2, .x = 100, .y = 196,
+     .caption = {"FM", "Name", "Pair", "Ext", "Anc", "", "Duration"}, .width = {45, 245, 33, 33, 33, 145, 65},
+     .single = 1, .report_only = 1},
+    {},
+};

@@ -56,13 +56,16 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
-    // Frame Memory Freeze/Store, Composite and its sub-pages, Field Invert (2512-2517)
+    // Frame Memory Freeze/Store, Composite, Field Invert, Reposition, Lock, Pair Recombination
     PageRow_Fmem2StillFreeze,
     PageRow_Fmem2StillComposite,
     PageRow_Fmem2StillCompositeInputAdj,
     PageRow_Fmem2StillCompositePtrnAdj,
     PageRow_Fmem2StillCompositePtrnSel,
     PageRow_Fmem2StillFieldInvert,
+    PageRow_Fmem2RepositionLockReposition,
+    PageRow_Fmem2RepositionLockLock,
+    PageRow_Fmem2FilePairRecombination,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
