@@ -608,6 +608,7 @@ void pc_fmem2_still_Reset()
     GL_FreezeStore = 0;
     pc_fmem2_fieldinvert_Reset();
     pc_fmem2_reposlock_Reset();
+    pc_fmem2_animation_Reset();
 }
 
 const PageProcDef pc_fmem2_still_freeze = {edit_proc, freeze_create};

@@ -1,7 +1,8 @@
 // The Frame Memory pages that work on what a channel's processor takes in
 // and puts out: Freeze/Store and Composite with its sub-pages (2512.0,
 // 2513.0 to 2513.3), Field Invert (2517.0), Reposition and Lock (2531.0,
-// 2532.0) and Pair Recombination (2541.0).
+// 2532.0), Pair Recombination (2541.0), Animation Record and Create Key
+// Frame (2514.0, 2515.0).
 #pragma once
 
 #include "qx2/framemem/pc_fm2.h"
@@ -172,5 +173,42 @@ inline constexpr PageTable PageRow_Fmem2FilePairRecombination = {
      {OBJ_BT, bt_fmem2_file_pairrecombination, 0}, {OBJ_LS, ls_fmem2_file_pairrecombination, 0},
      {OBJ_NB, NB_Non, 0}, {OBJ_FM2, fm_fmem2_file_pairrecombination, 0},
      {OBJ_PC, &pc_fmem2_file_pairrecombination, 0}},
+    0,
+};
+
+// ---- Animation Record and Create Key Frame
+
+extern const ButtonDef bt_fmem2_still_animationrecord[], bt_fmem2_still_createkeyframe[];
+extern const KnobDef nb_fmem2_still_createkeyframe[];
+extern const PageProcDef pc_fmem2_still_animationrecord, pc_fmem2_still_createkeyframe;
+
+// What the animation record and key-frame pages hold, for tests.
+struct AnimationState {
+    int box_mask[2], freeze_enable[2];
+    int record_enable;
+    int frames;                  // chosen duration, 0 undefined
+    const char *name;            // the recording name without its channel letter
+    const uint32_t *user_region; // 8 channels: user region 1-8, 0 none
+    int kf_register;             // 0-based
+    const char *kf_name;         // chosen still sequence with its channel letter
+    int kf_total, kf_count;
+    int progress_pane;
+};
+AnimationState pc_fmem2_animation_state();
+// Back to the state at program start (tests).
+void pc_fmem2_animation_Reset();
+
+inline constexpr PageTable PageRow_Fmem2StillAnimationRecord = {
+    0x25140000, {"Frame Memory", "Still", "Animation Record"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 4},
+     {OBJ_BT, bt_fmem2_still_animationrecord, 0}, {OBJ_FM2, fm_fmem2_still_animationrecord, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_fmem2_still_animationrecord, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2StillCreateKeyFrame = {
+    0x25150000, {"Frame Memory", "Still", "Create Key Frame"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 1}, {OBJ_HF, hf_fmem2_still, 5},
+     {OBJ_BT, bt_fmem2_still_createkeyframe, 0}, {OBJ_NB, nb_fmem2_still_createkeyframe, 0},
+     {OBJ_FM2, fm_fmem2_still_createkeyframe, 0}, {OBJ_PC, &pc_fmem2_still_createkeyframe, 0}},
     0,
 };

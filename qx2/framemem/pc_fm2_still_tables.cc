@@ -280,3 +280,29 @@ const ListDef ls_fmem2_file_pairrecombination[] = {
      .single = 1, .report_only = 1},
     {},
 };
+
+const ButtonDef bt_fmem2_still_animationrecord[] = {
+    grid(33, "Record\nEnable", nullptr, BT_TOGGLE, "LOCAL@Animation@RecEnable#*"),
+    grid(34, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(35, "File Name", nullptr, BT_JMP_Key, "LOCAL@Animation@FileName#*"),
+    grid(36, "Duration", nullptr, BT_JMP_10, "LOCAL@Animation@Duration#*"),
+    grid(49, "Record", nullptr, BT_EXECUTE, "LOCAL@Animation@Record#*"),
+    grid(50, "Stop", nullptr, BT_EXECUTE, "LOCAL@Animation@Stop#*"),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem2_still_createkeyframe[] = {
+    pair_button(),
+    grid(33, "Create\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Create#*"),
+    grid(49, "Append\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Append#*"),
+    kButtonEnd,
+};
+
+// Panel knobs that keep their value: the sequence row, the frame viewed
+// and the key-frame register.
+const KnobDef nb_fmem2_still_createkeyframe[] = {
+    {1, "Scroll", 16, 1, 1, "Panel@Common@Knob0", 10},
+    {3, "Viewer", 32, 1, 1, "Panel@Common@Knob2", 10},
+    {5, "Register", 16, 1, 99, "Panel@Common@Knob4", 10},
+    kKnobEnd,
+};

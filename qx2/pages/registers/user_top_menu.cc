@@ -56,7 +56,7 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
-    // Frame Memory Freeze/Store, Composite, Field Invert, Reposition, Lock, Pair Recombination
+    // Frame Memory Freeze/Store to Create Key Frame, Field Invert, Reposition, Lock, Pair Recombination
     PageRow_Fmem2StillFreeze,
     PageRow_Fmem2StillComposite,
     PageRow_Fmem2StillCompositeInputAdj,
@@ -66,6 +66,8 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2RepositionLockReposition,
     PageRow_Fmem2RepositionLockLock,
     PageRow_Fmem2FilePairRecombination,
+    PageRow_Fmem2StillAnimationRecord,
+    PageRow_Fmem2StillCreateKeyFrame,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

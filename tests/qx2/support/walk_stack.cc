@@ -168,6 +168,8 @@ const ListedPage kOtherSystem[] = {
     {0x25130001, "Frame Memory Composite Input Adjust (newer frame memory)", kNewerFmemWhy},
     {0x25130002, "Frame Memory Composite Pattern Adjust (newer frame memory)", kNewerFmemWhy},
     {0x25130003, "Frame Memory Composite Pattern Select (newer frame memory)", kNewerFmemWhy},
+    {0x25140000, "Frame Memory Animation Record (newer frame memory)", kNewerFmemWhy},
+    {0x25150000, "Frame Memory Create Key Frame (newer frame memory)", kNewerFmemWhy},
     {0x25170000, "Frame Memory Field Invert (newer frame memory)", kNewerFmemWhy},
     {0x25310000, "Frame Memory Reposition (newer frame memory)", kNewerFmemWhy},
     {0x25320000, "Frame Memory Lock (newer frame memory)", kNewerFmemWhy},
