@@ -325,12 +325,7 @@ int record_proc_msg(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         Net_SendCommandFormat("read Frame Mem@Edit@Freeze@Box Mask@PROC%d", Proc + 1);
         Net_SendCommandFormat("read Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", Proc + 1);
         break;
-    case LMSG_FMFOLDERCHANGE: {
-        int id = chosen_folder(ax, bx);
-        if (id >= 0)
-            Folder_id = id;
-        break;
-    }
+    case LMSG_FMFOLDERCHANGE: take_folder(ax, bx); break;
     default: break;
     }
     return 0;
@@ -560,14 +555,10 @@ int createkeyframe_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t
         if (bx == 0)
             kf_folder_reread();
         break;
-    case LMSG_FMFOLDERCHANGE: {
-        int id = chosen_folder(ax, bx);
-        if (id >= 0) {
-            Folder_id = id;
+    case LMSG_FMFOLDERCHANGE:
+        if (take_folder(ax, bx) >= 0)
             FM2_AnimationSetData(Folder_id);
-        }
         break;
-    }
     case LMSG_FMSELCHANGE: take_channel(ax); break;
     default: break;
     }

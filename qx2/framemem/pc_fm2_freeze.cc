@@ -395,12 +395,7 @@ int edit_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         BT_SetKnobAssign(-1);
         assign_buttons();
         break;
-    case LMSG_FMFOLDERCHANGE: {
-        int id = chosen_folder(ax, bx);
-        if (id >= 0)
-            Folder_id = id;
-        break;
-    }
+    case LMSG_FMFOLDERCHANGE: take_folder(ax, bx); break;
     default: break;
     }
     return 0;
@@ -554,7 +549,7 @@ bool pcfm2::take_channel(intptr_t ch)
     return true;
 }
 
-int pcfm2::chosen_folder(intptr_t area, intptr_t slot)
+int pcfm2::take_folder(intptr_t area, intptr_t slot)
 {
     if (!area) {
         GL_CreatePage = GL_NowPage;
@@ -565,7 +560,8 @@ int pcfm2::chosen_folder(intptr_t area, intptr_t slot)
                    static_cast<long>(slot), FMCtrl_GetFolderNum());
         return -1;
     }
-    return FMCtrl_GetFolderId(static_cast<int>(slot));
+    Folder_id = FMCtrl_GetFolderId(static_cast<int>(slot));
+    return Folder_id;
 }
 
 int freeze_folder_set()

@@ -37,10 +37,10 @@ extern int FreezeMaskLink;
 // A new channel 0-7 from LMSG_FMSELCHANGE into Select and Proc; false
 // (logged) for any other number.
 bool take_channel(intptr_t ch);
-// The id of the folder chosen in this page's folder strip (area, slot of
-// LMSG_FMFOLDERCHANGE), -1 (logged) when the choice is none of it; area 0
-// asks for the page again and gives -1.
-int chosen_folder(intptr_t area, intptr_t slot);
+// The folder chosen in this page's folder strip (area, slot of
+// LMSG_FMFOLDERCHANGE) becomes Folder_id and is returned; -1 (logged) when
+// the choice is none of it; area 0 asks for the page again and gives -1.
+int take_folder(intptr_t area, intptr_t slot);
 } // namespace pcfm2
 
 // What the freeze and composite pages know of each processor (index 0

@@ -243,6 +243,29 @@ TEST_F(FreezePage, FreezeFolderIsAmberWhileTheProcessorIsEnabled)
     EXPECT_EQ(pcfm2::Folder_area->amber, -1);
 }
 
+TEST_F(FreezePage, FolderChosenInTheStripIsKeptAndBadChoicesAreRefused)
+{
+    folders({{1, "Logos"}, {2, "News"}});
+    open(kFreezePage);
+    ASSERT_NE(pcfm2::Folder_area, nullptr);
+    int news = -1;
+    for (int slot = 0; slot < FMCtrl_GetFolderNum(); slot++)
+        if (FMCtrl_GetFolderId(slot) == 2)
+            news = slot;
+    ASSERT_GE(news, 0);
+    lmsg(LMSG_FMFOLDERCHANGE, MsgArg(pcfm2::Folder_area), news);
+    EXPECT_EQ(pcfm2::Folder_id, 2);
+    lmsg(LMSG_FMFOLDERCHANGE, MsgArg(pcfm2::Folder_area), 99);
+    lmsg(LMSG_FMFOLDERCHANGE, MsgArg(pcfm2::Folder_area) + 1, 0);
+    EXPECT_EQ(pcfm2::Folder_id, 2);
+    EXPECT_NE(log().find("Folder change: slot 99 of this page's strip is no folder"), std::string::npos) << log();
+    // The model re-read its folders: the page is asked for again.
+    GL_CreatePage = 0;
+    lmsg(LMSG_FMFOLDERCHANGE, 0, 0);
+    EXPECT_EQ(GL_CreatePage, kFreezePage);
+    GL_CreatePage = 0;
+}
+
 TEST_F(FreezePage, FreezeEnableSwitchedOnSetsTheFreezeFolderOfTheStrip)
 {
     folders({{1, "Logos"}, {2, "News"}});
