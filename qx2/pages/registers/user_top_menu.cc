@@ -7,6 +7,7 @@
 // Engineering Setup rows stand in ascending groups with the variants of a
 // page next to each other: the setup menu is built from them in this order.
 #include "qx2/framemem/pc_fm2.h"
+#include "qx2/framemem/pc_fm2_still.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -55,6 +56,18 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
+    // Frame Memory Freeze/Store to Create Key Frame, Field Invert, Reposition, Lock, Pair Recombination
+    PageRow_Fmem2StillFreeze,
+    PageRow_Fmem2StillComposite,
+    PageRow_Fmem2StillCompositeInputAdj,
+    PageRow_Fmem2StillCompositePtrnAdj,
+    PageRow_Fmem2StillCompositePtrnSel,
+    PageRow_Fmem2StillFieldInvert,
+    PageRow_Fmem2RepositionLockReposition,
+    PageRow_Fmem2RepositionLockLock,
+    PageRow_Fmem2FilePairRecombination,
+    PageRow_Fmem2StillAnimationRecord,
+    PageRow_Fmem2StillCreateKeyFrame,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

@@ -154,6 +154,8 @@ const ListedPage kListed[] = {
 // and the newer frame memory only from the License rows, which the daemon
 // does not serve. The second program's pages of the banks are walked
 // against a system whose banks run Multi Program 2.
+constexpr const char *kNewerFmemWhy =
+    "the menu learns the newer frame memory only from the License rows, which the daemon does not serve";
 const ListedPage kOtherSystem[] = {
     {0x25000000, "Frame Memory (newer frame memory)",
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
@@ -161,6 +163,17 @@ const ListedPage kOtherSystem[] = {
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
     {0x25210000, "Frame Memory still recall (newer frame memory)",
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x25120000, "Frame Memory Freeze/Store (newer frame memory)", kNewerFmemWhy},
+    {0x25130000, "Frame Memory Composite (newer frame memory)", kNewerFmemWhy},
+    {0x25130001, "Frame Memory Composite Input Adjust (newer frame memory)", kNewerFmemWhy},
+    {0x25130002, "Frame Memory Composite Pattern Adjust (newer frame memory)", kNewerFmemWhy},
+    {0x25130003, "Frame Memory Composite Pattern Select (newer frame memory)", kNewerFmemWhy},
+    {0x25140000, "Frame Memory Animation Record (newer frame memory)", kNewerFmemWhy},
+    {0x25150000, "Frame Memory Create Key Frame (newer frame memory)", kNewerFmemWhy},
+    {0x25170000, "Frame Memory Field Invert (newer frame memory)", kNewerFmemWhy},
+    {0x25310000, "Frame Memory Reposition (newer frame memory)", kNewerFmemWhy},
+    {0x25320000, "Frame Memory Lock (newer frame memory)", kNewerFmemWhy},
+    {0x25410000, "Frame Memory Pair Recombination (newer frame memory)", kNewerFmemWhy},
     {0x63210002, "Snapshot clip events (newer frame memory)",
      "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
     {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
