@@ -7,6 +7,7 @@
 // Engineering Setup rows stand in ascending groups with the variants of a
 // page next to each other: the setup menu is built from them in this order.
 #include "qx2/framemem/pc_fm2.h"
+#include "qx2/framemem/pc_fm2_file.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -55,6 +56,10 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
+    // Frame Memory file and clip pages: Move, Delete, Rename
+    PageRow_Fmem2FileMove,
+    PageRow_Fmem2FileDelete,
+    PageRow_Fmem2FileRename,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

@@ -1,0 +1,59 @@
+// Buttons, lists and knobs of the Frame Memory file and clip pages.
+#include "qx2/framemem/pc_fm2_file.h"
+
+#include "qx2/objects/bt_variants.h"
+
+#define BT_ROW(id_, cap_, type_, x1_, y1_, x2_, y2_, cmd_)                                                     \
+    {.id = id_, .caption = cap_, .type = type_, .x1 = x1_, .y1 = y1_, .x2 = x2_, .y2 = y2_,                    \
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {cmd_}}
+
+const ButtonDef bt_fmem2_file_move[] = {
+    BT_ROW(10, "Find", BT_JMP_Find, 602, 147, 686, 195, "LOCAL@Frame Mem@File@Delete@Find#*"),
+    BT_ROW(22, "Select\nAll", BT_TOGGLE, 602, 208, 686, 273, "LOCAL@Frame Mem@File@Delete@Select All#*"),
+    BT_ROW(54, "Move", BT_EXECUTE, 602, 448, 686, 513, "LOCAL@Frame Mem@File@Move@Move#*"),
+    {},
+};
+
+const ButtonDef bt_fmem2_file_delete[] = {
+    BT_ROW(10, "Find", BT_JMP_Find, 602, 198, 686, 246, "LOCAL@Frame Mem@File@Delete@Find#*"),
+    BT_ROW(22, "Select\nAll", BT_TOGGLE, 602, 272, 686, 337, "LOCAL@Frame Mem@File@Delete@Select All#*"),
+    BT_ROW(54, "Delete", BT_EXECUTE, 602, 448, 686, 513, "LOCAL@Frame Mem@File@Delete@Delete#*"),
+    {},
+};
+
+const ButtonDef bt_fmem2_file_rename[] = {
+    BT_ROW(10, "Find", BT_JMP_Find, 602, 198, 686, 246, "LOCAL@Frame Mem@File@Delete@Find#*"),
+    BT_ROW(54, "Rename", BT_JMP_Key, 602, 448, 686, 513, "LOCAL@Frame Mem@File@Rename@Rename#*"),
+    {},
+};
+
+// The status row of the selected file above the grid.
+const ListDef ls_fmem2_file[] = {
+    {.id = 1, .columns = 7, .rows = 1, .x = 109, .y = 146,
+     .caption = {"No", "Name", "Pair", "Ext", "Anc", "", "Duration"}, .width = {50, 220, 32, 32, 32, 130, 65},
+     .single = 1, .report_only = 1},
+    {},
+};
+
+// Knob 1 the selected file, 2 the length of the run, 3 the shown frame of
+// a selected clip, 5 the first shown row of the destination grid.
+const KnobDef nb_fmem2_file_move[] = {
+    {1, "No", 16, 1, 1, "Panel@Common@Knob0", 10},
+    {2, "Num", 16, 1, 1, "Panel@Common@Knob1", 10},
+    {3, "Viewer", 32, 1, 1, "Panel@Common@Knob2", 10},
+    {5, "No", 16, 1, 1, "Panel@Common@Knob4", 10},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+const KnobDef nb_fmem2_file[] = {
+    {1, "No", 16, 1, 1, "Panel@Common@Knob0", 10},
+    {2, "Num", 16, 1, 1, "Panel@Common@Knob1", 10},
+    {3, "Viewer", 32, 1, 1, "Panel@Common@Knob2", 10},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+const KnobDef nb_fmem2_file_rename[] = {
+    {1, "No", 16, 1, 1, "Panel@Common@Knob0", 10},
+    {3, "Viewer", 32, 1, 1, "Panel@Common@Knob2", 10},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
