@@ -15,6 +15,9 @@ extern const ButtonDef bt_fmem2_file_move[], bt_fmem2_file_delete[], bt_fmem2_fi
 extern const ListDef ls_fmem2_file[];
 extern const KnobDef nb_fmem2_file_move[], nb_fmem2_file[], nb_fmem2_file_rename[];
 extern const PageProcDef pc_fmem2_file_move, pc_fmem2_file_delete, pc_fmem2_file_rename;
+extern const ButtonDef bt_fmem2_clip_play[];
+extern const KnobDef nb_fmem2_clip_play[];
+extern const PageProcDef pc_fmem2_clip_play;
 
 namespace pcfm2 {
 
@@ -83,8 +86,33 @@ int delete_core();
 int rename_button();
 int rename_core(const char *text);
 
+// What one channel outputs, as the trim decisions see it: the name with
+// its channel letter (a clip's letter and clip name, a still's first five
+// characters), clip or still, playing, locked; cleared when nothing.
+struct PlayStatusEntry {
+    char name[8];
+    int32_t clip;
+    int32_t play;
+    int32_t lock;
+};
+extern int LoopEnable[8];
+extern PlayStatusEntry FMPlayStatus[8];
+extern char Trim_Caption[2][16];
+
+void refresh_play_status();
+// -1 no clip on the channel, 1 start and stop points that trim nothing
+// (or everything), 0 points to trim by.
+int clip_trim_invalid(int ch);
+int clip_trim_play_status(int ch);
+int clip_trim_lock_status(int ch);
+int clip_trim_sel();
+int clip_trim_sel_core();
+int clip_trim_send_delcmd(int ch);
+int clip_trim_send_recallcmd(int ch);
+
 // Back to the state at program start (tests).
 void reset_file_pages();
+void reset_clip_play();
 
 } // namespace pcfm2
 
@@ -107,5 +135,12 @@ inline constexpr PageTable PageRow_Fmem2FileRename = {
     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 4}, {OBJ_HF, hf_fmem2_file, 6},
      {OBJ_BT, bt_fmem2_file_rename, 0}, {OBJ_LS, ls_fmem2_file, 0}, {OBJ_NB, nb_fmem2_file_rename, 0},
      {OBJ_FM2, fm_fmem2_file_rename, 0}, {OBJ_PC, &pc_fmem2_file_rename, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2ClipPlay = {
+    0x25220000, {"Frame Memory", "Clip", "Play"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 2}, {OBJ_HF, hf_fmem2_clip, 2},
+     {OBJ_BT, bt_fmem2_clip_play, 0}, {OBJ_NB, nb_fmem2_clip_play, 0},
+     {OBJ_FM2, fm_fmem2_clip_play, 0}, {OBJ_PC, &pc_fmem2_clip_play, 0}},
     0,
 };

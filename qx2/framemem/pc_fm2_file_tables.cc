@@ -57,3 +57,30 @@ const KnobDef nb_fmem2_file_rename[] = {
     {3, "Viewer", 32, 1, 1, "Panel@Common@Knob2", 10},
     {-1, nullptr, 0, 0, 0, nullptr, 0},
 };
+
+#define BT_GRP(id_, cap_, grp_, type_, x1_, y1_, x2_, y2_, draw_, cmd_)                                          \
+    {.id = id_, .caption = cap_, .group = grp_, .type = type_, .x1 = x1_, .y1 = y1_, .x2 = x2_, .y2 = y2_,     \
+     .select_cb = bt_sel_normal, .draw_cb = draw_, .tally_cb = bt_tly_normal, .command = {cmd_}}
+
+const ButtonDef bt_fmem2_clip_play[] = {
+    BT_GRP(33, "Set", "@Start TC", BT_EXECUTE, 112, 360, 196, 425, bt_drw_normal, "LOCAL@Clip@Start TC@Set#*"),
+    BT_GRP(34, "Clear", "@Start TC", BT_EXECUTE, 210, 360, 294, 425, bt_drw_normal, "LOCAL@Clip@Start TC@Clear#*"),
+    BT_GRP(35, "Set", "@Stop TC", BT_EXECUTE, 308, 360, 392, 425, bt_drw_normal, "LOCAL@Clip@Stop TC@Set#*"),
+    BT_GRP(36, "Clear", "@Stop TC", BT_EXECUTE, 406, 360, 490, 425, bt_drw_normal, "LOCAL@Clip@Stop TC@Clear#*"),
+    BT_ROW(37, "Trim", BT_EXECUTE, 504, 360, 588, 425, "LOCAL@Clip@Trim#*"),
+    BT_ROW(38, "Loop", BT_TOGGLE, 602, 360, 686, 425, "LOCAL@Clip@Loop#*"),
+    BT_ROW(50, "Cue", BT_EXECUTE, 210, 448, 294, 513, "LOCAL@Clip@Cue Up#*"),
+    BT_GRP(51, "Rewind", nullptr, BT_EXECUTE, 308, 448, 392, 513, bt_drw_clip_playrec, "LOCAL@Clip@Rewind#*"),
+    BT_GRP(52, "Play", nullptr, BT_EXECUTE, 406, 448, 490, 513, bt_drw_clip_playrec, "LOCAL@Clip@Play#*"),
+    BT_GRP(53, "FF", nullptr, BT_EXECUTE, 504, 448, 588, 513, bt_drw_clip_playrec, "LOCAL@Clip@FF#*"),
+    BT_GRP(54, "Stop", nullptr, BT_EXECUTE, 602, 448, 686, 513, bt_drw_clip_playrec, "LOCAL@Clip@Stop#*"),
+    {},
+};
+
+// The two knobs move the current frame of the pair's channels; the page
+// names them after the channels.
+const KnobDef nb_fmem2_clip_play[] = {
+    {1, "FM1", 32, 0, 1, "Panel@Common@Knob0", 10},
+    {2, "FM2", 32, 0, 1, "Panel@Common@Knob1", 10},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};

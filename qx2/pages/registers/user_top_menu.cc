@@ -56,7 +56,8 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
-    // Frame Memory file and clip pages: Move, Delete, Rename
+    // Frame Memory file and clip pages: Clip Play, Move, Delete, Rename
+    PageRow_Fmem2ClipPlay,
     PageRow_Fmem2FileMove,
     PageRow_Fmem2FileDelete,
     PageRow_Fmem2FileRename,
