@@ -18,6 +18,11 @@ extern const PageProcDef pc_fmem2_file_move, pc_fmem2_file_delete, pc_fmem2_file
 extern const ButtonDef bt_fmem2_clip_play[];
 extern const KnobDef nb_fmem2_clip_play[];
 extern const PageProcDef pc_fmem2_clip_play;
+extern const ButtonDef bt_fmem2_clip_record[], bt_fmem2_clip_ancillaryenable[];
+extern const ListDef ls_fmem2_clip_record[];
+// The Ancillary Enable page's knobs are the Delete page's.
+inline constexpr const KnobDef *nb_fmem2_clip_ancillaryenable = nb_fmem2_file;
+extern const PageProcDef pc_fmem2_clip_record, pc_fmem2_clip_ancillaryenable;
 
 namespace pcfm2 {
 
@@ -110,9 +115,30 @@ int clip_trim_sel_core();
 int clip_trim_send_delcmd(int ch);
 int clip_trim_send_recallcmd(int ch);
 
+// Clip Record: per processor the Box Mask and the two record modes as the
+// switcher reports them (the modes only for the processor the page records
+// with).
+struct ClipRecEntry {
+    int32_t box_mask;
+    int32_t freeze;
+    int32_t ext_clip;
+};
+extern ClipRecEntry ClipRec[2];
+extern int ClipRec_RecordEnable;
+extern int ClipRec_Clip_onoff, ClipRec_Extclip_onoff;
+extern char ClipRec_FileName[12];
+extern int ClipRec_FrameNum;
+
+int clip_record_button_status();
+int clip_record_start_stop_btn_status();
+int clip_record_mode_button(int ext);
+int clip_record_sel(int start);
+int ancillary_enable_button();
+
 // Back to the state at program start (tests).
 void reset_file_pages();
 void reset_clip_play();
+void reset_clip_record();
 
 } // namespace pcfm2
 
@@ -142,5 +168,20 @@ inline constexpr PageTable PageRow_Fmem2ClipPlay = {
     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 2}, {OBJ_HF, hf_fmem2_clip, 2},
      {OBJ_BT, bt_fmem2_clip_play, 0}, {OBJ_NB, nb_fmem2_clip_play, 0},
      {OBJ_FM2, fm_fmem2_clip_play, 0}, {OBJ_PC, &pc_fmem2_clip_play, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2ClipRecord = {
+    0x25230000, {"Frame Memory", "Clip", "Record"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 2}, {OBJ_HF, hf_fmem2_clip, 3},
+     {OBJ_BT, bt_fmem2_clip_record, 0}, {OBJ_LS, ls_fmem2_clip_record, 0}, {OBJ_NB, NB_Non, 0},
+     {OBJ_FM2, fm_fmem2_clip_record, 0}, {OBJ_PC, &pc_fmem2_clip_record, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2ClipAncillaryEnable = {
+    0x25250000, {"Frame Memory", "Clip", "Ancillary Enable"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 2}, {OBJ_HF, hf_fmem2_clip, 5},
+     {OBJ_BT, bt_fmem2_clip_ancillaryenable, 0}, {OBJ_LS, ls_fmem2_file, 0},
+     {OBJ_NB, nb_fmem2_clip_ancillaryenable, 0}, {OBJ_FM2, fm_fmem2_clip_ancillaryenable, 0},
+     {OBJ_PC, &pc_fmem2_clip_ancillaryenable, 0}},
     0,
 };

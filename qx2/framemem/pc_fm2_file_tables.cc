@@ -84,3 +84,31 @@ const KnobDef nb_fmem2_clip_play[] = {
     {2, "FM2", 32, 0, 1, "Panel@Common@Knob1", 10},
     {-1, nullptr, 0, 0, 0, nullptr, 0},
 };
+
+const ButtonDef bt_fmem2_clip_record[] = {
+    BT_GRP(33, "Clip", "Record Enable", BT_TOGGLE, 112, 360, 196, 425, bt_drw_normal, "LOCAL@Clip@RecEnable@Clip#*"),
+    BT_GRP(34, "Ext Clip", "Record Enable", BT_TOGGLE, 210, 360, 294, 425, bt_drw_normal,
+           "LOCAL@Clip@RecEnable@ExtClip#*"),
+    BT_ROW(35, "V/K Mode", BT_TOGGLE, 308, 360, 392, 425, "Frame Mem@Edit@Freeze@V/K Mode#*"),
+    BT_ROW(36, "Name", BT_JMP_Key, 406, 360, 490, 425, "LOCAL@Clip@Record@Name#*"),
+    BT_ROW(37, "Clip\nDuration", BT_JMP_10, 504, 360, 588, 425, "LOCAL@Clip@Record@Duration#*"),
+    BT_GRP(49, "Record\nStart", nullptr, BT_EXECUTE, 112, 448, 196, 513, bt_drw_clip_record,
+           "LOCAL@Clip@Record@Start#*"),
+    BT_GRP(50, "Record\nStop", nullptr, BT_EXECUTE, 210, 448, 294, 513, bt_drw_clip_record,
+           "LOCAL@Clip@Record@Stop#*"),
+    {},
+};
+
+// The name and duration the next recording takes.
+const ListDef ls_fmem2_clip_record[] = {
+    {.id = 1, .columns = 2, .rows = 1, .x = 110, .y = 290, .caption = {"Name", "Duration"}, .width = {80, 100},
+     .single = 1, .report_only = 1},
+    {},
+};
+
+const ButtonDef bt_fmem2_clip_ancillaryenable[] = {
+    BT_ROW(22, "Select\nAll", BT_TOGGLE, 602, 272, 686, 337, "LOCAL@Frame Mem@File@Delete@Select All#*"),
+    BT_ROW(54, "Ancillary\nEnable", BT_TOGGLE, 602, 448, 686, 513,
+           "LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable#*"),
+    {},
+};

@@ -50,6 +50,7 @@ protected:
         PageTest::SetUp();
         pcfm2::reset_file_pages();
         pcfm2::reset_clip_play();
+        pcfm2::reset_clip_record();
     }
     // The put and pause lines queued since the last look, in their order.
     // The pause lines never reach the daemon, so the queue is written here
