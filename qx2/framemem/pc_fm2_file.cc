@@ -205,30 +205,26 @@ int file_delete_find(int start, int forward, int exact)
     }
     GL_FM_Find_Indicator = 1;
     PaneFind_Indicator(1);
-    int found = -1;
-    if (File_area) {
-        FileList *before = area_list();
-        int old = selected_index();
-        int folder = FM2_FildFileList(File_area, start, 2, Folder_id, FM2_IsPair(), GL_FM_Find_Str, forward, exact);
+    int folder = File_area ? FM2_FildFileList(File_area, start, 2, Folder_id, FM2_IsPair(), GL_FM_Find_Str, forward,
+                                              exact)
+                           : -1;
+    // The hit is the list's selected file; the old selection and the rest
+    // of a run are cleared, whichever folder the hit lies in.
+    int hit = folder >= 0 ? selected_index() : -1;
+    if (hit >= 0) {
         FileList *list = area_list();
-        int hit = selected_index();
-        if (folder >= 0 && hit >= 0) {
-            if (folder == Folder_id && list == before && old >= 0 && old != hit)
-                FM2_SetFileListSelect(list, old, 0, 0);
-            FM2_SetFileListSelectAll(list, 0, 0);
-            FM2_SetFileListSelect2(list, hit, 1, 1);
-            FM2_MoveFileArea(File_area, hit);
-            manage_recall_selected_rec();
-            reset_num_knob();
-            init_select_all_button();
-            Folder_id = folder;
-            if (Folder_area)
-                FM2_SetFolderAreaSelect(Folder_area, folder);
-            found = hit;
-        }
-    }
-    if (found < 0)
+        FM2_SetFileListSelectAll(list, 0, 0);
+        FM2_SetFileListSelect2(list, hit, 1, 1);
+        FM2_MoveFileArea(File_area, hit);
+        manage_recall_selected_rec();
+        reset_num_knob();
+        init_select_all_button();
+        Folder_id = folder;
+        if (Folder_area)
+            FM2_SetFolderAreaSelect(Folder_area, folder);
+    } else {
         Log_Output(3, LOGMOD_FMEM, "Find: no further file matches \"%s\"", GL_FM_Find_Str);
+    }
     if (GL_FM_Find_PaneID && Pane_Exist(GL_FM_Find_PaneID))
         Pane_Quit(GL_FM_Find_PaneID);
     GL_FM_Find_PaneID = 0;

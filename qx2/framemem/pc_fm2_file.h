@@ -23,6 +23,10 @@ extern const ListDef ls_fmem2_clip_record[];
 // The Ancillary Enable page's knobs are the Delete page's.
 inline constexpr const KnobDef *nb_fmem2_clip_ancillaryenable = nb_fmem2_file;
 extern const PageProcDef pc_fmem2_clip_record, pc_fmem2_clip_ancillaryenable;
+extern const ButtonDef bt_fmem2_file_autoextraction[];
+// The Auto Extraction page's knobs are the Rename page's.
+inline constexpr const KnobDef *nb_fmem2_file_autoextraction = nb_fmem2_file_rename;
+extern const PageProcDef pc_fmem2_file_autoextraction;
 
 namespace pcfm2 {
 
@@ -135,10 +139,31 @@ int clip_record_mode_button(int ext);
 int clip_record_sel(int start);
 int ancillary_enable_button();
 
+// Auto Extraction: the switcher unit of the job's paths, the system
+// operation mode and video format as last notified, the clip to extract,
+// the last percentage and the panes of the job.
+extern int cmdID;
+extern int isDualSimul;
+extern int isSupportFormat;
+extern char VideoFormatPNLCmd[64];
+extern char clip_name[13];
+extern int autoExtractPar;
+extern int AutoExtract_YesNoPaneID, AutoExtract_ProgPaneID, VTR_PostProgPaneID, AutoExtract_ErrorID;
+struct AutoExtractErrorRow {
+    int32_t code;
+    const char *text;
+};
+// The switcher's error codes and their texts, ended by code 0.
+extern const AutoExtractErrorRow AutoExtractError[];
+const char *auto_extract_error_text(int code);
+int init_extraction_start_btn(int keep);
+int auto_extract_start_button();
+
 // Back to the state at program start (tests).
 void reset_file_pages();
 void reset_clip_play();
 void reset_clip_record();
+void reset_auto_extraction();
 
 } // namespace pcfm2
 
@@ -183,5 +208,13 @@ inline constexpr PageTable PageRow_Fmem2ClipAncillaryEnable = {
      {OBJ_BT, bt_fmem2_clip_ancillaryenable, 0}, {OBJ_LS, ls_fmem2_file, 0},
      {OBJ_NB, nb_fmem2_clip_ancillaryenable, 0}, {OBJ_FM2, fm_fmem2_clip_ancillaryenable, 0},
      {OBJ_PC, &pc_fmem2_clip_ancillaryenable, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Fmem2FileAutoExtraction = {
+    0x25420000, {"Frame Memory", "File", "Auto Extraction"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem2, 4}, {OBJ_HF, hf_fmem2_file, 2},
+     {OBJ_BT, bt_fmem2_file_autoextraction, 0}, {OBJ_LS, ls_fmem2_file, 0},
+     {OBJ_NB, nb_fmem2_file_autoextraction, 0}, {OBJ_FM2, fm_fmem2_clip_ancillaryenable, 0},
+     {OBJ_PC, &pc_fmem2_file_autoextraction, 0}},
     0,
 };

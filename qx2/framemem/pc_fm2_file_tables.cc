@@ -112,3 +112,9 @@ const ButtonDef bt_fmem2_clip_ancillaryenable[] = {
            "LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable#*"),
     {},
 };
+
+const ButtonDef bt_fmem2_file_autoextraction[] = {
+    BT_ROW(10, "Find", BT_JMP_Find, 602, 198, 686, 246, "LOCAL@Frame Mem@File@Delete@Find#*"),
+    BT_ROW(54, "Extraction\nStart", BT_EXECUTE, 602, 448, 686, 513, "LOCAL@Frame Mem@Clip@AutoExtract@Start#*"),
+    {},
+};

@@ -56,10 +56,11 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
-    // Frame Memory file and clip pages: Clip Play, Record, Ancillary Enable, Move, Delete, Rename
+    // Frame Memory file and clip pages: Clip Play, Record, Ancillary Enable, Auto Extraction, Move, Delete, Rename
     PageRow_Fmem2ClipPlay,
     PageRow_Fmem2ClipRecord,
     PageRow_Fmem2ClipAncillaryEnable,
+    PageRow_Fmem2FileAutoExtraction,
     PageRow_Fmem2FileMove,
     PageRow_Fmem2FileDelete,
     PageRow_Fmem2FileRename,

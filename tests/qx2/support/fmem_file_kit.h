@@ -51,6 +51,7 @@ protected:
         pcfm2::reset_file_pages();
         pcfm2::reset_clip_play();
         pcfm2::reset_clip_record();
+        pcfm2::reset_auto_extraction();
     }
     // The put and pause lines queued since the last look, in their order.
     // The pause lines never reach the daemon, so the queue is written here
