@@ -8,6 +8,7 @@
 // page next to each other: the setup menu is built from them in this order.
 #include "qx2/framemem/pc_fm2.h"
 #include "qx2/framemem/pc_fm2_still.h"
+#include "qx2/framemem/pc_fm2_file.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -68,6 +69,14 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2FilePairRecombination,
     PageRow_Fmem2StillAnimationRecord,
     PageRow_Fmem2StillCreateKeyFrame,
+    // Frame Memory file and clip pages: Clip Play, Record, Ancillary Enable, Auto Extraction, Move, Delete, Rename
+    PageRow_Fmem2ClipPlay,
+    PageRow_Fmem2ClipRecord,
+    PageRow_Fmem2ClipAncillaryEnable,
+    PageRow_Fmem2FileAutoExtraction,
+    PageRow_Fmem2FileMove,
+    PageRow_Fmem2FileDelete,
+    PageRow_Fmem2FileRename,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
