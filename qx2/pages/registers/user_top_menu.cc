@@ -7,6 +7,8 @@
 // Engineering Setup rows stand in ascending groups with the variants of a
 // page next to each other: the setup menu is built from them in this order.
 #include "qx2/framemem/pc_fm2.h"
+#include "qx2/framemem/pc_fm2_backup.h"
+#include "qx2/framemem/pc_fm2_folder.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -55,6 +57,9 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
+    // Frame Memory Backup/Restore (2547) and Folder (2551)
+    PageRow_Fmem2FileBackupRestore,
+    PageRow_Fmem2Folder,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
