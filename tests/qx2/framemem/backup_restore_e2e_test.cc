@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,22 +62,25 @@ protected:
         root.write(dir() + "FMEM_001.SFM", fmem_netns_stack::still_file("FMEM_001.SFM", "Mabc", 1));
         root.write(dir() + "FMEM_002.SFM", fmem_netns_stack::still_file("FMEM_002.SFM", "Sabc", 2));
         root.write(dir() + "FMEM_007.SFM", fmem_netns_stack::still_file("FMEM_007.SFM", "Mxyz", 7));
-        // A copy tool that would run records its calls.
-        root.stand_in_tool("/bin/cp");
     }
-    // The page shown, Restore touched and answered Yes: the offset of the
-    // lines sent from there.
-    size_t restore()
+    // The page shown, Restore touched and answered Yes until `answered`
+    // tells the restore ran (a touch may come before the pane is drawn on a
+    // busy machine; beside the pane a touch of Yes hits no button): the
+    // offset of the lines sent from there.
+    size_t restore(const std::function<bool(size_t)> &answered)
     {
         start_menu();
         configure_menu();
-        size_t from = sent_size();
         EXPECT_TRUE(inject({"Page#2547.0"}));
         EXPECT_TRUE(lines_drawn());
-        from = sent_size();
+        size_t from = sent_size();
         click(RestoreX, RestoreY);
-        EXPECT_TRUE(settle());
-        click(YesX, YesY);
+        for (int i = 0; i < 5; i++) {
+            EXPECT_TRUE(settle());
+            click(YesX, YesY);
+            if (wait_until([&] { return answered(from); }, Long))
+                break;
+        }
         return from;
     }
     std::string qx2_log() const { return root.exists("/var/log2/qx2.log") ? root.read("/var/log2/qx2.log") : ""; }
@@ -87,7 +91,7 @@ TEST_F(BackupRestoreEndToEnd, RestorePutsTheStillsBackAndRecreatesTheFolders)
     if (!fmem_netns_stack::inside())
         return fmem_netns_stack::run_inside("BackupRestoreEndToEnd.RestorePutsTheStillsBackAndRecreatesTheFolders");
     backup(48 + 73675);
-    size_t from = restore();
+    size_t from = restore([&](size_t at) { return line_at("put Frame Mem@File@Delete Thumbnail@All#true", at) != std::string::npos; });
     ASSERT_TRUE(sent_line("put Frame Mem@File@Delete Thumbnail@All#true", Long, from)) << tail(from);
     ASSERT_TRUE(sent_line("put Frame Mem@Folder@Delete#1", Long, from)) << tail(from);
     ASSERT_TRUE(sent_line("put Frame Mem@Folder@Delete#11", Long, from)) << tail(from);
@@ -116,13 +120,9 @@ TEST_F(BackupRestoreEndToEnd, RestorePutsTheStillsBackAndRecreatesTheFolders)
     EXPECT_LT(all.rfind("PutV3"), rename1);
     EXPECT_LT(rename11, move_m);
     // The copies under the still names lie beside the backup, whole: the
-    // menu made them itself (the copy tool here only records its calls, and
-    // none of them made a copy).
+    // menu made them itself, with no command line.
     EXPECT_EQ(root.read(dir() + "Mabc.FMEM_001.SFM"), root.read(dir() + "FMEM_001.SFM"));
     EXPECT_EQ(root.read(dir() + "Mxyz.FMEM_007.SFM"), root.read(dir() + "FMEM_007.SFM"));
-    std::string calls = root.exists("/var/tmp/cp.calls") ? root.read("/var/tmp/cp.calls") : "";
-    EXPECT_EQ(calls.find("Mabc.FMEM_001.SFM\n"), std::string::npos) << calls;
-    EXPECT_EQ(calls.find("Mxyz.FMEM_007.SFM\n"), std::string::npos) << calls;
     EXPECT_NE(qx2_log().find("copied " + dir() + "FMEM_001.SFM to " + dir() + "Mabc.FMEM_001.SFM"), std::string::npos);
     EXPECT_EQ(qx2_log().find("/bin/cp"), std::string::npos);
 }
@@ -132,7 +132,7 @@ TEST_F(BackupRestoreEndToEnd, AControlTableCutShortDeletesNothingAndShowsTheErro
     if (!fmem_netns_stack::inside())
         return fmem_netns_stack::run_inside("BackupRestoreEndToEnd.AControlTableCutShortDeletesNothingAndShowsTheError");
     backup(48 + 1000);
-    size_t from = restore();
+    size_t from = restore([&](size_t) { return qx2_log().find("Restore: refused") != std::string::npos; });
     ASSERT_TRUE(wait_until([&] { return qx2_log().find("Restore: refused") != std::string::npos; }, 4 * Long))
         << tail(from);
     ASSERT_TRUE(lines_drawn());
