@@ -39,7 +39,8 @@ const KnobDef nb_fmem2_folder[] = {
 
 const ListDef ls_fmem2_folder[] = {
     {.id = 1, .columns = 6, .rows = 12, .x = 109, .y = 80,
-     .caption = {"No", "Folder", "", "Still", "Clip", "Ext Clip"}, .width = {40, 178, 135, 60, 60, 60}},
+     .caption = {"No", "Folder", "", "Still", "Clip", "Ext Clip"}, .width = {40, 178, 135, 60, 60, 60},
+     .scroll_top = 80, .scroll_bottom = 366},
     {},
 };
 
