@@ -398,8 +398,11 @@ void change_usb(XferNode *head)
     }
 }
 
-int next_step(FileRequest *, XferNode *node)
+int next_step(FileRequest *r, XferNode *node)
 {
+    if ((node->step >= XSTEP_IMPORT && node->step <= XSTEP_IMPORT + 3) ||
+        (node->step >= XSTEP_EXPORT && node->step <= XSTEP_EXPORT + 3))
+        return xport_next_step(r, node);
     for (const StepRow &row : kSteps) {
         if (row.step != node->step)
             continue;
@@ -412,8 +415,7 @@ int next_step(FileRequest *, XferNode *node)
         send_command(node);
         return 1;
     }
-    // Step 0 is done; so are the image-import and still-export steps while
-    // those lists are not part of this program.
+    // Step 0 is done.
     return 0;
 }
 

@@ -102,6 +102,9 @@ int bkgd_pane();
 int import_register(int entry);
 // The two entry counters of the image import (switcher 1 and 2).
 int import_counter(int unit);
+// The image-import and still-export steps after a successful reply: 1
+// when the node's next command went out, 0 when the node is done.
+int xport_next_step(FileRequest *r, XferNode *node);
 
 void sync_sync();
 

@@ -9,6 +9,8 @@
 #include "qx2/framemem/pc_fm2.h"
 #include "qx2/framemem/pc_fm2_still.h"
 #include "qx2/framemem/pc_fm2_file.h"
+#include "qx2/framemem/pc_fm2_backup.h"
+#include "qx2/framemem/pc_fm2_folder.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -77,6 +79,9 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2FileMove,
     PageRow_Fmem2FileDelete,
     PageRow_Fmem2FileRename,
+    // Frame Memory Backup/Restore (2547) and Folder (2551)
+    PageRow_Fmem2FileBackupRestore,
+    PageRow_Fmem2Folder,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

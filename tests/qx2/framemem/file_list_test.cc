@@ -390,8 +390,8 @@ TEST_F(FileSteps, EveryStepOfTheChainSendsItsCommand)
         {XSTEP_REMOVE, XSTEP_NONE, "put File@Access@Remove#L9,MYHOST:/var/tmp/w.SST"},
         {XSTEP_NONE, -1, nullptr},
         {5, -1, nullptr},
-        {101, -1, nullptr}, {102, -1, nullptr}, {103, -1, nullptr}, {104, -1, nullptr},
-        {111, -1, nullptr}, {112, -1, nullptr}, {113, -1, nullptr}, {114, -1, nullptr},
+        // The image-import (101-104) and still-export (111-114) steps have
+        // their own chains, checked with those lists.
     };
     for (const StepRow &row : rows) {
         SCOPED_TRACE(row.step);

@@ -1,6 +1,6 @@
-// The minimal forms the file client calls: image import and still export
-// (refused, with the import numbering kept) and the menu-macro work files
-// while the macro store keeps its registers in their kept copies.
+// The import numbering of the image import, and the minimal forms the
+// file client calls for the menu-macro work files while the macro store
+// keeps its registers in their kept copies.
 #include "qx2/pages/registers/registers.h"
 #include "tests/qx2/support/file_kit.h"
 
@@ -29,21 +29,6 @@ protected:
     }
     std::string rm_calls() const { return root.exists("/var/tmp/rm.calls") ? root.read("/var/tmp/rm.calls") : ""; }
 };
-
-TEST_F(FileXport, ImportAndExportListsAreRefusedAndQueueNothing)
-{
-    File_XferList_ImportAdd(&list, "MYHOST:/mnt/usb/usb1/PICT.BMP", "SWR000D001", 0);
-    size_t logged = client_log_lines();
-    EXPECT_EQ(File_ExecFmImportList(&list, file_kit::on_list, 0), -1);
-    EXPECT_EQ(File_ExecFmExportList(&list, file_kit::on_list, 0), -1);
-    EXPECT_EQ(client_log_lines(), logged + 2);
-    EXPECT_EQ(requests(), 0);
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->label, 0);
-    EXPECT_EQ(list->state, XFER_NEW);
-    EXPECT_EQ(sent(), Lines{});
-    EXPECT_EQ(Pane_GetActiveID(), 0);
-}
 
 TEST_F(FileXport, ImportNumberingKeepsEntriesAndCounters)
 {
