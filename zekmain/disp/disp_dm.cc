@@ -14,6 +14,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/disp/disp_scrl_gpi.h"
 #include "zekmain/stand_ins/dm_screen_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 
