@@ -9,6 +9,7 @@
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_scrl.h"
+#include "zekmain/disp/disp_scrl_gpi.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -249,8 +250,8 @@ void dsp_if_dm_scrl_data(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int mo
     case DISP_SCRL_TYP_SCRL: dsp_if_dm_edl_scrl(col, imdt); return;
     case DISP_SCRL_TYP_NOTE: dsp_if_dm_note(col, mode, imdt); return;
     case DISP_SCRL_TYP_GPI:
-        if (mode == 1) clear_cells(col->line, col->column, col->width, col->height, col->bkgd_col, imdt);
-        else dsp_if_set_flsh_rect(flush_area(imdt), col->line, col->column, col->width, col->height);
+        disp_gpi_scroll_data(col);
+        flush_area_rect(col, imdt);
         return;
     default: return;
     }

@@ -174,15 +174,30 @@ TEST_F(ScrollRender, FullEntryDrawsTheBaseAndClearsTheBits) {
     EXPECT_EQ(cell_corner(static_cast<int>(area.line), 101), kBkgd);
 }
 
-TEST_F(ScrollRender, NoteAndGpiListsOnlyClearTheArea) {
+TEST_F(ScrollRender, EmptyNoteAndGpiListsFillTheArea) {
     show(SCROLL_TYPE_ON, 3);
-    for (UINT kind : {DISP_SCRL_TYP_NOTE, DISP_SCRL_TYP_GPI}) {
-        fill(0, 0, 102, 45, kMarker);
-        disp_set_scrl_type(kind);
-        dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
-        EXPECT_EQ(count_in_row(static_cast<int>(area.line) + 9, 0, 101, kChar), 0) << kind;
-        EXPECT_EQ(cell_corner(static_cast<int>(area.line) + 9, 40), kBkgd) << kind;
+    // A note without rows: the area filled and flushed.
+    fill(0, 0, 102, 45, kMarker);
+    disp_set_scrl_type(DISP_SCRL_TYP_NOTE);
+    dsp_if_init_data();
+    dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
+    for (int r = 0; r < 19; r++) {
+        EXPECT_EQ(count_in_row(static_cast<int>(area.line) + r, 0, 101, kChar), 0) << r;
+        EXPECT_EQ(cell_corner(static_cast<int>(area.line) + r, 40), kBkgd) << r;
     }
+    EXPECT_EQ(dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA)->height, area.height);
+    // A GPI list without a port: the cursor bar on the middle row alone.
+    fill(0, 0, 102, 45, kMarker);
+    disp_set_scrl_type(DISP_SCRL_TYP_GPI);
+    dsp_if_init_data();
+    dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
+    for (int r = 0; r < 19; r++) {
+        const int line = static_cast<int>(area.line) + r;
+        EXPECT_EQ(cell_corner(line, 40), r == 9 ? kCurBkgd : kBkgd) << r;
+        EXPECT_EQ(count_in_cell(line, 0, kChar) > 0, r == 9) << r;
+        EXPECT_EQ(count_in_row(line, 1, 101, kChar), 0) << r;
+    }
+    EXPECT_EQ(dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA)->height, area.height);
     fill(0, 0, 102, 45, kMarker);
     disp_set_scrl_type(DISP_SCRL_TYP_NO);
     dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
