@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_dm_evt.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/disp/disp_scrl_gpi.h"
@@ -288,14 +289,19 @@ void dsp_if_dm_scrl_drctsetreel(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col,
     flush_line(line, col, imdt);
 }
 
-void dsp_if_dm_scrl_dmcevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    clear_event_lines(col, imdt);
+void dsp_if_dm_scrl_dmcevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int) {
+    disp_dmc_rcl_evt(col);
+    disp_dmc_new_evt(col);
 }
-void dsp_if_dm_scrl_swevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    clear_event_lines(col, imdt);
+
+void dsp_if_dm_scrl_swevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int) {
+    disp_sw_rcl_evt(col);
+    disp_sw_new_evt(col);
 }
-void dsp_if_dm_scrl_mxevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    clear_event_lines(col, imdt);
+
+void dsp_if_dm_scrl_mxevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int) {
+    disp_mx_rcl_evt(col);
+    disp_mx_new_evt(col);
 }
 
 void dsp_if_dm_scrl_syserr(_DSP_IF_SCRL_DATA *scrl, const DISP_LAYOUT_COL *col, int mode, int imdt) {
@@ -315,8 +321,12 @@ void dsp_if_dm_scrl_syserr(_DSP_IF_SCRL_DATA *scrl, const DISP_LAYOUT_COL *col, 
         if (keycode_get_dlg_mode() == DLG_MODE_DRCT_SET_REEL) {
             dsp_if_dm_scrl_unmnt(scrl, col, 1, imdt);
         } else if (bkgd != 0) {
-            if (bkgd == DLG_MODE_SW_EVENT || bkgd == DLG_MODE_MX_EVENT || bkgd == DLG_MODE_DMC_EVENT)
-                clear_event_lines(col, imdt);
+            if (bkgd == DLG_MODE_SW_EVENT)
+                disp_sw_new_evt(col);
+            else if (bkgd == DLG_MODE_MX_EVENT)
+                disp_mx_new_evt(col);
+            else if (bkgd == DLG_MODE_DMC_EVENT)
+                disp_dmc_new_evt(col);
             else
                 std::fprintf(stderr, "%s : evt dlg err (%d)\n", "dsp_if_dm_scrl_syserr", bkgd);
         } else if (unmounted_reel()) {

@@ -223,6 +223,16 @@ TEST_F(ScrollRender, EventLinesAtFullAndReducedHeight) {
     EXPECT_EQ(cell_corner(last - 2, 0), kMarker);
     EXPECT_EQ(cell_corner(last - 1, 0), kBkgd);
     EXPECT_EQ(cell_corner(last, 0), kBkgd);
+    EXPECT_GT(count_in_row(last - 1, 1, 8, kChar), 0) << "the recalled line: TOP/000";
+    EXPECT_GT(count_in_row(last, 1, 3, kChar), 0) << "the new line: NEW";
+    // A system error cleared while the dialog is open: its new line comes back.
+    fill(0, 0, 102, 45, kMarker);
+    DSP_IF_DATA *d = dsp_if_get_data();
+    d->scrl_data.syserr = 0;
+    dsp_if_dm_scrl_syserr(&d->scrl_data, &small, 1, 0);
+    EXPECT_GT(count_in_row(last, 1, 3, kChar), 0);
+    EXPECT_EQ(cell_corner(last, 101), kBkgd);
+    EXPECT_EQ(cell_corner(last - 1, 0), kMarker) << "the recalled line is left alone";
     keycode_set_bkgd_dlg_mode(DLG_MODE_INIT);
 }
 
