@@ -31,11 +31,6 @@ void disp_scrpd_area();
 
 UBYTE DispDmPrgrsCnt = DISP_DLG_PRGRS_NONE;
 
-const char *const Disp_Dm_Str_Edit_Mode[DM_EDITMODE_MAX] = {
-    "1ST EDIT", "ASSEMBLE", "V", "1", "2", "3", "4", "5", "6", "7",
-    "8",        "9",        "0", "1", "2", "3", "4", "5", "6",
-};
-
 const UINT Disp_Eff_Dlg_Title[8] = {
     DISP_DLG_TITLE_NO,  DISP_DLG_TITLE_CUT, DISP_DLG_TITLE_MIX, DISP_DLG_TITLE_WIPE,
     DISP_DLG_TITLE_S_MIX, DISP_DLG_TITLE_NAM, DISP_DLG_TITLE_MAN, DISP_DLG_TITLE_KEY,
@@ -855,13 +850,14 @@ int disp_dm_make_edit_mode(char *dst, UINT *mode_bits)
     int n = 0;
     if (bit(DM_EDITMODE_1STEDIT) || bit(DM_EDITMODE_ASSEMBLE)) {
         std::snprintf(dst, DISP_DM_EDIT_MODE_STR_SIZE, "%s          ",
-                      Disp_Dm_Str_Edit_Mode[bit(DM_EDITMODE_1STEDIT) ? DM_EDITMODE_1STEDIT : DM_EDITMODE_ASSEMBLE]);
+                      disp_dm_get_str_edit_mode(bit(DM_EDITMODE_1STEDIT) ? DISP_DM_STR_EDIT_MODE_1STEDIT
+                                                                         : DISP_DM_STR_EDIT_MODE_ASSEMBLE));
         return 0;
     }
-    dst[n++] = bit(DM_EDITMODE_VIDEO) ? Disp_Dm_Str_Edit_Mode[DM_EDITMODE_VIDEO][0] : ' ';
-    dst[n++] = (bits >> DM_EDITMODE_AUDIO1) & 0xFFFFu ? 'A' : ' ';
+    dst[n++] = bit(DM_EDITMODE_VIDEO) ? disp_dm_get_str_edit_mode(DISP_DM_STR_EDIT_MODE_VIDEO)[0] : ' ';
+    dst[n++] = (bits >> DM_EDITMODE_AUDIO1) & 0xFFFFu ? disp_dm_get_str_edit_mode(DISP_DM_STR_EDIT_MODE_AUDIO)[0] : ' ';
     for (int b = 3; b < 12; b++)
-        dst[n++] = bit(b) ? Disp_Dm_Str_Edit_Mode[b][0] : ' ';
+        dst[n++] = bit(b) ? disp_dm_get_str_edit_mode(DISP_DM_STR_EDIT_MODE_AUDIO + static_cast<UINT>(b) - 2)[0] : ' ';
     int font2 = 0;
     for (int b = 12; b <= 18; b++) {
         if (bit(b) && !font2) {
@@ -871,7 +867,7 @@ int disp_dm_make_edit_mode(char *dst, UINT *mode_bits)
             dst[n++] = '\x80';
             font2 = 0;
         }
-        dst[n++] = bit(b) ? Disp_Dm_Str_Edit_Mode[b][0] : ' ';
+        dst[n++] = bit(b) ? disp_dm_get_str_edit_mode(DISP_DM_STR_EDIT_MODE_AUDIO + static_cast<UINT>(b) - 2)[0] : ' ';
     }
     dst[n] = 0;
     return font2;

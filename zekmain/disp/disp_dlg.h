@@ -45,8 +45,6 @@ enum _DISP_DLG_MSG_FIELD : UINT {
 // Number of progress cells last drawn (DISP_DLG_PRGRS_NONE: none yet).
 extern UBYTE DispDmPrgrsCnt;
 
-// Characters of the edit-mode text by edit-mode bit.
-extern const char *const Disp_Dm_Str_Edit_Mode[DM_EDITMODE_MAX];
 // Title of the effect-type title by effect type 0..7.
 extern const UINT Disp_Eff_Dlg_Title[8];
 extern const char *const Disp_LmAdvclnupExec_Mark[DISP_LM_ADVCLNUP_EXEC_NUM];

@@ -10,12 +10,26 @@
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_scrl.h"
+#include "zekmain/disp/disp_scrl_gpi.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/stand_ins/dm_screen_needs.h"
 #include "zekmain/sys_data/sys_data.h"
+
+// The edit-mode characters: first edit, assemble, video, audio, then the
+// last digit of audio channels 1-16.
+const char *const Disp_Dm_Str_Edit_Mode[DISP_DM_STR_EDIT_MODE_MAX] = {
+    "1ST EDIT", "ASSEMBLE", "V", "A", "1", "2", "3", "4", "5", "6",
+    "7",        "8",        "9", "0", "1", "2", "3", "4", "5", "6",
+};
+
+const char *disp_dm_get_str_edit_mode(UINT index)
+{
+    index %= 256;
+    return index < DISP_DM_STR_EDIT_MODE_MAX ? Disp_Dm_Str_Edit_Mode[index] : "";
+}
 
 namespace {
 

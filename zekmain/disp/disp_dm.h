@@ -135,5 +135,19 @@ void disp_bkgd_rec_editnum();
 void disp_mon_mute_channel();
 void update_mon_mute_channel(int value);
 
+// ---- edit-mode characters ---------------------------------------------------
+// Indexes of the edit-mode strings: first edit, assemble, video, audio, then
+// audio channels 1-16 from DISP_DM_STR_EDIT_MODE_AUDIO + 1.
+enum : UINT {
+    DISP_DM_STR_EDIT_MODE_1STEDIT = 0,
+    DISP_DM_STR_EDIT_MODE_ASSEMBLE = 1,
+    DISP_DM_STR_EDIT_MODE_VIDEO = 2,
+    DISP_DM_STR_EDIT_MODE_AUDIO = 3,
+    DISP_DM_STR_EDIT_MODE_MAX = 20,
+};
+extern const char *const Disp_Dm_Str_Edit_Mode[DISP_DM_STR_EDIT_MODE_MAX];
+// The string of an index (taken modulo 256); the empty text past the table.
+const char *disp_dm_get_str_edit_mode(UINT index);
+
 // ---- composer steps ----------------------------------------------------------
 void disp_cursor();

@@ -6,6 +6,8 @@
 
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/disp/disp_dlg.h"
+#include "zekmain/disp/disp_scrl.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -96,7 +98,26 @@ void dsp_if_dm_totaltime(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
     it.text(0, 23, text);
 }
 
-void dsp_if_dm_edtmode(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 1, 1, 18, 1, mode); }
+void dsp_if_dm_edtmode(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
+{
+    Item it(col, 1, 1, 18, 1, mode);
+    DM_DATA *dm = dm_get_cur_dmdata();
+    if (!dm)
+        return;
+    const uint32_t *bits = dm_get_editmode(dm);
+    UINT mode_bits = bits ? *bits : 0;
+    char text[DISP_DM_EDIT_MODE_STR_SIZE];
+    disp_dm_make_edit_mode(text, &mode_bits);
+    if (mode_bits & ((1u << DM_EDITMODE_1STEDIT) | (1u << DM_EDITMODE_ASSEMBLE))) {
+        DISP_LAYOUT_COL red{};
+        disp_get_layout_col_edt_mod_red(&red);
+        EGL_TextFillRectS(static_cast<int>(it.line), static_cast<int>(it.column), text, 0 | 0x10, red.font_col, 18,
+                          red.bkgd_col, EGL_ALIGN_LEFT, 0);
+    } else {
+        EGL_TextFillRectS(static_cast<int>(it.line), static_cast<int>(it.column), text, 0, col->font_col, 18,
+                          col->bkgd_col, EGL_ALIGN_LEFT, 0);
+    }
+}
 
 void dsp_if_dm_dcbase(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
 {
@@ -107,7 +128,12 @@ void dsp_if_dm_dcbase(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
     it.text(2, 24, video_first ? "A" : "V");
 }
 
-void dsp_if_dm_scrltype(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 2, 7, 7, 1, mode); }
+void dsp_if_dm_scrltype(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
+{
+    Item it(col, 2, 7, 7, 1, mode);
+    if (get_scroll_type() == SCROLL_TYPE_AUTO)
+        it.text(2, 7, "AUT SCR");
+}
 
 void dsp_if_dm_efftype(DSP_IF_DM_DATA *dm, const DISP_LAYOUT_COL *col, int mode)
 {
@@ -271,9 +297,81 @@ void dsp_if_dm_kdly(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
     it.text(5, 9, line);
 }
 
-void dsp_if_dm_spltin(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 2, 26, 13, 1, mode); }
-void dsp_if_dm_spltout(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 2, 86, 13, 1, mode); }
-void dsp_if_dm_swevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 3, 26, 8, 1, mode); }
+void dsp_if_dm_make_splt(char *text, int side, DM_DATA *dm, const DC_DATA *dc)
+{
+    std::memset(text, 0, DSP_IF_DM_SPLT_STR_SIZE);
+    if (!dc || side < 0 || side > 1)
+        return;
+    const DC_SPLIT_INF &info = dc->bkg.split.info[side];
+    if (info.type != 3 && info.type != 4)
+        return;
+    text[0] = dc->bkg.split.base != 0 ? 'V' : info.type == 4 ? 'M' : 'A';
+    text[1] = info.dur > 0 ? 'D' : 'A';
+    text[2] = static_cast<char>(0x80);
+    text[3] = ' ';
+    TCDUR mag{};
+    TcSetPosData(&mag, info.dur < 0 ? (info.dur == INT32_MIN ? INT32_MAX : -info.dur) : info.dur,
+                 static_cast<uint8_t>(g_zek_frame_rate));
+    char ssff_text[DISP_SSFF_STR_SIZE] = "     ";
+    disp_common_make_ssff(ssff_text, &mag);
+    std::memcpy(text + 4, ssff_text, 5);
+    if (!dm || dm_get_split_data_stat(dm, side) != 2)
+        return;
+    const LOGID src = dm_get_mark_split_src(dm, side);
+    if (src > 76)
+        return;
+    std::snprintf(text + 9, DSP_IF_DM_SPLT_STR_SIZE - 9, "(%.3s)", lgid_name(src));
+}
+
+// A split: its text of up to 14 characters, starting in font 1. The item
+// clears and flushes 14 cells so that a marked source's closing bracket
+// never stays behind.
+static void split_item(const DISP_LAYOUT_COL *col, int mode, int side, int dc_column)
+{
+    Item it(col, 2, dc_column, DSP_IF_DM_SPLT_CELLS, 1, mode);
+    char text[DSP_IF_DM_SPLT_STR_SIZE];
+    dsp_if_dm_make_splt(text, side, dm_get_cur_dmdata(), dc_get_cur_dcdata());
+    if (text[0])
+        it.text(2, dc_column, text, 1);
+}
+
+void dsp_if_dm_spltin(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { split_item(col, mode, 0, 26); }
+void dsp_if_dm_spltout(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { split_item(col, mode, 1, 86); }
+
+void dsp_if_dm_make_swevt(char *text, DM_DATA *dm)
+{
+    text[0] = 0;
+    if (!dm)
+        return;
+    const SWEVTDATA *sw = dm_get_swevtdata(dm);
+    if (!sw)
+        return;
+    char first[8], second[16];
+    if (dm_chk_evt(dm, 1) != 1)
+        std::snprintf(first, sizeof(first), "   ");
+    else if (sw->enbl)
+        std::snprintf(first, sizeof(first), "___");
+    else
+        std::snprintf(first, sizeof(first), "IP\x80 ");
+    if (sw->cnt == 0)
+        std::snprintf(second, sizeof(second), "   ");
+    else if (sw->enbl)
+        std::snprintf(second, sizeof(second), "___");
+    else
+        std::snprintf(second, sizeof(second), "%d", static_cast<int>(sw->cnt));
+    if (first[0] == ' ' && second[0] == ' ')
+        return;
+    std::snprintf(text, DSP_IF_DM_SWEVT_STR_SIZE, "%.4sSW%.4s", first, second);
+}
+
+void dsp_if_dm_swevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
+{
+    Item it(col, 3, 26, 8, 1, mode);
+    char text[DSP_IF_DM_SWEVT_STR_SIZE];
+    dsp_if_dm_make_swevt(text, dm_get_cur_dmdata());
+    if (text[0])
+        it.text(3, 26, text, text[0] == 'I' ? 1 : 0);
+}
 
 void dsp_if_dm_mxevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
 {
@@ -325,7 +423,41 @@ void dsp_if_dm_vpevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
     }
 }
 
-void dsp_if_dm_keyevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode) { Item it(col, 3, 86, 11, 4, mode); }
+void dsp_if_dm_make_keyevt(char *text, int region, const DM_DATA *dm, const uint8_t *regions)
+{
+    text[0] = 0;
+    if (region < 0 || region >= DM_KEYEVT_RGN_MAX)
+        return;
+    if (region == DM_KEYEVT_RGN_PP)
+        std::snprintf(text, DSP_IF_DM_KEYEVT_STR_SIZE, "PP  ");
+    else
+        std::snprintf(text, DSP_IF_DM_KEYEVT_STR_SIZE, "ME%d ", region + 1);
+    size_t n = std::strlen(text);
+    for (uint32_t k = 0; k < 4; ++k) {
+        char c = ' ';
+        if (regions[region] & (1u << k))
+            c = dm && dm_get_keyevt_enable(dm, static_cast<uint32_t>(region), k) != 0 ? '*' : static_cast<char>('1' + k);
+        text[n++] = c;
+    }
+    text[n] = 0;
+}
+
+void dsp_if_dm_keyevt(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
+{
+    Item it(col, 3, 86, 11, 4, mode);
+    const DM_DATA *dm = dm_get_cur_dmdata();
+    uint8_t regions[DM_KEYEVT_RGN_MAX] = {};
+    if (!dm || !dm_chk_keyevt_exist(dm, regions))
+        return;
+    it.text(3, 86, "KY", 1);
+    for (int r = 0; r < DM_KEYEVT_RGN_MAX; ++r) {
+        if (!regions[r])
+            continue;
+        char text[DSP_IF_DM_KEYEVT_STR_SIZE];
+        dsp_if_dm_make_keyevt(text, r, dm, regions);
+        it.text(3 + r, 89, text);
+    }
+}
 
 // A name of 8 columns between its two marks, at column 89 of line dl.
 static void bracketed_name(const DISP_LAYOUT_COL *col, int mode, int dl, const char *cur, char open, char close)

@@ -6,10 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_dm_evt.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_scrl.h"
+#include "zekmain/disp/disp_scrl_gpi.h"
+#include "zekmain/disp/disp_str.h"
 #include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
+#include "zekmain/key_common/scrpad.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/system/zek_sys_svc.h"
 
@@ -67,10 +73,101 @@ bool unmounted_reel() {
     return dm != nullptr && disp_dm_chck_unmnt_reel(dm) != 0;
 }
 
-void clear_unmnt_line(const DISP_LAYOUT_COL *col, int imdt) {
-    if (disp_chk_scrl_area_heightmax() || col->width < 2) return;
-    clear_cells(col->line + col->height + 1, col->column + 1, col->width - 1, 1, col->bkgd_col, imdt);
+// The reel of a logical id of the current edit as text (empty when none).
+void reel_text(char *dst, LOGID id) {
+    dst[0] = 0;
+    DM_DATA *dm = dm_get_cur_dmdata();
+    const uint8_t *reel = dm ? dm_get_reel(dm, id) : nullptr;
+    if (reel == nullptr) return;
+    std::memcpy(dst, reel, 6);
+    dst[6] = 0;
 }
+
+// The line below the area that the direct-set-reel prompt uses, and the one
+// after it for the unmounted reels; both from the area column + 1.
+void fill_line(UINT line, const DISP_LAYOUT_COL *col) {
+    if (line >= GRID_LINES || col->width < 2) return;
+    EGL_FillRectS(static_cast<int>(line), static_cast<int>(col->column) + 1, static_cast<int>(col->width) - 1, 1,
+                  col->bkgd_col);
+}
+
+void flush_line(UINT line, const DISP_LAYOUT_COL *col, int imdt) {
+    if (line >= GRID_LINES || col->width < 2) return;
+    dsp_if_set_flsh_rect(flush_area(imdt), line, col->column + 1, col->width - 1, 1);
+}
+
+void flush_area_rect(const DISP_LAYOUT_COL *col, int imdt) {
+    dsp_if_set_flsh_rect(flush_area(imdt), col->line, col->column, col->width, col->height);
+}
+
+void fill_area(const DISP_LAYOUT_COL *col) {
+    EGL_FillRectS(static_cast<int>(col->line), static_cast<int>(col->column), static_cast<int>(col->width),
+                  static_cast<int>(col->height), col->bkgd_col);
+}
+
+}  // namespace
+
+void dsp_if_dm_data_note(const DISP_LAYOUT_COL *col, int mode, int imdt) {
+    if (mode == 1) fill_area(col);
+    DM_DATA *dm = dm_get_cur_dmdata();
+    const NOTEDATA *note = dm ? dm_get_note(dm) : nullptr;
+    if (note != nullptr) {
+        UINT rows = note->row_cnt;
+        if (rows > col->height) rows = col->height;
+        if (rows > DM_NOTE_ROW_MAX) rows = DM_NOTE_ROW_MAX;
+        for (UINT i = 0; i < rows; i++) {
+            char line[DM_NOTE_COL_MAX];
+            std::memcpy(line, note->data[i], DM_NOTE_COL_MAX - 1);
+            line[DM_NOTE_COL_MAX - 1] = 0;
+            char text[80];
+            std::snprintf(text, sizeof(text), "    \x82~\x80 %s", line);
+            EGL_TextS(static_cast<int>(col->line + i), static_cast<int>(col->column), text, 0, col->font_col);
+        }
+    }
+    flush_area_rect(col, imdt);
+}
+
+void dsp_if_dm_dlg_note(const DISP_LAYOUT_COL *col, int mode, int imdt) {
+    if (mode == 1) fill_area(col);
+    const UINT first = txtpad_get_disp_row();
+    UINT last = txtpad_get_row_cnt() + 1;
+    const UINT limit = txtpad_get_data_line_max();
+    if (last > limit) last = limit;
+    if (last > first + col->height) last = first + col->height;
+    for (UINT r = first; r < last; r++) {
+        char data[TXTPAD_LINE_SIZE];
+        txtpad_get_data(r, data);
+        data[TXTPAD_LINE_SIZE - 1] = 0;
+        char text[TXTPAD_LINE_SIZE + 16];
+        std::snprintf(text, sizeof(text), "  %2u:[%-60s]", r + 1, data);
+        EGL_TextS(static_cast<int>(col->line + r - first), static_cast<int>(col->column), text, 0, col->font_col);
+    }
+    const UINT row = txtpad_get_row();
+    if (row >= first && row < first + col->height)
+        EGL_TextS(static_cast<int>(col->line + row - first), static_cast<int>(col->column + 6 + txtpad_get_column()),
+                  " ", 2, col->font_col);
+    flush_area_rect(col, imdt);
+}
+
+void dsp_if_dm_note(const DISP_LAYOUT_COL *col, int mode, int imdt) {
+    if (keycode_get_dlg_mode() == DLG_MODE_NOTE)
+        dsp_if_dm_dlg_note(col, mode, imdt);
+    else
+        dsp_if_dm_data_note(col, mode, imdt);
+}
+
+void dsp_if_make_unmnt_str(char *text, size_t size) {
+    std::snprintf(text, size, "UNMOUNTED REEL: ");
+    for (LOGID id = LOGID_UNMNT1; id < LOGID_UNMNT1 + 8; id++) {
+        char reel[7];
+        reel_text(reel, id);
+        if (reel[0] == 0) break;
+        const size_t n = std::strlen(text);
+        std::snprintf(text + n, size - n, "%s %-6s ", disp_common_get_str_lgid(static_cast<int>(id)), reel);
+    }
+}
+
+namespace {
 
 void run_parts(DSP_IF_DATA *d, int mode) {
     DISP_LAYOUT_COL col{};
@@ -152,32 +249,59 @@ void dsp_if_dm_scrl_evtclr(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int,
 void dsp_if_dm_scrl_data(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int mode, int imdt) {
     switch (disp_get_scrl_type()) {
     case DISP_SCRL_TYP_SCRL: dsp_if_dm_edl_scrl(col, imdt); return;
-    case DISP_SCRL_TYP_NOTE:
+    case DISP_SCRL_TYP_NOTE: dsp_if_dm_note(col, mode, imdt); return;
     case DISP_SCRL_TYP_GPI:
-        if (mode == 1) clear_cells(col->line, col->column, col->width, col->height, col->bkgd_col, imdt);
-        else dsp_if_set_flsh_rect(flush_area(imdt), col->line, col->column, col->width, col->height);
+        disp_gpi_scroll_data(col);
+        flush_area_rect(col, imdt);
         return;
     default: return;
     }
 }
 
 void dsp_if_dm_scrl_unmnt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int mode, int imdt) {
-    if (mode == 1) clear_unmnt_line(col, imdt);
+    char reel[7];
+    reel_text(reel, LOGID_UNMNT1);
+    if (reel[0] == 0) return;
+    const UINT line = col->line + col->height + 1;
+    if (line >= GRID_LINES) return;
+    if (mode == 1) fill_line(line, col);
+    char text[GRID_COLUMNS * 2];
+    dsp_if_make_unmnt_str(text, sizeof(text));
+    EGL_TextS(static_cast<int>(line), static_cast<int>(col->column) + 1, text, 0, col->font_col);
+    flush_line(line, col, imdt);
 }
 
-void dsp_if_dm_scrl_drctsetreel(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    if (disp_chk_scrl_area_heightmax() || col->width < 2) return;
-    clear_cells(col->line + col->height, col->column + 1, col->width - 1, 1, col->bkgd_col, imdt);
+void dsp_if_dm_scrl_drctsetreel(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int mode, int imdt) {
+    const UINT line = col->line + col->height;
+    if (keycode_get_dlg_mode() == DLG_MODE_DRCT_SET_REEL) {
+        if (line >= GRID_LINES) return;
+        if (mode == 1) fill_line(line, col);
+        char reel[7];
+        reel_text(reel, LOGID_UNMNT1);
+        char text[GRID_COLUMNS * 2];
+        std::snprintf(text, sizeof(text), "%s%s", disp_common_get_str_dlg_title(93), reel);
+        EGL_TextS(static_cast<int>(line), static_cast<int>(col->column) + 1, text, 0, col->font_col);
+        flush_line(line, col, imdt);
+        return;
+    }
+    if (disp_chk_scrl_area_heightmax()) return;
+    fill_line(line, col);
+    flush_line(line, col, imdt);
 }
 
-void dsp_if_dm_scrl_dmcevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    clear_event_lines(col, imdt);
+void dsp_if_dm_scrl_dmcevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int) {
+    disp_dmc_rcl_evt(col);
+    disp_dmc_new_evt(col);
 }
-void dsp_if_dm_scrl_swevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    clear_event_lines(col, imdt);
+
+void dsp_if_dm_scrl_swevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int) {
+    disp_sw_rcl_evt(col);
+    disp_sw_new_evt(col);
 }
-void dsp_if_dm_scrl_mxevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int imdt) {
-    clear_event_lines(col, imdt);
+
+void dsp_if_dm_scrl_mxevt(_DSP_IF_SCRL_DATA *, const DISP_LAYOUT_COL *col, int, int) {
+    disp_mx_rcl_evt(col);
+    disp_mx_new_evt(col);
 }
 
 void dsp_if_dm_scrl_syserr(_DSP_IF_SCRL_DATA *scrl, const DISP_LAYOUT_COL *col, int mode, int imdt) {
@@ -195,14 +319,18 @@ void dsp_if_dm_scrl_syserr(_DSP_IF_SCRL_DATA *scrl, const DISP_LAYOUT_COL *col, 
     } else if (dm) {
         const int bkgd = keycode_get_bkgd_dlg_mode();
         if (keycode_get_dlg_mode() == DLG_MODE_DRCT_SET_REEL) {
-            clear_unmnt_line(col, imdt);
+            dsp_if_dm_scrl_unmnt(scrl, col, 1, imdt);
         } else if (bkgd != 0) {
-            if (bkgd == DLG_MODE_SW_EVENT || bkgd == DLG_MODE_MX_EVENT || bkgd == DLG_MODE_DMC_EVENT)
-                clear_event_lines(col, imdt);
+            if (bkgd == DLG_MODE_SW_EVENT)
+                disp_sw_new_evt(col);
+            else if (bkgd == DLG_MODE_MX_EVENT)
+                disp_mx_new_evt(col);
+            else if (bkgd == DLG_MODE_DMC_EVENT)
+                disp_dmc_new_evt(col);
             else
                 std::fprintf(stderr, "%s : evt dlg err (%d)\n", "dsp_if_dm_scrl_syserr", bkgd);
         } else if (unmounted_reel()) {
-            clear_unmnt_line(col, imdt);
+            dsp_if_dm_scrl_unmnt(scrl, col, 1, imdt);
         } else {
             dsp_if_dm_scrl_data(scrl, col, mode, imdt);
         }

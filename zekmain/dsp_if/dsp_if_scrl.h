@@ -1,8 +1,8 @@
-// Scroll-area renderer of the DM and full-scroll screens: the EDL list of the
-// scroll view with its cursor row, cursor mark and timecode-column
-// underline. The note, the GPI event list and the lines below the area
-// (unmounted reels, direct set reel, event lines, system error) are only
-// cleared here.
+// Scroll-area renderer of the DM and full-scroll screens: the list in the
+// area (the EDL list of the scroll view with its cursor row, cursor mark and
+// timecode-column underline, the note of the edit or its text pad, the GPI
+// event list) and the lines below it (unmounted reels, direct set reel,
+// event lines, system error).
 #pragma once
 
 #include <cstddef>
@@ -35,6 +35,15 @@ void dsp_if_dm_scrl_syserr(_DSP_IF_SCRL_DATA *scrl, const DISP_LAYOUT_COL *col, 
 
 // The text of the system error line (cut to size - 1 characters).
 void dsp_if_make_syserr_str(char *text, size_t size, UBYTE code, UINT number);
+
+// The text of the unmounted-reel line (cut to size - 1 characters).
+void dsp_if_make_unmnt_str(char *text, size_t size);
+
+// The note in the area: the text pad while the note dialog is open, else the
+// note of the current edit. Mode 1 fills the area first; the area is flushed.
+void dsp_if_dm_note(const DISP_LAYOUT_COL *col, int mode, int imdt);
+void dsp_if_dm_data_note(const DISP_LAYOUT_COL *col, int mode, int imdt);
+void dsp_if_dm_dlg_note(const DISP_LAYOUT_COL *col, int mode, int imdt);
 
 // The EDL list in the area; flush area 1 with imdt, else 4.
 void dsp_if_dm_edl_scrl(const DISP_LAYOUT_COL *col, int imdt);

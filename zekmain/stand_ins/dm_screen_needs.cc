@@ -1,13 +1,10 @@
 // Stand-ins for what the DM screen reads from parts of the editor not built
 // yet (see dm_screen_needs.h): the key-assignment console's check of an
-// assigned key code and the GPI event scroll's redraw decision. The
-// key-assignment console and the editor screen's GPI event scroll replace
-// them.
+// assigned key code. The key-assignment console replaces it.
 #include "zekmain/stand_ins/dm_screen_needs.h"
 
 #include "common/stand_in.h"
 #include "zekmain/PNL/zek_init_data.h"
-#include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/system/zek_sys.h"
 
 PANEL_STAND_IN int chk_asn_key_set_keycode(uint16_t keycode)
@@ -21,11 +18,4 @@ PANEL_STAND_IN int chk_asn_key_set_keycode(uint16_t keycode)
             if (zek_init_get_key_data(rec, kbd, layer, key) == keycode)
                 return 1;
     return 0;
-}
-
-PANEL_STAND_IN int disp_gpi_scroll_area(int force, int, int, int)
-{
-    if (force)
-        dsp_if_scrl_trg(DSP_IF_SCRL_BASE);
-    return 1;
 }

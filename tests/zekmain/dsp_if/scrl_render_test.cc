@@ -6,7 +6,9 @@
 
 #include "tests/zekmain/support/egl_kit.h"
 #include "tests/zekmain/support/scrl_kit.h"
+#include "zekmain/disp/disp_str.h"
 #include "zekmain/dsp_if/dsp_if_scrl.h"
+#include "zekmain/key_common/scrpad.h"
 
 namespace scrl_kit {
 namespace {
@@ -172,15 +174,30 @@ TEST_F(ScrollRender, FullEntryDrawsTheBaseAndClearsTheBits) {
     EXPECT_EQ(cell_corner(static_cast<int>(area.line), 101), kBkgd);
 }
 
-TEST_F(ScrollRender, NoteAndGpiListsOnlyClearTheArea) {
+TEST_F(ScrollRender, EmptyNoteAndGpiListsFillTheArea) {
     show(SCROLL_TYPE_ON, 3);
-    for (UINT kind : {DISP_SCRL_TYP_NOTE, DISP_SCRL_TYP_GPI}) {
-        fill(0, 0, 102, 45, kMarker);
-        disp_set_scrl_type(kind);
-        dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
-        EXPECT_EQ(count_in_row(static_cast<int>(area.line) + 9, 0, 101, kChar), 0) << kind;
-        EXPECT_EQ(cell_corner(static_cast<int>(area.line) + 9, 40), kBkgd) << kind;
+    // A note without rows: the area filled and flushed.
+    fill(0, 0, 102, 45, kMarker);
+    disp_set_scrl_type(DISP_SCRL_TYP_NOTE);
+    dsp_if_init_data();
+    dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
+    for (int r = 0; r < 19; r++) {
+        EXPECT_EQ(count_in_row(static_cast<int>(area.line) + r, 0, 101, kChar), 0) << r;
+        EXPECT_EQ(cell_corner(static_cast<int>(area.line) + r, 40), kBkgd) << r;
     }
+    EXPECT_EQ(dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA)->height, area.height);
+    // A GPI list without a port: the cursor bar on the middle row alone.
+    fill(0, 0, 102, 45, kMarker);
+    disp_set_scrl_type(DISP_SCRL_TYP_GPI);
+    dsp_if_init_data();
+    dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
+    for (int r = 0; r < 19; r++) {
+        const int line = static_cast<int>(area.line) + r;
+        EXPECT_EQ(cell_corner(line, 40), r == 9 ? kCurBkgd : kBkgd) << r;
+        EXPECT_EQ(count_in_cell(line, 0, kChar) > 0, r == 9) << r;
+        EXPECT_EQ(count_in_row(line, 1, 101, kChar), 0) << r;
+    }
+    EXPECT_EQ(dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA)->height, area.height);
     fill(0, 0, 102, 45, kMarker);
     disp_set_scrl_type(DISP_SCRL_TYP_NO);
     dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
@@ -206,6 +223,16 @@ TEST_F(ScrollRender, EventLinesAtFullAndReducedHeight) {
     EXPECT_EQ(cell_corner(last - 2, 0), kMarker);
     EXPECT_EQ(cell_corner(last - 1, 0), kBkgd);
     EXPECT_EQ(cell_corner(last, 0), kBkgd);
+    EXPECT_GT(count_in_row(last - 1, 1, 8, kChar), 0) << "the recalled line: TOP/000";
+    EXPECT_GT(count_in_row(last, 1, 3, kChar), 0) << "the new line: NEW";
+    // A system error cleared while the dialog is open: its new line comes back.
+    fill(0, 0, 102, 45, kMarker);
+    DSP_IF_DATA *d = dsp_if_get_data();
+    d->scrl_data.syserr = 0;
+    dsp_if_dm_scrl_syserr(&d->scrl_data, &small, 1, 0);
+    EXPECT_GT(count_in_row(last, 1, 3, kChar), 0);
+    EXPECT_EQ(cell_corner(last, 101), kBkgd);
+    EXPECT_EQ(cell_corner(last - 1, 0), kMarker) << "the recalled line is left alone";
     keycode_set_bkgd_dlg_mode(DLG_MODE_INIT);
 }
 
@@ -274,6 +301,127 @@ TEST_F(ScrollRender, ImmediateRedrawFollowsTheRecorder) {
     sb()->edtpos = 2;
     dsp_if_scrl_imdt_main(d);
     EXPECT_EQ(get_scroll_edtpos(), 2);
+}
+
+TEST_F(ScrollRender, NoteOfTheEditShowsTheRowsThatFit) {
+    DM_DATA *dm = dm_get_cur_dmdata();
+    ASSERT_NE(dm, nullptr);
+    NOTEDATA *note = dm_get_note(dm);
+    note->row_cnt = 12;
+    for (int i = 0; i < 12; i++) std::snprintf(reinterpret_cast<char *>(note->data[i]), DM_NOTE_COL_MAX, "NOTE LINE %02d", i);
+    disp_set_scrl_type(DISP_SCRL_TYP_NOTE);
+    DISP_LAYOUT_COL small = area;
+    small.height = 8;
+    dsp_if_init_data();
+    dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &small, 1, 0);
+    for (int r = 0; r < 10; r++) {
+        const int line = static_cast<int>(area.line) + r;
+        if (r < 8) {
+            EXPECT_EQ(count_in_row(line, 0, 3, kChar), 0) << "four blanks, row " << r;
+            EXPECT_GT(count_in_cell(line, 4, kChar), 0) << "the mark, row " << r;
+            EXPECT_GT(count_in_row(line, 6, 18, kChar), 0) << "the text, row " << r;
+            EXPECT_EQ(cell_corner(line, 101), kBkgd) << r;
+        } else {
+            EXPECT_EQ(cell_corner(line, 101), kMarker) << "below the area, row " << r;
+        }
+    }
+    const _DSP_IF_FLSH_DATA *f = dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA);
+    EXPECT_TRUE(f->flsh);
+    EXPECT_EQ(f->line, area.line);
+    EXPECT_EQ(f->height, 8u);
+    note->row_cnt = 0;
+}
+
+TEST_F(ScrollRender, NoteTextPadRowsAndTextCursor) {
+    txtpad_init();
+    txtpad_set_data_line_max(64);
+    txtpad_set_row_cnt(3);
+    txtpad_set_disp_row(0);
+    txtpad_set_row(1);
+    txtpad_set_column(5);
+    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    disp_set_scrl_type(DISP_SCRL_TYP_NOTE);
+    dsp_if_dm_scrl_data(&dsp_if_get_data()->scrl_data, &area, 1, 0);
+    for (int r = 0; r < 6; r++) {
+        const int line = static_cast<int>(area.line) + r;
+        // "  %2d:[": the number in columns 2-3, the colon and the bracket.
+        EXPECT_EQ(count_in_row(line, 2, 5, kChar) > 0, r < 4) << "row " << r;
+        EXPECT_EQ(cell_corner(line, 101), kBkgd) << r;
+    }
+    // The text cursor stands at column 11 of the second row only.
+    EXPECT_GT(count_in_cell(static_cast<int>(area.line) + 1, 11, kChar), 0);
+    EXPECT_EQ(count_in_cell(static_cast<int>(area.line) + 1, 12, kChar), 0);
+    EXPECT_EQ(count_in_cell(static_cast<int>(area.line), 11, kChar), 0);
+    EXPECT_EQ(count_in_cell(static_cast<int>(area.line) + 2, 11, kChar), 0);
+    keycode_set_dlg_mode(DLG_MODE_INIT);
+    txtpad_init();
+}
+
+TEST_F(ScrollRender, UnmountedReelLine) {
+    DM_DATA *dm = dm_get_cur_dmdata();
+    ASSERT_NE(dm, nullptr);
+    char text[204];
+    dsp_if_make_unmnt_str(text, sizeof(text));
+    EXPECT_STREQ(text, "UNMOUNTED REEL: ");
+    dm_set_reel(dm, 21, reinterpret_cast<const uint8_t *>("ABC"));
+    dm_set_reel(dm, 22, reinterpret_cast<const uint8_t *>("XYZ"));
+    dm_set_reel(dm, 24, reinterpret_cast<const uint8_t *>("LATE"));
+    dsp_if_make_unmnt_str(text, sizeof(text));
+    const std::string want = std::string("UNMOUNTED REEL: ") + disp_common_get_str_lgid(21) + " ABC    " +
+                             disp_common_get_str_lgid(22) + " XYZ    ";
+    EXPECT_EQ(std::string(text), want) << "ids after the first empty one add nothing";
+    // Drawn on the second line below the reduced area, from column 1.
+    disp_up_scrl_layout();
+    DISP_LAYOUT_COL small{};
+    disp_get_layout_col_scrl(&small);
+    ASSERT_EQ(small.height, area.height - 2);
+    dsp_if_init_data();
+    dsp_if_dm_scrl_unmnt(&dsp_if_get_data()->scrl_data, &small, 1, 0);
+    const int line = static_cast<int>(small.line + small.height) + 1;
+    EXPECT_EQ(cell_corner(line, 0), kMarker);
+    EXPECT_EQ(cell_corner(line, 101), kBkgd);
+    EXPECT_GT(count_in_row(line, 1, 15, kChar), 0);
+    EXPECT_EQ(cell_corner(line - 1, 50), kMarker);
+    const _DSP_IF_FLSH_DATA *f = dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA);
+    EXPECT_TRUE(f->flsh);
+    EXPECT_EQ(f->line, static_cast<UINT>(line));
+    EXPECT_EQ(f->col, 1u);
+    EXPECT_EQ(f->width, 101u);
+    // A system error over it, cleared: the unmounted-reel line comes back.
+    DSP_IF_DATA *d = dsp_if_get_data();
+    fill(0, 0, 102, 45, kMarker);
+    d->scrl_data.syserr = 0;
+    dsp_if_dm_scrl_syserr(&d->scrl_data, &small, 1, 0);
+    EXPECT_GT(count_in_row(line, 1, 15, kChar), 0);
+    for (LOGID id = 21; id <= 28; id++) dm_set_reel(dm, id, nullptr);
+    disp_up_scrl_layout();
+}
+
+TEST_F(ScrollRender, DirectSetReelPrompt) {
+    DM_DATA *dm = dm_get_cur_dmdata();
+    ASSERT_NE(dm, nullptr);
+    dm_set_reel(dm, 21, reinterpret_cast<const uint8_t *>("ABC"));
+    disp_up_scrl_layout();
+    DISP_LAYOUT_COL small{};
+    disp_get_layout_col_scrl(&small);
+    const int line = static_cast<int>(small.line + small.height);
+    keycode_set_dlg_mode(DLG_MODE_DRCT_SET_REEL);
+    dsp_if_init_data();
+    dsp_if_dm_scrl_drctsetreel(&dsp_if_get_data()->scrl_data, &small, 1, 0);
+    EXPECT_EQ(cell_corner(line, 0), kMarker);
+    EXPECT_EQ(cell_corner(line, 101), kBkgd);
+    // "SELECT SOURCE FOR " and the reel: 18 + 3 characters from column 1.
+    EXPECT_GT(count_in_row(line, 19, 21, kChar), 0);
+    EXPECT_EQ(count_in_row(line, 22, 101, kChar), 0);
+    EXPECT_TRUE(dsp_if_get_flsh_data(DSP_IF_FLSH_SCRL_AREA)->flsh);
+    // Outside the dialog, below a reduced area, the line is only cleared.
+    keycode_set_dlg_mode(DLG_MODE_INIT);
+    fill(0, 0, 102, 45, kMarker);
+    dsp_if_dm_scrl_drctsetreel(&dsp_if_get_data()->scrl_data, &small, 1, 0);
+    EXPECT_EQ(cell_corner(line, 101), kBkgd);
+    EXPECT_EQ(count_in_row(line, 1, 101, kChar), 0);
+    dm_set_reel(dm, 21, nullptr);
+    disp_up_scrl_layout();
 }
 
 }  // namespace

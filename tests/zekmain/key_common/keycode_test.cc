@@ -227,9 +227,9 @@ TEST_F(KeyEndToEnd, LeavingFrameBumpRunsItsPostStepEvenIntoItself)
     EXPECT_EQ(keycode_get_dlg_mode(), 0);
     EXPECT_EQ(keycode_get_dlg_step(), 0);
     keycode_set_dlg_mode(DLG_MODE_GPI);
-    stand_in_trace_clear();
+    disp_set_scrl_type(DISP_SCRL_TYP_GPI);
     keycode_set_dlg_mode(DLG_MODE_NOTE);
-    EXPECT_TRUE(traced("disp_gpi_scroll_exit"));
+    EXPECT_NE(disp_get_scrl_type(), static_cast<UINT>(DISP_SCRL_TYP_GPI)) << "leaving the GPI dialog closes its list";
     keycode_set_dlg_mode(DLG_MODE_REEL_CCR);
     Mon_Sel = 74;
     Multi_Rec_Sel = 74;
