@@ -1,14 +1,13 @@
 // Stand-ins for parts of the editor screen not built yet: the GPI event
-// scroll, the free text of the scratch-pad line and the hidden state of the
-// DM timeline graph. The editor screen's GPI event scroll, scratch-pad field
-// and timeline graph replace them.
+// scroll and the hidden state of the DM timeline graph. The editor screen's
+// GPI event scroll and timeline graph replace them.
 #pragma once
+
+#include "zekmain/disp/disp_pads.h" // disp_clr_string
 
 // GPI event scroll.
 void disp_gpi_scroll_exit();
 void disp_gpi_scroll_dial(int value);
 void disp_gpi_scroll_update_sw_gpi_out();
-// Clears the text a job left on the scratch-pad line.
-void disp_clr_string();
 // 1 while the key road has hidden the DM timeline graph.
 extern int g_dmg_hidden;
