@@ -8,6 +8,7 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_dlg.h"
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_dmg.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_init_func.h"

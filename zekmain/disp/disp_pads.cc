@@ -15,12 +15,56 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/system/zek_sys.h"
 
+char ScrpdAreaStr[SCRPD_AREA_STR_SIZE];
+
+void disp_set_string(const char *text)
+{
+    if (!text) {
+        disp_clr_string();
+        return;
+    }
+    size_t n = strnlen(text, SCRPD_AREA_STR_SIZE - 1);
+    std::memcpy(ScrpdAreaStr, text, n);
+    std::memset(ScrpdAreaStr + n, 0, SCRPD_AREA_STR_SIZE - n);
+}
+
+void disp_clr_string() { std::memset(ScrpdAreaStr, 0, SCRPD_AREA_STR_SIZE - 1); }
+
+int disp_scrpd_get_fld(_SCRPAD_DATA *reg)
+{
+    if (!reg)
+        return 0;
+    return scrpad_get_attr_fld(reg) == 1 && scrpad_get_cnt(reg) != 0 ? 1 : 0;
+}
+
+namespace {
+
+// The free text cut at the field width and drawn over the whole field.
+void disp_string_part(const DISP_LAYOUT_COL *layout)
+{
+    int width = static_cast<int>(layout->width);
+    if (width < 0)
+        width = 0;
+    if (width < SCRPD_AREA_STR_SIZE - 1)
+        ScrpdAreaStr[width] = 0;
+    EGL_TextFillRectS(static_cast<int>(layout->line), static_cast<int>(layout->column), ScrpdAreaStr, 0,
+                      layout->font_col, width, layout->bkgd_col, EGL_ALIGN_LEFT, 0);
+}
+
+} // namespace
+
 // Scratch pad: sign cell, the eight digits in pairs (reversed while a field
 // value is entered), the decimal point or FRAME or the value's source, then
-// the rest of the line cleared.
+// the rest of the line cleared. A free text line takes its place.
 void disp_scrpd(DISP_LAYOUT_COL *layout, _SCRPAD_DATA *reg)
 {
-    if (!layout || !reg)
+    if (!layout)
+        return;
+    if (ScrpdAreaStr[0] != 0) {
+        disp_string_part(layout);
+        return;
+    }
+    if (!reg)
         return;
     int line = static_cast<int>(layout->line);
     int col = static_cast<int>(layout->column);
@@ -39,7 +83,7 @@ void disp_scrpd(DISP_LAYOUT_COL *layout, _SCRPAD_DATA *reg)
             digits[k++] = ' ';
     }
     digits[k] = 0;
-    bool fld = scrpad_get_attr_fld(reg) == 1 && scrpad_get_cnt(reg) != 0;
+    bool fld = disp_scrpd_get_fld(reg) == 1;
     EGL_TextFillRectS(line, col + 1, digits, 0, fld ? bg : fg, 11, fld ? fg : bg, EGL_ALIGN_LEFT, 0);
     char tail[32];
     if (scrpad_get_dot_f(reg) == 1)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/dm_cons.h"

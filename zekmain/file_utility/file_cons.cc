@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/panel_env.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -566,6 +567,9 @@ int file_make_file_disp_data(int order)
         place_follow_name();
     std::memset(g_file_cons.follow_name, 0, sizeof(g_file_cons.follow_name));
     fill_window();
+    disp_file_title();
+    disp_file_dir_data();
+    disp_file_cursor();
     return 1;
 }
 
@@ -642,10 +646,14 @@ int file_cursor_dir(uint16_t key)
     int ret = (d.cur_pos != old_cur ? 1 : 0) | (d.start_pos != old_start ? 2 : 0);
     if (ret == 0)
         return 0;
-    if (ret & 2)
+    if (ret & 2) {
         fill_window();
+        disp_file_dir_data();
+    }
     if (ret & 1)
         txtpad_set_column(0);
+    disp_file_cursor();
+    disp_file_comment();
     txtpad_init_enter_mode();
     return ret;
 }
@@ -671,6 +679,7 @@ int file_cursor_usb(uint16_t key)
     case FILE_KEY_END2: pos = usb->num; break;
     default: return key;
     }
+    disp_file_cursor();
     return 0;
 }
 

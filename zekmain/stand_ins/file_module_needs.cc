@@ -1,8 +1,7 @@
 // Stand-ins for the services of the key consoles, the list engine's
 // list-management jobs and the editor screen that the file module calls
 // (see file_module_needs.h). The switcher-event dialogs, the list-management
-// console, the split dialog and the editor screen's string line replace
-// them when they are built.
+// console and the split dialog replace them when they are built.
 #include "zekmain/stand_ins/file_module_needs.h"
 
 #include "common/stand_in.h"
@@ -51,7 +50,6 @@ PANEL_STAND_IN void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed)
 // Nothing is programmed, listed or shown yet, so there is nothing to reset.
 PANEL_STAND_IN void lm_clr_gaplist() {}
 PANEL_STAND_IN void split_set_mlt_audio_edit_num(uint16_t) {}
-PANEL_STAND_IN void disp_set_string(const char *) {}
 
 // A new work tree goes on without the result file.
 PANEL_STAND_IN int lm_init_result_file(const char *) { return 1; }

@@ -3,13 +3,14 @@
 // (file_module_needs.cc): each does the least its callers need, and those
 // that stand for a console's work note their call in the stand-in trace. The
 // switcher-event dialogs, the list-management console, the split dialog and
-// the editor screen's string line bring the real definitions.
+// bring the real definitions.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
 
 #include <cstdint>
 
+#include "zekmain/disp/disp_pads.h" // disp_set_string
 #include "zekmain/file_utility/file_edl_io.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/lm/lm_jobs.h"
@@ -22,12 +23,11 @@ void sw_evt_ip_str_transfer_pst_proc(const uint32_t *failed);
 void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_failed);
 void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
 
-// Function-key programs, the gap list, the split audio edit and the
-// one-line string area, reset or set when the EDL changes.
+// Function-key programs, the gap list and the split audio edit, reset when
+// the EDL changes (the string line is the scratch-pad field's).
 void keycode_pgmpf_init();
 void lm_clr_gaplist();
 void split_set_mlt_audio_edit_num(uint16_t number);
-void disp_set_string(const char *text);
 
 // The list-management result file of a new work tree (1 made).
 int lm_init_result_file(const char *dir);

@@ -153,4 +153,3 @@ PANEL_STAND_IN void lm_modify_xpt_def_set() { stand_in_note("lm_modify_xpt_def_s
 PANEL_STAND_IN void sw_evt_set_dlg(int ctrl) { stand_in_note("sw_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN void mx_evt_set_dlg(int ctrl) { stand_in_note("mx_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }
-PANEL_STAND_IN void disp_file_usb_main() { stand_in_note("disp_file_usb_main"); }

@@ -129,5 +129,3 @@ void mx_evt_set_dlg(int ctrl);
 // The scroll area type saved when a scroll search began (stand-in: the
 // type shown now, so that RET restores nothing).
 unsigned keycode_scrlsrch_get_saved_scrl_type();
-// The memory-card file screen (stand-in: noted only).
-void disp_file_usb_main();

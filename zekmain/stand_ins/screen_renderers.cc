@@ -1,8 +1,8 @@
 // Stand-ins for the screens of the editor screen that are not built yet (see
-// screen_renderers.h): the initial-condition and setting screens, the file
-// screen, the programmable function-key screen, the device file-list screen
+// screen_renderers.h): the initial-condition and setting screens, the
+// programmable function-key screen, the device file-list screen
 // and the full-scroll screen, each with its full and its part renderer, and
-// the screen makers of the file, function-key and file-list screens. The
+// the screen makers of the function-key and file-list screens. The
 // editor screen's own renderers of those screens replace them, screen by
 // screen.
 #include "zekmain/stand_ins/screen_renderers.h"
@@ -110,7 +110,6 @@ PANEL_STAND_IN void dsp_if_all_vqe_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_vqe_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vqe.vqe_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_vtr_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_vtr_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vtr.vtr_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_file_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.file.file_main_flg, nullptr, 0); }
 
 PANEL_STAND_IN void dsp_if_all_pgmpf_main(DSP_IF_DATA *) { pgmpf_title(0); }
 PANEL_STAND_IN void dsp_if_pgmpf_main(DSP_IF_DATA *d)
@@ -134,20 +133,6 @@ PANEL_STAND_IN void dsp_if_fullscrl_main(DSP_IF_DATA *d)
     if (d->base_data.fullscrl.fullscrl_main_flg & bit(0))
         fullscrl_title(1);
     clear_flags(&d->base_data.fullscrl.fullscrl_main_flg, nullptr, 0);
-}
-
-// The file screen for a dialog mode and step: a fresh render record with
-// its title, list and cursor marked, the function keys drawn again and a
-// full redraw.
-PANEL_STAND_IN void disp_cur_file_main(int, int)
-{
-    disp_set_type(DISP_TYP_FILE);
-    dsp_if_init_data();
-    dsp_if_file_trg(0);
-    dsp_if_file_trg(1);
-    dsp_if_file_trg(2);
-    disp_set_func(disp_get_func());
-    dsp_if_all_dsp_trg();
 }
 
 PANEL_STAND_IN void disp_pgmpf_main()

@@ -1,8 +1,8 @@
 // Stand-ins for the screens and areas of the editor screen that are not
 // built yet (screen_renderers.cc): the full and part renderers of the
-// initial-condition, setup, file, programmable function-key, device
-// file-list and full-scroll screens, and the screen makers of the file,
-// programmable function-key and file-list screens.
+// initial-condition, setup, programmable function-key, device file-list
+// and full-scroll screens, and the screen makers of the programmable
+// function-key and file-list screens.
 //
 // A full renderer here draws nothing beyond the background that the render
 // pass has already filled, except the one-line titles of the programmable
@@ -13,6 +13,7 @@
 // they are when their screen is built.
 #pragma once
 
+#include "zekmain/disp/disp_file.h" // the file screen, built
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
@@ -54,8 +55,6 @@ void dsp_if_all_vqe_main(DSP_IF_DATA *d);
 void dsp_if_vqe_main(DSP_IF_DATA *d);
 void dsp_if_all_vtr_main(DSP_IF_DATA *d);
 void dsp_if_vtr_main(DSP_IF_DATA *d);
-// The file screen has one renderer: the full pass calls it after the fill.
-void dsp_if_file_main(DSP_IF_DATA *d);
 void dsp_if_all_pgmpf_main(DSP_IF_DATA *d);
 void dsp_if_pgmpf_main(DSP_IF_DATA *d);
 void dsp_if_all_flist_main(DSP_IF_DATA *d);
@@ -64,9 +63,8 @@ void dsp_if_flist_main(DSP_IF_DATA *d);
 void dsp_if_all_fullscrl_main(DSP_IF_DATA *d);
 void dsp_if_fullscrl_main(DSP_IF_DATA *d);
 
-// Screen makers of the file, programmable function-key and file-list
+// Screen makers of the programmable function-key and file-list
 // screens: switch the screen type and ask for a full redraw.
-void disp_cur_file_main(int mode, int step);
 void disp_pgmpf_main();
 void disp_flist_main();
 // 1 while the frame-memory file-list dialog keeps its pop-up (dialog modes
