@@ -182,6 +182,7 @@ int externalhdd_knob(int value)
     if (value < 1 || value > HDDPartitionMax)
         return -1;
     HDDPartitionListSel = value - 1;
+    NB_SetVar(1, value);
     LS_SetNowLine(1, value - 1);
     LS_RedrawData(1);
     backuprestore_buttons();
@@ -314,7 +315,7 @@ int externalhdd_rename_sel()
     return 0;
 }
 
-// A result of the background run, replayed: the error texts of the run.
+// A result of the background run, replayed: the error text of the run.
 int externalhdd_restore_set(const char *path, const char *value, const char *title)
 {
     int code;
@@ -330,14 +331,14 @@ int externalhdd_restore_set(const char *path, const char *value, const char *tit
         return -1;
     }
     if (both_chosen()) {
+        // Both switchers' texts are shown together once the replay is over
+        // (the global handler already counted this result as the
+        // switcher's end).
         HDDRemain[i] = 0;
         externalhdd_error_append(code, i + 1);
-        if (HDDRemain[1 - i] != 0)
-            return -1;
-        externalhdd_error_append_message(title);
-    } else {
-        externalhdd_error_pane_message(title, code, i + 1);
+        return -1;
     }
+    externalhdd_error_pane_message(title, code, i + 1);
     GL_ExternalHDD_Info = 1;
     return -1;
 }
