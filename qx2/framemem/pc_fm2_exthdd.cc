@@ -98,7 +98,6 @@ constexpr char kPathModelName[] = "@Frame Mem@External HDD@Model Name";
 constexpr char kPathPartitionInfo[] = "@Frame Mem@External HDD@Partition Info";
 constexpr char kPathPartitionName[] = "@Frame Mem@External HDD@Partition Name";
 constexpr char kPathDirectoryName[] = "@Frame Mem@External HDD@Directory Name";
-constexpr char kPathFileNum[] = "@Frame Mem@External HDD@File Num";
 constexpr char kPathProgressFormat[] = "@Frame Mem@External HDD@Progress Format";
 constexpr char kPathFormat[] = "@Frame Mem@External HDD@Format";
 constexpr char kPathFormat15[] = "@Frame Mem@External HDD@15 Partition Format";
