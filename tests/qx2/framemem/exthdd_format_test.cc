@@ -321,6 +321,20 @@ TEST_F(ExtHddFormat, OneSwitcherFailureShowsItsTextAtOnce)
     EXPECT_STREQ(pane()->text, "Format operation failed\n(SWR1 : -11).");
 }
 
+TEST_F(ExtHddFormat, DualProcessorDualLinkUsesItsRegionGroupAndSwitcherNumbers)
+{
+    switchers(2, 0, 2, 1, "FCX");
+    DEV_Swr[0].funclist[26] = 1;
+    ASSERT_TRUE(isDualProc_DualLink());
+    PaneRegion_InitID(39);
+    RegionBtn[39].buttons[0].state = 2;
+    open(kFormat);
+    EXPECT_EQ(exthdd::HDDRegionGrp, 39);
+    EXPECT_EQ(exthdd::HDDdev[4], 16);
+    EXPECT_STREQ(exthdd::externalhdd_get_error_message(-22, 2, nullptr), "The external HDD is\nbusy (SWR2 : -22).");
+    DEV_Swr[0].funclist[26] = 0;
+}
+
 TEST_F(ExtHddFormat, TheMenuIsOfferedForKnownSwitcherModels)
 {
     SYS_MySwrMax = 0;
