@@ -19,7 +19,6 @@ int FM_Create(const void *, intptr_t) { return 0; }
 int FM_Proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 int FM_ConvPosForWheel(int16_t *, int16_t *, int) { return 0; }
 int FM_ClearOutSelect() { return 0; }
-int pc_fmem2_externalhdd_is_disp_menu() { return 0; }
 int FM_IsPair() { return FM_PairMode; }
 
 static int known_device(const char *d)
@@ -44,6 +43,3 @@ int AutoLoad_DataExist(const char *device)
 int AutoLoad_Start(const char *device) { return known_device(device) ? 0 : -1; }
 int AutoLoadFind_Tally(const char *) { return 0; }
 int AutoLoadFindEnd_Tally() { return 0; }
-int GL_ExternalHDD_Progress_Tly_Check(int, const char *, const char *) { return 0; }
-int GL_ExternalHDD_Error_Tly_Check(const char *, const char *) { return 0; }
-int bkgdexternalhdd_protcol_restore(uint32_t) { return 0; }

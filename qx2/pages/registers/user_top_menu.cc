@@ -11,6 +11,7 @@
 #include "qx2/framemem/pc_fm2_file.h"
 #include "qx2/framemem/pc_fm2_backup.h"
 #include "qx2/framemem/pc_fm2_folder.h"
+#include "qx2/framemem/pc_fm2_exthdd.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -82,6 +83,10 @@ PageTable PageTableRows[] = {
     // Frame Memory Backup/Restore (2547) and Folder (2551)
     PageRow_Fmem2FileBackupRestore,
     PageRow_Fmem2Folder,
+    // Frame Memory External Device (2560), Ext HDD Format (2561) and Backup/Restore (2562)
+    PageRow_Fmem2ExtDevice,
+    PageRow_Fmem2ExtHddFormat,
+    PageRow_Fmem2ExtHddBackupRestore,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
