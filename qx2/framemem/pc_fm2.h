@@ -8,6 +8,7 @@
 
 extern ColumnDef vf_fmem2[];
 extern TabDef hf_fmem2_still[], hf_fmem2_clip[], hf_fmem2_repositionlock[], hf_fmem2_file[];
+extern TabDef hf_fmem2_externalhdd[];
 extern const ButtonDef bt_fmem2_status[], bt_fmem2_still_recall[], bt_fmem2_clip_recall[];
 extern const ListDef ls_fmem2_clip_recall[];
 extern const KnobDef nb_fmem2_still_recall[], nb_fmem2_clip_recall[];

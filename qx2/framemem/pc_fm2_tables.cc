@@ -51,6 +51,14 @@ TabDef hf_fmem2_file[] = {
     {0, nullptr, 0, {}},
 };
 
+TabDef hf_fmem2_externalhdd[] = {
+    {1, "Ext HDD\nFormat", 0x25610000, {}},
+    {2, "Ext HDD\nBackup/\nRestore", 0x25620000, {}},
+    {4, "Backup\nto\nDDR/VTR", 0x25640000, {}},
+    {5, "Restore\nfrom\nDDR/VTR", 0x25650000, {}},
+    {0, nullptr, 0, {}},
+};
+
 const ButtonDef bt_fmem2_status[] = {
     {.id = 17, .caption = "Refresh\nThumbnail", .type = BT_EXECUTE, .x1 = 112, .y1 = 272, .x2 = 196, .y2 = 337,
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
@@ -117,5 +125,6 @@ int pc_fmem2_register_tables()
     HF_RegisterTable("hf_fmem2_still", hf_fmem2_still);
     HF_RegisterTable("hf_fmem2_clip", hf_fmem2_clip);
     HF_RegisterTable("hf_fmem2_file", hf_fmem2_file);
+    HF_RegisterTable("hf_fmem2_externalhdd", hf_fmem2_externalhdd);
     return 0;
 }

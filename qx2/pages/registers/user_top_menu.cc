@@ -11,6 +11,8 @@
 #include "qx2/framemem/pc_fm2_file.h"
 #include "qx2/framemem/pc_fm2_backup.h"
 #include "qx2/framemem/pc_fm2_folder.h"
+#include "qx2/framemem/pc_fm2_recorder.h"
+#include "qx2/pages/file/pc_file_fnamedata.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -82,6 +84,10 @@ PageTable PageTableRows[] = {
     // Frame Memory Backup/Restore (2547) and Folder (2551)
     PageRow_Fmem2FileBackupRestore,
     PageRow_Fmem2Folder,
+    // Frame Memory Backup to and Restore from DDR/VTR (2564, 2565) and File Name Data (7153)
+    PageRow_Fmem2ExtDevBackupDDR,
+    PageRow_Fmem2ExtDevRestoreDDR,
+    PageRow_FileFnameData,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
