@@ -125,6 +125,5 @@ int pc_fmem2_register_tables()
     HF_RegisterTable("hf_fmem2_still", hf_fmem2_still);
     HF_RegisterTable("hf_fmem2_clip", hf_fmem2_clip);
     HF_RegisterTable("hf_fmem2_file", hf_fmem2_file);
-    HF_RegisterTable("hf_fmem2_externalhdd", hf_fmem2_externalhdd);
     return 0;
 }

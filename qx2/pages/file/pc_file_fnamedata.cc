@@ -21,9 +21,9 @@
 // count of entries; twelve rows shown.
 const ListDef ls_file_dual[] = {
     {.id = 1, .columns = 3, .rows = 12, .x = 100, .y = 150, .caption = {"No", "Name", "Item"}, .width = {40, 110, 50},
-     .single = 1},
+     .single = 1, .scroll_top = 150, .scroll_bottom = 436},
     {.id = 2, .columns = 3, .rows = 12, .x = 450, .y = 150, .caption = {"No", "Name", "Item"}, .width = {40, 110, 50},
-     .single = 1},
+     .single = 1, .scroll_top = 150, .scroll_bottom = 436},
     {},
 };
 
