@@ -12,6 +12,8 @@
 #include "qx2/framemem/pc_fm2_backup.h"
 #include "qx2/framemem/pc_fm2_folder.h"
 #include "qx2/framemem/pc_fm2_exthdd.h"
+#include "qx2/framemem/pc_fm2_recorder.h"
+#include "qx2/pages/file/pc_file_fnamedata.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -87,6 +89,10 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2ExtDevice,
     PageRow_Fmem2ExtHddFormat,
     PageRow_Fmem2ExtHddBackupRestore,
+    // Frame Memory Backup to and Restore from DDR/VTR (2564, 2565) and File Name Data (7153)
+    PageRow_Fmem2ExtDevBackupDDR,
+    PageRow_Fmem2ExtDevRestoreDDR,
+    PageRow_FileFnameData,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

@@ -1,0 +1,50 @@
+// The File Name Data File page 7153.0: the name of the last recorder backup
+// that each switcher reports, shown as the page's Register side, one row
+// whose entries are one per switcher of the panel. The names live while the
+// page is shown: each entry empties them and subscribes anew.
+#pragma once
+
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/page.h"
+
+extern const ListDef ls_file_dual[];
+extern const PageProcDef pc_file_fnamedata;
+
+inline constexpr PageTable PageRow_FileFnameData = {
+    0x71530000, {"File", "Frame Memory", "File Name Data"},
+    {{OBJ_BA, &base_file_main, 0}, {OBJ_LS, ls_file_dual, 0}, {OBJ_PC, &pc_file_fnamedata, 0}},
+    0,
+};
+
+// The region group (category row) of the File Name Data kind.
+constexpr int FNAMEDATA_REGION_GRP = 40;
+
+// The reported names, index 0 the first switcher processor, 1 the second.
+extern char Fnamedata_name[2][9];
+
+// One register entry of a side: register number, group and column of its
+// region in the category's group table, host (index among the panel's
+// switchers), name.
+struct FnamedataEntry {
+    int number, group, column, host;
+    char name[9];
+};
+
+// The entries of the Register side: one per switcher of the panel (at most
+// the two that report a name). Gives their count.
+int fnamedata_entries(FnamedataEntry *out, int max);
+
+// Builds list `list` (0 side A, 1 side B) from the entries when that side
+// holds Register: 0; -1 for another list.
+int fnamedata_register_init(int list);
+
+// A name reported by switcher 0 or 1: the value without its first
+// character, cut to 8 characters; the sides that hold Register are built
+// again. 0, or -1 (logged) for a switcher or a value that is refused.
+int fnamedata_fnamedata_tly(int switcher, const char *value);
+
+// The store of side A and side B: 0 Register, 1 the hard disk.
+extern int DevA, DevB;
+
+// Back to the state at program start (tests).
+void pc_file_fnamedata_Reset();

@@ -1,0 +1,173 @@
+// The File Name Data File page 7153.0: the subscriptions of both switchers
+// on entry and their removal on leaving, the names emptied on every entry,
+// the Register side's row built from the switchers' reports and the region
+// pane, and reports that are refused.
+#include "qx2/pages/file/pc_file_fnamedata.h"
+
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
+#include "qx2/runtime/regionpane.h"
+#include "qx2/runtime/sysconf.h"
+#include "tests/qx2/support/pages_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kPage = 0x71530000;
+
+class FileNameDataPage : public pages_kit::PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        pc_file_fnamedata_Reset();
+        switchers(1);
+    }
+    void TearDown() override
+    {
+        PageTest::TearDown();
+        pc_file_fnamedata_Reset();
+        for (int i = 0; i < 2; i++)
+            DEV_MySwr[i] = nullptr;
+        SYS_MySwrMax = 0;
+    }
+    static void switchers(int n)
+    {
+        for (int i = 0; i < 2; i++)
+            DEV_MySwr[i] = i < n ? &DEV_Swr[i] : nullptr;
+        SYS_MySwrMax = n;
+    }
+    // The region pane's state of switcher i (0 off, 1 on, 2 the reference).
+    static void region_state(int i, int state)
+    {
+        RegionBtnRow &r = RegionBtn[FNAMEDATA_REGION_GRP];
+        for (PaneChoice *b = r.buttons; b && b->id >= 0 && b - r.buttons < 12; b++)
+            if (b->id == 896 + i)
+                b->state = state;
+    }
+    static std::string cell(int list, int column)
+    {
+        const char *t = LS_GetData(list, column, 0);
+        return t ? t : "(null)";
+    }
+    bool has(const std::vector<std::string> &lines, const std::string &want)
+    {
+        return std::find(lines.begin(), lines.end(), want) != lines.end();
+    }
+};
+
+TEST_F(FileNameDataPage, SubscribesBothSwitchersWhileShown)
+{
+    open(kPage);
+    std::vector<std::string> s = sent();
+    EXPECT_TRUE(has(s, "add 16@Frame Mem@External Device@File Name Data"));
+    EXPECT_TRUE(has(s, "add 32@Frame Mem@External Device@File Name Data"));
+    open(0x25000000);
+    s = sent();
+    EXPECT_TRUE(has(s, "remove 16@Frame Mem@External Device@File Name Data"));
+    EXPECT_TRUE(has(s, "remove 32@Frame Mem@External Device@File Name Data"));
+}
+
+TEST_F(FileNameDataPage, RegisterSideShowsTheReportedNameFromItsSecondCharacter)
+{
+    open(kPage);
+    region_state(0, 2);
+    // One row, the first switcher's entry, no name yet: greyed, no count.
+    FnamedataEntry e[2];
+    ASSERT_EQ(fnamedata_entries(e, 2), 1);
+    EXPECT_EQ(e[0].number, 0);
+    EXPECT_EQ(e[0].group, 0);
+    EXPECT_EQ(e[0].column, 0);
+    EXPECT_EQ(e[0].host, 0);
+    EXPECT_EQ(LS_GetNData(1), 1);
+    EXPECT_EQ(cell(1, 0), "1");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(1, 2), "");
+    notify("16@Frame Mem@External Device@File Name Data#xFM000123");
+    EXPECT_STREQ(Fnamedata_name[0], "FM000123");
+    EXPECT_EQ(cell(1, 1), "FM000123");
+    EXPECT_EQ(cell(1, 2), "1");
+    // Longer values are cut to eight characters.
+    notify("16@Frame Mem@External Device@File Name Data# ABCDEFGHIJK");
+    EXPECT_EQ(cell(1, 1), "ABCDEFGH");
+}
+
+TEST_F(FileNameDataPage, EachEntryEmptiesTheNames)
+{
+    open(kPage);
+    notify("16@Frame Mem@External Device@File Name Data# OLD");
+    EXPECT_STREQ(Fnamedata_name[0], "OLD");
+    open(0x25000000);
+    open(kPage);
+    EXPECT_STREQ(Fnamedata_name[0], "");
+    EXPECT_EQ(cell(1, 1), "");
+}
+
+TEST_F(FileNameDataPage, EachSwitcherKeepsItsOwnName)
+{
+    switchers(2);
+    open(kPage);
+    region_state(0, 2);
+    region_state(1, 1);
+    notify("32@Frame Mem@External Device@File Name Data# SECOND");
+    EXPECT_STREQ(Fnamedata_name[1], "SECOND");
+    EXPECT_STREQ(Fnamedata_name[0], "");
+    EXPECT_EQ(cell(1, 1), "") << "the reference switcher has no name yet";
+    EXPECT_EQ(cell(1, 2), "1");
+    notify("16@Frame Mem@External Device@File Name Data# FIRST");
+    EXPECT_EQ(cell(1, 1), "FIRST");
+    EXPECT_EQ(cell(1, 2), "2");
+    // Only exact paths count; a third unit's report is no switcher of ours.
+    notify("48@Frame Mem@External Device@File Name Data# THIRD");
+    notify("Frame Mem@External Device@File Name Data# NOUNIT");
+    EXPECT_STREQ(Fnamedata_name[0], "FIRST");
+    EXPECT_STREQ(Fnamedata_name[1], "SECOND");
+    // A switcher not selected in the region pane does not count.
+    region_state(1, 0);
+    lmsg(LMSG_PANEREGION);
+    EXPECT_EQ(cell(1, 2), "1");
+}
+
+TEST_F(FileNameDataPage, NameOfASecondSwitcherThatIsNotOursIsKeptButNotShown)
+{
+    open(kPage);
+    region_state(0, 2);
+    notify("32@Frame Mem@External Device@File Name Data# OTHER");
+    EXPECT_STREQ(Fnamedata_name[1], "OTHER");
+    FnamedataEntry e[2];
+    EXPECT_EQ(fnamedata_entries(e, 2), 1);
+    EXPECT_EQ(cell(1, 2), "");
+}
+
+TEST_F(FileNameDataPage, SidesOnAStoreAreNotRebuilt)
+{
+    open(kPage);
+    region_state(0, 2);
+    DevA = 1;
+    notify("16@Frame Mem@External Device@File Name Data# NEWNAME");
+    EXPECT_STREQ(Fnamedata_name[0], "NEWNAME");
+    EXPECT_EQ(cell(1, 1), "") << "side A holds a store now";
+    EXPECT_EQ(fnamedata_register_init(2), -1);
+}
+
+TEST_F(FileNameDataPage, NamesWithControlCharactersAreRefused)
+{
+    open(kPage);
+    notify("16@Frame Mem@External Device@File Name Data# GOOD");
+    notify(std::string("16@Frame Mem@External Device@File Name Data# B\x02") + "D");
+    EXPECT_STREQ(Fnamedata_name[0], "GOOD");
+    EXPECT_NE(log().find("no text; refused"), std::string::npos);
+    EXPECT_EQ(fnamedata_fnamedata_tly(2, " X"), -1);
+    EXPECT_EQ(fnamedata_fnamedata_tly(-1, " X"), -1);
+    EXPECT_EQ(fnamedata_fnamedata_tly(0, nullptr), -1);
+    EXPECT_EQ(fnamedata_fnamedata_tly(0, ""), 0);
+    EXPECT_STREQ(Fnamedata_name[0], "");
+}
+
+} // namespace
