@@ -97,6 +97,10 @@ void find_countdown(int device)
 // A found register file and its device file go to the found list.
 int find_addxfer(RegisterFileInfo *info, const char *path, int device)
 {
+    if (std::strpbrk(path, ",\"#\r\n")) {
+        Log_Output(3, kLog, "auto load: %.200s refused, the path holds a comma, quote, hash or line end", path);
+        return -1;
+    }
     char source[128], destination[128];
     if (std::snprintf(source, sizeof source, "MYHOST:%s", path) >= static_cast<int>(sizeof source)) {
         Log_Output(3, kLog, "auto load: %s refused, the path is too long", path);
@@ -281,8 +285,13 @@ int autoload_fmem_name2info(const char *path, AutoLoadStill *record)
     if (*dot1 != '.' || dot1 == file)
         return -3;
     int bank = 0, number = 0;
-    if (fmbackup::parse_backup_name(dot1 + 1, &bank, &number) < 0)
-        return number - 1 < 0 && !strncasecmp(dot1 + 1, "FME", 3) ? -8 : -4;
+    if (fmbackup::parse_backup_name(dot1 + 1, &bank, &number) < 0) {
+        // Register 0 has no file; anything else is no register name.
+        const char *reg = dot1 + 1;
+        bool zero = (!std::strncmp(reg, "FMEM", 4) || !std::strncmp(reg, "FMEX", 4)) &&
+                    (!std::strncmp(reg + 4, "_000.", 5) || !std::strncmp(reg + 4, "0000.", 5));
+        return zero ? -8 : -4;
+    }
     size_t name_len = static_cast<size_t>(dot1 - file);
     if (name_len > 15)
         return -5;
@@ -663,7 +672,7 @@ int AutoLoadFindEnd_Tally()
     for (;;) {
         if (AutoLoadCount > 0)
             AutoLoadCount--;
-        if (AutoLoadCount <= 0)
+        if (AutoLoadCount <= 0 || FindFolder + 1 >= FolderListMax)
             break;
         FindFolder++;
         AutoLoadFindID = start_store_find("MYHOST:/mnt/data/user/root/PWON_LD/FMEMFOL/%s/%s/", autoload::FolderList[FindFolder].name,
