@@ -137,15 +137,23 @@ int add_in_range(int row, const char *path, int device, int low, int high)
     return find_addxfer(&info, path, device);
 }
 
-int category_tly(intptr_t device, const char *path, int row, int low, int high)
+// The device of a category search's entry, or -1 when there is nothing to
+// parse: the end of the search (its answer counted down) or no device.
+int entry_device(intptr_t device, const char *path)
 {
     int d = static_cast<int>(device);
     if (!path) {
         find_countdown(d);
-        return 0;
-    }
-    if (d < 0 || d >= AUTOLOAD_DEVICES)
         return -1;
+    }
+    return (d < 0 || d >= AUTOLOAD_DEVICES) ? -1 : d;
+}
+
+int category_tly(intptr_t device, const char *path, int row, int low, int high)
+{
+    int d = entry_device(device, path);
+    if (d < 0)
+        return path ? -1 : 0;
     return add_in_range(row, path, d, low, high);
 }
 
@@ -421,13 +429,9 @@ int autoload_framemem_result(int, intptr_t, const char *entry, const char *)
 
 int find_effect_tly(int, intptr_t device, const char *path, const char *)
 {
-    int d = static_cast<int>(device);
-    if (!path) {
-        find_countdown(d);
-        return 0;
-    }
-    if (d < 0 || d >= AUTOLOAD_DEVICES)
-        return -1;
+    int d = entry_device(device, path);
+    if (d < 0)
+        return path ? -1 : 0;
     bool m5 = vqe_model5(), dpdl = isDualProc_DualLink();
     int added = 0;
     added += add_in_range(m5 ? 7 : 4, path, d, 0, 98) == 0;

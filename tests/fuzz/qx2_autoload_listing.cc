@@ -125,6 +125,41 @@ void still_name(const std::string &text)
         std::abort(); // a store path never fits 16 bytes
 }
 
+// One line of the input handed to the reader its first character names.
+void deliver(const std::string &line)
+{
+    if (line.empty())
+        return;
+    std::string rest = line.substr(1);
+    switch (line[0]) {
+    case 'D':
+        autoload::autoload_framemem_result(0, 0, rest.c_str(), "Jan. 5.2009 12:34");
+        break;
+    case 'L':
+        autoload::autoload_framemem_result(0, 0, nullptr, nullptr);
+        break;
+    case 'F':
+        AutoLoadFind_Tally(rest.c_str());
+        break;
+    case 'E':
+        AutoLoadFindEnd_Tally();
+        break;
+    case 'C':
+        autoload::find_effect_tly(0, 1, rest.c_str(), nullptr);
+        autoload::find_macro_tly(0, 0, rest.c_str(), nullptr);
+        break;
+    case 'N':
+        still_name(rest);
+        break;
+    case 'R':
+        name_rule(rest);
+        break;
+    default:
+        break;
+    }
+    check_state();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -133,47 +168,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Extended_Capacity = size % 2;
     autoload::reset();
     autoload::autoload_framemem();
-    std::string line;
-    auto deliver = [&] {
-        if (line.empty())
-            return;
-        std::string rest = line.substr(1);
-        switch (line[0]) {
-        case 'D':
-            autoload::autoload_framemem_result(0, 0, rest.c_str(), "Jan. 5.2009 12:34");
-            break;
-        case 'L':
-            autoload::autoload_framemem_result(0, 0, nullptr, nullptr);
-            break;
-        case 'F':
-            AutoLoadFind_Tally(rest.c_str());
-            break;
-        case 'E':
-            AutoLoadFindEnd_Tally();
-            break;
-        case 'C':
-            autoload::find_effect_tly(0, 1, rest.c_str(), nullptr);
-            autoload::find_macro_tly(0, 0, rest.c_str(), nullptr);
-            break;
-        case 'N':
-            still_name(rest);
-            break;
-        case 'R':
-            name_rule(rest);
-            break;
-        default:
-            break;
-        }
-        check_state();
-        line.clear();
-    };
-    for (size_t i = 0; i < size; i++) {
-        if (data[i] == '\n')
-            deliver();
-        else
-            line += static_cast<char>(data[i]);
+    const std::string input(reinterpret_cast<const char *>(data), size);
+    for (size_t at = 0; at <= input.size();) {
+        size_t end = input.find('\n', at);
+        if (end == std::string::npos)
+            end = input.size();
+        deliver(input.substr(at, end - at));
+        at = end + 1;
     }
-    deliver();
     autoload::reset();
     File_Reset();
     Net_Reset();
