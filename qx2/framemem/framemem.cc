@@ -1,11 +1,7 @@
 // The program-wide frame-memory state, and the first generation's browser
-// object, auto load and the external disk in the minimal form the runtime
-// calls.
+// object in the minimal form the runtime calls (auto load is
+// pc_fm2_autoload.cc, the external disk pc_fm2_exthdd*.cc).
 #include "qx2/framemem/framemem.h"
-
-#include "qx2/runtime/net.h"
-
-#include <cstring>
 
 int GL_FreezeStore = 0;
 char GL_FM_Find_Str[9] = "";
@@ -21,25 +17,3 @@ int FM_ConvPosForWheel(int16_t *, int16_t *, int) { return 0; }
 int FM_ClearOutSelect() { return 0; }
 int FM_IsPair() { return FM_PairMode; }
 
-static int known_device(const char *d)
-{
-    static const char *const kDev[7] = {"PNL", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
-    for (const char *k : kDev)
-        if (!std::strcmp(k, d))
-            return 1;
-    return 0;
-}
-
-// Without the frame-memory register finds nothing is there to load, so
-// the answer is "false" once the setting is known.
-int AutoLoad_DataExist(const char *device)
-{
-    if (!known_device(device))
-        return -1;
-    Net_SendCommandFormat("put Info@Auto Load@Data Exist@%s#false", device);
-    return 3;
-}
-
-int AutoLoad_Start(const char *device) { return known_device(device) ? 0 : -1; }
-int AutoLoadFind_Tally(const char *) { return 0; }
-int AutoLoadFindEnd_Tally() { return 0; }
