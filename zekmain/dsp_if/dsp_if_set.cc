@@ -50,6 +50,43 @@ void dsp_if_set_part_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg)
     }
 }
 
+void dsp_if_set_port_all_main(const DSP_SET_FUNC *table, UINT parts, UINT *port_flg, UINT words)
+{
+    DISP_LAYOUT_COL layout;
+    dsp_if_set_layout(&layout);
+    for (UINT w = 0; w < words; w++)
+        port_flg[w] = ~0u;
+    for (UINT part = 0; part < parts; part++)
+        if (table[part])
+            table[part](port_flg, &layout, DSP_SET_MODE_FULL);
+    for (UINT w = 0; w < words; w++)
+        port_flg[w] = 0;
+}
+
+void dsp_if_set_port_part_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg, UINT *port_flg)
+{
+    DISP_LAYOUT_COL layout;
+    dsp_if_set_layout(&layout);
+    for (UINT part = 0; part < parts && part < kMaskBits; part++) {
+        if ((*flg & bit(part)) == 0)
+            continue;
+        if (table[part])
+            table[part](port_flg, &layout, DSP_SET_MODE_PART);
+        *flg &= ~bit(part);
+    }
+}
+
+void dsp_if_set_port_bits(UINT *word, UINT count, UINT first, const DISP_LAYOUT_COL *layout, int mode,
+                          void (*field)(const DISP_LAYOUT_COL *, UINT, int))
+{
+    for (UINT k = 0; k < count && k < kMaskBits; k++) {
+        if ((*word & bit(k)) == 0)
+            continue;
+        field(layout, first + k, mode);
+        *word &= ~bit(k);
+    }
+}
+
 UINT dsp_if_set_item_line(UINT item) { return 2 * item + 2; }
 
 UINT dsp_if_set_label_col(const char *label)

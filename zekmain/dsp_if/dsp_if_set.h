@@ -46,6 +46,20 @@ void dsp_if_set_all_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg);
 // at or above `parts` are not served and are left as they are.
 void dsp_if_set_part_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg);
 
+// Entries of the pages whose items are columns of a list of ports (device
+// assignment, GPI ports): besides the part mask they keep one word of port
+// bits per item (part 2 and up), and their renderers get that word array.
+// The full entry sets every port word to all ones, calls every renderer with
+// mode 0 and clears the port words; the partial entry calls the renderer of
+// every marked part with mode 1 and clears the part bit (the item renderers
+// clear the port bits they served).
+void dsp_if_set_port_all_main(const DSP_SET_FUNC *table, UINT parts, UINT *port_flg, UINT words);
+void dsp_if_set_port_part_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg, UINT *port_flg);
+// Calls field(layout, first + k, mode) for every bit k (0 .. count-1) set in
+// *word and clears the bit.
+void dsp_if_set_port_bits(UINT *word, UINT count, UINT first, const DISP_LAYOUT_COL *layout, int mode,
+                          void (*field)(const DISP_LAYOUT_COL *, UINT, int));
+
 // Line of item n (counting from 1): 2n + 2.
 UINT dsp_if_set_item_line(UINT item);
 // Column of an item label: 4 when the label starts with a two-digit number,

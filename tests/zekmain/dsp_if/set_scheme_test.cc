@@ -158,8 +158,9 @@ TEST_F(SetScheme, FullModeValueDoesNotClearItsField)
 {
     EGL_TextS(10, 41, "ABCDEFGH", 0, kChg);
     dsp_if_set_value(&l_, DSP_SET_MODE_FULL, 10, 41, 8, "ON", kFg);
-    // "ON" is drawn over the first two cells; the rest of the old text stays.
-    EXPECT_TRUE(text_at(10, 41, "ON", 0, kFg, kBg));
+    // "ON" is drawn over the first two cells without clearing them (the old
+    // glyphs show through); the rest of the old text stays.
+    EXPECT_FALSE(text_at(10, 41, "ON", 0, kFg, kBg));
     EXPECT_TRUE(text_at(10, 43, "CDEFGH", 0, kChg, kBg));
 }
 

@@ -54,7 +54,6 @@ protected:
     void TearDown() override
     {
         *zek_init_get_cur_init_data() = saved_init_;
-        disp_init_info();
         dsp_if_init_data();
     }
 
