@@ -65,21 +65,6 @@ void fullscrl_title(int mode)
 } // namespace
 
 // Initial-condition and setup screens: the background is all they show.
-PANEL_STAND_IN void dsp_if_all_asgn1_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgn1_main(DSP_IF_DATA *d)
-{
-    clear_flags(&d->base_data.asgn1.asgn1_main_flg, d->base_data.asgn1.asgn1_port_flg, 9);
-}
-PANEL_STAND_IN void dsp_if_all_asgn2_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgn2_main(DSP_IF_DATA *d)
-{
-    clear_flags(&d->base_data.asgn2.asgn2_main_flg, d->base_data.asgn2.asgn2_port_flg, 9);
-}
-PANEL_STAND_IN void dsp_if_all_asgn3_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgn3_main(DSP_IF_DATA *d)
-{
-    clear_flags(&d->base_data.asgn3.asgn3_main_flg, d->base_data.asgn3.asgn3_port_flg, 4);
-}
 PANEL_STAND_IN void dsp_if_all_gpi_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_gpi_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.gpi.gpi_main_flg, d->base_data.gpi.gpi_port_flg, 7); }
 PANEL_STAND_IN void dsp_if_all_coldm_main(DSP_IF_DATA *) {}
