@@ -65,8 +65,6 @@ void fullscrl_title(int mode)
 } // namespace
 
 // Initial-condition and setup screens: the background is all they show.
-PANEL_STAND_IN void dsp_if_all_gpi_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_gpi_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.gpi.gpi_main_flg, d->base_data.gpi.gpi_port_flg, 7); }
 PANEL_STAND_IN void dsp_if_all_coldm_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_coldm_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.coldm.coldm_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_colplt_main(DSP_IF_DATA *) {}
