@@ -15,6 +15,7 @@
 #include "zekmain/dsp_if/dsp_if_asgn.h"
 #include "zekmain/dsp_if/dsp_if_gpi.h"
 #include "zekmain/dsp_if/dsp_if_init.h"
+#include "zekmain/dsp_if/dsp_if_kbd.h"
 #include "zekmain/dsp_if/dsp_if_scrl.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/stand_ins/screen_renderers.h"
