@@ -65,8 +65,6 @@ void fullscrl_title(int mode)
 } // namespace
 
 // Initial-condition and setup screens: the background is all they show.
-PANEL_STAND_IN void dsp_if_all_coldm_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_coldm_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.coldm.coldm_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_colplt_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_colplt_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.colplt.colplt_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_asgnkey_main(DSP_IF_DATA *) {}
