@@ -53,6 +53,10 @@ protected:
     }
     void TearDown() override
     {
+        // The display state may point at a work copy of the case: back to
+        // the current record (while its layout is still sound), then the
+        // record as it was.
+        disp_init_info();
         *zek_init_get_cur_init_data() = saved_init_;
         dsp_if_init_data();
     }
