@@ -13,6 +13,7 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_file.h"
 #include "zekmain/dsp_if/dsp_if_asgn.h"
+#include "zekmain/dsp_if/dsp_if_asgnkey.h"
 #include "zekmain/dsp_if/dsp_if_coldm.h"
 #include "zekmain/dsp_if/dsp_if_gpi.h"
 #include "zekmain/dsp_if/dsp_if_init.h"

@@ -67,8 +67,6 @@ void fullscrl_title(int mode)
 // Initial-condition and setup screens: the background is all they show.
 PANEL_STAND_IN void dsp_if_all_colplt_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_colplt_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.colplt.colplt_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_asgnkey_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgnkey_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.asgnkey.asgnkey_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_audio_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_audio_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.audio.audio_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_swer_main(DSP_IF_DATA *) {}

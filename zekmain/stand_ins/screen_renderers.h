@@ -17,12 +17,10 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-// Screens 10, 11, 13-20 and 22: full renderer (mode 0, after the background fill)
+// Screens 10, 13-20 and 22: full renderer (mode 0, after the background fill)
 // and part renderer (the marked parts, mode 1, bits cleared).
 void dsp_if_all_colplt_main(DSP_IF_DATA *d);
 void dsp_if_colplt_main(DSP_IF_DATA *d);
-void dsp_if_all_asgnkey_main(DSP_IF_DATA *d);
-void dsp_if_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_all_audio_main(DSP_IF_DATA *d);
 void dsp_if_audio_main(DSP_IF_DATA *d);
 void dsp_if_all_swer_main(DSP_IF_DATA *d);
