@@ -39,15 +39,7 @@ void dsp_if_set_all_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg)
 
 void dsp_if_set_part_main(const DSP_SET_FUNC *table, UINT parts, UINT *flg)
 {
-    DISP_LAYOUT_COL layout;
-    dsp_if_set_layout(&layout);
-    for (UINT part = 0; part < parts && part < kMaskBits; part++) {
-        if ((*flg & bit(part)) == 0)
-            continue;
-        if (table[part])
-            table[part](flg, &layout, DSP_SET_MODE_PART);
-        *flg &= ~bit(part);
-    }
+    dsp_if_set_port_part_main(table, parts, flg, flg);
 }
 
 void dsp_if_set_port_all_main(const DSP_SET_FUNC *table, UINT parts, UINT *port_flg, UINT words)

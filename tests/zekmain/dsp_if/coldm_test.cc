@@ -48,15 +48,8 @@ protected:
     EGL_CM_Info cm_{};
 };
 
-DISP_LAYOUT_COL cells(UINT line, UINT col, UINT width, UINT height)
-{
-    DISP_LAYOUT_COL r{};
-    r.line = line;
-    r.column = col;
-    r.width = width;
-    r.height = height;
-    return r;
-}
+// A cell rectangle as a layout.
+DISP_LAYOUT_COL cells(UINT line, UINT col, UINT width, UINT height) { return {line, col, width, height, 0, 0}; }
 
 TEST_F(ColourPreview, FrameOfAFullWidthRectangleReachesBothScreenEdges)
 {
