@@ -12,6 +12,7 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_mnd.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/dsp_if/dsp_if_coldm.h" // dsp_if_coldm_colfrm
 #include "zekmain/stand_ins/function_area_needs.h"
 
 namespace {

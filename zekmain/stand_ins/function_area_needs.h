@@ -1,9 +1,8 @@
 // Stand-ins for the console and screen services that the function-key area
 // and the DM cursor marks read while their owners are not built yet
-// (function_area_needs.cc): the fly-edit record of the live-edit console, the
-// segment choice of the recall-segment dialog, and the selection frame of the
-// editor screen's colour set-up preview. Their state lives in g_least_func,
-// which tests fill in.
+// (function_area_needs.cc): the fly-edit record of the live-edit console and
+// the segment choice of the recall-segment dialog. Their state lives in
+// g_least_func, which tests fill in.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -44,7 +43,3 @@ void least_func_reset();
 LIVE_EDIT_INFO *live_edit_get_data();
 void live_edit_init_data();
 int keycode_rclseg_chk_multi_data(uint32_t bits);
-
-// Selection frame of the colour set-up preview around a cell rectangle: top
-// inset dy and extra height dh in pixels, frame colour palette index p + 1.
-void dsp_if_coldm_colfrm(const DISP_LAYOUT_COL *rect, int dy, int dh, UINT p);

@@ -65,39 +65,8 @@ void fullscrl_title(int mode)
 } // namespace
 
 // Initial-condition and setup screens: the background is all they show.
-PANEL_STAND_IN void dsp_if_all_sys_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_sys_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.sys.sys_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_exc_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_exc_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.exc.exc_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_edl_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_edl_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.edl.edl_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_asgn1_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgn1_main(DSP_IF_DATA *d)
-{
-    clear_flags(&d->base_data.asgn1.asgn1_main_flg, d->base_data.asgn1.asgn1_port_flg, 9);
-}
-PANEL_STAND_IN void dsp_if_all_asgn2_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgn2_main(DSP_IF_DATA *d)
-{
-    clear_flags(&d->base_data.asgn2.asgn2_main_flg, d->base_data.asgn2.asgn2_port_flg, 9);
-}
-PANEL_STAND_IN void dsp_if_all_asgn3_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgn3_main(DSP_IF_DATA *d)
-{
-    clear_flags(&d->base_data.asgn3.asgn3_main_flg, d->base_data.asgn3.asgn3_port_flg, 4);
-}
-PANEL_STAND_IN void dsp_if_all_gpi_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_gpi_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.gpi.gpi_main_flg, d->base_data.gpi.gpi_port_flg, 7); }
-PANEL_STAND_IN void dsp_if_all_menudsp_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_menudsp_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.menudsp.menudsp_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_coldm_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_coldm_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.coldm.coldm_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_colplt_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_colplt_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.colplt.colplt_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_asgnkey_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_asgnkey_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.asgnkey.asgnkey_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_kbd_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_kbd_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.keyboard.kbd_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_audio_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_audio_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.audio.audio_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_swer_main(DSP_IF_DATA *) {}

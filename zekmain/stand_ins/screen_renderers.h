@@ -17,32 +17,10 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-// Screens 1-20 and 22: full renderer (mode 0, after the background fill)
+// Screens 10, 13-20 and 22: full renderer (mode 0, after the background fill)
 // and part renderer (the marked parts, mode 1, bits cleared).
-void dsp_if_all_sys_main(DSP_IF_DATA *d);
-void dsp_if_sys_main(DSP_IF_DATA *d);
-void dsp_if_all_exc_main(DSP_IF_DATA *d);
-void dsp_if_exc_main(DSP_IF_DATA *d);
-void dsp_if_all_edl_main(DSP_IF_DATA *d);
-void dsp_if_edl_main(DSP_IF_DATA *d);
-void dsp_if_all_asgn1_main(DSP_IF_DATA *d);
-void dsp_if_asgn1_main(DSP_IF_DATA *d);
-void dsp_if_all_asgn2_main(DSP_IF_DATA *d);
-void dsp_if_asgn2_main(DSP_IF_DATA *d);
-void dsp_if_all_asgn3_main(DSP_IF_DATA *d);
-void dsp_if_asgn3_main(DSP_IF_DATA *d);
-void dsp_if_all_gpi_main(DSP_IF_DATA *d);
-void dsp_if_gpi_main(DSP_IF_DATA *d);
-void dsp_if_all_menudsp_main(DSP_IF_DATA *d);
-void dsp_if_menudsp_main(DSP_IF_DATA *d);
-void dsp_if_all_coldm_main(DSP_IF_DATA *d);
-void dsp_if_coldm_main(DSP_IF_DATA *d);
 void dsp_if_all_colplt_main(DSP_IF_DATA *d);
 void dsp_if_colplt_main(DSP_IF_DATA *d);
-void dsp_if_all_asgnkey_main(DSP_IF_DATA *d);
-void dsp_if_asgnkey_main(DSP_IF_DATA *d);
-void dsp_if_all_kbd_main(DSP_IF_DATA *d);
-void dsp_if_kbd_main(DSP_IF_DATA *d);
 void dsp_if_all_audio_main(DSP_IF_DATA *d);
 void dsp_if_audio_main(DSP_IF_DATA *d);
 void dsp_if_all_swer_main(DSP_IF_DATA *d);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/zekmain/support/disp_kit.h"
+#include "zekmain/init_console/init_console.h"
 
 using namespace disp_kit;
 
@@ -43,12 +44,16 @@ TEST_F(Flush, MarksOfOneAreaGrowToTheirBoundingBox)
 
 TEST_F(Flush, ThroughTheRenderPassTheMarkedAreaIsPushedOnce)
 {
-    // The marks come with a part whose renderer draws nothing of its own.
+    // The marks come with a part whose renderer draws nothing of its own:
+    // the cursor of the SYSTEM page with its position beyond the last item.
     disp_set_type(DISP_TYP_INIT_SYS);
-    dsp_if_sys_trg(0);
+    const int pos = keycode_initmod_get_init_position();
+    keycode_initmod_set_init_position(99);
+    dsp_if_sys_trg(1);
     dsp_if_set_flsh_rect(DSP_IF_FLSH_EDT_AREA, 5, 10, 4, 1);
     dsp_if_set_flsh_rect(DSP_IF_FLSH_EDT_AREA, 2, 20, 3, 2);
     dsp_if_ctrl_main();
+    keycode_initmod_set_init_position(pos);
     ASSERT_EQ(pushes().size(), 1u);
     expect_push(pushes()[0], 2, 10, 13, 4);
 }
