@@ -100,14 +100,6 @@ PANEL_STAND_IN void dsp_if_all_kbd_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_kbd_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.keyboard.kbd_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_audio_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_audio_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.audio.audio_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_swer_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_swer_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.swer.sw_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_mx_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_mx_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.mixer.mx_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_super_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_super_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.super.super_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_vqe_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_vqe_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vqe.vqe_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_vtr_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_vtr_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vtr.vtr_main_flg, nullptr, 0); }
 
