@@ -12,6 +12,7 @@
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_file.h"
+#include "zekmain/dsp_if/dsp_if_audio.h"
 #include "zekmain/dsp_if/dsp_if_scrl.h"
 #include "zekmain/dsp_if/dsp_if_stup.h"
 #include "zekmain/lib/egl/egl.h"

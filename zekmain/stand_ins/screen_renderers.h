@@ -43,8 +43,6 @@ void dsp_if_all_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_all_kbd_main(DSP_IF_DATA *d);
 void dsp_if_kbd_main(DSP_IF_DATA *d);
-void dsp_if_all_audio_main(DSP_IF_DATA *d);
-void dsp_if_audio_main(DSP_IF_DATA *d);
 void dsp_if_all_vtr_main(DSP_IF_DATA *d);
 void dsp_if_vtr_main(DSP_IF_DATA *d);
 void dsp_if_all_pgmpf_main(DSP_IF_DATA *d);
