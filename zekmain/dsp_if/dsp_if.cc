@@ -13,6 +13,7 @@
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_file.h"
 #include "zekmain/dsp_if/dsp_if_audio.h"
+#include "zekmain/dsp_if/dsp_if_colplt.h"
 #include "zekmain/dsp_if/dsp_if_scrl.h"
 #include "zekmain/dsp_if/dsp_if_stup.h"
 #include "zekmain/lib/egl/egl.h"

@@ -92,8 +92,6 @@ PANEL_STAND_IN void dsp_if_all_menudsp_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_menudsp_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.menudsp.menudsp_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_coldm_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_coldm_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.coldm.coldm_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_colplt_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_colplt_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.colplt.colplt_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_asgnkey_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_asgnkey_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.asgnkey.asgnkey_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_kbd_main(DSP_IF_DATA *) {}

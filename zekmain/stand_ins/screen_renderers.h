@@ -37,8 +37,6 @@ void dsp_if_all_menudsp_main(DSP_IF_DATA *d);
 void dsp_if_menudsp_main(DSP_IF_DATA *d);
 void dsp_if_all_coldm_main(DSP_IF_DATA *d);
 void dsp_if_coldm_main(DSP_IF_DATA *d);
-void dsp_if_all_colplt_main(DSP_IF_DATA *d);
-void dsp_if_colplt_main(DSP_IF_DATA *d);
 void dsp_if_all_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_all_kbd_main(DSP_IF_DATA *d);
