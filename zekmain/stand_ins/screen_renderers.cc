@@ -96,8 +96,6 @@ PANEL_STAND_IN void dsp_if_all_asgnkey_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_asgnkey_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.asgnkey.asgnkey_main_flg, nullptr, 0); }
 PANEL_STAND_IN void dsp_if_all_kbd_main(DSP_IF_DATA *) {}
 PANEL_STAND_IN void dsp_if_kbd_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.keyboard.kbd_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_vtr_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_vtr_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vtr.vtr_main_flg, nullptr, 0); }
 
 PANEL_STAND_IN void dsp_if_all_pgmpf_main(DSP_IF_DATA *) { pgmpf_title(0); }
 PANEL_STAND_IN void dsp_if_pgmpf_main(DSP_IF_DATA *d)

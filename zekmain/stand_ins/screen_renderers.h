@@ -17,8 +17,9 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-// Screens 1-20 and 22: full renderer (mode 0, after the background fill)
-// and part renderer (the marked parts, mode 1, bits cleared).
+// Screens 1-9, 11, 12, 19, 20 and 22: full renderer (mode 0, after the
+// background fill) and part renderer (the marked parts, mode 1, bits
+// cleared).
 void dsp_if_all_sys_main(DSP_IF_DATA *d);
 void dsp_if_sys_main(DSP_IF_DATA *d);
 void dsp_if_all_exc_main(DSP_IF_DATA *d);
@@ -41,8 +42,6 @@ void dsp_if_all_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_asgnkey_main(DSP_IF_DATA *d);
 void dsp_if_all_kbd_main(DSP_IF_DATA *d);
 void dsp_if_kbd_main(DSP_IF_DATA *d);
-void dsp_if_all_vtr_main(DSP_IF_DATA *d);
-void dsp_if_vtr_main(DSP_IF_DATA *d);
 void dsp_if_all_pgmpf_main(DSP_IF_DATA *d);
 void dsp_if_pgmpf_main(DSP_IF_DATA *d);
 void dsp_if_all_flist_main(DSP_IF_DATA *d);
