@@ -15,8 +15,8 @@
 #include "zekmain/dsp_if/dsp_if_audio.h"
 #include "zekmain/dsp_if/dsp_if_colplt.h"
 #include "zekmain/dsp_if/dsp_if_scrl.h"
-#include "zekmain/dsp_if/dsp_if_vtr.h"
 #include "zekmain/dsp_if/dsp_if_stup.h"
+#include "zekmain/dsp_if/dsp_if_vtr.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/stand_ins/screen_renderers.h"
 
