@@ -64,22 +64,7 @@ void fullscrl_title(int mode)
 
 } // namespace
 
-// Initial-condition and setup screens: the background is all they show.
-PANEL_STAND_IN void dsp_if_all_colplt_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_colplt_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.colplt.colplt_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_audio_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_audio_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.audio.audio_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_swer_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_swer_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.swer.sw_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_mx_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_mx_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.mixer.mx_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_super_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_super_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.super.super_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_vqe_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_vqe_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vqe.vqe_main_flg, nullptr, 0); }
-PANEL_STAND_IN void dsp_if_all_vtr_main(DSP_IF_DATA *) {}
-PANEL_STAND_IN void dsp_if_vtr_main(DSP_IF_DATA *d) { clear_flags(&d->base_data.vtr.vtr_main_flg, nullptr, 0); }
-
+// Programmable function-key and file-list screens: their titles.
 PANEL_STAND_IN void dsp_if_all_pgmpf_main(DSP_IF_DATA *) { pgmpf_title(0); }
 PANEL_STAND_IN void dsp_if_pgmpf_main(DSP_IF_DATA *d)
 {

@@ -17,22 +17,9 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-// Screens 10, 13-20 and 22: full renderer (mode 0, after the background fill)
-// and part renderer (the marked parts, mode 1, bits cleared).
-void dsp_if_all_colplt_main(DSP_IF_DATA *d);
-void dsp_if_colplt_main(DSP_IF_DATA *d);
-void dsp_if_all_audio_main(DSP_IF_DATA *d);
-void dsp_if_audio_main(DSP_IF_DATA *d);
-void dsp_if_all_swer_main(DSP_IF_DATA *d);
-void dsp_if_swer_main(DSP_IF_DATA *d);
-void dsp_if_all_mx_main(DSP_IF_DATA *d);
-void dsp_if_mx_main(DSP_IF_DATA *d);
-void dsp_if_all_super_main(DSP_IF_DATA *d);
-void dsp_if_super_main(DSP_IF_DATA *d);
-void dsp_if_all_vqe_main(DSP_IF_DATA *d);
-void dsp_if_vqe_main(DSP_IF_DATA *d);
-void dsp_if_all_vtr_main(DSP_IF_DATA *d);
-void dsp_if_vtr_main(DSP_IF_DATA *d);
+// The programmable function-key and file-list screens: full renderer (mode
+// 0, after the background fill) and part renderer (the marked parts, mode 1,
+// bits cleared).
 void dsp_if_all_pgmpf_main(DSP_IF_DATA *d);
 void dsp_if_pgmpf_main(DSP_IF_DATA *d);
 void dsp_if_all_flist_main(DSP_IF_DATA *d);
