@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "zekmain/stand_ins/keyboard_picture_needs.h" // disp_keyboard_all, disp_keyboard_button
+#include "zekmain/disp/disp_keyboard.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/stand_ins/key_assign_list_needs.h"

@@ -136,16 +136,12 @@ TEST_F(KeyAssignScreen, ListsWithoutEndMarkStayInTheirSevenBlocks)
 
 TEST_F(KeyAssignScreen, EntriesAndKeyboardParts)
 {
-    stand_in_trace_clear();
     UINT &flg = dsp_if_get_data()->base_data.asgnkey.asgnkey_main_flg;
     flg = (1u << DSP_IF_ASGNKEY_FUNCTION) | (1u << DSP_IF_ASGNKEY_BUTTON);
     dsp_if_asgnkey_main(dsp_if_get_data());
     EXPECT_EQ(flg, 0u);
     EXPECT_TRUE(text_at(10, 5, "NOT SELECT", 0, kFg, kBg));
-    EXPECT_TRUE(stand_in_called("disp_keyboard_button"));
-    EXPECT_FALSE(stand_in_called("disp_keyboard_all"));
     dsp_if_all_asgnkey_main(dsp_if_get_data());
-    EXPECT_TRUE(stand_in_called("disp_keyboard_all"));
 }
 
 } // namespace
