@@ -4,7 +4,10 @@
 // PF-key console replace them.
 #include "zekmain/stand_ins/list_screen_needs.h"
 
+#include <cstring>
+
 #include "common/stand_in.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
 
 LeastListState g_least_list;
 
@@ -76,4 +79,46 @@ PANEL_STAND_IN LM_QTRACE_MNG *lm_qtrace_mng_get()
 {
     ensure_ready();
     return &g_least_list.qtrace;
+}
+
+namespace {
+bool same_clip(const char *name)
+{
+    return name && g_least_list.cur_clip[0] != '\0' &&
+           std::strncmp(name, g_least_list.cur_clip, sizeof g_least_list.cur_clip) == 0;
+}
+} // namespace
+
+PANEL_STAND_IN int vdcp_chk_cur_name(int port, const char *name)
+{
+    ensure_ready();
+    return port == g_least_list.cur_clip_port && same_clip(name) ? 1 : 0;
+}
+PANEL_STAND_IN int fm_chk_cur_name(const char *name, uint16_t attr)
+{
+    ensure_ready();
+    return attr == g_least_list.cur_clip_attr && same_clip(name) ? 1 : 0;
+}
+PANEL_STAND_IN void fm_get_dsp_name(const char *name, uint16_t, char *dst)
+{
+    size_t n = name ? strnlen(name, 24) : 0;
+    std::memcpy(dst, name ? name : "", n);
+    dst[n] = '\0';
+}
+PANEL_STAND_IN void vdcp_clr_chg_cur_name()
+{
+    ensure_ready();
+    ++g_least_list.vdcp_chg_clears;
+}
+PANEL_STAND_IN void fm_clr_chg_cur_name()
+{
+    ensure_ready();
+    ++g_least_list.fm_chg_clears;
+}
+PANEL_STAND_IN FLIST_DATA *flist_get_cur_data()
+{
+    FLIST_DATA_CTRL *c = flist_get_data_ctrl();
+    if (!c || !c->lst.pData || c->cur == 0 || c->cur > c->lst.cnt)
+        return nullptr;
+    return &c->lst.pData[c->cur - 1];
 }

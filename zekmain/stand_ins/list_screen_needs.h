@@ -72,6 +72,21 @@ LM_REELSUM_INFO *lm_reelsum_info_get();
 LM_GAPLIST_MNG *lm_gaplist_get_mng();
 LM_QTRACE_MNG *lm_qtrace_mng_get();
 
+// ---- file-list console ------------------------------------------------------
+struct _FLIST_DATA;
+// 1 when the clip is the one in the disk recorder on serial port `port`.
+int vdcp_chk_cur_name(int port, const char *name);
+// 1 when the clip (name and attribute) is the frame memory's current clip.
+int fm_chk_cur_name(const char *name, uint16_t attr);
+// The name shown for a frame-memory clip (dst 25 bytes).
+void fm_get_dsp_name(const char *name, uint16_t attr, char *dst);
+// The marks that the current clip name changed, cleared once the list shows
+// it.
+void vdcp_clr_chg_cur_name();
+void fm_clr_chg_cur_name();
+// The entry under the cursor; null when there is none.
+_FLIST_DATA *flist_get_cur_data();
+
 // State the stand-ins answer with.
 struct LeastListState {
     int gpi_port_focus;
@@ -84,6 +99,11 @@ struct LeastListState {
     LM_REELSUM_INFO reelsum;
     LM_GAPLIST_MNG gaplist;
     LM_QTRACE_MNG qtrace;
+    int cur_clip_port;      // disk-recorder port whose current clip is cur_clip
+    char cur_clip[24];      // current clip name (none when empty)
+    uint16_t cur_clip_attr; // frame-memory current clip attribute
+    int vdcp_chg_clears;    // calls of vdcp_clr_chg_cur_name
+    int fm_chg_clears;      // calls of fm_clr_chg_cur_name
 };
 extern LeastListState g_least_list;
 // Back to the start values: focus 0, channels 1-4, nothing listed.

@@ -1,8 +1,7 @@
 // Stand-ins for the screens of the editor screen that are not built yet (see
-// screen_renderers.h): the initial-condition and setting screens, the
-// programmable function-key screen, the device file-list screen
-// and the full-scroll screen, each with its full and its part renderer, and
-// the screen makers of the function-key and file-list screens. The
+// screen_renderers.h): the initial-condition and setting screens and the
+// programmable function-key screen, each with its full and its part
+// renderer, and the screen maker of the function-key screen. The
 // editor screen's own renderers of those screens replace them, screen by
 // screen.
 #include "zekmain/stand_ins/screen_renderers.h"
@@ -10,7 +9,6 @@
 #include <cstring>
 
 #include "common/stand_in.h"
-#include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
 
 namespace {
@@ -38,28 +36,12 @@ void draw_title(const DISP_LAYOUT_COL &area, UINT line, UINT column, const char 
 }
 
 const char kPgmpfTitle[] = "== PROGRAMMABLE FUNCTION KEY ==";
-const char kFlistTitle[] = "FILE LIST";
-const char kFullscrlTitle[] = "FULL SCREEN SCROLL";
 
 void pgmpf_title(int mode)
 {
     DISP_LAYOUT_COL area;
     disp_get_layout_col_flist(&area);
     draw_title(area, 0, 0, kPgmpfTitle, mode);
-}
-
-void flist_title(int mode)
-{
-    DISP_LAYOUT_COL area;
-    disp_get_layout_col_flist(&area);
-    draw_title(area, 0, 47, kFlistTitle, mode);
-}
-
-void fullscrl_title(int mode)
-{
-    DISP_LAYOUT_COL area;
-    disp_get_layout_col_fullscrl_edtarea(&area);
-    draw_title(area, 0, 42, kFullscrlTitle, mode);
 }
 
 } // namespace
@@ -119,36 +101,9 @@ PANEL_STAND_IN void dsp_if_pgmpf_main(DSP_IF_DATA *d)
     clear_flags(&d->base_data.pgmpf.pgmpf_main_flg, nullptr, 0);
 }
 
-PANEL_STAND_IN void dsp_if_all_flist_main(DSP_IF_DATA *) { flist_title(0); }
-PANEL_STAND_IN void dsp_if_flist_main(DSP_IF_DATA *d)
-{
-    if (d->base_data.flist.flist_main_flg & bit(0))
-        flist_title(1);
-    clear_flags(&d->base_data.flist.flist_main_flg, nullptr, 0);
-}
-
-PANEL_STAND_IN void dsp_if_all_fullscrl_main(DSP_IF_DATA *) { fullscrl_title(0); }
-PANEL_STAND_IN void dsp_if_fullscrl_main(DSP_IF_DATA *d)
-{
-    if (d->base_data.fullscrl.fullscrl_main_flg & bit(0))
-        fullscrl_title(1);
-    clear_flags(&d->base_data.fullscrl.fullscrl_main_flg, nullptr, 0);
-}
-
 PANEL_STAND_IN void disp_pgmpf_main()
 {
     disp_set_type(DISP_TYP_PGMPF);
     dsp_if_all_dsp_trg();
 }
 
-PANEL_STAND_IN void disp_flist_main()
-{
-    disp_set_type(DISP_TYP_FLIST);
-    dsp_if_all_dsp_trg();
-}
-
-PANEL_STAND_IN int disp_flist_popup()
-{
-    int mode = keycode_get_dlg_mode();
-    return (mode == DLG_MODE_FM_FLIST_MAIN || mode == DLG_MODE_FM_FLIST_SORT) ? 1 : 0;
-}
