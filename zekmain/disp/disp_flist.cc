@@ -136,9 +136,9 @@ void fm_row(const FLIST_DATA_CTRL *ctrl, const FLIST_DATA *e, char *dst, size_t 
 {
     char name[sizeof e->name + 1];
     clip_name(name, e);
-    char shown[sizeof e->name + 1] = "";
-    fm_get_dsp_name(name, e->attr, shown);
-    shown[sizeof e->name] = '\0';
+    char shown[sizeof e->name + 4];
+    clip_name(shown, e);
+    fm_get_dsp_name(shown, e->attr);
     char length[DISP_TCDUR_STR_SIZE] = "STILL";
     if (ctrl->lst.mode & 1) {
         TCDUR d{};
@@ -196,8 +196,11 @@ void draw_cursor(int clear, FLIST_DATA_CTRL *ctrl)
     const int row = kFirstRow + static_cast<int>(ctrl->cur) - static_cast<int>(ctrl->top);
     if (row < kFirstRow)
         return; // above the list: nothing to point at
-    if (row < height)
-        put(&l, row, 0, "x", 2, current_clip(ctrl, flist_get_cur_data()) ? changed_font() : l.font_col);
+    if (row < height) {
+        FLIST_DATA cur{};
+        const bool current = flist_get_cur_data(&cur) == 1 && current_clip(ctrl, &cur);
+        put(&l, row, 0, "x", 2, current ? changed_font() : l.font_col);
+    }
     if (static_cast<int>(l.line) + row < kScreenLines)
         flush_cells(&l, row, 0, 1, 1);
 }

@@ -4,6 +4,7 @@
 // PF-key console replace them.
 #include "zekmain/stand_ins/list_screen_needs.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "common/stand_in.h"
@@ -29,6 +30,10 @@ void least_list_reset()
     g_least_list.gaplist.start.tcfield = -1;
     g_least_list.gaplist.end.tcfield = -1;
     g_least_list.qtrace.Result_EditCnt = -1;
+    g_least_list.pgmpf.pInit = zek_init_get_cur_init_data();
+    g_least_list.pgmpf.pf_dsp.ast_line = -1;
+    g_least_list.pgmpf.pf_dsp.cur_line = -1;
+    g_least_list.pgmpf.pf_dsp.cur_col = -1;
 }
 
 PANEL_STAND_IN int keycode_gpi_get_gpi_port_focus()
@@ -99,11 +104,10 @@ PANEL_STAND_IN int fm_chk_cur_name(const char *name, uint16_t attr)
     ensure_ready();
     return attr == g_least_list.cur_clip_attr && same_clip(name) ? 1 : 0;
 }
-PANEL_STAND_IN void fm_get_dsp_name(const char *name, uint16_t, char *dst)
+PANEL_STAND_IN void fm_get_dsp_name(char *name, uint16_t attr)
 {
-    size_t n = name ? strnlen(name, 24) : 0;
-    std::memcpy(dst, name ? name : "", n);
-    dst[n] = '\0';
+    if (name && (attr & 1))
+        std::strcat(name, "(S)");
 }
 PANEL_STAND_IN void vdcp_clr_chg_cur_name()
 {
@@ -115,10 +119,28 @@ PANEL_STAND_IN void fm_clr_chg_cur_name()
     ensure_ready();
     ++g_least_list.fm_chg_clears;
 }
-PANEL_STAND_IN FLIST_DATA *flist_get_cur_data()
+PANEL_STAND_IN int flist_get_cur_data(FLIST_DATA *out)
 {
-    FLIST_DATA_CTRL *c = flist_get_data_ctrl();
-    if (!c || !c->lst.pData || c->cur == 0 || c->cur > c->lst.cnt)
-        return nullptr;
-    return &c->lst.pData[c->cur - 1];
+    const FLIST_DATA_CTRL *c = flist_get_data_ctrl();
+    if (!out || !c || !c->lst.pData || c->cur == 0 || c->cur > c->lst.cnt)
+        return 0;
+    *out = c->lst.pData[c->cur - 1];
+    return 1;
+}
+
+PANEL_STAND_IN PGMPF_CTRL *pgmpf_get_ctrl()
+{
+    ensure_ready();
+    return &g_least_list.pgmpf;
+}
+
+PANEL_STAND_IN int pgmpf_get_step_line(int step) { return step == 100 ? 20 : step / 5 + 1; }
+
+PANEL_STAND_IN void pgmpf_err(const char *name, int number)
+{
+    const PGMPF_CTRL *c = pgmpf_get_ctrl();
+    const PGMPF_DSP_DATA &d = c->pf_dsp;
+    std::fprintf(stderr, "[%s(%d)]:%s %s %d %d %d %d %d %d %d %d %d\n", name, number, c->insrt ? "INS" : "N_INS",
+                 c->text ? "TXT" : "FNC", d.top_pf_no, d.top_pf_step, d.end_pf_no, d.end_pf_step, d.dsp_line,
+                 d.ast_line, d.cur_line, d.cur_col, c->pf_no);
 }

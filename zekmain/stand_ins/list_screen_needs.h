@@ -78,14 +78,46 @@ struct _FLIST_DATA;
 int vdcp_chk_cur_name(int port, const char *name);
 // 1 when the clip (name and attribute) is the frame memory's current clip.
 int fm_chk_cur_name(const char *name, uint16_t attr);
-// The name shown for a frame-memory clip (dst 25 bytes).
-void fm_get_dsp_name(const char *name, uint16_t attr, char *dst);
+// The name shown for a frame-memory clip: "(S)" is appended to the name
+// (room for 3 more characters) when bit 0 of the attribute is set.
+void fm_get_dsp_name(char *name, uint16_t attr);
 // The marks that the current clip name changed, cleared once the list shows
 // it.
 void vdcp_clr_chg_cur_name();
 void fm_clr_chg_cur_name();
-// The entry under the cursor; null when there is none.
-_FLIST_DATA *flist_get_cur_data();
+// Copies the entry under the cursor and returns 1; 0 when the cursor is 0,
+// past the last entry or the list is empty.
+int flist_get_cur_data(_FLIST_DATA *out);
+
+// ---- PF-key console ----------------------------------------------------------------
+// Positions of the PF-key screen: first key and step shown, last key and
+// step drawn, lines drawn, screen lines of the "*" mark and of the step
+// cursor and its column (-1 none).
+typedef struct _PGMPF_DSP_DATA {
+    int top_pf_no;
+    int top_pf_step;
+    int end_pf_no;
+    int end_pf_step;
+    int dsp_line;
+    int ast_line;
+    int cur_line;
+    int cur_col;
+} PGMPF_DSP_DATA;
+
+typedef struct _PGMPF_CTRL {
+    int pf_no;   // the PF key with the cursor, 0-19
+    int pf_step; // the cursor step
+    uint8_t insrt;
+    uint8_t text;
+    _ZEK_INIT_DATA *pInit;
+    PGMPF_DSP_DATA pf_dsp;
+} PGMPF_CTRL;
+
+PGMPF_CTRL *pgmpf_get_ctrl();
+// Screen lines of a key with `step` recorded steps: step / 5 + 1, 20 for 100.
+int pgmpf_get_step_line(int step);
+// Reports the PF-key positions on standard error.
+void pgmpf_err(const char *name, int number);
 
 // State the stand-ins answer with.
 struct LeastListState {
@@ -104,6 +136,7 @@ struct LeastListState {
     uint16_t cur_clip_attr; // frame-memory current clip attribute
     int vdcp_chg_clears;    // calls of vdcp_clr_chg_cur_name
     int fm_chg_clears;      // calls of fm_clr_chg_cur_name
+    PGMPF_CTRL pgmpf;
 };
 extern LeastListState g_least_list;
 // Back to the start values: focus 0, channels 1-4, nothing listed.

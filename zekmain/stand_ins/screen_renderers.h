@@ -1,18 +1,15 @@
 // Stand-ins for the screens and areas of the editor screen that are not
 // built yet (screen_renderers.cc): the full and part renderers of the
-// initial-condition, setup and programmable function-key screens, and the
-// screen maker of the programmable function-key screen.
+// initial-condition and setup screens.
 //
 // A full renderer here draws nothing beyond the background that the render
-// pass has already filled, except the one-line title of the programmable
-// function-key screen; a part renderer clears the parts it was asked for
-// (and the title part draws its title again). The function-key screen
-// maker already does all its screen asks of it and moves as it is when its
-// screen is built.
+// pass has already filled; a part renderer clears the parts it was asked
+// for.
 #pragma once
 
 #include "zekmain/disp/disp_file.h" // the file screen, built
 #include "zekmain/disp/disp_flist.h" // the device file list and full-scroll title, built
+#include "zekmain/disp/disp_pgmpf.h" // the programmable function-key screen, built
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
@@ -54,9 +51,3 @@ void dsp_if_all_vqe_main(DSP_IF_DATA *d);
 void dsp_if_vqe_main(DSP_IF_DATA *d);
 void dsp_if_all_vtr_main(DSP_IF_DATA *d);
 void dsp_if_vtr_main(DSP_IF_DATA *d);
-void dsp_if_all_pgmpf_main(DSP_IF_DATA *d);
-void dsp_if_pgmpf_main(DSP_IF_DATA *d);
-
-// Screen maker of the programmable function-key screen: switches the screen
-// type and asks for a full redraw.
-void disp_pgmpf_main();
