@@ -29,6 +29,17 @@ void list_layout(DISP_LAYOUT_COL *l)
     disp_get_col_set_def_char(l);
 }
 
+// The PF-key console's control with the list area; null when there is
+// nothing to draw from.
+PGMPF_CTRL *list_begin(const _ZEK_INIT_DATA *init, DISP_LAYOUT_COL *l)
+{
+    PGMPF_CTRL *ctrl = pgmpf_get_ctrl();
+    if (!init || !ctrl)
+        return nullptr;
+    list_layout(l);
+    return ctrl;
+}
+
 void put(const DISP_LAYOUT_COL *l, int line, int col, const char *text, int font)
 {
     EGL_TextS(static_cast<int>(l->line) + line, static_cast<int>(l->column) + col, text, font, l->font_col);
@@ -98,11 +109,10 @@ void disp_pgmpf_main()
 
 void disp_pgmpf_data(_ZEK_INIT_DATA *init, int clear)
 {
-    PGMPF_CTRL *ctrl = pgmpf_get_ctrl();
-    if (!init || !ctrl)
-        return;
     DISP_LAYOUT_COL l{};
-    list_layout(&l);
+    PGMPF_CTRL *ctrl = list_begin(init, &l);
+    if (!ctrl)
+        return;
     const int height = static_cast<int>(l.height);
     if (clear)
         clear_cells(&l, kListLine, kListCol, kListWidth, height);
@@ -133,11 +143,10 @@ void disp_pgmpf_data(_ZEK_INIT_DATA *init, int clear)
 
 void disp_pgmpf_cur(_ZEK_INIT_DATA *init, int clear)
 {
-    PGMPF_CTRL *ctrl = pgmpf_get_ctrl();
-    if (!init || !ctrl)
-        return;
     DISP_LAYOUT_COL l{};
-    list_layout(&l);
+    PGMPF_CTRL *ctrl = list_begin(init, &l);
+    if (!ctrl)
+        return;
     const int height = static_cast<int>(l.height);
     PGMPF_DSP_DATA &d = ctrl->pf_dsp;
     const bool had_cursor = d.cur_line != -1;
