@@ -26,7 +26,8 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/setup_console/setup_console.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_pgmpf.h"
 
 namespace {
 

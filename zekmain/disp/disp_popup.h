@@ -93,6 +93,18 @@ UINT dsp_if_chk_dsp_popup();
 void disp_popup_vproc_dsp_up(const DISP_LAYOUT_COL *layout, UBYTE items);
 void disp_popup_fcm_dsp_up(const DISP_LAYOUT_COL *layout, UWORD ids);
 
+// Drawing helpers of the kinds: text at (line, column) of the pop-up cut at
+// its right edge; the whole pop-up or cells of one line filled with its
+// background; its title line; the row pointer in column 0; the grey text
+// colour; a logical-id name cut or padded to 3 columns (dst 4 bytes).
+void pop_text(const DISP_LAYOUT_COL *l, int line, int col, const char *text, int font, UINT color);
+void pop_fill(const DISP_LAYOUT_COL *l);
+void pop_fill_cells(const DISP_LAYOUT_COL *l, int line, int col, int width);
+void pop_title(const DISP_LAYOUT_COL *l, UINT kind);
+void pop_pointer(const DISP_LAYOUT_COL *l, int line);
+UINT grey_col();
+void name3(char *dst, int32_t id);
+
 // Drawing functions of the kinds, each with the pop-up area.
 void disp_popup_sync_time_main(const DISP_LAYOUT_COL *layout);
 void disp_popup_tc_src_main(const DISP_LAYOUT_COL *layout);

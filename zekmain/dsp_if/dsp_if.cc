@@ -24,7 +24,9 @@
 #include "zekmain/dsp_if/dsp_if_stup.h"
 #include "zekmain/dsp_if/dsp_if_vtr.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_pgmpf.h"
 
 DSP_IF_DATA DspIfData;
 

@@ -12,6 +12,7 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
+#include "zekmain/disp/disp_popup_list.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
@@ -27,6 +28,10 @@ namespace {
 
 constexpr int32_t kNoId = 78;
 constexpr int kRowFirst = 2;  // line of logical id 0 in the device pop-ups
+
+} // namespace
+
+// Drawing helpers shared by the pop-up kinds (declared in disp_popup.h).
 
 // Text at (line, column) of the pop-up, cut at the pop-up's right edge. The
 // font-switch bytes take no column.
@@ -89,6 +94,8 @@ void name3(char *dst, int32_t id)
 {
     disp_common_make_str(dst, disp_common_get_str_lgid(id), 3);
 }
+
+namespace {
 
 // The selected-source marker in column 0 of the row of ids 0-12.
 void sel_marker_rows(const DISP_LAYOUT_COL *l)

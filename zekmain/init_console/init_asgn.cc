@@ -16,7 +16,10 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/lgid.h"
 #include "zekmain/key_common/scrpad.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/system/zek_sys.h"
 
 const char xjl_reel_prohibit_char[] = " ";

@@ -8,7 +8,10 @@
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/netif/pip_send.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_pgmpf.h"
 
 const char Init_Gpi_prohibit_char[] = "";
 const char Init_Gpi_prohibit_ctrl[] = "\x0A\xA2\xA3\xA6\xA7\xAA\xAB\xA0\xA1\xAE\xAF";

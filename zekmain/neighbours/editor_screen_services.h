@@ -16,4 +16,6 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/stand_ins/editor_screen.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_pgmpf.h"

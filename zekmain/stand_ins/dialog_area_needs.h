@@ -50,7 +50,32 @@ typedef struct _VDCP_DDR_REC_DATA {
     uint32_t disk_remain; // fields, all ones unknown
 } VDCP_DDR_REC_DATA;
 
-// File-list control (the part the dialog area reads).
+// One clip of a device file list (36 bytes): clip number, length (four BCD
+// bytes hours to frames from the most significant byte down for a disk
+// recorder, fields for a frame memory), name, attribute and board.
+typedef struct _FLIST_DATA {
+    uint16_t no;
+    uint32_t len;
+    char name[24];
+    uint16_t attr;
+    uint8_t board;
+} FLIST_DATA;
+static_assert(sizeof(FLIST_DATA) == 36, "file-list entry is 36 bytes");
+
+// The list read from the device: 0 disk-recorder list, 1 frame-memory list;
+// mode bit 0 shows durations.
+typedef struct _FLIST_LST {
+    uint8_t type;
+    uint8_t mode;
+    uint8_t order;
+    uint8_t port;
+    uint16_t cnt;
+    FLIST_DATA *pData;
+} FLIST_LST;
+
+// File-list control: sort order, device, first shown entry (0 = the list
+// starts at its top banner), last shown line (written by the screen),
+// cursor, the column that places the sort marker, the list.
 typedef struct _FLIST_DATA_CTRL {
     uint8_t order;
     LOGID id;
@@ -58,6 +83,10 @@ typedef struct _FLIST_DATA_CTRL {
     uint16_t top;
     uint16_t end;
     uint16_t cur;
+    DISP_LAYOUT_COL dsp;
+    FLIST_LST lst;
+    uint8_t dial;
+    uint8_t init;
 } FLIST_DATA_CTRL;
 
 // State the stand-ins answer with.

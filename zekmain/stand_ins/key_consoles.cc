@@ -67,14 +67,6 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 {
     stand_in_note("keycode_const_reg_mark_const %d 0x%08x 0x%08x", id, time, ub);
 }
-PANEL_STAND_IN int keycode_gpi_get_gpi_port_focus() { return 0; }
-PANEL_STAND_IN int keycode_gpi_get_gpi_event_focus() { return 0; }
-PANEL_STAND_IN void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c)
-{
-    *a = 0;
-    *b = 0;
-    *c = 0;
-}
 PANEL_STAND_IN int lm_gaplist_chk_list() { return 0; }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }

@@ -32,9 +32,7 @@ void keycode_recal_const_exe(_SCRPAD_DATA *pad, int32_t id);
 void keycode_store_const_exe(_SCRPAD_DATA *pad, int32_t id);
 void keycode_const_reg_last_mark(int32_t id, uint32_t time);
 void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits);
-int keycode_gpi_get_gpi_port_focus();
-int keycode_gpi_get_gpi_event_focus();
-void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c);
+#include "zekmain/stand_ins/list_screen_needs.h" // GPI and key-event focus
 int lm_gaplist_chk_list();
 void fullscrl_rcv_shtl(int value);
 void fullscrl_rcv_init_shtl();

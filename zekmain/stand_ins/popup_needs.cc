@@ -1,16 +1,11 @@
 // Stand-ins for what the pop-up windows need from parts of the editor not
-// built yet (see popup_needs.h). The editor screen's list and editor pop-ups
-// (with the consoles that fill them) and the video-process, sync-play and
-// aux-setup dialogs of the key consoles replace them.
+// built yet (see popup_needs.h). The video-process, sync-play and aux-setup
+// dialogs of the key consoles replace them.
 #include "zekmain/stand_ins/popup_needs.h"
 
-#include <cstring>
-
 #include "common/stand_in.h"
-#include "zekmain/disp/disp_popup.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/lib/egl/egl.h"
 
 namespace {
 
@@ -23,26 +18,6 @@ void ensure_ready()
         least_popup_reset();
 }
 
-// The list and editor pop-ups clear their rectangle and write their title
-// line when they have one.
-void clear_with_title(const DISP_LAYOUT_COL *l, UINT kind)
-{
-    EGL_FillRectS(static_cast<int>(l->line), static_cast<int>(l->column), static_cast<int>(l->width),
-                  static_cast<int>(l->height), l->bkgd_col);
-    const char *title = DispPopupTitleStr[kind];
-    bool blank = true;
-    for (const char *p = title; *p; ++p)
-        if (*p != ' ')
-            blank = false;
-    if (blank || l->width == 0 || l->height == 0)
-        return;
-    char buf[DISP_POPUP_TITLE_LEN + 1];
-    std::memcpy(buf, title, sizeof buf);
-    if (l->width < static_cast<UINT>(DISP_POPUP_TITLE_LEN))
-        buf[l->width] = '\0';
-    EGL_TextS(static_cast<int>(l->line), static_cast<int>(l->column), buf, 0, l->font_col);
-}
-
 // The items of the video-process pop-up: four HD items, a blank line, four
 // SD items.
 constexpr VPROC_CTRL vproc_ctrl[VPROC_ITEM_MAX] = {
@@ -52,27 +27,6 @@ constexpr VPROC_CTRL vproc_ctrl[VPROC_ITEM_MAX] = {
 };
 
 } // namespace
-
-PANEL_STAND_IN void disp_popup_gpi_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_GPI); }
-// The attribute pop-up shows everything of the GPI pop-up.
-PANEL_STAND_IN void disp_popup_attr_gpi_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_GPI); }
-PANEL_STAND_IN void disp_popup_cnsr_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_CNSR); }
-PANEL_STAND_IN void disp_popup_cnsr_lst_m_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_CNSR_LST_M); }
-PANEL_STAND_IN void disp_popup_mlt_split_main(const DISP_LAYOUT_COL *l, UINT kind)
-{
-    clear_with_title(l, kind >= DISP_POPUP_TYP_MLT_SPLIT_4_LINE && kind <= DISP_POPUP_TYP_MLT_SPLIT_16_LINE
-                            ? kind
-                            : static_cast<UINT>(DISP_POPUP_TYP_MLT_SPLIT_4_LINE));
-}
-PANEL_STAND_IN void disp_popup_tc_calc_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_TC_CALC); }
-PANEL_STAND_IN void disp_popup_pf_key_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_PF_KEY); }
-PANEL_STAND_IN void disp_popup_lm_reelsum_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_REELSUM); }
-PANEL_STAND_IN void disp_popup_lm_gaplist_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_GAPLIST); }
-PANEL_STAND_IN void disp_popup_lm_qtrace_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_LM_QTRACE); }
-PANEL_STAND_IN void disp_popup_auto_rec_log_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_AUTOREC_LOG); }
-PANEL_STAND_IN void disp_popup_coldm_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_INIT_COLOR); }
-PANEL_STAND_IN void disp_popup_keyevt_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_KEYEVT); }
-PANEL_STAND_IN void disp_popup_fm_flist_main(const DISP_LAYOUT_COL *l) { clear_with_title(l, DISP_POPUP_TYP_FM_FLIST); }
 
 PANEL_STAND_IN const VPROC_CTRL *vproc_get_ctrl() { return vproc_ctrl; }
 

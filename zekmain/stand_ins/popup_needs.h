@@ -1,8 +1,6 @@
 // Stand-ins for what the pop-up windows need from parts of the editor that
-// are not built yet (popup_needs.cc): the drawing functions of the list and
-// editor pop-ups (they clear the pop-up and write its title line), and the
-// key consoles' sync-play offsets, video-process items and aux-setup
-// temporary crosspoint. Their state lives in one record that tests set.
+// are not built yet (popup_needs.cc): the key consoles' sync-play offsets,
+// video-process items and aux-setup temporary crosspoint. Their state lives in one record that tests set.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -11,22 +9,6 @@
 
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
-
-// ---- list and editor pop-ups ------------------------------------------------
-void disp_popup_gpi_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_attr_gpi_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_cnsr_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_cnsr_lst_m_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_mlt_split_main(const DISP_LAYOUT_COL *layout, UINT kind);
-void disp_popup_tc_calc_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_pf_key_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_lm_reelsum_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_lm_gaplist_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_lm_qtrace_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_auto_rec_log_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_coldm_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_keyevt_main(const DISP_LAYOUT_COL *layout);
-void disp_popup_fm_flist_main(const DISP_LAYOUT_COL *layout);
 
 // ---- key consoles -------------------------------------------------------------
 // Video-process item: kind 0 gain, 1 offset; its line in the pop-up; the

@@ -730,12 +730,17 @@ TEST_F(Popup, WholePopupAndNoPopup)
     EXPECT_EQ(pixel(cell_x(90), cell_y(2)), map(0x404040));
     disp_get_cur_info()->popup_info.type = 0;
 
-    // The list pop-ups draw their frame and title.
+    // The list pop-ups draw their frame and title (their content is checked
+    // with the list pop-ups); the constant registers end with the unset user bits.
     struct Row {
         UINT kind;
         const char *title;
-    } rows[] = {{9, "        GPI         "}, {10, "        GPI         "}, {11, " CONSTANT REGISTERS "},
-                {14, "MULTIPLE AUDIO SPLIT"}, {24, "    AUTO REC LOG    "}};
+        const char *last_line;
+    } rows[] = {{9, "        GPI         ", ""},
+                {10, "        GPI         ", ""},
+                {11, " CONSTANT REGISTERS ", " UB: UNDEFINED"},
+                {14, "MULTIPLE AUDIO SPLIT", ""},
+                {24, "    AUTO REC LOG    ", ""}};
     for (const Row &r : rows) {
         clear_screen(0x404040);
         disp_set_popup_info(r.kind);
@@ -744,7 +749,11 @@ TEST_F(Popup, WholePopupAndNoPopup)
         dsp_if_init_data();
         dsp_if_all_popup_main(dsp_if_get_data());
         EXPECT_TRUE(at(l, 0, 0, r.title)) << r.kind;
-        EXPECT_TRUE(blank(l, l.height - 1, 0, static_cast<int>(l.width))) << r.kind;
+        const int used = static_cast<int>(std::strlen(r.last_line));
+        if (used) {
+            EXPECT_TRUE(at(l, l.height - 1, 0, r.last_line)) << r.kind;
+        }
+        EXPECT_TRUE(blank(l, l.height - 1, used, static_cast<int>(l.width) - used)) << r.kind;
         const _DSP_IF_FLSH_DATA *f = dsp_if_get_flsh_data(DSP_IF_FLSH_POPUP_AREA);
         EXPECT_EQ(f->col, l.column) << r.kind;
         EXPECT_EQ(f->width, l.width) << r.kind;

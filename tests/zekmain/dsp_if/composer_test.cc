@@ -10,7 +10,11 @@
 #include "zekmain/disp/disp_setup.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/setup_console/setup_console_int.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_pgmpf.h"
+#include "zekmain/dsp_if/dsp_if.h"
 
 using namespace disp_kit;
 

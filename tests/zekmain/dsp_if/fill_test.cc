@@ -6,7 +6,11 @@
 
 #include "tests/zekmain/support/disp_kit.h"
 #include "tests/zekmain/support/egl_kit.h"
-#include "zekmain/stand_ins/screen_renderers.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_pgmpf.h"
+#include "zekmain/dsp_if/dsp_if.h"
 
 using namespace disp_kit;
 
@@ -128,7 +132,8 @@ TEST_F(LeastScreens, TitlesOfTheProgrammableKeyFileListAndFullScrollScreens)
         EXPECT_EQ(cell(r.line, r.column + r.width + 1), bkgd) << r.column;
     }
 
-    // A part pass of the title draws it again into the edit area's flush.
+    // A part pass of the title and the list draws them again into the edit
+    // area's flush: the title's 38 columns and the list's 95 from column 2.
     disp_pgmpf_main();
     dsp_if_ctrl_main();
     pushes().clear();
@@ -138,7 +143,7 @@ TEST_F(LeastScreens, TitlesOfTheProgrammableKeyFileListAndFullScrollScreens)
     EXPECT_EQ(dsp()->base_data.pgmpf.pgmpf_main_flg, 0u);
     ASSERT_EQ(pushes().size(), 1u);
     EXPECT_EQ(pushes()[0].line, 0);
-    EXPECT_EQ(pushes()[0].width, 31);
+    EXPECT_EQ(pushes()[0].width, 97);
 }
 
 TEST_F(LeastScreens, FileScreenStartsWithAFreshRecord)

@@ -1,0 +1,239 @@
+// The disk-recorder file list, the frame-memory clip list with its file
+// settings pop-up and the programmable function-key screen, each drawn by
+// one full redraw from set editor state on a real X server (Xvfb) and
+// compared pixel for pixel with its reviewed reference picture in
+// tests/zekmain/refs/. With PANEL_WRITE_REFS=1 the test writes the
+// references from what it drew instead.
+#include "tests/zekmain/support/dm_screen_kit.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "tests/support/support.h"
+#include "tests/zekmain/support/zekmain_stack.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_pgmpf.h"
+#include "zekmain/disp/disp_popup.h"
+#include "zekmain/key_common/scrpad.h"
+#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/stand_ins/list_screen_needs.h"
+
+using namespace dm_screen_kit;
+
+namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface *s) const { SDL_FreeSurface(s); }
+};
+using Picture = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+long differ(SDL_Surface *a, SDL_Surface *b, int *fx, int *fy)
+{
+    long n = 0;
+    *fx = *fy = -1;
+    SDL_LockSurface(a);
+    SDL_LockSurface(b);
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (egl_kit::pixel_of(a, x, y) != egl_kit::pixel_of(b, x, y)) {
+                if (n == 0)
+                    *fx = x, *fy = y;
+                ++n;
+            }
+    SDL_UnlockSurface(b);
+    SDL_UnlockSurface(a);
+    return n;
+}
+
+FLIST_DATA clip(uint16_t no, const char *name, uint32_t len, uint16_t attr = 0, uint8_t board = 0)
+{
+    FLIST_DATA e{};
+    e.no = no;
+    e.len = len;
+    std::snprintf(e.name, sizeof e.name, "%s", name);
+    e.attr = attr;
+    e.board = board;
+    return e;
+}
+
+// Clips of a disk recorder on port 2 (logical id P2), the third one in it.
+std::vector<FLIST_DATA> &vdcp_clips()
+{
+    static std::vector<FLIST_DATA> clips = {
+        clip(1, "OPENING TITLES", 0x00001523), clip(2, "INTERVIEW A", 0x00123010),
+        clip(3, "INTERVIEW B", 0x00250000),   clip(15, "STADIUM WIDE SHOT", 0x01020304),
+        clip(120, "CLOSING", 0x00000512),     clip(9999, "ABCDEFGHIJKLMNOPQRSTUVWX", 0x23595929),
+    };
+    return clips;
+}
+
+void compose_vdcp_list()
+{
+    reset_all();
+    scrpad_data_all_clear();
+    zek_init_set_logical_id(init(), 2, 2);
+    least_dlg_reset();
+    least_list_reset();
+    FLIST_DATA_CTRL *c = flist_get_data_ctrl();
+    c->id = 2;
+    c->order = 1;
+    c->lst.type = 0;
+    c->lst.cnt = static_cast<uint16_t>(vdcp_clips().size());
+    c->lst.pData = vdcp_clips().data();
+    c->top = 0;
+    c->cur = 3;
+    g_least_list.cur_clip_port = 2;
+    std::snprintf(g_least_list.cur_clip, sizeof g_least_list.cur_clip, "INTERVIEW B");
+    disp_flist_main();
+}
+
+// Stills and clips of frame memory 1 with durations, the second the
+// current one, and the file settings pop-up of the clip-list dialog.
+std::vector<FLIST_DATA> &fm_clips()
+{
+    static std::vector<FLIST_DATA> clips = {
+        clip(1, "LOGO", 0, 0, 1), clip(2, "COUNTDOWN", 600, 1, 0), clip(3, "BUMPER", 1800, 0, 1),
+        clip(40, "BACKGROUND", 0, 0, 0),
+    };
+    return clips;
+}
+
+void compose_fm_list()
+{
+    reset_all();
+    scrpad_data_all_clear();
+    least_dlg_reset();
+    least_list_reset();
+    FLIST_DATA_CTRL *c = flist_get_data_ctrl();
+    c->id = LOGID_FM1;
+    c->order = 2;
+    c->dsp.column = 0;
+    c->lst.type = 1;
+    c->lst.mode = 1;
+    c->lst.cnt = static_cast<uint16_t>(fm_clips().size());
+    c->lst.pData = fm_clips().data();
+    c->top = 0;
+    c->cur = 2;
+    g_least_list.cur_clip_attr = 1;
+    std::snprintf(g_least_list.cur_clip, sizeof g_least_list.cur_clip, "COUNTDOWN");
+    sys_data_set_dev_tc_type(LOGID_FM1, TC_TYPE_30ND);
+    DM_DATA *dm = edit();
+    dm_tgl_fmfiledata_loop(dm, LOGID_FM1);
+    dm_set_fmfiledata_dur(dm, LOGID_FM1, fields(0, 0, 12, 15));
+    keycode_set_dlg_mode(DLG_MODE_FM_FLIST_MAIN);
+    disp_set_popup_info(DISP_POPUP_TYP_FM_FLIST);
+    disp_flist_main();
+}
+
+void compose_pgmpf()
+{
+    reset_all();
+    scrpad_data_all_clear();
+    least_list_reset();
+    struct Key {
+        int n;
+        const char *label;
+        int steps;
+        uint16_t loop;
+    } keys[] = {{0, "CUT", 3, 1}, {1, "WIPE A", 12, 2}, {2, "", 0, 1}, {6, "CUT", 12, 1}, {19, "LONG", 100, 999}};
+    for (const Key &k : keys) {
+        ZEK_PFK_BUF b{};
+        std::snprintf(reinterpret_cast<char *>(b.label), sizeof b.label, "%s", k.label);
+        b.step = static_cast<uint8_t>(k.steps);
+        b.loop = k.loop;
+        for (int s = 0; s < 100; ++s)
+            b.key[s] = static_cast<uint16_t>(0x21 + s % 30);
+        zek_init_set_pfk_data(init(), k.n, &b);
+    }
+    PGMPF_CTRL *c = pgmpf_get_ctrl();
+    c->pInit = init();
+    c->pf_no = 1;
+    c->pf_step = 7;
+    c->insrt = 1;
+    keycode_set_cons_mode(CONS_MODE_PGMPF);
+    disp_pgmpf_main();
+}
+
+class ListScreensPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (access("/usr/bin/Xvfb", X_OK) != 0)
+            GTEST_SKIP() << "no /usr/bin/Xvfb";
+        std::string why;
+        display = zekmain_stack::start_xvfb(xvfb, "1024x768x24", root.at("/var/tmp/xvfb.out"), &why);
+        ASSERT_FALSE(display.empty()) << why;
+    }
+    void TearDown() override { xvfb.stop(); }
+
+    // Draws the screen that `compose` sets up in a child process (the X
+    // client library keeps a few allocations to the end of the process) and
+    // compares it with the reference `name`.bmp.
+    void check(const char *name, void (*compose)())
+    {
+        const std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/" + name + ".bmp";
+        const std::string drawn = root.at(std::string("/var/tmp/") + name + ".bmp");
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (SDL_GetVideoSurface())
+                EGL_Quit();
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            std::snprintf(g_zek_font_dir, sizeof g_zek_font_dir, "%s", font_dir().c_str());
+            if (disp_init() != 0)
+                _exit(2);
+            compose();
+            // One composer pass and one render pass, as the main loop runs
+            // them.
+            disp_ctrl_main();
+            dsp_if_ctrl_main();
+            SDL_Surface *shot = SDL_GetVideoSurface();
+            if (!shot || shot->w != 1024 || shot->h != 768)
+                _exit(3);
+            _exit(SDL_SaveBMP(shot, drawn.c_str()) == 0 ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_TRUE(testsupport::wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; },
+                                            testsupport::kWaitMs))
+            << "the drawing did not end";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "drawing failed (status " << status << ")\n" << root.read("/var/tmp/xvfb.out");
+        Picture shot(SDL_LoadBMP(drawn.c_str()));
+        ASSERT_NE(shot.get(), nullptr);
+        const char *regen = std::getenv("PANEL_WRITE_REFS");
+        if (regen && std::strcmp(regen, "1") == 0) {
+            ASSERT_EQ(SDL_SaveBMP(shot.get(), ref.c_str()), 0) << ref;
+            std::printf("wrote %s\n", ref.c_str());
+            return;
+        }
+        Picture want(SDL_LoadBMP(ref.c_str()));
+        ASSERT_NE(want.get(), nullptr) << "no reference picture " << ref << " (PANEL_WRITE_REFS=1 writes it)";
+        ASSERT_EQ(want->w, shot->w);
+        ASSERT_EQ(want->h, shot->h);
+        int fx = 0, fy = 0;
+        const long n = differ(shot.get(), want.get(), &fx, &fy);
+        if (n != 0) {
+            const std::string keep = std::string(PANEL_BIN_DIR) + "/" + name + ".drawn.bmp";
+            SDL_SaveBMP(shot.get(), keep.c_str());
+            std::printf("drawn picture kept in %s\n", keep.c_str());
+        }
+        EXPECT_EQ(n, 0) << name << ": pixels differ from the reference, the first at (" << fx << ", " << fy << ")";
+    }
+
+    testsupport::TempRoot root;
+    testsupport::Child xvfb;
+    std::string display;
+};
+
+} // namespace
+
+TEST_F(ListScreensPicture, DiskRecorderFileList) { check("flist_disk_recorder", compose_vdcp_list); }
+
+TEST_F(ListScreensPicture, FrameMemoryClipListWithFileSettings) { check("flist_frame_memory", compose_fm_list); }
+
+TEST_F(ListScreensPicture, ProgrammableFunctionKeys) { check("pgmpf_keys", compose_pgmpf); }

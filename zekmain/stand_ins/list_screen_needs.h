@@ -1,0 +1,143 @@
+// Stand-ins for what the list and editor pop-ups, the device file-list
+// screen and the programmable function-key screen read from key consoles
+// that are not built yet (list_screen_needs.cc): the GPI and key-event
+// focus, the multi-audio split channels and cursor, the reel summary, gap
+// list and quick trace of the list-management console, the current-clip
+// tests of the disk-recorder and frame-memory file lists, and the control
+// record of the PF-key console. Their state lives in g_least_list, which
+// tests fill in. The GPI and key-event dialogs, the split dialog, the
+// list-management console, the file-list console and the PF-key console
+// replace them, each with its own header.
+#pragma once
+
+#include <cstdint>
+
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/lm/lm_jobs.h" // REEL_SUMMARY
+
+// ---- GPI and key-event dialogs ---------------------------------------------
+int keycode_gpi_get_gpi_port_focus();
+int keycode_gpi_get_gpi_event_focus();
+void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c);
+
+// ---- multi-audio split dialog -------------------------------------------------
+// First and last channel (0-based) of the split being set, and the cursor
+// line (0 none).
+int split_get_start_mlt_ch();
+int split_get_end_mlt_ch();
+int keycode_get_mlt_audio_cur();
+
+// ---- list-management console ----------------------------------------------------
+// One page of the reel summary.
+typedef struct _LM_REELSUM_INFO {
+    REEL_SUMMARY *dispdata; // the rows of the page
+    int displine;           // rows on the page
+    int pageline;
+    int lastline;
+    unsigned pageno;
+    unsigned totalpage;
+} LM_REELSUM_INFO;
+
+// One gap of the gap list: the edits after and before it and their times.
+typedef struct _LM_GAP_INFO {
+    uint16_t headOfEditNum;
+    uint16_t tailOfEditNum;
+    TCPOS inpoint;
+    TCPOS outpoint;
+} LM_GAP_INFO;
+constexpr int LM_GAPLIST_PAGE_MAX = 10;
+
+typedef struct _LM_GAPLIST_MNG {
+    uint8_t valid;
+    uint32_t track; // bit 2 video, bits 3-18 audio channels 1-16
+    int cnt;
+    int cur_page;
+    int total_page;
+    TCPOS start;
+    TCPOS end;
+    LM_GAP_INFO inf[LM_GAPLIST_PAGE_MAX];
+} LM_GAPLIST_MNG;
+
+constexpr int LM_QTRACE_REEL_MAX = 16;
+typedef struct _LM_QTRACE_MNG {
+    char DestEDL[9];
+    uint32_t Track; // edit-mode bits
+    int Result_EditCnt; // -2 cancelled, other negative values nothing to show
+    char Result_Reel[LM_QTRACE_REEL_MAX][7];
+} LM_QTRACE_MNG;
+
+// The page shown (null while there is none).
+LM_REELSUM_INFO *lm_reelsum_info_get();
+LM_GAPLIST_MNG *lm_gaplist_get_mng();
+LM_QTRACE_MNG *lm_qtrace_mng_get();
+
+// ---- file-list console ------------------------------------------------------
+struct _FLIST_DATA;
+// 1 when the clip is the one in the disk recorder on serial port `port`.
+int vdcp_chk_cur_name(int port, const char *name);
+// 1 when the clip (name and attribute) is the frame memory's current clip.
+int fm_chk_cur_name(const char *name, uint16_t attr);
+// The name shown for a frame-memory clip: "(S)" is appended to the name
+// (room for 3 more characters) when bit 0 of the attribute is set.
+void fm_get_dsp_name(char *name, uint16_t attr);
+// The marks that the current clip name changed, cleared once the list shows
+// it.
+void vdcp_clr_chg_cur_name();
+void fm_clr_chg_cur_name();
+// Copies the entry under the cursor and returns 1; 0 when the cursor is 0,
+// past the last entry or the list is empty.
+int flist_get_cur_data(_FLIST_DATA *out);
+
+// ---- PF-key console ----------------------------------------------------------------
+// Positions of the PF-key screen: first key and step shown, last key and
+// step drawn, lines drawn, screen lines of the "*" mark and of the step
+// cursor and its column (-1 none).
+typedef struct _PGMPF_DSP_DATA {
+    int top_pf_no;
+    int top_pf_step;
+    int end_pf_no;
+    int end_pf_step;
+    int dsp_line;
+    int ast_line;
+    int cur_line;
+    int cur_col;
+} PGMPF_DSP_DATA;
+
+typedef struct _PGMPF_CTRL {
+    int pf_no;   // the PF key with the cursor, 0-19
+    int pf_step; // the cursor step
+    uint8_t insrt;
+    uint8_t text;
+    _ZEK_INIT_DATA *pInit;
+    PGMPF_DSP_DATA pf_dsp;
+} PGMPF_CTRL;
+
+PGMPF_CTRL *pgmpf_get_ctrl();
+// Screen lines of a key with `step` recorded steps: step / 5 + 1, 20 for 100.
+int pgmpf_get_step_line(int step);
+// Reports the PF-key positions on standard error.
+void pgmpf_err(const char *name, int number);
+
+// State the stand-ins answer with.
+struct LeastListState {
+    int gpi_port_focus;
+    int gpi_event_focus;
+    uint8_t keyevt_focus[3]; // region, key, event
+    int mlt_first;
+    int mlt_last;
+    int mlt_cur;
+    bool reelsum_shown;
+    LM_REELSUM_INFO reelsum;
+    LM_GAPLIST_MNG gaplist;
+    LM_QTRACE_MNG qtrace;
+    int cur_clip_port;      // disk-recorder port whose current clip is cur_clip
+    char cur_clip[24];      // current clip name (none when empty)
+    uint16_t cur_clip_attr; // frame-memory current clip attribute
+    int vdcp_chg_clears;    // calls of vdcp_clr_chg_cur_name
+    int fm_chg_clears;      // calls of fm_clr_chg_cur_name
+    PGMPF_CTRL pgmpf;
+};
+extern LeastListState g_least_list;
+// Back to the start values: focus 0, channels 1-4, nothing listed.
+void least_list_reset();
