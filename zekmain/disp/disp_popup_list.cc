@@ -22,7 +22,7 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/stand_ins/dialog_area_needs.h" // flist_get_data_ctrl
-#include "zekmain/stand_ins/function_area_needs.h" // dsp_if_coldm_colfrm
+#include "zekmain/dsp_if/dsp_if_coldm.h" // dsp_if_coldm_colfrm
 #include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/sys_data/sys_data.h"
