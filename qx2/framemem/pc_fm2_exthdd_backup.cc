@@ -54,7 +54,7 @@ const ButtonDef bt_fmem_externalhdd_backuprestore[] = {
 
 const ListDef ls_fmem_externalhdd_backuprestore[] = {
     {.id = 1, .columns = 3, .rows = 15, .x = 100, .y = 76, .caption = {"Partition", "Directory", "Num of Files"},
-     .width = {80, 100, 100}, .single = 1},
+     .width = {80, 100, 100}, .single = 1, .scroll_top = 76, .scroll_bottom = 428},
     {},
 };
 

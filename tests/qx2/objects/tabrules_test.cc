@@ -41,6 +41,7 @@ void apply(const Config &c)
     DEV_Swr[0].funclist[26] = 1; // no single-processor dual link
     DEV_Swr[0].funclist[31] = c.p1080_3g ? 1 : 0;
     DEV_Swr[0].active_line = c.swr_line;
+    DEV_Swr[0].model = c.swr_type;
     DEV_MySwr[0] = &DEV_Swr[0];
     SYS_MySwrMax = c.no_swr ? 0 : 1;
     SYS_MyPnl = 0;
@@ -230,7 +231,9 @@ const ColumnCase kColumnCases[] = {
     {"vf_vqe", vqe({1, 8}), 7, 1},
     {"vf_fmem2", with(sw(2), [](Config &c) { c.p1080_3g = true; }), 5, 0},
     {"vf_fmem2", sw(2), 5, 1},
-    {"vf_fmem2", sw(2), 6, 0}, // the external-disk menu is not offered here
+    {"vf_fmem2", sw(2), 6, 0}, // the external-disk menu is not offered with this model
+    {"vf_fmem2", sw(16), 6, 1},
+    {"vf_fmem2", sw(1024), 6, 1},
     {"vf_copy", sw(2), 2, 0},
     {"vf_copy", sw(64), 2, 1},
     {"vf_copy", sw(256), 2, 1},
