@@ -169,11 +169,14 @@ void ProcCpu::result(const std::string &line)
     rename((path + ".new").c_str(), path.c_str());
 }
 
+// The result lines of one command file are written together, once every
+// file of the command is in place: a reader never sees half a result.
 void ProcCpu::command()
 {
     std::string text = read_whole(root_ + "/PROC/CTRL/COMMAND");
     std::stringstream ss(text);
-    std::string line;
+    std::string line, answer;
+    auto answer_line = [&answer](const std::string &l) { answer += (answer.empty() ? "" : "\r\n") + l; };
     while (std::getline(ss, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -190,13 +193,15 @@ void ProcCpu::command()
         if (stat(src.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
             mkdir_p(dst.substr(0, dst.rfind('/')), 0777);
             write_whole(dst, read_whole(src), 0666);
-            result(path + ":OK:GET");
+            answer_line(path + ":OK:GET");
         } else {
-            result(path + ":NG:NO FILE");
+            answer_line(path + ":NG:NO FILE");
         }
         std::lock_guard<std::mutex> g(mu_);
         gets_.push_back(path);
     }
+    if (!answer.empty())
+        result(answer);
 }
 
 void ProcCpu::put(const std::string &name)
