@@ -469,8 +469,8 @@ TEST_F(ExtHddBackup, PageMatchesTheReference)
     notify("16@Frame Mem@External HDD@File Num@1@0#8");
     for (int i = 0; i < 5; i++)
         tick(200);
-    EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "fm2_exthdd_backup"), 0)
-        << "the Ext HDD Backup/Restore page differs from tests/qx2/refs/fm2_exthdd_backup.bmp";
+    EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "exthdd_backup_page"), 0)
+        << "the Ext HDD Backup/Restore page differs from tests/qx2/refs/exthdd_backup_page.bmp";
 }
 
 } // namespace
