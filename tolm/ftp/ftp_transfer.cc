@@ -182,15 +182,10 @@ TlmQueueRecord *ktrvqe_next_entry()
     TlmQueueRecord *r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_WAIT_START);
     if (r != nullptr)
         return r;
-    // Only a cancelled entry starts the speed-up count again. A pass with
-    // nothing waiting keeps it: restarting it there made the sessions that
-    // follow a burst poll at 100 ms, and under load a new session then found
-    // the earlier session's result file still on the processor and waited on
-    // it until its retries ran out.
-    r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_CANCELED);
-    if (r != nullptr)
-        continuous_xfer_num = 0;
-    return r;
+    // Nothing waits: the sessions that follow are the first after an idle
+    // queue again.
+    continuous_xfer_num = 0;
+    return read_tlmqueue_bystatus(tlmqueue, FILEXFER_CANCELED);
 }
 
 // ------------------------------------------------------------ the session

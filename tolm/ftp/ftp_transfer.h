@@ -16,8 +16,7 @@ int ktrvqe_ftp_exec_get(TlmQueueRecord *rec, TlmFtpInfo *info);
 int analyze_ftp_direction(const TlmQueueRecord *rec);
 void tlmchild_send_progress_stat(uint32_t unique_id, int step, int total);
 // The entry the worker loop runs next: the first waiting one, else the
-// first cancelled one. Taking a cancelled one starts the speed-up count
-// again at 0.
+// first cancelled one. When none waits the speed-up count starts again at 0.
 TlmQueueRecord *ktrvqe_next_entry();
 // True when the next waiting entry does not suit the open session's network
 // (the switcher worker then closes the session first).

@@ -1,5 +1,5 @@
-// The entry a processor worker runs next, and the speed-up count that only
-// a cancelled entry starts again.
+// The entry a processor worker runs next, and the speed-up count that a
+// pass with nothing waiting starts again.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +9,7 @@
 #include "tolm/ftp/ftp_transfer.h"
 #include "tolm/requests/queue.h"
 
-TEST(NextTransfer, WaitingFirstThenCancelledAndTheCountKeptOnIdle)
+TEST(NextTransfer, WaitingFirstThenCancelledAndTheCountOnIdle)
 {
     struct Row {
         const char *what;
@@ -18,8 +18,8 @@ TEST(NextTransfer, WaitingFirstThenCancelledAndTheCountKeptOnIdle)
         int pick; // index into states, -1 for none
         int count_after;
     } rows[] = {
-        {"empty queue", {}, 3, -1, 3},
-        {"only entries in progress", {FILEXFER_STARTED, FILEXFER_WAIT_RESULT}, 4, -1, 4},
+        {"empty queue", {}, 3, -1, 0},
+        {"only entries in progress", {FILEXFER_STARTED, FILEXFER_WAIT_RESULT}, 4, -1, 0},
         {"a cancelled entry", {FILEXFER_WAIT_RESULT, FILEXFER_CANCELED}, 3, 1, 0},
         {"a waiting entry", {FILEXFER_WAIT_RESULT, FILEXFER_WAIT_START}, 3, 1, 3},
         {"waiting before cancelled", {FILEXFER_CANCELED, FILEXFER_WAIT_START, FILEXFER_WAIT_START}, 5, 1, 5},
