@@ -337,6 +337,10 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     std::set<std::string> subscribed;
     std::map<std::string, std::string> in_force;
     std::map<std::string, bool> confirmed;
+    // The value each context row was last put to, by either client: the
+    // processors echo the puts in order, so the row is settled once the
+    // last notification the side client saw of it holds that value.
+    std::map<std::string, std::string> last_put;
     std::vector<std::string> unconfirmed(out.size()); // a line's context the daemon did not confirm
     auto context_row = [](const std::string &ctx) { return path_of(ctx); };
     auto needs_context = [&](size_t i) {
@@ -349,6 +353,18 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                 (!value || side_lines[k].substr(row.size() + 1) == *value))
                 return true;
         return false;
+    };
+    auto last_notified = [&](const std::string &row, std::string *value) {
+        for (size_t k = side_lines.size(); k-- > 0;)
+            if (side_lines[k].compare(0, row.size() + 1, row + "#") == 0) {
+                *value = side_lines[k].substr(row.size() + 1);
+                return true;
+            }
+        return false;
+    };
+    auto settled_on = [&](const std::string &row, const std::string &value) {
+        std::string last;
+        return last_notified(row, &last) && last == value;
     };
     auto side_wait = [&](const std::function<bool()> &cond) {
         return wait_while_moving([&] {
@@ -371,8 +387,18 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
             side->write_all("add " + row + "\n");
             side_wait([&] { return notified_since(from, row, nullptr); });
         }
+        // Echoes of the census's own earlier puts of the row may still be on
+        // their way (slowly on a loaded machine); one of them arriving after
+        // the context would undo it. Wait for the last of them first.
+        auto put_before = last_put.find(row);
+        if (put_before != last_put.end()) {
+            const std::string before = put_before->second;
+            side_wait([&] { return settled_on(row, before); });
+        }
         size_t from = side_lines.size();
-        bool ok = side->write_all(ctx + "\n") && side_wait([&] { return notified_since(from, row, &value); });
+        last_put[row] = value;
+        bool ok = side->write_all(ctx + "\n") &&
+                  side_wait([&] { return notified_since(from, row, &value) && settled_on(row, value); });
         in_force[row] = ctx;
         confirmed[row] = ok;
     };
@@ -439,8 +465,12 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
             }
             if (!lines[i].context.empty() && !confirmed[context_row(lines[i].context)])
                 unconfirmed[i] = lines[i].context;
-            if (sets_context(lines[i].text))
-                in_force.erase(context_row(lines[i].text));
+            if (const Dependence *d = sets_context(lines[i].text)) {
+                const std::string &t = lines[i].text;
+                std::string v = t.substr(t.find('#') + 1);
+                last_put[context_row(t)] = v.empty() && d->empty ? d->empty : v;
+                in_force.erase(context_row(t));
+            }
             if (path_of(lines[i].text).rfind("Option@LogFile", 0) != 0)
                 text += lines[i].text + "\n";
             text += "put " + marker(i + 1) + "\n";
