@@ -1,5 +1,6 @@
-// The disk-recorder file list, the frame-memory clip list with its file
-// settings pop-up and the programmable function-key screen, each drawn by
+// The file screen of a memory card, the disk-recorder file list, the
+// frame-memory clip list with its file settings pop-up and the
+// programmable function-key screen, each drawn by
 // one full redraw from set editor state on a real X server (Xvfb) and
 // compared pixel for pixel with its reviewed reference picture in
 // tests/zekmain/refs/. With PANEL_WRITE_REFS=1 the test writes the
@@ -15,9 +16,11 @@
 
 #include "tests/support/support.h"
 #include "tests/zekmain/support/zekmain_stack.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_flist.h"
 #include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/disp/disp_popup.h"
+#include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"
 #include "zekmain/stand_ins/list_screen_needs.h"
@@ -129,6 +132,58 @@ void compose_fm_list()
     disp_flist_main();
 }
 
+_FloDirItem dir_item(const char *name, _FloFileType type, int32_t num, uint32_t size, const char *time,
+                     const char *comment)
+{
+    _FloDirItem it{};
+    std::snprintf(it.name, sizeof it.name, "%s", name);
+    it.type = type;
+    it.num = num;
+    it.size = size;
+    std::snprintf(it.time, sizeof it.time, "%s", time);
+    std::snprintf(it.comment, sizeof it.comment, "%s", comment);
+    return it;
+}
+
+// A memory card of 1000 KB with 250 used, listing its folders, projects and
+// files, the cursor on the third entry, in the EDL load dialog.
+void compose_file_screen()
+{
+    reset_all();
+    scrpad_data_all_clear();
+    least_dlg_reset();
+    least_list_reset();
+    static std::vector<_FloDirItem> items = {
+        dir_item("EVENING", FloFileTypeDir, 0, 0, "2026/12/14 18:30", ""),
+        dir_item("NEWS", FloFileTypeProjDir, 12, 0, "2026/12/15 09:05", "MORNING BULLETIN"),
+        dir_item("SPORT", FloFileTypeEdlDir, 3, 0, "2026/12/16 07:45", "MATCH HIGHLIGHTS"),
+        dir_item("OPENING.EDL", FloFileTypeEdl, 0, 14, "2026/12/16 08:00", ""),
+        dir_item("SETUP.EIS", FloFileTypeSetup, 0, 2, "2026/12/16 08:10", ""),
+        dir_item("NOTES.TXT", FloFileTypeTxt, 0, 1, "2026/12/16 08:20", ""),
+    };
+    static std::vector<_FloUsbItem> cards(1);
+    std::snprintf(cards[0].name, sizeof cards[0].name, "CARD1");
+    cards[0].total = 1000;
+    cards[0].used = 250;
+    static _FloUsbInfo usb{};
+    usb.num = static_cast<int>(cards.size());
+    usb.items = cards.data();
+    g_file_cons.p_Cur_Usb_Info = &usb;
+    g_file_cons.cur_usb_pos = 1;
+    File_Disp_Dir = _FILE_DISP_DIR{};
+    File_Disp_Dir.dev = 1;
+    File_Disp_Dir.order = 0;
+    File_Disp_Dir.data_cnt = static_cast<int>(items.size());
+    File_Disp_Dir.start_pos = 1;
+    File_Disp_Dir.end_pos = static_cast<int>(items.size());
+    File_Disp_Dir.cur_pos = 3;
+    for (size_t k = 0; k < items.size(); ++k)
+        File_Disp_Dir.disp_data[k] = &items[k];
+    keycode_set_dlg_mode(DLG_MODE_EDL);
+    keycode_set_dlg_step(0);
+    disp_cur_file_main(DLG_MODE_EDL, 0);
+}
+
 void compose_pgmpf()
 {
     reset_all();
@@ -231,6 +286,8 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ListScreensPicture, MemoryCardFileScreen) { check("file_memory_card", compose_file_screen); }
 
 TEST_F(ListScreensPicture, DiskRecorderFileList) { check("flist_disk_recorder", compose_vdcp_list); }
 
