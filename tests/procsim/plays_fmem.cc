@@ -20,11 +20,18 @@
 // - a disk event (restore, backup, format and their variants) is answered
 //   as the switcher does when the operation ends, auto extract and the
 //   recorder events with their event items, and a bank of field-invert
-//   registers with the report that the bank is done.
+//   registers with the report that the bank is done;
+// - with a disk attached to a switcher (fmem_attach_disk) its state, model
+//   name and partitions answer the reads, and an operation runs as on the
+//   switcher: accepted, busy, its progress half way and to the end, then
+//   the disk as the operation left it (a format lays out empty partitions,
+//   a backup fills the partition's directory with the stored stills); an
+//   operation taught to fail answers its code at once and runs no further.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_fmem.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace procsim {
@@ -231,13 +238,25 @@ Bytes stepped(Sim &sim, int unit, const Bytes &key, const Bytes &step, size_t wi
     return out;
 }
 
-// Per-simulator state: the ancillary playback flag of each clip.
+// The disk at one switcher.
+struct DiskState {
+    bool attached = false;
+    int fail = 0; // the code the next operation ends with, 0 none
+};
+
+// Per-simulator state: the ancillary playback flag of each clip, the disks
+// of switchers 1 and 2 (under mu: the tests set them from their thread).
 struct FmemState : PlayState {
     std::map<std::pair<int, std::string>, uint8_t> ancillary;
+    std::mutex mu;
+    DiskState disk[2];
 };
+
+std::mutex slot_mu; // the making of the state, from either thread
 
 FmemState &state_of(Sim &sim)
 {
+    std::lock_guard<std::mutex> g(slot_mu);
     auto &slot = sim.play_state[PLAY_FMEM];
     if (!slot)
         slot = std::make_unique<FmemState>();
@@ -407,6 +426,111 @@ void field_invert(Sim &sim, const Bytes &m)
         answer(sim, unit, Bytes{EA_SETUP, FMEM_SETUP, 0x20}, Bytes{0x00, 0x00, 0x02, bank});
 }
 
+constexpr uint8_t DISK_STATUS = 0x10, DISK_MODEL = 0x11, DISK_BUSY = 0x12, DISK_PARTITIONS = 0x14,
+                  DISK_PARTITION_NAME = 0x15, DISK_DIRECTORY_INFO = 0x16, DISK_DIRECTORY_NAME = 0x17,
+                  DISK_FILE_NUM = 0x18;
+
+Bytes name8(const std::string &name)
+{
+    Bytes b(8, ' ');
+    for (size_t i = 0; i < name.size() && i < b.size(); i++)
+        b[i] = static_cast<uint8_t>(name[i]);
+    return b;
+}
+
+Bytes be16_bytes(unsigned v) { return Bytes{static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}; }
+
+// Partition p (1-15) of the disk at unit as it reports it.
+void store_partition(Sim &sim, int unit, uint8_t p, const DiskPartition &part)
+{
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_PARTITION_NAME, p}, name8(part.name));
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_DIRECTORY_INFO, p},
+                   Bytes{static_cast<uint8_t>(part.directory.empty() ? 0 : 1)});
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_DIRECTORY_NAME, p, 1},
+                   part.directory.empty() ? Bytes(8, 0) : name8(part.directory));
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_FILE_NUM, p, 0}, be16_bytes(part.files_main));
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_FILE_NUM, p, 1}, be16_bytes(part.files_extended));
+}
+
+// The stills stored in unit's frame memory: the set bits of its register
+// bitmap blocks.
+unsigned stored_stills(Sim &sim, int unit)
+{
+    unsigned n = 0;
+    for (int block = 0; block < 64; block++)
+        for (uint8_t b : sim.swr_value(unit, Bytes{EA_PROC1, 0x00, 0x80, static_cast<uint8_t>(block)}))
+            for (; b; b &= static_cast<uint8_t>(b - 1))
+                n++;
+    return n;
+}
+
+// The progress item of a disk operation (restore 0x48, backup 0x49,
+// format 0x4A), 0 for the cancels.
+uint8_t disk_progress_item(uint8_t c2)
+{
+    switch (c2) {
+    case 0x1A:
+    case 0x2A: return 0x48;
+    case 0x1C:
+    case 0x2C: return 0x49;
+    case 0x1E:
+    case 0x2E: return 0x4A;
+    default: return 0;
+    }
+}
+
+// A disk operation on the attached disk of unit: false when no disk is
+// attached there (the plain answer follows). A failure taught to it ends
+// the operation with its code; otherwise it is accepted, the disk is busy,
+// the progress goes half way and to the end, and the disk is left as the
+// operation leaves it.
+bool disk_operation(Sim &sim, int unit, uint8_t c2, uint8_t partition)
+{
+    FmemState &st = state_of(sim);
+    int fail;
+    {
+        std::lock_guard<std::mutex> g(st.mu);
+        DiskState &d = st.disk[unit - 1];
+        if (!d.attached)
+            return false;
+        fail = d.fail;
+        d.fail = 0;
+    }
+    bool format = c2 == 0x1E || c2 == 0x2E;
+    uint8_t code = static_cast<uint8_t>(static_cast<int8_t>(fail));
+    if (fail != 0) {
+        // The format items carry their code first, the others after the
+        // partition.
+        fmem_send_setup_event(sim, unit, c2, format ? Bytes{code, 0x00} : Bytes{partition, code});
+        return true;
+    }
+    fmem_send_setup_event(sim, unit, c2, Bytes{format ? uint8_t{0} : partition, 0x00});
+    uint8_t progress = disk_progress_item(c2);
+    if (progress == 0)
+        return true;
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_BUSY}, Bytes{1});
+    fmem_send_progress(sim, unit, progress, partition, 0x8000);
+    if (format) {
+        uint8_t count = c2 == 0x2E ? 15 : 5;
+        for (uint8_t p = 1; p <= count; p++)
+            store_partition(sim, unit, p, DiskPartition{"FMHDD" + std::to_string(p), "", 0, 0});
+        sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_PARTITIONS}, Bytes{count});
+    } else if (progress == 0x49 && partition >= 1 && partition <= 15) {
+        Bytes key{EA_SETUP, FMEM_SETUP, DISK_FILE_NUM, partition, 0};
+        unsigned files = stored_stills(sim, unit);
+        if (c2 == 0x2C)
+            files += be16(value_or_zeros(sim, unit, key, 2), 0);
+        Bytes dir = sim.swr_value(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_DIRECTORY_NAME, partition, 1});
+        if (dir.empty() || dir[0] == 0)
+            sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_DIRECTORY_NAME, partition, 1}, name8("FMEM"));
+        sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_DIRECTORY_INFO, partition}, Bytes{1});
+        sim.swr_report(unit, key, be16_bytes(files > 0xFFFF ? 0xFFFF : files));
+    }
+    fmem_send_progress(sim, unit, progress, partition, 0);
+    sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_BUSY}, Bytes{0});
+    return true;
+}
+
 // The events of the set-up items: a disk operation ends with its event
 // item (the partition, or 0 for the format rows, and result 0), auto
 // extract starts with its clip name, a recorder transfer ends with its
@@ -416,21 +540,19 @@ void setup_event(Sim &sim, const Bytes &m)
     uint8_t c2 = m[5];
     Bytes data(m.begin() + 6, m.end());
     Bytes report;
-    switch (c2) {
-    case 0x1A:
-    case 0x1B:
-    case 0x1C:
-    case 0x1D:
-    case 0x2A:
-    case 0x2C:
-        if (data.empty())
+    if (c2 == 0x1E || c2 == 0x2E || ((c2 >= 0x1A && c2 <= 0x1D) || c2 == 0x2A || c2 == 0x2C)) {
+        bool format = c2 == 0x1E || c2 == 0x2E;
+        if (!format && data.empty())
             return;
-        report = {data[0], 0x00};
-        break;
-    case 0x1E:
-    case 0x2E:
-        report = {0x00, 0x00};
-        break;
+        std::vector<int> plain;
+        for (int unit : units_of(m[0]))
+            if (!disk_operation(sim, unit, c2, format ? 0 : data[0]))
+                plain.push_back(unit);
+        for (int unit : plain)
+            fmem_send_setup_event(sim, unit, c2, Bytes{format ? uint8_t{0} : data[0], 0x00});
+        return;
+    }
+    switch (c2) {
     case 0x30:
         if (data.size() < 5)
             return;
@@ -509,6 +631,39 @@ bool fmem_play(Sim &sim, const Bytes &m)
         return true;
     }
     return false;
+}
+
+bool fmem_attach_disk(Sim &sim, int unit, const std::string &model, const std::vector<DiskPartition> &partitions)
+{
+    if ((unit != 1 && unit != 2) || partitions.size() > 15)
+        return false;
+    FmemState &st = state_of(sim);
+    {
+        std::lock_guard<std::mutex> g(st.mu);
+        st.disk[unit - 1] = DiskState{true, 0};
+    }
+    Bytes name;
+    for (char c : model)
+        name.push_back(static_cast<uint8_t>(c));
+    bool ok = sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_STATUS}, Bytes{0x00});
+    ok = sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_MODEL}, name) && ok;
+    for (size_t i = 0; i < partitions.size(); i++)
+        store_partition(sim, unit, static_cast<uint8_t>(i + 1), partitions[i]);
+    ok = sim.swr_report(unit, Bytes{EA_SETUP, FMEM_SETUP, DISK_PARTITIONS}, Bytes{static_cast<uint8_t>(partitions.size())}) &&
+         ok;
+    return ok;
+}
+
+bool fmem_fail_next_disk_operation(Sim &sim, int unit, int code)
+{
+    if ((unit != 1 && unit != 2) || code >= 0 || code < -128)
+        return false;
+    FmemState &st = state_of(sim);
+    std::lock_guard<std::mutex> g(st.mu);
+    if (!st.disk[unit - 1].attached)
+        return false;
+    st.disk[unit - 1].fail = code;
+    return true;
 }
 
 bool fmem_send_setup_event(Sim &sim, int unit, uint8_t cmd2, const Bytes &data)

@@ -8,8 +8,30 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace procsim {
+
+// One partition of a disk attached to a switcher: its name and directory
+// name (at most eight characters each; no directory: empty) and the file
+// counts of the main and the extended bank.
+struct DiskPartition {
+    std::string name;
+    std::string directory;
+    uint16_t files_main = 0;
+    uint16_t files_extended = 0;
+};
+
+// Attaches a disk to switcher unit 1 or 2: its state (found), model name
+// and partitions (at most 15) answer the reads from now on, and its
+// restores, backups and formats run as described in plays_fmem.cc. False
+// for another unit or more partitions.
+bool fmem_attach_disk(Sim &sim, int unit, const std::string &model, const std::vector<DiskPartition> &partitions);
+
+// The next restore, backup, format or cancel at the disk of unit 1 or 2
+// fails with `code` (-1 to -128): answered at once, nothing changes. False
+// without an attached disk or for a code out of range.
+bool fmem_fail_next_disk_operation(Sim &sim, int unit, int code);
 
 // An item of the frame memory's set-up region (0x20, cmd1 0x08, cmd2) from
 // switcher unit 1 or 2 with data: disk events (0x1A-0x1E, 0x2A, 0x2C,

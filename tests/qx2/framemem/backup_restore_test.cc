@@ -13,6 +13,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/qx2/support/file_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -100,31 +101,8 @@ protected:
         for (int r : {1, 2, 7})
             root.write(kDir + "FMEM_00" + std::to_string(r) + ".SFM", "still " + std::to_string(r));
     }
-    // What the page sent since the last call: a marker line goes through
-    // the same queue (the pauses stay in the queue), so every line before
-    // it is the page's.
-    Lines sent()
-    {
-        static int n = 0;
-        std::string marker = "MARKTEST sent " + std::to_string(++n);
-        Net_SendCommand(marker.c_str());
-        for (int i = 0; i < 1000 && Net_QueuedLines() > 0; i++)
-            Net_SendCommandQueue();
-        testsupport::recv_until(
-            daemon.text(), pending, [&](const std::string &s) { return s.find(marker + "\n") != std::string::npos; },
-            testsupport::kWaitMs);
-        Lines out;
-        size_t p;
-        while ((p = pending.find('\n')) != std::string::npos) {
-            std::string line = pending.substr(0, p);
-            pending.erase(0, p + 1);
-            if (line == marker)
-                return out;
-            out.push_back(line);
-        }
-        ADD_FAILURE() << "marker line never arrived";
-        return out;
-    }
+    // What the page sent since the last call.
+    Lines sent() { return file_kit::sent_through_marker(daemon.text(), pending); }
     std::string pending;
     // The page without its frame-memory browser object, whose many
     // subscriptions the tests do not read.

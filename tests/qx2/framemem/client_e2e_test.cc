@@ -16,17 +16,16 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "tests/qx2/support/fmem_pump.h"
 #include "tests/qx2/support/menu_kit.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -91,13 +90,7 @@ protected:
         Head = list;
         if (File_ExecTransferList(list, list_done, 0) < 0)
             return false;
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * Long);
-        while (!Done && std::chrono::steady_clock::now() < end) {
-            ReceiveCommand_Management();
-            Net_SendCommandQueue();
-            SendMessage(MSG_TICK, 10, 0, 0, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        fmem_pump::run_until([] { return Done; }, 4 * Long);
         *messages = Messages;
         return Done;
     }

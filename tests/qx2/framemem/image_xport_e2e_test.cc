@@ -1,7 +1,10 @@
 // End to end inside a private network namespace, with the test process as
 // the file-transfer client dialled straight to Varnix: a PNG of the network
 // share is converted by the file daemon into a compressed still, which is
-// put into the register chosen for it.
+// put into the register chosen for it; a compressed still of the switcher
+// is fetched, uncompressed and converted into a PNG of the still's size on
+// the network share, the work files removed, whatever the case of the
+// picture's extension.
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "qx2/draw/gfx.h"
@@ -14,18 +17,20 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "tests/qx2/support/fmem_pump.h"
 #include "tests/qx2/support/menu_kit.h"
 
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -71,6 +76,24 @@ std::string png_file(uint32_t w, uint32_t h)
     chunk(png, "IDAT", z);
     chunk(png, "IEND", "");
     return png;
+}
+
+// The compressed form of a still as the switcher keeps it: the header with
+// the body's length and mark of the compressed form, then the body
+// compressed.
+std::string compressed_still(const std::string &sfm)
+{
+    uLongf zlen = compressBound(static_cast<uLong>(sfm.size() - 48));
+    std::string z(zlen, '\0');
+    compress2(reinterpret_cast<Bytef *>(z.data()), &zlen, reinterpret_cast<const Bytef *>(sfm.data() + 48),
+              static_cast<uLong>(sfm.size() - 48), 6);
+    z.resize(zlen);
+    std::string out = sfm.substr(0, 48) + z;
+    for (int k = 0; k < 4; k++)
+        out[static_cast<size_t>(40 + k)] = static_cast<char>((zlen >> (8 * (3 - k))) & 0xFF);
+    out[44] = '2';
+    out.resize((out.size() + 3) & ~static_cast<size_t>(3), '\0');
+    return out;
 }
 
 class ImageXportEndToEnd : public fmem_netns_stack::Road {
@@ -127,8 +150,7 @@ protected:
         Head = list;
         if (start(list, list_done, 0) < 0)
             return false;
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(8 * Long);
-        while (!Done && std::chrono::steady_clock::now() < end) {
+        return fmem_pump::run_until([] { return Done; }, 8 * Long, [&] {
             if (*list) {
                 LastMessage = (*list)->message;
                 if (std::strstr((*list)->last_command, "PutV3"))
@@ -139,12 +161,7 @@ protected:
                 if (steps->empty() || steps->back() != c)
                     steps->push_back(c);
             }
-            ReceiveCommand_Management();
-            Net_SendCommandQueue();
-            SendMessage(MSG_TICK, 10, 0, 0, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Done;
+        });
     }
     static int list_done(int, intptr_t)
     {
@@ -182,6 +199,52 @@ TEST_F(ImageXportEndToEnd, APngIsConvertedAndPutIntoTheRegisterChosenForIt)
     EXPECT_NE(LastPut.find(",MYHOST:/var/tmp/XPORT/" + swr_host + "/MPIC.FMEM_001.SF2," + swr_host + ":FMEM_005.SF2"),
               std::string::npos)
         << LastPut;
+    // The still arrived at the switcher's processor under the register's
+    // file name.
+    const std::vector<std::string> puts = cpu.puts();
+    EXPECT_NE(std::find(puts.begin(), puts.end(), "FMEM_005.SF2"), puts.end()) << ::testing::PrintToString(puts);
+    EXPECT_GT(read_text(ftp + "/PROC/PUT/FMEM_005.SF2").size(), 48u);
+}
+
+TEST_F(ImageXportEndToEnd, AStillIsExportedToAPngOfItsSizeWhateverTheCaseOfTheExtension)
+{
+    if (!fmem_netns_stack::inside())
+        return fmem_netns_stack::run_inside("ImageXportEndToEnd.AStillIsExportedToAPngOfItsSizeWhateverTheCaseOfTheExtension");
+    // Register 5 of the switcher holds a 480i still (720 x 487), kept
+    // compressed.
+    const std::string sfm = fmem_netns_stack::still_file("FMEM_005.SFM", "MOUT", 11);
+    root.write("/ftp/FILES/FMEM_005.SF2", compressed_still(sfm));
+    for (const char *name : {"OUT.PNG", "out.png"}) {
+        SCOPED_TRACE(name);
+        const std::string dst = std::string("/var/nfs/user/") + name;
+        XferNode *list = nullptr;
+        ASSERT_EQ(File_XferList_Add(&list, (swr_host + ":FMEM_005.SFM").c_str(), ("MYHOST:" + dst).c_str()), 0);
+        std::vector<std::string> steps;
+        ASSERT_TRUE(run(&list, File_ExecFmExportList, &steps)) << log(0).substr(log_size() > 4000 ? log_size() - 4000 : 0);
+        EXPECT_EQ(LastMessage.find("[Error]"), std::string::npos) << LastMessage;
+        const std::vector<std::string> want = {
+            "put File@Frame Memory@Get",     "put File@Frame Memory@Uncompress", "put File@Access@Remove",
+            "put File@Frame Memory@SFM2PNG", "put File@Access@Remove",
+        };
+        EXPECT_EQ(steps, want) << LastMessage;
+        ASSERT_TRUE(root.exists(dst)) << LastMessage;
+        // The picture, read by the PNG decoder, has the still's size and
+        // the still's bands (not one colour).
+        std::string png = root.read(dst);
+        ASSERT_GT(png.size(), 8u);
+        EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        SDL_Surface *pic = IMG_Load(root.at(dst).c_str());
+        ASSERT_NE(pic, nullptr) << IMG_GetError();
+        EXPECT_EQ(pic->w, 720);
+        EXPECT_EQ(pic->h, 487);
+        EXPECT_NE(menu_kit::surface_rgb(pic, 360, 20), menu_kit::surface_rgb(pic, 360, 400));
+        SDL_FreeSurface(pic);
+        // The work files are gone.
+        for (const char *work : {"/var/tmp/MOUT.FMEM_000.SF2", "/var/tmp/MOUT.FMEM_000.SFM", "/var/tmp/Mout.FMEM_000.SF2",
+                                 "/var/tmp/Mout.FMEM_000.SFM"})
+            EXPECT_FALSE(root.exists(work)) << work;
+        File_XferList_RemoveAll(&list);
+    }
 }
 
 } // namespace

@@ -139,6 +139,33 @@ inline int on_dataport(const char *path, const char *value, intptr_t data)
 
 using Lines = std::vector<std::string>;
 
+// What qx2 wrote on the text link `fd` since the last call: a marker line
+// goes through the same queue (pauses in the queue stay in it), so every
+// line read before the marker is qx2's. `pending` keeps what was read
+// beyond a line end between calls.
+inline Lines sent_through_marker(int fd, std::string &pending)
+{
+    static int n = 0;
+    std::string marker = "MARKTEST sent " + std::to_string(++n);
+    Net_SendCommand(marker.c_str());
+    for (int i = 0; i < 1000 && Net_QueuedLines() > 0; i++)
+        Net_SendCommandQueue();
+    testsupport::recv_until(
+        fd, pending, [&](const std::string &s) { return s.find(marker + "\n") != std::string::npos; },
+        testsupport::kWaitMs);
+    Lines out;
+    size_t p;
+    while ((p = pending.find('\n')) != std::string::npos) {
+        std::string line = pending.substr(0, p);
+        pending.erase(0, p + 1);
+        if (line == marker)
+            return out;
+        out.push_back(line);
+    }
+    ADD_FAILURE() << "marker line never arrived";
+    return out;
+}
+
 class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -180,30 +207,8 @@ protected:
         unsetenv("PANEL_ROOT");
     }
 
-    // What qx2 wrote to the peer since the last call: a marker line goes
-    // through the same queue, so every line before it is qx2's.
-    Lines sent()
-    {
-        static int n = 0;
-        std::string marker = "MARKTEST sent " + std::to_string(++n);
-        Net_SendCommand(marker.c_str());
-        for (int i = 0; i < 1000 && Net_QueuedLines() > 0; i++)
-            Net_SendCommandQueue();
-        testsupport::recv_until(
-            daemon.text(), pending, [&](const std::string &s) { return s.find(marker + "\n") != std::string::npos; },
-            testsupport::kWaitMs);
-        Lines out;
-        size_t p;
-        while ((p = pending.find('\n')) != std::string::npos) {
-            std::string line = pending.substr(0, p);
-            pending.erase(0, p + 1);
-            if (line == marker)
-                return out;
-            out.push_back(line);
-        }
-        ADD_FAILURE() << "marker line never arrived";
-        return out;
-    }
+    // What qx2 wrote to the peer since the last call (sent_through_marker).
+    Lines sent() { return sent_through_marker(daemon.text(), pending); }
 
     // The peer writes these notification lines ("path#value"); the runtime
     // reads and dispatches them before this returns.
