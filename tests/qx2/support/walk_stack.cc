@@ -310,6 +310,13 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     char called[64];
     std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
     if (qx2_log(from).find(called) == std::string::npos) {
+        // The menu shows another page in its place (a page it does not
+        // offer in this system): the window has closed already, and its
+        // Close key's place would touch the page shown.
+        if (qx2_log(from).find("CreatePage(") != std::string::npos) {
+            r.problem = "the menu showed another page for " + typed;
+            return false;
+        }
         r.problem = "the page jump window refused " + typed;
         click(WinX + CloseX + 20, WinY + CloseY + 15);
         return false;
