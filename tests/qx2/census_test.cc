@@ -51,6 +51,9 @@ public:
         InitialCommand0();
         InitialCommand1();
         InitialCommand2();
+        // Switcher 1's function list shows the newer frame memory: its
+        // start-up set.
+        InitialCommand_FmemV6();
         take();
         for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
             GL_CreatePage = 0;
