@@ -51,9 +51,11 @@ public:
         InitialCommand0();
         InitialCommand1();
         InitialCommand2();
-        // Switcher 1's function list shows the newer frame memory: its
-        // start-up set.
-        InitialCommand_FmemV6();
+        // Switcher 1's function list shows the newer frame memory (byte 1,
+        // bit 0), as the simulator's switchers report it: its start-up set,
+        // and its pages open.
+        notify("Engineering Setup@System@Install@License@Function List@SWR1#0001" + std::string(60, '0'));
+        tick();
         take();
         for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
             GL_CreatePage = 0;
