@@ -521,7 +521,12 @@ std::vector<Listed> listed()
         size_t t1 = l.find('\t'), t2 = t1 == std::string::npos ? t1 : l.find('\t', t1 + 1);
         if (t2 == std::string::npos)
             continue;
-        out.push_back({l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1), l.substr(t2 + 1)});
+        Listed e{l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1), l.substr(t2 + 1)};
+        if (e.outcome.rfind("walk:", 0) == 0) {
+            e.outcome.erase(0, 5);
+            e.walk_only = true;
+        }
+        out.push_back(e);
     }
     return out;
 }
