@@ -44,6 +44,10 @@ int KFClipMode = 0;
 const char KFSel[2][17] = {"Create Key Frame", "Append Key Frame"};
 int KFTotal = 0, KFClipCnt = 0;
 int Create_PaneID = 0, CreateKF_PaneID = 0;
+// A Create or Append this page sent whose end has not been reported yet.
+// The clip data rows also answer the page's own subscriptions with the
+// switcher's last report, which is no progress of anything asked now.
+int KFWaiting = 0;
 
 constexpr uint32_t kTableBg = 0x005A6E, kLabel = 0xB4FFC8, kSeparator = 0x3C5096;
 
@@ -391,6 +395,7 @@ void kf_confirmed()
 {
     Net_SendCommandFormat("put Frame Mem@Animation@Create Key Frame@%s@FM%d#%d,%s", KFClipMode ? "Append" : "Create",
                           kf_channel() + 1, KFRegNo + 1, KFName);
+    KFWaiting = 1;
 }
 
 void user_region_tally(int n, const char *value)
@@ -438,6 +443,10 @@ void clip_data_tally(const char *value)
         Log_Output(3, LOGMOD_FMEM, "Clip Data: \"%.31s\" is not a number", value);
         return;
     }
+    if (!KFWaiting) {
+        Log_Output(5, LOGMOD_FMEM, "Clip Data %ld: no create or append of this page waits for it", v);
+        return;
+    }
     const char *title = KFSel[KFClipMode ? 1 : 0];
     if (v == 0) {
         if (CreateKF_PaneID && Pane_Exist(CreateKF_PaneID))
@@ -463,10 +472,12 @@ void clip_data_tally(const char *value)
         char text[128];
         std::snprintf(text, sizeof text, "[%s] cannot be executed.\n%s (User%d)", title, e.text,
                       static_cast<int>(FMUserReg[a]));
+        KFWaiting = 0;
         close_progress();
         PaneMessage_Create(title, 2, text);
         return;
     }
+    KFWaiting = 0;
     close_progress();
 }
 
@@ -644,6 +655,7 @@ void pc_fmem2_animation_Reset()
     KFClipMode = 0;
     KFTotal = KFClipCnt = 0;
     Create_PaneID = CreateKF_PaneID = 0;
+    KFWaiting = 0;
 }
 
 const PageProcDef pc_fmem2_still_animationrecord = {pcfm2::record_proc_msg, pcfm2::record_create};

@@ -11,6 +11,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/real_stack.h"
 
@@ -51,6 +52,12 @@ public:
         InitialCommand0();
         InitialCommand1();
         InitialCommand2();
+        // Switcher 1's function list shows the newer frame memory, as the
+        // simulator's switchers report it: its start-up set, and its pages
+        // open (the start-up set above forgot it until the list comes
+        // again).
+        InitialCommand_FmemV6();
+        SYS_FmemV6 = 1;
         take();
         for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
             GL_CreatePage = 0;
@@ -237,7 +244,7 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
         used.insert(e);
     }
     for (const census_kit::Listed &e : list)
-        EXPECT_TRUE(used.count(&e)) << "listed entry matches no line: " << e.outcome << " " << e.pattern;
+        EXPECT_TRUE(e.walk_only || used.count(&e)) << "listed entry matches no line: " << e.outcome << " " << e.pattern;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // page table with a stack of its own, so the shards run side by side. A
 // page that joins the page table is walked by the shard of its group; the
 // other shard takes every page the others do not. The banks' second
-// program has a shard of its own, whose system runs it.
+// program and the newer frame memory have shards of their own, whose
+// systems run them.
 #include "tests/qx2/support/walk_stack.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,16 @@ uint32_t top(uint32_t id) { return id >> 24; }
 // The pages of the banks' second program (Multi Program 2), which the menu
 // offers only for a bank that runs one.
 bool second_program(uint32_t id) { return top(id) >= 0x15 && top(id) <= 0x18; }
+// The newer frame memory's pages (folders, clips, the extended bank) and
+// the snapshot's clip events, which the menu offers only when the
+// switcher's function list says it has the newer frame memory.
+bool newer_frame_memory(uint32_t id) { return top(id) == 0x25 || id == 0x63210002; }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
-bool registers(uint32_t id) { return id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64; }
+bool registers(uint32_t id)
+{
+    return !newer_frame_memory(id) &&
+           (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
+}
 // The effects processor's pages in three parts: status, edge, input and
 // output; the non-linear effects; lighting, video modifiers and the rest.
 bool vqe_first(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) < 0x40; }
@@ -28,7 +37,10 @@ bool vqe_rest(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x
 // The global effect's pages: its status and channels 1-4, then channels 5-8.
 bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) < 0x20; }
 bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
-bool rest(uint32_t id) { return !registers(id) && !second_program(id) && top(id) != 0x41 && top(id) != 0x42; }
+bool rest(uint32_t id)
+{
+    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42;
+}
 
 // One suite a shard: each is a CTest test of its own.
 class RegisterPageWalk : public PageWalk {};
@@ -49,6 +61,13 @@ protected:
     }
 };
 
+// The newer frame memory's pages, on a system whose switchers report the
+// newer frame memory (byte 1, bit 0 of their function lists).
+class NewerFrameMemoryPageWalk : public PageWalk {
+protected:
+    void sim_options(procsim::Options &o) override { o.swr_function_list[1] |= 0x01; }
+};
+
 TEST_F(RegisterPageWalk, ReachesEachPage) { walk("registers", registers); }
 TEST_F(EffectsProcessorPageWalk, ReachesEachPage) { walk("vqe", vqe_first); }
 TEST_F(NonLinearEffectPageWalk, ReachesEachPage) { walk("vqe-nonlinear", vqe_nonlinear); }
@@ -57,5 +76,6 @@ TEST_F(GlobalEffectPageWalkFirstHalf, ReachesEachPage) { walk("global-effect-1",
 TEST_F(GlobalEffectPageWalkSecondHalf, ReachesEachPage) { walk("global-effect-2", global_second); }
 TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
+TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
 
 } // namespace

@@ -45,7 +45,17 @@ protected:
     }
 };
 
-class CreateKeyFramePage : public AnimationRecordPage {};
+class CreateKeyFramePage : public AnimationRecordPage {
+protected:
+    // The operator asks for a Create of the chosen sequence and says Yes.
+    void create_confirmed()
+    {
+        press("LOCAL@Animation@Create");
+        PaneNode *p = pane_titled("Create Key Frame", PANE_YESNO);
+        ASSERT_NE(p, nullptr);
+        lmsg(LMSG_PANEQUIT, p->id, 1);
+    }
+};
 
 TEST_F(AnimationRecordPage, CreationSubscribesAndDrawsTheTable)
 {
@@ -324,7 +334,9 @@ TEST_F(CreateKeyFramePage, ProgressAndErrorReports)
     notify("Engineering Setup@Switcher@Config@User1-8 Config@User2#110,111");
     notify("Engineering Setup@Switcher@Config@User1-8 Config@User4#111");
     EXPECT_EQ(pc_fmem2_animation_state().user_region[1], 4u);
+    lmsg(LMSG_FMREGSEL, 0, 0, MsgArg("Mwalk0001"));
     const std::string clip = "Frame Mem@Animation@Create Key Frame@Clip Data@FM1#";
+    ASSERT_NO_FATAL_FAILURE(create_confirmed());
     notify(clip + "0");
     int pane = pc_fmem2_animation_state().progress_pane;
     ASSERT_NE(pane, 0);
@@ -351,6 +363,8 @@ TEST_F(CreateKeyFramePage, ProgressAndErrorReports)
         SCOPED_TRACE(c.code);
         Pane_Reset();
         channel(0, c.pair);
+        ASSERT_NO_FATAL_FAILURE(create_confirmed());
+        Pane_Reset();
         notify(clip + "0");
         notify(clip + c.code);
         EXPECT_EQ(pc_fmem2_animation_state().progress_pane, 0);
@@ -360,12 +374,42 @@ TEST_F(CreateKeyFramePage, ProgressAndErrorReports)
     }
     // Refused reports.
     Pane_Reset();
+    ASSERT_NO_FATAL_FAILURE(create_confirmed());
+    Pane_Reset();
     notify(clip + "abc");
     notify("Frame Mem@Animation@Create Key Frame@Clip Data@FM9#0");
     notify("Frame Mem@Animation@Create Key Frame@Clip Data@FM#0");
     EXPECT_EQ(pc_fmem2_animation_state().progress_pane, 0);
     EXPECT_NE(log().find("Clip Data: \"abc\" is not a number"), std::string::npos);
     EXPECT_NE(log().find("\"9\" is not 1 to 8"), std::string::npos);
+}
+
+// The clip data rows answer the page's own subscriptions with the
+// switcher's last report: without a Create or Append of this page waiting,
+// it opens neither a progress pane nor an error, and once an operation
+// has ended, later reports are not taken for a new one.
+TEST_F(CreateKeyFramePage, ReportsWithoutARequestAreNoProgress)
+{
+    open(kKeyFrame);
+    notify("Engineering Setup@Switcher@Config@User1-8 Config@User2#110");
+    const std::string clip = "Frame Mem@Animation@Create Key Frame@Clip Data@FM1#";
+    for (const char *v : {"0", "1", "160", "2"}) {
+        SCOPED_TRACE(v);
+        Pane_Reset();
+        notify(clip + v);
+        EXPECT_EQ(pc_fmem2_animation_state().progress_pane, 0);
+        EXPECT_EQ(pane_titled("Create Key Frame", PANE_MESSAGE), nullptr);
+        EXPECT_EQ(pane_titled("Create Key Frame", PANE_PROGRESS), nullptr);
+    }
+    EXPECT_EQ(pc_fmem2_animation_state().kf_count, 0);
+    lmsg(LMSG_FMREGSEL, 0, 0, MsgArg("Mwalk0001"));
+    ASSERT_NO_FATAL_FAILURE(create_confirmed());
+    notify(clip + "0");
+    EXPECT_NE(pc_fmem2_animation_state().progress_pane, 0);
+    notify(clip + "12");
+    EXPECT_EQ(pc_fmem2_animation_state().progress_pane, 0);
+    notify(clip + "0");
+    EXPECT_EQ(pc_fmem2_animation_state().progress_pane, 0) << "the operation asked for has ended";
 }
 
 TEST_F(CreateKeyFramePage, SequencesOfTheFolderAndTheirChoice)

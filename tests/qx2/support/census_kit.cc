@@ -211,6 +211,20 @@ std::string without_own_records(const std::string &segment)
 
 // The log lines between the marks that say something about the line sent
 // between them: parser, encoder and refusal texts.
+// Decoders of the processors' answers log whenever an answer comes, in
+// between the marks of whatever line was sent then: their texts ("[time]
+// [module] <name>_dec_<item>: ...") say nothing of the line.
+bool from_decoder(const std::string &l)
+{
+    size_t text = l.find("] ");
+    if (text == std::string::npos)
+        return false;
+    size_t colon = l.find(':', text);
+    size_t dec = l.find("_dec_", text);
+    return colon != std::string::npos && dec != std::string::npos && dec < colon &&
+           l.find(' ', text + 2) > colon;
+}
+
 std::string telling(const std::string &segment)
 {
     static const char *const words[] = {"could not analyse", "bad format", "unknown command", "refused",
@@ -219,7 +233,8 @@ std::string telling(const std::string &segment)
     std::istringstream in(segment);
     std::string l;
     while (std::getline(in, l))
-        if (std::any_of(std::begin(words), std::end(words), [&](const char *w) { return l.find(w) != std::string::npos; }))
+        if (!from_decoder(l) &&
+            std::any_of(std::begin(words), std::end(words), [&](const char *w) { return l.find(w) != std::string::npos; }))
             out += (out.empty() ? "" : " | ") + l;
     return out;
 }
@@ -536,7 +551,12 @@ std::vector<Listed> listed()
         size_t t1 = l.find('\t'), t2 = t1 == std::string::npos ? t1 : l.find('\t', t1 + 1);
         if (t2 == std::string::npos)
             continue;
-        out.push_back({l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1), l.substr(t2 + 1)});
+        Listed e{l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1), l.substr(t2 + 1)};
+        if (e.outcome.rfind("walk:", 0) == 0) {
+            e.outcome.erase(0, 5);
+            e.walk_only = true;
+        }
+        out.push_back(e);
     }
     return out;
 }

@@ -71,9 +71,13 @@ std::vector<Verdict> classify(const std::vector<Line> &lines, int varnix_port, c
 
 // One entry of census_listed.txt: the outcome it covers ("unknown",
 // "refused", "silent" or "any"), a pattern of the line (fnmatch, "*" also
-// crosses "@") and the reason.
+// crosses "@") and the reason. An outcome written with the prefix "walk:"
+// covers lines that only the page walk's system sends or leaves without an
+// answer (pages the census cannot open on its dummy screen, rows its own
+// puts give a value): the census does not count such an entry stale.
 struct Listed {
     std::string outcome, pattern, reason;
+    bool walk_only = false;
 };
 std::vector<Listed> listed();
 // The entry that covers a verdict, or nullptr.

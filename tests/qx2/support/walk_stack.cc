@@ -28,7 +28,8 @@ namespace {
 const testsupport::Relay *CurrentRelay = nullptr;
 
 constexpr const char *kDeviceTypeWhy =
-    "the menu learns the effects processors' device types only from the License rows, which the daemon does not serve";
+    "the menu learns the effects processors' device types only from the License Model Code ID rows, which the daemon "
+    "does not serve";
 
 // The page jump window's origin and the places of its keys (40 pixels
 // square, touched at their middle).
@@ -47,7 +48,7 @@ constexpr const char *DeniedWords[] = {
     "factory", "default", "restore", "store", "save", "load", "recall", "move", "swap", "rename", "lock",
     "install", "update", "exec", "cancel", "abort", "undo", "learn", "write", "import", "export", "all",
     "yes", "ok", "fmt", "force", "recovery", "hdd", "upload", "download", "transfer", "backup", "sampling",
-    "log", "send",
+    "log", "send", "create", "append",
 };
 
 // Pages whose buttons are never touched: the service page runs board tools.
@@ -151,56 +152,15 @@ const ListedPage kListed[] = {
 
 // The menu learns the model of each unit (and from it the switcher type,
 // its format converter boards and the effects processors' device types)
-// and the newer frame memory only from the License rows, which the daemon
-// does not serve. The second program's pages of the banks are walked
-// against a system whose banks run Multi Program 2.
-constexpr const char *kNewerFmemWhy =
-    "the menu learns the newer frame memory only from the License rows, which the daemon does not serve";
+// only from the License Model Code ID rows, which the daemon does not
+// serve. The second program's pages of the banks are walked against a
+// system whose banks run Multi Program 2, the newer frame memory's pages
+// against a system whose switchers report it in their function lists.
 const ListedPage kOtherSystem[] = {
-    {0x25000000, "Frame Memory (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25110000, "Frame Memory status (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25210000, "Frame Memory still recall (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25120000, "Frame Memory Freeze/Store (newer frame memory)", kNewerFmemWhy},
-    {0x25130000, "Frame Memory Composite (newer frame memory)", kNewerFmemWhy},
-    {0x25130001, "Frame Memory Composite Input Adjust (newer frame memory)", kNewerFmemWhy},
-    {0x25130002, "Frame Memory Composite Pattern Adjust (newer frame memory)", kNewerFmemWhy},
-    {0x25130003, "Frame Memory Composite Pattern Select (newer frame memory)", kNewerFmemWhy},
-    {0x25140000, "Frame Memory Animation Record (newer frame memory)", kNewerFmemWhy},
-    {0x25150000, "Frame Memory Create Key Frame (newer frame memory)", kNewerFmemWhy},
-    {0x25170000, "Frame Memory Field Invert (newer frame memory)", kNewerFmemWhy},
-    {0x25310000, "Frame Memory Reposition (newer frame memory)", kNewerFmemWhy},
-    {0x25320000, "Frame Memory Lock (newer frame memory)", kNewerFmemWhy},
-    {0x25410000, "Frame Memory Pair Recombination (newer frame memory)", kNewerFmemWhy},
-    {0x25220000, "Frame Memory clip play (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25230000, "Frame Memory clip record (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25250000, "Frame Memory clip ancillary enable (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25420000, "Frame Memory auto extraction (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25440000, "Frame Memory file move (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25450000, "Frame Memory file delete (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25460000, "Frame Memory file rename (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25470000, "Frame Memory backup/restore (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25510000, "Frame Memory folder (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
-    {0x25600000, "Frame Memory External Device (newer frame memory)", kNewerFmemWhy},
-    {0x25610000, "Frame Memory Ext HDD Format (newer frame memory)", kNewerFmemWhy},
-    {0x25620000, "Frame Memory Ext HDD Backup/Restore (newer frame memory)", kNewerFmemWhy},
-    {0x25640000, "Frame Memory Backup to DDR/VTR (newer frame memory)", kNewerFmemWhy},
-    {0x25650000, "Frame Memory Restore from DDR/VTR (newer frame memory)", kNewerFmemWhy},
-    {0x63210002, "Snapshot clip events (newer frame memory)",
-     "the menu learns the newer frame memory only from the License rows, which the daemon does not serve"},
+    {0x25170000, "Frame Memory Field Invert (switcher type 1, 2, 0x10, 0x20, 0x40, 0x80, 0x200 or 0x400)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
-     "the menu learns the switcher's type only from the License rows, which the daemon does not serve"},
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42160100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42160200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
@@ -350,6 +310,13 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     char called[64];
     std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
     if (qx2_log(from).find(called) == std::string::npos) {
+        // The menu shows another page in its place (a page it does not
+        // offer in this system): the window has closed already, and its
+        // Close key's place would touch the page shown.
+        if (qx2_log(from).find("CreatePage(") != std::string::npos) {
+            r.problem = "the menu showed another page for " + typed;
+            return false;
+        }
         r.problem = "the page jump window refused " + typed;
         click(WinX + CloseX + 20, WinY + CloseY + 15);
         return false;
@@ -551,6 +518,12 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
 {
     ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "5"}}));
     ASSERT_NO_FATAL_FAILURE(wait_started());
+    // The menu knows what the switcher offers (the newer frame memory
+    // among it) once the daemon has given it switcher 1's function list.
+    ASSERT_TRUE(wait_until(
+        [&] { return has_value_line(answers(), "Engineering Setup@System@Install@License@Function List@SWR1"); },
+        StartLong))
+        << "the daemon gave no function list of switcher 1";
     // The pointer rests in the window's bottom right corner, where the
     // keys for the shots go.
     xdo("mousemove --window " + win + " 795 595");

@@ -238,6 +238,11 @@ int sys_enc_unitconfig(ClientCmdData_t *r, CmdData **list);
 // The byte leaves of "Setup@System@Start Up" (switcher setup region).
 int sys_enc_setup_startup_byte(ClientCmdData_t *r, CmdData **list);
 int sys_dec_unitconfig(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
+// "Install@License@Function List@<device>": a read of the named switcher's
+// or effects processor's function list; the decoder reports the 32 bytes
+// as 64 hexadecimal digits when the list has arrived or changed.
+int sys_enc_functionlist(ClientCmdData_t *r, CmdData **list);
+int sys_dec_functionlist(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
 
 // ---- Maintenance: date and time (menu_engsetup_v01h07.cc) ----------------------
 

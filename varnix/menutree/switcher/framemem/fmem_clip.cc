@@ -261,7 +261,7 @@ int ktr_enc_fmem_clipplay(ClientCmdData_t *record, CmdData **list)
     return finish_pair_byte(name, "mode", record, list, node);
 }
 
-// Out Time@FMn: pair,mode,frames.
+// Out Time@FMn: pair,mode[,frames].
 int ktr_enc_fmem_clipouttime(ClientCmdData_t *record, CmdData **list)
 {
     static constexpr const char *name = "ktr_enc_fmem_clipouttime";
@@ -272,8 +272,11 @@ int ktr_enc_fmem_clipouttime(ClientCmdData_t *record, CmdData **list)
     Fields v;
     bool pair = false;
     long mode = 0, frames = 0;
-    if (!split_value(name, record, FMEM_SEP_COMMA_BLANK, 3, 3, &v) || !pair_field(name, v.f[0], &pair) ||
-        !mode_field(name, v.f[1], &mode) || !fmem_field_number(name, MODULE, "frames", v.f[2], 0, 0xFFFF, &frames))
+    // The cue, rewind and fast-forward modes come without a frame count,
+    // which is then 0.
+    if (!split_value(name, record, FMEM_SEP_COMMA_BLANK, 2, 3, &v) || !pair_field(name, v.f[0], &pair) ||
+        !mode_field(name, v.f[1], &mode) ||
+        (v.n > 2 && !fmem_field_number(name, MODULE, "frames", v.f[2], 0, 0xFFFF, &frames)))
         return leaf_finish(name, MODULE, record, list, -1);
     leaf_append_byte(node, static_cast<uint8_t>(mode | (pair ? FMEM_PAIR_BIT : 0)));
     leaf_append_be16(node, static_cast<uint16_t>(frames));
