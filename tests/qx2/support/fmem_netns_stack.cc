@@ -450,11 +450,18 @@ void Road::configure_menu()
     lines.emplace_back("Engineering Setup@System@System Config@Switcher Assign#1,0,0");
     lines.emplace_back("Engineering Setup@System@System Config@System Operation Mode@PNL1#Single");
     lines.insert(lines.end(), config.begin() + 4, config.end());
-    size_t from = sent_size();
+    // The menu learns that the switcher has the newer frame memory from the
+    // daemon's answer to its subscription to switcher 1's function list (the
+    // simulator's list), and subscribes to the frame memory's status then;
+    // the configuration goes after that answer, so that its lines are the
+    // ones in force.
+    const std::string function_list = "\nEngineering Setup@System@Install@License@Function List@SWR1#";
+    ASSERT_TRUE(wait_until([&] { return ("\n" + answers()).find(function_list) != std::string::npos; }, StartLong))
+        << "the daemon gave no function list of switcher 1\n" << tail(0);
     ASSERT_TRUE(inject(lines));
-    // The new frame memory's subscriptions.
-    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Max Register", Long, from)) << tail(from);
-    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Folder Name Sense", Long, from)) << tail(from);
+    // The new frame memory's subscriptions, before or after the configuration.
+    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Max Register", Long, 0)) << tail(0);
+    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Folder Name Sense", Long, 0)) << tail(0);
 }
 
 std::string Road::sent_from(size_t from) const
