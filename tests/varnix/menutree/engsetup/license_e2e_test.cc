@@ -54,7 +54,8 @@ TEST_F(FunctionListRows, SwitcherListAndItsChanges)
     start(o);
     say("add " + FL + "SWR1");
     ASSERT_TRUE(line(FL + "SWR1#80010004000000000000000000000000000000000000000000000000000000A5")) << acc << log();
-    EXPECT_EQ(list_reads(1), 1u);
+    // The simulator records a frame once it has answered it.
+    EXPECT_TRUE(testsupport::wait_until([&] { return list_reads(1) == 1; }, testsupport::kWaitMs)) << list_reads(1);
     // The switcher reports a changed list: the subscriber is told.
     Bytes changed(32, 0);
     changed[1] = 0x01;
@@ -92,7 +93,7 @@ TEST_F(FunctionListRows, DevicesWithoutAListAreRefused)
     // sent would have reached the simulator before it.
     say("add " + FL + "SWR1");
     ASSERT_TRUE(line_starting(fd, acc, FL + "SWR1#")) << acc << log();
-    EXPECT_EQ(list_reads(1), 1u);
+    EXPECT_TRUE(testsupport::wait_until([&] { return list_reads(1) == 1; }, testsupport::kWaitMs)) << list_reads(1);
     size_t others = 0;
     for (const procsim::Frame &f : sim->received())
         others += f.link == procsim::PROC_LINK && f.payload != Bytes{1, 0x03, 0x03, 0x20, 0x10, 0x11};
