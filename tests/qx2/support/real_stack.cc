@@ -187,6 +187,21 @@ void RealStack::wait_started(bool home_again)
     if (home_again) {
         ASSERT_TRUE(sent_line("add " + lamp, Long, line_at("remove " + lamp, 0))) << tail(0);
     }
+    // qx2 reads the panel's top menu when Home is first built and again in
+    // the start-up's commands; the daemon answers each read when the panel
+    // has answered it, which on a busy machine is long after the start-up
+    // ended. An answer still on its way when a test opens a page takes qx2
+    // back to the top menu's last page, so each read must have its answer.
+    auto lines_starting = [](const std::string &s, const std::string &head) {
+        size_t n = 0;
+        for (size_t p = s.find(head); p != std::string::npos; p = s.find(head, p + 1))
+            if (p == 0 || s[p - 1] == '\n')
+                n++;
+        return n;
+    };
+    ASSERT_TRUE(wait_until([&] { return lines_starting(answers(), "TopMenu#") >= lines_starting(sent(), "add TopMenu\n"); },
+                           StartLong))
+        << tail(0);
     win = wait_window();
     ASSERT_FALSE(win.empty());
 }
