@@ -527,37 +527,43 @@ int name_answer(const char *path, const char *value, const char *key, int *parti
     return 0;
 }
 
-} // namespace
-
-int externalhdd_partitionname_tly(const char *path, const char *value)
+// A name answer of a partition (its name or its directory name) taken
+// into the partition's record and, while the list is shown, into its
+// column. Returns the partition (1-based), 0 for an answer of another
+// reference, or the negative code of a refused answer.
+int take_name_answer(const char *path, const char *value, const char *key, char (HddPartition::*field)[12], int column)
 {
     if (!from_reference(path))
         return 0;
     int p = 0;
     char name[12];
-    int r = name_answer(path, value, kPathPartitionName, &p, name, sizeof name);
+    int r = name_answer(path, value, key, &p, name, sizeof name);
     if (r < 0)
         return r;
-    ktr_strncpy(HDDPartition[p - 1].name, name, sizeof HDDPartition[p - 1].name);
-    if (HDDMenuID == 1) {
-        LS_SetData(1, 0, p - 1, HDDPartition[p - 1].name);
+    ktr_strncpy(HDDPartition[p - 1].*field, name, sizeof(HDDPartition[p - 1].*field));
+    if (HDDMenuID == 1)
+        LS_SetData(1, column, p - 1, HDDPartition[p - 1].*field);
+    return p;
+}
+
+} // namespace
+
+int externalhdd_partitionname_tly(const char *path, const char *value)
+{
+    int p = take_name_answer(path, value, kPathPartitionName, &HddPartition::name, 0);
+    if (p <= 0)
+        return p;
+    if (HDDMenuID == 1)
         LS_RedrawData(1);
-    }
     return 0;
 }
 
 int externalhdd_directoryname_tly(const char *path, const char *value)
 {
-    if (!from_reference(path))
-        return 0;
-    int p = 0;
-    char name[12];
-    int r = name_answer(path, value, kPathDirectoryName, &p, name, sizeof name);
-    if (r < 0)
-        return r;
-    ktr_strncpy(HDDPartition[p - 1].directory, name, sizeof HDDPartition[p - 1].directory);
+    int p = take_name_answer(path, value, kPathDirectoryName, &HddPartition::directory, 1);
+    if (p <= 0)
+        return p;
     if (HDDMenuID == 1) {
-        LS_SetData(1, 1, p - 1, HDDPartition[p - 1].directory);
         if (p - 1 == HDDPartitionListSel) {
             LS_SetNowLine(1, p - 1);
             NB_SetVar(1, p);
@@ -565,6 +571,22 @@ int externalhdd_directoryname_tly(const char *path, const char *value)
         LS_RedrawData(1);
     }
     return 0;
+}
+
+int externalhdd_common_msg(int msg, intptr_t ax, intptr_t bx, void (*notify)(const char *path, const char *value))
+{
+    switch (msg) {
+    case MSG_TICK:
+        if (Is_draw_modelname)
+            externalhdd_draw_modelname();
+        return 1;
+    case MSG_COMMAND:
+        if (ax && bx)
+            notify(MsgText(ax), MsgText(bx));
+        return 1;
+    case LMSG_PANEREGION: externalhdd_dev(); return 1;
+    default: return 0;
+    }
 }
 
 namespace {
@@ -740,15 +762,9 @@ void format_notify(const char *path, const char *value)
 
 int format_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
+    if (externalhdd_common_msg(msg, ax, bx, format_notify))
+        return 0;
     switch (msg) {
-    case MSG_TICK:
-        if (Is_draw_modelname)
-            externalhdd_draw_modelname();
-        break;
-    case MSG_COMMAND:
-        if (ax && bx)
-            format_notify(MsgText(ax), MsgText(bx));
-        break;
     case LMSG_BTNSEL: {
         if (!ax)
             break;
@@ -772,7 +788,6 @@ int format_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
                 externalhdd_15partitionformat_exec();
         }
         break;
-    case LMSG_PANEREGION: externalhdd_dev(); break;
     default: break;
     }
     return 0;

@@ -72,6 +72,10 @@ int backuprestore_buttons();
 int externalhdd_refreshstatus_sel();
 int externalhdd_draw_list();
 int externalhdd_draw_modelname();
+// The messages both pages take alike: the model name drawn on the tick,
+// a notification handed to the page's `notify`, the region change. Returns
+// 1 when `msg` was one of them.
+int externalhdd_common_msg(int msg, intptr_t ax, intptr_t bx, void (*notify)(const char *path, const char *value));
 // The text of an answer's code for switcher n (1 or 2) and its icon.
 const char *externalhdd_get_error_message(int code, int n, int *icon);
 int externalhdd_error_pane_message(const char *title, int code, int n);

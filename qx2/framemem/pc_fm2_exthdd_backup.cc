@@ -419,15 +419,9 @@ void pane_quit(int pane, int answer)
 
 int backuprestore_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
+    if (externalhdd_common_msg(msg, ax, bx, backuprestore_notify))
+        return 0;
     switch (msg) {
-    case MSG_TICK:
-        if (Is_draw_modelname)
-            externalhdd_draw_modelname();
-        break;
-    case MSG_COMMAND:
-        if (ax && bx)
-            backuprestore_notify(MsgText(ax), MsgText(bx));
-        break;
     case LMSG_LISTSEL:
         if (ax == 1 && bx >= 0 && bx < kPartitions)
             externalhdd_listsel(static_cast<int>(bx));
@@ -441,7 +435,6 @@ int backuprestore_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             button_selected(MsgText(ax));
         break;
     case LMSG_PANEQUIT: pane_quit(static_cast<int>(ax), static_cast<int>(bx)); break;
-    case LMSG_PANEREGION: externalhdd_dev(); break;
     default: break;
     }
     return 0;
