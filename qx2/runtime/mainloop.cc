@@ -8,6 +8,7 @@
 #include "qx2/framemem/pc_fm2.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/diag/diag.h"
+#include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/engsetup/setuplock.h"
 #include "qx2/pages/registers/registers.h"
 #include "qx2/pages/registers/snapshot_ops.h"
@@ -340,6 +341,7 @@ int init()
     FM2_Init();
     pc_fmem2_register_tables();
     snapshot_ops_register_tables();
+    effect_pages_register_tables(); // Effect menu tab rules
     VqePages_Init();
     MaintenanceTables_Reset();
     std::atexit(quit);

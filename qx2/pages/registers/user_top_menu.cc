@@ -17,6 +17,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
+#include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
 #include "qx2/pages/engsetup/swr/outsub/swr_outsub.h"
@@ -93,6 +94,9 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2ExtDevBackupDDR,
     PageRow_Fmem2ExtDevRestoreDDR,
     PageRow_FileFnameData,
+    // Effect: Master Timeline (6211-6217), Effect 1-99 (6221-6227)
+    PageRow_EffectMasterTLStore,
+    PageRow_EffectMasterTLStoreEdit,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
