@@ -47,3 +47,39 @@ inline constexpr PageTable PageRow_EffectMasterTLStoreEdit = {
      {OBJ_PC, &pc_effect_mastertl_store_edit, 0}},
     0,
 };
+
+// ---- Master Timeline Lock, Copy, Move, Swap, Delete, Rename ----------------------------
+
+extern const ListDef ls_effect_mastertl_single[], ls_effect_mastertl_dual[], ls_effect_mastertl_rename[];
+extern const ButtonDef bt_effect_mastertl_lock[], bt_effect_mastertl_copy[], bt_effect_mastertl_move[],
+    bt_effect_mastertl_swap[], bt_effect_mastertl_delete[], bt_effect_mastertl_rename[];
+extern const KnobDef nb_effect_mastertl_lock[], nb_effect_mastertl_copy[], nb_effect_mastertl_move[],
+    nb_effect_mastertl_swap[], nb_effect_mastertl_delete[], nb_effect_mastertl_rename[];
+EFFECT_PAGE_PROC(pc_effect_mastertl_lock)
+EFFECT_PAGE_PROC(pc_effect_mastertl_copy)
+EFFECT_PAGE_PROC(pc_effect_mastertl_move)
+EFFECT_PAGE_PROC(pc_effect_mastertl_swap)
+EFFECT_PAGE_PROC(pc_effect_mastertl_delete)
+EFFECT_PAGE_PROC(pc_effect_mastertl_rename)
+
+#define EFFECT_PAGE_ROW(var, id, p1, p2, p3, vfentry, hf, tab, ls, bt, nb, pc)                                     \
+    inline constexpr PageTable var = {                                                                         \
+        id, {p1, p2, p3},                                                                                      \
+        {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_effect, vfentry}, {OBJ_HF, hf, tab}, {OBJ_LS, ls, 0},            \
+         {OBJ_BT, bt, 0}, {OBJ_NB, nb, 0}, {OBJ_PC, &pc, 0}},                                                   \
+        0,                                                                                                     \
+    };
+EFFECT_PAGE_ROW(PageRow_EffectMasterTLLock, 0x62120000, "Effect", "Master Timeline", "Lock", 1, hf_effect_mastertl, 2,
+                ls_effect_mastertl_single, bt_effect_mastertl_lock, nb_effect_mastertl_lock, pc_effect_mastertl_lock)
+EFFECT_PAGE_ROW(PageRow_EffectMasterTLCopy, 0x62130000, "Effect", "Master Timeline", "Copy", 1, hf_effect_mastertl, 3,
+                ls_effect_mastertl_dual, bt_effect_mastertl_copy, nb_effect_mastertl_copy, pc_effect_mastertl_copy)
+EFFECT_PAGE_ROW(PageRow_EffectMasterTLMove, 0x62140000, "Effect", "Master Timeline", "Move", 1, hf_effect_mastertl, 4,
+                ls_effect_mastertl_dual, bt_effect_mastertl_move, nb_effect_mastertl_move, pc_effect_mastertl_move)
+EFFECT_PAGE_ROW(PageRow_EffectMasterTLSwap, 0x62150000, "Effect", "Master Timeline", "Swap", 1, hf_effect_mastertl, 5,
+                ls_effect_mastertl_dual, bt_effect_mastertl_swap, nb_effect_mastertl_swap, pc_effect_mastertl_swap)
+EFFECT_PAGE_ROW(PageRow_EffectMasterTLDelete, 0x62160000, "Effect", "Master Timeline", "Delete", 1, hf_effect_mastertl,
+                6, ls_effect_mastertl_single, bt_effect_mastertl_delete, nb_effect_mastertl_delete,
+                pc_effect_mastertl_delete)
+EFFECT_PAGE_ROW(PageRow_EffectMasterTLRename, 0x62170000, "Effect", "Master Timeline", "Rename", 1, hf_effect_mastertl,
+                7, ls_effect_mastertl_rename, bt_effect_mastertl_rename, nb_effect_mastertl_rename,
+                pc_effect_mastertl_rename)

@@ -97,6 +97,12 @@ PageTable PageTableRows[] = {
     // Effect: Master Timeline (6211-6217), Effect 1-99 (6221-6227)
     PageRow_EffectMasterTLStore,
     PageRow_EffectMasterTLStoreEdit,
+    PageRow_EffectMasterTLLock,
+    PageRow_EffectMasterTLCopy,
+    PageRow_EffectMasterTLMove,
+    PageRow_EffectMasterTLSwap,
+    PageRow_EffectMasterTLDelete,
+    PageRow_EffectMasterTLRename,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
