@@ -83,3 +83,37 @@ EFFECT_PAGE_ROW(PageRow_EffectMasterTLDelete, 0x62160000, "Effect", "Master Time
 EFFECT_PAGE_ROW(PageRow_EffectMasterTLRename, 0x62170000, "Effect", "Master Timeline", "Rename", 1, hf_effect_mastertl,
                 7, ls_effect_mastertl_rename, bt_effect_mastertl_rename, nb_effect_mastertl_rename,
                 pc_effect_mastertl_rename)
+
+// ---- Effect 1-99 ----------------------------------------------------------------------
+
+extern TabDef hf_effect_effect[];
+extern const ListDef ls_effect_effect_single[], ls_effect_effect_dual[], ls_effect_effect_rename[];
+extern const ButtonDef bt_effect_effect_attribute[], bt_effect_effect_lock[], bt_effect_effect_copy[],
+    bt_effect_effect_copy1[], bt_effect_effect_move[], bt_effect_effect_move1[], bt_effect_effect_swap[],
+    bt_effect_effect_swap1[], bt_effect_effect_delete[], bt_effect_effect_rename[];
+extern const KnobDef nb_effect_effect_attribute[], nb_effect_effect_attribute_dur[], nb_effect_effx00_attribute[],
+    nb_effect_effx00_attribute_dur[], nb_effect_effect_lock[], nb_effect_effect_delete[], nb_effect_effect_copy[],
+    nb_effect_effect_move[], nb_effect_effect_swap[], nb_effect_effect_rename[];
+EFFECT_PAGE_PROC(pc_effect_effect_attribute)
+EFFECT_PAGE_PROC(pc_effect_effect_lock)
+EFFECT_PAGE_PROC(pc_effect_effect_copy)
+EFFECT_PAGE_PROC(pc_effect_effect_move)
+EFFECT_PAGE_PROC(pc_effect_effect_swap)
+EFFECT_PAGE_PROC(pc_effect_effect_delete)
+EFFECT_PAGE_PROC(pc_effect_effect_rename)
+
+EFFECT_PAGE_ROW(PageRow_EffectAttribute, 0x62210000, "Effect", "Effect 1-99", "Attribute", 2, hf_effect_effect, 1,
+                ls_effect_effect_single, bt_effect_effect_attribute, nb_effect_effect_attribute,
+                pc_effect_effect_attribute)
+EFFECT_PAGE_ROW(PageRow_EffectLock, 0x62220000, "Effect", "Effect 1-99", "Lock", 2, hf_effect_effect, 2,
+                ls_effect_effect_single, bt_effect_effect_lock, nb_effect_effect_lock, pc_effect_effect_lock)
+EFFECT_PAGE_ROW(PageRow_EffectCopy, 0x62230000, "Effect", "Effect 1-99", "Copy/Merge", 2, hf_effect_effect, 3,
+                ls_effect_effect_dual, bt_effect_effect_copy, nb_effect_effect_copy, pc_effect_effect_copy)
+EFFECT_PAGE_ROW(PageRow_EffectMove, 0x62240000, "Effect", "Effect 1-99", "Move", 2, hf_effect_effect, 4,
+                ls_effect_effect_dual, bt_effect_effect_move, nb_effect_effect_move, pc_effect_effect_move)
+EFFECT_PAGE_ROW(PageRow_EffectSwap, 0x62250000, "Effect", "Effect 1-99", "Swap", 2, hf_effect_effect, 5,
+                ls_effect_effect_dual, bt_effect_effect_swap, nb_effect_effect_swap, pc_effect_effect_swap)
+EFFECT_PAGE_ROW(PageRow_EffectDelete, 0x62260000, "Effect", "Effect 1-99", "Delete", 2, hf_effect_effect, 6,
+                ls_effect_effect_single, bt_effect_effect_delete, nb_effect_effect_delete, pc_effect_effect_delete)
+EFFECT_PAGE_ROW(PageRow_EffectRename, 0x62270000, "Effect", "Effect 1-99", "Rename", 2, hf_effect_effect, 7,
+                ls_effect_effect_rename, bt_effect_effect_rename, nb_effect_effect_rename, pc_effect_effect_rename)

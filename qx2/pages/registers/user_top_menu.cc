@@ -103,6 +103,13 @@ PageTable PageTableRows[] = {
     PageRow_EffectMasterTLSwap,
     PageRow_EffectMasterTLDelete,
     PageRow_EffectMasterTLRename,
+    PageRow_EffectAttribute,
+    PageRow_EffectLock,
+    PageRow_EffectCopy,
+    PageRow_EffectMove,
+    PageRow_EffectSwap,
+    PageRow_EffectDelete,
+    PageRow_EffectRename,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
