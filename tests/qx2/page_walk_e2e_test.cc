@@ -37,9 +37,12 @@ bool vqe_rest(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x
 // The global effect's pages: its status and channels 1-4, then channels 5-8.
 bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) < 0x20; }
 bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
+// The Effect menu's register pages (master timelines, effects 1-99, wipe banks).
+bool effect_registers(uint32_t id) { return top(id) == 0x62 && ((id >> 16) & 0xFF) < 0x60; }
 bool rest(uint32_t id)
 {
-    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42;
+    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+           !effect_registers(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -50,6 +53,7 @@ class LightingAndModifierPageWalk : public PageWalk {};
 class GlobalEffectPageWalkFirstHalf : public PageWalk {};
 class GlobalEffectPageWalkSecondHalf : public PageWalk {};
 class OtherPageWalk : public PageWalk {};
+class EffectRegisterPageWalk : public PageWalk {};
 // The second program's pages, on a system whose banks all run Multi
 // Program 2.
 class SecondProgramPageWalk : public PageWalk {
@@ -75,6 +79,7 @@ TEST_F(LightingAndModifierPageWalk, ReachesEachPage) { walk("vqe-lighting-modifi
 TEST_F(GlobalEffectPageWalkFirstHalf, ReachesEachPage) { walk("global-effect-1", global_first); }
 TEST_F(GlobalEffectPageWalkSecondHalf, ReachesEachPage) { walk("global-effect-2", global_second); }
 TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
+TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
 
