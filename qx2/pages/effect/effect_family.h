@@ -37,6 +37,18 @@ struct EffectFamily {
 extern const EffectFamily EffectFamily1_99;
 extern const EffectFamily Eff100Family, Eff200Family, Eff300Family;
 
+// The wipe banks' group tables (rows of EffectRegionRow, ended by mask
+// high 0xFFFFFFFF) and page state.
+extern const EffectRegionRow Eff100Region[3], Eff200Region[3], Eff300Region[3], EffxxxRegion_DP_DL[5];
+extern int Eff100ListSelA, Eff100ListSelB, Eff100ListSelC, Eff100ListNum, Eff100RegionA, Eff100RegionB,
+    Eff100RegionC, Eff100PaneIDA, Eff100PaneIDB, Eff100PaneIDC, Eff100Attri_Knob;
+extern int Eff200ListSelA, Eff200ListSelB, Eff200ListSelC, Eff200ListNum, Eff200RegionA, Eff200RegionB,
+    Eff200RegionC, Eff200PaneIDA, Eff200PaneIDB, Eff200PaneIDC, Eff200Attri_Knob;
+extern int Eff300ListSelA, Eff300ListSelB, Eff300ListSelC, Eff300ListNum, Eff300RegionA, Eff300RegionB,
+    Eff300RegionC, Eff300PaneIDA, Eff300PaneIDB, Eff300PaneIDC, Eff300Attri_Knob;
+// Back to the program's start (tests).
+void EffBank_Reset();
+
 // The pages of a family, shown one at a time.
 enum EffectOp : int { EOP_ATTRIBUTE, EOP_LOCK, EOP_COPY, EOP_MOVE, EOP_SWAP, EOP_DELETE, EOP_RENAME };
 int effect_page_create(const EffectFamily &f, EffectOp op, int flag);

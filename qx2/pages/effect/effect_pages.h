@@ -117,3 +117,42 @@ EFFECT_PAGE_ROW(PageRow_EffectDelete, 0x62260000, "Effect", "Effect 1-99", "Dele
                 ls_effect_effect_single, bt_effect_effect_delete, nb_effect_effect_delete, pc_effect_effect_delete)
 EFFECT_PAGE_ROW(PageRow_EffectRename, 0x62270000, "Effect", "Effect 1-99", "Rename", 2, hf_effect_effect, 7,
                 ls_effect_effect_rename, bt_effect_effect_rename, nb_effect_effect_rename, pc_effect_effect_rename)
+
+// ---- User VQE wipe banks 101-199, 201-299, 301-399 ------------------------------------
+
+extern TabDef hf_effect_eff100[], hf_effect_eff200[], hf_effect_eff300[];
+#define EFFECT_BANK_PROCS(P)                                                                                      \
+    EFFECT_PAGE_PROC(pc_effect_##P##_attribute)                                                                \
+    EFFECT_PAGE_PROC(pc_effect_##P##_lock)                                                                     \
+    EFFECT_PAGE_PROC(pc_effect_##P##_copy)                                                                     \
+    EFFECT_PAGE_PROC(pc_effect_##P##_move)                                                                     \
+    EFFECT_PAGE_PROC(pc_effect_##P##_swap)                                                                     \
+    EFFECT_PAGE_PROC(pc_effect_##P##_delete)                                                                   \
+    EFFECT_PAGE_PROC(pc_effect_##P##_rename)
+EFFECT_BANK_PROCS(eff100)
+EFFECT_BANK_PROCS(eff200)
+EFFECT_BANK_PROCS(eff300)
+#undef EFFECT_BANK_PROCS
+
+#define EFFECT_BANK_ROWS(V, P, ID, NAME, ENTRY)                                                                   \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Attribute, ID | 0x00010000, "Effect", NAME, "Attribute", ENTRY,            \
+                    hf_effect_##P, 1, ls_effect_effect_single, bt_effect_effect_attribute,                      \
+                    nb_effect_effx00_attribute, pc_effect_##P##_attribute)                                       \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Lock, ID | 0x00020000, "Effect", NAME, "Lock", ENTRY, hf_effect_##P, 2,    \
+                    ls_effect_effect_single, bt_effect_effect_lock, nb_effect_effect_lock, pc_effect_##P##_lock) \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Copy, ID | 0x00030000, "Effect", NAME, "Copy/Merge", ENTRY, hf_effect_##P, \
+                    3, ls_effect_effect_dual, bt_effect_effect_copy, nb_effect_effect_copy, pc_effect_##P##_copy) \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Move, ID | 0x00040000, "Effect", NAME, "Move", ENTRY, hf_effect_##P, 4,    \
+                    ls_effect_effect_dual, bt_effect_effect_move, nb_effect_effect_move, pc_effect_##P##_move)   \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Swap, ID | 0x00050000, "Effect", NAME, "Swap", ENTRY, hf_effect_##P, 5,    \
+                    ls_effect_effect_dual, bt_effect_effect_swap, nb_effect_effect_swap, pc_effect_##P##_swap)   \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Delete, ID | 0x00060000, "Effect", NAME, "Delete", ENTRY, hf_effect_##P,   \
+                    6, ls_effect_effect_single, bt_effect_effect_delete, nb_effect_effect_delete,               \
+                    pc_effect_##P##_delete)                                                                      \
+    EFFECT_PAGE_ROW(PageRow_Effect##V##Rename, ID | 0x00070000, "Effect", NAME, "Rename", ENTRY, hf_effect_##P,   \
+                    7, ls_effect_effect_rename, bt_effect_effect_rename, nb_effect_effect_rename,               \
+                    pc_effect_##P##_rename)
+EFFECT_BANK_ROWS(Eff100, eff100, 0x62300000, "User VQE Wipe 101-199", 3)
+EFFECT_BANK_ROWS(Eff200, eff200, 0x62400000, "User VQE Wipe 201-299", 4)
+EFFECT_BANK_ROWS(Eff300, eff300, 0x62500000, "User VQE Wipe 301-399", 5)
+#undef EFFECT_BANK_ROWS

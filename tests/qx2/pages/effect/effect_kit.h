@@ -4,6 +4,7 @@
 // operator would leave them, and the list values as the daemon sends them.
 #pragma once
 
+#include "qx2/pages/effect/effect_family.h"
 #include "qx2/pages/effect/effect_model.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/regionpane.h"
@@ -64,11 +65,13 @@ protected:
         master_kit::PageFixture::SetUp();
         RegionTables_Reset();
         effreg::EffectModel_Reset();
+        effreg::EffBank_Reset();
     }
     void TearDown() override
     {
         master_kit::PageFixture::TearDown();
         effreg::EffectModel_Reset();
+        effreg::EffBank_Reset();
         RegionTables_Reset();
         DeviceTables_Reset();
         SYS_MySwrMax = SYS_MyVqeMax = 0;
@@ -86,6 +89,21 @@ protected:
         SYS_MySwrMax = 1;
         DEV_MySwr[0] = &DEV_Swr[0];
         DEV_Swr[0].funclist[31] = dual_link ? 1 : 0;
+    }
+};
+
+// The master-timeline pages' fixture: list notifications, the copy as
+// earlier notifications left it, touches on the edit grid, list cells.
+class MasterTimelineFixture : public EffectFixture {
+protected:
+    static void list(const std::string &value) { notify("Effect@Master Timeline@Store/Recall@List#" + value); }
+    static void seed(const std::string &value) { ASSERT_EQ(effreg::master_list_tly(value.c_str()), 0); }
+    // Touch on the edit grid cell (row, column).
+    static void cell(int r, int c) { touch(125 + 70 * c, 125 + 50 * r); }
+    static std::string cell_text(int column, int row)
+    {
+        const char *t = LS_GetData(1, column, row);
+        return t ? t : "";
     }
 };
 
