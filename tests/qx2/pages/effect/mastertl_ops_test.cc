@@ -25,15 +25,7 @@ using effreg::MasterWOName;
 using effreg::master_list_tly;
 using effect_kit::master_value;
 
-class MasterTimelineOps : public effect_kit::EffectFixture {
-protected:
-    void list(const std::string &value) { notify("Effect@Master Timeline@Store/Recall@List#" + value); }
-    // The menu's copy as earlier notifications left it.
-    void seed(const std::string &value) { ASSERT_EQ(master_list_tly(value.c_str()), 0); }
-    // Touch on the edit grid cell (row, column).
-    void cell(int r, int c) { touch(125 + 70 * c, 125 + 50 * r); }
-    std::string cell_text(int column, int row) { return LS_GetData(1, column, row) ? LS_GetData(1, column, row) : ""; }
-};
+class MasterTimelineOps : public effect_kit::MasterTimelineFixture {};
 
 
 TEST_F(MasterTimelineOps, RangeStaysInsideTheNinetyNineRegisters)
