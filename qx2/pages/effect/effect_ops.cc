@@ -152,16 +152,21 @@ void single_buttons()
         lamp("Lock", first_locked());
 }
 
-int DeleteFirst = 0, DeleteLast = 0;
 const EffectFamily *DeleteFamily = nullptr;
 
+// Yes takes the mask and range as they are then: the panel's knobs may
+// move the range while the window is open.
 void delete_yes(intptr_t)
 {
     if (!DeleteFamily)
         return;
+    const EffectFamily &f = *DeleteFamily;
+    int first = *f.sel->sel, num = *f.sel->num;
+    if (first < 0 || num < 1 || first + num > kRows)
+        return;
     char mask[32];
-    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", DeleteFamily->mask(mask, sizeof mask),
-                          DeleteFirst, DeleteLast);
+    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", f.mask(mask, sizeof mask), f.base + first + 1,
+                          f.base + first + num);
 }
 
 int RenameTarget = 0;
@@ -192,8 +197,6 @@ void single_operate()
         break;
     case EOP_DELETE:
         DeleteFamily = Fam;
-        DeleteFirst = first;
-        DeleteLast = last;
         CreateWindow(5, Fam->delete_title, 1, "This operation will cause the data to be\ndeleted.\n\nContinue?",
                      WinOkFn{delete_yes}, 0);
         break;

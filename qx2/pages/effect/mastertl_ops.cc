@@ -113,13 +113,14 @@ void buttons(Op op)
 
 // ---- the operations
 
-int DeleteFirst = 0, DeleteLast = 0;
-
+// Yes takes the range as it is then: the panel's knobs may move it while
+// the window is open.
 void delete_yes(intptr_t)
 {
-    if (DeleteFirst < 1 || DeleteLast > MASTERTL_COUNT || DeleteFirst > DeleteLast)
+    int first = MasterListSel + 1, last = MasterListSel + MasterListNum;
+    if (first < 1 || last > MASTERTL_COUNT || first > last)
         return;
-    Net_SendCommandFormat("put Effect@Master Timeline@Delete#%d,%d", DeleteFirst, DeleteLast);
+    Net_SendCommandFormat("put Effect@Master Timeline@Delete#%d,%d", first, last);
 }
 
 int RenameTarget = 0;
@@ -152,8 +153,6 @@ void operate(Op op)
                               MasterListSel1 + MasterListNum, MasterListSel2 + 1, MasterWOName ? "true" : "false");
         break;
     case OP_DELETE:
-        DeleteFirst = first;
-        DeleteLast = last;
         CreateWindow(5, "Master Timeline Delete", 1, "This operation will cause the data to be\ndeleted.\n\nContinue?",
                      WinOkFn{delete_yes}, 0);
         break;

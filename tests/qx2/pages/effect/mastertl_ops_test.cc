@@ -136,6 +136,11 @@ TEST_F(MasterTimelineOps, DeleteAsksFirst)
     press("LOCAL@Effect@Master Timeline@Delete@Delete");
     window_key(0x10);
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Effect@Master Timeline@Delete#20,22"}));
+    // A panel knob turned while the window is open: Yes takes the range then.
+    press("LOCAL@Effect@Master Timeline@Delete@Delete");
+    knob(1, 30);
+    window_key(0x10);
+    EXPECT_EQ(puts(), (std::vector<std::string>{"put Effect@Master Timeline@Delete#30,32"}));
 }
 
 TEST_F(MasterTimelineOps, RenameSendsTheCleanedNameOrNothing)
