@@ -33,10 +33,12 @@ const ListDef ls_effect_effect_dual[] = {
 #define EF_BT(ID, CAP, GROUP, TYPE, X1, Y1, X2, Y2, CMD)                                                              \
     {.id = ID, .caption = CAP, .group = GROUP, .type = TYPE, .x1 = X1, .y1 = Y1, .x2 = X2, .y2 = Y2,                  \
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {CMD}}
+// The region tabs end one pixel above the list they stand on, so that the
+// two do not share the list's top line.
 #define EF_LOW(ID, CAP, GROUP, TYPE, X, CMD) EF_BT(ID, CAP, GROUP, TYPE, X, 448, X + 84, 513, CMD)
-#define EF_REGION(CMD) EF_BT(1, "", nullptr, BT_TAB, 100, 105, 200, 150, CMD)
-#define EF_REGION1(CMD) EF_BT(1, "", nullptr, BT_TAB, 100, 85, 200, 130, CMD)
-#define EF_REGION2(CMD) EF_BT(2, "", nullptr, BT_TAB, 420, 85, 520, 130, CMD)
+#define EF_REGION(CMD) EF_BT(1, "", nullptr, BT_TAB, 100, 105, 200, 149, CMD)
+#define EF_REGION1(CMD) EF_BT(1, "", nullptr, BT_TAB, 100, 85, 200, 129, CMD)
+#define EF_REGION2(CMD) EF_BT(2, "", nullptr, BT_TAB, 420, 85, 520, 129, CMD)
 
 const ButtonDef bt_effect_effect_attribute[] = {
     EF_REGION("LOCAL@Effect@Attribute@Region#*"),
