@@ -39,16 +39,9 @@ const EffectRegionRow Eff100Region[3] = {
     {0, 0x0F0F0000, 1025, "VQE5", "VQE 5-8ch"},
     {0xFFFFFFFF, 0, 0, nullptr, nullptr},
 };
-const EffectRegionRow Eff200Region[3] = {
-    {0, 0x00F0F000, 1024, "VQE1", "VQE 1-4ch"},
-    {0, 0x0F0F0000, 1025, "VQE5", "VQE 5-8ch"},
-    {0xFFFFFFFF, 0, 0, nullptr, nullptr},
-};
-const EffectRegionRow Eff300Region[3] = {
-    {0, 0x00F0F000, 1024, "VQE1", "VQE 1-4ch"},
-    {0, 0x0F0F0000, 1025, "VQE5", "VQE 5-8ch"},
-    {0xFFFFFFFF, 0, 0, nullptr, nullptr},
-};
+// The other two banks have the same groups.
+const EffectRegionRow (&Eff200Region)[3] = Eff100Region;
+const EffectRegionRow (&Eff300Region)[3] = Eff100Region;
 const EffectRegionRow EffxxxRegion_DP_DL[5] = {
     {0, 0x00303000, 1792, "VQE1", "VQE 1-2ch"},
     {0, 0x00C0C000, 1793, "VQE3", "VQE 3-4ch"},

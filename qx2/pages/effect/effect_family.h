@@ -39,7 +39,8 @@ extern const EffectFamily Eff100Family, Eff200Family, Eff300Family;
 
 // The wipe banks' group tables (rows of EffectRegionRow, ended by mask
 // high 0xFFFFFFFF) and page state.
-extern const EffectRegionRow Eff100Region[3], Eff200Region[3], Eff300Region[3], EffxxxRegion_DP_DL[5];
+extern const EffectRegionRow Eff100Region[3], EffxxxRegion_DP_DL[5];
+extern const EffectRegionRow (&Eff200Region)[3], (&Eff300Region)[3];
 extern int Eff100ListSelA, Eff100ListSelB, Eff100ListSelC, Eff100ListNum, Eff100RegionA, Eff100RegionB,
     Eff100RegionC, Eff100PaneIDA, Eff100PaneIDB, Eff100PaneIDC, Eff100Attri_Knob;
 extern int Eff200ListSelA, Eff200ListSelB, Eff200ListSelC, Eff200ListNum, Eff200RegionA, Eff200RegionB,
