@@ -3,3 +3,4 @@
 #pragma once
 
 #include "qx2/pages/keyframe/keyframe.h"
+#include "qx2/pages/keyframe/kf_regionselect.h"
