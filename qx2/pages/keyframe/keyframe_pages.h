@@ -4,3 +4,4 @@
 
 #include "qx2/pages/keyframe/keyframe.h"
 #include "qx2/pages/keyframe/kf_regionselect.h"
+#include "qx2/pages/ccr/ccr.h"
