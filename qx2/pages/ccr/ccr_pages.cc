@@ -269,162 +269,94 @@ const CcrPageOps kYuvRgbOps = {
     {{"LOCAL@YUV Clip/RGB Clip@YUV Clip@Unity", "put CCR@%s@%s@YUV Clip@Unity#true", R_YUV},
      {"LOCAL@YUV Clip/RGB Clip@RGB Clip@Unity", "put CCR@%s@%s@RGB Clip@Unity#true", R_RGB}}};
 
-int inputprocess_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+// What a page does on creation: the button table it builds (none: the
+// page row's), whether it reads the CCR configuration, the button ranges
+// CCR2's restriction disables, and the wide models' rules for the mask row
+// (button 54 disabled with the others; buttons 49-53 cut off, and then not
+// disabled).
+struct CcrCreateRule {
+    const ButtonDef *table, *wide_table;
+    int read_config;
+    int ranges[4][2];
+    int wide_54, wide_cuts_mask;
+};
+
+void disable_ranges(const CcrCreateRule &r)
 {
-    return ccr_page_proc(kInputOps, msg, ax, bx);
+    for (const auto &range : r.ranges)
+        if (range[0] > 0 && !(r.wide_cuts_mask && wide_model() && range[0] == 49))
+            disable_range(range[0], range[1]);
+    if (r.wide_54 && wide_model())
+        BT_SetDisable(54, 1);
 }
-int inputprocess_create(int on)
+
+int ccr_create(const CcrCreateRule &r, int on)
 {
     if (!on)
         return 1;
+    if (r.table)
+        BT_Create(wide_model() ? r.wide_table : r.table, 0);
+    if (r.read_config)
+        Net_SendCommandFormat("read %s", kCcrConfig);
+    if (r.wide_cuts_mask && wide_model())
+        for (int id = 49; id <= 53; id++)
+            BT_SetCutoff(id, 1);
     if (ccr2_restricted())
-        disable_range(17, 20);
+        disable_ranges(r);
     return 0;
 }
 
-int primaryccr_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+const CcrCreateRule kInputCreate = {nullptr, nullptr, 0, {{17, 20}}, 0, 0};
+const CcrCreateRule kPrimaryCreate = {bt_ccr_primaryccr, bt_ccr_primaryccr_6444x, 0, {{17, 20}, {33, 36}, {49, 53}}, 1, 0};
+// The mask adjust pages' procedure stands on the CCR2 rows only.
+const CcrCreateRule kMaskAdjustCreate = {nullptr, nullptr, 0, {{19, 20}, {22, 22}, {33, 37}}, 0, 0};
+const CcrCreateRule kSecondaryCreate = {bt_ccr_secondaryccr, bt_ccr_secondaryccr_6444x, 1,
+                                        {{17, 20}, {33, 38}, {49, 53}}, 1, 0};
+const CcrCreateRule kRgbCreate = {nullptr, nullptr, 0, {{17, 20}, {33, 34}}, 0, 0};
+const CcrCreateRule kLumCreate = {nullptr, nullptr, 0, {{17, 22}, {33, 38}, {49, 53}}, 0, 1};
+const CcrCreateRule kSpotCreate = {bt_ccr_spotccroutput, bt_ccr_spotccroutput_6444x, 1,
+                                   {{17, 22}, {33, 38}, {49, 53}}, 1, 0};
+const CcrCreateRule kYuvCreate = {nullptr, nullptr, 0, {{17, 20}, {33, 34}}, 0, 0};
+const CcrCreateRule kYuvRgbCreate = {nullptr, nullptr, 0, {{17, 22}, {35, 38}}, 0, 0};
+
+// The procedure of a page that takes the CCR configuration (tly) besides
+// its Unity buttons.
+int config_page_proc(const CcrPageOps &ops, int (*tly)(int), int msg, intptr_t ax, intptr_t bx)
 {
-    return ccr_page_proc(kPrimaryOps, msg, ax, bx);
-}
-int primaryccr_create(int on)
-{
-    if (!on)
-        return 1;
-    BT_Create(wide_model() ? bt_ccr_primaryccr_6444x : bt_ccr_primaryccr, 0);
-    if (ccr2_restricted()) {
-        disable_range(17, 20);
-        disable_range(33, 36);
-        disable_range(49, 53);
-        if (wide_model())
-            BT_SetDisable(54, 1);
+    if (msg == MSG_COMMAND) {
+        int v = config_value(ax, bx);
+        if (v >= 0)
+            tly(v);
+        return 0;
     }
-    return 0;
+    return ccr_page_proc(ops, msg, ax, bx);
 }
+
+#define CCR_PAGE(NAME, OPS, RULE)                                                                               \
+    int NAME##_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t) { return ccr_page_proc(OPS, msg, ax, bx); } \
+    int NAME##_create(int on) { return ccr_create(RULE, on); }
+CCR_PAGE(inputprocess, kInputOps, kInputCreate)
+CCR_PAGE(primaryccr, kPrimaryOps, kPrimaryCreate)
+CCR_PAGE(rgbclip, kRgbOps, kRgbCreate)
+CCR_PAGE(luminanceprocess, kLumOps, kLumCreate)
+CCR_PAGE(yuvclip, kYuvOps, kYuvCreate)
+CCR_PAGE(yuvrgbclip, kYuvRgbOps, kYuvRgbCreate)
+#undef CCR_PAGE
 
 int maskptnadj_proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-int maskptnadj_create(int on)
-{
-    if (!on)
-        return 1;
-    if (isSingleProc_DualLink() || SYS_3DMode == 1) {
-        BT_SetDisable(19, 1);
-        BT_SetDisable(20, 1);
-        BT_SetDisable(22, 1);
-        disable_range(33, 37);
-    }
-    return 0;
-}
+int maskptnadj_create(int on) { return ccr_create(kMaskAdjustCreate, on); }
 
 int secondaryccr_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    if (msg == MSG_COMMAND) {
-        int v = config_value(ax, bx);
-        if (v >= 0)
-            secondaryccr_tly(v);
-        return 0;
-    }
-    return ccr_page_proc(kSecondaryOps, msg, ax, bx);
+    return config_page_proc(kSecondaryOps, secondaryccr_tly, msg, ax, bx);
 }
-int secondaryccr_create(int on)
-{
-    if (!on)
-        return 1;
-    BT_Create(wide_model() ? bt_ccr_secondaryccr_6444x : bt_ccr_secondaryccr, 0);
-    Net_SendCommandFormat("read %s", kCcrConfig);
-    if (ccr2_restricted()) {
-        disable_range(17, 20);
-        disable_range(33, 38);
-        disable_range(49, 53);
-        if (wide_model())
-            BT_SetDisable(54, 1);
-    }
-    return 0;
-}
-
-int rgbclip_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t) { return ccr_page_proc(kRgbOps, msg, ax, bx); }
-int rgbclip_create(int on)
-{
-    if (!on)
-        return 1;
-    if (ccr2_restricted()) {
-        disable_range(17, 20);
-        disable_range(33, 34);
-    }
-    return 0;
-}
-
-int luminanceprocess_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
-{
-    return ccr_page_proc(kLumOps, msg, ax, bx);
-}
-int luminanceprocess_create(int on)
-{
-    if (!on)
-        return 1;
-    if (wide_model())
-        for (int id = 49; id <= 53; id++)
-            BT_SetCutoff(id, 1);
-    if (ccr2_restricted()) {
-        disable_range(17, 22);
-        disable_range(33, 38);
-        if (!wide_model())
-            disable_range(49, 53);
-    }
-    return 0;
-}
+int secondaryccr_create(int on) { return ccr_create(kSecondaryCreate, on); }
 
 int spotccroutput_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
-    if (msg == MSG_COMMAND) {
-        int v = config_value(ax, bx);
-        if (v >= 0)
-            spotccroutput_tly(v);
-        return 0;
-    }
-    return ccr_page_proc(kSpotOps, msg, ax, bx);
+    return config_page_proc(kSpotOps, spotccroutput_tly, msg, ax, bx);
 }
-int spotccroutput_create(int on)
-{
-    if (!on)
-        return 1;
-    BT_Create(wide_model() ? bt_ccr_spotccroutput_6444x : bt_ccr_spotccroutput, 0);
-    Net_SendCommandFormat("read %s", kCcrConfig);
-    if (ccr2_restricted()) {
-        disable_range(17, 22);
-        disable_range(33, 38);
-        disable_range(49, 53);
-        if (wide_model())
-            BT_SetDisable(54, 1);
-    }
-    return 0;
-}
-
-int yuvclip_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t) { return ccr_page_proc(kYuvOps, msg, ax, bx); }
-int yuvclip_create(int on)
-{
-    if (!on)
-        return 1;
-    if (ccr2_restricted()) {
-        disable_range(17, 20);
-        disable_range(33, 34);
-    }
-    return 0;
-}
-
-int yuvrgbclip_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
-{
-    return ccr_page_proc(kYuvRgbOps, msg, ax, bx);
-}
-int yuvrgbclip_create(int on)
-{
-    if (!on)
-        return 1;
-    if (ccr2_restricted()) {
-        disable_range(17, 22);
-        disable_range(35, 38);
-    }
-    return 0;
-}
+int spotccroutput_create(int on) { return ccr_create(kSpotCreate, on); }
 
 } // namespace
 

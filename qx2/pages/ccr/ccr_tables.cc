@@ -4,34 +4,12 @@
 #include "qx2/objects/hfvf.h"
 #include "qx2/objects/nb_registry.h"
 #include "qx2/pages/ccr/ccr.h"
+#include "qx2/pages/vqe/vqe_pages.h"
 
 namespace {
 
-struct CcrCmds {
-    const char *c[8];
-};
-
-// A button on the menu's grid: column (id - 1) mod 16, row (id - 17) div 16.
-ButtonDef ccr_bt(int id, const char *caption, const char *group, int type, CcrCmds cmds, intptr_t knob = 0)
-{
-    ButtonDef d{};
-    d.id = id;
-    d.caption = caption;
-    d.group = group;
-    d.type = type;
-    d.x1 = 112 + 98 * ((id - 1) % 16);
-    d.y1 = 272 + 88 * ((id - 17) / 16);
-    d.x2 = d.x1 + 84;
-    d.y2 = d.y1 + 65;
-    d.select_cb = bt_sel_normal;
-    d.draw_cb = bt_drw_normal;
-    d.tally_cb = bt_tly_normal;
-    for (int i = 0; i < 8; i++)
-        d.command[i] = cmds.c[i];
-    d.knob = knob;
-    return d;
-}
-
+// Buttons stand on the menu's grid like those of the effects-processor
+// pages: vqe_bt places them by id.
 intptr_t knobs(const KnobDef *table) { return reinterpret_cast<intptr_t>(table); }
 
 // Knob-set codes that choose the set by state: the Box or Pattern set of
@@ -314,69 +292,69 @@ const KnobDef nb_ccr_yuvclip_adjust_chroma[] = {
 // ---- button tables
 
 const ButtonDef bt_ccr_inputprocess[] = {
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
-    ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Input Process@CCR@Unity#*"}}),
-    ccr_bt(19, "Input\nProcess", "Input Process", BT_TOGGLE, {{"~@Input Process@Input Process#*", kCcrOff}},
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
+    vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Input Process@CCR@Unity#*"}}),
+    vqe_bt(19, "Input\nProcess", "Input Process", BT_TOGGLE, {{"~@Input Process@Input Process#*", kCcrOff}},
            knobs(nb_ccr_inputprocess_inputprocess)),
-    ccr_bt(20, "Unity", "Input Process", BT_EXECUTE, {{"LOCAL@Input Process@Input Process@Unity#*"}}),
+    vqe_bt(20, "Unity", "Input Process", BT_EXECUTE, {{"LOCAL@Input Process@Input Process@Unity#*"}}),
     {},
 };
 
 #define PRIMARY_HEAD                                                                                            \
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),                                                      \
-        ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Primary CCR@CCR@Unity#*"}}),                             \
-        ccr_bt(19, "Primary\nCCR", "Primary CCR", BT_TOGGLE, {{"~@Primary CCR@Primary CCR#*", kCcrOff}}),        \
-        ccr_bt(20, "Unity", "Primary CCR", BT_EXECUTE, {{"LOCAL@Primary CCR@Primary CCR@Unity#*"}}),             \
-        ccr_bt(33, "Black", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                \
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),                                                      \
+        vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Primary CCR@CCR@Unity#*"}}),                             \
+        vqe_bt(19, "Primary\nCCR", "Primary CCR", BT_TOGGLE, {{"~@Primary CCR@Primary CCR#*", kCcrOff}}),        \
+        vqe_bt(20, "Unity", "Primary CCR", BT_EXECUTE, {{"LOCAL@Primary CCR@Primary CCR@Unity#*"}}),             \
+        vqe_bt(33, "Black", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                \
                knobs(nb_ccr_primaryccr_adjustblack)),                                                            \
-        ccr_bt(34, "White", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                \
+        vqe_bt(34, "White", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                \
                knobs(nb_ccr_primaryccr_adjustwhite)),                                                            \
-        ccr_bt(35, "Gamma", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                \
+        vqe_bt(35, "Gamma", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                \
                knobs(nb_ccr_primaryccr_adjustgamma)),                                                            \
-        ccr_bt(36, "Knee", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                 \
+        vqe_bt(36, "Knee", "Primary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kPrimOff}},                 \
                knobs(nb_ccr_primaryccr_adjustknee))
 
 const ButtonDef bt_ccr_primaryccr[] = {
     PRIMARY_HEAD,
-    ccr_bt(49, "Mask 1", "Primary Mask", BT_SELECTOR_RELEASE, {{"~@Primary Mask#Mask 1", kCcrOff, kPrimOff, kM1Src}},
+    vqe_bt(49, "Mask 1", "Primary Mask", BT_SELECTOR_RELEASE, {{"~@Primary Mask#Mask 1", kCcrOff, kPrimOff, kM1Src}},
            kMask1),
-    ccr_bt(50, "Mask 2", "Primary Mask", BT_SELECTOR_RELEASE, {{"~@Primary Mask#Mask 2", kCcrOff, kPrimOff, kM2Src}},
+    vqe_bt(50, "Mask 2", "Primary Mask", BT_SELECTOR_RELEASE, {{"~@Primary Mask#Mask 2", kCcrOff, kPrimOff, kM2Src}},
            kMask2),
-    ccr_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kPrimOff, "~@Primary Mask#null"}}),
-    ccr_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kPrimOff, "~@Primary Mask#null"}}),
-    ccr_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kPrimOff, "~@Primary Mask#null"}}),
+    vqe_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kPrimOff, "~@Primary Mask#null"}}),
+    vqe_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kPrimOff, "~@Primary Mask#null"}}),
+    vqe_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kPrimOff, "~@Primary Mask#null"}}),
     {},
 };
 
 const ButtonDef bt_ccr_primaryccr_6444x[] = {
     PRIMARY_HEAD,
-    ccr_bt(49, "Mask", nullptr, BT_TOGGLE, {{"~@Mask#*", kCcrOff, kPrimOff}}),
-    ccr_bt(50, "Mask 1", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
+    vqe_bt(49, "Mask", nullptr, BT_TOGGLE, {{"~@Mask#*", kCcrOff, kPrimOff}}),
+    vqe_bt(50, "Mask 1", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
            {{"~@Primary Mask#Mask 1", kCcrOff, kPrimOff, kM1Src, kMaskOff}}, kMask1),
-    ccr_bt(51, "Mask 2", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
+    vqe_bt(51, "Mask 2", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
            {{"~@Primary Mask#Mask 2", kCcrOff, kPrimOff, kM2Src, kMaskOff}}, kMask2),
-    ccr_bt(52, "Pri/Sec\nMask Invrt", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kPrimOff, kMaskOff}}),
-    ccr_bt(53, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kPrimOff, kMaskOff}}),
-    ccr_bt(54, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kPrimOff, kMaskOff}}),
+    vqe_bt(52, "Pri/Sec\nMask Invrt", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kPrimOff, kMaskOff}}),
+    vqe_bt(53, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kPrimOff, kMaskOff}}),
+    vqe_bt(54, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kPrimOff, kMaskOff}}),
     {},
 };
 #undef PRIMARY_HEAD
 
 #define MASKPTN_ADJUST(NAME, SELECTOR_PAGE)                                                                       \
     const ButtonDef NAME[] = {                                                                                   \
-        ccr_bt(19, "Box", "Mask Source", BT_SELECTOR, {{"~@Mask Source#Box"}}, knobs(nb_ccr_primccr_maskptnadj_box)), \
-        ccr_bt(20, "Pattern", "Mask Source", BT_SELECTOR, {{"~@Mask Source#Pattern"}},                          \
+        vqe_bt(19, "Box", "Mask Source", BT_SELECTOR, {{"~@Mask Source#Box"}}, knobs(nb_ccr_primccr_maskptnadj_box)), \
+        vqe_bt(20, "Pattern", "Mask Source", BT_SELECTOR, {{"~@Mask Source#Pattern"}},                          \
                knobs(nb_ccr_primccr_maskptnadj_ptn)),                                                            \
-        ccr_bt(22, "Mask Ptn\nSelect", nullptr, BT_JMP, {{SELECTOR_PAGE, "~@Mask Source#Box"}}),                \
-        ccr_bt(33, "Position", nullptr, BT_TOGGLE, {{"~@Position#*", "~@Mask Source#Box"}},                     \
+        vqe_bt(22, "Mask Ptn\nSelect", nullptr, BT_JMP, {{SELECTOR_PAGE, "~@Mask Source#Box"}}),                \
+        vqe_bt(33, "Position", nullptr, BT_TOGGLE, {{"~@Position#*", "~@Mask Source#Box"}},                     \
                knobs(nb_ccr_primccr_maskptnadj_pos)),                                                            \
-        ccr_bt(34, "Multi", nullptr, BT_TOGGLE, {{"~@Multi#*", "~@Mask Source#Box"}},                           \
+        vqe_bt(34, "Multi", nullptr, BT_TOGGLE, {{"~@Multi#*", "~@Mask Source#Box"}},                           \
                knobs(nb_ccr_primccr_maskptnadj_multi)),                                                          \
-        ccr_bt(35, "Aspect", nullptr, BT_TOGGLE, {{"~@Aspect#*", "~@Mask Source#Box"}},                         \
+        vqe_bt(35, "Aspect", nullptr, BT_TOGGLE, {{"~@Aspect#*", "~@Mask Source#Box"}},                         \
                knobs(nb_ccr_primccr_maskptnadj_aspect)),                                                         \
-        ccr_bt(36, "Angle", "Rotation", BT_SELECTOR_RELEASE, {{"~@Rotation#Angle", "~@Mask Source#Box"}},       \
+        vqe_bt(36, "Angle", "Rotation", BT_SELECTOR_RELEASE, {{"~@Rotation#Angle", "~@Mask Source#Box"}},       \
                knobs(nb_ccr_primccr_maskptnadj_angle)),                                                          \
-        ccr_bt(37, "Speed", "Rotation", BT_SELECTOR_RELEASE, {{"~@Rotation#Speed", "~@Mask Source#Box"}},       \
+        vqe_bt(37, "Speed", "Rotation", BT_SELECTOR_RELEASE, {{"~@Rotation#Speed", "~@Mask Source#Box"}},       \
                knobs(nb_ccr_primccr_maskptnadj_speed)),                                                          \
         {},                                                                                                      \
     };
@@ -385,160 +363,160 @@ MASKPTN_ADJUST(bt_ccr_primccr_maskptn2adj, "#+24120004")
 #undef MASKPTN_ADJUST
 
 #define SECONDARY_HEAD                                                                                          \
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),                                                      \
-        ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@2nd CCR@CCR@Unity#*"}}),                                 \
-        ccr_bt(19, "Secondary\nCCR", "Secondary CCR", BT_TOGGLE, {{"~@2nd CCR@2nd CCR#*", kCcrOff}}),            \
-        ccr_bt(20, "Unity", "Secondary CCR", BT_EXECUTE, {{"LOCAL@2nd CCR@2nd CCR@Unity#*"}}),                   \
-        ccr_bt(33, "Blue", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},                \
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),                                                      \
+        vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@2nd CCR@CCR@Unity#*"}}),                                 \
+        vqe_bt(19, "Secondary\nCCR", "Secondary CCR", BT_TOGGLE, {{"~@2nd CCR@2nd CCR#*", kCcrOff}}),            \
+        vqe_bt(20, "Unity", "Secondary CCR", BT_EXECUTE, {{"LOCAL@2nd CCR@2nd CCR@Unity#*"}}),                   \
+        vqe_bt(33, "Blue", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},                \
                knobs(nb_ccr_secondaryccr_adjustblue)),                                                           \
-        ccr_bt(34, "Cyan", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},                \
+        vqe_bt(34, "Cyan", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},                \
                knobs(nb_ccr_secondaryccr_adjustcyan)),                                                           \
-        ccr_bt(35, "Green", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},               \
+        vqe_bt(35, "Green", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},               \
                knobs(nb_ccr_secondaryccr_adjustgreen)),                                                          \
-        ccr_bt(36, "Yellow", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},              \
+        vqe_bt(36, "Yellow", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},              \
                knobs(nb_ccr_secondaryccr_adjustyellow)),                                                         \
-        ccr_bt(37, "Red", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},                 \
+        vqe_bt(37, "Red", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},                 \
                knobs(nb_ccr_secondaryccr_adjustred)),                                                            \
-        ccr_bt(38, "Magenta", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},             \
+        vqe_bt(38, "Magenta", "Secondary CCR Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, k2ndOff}},             \
                knobs(nb_ccr_secondaryccr_adjustmagenta))
 
 const ButtonDef bt_ccr_secondaryccr[] = {
     SECONDARY_HEAD,
-    ccr_bt(49, "Mask 1", "Secondary Mask", BT_SELECTOR_RELEASE, {{"~@2nd Mask#Mask 1", kCcrOff, k2ndOff, kM1Src}},
+    vqe_bt(49, "Mask 1", "Secondary Mask", BT_SELECTOR_RELEASE, {{"~@2nd Mask#Mask 1", kCcrOff, k2ndOff, kM1Src}},
            kMask1),
-    ccr_bt(50, "Mask 2", "Secondary Mask", BT_SELECTOR_RELEASE, {{"~@2nd Mask#Mask 2", kCcrOff, k2ndOff, kM2Src}},
+    vqe_bt(50, "Mask 2", "Secondary Mask", BT_SELECTOR_RELEASE, {{"~@2nd Mask#Mask 2", kCcrOff, k2ndOff, kM2Src}},
            kMask2),
-    ccr_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, k2ndOff, "~@2nd Mask#null"}}),
-    ccr_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, k2ndOff, "~@2nd Mask#null"}}),
-    ccr_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, k2ndOff, "~@2nd Mask#null"}}),
+    vqe_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, k2ndOff, "~@2nd Mask#null"}}),
+    vqe_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, k2ndOff, "~@2nd Mask#null"}}),
+    vqe_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, k2ndOff, "~@2nd Mask#null"}}),
     {},
 };
 
 const ButtonDef bt_ccr_secondaryccr_6444x[] = {
     SECONDARY_HEAD,
-    ccr_bt(49, "Mask", nullptr, BT_TOGGLE, {{"~@Mask#*", kCcrOff, k2ndOff}}),
-    ccr_bt(50, "Mask 1", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
+    vqe_bt(49, "Mask", nullptr, BT_TOGGLE, {{"~@Mask#*", kCcrOff, k2ndOff}}),
+    vqe_bt(50, "Mask 1", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
            {{"~@Primary/Secondary Mask#Mask 1", kCcrOff, k2ndOff, kM1Src, kMaskOff}}, kMask1),
-    ccr_bt(51, "Mask 2", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
+    vqe_bt(51, "Mask 2", "Primary/Secondary Mask", BT_SELECTOR_RELEASE,
            {{"~@Primary/Secondary Mask#Mask 2", kCcrOff, k2ndOff, kM2Src, kMaskOff}}, kMask2),
-    ccr_bt(52, "Pri/Sec\nMask Invrt", nullptr, BT_TOGGLE, {{"~@Pri/Sec Mask Invert#*", kCcrOff, k2ndOff, kMaskOff}}),
-    ccr_bt(53, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, k2ndOff, kMaskOff}}),
-    ccr_bt(54, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, k2ndOff, kMaskOff}}),
+    vqe_bt(52, "Pri/Sec\nMask Invrt", nullptr, BT_TOGGLE, {{"~@Pri/Sec Mask Invert#*", kCcrOff, k2ndOff, kMaskOff}}),
+    vqe_bt(53, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, k2ndOff, kMaskOff}}),
+    vqe_bt(54, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, k2ndOff, kMaskOff}}),
     {},
 };
 #undef SECONDARY_HEAD
 
 const ButtonDef bt_ccr_rgbclip[] = {
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
-    ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@RGB Clip@CCR@Unity#*"}}),
-    ccr_bt(19, "RGB\nClip", "RGB Clip", BT_TOGGLE, {{"~@RGB Clip@RGB Clip#*", kCcrOff}}),
-    ccr_bt(20, "Unity", "RGB Clip", BT_EXECUTE, {{"LOCAL@RGB Clip@RGB Clip@Unity#*"}}),
-    ccr_bt(33, "Dark", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}}, knobs(nb_ccr_rgbclip_adjustdark)),
-    ccr_bt(34, "White", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}},
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
+    vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@RGB Clip@CCR@Unity#*"}}),
+    vqe_bt(19, "RGB\nClip", "RGB Clip", BT_TOGGLE, {{"~@RGB Clip@RGB Clip#*", kCcrOff}}),
+    vqe_bt(20, "Unity", "RGB Clip", BT_EXECUTE, {{"LOCAL@RGB Clip@RGB Clip@Unity#*"}}),
+    vqe_bt(33, "Dark", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}}, knobs(nb_ccr_rgbclip_adjustdark)),
+    vqe_bt(34, "White", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}},
            knobs(nb_ccr_rgbclip_adjustwhite)),
     {},
 };
 
 const ButtonDef bt_ccr_luminanceprocess[] = {
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
-    ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Lum Proc@CCR@Unity#*"}}),
-    ccr_bt(19, "Luminance\nProcess", "Luminance Process", BT_TOGGLE, {{"~@Lum Proc@Lum Proc#*", kCcrOff}}),
-    ccr_bt(20, "Unity", "Luminance Process", BT_EXECUTE, {{"LOCAL@Lum Proc@Lum Proc@Unity#*"}}),
-    ccr_bt(21, "Level", "Bound", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify"}},
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
+    vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Lum Proc@CCR@Unity#*"}}),
+    vqe_bt(19, "Luminance\nProcess", "Luminance Process", BT_TOGGLE, {{"~@Lum Proc@Lum Proc#*", kCcrOff}}),
+    vqe_bt(20, "Unity", "Luminance Process", BT_EXECUTE, {{"LOCAL@Lum Proc@Lum Proc@Unity#*"}}),
+    vqe_bt(21, "Level", "Bound", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify"}},
            knobs(nb_ccr_lumproc_boundlevel)),
-    ccr_bt(22, "Soft", "Bound", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify"}},
+    vqe_bt(22, "Soft", "Bound", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify"}},
            knobs(nb_ccr_lumproc_boundsoft)),
-    ccr_bt(33, "Tint", "Mode", BT_SELECTOR, {{"~@Mode#Tint", kCcrOff, kLumOff}}),
-    ccr_bt(34, "Color\nModify", "Mode", BT_SELECTOR, {{"~@Mode#Color Modify", kCcrOff, kLumOff}}),
-    ccr_bt(35, "Y Modify", "Mode", BT_SELECTOR, {{"~@Mode#Y Modify", kCcrOff, kLumOff}}, knobs(nb_ccr_lumproc_modeymodify)),
-    ccr_bt(36, "Dark", "Luminance Process Adjust", BT_KNOB_ASSIGN,
+    vqe_bt(33, "Tint", "Mode", BT_SELECTOR, {{"~@Mode#Tint", kCcrOff, kLumOff}}),
+    vqe_bt(34, "Color\nModify", "Mode", BT_SELECTOR, {{"~@Mode#Color Modify", kCcrOff, kLumOff}}),
+    vqe_bt(35, "Y Modify", "Mode", BT_SELECTOR, {{"~@Mode#Y Modify", kCcrOff, kLumOff}}, knobs(nb_ccr_lumproc_modeymodify)),
+    vqe_bt(36, "Dark", "Luminance Process Adjust", BT_KNOB_ASSIGN,
            {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify", "~@Mode#"}}, kDark),
-    ccr_bt(37, "Mid", "Luminance Process Adjust", BT_KNOB_ASSIGN,
+    vqe_bt(37, "Mid", "Luminance Process Adjust", BT_KNOB_ASSIGN,
            {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify", "~@Mode#"}}, kMid),
-    ccr_bt(38, "Bright", "Luminance Process Adjust", BT_KNOB_ASSIGN,
+    vqe_bt(38, "Bright", "Luminance Process Adjust", BT_KNOB_ASSIGN,
            {{nullptr, kCcrOff, kLumOff, "~@Mode#Y Modify", "~@Mode#"}}, kBright),
-    ccr_bt(49, "Mask 1", "Luminance Mask", BT_SELECTOR_RELEASE, {{"~@Lum Mask#Mask 1", kCcrOff, kLumOff, kM1Src}},
+    vqe_bt(49, "Mask 1", "Luminance Mask", BT_SELECTOR_RELEASE, {{"~@Lum Mask#Mask 1", kCcrOff, kLumOff, kM1Src}},
            kMask1),
-    ccr_bt(50, "Mask 2", "Luminance Mask", BT_SELECTOR_RELEASE, {{"~@Lum Mask#Mask 2", kCcrOff, kLumOff, kM2Src}},
+    vqe_bt(50, "Mask 2", "Luminance Mask", BT_SELECTOR_RELEASE, {{"~@Lum Mask#Mask 2", kCcrOff, kLumOff, kM2Src}},
            kMask2),
-    ccr_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kLumOff, "~@Lum Mask#null"}}),
-    ccr_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kLumOff, "~@Lum Mask#null"}}),
-    ccr_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kLumOff, "~@Lum Mask#null"}}),
+    vqe_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kLumOff, "~@Lum Mask#null"}}),
+    vqe_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kLumOff, "~@Lum Mask#null"}}),
+    vqe_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kLumOff, "~@Lum Mask#null"}}),
     {},
 };
 
 #define SPOT_HEAD                                                                                               \
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),                                                      \
-        ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Spot@CCR@Unity#*"}}),                                    \
-        ccr_bt(19, "Output\nProcess", "Output Process", BT_TOGGLE, {{"~@Out Proc@Out Proc#*", kCcrOff}},         \
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),                                                      \
+        vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@Spot@CCR@Unity#*"}}),                                    \
+        vqe_bt(19, "Output\nProcess", "Output Process", BT_TOGGLE, {{"~@Out Proc@Out Proc#*", kCcrOff}},         \
                knobs(nb_ccr_spotccroutput_outproc)),                                                             \
-        ccr_bt(20, "Unity", "Output Process", BT_EXECUTE, {{"LOCAL@Spot@Out Proc@Unity#*"}}),                    \
-        ccr_bt(21, "Outer\nOut Proc", "Outer Out Proc", BT_TOGGLE,                                               \
+        vqe_bt(20, "Unity", "Output Process", BT_EXECUTE, {{"LOCAL@Spot@Out Proc@Unity#*"}}),                    \
+        vqe_bt(21, "Outer\nOut Proc", "Outer Out Proc", BT_TOGGLE,                                               \
                {{"~@Outer Proc@Outer Proc#*", kCcrOff, kSpotOff}}, knobs(nb_ccr_spotccroutput_outerproc)),       \
-        ccr_bt(22, "Unity", "Outer Out Proc", BT_EXECUTE, {{"LOCAL@Spot@Outer Proc@Unity#*"}}),                  \
-        ccr_bt(33, "Spot CCR", "Spot CCR", BT_TOGGLE, {{"~@Spot CCR@Spot CCR#*", kCcrOff}},                      \
+        vqe_bt(22, "Unity", "Outer Out Proc", BT_EXECUTE, {{"LOCAL@Spot@Outer Proc@Unity#*"}}),                  \
+        vqe_bt(33, "Spot CCR", "Spot CCR", BT_TOGGLE, {{"~@Spot CCR@Spot CCR#*", kCcrOff}},                      \
                knobs(nb_ccr_spotccroutput_spotccr)),                                                             \
-        ccr_bt(34, "Unity", "Spot CCR", BT_EXECUTE, {{"LOCAL@Spot@Spot CCR@Unity#*"}}),                          \
-        ccr_bt(35, "Sample\nMark", "@Auto", BT_TOGGLE, {{"~@Auto@Sample Mark#*", kCcrOff, kSpotOff}},            \
+        vqe_bt(34, "Unity", "Spot CCR", BT_EXECUTE, {{"LOCAL@Spot@Spot CCR@Unity#*"}}),                          \
+        vqe_bt(35, "Sample\nMark", "@Auto", BT_TOGGLE, {{"~@Auto@Sample Mark#*", kCcrOff, kSpotOff}},            \
                knobs(nb_ccr_spotccroutput_samplemark)),                                                          \
-        ccr_bt(36, "Auto Start", "@Auto", BT_EXECUTE_LAMP,                                                       \
+        vqe_bt(36, "Auto Start", "@Auto", BT_EXECUTE_LAMP,                                                       \
                {{"~@Auto@Auto Start#*", kCcrOff, kSpotOff, "~@Auto@Sample Mark#false"}}),                        \
-        ccr_bt(37, "Key\nAdjust", nullptr, BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kSpotOff}},                       \
+        vqe_bt(37, "Key\nAdjust", nullptr, BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kSpotOff}},                       \
                knobs(nb_ccr_spotccroutput_keyadjust)),                                                           \
-        ccr_bt(38, "Window", nullptr, BT_TOGGLE, {{"~@Window#*", kCcrOff, kSpotOff}},                            \
+        vqe_bt(38, "Window", nullptr, BT_TOGGLE, {{"~@Window#*", kCcrOff, kSpotOff}},                            \
                knobs(nb_ccr_spotccroutput_window))
 
 const ButtonDef bt_ccr_spotccroutput[] = {
     SPOT_HEAD,
-    ccr_bt(49, "Mask 1", "Spot CCR Mask", BT_SELECTOR_RELEASE, {{"~@Spot Mask#Mask 1", kCcrOff, kSpotOff, kM1Src}},
+    vqe_bt(49, "Mask 1", "Spot CCR Mask", BT_SELECTOR_RELEASE, {{"~@Spot Mask#Mask 1", kCcrOff, kSpotOff, kM1Src}},
            kMask1),
-    ccr_bt(50, "Mask 2", "Spot CCR Mask", BT_SELECTOR_RELEASE, {{"~@Spot Mask#Mask 2", kCcrOff, kSpotOff, kM2Src}},
+    vqe_bt(50, "Mask 2", "Spot CCR Mask", BT_SELECTOR_RELEASE, {{"~@Spot Mask#Mask 2", kCcrOff, kSpotOff, kM2Src}},
            kMask2),
-    ccr_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kSpotOff, "~@Spot Mask#null"}}),
-    ccr_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kSpotOff, "~@Spot Mask#null"}}),
-    ccr_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kSpotOff, "~@Spot Mask#null"}}),
+    vqe_bt(51, "Mask\nInvert", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kSpotOff, "~@Spot Mask#null"}}),
+    vqe_bt(52, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kSpotOff, "~@Spot Mask#null"}}),
+    vqe_bt(53, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kSpotOff, "~@Spot Mask#null"}}),
     {},
 };
 
 const ButtonDef bt_ccr_spotccroutput_6444x[] = {
     SPOT_HEAD,
-    ccr_bt(49, "Mask", nullptr, BT_TOGGLE, {{"~@Mask#*", kCcrOff, kSpotOff}}),
-    ccr_bt(50, "Mask 1", "Spot CCR Mask", BT_SELECTOR_RELEASE,
+    vqe_bt(49, "Mask", nullptr, BT_TOGGLE, {{"~@Mask#*", kCcrOff, kSpotOff}}),
+    vqe_bt(50, "Mask 1", "Spot CCR Mask", BT_SELECTOR_RELEASE,
            {{"~@Spot Mask#Mask 1", kCcrOff, kSpotOff, kM1Src, kMaskOff}}, kMask1),
-    ccr_bt(51, "Mask 2", "Spot CCR Mask", BT_SELECTOR_RELEASE,
+    vqe_bt(51, "Mask 2", "Spot CCR Mask", BT_SELECTOR_RELEASE,
            {{"~@Spot Mask#Mask 2", kCcrOff, kSpotOff, kM2Src, kMaskOff}}, kMask2),
-    ccr_bt(52, "Spot CCR\nMask Invrt", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kSpotOff, kMaskOff}}),
-    ccr_bt(53, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kSpotOff, kMaskOff}}),
-    ccr_bt(54, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kSpotOff, kMaskOff}}),
+    vqe_bt(52, "Spot CCR\nMask Invrt", nullptr, BT_TOGGLE, {{"~@Mask Invert#*", kCcrOff, kSpotOff, kMaskOff}}),
+    vqe_bt(53, "Mask 1\nAdjust", nullptr, BT_JMP, {{"#+24120001", kCcrOff, kSpotOff, kMaskOff}}),
+    vqe_bt(54, "Mask 2\nAdjust", nullptr, BT_JMP, {{"#+24120003", kCcrOff, kSpotOff, kMaskOff}}),
     {},
 };
 #undef SPOT_HEAD
 
 const ButtonDef bt_ccr_yuvclip[] = {
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
-    ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@YUV Clip@CCR@Unity#*"}}),
-    ccr_bt(19, "YUV\nClip", "YUV Clip", BT_TOGGLE, {{"~@YUV Clip@YUV Clip#*", kCcrOff}}),
-    ccr_bt(20, "Unity", "YUV Clip", BT_EXECUTE, {{"LOCAL@YUV Clip@YUV Clip@Unity#*"}}),
-    ccr_bt(33, "Luminance", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
+    vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@YUV Clip@CCR@Unity#*"}}),
+    vqe_bt(19, "YUV\nClip", "YUV Clip", BT_TOGGLE, {{"~@YUV Clip@YUV Clip#*", kCcrOff}}),
+    vqe_bt(20, "Unity", "YUV Clip", BT_EXECUTE, {{"LOCAL@YUV Clip@YUV Clip@Unity#*"}}),
+    vqe_bt(33, "Luminance", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
            knobs(nb_ccr_yuvclip_adjust_luminance)),
-    ccr_bt(34, "Chroma", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
+    vqe_bt(34, "Chroma", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
            knobs(nb_ccr_yuvclip_adjust_chroma)),
     {},
 };
 
 const ButtonDef bt_ccr_yuvrgbclip_6444x[] = {
-    ccr_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
-    ccr_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@YUV Clip/RGB Clip@CCR@Unity#*"}}),
-    ccr_bt(19, "YUV\nClip", "YUV Clip", BT_TOGGLE, {{"~@YUV Clip@YUV Clip#*", kCcrOff}}),
-    ccr_bt(20, "Unity", "YUV Clip", BT_EXECUTE, {{"LOCAL@YUV Clip/RGB Clip@YUV Clip@Unity#*"}}),
-    ccr_bt(21, "RGB\nClip", "RGB Clip", BT_TOGGLE, {{"~@RGB Clip@RGB Clip#*", kCcrOff}}),
-    ccr_bt(22, "Unity", "RGB Clip", BT_EXECUTE, {{"LOCAL@YUV Clip/RGB Clip@RGB Clip@Unity#*"}}),
-    ccr_bt(35, "Luminance", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
+    vqe_bt(17, "CCR", "CCR", BT_TOGGLE, {{"~@CCR@CCR#*"}}),
+    vqe_bt(18, "Unity", "CCR", BT_EXECUTE, {{"LOCAL@YUV Clip/RGB Clip@CCR@Unity#*"}}),
+    vqe_bt(19, "YUV\nClip", "YUV Clip", BT_TOGGLE, {{"~@YUV Clip@YUV Clip#*", kCcrOff}}),
+    vqe_bt(20, "Unity", "YUV Clip", BT_EXECUTE, {{"LOCAL@YUV Clip/RGB Clip@YUV Clip@Unity#*"}}),
+    vqe_bt(21, "RGB\nClip", "RGB Clip", BT_TOGGLE, {{"~@RGB Clip@RGB Clip#*", kCcrOff}}),
+    vqe_bt(22, "Unity", "RGB Clip", BT_EXECUTE, {{"LOCAL@YUV Clip/RGB Clip@RGB Clip@Unity#*"}}),
+    vqe_bt(35, "Luminance", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
            knobs(nb_ccr_yuvclip_adjust_luminance)),
-    ccr_bt(36, "Chroma", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
+    vqe_bt(36, "Chroma", "YUV Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kYuvOff}},
            knobs(nb_ccr_yuvclip_adjust_chroma)),
-    ccr_bt(37, "Dark", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}}, knobs(nb_ccr_rgbclip_adjustdark)),
-    ccr_bt(38, "White", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}},
+    vqe_bt(37, "Dark", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}}, knobs(nb_ccr_rgbclip_adjustdark)),
+    vqe_bt(38, "White", "RGB Clip Adjust", BT_KNOB_ASSIGN, {{nullptr, kCcrOff, kRgbOff}},
            knobs(nb_ccr_rgbclip_adjustwhite)),
     {},
 };

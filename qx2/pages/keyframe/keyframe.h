@@ -7,6 +7,10 @@
 
 extern const TabDef hf_kf[];
 
+// A whole decimal number of at most 9 digits, or -1 (notification values
+// and path numbers of the key-frame pages).
+int kf_decimal(const char *s);
+
 // ---- VQE User PGM
 extern const ButtonDef bt_keyframe_vqeuserpgm[];
 extern const PageProcDef pc_keyframe_vqeuserpgm;

@@ -106,17 +106,6 @@ const char *layout_protocol()
     }
 }
 
-// A whole decimal number of at most 9 digits, or -1.
-int decimal(const char *s)
-{
-    if (!s || !*s || std::strlen(s) > 9)
-        return -1;
-    for (const char *c = s; *c; c++)
-        if (*c < '0' || *c > '9')
-            return -1;
-    return std::atoi(s);
-}
-
 bool valid_button(int i) { return i >= 0 && i < REGBTN_RECORDS; }
 
 void compact(RegionButton &b)
@@ -227,25 +216,25 @@ void draw_frame(const CellRect &r, uint32_t colour)
     TDL_RectS(r.left - 3, r.top - 16, r.left + size, r.top + size, colour);
 }
 
+// The connector lines of a layout: the arrow head at (x, y) pointing up at
+// the current-button display, the top line at y2 from x1 to the display and
+// on from x3, the sides down to y4 and the bottom line.
+struct Connectors {
+    int x, y, y2, x1, len1, x3, len3, side, len_side, y4, len4;
+};
+constexpr Connectors kConnectors = {550, 140, 160, 410, 125, 566, 126, 692, 219, 379, 282};
+constexpr Connectors kConnectorsMemRcl = {550, 150, 170, 400, 135, 566, 126, 692, 235, 405, 292};
+
 void draw_connectors()
 {
-    if (memrcl()) {
-        TDL_LineS(550, 150, 564, 170, kLineGrey);
-        TDL_LineS(550, 150, 536, 170, kLineGrey);
-        TDL_LineHS(400, 170, 135, kLineGrey);
-        TDL_LineHS(566, 170, 126, kLineGrey);
-        TDL_LineVS(400, 170, 235, kLineGrey);
-        TDL_LineVS(692, 170, 235, kLineGrey);
-        TDL_LineHS(400, 405, 292, kLineGrey);
-    } else {
-        TDL_LineS(550, 140, 564, 160, kLineGrey);
-        TDL_LineS(550, 140, 536, 160, kLineGrey);
-        TDL_LineHS(410, 160, 125, kLineGrey);
-        TDL_LineHS(566, 160, 126, kLineGrey);
-        TDL_LineVS(410, 160, 219, kLineGrey);
-        TDL_LineVS(692, 160, 219, kLineGrey);
-        TDL_LineHS(410, 379, 282, kLineGrey);
-    }
+    const Connectors &c = memrcl() ? kConnectorsMemRcl : kConnectors;
+    TDL_LineS(c.x, c.y, c.x + 14, c.y2, kLineGrey);
+    TDL_LineS(c.x, c.y, c.x - 14, c.y2, kLineGrey);
+    TDL_LineHS(c.x1, c.y2, c.len1, kLineGrey);
+    TDL_LineHS(c.x3, c.y2, c.len3, kLineGrey);
+    TDL_LineVS(c.x1, c.y2, c.len_side, kLineGrey);
+    TDL_LineVS(c.side, c.y2, c.len_side, kLineGrey);
+    TDL_LineHS(c.x1, c.y4, c.len4, kLineGrey);
 }
 
 // The outline, the caption bar and the caption of a key-frame group whose
@@ -391,7 +380,7 @@ int assignment_tly(const char *path, const char *value, const RegionNameRow *tab
     if (GL_ScreenSaver_Now || !path || std::strncmp(path, kSetPrefix, kSetPrefixLen) != 0)
         return -1;
     RegBtn_redraw = RegBtn_Allredraw = 1;
-    int n = decimal(path + kSetPrefixLen);
+    int n = kf_decimal(path + kSetPrefixLen);
     if (n < 0) {
         Log_Output(3, LOGMOD_KF, "Region Select: assignment of button \"%s\" refused", path + kSetPrefixLen);
         return -1;

@@ -31,17 +31,6 @@ static_assert(sizeof "Key Frame@VQE User PGM@Transition Mode@" - 1 == kModePrefi
 // The first key-frame region of the channels VQE1 to VQE8.
 constexpr int kFirstVqeRegion = 12;
 
-// A whole decimal number of at most 9 digits, or -1.
-int decimal(const char *s)
-{
-    if (!s || !*s || std::strlen(s) > 9)
-        return -1;
-    for (const char *c = s; *c; c++)
-        if (*c < '0' || *c > '9')
-            return -1;
-    return std::atoi(s);
-}
-
 void disable_all(int disable)
 {
     for (int id : {17, 18, 19, 20, 33, 34, 35, 36})
@@ -111,9 +100,9 @@ int kf_transmode_tly(const char *path, const char *value)
 {
     if (!path || !value || std::strncmp(path, kModePrefix, kModePrefixLen) != 0)
         return -1;
-    if (decimal(path + kModePrefixLen) != kf_ptn || !kf_ptn)
+    if (kf_decimal(path + kModePrefixLen) != kf_ptn || !kf_ptn)
         return -1;
-    int mode = decimal(value);
+    int mode = kf_decimal(value);
     if (mode < 0 || mode > 8)
         return -1;
     if (mode == 5)
@@ -126,7 +115,7 @@ int kf_transmode_tly(const char *path, const char *value)
 
 int kf_transmode_sel(const char *value)
 {
-    int mode = decimal(value);
+    int mode = kf_decimal(value);
     if (mode < 0 || mode > 8 || !kf_ptn)
         return -1;
     if (kf_ch == 1 && mode == 4)

@@ -29,22 +29,18 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        KF_Init();
-        pc_keyframe_region_select_Reset();
-        SYS_RefPnlType = 0;
-        SYS_PnlMFVP = 0;
-        SYS_3DMode = 0;
-        SYS_RefSwrType = 0;
+        start_state();
     }
     void TearDown() override
     {
         PageTest::TearDown();
+        start_state();
+    }
+    static void start_state()
+    {
         KF_Init();
         pc_keyframe_region_select_Reset();
-        SYS_RefPnlType = 0;
-        SYS_PnlMFVP = 0;
-        SYS_3DMode = 0;
-        SYS_RefSwrType = 0;
+        SYS_RefPnlType = SYS_PnlMFVP = SYS_3DMode = SYS_RefSwrType = 0;
     }
     // The selection tally: reference region code and the selected regions
     // (key-frame region indexes).
