@@ -99,10 +99,12 @@ int layout_max()
 
 const char *layout_protocol()
 {
+    // The daemon takes "false" (plain) and "true" (2444 family) for the
+    // first two layouts, as the 10 Key Region Assign page sends them.
     switch (GL_GXN_Mode) {
-    case 1: return "Gxn#2444";
+    case 1: return "Gxn#true";
     case 2: return VorlaPadSel ? "Gxn#6444EMemRcl" : "Gxn#6444ERegSel";
-    default: return "Gxn#6444";
+    default: return "Gxn#false";
     }
 }
 

@@ -98,10 +98,10 @@ TEST_F(RegionSelectPage, EachPanelModelGetsItsLayoutAndReadsItsButtons)
         const char *gxn;
     };
     const Case cases[] = {
-        {0, 0, 0, 22, "Gxn#6444"},
-        {64, 0, 0, 22, "Gxn#6444"},
-        {4, 0, 1, 12, "Gxn#2444"},
-        {32, 1, 1, 12, "Gxn#2444"},
+        {0, 0, 0, 22, "Gxn#false"},
+        {64, 0, 0, 22, "Gxn#false"},
+        {4, 0, 1, 12, "Gxn#true"},
+        {32, 1, 1, 12, "Gxn#true"},
         {0, 1, 2, 7, "Gxn#6444ERegSel"},
     };
     for (const Case &c : cases) {
