@@ -37,9 +37,12 @@ bool vqe_rest(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x
 // The global effect's pages: its status and channels 1-4, then channels 5-8.
 bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) < 0x20; }
 bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
+// Key-frame and colour-corrector pages: their own shard.
+bool keyframe_ccr(uint32_t id) { return top(id) == 0x61 || top(id) == 0x24; }
 bool rest(uint32_t id)
 {
-    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42;
+    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+           !keyframe_ccr(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -77,5 +80,7 @@ TEST_F(GlobalEffectPageWalkSecondHalf, ReachesEachPage) { walk("global-effect-2"
 TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
+class KeyFrameAndCcrPageWalk : public PageWalk {};
+TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 
 } // namespace
