@@ -38,6 +38,14 @@ const char *const RegionNameTable[KF_REGION_MAX] = {
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
 };
 
+// Order in which the default priority and the Timeline Assign page list the
+// assigned regions.
+const uint8_t TlAssign_TBL_List[KF_REGION_MAX] = {
+    0, 43, 1, 44, 2, 45, 3, 46, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 47, 48, 49,
+    50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
+};
+
 namespace {
 
 constexpr int kRows = 10;
@@ -56,13 +64,6 @@ int tlSTimeShown = -1, tlETimeShown = -1;
 const PageProcDef *KeyFrame = nullptr;
 int DrawCount = 0;
 int PrevPressed = -1;
-
-// Order in which the default priority lists the assigned regions.
-constexpr uint8_t TlAssign_TBL_List[KF_REGION_MAX] = {
-    0, 43, 1, 44, 2, 45, 3, 46, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 47, 48, 49,
-    50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
-};
 
 bool valid(int i) { return i >= 0 && i < KF_REGION_MAX; }
 

@@ -43,6 +43,8 @@ struct KFRegion {
 };
 
 extern const char *const RegionNameTable[KF_REGION_MAX];
+// The region indexes in the order regions are listed for assignment.
+extern const uint8_t TlAssign_TBL_List[KF_REGION_MAX];
 extern int GL_TimelineDrawInterval;
 
 // Status frame of message 128: value, its data and the number of data

@@ -39,10 +39,12 @@ bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) <
 bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
 // The Effect menu's register pages (master timelines, effects 1-99, wipe banks).
 bool effect_registers(uint32_t id) { return top(id) == 0x62 && ((id >> 16) & 0xFF) < 0x60; }
+// Key-frame and colour-corrector pages: their own shard.
+bool keyframe_ccr(uint32_t id) { return top(id) == 0x61 || top(id) == 0x24; }
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
-           !effect_registers(id);
+           !effect_registers(id) && !keyframe_ccr(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -82,5 +84,7 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
+class KeyFrameAndCcrPageWalk : public PageWalk {};
+TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 
 } // namespace

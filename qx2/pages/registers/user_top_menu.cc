@@ -24,6 +24,7 @@
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
 #include "qx2/pages/glbeff/glbeff_pages.h"
+#include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/me_misc_snapshot.h"
@@ -208,5 +209,7 @@ PageTable PageTableRows[] = {
 #include "qx2/pages/vqe/vqe_nonlinear_rows.inc"
 #include "qx2/pages/vqe/vqe_light_vidmod_rows.inc"
 #include "qx2/pages/glbeff/glbeff_pages_rows.inc"
+    // Key Frame (6114-6117), CCR (2411-2427) and Texture Package pages
+#include "qx2/pages/keyframe/keyframe_rows.inc"
     {0xFFFFFFFF, {}, {}, 0},
 };
