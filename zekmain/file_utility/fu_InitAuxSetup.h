@@ -141,3 +141,28 @@ int fu_charsFound(void *usrdat, const char *ch, uint16_t len);
 int fu_getEventFromName(const char *name, uint16_t len, int tagType, uint16_t *event);
 int fu_stateEventMachine(FU_HANDLER_STATE *state, uint16_t curEvent, int tagType);
 int fu_skipUnknown(FU_HANDLER_STATE *state, int tagType);
+
+// Writing: the sections the mask selects (seg_bit_map), or with the mask-free
+// writer every section whose record is given. 0 when the whole document was
+// written, -1 for a null stream, -3 as soon as a write fails.
+enum : int { FU_SAVE_ERR_WRITE = -3 };
+
+int fu_saveInitAuxSetup_Segment(FILE *stream, const _ZEK_INIT_DATA *p_initData, const _ZEK_AUXSETUP_DATA *p_auxData,
+                                const _ZEK_SETUP_DATA *p_setupData, const char *p_timeStr, const char *p_modeName,
+                                const char *p_version, uint32_t seg_bit_map);
+int fu_saveXMLuniversal(FILE *stream, const _ZEK_INIT_DATA *p_initData, const _ZEK_AUXSETUP_DATA *p_auxData,
+                        const _ZEK_SETUP_DATA *p_setupData, const char *p_timeStr, const char *p_modeName,
+                        const char *p_version);
+int fu_saveInitAuxSetup(FILE *stream, const _ZEK_INIT_DATA *p_initData, const _ZEK_AUXSETUP_DATA *p_auxData,
+                        const _ZEK_SETUP_DATA *p_setupData, const char *p_timeStr, const char *p_modeName,
+                        const char *p_version);
+int fu_saveInitAuxSetupKey(FILE *stream, const _ZEK_INIT_DATA *p_initData, const _ZEK_AUXSETUP_DATA *p_auxData,
+                           const _ZEK_SETUP_DATA *p_setupData, const char *p_timeStr, const char *p_modeName,
+                           const char *p_version);
+
+// Writes the document beside `path` and renames it into place only when all
+// of it is on disk; a failure leaves the file that was there untouched.
+// 0, -1 (no path) or -3 (the document could not be written).
+int fu_saveInitAuxSetupFile(const char *path, const _ZEK_INIT_DATA *p_initData, const _ZEK_AUXSETUP_DATA *p_auxData,
+                            const _ZEK_SETUP_DATA *p_setupData, const char *p_timeStr, const char *p_modeName,
+                            const char *p_version, uint32_t seg_bit_map);
