@@ -62,6 +62,18 @@ const FU_STR_DATA strData_layout[6] = {
     FU_KW("Sts_Pos_TC", 3), FU_KW("Sts_TC_Pos", 4), FU_KW("Pos_TC_Sts", 5),
 };
 
+const FU_STR_DATA onOff[2] = {FU_KW("OFF", 0), FU_KW("ON", 1)};
+const FU_STR_DATA frameControlMode[2] = {FU_KW("Drop", 0), FU_KW("NonDrop", 1)};
+const FU_STR_DATA decisionBase[2] = {FU_KW("Video", 0), FU_KW("Audio", 1)};
+const FU_STR_DATA editPoint[2] = {FU_KW("EffectStart", 0), FU_KW("EffectCenter", 1)};
+const FU_STR_DATA fieldEditing[2] = {FU_KW("Field1", 0), FU_KW("Field2", 1)};
+const FU_STR_DATA newEditStore[2] = {FU_KW("EndOfEDL", 0), FU_KW("RecInOrder", 1)};
+const FU_STR_DATA lastPageStore[2] = {FU_KW("NEW", 0), FU_KW("RECALL", 1)};
+const FU_STR_DATA dialRange[2] = {FU_KW("WIDE", 0), FU_KW("NARROW", 1)};
+const FU_STR_DATA swerCueupXpt[2] = {FU_KW("RECORDER", 0), FU_KW("BLACK", 72)};
+const FU_STR_DATA mixerCueupXpt[2] = {FU_KW("RECORDER", 0), FU_KW("ALLOFF", 72)};
+const FU_STR_DATA vqeControlMode[2] = {FU_KW("ENABLE", 0), FU_KW("DISABLE", 1)};
+
 #undef FU_KW
 
 const char devSTR[FU_DEV_NAME_ROWS][FU_DEV_NAME_SIZE] = {

@@ -70,6 +70,18 @@ extern const FU_STR_DATA select_cut[2];
 extern const FU_STR_DATA display_layout[5];
 extern const FU_STR_DATA position_popup[4];
 extern const FU_STR_DATA strData_layout[6];
+// Two-way keywords of single elements.
+extern const FU_STR_DATA onOff[2];
+extern const FU_STR_DATA frameControlMode[2];
+extern const FU_STR_DATA decisionBase[2];
+extern const FU_STR_DATA editPoint[2];
+extern const FU_STR_DATA fieldEditing[2];
+extern const FU_STR_DATA newEditStore[2];
+extern const FU_STR_DATA lastPageStore[2];
+extern const FU_STR_DATA dialRange[2];
+extern const FU_STR_DATA swerCueupXpt[2];
+extern const FU_STR_DATA mixerCueupXpt[2];
+extern const FU_STR_DATA vqeControlMode[2];
 
 // Name tables: devices, logical ids, audio insert function keys.
 enum : int {

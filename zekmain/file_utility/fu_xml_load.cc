@@ -785,14 +785,6 @@ enum : int {
     S_DL_EDIT = 230, S_DL_FUNC = 234, S_DL_POPUP = 235, S_DL_SRC_LAYOUT = 236, S_DL_SOURCE_COLOR = 237,
 };
 
-const FU_STR_DATA k_frame_ctrl[] = {{"Drop", 4, 0}, {"NonDrop", 7, 1}};
-const FU_STR_DATA k_decision_base[] = {{"Video", 5, 0}, {"Audio", 5, 1}};
-const FU_STR_DATA k_edit_point[] = {{"EffectStart", 11, 0}, {"EffectCenter", 12, 1}};
-const FU_STR_DATA k_new_edit_store[] = {{"EndOfEDL", 8, 0}, {"RecInOrder", 10, 1}};
-const FU_STR_DATA k_last_page[] = {{"NEW", 3, 0}, {"RECALL", 6, 1}};
-const FU_STR_DATA k_dial_range[] = {{"WIDE", 4, 0}, {"NARROW", 6, 1}};
-const FU_STR_DATA k_swer_cueup[] = {{"RECORDER", 8, 0}, {"BLACK", 5, 72}};
-const FU_STR_DATA k_mixer_cueup[] = {{"RECORDER", 8, 0}, {"ALLOFF", 6, 72}};
 
 #define FU_ROWS(t) static_cast<int>(sizeof(t) / sizeof((t)[0]))
 
@@ -979,13 +971,13 @@ int store_init_condition(FU_HANDLER_CTXT *c, int state, const Text &t)
         return rc == FU_ERR ? FU_ERR : 0;
     }
     case S_FRAME_CTRL:
-        keyword(t, k_frame_ctrl, FU_ROWS(k_frame_ctrl), &sys.FrameCtrlMode);
+        keyword(t, frameControlMode, FU_ROWS(frameControlMode), &sys.FrameCtrlMode);
         return 0;
     case S_DECISION_BASE:
-        keyword(t, k_decision_base, FU_ROWS(k_decision_base), &sys.DecisionBase);
+        keyword(t, decisionBase, FU_ROWS(decisionBase), &sys.DecisionBase);
         return 0;
     case S_EDIT_POINT:
-        keyword(t, k_edit_point, FU_ROWS(k_edit_point), &sys.EditPointData);
+        keyword(t, editPoint, FU_ROWS(editPoint), &sys.EditPointData);
         return 0;
     case S_USERS_BIT: {
         char buf[FU_PARSER_WINDOW + 1];
@@ -1017,13 +1009,13 @@ int store_init_condition(FU_HANDLER_CTXT *c, int state, const Text &t)
     case S_DISP_REC_EDIT: switch_value(t, &edl.DispRecEdt); return 0;
     case S_STORE_BY_FS: switch_value(t, &edl.StrNewEdtByFS); return 0;
     case S_NEW_EDIT_STORE:
-        keyword(t, k_new_edit_store, FU_ROWS(k_new_edit_store), &edl.NewEdtStrPos);
+        keyword(t, newEditStore, FU_ROWS(newEditStore), &edl.NewEdtStrPos);
         return 0;
     case S_SCROLL_FOLLOW: switch_value(t, &edl.ScrollFollowEdt); return 0;
     case S_DIRECT_SET_REEL: switch_value(t, &edl.DirectSetReel); return 0;
     case S_QUICK_EDIT: switch_value(t, &edl.QckEdtMod); return 0;
     case S_LAST_PAGE:
-        keyword(t, k_last_page, FU_ROWS(k_last_page), &edl.LastPageStrMod);
+        keyword(t, lastPageStore, FU_ROWS(lastPageStore), &edl.LastPageStrMod);
         return 0;
     case S_MASTER_SUB: switch_value(t, &edl.MasterSubSrcStr); return 0;
     case S_AUTO_TIME_TRACK: switch_value(t, &edl.AutoTimeTrack); return 0;
@@ -1337,8 +1329,8 @@ int store_setup(FU_HANDLER_CTXT *c, int state, const Text &t)
     }
     case S_KB_DIAL_DIRECT: switch_value(t, &kb.dial_direct_cont); return 0;
     case S_KB_JOG: keyword(t, jog_dial_response, FU_ROWS(jog_dial_response), &kb.jog_dial_response); return 0;
-    case S_KB_SHUTTLE: keyword(t, k_dial_range, FU_ROWS(k_dial_range), &kb.shtl_dial_range); return 0;
-    case S_KB_VARIABLE: keyword(t, k_dial_range, FU_ROWS(k_dial_range), &kb.var_dial_range); return 0;
+    case S_KB_SHUTTLE: keyword(t, dialRange, FU_ROWS(dialRange), &kb.shtl_dial_range); return 0;
+    case S_KB_VARIABLE: keyword(t, dialRange, FU_ROWS(dialRange), &kb.var_dial_range); return 0;
     case S_KB_MARK_BEEP: switch_value(t, &kb.mark_beep); return 0;
     case S_KB_COMP_BEEP: switch_value(t, &kb.comp_beep); return 0;
     case S_KB_ERROR_BEEP: switch_value(t, &kb.error_beep); return 0;
@@ -1350,9 +1342,9 @@ int store_setup(FU_HANDLER_CTXT *c, int state, const Text &t)
     case S_MX_CUEUP: {
         uint8_t id = 0xFF;
         if (state == S_SW_CUEUP)
-            keyword(t, k_swer_cueup, FU_ROWS(k_swer_cueup), &id);
+            keyword(t, swerCueupXpt, FU_ROWS(swerCueupXpt), &id);
         else
-            keyword(t, k_mixer_cueup, FU_ROWS(k_mixer_cueup), &id);
+            keyword(t, mixerCueupXpt, FU_ROWS(mixerCueupXpt), &id);
         if (id != 0xFF)
             (state == S_SW_CUEUP ? sw.pb_cueup_xpt : mx.pb_cueup_xpt) = id;
         return 0;

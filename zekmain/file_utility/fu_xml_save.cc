@@ -12,15 +12,6 @@
 
 namespace {
 
-const FU_STR_DATA k_switch[] = {{"OFF", 3, 0}, {"ON", 2, 1}};
-const FU_STR_DATA k_frame_ctrl[] = {{"Drop", 4, 0}, {"NonDrop", 7, 1}};
-const FU_STR_DATA k_decision_base[] = {{"Video", 5, 0}, {"Audio", 5, 1}};
-const FU_STR_DATA k_field_editing[] = {{"Field1", 6, 0}, {"Field2", 6, 1}};
-const FU_STR_DATA k_new_edit_store[] = {{"EndOfEDL", 8, 0}, {"RecInOrder", 10, 1}};
-const FU_STR_DATA k_last_page[] = {{"NEW", 3, 0}, {"RECALL", 6, 1}};
-const FU_STR_DATA k_swer_cueup[] = {{"RECORDER", 8, 0}, {"BLACK", 5, 72}};
-const FU_STR_DATA k_mixer_cueup[] = {{"RECORDER", 8, 0}, {"ALLOFF", 6, 72}};
-const FU_STR_DATA k_vqe_control[] = {{"ENABLE", 6, 0}, {"DISABLE", 7, 1}};
 
 #define FU_ROWS(t) static_cast<int>(sizeof(t) / sizeof((t)[0]))
 
@@ -94,7 +85,7 @@ void leaf_kw_first(Out &o, const char *name, const FU_STR_DATA *table, int rows,
     leaf(o, name, kw[0] != 0 ? kw : table[0].str);
 }
 
-void leaf_switch(Out &o, const char *name, uint8_t value) { leaf_kw(o, name, k_switch, FU_ROWS(k_switch), value); }
+void leaf_switch(Out &o, const char *name, uint8_t value) { leaf_kw(o, name, onOff, FU_ROWS(onOff), value); }
 
 void leaf_tc(Out &o, const char *name, const ZEK_TC8 &field, int mode)
 {
@@ -186,13 +177,13 @@ void write_initial_condition(Out &o, const _ZEK_INIT_DATA *init, bool sys_part, 
         reaction.tcfield = sys.ReactionTime > 9 ? 18 : 2 * sys.ReactionTime;
         leaf_tc(o, "ReactionTime", reaction, 2);
         if (type == 1 || type == 2)
-            leaf_kw(o, "FrameControlMode", k_frame_ctrl, FU_ROWS(k_frame_ctrl), sys.FrameCtrlMode);
-        leaf_kw(o, "DecisionBase", k_decision_base, FU_ROWS(k_decision_base), sys.DecisionBase);
+            leaf_kw(o, "FrameControlMode", frameControlMode, FU_ROWS(frameControlMode), sys.FrameCtrlMode);
+        leaf_kw(o, "DecisionBase", decisionBase, FU_ROWS(decisionBase), sys.DecisionBase);
         char hex[16] = "";
         uint32_t ub = sys.UserBit;
         fu_cnvStr2Num(hex, 0, &ub, FU_CNV_NUM2HEX);
         leaf(o, "UsersBit", hex);
-        leaf_kw(o, "FieldEditing", k_field_editing, FU_ROWS(k_field_editing), sys.FieldEditing);
+        leaf_kw(o, "FieldEditing", fieldEditing, FU_ROWS(fieldEditing), sys.FieldEditing);
         leaf_switch(o, "CFLearn", sys.CFLearn);
     }
     if (exe_part) {
@@ -214,11 +205,11 @@ void write_initial_condition(Out &o, const _ZEK_INIT_DATA *init, bool sys_part, 
         leaf_switch(o, "AutoRenumber", edl.AutoRenumber);
         leaf_switch(o, "DisplayRecordedEdit", edl.DispRecEdt);
         leaf_switch(o, "StoreNewEditByFS", edl.StrNewEdtByFS);
-        leaf_kw(o, "NewEditStore", k_new_edit_store, FU_ROWS(k_new_edit_store), edl.NewEdtStrPos);
+        leaf_kw(o, "NewEditStore", newEditStore, FU_ROWS(newEditStore), edl.NewEdtStrPos);
         leaf_switch(o, "ScrollFollowEdit", edl.ScrollFollowEdt);
         leaf_switch(o, "DirectSetReel", edl.DirectSetReel);
         leaf_switch(o, "QuickEditMode", edl.QckEdtMod);
-        leaf_kw(o, "LastPageStore", k_last_page, FU_ROWS(k_last_page), edl.LastPageStrMod);
+        leaf_kw(o, "LastPageStore", lastPageStore, FU_ROWS(lastPageStore), edl.LastPageStrMod);
         leaf_switch(o, "MasterSubStore", edl.MasterSubSrcStr);
         leaf_switch(o, "AutoTimeTrackKF", edl.AutoTimeTrack);
         leaf_switch(o, "FileNameDispOnScroll", edl.FileNameDispScrl);
@@ -432,7 +423,7 @@ void write_setup_sections(Out &o, const _ZEK_SETUP_DATA *setup, uint32_t mask)
         leaf_kw(o, "ControlMode", controlMode, FU_ROWS(controlMode), sw.control);
         leaf_kw(o, "Monitoring", monitoring, FU_ROWS(monitoring), sw.monitoring);
         int32_t cue = sw.pb_cueup_xpt;
-        leaf(o, "CueupXpt", cue == 0 || cue == 72 ? keyword_of(k_swer_cueup, 2, static_cast<uint8_t>(cue)) : "");
+        leaf(o, "CueupXpt", cue == 0 || cue == 72 ? keyword_of(swerCueupXpt, 2, static_cast<uint8_t>(cue)) : "");
         leaf_kw(o, "UsedRegion", usedRegion, FU_ROWS(usedRegion), sw.used_region);
         leaf_kw(o, "UsedPvwBus", usedPvwBus, FU_ROWS(usedPvwBus), sw.used_pvwbus);
         char buf[32];
@@ -449,7 +440,7 @@ void write_setup_sections(Out &o, const _ZEK_SETUP_DATA *setup, uint32_t mask)
         leaf_kw(o, "ControlMode", controlMode, FU_ROWS(controlMode), mx.control);
         leaf_kw(o, "Monitoring", monitoring, FU_ROWS(monitoring), mx.monitoring);
         int32_t cue = mx.pb_cueup_xpt;
-        leaf(o, "CueupXpt", cue == 0 || cue == 72 ? keyword_of(k_mixer_cueup, 2, static_cast<uint8_t>(cue)) : "");
+        leaf(o, "CueupXpt", cue == 0 || cue == 72 ? keyword_of(mixerCueupXpt, 2, static_cast<uint8_t>(cue)) : "");
         close_tag(o, "MixerControl");
     }
     if (mask & FU_SEG_SPR) {
@@ -466,7 +457,7 @@ void write_setup_sections(Out &o, const _ZEK_SETUP_DATA *setup, uint32_t mask)
     }
     if (mask & FU_SEG_VQE) {
         open_tag(o, "VqeControl");
-        leaf_kw(o, "ControlMode", k_vqe_control, FU_ROWS(k_vqe_control), setup->vqe_ctrl.control);
+        leaf_kw(o, "ControlMode", vqeControlMode, FU_ROWS(vqeControlMode), setup->vqe_ctrl.control);
         close_tag(o, "VqeControl");
     }
 }
