@@ -10,15 +10,11 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/file_utility/file_sys_chk.h"
 #include "zekmain/file_utility/fu_InitAuxSetup.h"
+#include "tests/zekmain/file_utility/settings_records.h"
 
 namespace {
 
-struct Records {
-    _ZEK_INIT_DATA init;
-    _ZEK_AUXSETUP_DATA aux;
-    _ZEK_SETUP_DATA setup;
-    Records() { std::memset(static_cast<void *>(this), 0, sizeof *this); }
-};
+using Records = SettingsRecords;
 
 // A plausible current state: every slot empty, valid times and menus.
 Records current()

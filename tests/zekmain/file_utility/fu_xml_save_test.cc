@@ -14,16 +14,12 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/file_utility/fu_InitAuxSetup.h"
+#include "tests/zekmain/file_utility/settings_records.h"
 #include "zekmain/file_utility/key_InitKeyFunc.h"
 
 namespace {
 
-struct Records {
-    _ZEK_INIT_DATA init;
-    _ZEK_AUXSETUP_DATA aux;
-    _ZEK_SETUP_DATA setup;
-    Records() { std::memset(static_cast<void *>(this), 0, sizeof *this); }
-};
+using Records = SettingsRecords;
 
 // Records with a value in every written field, each within its form.
 Records filled()
