@@ -428,6 +428,13 @@ void file_clr_name_backup_cur()
 
 // ---- scans ------------------------------------------------------------------
 
+void file_usb_user_dir(const _FloUsbItem *usb, char *out, size_t size)
+{
+    const size_t n = strnlen(usb->path, sizeof(usb->path));
+    const bool slash = n > 0 && usb->path[n - 1] == '/';
+    std::snprintf(out, size, "%.*s%s%s", static_cast<int>(n), usb->path, slash ? "" : "/", g_zek_user_top_dir);
+}
+
 int file_req_usb_refresh()
 {
     int ret = floReqScanUsb(FLO_KEY_USB_SCAN);

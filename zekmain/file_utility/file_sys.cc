@@ -98,25 +98,15 @@ void usb_list_result(uint16_t key, int mode)
         file_sys_abort(mode);
 }
 
-void sel_usb_dev(uint16_t key, int mode)
+// ENTER on a card: its user folder is listed.
+void enter_usb(int mode)
 {
-    if (key == FILE_KEY_RET) {
-        file_sys_abort(mode);
-    } else if (key == FILE_KEY_ENTER || key == FILE_KEY_ENTER2) {
-        const _FloUsbItem *usb = file_get_cur_usb();
-        if (usb == nullptr)
-            return;
-        char path[FILE_PATH_BUF];
-        const size_t n = strnlen(usb->path, sizeof(usb->path));
-        const bool slash = n > 0 && usb->path[n - 1] == '/';
-        std::snprintf(path, sizeof(path), "%.*s%s%s", static_cast<int>(n), usb->path, slash ? "" : "/",
-                      g_zek_user_top_dir);
-        request_scan(path, mode, DLG_STEP_SCAN_DIR_FR_DEV);
-    } else if (key == FILE_KEY_F1) {
-        file_req_usb_refresh();
-    } else {
-        file_cursor_usb(key);
-    }
+    const _FloUsbItem *usb = file_get_cur_usb();
+    if (usb == nullptr)
+        return;
+    char path[FILE_PATH_BUF];
+    file_usb_user_dir(usb, path, sizeof(path));
+    request_scan(path, mode, DLG_STEP_SCAN_DIR_FR_DEV);
 }
 
 void dir_list_result(uint16_t key, int mode, int step)
@@ -156,61 +146,85 @@ void dir_list_result(uint16_t key, int mode, int step)
 }
 
 // ENTER on a folder: its "ZEK/" folder is listed next.
-void sel_dir(uint16_t key, int mode)
+void enter_dir(int mode)
 {
-    if (key == FILE_KEY_RET) {
-        file_sys_abort(mode);
-    } else if (key == FILE_KEY_ENTER || key == FILE_KEY_ENTER2) {
-        const char *entry = file_get_cur_filename();
-        if (entry == nullptr)
-            return;
-        file_set_prnt_dir_path(listed_path());
-        char path[FILE_PATH_BUF];
-        const int n = std::snprintf(path, sizeof(path), "%s%s/%s", listed_path(), entry, g_zek_zek_top_dir);
-        if (n < 0 || n >= static_cast<int>(sizeof(path))) {
-            file_err_req_dlg_cont(FloReqErrToLen, 0);
-            return;
-        }
-        request_scan(path, mode, DLG_STEP_SCAN_FILE_FR_DIR);
-    } else if (key == FILE_KEY_F1 || key == FILE_KEY_F10) {
-        file_op_set_dlg(key);
-    } else {
-        file_cursor_dir(key);
+    const char *entry = file_get_cur_filename();
+    if (entry == nullptr)
+        return;
+    file_set_prnt_dir_path(listed_path());
+    char path[FILE_PATH_BUF];
+    const int n = std::snprintf(path, sizeof(path), "%s%s/%s", listed_path(), entry, g_zek_zek_top_dir);
+    if (n < 0 || n >= static_cast<int>(sizeof(path))) {
+        file_err_req_dlg_cont(FloReqErrToLen, 0);
+        return;
     }
+    request_scan(path, mode, DLG_STEP_SCAN_FILE_FR_DIR);
 }
 
 // ---- loading ------------------------------------------------------------------------
 
-void sel_sys(uint16_t key, int mode)
+// ENTER on the file list: the parent entry lists the parent folder again, a
+// file is copied to the read work file.
+void enter_sys(int mode)
 {
-    if (key == FILE_KEY_RET) {
-        file_sys_abort(mode);
-    } else if (key == FILE_KEY_ENTER || key == FILE_KEY_ENTER2) {
-        const _FloDirItem *item = file_get_cur_dir();
-        if (item == nullptr)
-            return;
-        if (item == &g_file_cons.parent_dir) {
-            request_scan(file_get_prnt_dir_path(), mode, DLG_STEP_SCAN_DIR_FR_FILE);
-            return;
-        }
-        if (item->type == FloFileTypeDir)
-            return;
-        file_set_name_follow_cur(item->name);
-        char from[FILE_PATH_BUF];
-        const int n = std::snprintf(from, sizeof(from), "%s%s", listed_path(), item->name);
-        const int ret = n >= 0 && n < static_cast<int>(sizeof(from)) ? floReqCopy(FLO_KEY_COPY, from, kReadWorkFile)
-                                                                     : int(FloReqErrToLen);
-        if (ret != FloReqOk) {
-            file_err_req_dlg_cont(ret, 0);
-            return;
-        }
-        keycode_set_dlg_step(DLG_STEP_LOADING_SYS);
-        pause_pfkey();
-    } else if (key == FILE_KEY_F2 || key == FILE_KEY_F10) {
-        file_op_set_dlg(key);
-    } else if (key != FILE_KEY_F1) {
-        file_cursor_dir(key);
+    const _FloDirItem *item = file_get_cur_dir();
+    if (item == nullptr)
+        return;
+    if (item == &g_file_cons.parent_dir) {
+        request_scan(file_get_prnt_dir_path(), mode, DLG_STEP_SCAN_DIR_FR_FILE);
+        return;
     }
+    if (item->type == FloFileTypeDir)
+        return;
+    file_set_name_follow_cur(item->name);
+    char from[FILE_PATH_BUF];
+    const int n = std::snprintf(from, sizeof(from), "%s%s", listed_path(), item->name);
+    const int ret = n >= 0 && n < static_cast<int>(sizeof(from)) ? floReqCopy(FLO_KEY_COPY, from, kReadWorkFile)
+                                                                 : int(FloReqErrToLen);
+    if (ret != FloReqOk) {
+        file_err_req_dlg_cont(ret, 0);
+        return;
+    }
+    keycode_set_dlg_step(DLG_STEP_LOADING_SYS);
+    pause_pfkey();
+}
+
+// The keys of the three selection steps: RET leaves, ENTER takes the entry
+// under the cursor, the step's function keys, the rest move the cursor.
+struct SelStep {
+    int step;
+    void (*enter)(int mode);
+    uint16_t op_a, op_b; // open the file operations dialog (0: none)
+    uint16_t refresh;    // asks for the card list again (0: none)
+    uint16_t ignored;    // does nothing (0: none)
+    int (*cursor)(uint16_t key);
+};
+
+constexpr SelStep kSelSteps[] = {
+    {DLG_STEP_SEL_USB_DEV, enter_usb, 0, 0, FILE_KEY_F1, 0, file_cursor_usb},
+    {DLG_STEP_SEL_DIR, enter_dir, FILE_KEY_F1, FILE_KEY_F10, 0, 0, file_cursor_dir},
+    {DLG_STEP_SEL_SYS, enter_sys, FILE_KEY_F2, FILE_KEY_F10, 0, FILE_KEY_F1, file_cursor_dir},
+};
+
+// false when step is not a selection step.
+bool sel_keys(uint16_t key, int mode, int step)
+{
+    for (const SelStep &r : kSelSteps) {
+        if (r.step != step)
+            continue;
+        if (key == FILE_KEY_RET)
+            file_sys_abort(mode);
+        else if (key == FILE_KEY_ENTER || key == FILE_KEY_ENTER2)
+            r.enter(mode);
+        else if (r.op_a != 0 && (key == r.op_a || key == r.op_b))
+            file_op_set_dlg(key);
+        else if (r.refresh != 0 && key == r.refresh)
+            file_req_usb_refresh();
+        else if (r.ignored == 0 || key != r.ignored)
+            r.cursor(key);
+        return true;
+    }
+    return false;
 }
 
 // The new initial condition: the frame-control mode first (the time codes
@@ -288,23 +302,36 @@ void file_load_sys_post_proc(const _FILE_SYS_INFO *info, int mode)
         file_back_dm_cons(0, 0, 1);
 }
 
-void loading_sys(uint16_t key, int mode)
+// The copy of a load or a save answered by key: true once it has gone well.
+// RET (and with stop_aborts the stop key) leaves the screen, the copy left
+// running; a failure shows its result and continues at fail_step (the name
+// step with the text pad open again).
+bool copy_done(uint16_t key, int mode, bool stop_aborts, int fail_step)
 {
-    if (key == FILE_KEY_RET || key == FILE_KEY_ALL_STOP) {
+    if (key == FILE_KEY_RET || (stop_aborts && key == FILE_KEY_ALL_STOP)) {
         file_sys_abort(mode);
-        return;
+        return false;
     }
     if (key != FLO_KEY_COPY)
-        return;
+        return false;
     int err = 0;
     const int res = floResCopy(&err);
     if (res == FloResProcessing)
-        return;
+        return false;
     if (res != FloResDoneOk) {
-        file_err_res_dlg_cont(err, DLG_STEP_SEL_SYS);
+        if (fail_step == DLG_STEP_SAVE_ENTER_FILE_NAME)
+            restart_name_txtpad(mode);
+        file_err_res_dlg_cont(err, fail_step);
         continue_pfkey();
-        return;
+        return false;
     }
+    return true;
+}
+
+void loading_sys(uint16_t key, int mode)
+{
+    if (!copy_done(key, mode, true, DLG_STEP_SEL_SYS))
+        return;
     _FILE_SYS_INFO *info = &g_sys;
     info->p_Fp = floOpenWorkFile(1);
     if (info->p_Fp == nullptr) {
@@ -438,22 +465,8 @@ void save_name_keys(uint16_t key, int mode, int step)
 
 void saving_sys(uint16_t key, int mode)
 {
-    if (key == FILE_KEY_RET) {
-        file_sys_abort(mode);
+    if (!copy_done(key, mode, false, DLG_STEP_SAVE_ENTER_FILE_NAME))
         return;
-    }
-    if (key != FLO_KEY_COPY)
-        return;
-    int err = 0;
-    const int res = floResCopy(&err);
-    if (res == FloResProcessing)
-        return;
-    if (res != FloResDoneOk) {
-        restart_name_txtpad(mode);
-        file_err_res_dlg_cont(err, DLG_STEP_SAVE_ENTER_FILE_NAME);
-        continue_pfkey();
-        return;
-    }
     keycode_file_mod_disp_trigger();
     alarmKeyboardBuzzer_STORE();
     if (!project_screen()) {
@@ -532,14 +545,13 @@ void file_sys_scan_exec_usb(int dlg_mode, int req_status)
 int file_load_sys(uint16_t key, int, int dlg_mode)
 {
     const int step = keycode_get_dlg_step();
+    if (sel_keys(key, dlg_mode, step))
+        return 0;
     switch (step) {
     case DLG_STEP_SCAN_USB: usb_list_result(key, dlg_mode); break;
     case DLG_STEP_SCAN_DIR_FR_DEV:
     case DLG_STEP_SCAN_FILE_FR_DIR:
     case DLG_STEP_SCAN_DIR_FR_FILE: dir_list_result(key, dlg_mode, step); break;
-    case DLG_STEP_SEL_USB_DEV: sel_usb_dev(key, dlg_mode); break;
-    case DLG_STEP_SEL_DIR: sel_dir(key, dlg_mode); break;
-    case DLG_STEP_SEL_SYS: sel_sys(key, dlg_mode); break;
     case DLG_STEP_LOADING_SYS: loading_sys(key, dlg_mode); break;
     default: break;
     }
@@ -549,13 +561,14 @@ int file_load_sys(uint16_t key, int, int dlg_mode)
 int file_save_sys(uint16_t key, int, int dlg_mode)
 {
     const int step = keycode_get_dlg_step();
+    // The file list is not a step of the save screen.
+    if (step != DLG_STEP_SEL_SYS && sel_keys(key, dlg_mode, step))
+        return 0;
     switch (step) {
     case DLG_STEP_SCAN_USB: usb_list_result(key, dlg_mode); break;
     case DLG_STEP_SCAN_DIR_FR_DEV:
     case DLG_STEP_SCAN_FILE_FR_DIR:
     case DLG_STEP_SCAN_DIR_FR_FILE: dir_list_result(key, dlg_mode, step); break;
-    case DLG_STEP_SEL_USB_DEV: sel_usb_dev(key, dlg_mode); break;
-    case DLG_STEP_SEL_DIR: sel_dir(key, dlg_mode); break;
     case DLG_STEP_SAVE_ENTER_FILE_NAME:
     case DLG_STEP_SAVE_ENTER_FILE_NAME_OVERLAP: save_name_keys(key, dlg_mode, step); break;
     case DLG_STEP_SAVING_SYS: saving_sys(key, dlg_mode); break;

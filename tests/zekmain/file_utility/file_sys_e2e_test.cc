@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/zekmain/file_utility/odd_card_file.h"
 #include "tests/zekmain/support/editor_stack.h"
 #include "tests/zekmain/support/file_kit.h"
 #include "tests/zekmain/support/tolm_stack.h"
@@ -128,29 +129,7 @@ TEST_F(SysFileEndToEnd, InitialConditionFromACardIsCheckedBeforeItIsTakenOver)
 {
     init()->Sys_Data.ReactionTime = 4;
     static _ZEK_INIT_DATA file;
-    zek_init_cpy_init_data(&file, init());
-    file.Sys_Data.ReactionTime = 9;
-    file.Edl_Data.AutoRenumber = init()->Edl_Data.AutoRenumber ? 0 : 1;
-    for (auto &id : file.Dev_Data.LogicalID)
-        id = 78;
-    file.Dev_Data.LogicalID[0] = 5;
-    file.Dev_Data.LogicalID[1] = 5;
-    file.Dev_Data.LogicalID[2] = 74; // R2
-    file.Dev_Data.LogicalID[3] = 76; // R4
-    std::memset(file.Dev_Data.XjlReel, 0, sizeof(file.Dev_Data.XjlReel));
-    std::memcpy(file.Dev_Data.XjlReel[0], "AB 12", 5);
-    std::memcpy(file.Dev_Data.XjlReel[1], "REEL1", 5);
-    std::memcpy(file.Dev_Data.XjlReel[2], "REEL1", 5);
-    const std::string card_file = root().at("/mnt/usb/usb1/D/ZEK/SYS1.EIS");
-    ASSERT_EQ(fu_saveInitAuxSetupFile(card_file.c_str(), &file, aux(), nullptr, "Mon Jan  5 10:00:00 2026", "MODEL",
-                                      "V1.00", FU_SEG_INIT_ALL),
-              0);
-    // A reaction time of 12 frames in the file.
-    std::string text = root().read("/mnt/usb/usb1/D/ZEK/SYS1.EIS");
-    const size_t at = text.find("<ReactionTime>");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, text.find("</ReactionTime>", at) - at, "<ReactionTime>0:12");
-    root().write("/mnt/usb/usb1/D/ZEK/SYS1.EIS", text);
+    ASSERT_TRUE(odd_card_file::write(root().at("/mnt/usb/usb1/D/ZEK/SYS1.EIS"), &file, init(), aux()));
 
     ASSERT_NO_FATAL_FAILURE(open_card(DLG_MODE_LOAD_INIT, DLG_STEP_SEL_SYS));
     ASSERT_EQ(line(1), "PARENT DIRECTORY");
@@ -161,15 +140,7 @@ TEST_F(SysFileEndToEnd, InitialConditionFromACardIsCheckedBeforeItIsTakenOver)
     ASSERT_TRUE(pump([] { return keycode_get_cons_mode() == CONS_MODE_DM; }))
         << step() << " " << error_shown() << "\n" << tolm_out();
 
-    EXPECT_EQ(init()->Sys_Data.ReactionTime, 4) << "12 frames keep the current reaction time";
-    EXPECT_EQ(init()->Edl_Data.AutoRenumber, file.Edl_Data.AutoRenumber);
-    EXPECT_EQ(init()->Dev_Data.LogicalID[0], 5u);
-    EXPECT_EQ(init()->Dev_Data.LogicalID[1], 78u) << "a second logical id 5";
-    EXPECT_EQ(init()->Dev_Data.LogicalID[2], 73u) << "R2 closes up to R1";
-    EXPECT_EQ(init()->Dev_Data.LogicalID[3], 74u) << "R4 closes up to R2";
-    EXPECT_EQ(init()->Dev_Data.XjlReel[0][0], 0) << "a reel name with a blank";
-    EXPECT_NE(init()->Dev_Data.XjlReel[1][0], 0);
-    EXPECT_EQ(init()->Dev_Data.XjlReel[2][0], 0) << "the same name again";
+    odd_card_file::expect_taken_over(init(), file, 4);
     EXPECT_EQ(keycode_get_dlg_mode(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/file_utility/odd_card_file.h"
 #include "tests/zekmain/support/file_cons_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
@@ -85,32 +86,10 @@ protected:
 TEST_F(SysFile, InitialConditionLoadedFromACardIsCheckedFirst)
 {
     _ZEK_INIT_DATA *cur = zek_init_get_cur_init_data();
-    _ZEK_AUXSETUP_DATA *aux_cur = zek_auxsetup_get_cur_auxsetup_data();
     cur->Sys_Data.ReactionTime = 4;
     static _ZEK_INIT_DATA file;
-    static _ZEK_AUXSETUP_DATA aux;
-    zek_init_cpy_init_data(&file, cur);
-    zek_auxsetup_cpy_auxsetup_data(&aux, aux_cur);
-    file.Sys_Data.ReactionTime = 9; // written as 0:09, made 0:12 below
-    file.Edl_Data.AutoRenumber = cur->Edl_Data.AutoRenumber ? 0 : 1;
-    for (auto &id : file.Dev_Data.LogicalID)
-        id = 78;
-    file.Dev_Data.LogicalID[0] = 5;
-    file.Dev_Data.LogicalID[1] = 5;
-    file.Dev_Data.LogicalID[2] = 74; // R2
-    file.Dev_Data.LogicalID[3] = 76; // R4
-    std::memset(file.Dev_Data.XjlReel, 0, sizeof(file.Dev_Data.XjlReel));
-    std::memcpy(file.Dev_Data.XjlReel[0], "AB 12", 5);
-    std::memcpy(file.Dev_Data.XjlReel[1], "REEL1", 5);
-    std::memcpy(file.Dev_Data.XjlReel[2], "REEL1", 5);
-    card_file("/mnt/usb/usb1/D/ZEK/SYS1.EIS", &file, &aux, nullptr, FU_SEG_INIT_ALL);
-    // A reaction time of 12 frames, as another writer may have put it.
-    std::string text = root.read("/mnt/usb/usb1/D/ZEK/SYS1.EIS");
-    const size_t at = text.find("<ReactionTime>");
-    ASSERT_NE(at, std::string::npos);
-    const size_t end = text.find("</ReactionTime>", at);
-    text.replace(at, end - at, "<ReactionTime>0:12");
-    root.write("/mnt/usb/usb1/D/ZEK/SYS1.EIS", text);
+    ASSERT_TRUE(odd_card_file::write(root.path() + "/mnt/usb/usb1/D/ZEK/SYS1.EIS", &file, cur,
+                                     zek_auxsetup_get_cur_auxsetup_data()));
 
     to_file_list(DLG_MODE_LOAD_INIT);
     ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_SEL_SYS);
@@ -120,15 +99,7 @@ TEST_F(SysFile, InitialConditionLoadedFromACardIsCheckedFirst)
     ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_LOADING_SYS);
     play_keys();
 
-    EXPECT_EQ(cur->Sys_Data.ReactionTime, 4);
-    EXPECT_EQ(cur->Edl_Data.AutoRenumber, file.Edl_Data.AutoRenumber);
-    EXPECT_EQ(cur->Dev_Data.LogicalID[0], 5u);
-    EXPECT_EQ(cur->Dev_Data.LogicalID[1], 78u);
-    EXPECT_EQ(cur->Dev_Data.LogicalID[2], 73u); // R2 became R1
-    EXPECT_EQ(cur->Dev_Data.LogicalID[3], 74u); // R4 became R2
-    EXPECT_EQ(cur->Dev_Data.XjlReel[0][0], 0);
-    EXPECT_NE(cur->Dev_Data.XjlReel[1][0], 0);
-    EXPECT_EQ(cur->Dev_Data.XjlReel[2][0], 0);
+    odd_card_file::expect_taken_over(cur, file, 4);
     // Back to the edit console; the work file read and left.
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(keycode_get_dlg_mode(), 0);
