@@ -135,6 +135,10 @@ PANEL_STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_s
 PANEL_STAND_IN void mlt_splt_popup_line_set(int line) { stand_in_note("mlt_splt_popup_line_set %d", line); }
 PANEL_STAND_IN void auxsetup_send_all_data() {}
 PANEL_STAND_IN void send_axstup_all_tc_src() {}
+PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
+{
+    stand_in_note("send_axstup_sel_tc_src %08x %08x %08x", set ? set[0] : 0u, set ? set[1] : 0u, set ? set[2] : 0u);
+}
 
 // ---- what the execution consoles use of the edit console ----------------------
 

@@ -82,6 +82,8 @@ void flist_set_sort_order(int order);
 void mlt_splt_popup_line_set(int line);
 void auxsetup_send_all_data();
 void send_axstup_all_tc_src();
+// Sends the time-code source of every logical id in the 3-word set.
+void send_axstup_sel_tc_src(const uint32_t set[3]);
 // What the execution consoles (auto execution, auto record) use of the edit
 // console's note dialog and automatic renumbering.
 int keycode_note_chk_pause(const _DM_DATA *dm);
