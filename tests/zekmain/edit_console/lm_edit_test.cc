@@ -1,0 +1,352 @@
+// The list-management main dialog with its short cuts, and INSERT, MOVE,
+// COPY, RENUMBER and APPEND EDIT over fixture lists, with the automatic
+// renumbering that follows each list change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/zekmain/support/store_kit.h"
+#include "zekmain/edit_console/keycode_lm.h"
+#include "zekmain/key_common/keycode.h"
+
+namespace {
+
+using store_kit::D;
+using store_kit::kSec;
+using store_kit::kT0;
+using Nums = std::vector<uint16_t>;
+
+constexpr uint16_t kListMng = 0x1003;
+constexpr uint16_t kInsert = 0x1037;
+constexpr uint16_t kMove = 0x1067;
+constexpr uint16_t kCopy = 0x1066;
+constexpr uint16_t kRenumber = 0x1069;
+constexpr uint16_t kAppend = 0x1036;
+constexpr uint16_t kSaveEdl = 0x106F;
+
+class LmDialog : public D {
+protected:
+    // The edit numbers in list order.
+    static Nums order()
+    {
+        Nums n;
+        for (int32_t p = 0; p < lo_get_edt_cnt(); ++p)
+            n.push_back(lo_CvtPosNum(p));
+        return n;
+    }
+    void enter_number(const char *digits)
+    {
+        if (*digits)
+            type(digits);
+        key(DMK_ENTER);
+    }
+};
+
+TEST_F(LmDialog, MainDialogPagesAndTheEditCheck)
+{
+    key(kListMng);
+    EXPECT_EQ(mode(), DLG_MODE_LM_MAIN);
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(func_row(), 149);
+    // Without edits every function but F8 and F10 is refused.
+    key(DMK_F1);
+    EXPECT_EQ(mode(), DLG_MODE_LM_MAIN);
+    EXPECT_EQ(err_no(), DISP_ERROR_MSG_EDIT_NOT_FOUND);
+    key(DMK_F10);
+    EXPECT_EQ(lm_get_function_page(), 1);
+    EXPECT_EQ(func_row(), 150);
+    key(DMK_F10);
+    EXPECT_EQ(lm_get_function_page(), 0);
+    EXPECT_EQ(func_row(), 149);
+}
+
+TEST_F(LmDialog, PageOneIgnoresF5F8AndF9)
+{
+    fixture_list({1, 2});
+    key(kListMng);
+    key(DMK_F10);
+    disp_set_dlg_err(0, 0);
+    for (uint16_t k : {DMK_F5, DMK_F8, DMK_F9}) {
+        key(k);
+        EXPECT_EQ(mode(), DLG_MODE_LM_MAIN);
+        EXPECT_EQ(step(), 0);
+        EXPECT_EQ(err_no(), 0);
+    }
+}
+
+TEST_F(LmDialog, SaveEdlShortCutOpensTheFormatStep)
+{
+    fixture_list({1});
+    key(kSaveEdl);
+    EXPECT_EQ(mode(), DLG_MODE_SAVE_EDL);
+    EXPECT_EQ(step(), DLG_STEP_SAVE_EDL_SEL_FRMT);
+    EXPECT_EQ(func_row(), 181);
+}
+
+TEST_F(LmDialog, ShortCutsDoNothingWhileABackgroundDialogIsOpen)
+{
+    fixture_list({1, 2});
+    keycode_set_bkgd_dlg_mode(DLG_MODE_DMC_EVENT);
+    shrtcut_lm_move();
+    keycode_dmmod_lm_main();
+    EXPECT_NE(mode(), DLG_MODE_LM_MAIN);
+    EXPECT_NE(mode(), DLG_MODE_LM_MOVE);
+    keycode_set_bkgd_dlg_mode(0);
+}
+
+TEST_F(LmDialog, InsertAfterAnEditAndBeforeTheFirst)
+{
+    const struct {
+        const char *after;
+        Nums want;
+    } cases[] = {
+        {"1", {1, 4, 2, 3}},
+        {"0", {4, 1, 2, 3}},
+        {"3", {1, 2, 3, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.after);
+        fixture_list({1, 2, 3});
+        no_master();
+        compose(kT0 + 200 * kSec);
+        ASSERT_EQ(cur_num(), 4);
+        key(kInsert);
+        ASSERT_EQ(mode(), DLG_MODE_LM_INSERT);
+        EXPECT_EQ(step(), DLG_STEP_LM_INSERT_AFTER);
+        EXPECT_EQ(edl_get_edit_num_data()->new_num, 4);
+        // A blank ENTER on a new page has no preset: nothing happens.
+        key(DMK_ENTER);
+        EXPECT_EQ(step(), DLG_STEP_LM_INSERT_AFTER);
+        enter_number(c.after);
+        ASSERT_EQ(step(), DLG_STEP_LM_INSERT_NO_RPL_EXEC);
+        key(DMK_STORE);
+        EXPECT_EQ(order(), c.want);
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_TRUE(recall_page());
+        EXPECT_EQ(cur_num(), 4);
+        EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), 5);
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+}
+
+TEST_F(LmDialog, InsertSetsThePlainStoreTypeFirst)
+{
+    fixture_list({1, 2});
+    no_master();
+    compose(kT0 + 200 * kSec);
+    // A background-record store before left its type behind.
+    edl_get_edit_str_data()->type = DM_STR_TYPE_BKGD;
+    key(kInsert);
+    enter_number("1");
+    key(DMK_STORE);
+    EXPECT_EQ(order(), (Nums{1, 3, 2}));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(edl_get_edit_str_data()->type, DM_STR_TYPE_NO_REC);
+}
+
+TEST_F(LmDialog, InsertWithAutoRenumber)
+{
+    zek_init_set_edl_auto_renumber(init(), 1);
+    fixture_list({1, 2, 3});
+    no_master();
+    compose(kT0 + 200 * kSec);
+    key(kInsert);
+    enter_number("1");
+    key(DMK_STORE);
+    EXPECT_EQ(order(), (Nums{1, 2, 3, 4}));
+    // The inserted edit (numbered 4, now 2) is recalled under its new number.
+    EXPECT_EQ(cur_num(), 2);
+    EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), 5);
+    zek_init_set_edl_auto_renumber(init(), 0);
+}
+
+TEST_F(LmDialog, InsertRefusesAnUnknownAfterEdit)
+{
+    fixture_list({1, 2});
+    no_master();
+    compose(kT0 + 200 * kSec);
+    key(kInsert);
+    enter_number("7");
+    EXPECT_EQ(step(), DLG_STEP_LM_INSERT_AFTER);
+    EXPECT_EQ(scrpad_get_scr_err_stat(pad()), 1);
+    EXPECT_EQ(order(), (Nums{1, 2}));
+}
+
+TEST_F(LmDialog, MoveARangeAfterAnotherEdit)
+{
+    const struct {
+        const char *start, *end, *after;
+        Nums want;
+    } cases[] = {
+        {"1", "2", "4", {3, 4, 1, 2, 5}},
+        {"4", "5", "0", {4, 5, 1, 2, 3}},
+        {"3", "3", "1", {1, 3, 2, 4, 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        fixture_list({1, 2, 3, 4, 5});
+        no_master();
+        key(kMove);
+        ASSERT_EQ(mode(), DLG_MODE_LM_MOVE);
+        EXPECT_EQ(step(), DLG_STEP_LM_MOVE_START);
+        enter_number(c.start);
+        EXPECT_EQ(step(), DLG_STEP_LM_MOVE_END);
+        enter_number(c.end);
+        EXPECT_EQ(step(), DLG_STEP_LM_MOVE_AFTER);
+        enter_number(c.after);
+        ASSERT_EQ(step(), DLG_STEP_LM_MOVE_NO_RPL_EXEC);
+        key(DMK_STORE);
+        EXPECT_EQ(order(), c.want);
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+}
+
+TEST_F(LmDialog, MoveOntoItsOwnRangeIsRefused)
+{
+    fixture_list({1, 2, 3, 4});
+    no_master();
+    key(kMove);
+    enter_number("2");
+    enter_number("3");
+    enter_number("3");
+    EXPECT_EQ(step(), DLG_STEP_LM_MOVE_AFTER);
+    EXPECT_EQ(scrpad_get_scr_err_stat(pad()), 1);
+    // A range typed backwards is refused too.
+    key(DMK_RET);
+    key(kMove);
+    enter_number("3");
+    enter_number("2");
+    EXPECT_EQ(step(), DLG_STEP_LM_MOVE_END);
+    EXPECT_EQ(order(), (Nums{1, 2, 3, 4}));
+}
+
+TEST_F(LmDialog, CopyRunsOnItsInternalKey)
+{
+    fixture_list({1, 2, 3});
+    no_master();
+    key(kCopy);
+    ASSERT_EQ(mode(), DLG_MODE_LM_COPY);
+    EXPECT_EQ(edl_get_edit_num_data()->new_num, 4);
+    enter_number("1");
+    enter_number("2");
+    enter_number("3");
+    ASSERT_EQ(step(), DLG_STEP_LM_COPY_NO_RPL_EXEC);
+    keycode_dlgmod_lm_copy(DMK_STORE);
+    EXPECT_EQ(order(), (Nums{1, 2, 3}));
+    EXPECT_EQ(pump(), 1);
+    EXPECT_EQ(order(), (Nums{1, 2, 3, 4, 5}));
+    EXPECT_EQ(cur_num(), 4);
+    EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), 6);
+}
+
+TEST_F(LmDialog, CopyAboveTheHighestNumberIsRefused)
+{
+    fixture_list({1, 2});
+    no_master();
+    dm_set_editnum(dm(), 9999);
+    dm_get_new_page_dmdata()->editnum = 9999;
+    key(kCopy);
+    enter_number("1");
+    enter_number("2");
+    enter_number("2");
+    key(DMK_STORE);
+    EXPECT_EQ(order(), (Nums{1, 2}));
+    EXPECT_EQ(err_text(), "EDIT# REACHED UPPER LIMIT");
+    EXPECT_EQ(mode(), DLG_MODE_INIT);
+}
+
+TEST_F(LmDialog, RenumberFromAnEdit)
+{
+    fixture_list({1, 2, 5, 6});
+    key(kRenumber);
+    ASSERT_EQ(mode(), DLG_MODE_LM_RENUMBER);
+    EXPECT_EQ(edl_get_edit_num_data()->start, 1);
+    enter_number("5");
+    ASSERT_EQ(step(), DLG_STEP_LM_RENUMBER_NEW);
+    // The lowest allowed is one above the highest number before edit 5.
+    EXPECT_EQ(edl_get_edit_num_data()->end, 3);
+    enter_number("2");
+    EXPECT_EQ(step(), DLG_STEP_LM_RENUMBER_NEW);
+    EXPECT_EQ(err_text(), "ENTRY ERROR, INVALID EDIT#");
+    scrpad_data_clear(pad());
+    enter_number("9999");
+    EXPECT_EQ(step(), DLG_STEP_LM_RENUMBER_NEW);
+    scrpad_data_clear(pad());
+    enter_number("10");
+    ASSERT_EQ(step(), DLG_STEP_LM_RENUMBER_EXEC);
+    key(DMK_STORE);
+    EXPECT_EQ(order(), (Nums{1, 2, 10, 11}));
+    EXPECT_EQ(cur_num(), 10);
+    EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), 12);
+}
+
+TEST_F(LmDialog, RenumberTheWholeListWithTheTypedZero)
+{
+    fixture_list({3, 4, 7});
+    key(kRenumber);
+    key(DMK_ENTER);
+    enter_number("0");
+    ASSERT_EQ(step(), DLG_STEP_LM_RENUMBER_EXEC);
+    EXPECT_EQ(edl_get_edit_num_data()->end, 3);
+    scrpad_data_clear(pad());
+    key(DMK_RET);
+    key(kRenumber);
+    key(DMK_STORE);
+    EXPECT_EQ(order(), (Nums{1, 2, 3}));
+}
+
+TEST_F(LmDialog, AppendIsOnlyForARecalledEditBelowTheTop)
+{
+    fixture_list({1, 2, 3});
+    key(kAppend);
+    EXPECT_EQ(err_text(), "CANNOT EXECUTE IN NEW PAGE");
+    ASSERT_EQ(dm_recall_editnum(1, 0), 0);
+    key(kAppend);
+    EXPECT_EQ(err_text(), "CANNOT EXECUTE IN TOP PAGE");
+    EXPECT_EQ(order(), (Nums{1, 2, 3}));
+}
+
+TEST_F(LmDialog, AutoRenumberOffChangesNothing)
+{
+    fixture_list({3, 5});
+    zek_init_set_edl_auto_renumber(init(), 0);
+    uint16_t n = 5;
+    EXPECT_EQ(exec_auto_renumber(&n), 0);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(order(), (Nums{3, 5}));
+    zek_init_set_edl_auto_renumber(init(), 1);
+    EXPECT_EQ(exec_auto_renumber(&n), 1);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(order(), (Nums{1, 2}));
+    EXPECT_EQ(dm_get_editnum(dm()), 3);
+    zek_init_set_edl_auto_renumber(init(), 0);
+}
+
+TEST_F(LmDialog, SharedHelpers)
+{
+    fixture_list({2, 4, 6});
+    EXPECT_EQ(lm_get_start_edt_num(), 2);
+    EXPECT_EQ(lm_get_rcl_page_edt_num(), 0xFFFF);
+    EXPECT_EQ(lm_get_new_page_edt_num(), 7);
+    EXPECT_EQ(lm_chk_edt_num_pos(2, 4, 4), 1);
+    EXPECT_EQ(lm_chk_edt_num_pos(2, 4, 6), 0);
+    EXPECT_EQ(lm_chk_edt_num_pos(2, 4, 9), 1);
+    EXPECT_EQ(lm_chk_edt_num_pos(2, 4, 0), 0);
+    EXPECT_EQ(lm_cmp_edt_num_pos(4, 2), -1);
+    EXPECT_EQ(lm_cmp_edt_num_pos(2, 4), 1);
+    EXPECT_EQ(lm_cmp_edt_num_pos(2, 9), 0);
+    EXPECT_EQ(lm_qtrace_init_check(), 1);
+    ASSERT_EQ(dm_recall_editnum(4, 0), 0);
+    EXPECT_EQ(lm_get_start_edt_num(), 4);
+    EXPECT_EQ(lm_get_rcl_page_edt_num(), 4);
+    EXPECT_EQ(lm_get_new_page_edt_num(), 7);
+    EXPECT_EQ(lm_qtrace_init_check(), 1);
+    ASSERT_EQ(dm_recall_editnum(2, 0), 0);
+    EXPECT_EQ(lm_qtrace_init_check(), 0);
+}
+
+} // namespace
