@@ -208,8 +208,9 @@ TEST_F(LmModify, CrosspointRangesByDevice)
         type(r.typed);
         key(DMK_ENTER);
         EXPECT_EQ(step(), r.ok ? DLG_STEP_LM_MOD_XPT_NEW_XPT : DLG_STEP_LM_MOD_XPT_OLD_XPT);
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(scrpad_get_scr_err_stat(pad()), 1);
+        }
         scrpad_data_clear(pad());
         key(DMK_RET);
     }
