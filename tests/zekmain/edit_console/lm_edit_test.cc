@@ -164,14 +164,16 @@ TEST_F(LmDialog, InsertWithAutoRenumber)
 
 TEST_F(LmDialog, InsertRefusesAnUnknownAfterEdit)
 {
-    fixture_list({1, 2});
+    fixture_list({1, 3});
     no_master();
     compose(kT0 + 200 * kSec);
     key(kInsert);
-    enter_number("7");
+    // A number the list lacks (numbers above the highest mean the last edit).
+    pad_digits("2");
+    keycode_dlgmod_lm_insert(DMK_ENTER);
     EXPECT_EQ(step(), DLG_STEP_LM_INSERT_AFTER);
     EXPECT_EQ(scrpad_get_scr_err_stat(pad()), 1);
-    EXPECT_EQ(order(), (Nums{1, 2}));
+    EXPECT_EQ(order(), (Nums{1, 3}));
 }
 
 TEST_F(LmDialog, MoveARangeAfterAnotherEdit)
@@ -253,7 +255,8 @@ TEST_F(LmDialog, CopyAboveTheHighestNumberIsRefused)
     enter_number("1");
     enter_number("2");
     enter_number("2");
-    key(DMK_STORE);
+    ASSERT_EQ(step(), DLG_STEP_LM_COPY_NO_RPL_EXEC);
+    keycode_dlgmod_lm_copy(DMK_INT_LM_COPY);
     EXPECT_EQ(order(), (Nums{1, 2}));
     EXPECT_EQ(err_text(), "EDIT# REACHED UPPER LIMIT");
     EXPECT_EQ(mode(), DLG_MODE_INIT);

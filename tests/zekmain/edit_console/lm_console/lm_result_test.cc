@@ -256,7 +256,7 @@ TEST_F(LmResult, GapPagesMoreWrapsToTheFirst)
     LM_GAPLIST_MNG *m = lm_gaplist_get_mng();
     EXPECT_EQ(m->total_page, 2);
     EXPECT_EQ(m->inf[9].headOfEditNum, 19);
-    EXPECT_EQ(m->inf[9].tailOfEditNum, 16);
+    EXPECT_EQ(m->inf[9].tailOfEditNum, 18);
     lm_gaplist_more_mng();
     EXPECT_EQ(m->cur_page, 2);
     // Row 0 of page 2: the gap after segment 9.

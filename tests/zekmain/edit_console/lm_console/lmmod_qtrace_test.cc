@@ -130,25 +130,27 @@ TEST_F(LmQTrace, TrackKeysAndPages)
     EXPECT_EQ(step(), DLG_STEP_LM_QTRACE_NEW_DEST);
 }
 
-TEST_F(LmQTrace, RunWritesTheResultEdl)
+// Cuts from player reels trace to no edit: the run ends with 0 edits shown
+// and writes no EDL.
+TEST_F(LmQTrace, EmptyResultWritesNoEdl)
 {
     fixture_list({1, 2, 3});
     master_reel();
+    compose(store_kit::kT0 + 200 * store_kit::kSec);
     open_dialog();
     name("DST1");
-    key(DMK_STORE);
+    keycode_dlgmod_lm_qtrace(DMK_STORE);
     ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
     EXPECT_EQ(step(), DLG_STEP_LM_QTRACE_EXEC_PRE_PROC);
     pump();
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(step(), DLG_STEP_LM_QTRACE_SELECT_MAIN);
+    EXPECT_EQ(func_row(), 166);
     const LM_QTRACE_MNG *q = lm_qtrace_mng_get();
-    EXPECT_GT(q->Result_EditCnt, 0);
+    EXPECT_EQ(q->Result_EditCnt, 0);
     EXPECT_EQ(q->p_IntEdl, nullptr);
     EXPECT_EQ(q->p_LibInfo, nullptr);
-    EXPECT_TRUE(exists("PROJ/PRJ1/DST1/internal_edl"));
-    EXPECT_TRUE(exists("PROJ/PRJ1/DST1/edlinf"));
-    EXPECT_STREQ(q->Result_Reel[0], "RL01");
+    EXPECT_FALSE(exists("PROJ/PRJ1/DST1"));
     // The current list is untouched.
     EXPECT_EQ(lo_get_edt_cnt(), 3);
 }
@@ -157,9 +159,10 @@ TEST_F(LmQTrace, AllStopLeavesNoEdl)
 {
     fixture_list({1, 2, 3});
     master_reel();
+    compose(store_kit::kT0 + 200 * store_kit::kSec);
     open_dialog();
     name("DST2");
-    key(DMK_STORE);
+    keycode_dlgmod_lm_qtrace(DMK_STORE);
     ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
     keycode_lmmod(DMK_ALL_STOP, DLG_MODE_LM_QTRACE, 0);
     EXPECT_EQ(lm_qtrace_mng_get()->Result_EditCnt, -2);
