@@ -2,6 +2,9 @@
 // pass of the list-management console, ALL STOP and the ending.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +38,28 @@ protected:
         for (const auto &p : pips())
             n += p.aid == 0x2003 && p.data == link_kit::Bytes{0x80, 0x03, 10};
         return n;
+    }
+    // Drops what was posted to the internal pipe; the test runs the passes.
+    static void drain()
+    {
+        uint8_t b[256];
+        for (;;) {
+            pollfd p{g_zek_intpip_fd[0], POLLIN, 0};
+            if (g_zek_intpip_fd[0] < 0 || poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN))
+                return;
+            if (read(g_zek_intpip_fd[0], b, sizeof b) <= 0)
+                return;
+        }
+    }
+    // Edits on the recorder reel, each overlapping the one before by half.
+    void overlapping(std::initializer_list<uint16_t> nums)
+    {
+        int32_t k = 0;
+        for (uint16_t n : nums) {
+            lm_kit::make_cut(&work_, n, kT0 + k * 5 * kSec, 10 * kSec);
+            ASSERT_EQ(lm_storeEdit(edl(), &work_, LM_EDITNO_LAST), 0) << "edit " << n;
+            k++;
+        }
     }
     void TearDown() override
     {
@@ -202,6 +227,102 @@ TEST_F(LmCleanUp, ConsoleIgnoresOtherDialogModes)
     keycode_set_cons_mode(CONS_MODE_LM);
     keycode_lmmod(DMK_ALL_STOP, DLG_MODE_LM_SORT, 0);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
+}
+
+// ALL STOP after a step of a running clean-up: the step's work stays, the
+// job takes no further step, the list is backed up and no beep is given.
+TEST_F(LmCleanUp, AllStopAfterAStepKeepsItsWork)
+{
+    overlapping({1, 2, 3, 4, 5, 6});
+    master_reel();
+    dm_set_editnum(dm(), 7);
+    dm_get_new_page_dmdata()->editnum = 7;
+    const std::vector<uint8_t> before = lm_kit::list_state(edl());
+    store_beeps();
+    key(kCleanUp);
+    keycode_dlgmod_lm_clnup(DMK_STORE);
+    ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
+    uint32_t total = 0, done = 0;
+    lo_ModStatCleanUp(&total, &done);
+    ASSERT_GT(total, 1u) << "a job of several steps";
+    keycode_lmmod(DMK_INT_LM_CLNUP, DLG_MODE_LM_CLNUP, 0);
+    ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
+    lo_ModStatCleanUp(&total, &done);
+    EXPECT_EQ(done, 1u);
+    const std::vector<uint8_t> after_step = lm_kit::list_state(edl());
+    EXPECT_NE(after_step, before) << "the first step cleans the first overlap";
+    g_loIntBackupTrigger = 0;
+    keycode_lmmod(DMK_ALL_STOP, DLG_MODE_LM_CLNUP, 0);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(mode(), DLG_MODE_INIT);
+    EXPECT_NE(g_loIntBackupTrigger, 0);
+    // The continuation keys still in the pipe find no job.
+    pump();
+    lo_ModStatCleanUp(&total, &done);
+    EXPECT_EQ(done, 1u);
+    EXPECT_EQ(lm_kit::list_state(edl()), after_step);
+    EXPECT_EQ(store_beeps(), 0);
+}
+
+// An engine failure ends the job through the ending with its message: no
+// edit number left above the highest, or no room left in the list.
+TEST_F(LmCleanUp, EngineFailuresEndTheJobWithTheirMessage)
+{
+    const struct {
+        const char *what;
+        bool fill;
+        const char *msg;
+    } rows[] = {
+        {"highest number 9999", false, "EDIT# REACHED UPPER LIMIT"},
+        {"list full", true, "EDL MEMORY FULL"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        lo_DeleteEditAll();
+        // Edit 1 has video and audio 1 on the master reel: separating it
+        // needs a second edit.
+        lm_kit::make_cut(&work_, 1, kT0, 10 * kSec);
+        work_.emd.a_map = 1;
+        ASSERT_EQ(lm_storeEdit(edl(), &work_, LM_EDITNO_LAST), 0);
+        if (r.fill) {
+            uint16_t n = 2;
+            for (; n < 9000; ++n) {
+                lm_kit::make_cut(&work_, n, kT0 + n * 20 * kSec, 10 * kSec);
+                if (lm_storeEdit(edl(), &work_, LM_EDITNO_LAST) != 0)
+                    break;
+            }
+            ASSERT_LT(n, 9000);
+        } else {
+            lm_kit::make_cut(&work_, 9999, kT0 + 20 * kSec, 10 * kSec);
+            ASSERT_EQ(lm_storeEdit(edl(), &work_, LM_EDITNO_LAST), 0);
+        }
+        master_reel();
+        const int32_t count = lo_get_edt_cnt();
+        disp_set_dlg_err(0, 0);
+        key(kAdvCleanUp);
+        ASSERT_EQ(mode(), DLG_MODE_LM_ADVCLNUP);
+        key(DMK_F3); // SEPARATE
+        ASSERT_EQ(lm_advclnup_selectfunc_get(), 0);
+        g_loIntBackupTrigger = 0;
+        store_beeps();
+        keycode_dlgmod_lm_advclnup(DMK_STORE);
+        ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_LM);
+        // The passes one by one, as the posted keys run them: the function
+        // is chosen, started, and its first step fails.
+        drain();
+        int passes = 0;
+        for (; passes < 10 && keycode_get_cons_mode() == CONS_MODE_LM; ++passes)
+            keycode_lmmod(DMK_INT_LM_EXEC, DLG_MODE_LM_ADVCLNUP, 0);
+        EXPECT_EQ(passes, 2);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_EQ(err_text(), r.msg);
+        EXPECT_NE(g_loIntBackupTrigger, 0);
+        EXPECT_EQ(store_beeps(), 0);
+        drain();
+        EXPECT_EQ(lo_get_edt_cnt(), count);
+        EXPECT_EQ(lmmod_get_advclnup_exec_mode(), 5u);
+    }
 }
 
 } // namespace
