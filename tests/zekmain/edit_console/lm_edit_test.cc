@@ -35,6 +35,16 @@ protected:
             n.push_back(lo_CvtPosNum(p));
         return n;
     }
+    // Each edit in list order with its recorder IN and OUT.
+    std::vector<std::vector<int32_t>> timeline()
+    {
+        std::vector<std::vector<int32_t>> v;
+        for (uint16_t n : order()) {
+            const lm_basis b = lm_kit::basis(edl(), lm_kit::cell_of(edl(), n));
+            v.push_back({int32_t(n), int32_t(b.inpoint), int32_t(b.outpoint)});
+        }
+        return v;
+    }
     void enter_number(const char *digits)
     {
         if (*digits)
@@ -350,6 +360,178 @@ TEST_F(LmDialog, SharedHelpers)
     EXPECT_EQ(lm_qtrace_init_check(), 1);
     ASSERT_EQ(dm_recall_editnum(2, 0), 0);
     EXPECT_EQ(lm_qtrace_init_check(), 0);
+}
+
+TEST_F(LmDialog, CopyARangeAfterAnotherEdit)
+{
+    const struct {
+        const char *start, *end, *after;
+        Nums want;
+        uint16_t next;
+    } cases[] = {
+        {"2", "3", "0", {4, 5, 1, 2, 3}, 6},
+        {"1", "1", "2", {1, 2, 4, 3}, 5},
+        {"3", "3", "1", {1, 4, 2, 3}, 5},
+        {"1", "3", "3", {1, 2, 3, 4, 5, 6}, 7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "-" + c.end + " after " + c.after);
+        fixture_list({1, 2, 3});
+        no_master();
+        key(kCopy);
+        ASSERT_EQ(mode(), DLG_MODE_LM_COPY);
+        enter_number(c.start);
+        enter_number(c.end);
+        enter_number(c.after);
+        ASSERT_EQ(step(), DLG_STEP_LM_COPY_NO_RPL_EXEC);
+        key(DMK_STORE);
+        EXPECT_EQ(order(), c.want);
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_EQ(cur_num(), 4) << "the first copy recalled";
+        EXPECT_EQ(dm_get_editnum(dm_get_new_page_dmdata()), c.next);
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+}
+
+TEST_F(LmDialog, RenumberCases)
+{
+    const struct {
+        const char *start, *first_new;
+        Nums want; // empty: the new number is refused
+    } cases[] = {
+        {"", "", {1, 2, 3, 4}},
+        {"5", "", {1, 2, 3, 4}},
+        {"2", "7", {1, 7, 8, 9}},
+        {"6", "100", {1, 2, 5, 100}},
+        {"1", "9996", {9996, 9997, 9998, 9999}},
+        {"1", "9997", {}},
+        {"5", "2", {}},
+        {"6", "5", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " from " + c.first_new);
+        fixture_list({1, 2, 5, 6});
+        key(kRenumber);
+        ASSERT_EQ(mode(), DLG_MODE_LM_RENUMBER);
+        enter_number(c.start);
+        ASSERT_EQ(step(), DLG_STEP_LM_RENUMBER_NEW);
+        enter_number(c.first_new);
+        if (c.want.empty()) {
+            EXPECT_EQ(step(), DLG_STEP_LM_RENUMBER_NEW);
+            EXPECT_EQ(err_text(), "ENTRY ERROR, INVALID EDIT#");
+            key(DMK_RET);
+            EXPECT_EQ(order(), (Nums{1, 2, 5, 6}));
+        } else {
+            ASSERT_EQ(step(), DLG_STEP_LM_RENUMBER_EXEC);
+            key(DMK_STORE);
+            EXPECT_EQ(order(), c.want);
+            EXPECT_EQ(mode(), DLG_MODE_INIT);
+        }
+        scrpad_data_clear(pad());
+        disp_set_dlg_err(0, 0);
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+}
+
+// A ripple MOVE or COPY whose last stage fails after the ripples were
+// applied leaves the list exactly as it was. The stage is made to fail by
+// an AFTER edit that is not in the list, below its highest number (the
+// dialog itself takes only edits of the list).
+TEST_F(LmDialog, RippleMoveOrCopyFailingHalfWayPutsTheListBack)
+{
+    const struct {
+        const char *what;
+        uint16_t open;
+        int rpl_select, rpl_exec;
+        uint16_t bad_after;
+    } cases[] = {
+        {"move", kMove, DLG_STEP_LM_MOVE_RPL_SELECT, DLG_STEP_LM_MOVE_RPL_EXEC, 7},
+        {"copy", kCopy, DLG_STEP_LM_COPY_RPL_SELECT, DLG_STEP_LM_COPY_RPL_EXEC, 7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        zek_init_set_edl_ripple_mod(init(), 1);
+        fixture_list({1, 2, 3, 4, 5, 10});
+        master_reel();
+        const auto before = timeline();
+        key(c.open);
+        enter_number("2");
+        enter_number("3");
+        enter_number("4");
+        ASSERT_EQ(step(), c.rpl_select);
+        key(DMK_ENTER);
+        key(DMK_ENTER);
+        key(DMK_ENTER);
+        ASSERT_EQ(step(), c.rpl_exec);
+        ASSERT_EQ(edl_get_ripple_data()->rpl_flag, 0);
+        edl_get_edit_num_data()->after = c.bad_after; // not in the list
+        // STORE runs MOVE at once; COPY runs on the key STORE posts.
+        if (c.open == kMove) {
+            keycode_dlgmod_lm_move(DMK_STORE);
+        } else {
+            keycode_dlgmod_lm_copy(DMK_STORE);
+            keycode_dlgmod_lm_copy(DMK_INT_LM_COPY);
+        }
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_EQ(err_text(), "UNKNOWN ERROR");
+        EXPECT_EQ(timeline(), before);
+        pump();
+        disp_set_dlg_err(0, 0);
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+    zek_init_set_edl_ripple_mod(init(), 0);
+}
+
+// The same ripple MOVE and COPY that succeed: the edits land after edit 4
+// and the recorder times of the master reel follow them.
+TEST_F(LmDialog, RippleMoveAndCopyReorderAndShift)
+{
+    const struct {
+        const char *what;
+        uint16_t open;
+        int rpl_select, rpl_exec;
+        Nums want;
+        size_t first_placed; // list position of the first moved or copied edit
+    } cases[] = {
+        {"move", kMove, DLG_STEP_LM_MOVE_RPL_SELECT, DLG_STEP_LM_MOVE_RPL_EXEC, {1, 4, 2, 3, 5}, 2},
+        {"copy", kCopy, DLG_STEP_LM_COPY_RPL_SELECT, DLG_STEP_LM_COPY_RPL_EXEC, {1, 2, 3, 4, 6, 7, 5}, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        zek_init_set_edl_ripple_mod(init(), 1);
+        fixture_list({1, 2, 3, 4, 5});
+        master_reel();
+        const auto before = timeline();
+        key(c.open);
+        enter_number("2");
+        enter_number("3");
+        enter_number("4");
+        ASSERT_EQ(step(), c.rpl_select);
+        key(DMK_ENTER);
+        key(DMK_ENTER);
+        key(DMK_ENTER);
+        ASSERT_EQ(step(), c.rpl_exec);
+        key(DMK_STORE);
+        pump();
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_EQ(err_no(), 0) << err_text();
+        EXPECT_EQ(order(), c.want);
+        const auto after = timeline();
+        // The moved or copied edits start where edit 4 ends.
+        ASSERT_EQ(after.size(), c.want.size());
+        int32_t end4 = 0;
+        for (const auto &e : after)
+            if (e[0] == 4)
+                end4 = e[2];
+        EXPECT_EQ(after[c.first_placed][1], end4);
+        EXPECT_NE(after, before);
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+    zek_init_set_edl_ripple_mod(init(), 0);
 }
 
 } // namespace
