@@ -1,5 +1,9 @@
 // The long list jobs through the list-management console on a list of 9,999
-// edits: CLEAN UP, SORT by edit number and the GAP LIST of the video track,
+// edits of two seconds each (five and a half hours of recorder time, so that
+// no time comparison wraps): CLEAN UP of the first 300 edits (CLEAN UP
+// compares every pair of its range, one pair per pass: 44,850 passes; the
+// whole list would be near 50 million), SORT by edit number and the GAP LIST
+// of the video track over the whole list,
 // each started from its dialog and then run step by step as the main loop
 // runs it, every continuation key read back from the internal pipe and
 // passed through the key road. For comparison the same jobs straight
@@ -32,6 +36,8 @@
 namespace {
 
 constexpr uint32_t kEdits = 9999;
+constexpr int32_t kEditSeconds = 2;
+constexpr uint16_t kCleanUpLast = 300;
 using clock_type = std::chrono::steady_clock;
 
 class Editor : zekbench::EditorBase {
@@ -44,7 +50,7 @@ public:
         dm_cons_reset();
         keycode_set_cons_mode(CONS_MODE_DM);
         zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), "REC1", 0);
-        edlbench::build(tpl_, kEdits);
+        edlbench::build(tpl_, kEdits, kEditSeconds);
         work_ = tpl_;
         std::error_code ec;
         std::filesystem::create_directories(root_ + "/data/LM_LIST", ec);
@@ -93,20 +99,27 @@ struct Job {
     const char *name;
     void (*start)();                // opens the dialog and starts the job
     bool (*direct)();               // the same job through the list layer
+    bool (*finished)();             // the job ran to its end (no engine failure)
 };
 
 void start_clnup()
 {
     EDIT_NUM_DATA *e = edl_get_edit_num_data();
     e->start = 1;
-    e->end = kEdits;
+    e->end = kCleanUpLast;
     keycode_set_dlg_mode(DLG_MODE_LM_CLNUP);
     keycode_set_dlg_step(DLG_STEP_LM_CLNUP_MAIN);
     keycode_dlgmod_lm_clnup(0x1104);
 }
+bool clnup_finished()
+{
+    uint32_t total = 0, done = 0;
+    lo_ModStatCleanUp(&total, &done);
+    return total != 0 && done == total;
+}
 bool direct_clnup()
 {
-    if (!lo_ModInitCleanUp(1, kEdits))
+    if (!lo_ModInitCleanUp(1, kCleanUpLast))
         return false;
     uint32_t total = 0, done = 0;
     int code = 0;
@@ -126,6 +139,7 @@ void start_sort()
     keycode_dlgmod_lm_sort(0x1104);
 }
 bool direct_sort() { return lo_ModSortEditNumber() == 1; }
+bool sort_finished() { return lo_get_edt_cnt() == static_cast<int32_t>(kEdits) && lo_CvtPosNum(0) == 1; }
 
 void start_gap()
 {
@@ -147,6 +161,12 @@ bool direct_gap()
     return r == 1;
 }
 
+bool gap_finished()
+{
+    const lm_gap_list *g = lm_gaplist_get_lst();
+    return lm_gaplist_chk_list() != 0 && g != nullptr && g->numsOfEdits == kEdits && g->curEditNum == g->numsOfEdits;
+}
+
 void run_job(benchmark::State &state, const Job &job)
 {
     Editor ed;
@@ -164,6 +184,10 @@ void run_job(benchmark::State &state, const Job &job)
         auto t1 = clock_type::now();
         if (keycode_get_cons_mode() != CONS_MODE_DM) {
             state.SkipWithError("the job did not end");
+            break;
+        }
+        if (!job.finished()) {
+            state.SkipWithError("the job through the console stopped before its end");
             break;
         }
         console += t1 - t0;
@@ -189,13 +213,13 @@ void run_job(benchmark::State &state, const Job &job)
                 ms_console / n, ms_direct / n, ratio, double(passes) / n);
 }
 
-void BM_CleanUpThroughConsole(benchmark::State &state) { run_job(state, {"CLEAN UP", start_clnup, direct_clnup}); }
+void BM_CleanUpThroughConsole(benchmark::State &state) { run_job(state, {"CLEAN UP", start_clnup, direct_clnup, clnup_finished}); }
 BENCHMARK(BM_CleanUpThroughConsole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SortThroughConsole(benchmark::State &state) { run_job(state, {"SORT", start_sort, direct_sort}); }
+void BM_SortThroughConsole(benchmark::State &state) { run_job(state, {"SORT", start_sort, direct_sort, sort_finished}); }
 BENCHMARK(BM_SortThroughConsole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_GapListThroughConsole(benchmark::State &state) { run_job(state, {"GAP LIST", start_gap, direct_gap}); }
+void BM_GapListThroughConsole(benchmark::State &state) { run_job(state, {"GAP LIST", start_gap, direct_gap, gap_finished}); }
 BENCHMARK(BM_GapListThroughConsole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
