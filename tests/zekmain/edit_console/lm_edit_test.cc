@@ -25,6 +25,16 @@ constexpr uint16_t kRenumber = 0x1069;
 constexpr uint16_t kAppend = 0x1036;
 constexpr uint16_t kSaveEdl = 0x106F;
 
+// MOVE and COPY with ripple: the key and the steps that ask for the ripple
+// list and take STORE.
+struct RippleDialog {
+    const char *what;
+    uint16_t open;
+    int rpl_select, rpl_exec;
+};
+const RippleDialog kRippleMove{"move", kMove, DLG_STEP_LM_MOVE_RPL_SELECT, DLG_STEP_LM_MOVE_RPL_EXEC};
+const RippleDialog kRippleCopy{"copy", kCopy, DLG_STEP_LM_COPY_RPL_SELECT, DLG_STEP_LM_COPY_RPL_EXEC};
+
 class LmDialog : public D {
 protected:
     // The edit numbers in list order.
@@ -44,6 +54,22 @@ protected:
             v.push_back({int32_t(n), int32_t(b.inpoint), int32_t(b.outpoint)});
         }
         return v;
+    }
+    // MOVE or COPY of edits 2 to 3 after edit 4 with ripple, the ripple
+    // range left at its presets, up to the STORE step.
+    void ripple_range_2_3_after_4(const RippleDialog &d)
+    {
+        zek_init_set_edl_ripple_mod(init(), 1);
+        master_reel();
+        key(d.open);
+        enter_number("2");
+        enter_number("3");
+        enter_number("4");
+        ASSERT_EQ(step(), d.rpl_select);
+        key(DMK_ENTER);
+        key(DMK_ENTER);
+        key(DMK_ENTER);
+        ASSERT_EQ(step(), d.rpl_exec);
     }
     void enter_number(const char *digits)
     {
@@ -441,32 +467,13 @@ TEST_F(LmDialog, RenumberCases)
 // dialog itself takes only edits of the list).
 TEST_F(LmDialog, RippleMoveOrCopyFailingHalfWayPutsTheListBack)
 {
-    const struct {
-        const char *what;
-        uint16_t open;
-        int rpl_select, rpl_exec;
-        uint16_t bad_after;
-    } cases[] = {
-        {"move", kMove, DLG_STEP_LM_MOVE_RPL_SELECT, DLG_STEP_LM_MOVE_RPL_EXEC, 7},
-        {"copy", kCopy, DLG_STEP_LM_COPY_RPL_SELECT, DLG_STEP_LM_COPY_RPL_EXEC, 7},
-    };
-    for (const auto &c : cases) {
+    for (const RippleDialog &c : {kRippleMove, kRippleCopy}) {
         SCOPED_TRACE(c.what);
-        zek_init_set_edl_ripple_mod(init(), 1);
         fixture_list({1, 2, 3, 4, 5, 10});
-        master_reel();
         const auto before = timeline();
-        key(c.open);
-        enter_number("2");
-        enter_number("3");
-        enter_number("4");
-        ASSERT_EQ(step(), c.rpl_select);
-        key(DMK_ENTER);
-        key(DMK_ENTER);
-        key(DMK_ENTER);
-        ASSERT_EQ(step(), c.rpl_exec);
+        ASSERT_NO_FATAL_FAILURE(ripple_range_2_3_after_4(c));
         ASSERT_EQ(edl_get_ripple_data()->rpl_flag, 0);
-        edl_get_edit_num_data()->after = c.bad_after; // not in the list
+        edl_get_edit_num_data()->after = 7; // not in the list
         // STORE runs MOVE at once; COPY runs on the key STORE posts.
         if (c.open == kMove) {
             keycode_dlgmod_lm_move(DMK_STORE);
@@ -490,30 +497,18 @@ TEST_F(LmDialog, RippleMoveOrCopyFailingHalfWayPutsTheListBack)
 TEST_F(LmDialog, RippleMoveAndCopyReorderAndShift)
 {
     const struct {
-        const char *what;
-        uint16_t open;
-        int rpl_select, rpl_exec;
+        RippleDialog dialog;
         Nums want;
         size_t first_placed; // list position of the first moved or copied edit
     } cases[] = {
-        {"move", kMove, DLG_STEP_LM_MOVE_RPL_SELECT, DLG_STEP_LM_MOVE_RPL_EXEC, {1, 4, 2, 3, 5}, 2},
-        {"copy", kCopy, DLG_STEP_LM_COPY_RPL_SELECT, DLG_STEP_LM_COPY_RPL_EXEC, {1, 2, 3, 4, 6, 7, 5}, 4},
+        {kRippleMove, {1, 4, 2, 3, 5}, 2},
+        {kRippleCopy, {1, 2, 3, 4, 6, 7, 5}, 4},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        zek_init_set_edl_ripple_mod(init(), 1);
+        SCOPED_TRACE(c.dialog.what);
         fixture_list({1, 2, 3, 4, 5});
-        master_reel();
         const auto before = timeline();
-        key(c.open);
-        enter_number("2");
-        enter_number("3");
-        enter_number("4");
-        ASSERT_EQ(step(), c.rpl_select);
-        key(DMK_ENTER);
-        key(DMK_ENTER);
-        key(DMK_ENTER);
-        ASSERT_EQ(step(), c.rpl_exec);
+        ASSERT_NO_FATAL_FAILURE(ripple_range_2_3_after_4(c.dialog));
         key(DMK_STORE);
         pump();
         EXPECT_EQ(mode(), DLG_MODE_INIT);

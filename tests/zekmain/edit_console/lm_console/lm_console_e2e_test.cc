@@ -3,7 +3,7 @@
 // process takes the key messages from the link, and the list jobs that run
 // in passes take their continuation keys from the internal pipe as the main
 // loop does.
-#include "tests/zekmain/support/editor_stack.h"
+#include "tests/zekmain/support/dm_road_kit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,29 +27,15 @@ namespace {
 
 using Nums = std::vector<uint16_t>;
 
-constexpr uint16_t kDigit[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043, 0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
 constexpr uint16_t kMove = 0x1067;
 constexpr uint16_t kRenumber = 0x1069;
 constexpr uint16_t kCleanUp = 0x106A;
 
-class LmConsoleEndToEnd : public editor_stack::Road {
+class LmConsoleEndToEnd : public dm_road_kit::DmRoad {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
-        lo_intUseEdl(list_.l);
-        g_loIntBackupTrigger = 0;
-        scan_step_ = g_zek_scan_step;
-        dm_cons_reset();
-        keycode_common_reset();
-        scrpad_data_all_clear();
-        keycode_set_cons_mode(CONS_MODE_DM);
-        g_zek_init_step = ZEK_INIT_STEP_ALL;
-        g_zek_scan_step = ZEK_SCAN_ALL;
-        for (uint32_t id : {0u, 1u, 2u, 3u}) {
-            assign(id, static_cast<uint8_t>(id));
-            status(id == 0 ? uint32_t(LOGID_R1) : id, 3);
-        }
+        DmRoad::SetUp();
         // The stored edits' reels RL00-RL03 are mounted on R and P1-P3 (RL00
         // is then the master reel), so that a recall opens no reel dialog.
         zek_init_set_edl_direct_set_reel(init(), 0);
@@ -63,11 +49,7 @@ protected:
     void TearDown() override
     {
         keycode_set_cons_mode(CONS_MODE_DM);
-        dm_cons_reset();
-        g_zek_scan_step = scan_step_;
-        lo_intUseEdl(nullptr);
-        g_loIntBackupTrigger = 0;
-        Road::TearDown();
+        DmRoad::TearDown();
     }
     // Cut edits with these numbers, ten seconds each, twenty seconds apart
     // on the recorder; the DM a new page numbered after them.
@@ -91,25 +73,13 @@ protected:
             n.push_back(lo_CvtPosNum(p));
         return n;
     }
-    void keys(std::initializer_list<uint16_t> codes)
-    {
-        for (uint16_t c : codes)
-            ASSERT_TRUE(key(c)) << std::hex << c;
-    }
-    void digits(const char *s)
-    {
-        for (; *s; ++s)
-            ASSERT_TRUE(key(kDigit[*s - '0']));
-    }
     // Waits until the dialog is at `step` (after the keys before it ran).
     bool at_step(int step)
     {
         return pump([step] { return keycode_get_dlg_step() == step; });
     }
 
-    lm_kit::List list_{512};
     std::unique_ptr<DC_DATA> work_ = std::make_unique<DC_DATA>();
-    uint32_t scan_step_ = 0;
 };
 
 TEST_F(LmConsoleEndToEnd, RenumberFromTheKeyboardGivesTheEdlItsNewNumbers)

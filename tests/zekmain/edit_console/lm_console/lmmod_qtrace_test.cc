@@ -196,14 +196,6 @@ protected:
         zek_setup_set_comp_beep(zek_setup_get_cur_setup_data(), 1);
         pips();
     }
-    // Completion beeps sent since the last call.
-    int store_beeps()
-    {
-        int n = 0;
-        for (const auto &p : pips())
-            n += p.aid == 0x2003 && p.data == link_kit::Bytes{0x80, 0x03, 10};
-        return n;
-    }
     void traced_dm()
     {
         fixture_list({1, 2, 3});
