@@ -529,4 +529,41 @@ TEST_F(LmDialog, RippleMoveAndCopyReorderAndShift)
     zek_init_set_edl_ripple_mod(init(), 0);
 }
 
+// APPEND EDIT moves a recalled edit on the recorder to start where the
+// edit nearest before it ends: edit 3 (recorded from 25 seconds) to follow
+// edit 1 (ending at 10 seconds); the list order stays.
+TEST_F(LmDialog, AppendMovesTheEditToFollowTheOneBeforeIt)
+{
+    const int32_t at[] = {0, 40, 25};
+    for (uint16_t n = 1; n <= 3; ++n) {
+        lm_kit::make_cut(&work_, n, kT0 + at[n - 1] * kSec, 10 * kSec);
+        ASSERT_EQ(lm_storeEdit(edl(), &work_, LM_EDITNO_LAST), 0) << "edit " << n;
+    }
+    master_reel();
+    dm_get_new_page_dmdata()->editnum = 4;
+    ASSERT_EQ(dm_recall_editnum(3, 0), 0);
+    key(kAppend);
+    ASSERT_EQ(mode(), DLG_MODE_LM_APP_EDIT) << err_text();
+    EXPECT_EQ(step(), DLG_STEP_LM_APP_EDIT);
+    EXPECT_EQ(func_row(), 163);
+    EXPECT_EQ(edl_get_edit_num_data()->after, 1);
+    EXPECT_EQ(edl_get_ripple_data()->rpl_start, 1);
+    EXPECT_EQ(edl_get_ripple_data()->rpl_end, 3);
+    const auto before = timeline();
+    // STORE shows the progress and posts the work; the posted key runs it.
+    keycode_dlgmod_lm_appedit(DMK_STORE);
+    EXPECT_EQ(step(), DLG_STEP_LM_APP_EDIT_PROGRESS);
+    EXPECT_EQ(timeline(), before);
+    keycode_dlgmod_lm_appedit(DMK_INT_LM_EXEC);
+    EXPECT_EQ(err_no(), 0) << err_text();
+    EXPECT_EQ(mode(), DLG_MODE_INIT);
+    const auto after = timeline();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], (std::vector<int32_t>{3, kT0 + 10 * kSec, kT0 + 20 * kSec}));
+    EXPECT_EQ(order(), (Nums{1, 2, 3}));
+    EXPECT_TRUE(recall_page());
+    EXPECT_EQ(cur_num(), 3);
+}
+
 } // namespace
