@@ -19,8 +19,6 @@
 #include "zekmain/system/zek_sys.h"
 
 _FILE_LMLIST_MNG FileLmListMng;
-FileLmResult g_file_lm_result;
-
 
 const FileResultRow ResultTable[] = {
     {1, "Canceled"},

@@ -1,7 +1,7 @@
 // Stand-ins for the editor's key consoles not built yet, as the key road,
 // the panel link and the execution consoles reach them: the secondary
-// consoles (programmable function keys, key assignment, manual record, list
-// management, full scroll, device file list, fly edit, file record), the
+// consoles (programmable function keys, key assignment, manual record, full
+// scroll, device file list, fly edit, file record), the
 // DM console's dialogs that come later (constant registers, GPI, key, switcher
 // and mixer events, split, video process, aux setup, recall segment,
 // multi-split) and the clip and disk-recorder records. The console handlers
@@ -41,7 +41,6 @@ void handler_got(const char *name, uint16_t k, int m, int c)
 PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_pgmpf_mod"); }
 PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
 PANEL_STAND_IN void keycode_man_rec(uint16_t k, int m, int c) { handler_got("keycode_man_rec", k, m, c); }
-PANEL_STAND_IN void keycode_lmmod(uint16_t k, int m, int c) { handler_got("keycode_lmmod", k, m, c); }
 PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
 PANEL_STAND_IN void keycode_flist_mod(uint16_t k, int m, int c) { handler_got("keycode_flist_mod", k, m, c); }
 PANEL_STAND_IN void keycode_fly_edit(uint16_t k, int c) { handler_got("keycode_fly_edit", k, -1, c); }
@@ -67,7 +66,6 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 {
     stand_in_note("keycode_const_reg_mark_const %d 0x%08x 0x%08x", id, time, ub);
 }
-PANEL_STAND_IN int lm_gaplist_chk_list() { return 0; }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
 PANEL_STAND_IN int vproc_chk_dlg()
@@ -142,17 +140,9 @@ PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
 
 // ---- what the execution consoles use of the edit console ----------------------
 
-LeastExecConsState g_least_exec_cons;
-
 PANEL_STAND_IN int keycode_note_chk_pause(const _DM_DATA *dm)
 {
     if (dm == nullptr || dm->note.row_cnt == 0)
         return 0;
     return std::memcmp(dm->note.data[0], "PAUSE", 5) == 0 ? 1 : 0;
-}
-PANEL_STAND_IN void exec_auto_renumber(uint16_t *num)
-{
-    stand_in_note("exec_auto_renumber %u", num ? unsigned(*num) : 0u);
-    if (num != nullptr && g_least_exec_cons.renumber_to != 0)
-        *num = uint16_t(g_least_exec_cons.renumber_to);
 }

@@ -1,6 +1,6 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): list management, notes, live and fly
+// already reach (later_consoles.h): notes, live and fly
 // edit, splits, recall segment, switcher, mixer, key and GPI events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
@@ -13,6 +13,7 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
@@ -20,7 +21,6 @@ void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_c
 } // namespace
 
 PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
-PANEL_STAND_IN void keycode_dmmod_lm_main() { later("keycode_dmmod_lm_main"); }
 PANEL_STAND_IN void keycode_dmmod_Note() { later("keycode_dmmod_Note"); }
 PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
 PANEL_STAND_IN void vdcp_ddr_shrtcut_rec() { later("vdcp_ddr_shrtcut_rec"); }
@@ -39,21 +39,6 @@ PANEL_STAND_IN void shrtcut_auto_trk() { later("shrtcut_auto_trk"); }
 PANEL_STAND_IN void shrtcut_ply_trk() { later("shrtcut_ply_trk"); }
 PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
-PANEL_STAND_IN void shrtcut_lm_appnd() { later("shrtcut_lm_appnd"); }
-PANEL_STAND_IN void shrtcut_lm_insrt() { later("shrtcut_lm_insrt"); }
-PANEL_STAND_IN void shrtcut_lm_mod() { later("shrtcut_lm_mod"); }
-PANEL_STAND_IN void shrtcut_lm_gap() { later("shrtcut_lm_gap"); }
-PANEL_STAND_IN void shrtcut_lm_reelsum() { later("shrtcut_lm_reelsum"); }
-PANEL_STAND_IN void shrtcut_lm_copy() { later("shrtcut_lm_copy"); }
-PANEL_STAND_IN void shrtcut_lm_move() { later("shrtcut_lm_move"); }
-PANEL_STAND_IN void shrtcut_lm_sort() { later("shrtcut_lm_sort"); }
-PANEL_STAND_IN void shrtcut_lm_renumber() { later("shrtcut_lm_renumber"); }
-PANEL_STAND_IN void shrtcut_lm_clnup() { later("shrtcut_lm_clnup"); }
-PANEL_STAND_IN void shrtcut_lm_adv_clnup() { later("shrtcut_lm_adv_clnup"); }
-PANEL_STAND_IN void shrtcut_lm_qtrace() { later("shrtcut_lm_qtrace"); }
-PANEL_STAND_IN void shrtcut_lm_mrg_edl() { later("shrtcut_lm_mrg_edl"); }
-PANEL_STAND_IN void shrtcut_lm_load_edl() { later("shrtcut_lm_load_edl"); }
-PANEL_STAND_IN void shrtcut_lm_save_edl() { later("shrtcut_lm_save_edl"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
 PANEL_STAND_IN void keycode_dlgmod_swer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_swer_event", k); }
@@ -66,19 +51,6 @@ PANEL_STAND_IN void keycode_dlgmod_gpi(uint16_t k) { keycode_dmmod_not_built("ke
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
 PANEL_STAND_IN void keycode_dlgmod_Note(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_Note", k); }
 PANEL_STAND_IN void keycode_dlgmod_scrlsrch(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_scrlsrch", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_main(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_main", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_insert(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_insert", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_move(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_move", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_copy(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_copy", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_renumber(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_renumber", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_modify(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_modify", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_clnup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_clnup", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_sort(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_sort", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_reelsum(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_reelsum", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_gaplist(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_gaplist", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_appedit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_appedit", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_advclnup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_advclnup", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_qtrace(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_qtrace", k); }
 PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_track_menu", k); }
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
@@ -106,11 +78,6 @@ PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
 {
     stand_in_note("keycode_const_reg_main 0x%04x", key);
     return key;
-}
-PANEL_STAND_IN int lm_insert_execute()
-{
-    stand_in_note("lm_insert_execute");
-    return 0;
 }
 PANEL_STAND_IN void flist_dlg_init(int32_t id) { stand_in_note("flist_dlg_init %d", id); }
 PANEL_STAND_IN void fm_clip_init_dlg() { stand_in_note("fm_clip_init_dlg"); }
@@ -148,8 +115,6 @@ PANEL_STAND_IN void keycode_sync_time_store_exe(const uint32_t *) { stand_in_not
 PANEL_STAND_IN void auto_track_step_set_reel(int32_t id) { stand_in_note("auto_track_step_set_reel %d", id); }
 PANEL_STAND_IN void rec_track_step_set_reel(int32_t id) { stand_in_note("rec_track_step_set_reel %d", id); }
 PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_track_step_set_reel %d", id); }
-PANEL_STAND_IN void lm_modify_ptime_def_set() { stand_in_note("lm_modify_ptime_def_set"); }
-PANEL_STAND_IN void lm_modify_xpt_def_set() { stand_in_note("lm_modify_xpt_def_set"); }
 PANEL_STAND_IN void sw_evt_set_dlg(int ctrl) { stand_in_note("sw_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN void mx_evt_set_dlg(int ctrl) { stand_in_note("mx_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }

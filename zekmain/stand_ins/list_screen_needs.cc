@@ -27,9 +27,6 @@ void least_list_reset()
     g_least_list = LeastListState{};
     g_least_list.mlt_first = 0;
     g_least_list.mlt_last = 3;
-    g_least_list.gaplist.start.tcfield = -1;
-    g_least_list.gaplist.end.tcfield = -1;
-    g_least_list.qtrace.Result_EditCnt = -1;
     g_least_list.pgmpf.pInit = zek_init_get_cur_init_data();
     g_least_list.pgmpf.pf_dsp.ast_line = -1;
     g_least_list.pgmpf.pf_dsp.cur_line = -1;
@@ -70,21 +67,6 @@ PANEL_STAND_IN int keycode_get_mlt_audio_cur()
     return g_least_list.mlt_cur;
 }
 
-PANEL_STAND_IN LM_REELSUM_INFO *lm_reelsum_info_get()
-{
-    ensure_ready();
-    return g_least_list.reelsum_shown ? &g_least_list.reelsum : nullptr;
-}
-PANEL_STAND_IN LM_GAPLIST_MNG *lm_gaplist_get_mng()
-{
-    ensure_ready();
-    return &g_least_list.gaplist;
-}
-PANEL_STAND_IN LM_QTRACE_MNG *lm_qtrace_mng_get()
-{
-    ensure_ready();
-    return &g_least_list.qtrace;
-}
 
 namespace {
 bool same_clip(const char *name)

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "common/panel_env.h"
 #include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
@@ -18,6 +20,8 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -61,6 +65,14 @@ std::string pos_text(const TCPOS &p)
 
 class PopupList : public ::testing::Test {
 protected:
+    // A valid (empty) reel summary in a result file below the board root,
+    // so that the page record is shown.
+    static void show_reelsum()
+    {
+        std::filesystem::create_directories(panel_path("/popup_lm/"));
+        ASSERT_EQ(lm_init_result_file("/popup_lm/"), 1);
+        lm_write_reelsum(nullptr, 0);
+    }
     void SetUp() override
     {
         ASSERT_TRUE(open_screen());
@@ -79,6 +91,9 @@ protected:
         disp_init_info();
         dsp_if_init_data();
         least_list_reset();
+        lm_qtrace_reset();
+        lm_report_pages_reset();
+        lm_close_result_file();
         least_dlg_reset();
         g_zek_unit_id = 1;
         g_zek_frame_rate = TC_TYPE_30ND;
@@ -99,6 +114,9 @@ protected:
             ScrPadData[i] = saved_pads_[i];
         keycode_const_reg_set_index(0);
         least_list_reset();
+        lm_qtrace_reset();
+        lm_report_pages_reset();
+        lm_close_result_file();
         least_dlg_reset();
         dsp_if_init_data();
     }
@@ -485,8 +503,8 @@ TEST_F(PopupList, ReelSummary)
     EXPECT_TRUE(at(l, 0, 0, "    REEL SUMMARY    "));
     EXPECT_TRUE(at(l, 2, 0, " EDIT# REEL   COUNT "));
     EXPECT_TRUE(blank(l, 1, 0, 20)) << "no page: no page numbers";
-    g_least_list.reelsum_shown = true;
-    g_least_list.reelsum = LM_REELSUM_INFO{rows, 13, 12, 0, 103, 7};
+    show_reelsum();
+    *lm_reelsum_info_record() = LM_REELSUM_INFO{rows, 13, 12, 0, 103, 7};
     disp_popup_lm_reelsum_main(&l);
     EXPECT_TRUE(at(l, 1, 14, " 3/ 7"));
     EXPECT_TRUE(at(l, 3, 1, "0012  REEL01    3"));
@@ -497,7 +515,7 @@ TEST_F(PopupList, ReelSummary)
 
 TEST_F(PopupList, GapList)
 {
-    LM_GAPLIST_MNG &g = g_least_list.gaplist;
+    LM_GAPLIST_MNG &g = *lm_gaplist_get_mng();
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_LM_GAPLIST);
     const Pixels before = grab_all();
     g.valid = 0;
@@ -554,7 +572,7 @@ TEST_F(PopupList, GapList)
 
 TEST_F(PopupList, QuickTrace)
 {
-    LM_QTRACE_MNG &q = g_least_list.qtrace;
+    LM_QTRACE_MNG &q = *lm_qtrace_mng_get();
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_LM_QTRACE);
     std::memcpy(q.DestEDL, "DESTEDL1X", 9);
     q.Track = 0;
@@ -737,13 +755,17 @@ TEST_F(PopupList, NothingLeavesThePopup)
     g_least_list.mlt_first = 0;
     g_least_list.mlt_last = 15;
     g_least_list.mlt_cur = 255;
-    g_least_list.reelsum_shown = true;
+    show_reelsum();
     static REEL_SUMMARY many[64];
     std::memset(many, 'W', sizeof many);
-    g_least_list.reelsum = LM_REELSUM_INFO{many, 64, 64, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
-    std::memset(&g_least_list.gaplist, 0x7F, sizeof g_least_list.gaplist);
-    std::memset(&g_least_list.qtrace, 'W', sizeof g_least_list.qtrace);
-    g_least_list.qtrace.Result_EditCnt = 99999;
+    *lm_reelsum_info_record() = LM_REELSUM_INFO{many, 64, 64, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    std::memset(lm_gaplist_get_mng(), 0x7F, sizeof(LM_GAPLIST_MNG));
+    LM_QTRACE_MNG &q = *lm_qtrace_mng_get();
+    std::memset(q.DestEDL, 'W', sizeof q.DestEDL);
+    std::memset(q.TempEDL, 'W', sizeof q.TempEDL);
+    std::memset(q.Result_Reel, 'W', sizeof q.Result_Reel);
+    q.Track = 0x57575757u;
+    q.Result_EditCnt = 99999;
     DM_DATA *dm = dm_get_cur_dmdata();
     std::memset(dm->gpidata, 0xFF, sizeof dm->gpidata);
     dm_set_split_data_stat(dm, 0, 3);

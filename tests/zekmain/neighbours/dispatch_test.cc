@@ -247,7 +247,7 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         uint16_t key;
         const char *name;
     } rows[] = {
-        {0x1001, "keycode_dmmod_auxsetup"},   {0x1003, "keycode_dmmod_lm_main"},
+        {0x1001, "keycode_dmmod_auxsetup"},
         {0x1008, "keycode_dmmod_Note"},       {0x1110, "keycode_dmmod_live_edit"},
         {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
         {0x1135, "keycode_dmmod_split"},      {0x1173, "keycode_dmmod_rclseg"},
@@ -257,14 +257,7 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
         {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
-        {0x1036, "shrtcut_lm_appnd"},         {0x1037, "shrtcut_lm_insrt"},
-        {0x1038, "shrtcut_lm_mod"},           {0x1064, "shrtcut_lm_gap"},
-        {0x1065, "shrtcut_lm_reelsum"},       {0x1066, "shrtcut_lm_copy"},
-        {0x1067, "shrtcut_lm_move"},          {0x1068, "shrtcut_lm_sort"},
-        {0x1069, "shrtcut_lm_renumber"},      {0x106A, "shrtcut_lm_clnup"},
-        {0x106B, "shrtcut_lm_adv_clnup"},     {0x106C, "shrtcut_lm_qtrace"},
-        {0x106D, "shrtcut_lm_mrg_edl"},       {0x106E, "shrtcut_lm_load_edl"},
-        {0x106F, "shrtcut_lm_save_edl"},      {0x1136, "keycode_pgmpf_init"},
+        {0x1136, "keycode_pgmpf_init"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -492,11 +485,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         {13, "keycode_dlgmod_split"},      {14, "keycode_dlgmod_split"},      {28, "keycode_dlgmod_live_edit"},
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},   {36, "keycode_dlgmod_gpi"},
         {37, "keycode_dlgmod_sync_time"},  {38, "keycode_dlgmod_Note"},       {42, "keycode_dlgmod_scrlsrch"},
-        {47, "keycode_dlgmod_lm_main"},    {48, "keycode_dlgmod_lm_insert"},  {49, "keycode_dlgmod_lm_move"},
-        {50, "keycode_dlgmod_lm_copy"},    {51, "keycode_dlgmod_lm_renumber"}, {52, "keycode_dlgmod_lm_modify"},
-        {53, "keycode_dlgmod_lm_clnup"},   {54, "keycode_dlgmod_lm_sort"},    {55, "keycode_dlgmod_lm_reelsum"},
-        {56, "keycode_dlgmod_lm_gaplist"}, {57, "keycode_dlgmod_lm_appedit"}, {58, "keycode_dlgmod_lm_advclnup"},
-        {59, "keycode_dlgmod_lm_qtrace"},  {80, "keycode_dlgmod_swer_event"}, {81, "keycode_dlgmod_mixer_event"},
+        {80, "keycode_dlgmod_swer_event"}, {81, "keycode_dlgmod_mixer_event"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"}, {93, "keycode_dlgmod_rclseg"},
         {94, "keycode_dlgmod_rclseg"},     {100, "keycode_dlgmod_keyevt"},    {101, "keycode_dlgmod_clip_rec"},
