@@ -19,6 +19,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_event_int.h"
+#include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
@@ -158,6 +159,8 @@ void redraw_event_lines()
 
 DMC_EVT_MNG_DATA *dmc_evt_get_mng() { return &DmcEvtMng; }
 int dmc_evt_get_func() { return DmcFuncId; }
+void dmc_evt_set_main_step() { main_step(); }
+void dmc_evt_redraw_event_lines() { redraw_event_lines(); }
 void dmc_evt_set_func(int row) { DmcFuncId = row; }
 int dmc_evt_get_rsm_rcl_no() { return DmcRsmRclNo; }
 
@@ -1116,5 +1119,6 @@ void keycode_event_reel_reset()
     mng_init();
     DmcFuncId = 0;
     DmcRsmRclNo = 0;
+    vproc_reset();
     keycode_reel_reset_state();
 }

@@ -70,13 +70,6 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 PANEL_STAND_IN int lm_gaplist_chk_list() { return 0; }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN int vproc_chk_dlg()
-{
-    int s = keycode_get_dlg_step();
-    return s >= DLG_STEP_VPROC_MAIN && s <= DLG_STEP_VPROC_LRNNING;
-}
-PANEL_STAND_IN void vproc_adjst_dial(int v) { stand_in_note("vproc_adjst_dial %d", v); }
-PANEL_STAND_IN void vproc_rcv_data(const uint8_t *) { stand_in_note("vproc_rcv_data"); }
 PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed)
 {
     stand_in_note("split_set_mark_data %d %d 0x%08x", type, id, time);
@@ -109,7 +102,6 @@ PANEL_STAND_IN void fly_edit_res_err(int code) { stand_in_note("fly_edit_res_err
 PANEL_STAND_IN void frec_res_ok() { stand_in_note("frec_res_ok"); }
 PANEL_STAND_IN void frec_res_stop() { stand_in_note("frec_res_stop"); }
 PANEL_STAND_IN void frec_res_err(int code) { stand_in_note("frec_res_err %d", code); }
-PANEL_STAND_IN void rcv_swvp_data(int len, const uint8_t *) { stand_in_note("rcv_swvp_data %d", len); }
 PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
 PANEL_STAND_IN void dev_rcv_flist_ctrl(int id, int ctl) { stand_in_note("dev_rcv_flist_ctrl %d %d", id, ctl); }
 PANEL_STAND_IN void dev_rcv_fopn_ctrl(int id, int ctl) { stand_in_note("dev_rcv_fopn_ctrl %d %d", id, ctl); }

@@ -90,18 +90,9 @@ PANEL_STAND_IN void keycode_dlgmod_clip_rec(uint16_t k) { keycode_dmmod_not_buil
 PANEL_STAND_IN void keycode_dlgmod_ddr_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_ddr_rec", k); }
 
 PANEL_STAND_IN void keycode_dmmod_reel_ccr(int) { later("keycode_dmmod_reel_ccr"); }
-PANEL_STAND_IN void vproc_rd_trigger(int) { later("vproc_rd_trigger"); }
-PANEL_STAND_IN void vproc_main(uint16_t k) { keycode_dmmod_not_built("vproc_main", k); }
-PANEL_STAND_IN void vproc_lrn(uint16_t k) { keycode_dmmod_not_built("vproc_lrn", k); }
-PANEL_STAND_IN void vproc_rcl(uint16_t k) { keycode_dmmod_not_built("vproc_rcl", k); }
-PANEL_STAND_IN void vproc_clr(uint16_t k) { keycode_dmmod_not_built("vproc_clr", k); }
-PANEL_STAND_IN void vproc_lrnning(uint16_t k) { keycode_dmmod_not_built("vproc_lrnning", k); }
 
-PANEL_STAND_IN int snd_swvp_trigger(_DM_DATA *)
-{
-    stand_in_note("snd_swvp_trigger");
-    return 0;
-}
+PANEL_STAND_IN void fly_edit_exec_end() { later("fly_edit_exec_end"); }
+PANEL_STAND_IN void fly_edit_exec_rec_off() { later("fly_edit_exec_rec_off"); }
 PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
 {
     stand_in_note("keycode_const_reg_main 0x%04x", key);

@@ -1040,7 +1040,7 @@ TEST_F(DmcEvent, DialogEnd)
 
 struct VprocRow {
     int step;
-    const char *handler;
+    int after_ret; // the step RET leads to; 0 the dialog ends
 };
 
 // Steps 336-340 belong to the video-process adjust; F1 of a VTR source's row
@@ -1050,21 +1050,21 @@ TEST_F(DmcEvent, VideoProcessStepsRouted)
     open_events(LOGID_P1);
     const int n = keycode_dmmod_not_built_count();
     ev_key(DMK_F1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n + 1);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "vproc_rd_trigger");
+    EXPECT_EQ(keycode_dmmod_not_built_count(), n);
+    EXPECT_EQ(step(), DLG_STEP_VPROC_LRNNING);
     const VprocRow rows[] = {
-        {DLG_STEP_VPROC_MAIN, "vproc_main"}, {DLG_STEP_VPROC_LRN, "vproc_lrn"},
-        {DLG_STEP_VPROC_RCL, "vproc_rcl"},   {DLG_STEP_VPROC_CLR, "vproc_clr"},
-        {DLG_STEP_VPROC_LRNNING, "vproc_lrnning"},
+        {DLG_STEP_VPROC_MAIN, DLG_STEP_DMC_EVENT_MAIN}, {DLG_STEP_VPROC_LRN, DLG_STEP_VPROC_MAIN},
+        {DLG_STEP_VPROC_RCL, DLG_STEP_VPROC_MAIN},      {DLG_STEP_VPROC_CLR, DLG_STEP_VPROC_MAIN},
+        {DLG_STEP_VPROC_LRNNING, 0},
     };
     for (const VprocRow &r : rows) {
         keycode_set_dlg_step(r.step);
         auto before = dm_copy();
-        ev_key(DMK_STORE);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.handler);
+        ev_key(DMK_RET);
         EXPECT_TRUE(same_dm(before.get()));
-        EXPECT_EQ(step(), r.step);
+        EXPECT_EQ(step(), r.after_ret);
     }
+    EXPECT_EQ(keycode_dmmod_not_built_count(), n);
     // A row without the adjust: F1 goes nowhere.
     dm_evt_dlg_end();
     assign(kP2, 2, SERIAL_PORT_VDCP);
