@@ -19,6 +19,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_event_int.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
@@ -1120,5 +1121,6 @@ void keycode_event_reel_reset()
     DmcFuncId = 0;
     DmcRsmRclNo = 0;
     vproc_reset();
+    mx_evt_reset();
     keycode_reel_reset_state();
 }

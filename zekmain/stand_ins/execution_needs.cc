@@ -68,11 +68,3 @@ PANEL_STAND_IN uint8_t key_evt_cnv_pnl_rgn(uint32_t rgn)
     return rgn < 4 ? panel[rgn] : 255;
 }
 
-PANEL_STAND_IN uint8_t mx_evt_cnv_trans_ch(uint16_t map)
-{
-    uint8_t out = 0;
-    for (int i = 0; i < 8; ++i)
-        if (map & (1u << i))
-            out = static_cast<uint8_t>(out | 1u << (7 - i));
-    return out;
-}

@@ -2,8 +2,8 @@
 // the panel link and the execution consoles reach them: the secondary
 // consoles (programmable function keys, key assignment, manual record, list
 // management, full scroll, device file list, fly edit, file record), the
-// DM console's dialogs that come later (constant registers, GPI, key, switcher
-// and mixer events, split, video process, aux setup, recall segment,
+// DM console's dialogs that come later (constant registers, GPI, key and switcher
+// events, split, video process, aux setup, recall segment,
 // multi-split) and the clip and disk-recorder records. The console handlers
 // note and report each key they get; the other services note their call and
 // answer from g_stand_in. Each console brings its real functions when it is
@@ -79,12 +79,6 @@ PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int 
 PANEL_STAND_IN int sw_evt_markin(int *changed, const uint32_t *, int *)
 {
     stand_in_note("sw_evt_markin");
-    *changed = g_stand_in.set_dm_tc_changed;
-    return 0;
-}
-PANEL_STAND_IN int mx_evt_markin(int *changed, const uint32_t *, int *)
-{
-    stand_in_note("mx_evt_markin");
     *changed = g_stand_in.set_dm_tc_changed;
     return 0;
 }

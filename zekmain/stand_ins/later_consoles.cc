@@ -1,7 +1,7 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
 // already reach (later_consoles.h): list management, notes, live and fly
-// edit, splits, recall segment, switcher, mixer, key and GPI events, constant
+// edit, splits, recall segment, switcher, key and GPI events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
@@ -28,7 +28,6 @@ PANEL_STAND_IN void fm_clip_shrtcut_rec() { later("fm_clip_shrtcut_rec"); }
 PANEL_STAND_IN void keycode_dmmod_split() { later("keycode_dmmod_split"); }
 PANEL_STAND_IN void keycode_dmmod_rclseg() { later("keycode_dmmod_rclseg"); }
 PANEL_STAND_IN void keycode_dmmod_swer_event() { later("keycode_dmmod_swer_event"); }
-PANEL_STAND_IN void keycode_dmmod_mixer_event() { later("keycode_dmmod_mixer_event"); }
 PANEL_STAND_IN void keycode_dmmod_keyevt() { later("keycode_dmmod_keyevt"); }
 PANEL_STAND_IN void keycode_dmmod_gpi() { later("keycode_dmmod_gpi"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
@@ -57,7 +56,6 @@ PANEL_STAND_IN void shrtcut_lm_save_edl() { later("shrtcut_lm_save_edl"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
 PANEL_STAND_IN void keycode_dlgmod_swer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_swer_event", k); }
-PANEL_STAND_IN void keycode_dlgmod_mixer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_mixer_event", k); }
 PANEL_STAND_IN void keycode_dlgmod_split(uint16_t k, int) { keycode_dmmod_not_built("keycode_dlgmod_split", k); }
 PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
@@ -142,5 +140,4 @@ PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_tra
 PANEL_STAND_IN void lm_modify_ptime_def_set() { stand_in_note("lm_modify_ptime_def_set"); }
 PANEL_STAND_IN void lm_modify_xpt_def_set() { stand_in_note("lm_modify_xpt_def_set"); }
 PANEL_STAND_IN void sw_evt_set_dlg(int ctrl) { stand_in_note("sw_evt_set_dlg %d", ctrl); }
-PANEL_STAND_IN void mx_evt_set_dlg(int ctrl) { stand_in_note("mx_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }

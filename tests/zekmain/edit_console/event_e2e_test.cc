@@ -1,0 +1,100 @@
+// The event dialogs on the real road: procsim plays the panel through the
+// real Varnix, the keys come from it and the messages the editor sends for
+// its events reach it; the editor code runs in this process.
+#include "tests/zekmain/support/editor_stack.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/zekmain/support/key_console_kit.h"
+#include "tests/zekmain/support/lm_kit.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/list_operation/lo.h"
+#include "zekmain/system/zek_sys.h"
+
+namespace {
+
+using editor_stack::Bytes;
+using editor_stack::EditorMsg;
+
+constexpr int32_t kSec = auto_ex_kit::kSec;
+constexpr int32_t kT0 = auto_ex_kit::kT0;
+
+class EventEndToEnd : public editor_stack::Road {
+protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        init_step_ = g_zek_init_step;
+        scan_step_ = g_zek_scan_step;
+        g_zek_init_step = ZEK_INIT_STEP_ALL;
+        g_zek_scan_step = ZEK_SCAN_ALL;
+        dm_cons_reset();
+        lo_intUseEdl(list_.l);
+        keycode_set_cons_mode(CONS_MODE_DM);
+        assign(LOGID_R, 0);
+        status(LOGID_R1, 3);
+        assign(LOGID_P1, 1);
+        status(LOGID_P1, 3);
+        dm_set_fromsrc(dm(), LOGID_P1);
+        in(LOGID_R, kT0);
+        dur(LOGID_R, 10 * kSec);
+        in(LOGID_P1, kT0 + 10 * kSec);
+    }
+    void TearDown() override
+    {
+        lo_intUseEdl(nullptr);
+        dm_cons_reset();
+        g_zek_init_step = init_step_;
+        g_zek_scan_step = scan_step_;
+        Road::TearDown();
+    }
+    // The editor's messages of aid whose data begins with prefix, in order.
+    std::vector<Bytes> sent(uint16_t aid, const Bytes &prefix) const
+    {
+        std::vector<Bytes> out;
+        for (const EditorMsg &m : editor_msgs())
+            if (m.aid == aid && m.data.size() >= prefix.size() &&
+                std::equal(prefix.begin(), prefix.end(), m.data.begin()))
+                out.push_back(m.data);
+        return out;
+    }
+    // Keys from the panel, each handled before the next is sent.
+    bool keys(std::initializer_list<uint16_t> codes)
+    {
+        for (uint16_t c : codes)
+            if (!key(c))
+                return false;
+        return true;
+    }
+    bool digits(std::string_view text)
+    {
+        for (char ch : text)
+            if (!key(key_console_kit::kDigit[ch - '0']))
+                return false;
+        return true;
+    }
+
+    lm_kit::List list_{512};
+    uint32_t init_step_ = 0;
+    uint32_t scan_step_ = 0;
+};
+
+TEST_F(EventEndToEnd, MixerRegisterRecallReachesThePanel)
+{
+    zek_setup_set_mixer_control(setup(), 0);
+    ASSERT_TRUE(keys({0x10DD, DMK_F3})) << vlog();
+    ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_MX_EVENT_REGNO; })) << vlog();
+    ASSERT_TRUE(digits("300"));
+    ASSERT_TRUE(key(DMK_ENTER));
+    ASSERT_TRUE(digits("01000100"));
+    ASSERT_TRUE(keys({DMK_SET_IN, DMK_STORE}));
+    ASSERT_TRUE(pump([this] { return !sent(0x2008, {0x83, 0x01}).empty(); })) << vlog();
+    EXPECT_EQ(sent(0x2008, {0x83, 0x01}),
+              (std::vector<Bytes>{{0x83, 0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01, 0x2C, 0x00}}));
+    EXPECT_EQ(dm_get_mxevtdata(dm())->cnt, 1);
+    EXPECT_EQ(dm_get_mxevtdata(dm())->mixer[0].time, kSec);
+}
+
+} // namespace

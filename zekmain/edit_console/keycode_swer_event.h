@@ -1,0 +1,41 @@
+// Switcher events of the DM and what the mixer-event dialog shares with them:
+// the new event's time (a recorder position or an offset), the time entry
+// from the scratch pad or a mark of the panel, the transition-rate entry
+// and the conversion of an entered time into an event time.
+#pragma once
+
+#include <cstdint>
+
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_data.h"
+
+// The new event's time (SW_EVT_TIME) and what the operator entered
+// (SW_EVT_VALID_*) are declared with the screen's event lines.
+#include "zekmain/stand_ins/event_lines_needs.h"
+
+// Takes the time typed on the scratch pad (read in the timecode type of the
+// recorder's IN point) into `valid` and `time`: 0, else the error number
+// (68 no recorder IN, 1 no valid timecode, 67 no time can be formed).
+int sw_evt_settime(uint8_t *valid, SW_EVT_TIME *time);
+// Takes `value` fields of timecode type `type` with scratch-pad sign `sign`:
+// without sign a position; with a sign added to an entered position or
+// offset, or an offset when nothing was entered. 0, else 67.
+int sw_evt_clc_settime(int32_t value, uint8_t type, uint8_t sign, uint8_t *valid, SW_EVT_TIME *time);
+// Takes the rate typed on the scratch pad (a duration, or with a sign an
+// adjustment of `*rate`) in the editor's frame rate, below one minute and
+// not negative: 0 taken (pad cleared), 1 empty pad, -1 invalid (error 1 on
+// the pad).
+int sw_evt_set_trans_rate(int32_t *rate);
+// MARK IN while an event dialog is in the background: the recorder leaves
+// the marked set `map`, the other sources get their IN points, and the
+// recorder's marked timecode becomes the entered time. Returns -1 when a
+// mark could not be used; `*err` gets the event's error number (0 none).
+int sw_evt_marktime(int *changed, const uint32_t *map, int *err, uint8_t *valid, SW_EVT_TIME *time);
+// The event time of the entered time: a position through the time track,
+// an offset added to `base` (the recalled event's time, 0 at the top).
+// 0 and the time, else 70 (nothing entered), 68 (no recorder IN) or 67.
+int sw_evt_entered_time(DM_DATA *dm, uint8_t valid, const SW_EVT_TIME *time, int32_t base, int32_t *out);
+// 1 when the entered position is the recorder position of event time `t`.
+int sw_evt_same_pos(const DM_DATA *dm, const TCPOS *entered, int32_t t);
+// Fields in one second at the editor's frame rate.
+int32_t sw_evt_one_second();
