@@ -1,7 +1,7 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
 // already reach (later_consoles.h): list management, notes, live and fly
-// edit, splits, recall segment, switcher, key and GPI events, constant
+// edit, splits, recall segment, switcher and key events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
@@ -29,7 +29,6 @@ PANEL_STAND_IN void keycode_dmmod_split() { later("keycode_dmmod_split"); }
 PANEL_STAND_IN void keycode_dmmod_rclseg() { later("keycode_dmmod_rclseg"); }
 PANEL_STAND_IN void keycode_dmmod_swer_event() { later("keycode_dmmod_swer_event"); }
 PANEL_STAND_IN void keycode_dmmod_keyevt() { later("keycode_dmmod_keyevt"); }
-PANEL_STAND_IN void keycode_dmmod_gpi() { later("keycode_dmmod_gpi"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -60,7 +59,6 @@ PANEL_STAND_IN void keycode_dlgmod_split(uint16_t k, int) { keycode_dmmod_not_bu
 PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
 PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
-PANEL_STAND_IN void keycode_dlgmod_gpi(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_gpi", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
 PANEL_STAND_IN void keycode_dlgmod_Note(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_Note", k); }
 PANEL_STAND_IN void keycode_dlgmod_scrlsrch(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_scrlsrch", k); }

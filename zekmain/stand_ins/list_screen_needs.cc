@@ -36,16 +36,6 @@ void least_list_reset()
     g_least_list.pgmpf.pf_dsp.cur_col = -1;
 }
 
-PANEL_STAND_IN int keycode_gpi_get_gpi_port_focus()
-{
-    ensure_ready();
-    return g_least_list.gpi_port_focus;
-}
-PANEL_STAND_IN int keycode_gpi_get_gpi_event_focus()
-{
-    ensure_ready();
-    return g_least_list.gpi_event_focus;
-}
 PANEL_STAND_IN void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c)
 {
     ensure_ready();

@@ -18,6 +18,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_gpi.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -148,8 +149,8 @@ void set_register(int n, const char *digits_lsb_first, uint8_t cnt, uint8_t sign
 TEST_F(PopupList, GpiEvents)
 {
     editor_gpi_out(3);
-    g_least_list.gpi_port_focus = 3;
-    g_least_list.gpi_event_focus = 2;
+    keycode_gpi_set_gpi_port_focus(3);
+    keycode_gpi_set_gpi_event_focus(2);
     zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), 3, "FADER");
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_gpi_port_enbl(dm, 3, 1);
@@ -183,41 +184,39 @@ TEST_F(PopupList, GpiEvents)
 
 TEST_F(PopupList, GpiPortNotAnOutputIsGrey)
 {
-    g_least_list.gpi_port_focus = 0;
+    keycode_gpi_set_gpi_port_focus(0);
     zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), 0, "ABCDEFGHIJ");
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_GPI);
     disp_popup_gpi_main(&l);
     EXPECT_TRUE(at(l, 2, 0, "GPI-01[ABCDEFGH]", kPopGrey)) << "name of 8 characters without an end";
 }
 
-// A focus port outside 0-31 draws only the title and the pointer; the
-// attribute pop-up also reports it.
+// A focus outside 0-31 (or an event outside 0-7) is refused by the GPI
+// dialog, so both pop-ups keep drawing the port in focus without a report.
 TEST_F(PopupList, GpiFocusOutOfRange)
 {
     struct Row {
         int port;
         bool attr;
-        const char *err;
-    } rows[] = {{32, false, ""}, {-1, false, ""}, {32, true, "[disp_popup_attr_gpi_main]:wkNo=32\n"},
-                {1000, true, "[disp_popup_attr_gpi_main]:wkNo=1000\n"}};
+    } rows[] = {{32, false}, {-1, false}, {32, true}, {1000, true}};
     for (const Row &r : rows) {
         clear_screen(0x404040);
-        g_least_list.gpi_port_focus = r.port;
-        g_least_list.gpi_event_focus = 1;
+        keycode_gpi_set_gpi_port_focus(2);
+        keycode_gpi_set_gpi_event_focus(1);
+        keycode_gpi_set_gpi_port_focus(r.port);
+        keycode_gpi_set_gpi_event_focus(r.port);
+        ASSERT_EQ(keycode_gpi_get_gpi_port_focus(), 2) << r.port;
+        ASSERT_EQ(keycode_gpi_get_gpi_event_focus(), 1) << r.port;
         const DISP_LAYOUT_COL l = area(r.attr ? DISP_POPUP_TYP_ATTR_GPI : DISP_POPUP_TYP_GPI);
         testing::internal::CaptureStderr();
         if (r.attr)
             disp_popup_attr_gpi_main(&l);
         else
             disp_popup_gpi_main(&l);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.err) << r.port;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.port;
         EXPECT_TRUE(at(l, 0, 0, "        GPI         ")) << r.port;
         EXPECT_TRUE(at(l, 6, 0, "x", kPopFg, 2)) << r.port;
-        for (int line = 1; line < static_cast<int>(l.height); ++line) {
-            if (line != 6) {
-                EXPECT_TRUE(blank(l, line, 0, static_cast<int>(l.width))) << r.port << " line " << line;
-            }
-        }
+        EXPECT_FALSE(blank(l, 2, 0, 6)) << r.port << ": the port's line is drawn";
     }
 }
 
@@ -226,8 +225,8 @@ TEST_F(PopupList, GpiFocusOutOfRange)
 TEST_F(PopupList, GpiAttributes)
 {
     editor_gpi_out(5);
-    g_least_list.gpi_port_focus = 5;
-    g_least_list.gpi_event_focus = 9; // no pointer
+    keycode_gpi_set_gpi_port_focus(5);
+    keycode_gpi_set_gpi_event_focus(0);
     DM_DATA *dm = dm_get_cur_dmdata();
     struct Row {
         uint8_t refpoint;
@@ -732,8 +731,8 @@ TEST_F(PopupList, FrameMemoryFileSettings)
 // position.
 TEST_F(PopupList, NothingLeavesThePopup)
 {
-    g_least_list.gpi_port_focus = 31;
-    g_least_list.gpi_event_focus = 7;
+    keycode_gpi_set_gpi_port_focus(31);
+    keycode_gpi_set_gpi_event_focus(7);
     g_least_list.mlt_first = 0;
     g_least_list.mlt_last = 15;
     g_least_list.mlt_cur = 255;

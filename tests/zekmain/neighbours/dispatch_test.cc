@@ -253,7 +253,7 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
         {0x1135, "keycode_dmmod_split"},      {0x1173, "keycode_dmmod_rclseg"},
         {0x105D, "keycode_dmmod_swer_event"},
-        {0x109C, "keycode_dmmod_keyevt"},     {0x105E, "keycode_dmmod_gpi"},
+        {0x109C, "keycode_dmmod_keyevt"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
@@ -491,7 +491,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         const char *name;
     } rows[] = {
         {13, "keycode_dlgmod_split"},      {14, "keycode_dlgmod_split"},      {28, "keycode_dlgmod_live_edit"},
-        {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},   {36, "keycode_dlgmod_gpi"},
+        {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {38, "keycode_dlgmod_Note"},       {42, "keycode_dlgmod_scrlsrch"},
         {47, "keycode_dlgmod_lm_main"},    {48, "keycode_dlgmod_lm_insert"},  {49, "keycode_dlgmod_lm_move"},
         {50, "keycode_dlgmod_lm_copy"},    {51, "keycode_dlgmod_lm_renumber"}, {52, "keycode_dlgmod_lm_modify"},
@@ -534,11 +534,11 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 
     // MAN-R goes on after the manual record was started or refused, and also
     // while it is guarded.
-    open(DLG_MODE_GPI, 1);
+    open(DLG_MODE_SYNC_TIME, 1);
     const int n = keycode_dmmod_not_built_count();
     key(DMK_MAN_R);
     EXPECT_GT(keycode_dmmod_not_built_count(), n);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_gpi");
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_MAN_R);
     keycode_init_dlg();
 }
@@ -564,10 +564,10 @@ TEST_F(Dispatch, GuardedKeysAreIgnoredWhileTheVideoProcessDialogIsUp)
             EXPECT_FALSE(traced(h)) << h;
     }
     // MAN-R is guarded too but still reaches the step machine.
-    open(DLG_MODE_GPI, DLG_STEP_VPROC_MAIN);
+    open(DLG_MODE_SYNC_TIME, DLG_STEP_VPROC_MAIN);
     stand_in_trace_clear();
-    keycode_dmmod(DMK_MAN_R, DLG_MODE_GPI, 0);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_gpi");
+    keycode_dmmod(DMK_MAN_R, DLG_MODE_SYNC_TIME, 0);
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
     keycode_init_dlg();
 }
 
