@@ -19,6 +19,7 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -672,9 +673,7 @@ TEST_F(PopupList, KeyEvents)
     dm_tgl_keyevt_evt_trans(dm, 1, 2, 0);
     KEYEVT *e1 = dm_get_keyevt_evt_data(dm, 1, 2, 1);
     e1->refpoint = 9; // unknown: no text
-    g_least_list.keyevt_focus[0] = 1;
-    g_least_list.keyevt_focus[1] = 2;
-    g_least_list.keyevt_focus[2] = 7;
+    key_evt_set_focus(1, 2, 7);
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_KEYEVT);
     disp_popup_keyevt_main(&l);
     char dur[DISP_SIGN_TCDUR_STR_SIZE] = "";
@@ -689,15 +688,15 @@ TEST_F(PopupList, KeyEvents)
     EXPECT_TRUE(at(l, 7, 1, "3:UNDEFINED       "));
     EXPECT_TRUE(at(l, 12, 0, "x", kPopFg, 2));
 
+    // The dialog refuses a focus out of range: the keyer in focus stays drawn.
     const uint8_t bad[][3] = {{4, 0, 0}, {0, 4, 0}, {0, 0, 8}, {255, 255, 255}};
     for (const auto &f : bad) {
         clear_screen(0x404040);
-        std::memcpy(g_least_list.keyevt_focus, f, 3);
+        key_evt_set_focus(f[0], f[1], f[2]);
         disp_popup_keyevt_main(&l);
         EXPECT_TRUE(at(l, 0, 0, "     KEY EVENT      "));
-        for (int line = 1; line < 15; ++line) {
-            EXPECT_TRUE(blank(l, line, 0, 20)) << int(f[0]) << int(f[1]) << int(f[2]) << " line " << line;
-        }
+        EXPECT_TRUE(at(l, 2, 0, "M/E2-KEY3")) << int(f[0]) << int(f[1]) << int(f[2]);
+        EXPECT_TRUE(at(l, 12, 0, "x", kPopFg, 2)) << int(f[0]) << int(f[1]) << int(f[2]);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "tests/zekmain/support/key_console_kit.h"
 #include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/system/zek_sys.h"
@@ -31,6 +33,8 @@ protected:
         g_zek_init_step = ZEK_INIT_STEP_ALL;
         g_zek_scan_step = ZEK_SCAN_ALL;
         dm_cons_reset();
+        keycode_gpi_init_gpi_edit();
+        key_evt_init_edit();
         lo_intUseEdl(list_.l);
         keycode_set_cons_mode(CONS_MODE_DM);
         assign(LOGID_R, 0);
@@ -95,6 +99,23 @@ TEST_F(EventEndToEnd, MixerRegisterRecallReachesThePanel)
               (std::vector<Bytes>{{0x83, 0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01, 0x2C, 0x00}}));
     EXPECT_EQ(dm_get_mxevtdata(dm())->cnt, 1);
     EXPECT_EQ(dm_get_mxevtdata(dm())->mixer[0].time, kSec);
+}
+
+TEST_F(EventEndToEnd, KeyEventTestFireReachesThePanel)
+{
+    ASSERT_TRUE(keys({0x109C, DMK_F1})) << vlog();
+    ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_KEYEVT_KEY_NUM; })) << vlog();
+    ASSERT_TRUE(digits("14"));
+    ASSERT_TRUE(keys({DMK_ENTER, DMK_F9}));
+    ASSERT_TRUE(pump([this] { return !sent(0x2008, {0x81, 0x01}).empty(); })) << vlog();
+    EXPECT_EQ(sent(0x2008, {0x81, 0x01}), (std::vector<Bytes>{{0x81, 0x01, 0x00, 0x01, 0x00}}));
+}
+
+TEST_F(EventEndToEnd, GpiTestFireReachesThePanel)
+{
+    ASSERT_TRUE(keys({0x105E, DMK_LEFT, DMK_F9})) << vlog();
+    ASSERT_TRUE(pump([this] { return !sent(0x2008, {0x81, 0x00}).empty(); })) << vlog();
+    EXPECT_EQ(sent(0x2008, {0x81, 0x00}), (std::vector<Bytes>{{0x81, 0x00, 32}}));
 }
 
 } // namespace

@@ -253,7 +253,6 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
         {0x1135, "keycode_dmmod_split"},      {0x1173, "keycode_dmmod_rclseg"},
         {0x105D, "keycode_dmmod_swer_event"},
-        {0x109C, "keycode_dmmod_keyevt"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
@@ -500,7 +499,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         {59, "keycode_dlgmod_lm_qtrace"},  {80, "keycode_dlgmod_swer_event"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"}, {93, "keycode_dlgmod_rclseg"},
-        {94, "keycode_dlgmod_rclseg"},     {100, "keycode_dlgmod_keyevt"},    {101, "keycode_dlgmod_clip_rec"},
+        {94, "keycode_dlgmod_rclseg"},     {101, "keycode_dlgmod_clip_rec"},
         {102, "keycode_dlgmod_ddr_rec"},
     };
     for (const auto &r : rows) {
