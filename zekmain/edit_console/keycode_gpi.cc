@@ -43,6 +43,13 @@ uint8_t frame_type() { return static_cast<uint8_t>(g_zek_frame_rate); }
 
 bool is_enter(uint16_t key) { return key == DMK_ENTER || key == DMK_ENTER2; }
 
+// Function keys as bits (F1 bit 0 .. F10 bit 9), for the keys a step ignores.
+enum : unsigned {
+    GPI_F1 = 1u << 0, GPI_F2 = 1u << 1, GPI_F3 = 1u << 2, GPI_F4 = 1u << 3, GPI_F5 = 1u << 4,
+    GPI_F6 = 1u << 5, GPI_F7 = 1u << 6, GPI_F8 = 1u << 7, GPI_F9 = 1u << 8, GPI_F10 = 1u << 9,
+};
+bool f_key_in(uint16_t key, unsigned set) { return key >= DMK_F1 && key <= DMK_F10 && (set >> (key - DMK_F1) & 1u); }
+
 // The focus port's lines in the pop-up and the GPI list drawn again.
 void redraw()
 {
@@ -511,39 +518,38 @@ void keycode_gpi_dlg_step_ctrl(uint16_t key)
     case DMK_F8:
         keycode_set_dlg_step(DLG_STEP_GPI_CLR_PORT);
         return;
-    case DMK_F5:
-    case DMK_F6:
-    case DMK_F9:
-    case DMK_F10:
-        return;
     default:
-        keycode_gpi_main(key);
+        if (!f_key_in(key, GPI_F5 | GPI_F6 | GPI_F9 | GPI_F10))
+            keycode_gpi_main(key);
         return;
     }
 }
 
-void keycode_gpi_dlg_step_clr_all(uint16_t key)
+namespace {
+
+// ENTER on a clear step empties all ports or the focus port; other keys as
+// on the control step.
+void clear_step(uint16_t key, bool all)
 {
     if (!is_enter(key)) {
         keycode_gpi_dlg_step_ctrl(key);
         return;
     }
-    dm_init_gpi_data(cur_dm());
+    if (all)
+        dm_init_gpi_data(cur_dm());
+    else
+        dm_init_gpi_port_data(focus_port());
     main_step();
-    disp_gpi_scroll_init(GpiPortFocus, GpiEventFocus);
-    disp_popup();
-}
-
-void keycode_gpi_dlg_step_clr_port(uint16_t key)
-{
-    if (!is_enter(key)) {
-        keycode_gpi_dlg_step_ctrl(key);
-        return;
-    }
-    dm_init_gpi_port_data(focus_port());
-    main_step();
+    if (all)
+        disp_gpi_scroll_init(GpiPortFocus, GpiEventFocus);
     redraw();
 }
+
+} // namespace
+
+void keycode_gpi_dlg_step_clr_all(uint16_t key) { clear_step(key, true); }
+
+void keycode_gpi_dlg_step_clr_port(uint16_t key) { clear_step(key, false); }
 
 void keycode_gpi_dlg_step_attr_main(uint16_t key)
 {
@@ -559,17 +565,9 @@ void keycode_gpi_dlg_step_attr_main(uint16_t key)
     case DMK_F6:
         keycode_set_dlg_step(DLG_STEP_GPI_ATTR_INTVL);
         return;
-    case DMK_F1:
-    case DMK_F2:
-    case DMK_F3:
-    case DMK_F4:
-    case DMK_F7:
-    case DMK_F8:
-    case DMK_F9:
-    case DMK_F10:
-        return;
     default:
-        keycode_gpi_main(key);
+        if (!f_key_in(key, GPI_F1 | GPI_F2 | GPI_F3 | GPI_F4 | GPI_F7 | GPI_F8 | GPI_F9 | GPI_F10))
+            keycode_gpi_main(key);
         return;
     }
 }

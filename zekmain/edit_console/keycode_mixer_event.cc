@@ -60,24 +60,8 @@ void redraw()
     disp_evt_area();
 }
 
-// An error of the dialog, with the recorder's name where the text asks for one.
-void show_error(int err)
-{
-    if (err == DISP_ERROR_MSG_DEF_R_INPOS) {
-        UINT ids[3] = {0, 0, 0};
-        dm_idset_on(ids, dm_get_rec(cur_dm()));
-        disp_set_dlg_err_lgid(err, ids, 1);
-        return;
-    }
-    disp_set_dlg_err(err, 1);
-}
-
-void show_pad_error(int err)
-{
-    scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, err);
-    if (err == DISP_ERROR_MSG_DEF_R_INPOS)
-        show_error(err);
-}
+void show_error(int err) { sw_evt_show_error(err); }
+void show_pad_error(int err) { sw_evt_show_pad_error(err); }
 
 // The main step with the error shown.
 void main_with_error(int err)
@@ -236,8 +220,7 @@ void mx_evt_setin()
     redraw();
 }
 
-// ENTER on the time prompt: the pad's time, or an empty pad clears it.
-static void mx_evt_settime()
+void mx_evt_settime()
 {
     _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
     int err = 0;
@@ -656,16 +639,25 @@ constexpr MxEvtKeyRow mx_evt_main_rows[] = {
 
 void rcl_enter()
 {
-    _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
-    if (scrpad_get_cnt(pad) == 0)
-        return;
-    const int32_t n = scrpad_get_num(pad);
-    if (n < 0) {
-        scrpad_set_scr_err_stat(pad, 1, DISP_ERROR_MSG_SCR_NUM_ENTRY);
-        return;
-    }
-    mx_evt_idx_rcl(n > DM_EVT_MAX ? DM_EVT_MAX : static_cast<int>(n));
+    int n = 0;
+    if (sw_evt_pad_event_no(&n))
+        mx_evt_idx_rcl(n);
 }
+
+// The prompt steps: the key each takes (ENTER, or STORE to confirm) and
+// what it does; other keys go to the step the prompt came from.
+struct MxEvtPromptRow {
+    int step;
+    bool on_store;
+    void (*handler)();
+};
+constexpr MxEvtPromptRow mx_evt_prompt_rows[] = {
+    {DLG_STEP_MX_EVENT_SETIN, false, mx_evt_settime},
+    {DLG_STEP_MX_EVENT_DEL, true, mx_evt_del_exec},
+    {DLG_STEP_MX_EVENT_ALL_DEL, true, mx_evt_all_del_exec},
+    {DLG_STEP_MX_EVENT_MOD, true, mx_evt_mod_exec},
+    {DLG_STEP_MX_EVENT_RCL, false, rcl_enter},
+};
 
 // The keys of step 321; the rest as on the main step.
 void regno_key(uint16_t key)
@@ -712,40 +704,27 @@ void keycode_dlgmod_mixer_event(uint16_t key)
         mx_evt_ret();
         return;
     }
-    switch (step) {
-    case DLG_STEP_MX_EVENT_SEL:
+    if (step == DLG_STEP_MX_EVENT_SEL) {
         mx_evt_main(key);
         return;
-    case DLG_STEP_MX_EVENT_TRANS_SEL_CH:
+    }
+    if (step == DLG_STEP_MX_EVENT_TRANS_SEL_CH) {
         mx_evt_trans_sel_ch(key);
         return;
-    case DLG_STEP_MX_EVENT_REGNO:
+    }
+    if (step == DLG_STEP_MX_EVENT_REGNO) {
         regno_key(key);
         return;
-    case DLG_STEP_MX_EVENT_SETIN:
-        if (is_enter(key))
-            return mx_evt_settime();
-        break;
-    case DLG_STEP_MX_EVENT_DEL:
-        if (key == DMK_STORE)
-            return mx_evt_del_exec();
-        break;
-    case DLG_STEP_MX_EVENT_ALL_DEL:
-        if (key == DMK_STORE)
-            return mx_evt_all_del_exec();
-        break;
-    case DLG_STEP_MX_EVENT_MOD:
-        if (key == DMK_STORE)
-            return mx_evt_mod_exec();
-        break;
-    case DLG_STEP_MX_EVENT_RCL:
-        if (is_enter(key))
-            return rcl_enter();
-        break;
-    default:
+    }
+    for (const MxEvtPromptRow &row : mx_evt_prompt_rows) {
+        if (row.step != step)
+            continue;
+        if (row.on_store ? key == DMK_STORE : is_enter(key))
+            row.handler();
+        else
+            mx_evt_dlg_step_branch(key);
         return;
     }
-    mx_evt_dlg_step_branch(key);
 }
 
 // ------------------------------------------------------------ marks

@@ -36,6 +36,8 @@ void mx_evt_dlg_step_branch(uint16_t key);
 void mx_evt_set_dlg_step(int step);
 void mx_evt_disp_set_func(int row);
 void mx_evt_setin();
+// ENTER on the time prompt: the pad's time, or with an empty pad none.
+void mx_evt_settime();
 void mx_evt_trans_init_step();
 void mx_evt_trans_sel_ch(uint16_t key);
 void mx_evt_set_trans_ch(uint16_t channels);

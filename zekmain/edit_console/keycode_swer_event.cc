@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/scrpad.h"
@@ -68,25 +69,66 @@ int sw_evt_clc_settime(int32_t value, uint8_t type, uint8_t sign, uint8_t *valid
     return 0;
 }
 
+int sw_evt_pad_fields(uint8_t type, int32_t *fields)
+{
+    const _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
+    const uint8_t cnt = scrpad_get_cnt(pad);
+    int32_t f;
+    if (cnt <= 2 || scrpad_get_ftc(pad))
+        f = scrpad_get_field_frame(pad, type);
+    else if (scrpad_get_sign(pad) == SCRPAD_SIGN_NONE)
+        f = scrpad_get_field_tc_pos(pad, type);
+    else
+        f = scrpad_get_field_tc_dur(pad, type);
+    if (cnt == 0 || f < 0)
+        return DISP_ERROR_MSG_SCR_TC_ENTRY;
+    *fields = f;
+    return 0;
+}
+
+void sw_evt_show_error(int err)
+{
+    if (err == DISP_ERROR_MSG_DEF_R_INPOS) {
+        UINT ids[3] = {0, 0, 0};
+        dm_idset_on(ids, dm_get_rec(dm_get_cur_dmdata()));
+        disp_set_dlg_err_lgid(err, ids, 1);
+        return;
+    }
+    disp_set_dlg_err(err, 1);
+}
+
+void sw_evt_show_pad_error(int err)
+{
+    scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, err);
+    if (err == DISP_ERROR_MSG_DEF_R_INPOS)
+        sw_evt_show_error(err);
+}
+
+int sw_evt_pad_event_no(int *n)
+{
+    _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
+    if (scrpad_get_cnt(pad) == 0)
+        return 0;
+    const int32_t v = scrpad_get_num(pad);
+    if (v < 0) {
+        scrpad_set_scr_err_stat(pad, 1, DISP_ERROR_MSG_SCR_NUM_ENTRY);
+        return 0;
+    }
+    *n = v > DM_EVT_MAX ? DM_EVT_MAX : static_cast<int>(v);
+    return 1;
+}
+
 int sw_evt_settime(uint8_t *valid, SW_EVT_TIME *time)
 {
     DM_DATA *dm = dm_get_cur_dmdata();
     if (!rec_has_in(dm))
         return DISP_ERROR_MSG_DEF_R_INPOS;
-    const _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
     const uint8_t type = rec_in_tctype(dm);
-    const uint8_t cnt = scrpad_get_cnt(pad);
-    const uint8_t sign = scrpad_get_sign(pad);
-    int32_t fields;
-    if (cnt <= 2 || scrpad_get_ftc(pad))
-        fields = scrpad_get_field_frame(pad, type);
-    else if (sign == SCRPAD_SIGN_NONE)
-        fields = scrpad_get_field_tc_pos(pad, type);
-    else
-        fields = scrpad_get_field_tc_dur(pad, type);
-    if (cnt == 0 || fields < 0)
-        return DISP_ERROR_MSG_SCR_TC_ENTRY;
-    return sw_evt_clc_settime(fields, type, sign, valid, time);
+    int32_t fields = 0;
+    const int err = sw_evt_pad_fields(type, &fields);
+    if (err)
+        return err;
+    return sw_evt_clc_settime(fields, type, scrpad_get_sign(scrpad_get_cur_scrdata()), valid, time);
 }
 
 int sw_evt_set_trans_rate(int32_t *rate)
@@ -106,30 +148,38 @@ int sw_evt_set_trans_rate(int32_t *rate)
     return 0;
 }
 
-int sw_evt_marktime(int *changed, const uint32_t *map, int *err, uint8_t *valid, SW_EVT_TIME *time)
+int sw_evt_mark_others(int *changed, const uint32_t *map, int *r)
+{
+    const LOGID rec = rec_slot(dm_get_cur_dmdata());
+    uint32_t others[3] = {map[0], map[1], map[2]};
+    dm_idset_off(others, rec);
+    *r = 0;
+    if ((others[0] | others[1] | others[2]) && keycode_set_dm_tcdata(0, 1, changed, others) == -1)
+        *r = -1;
+    return dm_idset_chk(map, rec) ? 1 : 0;
+}
+
+int sw_evt_mark_rec_pos(TCPOS *pos)
 {
     DM_DATA *dm = dm_get_cur_dmdata();
-    const LOGID rec = rec_slot(dm);
-    uint32_t others[3] = {map[0], map[1], map[2]};
-    const bool rec_marked = dm_idset_chk(map, rec);
-    dm_idset_off(others, rec);
+    if (!rec_has_in(dm))
+        return DISP_ERROR_MSG_DEF_R_INPOS;
+    const uint32_t hmsf = get_dev_mark_data(static_cast<int32_t>(rec_slot(dm)));
+    TcSetPosType(pos, rec_in_tctype(dm));
+    if (hmsf == 0xFFFFFFFFu || TcCnvHMSFPos(pos, hmsf) != 0)
+        return DISP_ERROR_MSG_ILGL_DMCEVT_TIME;
+    return 0;
+}
+
+int sw_evt_marktime(int *changed, const uint32_t *map, int *err, uint8_t *valid, SW_EVT_TIME *time)
+{
     int r = 0;
-    if ((others[0] | others[1] | others[2]) && keycode_set_dm_tcdata(0, 1, changed, others) == -1)
-        r = -1;
-    if (!rec_marked)
+    if (!sw_evt_mark_others(changed, map, &r))
         return r;
-    int e = 0;
-    if (!rec_has_in(dm)) {
-        e = DISP_ERROR_MSG_DEF_R_INPOS;
-    } else {
-        const uint32_t hmsf = get_dev_mark_data(static_cast<int32_t>(rec));
-        TCPOS pos{};
-        TcSetPosType(&pos, rec_in_tctype(dm));
-        if (hmsf == 0xFFFFFFFFu || TcCnvHMSFPos(&pos, hmsf) != 0)
-            e = DISP_ERROR_MSG_ILGL_DMCEVT_TIME;
-        else
-            e = sw_evt_clc_settime(TcGetPosField(&pos), TcGetPosType(&pos), SCRPAD_SIGN_NONE, valid, time);
-    }
+    TCPOS pos{};
+    int e = sw_evt_mark_rec_pos(&pos);
+    if (!e)
+        e = sw_evt_clc_settime(TcGetPosField(&pos), TcGetPosType(&pos), SCRPAD_SIGN_NONE, valid, time);
     if (e) {
         if (err)
             *err = e;

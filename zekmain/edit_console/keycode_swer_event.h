@@ -26,6 +26,13 @@ int sw_evt_clc_settime(int32_t value, uint8_t type, uint8_t sign, uint8_t *valid
 // not negative: 0 taken (pad cleared), 1 empty pad, -1 invalid (error 1 on
 // the pad).
 int sw_evt_set_trans_rate(int32_t *rate);
+// MARK IN: the recorder leaves the marked set `map` and the other marked
+// sources get their IN points (*r -1 when that failed, else 0); 1 when the
+// recorder was among the marked sources, else 0.
+int sw_evt_mark_others(int *changed, const uint32_t *map, int *r);
+// The recorder's marked timecode in the timecode type of its IN point: 0,
+// else the error number (68 no recorder IN, 67 no timecode).
+int sw_evt_mark_rec_pos(TCPOS *pos);
 // MARK IN while an event dialog is in the background: the recorder leaves
 // the marked set `map`, the other sources get their IN points, and the
 // recorder's marked timecode becomes the entered time. Returns -1 when a
@@ -39,3 +46,17 @@ int sw_evt_entered_time(DM_DATA *dm, uint8_t valid, const SW_EVT_TIME *time, int
 int sw_evt_same_pos(const DM_DATA *dm, const TCPOS *entered, int32_t t);
 // Fields in one second at the editor's frame rate.
 int32_t sw_evt_one_second();
+
+// Helpers of all event dialogs.
+// The pad's time in fields of timecode type `type` (two digits or the frame
+// mode are frames; without sign a position, with one a duration): 0, or
+// error 1 when the pad holds no valid time.
+int sw_evt_pad_fields(uint8_t type, int32_t *fields);
+// An error on the dialog's error line with the error buzzer (68 names the
+// recorder); through the scratch pad's error line.
+void sw_evt_show_error(int err);
+void sw_evt_show_pad_error(int err);
+// The event number typed on the pad for a recall (at most the list's
+// largest): 1 with it in *n, 0 when the pad is empty or holds no number
+// (then error 2 on the pad).
+int sw_evt_pad_event_no(int *n);

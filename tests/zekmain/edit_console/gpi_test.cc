@@ -37,24 +37,11 @@ protected:
     }
     static GPIEVT *ev(int port, int e) { return dm_get_gpi_event_data(dm(), uint32_t(port), uint32_t(e)); }
     static GPIEVT *focus() { return ev(keycode_gpi_get_gpi_port_focus(), keycode_gpi_get_gpi_event_focus()); }
-    void typed_key(std::string_view text, uint16_t code)
-    {
-        pad_typed(text);
-        key(code);
-    }
     // The repeat step of the attribute page.
     void to_repeat()
     {
         keys({DMK_F10, DMK_F3, DMK_F5});
         ASSERT_EQ(step(), DLG_STEP_GPI_ATTR_RPT);
-    }
-    std::vector<Bytes> sent_2008()
-    {
-        std::vector<Bytes> out;
-        for (const auto &p : pips())
-            if (p.aid == 0x2008)
-                out.push_back(p.data);
-        return out;
     }
 };
 

@@ -52,19 +52,6 @@ protected:
         key_evt_get_focus(&r, &k, &e);
         return dm_get_keyevt_evt_data(dm(), r, k, e);
     }
-    void typed_key(std::string_view text, uint16_t code)
-    {
-        pad_typed(text);
-        key(code);
-    }
-    std::vector<Bytes> sent_2008()
-    {
-        std::vector<Bytes> out;
-        for (const auto &p : pips())
-            if (p.aid == 0x2008)
-                out.push_back(p.data);
-        return out;
-    }
 };
 
 TEST_F(KeyEvent, OpensOnItsMainStep)

@@ -25,46 +25,14 @@ protected:
     {
         event_reel_kit::Base::SetUp();
         zek_setup_set_mixer_control(setup(), 0);
-        dm_set_efftype(dm(), DM_EFF_CUT);
-        dm_set_fromsrc(dm(), LOGID_P1);
-        in(LOGID_R, kT0);
-        dur(LOGID_R, 10 * kSec);
-        in(LOGID_P1, kT0 + 10 * kSec);
-        check();
+        cut_from_p1();
         key(kMixerEvnt);
         (void)pips();
     }
 
     static MX_EVT_MNG_DATA *mx() { return mx_evt_get_mng(); }
     static MXEVTDATA *events() { return dm_get_mxevtdata(dm()); }
-    // The AID 0x2008 messages sent since the last call.
-    std::vector<Bytes> sent_2008()
-    {
-        std::vector<Bytes> out;
-        for (const auto &p : pips())
-            if (p.aid == 0x2008)
-                out.push_back(p.data);
-        return out;
-    }
     // The pad as typed, then a key through the key road.
-    // A MARK IN of the panel: (device, hh:mm:ss:ff) records.
-    static void mark(std::initializer_list<std::pair<uint8_t, uint32_t>> recs)
-    {
-        std::vector<uint8_t> d = {0x00, 0x00, 0x00};
-        for (const auto &r : recs) {
-            d.push_back(r.first);
-            d.push_back(uint8_t(r.second >> 24));
-            d.push_back(uint8_t(r.second >> 16));
-            d.push_back(uint8_t(r.second >> 8));
-            d.push_back(uint8_t(r.second));
-        }
-        recieveMarkData(static_cast<int>(d.size()) + 2, d.data());
-    }
-    void typed_key(std::string_view text, uint16_t code)
-    {
-        pad_typed(text);
-        key(code);
-    }
     // A transition event on the channels with the pad's time, stored.
     void store_trans(uint16_t channels, std::string_view time)
     {
@@ -475,7 +443,7 @@ TEST_F(MixerEvent, OtherTypeClearsTheEntries)
 TEST_F(MixerEvent, MarkInSetsTheEventTimeNotTheRecorderIn)
 {
     keycode_set_dlg_mode(DLG_MODE_SETIN);
-    mark({{73, 0x01000200}});
+    mark(0, {{73, 0x01000200}});
     EXPECT_EQ(dm_get_inpoint(dm(), LOGID_R)->tcfield, kT0);
     EXPECT_TRUE(mx()->valid & SW_EVT_VALID_POS);
     EXPECT_EQ(TcGetPosField(&mx()->time.pos), kT0 + 2 * kSec);

@@ -60,12 +60,7 @@ protected:
     void SetUp() override
     {
         event_reel_kit::Base::SetUp();
-        dm_set_efftype(dm(), DM_EFF_CUT);
-        dm_set_fromsrc(dm(), LOGID_P1);
-        in(LOGID_R, kT0);
-        dur(LOGID_R, 10 * kSec);
-        in(LOGID_P1, kT0 + 10 * kSec);
-        check();
+        cut_from_p1();
     }
 
     // The panel's reply as the receiver of AID 0x2008 gets it.
@@ -79,15 +74,6 @@ protected:
     {
         const uint8_t d[3] = {0, uint8_t(uint16_t(position) >> 8), uint8_t(position)};
         recieve_pip_zek2002(5, d);
-    }
-    // The AID 0x2008 messages sent since the last call.
-    std::vector<Bytes> sent_2008()
-    {
-        std::vector<Bytes> out;
-        for (const auto &p : pips())
-            if (p.aid == 0x2008)
-                out.push_back(p.data);
-        return out;
     }
     // The adjust step opened on P1 with the reply given.
     void open_adjust(const Reply &r = Reply{})

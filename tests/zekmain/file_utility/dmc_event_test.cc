@@ -26,12 +26,7 @@ protected:
     void SetUp() override
     {
         event_reel_kit::Base::SetUp();
-        dm_set_efftype(dm(), DM_EFF_CUT);
-        dm_set_fromsrc(dm(), LOGID_P1);
-        in(LOGID_R, kT0);
-        dur(LOGID_R, 10 * kSec);
-        in(LOGID_P1, kT0 + 10 * kSec);
-        check();
+        cut_from_p1();
     }
     void TearDown() override
     {
@@ -63,19 +58,6 @@ protected:
         for (int i = 0; i < d->cnt; ++i)
             v.push_back(d->dmc[i].time);
         return v;
-    }
-    // A mark message of the panel: kind, then (id, value) records.
-    static void mark(uint8_t kind, std::initializer_list<std::pair<uint8_t, uint32_t>> recs)
-    {
-        std::vector<uint8_t> d = {0x00, 0x00, kind};
-        for (const auto &r : recs) {
-            d.push_back(r.first);
-            d.push_back(uint8_t(r.second >> 24));
-            d.push_back(uint8_t(r.second >> 16));
-            d.push_back(uint8_t(r.second >> 8));
-            d.push_back(uint8_t(r.second));
-        }
-        recieveMarkData(static_cast<int>(d.size()) + 2, d.data());
     }
 };
 
