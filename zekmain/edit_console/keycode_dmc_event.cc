@@ -958,14 +958,7 @@ int dmc_evt_markin(int *changed, const uint32_t *map, int *err)
         e = dmc_evt_take_pos(cur_dm(), &pos);
     main_step();
     redraw_event_lines();
-    if (e) {
-        if (err)
-            *err = e;
-        return -1;
-    }
-    if (changed)
-        ++*changed;
-    return r;
+    return sw_evt_mark_result(e, r, changed, err);
 }
 
 int dmc_evt_markspd(int *changed, const uint32_t *map)

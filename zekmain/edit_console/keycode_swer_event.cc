@@ -171,6 +171,18 @@ int sw_evt_mark_rec_pos(TCPOS *pos)
     return 0;
 }
 
+int sw_evt_mark_result(int e, int r, int *changed, int *err)
+{
+    if (e) {
+        if (err)
+            *err = e;
+        return -1;
+    }
+    if (changed)
+        ++*changed;
+    return r;
+}
+
 int sw_evt_marktime(int *changed, const uint32_t *map, int *err, uint8_t *valid, SW_EVT_TIME *time)
 {
     int r = 0;
@@ -180,14 +192,7 @@ int sw_evt_marktime(int *changed, const uint32_t *map, int *err, uint8_t *valid,
     int e = sw_evt_mark_rec_pos(&pos);
     if (!e)
         e = sw_evt_clc_settime(TcGetPosField(&pos), TcGetPosType(&pos), SCRPAD_SIGN_NONE, valid, time);
-    if (e) {
-        if (err)
-            *err = e;
-        return -1;
-    }
-    if (changed)
-        ++*changed;
-    return r;
+    return sw_evt_mark_result(e, r, changed, err);
 }
 
 int sw_evt_entered_time(DM_DATA *dm, uint8_t valid, const SW_EVT_TIME *time, int32_t base, int32_t *out)

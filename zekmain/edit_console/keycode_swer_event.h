@@ -33,6 +33,9 @@ int sw_evt_mark_others(int *changed, const uint32_t *map, int *r);
 // The recorder's marked timecode in the timecode type of its IN point: 0,
 // else the error number (68 no recorder IN, 67 no timecode).
 int sw_evt_mark_rec_pos(TCPOS *pos);
+// The end of a MARK IN: with error e set *err and -1; else one more change
+// counted and r.
+int sw_evt_mark_result(int e, int r, int *changed, int *err);
 // MARK IN while an event dialog is in the background: the recorder leaves
 // the marked set `map`, the other sources get their IN points, and the
 // recorder's marked timecode becomes the entered time. Returns -1 when a
