@@ -1,7 +1,7 @@
 // The event dialogs on the real road: procsim plays the panel through the
 // real Varnix, the keys come from it and the messages the editor sends for
 // its events reach it; the editor code runs in this process.
-#include "tests/zekmain/support/editor_stack.h"
+#include "tests/zekmain/support/console_stack.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,20 +23,13 @@ using editor_stack::EditorMsg;
 constexpr int32_t kSec = auto_ex_kit::kSec;
 constexpr int32_t kT0 = auto_ex_kit::kT0;
 
-class EventEndToEnd : public editor_stack::Road {
+class EventEndToEnd : public console_stack::Console {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
-        init_step_ = g_zek_init_step;
-        scan_step_ = g_zek_scan_step;
-        g_zek_init_step = ZEK_INIT_STEP_ALL;
-        g_zek_scan_step = ZEK_SCAN_ALL;
-        dm_cons_reset();
+        Console::SetUp();
         keycode_gpi_init_gpi_edit();
         key_evt_init_edit();
-        lo_intUseEdl(list_.l);
-        keycode_set_cons_mode(CONS_MODE_DM);
         assign(LOGID_R, 0);
         status(LOGID_R1, 3);
         assign(LOGID_P1, 1);
@@ -45,24 +38,6 @@ protected:
         in(LOGID_R, kT0);
         dur(LOGID_R, 10 * kSec);
         in(LOGID_P1, kT0 + 10 * kSec);
-    }
-    void TearDown() override
-    {
-        lo_intUseEdl(nullptr);
-        dm_cons_reset();
-        g_zek_init_step = init_step_;
-        g_zek_scan_step = scan_step_;
-        Road::TearDown();
-    }
-    // The editor's messages of aid whose data begins with prefix, in order.
-    std::vector<Bytes> sent(uint16_t aid, const Bytes &prefix) const
-    {
-        std::vector<Bytes> out;
-        for (const EditorMsg &m : editor_msgs())
-            if (m.aid == aid && m.data.size() >= prefix.size() &&
-                std::equal(prefix.begin(), prefix.end(), m.data.begin()))
-                out.push_back(m.data);
-        return out;
     }
     // Keys from the panel, each handled before the next is sent.
     bool keys(std::initializer_list<uint16_t> codes)
@@ -79,10 +54,6 @@ protected:
                 return false;
         return true;
     }
-
-    lm_kit::List list_{512};
-    uint32_t init_step_ = 0;
-    uint32_t scan_step_ = 0;
 };
 
 TEST_F(EventEndToEnd, MixerRegisterRecallReachesThePanel)

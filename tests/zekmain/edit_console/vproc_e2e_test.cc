@@ -3,7 +3,7 @@
 // video-process requests; the editor code runs in this process. The adjust
 // of a VTR source reads the device, writes each change, and a STORE waits
 // for the switcher's values and keeps them with the edit.
-#include "tests/zekmain/support/editor_stack.h"
+#include "tests/zekmain/support/console_stack.h"
 
 #include <vector>
 
@@ -24,18 +24,11 @@ using editor_stack::EditorMsg;
 constexpr int32_t kSec = auto_ex_kit::kSec;
 constexpr int32_t kT0 = auto_ex_kit::kT0;
 
-class VprocEndToEnd : public editor_stack::Road {
+class VprocEndToEnd : public console_stack::Console {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
-        init_step_ = g_zek_init_step;
-        scan_step_ = g_zek_scan_step;
-        g_zek_init_step = ZEK_INIT_STEP_ALL;
-        g_zek_scan_step = ZEK_SCAN_ALL;
-        dm_cons_reset();
-        lo_intUseEdl(list_.l);
-        keycode_set_cons_mode(CONS_MODE_DM);
+        Console::SetUp();
         assign(LOGID_R, 0);
         status(LOGID_R1, 3);
         assign(LOGID_P1, 1);
@@ -44,32 +37,13 @@ protected:
     void TearDown() override
     {
         g_zek_ktr_editor_enable = 0;
-        lo_intUseEdl(nullptr);
-        dm_cons_reset();
-        g_zek_init_step = init_step_;
-        g_zek_scan_step = scan_step_;
-        Road::TearDown();
+        Console::TearDown();
     }
-    // The messages of aid whose data begins with prefix, in order.
-    static std::vector<Bytes> of(const std::vector<EditorMsg> &msgs, uint16_t aid, const Bytes &prefix)
-    {
-        std::vector<Bytes> out;
-        for (const EditorMsg &m : msgs)
-            if (m.aid == aid && m.data.size() >= prefix.size() &&
-                std::equal(prefix.begin(), prefix.end(), m.data.begin()))
-                out.push_back(m.data);
-        return out;
-    }
-    std::vector<Bytes> sent(uint16_t aid, const Bytes &prefix) const { return of(editor_msgs(), aid, prefix); }
     bool wait_count(uint16_t aid, const Bytes &prefix, size_t n)
     {
         // The editor handles the keys only while it is pumped.
         return pump([&] { return sent(aid, prefix).size() >= n; });
     }
-
-    lm_kit::List list_{512};
-    uint32_t init_step_ = 0;
-    uint32_t scan_step_ = 0;
 };
 
 // Group flags (all three groups) and values: video 16000, chroma 15000,
