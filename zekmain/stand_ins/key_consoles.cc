@@ -2,8 +2,8 @@
 // the panel link and the execution consoles reach them: the secondary
 // consoles (programmable function keys, key assignment, manual record, full
 // scroll, device file list, fly edit, file record), the
-// DM console's dialogs that come later (constant registers, GPI, key, switcher
-// and mixer events, split, video process, aux setup, recall segment,
+// DM console's dialogs that come later (constant registers, GPI, key and switcher
+// events, split, video process, aux setup, recall segment,
 // multi-split) and the clip and disk-recorder records. The console handlers
 // note and report each key they get; the other services note their call and
 // answer from g_stand_in. Each console brings its real functions when it is
@@ -68,13 +68,6 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN int vproc_chk_dlg()
-{
-    int s = keycode_get_dlg_step();
-    return s >= DLG_STEP_VPROC_MAIN && s <= DLG_STEP_VPROC_LRNNING;
-}
-PANEL_STAND_IN void vproc_adjst_dial(int v) { stand_in_note("vproc_adjst_dial %d", v); }
-PANEL_STAND_IN void vproc_rcv_data(const uint8_t *) { stand_in_note("vproc_rcv_data"); }
 PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed)
 {
     stand_in_note("split_set_mark_data %d %d 0x%08x", type, id, time);
@@ -84,12 +77,6 @@ PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int 
 PANEL_STAND_IN int sw_evt_markin(int *changed, const uint32_t *, int *)
 {
     stand_in_note("sw_evt_markin");
-    *changed = g_stand_in.set_dm_tc_changed;
-    return 0;
-}
-PANEL_STAND_IN int mx_evt_markin(int *changed, const uint32_t *, int *)
-{
-    stand_in_note("mx_evt_markin");
     *changed = g_stand_in.set_dm_tc_changed;
     return 0;
 }
@@ -107,7 +94,6 @@ PANEL_STAND_IN void fly_edit_res_err(int code) { stand_in_note("fly_edit_res_err
 PANEL_STAND_IN void frec_res_ok() { stand_in_note("frec_res_ok"); }
 PANEL_STAND_IN void frec_res_stop() { stand_in_note("frec_res_stop"); }
 PANEL_STAND_IN void frec_res_err(int code) { stand_in_note("frec_res_err %d", code); }
-PANEL_STAND_IN void rcv_swvp_data(int len, const uint8_t *) { stand_in_note("rcv_swvp_data %d", len); }
 PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
 PANEL_STAND_IN void dev_rcv_flist_ctrl(int id, int ctl) { stand_in_note("dev_rcv_flist_ctrl %d %d", id, ctl); }
 PANEL_STAND_IN void dev_rcv_fopn_ctrl(int id, int ctl) { stand_in_note("dev_rcv_fopn_ctrl %d %d", id, ctl); }

@@ -34,9 +34,7 @@ void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits)
 #include "zekmain/stand_ins/list_screen_needs.h" // GPI and key-event focus
 void fullscrl_rcv_shtl(int value);
 void fullscrl_rcv_init_shtl();
-int vproc_chk_dlg();
-void vproc_adjst_dial(int value);
-void vproc_rcv_data(const uint8_t *data);
+#include "zekmain/edit_console/keycode_vproc.h" // dial and reply of the video-process adjust
 int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed);
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
@@ -54,7 +52,7 @@ void fly_edit_res_err(int code);
 void frec_res_ok();
 void frec_res_stop();
 void frec_res_err(int code);
-void rcv_swvp_data(int length, const uint8_t *data);
+#include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 void rcv_swccr_data(int length, const uint8_t *data);
 void dev_rcv_flist_ctrl(int id, int control);
 void dev_rcv_fopn_ctrl(int id, int control);

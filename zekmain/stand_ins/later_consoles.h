@@ -62,17 +62,14 @@ void keycode_dlgmod_ddr_rec(uint16_t key);
 
 // ---- reached from the reel and DMC event dialogs ---------------------------
 void keycode_dmmod_reel_ccr(int ch);
-void vproc_rd_trigger(int next);
-void vproc_main(uint16_t key);
-void vproc_lrn(uint16_t key);
-void vproc_rcl(uint16_t key);
-void vproc_clr(uint16_t key);
-void vproc_lrnning(uint16_t key);
+#include "zekmain/edit_console/keycode_vproc.h" // video-process steps
 
 // ---- services --------------------------------------------------------------
-// Asks the switcher for the video-process data of the DM before a store;
-// 0 when no request was made (the store goes on at once).
-int snd_swvp_trigger(_DM_DATA *dm);
+#include "zekmain/edit_console/keycode_swvp.h" // snd_swvp_trigger
+// Completes a fly edit's end or record-off once the switcher's
+// video-process data has arrived.
+void fly_edit_exec_end();
+void fly_edit_exec_rec_off();
 // The key a constant-register pop-up leaves to the DM console (stand-in: the key).
 uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();

@@ -1,7 +1,7 @@
 // Stand-ins for the key-console services that the list pop-ups and the list
-// screens read (see list_screen_needs.h). The GPI and key-event dialogs, the
-// split dialog, the list-management console, the file-list console and the
-// PF-key console replace them.
+// screens read (see list_screen_needs.h). The split dialog, the
+// list-management console, the file-list console and the PF-key console
+// replace them.
 #include "zekmain/stand_ins/list_screen_needs.h"
 
 #include <cstdio>
@@ -31,24 +31,6 @@ void least_list_reset()
     g_least_list.pgmpf.pf_dsp.ast_line = -1;
     g_least_list.pgmpf.pf_dsp.cur_line = -1;
     g_least_list.pgmpf.pf_dsp.cur_col = -1;
-}
-
-PANEL_STAND_IN int keycode_gpi_get_gpi_port_focus()
-{
-    ensure_ready();
-    return g_least_list.gpi_port_focus;
-}
-PANEL_STAND_IN int keycode_gpi_get_gpi_event_focus()
-{
-    ensure_ready();
-    return g_least_list.gpi_event_focus;
-}
-PANEL_STAND_IN void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c)
-{
-    ensure_ready();
-    *a = g_least_list.keyevt_focus[0];
-    *b = g_least_list.keyevt_focus[1];
-    *c = g_least_list.keyevt_focus[2];
 }
 
 PANEL_STAND_IN int split_get_start_mlt_ch()

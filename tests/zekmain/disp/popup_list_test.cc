@@ -22,6 +22,8 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/edit_console/lm_console/lmmod.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -166,8 +168,8 @@ void set_register(int n, const char *digits_lsb_first, uint8_t cnt, uint8_t sign
 TEST_F(PopupList, GpiEvents)
 {
     editor_gpi_out(3);
-    g_least_list.gpi_port_focus = 3;
-    g_least_list.gpi_event_focus = 2;
+    keycode_gpi_set_gpi_port_focus(3);
+    keycode_gpi_set_gpi_event_focus(2);
     zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), 3, "FADER");
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_gpi_port_enbl(dm, 3, 1);
@@ -201,41 +203,39 @@ TEST_F(PopupList, GpiEvents)
 
 TEST_F(PopupList, GpiPortNotAnOutputIsGrey)
 {
-    g_least_list.gpi_port_focus = 0;
+    keycode_gpi_set_gpi_port_focus(0);
     zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), 0, "ABCDEFGHIJ");
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_GPI);
     disp_popup_gpi_main(&l);
     EXPECT_TRUE(at(l, 2, 0, "GPI-01[ABCDEFGH]", kPopGrey)) << "name of 8 characters without an end";
 }
 
-// A focus port outside 0-31 draws only the title and the pointer; the
-// attribute pop-up also reports it.
+// A focus outside 0-31 (or an event outside 0-7) is refused by the GPI
+// dialog, so both pop-ups keep drawing the port in focus without a report.
 TEST_F(PopupList, GpiFocusOutOfRange)
 {
     struct Row {
         int port;
         bool attr;
-        const char *err;
-    } rows[] = {{32, false, ""}, {-1, false, ""}, {32, true, "[disp_popup_attr_gpi_main]:wkNo=32\n"},
-                {1000, true, "[disp_popup_attr_gpi_main]:wkNo=1000\n"}};
+    } rows[] = {{32, false}, {-1, false}, {32, true}, {1000, true}};
     for (const Row &r : rows) {
         clear_screen(0x404040);
-        g_least_list.gpi_port_focus = r.port;
-        g_least_list.gpi_event_focus = 1;
+        keycode_gpi_set_gpi_port_focus(2);
+        keycode_gpi_set_gpi_event_focus(1);
+        keycode_gpi_set_gpi_port_focus(r.port);
+        keycode_gpi_set_gpi_event_focus(r.port);
+        ASSERT_EQ(keycode_gpi_get_gpi_port_focus(), 2) << r.port;
+        ASSERT_EQ(keycode_gpi_get_gpi_event_focus(), 1) << r.port;
         const DISP_LAYOUT_COL l = area(r.attr ? DISP_POPUP_TYP_ATTR_GPI : DISP_POPUP_TYP_GPI);
         testing::internal::CaptureStderr();
         if (r.attr)
             disp_popup_attr_gpi_main(&l);
         else
             disp_popup_gpi_main(&l);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.err) << r.port;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.port;
         EXPECT_TRUE(at(l, 0, 0, "        GPI         ")) << r.port;
         EXPECT_TRUE(at(l, 6, 0, "x", kPopFg, 2)) << r.port;
-        for (int line = 1; line < static_cast<int>(l.height); ++line) {
-            if (line != 6) {
-                EXPECT_TRUE(blank(l, line, 0, static_cast<int>(l.width))) << r.port << " line " << line;
-            }
-        }
+        EXPECT_FALSE(blank(l, 2, 0, 6)) << r.port << ": the port's line is drawn";
     }
 }
 
@@ -244,8 +244,8 @@ TEST_F(PopupList, GpiFocusOutOfRange)
 TEST_F(PopupList, GpiAttributes)
 {
     editor_gpi_out(5);
-    g_least_list.gpi_port_focus = 5;
-    g_least_list.gpi_event_focus = 9; // no pointer
+    keycode_gpi_set_gpi_port_focus(5);
+    keycode_gpi_set_gpi_event_focus(0);
     DM_DATA *dm = dm_get_cur_dmdata();
     struct Row {
         uint8_t refpoint;
@@ -691,9 +691,7 @@ TEST_F(PopupList, KeyEvents)
     dm_tgl_keyevt_evt_trans(dm, 1, 2, 0);
     KEYEVT *e1 = dm_get_keyevt_evt_data(dm, 1, 2, 1);
     e1->refpoint = 9; // unknown: no text
-    g_least_list.keyevt_focus[0] = 1;
-    g_least_list.keyevt_focus[1] = 2;
-    g_least_list.keyevt_focus[2] = 7;
+    key_evt_set_focus(1, 2, 7);
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_KEYEVT);
     disp_popup_keyevt_main(&l);
     char dur[DISP_SIGN_TCDUR_STR_SIZE] = "";
@@ -708,15 +706,15 @@ TEST_F(PopupList, KeyEvents)
     EXPECT_TRUE(at(l, 7, 1, "3:UNDEFINED       "));
     EXPECT_TRUE(at(l, 12, 0, "x", kPopFg, 2));
 
+    // The dialog refuses a focus out of range: the keyer in focus stays drawn.
     const uint8_t bad[][3] = {{4, 0, 0}, {0, 4, 0}, {0, 0, 8}, {255, 255, 255}};
     for (const auto &f : bad) {
         clear_screen(0x404040);
-        std::memcpy(g_least_list.keyevt_focus, f, 3);
+        key_evt_set_focus(f[0], f[1], f[2]);
         disp_popup_keyevt_main(&l);
         EXPECT_TRUE(at(l, 0, 0, "     KEY EVENT      "));
-        for (int line = 1; line < 15; ++line) {
-            EXPECT_TRUE(blank(l, line, 0, 20)) << int(f[0]) << int(f[1]) << int(f[2]) << " line " << line;
-        }
+        EXPECT_TRUE(at(l, 2, 0, "M/E2-KEY3")) << int(f[0]) << int(f[1]) << int(f[2]);
+        EXPECT_TRUE(at(l, 12, 0, "x", kPopFg, 2)) << int(f[0]) << int(f[1]) << int(f[2]);
     }
 }
 
@@ -750,8 +748,8 @@ TEST_F(PopupList, FrameMemoryFileSettings)
 // position.
 TEST_F(PopupList, NothingLeavesThePopup)
 {
-    g_least_list.gpi_port_focus = 31;
-    g_least_list.gpi_event_focus = 7;
+    keycode_gpi_set_gpi_port_focus(31);
+    keycode_gpi_set_gpi_event_focus(7);
     g_least_list.mlt_first = 0;
     g_least_list.mlt_last = 15;
     g_least_list.mlt_cur = 255;
