@@ -80,9 +80,11 @@ const std::string &file_bytes()
     return text;
 }
 
-void print_ratio(const char *what, ThreadClock::duration work, ThreadClock::duration floor,
-                 benchmark::State &state)
+// The bytes of the run, and the pass's time over its floor's as a counter
+// and printed.
+void finish(const char *what, ThreadClock::duration work, ThreadClock::duration floor, benchmark::State &state)
 {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file_bytes().size()));
     const double ratio = floor.count() > 0 ? double(work.count()) / double(floor.count()) : 0.0;
     state.counters["over_plain"] = ratio;
     std::printf("%s of a %zu-byte initial-condition file / the same bytes plainly: %.1f\n", what,
@@ -116,8 +118,7 @@ void BM_LoadInitialConditionFile(benchmark::State &state)
         load += t1 - t0;
         floor += t2 - t1;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    print_ratio("load", load, floor, state);
+    finish("load", load, floor, state);
 }
 BENCHMARK(BM_LoadInitialConditionFile)->Unit(benchmark::kMicrosecond);
 
@@ -147,8 +148,7 @@ void BM_SaveInitialConditionFile(benchmark::State &state)
         save += t1 - t0;
         floor += t2 - t1;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    print_ratio("save", save, floor, state);
+    finish("save", save, floor, state);
 }
 BENCHMARK(BM_SaveInitialConditionFile)->Unit(benchmark::kMicrosecond);
 

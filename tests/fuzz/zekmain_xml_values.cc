@@ -58,7 +58,7 @@ bool terminated(const char *buf, size_t room)
     return std::memchr(buf, 0, room) != nullptr;
 }
 
-void trim(Input in)
+void trim(uint8_t, Input in)
 {
     std::vector<char> t = text_of(in);
     const char *p = at(t);
@@ -312,9 +312,8 @@ void timecodes(uint8_t pick, Input in)
     check(rc == 0 || rc == FU_ERR_TC_TEXT);
 }
 
-void audio_set(uint8_t pick, Input in)
+void audio_set(uint8_t, Input in)
 {
-    (void)pick;
     const uint32_t channels = 0xFFFFu << 3;
     // Text to set and back to text that gives the same set.
     std::vector<char> t = text_of(in);
@@ -344,9 +343,8 @@ void audio_set(uint8_t pick, Input in)
     check(back == (v & channels));
 }
 
-void region_set(uint8_t pick, Input in)
+void region_set(uint8_t, Input in)
 {
-    (void)pick;
     // Text to set, then text and set again.
     std::vector<char> t = text_of(in);
     uint32_t set = 0x5A5A5A5A;
@@ -377,35 +375,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzquiet::quiet_program_output();
     if (size < 2)
         return 0;
-    const uint8_t which = data[0];
-    const uint8_t pick = data[1];
-    const Input in{data + 2, size - 2};
-    switch (which % 9) {
-    case 0:
-        trim(in);
-        break;
-    case 1:
-        keywords(pick, in);
-        break;
-    case 2:
-        numbers(pick, in);
-        break;
-    case 3:
-        names(pick, in);
-        break;
-    case 4:
-        entities(pick, in);
-        break;
-    case 5:
-    case 6:
-        timecodes(pick, in);
-        break;
-    case 7:
-        audio_set(pick, in);
-        break;
-    default:
-        region_set(pick, in);
-        break;
-    }
+    // The converters by the first byte; timecodes take two rows, having the
+    // most to cover.
+    static void (*const parts[])(uint8_t, Input) = {
+        trim, keywords, numbers, names, entities, timecodes, timecodes, audio_set, region_set,
+    };
+    parts[data[0] % (sizeof parts / sizeof parts[0])](data[1], Input{data + 2, size - 2});
     return 0;
 }
