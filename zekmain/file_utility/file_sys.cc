@@ -11,6 +11,7 @@
 
 #include "common/panel_env.h"
 #include "zekmain/disp/disp_dm_tc.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -526,6 +527,9 @@ void file_sys_scan_exec_usb(int dlg_mode, int req_status)
     keycode_set_cons_mode(CONS_MODE_FILE);
     keycode_set_dlg_mode(dlg_mode);
     keycode_set_dlg_step(DLG_STEP_SCAN_USB);
+    // The memory-card screen: the card list, then the card's folders and
+    // files, are drawn on it as they come in.
+    disp_file_usb_main();
     disp_set_func(DISP_FUNC_KEY_NO);
     pause_pfkey();
     if (!is_save_mode(dlg_mode))
