@@ -91,9 +91,10 @@ void usb_list_result(uint16_t key, int mode)
 {
     int result = 0;
     const int ans = file_scan_usb(key, &result);
-    if (ans == FILE_SCAN_DONE)
+    if (ans == FILE_SCAN_DONE) {
         keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
-    else if (ans == FILE_SCAN_FAILED)
+        disp_cur_file_main(mode, DLG_STEP_SEL_USB_DEV);
+    } else if (ans == FILE_SCAN_FAILED)
         file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);
     else if (ans == FILE_SCAN_CANCELLED)
         file_sys_abort(mode);
@@ -141,6 +142,8 @@ void dir_list_result(uint16_t key, int mode, int step)
             file_set_txtpad_mode(file_get_max_filename_len(file_get_file_type(mode)), file_get_cur_filename(), 1);
             keycode_set_dlg_step(DLG_STEP_SAVE_ENTER_FILE_NAME);
         }
+        // The list on the file screen, whichever screen was shown before.
+        disp_cur_file_main(mode, keycode_get_dlg_step());
     } else if (ans == FILE_SCAN_RUNNING) {
         File_Disp_Dir.type = old_type;
     }
@@ -539,6 +542,7 @@ void file_sys_scan_exec_usb(int dlg_mode, int req_status)
     const int ans = file_scan_usb(FLO_KEY_USB_SCAN, &result);
     if (ans == FILE_SCAN_DONE) {
         keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
+        disp_cur_file_main(dlg_mode, DLG_STEP_SEL_USB_DEV);
         disp_set_func(DISP_FUNC_KEY_USB_REFRESH);
     } else if (ans == FILE_SCAN_FAILED) {
         file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);
