@@ -11,6 +11,7 @@
 
 #include "common/panel_env.h"
 #include "zekmain/disp/disp_dm_tc.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
@@ -90,9 +91,10 @@ void usb_list_result(uint16_t key, int mode)
 {
     int result = 0;
     const int ans = file_scan_usb(key, &result);
-    if (ans == FILE_SCAN_DONE)
+    if (ans == FILE_SCAN_DONE) {
         keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
-    else if (ans == FILE_SCAN_FAILED)
+        disp_cur_file_main(mode, DLG_STEP_SEL_USB_DEV);
+    } else if (ans == FILE_SCAN_FAILED)
         file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);
     else if (ans == FILE_SCAN_CANCELLED)
         file_sys_abort(mode);
@@ -140,6 +142,8 @@ void dir_list_result(uint16_t key, int mode, int step)
             file_set_txtpad_mode(file_get_max_filename_len(file_get_file_type(mode)), file_get_cur_filename(), 1);
             keycode_set_dlg_step(DLG_STEP_SAVE_ENTER_FILE_NAME);
         }
+        // The list on the file screen, whichever screen was shown before.
+        disp_cur_file_main(mode, keycode_get_dlg_step());
     } else if (ans == FILE_SCAN_RUNNING) {
         File_Disp_Dir.type = old_type;
     }
@@ -526,6 +530,9 @@ void file_sys_scan_exec_usb(int dlg_mode, int req_status)
     keycode_set_cons_mode(CONS_MODE_FILE);
     keycode_set_dlg_mode(dlg_mode);
     keycode_set_dlg_step(DLG_STEP_SCAN_USB);
+    // The memory-card screen: the card list, then the card's folders and
+    // files, are drawn on it as they come in.
+    disp_file_usb_main();
     disp_set_func(DISP_FUNC_KEY_NO);
     pause_pfkey();
     if (!is_save_mode(dlg_mode))
@@ -535,6 +542,7 @@ void file_sys_scan_exec_usb(int dlg_mode, int req_status)
     const int ans = file_scan_usb(FLO_KEY_USB_SCAN, &result);
     if (ans == FILE_SCAN_DONE) {
         keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
+        disp_cur_file_main(dlg_mode, DLG_STEP_SEL_USB_DEV);
         disp_set_func(DISP_FUNC_KEY_USB_REFRESH);
     } else if (ans == FILE_SCAN_FAILED) {
         file_err_res_dlg_cont(result, DLG_STEP_SEL_USB_DEV);

@@ -31,6 +31,9 @@ constexpr uint16_t KeyEdl = 0x1002, KeyProj = 0x1082;
 constexpr uint16_t KeyUp = 0x103D, KeyDown = 0x103E, KeyLeft = 0x103C, KeyRight = 0x1040;
 constexpr uint16_t KeyTop = 0x10C2, KeyEnd = 0x10C4, KeyLeftEnd = 0x10BC, KeyRightEnd = 0x10C0;
 constexpr uint16_t KeyAllStop = 0x1039;
+constexpr uint16_t KeyEnter = 0x102A;
+// A name typed on the keyboard: its character codes, then line feed to end it.
+constexpr uint16_t KeyLineFeed = 0x000A;
 
 constexpr uint16_t fkey(int n) { return static_cast<uint16_t>(KeyF1 + n - 1); }
 
