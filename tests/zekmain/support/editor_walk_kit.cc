@@ -201,7 +201,9 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
         SCOPED_TRACE(s.name);
         for (uint16_t k : s.keys)
             ASSERT_TRUE(key(k)) << "the panel link is down";
-        Picture now = settled([&](SDL_Surface *p) { return differing(p, last.get()) > 0; });
+        // A busy machine may take a while to draw a whole setting screen;
+        // the wait ends as soon as it is drawn.
+        Picture now = settled([&](SDL_Surface *p) { return differing(p, last.get()) > 0; }, 4 * testsupport::kWaitMs);
         if (!now) {
             unchanged.push_back(s.name);
             now = settled([](SDL_Surface *) { return true; });
