@@ -102,8 +102,7 @@ TEST_F(MenuWithDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
     const std::string frame("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9);
     EXPECT_TRUE(wait_until([&] { return relay.from_client(1).find(frame) != std::string::npos; }, Long))
         << relay.from_client(1).size() << " bytes on the binary link";
-    // Varnix took the binary link and read the frame: on a busy machine
-    // only once it has worked through the start-up's text lines.
+    // Varnix took the binary link and read the frame.
     EXPECT_TRUE(log_has("recv_bin_command: data == [07 00 01 AA 00 02 00 FF FF", StartLong)) << tail(0);
     EXPECT_TRUE(qx2.running());
 
