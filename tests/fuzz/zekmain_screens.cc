@@ -39,6 +39,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/key_common/keycode.h"
@@ -123,6 +124,8 @@ void put_back()
     keycode_set_dlg_step(0);
     keycode_const_reg_set_index(0);
     least_list_reset();
+    lm_qtrace_reset();
+    lm_report_pages_reset();
     least_dlg_reset();
     asn_key_list_stand_in_reset();
     dsp_if_init_data();
@@ -270,15 +273,23 @@ void list_popups(Reader &r)
         s.editnum = r.u16();
         s.turns = r.u16();
     }
-    g_least_list.reelsum_shown = r.u8() & 1;
-    g_least_list.reelsum.dispdata = page.empty() ? nullptr : page.data();
-    g_least_list.reelsum.displine = rows;
-    g_least_list.reelsum.pageline = r.s8();
-    g_least_list.reelsum.lastline = r.s8();
-    g_least_list.reelsum.pageno = r.u32();
-    g_least_list.reelsum.totalpage = r.u32();
+    // The summary's page is shown while the result file holds a valid
+    // summary; the file lives below the fuzz root.
+    if (r.u8() & 1) {
+        if (lm_init_result_file("/var/tmp/") == 1)
+            lm_write_reelsum(nullptr, 0);
+    } else {
+        lm_clr_reelsum();
+    }
+    LM_REELSUM_INFO &sum = *lm_reelsum_info_record();
+    sum.dispdata = page.empty() ? nullptr : page.data();
+    sum.displine = rows;
+    sum.pageline = r.s8();
+    sum.lastline = r.s8();
+    sum.pageno = r.u32();
+    sum.totalpage = r.u32();
 
-    LM_GAPLIST_MNG &gap = g_least_list.gaplist;
+    LM_GAPLIST_MNG &gap = *lm_gaplist_get_mng();
     gap.valid = r.u8() & 1;
     gap.track = r.u32();
     gap.cnt = r.s8();
@@ -288,7 +299,7 @@ void list_popups(Reader &r)
     r.bytes(&gap.end, sizeof gap.end);
     r.bytes(gap.inf, sizeof gap.inf);
 
-    LM_QTRACE_MNG &q = g_least_list.qtrace;
+    LM_QTRACE_MNG &q = *lm_qtrace_mng_get();
     r.bytes(q.DestEDL, sizeof q.DestEDL);
     q.Track = r.u32();
     q.Result_EditCnt = static_cast<int>(r.u32());

@@ -4,6 +4,7 @@
 #include "tests/procsim/plays.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -20,9 +21,18 @@ struct Taught {
     bool echo_rest;
 };
 
+struct SwVp {
+    uint8_t state = 255;
+    std::vector<uint16_t> values;
+};
+
 struct EditorState : PlayState {
     std::vector<Taught> taught;
+    std::map<uint8_t, Bytes> vproc;   // id -> reply bytes 1-23
+    std::map<uint8_t, SwVp> swvp;     // logical id -> switcher video process
 };
+
+constexpr size_t VPROC_REPLY_TAIL = 23;
 
 // The answers are taught on the test's thread and given on the simulator's.
 std::mutex Mu;
@@ -108,6 +118,97 @@ void forget_editor_answers(Sim &sim)
     state(sim).taught.clear();
 }
 
+void set_device_video_process(Sim &sim, uint8_t id, const Bytes &groups_and_values)
+{
+    std::lock_guard<std::mutex> g(Mu);
+    Bytes b = groups_and_values;
+    b.resize(VPROC_REPLY_TAIL, 0);
+    state(sim).vproc[id] = b;
+}
+
+Bytes device_video_process(Sim &sim, uint8_t id)
+{
+    std::lock_guard<std::mutex> g(Mu);
+    auto it = state(sim).vproc.find(id);
+    return it == state(sim).vproc.end() ? Bytes{} : it->second;
+}
+
+void set_switcher_video_process(Sim &sim, uint8_t id, uint8_t st, const std::vector<uint16_t> &values)
+{
+    std::lock_guard<std::mutex> g(Mu);
+    SwVp v;
+    v.state = st;
+    v.values = values;
+    v.values.resize(5, 0);
+    state(sim).swvp[id] = v;
+}
+
+namespace {
+
+// Item flag -> first write byte and width; the reply holds the same item
+// two bytes earlier (the reply has no sub-code, the write's flags sit where
+// the reply's do).
+struct VprocPlace {
+    uint16_t flag;
+    size_t at;
+    size_t width;
+};
+constexpr VprocPlace kVprocPlaces[] = {
+    {0x0010, 5, 2}, {0x0020, 7, 2}, {0x0080, 9, 1}, {0x0040, 13, 1},
+    {0x0001, 14, 2}, {0x0002, 16, 2}, {0x0004, 18, 2}, {0x0008, 24, 2},
+};
+
+// The panel's own plays of the editors' video-process messages (lock held);
+// true with aid and reply set when the panel answers.
+bool vproc_play(EditorState &st, const EditorMsg &m, uint16_t *aid, Bytes *reply, bool *answered)
+{
+    *answered = false;
+    if (m.aid == 0x2008 && m.data.size() >= 3 && m.data[0] == 0x00 && m.data[1] == 0x0B) {
+        auto it = st.vproc.find(m.data[2]);
+        if (it == st.vproc.end())
+            return false;
+        *aid = 0x2008;
+        *reply = {0x80, 0x0B, m.data[2]};
+        append(*reply, it->second);
+        *answered = true;
+        return true;
+    }
+    if (m.aid == 0x2008 && m.data.size() >= 26 && m.data[0] == 0x80 && m.data[1] == 0x0B) {
+        auto it = st.vproc.find(m.data[2]);
+        if (it == st.vproc.end())
+            return false;
+        const uint16_t flags = static_cast<uint16_t>(m.data[3] << 8 | m.data[4]);
+        for (const VprocPlace &p : kVprocPlaces)
+            if (flags & p.flag)
+                for (size_t i = 0; i < p.width; ++i)
+                    it->second[p.at + i - 3] = m.data[p.at + i];
+        return true;
+    }
+    if (m.aid == 0x200A && m.data.size() >= 2 && m.data[0] == 0x00 && m.data[1] == 0x00 && !st.swvp.empty()) {
+        *aid = 0x200A;
+        *reply = {0x80, 0x00};
+        for (size_t i = 2; i + 3 <= m.data.size(); i += 3) {
+            const uint8_t id = m.data[i];
+            SwVp v;
+            auto it = st.swvp.find(id);
+            if (it != st.swvp.end())
+                v = it->second;
+            v.values.resize(5, 0);
+            Bytes item = {id, m.data[i + 1], m.data[i + 2], v.state};
+            for (uint16_t x : v.values) {
+                item.push_back(static_cast<uint8_t>(x >> 8));
+                item.push_back(static_cast<uint8_t>(x));
+            }
+            append(*reply, item);
+        }
+        *answered = true;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool editor_answer_panel(Sim &sim, const Bytes &frame)
 {
     EditorMsg m;
@@ -123,12 +224,18 @@ bool editor_answer_panel(Sim &sim, const Bytes &frame)
                 hit = &t;
                 break;
             }
-        if (hit == nullptr)
-            return false;
-        aid = hit->answer_aid;
-        reply = hit->answer;
-        if (hit->echo_rest)
-            reply.insert(reply.end(), m.data.begin() + static_cast<long>(hit->prefix.size()), m.data.end());
+        if (hit == nullptr) {
+            bool answered = false;
+            if (!vproc_play(state(sim), m, &aid, &reply, &answered))
+                return false;
+            if (!answered)
+                return true;
+        } else {
+            aid = hit->answer_aid;
+            reply = hit->answer;
+            if (hit->echo_rest)
+                reply.insert(reply.end(), m.data.begin() + static_cast<long>(hit->prefix.size()), m.data.end());
+        }
     }
     send_to_editor(sim, aid, reply);
     return true;

@@ -40,8 +40,23 @@ void teach_editor_answer(Sim &sim, uint16_t aid, const Bytes &prefix, uint16_t a
 // Forgets every taught answer.
 void forget_editor_answers(Sim &sim);
 
+// The video process of a device as the panel reports it: the group flags
+// and the values after them (reply bytes 1-23, 23 bytes; shorter is padded
+// with zeros). Once set, the panel answers the editors' reads of that id
+// (AID 0x2008, 0x000B) with 0x800B, the id and these bytes, and applies
+// their writes (0x800B) to them. The recorder is id 73.
+void set_device_video_process(Sim &sim, uint8_t id, const Bytes &groups_and_values);
+// The values now held for the id (empty when none were set).
+Bytes device_video_process(Sim &sim, uint8_t id);
+// The switcher's video process of one logical id: its process state (255 no
+// data) and the five values. Once any is set, the panel answers the
+// editors' requests (AID 0x200A, 0x0000) with 0x8000 and one 14-byte item
+// per requested id (state 255 for ids never set).
+void set_switcher_video_process(Sim &sim, uint8_t id, uint8_t state, const std::vector<uint16_t> &values);
+
 // A panel-link frame from Varnix (simulator thread): true when it is an
-// editor message that a taught answer matched (the answer is sent).
+// editor message that a taught answer matched (the answer is sent), or a
+// video-process read, write or switcher request that the panel plays.
 bool editor_answer_panel(Sim &sim, const Bytes &frame);
 // A panel-link frame from Varnix: true when it is an editor's read of the
 // keyboard's running condition (AID 0x2000, 0x0001); the panel answers it

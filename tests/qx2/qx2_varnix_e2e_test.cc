@@ -103,7 +103,7 @@ TEST_F(MenuWithDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
     EXPECT_TRUE(wait_until([&] { return relay.from_client(1).find(frame) != std::string::npos; }, Long))
         << relay.from_client(1).size() << " bytes on the binary link";
     // Varnix took the binary link and read the frame.
-    EXPECT_TRUE(log_has("recv_bin_command: data == [07 00 01 AA 00 02 00 FF FF", Long)) << tail(0);
+    EXPECT_TRUE(log_has("recv_bin_command: data == [07 00 01 AA 00 02 00 FF FF", StartLong)) << tail(0);
     EXPECT_TRUE(qx2.running());
 
     menu_kit::Shot s = shot("0011_00");

@@ -29,8 +29,9 @@ using namespace editor_walk;
 // screen with F1 and the palette with F7, RET closing each); STORE refuses
 // an edit without its points ("DEFINE EDIT POINT": the system has no device
 // to take them from), and the full-screen scroll of the empty list answers
-// "EDIT NOT FOUND"; EDL and PROJ open the file console's lists (last:
-// without a project or list chosen the file console keeps the keys).
+// "EDIT NOT FOUND"; EDL and PROJ open the file console's lists, their
+// folders given a fixed time first (last: without a project or list chosen
+// the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
 const std::vector<Step> &steps()
@@ -85,8 +86,10 @@ const std::vector<Step> &steps()
         {"init_closed", {KeyRet}},
         {"store_without_edit_points", {KeyStore}},
         {"full_scroll_of_empty_list", {KeyFullScroll}},
-        {"edl_list", {KeyEdl}},
-        {"project_list", {KeyProj}},
+        // The list's edit image is written as the key is pressed: its time
+        // is left out.
+        {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},
+        {"project_list", {KeyProj}, nullptr, "/mnt/data/PROJ"},
     };
     return list;
 }

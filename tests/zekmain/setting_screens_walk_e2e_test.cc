@@ -11,9 +11,15 @@
 #include "tests/zekmain/support/editor_walk_kit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/file_utility/fu_InitAuxSetup.h"
 
 namespace {
 
@@ -109,6 +115,145 @@ TEST_F(SettingScreensWalk, KeysOpenEverySettingScreenAndMoveThroughItsPages)
     Picture edit = edit_screen();
     ASSERT_NE(edit.get(), nullptr);
     walk(steps(), std::move(edit));
+    EXPECT_TRUE(zek.running()) << why();
+}
+
+// The system-file screens of the file console, reached from the handle-file
+// pages of both menus: the setup file loaded from a folder of the hard disk
+// (folder list, the folder's files, the file chosen, the daemon's copy read
+// and taken over: the switcher control page then shows the file's CONTROL),
+// the initial-condition file loaded from the memory card (card list, the
+// card's folders, its files, the load: the EDL page shows the file's AUTO
+// RENUMBER), then the setup file saved onto the card (the save areas, card,
+// folder, the name typed, the copy) and the initial-condition file saved
+// onto the hard disk's folder. The card is the folder /mnt/usb/usb0 of the
+// board with its USB storage entry and device; the board's df is a stand-in
+// that gives the card a fixed size, and everything listed has a fixed time, so
+// that the lists draw the same on every run.
+class SystemFileScreensWalk : public Walk {
+protected:
+    static constexpr const char *kDiskFolder = "/mnt/data/user/root/WALK/ZEK";
+    static constexpr const char *kCardFolder = "/mnt/usb/usb0/D/ZEK";
+
+    // The first device of the card list: one USB storage device, its
+    // partition the card's device, and the board's df measuring the card
+    // (and nothing else) with 750 KB free.
+    void put_card()
+    {
+        root.write("/proc/scsi/scsi", "Attached devices:\n"
+                                      "Host: scsi0 Channel: 00 Id: 00 Lun: 00\n"
+                                      "  Vendor: WALK     Model: CARD             Rev: 1.00\n"
+                                      "  Type:   Direct-Access                    ANSI SCSI revision: 02\n");
+        root.write("/dev/sda", "card");
+        root.write("/dev/sda1", "card");
+        root.mkdirs(kCardFolder);
+        std::error_code ec;
+        std::filesystem::remove(root.at("/bin/df"), ec); // a link to this machine's df
+        ASSERT_FALSE(ec) << ec.message();
+        root.write("/bin/df", "#!/bin/sh\n"
+                              "case \"$2\" in\n"
+                              "*/mnt/usb/usb0) echo 'Filesystem 1K-blocks Used Available Use% Mounted on'\n"
+                              "  echo '/dev/sda1 1000 250 750 25% /mnt/usb/usb0' ;;\n"
+                              "*) exit 1 ;;\n"
+                              "esac\n");
+        ASSERT_EQ(chmod(root.at("/bin/df").c_str(), 0755), 0);
+    }
+
+    // The files to load: a setup file whose switcher CONTROL is EVT ONLY on
+    // the disk, an initial-condition file with AUTO RENUMBER turned over on
+    // the card and one as it is beside the setup file.
+    void put_files()
+    {
+        static _ZEK_INIT_DATA init;
+        static _ZEK_AUXSETUP_DATA aux;
+        static _ZEK_SETUP_DATA setup;
+        zek_init_data_init(&init, 1);
+        zek_auxsetup_data_init(&aux);
+        zek_setup_data_init(&setup);
+        setup.swer_ctrl.control = 3;
+        const char *when = "Wed Dec 16 08:10:00 2026";
+        root.mkdirs(kDiskFolder);
+        const std::string disk = root.at(kDiskFolder);
+        const std::string card = root.at(kCardFolder);
+        ASSERT_EQ(fu_saveInitAuxSetupFile((disk + "/WALK.EST").c_str(), nullptr, nullptr, &setup, when, "ZEK", "1.00",
+                                          FU_SEG_SETUP_ALL),
+                  0);
+        ASSERT_EQ(fu_saveInitAuxSetupFile((disk + "/WALK.EIS").c_str(), &init, &aux, nullptr, when, "ZEK", "1.00",
+                                          FU_SEG_INIT_ALL),
+                  0);
+        init.Edl_Data.AutoRenumber = init.Edl_Data.AutoRenumber ? 0 : 1;
+        ASSERT_EQ(fu_saveInitAuxSetupFile((card + "/CARD.EIS").c_str(), &init, &aux, nullptr, when, "ZEK", "1.00",
+                                          FU_SEG_INIT_ALL),
+                  0);
+    }
+};
+
+std::vector<uint16_t> typed(const char *text)
+{
+    std::vector<uint16_t> keys;
+    for (const char *p = text; *p; ++p)
+        keys.push_back(static_cast<uint8_t>(*p));
+    return keys;
+}
+
+// From the edit screen; the setup menu and the initial-settings menu open
+// their handle-file pages with F8. Load: F1 from the hard disk, F2 from
+// the card; save: F3 onto the hard disk, F4 onto the card, each with its
+// save areas (all chosen) taken by ENTER. On the lists ENTER takes the line
+// under the cursor (the first folder, then below PARENT DIRECTORY the
+// file); a name is typed and ended with line feed. Each load and save
+// ends on the edit screen.
+const std::vector<Step> &system_file_steps()
+{
+    static const std::vector<Step> list = {
+        {"setup_menu", {KeySetup}},
+        {"setup_handle_file", {fkey(8)}},
+        {"sys_load_setup_disk_folders", {fkey(1)}},
+        {"sys_load_setup_disk_files", {KeyEnter}},
+        {"sys_load_setup_disk_file_chosen", {KeyDown}},
+        {"sys_load_setup_loaded", {KeyEnter}},
+        {"sys_load_setup_switcher_control", {KeySetup, fkey(3)}},
+        {"sys_load_setup_after_switcher", {KeyF10}, "setup_menu"},
+        {"sys_load_init_menu", {KeyF10}},
+        {"sys_load_init_handle_file", {fkey(8)}},
+        {"sys_load_init_card_list", {fkey(2)}},
+        {"sys_load_init_card_folders", {KeyEnter}},
+        {"sys_load_init_card_files", {KeyEnter}},
+        {"sys_load_init_card_file_chosen", {KeyDown}},
+        {"sys_load_init_loaded", {KeyEnter}, "sys_load_setup_loaded"},
+        {"sys_load_init_edl", {KeySetup, KeyF10, fkey(3)}},
+        {"sys_load_init_after_edl", {KeyF10}, "sys_load_init_menu"},
+        {"sys_load_init_closed", {KeyRet}, "sys_load_setup_loaded"},
+        {"sys_save_setup_handle_file", {KeySetup, fkey(8)}, "setup_handle_file"},
+        {"sys_save_setup_card_areas", {fkey(4)}},
+        {"sys_save_setup_card_list", {KeyEnter}},
+        {"sys_save_setup_card_folders", {KeyEnter}},
+        {"sys_save_setup_card_name", {KeyEnter}},
+        {"sys_save_setup_card_name_typed", typed("WALKSET")},
+        {"sys_save_setup_card_saved", {KeyLineFeed}, "sys_load_setup_loaded"},
+        {"sys_save_init_handle_file", {KeySetup, KeyF10, fkey(8)}, "sys_load_init_handle_file"},
+        {"sys_save_init_disk_areas", {fkey(3)}},
+        {"sys_save_init_disk_folders", {KeyEnter}},
+        {"sys_save_init_disk_name", {KeyEnter}},
+        {"sys_save_init_disk_name_typed", typed("NEWIC")},
+        {"sys_save_init_disk_saved", {KeyLineFeed}, "sys_load_setup_loaded"},
+    };
+    return list;
+}
+
+TEST_F(SystemFileScreensWalk, LoadAndSaveScreensOfTheSystemFilesOnDiskAndCard)
+{
+    ASSERT_NO_FATAL_FAILURE(start_all());
+    // The card and the files go in once the board's tools are in place.
+    ASSERT_NO_FATAL_FAILURE(put_card());
+    ASSERT_NO_FATAL_FAILURE(put_files());
+    Picture edit = edit_screen();
+    ASSERT_NE(edit.get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(fix_listed_times("/mnt/data/user/root"));
+    ASSERT_NO_FATAL_FAILURE(fix_listed_times("/mnt/usb/usb0"));
+    walk(system_file_steps(), std::move(edit));
+    EXPECT_TRUE(root.exists(std::string(kCardFolder) + "/WALKSET.EST")) << why();
+    EXPECT_TRUE(root.exists(std::string(kDiskFolder) + "/NEWIC.EIS")) << why();
     EXPECT_TRUE(zek.running()) << why();
 }
 

@@ -19,7 +19,7 @@
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/netif/pip_send.h"
-#include "zekmain/stand_ins/gpi_scroll_needs.h"
+#include "zekmain/edit_console/keycode_gpi.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

@@ -537,15 +537,15 @@ int disp_popup_vproc_disp_data(int item, char *text)
     std::memset(text, 0, 8);
     if (item < 0 || item >= VPROC_ITEM_MAX)
         return 0;
-    const VPROC_CTRL *ctrl = vproc_get_ctrl();
+    const VPROC_ADJST_CTRL *ctrl = vproc_get_ctrl();
     const DMC_EVT_MNG_DATA *mng = dmc_evt_get_mng();
-    if (!ctrl || !mng || !ctrl[item].get)
+    if (!ctrl || !mng || !ctrl[item].get_func)
         return 0;
     int16_t v = 0;
-    if (!ctrl[item].get(&mng->vproc, &v))
+    if (!ctrl[item].get_func(&mng->vproc, &v))
         return 0;
     char buf[32];
-    if (ctrl[item].kind == 0) {
+    if (ctrl[item].type == 0) {
         // A gain: tenths of a percent of 16384, printed with the sign in
         // front of the whole part so that a negative value keeps its
         // digits.
@@ -554,7 +554,7 @@ int disp_popup_vproc_disp_data(int item, char *text)
         char whole[8];
         std::snprintf(whole, sizeof whole, "%s%d", tenths < 0 ? "-" : "", mag / 10);
         std::snprintf(buf, sizeof buf, "%3s.%d  ", whole, mag % 10);
-    } else if (ctrl[item].kind == 1) {
+    } else if (ctrl[item].type == 1) {
         const int mag = v < 0 ? -static_cast<int>(v) : v;
         std::snprintf(buf, sizeof buf, " %2d    ", mag);
         if (v < 0)
@@ -564,7 +564,7 @@ int disp_popup_vproc_disp_data(int item, char *text)
     }
     std::memcpy(text, buf, 7);
     text[7] = '\0';
-    if (v == ctrl[item].unity)
+    if (v == ctrl[item].unty)
         text[6] = 'U';
     return 1;
 }
@@ -573,7 +573,7 @@ void disp_popup_vproc_main(const DISP_LAYOUT_COL *l)
 {
     pop_fill(l);
     pop_title(l, DISP_POPUP_TYP_VPROC);
-    const VPROC_CTRL *ctrl = vproc_get_ctrl();
+    const VPROC_ADJST_CTRL *ctrl = vproc_get_ctrl();
     if (!ctrl)
         return;
     for (int i = 0; i < VPROC_ITEM_MAX; ++i) {
@@ -591,7 +591,7 @@ void disp_popup_vproc_dsp_up(const DISP_LAYOUT_COL *l, UBYTE items)
 {
     if (disp_get_popup_type() != DISP_POPUP_TYP_VPROC)
         return;
-    const VPROC_CTRL *ctrl = vproc_get_ctrl();
+    const VPROC_ADJST_CTRL *ctrl = vproc_get_ctrl();
     if (!ctrl)
         return;
     for (int i = 0; i < VPROC_ITEM_MAX; ++i) {

@@ -19,6 +19,9 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_event_int.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
+#include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
@@ -103,25 +106,8 @@ void prompt_step(int step)
     keycode_set_dlg_step(step);
 }
 
-// An error of the dialog, with the recorder's name where the text asks for one.
-void show_error(int err)
-{
-    if (err == DISP_ERROR_MSG_DEF_R_INPOS) {
-        UINT ids[3] = {0, 0, 0};
-        dm_idset_on(ids, dm_get_rec(cur_dm()));
-        disp_set_dlg_err_lgid(err, ids, 1);
-        return;
-    }
-    disp_set_dlg_err(err, 1);
-}
-
-// An entry error shown through the scratch pad.
-void show_pad_error(int err)
-{
-    scrpad_set_scr_err_stat(scrpad_get_cur_scrdata(), 1, err);
-    if (err == DISP_ERROR_MSG_DEF_R_INPOS)
-        show_error(err);
-}
+void show_error(int err) { sw_evt_show_error(err); }
+void show_pad_error(int err) { sw_evt_show_pad_error(err); }
 
 bool fits32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
@@ -158,6 +144,8 @@ void redraw_event_lines()
 
 DMC_EVT_MNG_DATA *dmc_evt_get_mng() { return &DmcEvtMng; }
 int dmc_evt_get_func() { return DmcFuncId; }
+void dmc_evt_set_main_step() { main_step(); }
+void dmc_evt_redraw_event_lines() { redraw_event_lines(); }
 void dmc_evt_set_func(int row) { DmcFuncId = row; }
 int dmc_evt_get_rsm_rcl_no() { return DmcRsmRclNo; }
 
@@ -293,17 +281,10 @@ int dmc_evt_clc_settime()
     if (!rec_has_in(dm))
         return DISP_ERROR_MSG_DEF_R_INPOS;
     const uint8_t type = rec_tctype(dm);
-    const uint8_t cnt = scrpad_get_cnt(pad);
     const uint8_t sign = scrpad_get_sign(pad);
-    int32_t fields;
-    if (cnt <= 2 || scrpad_get_ftc(pad))
-        fields = scrpad_get_field_frame(pad, type);
-    else if (sign == SCRPAD_SIGN_NONE)
-        fields = scrpad_get_field_tc_pos(pad, type);
-    else
-        fields = scrpad_get_field_tc_dur(pad, type);
-    if (cnt == 0 || fields < 0)
-        return DISP_ERROR_MSG_SCR_TC_ENTRY;
+    int32_t fields = 0;
+    if (const int err = sw_evt_pad_fields(type, &fields))
+        return err;
 
     if (sign == SCRPAD_SIGN_NONE) {
         TCPOS pos{};
@@ -863,15 +844,9 @@ bool is_enter(uint16_t key) { return key == DMK_ENTER || key == DMK_ENTER2; }
 
 void rcl_enter()
 {
-    _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
-    if (scrpad_get_cnt(pad) == 0)
-        return;
-    const int32_t n = scrpad_get_num(pad);
-    if (n < 0) {
-        scrpad_set_scr_err_stat(pad, 1, DISP_ERROR_MSG_SCR_NUM_ENTRY);
-        return;
-    }
-    dmc_evt_idx_rcl(n > DM_EVT_MAX ? DM_EVT_MAX : static_cast<int>(n));
+    int n = 0;
+    if (sw_evt_pad_event_no(&n))
+        dmc_evt_idx_rcl(n);
 }
 
 // A prompt step: its own key, RET back to the main step, the rest as on the
@@ -974,40 +949,16 @@ void keycode_dlgmod_dmc_event(uint16_t key)
 
 int dmc_evt_markin(int *changed, const uint32_t *map, int *err)
 {
-    DM_DATA *dm = cur_dm();
-    uint32_t others[3] = {map[0], map[1], map[2]};
-    const LOGID rec = rec_slot(dm);
-    const bool rec_marked = dm_idset_chk(map, rec);
-    dm_idset_off(others, rec);
     int r = 0;
-    if (others[0] | others[1] | others[2]) {
-        if (keycode_set_dm_tcdata(0, 1, changed, others) == -1)
-            r = -1;
-    }
-    if (!rec_marked || !source_ok())
+    if (!sw_evt_mark_others(changed, map, &r) || !source_ok())
         return r;
-    int e = 0;
-    if (!rec_has_in(dm)) {
-        e = DISP_ERROR_MSG_DEF_R_INPOS;
-    } else {
-        const uint32_t hmsf = get_dev_mark_data(static_cast<int32_t>(rec));
-        TCPOS pos{};
-        TcSetPosType(&pos, rec_tctype(dm));
-        if (hmsf == 0xFFFFFFFFu || TcCnvHMSFPos(&pos, hmsf) != 0)
-            e = DISP_ERROR_MSG_ILGL_DMCEVT_TIME;
-        else
-            e = dmc_evt_take_pos(dm, &pos);
-    }
+    TCPOS pos{};
+    int e = sw_evt_mark_rec_pos(&pos);
+    if (!e)
+        e = dmc_evt_take_pos(cur_dm(), &pos);
     main_step();
     redraw_event_lines();
-    if (e) {
-        if (err)
-            *err = e;
-        return -1;
-    }
-    if (changed)
-        ++*changed;
-    return r;
+    return sw_evt_mark_result(e, r, changed, err);
 }
 
 int dmc_evt_markspd(int *changed, const uint32_t *map)
@@ -1116,5 +1067,7 @@ void keycode_event_reel_reset()
     mng_init();
     DmcFuncId = 0;
     DmcRsmRclNo = 0;
+    vproc_reset();
+    mx_evt_reset();
     keycode_reel_reset_state();
 }

@@ -19,6 +19,11 @@ extern const int32_t Dmc_Type_Range[2][2];
 // Function-key row of the event dialog and the saved recall number.
 int dmc_evt_get_rsm_rcl_no();
 
+// The main step with the dialog's function-key row; the event count and
+// event area drawn again.
+void dmc_evt_set_main_step();
+void dmc_evt_redraw_event_lines();
+
 void dmc_evt_srcsel(uint16_t key);
 void dmc_evt_main(uint16_t key);
 void dmc_evt_ret();

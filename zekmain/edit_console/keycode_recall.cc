@@ -16,6 +16,7 @@
 #include "zekmain/dm_data/dm_env.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/edit_console/keycode_store_int.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
@@ -303,6 +304,7 @@ void dm_recall_post_process(DM_DATA *dm, int flag)
     env->writeInitialSpeed();
     env->keycode_const_reg_set_index(0);
     dmc_evt_set_rcl_no(0);
+    mx_evt_set_top_rcl_no();
     env->disp_up_scrl_layout();
     env->disp_dm_main();
     if (flag & 1) {

@@ -20,6 +20,7 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/stand_ins/file_module_needs.h"
+#include "zekmain/file_utility/file_sys.h"
 #include "zekmain/system/zek_sys.h"
 
 _FILE_DISP_DIR File_Disp_Dir = {0, 2, 0, 0, -1, 0, 0, nullptr, nullptr, {}};
@@ -106,6 +107,8 @@ int h_save_edl(uint16_t key, int) { return file_save_edl(key); }
 int h_merge_edl(uint16_t key, int) { return file_merge_edl(key); }
 int h_swer_evnt(uint16_t key, int) { return file_swer_evnt(key); }
 int h_internal_swer_evnt(uint16_t key, int) { return file_internal_swer_evnt(key); }
+int h_load_sys(uint16_t key, int mode) { return file_load_sys(key, 0, mode); }
+int h_save_sys(uint16_t key, int mode) { return file_save_sys(key, 0, mode); }
 
 // Dialog mode -> handler. The system-file modes (setup and initial-setting
 // files) have no handler yet and ignore the key like any unlisted mode.
@@ -135,6 +138,10 @@ constexpr FileModeRow kFileModeRows[] = {
     {DLG_MODE_MERGE_EDL, h_merge_edl},
     {DLG_MODE_SW_EVENT, h_swer_evnt},
     {DLG_MODE_NO_CTRL_DLG, h_internal_swer_evnt},
+    {DLG_MODE_LOAD_STUP, h_load_sys},
+    {DLG_MODE_SAVE_STUP, h_save_sys},
+    {DLG_MODE_LOAD_INIT, h_load_sys},
+    {DLG_MODE_SAVE_INIT, h_save_sys},
 };
 
 // ---- list model -------------------------------------------------------------
@@ -254,6 +261,8 @@ void file_dir_scan_end(_FloDirInfo *info)
         disp_set_func(DISP_FUNC_KEY_FILE_OP_WITHOUT_NEW_DIR);
     else if (keycode_get_dlg_mode() != DLG_MODE_MERGE_EDL)
         disp_set_func(DISP_FUNC_KEY_FILE_OP_WITHOUT_DEL);
+    // The list is shown on the file screen, whichever screen asked for it.
+    disp_cur_file_main(keycode_get_dlg_mode(), keycode_get_dlg_step());
 }
 
 // Whether key is the answer own of a running scan. The return key aborts
@@ -421,6 +430,13 @@ void file_clr_name_backup_cur()
 
 // ---- scans ------------------------------------------------------------------
 
+void file_usb_user_dir(const _FloUsbItem *usb, char *out, size_t size)
+{
+    const size_t n = strnlen(usb->path, sizeof(usb->path));
+    const bool slash = n > 0 && usb->path[n - 1] == '/';
+    std::snprintf(out, size, "%.*s%s%s", static_cast<int>(n), usb->path, slash ? "" : "/", g_zek_user_top_dir);
+}
+
 int file_req_usb_refresh()
 {
     int ret = floReqScanUsb(FLO_KEY_USB_SCAN);
@@ -466,6 +482,8 @@ int file_scan_usb(uint16_t key, int *result)
     g_file_cons.p_Cur_Usb_Info = list;
     keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
     file_make_usb_disp_data();
+    disp_file_usb_data();
+    disp_file_cursor();
     disp_set_func(DISP_FUNC_KEY_USB_REFRESH);
     continue_pfkey();
     return FILE_SCAN_DONE;

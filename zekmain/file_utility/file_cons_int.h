@@ -79,14 +79,6 @@ int file_parent_dir_shown();
 // The error-line text of an EDL-engine or EDL-format error code.
 int file_err_lm_msg(int code);
 
-// The gap list and the reel summary of the list-management result file;
-// none while the file is not mapped. Until the list-management console maps
-// it, its results are handed over in g_file_lm_result.
-struct FileLmResult {
-    lm_gap_list *gap;
-    REEL_SUMMARY_DB *reelsum;
-};
-extern FileLmResult g_file_lm_result;
 
 // The result text table of the file daemon (code and text).
 struct FileResultRow {

@@ -19,8 +19,6 @@
 #include "zekmain/system/zek_sys.h"
 
 _FILE_LMLIST_MNG FileLmListMng;
-FileLmResult g_file_lm_result;
-
 
 const FileResultRow ResultTable[] = {
     {1, "Canceled"},
@@ -414,10 +412,7 @@ int save_txt_main(const char *fn, uint16_t key, int dlg_mode, int is_log)
             const _FloUsbItem *usb = file_get_cur_usb();
             if (usb) {
                 char path[FILE_PATH_BUF];
-                size_t n = strnlen(usb->path, sizeof(usb->path));
-                bool slash = n > 0 && usb->path[n - 1] == '/';
-                std::snprintf(path, sizeof(path), "%.*s%s%s", static_cast<int>(n), usb->path, slash ? "" : "/",
-                              g_zek_user_top_dir);
+                file_usb_user_dir(usb, path, sizeof(path));
                 save_scan(fn, path, DLG_STEP_SCAN_DIR_FR_DEV);
             }
         } else if (key == FILE_KEY_F1) {

@@ -444,6 +444,9 @@ void file_set_name_backup_cur();
 void file_set_name_backup_trigger();
 void file_clr_name_backup_cur();
 
+// The user folder of a card: its mount path, a '/' where the path has none,
+// then the user top directory.
+void file_usb_user_dir(const _FloUsbItem *usb, char *out, size_t size);
 int file_req_usb_refresh();
 int file_scan_usb(uint16_t key, int *result);
 int file_scan_dir(uint16_t key, int *result, int scan_kind);

@@ -12,6 +12,7 @@
 #include "zekmain/disp/disp_dm_tc.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_init_func.h"
+#include "zekmain/file_utility/file_sys.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"

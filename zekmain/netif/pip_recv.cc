@@ -794,8 +794,8 @@ void recieve_pip_zek2008(int count, const uint8_t *data)
             sync_jog_rcv_tg(data + 2, data + 14);
         break;
     case 0x800B:
-        if (has(len, 3, func))
-            vproc_rcv_data(data + 2);
+        // Empty and short replies too: the read that waits for them fails.
+        vproc_rcv_data(len - 2, data + 2);
         break;
     case 0x800C:
         if (has(len, 3, func))

@@ -15,6 +15,7 @@
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/setup_console/setup_console.h"
 #include "zekmain/setup_console/setup_console_int.h"
+#include "zekmain/file_utility/file_sys.h"
 #include "zekmain/stand_ins/init_console_needs.h"
 #include "zekmain/sys_data/sys_data.h"
 

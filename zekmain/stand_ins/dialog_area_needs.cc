@@ -29,9 +29,6 @@ void least_dlg_reset()
 {
     LeastDlgState &s = g_least_dlg;
     std::memset(&s, 0, sizeof(s));
-    s.advclnup_selectfunc = 5;
-    s.advclnup_autoclnup = 0xFFFFFFFFu;
-    s.advclnup_exec_mode = 5;
     s.track.srch_dm.editnum = 0xFFFF;
     s.track.base_id = LOGID_PGM_MAX;
     s.track.set_id = LOGID_PGM_MAX;
@@ -59,8 +56,3 @@ PANEL_STAND_IN int flist_chk_lgid(LOGID id)
 
 PANEL_STAND_IN int frec_chk_dlg_vld() { return keycode_get_cons_mode() == CONS_MODE_DM ? 1 : 0; }
 
-PANEL_STAND_IN uint8_t lm_get_frm_mode() { return g_least_dlg.frm_mode; }
-PANEL_STAND_IN uint8_t lm_get_tmp_xpt_dev() { return g_least_dlg.tmp_xpt_dev; }
-PANEL_STAND_IN uint8_t lm_advclnup_selectfunc_get() { return g_least_dlg.advclnup_selectfunc; }
-PANEL_STAND_IN uint32_t *lm_advclnup_autoclnup_get() { return &g_least_dlg.advclnup_autoclnup; }
-PANEL_STAND_IN uint32_t lmmod_get_advclnup_exec_mode() { return g_least_dlg.advclnup_exec_mode; }

@@ -93,11 +93,6 @@ typedef struct _FLIST_DATA_CTRL {
 struct LeastDlgState {
     int sel_mlt_audio_ch;
     uint8_t reel_ccr_ch;
-    uint8_t frm_mode;
-    uint8_t tmp_xpt_dev;
-    uint8_t advclnup_selectfunc;
-    uint32_t advclnup_autoclnup;
-    uint32_t advclnup_exec_mode;
     TIME_TRACK_MNG track;
     FM_CLIP_REC_DATA clip;
     VDCP_DDR_REC_DATA ddr;
@@ -116,8 +111,6 @@ VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data();
 FLIST_DATA_CTRL *flist_get_data_ctrl();
 int flist_chk_lgid(LOGID id);
 int frec_chk_dlg_vld();
-uint8_t lm_get_frm_mode();
-uint8_t lm_get_tmp_xpt_dev();
-uint8_t lm_advclnup_selectfunc_get();
-uint32_t *lm_advclnup_autoclnup_get();
-uint32_t lmmod_get_advclnup_exec_mode();
+// lm_get_frm_mode, lm_get_tmp_xpt_dev: zekmain/edit_console/keycode_lm.h;
+// lm_advclnup_selectfunc_get, lm_advclnup_autoclnup_get and
+// lmmod_get_advclnup_exec_mode: zekmain/edit_console/lm_console/lmmod.h.

@@ -11,13 +11,10 @@ LeastEvtLineState g_least_evt_line;
 namespace {
 
 SW_EVT_MNG_DATA g_sw_mng{};
-MX_EVT_MNG_DATA g_mx_mng{};
 
 } // namespace
 
 PANEL_STAND_IN SW_EVT_MNG_DATA *sw_evt_get_mng() { return &g_sw_mng; }
-
-PANEL_STAND_IN MX_EVT_MNG_DATA *mx_evt_get_mng() { return &g_mx_mng; }
 
 PANEL_STAND_IN int sw_evt_dm_chk_ss_regno(const SWEVT *) { return g_least_evt_line.ss_in_store; }
 

@@ -62,17 +62,4 @@ PANEL_STAND_IN uint32_t fm_clip_get_rec_src_id()
     return src >= LOGID_FM1 && src <= LOGID_FM8 ? src : static_cast<uint32_t>(LOGID_PGM_MAX);
 }
 
-PANEL_STAND_IN uint8_t key_evt_cnv_pnl_rgn(uint32_t rgn)
-{
-    static constexpr uint8_t panel[4] = {1, 2, 3, 0};
-    return rgn < 4 ? panel[rgn] : 255;
-}
 
-PANEL_STAND_IN uint8_t mx_evt_cnv_trans_ch(uint16_t map)
-{
-    uint8_t out = 0;
-    for (int i = 0; i < 8; ++i)
-        if (map & (1u << i))
-            out = static_cast<uint8_t>(out | 1u << (7 - i));
-    return out;
-}

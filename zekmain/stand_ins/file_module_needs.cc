@@ -47,13 +47,7 @@ PANEL_STAND_IN void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed)
     note_set("sw_evt_ss_str_transfer_pst_proc", failed);
 }
 
-// Nothing is programmed, listed or shown yet, so there is nothing to reset.
-PANEL_STAND_IN void lm_clr_gaplist() {}
+// Nothing is split yet, so there is nothing to reset.
 PANEL_STAND_IN void split_set_mlt_audio_edit_num(uint16_t) {}
 
-// A new work tree goes on without the result file.
-PANEL_STAND_IN int lm_init_result_file(const char *) { return 1; }
 
-// The lists handed over in g_file_lm_result (none unless set).
-PANEL_STAND_IN lm_gap_list *lm_gaplist_get_lst() { return g_file_lm_result.gap; }
-PANEL_STAND_IN REEL_SUMMARY_DB *lm_reelsum_get_lst() { return g_file_lm_result.reelsum; }

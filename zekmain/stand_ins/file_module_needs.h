@@ -13,6 +13,7 @@
 #include "zekmain/disp/disp_pads.h" // disp_set_string
 #include "zekmain/file_utility/file_edl_io.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/lm/lm_jobs.h"
 
 // The switcher-event layer's transfer notes and post-processing.
@@ -23,16 +24,8 @@ void sw_evt_ip_str_transfer_pst_proc(const uint32_t *failed);
 void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_failed);
 void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
 
-// Function-key programs, the gap list and the split audio edit, reset when
-// the EDL changes (the string line is the scratch-pad field's).
+// Function-key programs and the split audio edit, reset when the EDL
+// changes (the string line is the scratch-pad field's). The list result
+// file: zekmain/edit_console/lm_console/lm_result.h.
 void keycode_pgmpf_init();
-void lm_clr_gaplist();
 void split_set_mlt_audio_edit_num(uint16_t number);
-
-// The list-management result file of a new work tree (1 made).
-int lm_init_result_file(const char *dir);
-
-// The list-management result lists saved onto a card (none when no list
-// has been made).
-lm_gap_list *lm_gaplist_get_lst();
-REEL_SUMMARY_DB *lm_reelsum_get_lst();

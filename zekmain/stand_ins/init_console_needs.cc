@@ -1,9 +1,8 @@
 // Stand-ins for the services of other parts of the editor that the
 // initial-settings and setup consoles call (see init_console_needs.h): the
-// key-assignment console's entry, the aux-setup dialog's copy of the
-// recorder's timecode source, and the file console's system-file dialogs and
-// memory-card scan. The key-assignment console, the aux-setup dialogs of the
-// key consoles and the file console replace them.
+// key-assignment console's entry and the aux-setup dialog's copy of the
+// recorder's timecode source. The key-assignment console and the aux-setup
+// dialogs of the key consoles replace them.
 #include "zekmain/stand_ins/init_console_needs.h"
 
 #include <cstdio>
@@ -56,38 +55,4 @@ PANEL_STAND_IN void chg_id_axstup_tc_src()
         zek_auxsetup_set_tc_src(aux, src, id);
     send_axstup_all_tc_src();
     zekResumeWriteAuxsetup();
-}
-
-// ---- file console ----------------------------------------------------------------
-
-PANEL_STAND_IN void file_sys_main(int dlg_mode, int device)
-{
-    stand_in_note("file_sys_main %d %d", dlg_mode, device);
-    keycode_set_cons_mode(CONS_MODE_FILE);
-    keycode_set_dlg_mode(dlg_mode);
-    keycode_set_dlg_step(device == 1 ? DLG_STEP_SCAN_USB : DLG_STEP_SCAN_DIR_FR_DEV);
-    pause_pfkey();
-}
-
-PANEL_STAND_IN int file_sys_scan_req_usb()
-{
-    stand_in_note("file_sys_scan_req_usb");
-    if (floReqScanDir(0xF003, "/mnt/usb/", 7) != 0) {
-        fprintf(stderr, "%s: request error.\n", "file_sys_scan_req_usb");
-        return 0;
-    }
-    return 1;
-}
-
-PANEL_STAND_IN void file_sys_scan_exec_usb(int dlg_mode, int error)
-{
-    stand_in_note("file_sys_scan_exec_usb %d %d", dlg_mode, error);
-    if (error != 0) {
-        fprintf(stderr, "%s: request error %d.\n", "file_sys_scan_exec_usb", error);
-        return;
-    }
-    keycode_set_cons_mode(CONS_MODE_FILE);
-    keycode_set_dlg_mode(dlg_mode);
-    keycode_set_dlg_step(DLG_STEP_SCAN_USB);
-    pause_pfkey();
 }

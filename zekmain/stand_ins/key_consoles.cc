@@ -1,9 +1,9 @@
 // Stand-ins for the editor's key consoles not built yet, as the key road,
 // the panel link and the execution consoles reach them: the secondary
-// consoles (programmable function keys, key assignment, manual record, list
-// management, full scroll, device file list, fly edit, file record), the
-// DM console's dialogs that come later (constant registers, GPI, key, switcher
-// and mixer events, split, video process, aux setup, recall segment,
+// consoles (programmable function keys, key assignment, manual record, full
+// scroll, device file list, fly edit, file record), the
+// DM console's dialogs that come later (constant registers, GPI, key and switcher
+// events, split, video process, aux setup, recall segment,
 // multi-split) and the clip and disk-recorder records. The console handlers
 // note and report each key they get; the other services note their call and
 // answer from g_stand_in. Each console brings its real functions when it is
@@ -41,7 +41,6 @@ void handler_got(const char *name, uint16_t k, int m, int c)
 PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_pgmpf_mod"); }
 PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
 PANEL_STAND_IN void keycode_man_rec(uint16_t k, int m, int c) { handler_got("keycode_man_rec", k, m, c); }
-PANEL_STAND_IN void keycode_lmmod(uint16_t k, int m, int c) { handler_got("keycode_lmmod", k, m, c); }
 PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
 PANEL_STAND_IN void keycode_flist_mod(uint16_t k, int m, int c) { handler_got("keycode_flist_mod", k, m, c); }
 PANEL_STAND_IN void keycode_fly_edit(uint16_t k, int c) { handler_got("keycode_fly_edit", k, -1, c); }
@@ -67,16 +66,8 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 {
     stand_in_note("keycode_const_reg_mark_const %d 0x%08x 0x%08x", id, time, ub);
 }
-PANEL_STAND_IN int lm_gaplist_chk_list() { return 0; }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN int vproc_chk_dlg()
-{
-    int s = keycode_get_dlg_step();
-    return s >= DLG_STEP_VPROC_MAIN && s <= DLG_STEP_VPROC_LRNNING;
-}
-PANEL_STAND_IN void vproc_adjst_dial(int v) { stand_in_note("vproc_adjst_dial %d", v); }
-PANEL_STAND_IN void vproc_rcv_data(const uint8_t *) { stand_in_note("vproc_rcv_data"); }
 PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed)
 {
     stand_in_note("split_set_mark_data %d %d 0x%08x", type, id, time);
@@ -86,12 +77,6 @@ PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int 
 PANEL_STAND_IN int sw_evt_markin(int *changed, const uint32_t *, int *)
 {
     stand_in_note("sw_evt_markin");
-    *changed = g_stand_in.set_dm_tc_changed;
-    return 0;
-}
-PANEL_STAND_IN int mx_evt_markin(int *changed, const uint32_t *, int *)
-{
-    stand_in_note("mx_evt_markin");
     *changed = g_stand_in.set_dm_tc_changed;
     return 0;
 }
@@ -109,7 +94,6 @@ PANEL_STAND_IN void fly_edit_res_err(int code) { stand_in_note("fly_edit_res_err
 PANEL_STAND_IN void frec_res_ok() { stand_in_note("frec_res_ok"); }
 PANEL_STAND_IN void frec_res_stop() { stand_in_note("frec_res_stop"); }
 PANEL_STAND_IN void frec_res_err(int code) { stand_in_note("frec_res_err %d", code); }
-PANEL_STAND_IN void rcv_swvp_data(int len, const uint8_t *) { stand_in_note("rcv_swvp_data %d", len); }
 PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
 PANEL_STAND_IN void dev_rcv_flist_ctrl(int id, int ctl) { stand_in_note("dev_rcv_flist_ctrl %d %d", id, ctl); }
 PANEL_STAND_IN void dev_rcv_fopn_ctrl(int id, int ctl) { stand_in_note("dev_rcv_fopn_ctrl %d %d", id, ctl); }
@@ -135,20 +119,16 @@ PANEL_STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_s
 PANEL_STAND_IN void mlt_splt_popup_line_set(int line) { stand_in_note("mlt_splt_popup_line_set %d", line); }
 PANEL_STAND_IN void auxsetup_send_all_data() {}
 PANEL_STAND_IN void send_axstup_all_tc_src() {}
+PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
+{
+    stand_in_note("send_axstup_sel_tc_src %08x %08x %08x", set ? set[0] : 0u, set ? set[1] : 0u, set ? set[2] : 0u);
+}
 
 // ---- what the execution consoles use of the edit console ----------------------
-
-LeastExecConsState g_least_exec_cons;
 
 PANEL_STAND_IN int keycode_note_chk_pause(const _DM_DATA *dm)
 {
     if (dm == nullptr || dm->note.row_cnt == 0)
         return 0;
     return std::memcmp(dm->note.data[0], "PAUSE", 5) == 0 ? 1 : 0;
-}
-PANEL_STAND_IN void exec_auto_renumber(uint16_t *num)
-{
-    stand_in_note("exec_auto_renumber %u", num ? unsigned(*num) : 0u);
-    if (num != nullptr && g_least_exec_cons.renumber_to != 0)
-        *num = uint16_t(g_least_exec_cons.renumber_to);
 }

@@ -17,7 +17,6 @@ struct _SCRPAD_DATA;
 void keycode_pgmpf_mod(const uint8_t *msg);
 void keycode_asnkey_main(const uint8_t *msg);
 void keycode_man_rec(uint16_t keycode, int dlg_mode, int cont);
-void keycode_lmmod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_flist_mod(uint16_t keycode, int dlg_mode, int cont);
 void keycode_fly_edit(uint16_t keycode, int cont);
@@ -33,12 +32,9 @@ void keycode_store_const_exe(_SCRPAD_DATA *pad, int32_t id);
 void keycode_const_reg_last_mark(int32_t id, uint32_t time);
 void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits);
 #include "zekmain/stand_ins/list_screen_needs.h" // GPI and key-event focus
-int lm_gaplist_chk_list();
 void fullscrl_rcv_shtl(int value);
 void fullscrl_rcv_init_shtl();
-int vproc_chk_dlg();
-void vproc_adjst_dial(int value);
-void vproc_rcv_data(const uint8_t *data);
+#include "zekmain/edit_console/keycode_vproc.h" // dial and reply of the video-process adjust
 int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed);
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
@@ -56,7 +52,7 @@ void fly_edit_res_err(int code);
 void frec_res_ok();
 void frec_res_stop();
 void frec_res_err(int code);
-void rcv_swvp_data(int length, const uint8_t *data);
+#include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 void rcv_swccr_data(int length, const uint8_t *data);
 void dev_rcv_flist_ctrl(int id, int control);
 void dev_rcv_fopn_ctrl(int id, int control);
@@ -82,13 +78,11 @@ void flist_set_sort_order(int order);
 void mlt_splt_popup_line_set(int line);
 void auxsetup_send_all_data();
 void send_axstup_all_tc_src();
+// Sends the time-code source of every logical id in the 3-word set.
+void send_axstup_sel_tc_src(const uint32_t set[3]);
 // What the execution consoles (auto execution, auto record) use of the edit
 // console's note dialog and automatic renumbering.
 int keycode_note_chk_pause(const _DM_DATA *dm);
-void exec_auto_renumber(uint16_t *num);
-
-// State the stand-ins of the execution consoles' services answer with.
-struct LeastExecConsState {
-    int renumber_to = 0; // exec_auto_renumber: 0 keeps the number
-};
-extern LeastExecConsState g_least_exec_cons;
+// exec_auto_renumber: zekmain/edit_console/keycode_lm.h.
+#include "zekmain/edit_console/keycode_lm.h"
+#include "zekmain/edit_console/lm_console/lmmod.h" // keycode_lmmod

@@ -1,7 +1,7 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): list management, notes, live and fly
-// edit, splits, recall segment, switcher, mixer, key and GPI events, constant
+// already reach (later_consoles.h): notes, live and fly
+// edit, splits, recall segment, switcher events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
@@ -13,6 +13,7 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
@@ -20,7 +21,6 @@ void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_c
 } // namespace
 
 PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
-PANEL_STAND_IN void keycode_dmmod_lm_main() { later("keycode_dmmod_lm_main"); }
 PANEL_STAND_IN void keycode_dmmod_Note() { later("keycode_dmmod_Note"); }
 PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
 PANEL_STAND_IN void vdcp_ddr_shrtcut_rec() { later("vdcp_ddr_shrtcut_rec"); }
@@ -28,9 +28,6 @@ PANEL_STAND_IN void fm_clip_shrtcut_rec() { later("fm_clip_shrtcut_rec"); }
 PANEL_STAND_IN void keycode_dmmod_split() { later("keycode_dmmod_split"); }
 PANEL_STAND_IN void keycode_dmmod_rclseg() { later("keycode_dmmod_rclseg"); }
 PANEL_STAND_IN void keycode_dmmod_swer_event() { later("keycode_dmmod_swer_event"); }
-PANEL_STAND_IN void keycode_dmmod_mixer_event() { later("keycode_dmmod_mixer_event"); }
-PANEL_STAND_IN void keycode_dmmod_keyevt() { later("keycode_dmmod_keyevt"); }
-PANEL_STAND_IN void keycode_dmmod_gpi() { later("keycode_dmmod_gpi"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -39,78 +36,33 @@ PANEL_STAND_IN void shrtcut_auto_trk() { later("shrtcut_auto_trk"); }
 PANEL_STAND_IN void shrtcut_ply_trk() { later("shrtcut_ply_trk"); }
 PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
-PANEL_STAND_IN void shrtcut_lm_appnd() { later("shrtcut_lm_appnd"); }
-PANEL_STAND_IN void shrtcut_lm_insrt() { later("shrtcut_lm_insrt"); }
-PANEL_STAND_IN void shrtcut_lm_mod() { later("shrtcut_lm_mod"); }
-PANEL_STAND_IN void shrtcut_lm_gap() { later("shrtcut_lm_gap"); }
-PANEL_STAND_IN void shrtcut_lm_reelsum() { later("shrtcut_lm_reelsum"); }
-PANEL_STAND_IN void shrtcut_lm_copy() { later("shrtcut_lm_copy"); }
-PANEL_STAND_IN void shrtcut_lm_move() { later("shrtcut_lm_move"); }
-PANEL_STAND_IN void shrtcut_lm_sort() { later("shrtcut_lm_sort"); }
-PANEL_STAND_IN void shrtcut_lm_renumber() { later("shrtcut_lm_renumber"); }
-PANEL_STAND_IN void shrtcut_lm_clnup() { later("shrtcut_lm_clnup"); }
-PANEL_STAND_IN void shrtcut_lm_adv_clnup() { later("shrtcut_lm_adv_clnup"); }
-PANEL_STAND_IN void shrtcut_lm_qtrace() { later("shrtcut_lm_qtrace"); }
-PANEL_STAND_IN void shrtcut_lm_mrg_edl() { later("shrtcut_lm_mrg_edl"); }
-PANEL_STAND_IN void shrtcut_lm_load_edl() { later("shrtcut_lm_load_edl"); }
-PANEL_STAND_IN void shrtcut_lm_save_edl() { later("shrtcut_lm_save_edl"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
 PANEL_STAND_IN void keycode_dlgmod_swer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_swer_event", k); }
-PANEL_STAND_IN void keycode_dlgmod_mixer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_mixer_event", k); }
 PANEL_STAND_IN void keycode_dlgmod_split(uint16_t k, int) { keycode_dmmod_not_built("keycode_dlgmod_split", k); }
 PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
 PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
-PANEL_STAND_IN void keycode_dlgmod_gpi(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_gpi", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
 PANEL_STAND_IN void keycode_dlgmod_Note(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_Note", k); }
 PANEL_STAND_IN void keycode_dlgmod_scrlsrch(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_scrlsrch", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_main(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_main", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_insert(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_insert", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_move(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_move", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_copy(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_copy", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_renumber(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_renumber", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_modify(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_modify", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_clnup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_clnup", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_sort(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_sort", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_reelsum(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_reelsum", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_gaplist(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_gaplist", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_appedit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_appedit", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_advclnup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_advclnup", k); }
-PANEL_STAND_IN void keycode_dlgmod_lm_qtrace(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_lm_qtrace", k); }
 PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_track_menu", k); }
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_frame_bump(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_frame_bump", k); }
 PANEL_STAND_IN void keycode_dlgmod_rclseg(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rclseg", k); }
-PANEL_STAND_IN void keycode_dlgmod_keyevt(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_keyevt", k); }
 PANEL_STAND_IN void keycode_dlgmod_clip_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_clip_rec", k); }
 PANEL_STAND_IN void keycode_dlgmod_ddr_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_ddr_rec", k); }
 
 PANEL_STAND_IN void keycode_dmmod_reel_ccr(int) { later("keycode_dmmod_reel_ccr"); }
-PANEL_STAND_IN void vproc_rd_trigger(int) { later("vproc_rd_trigger"); }
-PANEL_STAND_IN void vproc_main(uint16_t k) { keycode_dmmod_not_built("vproc_main", k); }
-PANEL_STAND_IN void vproc_lrn(uint16_t k) { keycode_dmmod_not_built("vproc_lrn", k); }
-PANEL_STAND_IN void vproc_rcl(uint16_t k) { keycode_dmmod_not_built("vproc_rcl", k); }
-PANEL_STAND_IN void vproc_clr(uint16_t k) { keycode_dmmod_not_built("vproc_clr", k); }
-PANEL_STAND_IN void vproc_lrnning(uint16_t k) { keycode_dmmod_not_built("vproc_lrnning", k); }
 
-PANEL_STAND_IN int snd_swvp_trigger(_DM_DATA *)
-{
-    stand_in_note("snd_swvp_trigger");
-    return 0;
-}
+PANEL_STAND_IN void fly_edit_exec_end() { later("fly_edit_exec_end"); }
+PANEL_STAND_IN void fly_edit_exec_rec_off() { later("fly_edit_exec_rec_off"); }
 PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
 {
     stand_in_note("keycode_const_reg_main 0x%04x", key);
     return key;
-}
-PANEL_STAND_IN int lm_insert_execute()
-{
-    stand_in_note("lm_insert_execute");
-    return 0;
 }
 PANEL_STAND_IN void flist_dlg_init(int32_t id) { stand_in_note("flist_dlg_init %d", id); }
 PANEL_STAND_IN void fm_clip_init_dlg() { stand_in_note("fm_clip_init_dlg"); }
@@ -148,8 +100,5 @@ PANEL_STAND_IN void keycode_sync_time_store_exe(const uint32_t *) { stand_in_not
 PANEL_STAND_IN void auto_track_step_set_reel(int32_t id) { stand_in_note("auto_track_step_set_reel %d", id); }
 PANEL_STAND_IN void rec_track_step_set_reel(int32_t id) { stand_in_note("rec_track_step_set_reel %d", id); }
 PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_track_step_set_reel %d", id); }
-PANEL_STAND_IN void lm_modify_ptime_def_set() { stand_in_note("lm_modify_ptime_def_set"); }
-PANEL_STAND_IN void lm_modify_xpt_def_set() { stand_in_note("lm_modify_xpt_def_set"); }
 PANEL_STAND_IN void sw_evt_set_dlg(int ctrl) { stand_in_note("sw_evt_set_dlg %d", ctrl); }
-PANEL_STAND_IN void mx_evt_set_dlg(int ctrl) { stand_in_note("mx_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }

@@ -8,13 +8,15 @@
 
 #include <cstdint>
 
+#include "zekmain/edit_console/keycode_lm.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
 #include "zekmain/stand_ins/file_module_needs.h" // keycode_pgmpf_init, split_set_mlt_audio_edit_num
 
 struct _DM_DATA;
 
 // ---- direct keys of the key map --------------------------------------------
 void keycode_dmmod_auxsetup();
-void keycode_dmmod_lm_main();
 void keycode_dmmod_Note();
 void keycode_dmmod_live_edit();
 void vdcp_ddr_shrtcut_rec();
@@ -33,22 +35,9 @@ void shrtcut_auto_trk();
 void shrtcut_ply_trk();
 void shrtcut_rec_trk();
 void shrtcut_scrl_trk();
-void shrtcut_lm_appnd();
-void shrtcut_lm_insrt();
-void shrtcut_lm_mod();
-void shrtcut_lm_gap();
-void shrtcut_lm_reelsum();
-void shrtcut_lm_copy();
-void shrtcut_lm_move();
-void shrtcut_lm_sort();
-void shrtcut_lm_renumber();
-void shrtcut_lm_clnup();
-void shrtcut_lm_adv_clnup();
-void shrtcut_lm_qtrace();
-void shrtcut_lm_mrg_edl();
-void shrtcut_lm_load_edl();
-void shrtcut_lm_save_edl();
 // keycode_pgmpf_init() is declared with the file console's needs.
+// The list functions the list-management main dialog opens:
+// zekmain/edit_console/keycode_lm.h.
 
 // ---- step machines of the dialog-mode table --------------------------------
 void keycode_dlgmod_swer_event(uint16_t key);
@@ -61,19 +50,6 @@ void keycode_dlgmod_gpi(uint16_t key);
 void keycode_dlgmod_sync_time(uint16_t key);
 void keycode_dlgmod_Note(uint16_t key);
 void keycode_dlgmod_scrlsrch(uint16_t key);
-void keycode_dlgmod_lm_main(uint16_t key);
-void keycode_dlgmod_lm_insert(uint16_t key);
-void keycode_dlgmod_lm_move(uint16_t key);
-void keycode_dlgmod_lm_copy(uint16_t key);
-void keycode_dlgmod_lm_renumber(uint16_t key);
-void keycode_dlgmod_lm_modify(uint16_t key);
-void keycode_dlgmod_lm_clnup(uint16_t key);
-void keycode_dlgmod_lm_sort(uint16_t key);
-void keycode_dlgmod_lm_reelsum(uint16_t key);
-void keycode_dlgmod_lm_gaplist(uint16_t key);
-void keycode_dlgmod_lm_appedit(uint16_t key);
-void keycode_dlgmod_lm_advclnup(uint16_t key);
-void keycode_dlgmod_lm_qtrace(uint16_t key);
 void keycode_dlgmod_track_menu(uint16_t key);
 void keycode_dlgmod_auto_track(uint16_t key);
 void keycode_dlgmod_rec_track(uint16_t key);
@@ -86,17 +62,14 @@ void keycode_dlgmod_ddr_rec(uint16_t key);
 
 // ---- reached from the reel and DMC event dialogs ---------------------------
 void keycode_dmmod_reel_ccr(int ch);
-void vproc_rd_trigger(int next);
-void vproc_main(uint16_t key);
-void vproc_lrn(uint16_t key);
-void vproc_rcl(uint16_t key);
-void vproc_clr(uint16_t key);
-void vproc_lrnning(uint16_t key);
+#include "zekmain/edit_console/keycode_vproc.h" // video-process steps
 
 // ---- services --------------------------------------------------------------
-// Asks the switcher for the video-process data of the DM before a store;
-// 0 when no request was made (the store goes on at once).
-int snd_swvp_trigger(_DM_DATA *dm);
+#include "zekmain/edit_console/keycode_swvp.h" // snd_swvp_trigger
+// Completes a fly edit's end or record-off once the switcher's
+// video-process data has arrived.
+void fly_edit_exec_end();
+void fly_edit_exec_rec_off();
 // The key a constant-register pop-up leaves to the DM console (stand-in: the key).
 uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
@@ -122,8 +95,6 @@ void keycode_sync_time_store_exe(const uint32_t *ids);
 void auto_track_step_set_reel(int32_t id);
 void rec_track_step_set_reel(int32_t id);
 void ply_track_step_set_reel(int32_t id);
-void lm_modify_ptime_def_set();
-void lm_modify_xpt_def_set();
 void sw_evt_set_dlg(int ctrl);
 void mx_evt_set_dlg(int ctrl);
 // The scroll area type saved when a scroll search began (stand-in: the

@@ -1,19 +1,19 @@
 // Stand-ins for what the list and editor pop-ups, the device file-list
 // screen and the programmable function-key screen read from key consoles
 // that are not built yet (list_screen_needs.cc): the GPI and key-event
-// focus, the multi-audio split channels and cursor, the reel summary, gap
-// list and quick trace of the list-management console, the current-clip
-// tests of the disk-recorder and frame-memory file lists, and the control
-// record of the PF-key console. Their state lives in g_least_list, which
-// tests fill in. The GPI and key-event dialogs, the split dialog, the
-// list-management console, the file-list console and the PF-key console
-// replace them, each with its own header.
+// focus, the multi-audio split channels and cursor, the current-clip tests
+// of the disk-recorder and frame-memory file lists, and the control record
+// of the PF-key console. Their state lives in g_least_list, which tests fill
+// in. The GPI and key-event dialogs, the split dialog, the file-list console
+// and the PF-key console replace them, each with its own header.
 #pragma once
 
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
 #include "zekmain/lm/lm_jobs.h" // REEL_SUMMARY
 
 // ---- GPI and key-event dialogs ---------------------------------------------
@@ -29,48 +29,9 @@ int split_get_end_mlt_ch();
 int keycode_get_mlt_audio_cur();
 
 // ---- list-management console ----------------------------------------------------
-// One page of the reel summary.
-typedef struct _LM_REELSUM_INFO {
-    REEL_SUMMARY *dispdata; // the rows of the page
-    int displine;           // rows on the page
-    int pageline;
-    int lastline;
-    unsigned pageno;
-    unsigned totalpage;
-} LM_REELSUM_INFO;
+// The reel summary and gap list pages: zekmain/edit_console/lm_console/lm_result.h.
+// LM_QTRACE_MNG and lm_qtrace_mng_get: zekmain/edit_console/lm_console/lmmod.h.
 
-// One gap of the gap list: the edits after and before it and their times.
-typedef struct _LM_GAP_INFO {
-    uint16_t headOfEditNum;
-    uint16_t tailOfEditNum;
-    TCPOS inpoint;
-    TCPOS outpoint;
-} LM_GAP_INFO;
-constexpr int LM_GAPLIST_PAGE_MAX = 10;
-
-typedef struct _LM_GAPLIST_MNG {
-    uint8_t valid;
-    uint32_t track; // bit 2 video, bits 3-18 audio channels 1-16
-    int cnt;
-    int cur_page;
-    int total_page;
-    TCPOS start;
-    TCPOS end;
-    LM_GAP_INFO inf[LM_GAPLIST_PAGE_MAX];
-} LM_GAPLIST_MNG;
-
-constexpr int LM_QTRACE_REEL_MAX = 16;
-typedef struct _LM_QTRACE_MNG {
-    char DestEDL[9];
-    uint32_t Track; // edit-mode bits
-    int Result_EditCnt; // -2 cancelled, other negative values nothing to show
-    char Result_Reel[LM_QTRACE_REEL_MAX][7];
-} LM_QTRACE_MNG;
-
-// The page shown (null while there is none).
-LM_REELSUM_INFO *lm_reelsum_info_get();
-LM_GAPLIST_MNG *lm_gaplist_get_mng();
-LM_QTRACE_MNG *lm_qtrace_mng_get();
 
 // ---- file-list console ------------------------------------------------------
 struct _FLIST_DATA;
@@ -127,10 +88,6 @@ struct LeastListState {
     int mlt_first;
     int mlt_last;
     int mlt_cur;
-    bool reelsum_shown;
-    LM_REELSUM_INFO reelsum;
-    LM_GAPLIST_MNG gaplist;
-    LM_QTRACE_MNG qtrace;
     int cur_clip_port;      // disk-recorder port whose current clip is cur_clip
     char cur_clip[24];      // current clip name (none when empty)
     uint16_t cur_clip_attr; // frame-memory current clip attribute

@@ -1,10 +1,9 @@
 // Stand-ins for what the pop-up windows need from parts of the editor not
-// built yet (see popup_needs.h). The video-process, sync-play and aux-setup
-// dialogs of the key consoles replace them.
+// built yet (see popup_needs.h). The sync-play and aux-setup dialogs of the
+// key consoles replace them.
 #include "zekmain/stand_ins/popup_needs.h"
 
 #include "common/stand_in.h"
-#include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/src_mon_sel.h"
 
 namespace {
@@ -18,23 +17,7 @@ void ensure_ready()
         least_popup_reset();
 }
 
-// The items of the video-process pop-up: four HD items, a blank line, four
-// SD items.
-constexpr VPROC_CTRL vproc_ctrl[VPROC_ITEM_MAX] = {
-    {0, 2, 16384, dm_get_vproc_hdy},  {0, 3, 16384, dm_get_vproc_hdpb},  {0, 4, 16384, dm_get_vproc_hdpr},
-    {1, 5, 0, dm_get_vproc_hdstup},   {0, 7, 16384, dm_get_vproc_video}, {0, 8, 16384, dm_get_vproc_chroma},
-    {1, 9, 0, dm_get_vproc_hue},      {1, 10, 0, dm_get_vproc_stup},
-};
-
 } // namespace
-
-PANEL_STAND_IN const VPROC_CTRL *vproc_get_ctrl() { return vproc_ctrl; }
-
-PANEL_STAND_IN int vproc_get_cursor()
-{
-    ensure_ready();
-    return state.vproc_cursor;
-}
 
 PANEL_STAND_IN int32_t sync_play_get_dur(int32_t id)
 {

@@ -1,6 +1,6 @@
 // Stand-ins for what the pop-up windows need from parts of the editor that
-// are not built yet (popup_needs.cc): the key consoles' sync-play offsets,
-// video-process items and aux-setup temporary crosspoint. Their state lives in one record that tests set.
+// are not built yet (popup_needs.cc): the key consoles' sync-play offsets
+// and aux-setup temporary crosspoint. Their state lives in one record that tests set.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -11,21 +11,10 @@
 #include "zekmain/dm_data/dm_data.h"
 
 // ---- key consoles -------------------------------------------------------------
-// Video-process item: kind 0 gain, 1 offset; its line in the pop-up; the
-// unity value; the getter of its value from video-process data (0 when the
-// value is not set).
-typedef struct _VPROC_CTRL {
-    uint8_t kind;
-    uint8_t line;
-    int16_t unity;
-    int (*get)(const VPROCDATA *data, int16_t *value);
-} VPROC_CTRL;
-constexpr int VPROC_ITEM_MAX = 8;
+#include "zekmain/edit_console/keycode_vproc.h" // video-process items and cursor
 
 // DMC_EVT_MNG_DATA: zekmain/edit_console/dm_cons.h
 
-const VPROC_CTRL *vproc_get_ctrl();
-int vproc_get_cursor();
 // Sync-play offset of logical id 0-12 in fields; 0x80000000 for others.
 int32_t sync_play_get_dur(int32_t id);
 // The source chosen in the aux-setup temporary-crosspoint dialog: the
@@ -34,7 +23,6 @@ int32_t keycode_auxsetup_get_tmpxpt_lgid();
 
 // State of the stand-ins above.
 typedef struct _LEAST_POPUP_STATE {
-    int vproc_cursor;
     int32_t sync_play_dur[13];
 } LEAST_POPUP_STATE;
 LEAST_POPUP_STATE *least_popup_state();

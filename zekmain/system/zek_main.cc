@@ -23,6 +23,8 @@
 #include "zekmain/neighbours/edit_model_services.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/neighbours/edl_engine_services.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/neighbours/key_layer_services.h"
 #include "zekmain/neighbours/panel_settings_services.h"
@@ -329,6 +331,8 @@ void zekInitEditorData()
     disp_dmg_init();
     dm_init_dmdata(dm_get_cur_dmdata());
     init_col_plt_num_init();
+    keycode_gpi_init_gpi_edit();
+    key_evt_init_edit();
 }
 
 void zekInitEditorRsm()

@@ -36,14 +36,7 @@ protected:
         daemon.close();
         menu_kit::reset_runtime();
     }
-    static void notify(const std::string &line)
-    {
-        char buf[1024];
-        ktr_strncpy(buf, line.c_str(), sizeof buf);
-        char *v = FindVarPointer(buf);
-        v[-1] = 0;
-        SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
-    }
+    static void notify(const std::string &line) { menu_kit::notify(line); }
     bool assign_read_sent()
     {
         std::vector<std::string> lines = daemon.sent();

@@ -96,50 +96,14 @@ std::string compressed_still(const std::string &sfm)
     return out;
 }
 
-class ImageXportEndToEnd : public fmem_netns_stack::Road {
+class ImageXportEndToEnd : public fmem_netns_stack::MenuInProcess {
 protected:
     void SetUp() override
     {
-        Road::SetUp();
+        MenuInProcess::SetUp();
         if (!fmem_netns_stack::inside() || IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(wait_until([&] { return root.read("/var/tmp/varnix.out").find("Write FD2 = ") != std::string::npos; },
-                               Long));
-        menu_kit::reset_runtime();
-        Objects_Reset();
-        Window_Reset();
-        screen = std::make_unique<menu_kit::Screen>();
-        ASSERT_TRUE(menu_kit::link_graphics());
-        menu_kit::load_graphics();
-        setenv("PANEL_ROOT", root.path().c_str(), 1);
-        setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
-        ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
-        ASSERT_EQ(Net_Init(), 0);
-        for (const std::string &l : pages_kit::switcher_config(swr_host, swr_addr)) {
-            char buf[1024];
-            ktr_strncpy(buf, l.c_str(), sizeof buf);
-            char *v = FindVarPointer(buf);
-            if (v > buf && v[-1] == '#')
-                v[-1] = 0;
-            SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
-        }
-        ASSERT_EQ(SYS_FmemV6, 1);
-        ASSERT_GT(SYS_MySwrMax, 0);
         DEV_MySwr[0]->active_line = 3; // 1280 x 720 stills
-    }
-    void TearDown() override
-    {
-        if (fmem_netns_stack::inside()) {
-            Pane_Reset();
-            Window_Reset();
-            Objects_Reset();
-            menu_kit::reset_runtime();
-            GFX_Reset();
-            screen.reset();
-            unsetenv("PANEL_PORT_OFFSET");
-            unsetenv("PANEL_ROOT");
-        }
-        Road::TearDown();
     }
     // Runs the list through the runtime's receive and send steps until its
     // callback comes; the commands its first node went through, without

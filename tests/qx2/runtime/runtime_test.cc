@@ -33,14 +33,7 @@ protected:
         Seen.clear();
     }
     void TearDown() override { menu_kit::reset_runtime(); }
-    void notify(const char *line)
-    {
-        char buf[1024];
-        ktr_strncpy(buf, line, sizeof buf);
-        char *v = FindVarPointer(buf);
-        v[-1] = 0;
-        SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
-    }
+    static void notify(const char *line) { menu_kit::notify(line); }
     menu_kit::Screen scr;
 };
 

@@ -1,4 +1,5 @@
 #include "tests/qx2/support/fm2_kit.h"
+#include "tests/qx2/support/menu_kit.h"
 
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
@@ -161,15 +162,7 @@ void Fm2Test::leave()
     CloseScrollBarAll();
 }
 
-void Fm2Test::notify(const std::string &line)
-{
-    static char buf[4096];
-    ktr_strncpy(buf, line.c_str(), sizeof buf);
-    char *v = FindVarPointer(buf);
-    if (v > buf && v[-1] == '#')
-        v[-1] = 0;
-    SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
-}
+void Fm2Test::notify(const std::string &line) { menu_kit::notify(line); }
 
 void Fm2Test::tick(int ms) { SendMessage(MSG_TICK, ms, 0, 0, 0); }
 

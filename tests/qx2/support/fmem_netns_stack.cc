@@ -2,6 +2,15 @@
 
 #include "tests/qx2/support/menu_kit.h"
 
+#include "qx2/draw/gfx.h"
+#include "qx2/draw/window.h"
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/pane.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
+
 #include <SDL/SDL.h>
 
 #include <arpa/inet.h>
@@ -515,6 +524,46 @@ bool Road::report_stored(const std::vector<int> &numbers)
         if (n >= 1 && n <= 128)
             value[static_cast<size_t>((n - 1) / 8)] |= static_cast<uint8_t>(1u << ((n - 1) % 8));
     return sim->swr_report(1, {0x14, 0x00, 0x80, 0x00}, value);
+}
+
+void MenuInProcess::SetUp()
+{
+    Road::SetUp();
+    if (!inside() || IsSkipped() || HasFatalFailure())
+        return;
+    // tolm has taken its channels from Varnix.
+    ASSERT_TRUE(testsupport::wait_until(
+        [&] { return root.read("/var/tmp/varnix.out").find("Write FD2 = ") != std::string::npos; }, Long))
+        << root.read("/var/tmp/varnix.out");
+    menu_kit::reset_runtime();
+    Objects_Reset();
+    Window_Reset();
+    screen = std::make_unique<menu_kit::Screen>();
+    ASSERT_TRUE(menu_kit::link_graphics());
+    menu_kit::load_graphics();
+    setenv("PANEL_ROOT", root.path().c_str(), 1);
+    setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
+    ktr_strncpy(GL_ServerAddress, "127.0.0.1", sizeof GL_ServerAddress);
+    ASSERT_EQ(Net_Init(), 0);
+    for (const std::string &l : pages_kit::switcher_config(swr_host, swr_addr))
+        menu_kit::notify(l);
+    ASSERT_EQ(SYS_FmemV6, 1);
+    ASSERT_GT(SYS_MySwrMax, 0);
+}
+
+void MenuInProcess::TearDown()
+{
+    if (inside()) {
+        Pane_Reset();
+        Window_Reset();
+        Objects_Reset();
+        menu_kit::reset_runtime();
+        GFX_Reset();
+        screen.reset();
+        unsetenv("PANEL_PORT_OFFSET");
+        unsetenv("PANEL_ROOT");
+    }
+    Road::TearDown();
 }
 
 } // namespace fmem_netns_stack

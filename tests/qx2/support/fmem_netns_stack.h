@@ -5,11 +5,13 @@
 // loopback carries the switcher's data-network address.
 #pragma once
 
+#include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -101,6 +103,17 @@ protected:
     ProcCpu cpu;
     testsupport::Child vsftpd;
     size_t menu_started = 0; // offset of qx2's sent lines at its start-up end
+};
+
+// The road with the menu's runtime played in the test's own process
+// instead of the qx2 program: dialled straight to Varnix once tolm has its
+// channels, on a screen of its own, told the switchers' configuration.
+class MenuInProcess : public Road {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<menu_kit::Screen> screen;
 };
 
 } // namespace fmem_netns_stack

@@ -222,6 +222,16 @@ void StubDaemon::listen_text() { text_listen_ = testsupport::tcp_listen(10001 + 
 
 void StubDaemon::accept_text() { text_ = accept(text_listen_, nullptr, nullptr); }
 
+void notify(const std::string &line)
+{
+    std::string buf = line;
+    char *b = buf.data();
+    char *v = FindVarPointer(b);
+    if (v > b && v[-1] == '#')
+        v[-1] = 0;
+    SendMessage(MSG_COMMAND, MsgArg(b), MsgArg(v), Hash(b), 0);
+}
+
 void reset_runtime()
 {
     Net_Reset();

@@ -112,6 +112,10 @@ bool surface_opaque(SDL_Surface *s, int x, int y);
 // Resets the runtime's program-wide state between tests.
 void reset_runtime();
 
+// A notification line "path#value" handed to the runtime as the daemon's
+// link hands it over.
+void notify(const std::string &line);
+
 // The menu program's screenshots (F10): menuss_<page>_<sub>_<n>.bmp in
 // the memory-card folder of its root, n the first free number of nine.
 using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)>;

@@ -53,15 +53,7 @@ void PageTest::TearDown()
     unsetenv("PANEL_ROOT");
 }
 
-void PageTest::notify(const std::string &line)
-{
-    char buf[1024];
-    ktr_strncpy(buf, line.c_str(), sizeof buf);
-    char *v = FindVarPointer(buf);
-    if (v > buf && v[-1] == '#')
-        v[-1] = 0;
-    SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
-}
+void PageTest::notify(const std::string &line) { menu_kit::notify(line); }
 
 void PageTest::tick(int ms) { SendMessage(MSG_TICK, ms, 0, 0, 0); }
 

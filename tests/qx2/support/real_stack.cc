@@ -114,6 +114,10 @@ void RealStack::SetUp()
     for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
         root.stand_in_tool(tool, 0);
     root.write("/usr/local/lib/Varnix/Varnix.ini", varnix_ini_);
+    // The board's RAM size as its start-up notes it: with 32 MB or more the
+    // daemon keeps ten turned logs instead of two, so that what a test
+    // looks for early is still there when the start-up has logged more.
+    root.write("/var/log2/.ramsize.tmp", "65536\n");
     procsim::Options o;
     o.port_offset = off;
     o.sram = panel_sram;
@@ -211,7 +215,8 @@ std::string RealStack::log(size_t from) const { return read_from(root.at("/var/l
 bool RealStack::log_has(const std::string &text, int ms, size_t from) const
 {
     // Varnix turns its log over at a megabyte: the current file then
-    // restarts small and the older text is in "Varnix.log.0" (and ".1").
+    // restarts small and the older text is in "Varnix.log.0" (and on to
+    // ".9").
     // Each look reads only what was written since the last one; `carry`
     // keeps the bytes where `text` may have begun.
     const std::string path = root.at("/var/log2/Varnix.log");
@@ -223,8 +228,10 @@ bool RealStack::log_has(const std::string &text, int ms, size_t from) const
         carry = s.substr(s.size() - std::min(s.size(), text.size()));
         return false;
     };
-    if (from == 0 && (look(read_from(path + ".1", 0)) || look(read_from(path + ".0", 0))))
-        return true;
+    if (from == 0)
+        for (int n = 9; n >= 0; n--)
+            if (look(read_from(path + "." + std::to_string(n), 0)))
+                return true;
     LogTail tail(path, from);
     return wait_until([&] { return look(tail.more()); }, ms);
 }

@@ -34,7 +34,6 @@ protected:
         ax_console_reset();
         auto_rec_reset();
         edl_set_edit_str_dm(nullptr);
-        g_least_exec_cons = LeastExecConsState{};
         lo_intUseEdl(list_.l);
         for (auto [id, port] : {std::pair<uint32_t, uint8_t>{LOGID_R, 0}, {LOGID_P1, 1}}) {
             assign(id, port);

@@ -278,7 +278,7 @@ TEST_F(DialogArea, AdvancedCleanUpProgressBar)
 {
     disp_dlg_advclnup_progress_init(2);
     EXPECT_EQ(dlg()->fst_msg, 227u);
-    g_least_dlg.advclnup_exec_mode = 2;
+    lm_advclnup_set_state(5, 0xFFFFFFFFu, 2);
     EXPECT_EQ(fst(227), "J " + bar(1));
     disp_dlg_advclnup_progress(2, 50, 100);
     EXPECT_EQ(fst(227), "J " + bar(11));
@@ -287,7 +287,7 @@ TEST_F(DialogArea, AdvancedCleanUpProgressBar)
     EXPECT_EQ(ret, 0);
 
     testing::internal::CaptureStderr();
-    g_least_dlg.advclnup_exec_mode = 9;
+    lm_advclnup_set_state(5, 0xFFFFFFFFu, 9);
     disp_dlg_advclnup_progress(2, 60, 100);
     EXPECT_EQ(fst(227, &ret), "");
     EXPECT_EQ(ret, 0);

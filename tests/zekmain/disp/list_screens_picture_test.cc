@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/support/screen_picture_kit.h"
 #include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_flist.h"
@@ -28,29 +29,6 @@
 using namespace dm_screen_kit;
 
 namespace {
-
-struct FreeSurface {
-    void operator()(SDL_Surface *s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, FreeSurface>;
-
-long differ(SDL_Surface *a, SDL_Surface *b, int *fx, int *fy)
-{
-    long n = 0;
-    *fx = *fy = -1;
-    SDL_LockSurface(a);
-    SDL_LockSurface(b);
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (egl_kit::pixel_of(a, x, y) != egl_kit::pixel_of(b, x, y)) {
-                if (n == 0)
-                    *fx = x, *fy = y;
-                ++n;
-            }
-    SDL_UnlockSurface(b);
-    SDL_UnlockSurface(a);
-    return n;
-}
 
 FLIST_DATA clip(uint16_t no, const char *name, uint32_t len, uint16_t attr = 0, uint8_t board = 0)
 {
@@ -230,54 +208,10 @@ protected:
     // compares it with the reference `name`.bmp.
     void check(const char *name, void (*compose)())
     {
-        const std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/" + name + ".bmp";
-        const std::string drawn = root.at(std::string("/var/tmp/") + name + ".bmp");
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (SDL_GetVideoSurface())
-                EGL_Quit();
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("SDL_VIDEODRIVER", "x11", 1);
-            std::snprintf(g_zek_font_dir, sizeof g_zek_font_dir, "%s", font_dir().c_str());
-            if (disp_init() != 0)
-                _exit(2);
-            compose();
-            // One composer pass and one render pass, as the main loop runs
-            // them.
-            disp_ctrl_main();
-            dsp_if_ctrl_main();
-            SDL_Surface *shot = SDL_GetVideoSurface();
-            if (!shot || shot->w != 1024 || shot->h != 768)
-                _exit(3);
-            _exit(SDL_SaveBMP(shot, drawn.c_str()) == 0 ? 0 : 4);
-        }
-        int status = 0;
-        ASSERT_TRUE(testsupport::wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; },
-                                            testsupport::kWaitMs))
-            << "the drawing did not end";
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "drawing failed (status " << status << ")\n" << root.read("/var/tmp/xvfb.out");
-        Picture shot(SDL_LoadBMP(drawn.c_str()));
-        ASSERT_NE(shot.get(), nullptr);
-        const char *regen = std::getenv("PANEL_WRITE_REFS");
-        if (regen && std::strcmp(regen, "1") == 0) {
-            ASSERT_EQ(SDL_SaveBMP(shot.get(), ref.c_str()), 0) << ref;
-            std::printf("wrote %s\n", ref.c_str());
-            return;
-        }
-        Picture want(SDL_LoadBMP(ref.c_str()));
-        ASSERT_NE(want.get(), nullptr) << "no reference picture " << ref << " (PANEL_WRITE_REFS=1 writes it)";
-        ASSERT_EQ(want->w, shot->w);
-        ASSERT_EQ(want->h, shot->h);
-        int fx = 0, fy = 0;
-        const long n = differ(shot.get(), want.get(), &fx, &fy);
-        if (n != 0) {
-            const std::string keep = std::string(PANEL_BIN_DIR) + "/" + name + ".drawn.bmp";
-            SDL_SaveBMP(shot.get(), keep.c_str());
-            std::printf("drawn picture kept in %s\n", keep.c_str());
-        }
-        EXPECT_EQ(n, 0) << name << ": pixels differ from the reference, the first at (" << fx << ", " << fy << ")";
+        screen_picture_kit::draw_and_compare(display, compose, root.at(std::string("/var/tmp/") + name + ".bmp"),
+                                             std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/" + name + ".bmp",
+                                             std::string(PANEL_BIN_DIR) + "/" + name + ".drawn.bmp",
+                                             root.at("/var/tmp/xvfb.out"), name);
     }
 
     testsupport::TempRoot root;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "common/panel_env.h"
 #include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
@@ -18,6 +20,10 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/ktr_if/zek_ktr.h"
@@ -61,6 +67,14 @@ std::string pos_text(const TCPOS &p)
 
 class PopupList : public ::testing::Test {
 protected:
+    // A valid (empty) reel summary in a result file below the board root,
+    // so that the page record is shown.
+    static void show_reelsum()
+    {
+        std::filesystem::create_directories(panel_path("/popup_lm/"));
+        ASSERT_EQ(lm_init_result_file("/popup_lm/"), 1);
+        lm_write_reelsum(nullptr, 0);
+    }
     void SetUp() override
     {
         ASSERT_TRUE(open_screen());
@@ -79,6 +93,9 @@ protected:
         disp_init_info();
         dsp_if_init_data();
         least_list_reset();
+        lm_qtrace_reset();
+        lm_report_pages_reset();
+        lm_close_result_file();
         least_dlg_reset();
         g_zek_unit_id = 1;
         g_zek_frame_rate = TC_TYPE_30ND;
@@ -99,6 +116,9 @@ protected:
             ScrPadData[i] = saved_pads_[i];
         keycode_const_reg_set_index(0);
         least_list_reset();
+        lm_qtrace_reset();
+        lm_report_pages_reset();
+        lm_close_result_file();
         least_dlg_reset();
         dsp_if_init_data();
     }
@@ -148,8 +168,8 @@ void set_register(int n, const char *digits_lsb_first, uint8_t cnt, uint8_t sign
 TEST_F(PopupList, GpiEvents)
 {
     editor_gpi_out(3);
-    g_least_list.gpi_port_focus = 3;
-    g_least_list.gpi_event_focus = 2;
+    keycode_gpi_set_gpi_port_focus(3);
+    keycode_gpi_set_gpi_event_focus(2);
     zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), 3, "FADER");
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_gpi_port_enbl(dm, 3, 1);
@@ -183,41 +203,39 @@ TEST_F(PopupList, GpiEvents)
 
 TEST_F(PopupList, GpiPortNotAnOutputIsGrey)
 {
-    g_least_list.gpi_port_focus = 0;
+    keycode_gpi_set_gpi_port_focus(0);
     zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), 0, "ABCDEFGHIJ");
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_GPI);
     disp_popup_gpi_main(&l);
     EXPECT_TRUE(at(l, 2, 0, "GPI-01[ABCDEFGH]", kPopGrey)) << "name of 8 characters without an end";
 }
 
-// A focus port outside 0-31 draws only the title and the pointer; the
-// attribute pop-up also reports it.
+// A focus outside 0-31 (or an event outside 0-7) is refused by the GPI
+// dialog, so both pop-ups keep drawing the port in focus without a report.
 TEST_F(PopupList, GpiFocusOutOfRange)
 {
     struct Row {
         int port;
         bool attr;
-        const char *err;
-    } rows[] = {{32, false, ""}, {-1, false, ""}, {32, true, "[disp_popup_attr_gpi_main]:wkNo=32\n"},
-                {1000, true, "[disp_popup_attr_gpi_main]:wkNo=1000\n"}};
+    } rows[] = {{32, false}, {-1, false}, {32, true}, {1000, true}};
     for (const Row &r : rows) {
         clear_screen(0x404040);
-        g_least_list.gpi_port_focus = r.port;
-        g_least_list.gpi_event_focus = 1;
+        keycode_gpi_set_gpi_port_focus(2);
+        keycode_gpi_set_gpi_event_focus(1);
+        keycode_gpi_set_gpi_port_focus(r.port);
+        keycode_gpi_set_gpi_event_focus(r.port);
+        ASSERT_EQ(keycode_gpi_get_gpi_port_focus(), 2) << r.port;
+        ASSERT_EQ(keycode_gpi_get_gpi_event_focus(), 1) << r.port;
         const DISP_LAYOUT_COL l = area(r.attr ? DISP_POPUP_TYP_ATTR_GPI : DISP_POPUP_TYP_GPI);
         testing::internal::CaptureStderr();
         if (r.attr)
             disp_popup_attr_gpi_main(&l);
         else
             disp_popup_gpi_main(&l);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.err) << r.port;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.port;
         EXPECT_TRUE(at(l, 0, 0, "        GPI         ")) << r.port;
         EXPECT_TRUE(at(l, 6, 0, "x", kPopFg, 2)) << r.port;
-        for (int line = 1; line < static_cast<int>(l.height); ++line) {
-            if (line != 6) {
-                EXPECT_TRUE(blank(l, line, 0, static_cast<int>(l.width))) << r.port << " line " << line;
-            }
-        }
+        EXPECT_FALSE(blank(l, 2, 0, 6)) << r.port << ": the port's line is drawn";
     }
 }
 
@@ -226,8 +244,8 @@ TEST_F(PopupList, GpiFocusOutOfRange)
 TEST_F(PopupList, GpiAttributes)
 {
     editor_gpi_out(5);
-    g_least_list.gpi_port_focus = 5;
-    g_least_list.gpi_event_focus = 9; // no pointer
+    keycode_gpi_set_gpi_port_focus(5);
+    keycode_gpi_set_gpi_event_focus(0);
     DM_DATA *dm = dm_get_cur_dmdata();
     struct Row {
         uint8_t refpoint;
@@ -485,8 +503,8 @@ TEST_F(PopupList, ReelSummary)
     EXPECT_TRUE(at(l, 0, 0, "    REEL SUMMARY    "));
     EXPECT_TRUE(at(l, 2, 0, " EDIT# REEL   COUNT "));
     EXPECT_TRUE(blank(l, 1, 0, 20)) << "no page: no page numbers";
-    g_least_list.reelsum_shown = true;
-    g_least_list.reelsum = LM_REELSUM_INFO{rows, 13, 12, 0, 103, 7};
+    show_reelsum();
+    *lm_reelsum_info_record() = LM_REELSUM_INFO{rows, 13, 12, 0, 103, 7};
     disp_popup_lm_reelsum_main(&l);
     EXPECT_TRUE(at(l, 1, 14, " 3/ 7"));
     EXPECT_TRUE(at(l, 3, 1, "0012  REEL01    3"));
@@ -497,7 +515,7 @@ TEST_F(PopupList, ReelSummary)
 
 TEST_F(PopupList, GapList)
 {
-    LM_GAPLIST_MNG &g = g_least_list.gaplist;
+    LM_GAPLIST_MNG &g = *lm_gaplist_get_mng();
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_LM_GAPLIST);
     const Pixels before = grab_all();
     g.valid = 0;
@@ -554,7 +572,7 @@ TEST_F(PopupList, GapList)
 
 TEST_F(PopupList, QuickTrace)
 {
-    LM_QTRACE_MNG &q = g_least_list.qtrace;
+    LM_QTRACE_MNG &q = *lm_qtrace_mng_get();
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_LM_QTRACE);
     std::memcpy(q.DestEDL, "DESTEDL1X", 9);
     q.Track = 0;
@@ -673,9 +691,7 @@ TEST_F(PopupList, KeyEvents)
     dm_tgl_keyevt_evt_trans(dm, 1, 2, 0);
     KEYEVT *e1 = dm_get_keyevt_evt_data(dm, 1, 2, 1);
     e1->refpoint = 9; // unknown: no text
-    g_least_list.keyevt_focus[0] = 1;
-    g_least_list.keyevt_focus[1] = 2;
-    g_least_list.keyevt_focus[2] = 7;
+    key_evt_set_focus(1, 2, 7);
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_KEYEVT);
     disp_popup_keyevt_main(&l);
     char dur[DISP_SIGN_TCDUR_STR_SIZE] = "";
@@ -690,15 +706,15 @@ TEST_F(PopupList, KeyEvents)
     EXPECT_TRUE(at(l, 7, 1, "3:UNDEFINED       "));
     EXPECT_TRUE(at(l, 12, 0, "x", kPopFg, 2));
 
+    // The dialog refuses a focus out of range: the keyer in focus stays drawn.
     const uint8_t bad[][3] = {{4, 0, 0}, {0, 4, 0}, {0, 0, 8}, {255, 255, 255}};
     for (const auto &f : bad) {
         clear_screen(0x404040);
-        std::memcpy(g_least_list.keyevt_focus, f, 3);
+        key_evt_set_focus(f[0], f[1], f[2]);
         disp_popup_keyevt_main(&l);
         EXPECT_TRUE(at(l, 0, 0, "     KEY EVENT      "));
-        for (int line = 1; line < 15; ++line) {
-            EXPECT_TRUE(blank(l, line, 0, 20)) << int(f[0]) << int(f[1]) << int(f[2]) << " line " << line;
-        }
+        EXPECT_TRUE(at(l, 2, 0, "M/E2-KEY3")) << int(f[0]) << int(f[1]) << int(f[2]);
+        EXPECT_TRUE(at(l, 12, 0, "x", kPopFg, 2)) << int(f[0]) << int(f[1]) << int(f[2]);
     }
 }
 
@@ -732,18 +748,22 @@ TEST_F(PopupList, FrameMemoryFileSettings)
 // position.
 TEST_F(PopupList, NothingLeavesThePopup)
 {
-    g_least_list.gpi_port_focus = 31;
-    g_least_list.gpi_event_focus = 7;
+    keycode_gpi_set_gpi_port_focus(31);
+    keycode_gpi_set_gpi_event_focus(7);
     g_least_list.mlt_first = 0;
     g_least_list.mlt_last = 15;
     g_least_list.mlt_cur = 255;
-    g_least_list.reelsum_shown = true;
+    show_reelsum();
     static REEL_SUMMARY many[64];
     std::memset(many, 'W', sizeof many);
-    g_least_list.reelsum = LM_REELSUM_INFO{many, 64, 64, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
-    std::memset(&g_least_list.gaplist, 0x7F, sizeof g_least_list.gaplist);
-    std::memset(&g_least_list.qtrace, 'W', sizeof g_least_list.qtrace);
-    g_least_list.qtrace.Result_EditCnt = 99999;
+    *lm_reelsum_info_record() = LM_REELSUM_INFO{many, 64, 64, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    std::memset(lm_gaplist_get_mng(), 0x7F, sizeof(LM_GAPLIST_MNG));
+    LM_QTRACE_MNG &q = *lm_qtrace_mng_get();
+    std::memset(q.DestEDL, 'W', sizeof q.DestEDL);
+    std::memset(q.TempEDL, 'W', sizeof q.TempEDL);
+    std::memset(q.Result_Reel, 'W', sizeof q.Result_Reel);
+    q.Track = 0x57575757u;
+    q.Result_EditCnt = 99999;
     DM_DATA *dm = dm_get_cur_dmdata();
     std::memset(dm->gpidata, 0xFF, sizeof dm->gpidata);
     dm_set_split_data_stat(dm, 0, 3);

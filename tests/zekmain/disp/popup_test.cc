@@ -517,7 +517,7 @@ TEST_F(Popup, VideoProcessValues)
         EXPECT_EQ(disp_popup_vproc_disp_data(r.item, text), r.made) << r.item;
         EXPECT_STREQ(text, r.text) << r.item;
     }
-    least_popup_state()->vproc_cursor = 5;
+    vproc_set_cursor(5);
     const DISP_LAYOUT_COL l = area(23);
     disp_popup_vproc_main(&l);
     EXPECT_TRUE(at(l, 0, 0, "   VIDEO PROCESS    "));
@@ -780,7 +780,7 @@ TEST_F(Popup, NothingLeavesThePopup)
     for (int i = 0; i < 13; ++i)
         least_popup_state()->sync_play_dur[i] = INT32_MAX - i;
     reel_dlg_init(LOGID_FM8); // the reel dialog on its last row
-    least_popup_state()->vproc_cursor = -5;
+    vproc_set_cursor(-5);
     VPROCDATA &vp = dmc_evt_get_mng()->vproc;
     dm_set_vproc_hdy(&vp, 1, -32768);
     dm_set_vproc_hue(&vp, 1, -128);

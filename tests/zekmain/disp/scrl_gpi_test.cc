@@ -9,6 +9,7 @@
 #include "tests/zekmain/support/dm_screen_kit.h"
 #include "zekmain/disp/disp_scrl_gpi.h"
 #include "zekmain/disp/disp_str.h"
+#include "zekmain/edit_console/keycode_gpi.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
@@ -203,8 +204,8 @@ TEST_F(GpiScroll, OpenAndCloseTheList)
     EXPECT_EQ(disp_get_scrl_type(), static_cast<UINT>(DISP_SCRL_TYP_GPI));
     EXPECT_EQ(cursor().port, 3) << "not a valid port: the first line";
     EXPECT_EQ(cursor().event, 1);
-    EXPECT_TRUE(stand_in_called("keycode_gpi_set_gpi_port_focus 3"));
-    EXPECT_TRUE(stand_in_called("keycode_gpi_set_gpi_event_focus 1"));
+    EXPECT_EQ(keycode_gpi_get_gpi_port_focus(), 3);
+    EXPECT_EQ(keycode_gpi_get_gpi_event_focus(), 1);
     // A switcher change while shown with a pop-up up: forced redraw.
     disp_gpi_scroll_get_mng()->updateSwGpiOut = 0;
     disp_gpi_scroll_update_sw_gpi_out();

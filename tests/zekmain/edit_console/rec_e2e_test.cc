@@ -3,7 +3,7 @@
 // process. An unchanged recalled edit is recorded as it is (no correction,
 // no record-selection dialog): procsim receives the auto-edit burst and the
 // console goes to automatic edit.
-#include "tests/zekmain/support/editor_stack.h"
+#include "tests/zekmain/support/console_stack.h"
 
 #include <memory>
 #include <vector>
@@ -23,27 +23,8 @@ using editor_stack::EditorMsg;
 constexpr int32_t kSec = auto_ex_kit::kSec;
 constexpr int32_t kT0 = auto_ex_kit::kT0;
 
-class RecEndToEnd : public editor_stack::Road {
+class RecEndToEnd : public console_stack::Console {
 protected:
-    void SetUp() override
-    {
-        Road::SetUp();
-        init_step_ = g_zek_init_step;
-        scan_step_ = g_zek_scan_step;
-        g_zek_init_step = ZEK_INIT_STEP_ALL;
-        g_zek_scan_step = ZEK_SCAN_ALL;
-        dm_cons_reset();
-        lo_intUseEdl(list_.l);
-        keycode_set_cons_mode(CONS_MODE_DM);
-    }
-    void TearDown() override
-    {
-        lo_intUseEdl(nullptr);
-        dm_cons_reset();
-        g_zek_init_step = init_step_;
-        g_zek_scan_step = scan_step_;
-        Road::TearDown();
-    }
     // The sub-codes of the AID 0x2006 messages procsim received, in order.
     std::vector<uint16_t> ax_subs() const
     {
@@ -53,10 +34,6 @@ protected:
                 out.push_back(uint16_t(m.data[0] << 8 | m.data[1]));
         return out;
     }
-
-    lm_kit::List list_{512};
-    uint32_t init_step_ = 0;
-    uint32_t scan_step_ = 0;
 };
 
 TEST_F(RecEndToEnd, RecOfAnUnchangedStoredEditSendsTheBurstAndStartsTheAutoEdit)

@@ -26,12 +26,7 @@ protected:
     void SetUp() override
     {
         event_reel_kit::Base::SetUp();
-        dm_set_efftype(dm(), DM_EFF_CUT);
-        dm_set_fromsrc(dm(), LOGID_P1);
-        in(LOGID_R, kT0);
-        dur(LOGID_R, 10 * kSec);
-        in(LOGID_P1, kT0 + 10 * kSec);
-        check();
+        cut_from_p1();
     }
     void TearDown() override
     {
@@ -63,19 +58,6 @@ protected:
         for (int i = 0; i < d->cnt; ++i)
             v.push_back(d->dmc[i].time);
         return v;
-    }
-    // A mark message of the panel: kind, then (id, value) records.
-    static void mark(uint8_t kind, std::initializer_list<std::pair<uint8_t, uint32_t>> recs)
-    {
-        std::vector<uint8_t> d = {0x00, 0x00, kind};
-        for (const auto &r : recs) {
-            d.push_back(r.first);
-            d.push_back(uint8_t(r.second >> 24));
-            d.push_back(uint8_t(r.second >> 16));
-            d.push_back(uint8_t(r.second >> 8));
-            d.push_back(uint8_t(r.second));
-        }
-        recieveMarkData(static_cast<int>(d.size()) + 2, d.data());
     }
 };
 
@@ -1040,7 +1022,7 @@ TEST_F(DmcEvent, DialogEnd)
 
 struct VprocRow {
     int step;
-    const char *handler;
+    int after_ret; // the step RET leads to; 0 the dialog ends
 };
 
 // Steps 336-340 belong to the video-process adjust; F1 of a VTR source's row
@@ -1050,21 +1032,21 @@ TEST_F(DmcEvent, VideoProcessStepsRouted)
     open_events(LOGID_P1);
     const int n = keycode_dmmod_not_built_count();
     ev_key(DMK_F1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n + 1);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "vproc_rd_trigger");
+    EXPECT_EQ(keycode_dmmod_not_built_count(), n);
+    EXPECT_EQ(step(), DLG_STEP_VPROC_LRNNING);
     const VprocRow rows[] = {
-        {DLG_STEP_VPROC_MAIN, "vproc_main"}, {DLG_STEP_VPROC_LRN, "vproc_lrn"},
-        {DLG_STEP_VPROC_RCL, "vproc_rcl"},   {DLG_STEP_VPROC_CLR, "vproc_clr"},
-        {DLG_STEP_VPROC_LRNNING, "vproc_lrnning"},
+        {DLG_STEP_VPROC_MAIN, DLG_STEP_DMC_EVENT_MAIN}, {DLG_STEP_VPROC_LRN, DLG_STEP_VPROC_MAIN},
+        {DLG_STEP_VPROC_RCL, DLG_STEP_VPROC_MAIN},      {DLG_STEP_VPROC_CLR, DLG_STEP_VPROC_MAIN},
+        {DLG_STEP_VPROC_LRNNING, 0},
     };
     for (const VprocRow &r : rows) {
         keycode_set_dlg_step(r.step);
         auto before = dm_copy();
-        ev_key(DMK_STORE);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.handler);
+        ev_key(DMK_RET);
         EXPECT_TRUE(same_dm(before.get()));
-        EXPECT_EQ(step(), r.step);
+        EXPECT_EQ(step(), r.after_ret);
     }
+    EXPECT_EQ(keycode_dmmod_not_built_count(), n);
     // A row without the adjust: F1 goes nowhere.
     dm_evt_dlg_end();
     assign(kP2, 2, SERIAL_PORT_VDCP);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_cons_kit.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
@@ -16,9 +17,15 @@ class ListSave : public FileConsFixture {
 protected:
     void TearDown() override
     {
-        g_file_lm_result = FileLmResult{};
+        lm_close_result_file();
         FileLmListMng = _FILE_LMLIST_MNG{};
         FileConsFixture::TearDown();
+    }
+    // The list result file, made and mapped in the board tree.
+    void map_result()
+    {
+        root.mkdirs("/data/LM_LIST");
+        ASSERT_EQ(lm_init_result_file("/data/LM_LIST/"), 1);
     }
     // The name step of a flow, over the given card folder.
     void at_name_step(int mode, const char *folder)
@@ -235,14 +242,15 @@ TEST_F(ListSave, ReelSummaryNameTakenAsksOnce)
     root.write("/mnt/usb/usb1/D/ZEK_REEL/REELS.TXT", "x");
     at_name_step(DLG_MODE_REELSUM, "/mnt/usb/usb1/D/ZEK_REEL/");
     auto table = std::make_unique<REEL_SUMMARY_DB>();
-    g_file_lm_result.reelsum = table.get();
+    map_result();
+    lm_write_reelsum(table.get(), 0);
     type_name("REELS");
     press(FILE_KEY_LF);
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SAVE_ENTER_FILE_NAME_OVERLAP);
     press(FILE_KEY_LF);
     EXPECT_EQ(keycode_get_dlg_step(), 302);
     EXPECT_STREQ(FileLmListMng.filename, "REELS.TXT");
-    EXPECT_EQ(FileLmListMng.pResList, table.get());
+    EXPECT_EQ(FileLmListMng.pResList, lm_reelsum_get_lst());
     EXPECT_EQ(keys(), std::vector<uint16_t>{FLO_KEY_COPY});
 }
 
@@ -265,7 +273,8 @@ TEST_F(ListSave, GapListPrintedAndCopied)
     root.mkdirs("/mnt/usb/usb1/D/ZEK_GAP");
     at_name_step(DLG_MODE_GAP, "/mnt/usb/usb1/D/ZEK_GAP/");
     auto gap = std::make_unique<lm_gap_list>();
-    g_file_lm_result.gap = gap.get();
+    map_result();
+    lm_write_gaplist(gap.get(), 0);
     type_name("GAPS");
     press(FILE_KEY_LF);
     EXPECT_EQ(keycode_get_dlg_step(), 302);
@@ -296,7 +305,8 @@ TEST_F(ListSave, PrintFailureShowsUnknownErrorAndClosesTheWorkFile)
     root.mkdirs("/mnt/usb/usb1/D/ZEK_REEL");
     at_name_step(DLG_MODE_REELSUM, "/mnt/usb/usb1/D/ZEK_REEL/");
     auto table = std::make_unique<REEL_SUMMARY_DB>();
-    g_file_lm_result.reelsum = table.get();
+    map_result();
+    lm_write_reelsum(table.get(), 0);
     // A range of edits the live EDL does not hold.
     EDIT_NUM_DATA *range = edl_get_edit_num_data();
     const EDIT_NUM_DATA saved = *range;

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "tests/zekmain/support/flo_kit.h"
+#include "zekmain/netif/pcl.h"
+#include "zekmain/pfmc_tool/pfmc_main.h"
 
 using flo_kit::Bytes;
 using flo_kit::reply;
@@ -127,6 +129,30 @@ TEST_F(Tolm, AcceptancePostsNoKeyTheLinePostsIt)
     EXPECT_EQ(floResCopy(&err), FloResDoneOk);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(g_FloProcInfo.tolm_uniq_id, id_of(1) + 1);
+}
+
+// The command measurement's third stage is the daemon's answer decoded: the
+// completion key it posts is stamped with the keyboard's AID; the answer
+// that only accepts the request stamps nothing.
+TEST_F(Tolm, DecodedCompletionStampsTheMeasurementsThirdStage)
+{
+    link_up();
+    const ZEK_PFMC_MODE mode_before = zek_pfmc_mode;
+    zek_pfmc_mode = ZEK_PFMC_MODE_UI;
+    zek_pfmc_tmp_ui_data = ZEK_PFMC_UI_DATA{};
+    ASSERT_EQ(floReqCopy(FLO_KEY_COPY, "/a", "/b"), 0);
+    deliver(reply(0xF0000023, id_of(1), 0));
+    const uint16_t after_acceptance = zek_pfmc_tmp_ui_data.flg;
+    deliver(reply(0xF0000023, id_of(1) + 1, 0));
+    const ZEK_PFMC_UI_DATA stamped = zek_pfmc_tmp_ui_data;
+    zek_pfmc_mode = mode_before;
+    zek_pfmc_tmp_ui_data = ZEK_PFMC_UI_DATA{};
+    zek_pfmc_wr_flg = 0;
+    EXPECT_EQ(after_acceptance & (1u << 3), 0u);
+    EXPECT_EQ(keys(), std::vector<uint16_t>{FLO_KEY_COPY});
+    EXPECT_NE(stamped.flg & (1u << 3), 0u);
+    EXPECT_EQ(stamped.cmd1[2], PIP_AID_KBD_KEYCODE);
+    EXPECT_EQ(stamped.cmd2[2], FLO_KEY_COPY);
 }
 
 TEST_F(Tolm, LineFailureAndWholeRefusalGiveTheStatus)

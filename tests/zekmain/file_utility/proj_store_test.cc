@@ -9,6 +9,7 @@
 using namespace std::string_literals;
 
 #include "tests/zekmain/support/proj_kit.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/file_utility/file_proj_int.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/resume/zek_resume.h"
@@ -108,6 +109,12 @@ TEST(ProjStore, WorkTree)
                           "LOG/PERFORMANCE/SCRPAD_UI"})
         EXPECT_TRUE(t.root.exists(t.data(d))) << d;
     EXPECT_TRUE(t.root.exists(t.data("LOG/AUTOREC/AUTO_REC_LOG.TXT")));
+    // The list result file, made empty at its size and mapped.
+    struct stat st {};
+    ASSERT_EQ(stat(t.local("LM_LIST/lmreslist.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 212028);
+    EXPECT_NE(pLmResultList, nullptr);
+    lm_close_result_file();
 }
 
 TEST(ProjStore, ParseInfoRows)

@@ -670,7 +670,7 @@ TEST_F(InitHndlFile, LoadFromDiskOrCard)
     key(F1);
     EXPECT_STREQ(g_file_cons.bkup_name, "INIT01");
     EXPECT_EQ(g_file_cons.bkup_cur_cursor, 2);
-    EXPECT_TRUE(link_kit::traced("file_sys_main 71 0"));
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_DIR_FR_DEV);
     EXPECT_EQ(cons(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_LOAD_INIT);
     keycode_initmod_init();
@@ -678,7 +678,8 @@ TEST_F(InitHndlFile, LoadFromDiskOrCard)
     keycode_set_dlg_mode(DLG_MODE_INITIAL);
     open(F8);
     key(F2);
-    EXPECT_TRUE(link_kit::traced("file_sys_main 71 1"));
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_LOAD_INIT);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_USB);
 }
 
 TEST_F(InitHndlFile, SaveToDiskSelectsEveryPart)
@@ -726,11 +727,11 @@ TEST_F(InitHndlFile, EnterSavesOnlyWithAPartSelected)
     key(F9);
     ASSERT_EQ(area(), 0u);
     keys({ENTER, ENTER2});
-    EXPECT_FALSE(link_kit::traced("file_sys_main"));
+    EXPECT_NE(cons(), CONS_MODE_FILE);
     EXPECT_EQ(page(), INIT_FUNC_MODE_HNDL_FILE);
     key(F7);
     key(ENTER2);
-    EXPECT_TRUE(link_kit::traced("file_sys_main 72 0"));
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_DIR_FR_DEV);
     EXPECT_EQ(cons(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SAVE_INIT);
 }
@@ -752,7 +753,7 @@ TEST_F(InitHndlFile, CardSaveOnlyWhenTheScanRequestGoesOut)
 {
     link_kit::refuse_file_requests(); // the scan request refused
     key(F4);
-    EXPECT_TRUE(link_kit::traced("file_sys_scan_req_usb"));
+    EXPECT_TRUE(disp_get_cur_info()->dlg_info.disp_err); // the request error shown
     EXPECT_EQ(dlg(), INIT_DLG_MODE_HNDL_FILE_SEL);
     EXPECT_EQ(area(), 0u);
     link_kit::file_link_down(); // taken locally: the request goes out
@@ -763,8 +764,7 @@ TEST_F(InitHndlFile, CardSaveOnlyWhenTheScanRequestGoesOut)
     EXPECT_EQ(keycode_initmod_hndl_file_save_funckey_page(), 0);
     EXPECT_EQ(disp_get_func(), static_cast<UINT>(DISP_FUNC_KEY_INIT_DEFAULT1));
     key(ENTER);
-    EXPECT_TRUE(link_kit::traced("file_sys_scan_exec_usb 72 0"));
-    EXPECT_FALSE(link_kit::traced("file_sys_main"));
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SEL_USB_DEV); // the card list was in
     EXPECT_EQ(cons(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SAVE_INIT);
 }
@@ -792,7 +792,7 @@ TEST_F(InitHndlFile, OtherSubDialogsTakeNoKeys)
     for (uint16_t k : {F1, F3, RET, ENTER})
         keycode_initmod(k);
     EXPECT_EQ(page(), INIT_FUNC_MODE_HNDL_FILE);
-    EXPECT_FALSE(link_kit::traced("file_sys_main"));
+    EXPECT_NE(cons(), CONS_MODE_FILE);
     keycode_initmod_hndl_file_save_area_set(12);
     keycode_initmod_hndl_file_save_area_set(-1);
     EXPECT_EQ(area(), 0u);

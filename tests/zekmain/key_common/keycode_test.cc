@@ -385,7 +385,7 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
         {CONS_MODE_BKGDREC, "keycode_dmmod", nullptr, true, true},
         {CONS_MODE_MANREC, "keycode_man_rec", nullptr, true, false},
         {CONS_MODE_FLYEDT, "keycode_fly_edit", nullptr, true, false},
-        {CONS_MODE_LM, "keycode_lmmod", nullptr, false, false},
+        {CONS_MODE_LM, nullptr, nullptr, false, false},
         {CONS_MODE_FILE, nullptr, nullptr, false, false},
         {CONS_MODE_FULLSCRL, "keycode_fullscrl_mod", nullptr, false, false},
         {CONS_MODE_FLIST, "keycode_flist_mod", nullptr, false, false},
@@ -458,7 +458,7 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
 TEST_F(KeyEndToEnd, CompletionBeepOncePerKey)
 {
     // A console whose handler asks for the store beep twice during one key.
-    keycode_set_cons_mode(CONS_MODE_LM);
+    keycode_set_cons_mode(CONS_MODE_FULLSCRL);
     link.sent();
     g_stand_in.handler_sets_beep = 2;
     keycode_proc(0x102A, 0);

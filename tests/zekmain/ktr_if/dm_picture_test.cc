@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/support/screen_picture_kit.h"
 #include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/file_utility/flo_if.h"
@@ -108,93 +109,28 @@ protected:
         disp_dm_tcinfo_add_pop(7);
     }
 
+    // What the main loop has built before its first composer pass over the
+    // composed edit.
+    static void compose_dm();
+
     testsupport::TempRoot root;
     testsupport::Child xvfb;
     std::string display;
 };
 
-struct FreeSurface {
-    void operator()(SDL_Surface *s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, FreeSurface>;
-
-// Differing pixels of two surfaces of the same size, compared by colour.
-long differ(SDL_Surface *a, SDL_Surface *b, int *fx, int *fy)
+void DmPicture::compose_dm()
 {
-    long n = 0;
-    *fx = *fy = -1;
-    SDL_LockSurface(a);
-    SDL_LockSurface(b);
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) {
-            if (egl_kit::pixel_of(a, x, y) != egl_kit::pixel_of(b, x, y)) {
-                if (n == 0)
-                    *fx = x, *fy = y;
-                ++n;
-            }
-        }
-    SDL_UnlockSurface(b);
-    SDL_UnlockSurface(a);
-    return n;
+    compose();
+    disp_init_info();
+    dsp_if_init_data();
+    disp_dm_main(edit());
 }
 
 TEST_F(DmPicture, FullRedrawMatchesTheReference)
 {
-    // The drawing runs in a child process: the X client library keeps a few
-    // allocations to the end of the process, which the leak check of the
-    // test binary would report.
-    std::string drawn = root.at("/var/tmp/dm_full.bmp");
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (SDL_GetVideoSurface())
-            EGL_Quit();
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        std::snprintf(g_zek_font_dir, sizeof g_zek_font_dir, "%s", font_dir().c_str());
-        if (disp_init() != 0)
-            _exit(2);
-        compose();
-        disp_init_info();
-        dsp_if_init_data();
-        disp_dm_main(edit());
-        // One composer pass, as the main loop runs it before the render
-        // pass: it builds the dialog lines and the function-key row.
-        disp_ctrl_main();
-        dsp_if_ctrl_main();
-        SDL_Surface *shot = SDL_GetVideoSurface();
-        if (!shot || shot->w != 1024 || shot->h != 768)
-            _exit(3);
-        _exit(SDL_SaveBMP(shot, drawn.c_str()) == 0 ? 0 : 4);
-    }
-    int status = 0;
-    ASSERT_TRUE(testsupport::wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; },
-                                        testsupport::kWaitMs))
-        << "the drawing did not end";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "drawing failed (status " << status << ")\n" << root.read("/var/tmp/xvfb.out");
-
-    Picture shot(SDL_LoadBMP(drawn.c_str()));
-    ASSERT_NE(shot.get(), nullptr);
-    const char *regen = std::getenv("PANEL_WRITE_REFS");
-    if (regen && std::strcmp(regen, "1") == 0) {
-        ASSERT_EQ(SDL_SaveBMP(shot.get(), kRef), 0) << kRef;
-        std::printf("wrote %s\n", kRef);
-        return;
-    }
-    Picture ref(SDL_LoadBMP(kRef));
-    ASSERT_NE(ref.get(), nullptr) << "no reference picture " << kRef << " (PANEL_WRITE_REFS=1 writes it)";
-    ASSERT_EQ(ref->w, shot->w);
-    ASSERT_EQ(ref->h, shot->h);
-    int fx = 0, fy = 0;
-    long n = differ(shot.get(), ref.get(), &fx, &fy);
-    if (n != 0) {
-        // Keep the drawn picture for a look.
-        std::string keep = std::string(PANEL_BIN_DIR) + "/dm_full.drawn.bmp";
-        SDL_SaveBMP(shot.get(), keep.c_str());
-        std::printf("drawn picture kept in %s\n", keep.c_str());
-    }
-    EXPECT_EQ(n, 0) << "pixels differ from the reference, the first at (" << fx << ", " << fy << ")";
+    screen_picture_kit::draw_and_compare(display, compose_dm, root.at("/var/tmp/dm_full.bmp"), kRef,
+                                         std::string(PANEL_BIN_DIR) + "/dm_full.drawn.bmp", root.at("/var/tmp/xvfb.out"),
+                                         "dm_full");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // through the real Varnix, the editor's code in this process takes the key
 // messages from the link, composes a cut, stores it into the list, and
 // reports a temporary recorder to the panel.
-#include "tests/zekmain/support/editor_stack.h"
+#include "tests/zekmain/support/dm_road_kit.h"
 
 #include <memory>
 
@@ -17,9 +17,8 @@
 
 namespace {
 
+using dm_road_kit::kDigit;
 using editor_stack::EditorMsg;
-
-constexpr uint16_t kDigit[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043, 0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
 
 // A field count as packed H:M:S:F of its timecode type.
 uint32_t hmsf(int32_t count, uint8_t type)
@@ -28,43 +27,8 @@ uint32_t hmsf(int32_t count, uint8_t type)
     return TcCnvFieldHMSF(&h, count, type) == 0 ? h : 0xFFFFFFFFu;
 }
 
-class ConsoleEndToEnd : public editor_stack::Road {
+class ConsoleEndToEnd : public dm_road_kit::DmRoad {
 protected:
-    void SetUp() override
-    {
-        Road::SetUp();
-        lo_intUseEdl(list_.l);
-        g_loIntBackupTrigger = 0;
-        scan_step_ = g_zek_scan_step;
-        dm_cons_reset();
-        keycode_common_reset();
-        scrpad_data_all_clear();
-        keycode_set_cons_mode(CONS_MODE_DM);
-        g_zek_init_step = ZEK_INIT_STEP_ALL;
-        g_zek_scan_step = ZEK_SCAN_ALL;
-        for (uint32_t id : {0u, 1u, 2u, 3u}) {
-            assign(id, static_cast<uint8_t>(id));
-            status(id == 0 ? uint32_t(LOGID_R1) : id, 3);
-        }
-    }
-    void TearDown() override
-    {
-        dm_cons_reset();
-        g_zek_scan_step = scan_step_;
-        lo_intUseEdl(nullptr);
-        g_loIntBackupTrigger = 0;
-        Road::TearDown();
-    }
-    void keys(std::initializer_list<uint16_t> codes)
-    {
-        for (uint16_t c : codes)
-            ASSERT_TRUE(key(c)) << std::hex << c;
-    }
-    void digits(const char *s)
-    {
-        for (; *s; ++s)
-            ASSERT_TRUE(key(kDigit[*s - '0']));
-    }
     // The recorder reports (AID 0x2004, sub-code 80 04) among messages.
     static std::vector<editor_stack::Bytes> reports(const std::vector<EditorMsg> &msgs)
     {
@@ -75,9 +39,6 @@ protected:
         return out;
     }
     std::vector<editor_stack::Bytes> recorder_reports() const { return reports(editor_msgs()); }
-
-    lm_kit::List list_{512};
-    uint32_t scan_step_ = 0;
 };
 
 TEST_F(ConsoleEndToEnd, CutStoredFromKeysThenTemporaryRecorderReportedOnce)

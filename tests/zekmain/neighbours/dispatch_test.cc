@@ -7,6 +7,7 @@
 
 #include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/disp/disp_func.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/key_common/src_mon_sel.h"
@@ -247,24 +248,16 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         uint16_t key;
         const char *name;
     } rows[] = {
-        {0x1001, "keycode_dmmod_auxsetup"},   {0x1003, "keycode_dmmod_lm_main"},
+        {0x1001, "keycode_dmmod_auxsetup"},
         {0x1008, "keycode_dmmod_Note"},       {0x1110, "keycode_dmmod_live_edit"},
         {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
         {0x1135, "keycode_dmmod_split"},      {0x1173, "keycode_dmmod_rclseg"},
-        {0x105D, "keycode_dmmod_swer_event"}, {0x10DD, "keycode_dmmod_mixer_event"},
-        {0x109C, "keycode_dmmod_keyevt"},     {0x105E, "keycode_dmmod_gpi"},
+        {0x105D, "keycode_dmmod_swer_event"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
         {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
-        {0x1036, "shrtcut_lm_appnd"},         {0x1037, "shrtcut_lm_insrt"},
-        {0x1038, "shrtcut_lm_mod"},           {0x1064, "shrtcut_lm_gap"},
-        {0x1065, "shrtcut_lm_reelsum"},       {0x1066, "shrtcut_lm_copy"},
-        {0x1067, "shrtcut_lm_move"},          {0x1068, "shrtcut_lm_sort"},
-        {0x1069, "shrtcut_lm_renumber"},      {0x106A, "shrtcut_lm_clnup"},
-        {0x106B, "shrtcut_lm_adv_clnup"},     {0x106C, "shrtcut_lm_qtrace"},
-        {0x106D, "shrtcut_lm_mrg_edl"},       {0x106E, "shrtcut_lm_load_edl"},
-        {0x106F, "shrtcut_lm_save_edl"},      {0x1136, "keycode_pgmpf_init"},
+        {0x1136, "keycode_pgmpf_init"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -490,16 +483,12 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         const char *name;
     } rows[] = {
         {13, "keycode_dlgmod_split"},      {14, "keycode_dlgmod_split"},      {28, "keycode_dlgmod_live_edit"},
-        {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},   {36, "keycode_dlgmod_gpi"},
+        {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {38, "keycode_dlgmod_Note"},       {42, "keycode_dlgmod_scrlsrch"},
-        {47, "keycode_dlgmod_lm_main"},    {48, "keycode_dlgmod_lm_insert"},  {49, "keycode_dlgmod_lm_move"},
-        {50, "keycode_dlgmod_lm_copy"},    {51, "keycode_dlgmod_lm_renumber"}, {52, "keycode_dlgmod_lm_modify"},
-        {53, "keycode_dlgmod_lm_clnup"},   {54, "keycode_dlgmod_lm_sort"},    {55, "keycode_dlgmod_lm_reelsum"},
-        {56, "keycode_dlgmod_lm_gaplist"}, {57, "keycode_dlgmod_lm_appedit"}, {58, "keycode_dlgmod_lm_advclnup"},
-        {59, "keycode_dlgmod_lm_qtrace"},  {80, "keycode_dlgmod_swer_event"}, {81, "keycode_dlgmod_mixer_event"},
+        {80, "keycode_dlgmod_swer_event"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"}, {93, "keycode_dlgmod_rclseg"},
-        {94, "keycode_dlgmod_rclseg"},     {100, "keycode_dlgmod_keyevt"},    {101, "keycode_dlgmod_clip_rec"},
+        {94, "keycode_dlgmod_rclseg"},     {101, "keycode_dlgmod_clip_rec"},
         {102, "keycode_dlgmod_ddr_rec"},
     };
     for (const auto &r : rows) {
@@ -533,11 +522,11 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 
     // MAN-R goes on after the manual record was started or refused, and also
     // while it is guarded.
-    open(DLG_MODE_GPI, 1);
+    open(DLG_MODE_SYNC_TIME, 1);
     const int n = keycode_dmmod_not_built_count();
     key(DMK_MAN_R);
     EXPECT_GT(keycode_dmmod_not_built_count(), n);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_gpi");
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_MAN_R);
     keycode_init_dlg();
 }
@@ -563,10 +552,10 @@ TEST_F(Dispatch, GuardedKeysAreIgnoredWhileTheVideoProcessDialogIsUp)
             EXPECT_FALSE(traced(h)) << h;
     }
     // MAN-R is guarded too but still reaches the step machine.
-    open(DLG_MODE_GPI, DLG_STEP_VPROC_MAIN);
+    open(DLG_MODE_SYNC_TIME, DLG_STEP_VPROC_MAIN);
     stand_in_trace_clear();
-    keycode_dmmod(DMK_MAN_R, DLG_MODE_GPI, 0);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_gpi");
+    keycode_dmmod(DMK_MAN_R, DLG_MODE_SYNC_TIME, 0);
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
     keycode_init_dlg();
 }
 
@@ -770,7 +759,7 @@ TEST_F(Dispatch, RecalGoesToTheBackgroundEventDialog)
     const struct {
         int bkgd;
         const char *name;
-    } rows[] = {{DLG_MODE_SW_EVENT, "keycode_dlgmod_swer_event"}, {DLG_MODE_MX_EVENT, "keycode_dlgmod_mixer_event"}};
+    } rows[] = {{DLG_MODE_SW_EVENT, "keycode_dlgmod_swer_event"}};
     for (const auto &r : rows) {
         keycode_set_bkgd_dlg_mode(r.bkgd);
         keycode_dmmod(DMK_RECAL, 0, 0);
@@ -778,6 +767,11 @@ TEST_F(Dispatch, RecalGoesToTheBackgroundEventDialog)
         EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RECAL);
         EXPECT_NE(mode(), DLG_MODE_DM_RECALL);
     }
+    // The mixer-event dialog with no events answers with its error.
+    keycode_set_bkgd_dlg_mode(DLG_MODE_MX_EVENT);
+    keycode_dmmod(DMK_RECAL, 0, 0);
+    EXPECT_EQ(mode(), DLG_MODE_MX_EVENT);
+    EXPECT_EQ(err(), DISP_ERROR_MSG_DMCEVT_NOT_FOUND);
     keycode_set_bkgd_dlg_mode(0);
     keycode_init_dlg();
 }
@@ -815,13 +809,17 @@ TEST_F(Dispatch, EventDialogComesBackWhenNoDialogIsOpen)
 TEST_F(Dispatch, EventSetDlgByBackgroundMode)
 {
     // Switcher and mixer events re-open through their consoles.
-    for (const auto &[bkgd, note] : {std::pair<int, const char *>{80, "sw_evt_set_dlg 1"}, {81, "mx_evt_set_dlg 1"}}) {
-        keycode_init_dlg();
-        keycode_set_bkgd_dlg_mode(bkgd);
-        stand_in_trace_clear();
-        event_set_dlg(1);
-        EXPECT_TRUE(traced(note)) << note;
-    }
+    keycode_init_dlg();
+    keycode_set_bkgd_dlg_mode(80);
+    stand_in_trace_clear();
+    event_set_dlg(1);
+    EXPECT_TRUE(traced("sw_evt_set_dlg 1"));
+    keycode_init_dlg();
+    keycode_set_bkgd_dlg_mode(81);
+    event_set_dlg(1);
+    EXPECT_EQ(mode(), DLG_MODE_MX_EVENT);
+    EXPECT_EQ(step(), DLG_STEP_MX_EVENT_SEL);
+    EXPECT_EQ(disp_get_func(), static_cast<UINT>(DISP_FUNC_KEY_MX_EVENT));
     // A dialog that is open keeps the event dialog away.
     keycode_set_bkgd_dlg_mode(82);
     open(DLG_MODE_CUT, 0);

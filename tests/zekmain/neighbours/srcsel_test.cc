@@ -322,11 +322,14 @@ TEST_F(SrcSel, ListModifyReelStepsTakeAuxReelNames)
     // Black takes the aux setup's name in the crosspoint steps.
     char black[7];
     zek_auxsetup_get_reel_name(zek_auxsetup_get_cur_auxsetup_data(), black, LOGID_BLACK);
-    stand_in_trace_clear();
+    num->after = 5;
+    num->new_num = 6;
     keycode_set_dlg_step(DLG_STEP_LM_MOD_XPT_SEL_REEL);
     keys({kGrpCol, DMK_F3});
     EXPECT_EQ(std::memcmp(num->old_reel, black, 7), 0);
-    EXPECT_TRUE(traced("lm_modify_xpt_def_set"));
+    // The crosspoint preset follows the reel: on a new page none is given.
+    EXPECT_EQ(num->after, 0xFFFF);
+    EXPECT_EQ(num->new_num, 0xFFFF);
     keycode_init_dlg();
 }
 

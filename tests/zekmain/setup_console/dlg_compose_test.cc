@@ -6,6 +6,7 @@
 
 #include "tests/zekmain/support/dlg_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
+#include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/setup_console/setup_console_int.h"
@@ -422,11 +423,11 @@ TEST_F(DialogCompose, ListModifyMessages)
     const char *frm[] = {"DF " DLG_ARROW " NDF (TC Base),  ", "NDF " DLG_ARROW " DF (TC Base),  ",
                          "DF " DLG_ARROW " NDF (DURATION Base),  ", "NDF " DLG_ARROW " DF (DURATION Base),  "};
     for (uint8_t m = 0; m < 4; m++) {
-        g_least_dlg.frm_mode = m;
+        lm_set_frm_mode(m);
         EXPECT_EQ(fst(219), std::string("REEL [OLD   ]  ") + frm[m] + "START 0001  END 0002") << int(m);
         EXPECT_EQ(fst(220), std::string("REEL (OLD   )  ") + frm[m] + "START 0001  END 0002") << int(m);
     }
-    g_least_dlg.frm_mode = 7;
+    lm_set_frm_mode(7);
     EXPECT_EQ(fst(220), "REEL (OLD   )  START 0001  END 0002");
 
     const char *fld[] = {"IN F2 " DLG_ARROW " F1,  ", "IN F1 " DLG_ARROW " F2,  ", "OUT F2 " DLG_ARROW " F1,  ",
@@ -441,19 +442,19 @@ TEST_F(DialogCompose, ListModifyMessages)
 
     e->after = 5;
     e->new_num = 0xFFFF;
-    g_least_dlg.tmp_xpt_dev = 0;
+    lm_set_tmp_xpt_dev(0);
     EXPECT_EQ(fst(223), "REEL [OLD   ]  SWER XPT   5 " DLG_ARROW "    ,  START 0001  END 0002");
     e->after = 255;
     e->new_num = 0;
-    g_least_dlg.tmp_xpt_dev = 1;
+    lm_set_tmp_xpt_dev(1);
     EXPECT_EQ(fst(224), "REEL (OLD   )  MIXER XPT 255 " DLG_ARROW "   0,  START 0001  END 0002");
 }
 
 TEST_F(DialogCompose, AdvancedCleanUpAndRecallSegment)
 {
-    g_least_dlg.advclnup_autoclnup = (1u << 0) | (1u << 2) | (1u << 4);
+    lm_advclnup_set_state(lm_advclnup_selectfunc_get(), (1u << 0) | (1u << 2) | (1u << 4), 5);
     EXPECT_EQ(fst(225), "SELECT FUNCTION, AUTO CLEAN UP=S-> ->J-> ->P");
-    g_least_dlg.advclnup_autoclnup = 0xFFFFFFFFu;
+    lm_advclnup_set_state(lm_advclnup_selectfunc_get(), 0xFFFFFFFFu, 5);
     EXPECT_EQ(fst(225), "SELECT FUNCTION, AUTO CLEAN UP=S->C->J->M->P");
 
     Dm_Save_Buf.editnum = 0xFFFF;
@@ -664,25 +665,25 @@ TEST_F(DialogCompose, FileNameSecondMessage)
 
 TEST_F(DialogCompose, ListDialogSecondMessages)
 {
-    g_least_dlg.tmp_xpt_dev = 0;
+    lm_set_tmp_xpt_dev(0);
     EXPECT_EQ(snd(68), "ENTER OLD SWITCHER PAIR NO. (1-128) (BLANK FOR INIT SETTING)");
     EXPECT_EQ(snd(69), "ENTER NEW SWITCHER PAIR NO. (1-128) (BLANK FOR INIT SETTING)");
-    g_least_dlg.tmp_xpt_dev = 1;
+    lm_set_tmp_xpt_dev(1);
     EXPECT_EQ(snd(68), "ENTER OLD MIXER XPT (0-255) (BLANK FOR INIT SETTING)");
     EXPECT_EQ(snd(69), "ENTER NEW MIXER XPT (0-255) (BLANK FOR INIT SETTING)");
 
     EDIT_NUM_DATA *e = edl_get_edit_num_data();
     e->start = 1;
     e->end = 2;
-    g_least_dlg.advclnup_selectfunc = 5;
-    g_least_dlg.advclnup_autoclnup = (1u << 0) | (1u << 1);
+    lm_advclnup_set_state(5, *lm_advclnup_autoclnup_get(), 5);
+    lm_advclnup_set_state(lm_advclnup_selectfunc_get(), (1u << 0) | (1u << 1), 5);
     EXPECT_EQ(snd(70), "PRESS [STORE] TO EXECUTE AUTO(S C      ), START 0001  END 0002");
     const char *names[] = {"SEPARATE A/V", "CLEAN OVERLAP", "JOIN MATCH EDITS", "MAXIMIZE A/V", "PULL UP GAPS"};
     for (uint8_t f = 0; f < 5; f++) {
-        g_least_dlg.advclnup_selectfunc = f;
+        lm_advclnup_set_state(f, *lm_advclnup_autoclnup_get(), 5);
         EXPECT_EQ(snd(70), std::string("PRESS [STORE] TO EXECUTE ") + names[f] + ", START 0001  END 0002");
     }
-    g_least_dlg.advclnup_selectfunc = 9;
+    lm_advclnup_set_state(9, *lm_advclnup_autoclnup_get(), 5);
     EXPECT_EQ(snd(70), "PRESS [STORE] TO EXECUTE , START 0001  END 0002");
 }
 

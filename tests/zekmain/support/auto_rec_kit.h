@@ -74,7 +74,6 @@ protected:
     {
         ax_console_reset();
         auto_rec_reset();
-        g_least_exec_cons = LeastExecConsState{};
         dm_recall_set_last_rec_edtnum(0xFFFF); // no edit recorded yet
         edl_set_edit_str_dm(nullptr);
         disp_init_info();
@@ -88,7 +87,6 @@ protected:
         ax_console_reset();
         auto_rec_reset();
         edl_set_edit_str_dm(nullptr);
-        g_least_exec_cons = LeastExecConsState{};
     }
 
     // A panel answer on AID 0x2006 through the receiver.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "zekmain/edit_console/lm_console/lmmod.h"
 #include "tests/zekmain/support/consoles_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
@@ -59,6 +60,7 @@ protected:
         zek_auxsetup_set_disp_line(zek_auxsetup_get_cur_auxsetup_data(), 6);
         keycode_common_reset();
         least_dlg_reset();
+        lm_advclnup_reset();
         edl_store_reset();
         ax_exec_reset();
         least_popup_reset();
@@ -79,6 +81,7 @@ protected:
     {
         keycode_common_reset();
         least_dlg_reset();
+        lm_advclnup_reset();
         edl_store_reset();
         ax_exec_reset();
         consoles_kit::reset_consoles();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_main.h"
 
@@ -75,14 +76,17 @@ bool Road::pump(const std::function<bool()> &pred, int ms)
             return pred();
         // Blocks until the next message; wakes now and then to look at what
         // procsim holds too.
-        pollfd pf[2] = {{g_zek_if_fd, POLLIN, 0}, {g_zek_intpip_fd[0], POLLIN, 0}};
-        int n = poll(pf, 2, static_cast<int>(left < 50 ? left : 50));
+        // As the editor's main loop: the file daemon's link too, when it is up.
+        pollfd pf[3] = {{g_zek_if_fd, POLLIN, 0}, {g_zek_intpip_fd[0], POLLIN, 0}, {g_zek_if_tolm_fd, POLLIN, 0}};
+        int n = poll(pf, 3, static_cast<int>(left < 50 ? left : 50));
         if (n <= 0)
             continue;
         if (pf[0].fd >= 0 && (pf[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             while (g_zek_if_fd >= 0 && zekNetIfReceive() == 0) {
             }
         }
+        if (pf[2].fd >= 0 && (pf[2].revents & (POLLIN | POLLHUP)))
+            floTolmReceive();
         if (pf[1].fd >= 0 && (pf[1].revents & POLLIN))
             zekIntIfReceive();
         if (g_zek_if_fd < 0)

@@ -25,8 +25,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the editor's receivers (link and internal pipe) until pred holds
-    // or ms pass; answers pred's last value.
+    // Runs the editor's receivers (link, internal pipe and, when it is up, the
+    // file daemon's link) until pred holds or ms pass; answers pred's last value.
     bool pump(const std::function<bool()> &pred, int ms = testsupport::kWaitMs);
     // The editor messages procsim received, oldest first, and a wait for them.
     std::vector<EditorMsg> editor_msgs() const;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ constexpr uint16_t KeyEdl = 0x1002, KeyProj = 0x1082;
 constexpr uint16_t KeyUp = 0x103D, KeyDown = 0x103E, KeyLeft = 0x103C, KeyRight = 0x1040;
 constexpr uint16_t KeyTop = 0x10C2, KeyEnd = 0x10C4, KeyLeftEnd = 0x10BC, KeyRightEnd = 0x10C0;
 constexpr uint16_t KeyAllStop = 0x1039;
+constexpr uint16_t KeyEnter = 0x102A;
+// A name typed on the keyboard: its character codes, then line feed to end it.
+constexpr uint16_t KeyLineFeed = 0x000A;
 
 constexpr uint16_t fkey(int n) { return static_cast<uint16_t>(KeyF1 + n - 1); }
 
@@ -59,6 +63,14 @@ struct Step {
     const char *name;
     std::vector<uint16_t> keys;
     const char *same_as = nullptr;
+    // A board folder whose entries get the fixed listed time before the
+    // keys are pressed, so that a list showing times draws the same on
+    // every run (none: nullptr).
+    const char *listed = nullptr;
+    // An area of the screen left out of the comparison and blanked in the
+    // kept picture: a time the editor takes from the clock as the keys are
+    // pressed (none: width 0).
+    SDL_Rect unsteady{0, 0, 0, 0};
 };
 
 // The demo's system and the editor on its own X server; a test derives its
@@ -80,6 +92,10 @@ protected:
     // names of steps after which the screen did not change are reported as
     // a failure.
     void walk(const std::vector<Step> &steps, Picture start);
+    // Everything below the board folder gets the fixed listed time, deepest
+    // first.
+    void fix_listed_times(const char *board_dir);
+    static constexpr time_t kListedTime = 1797408600; // 16 Dec 2026, 08:10 UTC
 
     std::string vlog() const;
     std::string zlog() const;

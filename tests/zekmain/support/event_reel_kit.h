@@ -8,12 +8,14 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/edit_console/keycode_event_int.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/netif/pip_recv.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/dm_data/dm_lib.h"
 
@@ -57,6 +59,45 @@ protected:
             keycode_scrpd_proc(0x103F, 1);
     }
     static void pad_clear() { scrpad_data_clear(scrpad_get_cur_scrdata()); }
+    // A mark message of the panel: kind, then (id, value) records.
+    static void mark(uint8_t kind, std::initializer_list<std::pair<uint8_t, uint32_t>> recs)
+    {
+        std::vector<uint8_t> d = {0x00, 0x00, kind};
+        for (const auto &r : recs) {
+            d.push_back(r.first);
+            d.push_back(uint8_t(r.second >> 24));
+            d.push_back(uint8_t(r.second >> 16));
+            d.push_back(uint8_t(r.second >> 8));
+            d.push_back(uint8_t(r.second));
+        }
+        recieveMarkData(static_cast<int>(d.size()) + 2, d.data());
+    }
+    // A CUT from P1: recorder IN 01:00:00:00 for ten seconds, P1 IN ten
+    // seconds later; the decision check run.
+    static void cut_from_p1()
+    {
+        dm_set_efftype(dm(), DM_EFF_CUT);
+        dm_set_fromsrc(dm(), LOGID_P1);
+        in(LOGID_R, kT0);
+        dur(LOGID_R, 10 * kSec);
+        in(LOGID_P1, kT0 + 10 * kSec);
+        check();
+    }
+    // The pad as typed, then a key through the key road.
+    void typed_key(std::string_view text, uint16_t code)
+    {
+        pad_typed(text);
+        key(code);
+    }
+    // The AID 0x2008 messages sent since the last call.
+    std::vector<ax_kit::Bytes> sent_2008()
+    {
+        std::vector<ax_kit::Bytes> out;
+        for (const auto &p : pips())
+            if (p.aid == 0x2008)
+                out.push_back(p.data);
+        return out;
+    }
 
     // The error on the dialog's error line (0 none) and its text.
     static int shown_err()

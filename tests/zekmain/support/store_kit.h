@@ -111,6 +111,15 @@ protected:
         dm_set_dur_stat(dm(), r, 0);
     }
 
+    // Completion beeps sent (the STORE buzzer) since the last call.
+    int store_beeps()
+    {
+        int n = 0;
+        for (const auto &p : pips())
+            n += p.aid == 0x2003 && p.data == link_kit::Bytes{0x80, 0x03, 10};
+        return n;
+    }
+
     static bool recall_page() { return (dm_get_edittag(dm()) & DM_EDITTAG_RECALL) != 0; }
     static uint16_t cur_num() { return dm_get_editnum(dm()); }
 

@@ -282,13 +282,13 @@ TEST_F(SetupHndlFile, LoadFromTheHardDiskOrAMemoryCard)
     key(F(1));
     EXPECT_STREQ(g_file_cons.bkup_name, "SETUP01");
     EXPECT_EQ(g_file_cons.bkup_cur_cursor, 4);
-    EXPECT_TRUE(link_kit::traced("file_sys_main 69 0"));
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_DIR_FR_DEV);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_LOAD_STUP);
     keycode_set_cons_mode(CONS_MODE_DM);
     open_page(8);
     key(F(2));
-    EXPECT_TRUE(link_kit::traced("file_sys_main 69 1"));
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_USB);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_LOAD_STUP);
 }
 
@@ -309,11 +309,11 @@ TEST_F(SetupHndlFile, SaveToTheHardDiskChoosesAreas)
     key(F(9));
     EXPECT_EQ(area(), 0u);
     key(K_ENTER); // nothing chosen: nothing saved
-    EXPECT_FALSE(link_kit::traced("file_sys_main"));
+    EXPECT_NE(keycode_get_dlg_mode(), DLG_MODE_SAVE_STUP);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_STUP);
     key(F(5));
     key(K_ENTER2);
-    EXPECT_TRUE(link_kit::traced("file_sys_main 70 0"));
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_DIR_FR_DEV);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SAVE_STUP);
     EXPECT_EQ(area(), 0x10u);
@@ -323,17 +323,17 @@ TEST_F(SetupHndlFile, MemoryCardSaveNeedsTheScanRequest)
 {
     link_kit::refuse_file_requests(); // the scan request refused
     key(F(4));
-    EXPECT_TRUE(link_kit::traced("file_sys_scan_req_usb"));
+    EXPECT_TRUE(disp_get_cur_info()->dlg_info.disp_err); // the request error shown
     EXPECT_EQ(keycode_stupmod_get_dlgmod(), SETUP_DLG_MODE_HNDL_FILE_SEL);
     link_kit::file_link_down(); // taken locally: the request goes out
     key(F(4));
     EXPECT_EQ(keycode_stupmod_get_dlgmod(), SETUP_DLG_MODE_HNDL_FILE_SAVE_USB);
     EXPECT_EQ(area(), 0x7Fu);
     key(K_ENTER);
-    EXPECT_TRUE(link_kit::traced("file_sys_scan_exec_usb 70 0"));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SAVE_STUP);
-    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_USB);
+    // The card list asked for with F4 is read at once.
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SEL_USB_DEV);
 }
 
 TEST_F(SetupHndlFile, RetLeavesTheSaveDialogsAndDropsTheCardScan)
