@@ -1,0 +1,953 @@
+// The output FC Adjust page (7333.6): the converters on output boards 1
+// and 2 (FC outputs 1-2 and 3-4), adjusted like the input converters. An
+// output converter turns the system format into its board's format, so the
+// direction is the mirror of the input page's; the converters are always
+// on, and the output board's presence takes the place of the on/off.
+#include "qx2/pages/engsetup/swr/fc/fc_engine.h"
+#include "qx2/pages/engsetup/swr/fc/swr_outfc_local.h"
+#include "qx2/pages/engsetup/swr/input/swr_input_local.h"
+#include "qx2/pages/engsetup/swr/output/swr_output_local.h"
+
+#include "qx2/draw/tdl.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/info.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/sysconf.h"
+#include "qx2/runtime/text.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace swrout_fca {
+
+namespace {
+
+constexpr const char *G = swroutfc::kFCAdjustPath;
+constexpr const char *kInputFCPath = "Engineering Setup@Switcher@Input@FC Adjust";
+constexpr int kList = 1;
+constexpr int kMaxOut = 4;
+constexpr int kLayerMsg = 0x1000001F;
+constexpr const char *kFCSelectStr[2] = {"Convert", "Enhancer"};
+
+constexpr int kItemCount = 14;
+constexpr const char *FCAdjustOutParameter[kItemCount] = {
+    "Convert Mode", "Motion Sel", "Aspect Type", "EC Pos Mode", "EC Pos", "LB Pos Mode", "LB Pos",
+    "Enhancer Mode", "Detail Gain", "Limiter", "Crisp", "Level", "Freq", "H/V",
+};
+enum Item {
+    kConvertMode, kMotionSel, kAspectType, kECPosMode, kECPos, kLBPosMode, kLBPos, kEnhancerMode,
+    kDetailGain, kLimiter, kCrisp, kLevel, kFreq, kHV,
+};
+
+struct FCAdjustOutRow {
+    char number[16];
+    char name[24];
+    char item[kItemCount][16];
+};
+FCAdjustOutRow FCAdjustOutStatus[kMaxOut];
+int FCAdjustOutMax = kMaxOut;
+int FCOutBoard[2] = {0, 0};
+
+int OutUpDownMode = fceng::kUp;
+int OutConvertMode = 0;
+int OutFCLine = 0, OutFCFreq = 0, OutFCScan = 0;
+int OutBtnSelectMode = 0;
+int OutFCEntry = 0;
+int OutFCFormatKnown = 0;
+int FCAdjustOutNowline = 0;
+int OutFCOld = -1;
+int OutKnobSelID = 1;
+int OutConvertActive = 0, OutECPosActive = 0, OutLBPosActive = 0, OutEnhancerActive = 0;
+int ConvertOutSelect = 0;
+int OutFCSel_disable[2] = {0, 0};
+int OutFCSel_pushed[2] = {0, 0};
+int OutFCSel_redraw[2] = {0, 0};
+int OutFCInit_redraw = 0;
+const ListDef *ListShown = nullptr;
+
+fceng::Format board_format() { return {OutFCLine, OutFCFreq, OutFCScan}; }
+int locked_or_3d() { return SwrSetup_IsLocked() || SYS_3DMode == 1; }
+const char *text(int k, int item) { return FCAdjustOutStatus[k].item[item]; }
+bool starts(const char *t, char c) { return t[0] == c; }
+bool is(const char *t, const char *v) { return !std::strcmp(t, v); }
+int board_of(int k) { return k >= 0 && k < kMaxOut ? FCOutBoard[k / 2] : 0; }
+bool live() { return OutFCFormatKnown && OutUpDownMode != fceng::kNone; }
+
+void disable_range(int from, int to, int flag)
+{
+    for (int id = from; id <= to; id++)
+        BT_SetDisable(id, flag);
+}
+void disable_controls()
+{
+    disable_range(18, 21, 1);
+    disable_range(33, 37, 1);
+    disable_range(49, 53, 1);
+}
+void select_redraw() { OutFCSel_redraw[0] = OutFCSel_redraw[1] = 1; }
+
+void items(const char *verb, int k)
+{
+    for (const char *item : FCAdjustOutParameter)
+        Net_SendCommandFormat("%s %s@%s@%d", verb, G, item, k);
+}
+
+// ---- knobs
+
+void show_number(int id, const char *t)
+{
+    int v = 0;
+    if (swrin_local::read_int(t, &v) == 0) {
+        NB_SetVar(id, v);
+        NB_SetDispVar(id, v);
+    } else {
+        NB_InvalidVar(id);
+    }
+}
+
+void output_knob()
+{
+    int id = NB_GetLayer() * 16 + 1;
+    NB_SetMinMax(id, 1, FCAdjustOutMax);
+    NB_SetVar(id, FCAdjustOutNowline + 1);
+}
+
+const KnobDef *set_table(int set)
+{
+    switch (set) {
+    case 2: return nb_engsetup_switcher_output_fcadjust2;
+    case 3: return nb_engsetup_switcher_output_fcadjust3;
+    case 4: return nb_engsetup_switcher_output_fcadjust4;
+    case 5: return nb_engsetup_switcher_output_fcadjust5;
+    default: return nb_engsetup_switcher_output_fcadjust;
+    }
+}
+
+void build_set(int set)
+{
+    NB_Create(set_table(set), MsgArg(kFCSelectStr[OutConvertMode ? 1 : 0]));
+    OutKnobSelID = set;
+}
+
+void set_values(int set)
+{
+    int k = FCAdjustOutNowline;
+    switch (set) {
+    case 2: show_number(2, text(k, kMotionSel)); break;
+    case 3: {
+        fceng::Range ec = fceng::ec_range(OutUpDownMode, board_format());
+        NB_SetMinMax(2, ec.first, ec.last);
+        show_number(2, text(k, kECPos));
+        break;
+    }
+    case 4: {
+        fceng::Range lb = fceng::lb_range(OutUpDownMode, board_format());
+        NB_SetMinMax(2, lb.first, lb.last);
+        show_number(2, text(k, kLBPos));
+        break;
+    }
+    case 5:
+        show_number(2, text(k, kDetailGain));
+        show_number(3, text(k, kLimiter));
+        show_number(4, text(k, kCrisp));
+        show_number(5, text(k, kLevel));
+        show_number(18, text(k, kFreq));
+        show_number(19, text(k, kHV));
+        break;
+    default: break;
+    }
+}
+
+void basic_set()
+{
+    BT_SetKnobAssign(-1);
+    build_set(1);
+    output_knob();
+}
+
+// k other than 2 clears the item flags; k 0 stops there.
+void remove_knobassign(int k)
+{
+    if (k != 2)
+        OutConvertActive = OutECPosActive = OutLBPosActive = OutEnhancerActive = 0;
+    if (k == 0)
+        return;
+    basic_set();
+}
+
+int active_item()
+{
+    if (OutConvertActive)
+        return fceng::kItemConvert;
+    if (OutECPosActive)
+        return fceng::kItemEC;
+    if (OutLBPosActive)
+        return fceng::kItemLB;
+    if (OutEnhancerActive)
+        return fceng::kItemEnhancer;
+    return fceng::kItemNone;
+}
+
+void add_knobassign()
+{
+    BT_SetKnobAssign(-1);
+    int set = 1;
+    switch (active_item()) {
+    case fceng::kItemConvert:
+        set = 2;
+        Net_SendCommandFormat("read %s@%s@%d", G, "Motion Sel", FCAdjustOutNowline);
+        break;
+    case fceng::kItemEC: set = 3; break;
+    case fceng::kItemLB: set = 4; break;
+    case fceng::kItemEnhancer: set = 5; break;
+    default: break;
+    }
+    build_set(set);
+    set_values(set);
+    output_knob();
+}
+
+// The set that fits the cursor FC output; its output board stands for the
+// converter's on/off. For the position and enhancer items an owner is
+// cleared first and kept only when the set is built anew; without one the
+// item's button becomes the owner whenever the set stays.
+void change_knobassign()
+{
+    int k = FCAdjustOutNowline;
+    fceng::KnobInput in{};
+    in.fc_mode = board_of(k) ? "Enable" : "Disable";
+    in.convert_mode = text(k, kConvertMode);
+    in.aspect = text(k, kAspectType);
+    in.ec_mode = text(k, kECPosMode);
+    in.lb_mode = text(k, kLBPosMode);
+    in.enh_mode = text(k, kEnhancerMode);
+    in.reentry = 0;
+    in.item = active_item();
+    in.owner = BT_GetKnobAssign();
+    in.convert_select = ConvertOutSelect;
+    in.shown_set = OutKnobSelID;
+    fceng::KnobChoice c = fceng::choose_knob_set(in);
+    static constexpr int kOwner[] = {0, 0, 49, 51, 53};
+    if (in.item >= fceng::kItemEC && in.item <= fceng::kItemEnhancer) {
+        int id = kOwner[in.item];
+        if (in.owner > 0)
+            c.owner = c.set != 1 && c.build ? id : -1;
+        else if (c.set != 1)
+            c.owner = id;
+    }
+    if (c.build)
+        build_set(c.set);
+    if (c.owner != BT_GetKnobAssign())
+        BT_SetKnobAssign(c.owner);
+    if (c.set != 1)
+        set_values(c.set);
+    output_knob();
+}
+
+// ---- list
+
+void cell_or_dash(int row, int col, int k, int item, bool show)
+{
+    LS_SetData(kList, col, row, show ? text(k, item) : "--");
+}
+
+void enhancer_cells(int k)
+{
+    bool show = OutUpDownMode != fceng::kHD && starts(text(k, kEnhancerMode), 't');
+    for (int c = 0; c < 6; c++)
+        cell_or_dash(k, 2 + c, k, kDetailGain + c, show);
+}
+
+void fill_row(int k)
+{
+    LS_SetData(kList, 0, k, FCAdjustOutStatus[k].number);
+    LS_SetData(kList, 1, k, FCAdjustOutStatus[k].name);
+    if (OutConvertMode == 1 || OutUpDownMode == fceng::kHD) {
+        enhancer_cells(k);
+    } else if (OutUpDownMode == fceng::kUp) {
+        LS_SetData(kList, 2, k, text(k, kConvertMode));
+        cell_or_dash(k, 3, k, kMotionSel, starts(text(k, kConvertMode), 'A'));
+        LS_SetData(kList, 4, k, text(k, kAspectType));
+        cell_or_dash(k, 5, k, kECPos, starts(text(k, kECPosMode), 't'));
+        cell_or_dash(k, 6, k, kLBPos, starts(text(k, kLBPosMode), 't'));
+    } else {
+        LS_SetData(kList, 4, k, text(k, kAspectType));
+        cell_or_dash(k, 5, k, kECPos, starts(text(k, kECPosMode), 't'));
+    }
+}
+
+void fill_list()
+{
+    LS_ClearData(kList);
+    OutFCOld = -1;
+    bool convert_view = OutConvertMode == 0;
+    if (!(convert_view && (OutUpDownMode == fceng::kHD || OutUpDownMode == fceng::kNone)))
+        for (int k = 0; k < FCAdjustOutMax; k++)
+            fill_row(k);
+    for (int k = 0; k < FCAdjustOutMax; k++)
+        LS_SetHStatus(kList, k, board_of(k) ? 0 : 1);
+}
+
+void make_list()
+{
+    switch (fceng::list_kind(OutUpDownMode, OutConvertMode)) {
+    case fceng::kListEnhancer: ListShown = ls_engsetup_switcher_output_fcadjust2; break;
+    case fceng::kListConvertDown: ListShown = ls_engsetup_switcher_output_fcadjust3; break;
+    default: ListShown = ls_engsetup_switcher_output_fcadjust; break;
+    }
+    LS_Create(ListShown, 0);
+}
+
+// ---- buttons
+
+void tally(const char *item, const char *value)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "LOCAL@FC Adjust@%s#%s", item, value);
+    SendDummyTally(line);
+}
+
+void consistency(int owner)
+{
+    if ((owner <= 0 && OutKnobSelID != 1) || (owner > 0 && OutKnobSelID == 1))
+        basic_set();
+}
+
+void buttondisp()
+{
+    int k = FCAdjustOutNowline;
+    int owner = BT_GetKnobAssign();
+    if (OutUpDownMode != fceng::kHD) {
+        tally("Convert Mode", text(k, kConvertMode));
+        tally("Aspect Type", is(text(k, kAspectType), "Letter Box") ? "LB 16:9" : text(k, kAspectType));
+        tally("EC Pos Mode", text(k, kECPosMode));
+        if (OutUpDownMode == fceng::kUp)
+            tally("LB Pos Mode", text(k, kLBPosMode));
+    }
+    tally("Enhancer Mode", text(k, kEnhancerMode));
+    if (locked_or_3d() || OutUpDownMode == fceng::kNone)
+        return;
+    bool board = board_of(k);
+    if (OutUpDownMode == fceng::kHD) {
+        if (board)
+            consistency(owner);
+        else if (owner == 53 && OutEnhancerActive)
+            basic_set();
+    } else if (board) {
+        disable_range(18, 21, 0);
+        disable_range(33, 37, 0);
+        const char *aspect = text(k, kAspectType);
+        if (fceng::is_lb169(aspect)) {
+            disable_range(49, 50, 1);
+            disable_range(51, 52, 0);
+        } else if (is(aspect, "Edge Crop")) {
+            disable_range(49, 50, 0);
+            disable_range(51, 52, 1);
+        } else {
+            disable_range(49, 52, 1);
+        }
+        BT_SetDisable(53, 0);
+        consistency(owner);
+    } else {
+        disable_controls();
+        if ((owner == 21 && OutConvertActive && ConvertOutSelect == 2) || (owner == 49 && OutECPosActive) ||
+            (owner == 51 && OutLBPosActive) || (owner == 53 && OutEnhancerActive))
+            basic_set();
+    }
+    output_knob();
+}
+
+// ---- page setup
+
+void subscribe_first()
+{
+    Net_SendCommandFormat("add %s", swrout::kPathSource);
+    Net_SendCommandFormat("add %s", swrout::kPathAssign);
+    for (int j = 0; j < 2; j++)
+        Net_SendCommandFormat("add %s@%s@%d", G, "Output Assign", j);
+    for (int k = 0; k < FCAdjustOutMax; k++)
+        items("add", k);
+    OutFCEntry = 1;
+}
+
+void build_buttons(int clear)
+{
+    int needed = fceng::button_table(OutUpDownMode);
+    if (needed == OutBtnSelectMode)
+        return;
+    if (clear)
+        TDL_FillRectS(100, 255, 700, 520, 0x100E18);
+    BT_Create(needed ? bt_engsetup_switcher_output_fcadjust2 : bt_engsetup_switcher_output_fcadjust, 0);
+    if (clear)
+        TDL_UpdateRect(100, 255, 700, 520);
+    OutBtnSelectMode = needed;
+}
+
+void fcadjust_init()
+{
+    make_list();
+    build_buttons(1);
+    if (OutUpDownMode == fceng::kNone) {
+        disable_range(18, 21, 1);
+        disable_range(33, 35, 1);
+        disable_range(49, 54, 1);
+        select_redraw();
+        return;
+    }
+    disable_controls();
+    remove_knobassign(0);
+    add_knobassign();
+    fill_list();
+    if (!OutFCEntry) {
+        subscribe_first();
+    } else {
+        for (int k = 0; k < FCAdjustOutMax; k++)
+            items("read", k);
+    }
+    if (FCAdjustOutNowline < 0 || FCAdjustOutNowline >= FCAdjustOutMax)
+        FCAdjustOutNowline = 0;
+    LS_SetNowLine(kList, FCAdjustOutNowline);
+    output_knob();
+    select_redraw();
+    if (locked_or_3d())
+        disable_controls();
+}
+
+void signal_format_tly(const char *value)
+{
+    fceng::SignalFormat sf{};
+    if (fceng::parse_signal_format(value, &sf) < 0) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: FC Signal Format \"%.64s\" is not nine decimal numbers",
+                   value);
+        return;
+    }
+    // Board 1's format is the output format the converters produce.
+    OutFCLine = sf.board[0].line;
+    OutFCFreq = sf.board[0].freq;
+    OutFCScan = sf.board[0].scan;
+    fceng::Resolution r{};
+    if (!fceng::system_supported(sf.system)) {
+        OutUpDownMode = fceng::kNone;
+        OutConvertMode = 0;
+        r.sel_enable[0] = r.sel_enable[1] = 0;
+    } else {
+        // The board's line count against the system's, seen from the
+        // system side: more lines on the board is up-conversion.
+        OutUpDownMode = fceng::board_direction(sf.system.line, sf.board[0].line);
+        fceng::view_for_mode(OutUpDownMode, &r);
+        OutConvertMode = r.view;
+    }
+    OutFCSel_disable[0] = r.sel_enable[0] ? 0 : 1;
+    OutFCSel_disable[1] = r.sel_enable[1] ? 0 : 1;
+    OutFCFormatKnown = 1;
+    OutFCInit_redraw = 1;
+}
+
+// ---- notifications
+
+void item_tly(int item, const char *path, const char *value)
+{
+    int k = 0;
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "%s@", FCAdjustOutParameter[item]);
+    if (swrin_local::number_after(path, prefix, &k) < 0 || k < 0 || k >= FCAdjustOutMax) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: %.96s is not an FC output 0-%d", path,
+                   FCAdjustOutMax - 1);
+        return;
+    }
+    char stored[16];
+    switch (item) {
+    case kMotionSel: case kECPos: case kLBPos: case kDetailGain: case kLimiter: case kCrisp: case kLevel:
+    case kFreq: case kHV: {
+        int v = 0;
+        if (swrin_local::read_int(value, &v) < 0) {
+            Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: %s \"%.16s\" of FC output %d is not a whole number",
+                       FCAdjustOutParameter[item], value, k);
+            return;
+        }
+        ktr_strncpy(stored, value, sizeof stored);
+        break;
+    }
+    case kAspectType:
+        ktr_strncpy(stored, OutUpDownMode == fceng::kUp && is(value, "LB 16:9") ? "Letter Box" : value,
+                    sizeof stored);
+        break;
+    default: ktr_strncpy(stored, value, sizeof stored); break;
+    }
+    ktr_strncpy(FCAdjustOutStatus[k].item[item], stored, sizeof FCAdjustOutStatus[k].item[item]);
+    if (!live())
+        return;
+    bool cur = k == FCAdjustOutNowline;
+    bool convert_view = OutConvertMode == 0 && OutUpDownMode != fceng::kHD;
+    bool up = OutUpDownMode == fceng::kUp;
+    switch (item) {
+    case kConvertMode:
+        if (convert_view && up) {
+            LS_SetData(kList, 2, k, text(k, kConvertMode));
+            cell_or_dash(k, 3, k, kMotionSel, starts(text(k, kConvertMode), 'A'));
+        }
+        if (cur) {
+            change_knobassign();
+            buttondisp();
+        }
+        break;
+    case kMotionSel:
+        if (convert_view && up)
+            cell_or_dash(k, 3, k, kMotionSel, starts(text(k, kConvertMode), 'A'));
+        if (cur && OutConvertActive)
+            show_number(2, text(k, kMotionSel));
+        break;
+    case kAspectType:
+        if (convert_view)
+            LS_SetData(kList, 4, k, text(k, kAspectType));
+        if (cur) {
+            change_knobassign();
+            buttondisp();
+        }
+        break;
+    case kECPosMode:
+    case kECPos:
+        if (convert_view)
+            cell_or_dash(k, 5, k, kECPos, starts(text(k, kECPosMode), 't'));
+        if (cur && item == kECPosMode)
+            buttondisp();
+        if (cur && item == kECPos && OutECPosActive)
+            show_number(2, text(k, kECPos));
+        break;
+    case kLBPosMode:
+    case kLBPos:
+        if (convert_view && up)
+            cell_or_dash(k, 6, k, kLBPos, starts(text(k, kLBPosMode), 't'));
+        if (cur && item == kLBPosMode)
+            buttondisp();
+        if (cur && item == kLBPos && OutLBPosActive)
+            show_number(2, text(k, kLBPos));
+        break;
+    case kEnhancerMode:
+        if (!convert_view)
+            enhancer_cells(k);
+        if (cur)
+            buttondisp();
+        break;
+    default: {
+        static constexpr int kKnob[] = {2, 3, 4, 5, 18, 19};
+        int c = item - kDetailGain;
+        if (!convert_view)
+            cell_or_dash(k, 2 + c, k, item, OutUpDownMode != fceng::kHD && starts(text(k, kEnhancerMode), 't'));
+        if (cur && OutEnhancerActive)
+            show_number(kKnob[c], text(k, item));
+        break;
+    }
+    }
+}
+
+void fcout_assign_tly(const char *path, const char *value)
+{
+    int j = 0, b = 0;
+    if (swroutfc::fcout_offset(path, value, FCAdjustOutMax, &j, &b, "Output FC Adjust") < 0)
+        return;
+    const char *name = swroutfc::output_source_name(b + 15);
+    if (!name)
+        return;
+    ktr_strncpy(FCAdjustOutStatus[j].name, name, sizeof FCAdjustOutStatus[j].name);
+    if (live())
+        LS_SetData(kList, 1, j, FCAdjustOutStatus[j].name);
+}
+
+void command(const char *path, const char *value)
+{
+    if (!std::strcmp(path, swrout::kPathAssign)) {
+        int row = 0;
+        swroutfc::assign_store(value, 1, 48, &row, "Output FC Adjust");
+        return;
+    }
+    if (!std::strcmp(path, swrout::kPathSource)) {
+        swrout::SourceStored s{};
+        swrout::source_store(value, &s);
+        return;
+    }
+    bool under_g = !std::strncmp(path, G, std::strlen(G)) && !std::strstr(path, "Output Assign");
+    if (under_g) {
+        static constexpr int kOrder[] = {kConvertMode, kMotionSel, kAspectType, kECPosMode, kECPos, kLBPosMode,
+                                         kLBPos,       kEnhancerMode, kDetailGain, kLimiter,  kCrisp, kFreq,
+                                         kHV,          kLevel};
+        for (int item : kOrder)
+            if (std::strstr(path, FCAdjustOutParameter[item])) {
+                item_tly(item, path, value);
+                return;
+            }
+    }
+    if (std::strstr(path, "FC Adjust@Output Assign"))
+        fcout_assign_tly(path, value);
+    else if (std::strstr(path, "FC Signal Format"))
+        signal_format_tly(value);
+}
+
+// ---- views
+
+void mode_change()
+{
+    if (OutUpDownMode == fceng::kHD || OutUpDownMode == fceng::kNone)
+        return;
+    make_list();
+    build_buttons(0);
+    remove_knobassign(0);
+    basic_set();
+    fill_list();
+    for (int k = 0; k < FCAdjustOutMax; k++)
+        items("read", k);
+    LS_SetNowLine(kList, FCAdjustOutNowline);
+    output_knob();
+    if (SwrSetup_IsLocked())
+        disable_controls();
+}
+
+void view_switch(int view)
+{
+    select_redraw();
+    if (OutConvertMode == view)
+        return;
+    OutConvertMode = view;
+    mode_change();
+}
+
+void list_rebuild(int view)
+{
+    OutConvertMode = view;
+    make_list();
+    select_redraw();
+    fill_list();
+    LS_SetNowLine(kList, FCAdjustOutNowline);
+    output_knob();
+}
+
+void selector_touch(int i)
+{
+    if (OutFCSel_disable[i])
+        return;
+    int old = OutConvertMode;
+    OutConvertMode = i;
+    OutFCSel_pushed[i] = 150;
+    select_redraw();
+    if (old != i)
+        mode_change();
+}
+
+void position_button(int *active, int owner_id, int item, const char *mode_item, int view)
+{
+    int k = FCAdjustOutNowline;
+    if (is(text(k, item), "true") && BT_GetKnobAssign() == owner_id && *active) {
+        Net_SendCommandFormat("put %s@%s@%d#false", G, mode_item, k);
+        remove_knobassign(2);
+        return;
+    }
+    if (OutConvertMode != view)
+        list_rebuild(view);
+    Net_SendCommandFormat("put %s@%s@%d#true", G, mode_item, k);
+    remove_knobassign(0);
+    *active = 1;
+    add_knobassign();
+}
+
+void button_sel(const char *path, const char *value)
+{
+    int k = FCAdjustOutNowline;
+    if (std::strstr(path, "Default")) {
+        // The converters' default command numbers the FC outputs 16-19.
+        Net_SendCommandFormat("put %s@Default#%d", G, k + 16);
+    } else if (std::strstr(path, "Convert Mode")) {
+        int sel = is(value, "Frame") ? 0 : is(value, "Field") ? 1 : is(value, "Adaptive") ? 2 : -1;
+        if (sel < 0) {
+            Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: conversion \"%.16s\" unknown", value);
+            return;
+        }
+        if (sel == 2)
+            remove_knobassign(0);
+        Net_SendCommandFormat("put %s@Convert Mode@%d#%s", G, k, value);
+        if (sel < 2) {
+            if (OutConvertMode == 1)
+                view_switch(0);
+        } else if (OutConvertMode == 1) {
+            list_rebuild(0);
+        }
+        ConvertOutSelect = sel;
+        if (sel == 2) {
+            OutConvertActive = 1;
+            add_knobassign();
+        }
+    } else if (std::strstr(path, "Aspect")) {
+        Net_SendCommandFormat("put %s@Aspect Type@%d#%s", G, k, value);
+        if (OutConvertMode == 1)
+            view_switch(0);
+    } else if (std::strstr(path, "EC Pos Mode")) {
+        position_button(&OutECPosActive, 49, kECPosMode, "EC Pos Mode", 0);
+    } else if (std::strstr(path, "EC Pos Center")) {
+        Net_SendCommandFormat("put %s@EC Pos@%d#0", G, k);
+        if (OutConvertMode == 1)
+            view_switch(0);
+    } else if (std::strstr(path, "LB Pos Mode")) {
+        position_button(&OutLBPosActive, 51, kLBPosMode, "LB Pos Mode", 0);
+    } else if (std::strstr(path, "LB Pos Center")) {
+        Net_SendCommandFormat("put %s@LB Pos@%d#0", G, k);
+        if (OutConvertMode == 1)
+            view_switch(0);
+    } else if (std::strstr(path, "Enhancer Mode")) {
+        position_button(&OutEnhancerActive, 53, kEnhancerMode, "Enhancer Mode", 1);
+    }
+}
+
+// ---- knobs and list
+
+void put_knob(const char *item, int value, int min, int max)
+{
+    if (value < min || value > max) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: %s knob value %d is outside %d..%d", item, value, min,
+                   max);
+        return;
+    }
+    Net_SendCommandFormat("put %s@%s@%d#%d", G, item, FCAdjustOutNowline, value);
+}
+
+void move_cursor(int k)
+{
+    OutFCOld = k;
+    FCAdjustOutNowline = k;
+    change_knobassign();
+    buttondisp();
+}
+
+void knob_moved(intptr_t id, intptr_t raw)
+{
+    if (raw < -100000 || raw > 100000) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: knob %ld value out of range", static_cast<long>(id));
+        return;
+    }
+    int v = static_cast<int>(raw);
+    if (!live())
+        return;
+    if (id == 1 || id == 17) {
+        if (v < 1 || v > FCAdjustOutMax) {
+            Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: FC Output knob value %d is outside 1..%d", v,
+                       FCAdjustOutMax);
+            return;
+        }
+        if (v == OutFCOld + 1)
+            return;
+        LS_SetNowLine(kList, v - 1);
+        move_cursor(v - 1);
+        return;
+    }
+    fceng::Format f = board_format();
+    if (id == 2) {
+        if (OutEnhancerActive)
+            put_knob("Detail Gain", v, 0, 127);
+        else if (OutConvertActive)
+            put_knob("Motion Sel", v, 1, 3);
+        else if (OutECPosActive)
+            put_knob("EC Pos", v, fceng::ec_range(OutUpDownMode, f).first, fceng::ec_range(OutUpDownMode, f).last);
+        else if (OutLBPosActive)
+            put_knob("LB Pos", v, fceng::lb_range(OutUpDownMode, f).first, fceng::lb_range(OutUpDownMode, f).last);
+        return;
+    }
+    if (!OutEnhancerActive)
+        return;
+    switch (id) {
+    case 3: put_knob("Limiter", v, 0, 63); break;
+    case 4: put_knob("Crisp", v, 0, 15); break;
+    case 5: put_knob("Level", v, 0, 15); break;
+    case 18: put_knob("Freq", v, 0, 3); break;
+    case 19: put_knob("H/V", v, 0, 7); break;
+    default: break;
+    }
+}
+
+void list_selected(int row)
+{
+    if (!live())
+        return;
+    if (row < 0 || row >= FCAdjustOutMax) {
+        Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: list row %d is not an FC output", row);
+        return;
+    }
+    if (row == OutFCOld)
+        return;
+    move_cursor(row);
+    NB_SetVar(NB_GetLayer() * 16 + 1, FCAdjustOutNowline + 1);
+}
+
+void tick(int ms)
+{
+    if (OutFCInit_redraw) {
+        OutFCInit_redraw = 0;
+        fcadjust_init();
+    }
+    if (ms < 0)
+        ms = 0;
+    for (int i = 0; i < 2; i++) {
+        if (OutFCSel_pushed[i] > 0) {
+            OutFCSel_pushed[i] -= ms;
+            if (OutFCSel_pushed[i] <= 0) {
+                OutFCSel_pushed[i] = 0;
+                OutFCSel_redraw[i] = 1;
+            }
+        }
+        if (OutFCSel_redraw[i]) {
+            OutFCSel_redraw[i] = 0;
+            swrin_fca::draw_selector(i, OutConvertMode, OutFCSel_disable[i], OutFCSel_pushed[i] > 0);
+        }
+    }
+}
+
+int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    switch (msg) {
+    case MSG_TICK: tick(static_cast<int>(ax)); break;
+    case MSG_TOUCHDOWN: {
+        int sel = swrin_fca::selector_at(static_cast<int>(ax), static_cast<int>(bx));
+        if (sel >= 0)
+            selector_touch(sel);
+        break;
+    }
+    case MSG_COMMAND: {
+        const char *path = nullptr;
+        char value[512];
+        if (swroutfc::notification(ax, bx, &path, value, sizeof value))
+            command(path, value);
+        break;
+    }
+    case LMSG_LISTSEL:
+        if (ax == kList)
+            list_selected(static_cast<int>(bx));
+        break;
+    case LMSG_BTNSEL:
+        if (ax) {
+            char value[64];
+            swrin_local::copy_value(value, sizeof value, bx ? MsgText(bx) : "");
+            button_sel(MsgText(ax), value);
+        }
+        break;
+    case LMSG_KNOBVAR: knob_moved(ax, bx); break;
+    case kLayerMsg:
+        if (live() && ax >= 0 && ax <= 15) {
+            int id = static_cast<int>(ax) * 16 + 1;
+            NB_SetMinMax(id, 1, FCAdjustOutMax);
+            NB_SetVar(id, FCAdjustOutNowline + 1);
+        }
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+void reset_table()
+{
+    for (int k = 0; k < kMaxOut; k++) {
+        FCAdjustOutRow &r = FCAdjustOutStatus[k];
+        std::snprintf(r.number, sizeof r.number, "%d", k + 1);
+        ktr_strncpy(r.name, "Undefined", sizeof r.name);
+        for (auto &t : r.item)
+            ktr_strncpy(t, " ", sizeof t);
+    }
+}
+
+int create(int on)
+{
+    if (!on) {
+        if (OutFCEntry) {
+            Net_SendCommandFormat("remove %s", swrout::kPathSource);
+            Net_SendCommandFormat("remove %s", swrout::kPathAssign);
+            for (int j = 0; j < 2; j++)
+                Net_SendCommandFormat("remove %s@%s@%d", G, "Output Assign", j);
+            for (int k = 0; k < FCAdjustOutMax; k++)
+                items("remove", k);
+        }
+        OutFCEntry = 0;
+        return 1;
+    }
+    Net_SendCommandFormat("read %s@FC Signal Format", kInputFCPath);
+    FCAdjustOutMax = SwrSetup_ModelIn(128 | 256) ? 2 : kMaxOut;
+    FCOutBoard[0] = isOutBoardExist(1) ? 1 : 0;
+    FCOutBoard[1] = isOutBoardExist(2) ? 1 : 0;
+    reset_table();
+    // FC outputs 3 and 4 always feed switcher outputs 39 and 40.
+    for (int k = 2; k < kMaxOut; k++) {
+        const char *name = swroutfc::output_source_name(37 + k);
+        if (name)
+            ktr_strncpy(FCAdjustOutStatus[k].name, name, sizeof FCAdjustOutStatus[k].name);
+    }
+    OutConvertMode = 0;
+    OutBtnSelectMode = 0;
+    OutFCEntry = 0;
+    OutUpDownMode = fceng::kUp;
+    OutFCFormatKnown = 0;
+    FCAdjustOutNowline = 0;
+    OutFCOld = -1;
+    OutKnobSelID = 1;
+    OutConvertActive = OutECPosActive = OutLBPosActive = OutEnhancerActive = 0;
+    OutFCSel_disable[0] = OutFCSel_disable[1] = 0;
+    OutFCSel_pushed[0] = OutFCSel_pushed[1] = 0;
+    OutFCInit_redraw = 0;
+    ListShown = ls_engsetup_switcher_output_fcadjust;
+    select_redraw();
+    for (int k = 0; k < FCAdjustOutMax; k++) {
+        LS_SetData(kList, 0, k, FCAdjustOutStatus[k].number);
+        LS_SetData(kList, 1, k, FCAdjustOutStatus[k].name);
+    }
+    return 0;
+}
+
+} // namespace
+
+void reset()
+{
+    reset_table();
+    FCAdjustOutMax = kMaxOut;
+    FCOutBoard[0] = FCOutBoard[1] = 0;
+    OutUpDownMode = fceng::kUp;
+    OutConvertMode = 0;
+    OutFCLine = OutFCFreq = OutFCScan = 0;
+    OutBtnSelectMode = OutFCEntry = OutFCFormatKnown = 0;
+    FCAdjustOutNowline = 0;
+    OutFCOld = -1;
+    OutKnobSelID = 1;
+    OutConvertActive = OutECPosActive = OutLBPosActive = OutEnhancerActive = 0;
+    ConvertOutSelect = 0;
+    for (int i = 0; i < 2; i++)
+        OutFCSel_disable[i] = OutFCSel_pushed[i] = OutFCSel_redraw[i] = 0;
+    OutFCInit_redraw = 0;
+    ListShown = nullptr;
+}
+
+PageState state()
+{
+    PageState s{};
+    s.mode = OutUpDownMode;
+    s.view = OutConvertMode;
+    s.button_table = OutBtnSelectMode;
+    s.knob_set = OutKnobSelID;
+    s.entry = OutFCEntry;
+    s.cursor = FCAdjustOutNowline;
+    s.max = FCAdjustOutMax;
+    s.sel_disable[0] = OutFCSel_disable[0];
+    s.sel_disable[1] = OutFCSel_disable[1];
+    s.item = active_item();
+    s.board[0] = FCOutBoard[0];
+    s.board[1] = FCOutBoard[1];
+    return s;
+}
+
+const ListDef *list_shown() { return ListShown; }
+
+const char *output_name(int k) { return k >= 0 && k < kMaxOut ? FCAdjustOutStatus[k].name : nullptr; }
+
+const char *status_text(int k, int item)
+{
+    if (k < 0 || k >= kMaxOut || item < 0 || item >= kItemCount)
+        return nullptr;
+    return FCAdjustOutStatus[k].item[item];
+}
+
+} // namespace swrout_fca
+
+const PageProcDef pc_engsetup_switcher_output_fcadjust = {swrout_fca::proc, swrout_fca::create};

@@ -1,0 +1,46 @@
+// The format converters on the switcher's outputs: the output FC Adjust
+// page (7333.6) on the converter model of fc_engine.h, and the FC Output
+// Assign (7333.7) and Simple P/P Re-Entry Assign (7333.8) sub pages of
+// Output Assign.
+#pragma once
+
+#include "qx2/pages/engsetup/swr/input/swr_input.h"
+#include "qx2/pages/engsetup/swr/swr_common.h"
+#include "qx2/runtime/page.h"
+
+extern const ListDef ls_engsetup_switcher_output_fcadjust[], ls_engsetup_switcher_output_fcadjust2[],
+    ls_engsetup_switcher_output_fcadjust3[];
+// The input page's two button tables without their first row, the
+// converter on/off: an output converter is always on.
+inline constexpr const ButtonDef *bt_engsetup_switcher_output_fcadjust = bt_engsetup_switcher_input_fcadjust + 1;
+inline constexpr const ButtonDef *bt_engsetup_switcher_output_fcadjust2 = bt_engsetup_switcher_input_fcadjust2 + 1;
+extern const KnobDef nb_engsetup_switcher_output_fcadjust[], nb_engsetup_switcher_output_fcadjust2[],
+    nb_engsetup_switcher_output_fcadjust3[], nb_engsetup_switcher_output_fcadjust4[],
+    nb_engsetup_switcher_output_fcadjust5[];
+extern const PageProcDef pc_engsetup_switcher_output_fcadjust;
+
+namespace swrout_fca {
+// Back to the start-up state.
+void reset();
+// What the page shows (tests and tools).
+struct PageState {
+    int mode, view, button_table, knob_set, entry, cursor, max;
+    int sel_disable[2];
+    int item;  // fceng::KnobItem active
+    int board[2];
+};
+PageState state();
+const ListDef *list_shown();
+// The output name of FC output k, the stored text of item (0-13 in the
+// order "Convert Mode" .. "H/V") of FC output k; null out of range.
+const char *output_name(int k);
+const char *status_text(int k, int item);
+} // namespace swrout_fca
+
+inline constexpr PageTable PageRow_SwrOutputFcAdjust = {
+    0x73330006, {"Engineering Setup", "Switcher", "Output", "FC Adjust"},
+    {{OBJ_BA, &base_sub, 0x73330000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 3},
+     {OBJ_LS, ls_engsetup_switcher_output_fcadjust, 0}, {OBJ_BT, bt_engsetup_switcher_output_fcadjust, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_output_fcadjust, 0}},
+    0,
+};
