@@ -167,6 +167,8 @@ PageTable PageTableRows[] = {
     PageRow_SwrKeyAutoDrop,
     // Switcher output converters, their assign pages and the Link tab
     PageRow_SwrOutputFcAdjust,
+    PageRow_SwrFcOutputAssign,
+    PageRow_SwrReEntryAssign,
     PageRow_Debug,
     // VQE (4100-4177) and Global Effect (4200-4227)
 #include "qx2/pages/vqe/vqe_edge_io_rows.inc"

@@ -44,3 +44,42 @@ inline constexpr PageTable PageRow_SwrOutputFcAdjust = {
      {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_output_fcadjust, 0}},
     0,
 };
+
+extern const ListDef ls_engsetup_switcher_output_fcoutputassign[], ls_engsetup_switcher_output_reentryassign[];
+extern const ButtonDef bt_engsetup_switcher_output_fcoutputassign[], bt_engsetup_switcher_output_reentryassign[];
+extern const KnobDef nb_engsetup_switcher_output_fcoutputassign[], nb_engsetup_switcher_output_reentryassign[];
+extern const PageProcDef pc_engsetup_switcher_output_fcoutputassign, pc_engsetup_switcher_output_reentryassign;
+
+namespace swrout_fcoa {
+// 0 when FC outputs 1 and 2 feed outputs 15 and 16, 1 when they feed
+// outputs from 17-22.
+int fc_out_assign();
+// The Out# text and output name of FC output k (0-3); null out of range.
+const char *out_number(int k);
+const char *output_name(int k);
+} // namespace swrout_fcoa
+
+namespace swrout_reentry {
+// 1 when output row r (0-23) carries a P/P bus output and can be re-entered.
+int enabled(int r);
+// 1 while output row r has a re-entry primary.
+int has_primary(int r);
+int selected();
+} // namespace swrout_reentry
+
+inline constexpr PageTable PageRow_SwrFcOutputAssign = {
+    0x73330007, {"Engineering Setup", "Switcher", "Output", "Output Assign", "FC Output Assign"},
+    {{OBJ_BA, &base_sub, 0x73330001}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 3},
+     {OBJ_LS, ls_engsetup_switcher_output_fcoutputassign, 0}, {OBJ_BT, bt_engsetup_switcher_output_fcoutputassign, 0},
+     {OBJ_NB, nb_engsetup_switcher_output_fcoutputassign, 0},
+     {OBJ_PC, &pc_engsetup_switcher_output_fcoutputassign, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_SwrReEntryAssign = {
+    0x73330008, {"Engineering Setup", "Switcher", "Output", "Output Assign", "Simple P/P Re-Entry Assign"},
+    {{OBJ_BA, &base_sub, 0x73330001}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 3},
+     {OBJ_LS, ls_engsetup_switcher_output_reentryassign, 0}, {OBJ_BT, bt_engsetup_switcher_output_reentryassign, 0},
+     {OBJ_NB, nb_engsetup_switcher_output_reentryassign, 0},
+     {OBJ_PC, &pc_engsetup_switcher_output_reentryassign, 0}},
+    0,
+};

@@ -4,8 +4,18 @@
 
 namespace {
 constexpr ListDef kListEnd = {};
+constexpr ButtonDef kButtonEnd = {};
 constexpr KnobDef kKnobEnd = {-1, nullptr, 0, 0, 0, nullptr, 0};
 
+// A button at the switcher pages' grid place of its id (49-54: bottom row).
+constexpr ButtonDef grid(int id, const char *caption, const char *group, BtType type, const char *command)
+{
+    const int col = (id - 1) % 16, row = (id - 17) / 16;
+    const int y = row == 0 ? 272 : row == 1 ? 360 : 448;
+    return {.id = id, .caption = caption, .group = group, .type = type, .x1 = 112 + 98 * col, .y1 = y,
+            .x2 = 112 + 98 * col + 84, .y2 = y + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+            .tally_cb = bt_tly_normal, .command = {command}};
+}
 } // namespace
 
 // Five rows of FC outputs below the view selectors (y 76-116).
@@ -58,5 +68,46 @@ const KnobDef nb_engsetup_switcher_output_fcadjust5[] = {
     {17, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 0},
     {18, "Frequency", 16, 0, 3, "Panel@Common@Knob1", 0},
     {19, "H/V Ratio", 16, 0, 7, "Panel@Common@Knob2", 0},
+    kKnobEnd,
+};
+
+// FC Output Assign: the four FC outputs left, outputs 17-22 right of the
+// arrow at (414, 129).
+const ListDef ls_engsetup_switcher_output_fcoutputassign[] = {
+    {.id = 1, .columns = 3, .rows = 5, .x = 100, .y = 80, .caption = {"FC Output", "Out#", "Output"},
+     .width = {80, 50, 130}, .single = 1, .scroll_top = 80, .scroll_bottom = 212},
+    {.id = 2, .columns = 2, .rows = 6, .x = 470, .y = 80, .caption = {"Out#", "Output"}, .width = {50, 150},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 234},
+    kListEnd,
+};
+const ButtonDef bt_engsetup_switcher_output_fcoutputassign[] = {
+    grid(49, "Out# 15-16", "FC Output1-2 Assign", BT_SELECTOR, "LOCAL@FC Output Assign@OutAssign#0"),
+    grid(50, "Out# 17-22", "FC Output1-2 Assign", BT_SELECTOR, "LOCAL@FC Output Assign@OutAssign#1"),
+    grid(51, "Set", nullptr, BT_EXECUTE, "LOCAL@FC Output Assign@Set#*"),
+    kButtonEnd,
+};
+const KnobDef nb_engsetup_switcher_output_fcoutputassign[] = {
+    {1, "FC Output", 16, 1, 2, "Panel@Common@Knob0", 0},
+    {2, "Output No", 16, 17, 22, "Panel@Common@Knob1", 0},
+    kKnobEnd,
+};
+
+// Simple P/P Re-Entry Assign: outputs 1-24 left, the primaries right of
+// the arrow at (423, 240).
+const ListDef ls_engsetup_switcher_output_reentryassign[] = {
+    {.id = 1, .columns = 3, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output", "Re-Entry"},
+     .width = {60, 135, 75}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    {.id = 2, .columns = 2, .rows = 15, .x = 480, .y = 80, .caption = {"Src#", "Source"}, .width = {60, 135},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    kListEnd,
+};
+const ButtonDef bt_engsetup_switcher_output_reentryassign[] = {
+    grid(51, "Set", nullptr, BT_EXECUTE, "LOCAL@ReEntry Assign@Set#*"),
+    grid(52, "Clear", nullptr, BT_EXECUTE, "LOCAL@ReEntry Assign@Clear#*"),
+    kButtonEnd,
+};
+const KnobDef nb_engsetup_switcher_output_reentryassign[] = {
+    {1, "Output No", 16, 1, 24, "Panel@Common@Knob0", 0},
+    {2, "Source No", 16, 0, 49, "Panel@Common@Knob1", 0},
     kKnobEnd,
 };
