@@ -6,6 +6,7 @@ namespace swrlink {
 void reset()
 {
     ibuslink_reset();
+    gpilink_reset();
 }
 
 } // namespace swrlink
