@@ -176,6 +176,8 @@ PageTable PageTableRows[] = {
     PageRow_SwrLinkTableSelect,
     PageRow_SwrGpiLink,
     PageRow_SwrGpiLinkAdjust,
+    PageRow_SwrMeLink,
+    PageRow_SwrKeyLink,
     PageRow_Debug,
     // VQE (4100-4177) and Global Effect (4200-4227)
 #include "qx2/pages/vqe/vqe_edge_io_rows.inc"

@@ -7,6 +7,7 @@ void reset()
 {
     ibuslink_reset();
     gpilink_reset();
+    melink_reset();
 }
 
 } // namespace swrlink
