@@ -10,10 +10,7 @@
 
 extern const ListDef ls_engsetup_switcher_output_fcadjust[], ls_engsetup_switcher_output_fcadjust2[],
     ls_engsetup_switcher_output_fcadjust3[];
-// The input page's two button tables without their first row, the
-// converter on/off: an output converter is always on.
-inline constexpr const ButtonDef *bt_engsetup_switcher_output_fcadjust = bt_engsetup_switcher_input_fcadjust + 1;
-inline constexpr const ButtonDef *bt_engsetup_switcher_output_fcadjust2 = bt_engsetup_switcher_input_fcadjust2 + 1;
+extern const ButtonDef bt_engsetup_switcher_output_fcadjust[], bt_engsetup_switcher_output_fcadjust2[];
 extern const KnobDef nb_engsetup_switcher_output_fcadjust[], nb_engsetup_switcher_output_fcadjust2[],
     nb_engsetup_switcher_output_fcadjust3[], nb_engsetup_switcher_output_fcadjust4[],
     nb_engsetup_switcher_output_fcadjust5[];

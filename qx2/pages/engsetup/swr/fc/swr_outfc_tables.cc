@@ -1,5 +1,5 @@
-// Lists and knobs of the output FC Adjust page; its buttons are the input
-// page's tables without the converter on/off (swr_outfc.h).
+// Lists, buttons and knobs of the output FC Adjust page, and the tables of
+// the FC Output Assign and Simple P/P Re-Entry Assign pages.
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"
 
 namespace {
@@ -15,6 +15,18 @@ constexpr ButtonDef grid(int id, const char *caption, const char *group, BtType 
     return {.id = id, .caption = caption, .group = group, .type = type, .x1 = 112 + 98 * col, .y1 = y,
             .x2 = 112 + 98 * col + 84, .y2 = y + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
             .tally_cb = bt_tly_normal, .command = {command}};
+}
+
+// Button grid: columns at x 112 + 98 * (c - 1), rows at y 272, 360, 448.
+constexpr int col_x(int id) { return 112 + 98 * ((id & 15) - 1); }
+constexpr int row_y(int id) { return id >= 49 ? 448 : id >= 33 ? 360 : 272; }
+
+constexpr ButtonDef button(int id, const char *caption, const char *group, BtType type, const char *command,
+                           intptr_t knob = 0)
+{
+    return {.id = id, .caption = caption, .group = group, .type = type, .x1 = col_x(id), .y1 = row_y(id),
+            .x2 = col_x(id) + 84, .y2 = row_y(id) + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+            .tally_cb = bt_tly_normal, .command = {command}, .knob = knob};
 }
 } // namespace
 
@@ -36,6 +48,40 @@ const ListDef ls_engsetup_switcher_output_fcadjust3[] = {
      .caption = {"FC Output", "Output", "", "", "Aspect", "EC Pos"}, .width = {80, 110, 90, 90, 90, 90},
      .single = 1, .scroll_top = 120, .scroll_bottom = 252},
     kListEnd,
+};
+
+// The input page's button tables without the converter on/off: an output
+// converter is always on. Table 1: up-conversion, HD mode and the
+// unavailable page.
+const ButtonDef bt_engsetup_switcher_output_fcadjust[] = {
+    button(18, "Default", nullptr, BT_EXECUTE, "LOCAL@FC Adjust@Default#*"),
+    button(19, "Frame", "Conversion", BT_SELECTOR, "LOCAL@FC Adjust@Convert Mode#Frame"),
+    button(20, "Field", "Conversion", BT_SELECTOR, "LOCAL@FC Adjust@Convert Mode#Field"),
+    button(21, "Adaptive", "Conversion", BT_SELECTOR, "LOCAL@FC Adjust@Convert Mode#Adaptive", -1),
+    button(33, "Edge Crop", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Edge Crop"),
+    button(34, "Letter Box", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 16:9"),
+    button(35, "Squeeze", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Squeeze"),
+    button(49, "Position", "Edge Crop Position", BT_TOGGLE, "LOCAL@FC Adjust@EC Pos Mode#*", -1),
+    button(50, "Center", "Edge Crop Position", BT_EXECUTE, "LOCAL@FC Adjust@EC Pos Center#*"),
+    button(51, "Position", "Letter Box Position", BT_TOGGLE, "LOCAL@FC Adjust@LB Pos Mode#*", -1),
+    button(52, "Center", "Letter Box Position", BT_EXECUTE, "LOCAL@FC Adjust@LB Pos Center#*"),
+    button(53, "Enhancer", nullptr, BT_TOGGLE, "LOCAL@FC Adjust@Enhancer Mode#*", -1),
+    button(54, "Copy", nullptr, BT_JMP, "#31210000"),
+    kButtonEnd,
+};
+// Table 2: down-conversion, three letter boxes.
+const ButtonDef bt_engsetup_switcher_output_fcadjust2[] = {
+    button(18, "Default", nullptr, BT_EXECUTE, "LOCAL@FC Adjust@Default#*"),
+    button(33, "Edge Crop", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Edge Crop"),
+    button(34, "Letter Box\n13:9", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 13:9"),
+    button(35, "Letter Box\n14:9", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 14:9"),
+    button(36, "Letter Box\n16:9", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#LB 16:9"),
+    button(37, "Squeeze", "Aspect", BT_SELECTOR, "LOCAL@FC Adjust@Aspect Type#Squeeze"),
+    button(49, "Position", "Edge Crop Position", BT_TOGGLE, "LOCAL@FC Adjust@EC Pos Mode#*", -1),
+    button(50, "Center", "Edge Crop Position", BT_EXECUTE, "LOCAL@FC Adjust@EC Pos Center#*"),
+    button(53, "Enhancer", nullptr, BT_TOGGLE, "LOCAL@FC Adjust@Enhancer Mode#*", -1),
+    button(54, "Copy", nullptr, BT_JMP, "#31210000"),
+    kButtonEnd,
 };
 
 // Knob sets 1-5; the FC Output knob's range (1 to the number of FC
