@@ -164,6 +164,7 @@ PageTable PageTableRows[] = {
     PageRow_SwrKeyWipe,
     PageRow_SwrShowKey,
     PageRow_SwrKeyAutoDrop,
+#include "qx2/pages/engsetup/swr/config/swr_config_sub_rows.inc"
     PageRow_Debug,
     // VQE (4100-4177) and Global Effect (4200-4227)
 #include "qx2/pages/vqe/vqe_edge_io_rows.inc"

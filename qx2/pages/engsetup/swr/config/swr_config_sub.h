@@ -1,0 +1,73 @@
+// The Switcher Config sub pages: M/E Output Assign, User1-8 Config,
+// Logical M/E Assign, VQE Config, Side Flags, Switching Timing, and the 3D
+// Config pages with Input Link and FM Output Link.
+#pragma once
+
+#include "qx2/pages/engsetup/swr/swr_common.h"
+#include "qx2/runtime/page.h"
+
+#include <cstdint>
+
+namespace swrcnf {
+// Button table shown on M/E Output Assign: 1, or 2 while the selected
+// bank runs Multi Program 2 mode.
+extern int SwcnfOutNowPage;
+} // namespace swrcnf
+
+namespace swrusr {
+constexpr int kRegions = 69;
+constexpr int kUserRows = 70;
+struct RegionInf {
+    char name[64];
+    int16_t id;
+    int16_t hidden;
+};
+static_assert(sizeof(RegionInf) == 68);
+struct UserConfRow {
+    char no[64];
+    char name[64];
+    char user[64];
+    int16_t id;
+};
+static_assert(sizeof(UserConfRow) == 194);
+extern RegionInf Swiuserconfregioninf[kRegions];
+extern const RegionInf Swiuserconfregion_fmem[2];
+extern const char Userlist[9][10];
+extern const char Userlcmd[9][10];
+extern UserConfRow SwiUserConf[kUserRows];
+extern UserConfRow SwiUserConf_tly[kUserRows];
+extern int SwiUserConfRegionMax;
+extern int SwiUserConfNowline;
+// One user region's notification: 0 handled (the caller redisplays), 1
+// not this page's path or an id that matches no region (handling ends at
+// that id), -1 a value without ids. Every refusal is logged.
+int swiusrconf_tallyset(const char *path, const char *value);
+void swiusrconf_reset();
+} // namespace swrusr
+
+// Back to the start-up state of the sub pages' file statics.
+void SwrConfigSub_Reset();
+
+extern const ListDef ls_engsetup_switcher_config_out[];
+extern const ButtonDef bt_engsetup_switcher_config_out1[], bt_engsetup_switcher_config_out2[];
+extern const PageProcDef pc_engsetup_switcher_config_out;
+
+extern const ListDef ls_engsetup_switcher_config_user[];
+extern const ButtonDef bt_engsetup_switcher_config_user[];
+extern const KnobDef nb_engsetup_switcher_config_user[];
+extern const PageProcDef pc_engsetup_switcher_config_user;
+
+inline constexpr PageTable PageRow_SwrOutAssignConfig = {
+    0x73310001, {"Engineering Setup", "Switcher", "Config", "M/E Output Assign"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_out, 0}, {OBJ_BT, bt_non, 0}, {OBJ_NB, NB_Non, 0},
+     {OBJ_PC, &pc_engsetup_switcher_config_out, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_SwrUserConfig = {
+    0x73310004, {"Engineering Setup", "Switcher", "Config", "User1-8 Config"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_user, 0}, {OBJ_BT, bt_engsetup_switcher_config_user, 0},
+     {OBJ_NB, nb_engsetup_switcher_config_user, 0}, {OBJ_PC, &pc_engsetup_switcher_config_user, 0}},
+    0,
+};
