@@ -45,6 +45,34 @@ int swiusrconf_tallyset(const char *path, const char *value);
 void swiusrconf_reset();
 } // namespace swrusr
 
+namespace swrlme {
+struct LogicalRow {
+    char physical[16];
+    char logical[10];
+};
+static_assert(sizeof(LogicalRow) == 26);
+// Rows in the order P/P, M/E-1, M/E-2, M/E-3.
+extern LogicalRow LogicalMeAssignStatus[4];
+extern const char PhysicalMeAssignList[4][16];
+extern const char LogicalMeAssignList[4][16];
+extern const char LogicalMeAssignSetting[4][10];
+struct VqeRow {
+    char bank[6];
+    char ch[8][3]; // "On" or two blanks
+};
+static_assert(sizeof(VqeRow) == 30);
+extern VqeRow SwiCnfVQE[4]; // rows in the order of SwVQEcnfTable
+extern const char *const SwVQEcnfTable[4];
+extern const char *const SwVQEnbrTable[8];
+extern const char *const Channelcmd[8];
+extern int SwiCnfChMax; // 2 on model 256, else 8
+// The Logical M/E Assign notification; an unknown setting changes nothing.
+void logicalme_tly(const char *value);
+// A VQE Config channel notification (path and value).
+void swivqecnf_tly(const char *path, const char *value);
+void swrlme_reset();
+} // namespace swrlme
+
 // Back to the start-up state of the sub pages' file statics.
 void SwrConfigSub_Reset();
 
@@ -69,5 +97,34 @@ inline constexpr PageTable PageRow_SwrUserConfig = {
     {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
      {OBJ_LS, ls_engsetup_switcher_config_user, 0}, {OBJ_BT, bt_engsetup_switcher_config_user, 0},
      {OBJ_NB, nb_engsetup_switcher_config_user, 0}, {OBJ_PC, &pc_engsetup_switcher_config_user, 0}},
+    0,
+};
+
+extern const ListDef ls_engsetup_switcher_config_logicalme[];
+extern const ButtonDef bt_engsetup_switcher_config_logicalme[];
+extern const PageProcDef pc_engsetup_switcher_config_logicalme;
+extern const ListDef ls_engsetup_switcher_config_vqeconfig[], ls_engsetup_switcher_config_vqeconfig_e[];
+extern const ButtonDef bt_engsetup_switcher_config_vqeconfig[], bt_engsetup_switcher_config_vqeconfig_e[];
+extern const PageProcDef pc_engsetup_switcher_config_vqeconfig;
+
+inline constexpr PageTable PageRow_SwrLogicalMe = {
+    0x73310005, {"Engineering Setup", "Switcher", "Config", "Logical M/E Assign"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_logicalme, 0}, {OBJ_BT, bt_engsetup_switcher_config_logicalme, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_config_logicalme, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_SwrVqeConfig = {
+    0x73310006, {"Engineering Setup", "Switcher", "Config", "VQE Config"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_vqeconfig, 0}, {OBJ_BT, bt_engsetup_switcher_config_vqeconfig, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_config_vqeconfig, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_SwrVqeConfigE = {
+    0x73310106, {"Engineering Setup", "Switcher", "Config", "VQE Config"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_vqeconfig_e, 0}, {OBJ_BT, bt_engsetup_switcher_config_vqeconfig_e, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_config_vqeconfig, 0}},
     0,
 };
