@@ -6,4 +6,5 @@ void SwrConfigSub_Reset()
     swrcnf::SwcnfOutNowPage = 1;
     swrusr::swiusrconf_reset();
     swrlme::swrlme_reset();
+    swrsf::swrsf_reset();
 }

@@ -73,6 +73,16 @@ void swivqecnf_tly(const char *path, const char *value);
 void swrlme_reset();
 } // namespace swrlme
 
+namespace swrsf {
+constexpr int kPairs = 128;
+extern char SideFlags[kPairs][8]; // aspect of each pair as last notified
+extern int SideFlags_ListSel;     // first selected pair 0-127
+extern int SideFlags_ListNum;     // pairs selected 1-128
+// The aspect notification "pair,aspect"; other values refused (logged).
+void sideflags_aspect_tly(const char *value);
+void swrsf_reset();
+} // namespace swrsf
+
 // Back to the start-up state of the sub pages' file statics.
 void SwrConfigSub_Reset();
 
@@ -128,3 +138,27 @@ inline constexpr PageTable PageRow_SwrVqeConfigE = {
      {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_config_vqeconfig, 0}},
     0,
 };
+
+extern const ListDef ls_engsetup_switcher_config_sideflags[];
+extern const ButtonDef bt_engsetup_switcher_config_sideflags[];
+extern const KnobDef nb_engsetup_switcher_config_sideflags[], nb_engsetup_switcher_config_sideflags_width[];
+extern const PageProcDef pc_engsetup_switcher_config_sideflags;
+extern const ButtonDef bt_engsetup_switcher_config_swrtiming[];
+extern const PageProcDef pc_engsetup_switcher_config_swrtiming;
+
+inline constexpr PageTable PageRow_SwrSideFlags = {
+    0x73310007, {"Engineering Setup", "Switcher", "Config", "Side Flags"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_sideflags, 0}, {OBJ_BT, bt_engsetup_switcher_config_sideflags, 0},
+     {OBJ_NB, nb_engsetup_switcher_config_sideflags, 0}, {OBJ_PC, &pc_engsetup_switcher_config_sideflags, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_SwrSwitchingTiming = {
+    0x73310008, {"Engineering Setup", "Switcher", "Config", "Switching Timing"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_BT, bt_engsetup_switcher_config_swrtiming, 0}, {OBJ_NB, NB_Non, 0},
+     {OBJ_PC, &pc_engsetup_switcher_config_swrtiming, 0}},
+    0,
+};
+
+extern const ButtonDef bt_engsetup_switcher_config_3D[];
