@@ -7,4 +7,5 @@ void SwrConfigSub_Reset()
     swrusr::swiusrconf_reset();
     swrlme::swrlme_reset();
     swrsf::swrsf_reset();
+    swr3d::swr3d_reset();
 }

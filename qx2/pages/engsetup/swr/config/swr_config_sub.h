@@ -83,6 +83,71 @@ void sideflags_aspect_tly(const char *value);
 void swrsf_reset();
 } // namespace swrsf
 
+namespace swr3d {
+constexpr int kLinks = 80;
+// One row of an input pairing table (row n-1 holds link n; an end row
+// with link -1 follows the 80).
+struct InputLinkPair {
+    int32_t link;
+    char lname[20];
+    int32_t lsrc;
+    char rname[20];
+    int32_t rsrc;
+    int32_t second; // 1 on the second input of a pair
+};
+static_assert(sizeof(InputLinkPair) == 56);
+// State and display texts of one link.
+struct InputLinkRow {
+    int32_t link;
+    char lname[17];
+    char lnum[3];
+    char rname[17];
+    char rnum[3];
+    int32_t link3d, exchange, listed;
+    uint8_t grey; // bit 0: second input with SYS_ConnectorPair 0, bit 1: with 1
+};
+static_assert(sizeof(InputLinkRow) == 60);
+// A row shown: the index of its link in SwiTriDCnf_InputLink_ListTBL (-1
+// ends) and its number text.
+struct InputLinkReal {
+    int32_t index;
+    char number[4];
+};
+struct FmOutLinkRow {
+    int32_t link;
+    char left[4];
+    char right[4];
+    int32_t status; // 0 off, 1 on, 2 the second output of a pair
+    int32_t grey;
+};
+static_assert(sizeof(FmOutLinkRow) == 20);
+extern InputLinkPair SwiTriDCnf_InputLink_OffTBL[kLinks + 1];
+extern InputLinkPair SwiTriDCnf_InputLink_OnTBL[kLinks + 1];
+extern InputLinkPair SwiTriDCnf_InputLink_On_1_2Mode_TBL[kLinks + 1];
+extern InputLinkRow SwiTriDCnf_InputLink_ListTBL[kLinks + 1];
+extern InputLinkReal SwiTriDCnf_InputLink_RealTBL[kLinks + 1];
+extern int SwiTriDCnf_InputLink_MAX;
+extern int SwiTriDCnf_InputLink_ListSel, SwiTriDCnf_InputLink_ListNum;
+extern int SwiTriDCnf_FmOutLink_ListSel, SwiTriDCnf_FmOutLink_ListNum;
+extern uint8_t SwiTriDCnf_GrayOut;
+extern FmOutLinkRow SwiTriDCnfFmOutLinkTbl[8];
+extern const char *const SwiTriDCnfInputLinkPath;
+extern const char *const SwiTriDCnfXptSourceCmd;
+extern const char *const FMOutputLinkPath;
+extern const char *const SwTriDCfgFmOut[8];
+// Row texts of link index 0-79 from its link and exchange states.
+void switridcnf_inputlink_status(int index);
+// 1 when shown row `row` is greyed (also outside the rows and outside 3D mode).
+int switridcnf_inputlink_grayoutsts(int row);
+// The Input Link and FM Output Link pages' notifications (path, value):
+// refused paths and values are logged and change nothing.
+void switridcnf_inputlink_notify(const char *path, const char *value);
+void switridcnf_fmoutlink_notify(const char *path, const char *value);
+// The pairing tables built again, every link off and listed, the
+// selections back at the first row.
+void swr3d_reset();
+} // namespace swr3d
+
 // Back to the start-up state of the sub pages' file statics.
 void SwrConfigSub_Reset();
 
@@ -162,3 +227,37 @@ inline constexpr PageTable PageRow_SwrSwitchingTiming = {
 };
 
 extern const ButtonDef bt_engsetup_switcher_config_3D[];
+extern const PageProcDef pc_engsetup_switcher_config_3D;
+extern const ListDef ls_engsetup_switcher_config_3dconfig_inputlink[];
+extern const ButtonDef bt_engsetup_switcher_config_3dconfig_inputlink[];
+extern const KnobDef nb_engsetup_switcher_config_3dconfig_inputlink[];
+extern const PageProcDef pc_engsetup_switcher_config_3dconfig_inputlink;
+extern const ListDef ls_engsetup_switcher_config_3dconfig_fmoutputlink[];
+extern const ButtonDef bt_engsetup_switcher_config_3dconfig_fmoutputlink[];
+extern const KnobDef nb_engsetup_switcher_config_3dconfig_fmoutputlink[];
+extern const PageProcDef pc_engsetup_switcher_config_3dconfig_fmoutputlink;
+
+inline constexpr PageTable PageRow_Swr3DConfig = {
+    0x73310009, {"Engineering Setup", "Switcher", "Config", "3D Config"},
+    {{OBJ_BA, &base_sub, 0x73310000}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_BT, bt_engsetup_switcher_config_3D, 0}, {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_config_3D, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Swr3DInputLink = {
+    0x73310010, {"Engineering Setup", "Switcher", "Config", "3D Config", "Input Link"},
+    {{OBJ_BA, &base_sub, 0x73310009}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_3dconfig_inputlink, 0},
+     {OBJ_BT, bt_engsetup_switcher_config_3dconfig_inputlink, 0},
+     {OBJ_NB, nb_engsetup_switcher_config_3dconfig_inputlink, 0},
+     {OBJ_PC, &pc_engsetup_switcher_config_3dconfig_inputlink, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_Swr3DFmOutputLink = {
+    0x73310012, {"Engineering Setup", "Switcher", "Config", "3D Config", "FM Output Link"},
+    {{OBJ_BA, &base_sub, 0x73310009}, {OBJ_VF, vf_engsetup, 3}, {OBJ_HF, hf_engsetup_switcher, 1},
+     {OBJ_LS, ls_engsetup_switcher_config_3dconfig_fmoutputlink, 0},
+     {OBJ_BT, bt_engsetup_switcher_config_3dconfig_fmoutputlink, 0},
+     {OBJ_NB, nb_engsetup_switcher_config_3dconfig_fmoutputlink, 0},
+     {OBJ_PC, &pc_engsetup_switcher_config_3dconfig_fmoutputlink, 0}},
+    0,
+};
