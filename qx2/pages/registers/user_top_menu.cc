@@ -178,6 +178,7 @@ PageTable PageTableRows[] = {
     PageRow_SwrGpiLinkAdjust,
     PageRow_SwrMeLink,
     PageRow_SwrKeyLink,
+#include "qx2/pages/engsetup/swr/config/swr_config_sub_rows.inc"
     PageRow_Debug,
     // VQE (4100-4177) and Global Effect (4200-4227)
 #include "qx2/pages/vqe/vqe_edge_io_rows.inc"
