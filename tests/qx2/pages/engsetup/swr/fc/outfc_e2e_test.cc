@@ -4,11 +4,11 @@
 // 16; FC Output Assign moves FC outputs 1 and 2 to outputs 17 and 18 and
 // follows the switcher's answer; Simple P/P Re-Entry Assign subscribes its
 // rows and follows a re-entry row the switcher reports.
-#include "tests/qx2/pages/engsetup/swr/link/setup_stack.h"
+#include "tests/qx2/support/swr_daemon_stack.h"
 
 namespace {
 
-using setup_stack::SetupStack;
+using swr_daemon_stack::SetupStack;
 
 const std::string ES = "Engineering Setup@Switcher@";
 

@@ -3,11 +3,11 @@
 // bus link, a GPI port's linked events, an M/E link), and the pages' puts
 // reach the switcher (Clear, Init Link Table after Yes, Select, M/E link
 // Clear).
-#include "tests/qx2/pages/engsetup/swr/link/setup_stack.h"
+#include "tests/qx2/support/swr_daemon_stack.h"
 
 namespace {
 
-using setup_stack::SetupStack;
+using swr_daemon_stack::SetupStack;
 
 const std::string L = "Engineering Setup@Switcher@Link@";
 
