@@ -169,20 +169,8 @@ void list_selected(intptr_t list, intptr_t row)
 int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
-    case MSG_COMMAND: {
-        const char *path = nullptr;
-        char value[512];
-        if (swroutfc::notification(ax, bx, &path, value, sizeof value))
-            command(path, value);
-        break;
-    }
-    case LMSG_BTNSEL:
-        if (ax) {
-            char value[64];
-            swrin_local::copy_value(value, sizeof value, bx ? MsgText(bx) : "");
-            button_sel(MsgText(ax), value);
-        }
-        break;
+    case MSG_COMMAND: swroutfc::on_notification(ax, bx, command); break;
+    case LMSG_BTNSEL: swroutfc::on_button(ax, bx, button_sel); break;
     case LMSG_KNOBVAR: knob_moved(ax, bx); break;
     case LMSG_LISTSEL: list_selected(ax, bx); break;
     default: break;

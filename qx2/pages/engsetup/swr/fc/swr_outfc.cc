@@ -4,6 +4,7 @@
 // direction is the mirror of the input page's; the converters are always
 // on, and the output board's presence takes the place of the on/off.
 #include "qx2/pages/engsetup/swr/fc/fc_engine.h"
+#include "qx2/pages/engsetup/swr/fc/fc_page.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc_local.h"
 #include "qx2/pages/engsetup/swr/input/swr_input_local.h"
 #include "qx2/pages/engsetup/swr/output/swr_output_local.h"
@@ -95,17 +96,6 @@ void items(const char *verb, int k)
 
 // ---- knobs
 
-void show_number(int id, const char *t)
-{
-    int v = 0;
-    if (swrin_local::read_int(t, &v) == 0) {
-        NB_SetVar(id, v);
-        NB_SetDispVar(id, v);
-    } else {
-        NB_InvalidVar(id);
-    }
-}
-
 void output_knob()
 {
     int id = NB_GetLayer() * 16 + 1;
@@ -130,83 +120,24 @@ void build_set(int set)
     OutKnobSelID = set;
 }
 
-void set_values(int set)
-{
-    int k = FCAdjustOutNowline;
-    switch (set) {
-    case 2: show_number(2, text(k, kMotionSel)); break;
-    case 3: {
-        fceng::Range ec = fceng::ec_range(OutUpDownMode, board_format());
-        NB_SetMinMax(2, ec.first, ec.last);
-        show_number(2, text(k, kECPos));
-        break;
-    }
-    case 4: {
-        fceng::Range lb = fceng::lb_range(OutUpDownMode, board_format());
-        NB_SetMinMax(2, lb.first, lb.last);
-        show_number(2, text(k, kLBPos));
-        break;
-    }
-    case 5:
-        show_number(2, text(k, kDetailGain));
-        show_number(3, text(k, kLimiter));
-        show_number(4, text(k, kCrisp));
-        show_number(5, text(k, kLevel));
-        show_number(18, text(k, kFreq));
-        show_number(19, text(k, kHV));
-        break;
-    default: break;
-    }
-}
+void mode_change();
+void list_rebuild(int view);
+void fcadjust_init();
+const char *row_text(int k, int item) { return k >= 0 && k < kMaxOut ? text(k, item) : ""; }
+int cursor() { return FCAdjustOutNowline; }
 
-void basic_set()
-{
-    BT_SetKnobAssign(-1);
-    build_set(1);
-    output_knob();
-}
+const fcpage::FcPage kPage = {
+    G, "Output FC Adjust", kList, &OutUpDownMode, &OutConvertMode, &ConvertOutSelect, &OutKnobSelID,
+    &OutConvertActive, &OutECPosActive, &OutLBPosActive, &OutEnhancerActive,
+    OutFCSel_disable, OutFCSel_pushed, OutFCSel_redraw, &OutFCInit_redraw,
+    cursor, row_text, board_format, build_set, output_knob, mode_change, list_rebuild, fcadjust_init,
+};
 
-// k other than 2 clears the item flags; k 0 stops there.
-void remove_knobassign(int k)
-{
-    if (k != 2)
-        OutConvertActive = OutECPosActive = OutLBPosActive = OutEnhancerActive = 0;
-    if (k == 0)
-        return;
-    basic_set();
-}
-
-int active_item()
-{
-    if (OutConvertActive)
-        return fceng::kItemConvert;
-    if (OutECPosActive)
-        return fceng::kItemEC;
-    if (OutLBPosActive)
-        return fceng::kItemLB;
-    if (OutEnhancerActive)
-        return fceng::kItemEnhancer;
-    return fceng::kItemNone;
-}
-
-void add_knobassign()
-{
-    BT_SetKnobAssign(-1);
-    int set = 1;
-    switch (active_item()) {
-    case fceng::kItemConvert:
-        set = 2;
-        Net_SendCommandFormat("read %s@%s@%d", G, "Motion Sel", FCAdjustOutNowline);
-        break;
-    case fceng::kItemEC: set = 3; break;
-    case fceng::kItemLB: set = 4; break;
-    case fceng::kItemEnhancer: set = 5; break;
-    default: break;
-    }
-    build_set(set);
-    set_values(set);
-    output_knob();
-}
+void show_number(int id, const char *t) { fcpage::show_number(id, t); }
+void basic_set() { fcpage::basic_set(kPage); }
+void remove_knobassign(int k) { fcpage::remove_knobassign(kPage, k); }
+int active_item() { return fcpage::active_item(kPage); }
+void add_knobassign() { fcpage::add_knobassign(kPage); }
 
 // The set that fits the cursor FC output; its output board stands for the
 // converter's on/off. For the position and enhancer items an owner is
@@ -214,19 +145,9 @@ void add_knobassign()
 // item's button becomes the owner whenever the set stays.
 void change_knobassign()
 {
-    int k = FCAdjustOutNowline;
-    fceng::KnobInput in{};
-    in.fc_mode = board_of(k) ? "Enable" : "Disable";
-    in.convert_mode = text(k, kConvertMode);
-    in.aspect = text(k, kAspectType);
-    in.ec_mode = text(k, kECPosMode);
-    in.lb_mode = text(k, kLBPosMode);
-    in.enh_mode = text(k, kEnhancerMode);
+    fceng::KnobInput in = fcpage::knob_input(kPage);
+    in.fc_mode = board_of(FCAdjustOutNowline) ? "Enable" : "Disable";
     in.reentry = 0;
-    in.item = active_item();
-    in.owner = BT_GetKnobAssign();
-    in.convert_select = ConvertOutSelect;
-    in.shown_set = OutKnobSelID;
     fceng::KnobChoice c = fceng::choose_knob_set(in);
     static constexpr int kOwner[] = {0, 0, 49, 51, 53};
     if (in.item >= fceng::kItemEC && in.item <= fceng::kItemEnhancer) {
@@ -236,45 +157,18 @@ void change_knobassign()
         else if (c.set != 1)
             c.owner = id;
     }
-    if (c.build)
-        build_set(c.set);
-    if (c.owner != BT_GetKnobAssign())
-        BT_SetKnobAssign(c.owner);
-    if (c.set != 1)
-        set_values(c.set);
-    output_knob();
+    fcpage::apply_knob_choice(kPage, c);
 }
 
 // ---- list
 
-void cell_or_dash(int row, int col, int k, int item, bool show)
-{
-    LS_SetData(kList, col, row, show ? text(k, item) : "--");
-}
-
-void enhancer_cells(int k)
-{
-    bool show = OutUpDownMode != fceng::kHD && starts(text(k, kEnhancerMode), 't');
-    for (int c = 0; c < 6; c++)
-        cell_or_dash(k, 2 + c, k, kDetailGain + c, show);
-}
+void cell_or_dash(int row, int col, int k, int item, bool show) { fcpage::cell_or_dash(kPage, row, col, k, item, show); }
 
 void fill_row(int k)
 {
     LS_SetData(kList, 0, k, FCAdjustOutStatus[k].number);
     LS_SetData(kList, 1, k, FCAdjustOutStatus[k].name);
-    if (OutConvertMode == 1 || OutUpDownMode == fceng::kHD) {
-        enhancer_cells(k);
-    } else if (OutUpDownMode == fceng::kUp) {
-        LS_SetData(kList, 2, k, text(k, kConvertMode));
-        cell_or_dash(k, 3, k, kMotionSel, starts(text(k, kConvertMode), 'A'));
-        LS_SetData(kList, 4, k, text(k, kAspectType));
-        cell_or_dash(k, 5, k, kECPos, starts(text(k, kECPosMode), 't'));
-        cell_or_dash(k, 6, k, kLBPos, starts(text(k, kLBPosMode), 't'));
-    } else {
-        LS_SetData(kList, 4, k, text(k, kAspectType));
-        cell_or_dash(k, 5, k, kECPos, starts(text(k, kECPosMode), 't'));
-    }
+    fcpage::row_cells(kPage, k, k);
 }
 
 void fill_list()
@@ -301,18 +195,8 @@ void make_list()
 
 // ---- buttons
 
-void tally(const char *item, const char *value)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, "LOCAL@FC Adjust@%s#%s", item, value);
-    SendDummyTally(line);
-}
-
-void consistency(int owner)
-{
-    if ((owner <= 0 && OutKnobSelID != 1) || (owner > 0 && OutKnobSelID == 1))
-        basic_set();
-}
+using fcpage::tally;
+void consistency(int owner) { fcpage::consistency(kPage, owner); }
 
 void buttondisp()
 {
@@ -526,7 +410,7 @@ void item_tly(int item, const char *path, const char *value)
         break;
     case kEnhancerMode:
         if (!convert_view)
-            enhancer_cells(k);
+            fcpage::enhancer_cells(kPage, k, k);
         if (cur)
             buttondisp();
         break;
@@ -603,15 +487,6 @@ void mode_change()
         disable_controls();
 }
 
-void view_switch(int view)
-{
-    select_redraw();
-    if (OutConvertMode == view)
-        return;
-    OutConvertMode = view;
-    mode_change();
-}
-
 void list_rebuild(int view)
 {
     OutConvertMode = view;
@@ -622,92 +497,16 @@ void list_rebuild(int view)
     output_knob();
 }
 
-void selector_touch(int i)
-{
-    if (OutFCSel_disable[i])
-        return;
-    int old = OutConvertMode;
-    OutConvertMode = i;
-    OutFCSel_pushed[i] = 150;
-    select_redraw();
-    if (old != i)
-        mode_change();
-}
-
-void position_button(int *active, int owner_id, int item, const char *mode_item, int view)
-{
-    int k = FCAdjustOutNowline;
-    if (is(text(k, item), "true") && BT_GetKnobAssign() == owner_id && *active) {
-        Net_SendCommandFormat("put %s@%s@%d#false", G, mode_item, k);
-        remove_knobassign(2);
-        return;
-    }
-    if (OutConvertMode != view)
-        list_rebuild(view);
-    Net_SendCommandFormat("put %s@%s@%d#true", G, mode_item, k);
-    remove_knobassign(0);
-    *active = 1;
-    add_knobassign();
-}
-
 void button_sel(const char *path, const char *value)
 {
-    int k = FCAdjustOutNowline;
-    if (std::strstr(path, "Default")) {
-        // The converters' default command numbers the FC outputs 16-19.
-        Net_SendCommandFormat("put %s@Default#%d", G, k + 16);
-    } else if (std::strstr(path, "Convert Mode")) {
-        int sel = is(value, "Frame") ? 0 : is(value, "Field") ? 1 : is(value, "Adaptive") ? 2 : -1;
-        if (sel < 0) {
-            Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: conversion \"%.16s\" unknown", value);
-            return;
-        }
-        if (sel == 2)
-            remove_knobassign(0);
-        Net_SendCommandFormat("put %s@Convert Mode@%d#%s", G, k, value);
-        if (sel < 2) {
-            if (OutConvertMode == 1)
-                view_switch(0);
-        } else if (OutConvertMode == 1) {
-            list_rebuild(0);
-        }
-        ConvertOutSelect = sel;
-        if (sel == 2) {
-            OutConvertActive = 1;
-            add_knobassign();
-        }
-    } else if (std::strstr(path, "Aspect")) {
-        Net_SendCommandFormat("put %s@Aspect Type@%d#%s", G, k, value);
-        if (OutConvertMode == 1)
-            view_switch(0);
-    } else if (std::strstr(path, "EC Pos Mode")) {
-        position_button(&OutECPosActive, 49, kECPosMode, "EC Pos Mode", 0);
-    } else if (std::strstr(path, "EC Pos Center")) {
-        Net_SendCommandFormat("put %s@EC Pos@%d#0", G, k);
-        if (OutConvertMode == 1)
-            view_switch(0);
-    } else if (std::strstr(path, "LB Pos Mode")) {
-        position_button(&OutLBPosActive, 51, kLBPosMode, "LB Pos Mode", 0);
-    } else if (std::strstr(path, "LB Pos Center")) {
-        Net_SendCommandFormat("put %s@LB Pos@%d#0", G, k);
-        if (OutConvertMode == 1)
-            view_switch(0);
-    } else if (std::strstr(path, "Enhancer Mode")) {
-        position_button(&OutEnhancerActive, 53, kEnhancerMode, "Enhancer Mode", 1);
-    }
+    // The converters' default command numbers the FC outputs 16-19.
+    if (std::strstr(path, "Default"))
+        Net_SendCommandFormat("put %s@Default#%d", G, FCAdjustOutNowline + 16);
+    else
+        fcpage::button_sel(kPage, path, value);
 }
 
 // ---- knobs and list
-
-void put_knob(const char *item, int value, int min, int max)
-{
-    if (value < min || value > max) {
-        Log_Output(3, LOGMOD_SWR_SETUP, "Output FC Adjust: %s knob value %d is outside %d..%d", item, value, min,
-                   max);
-        return;
-    }
-    Net_SendCommandFormat("put %s@%s@%d#%d", G, item, FCAdjustOutNowline, value);
-}
 
 void move_cursor(int k)
 {
@@ -738,28 +537,7 @@ void knob_moved(intptr_t id, intptr_t raw)
         move_cursor(v - 1);
         return;
     }
-    fceng::Format f = board_format();
-    if (id == 2) {
-        if (OutEnhancerActive)
-            put_knob("Detail Gain", v, 0, 127);
-        else if (OutConvertActive)
-            put_knob("Motion Sel", v, 1, 3);
-        else if (OutECPosActive)
-            put_knob("EC Pos", v, fceng::ec_range(OutUpDownMode, f).first, fceng::ec_range(OutUpDownMode, f).last);
-        else if (OutLBPosActive)
-            put_knob("LB Pos", v, fceng::lb_range(OutUpDownMode, f).first, fceng::lb_range(OutUpDownMode, f).last);
-        return;
-    }
-    if (!OutEnhancerActive)
-        return;
-    switch (id) {
-    case 3: put_knob("Limiter", v, 0, 63); break;
-    case 4: put_knob("Crisp", v, 0, 15); break;
-    case 5: put_knob("Level", v, 0, 15); break;
-    case 18: put_knob("Freq", v, 0, 3); break;
-    case 19: put_knob("H/V", v, 0, 7); break;
-    default: break;
-    }
+    fcpage::value_knob(kPage, id, v);
 }
 
 void list_selected(int row)
@@ -776,57 +554,22 @@ void list_selected(int row)
     NB_SetVar(NB_GetLayer() * 16 + 1, FCAdjustOutNowline + 1);
 }
 
-void tick(int ms)
-{
-    if (OutFCInit_redraw) {
-        OutFCInit_redraw = 0;
-        fcadjust_init();
-    }
-    if (ms < 0)
-        ms = 0;
-    for (int i = 0; i < 2; i++) {
-        if (OutFCSel_pushed[i] > 0) {
-            OutFCSel_pushed[i] -= ms;
-            if (OutFCSel_pushed[i] <= 0) {
-                OutFCSel_pushed[i] = 0;
-                OutFCSel_redraw[i] = 1;
-            }
-        }
-        if (OutFCSel_redraw[i]) {
-            OutFCSel_redraw[i] = 0;
-            swrin_fca::draw_selector(i, OutConvertMode, OutFCSel_disable[i], OutFCSel_pushed[i] > 0);
-        }
-    }
-}
-
 int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
-    case MSG_TICK: tick(static_cast<int>(ax)); break;
+    case MSG_TICK: fcpage::tick(kPage, static_cast<int>(ax)); break;
     case MSG_TOUCHDOWN: {
         int sel = swrin_fca::selector_at(static_cast<int>(ax), static_cast<int>(bx));
         if (sel >= 0)
-            selector_touch(sel);
+            fcpage::selector_touch(kPage, sel);
         break;
     }
-    case MSG_COMMAND: {
-        const char *path = nullptr;
-        char value[512];
-        if (swroutfc::notification(ax, bx, &path, value, sizeof value))
-            command(path, value);
-        break;
-    }
+    case MSG_COMMAND: swroutfc::on_notification(ax, bx, command); break;
     case LMSG_LISTSEL:
         if (ax == kList)
             list_selected(static_cast<int>(bx));
         break;
-    case LMSG_BTNSEL:
-        if (ax) {
-            char value[64];
-            swrin_local::copy_value(value, sizeof value, bx ? MsgText(bx) : "");
-            button_sel(MsgText(ax), value);
-        }
-        break;
+    case LMSG_BTNSEL: swroutfc::on_button(ax, bx, button_sel); break;
     case LMSG_KNOBVAR: knob_moved(ax, bx); break;
     case kLayerMsg:
         if (live() && ax >= 0 && ax <= 15) {

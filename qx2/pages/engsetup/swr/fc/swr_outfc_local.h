@@ -27,5 +27,10 @@ int fcout_offset(const char *path, const char *value, int max, int *index, int *
 // value copied into value; false for a local or knob line, which the pages
 // leave alone, or a message without texts.
 bool notification(intptr_t ax, intptr_t bx, const char **path, char *value, int size);
+// A notification for these pages handed to command; other messages left.
+void on_notification(intptr_t ax, intptr_t bx, void (*command)(const char *path, const char *value));
+// A button message (ax its path, bx its value or 0) handed to button_sel
+// with the value copied.
+void on_button(intptr_t ax, intptr_t bx, void (*button_sel)(const char *path, const char *value));
 
 } // namespace swroutfc

@@ -70,4 +70,21 @@ bool notification(intptr_t ax, intptr_t bx, const char **path, char *value, int 
     return true;
 }
 
+void on_notification(intptr_t ax, intptr_t bx, void (*command)(const char *path, const char *value))
+{
+    const char *path = nullptr;
+    char value[512];
+    if (notification(ax, bx, &path, value, sizeof value))
+        command(path, value);
+}
+
+void on_button(intptr_t ax, intptr_t bx, void (*button_sel)(const char *path, const char *value))
+{
+    if (!ax)
+        return;
+    char value[64];
+    swrin_local::copy_value(value, sizeof value, bx ? MsgText(bx) : "");
+    button_sel(MsgText(ax), value);
+}
+
 } // namespace swroutfc

@@ -152,13 +152,7 @@ void button_sel(const char *path)
 int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
-    case MSG_COMMAND: {
-        const char *path = nullptr;
-        char value[512];
-        if (swroutfc::notification(ax, bx, &path, value, sizeof value))
-            command(path, value);
-        break;
-    }
+    case MSG_COMMAND: swroutfc::on_notification(ax, bx, command); break;
     case LMSG_BTNSEL:
         if (ax)
             button_sel(MsgText(ax));
