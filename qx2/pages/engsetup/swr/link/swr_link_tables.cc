@@ -90,8 +90,8 @@ const ListDef ls_engsetup_switcher_link_ibuslink_tablesel[] = {
      .caption = {"Link No", "Master Bus", "Linked Bus", "Link Table"}, .width = {70, 180, 180, 90}, .single = 1,
      .report_only = 1},
     {.id = 2, .columns = 4, .rows = 12, .x = 100, .y = 140, .caption = {"Main", "Video", "No", "Video"},
-     .width = {50, 120, 50, 120}, .single = 1, .scroll_top = 140, .scroll_bottom = 431},
-    {.id = 3, .columns = 2, .rows = 12, .x = 480, .y = 140, .caption = {"No", "Video"}, .width = {50, 150},
+     .width = {40, 115, 40, 115}, .single = 1, .scroll_top = 140, .scroll_bottom = 431},
+    {.id = 3, .columns = 2, .rows = 12, .x = 462, .y = 140, .caption = {"No", "Video"}, .width = {40, 150},
      .single = 1, .scroll_top = 140, .scroll_bottom = 431},
     kListEnd,
 };
@@ -119,7 +119,7 @@ const KnobDef nb_engsetup_switcher_link_ibuslink_tablesel2[] = {
 
 const ListDef ls_engsetup_switcher_link_gpilink[] = {
     {.id = 1, .columns = 3, .rows = 8, .x = 100, .y = 80, .caption = {"Port", "Delay", "Video / Button"},
-     .width = {60, 70, 460}, .single = 1, .scroll_top = 80, .scroll_bottom = 278},
+     .width = {60, 70, 420}, .single = 1, .scroll_top = 80, .scroll_bottom = 278},
     kListEnd,
 };
 const ButtonDef bt_engsetup_switcher_link_gpilink[] = {
@@ -175,9 +175,9 @@ const KnobDef nb_engsetup_switcher_link_gpilink_adjust2[] = {
 
 const ListDef ls_engsetup_switcher_link_melink[] = {
     {.id = 1, .columns = 4, .rows = 8, .x = 100, .y = 80,
-     .caption = {"Link No", "Master M/E", "Linked M/E", "Trans Only"}, .width = {70, 100, 100, 90}, .single = 1,
+     .caption = {"Link No", "Master M/E", "Linked M/E", "Trans Only"}, .width = {60, 95, 95, 80}, .single = 1,
      .scroll_top = 80, .scroll_bottom = 278},
-    {.id = 2, .columns = 2, .rows = 8, .x = 530, .y = 80, .caption = {"No", "M/E"}, .width = {40, 120},
+    {.id = 2, .columns = 2, .rows = 8, .x = 530, .y = 80, .caption = {"No", "M/E"}, .width = {40, 80},
      .single = 1, .scroll_top = 80, .scroll_bottom = 278},
     kListEnd,
 };
@@ -198,7 +198,7 @@ const KnobDef nb_engsetup_switcher_link_melink_mp2[] = {
 const ListDef ls_engsetup_switcher_link_keylink[] = {
     {.id = 1, .columns = 3, .rows = 15, .x = 100, .y = 80, .caption = {"Link No", "Master Key", "Linked Key"},
      .width = {70, 140, 140}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
-    {.id = 2, .columns = 2, .rows = 15, .x = 500, .y = 80, .caption = {"No", "Key"}, .width = {40, 140},
+    {.id = 2, .columns = 2, .rows = 15, .x = 500, .y = 80, .caption = {"No", "Key"}, .width = {40, 110},
      .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };
