@@ -45,9 +45,10 @@ protected:
 
 TEST_F(SwitcherSetupListsWithDaemon, InputListAndThroughModeComeFromTheSwitcherAndTheToggleReachesIt)
 {
-    // Input 3 with a phase of 5 and in through mode; input 1 not.
-    ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x11, 0x0A, 0x02}, {0x05}));
-    ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x11, 0x0B, 0x02}, {0x01}));
+    // Input 3 with a phase of 5; inputs 1 and 3 in through mode.
+    ASSERT_TRUE(sim->swr_report(1, {0x20, 0x11, 0x0A, 0x02}, {0x05}));
+    ASSERT_TRUE(sim->swr_report(1, {0x20, 0x11, 0x0B, 0x02}, {0x01}));
+    ASSERT_TRUE(sim->swr_report(1, {0x20, 0x11, 0x0B, 0x00}, {0x01}));
     ASSERT_NO_FATAL_FAILURE(start("KTR6444", {}));
     size_t from = sent_size(), answers_from = answers().size();
     ASSERT_NO_FATAL_FAILURE(open("7332.0", "add " + ES + "Input@1@Through Mode"));
@@ -55,7 +56,7 @@ TEST_F(SwitcherSetupListsWithDaemon, InputListAndThroughModeComeFromTheSwitcherA
     // The list answers a line per input with its phase and through mode.
     std::string one = answer_line(ES + "Input@List#1,", answers_from);
     ASSERT_FALSE(one.empty()) << tail(from);
-    EXPECT_EQ(one.substr(one.rfind(',') + 1), "false") << one;
+    EXPECT_EQ(one.substr(one.rfind(',') + 1), "true") << one;
     std::string three = answer_line(ES + "Input@List#3,", answers_from);
     ASSERT_FALSE(three.empty()) << tail(from);
     EXPECT_NE(three.find(",5,true"), std::string::npos) << three;
@@ -63,29 +64,30 @@ TEST_F(SwitcherSetupListsWithDaemon, InputListAndThroughModeComeFromTheSwitcherA
     EXPECT_NE(eighty.find(",false"), std::string::npos) << eighty;
     // The cursor input's through mode comes on its own, and the button
     // puts the other state, which the switcher gets.
-    ASSERT_EQ(answer_line(ES + "Input@1@Through Mode#", answers_from), ES + "Input@1@Through Mode#false") << tail(from);
+    ASSERT_EQ(answer_line(ES + "Input@1@Through Mode#", answers_from), ES + "Input@1@Through Mode#true") << tail(from);
     ASSERT_TRUE(lines_drawn());
     sim->clear_received();
     from = sent_size();
     press(50);
-    EXPECT_TRUE(sent_line("put " + ES + "Input@1@Through Mode#true", Long, from)) << tail(from);
-    EXPECT_TRUE(got_hex("01 03 05 20 91 0B 00 01")) << tail(from);
+    EXPECT_TRUE(sent_line("put " + ES + "Input@1@Through Mode#false", Long, from)) << tail(from);
+    EXPECT_TRUE(got_hex("01 03 05 20 91 0B 00 00")) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
 TEST_F(SwitcherSetupListsWithDaemon, FmAutoStoreComesFromTheSwitcherAndTheToggleReachesIt)
 {
+    ASSERT_TRUE(sim->swr_report(1, {0x20, 0x08, 0x00}, {0x01}));
     ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {}));
     size_t from = sent_size(), answers_from = answers().size();
     ASSERT_NO_FATAL_FAILURE(open("7335.0", "read " + ES + "Key/Wipe@FM Auto Store"));
-    ASSERT_EQ(answer_line(ES + "Key/Wipe@FM Auto Store#", answers_from), ES + "Key/Wipe@FM Auto Store#false")
+    ASSERT_EQ(answer_line(ES + "Key/Wipe@FM Auto Store#", answers_from), ES + "Key/Wipe@FM Auto Store#true")
         << tail(from);
     ASSERT_TRUE(lines_drawn());
     sim->clear_received();
     from = sent_size();
     press(54);
-    EXPECT_TRUE(sent_line("put " + ES + "Key/Wipe@FM Auto Store#true", Long, from)) << tail(from);
-    EXPECT_TRUE(switcher_frame("20 88 00", "01")) << tail(from);
+    EXPECT_TRUE(sent_line("put " + ES + "Key/Wipe@FM Auto Store#false", Long, from)) << tail(from);
+    EXPECT_TRUE(switcher_frame("20 88 00", "00")) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
