@@ -204,6 +204,77 @@ void consistency(const FcPage &p, int owner)
         basic_set(p);
 }
 
+void item_shown(const FcPage &p, int row, int i, int item, bool cur)
+{
+    bool convert_view = *p.view == 0 && *p.mode != fceng::kHD;
+    bool up = *p.mode == fceng::kUp;
+    switch (item) {
+    case kConvertMode:
+        if (convert_view && up) {
+            LS_SetData(p.list, 2, row, p.text(i, kConvertMode));
+            cell_or_dash(p, row, 3, i, kMotionSel, starts(p.text(i, kConvertMode), 'A'));
+        }
+        if (cur) {
+            p.knob_choice();
+            p.buttons();
+        }
+        break;
+    case kMotionSel:
+        if (convert_view && up)
+            cell_or_dash(p, row, 3, i, kMotionSel, starts(p.text(i, kConvertMode), 'A'));
+        if (cur && *p.convert_active)
+            show_number(2, p.text(i, kMotionSel));
+        break;
+    case kAspectType:
+        if (convert_view)
+            LS_SetData(p.list, 4, row, p.text(i, kAspectType));
+        if (cur) {
+            p.knob_choice();
+            p.buttons();
+        }
+        break;
+    case kECPosMode:
+    case kECPos:
+        if (convert_view)
+            cell_or_dash(p, row, 5, i, kECPos, starts(p.text(i, kECPosMode), 't'));
+        if (cur && item == kECPosMode)
+            p.buttons();
+        if (cur && item == kECPos && *p.ec_active)
+            show_number(2, p.text(i, kECPos));
+        break;
+    case kLBPosMode:
+    case kLBPos:
+        if (convert_view && up)
+            cell_or_dash(p, row, 6, i, kLBPos, starts(p.text(i, kLBPosMode), 't'));
+        if (cur && item == kLBPosMode)
+            p.buttons();
+        if (cur && item == kLBPos && *p.lb_active)
+            show_number(2, p.text(i, kLBPos));
+        break;
+    case kEnhancerMode:
+        if (!convert_view)
+            enhancer_cells(p, row, i);
+        if (cur)
+            p.buttons();
+        break;
+    case kDetailGain:
+    case kLimiter:
+    case kCrisp:
+    case kLevel:
+    case kFreq:
+    case kHV: {
+        static constexpr int kKnob[] = {2, 3, 4, 5, 18, 19};
+        int c = item - kDetailGain;
+        if (!convert_view)
+            cell_or_dash(p, row, 2 + c, i, item, *p.mode != fceng::kHD && starts(p.text(i, kEnhancerMode), 't'));
+        if (cur && *p.enhancer_active)
+            show_number(kKnob[c], p.text(i, item));
+        break;
+    }
+    default: break;
+    }
+}
+
 void view_switch(const FcPage &p, int view)
 {
     select_redraw(p);

@@ -45,6 +45,10 @@ struct FcPage {
     void (*mode_change)();
     void (*list_rebuild)(int view);
     void (*init)();
+    // The knob set chosen again for the cursor row, and its buttons and
+    // lamps shown again.
+    void (*knob_choice)();
+    void (*buttons)();
 };
 
 // A number shown on knob id, or the knob marked invalid for another text.
@@ -75,6 +79,10 @@ void enhancer_cells(const FcPage &p, int row, int i);
 void cell_or_dash(const FcPage &p, int row, int col, int i, int item, bool show);
 // A button lamp of the page set from a value ("LOCAL@FC Adjust@item#value").
 void tally(const char *item, const char *value);
+// A notified item (Item) of FC index i, shown on list row `row`: its cell
+// in the view shown and, on the cursor row (`cur`), its knob value or the
+// knob set and buttons it decides.
+void item_shown(const FcPage &p, int row, int i, int item, bool cur);
 // The basic set back where the knob-column owner and the set shown
 // disagree.
 void consistency(const FcPage &p, int owner);

@@ -70,7 +70,6 @@ const ListDef *ListShown = nullptr;
 fceng::Format board_format() { return {OutFCLine, OutFCFreq, OutFCScan}; }
 int locked_or_3d() { return SwrSetup_IsLocked() || SYS_3DMode == 1; }
 const char *text(int k, int item) { return FCAdjustOutStatus[k].item[item]; }
-bool starts(const char *t, char c) { return t[0] == c; }
 bool is(const char *t, const char *v) { return !std::strcmp(t, v); }
 int board_of(int k) { return k >= 0 && k < kMaxOut ? FCOutBoard[k / 2] : 0; }
 bool live() { return OutFCFormatKnown && OutUpDownMode != fceng::kNone; }
@@ -123,6 +122,8 @@ void build_set(int set)
 void mode_change();
 void list_rebuild(int view);
 void fcadjust_init();
+void change_knobassign();
+void buttondisp();
 const char *row_text(int k, int item) { return k >= 0 && k < kMaxOut ? text(k, item) : ""; }
 int cursor() { return FCAdjustOutNowline; }
 
@@ -131,9 +132,9 @@ const fcpage::FcPage kPage = {
     &OutConvertActive, &OutECPosActive, &OutLBPosActive, &OutEnhancerActive,
     OutFCSel_disable, OutFCSel_pushed, OutFCSel_redraw, &OutFCInit_redraw,
     cursor, row_text, board_format, build_set, output_knob, mode_change, list_rebuild, fcadjust_init,
+    change_knobassign, buttondisp,
 };
 
-void show_number(int id, const char *t) { fcpage::show_number(id, t); }
 void basic_set() { fcpage::basic_set(kPage); }
 void remove_knobassign(int k) { fcpage::remove_knobassign(kPage, k); }
 int active_item() { return fcpage::active_item(kPage); }
@@ -162,7 +163,6 @@ void change_knobassign()
 
 // ---- list
 
-void cell_or_dash(int row, int col, int k, int item, bool show) { fcpage::cell_or_dash(kPage, row, col, k, item, show); }
 
 void fill_row(int k)
 {
@@ -362,68 +362,7 @@ void item_tly(int item, const char *path, const char *value)
     ktr_strncpy(FCAdjustOutStatus[k].item[item], stored, sizeof FCAdjustOutStatus[k].item[item]);
     if (!live())
         return;
-    bool cur = k == FCAdjustOutNowline;
-    bool convert_view = OutConvertMode == 0 && OutUpDownMode != fceng::kHD;
-    bool up = OutUpDownMode == fceng::kUp;
-    switch (item) {
-    case kConvertMode:
-        if (convert_view && up) {
-            LS_SetData(kList, 2, k, text(k, kConvertMode));
-            cell_or_dash(k, 3, k, kMotionSel, starts(text(k, kConvertMode), 'A'));
-        }
-        if (cur) {
-            change_knobassign();
-            buttondisp();
-        }
-        break;
-    case kMotionSel:
-        if (convert_view && up)
-            cell_or_dash(k, 3, k, kMotionSel, starts(text(k, kConvertMode), 'A'));
-        if (cur && OutConvertActive)
-            show_number(2, text(k, kMotionSel));
-        break;
-    case kAspectType:
-        if (convert_view)
-            LS_SetData(kList, 4, k, text(k, kAspectType));
-        if (cur) {
-            change_knobassign();
-            buttondisp();
-        }
-        break;
-    case kECPosMode:
-    case kECPos:
-        if (convert_view)
-            cell_or_dash(k, 5, k, kECPos, starts(text(k, kECPosMode), 't'));
-        if (cur && item == kECPosMode)
-            buttondisp();
-        if (cur && item == kECPos && OutECPosActive)
-            show_number(2, text(k, kECPos));
-        break;
-    case kLBPosMode:
-    case kLBPos:
-        if (convert_view && up)
-            cell_or_dash(k, 6, k, kLBPos, starts(text(k, kLBPosMode), 't'));
-        if (cur && item == kLBPosMode)
-            buttondisp();
-        if (cur && item == kLBPos && OutLBPosActive)
-            show_number(2, text(k, kLBPos));
-        break;
-    case kEnhancerMode:
-        if (!convert_view)
-            fcpage::enhancer_cells(kPage, k, k);
-        if (cur)
-            buttondisp();
-        break;
-    default: {
-        static constexpr int kKnob[] = {2, 3, 4, 5, 18, 19};
-        int c = item - kDetailGain;
-        if (!convert_view)
-            cell_or_dash(k, 2 + c, k, item, OutUpDownMode != fceng::kHD && starts(text(k, kEnhancerMode), 't'));
-        if (cur && OutEnhancerActive)
-            show_number(kKnob[c], text(k, item));
-        break;
-    }
-    }
+    fcpage::item_shown(kPage, k, k, item, k == FCAdjustOutNowline);
 }
 
 void fcout_assign_tly(const char *path, const char *value)

@@ -148,6 +148,8 @@ void build_set(int set)
 void mode_change();
 void list_rebuild(int view);
 void fcadjust_init();
+void change_knobassign();
+void buttondisp();
 // The shared functions name the items without the converter on/off.
 const char *row_text(int i, int item) { return i >= 0 && i < kMaxFC ? text(i, item + 1) : ""; }
 
@@ -156,9 +158,9 @@ const fcpage::FcPage kPage = {
     &ConvertActive, &ECPosActive, &LBPosActive, &EnhancerActive,
     FCSel_disable, FCSel_pushed, FCSel_redraw, &FCInit_redraw,
     cursor_index, row_text, system_format, build_set, source_knob, mode_change, list_rebuild, fcadjust_init,
+    change_knobassign, buttondisp,
 };
 
-void show_number(int id, const char *t) { fcpage::show_number(id, t); }
 void remove_knobassign(int k) { fcpage::remove_knobassign(kPage, k); }
 void basic_set() { fcpage::basic_set(kPage); }
 int active_item() { return fcpage::active_item(kPage); }
@@ -175,12 +177,6 @@ void change_knobassign()
 }
 
 // ---- list
-
-// item: an Item other than kFCMode.
-void cell_or_dash(int row, int col, int i, int item, bool show)
-{
-    fcpage::cell_or_dash(kPage, row, col, i, item - 1, show);
-}
 
 void row_grey(int row, int i)
 {
@@ -399,74 +395,16 @@ void item_tly(int item, const char *path, const char *value)
     if (row < 0)
         return;
     bool cur = i == cursor_index();
-    bool convert_view = ConvertMode == 0 && UpDownMode != fceng::kHD;
-    bool up = UpDownMode == fceng::kUp;
-    switch (item) {
-    case kFCMode:
+    if (item == kFCMode) {
         row_grey(row, i);
         if (cur) {
             change_knobassign();
             buttondisp();
         }
-        break;
-    case kConvertMode:
-        if (convert_view && up) {
-            LS_SetData(kList, 2, row, text(i, kConvertMode));
-            cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
-        }
-        if (cur) {
-            change_knobassign();
-            buttondisp();
-        }
-        break;
-    case kMotionSel:
-        if (convert_view && up)
-            cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
-        if (cur && ConvertActive)
-            show_number(2, text(i, kMotionSel));
-        break;
-    case kAspectType:
-        if (convert_view)
-            LS_SetData(kList, 4, row, text(i, kAspectType));
-        if (cur) {
-            change_knobassign();
-            buttondisp();
-        }
-        break;
-    case kECPosMode:
-    case kECPos:
-        if (convert_view)
-            cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
-        if (cur && item == kECPosMode)
-            buttondisp();
-        if (cur && item == kECPos && ECPosActive)
-            show_number(2, text(i, kECPos));
-        break;
-    case kLBPosMode:
-    case kLBPos:
-        if (convert_view && up)
-            cell_or_dash(row, 6, i, kLBPos, starts(text(i, kLBPosMode), 't'));
-        if (cur && item == kLBPosMode)
-            buttondisp();
-        if (cur && item == kLBPos && LBPosActive)
-            show_number(2, text(i, kLBPos));
-        break;
-    case kEnhancerMode:
-        if (!convert_view)
-            fcpage::enhancer_cells(kPage, row, i);
-        if (cur)
-            buttondisp();
-        break;
-    default: {
-        static constexpr int kKnob[] = {2, 3, 4, 5, 18, 19};
-        int k = item - kDetailGain;
-        if (!convert_view)
-            cell_or_dash(row, 2 + k, i, item, UpDownMode != fceng::kHD && starts(text(i, kEnhancerMode), 't'));
-        if (cur && EnhancerActive)
-            show_number(kKnob[k], text(i, item));
-        break;
+        return;
     }
-    }
+    // The shared items follow the converter on/off.
+    fcpage::item_shown(kPage, row, i, item - 1, cur);
 }
 
 void input_list_tly(const char *value)
