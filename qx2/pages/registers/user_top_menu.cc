@@ -19,6 +19,8 @@
 #include "qx2/pages/diag/debug_page.h"
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
+#include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
+#include "qx2/pages/engsetup/swr/link/swr_link.h" // the Link tab
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
 #include "qx2/pages/engsetup/swr/outsub/swr_outsub.h"
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
@@ -203,6 +205,19 @@ PageTable PageTableRows[] = {
     PageRow_SwrKeyWipe,
     PageRow_SwrShowKey,
     PageRow_SwrKeyAutoDrop,
+    // Switcher output converters, their assign pages and the Link tab
+    PageRow_SwrOutputFcAdjust,
+    PageRow_SwrFcOutputAssign,
+    PageRow_SwrReEntryAssign,
+    PageRow_SwrLink,
+    PageRow_SwrIBusLink,
+    PageRow_SwrLinkBusSelect,
+    PageRow_SwrLinkTableSelect,
+    PageRow_SwrGpiLink,
+    PageRow_SwrGpiLinkAdjust,
+    PageRow_SwrMeLink,
+    PageRow_SwrKeyLink,
+#include "qx2/pages/engsetup/swr/config/swr_config_sub_rows.inc"
     PageRow_Debug,
     // VQE (4100-4177) and Global Effect (4200-4227)
 #include "qx2/pages/vqe/vqe_edge_io_rows.inc"

@@ -161,6 +161,13 @@ const ListedPage kOtherSystem[] = {
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    // The switcher's output converter pages (one block).
+    {0x73330006, "Output FC Adjust (switcher type 0x40, 0x80 or 0x100 with a usable FC output)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x73330007, "FC Output Assign (switcher type 0x40 or 0x80 with a usable FC output)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x73330008, "Simple P/P Re-Entry Assign (switcher type 0x100)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42160100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42160200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},

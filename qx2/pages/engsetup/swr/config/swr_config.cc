@@ -81,4 +81,5 @@ void SwrConfig_Reset()
     swrcnf::swcnf_page_reset();
     swrcnf::swcnfpgm_reset();
     swrcnf::keywipe_reset();
+    SwrConfigSub_Reset(); // the Config sub pages
 }

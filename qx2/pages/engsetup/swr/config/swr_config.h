@@ -95,3 +95,6 @@ inline constexpr PageTable PageRow_SwrKeyAutoDrop = {
      {OBJ_PC, &pc_engsetup_switcher_keywipefm_dskautodrop, 0}},
     0,
 };
+
+// The Config sub pages (M/E Output Assign, User1-8 Config and the others).
+#include "qx2/pages/engsetup/swr/config/swr_config_sub.h"

@@ -4,6 +4,7 @@
 // direction, which the converter model (fc_engine.h) derives from the FC
 // Signal Format value; the page keeps its state and drives the objects.
 #include "qx2/pages/engsetup/swr/fc/fc_engine.h"
+#include "qx2/pages/engsetup/swr/fc/fc_page.h"
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
 #include "qx2/pages/engsetup/swr/input/swr_input_local.h"
 
@@ -119,17 +120,6 @@ void select_redraw()
 
 // ---- knobs
 
-void show_number(int id, const char *t)
-{
-    int v = 0;
-    if (read_int(t, &v) == 0) {
-        NB_SetVar(id, v);
-        NB_SetDispVar(id, v);
-    } else {
-        NB_InvalidVar(id);
-    }
-}
-
 void source_knob()
 {
     int id = NB_GetLayer() * 16 + 1;
@@ -155,128 +145,38 @@ void build_set(int set)
     KnobSelID = set;
 }
 
-// Values of the knobs of set for the cursor input.
-void set_values(int set)
-{
-    int r = cursor_index();
-    switch (set) {
-    case 2: show_number(2, text(r, kMotionSel)); break;
-    case 3: {
-        fceng::Range ec = fceng::ec_range(UpDownMode, system_format());
-        NB_SetMinMax(2, ec.first, ec.last);
-        show_number(2, text(r, kECPos));
-        break;
-    }
-    case 4: {
-        fceng::Range lb = fceng::lb_range(UpDownMode, system_format());
-        NB_SetMinMax(2, lb.first, lb.last);
-        show_number(2, text(r, kLBPos));
-        break;
-    }
-    case 5:
-        show_number(2, text(r, kDetailGain));
-        show_number(3, text(r, kLimiter));
-        show_number(4, text(r, kCrisp));
-        show_number(5, text(r, kLevel));
-        show_number(18, text(r, kFreq));
-        show_number(19, text(r, kHV));
-        break;
-    default: break;
-    }
-}
+void mode_change();
+void list_rebuild(int view);
+void fcadjust_init();
+void change_knobassign();
+void buttondisp();
+// The shared functions name the items without the converter on/off.
+const char *row_text(int i, int item) { return i >= 0 && i < kMaxFC ? text(i, item + 1) : ""; }
 
-// Clearing: k other than 2 clears the item flags; k 0 stops there.
-void remove_knobassign(int k)
-{
-    if (k != 2)
-        ConvertActive = ECPosActive = LBPosActive = EnhancerActive = 0;
-    if (k == 0)
-        return;
-    BT_SetKnobAssign(-1);
-    build_set(1);
-    source_knob();
-}
+const fcpage::FcPage kPage = {
+    kFCAdjustPath, "FC Adjust", kList, &UpDownMode, &ConvertMode, &ConvertSelect, &KnobSelID,
+    &ConvertActive, &ECPosActive, &LBPosActive, &EnhancerActive,
+    FCSel_disable, FCSel_pushed, FCSel_redraw, &FCInit_redraw,
+    cursor_index, row_text, system_format, build_set, source_knob, mode_change, list_rebuild, fcadjust_init,
+    change_knobassign, buttondisp,
+};
 
-void basic_set()
-{
-    BT_SetKnobAssign(-1);
-    build_set(1);
-    source_knob();
-}
-
-int active_item()
-{
-    if (ConvertActive)
-        return fceng::kItemConvert;
-    if (ECPosActive)
-        return fceng::kItemEC;
-    if (LBPosActive)
-        return fceng::kItemLB;
-    if (EnhancerActive)
-        return fceng::kItemEnhancer;
-    return fceng::kItemNone;
-}
-
-// Building the set of the active item, no knob-column owner.
-void add_knobassign()
-{
-    BT_SetKnobAssign(-1);
-    int set = 1;
-    switch (active_item()) {
-    case fceng::kItemConvert:
-        set = 2;
-        Net_SendCommandFormat("read %s@%s@%d", kFCAdjustPath, "Motion Sel", cursor_index());
-        break;
-    case fceng::kItemEC: set = 3; break;
-    case fceng::kItemLB: set = 4; break;
-    case fceng::kItemEnhancer: set = 5; break;
-    default: break;
-    }
-    build_set(set);
-    set_values(set);
-    source_knob();
-}
+void remove_knobassign(int k) { fcpage::remove_knobassign(kPage, k); }
+void basic_set() { fcpage::basic_set(kPage); }
+int active_item() { return fcpage::active_item(kPage); }
+void add_knobassign() { fcpage::add_knobassign(kPage); }
 
 // The set that fits the cursor input.
 void change_knobassign()
 {
     int r = cursor_index();
-    fceng::KnobInput in{};
+    fceng::KnobInput in = fcpage::knob_input(kPage);
     in.fc_mode = text(r, kFCMode);
-    in.convert_mode = text(r, kConvertMode);
-    in.aspect = text(r, kAspectType);
-    in.ec_mode = text(r, kECPosMode);
-    in.lb_mode = text(r, kLBPosMode);
-    in.enh_mode = text(r, kEnhancerMode);
     in.reentry = reentry(r);
-    in.item = active_item();
-    in.owner = BT_GetKnobAssign();
-    in.convert_select = ConvertSelect;
-    in.shown_set = KnobSelID;
-    fceng::KnobChoice c = fceng::choose_knob_set(in);
-    if (c.build)
-        build_set(c.set);
-    if (c.owner != in.owner)
-        BT_SetKnobAssign(c.owner);
-    if (c.set != 1)
-        set_values(c.set);
-    source_knob();
+    fcpage::apply_knob_choice(kPage, fceng::choose_knob_set(in));
 }
 
 // ---- list
-
-void cell_or_dash(int row, int col, int i, int item, bool show)
-{
-    LS_SetData(kList, col, row, show ? text(i, item) : "--");
-}
-
-void enhancer_cells(int row, int i)
-{
-    bool show = UpDownMode != fceng::kHD && starts(text(i, kEnhancerMode), 't');
-    static constexpr int kItems[6] = {kDetailGain, kLimiter, kCrisp, kLevel, kFreq, kHV};
-    for (int c = 0; c < 6; c++)
-        cell_or_dash(row, 2 + c, i, kItems[c], show);
-}
 
 void row_grey(int row, int i)
 {
@@ -289,18 +189,7 @@ void fill_row(int row, int i)
     LS_SetHStatus(kList, row, 1);
     LS_SetData(kList, 0, row, FCAdjustStatus[i].number);
     LS_SetData(kList, 1, row, FCAdjustStatus[i].name);
-    if (ConvertMode == 1 || UpDownMode == fceng::kHD) {
-        enhancer_cells(row, i);
-    } else if (UpDownMode == fceng::kUp) {
-        LS_SetData(kList, 2, row, text(i, kConvertMode));
-        cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
-        LS_SetData(kList, 4, row, text(i, kAspectType));
-        cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
-        cell_or_dash(row, 6, i, kLBPos, starts(text(i, kLBPosMode), 't'));
-    } else if (UpDownMode == fceng::kDown) {
-        LS_SetData(kList, 4, row, text(i, kAspectType));
-        cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
-    }
+    fcpage::row_cells(kPage, row, i);
     row_grey(row, i);
 }
 
@@ -315,12 +204,7 @@ void fill_list()
 
 // ---- buttons
 
-void tally(const char *item, const char *value)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, "LOCAL@FC Adjust@%s#%s", item, value);
-    SendDummyTally(line);
-}
+using fcpage::tally;
 
 void buttondisp()
 {
@@ -377,10 +261,8 @@ void buttondisp()
         }
         BT_SetDisable(53, 0);
     }
-    if (fc_on && !missing) {
-        if ((owner <= 0 && KnobSelID != 1) || (owner > 0 && KnobSelID == 1))
-            basic_set();
-    }
+    if (fc_on && !missing)
+        fcpage::consistency(kPage, owner);
     source_knob();
 }
 
@@ -513,74 +395,16 @@ void item_tly(int item, const char *path, const char *value)
     if (row < 0)
         return;
     bool cur = i == cursor_index();
-    bool convert_view = ConvertMode == 0 && UpDownMode != fceng::kHD;
-    bool up = UpDownMode == fceng::kUp;
-    switch (item) {
-    case kFCMode:
+    if (item == kFCMode) {
         row_grey(row, i);
         if (cur) {
             change_knobassign();
             buttondisp();
         }
-        break;
-    case kConvertMode:
-        if (convert_view && up) {
-            LS_SetData(kList, 2, row, text(i, kConvertMode));
-            cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
-        }
-        if (cur) {
-            change_knobassign();
-            buttondisp();
-        }
-        break;
-    case kMotionSel:
-        if (convert_view && up)
-            cell_or_dash(row, 3, i, kMotionSel, starts(text(i, kConvertMode), 'A'));
-        if (cur && ConvertActive)
-            show_number(2, text(i, kMotionSel));
-        break;
-    case kAspectType:
-        if (convert_view)
-            LS_SetData(kList, 4, row, text(i, kAspectType));
-        if (cur) {
-            change_knobassign();
-            buttondisp();
-        }
-        break;
-    case kECPosMode:
-    case kECPos:
-        if (convert_view)
-            cell_or_dash(row, 5, i, kECPos, starts(text(i, kECPosMode), 't'));
-        if (cur && item == kECPosMode)
-            buttondisp();
-        if (cur && item == kECPos && ECPosActive)
-            show_number(2, text(i, kECPos));
-        break;
-    case kLBPosMode:
-    case kLBPos:
-        if (convert_view && up)
-            cell_or_dash(row, 6, i, kLBPos, starts(text(i, kLBPosMode), 't'));
-        if (cur && item == kLBPosMode)
-            buttondisp();
-        if (cur && item == kLBPos && LBPosActive)
-            show_number(2, text(i, kLBPos));
-        break;
-    case kEnhancerMode:
-        if (!convert_view)
-            enhancer_cells(row, i);
-        if (cur)
-            buttondisp();
-        break;
-    default: {
-        static constexpr int kKnob[] = {2, 3, 4, 5, 18, 19};
-        int k = item - kDetailGain;
-        if (!convert_view)
-            cell_or_dash(row, 2 + k, i, item, UpDownMode != fceng::kHD && starts(text(i, kEnhancerMode), 't'));
-        if (cur && EnhancerActive)
-            show_number(kKnob[k], text(i, item));
-        break;
+        return;
     }
-    }
+    // The shared items follow the converter on/off.
+    fcpage::item_shown(kPage, row, i, item - 1, cur);
 }
 
 void input_list_tly(const char *value)
@@ -688,15 +512,6 @@ void mode_change()
         disable_controls(1);
 }
 
-void view_switch(int view)
-{
-    select_redraw();
-    if (ConvertMode == view)
-        return;
-    ConvertMode = view;
-    mode_change();
-}
-
 void list_rebuild(int view)
 {
     ConvertMode = view;
@@ -705,20 +520,6 @@ void list_rebuild(int view)
     fill_list();
     LS_SetNowLine(kList, FCAdjustNowline);
     source_knob();
-}
-
-void selector_touch(int i)
-{
-    if (FCSel_disable[i])
-        return;
-    int old = ConvertMode;
-    ConvertMode = i;
-    FCSel_pushed[i] = 150;
-    select_redraw();
-    if (old != i) {
-        ConvertMode = i;
-        mode_change();
-    }
 }
 
 void fcinput_touch()
@@ -740,81 +541,19 @@ void fcinput_touch()
 
 // ---- buttons
 
-void position_button(int *active, int owner_id, int item, const char *mode_item, int view)
-{
-    int r = cursor_index();
-    if (is(text(r, item), "true") && BT_GetKnobAssign() == owner_id && *active) {
-        Net_SendCommandFormat("put %s@%s@%d#false", kFCAdjustPath, mode_item, r);
-        remove_knobassign(2);
-        return;
-    }
-    if (ConvertMode != view)
-        list_rebuild(view);
-    Net_SendCommandFormat("put %s@%s@%d#true", kFCAdjustPath, mode_item, r);
-    remove_knobassign(0);
-    *active = 1;
-    add_knobassign();
-}
-
 void button_sel(const char *path, const char *value)
 {
     int r = cursor_index();
-    if (std::strstr(path, "FC Mode")) {
+    if (std::strstr(path, "FC Mode"))
         Net_SendCommandFormat("put %s@FC Mode@%d#%s", kFCAdjustPath, r,
                               starts(text(r, kFCMode), 'E') ? "false" : "true");
-    } else if (std::strstr(path, "Default")) {
+    else if (std::strstr(path, "Default"))
         Net_SendCommandFormat("put %s@Default#%d", kFCAdjustPath, r);
-    } else if (std::strstr(path, "Convert Mode")) {
-        int sel = is(value, "Frame") ? 0 : is(value, "Field") ? 1 : is(value, "Adaptive") ? 2 : -1;
-        if (sel < 0) {
-            Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: conversion \"%.16s\" unknown", value);
-            return;
-        }
-        if (sel == 2)
-            remove_knobassign(0);
-        Net_SendCommandFormat("put %s@Convert Mode@%d#%s", kFCAdjustPath, r, value);
-        if (sel < 2) {
-            if (ConvertMode == 1)
-                view_switch(0);
-        } else if (ConvertMode == 1) {
-            list_rebuild(0);
-        }
-        ConvertSelect = sel;
-        if (sel == 2) {
-            ConvertActive = 1;
-            add_knobassign();
-        }
-    } else if (std::strstr(path, "Aspect")) {
-        Net_SendCommandFormat("put %s@Aspect Type@%d#%s", kFCAdjustPath, r, value);
-        if (ConvertMode == 1)
-            view_switch(0);
-    } else if (std::strstr(path, "EC Pos Mode")) {
-        position_button(&ECPosActive, 49, kECPosMode, "EC Pos Mode", 0);
-    } else if (std::strstr(path, "EC Pos Center")) {
-        Net_SendCommandFormat("put %s@EC Pos@%d#0", kFCAdjustPath, r);
-        if (ConvertMode == 1)
-            view_switch(0);
-    } else if (std::strstr(path, "LB Pos Mode")) {
-        position_button(&LBPosActive, 51, kLBPosMode, "LB Pos Mode", 0);
-    } else if (std::strstr(path, "LB Pos Center")) {
-        Net_SendCommandFormat("put %s@LB Pos@%d#0", kFCAdjustPath, r);
-        if (ConvertMode == 1)
-            view_switch(0);
-    } else if (std::strstr(path, "Enhancer Mode")) {
-        position_button(&EnhancerActive, 53, kEnhancerMode, "Enhancer Mode", 1);
-    }
+    else
+        fcpage::button_sel(kPage, path, value);
 }
 
 // ---- knobs and list
-
-void put_knob(const char *item, int value, int min, int max)
-{
-    if (value < min || value > max) {
-        Log_Output(3, LOGMOD_SWR_SETUP, "FC Adjust: %s knob value %d is outside %d..%d", item, value, min, max);
-        return;
-    }
-    Net_SendCommandFormat("put %s@%s@%d#%d", kFCAdjustPath, item, cursor_index(), value);
-}
 
 void knob_moved(intptr_t id, intptr_t raw)
 {
@@ -840,28 +579,7 @@ void knob_moved(intptr_t id, intptr_t raw)
         buttondisp();
         return;
     }
-    fceng::Format sys = system_format();
-    if (id == 2) {
-        if (EnhancerActive)
-            put_knob("Detail Gain", v, 0, 127);
-        else if (ConvertActive)
-            put_knob("Motion Sel", v, 1, 3);
-        else if (ECPosActive)
-            put_knob("EC Pos", v, fceng::ec_range(UpDownMode, sys).first, fceng::ec_range(UpDownMode, sys).last);
-        else if (LBPosActive)
-            put_knob("LB Pos", v, fceng::lb_range(UpDownMode, sys).first, fceng::lb_range(UpDownMode, sys).last);
-        return;
-    }
-    if (!EnhancerActive)
-        return;
-    switch (id) {
-    case 3: put_knob("Limiter", v, 0, 63); break;
-    case 4: put_knob("Crisp", v, 0, 15); break;
-    case 5: put_knob("Level", v, 0, 15); break;
-    case 18: put_knob("Freq", v, 0, 3); break;
-    case 19: put_knob("H/V", v, 0, 7); break;
-    default: break;
-    }
+    fcpage::value_knob(kPage, id, v);
 }
 
 void list_selected(int row)
@@ -884,25 +602,9 @@ void list_selected(int row)
 
 void tick(int ms)
 {
-    if (FCInit_redraw) {
-        FCInit_redraw = 0;
-        fcadjust_init();
-    }
+    fcpage::tick(kPage, ms);
     if (ms < 0)
         ms = 0;
-    for (int i = 0; i < 2; i++) {
-        if (FCSel_pushed[i] > 0) {
-            FCSel_pushed[i] -= ms;
-            if (FCSel_pushed[i] <= 0) {
-                FCSel_pushed[i] = 0;
-                FCSel_redraw[i] = 1;
-            }
-        }
-        if (FCSel_redraw[i]) {
-            FCSel_redraw[i] = 0;
-            draw_selector(i, ConvertMode, FCSel_disable[i], FCSel_pushed[i] > 0);
-        }
-    }
     if (FCIn_pushed > 0) {
         FCIn_pushed -= ms;
         if (FCIn_pushed <= 0) {
@@ -924,7 +626,7 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
         int x = static_cast<int>(ax), y = static_cast<int>(bx);
         int sel = selector_at(x, y);
         if (sel >= 0)
-            selector_touch(sel);
+            fcpage::selector_touch(kPage, sel);
         else if (fcinput_at(x, y))
             fcinput_touch();
         break;

@@ -124,4 +124,5 @@ void SwrInput_Reset()
     swrin::FcInputMax = 16;
     swrin_page::reset();
     swrin_fca::reset();
+    swrvp::swrvp_reset(); // the Video Process page
 }

@@ -71,3 +71,6 @@ inline constexpr PageTable PageRow_SwrInputFcAdjust = {
      {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_switcher_input_fcadjust, 0}},
     0,
 };
+
+// The Input Video Process page.
+#include "qx2/pages/engsetup/swr/input/swr_videoproc.h"

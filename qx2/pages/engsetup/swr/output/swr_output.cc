@@ -306,4 +306,5 @@ void SwrOutput_Reset()
     for (int &v : swrout::FCOutSelect)
         v = -1;
     swrout::SwitcherOutputSettingLine[0] = swrout::SwitcherOutputSettingTime[0] = 0;
+    swrcrop::swrcrop_reset(); // the 4:3 Crop page
 }

@@ -86,3 +86,6 @@ inline constexpr PageTable PageRow_SwrOutputAssign3 = {
      {OBJ_NB, nb_engsetup_switcher_output_assign, 0}, {OBJ_PC, &pc_engsetup_switcher_output_assign, 0}},
     0,
 };
+
+// The 4:3 Crop page.
+#include "qx2/pages/engsetup/swr/output/swr_crop.h"

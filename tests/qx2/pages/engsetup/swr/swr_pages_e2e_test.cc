@@ -4,143 +4,30 @@
 // KTR-6444G (or a KTR-6444) of this panel with FC board 1 fitted is handed
 // to qx2 through the relay, as Varnix does not serve it.
 //
-// What Varnix serves of the switcher setup pages today is proven here: the
-// FC Adjust signal format and FC Mode of the inputs, the clip levels of the
-// outputs, the safe-title switches, box sizes and luminance, the non-drop
-// keys, the wipe soft-edge default and the key auto drop. The lists of these
-// pages (Input, Output, Video Clip, V Blank / Through, Safe Title, Preset
-// Color Mix, Key/Wipe), their other on/off items and the rest come with the
-// Engineering Setup lists of the daemon; until then they are proven with
-// the scripted peer in each page's own tests.
+// Proven here: the FC Adjust signal format and FC Mode of the inputs, the
+// clip levels of the outputs, the safe-title switches, box sizes and
+// luminance, the non-drop keys, the wipe soft-edge default and the key auto
+// drop. The pages' lists are proven in swr_lists_e2e_test.cc; the
+// Transition, Preset Color Mix and Key/Wipe lists, which the daemon does
+// not serve, stay with the scripted peer of each page's own tests.
 #include "tests/procsim/plays_setup.h"
 #include "tests/procsim/procsim.h"
-#include "tests/qx2/support/menu_kit.h"
-#include "tests/qx2/support/real_stack.h"
+#include "tests/qx2/support/swr_daemon_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace testsupport;
-using procsim::Bytes;
+using swr_daemon_stack::grid_x;
+using swr_daemon_stack::grid_y;
 
 const std::string ES = "Engineering Setup@Switcher@";
 
-// The centre of a button of the setup pages' grid: ids 17-22 in the first
-// row, 33-38 in the second, 49-54 in the third.
-int grid_x(int id) { return 112 + 98 * ((id - 1) % 16) + 42; }
-int grid_y(int id) { return (id < 33 ? 272 : id < 49 ? 360 : 448) + 32; }
-
-class SwitcherSetupPagesWithDaemon : public real_stack::RealStack {
-protected:
-    SwitcherSetupPagesWithDaemon() : RealStack("LogInitLevel=2\nInitialRead=0\n") {}
-
-    void SetUp() override
-    {
-        RealStack::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        // One switcher in single operation: the setup items go to host 1.
-        ASSERT_TRUE(sim->set_opmode(0));
-    }
-
-    // Starts qx2 and waits for the end of its start-up and its window.
-    void start_menu()
-    {
-        // The start-up of the three command sets takes long on a loaded
-        // machine (qx2 and Varnix under the sanitizers).
-        ASSERT_TRUE(run_qx2(bin_path("qx2")));
-        ASSERT_TRUE(wait_until([&] { return relay.joined(0) >= 1; }, 4 * Long)) << "qx2 did not connect\n" << tail(0);
-        ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", 6 * Long, 0)) << tail(0);
-        size_t third = line_at("add Info@Auto Load@Start@VQE4", 0);
-        ASSERT_TRUE(sent_line("add Info@Operation Setup Data@Usb Auto Scan", 4 * Long, third)) << tail(third);
-        win = wait_window();
-        ASSERT_FALSE(win.empty());
-        xdo("mousemove --window " + win + " 795 595");
-    }
-    bool inject(const std::vector<std::string> &lines)
-    {
-        std::string all;
-        for (const std::string &l : lines)
-            all += l + "\r\n";
-        return relay.send_to_client(0, all);
-    }
-    // SWR1 of this panel, of the model its code names ("KTR6444G",
-    // "KTR6444"), is the setup target; board slot 10 of a KTR-6444G holds
-    // FC board 1.
-    void configure(const std::string &code)
-    {
-        size_t from = sent_size();
-        ASSERT_TRUE(inject({
-            "Engineering Setup@System@Network Config@List#KILL",
-            "Engineering Setup@System@Network Config@List#PNL001D001,PNL1,0.0.0.0,0.0.0.0,0.0.0.0",
-            "Engineering Setup@System@Network Config@List#SWR001D001,SWR1,0.0.0.0,10.129.2.1,0.0.0.0",
-            "Engineering Setup@System@System Config@Panel Assign#1,1,0,0,0,0",
-            "Engineering Setup@System@Install@License@Function List@SWR1#0001" + std::string(60, '0'),
-        }));
-        ASSERT_TRUE(sent_line("read Engineering Setup@System@System Config@Switcher Assign", Long, from))
-            << "the function list did not reach qx2\n" << tail(from);
-        ASSERT_TRUE(inject({"Engineering Setup@System@Install@License@Model Code ID@SWR1#xxxxx" + code,
-                            "Engineering Setup@System@System Config@Setup Target#1"}));
-        ASSERT_TRUE(lines_read());
-        ASSERT_TRUE(inject({"INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID#SWR1,10,OK,0"}));
-        ASSERT_TRUE(lines_read());
-    }
-    // Opens a page by the page line and waits for one of its lines.
-    void open_page(const std::string &page, const std::string &line)
-    {
-        size_t from = sent_size();
-        ASSERT_TRUE(inject({"Page#" + page}));
-        ASSERT_TRUE(sent_line(line, Long, from)) << tail(from);
-        ASSERT_TRUE(lines_drawn());
-    }
-    // A turn of common knob n (0-4) of the panel by delta steps, as the
-    // panel reports it.
-    bool turn(int n, int delta)
-    {
-        return sim->send_frame(procsim::PANEL_LINK,
-                               procsim::panel_message(11, 0x0001,
-                                                      {static_cast<uint8_t>(n), static_cast<uint8_t>((delta >> 8) & 0xFF),
-                                                       static_cast<uint8_t>(delta & 0xFF)}));
-    }
-    // Varnix sent qx2 exactly this notification line after offset from of
-    // its answers.
-    bool answered(const std::string &line, size_t from = 0)
-    {
-        return wait_until([&] { return answers().find(line + "\r\n", from) != std::string::npos; }, Long);
-    }
-    bool got_hex(const std::string &hex)
-    {
-        Bytes want;
-        return procsim::parse_hex(hex, &want) && switchers_got(want, Long);
-    }
-    // A switcher frame that starts with these bytes came since the last
-    // clear; its bytes, or empty.
-    std::string frame_starting(const std::string &hex)
-    {
-        Bytes head;
-        if (!procsim::parse_hex(hex, &head))
-            return "";
-        std::string found;
-        sim->wait_received(
-            [&](const std::vector<procsim::Frame> &fr) {
-                for (const auto &f : fr)
-                    if (f.link == procsim::PROC_LINK && f.payload.size() > head.size() &&
-                        std::equal(head.begin(), head.end(), f.payload.begin())) {
-                        found = procsim::to_hex(f.payload);
-                        return true;
-                    }
-                return false;
-            },
-            Long);
-        return found;
-    }
-};
+class SwitcherSetupPagesWithDaemon : public swr_daemon_stack::SetupStack {};
 
 TEST_F(SwitcherSetupPagesWithDaemon, FcAdjustSignalFormatComesBackFromTheSwitcherAndFcModePutReachesIt)
 {
@@ -148,10 +35,9 @@ TEST_F(SwitcherSetupPagesWithDaemon, FcAdjustSignalFormatComesBackFromTheSwitche
     // an up-conversion; FC input 1 (item 0) off.
     ASSERT_TRUE(sim->swr_report(1, {0x20, 0x1A, 0x16}, {4, 1, 0, 0, 0, 0, 0, 1, 0}));
     ASSERT_TRUE(sim->swr_report(1, {0x20, 0x1A, 0x01, 0x00}, {0x00}));
-    ASSERT_NO_FATAL_FAILURE(start_menu());
-    ASSERT_NO_FATAL_FAILURE(configure("KTR6444G"));
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {10}));
     size_t from = sent_size(), answers_from = answers().size();
-    ASSERT_NO_FATAL_FAILURE(open_page("7332.2", "read " + ES + "Input@FC Adjust@FC Signal Format"));
+    ASSERT_NO_FATAL_FAILURE(open("7332.2", "read " + ES + "Input@FC Adjust@FC Signal Format"));
     // The read reaches the switcher and its answer comes back to qx2, which
     // sets the page up: every FC input's items are subscribed.
     EXPECT_TRUE(answered(ES + "Input@FC Adjust@FC Signal Format#4,1,0,0,0,0,0,1,0", answers_from)) << tail(from);
@@ -175,11 +61,10 @@ TEST_F(SwitcherSetupPagesWithDaemon, VideoClipLevelsAreAnsweredByTheSwitcherAndA
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x11, 0x89, 0x00}, {0xEB, 0x00}));
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x11, 0x8A, 0x00}, {0x10, 0x00}));
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x11, 0x8B, 0x00}, {0xC9, 0x9A}));
-    ASSERT_NO_FATAL_FAILURE(start_menu());
-    ASSERT_NO_FATAL_FAILURE(configure("KTR6444"));
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444", {10}));
     sim->clear_received();
     size_t from = sent_size(), answers_from = answers().size();
-    ASSERT_NO_FATAL_FAILURE(open_page("7333.2", "add " + ES + "Output@Video Clip@1@Chroma Clip"));
+    ASSERT_NO_FATAL_FAILURE(open("7333.2", "add " + ES + "Output@Video Clip@1@Chroma Clip"));
     // The level reads of every output reach the switcher (two of them as
     // the daemon's own tests pin their bytes) and output 1's come back.
     EXPECT_TRUE(sent_line("read " + ES + "Output@Video Clip@48@Chroma Clip", Long, from)) << tail(from);
@@ -212,11 +97,10 @@ TEST_F(SwitcherSetupPagesWithDaemon, SafeTitleBoxSizesAndLuminanceReachTheSwitch
     // Safe title and both boxes of output 1 are on.
     for (uint8_t item : {0x00, 0x01, 0x03})
         ASSERT_TRUE(sim->swr_report(1, {0x20, 0x02, item, 0x00}, {0x01}));
-    ASSERT_NO_FATAL_FAILURE(start_menu());
-    ASSERT_NO_FATAL_FAILURE(configure("KTR6444G"));
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {10}));
     sim->clear_received();
     size_t from = sent_size(), answers_from = answers().size();
-    ASSERT_NO_FATAL_FAILURE(open_page("7333.4", "add " + ES + "Output@Safe Title@1@Grid Size"));
+    ASSERT_NO_FATAL_FAILURE(open("7333.4", "add " + ES + "Output@Safe Title@1@Grid Size"));
     EXPECT_TRUE(got_hex("01 03 04 20 02 88 03")) << "box 1 of output 4 was not read\n" << tail(from);
     EXPECT_TRUE(answered(ES + "Output@Safe Title@1@Box1@Box Size#75.00", answers_from)) << tail(from);
     EXPECT_TRUE(answered(ES + "Output@Safe Title@1@Box2@Box Size#90.00", answers_from)) << tail(from);
@@ -259,15 +143,14 @@ TEST_F(SwitcherSetupPagesWithDaemon, NonDropKeyWipeEdgeSoftAndKeyAutoDropReachTh
     ASSERT_TRUE(procsim::setup_report(*sim, 1, {0x20, 0x12, 0x07, 0x01}, {0x0F}));
     // M/E-1's soft-edge default: the middle of its range (0).
     ASSERT_TRUE(sim->swr_report(1, {0x20, 0x24, 0x88, 0x01}, {0x80, 0x00}));
-    ASSERT_NO_FATAL_FAILURE(start_menu());
     // A KTR-6444G: the key auto drop of its banks does not wait for their
     // M/E Config.
-    ASSERT_NO_FATAL_FAILURE(configure("KTR6444G"));
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {10}));
 
     // Preset Color Mix: Key3 of the cursor bank (M/E-1) goes off; the
     // switcher gets M/E-1's byte with KEY3's bit cleared.
     size_t from = sent_size(), answers_from = answers().size();
-    ASSERT_NO_FATAL_FAILURE(open_page("7334.1", "add " + ES + "Transition@Preset Color Mix@Non Drop Key@M/E-1@KEY3"));
+    ASSERT_NO_FATAL_FAILURE(open("7334.1", "add " + ES + "Transition@Preset Color Mix@Non Drop Key@M/E-1@KEY3"));
     ASSERT_TRUE(answered(ES + "Transition@Preset Color Mix@Non Drop Key@M/E-1@KEY3#true", answers_from)) << tail(from);
     ASSERT_TRUE(lines_drawn());
     sim->clear_received();
@@ -279,7 +162,7 @@ TEST_F(SwitcherSetupPagesWithDaemon, NonDropKeyWipeEdgeSoftAndKeyAutoDropReachTh
 
     // Key Auto Drop: M/E-2 Key3 on.
     from = sent_size();
-    ASSERT_NO_FATAL_FAILURE(open_page("7335.2", "add " + ES + "Key/Wipe@DSK Auto Drop@Key Auto Drop@M/E-2@Key3"));
+    ASSERT_NO_FATAL_FAILURE(open("7335.2", "add " + ES + "Key/Wipe@DSK Auto Drop@Key Auto Drop@M/E-2@Key3"));
     sim->clear_received();
     from = sent_size();
     click(208 + 96 * 2 + 42, 148 + 80 + 32);
@@ -293,7 +176,7 @@ TEST_F(SwitcherSetupPagesWithDaemon, NonDropKeyWipeEdgeSoftAndKeyAutoDropReachTh
     // switcher as an absolute write.
     from = sent_size();
     answers_from = answers().size();
-    ASSERT_NO_FATAL_FAILURE(open_page("7335.0", "add " + ES + "Key/Wipe@List"));
+    ASSERT_NO_FATAL_FAILURE(open("7335.0", "add " + ES + "Key/Wipe@List"));
     from = sent_size();
     click(grid_x(37), grid_y(37));
     ASSERT_TRUE(sent_line("assign Knob2#" + ES + "Key/Wipe@Wipe Edge Default@Soft@M/E-1", Long, from)) << tail(from);

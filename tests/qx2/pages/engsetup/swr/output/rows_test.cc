@@ -33,18 +33,29 @@ class Rows : public PageTest {};
 // page-table order, each lockable, titled by the last name of its path.
 TEST_F(Rows, SetupMenuHasOneLockableRowPerSwitcherPage)
 {
+    // Side Flags is lockable once the system has side flags, Simple P/P
+    // Re-Entry Assign on a type-256 target only: neither here.
     struct Row {
         uint32_t id;
         const char *number, *title;
+        int lockable;
     } rows[] = {
-        {0x73310000, "7331", "Config"},           {0x73310003, "7331.3", "K-PVW Config"},
-        {0x73310002, "7331.2", "PGM Config"},     {0x73320000, "7332", "Input"},
-        {0x73320002, "7332.2", "FC Adjust"},      {0x73330000, "7333", "Output"},
-        {0x73330001, "7333.1", "Output Assign"},  {0x73330002, "7333.2", "Video Clip"},
-        {0x73330003, "7333.3", "V Blank / Through"}, {0x73330004, "7333.4", "Safe Title"},
-        {0x73340000, "7334", "Transition"},       {0x73340001, "7334.1", "Preset Color Mix"},
-        {0x73340002, "7334.2", "Transition Curve"}, {0x73350000, "7335", "Key/Wipe/FM/CCR"},
-        {0x73350001, "7335.1", "Show Key"},       {0x73350002, "7335.2", "Key Auto Drop"},
+        {0x73310000, "7331", "Config", 1},           {0x73310003, "7331.3", "K-PVW Config", 1},
+        {0x73310002, "7331.2", "PGM Config", 1},     {0x73320000, "7332", "Input", 1},
+        {0x73320002, "7332.2", "FC Adjust", 1},      {0x73330000, "7333", "Output", 1},
+        {0x73330001, "7333.1", "Output Assign", 1},  {0x73330002, "7333.2", "Video Clip", 1},
+        {0x73330003, "7333.3", "V Blank / Through", 1}, {0x73330004, "7333.4", "Safe Title", 1},
+        {0x73340000, "7334", "Transition", 1},       {0x73340001, "7334.1", "Preset Color Mix", 1},
+        {0x73340002, "7334.2", "Transition Curve", 1}, {0x73350000, "7335", "Key/Wipe/FM/CCR", 1},
+        {0x73350001, "7335.1", "Show Key", 1},       {0x73350002, "7335.2", "Key Auto Drop", 1},
+        {0x73330006, "7333.6", "FC Adjust", 1},      {0x73330007, "7333.7", "FC Output Assign", 1},
+        {0x73330008, "7333.8", "Simple P/P Re-Entry Assign", 0},
+        {0x73310001, "7331.1", "M/E Output Assign", 1}, {0x73310004, "7331.4", "User1-8 Config", 1},
+        {0x73310005, "7331.5", "Logical M/E Assign", 1}, {0x73310006, "7331.6", "VQE Config", 1},
+        {0x73310007, "7331.7", "Side Flags", 0},     {0x73310008, "7331.8", "Switching Timing", 1},
+        {0x73310009, "7331.9", "3D Config", 1},      {0x73310010, "7331.10", "Input Link", 1},
+        {0x73310012, "7331.12", "FM Output Link", 1}, {0x73320001, "7332.1", "Video Process", 1},
+        {0x73330005, "7333.5", "4:3 Crop", 1},
     };
     std::vector<uint32_t> switcher_rows;
     for (int r = 0; r < SetupMenu_Max; r++)
@@ -60,7 +71,7 @@ TEST_F(Rows, SetupMenuHasOneLockableRowPerSwitcherPage)
         prev = r;
         EXPECT_STREQ(SetupMenu[r].number, row.number);
         EXPECT_STREQ(SetupMenu[r].title, row.title);
-        EXPECT_EQ(SetupMenu[r].lockable, 1);
+        EXPECT_EQ(SetupMenu[r].lockable, row.lockable);
         EXPECT_EQ(SetupMenu[r].locked, 0);
     }
 }

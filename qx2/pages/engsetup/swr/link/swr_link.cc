@@ -1,0 +1,13 @@
+// The Link tab's state as a whole.
+#include "qx2/pages/engsetup/swr/link/swr_link.h"
+
+namespace swrlink {
+
+void reset()
+{
+    ibuslink_reset();
+    gpilink_reset();
+    melink_reset();
+}
+
+} // namespace swrlink
