@@ -23,6 +23,7 @@
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
 #include "qx2/pages/glbeff/glbeff_pages.h"
+#include "qx2/pages/macro/macro_pages.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/me_misc_snapshot.h"
@@ -93,6 +94,8 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2ExtDevBackupDDR,
     PageRow_Fmem2ExtDevRestoreDDR,
     PageRow_FileFnameData,
+    // Macro pages: off-line editor (7142.3)
+    MACRO_PAGE_ROWS
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,

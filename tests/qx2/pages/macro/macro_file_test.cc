@@ -267,7 +267,8 @@ TEST_F(MacroFile, LongTerminatedLineIsCut)
 TEST_F(MacroFile, UnknownSymbolIsNotStored)
 {
     ASSERT_EQ(read_work(fixture("unknown.PMR")), 11);
-    EXPECT_STREQ(line(1)->symbol, "Teleport");
+    EXPECT_STREQ(line(3)->symbol, "Teleport");
+    EXPECT_STREQ(line(3)->values[0], "");
     EXPECT_EQ(event_store_listA_process(), -1);
     EXPECT_NE(log().find("unknown symbol \"Teleport\""), std::string::npos);
 }

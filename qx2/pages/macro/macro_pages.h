@@ -1,0 +1,6 @@
+// The macro pages' rows of the page table.
+#pragma once
+
+#include "qx2/pages/macro/macro_offline_edit.h"
+
+#define MACRO_PAGE_ROWS PageRow_MacroOfflineEdit,
