@@ -37,9 +37,12 @@ bool vqe_rest(uint32_t id) { return top(id) == 0x41 && ((id >> 16) & 0xFF) >= 0x
 // The global effect's pages: its status and channels 1-4, then channels 5-8.
 bool global_first(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) < 0x20; }
 bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) >= 0x20; }
+// The macro pages: the macro menu and the macro editors of the File menu.
+bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; }
 bool rest(uint32_t id)
 {
-    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42;
+    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+           !macro_pages(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -67,6 +70,20 @@ class NewerFrameMemoryPageWalk : public PageWalk {
 protected:
     void sim_options(procsim::Options &o) override { o.swr_function_list[1] |= 0x01; }
 };
+
+// The macro pages, with a macro work file in place for the off-line editor
+// (without it the menu shows the macro File Edit page instead).
+class MacroPageWalk : public PageWalk {
+protected:
+    void SetUp() override
+    {
+        PageWalk::SetUp();
+        root.mkdirs("/tmp/MacroEdit");
+        root.write("/tmp/MacroEdit/MacroEdit.PMR", "PNL 0001PNL_0003.PMRMCRO3\nEvent?,MECut,ME?,ME1\n"
+                                                    "Event?,Play,Device?,2,Mode?,Loop\nContinue?,Play,Device?,3,Mode?,Normal\n");
+    }
+};
+TEST_F(MacroPageWalk, ReachesEachPage) { walk("macro", macro_pages); }
 
 TEST_F(RegisterPageWalk, ReachesEachPage) { walk("registers", registers); }
 TEST_F(EffectsProcessorPageWalk, ReachesEachPage) { walk("vqe", vqe_first); }
