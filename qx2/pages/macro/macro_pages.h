@@ -2,5 +2,6 @@
 #pragma once
 
 #include "qx2/pages/macro/macro_offline_edit.h"
+#include "qx2/pages/macro/macro_online_edit.h"
 
-#define MACRO_PAGE_ROWS PageRow_MacroOfflineEdit,
+#define MACRO_PAGE_ROWS PageRow_MacroOnlineEdit, PageRow_MacroOfflineEdit,
