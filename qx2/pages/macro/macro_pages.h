@@ -3,5 +3,8 @@
 
 #include "qx2/pages/macro/macro_offline_edit.h"
 #include "qx2/pages/macro/macro_online_edit.h"
+#include "qx2/pages/macro/macro_register.h"
 
-#define MACRO_PAGE_ROWS PageRow_MacroOnlineEdit, PageRow_MacroOfflineEdit,
+#define MACRO_PAGE_ROWS                                                                                              \
+    PageRow_MacroRegisterLock, PageRow_MacroRegisterCopy, PageRow_MacroRegisterDelete, PageRow_MacroRegisterRename, \
+        PageRow_MacroTimeline, PageRow_MacroTimelineRewind, PageRow_MacroOnlineEdit, PageRow_MacroOfflineEdit,
