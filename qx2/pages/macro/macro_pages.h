@@ -1,10 +1,11 @@
 // The macro pages' rows of the page table.
 #pragma once
 
+#include "qx2/pages/macro/macro_attach.h"
 #include "qx2/pages/macro/macro_offline_edit.h"
 #include "qx2/pages/macro/macro_online_edit.h"
 #include "qx2/pages/macro/macro_register.h"
 
 #define MACRO_PAGE_ROWS                                                                                              \
     PageRow_MacroRegisterLock, PageRow_MacroRegisterCopy, PageRow_MacroRegisterDelete, PageRow_MacroRegisterRename, \
-        PageRow_MacroTimeline, PageRow_MacroTimelineRewind, PageRow_MacroOnlineEdit, PageRow_MacroOfflineEdit,
+        PageRow_MacroAttachment, PageRow_MacroTimeline, PageRow_MacroTimelineRewind, PageRow_MacroOnlineEdit, PageRow_MacroOfflineEdit,
