@@ -3,6 +3,7 @@
 #include "qx2/pages/macro/macro_attach.h"
 
 #include "qx2/draw/tdl.h"
+#include "qx2/pages/macro/macro_file.h"
 #include "qx2/pages/macro/macro_log.h"
 #include "qx2/pages/macro/macro_register.h"
 #include "qx2/pages/registers/regcache.h"
@@ -310,19 +311,7 @@ int attach_take(const char *value)
     char work[256];
     ktr_strncpy(work, value, sizeof work);
     char *f[5] = {};
-    int n = 0;
-    for (char *p = work; n < 5;) {
-        f[n++] = p;
-        if (n == 5)
-            break;
-        char *c = std::strchr(p, ',');
-        if (!c)
-            break;
-        *c = '\0';
-        p = c + 1;
-        if (*p == ' ')
-            p++;
-    }
+    const int n = split_report(work, f, 5);
     auto number = [](const char *t, long hi, long *out) {
         char *end = nullptr;
         const long v = std::strtol(t, &end, 10);
@@ -394,6 +383,8 @@ int attach_take(const char *value)
     }
     if (AttachListSel >= AttachListN)
         AttachListSel = AttachListN > 0 ? AttachListN - 1 : 0;
+    Log_Output(5, LOGMOD_MACRO_PAGES, "macro attachment: %s / %s register %ld %s (%d shown)", t.block_name,
+               t.button_name, reg, t.reg_name, AttachListN);
     show_list();
     return 0;
 }

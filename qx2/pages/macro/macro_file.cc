@@ -525,6 +525,24 @@ void delete_blank(char *text, size_t size)
         text[size - 1] = '\0';
 }
 
+int split_report(char *text, char **fields, int max)
+{
+    int n = 0;
+    for (char *p = text; p && n < max;) {
+        fields[n++] = p;
+        if (n == max)
+            break;
+        char *c = std::strchr(p, ',');
+        if (!c)
+            break;
+        *c = '\0';
+        p = c + 1;
+        if (*p == ' ')
+            p++;
+    }
+    return n;
+}
+
 int split_word(const char *separators, char *text, char **rest)
 {
     const size_t nsep = std::min<size_t>(std::strlen(separators), 16);

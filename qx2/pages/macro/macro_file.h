@@ -173,6 +173,9 @@ int macro_line_count();
 int macro_line_index(const MacroEditLine *line); // from 0, -1 when not in the list
 
 void delete_blank(char *text, size_t size);
+// Cuts a reported value at "," into at most max fields (a blank after a
+// comma is skipped; the last field takes the rest); the number of fields.
+int split_report(char *text, char **fields, int max);
 int split_word(const char *separators, char *text, char **rest);
 
 // Rebuilds the Data texts and the "Event %d" labels of every line.

@@ -487,6 +487,8 @@ int register_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx)
             const int i = static_cast<int>(cx);
             macro_register_row(rows_of(1), i);
             show_row(1, rows_of(1), i);
+            Log_Output(5, LOGMOD_MACRO_PAGES, "macro registers: register %d \"%s\" [%s]", i + 1, rows_of(1)[i].name,
+                       rows_of(1)[i].flag);
             if (Kind == kCopy) {
                 macro_register_row(MacroB, i);
                 show_row(2, MacroB, i);
@@ -690,17 +692,7 @@ void macro_register_row(MacroRegRow *rows, int index)
     char work[256];
     ktr_strncpy(work, t, sizeof work);
     char *f[8] = {};
-    int n = 0;
-    for (char *p = work; n < 8;) {
-        f[n++] = p;
-        char *c = std::strchr(p, ',');
-        if (!c)
-            break;
-        *c = '\0';
-        p = c + 1;
-        if (*p == ' ')
-            p++;
-    }
+    const int n = split_report(work, f, 8);
     if (n < 6)
         return;
     const int number = std::atoi(f[0]);
