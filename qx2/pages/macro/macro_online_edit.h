@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qx2/objects/objects.h"
-#include "qx2/pages/macro/macro_file_menu.h"
+#include "qx2/pages/file/file_menu.h"
 #include "qx2/runtime/page.h"
 
 #include <cstdint>

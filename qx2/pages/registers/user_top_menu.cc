@@ -94,7 +94,7 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2ExtDevBackupDDR,
     PageRow_Fmem2ExtDevRestoreDDR,
     PageRow_FileFnameData,
-    // Macro pages: registers (5412-5417), attachment (5421), timeline (5441), on-line and off-line editors (7142.2, 7142.3)
+    // Macro pages: Macro File and File Edit (7142.0, 7142.1), the editors (7142.2, 7142.3), registers (5412-5417), attachment (5421), timeline (5441)
     MACRO_PAGE_ROWS
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,

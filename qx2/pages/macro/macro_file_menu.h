@@ -1,9 +1,0 @@
-// The File menu's frame tables that the macro editor pages carry: the
-// vertical tab of the File groups and the horizontal tab of the group
-// "Shotbox, Macro".
-#pragma once
-
-#include "qx2/objects/objects.h"
-
-extern ColumnDef vf_file[];
-extern TabDef hf_file_shotbox[];
