@@ -79,13 +79,15 @@ const ListDef ls_macro_register_rename[] = {MACRO_LIST(1, 100, 0, 1), {}};
 const ListDef ls_macro_register_dual[] = {MACRO_LIST(1, 100, 1, 0), MACRO_LIST(2, 480, 1, 0), {}};
 #undef MACRO_LIST
 const ListDef ls_macro_timeline[] = {
-    {.id = 1, .columns = 1, .rows = 1, .x = 100, .y = 96, .caption = {"Action"}, .width = {250}, .report_only = 1},
+    {.id = 1, .columns = 1, .rows = 1, .x = 100, .y = 96, .caption = {"Action"}, .width = {250}, .single = 1,
+     .report_only = 1},
     {.id = 2, .columns = 2, .rows = 4, .x = 400, .y = 96, .caption = {"No", "Action"}, .width = {40, 210},
      .single = 1, .scroll_top = 96, .scroll_bottom = 206},
     {},
 };
 const ListDef ls_macro_timeline_rewind[] = {
-    {.id = 1, .columns = 1, .rows = 1, .x = 100, .y = 96, .caption = {"Action"}, .width = {250}, .report_only = 1},
+    {.id = 1, .columns = 1, .rows = 1, .x = 100, .y = 96, .caption = {"Action"}, .width = {250}, .single = 1,
+     .report_only = 1},
     {.id = 2, .columns = 2, .rows = 2, .x = 400, .y = 96, .caption = {"No", "Action"}, .width = {40, 210},
      .single = 1, .scroll_top = 96, .scroll_bottom = 206},
     {},

@@ -199,4 +199,37 @@ TEST_F(MacroRegisters, TimelineActions)
     EXPECT_EQ(p.back(), "put Device@MACRO Timeline@Action Assign#1,17");
 }
 
+// Both timeline action pages turn the panel's tally back on and subscribe
+// their action while shown, and undo both when left.
+TEST_F(MacroRegisters, TimelinePagesTallyBackAndActionWhileShown)
+{
+    struct Case {
+        uint32_t page;
+        const char *item;
+    };
+    const Case cases[] = {
+        {0x54410000, "Device@MACRO Timeline@Action Assign"},
+        {0x54410001, "Device@MACRO Timeline@Rewind Action"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        open(0x54120000);
+        sent();
+        open(c.page);
+        std::vector<std::string> timeline;
+        for (const std::string &l : sent())
+            if (l.find("MACRO Timeline") != std::string::npos)
+                timeline.push_back(l);
+        EXPECT_EQ(timeline, (std::vector<std::string>{"put Device@MACRO Timeline@Tally Back#true",
+                                                      std::string("add ") + c.item}));
+        open(0x54120000);
+        timeline.clear();
+        for (const std::string &l : sent())
+            if (l.find("MACRO Timeline") != std::string::npos)
+                timeline.push_back(l);
+        EXPECT_EQ(timeline, (std::vector<std::string>{"put Device@MACRO Timeline@Tally Back#false",
+                                                      std::string("remove ") + c.item}));
+    }
+}
+
 } // namespace
