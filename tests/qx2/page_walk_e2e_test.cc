@@ -6,7 +6,11 @@
 // systems run them.
 #include "tests/qx2/support/walk_stack.h"
 
+#include "tests/support/support.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -72,7 +76,9 @@ protected:
 };
 
 // The macro pages, with a macro work file in place for the off-line editor
-// (without it the menu shows the macro File Edit page instead).
+// (without it the menu shows the macro File Edit page instead). The
+// on-line editor opens only from a page that hands it a register: the
+// walk opens the File Edit page and touches its "On Line Edit".
 class MacroPageWalk : public PageWalk {
 protected:
     void SetUp() override
@@ -82,6 +88,28 @@ protected:
         root.write("/tmp/MacroEdit/MacroEdit.PMR", "PNL 0001PNL_0003.PMRMCRO3\nEvent?,MECut,ME?,ME1\n"
                                                     "Event?,Play,Device?,2,Mode?,Loop\nContinue?,Play,Device?,3,Mode?,Normal\n");
     }
+    bool reach(uint32_t id, walk_stack::PageResult &r) override
+    {
+        if (id != kOnlineEdit)
+            return jump(id, r);
+        walk_stack::PageResult edit;
+        if (!jump(kFileEdit, edit)) {
+            r.problem = "the macro File Edit page did not open: " + edit.problem;
+            return false;
+        }
+        click(kOnlineEditX, kOnlineEditY);
+        std::string name;
+        testsupport::wait_until([&] { return !(name = save_shot("menuss_7142_02")).empty(); }, Long);
+        if (name.empty()) {
+            r.problem = "\"On Line Edit\" of the File Edit page did not open the on-line editor";
+            return false;
+        }
+        unlink(name.c_str());
+        return true;
+    }
+    static constexpr uint32_t kFileEdit = 0x71420001, kOnlineEdit = 0x71420002;
+    // The middle of the File Edit page's "On Line Edit" button.
+    static constexpr int kOnlineEditX = 350, kOnlineEditY = 480;
 };
 TEST_F(MacroPageWalk, ReachesEachPage) { walk("macro", macro_pages); }
 

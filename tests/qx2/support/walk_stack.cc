@@ -167,13 +167,6 @@ const ListedPage kOtherSystem[] = {
     {0x42260000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42260100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42260200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    // Macro editors: the on-line one opens only from a register page that hands it a register;
-    // the off-line one is a page of the top menu "File", whose first page is not in the table yet.
-    {0x71420002, "Macro On Line Edit (opened from a macro register page with its register)",
-     "asked for by its number the menu shows the macro File Edit page in its place"},
-    {0x71420003, "Macro Off Line Edit (a page of the top menu \"File\")",
-     "the daemon's answer to the top menu \"File\" takes the menu to the File menu's first page (7111.0), "
-     "which is not in the page table yet"},
     {0, nullptr, nullptr},
 };
 
@@ -428,7 +421,7 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
             t.caption += " (led to another page)";
             r.touches.push_back(t);
             PageResult again;
-            if (!jump(id, again))
+            if (!reach(id, again))
                 return;
             continue;
         }
@@ -544,7 +537,7 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         r.id = row->id;
         SCOPED_TRACE("page " + hex8(row->id));
         size_t start = sent_size();
-        if (jump(row->id, r)) {
+        if (reach(row->id, r)) {
             // Values that came with the page are drawn in its picture: the
             // third shot after the page was built.
             lines_read();
