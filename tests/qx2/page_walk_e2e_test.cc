@@ -6,7 +6,11 @@
 // systems run them.
 #include "tests/qx2/support/walk_stack.h"
 
+#include "tests/support/support.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -41,10 +45,12 @@ bool global_second(uint32_t id) { return top(id) == 0x42 && ((id >> 16) & 0xFF) 
 bool effect_registers(uint32_t id) { return top(id) == 0x62 && ((id >> 16) & 0xFF) < 0x60; }
 // Key-frame and colour-corrector pages: their own shard.
 bool keyframe_ccr(uint32_t id) { return top(id) == 0x61 || top(id) == 0x24; }
+// The macro pages: the macro menu and the macro editors of the File menu.
+bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; }
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
-           !effect_registers(id) && !keyframe_ccr(id);
+           !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -73,6 +79,44 @@ class NewerFrameMemoryPageWalk : public PageWalk {
 protected:
     void sim_options(procsim::Options &o) override { o.swr_function_list[1] |= 0x01; }
 };
+
+// The macro pages, with a macro work file in place for the off-line editor
+// (without it the menu shows the macro File Edit page instead). The
+// on-line editor opens only from a page that hands it a register: the
+// walk opens the File Edit page and touches its "On Line Edit".
+class MacroPageWalk : public PageWalk {
+protected:
+    void SetUp() override
+    {
+        PageWalk::SetUp();
+        root.mkdirs("/tmp/MacroEdit");
+        root.write("/tmp/MacroEdit/MacroEdit.PMR", "PNL 0001PNL_0003.PMRMCRO3\nEvent?,MECut,ME?,ME1\n"
+                                                    "Event?,Play,Device?,2,Mode?,Loop\nContinue?,Play,Device?,3,Mode?,Normal\n");
+    }
+    bool reach(uint32_t id, walk_stack::PageResult &r) override
+    {
+        if (id != kOnlineEdit)
+            return jump(id, r);
+        walk_stack::PageResult edit;
+        if (!jump(kFileEdit, edit)) {
+            r.problem = "the macro File Edit page did not open: " + edit.problem;
+            return false;
+        }
+        click(kOnlineEditX, kOnlineEditY);
+        std::string name;
+        testsupport::wait_until([&] { return !(name = save_shot("menuss_7142_02")).empty(); }, Long);
+        if (name.empty()) {
+            r.problem = "\"On Line Edit\" of the File Edit page did not open the on-line editor";
+            return false;
+        }
+        unlink(name.c_str());
+        return true;
+    }
+    static constexpr uint32_t kFileEdit = 0x71420001, kOnlineEdit = 0x71420002;
+    // The middle of the File Edit page's "On Line Edit" button.
+    static constexpr int kOnlineEditX = 350, kOnlineEditY = 480;
+};
+TEST_F(MacroPageWalk, ReachesEachPage) { walk("macro", macro_pages); }
 
 TEST_F(RegisterPageWalk, ReachesEachPage) { walk("registers", registers); }
 TEST_F(EffectsProcessorPageWalk, ReachesEachPage) { walk("vqe", vqe_first); }

@@ -428,7 +428,7 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
             t.caption += " (led to another page)";
             r.touches.push_back(t);
             PageResult again;
-            if (!jump(id, again))
+            if (!reach(id, again))
                 return;
             continue;
         }
@@ -544,7 +544,7 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         r.id = row->id;
         SCOPED_TRACE("page " + hex8(row->id));
         size_t start = sent_size();
-        if (jump(row->id, r)) {
+        if (reach(row->id, r)) {
             // Values that came with the page are drawn in its picture: the
             // third shot after the page was built.
             lines_read();

@@ -74,18 +74,21 @@ protected:
     // Walks every page of the page table whose id `in_shard` takes, in
     // table order, and prints the shard's summary.
     void walk(const char *shard, bool (*in_shard)(uint32_t id));
+    // How the walk reaches page `id`: the page jump window (jump). A shard
+    // whose page opens only through another page's button reaches it so.
+    virtual bool reach(uint32_t id, PageResult &r) { return jump(id, r); }
+    bool jump(uint32_t id, PageResult &r);
+    // qx2's own log from byte `from` of the whole (every generation read so
+    // far is kept).
+    std::string qx2_log(size_t from);
+    size_t qx2_log_size();
 
 private:
-    bool jump(uint32_t id, PageResult &r);
     bool type_number(const std::string &typed);
     void touch_buttons(uint32_t id, PageResult &r);
     void check_subscriptions(std::vector<PageResult> &pages, const std::vector<size_t> &from,
                              const std::vector<size_t> &to);
     std::string summary(const char *shard, const std::vector<PageResult> &pages) const;
-    // qx2's own log from byte `from` of the whole (every generation read so
-    // far is kept).
-    std::string qx2_log(size_t from);
-    size_t qx2_log_size();
     std::string shots_dir() const;
 
     std::string qx2_log_;
