@@ -41,7 +41,7 @@ const ButtonDef bt_keyframe_RegionSelect[] = {
     {.id = 50, .caption = "Mem Rcl\nBtn Area", .group = "Vorla Pad Module", .type = BT_SELECTOR, .x1 = 210,
      .y1 = 448, .x2 = 294, .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
      .tally_cb = bt_tly_normal, .command = {"LOCAL@Key Frame@Region Select@VorlaPadSel#Memory Recall"}},
-    {.id = 54, .caption = "Setup>PNL\n10Key Reg Assign", .type = BT_JMP, .x1 = 602, .y1 = 448, .x2 = 686,
+    {.id = 54, .caption = "Setup>PNL\n10Key Reg Assign", .type = BT_JMP, .x1 = 588, .y1 = 448, .x2 = 686,
      .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
      .command = {"#73210007"}},
     {},

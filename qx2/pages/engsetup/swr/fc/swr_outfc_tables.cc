@@ -122,7 +122,7 @@ const KnobDef nb_engsetup_switcher_output_fcadjust5[] = {
 const ListDef ls_engsetup_switcher_output_fcoutputassign[] = {
     {.id = 1, .columns = 3, .rows = 5, .x = 100, .y = 80, .caption = {"FC Output", "Out#", "Output"},
      .width = {80, 50, 130}, .single = 1, .scroll_top = 80, .scroll_bottom = 212},
-    {.id = 2, .columns = 2, .rows = 6, .x = 470, .y = 80, .caption = {"Out#", "Output"}, .width = {50, 150},
+    {.id = 2, .columns = 2, .rows = 6, .x = 450, .y = 80, .caption = {"Out#", "Output"}, .width = {50, 150},
      .single = 1, .scroll_top = 80, .scroll_bottom = 234},
     kListEnd,
 };
@@ -143,7 +143,7 @@ const KnobDef nb_engsetup_switcher_output_fcoutputassign[] = {
 const ListDef ls_engsetup_switcher_output_reentryassign[] = {
     {.id = 1, .columns = 3, .rows = 15, .x = 100, .y = 80, .caption = {"Out#", "Output", "Re-Entry"},
      .width = {60, 135, 75}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
-    {.id = 2, .columns = 2, .rows = 15, .x = 480, .y = 80, .caption = {"Src#", "Source"}, .width = {60, 135},
+    {.id = 2, .columns = 2, .rows = 15, .x = 455, .y = 80, .caption = {"Src#", "Source"}, .width = {60, 135},
      .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     kListEnd,
 };

@@ -60,7 +60,7 @@ const ListDef ls_engsetup_switcher_link_ibuslink_bussel[] = {
      .caption = {"Link No", "Master Bus", "Linked Bus", "Link Table"}, .width = {70, 180, 180, 90}, .split = 1,
      .single = 1, .report_only = 1},
     {.id = 2, .columns = 2, .rows = 12, .x = 100, .y = 140, .caption = {"No", "Internal Bus"}, .width = {60, 240},
-     .single = 1, .scroll_top = 140, .scroll_bottom = 431},
+     .single = 1, .scroll_top = 140, .scroll_bottom = 426},
     kListEnd,
 };
 const ButtonDef bt_engsetup_switcher_link_ibuslink_bussel[] = {
@@ -90,9 +90,9 @@ const ListDef ls_engsetup_switcher_link_ibuslink_tablesel[] = {
      .caption = {"Link No", "Master Bus", "Linked Bus", "Link Table"}, .width = {70, 180, 180, 90}, .single = 1,
      .report_only = 1},
     {.id = 2, .columns = 4, .rows = 12, .x = 100, .y = 140, .caption = {"Main", "Video", "No", "Video"},
-     .width = {40, 115, 40, 115}, .single = 1, .scroll_top = 140, .scroll_bottom = 431},
+     .width = {40, 115, 40, 115}, .single = 1, .scroll_top = 140, .scroll_bottom = 426},
     {.id = 3, .columns = 2, .rows = 12, .x = 462, .y = 140, .caption = {"No", "Video"}, .width = {40, 150},
-     .single = 1, .scroll_top = 140, .scroll_bottom = 431},
+     .single = 1, .scroll_top = 140, .scroll_bottom = 426},
     kListEnd,
 };
 const ButtonDef bt_engsetup_switcher_link_ibuslink_tablesel[] = {
