@@ -68,7 +68,7 @@ TEST_F(PageJump, DigitsEnterFromTheRight)
 // the window stays, the field is blanked and the knock count is untouched.
 TEST_F(PageJump, RefusedEntries)
 {
-    const char *rows[] = {"0", "000", ".5", "12.", "12.05", "12..3", "12.50", "12345", "2415"};
+    const char *rows[] = {"0", "000", ".5", "12.", "12.05", "12..3", "12.50", "12345", "2419"};
     for (const char *text : rows) {
         open();
         enter_text(text);
@@ -118,11 +118,13 @@ TEST_F(PageJump, ConfigurationBlocks)
         EXPECT_EQ(GetWindow(), r.refused ? 1 : 0) << r.swr << " " << r.text;
         Window_Reset();
     }
-    // With Enter, 02414 goes on to the page table lookup (not offered here).
+    // With Enter, 02414 goes on to the page table lookup, which offers it.
     SYS_RefSwrType = 512;
+    GL_CreatePage = 0;
     open();
     enter_text("02414");
-    EXPECT_EQ(GetWindow(), 1);
+    EXPECT_EQ(GetWindow(), 0);
+    EXPECT_EQ(GL_CreatePage, 0x24140000u);
 }
 
 // 4172 then 4178 open the guarded service pages; a guarded number passes
