@@ -74,12 +74,6 @@ PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int 
     *changed = g_stand_in.set_dm_tc_changed;
     return g_stand_in.set_dm_tc_result;
 }
-PANEL_STAND_IN int sw_evt_markin(int *changed, const uint32_t *, int *)
-{
-    stand_in_note("sw_evt_markin");
-    *changed = g_stand_in.set_dm_tc_changed;
-    return 0;
-}
 PANEL_STAND_IN void fly_edit_mark_tc(int io, const uint32_t *) { stand_in_note("fly_edit_mark_tc %d", io); }
 PANEL_STAND_IN void fly_edit_mark_spd(const uint32_t *) { stand_in_note("fly_edit_mark_spd"); }
 PANEL_STAND_IN void fly_edit_mark_splt(int type, int32_t id, uint32_t) { stand_in_note("fly_edit_mark_splt %d %d", type, id); }

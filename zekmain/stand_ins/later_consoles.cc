@@ -27,7 +27,6 @@ PANEL_STAND_IN void vdcp_ddr_shrtcut_rec() { later("vdcp_ddr_shrtcut_rec"); }
 PANEL_STAND_IN void fm_clip_shrtcut_rec() { later("fm_clip_shrtcut_rec"); }
 PANEL_STAND_IN void keycode_dmmod_split() { later("keycode_dmmod_split"); }
 PANEL_STAND_IN void keycode_dmmod_rclseg() { later("keycode_dmmod_rclseg"); }
-PANEL_STAND_IN void keycode_dmmod_swer_event() { later("keycode_dmmod_swer_event"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -38,7 +37,6 @@ PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
-PANEL_STAND_IN void keycode_dlgmod_swer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_swer_event", k); }
 PANEL_STAND_IN void keycode_dlgmod_split(uint16_t k, int) { keycode_dmmod_not_built("keycode_dlgmod_split", k); }
 PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
@@ -100,5 +98,4 @@ PANEL_STAND_IN void keycode_sync_time_store_exe(const uint32_t *) { stand_in_not
 PANEL_STAND_IN void auto_track_step_set_reel(int32_t id) { stand_in_note("auto_track_step_set_reel %d", id); }
 PANEL_STAND_IN void rec_track_step_set_reel(int32_t id) { stand_in_note("rec_track_step_set_reel %d", id); }
 PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_track_step_set_reel %d", id); }
-PANEL_STAND_IN void sw_evt_set_dlg(int ctrl) { stand_in_note("sw_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }

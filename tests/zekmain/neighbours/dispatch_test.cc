@@ -813,7 +813,8 @@ TEST_F(Dispatch, EventSetDlgByBackgroundMode)
     keycode_set_bkgd_dlg_mode(80);
     stand_in_trace_clear();
     event_set_dlg(1);
-    EXPECT_TRUE(traced("sw_evt_set_dlg 1"));
+    EXPECT_EQ(mode(), DLG_MODE_SW_EVENT);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SW_EVENT_SEL);
     keycode_init_dlg();
     keycode_set_bkgd_dlg_mode(81);
     event_set_dlg(1);

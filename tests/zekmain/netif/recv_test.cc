@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/zekmain/support/link_kit.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/ax_console/ax_console.h"
@@ -329,8 +330,10 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     keycode_set_bkgd_dlg_mode('P');
+    // The switcher-event dialog takes it: P3, not the recorder, gets its IN.
     feed(0x2005, {0x80, 0x04, 0, 3, 0, 0, 0, 1});
-    EXPECT_TRUE(traced("sw_evt_markin"));
+    EXPECT_NE(dm_get_inpoint_stat(dm_get_cur_dmdata(), 3), DM_TCSTAT_INVALID);
+    EXPECT_EQ(sw_evt_get_mng()->valid & (SW_EVT_VALID_POS | SW_EVT_VALID_DUR), 0);
     keycode_set_bkgd_dlg_mode(0);
     stand_in_trace_clear();
     link.sent();
