@@ -215,8 +215,12 @@ int sw_evt_dm_chk_ss_regno(const SWEVT *ss)
     char dir[sizeof dm->event.path + 1];
     std::memcpy(dir, path, sizeof dm->event.path);
     dir[sizeof dm->event.path] = 0;
+    char full[1024];
+    reg_file_make_full_path(full, sizeof full, dir);
+    if (full[0] == 0)
+        return 0;
     for (uint32_t r = 0; r < SW_EVT_RGN_NUM; ++r)
-        if (((ss->evt.ss.rgn >> r) & 1u) && reg_file_chk_one_ss(dir, r, ss->evt.ss.regno))
+        if (((ss->evt.ss.rgn >> r) & 1u) && reg_file_chk_one_ss(full, r, ss->evt.ss.regno))
             return 1;
     return 0;
 }
@@ -794,10 +798,16 @@ void sw_evt_ip_bitoff_bkup_transfer_data(uint32_t id)
         SwEvtIPTrgt &= ~(1u << r);
 }
 
+// Register 0 names no register: the region failed as a whole (a request
+// refused before any line), so none of its registers reached the switcher.
 void sw_evt_ss_bitoff_bkup_transfer_data(uint32_t id, uint32_t regno)
 {
     const uint32_t r = dm_swevt_cnv_actrgn_lgid(id);
-    if (r < SW_EVT_RGN_NUM && regno_ok(regno))
+    if (r >= SW_EVT_RGN_NUM)
+        return;
+    if (regno == 0)
+        std::memset(SwEvtSSTrgt[r], 0, sizeof SwEvtSSTrgt[r]);
+    else if (regno_ok(regno))
         SwEvtSSTrgt[r][(regno - 1) / 32] &= ~(1u << ((regno - 1) % 32));
 }
 

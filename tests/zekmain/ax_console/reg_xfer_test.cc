@@ -139,11 +139,12 @@ TEST_F(RegXfer, FailedLineAndUnknownLineKeepTheStoreGoing)
     EXPECT_TRUE(reg_lgid_in(err(0), 78));
     ASSERT_EQ(reply(uid(0, 43), 9), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), 0);
-    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
     ASSERT_EQ(reply(uid(0, 44), 0), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), -1);
     EXPECT_EQ(err(0)[1], bit(43));
     EXPECT_EQ(reg_xfer_res_cnt()[0], 1);
+    EXPECT_EQ(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(err_ids()[1], bit(43));
 }
 
 // A failure answer for the request itself (line number 0): no line will

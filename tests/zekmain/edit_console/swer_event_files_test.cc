@@ -218,7 +218,10 @@ TEST_F(SwerEventFiles, InitialPanelStoredThenSentWithTheSnapshotsAtTheTop)
     EXPECT_EQ(dm_chk_evt(dm(), 1), 1);
     EXPECT_EQ(sw_evt_get_ip_snd(), 1);
     EXPECT_EQ(sw_evt_chk_ss_snd(0, 99), 1);
-    EXPECT_EQ(err(), 0);
+    // The panel did not store P/P: its file failed and is named.
+    EXPECT_EQ(err(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(disp_get_cur_info()->dlg_info.err_lgid[1], bit(42));
+    EXPECT_EQ(sw_evt_chk_ss_snd(3, 99), 0);
     // After a recall into the DM the switcher's holdings are unknown: the
     // top sends the initial panel and the snapshot file, once.
     add_ss(auto_ex_kit::kSec, 0x1, 4);
@@ -238,6 +241,7 @@ TEST_F(SwerEventFiles, InitialPanelStoredThenSentWithTheSnapshotsAtTheTop)
     EXPECT_EQ(sw_evt_get_ip_snd(), 1);
     EXPECT_EQ(sw_evt_chk_ss_snd(0, 4), 1);
     EXPECT_EQ(sent_2008(), (std::vector<std::vector<uint8_t>>{{0x83, 0x00, 0x02, 0, 0, 0, 0, 0x00, 0x03, 0x00, 99}}));
+    (void)requests();
     sw_evt_idx_rcl(1);
     sw_evt_idx_rcl(0);
     EXPECT_TRUE(requests().empty());
@@ -278,7 +282,6 @@ TEST_F(SwerEventFiles, TransferNotesOutsideTheSnapshotRegistersAreIgnored)
     t.regnobit[0] = regs[0];
     t.regno[2] = 200;
     sw_evt_bkup_transfer_data(&t);
-    sw_evt_ss_bitoff_bkup_transfer_data(43, 0);
     sw_evt_ss_bitoff_bkup_transfer_data(43, 4096);
     sw_evt_ss_bitoff_bkup_transfer_data(99, 5);
     sw_evt_ip_bitoff_bkup_transfer_data(200);
@@ -286,6 +289,13 @@ TEST_F(SwerEventFiles, TransferNotesOutsideTheSnapshotRegistersAreIgnored)
     EXPECT_EQ(sw_evt_chk_ss_snd(0, 99), 1);
     EXPECT_EQ(sw_evt_chk_ss_snd(0, 100), 0);
     EXPECT_EQ(sw_evt_chk_ss_snd(3, 1), 0); // P/P had no register set and 200 is none
+    // A region failed as a whole (register 0) takes all its registers out.
+    sw_evt_all_clr_snd();
+    sw_evt_bkup_transfer_data(&t);
+    sw_evt_ss_bitoff_bkup_transfer_data(43, 0);
+    sw_evt_set_ss_snd();
+    EXPECT_EQ(sw_evt_chk_ss_snd(0, 1), 0);
+    EXPECT_EQ(sw_evt_chk_ss_snd(0, 99), 0);
     // An end with no fetch pending stores nothing.
     sw_evt_bkup_transfer_data(nullptr);
     sw_evt_ss_str_transfer_pst_proc(nullptr);

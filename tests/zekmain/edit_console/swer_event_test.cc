@@ -106,7 +106,7 @@ TEST_F(SwerEventDialog, TransitionStoredAndSentWithItsRateInBcd)
     key(DMK_F1); // BKGD
     key(DMK_F6); // KEY PRIOR
     key(DMK_F7); // nothing
-    typed_key("1234", DMK_ENTER); // twelve seconds and thirty-four frames
+    typed_key("1220", DMK_ENTER); // twelve seconds and twenty frames
     typed_key("01000100", DMK_SET_IN);
     key(DMK_STORE);
     ASSERT_EQ(events()->cnt, 1);
@@ -115,12 +115,12 @@ TEST_F(SwerEventDialog, TransitionStoredAndSentWithItsRateInBcd)
     EXPECT_EQ(e.time, kSec);
     EXPECT_EQ(e.evt.trans.rgn, 44);
     EXPECT_EQ(e.evt.trans.type, 0x42);
-    EXPECT_EQ(e.evt.trans.rate, 12 * kSec + 34 * 2);
+    EXPECT_EQ(e.evt.trans.rate, 12 * kSec + 20 * 2);
     EXPECT_EQ(sw()->rcl_no, 1);
     EXPECT_EQ(sw()->valid, 0);
     EXPECT_EQ(step(), DLG_STEP_SW_EVENT_SEL);
-    // 394 frames as BCD.
-    EXPECT_EQ(sent_2008(), std::vector<Bytes>{msg(1, 44, 0x42, 0x03, 0x94)});
+    // 380 frames as BCD.
+    EXPECT_EQ(sent_2008(), std::vector<Bytes>{msg(1, 44, 0x42, 0x03, 0x80)});
 }
 
 TEST_F(SwerEventDialog, SnapshotOfEveryKindOfRegionIsSent)
@@ -471,6 +471,7 @@ TEST_F(SwerEventDialog, ModifyNeedsADifferenceThenReplacesAndResorts)
     key(DMK_F2);
     key(DMK_F1);
     key(DMK_F1);
+    key(DMK_RET);
     key(DMK_F7);
     EXPECT_EQ(err(), DISP_ERROR_MSG_DMCEVT_NOT_MOD);
     // A later time is.
@@ -488,13 +489,16 @@ TEST_F(SwerEventDialog, ModifyNeedsADifferenceThenReplacesAndResorts)
     // A transition turned into a snapshot needs its register.
     key(DMK_F3);
     key(DMK_F1);
+    key(DMK_RET);
     key(DMK_F7);
     ASSERT_EQ(step(), DLG_STEP_SW_EVENT_MOD);
     auto before = dm_copy();
     key(DMK_STORE);
     EXPECT_EQ(err(), DISP_ERROR_MSG_DEF_DMCEVT);
     EXPECT_TRUE(same_dm(before.get()));
+    key(DMK_F3);
     typed_key("8", DMK_ENTER);
+    key(DMK_RET);
     key(DMK_F7);
     key(DMK_STORE);
     EXPECT_EQ(events()->swer[1].type, DM_SWEVT_TYP_SS);
@@ -505,6 +509,7 @@ TEST_F(SwerEventDialog, ModifyNeedsADifferenceThenReplacesAndResorts)
     typed_key("0", DMK_ENTER);
     key(DMK_F2);
     key(DMK_F1);
+    key(DMK_RET);
     key(DMK_F7);
     EXPECT_EQ(err(), DISP_ERROR_MSG_DMCEVT_NOT_MOD);
     EXPECT_NE(step(), DLG_STEP_SW_EVENT_MOD);

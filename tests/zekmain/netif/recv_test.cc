@@ -334,6 +334,7 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
     feed(0x2005, {0x80, 0x04, 0, 3, 0, 0, 0, 1});
     EXPECT_NE(dm_get_inpoint_stat(dm_get_cur_dmdata(), 3), DM_TCSTAT_INVALID);
     EXPECT_EQ(sw_evt_get_mng()->valid & (SW_EVT_VALID_POS | SW_EVT_VALID_DUR), 0);
+    dm_clr_inpoint(dm_get_cur_dmdata(), 3);
     keycode_set_bkgd_dlg_mode(0);
     stand_in_trace_clear();
     link.sent();
