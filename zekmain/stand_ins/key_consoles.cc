@@ -126,9 +126,3 @@ PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
 
 // ---- what the execution consoles use of the edit console ----------------------
 
-PANEL_STAND_IN int keycode_note_chk_pause(const _DM_DATA *dm)
-{
-    if (dm == nullptr || dm->note.row_cnt == 0)
-        return 0;
-    return std::memcmp(dm->note.data[0], "PAUSE", 5) == 0 ? 1 : 0;
-}

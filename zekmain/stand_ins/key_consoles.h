@@ -82,7 +82,7 @@ void send_axstup_all_tc_src();
 void send_axstup_sel_tc_src(const uint32_t set[3]);
 // What the execution consoles (auto execution, auto record) use of the edit
 // console's note dialog and automatic renumbering.
-int keycode_note_chk_pause(const _DM_DATA *dm);
+#include "zekmain/edit_console/keycode_note.h" // keycode_note_chk_pause
 // exec_auto_renumber: zekmain/edit_console/keycode_lm.h.
 #include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/edit_console/lm_console/lmmod.h" // keycode_lmmod

@@ -17,7 +17,6 @@ struct _DM_DATA;
 
 // ---- direct keys of the key map --------------------------------------------
 void keycode_dmmod_auxsetup();
-void keycode_dmmod_Note();
 void keycode_dmmod_live_edit();
 void vdcp_ddr_shrtcut_rec();
 void fm_clip_shrtcut_rec();
@@ -48,7 +47,7 @@ void keycode_dlgmod_AuxSetup(uint16_t key);
 void keycode_dlgmod_reel_ccr(uint16_t key);
 void keycode_dlgmod_gpi(uint16_t key);
 void keycode_dlgmod_sync_time(uint16_t key);
-void keycode_dlgmod_Note(uint16_t key);
+#include "zekmain/edit_console/keycode_note.h" // the note dialog
 void keycode_dlgmod_scrlsrch(uint16_t key);
 void keycode_dlgmod_track_menu(uint16_t key);
 void keycode_dlgmod_auto_track(uint16_t key);
