@@ -48,6 +48,5 @@ PANEL_STAND_IN void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed)
 }
 
 // Nothing is split yet, so there is nothing to reset.
-PANEL_STAND_IN void split_set_mlt_audio_edit_num(uint16_t) {}
 
 

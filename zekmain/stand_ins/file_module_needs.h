@@ -28,4 +28,4 @@ void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
 // changes (the string line is the scratch-pad field's). The list result
 // file: zekmain/edit_console/lm_console/lm_result.h.
 void keycode_pgmpf_init();
-void split_set_mlt_audio_edit_num(uint16_t number);
+#include "zekmain/edit_console/keycode_split.h" // split_set_mlt_audio_edit_num

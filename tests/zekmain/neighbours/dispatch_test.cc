@@ -251,7 +251,7 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         {0x1001, "keycode_dmmod_auxsetup"},
         {0x1110, "keycode_dmmod_live_edit"},
         {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
-        {0x1135, "keycode_dmmod_split"},      {0x1173, "keycode_dmmod_rclseg"},
+        {0x1173, "keycode_dmmod_rclseg"},
         {0x105D, "keycode_dmmod_swer_event"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
@@ -482,7 +482,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {13, "keycode_dlgmod_split"},      {14, "keycode_dlgmod_split"},      {28, "keycode_dlgmod_live_edit"},
+        {28, "keycode_dlgmod_live_edit"},
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {80, "keycode_dlgmod_swer_event"},
