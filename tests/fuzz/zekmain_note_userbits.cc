@@ -4,6 +4,7 @@
 // terminating zero needed). The note lives in a heap copy of the DM of its
 // own size so that a read past the record is caught. Whatever the reader
 // returns is checked against the line as written.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,21 +13,6 @@
 
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/edit_console/keycode_note.h"
-
-namespace {
-
-uint32_t digit(uint8_t c)
-{
-    if (c >= '0' && c <= '9')
-        return uint32_t(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return uint32_t(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f')
-        return uint32_t(c - 'a' + 10);
-    return 0;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -46,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (got != (marked ? 1 : 0))
         std::abort();
     if (marked) {
-        uint32_t want = 0;
+        // The eight characters with every one that is no hexadecimal digit
+        // read as 0.
+        char text[9] = {};
         for (int i = 0; i < 8; ++i)
-            want = want << 4 | digit(line[5 + i]);
-        if (want != ub)
+            text[i] = std::isxdigit(line[5 + i]) ? char(line[5 + i]) : '0';
+        if (uint32_t(std::strtoul(text, nullptr, 16)) != ub)
             std::abort();
     }
     const int pause = keycode_note_chk_pause(dm.get());
