@@ -1,9 +1,6 @@
-// Stand-ins for the services of the key consoles, the list engine's
-// list-management jobs and the editor screen that the file module calls
-// (file_module_needs.cc): each does the least its callers need, and those
-// that stand for a console's work note their call in the stand-in trace. The
-// list-management console and the split dialog bring the real definitions;
-// the switcher-event dialog's are in keycode_swer_event.h.
+// What the file module calls of the key consoles, the list engine's
+// list-management jobs and the editor screen, gathered in one place; the one
+// stand-in left, keycode_pgmpf_init, is in later_consoles.cc.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -23,4 +20,4 @@
 // changes (the string line is the scratch-pad field's). The list result
 // file: zekmain/edit_console/lm_console/lm_result.h.
 void keycode_pgmpf_init();
-void split_set_mlt_audio_edit_num(uint16_t number);
+#include "zekmain/edit_console/keycode_split.h" // split_set_mlt_audio_edit_num

@@ -468,7 +468,7 @@ TEST_F(PipRecv, KeyCodeAcknowledgesTheShownError)
     // The open dialog's step machine belongs to a console not built yet: it
     // notes the key the DM console hands it.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     mark_internal_dm();
     feed(0x2001, {0x10, 0x2A, 0, 0, 0});
     EXPECT_EQ(g_zek_system_error_pre_disp, 0u);
@@ -507,7 +507,7 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     keycode_set_cons_mode(CONS_MODE_DM);
     // A key the PF gate consumes (a pause during playback) goes no further.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE); // its step machine notes each key it gets
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME); // its step machine notes each key it gets
     pfk_dtb.exe.mode = PFK_MODE_EXECUTE;
     stand_in_trace_clear();
     feed(0x2001, {0xFF, 0x02, 1, 0, 0});
@@ -528,7 +528,7 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     // Before the scan is complete the scan result is taken by the start-up.
     g_zek_init_step = 0;
     stand_in_trace_clear();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     feed(0x2001, {0xF0, 0x1A, 1, 0, 0});
     EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
     EXPECT_NE(g_zek_scan_step & ZEK_SCAN_EDL, 0u);
