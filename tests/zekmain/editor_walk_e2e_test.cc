@@ -31,8 +31,8 @@ using namespace editor_walk;
 // to take them from), and the full-screen scroll of the empty list answers
 // "EDIT NOT FOUND"; SPLIT opens the split dialog, MULTI/ALL its multi-split
 // pop-up, ALL OFF empties the splits again and RET closes it; EDL and PROJ
-// open the file console's lists (last: without a project or list chosen the
-// file console keeps the keys).
+// open the file console's lists, their folders given a fixed time first
+// (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
 const std::vector<Step> &steps()
@@ -91,8 +91,10 @@ const std::vector<Step> &steps()
         {"split_closed", {KeyRet}, "init_closed"},
         {"store_without_edit_points", {KeyStore}},
         {"full_scroll_of_empty_list", {KeyFullScroll}},
-        {"edl_list", {KeyEdl}},
-        {"project_list", {KeyProj}},
+        // The list's edit image is written as the key is pressed: its time
+        // is left out.
+        {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},
+        {"project_list", {KeyProj}, nullptr, "/mnt/data/PROJ"},
     };
     return list;
 }

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <filesystem>
 #include <string>
@@ -135,7 +134,6 @@ class SystemFileScreensWalk : public Walk {
 protected:
     static constexpr const char *kDiskFolder = "/mnt/data/user/root/WALK/ZEK";
     static constexpr const char *kCardFolder = "/mnt/usb/usb0/D/ZEK";
-    static constexpr time_t kListedTime = 1797408600; // 16 Dec 2026, 08:10 UTC
 
     // The first device of the card list: one USB storage device, its
     // partition the card's device, and the board's df measuring the card
@@ -187,20 +185,6 @@ protected:
         ASSERT_EQ(fu_saveInitAuxSetupFile((card + "/CARD.EIS").c_str(), &init, &aux, nullptr, when, "ZEK", "1.00",
                                           FU_SEG_INIT_ALL),
                   0);
-    }
-
-    // Everything below the board folder gets the fixed time, deepest first.
-    void fix_times(const char *board_dir)
-    {
-        const std::string top = root.at(board_dir);
-        std::vector<std::string> paths;
-        for (const auto &e : std::filesystem::recursive_directory_iterator(top))
-            paths.push_back(e.path().string());
-        paths.push_back(top);
-        for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
-            const utimbuf t{kListedTime, kListedTime};
-            ASSERT_EQ(utime(it->c_str(), &t), 0) << *it;
-        }
     }
 };
 
@@ -265,8 +249,8 @@ TEST_F(SystemFileScreensWalk, LoadAndSaveScreensOfTheSystemFilesOnDiskAndCard)
     ASSERT_NO_FATAL_FAILURE(put_files());
     Picture edit = edit_screen();
     ASSERT_NE(edit.get(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(fix_times("/mnt/data/user/root"));
-    ASSERT_NO_FATAL_FAILURE(fix_times("/mnt/usb/usb0"));
+    ASSERT_NO_FATAL_FAILURE(fix_listed_times("/mnt/data/user/root"));
+    ASSERT_NO_FATAL_FAILURE(fix_listed_times("/mnt/usb/usb0"));
     walk(system_file_steps(), std::move(edit));
     EXPECT_TRUE(root.exists(std::string(kCardFolder) + "/WALKSET.EST")) << why();
     EXPECT_TRUE(root.exists(std::string(kDiskFolder) + "/NEWIC.EIS")) << why();

@@ -261,6 +261,8 @@ void file_dir_scan_end(_FloDirInfo *info)
         disp_set_func(DISP_FUNC_KEY_FILE_OP_WITHOUT_NEW_DIR);
     else if (keycode_get_dlg_mode() != DLG_MODE_MERGE_EDL)
         disp_set_func(DISP_FUNC_KEY_FILE_OP_WITHOUT_DEL);
+    // The list is shown on the file screen, whichever screen asked for it.
+    disp_cur_file_main(keycode_get_dlg_mode(), keycode_get_dlg_step());
 }
 
 // Whether key is the answer own of a running scan. The return key aborts
@@ -480,6 +482,8 @@ int file_scan_usb(uint16_t key, int *result)
     g_file_cons.p_Cur_Usb_Info = list;
     keycode_set_dlg_step(DLG_STEP_SEL_USB_DEV);
     file_make_usb_disp_data();
+    disp_file_usb_data();
+    disp_file_cursor();
     disp_set_func(DISP_FUNC_KEY_USB_REFRESH);
     continue_pfkey();
     return FILE_SCAN_DONE;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_cons_kit.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/stand_ins/file_module_needs.h"
 
 namespace {
@@ -15,6 +17,10 @@ using file_cons_kit::Entry;
 using file_cons_kit::FileConsFixture;
 
 class Cons : public FileConsFixture {};
+
+UINT file_part(UINT part) { return 1u << part; }
+// The parts of the file screen waiting to be drawn.
+UINT file_draws() { return DspIfData.base_data.file.file_main_flg; }
 
 TEST_F(Cons, FileTypeByDialogMode)
 {
@@ -451,7 +457,11 @@ TEST_F(Cons, DirScanAnswers)
     root.mkdirs("/mnt/usb/usb1/B");
     root.mkdirs("/mnt/usb/usb1/A");
     root.write("/mnt/usb/usb1/F.TXT", "x");
+    // Asked for from the edit screen: the list comes up on the file screen.
+    disp_set_type(DISP_TYP_DM);
     ASSERT_EQ(scan("/mnt/usb/usb1", 0), FILE_SCAN_DONE);
+    EXPECT_EQ(disp_get_type(), static_cast<UINT>(DISP_TYP_FILE));
+    EXPECT_EQ(file_draws(), file_part(DSP_IF_FILE_TITLE) | file_part(DSP_IF_FILE_DATA) | file_part(DSP_IF_FILE_CURSOR));
     EXPECT_EQ(File_Disp_Dir.data_cnt, 2);
     EXPECT_EQ(line(1), "A");
     EXPECT_EQ(line(2), "B");
@@ -497,7 +507,11 @@ TEST_F(Cons, UsbScanAnswers)
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SCAN_USB);
     EXPECT_EQ(disp_get_func(), 0u);
     EXPECT_EQ(keys(), std::vector<uint16_t>{FLO_KEY_USB_SCAN});
+    DspIfData.base_data.file.file_main_flg = 0;
     EXPECT_EQ(file_scan_usb(FLO_KEY_USB_SCAN, &err), FILE_SCAN_DONE);
+    // The card list and its cursor are drawn.
+    EXPECT_EQ(file_draws() & (file_part(DSP_IF_FILE_DATA) | file_part(DSP_IF_FILE_CURSOR)),
+              file_part(DSP_IF_FILE_DATA) | file_part(DSP_IF_FILE_CURSOR));
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SEL_USB_DEV);
     EXPECT_EQ(disp_get_func(), 170u);
     EXPECT_EQ(file_get_cur_usb_dev_cur_pos(), 1);

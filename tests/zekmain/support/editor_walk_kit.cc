@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <csignal>
 #include <cstdio>
@@ -199,6 +200,9 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
     std::vector<std::string> unchanged;
     for (const Step &s : steps) {
         SCOPED_TRACE(s.name);
+        if (s.listed) {
+            ASSERT_NO_FATAL_FAILURE(fix_listed_times(s.listed));
+        }
         for (uint16_t k : s.keys)
             ASSERT_TRUE(key(k)) << "the panel link is down";
         // A busy machine may take a while to draw a whole setting screen;
@@ -208,6 +212,10 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
             unchanged.push_back(s.name);
             now = settled([](SDL_Surface *) { return true; });
             ASSERT_NE(now.get(), nullptr);
+        }
+        if (s.unsteady.w != 0) {
+            SDL_Rect r = s.unsteady;
+            SDL_FillRect(now.get(), &r, 0);
         }
         if (s.same_as) {
             ASSERT_TRUE(seen.count(s.same_as)) << s.same_as;
@@ -224,6 +232,19 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
     }
     std::ofstream(shots + "/zekmain.out") << zlog();
     EXPECT_TRUE(unchanged.empty()) << "keys that changed nothing on the screen: " << testing::PrintToString(unchanged);
+}
+
+void Walk::fix_listed_times(const char *board_dir)
+{
+    const std::string top = root.at(board_dir);
+    std::vector<std::string> paths;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(top))
+        paths.push_back(e.path().string());
+    paths.push_back(top);
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        const utimbuf t{kListedTime, kListedTime};
+        ASSERT_EQ(utime(it->c_str(), &t), 0) << *it;
+    }
 }
 
 std::string Walk::vlog() const

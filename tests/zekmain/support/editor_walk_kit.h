@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,14 @@ struct Step {
     const char *name;
     std::vector<uint16_t> keys;
     const char *same_as = nullptr;
+    // A board folder whose entries get the fixed listed time before the
+    // keys are pressed, so that a list showing times draws the same on
+    // every run (none: nullptr).
+    const char *listed = nullptr;
+    // An area of the screen left out of the comparison and blanked in the
+    // kept picture: a time the editor takes from the clock as the keys are
+    // pressed (none: width 0).
+    SDL_Rect unsteady{0, 0, 0, 0};
 };
 
 // The demo's system and the editor on its own X server; a test derives its
@@ -84,6 +93,10 @@ protected:
     // names of steps after which the screen did not change are reported as
     // a failure.
     void walk(const std::vector<Step> &steps, Picture start);
+    // Everything below the board folder gets the fixed listed time, deepest
+    // first.
+    void fix_listed_times(const char *board_dir);
+    static constexpr time_t kListedTime = 1797408600; // 16 Dec 2026, 08:10 UTC
 
     std::string vlog() const;
     std::string zlog() const;
