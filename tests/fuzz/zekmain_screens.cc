@@ -261,9 +261,9 @@ void list_popups(Reader &r)
     g_least_list.gpi_port_focus = r.s8();
     g_least_list.gpi_event_focus = r.s8();
     r.bytes(g_least_list.keyevt_focus, sizeof g_least_list.keyevt_focus);
-    g_least_list.mlt_first = r.u8() % 16; // channels of a split: 0-15
-    g_least_list.mlt_last = r.u8() % 16;
-    g_least_list.mlt_cur = r.s8();
+    Mlt_Splt_Popup_line = r.u8() % 8; // pop-up sizes 0-3 and some beyond
+    (void)r.u8();
+    Mlt_Splt_Ad_Cur = r.s8();
 
     const int rows = r.u8() % 40;
     std::vector<REEL_SUMMARY> page(static_cast<size_t>(rows));

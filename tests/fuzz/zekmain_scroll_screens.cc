@@ -111,7 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             name[i] = static_cast<char>(data[(n + i) % size]);
         zek_init_set_gpi_port_name(zek_init_get_cur_init_data(), n, name);
     }
-    g_least_evt_line.ss_in_store = h[5] & 1;
     const int dlg_modes[3] = {DLG_MODE_NOTE, DLG_MODE_DRCT_SET_REEL, 0};
     keycode_set_dlg_mode(dlg_modes[h[6] % 3]);
     const int bkgd_modes[4] = {DLG_MODE_SW_EVENT, DLG_MODE_MX_EVENT, DLG_MODE_DMC_EVENT, h[7]};

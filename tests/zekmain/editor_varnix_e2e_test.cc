@@ -374,7 +374,9 @@ TEST_F(EditorWithDaemon, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
     ASSERT_TRUE(sim->wait_for([&] { return sim->panel_accepts() > accepts && sim->link_up(procsim::PROC_LINK); },
                               15000))
         << why();
-    ASSERT_TRUE(zek_says("zekNetIfReceive: status = ", kWaitMs)) << why();
+    // On a busy machine the daemon may take a while to see the links go and
+    // close the editor's port; the wait ends as soon as the editor says so.
+    ASSERT_TRUE(zek_says("zekNetIfReceive: status = ", 4 * kWaitMs)) << why();
     ASSERT_TRUE(zek_says("connecting...done", 30000, connects + 1)) << why();
     expect_start_up_reads();
     expect_initial_data();

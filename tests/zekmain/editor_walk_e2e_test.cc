@@ -29,9 +29,10 @@ using namespace editor_walk;
 // screen with F1 and the palette with F7, RET closing each); STORE refuses
 // an edit without its points ("DEFINE EDIT POINT": the system has no device
 // to take them from), and the full-screen scroll of the empty list answers
-// "EDIT NOT FOUND"; EDL and PROJ open the file console's lists, their
-// folders given a fixed time first (last: without a project or list chosen
-// the file console keeps the keys).
+// "EDIT NOT FOUND"; SPLIT opens the split dialog, MULTI/ALL its multi-split
+// pop-up, ALL OFF empties the splits again and RET closes it; EDL and PROJ
+// open the file console's lists, their folders given a fixed time first
+// (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
 const std::vector<Step> &steps()
@@ -84,6 +85,10 @@ const std::vector<Step> &steps()
         {"init_palette_closed", {KeyRet}},
         {"init_after_menu_display", {KeyF10}, "init_menu_second_row"},
         {"init_closed", {KeyRet}},
+        {"split_in", {KeySplit}},
+        {"split_multi", {fkey(6)}},
+        {"split_all_off", {fkey(10)}, "split_in"},
+        {"split_closed", {KeyRet}, "init_closed"},
         {"store_without_edit_points", {KeyStore}},
         {"full_scroll_of_empty_list", {KeyFullScroll}},
         // The list's edit image is written as the key is pressed: its time

@@ -14,7 +14,8 @@
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/stand_ins/key_consoles.h"
-#include "zekmain/stand_ins/scroll_view_needs.h"
+#include "zekmain/edit_console/keycode_split.h"
+#include "zekmain/edit_console/keycode_vproc.h"
 
 namespace {
 

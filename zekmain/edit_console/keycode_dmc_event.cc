@@ -1069,5 +1069,6 @@ void keycode_event_reel_reset()
     DmcRsmRclNo = 0;
     vproc_reset();
     mx_evt_reset();
+    sw_evt_reset();
     keycode_reel_reset_state();
 }

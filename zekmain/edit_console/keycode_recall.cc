@@ -305,6 +305,7 @@ void dm_recall_post_process(DM_DATA *dm, int flag)
     env->keycode_const_reg_set_index(0);
     dmc_evt_set_rcl_no(0);
     mx_evt_set_top_rcl_no();
+    sw_evt_set_top_rcl_no();
     env->disp_up_scrl_layout();
     env->disp_dm_main();
     if (flag & 1) {

@@ -1,4 +1,5 @@
-// Switcher events of the DM and what the mixer-event dialog shares with them:
+// Switcher events of the DM (their dialog and register transfers) and what
+// the mixer-event dialog shares with them:
 // the new event's time (a recorder position or an offset), the time entry
 // from the scratch pad or a mark of the panel, the transition-rate entry
 // and the conversion of an entered time into an event time.
@@ -63,3 +64,96 @@ void sw_evt_show_pad_error(int err);
 // largest): 1 with it in *n, 0 when the pad is empty or holds no number
 // (then error 2 on the pad).
 int sw_evt_pad_event_no(int *n);
+
+// ---------------------------------------------------------------------------
+// The switcher-event dialog (dialog mode 80). SW_EVT_MNG_DATA, its record of
+// the new event, is declared with the screen's event lines; its rate
+// survives clearing and re-opening.
+struct _FloRegTransfer;
+
+void keycode_dmmod_swer_event();
+void keycode_dlgmod_swer_event(uint16_t key);
+// The main step; with fresh = 1 also the top recalled and the records of
+// what is on the switcher emptied.
+void sw_evt_set_dlg(int fresh);
+void sw_evt_set_top_rcl_no();
+SW_EVT_MNG_DATA *sw_evt_get_mng();
+// The event built at the last STORE or MODIFY.
+const SWEVT *sw_evt_get_built();
+// An event time as a recorder position: 0, or -1 when it cannot be made.
+int sw_evt_cnv_recin(const DM_DATA *dm, int32_t time, TCPOS *out);
+// 1 when the DM holds snapshot files and the file of at least one region of
+// snapshot event `ss` with its register is in the edit's register directory.
+int sw_evt_dm_chk_ss_regno(const SWEVT *ss);
+int sw_evt_markin(int *changed, const uint32_t *map, int *err);
+
+// The register transfers' notes and their ends (called by the file console).
+void sw_evt_bkup_transfer_data(const _FloRegTransfer *record);
+void sw_evt_ip_bitoff_bkup_transfer_data(uint32_t id);
+void sw_evt_ss_bitoff_bkup_transfer_data(uint32_t id, uint32_t regno);
+void sw_evt_ip_str_transfer_pst_proc(const uint32_t *failed);
+void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
+void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_failed);
+
+// What is known to be on the switcher: the initial panel, and register
+// `regno` of region `region` (0-11).
+void sw_evt_set_ip_snd();
+void sw_evt_set_ss_snd();
+void sw_evt_all_clr_snd();
+int sw_evt_get_ip_snd();
+int sw_evt_chk_ss_snd(uint32_t region, uint32_t regno);
+
+// The dialog's steps, for its own file and its tests.
+void sw_evt_init_mng();
+void sw_evt_clr_new();
+void sw_evt_set_type(uint8_t type);
+void sw_evt_main(uint16_t key);
+void sw_evt_ret();
+void sw_evt_dlg_end();
+void sw_evt_dlg_ret();
+void sw_evt_dlg_step_branch(uint16_t key);
+void sw_evt_set_dlg_step(int step);
+void sw_evt_disp_set_func(int row);
+void sw_evt_setin();
+// ENTER on the time prompt: the pad's time, or with an empty pad none.
+void sw_evt_settime_step();
+void sw_evt_trans_init_step();
+void sw_evt_trans_sel_rgn(uint16_t key);
+void sw_evt_trans_sel_mode(uint16_t key);
+void sw_evt_set_trans_mode(uint16_t mode);
+void sw_evt_ss_init_step();
+void sw_evt_ss_sel_rgn(uint16_t key);
+void sw_evt_set_ss_rgn(uint32_t regions);
+void sw_evt_set_ss_regno();
+void sw_evt_clr();
+void sw_evt_copy();
+void sw_evt_store();
+// 0 when the entries make an event, else the error number.
+int sw_evt_store_data_chk(DM_DATA *dm, SWEVT *evt);
+// Stores the built event; with_files: its snapshot files wait in the
+// staging folder.
+void sw_evt_store_exec(int with_files);
+void sw_evt_mod();
+// 1 when the entries differ from the recalled event, 0 when not, -1 when the
+// recalled event cannot be read.
+int sw_evt_pre_chk_mod();
+int sw_evt_mod_data_chk(DM_DATA *dm, SWEVT *evt);
+void sw_evt_mod_exec();
+void sw_evt_mod_dm_exec(int with_files);
+void sw_evt_del();
+void sw_evt_del_exec();
+void sw_evt_all_del();
+void sw_evt_all_del_exec();
+void sw_evt_all_en_dis();
+void sw_evt_ip();
+void sw_evt_rcl();
+// After a recall: the files the switcher lacks are sent, or the event runs.
+void sw_evt_rcl_pst_proc();
+void sw_evt_idx_rcl(int number);
+void sw_evt_offset_rcl(int step);
+void sw_evt_exec();
+// Sends event `evt` to the switcher: 0 sent, -1 not.
+int sw_evt_exec_pip_snd(const SWEVT *evt);
+// The dialog back to its start (saved step, row, entries, first rate, the
+// transfer notes and what is on the switcher).
+void sw_evt_reset();

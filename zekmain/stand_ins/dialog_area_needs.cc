@@ -42,7 +42,6 @@ void least_dlg_reset()
     s.flist.same_list = LOGID_PGM_MAX;
 }
 
-PANEL_STAND_IN int keycode_get_sel_mlt_audio_ch() { return g_least_dlg.sel_mlt_audio_ch; }
 PANEL_STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
 PANEL_STAND_IN TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
 PANEL_STAND_IN FM_CLIP_REC_DATA *fm_clip_get_rec_data() { return &g_least_dlg.clip; }

@@ -91,7 +91,6 @@ typedef struct _FLIST_DATA_CTRL {
 
 // State the stand-ins answer with.
 struct LeastDlgState {
-    int sel_mlt_audio_ch;
     uint8_t reel_ccr_ch;
     TIME_TRACK_MNG track;
     FM_CLIP_REC_DATA clip;
@@ -103,7 +102,7 @@ extern LeastDlgState g_least_dlg;
 void least_dlg_reset();
 
 // Key consoles.
-int keycode_get_sel_mlt_audio_ch();
+#include "zekmain/edit_console/keycode_split.h" // keycode_get_sel_mlt_audio_ch
 uint8_t keycode_dmmod_reel_get_ccr_ch();
 TIME_TRACK_MNG *track_menu_get_mng_data();
 FM_CLIP_REC_DATA *fm_clip_get_rec_data();

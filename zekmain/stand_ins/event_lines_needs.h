@@ -1,8 +1,7 @@
-// Stand-ins for what the DM event lines read from the switcher and mixer
-// event consoles, which are not built yet (event_lines_needs.cc): their
-// management records, whether a snapshot register is held in the store, and
-// the conversion of an event time to a recorder position. The switcher and
-// mixer event consoles replace them; tests fill the records directly.
+// What the DM event lines read from the switcher and mixer event dialogs:
+// their management records, whether a snapshot register's files are held
+// with the edit, and the conversion of an event time to a recorder position.
+// The dialogs (keycode_swevt.cc, keycode_mixer_event.cc) define them.
 #pragma once
 
 #include <cstdint>
@@ -49,9 +48,3 @@ int sw_evt_dm_chk_ss_regno(const SWEVT *event);
 // An event time (fields from the recorder in point) as a recorder position:
 // 0, or -1 when it cannot be made.
 int sw_evt_cnv_recin(const DM_DATA *dm, int32_t time, TCPOS *out);
-
-// What sw_evt_dm_chk_ss_regno answers.
-struct LeastEvtLineState {
-    int ss_in_store = 0;
-};
-extern LeastEvtLineState g_least_evt_line;

@@ -1,6 +1,6 @@
 // Stand-ins for the key-console services that the edit model, the auto
 // execution and device control call and that their own consoles will provide
-// (execution_needs.cc): the note dialog, the frame-memory clip record and the
+// (execution_needs.cc): the frame-memory clip record and the
 // key-event and mixer-event dialogs.
 #pragma once
 
@@ -10,9 +10,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/edit_console/dm_cons.h" // EDIT_STR_DATA
 
-// User bits written in the note: a row "UB" and 8 hexadecimal digits.
-// 1 with the bits in *out when present, else 0.
-int keycode_note_get_ub(const DM_DATA *dm, uint32_t *out);
+#include "zekmain/edit_console/keycode_note.h" // keycode_note_get_ub
 // Clip-record source of the clip-record settings (62-69), else 78.
 uint32_t fm_clip_get_rec_src_id();
 // Key-event region of the DC (0 M/E1 .. 3 P/P) to the panel's region

@@ -1,9 +1,6 @@
-// Stand-ins for the services of the key consoles, the list engine's
-// list-management jobs and the editor screen that the file module calls
-// (file_module_needs.cc): each does the least its callers need, and those
-// that stand for a console's work note their call in the stand-in trace. The
-// switcher-event dialogs, the list-management console, the split dialog and
-// bring the real definitions.
+// What the file module calls of the key consoles, the list engine's
+// list-management jobs and the editor screen, gathered in one place; the one
+// stand-in left, keycode_pgmpf_init, is in later_consoles.cc.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -17,15 +14,10 @@
 #include "zekmain/lm/lm_jobs.h"
 
 // The switcher-event layer's transfer notes and post-processing.
-void sw_evt_bkup_transfer_data(const _FloRegTransfer *record);
-void sw_evt_ip_bitoff_bkup_transfer_data(uint32_t id);
-void sw_evt_ss_bitoff_bkup_transfer_data(uint32_t id, uint32_t reg);
-void sw_evt_ip_str_transfer_pst_proc(const uint32_t *failed);
-void sw_evt_rcl_transfer_pst_proc(const uint32_t *ip_failed, const uint32_t *ss_failed);
-void sw_evt_ss_str_transfer_pst_proc(const uint32_t *failed);
+#include "zekmain/edit_console/keycode_swer_event.h"
 
 // Function-key programs and the split audio edit, reset when the EDL
 // changes (the string line is the scratch-pad field's). The list result
 // file: zekmain/edit_console/lm_console/lm_result.h.
 void keycode_pgmpf_init();
-void split_set_mlt_audio_edit_num(uint16_t number);
+#include "zekmain/edit_console/keycode_split.h" // split_set_mlt_audio_edit_num

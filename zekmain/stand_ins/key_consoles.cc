@@ -68,18 +68,6 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed)
-{
-    stand_in_note("split_set_mark_data %d %d 0x%08x", type, id, time);
-    *changed = g_stand_in.set_dm_tc_changed;
-    return g_stand_in.set_dm_tc_result;
-}
-PANEL_STAND_IN int sw_evt_markin(int *changed, const uint32_t *, int *)
-{
-    stand_in_note("sw_evt_markin");
-    *changed = g_stand_in.set_dm_tc_changed;
-    return 0;
-}
 PANEL_STAND_IN void fly_edit_mark_tc(int io, const uint32_t *) { stand_in_note("fly_edit_mark_tc %d", io); }
 PANEL_STAND_IN void fly_edit_mark_spd(const uint32_t *) { stand_in_note("fly_edit_mark_spd"); }
 PANEL_STAND_IN void fly_edit_mark_splt(int type, int32_t id, uint32_t) { stand_in_note("fly_edit_mark_splt %d %d", type, id); }
@@ -116,7 +104,6 @@ PANEL_STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_z
 PANEL_STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
 PANEL_STAND_IN int keycode_rclseg_chk_en_clr_key() { return g_stand_in.rclseg_clr_key; }
 PANEL_STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_sort_order %d", order); }
-PANEL_STAND_IN void mlt_splt_popup_line_set(int line) { stand_in_note("mlt_splt_popup_line_set %d", line); }
 PANEL_STAND_IN void auxsetup_send_all_data() {}
 PANEL_STAND_IN void send_axstup_all_tc_src() {}
 PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
@@ -126,9 +113,3 @@ PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
 
 // ---- what the execution consoles use of the edit console ----------------------
 
-PANEL_STAND_IN int keycode_note_chk_pause(const _DM_DATA *dm)
-{
-    if (dm == nullptr || dm->note.row_cnt == 0)
-        return 0;
-    return std::memcmp(dm->note.data[0], "PAUSE", 5) == 0 ? 1 : 0;
-}

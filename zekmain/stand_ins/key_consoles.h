@@ -35,7 +35,7 @@ void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits)
 void fullscrl_rcv_shtl(int value);
 void fullscrl_rcv_init_shtl();
 #include "zekmain/edit_console/keycode_vproc.h" // dial and reply of the video-process adjust
-int split_set_mark_data(int type, int32_t id, uint32_t time, int *changed);
+#include "zekmain/edit_console/keycode_split.h" // split_set_mark_data, mlt_splt_popup_line_set
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
 void fly_edit_mark_tc(int in_out, const uint32_t *map);
@@ -68,21 +68,20 @@ void fm_init_read_cur_name();
 void fullscrl_ret();
 void flist_dlg_ret();
 // Aux-setup dialogs, timecode calculator, recall-segment dialog, reel
-// dialog, device file list and multi-split pop-up.
+// dialog and device file list.
 void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
 void chg_zek_ctrl_axstup_tc_src(int entry);
 void rcv_axstup_tc_src(int entry, uint8_t source);
 int keycode_rclseg_chk_en_clr_key();
 uint8_t keycode_dmmod_reel_get_ccr_ch();
 void flist_set_sort_order(int order);
-void mlt_splt_popup_line_set(int line);
 void auxsetup_send_all_data();
 void send_axstup_all_tc_src();
 // Sends the time-code source of every logical id in the 3-word set.
 void send_axstup_sel_tc_src(const uint32_t set[3]);
 // What the execution consoles (auto execution, auto record) use of the edit
 // console's note dialog and automatic renumbering.
-int keycode_note_chk_pause(const _DM_DATA *dm);
+#include "zekmain/edit_console/keycode_note.h" // keycode_note_chk_pause
 // exec_auto_renumber: zekmain/edit_console/keycode_lm.h.
 #include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/edit_console/lm_console/lmmod.h" // keycode_lmmod

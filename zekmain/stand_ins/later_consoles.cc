@@ -1,7 +1,7 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): notes, live and fly
-// edit, splits, recall segment, switcher events, constant
+// already reach (later_consoles.h): live and fly
+// edit, recall segment, switcher events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
@@ -21,13 +21,10 @@ void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_c
 } // namespace
 
 PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
-PANEL_STAND_IN void keycode_dmmod_Note() { later("keycode_dmmod_Note"); }
 PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
 PANEL_STAND_IN void vdcp_ddr_shrtcut_rec() { later("vdcp_ddr_shrtcut_rec"); }
 PANEL_STAND_IN void fm_clip_shrtcut_rec() { later("fm_clip_shrtcut_rec"); }
-PANEL_STAND_IN void keycode_dmmod_split() { later("keycode_dmmod_split"); }
 PANEL_STAND_IN void keycode_dmmod_rclseg() { later("keycode_dmmod_rclseg"); }
-PANEL_STAND_IN void keycode_dmmod_swer_event() { later("keycode_dmmod_swer_event"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -38,13 +35,10 @@ PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
-PANEL_STAND_IN void keycode_dlgmod_swer_event(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_swer_event", k); }
-PANEL_STAND_IN void keycode_dlgmod_split(uint16_t k, int) { keycode_dmmod_not_built("keycode_dlgmod_split", k); }
 PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
 PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
-PANEL_STAND_IN void keycode_dlgmod_Note(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_Note", k); }
 PANEL_STAND_IN void keycode_dlgmod_scrlsrch(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_scrlsrch", k); }
 PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_track_menu", k); }
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
@@ -85,7 +79,6 @@ PANEL_STAND_IN int vdcp_ddr_rec_start()
 }
 PANEL_STAND_IN void vdcp_ddr_disp_ddr_rec() { stand_in_note("vdcp_ddr_disp_ddr_rec"); }
 PANEL_STAND_IN void dm_recall_timecode_src_sel(int32_t id) { stand_in_note("dm_recall_timecode_src_sel %d", id); }
-PANEL_STAND_IN uint16_t split_get_mlt_audio_edit_num() { return 0xFFFF; }
 PANEL_STAND_IN void keycode_set_syncplay_init() { stand_in_note("keycode_set_syncplay_init"); }
 PANEL_STAND_IN void man_rec_init_stat() { stand_in_note("man_rec_init_stat"); }
 PANEL_STAND_IN int fly_edit_edl_backup_trigger()
@@ -100,5 +93,4 @@ PANEL_STAND_IN void keycode_sync_time_store_exe(const uint32_t *) { stand_in_not
 PANEL_STAND_IN void auto_track_step_set_reel(int32_t id) { stand_in_note("auto_track_step_set_reel %d", id); }
 PANEL_STAND_IN void rec_track_step_set_reel(int32_t id) { stand_in_note("rec_track_step_set_reel %d", id); }
 PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_track_step_set_reel %d", id); }
-PANEL_STAND_IN void sw_evt_set_dlg(int ctrl) { stand_in_note("sw_evt_set_dlg %d", ctrl); }
 PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }

@@ -11,17 +11,15 @@
 #include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/edit_console/lm_console/lmmod.h"
-#include "zekmain/stand_ins/file_module_needs.h" // keycode_pgmpf_init, split_set_mlt_audio_edit_num
+#include "zekmain/stand_ins/file_module_needs.h" // keycode_pgmpf_init
 
 struct _DM_DATA;
 
 // ---- direct keys of the key map --------------------------------------------
 void keycode_dmmod_auxsetup();
-void keycode_dmmod_Note();
 void keycode_dmmod_live_edit();
 void vdcp_ddr_shrtcut_rec();
 void fm_clip_shrtcut_rec();
-void keycode_dmmod_split();
 void keycode_dmmod_rclseg();
 void keycode_dmmod_swer_event();
 void keycode_dmmod_mixer_event();
@@ -42,13 +40,13 @@ void shrtcut_scrl_trk();
 // ---- step machines of the dialog-mode table --------------------------------
 void keycode_dlgmod_swer_event(uint16_t key);
 void keycode_dlgmod_mixer_event(uint16_t key);
-void keycode_dlgmod_split(uint16_t key, int cont);
+#include "zekmain/edit_console/keycode_split.h" // the split dialog
 void keycode_dlgmod_live_edit(uint16_t key);
 void keycode_dlgmod_AuxSetup(uint16_t key);
 void keycode_dlgmod_reel_ccr(uint16_t key);
 void keycode_dlgmod_gpi(uint16_t key);
 void keycode_dlgmod_sync_time(uint16_t key);
-void keycode_dlgmod_Note(uint16_t key);
+#include "zekmain/edit_console/keycode_note.h" // the note dialog
 void keycode_dlgmod_scrlsrch(uint16_t key);
 void keycode_dlgmod_track_menu(uint16_t key);
 void keycode_dlgmod_auto_track(uint16_t key);
@@ -83,8 +81,6 @@ void fm_clip_disp_fm_rec();
 int vdcp_ddr_rec_start();
 void vdcp_ddr_disp_ddr_rec();
 void dm_recall_timecode_src_sel(int32_t id);
-// The edit number of the multi-split audio edit; 0xFFFF none.
-uint16_t split_get_mlt_audio_edit_num();
 void keycode_set_syncplay_init();
 void man_rec_init_stat();
 int fly_edit_edl_backup_trigger();

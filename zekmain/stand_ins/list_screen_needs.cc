@@ -1,5 +1,5 @@
 // Stand-ins for the key-console services that the list pop-ups and the list
-// screens read (see list_screen_needs.h). The split dialog, the
+// screens read (see list_screen_needs.h). The
 // list-management console, the file-list console and the PF-key console
 // replace them.
 #include "zekmain/stand_ins/list_screen_needs.h"
@@ -25,29 +25,12 @@ void least_list_reset()
 {
     ready = true;
     g_least_list = LeastListState{};
-    g_least_list.mlt_first = 0;
-    g_least_list.mlt_last = 3;
     g_least_list.pgmpf.pInit = zek_init_get_cur_init_data();
     g_least_list.pgmpf.pf_dsp.ast_line = -1;
     g_least_list.pgmpf.pf_dsp.cur_line = -1;
     g_least_list.pgmpf.pf_dsp.cur_col = -1;
 }
 
-PANEL_STAND_IN int split_get_start_mlt_ch()
-{
-    ensure_ready();
-    return g_least_list.mlt_first;
-}
-PANEL_STAND_IN int split_get_end_mlt_ch()
-{
-    ensure_ready();
-    return g_least_list.mlt_last;
-}
-PANEL_STAND_IN int keycode_get_mlt_audio_cur()
-{
-    ensure_ready();
-    return g_least_list.mlt_cur;
-}
 
 
 namespace {

@@ -1,10 +1,10 @@
 // Stand-ins for what the list and editor pop-ups, the device file-list
 // screen and the programmable function-key screen read from key consoles
 // that are not built yet (list_screen_needs.cc): the GPI and key-event
-// focus, the multi-audio split channels and cursor, the current-clip tests
+// focus, the current-clip tests
 // of the disk-recorder and frame-memory file lists, and the control record
 // of the PF-key console. Their state lives in g_least_list, which tests fill
-// in. The GPI and key-event dialogs, the split dialog, the file-list console
+// in. The GPI and key-event dialogs, the file-list console
 // and the PF-key console replace them, each with its own header.
 #pragma once
 
@@ -21,12 +21,8 @@ int keycode_gpi_get_gpi_port_focus();
 int keycode_gpi_get_gpi_event_focus();
 void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c);
 
-// ---- multi-audio split dialog -------------------------------------------------
-// First and last channel (0-based) of the split being set, and the cursor
-// line (0 none).
-int split_get_start_mlt_ch();
-int split_get_end_mlt_ch();
-int keycode_get_mlt_audio_cur();
+// ---- multi-audio split dialog: zekmain/edit_console/keycode_split.h -------------
+#include "zekmain/edit_console/keycode_split.h"
 
 // ---- list-management console ----------------------------------------------------
 // The reel summary and gap list pages: zekmain/edit_console/lm_console/lm_result.h.
@@ -85,9 +81,6 @@ struct LeastListState {
     int gpi_port_focus;
     int gpi_event_focus;
     uint8_t keyevt_focus[3]; // region, key, event
-    int mlt_first;
-    int mlt_last;
-    int mlt_cur;
     int cur_clip_port;      // disk-recorder port whose current clip is cur_clip
     char cur_clip[24];      // current clip name (none when empty)
     uint16_t cur_clip_attr; // frame-memory current clip attribute
@@ -96,5 +89,5 @@ struct LeastListState {
     PGMPF_CTRL pgmpf;
 };
 extern LeastListState g_least_list;
-// Back to the start values: focus 0, channels 1-4, nothing listed.
+// Back to the start values: focus 0, nothing listed.
 void least_list_reset();

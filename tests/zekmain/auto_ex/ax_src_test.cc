@@ -55,10 +55,15 @@ TEST_F(AxSrc, UserBitsOfTheNoteComeFirst)
 {
     cut();
     zek_init_set_user_bit(init(), 0x11111111);
+    // The note's user-bit mark is its first line.
     dm()->note.row_cnt = 2;
-    std::snprintf(reinterpret_cast<char *>(dm()->note.data[0]), DM_NOTE_COL_MAX, "TAKE 3");
-    std::snprintf(reinterpret_cast<char *>(dm()->note.data[1]), DM_NOTE_COL_MAX, "UB12AB34CD");
+    std::snprintf(reinterpret_cast<char *>(dm()->note.data[0]), DM_NOTE_COL_MAX, "==US 12AB34CD");
+    std::snprintf(reinterpret_cast<char *>(dm()->note.data[1]), DM_NOTE_COL_MAX, "TAKE 3");
     EXPECT_EQ(src(AX_EDIT_REC).usrs_bit, 0x12AB34CDu);
+    // Anywhere else the line is only text: the initial condition's bits.
+    std::snprintf(reinterpret_cast<char *>(dm()->note.data[0]), DM_NOTE_COL_MAX, "TAKE 3");
+    std::snprintf(reinterpret_cast<char *>(dm()->note.data[1]), DM_NOTE_COL_MAX, "==US 12AB34CD");
+    EXPECT_EQ(src(AX_EDIT_REC).usrs_bit, 0x11111111u);
 }
 
 TEST_F(AxSrc, EditModeFromTheCheckedEdit)

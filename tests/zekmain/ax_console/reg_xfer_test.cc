@@ -4,6 +4,9 @@
 #include "tests/zekmain/support/reg_kit.h"
 
 #include "zekmain/ax_console/ax_console.h"
+#include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
 #include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/list_operation/lo.h"
 
@@ -30,8 +33,12 @@ protected:
         link_up();
         zek_setup_set_ss_transfer(setup(), 1);
         ax_console_clear_err_lgid();
+        sw_evt_reset();
+        disp_get_cur_info()->dlg_info.err = 0;
     }
     static uint32_t request_id() { return g_FloProcInfo.tolm_uniq_id; }
+    static UINT err_shown() { return disp_get_cur_info()->dlg_info.err; }
+    static const UINT *err_ids() { return disp_get_cur_info()->dlg_info.err_lgid; }
     static uint32_t uid(int kind, uint32_t id) { return reg_xfer_uid()[kind][id]; }
     static uint32_t *err(int kind) { return reg_xfer_err()[kind]; }
     static uint32_t *trgt(int kind) { return reg_xfer_trgt()[kind]; }
@@ -111,8 +118,11 @@ TEST_F(RegXfer, StoreInitialPositionPanelStoresTwoOfThree)
     ASSERT_EQ(reply(uid(0, 44), 0), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), -1);
     EXPECT_EQ(reg_xfer_res_cnt()[0], 2);
-    EXPECT_TRUE(stand_in_called("sw_evt_bkup_transfer_data"));
-    EXPECT_TRUE(stand_in_called("sw_evt_ip_str_transfer_pst_proc 00000000 00002000 00000000"));
+    // The switcher-event dialog is told the end: back on the DM console
+    // with M/E3 named as failed.
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(err_ids()[1], bit(45));
 }
 
 TEST_F(RegXfer, FailedLineAndUnknownLineKeepTheStoreGoing)
@@ -129,11 +139,12 @@ TEST_F(RegXfer, FailedLineAndUnknownLineKeepTheStoreGoing)
     EXPECT_TRUE(reg_lgid_in(err(0), 78));
     ASSERT_EQ(reply(uid(0, 43), 9), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), 0);
-    EXPECT_TRUE(stand_in_called("sw_evt_ip_bitoff_bkup_transfer_data 43"));
     ASSERT_EQ(reply(uid(0, 44), 0), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), -1);
     EXPECT_EQ(err(0)[1], bit(43));
     EXPECT_EQ(reg_xfer_res_cnt()[0], 1);
+    EXPECT_EQ(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(err_ids()[1], bit(43));
 }
 
 // A failure answer for the request itself (line number 0): no line will
@@ -151,7 +162,8 @@ TEST_F(RegXfer, RequestRefusedWholeEndsTheStore)
     EXPECT_EQ(file_swer_evnt(0xF00C), -1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
     EXPECT_EQ(err(0)[1], bit(43) | bit(44) | bit(45));
-    EXPECT_TRUE(stand_in_called("sw_evt_ip_str_transfer_pst_proc 00000000 00003800 00000000"));
+    EXPECT_EQ(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(err_ids()[1], bit(43) | bit(44) | bit(45));
 }
 
 TEST_F(RegXfer, StoreSnapshotIntoTheStagingFolder)
@@ -166,8 +178,11 @@ TEST_F(RegXfer, StoreSnapshotIntoTheStagingFolder)
     keycode_set_dlg_step(DLG_STEP_STORE_SS);
     ASSERT_EQ(reply(uid(2, 43), 3), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), -1);
-    EXPECT_TRUE(stand_in_called("sw_evt_ss_bitoff_bkup_transfer_data 43 7"));
-    EXPECT_TRUE(stand_in_called("sw_evt_ss_str_transfer_pst_proc 00000000 00000800 00000000"));
+    // The failed region's register is not recorded as on the switcher.
+    EXPECT_EQ(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(err_ids()[1], bit(43));
+    EXPECT_EQ(sw_evt_chk_ss_snd(0, 7), 0);
+    EXPECT_EQ(dm_get_swevtdata(dm())->cnt, 0);
 }
 
 // ME1 with registers 5 and 99 and the initial position: register 99 goes as
@@ -198,8 +213,13 @@ TEST_F(RegXfer, RecallSnapshotsWithInitialPosition)
     EXPECT_EQ(file_swer_evnt(0xF00C), 0);
     ASSERT_EQ(reply(ss_line, 0), 0);
     EXPECT_EQ(file_swer_evnt(0xF00C), -1);
-    EXPECT_TRUE(stand_in_called("sw_evt_rcl_transfer_pst_proc ip 00000000 00000000 00000000"));
-    EXPECT_TRUE(stand_in_called("sw_evt_rcl_transfer_pst_proc ss 00000000 00000000 00000000"));
+    // Both reached the switcher: the initial panel, register 99 and
+    // register 5 of M/E1 are recorded as there.
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(sw_evt_get_ip_snd(), 1);
+    EXPECT_EQ(sw_evt_chk_ss_snd(0, 5), 1);
+    EXPECT_EQ(sw_evt_chk_ss_snd(0, 99), 1);
+    EXPECT_NE(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
 }
 
 TEST_F(RegXfer, RecallRefusedWholeEndsWithEveryFileFailed)
@@ -217,8 +237,10 @@ TEST_F(RegXfer, RecallRefusedWholeEndsWithEveryFileFailed)
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(err(0)[1], bit(43));
     EXPECT_EQ(err(2)[1], bit(43));
-    EXPECT_TRUE(stand_in_called("sw_evt_rcl_transfer_pst_proc ip 00000000 00000800 00000000"));
-    EXPECT_TRUE(stand_in_called("sw_evt_rcl_transfer_pst_proc ss 00000000 00000800 00000000"));
+    EXPECT_EQ(sw_evt_get_ip_snd(), 0);
+    EXPECT_EQ(sw_evt_chk_ss_snd(0, 5), 0);
+    EXPECT_EQ(err_shown(), DISP_ERROR_MSG_FILE_TRANS);
+    EXPECT_EQ(err_ids()[1], bit(43));
 }
 
 TEST_F(RegXfer, SnapshotSwitchOffTransfersOnlyTheInitialPosition)

@@ -24,7 +24,6 @@ protected:
         reset_all();
         *sw_evt_get_mng() = {};
         *mx_evt_get_mng() = {};
-        g_least_evt_line = {};
         DMC_EVT_MNG_DATA *m = dmc_evt_get_mng();
         m->id = 1;
         m->rcl_no = 0;
@@ -34,7 +33,6 @@ protected:
     {
         *sw_evt_get_mng() = {};
         *mx_evt_get_mng() = {};
-        g_least_evt_line = {};
         dmc_evt_get_mng()->rcl_no = 0;
         dmc_evt_get_mng()->valid = 0;
     }
@@ -180,13 +178,14 @@ TEST_F(DmEventLines, SwitcherLines)
     char text[DISP_EVT_STR_SIZE];
     disp_make_sw_rcl_line(text);
     EXPECT_STREQ(text, " TOP/003");
+    // No register files are held with the edit: the number alone (the
+    // switcher-event tests show the held form).
     sw_evt_get_mng()->rcl_no = 1;
-    g_least_evt_line.ss_in_store = 1;
     disp_make_sw_rcl_line(text);
     std::string line = text;
     EXPECT_EQ(line.substr(0, 10), " 001/003  ");
     EXPECT_EQ(line.substr(10, 11), "SNAP-E1/US3");
-    EXPECT_EQ(line.substr(10 + 38, 3), "D12");
+    EXPECT_EQ(line.substr(10 + 38, 3), " 12");
     // An event of no known type: 43 blanks.
     sw_evt_get_mng()->rcl_no = 2;
     disp_make_sw_rcl_line(text);

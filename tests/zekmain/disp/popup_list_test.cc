@@ -364,9 +364,8 @@ TEST_F(PopupList, MultipleAudioSplit)
         {0, 3, "CH              OUT ", " 2" + std::string(17, ' '), " 3" + std::string(12, ' ') + "D" + out_ss},
         {2, 1, nullptr, "", ""},
     };
-    g_least_list.mlt_first = 1;
-    g_least_list.mlt_last = 2;
-    g_least_list.mlt_cur = 0; // the pointer is checked on its own
+    Mlt_Splt_Popup_line = 0; // channels 1-4 on lines 3-6
+    Mlt_Splt_Ad_Cur = 0;     // the pointer is checked on its own
     for (const Row &r : rows) {
         clear_screen(0x404040);
         dm_set_split_data_stat(dm, 0, r.in_stat);
@@ -381,8 +380,8 @@ TEST_F(PopupList, MultipleAudioSplit)
             continue;
         }
         EXPECT_TRUE(at(l, 2, 0, r.header)) << r.header;
-        EXPECT_TRUE(at(l, 3, 0, r.row2)) << r.header;
-        EXPECT_TRUE(at(l, 4, 0, r.row3)) << r.header;
+        EXPECT_TRUE(at(l, 4, 0, r.row2)) << r.header;
+        EXPECT_TRUE(at(l, 5, 0, r.row3)) << r.header;
     }
 }
 
@@ -390,7 +389,7 @@ TEST_F(PopupList, SplitPointerColumnByDialogMode)
 {
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_split_data_stat(dm, 0, 3);
-    g_least_list.mlt_cur = 1;
+    Mlt_Splt_Ad_Cur = 1;
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_MLT_SPLIT_8_LINE);
     keycode_set_dlg_mode(DLG_MODE_SPLIT_IN);
     disp_popup_mlt_split_main(&l, DISP_POPUP_TYP_MLT_SPLIT_8_LINE);
@@ -399,12 +398,13 @@ TEST_F(PopupList, SplitPointerColumnByDialogMode)
     disp_popup_mlt_split_main(&l, DISP_POPUP_TYP_MLT_SPLIT_8_LINE);
     EXPECT_TRUE(at(l, 3, 13, "x", kPopFg, 2));
     EXPECT_TRUE(blank(l, 3, 4, 1));
-    // Channels outside 0-15 draw no rows.
-    g_least_list.mlt_first = -3;
-    g_least_list.mlt_last = 40;
-    g_least_list.mlt_cur = 0;
+    // A pop-up size out of range shows the first channel only.
+    Mlt_Splt_Popup_line = 40;
+    Mlt_Splt_Ad_Cur = 0;
     disp_popup_mlt_split_main(&l, DISP_POPUP_TYP_MLT_SPLIT_8_LINE);
-    for (int line = 3; line < 11; ++line) {
+    Mlt_Splt_Popup_line = 0;
+    EXPECT_TRUE(at(l, 3, 0, " 1"));
+    for (int line = 4; line < 11; ++line) {
         EXPECT_TRUE(blank(l, line, 0, 20)) << line;
     }
 }
@@ -750,9 +750,8 @@ TEST_F(PopupList, NothingLeavesThePopup)
 {
     keycode_gpi_set_gpi_port_focus(31);
     keycode_gpi_set_gpi_event_focus(7);
-    g_least_list.mlt_first = 0;
-    g_least_list.mlt_last = 15;
-    g_least_list.mlt_cur = 255;
+    Mlt_Splt_Popup_line = 3;
+    Mlt_Splt_Ad_Cur = 255;
     show_reelsum();
     static REEL_SUMMARY many[64];
     std::memset(many, 'W', sizeof many);

@@ -2,7 +2,8 @@
 // the recalled edit and the recorder, the dial modes sent to the panel, the
 // triggers it sets, and the permission checks of the cursor keys.
 #include "tests/zekmain/support/scrl_kit.h"
-#include "zekmain/stand_ins/scroll_view_needs.h"
+#include "zekmain/edit_console/keycode_split.h"
+#include "zekmain/edit_console/keycode_vproc.h"
 
 namespace scrl_kit {
 namespace {

@@ -8,10 +8,13 @@
 
 #include "tests/zekmain/support/key_console_kit.h"
 #include "tests/zekmain/support/lm_kit.h"
+#include "tests/procsim/plays_editor.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_gpi.h"
 #include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
+#include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -54,6 +57,17 @@ protected:
                 return false;
         return true;
     }
+    // Switcher events possible with M/E1, M/E2 and P/P active.
+    void switcher_on()
+    {
+        g_zek_ktr_editor_enable = 1;
+        zek_setup_set_swer_control(setup(), 0);
+        zek_setup_set_ss_transfer(setup(), 0);
+        zek_setup_clear_active_region(setup());
+        for (int r : {0, 1, 3})
+            zek_setup_toggle_active_region(setup(), r);
+        sw_evt_reset();
+    }
 };
 
 TEST_F(EventEndToEnd, MixerRegisterRecallReachesThePanel)
@@ -87,6 +101,49 @@ TEST_F(EventEndToEnd, GpiTestFireReachesThePanel)
     ASSERT_TRUE(keys({0x105E, DMK_LEFT, DMK_F9})) << vlog();
     ASSERT_TRUE(pump([this] { return !sent(0x2008, {0x81, 0x00}).empty(); })) << vlog();
     EXPECT_EQ(sent(0x2008, {0x81, 0x00}), (std::vector<Bytes>{{0x81, 0x00, 32}}));
+}
+
+TEST_F(EventEndToEnd, SwitcherTransitionAndSnapshotReachThePanel)
+{
+    switcher_on();
+    // A BKGD transition of M/E2 at one second, rate one second.
+    ASSERT_TRUE(keys({0x105D, DMK_F2, DMK_F2, DMK_F1})) << vlog();
+    ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_SW_EVENT_TRANS_SEL_MODE; })) << vlog();
+    ASSERT_TRUE(digits("01000100"));
+    ASSERT_TRUE(keys({DMK_SET_IN, DMK_STORE}));
+    // A snapshot of register 12 in M/E1 and P/P at the same time.
+    ASSERT_TRUE(keys({DMK_F3, DMK_F1, DMK_F4}));
+    ASSERT_TRUE(digits("12"));
+    ASSERT_TRUE(key(DMK_ENTER));
+    ASSERT_TRUE(digits("01000100"));
+    ASSERT_TRUE(keys({DMK_SET_IN, DMK_STORE}));
+    ASSERT_TRUE(pump([this] { return sent(0x2008, {0x83, 0x00}).size() >= 2; })) << vlog();
+    EXPECT_EQ(sent(0x2008, {0x83, 0x00}),
+              (std::vector<Bytes>{{0x83, 0x00, 0x01, 0, 0, 0, 0, 44, 0x02, 0x00, 0x30},
+                                  {0x83, 0x00, 0x02, 0, 0, 0, 0, 0x00, 0x03, 0x00, 0x0C}}));
+    // Both kept, in the order stored.
+    ASSERT_EQ(dm_get_swevtdata(dm())->cnt, 2);
+    EXPECT_EQ(dm_get_swevtdata(dm())->swer[0].type, DM_SWEVT_TYP_TRANS);
+    EXPECT_EQ(dm_get_swevtdata(dm())->swer[1].type, DM_SWEVT_TYP_SS);
+    EXPECT_EQ(dm_get_swevtdata(dm())->swer[1].time, kSec);
+}
+
+// INIT PNL asks the panel to store register 99 of the active regions; the
+// panel's answer brings the editor on to the file transfer (no file daemon
+// here, so no files come and no initial panel is kept).
+TEST_F(EventEndToEnd, InitialPanelStoreCommandReachesThePanelAndItsAnswerEndsTheStep)
+{
+    switcher_on();
+    procsim::teach_editor_answer(*sim, 0x2009, {0x00, 0x00}, 0x2009, {0x80, 0x00}, true);
+    ASSERT_TRUE(keys({0x105D, DMK_F1})) << vlog();
+    ASSERT_TRUE(pump([this] { return !sent(0x2009, {0x00, 0x00}).empty(); })) << vlog();
+    // Register 99, ids 42 (P/P), 43 and 44 (M/E1, M/E2), switcher type.
+    EXPECT_EQ(sent(0x2009, {0x00, 0x00}),
+              (std::vector<Bytes>{{0x00, 0x00, 0x00, 99, 0, 0, 0, 0, 0x00, 0x00, 0x1C, 0x00, 0, 0, 0, 0, 0x00}}));
+    ASSERT_TRUE(pump([] { return keycode_get_cons_mode() == CONS_MODE_DM; })) << vlog();
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SW_EVENT_SEL);
+    EXPECT_EQ(dm_chk_evt(dm(), 1), 0);
+    EXPECT_EQ(sw_evt_get_ip_snd(), 0);
 }
 
 } // namespace

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoreModeRow{DLG_MODE_LM_APP_EDIT, 0, "", false},
                     StoreModeRow{DLG_MODE_LM_ADVCLNUP, 0, "", false},
                     StoreModeRow{DLG_MODE_LM_QTRACE, 0, "", false},
-                    StoreModeRow{DLG_MODE_INIT, DLG_MODE_SW_EVENT, "keycode_dlgmod_swer_event", false},
+                    StoreModeRow{DLG_MODE_INIT, DLG_MODE_SW_EVENT, "", false},
                     StoreModeRow{DLG_MODE_INIT, DLG_MODE_MX_EVENT, "", false},
                     StoreModeRow{DLG_MODE_INIT, DLG_MODE_DMC_EVENT, "", false}));
 

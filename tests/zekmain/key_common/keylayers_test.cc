@@ -216,11 +216,12 @@ TEST_F(KeyLayers, NestedSequenceReturnsAndAllStopEnds)
     stand_in_trace_clear();
     key(0x1039, 0);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_OFF);
-    EXPECT_FALSE(link_kit::traced("sw_evt_set_dlg"));
+    EXPECT_NE(keycode_get_dlg_mode(), DLG_MODE_SW_EVENT);
     EXPECT_EQ(sent_keys(), (std::vector<uint16_t>{0xFF00}));
     // Without playback the DM console takes the same key.
     key(0x1039, 0);
-    EXPECT_TRUE(link_kit::traced("sw_evt_set_dlg 0"));
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SW_EVENT);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SW_EVENT_SEL);
     keycode_set_bkgd_dlg_mode(0);
     // Pause while idle only blocks starting until continue.
     pause_pfkey();

@@ -249,10 +249,9 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         const char *name;
     } rows[] = {
         {0x1001, "keycode_dmmod_auxsetup"},
-        {0x1008, "keycode_dmmod_Note"},       {0x1110, "keycode_dmmod_live_edit"},
+        {0x1110, "keycode_dmmod_live_edit"},
         {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
-        {0x1135, "keycode_dmmod_split"},      {0x1173, "keycode_dmmod_rclseg"},
-        {0x105D, "keycode_dmmod_swer_event"},
+        {0x1173, "keycode_dmmod_rclseg"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
@@ -305,6 +304,7 @@ TEST_F(Dispatch, KeysOpenTheirDialogs)
         {0x111D, 0, DLG_STEP_TRANS},    // TRANS
         {0x109D, 0, DLG_STEP_OUT},      // OUT
         {0x101D, 0, DLG_STEP_SCRPD},    // SCRPD
+        {0x105D, DLG_MODE_SW_EVENT, DLG_STEP_SW_EVENT_SEL}, // SWER EVENT
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << r.key);
@@ -321,6 +321,7 @@ TEST_F(Dispatch, KeysOpenTheirDialogs)
         EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     }
     keycode_init_dlg();
+    keycode_set_bkgd_dlg_mode(0);
 }
 
 TEST_F(Dispatch, KeysWithFixedMeanings)
@@ -482,10 +483,9 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {13, "keycode_dlgmod_split"},      {14, "keycode_dlgmod_split"},      {28, "keycode_dlgmod_live_edit"},
+        {28, "keycode_dlgmod_live_edit"},
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
-        {37, "keycode_dlgmod_sync_time"},  {38, "keycode_dlgmod_Note"},       {42, "keycode_dlgmod_scrlsrch"},
-        {80, "keycode_dlgmod_swer_event"},
+        {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"}, {93, "keycode_dlgmod_rclseg"},
         {94, "keycode_dlgmod_rclseg"},     {101, "keycode_dlgmod_clip_rec"},
@@ -509,10 +509,10 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
 // the key's own entry closed the dialog (RET).
 TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 {
-    open(DLG_MODE_NOTE, 1);
+    open(DLG_MODE_SYNC_TIME, 1);
     key(DMK_RET);
-    EXPECT_EQ(mode(), 0); // NOTE closes on RET
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_Note");
+    EXPECT_EQ(mode(), 0); // SYNC TIME closes on RET
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RET);
 
     open(DLG_MODE_REEL_CCR, 1);
@@ -593,7 +593,7 @@ TEST_F(Dispatch, RecorderKeysAreRewritten)
 TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 {
     for (const auto &[in, out] : {std::pair<uint16_t, uint16_t>{0x111E, 0x101E}, {0x119E, 0x109E}}) {
-        open(DLG_MODE_NOTE, 1);
+        open(DLG_MODE_SYNC_TIME, 1);
         key(in);
         EXPECT_EQ(keycode_dmmod_not_built_last_key(), out) << std::hex << in;
     }
@@ -610,10 +610,10 @@ TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 
 TEST_F(Dispatch, UnassignedMultiRecorderKeyIsDropped)
 {
-    open(DLG_MODE_NOTE, 1);
+    open(DLG_MODE_SYNC_TIME, 1);
     const int n = keycode_dmmod_not_built_count();
     const auto before = dm_copy();
-    keycode_dmmod(0x1118, DLG_MODE_NOTE, 0);
+    keycode_dmmod(0x1118, DLG_MODE_SYNC_TIME, 0);
     EXPECT_EQ(keycode_dmmod_not_built_count(), n); // never reached the step machine
     EXPECT_TRUE(same_dm(before.get()));
     keycode_init_dlg();
@@ -756,17 +756,12 @@ TEST_F(Dispatch, TemporaryRecorderR2IsReportedOnce)
 // RECAL with a background event dialog goes to that dialog.
 TEST_F(Dispatch, RecalGoesToTheBackgroundEventDialog)
 {
-    const struct {
-        int bkgd;
-        const char *name;
-    } rows[] = {{DLG_MODE_SW_EVENT, "keycode_dlgmod_swer_event"}};
-    for (const auto &r : rows) {
-        keycode_set_bkgd_dlg_mode(r.bkgd);
-        keycode_dmmod(DMK_RECAL, 0, 0);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.name);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RECAL);
-        EXPECT_NE(mode(), DLG_MODE_DM_RECALL);
-    }
+    // The switcher-event dialog with nothing stored answers with its error.
+    keycode_set_bkgd_dlg_mode(DLG_MODE_SW_EVENT);
+    keycode_dmmod(DMK_RECAL, 0, 0);
+    EXPECT_EQ(mode(), DLG_MODE_SW_EVENT);
+    EXPECT_EQ(err(), DISP_ERROR_MSG_DMCEVT_NOT_FOUND);
+    keycode_init_dlg();
     // The mixer-event dialog with no events answers with its error.
     keycode_set_bkgd_dlg_mode(DLG_MODE_MX_EVENT);
     keycode_dmmod(DMK_RECAL, 0, 0);
@@ -782,12 +777,12 @@ TEST_F(Dispatch, ConstantRegisterPopUpSeesTheKeyFirst)
     keycode_const_reg_set_index(3);
     ASSERT_EQ(keycode_const_reg_get_index(), 3);
     stand_in_trace_clear();
-    keycode_dmmod(0x1008, 0, 0); // NOTE
-    EXPECT_TRUE(traced("keycode_const_reg_main 0x1008"));
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_Note"); // the key it gave back
+    keycode_dmmod(0x1141, 0, 0); // SY-TIME
+    EXPECT_TRUE(traced("keycode_const_reg_main 0x1141"));
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_sync_time"); // the key it gave back
     keycode_const_reg_set_index(0);
     stand_in_trace_clear();
-    keycode_dmmod(0x1008, 0, 0);
+    keycode_dmmod(0x1141, 0, 0);
     EXPECT_FALSE(traced("keycode_const_reg_main"));
 }
 
@@ -813,7 +808,8 @@ TEST_F(Dispatch, EventSetDlgByBackgroundMode)
     keycode_set_bkgd_dlg_mode(80);
     stand_in_trace_clear();
     event_set_dlg(1);
-    EXPECT_TRUE(traced("sw_evt_set_dlg 1"));
+    EXPECT_EQ(mode(), DLG_MODE_SW_EVENT);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SW_EVENT_SEL);
     keycode_init_dlg();
     keycode_set_bkgd_dlg_mode(81);
     event_set_dlg(1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/zekmain/support/link_kit.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/ax_console/ax_console.h"
@@ -329,8 +330,11 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     keycode_set_bkgd_dlg_mode('P');
+    // The switcher-event dialog takes it: P3, not the recorder, gets its IN.
     feed(0x2005, {0x80, 0x04, 0, 3, 0, 0, 0, 1});
-    EXPECT_TRUE(traced("sw_evt_markin"));
+    EXPECT_NE(dm_get_inpoint_stat(dm_get_cur_dmdata(), 3), DM_TCSTAT_INVALID);
+    EXPECT_EQ(sw_evt_get_mng()->valid & (SW_EVT_VALID_POS | SW_EVT_VALID_DUR), 0);
+    dm_clr_inpoint(dm_get_cur_dmdata(), 3);
     keycode_set_bkgd_dlg_mode(0);
     stand_in_trace_clear();
     link.sent();
@@ -464,7 +468,7 @@ TEST_F(PipRecv, KeyCodeAcknowledgesTheShownError)
     // The open dialog's step machine belongs to a console not built yet: it
     // notes the key the DM console hands it.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     mark_internal_dm();
     feed(0x2001, {0x10, 0x2A, 0, 0, 0});
     EXPECT_EQ(g_zek_system_error_pre_disp, 0u);
@@ -503,7 +507,7 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     keycode_set_cons_mode(CONS_MODE_DM);
     // A key the PF gate consumes (a pause during playback) goes no further.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE); // its step machine notes each key it gets
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME); // its step machine notes each key it gets
     pfk_dtb.exe.mode = PFK_MODE_EXECUTE;
     stand_in_trace_clear();
     feed(0x2001, {0xFF, 0x02, 1, 0, 0});
@@ -524,7 +528,7 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     // Before the scan is complete the scan result is taken by the start-up.
     g_zek_init_step = 0;
     stand_in_trace_clear();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     feed(0x2001, {0xF0, 0x1A, 1, 0, 0});
     EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
     EXPECT_NE(g_zek_scan_step & ZEK_SCAN_EDL, 0u);

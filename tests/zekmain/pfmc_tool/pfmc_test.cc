@@ -233,7 +233,7 @@ TEST_F(Pfmc, MessagesOnTheInternalPipeAreRefused)
     start(3);
     // The open dialog's step machine notes any key the DM console gets.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     link.sent(); // what opening the dialog sent
     pfmc_measure(0);
     testing::internal::CaptureStderr();
@@ -380,7 +380,7 @@ TEST_F(Pfmc, DataMessagesWhileIdleOnlyEcho)
 {
     // The open dialog's step machine notes any key the DM console gets.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     link.sent(); // what opening the dialog sent
     zek_pfmc_cnt = 40;
     zek_pfmc_key = 0x1022;
@@ -404,7 +404,7 @@ TEST_F(Pfmc, DataMessagesWhileIdleOnlyEcho)
     EXPECT_TRUE(is_reply(sent[0], data_msg(4)));
     EXPECT_EQ(zek_pfmc_cnt, 1u);
     EXPECT_EQ(zek_pfmc_key, 0x1022);
-    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_NOTE);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SYNC_TIME);
     EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     keycode_init_dlg();
 }
@@ -504,7 +504,7 @@ TEST_F(Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
     // The open dialog's step machine belongs to a console not built yet: it
     // notes each key the DM console hands it after the source selection.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_NOTE);
+    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
     const uint16_t keys[] = {0x101F, 0x1020, 0x1021, 0x1022, 0x1023, 0x101F};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -514,7 +514,7 @@ TEST_F(Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(keycode_dmmod_not_built_count(), i + 1);
         EXPECT_EQ(keycode_dmmod_not_built_last_key(), keys[i]);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_Note");
+        EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
         // The screen is composed after the message.
         EXPECT_EQ(disp_get_cur_info()->ctrl, 1);
         auto sent = replies();

@@ -315,11 +315,11 @@ TEST_F(DialogCompose, RecorderTimeModifyMessage)
 
 TEST_F(DialogCompose, AudioChannelMessages)
 {
-    g_least_dlg.sel_mlt_audio_ch = 12;
+    Mlt_Splt_Ad_Cur = 12;
     EXPECT_EQ(fst(30), "ENTER AUDIO CH-12 ADVANCE TIME");
-    g_least_dlg.sel_mlt_audio_ch = 5;
+    Mlt_Splt_Ad_Cur = 5;
     EXPECT_EQ(fst(31), "ENTER AUDIO CH-5  DELAY TIME");
-    g_least_dlg.sel_mlt_audio_ch = 0;
+    Mlt_Splt_Ad_Cur = 0;
     EXPECT_EQ(fst(31), "ENTER AUDIO CH-   DELAY TIME");
 }
 
