@@ -287,7 +287,7 @@ constexpr PanelCmdRow MS_SnapShot_rows[] = {
 
 constexpr PanelCmdRow Device_rows[] = {
     {0x0000, panel_dec_pbusworkbufstatus, 118973},
-    {0x0100, panel_dec_short_with_numarg1, 119093},
+    {0x0100, panel_dec_gpioutputassign, 119093},
     {0x0F00, panel_dec_data5, 119419},
     {0x1000, panel_dec_pbusrewindeventattr, 119133},
     {0x1100, panel_dec_gpirewindeventattr, 119253},

@@ -896,6 +896,17 @@ constexpr Setting S_pbusrewind{
     {{12, F_S}},
     2,
     M12};
+// GPI outputs 1-8 of the GPI timeline, output 1 in the item's first place
+// (the room before the P-bus rewind items holds eight).
+constexpr Setting S_gpioutput{
+    "panel_dec_gpioutputassign",
+    LOGMOD_PANEL_DEC_SHORT_WITH_NUMARG1,
+    1,
+    {{8, 1, 1, 8, 1, 5, "panel_dec_gpioutputassign: illegal GPI output = [%d] > 8 or 0."}},
+    1,
+    {{9, F_S}},
+    2,
+    M12};
 constexpr Setting S_gpirewind{"panel_dec_gpirewindeventattr",
                               LOGMOD_PANEL_DEC_GPIREWINDEVENTATTR,
                               1,
@@ -1028,6 +1039,7 @@ SETTING(panel_dec_dcuserial_ddrconstant, S_ddrconst)
 SETTING(panel_dec_dcuserial_dveousconstant, S_dveconst)
 SETTING(panel_dec_pbusworkbufstatus, S_pbuswork)
 SETTING(panel_dec_pbusrewindeventattr, S_pbusrewind)
+SETTING(panel_dec_gpioutputassign, S_gpioutput)
 SETTING(panel_dec_gpirewindeventattr, S_gpirewind)
 SETTING(panel_dec_vtrtimecode, S_vtrtc)
 SETTING(panel_dec_variablespeed, S_varspeed)

@@ -87,6 +87,7 @@ PNL_LEAF(panel_dec_dcuserial_dveousconstant);
 // Device group.
 PNL_LEAF(panel_dec_pbusworkbufstatus);
 PNL_LEAF(panel_dec_pbusrewindeventattr);
+PNL_LEAF(panel_dec_gpioutputassign);
 PNL_LEAF(panel_dec_gpirewindeventattr);
 PNL_LEAF(panel_dec_vtrtimecode);
 PNL_LEAF(panel_dec_variablespeed);

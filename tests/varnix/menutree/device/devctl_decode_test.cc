@@ -135,6 +135,28 @@ TEST_F(DevCtlDecode, GpiSources)
     EXPECT_EQ(decode(pnl_dec_dev_gpirewindaction), "OFF,0");
 }
 
+// Each of the eight GPI outputs is an item of its own: output 8 keeps its
+// value beside the P-bus rewind action of device 1, which follows the
+// outputs in the mirror; 0 and 9 name no output and are refused.
+TEST_F(DevCtlDecode, GpiOutputsOneToEightEachHoldTheirOwnValue)
+{
+    for (uint8_t n = 1; n <= 8; n++)
+        ASSERT_GE(panel_write(panel_msg(14, 0x0100, {n, 1, static_cast<uint8_t>(10 + n)})), 1) << int(n);
+    ASSERT_GE(panel_write(panel_msg(14, 0x1000, {0, 0, 0, 1, 2, 77})), 1);
+    for (uint8_t n = 1; n <= 8; n++) {
+        watch(panel_msg(14, 0x0100, {n}), pnl_dec_dev_gpioutputassign, n);
+        EXPECT_EQ(decode(pnl_dec_dev_gpioutputassign), "SCU," + std::to_string(10 + n)) << int(n);
+    }
+    watch(panel_msg(14, 0x1000, {0, 0, 0, 1}), pnl_dec_dev_pbusrewindaction);
+    EXPECT_EQ(decode(pnl_dec_dev_pbusrewindaction), "Recall,77");
+    TestLog log;
+    for (uint8_t n : {0, 9, 255})
+        EXPECT_LT(panel_write(panel_msg(14, 0x0100, {n, 2, 3})), 1) << int(n);
+    EXPECT_TRUE(log.has("panel_dec_gpioutputassign: illegal GPI output = [9] > 8 or 0.")) << log.text();
+    watch(panel_msg(14, 0x1000, {0, 0, 0, 1}), pnl_dec_dev_pbusrewindaction);
+    EXPECT_EQ(decode(pnl_dec_dev_pbusrewindaction), "Recall,77");
+}
+
 // The three work-buffer Tally Back leaves and the disk-recorder one read
 // one item.
 TEST_F(DevCtlDecode, TallyBack)
