@@ -120,6 +120,7 @@ constexpr ItemLayout Layouts[] = {
     {AID_OPERATION, 0x000A, 1}, // button last pressed for an assignment: box
     {AID_OPERATION, 0x0018, 0}, // crosspoint buttons of a row
     {AID_TALLY, 0x1004, 0},     // S-Bus remote mode
+    {AID_SETUP, 0x102C, 0},     // P-bus control: Trigger or Timeline
 };
 
 // The value a freshly started panel holds for an item (empty: none), by
@@ -148,6 +149,8 @@ Bytes enabled(int) { return {1}; }
 Bytes no_module(int) { return Bytes(8, 0); }
 Bytes row_buttons(int) { return {24}; }
 Bytes not_cleared(int) { return {1}; } // "false": no all clear since the start
+Bytes no_action(int) { return {0, 0}; }   // "OFF,0"
+Bytes timeline(int) { return {1}; }       // "Timeline"
 
 constexpr StartValue StartValues[] = {
     {AID_SETUP, 0x1030, 1, 22, tenkey_regions},
@@ -159,6 +162,13 @@ constexpr StartValue StartValues[] = {
     {AID_OPERATION, 0x0018, 0, 0, row_buttons},
     {AID_TALLY, 0x1004, 0, 0, zero},          // Mode1
     {AID_MACRO, MACRO_ALL_CLEAR, 0, 0, not_cleared},
+    // The GPI and P-bus timelines start with every entry off (the P-bus
+    // items' first index byte is 0), the P-bus control in timeline mode.
+    {AID_DEVICE, 0x0100, 1, 8, no_action},
+    {AID_DEVICE, 0x1100, 0, 0, no_action},
+    {AID_DEVICE, 0x0000, 0, 0, no_action},
+    {AID_DEVICE, 0x1000, 0, 0, no_action},
+    {AID_SETUP, 0x102C, 0, 0, timeline},
 };
 
 Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
