@@ -6,6 +6,8 @@
 #include "qx2/runtime/text.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -87,4 +89,14 @@ void devpage_kind_knob(int *shown, int kind, const KnobDef *table, int value)
         NB_SetVar(3, value);
     }
     *shown = kind;
+}
+
+void devpage_text(char *dst, unsigned size, const char *format, ...)
+{
+    char text[128];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    ktr_strncpy(dst, text, size);
 }

@@ -34,6 +34,10 @@ int devpage_item_number(const char *path, const char *prefix, int lo, int hi, co
 int devpage_assignment(const char *path, const char *value, const char *prefix, int max, char *buf, int size,
                        char **word, char **number_text, int32_t *number, const char *who);
 
+// Formats into a scratch buffer and copies the text into dst, cut to
+// size - 1 characters (the row fields hold the first characters only).
+void devpage_text(char *dst, unsigned size, const char *format, ...) __attribute__((format(printf, 3, 4)));
+
 // The number knob of a kind (knob 3 of a timeline page): *shown is the kind
 // whose knob stands in the column (0 none). Unless it is `kind`, the knob
 // standing there is popped and, for a kind other than 0, `table` is pushed

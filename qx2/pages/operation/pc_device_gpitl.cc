@@ -121,9 +121,9 @@ constexpr const char *kKindWord[GPITL_KINDS] = {"OFF", "SCU", "DCU"};
 
 void gpitl_devcomplete(const GpiPage &p)
 {
-    std::snprintf(p.dev[0].caption, sizeof p.dev[0].caption, "OFF");
-    std::snprintf(p.dev[1].caption, sizeof p.dev[1].caption, "SCU-%d", p.port[1]);
-    std::snprintf(p.dev[2].caption, sizeof p.dev[2].caption, "DCU-%d", p.port[2]);
+    devpage_text(p.dev[0].caption, sizeof p.dev[0].caption, "OFF");
+    devpage_text(p.dev[1].caption, sizeof p.dev[1].caption, "SCU-%d", p.port[1]);
+    devpage_text(p.dev[2].caption, sizeof p.dev[2].caption, "DCU-%d", p.port[2]);
     LS_RedrawData(2);
     devpage_kind_knob(p.knob, *p.dev_sel, p.port_knob[*p.dev_sel], p.port[*p.dev_sel]);
 }
@@ -137,12 +137,12 @@ int gpitl_tly(const GpiPage &p, const char *path, const char *value)
     if (n < 0)
         return n;
     GpiTLOutRow &r = p.out[n - 1];
-    std::snprintf(r.kind, sizeof r.kind, "%.3s", kind);
+    devpage_text(r.kind, sizeof r.kind, "%.3s", kind);
     r.port = port;
     if (kind[0] == 'S' || kind[0] == 'D')
-        std::snprintf(r.text, sizeof r.text, "%.7s-%.7s", kind, number);
+        devpage_text(r.text, sizeof r.text, "%.7s-%.7s", kind, number);
     else
-        std::snprintf(r.text, sizeof r.text, "%.7s", kind);
+        devpage_text(r.text, sizeof r.text, "%.7s", kind);
     LS_RedrawData(1);
     return 0;
 }
@@ -207,7 +207,7 @@ void gpitl_set_sel(const GpiPage &p)
     }
     // A port serves one entry at a time: Set on a port in use shows where.
     char want[16];
-    std::snprintf(want, sizeof want, "%s-%d", kKindWord[kind], p.port[kind]);
+    devpage_text(want, sizeof want, "%s-%d", kKindWord[kind], p.port[kind]);
     for (int o = 0; o < GPITL_OUTPUTS; o++)
         if (!std::strcmp(p.out[o].text, want)) {
             select_output(p, o);
@@ -243,14 +243,14 @@ int create(const GpiPage &p, int on)
     addorrm(p, "add");
     for (int o = 0; o < GPITL_OUTPUTS; o++) {
         GpiTLOutRow &r = p.out[o];
-        std::snprintf(r.no, sizeof r.no, "%d", o + 1);
+        devpage_text(r.no, sizeof r.no, "%d", o + 1);
         r.text[0] = r.kind[0] = '\0';
         r.port = 0;
         LS_SetData(1, 0, o, r.no);
         LS_SetData(1, 1, o, r.text);
     }
     for (int k = 0; k < GPITL_KINDS; k++) {
-        std::snprintf(p.dev[k].no, sizeof p.dev[k].no, "%d", k + 1);
+        devpage_text(p.dev[k].no, sizeof p.dev[k].no, "%d", k + 1);
         p.dev[k].caption[0] = '\0';
         LS_SetData(2, 0, k, p.dev[k].no);
         LS_SetData(2, 1, k, p.dev[k].caption);

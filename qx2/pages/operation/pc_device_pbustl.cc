@@ -154,9 +154,9 @@ bool refused(const PbusPage &p) { return *p.ctl_mode == 1; }
 
 void pbustl_actcomplete(const PbusPage &p)
 {
-    std::snprintf(p.act[0].caption, sizeof p.act[0].caption, "OFF");
+    devpage_text(p.act[0].caption, sizeof p.act[0].caption, "OFF");
     for (int k = 1; k < PBUSTL_KINDS; k++)
-        std::snprintf(p.act[k].caption, sizeof p.act[k].caption, "%s-%d", kKindWord[k], p.number[k]);
+        devpage_text(p.act[k].caption, sizeof p.act[k].caption, "%s-%d", kKindWord[k], p.number[k]);
     LS_RedrawData(2);
     devpage_kind_knob(p.knob, *p.act_sel, p.number_knob[*p.act_sel], p.number[*p.act_sel]);
 }
@@ -170,12 +170,12 @@ int pbustl_tly(const PbusPage &p, const char *path, const char *value)
     if (n < 0)
         return n;
     PbusTLDevRow &r = p.dev[n - 1];
-    std::snprintf(r.kind, sizeof r.kind, "%.7s", kind);
+    devpage_text(r.kind, sizeof r.kind, "%.7s", kind);
     r.number = v;
     if (kind[0] == 'R' || kind[0] == 'S' || kind[0] == 'T')
-        std::snprintf(r.text, sizeof r.text, "%.11s-%.11s", kind, number);
+        devpage_text(r.text, sizeof r.text, "%.11s-%.11s", kind, number);
     else
-        std::snprintf(r.text, sizeof r.text, "%.11s", kind);
+        devpage_text(r.text, sizeof r.text, "%.11s", kind);
     LS_RedrawData(1);
     return 0;
 }
@@ -201,7 +201,7 @@ int pbustl_name(const PbusPage &p, const char *path, const char *value)
         Log_Output(3, LOGMOD_DEVICE_PAGES, "%s: name of ID \"%.20s\" is not 0 to 23, refused", p.who, names[5]);
         return -2;
     }
-    std::snprintf(p.dev[id].name, sizeof p.dev[id].name, "%.8s", value ? value : "");
+    devpage_text(p.dev[id].name, sizeof p.dev[id].name, "%.8s", value ? value : "");
     return 0;
 }
 
@@ -352,7 +352,7 @@ int create(const PbusPage &p, int on)
     addorrm(p, "add");
     for (int r = 0; r < PBUSTL_IDS; r++) {
         PbusTLDevRow &d = p.dev[r];
-        std::snprintf(d.id, sizeof d.id, "%d", r);
+        devpage_text(d.id, sizeof d.id, "%d", r);
         d.name[0] = d.text[0] = d.kind[0] = '\0';
         d.number = 0;
         LS_SetData(1, 0, r, d.id);
@@ -360,7 +360,7 @@ int create(const PbusPage &p, int on)
         LS_SetData(1, 2, r, d.text);
     }
     for (int k = 0; k < PBUSTL_KINDS; k++) {
-        std::snprintf(p.act[k].no, sizeof p.act[k].no, "%d", k + 1);
+        devpage_text(p.act[k].no, sizeof p.act[k].no, "%d", k + 1);
         p.act[k].caption[0] = '\0';
         LS_SetData(2, 0, k, p.act[k].no);
         LS_SetData(2, 1, k, p.act[k].caption);
