@@ -138,7 +138,6 @@ const ListedPage kListed[] = {
     {0x21110000, "FRAME MEM key (older frame memory)", "not built yet"},
     {0x23110000, "AUX key (Aux/Mon)", "not built yet"},
     {0x33110100, "STATS key (Status)", "not built yet"},
-    {0x53210000, "DEV key (Device)", "not built yet"},
     {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
     {0x71110000, "FILE key", "not built yet"},
     {0x74110000, "DIAG key", "not built yet"},
