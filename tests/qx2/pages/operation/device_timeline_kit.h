@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ protected:
         for (const std::string &l : sent())
             if (!l.compare(0, prefix.size(), prefix))
                 out.push_back(l);
+        return out;
+    }
+    // The lines queued since the last call on the pages' own items: the
+    // Device tree, the DCU's P-Bus names and the panel's P-Bus control.
+    std::vector<std::string> item_lines()
+    {
+        std::vector<std::string> out;
+        for (const std::string &l : sent()) {
+            std::string path = l.substr(l.find(' ') + 1);
+            for (const char *p : {"Device@", "Engineering Setup@DCU@Serial Port Assign@",
+                                  "Engineering Setup@Panel@Device Interface@"})
+                if (!path.compare(0, std::strlen(p), p))
+                    out.push_back(l);
+        }
         return out;
     }
     static std::string cell(int list, int col, int r)

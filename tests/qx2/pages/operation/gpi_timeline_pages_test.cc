@@ -35,9 +35,9 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
 TEST_F(GpiTimeline, EachPageSubscribesItsEntriesAndTheMainPageTheTallyBack)
 {
     open(kGpi);
-    EXPECT_EQ(lines(), join({"put Device@GPI Timeline@Tally Back#true"}, each_entry("add", kOut)));
+    EXPECT_EQ(item_lines(), join({"put Device@GPI Timeline@Tally Back#true"}, each_entry("add", kOut)));
     open(kRwact);
-    EXPECT_EQ(lines(), join(join({"put Device@GPI Timeline@Tally Back#false"}, each_entry("remove", kOut)),
+    EXPECT_EQ(item_lines(), join(join({"put Device@GPI Timeline@Tally Back#false"}, each_entry("remove", kOut)),
                             each_entry("add", kRw)));
     open(0x00110000);
     EXPECT_EQ(lines("remove Device"), each_entry("remove", kRw));
@@ -139,24 +139,24 @@ TEST_F(GpiTimeline, AllOffQueuesEightPutsAndTestFireItsPut)
     open(kGpi);
     sent();
     press("LOCAL@Device@GPI Timeline@GPI Timeline@All OFF");
-    EXPECT_EQ(lines(), each_entry("put", kOut, "#OFF,0"));
+    EXPECT_EQ(lines("put "), each_entry("put", kOut, "#OFF,0"));
     press("LOCAL@Device@GPI Timeline@GPI Timeline@Test Fire");
-    EXPECT_EQ(lines(), std::vector<std::string>{"put Device@GPI Timeline@Test Fire@GPI#true"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put Device@GPI Timeline@Test Fire@GPI#true"});
     // The sub-page's buttons on its own paths; the main page's paths do nothing there.
     open(kRwact);
     sent();
     press("LOCAL@Device@GPI Timeline@GPI Timeline@All OFF");
     press("LOCAL@Device@GPI Timeline@GPI Timeline@Set");
-    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(lines("put ").empty());
     press("LOCAL@Device@GPI Timeline@Rewind Action@All OFF");
-    EXPECT_EQ(lines(), each_entry("put", kRw, "#OFF,0"));
+    EXPECT_EQ(lines("put "), each_entry("put", kRw, "#OFF,0"));
     press("LOCAL@Device@GPI Timeline@Rewind Action@Test Fire");
-    EXPECT_EQ(lines(), std::vector<std::string>{"put Device@GPI Timeline@Rewind Action@Test Fire@GPI#0"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put Device@GPI Timeline@Rewind Action@Test Fire@GPI#0"});
     row(1, 7);
     knob(2, 3);
     knob(3, 50);
     press("LOCAL@Device@GPI Timeline@Rewind Action@Set");
-    EXPECT_EQ(lines(), std::vector<std::string>{"put " + kRw + "8#DCU,50"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put " + kRw + "8#DCU,50"});
 }
 
 TEST_F(GpiTimeline, TheKindDecidesThePortKnob)

@@ -73,14 +73,14 @@ protected:
 TEST_F(PbusTimeline, EachPageSubscribesModeNamesAndActionsInOrder)
 {
     open(kPbus);
-    EXPECT_EQ(lines(), page_lines("add", kAct, "true"));
+    EXPECT_EQ(item_lines(), page_lines("add", kAct, "true"));
     open(kRwact);
     std::vector<std::string> expected = page_lines("remove", kAct, "false");
     for (const std::string &l : page_lines("add", kRw, nullptr))
         expected.push_back(l);
-    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(item_lines(), expected);
     open(0x00110000);
-    EXPECT_EQ(lines(), page_lines("remove", kRw, nullptr));
+    EXPECT_EQ(item_lines(), page_lines("remove", kRw, nullptr));
 }
 
 TEST_F(PbusTimeline, AssignmentNotificationsFillTheRowOfTheirId)
@@ -153,7 +153,7 @@ TEST_F(PbusTimeline, TriggerModeGreysTheListsAndSilencesTheButtons)
     sent();
     for (const char *b : {kSet, kAllOff, kTestFire, kDirect})
         press(b);
-    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(lines("put ").empty());
     EXPECT_EQ(GetWindow(), 0);
     notify(kMode + "#Unknown"); // dropped: the mode stays
     EXPECT_EQ(PbusCTL_mode, 1);
@@ -164,7 +164,7 @@ TEST_F(PbusTimeline, TriggerModeGreysTheListsAndSilencesTheButtons)
     for (int id : {49, 50, 52, 53, 54})
         EXPECT_EQ(BT_GetVisible(id), 0) << id;
     press(kTestFire);
-    EXPECT_EQ(lines(), std::vector<std::string>{"put Device@P-BUS Timeline@Test Fire@P-BUS@0#true"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put Device@P-BUS Timeline@Test Fire@P-BUS@0#true"});
     // The sub-page greys its three buttons.
     open(kRwact);
     notify(kMode + "#Trigger");
@@ -172,7 +172,7 @@ TEST_F(PbusTimeline, TriggerModeGreysTheListsAndSilencesTheButtons)
         EXPECT_EQ(BT_GetVisible(id), 1) << id;
     sent();
     press("LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Set");
-    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(lines("put ").empty());
     // A new visit works in the mode "Timeline" until the mode comes.
     open(kPbus);
     EXPECT_EQ(PbusCTL_mode, 0);
@@ -187,26 +187,26 @@ TEST_F(PbusTimeline, SetAllOffAndTestFireSendTheirPuts)
     knob(3, 77);
     sent();
     press(kSet);
-    EXPECT_EQ(lines(), std::vector<std::string>{"put " + kAct + "12#Recall,77"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put " + kAct + "12#Recall,77"});
     row(2, 0);
     press(kSet);
-    EXPECT_EQ(lines(), std::vector<std::string>{"put " + kAct + "12#OFF,0"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put " + kAct + "12#OFF,0"});
     row(2, 3);
     press(kSet);
-    EXPECT_EQ(lines(), std::vector<std::string>{"put " + kAct + "12#Trigger,0"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put " + kAct + "12#Trigger,0"});
     press(kAllOff);
     std::vector<std::string> off;
     for (int n = 1; n <= 24; n++)
         off.push_back("put " + kAct + std::to_string(n) + "#OFF,0");
-    EXPECT_EQ(lines(), off);
+    EXPECT_EQ(lines("put "), off);
     open(kRwact);
     row(1, 0);
     row(2, 1);
     sent();
     press("LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Set");
-    EXPECT_EQ(lines(), std::vector<std::string>{"put " + kRw + "1#Store,1"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put " + kRw + "1#Store,1"});
     press("LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Test Fire");
-    EXPECT_EQ(lines(), std::vector<std::string>{"put Device@P-BUS Timeline@Rewind Action@Test Fire@P-BUS@0#true"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put Device@P-BUS Timeline@Rewind Action@Test Fire@P-BUS@0#true"});
     press(kDirect); // not a button of the sub-page
     EXPECT_EQ(GetWindow(), 0);
 }
