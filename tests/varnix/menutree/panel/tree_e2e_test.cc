@@ -98,16 +98,18 @@ TEST_F(PanelTreeEndToEnd, SubscriberOfADeviceItemGetsTheEchoAndTheOperatorsChang
 TEST_F(PanelTreeEndToEnd, ReadOfAnItemNeverWrittenGoesUnanswered)
 {
     start_quiet();
-    const std::string never = "Device@GPI Timeline@GPI Output Assign@6";
-    const std::string later = "Device@GPI Timeline@GPI Output Assign@7";
+    // (The GPI and P-bus timeline entries start off on a fresh panel; the
+    // macro timeline's action and rewind action start with nothing.)
+    const std::string never = "Device@MACRO Timeline@Action Assign";
+    const std::string later = "Device@MACRO Timeline@Rewind Action";
     say("add " + never);
     say("add " + later);
-    say("put " + later + "#SCU,3");
-    ASSERT_TRUE(line(later + "#SCU,3")) << acc << log();
+    say("put " + later + "#1,5");
+    ASSERT_TRUE(line(later + "#1,5")) << acc << log();
     ASSERT_TRUE(sync(fd, acc));
     EXPECT_EQ(acc.find(never + "#"), std::string::npos) << acc;
-    EXPECT_TRUE(procsim::panel_value(*sim, 14, 0x0100, {6}).empty());
-    EXPECT_EQ(procsim::panel_value(*sim, 14, 0x0100, {7}), (Bytes{1, 3}));
+    EXPECT_TRUE(procsim::panel_value(*sim, 14, 0x0301, {}).empty());
+    EXPECT_EQ(procsim::panel_value(*sim, 14, 0x1301, {}), (Bytes{1, 0, 5}));
 }
 
 TEST_F(PanelTreeEndToEnd, CueupTimecodeOfVtrAndDdrVtrIsOneItem)
