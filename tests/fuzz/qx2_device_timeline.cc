@@ -13,7 +13,6 @@
 #include "qx2/pages/operation/pc_device_pbustl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/mainloop.h"
-#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
@@ -94,11 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     open_page(data[0]);
-    qx2fuzz::for_each_line(data, size, 1, [](const std::string &line) {
-        qx2fuzz::run_line(line);
-        SendMessage(MSG_TICK, 10, 0, 0, 0);
-        check_state();
-    });
-    Net_Reset();
+    qx2fuzz::run_page_lines(data, size, 1, check_state);
     return 0;
 }

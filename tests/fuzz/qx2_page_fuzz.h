@@ -6,6 +6,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -159,6 +160,19 @@ template <class F> void for_each_line(const uint8_t *data, size_t size, size_t f
             cur += static_cast<char>(data[i]);
         }
     }
+}
+
+// Hands every line of data[from..size) to the open page (run_line), lets a
+// tick pass and calls check() after each; then drops the queued command
+// lines.
+inline void run_page_lines(const uint8_t *data, size_t size, size_t from, void (*check_state)())
+{
+    for_each_line(data, size, from, [check_state](const std::string &line) {
+        run_line(line);
+        SendMessage(MSG_TICK, 10, 0, 0, 0);
+        check_state();
+    });
+    Net_Reset();
 }
 
 } // namespace qx2fuzz
