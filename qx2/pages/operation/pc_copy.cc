@@ -87,7 +87,8 @@ bool group_key_differs(int row)
 // Sub Wipe rows of a bank that does not run Multi Program 2 mode.
 void list_sub_gray_mp2()
 {
-    static const char *const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+    // In the order of the bank numbers isMP2SettingME takes.
+    static const char *const kBanks[4] = {"P/P", "M/E-1", "M/E-2", "M/E-3"};
     for (int r = 0; r < CopyMax; r++) {
         if (std::strncmp(RestName[r], "Sub", 3))
             continue;

@@ -36,6 +36,17 @@ Lines join(Lines a, const Lines &b)
 
 class ColourCopy : public edge_page_kit::VqePageTest {
 protected:
+    // The colour lines sent since the last call (the page build's own
+    // lines left out).
+    Lines colour_lines()
+    {
+        Lines out;
+        for (const std::string &l : sent())
+            if (l.find("@Luminance") != std::string::npos || l.find("@Saturation") != std::string::npos ||
+                l.find("@Hue") != std::string::npos)
+                out.push_back(l);
+        return out;
+    }
     void SetUp() override
     {
         edge_page_kit::VqePageTest::SetUp();
@@ -56,7 +67,7 @@ protected:
     void open_ab()
     {
         ASSERT_EQ(open(kColorPage), kColorPage);
-        EXPECT_EQ(sent(), three("add", kA));
+        EXPECT_EQ(colour_lines(), three("add", kA));
         lmsg(LMSG_LISTSEL, 2, 25);
         EXPECT_EQ(sent(), three("add", kB));
         values(kA, "10.50", "20.00", "30.25");
@@ -141,7 +152,7 @@ TEST_F(ColourCopy, ValuesThatAreNoNumberAreRefused)
 TEST_F(ColourCopy, SameColourOnBothSidesIsFollowedOnce)
 {
     ASSERT_EQ(open(kColorPage), kColorPage);
-    EXPECT_EQ(sent(), three("add", kA)); // B on the same row
+    EXPECT_EQ(colour_lines(), three("add", kA)); // B on the same row
     values(kA, "5", "6", "7");
     EXPECT_EQ(ColorA.invalid, 0);
     EXPECT_EQ(ColorB.invalid, 0);
