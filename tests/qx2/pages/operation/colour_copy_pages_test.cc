@@ -5,6 +5,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/edge_page_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ protected:
         values(kA, "10.50", "20.00", "30.25");
         values(kB, "70.00", "80.00", "90.00");
     }
+    top_menu_memory_kit::Memory top_menu_;
 };
 
 TEST_F(ColourCopy, CopyThenUndoTwice)

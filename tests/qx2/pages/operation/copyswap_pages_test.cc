@@ -7,6 +7,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/edge_page_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ protected:
         DEV_Vqe[0].funclist[129] = on ? 1 : 0;
         GL_ProcStatus[3] = 1;
     }
+    top_menu_memory_kit::Memory top_menu_;
 };
 
 TEST_F(CopySwap, KeyCopyOfMe2Key1OntoPpDsk3)
@@ -395,6 +397,53 @@ TEST_F(CopySwap, CcrPageLockedInDualLinkAnd3D)
         EXPECT_EQ(copy_swap_grey(), 0);
         press("LOCAL@Copy/Swap@Swap");
         EXPECT_EQ(sent(), (Lines{"put Copy/Swap@Swap#12,5,104,0,5,105,0"}));
+    }
+}
+
+// The pages as they stand on the screen: the Key page with M/E-2 Key1
+// onto P/P DSK3 after a Copy, the Sub Wipe set with its grey rows, the
+// colour list of switcher type 256 scrolled into the VQE channels, and the
+// CCR page. Each is compared with tests/qx2/refs/<name>.bmp
+// (PANEL_WRITE_REFS=1 writes them).
+TEST_F(CopySwap, PagesMatchTheirReferences)
+{
+    struct Case {
+        uint32_t page;
+        const char *ref;
+        void (*before)();
+    } cases[] = {
+        {0x31120000, "copyswap_key",
+         [] {
+             knob(1, 5);
+             knob(2, 15);
+             press("LOCAL@Copy/Swap@Copy");
+         }},
+        {0x31130100, "copyswap_subwipe",
+         [] {
+             data_select("Sub Wipe");
+             knob(2, 2);
+         }},
+        {0x31160000, "copyswap_color_256",
+         [] {
+             knob(1, 112);
+             knob(2, 126);
+         }},
+        {0x24310000, "copyswap_ccr", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ref);
+        pc_copy_Reset();
+        if (c.page == 0x31160000)
+            switcher(256);
+        if (c.page == 0x31130100)
+            mp2(2, true);
+        show(c.page);
+        if (c.before)
+            c.before();
+        for (int i = 0; i < 5; i++)
+            tick(50);
+        EXPECT_EQ(swr_page_kit::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
+            << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
     }
 }
 
