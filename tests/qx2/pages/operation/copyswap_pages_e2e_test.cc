@@ -125,6 +125,7 @@ TEST_F(CopySwapWithDaemon, ColourCopyWritesTheValuesItRead)
     ASSERT_TRUE(lines_read());
 
     from = sent_size();
+    size_t told = answers().size();
     click(kCopyX, kButtonY);
     ASSERT_TRUE(sent_line("put " + b + "@Hue#30.00", Long, from)) << tail(from);
     size_t l = line_at("put " + b + "@Luminance#10.50", from), s = line_at("put " + b + "@Saturation#20.00", from),
@@ -133,14 +134,17 @@ TEST_F(CopySwapWithDaemon, ColourCopyWritesTheValuesItRead)
     EXPECT_LT(l, s);
     EXPECT_LT(s, h);
     // The switcher has B's new hue: Varnix reports it back.
-    size_t told = answers().size();
     EXPECT_TRUE(wait_until([&] { return answers().find(b + "@Hue#30.00", told) != std::string::npos; }, Long))
         << answers().substr(told, 3000);
+    // The echoes are handled before the next touch, which the menu would
+    // otherwise take as part of their pass.
+    ASSERT_TRUE(lines_drawn());
 
     from = sent_size();
     click(kUndoX, kButtonY);
     ASSERT_TRUE(sent_line("put " + b + "@Hue#60.00", Long, from)) << tail(from);
     EXPECT_NE(line_at("put " + b + "@Luminance#40.00", from), std::string::npos) << tail(from);
+    ASSERT_TRUE(lines_drawn());
     from = sent_size();
     click(kUndoX, kButtonY);
     ASSERT_TRUE(sent_line("put " + b + "@Hue#30.00", Long, from)) << tail(from);
