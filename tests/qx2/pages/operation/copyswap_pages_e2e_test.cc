@@ -141,9 +141,12 @@ TEST_F(CopySwapWithDaemon, ColourCopyWritesTheValuesItRead)
     ASSERT_TRUE(lines_drawn());
 
     from = sent_size();
+    told = answers().size();
     click(kUndoX, kButtonY);
     ASSERT_TRUE(sent_line("put " + b + "@Hue#60.00", Long, from)) << tail(from);
     EXPECT_NE(line_at("put " + b + "@Luminance#40.00", from), std::string::npos) << tail(from);
+    EXPECT_TRUE(wait_until([&] { return answers().find(b + "@Hue#60.00", told) != std::string::npos; }, Long))
+        << answers().substr(told, 3000);
     ASSERT_TRUE(lines_drawn());
     from = sent_size();
     click(kUndoX, kButtonY);
