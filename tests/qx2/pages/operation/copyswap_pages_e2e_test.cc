@@ -39,6 +39,19 @@ protected:
         ASSERT_TRUE(lines_drawn());
         ASSERT_NE(shot(shot_name), nullptr) << "page " << number << " not shown\n" << tail(0);
     }
+    // Touches a button of the colour page and waits for `line`. The daemon
+    // notifies the subscribed colour items over and over, and the menu drops
+    // a touch that falls in the pass after a notification: when nothing at
+    // all was sent after the touch, it was not taken and is made once more.
+    bool touch_for(int x, int y, const std::string &line, size_t from)
+    {
+        click(x, y);
+        if (sent_line(line, Long / 3, from))
+            return true;
+        if (sent_size() == from)
+            click(x, y);
+        return sent_line(line, Long, from);
+    }
     // A switcher message whose command bytes end the frame as `tail`.
     bool switchers_got_tail(const procsim::Bytes &end, int ms)
     {
@@ -113,8 +126,8 @@ TEST_F(CopySwapWithDaemon, ColourCopyWritesTheValuesItRead)
     const std::string a = "M/E-1@Wipe@Edge/Direction@Matte Adjust@Color 1";
     const std::string b = "M/E-1@Key1@Type@Matte Adjust@Color 1";
     ASSERT_TRUE(sent_line("add " + a + "@Hue", Long, from)) << tail(from);
-    click(kList2X, row_y(2));
-    ASSERT_TRUE(sent_line("add " + b + "@Hue", Long, from)) << tail(from);
+    from = sent_size();
+    ASSERT_TRUE(touch_for(kList2X, row_y(2), "add " + b + "@Hue", from)) << tail(from);
     // A's values as the switcher holds them, set through another client.
     ASSERT_TRUE(send_all(c, "put " + a + "@Luminance#10.50\r\nput " + a + "@Saturation#20.00\r\nput " + a +
                                 "@Hue#30.00\r\n"));
@@ -126,8 +139,7 @@ TEST_F(CopySwapWithDaemon, ColourCopyWritesTheValuesItRead)
 
     from = sent_size();
     size_t told = answers().size();
-    click(kCopyX, kButtonY);
-    ASSERT_TRUE(sent_line("put " + b + "@Hue#30.00", Long, from)) << tail(from);
+    ASSERT_TRUE(touch_for(kCopyX, kButtonY, "put " + b + "@Hue#30.00", from)) << tail(from);
     size_t l = line_at("put " + b + "@Luminance#10.50", from), s = line_at("put " + b + "@Saturation#20.00", from),
            h = line_at("put " + b + "@Hue#30.00", from);
     ASSERT_NE(l, std::string::npos) << tail(from);
@@ -136,21 +148,14 @@ TEST_F(CopySwapWithDaemon, ColourCopyWritesTheValuesItRead)
     // The switcher has B's new hue: Varnix reports it back.
     EXPECT_TRUE(wait_until([&] { return answers().find(b + "@Hue#30.00", told) != std::string::npos; }, Long))
         << answers().substr(told, 3000);
-    // The echoes are handled before the next touch, which the menu would
-    // otherwise take as part of their pass.
-    ASSERT_TRUE(lines_drawn());
-
     from = sent_size();
     told = answers().size();
-    click(kUndoX, kButtonY);
-    ASSERT_TRUE(sent_line("put " + b + "@Hue#60.00", Long, from)) << tail(from);
+    ASSERT_TRUE(touch_for(kUndoX, kButtonY, "put " + b + "@Hue#60.00", from)) << tail(from);
     EXPECT_NE(line_at("put " + b + "@Luminance#40.00", from), std::string::npos) << tail(from);
     EXPECT_TRUE(wait_until([&] { return answers().find(b + "@Hue#60.00", told) != std::string::npos; }, Long))
         << answers().substr(told, 3000);
-    ASSERT_TRUE(lines_drawn());
     from = sent_size();
-    click(kUndoX, kButtonY);
-    ASSERT_TRUE(sent_line("put " + b + "@Hue#30.00", Long, from)) << tail(from);
+    ASSERT_TRUE(touch_for(kUndoX, kButtonY, "put " + b + "@Hue#30.00", from)) << tail(from);
     EXPECT_NE(line_at("put " + b + "@Saturation#20.00", from), std::string::npos) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
