@@ -68,6 +68,7 @@ uint32_t with_variant(uint32_t id, uint32_t v) { return (id & 0xFFFF00FFu) | (v 
 
 bool always() { return true; }
 bool three_d_mode() { return SYS_3DMode == 1; }
+bool any_bank_mp2() { return isMP2Setting() == 1; }
 bool dp_dual_link() { return isDualProc_DualLink() != 0; }
 bool first_vqe_model5() { return GL_VqeModel[0] == 5; }
 bool fmem_new() { return SYS_FmemV6 != 0; }
@@ -241,6 +242,7 @@ const PageRule kVariantRules[] = {
      nullptr},
     {{PAGE_SWR_PGM_CONFIG}, {show(always, PAGE_SWR_PGM_CONFIG_1)}, nullptr},
     {{PAGE_STATUS}, {show(ref_swr_100, PAGE_STATUS_2), show(always, PAGE_STATUS_1)}, nullptr},
+    {{PAGE_COPYSWAP_WIPE}, {show(any_bank_mp2, PAGE_COPYSWAP_WIPE_MP2)}, nullptr},
     {{PAGE_VQE_EDGE, PAGE_VQE_INOUT_BKGD}, {variant(ref_vqe_model_1_2, 2), variant(always, 1)}, nullptr},
     {{PAGE_VQE_DEFOCUS_BLUR},
      {show(vqe_1080p_3g, PAGE_VQE_DEFOCUS_BLUR_1), show(ref_vqe_model_2_4_sdi, PAGE_VQE_DEFOCUS_BLUR_2),

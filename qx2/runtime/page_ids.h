@@ -161,6 +161,10 @@ constexpr uint32_t PAGE_FM_EXT_HDD_FORMAT = 0x25610000;
 
 // Copy/Swap: Color, and Copy of the format converter.
 constexpr uint32_t PAGE_COPYSWAP_COLOR = 0x31160000;
+// Copy/Swap Wipe: with the Sub Wipe data set (.100) while a bank runs Multi
+// Program 2.
+constexpr uint32_t PAGE_COPYSWAP_WIPE = 0x31130000;
+constexpr uint32_t PAGE_COPYSWAP_WIPE_MP2 = 0x31130100;
 constexpr uint32_t PAGE_COPY_FORMAT_CONVERTER = 0x31210000;
 // The group pages of Copy/Swap (3110), Shotbox (6410) and Engineering Setup
 // (7310).

@@ -28,6 +28,7 @@
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/macro/macro_pages.h"
+#include "qx2/pages/operation/pc_copy.h"
 #include "qx2/pages/operation/pc_device_pbustl.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
@@ -232,5 +233,16 @@ PageTable PageTableRows[] = {
 #include "qx2/pages/glbeff/glbeff_pages_rows.inc"
     // Key Frame (6114-6117), CCR (2411-2427) and Texture Package pages
 #include "qx2/pages/keyframe/keyframe_rows.inc"
+    // Copy/Swap (3111-3117) and the colour corrector copy pages (2431, 2451)
+    PageRow_CopySwapME,
+    PageRow_CopySwapKey,
+    PageRow_CopySwapWipe,
+    PageRow_CopySwapWipeMP2,
+    PageRow_CopySwapVQEWipe,
+    PageRow_CopySwapMatte,
+    PageRow_CopySwapColor,
+    PageRow_CopySwapVQE,
+    PageRow_CopyCcr,
+    PageRow_CopyCcr6444x,
     {0xFFFFFFFF, {}, {}, 0},
 };

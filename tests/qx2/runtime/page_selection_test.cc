@@ -20,7 +20,7 @@ namespace {
 // The system-state globals the page search reads, saved around each case.
 struct Saved {
     int ref_swr, target_swr, d3, ref_line, vqe_ref, prog_end, all_pages;
-    int vqe_model[2], vqe_sdi[2], fc[2], me_config[4], proc_status[7], kt[4];
+    int vqe_model[2], vqe_sdi[2], fc[2], me_config[4], mp2[4], proc_status[7], kt[4];
     void save()
     {
         ref_swr = SYS_RefSwrType;
@@ -34,6 +34,7 @@ struct Saved {
         std::memcpy(vqe_sdi, GL_VqeSdiIF, sizeof vqe_sdi);
         std::memcpy(fc, FCBoardExist, sizeof fc);
         std::memcpy(me_config, me_config_type, sizeof me_config);
+        std::memcpy(mp2, multiprogram2_me, sizeof mp2);
         std::memcpy(proc_status, GL_ProcStatus, sizeof proc_status);
         kt[0] = SYS_KeyTransitionME1;
         kt[1] = SYS_KeyTransitionME2;
@@ -53,6 +54,7 @@ struct Saved {
         std::memcpy(GL_VqeSdiIF, vqe_sdi, sizeof vqe_sdi);
         std::memcpy(FCBoardExist, fc, sizeof fc);
         std::memcpy(me_config_type, me_config, sizeof me_config);
+        std::memcpy(multiprogram2_me, mp2, sizeof mp2);
         std::memcpy(GL_ProcStatus, proc_status, sizeof proc_status);
         SYS_KeyTransitionME1 = kt[0];
         SYS_KeyTransitionME2 = kt[1];
@@ -79,6 +81,7 @@ void baseline()
     std::memset(GL_VqeSdiIF, 0, sizeof GL_VqeSdiIF);
     std::memset(FCBoardExist, 0, sizeof FCBoardExist);
     std::memset(me_config_type, 0, sizeof me_config_type);
+    std::memset(multiprogram2_me, 0, sizeof multiprogram2_me);
     std::memset(GL_ProcStatus, 0, sizeof GL_ProcStatus);
     std::memset(SYS_Combine, 0, sizeof SYS_Combine);
     std::memset(SYS_CombineCh, 0, sizeof SYS_CombineCh);
@@ -227,6 +230,11 @@ const Case kCases[] = {
     {"3311 type 100", [] { ref_swr(0x100); }, 0x33110000, 0x33110200},
     {"3311 type 40", [] { ref_swr(0x40); }, 0x33110000, 0x33110100},
     {"3311 base", none, 0x33110000, 0x33110100},
+
+    // Copy/Swap Wipe: the row with Sub Wipe while a bank runs Multi Program 2.
+    {"3113 base", none, 0x31130000, 0x31130000},
+    {"3113 M/E-3 in Multi Program 2", [] { multiprogram2_me[3] = 1; }, 0x31130000, 0x31130100},
+    {"3113.100 asked for", none, 0x31130100, 0x31130100},
 
     // VQE Border/Crop and Bkgd: the reference processor's model 1 or 2.
     {"4111 model 0", none, 0x41110000, 0x41110100},
