@@ -27,7 +27,7 @@ char AuxAuxStatus[AuxAuxBuses][AuxAuxFields][AuxAuxFieldSize];
 const int AuxAuxListID = 1;
 int AuxAuxNowline = 0;
 
-const ColumnDef vf_auxmon[] = {
+ColumnDef vf_auxmon[] = {
     {1, "Aux Bus", 0x23110000, nullptr},
     {0, nullptr, 0, nullptr},
 };

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-extern const ColumnDef vf_auxmon[];
+extern ColumnDef vf_auxmon[];
 extern const ListDef ls_auxmon_auxbus[];
 extern const ButtonDef bt_auxmon_auxbus[];
 extern const KnobDef nb_auxmon_auxbus[], nb_auxmon_auxbus2[];

@@ -30,7 +30,7 @@
 #define FC_FORMAT "Copy/Swap@Format Converter@Format@"
 #define FC_XPT_SOURCE "Engineering Setup@Panel@Xpt Assign@Source@List"
 
-const TabDef hf_copy_fc[] = {
+TabDef hf_copy_fc[] = {
     {1, "Format\nConverter", 0x31210000, {}},
     {0, nullptr, 0, {}},
 };

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-extern const TabDef hf_copy_fc[];
+extern TabDef hf_copy_fc[];
 extern const ButtonDef bt_copy_fc[];
 extern const ListDef ls_copy_fc_xxx[];
 extern const KnobDef nb_copy_fc_xxx[];

@@ -3,7 +3,7 @@
 
 #include "qx2/objects/hfvf.h"
 
-const ColumnDef vf_copy[] = {
+ColumnDef vf_copy[] = {
     {1, "Copy/Swap", 0x31110000, nullptr},
     {2, "Copy", 0x31210000, nullptr},
     {0, nullptr, 0, nullptr},

@@ -7,7 +7,7 @@
 
 // "Copy/Swap" (page 3111) and "Copy" (page 3121, offered on switcher
 // types 64, 128 and 256 only).
-extern const ColumnDef vf_copy[];
+extern ColumnDef vf_copy[];
 // Rows of the lists shown.
 extern int CopyMax;
 // 0 nothing to undo, 1 after a copy, 2 after a swap.
