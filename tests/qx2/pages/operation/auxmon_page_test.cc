@@ -258,6 +258,7 @@ TEST_F(AuxBusPage, KnobsPutTheCurrentBusValues)
     sent();
     notify(P + "@5@Video Process#true");
     ASSERT_TRUE(has_knob(1));
+    sent(); // the knob column's own lines
     fknob(1, 12.5);
     EXPECT_EQ(sent(), (Lines{"put " + P + "@5@Video Gain#12.50"}));
     fknob(5, -7.31);
