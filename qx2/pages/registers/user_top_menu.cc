@@ -28,7 +28,9 @@
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/macro/macro_pages.h"
+#include "qx2/pages/operation/pc_auxmon.h"
 #include "qx2/pages/operation/pc_copy.h"
+#include "qx2/pages/operation/pc_copy_fc.h"
 #include "qx2/pages/operation/pc_device_pbustl.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
@@ -226,6 +228,9 @@ PageTable PageTableRows[] = {
     PageRow_SwrKeyLink,
 #include "qx2/pages/engsetup/swr/config/swr_config_sub_rows.inc"
     PageRow_Debug,
+    // Aux Bus monitor (2311) and the format converter copy page (3121)
+    PageRow_AuxMonAuxBus,
+    PageRow_CopyFormatConverter,
     // VQE (4100-4177) and Global Effect (4200-4227)
 #include "qx2/pages/vqe/vqe_edge_io_rows.inc"
 #include "qx2/pages/vqe/vqe_nonlinear_rows.inc"

@@ -136,7 +136,6 @@ std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(
 
 const ListedPage kListed[] = {
     {0x21110000, "FRAME MEM key (older frame memory)", "not built yet"},
-    {0x23110000, "AUX key (Aux/Mon)", "not built yet"},
     {0x33110100, "STATS key (Status)", "not built yet"},
     {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
     {0x71110000, "FILE key", "not built yet"},
@@ -157,6 +156,8 @@ const ListedPage kListed[] = {
 // against a system whose switchers report it in their function lists.
 const ListedPage kOtherSystem[] = {
     {0x25170000, "Frame Memory Field Invert (switcher type 1, 2, 0x10, 0x20, 0x40, 0x80, 0x200 or 0x400)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x31210000, "Format converter copy (switcher type 0x40, 0x80 or 0x100)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
