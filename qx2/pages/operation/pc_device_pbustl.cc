@@ -141,7 +141,9 @@ const PbusPage Rwact = {"P-Bus Rewind Action",
                          nb_device_pbustl_pbustl_rwact_trigger},
                         false,
                         "Device@P-BUS Timeline@Rewind Action@Set@0@0@",
-                        "put Device@P-BUS Timeline@Rewind Action@Test Fire@P-BUS@0#true",
+                        // The daemon's rewind-action test fire takes a number, as
+                        // the GPI Rewind Action page sends it.
+                        "put Device@P-BUS Timeline@Rewind Action@Test Fire@P-BUS@0#0",
                         "LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Set",
                         "LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@All OFF",
                         "LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Test Fire",

@@ -206,7 +206,7 @@ TEST_F(PbusTimeline, SetAllOffAndTestFireSendTheirPuts)
     press("LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Set");
     EXPECT_EQ(lines("put "), std::vector<std::string>{"put " + kRw + "1#Store,1"});
     press("LOCAL@Device@P-Bus Timeline@P-Bus Timeline@Rewind Action@Test Fire");
-    EXPECT_EQ(lines("put "), std::vector<std::string>{"put Device@P-BUS Timeline@Rewind Action@Test Fire@P-BUS@0#true"});
+    EXPECT_EQ(lines("put "), std::vector<std::string>{"put Device@P-BUS Timeline@Rewind Action@Test Fire@P-BUS@0#0"});
     press(kDirect); // not a button of the sub-page
     EXPECT_EQ(GetWindow(), 0);
 }
