@@ -119,6 +119,7 @@ constexpr ItemLayout Layouts[] = {
     {AID_BOARD, 0x0000, 1},     // compact key unit configuration: unit
     {AID_OPERATION, 0x000A, 1}, // button last pressed for an assignment: box
     {AID_OPERATION, 0x0018, 0}, // crosspoint buttons of a row
+    {AID_OPERATION, 0x001A, 1}, // cue-up mode of a disk-recorder/VTR channel
     {AID_TALLY, 0x1004, 0},     // S-Bus remote mode
 };
 
@@ -167,7 +168,7 @@ Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
     for (const StartValue &s : StartValues)
         if (s.aid == aid && s.cmd == cmd && i >= s.first && i <= s.last)
             return s.value(i);
-    return Bytes();
+    return device_vtr_start_value(aid, cmd, index, n);
 }
 
 const ItemLayout *layout_of(uint16_t aid, uint16_t cmd)

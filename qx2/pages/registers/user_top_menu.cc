@@ -28,6 +28,7 @@
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/macro/macro_pages.h"
+#include "qx2/pages/operation/pc_device_vtr_timeline.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/me_misc_snapshot.h"
@@ -137,6 +138,8 @@ PageTable PageTableRows[] = {
     PageRow_EffectEff300Rename,
     // Macro pages: Macro File and File Edit (7142.0, 7142.1), the editors (7142.2, 7142.3), registers (5412-5417), attachment (5421), timeline (5441)
     MACRO_PAGE_ROWS
+    // Device: DDR/VTR Cueup&Play (5331.0) and Timeline (5332.0, 5332.1)
+    DEVICE_VTR_PAGE_ROWS
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
