@@ -204,13 +204,16 @@ int vtr_entered_word(const char *what, const char *text, const char *current, in
         ktr_strncpy(tc, text, sizeof tc);
         frames = TC2Frame(tc);
     }
-    if (frames == TC_INVALID || frames < 0 || frames > upper) {
+    // The word must hold the same time: a field with a letter in it reads
+    // as another number in hexadecimal.
+    int32_t w = frames == TC_INVALID ? -1 : TC2BTC(tc);
+    if (frames == TC_INVALID || frames < 0 || frames > upper || w == -1 || !vtr_tc_word_valid(w)) {
         char shown[40];
         ktr_strncpy(shown, text, sizeof shown);
         Log_Output(3, LOGMOD_PAGES, "%s: \"%s\" is no timecode from 0 to %d frames, refused", what, shown, upper);
         return -1;
     }
-    *word = TC2BTC(tc);
+    *word = w;
     return 0;
 }
 

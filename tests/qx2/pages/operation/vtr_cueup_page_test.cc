@@ -2,7 +2,7 @@
 // device rows from the notifications (timecode words checked before they
 // are shown), the mode lamps, the timecode entry and clear puts, the mode
 // puts, the device selection and the page jump that names a device.
-#include "qx2/draw/window.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/objects/kf.h"
 #include "qx2/pages/operation/pc_device_vtr_cueup.h"
 #include "qx2/runtime/dispatch.h"
@@ -208,6 +208,7 @@ TEST_F(VtrCueup, ClearAndEnteredTimecodesPutTheWordsOfTheSelectedDevice)
     vtr_starttc_sel_core("T-00:10:00:01");
     vtr_starttc_sel_core("T23:50:00:00");
     vtr_stoptc_sel_core("25:00:00:00");
+    vtr_stoptc_sel_core("00:00:0A:00");
     vtr_stoptc_sel_core("");
     EXPECT_EQ(puts(), (std::vector<std::string>{
                           "put " + P + "Start TC@3#FFFFFFFF", "put " + P + "Stop TC@3#FFFFFFFF", "put " + P + "Delay@3#0",
@@ -230,8 +231,8 @@ TEST_F(VtrCueup, SetButtonsOpenTheTimecodeEntry)
         SCOPED_TRACE(c.path);
         press(c.path);
         EXPECT_EQ(GetWindow(), 2);
-        EXPECT_EQ(std::string(MaxText), c.upper);
-        EXPECT_EQ(std::string(MinText), "0");
+        EXPECT_EQ(std::string(popup::MaxText), c.upper);
+        EXPECT_EQ(std::string(popup::MinText), "0");
         CloseWindow();
     }
 }

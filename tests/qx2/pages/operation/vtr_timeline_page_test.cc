@@ -3,7 +3,7 @@
 // speed words and the speed knob, the action, Fit, Variable, timecode, file
 // and test-fire puts, the lamps and greyed buttons, the grey rows of
 // unselected regions, and what the rewind-action page does otherwise.
-#include "qx2/draw/window.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/objects/kf.h"
 #include "qx2/pages/operation/pc_device_vtr_timeline.h"
 #include "qx2/runtime/dispatch.h"
@@ -87,6 +87,16 @@ protected:
     top_menu_memory_kit::Memory top_menu_;
 };
 
+// The lines of the DDR/VTR pages: their port and device items.
+std::vector<std::string> mine(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> out;
+    for (const std::string &l : lines)
+        if (l.find("Serial Port Assign") != std::string::npos || l.find("DDR/VTR") != std::string::npos)
+            out.push_back(l);
+    return out;
+}
+
 std::vector<std::string> port_lines(const std::string &verb)
 {
     std::vector<std::string> out;
@@ -116,17 +126,13 @@ TEST_F(VtrTimelinePages, TimelineSubscribesPortsThenDevicesAndTurnsTallyBackOn)
     want.insert(want.end(), devices.begin(), devices.end());
     want.push_back("put " + T + "Tally Back#true");
     want.push_back("put " + C + "Tally Back#true");
-    s.erase(std::remove_if(s.begin(), s.end(),
-                           [](const std::string &l) { return l.find("Panel@Common@Knob") != std::string::npos; }),
-            s.end());
+    s = mine(s);
     EXPECT_EQ(s, want);
 
     lmsg(LMSG_LISTSEL, 1, 3);
     CreatePage(0x00110000);
     s = sent();
-    s.erase(std::remove_if(s.begin(), s.end(),
-                           [](const std::string &l) { return l.find("Panel@Common@Knob") != std::string::npos; }),
-            s.end());
+    s = mine(s);
     std::vector<std::string> gone = port_lines("remove");
     gone.push_back("put " + T + "Tally Back#false");
     gone.push_back("put " + C + "Tally Back#false");
@@ -152,15 +158,11 @@ TEST_F(VtrTimelinePages, RewindActionSubscribesItsOwnItemsAndReadsTheModes)
     want.push_back("put " + C + "Tally Back#true");
     for (int n = 1; n <= 12; n++)
         want.push_back("read " + C + "Mode@" + std::to_string(n));
-    s.erase(std::remove_if(s.begin(), s.end(),
-                           [](const std::string &l) { return l.find("Panel@Common@Knob") != std::string::npos; }),
-            s.end());
+    s = mine(s);
     EXPECT_EQ(s, want);
     CreatePage(0x00110000);
     s = sent();
-    s.erase(std::remove_if(s.begin(), s.end(),
-                           [](const std::string &l) { return l.find("Panel@Common@Knob") != std::string::npos; }),
-            s.end());
+    s = mine(s);
     ASSERT_GT(s.size(), 241u);
     EXPECT_EQ(s[239], "remove " + PNL + "59@Device Assign");
     EXPECT_EQ(s[240], "put " + C + "Tally Back#false");
@@ -257,6 +259,7 @@ TEST_F(VtrTimelinePages, SpeedNotificationsShowThePercentageAndMoveTheKnob)
     notify(T + "Speed@2#1F4");
     EXPECT_EQ(NB_GetVar(2), 0);
     EXPECT_EQ(std::string(VtrTimeline[1].speed), " 50%");
+    LS_SetNowLine(1, 1); // the list moves its cursor, then reports the row
     lmsg(LMSG_LISTSEL, 1, 1);
     EXPECT_EQ(NB_GetVar(2), 50);
     EXPECT_EQ(NB_GetVar(1), 2);
@@ -296,7 +299,7 @@ TEST_F(VtrTimelinePages, TimecodeTestFireAndFilePuts)
     btn("LOCAL@Device@VTR@Timeline@Test Fire@Test Fire");
     btn("LOCAL@Device@VTR@Timeline@Timecode Set@Start TC");
     EXPECT_EQ(GetWindow(), 2);
-    EXPECT_EQ(std::string(MaxText), "2591999");
+    EXPECT_EQ(std::string(popup::MaxText), "2591999");
     CloseWindow();
     EXPECT_EQ(puts(), (std::vector<std::string>{"put " + T + "Start TC@4#FFFFFFFF", "put " + T + "Stop TC@4#FFFFFFFF",
                                                 "put " + T + "Test Fire@VTR/DDR@4#true"}));
@@ -386,7 +389,7 @@ TEST_F(VtrTimelinePages, PortsReachTheDeviceOnceAssigned)
     std::copy(SerialPortInfo, SerialPortInfo + 60, before);
     for (const std::string &l : {DCU1 + "Name Set@0#X", DCU1 + "Name Set@31#X", DCU2 + "Name Set@x#X",
                                  PNL + "60@Device Assign#1", PNL + "5@Device Assign#12", PNL + "5@Device Assign#x",
-                                 PNL + "-1@Device Assign#1", PNL + "5@Other#1", "Engineering Setup@DCU1@Serial Port Assign#X"})
+                                 PNL + "-1@Device Assign#1", PNL + "5@Other#1", std::string("Engineering Setup@DCU1@Serial Port Assign#X")})
         notify(l);
     for (int i = 0; i < 60; i++) {
         EXPECT_EQ(std::string(SerialPortInfo[i].port_name), before[i].port_name) << i;
@@ -463,6 +466,7 @@ TEST_F(VtrTimelinePages, RewindActionShowsTheCueupSettingsAndTheMode)
     notify(C + "Mode@2#Normal");
     EXPECT_EQ(cell(1, 8, 1), "");
     notify(T + "Rewind@File Name@2#CLIP 9");
+    LS_SetNowLine(1, 1);
     lmsg(LMSG_LISTSEL, 1, 1);
     EXPECT_EQ(cell(3, 1, 0), "CLIP 9");
     EXPECT_EQ(BT_GetLamp(33), 1);
