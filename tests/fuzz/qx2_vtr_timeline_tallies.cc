@@ -42,12 +42,14 @@ void check_rows(const VtrTimelineRow *rows, const SerialPortRecord *ports)
               TERM(r.stop) && TERM(r.speed) && TERM(r.current_file) && TERM(r.device_type));
         for (const auto &det : r.detail)
             check(TERM(det));
-        check(r.region == 28 + d && ((r.port >= 0 && r.port < VTR_SERIAL_PORTS) || r.port == VTR_NO_PORT));
+        // (Rows of a page not opened yet are all zero.)
+        check((r.region == 28 + d || r.region == 0) &&
+              ((r.port >= 0 && r.port < VTR_SERIAL_PORTS) || r.port == VTR_NO_PORT));
     }
     for (int i = 0; i < VTR_SERIAL_PORTS; i++) {
         const SerialPortRecord &p = ports[i];
         check(TERM(p.device_type) && TERM(p.port_name) && p.scu >= 0 && p.scu <= 3);
-        check((p.device >= 1 && p.device <= VTR_DEVICES) || p.device == VTR_NO_PORT);
+        check((p.device >= 1 && p.device <= VTR_DEVICES) || p.device == VTR_NO_PORT || p.device == 0);
     }
 }
 
