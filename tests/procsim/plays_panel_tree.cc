@@ -112,6 +112,7 @@ constexpr ItemLayout Layouts[] = {
     {AID_SETUP, 0x1012, 2}, // DSK fader button: module, key
     {AID_SETUP, 0x1023, 0}, // next trans all
     {AID_SETUP, 0x1030, 1}, // ten-key region button
+    {AID_SETUP, 0x1031, 1}, // device of a DCU serial port: port 0-59
     {AID_SETUP, 0x1043, 0}, // ten-key default recall
     {AID_SETUP, 0x1056, 1}, // Main/Sub role of a panel row: row
     {AID_SETUP, 0x1058, 1}, // compact key module
