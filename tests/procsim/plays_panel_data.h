@@ -48,5 +48,8 @@ uint16_t tempduration(Sim &sim, int region);
 // link ([aid][cmd][index][value]).
 Bytes panel_value(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index);
 bool device_report(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index, const Bytes &value);
+// The value a freshly started panel holds for a disk-recorder/VTR item
+// (plays_device_vtr.cc): empty for an item it does not start with.
+Bytes device_vtr_start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n);
 
 } // namespace procsim

@@ -112,6 +112,7 @@ constexpr ItemLayout Layouts[] = {
     {AID_SETUP, 0x1012, 2}, // DSK fader button: module, key
     {AID_SETUP, 0x1023, 0}, // next trans all
     {AID_SETUP, 0x1030, 1}, // ten-key region button
+    {AID_SETUP, 0x1031, 1}, // device of a DCU serial port: port 0-59
     {AID_SETUP, 0x1043, 0}, // ten-key default recall
     {AID_SETUP, 0x1056, 1}, // Main/Sub role of a panel row: row
     {AID_SETUP, 0x1058, 1}, // compact key module
@@ -119,6 +120,7 @@ constexpr ItemLayout Layouts[] = {
     {AID_BOARD, 0x0000, 1},     // compact key unit configuration: unit
     {AID_OPERATION, 0x000A, 1}, // button last pressed for an assignment: box
     {AID_OPERATION, 0x0018, 0}, // crosspoint buttons of a row
+    {AID_OPERATION, 0x001A, 1}, // cue-up mode of a disk-recorder/VTR channel
     {AID_TALLY, 0x1004, 0},     // S-Bus remote mode
     {AID_SETUP, 0x102C, 0},     // P-bus control: Trigger or Timeline
 };
@@ -177,7 +179,7 @@ Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
     for (const StartValue &s : StartValues)
         if (s.aid == aid && s.cmd == cmd && i >= s.first && i <= s.last)
             return s.value(i);
-    return Bytes();
+    return device_vtr_start_value(aid, cmd, index, n);
 }
 
 const ItemLayout *layout_of(uint16_t aid, uint16_t cmd)
