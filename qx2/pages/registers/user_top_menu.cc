@@ -28,6 +28,7 @@
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/macro/macro_pages.h"
+#include "qx2/pages/operation/pc_device_vtr_filelist.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
 #include "qx2/pages/registers/me_misc_snapshot.h"
@@ -229,5 +230,7 @@ PageTable PageTableRows[] = {
 #include "qx2/pages/glbeff/glbeff_pages_rows.inc"
     // Key Frame (6114-6117), CCR (2411-2427) and Texture Package pages
 #include "qx2/pages/keyframe/keyframe_rows.inc"
+    // Device: DDR/VTR File List (5333)
+    PageRow_DeviceDdrVtrFileList,
     {0xFFFFFFFF, {}, {}, 0},
 };
