@@ -19,6 +19,16 @@ namespace {
 constexpr char kPort[] = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@";
 constexpr char kList[] = "Device@DDR/VTR@File List@";
 
+// The page's own lines of one verb (not those of the other objects).
+std::vector<std::string> verb_lines(const std::vector<std::string> &lines, const std::string &verb)
+{
+    std::vector<std::string> out;
+    for (const std::string &l : lines)
+        if (l.rfind(verb + "Engineering Setup@", 0) == 0 || l.rfind(verb + "Device@DDR/VTR@File List@", 0) == 0)
+            out.push_back(l);
+    return out;
+}
+
 class VtrFileListPage : public master_kit::PageFixture {
 protected:
     void SetUp() override
@@ -83,10 +93,11 @@ protected:
 
 TEST_F(VtrFileListPage, SubscribesOnCreationAndRemovesOnLeaving)
 {
+    CreatePage(0x00110000); // leaving stores the page's device
     ddrfile::reset();
     SelectDevNo = 4;
     open_page(PageRow_DeviceDdrVtrFileList);
-    std::vector<std::string> lines = sent();
+    std::vector<std::string> lines = verb_lines(sent(), "add ");
     ASSERT_EQ(lines.size(), 420u);
     EXPECT_EQ(lines[0], "add Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@0@Device Assign");
     EXPECT_EQ(lines[1], "add Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@0@Same File List Set");
@@ -108,7 +119,7 @@ TEST_F(VtrFileListPage, SubscribesOnCreationAndRemovesOnLeaving)
 
     knob(1, 3);
     CreatePage(0x00110000);
-    lines = sent();
+    lines = verb_lines(sent(), "remove ");
     ASSERT_EQ(lines.size(), 420u);
     EXPECT_EQ(lines[0], "remove Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@0@Device Assign");
     EXPECT_EQ(lines[419], "remove Engineering Setup@DCU2@Serial Port Assign@DDR VDCP@30@Name Mode");
@@ -139,8 +150,9 @@ TEST_F(VtrFileListPage, DeviceTypeSetsButtonsAndColumns)
         ddrfile::reset();
         open_page(PageRow_DeviceDdrVtrFileList);
         port(3, 0, 2, c.type, c.ddr_type, c.name_mode);
-        info(1, "1,1,-1,-1,-1,X"); // the group holds a file once the device is chosen
         last_port();
+        info(1, "1,1,-1,-1,-1,X");
+        knob(1, 1); // chosen again: the group holds a file
         ddrfile::State s = ddrfile::state();
         EXPECT_EQ(s.dev_type, c.dev_type);
         EXPECT_EQ(s.same_id, 2);
