@@ -2,6 +2,7 @@
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_panel_data.h"
 #include "tests/procsim/plays_editor.h"
+#include "tests/procsim/plays_ddrfile.h"
 #include "tests/procsim/vqe_sim.h"
 
 #include "common/framing.h"
@@ -1014,6 +1015,8 @@ void Sim::answer_panel(const Bytes &f)
         setup_panelcfg_answer_panel(*this, f) || setup_panel_answer_panel(*this, f) ||
         setup_auxrtr_answer_panel(*this, f) || setup_dcu_answer_panel(*this, f) || setup_swr_answer_panel(*this, f) ||
         setup_tally_answer_panel(*this, f))
+        return;
+    if (ddrfile_answer_panel(*this, f))
         return;
     if (panel_data_answer_panel(*this, f))
         return;

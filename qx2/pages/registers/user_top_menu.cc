@@ -32,6 +32,7 @@
 #include "qx2/pages/operation/pc_copy.h"
 #include "qx2/pages/operation/pc_copy_fc.h"
 #include "qx2/pages/operation/pc_device_pbustl.h"
+#include "qx2/pages/operation/pc_device_vtr_filelist.h"
 #include "qx2/pages/operation/pc_device_vtr_timeline.h"
 #include "qx2/pages/registers/keyss_attribute.h"
 #include "qx2/pages/registers/masterss.h"
@@ -144,8 +145,9 @@ PageTable PageTableRows[] = {
     MACRO_PAGE_ROWS
     // Device: GPI Timeline (5311.0, 5311.1) and P-Bus Timeline (5321.0, 5321.1)
     DEVICE_GPI_PBUS_PAGE_ROWS
-    // Device: DDR/VTR Cueup&Play (5331.0) and Timeline (5332.0, 5332.1)
+    // Device: DDR/VTR Cueup&Play (5331.0), Timeline (5332.0, 5332.1) and File List (5333.0)
     DEVICE_VTR_PAGE_ROWS
+    PageRow_DeviceDdrVtrFileList,
     // Snapshot (6300-6351) and Shotbox (6411-6417)
     PageRow_SnapshotStatus,
     PageRow_MasterSSStore,
