@@ -514,6 +514,22 @@ int64_t conv_open_end_ref(const DC_DATA *dc)
 
 bool transition(uint8_t eff) { return eff >= DM_EFF_MIX && eff <= DM_EFF_NAM; }
 
+int conv_refused()
+{
+    disp_set_dlg_err(DISP_ERROR_MSG_SPLT_CONVERT, 1);
+    return -1;
+}
+
+// v as a field count; false when it does not fit (a duration read from a
+// list may hold anything).
+bool fits(int64_t v, int32_t *out)
+{
+    if (v < INT32_MIN || v > INT32_MAX)
+        return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+}
+
 int32_t conv_speed(const DM_DATA *d, uint32_t id)
 {
     return dm_get_dmc_valid_flag(d, id) == 1 ? dm_get_dmc_speed(d, id) : 1000;
@@ -624,7 +640,8 @@ int split_conv_base_pos(DM_DATA *d, DC_DATA *dc, int s)
     const LOGID kept = conv_kept_src(d, dc, s);
     if (s == 0 && dc_get_eff_type(dc) == DM_EFF_KEY && dc_get_key_type(dc) <= DM_KEY_WIPE_IN) {
         TCDUR dly = *dm_get_keydly(d);
-        dly.tcfield -= dur;
+        if (!fits(static_cast<int64_t>(dly.tcfield) - dur, &dly.tcfield))
+            return -1;
         dm_set_keydly(d, &dly);
     }
     for (uint32_t id = 0; id < LOGID_MAX; ++id) {
@@ -710,25 +727,24 @@ int split_conv_base(DM_DATA *d, DC_DATA *dc)
         if (types[s] == 0)
             continue;
         converted = true;
-        if (split_conv_base_pos(w, c, s) != 0) {
-            disp_set_dlg_err(DISP_ERROR_MSG_SPLT_CONVERT, 1);
-            return -1;
-        }
+        if (split_conv_base_pos(w, c, s) != 0)
+            return conv_refused();
         if (dm_get_mark_split_src(w, s) == LOGID_PGM_MAX) {
             TCDUR sd = *dm_get_split_dur(w, s);
-            sd.tcfield = -sd.tcfield;
+            if (!fits(-static_cast<int64_t>(sd.tcfield), &sd.tcfield))
+                return conv_refused();
             dm_set_split_dur(w, s, &sd);
             decision_check_force(w, c, 7);
             continue;
         }
-        const int32_t n = -c->bkg.split.info[s].dur;
+        int32_t n = 0;
+        if (!fits(-static_cast<int64_t>(c->bkg.split.info[s].dur), &n))
+            return conv_refused();
         c->bkg.split.info[s].dur = n;
         decision_check_force(w, c, 7);
         c->bkg.split.info[s].dur = n;
-        if (split_conv_base_calc_mark_pos(w, c, s, n) != 0) {
-            disp_set_dlg_err(DISP_ERROR_MSG_SPLT_CONVERT, 1);
-            return -1;
-        }
+        if (split_conv_base_calc_mark_pos(w, c, s, n) != 0)
+            return conv_refused();
     }
     for (uint32_t id = 0; id < LOGID_MAX; ++id) {
         dm_set_inpoint_stat(w, id, dm_get_inpoint_stat(d, id));

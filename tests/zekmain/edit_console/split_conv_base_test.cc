@@ -289,6 +289,28 @@ TEST_F(SplitConv, MixWithAShortARollCannotBeConverted)
     EXPECT_EQ(dc()->bkg.split.info[kIn].dur, dc_before->bkg.split.info[kIn].dur);
 }
 
+// A point that cannot be formed stops the conversion: the edit and its base
+// stay as they were.
+TEST_F(SplitConv, APointThatCannotBeFormedLeavesTheEdit)
+{
+    set_single(kIn, -2000000000); // far before the start of the day
+    check();
+    ASSERT_EQ(dc_get_ax_possible(dc()), 1);
+    key(kSplit);
+    const auto before = dm_copy();
+    key(DMK_F2);
+    EXPECT_EQ(err(), DISP_ERROR_MSG_SPLT_CONVERT);
+    EXPECT_TRUE(same_dm(before.get()));
+    EXPECT_EQ(dm_get_dmbase(dm()), 0);
+    // Neither can the check's point of a mark source on an edit without an
+    // effect type.
+    auto x = std::make_unique<DC_DATA>();
+    x->bkg.rec.id = LOGID_R;
+    x->bkg.eff_typ = DM_EFF_DEFAULT;
+    TCPOS p{};
+    EXPECT_EQ(split_conv_get_dc_inout(x.get(), LOGID_P1, kIn, &p), -1);
+}
+
 TEST_F(SplitConv, WithoutAutoEditTheSourcesThatPreventItAreShown)
 {
     set_single(kIn, 10);
