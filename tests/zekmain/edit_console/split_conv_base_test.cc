@@ -10,10 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/zekmain/support/event_reel_kit.h"
+#include "tests/zekmain/support/split_kit.h"
 #include "zekmain/auto_ex/ax_data.h"
 #include "zekmain/auto_ex/ax_exec.h"
-#include "zekmain/edit_console/keycode_split.h"
 
 namespace {
 
@@ -23,36 +22,18 @@ using key_console_kit::kSec;
 using key_console_kit::kT0;
 using key_console_kit::tc_text;
 
-constexpr uint16_t kSplit = 0x1135;
-constexpr int kIn = 0, kOut = 1;
+using split_kit::kIn;
+using split_kit::kOut;
+using split_kit::kSplit;
 
-class SplitConv : public event_reel_kit::Base {
+class SplitConv : public split_kit::Base {
 protected:
     void SetUp() override
     {
-        event_reel_kit::Base::SetUp();
-        Key_Dlg_Mode_Split = DLG_MODE_SPLIT_IN;
-        Mlt_Splt_Ad_Edit_Num = 0xFFFF;
-        Mlt_Splt_Ad_Cur = 0;
-        Mlt_Splt_Popup_line = 0;
-        dm_all_init_split_data(dm());
-        dm_set_dmbase(dm(), 0);
+        split_kit::Base::SetUp();
         dm_set_editmode_on(dm(), DM_EDITMODE_VIDEO);
         dm_set_editmode_on(dm(), DM_EDITMODE_AUDIO1);
         cut_from_p1();
-    }
-    void TearDown() override
-    {
-        keycode_init_dlg();
-        event_reel_kit::Base::TearDown();
-    }
-    static int32_t single(int side) { return dm()->splitdata[side].single_dur.tcfield; }
-    static void set_single(int side, int32_t fields)
-    {
-        TCDUR d{};
-        TcSetDurData(&d, fields, static_cast<uint8_t>(g_zek_frame_rate));
-        dm_set_split_dur(dm(), side, &d);
-        dm_set_split_data_stat(dm(), side, 1);
     }
     static int32_t in_of(uint32_t id) { return dm_get_inpoint(dm(), id)->tcfield; }
     static int32_t out_of(uint32_t id) { return dm_get_outpoint(dm(), id)->tcfield; }
