@@ -30,7 +30,10 @@ using namespace editor_walk;
 // an edit without its points ("DEFINE EDIT POINT": the system has no device
 // to take them from), and the full-screen scroll of the empty list answers
 // "EDIT NOT FOUND"; SPLIT opens the split dialog, MULTI/ALL its multi-split
-// pop-up, ALL OFF empties the splits again and RET closes it; EDL and PROJ
+// pop-up, ALL OFF empties the splits again and RET closes it; RECALL SEG
+// opens the recall-segment dialog, F10 its multiple choice, where F1 and F3
+// are marked as chosen, and RET closes it; CONV BASE of the split dialog
+// refuses the empty edit with the reason an auto edit is not possible; EDL and PROJ
 // open the file console's lists, their folders given a fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
@@ -89,6 +92,12 @@ const std::vector<Step> &steps()
         {"split_multi", {fkey(6)}},
         {"split_all_off", {fkey(10)}, "split_in"},
         {"split_closed", {KeyRet}, "init_closed"},
+        {"recall_segment_single", {KeyRecallSeg}},
+        {"recall_segment_multi", {fkey(10)}},
+        {"recall_segment_multi_chosen", {fkey(1), fkey(3)}},
+        {"recall_segment_closed", {KeyRet}, "init_closed"},
+        {"split_conv_base_without_auto_edit", {KeySplit, fkey(2)}},
+        {"split_conv_base_closed", {KeyRet}, "init_closed"},
         {"store_without_edit_points", {KeyStore}},
         {"full_scroll_of_empty_list", {KeyFullScroll}},
         // The list's edit image is written as the key is pressed: its time

@@ -3,9 +3,15 @@
 // base) or of the video (video base), of all channels of a multi split or
 // of the channel under the cursor. Even steps are advance steps, odd steps
 // delay steps.
+// CONV BASE describes the same edit on the other base: the points move by
+// the split, the split turns its sign.
 #include "zekmain/edit_console/keycode_split.h"
 
+#include <cstdint>
+
 #include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/auto_ex/ax_data.h"
+#include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/disp/disp_func.h"
@@ -482,6 +488,290 @@ int split_set_mark_data(int type, int32_t id, uint32_t time, int *applied)
     return 0;
 }
 
+
+// ---- conversion to the other base ---------------------------------------------
+
+namespace {
+
+// The copies the conversion works on; they replace the DM and its check only
+// when every step succeeded.
+DM_DATA Split_Conv_Dm;
+DC_DATA Split_Conv_Dc;
+AX_SRC_DATA Split_Conv_Ax_Src;
+
+// The check's split duration of a side, 0 when the side has no split type.
+int64_t conv_split_dur(const DC_DATA *dc, int s)
+{
+    const DC_SPLIT_INF &i = dc->bkg.split.info[s];
+    return i.type != 0 ? i.dur : 0;
+}
+
+// H: 0 for an open-ended edit, else minus the split-out duration.
+int64_t conv_open_end_ref(const DC_DATA *dc)
+{
+    return (dc->edt_sts & DC_STS_OPEN_END) != 0 ? 0 : -conv_split_dur(dc, 1);
+}
+
+bool transition(uint8_t eff) { return eff >= DM_EFF_MIX && eff <= DM_EFF_NAM; }
+
+int conv_refused()
+{
+    disp_set_dlg_err(DISP_ERROR_MSG_SPLT_CONVERT, 1);
+    return -1;
+}
+
+// v as a field count; false when it does not fit (a duration read from a
+// list may hold anything).
+bool fits(int64_t v, int32_t *out)
+{
+    if (v < INT32_MIN || v > INT32_MAX)
+        return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t conv_speed(const DM_DATA *d, uint32_t id)
+{
+    return dm_get_dmc_valid_flag(d, id) == 1 ? dm_get_dmc_speed(d, id) : 1000;
+}
+
+// The source that keeps its point on a side: its point belongs to the
+// transition or the key, not to the edit point.
+LOGID conv_kept_src(const DM_DATA *d, const DC_DATA *dc, int s)
+{
+    const uint8_t eff = dc_get_eff_type(dc);
+    if (transition(eff))
+        return s == 0 ? dm_get_tosrc(d) : dm_get_fromsrc(d);
+    if (eff != DM_EFF_KEY)
+        return LOGID_PGM_MAX;
+    const uint8_t kt = dc_get_key_type(dc);
+    if (kt <= DM_KEY_WIPE_IN) {
+        if (s == 0)
+            return dm_get_tosrc(d);
+        const int64_t r = dc_get_rec_dur(dc), b = dc_get_broll_dur(dc), dly = dc_get_key_dly(dc);
+        return r == b + dly ? LOGID_PGM_MAX : dm_get_tosrc(d);
+    }
+    if (kt == DM_KEY_FADE_IN)
+        return s == 0 ? dm_get_tosrc(d) : LOGID_PGM_MAX;
+    if (kt <= DM_KEY_FADE_OUT)
+        return s == 0 ? LOGID_PGM_MAX : dm_get_tosrc(d);
+    return dm_get_tosrc(d);
+}
+
+} // namespace
+
+int split_conv_base_chk_abroll_err(const DC_DATA *dc)
+{
+    const int64_t a = dc_get_aroll_dur(dc), b = dc_get_broll_dur(dc), t = dc_get_tran_rate(dc);
+    if (a < conv_split_dur(dc, 0))
+        return 2;
+    if ((dc->edt_sts & DC_STS_OPEN_END) == 0 && b - t < -conv_split_dur(dc, 1))
+        return 2;
+    return 0;
+}
+
+int split_conv_base_chk_key_err(const DC_DATA *dc)
+{
+    const uint8_t kt = dc_get_key_type(dc);
+    const int64_t s_in = conv_split_dur(dc, 0), h = conv_open_end_ref(dc);
+    const int64_t r = dc_get_rec_dur(dc), b = dc_get_broll_dur(dc), d = dc_get_key_dly(dc);
+    const int64_t t = kt == DM_KEY_CUT_IN || kt == DM_KEY_CUT_OUT ? 0 : dc_get_tran_rate(dc);
+    bool refused = false;
+    if (kt == DM_KEY_FADE_IN) {
+        refused = s_in != 0 || r - t < h;
+    } else if (kt >= DM_KEY_CUT_OUT && kt <= DM_KEY_WIPE_OUT) {
+        refused = b < s_in || r - t - b < h;
+    } else if (kt == DM_KEY_FADE_OUT) {
+        refused = b < s_in || h != 0;
+    } else if (kt <= DM_KEY_WIPE_IN) {
+        if (d < s_in)
+            refused = true;
+        else if (r == b + d)
+            refused = r - d - t < h;
+        else if (t != 0)
+            refused = r - t - b - d < h;
+        else
+            refused = h >= r - b - d;
+    }
+    return refused ? 2 : 0;
+}
+
+int split_conv_base_chk_err(DC_DATA *dc)
+{
+    if (!dc_get_ax_possible(dc)) {
+        ax_create_src_data_dc(&Split_Conv_Ax_Src, AX_EDIT_REC, dc);
+        disp_set_dlg_err_lgid(Split_Conv_Ax_Src.ax_err.err_stat, Split_Conv_Ax_Src.ax_err.err_lgid, 1);
+        return 1;
+    }
+    const uint8_t eff = dc_get_eff_type(dc);
+    int e = 0;
+    if (transition(eff))
+        e = split_conv_base_chk_abroll_err(dc);
+    else if (eff == DM_EFF_KEY)
+        e = split_conv_base_chk_key_err(dc);
+    if (e != 0)
+        disp_set_dlg_err(DISP_ERROR_MSG_SPLT_CONVERT, 1);
+    return e;
+}
+
+int split_conv_base_calc_dm_pos(DM_DATA *d, uint32_t id, int s, int32_t dur)
+{
+    const uint8_t stat = s == 0 ? dm_get_inpoint_stat(d, id) : dm_get_outpoint_stat(d, id);
+    if (stat == DM_TCSTAT_INVALID)
+        return 0;
+    int32_t offset = 0;
+    dc_cvt_dmc_dur(&offset, dur, conv_speed(d, id), 1000);
+    const TCPOS *p = s == 0 ? dm_get_inpoint(d, id) : dm_get_outpoint(d, id);
+    TCDUR off{};
+    TcSetDurData(&off, offset, p->tctype);
+    TCPOS moved{};
+    if (TcAddPosDur(&moved, p, &off) != 0)
+        return -1;
+    if (s == 0)
+        dm_set_inpoint(d, id, &moved);
+    else
+        dm_set_outpoint(d, id, &moved);
+    return 0;
+}
+
+int split_conv_base_pos(DM_DATA *d, DC_DATA *dc, int s)
+{
+    const int32_t dur = dc->bkg.split.info[s].dur;
+    const LOGID kept = conv_kept_src(d, dc, s);
+    if (s == 0 && dc_get_eff_type(dc) == DM_EFF_KEY && dc_get_key_type(dc) <= DM_KEY_WIPE_IN) {
+        TCDUR dly = *dm_get_keydly(d);
+        if (!fits(static_cast<int64_t>(dly.tcfield) - dur, &dly.tcfield))
+            return -1;
+        dm_set_keydly(d, &dly);
+    }
+    for (uint32_t id = 0; id < LOGID_MAX; ++id) {
+        if (id == kept)
+            continue;
+        if (split_conv_base_calc_dm_pos(d, id, s, dur) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+int split_conv_get_dc_inout(const DC_DATA *dc, uint32_t id, int s, TCPOS *point)
+{
+    const DC_BKG &b = dc->bkg;
+    const DC_SRC *src = nullptr;
+    if (id == b.rec.id) {
+        src = &b.rec;
+    } else {
+        switch (b.eff_typ) {
+        case DM_EFF_MIX:
+        case DM_EFF_WIPE:
+        case DM_EFF_SMIX:
+        case DM_EFF_NAM:
+            src = s == 0 ? &b.aroll : &b.broll;
+            break;
+        case DM_EFF_CUT:
+        case DM_EFF_MAN:
+        case DM_EFF_KEY:
+            src = id == b.aroll.id ? &b.aroll : &b.broll;
+            break;
+        default:
+            return -1;
+        }
+    }
+    const uint32_t known = s == 0 ? DC_MASK_IN : DC_MASK_OUT;
+    if ((src->time.set_map & known) == 0)
+        return -1;
+    TcSetPosData(point, s == 0 ? src->time.in : src->time.out, src->time.tctype);
+    return 0;
+}
+
+int split_conv_base_calc_mark_pos(DM_DATA *d, const DC_DATA *dc, int s, int32_t dur)
+{
+    const LOGID src = dm_get_mark_split_src(d, s);
+    TCPOS p{};
+    if (split_conv_get_dc_inout(dc, src, s, &p) != 0)
+        return -1;
+    // A mark source without a valid speed plays at normal speed.
+    const double field = static_cast<double>(p.tcfield) + static_cast<double>(dur) * conv_speed(d, src) / 1000.0;
+    if (field <= static_cast<double>(INT32_MIN) || field >= static_cast<double>(INT32_MAX))
+        return -1;
+    TCPOS moved{};
+    TcSetPosData(&moved, static_cast<int32_t>(field), dm_get_mark_split_pos(d, s)->tctype);
+    if (TcSetPosNorm(&moved) != 0)
+        return -1;
+    dm_set_mark_split_pos(d, s, &moved);
+    return 0;
+}
+
+int split_conv_base(DM_DATA *d, DC_DATA *dc)
+{
+    const int chk = split_conv_base_chk_err(dc);
+    if (chk != 0)
+        return -1;
+    const uint8_t types[2] = {dc->bkg.split.info[0].type, dc->bkg.split.info[1].type};
+    DM_DATA *w = &Split_Conv_Dm;
+    DC_DATA *c = &Split_Conv_Dc;
+    dm_copy_dmdata(w, d);
+    *c = *dc;
+    // The points are fixed and the durations follow them.
+    for (uint32_t id = 0; id < LOGID_MAX; ++id) {
+        const uint8_t in = dm_get_inpoint_stat(w, id), out = dm_get_outpoint_stat(w, id);
+        if (in == DM_TCSTAT_IMAGINARY || out == DM_TCSTAT_IMAGINARY) {
+            dm_set_inpoint_stat(w, id, DM_TCSTAT_SET);
+            dm_set_outpoint_stat(w, id, DM_TCSTAT_SET);
+            dm_set_dur_stat(w, id, DM_TCSTAT_IMAGINARY);
+        } else if (in == DM_TCSTAT_SET && out == DM_TCSTAT_SET) {
+            dm_set_dur_stat(w, id, DM_TCSTAT_IMAGINARY);
+        }
+    }
+    bool converted = false;
+    for (int s = 0; s < 2; ++s) {
+        if (types[s] == 0)
+            continue;
+        converted = true;
+        if (split_conv_base_pos(w, c, s) != 0)
+            return conv_refused();
+        if (dm_get_mark_split_src(w, s) == LOGID_PGM_MAX) {
+            TCDUR sd = *dm_get_split_dur(w, s);
+            if (!fits(-static_cast<int64_t>(sd.tcfield), &sd.tcfield))
+                return conv_refused();
+            dm_set_split_dur(w, s, &sd);
+            decision_check_force(w, c, 7);
+            continue;
+        }
+        int32_t n = 0;
+        if (!fits(-static_cast<int64_t>(c->bkg.split.info[s].dur), &n))
+            return conv_refused();
+        c->bkg.split.info[s].dur = n;
+        decision_check_force(w, c, 7);
+        c->bkg.split.info[s].dur = n;
+        if (split_conv_base_calc_mark_pos(w, c, s, n) != 0)
+            return conv_refused();
+    }
+    for (uint32_t id = 0; id < LOGID_MAX; ++id) {
+        dm_set_inpoint_stat(w, id, dm_get_inpoint_stat(d, id));
+        dm_set_outpoint_stat(w, id, dm_get_outpoint_stat(d, id));
+        if (dm_get_dur_stat(d, id) == DM_TCSTAT_SET)
+            dm_set_dur_stat(w, id, DM_TCSTAT_SET);
+    }
+    last_x_buf_store();
+    dm_copy_dmdata(d, w);
+    *dc = *c;
+    dc_reset_dc_exec(dc);
+    dm_toggle_dmbase(d);
+    if (dm_get_dmbase(d) == 1)
+        Mlt_Splt_Ad_Cur = 0;
+    choose_step();
+    disp_dm_base();
+    disp_dm_split();
+    sync_tc_ms_normal(d, 0);
+    if (converted)
+        disp_dm_tc_data(d);
+    return 0;
+}
+
+namespace {
+void split_conv_base_key() { split_conv_base(dm(), dc_get_cur_dcdata()); }
+} // namespace
+
 // ---- key table -------------------------------------------------------------------
 
 namespace {
@@ -497,6 +787,7 @@ const SplitKeyRow split_keys[] = {
     {DMK_ENTER, keycode_dlgmod_split_ENTER},
     {DMK_ENTER2, keycode_dlgmod_split_ENTER},
     {DMK_F1, split_swap_base},
+    {DMK_F2, split_conv_base_key},
     {DMK_F3, split_chg_in_out},
     {DMK_F4, split_chg_adv_delay},
     {DMK_F5, split_data_off},

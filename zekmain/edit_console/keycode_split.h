@@ -2,7 +2,8 @@
 // 13 split in and 14 split out): one duration for all audio, a duration per
 // audio channel (multi split, 16 channels) or a point marked on a source,
 // on the audio or the video base; the split marks from the panel and the
-// channel cursor of the multi-split pop-up.
+// channel cursor of the multi-split pop-up, and the conversion of a split
+// to the other base.
 #pragma once
 
 #include <cstdint>
@@ -63,3 +64,22 @@ int split_make_set_dur(TCDUR *out, const TCDUR *direction, const TCDUR *base, in
 void split_sel_audio_ch(uint16_t key);
 int split_get_dlg_step();
 void split_set_dlg_step(int step);
+
+// CONV BASE: the edit described anew on the other decision base. The points
+// of each side that has a split move by its duration, the split turns its
+// sign, a marked split point moves with it and the base is toggled. Works on
+// copies of the DM and its check, which take their place only when every
+// step succeeded: 0, or -1 with the reason on the error line.
+int split_conv_base(_DM_DATA *dm, _DC_DATA *dc);
+// 0 when the conversion is possible, 1 when no auto edit is possible (the
+// sources that prevent it are on the error line), 2 when the timing does not
+// allow it.
+int split_conv_base_chk_err(_DC_DATA *dc);
+int split_conv_base_chk_abroll_err(const _DC_DATA *dc);
+int split_conv_base_chk_key_err(const _DC_DATA *dc);
+// The steps of a side (0 in, 1 out) on the copies: the points moved, one
+// point, the mark, and the check's point of the mark source.
+int split_conv_base_pos(_DM_DATA *dm, _DC_DATA *dc, int side);
+int split_conv_base_calc_dm_pos(_DM_DATA *dm, uint32_t id, int side, int32_t dur);
+int split_conv_base_calc_mark_pos(_DM_DATA *dm, const _DC_DATA *dc, int side, int32_t dur);
+int split_conv_get_dc_inout(const _DC_DATA *dc, uint32_t id, int side, TCPOS *point);

@@ -1,8 +1,6 @@
 // Stand-ins for the console and screen services that the function-key area
 // and the DM cursor marks read while their owners are not built yet
-// (function_area_needs.cc): the fly-edit record of the live-edit console and
-// the segment choice of the recall-segment dialog. Their state lives in
-// g_least_func, which tests fill in.
+// (function_area_needs.cc): the fly-edit record of the live-edit console.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -32,14 +30,11 @@ typedef struct _LIVE_EDIT_INFO {
     _FLY_EDIT_INFO fly;
 } LIVE_EDIT_INFO;
 
-struct LeastFuncState {
-    uint32_t rclseg_multi_data;  // segments chosen in the multiple recall
-};
-extern LeastFuncState g_least_func;
-// Back to the start values (nothing chosen, no fly sources).
+// Back to the start values (no fly sources).
 void least_func_reset();
 
 // Key consoles.
 LIVE_EDIT_INFO *live_edit_get_data();
 void live_edit_init_data();
-int keycode_rclseg_chk_multi_data(uint32_t bits);
+// The segment choice of the recall-segment dialog.
+#include "zekmain/edit_console/keycode_rclseg.h"

@@ -3,7 +3,7 @@
 // consoles (programmable function keys, key assignment, manual record, full
 // scroll, device file list, fly edit, file record), the
 // DM console's dialogs that come later (constant registers, GPI, key and switcher
-// events, split, video process, aux setup, recall segment,
+// events, split, video process, aux setup,
 // multi-split) and the clip and disk-recorder records. The console handlers
 // note and report each key they get; the other services note their call and
 // answer from g_stand_in. Each console brings its real functions when it is
@@ -102,7 +102,6 @@ PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
 }
 PANEL_STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_zek_ctrl_axstup_tc_src %d", entry); }
 PANEL_STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
-PANEL_STAND_IN int keycode_rclseg_chk_en_clr_key() { return g_stand_in.rclseg_clr_key; }
 PANEL_STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_sort_order %d", order); }
 PANEL_STAND_IN void auxsetup_send_all_data() {}
 PANEL_STAND_IN void send_axstup_all_tc_src() {}

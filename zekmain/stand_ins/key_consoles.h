@@ -67,12 +67,11 @@ void vdcp_init_read_cur_name();
 void fm_init_read_cur_name();
 void fullscrl_ret();
 void flist_dlg_ret();
-// Aux-setup dialogs, timecode calculator, recall-segment dialog, reel
-// dialog and device file list.
+// Aux-setup dialogs, timecode calculator, reel dialog and device file list.
 void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
 void chg_zek_ctrl_axstup_tc_src(int entry);
 void rcv_axstup_tc_src(int entry, uint8_t source);
-int keycode_rclseg_chk_en_clr_key();
+#include "zekmain/edit_console/keycode_rclseg.h" // keycode_rclseg_chk_en_clr_key
 uint8_t keycode_dmmod_reel_get_ccr_ch();
 void flist_set_sort_order(int order);
 void auxsetup_send_all_data();

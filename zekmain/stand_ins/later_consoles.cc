@@ -1,7 +1,7 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
 // already reach (later_consoles.h): live and fly
-// edit, recall segment, switcher events, constant
+// edit, switcher events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
@@ -24,7 +24,6 @@ PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); 
 PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
 PANEL_STAND_IN void vdcp_ddr_shrtcut_rec() { later("vdcp_ddr_shrtcut_rec"); }
 PANEL_STAND_IN void fm_clip_shrtcut_rec() { later("fm_clip_shrtcut_rec"); }
-PANEL_STAND_IN void keycode_dmmod_rclseg() { later("keycode_dmmod_rclseg"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -45,7 +44,6 @@ PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_bu
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_frame_bump(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_frame_bump", k); }
-PANEL_STAND_IN void keycode_dlgmod_rclseg(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rclseg", k); }
 PANEL_STAND_IN void keycode_dlgmod_clip_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_clip_rec", k); }
 PANEL_STAND_IN void keycode_dlgmod_ddr_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_ddr_rec", k); }
 

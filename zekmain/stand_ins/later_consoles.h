@@ -20,7 +20,7 @@ void keycode_dmmod_auxsetup();
 void keycode_dmmod_live_edit();
 void vdcp_ddr_shrtcut_rec();
 void fm_clip_shrtcut_rec();
-void keycode_dmmod_rclseg();
+#include "zekmain/edit_console/keycode_rclseg.h" // the recall-segment dialog
 void keycode_dmmod_swer_event();
 void keycode_dmmod_mixer_event();
 void keycode_dmmod_keyevt();
@@ -53,7 +53,6 @@ void keycode_dlgmod_auto_track(uint16_t key);
 void keycode_dlgmod_rec_track(uint16_t key);
 void keycode_dlgmod_play_track(uint16_t key);
 void keycode_dlgmod_frame_bump(uint16_t key);
-void keycode_dlgmod_rclseg(uint16_t key);
 void keycode_dlgmod_keyevt(uint16_t key);
 void keycode_dlgmod_clip_rec(uint16_t key);
 void keycode_dlgmod_ddr_rec(uint16_t key);

@@ -25,6 +25,5 @@ struct StandInState {
     int keydly_result = 0;
     int keydly_changed = 1;
     int handler_sets_beep = 0; // console handlers call keycode_edl_op_set_beep this often
-    int rclseg_clr_key = 0;  // keycode_rclseg_chk_en_clr_key result
 };
 extern StandInState g_stand_in;

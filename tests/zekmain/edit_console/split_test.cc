@@ -7,9 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/event_reel_kit.h"
+#include "tests/zekmain/support/split_kit.h"
 #include "zekmain/disp/disp_popup.h"
-#include "zekmain/edit_console/keycode_split.h"
 
 namespace {
 
@@ -17,38 +16,20 @@ using event_reel_kit::kFrame;
 using key_console_kit::kP2;
 using key_console_kit::tc_text;
 
-constexpr uint16_t kSplit = 0x1135, kUp = 0x103D, kDown = 0x103E, kTop = 0x10C2, kEnd = 0x10C4;
-constexpr int kIn = 0, kOut = 1;
+using split_kit::kIn;
+using split_kit::kOut;
+using split_kit::kSplit;
+constexpr uint16_t kUp = 0x103D, kDown = 0x103E, kTop = 0x10C2, kEnd = 0x10C4;
 
-class Split : public event_reel_kit::Base {
+class Split : public split_kit::Base {
 protected:
     void SetUp() override
     {
-        event_reel_kit::Base::SetUp();
-        Key_Dlg_Mode_Split = DLG_MODE_SPLIT_IN;
-        Mlt_Splt_Ad_Edit_Num = 0xFFFF;
-        Mlt_Splt_Ad_Cur = 0;
-        Mlt_Splt_Popup_line = 0;
-        dm_all_init_split_data(dm());
-        dm_set_dmbase(dm(), 0);
+        split_kit::Base::SetUp();
         cut_from_p1();
     }
-    void TearDown() override
-    {
-        keycode_init_dlg();
-        event_reel_kit::Base::TearDown();
-    }
-    static SPLITDATA &sd(int side) { return dm()->splitdata[side]; }
-    static int32_t single(int side) { return sd(side).single_dur.tcfield; }
     static int32_t ch(int side, int c) { return sd(side).multi_dur[c - 1].tcfield; }
     static uint8_t stat(int side) { return dm_get_split_data_stat(dm(), side); }
-    static void set_single(int side, int32_t fields)
-    {
-        TCDUR d{};
-        TcSetDurData(&d, fields, static_cast<uint8_t>(g_zek_frame_rate));
-        dm_set_split_dur(dm(), side, &d);
-        dm_set_split_data_stat(dm(), side, 1);
-    }
     static void set_ch(int side, int c, int32_t fields)
     {
         TCDUR d{};

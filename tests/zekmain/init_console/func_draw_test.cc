@@ -7,6 +7,7 @@
 
 #include "tests/zekmain/support/consoles_kit.h"
 #include "tests/zekmain/support/func_kit.h"
+#include "zekmain/edit_console/keycode_rclseg.h"
 
 using namespace func_kit;
 
@@ -144,7 +145,9 @@ TEST_F(FuncKeys, MultipleRecallMarksTheChosenSegments)
     const DISP_LAYOUT_COL a = func_area();
     const char *const labels[10] = {"DMC EVENT", "SW EVENT", "NOTE", "GPI", "TIMECODE",
                                     "MX EVENT",  "CCR",      "EFFECT#", "KEY EVENT", "SINGLE"};
-    g_least_func.rclseg_multi_data = 0x001 | 0x004 | 0x100 | 0x200;
+    // The recall-segment dialog's own choice, as its function keys leave it.
+    const RCLSEG_MNG kept = RclSegMng;
+    RclSegMng.multi_data = 0x001 | 0x004 | 0x100 | 0x200;
     keycode_set_dlg_mode(DLG_MODE_RCLSEG_MULTI);
     dsp_if_func(&a, DISP_FUNC_KEY_RCLSEG_SEL_MULTI);
     for (int k = 0; k < 10; k++) {
@@ -156,6 +159,7 @@ TEST_F(FuncKeys, MultipleRecallMarksTheChosenSegments)
     dsp_if_func(&a, DISP_FUNC_KEY_RCLSEG_SEL_MULTI);
     for (int k = 0; k < 10; k++)
         EXPECT_TRUE(key_is(a, k, fkey(k).c_str(), 1, labels[k], kFuncFont));
+    RclSegMng = kept;
 }
 
 TEST_F(FuncKeys, FileListRowMarksTheSelectMode)

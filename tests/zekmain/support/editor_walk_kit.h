@@ -34,6 +34,7 @@ constexpr uint16_t KeyTop = 0x10C2, KeyEnd = 0x10C4, KeyLeftEnd = 0x10BC, KeyRig
 constexpr uint16_t KeyAllStop = 0x1039;
 constexpr uint16_t KeyEnter = 0x102A;
 constexpr uint16_t KeySplit = 0x1135;
+constexpr uint16_t KeyRecallSeg = 0x1173;
 // A name typed on the keyboard: its character codes, then line feed to end it.
 constexpr uint16_t KeyLineFeed = 0x000A;
 
