@@ -56,7 +56,7 @@ TEST(PanelTreePlay, OtherMessagesAreLeftToTheOtherPlays)
         procsim::panel_message(10, 0x0008, {0, 1}),   // System Config
         procsim::panel_message(17, 0x000E, {}),       // macro event data
         procsim::panel_message(18, 0x0000, {0, 0, 0, 128}), // SRAM setup data
-        procsim::panel_message(11, 0x001A, {0}),      // operation group
+        procsim::panel_message(11, 0x0019, {0}),      // operation group
         procsim::panel_message(0x1000, 0x00A5, {16}), // timeline group
         procsim::panel_group_message(9, {}),          // address
         Bytes{0, 4, 0, 2, 0, 14},                     // no command id
