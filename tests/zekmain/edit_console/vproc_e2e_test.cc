@@ -61,6 +61,9 @@ TEST_F(VprocEndToEnd, AdjustReadsTheDeviceAndWritesEachChange)
     ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_DMC_EVENT_MAIN);
     ASSERT_TRUE(key(DMK_F1)) << vlog();
     ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_VPROC_MAIN; })) << vlog();
+    // The simulator records a request once it has answered it: the editor
+    // may have the answer before the record is there.
+    ASSERT_TRUE(wait_count(0x2008, {0x00, 0x0B}, 1)) << vlog();
     EXPECT_EQ(sent(0x2008, {0x00, 0x0B}), (std::vector<Bytes>{{0x00, 0x0B, 0x01}}));
     EXPECT_EQ(dmc_evt_get_mng()->vproc.hdy, 23168);
     EXPECT_EQ(dmc_evt_get_mng()->vproc.hue, -4);
@@ -97,6 +100,7 @@ TEST_F(VprocEndToEnd, AdjustReadsTheDeviceAndWritesEachChange)
     ASSERT_TRUE(pump([] { return dm_chk_vproc(dm_get_cur_dmdata(), LOGID_P1, 0) == 1; })) << vlog();
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_VPROC_MAIN);
     EXPECT_EQ(dm_get_vproc(dm(), LOGID_P1)->video, 16384);
+    ASSERT_TRUE(wait_count(0x2008, {0x00, 0x0B}, 2)) << vlog();
     EXPECT_EQ(sent(0x2008, {0x00, 0x0B}).size(), 2u);
 }
 
@@ -112,6 +116,7 @@ TEST_F(VprocEndToEnd, StoreKeepsTheSwitcherValues)
     in(LOGID_P1, kT0 + 10 * kSec);
     ASSERT_TRUE(key(DMK_STORE)) << vlog();
     ASSERT_TRUE(pump([] { return lo_get_edt_cnt() == 1; })) << vlog();
+    ASSERT_TRUE(wait_count(0x200A, {0x00, 0x00}, 1)) << vlog();
     const std::vector<Bytes> req = sent(0x200A, {0x00, 0x00});
     ASSERT_EQ(req.size(), 1u);
     ASSERT_GE(req[0].size(), 5u);
