@@ -123,7 +123,7 @@ void BM_GpiListFullHeight(benchmark::State &state)
         char text[160];
         disp_gpi_scroll_make_line(text, sizeof text, &disp.line[r], prev);
         prev = disp.line[r].port;
-        std::snprintf(rows[r], sizeof rows[r], "  %s", text);
+        std::snprintf(rows[r], sizeof rows[r], "  %.*s", static_cast<int>(sizeof rows[r]) - 3, text);
     }
     time_against_floor(state, "GPI list", col, rows);
     EGL_Quit();

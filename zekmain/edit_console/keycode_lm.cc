@@ -341,7 +341,7 @@ int lm_get_reel_txt_pad(char *buf)
     if (line[0] == 0)
         return 0;
     char name[REEL_NAME_BUF_SIZE] = {};
-    std::strncpy(name, line, 7);
+    std::memcpy(name, line, strnlen(line, 7)); // the first 7 characters
     keycode_dmmod_reel_norm_reel_name(name);
     std::memcpy(buf, name, 7);
     return 1;

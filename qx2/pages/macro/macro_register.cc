@@ -340,7 +340,7 @@ void online_edit()
 {
     GL_Macro_Online_MacroRegNo = MacroListSelC + 1;
     for (int i = 0; i < MACRO_REG_ROWS && i < MACRO_REGISTERS; i++)
-        std::snprintf(GL_Macro_Online_MacroRegName[i], sizeof GL_Macro_Online_MacroRegName[i], "%s", MacroC[i].name);
+        std::snprintf(GL_Macro_Online_MacroRegName[i], sizeof GL_Macro_Online_MacroRegName[i], "%.63s", MacroC[i].name);
     GL_Macro_Online_TrueOrFalse = 1;
     CreatePage(PAGE_MACRO_ONLINE_EDIT);
 }

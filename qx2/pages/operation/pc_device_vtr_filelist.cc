@@ -899,7 +899,8 @@ int pc_device_ddrvtr_filelist_create(int flag)
         BT_SetDisable(id, 1);
     subscribe("add");
     LS_SetData(1, 0, 0, "Current");
-    std::snprintf(devbuf, sizeof devbuf, "DEV%d", DevSelect + 1);
+    // DevSelect is 0-11: its number fits the buffer.
+    std::snprintf(devbuf, sizeof devbuf, "DEV%u", static_cast<unsigned>(static_cast<uint8_t>(DevSelect + 1)));
     LS_SetHeadStr(1, 0, devbuf);
     NB_SetVar(1, DevSelect + 1);
     return 0;

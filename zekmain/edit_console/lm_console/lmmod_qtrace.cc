@@ -188,7 +188,7 @@ void name_decide()
     char line[TXTPAD_LINE_SIZE + 1] = {};
     txtpad_get_data(0, line);
     char name[9] = {};
-    std::strncpy(name, line, 8);
+    std::memcpy(name, line, strnlen(line, 8)); // the first 8 characters
     if (name[0] == 0)
         return;
     file_convert_filename(name);
