@@ -312,8 +312,14 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     // The parser's and the encoders' texts, and only theirs, at every level.
     real_stack::LogTail tail(varnix_log_path);
     std::string log_text;
+    // The side client (below) is read here too: the daemon closes a client
+    // that leaves too many lines unread, and re-reads analog rows on its own.
+    std::vector<std::string> side_lines;
+    std::unique_ptr<Client> side;
     auto drain = [&] {
         main_client->drain();
+        if (side)
+            side->drain();
         log_text += tail.more();
     };
     const std::string logging_on = "put Option@LogFile@Module@RemoveAll#1\n"
@@ -347,8 +353,6 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     // echo) before the line is sent. in_force holds the context line each
     // row was last confirmed with; a context line that the census itself
     // sends among the lines leaves its row unknown.
-    std::vector<std::string> side_lines;
-    std::unique_ptr<Client> side;
     std::set<std::string> subscribed;
     std::map<std::string, std::string> in_force;
     std::map<std::string, bool> confirmed;
@@ -524,7 +528,9 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         else if (!v.why.empty())
             v.outcome = Outcome::Refused;
         else if (i >= logged)
-            v.outcome = Outcome::Silent, v.why = "the daemon's log never showed the line";
+            v.outcome = Outcome::Silent,
+            v.why = main_client->closed() ? "the daemon closed the census's connection before logging the line"
+                                          : "the daemon's log never showed the line";
         else if (!asks_answer(verb_of(v.line)))
             v.outcome = Outcome::Served;
         else

@@ -6,12 +6,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace real_stack {
 
 using namespace testsupport;
 
 namespace {
+
+// The daemon keeps at most ten turned logs ("<path>.0" to "<path>.9").
+constexpr int kTurnedKept = 10;
 
 // The bytes of file `path` from offset `from` to its end (empty when it
 // cannot be read), and its size (0 when it does not exist).
@@ -81,22 +85,55 @@ std::string LogTail::more()
     struct stat now {}, held {};
     if (stat(path_.c_str(), &now) != 0)
         return out;
-    if (fd_ >= 0 && fstat(fd_, &held) == 0 && held.st_ino == now.st_ino && held.st_dev == now.st_dev)
+    bool holding = fd_ >= 0 && fstat(fd_, &held) == 0;
+    if (holding && held.st_ino == now.st_ino && held.st_dev == now.st_dev)
         return out;
-    // Turned over: what the daemon wrote to the file held between the read
-    // above and the turn is read now; a whole file in between lies at
-    // "<path>.0".
+    // Turned over, perhaps several times since the last call (a busy
+    // daemon on a loaded machine turns a megabyte log every few tenths of a
+    // second): what the daemon wrote to the file held before it turned is
+    // read now, then every newer file, oldest first.
     out += drain(fd_);
-    struct stat zero {};
-    if (fd_ >= 0 && stat((path_ + ".0").c_str(), &zero) == 0 && zero.st_ino != held.st_ino) {
-        int z = open((path_ + ".0").c_str(), O_RDONLY | O_CLOEXEC);
-        out += drain(z);
-        if (z >= 0)
-            close(z);
+    // Newest first: the log, then "<path>.0", "<path>.1" and on until the
+    // file held. A turn while they are opened moves files to higher
+    // numbers, so a file may be opened twice but none is passed over.
+    std::vector<int> newer;
+    auto seen = [&](const struct stat &st) {
+        for (int fd : newer) {
+            struct stat o {};
+            if (fstat(fd, &o) == 0 && o.st_ino == st.st_ino && o.st_dev == st.st_dev)
+                return true;
+        }
+        return false;
+    };
+    for (int n = -1; n < kTurnedKept; n++) {
+        std::string name = n < 0 ? path_ : path_ + "." + std::to_string(n);
+        int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue; // not there, or between its removal and a rename
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || seen(st)) {
+            close(fd);
+            continue;
+        }
+        if (holding && st.st_ino == held.st_ino && st.st_dev == held.st_dev) {
+            close(fd);
+            break;
+        }
+        newer.push_back(fd);
+        // Without a file held, only the log itself is new.
+        if (!holding)
+            break;
     }
     if (fd_ >= 0)
         close(fd_);
-    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = -1;
+    if (newer.empty())
+        return out;
+    for (size_t i = newer.size() - 1; i > 0; i--) {
+        out += drain(newer[i]);
+        close(newer[i]);
+    }
+    fd_ = newer[0];
     return out + drain(fd_);
 }
 

@@ -23,8 +23,9 @@ namespace real_stack {
 // A daemon's log read as it grows, across its turns: the daemon renames a
 // full log to "<path>.0" (and that one to "<path>.1") and starts a new one.
 // The file being read stays open, so a turn between two reads loses nothing
-// of it; a file that came and went between two reads is read from
-// "<path>.0".
+// of it; the files that came and went between two reads are read from
+// "<path>.0" on, however many turns there were (up to the ten the daemon
+// keeps).
 class LogTail {
 public:
     // Reads from byte `from` of the log on (npos: from its end as it is
