@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,32 @@ bool devpage_decimal(const char *text, long lo, long hi, long *out)
         return false;
     *out = v;
     return true;
+}
+
+bool devpage_decimal32(const char *text, int32_t *out)
+{
+    long v = 0;
+    if (!devpage_decimal(text, INT32_MIN, INT32_MAX, &v))
+        return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+}
+
+int devpage_dcu_port(const char *dcu, const char *port_text)
+{
+    bool dcu2 = dcu && !std::strcmp(dcu, "DCU2");
+    if (!dcu2 && !(dcu && !std::strcmp(dcu, "DCU1")))
+        return -1;
+    long p = 0;
+    if (!devpage_decimal(port_text, 1, 30, &p))
+        return -1;
+    return static_cast<int>(p - 1) + (dcu2 ? 30 : 0);
+}
+
+int devpage_panel_port(const char *text)
+{
+    long p = 0;
+    return devpage_decimal(text, 0, DEVPAGE_SERIAL_PORTS - 1, &p) ? static_cast<int>(p) : -1;
 }
 
 int devpage_item_number(const char *path, const char *prefix, int lo, int hi, const char *who)

@@ -18,6 +18,19 @@ extern ColumnDef vf_device[];
 // before or behind; false for anything else (*out untouched).
 bool devpage_decimal(const char *text, long lo, long hi, long *out);
 
+// The same for a 32-bit field: false for anything else (*out untouched).
+bool devpage_decimal32(const char *text, int32_t *out);
+
+// The DCU serial ports as one list of 60: DCU1's ports 1-30 are 0-29,
+// DCU2's 30-59.
+inline constexpr int DEVPAGE_SERIAL_PORTS = 60;
+// The port (0-59) of a DCU's port item: dcu the DCU's name ("DCU1" or
+// "DCU2"), port_text its port number 1-30; -1 for anything else.
+int devpage_dcu_port(const char *dcu, const char *port_text);
+// The port (0-59) of an entry of the panel's DCU port list; -1 for
+// anything else.
+int devpage_panel_port(const char *text);
+
 // The item number that ends path after prefix: the number (lo to hi), -1
 // when path does not begin with prefix, -2 when what follows the prefix is
 // not a number lo to hi (logged under `who`).

@@ -87,36 +87,16 @@ int files(int g)
     return FileListMax[g] < FileStored[g] ? FileListMax[g] : FileStored[g];
 }
 
-// A whole decimal number; false for anything else.
-bool read_dec(const char *s, int32_t *out)
-{
-    if (!s || !*s)
-        return false;
-    char *end = nullptr;
-    long long v = std::strtoll(s, &end, 10);
-    if (*end || v < INT32_MIN || v > INT32_MAX)
-        return false;
-    *out = static_cast<int32_t>(v);
-    return true;
-}
+bool read_dec(const char *s, int32_t *out) { return devpage_decimal32(s, out); }
 
 // A 32-bit word in hexadecimal ("0x" optional), or "-1".
 bool read_word(const char *s, int32_t *out)
 {
-    if (!s || !*s)
-        return false;
-    if (!std::strcmp(s, "-1")) {
+    if (s && !std::strcmp(s, "-1")) {
         *out = -1;
         return true;
     }
-    const char *p = s;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
-        p += 2;
-    size_t n = std::strlen(p);
-    if (n == 0 || n > 8 || std::strspn(p, "0123456789abcdefABCDEF") != n)
-        return false;
-    *out = static_cast<int32_t>(static_cast<uint32_t>(std::strtoul(p, nullptr, 16)));
-    return true;
+    return vtr_word_parse("DDR/VTR file list", s, out) == 0;
 }
 
 bool bcd_word(uint32_t w)
@@ -250,19 +230,14 @@ int dcu_port(char *path, int names, char **part)
 {
     if (SplitCmds(path, part, 6) < names)
         return -1;
-    int32_t p = 0;
-    if (!read_dec(part[4], &p))
-        return -1;
-    int port = p - 1 + (std::strcmp(part[1], "DCU1") ? 30 : 0);
-    return port >= 0 && port < kPorts ? port : -1;
+    return devpage_dcu_port(part[1], part[4]);
 }
 
 int panel_port(char *path, char **part)
 {
     if (SplitCmds(path, part, 6) < 6)
         return -1;
-    int32_t p = 0;
-    return read_dec(part[4], &p) && p >= 0 && p < kPorts ? p : -1;
+    return devpage_panel_port(part[4]);
 }
 
 int32_t assign_value(const char *v)

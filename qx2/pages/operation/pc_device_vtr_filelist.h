@@ -30,7 +30,7 @@ inline constexpr PageTable PageRow_DeviceDdrVtrFileList = {
 
 namespace ddrfile {
 
-constexpr int kPorts = 60;
+constexpr int kPorts = DEVPAGE_SERIAL_PORTS;
 constexpr int kDevices = 12;
 constexpr int kGroups = 12;
 // File records one group holds; a notice beyond them is refused.

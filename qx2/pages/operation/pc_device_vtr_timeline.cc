@@ -312,18 +312,14 @@ void port_to_row(const TlKind &k, int i)
 
 int serialport_tally_dcu(const TlKind &k, const char *path, const char *value)
 {
-    bool dcu2 = std::strstr(path, "DCU2") != nullptr;
-    if (!dcu2 && !std::strstr(path, "DCU1"))
-        return -1;
     char work[256];
     ktr_strncpy(work, path, sizeof work);
     char *names[5] = {};
     if (SplitCmds(work, names, 5) < 5)
         return -1;
-    int port = std::atoi(names[4]);
-    if (names[4][0] < '0' || names[4][0] > '9' || port < 1 || port > 30)
+    int i = devpage_dcu_port(names[1], names[4]);
+    if (i < 0)
         return -1;
-    int i = port - 1 + (dcu2 ? 30 : 0);
     SerialPortRecord &p = k.ports[i];
     if (is(names[3], "SCU Select")) {
         static constexpr const char *kScu[4] = {"No Assign", "SCU1", "SCU2", "SCU3"};
@@ -351,21 +347,20 @@ int serialport_tally_panel(const TlKind &k, const char *path, const char *value)
     char *names[6] = {};
     if (SplitCmds(work, names, 6) < 6 || !is(names[5], "Device Assign"))
         return -1;
-    char *end = nullptr;
-    long i = std::strtol(names[4], &end, 10);
-    if (end == names[4] || *end || i < 0 || i >= VTR_SERIAL_PORTS)
+    int i = devpage_panel_port(names[4]);
+    if (i < 0)
         return -1;
     SerialPortRecord &p = k.ports[i];
     if (is(value, "No Assign")) {
         p.device = VTR_NO_PORT;
         return 0;
     }
-    long row = std::strtol(value, &end, 10);
-    if (end == value || *end || row < 0 || row >= VTR_DEVICES)
+    long row = 0;
+    if (!devpage_decimal(value, 0, VTR_DEVICES - 1, &row))
         return -1;
     p.device = static_cast<int32_t>(row + 1);
-    k.rows[row].port = static_cast<int32_t>(i);
-    port_to_row(k, static_cast<int>(i));
+    k.rows[row].port = i;
+    port_to_row(k, i);
     return 0;
 }
 

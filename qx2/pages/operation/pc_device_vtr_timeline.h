@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-inline constexpr int VTR_SERIAL_PORTS = 60;
+inline constexpr int VTR_SERIAL_PORTS = DEVPAGE_SERIAL_PORTS;
 inline constexpr int VTR_NO_PORT = 255;
 
 struct VtrTimelineRow {
