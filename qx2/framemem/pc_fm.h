@@ -1,0 +1,40 @@
+// The Frame Memory pages of the first frame-memory generation: the menu
+// skeleton every page shows, the buttons most pages share, and the recall
+// pages.
+#pragma once
+
+#include "qx2/framemem/a_fm.h"
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/page.h"
+
+extern ColumnDef vf_fmem[];
+extern TabDef hf_fmem_recall[], hf_fmem_edit[], hf_fmem_reposlock[], hf_fmem_file[], hf_fmem_animation[],
+    hf_fmem_externalhdd[];
+extern const ButtonDef bt_fmem_recall_thumbnail[], bt_fmem_recall_list[];
+extern const ListDef ls_fmem_recall_list[];
+extern const KnobDef nb_fmem_regsel[], nb_fmem_listsel[];
+extern const PageProcDef pc_fmem_recall_thumbnail, pc_fmem_recall_list;
+
+// The Field Invert tab and page exist only on a reference switcher of the
+// eight-bit family whose first switcher (if any) runs a high line format.
+bool pc_fmem_fieldinvert_available();
+// Hides tab 7 of the recall tab bar where Field Invert is not available.
+void pc_fmem_fieldinvert_tab();
+
+// Back to the start-up state (tests).
+void pc_fmem_Reset();
+
+inline constexpr PageTable PageRow_FmemRecallThumbnail = {
+    0x21110000, {"Frame Memory", "Recall", "Recall Thumbnail"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem, 1}, {OBJ_HF, hf_fmem_recall, 1},
+     {OBJ_BT, bt_fmem_recall_thumbnail, 0}, {OBJ_NB, nb_fmem_regsel, 0}, {OBJ_FM, fm_fmem_recall_thumbnail, 0},
+     {OBJ_PC, &pc_fmem_recall_thumbnail, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_FmemRecallList = {
+    0x21120000, {"Frame Memory", "Recall", "Recall List"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem, 1}, {OBJ_HF, hf_fmem_recall, 2}, {OBJ_BT, bt_fmem_recall_list, 0},
+     {OBJ_LS, ls_fmem_recall_list, 0}, {OBJ_FM, fm_fmem_recall_list, 0}, {OBJ_NB, nb_fmem_listsel, 0},
+     {OBJ_PC, &pc_fmem_recall_list, 0}},
+    0,
+};
