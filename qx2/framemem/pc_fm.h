@@ -10,10 +10,10 @@
 extern ColumnDef vf_fmem[];
 extern TabDef hf_fmem_recall[], hf_fmem_edit[], hf_fmem_reposlock[], hf_fmem_file[], hf_fmem_animation[],
     hf_fmem_externalhdd[];
-extern const ButtonDef bt_fmem_recall_thumbnail[], bt_fmem_recall_list[];
+extern const ButtonDef bt_fmem_recall_thumbnail[], bt_fmem_recall_list[], bt_fmem_recall_fieldinvert[];
 extern const ListDef ls_fmem_recall_list[];
 extern const KnobDef nb_fmem_regsel[], nb_fmem_listsel[];
-extern const PageProcDef pc_fmem_recall_thumbnail, pc_fmem_recall_list;
+extern const PageProcDef pc_fmem_recall_thumbnail, pc_fmem_recall_list, pc_fmem_recall_fieldinvert;
 
 // The Field Invert tab and page exist only on a reference switcher of the
 // eight-bit family whose first switcher (if any) runs a high line format.
@@ -36,5 +36,12 @@ inline constexpr PageTable PageRow_FmemRecallList = {
     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem, 1}, {OBJ_HF, hf_fmem_recall, 2}, {OBJ_BT, bt_fmem_recall_list, 0},
      {OBJ_LS, ls_fmem_recall_list, 0}, {OBJ_FM, fm_fmem_recall_list, 0}, {OBJ_NB, nb_fmem_listsel, 0},
      {OBJ_PC, &pc_fmem_recall_list, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_FmemRecallFieldInvert = {
+    0x21170000, {"Frame Memory", "Recall", "Field Invert"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem, 1}, {OBJ_HF, hf_fmem_recall, 7},
+     {OBJ_BT, bt_fmem_recall_fieldinvert, 0}, {OBJ_NB, nb_fmem_regsel, 0}, {OBJ_FM, fm_fmem_recall_fieldinvert, 0},
+     {OBJ_PC, &pc_fmem_recall_fieldinvert, 0}},
     0,
 };

@@ -16,4 +16,7 @@ void take_select(int channel);
 // it is onto the selected channel.
 void recall_touched(const char *name);
 
+// Back to the start-up state (tests).
+void fieldinvert_Reset();
+
 } // namespace pcfm

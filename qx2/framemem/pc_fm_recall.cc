@@ -177,6 +177,7 @@ void pc_fmem_fieldinvert_tab()
 void pc_fmem_Reset()
 {
     pcfm::Select = pcfm::Proc = pcfm::ListSel = pcfm::ListMax = 0;
+    pcfm::fieldinvert_Reset();
 }
 
 const PageProcDef pc_fmem_recall_thumbnail = {pcfm::recall_thumbnail_proc, pcfm::recall_thumbnail_create};

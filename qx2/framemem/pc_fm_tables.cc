@@ -83,6 +83,17 @@ const ButtonDef bt_fmem_recall_list[] = {
     {},
 };
 
+// The Field Invert page has no common buttons: the FM grid fills it.
+const ButtonDef bt_fmem_recall_fieldinvert[] = {
+    {.id = 49, .caption = "Field\nInvert", .type = BT_EXECUTE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Field Invert@Field Invert#*"}},
+    {.id = 54, .caption = "Select\nAll", .type = BT_TOGGLE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@Recall@Field Invert@Select All#*"}},
+    {},
+};
+
 const ListDef ls_fmem_recall_list[] = {
     {.id = 1, .columns = 3, .rows = 10, .x = 238, .y = 270, .caption = {"No", "Main", "Sub"},
      .width = {60, 176, 176}},

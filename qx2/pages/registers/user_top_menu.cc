@@ -74,6 +74,7 @@ PageTable PageTableRows[] = {
     // Frame Memory of the first generation (21xx)
     PageRow_FmemRecallThumbnail,
     PageRow_FmemRecallList,
+    PageRow_FmemRecallFieldInvert,
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
