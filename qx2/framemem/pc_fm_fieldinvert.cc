@@ -5,34 +5,24 @@
 // on the switcher's reports.
 #include "qx2/framemem/pc_fm.h"
 #include "qx2/framemem/pc_fm_local.h"
-#include "qx2/framemem/pc_fm2_still.h"
+#include "qx2/framemem/fieldinvert_run.h"
 
 #include "qx2/runtime/dispatch.h"
-#include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/text.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace pcfm {
 
 namespace {
 
-constexpr int kBanks = 4;
-// The bitmaps hold registers 0 to 511 only.
-constexpr int kInvertRegisters = kBanks * 128;
-constexpr int kTimeoutMs = 420000;
-
 constexpr char kFieldInvert[] = "Frame Mem@Recall@Field Invert";
 constexpr char kPair[] = "Frame Mem@Recall@Recall Thumbnail@Pair";
 
-int FI_BankCnt[kBanks];
-int FI_ProgressCnt = 0, FI_ProgressCntMax = 0;
-int FI_PaneID = 0;
-int FI_Timeout = 0;
+// The page's own counters, pane and time-out of the run.
+FieldInvertRun Run = {};
 
 bool has_register(int e) { return FM_GetRegID(e) >= 0; }
 
@@ -94,111 +84,23 @@ void select_all()
     recall_fieldinvert_buttons();
 }
 
-int send_bank(int b)
-{
-    char line[96];
-    int n = std::snprintf(line, sizeof line, "put %s#%02X", kFieldInvert, b);
-    for (int k = 0; k < 16; k++)
-        n += std::snprintf(line + n, sizeof line - static_cast<size_t>(n), "%02X", GL_InvertReg[b][k]);
-    Net_SendCommand(line);
-    FI_Timeout = kTimeoutMs;
-    return 0;
-}
-
-int lowest_bank()
-{
-    for (int b = 0; b < kBanks; b++)
-        if (GL_RegBankSel & (1u << b))
-            return b;
-    return -1;
-}
-
-void progress_step()
-{
-    int pct = FI_ProgressCntMax > 0 ? (FI_ProgressCnt + 1) * 100 / FI_ProgressCntMax : 100;
-    PaneProgress_SetProg(FI_PaneID, pct > 100 ? 100 : pct, nullptr);
-    FI_ProgressCnt++;
-}
-
 int field_invert()
 {
-    if (GL_RegBankSel)
+    if (FieldInvert_Begin(Run) < 0)
         return -1;
-    std::memset(GL_InvertReg, 0, sizeof GL_InvertReg);
-    std::memset(FI_BankCnt, 0, sizeof FI_BankCnt);
-    FI_ProgressCnt = FI_ProgressCntMax = 0;
-    int total = 0;
-    for (int e = 0; e < FM_GetRegMax(); e++) {
-        int r = FM_GetRegID(e);
-        if (r < 0 || !FM_GetRegSelect(e))
-            continue;
-        if (r >= kInvertRegisters) {
-            Log_Output(3, LOGMOD_FMEM, "Field Invert: register %d left out, past the %d a run can hold", r + 1,
-                       kInvertRegisters);
-            continue;
-        }
-        FI_BankCnt[r >> 7]++;
-        GL_InvertReg[r >> 7][(r & 127) >> 3] |= static_cast<uint8_t>(1u << (r & 7));
-        total++;
-    }
-    for (int b = 0; b < kBanks; b++)
-        if (FI_BankCnt[b])
-            GL_RegBankSel |= 1u << b;
-    FI_ProgressCntMax = total;
-    if (!GL_RegBankSel)
-        return -1;
-    BT_SetDisable(49, 1);
-    FI_PaneID = PaneProgress_Create("Field Invert", "", 0);
-    PaneProgress_SetProg(FI_PaneID, 0, nullptr);
-    Pane_AppendMessage(FI_PaneID, "Inverting now...");
-    return send_bank(lowest_bank());
-}
-
-int report(const char *value)
-{
-    char *end = nullptr;
-    unsigned long v = std::strtoul(value, &end, 16);
-    if (end == value || *end || value[0] == '-') {
-        Log_Output(3, LOGMOD_FMEM, "Field Invert: report \"%.31s\" is not hexadecimal", value);
-        return -1;
-    }
-    v &= 0xffff;
-    int bank = static_cast<int>(v >> 8), code = static_cast<int>(v & 0xff);
-    if (bank >= kBanks || !(GL_RegBankSel & (1u << bank))) {
-        Log_Output(3, LOGMOD_FMEM, "Field Invert: report %04lX for bank %d, which no run waits for", v, bank);
-        return -1;
-    }
-    if (code == 0x16)
-        return send_bank(bank);
-    if (code == 0x01) {
-        progress_step();
-        return 0;
-    }
-    GL_RegBankSel &= ~(1u << bank);
-    if (!GL_RegBankSel) {
-        FI_Timeout = 0;
-        PaneProgress_SetProg(FI_PaneID, 100, nullptr);
-        recall_fieldinvert_buttons();
-        Pane_Quit(FI_PaneID);
-        FI_PaneID = 0;
-        return 0;
-    }
-    progress_step();
-    return send_bank(lowest_bank());
+    for (int e = 0; e < FM_GetRegMax(); e++)
+        if (FM_GetRegSelect(e))
+            FieldInvert_Mark(Run, FM_GetRegID(e));
+    return FieldInvert_Start(Run);
 }
 
 void elapsed(intptr_t ms)
 {
-    if (FI_Timeout <= 0 || ms < 0)
+    if (!FieldInvert_Elapsed(Run, ms))
         return;
-    FI_Timeout -= static_cast<int>(ms > kTimeoutMs ? kTimeoutMs : ms);
-    if (FI_Timeout > 0)
-        return;
-    FI_Timeout = 0;
-    GL_RegBankSel = 0;
     recall_fieldinvert_buttons();
-    Pane_Quit(FI_PaneID);
-    FI_PaneID = 0;
+    Pane_Quit(Run.pane);
+    Run.pane = 0;
     PaneMessage_Create("Field Invert", 2, "Time out.");
 }
 
@@ -214,7 +116,7 @@ int fieldinvert_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             if (value[0] == 't')
                 Net_SendCommandFormat("put %s#false", kPair);
         } else if (!std::strcmp(path, kFieldInvert)) {
-            report(value);
+            FieldInvert_Report(Run, value, recall_fieldinvert_buttons);
         }
         break;
     }
@@ -263,11 +165,7 @@ int fieldinvert_create(int on)
 
 } // namespace
 
-void fieldinvert_Reset()
-{
-    FI_ProgressCnt = FI_ProgressCntMax = FI_PaneID = FI_Timeout = 0;
-    std::memset(FI_BankCnt, 0, sizeof FI_BankCnt);
-}
+void fieldinvert_Reset() { Run = {}; }
 
 } // namespace pcfm
 
