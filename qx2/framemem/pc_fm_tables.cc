@@ -2,7 +2,7 @@
 // column and tab bars of its pages, the buttons most pages share and the
 // recall pages' buttons, list and knobs.
 #include "qx2/framemem/pc_fm.h"
-#include "qx2/framemem/pc_fm_local.h"
+#include "qx2/framemem/pc_fm2_still.h"
 
 // The External HDD pages light entry 6, which the column does not have.
 ColumnDef vf_fmem[] = {
@@ -91,6 +91,33 @@ const ButtonDef bt_fmem_recall_fieldinvert[] = {
     {.id = 54, .caption = "Select\nAll", .type = BT_TOGGLE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
      .command = {"LOCAL@Frame Mem@Recall@Field Invert@Select All#*"}},
+    {},
+};
+
+// Reposition: the mode buttons own the position knobs; the page installs
+// their commands for the selected channel.
+const ButtonDef bt_fmem_reposlock_repos[] = {
+    FMEM_COMMON_BUTTONS,
+    {.id = 18, .caption = "V/K Mode", .type = BT_TOGGLE, .x1 = 210, .y1 = 272, .x2 = 294, .y2 = 337,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"Frame Mem@Edit@Freeze@V/K Mode#*"}},
+    {.id = 33, .caption = "Normal", .group = "Reposition", .type = BT_SELECTOR_RELEASE, .x1 = 112, .y1 = 360,
+     .x2 = 196, .y2 = 425, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL"}, .knob = reinterpret_cast<intptr_t>(nb_fmem_reposlock_repos_repos_normal)},
+    {.id = 34, .caption = "Black &\nWhite", .group = "Reposition", .type = BT_SELECTOR_RELEASE, .x1 = 210,
+     .y1 = 360, .x2 = 294, .y2 = 425, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal,
+     .tally_cb = bt_tly_normal, .command = {"LOCAL"},
+     .knob = reinterpret_cast<intptr_t>(nb_fmem_reposlock_repos_repos_blackwhite)},
+    {.id = 35, .caption = "Center", .group = "Reposition", .type = BT_EXECUTE, .x1 = 308, .y1 = 360, .x2 = 392,
+     .y2 = 425, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL"}},
+    {},
+};
+
+const ButtonDef bt_fmem_reposlock_lock[] = {
+    FMEM_COMMON_BUTTONS,
+    {.id = 33, .caption = "Lock", .type = BT_TOGGLE, .x1 = 112, .y1 = 360, .x2 = 196, .y2 = 425,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {"LOCAL"}},
     {},
 };
 

@@ -75,6 +75,8 @@ PageTable PageTableRows[] = {
     PageRow_FmemRecallThumbnail,
     PageRow_FmemRecallList,
     PageRow_FmemRecallFieldInvert,
+    PageRow_FmemReposLockRepos,
+    PageRow_FmemReposLockLock,
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,
