@@ -123,7 +123,7 @@ const ButtonDef bt_fmem_reposlock_lock[] = {
 
 const ListDef ls_fmem_recall_list[] = {
     {.id = 1, .columns = 3, .rows = 10, .x = 238, .y = 270, .caption = {"No", "Main", "Sub"},
-     .width = {60, 176, 176}},
+     .width = {60, 176, 176}, .single = 1, .scroll_top = 270, .scroll_bottom = 512},
     {},
 };
 
