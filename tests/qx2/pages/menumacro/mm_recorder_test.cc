@@ -172,7 +172,6 @@ TEST_F(MenuMacroRecorder, AutoInsertFillsTheCopyEventByEvent)
 
 TEST_F(MenuMacroRecorder, NinetyNineEventsRefuseInsertAndContinuation)
 {
-    std::vector<int> ones(99, 1);
     MenuMacroRegister &r = reg_data[0];
     for (int i = 0; i < 99; i++) {
         MenuMacroEvent *e = event({"put X#1\n"});
