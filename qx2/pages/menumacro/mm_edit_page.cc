@@ -16,8 +16,8 @@ double pause_sec = 1.0;
 
 const ListDef ls_mm_edit[] = {
     {.id = 1, .columns = 3, .rows = 10, .x = 100, .y = 100, .caption = {"No", "Event #", "Data"},
-     .width = {40, 60, 440}, .single = 1, .scroll_top = 100, .scroll_bottom = 330},
-    {.id = 2, .columns = 1, .rows = 4, .x = 100, .y = 345, .caption = {"Data"}, .width = {540}, .single = 1,
+     .width = {40, 60, 360}, .single = 1, .scroll_top = 100, .scroll_bottom = 330},
+    {.id = 2, .columns = 1, .rows = 4, .x = 100, .y = 345, .caption = {"Data"}, .width = {460}, .single = 1,
      .scroll_top = 345, .scroll_bottom = 438},
     {},
 };
@@ -27,11 +27,11 @@ const ListDef ls_mm_edit[] = {
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {cmd}}
 #define MM_EDIT_LOW(bid, cap, cmd) MM_EDIT_BT(bid, cap, cmd, 112 + 98 * ((bid) - 49), 448)
 const ButtonDef bt_mm_edit[] = {
-    {.id = 33, .caption = "Auto\nInsert", .type = BT_TOGGLE, .x1 = 680, .y1 = 100, .x2 = 764, .y2 = 165,
+    {.id = 33, .caption = "Auto\nInsert", .type = BT_TOGGLE, .x1 = 606, .y1 = 100, .x2 = 690, .y2 = 165,
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
      .command = {"LOCAL@Menu Macro@Reg@Auto Insert#*"}},
-    MM_EDIT_BT(34, "Pause\nSet", "LOCAL@Menu Macro@Reg@Pause Set#*", 680, 175),
-    {.id = 37, .caption = "All Event\nSelect", .type = BT_TOGGLE, .x1 = 680, .y1 = 250, .x2 = 764, .y2 = 315,
+    MM_EDIT_BT(34, "Pause\nSet", "LOCAL@Menu Macro@Reg@Pause Set#*", 606, 175),
+    {.id = 37, .caption = "All Event\nSelect", .type = BT_TOGGLE, .x1 = 606, .y1 = 250, .x2 = 690, .y2 = 315,
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
      .command = {"LOCAL@Menu Macro@Reg@All Event Select#*"}},
     MM_EDIT_LOW(49, "Insert\nBefore", "LOCAL@Menu Macro@Reg@Before#*"),

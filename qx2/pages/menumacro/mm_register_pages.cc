@@ -39,15 +39,15 @@ const ListDef ls_mm_register_dual[] = {MM_REG_LIST(1, 100, 3, 1, 0), MM_REG_LIST
 #define MM_BT(bid, cap, kind, cmd)                                                                                  \
     {.id = bid, .caption = cap, .type = kind, .x1 = 112 + 98 * ((bid) - 49), .y1 = 448, .x2 = 196 + 98 * ((bid) - 49), \
      .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {cmd}}
-#define MM_SIDE_BT(bid, cap, kind, cmd)                                                                             \
-    {.id = bid, .caption = cap, .type = kind, .x1 = 680, .y1 = 96 + 75 * ((bid) - 1), .x2 = 764,                    \
-     .y2 = 161 + 75 * ((bid) - 1), .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,  \
-     .command = {cmd}}
+// The recall buttons in the places of 52 to 54 of the bottom row.
+#define MM_RECALL_BT(bid, cap, kind, cmd)                                                                             \
+    {.id = bid, .caption = cap, .type = kind, .x1 = 406 + 98 * ((bid) - 1), .y1 = 448, .x2 = 490 + 98 * ((bid) - 1), \
+     .y2 = 513, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {cmd}}
 #define MM_EDIT_BT MM_BT(54, "Menu\nMacro\nEdit", BT_JMP, "#71440102")
 const ButtonDef bt_mm_exec[] = {
-    MM_SIDE_BT(1, "Recall &\nRun 1", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Recall_Run#*"),
-    MM_SIDE_BT(2, "Recall\n 1", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Recall#*"),
-    MM_SIDE_BT(3, "Menu\nMacro\nEdit", BT_JMP, "#71440102"),
+    MM_RECALL_BT(1, "Recall &\nRun 1", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Recall_Run#*"),
+    MM_RECALL_BT(2, "Recall\n 1", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Recall#*"),
+    MM_RECALL_BT(3, "Menu\nMacro\nEdit", BT_JMP, "#71440102"),
     MM_BT(49, "Rewind", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Rewind#*"),
     MM_BT(50, "Run", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Run#*"),
     MM_BT(51, "Stop", BT_EXECUTE, "LOCAL@Menu Macro@Register@Exec@Stop#*"),
@@ -76,7 +76,7 @@ const ButtonDef bt_mm_delete[] = {MM_BT(49, "Delete", BT_EXECUTE, "LOCAL@Menu Ma
 const ButtonDef bt_mm_rename[] = {MM_BT(49, "Rename", BT_JMP_Key, "LOCAL@Menu Macro@Register@Rename@Rename#*"),
                                   MM_EDIT_BT, {}};
 #undef MM_EDIT_BT
-#undef MM_SIDE_BT
+#undef MM_RECALL_BT
 #undef MM_BT
 
 #define KNOB_END {-1, nullptr, 0, 0, 0, nullptr, 0}
