@@ -26,10 +26,10 @@ TabDef hf_menu_macro_register[] = {
      .width = {30, 90, 30, 60}, .single = sgl, .scroll_top = 96, .scroll_bottom = 383, .block = blk}
 const ListDef ls_mm_exec[] = {
     MM_REG_LIST(1, 100, 4, 0, 1),
-    {.id = 2, .columns = 2, .rows = 3, .x = 330, .y = 96, .caption = {"Item", "Value"}, .width = {200, 90},
+    {.id = 2, .columns = 2, .rows = 3, .x = 365, .y = 96, .caption = {"Item", "Value"}, .width = {190, 90},
      .single = 1, .report_only = 1},
-    {.id = 3, .columns = 3, .rows = 7, .x = 330, .y = 180, .caption = {"No", "Event#", "Data"}, .width = {40, 50, 200},
-     .single = 1, .scroll_top = 180, .scroll_bottom = 383},
+    {.id = 3, .columns = 3, .rows = 7, .x = 365, .y = 192, .caption = {"No", "Event#", "Data"}, .width = {40, 50, 190},
+     .single = 1, .scroll_top = 192, .scroll_bottom = 383},
     {},
 };
 const ListDef ls_mm_register[] = {MM_REG_LIST(1, 100, 3, 1, 0), {}};
