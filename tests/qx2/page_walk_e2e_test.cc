@@ -64,31 +64,32 @@ class GlobalEffectPageWalkFirstHalf : public PageWalk {};
 class GlobalEffectPageWalkSecondHalf : public PageWalk {};
 // The Menu Macro Edit page opens only while a register is being edited
 // (else the menu shows the menu-macro File Edit page): the walk opens the
-// Recall & Run page and touches its "Menu Macro Edit", which starts the
-// editing of the register shown.
+// menu-macro Lock page and touches its "Menu Macro Edit", which starts the
+// editing of the register selected there. (The Recall & Run page's button
+// is disabled while a background transfer that a File page started runs.)
 class OtherPageWalk : public PageWalk {
 protected:
     bool reach(uint32_t id, walk_stack::PageResult &r) override
     {
         if (id != kMenuMacroEdit)
             return jump(id, r);
-        walk_stack::PageResult recall;
-        if (!jump(kRecallRun, recall)) {
-            r.problem = "the Recall & Run page did not open: " + recall.problem;
+        walk_stack::PageResult lock;
+        if (!jump(kLock, lock)) {
+            r.problem = "the menu-macro Lock page did not open: " + lock.problem;
             return false;
         }
         click(kEditX, kEditY);
         std::string name;
         testsupport::wait_until([&] { return !(name = save_shot("menuss_7144_02")).empty(); }, Long);
         if (name.empty()) {
-            r.problem = "\"Menu Macro Edit\" of the Recall & Run page did not open the edit page";
+            r.problem = "\"Menu Macro Edit\" of the menu-macro Lock page did not open the edit page";
             return false;
         }
         unlink(name.c_str());
         return true;
     }
-    static constexpr uint32_t kMenuMacroEdit = 0x71440002, kRecallRun = 0x54310000;
-    // The middle of the Recall & Run page's "Menu Macro Edit" button.
+    static constexpr uint32_t kMenuMacroEdit = 0x71440002, kLock = 0x54320000;
+    // The middle of the Lock page's "Menu Macro Edit" button.
     static constexpr int kEditX = 644, kEditY = 480;
 };
 class EffectRegisterPageWalk : public PageWalk {};
