@@ -94,3 +94,20 @@ TEST_F(MenuMacroWithDaemon, RecordedTouchesPlayBack)
 }
 
 } // namespace
+
+namespace {
+
+// The register pages' "Menu Macro Edit" opens the edit page, which starts
+// editing the register selected there.
+TEST_F(MenuMacroWithDaemon, MenuMacroEditButtonOpensTheEditPage)
+{
+    ASSERT_TRUE(run_qx2(bin_path("qx2")));
+    ASSERT_NO_FATAL_FAILURE(wait_started());
+    ASSERT_TRUE(lines_drawn());
+    ASSERT_NO_FATAL_FAILURE(open_page("5432.0", "5432_00"));
+    click(644, 480);
+    ASSERT_TRUE(lines_drawn());
+    EXPECT_NE(shot("7144_02"), nullptr) << tail(0);
+}
+
+} // namespace
