@@ -324,6 +324,7 @@ constexpr uint32_t PAGE_MENU_MACRO_REGISTER_LAST = 0x543FFFFF;
 constexpr uint32_t PAGE_MENU_MACRO_COPY = 0x54330000;
 constexpr uint32_t PAGE_MENU_MACRO_DELETE = 0x54360000;
 // Menu Macro Register, Recall & Run, Setup.
+constexpr uint32_t PAGE_MENU_MACRO_RECALL_RUN = 0x54310000;
 constexpr uint32_t PAGE_MENU_MACRO_REGISTER_SETUP = 0x54310099;
 
 // Snapshot cross-point hold, switcher and router.

@@ -66,7 +66,36 @@ class NonLinearEffectPageWalk : public PageWalk {};
 class LightingAndModifierPageWalk : public PageWalk {};
 class GlobalEffectPageWalkFirstHalf : public PageWalk {};
 class GlobalEffectPageWalkSecondHalf : public PageWalk {};
-class OtherPageWalk : public PageWalk {};
+// The Menu Macro Edit page opens only while a register is being edited
+// (else the menu shows the menu-macro File Edit page): the walk opens the
+// menu-macro Lock page and touches its "Menu Macro Edit", which starts the
+// editing of the register selected there. (The Recall & Run page's button
+// is disabled while a background transfer that a File page started runs.)
+class OtherPageWalk : public PageWalk {
+protected:
+    bool reach(uint32_t id, walk_stack::PageResult &r) override
+    {
+        if (id != kMenuMacroEdit)
+            return jump(id, r);
+        walk_stack::PageResult lock;
+        if (!jump(kLock, lock)) {
+            r.problem = "the menu-macro Lock page did not open: " + lock.problem;
+            return false;
+        }
+        click(kEditX, kEditY);
+        std::string name;
+        testsupport::wait_until([&] { return !(name = save_shot("menuss_7144_02")).empty(); }, Long);
+        if (name.empty()) {
+            r.problem = "\"Menu Macro Edit\" of the menu-macro Lock page did not open the edit page";
+            return false;
+        }
+        unlink(name.c_str());
+        return true;
+    }
+    static constexpr uint32_t kMenuMacroEdit = 0x71440002, kLock = 0x54320000;
+    // The middle of the Lock page's "Menu Macro Edit" button.
+    static constexpr int kEditX = 644, kEditY = 480;
+};
 class EffectRegisterPageWalk : public PageWalk {};
 class OperationPageWalk : public PageWalk {};
 // The older frame memory's pages, on a system whose switchers do not

@@ -29,6 +29,8 @@
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/macro/macro_pages.h"
+#include "qx2/pages/menumacro/mm_edit_page.h"
+#include "qx2/pages/menumacro/mm_register_pages.h"
 #include "qx2/pages/operation/pc_auxmon.h"
 #include "qx2/pages/operation/pc_copy.h"
 #include "qx2/pages/operation/pc_copy_fc.h"
@@ -150,6 +152,9 @@ PageTable PageTableRows[] = {
     PageRow_EffectEff300Rename,
     // Macro pages: Macro File and File Edit (7142.0, 7142.1), the editors (7142.2, 7142.3), registers (5412-5417), attachment (5421), timeline (5441)
     MACRO_PAGE_ROWS
+    // Menu macro: Recall & Run (5431) with its Setup (5431.99), Lock, Copy, Delete, Rename (5432-5437), Edit (7144.2)
+    MENU_MACRO_PAGE_ROWS,
+    PageRow_MenuMacroEdit,
     // Device: GPI Timeline (5311.0, 5311.1) and P-Bus Timeline (5321.0, 5321.1)
     DEVICE_GPI_PBUS_PAGE_ROWS
     // Device: DDR/VTR Cueup&Play (5331.0), Timeline (5332.0, 5332.1) and File List (5333.0)

@@ -3,6 +3,7 @@
 // converter work files, retries, progress and error lines on the pane,
 // cancel, refused names, background lists, directory lists and menu-macro
 // work files.
+#include "qx2/pages/menumacro/menumacro.h"
 #include "tests/qx2/support/file_kit.h"
 
 #include <cstdio>
@@ -878,6 +879,20 @@ protected:
         F1_FileMenuMacro::SetUp();
         root.stand_in_tool("/bin/rm");
         ASSERT_EQ(symlink("/bin/mkdir", root.at("/bin/mkdir").c_str()), 0);
+        MenuMacro_Reset();
+    }
+    void TearDown() override
+    {
+        MenuMacro_Reset();
+        F1_FileMenuMacro::TearDown();
+    }
+    // Register n read from a kept copy of this text.
+    void keep(int n, const std::string &text)
+    {
+        char path[64];
+        std::snprintf(path, sizeof path, "/mnt/data/Menu_Macro_tmp/mm_reg%02d.tmp", n);
+        root.write(path, text);
+        ASSERT_EQ(mm_macro_file_load(n - 1), 0);
     }
     std::string rm_calls() const
     {
@@ -887,13 +902,15 @@ protected:
 
 TEST_F(FileMenuMacroRows, AMacroSentAwayIsWrittenFromItsKeptCopyAndItsWorkFileRemovedAfterwards)
 {
-    root.write("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", "Header:MAC5,0,2\n");
+    keep(5, "Header:MAC5,0,1\nVQE CH:00000000,00000000\nEvent:put A#1\n");
     File_XferList_Add(&list, "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp", "MYHOST:/mnt/usb/usb1/MENUMACRO/CTRLCPU/MAC5.MMR");
     File_ExecTransferList(&list, file_kit::on_list, 0);
     // Not a card step: the work file is copied straight to its place.
     EXPECT_EQ(sent(), Lines{"put File@Access@Copy#L1,MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp,"
                             "MYHOST:/mnt/usb/usb1/MENUMACRO/CTRLCPU/MAC5.MMR"});
-    EXPECT_EQ(root.read("/var/tmp/MenuMacro/mm_reg05.tmp"), "Header:MAC5,0,2\n");
+    EXPECT_EQ(root.read("/var/tmp/MenuMacro/mm_reg05.tmp"), "#FName: mm_reg05.tmp.##################\n"
+                                                            "Header:MAC5,0,1\nInterval:500\n"
+                                                            "VQE CH:00000000,00000000\nEvent:put A#1\n");
     EXPECT_EQ(rm_calls(), "");
     answer("Access", 1, 840, "OK");
     EXPECT_EQ(rm_calls(), "-f " + root.at("/var/tmp/MenuMacro/mm_reg05.tmp") + "\n");
@@ -910,9 +927,12 @@ TEST_F(FileMenuMacroRows, AMacroBroughtBackBecomesTheKeptCopyOrFailsItsBudget)
     root.write("/var/tmp/MenuMacro/mm_reg07.tmp", "# macro\nHeader:GOOD,0,20\nVQE CH:00000000,00000000\n");
     root.write("/var/tmp/MenuMacro/mm_reg08.tmp", "Header:BIG,0,10001\n");
     answer("Access", 1, 850, "OK");
-    EXPECT_EQ(root.read("/mnt/data/Menu_Macro_tmp/mm_reg07.tmp"), "# macro\nHeader:GOOD,0,20\nVQE CH:00000000,00000000\n");
+    EXPECT_EQ(root.read("/mnt/data/Menu_Macro_tmp/mm_reg07.tmp"),
+              "#FName: mm_reg07.tmp.##################\nHeader:GOOD,0,20\nInterval:500\nVQE CH:00000000,00000000\n");
+    EXPECT_EQ(reg_data[6].count, 20);
     answer("Access", 2, 851, "OK");
     EXPECT_FALSE(root.exists("/mnt/data/Menu_Macro_tmp/mm_reg08.tmp"));
+    EXPECT_EQ(reg_data[7].events, nullptr);
     EXPECT_EQ(rm_calls(), "-f " + root.at("/var/tmp/MenuMacro/mm_reg07.tmp") + "\n-f " +
                               root.at("/var/tmp/MenuMacro/mm_reg08.tmp") + "\n");
     ASSERT_EQ(events().size(), 2u);
@@ -922,10 +942,12 @@ TEST_F(FileMenuMacroRows, AMacroBroughtBackBecomesTheKeptCopyOrFailsItsBudget)
 
 TEST_F(FileMenuMacroRows, TheMenuMacroCopyListWritesTheWorkFileFirst)
 {
-    root.write("/mnt/data/Menu_Macro_tmp/mm_reg12.tmp", "Header:M12,0,1\n");
+    keep(12, "Header:M12,0,1\nVQE CH:00000000,00000000\nEvent:put B#1\n");
     File_XferList_Add(&list, "MYHOST:/var/tmp/MenuMacro/mm_reg12.tmp", "MYHOST:/var/nfs/user/MENUMACRO/M12.MMR");
     MM_File_ExecCopyList(1, &list, file_kit::on_list, 0);
-    EXPECT_EQ(root.read("/var/tmp/MenuMacro/mm_reg12.tmp"), "Header:M12,0,1\n");
+    EXPECT_EQ(root.read("/var/tmp/MenuMacro/mm_reg12.tmp"), "#FName: mm_reg12.tmp.##################\n"
+                                                            "Header:M12,0,1\nInterval:500\n"
+                                                            "VQE CH:00000000,00000000\nEvent:put B#1\n");
     EXPECT_EQ(sent(), Lines{"put File@Access@Copy#L1,MYHOST:/var/tmp/MenuMacro/mm_reg12.tmp,"
                             "MYHOST:/var/nfs/user/MENUMACRO/M12.MMR"});
 }

@@ -87,7 +87,7 @@ protected:
         FM_PairMode = 0;
         FM2_Reset();
         FMCtrl_Reset();
-        MM_Edit = {};
+        MenuMacro_Reset();
         SetupLock = {};
         std::memset(SetupMenu, 0, sizeof SetupMenu);
         SetupMenu_Max = 0;
@@ -391,10 +391,11 @@ TEST_F(Base, MenuMacroPrev)
         {&base_file_main, 0x71440002, 0, kWhite, 0, 0x22220000},
     };
     for (const Row &r : rows) {
+        MenuMacro_Reset();
+        mm_protcol_get("put A#1\n"); // the current event the Prev button inserts
         GL_MenuMacro_Edit = 1;
         GL_MenuMacro_AT_Store = r.auto_insert;
         GL_PrevPage = 0x22220000;
-        MM_Edit = {};
         create(*r.def, r.page, kHome);
         GL_CreatePage = 0;
         if (r.page != 0x71440002) {
@@ -402,7 +403,7 @@ TEST_F(Base, MenuMacroPrev)
         }
         touch(750, 570);
         tick(200);
-        EXPECT_EQ(MM_Edit.events, r.events) << std::hex << r.page;
+        EXPECT_EQ(register_event_max, r.events) << std::hex << r.page;
         EXPECT_EQ(GL_CreatePage, r.expect) << std::hex << r.page;
     }
 }
@@ -411,7 +412,8 @@ TEST_F(Base, MenuMacroPrev)
 TEST_F(Base, MenuMacroBlock)
 {
     GL_MenuMacro_Edit = 1;
-    MM_Edit = {7, "Intro", 3, 12, 50.0};
+    GL_MenuMacro_Current_No = 7;
+    std::snprintf(mm_regster_tbl[6].name, sizeof mm_regster_tbl[6].name, "Intro");
     create(base_main, 0x11110000, kHome);
     EXPECT_EQ(px(524, 17), kWhite);   // "Menu" caption
     EXPECT_EQ(px(581, 19), kWhite);   // "Menu Macro#:7 ( Intro )"
