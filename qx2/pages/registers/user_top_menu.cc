@@ -197,7 +197,8 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
-    // Engineering Setup, System Maintenance: Setup Operation Lock (7317.1), File Load Lock (7317.2)
+    // Engineering Setup, System Maintenance (7317.0), Setup Operation Lock (7317.1), File Load Lock (7317.2)
+    PageRow_SysMaintenance,
     PageRow_SysSetupOpeLock,
     PageRow_SysFileLoadLock,
     // Engineering Setup, Switcher (7331-7335)

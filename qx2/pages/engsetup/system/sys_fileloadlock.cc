@@ -229,4 +229,5 @@ void SysPages_Reset()
     sysopelock::Allclear_PaneID = -1;
     sysfilelock::Sel = {0, 1, sysfilelock::FileLoadLockMax};
     Password_PaneID = -1;
+    sysmainte::reset();
 }

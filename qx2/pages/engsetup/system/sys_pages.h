@@ -73,9 +73,35 @@ extern LockSel Sel; // FileLoadLockListSel, FileLoadLockListNum, FileLoadLockMax
 void pack(const int32_t flags[FileLoadLockMax], char out[9]);
 } // namespace sysfilelock
 
+// System Maintenance (7317.0).
+extern const ListDef ls_engsetup_system_maintenance[];
+extern const ButtonDef bt_engsetup_system_maintenance[];
+extern const KnobDef nb_engsetup_system_maintenance[], nb_engsetup_system_maintenance2[];
+extern const PageProcDef pc_engsetup_system_maintenance;
+namespace sysmainte {
+// One memory-card entry of the USB refresh: 104 bytes of texts.
+struct DiskEntry {
+    char device[24], size[16], used[16], free[16], mount[32];
+};
+static_assert(sizeof(DiskEntry) == 104);
+extern DiskEntry DiskFormat[32];
+extern int DiskFormatMax;
+extern char HDD_Size[16], HDD_Used[16], HDD_Free[16], NFS_Size[16], NFS_Used[16], NFS_Free[16];
+extern char TimeCurrentStr[32], TimeSetStr[32];
+extern int USB_Timeout, USB_Timeout_refresh, can_label, Pro_id, Reload_PaneID;
+void reset();
+} // namespace sysmainte
+
 // Back to the start-up state of the System pages (tests).
 void SysPages_Reset();
 
+inline constexpr PageTable PageRow_SysMaintenance = {
+    0x73170000, {"Engineering Setup", "System", "Maintenance"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_engsetup, 1}, {OBJ_HF, hf_engsetup_system, 7},
+     {OBJ_LS, ls_engsetup_system_maintenance, 0}, {OBJ_BT, bt_engsetup_system_maintenance, 0},
+     {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_engsetup_system_maintenance, 0}},
+    0,
+};
 inline constexpr PageTable PageRow_SysSetupOpeLock = {
     0x73170001, {"Engineering Setup", "System", "Maintenance", "Setup Operation Lock"},
     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_engsetup, 1}, {OBJ_HF, hf_engsetup_system, 7},

@@ -37,7 +37,11 @@ int row_of(uint32_t id)
 
 class SetupOpeLock : public SysPage {
 protected:
-    void group(int g) { press((SOL "@VF Group#" + std::to_string(g)).c_str()); }
+    void group(int g)
+    {
+        const std::string v = std::to_string(g);
+        lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>(SOL "@VF Group"), reinterpret_cast<intptr_t>(v.c_str()));
+    }
     // Switches the lock with a password typed into the "Password" window.
     void switch_lock(const std::string &password)
     {
@@ -83,8 +87,9 @@ TEST_F(SetupOpeLock, PasswordsStoredMasterAndCutToSixteen)
         const int before = SetupLock.lock;
         switch_lock(c.typed);
         EXPECT_EQ(SetupLock.lock != before, c.accepted) << c.typed;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(GetWindow(), 4) << c.typed; // "Password Incorrect."
+        }
         CloseWindow();
     }
     EXPECT_EQ(SetupLock_PasswordOk("secret"), 1);
@@ -120,7 +125,8 @@ TEST_F(SetupOpeLock, GroupsListTheirLockableRowsWithNumbersAndTitles)
         variants += cell(1, c) == "7332";
     EXPECT_EQ(variants, 1);
     for (int c = 0; c < Sel.max; c++)
-        EXPECT_EQ(cell(1, c).find("7332.2"), std::string::npos);
+        for (const char *v : {"7332.100", "7332.200", "7332.300"})
+            EXPECT_NE(cell(1, c), v);
 }
 
 TEST_F(SetupOpeLock, AGroupWithoutLockableRowsShowsAnEmptyList)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qx2/draw/window.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/pages/engsetup/setuplock.h"
 #include "qx2/pages/engsetup/system/sys_pages.h"
 #include "qx2/runtime/dispatch.h"
@@ -41,26 +42,22 @@ protected:
     }
     void knob(int id, int value) { lmsg(LMSG_KNOBVAR, id, value, 1); }
     std::vector<std::string> puts() { return starting(sent(), "put "); }
-    // Types text into the open keyboard window and touches Enter; returns
-    // once the window has run its OK routine.
+    // Types text into the open keyboard window and presses Enter, which
+    // runs the window's OK routine.
     void type(const std::string &text)
     {
         ASSERT_EQ(GetWindow(), 3);
         std::memset(Input, 0, sizeof Input);
         std::strncpy(Input, text.c_str(), sizeof Input - 1);
         InputPos = static_cast<int>(std::strlen(Input));
-        WindowKeyRow *enter = nullptr;
-        for (WindowKeyRow *r = Window_Keys(); r && r->code > 0; r++)
-            if (r->code == 0xE00)
-                enter = r;
-        ASSERT_NE(enter, nullptr);
-        touch(WinX + enter->x + 2, WinY + enter->y + 2);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (GetWindow() == 3 && enter->flash > 0 && std::chrono::steady_clock::now() < deadline)
-            tick(10);
+        popup::keyboard_key(13); // Enter
     }
-    // Answers the open yes/no pane.
-    void answer(int pane, int button) { lmsg(LMSG_PANEQUIT, pane, button); }
+    // Answers the open yes/no pane: the pane goes, the page hears the button.
+    void answer(int pane, int button)
+    {
+        Pane_Reset();
+        lmsg(LMSG_PANEQUIT, pane, button);
+    }
     std::string lock_record() const
     {
         std::ifstream f(root.path() + "/mnt/data/.setuplock", std::ios::binary);
