@@ -122,46 +122,6 @@ void button(const char *path)
         SetupLock_ChangePassword();
 }
 
-void touch(int r)
-{
-    if (LockSel_Touch(Sel, r) < 0)
-        return;
-    LS_SetFromN(1, Sel.sel, Sel.num, 0);
-    NB_SetVar(1, Sel.sel + 1);
-    lamp();
-}
-
-void knob(int id, int v)
-{
-    if (id == 1) {
-        if (LockSel_Knob(Sel, v) < 0)
-            return;
-        NB_SetVar(1, Sel.sel + 1);
-        LS_SetFromN(1, Sel.sel, Sel.num, 1);
-    } else if (id == 3) {
-        if (LockSel_Num(Sel, v) < 0)
-            return;
-        NB_SetVar(1, Sel.sel + 1);
-        LS_SetALL(1, 0);
-        LS_SetFromN(1, Sel.sel, Sel.num, 2);
-    } else {
-        return;
-    }
-    lamp();
-}
-
-void select_all()
-{
-    LockSel_All(Sel, LS_GetALL(1) == 1);
-    if (Sel.num == Sel.max)
-        NB_SetVar(1, 1);
-    else
-        LS_SetALL(1, 0);
-    NB_SetVar(3, Sel.num);
-    LS_SetFromN(1, Sel.sel, Sel.num, 0);
-    lamp();
-}
-
 int create(int on)
 {
     if (!on)
@@ -195,17 +155,22 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             refresh();
         break;
     case LMSG_LISTSEL:
-        if (ax == 1)
-            touch(static_cast<int>(bx));
+        if (ax == 1 && LockSel_ListTouch(Sel, static_cast<int>(bx)) == 0)
+            lamp();
         break;
     case LMSG_BTNSEL:
         if (ax)
             button(MsgText(ax));
         break;
-    case LMSG_KNOBVAR: knob(static_cast<int>(ax), static_cast<int>(bx)); break;
+    case LMSG_KNOBVAR:
+        if (LockSel_ListKnob(Sel, static_cast<int>(ax), static_cast<int>(bx)) == 0)
+            lamp();
+        break;
     case LMSG_LISTFLASH:
-        if (ax == 1)
-            select_all();
+        if (ax == 1) {
+            LockSel_ListAll(Sel);
+            lamp();
+        }
         break;
     case LMSG_PANEQUIT:
         if (Password_PaneID >= 0 && ax == Password_PaneID)

@@ -68,6 +68,44 @@ void LockSel_All(LockSel &s, int all)
     }
 }
 
+int LockSel_ListTouch(LockSel &s, int r)
+{
+    if (LockSel_Touch(s, r) < 0)
+        return -1;
+    LS_SetFromN(1, s.sel, s.num, 0);
+    NB_SetVar(1, s.sel + 1);
+    return 0;
+}
+
+int LockSel_ListKnob(LockSel &s, int id, int v)
+{
+    if (id == 1) {
+        if (LockSel_Knob(s, v) < 0)
+            return -1;
+        NB_SetVar(1, s.sel + 1);
+        LS_SetFromN(1, s.sel, s.num, 1);
+        return 0;
+    }
+    if (id != 3 || LockSel_Num(s, v) < 0)
+        return -1;
+    NB_SetVar(1, s.sel + 1);
+    LS_SetALL(1, 0);
+    LS_SetFromN(1, s.sel, s.num, 2);
+    return 0;
+}
+
+void LockSel_ListAll(LockSel &s)
+{
+    LockSel_All(s, LS_GetALL(1) == 1);
+    if (s.num == s.max)
+        NB_SetVar(1, 1);
+    else
+        LS_SetALL(1, 0);
+    NB_SetVar(3, s.num);
+    if (s.max > 0)
+        LS_SetFromN(1, s.sel, s.num, 0);
+}
+
 int Password_PaneID = -1;
 
 namespace {

@@ -29,6 +29,13 @@ int LockSel_Knob(LockSel &s, int v);
 int LockSel_Num(LockSel &s, int n);
 // The list's select-all mode changed: all rows from row 0, or back to one.
 void LockSel_All(LockSel &s, int all);
+// The same on list 1 and knobs 1 ("No") and 3 ("Num") of the page: the
+// selection drawn (a touch does not scroll, knob 1 scrolls the first row
+// near the top, knob 3 shows the last row and ends select-all) and the
+// knobs set. -1 when the touch or turn was ignored.
+int LockSel_ListTouch(LockSel &s, int r);
+int LockSel_ListKnob(LockSel &s, int id, int v);
+void LockSel_ListAll(LockSel &s);
 
 // The password change both lock pages offer: the yes/no pane "Change
 // Password" (its id in Password_PaneID), then the keyboard windows "Old
