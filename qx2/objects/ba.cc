@@ -460,24 +460,6 @@ void common_create(int parent)
     draw_title();
 }
 
-void save_setup_lock()
-{
-    int n = 0;
-    for (int r = 0; r < SetupMenu_Max && n < 192; r++)
-        if (SetupMenu[r].locked)
-            SetupLock.pages[n++] = SetupMenu[r].id;
-    SetupLock.count = n;
-    FILE *f = std::fopen(panel_path("/mnt/data/.setuplock").c_str(), "wb");
-    if (!f) {
-        Err_Clear();
-        Err_Add("%s", "ERROR: Setup lock information has not been stored in HDD.");
-        GL_CreatePage = PAGE_ERROR;
-        return;
-    }
-    std::fwrite(&SetupLock, 1, sizeof SetupLock, f);
-    std::fclose(f);
-}
-
 bool count_down(int &c, int ms)
 {
     if (!c)
@@ -625,7 +607,7 @@ void touch_normal(int x, int y)
                 SetupLock_pushed = kPress;
                 if (SetupLock_id >= 0 && SetupLock_id < SetupMenu_Max) {
                     SetupMenu[SetupLock_id].locked = !SetupMenu[SetupLock_id].locked;
-                    save_setup_lock();
+                    SetupLockRecord_Save();
                 }
             }
             draw_bottom_left();

@@ -2,6 +2,10 @@
 #include "qx2/pages/engsetup/setuplock.h"
 
 #include "common/panel_env.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 
 #include <cstdio>
 #include <cstring>
@@ -35,4 +39,32 @@ int SetupLockRecord_Count()
 
 uint32_t SetupLockRecord_Page(int i) { return (i >= 0 && i < 192) ? SetupLock.pages[i] : 0; }
 int SetupLockRecord_On() { return SetupLock.lock != 0; }
+int SetupLockRecord_Save()
+{
+    int n = 0;
+    for (int r = 0; r < SetupMenu_Max && n < 192; r++)
+        if (SetupMenu[r].locked)
+            SetupLock.pages[n++] = SetupMenu[r].id;
+    SetupLock.count = n;
+    FILE *f = std::fopen(panel_path("/mnt/data/.setuplock").c_str(), "wb");
+    if (!f) {
+        Err_Clear();
+        Err_Add("%s", "ERROR: Setup lock information has not been stored in HDD.");
+        GL_CreatePage = PAGE_ERROR;
+        return -1;
+    }
+    size_t w = std::fwrite(&SetupLock, 1, sizeof SetupLock, f);
+    std::fclose(f);
+    return w == sizeof SetupLock ? 0 : -1;
+}
+
+int SetupLock_PasswordOk(const char *text)
+{
+    char t[17] = {};
+    std::strncpy(t, text ? text : "", 16);
+    char stored[sizeof SetupLock.password + 1] = {};
+    std::memcpy(stored, SetupLock.password, sizeof SetupLock.password);
+    return !std::strcmp(t, stored) || !std::strcmp(t, "HZD4729VANT") ? 1 : 0;
+}
+
 const char *Install_SelectedName() { return ""; }

@@ -23,4 +23,13 @@ int SetupLockRecord_Load();
 int SetupLockRecord_Count();
 uint32_t SetupLockRecord_Page(int i);
 int SetupLockRecord_On();
+// Stores the ids of the marked SetupMenu rows (in table order) into the
+// record and writes its 796 bytes to "/mnt/data/.setuplock". When the file
+// cannot be opened the error list gets "ERROR: Setup lock information has
+// not been stored in HDD.", the error page is asked for and -1 returned;
+// the record in memory keeps the change either way.
+int SetupLockRecord_Save();
+// 1 when text, cut to 16 characters, equals the stored password or is
+// exactly the master password.
+int SetupLock_PasswordOk(const char *text);
 const char *Install_SelectedName();

@@ -20,6 +20,7 @@
 #include "qx2/pages/diag/debug_page.h"
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
+#include "qx2/pages/engsetup/system/sys_pages.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
 #include "qx2/pages/engsetup/swr/link/swr_link.h" // the Link tab
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
@@ -208,6 +209,10 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
+    // Engineering Setup, System Maintenance (7317.0), Setup Operation Lock (7317.1), File Load Lock (7317.2)
+    PageRow_SysMaintenance,
+    PageRow_SysSetupOpeLock,
+    PageRow_SysFileLoadLock,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,
