@@ -1,4 +1,4 @@
-// Menu-macro and favourites hooks in the minimal form the runtime calls.
+// Menu-macro hooks in the minimal form the runtime calls.
 #include "qx2/pages/registers/registers.h"
 
 #include "qx2/draw/gfx.h"
@@ -16,20 +16,6 @@ int mm_protcol_get(const char *) { return 0; }
 int mm_macro_file_load(int) { return 0; }
 int mm_macro_run(int) { return 0; }
 int mm_auto_run_exec(int) { return 0; }
-int shortcut_menu_group_name_tally(int, const char *) { return 0; }
-
-int shortcut_menu_data_tally(int, const char *value)
-{
-    char buf[256];
-    ktr_strncpy(buf, value, sizeof buf);
-    char *f[6];
-    return SplitVars(buf, f, 6) == 5 ? 0 : -1;
-}
-
-// Without the favourites store every slot of the group is free; storing
-// sends nothing until the shortcut list exists.
-int add_faverite_set_data_area() { return 15; }
-int add_favorite_put_shortcut_set() { return 0; }
 
 int mm_edit_on_draw()
 {

@@ -17,16 +17,10 @@ int mm_macro_tmpfile_save(XferNode *node);
 int mm_macro_tmpfile_load(XferNode *node, const char *path);
 int mm_macro_tmpfile_del(int n);
 extern int GL_MenuMacro_Run;
-int shortcut_menu_group_name_tally(int group, const char *name);
-int shortcut_menu_data_tally(int group, const char *value);
 int Register_InitCommand();
 int Register_InitCommand_MP2();
 int Register_InitCommand_FmemV6();
 int Register_DeathCommand();
-// Favourites of the user top menu: free shortcut slots of the current
-// group (15 slots) and storing the page shown as a shortcut.
-int add_faverite_set_data_area();
-int add_favorite_put_shortcut_set();
 
 // Menu macro being edited, in the least form the page base frame needs:
 // its register number and name, the current event and the event count,
@@ -43,9 +37,3 @@ extern MenuMacroEdit MM_Edit;
 int mm_edit_on_draw();
 // Inserts an event after the current one of the macro being edited.
 int mm_event_insert();
-
-// User top-menu editor, least form: assigns a page / menu-macro register
-// 0x01-0x99 (two decimal digits as hexadecimal nibbles) to the selected
-// shortcut button and sends it.
-int edit_put_shortcut_page_set(uint32_t page);
-int edit_put_shortcut_macro_set(int number);

@@ -44,6 +44,8 @@
 #include "qx2/pages/registers/snapshot_ops.h"
 #include "qx2/pages/registers/snapshot_status.h"
 #include "qx2/pages/registers/ss_kinds.h"
+#include "qx2/pages/texture/texture_package_page.h"
+#include "qx2/pages/topmenu/favorites.h"
 #include "qx2/pages/vqe/vqe_edge_io.h"
 #include "qx2/pages/vqe/vqe_light_vidmod.h"
 #include "qx2/pages/vqe/vqe_nonlinear.h"
@@ -61,6 +63,11 @@ const ButtonDef bt_home[] = {
 
 PageTable PageTableRows[] = {
     {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_home, 0}}, 0},
+    // Home, Favorites (0021-0023.1)
+    PageRow_UserUtilShortcut,
+    PageRow_UserUtilGroup,
+    PageRow_UserUtilPage,
+    PageRow_UserUtilMacro,
     // M/E Misc, Snapshot pane (1177-1877)
     PageRow_MeMiscSnapshotME1,
     PageRow_MeMiscSnapshotME2,
@@ -196,6 +203,8 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
+    // Engineering Setup, System, Texture Package (7316.9)
+    PageRow_TexturePackage,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,
