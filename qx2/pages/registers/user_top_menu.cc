@@ -18,6 +18,7 @@
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
 #include "qx2/pages/effect/effect_pages.h"
+#include "qx2/pages/enable/enable_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
 #include "qx2/pages/engsetup/swr/link/swr_link.h" // the Link tab
@@ -203,6 +204,11 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
+    // Misc, Enable (3211-3213)
+    PageRow_MiscPortEnable,
+    PageRow_MiscPortEnableDP,
+    PageRow_MiscZekEnable,
+    PageRow_MiscSideFlags,
     // Engineering Setup, System, Texture Package (7316.9)
     PageRow_TexturePackage,
     // Engineering Setup, Switcher (7331-7335)
