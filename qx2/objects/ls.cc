@@ -681,6 +681,15 @@ int LS_SetStatus(int list, int column, int row, int status)
     return 0;
 }
 
+// The status of one cell (0 normal, else grey); -1 outside the list.
+int LS_GetStatus(int list, int column, int row)
+{
+    ListEntry *l = find(list);
+    if (!l || column < 0 || column >= kCols || row < 0 || row >= kRows)
+        return -1;
+    return l->status[row][column];
+}
+
 int LS_SetHStatus(int list, int row, int status)
 {
     ListEntry *l = find(list);

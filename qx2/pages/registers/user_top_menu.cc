@@ -45,6 +45,7 @@
 #include "qx2/pages/registers/snapshot_ops.h"
 #include "qx2/pages/registers/snapshot_status.h"
 #include "qx2/pages/registers/ss_kinds.h"
+#include "qx2/pages/safetitle/safetitle.h"
 #include "qx2/pages/texture/texture_package_page.h"
 #include "qx2/pages/topmenu/favorites.h"
 #include "qx2/pages/vqe/vqe_edge_io.h"
@@ -209,6 +210,8 @@ PageTable PageTableRows[] = {
     PageRow_MiscPortEnableDP,
     PageRow_MiscZekEnable,
     PageRow_MiscSideFlags,
+    // Misc, Safe Title (3221)
+    PageRow_MiscSafeTitle,
     // Engineering Setup, System, Texture Package (7316.9)
     PageRow_TexturePackage,
     // Engineering Setup, Switcher (7331-7335)
