@@ -45,6 +45,7 @@
 #include "qx2/pages/registers/snapshot_ops.h"
 #include "qx2/pages/registers/snapshot_status.h"
 #include "qx2/pages/registers/ss_kinds.h"
+#include "qx2/pages/router/router.h"
 #include "qx2/pages/safetitle/safetitle.h"
 #include "qx2/pages/texture/texture_package_page.h"
 #include "qx2/pages/topmenu/favorites.h"
@@ -205,6 +206,9 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
+    // Router, Router Control (5111, 5111.1)
+    PageRow_RouterControl,
+    PageRow_RouterChangeXpt,
     // Misc, Enable (3211-3213)
     PageRow_MiscPortEnable,
     PageRow_MiscPortEnableDP,
