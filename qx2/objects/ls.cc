@@ -2,6 +2,7 @@
 // a scroll bar, single or multiple selection and a display status per
 // cell. The page fills the cells; touches come back as local messages.
 #include "qx2/objects/objects.h"
+#include "qx2/objects/ls_status.h"
 #include "qx2/objects/places.h"
 
 #include "qx2/draw/gfx.h"
@@ -681,7 +682,6 @@ int LS_SetStatus(int list, int column, int row, int status)
     return 0;
 }
 
-// The status of one cell (0 normal, else grey); -1 outside the list.
 int LS_GetStatus(int list, int column, int row)
 {
     ListEntry *l = find(list);

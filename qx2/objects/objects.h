@@ -268,7 +268,6 @@ int LS_SetSelected(int list, int row, int value);
 int LS_ChangeSelByStr(int list, const char *text);
 int LS_SetFromN(int list, int from, int n, int mode);
 int LS_SetStatus(int list, int column, int row, int status);
-int LS_GetStatus(int list, int column, int row);
 int LS_SetHStatus(int list, int row, int status);
 int LS_SetVStatus(int list, int column, int status);
 int LS_HeaderDisable(int list, int column, int disabled);

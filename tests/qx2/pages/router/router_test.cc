@@ -5,6 +5,7 @@
 #include "qx2/pages/router/router.h"
 
 #include "qx2/runtime/dispatch.h"
+#include "qx2/objects/ls_status.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
+#include "qx2/objects/ls_status.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
