@@ -24,13 +24,13 @@ const char *const MisPortVqePagepath[4] = {"Misc@Enable@Port Enable@VQE@VQE1@", 
                                            "Misc@Enable@Port Enable@VQE@VQE3@", "Misc@Enable@Port Enable@VQE@VQE4@"};
 const char SwiDevRemotePagepath[] = "Engineering Setup@Switcher@Device Interface@Remote Assign@";
 
-const ColumnDef vf_misc[] = {
+ColumnDef vf_misc[] = {
     {1, "Enable", 0x32110000, nullptr},
     {2, "Safe Title", 0x32210000, nullptr},
     {0, nullptr, 0, nullptr},
 };
 
-const TabDef hf_misc_enable[] = {
+TabDef hf_misc_enable[] = {
     {1, "Port Enable", 0x32110000, {}},
     {2, "ZEK\nEditor", 0x32120000, {}},
     {3, "Side Flags", 0x32130000, {}},

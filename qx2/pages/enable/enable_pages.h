@@ -24,8 +24,8 @@ extern const char MisPortSwiPagepath[];
 extern const char *const MisPortVqePagepath[4];
 extern const char SwiDevRemotePagepath[];
 
-extern const ColumnDef vf_misc[];
-extern const TabDef hf_misc_enable[];
+extern ColumnDef vf_misc[];
+extern TabDef hf_misc_enable[];
 extern const ListDef ls_misc_enable_portenable[], ls_misc_enable_zek[];
 extern const ButtonDef bt_misc_enable_portenable[], bt_misc_enable_portenable_dp[], bt_misc_enable_zek[],
     bt_misc_enable_sideflags[];

@@ -35,7 +35,7 @@ struct FirstSources {
 } first_sources;
 } // namespace
 
-const ColumnDef vf_router[] = {
+ColumnDef vf_router[] = {
     {1, "Router\nControl", 0x51110000, nullptr},
     {0, nullptr, 0, nullptr},
 };
@@ -111,13 +111,14 @@ void level_lamp()
     SendDummyTally(line);
 }
 
+char LevelText[4][9]; // the list keeps pointers to its texts
+
 void level_list()
 {
     for (int i = 0; i < 4; i++) {
-        char t[9];
-        router_level_text(i, t);
+        router_level_text(i, LevelText[i]);
         LS_SetData(2, 0, i, NumStr(static_cast<unsigned>(i + 1)));
-        LS_SetData(2, 1, i, t);
+        LS_SetData(2, 1, i, LevelText[i]);
     }
     LS_SetNData(2, 4);
     LS_RedrawData(2);
@@ -191,7 +192,7 @@ void router_list_rebuild()
 {
     for (int n = 1; n <= RTR_BUTTONS; n++) {
         RtrListRow &r = RtrDest2Src_NameList[n - 1];
-        std::snprintf(r.number, sizeof r.number, "%d", n);
+        ktr_strncpy(r.number, NumStr(static_cast<unsigned>(n)), sizeof r.number);
         ktr_strncpy(r.dest, router_dest_name(n), sizeof r.dest);
         ktr_strncpy(r.src, RtrAssignList_tally[n - 1].second, sizeof r.src);
         r.protect = RtrAssignDest[n - 1].protect;

@@ -50,7 +50,7 @@ extern const ListDef ls_router_routercontrol[];
 extern const ButtonDef bt_router_routercontrol[];
 extern const KnobDef nb_router_routercontrol[];
 extern const PageProcDef pc_router_routercontrol, pc_router_routercontrol_edit;
-extern const ColumnDef vf_router[];
+extern ColumnDef vf_router[];
 
 int pc_router_routercontrol_create(int flag);
 int pc_router_routercontrol_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);

@@ -232,7 +232,7 @@ int router_name_lines(const char *name, char line1[20], char line2[20], int *fon
     }
     size_t br = std::strcspn(n, "\n"), len = std::strlen(n);
     if (br == len && len <= 4) {
-        std::snprintf(line1, 20, "%s", n);
+        ktr_strncpy(line1, n, 20);
         if (len <= 2)
             *font = 9;
         return 1;

@@ -240,7 +240,6 @@ int misc_safetitle_tally(const char *path, const char *value)
             n = number_before(path, second);
             if (ok(n)) {
                 ktr_strncpy(field(n, 8), value, 64);
-                line_gray(n);
                 taken = 0;
             }
         } else {
@@ -264,6 +263,9 @@ int misc_safetitle_tally(const char *path, const char *value)
         if (taken == 0) {
             misc_safetitle_summary(n);
             row_display(n);
+            // The redrawn row keeps the grey state of the setup enable.
+            if (twice)
+                line_gray(n);
         }
     } else if (std::strstr(path, kMisc) && twice) {
         const char *second = std::strstr(std::strstr(path, "@Safe Title") + 1, "@Safe Title");

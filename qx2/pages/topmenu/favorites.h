@@ -75,8 +75,8 @@ int edit_put_shortcut_macro_set(int target);
 int edit_put_shortcut_macro_clear();
 
 // Page objects and procedures.
-extern const ColumnDef vf_home[];
-extern const TabDef hf_favorites[];
+extern ColumnDef vf_home[];
+extern TabDef hf_favorites[];
 extern const ButtonDef bt_user_top_menu[], bt_user_util_shortcut[], bt_user_util_group[], bt_user_util_page[],
     bt_user_util_macro[];
 extern const ListDef ls_user_util_macro[];

@@ -28,13 +28,13 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 } // namespace
 
-const ColumnDef vf_home[] = {
+ColumnDef vf_home[] = {
     {1, "Top Menu\nList", 0x00110000, nullptr},
     {2, "Favorites", 0x00210000, nullptr},
     {0, nullptr, 0, nullptr},
 };
 
-const TabDef hf_favorites[] = {
+TabDef hf_favorites[] = {
     {1, "Shortcut", 0x00210000, {}},
     {2, "Group Edit", 0x00220000, {}},
     {3, "Button Edit", 0x00230000, {}},
@@ -751,12 +751,15 @@ int slot_register()
     return reg >= 1 && reg <= 99 ? reg : 0;
 }
 
+char MacroNames[99][FAV_NAME_MAX + 8]; // the list keeps pointers to its texts
+
 void macro_list1()
 {
     for (int r = 0; r < 99; r++) {
-        char name[FAV_NAME_MAX + 8] = "";
+        char *name = MacroNames[r];
+        name[0] = 0;
         if (FavMacro.name)
-            FavMacro.name(r + 1, name, sizeof name);
+            FavMacro.name(r + 1, name, sizeof MacroNames[r]);
         int st = macro_state(r + 1);
         LS_SetData(1, 0, r, NumStr(static_cast<unsigned>(r + 1)));
         LS_SetData(1, 1, r, name);

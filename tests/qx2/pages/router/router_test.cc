@@ -199,11 +199,11 @@ TEST_F(Router, ControlPageListsAndChoosesLevelsAndDestinations)
 
 TEST_F(Router, SourceNameSubscriptionFollowsTheTable)
 {
+    st_dest_select = 1;
+    open_page(PageRow_RouterChangeXpt);
     notify(kRtr + "TableSet#1,1");
     notify(kRtr + "TableSet#2,3");
     notify(kRtr + "TableSet#3,3");
-    st_dest_select = 1;
-    open_page(PageRow_RouterChangeXpt);
     std::vector<std::string> s = sent();
     EXPECT_NE(std::find(s.begin(), s.end(), "add Router@Router Control@Src Btn Name@TBL 1@128"), s.end());
     // Destination 2 and then 3, both of table 3: the second sends nothing.
@@ -217,10 +217,10 @@ TEST_F(Router, SourceNameSubscriptionFollowsTheTable)
 
 TEST_F(Router, SwitchSendsRemovesThenAdds)
 {
-    notify(kRtr + "TableSet#1,1");
-    notify(kRtr + "TableSet#2,3");
     st_dest_select = 1;
     open_page(PageRow_RouterChangeXpt);
+    notify(kRtr + "TableSet#1,1");
+    notify(kRtr + "TableSet#2,3");
     sent();
     touch_button(1);
     std::vector<std::string> s = sent();

@@ -27,7 +27,7 @@ bool disabled(int id)
     return b && b->state == 1;
 }
 
-class SafeTitle : public pages_kit::PageTest {
+class MiscSafeTitlePage : public pages_kit::PageTest {
 protected:
     void SetUp() override
     {
@@ -83,7 +83,7 @@ protected:
     PageTable row{};
 };
 
-TEST_F(SafeTitle, OpeningReadsEveryOutputAndSubscribesTheChosenOne)
+TEST_F(MiscSafeTitlePage, OpeningReadsEveryOutputAndSubscribesTheChosenOne)
 {
     SYS_RefSwrType = 32;
     open_page();
@@ -106,7 +106,7 @@ TEST_F(SafeTitle, OpeningReadsEveryOutputAndSubscribesTheChosenOne)
     EXPECT_TRUE(has("add " + kSetup + "1@Grid"));
 }
 
-TEST_F(SafeTitle, SummaryOfTheMarkers)
+TEST_F(MiscSafeTitlePage, SummaryOfTheMarkers)
 {
     SYS_RefSwrType = 128;
     open_page();
@@ -132,7 +132,7 @@ TEST_F(SafeTitle, SummaryOfTheMarkers)
     EXPECT_EQ(misc_safetitle_tally((kMisc + "0@Safe Title").c_str(), "true"), -1);
 }
 
-TEST_F(SafeTitle, GreyRowsAndTheButton)
+TEST_F(MiscSafeTitlePage, GreyRowsAndTheButton)
 {
     open_page();
     notify(kSetup + "1@Safe Title#false");
@@ -154,7 +154,7 @@ TEST_F(SafeTitle, GreyRowsAndTheButton)
                                                       "put " + kMisc + "1@Safe Title#true"}));
 }
 
-TEST_F(SafeTitle, ModelWithTwentyFourOutputsGreysTheRest)
+TEST_F(MiscSafeTitlePage, ModelWithTwentyFourOutputsGreysTheRest)
 {
     SYS_RefSwrType = 256;
     open_page();
@@ -168,7 +168,7 @@ TEST_F(SafeTitle, ModelWithTwentyFourOutputsGreysTheRest)
     EXPECT_TRUE(disabled(49));
 }
 
-TEST_F(SafeTitle, KnobSkipsOutputsWithoutSetupEnable)
+TEST_F(MiscSafeTitlePage, KnobSkipsOutputsWithoutSetupEnable)
 {
     open_page();
     notify(kSetup + "7@Safe Title#true");
@@ -184,7 +184,7 @@ TEST_F(SafeTitle, KnobSkipsOutputsWithoutSetupEnable)
     EXPECT_NE(std::find(s.begin(), s.end(), "add " + kMisc + "7@Safe Title"), s.end());
 }
 
-TEST_F(SafeTitle, DualLinkNamesAndLinkB)
+TEST_F(MiscSafeTitlePage, DualLinkNamesAndLinkB)
 {
     dual_link();
     ASSERT_TRUE(isSingleProc_DualLink());
@@ -207,7 +207,7 @@ TEST_F(SafeTitle, DualLinkNamesAndLinkB)
     EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), "60,Name,a,b,c,d,e,f"), -1);
 }
 
-TEST_F(SafeTitle, ThreeDimensionalPairsCountEvenOutputs)
+TEST_F(MiscSafeTitlePage, ThreeDimensionalPairsCountEvenOutputs)
 {
     SYS_3DMode = 1;
     SYS_ConnectorPair = 1;

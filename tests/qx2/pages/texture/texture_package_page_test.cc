@@ -132,8 +132,9 @@ TEST_F(TexturePackagePage, AnotherFolderStartsItsListsAfresh)
     open_page();
     found("a.bmp", FileFindID);
     ASSERT_EQ(ListMaxSrc, 1);
+    get_dirlist_result(0, 0, kImport.c_str(), nullptr);
     get_dirlist_result(0, 0, (kImport + "TEX/").c_str(), nullptr);
-    ASSERT_GE(DirListMax, 2);
+    ASSERT_EQ(DirListMax, 2);
     button("LOCAL@Texture@Dir");
     ASSERT_NE(Dir_PaneID, 0);
     int old_find = FileFindID;

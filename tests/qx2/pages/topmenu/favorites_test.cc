@@ -4,6 +4,7 @@
 // one-time version pane.
 #include "qx2/pages/topmenu/favorites.h"
 
+#include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/registers.h"
@@ -396,11 +397,26 @@ TEST_F(Favorites, GroupClearQuestionText)
     char text[256];
     group_clear_text("A|B", text, sizeof text);
     EXPECT_STREQ(text, "This operation will cause all data of the \n\"A B\" group to be cleared.\n\nContinue?");
-    group_clear_text("WWWWWWWWWWWWWWWWWWWWWWWW", text, sizeof text);
+    // Name and tail too wide together: the tail starts a new line.
+    std::string wide(24, 'W');
+    ASSERT_GT(TDL_GetSymbolWidth((wide + " group to be cleared.").c_str(), 4), 280);
+    group_clear_text(wide.c_str(), text, sizeof text);
     std::string t = text;
-    // Too wide for one line: broken in the name, the tail on its own line.
-    EXPECT_NE(t.find("\n group to be cleared."), std::string::npos) << t;
-    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 5) << t;
+    EXPECT_NE(t.find("\"" + wide + "\"\n group to be cleared."), std::string::npos) << t;
+    // A name wider than 280 pixels is broken after its longest beginning
+    // of at most 279 pixels.
+    for (char c : std::string("W@M%#&")) {
+        std::string name(24, c);
+        if (TDL_GetSymbolWidth(name.c_str(), 4) <= 280)
+            continue;
+        group_clear_text(name.c_str(), text, sizeof text);
+        t = text;
+        size_t open = t.find('"'), br = t.find('\n', open);
+        ASSERT_NE(br, std::string::npos) << t;
+        std::string head = t.substr(open + 1, br - open - 1);
+        EXPECT_LE(TDL_GetSymbolWidth(head.c_str(), 4), 279) << t;
+        EXPECT_GT(TDL_GetSymbolWidth((head + c).c_str(), 4), 279) << t;
+    }
 }
 
 TEST_F(Favorites, ButtonEditStatesAndWrites)
