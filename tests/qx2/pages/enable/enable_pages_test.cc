@@ -5,6 +5,7 @@
 
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
+#include "qx2/objects/ls_status.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,9 @@ TEST_F(MiscEnable, MissingEffectsProcessorsAreGreyAndOff)
     EXPECT_TRUE(disabled(37));
     EXPECT_STREQ(MisPortVqeStatus[1][0].status, "Disable");
     EXPECT_STREQ(LS_GetData(3, 0, 0), "");
+    EXPECT_EQ(LS_GetStatus(3, 0, 0), 1);
+    EXPECT_EQ(LS_GetStatus(3, 1, 1), 1);
+    EXPECT_EQ(LS_GetStatus(2, 0, 0), 0);
 }
 
 TEST_F(MiscEnable, DualLinkPageOffersFourProcessors)
@@ -197,12 +201,15 @@ TEST_F(MiscEnable, EditorEnableGreysThePvwBusRow)
     EXPECT_STREQ(LS_GetData(1, 0, 0), "Editor");
     EXPECT_STREQ(LS_GetData(1, 1, 0), "Disable");
     EXPECT_STREQ(LS_GetData(1, 0, 1), "PVW Bus");
+    EXPECT_EQ(LS_GetStatus(1, 0, 1), 0);
     notify("Misc@Enable@ZEK Editor@Editor Enable#true");
     EXPECT_STREQ(LS_GetData(1, 1, 0), "Enable");
+    EXPECT_EQ(LS_GetStatus(1, 0, 1), 1);
     notify("Misc@Enable@ZEK Editor@PVW Bus Enable#true");
     EXPECT_STREQ(LS_GetData(1, 1, 1), "Enable");
     notify("Misc@Enable@ZEK Editor@Editor Enable#false");
     EXPECT_STREQ(LS_GetData(1, 1, 0), "Disable");
+    EXPECT_EQ(LS_GetStatus(1, 0, 1), 0);
 }
 
 TEST_F(MiscEnable, SideFlagsHideSubFlagsWithoutSecondProgram)
