@@ -59,6 +59,8 @@ protected:
     }
     void TearDown() override
     {
+        while (PaneRoot)
+            pane_delete(PaneRoot->id);
         texture_package_Reset();
         SetupLock = {};
         std::memset(SetupMenu, 0, sizeof SetupMenu);

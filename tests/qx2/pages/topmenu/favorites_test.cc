@@ -64,6 +64,8 @@ protected:
     }
     void TearDown() override
     {
+        while (PaneRoot)
+            pane_delete(PaneRoot->id);
         Favorites_Reset();
         GL_SRAM_12K_Extension = 0;
         GL_MenuMacro_Run = 0;
