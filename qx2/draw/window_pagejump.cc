@@ -11,6 +11,7 @@
 #include "qx2/framemem/framemem.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/registers.h"
+#include "qx2/pages/topmenu/favorites.h"
 #include "qx2/pages/topmenu/topmenu.h"
 #include "qx2/pages/topmenu/usrpage_local.h"
 #include "qx2/runtime/childproc.h"

@@ -6,6 +6,7 @@
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/pages/registers/registers.h"
+#include "qx2/pages/topmenu/favorites.h"
 #include "qx2/pages/topmenu/topmenu.h"
 #include "qx2/runtime/page.h"
 

@@ -59,9 +59,6 @@ extern int bpin, sel;
 // Lights 1 to 3 of the lighting menus active.
 extern int GL_LightActive[3];
 
-// Colour of user top-menu shortcut button id in the current unit group: 0
-// an empty slot, 8 a group, else the slot's colour 1-7.
+// Colour of favourites shortcut button id in the current group: 0 an empty
+// slot, 8 a menu-macro shortcut, else the slot's colour index.
 int get_now_btn_color(int id);
-// Sets the colour number that get_now_btn_color gives for the button (the
-// shortcut store's tally); ids outside 1-64 are ignored.
-void set_now_btn_color(int id, int colour);

@@ -2,6 +2,7 @@
 // a scroll bar, single or multiple selection and a display status per
 // cell. The page fills the cells; touches come back as local messages.
 #include "qx2/objects/objects.h"
+#include "qx2/objects/ls_status.h"
 #include "qx2/objects/places.h"
 
 #include "qx2/draw/gfx.h"
@@ -679,6 +680,14 @@ int LS_SetStatus(int list, int column, int row, int status)
     l->status[row][column] = static_cast<uint8_t>(status);
     l->redraw = 1;
     return 0;
+}
+
+int LS_GetStatus(int list, int column, int row)
+{
+    ListEntry *l = find(list);
+    if (!l || column < 0 || column >= kCols || row < 0 || row >= kRows)
+        return -1;
+    return l->status[row][column];
 }
 
 int LS_SetHStatus(int list, int row, int status)

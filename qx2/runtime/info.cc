@@ -6,6 +6,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/diag/diag.h"
 #include "qx2/pages/registers/registers.h"
+#include "qx2/pages/topmenu/favorites.h"
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/initcmd.h"

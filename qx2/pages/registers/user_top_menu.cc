@@ -19,8 +19,14 @@
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
 #include "qx2/pages/effect/effect_pages.h"
+#include "qx2/pages/enable/enable_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
 #include "qx2/pages/engsetup/system/sys_pages.h"
+#include "qx2/pages/engsetup/buslink/buslink.h"
+#include "qx2/pages/engsetup/module/modbtn.h"
+#include "qx2/pages/engsetup/module/transmod.h"
+#include "qx2/pages/engsetup/prefs/prefs_utility.h"
+#include "qx2/pages/engsetup/xpt/xpt_assign.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
 #include "qx2/pages/engsetup/swr/link/swr_link.h" // the Link tab
 #include "qx2/pages/engsetup/swr/input/swr_input.h"
@@ -48,6 +54,10 @@
 #include "qx2/pages/registers/snapshot_ops.h"
 #include "qx2/pages/registers/snapshot_status.h"
 #include "qx2/pages/registers/ss_kinds.h"
+#include "qx2/pages/router/router.h"
+#include "qx2/pages/safetitle/safetitle.h"
+#include "qx2/pages/texture/texture_package_page.h"
+#include "qx2/pages/topmenu/favorites.h"
 #include "qx2/pages/vqe/vqe_edge_io.h"
 #include "qx2/pages/vqe/vqe_light_vidmod.h"
 #include "qx2/pages/vqe/vqe_nonlinear.h"
@@ -65,6 +75,11 @@ const ButtonDef bt_home[] = {
 
 PageTable PageTableRows[] = {
     {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_home, 0}}, 0},
+    // Home, Favorites (0021-0023.1)
+    PageRow_UserUtilShortcut,
+    PageRow_UserUtilGroup,
+    PageRow_UserUtilPage,
+    PageRow_UserUtilMacro,
     // M/E Misc, Snapshot pane (1177-1877)
     PageRow_MeMiscSnapshotME1,
     PageRow_MeMiscSnapshotME2,
@@ -213,6 +228,28 @@ PageTable PageTableRows[] = {
     PageRow_SysMaintenance,
     PageRow_SysSetupOpeLock,
     PageRow_SysFileLoadLock,
+    // Router, Router Control (5111, 5111.1)
+    PageRow_RouterControl,
+    PageRow_RouterChangeXpt,
+    // Misc, Enable (3211-3213)
+    PageRow_MiscPortEnable,
+    PageRow_MiscPortEnableDP,
+    PageRow_MiscZekEnable,
+    PageRow_MiscSideFlags,
+    // Misc, Safe Title (3221)
+    PageRow_MiscSafeTitle,
+    // Engineering Setup, System, Texture Package (7316.9)
+    PageRow_TexturePackage,
+    // Engineering Setup, Panel: External Bus Link (7321.3), the transition and module button assignment pages
+    // (7321.9, .13, .14, .16, .17), Xpt Assign (7322), Prefs/Utility (7324)
+    PageRow_PnlExtBusLink,
+    PageRow_PnlTransitionModule,
+    PageRow_PnlFtbModule,
+    PageRow_PnlDskFtbModule,
+    PageRow_PnlDeviceControlModule,
+    PageRow_PnlJoyTrackModule,
+    PageRow_PnlXptAssign,
+    PageRow_PnlPrefsUtility,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

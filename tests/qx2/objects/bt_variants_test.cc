@@ -4,12 +4,25 @@
 // tables, and what each draw variant puts on the screen.
 #include "tests/qx2/support/bt_kit.h"
 
+#include "qx2/pages/topmenu/favorites.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 
 namespace {
+
+// Slot id of the current favourites group as its notification fills it:
+// colour 8 makes it a menu-macro shortcut, any other a page shortcut of
+// that colour.
+void shortcut_colour(int id, int colour)
+{
+    char value[64];
+    std::snprintf(value, sizeof value, colour == 8 ? "%d,1,00000012,0,MM" : "%d,0,00110000,%d,Page", id, colour);
+    shortcut_menu_data_tally(1, value);
+}
 
 using namespace bt_kit;
 
@@ -582,15 +595,15 @@ TEST_F(BtVariants, DrawPictures)
         {"sbus third", bt_drw_sbus_remote, 1, 2, 3, 0, 0, nullptr, "TGL_p0o2", nullptr, 0, 0},
         {"sbus disabled", bt_drw_sbus_remote, 1, 2, 1, 1, 0, nullptr, "TGL_o1_dis", nullptr, 0, 0},
         {"color 0", bt_drw_color_select, 7, 6, 0, 0, 0, nullptr, "OKINI_1_p0", nullptr, 0, 0},
-        {"color 3", bt_drw_color_select, 7, 6, 0, 0, 0, [] { set_now_btn_color(7, 3); }, "OKINI_4_p0", nullptr, 0, 0},
-        {"color 7 pressed", bt_drw_color_select, 7, 6, 0, 0, 1, [] { set_now_btn_color(7, 7); }, "OKINI_8_p1", nullptr,
+        {"color 3", bt_drw_color_select, 7, 6, 0, 0, 0, [] { shortcut_colour(7, 3); }, "OKINI_4_p0", nullptr, 0, 0},
+        {"color 7 pressed", bt_drw_color_select, 7, 6, 0, 0, 1, [] { shortcut_colour(7, 7); }, "OKINI_8_p1", nullptr,
          0, 0},
-        {"color group", bt_drw_color_select, 7, 6, 0, 0, 0, [] { set_now_btn_color(7, 8); }, "EXE_p0o0", nullptr, 0, 0},
-        {"color group pressed", bt_drw_color_select, 7, 6, 0, 0, 1, [] { set_now_btn_color(7, 8); }, "EXE_p0o1",
+        {"color group", bt_drw_color_select, 7, 6, 0, 0, 0, [] { shortcut_colour(7, 8); }, "EXE_p0o0", nullptr, 0, 0},
+        {"color group pressed", bt_drw_color_select, 7, 6, 0, 0, 1, [] { shortcut_colour(7, 8); }, "EXE_p0o1",
          nullptr, 0, 0},
-        {"color group disabled", bt_drw_color_select, 7, 6, 0, 1, 0, [] { set_now_btn_color(7, 8); }, "EXE_dis",
+        {"color group disabled", bt_drw_color_select, 7, 6, 0, 1, 0, [] { shortcut_colour(7, 8); }, "EXE_dis",
          nullptr, 0, 0},
-        {"color disabled", bt_drw_color_select, 7, 6, 0, 1, 0, [] { set_now_btn_color(7, 2); }, "JMP_dis", nullptr, 0,
+        {"color disabled", bt_drw_color_select, 7, 6, 0, 1, 0, [] { shortcut_colour(7, 2); }, "JMP_dis", nullptr, 0,
          0},
     };
     for (const DrawRow &r : rows) {

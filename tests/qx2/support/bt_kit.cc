@@ -1,5 +1,7 @@
 #include "tests/qx2/support/bt_kit.h"
 
+#include "qx2/pages/topmenu/favorites.h"
+
 #include "tests/qx2/support/page_kit.h"
 
 #include <algorithm>
@@ -62,8 +64,7 @@ void reset_inputs()
     std::fill(std::begin(GL_LightActive), std::end(GL_LightActive), 0);
     bpin = 0;
     sel = 1;
-    for (int id = 1; id <= 64; id++)
-        set_now_btn_color(id, 0);
+    Favorites_Reset();
     NB_ForgetTables();
 }
 

@@ -1,5 +1,6 @@
 // The page set window (kind 11) and the initial page window (kind 12): the
 // numbers they take, the lines they send and the numbers they refuse.
+#include "qx2/pages/topmenu/favorites.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/usrpage_kit.h"
@@ -88,12 +89,19 @@ TEST_F(PageSet, NumbersGiveMacroOrPageAndTheShortcutLine)
         enter(11, r.typed);
         if (r.line) {
             EXPECT_EQ(GetWindow(), 0) << r.typed;
+            // A page shortcut takes the page's name for its caption.
+            std::string want = r.line;
+            if (want.find(",0,11110000,0,") != std::string::npos) {
+                char name[32];
+                page_to_name(0x11110000, name, sizeof name);
+                want += name;
+            }
             std::vector<std::string> lines;
             ASSERT_TRUE(testsupport::wait_until(
                 [&] {
                     auto more = sent_now();
                     lines.insert(lines.end(), more.begin(), more.end());
-                    return has(lines, r.line);
+                    return has(lines, want);
                 },
                 15000))
                 << r.typed;
