@@ -20,6 +20,7 @@
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
 #include "qx2/pages/engsetup/buslink/buslink.h"
+#include "qx2/pages/engsetup/module/modbtn.h"
 #include "qx2/pages/engsetup/module/transmod.h"
 #include "qx2/pages/engsetup/prefs/prefs_utility.h"
 #include "qx2/pages/engsetup/xpt/xpt_assign.h"
@@ -200,10 +201,14 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
-    // Engineering Setup, Panel: External Bus Link (7321.3), Transition Module (7321.9), Xpt Assign (7322),
-    // Prefs/Utility (7324)
+    // Engineering Setup, Panel: External Bus Link (7321.3), the transition and module button assignment pages
+    // (7321.9, .13, .14, .16, .17), Xpt Assign (7322), Prefs/Utility (7324)
     PageRow_PnlExtBusLink,
     PageRow_PnlTransitionModule,
+    PageRow_PnlFtbModule,
+    PageRow_PnlDskFtbModule,
+    PageRow_PnlDeviceControlModule,
+    PageRow_PnlJoyTrackModule,
     PageRow_PnlXptAssign,
     PageRow_PnlPrefsUtility,
     // Engineering Setup, Switcher (7331-7335)
