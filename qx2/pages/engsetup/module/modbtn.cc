@@ -410,23 +410,23 @@ const PageProcDef pc_engsetup_panel_config_programbutton_ftbmodule = {ftb_proc, 
 
 // The function list right of the drawn module.
 const ListDef ls_engsetup_panel_config_programbutton_devicecontrol[] = {
-    {.id = 1, .columns = 2, .rows = 15, .x = 500, .y = 80, .caption = {"No", "Device Function"}, .width = {40, 140},
+    {.id = 1, .columns = 2, .rows = 15, .x = 490, .y = 80, .caption = {"No", "Device Function"}, .width = {36, 120},
      .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     swrgrid::kListEnd,
 };
 const ListDef ls_engsetup_panel_config_programbutton_joytrack[] = {
-    {.id = 1, .columns = 2, .rows = 15, .x = 500, .y = 80, .caption = {"No", "Device / Clip"}, .width = {40, 140},
+    {.id = 1, .columns = 2, .rows = 15, .x = 490, .y = 80, .caption = {"No", "Device / Clip"}, .width = {36, 120},
      .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     swrgrid::kListEnd,
 };
 const ListDef ls_engsetup_panel_config_programbutton_dskftbmodule[] = {
-    {.id = 1, .columns = 2, .rows = 15, .x = 500, .y = 80, .caption = {"No", "Key"}, .width = {40, 140},
+    {.id = 1, .columns = 2, .rows = 15, .x = 490, .y = 80, .caption = {"No", "Key"}, .width = {36, 120},
      .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     swrgrid::kListEnd,
 };
 const ListDef ls_engsetup_panel_config_programbutton_ftbmodule_mp2[] = {
-    {.id = 1, .columns = 3, .rows = 15, .x = 330, .y = 80, .caption = {"No", "Un-Shift", "Shift"},
-     .width = {40, 150, 150}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+    {.id = 1, .columns = 3, .rows = 15, .x = 320, .y = 80, .caption = {"No", "Un-Shift", "Shift"},
+     .width = {36, 140, 140}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     swrgrid::kListEnd,
 };
 
