@@ -536,7 +536,7 @@ const PageProcDef pc_engsetup_panel_prefsutility = {pc_engsetup_panel_prefsutili
 const ListDef ls_engsetup_panel_prefsutility[] = {
     {.id = 1, .columns = 2, .rows = 10, .x = 100, .y = 80, .caption = {"No", "Action"}, .width = {40, 190},
      .single = 1, .scroll_top = 80, .scroll_bottom = 322},
-    {.id = 2, .columns = 2, .rows = 10, .x = 420, .y = 80, .caption = {"No", ""}, .width = {40, 220}, .single = 1,
+    {.id = 2, .columns = 2, .rows = 10, .x = 415, .y = 80, .caption = {"No", ""}, .width = {36, 200}, .single = 1,
      .scroll_top = 80, .scroll_bottom = 322},
     swrgrid::kListEnd,
 };
