@@ -6,7 +6,9 @@
 // outputs and the FC actions of its setup area (0x0A) and the panel
 // select (area 0x0B): a write is stored and reported back as the panel
 // reports a change, a read is answered with the stored entry (zeros for an
-// entry never written). The operation items kept the same way are the
+// entry never written), and so are the crosspoint table of each bank, the
+// audio-follow bank, the transition module buttons of each bank and the
+// buttons of the device control, DSK/FTB and fade-to-black modules. The operation items kept the same way are the
 // Vorla pad's modes (setup 0x1026, 0x102E, 0x102F) and the bank number
 // selected for each register kind and bank (operation 0x0011). The switcher
 // and effects-processor items of these branches are answered by the plain
@@ -41,6 +43,14 @@ constexpr Item Items[] = {
     {0x0A, 0x102E, 0, 1}, // Vorla pad: wipe/effects-processor display
     {0x0A, 0x102F, 0, 1}, // Vorla pad: snapshot/effect display
     {0x0B, 0x0011, 2, 1}, // bank number select: register kind (0-5), bank (0-7)
+    {0x0A, 0x1002, 1, 1}, // crosspoint table of each bank or bus: Main, Sub 1-14
+    {0x0A, 0x1065, 0, 1}, // audio-follow bank
+    {0x0A, 0x1038, 1, 1}, // transition module of a bank: limit group
+    {0x0A, 0x1039, 1, 1}, // transition module of a bank: direction group
+    {0x0A, 0x1064, 2, 1}, // transition module: type of a bank's button 0-5
+    {0x0A, 0x105A, 2, 1}, // joystick/trackball (0) and search-dial (1) module buttons
+    {0x0A, 0x1053, 1, 1}, // DSK/FTB module buttons
+    {0x0A, 0x1055, 1, 1}, // fade-to-black module buttons
 };
 
 using Key = std::tuple<uint16_t, uint16_t, Bytes>;

@@ -52,11 +52,13 @@ bool keyframe_ccr(uint32_t id) { return top(id) == 0x61 || top(id) == 0x24; }
 bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; }
 // The operation pages: Aux Bus monitor, Copy/Swap and the device timelines.
 bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 || top(id) == 0x53; }
+// The Panel folder of Engineering Setup (7321 to 7327).
+bool panel_setup(uint32_t id) { return (id >> 20) == 0x732; }
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id);
+           !older_frame_memory(id) && !panel_setup(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -104,6 +106,7 @@ class OlderFrameMemoryPageWalk : public PageWalk {
 protected:
     void sim_options(procsim::Options &o) override { o.swr_function_list[1] &= static_cast<uint8_t>(~0x01); }
 };
+class PanelSetupPageWalk : public PageWalk {};
 // The second program's pages, on a system whose banks all run Multi
 // Program 2.
 class SecondProgramPageWalk : public PageWalk {
@@ -169,6 +172,7 @@ TEST_F(GlobalEffectPageWalkSecondHalf, ReachesEachPage) { walk("global-effect-2"
 TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
+TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
