@@ -241,6 +241,7 @@ TEST_F(FListData, OpeningAList)
         EXPECT_EQ(flist_chk_lgid(id), 1) << id;
     for (uint32_t id : {13u, 61u, 70u, 73u})
         EXPECT_EQ(flist_chk_lgid(id), 0) << id;
+    std::memset(dm_get_reel(dm(), LOGID_P1), 0, 7);
     EXPECT_EQ(flist_init_data_ctrl(LOGID_P1), 0); // no reel name
     reel(LOGID_P1, "TAPE1");
     reel(key_console_kit::kP2, "TAPE2");

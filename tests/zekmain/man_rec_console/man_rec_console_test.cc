@@ -87,7 +87,7 @@ TEST_F(ManRec, ChannelKeys)
     key(kVideo);
     EXPECT_EQ(sent(), (std::vector<Bytes>{{0x88, 0x00, 0, 0, 0, 0, 0x0A}}));
     key(kA16);
-    EXPECT_EQ(sent(), (std::vector<Bytes>{{0x88, 0x00, 0, 1, 0, 0, 0x0A}}));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{{0x88, 0x00, 0, 0, 1, 0, 0x0A}}));
     struct {
         uint16_t key;
         uint32_t bit;
@@ -159,7 +159,7 @@ TEST_F(ManRec, Errors)
         EXPECT_EQ(err(), s.err) << int(s.kind);
         EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_MANREC) << int(s.kind);
     }
-    const Bytes r1_and_p1 = {3, 9, 0, 0, 0, 2, 0, 0, 0x02, 0, 0, 0, 0, 0}; // P1 and bit 73
+    const Bytes r1_and_p1 = {3, 9, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0x02, 0}; // P1 and bit 73
     report({3, 9, 0, 0});
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_MANREC);
     report(r1_and_p1);
