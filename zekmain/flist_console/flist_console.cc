@@ -204,6 +204,20 @@ bool list_key(uint16_t key)
 
 // ---- requests -------------------------------------------------------------------
 
+// Starts an update once the temporary list file is empty: the request for
+// `dev`, with the dialog waiting in `step`.
+bool start_update(int reset, int mode, int step, LOGID dev)
+{
+    if (reset != 0) {
+        disp_set_dlg_err(DISP_ERROR_MSG_INTERNAL, 1);
+        return false;
+    }
+    pause_pfkey();
+    set_dialog(mode, step, 0);
+    pclPipSendFListCtrl(static_cast<int32_t>(dev), 1);
+    return true;
+}
+
 bool vdcp_update()
 {
     FLIST_DATA_CTRL &c = ctrl();
@@ -212,27 +226,23 @@ bool vdcp_update()
         err_with_id(DISP_ERROR_MSG_UPDATE_FILE, c.id);
         return false;
     }
-    if (vdcp_init_flist_data(c.same_list) != 0) {
-        disp_set_dlg_err(DISP_ERROR_MSG_INTERNAL, 1);
-        return false;
-    }
-    pause_pfkey();
-    set_dialog(DLG_MODE_FLIST_MAIN, DLG_STEP_FLIST_UP, 0);
-    pclPipSendFListCtrl(static_cast<int32_t>(c.same_list), 1);
-    return true;
+    return start_update(vdcp_init_flist_data(c.same_list), DLG_MODE_FLIST_MAIN, DLG_STEP_FLIST_UP, c.same_list);
 }
 
 bool fm_update()
 {
-    FLIST_DATA_CTRL &c = ctrl();
-    if (fm_init_flist_data() != 0) {
-        disp_set_dlg_err(DISP_ERROR_MSG_INTERNAL, 1);
+    return start_update(fm_init_flist_data(), DLG_MODE_FM_FLIST_MAIN, DLG_STEP_FM_FLIST_UP, ctrl().id);
+}
+
+// The entry under the cursor, its name kept until the panel answers; false
+// when there is none or its name is empty.
+bool take_cur_entry(FLIST_DATA *e)
+{
+    if (flist_get_cur_data(e) == 0)
         return false;
-    }
-    pause_pfkey();
-    set_dialog(DLG_MODE_FM_FLIST_MAIN, DLG_STEP_FM_FLIST_UP, 0);
-    pclPipSendFListCtrl(static_cast<int32_t>(c.id), 1);
-    return true;
+    std::memcpy(FlistCtrlName, e->name, sizeof FlistCtrlName);
+    FlistCtrlName[sizeof FlistCtrlName - 1] = '\0';
+    return FlistCtrlName[0] != '\0';
 }
 
 bool vdcp_load()
@@ -243,11 +253,7 @@ bool vdcp_load()
         return false;
     }
     FLIST_DATA e{};
-    if (flist_get_cur_data(&e) == 0)
-        return false;
-    std::memcpy(FlistCtrlName, e.name, sizeof FlistCtrlName);
-    FlistCtrlName[sizeof FlistCtrlName - 1] = '\0';
-    if (FlistCtrlName[0] == '\0')
+    if (!take_cur_entry(&e))
         return false;
     pause_pfkey();
     set_dialog(DLG_MODE_FLIST_MAIN, DLG_STEP_FLIST_OPN, 0);
@@ -259,10 +265,8 @@ bool fm_recall()
 {
     FLIST_DATA_CTRL &c = ctrl();
     FLIST_DATA e{};
-    if (flist_get_cur_data(&e) == 0 || e.name[0] == '\0')
+    if (!take_cur_entry(&e))
         return false;
-    std::memcpy(FlistCtrlName, e.name, sizeof FlistCtrlName);
-    FlistCtrlName[sizeof FlistCtrlName - 1] = '\0';
     uint8_t cmd = 0x80;
     uint16_t attr = 0;
     if (c.lst.mode & 1) {
