@@ -403,3 +403,42 @@ TEST_F(FListConsole, LateReply)
 }
 
 } // namespace
+
+namespace {
+
+// The jog receiver moves the cursor by the position change over a divisor
+// that falls as the dial turns faster, keeping the remainder; outside the
+// list dialogs it only keeps the position. I SHTL outside shuttle mode only
+// counts down.
+TEST_F(FListConsole, JogAndShuttleKey)
+{
+    std::vector<std::pair<uint16_t, std::string>> files;
+    for (uint16_t n = 1; n <= 30; ++n)
+        files.push_back({n, "F" + std::to_string(n)});
+    vdcp_file(1, files);
+    ASSERT_EQ(flist_dlg_init(LOGID_P1), 1);
+    FLIST_DATA_CTRL *c = ctrl();
+    c->end = 40;
+    flist_rcv_jog(300); // change 300: by 50, six entries
+    EXPECT_EQ(c->cur, 7);
+    EXPECT_EQ(c->dial.val, 0);
+    flist_rcv_jog(310); // change 10: by 150, none yet
+    EXPECT_EQ(c->cur, 7);
+    EXPECT_EQ(c->dial.val, 10);
+    flist_rcv_jog(250); // change -60 and the 10 kept: -50 by 50, one up
+    EXPECT_EQ(c->cur, 6);
+    EXPECT_EQ(c->dial.val, 0);
+    keycode_set_dlg_step(DLG_STEP_FLIST_UP);
+    flist_rcv_jog(550);
+    EXPECT_EQ(c->cur, 6);
+    EXPECT_EQ(c->dial.pos, 550);
+    keycode_set_dlg_step(DLG_STEP_FLIST_MAIN);
+    key(0x1061); // JOG
+    EXPECT_EQ(c->dial.mode, FLIST_DIAL_JOG);
+    const int32_t count = c->dial.key_cnt;
+    key(0xF016);
+    EXPECT_EQ(c->dial.key_cnt, count - 1);
+    EXPECT_EQ(c->cur, 6);
+}
+
+} // namespace
