@@ -293,16 +293,26 @@ bool fm_recall()
     return true;
 }
 
-void update_reply(int status, bool fm)
+// A reply of the panel: a paused PF sequence goes on; only the step that
+// waits for it (`vdcp_step` or `fm_step` by device kind) takes it, and goes
+// back to the main step. True when the reply is taken.
+bool take_reply(bool fm, int vdcp_step, int fm_step)
 {
     continue_pfkey();
-    if (fm ? keycode_get_dlg_step() != DLG_STEP_FM_FLIST_UP : keycode_get_dlg_step() != DLG_STEP_FLIST_UP)
-        return;
-    FLIST_DATA_CTRL &c = ctrl();
+    if (keycode_get_dlg_step() != (fm ? fm_step : vdcp_step))
+        return false;
     if (fm)
         fm_main();
     else
         vdcp_main();
+    return true;
+}
+
+void update_reply(int status, bool fm)
+{
+    if (!take_reply(fm, DLG_STEP_FLIST_UP, DLG_STEP_FM_FLIST_UP))
+        return;
+    FLIST_DATA_CTRL &c = ctrl();
     if (status == 3) {
         err_with_id(DISP_ERROR_MSG_UPDATE_FILE, c.id);
         return;
@@ -322,14 +332,9 @@ void update_reply(int status, bool fm)
 
 void open_reply(int status, bool fm)
 {
-    continue_pfkey();
-    if (fm ? keycode_get_dlg_step() != DLG_STEP_FM_FLIST_OPN : keycode_get_dlg_step() != DLG_STEP_FLIST_OPN)
+    if (!take_reply(fm, DLG_STEP_FLIST_OPN, DLG_STEP_FM_FLIST_OPN))
         return;
     FLIST_DATA_CTRL &c = ctrl();
-    if (fm)
-        fm_main();
-    else
-        vdcp_main();
     if (status == 1) {
         DM_DATA *dm = dm_get_cur_dmdata();
         dm_set_dev_file(dm, c.id, reinterpret_cast<const uint8_t *>(FlistCtrlName));
