@@ -127,6 +127,8 @@ void put_back()
     lm_qtrace_reset();
     lm_report_pages_reset();
     least_dlg_reset();
+    flist_get_data_ctrl()->lst.pData = nullptr; // the clips are the input's own
+    flist_data_reset();
     asn_key_list_stand_in_reset();
     dsp_if_init_data();
 }
@@ -370,9 +372,14 @@ void clip_list(Reader &r)
     ctrl->lst.port = r.u8();
     ctrl->lst.cnt = static_cast<uint16_t>(count);
     ctrl->lst.pData = clips.empty() ? nullptr : clips.data();
-    r.text(g_least_list.cur_clip, sizeof g_least_list.cur_clip);
-    g_least_list.cur_clip_port = r.u8();
-    g_least_list.cur_clip_attr = r.u16();
+    // The names loaded on the devices, as the panel reported them.
+    char loaded[24] = {};
+    r.text(loaded, sizeof loaded);
+    const int port = r.u8() % FLIST_PORT_MAX;
+    const uint16_t flags = r.u16();
+    std::memcpy(VdcpCurName[port], loaded, sizeof loaded);
+    FmCurName[ctrl->id % 8][0] = static_cast<char>(flags);
+    std::memcpy(FmCurName[ctrl->id % 8] + 1, loaded, 23);
     keycode_set_dlg_mode(r.u8() & 1 ? DLG_MODE_FM_FLIST_MAIN : 0);
 
     disp_flist_main();

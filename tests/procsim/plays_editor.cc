@@ -184,6 +184,11 @@ bool vproc_play(EditorState &st, const EditorMsg &m, uint16_t *aid, Bytes *reply
                     it->second[p.at + i - 3] = m.data[p.at + i];
         return true;
     }
+    if (m.aid == 0x200B && editor_loaded_name_reply(m.data, reply)) {
+        *aid = 0x200B;
+        *answered = true;
+        return true;
+    }
     if (m.aid == 0x200A && m.data.size() >= 2 && m.data[0] == 0x00 && m.data[1] == 0x00 && !st.swvp.empty()) {
         *aid = 0x200A;
         *reply = {0x80, 0x00};

@@ -54,6 +54,10 @@ Bytes device_video_process(Sim &sim, uint8_t id);
 // per requested id (state 255 for ids never set).
 void set_switcher_video_process(Sim &sim, uint8_t id, uint8_t state, const std::vector<uint16_t> &values);
 
+// The panel's report (0x8003, AID 0x200B) of the name loaded in the slot an
+// editor asks about at start-up (0x0003): none. False for other messages.
+bool editor_loaded_name_reply(const Bytes &request, Bytes *reply);
+
 // A panel-link frame from Varnix (simulator thread): true when it is an
 // editor message that a taught answer matched (the answer is sent), or a
 // video-process read, write or switcher request that the panel plays.

@@ -754,8 +754,8 @@ void recieve_pip_zek2006(int count, const uint8_t *data)
     case 0x8007:
         sync_play_end(data - 4);
         break;
-    case 0x8008:
-        if (has(len, 3, func))
+    case 0x8008: // an error report carries its kind and three words of ids
+        if (has(len, 3, func) && (data[2] != 3 || has(len, 16, func)))
             man_rec_rcv_stat(data + 2);
         break;
     case 0x8009:
@@ -876,8 +876,8 @@ void recieve_pip_zek200b(int length, const uint8_t *data)
         if (has(length, 4, func))
             dev_rcv_fopn_ctrl(data[2], data[3]);
         break;
-    case 0x8003:
-        if (has(length, 3, func))
+    case 0x8003: // slot and a 23-byte name (frame memories: flags and 22)
+        if (has(length, 26, func))
             dev_rcv_cur_name(p);
         break;
     case 0x8004:

@@ -38,20 +38,13 @@ void least_dlg_reset()
     s.clip.free_dur[0] = s.clip.free_dur[1] = 0xFFFFFFFFu;
     s.ddr.src = LOGID_PGM_MAX;
     s.ddr.disk_remain = 0xFFFFFFFFu;
-    s.flist.id = LOGID_PGM_MAX;
-    s.flist.same_list = LOGID_PGM_MAX;
 }
 
 PANEL_STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
 PANEL_STAND_IN TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
 PANEL_STAND_IN FM_CLIP_REC_DATA *fm_clip_get_rec_data() { return &g_least_dlg.clip; }
 PANEL_STAND_IN VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data() { return &g_least_dlg.ddr; }
-PANEL_STAND_IN FLIST_DATA_CTRL *flist_get_data_ctrl() { return &g_least_dlg.flist; }
 
-PANEL_STAND_IN int flist_chk_lgid(LOGID id)
-{
-    return id <= LOGID_P12 || (id >= LOGID_FM1 && id <= LOGID_FM8) ? 1 : 0;
-}
 
 PANEL_STAND_IN int frec_chk_dlg_vld() { return keycode_get_cons_mode() == CONS_MODE_DM ? 1 : 0; }
 

@@ -50,44 +50,8 @@ typedef struct _VDCP_DDR_REC_DATA {
     uint32_t disk_remain; // fields, all ones unknown
 } VDCP_DDR_REC_DATA;
 
-// One clip of a device file list (36 bytes): clip number, length (four BCD
-// bytes hours to frames from the most significant byte down for a disk
-// recorder, fields for a frame memory), name, attribute and board.
-typedef struct _FLIST_DATA {
-    uint16_t no;
-    uint32_t len;
-    char name[24];
-    uint16_t attr;
-    uint8_t board;
-} FLIST_DATA;
-static_assert(sizeof(FLIST_DATA) == 36, "file-list entry is 36 bytes");
-
-// The list read from the device: 0 disk-recorder list, 1 frame-memory list;
-// mode bit 0 shows durations.
-typedef struct _FLIST_LST {
-    uint8_t type;
-    uint8_t mode;
-    uint8_t order;
-    uint8_t port;
-    uint16_t cnt;
-    FLIST_DATA *pData;
-} FLIST_LST;
-
-// File-list control: sort order, device, first shown entry (0 = the list
-// starts at its top banner), last shown line (written by the screen),
-// cursor, the column that places the sort marker, the list.
-typedef struct _FLIST_DATA_CTRL {
-    uint8_t order;
-    LOGID id;
-    LOGID same_list;
-    uint16_t top;
-    uint16_t end;
-    uint16_t cur;
-    DISP_LAYOUT_COL dsp;
-    FLIST_LST lst;
-    uint8_t dial;
-    uint8_t init;
-} FLIST_DATA_CTRL;
+// The file-list records: zekmain/flist_console/flist_data.h.
+#include "zekmain/flist_console/flist_data.h"
 
 // State the stand-ins answer with.
 struct LeastDlgState {
@@ -95,7 +59,6 @@ struct LeastDlgState {
     TIME_TRACK_MNG track;
     FM_CLIP_REC_DATA clip;
     VDCP_DDR_REC_DATA ddr;
-    FLIST_DATA_CTRL flist;
 };
 extern LeastDlgState g_least_dlg;
 // Back to the start values (unset numbers, no source, nothing selected).
@@ -107,8 +70,6 @@ uint8_t keycode_dmmod_reel_get_ccr_ch();
 TIME_TRACK_MNG *track_menu_get_mng_data();
 FM_CLIP_REC_DATA *fm_clip_get_rec_data();
 VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data();
-FLIST_DATA_CTRL *flist_get_data_ctrl();
-int flist_chk_lgid(LOGID id);
 int frec_chk_dlg_vld();
 // lm_get_frm_mode, lm_get_tmp_xpt_dev: zekmain/edit_console/keycode_lm.h;
 // lm_advclnup_selectfunc_get, lm_advclnup_autoclnup_get and

@@ -40,9 +40,7 @@ void handler_got(const char *name, uint16_t k, int m, int c)
 
 PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_pgmpf_mod"); }
 PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
-PANEL_STAND_IN void keycode_man_rec(uint16_t k, int m, int c) { handler_got("keycode_man_rec", k, m, c); }
 PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
-PANEL_STAND_IN void keycode_flist_mod(uint16_t k, int m, int c) { handler_got("keycode_flist_mod", k, m, c); }
 PANEL_STAND_IN void keycode_fly_edit(uint16_t k, int c) { handler_got("keycode_fly_edit", k, -1, c); }
 PANEL_STAND_IN void keycode_file_rec(uint16_t k, int c) { handler_got("keycode_file_rec", k, -1, c); }
 PANEL_STAND_IN void keycode_scroll(uint16_t k) { stand_in_note("keycode_scroll 0x%04x", k); }
@@ -71,8 +69,6 @@ PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_
 PANEL_STAND_IN void fly_edit_mark_tc(int io, const uint32_t *) { stand_in_note("fly_edit_mark_tc %d", io); }
 PANEL_STAND_IN void fly_edit_mark_spd(const uint32_t *) { stand_in_note("fly_edit_mark_spd"); }
 PANEL_STAND_IN void fly_edit_mark_splt(int type, int32_t id, uint32_t) { stand_in_note("fly_edit_mark_splt %d %d", type, id); }
-PANEL_STAND_IN int man_rec_chk_markid(int32_t id) { return id == g_stand_in.man_rec_exclude ? 1 : 0; }
-PANEL_STAND_IN void man_rec_rcv_stat(const uint8_t *d) { stand_in_note("man_rec_rcv_stat %d", d[0]); }
 PANEL_STAND_IN void sync_play_end(const uint8_t *) { stand_in_note("sync_play_end"); }
 PANEL_STAND_IN int fly_edit_res_stat(uint32_t v) { stand_in_note("fly_edit_res_stat %u", v); return 1; }
 PANEL_STAND_IN int fly_edit_res_end() { stand_in_note("fly_edit_res_end"); return 1; }
@@ -83,26 +79,18 @@ PANEL_STAND_IN void frec_res_ok() { stand_in_note("frec_res_ok"); }
 PANEL_STAND_IN void frec_res_stop() { stand_in_note("frec_res_stop"); }
 PANEL_STAND_IN void frec_res_err(int code) { stand_in_note("frec_res_err %d", code); }
 PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
-PANEL_STAND_IN void dev_rcv_flist_ctrl(int id, int ctl) { stand_in_note("dev_rcv_flist_ctrl %d %d", id, ctl); }
-PANEL_STAND_IN void dev_rcv_fopn_ctrl(int id, int ctl) { stand_in_note("dev_rcv_fopn_ctrl %d %d", id, ctl); }
-PANEL_STAND_IN void dev_wr_flist_data(uint8_t len, const uint8_t *) { stand_in_note("dev_wr_flist_data %d", len); }
-PANEL_STAND_IN void dev_rcv_cur_name(const uint8_t *) { stand_in_note("dev_rcv_cur_name"); }
 PANEL_STAND_IN void fm_clip_rcv_dlg_inf(int kind, const uint8_t *) { stand_in_note("fm_clip_rcv_dlg_inf %d", kind); }
 PANEL_STAND_IN void fm_clip_rcv_pre_chk(int kind, const uint8_t *) { stand_in_note("fm_clip_rcv_pre_chk %d", kind); }
 PANEL_STAND_IN void fm_clip_rcv_fmbrd(const uint8_t *) { stand_in_note("fm_clip_rcv_fmbrd"); }
 PANEL_STAND_IN void vdcp_ddr_rcv_pre_chk(int kind, const uint8_t *) { stand_in_note("vdcp_ddr_rcv_pre_chk %d", kind); }
 PANEL_STAND_IN void vdcp_ddr_rcv_disk_remain(const uint8_t *) { stand_in_note("vdcp_ddr_rcv_disk_remain"); }
 PANEL_STAND_IN void fullscrl_ret() {}
-PANEL_STAND_IN void flist_dlg_ret() {}
-PANEL_STAND_IN void vdcp_init_read_cur_name() { g_zek_scan_step |= ZEK_SCAN_VDCP_NAME; }
-PANEL_STAND_IN void fm_init_read_cur_name() { g_zek_scan_step |= ZEK_SCAN_FM_NAME; }
 PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
 {
     stand_in_note("keycode_auxsetup_cnv_sync_time %d %d", id, type);
 }
 PANEL_STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_zek_ctrl_axstup_tc_src %d", entry); }
 PANEL_STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
-PANEL_STAND_IN void flist_set_sort_order(int order) { stand_in_note("flist_set_sort_order %d", order); }
 PANEL_STAND_IN void auxsetup_send_all_data() {}
 PANEL_STAND_IN void send_axstup_all_tc_src() {}
 PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])

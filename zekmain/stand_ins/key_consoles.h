@@ -16,9 +16,10 @@ struct _SCRPAD_DATA;
 
 void keycode_pgmpf_mod(const uint8_t *msg);
 void keycode_asnkey_main(const uint8_t *msg);
-void keycode_man_rec(uint16_t keycode, int dlg_mode, int cont);
+#include "zekmain/man_rec_console/man_rec_console.h" // keycode_man_rec, marks and reports
 void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
-void keycode_flist_mod(uint16_t keycode, int dlg_mode, int cont);
+#include "zekmain/flist_console/flist_console.h" // keycode_flist_mod, flist_dlg_ret
+#include "zekmain/flist_console/flist_data.h"    // the file-list messages and loaded names
 void keycode_fly_edit(uint16_t keycode, int cont);
 void keycode_file_rec(uint16_t keycode, int cont);
 void keycode_scroll(uint16_t keycode);
@@ -41,8 +42,6 @@ int mx_evt_markin(int *changed, const uint32_t *map, int *err);
 void fly_edit_mark_tc(int in_out, const uint32_t *map);
 void fly_edit_mark_spd(const uint32_t *map);
 void fly_edit_mark_splt(int type, int32_t id, uint32_t time);
-int man_rec_chk_markid(int32_t id);
-void man_rec_rcv_stat(const uint8_t *data);
 void sync_play_end(const uint8_t *msg);
 int fly_edit_res_stat(uint32_t value);
 int fly_edit_res_end();
@@ -54,26 +53,18 @@ void frec_res_stop();
 void frec_res_err(int code);
 #include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 void rcv_swccr_data(int length, const uint8_t *data);
-void dev_rcv_flist_ctrl(int id, int control);
-void dev_rcv_fopn_ctrl(int id, int control);
-void dev_wr_flist_data(uint8_t length, const uint8_t *data);
-void dev_rcv_cur_name(const uint8_t *data);
 void fm_clip_rcv_dlg_inf(int kind, const uint8_t *data);
 void fm_clip_rcv_pre_chk(int kind, const uint8_t *data);
 void fm_clip_rcv_fmbrd(const uint8_t *data);
 void vdcp_ddr_rcv_pre_chk(int kind, const uint8_t *data);
 void vdcp_ddr_rcv_disk_remain(const uint8_t *data);
-void vdcp_init_read_cur_name();
-void fm_init_read_cur_name();
 void fullscrl_ret();
-void flist_dlg_ret();
 // Aux-setup dialogs, timecode calculator, reel dialog and device file list.
 void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
 void chg_zek_ctrl_axstup_tc_src(int entry);
 void rcv_axstup_tc_src(int entry, uint8_t source);
 #include "zekmain/edit_console/keycode_rclseg.h" // keycode_rclseg_chk_en_clr_key
 uint8_t keycode_dmmod_reel_get_ccr_ch();
-void flist_set_sort_order(int order);
 void auxsetup_send_all_data();
 void send_axstup_all_tc_src();
 // Sends the time-code source of every logical id in the 3-word set.

@@ -56,7 +56,6 @@ PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
     stand_in_note("keycode_const_reg_main 0x%04x", key);
     return key;
 }
-PANEL_STAND_IN void flist_dlg_init(int32_t id) { stand_in_note("flist_dlg_init %d", id); }
 PANEL_STAND_IN void fm_clip_init_dlg() { stand_in_note("fm_clip_init_dlg"); }
 PANEL_STAND_IN void vdcp_ddr_init_dlg() { stand_in_note("vdcp_ddr_init_dlg"); }
 PANEL_STAND_IN int vdcp_ddr_chk_rec_dev(int32_t id)
@@ -78,7 +77,6 @@ PANEL_STAND_IN int vdcp_ddr_rec_start()
 PANEL_STAND_IN void vdcp_ddr_disp_ddr_rec() { stand_in_note("vdcp_ddr_disp_ddr_rec"); }
 PANEL_STAND_IN void dm_recall_timecode_src_sel(int32_t id) { stand_in_note("dm_recall_timecode_src_sel %d", id); }
 PANEL_STAND_IN void keycode_set_syncplay_init() { stand_in_note("keycode_set_syncplay_init"); }
-PANEL_STAND_IN void man_rec_init_stat() { stand_in_note("man_rec_init_stat"); }
 PANEL_STAND_IN int fly_edit_edl_backup_trigger()
 {
     stand_in_note("fly_edit_edl_backup_trigger");

@@ -70,7 +70,7 @@ void fly_edit_exec_rec_off();
 // The key a constant-register pop-up leaves to the DM console (stand-in: the key).
 uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
-void flist_dlg_init(int32_t id);
+#include "zekmain/flist_console/flist_console.h" // flist_dlg_init
 void fm_clip_init_dlg();
 void vdcp_ddr_init_dlg();
 // 1 when the id may record on a disk recorder (stand-in: 0, refused).
@@ -81,7 +81,7 @@ int vdcp_ddr_rec_start();
 void vdcp_ddr_disp_ddr_rec();
 void dm_recall_timecode_src_sel(int32_t id);
 void keycode_set_syncplay_init();
-void man_rec_init_stat();
+#include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
 int fly_edit_edl_backup_trigger();
 void make_sync_time_mon_sel_store_src();
 void make_sync_time_recover_src();

@@ -33,47 +33,7 @@ void least_list_reset()
 
 
 
-namespace {
-bool same_clip(const char *name)
-{
-    return name && g_least_list.cur_clip[0] != '\0' &&
-           std::strncmp(name, g_least_list.cur_clip, sizeof g_least_list.cur_clip) == 0;
-}
-} // namespace
 
-PANEL_STAND_IN int vdcp_chk_cur_name(int port, const char *name)
-{
-    ensure_ready();
-    return port == g_least_list.cur_clip_port && same_clip(name) ? 1 : 0;
-}
-PANEL_STAND_IN int fm_chk_cur_name(const char *name, uint16_t attr)
-{
-    ensure_ready();
-    return attr == g_least_list.cur_clip_attr && same_clip(name) ? 1 : 0;
-}
-PANEL_STAND_IN void fm_get_dsp_name(char *name, uint16_t attr)
-{
-    if (name && (attr & 1))
-        std::strcat(name, "(S)");
-}
-PANEL_STAND_IN void vdcp_clr_chg_cur_name()
-{
-    ensure_ready();
-    ++g_least_list.vdcp_chg_clears;
-}
-PANEL_STAND_IN void fm_clr_chg_cur_name()
-{
-    ensure_ready();
-    ++g_least_list.fm_chg_clears;
-}
-PANEL_STAND_IN int flist_get_cur_data(FLIST_DATA *out)
-{
-    const FLIST_DATA_CTRL *c = flist_get_data_ctrl();
-    if (!out || !c || !c->lst.pData || c->cur == 0 || c->cur > c->lst.cnt)
-        return 0;
-    *out = c->lst.pData[c->cur - 1];
-    return 1;
-}
 
 PANEL_STAND_IN PGMPF_CTRL *pgmpf_get_ctrl()
 {

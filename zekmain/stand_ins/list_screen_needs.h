@@ -30,21 +30,8 @@ void key_evt_get_focus(uint8_t *a, uint8_t *b, uint8_t *c);
 
 
 // ---- file-list console ------------------------------------------------------
-struct _FLIST_DATA;
-// 1 when the clip is the one in the disk recorder on serial port `port`.
-int vdcp_chk_cur_name(int port, const char *name);
-// 1 when the clip (name and attribute) is the frame memory's current clip.
-int fm_chk_cur_name(const char *name, uint16_t attr);
-// The name shown for a frame-memory clip: "(S)" is appended to the name
-// (room for 3 more characters) when bit 0 of the attribute is set.
-void fm_get_dsp_name(char *name, uint16_t attr);
-// The marks that the current clip name changed, cleared once the list shows
-// it.
-void vdcp_clr_chg_cur_name();
-void fm_clr_chg_cur_name();
-// Copies the entry under the cursor and returns 1; 0 when the cursor is 0,
-// past the last entry or the list is empty.
-int flist_get_cur_data(_FLIST_DATA *out);
+// Loaded names and the entry under the cursor: zekmain/flist_console/flist_data.h.
+#include "zekmain/flist_console/flist_data.h"
 
 // ---- PF-key console ----------------------------------------------------------------
 // Positions of the PF-key screen: first key and step shown, last key and
@@ -81,11 +68,6 @@ struct LeastListState {
     int gpi_port_focus;
     int gpi_event_focus;
     uint8_t keyevt_focus[3]; // region, key, event
-    int cur_clip_port;      // disk-recorder port whose current clip is cur_clip
-    char cur_clip[24];      // current clip name (none when empty)
-    uint16_t cur_clip_attr; // frame-memory current clip attribute
-    int vdcp_chg_clears;    // calls of vdcp_clr_chg_cur_name
-    int fm_chg_clears;      // calls of fm_clr_chg_cur_name
     PGMPF_CTRL pgmpf;
 };
 extern LeastListState g_least_list;

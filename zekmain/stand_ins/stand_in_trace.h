@@ -19,7 +19,6 @@ bool stand_in_called(const std::string &prefix);
 struct StandInState {
     int const_reg_page = 0;
     int const_reg_index = 0;
-    int man_rec_exclude = -1; // id excluded by the manual-record console
     int set_dm_tc_result = 0;
     int set_dm_tc_changed = 1;
     int keydly_result = 0;

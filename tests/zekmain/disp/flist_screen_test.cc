@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/support/flist_kit.h"
 #include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_flist.h"
@@ -64,6 +65,7 @@ protected:
         disp_get_layout_col_flist(&l_);
         least_dlg_reset();
         least_list_reset();
+        flist_kit::reset_lent();
         ctrl_ = flist_get_data_ctrl();
         ctrl_->id = 5;
         ctrl_->dsp.column = 0;
@@ -77,6 +79,7 @@ protected:
         keycode_set_dlg_mode(saved_mode_);
         least_dlg_reset();
         least_list_reset();
+        flist_kit::reset_lent();
         dsp_if_init_data();
     }
 
@@ -224,6 +227,8 @@ TEST_F(FListScreen, ListFromTheTop)
         e.push_back(clip(static_cast<uint16_t>(k + 1), ("C" + std::to_string(k)).c_str(), 0x00000100));
     list(e, 0);
     dsp_if_init_data();
+    VdcpChgCurName = 0x24; // drawing a disk-recorder list clears only its marks
+    FmChgCurName = 0x5A;
     disp_flist_lst_data(1, ctrl_);
     EXPECT_TRUE(at(2, 1, banner(0)));
     for (int k = 0; k < 10; ++k) {
@@ -234,8 +239,8 @@ TEST_F(FListScreen, ListFromTheTop)
     EXPECT_TRUE(at(13, 1, banner(1)));
     EXPECT_TRUE(blank(14, 0, 102));
     EXPECT_EQ(ctrl_->end, 11);
-    EXPECT_EQ(g_least_list.vdcp_chg_clears, 1);
-    EXPECT_EQ(g_least_list.fm_chg_clears, 0);
+    EXPECT_EQ(VdcpChgCurName, 0u);
+    EXPECT_EQ(FmChgCurName, 0x5A);
     const _DSP_IF_FLSH_DATA *f = dsp_if_get_flsh_data(DSP_IF_FLSH_EDT_AREA);
     EXPECT_EQ(f->line, l_.line + 2);
     EXPECT_EQ(f->col, l_.column + 1);
@@ -313,6 +318,8 @@ TEST_F(FListScreen, FrameMemoryRows)
             disp_common_make_tcdur(dur, &d);
             r.length = dur;
         }
+        VdcpChgCurName = 0x24; // drawing a frame-memory list clears only its marks
+        FmChgCurName = 0x5A;
         disp_flist_fm_list(1, ctrl_);
         char name[25] = "";
         std::memcpy(name, r.entry.name, 24);
@@ -322,7 +329,8 @@ TEST_F(FListScreen, FrameMemoryRows)
         EXPECT_TRUE(at(3, 1, want)) << name;
         EXPECT_TRUE(at(4, 1, banner(1)));
     }
-    EXPECT_EQ(g_least_list.fm_chg_clears, 3);
+    EXPECT_EQ(FmChgCurName, 0);
+    EXPECT_EQ(VdcpChgCurName, 0x24u);
 }
 
 // The device's current clip is drawn, with its row pointer, in the changed
@@ -330,12 +338,12 @@ TEST_F(FListScreen, FrameMemoryRows)
 TEST_F(FListScreen, CurrentClipColour)
 {
     std::vector<FLIST_DATA> e = {clip(1, "ONE", 0x100), clip(2, "TWO", 0x100, 4), clip(3, "THREE", 0x100)};
-    std::snprintf(g_least_list.cur_clip, sizeof g_least_list.cur_clip, "TWO");
-    g_least_list.cur_clip_port = 3;
-    g_least_list.cur_clip_attr = 4;
+    flist_kit::vdcp_loaded(3, "TWO");
+    flist_kit::fm_loaded(LOGID_FM1, 0, "TWO");
     for (uint8_t type : {0, 1}) {
         clear_screen(kSetBg);
         list(e, type, 0, 2);
+        ctrl_->id = type == 0 ? LOGID(5) : LOGID(LOGID_FM1);
         ctrl_->lst.mode = 0;
         disp_flist_lst_data(1, ctrl_);
         disp_flist_lst_cursor(1, ctrl_);
@@ -349,9 +357,11 @@ TEST_F(FListScreen, CurrentClipColour)
         EXPECT_TRUE(blank(4, 0, 1)) << int(type);
     }
     // Another recorder port has another current clip.
-    g_least_list.cur_clip_port = 4;
+    flist_kit::vdcp_loaded(3, "");
+    flist_kit::vdcp_loaded(4, "TWO");
     clear_screen(kSetBg);
     list(e, 0, 0, 2);
+    ctrl_->id = 5;
     disp_flist_lst_data(1, ctrl_);
     EXPECT_TRUE(at(4, 1, "    2  TWO"));
 }
@@ -408,11 +418,14 @@ TEST_F(FListScreen, UnknownListType)
 {
     std::vector<FLIST_DATA> e(3, clip(1, "A", 0));
     list(e, 2, 0, 1);
+    VdcpChgCurName = 0x24;
+    FmChgCurName = 0x5A;
     const Pixels before = grab_all();
     disp_flist_lst_data(1, ctrl_);
     disp_flist_lst_cursor(1, ctrl_);
     EXPECT_EQ(grab_all(), before);
-    EXPECT_EQ(g_least_list.vdcp_chg_clears + g_least_list.fm_chg_clears, 0);
+    EXPECT_EQ(VdcpChgCurName, 0x24u);
+    EXPECT_EQ(FmChgCurName, 0x5A);
 }
 
 // The part renderer draws the marked parts and clears their bits; the full

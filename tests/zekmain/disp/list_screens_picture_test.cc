@@ -6,6 +6,7 @@
 // tests/zekmain/refs/. With PANEL_WRITE_REFS=1 the test writes the
 // references from what it drew instead.
 #include "tests/zekmain/support/dm_screen_kit.h"
+#include "tests/zekmain/support/flist_kit.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,7 @@ void compose_vdcp_list()
     zek_init_set_logical_id(init(), 2, 2);
     least_dlg_reset();
     least_list_reset();
+    flist_kit::reset_lent();
     FLIST_DATA_CTRL *c = flist_get_data_ctrl();
     c->id = 2;
     c->order = 1;
@@ -67,8 +69,7 @@ void compose_vdcp_list()
     c->lst.pData = vdcp_clips().data();
     c->top = 0;
     c->cur = 3;
-    g_least_list.cur_clip_port = 2;
-    std::snprintf(g_least_list.cur_clip, sizeof g_least_list.cur_clip, "INTERVIEW B");
+    flist_kit::vdcp_loaded(2, "INTERVIEW B");
     disp_flist_main();
 }
 
@@ -89,6 +90,7 @@ void compose_fm_list()
     scrpad_data_all_clear();
     least_dlg_reset();
     least_list_reset();
+    flist_kit::reset_lent();
     FLIST_DATA_CTRL *c = flist_get_data_ctrl();
     c->id = LOGID_FM1;
     c->order = 2;
@@ -99,8 +101,7 @@ void compose_fm_list()
     c->lst.pData = fm_clips().data();
     c->top = 0;
     c->cur = 2;
-    g_least_list.cur_clip_attr = 1;
-    std::snprintf(g_least_list.cur_clip, sizeof g_least_list.cur_clip, "COUNTDOWN");
+    flist_kit::fm_loaded(LOGID_FM1, 0x04, "COUNTDOWN0001");
     sys_data_set_dev_tc_type(LOGID_FM1, TC_TYPE_30ND);
     DM_DATA *dm = edit();
     dm_tgl_fmfiledata_loop(dm, LOGID_FM1);
@@ -131,6 +132,7 @@ void compose_file_screen()
     scrpad_data_all_clear();
     least_dlg_reset();
     least_list_reset();
+    flist_kit::reset_lent();
     static std::vector<_FloDirItem> items = {
         dir_item("EVENING", FloFileTypeDir, 0, 0, "2026/12/14 18:30", ""),
         dir_item("NEWS", FloFileTypeProjDir, 12, 0, "2026/12/15 09:05", "MORNING BULLETIN"),

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/panel_env.h"
+#include "tests/zekmain/support/flist_kit.h"
 #include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
@@ -97,6 +98,7 @@ protected:
         lm_report_pages_reset();
         lm_close_result_file();
         least_dlg_reset();
+        flist_kit::reset_lent();
         g_zek_unit_id = 1;
         g_zek_frame_rate = TC_TYPE_30ND;
         keycode_const_reg_set_index(0);
@@ -120,6 +122,7 @@ protected:
         lm_report_pages_reset();
         lm_close_result_file();
         least_dlg_reset();
+        flist_kit::reset_lent();
         dsp_if_init_data();
     }
 
@@ -721,7 +724,7 @@ TEST_F(PopupList, KeyEvents)
 TEST_F(PopupList, FrameMemoryFileSettings)
 {
     DM_DATA *dm = dm_get_cur_dmdata();
-    g_least_dlg.flist.id = kFm2;
+    flist_get_data_ctrl()->id = kFm2;
     dm_clr_fmfiledata(dm_get_fmfiledata(dm, kFm2));
     const DISP_LAYOUT_COL l = area(DISP_POPUP_TYP_FM_FLIST);
     dm_set_fmfiledata_dur(dm, kFm2, -1);
@@ -738,7 +741,7 @@ TEST_F(PopupList, FrameMemoryFileSettings)
     EXPECT_TRUE(at(l, 1, 1, "LOOP"));
     EXPECT_TRUE(at(l, 2, 1, std::string("STOP TC  ") + (full + 3)));
     // A logical id that is no frame memory shows no setting.
-    g_least_dlg.flist.id = static_cast<LOGID>(200);
+    flist_get_data_ctrl()->id = static_cast<LOGID>(200);
     disp_popup_fm_flist_main(&l);
     EXPECT_TRUE(blank(l, 1, 0, 20));
     EXPECT_TRUE(at(l, 2, 1, "STOP TC          "));

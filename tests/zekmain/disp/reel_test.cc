@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/event_reel_kit.h"
+#include "zekmain/flist_console/flist_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
@@ -457,7 +458,8 @@ TEST_F(Reel, OtherStepIgnoresKeys)
     EXPECT_EQ(keycode_dmmod_reel_get_position(), 1);
 }
 
-// FILE LIST and CCR go to their consoles (not built yet: the key is noted).
+// FILE LIST opens the file-list console of the chosen device; CCR goes to
+// its console (not built yet: the key is noted).
 TEST_F(Reel, FileListAndColourCorrection)
 {
     monitor(LOGID_P1);
@@ -468,10 +470,14 @@ TEST_F(Reel, FileListAndColourCorrection)
     EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_reel_ccr");
     keycode_dlgmod_Reel(0x00B8);
     EXPECT_EQ(keycode_dmmod_not_built_count(), n + 2);
-    stand_in_trace_clear();
+    device(key_console_kit::kP2, 2, SERIAL_PORT_VDCP);
+    std::memcpy(dm_get_reel(dm(), key_console_kit::kP2), "TAPE2", 5);
     keycode_dlgmod_Reel(0x00AB);
     keycode_dlgmod_Reel(0x00B5);
-    EXPECT_TRUE(stand_in_called("flist_dlg_init 2"));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FLIST);
+    EXPECT_EQ(flist_get_data_ctrl()->id, key_console_kit::kP2);
+    keycode_set_cons_mode(CONS_MODE_DM);
+    keycode_init_dlg();
 }
 
 // ENTER(TXT) on the last position of a page moves to its first; UNDEFINED

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/zekmain/support/effect_kit.h"
+#include "zekmain/flist_console/flist_data.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -164,14 +165,18 @@ TEST_F(SrcSel, Fm3WithFileListSelectionOpensTheFileList)
     keys({kGrpFm, DMK_F10});
     EXPECT_EQ(src_sel_get_flist_selmod(), 1);
     key(DMK_F3);
-    EXPECT_TRUE(traced("flist_dlg_init 64"));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FLIST);
+    EXPECT_EQ(flist_get_data_ctrl()->id, uint32_t(LOGID_FM1 + 2));
     EXPECT_EQ(from(), uint32_t(LOGID_FM1 + 2));
+    // RET leaves the list for the FM group, its file-list selection on.
+    key(0x100F);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(src_sel_get_flist_selmod(), 1);
     // Opening a group switches the mode off again.
     key(kGrpFm);
     EXPECT_EQ(src_sel_get_flist_selmod(), 0);
-    stand_in_trace_clear();
     key(DMK_F3);
-    EXPECT_FALSE(traced("flist_dlg_init 64"));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
 }
 
 TEST_F(SrcSel, FileListModeOnlyWithoutADialog)

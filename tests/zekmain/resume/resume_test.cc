@@ -6,6 +6,7 @@
 
 #include "tests/support/support.h"
 #include "tests/zekmain/support/settings_kit.h"
+#include "zekmain/flist_console/flist_data.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys_svc.h"
@@ -162,7 +163,7 @@ TEST_F(Resume, OneByteFiles)
     zekSysResumeRestore();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(file_get_order(), 2);
-    EXPECT_TRUE(link_kit::traced("flist_set_sort_order 3"));
+    EXPECT_EQ(flist_get_data_ctrl()->order, 3);
     EXPECT_NE(err.find("[MltSpltPopupLineResumeRestore]:fgetc is eof (-1)"), std::string::npos);
     EXPECT_TRUE(root.exists("/data/SYSTEM/VDCP_LIST"));
     EXPECT_TRUE(root.exists("/data/SYSTEM/FM_LIST"));

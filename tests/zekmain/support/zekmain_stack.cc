@@ -127,9 +127,18 @@ void Panel::parse()
         size_t n = (size_t(pending_[i]) << 8 | pending_[i + 1]) + 2;
         if (i + n > pending_.size())
             break;
-        if (n >= 8 && pending_[i + 3] == 4)
+        if (n >= 8 && pending_[i + 3] == 4) {
             frames_.push_back({uint16_t(pending_[i + 6] << 8 | pending_[i + 7]),
                                Bytes(pending_.begin() + long(i) + 8, pending_.begin() + long(i + n))});
+            // The start-up read of the names loaded on the disk recorders
+            // and frame memories: the panel reports none for each slot.
+            const Frame &f = frames_.back();
+            if (f.aid == 0x200B && f.data.size() >= 3 && f.data[0] == 0x00 && f.data[1] == 0x03) {
+                Bytes name = {0x80, 0x03, f.data[2]};
+                name.resize(3 + 23, 0);
+                send(0x200B, name);
+            }
+        }
         i += n;
     }
     pending_.erase(pending_.begin(), pending_.begin() + long(i));
