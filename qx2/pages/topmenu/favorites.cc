@@ -3,6 +3,7 @@
 // button drawing call.
 #include "qx2/pages/topmenu/favorites.h"
 
+#include "qx2/pages/menumacro/menumacro.h"
 #include "qx2/pages/registers/registers.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
@@ -19,7 +20,25 @@ int unit_groups_idx = 0;
 int page_select_idx = 0;
 const char def_group_name[] = "Group Name|#";
 
-FavoriteMacros FavMacro = {mm_macro_run, nullptr, nullptr, nullptr, nullptr};
+namespace {
+
+int macro_name(int reg, char *out, size_t size)
+{
+    return MM_macro_data_name(reg, out, static_cast<int>(size < 0x7FFFFFFF ? size : 0x7FFFFFFF));
+}
+
+int macro_state(int reg)
+{
+    if (reg < 1 || reg > MM_REGISTERS || !reg_data[reg - 1].events)
+        return 0;
+    return reg_data[reg - 1].lock == 1 ? 2 : 1;
+}
+
+} // namespace
+
+const FavoriteMacros FavMacroStore = {mm_macro_run, MM_macro_ext_stop, macro_name, macro_state,
+                                      mm_register_data_disp_tbl_set};
+FavoriteMacros FavMacro = FavMacroStore;
 
 namespace {
 

@@ -32,8 +32,9 @@ extern const char def_group_name[];
 // The menu-macro services the favourites call: run a register (1-99), stop
 // the run, the register's name or its default name, its state (0 empty,
 // 1 stored, 2 stored and locked) and the preparation of the register table
-// for display. A null entry acts as an empty, unnamed register that nothing
-// runs or stops; the menu-macro store fills these in.
+// for display. They are the menu-macro store's (FavMacroStore); tests put
+// their own in. A null entry acts as an empty, unnamed register that nothing
+// runs or stops.
 struct FavoriteMacros {
     int (*run)(int reg);
     int (*stop)();
@@ -42,6 +43,7 @@ struct FavoriteMacros {
     int (*prepare)();
 };
 extern FavoriteMacros FavMacro;
+extern const FavoriteMacros FavMacroStore;
 
 // Notification parsers; group 1-10. 0 taken, -1 ignored.
 int shortcut_menu_group_name_tally(int group, const char *value);

@@ -872,5 +872,5 @@ void Favorites_Reset()
     TopReleaseIn = 0;
     ColourPane = 0;
     MacroSel = 1;
-    FavMacro = FavoriteMacros{mm_macro_run, nullptr, nullptr, nullptr, nullptr};
+    FavMacro = FavMacroStore;
 }

@@ -2,6 +2,7 @@
 // parsers, the lines the pages and the page-jump window's services write,
 // the Top Menu List's buttons, the button states of the edit pages and the
 // one-time version pane.
+#include "qx2/pages/menumacro/menumacro.h"
 #include "qx2/pages/topmenu/favorites.h"
 
 #include "qx2/draw/tdl.h"
@@ -472,6 +473,34 @@ TEST_F(Favorites, ButtonEditKeepsTheSlotFromMenuMacroSet)
     GL_PrevPage = 0x00230001;
     open_page(PageRow_UserUtilPage);
     EXPECT_EQ(page_select_idx, 6);
+}
+
+// Without a test's own services the list shows the menu-macro store:
+// names (or the default name), empty and locked registers.
+TEST_F(Favorites, MenuMacroSetListsTheMenuMacroStore)
+{
+    auto stored = [](int n, const char *name, uint8_t lock) {
+        MenuMacroRegister &r = reg_data[n - 1];
+        r.events = new MenuMacroEvent{nullptr, nullptr, 0, 0, 0, 0, nullptr};
+        mm_text_append(r.events->text, r.events->count, r.events->length, "put L1#1\n");
+        r.count = mm_chain_lines(r.events);
+        std::snprintf(r.name, sizeof r.name, "%s", name);
+        r.lock = lock;
+    };
+    stored(3, "SHOW", 1);
+    stored(4, "", 0);
+    char default4[16];
+    MM_macro_data_name(4, default4, sizeof default4);
+    notify(kGroup + "1#G");
+    open_page(PageRow_UserUtilMacro);
+    EXPECT_STREQ(LS_GetData(1, 1, 2), "SHOW");
+    EXPECT_STREQ(LS_GetData(1, 2, 2), "L");
+    EXPECT_STREQ(LS_GetData(1, 1, 3), default4);
+    EXPECT_STRNE(default4, "");
+    EXPECT_STREQ(LS_GetData(1, 2, 3), " ");
+    EXPECT_STREQ(LS_GetData(1, 2, 0), "E");
+    mm_register_clear(2);
+    mm_register_clear(3);
 }
 
 TEST_F(Favorites, MenuMacroSetAssignsAndClears)
