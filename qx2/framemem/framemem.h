@@ -1,9 +1,10 @@
 // Frame memory and file transfer as the runtime sees them: the file-transfer
-// client, the frame-memory model and the FM2 browser object, the first
-// generation's browser object, auto load and the external disk in the
-// minimal form the runtime calls, and the program-wide frame-memory state.
+// client, the frame-memory model, the browser objects of both generations,
+// auto load and the external disk in the minimal form the runtime calls,
+// and the program-wide frame-memory state.
 #pragma once
 
+#include "qx2/framemem/a_fm.h"
 #include "qx2/framemem/a_fm2.h"
 #include "qx2/framemem/file.h"
 #include "qx2/framemem/fmctrl.h"
@@ -20,14 +21,8 @@ extern int GL_FMThumbnailGetAfter;
 extern int GL_ExternalHDD_Info;
 extern int AutoLoadFindID;
 
-// The first generation's browser object (page object kind 12).
-int FM_Create(const void *def, intptr_t arg);
-int FM_Proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
-int FM_ConvPosForWheel(int16_t *x, int16_t *y, int button);
-int FM_ClearOutSelect();
-// Pair mode of the first generation, as last reported.
+// Pair mode of the first generation's browser object, as last reported.
 extern int FM_PairMode;
-int FM_IsPair();
 
 int pc_fmem2_externalhdd_is_disp_menu();
 int AutoLoad_DataExist(const char *device);

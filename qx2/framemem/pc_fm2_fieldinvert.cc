@@ -5,6 +5,7 @@
 // works outside pair mode only.
 #include "qx2/framemem/pc_fm2_still.h"
 #include "qx2/framemem/pc_fm2_local.h"
+#include "qx2/framemem/fieldinvert_run.h"
 
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
@@ -26,20 +27,13 @@ namespace pcfm2 {
 
 namespace {
 
-constexpr int kBanks = 4;
-constexpr int kBankSize = 128;
-// The bitmaps hold registers 0 to 511 only.
-constexpr int kInvertRegisters = kBanks * kBankSize;
-constexpr int kTimeoutMs = 420000;
+constexpr int kInvertRegisters = kFieldInvertRegisters;
 constexpr uint32_t kLine = 0x3C5096;
 
 constexpr char kFieldInvert[] = "Frame Mem@Recall@Field Invert";
 constexpr char kPair[] = "Frame Mem@Recall@Recall Thumbnail@Pair";
 
-int FI_BankCnt[kBanks];
-int FI_ProgressCnt = 0, FI_ProgressCntMax = 0;
-int FI_PaneID = 0;
-int FI_Timeout = 0;
+FieldInvertRun Run = {};
 char StatusNo[16];
 
 FileListItem *entry(int i)
@@ -211,120 +205,26 @@ int select_all()
     return 0;
 }
 
-int send_bank(int b)
-{
-    char line[96];
-    int n = std::snprintf(line, sizeof line, "put %s#%02X", kFieldInvert, b);
-    for (int k = 0; k < 16; k++)
-        n += std::snprintf(line + n, sizeof line - static_cast<size_t>(n), "%02X", GL_InvertReg[b][k]);
-    Net_SendCommand(line);
-    FI_Timeout = kTimeoutMs;
-    return 0;
-}
-
-int lowest_bank()
-{
-    for (int b = 0; b < kBanks; b++)
-        if (GL_RegBankSel & (1u << b))
-            return b;
-    return -1;
-}
-
-void progress_step()
-{
-    int pct = FI_ProgressCntMax > 0 ? (FI_ProgressCnt + 1) * 100 / FI_ProgressCntMax : 100;
-    PaneProgress_SetProg(FI_PaneID, pct > 100 ? 100 : pct, nullptr);
-    FI_ProgressCnt++;
-}
-
 int fieldinvert_fieldinvert_sel()
 {
-    if (GL_RegBankSel)
+    if (FieldInvert_Begin(Run) < 0)
         return -1;
-    std::memset(GL_InvertReg, 0, sizeof GL_InvertReg);
-    std::memset(FI_BankCnt, 0, sizeof FI_BankCnt);
-    FI_ProgressCnt = FI_ProgressCntMax = 0;
-    GL_RegBankSel = 0;
     FileList *l = area_list();
-    int total = 0;
-    for (int i = 0; l && i < l->shown; i++) {
-        if (!entry(i)->selected)
-            continue;
-        int r = entry_reg(i);
-        if (r < 0)
-            continue;
-        if (r >= kInvertRegisters) {
-            Log_Output(3, LOGMOD_FMEM, "Field Invert: register %d left out, past the %d a run can hold", r + 1,
-                       kInvertRegisters);
-            continue;
-        }
-        FI_BankCnt[r >> 7]++;
-        GL_InvertReg[r >> 7][(r & 127) >> 3] |= static_cast<uint8_t>(1u << (r & 7));
-        total++;
-    }
-    for (int b = 0; b < kBanks; b++)
-        if (FI_BankCnt[b])
-            GL_RegBankSel |= 1u << b;
-    FI_ProgressCntMax = total;
-    if (!GL_RegBankSel)
-        return -1;
-    BT_SetDisable(49, 1);
-    FI_PaneID = PaneProgress_Create("Field Invert", "", 0);
-    PaneProgress_SetProg(FI_PaneID, 0, nullptr);
-    Pane_AppendMessage(FI_PaneID, "Inverting now...");
-    return send_bank(lowest_bank());
+    for (int i = 0; l && i < l->shown; i++)
+        if (entry(i)->selected)
+            FieldInvert_Mark(Run, entry_reg(i));
+    return FieldInvert_Start(Run);
 }
 
-int fieldinvert_report(const char *value)
-{
-    char *end = nullptr;
-    unsigned long v = std::strtoul(value, &end, 16);
-    if (end == value || *end || value[0] == '-') {
-        Log_Output(3, LOGMOD_FMEM, "Field Invert: report \"%.31s\" is not hexadecimal", value);
-        return -1;
-    }
-    v &= 0xffff;
-    int bank = static_cast<int>(v >> 8);
-    int code = static_cast<int>(v & 0xff);
-    if (bank >= kBanks) {
-        Log_Output(3, LOGMOD_FMEM, "Field Invert: report %04lX names bank %d of %d", v, bank, kBanks);
-        return -1;
-    }
-    if (!(GL_RegBankSel & (1u << bank))) {
-        Log_Output(3, LOGMOD_FMEM, "Field Invert: report %04lX for bank %d, which no run waits for", v, bank);
-        return -1;
-    }
-    if (code == 0x16)
-        return send_bank(bank);
-    if (code == 0x01) {
-        progress_step();
-        return 0;
-    }
-    GL_RegBankSel &= ~(1u << bank);
-    if (!GL_RegBankSel) {
-        FI_Timeout = 0;
-        PaneProgress_SetProg(FI_PaneID, 100, nullptr);
-        fieldinvert_buttons();
-        Pane_Quit(FI_PaneID);
-        FI_PaneID = 0;
-        return 0;
-    }
-    progress_step();
-    return send_bank(lowest_bank());
-}
+void report_finished() { fieldinvert_buttons(); }
 
 void elapsed(intptr_t ms)
 {
-    if (FI_Timeout <= 0 || ms < 0)
+    if (!FieldInvert_Elapsed(Run, ms))
         return;
-    FI_Timeout -= static_cast<int>(ms > kTimeoutMs ? kTimeoutMs : ms);
-    if (FI_Timeout > 0)
-        return;
-    FI_Timeout = 0;
-    GL_RegBankSel = 0;
     fieldinvert_buttons();
-    Pane_SetQuitFlag(FI_PaneID);
-    FI_PaneID = 0;
+    Pane_SetQuitFlag(Run.pane);
+    Run.pane = 0;
     PaneMessage_Create("Field Invert", 2, "Time out.");
 }
 
@@ -361,7 +261,7 @@ int fieldinvert_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
             if (value[0] == 't')
                 Net_SendCommandFormat("put %s#false", kPair);
         } else if (!std::strcmp(path, kFieldInvert)) {
-            fieldinvert_report(value);
+            FieldInvert_Report(Run, value, report_finished);
         }
         break;
     }
@@ -440,25 +340,14 @@ int fieldinvert_create(int on)
 
 } // namespace pcfm2
 
-FieldInvertRun pc_fmem2_fieldinvert_run()
-{
-    using namespace pcfm2;
-    FieldInvertRun r{FI_Timeout, FI_ProgressCnt, FI_ProgressCntMax, {}, FI_PaneID};
-    for (int b = 0; b < kBanks; b++)
-        r.bank_count[b] = FI_BankCnt[b];
-    return r;
-}
+FieldInvertRun pc_fmem2_fieldinvert_run() { return pcfm2::Run; }
 
 void pc_fmem2_fieldinvert_Reset()
 {
-    using namespace pcfm2;
     std::memset(GL_InvertReg, 0, sizeof GL_InvertReg);
     GL_RegBankSel = 0;
-    std::memset(FI_BankCnt, 0, sizeof FI_BankCnt);
-    FI_ProgressCnt = FI_ProgressCntMax = 0;
-    FI_PaneID = 0;
-    FI_Timeout = 0;
-    StatusNo[0] = 0;
+    pcfm2::Run = {};
+    pcfm2::StatusNo[0] = 0;
 }
 
 const PageProcDef pc_fmem2_still_fieldinvert = {pcfm2::fieldinvert_proc, pcfm2::fieldinvert_create};

@@ -40,38 +40,8 @@ bool dual_link() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
 
 // ---- Reposition
 
-// The channel a reposition or center addresses: the pair's odd channel in
-// pair mode.
-int reposition_channel() { return FM2_IsPair() ? ((Select & 0xfe) | 1) : Select + 1; }
-
-int reposition_buttons()
-{
-    int p = FM2_IsPair() ? 1 : Proc + 1, k = reposition_channel();
-    char cmd[160];
-    static const char *const kModes[2] = {"Normal", "Black & White"};
-    for (int i = 0; i < 2; i++) {
-        std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM%d#%s", k, kModes[i]);
-        BT_SetCommand_NoAdd(33 + i, 0, cmd);
-        std::snprintf(cmd, sizeof cmd, "Frame Mem@Edit@Composite@Edit Enable@PROC%d#true", p);
-        BT_SetCommand_NoAdd(33 + i, 1, cmd);
-    }
-    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM%d#*", k);
-    BT_SetCommand(35, 0, cmd);
-    return 0;
-}
-
-int reposition_knobs()
-{
-    int owner = BT_GetKnobAssign();
-    if (owner != 33 && owner != 34)
-        return 0;
-    char cmd[160];
-    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@Position H@FM%d", Select + 1);
-    NB_SetCommand(1, cmd);
-    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@Position V@FM%d", Select + 1);
-    NB_SetCommand(2, cmd);
-    return 0;
-}
+int reposition_buttons() { return pc_fmem_reposition_buttons(Select, Proc, FM2_IsPair()); }
+int reposition_knobs() { return pc_fmem_reposition_knobs(Select); }
 
 // A new channel: an empty knob column without owner, the buttons'
 // commands for it.
@@ -117,13 +87,7 @@ int reposition_create(int on)
 
 // ---- Lock
 
-int lock_buttons()
-{
-    char cmd[160];
-    int ch = FM2_IsPair() ? (Select & 0xfe) + 1 : Select + 1;
-    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Lock@Lock@FM%d#Normal", ch);
-    return BT_SetCommand_NoAdd(33, 0, cmd);
-}
+int lock_buttons() { return pc_fmem_lock_button(Select, FM2_IsPair()); }
 
 int lock_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
 {
@@ -283,6 +247,44 @@ int pairrecombination_create(int on)
 } // namespace
 
 } // namespace pcfm2
+
+int pc_fmem_reposition_buttons(int select, int proc, int pair)
+{
+    // Reposition and center address the pair's odd channel in pair mode.
+    int p = pair ? 1 : proc + 1, k = pair ? ((select & 0xfe) | 1) : select + 1;
+    char cmd[160];
+    static const char *const kModes[2] = {"Normal", "Black & White"};
+    for (int i = 0; i < 2; i++) {
+        std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM%d#%s", k, kModes[i]);
+        BT_SetCommand_NoAdd(33 + i, 0, cmd);
+        std::snprintf(cmd, sizeof cmd, "Frame Mem@Edit@Composite@Edit Enable@PROC%d#true", p);
+        BT_SetCommand_NoAdd(33 + i, 1, cmd);
+    }
+    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM%d#*", k);
+    BT_SetCommand(35, 0, cmd);
+    return 0;
+}
+
+int pc_fmem_reposition_knobs(int select)
+{
+    int owner = BT_GetKnobAssign();
+    if (owner != 33 && owner != 34)
+        return 0;
+    char cmd[160];
+    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@Position H@FM%d", select + 1);
+    NB_SetCommand(1, cmd);
+    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Reposition@Reposition@Position V@FM%d", select + 1);
+    NB_SetCommand(2, cmd);
+    return 0;
+}
+
+int pc_fmem_lock_button(int select, int pair)
+{
+    char cmd[160];
+    int ch = pair ? (select & 0xfe) + 1 : select + 1;
+    std::snprintf(cmd, sizeof cmd, "Frame Mem@Reposition/Lock@Lock@Lock@FM%d#Normal", ch);
+    return BT_SetCommand_NoAdd(33, 0, cmd);
+}
 
 const RecombiRow *pc_fmem2_recombi_row(int row) { return row == 0 || row == 1 ? &pcfm2::Rows[row].row : nullptr; }
 int pc_fmem2_reposition_support() { return pcfm2::RepositionSupport; }

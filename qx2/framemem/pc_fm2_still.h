@@ -148,6 +148,12 @@ struct RecombiRow {
     char own[16];
 };
 const RecombiRow *pc_fmem2_recombi_row(int row);
+// The Reposition page's button commands (Normal, Black & White, Center)
+// and position knobs, and the Lock page's button, for channel `select` of
+// processor `proc` (both generations' pages).
+int pc_fmem_reposition_buttons(int select, int proc, int pair);
+int pc_fmem_reposition_knobs(int select);
+int pc_fmem_lock_button(int select, int pair);
 // Reposition exists on this switcher (set when the page is built).
 int pc_fmem2_reposition_support();
 // Back to the state at program start (tests).

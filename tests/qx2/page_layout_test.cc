@@ -76,10 +76,19 @@ struct Exception {
 #define BAR_ON_FRAME_LINE(page)                                                                                \
     {page, "list 1 scroll bar", nullptr, "555 pixels of columns"},                                             \
         {page, "frame right inner", nullptr, "the scroll bar covers the inner line"}
+// The older frame memory's pages with processor boxes divide the work area
+// with a bar across its whole width, over the frame's side lines.
+#define SEPARATOR_ACROSS_FRAME(page)                                                                           \
+    {page, "frame left outer", nullptr, "the processor area's separator bar"},                                 \
+        {page, "frame left inner", nullptr, "the processor area's separator bar"},                             \
+        {page, "frame right outer", nullptr, "the processor area's separator bar"},                            \
+        {page, "frame right inner", nullptr, "the processor area's separator bar"}
 const Exception kExceptions[] = {
-    BAR_ON_FRAME_LINE(0x63320000), BAR_ON_FRAME_LINE(0x63360000), BAR_ON_FRAME_LINE(0x63420000),
-    BAR_ON_FRAME_LINE(0x63460000), {0, nullptr, nullptr, nullptr},
+    BAR_ON_FRAME_LINE(0x63320000),      BAR_ON_FRAME_LINE(0x63360000),      BAR_ON_FRAME_LINE(0x63420000),
+    BAR_ON_FRAME_LINE(0x63460000),      SEPARATOR_ACROSS_FRAME(0x21110000), SEPARATOR_ACROSS_FRAME(0x21120000),
+    SEPARATOR_ACROSS_FRAME(0x21310000), SEPARATOR_ACROSS_FRAME(0x21320000), {0, nullptr, nullptr, nullptr},
 };
+#undef SEPARATOR_ACROSS_FRAME
 #undef BAR_ON_FRAME_LINE
 
 bool excepted(uint32_t page, const std::string &what, const char *what2)

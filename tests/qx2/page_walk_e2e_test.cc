@@ -27,6 +27,9 @@ bool second_program(uint32_t id) { return top(id) >= 0x15 && top(id) <= 0x18; }
 // the snapshot's clip events, which the menu offers only when the
 // switcher's function list says it has the newer frame memory.
 bool newer_frame_memory(uint32_t id) { return top(id) == 0x25 || id == 0x63210002; }
+// The older frame memory's pages, which the menu shows while the switcher
+// does not report the newer one.
+bool older_frame_memory(uint32_t id) { return top(id) == 0x21; }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
@@ -52,7 +55,8 @@ bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 ||
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
-           !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id);
+           !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
+           !older_frame_memory(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -65,6 +69,12 @@ class GlobalEffectPageWalkSecondHalf : public PageWalk {};
 class OtherPageWalk : public PageWalk {};
 class EffectRegisterPageWalk : public PageWalk {};
 class OperationPageWalk : public PageWalk {};
+// The older frame memory's pages, on a system whose switchers do not
+// report the newer frame memory in their function lists.
+class OlderFrameMemoryPageWalk : public PageWalk {
+protected:
+    void sim_options(procsim::Options &o) override { o.swr_function_list[1] &= static_cast<uint8_t>(~0x01); }
+};
 // The second program's pages, on a system whose banks all run Multi
 // Program 2.
 class SecondProgramPageWalk : public PageWalk {
@@ -131,6 +141,7 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
+TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }

@@ -6,6 +6,7 @@
 // service page of the runtime.
 // Engineering Setup rows stand in ascending groups with the variants of a
 // page next to each other: the setup menu is built from them in this order.
+#include "qx2/framemem/pc_fm.h"
 #include "qx2/framemem/pc_fm2.h"
 #include "qx2/framemem/pc_fm2_still.h"
 #include "qx2/framemem/pc_fm2_file.h"
@@ -70,6 +71,12 @@ PageTable PageTableRows[] = {
     PageRow_MeMiscSnapshotME2Sub,
     PageRow_MeMiscSnapshotME3Sub,
     PageRow_MeMiscSnapshotPPSub,
+    // Frame Memory of the first generation (21xx)
+    PageRow_FmemRecallThumbnail,
+    PageRow_FmemRecallList,
+    PageRow_FmemRecallFieldInvert,
+    PageRow_FmemReposLockRepos,
+    PageRow_FmemReposLockLock,
     PageRow_Fmem2Status,
     PageRow_Fmem2StillRecall,
     PageRow_Fmem2ClipRecall,

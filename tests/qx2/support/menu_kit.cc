@@ -4,6 +4,7 @@
 #include "qx2/draw/palette/palette.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
+#include "qx2/framemem/pc_fm.h"
 #include "qx2/framemem/pc_fm2.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
@@ -248,6 +249,8 @@ void reset_runtime()
     FMCtrl_Reset();
     FM2_Reset();
     pc_fmem2_Reset();
+    FM_Reset();
+    pc_fmem_Reset();
     SwrPages_Reset();
     // Global effect, user pages, colour palette and colour checker.
     st_glbeff_reset();

@@ -135,7 +135,6 @@ bool has_value_line(const std::string &text, const std::string &path)
 std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(0) : std::string(); }
 
 const ListedPage kListed[] = {
-    {0x21110000, "FRAME MEM key (older frame memory)", "not built yet"},
     {0x33110100, "STATS key (Status)", "not built yet"},
     {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
     {0x71110000, "FILE key", "not built yet"},
@@ -155,6 +154,9 @@ const ListedPage kListed[] = {
 // system whose banks run Multi Program 2, the newer frame memory's pages
 // against a system whose switchers report it in their function lists.
 const ListedPage kOtherSystem[] = {
+    {0x21170000, "Frame Memory Field Invert of the older frame memory (switcher type 1, 2, 0x10, 0x20, 0x40, 0x80, "
+                 "0x200 or 0x400)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x25170000, "Frame Memory Field Invert (switcher type 1, 2, 0x10, 0x20, 0x40, 0x80, 0x200 or 0x400)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x31210000, "Format converter copy (switcher type 0x40, 0x80 or 0x100)",
