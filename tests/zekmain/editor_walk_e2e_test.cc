@@ -29,12 +29,16 @@ using namespace editor_walk;
 // screen with F1 and the palette with F7, RET closing each); STORE refuses
 // an edit without its points ("DEFINE EDIT POINT": the system has no device
 // to take them from), and the full-screen scroll of the empty list answers
-// "EDIT NOT FOUND"; SPLIT opens the split dialog, MULTI/ALL its multi-split
+// "EDIT NOT FOUND", and NOTE then opens the edit's note, a word is typed
+// into it and F10 (as the text pad has it) cancels it, the normal scroll
+// coming back; SPLIT opens the split dialog, MULTI/ALL its multi-split
 // pop-up, ALL OFF empties the splits again and RET closes it; RECALL SEG
 // opens the recall-segment dialog, F10 its multiple choice, where F1 and F3
 // are marked as chosen, and RET closes it; CONV BASE of the split dialog
-// refuses the empty edit with the reason an auto edit is not possible; EDL and PROJ
-// open the file console's lists, their folders given a fixed time first
+// refuses the empty edit with the reason an auto edit is not possible;
+// SWER EVENT opens the switcher-event dialog, its TRANS key the choice of
+// the bank, RET goes back to the dialog and closes it; DMC EVENT opens and
+// RET closes the DMC-event dialog; EDL and PROJ open the file console's lists, their folders given a fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
@@ -98,8 +102,17 @@ const std::vector<Step> &steps()
         {"recall_segment_closed", {KeyRet}, "init_closed"},
         {"split_conv_base_without_auto_edit", {KeySplit, fkey(2)}},
         {"split_conv_base_closed", {KeyRet}, "init_closed"},
+        {"switcher_event", {KeySwerEvent}},
+        {"switcher_event_transition_regions", {fkey(2)}},
+        {"switcher_event_after_regions", {KeyRet}, "switcher_event"},
+        {"switcher_event_closed", {KeyRet}, "init_closed"},
+        {"dmc_event", {KeyDmcEvent}},
+        {"dmc_event_closed", {KeyRet}, "init_closed"},
         {"store_without_edit_points", {KeyStore}},
         {"full_scroll_of_empty_list", {KeyFullScroll}},
+        {"note", {KeyNote}},
+        {"note_typed", {'W', 'A', 'L', 'K'}},
+        {"note_cancelled", {KeyF10Text}},
         // The list's edit image is written as the key is pressed: its time
         // is left out.
         {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},

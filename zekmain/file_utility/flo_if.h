@@ -167,6 +167,7 @@ enum : uint32_t {
     FLO_CMD_EXEC = 0xF000000D,
     FLO_CMD_SCAN_USB = 0xF0000013,
     FLO_CMD_COPY_FILE = 0xF0000023,
+    FLO_CMD_ROUTE = 0xF000002D,
 };
 
 enum : int { FLO_RECV_BUF = 1024 };

@@ -597,7 +597,9 @@ int floTolmDecode(const uint8_t *reply, int length)
     } else if (index == FLO_CMD_SCAN_USB) {
         p.tolm_status = status;
         outcome = status == 0 ? FloResDoneOk : FloResDoneError;
-    } else if (index == FLO_CMD_PROGRESS) {
+    } else if (index == FLO_CMD_PROGRESS || index == FLO_CMD_ROUTE) {
+        // Notices of a line still under way (its progress, the route the
+        // daemon took for it): the line's own reply follows.
         return 0;
     } else {
         fprintf(stderr, "%s: %d is not supported yet.\n", "floTolmDecode", static_cast<int>(index));

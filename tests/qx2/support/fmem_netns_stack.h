@@ -8,54 +8,18 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/real_stack.h"
+#include "tests/support/proc_ftp.h"
 #include "tests/support/support.h"
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fmem_netns_stack {
 
-// True in the run inside the namespace.
-bool inside();
-// The outer run: runs `test` of this binary again under "unshare -n" and
-// checks that it passed; skips when namespaces cannot be made here.
-void run_inside(const char *test);
-
-// The switcher's processor CPU beside its FTP server: an uploaded
-// PROC/CTRL/COMMAND is taken at once ("GET <path>" lines: FILES/<path>
-// copied to PROC/GET/<path>, "<path>:OK:GET" or "<path>:NG:NO FILE"), every
-// file uploaded into PROC/PUT is answered "/PROC/PUT/<name>:OK:PUT"; the
-// answers are appended to PROC/CTRL/RESULT. It blocks in poll on an
-// inotify descriptor.
-class ProcCpu {
-public:
-    ProcCpu() = default;
-    ~ProcCpu() { stop(); }
-    ProcCpu(const ProcCpu &) = delete;
-    ProcCpu &operator=(const ProcCpu &) = delete;
-    bool start(const std::string &ftp_root);
-    void stop();
-    // The paths of the GET lines answered, and the names of the files put,
-    // in order.
-    std::vector<std::string> gets() const;
-    std::vector<std::string> puts() const;
-
-private:
-    void run();
-    void command();
-    void put(const std::string &name);
-    void result(const std::string &line);
-
-    std::string root_;
-    int inotify_ = -1, wake_[2] = {-1, -1};
-    std::thread thread_;
-    mutable std::mutex mu_;
-    std::vector<std::string> gets_, puts_;
-};
+using proc_ftp::inside;
+using proc_ftp::ProcCpu;
+using proc_ftp::run_inside;
 
 // 64 header bytes and a BMP of our own drawing (a colour of the register
 // number, a frame and the number in block digits), 112 x 64 pixels: the
@@ -99,9 +63,9 @@ protected:
     // The switcher as tolm names and addresses it (from the panel address
     // the simulator reports): "SWR%03dD001" and 10.(group|0x80).2.1.
     std::string swr_host, swr_addr;
-    std::string ftp; // the FTP tree (anon root) in the root
-    ProcCpu cpu;
-    testsupport::Child vsftpd;
+    proc_ftp::Server server; // the switcher's FTP server and its CPU
+    std::string &ftp = server.tree; // the FTP tree (anon root) in the root
+    ProcCpu &cpu = server.cpu;
     size_t menu_started = 0; // offset of qx2's sent lines at its start-up end
 };
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "tests/support/bytes.h"
+#include "tests/support/proc_ftp.h"
 #include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/log.h"
 #include "tolm/ftp/ftp_session.h"
@@ -27,31 +28,8 @@ namespace {
 
 const char *const SWR1_ADDR = "10.129.2.1";
 
-bool inside() { return getenv("FTP_NETNS_INSIDE") != nullptr; }
-
-// Outer run: starts this test again under unshare -n. Returns false (and
-// skips) when namespaces cannot be made here.
-void run_inside(const char *test)
-{
-    if (system("unshare -n true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "unshare -n is not permitted here: the FTP tests need a private network namespace";
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = '\0';
-    std::string filter = std::string("--gtest_filter=") + test;
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        setenv("FTP_NETNS_INSIDE", "1", 1);
-        execl("/usr/bin/unshare", "unshare", "-n", self, filter.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    ASSERT_TRUE(WIFEXITED(st)) << "inner run ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(st), 0) << "inner run of " << test << " failed (see its output above)";
-}
+using proc_ftp::inside;
+using proc_ftp::run_inside;
 
 struct Note {
     int state;

@@ -3,7 +3,7 @@
 // as register 99, and a recall sends the switcher only the files it lacks.
 // The file daemon is the far end of a socketpair the test answers; the
 // files it would copy are put in place by the test.
-#include "tests/zekmain/support/reg_kit.h"
+#include "tests/zekmain/support/swer_files_kit.h"
 
 #include "zekmain/disp/disp_dlg_tbl.h"
 #include "zekmain/disp/disp_dm_evt.h"
@@ -13,51 +13,16 @@
 
 namespace {
 
-using reg_kit::RegEnv;
-
-class SwerEventFiles : public RegEnv {
+class SwerEventFiles : public swer_files_kit::SwerFilesEnv {
 protected:
-    SwerEventFiles()
-    {
-        link_up();
-        zek_setup_set_ss_transfer(setup(), 1);
-        switcher_on(0x9); // M/E1 and P/P
-        sw_evt_reset();
-        disp_get_cur_info()->dlg_info.disp_err = 0;
-        in(LOGID_R, auto_ex_kit::kT0);
-        dur(LOGID_R, 10 * auto_ex_kit::kSec);
-        keycode_dmmod_swer_event();
-        (void)pips();
-    }
-    ~SwerEventFiles() override { sw_evt_reset(); }
+    SwerEventFiles() { link_up(); }
 
     static uint32_t request_id() { return g_FloProcInfo.tolm_uniq_id; }
     static uint32_t uid(int kind, uint32_t id) { return reg_xfer_uid()[kind][id]; }
-    static SW_EVT_MNG_DATA *sw() { return sw_evt_get_mng(); }
-    static SWEVTDATA *events() { return dm_get_swevtdata(dm()); }
     static int err()
     {
         const _DISP_DLG_INFO &d = disp_get_cur_info()->dlg_info;
         return d.disp_err ? static_cast<int>(d.err) : 0;
-    }
-    // A snapshot of `regions` with register `regno` under entry, at an
-    // offset of `seconds` from the top.
-    static void enter_ss(uint32_t regions, uint16_t regno, int seconds)
-    {
-        sw_evt_set_type(DM_SWEVT_TYP_SS);
-        sw()->ss.rgn = regions;
-        sw()->ss.regno = regno;
-        TcSetDurData(&sw()->time.dur, seconds * auto_ex_kit::kSec, TC_TYPE_30ND);
-        sw()->valid |= SW_EVT_VALID_MAP | SW_EVT_VALID_REG | SW_EVT_VALID_DUR;
-    }
-    // The 0x2008 messages sent since the last call.
-    std::vector<std::vector<uint8_t>> sent_2008()
-    {
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto_ex_kit::Pip &p : pips())
-            if (p.aid == 0x2008)
-                out.push_back(p.data);
-        return out;
     }
     // The edit holds snapshot files: the given ones in REG_NEW/.
     void files_with_edit(std::initializer_list<const char *> names)

@@ -339,7 +339,10 @@ TEST_F(Tolm, UnsupportedAndProgressReplies)
 {
     link_up();
     ASSERT_EQ(floReqCopy(FLO_KEY_COPY, "/a", "/b"), 0);
+    // The progress and route notices a line gets before its reply (the
+    // route notice's status byte is the route) leave it pending.
     deliver(reply(0xF0000002, id_of(1) + 1, 0));
+    deliver(reply(0xF000002D, id_of(1) + 1, 1));
     EXPECT_TRUE(keys().empty());
     EXPECT_EQ(g_FloProcInfo.resStatus, FloResProcessing);
     testing::internal::CaptureStderr();

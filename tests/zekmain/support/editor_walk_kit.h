@@ -35,6 +35,9 @@ constexpr uint16_t KeyAllStop = 0x1039;
 constexpr uint16_t KeyEnter = 0x102A;
 constexpr uint16_t KeySplit = 0x1135;
 constexpr uint16_t KeyRecallSeg = 0x1173;
+constexpr uint16_t KeyNote = 0x1008, KeySwerEvent = 0x105D, KeyDmcEvent = 0x115D;
+// F10 as the keyboard sends it while the text pad has it.
+constexpr uint16_t KeyF10Text = 0x00B9;
 // A name typed on the keyboard: its character codes, then line feed to end it.
 constexpr uint16_t KeyLineFeed = 0x000A;
 
