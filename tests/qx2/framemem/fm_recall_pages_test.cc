@@ -6,7 +6,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/fm1_kit.h"
+#include "tests/qx2/support/fm_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class FmRecallPages : public fm1_kit::FmTest {
+class FmRecallPages : public fm_kit::FmTest {
 protected:
     // A bank of 32: the pairs ABC (1, 2) and DEF (3, 4), the main-only XYZ
     // (5).

@@ -7,7 +7,7 @@
 #include "qx2/framemem/pc_fm.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
-#include "tests/qx2/support/fm1_kit.h"
+#include "tests/qx2/support/fm_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ std::vector<Entry> entries()
     return out;
 }
 
-class FmObject : public fm1_kit::FmTest {
+class FmObject : public fm_kit::FmTest {
 protected:
     // A bank of 32: the pair ABC with its sub in the lower register (1 SABC,
     // 2 MABC), the main-only XYZ (3), the sub-only DEF (4) and the

@@ -5,7 +5,7 @@
 #include "qx2/framemem/pc_fm.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/qx2/support/fm1_kit.h"
+#include "tests/qx2/support/fm_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::string command(int id, int k = 0)
 
 const std::string Repos = "Frame Mem@Reposition/Lock@Reposition@Reposition@";
 
-class FmReposLockPages : public fm1_kit::FmTest {};
+class FmReposLockPages : public fm_kit::FmTest {};
 
 TEST_F(FmReposLockPages, RepositionAddressesTheChannelAndInPairModeTheOddOne)
 {

@@ -7,7 +7,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/pane.h"
-#include "tests/qx2/support/fm1_kit.h"
+#include "tests/qx2/support/fm_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class FmFieldInvertPage : public fm1_kit::FmTest {
+class FmFieldInvertPage : public fm_kit::FmTest {
 protected:
     // The pairs ABC (registers 1, 2) and DEF (3, 4) and the main-only XYZ
     // stored in register 300.

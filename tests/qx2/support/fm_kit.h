@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace fm1_kit {
+namespace fm_kit {
 
 class FmTest : public fm2_kit::Fm2Test {
 protected:
@@ -30,4 +30,4 @@ protected:
     const ListDef *list_ = nullptr;
 };
 
-} // namespace fm1_kit
+} // namespace fm_kit

@@ -1,11 +1,11 @@
-#include "tests/qx2/support/fm1_kit.h"
+#include "tests/qx2/support/fm_kit.h"
 
 #include "qx2/draw/scrollbar.h"
 #include "qx2/framemem/pc_fm.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
 
-namespace fm1_kit {
+namespace fm_kit {
 
 namespace {
 
@@ -97,4 +97,4 @@ void FmTest::leave_fm()
     CloseScrollBarAll();
 }
 
-} // namespace fm1_kit
+} // namespace fm_kit
