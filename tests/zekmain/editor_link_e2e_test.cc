@@ -69,7 +69,7 @@ TEST(EditorSettings, StartUpInitialDataPfKeysAndResume)
                    Bytes(f.data.begin() + 3, f.data.begin() + 7) == Bytes{0x7F, 0xFF, 0xFF, 0xFF};
         },
         kWaitMs));
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
+    ASSERT_TRUE(panel->pump_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
     ASSERT_EQ(root.read("/data//zekresume.dat").size(), 11302u);
 
     // Learn PF3: "LEARN PF", "PF3", label "A", "ENTER(TXT)", "CUT", "LEARN PF".
@@ -100,7 +100,7 @@ TEST(EditorSettings, StartUpInitialDataPfKeysAndResume)
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, kWaitMs));
     panel->answer_start_up_reads();
-    ASSERT_TRUE(wait_until([&] { return read_text(log + "2").find("Initializing Done.") != std::string::npos; },
+    ASSERT_TRUE(panel->pump_until([&] { return read_text(log + "2").find("Initializing Done.") != std::string::npos; },
                            30000))
         << read_text(log + "2");
     EXPECT_EQ(root.read("/data//zekresume.dat"), before);

@@ -25,7 +25,7 @@ bool up_and_done(zekmain_stack::StandInVarnix &varnix, Child &zek, std::unique_p
     if (!panel || !panel->seen(0x2000, {0x00, 0x01}, kWaitMs))
         return false;
     panel->answer_start_up_reads();
-    return wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, 20000);
+    return panel->pump_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, 20000);
 }
 
 TEST(ConsEndToEnd, NewProjectFromTheProjectList)

@@ -78,6 +78,15 @@ bool Panel::read_until(const std::function<bool()> &found, int ms)
     return ok;
 }
 
+bool Panel::pump_until(const std::function<bool()> &found, int ms)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!read_until(found, 50))
+        if (std::chrono::steady_clock::now() >= end)
+            return found();
+    return true;
+}
+
 bool Panel::seen(uint16_t aid, const Bytes &data, int ms)
 {
     return read_until([&] { return have(aid, data); }, ms);

@@ -42,6 +42,9 @@ public:
     bool wait(const std::function<bool(const Frame &)> &pred, int ms);
     bool wait_for(uint16_t aid, const Bytes &data, int ms);
     void answer_start_up_reads();
+    // Keeps reading the link (and so answering what the panel answers by
+    // itself) until found() holds or ms pass.
+    bool pump_until(const std::function<bool()> &found, int ms);
 
 private:
     // Reads until found() holds or ms pass.
