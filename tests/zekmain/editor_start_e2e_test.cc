@@ -49,7 +49,7 @@ TEST(EditorLink, StartsUpTakesKeysAndReconnects)
     ASSERT_TRUE(panel->seen(0x000C, {0x25, 0x00, 50}, 20000)) << read_text(log);
     ASSERT_TRUE(panel->seen(0x2003, {0x80, 0x00, 0}, kWaitMs));
     ASSERT_TRUE(panel->seen(0x2004, {0x80, 0x02, 2}, kWaitMs)) << read_text(log);
-    ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
+    ASSERT_TRUE(panel->pump_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; }, kWaitMs));
     EXPECT_TRUE(varnix.root.exists("/data/PROJ/DEFAULT/projinf"));
     EXPECT_TRUE(varnix.root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
 

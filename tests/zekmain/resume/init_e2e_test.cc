@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(panel);
         ASSERT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, kWaitMs)) << read_text(log);
         panel->answer_start_up_reads();
-        ASSERT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; },
+        ASSERT_TRUE(panel->pump_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; },
                                30000))
             << read_text(log);
     }

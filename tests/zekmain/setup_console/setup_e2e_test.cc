@@ -46,7 +46,7 @@ protected:
             return nullptr;
         EXPECT_TRUE(panel->wait_for(0x2000, {0x00, 0x01}, kWaitMs)) << read_text(log);
         panel->answer_start_up_reads();
-        EXPECT_TRUE(wait_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; },
+        EXPECT_TRUE(panel->pump_until([&] { return read_text(log).find("Initializing Done.") != std::string::npos; },
                                30000))
             << read_text(log);
         return panel;

@@ -175,7 +175,9 @@ TEST_F(Main, ScanResultAndScanRequests)
     EXPECT_STREQ(g_FloProcInfo.path, "./PROJ/");
     EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeScanDir);
     EXPECT_EQ(zekInitScanResult(0xF01A), 1);
-    EXPECT_EQ(g_zek_scan_step, uint32_t(ZEK_SCAN_ALL));
+    // The names loaded on the recorders and frame memories are still to
+    // come from the panel.
+    EXPECT_EQ(g_zek_scan_step, uint32_t(ZEK_SCAN_EDL | ZEK_SCAN_PROJ));
 }
 
 TEST_F(Main, KeyboardSetUpResendsTheRememberedModes)
