@@ -535,7 +535,7 @@ const PageProcDef pc_engsetup_panel_config_programbutton_transitionmodule = {
     pc_engsetup_panel_config_programbutton_transitionmodule_create};
 
 const ListDef ls_engsetup_panel_config_programbutton_transitionmodule[] = {
-    {.id = 1, .columns = 2, .rows = 11, .x = 430, .y = 180, .caption = {"No", "Button Assign"}, .width = {40, 200},
+    {.id = 1, .columns = 2, .rows = 11, .x = 430, .y = 180, .caption = {"No", "Button Assign"}, .width = {40, 180},
      .single = 1, .scroll_top = 180, .scroll_bottom = 444},
     swrgrid::kListEnd,
 };

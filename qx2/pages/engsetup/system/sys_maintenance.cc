@@ -38,7 +38,7 @@ const ListDef ls_engsetup_system_maintenance[] = {
      .single = 1, .report_only = 1},
     {.id = 2, .columns = 6, .rows = 5, .x = 100, .y = 154,
      .caption = {"Mount Point", "Pr.", "Size (KB)", "Used (KB)", "Free (KB)", "Device"},
-     .width = {110, 34, 84, 84, 84, 90}, .scroll_top = 154, .scroll_bottom = 285},
+     .width = {110, 34, 74, 74, 74, 88}, .scroll_top = 154, .scroll_bottom = 285},
     {.id = 3, .columns = 4, .rows = 2, .x = 400, .y = 80, .caption = {"", "Size (MB)", "Used (MB)", "Free (MB)"},
      .width = {70, 70, 70, 70}, .single = 1, .report_only = 1},
     swrgrid::kListEnd,

@@ -20,8 +20,8 @@ using swrgrid::grid;
 #define SOL "LOCAL@SetupOpeLock"
 
 const ListDef ls_engsetup_system_maintenance_setupopelock[] = {
-    {.id = 1, .columns = 4, .rows = 10, .x = 100, .y = 80, .caption = {"No", "Menu No", "Menu Name", "Lock"},
-     .width = {40, 90, 300, 60}, .report_only = 1, .scroll_top = 80, .scroll_bottom = 321, .block = 1},
+    {.id = 1, .columns = 4, .rows = 10, .x = 100, .y = 76, .caption = {"No", "Menu No", "Menu Name", "Lock"},
+     .width = {40, 90, 300, 60}, .report_only = 1, .scroll_top = 76, .scroll_bottom = 317, .block = 1},
     swrgrid::kListEnd,
 };
 

@@ -327,10 +327,10 @@ const PageProcDef pc_engsetup_panel_xptassign = {pc_engsetup_panel_xptassign_pro
 
 // Two lists with the arrow between them; jumps and the two settings below.
 const ListDef ls_engsetup_panel_xptassign[] = {
-    {.id = 1, .columns = 4, .rows = 10, .x = 100, .y = 80, .caption = {"No", "Bank/Bus", "Table", "Audio Follow"},
-     .width = {33, 110, 80, 95}, .scroll_top = 80, .scroll_bottom = 322},
-    {.id = 2, .columns = 2, .rows = 10, .x = 505, .y = 80, .caption = {"No", "Table Assign"}, .width = {40, 110},
-     .single = 1, .scroll_top = 80, .scroll_bottom = 322},
+    {.id = 1, .columns = 4, .rows = 10, .x = 100, .y = 76, .caption = {"No", "Bank/Bus", "Table", "Audio Follow"},
+     .width = {33, 110, 80, 95}, .scroll_top = 76, .scroll_bottom = 317},
+    {.id = 2, .columns = 2, .rows = 10, .x = 512, .y = 76, .caption = {"No", "Table Assign"}, .width = {40, 98},
+     .single = 1, .scroll_top = 76, .scroll_bottom = 317},
     swrgrid::kListEnd,
 };
 
