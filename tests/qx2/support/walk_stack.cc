@@ -297,8 +297,10 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     }
     if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
         // A window a touch opened is in the way: its Close key (value
-        // window, keyboard) or the No or OK key of a box, then once more.
+        // window, keyboard, the page jump window opened for Page Set) or
+        // the No or OK key of a box, then once more.
         for (auto [x, y] : {std::pair{400 + 175 + 20, 110 + 10 + 15}, std::pair{4 + 718 + 25, 90 + 15 + 15},
+                            std::pair{WinX + CloseX + 20, WinY + CloseY + 15},
                             std::pair{200 + 210 + 30, 140 + 248 + 15}, std::pair{200 + 155 + 30, 140 + 248 + 15}})
             click(x, y);
         if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
