@@ -83,11 +83,17 @@ struct Exception {
         {page, "frame left inner", nullptr, "the processor area's separator bar"},                             \
         {page, "frame right outer", nullptr, "the processor area's separator bar"},                            \
         {page, "frame right inner", nullptr, "the processor area's separator bar"}
+// The file frame's region block shows the region group a page sets and
+// which of its regions the page's selection holds; the frame drawn again on
+// its own starts from the group's first state.
+#define REGIONS_OF_THE_PAGE(page) {page, "title bar marks", nullptr, "the region block shows the page's regions"}
 const Exception kExceptions[] = {
     BAR_ON_FRAME_LINE(0x63320000),      BAR_ON_FRAME_LINE(0x63360000),      BAR_ON_FRAME_LINE(0x63420000),
     BAR_ON_FRAME_LINE(0x63460000),      SEPARATOR_ACROSS_FRAME(0x21110000), SEPARATOR_ACROSS_FRAME(0x21120000),
-    SEPARATOR_ACROSS_FRAME(0x21310000), SEPARATOR_ACROSS_FRAME(0x21320000), {0, nullptr, nullptr, nullptr},
+    SEPARATOR_ACROSS_FRAME(0x21310000), SEPARATOR_ACROSS_FRAME(0x21320000), REGIONS_OF_THE_PAGE(0x71420000),
+    REGIONS_OF_THE_PAGE(0x71530000),    {0, nullptr, nullptr, nullptr},
 };
+#undef REGIONS_OF_THE_PAGE
 #undef SEPARATOR_ACROSS_FRAME
 #undef BAR_ON_FRAME_LINE
 

@@ -71,11 +71,11 @@ int vqe_count() { return isDualProc_DualLink() ? 4 : 2; }
 
 const ListDef ls_misc_enable_portenable[] = {
     {.id = 1, .columns = 2, .rows = 5, .x = 100, .y = 95, .caption = {"Switcher Port", "Status"}, .width = {130, 100},
-     .report_only = 1},
+     .single = 1, .report_only = 1},
     {.id = 2, .columns = 2, .rows = 2, .x = 345, .y = 95, .caption = {"VQE1 Port", "Status"}, .width = {90, 80},
-     .report_only = 1},
+     .single = 1, .report_only = 1},
     {.id = 3, .columns = 2, .rows = 2, .x = 530, .y = 95, .caption = {"VQE2 Port", "Status"}, .width = {90, 80},
-     .report_only = 1},
+     .single = 1, .report_only = 1},
     {},
 };
 
@@ -90,7 +90,7 @@ const ButtonDef bt_misc_enable_portenable_dp[] = {
 
 const ListDef ls_misc_enable_zek[] = {
     {.id = 1, .columns = 2, .rows = 2, .x = 100, .y = 95, .caption = {"Item", "Status"}, .width = {130, 100},
-     .report_only = 1},
+     .single = 1, .report_only = 1},
     {},
 };
 

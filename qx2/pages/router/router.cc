@@ -42,9 +42,9 @@ ColumnDef vf_router[] = {
 
 const ListDef ls_router_routercontrol[] = {
     {.id = 1, .columns = 4, .rows = 7, .x = 100, .y = 95, .caption = {"Dest Btn #", " Protect", "Dest Name", "Src Name"},
-     .width = {70, 60, 120, 120}, .report_only = 1},
+     .width = {70, 60, 120, 120}, .report_only = 1, .scroll_top = 95, .scroll_bottom = 270},
     {.id = 2, .columns = 2, .rows = 4, .x = 520, .y = 95, .caption = {"Lvl Btn #", "Level Assign"}, .width = {70, 90},
-     .report_only = 1},
+     .single = 1, .report_only = 1},
     {},
 };
 
@@ -264,8 +264,10 @@ int router_tally(const char *path, const char *value)
         LblBtnAssignLevel = v;
         level_lamp();
     } else if (!std::strcmp(path, "Router@Router Control@Protect Status")) {
-        if (std::strlen(value) != 16 || std::strspn(value, "0123456789abcdefABCDEF") != 16)
+        if (std::strlen(value) != 16 || std::strspn(value, "0123456789abcdefABCDEF") != 16) {
+            Log_Output(3, LOGMOD_REGISTER_PAGES, "Protect Status \"%.40s\" is not 16 hex digits, refused", value);
             return -1;
+        }
         for (int g = 0; g < 4; g++) {
             char group[5];
             std::memcpy(group, value + 12 - 4 * g, 4);

@@ -92,7 +92,14 @@ void draw_button(int i, const char *picture, uint32_t colour, const char *name, 
         TDL_PutS(r.left - 18, r.top - 18, GFX_Get("Lock_On_Button_Bk"));
     if (!picture)
         return;
-    TDL_PutS(r.left, r.top, GFX_Get(picture));
+    // The picture is larger than the button: only the button's rectangle of
+    // it is drawn, so the last column and row stay inside the work area.
+    SDL_Surface *pic = GFX_Get(picture);
+    if (pic && Screen) {
+        SDL_Rect src = {0, 0, static_cast<Uint16>(r.right - r.left + 1), static_cast<Uint16>(r.bottom - r.top + 1)};
+        SDL_Rect dst = {static_cast<Sint16>(r.left), static_cast<Sint16>(r.top), 0, 0};
+        SDL_BlitSurface(pic, &src, Screen, &dst);
+    }
     name_in(r, name, colour);
 }
 
@@ -250,11 +257,11 @@ int router_name_lines(const char *name, char line1[20], char line2[20], int *fon
     return line2[0] ? 2 : 1;
 }
 
-void router_src_tbl_assign()
+namespace {
+
+// Drops the source-name subscriptions of every table that has them.
+void router_src_tbl_remove()
 {
-    int t = dest_table();
-    if (RouterTblAddFlag[t])
-        return;
     for (int k = 0; k < RTR_TABLES; k++) {
         if (!RouterTblAddFlag[k])
             continue;
@@ -262,6 +269,16 @@ void router_src_tbl_assign()
             Net_SendCommandFormat("remove Router@Router Control@Src Btn Name@TBL %d@%d", k + 1, s);
         RouterTblAddFlag[k] = 0;
     }
+}
+
+} // namespace
+
+void router_src_tbl_assign()
+{
+    int t = dest_table();
+    if (RouterTblAddFlag[t])
+        return;
+    router_src_tbl_remove();
     for (int s = 1; s <= RTR_SOURCES; s++)
         Net_SendCommandFormat("add Router@Router Control@Src Btn Name@TBL %d@%d", t + 1, s);
     RouterTblAddFlag[t] = 1;
@@ -270,7 +287,10 @@ void router_src_tbl_assign()
 int pc_router_routercontrol_edit_create(int flag)
 {
     if (!flag) {
+        // The names of the last table shown go with the page: nothing else
+        // reads them.
         subscribe("remove", true);
+        router_src_tbl_remove();
         return 1;
     }
     subscribe("add", false);

@@ -29,7 +29,7 @@ const int LinkBMisc_Mask = 1;
 
 const ListDef ls_misc_safetitle[] = {
     {.id = 1, .columns = 3, .rows = 8, .x = 100, .y = 95, .caption = {"No", "Output Name", "Safe Title"},
-     .width = {60, 150, 300}, .report_only = 1},
+     .width = {60, 150, 300}, .report_only = 1, .scroll_top = 95, .scroll_bottom = 292},
     {},
 };
 

@@ -719,9 +719,9 @@ int pc_user_util_page_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t
 
 const ListDef ls_user_util_macro[] = {
     {.id = 1, .columns = 3, .rows = 8, .x = 100, .y = 110, .caption = {"No", "Name", "L/E"}, .width = {40, 180, 40},
-     .report_only = 1},
+     .report_only = 1, .scroll_top = 110, .scroll_bottom = 307},
     {.id = 2, .columns = 2, .rows = 1, .x = 430, .y = 110, .caption = {"Menu Macro Register", ""},
-     .width = {150, 40}, .report_only = 1},
+     .width = {150, 40}, .single = 1, .report_only = 1},
     {},
 };
 

@@ -67,6 +67,8 @@ TEST_F(Router, ProtectStatusGroupsFromTheRight)
     }
     EXPECT_EQ(router_tally("Router@Router Control@Protect Status", "000000000000001"), -1);
     EXPECT_EQ(router_tally("Router@Router Control@Protect Status", "000000000000000G"), -1);
+    EXPECT_NE(log().find("Protect Status \"000000000000000G\" is not 16 hex digits, refused"), std::string::npos)
+        << log();
 }
 
 TEST_F(Router, NotificationsOutOfRangeChangeNothing)
@@ -230,6 +232,30 @@ TEST_F(Router, SwitchSendsRemovesThenAdds)
     EXPECT_EQ(s[128], "add Router@Router Control@Src Btn Name@TBL 3@1");
     EXPECT_EQ(RouterTblAddFlag[0], 0);
     EXPECT_EQ(RouterTblAddFlag[2], 1);
+}
+
+// Closing Change Xpt drops the source names of the table it showed; the
+// next opening subscribes them again.
+TEST_F(Router, ClosingChangeXptRemovesTheSourceNames)
+{
+    st_dest_select = 2;
+    open_page(PageRow_RouterChangeXpt);
+    notify(kRtr + "TableSet#2,4");
+    touch_button(0);
+    touch_button(1);
+    ASSERT_EQ(RouterTblAddFlag[3], 1);
+    sent();
+    open_page(PageRow_RouterControl);
+    std::vector<std::string> s = lines("remove Router@Router Control@Src Btn Name@");
+    ASSERT_EQ(s.size(), 128u);
+    EXPECT_EQ(s[0], "remove Router@Router Control@Src Btn Name@TBL 4@1");
+    EXPECT_EQ(s[127], "remove Router@Router Control@Src Btn Name@TBL 4@128");
+    for (int f : RouterTblAddFlag)
+        EXPECT_EQ(f, 0);
+    open_page(PageRow_RouterChangeXpt);
+    s = lines("add Router@Router Control@Src Btn Name@");
+    ASSERT_EQ(s.size(), 128u);
+    EXPECT_EQ(s[0], "add Router@Router Control@Src Btn Name@TBL 4@1");
 }
 
 TEST_F(Router, SourceTouchesSendAndRespectInhibitAndEmptyPositions)
