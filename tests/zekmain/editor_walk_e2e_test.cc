@@ -38,10 +38,32 @@ using namespace editor_walk;
 // refuses the empty edit with the reason an auto edit is not possible;
 // SWER EVENT opens the switcher-event dialog, its TRANS key the choice of
 // the bank, RET goes back to the dialog and closes it; DMC EVENT opens and
-// RET closes the DMC-event dialog; EDL and PROJ open the file console's lists, their folders given a fixed time first
+// RET closes the DMC-event dialog; LIST MNG opens the list-management
+// dialog, whose functions answer "EDIT NOT FOUND" on the empty list and whose
+// F10 turns to its second page; two cuts from P1 are then composed from
+// typed timecodes and stored, and with them in the list LIST MNG opens MOVE,
+// COPY, MODIFY (and its reel-name step), SORT (and its EDIT # step),
+// RENUMBER, CLEAN UP, ADV CLNUP (and its AUTO CLP choice) and Q-TRACE, RET
+// closing each; REEL SUM opens the reel summary, whose two ENTERs list the
+// reels of both edits, and GAP the gap list, whose V finds the gap between
+// them; EDL and PROJ open the file console's lists, their folders given a fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
+// Two cuts from P1, ten seconds each, recorded from 01:00:00:00 and from
+// 01:00:20:00: a gap of ten seconds lies between them on the recorder.
+std::vector<uint16_t> cut_from_p1(const char *player_in, const char *recorder_in)
+{
+    std::vector<uint16_t> keys = {KeyCut, KeyP1};
+    for (const auto &part : {digit_keys(player_in), std::vector<uint16_t>{KeySetIn, KeyRecorder},
+                             digit_keys(recorder_in), std::vector<uint16_t>{KeySetIn}, digit_keys("00001000"),
+                             std::vector<uint16_t>{KeySetDur}})
+        keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
+std::vector<uint16_t> first_edit() { return cut_from_p1("01000000", "01000000"); }
+std::vector<uint16_t> second_edit() { return cut_from_p1("01100000", "01002000"); }
+
 const std::vector<Step> &steps()
 {
     static const std::vector<Step> list = {
@@ -113,6 +135,41 @@ const std::vector<Step> &steps()
         {"note", {KeyNote}},
         {"note_typed", {'W', 'A', 'L', 'K'}},
         {"note_cancelled", {KeyF10Text}},
+        {"list_management", {KeyListMng}},
+        {"list_management_without_edits", {fkey(2)}},
+        {"list_management_second_page", {KeyF10}},
+        {"list_management_closed", {KeyRet}},
+        {"first_edit_composed", first_edit()},
+        {"first_edit_stored", {KeyStore}},
+        {"second_edit_composed", second_edit()},
+        {"second_edit_stored", {KeyStore}},
+        {"list_management_with_edits", {KeyListMng}},
+        {"list_management_move", {fkey(2)}},
+        {"list_management_move_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_copy", {KeyListMng, fkey(3)}},
+        {"list_management_copy_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_modify", {KeyListMng, fkey(4)}},
+        {"list_management_modify_reel_name", {fkey(1)}},
+        {"list_management_modify_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_sort", {KeyListMng, fkey(5)}},
+        {"list_management_sort_edit_number", {fkey(1)}},
+        {"list_management_sort_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_renumber", {KeyListMng, fkey(6)}},
+        {"list_management_renumber_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_clean_up", {KeyListMng, fkey(7)}},
+        {"list_management_clean_up_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_second_page_with_edits", {KeyListMng, KeyF10}},
+        {"list_management_adv_clean_up", {fkey(7)}},
+        {"list_management_adv_clean_up_auto", {fkey(2)}},
+        {"list_management_adv_clean_up_closed", {KeyRet}, "second_edit_stored"},
+        {"list_management_quick_trace", {KeyListMng, KeyF10, fkey(6)}},
+        {"list_management_quick_trace_closed", {KeyRetText}, "second_edit_stored"},
+        {"reel_summary", {KeyReelSum}},
+        {"reel_summary_listed", {KeyEnter, KeyEnter}},
+        {"reel_summary_closed", {KeyRet}, "second_edit_stored"},
+        {"gap_list", {KeyGap}},
+        {"gap_list_video", {fkey(1)}},
+        {"gap_list_closed", {KeyRet}, "second_edit_stored"},
         // The list's edit image is written as the key is pressed: its time
         // is left out.
         {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},

@@ -40,6 +40,16 @@ std::string tail(const std::string &s) { return s.size() > 4000 ? s.substr(s.siz
 
 } // namespace
 
+std::vector<uint16_t> digit_keys(const char *digits)
+{
+    static constexpr uint16_t code[10] = {0x1049, 0x1044, 0x1048, 0x104D, 0x1043,
+                                          0x1047, 0x104C, 0x1042, 0x1046, 0x104B};
+    std::vector<uint16_t> keys;
+    for (const char *d = digits; *d; ++d)
+        keys.push_back(code[*d - '0']);
+    return keys;
+}
+
 uint32_t pixel_of(SDL_Surface *s, int x, int y)
 {
     const uint8_t *p = static_cast<const uint8_t *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;

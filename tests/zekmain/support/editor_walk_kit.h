@@ -36,12 +36,19 @@ constexpr uint16_t KeyEnter = 0x102A;
 constexpr uint16_t KeySplit = 0x1135;
 constexpr uint16_t KeyRecallSeg = 0x1173;
 constexpr uint16_t KeyNote = 0x1008, KeySwerEvent = 0x105D, KeyDmcEvent = 0x115D;
+constexpr uint16_t KeyListMng = 0x1003, KeyGap = 0x1064, KeyReelSum = 0x1065;
+constexpr uint16_t KeyRecorder = 0x101E, KeyP1 = 0x101F, KeySetIn = 0x1041, KeySetDur = 0x104A;
 // F10 as the keyboard sends it while the text pad has it.
 constexpr uint16_t KeyF10Text = 0x00B9;
 // A name typed on the keyboard: its character codes, then line feed to end it.
 constexpr uint16_t KeyLineFeed = 0x000A;
+// RET as the keyboard sends it while the text pad has it.
+constexpr uint16_t KeyRetText = 0x000D;
 
 constexpr uint16_t fkey(int n) { return static_cast<uint16_t>(KeyF1 + n - 1); }
+
+// The digit keys of a timecode typed on the keyboard, in order.
+std::vector<uint16_t> digit_keys(const char *digits);
 
 struct FreeSurface {
     void operator()(SDL_Surface *s) const { SDL_FreeSurface(s); }
