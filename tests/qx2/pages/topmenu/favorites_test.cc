@@ -318,11 +318,14 @@ TEST_F(Favorites, ShortcutPageButtonsFollowTheGroupAndTheRun)
     EXPECT_FALSE(disabled(2));
     EXPECT_TRUE(disabled(3)); // register 13 is empty
     EXPECT_TRUE(disabled(54));
+    // A run waiting out a long pause between its events.
     GL_MenuMacro_Run = 1;
+    GL_MenuMacro_Pause = 1000000;
     tick();
     EXPECT_TRUE(disabled(2));
     EXPECT_FALSE(disabled(54));
     GL_MenuMacro_Run = 0;
+    GL_MenuMacro_Pause = 0;
     tick();
     EXPECT_FALSE(disabled(2));
     lmsg(LMSG_BTNSEL, MsgArg("LOCAL@Utility@Menu Shortcut@Shortcut@Jump"), MsgArg("2"));
@@ -517,7 +520,8 @@ TEST_F(Favorites, MenuMacroSetAssignsAndClears)
     lmsg(LMSG_KNOBVAR, 1, 23);
     sent();
     press("LOCAL@Top Menu@Macro Set@Set");
-    EXPECT_EQ(puts(), (std::vector<std::string>{"put " + kShortcut + "1#3,1,00000023,0,"}));
+    // An empty register gives the slot its default name.
+    EXPECT_EQ(puts(), (std::vector<std::string>{"put " + kShortcut + "1#3,1,00000023,0,MMCR23"}));
     EXPECT_EQ(GL_CreatePage, 0x00230000u);
     notify(kShortcut + "1#3,1,00000023,0,M");
     EXPECT_STREQ(LS_GetData(2, 1, 0), "23");
