@@ -83,11 +83,25 @@ struct Exception {
         {page, "frame left inner", nullptr, "the processor area's separator bar"},                             \
         {page, "frame right outer", nullptr, "the processor area's separator bar"},                            \
         {page, "frame right inner", nullptr, "the processor area's separator bar"}
+// The touch panel calibration page owns the whole screen: no base frame,
+// the screen black with the targets.
+#define WHOLE_SCREEN(page)                                                                                     \
+    {page, "frame left outer", nullptr, "owns the whole screen"},                                              \
+        {page, "frame left inner", nullptr, "owns the whole screen"},                                          \
+        {page, "frame top outer", nullptr, "owns the whole screen"},                                           \
+        {page, "frame top inner", nullptr, "owns the whole screen"},                                           \
+        {page, "frame right outer", nullptr, "owns the whole screen"},                                         \
+        {page, "frame right inner", nullptr, "owns the whole screen"},                                         \
+        {page, "frame bottom outer", nullptr, "owns the whole screen"},                                        \
+        {page, "frame bottom inner", nullptr, "owns the whole screen"},                                        \
+        {page, "title bar marks", nullptr, "owns the whole screen"}
 const Exception kExceptions[] = {
     BAR_ON_FRAME_LINE(0x63320000),      BAR_ON_FRAME_LINE(0x63360000),      BAR_ON_FRAME_LINE(0x63420000),
     BAR_ON_FRAME_LINE(0x63460000),      SEPARATOR_ACROSS_FRAME(0x21110000), SEPARATOR_ACROSS_FRAME(0x21120000),
-    SEPARATOR_ACROSS_FRAME(0x21310000), SEPARATOR_ACROSS_FRAME(0x21320000), {0, nullptr, nullptr, nullptr},
+    SEPARATOR_ACROSS_FRAME(0x21310000), SEPARATOR_ACROSS_FRAME(0x21320000), WHOLE_SCREEN(0x73270001),
+    {0, nullptr, nullptr, nullptr},
 };
+#undef WHOLE_SCREEN
 #undef SEPARATOR_ACROSS_FRAME
 #undef BAR_ON_FRAME_LINE
 
