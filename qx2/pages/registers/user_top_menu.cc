@@ -253,10 +253,11 @@ PageTable PageTableRows[] = {
     PageRow_PnlJoyTrackModule,
     PageRow_PnlXptAssign,
     PageRow_PnlPrefsUtility,
-    // Engineering Setup, Panel: Config (7321), DSK Fader Assign (7321.1), Device Interface (7325), GPI Input (7325.1),
-    // Maintenance (7327), Touch Panel Calibration (7327.1)
+    // Engineering Setup, Panel: Config (7321), DSK Fader Assign (7321.1), 10 Key Region Assign (7321.7),
+    // Device Interface (7325), GPI Input (7325.1), Maintenance (7327), Touch Panel Calibration (7327.1)
     PageRow_PnlConfig,
     PageRow_PnlDskFaderAssign,
+    PageRow_PnlTenKeyRegionAssign,
     PageRow_PnlDevInterface,
     PageRow_PnlGpiInput,
     PageRow_PnlMaintenance,

@@ -1,8 +1,8 @@
 // End to end on the real stack: the processor simulator plays the panel,
 // the real Varnix serves the menu text protocol and the real qx2 runs under
 // Xvfb. The Xpt Assign page's table and audio-follow settings, the
-// Prefs/Utility page's button assignments and the GPI Input page's ports
-// are read from the panel, and a touch on the pages puts a new setting that
+// Prefs/Utility page's button assignments, the GPI Input page's ports and
+// the Panel Config page's bank rows are read from the panel, and a touch on the pages puts a new setting that
 // reaches the panel and comes back to qx2.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/swr_daemon_stack.h"
@@ -21,6 +21,7 @@ using swr_daemon_stack::grid_y;
 
 const std::string XA = "Engineering Setup@Panel@Xpt Assign@";
 const std::string PU = "Engineering Setup@Panel@Prefs/Utility@";
+const std::string PC = "Engineering Setup@Panel@Config@";
 const std::string GI = "Engineering Setup@Panel@Device Interface@GPI Input@";
 
 class PanelSetupPagesWithDaemon : public swr_daemon_stack::SetupStack {
@@ -121,6 +122,25 @@ TEST_F(PanelSetupPagesWithDaemon, GpiInputReadsThePortsAndActionSetReachesThePan
     press(38);
     ASSERT_TRUE(sent_line("put " + GI + "1#0x02,0x0009,0x0000,0x0000", Long, from)) << tail(from);
     EXPECT_TRUE(answered(GI + "1#0x02,0x0009,0x0000,0x0000", answers_from)) << tail(from);
+    EXPECT_TRUE(qx2.running());
+}
+
+TEST_F(PanelSetupPagesWithDaemon, PanelConfigReadsTheRowsAndAnAssignmentReachesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {}));
+    size_t from = sent_size(), answers_from = answers().size();
+    ASSERT_NO_FATAL_FAILURE(open("7321", "read " + PC + "MP2 Main/Sub Assign@Main/Sub Assign@4th Row"));
+    EXPECT_TRUE(sent_line("add " + PC + "M/E Operation@P/P", Long, from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(PC + "M/E Assign@1st Row#", answers_from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(PC + "M/E Operation@M/E-1#", answers_from)) << tail(from);
+    ASSERT_TRUE(lines_drawn());
+    // M/E3 on the first row (the cursor row): the panel gets it and
+    // reports it back.
+    from = sent_size();
+    answers_from = answers().size();
+    press(19);
+    ASSERT_TRUE(sent_line("put " + PC + "M/E Assign@1st Row#M/E-3", Long, from)) << tail(from);
+    EXPECT_TRUE(answered(PC + "M/E Assign@1st Row#M/E-3", answers_from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
