@@ -27,6 +27,7 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "qx2/runtime/touch_layer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -288,6 +289,7 @@ int init()
         std::exit(1);
     }
     Log_Init(GL_LogFileName, 1000000);
+    TouchLayer_Load();
     if (is_hdderror() == 1 && GL_DebugMode == 0) {
         Log_SetLevel(100);
         GL_IsRamDisk = 1;
@@ -514,8 +516,10 @@ int MainLoop_Pass()
     Net_SendBinCommandQueue();
     int quit_seen = 0;
     SDL_Event ev;
-    if (SDL_PollEvent(&ev))
+    if (SDL_PollEvent(&ev)) {
+        TouchLayer_Apply(&ev);
         MainLoop_Event(ev, &quit_seen);
+    }
     else
         MBDown = 0;
     if (GL_CreatePage && !GL_ScreenSaver_Now && !GetWindow() && !Pane_GetActiveID()) {

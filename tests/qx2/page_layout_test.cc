@@ -87,12 +87,25 @@ struct Exception {
 // which of its regions the page's selection holds; the frame drawn again on
 // its own starts from the group's first state.
 #define REGIONS_OF_THE_PAGE(page) {page, "title bar marks", nullptr, "the region block shows the page's regions"}
+// The touch panel calibration page owns the whole screen: no base frame,
+// the screen black with the targets.
+#define WHOLE_SCREEN(page)                                                                                     \
+    {page, "frame left outer", nullptr, "owns the whole screen"},                                              \
+        {page, "frame left inner", nullptr, "owns the whole screen"},                                          \
+        {page, "frame top outer", nullptr, "owns the whole screen"},                                           \
+        {page, "frame top inner", nullptr, "owns the whole screen"},                                           \
+        {page, "frame right outer", nullptr, "owns the whole screen"},                                         \
+        {page, "frame right inner", nullptr, "owns the whole screen"},                                         \
+        {page, "frame bottom outer", nullptr, "owns the whole screen"},                                        \
+        {page, "frame bottom inner", nullptr, "owns the whole screen"},                                        \
+        {page, "title bar marks", nullptr, "owns the whole screen"}
 const Exception kExceptions[] = {
     BAR_ON_FRAME_LINE(0x63320000),      BAR_ON_FRAME_LINE(0x63360000),      BAR_ON_FRAME_LINE(0x63420000),
     BAR_ON_FRAME_LINE(0x63460000),      SEPARATOR_ACROSS_FRAME(0x21110000), SEPARATOR_ACROSS_FRAME(0x21120000),
     SEPARATOR_ACROSS_FRAME(0x21310000), SEPARATOR_ACROSS_FRAME(0x21320000), REGIONS_OF_THE_PAGE(0x71420000),
-    REGIONS_OF_THE_PAGE(0x71530000),    {0, nullptr, nullptr, nullptr},
+    REGIONS_OF_THE_PAGE(0x71530000),    WHOLE_SCREEN(0x73270001),           {0, nullptr, nullptr, nullptr},
 };
+#undef WHOLE_SCREEN
 #undef REGIONS_OF_THE_PAGE
 #undef SEPARATOR_ACROSS_FRAME
 #undef BAR_ON_FRAME_LINE

@@ -26,6 +26,9 @@
 #include "qx2/pages/engsetup/module/modbtn.h"
 #include "qx2/pages/engsetup/module/transmod.h"
 #include "qx2/pages/engsetup/prefs/prefs_utility.h"
+#include "qx2/pages/engsetup/config/panel_config.h"
+#include "qx2/pages/engsetup/devif/gpi_input.h"
+#include "qx2/pages/engsetup/mainte/mainte.h"
 #include "qx2/pages/engsetup/xpt/xpt_assign.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
 #include "qx2/pages/engsetup/swr/link/swr_link.h" // the Link tab
@@ -250,6 +253,15 @@ PageTable PageTableRows[] = {
     PageRow_PnlJoyTrackModule,
     PageRow_PnlXptAssign,
     PageRow_PnlPrefsUtility,
+    // Engineering Setup, Panel: Config (7321), DSK Fader Assign (7321.1), 10 Key Region Assign (7321.7),
+    // Device Interface (7325), GPI Input (7325.1), Maintenance (7327), Touch Panel Calibration (7327.1)
+    PageRow_PnlConfig,
+    PageRow_PnlDskFaderAssign,
+    PageRow_PnlTenKeyRegionAssign,
+    PageRow_PnlDevInterface,
+    PageRow_PnlGpiInput,
+    PageRow_PnlMaintenance,
+    PageRow_PnlTouchCalibration,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

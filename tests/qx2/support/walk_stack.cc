@@ -140,7 +140,6 @@ const ListedPage kListed[] = {
     {0x71110000, "FILE key", "not built yet"},
     {0x74110000, "DIAG key", "not built yet"},
     {0x73110000, "Engineering Setup: System", "not built yet"},
-    {0x73210000, "Engineering Setup: Panel", "not built yet"},
     {0x73410000, "Engineering Setup: VQE", "not built yet"},
     {0x73510000, "Engineering Setup: DCU", "not built yet"},
     {0x73610000, "Engineering Setup: Router/Tally", "not built yet"},

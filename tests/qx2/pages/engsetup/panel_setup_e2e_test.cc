@@ -1,9 +1,9 @@
 // End to end on the real stack: the processor simulator plays the panel,
 // the real Varnix serves the menu text protocol and the real qx2 runs under
-// Xvfb. The Xpt Assign page's table and audio-follow settings and the
-// Prefs/Utility page's button assignments are read from the panel, and a
-// touch on the pages puts a new setting that reaches the panel and comes
-// back to qx2.
+// Xvfb. The Xpt Assign page's table and audio-follow settings, the
+// Prefs/Utility page's button assignments, the GPI Input page's ports and
+// the Panel Config page's bank rows are read from the panel, and a touch on the pages puts a new setting that
+// reaches the panel and comes back to qx2.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/swr_daemon_stack.h"
 #include "tests/support/support.h"
@@ -21,6 +21,8 @@ using swr_daemon_stack::grid_y;
 
 const std::string XA = "Engineering Setup@Panel@Xpt Assign@";
 const std::string PU = "Engineering Setup@Panel@Prefs/Utility@";
+const std::string PC = "Engineering Setup@Panel@Config@";
+const std::string GI = "Engineering Setup@Panel@Device Interface@GPI Input@";
 
 class PanelSetupPagesWithDaemon : public swr_daemon_stack::SetupStack {
 protected:
@@ -95,6 +97,50 @@ TEST_F(PanelSetupPagesWithDaemon, PrefsUtilityReadsTheButtonsAndActionSetReaches
     click(grid_x(38), grid_y(38));
     ASSERT_TRUE(sent_line("put " + PU + "Set@0#0,0", Long, from)) << tail(from);
     EXPECT_TRUE(answered(PU + "Set@0#0,0", answers_from)) << tail(from);
+    EXPECT_TRUE(qx2.running());
+}
+
+TEST_F(PanelSetupPagesWithDaemon, GpiInputReadsThePortsAndActionSetReachesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {}));
+    size_t from = sent_size(), answers_from = answers().size();
+    ASSERT_NO_FATAL_FAILURE(open("7325.1", "add " + GI + "8"));
+    EXPECT_TRUE(sent_line("read Engineering Setup@Panel@Xpt Assign@Source@List", Long, from)) << tail(from);
+    // The panel's ports never written: no operation, no action.
+    EXPECT_TRUE(answered(GI + "1#0x00,0x0000,0x0000,0x0000", answers_from)) << tail(from);
+    ASSERT_TRUE(lines_drawn());
+    // _RISING, then Common/Setup, the sixth action ("KF Run"), Action Set:
+    // port 1 gets the key-frame run, which the panel stores and reports.
+    from = sent_size();
+    answers_from = answers().size();
+    press(49);
+    ASSERT_TRUE(lines_drawn());
+    press(37);
+    ASSERT_TRUE(lines_drawn());
+    click(546, 76 + 22 * 6 + 11);
+    ASSERT_TRUE(lines_drawn());
+    press(38);
+    ASSERT_TRUE(sent_line("put " + GI + "1#0x02,0x0009,0x0000,0x0000", Long, from)) << tail(from);
+    EXPECT_TRUE(answered(GI + "1#0x02,0x0009,0x0000,0x0000", answers_from)) << tail(from);
+    EXPECT_TRUE(qx2.running());
+}
+
+TEST_F(PanelSetupPagesWithDaemon, PanelConfigReadsTheRowsAndAnAssignmentReachesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {}));
+    size_t from = sent_size(), answers_from = answers().size();
+    ASSERT_NO_FATAL_FAILURE(open("7321", "read " + PC + "MP2 Main/Sub Assign@Main/Sub Assign@4th Row"));
+    EXPECT_TRUE(sent_line("add " + PC + "M/E Operation@P/P", Long, from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(PC + "M/E Assign@1st Row#", answers_from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(PC + "M/E Operation@M/E-1#", answers_from)) << tail(from);
+    ASSERT_TRUE(lines_drawn());
+    // M/E3 on the first row (the cursor row): the panel gets it and
+    // reports it back.
+    from = sent_size();
+    answers_from = answers().size();
+    press(19);
+    ASSERT_TRUE(sent_line("put " + PC + "M/E Assign@1st Row#M/E-3", Long, from)) << tail(from);
+    EXPECT_TRUE(answered(PC + "M/E Assign@1st Row#M/E-3", answers_from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
