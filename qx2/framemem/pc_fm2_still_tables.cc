@@ -4,6 +4,8 @@
 // high), ids 17-22, 33-38 and 49-54; the Pair button sits at 602,169.
 // A command "LOCAL" is replaced by the page when it is built.
 #include "qx2/framemem/pc_fm2_still.h"
+#include "qx2/framemem/pc_fm.h"
+#include "qx2/framemem/pc_fm_local.h"
 
 #include "qx2/objects/nb_registry.h"
 
@@ -192,6 +194,77 @@ const ButtonDef bt_fmem2_still_composite_ptrnadj[] = {
     kButtonEnd,
 };
 
+// The first generation's Freeze and Composite pages: the common buttons
+// of its menu first, the rows of the newer pages after them, with a plain
+// enable and no Freeze & Store.
+const ButtonDef bt_fmem_edit_freeze[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(17, "Freeze\nEnable", nullptr, BT_TOGGLE, "LOCAL"),
+    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(33, "Video\nProcess", "@Video Process", BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_vproc_vproc)),
+    grid(34, "Unity", "@Video Process", BT_EXECUTE, "LOCAL"),
+    grid(35, "Box Mask", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_boxmask)),
+    grid(36, "Mask Link", nullptr, BT_TOGGLE, kMaskLink),
+    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"),
+    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"),
+    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"),
+    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"),
+    grid(53, "Store", nullptr, BT_EXECUTE, "LOCAL@Frame Memory@Edit@Freeze@Store#*"),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_edit_composite[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(17, "Edit\nEnable", nullptr, BT_TOGGLE, "LOCAL"),
+    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(19, "Frgd\nColor", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_composite_type_frgdcolor)),
+    grid(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, "LOCAL"),
+    grid(21, "Input\nAdjust", nullptr, BT_JMP, "#21220001"),
+    grid(22, "Pattern\nAdjust", nullptr, BT_JMP, "#21220002"),
+    grid(33, "Pattern\nKey", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_ptrnkey)),
+    grid(34, "Ext Key", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_extkey)),
+    grid(35, "Mix", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_mix)),
+    grid(36, "Nam", "Type", BT_SELECTOR_RELEASE, "LOCAL"),
+    grid(37, "Key Invert", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Key Invert#*"),
+    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"),
+    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"),
+    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"),
+    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"),
+    grid(53, "Store", nullptr, BT_EXECUTE, kCompositeStore),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_edit_composite_inputadj[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(17, "Edit\nEnable", nullptr, BT_TOGGLE, "LOCAL"),
+    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(19, "Frgd\nColor", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_composite_type_frgdcolor)),
+    grid(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, "LOCAL"),
+    grid(33, "Video\nProcess", "@Video Process", BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_vproc_vproc)),
+    grid(34, "Unity", "@Video Process", BT_EXECUTE, "LOCAL"),
+    grid(35, "Box Mask", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_boxmask)),
+    grid(36, "Mask Link", nullptr, BT_TOGGLE, kMaskLink),
+    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"),
+    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"),
+    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"),
+    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"),
+    grid(53, "Store", nullptr, BT_EXECUTE, kCompositeStore),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_edit_composite_ptrnadj[] = {
+    grid(17, "Pattern\nSelect", nullptr, BT_JMP, "#21220003"),
+    grid(22, "Multi", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Multi#*",
+         knobs(nb_fmem_edit_composite_ptrnadj_multi)),
+    grid(33, "Position", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Position#*",
+         knobs(nb_fmem_edit_composite_ptrnadj_position)),
+    grid(35, "Aspect", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Aspect#*",
+         knobs(nb_fmem_edit_composite_ptrnadj_aspect)),
+    grid(36, "Rotation\nAngle", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Rotation Angle#*",
+         knobs(nb_fmem_edit_composite_ptrnadj_angle)),
+    kButtonEnd,
+};
+
 namespace {
 
 // The pattern selector of page 2513.3 finds its column by name.
@@ -296,6 +369,33 @@ const ButtonDef bt_fmem2_still_createkeyframe[] = {
     grid(33, "Create\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Create#*"),
     grid(49, "Append\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Append#*"),
     kButtonEnd,
+};
+
+// The first generation's record page: no File Name button (the switcher
+// names the recording); its key-frame page with the common buttons.
+const ButtonDef bt_fmem_animation_record[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(33, "Record\nEnable", nullptr, BT_TOGGLE, "LOCAL@Animation@RecEnable#*"),
+    grid(34, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(35, "Duration", nullptr, BT_JMP_10, "LOCAL@Animation@Duration#*"),
+    grid(49, "Record", nullptr, BT_EXECUTE, "LOCAL@Animation@Record#*"),
+    grid(50, "Stop", nullptr, BT_EXECUTE, "LOCAL@Animation@Stop#*"),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_animation_createkeyframe[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(33, "Create\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Create#*"),
+    grid(49, "Append\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Append#*"),
+    kButtonEnd,
+};
+
+// The frame viewed reaches the page as a local knob.
+const KnobDef nb_fmem_animation[] = {
+    {1, "Scroll", 16, 1, 1, "Panel@Common@Knob0", 10},
+    {3, "Viewer", 16, 1, 1, "LOCAL@Panel@Common@Knob2", 10},
+    {5, "Register", 16, 1, 99, "Panel@Common@Knob4", 10},
+    kKnobEnd,
 };
 
 // Panel knobs that keep their value: the sequence row, the frame viewed
