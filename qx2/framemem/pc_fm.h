@@ -192,13 +192,8 @@ inline constexpr PageTable PageRow_FmemExternalHddBackupRestore = {
     0,
 };
 
-// The menu heads: the column of the menu and nothing of their own.
-#define FMEM_MENU_HEAD(name, id, base, item, entry)                                                    \
-    inline constexpr PageTable name = {id, {"Frame Memory", item}, {{OBJ_BA, &base, 0}, {OBJ_VF, vf_fmem, entry}}, 0}
-FMEM_MENU_HEAD(PageRow_FmemHeadRecall, 0x21100000, base_main, "Recall", 1);
-FMEM_MENU_HEAD(PageRow_FmemHeadEdit, 0x21200000, base_main, "Edit", 2);
-FMEM_MENU_HEAD(PageRow_FmemHeadReposLock, 0x21300000, base_main, "Reposition / Lock", 3);
-FMEM_MENU_HEAD(PageRow_FmemHeadFile, 0x21400000, base_main, "File", 4);
-FMEM_MENU_HEAD(PageRow_FmemHeadAnimation, 0x21500000, base_main, "Animation", 5);
-FMEM_MENU_HEAD(PageRow_FmemHeadExternalHdd, 0x21600001, base_file_main, "External HDD", 6);
-#undef FMEM_MENU_HEAD
+// The External HDD menu's head: the column and nothing of its own. (The
+// heads of the other menus, 2110 to 2150, are group pages the page request
+// never opens.)
+inline constexpr PageTable PageRow_FmemHeadExternalHdd = {
+    0x21600001, {"Frame Memory", "External HDD"}, {{OBJ_BA, &base_file_main, 0}, {OBJ_VF, vf_fmem, 6}}, 0};

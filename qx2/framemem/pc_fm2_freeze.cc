@@ -516,7 +516,22 @@ int pc_fmem_edit_tally_parse(int kind, const char *path, EditTally *t)
     return t->proc < 0 ? -1 : 1;
 }
 
-
+int pc_fmem_reg_name(const char *text, int limit, const char *what, char out[32])
+{
+    ktr_strncpy(out, text ? text : "", 32);
+    StrRegName(out);
+    if (!out[0]) {
+        CreateWindow(4, "Invalid Name", 2, "Empty...", nullptr, nullptr);
+        return -1;
+    }
+    // The keyboard holds the name to its length; a longer one would make
+    // register names the switcher does not take.
+    if (static_cast<int>(std::strlen(out)) > limit) {
+        Log_Output(3, LOGMOD_FMEM, "%s: the name \"%.31s\" is longer than %d characters", what, out, limit);
+        return -1;
+    }
+    return 0;
+}
 
 int freeze_store_sel()
 {
@@ -528,18 +543,8 @@ int freeze_store_sel()
 int freeze_store_exec(const char *text)
 {
     char name[32];
-    ktr_strncpy(name, text ? text : "", sizeof name);
-    StrRegName(name);
-    if (!name[0]) {
-        CreateWindow(4, "Invalid Name", 2, "Empty...", nullptr, nullptr);
+    if (pc_fmem_reg_name(text, name_limit(), "Store", name) < 0)
         return -1;
-    }
-    // The keyboard holds the name to its length; a longer one would make
-    // register names the switcher does not take.
-    if (static_cast<int>(std::strlen(name)) > name_limit()) {
-        Log_Output(3, LOGMOD_FMEM, "Store: the name \"%.31s\" is longer than %d characters", name, name_limit());
-        return -1;
-    }
     StoreNames n;
     store_names(name, &n);
     if (FMCtrl2_ExistRegName(n.main) || (n.check_sub && FMCtrl2_ExistRegName(n.sub))) {

@@ -27,6 +27,10 @@ extern const PageProcDef pc_fmem2_still_freeze, pc_fmem2_still_composite, pc_fme
 int freeze_store_sel();
 int freeze_store_exec(const char *name);
 int freeze_store_core(const char *name);
+// A still name typed on a name keyboard, cleaned into out: 0; -1 when
+// nothing is left ("Empty..." shown) or when it is longer than `limit`
+// (logged with `what`). Both generations' store and rename.
+int pc_fmem_reg_name(const char *text, int limit, const char *what, char out[32]);
 int freeze_folder_set();
 int bt_sel_freese_folder_set(ButtonEntry *b);
 

@@ -173,18 +173,8 @@ bool room_for(int needed)
 int freeze_store_exec(const char *text)
 {
     char name[32];
-    ktr_strncpy(name, text ? text : "", sizeof name);
-    StrRegName(name);
-    if (!name[0]) {
-        CreateWindow(4, "Invalid Name", 2, "Empty...", nullptr, nullptr);
+    if (pc_fmem_reg_name(text, 8, "Store", name) < 0)
         return -1;
-    }
-    // The keyboard holds the name to 8 characters; a longer one would make
-    // register names the switcher does not take.
-    if (std::strlen(name) > 8) {
-        Log_Output(3, LOGMOD_FMEM, "Store: the name \"%.31s\" is longer than 8 characters", name);
-        return -1;
-    }
     bool pair = FM_IsPair();
     char main[12], sub[12];
     std::snprintf(main, sizeof main, "M%.8s", name);

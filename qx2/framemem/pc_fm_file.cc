@@ -5,6 +5,7 @@
 // rebuild the register table.
 #include "qx2/framemem/pc_fm.h"
 #include "qx2/framemem/pc_fm_local.h"
+#include "qx2/framemem/pc_fm2_still.h"
 
 #include "qx2/draw/window.h"
 #include "qx2/framemem/fmctrl.h"
@@ -317,18 +318,8 @@ int renamelist_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 int renamexxx_rename_core(const char *text)
 {
     char name[32];
-    ktr_strncpy(name, text ? text : "", sizeof name);
-    StrRegName(name);
-    if (!name[0]) {
-        CreateWindow(4, "Invalid Name", 2, "Empty...", nullptr, nullptr);
+    if (pc_fmem_reg_name(text, 8, "Rename", name) < 0)
         return -1;
-    }
-    // The keyboard holds the name to 8 characters; a longer one would make
-    // register names the switcher does not take.
-    if (std::strlen(name) > 8) {
-        Log_Output(3, LOGMOD_FMEM, "Rename: the name \"%.31s\" is longer than 8 characters", name);
-        return -1;
-    }
     char main[12], sub[12];
     std::snprintf(main, sizeof main, "M%.8s", name);
     std::snprintf(sub, sizeof sub, "S%.8s", name);

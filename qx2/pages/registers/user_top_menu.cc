@@ -90,11 +90,6 @@ PageTable PageTableRows[] = {
     PageRow_MeMiscSnapshotME3Sub,
     PageRow_MeMiscSnapshotPPSub,
     // Frame Memory of the first generation (21xx)
-    PageRow_FmemHeadRecall,
-    PageRow_FmemHeadEdit,
-    PageRow_FmemHeadReposLock,
-    PageRow_FmemHeadFile,
-    PageRow_FmemHeadAnimation,
     PageRow_FmemHeadExternalHdd,
     PageRow_FmemRecallThumbnail,
     PageRow_FmemRecallList,
