@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     std::string file(reinterpret_cast<const char *>(data), std::min<size_t>(size, 16));
     int r = fmbackup1::parse_first_backup_name(file.c_str());
-    if (r != -1 && (r < 1 || r > 999 || file.size() != 12 || file.compare(0, 5, "FMEM_") != 0))
+    // The name ends at its first 0 byte.
+    if (r != -1 && (r < 1 || r > 999 || std::strlen(file.c_str()) != 12 || file.compare(0, 5, "FMEM_") != 0))
         std::abort();
     return 0;
 }

@@ -55,7 +55,10 @@ protected:
     {
         start_menu();
         configure_menu(false);
-        EXPECT_TRUE(inject({"Page#2145.0"}));
+        // The configuration's function list is the newer frame memory's:
+        // this switcher's has no newer frame memory.
+        EXPECT_TRUE(inject({"Engineering Setup@System@Install@License@Function List@SWR1#0000" + std::string(60, '0'),
+                            "Page#2145.0"}));
         EXPECT_TRUE(lines_drawn());
         size_t from = sent_size();
         click(RestoreX, RestoreY);
