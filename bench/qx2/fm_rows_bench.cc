@@ -97,12 +97,15 @@ void BM_PairListRebuildFrom1024Registers(benchmark::State &state)
             return;
         }
     }
-    // The plain sort of the same names in the same run.
-    std::vector<std::string> copy;
+    // The plain sort of the same names (the stored ones) in the same run.
+    std::vector<std::string> stored, copy;
+    for (const std::string &n : v)
+        if (!n.empty())
+            stored.push_back(n);
     double build = seconds_of(rebuild, 5);
     double plain = seconds_of(
         [&] {
-            copy = v;
+            copy = stored;
             std::sort(copy.begin(), copy.end(),
                       [](const std::string &x, const std::string &y) { return x.compare(1, 16, y, 1, 16) < 0; });
             benchmark::DoNotOptimize(copy.data());
