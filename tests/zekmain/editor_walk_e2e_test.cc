@@ -38,7 +38,9 @@ using namespace editor_walk;
 // refuses the empty edit with the reason an auto edit is not possible;
 // SWER EVENT opens the switcher-event dialog, its TRANS key the choice of
 // the bank, RET goes back to the dialog and closes it; DMC EVENT opens and
-// RET closes the DMC-event dialog; EDL and PROJ open the file console's lists, their folders given a fixed time first
+// RET closes the DMC-event dialog; CLIP REC and DDR REC open their
+// dialogs (the clip record up to its choice of kind) and close again; EDL and
+// PROJ open the file console's lists, their folders given a fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
@@ -113,6 +115,14 @@ const std::vector<Step> &steps()
         {"note", {KeyNote}},
         {"note_typed", {'W', 'A', 'L', 'K'}},
         {"note_cancelled", {KeyF10Text}},
+        // CLIP REC: the frame memories, then FM1's kinds (the simulator
+        // offers CLIP and EXT CLIP), RET closing it; DDR REC asks for its
+        // disk recorder and RET closes it.
+        {"clip_record", {0x1191}},
+        {"clip_record_kind", {fkey(1)}},
+        {"clip_record_closed", {KeyRet}},
+        {"ddr_record", {0x1190}},
+        {"ddr_record_closed", {KeyRet}},
         // The list's edit image is written as the key is pressed: its time
         // is left out.
         {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},
