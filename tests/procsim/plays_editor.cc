@@ -184,6 +184,16 @@ bool vproc_play(EditorState &st, const EditorMsg &m, uint16_t *aid, Bytes *reply
                     it->second[p.at + i - 3] = m.data[p.at + i];
         return true;
     }
+    if (m.aid == 0x200B && editor_frec_reply(m.data, reply)) {
+        *aid = 0x200B;
+        *answered = true;
+        return true;
+    }
+    if (m.aid == 0x2006 && editor_fly_report(m.data, reply)) {
+        *aid = 0x2006;
+        *answered = true;
+        return true;
+    }
     if (m.aid == 0x200B && editor_loaded_name_reply(m.data, reply)) {
         *aid = 0x200B;
         *answered = true;

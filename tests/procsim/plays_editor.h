@@ -58,6 +58,18 @@ void set_switcher_video_process(Sim &sim, uint8_t id, uint8_t state, const std::
 // editor asks about at start-up (0x0003): none. False for other messages.
 bool editor_loaded_name_reply(const Bytes &request, Bytes *reply);
 
+// The answers of the panel to an editor's file-record requests (AID
+// 0x200B): information of a frame memory (CLIP and EXT CLIP offered), the
+// default clip name "CLP1", free space of kFrecFreeFields, and every name
+// free. False for other messages.
+inline constexpr uint32_t kFrecFreeFields = 0x00100000;
+bool editor_frec_reply(const Bytes &request, Bytes *reply);
+// The panel's switch report (AID 0x2006, 0x8009) for an editor's fly-edit
+// switch (0x8801): the recorder at kFlySwitchPosition (BCD). False for
+// other messages.
+inline constexpr uint32_t kFlySwitchPosition = 0x01001000;
+bool editor_fly_report(const Bytes &request, Bytes *reply);
+
 // A panel-link frame from Varnix (simulator thread): true when it is an
 // editor message that a taught answer matched (the answer is sent), or a
 // video-process read, write or switcher request that the panel plays.

@@ -46,7 +46,9 @@ using namespace editor_walk;
 // RENUMBER, CLEAN UP, ADV CLNUP (and its AUTO CLP choice) and Q-TRACE, RET
 // closing each; REEL SUM opens the reel summary, whose two ENTERs list the
 // reels of both edits, and GAP the gap list, whose V finds the gap between
-// them; EDL and PROJ open the file console's lists, their folders given a fixed time first
+// them; CLIP REC and DDR REC open their dialogs (the clip record up to its
+// choice of kind) and close again; EDL and PROJ open the file console's
+// lists, their folders given a fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
@@ -170,6 +172,14 @@ const std::vector<Step> &steps()
         {"gap_list", {KeyGap}},
         {"gap_list_video", {fkey(1)}},
         {"gap_list_closed", {KeyRet}, "second_edit_stored"},
+        // CLIP REC: the frame memories, then FM1's kinds (the simulator
+        // offers CLIP and EXT CLIP), RET closing it; DDR REC asks for its
+        // disk recorder and RET closes it.
+        {"clip_record", {0x1191}},
+        {"clip_record_kind", {fkey(1)}},
+        {"clip_record_closed", {KeyRet}},
+        {"ddr_record", {0x1190}},
+        {"ddr_record_closed", {KeyRet}},
         // The list's edit image is written as the key is pressed: its time
         // is left out.
         {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},

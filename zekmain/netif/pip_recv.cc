@@ -880,12 +880,14 @@ void recieve_pip_zek200b(int length, const uint8_t *data)
         if (has(length, 26, func))
             dev_rcv_cur_name(p);
         break;
+    // The file-record answers: the device, then what each carries (a
+    // default name of 4, the check result, free lengths of 4 or 8, flags).
     case 0x8004:
-        if (has(length, 3, func))
+        if (has(length, 2 + 5, func))
             fm_clip_rcv_dlg_inf(1, p);
         break;
     case 0x8005:
-        if (!has(length, 3, func))
+        if (!has(length, 2 + 2, func))
             break;
         if (keycode_get_dlg_mode() == DLG_MODE_CLIP_REC)
             fm_clip_rcv_pre_chk(1, p);
@@ -893,17 +895,19 @@ void recieve_pip_zek200b(int length, const uint8_t *data)
             vdcp_ddr_rcv_pre_chk(1, p);
         break;
     case 0x8006:
-        if (!has(length, 3, func))
+        if (keycode_get_dlg_mode() != DLG_MODE_CLIP_REC) {
+            if (has(length, 2 + 5, func))
+                vdcp_ddr_rcv_disk_remain(p);
+        } else if (!has(length, 2 + 9, func)) {
             break;
-        if (keycode_get_dlg_mode() != DLG_MODE_CLIP_REC)
-            vdcp_ddr_rcv_disk_remain(p);
-        else if (keycode_get_dlg_step() == DLG_STEP_CLIP_REC_RD_DLG_INF)
+        } else if (keycode_get_dlg_step() == DLG_STEP_CLIP_REC_RD_DLG_INF) {
             fm_clip_rcv_dlg_inf(2, p);
-        else
+        } else {
             fm_clip_rcv_pre_chk(2, p);
+        }
         break;
     case 0x8007:
-        if (has(length, 3, func))
+        if (has(length, 2 + 2, func))
             fm_clip_rcv_fmbrd(p);
         break;
     default:

@@ -33,18 +33,8 @@ void least_dlg_reset()
     s.track.base_id = LOGID_PGM_MAX;
     s.track.set_id = LOGID_PGM_MAX;
     init_tcbase(&s.track.set_pos);
-    s.clip.clip_type = 255;
-    s.clip.src = LOGID_PGM_MAX;
-    s.clip.free_dur[0] = s.clip.free_dur[1] = 0xFFFFFFFFu;
-    s.ddr.src = LOGID_PGM_MAX;
-    s.ddr.disk_remain = 0xFFFFFFFFu;
 }
 
 PANEL_STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
 PANEL_STAND_IN TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
-PANEL_STAND_IN FM_CLIP_REC_DATA *fm_clip_get_rec_data() { return &g_least_dlg.clip; }
-PANEL_STAND_IN VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data() { return &g_least_dlg.ddr; }
-
-
-PANEL_STAND_IN int frec_chk_dlg_vld() { return keycode_get_cons_mode() == CONS_MODE_DM ? 1 : 0; }
 

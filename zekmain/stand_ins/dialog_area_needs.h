@@ -1,10 +1,10 @@
 // Stand-ins for the console services that the dialog area reads while those
-// consoles are not built yet (dialog_area_needs.cc): the time-track,
-// clip-record, disk-recorder record and file-list records, and the
+// consoles are not built yet (dialog_area_needs.cc): the time-track and
+// file-list records, and the
 // multi-audio, reel colour-correction, clean-up and crosspoint choices of the
 // DM console's and the list-management dialogs. Their state lives in
-// g_least_dlg, which tests fill in. The time-track, frame-memory clip-record,
-// disk-recorder, file-list and list-management consoles replace them, each
+// g_least_dlg, which tests fill in. The time-track, file-list and
+// list-management consoles replace them, each
 // with its own header.
 #pragma once
 
@@ -33,22 +33,8 @@ typedef struct _TIME_TRACK_MNG {
     int set_cnt;
 } TIME_TRACK_MNG;
 
-// Clip-record settings of the frame-memory record dialog.
-typedef struct _FM_CLIP_REC_DATA {
-    uint8_t clip_type; // 0 CLIP, 1 EXT CLIP, 255 not chosen
-    uint8_t src;
-    char name[5];
-    char def_name[5];
-    uint32_t free_dur[2]; // fields, all ones unknown
-} FM_CLIP_REC_DATA;
-
-// Record settings of the disk-recorder record dialog.
-typedef struct _VDCP_DDR_REC_DATA {
-    uint8_t src;
-    char name[24];
-    uint32_t name_len;
-    uint32_t disk_remain; // fields, all ones unknown
-} VDCP_DDR_REC_DATA;
+// The clip and disk-recorder record settings: zekmain/frec_console/frec_console.h.
+#include "zekmain/frec_console/frec_console.h"
 
 // The file-list records: zekmain/flist_console/flist_data.h.
 #include "zekmain/flist_console/flist_data.h"
@@ -57,8 +43,6 @@ typedef struct _VDCP_DDR_REC_DATA {
 struct LeastDlgState {
     uint8_t reel_ccr_ch;
     TIME_TRACK_MNG track;
-    FM_CLIP_REC_DATA clip;
-    VDCP_DDR_REC_DATA ddr;
 };
 extern LeastDlgState g_least_dlg;
 // Back to the start values (unset numbers, no source, nothing selected).
@@ -68,9 +52,6 @@ void least_dlg_reset();
 #include "zekmain/edit_console/keycode_split.h" // keycode_get_sel_mlt_audio_ch
 uint8_t keycode_dmmod_reel_get_ccr_ch();
 TIME_TRACK_MNG *track_menu_get_mng_data();
-FM_CLIP_REC_DATA *fm_clip_get_rec_data();
-VDCP_DDR_REC_DATA *vdcp_ddr_get_rec_data();
-int frec_chk_dlg_vld();
 // lm_get_frm_mode, lm_get_tmp_xpt_dev: zekmain/edit_console/keycode_lm.h;
 // lm_advclnup_selectfunc_get, lm_advclnup_autoclnup_get and
 // lmmod_get_advclnup_exec_mode: zekmain/edit_console/lm_console/lmmod.h.

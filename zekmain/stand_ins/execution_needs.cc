@@ -1,6 +1,6 @@
 // Stand-ins for the key-console services that the edit model, the auto
-// execution and device control call (see execution_needs.h): the clip-record
-// source and the region and channel
+// execution and device control call (see execution_needs.h): the region and
+// channel
 // conversions of the key-event and mixer-event dialogs. Those dialogs of the
 // key consoles replace them.
 #include "zekmain/stand_ins/execution_needs.h"
@@ -14,10 +14,5 @@
 #include "zekmain/stand_ins/dialog_area_needs.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
-PANEL_STAND_IN uint32_t fm_clip_get_rec_src_id()
-{
-    const uint8_t src = fm_clip_get_rec_data()->src;
-    return src >= LOGID_FM1 && src <= LOGID_FM8 ? src : static_cast<uint32_t>(LOGID_PGM_MAX);
-}
 
 

@@ -1,6 +1,6 @@
 // Stand-ins for the key-console services that the edit model, the auto
 // execution and device control call and that their own consoles will provide
-// (execution_needs.cc): the frame-memory clip record and the
+// (execution_needs.cc): the
 // key-event and mixer-event dialogs.
 #pragma once
 
@@ -11,8 +11,7 @@
 #include "zekmain/edit_console/dm_cons.h" // EDIT_STR_DATA
 
 #include "zekmain/edit_console/keycode_note.h" // keycode_note_get_ub
-// Clip-record source of the clip-record settings (62-69), else 78.
-uint32_t fm_clip_get_rec_src_id();
+#include "zekmain/frec_console/frec_console.h" // fm_clip_get_rec_src_id
 // Key-event region of the DC (0 M/E1 .. 3 P/P) to the panel's region
 // (0 P/P, 1-3 M/E1-M/E3); 255 for any other index.
 uint8_t key_evt_cnv_pnl_rgn(uint32_t rgn);

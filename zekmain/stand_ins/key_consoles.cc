@@ -41,10 +41,7 @@ void handler_got(const char *name, uint16_t k, int m, int c)
 PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_pgmpf_mod"); }
 PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
 PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
-PANEL_STAND_IN void keycode_fly_edit(uint16_t k, int c) { handler_got("keycode_fly_edit", k, -1, c); }
-PANEL_STAND_IN void keycode_file_rec(uint16_t k, int c) { handler_got("keycode_file_rec", k, -1, c); }
 PANEL_STAND_IN void keycode_scroll(uint16_t k) { stand_in_note("keycode_scroll 0x%04x", k); }
-PANEL_STAND_IN void frec_restore_disp_rec_id(int m) { stand_in_note("frec_restore_disp_rec_id %d", m); }
 PANEL_STAND_IN void frame_bump_post_proc(int m) { stand_in_note("frame_bump_post_proc %d", m); }
 PANEL_STAND_IN int keycode_const_reg_get_index() { return g_stand_in.const_reg_index; }
 PANEL_STAND_IN void keycode_const_reg_set_index(int index)
@@ -66,24 +63,8 @@ PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint
 }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN void fly_edit_mark_tc(int io, const uint32_t *) { stand_in_note("fly_edit_mark_tc %d", io); }
-PANEL_STAND_IN void fly_edit_mark_spd(const uint32_t *) { stand_in_note("fly_edit_mark_spd"); }
-PANEL_STAND_IN void fly_edit_mark_splt(int type, int32_t id, uint32_t) { stand_in_note("fly_edit_mark_splt %d %d", type, id); }
 PANEL_STAND_IN void sync_play_end(const uint8_t *) { stand_in_note("sync_play_end"); }
-PANEL_STAND_IN int fly_edit_res_stat(uint32_t v) { stand_in_note("fly_edit_res_stat %u", v); return 1; }
-PANEL_STAND_IN int fly_edit_res_end() { stand_in_note("fly_edit_res_end"); return 1; }
-PANEL_STAND_IN int fly_edit_res_rec_off() { stand_in_note("fly_edit_res_rec_off"); return 1; }
-PANEL_STAND_IN void fly_edit_res_stop() { stand_in_note("fly_edit_res_stop"); }
-PANEL_STAND_IN void fly_edit_res_err(int code) { stand_in_note("fly_edit_res_err %d", code); }
-PANEL_STAND_IN void frec_res_ok() { stand_in_note("frec_res_ok"); }
-PANEL_STAND_IN void frec_res_stop() { stand_in_note("frec_res_stop"); }
-PANEL_STAND_IN void frec_res_err(int code) { stand_in_note("frec_res_err %d", code); }
 PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
-PANEL_STAND_IN void fm_clip_rcv_dlg_inf(int kind, const uint8_t *) { stand_in_note("fm_clip_rcv_dlg_inf %d", kind); }
-PANEL_STAND_IN void fm_clip_rcv_pre_chk(int kind, const uint8_t *) { stand_in_note("fm_clip_rcv_pre_chk %d", kind); }
-PANEL_STAND_IN void fm_clip_rcv_fmbrd(const uint8_t *) { stand_in_note("fm_clip_rcv_fmbrd"); }
-PANEL_STAND_IN void vdcp_ddr_rcv_pre_chk(int kind, const uint8_t *) { stand_in_note("vdcp_ddr_rcv_pre_chk %d", kind); }
-PANEL_STAND_IN void vdcp_ddr_rcv_disk_remain(const uint8_t *) { stand_in_note("vdcp_ddr_rcv_disk_remain"); }
 PANEL_STAND_IN void fullscrl_ret() {}
 PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
 {

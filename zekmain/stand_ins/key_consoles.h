@@ -20,10 +20,9 @@ void keycode_asnkey_main(const uint8_t *msg);
 void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
 #include "zekmain/flist_console/flist_console.h" // keycode_flist_mod, flist_dlg_ret
 #include "zekmain/flist_console/flist_data.h"    // the file-list messages and loaded names
-void keycode_fly_edit(uint16_t keycode, int cont);
-void keycode_file_rec(uint16_t keycode, int cont);
+#include "zekmain/fly_edit_console/fly_edit.h" // keycode_fly_edit, marks, reports and results
+#include "zekmain/frec_console/frec_console.h" // keycode_file_rec, the results and answers of the file records
 void keycode_scroll(uint16_t keycode);
-void frec_restore_disp_rec_id(int dlg_mode);
 void frame_bump_post_proc(int new_mode);
 int keycode_const_reg_get_index();
 void keycode_const_reg_set_index(int index);
@@ -39,25 +38,9 @@ void fullscrl_rcv_init_shtl();
 #include "zekmain/edit_console/keycode_split.h" // split_set_mark_data, mlt_splt_popup_line_set
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
-void fly_edit_mark_tc(int in_out, const uint32_t *map);
-void fly_edit_mark_spd(const uint32_t *map);
-void fly_edit_mark_splt(int type, int32_t id, uint32_t time);
 void sync_play_end(const uint8_t *msg);
-int fly_edit_res_stat(uint32_t value);
-int fly_edit_res_end();
-int fly_edit_res_rec_off();
-void fly_edit_res_stop();
-void fly_edit_res_err(int code);
-void frec_res_ok();
-void frec_res_stop();
-void frec_res_err(int code);
 #include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 void rcv_swccr_data(int length, const uint8_t *data);
-void fm_clip_rcv_dlg_inf(int kind, const uint8_t *data);
-void fm_clip_rcv_pre_chk(int kind, const uint8_t *data);
-void fm_clip_rcv_fmbrd(const uint8_t *data);
-void vdcp_ddr_rcv_pre_chk(int kind, const uint8_t *data);
-void vdcp_ddr_rcv_disk_remain(const uint8_t *data);
 void fullscrl_ret();
 // Aux-setup dialogs, timecode calculator, reel dialog and device file list.
 void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);

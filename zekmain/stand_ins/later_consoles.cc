@@ -22,8 +22,6 @@ void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_c
 
 PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
 PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
-PANEL_STAND_IN void vdcp_ddr_shrtcut_rec() { later("vdcp_ddr_shrtcut_rec"); }
-PANEL_STAND_IN void fm_clip_shrtcut_rec() { later("fm_clip_shrtcut_rec"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -44,44 +42,16 @@ PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_bu
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_frame_bump(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_frame_bump", k); }
-PANEL_STAND_IN void keycode_dlgmod_clip_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_clip_rec", k); }
-PANEL_STAND_IN void keycode_dlgmod_ddr_rec(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_ddr_rec", k); }
 
 PANEL_STAND_IN void keycode_dmmod_reel_ccr(int) { later("keycode_dmmod_reel_ccr"); }
 
-PANEL_STAND_IN void fly_edit_exec_end() { later("fly_edit_exec_end"); }
-PANEL_STAND_IN void fly_edit_exec_rec_off() { later("fly_edit_exec_rec_off"); }
 PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
 {
     stand_in_note("keycode_const_reg_main 0x%04x", key);
     return key;
 }
-PANEL_STAND_IN void fm_clip_init_dlg() { stand_in_note("fm_clip_init_dlg"); }
-PANEL_STAND_IN void vdcp_ddr_init_dlg() { stand_in_note("vdcp_ddr_init_dlg"); }
-PANEL_STAND_IN int vdcp_ddr_chk_rec_dev(int32_t id)
-{
-    stand_in_note("vdcp_ddr_chk_rec_dev %d", id);
-    return 0;
-}
-PANEL_STAND_IN int fm_clip_rec_start()
-{
-    stand_in_note("fm_clip_rec_start");
-    return 0;
-}
-PANEL_STAND_IN void fm_clip_disp_fm_rec() { stand_in_note("fm_clip_disp_fm_rec"); }
-PANEL_STAND_IN int vdcp_ddr_rec_start()
-{
-    stand_in_note("vdcp_ddr_rec_start");
-    return 0;
-}
-PANEL_STAND_IN void vdcp_ddr_disp_ddr_rec() { stand_in_note("vdcp_ddr_disp_ddr_rec"); }
 PANEL_STAND_IN void dm_recall_timecode_src_sel(int32_t id) { stand_in_note("dm_recall_timecode_src_sel %d", id); }
 PANEL_STAND_IN void keycode_set_syncplay_init() { stand_in_note("keycode_set_syncplay_init"); }
-PANEL_STAND_IN int fly_edit_edl_backup_trigger()
-{
-    stand_in_note("fly_edit_edl_backup_trigger");
-    return 0;
-}
 PANEL_STAND_IN void make_sync_time_mon_sel_store_src() { stand_in_note("make_sync_time_mon_sel_store_src"); }
 PANEL_STAND_IN void make_sync_time_recover_src() { stand_in_note("make_sync_time_recover_src"); }
 PANEL_STAND_IN void make_sync_time_src_sel_store_src() { stand_in_note("make_sync_time_src_sel_store_src"); }

@@ -18,8 +18,7 @@ struct _DM_DATA;
 // ---- direct keys of the key map --------------------------------------------
 void keycode_dmmod_auxsetup();
 void keycode_dmmod_live_edit();
-void vdcp_ddr_shrtcut_rec();
-void fm_clip_shrtcut_rec();
+#include "zekmain/frec_console/frec_console.h" // the clip and disk-recorder records
 #include "zekmain/edit_console/keycode_rclseg.h" // the recall-segment dialog
 void keycode_dmmod_swer_event();
 void keycode_dmmod_mixer_event();
@@ -54,8 +53,6 @@ void keycode_dlgmod_rec_track(uint16_t key);
 void keycode_dlgmod_play_track(uint16_t key);
 void keycode_dlgmod_frame_bump(uint16_t key);
 void keycode_dlgmod_keyevt(uint16_t key);
-void keycode_dlgmod_clip_rec(uint16_t key);
-void keycode_dlgmod_ddr_rec(uint16_t key);
 
 // ---- reached from the reel and DMC event dialogs ---------------------------
 void keycode_dmmod_reel_ccr(int ch);
@@ -63,26 +60,14 @@ void keycode_dmmod_reel_ccr(int ch);
 
 // ---- services --------------------------------------------------------------
 #include "zekmain/edit_console/keycode_swvp.h" // snd_swvp_trigger
-// Completes a fly edit's end or record-off once the switcher's
-// video-process data has arrived.
-void fly_edit_exec_end();
-void fly_edit_exec_rec_off();
+#include "zekmain/fly_edit_console/fly_edit.h" // fly_edit_exec_end, fly_edit_exec_rec_off, the fly-edit backup
 // The key a constant-register pop-up leaves to the DM console (stand-in: the key).
 uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
-void fm_clip_init_dlg();
-void vdcp_ddr_init_dlg();
-// 1 when the id may record on a disk recorder (stand-in: 0, refused).
-int vdcp_ddr_chk_rec_dev(int32_t id);
-int fm_clip_rec_start();
-void fm_clip_disp_fm_rec();
-int vdcp_ddr_rec_start();
-void vdcp_ddr_disp_ddr_rec();
 void dm_recall_timecode_src_sel(int32_t id);
 void keycode_set_syncplay_init();
 #include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
-int fly_edit_edl_backup_trigger();
 void make_sync_time_mon_sel_store_src();
 void make_sync_time_recover_src();
 void make_sync_time_src_sel_store_src();

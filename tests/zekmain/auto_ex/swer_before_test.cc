@@ -572,7 +572,7 @@ TEST_F(SwerTrack, FrameMemoryClipRecord)
                 {LOGID_FM1 + 6, "01 14 004D"}, {1, "00 00 0000"}};
     for (const auto &r : rows) {
         SCOPED_TRACE(int(r.clip));
-        g_least_dlg.clip.src = r.clip;
+        fm_clip_get_rec_data()->src = r.clip;
         fresh_plan();
         ax_create_swer_fm_rec_data(plan(), &src);
         EXPECT_EQ(show(before()), show(hex(std::string(kNoFirst) + kCueBlk + "00 00 00 0000 | 01 01 0011 | 01 01 0012 |"
@@ -583,7 +583,7 @@ TEST_F(SwerTrack, FrameMemoryClipRecord)
         EXPECT_EQ(show(track()), show(hex("01 3F 80 004D 00000000 | 00 0000 00000000 | 01 01 0030 0000012C |"
                                           "00 00 0000 00000000")));
     }
-    g_least_dlg.clip.src = LOGID_PGM_MAX;
+    fm_clip_get_rec_data()->src = LOGID_PGM_MAX;
 }
 
 TEST_F(SwerTrack, DiskRecordUsesTheOrdinaryBeforeData)

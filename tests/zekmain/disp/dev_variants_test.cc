@@ -13,7 +13,11 @@ using track_kit::dev_track;
 
 class DevVariants : public track_kit::Insert {
 protected:
-    ~DevVariants() override { least_dlg_reset(); }
+    ~DevVariants() override
+    {
+        least_dlg_reset();
+        frec_reset();
+    }
 };
 
 TEST_F(DevVariants, ManualRecordSendsOneEventAndTheRecorders)
@@ -153,8 +157,8 @@ TEST_F(DevVariants, DiskRecordRecordsOnTheTargetInItsTimecodeType)
     insert_edit();
     use(LOGID_R2, 4, 0, 0, SERIAL_PORT_VDCP, 0x5678, 1);
     sys_data_set_dev_tc_type(LOGID_R2, TC_TYPE_25);
-    g_least_dlg.ddr.src = LOGID_R2;
-    std::snprintf(g_least_dlg.ddr.name, sizeof g_least_dlg.ddr.name, "%s", "NEWCLIP");
+    vdcp_ddr_get_rec_data()->src = LOGID_R2;
+    std::snprintf(vdcp_ddr_get_rec_data()->name, sizeof vdcp_ddr_get_rec_data()->name, "%s", "NEWCLIP");
     AX_SRC_DATA s = src(AX_EDIT_P_PVW);
     ax_put_be32(plan()->ax_sys_data.ub, 0x01020304);
     ax_put_be32(plan()->ax_sys_data.preroll, 300);

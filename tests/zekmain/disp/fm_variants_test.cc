@@ -30,7 +30,11 @@ Bytes cmd(uint32_t id, uint8_t sts, const std::string &name, uint8_t tc, int32_t
 class FmVariants : public track_kit::Track {
 protected:
     static constexpr int32_t kIn1 = kT0 + 10 * kSec;
-    ~FmVariants() override { least_dlg_reset(); }
+    ~FmVariants() override
+    {
+        least_dlg_reset();
+        frec_reset();
+    }
 
     // R (port 0) records FM1 for 600 fields.
     void cut_from_fm1(bool open_end = false)
@@ -44,9 +48,9 @@ protected:
     }
     void clip_target(uint8_t type, uint32_t id, const char *name)
     {
-        g_least_dlg.clip.clip_type = type;
-        g_least_dlg.clip.src = uint8_t(id);
-        std::memcpy(g_least_dlg.clip.name, name, 5);
+        fm_clip_get_rec_data()->clip_type = type;
+        fm_clip_get_rec_data()->src = uint8_t(id);
+        std::memcpy(fm_clip_get_rec_data()->name, name, 5);
     }
     Bytes track()
     {

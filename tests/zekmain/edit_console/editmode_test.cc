@@ -3,6 +3,7 @@
 #include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"
 
 namespace {
@@ -382,16 +383,16 @@ TEST_F(EditMode, TemporaryRecorderIds)
 
 TEST_F(EditMode, TemporaryRecorderFileRecordKeys)
 {
-    for (const auto &[k, note] : {std::pair<uint16_t, const char *>{DMK_F5, "fm_clip_init_dlg"}, {DMK_F6, "vdcp_ddr_init_dlg"}}) {
+    // F5 opens the clip record, F6 the disk-recorder record.
+    const int enable = g_zek_ktr_editor_enable;
+    g_zek_ktr_editor_enable = 1;
+    for (const auto &[k, want] : {std::pair<uint16_t, int>{DMK_F5, DLG_MODE_CLIP_REC}, {DMK_F6, DLG_MODE_DDR_REC}}) {
         keys({"TMP-R"});
-        stand_in_trace_clear();
         key(k);
-        bool seen = false;
-        for (const std::string &l : stand_in_trace())
-            seen |= l.find(note) != std::string::npos;
-        EXPECT_TRUE(seen) << note;
+        EXPECT_EQ(mode(), want) << k;
         keycode_init_dlg();
     }
+    g_zek_ktr_editor_enable = enable;
 }
 
 // ---- pre-read --------------------------------------------------------------------------------------

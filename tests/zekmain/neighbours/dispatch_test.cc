@@ -250,7 +250,6 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
     } rows[] = {
         {0x1001, "keycode_dmmod_auxsetup"},
         {0x1110, "keycode_dmmod_live_edit"},
-        {0x1190, "vdcp_ddr_shrtcut_rec"},     {0x1191, "fm_clip_shrtcut_rec"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
@@ -486,8 +485,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
-        {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"}, {101, "keycode_dlgmod_clip_rec"},
-        {102, "keycode_dlgmod_ddr_rec"},
+        {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);

@@ -370,8 +370,8 @@ TEST_F(SrcSelRoute, GroupSourcesReachTheDialogsOfOtherConsoles)
          "auto_track_step_set_reel 13", false, 0},
         {"auto track, PLUS VQE keeps the group", DLG_MODE_AUTO_TRACK, 345, kGrpVqe, kShiftF1,
          "auto_track_step_set_reel 54", true, 0},
-        {"disk recorder source step refused", DLG_MODE_DDR_REC, DLG_STEP_DDR_REC_SRC, kGrpFm, DMK_F1,
-         "vdcp_ddr_chk_rec_dev 62", false, DISP_ERROR_MSG_ILGL_DEV_TYPE},
+        {"disk recorder source step refused", DLG_MODE_DDR_REC, DLG_STEP_DDR_REC_SRC, kGrpFm, DMK_F1, "", false,
+         DISP_ERROR_MSG_ILGL_DEV_TYPE},
         {"live edit ignores PLUS", DLG_MODE_LIVE_EDIT, 0, kGrpAux, kShiftF1, "", false, 0},
     };
     for (const RouteRow &r : rows) {

@@ -12,6 +12,7 @@
 #include "zekmain/ax_console/ax_console.h"
 #include "zekmain/ax_console/ax_console_local.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/fly_edit_console/fly_edit.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/neighbours/editor_screen_services.h"
@@ -173,11 +174,11 @@ TEST_F(PipRecv, AutoEditResultsByTypeAndConsole)
         {CONS_MODE_AUTOREC, 0, nullptr, auto_rec_counted, false, 0},
         {CONS_MODE_BKGDREC, 0, nullptr, console_ended, false, 0},
         {CONS_MODE_FILE, 0, nullptr, no_rec_string, false, 0},
-        {CONS_MODE_FLYEDT, 0, "fly_edit_res_end", nullptr, false, 0},
-        {CONS_MODE_FREC, 0, "frec_res_ok", nullptr, false, 0},
+        {CONS_MODE_FLYEDT, 0, nullptr, console_ended, false, 0},
+        {CONS_MODE_FREC, 0, nullptr, console_ended, false, 0},
         {CONS_MODE_AUTOEXEC, 0, nullptr, console_ended, false, 0},
         {CONS_MODE_AUTOEXEC, 1, nullptr, nullptr, true, 0},
-        {CONS_MODE_FLYEDT, 5, "fly_edit_res_rec_off", nullptr, true, 0},
+        {CONS_MODE_FLYEDT, 5, nullptr, nullptr, true, 0},
         {CONS_MODE_AUTOREC, 2, nullptr, console_ended, false, 0},
         {CONS_MODE_MANREC, 2, nullptr, console_ended, false, 0},
         {CONS_MODE_AUTOREC, 3, nullptr, ended_inhibited, false, 0},
@@ -190,6 +191,9 @@ TEST_F(PipRecv, AutoEditResultsByTypeAndConsole)
     const int32_t saved_proc = Auto_Rec_Proc_Edit, saved_total = Auto_Rec_Total_Edit;
     // An out point noted before the result: id 6 at 9.
     const Bytes noted{0x80, 0x02, 1, 0, 6, 0, 0, 0, 9, 0, 0, 0, 1};
+    // The fly-edit rows run as a fly preview.
+    live_edit_init_data();
+    live_edit_get_data()->fly.dlg = DLG_MODE_FLY_PVW;
     for (const auto &r : rows) {
         ax_console_reset();
         keycode_set_dlg_mode(DLG_MODE_INIT);
@@ -224,6 +228,7 @@ TEST_F(PipRecv, AutoEditResultsByTypeAndConsole)
     Auto_Rec_Proc_Edit = saved_proc;
     Auto_Rec_Total_Edit = saved_total;
     init_rec_off_out_pos();
+    fly_edit_reset();
     // An error without its bitmap is refused whole.
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     disp_init_info();
