@@ -73,6 +73,10 @@ class GlobalEffectPageWalkSecondHalf : public PageWalk {};
 // menu-macro Lock page and touches its "Menu Macro Edit", which starts the
 // editing of the register selected there. (The Recall & Run page's button
 // is disabled while a background transfer that a File page started runs.)
+// The edit page belongs to the File menu: the daemon's answer to the top
+// menu it turns to takes the menu to the File page shown last, as the File
+// key would; the "Menu Macro Edit" button of that page's base frame leads
+// back to the edit page.
 class OtherPageWalk : public PageWalk {
 protected:
     bool reach(uint32_t id, walk_stack::PageResult &r) override
@@ -84,9 +88,19 @@ protected:
             r.problem = "the menu-macro Lock page did not open: " + lock.problem;
             return false;
         }
+        const size_t from = answers().size();
         click(kEditX, kEditY);
-        std::string name;
-        testsupport::wait_until([&] { return !(name = save_shot("menuss_7144_02")).empty(); }, Long);
+        if (!testsupport::wait_until([&] { return answers().find("TopMenu#File", from) != std::string::npos; },
+                                     Long) ||
+            !lines_drawn()) {
+            r.problem = "the daemon did not answer the File top menu of the edit page";
+            return false;
+        }
+        std::string name = save_shot("menuss_7144_02");
+        if (name.empty()) {
+            click(kBackToEditX, kBackToEditY);
+            testsupport::wait_until([&] { return !(name = save_shot("menuss_7144_02")).empty(); }, Long);
+        }
         if (name.empty()) {
             r.problem = "\"Menu Macro Edit\" of the menu-macro Lock page did not open the edit page";
             return false;
@@ -95,8 +109,9 @@ protected:
         return true;
     }
     static constexpr uint32_t kMenuMacroEdit = 0x71440002, kLock = 0x54320000;
-    // The middle of the Lock page's "Menu Macro Edit" button.
-    static constexpr int kEditX = 644, kEditY = 480;
+    // The middle of the Lock page's "Menu Macro Edit" button, and of the
+    // base frame's one in the bottom-left place while a register is edited.
+    static constexpr int kEditX = 644, kEditY = 480, kBackToEditX = 45, kBackToEditY = 563;
 };
 class EffectRegisterPageWalk : public PageWalk {};
 class OperationPageWalk : public PageWalk {};

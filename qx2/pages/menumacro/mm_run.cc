@@ -4,6 +4,7 @@
 #include "qx2/pages/menumacro/mm_pages.h"
 
 #include "qx2/framemem/file.h"
+#include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/page_ids.h"
@@ -44,7 +45,11 @@ void send_line(const char *line)
 
 int mm_macro_run(int n)
 {
-    if (GL_MenuMacro_Run == 1 || GL_MenuMacro_Edit == 1 || n < 1 || n > MM_REGISTERS)
+    if (n < 1 || n > MM_REGISTERS) {
+        Log_Output(3, LOGMOD_MENU_MACRO, "mm_macro_run: register %d is not 1-%d, refused", n, MM_REGISTERS);
+        return -1;
+    }
+    if (GL_MenuMacro_Run == 1 || GL_MenuMacro_Edit == 1)
         return -1;
     if (GL_ScreenSaver_Now)
         EndScreenSaver();

@@ -138,7 +138,7 @@ int shortcut_menu_data_tally(int group, const char *value)
     char *end = nullptr;
     unsigned long target = std::strtoul(f[2], &end, 16);
     if (decimal(f[0], &slot) || decimal(f[1], &kind) || decimal(f[3], &colour) || end == f[2] || *end ||
-        target > 0xFFFFFFFFul || slot < 1 || slot > FAV_SLOTS) {
+        target > 0xFFFFFFFFul || slot < 1 || slot > FAV_SLOTS || kind < 0 || kind > 1 || colour < 0 || colour > 7) {
         Log_Output(3, LOGMOD_REGISTER_PAGES, "Shortcut Name@%d: value \"%.60s\" refused\n", group, value);
         return -1;
     }

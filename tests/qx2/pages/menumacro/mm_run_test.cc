@@ -1,6 +1,7 @@
 // The menu-macro run: events sent on the tick, waits, start lines, stop.
 #include "tests/qx2/pages/menumacro/mm_kit.h"
 
+#include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 
 #include <algorithm>
@@ -167,8 +168,15 @@ TEST_F(MenuMacroRun, RefusedStarts)
     EXPECT_EQ(mm_macro_run(5), -1); // while register 2 is being edited
     EXPECT_EQ(GL_MenuMacro_Run, 0);
     GL_MenuMacro_Edit = 0;
+    // A number outside 1-99 is refused and logged.
+    Log_Init("/var/log2/mm.log", 1000000);
+    Log_SetLevel(0);
     EXPECT_EQ(mm_macro_run(0), -1);
     EXPECT_EQ(mm_macro_run(100), -1);
+    const std::string log = root.read("/var/log2/mm.log");
+    Log_Init(nullptr, 1000000);
+    EXPECT_NE(log.find("register 0 is not 1-99, refused"), std::string::npos) << log;
+    EXPECT_NE(log.find("register 100 is not 1-99, refused"), std::string::npos) << log;
     EXPECT_EQ(mm_macro_run(5), 0);
     EXPECT_EQ(mm_macro_run(5), -1); // while a run goes on
 }

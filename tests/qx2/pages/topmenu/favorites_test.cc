@@ -170,6 +170,9 @@ TEST_F(Favorites, MalformedShortcutNotificationsChangeNothing)
         "1#0,0,00220000,3,Top",         // slot 0
         "1#2,x,00220000,3,Top",         // kind not a number
         "1#2,0,zz,3,Top",               // target not hexadecimal
+        "1#2,2,00220000,3,Top",         // kind neither page nor menu macro
+        "1#2,0,00220000,8,Top",         // colour index past 7
+        "1#2,0,00220000,-1,Top",
         "11#2,0,00220000,3,Top",        // group out of range
         "0#2,0,00220000,3,Top",
     };
@@ -180,6 +183,8 @@ TEST_F(Favorites, MalformedShortcutNotificationsChangeNothing)
     for (int g = 1; g < FAV_GROUPS; g++)
         for (const ShortcutSlot &s : util_pages[g])
             EXPECT_EQ(s.target, 0u);
+    EXPECT_NE(log().find("Shortcut Name@1: value \"2,0,00220000,3\" is not five fields"), std::string::npos)
+        << log();
 }
 
 TEST_F(Favorites, ButtonColourFollowsTheCurrentGroup)
