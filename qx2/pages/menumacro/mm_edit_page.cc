@@ -15,10 +15,10 @@
 double pause_sec = 1.0;
 
 const ListDef ls_mm_edit[] = {
-    {.id = 1, .columns = 3, .rows = 10, .x = 100, .y = 100, .caption = {"No", "Event #", "Data"},
-     .width = {40, 60, 360}, .single = 1, .scroll_top = 100, .scroll_bottom = 330},
-    {.id = 2, .columns = 1, .rows = 4, .x = 100, .y = 345, .caption = {"Data"}, .width = {460}, .single = 1,
-     .scroll_top = 345, .scroll_bottom = 438},
+    {.id = 1, .columns = 3, .rows = 9, .x = 100, .y = 100, .caption = {"No", "Event #", "Data"},
+     .width = {40, 60, 355}, .single = 1, .scroll_top = 100, .scroll_bottom = 320},
+    {.id = 2, .columns = 1, .rows = 4, .x = 100, .y = 328, .caption = {"Data"}, .width = {455}, .single = 1,
+     .scroll_top = 328, .scroll_bottom = 438},
     {},
 };
 

@@ -29,7 +29,7 @@ const ListDef ls_mm_exec[] = {
     {.id = 2, .columns = 2, .rows = 3, .x = 365, .y = 96, .caption = {"Item", "Value"}, .width = {190, 90},
      .single = 1, .report_only = 1},
     {.id = 3, .columns = 3, .rows = 7, .x = 365, .y = 192, .caption = {"No", "Event#", "Data"}, .width = {40, 50, 190},
-     .single = 1, .scroll_top = 192, .scroll_bottom = 383},
+     .single = 1, .scroll_top = 192, .scroll_bottom = 368},
     {},
 };
 const ListDef ls_mm_register[] = {MM_REG_LIST(1, 100, 3, 1, 0), {}};
