@@ -438,6 +438,10 @@ int zekInitScanResult(uint16_t code)
     return 1;
 }
 
+// The first screen. Answers taken during the start-up may have asked the
+// composer to skip a pass (the frame memories' loaded names do); no pass
+// runs before the start-up is done, so the composer is armed again here, or
+// the first key after the start-up would lose its dialog.
 void zekInitKeycodeUI()
 {
     file_make_work_dir();
@@ -446,6 +450,7 @@ void zekInitKeycodeUI()
     dm_init_new_page_dmdata();
     dm_copy_dmdata(dm_get_last_ed_tmp_dmdata(), dm);
     disp_dm_make_tcinfo();
+    disp_set_ctrl();
     if (have_proj_and_edl()) {
         keycode_set_cons_mode(CONS_MODE_DM);
         disp_dm_main(dm);

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 
+#include "tests/support/support.h"
 #include "tests/zekmain/support/link_kit.h"
+#include "zekmain/disp/disp_info.h"
 #include "zekmain/lib/egl/egl.h"
+#include "zekmain/netif/pip_recv.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/file_utility/flo_if.h"
@@ -196,6 +199,32 @@ TEST_F(Main, KeyboardSetUpResendsTheRememberedModes)
     EXPECT_EQ(pips[5].data, (Bytes{0x80, 0x05, 2}));
     EXPECT_EQ(pips[6].data, (Bytes{0x80, 0x06, 1}));
     EXPECT_EQ(pips[7].data, (Bytes{0x80, 0x00, 0}));
+}
+
+TEST_F(Main, FirstScreenComposesTheFirstKeyAfterAStartUpThatAskedForASkip)
+{
+    testsupport::TempRoot root;
+    setenv("PANEL_ROOT", root.path().c_str(), 1);
+    root.mkdirs("/data");
+    std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
+    disp_init_info();
+    // A frame memory's loaded name, answered during the start-up's scan,
+    // asks the composer to skip its next pass; no pass runs before the
+    // start-up is done.
+    Bytes name = {0x80, 0x03, 68};
+    name.resize(3 + 23, 0);
+    recieve_pip_zek(int(name.size()) + 2, 0x200B, name.data());
+    EXPECT_EQ(disp_get_cur_info()->ctrl, 0);
+
+    zekInitKeycodeUI();
+    g_zek_init_step |= ZEK_INIT_STEP_DONE;
+    // The first key after the start-up has its dialog composed.
+    disp_set_dlg_title(30);
+    disp_ctrl_main();
+    EXPECT_EQ(disp_get_pre_info()->dlg_info.title, 30u);
+
+    unsetenv("PANEL_ROOT");
+    std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "./");
 }
 
 } // namespace
