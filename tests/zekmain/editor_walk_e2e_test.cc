@@ -38,7 +38,8 @@ using namespace editor_walk;
 // refuses the empty edit with the reason an auto edit is not possible;
 // SWER EVENT opens the switcher-event dialog, its TRANS key the choice of
 // the bank, RET goes back to the dialog and closes it; DMC EVENT opens and
-// RET closes the DMC-event dialog; LIST MNG opens the list-management
+// RET closes the DMC-event dialog; CLIP REC and DDR REC open their dialogs
+// (the clip record up to its choice of kind) and close again; LIST MNG opens the list-management
 // dialog, whose functions answer "EDIT NOT FOUND" on the empty list and whose
 // F10 turns to its second page; two cuts from P1 are then composed from
 // typed timecodes and stored, and with them in the list LIST MNG opens MOVE,
@@ -46,9 +47,8 @@ using namespace editor_walk;
 // RENUMBER, CLEAN UP, ADV CLNUP (and its AUTO CLP choice) and Q-TRACE, RET
 // closing each; REEL SUM opens the reel summary, whose two ENTERs list the
 // reels of both edits, and GAP the gap list, whose V finds the gap between
-// them; CLIP REC and DDR REC open their dialogs (the clip record up to its
-// choice of kind) and close again; EDL and PROJ open the file console's
-// lists, their folders given a fixed time first
+// them; EDL and PROJ open the file console's lists, their folders given a
+// fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
 // are not built yet (the latter takes no key at all, so nothing leaves it).
@@ -137,6 +137,14 @@ const std::vector<Step> &steps()
         {"note", {KeyNote}},
         {"note_typed", {'W', 'A', 'L', 'K'}},
         {"note_cancelled", {KeyF10Text}},
+        // CLIP REC: the frame memories, then FM1's kinds (the simulator
+        // offers CLIP and EXT CLIP), RET closing it; DDR REC asks for its
+        // disk recorder and RET closes it.
+        {"clip_record", {0x1191}},
+        {"clip_record_kind", {fkey(1)}},
+        {"clip_record_closed", {KeyRet}},
+        {"ddr_record", {0x1190}},
+        {"ddr_record_closed", {KeyRet}},
         {"list_management", {KeyListMng}},
         {"list_management_without_edits", {fkey(2)}},
         {"list_management_second_page", {KeyF10}},
@@ -172,14 +180,6 @@ const std::vector<Step> &steps()
         {"gap_list", {KeyGap}},
         {"gap_list_video", {fkey(1)}},
         {"gap_list_closed", {KeyRet}, "second_edit_stored"},
-        // CLIP REC: the frame memories, then FM1's kinds (the simulator
-        // offers CLIP and EXT CLIP), RET closing it; DDR REC asks for its
-        // disk recorder and RET closes it.
-        {"clip_record", {0x1191}},
-        {"clip_record_kind", {fkey(1)}},
-        {"clip_record_closed", {KeyRet}},
-        {"ddr_record", {0x1190}},
-        {"ddr_record_closed", {KeyRet}},
         // The list's edit image is written as the key is pressed: its time
         // is left out.
         {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},
