@@ -63,8 +63,8 @@ TEST_F(PageSet, WindowOpensWithTheTenKeySideOnly)
     EXPECT_EQ(key(0x10)->y, 371);
 }
 
-// ".7" is menu macro 7; ".05" is read without a format check as sub 5; a
-// user page goes in as a page; ".0", ".100", a page that is not a user page
+// ".7" is menu macro 7 (an empty register: its default name); ".05" is read
+// without a format check as sub 5; a user page goes in as a page; ".0", ".100", a page that is not a user page
 // and a number nothing offers are refused.
 TEST_F(PageSet, NumbersGiveMacroOrPageAndTheShortcutLine)
 {
@@ -72,10 +72,10 @@ TEST_F(PageSet, NumbersGiveMacroOrPageAndTheShortcutLine)
         const char *typed;
         const char *line; // null: refused
     } rows[] = {
-        {".7", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000007,0,"},
-        {".05", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000005,0,"},
-        {".12", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000012,0,"},
-        {".99", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000099,0,"},
+        {".7", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000007,0,MMCR7"},
+        {".05", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000005,0,MMCR5"},
+        {".12", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000012,0,MMCR12"},
+        {".99", "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000099,0,MMCR99"},
         {"1111", "put Info@Operation Setup Data@Shortcut Name@1#1,0,11110000,0,"},
         {".0", nullptr},
         {".100", nullptr},
@@ -104,7 +104,7 @@ TEST_F(PageSet, NumbersGiveMacroOrPageAndTheShortcutLine)
                     return has(lines, want);
                 },
                 15000))
-                << r.typed;
+                << r.typed << ": " << testing::PrintToString(lines);
         } else {
             EXPECT_EQ(GetWindow(), 11) << r.typed;
             EXPECT_EQ(field(), std::string(11, ' ')) << r.typed;
