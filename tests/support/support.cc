@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -176,11 +177,18 @@ bool Child::start(const std::vector<std::string> &argv, const std::map<std::stri
     args.push_back(nullptr);
     const char *out = out_file.empty() ? "/dev/null" : out_file.c_str();
 
+    pid_t parent = getpid();
     pid_t p = fork();
     if (p < 0)
         return false;
     if (p == 0) {
         setpgid(0, 0);
+        // A test process that is killed takes its programs with it: a
+        // program left running would go on connecting to the ports of the
+        // next test that picks the same offset and be taken for its own.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
         int fd = open(out, O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
