@@ -48,9 +48,14 @@ int ChangeWindow(const char *caption, const char *min_text, const char *max_text
 int MBox_RedrawMessage(const char *title, int icon, const char *text);
 int ProgBox_RedrawProgress(const char *text, int percent);
 int InvalidFileNameCheck(const char *text);
+// The next keyboard window shows a star for each character typed (password
+// entry); the window after it shows its text again.
+void Window_HideNextEntry();
 int logoff_exec(intptr_t arg);
 
 // Window manager state the tests look at.
+// The keyboard window's entry as its field shows it.
+const char *Window_ShownEntry();
 extern int WinX, WinY;
 extern char Input[32];
 extern int InputPos, InputMax, CapsLock, Shift, BkgdSelect;

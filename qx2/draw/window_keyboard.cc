@@ -56,12 +56,30 @@ const char kCharPairs[64][2] = {
     {'>', '.'}, {'?', '/'}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {' ', ' '},
 };
 
+bool HideNext = false;
+bool HideEntry = false;
+
+char Shown[32];
+
+// The entry as the field shows it: a star for each character of a hidden
+// entry.
+const char *kyb_shown()
+{
+    ktr_strncpy(Shown, Input, sizeof Shown);
+    if (HideEntry)
+        for (char &c : Shown)
+            if (c)
+                c = '*';
+    return Shown;
+}
+
 void kyb_draw_field(uint32_t colour)
 {
     TDL_PutS(WinX + 226, WinY + 30, GFX_Get("KYB_input2"));
-    TDL_SymbolS(WinX + 230, WinY + 40, Input, 9, colour);
+    const char *shown = kyb_shown();
+    TDL_SymbolS(WinX + 230, WinY + 40, shown, 9, colour);
     char before[32];
-    ktr_strncpy(before, Input, static_cast<unsigned>(InputPos + 1));
+    ktr_strncpy(before, shown, static_cast<unsigned>(InputPos + 1));
     TDL_LineVS(WinX + 230 + TDL_GetSymbolWidth(before, 9), WinY + 36, 24, 0xFF0000);
     SDL_Surface *p = GFX_Get("KYB_input2");
     TDL_UpdateRect(WinX + 226, WinY + 30, WinX + 226 + (p ? p->w : 320), WinY + 30 + (p ? p->h : 44));
@@ -200,6 +218,8 @@ void open_keyboard(const OpenArgs &a)
         Input[n] = 0;
     }
     InputPos = static_cast<int>(std::strlen(Input));
+    HideEntry = HideNext;
+    HideNext = false;
     mask_for_window(false);
     TDL_PushScreen(0, 90, 800, 530);
     Panel_Shadow(WinX + 9, WinY + 9, WinX + 798, WinY + 432);
@@ -242,6 +262,9 @@ void keyboard_key(int key)
 }
 
 } // namespace popup
+
+void Window_HideNextEntry() { popup::HideNext = true; }
+const char *Window_ShownEntry() { return popup::kyb_shown(); }
 
 int InvalidFileNameCheck(const char *text)
 {

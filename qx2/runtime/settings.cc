@@ -24,10 +24,11 @@ int GL_InitialReadPopupDisable = 0;
 int GL_ContinuousLoad = 0;
 int GL_IsRamDisk = 0;
 int GL_InstallPutTimeout = 300;
+char GL_MasterPassword[17] = "HZD4729VANT";
 
 namespace {
 
-enum class Kind { Text, Number, LogName, LogLevel, VqeMode, VqeValue };
+enum class Kind { Text, Secret, Number, LogName, LogLevel, VqeMode, VqeValue };
 
 struct IniKey {
     const char *key;
@@ -57,6 +58,7 @@ const IniKey kIniKeys[] = {
     {"InitialReadPopupDisable", Kind::Number, &GL_InitialReadPopupDisable, 0, "qx2.ini: GL_InitialReadPopupDisable = [%d]\n"},
     {"ContinuousLoad", Kind::Number, &GL_ContinuousLoad, 0, "qx2.ini: GL_ContinuousLoad = [%d]\n"},
     {"InstallPutTimeout", Kind::Number, &GL_InstallPutTimeout, 0, "qx2.ini: GL_InstallPutTimeout = [%d]\n"},
+    {"MasterPassword", Kind::Secret, GL_MasterPassword, sizeof GL_MasterPassword, "qx2.ini: GL_MasterPassword set\n"},
 };
 
 } // namespace
@@ -88,6 +90,10 @@ int LoadIniFile()
             case Kind::Text:
                 ktr_strncpy(static_cast<char *>(k.var), value, k.size);
                 std::printf(k.echo, static_cast<char *>(k.var));
+                break;
+            case Kind::Secret:
+                ktr_strncpy(static_cast<char *>(k.var), value, k.size);
+                std::printf("%s", k.echo);
                 break;
             case Kind::Number:
                 *static_cast<int *>(k.var) = panel_decimal(value);

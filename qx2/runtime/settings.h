@@ -18,6 +18,8 @@ extern int GL_ContinuousLoad;
 extern int GL_IsRamDisk;
 // Seconds a blocking install transfer waits for its result.
 extern int GL_InstallPutTimeout;
+// The master password of the setup and file load locks; never echoed.
+extern char GL_MasterPassword[17];
 
 // Reads "qx2.ini" from the working directory: 0 when read to its end,
 // -1 when it could not be opened.

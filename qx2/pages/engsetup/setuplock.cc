@@ -6,6 +6,11 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/page_ids.h"
+#include "qx2/runtime/settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -46,16 +51,24 @@ int SetupLockRecord_Save()
         if (SetupMenu[r].locked)
             SetupLock.pages[n++] = SetupMenu[r].id;
     SetupLock.count = n;
-    FILE *f = std::fopen(panel_path("/mnt/data/.setuplock").c_str(), "wb");
+    // The record holds the password: the file is its owner's alone.
+    int fd = ::open(panel_path("/mnt/data/.setuplock").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    FILE *f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
+        if (fd >= 0)
+            ::close(fd);
         Err_Clear();
         Err_Add("%s", "ERROR: Setup lock information has not been stored in HDD.");
         GL_CreatePage = PAGE_ERROR;
         return -1;
     }
     size_t w = std::fwrite(&SetupLock, 1, sizeof SetupLock, f);
-    std::fclose(f);
-    return w == sizeof SetupLock ? 0 : -1;
+    int closed = std::fclose(f);
+    return w == sizeof SetupLock && closed == 0 ? 0 : -1;
 }
 
 int SetupLock_PasswordOk(const char *text)
@@ -64,7 +77,10 @@ int SetupLock_PasswordOk(const char *text)
     std::strncpy(t, text ? text : "", 16);
     char stored[sizeof SetupLock.password + 1] = {};
     std::memcpy(stored, SetupLock.password, sizeof SetupLock.password);
-    return !std::strcmp(t, stored) || !std::strcmp(t, "HZD4729VANT") ? 1 : 0;
+    if (!std::strcmp(t, stored))
+        return 1;
+    // An empty master password in qx2.ini turns the master off.
+    return GL_MasterPassword[0] && !std::strcmp(t, GL_MasterPassword) ? 1 : 0;
 }
 
 const char *Install_SelectedName() { return ""; }

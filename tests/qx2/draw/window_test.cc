@@ -2,6 +2,7 @@
 // deferred close, masks, key drawing), the keyboard's reserved names, time
 // codes. Also the clock and message recorder of the window tests' kit.
 #include "qx2/draw/tdl.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/timecode.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 int PC_Create(const void *def, intptr_t arg);
 
@@ -175,6 +177,23 @@ TEST_F(WindowManager, MessageMasks)
         Window_Reset();
         EXPECT_EQ(MsgMask[OBJ_BT] & 7, 0u) << r.kind;
     }
+}
+
+// A password window shows a star for each character; the window after it
+// shows its text again.
+TEST_F(WindowManager, HiddenEntryShowsStars)
+{
+    Window_HideNextEntry();
+    CreateWindow(3, "K", "abc", nullptr, 8, nullptr);
+    EXPECT_STREQ(Window_ShownEntry(), "***");
+    popup::keyboard_key('d');
+    EXPECT_STREQ(Window_ShownEntry(), "****");
+    EXPECT_EQ(field(), "abcd");
+    CloseWindow();
+    Window_Reset();
+    CreateWindow(3, "K", "abc", nullptr, 8, nullptr);
+    EXPECT_STREQ(Window_ShownEntry(), "abc");
+    CloseWindow();
 }
 
 // Captions: centred, one pixel right and down while pressed; the "." key

@@ -1,6 +1,7 @@
 // The settings file qx2.ini.
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/settings.h"
+#include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,27 @@ TEST(Settings, LongLineIsTwoLines)
     EXPECT_EQ(std::string(GL_FormatCommand), std::string(241, 'a'));
     EXPECT_EQ(GL_DebugMode, 1);
     defaults();
+}
+
+// The locks' master password: read like a text, never echoed; an empty one
+// turns the master off.
+TEST(Settings, MasterPasswordIsReadAndNotEchoed)
+{
+    menu_kit::ScratchDir d;
+    defaults();
+    EXPECT_STREQ(GL_MasterPassword, "HZD4729VANT");
+    d.write("qx2.ini", "MasterPassword=Other Word\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadIniFile(), 0);
+    const std::string echo = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(echo, "qx2.ini: GL_MasterPassword set\n");
+    EXPECT_STREQ(GL_MasterPassword, "Other Word");
+    d.write("qx2.ini", "MasterPassword=\n");
+    testing::internal::CaptureStdout();
+    LoadIniFile();
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(GL_MasterPassword, "");
+    ktr_strncpy(GL_MasterPassword, "HZD4729VANT", sizeof GL_MasterPassword);
 }
 
 TEST(Settings, LogLevelIsSet)

@@ -116,9 +116,10 @@ void button(const char *path)
         toggle();
     else if (!std::strcmp(path, FLL "@Clear"))
         clear();
-    else if (!std::strcmp(path, FLL "@Execute"))
+    else if (!std::strcmp(path, FLL "@Execute")) {
+        Window_HideNextEntry();
         CreateWindow(3, "Password", "", WinTextFn{execute_password}, 16, 0);
-    else if (!std::strcmp(path, FLL "@Change Password"))
+    } else if (!std::strcmp(path, FLL "@Change Password"))
         SetupLock_ChangePassword();
 }
 

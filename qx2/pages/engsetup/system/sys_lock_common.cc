@@ -4,6 +4,8 @@
 
 #include "qx2/draw/window.h"
 #include "qx2/pages/engsetup/setuplock.h"
+#include "qx2/runtime/page.h"
+#include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
 
 #include <cstring>
@@ -118,16 +120,26 @@ void new_pass_confirm(const char *text)
         CreateWindow(4, "Change Password", 2, "Failed.\nThe password was not changed.", nullptr, 0);
         return;
     }
+    char before[sizeof SetupLock.password];
+    std::memcpy(before, SetupLock.password, sizeof before);
     std::memset(SetupLock.password, 0, sizeof SetupLock.password);
     std::memcpy(SetupLock.password, New_Pass, std::strlen(New_Pass));
+    // Only a stored password is reported as changed; a failed store keeps
+    // the old one, which is the one the panel comes back with.
+    if (SetupLockRecord_Save() != 0) {
+        std::memcpy(SetupLock.password, before, sizeof before);
+        if (GL_CreatePage != PAGE_ERROR)
+            CreateWindow(4, "Change Password", 2, "Failed.\nThe password was not changed.", nullptr, 0);
+        return;
+    }
     CreateWindow(4, "Change Password", 0, "The password has been successfully\nchanged.", nullptr, 0);
-    SetupLockRecord_Save();
 }
 
 void new_pass(const char *text)
 {
     std::memset(New_Pass, 0, sizeof New_Pass);
     std::strncpy(New_Pass, text ? text : "", 16);
+    Window_HideNextEntry();
     CreateWindow(3, "New Password\n(Confirm)", "", WinTextFn{new_pass_confirm}, 16, 0);
 }
 
@@ -137,6 +149,7 @@ void old_pass(const char *text)
         CreateWindow(4, "Change Password", 2, "Password Incorrect.", nullptr, 0);
         return;
     }
+    Window_HideNextEntry();
     CreateWindow(3, "New Password", "", WinTextFn{new_pass}, 16, 0);
 }
 
@@ -150,6 +163,8 @@ void SetupLock_ChangePassword()
 void SetupLock_ChangePasswordAnswer(int button)
 {
     Password_PaneID = -1;
-    if (button == 1)
+    if (button == 1) {
+        Window_HideNextEntry();
         CreateWindow(3, "Old Password", "", WinTextFn{old_pass}, 16, 0);
+    }
 }

@@ -442,17 +442,24 @@ void restart(intptr_t)
 void hdd_yes(intptr_t)
 {
     CreateWindow(4, "HDD Format", 0, "Formatting...", nullptr, 0);
+    // Each marked disk is installed; one that fails fails the format, even
+    // when a later one succeeds.
     int ret = 777;
+    bool failed = false;
     if (tmp_error()) {
         Log_Output(3, LOGMOD_SYSTEM, "Execute: /usr/sbin/install-var");
         ret = ktr_system_args({"/usr/sbin/install-var"});
         Log_Output(3, LOGMOD_SYSTEM, "ret = %d", ret);
+        failed = failed || ret != 0;
     }
     if (data_error()) {
         Log_Output(3, LOGMOD_SYSTEM, "Execute: /usr/sbin/install-data");
         ret = ktr_system_args({"/usr/sbin/install-data"});
         Log_Output(3, LOGMOD_SYSTEM, "ret = %d", ret);
+        failed = failed || ret != 0;
     }
+    if (failed)
+        ret = -1;
     CloseWindow();
     if (ret != 0)
         CreateWindow(4, "HDD Format", 2, "Failure.\n\nHDD device is busy.", nullptr, 0);

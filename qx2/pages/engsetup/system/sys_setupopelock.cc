@@ -181,9 +181,10 @@ void button(const char *path, const char *value)
     else if (!std::strcmp(path, SOL "@Lock Item All Clear"))
         Allclear_PaneID = PaneYesNo_Create("Lock Item All Clear", 1,
                                            "Are you sure you want to clear all the locked\nitems ?");
-    else if (!std::strcmp(path, SOL "@Lock"))
+    else if (!std::strcmp(path, SOL "@Lock")) {
+        Window_HideNextEntry();
         CreateWindow(3, "Password", "", WinTextFn{lock_password}, 16, 0);
-    else if (!std::strcmp(path, SOL "@Change Password"))
+    } else if (!std::strcmp(path, SOL "@Change Password"))
         SetupLock_ChangePassword();
 }
 

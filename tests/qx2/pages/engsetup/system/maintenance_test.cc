@@ -190,6 +190,24 @@ TEST_F(Maintenance, HddFormatRunsTheInstallToolsForTheMarkedDisks)
     EXPECT_EQ(calls("reboot"), "");
 }
 
+// Both disks marked: the data disk is installed after the system disk
+// failed, and the format still fails, with no reboot.
+TEST_F(Maintenance, HddFormatFailsWhenAnyInstallFails)
+{
+    root.write("/var/log/.tmpdiskerror", "");
+    root.write("/var/log/.datadiskerror", "");
+    ASSERT_EQ(open(kPage), kPage);
+    root.stand_in_tool("/usr/sbin/install-var", 3);
+    press(SM "@HDD Format");
+    ASSERT_EQ(GetWindow(), 5);
+    yes();
+    EXPECT_EQ(calls("install-var"), "\n");
+    EXPECT_EQ(calls("install-data"), "\n");
+    EXPECT_EQ(GetWindow(), 4); // "Failure.\n\nHDD device is busy."
+    EXPECT_EQ(calls("reboot"), "");
+    EXPECT_TRUE(starting(sent(), "put File@Download@ControlPanel@Reboot").empty());
+}
+
 TEST_F(Maintenance, UsbRequestsTimeOutAfterFiveMinutes)
 {
     ASSERT_EQ(open(kPage), kPage);

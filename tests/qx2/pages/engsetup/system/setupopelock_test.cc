@@ -7,6 +7,10 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/page_ids.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/text.h"
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -96,6 +100,42 @@ TEST_F(SetupOpeLock, PasswordsStoredMasterAndCutToSixteen)
     lock_file(root, {}, 1, "0123456789abcdef");
     EXPECT_EQ(SetupLock_PasswordOk("0123456789abcdefXYZ"), 1) << "cut to 16 characters first";
     EXPECT_EQ(SetupLock_PasswordOk("0123456789abcde"), 0);
+}
+
+// The master password is the setting's: another setting refuses the
+// default one, an empty setting turns the master off.
+TEST_F(SetupOpeLock, MasterPasswordComesFromTheSetting)
+{
+    lock_file(root, {}, 1, "secret");
+    ASSERT_EQ(open(kPage), kPage);
+    ktr_strncpy(GL_MasterPassword, "Other", sizeof GL_MasterPassword);
+    EXPECT_EQ(SetupLock_PasswordOk("Other"), 1);
+    EXPECT_EQ(SetupLock_PasswordOk("HZD4729VANT"), 0);
+    EXPECT_EQ(SetupLock_PasswordOk("secret"), 1);
+    GL_MasterPassword[0] = 0;
+    EXPECT_EQ(SetupLock_PasswordOk(""), 0);
+    EXPECT_EQ(SetupLock_PasswordOk("Other"), 0);
+    EXPECT_EQ(SetupLock_PasswordOk("secret"), 1);
+    ktr_strncpy(GL_MasterPassword, "HZD4729VANT", sizeof GL_MasterPassword);
+}
+
+// The record holds the password in the clear: it is written for its owner
+// alone, a file left readable by others included.
+TEST_F(SetupOpeLock, TheRecordIsItsOwnersAlone)
+{
+    lock_file(root, {}, 1, "secret");
+    const std::string path = root.path() + "/mnt/data/.setuplock";
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(open(kPage), kPage);
+    switch_lock("secret");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::remove(path.c_str());
+    switch_lock("secret");
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(lock_record().size(), 796u);
 }
 
 TEST_F(SetupOpeLock, GroupsListTheirLockableRowsWithNumbersAndTitles)
@@ -302,6 +342,25 @@ TEST_F(SetupOpeLock, ARecordThatCannotBeWrittenShowsTheErrorPageAndKeepsTheChang
     ASSERT_EQ(Err_GetMax(), 1);
     EXPECT_STREQ(Err_GetText(0), "ERROR: Setup lock information has not been stored in HDD.");
     EXPECT_EQ(SetupMenu[row_of(sysopelock::SetupOpeLock[0].id)].locked, 1);
+}
+
+// A new password that cannot be stored is not reported as changed, and the
+// old one stays the one asked for.
+TEST_F(SetupOpeLock, APasswordThatCannotBeStoredIsNotChanged)
+{
+    lock_file(root, {}, 1, "old");
+    ASSERT_EQ(open(kPage), kPage);
+    std::remove((root.path() + "/mnt/data/.setuplock").c_str());
+    root.mkdirs("/mnt/data/.setuplock");
+    GL_CreatePage = 0;
+    press_id(54);
+    answer(Password_PaneID, 1);
+    type("old");
+    type("new");
+    type("new");
+    EXPECT_EQ(GL_CreatePage, PAGE_ERROR);
+    EXPECT_STREQ(SetupLock.password, "old");
+    EXPECT_EQ(SetupLock_PasswordOk("new"), 0);
 }
 
 } // namespace
