@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -213,13 +214,21 @@ std::string without_own_records(const std::string &segment)
 // between them: parser, encoder and refusal texts.
 // Decoders of the processors' answers log whenever an answer comes, in
 // between the marks of whatever line was sent then: their texts ("[time]
-// [module] <name>_dec_<item>: ...") say nothing of the line.
+// [module] <name>_dec_<item>: ...") say nothing of the line. So do the
+// walkers of the panel's SRAM reports ("pnl_set_sramopedata: ..."), which
+// the SRAM decoder calls for each report, the daemon's own start-up reads
+// of the whole record included.
 bool from_decoder(const std::string &l)
 {
     size_t text = l.find("] ");
     if (text == std::string::npos)
         return false;
     size_t colon = l.find(':', text);
+    for (const char *walker : {"pnl_set_sramopedata:", "pnl_set_sramsysdata:"}) {
+        size_t w = l.find(walker, text);
+        if (w != std::string::npos && w + std::strlen(walker) == colon + 1 && l.find(' ', text + 2) > colon)
+            return true;
+    }
     size_t dec = l.find("_dec_", text);
     return colon != std::string::npos && dec != std::string::npos && dec < colon &&
            l.find(' ', text + 2) > colon;
