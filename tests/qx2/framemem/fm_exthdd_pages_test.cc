@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,38 @@ TEST_F(FmExtHddPages, RenameSendsWaitsAndReadsTheDiskAgain)
                              "read 16@Frame Mem@External HDD@Status"}));
     EXPECT_STREQ(exthdd::HDDModelName, "");
     EXPECT_EQ(LS_GetNData(1), 0);
+}
+
+// The Format and Backup/Restore pages open, by their ids or their page
+// numbers, on the switcher types that have them; on the others the page
+// request shows the entry page.
+TEST_F(FmExtHddPages, TheDiskPagesOpenOnlyOnSwitcherTypesThatHaveThem)
+{
+    struct Case {
+        uint32_t asked;
+        int type;
+        uint32_t shown;
+    } cases[] = {
+        {0x21610099, 0, 0x21610099},     {0x21620099, 0, 0x21620099},     {0x21610099, 16, 0x21610099},
+        {0x21620099, 32, 0x21620099},    {0x21610099, 64, 0x21610099},    {0x21620099, 128, 0x21620099},
+        {0x21610099, 512, 0x21610099},   {0x21620099, 1024, 0x21620099},  {0x21610099, 1, 0x21600000},
+        {0x21620099, 2, 0x21600000},     {0x21610099, 4, 0x21600000},     {0x21620099, 8, 0x21600000},
+        {0x21610099, 256, 0x21600000},   {0x21620099, 2048, 0x21600000},  {0x21610000, 256, 0x21600000},
+        {0x21620000, 1, 0x21600000},
+    };
+    SYS_FmemV6 = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.asked << " type " << std::dec << c.type);
+        panel(1);
+        SYS_RefSwrType = c.type;
+        exthdd::HDDRegionGrp = 0;
+        GL_CreatePage = 0;
+        EXPECT_EQ(CreatePage(c.asked), 0);
+        EXPECT_EQ(GL_NowPage, c.shown);
+        EXPECT_EQ(exthdd::HDDRegionGrp, 23);
+        CreatePage(0x00110000);
+        sent();
+    }
 }
 
 } // namespace
