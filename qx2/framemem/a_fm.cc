@@ -17,6 +17,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -150,21 +151,14 @@ bool other_half_exists(const char *name)
     return FMCtrl_ExistRegName(main) && FMCtrl_ExistRegName(sub);
 }
 
+// By the still name (after the channel letter), the main half before the
+// sub half of a pair.
 void sort_list()
 {
-    for (int i = 0; i < Reg_max; i++)
-        for (int j = i + 1; j < Reg_max; j++)
-            if (std::strcmp(Reg[j].name + 1, Reg[i].name + 1) < 0) {
-                FmRegEntry t = Reg[i];
-                Reg[i] = Reg[j];
-                Reg[j] = t;
-            }
-    for (int i = 0; i + 1 < Reg_max; i++)
-        if (!std::strcmp(Reg[i].name + 1, Reg[i + 1].name + 1) && Reg[i].name[0] > Reg[i + 1].name[0]) {
-            FmRegEntry t = Reg[i];
-            Reg[i] = Reg[i + 1];
-            Reg[i + 1] = t;
-        }
+    std::sort(Reg, Reg + Reg_max, [](const FmRegEntry &a, const FmRegEntry &b) {
+        int c = std::strcmp(a.name + 1, b.name + 1);
+        return c != 0 ? c < 0 : a.name[0] < b.name[0];
+    });
 }
 
 void build_animation();

@@ -4,6 +4,8 @@
 // sequence of stills.
 #include "qx2/framemem/pc_fm2_still.h"
 #include "qx2/framemem/pc_fm2_local.h"
+#include "qx2/framemem/pc_fm.h"
+#include "qx2/framemem/pc_fm_local.h"
 
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
@@ -101,32 +103,11 @@ int animation_record_stop_grayout()
     return 0;
 }
 
-void draw_name()
-{
-    TDL_FillRect(205, 274, 390, 302, kTableBg);
-    TDL_SymbolW(211, 284, 170, AnmFileName, 3, 0xFFFFFF);
-}
-
-void draw_duration()
-{
-    TDL_FillRect(205, 306, 390, 334, kTableBg);
-    TDL_SymbolW(211, 316, 170, AnmFrameNum ? Frame2TC(AnmFrameNum, 4) : "Undefined", 3, 0xFFFFFF);
-}
-
+void draw_name() { pc_fmem_anim_draw_name(AnmFileName); }
+void draw_duration() { pc_fmem_anim_draw_duration(AnmFrameNum ? Frame2TC(AnmFrameNum, 4) : "Undefined"); }
 void draw_table()
 {
-    TDL_FillRectS(112, 272, 392, 336, kTableBg);
-    TDL_LineVS(112, 272, 65, 0x328CA0);
-    TDL_LineVS(203, 272, 65, 0x003246);
-    TDL_LineVS(204, 272, 65, 0x328CA0);
-    TDL_LineVS(392, 272, 65, 0x003246);
-    TDL_LineHS(113, 272, 280, 0x146E82);
-    TDL_LineHS(113, 304, 280, 0x00465A);
-    TDL_LineHS(113, 305, 280, 0x146E82);
-    TDL_LineHS(113, 336, 280, 0x00465A);
-    TDL_SymbolWS(118, 284, 80, "File Name", 3, kLabel);
-    TDL_SymbolWS(118, 316, 80, "Duration", 3, kLabel);
-    TDL_UpdateRect(112, 272, 392, 336);
+    pc_fmem_anim_draw_table();
     draw_name();
     draw_duration();
 }
@@ -360,8 +341,26 @@ int record_create(int on)
 
 // ---- Create Key Frame
 
+// The browser object whose animation lines a Create Key Frame page shows
+// (the newer FM2 or the first generation's FM) and the channel choice the
+// page keeps.
+struct KfObject {
+    int (*is_pair)();
+    int (*get_ani_max)(int line);
+    int (*get_ani_select)();
+    int (*set_ani_select)(int line, int side, int value);
+    int (*view_sel)(const char *text);
+    int (*view_input)(int frame);
+    int *select;
+};
+const KfObject Fm2Kf = {FM2_IsPair,       FM2_GetAniMax,        FM2_GetAniSelect,       FM2_SetAniSelect,
+                        FM2_AnimationViewSel, FM2_AnimationViewInput, &Select};
+const KfObject FmKf = {FM_IsPair,           FM_GetAniMax,          FM_GetAniSelect, FM_SetAniSelect,
+                       FM_AnimationViewSel, FM_AnimationViewInput, &pcfm::Select};
+const KfObject *Kf = &Fm2Kf;
+
 // The channel a key-frame command names: the pair's first in pair mode.
-int kf_channel() { return FM2_IsPair() ? (Select & 0xfe) : Select; }
+int kf_channel() { return Kf->is_pair() ? (*Kf->select & 0xfe) : *Kf->select; }
 
 void kf_block(char *text, size_t size, int region, int channel, int sub)
 {
@@ -385,7 +384,7 @@ int animation_createkeyframe_sel(int append)
     KFClipMode = append ? 1 : 0;
     ktr_strncpy(text, append ? "Append Key Frame." : "All Delete then Create Key Frame.", sizeof text);
     kf_block(text, sizeof text, r, a, KFName[0] != 'M');
-    if (FM2_IsPair() && a + 1 < 8)
+    if (Kf->is_pair() && a + 1 < 8)
         kf_block(text, sizeof text, static_cast<int>(FMUserReg[a + 1]), a + 1, 1);
     Create_PaneID = PaneYesNo_Create(title, 1, text);
     return 0;
@@ -467,7 +466,7 @@ void clip_data_tally(const char *value)
         if (v != e.code && v != e.code + 16)
             continue;
         int a = kf_channel();
-        if (v == e.code + 16 && FM2_IsPair() && a + 1 < 8)
+        if (v == e.code + 16 && Kf->is_pair() && a + 1 < 8)
             a++;
         char text[128];
         std::snprintf(text, sizeof text, "[%s] cannot be executed.\n%s (User%d)", title, e.text,
@@ -497,7 +496,7 @@ int kf_notify(const char *path, const char *value)
         return 0;
     }
     if (std::strstr(path, "Panel@Common@Knob2"))
-        FM2_AnimationViewSel(value);
+        Kf->view_sel(value);
     return 0;
 }
 
@@ -515,11 +514,11 @@ int sequence_chosen(intptr_t line, intptr_t side, intptr_t name)
     }
     ktr_strncpy(KFName, n, sizeof KFName);
     int l = static_cast<int>(line);
-    KFTotal = FM2_GetAniMax(l) * (FM2_IsPair() ? 2 : 1);
-    int previous = FM2_GetAniSelect();
+    KFTotal = Kf->get_ani_max(l) * (Kf->is_pair() ? 2 : 1);
+    int previous = Kf->get_ani_select();
     if (previous >= 0)
-        FM2_SetAniSelect(previous, static_cast<int>(side), 0);
-    FM2_SetAniSelect(l, FM2_IsPair() ? 2 : static_cast<int>(side), 1);
+        Kf->set_ani_select(previous, static_cast<int>(side), 0);
+    Kf->set_ani_select(l, Kf->is_pair() ? 2 : static_cast<int>(side), 1);
     return 0;
 }
 
@@ -533,6 +532,9 @@ void kf_folder_reread()
 
 int createkeyframe_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
 {
+    // The first generation's FM keeps its lines itself and has no folders.
+    if (Kf == &FmKf && (msg == LMSG_FMCTRLCHANGE || msg == LMSG_FMFOLDERCHANGE))
+        return 0;
     switch (msg) {
     case MSG_COMMAND:
         if (ax && bx)
@@ -557,7 +559,7 @@ int createkeyframe_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t
         break;
     case LMSG_KNOBVAR:
         if (ax == 3 && cx == 1)
-            FM2_AnimationViewInput(static_cast<int>(bx));
+            Kf->view_input(static_cast<int>(bx));
         else if (ax == 5 && bx >= 1 && bx <= 99)
             KFRegNo = static_cast<int>(bx) - 1;
         break;
@@ -570,7 +572,12 @@ int createkeyframe_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t
         if (take_folder(ax, bx) >= 0)
             FM2_AnimationSetData(Folder_id);
         break;
-    case LMSG_FMSELCHANGE: take_channel(ax); break;
+    case LMSG_FMSELCHANGE:
+        if (Kf == &Fm2Kf)
+            take_channel(ax);
+        else if (ax >= 0 && ax <= 7)
+            pcfm::take_select(static_cast<int>(ax));
+        break;
     default: break;
     }
     return 0;
@@ -592,6 +599,7 @@ int createkeyframe_create(int on)
         FM2_AnimationDestoryData();
         return 1;
     }
+    Kf = &Fm2Kf;
     set_still_hf();
     std::memset(FMUserReg, 0, sizeof FMUserReg);
     kf_subscriptions("add");
@@ -621,9 +629,56 @@ int createkeyframe_create(int on)
     return 0;
 }
 
+// The first generation's page: the FM object's lines, no file area or
+// folder strip.
+int fm_createkeyframe_create(int on)
+{
+    if (!on) {
+        kf_subscriptions("remove");
+        return 1;
+    }
+    Kf = &FmKf;
+    std::memset(FMUserReg, 0, sizeof FMUserReg);
+    kf_subscriptions("add");
+    pcfm::take_select(FM_GetSelect());
+    KFRegNo = 0;
+    NB_SetVar(5, 1);
+    return 0;
+}
+
 } // namespace
 
 } // namespace pcfm2
+
+void pc_fmem_anim_draw_name(const char *name)
+{
+    TDL_FillRect(205, 274, 390, 302, pcfm2::kTableBg);
+    TDL_SymbolW(211, 284, 170, name, 3, 0xFFFFFF);
+}
+
+void pc_fmem_anim_draw_duration(const char *text)
+{
+    TDL_FillRect(205, 306, 390, 334, pcfm2::kTableBg);
+    TDL_SymbolW(211, 316, 170, text, 3, 0xFFFFFF);
+}
+
+void pc_fmem_anim_draw_table()
+{
+    using pcfm2::kTableBg;
+    using pcfm2::kLabel;
+    TDL_FillRectS(112, 272, 392, 336, kTableBg);
+    TDL_LineVS(112, 272, 65, 0x328CA0);
+    TDL_LineVS(203, 272, 65, 0x003246);
+    TDL_LineVS(204, 272, 65, 0x328CA0);
+    TDL_LineVS(392, 272, 65, 0x003246);
+    TDL_LineHS(113, 272, 280, 0x146E82);
+    TDL_LineHS(113, 304, 280, 0x00465A);
+    TDL_LineHS(113, 305, 280, 0x146E82);
+    TDL_LineHS(113, 336, 280, 0x00465A);
+    TDL_SymbolWS(118, 284, 80, "File Name", 3, kLabel);
+    TDL_SymbolWS(118, 316, 80, "Duration", 3, kLabel);
+    TDL_UpdateRect(112, 272, 392, 336);
+}
 
 AnimationState pc_fmem2_animation_state()
 {
@@ -656,7 +711,9 @@ void pc_fmem2_animation_Reset()
     KFTotal = KFClipCnt = 0;
     Create_PaneID = CreateKF_PaneID = 0;
     KFWaiting = 0;
+    Kf = &Fm2Kf;
 }
 
 const PageProcDef pc_fmem2_still_animationrecord = {pcfm2::record_proc_msg, pcfm2::record_create};
 const PageProcDef pc_fmem2_still_createkeyframe = {pcfm2::createkeyframe_proc, pcfm2::createkeyframe_create};
+const PageProcDef pc_fmem_animation_createkeyframe = {pcfm2::createkeyframe_proc, pcfm2::fm_createkeyframe_create};

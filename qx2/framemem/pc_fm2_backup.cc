@@ -49,7 +49,6 @@ constexpr int kLogModCtrlTable = 27;
 
 constexpr char kRestoreRestore[] = "LOCAL@Frame Mem@File@Restore@Restore";
 constexpr char kRestoreBackup[] = "LOCAL@Frame Mem@File@Restore@Backup";
-constexpr char kRefused[] = "The backup data on the disk is missing or damaged.\nNothing has been restored.";
 
 // Control files of a backup, as the switcher names them and as they are
 // kept on the panel disk.
@@ -70,21 +69,6 @@ int32_t *map_of(int bank, int n)
 {
     return bank ? (n ? Restore_TransDB2_2.data() : Restore_TransDB1_2.data())
                 : (n ? Restore_TransDB2.data() : Restore_TransDB1.data());
-}
-
-// The host name of the panel's switcher n ("" when none or unusable as a
-// folder name).
-const char *switcher_host(int n, char out[17])
-{
-    out[0] = 0;
-    if (n < 0 || n >= SYS_MySwrMax || n >= 8 || !DEV_MySwr[n])
-        return out;
-    ktr_strncpy(out, DEV_MySwr[n]->hostname, 17);
-    if (!safe_name(out) || !std::strcmp(out, ".") || !std::strcmp(out, "..")) {
-        Log_Output(3, LOGMOD_FMEM, "Backup/Restore: host name of switcher %d is not a folder name", n + 1);
-        out[0] = 0;
-    }
-    return out;
 }
 
 std::string backup_file(const char *host, const char *name)
@@ -172,35 +156,6 @@ int check_folder_tables()
     return 0;
 }
 
-// Copies a file of the panel disk in the program: 0, -1 on any failure
-// (the copy is then removed).
-int copy_file(const char *from, const char *to)
-{
-    char rf[512], rt[512];
-    FILE *in = std::fopen(panel_path(from, rf, sizeof rf), "rb");
-    if (!in)
-        return -1;
-    FILE *out = std::fopen(panel_path(to, rt, sizeof rt), "wb");
-    if (!out) {
-        std::fclose(in);
-        return -1;
-    }
-    char buf[65536];
-    bool ok = true;
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-        if (std::fwrite(buf, 1, n, out) != n) {
-            ok = false;
-            break;
-        }
-    ok = ok && !std::ferror(in);
-    std::fclose(in);
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok)
-        std::remove(rt);
-    return ok ? 0 : -1;
-}
-
 // The folder pass of one bank: renames (main bank only), then Move Still
 // for every restored register. 0, -1 when its folder table cannot be read.
 int apply_folders(int bank)
@@ -253,14 +208,7 @@ int restore_restore_result(int, intptr_t)
     return 0;
 }
 
-// The list belongs to a request of the queue until the request ends.
-bool list_busy()
-{
-    for (FileRequest *r = QueueRoot; r; r = r->next)
-        if (r->list == &RestoreFileXferList)
-            return true;
-    return false;
-}
+bool list_busy() { return transfer_list_busy(&RestoreFileXferList); }
 
 void close_wait_pane()
 {
@@ -435,6 +383,106 @@ int backuprestore_create(int on)
 
 } // namespace
 
+// The host name of the panel's switcher n ("" when none or unusable as a
+// folder name).
+const char *switcher_host(int n, char out[17])
+{
+    out[0] = 0;
+    if (n < 0 || n >= SYS_MySwrMax || n >= 8 || !DEV_MySwr[n])
+        return out;
+    ktr_strncpy(out, DEV_MySwr[n]->hostname, 17);
+    if (!safe_name(out) || !std::strcmp(out, ".") || !std::strcmp(out, "..")) {
+        Log_Output(3, LOGMOD_FMEM, "Backup/Restore: host name of switcher %d is not a folder name", n + 1);
+        out[0] = 0;
+    }
+    return out;
+}
+
+// Copies a file of the panel disk in the program: 0, -1 on any failure
+// (the copy is then removed).
+int copy_file(const char *from, const char *to)
+{
+    char rf[512], rt[512];
+    FILE *in = std::fopen(panel_path(from, rf, sizeof rf), "rb");
+    if (!in)
+        return -1;
+    FILE *out = std::fopen(panel_path(to, rt, sizeof rt), "wb");
+    if (!out) {
+        std::fclose(in);
+        return -1;
+    }
+    char buf[65536];
+    bool ok = true;
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        if (std::fwrite(buf, 1, n, out) != n) {
+            ok = false;
+            break;
+        }
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok)
+        std::remove(rt);
+    return ok ? 0 : -1;
+}
+
+bool transfer_list_busy(XferNode *const *list)
+{
+    for (FileRequest *r = QueueRoot; r; r = r->next)
+        if (r->list == list)
+            return true;
+    return false;
+}
+
+int split_backup_path(const char *path, char host[17], const char **file)
+{
+    // Only the backup folders' own files: /mnt/data/FrameMemory/<host>/<file>.
+    size_t root = std::strlen(kBackupRoot);
+    if (!path || std::strncmp(path, kBackupRoot, root) != 0)
+        return -1;
+    const char *host_part = path + root;
+    const char *slash = std::strchr(host_part, '/');
+    if (!slash || std::strchr(slash + 1, '/'))
+        return -1;
+    size_t hl = static_cast<size_t>(slash - host_part);
+    if (hl == 0 || hl >= 17)
+        return -1;
+    std::memcpy(host, host_part, hl);
+    host[hl] = 0;
+    *file = slash + 1;
+    return 0;
+}
+
+int switcher_of_host(const char *host)
+{
+    for (int k = 0; k < std::min(SYS_MySwrMax, 2); k++) {
+        char h[17];
+        if (switcher_host(k, h)[0] && !std::strcmp(h, host))
+            return k;
+    }
+    return -1;
+}
+
+int copy_beside(const char *path, const char *host, const char *file, const char *name, std::string *copy)
+{
+    if (!name[0] || !safe_name(name) || !std::strcmp(name, ".") || !std::strcmp(name, "..")) {
+        Log_Output(3, LOGMOD_FMEM, "Restore: %s of %s has an unusable register name; not restored", file, host);
+        return -1;
+    }
+    *copy = std::string(kBackupRoot) + host + "/" + name + "." + file;
+    if (copy->size() > 120) {
+        Log_Output(3, LOGMOD_FMEM, "Restore: %s is too long a name", copy->c_str());
+        return -1;
+    }
+    if (copy_file(path, copy->c_str()) < 0) {
+        Log_Output(3, LOGMOD_FMEM, "Restore: %s could not be copied", path);
+        return -1;
+    }
+    Log_Output(1, LOGMOD_FMEM, "copied %s to %s", path, copy->c_str());
+    return 0;
+}
+
 int restore_find_tly(int, intptr_t, const char *path, const char *)
 {
     if (!path) {
@@ -450,32 +498,14 @@ int restore_find_tly(int, intptr_t, const char *path, const char *)
     size_t len = std::strlen(path);
     if (len < 4 || len > 127 || (strcasecmp(path + len - 4, ".SFM") && strcasecmp(path + len - 4, ".SFA")))
         return -1;
-    // Only the backup folders' own files: /mnt/data/FrameMemory/<host>/<file>.
-    size_t root = std::strlen(kBackupRoot);
-    if (std::strncmp(path, kBackupRoot, root) != 0)
-        return -1;
-    const char *host_part = path + root;
-    const char *slash = std::strchr(host_part, '/');
-    if (!slash || std::strchr(slash + 1, '/'))
-        return -1;
     char host[17];
-    size_t hl = static_cast<size_t>(slash - host_part);
-    if (hl == 0 || hl >= sizeof host)
+    const char *file = nullptr;
+    if (split_backup_path(path, host, &file) < 0)
         return -1;
-    std::memcpy(host, host_part, hl);
-    host[hl] = 0;
-    const char *file = slash + 1;
     int bank = 0, r = 0;
     if (parse_backup_name(file, &bank, &r) < 0)
         return 0;
-    int n = -1;
-    for (int k = 0; k < std::min(SYS_MySwrMax, 2); k++) {
-        char h[17];
-        if (switcher_host(k, h)[0] && !std::strcmp(h, host)) {
-            n = k;
-            break;
-        }
-    }
+    int n = switcher_of_host(host);
     if (n < 0)
         return 0;
     const int32_t *map = map_of(bank, n);
@@ -484,21 +514,9 @@ int restore_find_tly(int, intptr_t, const char *path, const char *)
         return 0;
     char name[10];
     ctrl_name(table_of(bank, n), r - 1, name);
-    if (!name[0] || !safe_name(name) || !std::strcmp(name, ".") || !std::strcmp(name, "..")) {
-        Log_Output(3, LOGMOD_FMEM, "Restore: register %d of %s has an unusable name; not restored", r, host);
+    std::string copy;
+    if (copy_beside(path, host, file, name, &copy) < 0)
         return -1;
-    }
-    std::string dir = std::string(kBackupRoot) + host;
-    std::string copy = dir + "/" + name + "." + file;
-    if (copy.size() > 120) {
-        Log_Output(3, LOGMOD_FMEM, "Restore: %s is too long a name", copy.c_str());
-        return -1;
-    }
-    if (copy_file(path, copy.c_str()) < 0) {
-        Log_Output(3, LOGMOD_FMEM, "Restore: %s could not be copied", path);
-        return -1;
-    }
-    Log_Output(1, LOGMOD_FMEM, "copied %s to %s", path, copy.c_str());
     char src[128], dst[128];
     const char *kind = bank ? "FMEX" : "FMEM";
     std::snprintf(src, sizeof src, "MYHOST:%s", copy.c_str());

@@ -64,12 +64,12 @@ int first_with(const std::vector<Named> &v, const char *name)
 
 } // namespace
 
-int ctrl_table_from(const uint8_t *data, size_t n, CtrlTable *t)
+int ctrl_table_from(const uint8_t *data, size_t n, CtrlTable *t, size_t size)
 {
     std::memset(t->bytes, 0, kCtrlSize);
-    if (!data || n < kTableOffset + kCtrlSize)
+    if (!data || size > kCtrlSize || n < kTableOffset + size)
         return -1;
-    std::memcpy(t->bytes, data + kTableOffset, kCtrlSize);
+    std::memcpy(t->bytes, data + kTableOffset, size);
     return 0;
 }
 
@@ -82,13 +82,13 @@ int folder_table_from(const uint8_t *data, size_t n, FolderTable *t)
     return 0;
 }
 
-int ctrl_table_read(const char *board_path, CtrlTable *t)
+int ctrl_table_read(const char *board_path, CtrlTable *t, size_t size)
 {
     std::vector<uint8_t> data;
     std::memset(t->bytes, 0, kCtrlSize);
-    if (!read_whole(board_path, &data, kTableOffset + kCtrlSize))
+    if (size > kCtrlSize || !read_whole(board_path, &data, kTableOffset + size))
         return -1;
-    return ctrl_table_from(data.data(), data.size(), t) < 0 ? -2 : 0;
+    return ctrl_table_from(data.data(), data.size(), t, size) < 0 ? -2 : 0;
 }
 
 int folder_table_read(const char *board_path, FolderTable *t)

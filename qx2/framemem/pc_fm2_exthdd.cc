@@ -303,9 +303,12 @@ void draw_name(int x1)
 
 } // namespace
 
-int externalhdd_draw_list()
+int externalhdd_draw_list() { return externalhdd_draw_list_at(box_x0()); }
+int externalhdd_draw_modelname() { return externalhdd_draw_modelname_at(box_x0()); }
+
+int externalhdd_draw_list_at(int x0)
 {
-    const int x0 = box_x0(), x1 = x0 + 6;
+    const int x1 = x0 + 6;
     TDL_FillRectS(x0, 76, 695, 106, 0x3241);
     TDL_FillRectS(x0, 106, 695, 156, 0x5A6E);
     TDL_LineVS(x0, 76, 80, 0x3246);
@@ -320,9 +323,8 @@ int externalhdd_draw_list()
     return 0;
 }
 
-int externalhdd_draw_modelname()
+int externalhdd_draw_modelname_at(int x0)
 {
-    const int x0 = box_x0();
     TDL_FillRectS(x0 + 2, 108, 693, 154, 0x5A6E);
     draw_name(x0 + 6);
     TDL_UpdateRect(x0, 76, 695, 156);

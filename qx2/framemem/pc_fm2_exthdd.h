@@ -72,6 +72,9 @@ int backuprestore_buttons();
 int externalhdd_refreshstatus_sel();
 int externalhdd_draw_list();
 int externalhdd_draw_modelname();
+// The model-name box with its left edge at x0 (both generations' pages).
+int externalhdd_draw_list_at(int x0);
+int externalhdd_draw_modelname_at(int x0);
 // The messages both pages take alike: the model name drawn on the tick,
 // a notification handed to the page's `notify`, the region change. Returns
 // 1 when `msg` was one of them.

@@ -26,12 +26,10 @@ int FreezeMaskLink = 0;
 
 namespace {
 
-enum PageKind { kFreezePage, kCompositePage, kInputAdjPage };
-
 FreezeProcState Freeze[2];
 CompositeProcState Composite[2];
 int StillCompositSupport = 1;
-PageKind Kind = kFreezePage;
+int Kind = kFreezePage;
 
 // How a command picks its processor number: the pair's (1 in pair mode,
 // else the channel's), the channel's own, or the Box Mask's (PROC1 while
@@ -132,14 +130,14 @@ const KnobRow InputAdjKnobs[] = {
 #undef BOXMASK
 #undef FRGD
 
-int proc_number(ProcRule rule)
+int proc_number(ProcRule rule, int proc, int pair, int mask_link)
 {
     switch (rule) {
-    case kPairProc: return FM2_IsPair() ? 1 : Proc + 1;
-    case kMaskProc: return FreezeMaskLink ? 1 : Proc + 1;
+    case kPairProc: return pair ? 1 : proc + 1;
+    case kMaskProc: return mask_link ? 1 : proc + 1;
     case kOwnProc: break;
     }
-    return Proc + 1;
+    return proc + 1;
 }
 
 // Index of the processor the page works on: PROC1 drives a pair.
@@ -147,35 +145,8 @@ int current_proc() { return FM2_IsPair() ? 0 : Proc; }
 
 bool dual_link() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
 
-int assign_buttons()
-{
-    const CommandRow *rows = Kind == kFreezePage ? FreezeCommands
-                             : Kind == kCompositePage ? CompositeCommands
-                                                      : InputAdjCommands;
-    for (const CommandRow *r = rows; r->id; r++) {
-        char cmd[160];
-        std::snprintf(cmd, sizeof cmd, r->tmpl, proc_number(r->rule));
-        if (r->subscribed)
-            BT_SetCommand(r->id, 0, cmd);
-        else
-            BT_SetCommand_NoAdd(r->id, 0, cmd);
-    }
-    return 0;
-}
-
-int assign_knobs()
-{
-    const KnobRow *rows = Kind == kFreezePage ? FreezeKnobs : Kind == kCompositePage ? CompositeKnobs : InputAdjKnobs;
-    int owner = BT_GetKnobAssign();
-    for (const KnobRow *r = rows; r->owner; r++) {
-        if (r->owner != owner)
-            continue;
-        char cmd[160];
-        std::snprintf(cmd, sizeof cmd, r->tmpl, proc_number(r->rule));
-        NB_SetCommand(r->knob, cmd);
-    }
-    return 0;
-}
+int assign_buttons() { return pc_fmem_edit_assign_buttons(Kind, Proc, FM2_IsPair(), FreezeMaskLink); }
+int assign_knobs() { return pc_fmem_edit_assign_knobs(Kind, Proc, FM2_IsPair(), FreezeMaskLink); }
 
 void freeze_store_tally(int on)
 {
@@ -249,22 +220,6 @@ int composite_buttons()
 
 int page_buttons() { return Kind == kFreezePage ? freeze_buttons() : composite_buttons(); }
 
-// The processor number after a notification's prefix: exactly 1 or 2.
-int parse_proc(const char *path, size_t prefix_len)
-{
-    const char *p = path + prefix_len;
-    if ((p[0] == '1' || p[0] == '2') && !p[1])
-        return p[0] - '0';
-    Log_Output(3, LOGMOD_FMEM, "%.64s: processor \"%.16s\" is neither 1 nor 2", path, p);
-    return -1;
-}
-
-bool starts(const char *s, const char *prefix, size_t *len)
-{
-    *len = std::strlen(prefix);
-    return !std::strncmp(s, prefix, *len);
-}
-
 int enable_tally(int n, const char *value)
 {
     int on = value[0] == 't';
@@ -319,33 +274,21 @@ int folder_set_tally(const char *value)
 
 int freeze_notify(const char *path, const char *value)
 {
-    static const char *const kModes[3] = {"Frame Mem@Edit@Freeze@Freeze@Off@PROC",
-                                          "Frame Mem@Edit@Freeze@Freeze@Frame@PROC",
-                                          "Frame Mem@Edit@Freeze@Freeze@Field@PROC"};
-    size_t len;
-    const char *enable_prefix = Kind == kFreezePage ? "Frame Mem@Edit@Freeze@Freeze Enable@PROC"
-                                                    : "Frame Mem@Edit@Composite@Edit Enable@PROC";
-    if (starts(path, enable_prefix, &len)) {
-        int n = parse_proc(path, len);
-        return n < 0 ? -1 : enable_tally(n, value);
-    }
-    if (starts(path, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC", &len)) {
-        int n = parse_proc(path, len);
-        return n < 0 ? -1 : undo_tally(n, value);
-    }
-    for (int b = 0; b < 3; b++)
-        if (starts(path, kModes[b], &len)) {
-            int n = parse_proc(path, len);
-            return n < 0 ? -1 : mode_tally(n, b, value);
-        }
-    if (Kind == kFreezePage && !std::strcmp(path, "Frame Mem@Edit@Freeze@Mask Link")) {
-        FreezeMaskLink = !std::strcmp(value, "true");
-        assign_buttons();
-        assign_knobs();
+    EditTally t;
+    if (pc_fmem_edit_tally_parse(Kind, path, &t) <= 0) {
+        if (!std::strcmp(path, "Frame Mem@Folder@Freeze Folder Set"))
+            return folder_set_tally(value);
         return 0;
     }
-    if (!std::strcmp(path, "Frame Mem@Folder@Freeze Folder Set"))
-        return folder_set_tally(value);
+    switch (t.item) {
+    case kEditEnable: return enable_tally(t.proc, value);
+    case kEditUndo: return undo_tally(t.proc, value);
+    case kEditMode: return mode_tally(t.proc, t.mode, value);
+    default: break;
+    }
+    FreezeMaskLink = !std::strcmp(value, "true");
+    assign_buttons();
+    assign_knobs();
     return 0;
 }
 
@@ -403,7 +346,7 @@ int edit_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 
 bool subscribes_folder() { return Kind != kCompositePage || StillCompositSupport; }
 
-int edit_create(int on, PageKind kind)
+int edit_create(int on, int kind)
 {
     if (!on) {
         FM2_DestoryFolderAreaALL();
@@ -494,6 +437,102 @@ int name_limit() { return dual_link() ? 7 : 8; }
 
 using namespace pcfm2;
 
+int pc_fmem_edit_assign_buttons(int kind, int proc, int pair, int mask_link)
+{
+    const CommandRow *rows = kind == kFreezePage ? FreezeCommands
+                             : kind == kCompositePage ? CompositeCommands
+                                                      : InputAdjCommands;
+    for (const CommandRow *r = rows; r->id; r++) {
+        char cmd[160];
+        std::snprintf(cmd, sizeof cmd, r->tmpl, proc_number(r->rule, proc, pair, mask_link));
+        if (r->subscribed)
+            BT_SetCommand(r->id, 0, cmd);
+        else
+            BT_SetCommand_NoAdd(r->id, 0, cmd);
+    }
+    return 0;
+}
+
+int pc_fmem_edit_assign_knobs(int kind, int proc, int pair, int mask_link)
+{
+    const KnobRow *rows = kind == kFreezePage ? FreezeKnobs : kind == kCompositePage ? CompositeKnobs : InputAdjKnobs;
+    int owner = BT_GetKnobAssign();
+    for (const KnobRow *r = rows; r->owner; r++) {
+        if (r->owner != owner)
+            continue;
+        char cmd[160];
+        std::snprintf(cmd, sizeof cmd, r->tmpl, proc_number(r->rule, proc, pair, mask_link));
+        NB_SetCommand(r->knob, cmd);
+    }
+    return 0;
+}
+
+namespace {
+
+// The processor number after a notification's prefix: exactly 1 or 2.
+int parse_proc(const char *path, size_t prefix_len)
+{
+    const char *p = path + prefix_len;
+    if ((p[0] == '1' || p[0] == '2') && !p[1])
+        return p[0] - '0';
+    Log_Output(3, LOGMOD_FMEM, "%.64s: processor \"%.16s\" is neither 1 nor 2", path, p);
+    return -1;
+}
+
+bool starts(const char *s, const char *prefix, size_t *len)
+{
+    *len = std::strlen(prefix);
+    return !std::strncmp(s, prefix, *len);
+}
+
+} // namespace
+
+int pc_fmem_edit_tally_parse(int kind, const char *path, EditTally *t)
+{
+    static const char *const kModes[3] = {"Frame Mem@Edit@Freeze@Freeze@Off@PROC",
+                                          "Frame Mem@Edit@Freeze@Freeze@Frame@PROC",
+                                          "Frame Mem@Edit@Freeze@Freeze@Field@PROC"};
+    size_t len;
+    const char *enable_prefix = kind == kFreezePage ? "Frame Mem@Edit@Freeze@Freeze Enable@PROC"
+                                                    : "Frame Mem@Edit@Composite@Edit Enable@PROC";
+    *t = {};
+    if (starts(path, enable_prefix, &len))
+        t->item = kEditEnable;
+    else if (starts(path, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC", &len))
+        t->item = kEditUndo;
+    for (int b = 0; b < 3 && !t->item; b++)
+        if (starts(path, kModes[b], &len)) {
+            t->item = kEditMode;
+            t->mode = b;
+        }
+    if (!t->item) {
+        if (kind == kFreezePage && !std::strcmp(path, "Frame Mem@Edit@Freeze@Mask Link")) {
+            t->item = kEditMaskLink;
+            return 1;
+        }
+        return 0;
+    }
+    t->proc = parse_proc(path, len);
+    return t->proc < 0 ? -1 : 1;
+}
+
+int pc_fmem_reg_name(const char *text, int limit, const char *what, char out[32])
+{
+    ktr_strncpy(out, text ? text : "", 32);
+    StrRegName(out);
+    if (!out[0]) {
+        CreateWindow(4, "Invalid Name", 2, "Empty...", nullptr, nullptr);
+        return -1;
+    }
+    // The keyboard holds the name to its length; a longer one would make
+    // register names the switcher does not take.
+    if (static_cast<int>(std::strlen(out)) > limit) {
+        Log_Output(3, LOGMOD_FMEM, "%s: the name \"%.31s\" is longer than %d characters", what, out, limit);
+        return -1;
+    }
+    return 0;
+}
+
 int freeze_store_sel()
 {
     char name[12];
@@ -504,18 +543,8 @@ int freeze_store_sel()
 int freeze_store_exec(const char *text)
 {
     char name[32];
-    ktr_strncpy(name, text ? text : "", sizeof name);
-    StrRegName(name);
-    if (!name[0]) {
-        CreateWindow(4, "Invalid Name", 2, "Empty...", nullptr, nullptr);
+    if (pc_fmem_reg_name(text, name_limit(), "Store", name) < 0)
         return -1;
-    }
-    // The keyboard holds the name to its length; a longer one would make
-    // register names the switcher does not take.
-    if (static_cast<int>(std::strlen(name)) > name_limit()) {
-        Log_Output(3, LOGMOD_FMEM, "Store: the name \"%.31s\" is longer than %d characters", name, name_limit());
-        return -1;
-    }
     StoreNames n;
     store_names(name, &n);
     if (FMCtrl2_ExistRegName(n.main) || (n.check_sub && FMCtrl2_ExistRegName(n.sub))) {

@@ -27,8 +27,33 @@ extern const PageProcDef pc_fmem2_still_freeze, pc_fmem2_still_composite, pc_fme
 int freeze_store_sel();
 int freeze_store_exec(const char *name);
 int freeze_store_core(const char *name);
+// A still name typed on a name keyboard, cleaned into out: 0; -1 when
+// nothing is left ("Empty..." shown) or when it is longer than `limit`
+// (logged with `what`). Both generations' store and rename.
+int pc_fmem_reg_name(const char *text, int limit, const char *what, char out[32]);
 int freeze_folder_set();
 int bt_sel_freese_folder_set(ButtonEntry *b);
+
+// The page kinds of the freeze family, in both generations.
+enum EditPageKind { kFreezePage, kCompositePage, kInputAdjPage };
+// The commands the freeze (kind kFreezePage), composite or input adjust
+// page installs for processor `proc` (0 or 1) of a channel: on its buttons,
+// or on the knobs of the button that owns the knob column (both
+// generations' pages).
+int pc_fmem_edit_assign_buttons(int kind, int proc, int pair, int mask_link);
+int pc_fmem_edit_assign_knobs(int kind, int proc, int pair, int mask_link);
+// What a notification of the freeze family tells: the enable of the page
+// kind, the undo flag, a freeze mode (0 off, 1 frame, 2 field) or, on the
+// freeze page, the Mask Link; proc 1 or 2.
+enum EditItem { kEditNone, kEditEnable, kEditUndo, kEditMode, kEditMaskLink };
+struct EditTally {
+    int item;
+    int proc;
+    int mode;
+};
+// 1 and the tally, 0 for a path of no such item, -1 (logged) when the
+// processor is neither 1 nor 2.
+int pc_fmem_edit_tally_parse(int kind, const char *path, EditTally *t);
 
 namespace pcfm2 {
 // The Box Mask of both processors is linked to PROC1 (the pages that
@@ -201,6 +226,11 @@ struct AnimationState {
     int progress_pane;
 };
 AnimationState pc_fmem2_animation_state();
+// The record pages' two-row table of name and duration (both generations):
+// the frame with its labels, and each cell drawn at once.
+void pc_fmem_anim_draw_table();
+void pc_fmem_anim_draw_name(const char *name);
+void pc_fmem_anim_draw_duration(const char *text);
 // Back to the state at program start (tests).
 void pc_fmem2_animation_Reset();
 

@@ -4,6 +4,8 @@
 // high), ids 17-22, 33-38 and 49-54; the Pair button sits at 602,169.
 // A command "LOCAL" is replaced by the page when it is built.
 #include "qx2/framemem/pc_fm2_still.h"
+#include "qx2/framemem/pc_fm.h"
+#include "qx2/framemem/pc_fm_local.h"
 
 #include "qx2/objects/nb_registry.h"
 
@@ -123,19 +125,43 @@ const KnobDef nb_fmem_edit_composite_ptrnadj_ptrnsel[] = {
     kKnobEnd,
 };
 
+// Rows both generations' freeze and composite pages share.
+#define VPROC_ROWS \
+    grid(33, "Video\nProcess", "@Video Process", BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_vproc_vproc)), \
+    grid(34, "Unity", "@Video Process", BT_EXECUTE, "LOCAL"), \
+    grid(35, "Box Mask", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_boxmask)), \
+    grid(36, "Mask Link", nullptr, BT_TOGGLE, kMaskLink)
+#define FREEZE_MODE_ROWS(store) \
+    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"), \
+    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"), \
+    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"), \
+    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"), \
+    grid(53, "Store", nullptr, BT_EXECUTE, store)
+#define FREEZE_ROWS \
+    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode), VPROC_ROWS, \
+    FREEZE_MODE_ROWS("LOCAL@Frame Memory@Edit@Freeze@Store#*")
+#define COMPOSITE_HEAD_ROWS \
+    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode), \
+    grid(19, "Frgd\nColor", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_composite_type_frgdcolor)), \
+    grid(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, "LOCAL")
+#define COMPOSITE_TYPE_ROWS \
+    grid(33, "Pattern\nKey", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_ptrnkey)), \
+    grid(34, "Ext Key", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_extkey)), \
+    grid(35, "Mix", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_mix)), \
+    grid(36, "Nam", "Type", BT_SELECTOR_RELEASE, "LOCAL"), \
+    grid(37, "Key Invert", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Key Invert#*")
+#define PTRNADJ(id, caption, item, table)                                                                      \
+    grid(id, caption, nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@" item "#*", knobs(table))
+#define PTRNADJ_ROWS                                                                                           \
+    PTRNADJ(22, "Multi", "Multi", nb_fmem_edit_composite_ptrnadj_multi),                                       \
+        PTRNADJ(33, "Position", "Position", nb_fmem_edit_composite_ptrnadj_position),                          \
+        PTRNADJ(35, "Aspect", "Aspect", nb_fmem_edit_composite_ptrnadj_aspect),                                \
+        PTRNADJ(36, "Rotation\nAngle", "Rotation Angle", nb_fmem_edit_composite_ptrnadj_angle)
+
 const ButtonDef bt_fmem2_still_freeze[] = {
     pair_button(),
     grid_sel(17, "Freeze\nEnable", nullptr, BT_TOGGLE, "LOCAL", 0, bt_sel_freese_folder_set),
-    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
-    grid(33, "Video\nProcess", "@Video Process", BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_vproc_vproc)),
-    grid(34, "Unity", "@Video Process", BT_EXECUTE, "LOCAL"),
-    grid(35, "Box Mask", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_boxmask)),
-    grid(36, "Mask Link", nullptr, BT_TOGGLE, kMaskLink),
-    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"),
-    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"),
-    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"),
-    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"),
-    grid(53, "Store", nullptr, BT_EXECUTE, "LOCAL@Frame Memory@Edit@Freeze@Store#*"),
+    FREEZE_ROWS,
     grid(54, "Freeze &\nStore", nullptr, BT_TOGGLE, "LOCAL@Freeze & Store#*"),
     kButtonEnd,
 };
@@ -143,52 +169,62 @@ const ButtonDef bt_fmem2_still_freeze[] = {
 const ButtonDef bt_fmem2_still_composite[] = {
     pair_button(),
     grid_sel(17, "Edit\nEnable", nullptr, BT_TOGGLE, "LOCAL", 0, bt_sel_freese_folder_set),
-    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
-    grid(19, "Frgd\nColor", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_composite_type_frgdcolor)),
-    grid(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, "LOCAL"),
+    COMPOSITE_HEAD_ROWS,
     grid(21, "Input\nAdjust", nullptr, BT_JMP, "#25130001"),
     grid(22, "Pattern\nAdjust", nullptr, BT_JMP, "#25130002"),
-    grid(33, "Pattern\nKey", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_ptrnkey)),
-    grid(34, "Ext Key", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_extkey)),
-    grid(35, "Mix", "Type", BT_SELECTOR_RELEASE, "LOCAL", knobs(nb_fmem_edit_composite_type_mix)),
-    grid(36, "Nam", "Type", BT_SELECTOR_RELEASE, "LOCAL"),
-    grid(37, "Key Invert", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Key Invert#*"),
-    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"),
-    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"),
-    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"),
-    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"),
-    grid(53, "Store", nullptr, BT_EXECUTE, kCompositeStore),
+    COMPOSITE_TYPE_ROWS,
+    FREEZE_MODE_ROWS(kCompositeStore),
     kButtonEnd,
 };
 
 const ButtonDef bt_fmem2_still_composite_inputadj[] = {
     pair_button(),
     grid_sel(17, "Edit\nEnable", nullptr, BT_TOGGLE, "LOCAL", 0, bt_sel_freese_folder_set),
-    grid(18, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
-    grid(19, "Frgd\nColor", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_composite_type_frgdcolor)),
-    grid(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, "LOCAL"),
-    grid(33, "Video\nProcess", "@Video Process", BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_vproc_vproc)),
-    grid(34, "Unity", "@Video Process", BT_EXECUTE, "LOCAL"),
-    grid(35, "Box Mask", nullptr, BT_TOGGLE, "LOCAL", knobs(nb_fmem_edit_freeze_boxmask)),
-    grid(36, "Mask Link", nullptr, BT_TOGGLE, kMaskLink),
-    grid(49, "Frame", "@Freeze", BT_SELECTOR, "LOCAL"),
-    grid(50, "Field", "@Freeze", BT_SELECTOR, "LOCAL"),
-    grid(51, "Off", "@Freeze", BT_EXECUTE, "LOCAL"),
-    grid(52, "Undo", "@Freeze", BT_EXECUTE, "LOCAL"),
-    grid(53, "Store", nullptr, BT_EXECUTE, kCompositeStore),
+    COMPOSITE_HEAD_ROWS,
+    VPROC_ROWS,
+    FREEZE_MODE_ROWS(kCompositeStore),
     kButtonEnd,
 };
 
 const ButtonDef bt_fmem2_still_composite_ptrnadj[] = {
     grid(17, "Pattern\nSelect", nullptr, BT_JMP, "#25130003"),
-    grid(22, "Multi", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Multi#*",
-         knobs(nb_fmem_edit_composite_ptrnadj_multi)),
-    grid(33, "Position", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Position#*",
-         knobs(nb_fmem_edit_composite_ptrnadj_position)),
-    grid(35, "Aspect", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Aspect#*",
-         knobs(nb_fmem_edit_composite_ptrnadj_aspect)),
-    grid(36, "Rotation\nAngle", nullptr, BT_TOGGLE, "Frame Mem@Edit@Composite@Pattern Adjust@Rotation Angle#*",
-         knobs(nb_fmem_edit_composite_ptrnadj_angle)),
+    PTRNADJ_ROWS,
+    kButtonEnd,
+};
+
+// The first generation's Freeze and Composite pages: the common buttons
+// of its menu first, the rows of the newer pages after them, with a plain
+// enable and no Freeze & Store.
+const ButtonDef bt_fmem_edit_freeze[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(17, "Freeze\nEnable", nullptr, BT_TOGGLE, "LOCAL"),
+    FREEZE_ROWS,
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_edit_composite[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(17, "Edit\nEnable", nullptr, BT_TOGGLE, "LOCAL"),
+    COMPOSITE_HEAD_ROWS,
+    grid(21, "Input\nAdjust", nullptr, BT_JMP, "#21220001"),
+    grid(22, "Pattern\nAdjust", nullptr, BT_JMP, "#21220002"),
+    COMPOSITE_TYPE_ROWS,
+    FREEZE_MODE_ROWS(kCompositeStore),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_edit_composite_inputadj[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(17, "Edit\nEnable", nullptr, BT_TOGGLE, "LOCAL"),
+    COMPOSITE_HEAD_ROWS,
+    VPROC_ROWS,
+    FREEZE_MODE_ROWS(kCompositeStore),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_edit_composite_ptrnadj[] = {
+    grid(17, "Pattern\nSelect", nullptr, BT_JMP, "#21220003"),
+    PTRNADJ_ROWS,
     kButtonEnd,
 };
 
@@ -296,6 +332,33 @@ const ButtonDef bt_fmem2_still_createkeyframe[] = {
     grid(33, "Create\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Create#*"),
     grid(49, "Append\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Append#*"),
     kButtonEnd,
+};
+
+// The first generation's record page: no File Name button (the switcher
+// names the recording); its key-frame page with the common buttons.
+const ButtonDef bt_fmem_animation_record[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(33, "Record\nEnable", nullptr, BT_TOGGLE, "LOCAL@Animation@RecEnable#*"),
+    grid(34, "V/K Mode", nullptr, BT_TOGGLE, kVkMode),
+    grid(35, "Duration", nullptr, BT_JMP_10, "LOCAL@Animation@Duration#*"),
+    grid(49, "Record", nullptr, BT_EXECUTE, "LOCAL@Animation@Record#*"),
+    grid(50, "Stop", nullptr, BT_EXECUTE, "LOCAL@Animation@Stop#*"),
+    kButtonEnd,
+};
+
+const ButtonDef bt_fmem_animation_createkeyframe[] = {
+    FMEM_COMMON_BUTTONS,
+    grid(33, "Create\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Create#*"),
+    grid(49, "Append\nKey Frame", nullptr, BT_EXECUTE, "LOCAL@Animation@Append#*"),
+    kButtonEnd,
+};
+
+// The frame viewed reaches the page as a local knob.
+const KnobDef nb_fmem_animation[] = {
+    {1, "Scroll", 16, 1, 1, "Panel@Common@Knob0", 10},
+    {3, "Viewer", 16, 1, 1, "LOCAL@Panel@Common@Knob2", 10},
+    {5, "Register", 16, 1, 99, "Panel@Common@Knob4", 10},
+    kKnobEnd,
 };
 
 // Panel knobs that keep their value: the sequence row, the frame viewed

@@ -34,6 +34,45 @@ void recall_touched(const char *name)
         Net_SendCommandFormat("put Frame Mem@Recall@Recall Thumbnail@FM%d#%s", Select + 1, name);
 }
 
+void list_rows()
+{
+    LS_ClearData(1);
+    int n = FM_GetRegMax();
+    for (int e = 0; e < n; e++) {
+        int row = e / 2, column = (e & 1) ? 2 : 1;
+        LS_SetData(1, 0, row, NumStr(static_cast<unsigned>(row + 1)));
+        const char *name = FM_GetRegFilename(e);
+        if (name)
+            LS_SetData(1, column, row, name + 1);
+        else
+            LS_SetStatus(1, column, row, 1);
+    }
+    ListMax = (n + 1) / 2;
+    LS_SetNData(1, ListMax);
+    NB_SetMinMax(1, 1, ListMax > 0 ? ListMax : 1);
+    if (ListSel > ListMax - 1)
+        ListSel = ListMax - 1;
+    if (ListSel < 0)
+        ListSel = 0;
+    LS_SetNowLine(1, ListSel);
+    NB_SetVar(1, ListSel + 1);
+}
+
+int list_choice(int msg, intptr_t ax, intptr_t bx)
+{
+    if (msg == LMSG_LISTSEL && ax == 1 && bx >= 0 && bx < ListMax) {
+        ListSel = static_cast<int>(bx);
+        NB_SetVar(1, ListSel + 1);
+        return 1;
+    }
+    if (msg == LMSG_KNOBVAR && ax == 1 && bx >= 1 && bx <= ListMax) {
+        ListSel = static_cast<int>(bx) - 1;
+        LS_SetNowLine(1, ListSel);
+        return 1;
+    }
+    return 0;
+}
+
 namespace {
 
 // Marks every entry whose register is the still the selected channel (and,
@@ -84,27 +123,8 @@ int recall_thumbnail_proc(int msg, intptr_t ax, intptr_t, intptr_t cx, intptr_t)
 
 void recalllist_list_init()
 {
-    LS_ClearData(1);
-    int n = FM_GetRegMax();
-    for (int e = 0; e < n; e++) {
-        int row = e / 2, column = (e & 1) ? 2 : 1;
-        LS_SetData(1, 0, row, NumStr(static_cast<unsigned>(row + 1)));
-        const char *name = FM_GetRegFilename(e);
-        if (name)
-            LS_SetData(1, column, row, name + 1);
-        else
-            LS_SetStatus(1, column, row, 1);
-    }
-    ListMax = (n + 1) / 2;
-    LS_SetNData(1, ListMax);
+    list_rows();
     LS_SetSplit(1, FM_IsPair() ? 0 : 1);
-    NB_SetMinMax(1, 1, ListMax > 0 ? ListMax : 1);
-    if (ListSel > ListMax - 1)
-        ListSel = ListMax - 1;
-    if (ListSel < 0)
-        ListSel = 0;
-    LS_SetNowLine(1, ListSel);
-    NB_SetVar(1, ListSel + 1);
 }
 
 void recall_list_recall()
@@ -133,17 +153,7 @@ int recall_list_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
     case LMSG_LISTSEL:
-        if (ax == 1 && bx >= 0 && bx < ListMax) {
-            ListSel = static_cast<int>(bx);
-            NB_SetVar(1, ListSel + 1);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && bx >= 1 && bx <= ListMax) {
-            ListSel = static_cast<int>(bx) - 1;
-            LS_SetNowLine(1, ListSel);
-        }
-        break;
+    case LMSG_KNOBVAR: list_choice(msg, ax, bx); break;
     case LMSG_BTNSEL:
         if (ax && !std::strcmp(MsgText(ax), "LOCAL@Frame Mem@Recall@Recall List@Recall"))
             recall_list_recall();
@@ -178,6 +188,10 @@ void pc_fmem_Reset()
 {
     pcfm::Select = pcfm::Proc = pcfm::ListSel = pcfm::ListMax = 0;
     pcfm::fieldinvert_Reset();
+    pcfm::file_Reset();
+    pcfm::edit_Reset();
+    pcfm::animation_Reset();
+    exthdd1::reset();
 }
 
 const PageProcDef pc_fmem_recall_thumbnail = {pcfm::recall_thumbnail_proc, pcfm::recall_thumbnail_create};

@@ -2,6 +2,7 @@
 // column and tab bars of its pages, the buttons most pages share and the
 // recall pages' buttons, list and knobs.
 #include "qx2/framemem/pc_fm.h"
+#include "qx2/framemem/pc_fm_local.h"
 #include "qx2/framemem/pc_fm2_still.h"
 
 // The External HDD pages light entry 6, which the column does not have.
@@ -53,22 +54,6 @@ TabDef hf_fmem_externalhdd[] = {
     {2, "Backup/\nRestore", 0x21620099, {}},
     {0, nullptr, 0, {}},
 };
-
-// The Pair button only reads the still pair mode once (flags 1): the FM
-// object follows it. The FM object also acts on the four output-pair
-// buttons; the pages ignore them.
-#define FMEM_SELECT_BUTTON(n, text, left, pair)                                                         \
-    {.id = n, .caption = text, .group = "Select", .type = BT_SELECTOR, .x1 = left, .y1 = 184, .x2 = left + 84, \
-     .y2 = 249, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,               \
-     .command = {"LOCAL@Frame Mem@Recall@Recall Thumbnail@Select#" pair}}
-#define FMEM_COMMON_BUTTONS                                                                                \
-    {.id = 1, .caption = "Pair", .type = BT_TOGGLE, .x1 = 602, .y1 = 96, .x2 = 686, .y2 = 161,           \
-     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,                     \
-     .command = {"Frame Mem@Recall@Recall Thumbnail@Pair#*"}, .read_only = 1},                             \
-        FMEM_SELECT_BUTTON(2, "FM1&\nFM2", 308, "FM1&2"),                                                                                                     \
-        FMEM_SELECT_BUTTON(3, "FM3&\nFM4", 406, "FM3&4"),                                                                                                     \
-        FMEM_SELECT_BUTTON(4, "FM5&\nFM6", 504, "FM5&6"),                                                                                                     \
-        FMEM_SELECT_BUTTON(5, "FM7&\nFM8", 602, "FM7&8")
 
 const ButtonDef bt_fmem_recall_thumbnail[] = {
     FMEM_COMMON_BUTTONS,
@@ -136,4 +121,56 @@ const KnobDef nb_fmem_regsel[] = {
 const KnobDef nb_fmem_listsel[] = {
     {1, "No", 16, 1, 1, "Panel@Common@Knob0", 10},
     {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+// Delete and Rename: the FM grid or a list of register rows fills them.
+const ButtonDef bt_fmem_file_delthumb[] = {
+    {.id = 49, .caption = "Delete", .type = BT_EXECUTE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Delete Thumbnail@Delete#*"}},
+    {.id = 54, .caption = "Select\nAll", .type = BT_TOGGLE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Delete Thumbnail@Select All#*"}},
+    {},
+};
+
+const ButtonDef bt_fmem_file_dellist[] = {
+    {.id = 161, .caption = "Main", .group = "@Select", .type = BT_TOGGLE, .x1 = 112, .y1 = 96, .x2 = 196,
+     .y2 = 161, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Delete List@Select@Main#*"}},
+    {.id = 177, .caption = "Sub", .group = "@Select", .type = BT_TOGGLE, .x1 = 112, .y1 = 184, .x2 = 196,
+     .y2 = 249, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Delete List@Select@Sub#*"}},
+    {.id = 49, .caption = "Delete", .type = BT_EXECUTE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Delete List@Delete#*"}},
+    {.id = 54, .caption = "Select\nAll", .type = BT_TOGGLE, .x1 = 602, .y1 = 448, .x2 = 686, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Delete List@Select All#*"}},
+    {},
+};
+
+const ButtonDef bt_fmem_file_renamethumb[] = {
+    {.id = 49, .caption = "Rename", .type = BT_EXECUTE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Rename Thumbnail@Rename#*"}},
+    {},
+};
+
+const ButtonDef bt_fmem_file_renamelist[] = {
+    {.id = 49, .caption = "Rename", .type = BT_EXECUTE, .x1 = 112, .y1 = 448, .x2 = 196, .y2 = 513,
+     .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,
+     .command = {"LOCAL@Frame Mem@File@Rename List@Rename#*"}},
+    {},
+};
+
+const ListDef ls_fmem_file_dellist[] = {
+    {.id = 1, .columns = 3, .rows = 15, .x = 238, .y = 76, .caption = {"No", "Main", "Sub"},
+     .width = {60, 176, 176}, .single = 1, .scroll_top = 76, .scroll_bottom = 428},
+    {},
+};
+const ListDef ls_fmem_file_renamelist[] = {
+    {.id = 1, .columns = 3, .rows = 15, .x = 238, .y = 76, .caption = {"No", "Main", "Sub"},
+     .width = {60, 176, 176}, .single = 1, .scroll_top = 76, .scroll_bottom = 428},
+    {},
 };

@@ -675,7 +675,9 @@ int CreatePage(uint32_t id)
         id = PAGE_FM_STILL_RECALL;
     else if ((id >> 24) == 0x25 && !SYS_FmemV6)
         id = PAGE_FM1_RECALL_THUMBNAIL;
-    if (in(id, {PAGE_FM1_EXT_HDD_FORMAT, PAGE_FM1_EXT_HDD_BACKUP}) &&
+    // The older External HDD pages (2161 and 2162, asked for by number or
+    // as their .99 variant): the entry page on a switcher without them.
+    if (in(id & 0xFFFF0000, {PAGE_FM1_EXT_HDD_FORMAT & 0xFFFF0000, PAGE_FM1_EXT_HDD_BACKUP & 0xFFFF0000}) &&
         !swr_type_in({0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
         id = PAGE_FM1_EXT_HDD;
     bool eight = swr_type_in({1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400});

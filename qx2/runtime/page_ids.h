@@ -124,12 +124,12 @@ constexpr uint32_t PAGE_PGMPST_KEY3 = 0x14300000;
 constexpr uint32_t PAGE_PGMPST_KEY4 = 0x14400000;
 
 // Frame memory of the first generation: Recall Thumbnail, Field Invert, and
-// External HDD with its Format and Backup/Restore pages.
+// External HDD with its Format and Backup/Restore pages (variant .99).
 constexpr uint32_t PAGE_FM1_RECALL_THUMBNAIL = 0x21110000;
 constexpr uint32_t PAGE_FM1_FIELD_INVERT = 0x21170000;
 constexpr uint32_t PAGE_FM1_EXT_HDD = 0x21600000;
-constexpr uint32_t PAGE_FM1_EXT_HDD_FORMAT = 0x21610000;
-constexpr uint32_t PAGE_FM1_EXT_HDD_BACKUP = 0x21620000;
+constexpr uint32_t PAGE_FM1_EXT_HDD_FORMAT = 0x21610099;
+constexpr uint32_t PAGE_FM1_EXT_HDD_BACKUP = 0x21620099;
 
 // CCR1 and CCR2, YUV Clip (variant .100, "YUV Clip/RGB Clip", for switcher
 // types 0x200 and 0x400).

@@ -62,7 +62,13 @@ public:
         for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++) {
             GL_CreatePage = 0;
             if (CreatePage(row->id) != 0 || GL_NowPage != row->id) {
+                // A page this system does not offer: the menu may show
+                // another in its place (every older frame-memory page
+                // opens the newer Still Recall page), whose lines are sent
+                // like any other and are taken here, one page at a time.
                 std::printf("census: page %08X did not open\n", row->id);
+                tick();
+                take();
                 continue;
             }
             tick();

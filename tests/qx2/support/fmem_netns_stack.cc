@@ -228,7 +228,7 @@ bool Road::inject(const std::vector<std::string> &lines)
     return relay.send_to_client(0, all);
 }
 
-void Road::configure_menu()
+void Road::configure_menu(bool newer_frame_memory)
 {
     // The switcher configuration with two more lines after its fourth.
     const std::vector<std::string> config = pages_kit::switcher_config(swr_host, swr_addr);
@@ -247,7 +247,9 @@ void Road::configure_menu()
     ASSERT_TRUE(inject(lines));
     // The new frame memory's subscriptions, before or after the configuration.
     ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Max Register", Long, 0)) << tail(0);
-    ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Folder Name Sense", Long, 0)) << tail(0);
+    if (newer_frame_memory) {
+        ASSERT_TRUE(sent_line("add 16@Frame Mem@Status@Folder Name Sense", Long, 0)) << tail(0);
+    }
 }
 
 std::string Road::sent_from(size_t from) const

@@ -44,8 +44,9 @@ protected:
     // Hands qx2 the configuration the daemon does not serve: the device
     // table, the panel's and the switcher's assignment, the operation mode
     // and SWR1's function list with the new frame memory; waits for qx2's
-    // frame-memory subscriptions.
-    void configure_menu();
+    // frame-memory subscriptions (the folder names only with the newer
+    // frame memory).
+    void configure_menu(bool newer_frame_memory = true);
     // Hands qx2 notification lines through the relay.
     bool inject(const std::vector<std::string> &lines);
     // Lines qx2 sent from offset `from` on.
