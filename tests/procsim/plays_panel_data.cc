@@ -6,7 +6,8 @@ namespace procsim {
 
 bool panel_data_answer_panel(Sim &sim, const Bytes &msg)
 {
-    return sram_answer(sim, msg) || effect_answer(sim, msg) || panel_answer(sim, msg);
+    return sram_answer(sim, msg) || effect_answer(sim, msg) || panel_answer(sim, msg) ||
+           panel_setup_bytes_answer(sim, msg);
 }
 
 } // namespace procsim

@@ -15,6 +15,7 @@ bool panel_data_answer_panel(Sim &sim, const Bytes &msg);          // plays_p2.c
 bool sram_answer(Sim &sim, const Bytes &msg);           // plays_p2_sram.cc
 bool effect_answer(Sim &sim, const Bytes &msg);         // plays_p2_effect.cc
 bool panel_answer(Sim &sim, const Bytes &msg);          // plays_p2_panel.cc
+bool panel_setup_bytes_answer(Sim &sim, const Bytes &msg); // plays_panel_setup_bytes.cc
 
 // SRAM: the bytes the simulator holds; set without a report; set and send
 // a report (aid 18, command 0x8000, [offset][size][bytes]) on the panel link.

@@ -86,6 +86,41 @@ int can_label = -1, Pro_id = -1;
 int F_RefreshUSB = 0, F_ReloadUSB = 0;
 int Reload_PaneID = -1;
 
+int df_fields(const char *text, size_t n, char size[16], char used[16], char free_[16])
+{
+    for (char *t : {size, used, free_})
+        ktr_strncpy(t, "--", 16);
+    const size_t len = strnlen(text, n);
+    const char *nl = static_cast<const char *>(std::memchr(text, '\n', len));
+    if (!nl)
+        return 0;
+    const char *second = nl + 1;
+    const size_t rest = len - static_cast<size_t>(second - text);
+    const char *end_nl = static_cast<const char *>(std::memchr(second, '\n', rest));
+    size_t end = end_nl ? static_cast<size_t>(end_nl - second) : rest;
+    if (end > 78)
+        end = 78;
+    char *fields[3] = {size, used, free_};
+    size_t i = 0;
+    int field = 0;
+    while (i < end && field < 4) {
+        while (i < end && (second[i] == ' ' || second[i] == '\t'))
+            i++;
+        const size_t s = i;
+        while (i < end && second[i] != ' ' && second[i] != '\t')
+            i++;
+        if (i == s)
+            break;
+        if (field > 0) {
+            const size_t w = i - s < 15 ? i - s : 15;
+            std::memcpy(fields[field - 1], second + s, w);
+            fields[field - 1][w] = 0;
+        }
+        field++;
+    }
+    return field > 0 ? field - 1 : 0;
+}
+
 namespace {
 
 constexpr int kUsbTimeoutMs = 300000;
@@ -177,8 +212,9 @@ void mount_points()
     fill_list2();
 }
 
-// The second line of the df output: the file system skipped, then size,
-// used and free; "--" when the output is missing.
+// The df output as the row reader takes it: at most this much of it.
+constexpr size_t kDfOutputMax = 4096;
+
 void df_row(const char *folder, char size[16], char used[16], char free_[16])
 {
     for (char *t : {size, used, free_})
@@ -192,28 +228,11 @@ void df_row(const char *folder, char size[16], char used[16], char free_[16])
     }
     FILE *f = std::fopen(out.c_str(), "r");
     if (f) {
-        char line[256] = {}, second[256] = {};
-        if (std::fgets(line, sizeof line, f) && std::fgets(second, sizeof second, f)) {
-            char *fields[3] = {size, used, free_};
-            int i = 0, field = 0;
-            const int end = static_cast<int>(std::strlen(second)) < 78 ? static_cast<int>(std::strlen(second)) : 78;
-            while (i < end && field < 4) {
-                while (i < end && (second[i] == ' ' || second[i] == '\t'))
-                    i++;
-                int s = i;
-                while (i < end && second[i] != ' ' && second[i] != '\t' && second[i] != '\n')
-                    i++;
-                if (i == s)
-                    break;
-                if (field > 0) {
-                    int n = i - s < 15 ? i - s : 15;
-                    std::memcpy(fields[field - 1], second + s, static_cast<size_t>(n));
-                    fields[field - 1][n] = 0;
-                }
-                field++;
-            }
-        }
+        std::vector<char> text(kDfOutputMax);
+        const size_t n = std::fread(text.data(), 1, text.size(), f);
         std::fclose(f);
+        if (df_fields(text.data(), n, size, used, free_) < 3)
+            Log_Output(3, LOGMOD_SYSTEM, "df %s: no size, used and free in its output", folder);
     }
     std::remove(out.c_str());
 }
@@ -576,6 +595,8 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 }
 
 } // namespace
+
+int usb_refresh_reply(const char *text) { return refresh_reply(text); }
 
 void reset()
 {

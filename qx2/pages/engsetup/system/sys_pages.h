@@ -8,6 +8,7 @@
 #include "qx2/pages/engsetup/swr/swr_common.h"
 #include "qx2/runtime/page.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Tabs 1 "Network\nConfig" 7311.0, 2 "System\nConfig" 7312.0, 3 "Format"
@@ -96,6 +97,16 @@ extern int DiskFormatMax;
 extern char HDD_Size[16], HDD_Used[16], HDD_Free[16], NFS_Size[16], NFS_Used[16], NFS_Free[16];
 extern char TimeCurrentStr[32], TimeSetStr[32];
 extern int USB_Timeout, USB_Timeout_refresh, can_label, Pro_id, Reload_PaneID;
+// The df output (n bytes of text, cut at a NUL): its second line, at most
+// 78 characters of it, with the file system skipped and the next three
+// blank-separated fields as size, used and free (15 characters each). A
+// field that is not there stays "--". Returns the number of fields taken.
+int df_fields(const char *text, size_t n, char size[16], char used[16], char free_[16]);
+// One reply of the USB refresh request: "index,device,size,used,free,mount"
+// fills entry index (0-31) of DiskFormat and marks the list for the next
+// tick; an index outside 0-31 is refused and logged; any other reply that
+// begins with "OK" ends the request.
+int usb_refresh_reply(const char *text);
 void reset();
 } // namespace sysmainte
 

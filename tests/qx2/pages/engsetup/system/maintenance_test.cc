@@ -164,6 +164,73 @@ TEST_F(Maintenance, DiskUsageComesFromDfOrShowsDashes)
     EXPECT_STREQ(sysmainte::HDD_Free, "--");
 }
 
+// The df reader on its own: the second line, the file system skipped, at
+// most 78 characters scanned and 15 kept of a field.
+TEST(MaintenanceDfOutput, TakesSizeUsedAndFreeFromTheSecondLine)
+{
+    const std::string at78 = "h\n" + std::string(70, ' ') + "/dev/x 1000 200 800 20% /\n";
+    const std::string nul = std::string("h\n/dev/a 10\0 20 30\n", 20);
+    struct Case {
+        std::string out;
+        int fields;
+        const char *size, *used, *free_;
+    } cases[] = {
+        {"Filesystem 1M-blocks Used Available Use% Mounted on\n/dev/hda3 1000 200 800 20% /mnt/data\n", 3, "1000",
+         "200", "800"},
+        {"h\n  /dev/hda3\t 12\t34 56\n", 3, "12", "34", "56"},
+        {"h\n/dev/hda3 12345678901234567890 2 3\n", 3, "123456789012345", "2", "3"},
+        {"h\n/dev/hda3 1000 200", 2, "1000", "200", "--"},
+        {"Filesystem 1M-blocks Used Available Use% Mounted on", 0, "--", "--", "--"},
+        {"h\n\n/dev/hda3 1 2 3\n", 0, "--", "--", "--"},
+        {at78, 1, "1", "--", "--"},  // column 78 cuts "1000" after its first digit
+        {nul, 1, "10", "--", "--"},  // the text ends at the NUL
+        {"", 0, "--", "--", "--"},
+    };
+    for (const Case &c : cases) {
+        char size[16], used[16], free_[16];
+        EXPECT_EQ(sysmainte::df_fields(c.out.data(), c.out.size(), size, used, free_), c.fields) << c.out;
+        EXPECT_STREQ(size, c.size) << c.out;
+        EXPECT_STREQ(used, c.used) << c.out;
+        EXPECT_STREQ(free_, c.free_) << c.out;
+    }
+}
+
+TEST_F(Maintenance, UsbRefreshRepliesFillTheCardTableAndRefuseIndexesOutsideIt)
+{
+    ASSERT_EQ(open(kPage), kPage);
+    press(SM "@Refresh");
+    const int pro = sysmainte::Pro_id;
+    ASSERT_TRUE(Pane_Exist(pro));
+    sysmainte::usb_refresh_reply("1,sdb1,1000,200,800,/mnt/usb/card1");
+    sysmainte::usb_refresh_reply("0,sda1,0,5,5,/mnt/usb/card0");
+    EXPECT_EQ(DiskFormatMax, 2);
+    EXPECT_STREQ(sysmainte::DiskFormat[1].size, "1000");
+    EXPECT_STREQ(sysmainte::DiskFormat[1].free, "800");
+    EXPECT_STREQ(sysmainte::DiskFormat[0].size, "") << "no sizes for a card of size 0";
+    const std::string kept(reinterpret_cast<const char *>(sysmainte::DiskFormat), sizeof sysmainte::DiskFormat);
+    for (const char *bad : {"32,sdz1,1,1,1,/mnt/usb/x", "-1,sdz1,1,1,1,/mnt/usb/x", "x,sdz1,1,1,1,/mnt/usb/x",
+                            "99999999999999999999,sdz1,1,1,1,/mnt/usb/x", ",sdz1,1,1,1,/mnt/usb/x",
+                            "1,sdz1,1,1,1"}) {
+        sysmainte::usb_refresh_reply(bad);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(sysmainte::DiskFormat), sizeof sysmainte::DiskFormat),
+                  kept)
+            << bad;
+        EXPECT_EQ(DiskFormatMax, 2) << bad;
+        EXPECT_TRUE(Pane_Exist(pro)) << bad;
+    }
+    EXPECT_NE(log().find("USB refresh: entry index [32] outside 0-31"), std::string::npos);
+    sysmainte::usb_refresh_reply("OK");
+    EXPECT_FALSE(Pane_Exist(pro));
+    EXPECT_EQ(sysmainte::USB_Timeout_refresh, 0);
+    EXPECT_EQ(sysmainte::can_label, -1);
+    tick(10);
+    EXPECT_EQ(LS_GetData(2, 0, 1), std::string("/mnt/usb/card1"));
+    EXPECT_EQ(LS_GetData(2, 5, 0), std::string("sda1"));
+    EXPECT_EQ(LS_GetData(2, 2, 1), std::string("1000"));
+    EXPECT_EQ(button_state(34), 0);
+    EXPECT_EQ(NB_GetVar(0x15), 1);
+}
+
 TEST_F(Maintenance, HddFormatNeedsADiskErrorMarker)
 {
     ASSERT_EQ(open(kPage), kPage);
