@@ -13,6 +13,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,7 @@ TEST_F(Runtime, TopMenuAndPageNotifications)
 // open; another top menu's key still jumps.
 TEST_F(Runtime, TopMenuAnswerKeepsAPageOutsideTheMemory)
 {
+    top_menu_memory_kit::Memory keep;
     ASSERT_EQ(CreatePage(0x54320000), 0);
     GL_MenuMacro_Edit = 1;
     ASSERT_EQ(CreatePage(0x71440102), 0);
