@@ -59,14 +59,13 @@ TEST_F(TransitionWithDaemon, RatesAnsweredAndWipeWrittenAndLit)
     EXPECT_TRUE(told(T + "Transition Type@Mix@Transition Rate#", told_from)) << tail(from);
     EXPECT_TRUE(told("PGM/PST@Misc@Transition@FTB@Transition Rate#", told_from)) << tail(from);
 
-    // The next transition of M/E-1 (region 1, item 0x10 without a second
-    // command byte): the background.
-    sim->define_swr_item(procsim::SwrItem{{0x01, 0x10}, 1});
     from = sent_size();
     told_from = answers().size();
     ASSERT_TRUE(relay.send_to_client(0, "Page#1171.0\r\n"));
     ASSERT_TRUE(sent_line("add " + T + "Next Transition", Long, from)) << tail(from);
     ASSERT_TRUE(sent_line("remove " + T + "Transition Type@Mix@Transition Rate", Long, from)) << tail(from);
+    // The switcher's next transition of M/E-1 (region 1, item 0x10 without
+    // a second command byte) becomes the background.
     ASSERT_TRUE(sim->swr_report(1, {0x01, 0x10}, {0x01}));
     ASSERT_TRUE(told(T + "Next Transition#BKGD, ", told_from)) << tail(from);
     ASSERT_TRUE(sent_line("read " + T + "Transition Type@Wipe", Long, from)) << tail(from);
