@@ -1,12 +1,14 @@
 // The notification handlers of the Router Control, Safe Title, Port and
-// ZEK Editor enable and favourites pages, and the menu-macro run that a
-// notification starts: fuzzed lines handed to the open page on the SDL
+// ZEK Editor enable, favourites and transition pages, and the menu-macro
+// run that a notification starts: fuzzed lines handed to the open page on the SDL
 // dummy driver. Nothing may read or write past the pages' tables; every
 // stored name stays terminated; selections, classes, levels, the current
-// favourites group and slot and the run's register stay in range. Queued
-// lines are dropped after each input.
+// favourites group and slot, the run's register and the transition pages'
+// flags and selections stay in range. Queued lines are dropped after each
+// input.
 //
-// Input: a selector byte (low four bits: the page, see kPages), then lines
+// Input: a selector byte (low four bits: the page, see kPages; bit 4:
+// frame-memory clip transitions available), then lines
 // separated by '\n': "T<x>,<y>" a touch, "L<list>,<row>" a list touch,
 // "K<knob>,<value>" a knob value, "B<path>#<value>" a local button, any
 // other line a notification "path#value" ("Info@Menu Macro@Run#<n>" among
@@ -17,6 +19,8 @@
 #include "qx2/pages/router/router.h"
 #include "qx2/pages/safetitle/safetitle.h"
 #include "qx2/pages/topmenu/favorites.h"
+#include "qx2/pages/transition/transition.h"
+#include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/page.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
 
@@ -30,8 +34,9 @@ namespace {
 using qx2fuzz::check;
 using qx2fuzz::terminated;
 
-constexpr uint32_t kPages[10] = {0x51110000, 0x51110001, 0x32210000, 0x32110000, 0x32110100,
-                                 0x32120000, 0x00210000, 0x00220000, 0x00230000, 0x00230001};
+constexpr uint32_t kPages[16] = {0x51110000, 0x51110001, 0x32210000, 0x32110000, 0x32110100, 0x32120000,
+                                 0x00210000, 0x00220000, 0x00230000, 0x00230001, 0x32310000, 0x11710000,
+                                 0x14710000, 0x11720000, 0x11760000, 0x12760000};
 
 std::string set_up()
 {
@@ -96,11 +101,34 @@ void check_favourites()
     check(GL_MenuMacro_Current_No >= 0 && GL_MenuMacro_Current_No <= MM_REGISTERS);
 }
 
+void check_transition()
+{
+    for (const MiscTransRate &r : Misc_TransRateTbl) {
+        check(terminated(r.name, sizeof r.name) && terminated(r.main, sizeof r.main) &&
+              terminated(r.sub, sizeof r.sub) && terminated(r.ftb, sizeof r.ftb));
+        for (const MiscTransKeyRate &k : r.key)
+            check(terminated(k.on, sizeof k.on) && terminated(k.off, sizeof k.off));
+    }
+    for (int f : TransTypeBtn)
+        check(f == 0 || f == 1);
+    check(ClipTransTypeBtnId == 0 || (ClipTransTypeBtnId >= 33 && ClipTransTypeBtnId <= 36));
+    check(terminated(TransTypeCmdHeader, sizeof TransTypeCmdHeader) &&
+          terminated(ClipTransCmdHeader, sizeof ClipTransCmdHeader) && terminated(CmdHeader, sizeof CmdHeader) &&
+          terminated(Clip_trans_type, sizeof Clip_trans_type));
+    for (int s : Select_btn_id)
+        check(s == 33 || s == 34);
+    for (int i = 0; i < 3; i++)
+        check((Wipe_direction[i] == 0 || Wipe_direction[i] == 1) &&
+              (VQEWipe_direction[i] == 0 || VQEWipe_direction[i] == 1));
+    check(TransPgmNowPage == 1 || TransPgmNowPage == 2);
+}
+
 void check_state()
 {
     check_router();
     check_misc();
     check_favourites();
+    check_transition();
 }
 
 } // namespace
@@ -110,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::string root = set_up();
     if (size < 1 || size > 8192)
         return 0;
-    CreatePage(kPages[(data[0] & 0x0F) % 10]);
+    SYS_FmemV6 = (data[0] & 0x10) ? 1 : 0;
+    CreatePage(kPages[data[0] & 0x0F]);
     qx2fuzz::for_each_line(data, size, 1, [](const std::string &line) {
         if (!line.empty() && line[0] == 'T') {
             int x = std::atoi(line.c_str() + 1);

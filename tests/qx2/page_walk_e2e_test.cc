@@ -73,10 +73,8 @@ class GlobalEffectPageWalkSecondHalf : public PageWalk {};
 // menu-macro Lock page and touches its "Menu Macro Edit", which starts the
 // editing of the register selected there. (The Recall & Run page's button
 // is disabled while a background transfer that a File page started runs.)
-// The edit page belongs to the File menu: the daemon's answer to the top
-// menu it turns to takes the menu to the File page shown last, as the File
-// key would; the "Menu Macro Edit" button of that page's base frame leads
-// back to the edit page.
+// The edit page belongs to the File menu: the daemon answers the top menu
+// it turns to, and the page stays open through that answer.
 class OtherPageWalk : public PageWalk {
 protected:
     bool reach(uint32_t id, walk_stack::PageResult &r) override
@@ -98,10 +96,6 @@ protected:
         }
         std::string name = save_shot("menuss_7144_02");
         if (name.empty()) {
-            click(kBackToEditX, kBackToEditY);
-            testsupport::wait_until([&] { return !(name = save_shot("menuss_7144_02")).empty(); }, Long);
-        }
-        if (name.empty()) {
             r.problem = "\"Menu Macro Edit\" of the menu-macro Lock page did not open the edit page";
             return false;
         }
@@ -111,7 +105,7 @@ protected:
     static constexpr uint32_t kMenuMacroEdit = 0x71440002, kLock = 0x54320000;
     // The middle of the Lock page's "Menu Macro Edit" button, and of the
     // base frame's one in the bottom-left place while a register is edited.
-    static constexpr int kEditX = 644, kEditY = 480, kBackToEditX = 45, kBackToEditY = 563;
+    static constexpr int kEditX = 644, kEditY = 480;
 };
 class EffectRegisterPageWalk : public PageWalk {};
 class OperationPageWalk : public PageWalk {};

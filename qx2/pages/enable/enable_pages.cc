@@ -27,6 +27,7 @@ const char SwiDevRemotePagepath[] = "Engineering Setup@Switcher@Device Interface
 ColumnDef vf_misc[] = {
     {1, "Enable", 0x32110000, nullptr},
     {2, "Safe Title", 0x32210000, nullptr},
+    {3, "Transition", 0x32310000, nullptr},
     {0, nullptr, 0, nullptr},
 };
 

@@ -61,6 +61,7 @@
 #include "qx2/pages/safetitle/safetitle.h"
 #include "qx2/pages/texture/texture_package_page.h"
 #include "qx2/pages/topmenu/favorites.h"
+#include "qx2/pages/transition/transition.h"
 #include "qx2/pages/vqe/vqe_edge_io.h"
 #include "qx2/pages/vqe/vqe_light_vidmod.h"
 #include "qx2/pages/vqe/vqe_nonlinear.h"
@@ -83,6 +84,28 @@ PageTable PageTableRows[] = {
     PageRow_UserUtilGroup,
     PageRow_UserUtilPage,
     PageRow_UserUtilMacro,
+    // Transition pages: Misc Transition (3231), each bank's Misc Transition, Video Process and Clip Transition
+    PageRow_MiscTransition,
+    PageRow_MeMiscTransME1,
+    PageRow_MeMiscTransME2,
+    PageRow_MeMiscTransME3,
+    PageRow_MeMiscTransPP,
+    PageRow_MeMiscTransME1Sub,
+    PageRow_MeMiscTransME2Sub,
+    PageRow_MeMiscTransME3Sub,
+    PageRow_MeMiscTransPPSub,
+    PageRow_MeMiscVideoProcME1,
+    PageRow_MeMiscVideoProcME2,
+    PageRow_MeMiscVideoProcME3,
+    PageRow_MeMiscVideoProcPP,
+    PageRow_MeMiscClipTransME1,
+    PageRow_MeMiscClipTransME2,
+    PageRow_MeMiscClipTransME3,
+    PageRow_MeMiscClipTransPP,
+    PageRow_MeMiscClipTransME1Sub,
+    PageRow_MeMiscClipTransME2Sub,
+    PageRow_MeMiscClipTransME3Sub,
+    PageRow_MeMiscClipTransPPSub,
     // M/E Misc, Snapshot pane (1177-1877)
     PageRow_MeMiscSnapshotME1,
     PageRow_MeMiscSnapshotME2,

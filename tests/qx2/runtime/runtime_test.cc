@@ -13,6 +13,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/qx2/support/top_menu_memory_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,32 @@ TEST_F(Runtime, TopMenuAndPageNotifications)
     char path[] = "Page", value[] = "7317.0";
     EXPECT_EQ(SendMessage(MSG_COMMAND, MsgArg(path), MsgArg(value), Hash(path), 0), -1);
     EXPECT_EQ(GL_CreatePage, 0u);
+}
+
+// The Menu Macro Edit page belongs to the File menu but is opened from the
+// Macro menu and kept in no top-menu memory: the panel's answer naming the
+// File menu, which the page's own "set TopMenu#File" asked for, leaves it
+// open; another top menu's key still jumps.
+TEST_F(Runtime, TopMenuAnswerKeepsAPageOutsideTheMemory)
+{
+    top_menu_memory_kit::Memory keep;
+    ASSERT_EQ(CreatePage(0x54320000), 0);
+    GL_MenuMacro_Edit = 1;
+    ASSERT_EQ(CreatePage(0x71440102), 0);
+    EXPECT_EQ(GL_NowPage, 0x71440002u);
+    EXPECT_STREQ(NowTopMenu, "File");
+    GL_CreatePage = 0;
+    notify("TopMenu#File");
+    EXPECT_EQ(GL_CreatePage, 0u);
+    notify("TopMenu#Macro");
+    EXPECT_EQ(GL_CreatePage, 0x54320000u);
+    // On a page the memory keeps, the menu's own answer is no jump either,
+    // and a key of that menu on another of its pages goes back to it.
+    GL_CreatePage = 0;
+    ASSERT_EQ(CreatePage(0x54330000), 0);
+    notify("TopMenu#Macro");
+    EXPECT_EQ(GL_CreatePage, 0u);
+    GL_MenuMacro_Edit = 0;
 }
 
 TEST_F(Runtime, VqeReferenceChangeOnce)
