@@ -23,7 +23,7 @@ void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
 #include "zekmain/fly_edit_console/fly_edit.h" // keycode_fly_edit, marks, reports and results
 #include "zekmain/frec_console/frec_console.h" // keycode_file_rec, the results and answers of the file records
 void keycode_scroll(uint16_t keycode);
-void frame_bump_post_proc(int new_mode);
+#include "zekmain/edit_console/keycode_sync_play.h" // frame_bump_post_proc, sync_play_end
 int keycode_const_reg_get_index();
 void keycode_const_reg_set_index(int index);
 int keycode_const_reg_get_page();
@@ -38,7 +38,6 @@ void fullscrl_rcv_init_shtl();
 #include "zekmain/edit_console/keycode_split.h" // split_set_mark_data, mlt_splt_popup_line_set
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
-void sync_play_end(const uint8_t *msg);
 #include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 void rcv_swccr_data(int length, const uint8_t *data);
 void fullscrl_ret();

@@ -41,7 +41,6 @@ PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_bu
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
-PANEL_STAND_IN void keycode_dlgmod_frame_bump(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_frame_bump", k); }
 
 PANEL_STAND_IN void keycode_dmmod_reel_ccr(int) { later("keycode_dmmod_reel_ccr"); }
 
@@ -51,7 +50,6 @@ PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
     return key;
 }
 PANEL_STAND_IN void dm_recall_timecode_src_sel(int32_t id) { stand_in_note("dm_recall_timecode_src_sel %d", id); }
-PANEL_STAND_IN void keycode_set_syncplay_init() { stand_in_note("keycode_set_syncplay_init"); }
 PANEL_STAND_IN void make_sync_time_mon_sel_store_src() { stand_in_note("make_sync_time_mon_sel_store_src"); }
 PANEL_STAND_IN void make_sync_time_recover_src() { stand_in_note("make_sync_time_recover_src"); }
 PANEL_STAND_IN void make_sync_time_src_sel_store_src() { stand_in_note("make_sync_time_src_sel_store_src"); }

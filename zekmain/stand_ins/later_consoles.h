@@ -51,7 +51,7 @@ void keycode_dlgmod_track_menu(uint16_t key);
 void keycode_dlgmod_auto_track(uint16_t key);
 void keycode_dlgmod_rec_track(uint16_t key);
 void keycode_dlgmod_play_track(uint16_t key);
-void keycode_dlgmod_frame_bump(uint16_t key);
+#include "zekmain/edit_console/keycode_sync_play.h" // FRAME BUMP and the sync-play offsets
 void keycode_dlgmod_keyevt(uint16_t key);
 
 // ---- reached from the reel and DMC event dialogs ---------------------------
@@ -66,7 +66,6 @@ uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
 void dm_recall_timecode_src_sel(int32_t id);
-void keycode_set_syncplay_init();
 #include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
 void make_sync_time_mon_sel_store_src();
 void make_sync_time_recover_src();

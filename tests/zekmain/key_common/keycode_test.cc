@@ -216,14 +216,23 @@ TEST_F(KeyEndToEnd, DialogSettersClampAndSwitchAssignKeyControl)
 
 TEST_F(KeyEndToEnd, LeavingFrameBumpRunsItsPostStepEvenIntoItself)
 {
+    // The post step tells the panel that sync play ended, once the mode
+    // leaves FRAME BUMP; setting FRAME BUMP again leaves nothing to tell.
+    auto sync_play_ends = [this] {
+        int n = 0;
+        for (const auto &p : link.sent_pips())
+            if (p.aid == 0x2006 && p.data == std::vector<uint8_t>{0x80, 0x07})
+                ++n;
+        return n;
+    };
     keycode_set_dlg_mode(DLG_MODE_FRAME_BUMP);
     keycode_set_dlg_step(7);
-    stand_in_trace_clear();
+    link.sent();
     keycode_set_dlg_mode(DLG_MODE_FRAME_BUMP);
-    EXPECT_TRUE(traced("frame_bump_post_proc 89"));
+    EXPECT_EQ(sync_play_ends(), 0);
     EXPECT_EQ(keycode_get_dlg_step(), 7);
     keycode_init_dlg();
-    EXPECT_TRUE(traced("frame_bump_post_proc 0"));
+    EXPECT_EQ(sync_play_ends(), 1);
     EXPECT_EQ(keycode_get_dlg_mode(), 0);
     EXPECT_EQ(keycode_get_dlg_step(), 0);
     keycode_set_dlg_mode(DLG_MODE_GPI);

@@ -485,7 +485,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
-        {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"},
+        {86, "keycode_dlgmod_play_track"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
