@@ -1,7 +1,6 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): live and fly
-// edit, switcher events, constant
+// already reach (later_consoles.h): switcher events, constant
 // registers, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
@@ -21,7 +20,6 @@ void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_c
 } // namespace
 
 PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
-PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
 PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
@@ -32,7 +30,6 @@ PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
-PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
 PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }

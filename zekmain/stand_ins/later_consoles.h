@@ -17,7 +17,7 @@ struct _DM_DATA;
 
 // ---- direct keys of the key map --------------------------------------------
 void keycode_dmmod_auxsetup();
-void keycode_dmmod_live_edit();
+#include "zekmain/edit_console/keycode_live_edit.h" // the LIVE EDIT dialog
 #include "zekmain/frec_console/frec_console.h" // the clip and disk-recorder records
 #include "zekmain/edit_console/keycode_rclseg.h" // the recall-segment dialog
 void keycode_dmmod_swer_event();
@@ -40,7 +40,6 @@ void shrtcut_scrl_trk();
 void keycode_dlgmod_swer_event(uint16_t key);
 void keycode_dlgmod_mixer_event(uint16_t key);
 #include "zekmain/edit_console/keycode_split.h" // the split dialog
-void keycode_dlgmod_live_edit(uint16_t key);
 void keycode_dlgmod_AuxSetup(uint16_t key);
 void keycode_dlgmod_reel_ccr(uint16_t key);
 void keycode_dlgmod_gpi(uint16_t key);

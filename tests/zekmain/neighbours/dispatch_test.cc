@@ -249,7 +249,6 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         const char *name;
     } rows[] = {
         {0x1001, "keycode_dmmod_auxsetup"},
-        {0x1110, "keycode_dmmod_live_edit"},
         {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
@@ -298,6 +297,7 @@ TEST_F(Dispatch, KeysOpenTheirDialogs)
         {0x1081, DLG_MODE_INITIAL, 0},  // INIT
         {0x1096, DLG_MODE_ASSEMBLE, 0}, // ASMBL
         {0x1116, DLG_MODE_1STEDIT, 0},  // 1ST-ED
+        {0x1110, DLG_MODE_LIVE_EDIT, 0}, // LIVE EDIT
         {0x1097, DLG_MODE_INSERT, 0},   // An
         {0x111D, 0, DLG_STEP_TRANS},    // TRANS
         {0x109D, 0, DLG_STEP_OUT},      // OUT
@@ -481,7 +481,6 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {28, "keycode_dlgmod_live_edit"},
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
