@@ -24,7 +24,7 @@ void keycode_dmmod_swer_event();
 void keycode_dmmod_mixer_event();
 void keycode_dmmod_keyevt();
 void keycode_dmmod_gpi();
-void keycode_const_reg();
+#include "zekmain/edit_console/keycode_const_reg.h" // CNS-R and the constant-register pop-up
 void keycode_dmmod_sync_time();
 void keycode_dmmod_track_menu();
 void shrtcut_action_trk();
@@ -60,8 +60,6 @@ void keycode_dmmod_reel_ccr(int ch);
 // ---- services --------------------------------------------------------------
 #include "zekmain/edit_console/keycode_swvp.h" // snd_swvp_trigger
 #include "zekmain/fly_edit_console/fly_edit.h" // fly_edit_exec_end, fly_edit_exec_rec_off, the fly-edit backup
-// The key a constant-register pop-up leaves to the DM console (stand-in: the key).
-uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
 void dm_recall_timecode_src_sel(int32_t id);
