@@ -38,7 +38,9 @@ using namespace editor_walk;
 // refuses the empty edit with the reason an auto edit is not possible;
 // SWER EVENT opens the switcher-event dialog, its TRANS key the choice of
 // the bank, RET goes back to the dialog and closes it; DMC EVENT opens and
-// RET closes the DMC-event dialog; CLIP REC and DDR REC open their dialogs
+// RET closes the DMC-event dialog; CNS-R opens the constant registers,
+// whose cursor and page keys move in them, RET closing them; LIVE EDIT
+// opens its dialog and RET closes it; CLIP REC and DDR REC open their dialogs
 // (the clip record up to its choice of kind) and close again; LIST MNG opens the list-management
 // dialog, whose functions answer "EDIT NOT FOUND" on the empty list and whose
 // F10 turns to its second page; two cuts from P1 are then composed from
@@ -137,6 +139,15 @@ const std::vector<Step> &steps()
         {"note", {KeyNote}},
         {"note_typed", {'W', 'A', 'L', 'K'}},
         {"note_cancelled", {KeyF10Text}},
+        // CNS-R opens the constant registers on register 1, DOWN moves to
+        // register 2, RIGHT turns to the last marks and RET closes the
+        // pop-up; LIVE EDIT opens its dialog and RET closes it.
+        {"constant_registers", {0x1134}},
+        {"constant_registers_second", {KeyDown}},
+        {"constant_registers_last_marks", {KeyRight}},
+        {"constant_registers_closed", {KeyRet}, "note_cancelled"},
+        {"live_edit", {0x1110}},
+        {"live_edit_closed", {KeyRet}, "note_cancelled"},
         // CLIP REC: the frame memories, then FM1's kinds (the simulator
         // offers CLIP and EXT CLIP), RET closing it; DDR REC asks for its
         // disk recorder and RET closes it.

@@ -752,7 +752,7 @@ void recieve_pip_zek2006(int count, const uint8_t *data)
             set_war_lgid(data + 3);
         break;
     case 0x8007:
-        sync_play_end(data - 4);
+        sync_play_end(data - 4, count + 2); // from the data length on
         break;
     case 0x8008: // an error report carries its kind and three words of ids
         if (has(len, 3, func) && (data[2] != 3 || has(len, 16, func)))

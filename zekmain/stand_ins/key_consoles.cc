@@ -42,28 +42,8 @@ PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_
 PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
 PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
 PANEL_STAND_IN void keycode_scroll(uint16_t k) { stand_in_note("keycode_scroll 0x%04x", k); }
-PANEL_STAND_IN void frame_bump_post_proc(int m) { stand_in_note("frame_bump_post_proc %d", m); }
-PANEL_STAND_IN int keycode_const_reg_get_index() { return g_stand_in.const_reg_index; }
-PANEL_STAND_IN void keycode_const_reg_set_index(int index)
-{
-    stand_in_note("keycode_const_reg_set_index %d", index);
-    if (index >= 0 && index <= 17)
-        g_stand_in.const_reg_index = index;
-}
-PANEL_STAND_IN int keycode_const_reg_get_page() { return g_stand_in.const_reg_page; }
-PANEL_STAND_IN void keycode_recal_const_exe(_SCRPAD_DATA *, int32_t id) { stand_in_note("keycode_recal_const_exe %d", id); }
-PANEL_STAND_IN void keycode_store_const_exe(_SCRPAD_DATA *, int32_t id) { stand_in_note("keycode_store_const_exe %d", id); }
-PANEL_STAND_IN void keycode_const_reg_last_mark(int32_t id, uint32_t time)
-{
-    stand_in_note("keycode_const_reg_last_mark %d 0x%08x", id, time);
-}
-PANEL_STAND_IN void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t ub)
-{
-    stand_in_note("keycode_const_reg_mark_const %d 0x%08x 0x%08x", id, time, ub);
-}
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
 PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN void sync_play_end(const uint8_t *) { stand_in_note("sync_play_end"); }
 PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
 PANEL_STAND_IN void fullscrl_ret() {}
 PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)

@@ -23,14 +23,8 @@ void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
 #include "zekmain/fly_edit_console/fly_edit.h" // keycode_fly_edit, marks, reports and results
 #include "zekmain/frec_console/frec_console.h" // keycode_file_rec, the results and answers of the file records
 void keycode_scroll(uint16_t keycode);
-void frame_bump_post_proc(int new_mode);
-int keycode_const_reg_get_index();
-void keycode_const_reg_set_index(int index);
-int keycode_const_reg_get_page();
-void keycode_recal_const_exe(_SCRPAD_DATA *pad, int32_t id);
-void keycode_store_const_exe(_SCRPAD_DATA *pad, int32_t id);
-void keycode_const_reg_last_mark(int32_t id, uint32_t time);
-void keycode_const_reg_mark_const(int32_t id, uint32_t time, uint32_t user_bits);
+#include "zekmain/edit_console/keycode_sync_play.h" // frame_bump_post_proc, sync_play_end
+#include "zekmain/edit_console/keycode_const_reg.h" // the constant registers, marks and device constants
 #include "zekmain/stand_ins/list_screen_needs.h" // GPI and key-event focus
 void fullscrl_rcv_shtl(int value);
 void fullscrl_rcv_init_shtl();
@@ -38,7 +32,6 @@ void fullscrl_rcv_init_shtl();
 #include "zekmain/edit_console/keycode_split.h" // split_set_mark_data, mlt_splt_popup_line_set
 int sw_evt_markin(int *changed, const uint32_t *map, int *err);
 int mx_evt_markin(int *changed, const uint32_t *map, int *err);
-void sync_play_end(const uint8_t *msg);
 #include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 void rcv_swccr_data(int length, const uint8_t *data);
 void fullscrl_ret();

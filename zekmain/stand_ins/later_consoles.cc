@@ -1,8 +1,6 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): live and fly
-// edit, switcher events, constant
-// registers, sync time, time track, reel colour correction, video process,
+// already reach (later_consoles.h): switcher events, sync time, time track, reel colour correction, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
 // built yet; each service answers its neutral value. The consoles bring the
@@ -21,8 +19,6 @@ void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_c
 } // namespace
 
 PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
-PANEL_STAND_IN void keycode_dmmod_live_edit() { later("keycode_dmmod_live_edit"); }
-PANEL_STAND_IN void keycode_const_reg() { later("keycode_const_reg"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
 PANEL_STAND_IN void shrtcut_action_trk() { later("shrtcut_action_trk"); }
@@ -32,7 +28,6 @@ PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
 PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
-PANEL_STAND_IN void keycode_dlgmod_live_edit(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_live_edit", k); }
 PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
 PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
@@ -41,17 +36,10 @@ PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_bu
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
-PANEL_STAND_IN void keycode_dlgmod_frame_bump(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_frame_bump", k); }
 
 PANEL_STAND_IN void keycode_dmmod_reel_ccr(int) { later("keycode_dmmod_reel_ccr"); }
 
-PANEL_STAND_IN uint16_t keycode_const_reg_main(uint16_t key)
-{
-    stand_in_note("keycode_const_reg_main 0x%04x", key);
-    return key;
-}
 PANEL_STAND_IN void dm_recall_timecode_src_sel(int32_t id) { stand_in_note("dm_recall_timecode_src_sel %d", id); }
-PANEL_STAND_IN void keycode_set_syncplay_init() { stand_in_note("keycode_set_syncplay_init"); }
 PANEL_STAND_IN void make_sync_time_mon_sel_store_src() { stand_in_note("make_sync_time_mon_sel_store_src"); }
 PANEL_STAND_IN void make_sync_time_recover_src() { stand_in_note("make_sync_time_recover_src"); }
 PANEL_STAND_IN void make_sync_time_src_sel_store_src() { stand_in_note("make_sync_time_src_sel_store_src"); }

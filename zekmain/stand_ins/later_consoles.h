@@ -17,14 +17,14 @@ struct _DM_DATA;
 
 // ---- direct keys of the key map --------------------------------------------
 void keycode_dmmod_auxsetup();
-void keycode_dmmod_live_edit();
+#include "zekmain/edit_console/keycode_live_edit.h" // the LIVE EDIT dialog
 #include "zekmain/frec_console/frec_console.h" // the clip and disk-recorder records
 #include "zekmain/edit_console/keycode_rclseg.h" // the recall-segment dialog
 void keycode_dmmod_swer_event();
 void keycode_dmmod_mixer_event();
 void keycode_dmmod_keyevt();
 void keycode_dmmod_gpi();
-void keycode_const_reg();
+#include "zekmain/edit_console/keycode_const_reg.h" // CNS-R and the constant-register pop-up
 void keycode_dmmod_sync_time();
 void keycode_dmmod_track_menu();
 void shrtcut_action_trk();
@@ -40,7 +40,6 @@ void shrtcut_scrl_trk();
 void keycode_dlgmod_swer_event(uint16_t key);
 void keycode_dlgmod_mixer_event(uint16_t key);
 #include "zekmain/edit_console/keycode_split.h" // the split dialog
-void keycode_dlgmod_live_edit(uint16_t key);
 void keycode_dlgmod_AuxSetup(uint16_t key);
 void keycode_dlgmod_reel_ccr(uint16_t key);
 void keycode_dlgmod_gpi(uint16_t key);
@@ -51,7 +50,7 @@ void keycode_dlgmod_track_menu(uint16_t key);
 void keycode_dlgmod_auto_track(uint16_t key);
 void keycode_dlgmod_rec_track(uint16_t key);
 void keycode_dlgmod_play_track(uint16_t key);
-void keycode_dlgmod_frame_bump(uint16_t key);
+#include "zekmain/edit_console/keycode_sync_play.h" // FRAME BUMP and the sync-play offsets
 void keycode_dlgmod_keyevt(uint16_t key);
 
 // ---- reached from the reel and DMC event dialogs ---------------------------
@@ -61,12 +60,9 @@ void keycode_dmmod_reel_ccr(int ch);
 // ---- services --------------------------------------------------------------
 #include "zekmain/edit_console/keycode_swvp.h" // snd_swvp_trigger
 #include "zekmain/fly_edit_console/fly_edit.h" // fly_edit_exec_end, fly_edit_exec_rec_off, the fly-edit backup
-// The key a constant-register pop-up leaves to the DM console (stand-in: the key).
-uint16_t keycode_const_reg_main(uint16_t key);
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
 void dm_recall_timecode_src_sel(int32_t id);
-void keycode_set_syncplay_init();
 #include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
 void make_sync_time_mon_sel_store_src();
 void make_sync_time_recover_src();

@@ -17,8 +17,6 @@ bool stand_in_called(const std::string &prefix);
 // State the stand-ins answer with, so that the key road and the handlers
 // can be driven through each of their branches.
 struct StandInState {
-    int const_reg_page = 0;
-    int const_reg_index = 0;
     int set_dm_tc_result = 0;
     int set_dm_tc_changed = 1;
     int keydly_result = 0;

@@ -91,19 +91,28 @@ TEST_F(BkgdRec, KeysIgnoredOrPassedOn)
         {0x1035, true},  {0x1039, true},  {0x1062, true},  {0x1070, true},  {0x1080, true},  {0x1083, true},
         {0x1096, true},  {0x10AE, true},  {0x10F9, true},  {0x1192, true},
     };
-    // With a constant-register pop-up open, every key the edit console's
-    // key handler receives goes through the pop-up first and leaves a note.
-    keycode_const_reg_set_index(3);
+    // An ignored key never reaches the edit console: the constant-register
+    // pop-up it would go through first stays on its register, and no dialog
+    // opens (SETUP, LIVE EDIT, the record dialogs among them would).
     for (const KeyRow &r : rows) {
-        stand_in_trace_clear();
-        keycode_bkgd_rec_mod(r.key, 3, 1);
-        char want[40];
-        std::snprintf(want, sizeof(want), "keycode_const_reg_main 0x%04x", r.key);
-        EXPECT_EQ(stand_in_called(want), r.to_edit_console) << std::hex << r.key;
-        if (!r.to_edit_console) {
-            EXPECT_FALSE(stand_in_called("keycode_const_reg_main")) << std::hex << r.key;
-        }
+        if (r.to_edit_console)
+            continue;
         keycode_const_reg_set_index(3);
+        keycode_bkgd_rec_mod(r.key, 3, 1);
+        EXPECT_EQ(keycode_const_reg_get_index(), 3) << std::hex << r.key;
+        EXPECT_EQ(keycode_get_dlg_mode(), 0) << std::hex << r.key;
+        keycode_init_dlg();
+    }
+    // A key the edit console receives goes through the pop-up first: its
+    // cursor, page and RET keys move or close the real registers' pop-up.
+    const struct {
+        uint16_t key;
+        int index;
+    } reg_keys[] = {{0x103E, 4}, {0x103D, 2}, {0x10C2, 1}, {0x10C4, 10}, {0x1040, 12}, {0x100F, 0}};
+    for (const auto &k : reg_keys) {
+        keycode_const_reg_set_index(3);
+        keycode_bkgd_rec_mod(k.key, 3, 1);
+        EXPECT_EQ(keycode_const_reg_get_index(), k.index) << std::hex << k.key;
     }
     keycode_const_reg_set_index(0);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_BKGDREC);
@@ -111,11 +120,11 @@ TEST_F(BkgdRec, KeysIgnoredOrPassedOn)
 
 TEST_F(BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
 {
-    // With a constant-register pop-up open, a key that reached the edit
-    // console's key handler would leave the pop-up's note.
+    // With a constant-register pop-up open, the key stays with the record:
+    // the pop-up keeps its register.
     keycode_const_reg_set_index(3);
     keycode_bkgd_rec_mod(0x10B9, 3, 1);
-    EXPECT_FALSE(stand_in_called("keycode_const_reg_main"));
+    EXPECT_EQ(keycode_const_reg_get_index(), 3);
     EXPECT_EQ(reg_xfer_pending(), 0);
     set_reg_xfer_pending(1);
     keycode_bkgd_rec_mod(0x10B9, 3, 1);
@@ -128,7 +137,7 @@ TEST_F(BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
     // Taken by the transfer: with no daemon link the request gets no line,
     // so the load ends at once.
     EXPECT_EQ(reg_xfer_pending(), 0);
-    EXPECT_FALSE(stand_in_called("keycode_const_reg_main"));
+    EXPECT_EQ(keycode_const_reg_get_index(), 3);
     keycode_const_reg_set_index(0);
 }
 

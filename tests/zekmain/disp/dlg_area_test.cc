@@ -5,6 +5,7 @@
 
 #include "tests/zekmain/support/dlg_kit.h"
 #include "zekmain/disp/disp_dm.h"
+#include "zekmain/edit_console/keycode_const_reg.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST_F(DialogArea, ProgressDialog)
 {
     disp_set_dlg_err(7, 1);
     disp_set_func(33);
-    g_stand_in.const_reg_index = 4;
+    keycode_const_reg_set_index(4);
     disp_progress_dlg(DISP_DLG_TITLE_INIT, DISP_DLG_MSG_PROGRESS, 8);
     EXPECT_EQ(dlg()->title, 61u);
     EXPECT_EQ(dlg()->fst_msg, 182u);
@@ -207,7 +208,7 @@ TEST_F(DialogArea, ProgressDialog)
     EXPECT_EQ(dlg_flags() & 0x1Fu, 0x1Fu); // parts 0-3 and the scratch pad
     EXPECT_EQ(disp_get_func(), 0u);
     EXPECT_EQ(disp_get_popup_type(), 0u);
-    EXPECT_EQ(g_stand_in.const_reg_index, 0);
+    EXPECT_EQ(keycode_const_reg_get_index(), 0);
 
     // Out-of-table messages show empty lines; 148 keeps the wanted title.
     SetUp();

@@ -58,7 +58,7 @@ protected:
             zek_init_set_logical_id(rec, 78, n);
         disp_init_info();
         dsp_if_init_data();
-        least_popup_reset();
+        keycode_set_syncplay_init();
         dm_cons_reset();
         saved_dlg_mode_ = keycode_get_dlg_mode();
         saved_dlg_step_ = keycode_get_dlg_step();
@@ -74,7 +74,7 @@ protected:
         g_zek_ktr_serial_port_setting = saved_ports_;
         Mon_Sel = saved_mon_;
         g_zek_unit_id = saved_unit_;
-        least_popup_reset();
+        keycode_set_syncplay_init();
         dm_cons_reset();
         keycode_set_dlg_mode(saved_dlg_mode_);
         keycode_set_dlg_step(saved_dlg_step_);
@@ -533,9 +533,9 @@ TEST_F(Popup, FrameBump)
     for (int32_t id = 1; id <= 3; ++id)
         sys_data_set_dev_tc_type(id, TC_TYPE_30ND);
     const int32_t day = TcGetInfField(TCINF_24H, sys_data_get_tc_type(2));
-    least_popup_state()->sync_play_dur[1] = 120;
-    least_popup_state()->sync_play_dur[2] = -day;
-    least_popup_state()->sync_play_dur[3] = -125;
+    sync_play_set_dur(1, 120);
+    sync_play_set_dur(2, -day);
+    sync_play_set_dur(3, -125);
     const DISP_LAYOUT_COL l = area(18);
     disp_popup_frame_bump_main(&l);
     auto sdur = [](int32_t f, uint8_t type) {
@@ -778,7 +778,7 @@ TEST_F(Popup, NothingLeavesThePopup)
         dm_set_ms_data(dm, id, 255);
     }
     for (int i = 0; i < 13; ++i)
-        least_popup_state()->sync_play_dur[i] = INT32_MAX - i;
+        sync_play_set_dur(i, INT32_MAX - i);
     reel_dlg_init(LOGID_FM8); // the reel dialog on its last row
     vproc_set_cursor(-5);
     VPROCDATA &vp = dmc_evt_get_mng()->vproc;

@@ -10,6 +10,7 @@
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/edit_console/keycode_const_reg.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/init_console/init_console.h"
@@ -174,20 +175,21 @@ TEST_F(KeyEndToEnd, ConsoleModesSendTheirLampPatterns)
     const bool closes[16] = {false, true, true, false, false, false, false, false,
                              false, false, true, true, false, false, false, false};
     for (int m = 0; m < 18; ++m) {
-        g_stand_in.const_reg_index = 5;
+        keycode_const_reg_set_index(5);
         keycode_set_cons_mode(m);
         EXPECT_EQ(keycode_get_cons_mode(), m);
         auto pips = link.sent_pips();
         if (m == 0 || m >= 16) {
             EXPECT_TRUE(pips.empty()) << m;
-            EXPECT_EQ(g_stand_in.const_reg_index, 5);
+            EXPECT_EQ(keycode_const_reg_get_index(), 5);
             continue;
         }
         ASSERT_EQ(pips.size(), 1u) << m;
         EXPECT_EQ(pips[0].aid, 0x2004);
         EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x02, uint8_t(pattern[m])})) << m;
-        EXPECT_EQ(g_stand_in.const_reg_index, closes[m] ? 0 : 5) << m;
+        EXPECT_EQ(keycode_const_reg_get_index(), closes[m] ? 0 : 5) << m;
     }
+    keycode_const_reg_set_index(0);
 }
 
 TEST_F(KeyEndToEnd, DialogSettersClampAndSwitchAssignKeyControl)
@@ -216,14 +218,23 @@ TEST_F(KeyEndToEnd, DialogSettersClampAndSwitchAssignKeyControl)
 
 TEST_F(KeyEndToEnd, LeavingFrameBumpRunsItsPostStepEvenIntoItself)
 {
+    // The post step tells the panel that sync play ended, once the mode
+    // leaves FRAME BUMP; setting FRAME BUMP again leaves nothing to tell.
+    auto sync_play_ends = [this] {
+        int n = 0;
+        for (const auto &p : link.sent_pips())
+            if (p.aid == 0x2006 && p.data == std::vector<uint8_t>{0x80, 0x07})
+                ++n;
+        return n;
+    };
     keycode_set_dlg_mode(DLG_MODE_FRAME_BUMP);
     keycode_set_dlg_step(7);
-    stand_in_trace_clear();
+    link.sent();
     keycode_set_dlg_mode(DLG_MODE_FRAME_BUMP);
-    EXPECT_TRUE(traced("frame_bump_post_proc 89"));
+    EXPECT_EQ(sync_play_ends(), 0);
     EXPECT_EQ(keycode_get_dlg_step(), 7);
     keycode_init_dlg();
-    EXPECT_TRUE(traced("frame_bump_post_proc 0"));
+    EXPECT_EQ(sync_play_ends(), 1);
     EXPECT_EQ(keycode_get_dlg_mode(), 0);
     EXPECT_EQ(keycode_get_dlg_step(), 0);
     keycode_set_dlg_mode(DLG_MODE_GPI);
@@ -260,8 +271,9 @@ TEST_F(KeyEndToEnd, PopupDialogs)
         EXPECT_EQ(keycode_chk_popup_dlg(), r.popup) << r.mode << "/" << r.step;
     }
     keycode_init_dlg();
-    g_stand_in.const_reg_index = 3;
+    keycode_const_reg_set_index(3);
     EXPECT_TRUE(keycode_chk_popup_dlg());
+    keycode_const_reg_set_index(0);
 }
 
 TEST_F(KeyEndToEnd, CharacterCodesGoToTheTextPadAndOn)
@@ -307,25 +319,31 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
     EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     // With the constant registers on their second page the global keys and
-    // the scratch pad are skipped.
-    g_stand_in.const_reg_page = 1;
+    // the scratch pad are skipped: RECAL CNST leaves the selected last mark
+    // as it is, though the monitored device holds a constant.
+    Mon_Sel = 5;
+    keycode_const_reg_reset();
+    scrpad_set_bcd(&DevCnstReg[5], 0x01020304, 2);
+    keycode_const_reg_set_index(12);
+    const _SCRPAD_DATA mark = ScrPadData[12];
     stand_in_trace_clear();
     keycode_proc(0x1182, 0);
     EXPECT_TRUE(dm_console_got(0x1182));
     EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(std::memcmp(&ScrPadData[12], &mark, sizeof mark), 0);
     keycode_proc(0x1044, 0);
-    EXPECT_FALSE(traced("keycode_recal_const_exe"));
-    EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
+    EXPECT_EQ(scrpad_get_num(scrpad_get_sel_scrdata(0)), 1);
     EXPECT_TRUE(dm_console_got(0x1044));
     EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
     EXPECT_TRUE(traced("keycode_scroll 0x1044"));
-    g_stand_in.const_reg_page = 0;
+    // With the pop-up closed STORE CNST keeps the pad for the monitored device.
+    keycode_const_reg_set_index(0);
     stand_in_trace_clear();
-    Mon_Sel = 5;
     keycode_proc(0x1183, 0);
-    EXPECT_TRUE(traced("keycode_store_const_exe 5"));
+    EXPECT_EQ(scrpad_get_num(&DevCnstReg[5]), 1);
     EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
     keycode_init_dlg();
+    keycode_const_reg_reset();
 }
 
 TEST_F(KeyEndToEnd, BackInFillsThePadFromTheCurrentEdit)

@@ -249,8 +249,7 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         const char *name;
     } rows[] = {
         {0x1001, "keycode_dmmod_auxsetup"},
-        {0x1110, "keycode_dmmod_live_edit"},
-        {0x1134, "keycode_const_reg"},        {0x1141, "keycode_dmmod_sync_time"},
+        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
         {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
@@ -298,6 +297,7 @@ TEST_F(Dispatch, KeysOpenTheirDialogs)
         {0x1081, DLG_MODE_INITIAL, 0},  // INIT
         {0x1096, DLG_MODE_ASSEMBLE, 0}, // ASMBL
         {0x1116, DLG_MODE_1STEDIT, 0},  // 1ST-ED
+        {0x1110, DLG_MODE_LIVE_EDIT, 0}, // LIVE EDIT
         {0x1097, DLG_MODE_INSERT, 0},   // An
         {0x111D, 0, DLG_STEP_TRANS},    // TRANS
         {0x109D, 0, DLG_STEP_OUT},      // OUT
@@ -481,11 +481,10 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {28, "keycode_dlgmod_live_edit"},
         {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
-        {86, "keycode_dlgmod_play_track"}, {89, "keycode_dlgmod_frame_bump"},
+        {86, "keycode_dlgmod_play_track"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -767,19 +766,21 @@ TEST_F(Dispatch, RecalGoesToTheBackgroundEventDialog)
     keycode_init_dlg();
 }
 
-// While a constant-register pop-up is open, the key first goes through it.
+// While a constant-register pop-up is open, the key first goes through it:
+// a key it does not take goes on (SY-TIME reaches its handler), RET closes
+// the pop-up and goes no further (no dialog's RET).
 TEST_F(Dispatch, ConstantRegisterPopUpSeesTheKeyFirst)
 {
     keycode_const_reg_set_index(3);
     ASSERT_EQ(keycode_const_reg_get_index(), 3);
-    stand_in_trace_clear();
     keycode_dmmod(0x1141, 0, 0); // SY-TIME
-    EXPECT_TRUE(traced("keycode_const_reg_main 0x1141"));
     EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_sync_time"); // the key it gave back
-    keycode_const_reg_set_index(0);
-    stand_in_trace_clear();
-    keycode_dmmod(0x1141, 0, 0);
-    EXPECT_FALSE(traced("keycode_const_reg_main"));
+    EXPECT_EQ(keycode_const_reg_get_index(), 3);
+    open(DLG_MODE_SETIN, 0);
+    keycode_dmmod(0x100F, DLG_MODE_SETIN, 0);
+    EXPECT_EQ(keycode_const_reg_get_index(), 0);
+    EXPECT_EQ(mode(), DLG_MODE_SETIN);
+    keycode_init_dlg();
 }
 
 // ---- background event dialogs ----------------------------------------------------------------------

@@ -641,12 +641,7 @@ TEST_F(SetTc, FieldWithALastMarkRegisterSelectedWorksOnlyInThePointDialogs)
 {
     in(LOGID_P1, kT0);
     select({LOGID_P1});
-    const int index = g_stand_in.const_reg_index;
-    g_stand_in.const_reg_index = 12;
-    if (keycode_const_reg_get_index() != 12) {
-        g_stand_in.const_reg_index = index;
-        GTEST_SKIP() << "the constant-register console keeps its own index";
-    }
+    keycode_const_reg_set_index(12);
     _SCRPAD_DATA *reg = scrpad_get_cur_scrdata();
     const uint8_t attr = scrpad_get_attr_fld(reg);
     keycode_dmmod_field();
@@ -654,7 +649,7 @@ TEST_F(SetTc, FieldWithALastMarkRegisterSelectedWorksOnlyInThePointDialogs)
     keycode_set_dlg_mode(DLG_MODE_SETIN);
     keycode_dmmod_field();
     EXPECT_EQ(dm_get_inpoint_fld(dm(), LOGID_P1), 1);
-    g_stand_in.const_reg_index = index;
+    keycode_const_reg_set_index(0);
 }
 
 } // namespace

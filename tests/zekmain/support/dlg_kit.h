@@ -63,7 +63,7 @@ protected:
         lm_advclnup_reset();
         edl_store_reset();
         ax_exec_reset();
-        least_popup_reset();
+        keycode_set_syncplay_init();
         consoles_kit::reset_consoles();
         g_zek_kbd_caps_lock = 0;
         dm_init_dmdata(dm_get_cur_dmdata());
