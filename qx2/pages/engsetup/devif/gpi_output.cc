@@ -593,7 +593,7 @@ const ButtonDef bt_engsetup_panel_devinterface_gpioutput[] = {
 // action list right.
 const ListDef ls_engsetup_panel_devinterface_gpioutput[] = {
     {.id = 1, .columns = 5, .rows = 8, .x = 100, .y = 76, .caption = {"Port", "Action", "Trigger", "", ""},
-     .width = {40, 150, 76, 30, 30}, .single = 1, .scroll_top = 76, .scroll_bottom = 273},
+     .width = {36, 128, 70, 28, 30}, .single = 1, .scroll_top = 76, .scroll_bottom = 273},
     {.id = 2, .columns = 2, .rows = 11, .x = 446, .y = 76, .caption = {"No", "Action"}, .width = {36, 170},
      .single = 1, .scroll_top = 76, .scroll_bottom = 339},
     swrgrid::kListEnd,
