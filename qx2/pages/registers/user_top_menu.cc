@@ -28,6 +28,7 @@
 #include "qx2/pages/engsetup/prefs/prefs_utility.h"
 #include "qx2/pages/engsetup/config/panel_config.h"
 #include "qx2/pages/engsetup/devif/gpi_input.h"
+#include "qx2/pages/engsetup/devif/devif_pages.h" // H/L Set, GPI Output, DCU Serial Port Assign
 #include "qx2/pages/engsetup/mainte/mainte.h"
 #include "qx2/pages/engsetup/xpt/xpt_assign.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
@@ -301,6 +302,13 @@ PageTable PageTableRows[] = {
     PageRow_PnlGpiInput,
     PageRow_PnlMaintenance,
     PageRow_PnlTouchCalibration,
+    // Engineering Setup, Panel: GPI Input H/L Set (7325.2, .102, .202), GPI Output (7325.3),
+    // DCU Serial Port Assign (7325.4)
+    PageRow_PnlGpiHLSet,
+    PageRow_PnlGpiHLSetFc,
+    PageRow_PnlGpiHLSetFcE,
+    PageRow_PnlGpiOutput,
+    PageRow_PnlDcuSerialPortAssign,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

@@ -68,6 +68,8 @@ extern char SWRFrame[64], VQE1Frame[64], VQE2Frame[64], SWRLine[64], VQE1Line[64
 // lookup; the group before them holds IN_SCU_NoAct five times.
 inline constexpr const char *kGpiTargetNames[5] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "Common/Setup"};
 
+// A field of hexadecimal digits with or without "0x", within 32 bits.
+bool gpi_hex_field(const char *s, uint32_t *out);
 // Shows or hides the "Simul" level action by the target switcher's model.
 void panel_devinterface_gpiinput_simul_shown();
 // The table of target t (0-4) for trigger trig, none above 4.

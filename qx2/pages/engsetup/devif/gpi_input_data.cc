@@ -166,23 +166,6 @@ int group_of(const GpiInputActionRow *table)
 
 bool in(long v, long lo, long hi) { return v >= lo && v <= hi; }
 
-// A field of hexadecimal digits with or without "0x", within 32 bits.
-bool hex_field(const char *s, uint32_t *out)
-{
-    if (!s || !*s)
-        return false;
-    const char *p = s;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
-        p += 2;
-    if (!*p || std::strlen(p) > 8)
-        return false;
-    for (const char *q = p; *q; q++)
-        if (!std::isxdigit(static_cast<unsigned char>(*q)))
-            return false;
-    *out = static_cast<uint32_t>(std::strtoul(p, nullptr, 16));
-    return true;
-}
-
 // The kinds of Common/Setup edge actions.
 bool common_kind(int32_t k)
 {
@@ -213,6 +196,22 @@ const char *table_prefix(const GpiInputActionRow *table)
 }
 
 } // namespace
+
+bool gpi_hex_field(const char *s, uint32_t *out)
+{
+    if (!s || !*s)
+        return false;
+    const char *p = s;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+        p += 2;
+    if (!*p || std::strlen(p) > 8)
+        return false;
+    for (const char *q = p; *q; q++)
+        if (!std::isxdigit(static_cast<unsigned char>(*q)))
+            return false;
+    *out = static_cast<uint32_t>(std::strtoul(p, nullptr, 16));
+    return true;
+}
 
 void panel_devinterface_gpiinput_simul_shown()
 {
@@ -340,8 +339,8 @@ int panel_devinterface_gpiinput_tlyset(const char *path, const char *value, GpiI
     const int port = num[0] - '1';
     char *f[5];
     uint32_t v[4];
-    if (SplitVars(vbuf, f, 5) != 4 || !hex_field(f[0], &v[0]) || !hex_field(f[1], &v[1]) || !hex_field(f[2], &v[2]) ||
-        !hex_field(f[3], &v[3])) {
+    if (SplitVars(vbuf, f, 5) != 4 || !gpi_hex_field(f[0], &v[0]) || !gpi_hex_field(f[1], &v[1]) ||
+        !gpi_hex_field(f[2], &v[2]) || !gpi_hex_field(f[3], &v[3])) {
         Log_Output(3, LOGMOD_PAGES, "GPI Input: port %d value %.64s is not four hexadecimal fields", port + 1, value);
         return -1;
     }
