@@ -308,8 +308,11 @@ int prockey_vqestatus_tly(const char *value)
     int bank = me_key_bank_digit(), key = me_key_index();
     if (bank < 0 || key < 0)
         return -1;
-    if (std::strlen(value) != 16) {
-        Log_Output(3, LOGMOD_PAGES, "pc_me_key_prockey: VQE status [%.32s] is not 16 characters\n", value);
+    // Two characters a channel; the daemon appends "_" and the channels'
+    // override mask, which these pages do not read.
+    size_t n = std::strlen(value);
+    if (n < 16 || (n > 16 && value[16] != '_')) {
+        Log_Output(3, LOGMOD_PAGES, "pc_me_key_prockey: VQE status [%.32s] is not 8 channels\n", value);
         return -1;
     }
     for (int i = 0; i < 8; i++) {

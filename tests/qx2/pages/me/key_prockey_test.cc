@@ -256,13 +256,17 @@ TEST_F(MeKeyProckey, VqeStatusAndLamps)
         MeKeyProckeyView v = me_key_prockey_view();
         EXPECT_EQ(std::vector<int>(v.vqe, v.vqe + 8), r.vqe) << r.value;
         EXPECT_EQ(statuses(8), r.lamps) << r.value;
-        // refused: not sixteen characters
-        for (const char *bad : {"10F0", "", "10F02011FFFFFFFFF"}) {
+        // the daemon's form: the channels, "_" and the override mask
+        notify(std::string("M/E-1@Key1@Processed Key@VQE Status#") + r.value + "_3");
+        v = me_key_prockey_view();
+        EXPECT_EQ(std::vector<int>(v.vqe, v.vqe + 8), r.vqe) << r.value << "_3";
+        // refused: fewer than eight channels, or more without the mask
+        for (const char *bad : {"10F0", "", "10F02011FFFFFFFFF", "10F02011FFFFFFFFFF_0"}) {
             notify(std::string("M/E-1@Key1@Processed Key@VQE Status#") + bad);
             v = me_key_prockey_view();
             EXPECT_EQ(std::vector<int>(v.vqe, v.vqe + 8), r.vqe) << bad;
         }
-        EXPECT_NE(log().find("VQE status [10F0] is not 16 characters"), std::string::npos);
+        EXPECT_NE(log().find("VQE status [10F0] is not 8 channels"), std::string::npos);
         CreatePage(0x00110000);
         EXPECT_FALSE(starting(sent(), "remove M/E-1@Key1@Processed Key@VQE Status").empty());
     }

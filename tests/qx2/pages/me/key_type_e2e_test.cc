@@ -1,8 +1,9 @@
-// End to end: the M/E key Type page through Varnix and the simulator's
-// switchers. qx2 under Xvfb opens M/E-2 Key3's Type page (1231), subscribes
-// the Clean Mode and Key Position of each key type, and a touch on a key
-// type button and on the local Clean Mode button each come back from the
-// switcher as a notification; the Clean Mode lamp follows the key type.
+// End to end: the M/E key Type and Processed Key pages through Varnix and
+// the simulator's switchers. qx2 under Xvfb opens M/E-2 Key3's Type page
+// (1231), subscribes the Clean Mode and Key Position of each key type, and
+// a touch on a key type button and on the local Clean Mode button each come
+// back from the switcher as a notification; on the Processed Key page
+// (1115) a channel touch comes back in the channel status.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
@@ -100,6 +101,27 @@ TEST_F(MeKeyTypeWithDaemon, KeyTypeAndCleanModeTouchesComeBackFromTheSwitcher)
     ASSERT_TRUE(sent_line("put M/E-2@Key3@Type@Clean Mode@Linear#" + want, Long, from))
         << tail(from) << key_type_lines();
     EXPECT_EQ(told("M/E-2@Key3@Type@Clean Mode@Linear#", told_from), want) << answers().substr(told_from, 4000);
+}
+
+TEST_F(MeKeyTypeWithDaemon, ProcessedKeyChannelSelectComesBackInTheChannelStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    size_t from = sent_size(), told_from = answers().size();
+    ASSERT_TRUE(relay.send_to_client(0, "Page#1115.0\r\n"));
+    ASSERT_TRUE(sent_line("add M/E-1@Key1@Processed Key@VQE Status", Long, from)) << tail(from);
+    // Eight free channels, then "_" and the override mask.
+    EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from), "FFFFFFFFFFFFFFFF_0")
+        << answers().substr(told_from, 4000);
+    ASSERT_TRUE(lines_drawn());
+
+    // "VQE 1" (the first place) asks the switcher for channel 1; it reports
+    // the channel as M/E-1 Key1's.
+    from = sent_size();
+    told_from = answers().size();
+    click(112 + 42, 272 + 32);
+    ASSERT_TRUE(sent_line("put M/E-1@Key1@Processed Key@VQE Select@VQE1#true", Long, from)) << tail(from);
+    EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from).substr(0, 4), "10FF")
+        << answers().substr(told_from, 4000);
 }
 
 } // namespace
