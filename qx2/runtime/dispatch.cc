@@ -6,7 +6,7 @@
 #include "qx2/framemem/framemem.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/diag/diag.h"
-#include "qx2/pages/operation/operation.h"
+#include "qx2/pages/me/me_key_prockey.h"
 #include "qx2/pages/registers/registers.h"
 #include "qx2/runtime/diagfocus.h"
 #include "qx2/runtime/info.h"
@@ -179,7 +179,7 @@ int global_notification(const char *path, const char *value)
     if (!std::strcmp(path, "Info@Menu Macro@Run"))
         mm_macro_run(std::atoi(value));
     SystemState_Notify(3, path, value);
-    if (std::strstr(path, "@Processed Key@Rotation")) {
+    if (std::strstr(path, "@Processed Key@Rotation") && std::strncmp(path, "LOCAL", 5) != 0) {
         char p[1024], v[1024];
         ktr_strncpy(p, path, sizeof p);
         ktr_strncpy(v, value, sizeof v);

@@ -30,10 +30,16 @@ bool newer_frame_memory(uint32_t id) { return top(id) == 0x25 || id == 0x6321000
 // The older frame memory's pages, which the menu shows while the switcher
 // does not report the newer one.
 bool older_frame_memory(uint32_t id) { return top(id) == 0x21; }
+// The M/E key pages: Key1-Key4 of M/E-1 to M/E-3 and DSK1-DSK4 of PGM/PST.
+bool me_key_pages(uint32_t id)
+{
+    const uint32_t key = (id >> 20) & 0xF;
+    return top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4;
+}
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
-    return !newer_frame_memory(id) &&
+    return !newer_frame_memory(id) && !me_key_pages(id) &&
            (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
 }
 // The effects processor's pages in three parts: status, edge, input and
@@ -58,7 +64,7 @@ bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id) && !panel_setup(id);
+           !older_frame_memory(id) && !panel_setup(id) && !me_key_pages(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -116,6 +122,7 @@ protected:
     void sim_options(procsim::Options &o) override { o.swr_function_list[1] &= static_cast<uint8_t>(~0x01); }
 };
 class PanelSetupPageWalk : public PageWalk {};
+class MeKeyPageWalk : public PageWalk {};
 // The second program's pages, on a system whose banks all run Multi
 // Program 2.
 class SecondProgramPageWalk : public PageWalk {
@@ -182,6 +189,7 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
+TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }

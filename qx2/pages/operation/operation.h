@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-int GL_ProcKey_Rotation(const char *path, const char *value);
-
 // HSL to RGB for the video colour space of format (0 HD BT.709, other SD
 // BT.601): hue in degrees, saturation and luminance in percent; *rgb =
 // 0xRRGGBB; -1 when the colour is illegal (clamped), else 0.

@@ -39,6 +39,8 @@
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
+#include "qx2/pages/me/me_key.h"
+#include "qx2/pages/me/me_key_prockey.h"
 #include "qx2/pages/macro/macro_pages.h"
 #include "qx2/pages/menumacro/mm_edit_page.h"
 #include "qx2/pages/menumacro/mm_register_pages.h"
@@ -367,5 +369,9 @@ PageTable PageTableRows[] = {
     PageRow_CopySwapVQE,
     PageRow_CopyCcr,
     PageRow_CopyCcr6444x,
+    // M/E key pages: Type with its Chroma Adjust and Matte Adjust sub-pages (1mk1, 1mk1.1, 1mk1.2)
+    PageRows_MeKeyType,
+    // M/E key pages: Processed Key with its variant and sub-pages (1mk5, 1mk5.100, 1mk5.1-1mk5.5)
+    PageRows_MeKeyProcessedKey,
     {0xFFFFFFFF, {}, {}, 0},
 };

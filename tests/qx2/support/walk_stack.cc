@@ -182,11 +182,20 @@ const ListedPage kOtherSystem[] = {
 
 namespace {
 
+// The resizer pages of the sixteen keys' Processed Key tab (1mk5.2 to
+// 1mk5.5: Border/Crop, Resizer Process, Enhanced Effect, Mask).
+const ListedPage kKeyResizerPages = {
+    0x11150002, "Processed Key resizer pages of every key (switcher type 0x40, 0x80, 0x100, 0x200 or 0x400)",
+    "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"};
+
 const ListedPage *other_system(uint32_t id)
 {
     for (const ListedPage *l = kOtherSystem; l->id; l++)
         if (l->id == id)
             return l;
+    const uint32_t bank = (id >> 24) & 0xFF, key = (id >> 20) & 0xF, sub = id & 0xFFFF;
+    if (bank >= 0x11 && bank <= 0x14 && key >= 1 && key <= 4 && ((id >> 16) & 0xF) == 5 && sub >= 2 && sub <= 5)
+        return &kKeyResizerPages;
     return nullptr;
 }
 

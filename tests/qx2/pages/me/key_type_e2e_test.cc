@@ -1,0 +1,127 @@
+// End to end: the M/E key Type and Processed Key pages through Varnix and
+// the simulator's switchers. qx2 under Xvfb opens M/E-2 Key3's Type page
+// (1231), subscribes the Clean Mode and Key Position of each key type, and
+// a touch on a key type button and on the local Clean Mode button each come
+// back from the switcher as a notification; on the Processed Key page
+// (1115) a channel touch comes back in the channel status.
+#include "tests/procsim/procsim.h"
+#include "tests/qx2/support/real_stack.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace testsupport;
+
+class MeKeyTypeWithDaemon : public real_stack::RealStack {
+protected:
+    MeKeyTypeWithDaemon() : RealStack("LogInitLevel=1\nInitialRead=0\n") {}
+    void start_qx2()
+    {
+        ASSERT_TRUE(run_qx2(bin_path("qx2")));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
+        ASSERT_TRUE(lines_drawn());
+    }
+    // Varnix told qx2 a line that begins with `head` at or after `from`:
+    // the value of the last such line, empty when none came.
+    std::string told(const std::string &head, size_t from)
+    {
+        std::string value;
+        wait_until(
+            [&] {
+                std::string a = answers();
+                bool found = false;
+                for (size_t p = a.find(head, from); p != std::string::npos; p = a.find(head, p + 1)) {
+                    size_t e = a.find_first_of("\r\n", p);
+                    if ((p != 0 && a[p - 1] != '\n') || e == std::string::npos)
+                        continue;
+                    value = a.substr(p + head.size(), e - p - head.size());
+                    found = true;
+                }
+                return found;
+            },
+            Long);
+        return value;
+    }
+    // Every key type Varnix told qx2, for failure messages.
+    std::string key_type_lines() const
+    {
+        std::string a = answers(), out;
+        for (size_t p = a.find("M/E-2@Key3@Type@Key Type#"); p != std::string::npos;
+             p = a.find("M/E-2@Key3@Type@Key Type#", p + 1))
+            out += a.substr(p, a.find_first_of("\r\n", p) - p) + " | ";
+        return out;
+    }
+    // The middle of the button with id `id` on the key pages' grid.
+    static void middle(int id, int &x, int &y)
+    {
+        x = 112 + 98 * ((id - 1) % 16) + 42;
+        y = 272 + 88 * ((id - 1) / 16 - 1) + 32;
+    }
+    void touch(int id)
+    {
+        int x, y;
+        middle(id, x, y);
+        click(x, y);
+    }
+};
+
+TEST_F(MeKeyTypeWithDaemon, KeyTypeAndCleanModeTouchesComeBackFromTheSwitcher)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    size_t from = sent_size(), told_from = answers().size();
+    ASSERT_TRUE(relay.send_to_client(0, "Page#1231.0\r\n"));
+    ASSERT_TRUE(sent_line("add M/E-2@Key3@Type@Clean Mode@Luminance", Long, from)) << tail(from);
+    EXPECT_TRUE(sent_line("add M/E-2@Key3@Type@Key Position@Key Wipe Pattern", Long, from)) << tail(from);
+    // The page's key type and the key position of Color Vector (the last
+    // type with one; the pattern types have none) arrive before any touch.
+    EXPECT_FALSE(told("M/E-2@Key3@Type@Key Type#", told_from).empty()) << answers().substr(told_from, 4000);
+    EXPECT_FALSE(told("M/E-2@Key3@Type@Key Position@Color Vector#", told_from).empty())
+        << answers().substr(told_from, 4000);
+    ASSERT_TRUE(lines_drawn());
+
+    // "Linear" (button 18) puts the key type; the switcher's echo comes back.
+    from = sent_size();
+    told_from = answers().size();
+    touch(18);
+    ASSERT_TRUE(sent_line("put M/E-2@Key3@Type@Key Type#Linear", Long, from)) << tail(from);
+    EXPECT_EQ(told("M/E-2@Key3@Type@Key Type#", told_from), "Linear") << answers().substr(told_from, 4000);
+    ASSERT_TRUE(lines_drawn());
+
+    // The local Clean Mode button (33) puts the toggled flag of Linear.
+    std::string clean = told("M/E-2@Key3@Type@Clean Mode@Linear#", 0);
+    ASSERT_TRUE(clean == "true" || clean == "false") << clean;
+    const std::string want = clean == "true" ? "false" : "true";
+    from = sent_size();
+    told_from = answers().size();
+    touch(33);
+    ASSERT_TRUE(sent_line("put M/E-2@Key3@Type@Clean Mode@Linear#" + want, Long, from))
+        << tail(from) << key_type_lines();
+    EXPECT_EQ(told("M/E-2@Key3@Type@Clean Mode@Linear#", told_from), want) << answers().substr(told_from, 4000);
+}
+
+TEST_F(MeKeyTypeWithDaemon, ProcessedKeyChannelSelectComesBackInTheChannelStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    size_t from = sent_size(), told_from = answers().size();
+    ASSERT_TRUE(relay.send_to_client(0, "Page#1115.0\r\n"));
+    ASSERT_TRUE(sent_line("add M/E-1@Key1@Processed Key@VQE Status", Long, from)) << tail(from);
+    // Eight free channels, then "_" and the override mask.
+    EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from), "FFFFFFFFFFFFFFFF_0")
+        << answers().substr(told_from, 4000);
+    ASSERT_TRUE(lines_drawn());
+
+    // "VQE 1" (the first place) asks the switcher for channel 1; it reports
+    // the channel as M/E-1 Key1's.
+    from = sent_size();
+    told_from = answers().size();
+    click(112 + 42, 272 + 32);
+    ASSERT_TRUE(sent_line("put M/E-1@Key1@Processed Key@VQE Select@VQE1#true", Long, from)) << tail(from);
+    EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from).substr(0, 4), "10FF")
+        << answers().substr(told_from, 4000);
+}
+
+} // namespace
