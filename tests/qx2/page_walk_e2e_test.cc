@@ -36,6 +36,9 @@ bool me_key_pages(uint32_t id)
     const uint32_t key = (id >> 20) & 0xF;
     return top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4;
 }
+// The key pages of the four keys of a bank are one page code on four keys'
+// paths: the walk takes Key1's of every bank (the census opens them all).
+bool me_key1_pages(uint32_t id) { return me_key_pages(id) && ((id >> 20) & 0xF) == 1; }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
@@ -189,7 +192,7 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
-TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key_pages); }
+TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }

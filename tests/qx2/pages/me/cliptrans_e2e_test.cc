@@ -42,12 +42,14 @@ void install_cliptrans_rows()
     PageTable clip_page = home;
     clip_page.path[1] = "Clip";
     clip_page.slots[1] = {OBJ_ST, st_me_misc, 0};
+    // The test's rows take the place of the real pages' rows too, which come
+    // first in the table.
     for (PageTable *row = PageTableRows + 1; row->id != 0xFFFFFFFF; row++) {
-        if (row->id == 0x99990000) {
+        if (row->id == 0x99990000 || row->id == 0x11760000) {
             *row = home;
             row->id = 0x11760000;
             row->knob = 0;
-        } else if (row->id == 0x77770000) {
+        } else if (row->id == 0x77770000 || row->id == 0x11760001) {
             *row = clip_page;
             row->id = 0x11760001;
             row->knob = 0;
