@@ -261,6 +261,10 @@ int ReceiveCommand_Management()
         char *value = FindVarPointer(line);
         if (value > line && value[-1] == '#')
             value[-1] = 0;
+        if (!std::strcmp(line, "TopMenu") && Page_TopMenuAnswer(value)) {
+            Log_Output(1, LOGMOD_PAGES, "TopMenu answer: %s", value);
+            continue;
+        }
         SendMessage(MSG_COMMAND, MsgArg(line), MsgArg(value), Hash(line), 0);
     }
     for (int i = 0; i < 257; i++) {

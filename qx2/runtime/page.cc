@@ -55,6 +55,23 @@ namespace {
 
 constexpr uint32_t kMaintenancePage = 0x99990000;
 
+// The top menus this program wrote whose answers ("add TopMenu" reads the
+// item back) have not come yet, oldest first. The panel answers them in
+// order, but late when the machine is busy: by then another page may be
+// open, and the answer is no key press to act on.
+constexpr int kAwaitedAnswers = 8;
+char AwaitedTopMenu[kAwaitedAnswers][64];
+int AwaitedCount = 0;
+
+void await_topmenu_answer(const char *name)
+{
+    if (AwaitedCount == kAwaitedAnswers) {
+        std::memmove(AwaitedTopMenu[0], AwaitedTopMenu[1], sizeof AwaitedTopMenu[0] * (kAwaitedAnswers - 1));
+        AwaitedCount--;
+    }
+    ktr_strncpy(AwaitedTopMenu[AwaitedCount++], name, sizeof AwaitedTopMenu[0]);
+}
+
 bool swr_type_in(std::initializer_list<uint32_t> list) { return in(static_cast<uint32_t>(SYS_RefSwrType), list); }
 bool target_in(std::initializer_list<uint32_t> list) { return in(static_cast<uint32_t>(SYS_TargetSwrType), list); }
 bool dual_link() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
@@ -752,6 +769,7 @@ int CreatePage(uint32_t id)
             for (const char *u : kProcessorNames)
                 Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", u);
             Net_SendCommand("add TopMenu");
+            await_topmenu_answer(tm->name);
         }
         ktr_strncpy(NowTopMenu, p0, sizeof NowTopMenu);
     }
@@ -840,8 +858,21 @@ uint32_t GetHistoryFwd(int site)
     return s.hist[*s.now + 1];
 }
 
+int Page_TopMenuAnswer(const char *name)
+{
+    for (int i = 0; i < AwaitedCount; i++)
+        if (!std::strcmp(AwaitedTopMenu[i], name)) {
+            // Answers before it that never came are given up with it.
+            AwaitedCount -= i + 1;
+            std::memmove(AwaitedTopMenu[0], AwaitedTopMenu[i + 1], sizeof AwaitedTopMenu[0] * AwaitedCount);
+            return 1;
+        }
+    return 0;
+}
+
 void Page_Reset()
 {
+    AwaitedCount = 0;
     Page = nullptr;
     GL_NowPage = GL_PrevPage = GL_CreatePage = 0;
     GL_NowTree = nullptr;

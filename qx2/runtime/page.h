@@ -56,5 +56,9 @@ int HistoryFwd(int site);
 uint32_t GetHistoryBack(int site);
 uint32_t GetHistoryFwd(int site);
 TopMenuRow *TopMenu_ForPage(uint32_t id);
+// 1 when a "TopMenu" line from the daemon answers one of the top-menu
+// writes a page change made (and takes it off the awaited answers), 0 for
+// a top-menu key of the panel.
+int Page_TopMenuAnswer(const char *name);
 // Back to the state at program start (tests).
 void Page_Reset();

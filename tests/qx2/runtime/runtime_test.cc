@@ -157,6 +157,37 @@ TEST_F(Runtime, TopMenuAnswerKeepsAPageOutsideTheMemory)
     GL_MenuMacro_Edit = 0;
 }
 
+// Each page change into another top menu writes that menu and reads it
+// back; the answers come late on a busy machine, after the next page
+// change, and are taken as answers (no jump) in the order they were asked
+// for. A name not awaited is the panel's key.
+TEST_F(Runtime, TopMenuAnswersAwaitedInOrder)
+{
+    top_menu_memory_kit::Memory keep;
+    ASSERT_EQ(CreatePage(0x110000), 0);
+    ASSERT_EQ(CreatePage(0x54320000), 0);
+    ASSERT_EQ(CreatePage(0x32310000), 0);
+    EXPECT_EQ(Page_TopMenuAnswer("Top"), 1);
+    EXPECT_EQ(Page_TopMenuAnswer("Macro"), 1);
+    EXPECT_EQ(Page_TopMenuAnswer("Macro"), 0); // asked once
+    EXPECT_EQ(Page_TopMenuAnswer("Misc"), 1);
+    EXPECT_EQ(Page_TopMenuAnswer("Misc"), 0);
+    // An answer that never came is given up with the next one that does.
+    ASSERT_EQ(CreatePage(0x54320000), 0);
+    ASSERT_EQ(CreatePage(0x110000), 0);
+    EXPECT_EQ(Page_TopMenuAnswer("Top"), 1);
+    EXPECT_EQ(Page_TopMenuAnswer("Macro"), 0);
+    // No more are kept than the last eight.
+    for (int i = 0; i < 6; i++) {
+        ASSERT_EQ(CreatePage(0x54320000), 0);
+        ASSERT_EQ(CreatePage(0x32310000), 0);
+    }
+    int answered = 0;
+    while (Page_TopMenuAnswer("Macro") && Page_TopMenuAnswer("Misc"))
+        answered++;
+    EXPECT_EQ(answered, 4);
+}
+
 TEST_F(Runtime, VqeReferenceChangeOnce)
 {
     notify("Info@VQE@RefCH#10");
