@@ -7,7 +7,7 @@
 // a tick. Beside it the same steps with the Home page, which has no
 // handler for the answers: what the runtime costs without the page. Each
 // round ends back on the Home page. The ratio of the two is printed.
-#include "qx2/draw/tdl.h"
+#include "bench/qx2/support/page_bench.h"
 #include "qx2/pages/engsetup/xpt/xpt_data.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
@@ -15,66 +15,20 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
-#include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr uint32_t kXptAssign = 0x73220000, kHome = 0x00110000;
 
-struct Setup {
-    int client = -1, peer = -1;
-    std::vector<std::string> answers; // "path#value" lines of the daemon
+struct Setup : page_bench::Stage {
     Setup()
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Surface *s = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
-        char exe[4096] = {};
-        ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        std::string data = std::string(exe, len > 0 ? static_cast<size_t>(len) : 0);
-        data = data.substr(0, data.rfind('/')) + "/../share/qx2";
-        char cwd[4096];
-        std::string old = getcwd(cwd, sizeof cwd) ? cwd : "/";
-        if (chdir(data.c_str()) == 0) {
-            TDL_Init(s);
-            if (chdir(old.c_str()) != 0)
-                std::abort();
-        }
-        // A loopback peer: listen on 127.0.0.1, any port.
-        int lfd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t al = sizeof a;
-        if (lfd < 0 || bind(lfd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || listen(lfd, 1) != 0 ||
-            getsockname(lfd, reinterpret_cast<sockaddr *>(&a), &al) != 0)
-            std::abort();
-        client = socket(AF_INET, SOCK_STREAM, 0);
-        if (client < 0 || connect(client, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
-            std::abort();
-        peer = accept(lfd, nullptr, nullptr);
-        close(lfd);
-        if (peer < 0)
-            std::abort();
-        SockFD1 = client;
-        static DevRecord rec{};
-        rec.model = 64;
-        DEV_Swr[0] = rec;
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
-        SYS_TargetSwrType = SYS_RefSwrType = 64;
         XptData_Reset();
         // The bank names as the page shows them (its creation completes the
         // utility buses' names).
@@ -92,39 +46,6 @@ struct Setup {
         answers.push_back(line);
         CreatePage(kHome);
         flush_and_read();
-    }
-    // Writes everything queued and reads it at the peer; the line count.
-    int flush_and_read()
-    {
-        int lines = 0;
-        int expected = Net_QueuedLines();
-        char buf[65536];
-        while (Net_QueuedLines() > 0) {
-            Net_SendCommandQueue();
-            ssize_t n = 0;
-            while ((n = recv(peer, buf, sizeof buf, MSG_DONTWAIT)) > 0)
-                for (ssize_t i = 0; i < n; i++)
-                    lines += buf[i] == '\n';
-        }
-        // The rest still on its way: read until every queued line is here.
-        while (lines < expected) {
-            ssize_t n = recv(peer, buf, sizeof buf, 0);
-            if (n <= 0)
-                break;
-            for (ssize_t i = 0; i < n; i++)
-                lines += buf[i] == '\n';
-        }
-        return lines;
-    }
-    void dispatch_answers()
-    {
-        char buf[512];
-        for (const std::string &a : answers) {
-            ktr_strncpy(buf, a.c_str(), sizeof buf);
-            char *v = std::strchr(buf, '#');
-            *v++ = 0;
-            SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
-        }
     }
     // One opening of `page` with the answers; the lines it sent.
     int open_with_answers(uint32_t page)
