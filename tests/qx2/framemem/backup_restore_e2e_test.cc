@@ -5,6 +5,7 @@
 // register, renames the folders and moves the stills; it copies the stills
 // itself, no copy tool runs for them.
 // A control table cut short deletes nothing and shows the error.
+#include "tests/qx2/support/fm_backup_kit.h"
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "tests/qx2/support/menu_kit.h"
@@ -27,25 +28,10 @@ constexpr int YesX = 200 + 97 + 40, YesY = 140 + 247 + 20;
 
 std::string ctrl_file(const std::map<int, std::string> &stored, size_t size = 48 + 73675)
 {
-    std::string f(48 + 73675, '\0');
-    for (const auto &[reg, name] : stored) {
-        size_t at = 48 + 4 + 13 * static_cast<size_t>(reg - 1);
-        std::memcpy(&f[at], name.data(), name.size());
-        f[at + 12] = 1;
-    }
-    f.resize(size);
-    return f;
+    return fm_backup_kit::ctrl_file(stored, fmbackup::kCtrlSize, size);
 }
 
-std::string folder_file(const std::map<int, std::string> &names, const std::map<int, int> &reg_folder)
-{
-    std::string f(48 + 5779, '\0');
-    for (const auto &[id, name] : names)
-        std::memcpy(&f[48 + 16 + 8 * static_cast<size_t>(id)], name.data(), name.size());
-    for (const auto &[reg, id] : reg_folder)
-        f[48 + 112 + static_cast<size_t>(reg - 1)] = static_cast<char>(id);
-    return f;
-}
+using fm_backup_kit::folder_file;
 
 class BackupRestoreEndToEnd : public fmem_netns_stack::Road {
 protected:

@@ -14,6 +14,7 @@
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/file_kit.h"
+#include "tests/qx2/support/fm_backup_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -34,36 +35,14 @@ using Lines = std::vector<std::string>;
 
 constexpr uint32_t kPage = 0x25470000;
 
-// A control table file: 48 bytes of header, then the entries (register
-// number from 1, name; stored).
+// A control table file.
 std::string ctrl_file(const std::map<int, std::string> &stored, size_t cut = 0)
 {
-    std::string f(fmbackup::kTableOffset + fmbackup::kCtrlSize, '\0');
-    for (const auto &[reg, name] : stored) {
-        size_t at = fmbackup::kTableOffset + 4 + 13 * static_cast<size_t>(reg - 1);
-        std::memcpy(&f[at], name.data(), std::min<size_t>(name.size(), 9));
-        f[at + 12] = 1;
-    }
-    if (cut)
-        f.resize(cut);
-    return f;
+    return fm_backup_kit::ctrl_file(stored, fmbackup::kCtrlSize, cut);
 }
 
-// A folder table file: the names of folders 1-11 and each register's
-// folder id.
-std::string folder_file(const std::map<int, std::string> &names, const std::map<int, int> &reg_folder,
-                        size_t cut = 0)
-{
-    std::string f(fmbackup::kTableOffset + fmbackup::kFolderSize, '\0');
-    for (const auto &[id, name] : names)
-        std::memcpy(&f[fmbackup::kTableOffset + 16 + 8 * static_cast<size_t>(id)], name.data(),
-                    std::min<size_t>(name.size(), 8));
-    for (const auto &[reg, id] : reg_folder)
-        f[fmbackup::kTableOffset + 112 + static_cast<size_t>(reg - 1)] = static_cast<char>(id);
-    if (cut)
-        f.resize(cut);
-    return f;
-}
+using fm_backup_kit::folder_file;
+using fm_backup_kit::switcher;
 
 const std::string kDir = "/mnt/data/FrameMemory/SWR000D001/";
 
@@ -79,15 +58,6 @@ protected:
     {
         fmbackup::reset();
         PageTest::TearDown();
-    }
-    static void switcher(int i, const char *host)
-    {
-        DevRecord &d = DEV_Swr[i];
-        std::snprintf(d.name, sizeof d.name, "SWR%d", i + 1);
-        std::snprintf(d.hostname, sizeof d.hostname, "%s", host);
-        SYS_SwrMax = std::max(SYS_SwrMax, i + 1);
-        DEV_MySwr[i] = &d;
-        SYS_MySwrMax = std::max(SYS_MySwrMax, i + 1);
     }
     // The backup of registers 1 (Mabc), 2 (Sabc) and 7 (Mxyz) in folders 1,
     // 1 and 3.

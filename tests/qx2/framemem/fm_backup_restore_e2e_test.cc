@@ -5,6 +5,7 @@
 // (no folders) and puts each still back into its register; it copies the
 // stills itself, no copy tool runs. A control table cut short deletes
 // nothing.
+#include "tests/qx2/support/fm_backup_kit.h"
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "tests/qx2/support/menu_kit.h"
@@ -27,14 +28,7 @@ constexpr size_t kTableFile = 48 + 13316;
 
 std::string ctrl_file(const std::map<int, std::string> &stored, size_t size)
 {
-    std::string f(kTableFile, '\0');
-    for (const auto &[reg, name] : stored) {
-        size_t at = 48 + 4 + 13 * static_cast<size_t>(reg - 1);
-        std::memcpy(&f[at], name.data(), name.size());
-        f[at + 12] = 1;
-    }
-    f.resize(size);
-    return f;
+    return fm_backup_kit::ctrl_file(stored, fmbackup::kFirstCtrlSize, size);
 }
 
 class OlderBackupRestoreEndToEnd : public fmem_netns_stack::Road {

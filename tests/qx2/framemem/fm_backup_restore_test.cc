@@ -13,6 +13,7 @@
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/file_kit.h"
+#include "tests/qx2/support/fm_backup_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -30,20 +31,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A first-generation control table file: 48 bytes of header, then the
-// entries (register number from 1, name; stored).
+// A first-generation control table file.
 std::string ctrl_file(const std::map<int, std::string> &stored, size_t cut = 0)
 {
-    std::string f(fmbackup::kTableOffset + fmbackup::kFirstCtrlSize, '\0');
-    for (const auto &[reg, name] : stored) {
-        size_t at = fmbackup::kTableOffset + 4 + 13 * static_cast<size_t>(reg - 1);
-        std::memcpy(&f[at], name.data(), std::min<size_t>(name.size(), 9));
-        f[at + 12] = 1;
-    }
-    if (cut)
-        f.resize(cut);
-    return f;
+    return fm_backup_kit::ctrl_file(stored, fmbackup::kFirstCtrlSize, cut);
 }
+
+using fm_backup_kit::switcher;
 
 const std::string kDir = "/mnt/data/FrameMemory/SWR000D001/";
 const std::string kDir2 = "/mnt/data/FrameMemory/SWR000D002/";
@@ -60,15 +54,6 @@ protected:
     {
         fmbackup1::reset();
         PageTest::TearDown();
-    }
-    static void switcher(int i, const char *host)
-    {
-        DevRecord &d = DEV_Swr[i];
-        std::snprintf(d.name, sizeof d.name, "SWR%d", i + 1);
-        std::snprintf(d.hostname, sizeof d.hostname, "%s", host);
-        SYS_SwrMax = std::max(SYS_SwrMax, i + 1);
-        DEV_MySwr[i] = &d;
-        SYS_MySwrMax = std::max(SYS_MySwrMax, i + 1);
     }
     Lines sent() { return file_kit::sent_through_marker(daemon.text(), pending); }
     std::string pending;
