@@ -132,10 +132,15 @@ void set_reg_scroll(bool knob_range)
     NB_SetVar(1, top + 1);
 }
 
+// Entries past the list's room in the last rebuild (logged once a rebuild).
+int Reg_left_out = 0;
+
 void append(int reg, const char *name)
 {
-    if (Reg_max >= kRegs)
+    if (Reg_max >= kRegs) {
+        Reg_left_out++;
         return;
+    }
     FmRegEntry &e = Reg[Reg_max++];
     e = {};
     e.reg = reg;
@@ -166,6 +171,7 @@ void build_animation();
 void build_list()
 {
     Reg_max = 0;
+    Reg_left_out = 0;
     for (int r = 0; r < SYS_FmemRegMax; r++) {
         if (FMCtrl_IsRegStore(r) != 1)
             continue;
@@ -190,6 +196,8 @@ void build_list()
             append(r, name);
         }
     }
+    if (Reg_left_out)
+        Log_Output(3, LOGMOD_FMEM, "FM: %d list entries left out, past the %d the list holds", Reg_left_out, kRegs);
     sort_list();
     if (any_grid())
         set_reg_scroll(true);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,22 @@ TEST_F(FmObject, BadNotificationsAreRefusedAndLogged)
     EXPECT_NE(l.find("three fields wanted"), std::string::npos);
     EXPECT_NE(l.find("no number"), std::string::npos);
     EXPECT_NE(l.find("[FM9&10] is no output pair"), std::string::npos);
+}
+
+// A switcher reporting more stills than the list holds (a main-only still
+// takes two entries): the list keeps its 2048 and says how many it left
+// out.
+TEST_F(FmObject, AListFullerThanItsRoomIsCappedAndLogged)
+{
+    bank(1200);
+    for (int r = 1; r <= 1100; r++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "MA%04d", r);
+        reg(r, name);
+    }
+    show_fm(fm_fmem_file_delthumb, DeleteThumbnail);
+    EXPECT_EQ(FM_GetRegMax(), 2048);
+    EXPECT_NE(log().find("FM: 152 list entries left out, past the 2048 the list holds"), std::string::npos);
 }
 
 TEST_F(FmObject, WheelOverTheGridMovesToTheScrollBar)
