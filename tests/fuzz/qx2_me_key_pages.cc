@@ -21,7 +21,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -83,19 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     SYS_RefSwrType = kModels[(data[0] >> 4) & 3];
     CreatePage(kPages[data[0] & 0x0F]);
-    qx2fuzz::for_each_line(data, size, 1, [](const std::string &line) {
-        if (!line.empty() && line[0] == 'T') {
-            int x = std::atoi(line.c_str() + 1);
-            const char *comma = std::strchr(line.c_str(), ',');
-            int y = comma ? std::atoi(comma + 1) : 0;
-            SendMessage(MSG_TOUCHDOWN, x, y, 0, 0);
-            SendMessage(MSG_TOUCHUP, x, y, 0, 0);
-        } else {
-            qx2fuzz::run_line(line);
-        }
-        SendMessage(MSG_TICK, 10, 0, 0, 0);
-        check_state();
-    });
+    qx2fuzz::run_touch_lines(data, size, 1, check_state);
     CreatePage(0x00110000);
     check_state();
     Net_Reset();

@@ -162,6 +162,33 @@ template <class F> void for_each_line(const uint8_t *data, size_t size, size_t f
     }
 }
 
+// One fuzzed line of the targets that touch the screen: "T<x>,<y>" a
+// touch at (x, y), pressed and released; any other line as run_line.
+inline void run_touch_or_line(const std::string &line)
+{
+    if (line.empty() || line[0] != 'T') {
+        run_line(line);
+        return;
+    }
+    int x = std::atoi(line.c_str() + 1);
+    const char *comma = std::strchr(line.c_str(), ',');
+    int y = comma ? std::atoi(comma + 1) : 0;
+    SendMessage(MSG_TOUCHDOWN, x, y, 0, 0);
+    SendMessage(MSG_TOUCHUP, x, y, 0, 0);
+}
+
+// Hands every line of data[from..size) to the open page with touches
+// (run_touch_or_line), lets a tick pass and calls check() after each. The
+// queued command lines are left to the caller.
+inline void run_touch_lines(const uint8_t *data, size_t size, size_t from, void (*check_state)())
+{
+    for_each_line(data, size, from, [check_state](const std::string &line) {
+        run_touch_or_line(line);
+        SendMessage(MSG_TICK, 10, 0, 0, 0);
+        check_state();
+    });
+}
+
 // Hands every line of data[from..size) to the open page (run_line), lets a
 // tick pass and calls check() after each; then drops the queued command
 // lines.

@@ -26,7 +26,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -140,19 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     SYS_FmemV6 = (data[0] & 0x10) ? 1 : 0;
     CreatePage(kPages[data[0] & 0x0F]);
-    qx2fuzz::for_each_line(data, size, 1, [](const std::string &line) {
-        if (!line.empty() && line[0] == 'T') {
-            int x = std::atoi(line.c_str() + 1);
-            const char *comma = std::strchr(line.c_str(), ',');
-            int y = comma ? std::atoi(comma + 1) : 0;
-            SendMessage(MSG_TOUCHDOWN, x, y, 0, 0);
-            SendMessage(MSG_TOUCHUP, x, y, 0, 0);
-        } else {
-            qx2fuzz::run_line(line);
-        }
-        SendMessage(MSG_TICK, 10, 0, 0, 0);
-        check_state();
-    });
+    qx2fuzz::run_touch_lines(data, size, 1, check_state);
     // Leaving the page drops its subscriptions; the run the lines started
     // ends with the next input's state.
     CreatePage(0x00110000);
