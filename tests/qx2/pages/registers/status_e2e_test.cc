@@ -57,7 +57,9 @@ TEST_F(StatusEndToEnd, GridTouchSelectsAndCopyToSendsOneLinePerRegion)
 {
     mark_now();
     say({"Page#6300.0"});
-    ASSERT_TRUE(has("remove Info@Operation Setup Data@Usb Auto Scan\n")) << text.substr(mark);
+    // The page is built: the Top Menu List has given way to the Snapshot
+    // top menu.
+    ASSERT_TRUE(has("set TopMenu#Snapshot\n")) << text.substr(mark);
     say({
         "Snapshot@Snapshot@Attribute@M/E-1@List#5,FIVE,,,30,,n",
         "Snapshot@Snapshot@Attribute@User3@List#5,FIVE,,,30,,n",
