@@ -24,9 +24,8 @@ class MenuProgram : public xvfb_stub_stack::XvfbStub {};
 
 TEST_F(MenuProgram, StartupTouchNotificationAndScreenShot)
 {
-    const std::string lamp = "Info@Operation Setup Data@Usb Auto Scan";
     ASSERT_NO_FATAL_FAILURE(start_qx2(bin_path("qx2")));
-    ASSERT_NO_FATAL_FAILURE(wait_started(lamp));
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     // The first command set arrives in its order; the wait line is not sent.
     EXPECT_EQ(text.rfind("put Info@Status Report#true\nread Info@IP Address@Menu CPU\n", 0), 0u) << text.substr(0, 200);
     EXPECT_EQ(text.find("QX2WAIT"), std::string::npos);
@@ -41,18 +40,25 @@ TEST_F(MenuProgram, StartupTouchNotificationAndScreenShot)
     std::string bin;
     recv_until(b, bin, [](const std::string &s) { return s.size() >= 9; }, Long);
     EXPECT_EQ(bin.substr(0, 9), std::string("\x07\x00\x01\xAA\x00\x02\x00\xFF\xFF", 9));
-    // A touch on the Home page's lamp button travels the dispatch to the page.
-    size_t before = text.size();
-    xdo("mousemove --window " + win + " 200 120 click 1");
-    ASSERT_TRUE(text_has("put " + lamp + "#true\n", Long, before)) << text.substr(before);
-    // The daemon's notification lights the lamp on one of the next ticks;
-    // F10 saves the screen.
-    send_all(t, lamp + "#true\r\n");
     const std::string dir = menu_kit::shot_dir(root);
     auto px = [](const menu_kit::Shot &s, int x, int y) { return menu_kit::surface_rgb(s.get(), x, y); };
-    // The lit lamp: the face of the toggle button's "on" picture.
-    menu_kit::Shot s = shot_until([&](const menu_kit::Shot &shot) { return px(shot, 178, 108) == 0xF0C850u; }, "0011_00");
-    ASSERT_NE(s, nullptr) << "the notification did not light the lamp";
+    // The first page is the Top Menu List. A touch on its RTR button travels
+    // the dispatch to the page, which shows the Router top menu's last page
+    // (Router Control) and tells the daemon the top menu.
+    ASSERT_NE(shot("0011_00"), nullptr) << "qx2 did not start on the Top Menu List";
+    size_t before = text.size();
+    click(217, 372);
+    ASSERT_TRUE(text_has("set TopMenu#Router\n", Long, before)) << text.substr(before);
+    ASSERT_NE(shot_until([](const menu_kit::Shot &) { return true; }, "5111_00"), nullptr)
+        << "the RTR button did not lead to Router Control";
+    // The daemon's notification of the panel's Top key brings the Top Menu
+    // List back on one of the next ticks, with its grid in its frame; F10
+    // saves the screen.
+    before = text.size();
+    send_all(t, "TopMenu#Top\r\n");
+    ASSERT_TRUE(text_has("set TopMenu#Top\n", Long, before)) << text.substr(before);
+    menu_kit::Shot s = shot_until([&](const menu_kit::Shot &shot) { return px(shot, 172, 300) == 0x3C5096u; }, "0011_00");
+    ASSERT_NE(s, nullptr) << "the notification did not bring the Top Menu List back";
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);
     // The title's first name, "Home" at (97, 11), is drawn with our font in

@@ -27,11 +27,22 @@ using namespace testsupport;
 // the log within seconds).
 const char *VarnixIni = "LogInitLevel=1\nInitialRead=0\n";
 
-// The lamp button of the Home page and its path; lit, it shows the face
-// of the toggle button's "on" picture.
-constexpr int LampX = 200, LampY = 120;
-const std::string LampPath = "Info@Operation Setup Data@Usb Auto Scan";
-constexpr uint32_t LitLamp = 0xF0C850;
+// The Top Menu List, the first page: its "RTR" button (the Router top
+// menu, whose last page is Router Control 5111 at start), the frame around
+// its grid, and the Favorites tab of its vertical menu.
+constexpr int RouterX = 217, RouterY = 372;
+constexpr xmenu_stack::Rect RouterButton{175, 349, 260, 395};
+constexpr int FrameX = 172, FrameY = 300;
+constexpr uint32_t FrameColour = 0x3C5096;
+constexpr int FavoritesX = 45, FavoritesY = 170;
+// The page jump window's Add Favorite key (window at (185, 90)), the
+// title bar's page key that opens the window, and the Shortcut page's
+// first shortcut button.
+constexpr int AddFavoriteX = 185 + 350 + 20, AddFavoriteY = 90 + 17 + 15;
+constexpr int PageKeyX = 40, PageKeyY = 30;
+constexpr xmenu_stack::Rect FirstShortcut{112, 240, 196, 325};
+const std::string GroupPath = "Info@Operation Setup Data@Group Name@1";
+const std::string ShortcutPath = "Info@Operation Setup Data@Shortcut Name@1";
 
 
 class MenuWithDaemon : public real_stack::RealStack {
@@ -45,8 +56,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RealStack::wait_started());
         ASSERT_TRUE(sent_line("add Info@Processor Status@1", Long, 0)) << tail(0);
         ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, 0)) << tail(0);
-        // The pointer in the window (its bottom right corner, where Home has
-        // no object): the keys for the shots go there.
+        // The pointer in the window (its bottom right corner, where the Top
+        // Menu List has no object): the keys for the shots go there.
         xdo("mousemove --window " + win + " 795 595");
     }
     static uint32_t px(const menu_kit::Shot &s, int x, int y) { return menu_kit::surface_rgb(s.get(), x, y); }
@@ -62,19 +73,20 @@ protected:
             }
         return white;
     }
-    // Pixels of the lamp button's area that differ between two shots.
-    static int lamp_changes(const menu_kit::Shot &a, const menu_kit::Shot &b) { return differing(a, b, {176, 106, 258, 169}); }
-    static int lit_pixels(const menu_kit::Shot &s)
+    // Near-white pixels of r: a caption drawn in white.
+    static int white_in(const menu_kit::Shot &s, const xmenu_stack::Rect &r)
     {
         int n = 0;
-        for (int y = 106; y < 170; y++)
-            for (int x = 176; x < 259; x++)
-                n += px(s, x, y) == LitLamp;
+        for (int y = r.y1; y <= r.y2; y++)
+            for (int x = r.x1; x <= r.x2; x++) {
+                uint32_t p = px(s, x, y);
+                n += (p >> 16) > 0xD0 && ((p >> 8) & 0xFF) > 0xD0 && (p & 0xFF) > 0xD0;
+            }
         return n;
     }
 };
 
-TEST_F(MenuWithDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
+TEST_F(MenuWithDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsTheTopMenuList)
 {
     ASSERT_NO_FATAL_FAILURE(start_qx2());
     // qx2 dials its text and binary links once it is up, and both reach
@@ -111,7 +123,10 @@ TEST_F(MenuWithDaemon, ConnectsBothLinksSendsStartUpSetsAndDrawsHome)
     EXPECT_EQ(s->w, 800);
     EXPECT_EQ(s->h, 600);
     EXPECT_GT(title_white(s), 20);
-    EXPECT_EQ(lit_pixels(s), 0); // the lamp is out: nothing lit it
+    // The first page is the Top Menu List: its grid in its frame, its
+    // buttons captioned in white.
+    EXPECT_EQ(px(s, FrameX, FrameY), FrameColour);
+    EXPECT_GT(white_in(s, RouterButton), 20);
 }
 
 TEST_F(MenuWithDaemon, SecondClientSeesTheDaemonAnswerTheSameSubscriptions)
@@ -130,59 +145,54 @@ TEST_F(MenuWithDaemon, SecondClientSeesTheDaemonAnswerTheSameSubscriptions)
     EXPECT_TRUE(qx2.running());
 }
 
-TEST_F(MenuWithDaemon, TouchOnHomeLampSendsItsPutLineToTheDaemon)
+TEST_F(MenuWithDaemon, TouchOnATopMenuButtonShowsThatTopMenusLastPage)
 {
     ASSERT_NO_FATAL_FAILURE(start_qx2());
     ASSERT_NO_FATAL_FAILURE(wait_started());
-    size_t from = sent_size();
-    click(LampX, LampY);
-    EXPECT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
+    ASSERT_NE(shot("0011_00"), nullptr) << "qx2 did not start on the Top Menu List\n" << tail(0);
+    size_t from = sent_size(), answers_from = answers().size();
+    click(RouterX, RouterY);
+    // The Router top menu's last page is built: the daemon is told the
+    // top menu, and answers it.
+    ASSERT_TRUE(sent_line("set TopMenu#Router", Long, from)) << tail(from);
+    EXPECT_TRUE(sent_line(xmenu_stack::kPageBuiltLine, Long, from)) << tail(from);
+    EXPECT_TRUE(wait_until([&] { return answers().find("TopMenu#Router", answers_from) != std::string::npos; }, Long))
+        << tail(from);
+    ASSERT_TRUE(lines_drawn());
+    EXPECT_NE(shot("5111_00"), nullptr) << "the RTR button did not lead to Router Control\n" << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
-TEST_F(MenuWithDaemon, DaemonNotificationOfTheLampChangesThePage)
+TEST_F(MenuWithDaemon, FavoriteAddedOnTheShortcutPageComesBackThroughTheDaemon)
 {
     ASSERT_NO_FATAL_FAILURE(start_qx2());
     ASSERT_NO_FATAL_FAILURE(wait_started());
-    // Whether Varnix refuses the put shows only in its log, at level 0: a
-    // second client turns that level on for the command parser (module 34)
-    // and keeps the received lines (module 29), and nothing else. A row
-    // Varnix does not know then shows the setting has taken effect.
-    int c = client();
-    ASSERT_GE(c, 0);
-    ASSERT_TRUE(send_all(c, std::string("put Option@LogFile@Module@RemoveAll#1\nput Option@LogFile@Module@Add#29\n"
-                                        "put Option@LogFile@Module@Add#34\nput Option@LogFile@LogLevel@Set#0\n")));
-    const std::string refused = "analyze_client_arg: ERROR, could not analyse args.";
-    ASSERT_TRUE(wait_until([&] {
-        size_t at = log_size();
-        send_all(c, std::string("put Option@No Such Row#1\n"));
-        return log_has(refused, 1000, at);
-    }, Long)) << tail(0);
-    menu_kit::Shot before = shot("0011_00");
-    ASSERT_NE(before, nullptr);
-    size_t from = sent_size(), log_from = log_size(), answers_from = answers().size();
-    click(LampX, LampY);
-    ASSERT_TRUE(sent_line("put " + LampPath + "#true", Long, from)) << tail(from);
-    // The daemon serves the row: a refusal of the put is a fault, and what
-    // the screen would show then is only the button's own touch feedback.
-    auto put_refused = [&] {
-        std::string l = log(log_from);
-        size_t p = l.find("put " + LampPath + "#true");
-        if (p == std::string::npos)
-            return false;
-        size_t next = l.find("recv_client_command:", p);
-        size_t err = l.find(refused, p);
-        return err != std::string::npos && (next == std::string::npos || err < next);
-    };
-    auto notified = [&] { return answers().find(LampPath + "#true", answers_from) != std::string::npos; };
-    ASSERT_TRUE(wait_until([&] { return put_refused() || notified(); }, Long))
-        << "Varnix neither refused the put nor sent its notification\n" << tail(from);
-    ASSERT_FALSE(!notified() && put_refused())
-        << "Varnix refused the put of a row it serves under Info@Operation Setup Data\n" << tail(from);
-    // Varnix turns the put into its notification; qx2 lights the lamp.
-    menu_kit::Shot after = shot_until([&](const menu_kit::Shot &s) { return lit_pixels(s) > 0; }, "0011_00");
-    ASSERT_NE(after, nullptr) << tail(from);
-    EXPECT_GT(lamp_changes(before, after), 0);
+    // The Favorites tab of the Top Menu List opens the Shortcut page, whose
+    // buttons of empty slots are hidden.
+    size_t from = sent_size();
+    click(FavoritesX, FavoritesY);
+    ASSERT_TRUE(sent_line(xmenu_stack::kPageBuiltLine, Long, from)) << tail(from);
+    ASSERT_TRUE(lines_drawn());
+    menu_kit::Shot before = shot("0021_00");
+    ASSERT_NE(before, nullptr) << "the Favorites tab did not open the Shortcut page\n" << tail(from);
+    // The page jump window's Add Favorite key adds the page shown to the
+    // first group, which is named first.
+    ASSERT_TRUE(open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) << tail(from);
+    from = sent_size();
+    size_t answers_from = answers().size();
+    click(AddFavoriteX, AddFavoriteY);
+    ASSERT_TRUE(sent_line("put " + GroupPath + "#,Group Name|#1", Long, from)) << tail(from);
+    ASSERT_TRUE(sent_line("put " + ShortcutPath + "#1,0,00210000,0,Shortcut", Long, from)) << tail(from);
+    // The daemon writes both into the panel's setup data and notifies what
+    // the panel holds then; the page shows the shortcut only then.
+    EXPECT_TRUE(wait_until(
+        [&] { return answers().find(ShortcutPath + "#1,0,00210000,0,Shortcut", answers_from) != std::string::npos; },
+        Long))
+        << "Varnix sent qx2:\n" << answers().substr(answers_from) << tail(from);
+    menu_kit::Shot after =
+        shot_until([&](const menu_kit::Shot &s) { return differing(before, s, FirstShortcut) > 0; }, "0021_00");
+    EXPECT_NE(after, nullptr) << "the first shortcut button did not appear\n" << tail(from);
+    EXPECT_TRUE(qx2.running());
 }
 
 TEST_F(MenuWithDaemon, DaemonRestartReconnectsBothLinks)

@@ -1,6 +1,5 @@
-// The page table: the Home page in minimal form (the base frame and one
-// lamp button for the memory-card auto scan setting of the operation setup
-// data), the Frame Memory status and recall pages, the snapshot, master
+// The page table: the Home pages (the Top Menu List, the menu's first page,
+// and the favourites), the Frame Memory status and recall pages, the snapshot, master
 // snapshot and shotbox register pages with the M/E Misc snapshot pane, the
 // Background Color Checker page, the switcher pages of Engineering Setup and the engineering
 // service page of the runtime.
@@ -70,19 +69,9 @@
 #include "qx2/pages/vqe/vqe_nonlinear.h"
 #include "qx2/runtime/page.h"
 
-namespace {
-
-const ButtonDef bt_home[] = {
-    {.id = 1, .caption = "USB\nScan", .type = BT_TOGGLE, .x1 = 175, .y1 = 105, .x2 = 259, .y2 = 170,
-     .command = {"Info@Operation Setup Data@Usb Auto Scan"}},
-    {},
-};
-
-} // namespace
-
 PageTable PageTableRows[] = {
-    {0x00110000, {"Home", "Top Menu List"}, {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_home, 0}}, 0},
-    // Home, Favorites (0021-0023.1)
+    // Home: Top Menu List (0011), Favorites (0021-0023.1)
+    PageRow_UserTopMenu,
     PageRow_UserUtilShortcut,
     PageRow_UserUtilGroup,
     PageRow_UserUtilPage,

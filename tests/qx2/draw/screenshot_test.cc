@@ -1,5 +1,5 @@
-// The Home page drawn with our generated font and pictures, compared with
-// its reference picture.
+// The menu's first page, the Top Menu List, drawn with our generated font
+// and pictures, compared with its reference picture.
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"

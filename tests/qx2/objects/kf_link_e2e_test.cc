@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(run_qx2(menu_kit::self_path(), {{"KF_LINK_RUN_AS_QX2", "1"}}));
         // The initial menu is the Time Line page: the shots are taken once
         // it has taken Home's place.
-        ASSERT_NO_FATAL_FAILURE(wait_started(false));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         xdo("mousemove --window " + win + " 795 595");
         // qx2 takes the key-frame frames from Varnix once it has asked for
         // the full-status item on the binary link.

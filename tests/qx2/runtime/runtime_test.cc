@@ -202,16 +202,22 @@ TEST_F(Runtime, VqeReferenceChangeOnce)
     GL_VqeModel[1] = 0;
 }
 
+// The Top Menu List's procedure asks for the Router top menu's last page
+// when its RTR button is touched, unless the masks keep the touch from it.
 TEST_F(Runtime, MasksKeepObjectsFromTouches)
 {
     CreatePage(0x110000);
     HackMessage(0, 1 | 2 | 4);
-    Net_Reset();
-    SendMessage(MSG_TOUCHDOWN, 200, 120, 1, 0);
-    EXPECT_EQ(Net_QueuedLines(), 0);
+    GL_CreatePage = 0;
+    SendMessage(MSG_TOUCHDOWN, 200, 370, 1, 0);
+    EXPECT_EQ(GL_CreatePage, 0u);
     UnHackMessage(0);
-    SendMessage(MSG_TOUCHDOWN, 200, 120, 1, 0);
-    EXPECT_EQ(Net_QueuedLines(), 1);
+    SendMessage(MSG_TOUCHDOWN, 200, 370, 1, 0);
+    const TopMenuRow *router = TopMenu_ForPage(0x51110000);
+    ASSERT_NE(router, nullptr);
+    EXPECT_EQ(GL_CreatePage, router->last);
+    EXPECT_NE(GL_CreatePage, 0u);
+    GL_CreatePage = 0;
 }
 
 

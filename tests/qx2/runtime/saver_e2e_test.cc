@@ -26,7 +26,7 @@ protected:
         start_qx2(bin_path("qx2"));
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
     }
     // Sends the daemon's operation setting of the idle time (seconds) and
     // waits until qx2 has read it.

@@ -214,9 +214,9 @@ void Road::start_menu()
     ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "1"}}));
     ASSERT_TRUE(wait_until([&] { return relay.joined(0) >= 1; }, 2 * Long)) << "qx2 did not connect\n" << tail(0);
     // The start-up ends by building the initial page again.
-    ASSERT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", StartLong, 0)) << tail(0);
-    size_t third = line_at("add Info@Auto Load@Start@VQE4", 0);
-    ASSERT_TRUE(sent_line("add Info@Operation Setup Data@Usb Auto Scan", Long, third)) << tail(third);
+    ASSERT_TRUE(sent_line(xmenu_stack::kLastStartupLine, StartLong, 0)) << tail(0);
+    size_t third = line_at(xmenu_stack::kLastStartupLine, 0);
+    ASSERT_TRUE(sent_line(xmenu_stack::kPageBuiltLine, StartLong, third)) << tail(third);
     menu_started = sent_size();
 }
 

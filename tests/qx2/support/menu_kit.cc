@@ -233,6 +233,25 @@ void notify(const std::string &line)
     SendMessage(MSG_COMMAND, MsgArg(b), MsgArg(v), Hash(b), 0);
 }
 
+void take_down(const PageTable &row)
+{
+    for (const PageSlot &s : row.slots) {
+        switch (s.kind) {
+        case OBJ_BA: BA_Create(nullptr, 0); break;
+        case OBJ_BT: BT_Create(nullptr, 0); break;
+        case OBJ_HF: HF_Create(nullptr, 0); break;
+        case OBJ_VF: VF_Create(nullptr, 0); break;
+        case OBJ_NB: NB_Create(nullptr, 0); break;
+        case OBJ_PS: PS_Create(nullptr, 0); break;
+        case OBJ_LS: LS_Create(nullptr, 0); break;
+        case OBJ_PC: PC_Create(nullptr, 0); break;
+        case OBJ_ST: ST_Create(nullptr, 0); break;
+        case OBJ_FM2: FM2_Create(nullptr, 0); break;
+        default: break;
+        }
+    }
+}
+
 void reset_runtime()
 {
     Net_Reset();

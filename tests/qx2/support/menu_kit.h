@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct PageTable;
+
 namespace menu_kit {
 
 // Font f of the synthetic font: height 10 + f; glyph widths 6, except
@@ -111,6 +113,10 @@ bool surface_opaque(SDL_Surface *s, int x, int y);
 
 // Resets the runtime's program-wide state between tests.
 void reset_runtime();
+
+// Destroys the objects of the kinds the row builds, as a page change does
+// before the next page is built.
+void take_down(const PageTable &row);
 
 // A notification line "path#value" handed to the runtime as the daemon's
 // link hands it over.

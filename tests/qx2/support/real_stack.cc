@@ -219,15 +219,13 @@ bool RealStack::run_qx2(const std::string &program, const std::map<std::string, 
     return qx2.start({"/usr/bin/env", "-C", root.path(), program}, all, root.path() + "/qx2.out");
 }
 
-void RealStack::wait_started(bool home_again)
+void RealStack::wait_started()
 {
     ASSERT_TRUE(sent_line("put Info@Initial Read Status#true", StartLong, 0)) << tail(0);
-    // Home's lamp row: the page subscribes to it while it is shown.
-    const std::string lamp = "Info@Operation Setup Data@Usb Auto Scan";
-    ASSERT_TRUE(sent_line("remove " + lamp, StartLong, 0)) << tail(0);
-    if (home_again) {
-        ASSERT_TRUE(sent_line("add " + lamp, Long, line_at("remove " + lamp, 0))) << tail(0);
-    }
+    // The last set's last line of its own, then the initial menu built.
+    ASSERT_TRUE(sent_line(xmenu_stack::kLastStartupLine, StartLong, 0)) << tail(0);
+    ASSERT_TRUE(sent_line(xmenu_stack::kPageBuiltLine, StartLong, line_at(xmenu_stack::kLastStartupLine, 0)))
+        << tail(0);
     // qx2 reads the panel's top menu when Home is first built and again in
     // the start-up's commands; the daemon answers each read when the panel
     // has answered it, which on a busy machine is long after the start-up

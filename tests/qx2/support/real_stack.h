@@ -74,10 +74,9 @@ protected:
     bool run_qx2(const std::string &program, const std::map<std::string, std::string> &env = {});
     // Waits until qx2's start-up sequence has ended and its window is there
     // (`win`). The sequence ends a few hundred passes after the first set of
-    // lines, on a busy machine long after it, when the page shown meanwhile
-    // (Home) is taken down; where Home is also the initial menu it is built
-    // again (`home_again`), and the wait lasts until then.
-    void wait_started(bool home_again = true);
+    // lines, on a busy machine long after it, when the initial menu is built
+    // (again): its page tells the panel the menu site, whatever the page.
+    void wait_started();
 
     // Varnix's log from byte `from` on.
     std::string log(size_t from = 0) const;

@@ -119,8 +119,12 @@ uint32_t PageTest::open(uint32_t id)
 
 void PageTest::open_row(PageTable &row)
 {
-    if (Page && GL_NowPage)
+    if (Page && GL_NowPage) {
         CreatePage(0x00110000);
+        // The first page's objects go too: only the row's take messages.
+        if (Page)
+            menu_kit::take_down(*Page);
+    }
     Page = &row;
     GL_NowPage = row.id;
     GL_NowTree = row.path;

@@ -17,6 +17,12 @@ namespace xmenu_stack {
 struct Rect {
     int x1, y1, x2, y2;
 };
+// The end of qx2's start-up on its text link: the last line of the last
+// command set that is its own, then the line every page sends when it is
+// built, which the initial menu sends then, whatever page it is.
+constexpr const char *kLastStartupLine = "add Info@Auto Load@Start@VQE4";
+constexpr const char *kPageBuiltLine = "put TopMenu@SubMenuSite#false";
+
 // The keys of the pop-up windows, covered with keys once the window is
 // open: the page jump window's digits (window at (185, 90)), the value
 // window's keys (at (400, 110)) and the keyboard's (at (4, 90)). Keys are

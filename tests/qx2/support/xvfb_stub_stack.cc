@@ -52,6 +52,17 @@ bool XvfbStub::text_has(const std::string &line, int ms, size_t from)
     return recv_until(t, text, [&](const std::string &a) { return a.find(line, from) != std::string::npos; }, ms);
 }
 
+void XvfbStub::wait_started()
+{
+    auto last = [&] { return text.substr(text.size() > 2000 ? text.size() - 2000 : 0); };
+    ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", StartLong)) << last();
+    const std::string end = std::string(xmenu_stack::kLastStartupLine) + "\n";
+    ASSERT_TRUE(text_has(end, StartLong)) << last();
+    ASSERT_TRUE(text_has(std::string(xmenu_stack::kPageBuiltLine) + "\n", StartLong, text.find(end))) << last();
+    win = wait_window();
+    ASSERT_FALSE(win.empty());
+}
+
 void XvfbStub::wait_started(const std::string &page_line)
 {
     auto last = [&] { return text.substr(text.size() > 2000 ? text.size() - 2000 : 0); };
@@ -76,7 +87,7 @@ void XvfbPage::SetUp()
     start_qx2(testsupport::bin_path("qx2"));
     if (HasFatalFailure())
         return;
-    ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
+    ASSERT_NO_FATAL_FAILURE(wait_started());
     ASSERT_TRUE(lines_drawn());
 }
 

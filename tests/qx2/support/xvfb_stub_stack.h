@@ -32,6 +32,9 @@ protected:
     // the initial page built again, which subscribes `page_line` once more;
     // then for qx2's window (win).
     void wait_started(const std::string &page_line);
+    // The same for any initial menu: the initial page built tells the
+    // panel the menu site.
+    void wait_started();
     // Sends the lines, each ended by CR LF, in one write.
     void say(const std::vector<std::string> &lines);
     // The program's line `s` stands on the text link after the mark.

@@ -132,7 +132,7 @@ protected:
         start_qx2(menu_kit::self_path(), {{"REG_CACHE_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }
 };

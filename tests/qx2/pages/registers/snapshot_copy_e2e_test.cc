@@ -73,7 +73,7 @@ protected:
         start_qx2(menu_kit::self_path(), {{"SNAPSHOT_COPY_RUN_AS_QX2", how()}});
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
         ASSERT_NO_FATAL_FAILURE(target_switcher("KTR6444G"));
         ASSERT_TRUE(lines_read());

@@ -48,7 +48,7 @@ protected:
         start_qx2(menu_kit::self_path(), {{"REG_STATUS_RUN_AS_QX2", "1"}});
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }
 };
@@ -57,7 +57,9 @@ TEST_F(StatusEndToEnd, GridTouchSelectsAndCopyToSendsOneLinePerRegion)
 {
     mark_now();
     say({"Page#6300.0"});
-    ASSERT_TRUE(has("remove Info@Operation Setup Data@Usb Auto Scan\n")) << text.substr(mark);
+    // The page is built: the Top Menu List has given way to the Snapshot
+    // top menu.
+    ASSERT_TRUE(has("set TopMenu#Snapshot\n")) << text.substr(mark);
     say({
         "Snapshot@Snapshot@Attribute@M/E-1@List#5,FIVE,,,30,,n",
         "Snapshot@Snapshot@Attribute@User3@List#5,FIVE,,,30,,n",

@@ -7,6 +7,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
+#include "qx2/framemem/file.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/registers.h"
 #include "qx2/runtime/dispatch.h"
@@ -292,16 +293,129 @@ TEST_F(Favorites, TopMenuButtonsAndTheirMenus)
     }
 }
 
+// The menu's first page, the one the start-up shows unless the panel
+// names another, is the Top Menu List with its vertical menu.
+TEST_F(Favorites, TopMenuListIsTheFirstPage)
+{
+    EXPECT_EQ(GL_InitialPage, 0x00110000u);
+    open(GL_InitialPage);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_STREQ(Page->path[0], "Home");
+    EXPECT_STREQ(Page->path[1], "Top Menu List");
+    int slot = 0;
+    for (const auto &want : PageRow_UserTopMenu.slots) {
+        if (want.kind <= 0)
+            break;
+        EXPECT_EQ(Page->slots[slot].kind, want.kind) << slot;
+        EXPECT_EQ(Page->slots[slot].def, want.def) << slot;
+        EXPECT_EQ(Page->slots[slot].arg, want.arg) << slot;
+        slot++;
+    }
+    EXPECT_EQ(Page->slots[slot].kind, 0);
+    EXPECT_EQ(BT_Find(1), nullptr); // nothing of the short page it replaced
+    ASSERT_NE(BT_Find(54), nullptr);
+    EXPECT_STREQ(BT_Find(54)->caption, "Shutdown");
+}
+
+// A touch on a button asks the runtime for its top menu's last page; an
+// empty button asks for nothing.
 TEST_F(Favorites, TopMenuTouchShowsTheTopMenu)
 {
+    struct Row {
+        int x, y;
+        const char *menu; // null: an empty button
+    } rows[] = {{200, 370, "Router"}, {175, 105, "M/E-1"}, {545, 513, "Diag"}, {500, 250, nullptr}, {300, 159, nullptr}};
     open_page(PageRow_UserTopMenu);
+    for (const Row &r : rows) {
+        GL_CreatePage = 0;
+        size_t from = log().size();
+        lmsg(MSG_TOUCHDOWN, r.x, r.y);
+        uint32_t last = 0;
+        for (int i = 0; r.menu && TopMenu[i].name; i++)
+            if (!std::strcmp(TopMenu[i].name, r.menu))
+                last = TopMenu[i].last;
+        EXPECT_EQ(GL_CreatePage, last) << r.x << "," << r.y;
+        if (r.menu) {
+            EXPECT_NE(last, 0u);
+            EXPECT_NE(log().find(std::string("TopMenu#") + r.menu, from), std::string::npos);
+        } else {
+            EXPECT_EQ(log().find("TopMenu#", from), std::string::npos);
+        }
+    }
+    GL_CreatePage = 0;
+}
+
+// The touched button shows its pressed picture until the 40th tick after
+// the touch, when every button is drawn released again.
+TEST_F(Favorites, TopMenuButtonPressedForFortyTicks)
+{
+    open_page(PageRow_UserTopMenu);
+    auto router = [&] {
+        std::vector<uint32_t> px;
+        for (int y = 349; y <= 395; y++)
+            for (int x = 175; x <= 260; x++)
+                px.push_back(screen.pixel(x, y));
+        return px;
+    };
+    const std::vector<uint32_t> released = router();
     lmsg(MSG_TOUCHDOWN, 200, 370);
-    EXPECT_NE(log().find("TopMenu#Router"), std::string::npos);
-    // An empty button does nothing.
-    lmsg(MSG_TOUCHDOWN, 500, 250);
-    EXPECT_EQ(log().find("TopMenu#\n"), std::string::npos);
+    GL_CreatePage = 0;
+    const std::vector<uint32_t> pressed = router();
+    EXPECT_NE(pressed, released);
+    for (int i = 0; i < 39; i++)
+        tick();
+    EXPECT_EQ(router(), pressed);
+    tick();
+    EXPECT_EQ(router(), released);
+}
+
+// Shutdown asks first, unless a background transfer runs: a file
+// transfer, or a hard-disk transfer while the restore progress has not
+// ended; then it only says why it will not.
+TEST_F(Favorites, TopMenuShutdownInhibitedDuringTransfers)
+{
+    struct Row {
+        int file, hdd, restore_end, window;
+    } rows[] = {{0, 0, 0, 5}, {1, 0, 0, 4}, {1, 0, 1, 4}, {0, 1, 0, 4}, {0, 1, 1, 5}, {0, 0, 1, 5}};
+    open_page(PageRow_UserTopMenu);
+    for (const Row &r : rows) {
+        BkgdFileTransfer_Set(0, r.file);
+        BkgdHDDTransfer_Set(0, r.hdd);
+        GL_Progressbar_Restore_End = r.restore_end;
+        press("LOCAL@TOP@TOP MENU@Shutdown");
+        EXPECT_EQ(GetWindow(), r.window) << r.file << r.hdd << r.restore_end;
+        CloseWindow();
+    }
+    BkgdFileTransfer_Set(0, 0);
+    BkgdHDDTransfer_Set(0, 0);
+    GL_Progressbar_Restore_End = 0;
+}
+
+// The question's Yes halts the system through the board's tool; No leaves
+// the menu running.
+TEST_F(Favorites, TopMenuShutdownYesHaltsNoDoesNot)
+{
+    root.stand_in_tool("/usr/sbin/logbackup2");
+    root.stand_in_tool("/usr/sbin/shalt");
+    open_page(PageRow_UserTopMenu);
     press("LOCAL@TOP@TOP MENU@Shutdown");
-    EXPECT_EQ(GetWindow(), 5);
+    ASSERT_EQ(GetWindow(), 5);
+    window_key(0x20); // No
+    EXPECT_FALSE(root.exists("/var/tmp/shalt.calls"));
+    press("LOCAL@TOP@TOP MENU@Shutdown");
+    ASSERT_EQ(GetWindow(), 5);
+    for (WindowKeyRow *k = Window_Keys(); k && k->code > 0; k++)
+        if (k->code == 0x10) { // Yes
+            WindowProc(MSG_TOUCHDOWN, WinX + k->x + 2, WinY + k->y + 2, 0, 0);
+            break;
+        }
+    EXPECT_TRUE(testsupport::wait_until(
+        [&] {
+            if (GetWindow() == 5)
+                WindowProc(MSG_TICK, 20, 0, 0, 0);
+            return root.exists("/var/tmp/shalt.calls");
+        },
+        15000));
     CloseWindow();
 }
 

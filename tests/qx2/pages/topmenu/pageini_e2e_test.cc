@@ -1,8 +1,8 @@
 // End to end with the real daemon: the processor simulator plays the panel
 // and the switchers, the real Varnix serves the menu text protocol, and the
-// test binary runs as the menu program under Xvfb with a Home page whose
-// "Initial Page" button opens the initial page window, as the maintenance
-// page of Engineering Setup does. Page 12 stands in the page table. Typed
+// test binary runs as the menu program under Xvfb with a first page (the
+// Top Menu List's row) whose "Initial Page" button opens the initial page
+// window, as the maintenance page of Engineering Setup does. Page 12 stands in the page table. Typed
 // 9999 is refused; 12 sends the initial menu setting, which reaches Varnix
 // through the test's relay, and the local line the window injects reaches
 // the page, whose procedure answers it with a line of its own.
@@ -34,8 +34,6 @@ int open_initial_page(ButtonEntry *)
 }
 
 const ButtonDef kButtons[] = {
-    {1, "USB\nScan", nullptr, 1, 175, 105, 259, 170, nullptr, nullptr, nullptr,
-     {"Info@Operation Setup Data@Usb Auto Scan"}, 0, 0},
     {2, "Initial\nPage", nullptr, 0, 300, 105, 384, 170, open_initial_page, nullptr, nullptr, {"LOCAL"}, 0, 0},
     {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}, 0, 0},
 };
@@ -56,16 +54,15 @@ __attribute__((constructor)) void run_as_qx2_with_initial_page_button(int argc, 
 {
     if (!std::getenv("PAGEINI_RUN_AS_QX2"))
         return;
-    PageTable &home = PageTableRows[0];
-    home.slots[0] = {OBJ_BA, &base_main, 0};
-    home.slots[1] = {OBJ_BT, kButtons, 0};
-    home.slots[2] = {OBJ_PC, &kProc, 0};
-    home.slots[3] = {0, nullptr, 0};
-    // Page 12 in the place of the engineering service page's row.
-    for (PageTable *row = PageTableRows + 1; row->id != 0xFFFFFFFF; row++)
-        if (row->id == 0x99990000) {
+    for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFF; row++)
+        if (row->id == 0x00110000) {
+            row->slots[0] = {OBJ_BA, &base_main, 0};
+            row->slots[1] = {OBJ_BT, kButtons, 0};
+            row->slots[2] = {OBJ_PC, &kProc, 0};
+            row->slots[3] = {0, nullptr, 0};
+        } else if (row->id == 0x99990000) {
+            // Page 12 in the place of the engineering service page's row.
             row->id = 0x00120000;
-            break;
         }
     std::exit(qx2_main(argc, argv));
 }

@@ -31,7 +31,7 @@ protected:
         start_qx2(bin_path("qx2"));
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(wait_started("Info@Operation Setup Data@Usb Auto Scan"));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }
     void compare(const std::string &ref) { compare_page(ref, "4211_00"); }

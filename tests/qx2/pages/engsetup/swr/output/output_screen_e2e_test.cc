@@ -40,7 +40,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(start());
-        ASSERT_NO_FATAL_FAILURE(started("Info@Operation Setup Data@Usb Auto Scan"));
+        ASSERT_NO_FATAL_FAILURE(started());
         ASSERT_TRUE(lines_drawn_slow());
     }
     // qx2 of this build in the root, with both links accepted.
@@ -59,18 +59,15 @@ protected:
         ASSERT_GE(b, 0) << root.read("/qx2.out");
     }
     // The end of the start-up sequence: its three command sets, then the
-    // initial page built again (it subscribes `page_line` once more), then
-    // the window.
-    void started(const std::string &page_line)
+    // initial page built again, then the window.
+    void started()
     {
         auto last = [&] { return text.substr(text.size() > 2000 ? text.size() - 2000 : 0); };
         ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", Slow)) << last();
         ASSERT_TRUE(text_has("add Info@Processor Status@1\n", Slow)) << last();
-        ASSERT_TRUE(text_has("add Info@Auto Load@Start@VQE4\n", Slow)) << last();
-        size_t third = text.find("add Info@Auto Load@Start@VQE4\n");
-        ASSERT_TRUE(text_has("remove " + page_line + "\n", Slow, third)) << last();
-        size_t again = text.find("remove " + page_line + "\n", third);
-        ASSERT_TRUE(text_has("add " + page_line + "\n", Slow, again)) << last();
+        const std::string end = std::string(xmenu_stack::kLastStartupLine) + "\n";
+        ASSERT_TRUE(text_has(end, Slow)) << last();
+        ASSERT_TRUE(text_has(std::string(xmenu_stack::kPageBuiltLine) + "\n", Slow, text.find(end))) << last();
         ASSERT_TRUE(wait_until([&] { return !(win = window()).empty(); }, Slow)) << "no window of qx2";
     }
     // A screenshot saved after F10 pressed now: every event before it has
