@@ -33,6 +33,10 @@ protected:
     {
         key_console_kit::Console::SetUp();
         keycode_auxsetup_reset();
+        saved_aux_ = *aux();
+        saved_disp_[0] = Disp_Info[0];
+        saved_disp_[1] = Disp_Info[1];
+        saved_tc_ = Disp_Tc_Info;
         zek_auxsetup_data_init(aux());
         rate_ = g_zek_frame_rate;
         g_zek_frame_rate = TC_TYPE_30ND;
@@ -46,10 +50,11 @@ protected:
         Mon_Sel = mon_;
         std::memcpy(SourceSelect, sel_, sizeof sel_);
         keycode_init_dlg();
-        // The source display back at its defaults, with the layout.
-        zek_auxsetup_data_init(aux());
-        disp_dm_make_tcinfo();
-        disp_up_layout();
+        // The source display and the screen's layout as they were.
+        *aux() = saved_aux_;
+        Disp_Info[0] = saved_disp_[0];
+        Disp_Info[1] = saved_disp_[1];
+        Disp_Tc_Info = saved_tc_;
         key_console_kit::Console::TearDown();
     }
     static _ZEK_AUXSETUP_DATA *aux() { return zek_auxsetup_get_cur_auxsetup_data(); }
@@ -87,6 +92,9 @@ protected:
     int rate_ = 0;
     int32_t mon_ = 0;
     uint32_t sel_[3] = {};
+    _ZEK_AUXSETUP_DATA saved_aux_{};
+    _DISP_INFO saved_disp_[2]{};
+    DISP_TC_INFO saved_tc_{};
 };
 
 // ---- to and from the panel -------------------------------------------------------
