@@ -47,7 +47,7 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/setup_console/setup_console.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"
-#include "zekmain/stand_ins/key_assign_list_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/system/zek_sys.h"
@@ -124,12 +124,13 @@ void put_back()
     keycode_set_dlg_step(0);
     keycode_const_reg_set_index(0);
     least_list_reset();
+    pgmpf_ctrl_reset();
     lm_qtrace_reset();
     lm_report_pages_reset();
     least_dlg_reset();
     flist_get_data_ctrl()->lst.pData = nullptr; // the clips are the input's own
     flist_data_reset();
-    asn_key_list_stand_in_reset();
+    asn_key_dtb = ASN_KEY_DTB{};
     dsp_if_init_data();
 }
 
@@ -413,22 +414,15 @@ void setting_screen(Reader &r)
     const int item = r.s8();
     const int page = r.u8();
 
-    ASN_KEY_LIST_STAND_IN &asn = g_asn_key_list_stand_in;
-    asn.category = r.s8();
-    asn.cursor = r.s8();
-    const size_t listed = r.u8() % 107;
-    for (size_t k = 0; k < listed; k++) {
-        asn.list[k] = r.u16();
-        if (asn.list[k] == 0xFFFF)
-            asn.list[k] = 0;
-        asn.attribute[k] = r.u8();
-        if (asn.attribute[k] == 255)
-            asn.attribute[k] = 0;
-    }
-    asn.list[listed] = 0xFFFF;
-    asn.attribute[listed] = 255;
-    asn.keynum = r.u8();
-    asn.keycode = r.u16();
+    ASN_KEY_DTB &asn = asn_key_dtb;
+    asn.category = r.u8();
+    asn.cursor = r.u8();
+    const size_t rated = r.u8() % (ASN_KEY_LIST_MAX + 1);
+    for (size_t k = 0; k < rated; k++)
+        asn.attribute[asn.category % ASN_KEY_CATEGORY_MAX][k] = r.u8();
+    asn.target.keynum = r.u8();
+    asn.target.keycode[0] = r.u8();
+    asn.target.keycode[1] = r.u8();
 
     // The work copies from the input; the records in force differ from them
     // in a few bytes.

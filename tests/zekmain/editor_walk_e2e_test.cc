@@ -52,8 +52,8 @@ using namespace editor_walk;
 // them; EDL and PROJ open the file console's lists, their folders given a
 // fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
-// Not walked: PGM PF and the second row's ASSIGN KEY open consoles that
-// are not built yet (the latter takes no key at all, so nothing leaves it).
+// Not walked: the second row's ASSIGN KEY, whose console is left only by
+// keys of particular key numbers, which the walk's key messages do not carry.
 // Two cuts from P1, ten seconds each, recorded from 01:00:00:00 and from
 // 01:00:20:00: a gap of ten seconds lies between them on the recorder.
 std::vector<uint16_t> cut_from_p1(const char *player_in, const char *recorder_in)
@@ -148,6 +148,16 @@ const std::vector<Step> &steps()
         {"constant_registers_closed", {KeyRet}, "note_cancelled"},
         {"live_edit", {0x1110}},
         {"live_edit_closed", {KeyRet}, "note_cancelled"},
+        // AUX opens the aux-setup menu, F2 its TC SOURCE step with the
+        // sources' pop-up, RET closes it; AUX and F9 open the DMC RANGE
+        // step, RET closes it; PGM PF opens the PF-key editor and closes it.
+        {"aux_setup", {0x1001}},
+        {"aux_setup_tc_source", {fkey(2)}},
+        {"aux_setup_closed", {KeyRet}},
+        {"aux_setup_dmc_range", {0x1001, fkey(9)}},
+        {"aux_setup_dmc_range_closed", {KeyRet}},
+        {"pgm_pf", {0x1136}},
+        {"pgm_pf_closed", {0x1136}},
         // CLIP REC: the frame memories, then FM1's kinds (the simulator
         // offers CLIP and EXT CLIP), RET closing it; DDR REC asks for its
         // disk recorder and RET closes it.

@@ -15,7 +15,8 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/stand_ins/dm_screen_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/sys_data/sys_data.h"
 
 // The edit-mode characters: first edit, assemble, video, audio, then the

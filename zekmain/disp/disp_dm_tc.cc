@@ -12,7 +12,8 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/dm_screen_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/dm_cons.h"
 
 DISP_TC_INFO Disp_Tc_Info;
 DSP_TCDM_INF TcdmInf;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "zekmain/PNL/zek_init_data.h"
-#include "zekmain/stand_ins/key_assign_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
 
 TAG_WDQ_DISPKEYSPOT_INFO dsp_wdq_def[KEYBOARD_SPOT_MAX];
 

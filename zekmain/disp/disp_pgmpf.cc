@@ -10,7 +10,7 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/list_screen_needs.h" // the PF-key console's control
+#include "zekmain/pgmpf_console/pgmpf.h"
 
 const DSP_PGMPF_FUNC DspPgmpfFunc[DSP_IF_PGMPF_MAX] = {dsp_if_pgmpf_title, dsp_if_pgmpf_data, dsp_if_pgmpf_cursor};
 

@@ -8,7 +8,7 @@
 #include "zekmain/disp/disp_keyboard.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/key_assign_list_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
 
 const DSP_SET_FUNC DspAsgnkeyFunc[DSP_IF_ASGNKEY_MAX] = {
     dsp_if_asgnkey_title, dsp_if_asgnkey_cursor,    dsp_if_asgnkey_function, dsp_if_asgnkey_category,

@@ -14,7 +14,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/dm_screen_needs.h" // keycode_dmmod_get_sync_trgt
+#include "zekmain/edit_console/dm_cons.h" // keycode_dmmod_get_sync_trgt
 #include "zekmain/dsp_if/dsp_if_coldm.h" // dsp_if_coldm_colfrm
 #include "zekmain/stand_ins/function_area_needs.h"
 

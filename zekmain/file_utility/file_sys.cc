@@ -251,7 +251,7 @@ void file_load_aux(_ZEK_AUXSETUP_DATA *cur, _ZEK_AUXSETUP_DATA *ld)
 {
     file_load_aux_chk(cur, ld, zek_init_get_cur_init_data(), File_Load_TcSrc);
     zek_auxsetup_cpy_auxsetup_data(cur, ld);
-    auxsetup_send_all_data();
+    auxsetup_send_all_data(zek_auxsetup_get_cur_auxsetup_data());
 }
 
 void file_load_stup(_ZEK_SETUP_DATA *cur, _ZEK_SETUP_DATA *ld)

@@ -121,7 +121,7 @@ void init_aux_setup()
     zek_auxsetup_data_init(aux);
     zekResumeWriteAuxsetup();
     send_axstup_all_tc_src();
-    auxsetup_send_all_data();
+    auxsetup_send_all_data(aux);
     dm_sync_dmdata_from_auxetup(dm_get_cur_dmdata(), aux);
     disp_up_layout();
     disp_dm_make_tcinfo();

@@ -1,6 +1,5 @@
 // What the file module calls of the key consoles, the list engine's
-// list-management jobs and the editor screen, gathered in one place; the one
-// stand-in left, keycode_pgmpf_init, is in later_consoles.cc.
+// list-management jobs and the editor screen, gathered in one place.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -19,5 +18,5 @@
 // Function-key programs and the split audio edit, reset when the EDL
 // changes (the string line is the scratch-pad field's). The list result
 // file: zekmain/edit_console/lm_console/lm_result.h.
-void keycode_pgmpf_init();
+#include "zekmain/pgmpf_console/pgmpf.h" // keycode_pgmpf_init
 #include "zekmain/edit_console/keycode_split.h" // split_set_mlt_audio_edit_num

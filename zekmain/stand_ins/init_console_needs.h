@@ -1,7 +1,7 @@
-// Stand-ins for the services of other parts of the editor that the
-// initial-settings console calls and that are not built yet
-// (init_console_needs.cc): the key consoles (the key-assignment console's
-// entry, the aux-setup dialog's recorder timecode sources).
+// What the initial-settings and setup consoles call of other parts of the
+// editor, gathered in one place: the file console, the internal EDL, the DM
+// library, the key-assignment console's entry and the aux-setup dialog's
+// recorder timecode sources.
 #pragma once
 
 #include "zekmain/edit_console/dm_cons.h"
@@ -16,5 +16,5 @@
 struct _ZEK_INIT_DATA;
 
 // Key consoles.
-void keycode_asnkey_init();
-void chg_id_axstup_tc_src();
+#include "zekmain/assignkey_console/assignkey.h" // keycode_asnkey_init
+#include "zekmain/edit_console/keycode_auxsetup.h" // chg_id_axstup_tc_src

@@ -38,8 +38,6 @@ void handler_got(const char *name, uint16_t k, int m, int c)
 }
 } // namespace
 
-PANEL_STAND_IN void keycode_pgmpf_mod(const uint8_t *) { stand_in_note("keycode_pgmpf_mod"); }
-PANEL_STAND_IN void keycode_asnkey_main(const uint8_t *) { stand_in_note("keycode_asnkey_main"); }
 PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
 PANEL_STAND_IN void keycode_scroll(uint16_t k) { stand_in_note("keycode_scroll 0x%04x", k); }
 PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
@@ -49,14 +47,6 @@ PANEL_STAND_IN void fullscrl_ret() {}
 PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
 {
     stand_in_note("keycode_auxsetup_cnv_sync_time %d %d", id, type);
-}
-PANEL_STAND_IN void chg_zek_ctrl_axstup_tc_src(int entry) { stand_in_note("chg_zek_ctrl_axstup_tc_src %d", entry); }
-PANEL_STAND_IN void rcv_axstup_tc_src(int entry, uint8_t source) { stand_in_note("rcv_axstup_tc_src %d %d", entry, source); }
-PANEL_STAND_IN void auxsetup_send_all_data() {}
-PANEL_STAND_IN void send_axstup_all_tc_src() {}
-PANEL_STAND_IN void send_axstup_sel_tc_src(const uint32_t set[3])
-{
-    stand_in_note("send_axstup_sel_tc_src %08x %08x %08x", set ? set[0] : 0u, set ? set[1] : 0u, set ? set[2] : 0u);
 }
 
 // ---- what the execution consoles use of the edit console ----------------------

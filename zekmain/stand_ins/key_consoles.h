@@ -14,7 +14,7 @@
 struct _DM_DATA;
 struct _SCRPAD_DATA;
 
-void keycode_pgmpf_mod(const uint8_t *msg);
+#include "zekmain/pgmpf_console/pgmpf.h" // keycode_pgmpf_mod
 void keycode_asnkey_main(const uint8_t *msg);
 #include "zekmain/man_rec_console/man_rec_console.h" // keycode_man_rec, marks and reports
 void keycode_fullscrl_mod(uint16_t keycode, int dlg_mode, int cont);
@@ -37,14 +37,9 @@ void rcv_swccr_data(int length, const uint8_t *data);
 void fullscrl_ret();
 // Aux-setup dialogs, timecode calculator, reel dialog and device file list.
 void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
-void chg_zek_ctrl_axstup_tc_src(int entry);
-void rcv_axstup_tc_src(int entry, uint8_t source);
+#include "zekmain/edit_console/keycode_auxsetup.h" // the panel's timecode sources and the DMC ranges
 #include "zekmain/edit_console/keycode_rclseg.h" // keycode_rclseg_chk_en_clr_key
 uint8_t keycode_dmmod_reel_get_ccr_ch();
-void auxsetup_send_all_data();
-void send_axstup_all_tc_src();
-// Sends the time-code source of every logical id in the 3-word set.
-void send_axstup_sel_tc_src(const uint32_t set[3]);
 // What the execution consoles (auto execution, auto record) use of the edit
 // console's note dialog and automatic renumbering.
 #include "zekmain/edit_console/keycode_note.h" // keycode_note_chk_pause

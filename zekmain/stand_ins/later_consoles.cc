@@ -18,7 +18,6 @@ namespace {
 void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_cur_key()); }
 } // namespace
 
-PANEL_STAND_IN void keycode_dmmod_auxsetup() { later("keycode_dmmod_auxsetup"); }
 PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
 PANEL_STAND_IN void shrtcut_action_trk() { later("shrtcut_action_trk"); }
@@ -26,9 +25,11 @@ PANEL_STAND_IN void shrtcut_auto_trk() { later("shrtcut_auto_trk"); }
 PANEL_STAND_IN void shrtcut_ply_trk() { later("shrtcut_ply_trk"); }
 PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
-PANEL_STAND_IN void keycode_pgmpf_init() { later("keycode_pgmpf_init"); }
 
-PANEL_STAND_IN void keycode_dlgmod_AuxSetup(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_AuxSetup", k); }
+PANEL_STAND_IN void keycode_dlgstep_AuxSetup_SyncTime(uint16_t k)
+{
+    keycode_dmmod_not_built("keycode_dlgstep_AuxSetup_SyncTime", k);
+}
 PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
 PANEL_STAND_IN void keycode_dlgmod_scrlsrch(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_scrlsrch", k); }

@@ -11,12 +11,12 @@
 #include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/edit_console/lm_console/lmmod.h"
-#include "zekmain/stand_ins/file_module_needs.h" // keycode_pgmpf_init
+#include "zekmain/pgmpf_console/pgmpf.h" // keycode_pgmpf_init
 
 struct _DM_DATA;
 
 // ---- direct keys of the key map --------------------------------------------
-void keycode_dmmod_auxsetup();
+#include "zekmain/edit_console/keycode_auxsetup.h" // the AUX SETUP dialog
 #include "zekmain/edit_console/keycode_live_edit.h" // the LIVE EDIT dialog
 #include "zekmain/frec_console/frec_console.h" // the clip and disk-recorder records
 #include "zekmain/edit_console/keycode_rclseg.h" // the recall-segment dialog
@@ -32,7 +32,6 @@ void shrtcut_auto_trk();
 void shrtcut_ply_trk();
 void shrtcut_rec_trk();
 void shrtcut_scrl_trk();
-// keycode_pgmpf_init() is declared with the file console's needs.
 // The list functions the list-management main dialog opens:
 // zekmain/edit_console/keycode_lm.h.
 
@@ -40,7 +39,8 @@ void shrtcut_scrl_trk();
 void keycode_dlgmod_swer_event(uint16_t key);
 void keycode_dlgmod_mixer_event(uint16_t key);
 #include "zekmain/edit_console/keycode_split.h" // the split dialog
-void keycode_dlgmod_AuxSetup(uint16_t key);
+// The SYNC TIME step of the AUX SETUP dialog.
+void keycode_dlgstep_AuxSetup_SyncTime(uint16_t key);
 void keycode_dlgmod_reel_ccr(uint16_t key);
 void keycode_dlgmod_gpi(uint16_t key);
 void keycode_dlgmod_sync_time(uint16_t key);

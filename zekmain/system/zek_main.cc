@@ -383,7 +383,7 @@ void zekInitSendData()
 {
     init_send_all_data(zek_init_get_cur_init_data());
     setup_send_all_data(zek_setup_get_cur_setup_data());
-    auxsetup_send_all_data();
+    auxsetup_send_all_data(zek_auxsetup_get_cur_auxsetup_data());
     src_sel_send();
     send_axstup_all_tc_src();
     mon_sel_send_without_swmx();

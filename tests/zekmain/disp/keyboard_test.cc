@@ -8,7 +8,7 @@
 
 #include "tests/zekmain/disp/kbd_pic_kit.h"
 #include "zekmain/disp/disp_keyboard.h"
-#include "zekmain/stand_ins/key_assign_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
 
 using namespace kbd_pic_kit;
 
@@ -109,11 +109,26 @@ protected:
             for (uint8_t l = 0; l < ZEK_KEY_LAYER_MAX; l++)
                 for (uint8_t n = 1; n <= ZEK_KEY_NUM_MAX; n++)
                     zek_init_set_key_data(rec_.get(), k, l, n, 0xFFFF);
-        g_asn_key_stand_in = {1, 0, 0xFFFF, rec_.get()};
+        asn_key_dtb = ASN_KEY_DTB{};
+        asn_key_dtb.keyboard = 1;
+        asn_key_dtb.p_init = rec_.get();
+        select_function(0xFFFF);
+    }
+    // The list cursor on the function `code` (an empty position for 0xFFFF).
+    static void select_function(uint16_t code)
+    {
+        for (int c = 0; c < ASN_KEY_CATEGORY_MAX; c++)
+            for (int i = 0; i < ASN_KEY_LIST_MAX; i++)
+                if (asn_key_lst[c][i] == code) {
+                    asn_key_dtb.category = static_cast<uint8_t>(c);
+                    asn_key_dtb.cursor = static_cast<uint8_t>(i);
+                    return;
+                }
+        ADD_FAILURE() << "no list holds " << code;
     }
     void TearDown() override
     {
-        g_asn_key_stand_in = {0, 0, 0xFFFF, nullptr};
+        asn_key_dtb = ASN_KEY_DTB{};
         KeyboardScreenTest::TearDown();
     }
     // The entry of dsp_wdq_def for a key position, or null.
@@ -156,7 +171,7 @@ TEST_F(KeyboardButtons, BaseOfTheModelEditedAtItsPlace)
 {
     Decoded base(kbd_pic_base);
     for (const Model &m : kModels) {
-        g_asn_key_stand_in.keyboard = m.model;
+        asn_key_dtb.keyboard = static_cast<uint8_t>(m.model);
         egl_kit::pushes().clear();
         disp_keyboard_all();
         EXPECT_EQ(iNumsOfKey, m.keys);
@@ -165,7 +180,7 @@ TEST_F(KeyboardButtons, BaseOfTheModelEditedAtItsPlace)
         EXPECT_EQ(egl_kit::pushes()[0].y, 33);
         EXPECT_EQ(egl_kit::pixel(271, 33), egl_kit::pixel_of(base.s, 0, 0));
     }
-    g_asn_key_stand_in.keyboard = 2;
+    asn_key_dtb.keyboard = static_cast<uint8_t>(2);
     egl_kit::pushes().clear();
     disp_keyboard_all();
     disp_keyboard_button();
@@ -178,8 +193,8 @@ TEST_F(KeyboardButtons, LookFollowsTheAssignmentAndTheSelectedFunction)
         for (int state = 0; state < KEYBOARD_STATES; state++) {
             SCOPED_TRACE(std::string(m.name) + " state " + std::to_string(state));
             unassign_all();
-            g_asn_key_stand_in.keyboard = m.model;
-            g_asn_key_stand_in.state = state;
+            asn_key_dtb.keyboard = static_cast<uint8_t>(m.model);
+            asn_key_dtb.state = static_cast<uint8_t>(state);
             disp_keyboard_all();
             std::vector<int> keys = free_positions(m, state, 3);
             ASSERT_EQ(keys.size(), 3u);
@@ -194,10 +209,10 @@ TEST_F(KeyboardButtons, LookFollowsTheAssignmentAndTheSelectedFunction)
                 {0x1018, {1, 0, 3}},
                 {0x1019, {0, 1, 3}},
                 {0xFFFF, {0, 0, 3}},
-                {0x1234, {0, 0, 3}},
+                {0x101A, {0, 0, 3}}, // a function no key gives
             };
             for (const Case &c : cases) {
-                g_asn_key_stand_in.lst_keycode = c.selected;
+                select_function(c.selected);
                 egl_kit::pushes().clear();
                 disp_keyboard_button();
                 EXPECT_FALSE(egl_kit::pushes().empty());
@@ -215,9 +230,9 @@ TEST_F(KeyboardButtons, FixedAndNotAssignableKeysKeepTheirLook)
     for (const Model &m : kModels)
         for (int state = 0; state < KEYBOARD_STATES; state++) {
             unassign_all();
-            g_asn_key_stand_in.keyboard = m.model;
-            g_asn_key_stand_in.state = state;
-            g_asn_key_stand_in.lst_keycode = 0x1018;
+            asn_key_dtb.keyboard = static_cast<uint8_t>(m.model);
+            asn_key_dtb.state = static_cast<uint8_t>(state);
+            select_function(0x1018);
             disp_keyboard_all();
             // Every assignable key gives the selected function.
             for (int p = 1; p < KEYBOARD_SPOT_MAX; p++)
@@ -254,29 +269,29 @@ TEST_F(KeyboardButtons, LastInitKeyShowsFixed)
     for (const Model &m : kModels) {
         SCOPED_TRACE(m.name);
         unassign_all();
-        g_asn_key_stand_in.keyboard = m.model;
-        g_asn_key_stand_in.state = 1;
+        asn_key_dtb.keyboard = static_cast<uint8_t>(m.model);
+        asn_key_dtb.state = static_cast<uint8_t>(1);
         disp_keyboard_all();
         std::vector<int> keys = free_positions(m, 1, 2);
         ASSERT_EQ(keys.size(), 2u);
         assign(m, 1, keys[0], KEYBOARD_INIT_KEYCODE);
         for (uint16_t sel : {KEYBOARD_INIT_KEYCODE, uint16_t(0x1018)}) {
-            g_asn_key_stand_in.lst_keycode = sel;
+            select_function(sel);
             disp_keyboard_button();
             EXPECT_EQ(entry(keys[0])->iMode, 2);
             expect_shown(m, keys[0], 2);
         }
         // A second INIT key in another state counts as well.
         zek_init_set_key_data(rec_.get(), uint8_t(m.model), 3, m.numbers[keys[1]], KEYBOARD_INIT_KEYCODE);
-        g_asn_key_stand_in.lst_keycode = KEYBOARD_INIT_KEYCODE;
+        select_function(KEYBOARD_INIT_KEYCODE);
         disp_keyboard_button();
         EXPECT_EQ(entry(keys[0])->iMode, 1);
-        g_asn_key_stand_in.lst_keycode = 0x1018;
+        select_function(0x1018);
         disp_keyboard_button();
         EXPECT_EQ(entry(keys[0])->iMode, 0);
         // Both in the state shown.
         assign(m, 1, keys[1], KEYBOARD_INIT_KEYCODE);
-        g_asn_key_stand_in.lst_keycode = KEYBOARD_INIT_KEYCODE;
+        select_function(KEYBOARD_INIT_KEYCODE);
         disp_keyboard_button();
         EXPECT_EQ(entry(keys[0])->iMode, 1);
         EXPECT_EQ(entry(keys[1])->iMode, 1);
@@ -288,25 +303,25 @@ TEST_F(KeyboardButtons, LastInitKeyShowsFixed)
 TEST_F(KeyboardButtons, FixedKeyGivingInitFollowsTheInitRule)
 {
     const Model &m = kModels[1];
-    g_asn_key_stand_in.keyboard = 1;
-    g_asn_key_stand_in.state = 0;
+    asn_key_dtb.keyboard = static_cast<uint8_t>(1);
+    asn_key_dtb.state = static_cast<uint8_t>(0);
     disp_keyboard_all();
     ASSERT_EQ(dsp_wdq6434_def[0][0].iMode, 2);
     int p = dsp_wdq6434_def[0][0].keyCode;
     assign(m, 0, p, KEYBOARD_INIT_KEYCODE);
     std::vector<int> other = free_positions(m, 0, 1);
     assign(m, 0, other[0], KEYBOARD_INIT_KEYCODE);
-    g_asn_key_stand_in.lst_keycode = 0x1018;
+    select_function(0x1018);
     disp_keyboard_button();
     EXPECT_EQ(entry(p)->iMode, 0);
 }
 
 TEST_F(KeyboardButtons, StateOutsideTheTablesDrawsNothing)
 {
-    g_asn_key_stand_in.keyboard = 1;
+    asn_key_dtb.keyboard = static_cast<uint8_t>(1);
     disp_keyboard_all();
     for (int state : {-1, 4, 200}) {
-        g_asn_key_stand_in.state = state;
+        asn_key_dtb.state = static_cast<uint8_t>(state);
         egl_kit::pushes().clear();
         disp_keyboard_button();
         EXPECT_TRUE(egl_kit::pushes().empty()) << state;

@@ -169,6 +169,7 @@ void compose_pgmpf()
     reset_all();
     scrpad_data_all_clear();
     least_list_reset();
+    pgmpf_ctrl_reset();
     struct Key {
         int n;
         const char *label;

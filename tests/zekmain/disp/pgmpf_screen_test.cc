@@ -48,6 +48,7 @@ protected:
         dsp_if_init_data();
         disp_get_layout_col_flist(&l_);
         least_list_reset();
+        pgmpf_ctrl_reset();
         ctrl_ = pgmpf_get_ctrl();
         clear_screen(kSetBg);
     }
@@ -55,6 +56,7 @@ protected:
     {
         *zek_init_get_cur_init_data() = saved_init_;
         least_list_reset();
+        pgmpf_ctrl_reset();
         dsp_if_init_data();
     }
 
@@ -294,7 +296,8 @@ TEST_F(PgmpfScreen, CursorKeyNotReached)
     testing::internal::CaptureStderr();
     disp_pgmpf_cur(zek_init_get_cur_init_data(), 1);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("[disp_pgmpf_cur(216)]:INS FNC ", 0), 0u) << err;
+    EXPECT_EQ(err, "[disp_pgmpf_cur(216)]:INS,FNC,25, 0, 0, 0, " + std::to_string(ctrl_->pf_dsp.end_pf_no) + ", " +
+                       std::to_string(ctrl_->pf_dsp.end_pf_step) + ", -1, -1, -1\n");
     EXPECT_EQ(ctrl_->pf_dsp.ast_line, -1);
     EXPECT_EQ(ctrl_->pf_dsp.cur_line, -1);
     EXPECT_TRUE(blank(3, 0, 102));
@@ -344,6 +347,7 @@ TEST_F(PgmpfScreen, Renderers)
         clear_screen(kSetBg);
         dsp_if_init_data();
         least_list_reset();
+        pgmpf_ctrl_reset();
         ctrl_->pf_dsp.top_pf_no = 0;
         d->base_data.pgmpf.pgmpf_main_flg = r.flags | 0x10u;
         dsp_if_pgmpf_main(d);
@@ -354,6 +358,7 @@ TEST_F(PgmpfScreen, Renderers)
     }
     clear_screen(kSetBg);
     least_list_reset();
+    pgmpf_ctrl_reset();
     dsp_if_all_pgmpf_main(d);
     EXPECT_TRUE(at(0, 0, "== PROGRAMMABLE FUNCTION KEY =="));
     EXPECT_TRUE(at(3, 2, "*PF1  ONE"));

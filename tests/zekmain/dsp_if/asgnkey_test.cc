@@ -1,6 +1,6 @@
 // KEYBOARD ASSIGNMENT screen: the title, the target key's function, the
 // category, the function list in blocks of fifteen with its attribute marks
-// and the cursor, and lists without an end mark.
+// and the cursor, and the longest list filling all seven blocks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,7 @@
 #include "tests/zekmain/dsp_if/set_screen_kit.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/dsp_if/dsp_if_asgnkey.h"
-#include "zekmain/stand_ins/key_assign_list_needs.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
+#include "zekmain/assignkey_console/assignkey.h"
 
 using namespace set_screen_kit;
 
@@ -21,23 +20,23 @@ protected:
     void SetUp() override
     {
         SetScreenTest::SetUp();
-        asn_key_list_stand_in_reset();
+        asn_key_dtb = ASN_KEY_DTB{};
     }
     void TearDown() override
     {
-        asn_key_list_stand_in_reset();
+        asn_key_dtb = ASN_KEY_DTB{};
         SetScreenTest::TearDown();
     }
-    static ASN_KEY_LIST_STAND_IN &asn() { return g_asn_key_list_stand_in; }
-    // A list of n functions (key codes from 0x1044 on, wrapping over the
-    // digit keys' names) with every attribute `attr`.
-    static void fill_list(int n, uint8_t attr)
+    static ASN_KEY_DTB &asn() { return asn_key_dtb; }
+    // The list of a category shown, every function with attribute `attr`.
+    static void show(int category, uint8_t attr)
     {
-        for (int i = 0; i < n; i++) {
-            asn().list[i] = static_cast<uint16_t>(0x1050 + i % 16);
-            asn().attribute[i] = attr;
-        }
+        asn().category = static_cast<uint8_t>(category);
+        for (int i = 0; i < ASN_KEY_LIST_MAX; i++)
+            asn().attribute[category][i] = asn_key_lst[category][i] == 0xFFFF ? 255 : attr;
     }
+    static uint8_t *attr() { return asn().attribute[asn().category]; }
+    static uint16_t listed(int i) { return asn_key_lst[asn().category][i]; }
 };
 
 TEST_F(KeyAssignScreen, TitleTexts)
@@ -58,8 +57,9 @@ TEST_F(KeyAssignScreen, CurrentFunctionOfTheTargetKey)
 {
     dsp_if_asgnkey_function(nullptr, &l_, DSP_SET_MODE_PART);
     EXPECT_TRUE(text_at(10, 5, "NOT SELECT", 0, kFg, kBg));
-    asn().keynum = 12;
-    asn().keycode = 0x1018;
+    asn().target.keynum = 12;
+    asn().target.keycode[0] = 0x10;
+    asn().target.keycode[1] = 0x18;
     dsp_if_asgnkey_function(nullptr, &l_, DSP_SET_MODE_PART);
     EXPECT_TRUE(text_at(10, 5, disp_get_key_str(0x1018), 0, kFg, kBg, 10));
 }
@@ -69,7 +69,7 @@ TEST_F(KeyAssignScreen, CategoryNames)
     const char *names[] = {"SYSTEM]", "EDIT]", "CONTROL]", "EDL]", "SOURCE1]", "SOURCE2]", "", ""};
     const int cats[] = {0, 1, 2, 3, 4, 5, 6, -1};
     for (int i = 0; i < 8; i++) {
-        asn().category = cats[i];
+        asn().category = static_cast<uint8_t>(cats[i]);
         dsp_if_asgnkey_category(nullptr, &l_, DSP_SET_MODE_PART);
         EXPECT_TRUE(text_at(21, 5, names[i], 0, kFg, kBg, 8)) << cats[i];
     }
@@ -77,17 +77,18 @@ TEST_F(KeyAssignScreen, CategoryNames)
 
 TEST_F(KeyAssignScreen, SixteenthEntryOpensTheSecondBlock)
 {
-    fill_list(16, 1);
-    asn().attribute[15] = 0;
-    asn().attribute[14] = 2;
+    show(5, 1); // 19 functions
+    attr()[15] = 0;
+    attr()[14] = 2;
     asn().cursor = 15;
     dsp_if_asgnkey_list(nullptr, &l_, DSP_SET_MODE_PART);
     dsp_if_asgnkey_attribute(nullptr, &l_, DSP_SET_MODE_PART);
     dsp_if_asgnkey_cursor(nullptr, &l_, DSP_SET_MODE_PART);
-    EXPECT_TRUE(text_at(23, 5, disp_get_key_str(asn().list[0]), 0, kFg, kBg));
-    EXPECT_TRUE(text_at(37, 5, disp_get_key_str(asn().list[14]), 0, kFg, kBg));
-    EXPECT_TRUE(text_at(23, 19, disp_get_key_str(asn().list[15]), 0, kFg, kBg));
-    EXPECT_TRUE(blank_at(24, 19, 10, kBg));
+    EXPECT_TRUE(text_at(23, 5, disp_get_key_str(listed(0)), 0, kFg, kBg));
+    EXPECT_TRUE(text_at(37, 5, disp_get_key_str(listed(14)), 0, kFg, kBg));
+    EXPECT_TRUE(text_at(23, 19, disp_get_key_str(listed(15)), 0, kFg, kBg));
+    EXPECT_TRUE(text_at(26, 19, disp_get_key_str(listed(18)), 0, kFg, kBg));
+    EXPECT_TRUE(blank_at(27, 19, 10, kBg));
     // Marks: "@" on no key, "#" on several, nothing on exactly one.
     EXPECT_TRUE(text_at(23, 18, "@", 0, kFg, kBg));
     EXPECT_TRUE(text_at(37, 4, "#", 0, kFg, kBg));
@@ -97,20 +98,20 @@ TEST_F(KeyAssignScreen, SixteenthEntryOpensTheSecondBlock)
 
 TEST_F(KeyAssignScreen, PartialRedrawClearsTheBlocks)
 {
-    fill_list(30, 0);
+    show(4, 0); // 105 functions
     asn().cursor = 29;
     dsp_if_asgnkey_list(nullptr, &l_, DSP_SET_MODE_FULL);
     dsp_if_asgnkey_attribute(nullptr, &l_, DSP_SET_MODE_FULL);
     dsp_if_asgnkey_cursor(nullptr, &l_, DSP_SET_MODE_FULL);
-    asn_key_list_stand_in_reset();
-    fill_list(2, 2);
+    show(5, 2); // 19 functions
     asn().cursor = 1;
     forget_flush();
     dsp_if_asgnkey_list(nullptr, &l_, DSP_SET_MODE_PART);
     dsp_if_asgnkey_attribute(nullptr, &l_, DSP_SET_MODE_PART);
     dsp_if_asgnkey_cursor(nullptr, &l_, DSP_SET_MODE_PART);
     EXPECT_TRUE(blank_at(37, 17, 13, kBg));
-    EXPECT_TRUE(blank_at(25, 3, 12, kBg));
+    EXPECT_TRUE(blank_at(27, 17, 13, kBg));
+    EXPECT_TRUE(blank_at(23, 31, 13, kBg));
     EXPECT_TRUE(text_at(24, 3, "x", 2, kFg, kBg));
     EXPECT_TRUE(text_at(24, 4, "#", 0, kFg, kBg));
     const _DSP_IF_FLSH_DATA f = flushed();
@@ -119,17 +120,17 @@ TEST_F(KeyAssignScreen, PartialRedrawClearsTheBlocks)
     EXPECT_EQ(f.height, 15u);
 }
 
-TEST_F(KeyAssignScreen, ListsWithoutEndMarkStayInTheirSevenBlocks)
+TEST_F(KeyAssignScreen, LongestListFillsTheSevenBlocks)
 {
-    fill_list(107, 3);
-    asn().cursor = 0x169; // low byte 105: past the last place
+    show(4, 3); // 105 functions: every place
+    asn().cursor = 105; // past the last place
     const Pixels before = grab_all();
     dsp_if_asgnkey_cursor(nullptr, &l_, DSP_SET_MODE_FULL);
     EXPECT_TRUE(grab_all() == before);
     dsp_if_asgnkey_list(nullptr, &l_, DSP_SET_MODE_PART);
     dsp_if_asgnkey_attribute(nullptr, &l_, DSP_SET_MODE_PART);
     // Entry 104 is the last with a place: line 37 of block 6.
-    EXPECT_TRUE(text_at(37, 89, disp_get_key_str(asn().list[104]), 0, kFg, kBg));
+    EXPECT_TRUE(text_at(37, 89, disp_get_key_str(listed(104)), 0, kFg, kBg));
     EXPECT_TRUE(text_at(37, 88, "#", 0, kFg, kBg));
     EXPECT_TRUE(unchanged_outside(before, 23, 4, 95, 15));
 }

@@ -11,6 +11,7 @@
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
 
 using namespace disp_kit;
 
@@ -43,7 +44,14 @@ protected:
 };
 
 class Fill : public FillTest {};
-class LeastScreens : public FillTest {};
+class LeastScreens : public FillTest {
+protected:
+    void SetUp() override
+    {
+        FillTest::SetUp();
+        pgmpf_ctrl_reset(); // the PF-key screen shows the settings in force
+    }
+};
 
 TEST_F(Fill, DmScreenAreasTakeTheirOwnBackgrounds)
 {

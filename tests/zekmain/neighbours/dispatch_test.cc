@@ -248,12 +248,10 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         uint16_t key;
         const char *name;
     } rows[] = {
-        {0x1001, "keycode_dmmod_auxsetup"},
         {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
         {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
-        {0x1136, "keycode_pgmpf_init"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -481,7 +479,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {31, "keycode_dlgmod_AuxSetup"},   {33, "keycode_dlgmod_reel_ccr"},
+        {33, "keycode_dlgmod_reel_ccr"},
         {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"},

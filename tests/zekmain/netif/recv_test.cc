@@ -17,6 +17,8 @@
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/neighbours/editor_screen_services.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
 #include "zekmain/stand_ins/execution_needs.h"
 
 using namespace link_kit;
@@ -503,12 +505,20 @@ TEST_F(PipRecv, KeyCodeAcknowledgesTheShownError)
 TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
 {
     g_zek_init_step = ZEK_INIT_STEP_ALL;
-    keycode_set_cons_mode(CONS_MODE_PGMPF);
+    // The PF-key editor takes the key into the step under its cursor.
+    ZEK_PFK_BUF pf1{};
+    zek_init_get_pfk_data(zek_init_get_cur_init_data(), 0, &pf1);
+    keycode_pgmpf_init();
     feed(0x2001, {0x10, 0x44, 0, 0, 0});
-    EXPECT_TRUE(traced("keycode_pgmpf_mod"));
+    EXPECT_EQ(zek_init_get_cur_init_data()->PFK_Data.pfk[0].key[0], 0x1044);
+    zek_init_set_pfk_data(zek_init_get_cur_init_data(), 0, &pf1);
+    keycode_init_dlg();
+    // The key-assignment console takes the key as its target.
     keycode_set_cons_mode(CONS_MODE_ASSIGNKEY);
-    feed(0x2001, {0x10, 0x44, 0, 0, 0});
-    EXPECT_TRUE(traced("keycode_asnkey_main"));
+    asn_key_dtb = ASN_KEY_DTB{};
+    feed(0x2001, {0x10, 0x44, 0, 0, 5});
+    EXPECT_EQ(asn_key_dtb.target.keynum, 5);
+    asn_key_dtb = ASN_KEY_DTB{};
     keycode_set_cons_mode(CONS_MODE_DM);
     // A key the PF gate consumes (a pause during playback) goes no further.
     keycode_dmmod_reset();

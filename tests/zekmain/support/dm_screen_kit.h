@@ -33,7 +33,8 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/netif/pip_recv.h"
 #include "tests/zekmain/support/egl_kit.h"
-#include "zekmain/stand_ins/dm_screen_needs.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
