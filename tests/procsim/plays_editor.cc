@@ -241,10 +241,15 @@ bool editor_answer_panel(Sim &sim, const Bytes &frame)
             }
         if (hit == nullptr) {
             bool answered = false;
-            if (!vproc_play(state(sim), m, &aid, &reply, &answered))
+            if (m.aid == 0x200A && editor_ccr_reply(sim, m.data, &reply)) {
+                if (reply.empty())
+                    return true;
+                aid = 0x200A;
+            } else if (!vproc_play(state(sim), m, &aid, &reply, &answered)) {
                 return false;
-            if (!answered)
+            } else if (!answered) {
                 return true;
+            }
         } else {
             aid = hit->answer_aid;
             reply = hit->answer;

@@ -54,6 +54,16 @@ Bytes device_video_process(Sim &sim, uint8_t id);
 // per requested id (state 255 for ids never set).
 void set_switcher_video_process(Sim &sim, uint8_t id, uint8_t state, const std::vector<uint16_t> &values);
 
+// The switcher's colour corrector `ch` (0 or 1): its 288 settings bytes
+// (shorter is padded with zeros). The panel answers the editors' learn
+// requests (AID 0x200A, 0x0001) with 0x8001, the channel and these bytes,
+// and keeps the bytes of their recalls (0x8001).
+void set_switcher_colour_corrector(Sim &sim, uint8_t ch, const Bytes &settings);
+Bytes switcher_colour_corrector(Sim &sim, uint8_t ch);
+// A learn request or recall of the colour correctors: true with the answer
+// in reply (empty: none sent) when it is one.
+bool editor_ccr_reply(Sim &sim, const Bytes &request, Bytes *reply);
+
 // The panel's report (0x8003, AID 0x200B) of the name loaded in the slot an
 // editor asks about at start-up (0x0003): none. False for other messages.
 bool editor_loaded_name_reply(const Bytes &request, Bytes *reply);

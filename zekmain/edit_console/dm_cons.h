@@ -463,6 +463,19 @@ void dm_recall_set_last_rec_edtnum(uint16_t num);
 uint16_t dm_recall_get_last_rec_edtnum();
 RCL_DATA *dm_recall_get_rcl_data();
 void dm_recall_set_rcl_tc_lgid(LOGID id);
+// The RECALL dialog's entries that the scroll search shares: timecode, reel
+// and note entry opened, the search source chosen, the half- and
+// full-screen scroll searches opened (argFlag: switch to the full screen),
+// and the typed time or text taken (false: nothing to search for).
+void dm_recall_timecode_init();
+void dm_recall_timecode_src_sel(int32_t id);
+void dm_recall_reel_init();
+void dm_recall_note_init();
+void dm_recall_half_scr_init();
+void dm_recall_full_scr_init(int argFlag);
+bool dm_make_rcl_tc();
+bool dm_make_rcl_reel();
+bool dm_make_rcl_note();
 int edl_get_edit_num_scr(uint16_t *num);
 void edl_edit_num_data_init(EDIT_NUM_DATA *p);
 void edl_init_edit_num_old_reel();

@@ -26,6 +26,7 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/stand_ins/later_consoles.h"
 #include "zekmain/sys_data/sys_data.h"
@@ -1071,4 +1072,5 @@ void keycode_event_reel_reset()
     mx_evt_reset();
     sw_evt_reset();
     keycode_reel_reset_state();
+    keycode_reel_ccr_reset();
 }

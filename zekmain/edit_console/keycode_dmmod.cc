@@ -11,6 +11,7 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/disp/disp_scrl.h"
+#include "zekmain/fullscrl_console/fullscrl_console.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dm_data/dm_lib.h"
@@ -639,6 +640,7 @@ void dm_cons_reset()
     keycode_timing_reset();
     edl_store_reset();
     keycode_event_reel_reset();
+    fullscrl_reset();
 }
 
 // ---- the handler ------------------------------------------------------------------
@@ -711,9 +713,9 @@ void keycode_dmmod_ret(_SCRPAD_DATA *pad)
     case DLG_MODE_KEYEVT:
         break; // their step machines handle RET
     case DLG_MODE_SCRL_SRCH: {
-        const unsigned saved = keycode_scrlsrch_get_saved_scrl_type();
-        if (saved != disp_get_scrl_type())
-            disp_scroll_area(static_cast<INT>(saved));
+        const SCROLL_TYPE saved = scrl_srch_get_bkup_scrl_type();
+        if (saved != get_scroll_type())
+            disp_scroll_area(saved);
         keycode_init_dlg();
         break;
     }

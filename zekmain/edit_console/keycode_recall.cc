@@ -18,7 +18,9 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/edit_console/keycode_store_int.h"
+#include "zekmain/fullscrl_console/fullscrl_console.h"
 #include "zekmain/key_common/keycode.h"
+#include "zekmain/netif/pip_send.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
@@ -37,7 +39,6 @@ namespace {
 uint16_t Last_Rec_Edt_Num = 0xFFFF;
 RCL_DATA Rcl_Data;
 DM_DATA Rcl_Dm;             // the copy a recall fills
-uint32_t Rcl_Scrl_Type = 0; // the scroll type before a scroll search
 
 _ZEK_INIT_DATA *init() { return zek_init_get_cur_init_data(); }
 bool is_recall_page(const DM_DATA *dm) { return dm != nullptr && (dm_get_edittag(dm) & DM_EDITTAG_RECALL) != 0; }
@@ -90,11 +91,13 @@ bool scroll_start()
     if (keycode_get_cons_mode() == CONS_MODE_BKGDREC)
         return false;
     if (keycode_get_dlg_mode() != DLG_MODE_SCRL_SRCH)
-        Rcl_Scrl_Type = disp_get_scrl_type();
+        scrl_srch_bkup_scrl_type();
     return true;
 }
 
-void half_scroll()
+} // namespace
+
+void dm_recall_half_scr_init()
 {
     if (!scroll_start())
         return;
@@ -110,16 +113,55 @@ void half_scroll()
     }
 }
 
-void full_scroll()
+void dm_recall_full_scr_init(int argFlag)
 {
     if (!scroll_start())
         return;
+    scrl_srch_set_dial_mode(FULLSCRL_DIAL_NONE);
     keycode_set_cons_mode(CONS_MODE_FULLSCRL);
     keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
     keycode_set_dlg_step(DLG_STEP_RCL_EDIT_NO);
-    disp_full_scrl(1);
+    pclPipSendDialMode(FULLSCRL_DIAL_NONE);
+    if (argFlag)
+        disp_full_scrl(1);
     disp_set_scrl_type(3);
 }
+
+void dm_recall_timecode_init()
+{
+    Rcl_Data.tc.tcfield = -1;
+    keycode_set_dlg_step(DLG_STEP_RCL_TC);
+}
+
+void dm_recall_timecode_src_sel(int32_t id)
+{
+    if (id < 0 || id >= static_cast<int32_t>(LOGID_PGM_MAX))
+        return;
+    Rcl_Data.lgid = static_cast<LOGID>(id);
+    keycode_set_dlg_step(DLG_STEP_RCL_TC);
+}
+
+void dm_recall_reel_init() { open_text_pad(6, recall_reel_prohibit_char, DLG_STEP_RCL_REEL); }
+void dm_recall_note_init() { open_text_pad(8, recall_note_prohibit_char, DLG_STEP_RCL_NOTE); }
+
+bool dm_make_rcl_tc() { return dm_recall_timecode_entry() == 0; }
+
+bool dm_make_rcl_reel()
+{
+    take_text();
+    data_only_number(Rcl_Data.Rcl_Text_Data);
+    txtpad_end();
+    return Rcl_Data.Rcl_Text_Data[0] != 0;
+}
+
+bool dm_make_rcl_note()
+{
+    take_text();
+    txtpad_end();
+    return Rcl_Data.Rcl_Text_Data[0] != 0;
+}
+
+namespace {
 
 // ENTER of the RECALL dialog by step.
 void recall_enter(int step)
@@ -186,7 +228,6 @@ void edl_recall_reset()
     std::memset(&Rcl_Data, 0, sizeof Rcl_Data);
     Rcl_Data.lgid = LOGID_R;
     Rcl_Data.tc.tcfield = -1;
-    Rcl_Scrl_Type = 0;
 }
 
 void edl_edit_num_data_init(EDIT_NUM_DATA *p)
@@ -474,8 +515,7 @@ void keycode_dlgmod_recall(uint16_t key)
         return;
     case DMK_F2:
         Rcl_Data.lgid = static_cast<LOGID>(mon_sel_get_mondata());
-        Rcl_Data.tc.tcfield = -1;
-        keycode_set_dlg_step(DLG_STEP_RCL_TC);
+        dm_recall_timecode_init();
         return;
     case DMK_F3:
         dm_recall_editnum(lo_GetEditNumberMin(), 1);
@@ -484,10 +524,10 @@ void keycode_dlgmod_recall(uint16_t key)
         dm_recall_editnum(lo_GetEditNumberMax(), 1);
         return;
     case DMK_F6:
-        open_text_pad(6, recall_reel_prohibit_char, DLG_STEP_RCL_REEL);
+        dm_recall_reel_init();
         return;
     case DMK_F7:
-        open_text_pad(8, recall_note_prohibit_char, DLG_STEP_RCL_NOTE);
+        dm_recall_note_init();
         return;
     case DMK_F8: {
         const uint16_t n = get_scroll_edt_num();
@@ -496,20 +536,18 @@ void keycode_dlgmod_recall(uint16_t key)
         return;
     }
     case DMK_F9:
-        half_scroll();
+        dm_recall_half_scr_init();
         return;
     case DMK_F10:
-        full_scroll();
+        dm_recall_full_scr_init(keycode_get_cons_mode() != CONS_MODE_FULLSCRL);
         return;
     default:
         break;
     }
     if (step == DLG_STEP_RCL_TC || step == DLG_STEP_RCL_TC_REP) {
         const int32_t id = keycode_convert_lgid(key);
-        if (id >= 0 && id < static_cast<int32_t>(LOGID_PGM_MAX)) {
-            Rcl_Data.lgid = static_cast<LOGID>(id);
-            keycode_set_dlg_step(DLG_STEP_RCL_TC);
-        }
+        if (id >= 0 && id < static_cast<int32_t>(LOGID_PGM_MAX))
+            dm_recall_timecode_src_sel(id);
     }
 }
 

@@ -35,6 +35,5 @@ void least_dlg_reset()
     init_tcbase(&s.track.set_pos);
 }
 
-PANEL_STAND_IN uint8_t keycode_dmmod_reel_get_ccr_ch() { return g_least_dlg.reel_ccr_ch; }
 PANEL_STAND_IN TIME_TRACK_MNG *track_menu_get_mng_data() { return &g_least_dlg.track; }
 

@@ -1,7 +1,7 @@
 // Stand-ins for the console services that the dialog area reads while those
 // consoles are not built yet (dialog_area_needs.cc): the time-track and
 // file-list records, and the
-// multi-audio, reel colour-correction, clean-up and crosspoint choices of the
+// multi-audio, clean-up and crosspoint choices of the
 // DM console's and the list-management dialogs. Their state lives in
 // g_least_dlg, which tests fill in. The time-track, file-list and
 // list-management consoles replace them, each
@@ -41,7 +41,6 @@ typedef struct _TIME_TRACK_MNG {
 
 // State the stand-ins answer with.
 struct LeastDlgState {
-    uint8_t reel_ccr_ch;
     TIME_TRACK_MNG track;
 };
 extern LeastDlgState g_least_dlg;
@@ -50,7 +49,7 @@ void least_dlg_reset();
 
 // Key consoles.
 #include "zekmain/edit_console/keycode_split.h" // keycode_get_sel_mlt_audio_ch
-uint8_t keycode_dmmod_reel_get_ccr_ch();
+#include "zekmain/edit_console/keycode_reel_ccr.h" // keycode_dmmod_reel_get_ccr_ch
 TIME_TRACK_MNG *track_menu_get_mng_data();
 // lm_get_frm_mode, lm_get_tmp_xpt_dev: zekmain/edit_console/keycode_lm.h;
 // lm_advclnup_selectfunc_get, lm_advclnup_autoclnup_get and

@@ -28,22 +28,6 @@
 #include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
 
-namespace {
-void handler_got(const char *name, uint16_t k, int m, int c)
-{
-    stand_in_note("%s 0x%04x %d %d", name, k, m, c);
-    fprintf(stderr, "%s: key 0x%04x, dialog %d, cont %d\n", name, k, m, c);
-    for (int i = 0; i < g_stand_in.handler_sets_beep; ++i)
-        keycode_edl_op_set_beep();
-}
-} // namespace
-
-PANEL_STAND_IN void keycode_fullscrl_mod(uint16_t k, int m, int c) { handler_got("keycode_fullscrl_mod", k, m, c); }
-PANEL_STAND_IN void keycode_scroll(uint16_t k) { stand_in_note("keycode_scroll 0x%04x", k); }
-PANEL_STAND_IN void fullscrl_rcv_shtl(int v) { stand_in_note("fullscrl_rcv_shtl %d", v); }
-PANEL_STAND_IN void fullscrl_rcv_init_shtl() { stand_in_note("fullscrl_rcv_init_shtl"); }
-PANEL_STAND_IN void rcv_swccr_data(int len, const uint8_t *) { stand_in_note("rcv_swccr_data %d", len); }
-PANEL_STAND_IN void fullscrl_ret() {}
 PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
 {
     stand_in_note("keycode_auxsetup_cnv_sync_time %d %d", id, type);

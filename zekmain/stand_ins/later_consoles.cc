@@ -1,6 +1,6 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): switcher events, sync time, time track, reel colour correction, video process,
+// already reach (later_consoles.h): switcher events, sync time, time track, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
 // built yet; each service answers its neutral value. The consoles bring the
@@ -30,17 +30,12 @@ PANEL_STAND_IN void keycode_dlgstep_AuxSetup_SyncTime(uint16_t k)
 {
     keycode_dmmod_not_built("keycode_dlgstep_AuxSetup_SyncTime", k);
 }
-PANEL_STAND_IN void keycode_dlgmod_reel_ccr(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_reel_ccr", k); }
 PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
-PANEL_STAND_IN void keycode_dlgmod_scrlsrch(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_scrlsrch", k); }
 PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_track_menu", k); }
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
 
-PANEL_STAND_IN void keycode_dmmod_reel_ccr(int) { later("keycode_dmmod_reel_ccr"); }
-
-PANEL_STAND_IN void dm_recall_timecode_src_sel(int32_t id) { stand_in_note("dm_recall_timecode_src_sel %d", id); }
 PANEL_STAND_IN void make_sync_time_mon_sel_store_src() { stand_in_note("make_sync_time_mon_sel_store_src"); }
 PANEL_STAND_IN void make_sync_time_recover_src() { stand_in_note("make_sync_time_recover_src"); }
 PANEL_STAND_IN void make_sync_time_src_sel_store_src() { stand_in_note("make_sync_time_src_sel_store_src"); }
@@ -48,4 +43,3 @@ PANEL_STAND_IN void keycode_sync_time_store_exe(const uint32_t *) { stand_in_not
 PANEL_STAND_IN void auto_track_step_set_reel(int32_t id) { stand_in_note("auto_track_step_set_reel %d", id); }
 PANEL_STAND_IN void rec_track_step_set_reel(int32_t id) { stand_in_note("rec_track_step_set_reel %d", id); }
 PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_track_step_set_reel %d", id); }
-PANEL_STAND_IN unsigned keycode_scrlsrch_get_saved_scrl_type() { return disp_get_scrl_type(); }

@@ -41,11 +41,11 @@ void keycode_dlgmod_mixer_event(uint16_t key);
 #include "zekmain/edit_console/keycode_split.h" // the split dialog
 // The SYNC TIME step of the AUX SETUP dialog.
 void keycode_dlgstep_AuxSetup_SyncTime(uint16_t key);
-void keycode_dlgmod_reel_ccr(uint16_t key);
+#include "zekmain/edit_console/keycode_reel_ccr.h" // the REEL > CCR sub-dialog
 void keycode_dlgmod_gpi(uint16_t key);
 void keycode_dlgmod_sync_time(uint16_t key);
 #include "zekmain/edit_console/keycode_note.h" // the note dialog
-void keycode_dlgmod_scrlsrch(uint16_t key);
+#include "zekmain/fullscrl_console/fullscrl_console.h" // the scroll search dialog
 void keycode_dlgmod_track_menu(uint16_t key);
 void keycode_dlgmod_auto_track(uint16_t key);
 void keycode_dlgmod_rec_track(uint16_t key);
@@ -54,7 +54,6 @@ void keycode_dlgmod_play_track(uint16_t key);
 void keycode_dlgmod_keyevt(uint16_t key);
 
 // ---- reached from the reel and DMC event dialogs ---------------------------
-void keycode_dmmod_reel_ccr(int ch);
 #include "zekmain/edit_console/keycode_vproc.h" // video-process steps
 
 // ---- services --------------------------------------------------------------
@@ -62,7 +61,6 @@ void keycode_dmmod_reel_ccr(int ch);
 #include "zekmain/fly_edit_console/fly_edit.h" // fly_edit_exec_end, fly_edit_exec_rec_off, the fly-edit backup
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
-void dm_recall_timecode_src_sel(int32_t id);
 #include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
 void make_sync_time_mon_sel_store_src();
 void make_sync_time_recover_src();
@@ -73,6 +71,3 @@ void rec_track_step_set_reel(int32_t id);
 void ply_track_step_set_reel(int32_t id);
 void sw_evt_set_dlg(int ctrl);
 void mx_evt_set_dlg(int ctrl);
-// The scroll area type saved when a scroll search began (stand-in: the
-// type shown now, so that RET restores nothing).
-unsigned keycode_scrlsrch_get_saved_scrl_type();

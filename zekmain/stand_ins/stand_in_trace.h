@@ -21,6 +21,5 @@ struct StandInState {
     int set_dm_tc_changed = 1;
     int keydly_result = 0;
     int keydly_changed = 1;
-    int handler_sets_beep = 0; // console handlers call keycode_edl_op_set_beep this often
 };
 extern StandInState g_stand_in;

@@ -12,6 +12,7 @@
 #include "zekmain/flist_console/flist_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
@@ -458,18 +459,22 @@ TEST_F(Reel, OtherStepIgnoresKeys)
     EXPECT_EQ(keycode_dmmod_reel_get_position(), 1);
 }
 
-// FILE LIST opens the file-list console of the chosen device; CCR goes to
-// its console (not built yet: the key is noted).
+// FILE LIST opens the file-list console of the chosen device; CCR1 and
+// CCR2 open the colour-correction sub-dialog of the source's reel.
 TEST_F(Reel, FileListAndColourCorrection)
 {
     monitor(LOGID_P1);
+    zek_auxsetup_set_reel_name(aux(), "0001", LOGID_P1);
     keycode_dmmod_Reel();
-    const int n = keycode_dmmod_not_built_count();
-    keycode_dlgmod_Reel(0x00B7);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n + 1);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_reel_ccr");
     keycode_dlgmod_Reel(0x00B8);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n + 2);
+    EXPECT_EQ(mode(), DLG_MODE_REEL_CCR);
+    EXPECT_EQ(keycode_dmmod_reel_get_ccr_ch(), 1);
+    keycode_dlgmod_reel_ccr(0x100F);
+    keycode_dlgmod_Reel(0x00B7);
+    EXPECT_EQ(mode(), DLG_MODE_REEL_CCR);
+    EXPECT_EQ(keycode_dmmod_reel_get_ccr_ch(), 0);
+    keycode_dlgmod_reel_ccr(0x100F);
+    ASSERT_EQ(mode(), DLG_MODE_REEL);
     device(key_console_kit::kP2, 2, SERIAL_PORT_VDCP);
     std::memcpy(dm_get_reel(dm(), key_console_kit::kP2), "TAPE2", 5);
     keycode_dlgmod_Reel(0x00AB);

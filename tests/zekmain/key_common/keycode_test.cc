@@ -335,7 +335,6 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     EXPECT_EQ(scrpad_get_num(scrpad_get_sel_scrdata(0)), 1);
     EXPECT_TRUE(dm_console_got(0x1044));
     EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
-    EXPECT_TRUE(traced("keycode_scroll 0x1044"));
     // With the pop-up closed STORE CNST keeps the pad for the monitored device.
     keycode_const_reg_set_index(0);
     stand_in_trace_clear();
@@ -405,7 +404,7 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
         {CONS_MODE_FLYEDT, nullptr, nullptr, true, false},
         {CONS_MODE_LM, nullptr, nullptr, false, false},
         {CONS_MODE_FILE, nullptr, nullptr, false, false},
-        {CONS_MODE_FULLSCRL, "keycode_fullscrl_mod", nullptr, false, false},
+        {CONS_MODE_FULLSCRL, nullptr, nullptr, false, false},
         {CONS_MODE_FLIST, nullptr, nullptr, false, false},
         {CONS_MODE_FREC, nullptr, nullptr, false, false},
         {CONS_MODE_STUP, nullptr, keycode_stupmod_get_setup_position, false, false},
@@ -475,23 +474,24 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
 
 TEST_F(KeyEndToEnd, CompletionBeepOncePerKey)
 {
-    // A console whose handler asks for the store beep twice during one key.
+    // The store beep asked for twice before one key of a console that
+    // sends nothing of its own sounds once after it, and not again.
     keycode_set_cons_mode(CONS_MODE_FULLSCRL);
     link.sent();
-    g_stand_in.handler_sets_beep = 2;
+    keycode_edl_op_set_beep();
+    keycode_edl_op_set_beep();
     keycode_proc(0x102A, 0);
     auto pips = link.sent_pips();
     ASSERT_EQ(pips.size(), 1u);
     EXPECT_EQ(pips[0].aid, 0x2003);
     EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x03, 10}));
     keycode_proc(0x102A, 0);
-    EXPECT_EQ(link.sent_pips().size(), 1u);
+    EXPECT_TRUE(link.sent_pips().empty());
     zek_setup_set_comp_beep(zek_setup_get_cur_setup_data(), 0);
+    keycode_edl_op_set_beep();
     keycode_proc(0x102A, 0);
     EXPECT_TRUE(link.sent_pips().empty());
-    g_stand_in.handler_sets_beep = 0;
-    keycode_proc(0x102A, 0);
-    EXPECT_TRUE(link.sent_pips().empty());
+    keycode_set_cons_mode(CONS_MODE_DM);
 }
 
 TEST_F(KeyEndToEnd, KeyboardBeeps)

@@ -479,8 +479,7 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {33, "keycode_dlgmod_reel_ccr"},
-        {37, "keycode_dlgmod_sync_time"},  {42, "keycode_dlgmod_scrlsrch"},
+        {37, "keycode_dlgmod_sync_time"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"},
     };
@@ -508,10 +507,12 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
     EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RET);
 
-    open(DLG_MODE_REEL_CCR, 1);
+    // REEL > CCR stays open for its machine, whose RET goes back to REEL.
+    open(DLG_MODE_REEL_CCR, DLG_STEP_REEL_CCR_SEL);
     key(DMK_RET);
-    EXPECT_EQ(mode(), DLG_MODE_REEL_CCR); // left open: its machine handles RET
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_reel_ccr");
+    EXPECT_EQ(mode(), DLG_MODE_REEL);
+    EXPECT_EQ(step(), DLG_STEP_REEL_NAME);
+    keycode_dmmod_reel_CR(); // REEL's pad off again
 
     // MAN-R goes on after the manual record was started or refused, and also
     // while it is guarded.

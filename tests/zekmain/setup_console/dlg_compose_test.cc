@@ -6,7 +6,9 @@
 
 #include "tests/zekmain/support/dlg_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
+#include "zekmain/edit_console/keycode_event_int.h"
 #include "zekmain/edit_console/keycode_lm.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/setup_console/setup_console_int.h"
@@ -88,10 +90,14 @@ TEST_F(DialogCompose, NoTitleMarkerIsNeverDrawn)
 
 TEST_F(DialogCompose, ColourCorrectorTitleCountsFromOne)
 {
-    g_least_dlg.reel_ccr_ch = 0;
+    // The sub-dialog opens on a source with a reel name.
+    zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), "0001", LOGID_P1);
+    reel_dlg_init(LOGID_P1);
+    keycode_dmmod_reel_ccr(0);
     EXPECT_EQ(title(50), "REEL > CCR1:");
-    g_least_dlg.reel_ccr_ch = 2;
-    EXPECT_EQ(title(50), "REEL > CCR3:");
+    keycode_dmmod_reel_ccr(1);
+    EXPECT_EQ(title(50), "REEL > CCR2:");
+    keycode_init_dlg();
 }
 
 TEST_F(DialogCompose, InitialConditionTitleByFunctionMode)

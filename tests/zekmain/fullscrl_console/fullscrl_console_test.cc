@@ -1,0 +1,251 @@
+// The scroll keys of every console, the scroll search (edit number, last
+// recorded, lowest and highest, reel with repeat), the shuttle of the full
+// screen and RET back to the DM console with the scroll area restored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/zekmain/support/key_console_kit.h"
+#include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_scrl.h"
+#include "zekmain/fullscrl_console/fullscrl_console.h"
+#include "zekmain/list_operation/lo.h"
+
+namespace {
+
+constexpr uint16_t kEnter = 0x102A;
+constexpr uint16_t kRet = 0x100F;
+constexpr uint16_t kF1 = 0x1053;
+constexpr uint16_t kF3 = 0x1055;
+constexpr uint16_t kF4 = 0x1056;
+constexpr uint16_t kF6 = 0x1058;
+constexpr uint16_t kEnterTxt = 0x000A;
+
+class ScrollSearch : public key_console_kit::Console {
+protected:
+    void SetUp() override
+    {
+        Console::SetUp();
+        fullscrl_reset();
+        dm_recall_set_last_rec_edtnum(0xFFFF);
+        // The DM screen with its scroll area, so that the view takes keys.
+        disp_dm_main(dm());
+        disp_set_scrl_type(DISP_SCRL_TYP_SCRL);
+    }
+    // The scroll type in force, set as it stands (disp_scroll_area moves
+    // between types by its own table).
+    static void in_force(SCROLL_TYPE t) { disp_dm_get_scrl_data()->type = t; }
+    void TearDown() override
+    {
+        txtpad_end();
+        if (keycode_get_cons_mode() == CONS_MODE_FULLSCRL)
+            fullscrl_ret();
+        keycode_init_dlg();
+        fullscrl_reset();
+        Console::TearDown();
+    }
+    // The scroll search of the DM console opened from RECALL (HALF SCRL).
+    void half_search()
+    {
+        in_force(SCROLL_TYPE_ON);
+        keycode_dmmod_recall();
+        keycode_dlgmod_recall(0x105B);
+        ASSERT_EQ(mode(), DLG_MODE_SCRL_SRCH);
+        ASSERT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
+    }
+    // The edit the scroll view was last built around.
+    static uint16_t view_edit() { return lo_CvtPosNum(disp_dm_get_scrl_data()->edtpos); }
+    static void text_typed(const char *t)
+    {
+        txtpad_data_init(0);
+        txtpad_set_data(0, t);
+    }
+};
+
+struct ScrollKeyRow {
+    uint16_t key;
+    int blk; // cursor column after the key, from column 1
+};
+
+TEST_F(ScrollSearch, CursorKeysMoveTheScrollCursorInAnyDialog)
+{
+    edits({1, 2, 3, 4, 5, 6, 7, 8});
+    in_force(SCROLL_TYPE_ON);
+    disp_dm_scroll_edtno(4);
+    const ScrollKeyRow rows[] = {
+        {0x103C, 0}, {0x1040, 2}, {0x10BC, 0}, {0x113C, 0}, {0x10C0, 3}, {0x1140, 3},
+    };
+    for (const ScrollKeyRow &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.key);
+        disp_dm_get_scrl_data()->cur.blk = 1;
+        keycode_scroll(r.key);
+        EXPECT_EQ(disp_dm_get_scrl_data()->cur.blk, r.blk);
+    }
+    // Up and down move the cursor line; TOP and END reach the list's ends.
+    const INT at = disp_dm_get_scrl_data()->cur.pos;
+    keycode_scroll(0x103E);
+    EXPECT_NE(disp_dm_get_scrl_data()->cur.pos, at);
+    keycode_scroll(0x103D);
+    EXPECT_EQ(disp_dm_get_scrl_data()->cur.pos, at);
+    keycode_scroll(0x10C2);
+    EXPECT_EQ(get_scroll_edt_num(), 1);
+    keycode_scroll(0x10C4);
+    EXPECT_EQ(get_scroll_edt_num(), 8);
+}
+
+TEST_F(ScrollSearch, PageDownInSetInPagesAndKeepsTheDialog)
+{
+    edits({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    in_force(SCROLL_TYPE_ON);
+    disp_dm_scroll_edtno(1);
+    keycode_set_dlg_mode(DLG_MODE_SETIN);
+    const DSP_SCRL_BUF before = *disp_dm_get_scrl_data();
+    key(0x10BE);
+    const DSP_SCRL_BUF &after = *disp_dm_get_scrl_data();
+    EXPECT_TRUE(after.top != before.top || after.cur.pos != before.cur.pos);
+    EXPECT_EQ(mode(), DLG_MODE_SETIN);
+}
+
+TEST_F(ScrollSearch, ScrolAndAutoScrollByDialogAndConsole)
+{
+    edits({1, 2});
+    in_force(SCROLL_TYPE_OFF);
+    // SCROL in the GPI dialog closes it and shows the scroll area.
+    keycode_set_dlg_mode(DLG_MODE_GPI);
+    keycode_scroll(0x1009);
+    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_ON);
+    // During a scroll search SCROL does nothing.
+    in_force(SCROLL_TYPE_AUTO);
+    keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
+    keycode_scroll(0x1009);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_AUTO);
+    EXPECT_EQ(mode(), DLG_MODE_SCRL_SRCH);
+    keycode_init_dlg();
+    // AUT SCR: AUTO, except in the full-scroll console.
+    in_force(SCROLL_TYPE_ON);
+    keycode_set_cons_mode(CONS_MODE_FULLSCRL);
+    keycode_scroll(0x1109);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_ON);
+    keycode_set_cons_mode(CONS_MODE_DM);
+    keycode_scroll(0x1109);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_AUTO);
+}
+
+TEST_F(ScrollSearch, EditNumberLowestHighestAndLastRecorded)
+{
+    edits({10, 20, 30, 40});
+    half_search();
+    // ENTER with an empty pad.
+    keycode_dlgmod_scrlsrch(kEnter);
+    EXPECT_EQ(err_line(), "EDIT NOT FOUND");
+    // A typed number moves the view, clears the pad, keeps the DM.
+    const auto before = dm_copy();
+    type("30");
+    keycode_dlgmod_scrlsrch(kEnter);
+    EXPECT_EQ(view_edit(), 30);
+    EXPECT_EQ(scrpad_get_cnt(pad()), 0);
+    EXPECT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
+    EXPECT_TRUE(same_dm(before.get()));
+    keycode_dlgmod_scrlsrch(kF3);
+    EXPECT_EQ(view_edit(), 10);
+    keycode_dlgmod_scrlsrch(kF4);
+    EXPECT_EQ(view_edit(), 40);
+    // Nothing recorded yet: step 69 with the error.
+    keycode_dlgmod_scrlsrch(kF1);
+    EXPECT_EQ(step(), DLG_STEP_RCL_LAST_REC_ERR);
+    EXPECT_EQ(err_line(), "EDIT NOT FOUND");
+    dm_recall_set_last_rec_edtnum(20);
+    keycode_dlgmod_scrlsrch(kF1);
+    EXPECT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
+    EXPECT_EQ(view_edit(), 20);
+    EXPECT_TRUE(same_dm(before.get()));
+}
+
+TEST_F(ScrollSearch, ReelSearchRepeatsFromTheEditFoundLast)
+{
+    edits({1, 2, 3, 4});
+    half_search();
+    keycode_dlgmod_scrlsrch(kF6);
+    ASSERT_EQ(step(), DLG_STEP_RCL_REEL);
+    // A reel nobody uses: the step stays.
+    text_typed("NONE");
+    keycode_dlgmod_scrlsrch(kEnterTxt);
+    EXPECT_EQ(step(), DLG_STEP_RCL_REEL);
+    EXPECT_EQ(err_line(), "EDIT NOT FOUND");
+    keycode_dlgmod_scrlsrch(kF6);
+    text_typed("RL01");
+    keycode_dlgmod_scrlsrch(kEnterTxt);
+    ASSERT_EQ(step(), DLG_STEP_RCL_REEL_REP);
+    const uint16_t first = dm_get_editnum(scrl_srch_get_dm());
+    EXPECT_EQ(view_edit(), first);
+    keycode_dlgmod_scrlsrch(kEnter);
+    EXPECT_EQ(step(), DLG_STEP_RCL_REEL_REP);
+    const uint16_t second = dm_get_editnum(scrl_srch_get_dm());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(view_edit(), second);
+}
+
+TEST_F(ScrollSearch, ShuttleScrollsOnlyFromThreeAndRepostsItself)
+{
+    edits({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    half_search();
+    keycode_dlgmod_scrlsrch(0x105C); // FULL SCRL
+    ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_FULLSCRL);
+    disp_dm_scroll_edtno(10);
+    const uint8_t init[3] = {0x80, 0x00, 18};
+    recieve_pip_zek2003(5, init);
+    EXPECT_EQ(fullscrl_get_dial_mode(), FULLSCRL_DIAL_SHTL);
+    for (int pos : {2, -2}) {
+        SCOPED_TRACE(pos);
+        const INT top = disp_dm_get_scrl_data()->top;
+        fullscrl_rcv_shtl(pos);
+        EXPECT_EQ(fullscrl_get_snd_int_key(), 1);
+        keycode_fullscrl_mod(FULLSCRL_KEY_SHTL, 0, 0);
+        EXPECT_EQ(fullscrl_get_snd_int_key(), 0); // not posted again
+        EXPECT_EQ(disp_dm_get_scrl_data()->top, top);
+        pump();
+    }
+    fullscrl_rcv_shtl(5);
+    EXPECT_EQ(fullscrl_get_dial_pos(), 5);
+    for (int i = 0; i < 3; ++i) {
+        keycode_fullscrl_mod(FULLSCRL_KEY_SHTL, 0, 0);
+        EXPECT_EQ(fullscrl_get_snd_int_key(), 1); // posted itself again
+    }
+    // A found edit puts the dial back into jog.
+    keycode_dlgmod_scrlsrch(kF3);
+    EXPECT_EQ(fullscrl_get_dial_mode(), FULLSCRL_DIAL_JOG);
+    keycode_fullscrl_mod(FULLSCRL_KEY_SHTL, 0, 0);
+    EXPECT_EQ(fullscrl_get_snd_int_key(), 0);
+}
+
+TEST_F(ScrollSearch, RetFromTheFullScreenRestoresTheScrollArea)
+{
+    struct Row {
+        SCROLL_TYPE remembered;
+        SCROLL_TYPE in_force;
+        SCROLL_TYPE shown;
+    } rows[] = {
+        {SCROLL_TYPE_ON, SCROLL_TYPE_FULL, SCROLL_TYPE_ON},
+        {SCROLL_TYPE_AUTO, SCROLL_TYPE_FULL, SCROLL_TYPE_AUTO},
+        {SCROLL_TYPE_OFF, SCROLL_TYPE_FULL, SCROLL_TYPE_OFF},
+        {SCROLL_TYPE_OFF, SCROLL_TYPE_ON, SCROLL_TYPE_OFF},
+    };
+    edits({1, 2});
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.remembered << " " << r.in_force);
+        in_force(r.remembered);
+        scrl_srch_bkup_scrl_type();
+        keycode_set_cons_mode(CONS_MODE_FULLSCRL);
+        keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
+        in_force(r.in_force);
+        keycode_fullscrl_mod(kRet, 0, 0);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        EXPECT_EQ(mode(), 0);
+        EXPECT_EQ(fullscrl_get_dial_mode(), FULLSCRL_DIAL_NONE);
+        EXPECT_EQ(get_scroll_type(), r.shown);
+    }
+}
+
+} // namespace
