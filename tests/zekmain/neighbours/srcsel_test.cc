@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/zekmain/support/effect_kit.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/flist_console/flist_data.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
@@ -351,6 +352,7 @@ struct RouteRow {
     const char *trace; // the later console's entry reached, "" none
     bool group_open_after;
     int want_err;
+    int recall_id = -1; // the recall's timecode source afterwards, -1 not looked at
 };
 
 class SrcSelRoute : public Eff {};
@@ -358,10 +360,8 @@ class SrcSelRoute : public Eff {};
 TEST_F(SrcSelRoute, GroupSourcesReachTheDialogsOfOtherConsoles)
 {
     const RouteRow rows[] = {
-        {"timecode recall step", DLG_MODE_DM_RECALL, DLG_STEP_RCL_TC, kGrpVqe, DMK_F1, "dm_recall_timecode_src_sel 54",
-         false, 0},
-        {"scroll search timecode step", DLG_MODE_SCRL_SRCH, DLG_STEP_RCL_TC_REP, kGrpAux, DMK_F2,
-         "dm_recall_timecode_src_sel 14", false, 0},
+        {"timecode recall step", DLG_MODE_DM_RECALL, DLG_STEP_RCL_TC, kGrpVqe, DMK_F1, "", false, 0, 54},
+        {"scroll search timecode step", DLG_MODE_SCRL_SRCH, DLG_STEP_RCL_TC_REP, kGrpAux, DMK_F2, "", false, 0, 14},
         {"recall, other step", DLG_MODE_DM_RECALL, 68, kGrpVqe, DMK_F1, "", false, 0},
         {"auto track, AUX", DLG_MODE_AUTO_TRACK, 345, kGrpAux, DMK_F1, "auto_track_step_set_reel 13", false, 0},
         {"record track, AUX", DLG_MODE_REC_TRACK, 341, kGrpAux, DMK_F3, "rec_track_step_set_reel 15", false, 0},
@@ -378,6 +378,7 @@ TEST_F(SrcSelRoute, GroupSourcesReachTheDialogsOfOtherConsoles)
         SCOPED_TRACE(r.name);
         keycode_init_dlg();
         stand_in_trace_clear();
+        dm_recall_set_rcl_tc_lgid(static_cast<LOGID>(0));
         keycode_set_dlg_mode(r.mode);
         keycode_set_dlg_step(r.step);
         keycode_set_dlg_src(r.group_key == kGrpVqe ? DLG_SRC_VQE
@@ -391,6 +392,10 @@ TEST_F(SrcSelRoute, GroupSourcesReachTheDialogsOfOtherConsoles)
         EXPECT_EQ(keycode_get_dlg_src() != DLG_SRC_INIT, r.group_open_after);
         if (r.want_err) {
             EXPECT_EQ(err(), r.want_err);
+        }
+        if (r.recall_id >= 0) {
+            EXPECT_EQ(static_cast<int>(dm_recall_get_rcl_data()->lgid), r.recall_id);
+            EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_RCL_TC);
         }
     }
     keycode_init_dlg();
