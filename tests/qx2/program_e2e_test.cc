@@ -54,8 +54,16 @@ TEST_F(MenuProgram, StartupTouchNotificationAndScreenShot)
     // The daemon's notification of the panel's Top key brings the Top Menu
     // List back on one of the next ticks, with its grid in its frame; F10
     // saves the screen.
+    // As the daemon does, the stand-in first answers the menu's reads of
+    // the top menu it wrote at each page change, in order, with the menu
+    // written; the menu takes those for answers, not for keys.
+    std::string answers;
+    for (size_t at = text.find("set TopMenu#"); at != std::string::npos; at = text.find("set TopMenu#", at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            answers += text.substr(at + 4, text.find('\n', at) - at - 4) + "\r\n";
+    ASSERT_FALSE(answers.empty());
     before = text.size();
-    send_all(t, "TopMenu#Top\r\n");
+    send_all(t, answers + "TopMenu#Top\r\n");
     ASSERT_TRUE(text_has("set TopMenu#Top\n", Long, before)) << text.substr(before);
     menu_kit::Shot s = shot_until([&](const menu_kit::Shot &shot) { return px(shot, 172, 300) == 0x3C5096u; }, "0011_00");
     ASSERT_NE(s, nullptr) << "the notification did not bring the Top Menu List back";
