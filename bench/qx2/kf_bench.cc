@@ -1,6 +1,7 @@
 // Key-frame status: decoding a full-status frame of 999 key frames (beside
 // a plain walk over the same entries, with the ratio as a counter), and a
 // whole redraw of the Time Line page with ten such regions on its rows.
+#include "bench/qx2/support/page_bench.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/kf.h"
 #include "qx2/runtime/dispatch.h"
@@ -8,6 +9,7 @@
 #include "tests/qx2/support/kf_frames.h"
 
 #include <SDL/SDL.h>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,21 +39,7 @@ struct Setup {
     kfframes::Bytes frame = frame999(1);
     Setup()
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Surface *s = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
-        // The generated fonts lie beside the binaries: bin/../share/qx2.
-        char exe[4096] = {};
-        ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        std::string data = std::string(exe, len > 0 ? static_cast<size_t>(len) : 0);
-        data = data.substr(0, data.rfind('/')) + "/../share/qx2";
-        char cwd[4096];
-        std::string old = getcwd(cwd, sizeof cwd) ? cwd : "/";
-        if (chdir(data.c_str()) == 0) {
-            TDL_Init(s);
-            if (chdir(old.c_str()) != 0)
-                std::abort();
-        }
+        page_bench::open_screen();
         KF_Init();
         for (int r = 0; r < 10; r++)
             KF_SetRegionAssigned(r, 1);

@@ -1,12 +1,14 @@
 // One pass of the 10 ms main loop with the Home page open, and the receive
 // step under a burst of 1,000 notification lines. The loop's own 10 ms
 // wait is left out: what is measured is the work of a pass.
+#include "bench/qx2/support/page_bench.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 
 #include <SDL/SDL.h>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,21 +25,7 @@ struct Setup {
     int tp[2] = {-1, -1};
     Setup()
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Surface *s = SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE);
-        // The generated fonts lie beside the binaries: bin/../share/qx2.
-        char exe[4096] = {};
-        ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        std::string data = std::string(exe, len > 0 ? static_cast<size_t>(len) : 0);
-        data = data.substr(0, data.rfind('/')) + "/../share/qx2";
-        char cwd[4096];
-        std::string old = getcwd(cwd, sizeof cwd) ? cwd : "/";
-        if (chdir(data.c_str()) == 0) {
-            TDL_Init(s);
-            if (chdir(old.c_str()) != 0)
-                std::abort();
-        }
+        page_bench::open_screen();
         CreatePage(0x110000);
         socketpair(AF_UNIX, SOCK_STREAM, 0, tp);
         SockFD1 = tp[0];

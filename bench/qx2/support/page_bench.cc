@@ -17,7 +17,7 @@
 
 namespace page_bench {
 
-Stage::Stage()
+void open_screen()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
@@ -33,6 +33,11 @@ Stage::Stage()
         if (chdir(old.c_str()) != 0)
             std::abort();
     }
+}
+
+Stage::Stage()
+{
+    open_screen();
     // A loopback peer: listen on 127.0.0.1, any port.
     int lfd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};

@@ -1,4 +1,4 @@
-// What the page-opening benchmarks share: the menu's runtime on SDL's
+// What the menu's benchmarks share: the menu's runtime on SDL's
 // dummy screen with its pictures and fonts, its text link connected to a
 // loopback peer of our own, one switcher of model 64, and the daemon's
 // answers dispatched back as notifications.
@@ -8,6 +8,10 @@
 #include <vector>
 
 namespace page_bench {
+
+// SDL's dummy 800 x 600 screen with the drawing layer on it and the
+// generated fonts, which lie beside the binaries (bin/../share/qx2).
+void open_screen();
 
 struct Stage {
     int client = -1, peer = -1;
