@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/event_reel_kit.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_reel_ccr.h"
 #include "zekmain/key_common/pfkey.h"
 
@@ -16,12 +17,6 @@ using ax_kit::Bytes;
 using ax_kit::kP2;
 using ax_kit::kP3;
 
-constexpr uint16_t kEnter = 0x102A;
-constexpr uint16_t kEnter2 = 0x1051;
-constexpr uint16_t kRet = 0x100F;
-constexpr uint16_t kF1 = 0x1053;
-constexpr uint16_t kF2 = 0x1054;
-constexpr uint16_t kF3 = 0x1055;
 constexpr uint16_t kF8Txt = 0x00B7;
 constexpr uint16_t kF9Txt = 0x00B8;
 
@@ -149,12 +144,12 @@ TEST_F(ReelColourCorrection, LearnSendsTheRequestAndWaits)
 {
     open_ccr(LOGID_P1, 1);
     (void)pips();
-    ccr_key(kEnter2);
+    ccr_key(DMK_ENTER2);
     EXPECT_EQ(sent_200a(), (std::vector<Bytes>{{0x00, 0x01, 0x01}}));
     EXPECT_EQ(step(), DLG_STEP_CCR_LEARN);
     EXPECT_TRUE(pfk_dtb.busy);
     // Waiting: every key is ignored.
-    for (uint16_t k : {kEnter, kRet, kF1, kF2, kF3}) {
+    for (uint16_t k : {DMK_ENTER, DMK_RET, DMK_F1, DMK_F2, DMK_F3}) {
         ccr_key(k);
         EXPECT_EQ(step(), DLG_STEP_CCR_LEARN);
         EXPECT_EQ(mode(), DLG_MODE_REEL_CCR);
@@ -167,7 +162,7 @@ TEST_F(ReelColourCorrection, LearnRefusedWithoutTheSwitcher)
     possible(false);
     open_ccr(LOGID_P1, 0);
     (void)pips();
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     EXPECT_TRUE(sent_200a().empty());
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_LRN);
     EXPECT_EQ(shown_err(), 53);
@@ -177,7 +172,7 @@ TEST_F(ReelColourCorrection, LearnRefusedWithoutTheSwitcher)
 TEST_F(ReelColourCorrection, GoodAnswerStoresReelAndSettings)
 {
     open_ccr(LOGID_P1, 0);
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     (void)pips();
     answer(good_answer(0));
     EXPECT_FALSE(pfk_dtb.busy);
@@ -195,7 +190,7 @@ TEST_F(ReelColourCorrection, LearningMovesTheReelToTheChannel)
 {
     hold(1, "0001", 0x44);
     open_ccr(LOGID_P1, 0);
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     answer(good_answer(0));
     EXPECT_EQ(dm_chk_ccr_valid(dm(), 0), 1);
     EXPECT_EQ(ccr_reel(0), "0001");
@@ -231,7 +226,7 @@ TEST_F(ReelColourCorrection, BadAnswersLeaveTheDmAlone)
     for (const BadAnswerRow &r : rows) {
         SCOPED_TRACE(r.what);
         open_ccr(LOGID_P1, 0);
-        ccr_key(kEnter);
+        ccr_key(DMK_ENTER);
         ASSERT_EQ(step(), DLG_STEP_CCR_LEARN);
         const auto before = dm_copy();
         answer(r.after_subcode);
@@ -245,7 +240,7 @@ TEST_F(ReelColourCorrection, BadAnswersLeaveTheDmAlone)
 TEST_F(ReelColourCorrection, LateAnswerIsIgnoredButResumesPlayback)
 {
     open_ccr(LOGID_P1, 0);
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     keycode_dmmod_reel_CR(); // the dialog went away
     keycode_set_dlg_mode(DLG_MODE_REEL);
     const auto before = dm_copy();
@@ -260,16 +255,16 @@ TEST_F(ReelColourCorrection, RecallSendsTheHeldSettings)
     hold(0, "0001", 0x5C);
     open_ccr(LOGID_P1, 0);
     ASSERT_EQ(step(), DLG_STEP_REEL_CCR_SEL);
-    ccr_key(kF1);
+    ccr_key(DMK_F1);
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_RCL);
     // Not possible: nothing sent, the step stays.
     possible(false);
     (void)pips();
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     EXPECT_TRUE(sent_200a().empty());
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_RCL);
     possible(true);
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     Bytes want = {0x80, 0x01, 0x00};
     const Bytes s = settings(0x22, 0x5C);
     want.insert(want.end(), s.begin(), s.end());
@@ -281,17 +276,17 @@ TEST_F(ReelColourCorrection, ClearDropsTheChannel)
 {
     hold(0, "0001", 0x5C);
     open_ccr(LOGID_P1, 0);
-    ccr_key(kF3);
+    ccr_key(DMK_F3);
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_CLR);
-    ccr_key(kEnter);
+    ccr_key(DMK_ENTER);
     EXPECT_EQ(dm_chk_ccr_valid(dm(), 0), 0);
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_SEL);
     // Without data for the reel RECALL and CLEAR are refused; LEARN is not.
-    ccr_key(kF1);
+    ccr_key(DMK_F1);
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_SEL);
-    ccr_key(kF3);
+    ccr_key(DMK_F3);
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_SEL);
-    ccr_key(kF2);
+    ccr_key(DMK_F2);
     EXPECT_EQ(step(), DLG_STEP_REEL_CCR_LRN);
 }
 
@@ -299,7 +294,7 @@ TEST_F(ReelColourCorrection, RetGoesBackToTheReelDialogOnTheSameSource)
 {
     open_ccr(kP2, 0);
     pad_typed("12");
-    ccr_key(kRet);
+    ccr_key(DMK_RET);
     EXPECT_EQ(mode(), DLG_MODE_REEL);
     EXPECT_EQ(step(), DLG_STEP_REEL_NAME);
     EXPECT_EQ(func_row(), UINT(DISP_FUNC_KEY_REEL_NAME));

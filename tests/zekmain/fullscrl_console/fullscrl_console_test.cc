@@ -8,18 +8,13 @@
 
 #include "tests/zekmain/support/key_console_kit.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/fullscrl_console/fullscrl_console.h"
 #include "zekmain/list_operation/lo.h"
 
 namespace {
 
-constexpr uint16_t kEnter = 0x102A;
-constexpr uint16_t kRet = 0x100F;
-constexpr uint16_t kF1 = 0x1053;
-constexpr uint16_t kF3 = 0x1055;
-constexpr uint16_t kF4 = 0x1056;
-constexpr uint16_t kF6 = 0x1058;
 constexpr uint16_t kEnterTxt = 0x000A;
 
 class ScrollSearch : public key_console_kit::Console {
@@ -138,26 +133,26 @@ TEST_F(ScrollSearch, EditNumberLowestHighestAndLastRecorded)
     edits({10, 20, 30, 40});
     half_search();
     // ENTER with an empty pad.
-    keycode_dlgmod_scrlsrch(kEnter);
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
     EXPECT_EQ(err_line(), "EDIT NOT FOUND");
     // A typed number moves the view, clears the pad, keeps the DM.
     const auto before = dm_copy();
     type("30");
-    keycode_dlgmod_scrlsrch(kEnter);
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
     EXPECT_EQ(view_edit(), 30);
     EXPECT_EQ(scrpad_get_cnt(pad()), 0);
     EXPECT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
     EXPECT_TRUE(same_dm(before.get()));
-    keycode_dlgmod_scrlsrch(kF3);
+    keycode_dlgmod_scrlsrch(DMK_F3);
     EXPECT_EQ(view_edit(), 10);
-    keycode_dlgmod_scrlsrch(kF4);
+    keycode_dlgmod_scrlsrch(DMK_F4);
     EXPECT_EQ(view_edit(), 40);
     // Nothing recorded yet: step 69 with the error.
-    keycode_dlgmod_scrlsrch(kF1);
+    keycode_dlgmod_scrlsrch(DMK_F1);
     EXPECT_EQ(step(), DLG_STEP_RCL_LAST_REC_ERR);
     EXPECT_EQ(err_line(), "EDIT NOT FOUND");
     dm_recall_set_last_rec_edtnum(20);
-    keycode_dlgmod_scrlsrch(kF1);
+    keycode_dlgmod_scrlsrch(DMK_F1);
     EXPECT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
     EXPECT_EQ(view_edit(), 20);
     EXPECT_TRUE(same_dm(before.get()));
@@ -167,20 +162,20 @@ TEST_F(ScrollSearch, ReelSearchRepeatsFromTheEditFoundLast)
 {
     edits({1, 2, 3, 4});
     half_search();
-    keycode_dlgmod_scrlsrch(kF6);
+    keycode_dlgmod_scrlsrch(DMK_F6);
     ASSERT_EQ(step(), DLG_STEP_RCL_REEL);
     // A reel nobody uses: the step stays.
     text_typed("NONE");
     keycode_dlgmod_scrlsrch(kEnterTxt);
     EXPECT_EQ(step(), DLG_STEP_RCL_REEL);
     EXPECT_EQ(err_line(), "EDIT NOT FOUND");
-    keycode_dlgmod_scrlsrch(kF6);
+    keycode_dlgmod_scrlsrch(DMK_F6);
     text_typed("RL01");
     keycode_dlgmod_scrlsrch(kEnterTxt);
     ASSERT_EQ(step(), DLG_STEP_RCL_REEL_REP);
     const uint16_t first = dm_get_editnum(scrl_srch_get_dm());
     EXPECT_EQ(view_edit(), first);
-    keycode_dlgmod_scrlsrch(kEnter);
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
     EXPECT_EQ(step(), DLG_STEP_RCL_REEL_REP);
     const uint16_t second = dm_get_editnum(scrl_srch_get_dm());
     EXPECT_NE(second, first);
@@ -214,7 +209,7 @@ TEST_F(ScrollSearch, ShuttleScrollsOnlyFromThreeAndRepostsItself)
         EXPECT_EQ(fullscrl_get_snd_int_key(), 1); // posted itself again
     }
     // A found edit puts the dial back into jog.
-    keycode_dlgmod_scrlsrch(kF3);
+    keycode_dlgmod_scrlsrch(DMK_F3);
     EXPECT_EQ(fullscrl_get_dial_mode(), FULLSCRL_DIAL_JOG);
     keycode_fullscrl_mod(FULLSCRL_KEY_SHTL, 0, 0);
     EXPECT_EQ(fullscrl_get_snd_int_key(), 0);
@@ -240,7 +235,7 @@ TEST_F(ScrollSearch, RetFromTheFullScreenRestoresTheScrollArea)
         keycode_set_cons_mode(CONS_MODE_FULLSCRL);
         keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
         in_force(r.in_force);
-        keycode_fullscrl_mod(kRet, 0, 0);
+        keycode_fullscrl_mod(DMK_RET, 0, 0);
         EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
         EXPECT_EQ(mode(), 0);
         EXPECT_EQ(fullscrl_get_dial_mode(), FULLSCRL_DIAL_NONE);
