@@ -135,14 +135,18 @@ int dirlist_result(int, intptr_t data, const char *path, const char *date)
     size_t rl = std::strlen(root), pl = std::strlen(path);
     if (std::strncmp(path, root, rl) != 0 || pl == 0 || path[pl - 1] != '/' || pl - 1 <= rl)
         return 0;
-    char name[16];
+    // Only the store's own directories: an entry below one of them is
+    // no directory of the store.
     size_t n = pl - 1 - rl;
+    if (std::memchr(path + rl, '/', n)) {
+        Log_Output(3, LOGMOD_PAGES, "directory list: %s is no directory of the store", path);
+        return 0;
+    }
+    char name[16];
     if (n > FILE_DIR_LEN)
         n = FILE_DIR_LEN;
     std::memcpy(name, path + rl, n);
     name[n] = 0;
-    if (std::strchr(name, '/'))
-        return 0;
     int fixed = 0;
     if (store == STORE_HDD) {
         if (!std::strcmp(name, FILE_DIR_AUTOLOAD))
@@ -188,6 +192,10 @@ int folderlist_result(int, intptr_t data, const char *path, const char *)
     if (FileFolderListMax >= FILE_FOLDERLIST_MAX)
         return 0;
     size_t n = pl - 1 - bl;
+    if (std::memchr(path + bl, '/', n)) {
+        Log_Output(3, LOGMOD_PAGES, "folder list: %s is no folder of the directory", path);
+        return 0;
+    }
     if (n > FILE_DIR_LEN)
         n = FILE_DIR_LEN;
     char *dst = FileFolderList[FileFolderListMax];

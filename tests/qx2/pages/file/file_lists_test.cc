@@ -279,7 +279,8 @@ TEST_F(FileLists, DirectoryListsAreSortedWithTheirFixedEntriesFirst)
     const std::string root = "/mnt/data/user/root/";
     answer("ListDir", label, 41,
            {root + "show/", root + "Alpha/", root + "PWON_LD/", root + "SYSTEM/", root + "file.txt", "/elsewhere/X/",
-            root + "alpha/", root + "Beta/", root + "show/", root},
+            root + "alpha/", root + "Beta/", root + "show/", root, root + "Alpha/inner/",
+            root + "A_NAME_LONGER_THAN_15/inner/"},
            false);
     EXPECT_EQ(GettingDirListHDD, 1);
     notify("File@Access@Status#41,OK");
@@ -289,6 +290,7 @@ TEST_F(FileLists, DirectoryListsAreSortedWithTheirFixedEntriesFirst)
         names.push_back(DirListHDD[i].name);
     EXPECT_EQ(names, (std::vector<std::string>{"SYSTEM", "Alpha", "alpha", "Beta", "show"}));
     EXPECT_STREQ(DirListHDD[0].date, "Jan. 5.2009 12:34");
+    EXPECT_NE(log().find("is no directory of the store"), std::string::npos);
     // On the auto-load pages the hard disk lists "PWON_LD" first.
     GL_AutoLoad = 1;
     ASSERT_EQ(get_dirlist_hdd(), 0);
