@@ -502,7 +502,9 @@ int region_setid(int group)
             }
         }
     }
-    for (int n = filled; n < 12; n++)
+    // The frame-converter cells of the setup row stand in their own
+    // columns (switcher count + i): only the columns past them are empty.
+    for (int n = setup ? 2 * nswr : filled; n < 12; n++)
         c0.ids[n] = 0;
     if (with_vqe) {
         int nvqe = SYS_MyVqeMax < 0 ? 0 : (SYS_MyVqeMax > 4 ? 4 : SYS_MyVqeMax);

@@ -1,6 +1,7 @@
 // The register-file name rule, both directions.
 #include "qx2/pages/file/file_names.h"
 
+#include "qx2/framemem/fmctrl.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
@@ -18,6 +19,15 @@ const int RegionDirExist[41] = {
     0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1,                         // 20-31
     0, 0, 1, 1, 1, 1, 1, 0, 0,                                  // 32-40
 };
+
+const int RegisterNum[41] = {
+    1,  1,  1,  1,  99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 10, 10, 4, // 0-19
+    99, 250, 1, 0,  1,  1,  99, 99, 99, 99, 10, 10,                             // 20-31
+    0,  99, 250, 250, 99, 99, 99, 0, 99,                                         // 32-40
+};
+
+const char *const FileStoreCaption[4] = {"Register", "HDD", "Memory\nCard", "Network"};
+const int FileStorePullDownId[4] = {256, 512, 768, 1024};
 
 namespace {
 
@@ -320,7 +330,13 @@ int name2info_row(int row, char *path, RegisterFileInfo *info)
     bool device_group = id == 0 && group_name && (!std::strcmp(group_name, "SWR") || !std::strcmp(group_name, "VQE"));
     int d = host & 0xFF, role = vqe_role(d);
     if ((id >= 896 && id <= 1023) || (id >= 1152 && id <= 1279) || device_group) {
-        column += d;
+        // A frame-converter setup stands in column (switcher count + d),
+        // whichever switchers before it have one.
+        int nswr = SYS_MySwrMax < 0 ? 0 : (SYS_MySwrMax > 8 ? 8 : SYS_MySwrMax);
+        if (row == 0 && group == 0 && column >= nswr)
+            column = nswr + d;
+        else
+            column += d;
     } else if (id >= 288 && id <= 295) {
         if (isDualProc_DualLink()) {
             if (id >= 290)
@@ -393,4 +409,71 @@ const char *dispname2fname(const char *dispname)
     else
         std::snprintf(out, sizeof out, "M%.30s", dispname);
     return out;
+}
+
+int file_dir_name_reserved(const char *name)
+{
+    static constexpr const char *kFixed[] = {"CON", "PRN", "AUX", "CLOCK$", "NUL"};
+    if (!name)
+        return 0;
+    for (const char *f : kFixed)
+        if (!strcasecmp(name, f))
+            return 1;
+    if (std::strlen(name) == 4 && (!strncasecmp(name, "COM", 3) || !strncasecmp(name, "LPT", 3)) && name[3] >= '0' &&
+        name[3] <= '9')
+        return 1;
+    return 0;
+}
+
+int file_list_rows(int row, int store)
+{
+    if (!row_valid(row))
+        return 0;
+    int count = row == 23 ? SYS_FmemRegMax : RegisterNum[row];
+    if (store == STORE_REGISTER)
+        return row == 40 ? 1 : count;
+    if (count == 1)
+        return 10;
+    return count <= 98 ? 99 : count;
+}
+
+int mm_info2name(const RegisterFileInfo *info, char *buffer, int store, const char *directory, size_t size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    buffer[0] = 0;
+    if (!info)
+        return 0;
+    char part[64];
+    if (store == STORE_REGISTER) {
+        std::snprintf(part, sizeof part, "mm_reg%02d.tmp", info->number + 1);
+        append(buffer, size, "MYHOST:/var/tmp/MenuMacro/");
+        append(buffer, size, part);
+        return 0;
+    }
+    char dir[16];
+    ktr_strncpy(dir, directory ? directory : "", sizeof dir);
+    append(buffer, size, "MYHOST:");
+    if (store == STORE_HDD) {
+        append(buffer, size, GL_RegistDataPath);
+        append(buffer, size, "user/root/");
+    } else if (store == STORE_CARD) {
+        append(buffer, size, GL_ImportDataPath);
+    } else {
+        append(buffer, size, "/var/nfs/user/root/");
+    }
+    append(buffer, size, dir);
+    append(buffer, size, "/");
+    const char *category = PaneRegion_GetGrpCategoryStr(33);
+    append(buffer, size, category ? category : "");
+    append(buffer, size, "/CTRLCPU/");
+    char name[16];
+    ktr_strncpy(name, info->name, sizeof name);
+    if (store == STORE_CARD)
+        StrFatFileName(name);
+    append(buffer, size, name);
+    const char *region = PaneRegion_GetGrpFIRegion(33, 0, 0), *ext = PaneRegion_GetGrpFIExt(33, 0, 0);
+    std::snprintf(part, sizeof part, ".%s_%04d.%s", region ? region : "", info->number + 1, ext ? ext : "");
+    append(buffer, size, part);
+    return 0;
 }

@@ -25,11 +25,35 @@ constexpr int FILE_HOST_SPECIFIC = 256;
 extern int RegionGrp;
 // Rows whose store files lie in a region folder.
 extern const int RegionDirExist[41];
+// Registers of each row (row 23: the frame memory's own count instead).
+extern const int RegisterNum[41];
+// The captions and pull-down ids of the stores, by store kind.
+extern const char *const FileStoreCaption[4];
+extern const int FileStorePullDownId[4];
+// Directories a store holds at most: hard disk, memory card, network share.
+constexpr int DIRLIST_HDD_MAX = 200, DIRLIST_MC_MAX = 120, DIRLIST_NET_MAX = 200;
+// The longest directory name and the default directory of every store.
+constexpr int FILE_DIR_LEN = 15;
+inline constexpr char FILE_DIR_DEFAULT[] = "SYSTEM";
+// The reserved directory of the power-on auto load.
+inline constexpr char FILE_DIR_AUTOLOAD[] = "PWON_LD";
+// 1 when `name` is one of the device names no store may take as a
+// directory ("CON", "PRN", "AUX", "CLOCK$", "NUL", "COM0"-"COM9",
+// "LPT0"-"LPT9"), case ignored.
+int file_dir_name_reserved(const char *name);
+// The registers a list of row `row` holds: on the processor side the
+// register count (row 40: 1 row); in a store 10 rows for a count of 1, 99
+// for a count up to 98, else the count.
+int file_list_rows(int row, int store);
 
 // Building a name for the row RegionGrp: 0, or -1 when the cell's extension
 // starts with a letter other than P, S and D or names no device of mine
 // (the buffer then holds a partial name that must not be used).
 int info2name(const RegisterFileInfo *info, char *buffer, int store, const char *directory, size_t size);
+// The menu-macro rule (row 33): on the processor side the menu program's
+// work file "MYHOST:/var/tmp/MenuMacro/mm_regNN.tmp"; in a store the
+// category folder, "CTRLCPU/", name, ".GUI_", 4 digits and ".MMR". 0.
+int mm_info2name(const RegisterFileInfo *info, char *buffer, int store, const char *directory, size_t size);
 // Parsing a store path for the row RegionGrp; cuts `path` at its
 // separators. 0, or a negative code:
 //  -1 no extension, -2 no number, -3 no region, -4 no register name,

@@ -28,7 +28,6 @@ const ListDef ls_file_dual[] = {
 };
 
 char Fnamedata_name[2][9];
-int DevA = 0, DevB = 1;
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int ListSelA = 0, ListSelC = 0, DevC = STORE_REGISTER;
 int f_is_register = 1;
 
 #define FILE_BT(bid, cap, kind, cmd, left)                                                                          \

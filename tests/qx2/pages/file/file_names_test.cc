@@ -3,6 +3,7 @@
 // the frame-memory name prefix, and names cut at the caller's buffer.
 #include "qx2/pages/file/file_names.h"
 
+#include "qx2/framemem/fmctrl.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
@@ -337,6 +338,100 @@ TEST_F(FileNames, NumberRulesAndDigits)
     EXPECT_EQ(file_host_code("VQE000D002"), 1);
     EXPECT_EQ(file_host_code("SWR"), -1);
     EXPECT_EQ(file_host_code(nullptr), -1);
+}
+
+TEST_F(FileNames, MenuMacroNames)
+{
+    const struct {
+        int store;
+        const char *directory, *name, *expected;
+    } cases[] = {
+        {STORE_REGISTER, "", "MM1", "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp"},
+        {STORE_HDD, "SYSTEM", "MM1", "MYHOST:/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/MM1.GUI_0005.MMR"},
+        {STORE_CARD, "STUDIO", "A|B", "MYHOST:/mnt/usb/usb0/STUDIO/MENUMACRO/CTRLCPU/A_B.GUI_0005.MMR"},
+        {STORE_NETWORK, "SHOW1", "A|B", "MYHOST:/var/nfs/user/root/SHOW1/MENUMACRO/CTRLCPU/A|B.GUI_0005.MMR"},
+    };
+    for (const auto &c : cases) {
+        RegisterFileInfo i = info(4, 0, 0, 0, c.name);
+        char name[256];
+        EXPECT_EQ(mm_info2name(&i, name, c.store, c.directory, sizeof name), 0);
+        EXPECT_STREQ(name, c.expected);
+    }
+    // A store name parses back on the menu-macro row.
+    char path[] = "/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/MM1.GUI_0005.MMR";
+    RegisterFileInfo back{};
+    EXPECT_EQ(name2info_row(33, path, &back), 0);
+    EXPECT_EQ(back.number, 4);
+    EXPECT_STREQ(back.name, "MM1");
+}
+
+TEST_F(FileNames, RegisterCountsAndListLengths)
+{
+    const struct {
+        int row, count, processor_rows, store_rows;
+    } rows[] = {
+        {0, 1, 1, 10},   {1, 1, 1, 10},   {2, 1, 1, 10},   {3, 1, 1, 10},    {7, 99, 99, 99},  {28, 99, 99, 99},
+        {8, 99, 99, 99}, {9, 99, 99, 99}, {36, 99, 99, 99}, {10, 99, 99, 99}, {11, 99, 99, 99}, {37, 99, 99, 99},
+        {12, 99, 99, 99}, {38, 99, 99, 99}, {16, 99, 99, 99}, {29, 99, 99, 99}, {30, 10, 10, 99}, {31, 10, 10, 99},
+        {19, 4, 4, 99},  {20, 99, 99, 99}, {21, 250, 250, 250}, {22, 1, 1, 10}, {33, 99, 99, 99}, {35, 250, 250, 250},
+        {40, 99, 1, 99},
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(RegisterNum[r.row], r.count) << r.row;
+        EXPECT_EQ(file_list_rows(r.row, STORE_REGISTER), r.processor_rows) << r.row;
+        for (int store : {STORE_HDD, STORE_CARD, STORE_NETWORK})
+            EXPECT_EQ(file_list_rows(r.row, store), r.store_rows) << r.row;
+    }
+    // Frame-memory stills: the frame memory's own count.
+    int saved = SYS_FmemRegMax;
+    SYS_FmemRegMax = 1000;
+    EXPECT_EQ(file_list_rows(23, STORE_REGISTER), 1000);
+    EXPECT_EQ(file_list_rows(23, STORE_HDD), 1000);
+    SYS_FmemRegMax = 50;
+    EXPECT_EQ(file_list_rows(23, STORE_CARD), 99);
+    SYS_FmemRegMax = saved;
+    EXPECT_EQ(file_list_rows(41, STORE_HDD), 0);
+    EXPECT_EQ(file_list_rows(-1, STORE_HDD), 0);
+}
+
+TEST_F(FileNames, TheStoresAndTheirDirectoryNames)
+{
+    EXPECT_STREQ(FileStoreCaption[STORE_REGISTER], "Register");
+    EXPECT_STREQ(FileStoreCaption[STORE_HDD], "HDD");
+    EXPECT_STREQ(FileStoreCaption[STORE_CARD], "Memory\nCard");
+    EXPECT_STREQ(FileStoreCaption[STORE_NETWORK], "Network");
+    EXPECT_EQ(FileStorePullDownId[STORE_REGISTER], 256);
+    EXPECT_EQ(FileStorePullDownId[STORE_HDD], 512);
+    EXPECT_EQ(FileStorePullDownId[STORE_CARD], 768);
+    EXPECT_EQ(FileStorePullDownId[STORE_NETWORK], 1024);
+    int reserved = 0;
+    for (const char *n : {"CON", "PRN", "AUX", "CLOCK$", "NUL"})
+        reserved += file_dir_name_reserved(n);
+    for (const char *stem : {"COM", "LPT", "com", "Lpt"})
+        for (char d = '0'; d <= '9'; d++)
+            reserved += file_dir_name_reserved((std::string(stem) + d).c_str());
+    EXPECT_EQ(reserved, 45);
+    for (const char *n : {"SYSTEM", "COM", "COM10", "LPTA", "CONX", "", "PWON_LD"})
+        EXPECT_EQ(file_dir_name_reserved(n), 0) << n;
+    EXPECT_EQ(file_dir_name_reserved(nullptr), 0);
+}
+
+TEST_F(FileNames, AFrameConverterSetupBehindASwitcherWithoutOne)
+{
+    // The first switcher has no frame converter, the second has: its setup
+    // stands in column 2 + 1.
+    DEV_Swr[1].model = 128;
+    PaneRegion_InitID(0);
+    ASSERT_EQ(PaneRegion_GetGrpID(0, 0, 3), 899);
+    RegisterFileInfo i = info(0, 0, 3, 1, "FC");
+    char name[256];
+    RegionGrp = 0;
+    ASSERT_EQ(info2name(&i, name, STORE_HDD, "SYSTEM", sizeof name), 0);
+    EXPECT_STREQ(name, "MYHOST:/mnt/data/user/root/SYSTEM/SETUP/SWR000D002/FC.DEV_0000.SFS");
+    RegisterFileInfo back{};
+    EXPECT_EQ(name2info(name + 7, &back), 0);
+    EXPECT_EQ(back.column, 3);
+    EXPECT_EQ(back.host, 1);
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+// The common machinery of the register-file pages: the side state of the
+// sides A and B (dual pages) and C (File Edit pages), one row per register
+// number with the files (cells) found for it, the filling of a side from
+// the register cache or from a store listing, the directory lists of the
+// three disk stores, the frame-memory folder list, the selection of a
+// block of rows and the store and directory pull-downs.
+#pragma once
+
+#include "qx2/pages/file/file_names.h"
+
+#include <cstdint>
+#include <vector>
+
+// One file (or one processor region) of a row.
+struct RegisterFileCell {
+    int group, column;
+    int host;
+    char name[16];
+    char date[20];
+    int excluded; // region not selected (row 40: no name)
+    int lock;     // locked on the processor; 0 for store files
+    int hidden;   // a generic file of the same region exists in the row
+};
+
+// One register number of a side.
+struct RegisterFileRow {
+    char name[16];
+    char date[20];
+    char number[12], count[12]; // the texts the list shows (it keeps pointers)
+    std::vector<RegisterFileCell> cells; // in order of arrival
+};
+
+enum FileSide : int { SIDE_A = 0, SIDE_B = 1, SIDE_C = 2 };
+
+// Side state, shared by every File page.
+extern int DevA, DevB, DevC;
+extern const char *DevStrA, *DevStrB, *DevStrC;
+extern char DirA[16], DirB[16], DirC[16];
+extern char DirA_HDD[16], DirA_MC[16], DirA_Net[16];
+extern char DirB_HDD[16], DirB_MC[16], DirB_Net[16];
+extern char DirC_HDD[16], DirC_MC[16], DirC_Net[16];
+extern std::vector<RegisterFileRow> ListA, ListB, ListC;
+extern int ListMinA, ListMinB, ListMinC;
+extern int ListMaxA, ListMaxB, ListMaxC;
+extern int ListSelA, ListSelB, ListSelC;
+extern int FileFindIDA, FileFindIDB, FileFindIDC;
+extern int FromToA_Redraw, FromToB_Redraw, FromToC_Redraw;
+extern int ListNum, ListNumMax;
+// Fills one side holding Register from the register cache (cell_add per
+// region that holds the register); set by the per-kind page.
+extern void (*RegisterInitFunc)(int side);
+extern int Detail_Redraw;
+
+// Directory lists of the disk stores.
+struct FileDirEntry {
+    char name[16];
+    char date[20];
+};
+extern FileDirEntry DirListHDD[DIRLIST_HDD_MAX], DirListMC[DIRLIST_MC_MAX], DirListNet[DIRLIST_NET_MAX];
+extern int DirListHDDMax, DirListMCMax, DirListNetMax;
+extern int GettingDirListHDD, GettingDirListMC, GettingDirListNet;
+
+// The frame-memory folders of a directory.
+constexpr int FILE_FOLDERLIST_MAX = 40;
+extern char FileFolderList[FILE_FOLDERLIST_MAX][16];
+extern int FileFolderListMax, GettingFolderList;
+// Steps of the All page's all-load: the folder count + 1, at most 12.
+extern int AllLoadCount;
+
+// The pull-down panes open on a page (0 none), to match its pane-quit.
+extern int DevA_PaneID, DevB_PaneID, DevC_PaneID, DirA_PaneID, DirB_PaneID, DirC_PaneID;
+
+// Access to a side's state by side number (0 A, 1 B, 2 C).
+struct FileSideRefs {
+    int *dev;
+    const char **devstr;
+    char *dir, *dir_hdd, *dir_mc, *dir_net;
+    std::vector<RegisterFileRow> *list;
+    int *min, *max, *sel, *find_id, *fromto_redraw;
+    int list_object; // list object id on its page
+};
+const FileSideRefs *file_side(int side);
+
+// Page set-up and drawing.
+void dual_init();
+void single_init();
+void single_buttons();
+// Draws the from-to text of a side (and clears its flag).
+void file_fromto_draw(int side);
+// The single page's detail base; the page's own detail drawing follows.
+void file_detail_base();
+// The tick work of the pages: at most one of the from-to texts of A and B
+// (A first), or that of C.
+void file_lists_tick();
+
+// Cells.
+int cell_add(int side, const RegisterFileInfo *info, const char *date);
+int cell_remove(int side, const RegisterFileInfo *info);
+void cell_removeall(int side);
+int existnum(int side, int row);
+int exist(int side, int row, int group, int column);
+int register_lock(int side, int row, int group, int column);
+int find_tly(const char *path, const char *date, int side);
+// A Find result (LMSG_FILESTATUS kind 64) handed on to the side whose
+// request it answers; 1 when a side took it.
+int file_find_status(int label, const char *path, const char *date);
+
+// Lists.
+int list_init(int side);
+void list_setdata(std::vector<RegisterFileRow> &rows, int row, int side);
+void list_setalldata(int side);
+
+// Directory listings of the disk stores and the frame-memory folders.
+int get_dirlist_hdd();
+int get_dirlist_mc();
+int get_dirlist_net();
+// Starts the listing of store 1 to 3; -1 while one runs or for another kind.
+int get_dirlist(int store);
+// The directory list of store 1 to 3 and its count (null for another kind).
+FileDirEntry *file_dirlist(int store, int **count);
+int get_folderlist(int store, const char *directory);
+// The store roots: "MYHOST:" + the root of the directories, and of a
+// directory's category folder.
+void file_store_root(int store, char *out, size_t size);
+void file_category_folder(int store, const char *directory, int row, char *out, size_t size);
+// Whether the hard disk lists "PWON_LD" on the current page.
+int file_autoload_pages();
+
+// Selection.
+int dual_listA_sel(int row);
+int dual_listB_sel(int row);
+int single_list_sel(int row);
+int dual_knob_listA(int number);
+int dual_knob_listB(int number);
+int single_knob_list(int number);
+int dual_knob_num(int n);
+int single_knob_num(int n);
+int dual_list_all(int list);
+int single_list_all();
+
+// Pull-downs.
+int dual_devA_sel();
+int dual_devB_sel();
+int single_dev_sel();
+int dual_devA_change(int id);
+int dual_devB_change(int id);
+int single_dev_change(int id);
+int dual_dirA_sel();
+int dual_dirB_sel();
+int single_dir_sel();
+int dual_dirA_change(int id);
+int dual_dirB_change(int id);
+int single_dir_change(int id);
+int dual_detailA_sel();
+int dual_detailB_sel();
+
+// Back to the state at program start (tests).
+void file_lists_Reset();

@@ -1,0 +1,182 @@
+// The readers of the register-file pages' store listings: the files a Find
+// reports (parsed by the name rule into the cells of a side's rows), the
+// directories of the disk stores' listings and the frame-memory folders of
+// a directory. Every input is cut into lines; the first character of a
+// line chooses the reader, the rest is its text:
+//   F  a found file for side B (the first byte of the input picks the row)
+//   H  an entry of the hard disk's directory listing
+//   M  an entry of the memory card's directory listing
+//   N  an entry of the network share's directory listing
+//   O  an entry of the frame-memory folder listing
+//   E  the end of every listing
+// Nothing may crash or read past a buffer; the directory lists stay within
+// their capacity, hold names of at most 15 characters without "/", sorted
+// after their fixed entries; the cells stay within their side's rows.
+#include "qx2/framemem/file.h"
+#include "qx2/framemem/fmctrl.h"
+#include "qx2/pages/file/file_lists.h"
+#include "qx2/pages/file/file_names.h"
+#include "qx2/runtime/info.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
+#include "qx2/runtime/regionpane.h"
+#include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
+#include "tests/fuzz/fuzz_quiet.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+void setup()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    fuzzquiet::quiet_program_output();
+    Log_SetLevel(10);
+    RegionTables_Reset();
+    std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
+    std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/usb0/");
+    for (int i = 0; i < 2; i++) {
+        DevRecord &d = DEV_Swr[i];
+        std::snprintf(d.name, sizeof d.name, "SWR%d", i + 1);
+        std::snprintf(d.hostname, sizeof d.hostname, "SWR001D00%d", i + 1);
+        DEV_MySwr[i] = &d;
+        DevRecord &v = DEV_Vqe[i];
+        std::snprintf(v.hostname, sizeof v.hostname, "VQE001D00%d", i + 1);
+        DEV_MyVqe[i] = &v;
+    }
+    SYS_MySwrMax = SYS_MyVqeMax = 2;
+    SYS_MyVqe1 = 0;
+    SYS_MyVqe2 = 1;
+    DevRecord &p = DEV_Pnl[0];
+    std::snprintf(p.hostname, sizeof p.hostname, "PNL001D001");
+    DEV_MyPnl[0] = &p;
+    SYS_MyPnlMax = 1;
+    SYS_FmemRegMax = 1000;
+    for (int row : {0, 1, 2, 3, 23, 40})
+        PaneRegion_InitID(row);
+    // Every region selected, the first of each row the reference.
+    for (int row = 0; row < REGION_GROUP_MAX; row++)
+        for (PaneChoice *b = RegionBtn[row].buttons; b && b->id >= 0; b++)
+            b->state = b == RegionBtn[row].buttons ? 2 : 1;
+}
+
+// The request of the listing of one kind still waiting for its entries.
+FileRequest *listing(int kind, intptr_t data, bool by_data)
+{
+    for (FileRequest *r = QueueRoot; r; r = r->next)
+        if (r->kind == kind && (!by_data || r->data == data))
+            return r;
+    return nullptr;
+}
+
+void entry(FileRequest *r, const char *path)
+{
+    if (r && r->callback)
+        reinterpret_cast<FileFindFn>(r->callback)(r->label, r->data, path, path ? "Jan. 5.2009 12:34" : nullptr);
+}
+
+void check_dirlist(int store)
+{
+    int *count = nullptr;
+    FileDirEntry *list = file_dirlist(store, &count);
+    int capacity = store == STORE_HDD ? DIRLIST_HDD_MAX : store == STORE_CARD ? DIRLIST_MC_MAX : DIRLIST_NET_MAX;
+    if (*count < 0 || *count > capacity)
+        std::abort();
+    int fixed = store == STORE_CARD ? 0 : 1;
+    for (int i = 0; i < *count; i++) {
+        if (std::strlen(list[i].name) > 15 || std::strlen(list[i].date) > 19 || std::strchr(list[i].name, '/'))
+            std::abort();
+        if (i > fixed && strcasecmp(list[i - 1].name, list[i].name) > 0)
+            std::abort();
+    }
+}
+
+void check_state()
+{
+    for (int store = STORE_HDD; store <= STORE_NETWORK; store++)
+        check_dirlist(store);
+    if (FileFolderListMax < 0 || FileFolderListMax > FILE_FOLDERLIST_MAX)
+        std::abort();
+    for (int i = 0; i < FileFolderListMax; i++)
+        if (std::strlen(FileFolderList[i]) > 15 || std::strchr(FileFolderList[i], '/'))
+            std::abort();
+    if (static_cast<int>(ListB.size()) != ListMaxB)
+        std::abort();
+    for (const RegisterFileRow &row : ListB) {
+        if (std::strlen(row.name) > 15 || std::strlen(row.date) > 19)
+            std::abort();
+        for (const RegisterFileCell &c : row.cells)
+            if (c.group < 0 || c.group > 7 || c.column < 0 || c.column > 11 || std::strlen(c.name) > 15)
+                std::abort();
+    }
+}
+
+void deliver(const std::string &line)
+{
+    if (line.empty())
+        return;
+    std::string rest = line.substr(1);
+    switch (line[0]) {
+    case 'F':
+        find_tly(rest.c_str(), "Jan. 5.2009 12:34", SIDE_B);
+        break;
+    case 'H':
+        entry(listing(FREQ_LISTDIR, STORE_HDD, true), rest.c_str());
+        break;
+    case 'M':
+        entry(listing(FREQ_LISTDIR, STORE_CARD, true), rest.c_str());
+        break;
+    case 'N':
+        entry(listing(FREQ_LISTDIR, STORE_NETWORK, true), rest.c_str());
+        break;
+    case 'O':
+        for (FileRequest *r = QueueRoot; r; r = r->next)
+            if (r->kind == FREQ_LISTDIR && r->data > 16)
+                entry(r, rest.c_str());
+        break;
+    case 'E':
+        for (FileRequest *r = QueueRoot; r; r = r->next)
+            if (r->kind == FREQ_LISTDIR)
+                entry(r, nullptr);
+        break;
+    default:
+        break;
+    }
+    check_state();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    setup();
+    file_lists_Reset();
+    RegionGrp = size ? data[0] % 41 : 28;
+    GL_AutoLoad = size % 2;
+    DevB = STORE_HDD;
+    list_init(SIDE_B);
+    get_dirlist(STORE_CARD);
+    get_dirlist(STORE_NETWORK);
+    get_folderlist(STORE_HDD, "SYSTEM");
+    const std::string input(reinterpret_cast<const char *>(data), size);
+    for (size_t at = size ? 1 : 0; at <= input.size();) {
+        size_t end = input.find('\n', at);
+        if (end == std::string::npos)
+            end = input.size();
+        deliver(input.substr(at, end - at));
+        at = end + 1;
+    }
+    file_lists_Reset();
+    File_Reset();
+    Net_Reset();
+    return 0;
+}
