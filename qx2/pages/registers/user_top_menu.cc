@@ -36,6 +36,7 @@
 #include "qx2/pages/engsetup/swr/outsub/swr_outsub.h"
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
+#include "qx2/pages/engsetup/progbtn/programbutton.h" // Link/Program Button and Key Trans Link
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/me/me_key.h"
@@ -300,6 +301,9 @@ PageTable PageTableRows[] = {
     PageRow_PnlGpiHLSetFcE,
     PageRow_PnlGpiOutput,
     PageRow_PnlDcuSerialPortAssign,
+    // Engineering Setup, Panel: Link/Program Button (7321.8), Key Trans Link (7321.2)
+    PageRow_PnlLinkProgramButton,
+    PageRow_PnlKeyTransLink,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,
