@@ -162,6 +162,7 @@ int pc_engsetup_panel_config_extbuslink_linkmatrixadj_create(int on)
     NB_SetVar(3, 1);
     NB_SetVar(4, 1);
     TmpMatrixLevel1 = 1;
+    NB_SetVar(1, CurrentMatrix1 + 1);
     const LinkMatrixRecord &r = shown();
     long v;
     if (buslink_isnum(r.matrix, &v)) {
