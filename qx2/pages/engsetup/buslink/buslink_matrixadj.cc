@@ -191,7 +191,7 @@ const ListDef ls_engsetup_panel_config_extbuslink_linkmatrixadj[] = {
      .single = 1, .report_only = 1},
     {.id = 2, .columns = 2, .rows = 12, .x = 100, .y = 150, .caption = {"Source", ""}, .width = {56, 170},
      .single = 1, .scroll_top = 150, .scroll_bottom = 435},
-    {.id = 3, .columns = 2, .rows = 12, .x = 370, .y = 150, .caption = {"Destination", ""}, .width = {80, 170},
+    {.id = 3, .columns = 2, .rows = 12, .x = 380, .y = 150, .caption = {"Destination", ""}, .width = {80, 160},
      .single = 1, .scroll_top = 150, .scroll_bottom = 435},
     swrgrid::kListEnd,
 };

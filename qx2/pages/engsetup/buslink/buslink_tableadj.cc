@@ -261,9 +261,9 @@ const PageProcDef pc_engsetup_panel_config_extbuslink_linkmatrixadj_linktableadj
 const ListDef ls_engsetup_panel_config_extbuslink_linkmatrixadj_linktableadj[] = {
     BuslinkLinkRowList,
     {.id = 2, .columns = 4, .rows = 12, .x = 100, .y = 150, .caption = {"Main", "Video", "Source", ""},
-     .width = {44, 110, 56, 120}, .single = 1, .scroll_top = 150, .scroll_bottom = 435},
-    {.id = 3, .columns = 3, .rows = 12, .x = 460, .y = 150, .caption = {"No", "Source", ""},
-     .width = {36, 56, 110}, .single = 1, .scroll_top = 150, .scroll_bottom = 435},
+     .width = {40, 100, 50, 100}, .single = 1, .scroll_top = 150, .scroll_bottom = 435},
+    {.id = 3, .columns = 3, .rows = 12, .x = 442, .y = 150, .caption = {"No", "Source", ""},
+     .width = {34, 50, 100}, .single = 1, .scroll_top = 150, .scroll_bottom = 435},
     swrgrid::kListEnd,
 };
 
