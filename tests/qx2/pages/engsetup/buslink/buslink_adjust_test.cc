@@ -237,7 +237,11 @@ TEST_F(BusLinkAdjust, TableAdjustPutsTheChosenMainAndOffset)
     EXPECT_EQ(NB_GetVar(2), 7);
     press((kLtaLocal + "Link Source Set").c_str());
     EXPECT_EQ(sent(), (Lines{"put " + kTable + "#2,3,7"}));
-    press((kLtaLocal + "Init Link Table*").c_str());
+    // The button's template has no value part: its whole text is the path.
+    const ButtonEntry *init = BT_Find(54);
+    ASSERT_NE(init, nullptr);
+    touch((init->x1 + init->x2) / 2, (init->y1 + init->y2) / 2);
+    tick(200);
     ASSERT_EQ(GetWindow(), 5);
     EXPECT_TRUE(sent().empty());
     answer_yes();
