@@ -51,6 +51,10 @@ constexpr Item Items[] = {
     {0x0A, 0x105A, 2, 1}, // joystick/trackball (0) and search-dial (1) module buttons
     {0x0A, 0x1053, 1, 1}, // DSK/FTB module buttons
     {0x0A, 0x1055, 1, 1}, // fade-to-black module buttons
+    {0x0A, 0x1009, 2, 1}, // key trans link: module, key; the keyers that follow
+    {0x0A, 0x1048, 0, 1}, // next trans link
+    {0x0A, 0x1059, 2, 1}, // M/E operation inhibit: bank, bus
+    {0x0A, 0x106C, 1, 1}, // joystick/trackball inhibit of an effects-processor channel
 };
 
 using Key = std::tuple<uint16_t, uint16_t, Bytes>;

@@ -36,6 +36,9 @@
 #include "qx2/pages/engsetup/swr/outsub/swr_outsub.h"
 #include "qx2/pages/engsetup/swr/output/swr_output.h"
 #include "qx2/pages/engsetup/swr/transition/swr_transition.h"
+#include "qx2/pages/engsetup/progbtn/programbutton.h" // Link/Program Button and Key Trans Link
+#include "qx2/pages/engsetup/buslink/buslink_adjust.h"  // the adjust pages of External Bus Link
+#include "qx2/pages/engsetup/inhibit/inhibit.h"         // the Operation Inhibit pages
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/me/me_key.h"
@@ -300,6 +303,16 @@ PageTable PageTableRows[] = {
     PageRow_PnlGpiHLSetFcE,
     PageRow_PnlGpiOutput,
     PageRow_PnlDcuSerialPortAssign,
+    // Engineering Setup, Panel: Link/Program Button (7321.8), Key Trans Link (7321.2), Link Matrix Adjust (7321.4),
+    // Link Table Adjust (7321.5), Link Bus Adjust (7321.6), Operation Inhibit (7321.26, .18, .27)
+    PageRow_PnlLinkProgramButton,
+    PageRow_PnlKeyTransLink,
+    PageRow_PnlLinkMatrixAdjust,
+    PageRow_PnlLinkTableAdjust,
+    PageRow_PnlLinkBusAdjust,
+    PageRow_PnlOperationInhibit,
+    PageRow_PnlMeOperationInhibit,
+    PageRow_PnlJsTbInhibit,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

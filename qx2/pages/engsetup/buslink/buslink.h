@@ -66,6 +66,15 @@ int buslink_matrixassign_tallyset(const char *path, const char *value);
 // Shows link `index` (0-63) in row `row` of list `list`.
 void buslink_link_listdisp(int list, int index, int row);
 
+// The name tables filled and the link numbers "1"-"64" written into the
+// link records, as every page of the family does when it is created.
+void buslink_tables_fill();
+// "add" or "remove" (verb) of the Bus Assign, Matrix Assign and Xpt Table
+// Assign items, each when its flag is set.
+void buslink_items(const char *verb, bool bus, bool matrix, bool table);
+// 1 for a notification the pages leave alone (local and knob paths).
+int buslink_foreign(const char *path);
+
 // Every record back to its start-up state (tests).
 void Buslink_Reset();
 

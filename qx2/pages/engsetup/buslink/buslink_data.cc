@@ -3,6 +3,7 @@
 #include "qx2/pages/engsetup/buslink/buslink.h"
 
 #include "qx2/objects/objects.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
@@ -188,6 +189,28 @@ void buslink_link_listdisp(int list, int index, int row)
     }
     LS_SetData(list, 3, row, no);
     LS_SetData(list, 4, row, name);
+}
+
+void buslink_tables_fill()
+{
+    buslink_names_fill();
+    for (int k = 0; k < 64; k++)
+        copy64(Buslink_LinkSt[k].link, NumStr(static_cast<unsigned>(k + 1)));
+}
+
+void buslink_items(const char *verb, bool bus, bool matrix, bool table)
+{
+    if (bus)
+        Net_SendCommandFormat("%s %s%s", verb, PanConExtPagepath, "@Ext Link Bus Assign");
+    if (matrix)
+        Net_SendCommandFormat("%s %s%s", verb, PanConExtPagepath, "@Ext Link Matrix Assign");
+    if (table)
+        Net_SendCommandFormat("%s %s@Ext Link Xpt Table Assign", verb, PanConExtPagepath);
+}
+
+int buslink_foreign(const char *path)
+{
+    return !path || std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common");
 }
 
 void Buslink_Reset()

@@ -82,7 +82,7 @@ void clear()
 
 void notified(const char *path, const char *value)
 {
-    if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common"))
+    if (buslink_foreign(path))
         return;
     const int n = buslink_busassign_tallyset(path, value);
     if (n > 0) {
@@ -108,12 +108,6 @@ void notified(const char *path, const char *value)
         if (buslink_isnum(Buslink_LinkSt[k].matrix, &lm) && lm == m + 1)
             buslink_link_listdisp(1, k, k);
     }
-}
-
-void subscriptions(const char *verb)
-{
-    Net_SendCommandFormat("%s %s%s", verb, PanConExtPagepath, "@Ext Link Bus Assign");
-    Net_SendCommandFormat("%s %s%s", verb, PanConExtPagepath, "@Ext Link Matrix Assign");
 }
 
 } // namespace
@@ -155,13 +149,11 @@ int pc_engsetup_panel_config_extbuslink_proc(int msg, intptr_t ax, intptr_t bx, 
 int pc_engsetup_panel_config_extbuslink_create(int on)
 {
     if (!on) {
-        subscriptions("remove");
+        buslink_items("remove", true, true, false);
         return 1;
     }
-    buslink_names_fill();
-    for (int k = 0; k < 64; k++)
-        ktr_strncpy(Buslink_LinkSt[k].link, NumStr(static_cast<unsigned>(k + 1)), sizeof Buslink_LinkSt[k].link);
-    subscriptions("add");
+    buslink_tables_fill();
+    buslink_items("add", true, true, false);
     for (int k = 0; k < 64; k++)
         buslink_link_listdisp(1, k, k);
     LS_SetNowLine(1, PanConExtNowline);

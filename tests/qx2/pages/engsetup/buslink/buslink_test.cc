@@ -6,73 +6,24 @@
 #include "qx2/pages/engsetup/buslink/buslink.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/qx2/pages/engsetup/buslink/buslink_fixture.h"
 #include "tests/qx2/support/config_kit.h"
-#include "tests/qx2/support/swr_page_kit.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
 using namespace config_kit;
-using swr_page_kit::PageTest;
+using namespace buslink_fixture;
 
 constexpr uint32_t kEbl = 0x73210003;
-const std::string kPath = "Engineering Setup@Panel@Config@External Bus Link";
-const std::string kBus = kPath + "@Ext Link Bus Assign";
-const std::string kMatrix = kPath + "@Ext Link Matrix Assign";
 
-class ExtBusLink : public PageTest {
+class ExtBusLink : public BusLinkTest {
 protected:
-    // The program-wide master-bus and router destination names in tables
-    // of the test's own, put back afterwards.
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        Buslink_Reset();
-        saved_[0] = BUS_ExtMaster;
-        saved_[1] = BUS_SBusDst;
-        names_.assign(2 * kNames, std::string());
-        ptrs_.assign(2 * kNames, nullptr);
-        for (size_t i = 0; i < ptrs_.size(); i++)
-            ptrs_[i] = names_[i].data();
-        BUS_ExtMaster = &ptrs_[0];
-        BUS_SBusDst = &ptrs_[kNames];
-        master(5, "M/E-1 BKGD");
-        destination(109, "ROUTER DST 109");
-    }
-    void TearDown() override
-    {
-        PageTest::TearDown();
-        BUS_ExtMaster = saved_[0];
-        BUS_SBusDst = saved_[1];
-    }
-    // Master-bus entry i (1-128); router destination number i (1-1024).
-    void master(int i, const char *text) { set(static_cast<size_t>(i), text); }
-    void destination(int i, const char *text) { set(static_cast<size_t>(kNames + i - 1), text); }
-    void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
     void open_ebl(int model = 64)
     {
         switcher(model);
         ASSERT_EQ(open(kEbl), kEbl);
         sent();
     }
-    static std::string cell(int c, int r)
-    {
-        const char *t = LS_GetData(1, c, r);
-        return t ? t : "(null)";
-    }
-
-private:
-    void set(size_t k, const char *text)
-    {
-        names_[k] = text;
-        ptrs_[k] = names_[k].data();
-    }
-    static constexpr int kNames = 1024;
-    std::vector<std::string> names_;
-    std::vector<char *> ptrs_;
-    char **saved_[2] = {};
 };
 
 TEST_F(ExtBusLink, CreationSubscribesAndNumbersTheLinks)
