@@ -1,6 +1,6 @@
 // Stand-ins for the consoles and dialogs that come after the DM console core
 // and that the key map, the dialog-mode table and the DM console's dialogs
-// already reach (later_consoles.h): switcher events, sync time, time track, video process,
+// already reach (later_consoles.h): switcher events, time track, video process,
 // aux setup, clip and disk-recorder record, file list and the memory-card
 // file screen. Each key handler leaves the key alone and notes it as not
 // built yet; each service answers its neutral value. The consoles bring the
@@ -18,7 +18,6 @@ namespace {
 void later(const char *name) { keycode_dmmod_not_built(name, keycode_dmmod_get_cur_key()); }
 } // namespace
 
-PANEL_STAND_IN void keycode_dmmod_sync_time() { later("keycode_dmmod_sync_time"); }
 PANEL_STAND_IN void keycode_dmmod_track_menu() { later("keycode_dmmod_track_menu"); }
 PANEL_STAND_IN void shrtcut_action_trk() { later("shrtcut_action_trk"); }
 PANEL_STAND_IN void shrtcut_auto_trk() { later("shrtcut_auto_trk"); }
@@ -26,20 +25,11 @@ PANEL_STAND_IN void shrtcut_ply_trk() { later("shrtcut_ply_trk"); }
 PANEL_STAND_IN void shrtcut_rec_trk() { later("shrtcut_rec_trk"); }
 PANEL_STAND_IN void shrtcut_scrl_trk() { later("shrtcut_scrl_trk"); }
 
-PANEL_STAND_IN void keycode_dlgstep_AuxSetup_SyncTime(uint16_t k)
-{
-    keycode_dmmod_not_built("keycode_dlgstep_AuxSetup_SyncTime", k);
-}
-PANEL_STAND_IN void keycode_dlgmod_sync_time(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_sync_time", k); }
 PANEL_STAND_IN void keycode_dlgmod_track_menu(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_track_menu", k); }
 PANEL_STAND_IN void keycode_dlgmod_auto_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_auto_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_rec_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_rec_track", k); }
 PANEL_STAND_IN void keycode_dlgmod_play_track(uint16_t k) { keycode_dmmod_not_built("keycode_dlgmod_play_track", k); }
 
-PANEL_STAND_IN void make_sync_time_mon_sel_store_src() { stand_in_note("make_sync_time_mon_sel_store_src"); }
-PANEL_STAND_IN void make_sync_time_recover_src() { stand_in_note("make_sync_time_recover_src"); }
-PANEL_STAND_IN void make_sync_time_src_sel_store_src() { stand_in_note("make_sync_time_src_sel_store_src"); }
-PANEL_STAND_IN void keycode_sync_time_store_exe(const uint32_t *) { stand_in_note("keycode_sync_time_store_exe"); }
 PANEL_STAND_IN void auto_track_step_set_reel(int32_t id) { stand_in_note("auto_track_step_set_reel %d", id); }
 PANEL_STAND_IN void rec_track_step_set_reel(int32_t id) { stand_in_note("rec_track_step_set_reel %d", id); }
 PANEL_STAND_IN void ply_track_step_set_reel(int32_t id) { stand_in_note("ply_track_step_set_reel %d", id); }

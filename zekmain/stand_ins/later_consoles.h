@@ -25,7 +25,7 @@ void keycode_dmmod_mixer_event();
 void keycode_dmmod_keyevt();
 void keycode_dmmod_gpi();
 #include "zekmain/edit_console/keycode_const_reg.h" // CNS-R and the constant-register pop-up
-void keycode_dmmod_sync_time();
+#include "zekmain/edit_console/keycode_sync_time.h" // the SYNC TIME dialog and AUX > SYNC TIME
 void keycode_dmmod_track_menu();
 void shrtcut_action_trk();
 void shrtcut_auto_trk();
@@ -39,11 +39,8 @@ void shrtcut_scrl_trk();
 void keycode_dlgmod_swer_event(uint16_t key);
 void keycode_dlgmod_mixer_event(uint16_t key);
 #include "zekmain/edit_console/keycode_split.h" // the split dialog
-// The SYNC TIME step of the AUX SETUP dialog.
-void keycode_dlgstep_AuxSetup_SyncTime(uint16_t key);
 #include "zekmain/edit_console/keycode_reel_ccr.h" // the REEL > CCR sub-dialog
 void keycode_dlgmod_gpi(uint16_t key);
-void keycode_dlgmod_sync_time(uint16_t key);
 #include "zekmain/edit_console/keycode_note.h" // the note dialog
 #include "zekmain/fullscrl_console/fullscrl_console.h" // the scroll search dialog
 void keycode_dlgmod_track_menu(uint16_t key);
@@ -62,10 +59,6 @@ void keycode_dlgmod_keyevt(uint16_t key);
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
 #include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
-void make_sync_time_mon_sel_store_src();
-void make_sync_time_recover_src();
-void make_sync_time_src_sel_store_src();
-void keycode_sync_time_store_exe(const uint32_t *ids);
 void auto_track_step_set_reel(int32_t id);
 void rec_track_step_set_reel(int32_t id);
 void ply_track_step_set_reel(int32_t id);

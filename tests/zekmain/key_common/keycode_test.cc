@@ -34,13 +34,13 @@ protected:
 void open_noting_dialog()
 {
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
 }
 // Whether the DM console's step machines got the key since the dialog opened.
 bool dm_console_got(uint16_t key)
 {
     return keycode_dmmod_not_built_count() > 0 && keycode_dmmod_not_built_last_key() == key &&
-           std::string(keycode_dmmod_not_built_last()) == "keycode_dlgmod_sync_time";
+           std::string(keycode_dmmod_not_built_last()) == "keycode_dlgmod_track_menu";
 }
 
 TEST_F(KeyEndToEnd, ContinuitySequences)
@@ -239,7 +239,7 @@ TEST_F(KeyEndToEnd, LeavingFrameBumpRunsItsPostStepEvenIntoItself)
     EXPECT_EQ(keycode_get_dlg_step(), 0);
     keycode_set_dlg_mode(DLG_MODE_GPI);
     disp_set_scrl_type(DISP_SCRL_TYP_GPI);
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     EXPECT_NE(disp_get_scrl_type(), static_cast<UINT>(DISP_SCRL_TYP_GPI)) << "leaving the GPI dialog closes its list";
     keycode_set_dlg_mode(DLG_MODE_REEL_CCR);
     Mon_Sel = 74;
@@ -296,7 +296,7 @@ TEST_F(KeyEndToEnd, TextPadInUseDropsKeysButTheShuttleCode)
     keycode_proc(0x10B6, 0); // "LEARN PF" would open the PF pop-up
     EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     EXPECT_EQ(pfk_dtb.lrn.mode, PFK_MODE_OFF);
-    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SYNC_TIME);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_TRACK_MENU);
     keycode_proc(0xF016, 1);
     EXPECT_TRUE(dm_console_got(0xF016));
     EXPECT_EQ(keycode_dmmod_not_built_count(), 1);

@@ -10,6 +10,7 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/stand_ins/later_consoles.h"
@@ -248,7 +249,6 @@ TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
         uint16_t key;
         const char *name;
     } rows[] = {
-        {0x1141, "keycode_dmmod_sync_time"},
         {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
         {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
         {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
@@ -479,7 +479,6 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         int mode;
         const char *name;
     } rows[] = {
-        {37, "keycode_dlgmod_sync_time"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"},
     };
@@ -501,10 +500,10 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
 // the key's own entry closed the dialog (RET).
 TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 {
-    open(DLG_MODE_SYNC_TIME, 1);
+    open(DLG_MODE_TRACK_MENU, 1);
     key(DMK_RET);
-    EXPECT_EQ(mode(), 0); // SYNC TIME closes on RET
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+    EXPECT_EQ(mode(), 0); // TRACK MENU closes on RET
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RET);
 
     // REEL > CCR stays open for its machine, whose RET goes back to REEL.
@@ -516,11 +515,11 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 
     // MAN-R goes on after the manual record was started or refused, and also
     // while it is guarded.
-    open(DLG_MODE_SYNC_TIME, 1);
+    open(DLG_MODE_TRACK_MENU, 1);
     const int n = keycode_dmmod_not_built_count();
     key(DMK_MAN_R);
     EXPECT_GT(keycode_dmmod_not_built_count(), n);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_MAN_R);
     keycode_init_dlg();
 }
@@ -546,10 +545,10 @@ TEST_F(Dispatch, GuardedKeysAreIgnoredWhileTheVideoProcessDialogIsUp)
             EXPECT_FALSE(traced(h)) << h;
     }
     // MAN-R is guarded too but still reaches the step machine.
-    open(DLG_MODE_SYNC_TIME, DLG_STEP_VPROC_MAIN);
+    open(DLG_MODE_TRACK_MENU, DLG_STEP_VPROC_MAIN);
     stand_in_trace_clear();
-    keycode_dmmod(DMK_MAN_R, DLG_MODE_SYNC_TIME, 0);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+    keycode_dmmod(DMK_MAN_R, DLG_MODE_TRACK_MENU, 0);
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
     keycode_init_dlg();
 }
 
@@ -587,7 +586,7 @@ TEST_F(Dispatch, RecorderKeysAreRewritten)
 TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 {
     for (const auto &[in, out] : {std::pair<uint16_t, uint16_t>{0x111E, 0x101E}, {0x119E, 0x109E}}) {
-        open(DLG_MODE_SYNC_TIME, 1);
+        open(DLG_MODE_TRACK_MENU, 1);
         key(in);
         EXPECT_EQ(keycode_dmmod_not_built_last_key(), out) << std::hex << in;
     }
@@ -604,10 +603,10 @@ TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 
 TEST_F(Dispatch, UnassignedMultiRecorderKeyIsDropped)
 {
-    open(DLG_MODE_SYNC_TIME, 1);
+    open(DLG_MODE_TRACK_MENU, 1);
     const int n = keycode_dmmod_not_built_count();
     const auto before = dm_copy();
-    keycode_dmmod(0x1118, DLG_MODE_SYNC_TIME, 0);
+    keycode_dmmod(0x1118, DLG_MODE_TRACK_MENU, 0);
     EXPECT_EQ(keycode_dmmod_not_built_count(), n); // never reached the step machine
     EXPECT_TRUE(same_dm(before.get()));
     keycode_init_dlg();
@@ -772,8 +771,8 @@ TEST_F(Dispatch, ConstantRegisterPopUpSeesTheKeyFirst)
 {
     keycode_const_reg_set_index(3);
     ASSERT_EQ(keycode_const_reg_get_index(), 3);
-    keycode_dmmod(0x1141, 0, 0); // SY-TIME
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_sync_time"); // the key it gave back
+    keycode_dmmod(0x10B1, 0, 0); // TRACK MENU
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_track_menu"); // the key it gave back
     EXPECT_EQ(keycode_const_reg_get_index(), 3);
     open(DLG_MODE_SETIN, 0);
     keycode_dmmod(0x100F, DLG_MODE_SETIN, 0);
@@ -847,25 +846,30 @@ TEST_F(Dispatch, TimeTrackSourceSelection)
     // The recorder stands for the recorder in use.
     dm_src_sel_proc(LOGID_R, DLG_MODE_AUTO_TRACK, 1);
     EXPECT_EQ(mon_sel_get_mondata(), multi_rec_trns_lgid(0));
+    // The sync-time targets follow the source in the sync-time dialogs; a
+    // stale mark shows whether they were rebuilt.
+    uint32_t *marks = ms_ctrl_get_sync_trgt_src();
     const struct {
         int mode;
         int step;
-        const char *note;
+        bool p2_marked;
     } rows[] = {
-        {DLG_MODE_AUXSETUP, DLG_STEP_AUXSETUP_SYNC_TIME, "make_sync_time_mon_sel_store_src"},
-        {DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_RECOVER, "make_sync_time_recover_src"},
-        {DLG_MODE_SYNC_TIME, 0, "make_sync_time_src_sel_store_src"},
+        {DLG_MODE_AUXSETUP, DLG_STEP_AUXSETUP_SYNC_TIME, true}, // the monitored source with a port
+        {DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_RECOVER, false}, // P2 has no in point to recover from
+        {DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_STORE, false},   // nor one to store
     };
     for (const auto &r : rows) {
         open(r.mode, r.step);
-        stand_in_trace_clear();
+        dm_idset_on(marks, LOGID_UNMNT21);
         dm_src_sel_proc(kP2, r.mode, 0);
-        EXPECT_TRUE(traced(r.note)) << r.note;
+        EXPECT_FALSE(dm_idset_chk(marks, LOGID_UNMNT21)) << r.mode << "/" << r.step;
+        EXPECT_EQ(dm_idset_chk(marks, kP2), r.p2_marked) << r.mode << "/" << r.step;
     }
     open(DLG_MODE_AUXSETUP, 0);
-    stand_in_trace_clear();
+    dm_idset_on(marks, LOGID_UNMNT21);
     dm_src_sel_proc(kP2, DLG_MODE_AUXSETUP, 0);
-    EXPECT_FALSE(traced("make_sync_time"));
+    EXPECT_TRUE(dm_idset_chk(marks, LOGID_UNMNT21));
+    marks[0] = marks[1] = marks[2] = 0;
     keycode_init_dlg();
 }
 

@@ -177,7 +177,7 @@ TEST_F(Pcl, InternalPipeCarriesKeyCodes)
     // The open dialog's step machine belongs to a console not built yet: it
     // notes each key the DM console hands it.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     ASSERT_EQ(pclIntPipSendKeyCode(0xF016), 0);
     uint8_t raw[9];
     // Peek at the bytes first: count 7, AID 0x2001, key, device 1, 0, 0.
@@ -187,7 +187,7 @@ TEST_F(Pcl, InternalPipeCarriesKeyCodes)
     EXPECT_EQ(zekIntIfReceive(), 0);
     EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
     EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0xF016);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
     // A message of the file link carries only the key code.
     const uint8_t two[2] = {0x10, 0x2A};
     ASSERT_EQ(pclIntPipSend(2, 0x2001, two), 0);
