@@ -240,36 +240,30 @@ TEST_F(Dispatch, KeyMapHoldsEveryKeyOfEveryRow)
     EXPECT_EQ(rcl, 9);
 }
 
-// Keys whose handlers belong to consoles not built yet: the key reaches the
-// not-built note and changes nothing.
-TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
+// The sync-time and track keys open their dialogs.
+TEST_F(Dispatch, SyncTimeAndTrackKeysOpenTheirDialogs)
 {
-    edits({1, 2, 3});
     const struct {
         uint16_t key;
-        const char *name;
+        int mode;
+        int step;
     } rows[] = {
-        {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
-        {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
-        {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
+        {0x1141, DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_RECOVER},
+        {0x10B1, DLG_MODE_TRACK_MENU, 0},
+        {0x10B3, DLG_MODE_TRACK_MENU, 0}, // AUTO TRK without a reference: the menu with the error
+        {0x10B7, DLG_MODE_TRACK_MENU, 0},
+        {0x10B8, DLG_MODE_TRACK_MENU, 0},
     };
     for (const auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        const auto before = dm_copy();
-        const auto list = dump();
-        const int n = keycode_dmmod_not_built_count();
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << r.key);
+        keycode_init_dlg();
         key(r.key);
-        EXPECT_EQ(keycode_dmmod_not_built_count(), n + 1);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.name);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), r.key);
-        EXPECT_TRUE(same_dm(before.get()));
-        EXPECT_EQ(dump(), list);
-        EXPECT_EQ(mode(), 0);
-        EXPECT_EQ(step(), 0);
+        EXPECT_EQ(mode(), r.mode);
+        EXPECT_EQ(step(), r.step);
     }
+    keycode_init_dlg();
 }
 
-// Keys of the DM console's own handlers: the dialog each opens.
 TEST_F(Dispatch, KeysOpenTheirDialogs)
 {
     const struct {
@@ -314,7 +308,6 @@ TEST_F(Dispatch, KeysOpenTheirDialogs)
         if (r.step >= 0) {
             EXPECT_EQ(step(), r.step);
         }
-        EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     }
     keycode_init_dlg();
     keycode_set_bkgd_dlg_mode(0);
@@ -471,14 +464,15 @@ TEST_F(Dispatch, DialogModeTableHasARowPerMode)
     EXPECT_EQ(keycode_dmmod_dlg_row(103), nullptr);
 }
 
-// The step machines of consoles not built yet: a key in their mode reaches
-// the not-built note with that key.
-TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
+// A key in the sync-time and track modes reaches their step machines, which
+// leave a key they have no use for alone.
+TEST_F(Dispatch, SyncTimeAndTrackStepMachinesGetTheKey)
 {
     const struct {
         int mode;
         const char *name;
     } rows[] = {
+        {37, "keycode_dlgmod_sync_time"},
         {83, "keycode_dlgmod_track_menu"}, {84, "keycode_dlgmod_auto_track"}, {85, "keycode_dlgmod_rec_track"},
         {86, "keycode_dlgmod_play_track"},
     };
@@ -487,8 +481,8 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         open(r.mode, 1);
         const auto before = dm_copy();
         keycode_dmmod(DMK_ENTER, r.mode, 0);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.name);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_ENTER);
+        EXPECT_STREQ(keycode_dmmod_machine_last(), r.name);
+        EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_ENTER);
         EXPECT_EQ(mode(), r.mode);
         EXPECT_EQ(step(), 1);
         EXPECT_TRUE(same_dm(before.get()));
@@ -503,8 +497,8 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
     open(DLG_MODE_TRACK_MENU, 1);
     key(DMK_RET);
     EXPECT_EQ(mode(), 0); // TRACK MENU closes on RET
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RET);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_RET);
 
     // REEL > CCR stays open for its machine, whose RET goes back to REEL.
     open(DLG_MODE_REEL_CCR, DLG_STEP_REEL_CCR_SEL);
@@ -516,11 +510,11 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
     // MAN-R goes on after the manual record was started or refused, and also
     // while it is guarded.
     open(DLG_MODE_TRACK_MENU, 1);
-    const int n = keycode_dmmod_not_built_count();
+    const int n = keycode_dmmod_machine_count();
     key(DMK_MAN_R);
-    EXPECT_GT(keycode_dmmod_not_built_count(), n);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_MAN_R);
+    EXPECT_GT(keycode_dmmod_machine_count(), n);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_MAN_R);
     keycode_init_dlg();
 }
 
@@ -548,7 +542,7 @@ TEST_F(Dispatch, GuardedKeysAreIgnoredWhileTheVideoProcessDialogIsUp)
     open(DLG_MODE_TRACK_MENU, DLG_STEP_VPROC_MAIN);
     stand_in_trace_clear();
     keycode_dmmod(DMK_MAN_R, DLG_MODE_TRACK_MENU, 0);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_track_menu");
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
     keycode_init_dlg();
 }
 
@@ -588,7 +582,7 @@ TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
     for (const auto &[in, out] : {std::pair<uint16_t, uint16_t>{0x111E, 0x101E}, {0x119E, 0x109E}}) {
         open(DLG_MODE_TRACK_MENU, 1);
         key(in);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), out) << std::hex << in;
+        EXPECT_EQ(keycode_dmmod_machine_last_key(), out) << std::hex << in;
     }
     keycode_init_dlg();
     // In the temporary-recorder dialog ALL R gives back R as RECORDER does.
@@ -604,10 +598,10 @@ TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 TEST_F(Dispatch, UnassignedMultiRecorderKeyIsDropped)
 {
     open(DLG_MODE_TRACK_MENU, 1);
-    const int n = keycode_dmmod_not_built_count();
+    const int n = keycode_dmmod_machine_count();
     const auto before = dm_copy();
     keycode_dmmod(0x1118, DLG_MODE_TRACK_MENU, 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n); // never reached the step machine
+    EXPECT_EQ(keycode_dmmod_machine_count(), n); // never reached the step machine
     EXPECT_TRUE(same_dm(before.get()));
     keycode_init_dlg();
 }
@@ -722,7 +716,8 @@ TEST_F(Dispatch, RetInTheCutDialogClosesIt)
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(dm_get_efftype(dm()), 1);
     EXPECT_EQ(dm_get_fromsrc(dm()), LOGID_P1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_CUT");
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_RET);
     EXPECT_TRUE(same_dm(before.get()));
 }
 
@@ -772,7 +767,7 @@ TEST_F(Dispatch, ConstantRegisterPopUpSeesTheKeyFirst)
     keycode_const_reg_set_index(3);
     ASSERT_EQ(keycode_const_reg_get_index(), 3);
     keycode_dmmod(0x10B1, 0, 0); // TRACK MENU
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_track_menu"); // the key it gave back
+    EXPECT_EQ(mode(), DLG_MODE_TRACK_MENU); // the key it gave back
     EXPECT_EQ(keycode_const_reg_get_index(), 3);
     open(DLG_MODE_SETIN, 0);
     keycode_dmmod(0x100F, DLG_MODE_SETIN, 0);
@@ -931,8 +926,8 @@ TEST_F(Dispatch, FullEeOffOfTheOldRecorderByMonitorMode)
 // ---- keys nothing handles ------------------------------------------------------------------------------
 
 // Codes no entry and no step machine handles, in every dialog mode: the DM,
-// the dialog state and the list stay as they were, and only the not-built
-// note of a mode whose machine is not built yet is logged.
+// the dialog state and the list stay as they were, and a code that goes on
+// reaches only the step machine of its mode.
 TEST_F(Dispatch, UnhandledCodesChangeNothingInAnyMode)
 {
     edits({1, 2, 3});
@@ -954,13 +949,13 @@ TEST_F(Dispatch, UnhandledCodesChangeNothingInAnyMode)
             pips(); // what the editor sent: read, so that its link never fills
             open(m, 0);
             const auto before = dm_copy();
-            const int n = keycode_dmmod_not_built_count();
+            const int n = keycode_dmmod_machine_count();
             keycode_dmmod(k, m, 0);
             ASSERT_TRUE(same_dm(before.get())) << std::hex << k;
             ASSERT_EQ(mode(), m) << std::hex << k;
             ASSERT_EQ(step(), 0) << std::hex << k;
-            if (keycode_dmmod_not_built_count() != n) {
-                ASSERT_STREQ(keycode_dmmod_not_built_last(), row->name) << std::hex << k;
+            if (keycode_dmmod_machine_count() != n) {
+                ASSERT_STREQ(keycode_dmmod_machine_last(), row->name) << std::hex << k;
             }
         }
     }
@@ -979,7 +974,7 @@ TEST_F(Dispatch, UnhandledKeyMessagesChangeNothing)
         EXPECT_TRUE(same_dm(before.get())) << std::hex << k;
         EXPECT_EQ(mode(), 0);
         EXPECT_EQ(step(), 0);
-        EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+        EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_init");
     }
     EXPECT_EQ(dump(), list);
 }
