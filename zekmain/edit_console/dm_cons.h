@@ -184,13 +184,10 @@ typedef struct _TC_CAL {
     TC_CAL_DATA ans;
 } TC_CAL;
 
-// Handlers of other consoles that the key map and the dialog-mode table name
-// and that are not built yet all end here: the key is ignored (the DM, the
-// dialog state and the list are left alone) and the handler's name is logged
-// once per key and remembered for tests.
-void keycode_dmmod_not_built(const char *handler, uint16_t key);
-const char *keycode_dmmod_not_built_last(); // "" when none since the reset
-int keycode_dmmod_not_built_count();
+// The step machine (its row name) the last key was handed to, "" when none
+// since the reset, and how many keys the step machines were handed.
+const char *keycode_dmmod_machine_last();
+int keycode_dmmod_machine_count();
 
 // Resets of the console's own state, one per file set; dm_cons_reset() runs
 // them all (tests, fuzzing, benchmarks).

@@ -35,9 +35,10 @@
 namespace {
 
 uint16_t g_cur_key = 0;
-const char *g_not_built_last = "";
-int g_not_built_count = 0;
-uint16_t g_not_built_key = 0;
+// The step machine the last key was handed to, for the key-road checks.
+const char *g_machine_last = "";
+int g_machine_count = 0;
+uint16_t g_machine_key = 0;
 
 constexpr int kTrue = 1;
 constexpr int kFalse = 0;
@@ -607,18 +608,11 @@ const DMMOD_DLG_ROW *keycode_dmmod_dlg_row(int mode)
 }
 uint16_t keycode_dmmod_get_cur_key() { return g_cur_key; }
 
-// ---- not built yet --------------------------------------------------------------
+// ---- the step machine a key reached ---------------------------------------------
 
-void keycode_dmmod_not_built(const char *handler, uint16_t key)
-{
-    g_not_built_last = handler != nullptr ? handler : "";
-    g_not_built_key = key;
-    ++g_not_built_count;
-    fprintf(stderr, "%s: not built yet, key 0x%04x ignored.\n", g_not_built_last, key);
-}
-const char *keycode_dmmod_not_built_last() { return g_not_built_last; }
-int keycode_dmmod_not_built_count() { return g_not_built_count; }
-uint16_t keycode_dmmod_not_built_last_key() { return g_not_built_key; }
+const char *keycode_dmmod_machine_last() { return g_machine_last; }
+int keycode_dmmod_machine_count() { return g_machine_count; }
+uint16_t keycode_dmmod_machine_last_key() { return g_machine_key; }
 
 // ---- resets ---------------------------------------------------------------------
 
@@ -626,9 +620,9 @@ void keycode_dmmod_reset()
 {
     std::memset(&Edit_Cons_Internal_Dm, 0, sizeof(Edit_Cons_Internal_Dm));
     g_cur_key = 0;
-    g_not_built_last = "";
-    g_not_built_count = 0;
-    g_not_built_key = 0;
+    g_machine_last = "";
+    g_machine_count = 0;
+    g_machine_key = 0;
     keycode_editmode_reset();
     keycode_edl_file_reset();
 }
@@ -673,8 +667,12 @@ void keycode_dmmod(uint16_t keycode, int dlg_mode, int cont)
         return;
     }
     const DMMOD_DLG_ROW *d = keycode_dmmod_dlg_row(dlg_mode);
-    if (d != nullptr && d->handler != nullptr)
+    if (d != nullptr && d->handler != nullptr) {
+        g_machine_last = d->name;
+        g_machine_key = key;
+        ++g_machine_count;
         d->handler(key, d->cont ? cont : 0);
+    }
     event_set_dlg(kFalse);
     g_cur_key = outer;
 }

@@ -7,11 +7,10 @@
 
 #include "zekmain/edit_console/dm_cons.h"
 
-// The key the dispatcher is handling now (0 between keys); the handlers of
-// consoles not built yet name it when they note the key.
+// The key the dispatcher is handling now (0 between keys).
 uint16_t keycode_dmmod_get_cur_key();
-// The key of the last not-built note (0 when none since the reset).
-uint16_t keycode_dmmod_not_built_last_key();
+// The key last handed to a step machine (0 when none since the reset).
+uint16_t keycode_dmmod_machine_last_key();
 
 // One row of the direct key map.
 typedef struct _DMMOD_KEY_ROW {

@@ -28,10 +28,5 @@
 #include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
 
-PANEL_STAND_IN void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type)
-{
-    stand_in_note("keycode_auxsetup_cnv_sync_time %d %d", id, type);
-}
-
 // ---- what the execution consoles use of the edit console ----------------------
 

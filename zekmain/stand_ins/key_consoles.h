@@ -32,7 +32,7 @@ int mx_evt_markin(int *changed, const uint32_t *map, int *err);
 #include "zekmain/edit_console/keycode_swvp.h" // rcv_swvp_data
 #include "zekmain/edit_console/keycode_reel_ccr.h" // rcv_swccr_data, keycode_dmmod_reel_get_ccr_ch
 // Aux-setup dialogs, timecode calculator, reel dialog and device file list.
-void keycode_auxsetup_cnv_sync_time(int32_t id, uint8_t type);
+#include "zekmain/edit_console/keycode_sync_time.h" // keycode_auxsetup_cnv_sync_time
 #include "zekmain/edit_console/keycode_auxsetup.h" // the panel's timecode sources and the DMC ranges
 #include "zekmain/edit_console/keycode_rclseg.h" // keycode_rclseg_chk_en_clr_key
 // What the execution consoles (auto execution, auto record) use of the edit

@@ -1,9 +1,7 @@
-// Entry points of consoles that are built after the DM console core and that
-// the key map, the dialog-mode table and the DM console's dialogs already
-// reach. Until each console exists, its stand-in (later_consoles.cc) takes
-// its place: key handlers ignore the key and note it through
-// keycode_dmmod_not_built; services answer the neutral value written beside
-// them. Each console's own header replaces its part of this one.
+// Entry points of the consoles built after the DM console core that the key
+// map, the dialog-mode table and the DM console's dialogs reach: the
+// consoles' own headers, and the handlers whose consoles declare them
+// nowhere else.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +23,7 @@ void keycode_dmmod_mixer_event();
 void keycode_dmmod_keyevt();
 void keycode_dmmod_gpi();
 #include "zekmain/edit_console/keycode_const_reg.h" // CNS-R and the constant-register pop-up
-void keycode_dmmod_sync_time();
-void keycode_dmmod_track_menu();
-void shrtcut_action_trk();
-void shrtcut_auto_trk();
-void shrtcut_ply_trk();
-void shrtcut_rec_trk();
-void shrtcut_scrl_trk();
+#include "zekmain/edit_console/keycode_sync_time.h" // the SYNC TIME dialog and AUX > SYNC TIME
 // The list functions the list-management main dialog opens:
 // zekmain/edit_console/keycode_lm.h.
 
@@ -39,17 +31,11 @@ void shrtcut_scrl_trk();
 void keycode_dlgmod_swer_event(uint16_t key);
 void keycode_dlgmod_mixer_event(uint16_t key);
 #include "zekmain/edit_console/keycode_split.h" // the split dialog
-// The SYNC TIME step of the AUX SETUP dialog.
-void keycode_dlgstep_AuxSetup_SyncTime(uint16_t key);
 #include "zekmain/edit_console/keycode_reel_ccr.h" // the REEL > CCR sub-dialog
 void keycode_dlgmod_gpi(uint16_t key);
-void keycode_dlgmod_sync_time(uint16_t key);
 #include "zekmain/edit_console/keycode_note.h" // the note dialog
 #include "zekmain/fullscrl_console/fullscrl_console.h" // the scroll search dialog
-void keycode_dlgmod_track_menu(uint16_t key);
-void keycode_dlgmod_auto_track(uint16_t key);
-void keycode_dlgmod_rec_track(uint16_t key);
-void keycode_dlgmod_play_track(uint16_t key);
+#include "zekmain/edit_console/keycode_track_menu.h" // the TRACK MENU dialogs
 #include "zekmain/edit_console/keycode_sync_play.h" // FRAME BUMP and the sync-play offsets
 void keycode_dlgmod_keyevt(uint16_t key);
 
@@ -62,12 +48,5 @@ void keycode_dlgmod_keyevt(uint16_t key);
 int lm_insert_execute();
 #include "zekmain/flist_console/flist_console.h" // flist_dlg_init
 #include "zekmain/man_rec_console/man_rec_console.h" // man_rec_init_stat
-void make_sync_time_mon_sel_store_src();
-void make_sync_time_recover_src();
-void make_sync_time_src_sel_store_src();
-void keycode_sync_time_store_exe(const uint32_t *ids);
-void auto_track_step_set_reel(int32_t id);
-void rec_track_step_set_reel(int32_t id);
-void ply_track_step_set_reel(int32_t id);
 void sw_evt_set_dlg(int ctrl);
 void mx_evt_set_dlg(int ctrl);

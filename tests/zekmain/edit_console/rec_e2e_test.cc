@@ -73,7 +73,7 @@ TEST_F(RecEndToEnd, RecOfAnUnchangedStoredEditSendsTheBurstAndStartsTheAutoEdit)
     const bool ok = pump([&] { return keycode_get_cons_mode() == CONS_MODE_AUTOEXEC; });
     ASSERT_TRUE(ok)
         << "types " << sys_data_get_dev_tc_type(LOGID_R) << " " << int(type) << " " << sys_data_get_dev_tc_type(LOGID_P1) << " dialog " << keycode_get_dlg_mode() << " step " << keycode_get_dlg_step() << " error "
-        << disp_get_cur_info()->dlg_info.err << " not built " << keycode_dmmod_not_built_last() << "\n"
+        << disp_get_cur_info()->dlg_info.err << " machine " << keycode_dmmod_machine_last() << "\n"
         << vlog();
     EXPECT_NE(keycode_get_dlg_mode(), DLG_MODE_REC_SELECT);
     ASSERT_TRUE(wait_editor([&](const std::vector<EditorMsg> &m) {

@@ -181,12 +181,12 @@ TEST_P(StoreByMode, GoesWhereTheTableSays)
     compose(kT0 + 100 * kSec);
     keycode_set_dlg_mode(r.dlg_mode);
     keycode_set_bkgd_dlg_mode(r.bkgd);
-    const int built = keycode_dmmod_not_built_count();
+    const int built = keycode_dmmod_machine_count();
     keycode_dmmod_store();
     EXPECT_EQ(lo_get_edt_cnt(), r.stores ? 3 : 2);
     if (r.not_built[0] != 0) {
-        EXPECT_EQ(keycode_dmmod_not_built_count(), built + 1);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.not_built);
+        EXPECT_EQ(keycode_dmmod_machine_count(), built + 1);
+        EXPECT_STREQ(keycode_dmmod_machine_last(), r.not_built);
     }
     keycode_set_bkgd_dlg_mode(0);
 }

@@ -1030,9 +1030,9 @@ struct VprocRow {
 TEST_F(DmcEvent, VideoProcessStepsRouted)
 {
     open_events(LOGID_P1);
-    const int n = keycode_dmmod_not_built_count();
+    const int n = keycode_dmmod_machine_count();
     ev_key(DMK_F1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n);
+    EXPECT_EQ(keycode_dmmod_machine_count(), n);
     EXPECT_EQ(step(), DLG_STEP_VPROC_LRNNING);
     const VprocRow rows[] = {
         {DLG_STEP_VPROC_MAIN, DLG_STEP_DMC_EVENT_MAIN}, {DLG_STEP_VPROC_LRN, DLG_STEP_VPROC_MAIN},
@@ -1046,15 +1046,15 @@ TEST_F(DmcEvent, VideoProcessStepsRouted)
         EXPECT_TRUE(same_dm(before.get()));
         EXPECT_EQ(step(), r.after_ret);
     }
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n);
+    EXPECT_EQ(keycode_dmmod_machine_count(), n);
     // A row without the adjust: F1 goes nowhere.
     dm_evt_dlg_end();
     assign(kP2, 2, SERIAL_PORT_VDCP);
     open_events(kP2);
-    const int m = keycode_dmmod_not_built_count();
+    const int m = keycode_dmmod_machine_count();
     auto before = dm_copy();
     ev_key(DMK_F1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), m);
+    EXPECT_EQ(keycode_dmmod_machine_count(), m);
     EXPECT_TRUE(same_dm(before.get()));
     EXPECT_EQ(step(), DLG_STEP_DMC_EVENT_MAIN);
 }

@@ -226,6 +226,12 @@ TEST_F(ScrollSearch, RetFromTheFullScreenRestoresTheScrollArea)
         {SCROLL_TYPE_AUTO, SCROLL_TYPE_FULL, SCROLL_TYPE_AUTO},
         {SCROLL_TYPE_OFF, SCROLL_TYPE_FULL, SCROLL_TYPE_OFF},
         {SCROLL_TYPE_OFF, SCROLL_TYPE_ON, SCROLL_TYPE_OFF},
+        {SCROLL_TYPE_AUTO, SCROLL_TYPE_ON, SCROLL_TYPE_AUTO},
+        {SCROLL_TYPE_OFF, SCROLL_TYPE_AUTO, SCROLL_TYPE_OFF},
+        // ON remembered while AUTO is in force: RET asks the scroll area for
+        // AUTO, and the area's own switching table turns AUTO asked again
+        // while AUTO is in force into ON.
+        {SCROLL_TYPE_ON, SCROLL_TYPE_AUTO, SCROLL_TYPE_ON},
     };
     edits({1, 2});
     for (const Row &r : rows) {

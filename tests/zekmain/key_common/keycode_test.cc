@@ -28,19 +28,19 @@ protected:
     Link link;
 };
 
-// Opens a dialog whose step machine belongs to a console not built yet: the
-// DM console hands it every key that reaches the console's step machines, and
-// it notes that key (keycode_dmmod_not_built_last_key).
+// Opens the TRACK MENU, whose step machine leaves keys other than its
+// function keys alone: the DM console notes every key it hands to a step
+// machine (keycode_dmmod_machine_last_key).
 void open_noting_dialog()
 {
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
 }
 // Whether the DM console's step machines got the key since the dialog opened.
 bool dm_console_got(uint16_t key)
 {
-    return keycode_dmmod_not_built_count() > 0 && keycode_dmmod_not_built_last_key() == key &&
-           std::string(keycode_dmmod_not_built_last()) == "keycode_dlgmod_sync_time";
+    return keycode_dmmod_machine_count() > 0 && keycode_dmmod_machine_last_key() == key &&
+           std::string(keycode_dmmod_machine_last()) == "keycode_dlgmod_track_menu";
 }
 
 TEST_F(KeyEndToEnd, ContinuitySequences)
@@ -239,7 +239,7 @@ TEST_F(KeyEndToEnd, LeavingFrameBumpRunsItsPostStepEvenIntoItself)
     EXPECT_EQ(keycode_get_dlg_step(), 0);
     keycode_set_dlg_mode(DLG_MODE_GPI);
     disp_set_scrl_type(DISP_SCRL_TYP_GPI);
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     EXPECT_NE(disp_get_scrl_type(), static_cast<UINT>(DISP_SCRL_TYP_GPI)) << "leaving the GPI dialog closes its list";
     keycode_set_dlg_mode(DLG_MODE_REEL_CCR);
     Mon_Sel = 74;
@@ -284,7 +284,7 @@ TEST_F(KeyEndToEnd, CharacterCodesGoToTheTextPadAndOn)
     keycode_proc(0x0041, 0);
     EXPECT_STREQ(Txtpad_Data.data[0], "A");
     EXPECT_TRUE(dm_console_got(0x0041));
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
     keycode_init_dlg();
 }
 
@@ -294,12 +294,12 @@ TEST_F(KeyEndToEnd, TextPadInUseDropsKeysButTheShuttleCode)
     TxtpadUseStat = 1;
     open_noting_dialog();
     keycode_proc(0x10B6, 0); // "LEARN PF" would open the PF pop-up
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     EXPECT_EQ(pfk_dtb.lrn.mode, PFK_MODE_OFF);
-    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SYNC_TIME);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_TRACK_MENU);
     keycode_proc(0xF016, 1);
     EXPECT_TRUE(dm_console_got(0xF016));
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
     TxtpadUseStat = 0;
     keycode_init_dlg();
 }
@@ -311,13 +311,13 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     open_noting_dialog();
     stand_in_trace_clear();
     keycode_proc(0x1044, 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     EXPECT_EQ(scrpad_get_cnt(scrpad_get_cur_scrdata()), 0);
     pfkey_init();
     stand_in_trace_clear();
     keycode_proc(0x1044, 0);
     EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     // With the constant registers on their second page the global keys and
     // the scratch pad are skipped: RECAL CNST leaves the selected last mark
     // as it is, though the monitored device holds a constant.
@@ -329,18 +329,18 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     stand_in_trace_clear();
     keycode_proc(0x1182, 0);
     EXPECT_TRUE(dm_console_got(0x1182));
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
     EXPECT_EQ(std::memcmp(&ScrPadData[12], &mark, sizeof mark), 0);
     keycode_proc(0x1044, 0);
     EXPECT_EQ(scrpad_get_num(scrpad_get_sel_scrdata(0)), 1);
     EXPECT_TRUE(dm_console_got(0x1044));
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 2);
     // With the pop-up closed STORE CNST keeps the pad for the monitored device.
     keycode_const_reg_set_index(0);
     stand_in_trace_clear();
     keycode_proc(0x1183, 0);
     EXPECT_EQ(scrpad_get_num(&DevCnstReg[5]), 1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 2);
     keycode_init_dlg();
     keycode_const_reg_reset();
 }
@@ -354,7 +354,7 @@ TEST_F(KeyEndToEnd, BackInFillsThePadFromTheCurrentEdit)
     scrpad_set_char(pad, 0, '7');
     keycode_proc(0x10C1, 0); // no monitor-selected source
     EXPECT_EQ(scrpad_get_num(pad), 7);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     Mon_Sel = 2;
     DM_DATA *dm = dm_get_cur_dmdata();
     dm_set_inpoint_stat(dm, 2, 0);
@@ -370,17 +370,16 @@ TEST_F(KeyEndToEnd, BackInFillsThePadFromTheCurrentEdit)
     EXPECT_EQ(scrpad_get_hmsf(pad), 0x01000001);
     EXPECT_EQ(scrpad_get_attr_lgid(pad), 2);
     EXPECT_EQ(scrpad_get_attr_tctype(pad), 1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     dm_set_inpoint_stat(dm, 2, 0);
     keycode_init_dlg();
 }
 
 TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
 {
-    // The consoles not built here note the key they get; the DM console
-    // (and the background record console, which passes ENTER on to it) hand
-    // the key to the step machine of the open dialog, here one that notes the
-    // key. The file console
+    // The DM console (and the background record console, which passes ENTER
+    // on to it) hand the key to the step machine of the open dialog, and
+    // note it. The file console
     // shows it on its own: after a key that asks for no new file screen its
     // after-key step clears the dialog's error line. The setup and
     // initial-settings consoles show it on their own: ENTER with an empty

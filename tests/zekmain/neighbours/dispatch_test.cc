@@ -10,6 +10,7 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/stand_ins/later_consoles.h"
@@ -239,37 +240,30 @@ TEST_F(Dispatch, KeyMapHoldsEveryKeyOfEveryRow)
     EXPECT_EQ(rcl, 9);
 }
 
-// Keys whose handlers belong to consoles not built yet: the key reaches the
-// not-built note and changes nothing.
-TEST_F(Dispatch, LaterKeysReachTheNotBuiltNote)
+// The sync-time and track keys open their dialogs.
+TEST_F(Dispatch, SyncTimeAndTrackKeysOpenTheirDialogs)
 {
-    edits({1, 2, 3});
     const struct {
         uint16_t key;
-        const char *name;
+        int mode;
+        int step;
     } rows[] = {
-        {0x1141, "keycode_dmmod_sync_time"},
-        {0x10B1, "keycode_dmmod_track_menu"}, {0x10B2, "shrtcut_action_trk"},
-        {0x10B3, "shrtcut_auto_trk"},         {0x10B7, "shrtcut_ply_trk"},
-        {0x10B8, "shrtcut_rec_trk"},          {0x10BA, "shrtcut_scrl_trk"},
+        {0x1141, DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_RECOVER},
+        {0x10B1, DLG_MODE_TRACK_MENU, 0},
+        {0x10B3, DLG_MODE_TRACK_MENU, 0}, // AUTO TRK without a reference: the menu with the error
+        {0x10B7, DLG_MODE_TRACK_MENU, 0},
+        {0x10B8, DLG_MODE_TRACK_MENU, 0},
     };
     for (const auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        const auto before = dm_copy();
-        const auto list = dump();
-        const int n = keycode_dmmod_not_built_count();
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << r.key);
+        keycode_init_dlg();
         key(r.key);
-        EXPECT_EQ(keycode_dmmod_not_built_count(), n + 1);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.name);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), r.key);
-        EXPECT_TRUE(same_dm(before.get()));
-        EXPECT_EQ(dump(), list);
-        EXPECT_EQ(mode(), 0);
-        EXPECT_EQ(step(), 0);
+        EXPECT_EQ(mode(), r.mode);
+        EXPECT_EQ(step(), r.step);
     }
+    keycode_init_dlg();
 }
 
-// Keys of the DM console's own handlers: the dialog each opens.
 TEST_F(Dispatch, KeysOpenTheirDialogs)
 {
     const struct {
@@ -314,7 +308,6 @@ TEST_F(Dispatch, KeysOpenTheirDialogs)
         if (r.step >= 0) {
             EXPECT_EQ(step(), r.step);
         }
-        EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
     }
     keycode_init_dlg();
     keycode_set_bkgd_dlg_mode(0);
@@ -471,9 +464,9 @@ TEST_F(Dispatch, DialogModeTableHasARowPerMode)
     EXPECT_EQ(keycode_dmmod_dlg_row(103), nullptr);
 }
 
-// The step machines of consoles not built yet: a key in their mode reaches
-// the not-built note with that key.
-TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
+// A key in the sync-time and track modes reaches their step machines, which
+// leave a key they have no use for alone.
+TEST_F(Dispatch, SyncTimeAndTrackStepMachinesGetTheKey)
 {
     const struct {
         int mode;
@@ -488,8 +481,8 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
         open(r.mode, 1);
         const auto before = dm_copy();
         keycode_dmmod(DMK_ENTER, r.mode, 0);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), r.name);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_ENTER);
+        EXPECT_STREQ(keycode_dmmod_machine_last(), r.name);
+        EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_ENTER);
         EXPECT_EQ(mode(), r.mode);
         EXPECT_EQ(step(), 1);
         EXPECT_TRUE(same_dm(before.get()));
@@ -501,11 +494,11 @@ TEST_F(Dispatch, LaterStepMachinesReachTheNotBuiltNote)
 // the key's own entry closed the dialog (RET).
 TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 {
-    open(DLG_MODE_SYNC_TIME, 1);
+    open(DLG_MODE_TRACK_MENU, 1);
     key(DMK_RET);
-    EXPECT_EQ(mode(), 0); // SYNC TIME closes on RET
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_RET);
+    EXPECT_EQ(mode(), 0); // TRACK MENU closes on RET
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_RET);
 
     // REEL > CCR stays open for its machine, whose RET goes back to REEL.
     open(DLG_MODE_REEL_CCR, DLG_STEP_REEL_CCR_SEL);
@@ -516,12 +509,12 @@ TEST_F(Dispatch, RetAndManRGoOnToTheStepMachine)
 
     // MAN-R goes on after the manual record was started or refused, and also
     // while it is guarded.
-    open(DLG_MODE_SYNC_TIME, 1);
-    const int n = keycode_dmmod_not_built_count();
+    open(DLG_MODE_TRACK_MENU, 1);
+    const int n = keycode_dmmod_machine_count();
     key(DMK_MAN_R);
-    EXPECT_GT(keycode_dmmod_not_built_count(), n);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), DMK_MAN_R);
+    EXPECT_GT(keycode_dmmod_machine_count(), n);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_MAN_R);
     keycode_init_dlg();
 }
 
@@ -546,10 +539,10 @@ TEST_F(Dispatch, GuardedKeysAreIgnoredWhileTheVideoProcessDialogIsUp)
             EXPECT_FALSE(traced(h)) << h;
     }
     // MAN-R is guarded too but still reaches the step machine.
-    open(DLG_MODE_SYNC_TIME, DLG_STEP_VPROC_MAIN);
+    open(DLG_MODE_TRACK_MENU, DLG_STEP_VPROC_MAIN);
     stand_in_trace_clear();
-    keycode_dmmod(DMK_MAN_R, DLG_MODE_SYNC_TIME, 0);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+    keycode_dmmod(DMK_MAN_R, DLG_MODE_TRACK_MENU, 0);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
     keycode_init_dlg();
 }
 
@@ -587,9 +580,9 @@ TEST_F(Dispatch, RecorderKeysAreRewritten)
 TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 {
     for (const auto &[in, out] : {std::pair<uint16_t, uint16_t>{0x111E, 0x101E}, {0x119E, 0x109E}}) {
-        open(DLG_MODE_SYNC_TIME, 1);
+        open(DLG_MODE_TRACK_MENU, 1);
         key(in);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), out) << std::hex << in;
+        EXPECT_EQ(keycode_dmmod_machine_last_key(), out) << std::hex << in;
     }
     keycode_init_dlg();
     // In the temporary-recorder dialog ALL R gives back R as RECORDER does.
@@ -604,11 +597,11 @@ TEST_F(Dispatch, AllRActsAsRecorderInEveryStepMachine)
 
 TEST_F(Dispatch, UnassignedMultiRecorderKeyIsDropped)
 {
-    open(DLG_MODE_SYNC_TIME, 1);
-    const int n = keycode_dmmod_not_built_count();
+    open(DLG_MODE_TRACK_MENU, 1);
+    const int n = keycode_dmmod_machine_count();
     const auto before = dm_copy();
-    keycode_dmmod(0x1118, DLG_MODE_SYNC_TIME, 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), n); // never reached the step machine
+    keycode_dmmod(0x1118, DLG_MODE_TRACK_MENU, 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), n); // never reached the step machine
     EXPECT_TRUE(same_dm(before.get()));
     keycode_init_dlg();
 }
@@ -723,7 +716,8 @@ TEST_F(Dispatch, RetInTheCutDialogClosesIt)
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(dm_get_efftype(dm()), 1);
     EXPECT_EQ(dm_get_fromsrc(dm()), LOGID_P1);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_CUT");
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), DMK_RET);
     EXPECT_TRUE(same_dm(before.get()));
 }
 
@@ -772,8 +766,8 @@ TEST_F(Dispatch, ConstantRegisterPopUpSeesTheKeyFirst)
 {
     keycode_const_reg_set_index(3);
     ASSERT_EQ(keycode_const_reg_get_index(), 3);
-    keycode_dmmod(0x1141, 0, 0); // SY-TIME
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dmmod_sync_time"); // the key it gave back
+    keycode_dmmod(0x10B1, 0, 0); // TRACK MENU
+    EXPECT_EQ(mode(), DLG_MODE_TRACK_MENU); // the key it gave back
     EXPECT_EQ(keycode_const_reg_get_index(), 3);
     open(DLG_MODE_SETIN, 0);
     keycode_dmmod(0x100F, DLG_MODE_SETIN, 0);
@@ -847,25 +841,30 @@ TEST_F(Dispatch, TimeTrackSourceSelection)
     // The recorder stands for the recorder in use.
     dm_src_sel_proc(LOGID_R, DLG_MODE_AUTO_TRACK, 1);
     EXPECT_EQ(mon_sel_get_mondata(), multi_rec_trns_lgid(0));
+    // The sync-time targets follow the source in the sync-time dialogs; a
+    // stale mark shows whether they were rebuilt.
+    uint32_t *marks = ms_ctrl_get_sync_trgt_src();
     const struct {
         int mode;
         int step;
-        const char *note;
+        bool p2_marked;
     } rows[] = {
-        {DLG_MODE_AUXSETUP, DLG_STEP_AUXSETUP_SYNC_TIME, "make_sync_time_mon_sel_store_src"},
-        {DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_RECOVER, "make_sync_time_recover_src"},
-        {DLG_MODE_SYNC_TIME, 0, "make_sync_time_src_sel_store_src"},
+        {DLG_MODE_AUXSETUP, DLG_STEP_AUXSETUP_SYNC_TIME, true}, // the monitored source with a port
+        {DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_RECOVER, false}, // P2 has no in point to recover from
+        {DLG_MODE_SYNC_TIME, DLG_STEP_SYNC_TIME_STORE, false},   // nor one to store
     };
     for (const auto &r : rows) {
         open(r.mode, r.step);
-        stand_in_trace_clear();
+        dm_idset_on(marks, LOGID_UNMNT21);
         dm_src_sel_proc(kP2, r.mode, 0);
-        EXPECT_TRUE(traced(r.note)) << r.note;
+        EXPECT_FALSE(dm_idset_chk(marks, LOGID_UNMNT21)) << r.mode << "/" << r.step;
+        EXPECT_EQ(dm_idset_chk(marks, kP2), r.p2_marked) << r.mode << "/" << r.step;
     }
     open(DLG_MODE_AUXSETUP, 0);
-    stand_in_trace_clear();
+    dm_idset_on(marks, LOGID_UNMNT21);
     dm_src_sel_proc(kP2, DLG_MODE_AUXSETUP, 0);
-    EXPECT_FALSE(traced("make_sync_time"));
+    EXPECT_TRUE(dm_idset_chk(marks, LOGID_UNMNT21));
+    marks[0] = marks[1] = marks[2] = 0;
     keycode_init_dlg();
 }
 
@@ -927,8 +926,8 @@ TEST_F(Dispatch, FullEeOffOfTheOldRecorderByMonitorMode)
 // ---- keys nothing handles ------------------------------------------------------------------------------
 
 // Codes no entry and no step machine handles, in every dialog mode: the DM,
-// the dialog state and the list stay as they were, and only the not-built
-// note of a mode whose machine is not built yet is logged.
+// the dialog state and the list stay as they were, and a code that goes on
+// reaches only the step machine of its mode.
 TEST_F(Dispatch, UnhandledCodesChangeNothingInAnyMode)
 {
     edits({1, 2, 3});
@@ -950,13 +949,13 @@ TEST_F(Dispatch, UnhandledCodesChangeNothingInAnyMode)
             pips(); // what the editor sent: read, so that its link never fills
             open(m, 0);
             const auto before = dm_copy();
-            const int n = keycode_dmmod_not_built_count();
+            const int n = keycode_dmmod_machine_count();
             keycode_dmmod(k, m, 0);
             ASSERT_TRUE(same_dm(before.get())) << std::hex << k;
             ASSERT_EQ(mode(), m) << std::hex << k;
             ASSERT_EQ(step(), 0) << std::hex << k;
-            if (keycode_dmmod_not_built_count() != n) {
-                ASSERT_STREQ(keycode_dmmod_not_built_last(), row->name) << std::hex << k;
+            if (keycode_dmmod_machine_count() != n) {
+                ASSERT_STREQ(keycode_dmmod_machine_last(), row->name) << std::hex << k;
             }
         }
     }
@@ -975,7 +974,7 @@ TEST_F(Dispatch, UnhandledKeyMessagesChangeNothing)
         EXPECT_TRUE(same_dm(before.get())) << std::hex << k;
         EXPECT_EQ(mode(), 0);
         EXPECT_EQ(step(), 0);
-        EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+        EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_init");
     }
     EXPECT_EQ(dump(), list);
 }

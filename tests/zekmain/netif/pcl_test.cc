@@ -174,10 +174,10 @@ TEST_F(Pcl, InternalPipeCarriesKeyCodes)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     g_zek_init_step = ZEK_INIT_STEP_SCAN;
-    // The open dialog's step machine belongs to a console not built yet: it
-    // notes each key the DM console hands it.
+    // The DM console notes each key it hands the open dialog's step machine
+    // (the TRACK MENU's, which leaves other keys alone).
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     ASSERT_EQ(pclIntPipSendKeyCode(0xF016), 0);
     uint8_t raw[9];
     // Peek at the bytes first: count 7, AID 0x2001, key, device 1, 0, 0.
@@ -185,15 +185,15 @@ TEST_F(Pcl, InternalPipeCarriesKeyCodes)
     EXPECT_EQ(Bytes(raw, raw + 9), (Bytes{0x00, 0x07, 0x20, 0x01, 0xF0, 0x16, 0x01, 0x00, 0x00}));
     ASSERT_EQ(write(g_zek_intpip_fd[1], raw, 9), 9);
     EXPECT_EQ(zekIntIfReceive(), 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0xF016);
-    EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), 0xF016);
+    EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
     // A message of the file link carries only the key code.
     const uint8_t two[2] = {0x10, 0x2A};
     ASSERT_EQ(pclIntPipSend(2, 0x2001, two), 0);
     EXPECT_EQ(zekIntIfReceive(), 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0x102A);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 2);
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), 0x102A);
     // A count that does not fit is skipped whole.
     Bytes over(2 + 1500, 0);
     over[0] = uint8_t(1500 >> 8);
@@ -202,7 +202,7 @@ TEST_F(Pcl, InternalPipeCarriesKeyCodes)
     testing::internal::CaptureStderr();
     EXPECT_EQ(zekIntIfReceive(), 2);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 2);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 2);
     // CUT: the DM console makes the edit a cut and opens the CUT dialog.
     keycode_init_dlg();
     dm_set_efftype(dm_get_cur_dmdata(), DM_EFF_MIX);

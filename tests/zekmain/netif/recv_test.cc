@@ -475,15 +475,15 @@ TEST_F(PipRecv, KeyCodeAcknowledgesTheShownError)
     // The open dialog's step machine belongs to a console not built yet: it
     // notes the key the DM console hands it.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     mark_internal_dm();
     feed(0x2001, {0x10, 0x2A, 0, 0, 0});
     EXPECT_EQ(g_zek_system_error_pre_disp, 0u);
     EXPECT_EQ(g_zek_system_error_disp, uint32_t(ZEK_SYSERR_EDL_BACKUP));
     EXPECT_TRUE(DspIfData.scrl_data.scrl_main_flg & (1u << DSP_IF_SCRL_SYSERR));
     EXPECT_EQ(dsp_if_get_syserr_index(), 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0x102A);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), 0x102A);
     EXPECT_TRUE(internal_dm_taken());
     // After the key the DM console reports a recorder the key changed: P2 in
     // the temporary-recorder dialog.
@@ -522,11 +522,11 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     keycode_set_cons_mode(CONS_MODE_DM);
     // A key the PF gate consumes (a pause during playback) goes no further.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME); // its step machine notes each key it gets
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU); // the DM console notes each key it hands its step machine
     pfk_dtb.exe.mode = PFK_MODE_EXECUTE;
     stand_in_trace_clear();
     feed(0x2001, {0xFF, 0x02, 1, 0, 0});
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_PAUSE);
     // Other keys run the key road and then the PF playback step.
     pfkey_init();
@@ -536,16 +536,16 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     pf.key[0] = 0x1018;
     zek_init_set_pfk_data(zek_init_get_cur_init_data(), 0, &pf);
     feed(0x2001, {0x12, 0x53, 0, 0, 0});
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
-    EXPECT_EQ(keycode_dmmod_not_built_last_key(), 0x1253);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), 0x1253);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_EXECUTE);
     stop_execute_pfkey();
     // Before the scan is complete the scan result is taken by the start-up.
     g_zek_init_step = 0;
     stand_in_trace_clear();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     feed(0x2001, {0xF0, 0x1A, 1, 0, 0});
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 1);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 1);
     EXPECT_NE(g_zek_scan_step & ZEK_SCAN_EDL, 0u);
 }
 

@@ -233,7 +233,7 @@ TEST_F(Pfmc, MessagesOnTheInternalPipeAreRefused)
     start(3);
     // The open dialog's step machine notes any key the DM console gets.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     link.sent(); // what opening the dialog sent
     pfmc_measure(0);
     testing::internal::CaptureStderr();
@@ -246,7 +246,7 @@ TEST_F(Pfmc, MessagesOnTheInternalPipeAreRefused)
     EXPECT_EQ(zek_pfmc_mode, 3);
     EXPECT_EQ(zek_pfmc_key, 0x101F);
     EXPECT_EQ(zek_pfmc_cnt, 1u);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     keycode_init_dlg();
     link.sent(); // what closing the dialog sent
     EXPECT_EQ(file(3, "main.log"), "");
@@ -380,7 +380,7 @@ TEST_F(Pfmc, DataMessagesWhileIdleOnlyEcho)
 {
     // The open dialog's step machine notes any key the DM console gets.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     link.sent(); // what opening the dialog sent
     zek_pfmc_cnt = 40;
     zek_pfmc_key = 0x1022;
@@ -391,7 +391,7 @@ TEST_F(Pfmc, DataMessagesWhileIdleOnlyEcho)
     EXPECT_EQ(zek_pfmc_cnt, 40u);
     EXPECT_EQ(zek_pfmc_key, 0x1022);
     EXPECT_EQ(zek_pfmc_wr_flg, 0);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     for (int m = 1; m < ZEK_PFMC_MODE_MAX; ++m)
         EXPECT_FALSE(root.exists(board_file(m, "main.log")));
 
@@ -404,8 +404,8 @@ TEST_F(Pfmc, DataMessagesWhileIdleOnlyEcho)
     EXPECT_TRUE(is_reply(sent[0], data_msg(4)));
     EXPECT_EQ(zek_pfmc_cnt, 1u);
     EXPECT_EQ(zek_pfmc_key, 0x1022);
-    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_SYNC_TIME);
-    EXPECT_EQ(keycode_dmmod_not_built_count(), 0);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_TRACK_MENU);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     keycode_init_dlg();
 }
 
@@ -501,10 +501,10 @@ TEST_F(Pfmc, NextKeyFollowsEachSequence)
 TEST_F(Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
 {
     start(3);
-    // The open dialog's step machine belongs to a console not built yet: it
-    // notes each key the DM console hands it after the source selection.
+    // The DM console notes each key it hands the open dialog's step machine
+    // (the TRACK MENU's, which leaves other keys alone) after the source selection.
     keycode_dmmod_reset();
-    keycode_set_dlg_mode(DLG_MODE_SYNC_TIME);
+    keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     const uint16_t keys[] = {0x101F, 0x1020, 0x1021, 0x1022, 0x1023, 0x101F};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -512,9 +512,9 @@ TEST_F(Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
         testing::internal::CaptureStderr();
         pass({data_msg(uint16_t(100 + i))});
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(keycode_dmmod_not_built_count(), i + 1);
-        EXPECT_EQ(keycode_dmmod_not_built_last_key(), keys[i]);
-        EXPECT_STREQ(keycode_dmmod_not_built_last(), "keycode_dlgmod_sync_time");
+        EXPECT_EQ(keycode_dmmod_machine_count(), i + 1);
+        EXPECT_EQ(keycode_dmmod_machine_last_key(), keys[i]);
+        EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
         // The screen is composed after the message.
         EXPECT_EQ(disp_get_cur_info()->ctrl, 1);
         auto sent = replies();

@@ -1,15 +1,16 @@
-// The editor's stand-ins (zekmain/stand_ins/) give way to the real
-// definitions: no function of the editor's library has a stand-in beside its
-// real definition, and neither the editor nor this test binary links a
-// stand-in whose real definition the library holds.
+// Every console of the editor is built: its library holds no stand-in, so
+// neither the editor nor this test binary can link one.
 #include <gtest/gtest.h>
 
 #include "tests/support/stand_in_linkage.h"
 #include "tests/support/support.h"
 
-TEST(StandInLinkage, RealDefinitionsWinOverStandIns)
+TEST(StandInLinkage, TheEditorLibraryHoldsNoStandIn)
 {
-    testsupport::expect_real_definitions_win(PANEL_PROGRAM_LIB, testsupport::bin_path("zekmain"));
+    std::string error;
+    const testsupport::FunctionDefs lib = testsupport::function_defs(PANEL_PROGRAM_LIB, &error);
+    ASSERT_FALSE(lib.empty()) << PANEL_PROGRAM_LIB << ": " << error;
+    EXPECT_EQ(testsupport::stand_in_names(lib), std::vector<std::string>{});
 }
 
 // The two checks on listings made up for the purpose: each names exactly the
