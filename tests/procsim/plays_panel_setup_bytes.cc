@@ -2,9 +2,10 @@
 // Device Interface and Maintenance (setup group 10) that no other play
 // keeps: the reference module (0x1029), the dual M/E crosspoint swap
 // (0x1047), the fader of each DSK fader module (0x101C, module 0-3), the
-// aux bus override mode (0x1071) and the LCD, LED and switch brightness
-// (0x1018-0x101A). Like the panel's other setup items they start at 0 (the
-// first value of each: "Joystick", off, "Key1", "Momentary", "1"); a write
+// aux bus override mode (0x1071), the LCD, LED and switch brightness
+// (0x1018-0x101A) and the editor enable of each DCU serial port (0x1033,
+// port 0-59). Like the panel's other setup items they start at 0 (the
+// first value of each: "Joystick", off, "Key1", "Momentary", "1", off); a write
 // is stored and reported back as the panel reports a change, a read is
 // answered with the value held.
 #include "tests/procsim/plays.h"
@@ -34,6 +35,7 @@ constexpr Item Items[] = {
     {0x1018, 0, 0}, // LCD Brightness
     {0x1019, 0, 0}, // LED Brightness
     {0x101A, 0, 0}, // Switch Brightness
+    {0x1033, 1, 59}, // DCU Serial Port Assign@<port>@ZEK Editor Enbl, ports 0-59
 };
 
 struct Held : PlayState {

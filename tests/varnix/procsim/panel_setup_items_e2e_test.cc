@@ -38,6 +38,8 @@ const ItemCase ItemCases[] = {
     {"Engineering Setup@Panel@Config@DSK Fader Assign@Fader Assign@1st Module", "Key1", "All"},
     {"Engineering Setup@Panel@Config@DSK Fader Assign@Fader Assign@4th Module", "Key1", "Disable"},
     {"Engineering Setup@Panel@Device Interface@Aux Bus Override Mode", "Momentary", "Latch"},
+    {"Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@0@ZEK Editor Enbl", "false", "true"},
+    {"Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@59@ZEK Editor Enbl", "false", nullptr},
     {"Engineering Setup@Panel@Maintenance@LCD Brightness", "1", "5"},
     {"Engineering Setup@Panel@Maintenance@LED Brightness", "1", "3"},
     {"Engineering Setup@Panel@Maintenance@Switch Brightness", "1", nullptr},
