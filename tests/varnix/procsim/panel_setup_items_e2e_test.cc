@@ -44,6 +44,7 @@ const ItemCase ItemCases[] = {
     {"Engineering Setup@Panel@Maintenance@LED Brightness", "1", "3"},
     {"Engineering Setup@Panel@Maintenance@Switch Brightness", "1", nullptr},
     {"Engineering Setup@Panel@Xpt Assign@Button No", "0", "17"},
+    {"Engineering Setup@Panel@Xpt Assign@Side Flags Button Assign", "0", "255"},
     {"Engineering Setup@System@System Config@S-Bus Remote", "Mode1", "Mode2"},
     {"Info@Xpt Button Count", "24", nullptr},
     {"Macro@Attachment@All Clear", "false", "true", false},
