@@ -231,7 +231,7 @@ const PageProcDef pc_engsetup_panel_xptassign_namecolor = {pc_engsetup_panel_xpt
                                                            pc_engsetup_panel_xptassign_namecolor_create};
 
 const ListDef ls_engsetup_panel_xptassign_namecolor[] = {
-    {.id = 1, .columns = 4, .rows = 15, .x = 100, .y = 76, .caption = {"Src#", "Source", "Source Name", "Color"},
+    {.id = 1, .columns = 4, .rows = 15, .x = 170, .y = 76, .caption = {"Src#", "Source", "Source Name", "Color"},
      .width = {60, 200, 140, 80}, .scroll_top = 76, .scroll_bottom = 427},
     swrgrid::kListEnd,
 };
@@ -339,7 +339,7 @@ const PageProcDef pc_engsetup_panel_xptassign_copy = {pc_engsetup_panel_xptassig
 const ListDef ls_engsetup_panel_xptassign_copy[] = {
     {.id = 1, .columns = 2, .rows = 15, .x = 100, .y = 76, .caption = {"No", "Name"}, .width = {40, 190}, .single = 1,
      .scroll_top = 76, .scroll_bottom = 427},
-    {.id = 2, .columns = 2, .rows = 15, .x = 440, .y = 76, .caption = {"No", "Name"}, .width = {40, 190}, .single = 1,
+    {.id = 2, .columns = 2, .rows = 15, .x = 420, .y = 76, .caption = {"No", "Name"}, .width = {40, 190}, .single = 1,
      .scroll_top = 76, .scroll_bottom = 427},
     swrgrid::kListEnd,
 };
@@ -418,7 +418,7 @@ const PageProcDef pc_engsetup_panel_xptassign_nameexport = {pc_engsetup_panel_xp
 
 const ListDef ls_engsetup_panel_xptassign_nameexport[] = {
     {.id = 1, .columns = 2, .rows = 1, .x = 100, .y = 76, .caption = {"Item", "Setting"}, .width = {160, 160},
-     .single = 1, .scroll_top = 76, .scroll_bottom = 119},
+     .single = 1, .report_only = 1, .scroll_top = 76, .scroll_bottom = 119},
     swrgrid::kListEnd,
 };
 

@@ -421,7 +421,7 @@ const ListDef ls_engsetup_panel_xptassign_sub[] = {
     {.id = 2, .columns = 3, .rows = 8, .x = 463, .y = 138, .caption = {"V/K", "Video", "Key"}, .width = {33, 76, 76},
      .single = 1, .scroll_top = 138, .scroll_bottom = 335},
     {.id = 3, .columns = 2, .rows = 1, .x = 100, .y = 76, .caption = {"No", "Table"}, .width = {50, 234},
-     .single = 1, .scroll_top = 76, .scroll_bottom = 117},
+     .single = 1, .report_only = 1, .scroll_top = 76, .scroll_bottom = 119},
     swrgrid::kListEnd,
 };
 
