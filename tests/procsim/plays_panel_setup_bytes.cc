@@ -1,12 +1,14 @@
 // The panel's one-byte setup items of Panel Config, DSK Fader Assign,
-// Device Interface and Maintenance (setup group 10) that no other play
-// keeps: the reference module (0x1029), the dual M/E crosspoint swap
-// (0x1047), the fader of each DSK fader module (0x101C, module 0-3), the
-// aux bus override mode (0x1071) and the LCD, LED and switch brightness
-// (0x1018-0x101A). Like the panel's other setup items they start at 0 (the
-// first value of each: "Joystick", off, "Key1", "Momentary", "1"); a write
-// is stored and reported back as the panel reports a change, a read is
-// answered with the value held.
+// Device Interface, Xpt Assign and Maintenance (setup group 10) that no
+// other play keeps: the reference module (0x1029), the dual M/E crosspoint
+// swap (0x1047), the fader of each DSK fader module (0x101C, module 0-3),
+// the aux bus override mode (0x1071), the LCD, LED and switch brightness
+// (0x1018-0x101A), the editor enable of each DCU serial port (0x1033, port
+// 0-59) and the side-flags button of the crosspoint rows (0x1050). Like the
+// panel's other setup items they start at 0 (the first value of each:
+// "Joystick", off, "Key1", "Momentary", "1", off, 0); a write is stored and
+// reported back as the panel reports a change, a read is answered with the
+// value held.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_panel_data.h"
 
@@ -34,6 +36,8 @@ constexpr Item Items[] = {
     {0x1018, 0, 0}, // LCD Brightness
     {0x1019, 0, 0}, // LED Brightness
     {0x101A, 0, 0}, // Switch Brightness
+    {0x1033, 1, 59}, // DCU Serial Port Assign@<port>@ZEK Editor Enbl, ports 0-59
+    {0x1050, 0, 0},  // Xpt Assign@Side Flags Button Assign
 };
 
 struct Held : PlayState {

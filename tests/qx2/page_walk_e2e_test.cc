@@ -62,8 +62,13 @@ bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; 
 // The operation pages: Aux Bus monitor, Copy/Swap and the device timelines.
 bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 || top(id) == 0x53; }
 bool link_inhibit_pages(uint32_t id);
-// The Panel folder of Engineering Setup (7321 to 7327).
-bool panel_setup(uint32_t id) { return (id >> 20) == 0x732 && !link_inhibit_pages(id); }
+bool xpt_assign_sub_pages(uint32_t id);
+// The Panel folder of Engineering Setup (7321 to 7327), less the pages
+// that walk in shards of their own.
+bool panel_setup(uint32_t id)
+{
+    return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id);
+}
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
@@ -205,6 +210,10 @@ bool link_inhibit_pages(uint32_t id)
 }
 class PanelLinkInhibitPageWalk : public PageWalk {};
 TEST_F(PanelLinkInhibitPageWalk, ReachesEachPage) { walk("panel-link-inhibit", link_inhibit_pages); }
+// The Xpt Assign sub pages (7322.1 to 7322.11): their own shard.
+bool xpt_assign_sub_pages(uint32_t id) { return (id >> 16) == 0x7322 && (id & 0xFFFF) != 0; }
+class XptAssignSubPageWalk : public PageWalk {};
+TEST_F(XptAssignSubPageWalk, ReachesEachPage) { walk("xpt-assign-sub", xpt_assign_sub_pages); }
 TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }

@@ -29,6 +29,9 @@
 #include "qx2/pages/engsetup/devif/gpi_input.h"
 #include "qx2/pages/engsetup/devif/devif_pages.h" // H/L Set, GPI Output, DCU Serial Port Assign
 #include "qx2/pages/engsetup/mainte/mainte.h"
+#include "qx2/pages/engsetup/xpt/xpt_main.h"  // Xpt Assign sub pages 7322.1-7322.11
+#include "qx2/pages/engsetup/xpt/xpt_pages.h"
+#include "qx2/pages/engsetup/xpt/xpt_sub.h"
 #include "qx2/pages/engsetup/xpt/xpt_assign.h"
 #include "qx2/pages/engsetup/swr/fc/swr_outfc.h"   // output converters and their assign pages
 #include "qx2/pages/engsetup/swr/link/swr_link.h" // the Link tab
@@ -313,6 +316,14 @@ PageTable PageTableRows[] = {
     PageRow_PnlOperationInhibit,
     PageRow_PnlMeOperationInhibit,
     PageRow_PnlJsTbInhibit,
+    // Engineering Setup, Panel, Xpt Assign sub pages (7322.1, .5, .6, .8, .9, .10, .11)
+    PageRow_PnlXptTableButtonAssign,
+    PageRow_PnlXptMainPairAssign,
+    PageRow_PnlXptSrcNameColor,
+    PageRow_PnlXptTableCopy,
+    PageRow_PnlXptNameExport,
+    PageRow_PnlXptSideFlagsButtonAssign,
+    PageRow_PnlXptMixerXptAssign,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

@@ -36,6 +36,7 @@ constexpr char Devicenolist[12][6] = {"DEV1", "DEV2", "DEV3", "DEV4",  "DEV5",  
 
 constexpr const char *kDevTally = "LOCAL@" PSP "@Device Assign";
 constexpr const char *kZekTally = "LOCAL@" PSP "@ZEK Editor";
+constexpr const char *kFileListKnob = "Panel@Common@Knob1";
 constexpr int kDevButtons[12] = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38};
 
 bool in(long v, long lo, long hi) { return v >= lo && v <= hi; }
@@ -393,6 +394,15 @@ int pc_engsetup_panel_dcuserialportassign_proc(int msg, intptr_t ax, intptr_t bx
         if (!ax || !bx)
             break;
         const char *path = MsgText(ax), *value = MsgText(bx);
+        // The knob object marks a turned panel knob valid after the page
+        // has blanked it: the File List knob of a port without files is
+        // blanked again here, after the knob object has seen the turn.
+        if (is(path, kFileListKnob)) {
+            const DcuPortEntry *e = cursor_entry();
+            if (!e || !filelist_type(e->devtype))
+                NB_InvalidVar(2);
+            break;
+        }
         if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common"))
             break;
         if (std::strstr(path, "DCU1") || std::strstr(path, "DCU2")) {
@@ -477,6 +487,6 @@ const ListDef ls_engsetup_panel_dcuserialportassign_A[] = {
 
 const KnobDef nb_engsetup_panel_dcuserialportassign[] = {
     {1, "No", 16, 1, 60, "Panel@Common@Knob0", 0},
-    {2, "File List", 16, 1, 12, "Panel@Common@Knob1", 0},
+    {2, "File List", 16, 1, 12, kFileListKnob, 0},
     swrgrid::kKnobEnd,
 };

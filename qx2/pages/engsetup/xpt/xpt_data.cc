@@ -3,6 +3,7 @@
 // the key Signal Select pages hand over too.
 #include "qx2/pages/engsetup/xpt/xpt_data.h"
 
+#include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/sysconf.h"
@@ -27,6 +28,8 @@ int SubXptTableNo = 1;
 XptAssignRec XptAssign[kXptPairs + 1];
 XptSourceRec XptSource[kXptPairs + 1];
 SubXptAssignRec SubXptAssign[kXptSubTables][kXptPairs + 1];
+
+int XptAssignSelect = 1, XptSourceSelect = 1, SubXptAssignSelect = 0;
 
 int Shift_Btn = 0;
 int SideFlagsAssign_SideFlagsAssign = -1;
@@ -217,7 +220,59 @@ void XptData_Reset()
         for (auto &table : SubXptAssign)
             table[p] = {};
     }
+    XptAssignSelect = XptSourceSelect = 1;
+    SubXptAssignSelect = 0;
     Shift_Btn = 0;
     SideFlagsAssign_SideFlagsAssign = -1;
     XptShiftMode_XptShiftMode = 255;
+}
+
+int xpt_field_int(const char *s, int lo, int hi, int *out)
+{
+    if (!s || !*s)
+        return -1;
+    const char *p = s;
+    if (*p == '-')
+        p++;
+    long v = 0;
+    for (; *p; p++) {
+        if (*p < '0' || *p > '9' || v > 100000)
+            return -1;
+        v = v * 10 + (*p - '0');
+    }
+    if (p == s || (s[0] == '-' && p == s + 1))
+        return -1;
+    if (s[0] == '-')
+        v = -v;
+    if (v < lo || v > hi)
+        return -1;
+    *out = static_cast<int>(v);
+    return 0;
+}
+
+int xpt_split(const char *value, char *buf, int size, char **f, int n)
+{
+    if (!value || static_cast<int>(std::strlen(value)) >= size)
+        return -1;
+    ktr_strncpy(buf, value, static_cast<unsigned>(size));
+    return SplitVars(buf, f, n + 1) == n ? 0 : -1;
+}
+
+void xpt_inject(const char *path, const char *value)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%s#%s", path, value);
+    SendDummyTally(line);
+}
+
+void xpt_title(int x, int y, int bx1, int by1, int bx2, int by2, int maxw, const char *text)
+{
+    TDL_FillRectS(bx1, by1, bx2, by2, 0x000000);
+    TDL_SymbolWS(x, y, maxw, text, 3, 0xB4FFC8);
+    TDL_UpdateRect(bx1, by1, bx2, by2);
+}
+
+void xpt_numtext(char *field, int size, int n)
+{
+    std::snprintf(field, static_cast<size_t>(size), "%d", n);
 }

@@ -82,6 +82,11 @@ struct SubXptAssignRec {
 inline constexpr int kXptSubTables = 14;
 extern SubXptAssignRec SubXptAssign[kXptSubTables][kXptPairs + 1];
 
+// Selections shared by the pair and button pages: the V/K pair (1-128),
+// the source (1-128) and the button of the Table Button Assign page
+// (1-128, 0 until that page first opens).
+extern int XptAssignSelect, XptSourceSelect, SubXptAssignSelect;
+
 // ---- crosspoint row geometry
 
 extern int Shift_Btn;
@@ -117,6 +122,21 @@ int xptassign_shift_page(int n);
 int xptassign_outputassign_tly(const char *value);
 // The Side Flags Button Assign value stored; 0.
 int xptassign_main_sideflags_tly(int v);
+
+// ---- helpers of the Xpt Assign pages
+
+// A notification field that is a whole decimal number lo-hi: stored in
+// *out, 0; anything else (empty, signs out of range, trailing text) -1.
+int xpt_field_int(const char *s, int lo, int hi, int *out);
+// Splits a copy of value (at most 255 characters; longer is refused) into
+// exactly n fields of buf; 0, or -1 for another count.
+int xpt_split(const char *value, char *buf, int size, char **f, int n);
+// Injects the local notification "path#value".
+void xpt_inject(const char *path, const char *value);
+// A page title on its black bar (font 3, 0xB4FFC8, cut to maxw pixels).
+void xpt_title(int x, int y, int bx1, int by1, int bx2, int by2, int maxw, const char *text);
+// The "%d" text of n into a field of size chars.
+void xpt_numtext(char *field, int size, int n);
 
 // Every table and selection back to its start-up state (tests).
 void XptData_Reset();

@@ -3,6 +3,7 @@
 // Same File List Set and the editor enable, the knobs and the locked page.
 #include "qx2/objects/ls_status.h"
 #include "qx2/objects/objects.h"
+#include "qx2/objects/places.h"
 #include "qx2/pages/engsetup/devif/dcu_serial.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
@@ -283,6 +284,41 @@ TEST_F(DcuSerialPage, LockedPageLeavesNoSettingControl)
     notify(kDcu1 + "@Active Status#" + active({1}));
     EXPECT_EQ(bt_state(49), 1);
     EXPECT_EQ(LS_GetNData(1), 1);
+}
+
+// The File List knob stays blank (not valid) wherever no port with files is
+// under the cursor, a turn of the panel's knob included; on such a port it
+// shows the port's file list.
+TEST_F(DcuSerialPage, FileListKnobIsBlankWithoutAFileListPort)
+{
+    auto file_list_valid = [] {
+        const char *caption = nullptr;
+        int valid = -1;
+        EXPECT_EQ(NB_GetSlot(2, &caption, &valid), 0);
+        EXPECT_STREQ(caption, "File List");
+        return valid;
+    };
+    open_dcu();
+    EXPECT_EQ(file_list_valid(), 0); // no port at all
+    notify("Panel@Common@Knob1#1");
+    EXPECT_EQ(file_list_valid(), 0);
+    dcu_port(1, 1, "VTR", "SCU1");
+    dcu_port(1, 2, "DDR VDCP", "SCU1");
+    notify(kDcu1 + "@Active Status#" + active({1, 2}));
+    EXPECT_EQ(file_list_valid(), 0);
+    notify("Panel@Common@Knob1#1");
+    EXPECT_EQ(file_list_valid(), 0);
+    EXPECT_EQ(NB_GetVar(2), 0);
+    SendMessage(LMSG_KNOBVAR, 2, 3, 1, 0);
+    EXPECT_EQ(file_list_valid(), 0);
+    SendMessage(LMSG_LISTSEL, 1, 1, 0, 0); // the DDR VDCP port: file list 1 until it has one
+    EXPECT_EQ(file_list_valid(), 1);
+    EXPECT_EQ(NB_GetVar(2), 1);
+    notify("Panel@Common@Knob1#2");
+    EXPECT_EQ(file_list_valid(), 1);
+    EXPECT_EQ(NB_GetVar(2), 1);
+    SendMessage(LMSG_LISTSEL, 1, 0, 0, 0);
+    EXPECT_EQ(file_list_valid(), 0);
 }
 
 } // namespace
