@@ -61,13 +61,15 @@ bool keyframe_ccr(uint32_t id) { return top(id) == 0x61 || top(id) == 0x24; }
 bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; }
 // The operation pages: Aux Bus monitor, Copy/Swap and the device timelines.
 bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 || top(id) == 0x53; }
+// Aux Assign (7323.0) and its router-mode pages (7323.1-7323.4).
+bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 // The Panel folder of Engineering Setup (7321 to 7327).
-bool panel_setup(uint32_t id) { return (id >> 20) == 0x732; }
+bool panel_setup(uint32_t id) { return (id >> 20) == 0x732 && !aux_router_pages(id); }
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id) && !panel_setup(id) && !me_key_pages(id);
+           !older_frame_memory(id) && !panel_setup(id) && !aux_router_pages(id) && !me_key_pages(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -192,6 +194,8 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
+class AuxRouterPageWalk : public PageWalk {};
+TEST_F(AuxRouterPageWalk, ReachesEachPage) { walk("aux-router", aux_router_pages); }
 TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
