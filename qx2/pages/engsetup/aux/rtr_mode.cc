@@ -335,7 +335,7 @@ const ListDef ls_engsetup_panel_auxassign_rtrmodeset[] = {
     {.id = 1, .columns = 4, .rows = 11, .x = 100, .y = 80,
      .caption = {"Dest No", "Destination", "Table", "SS Enable"}, .width = {60, 100, 40, 80}, .single = 1,
      .scroll_top = 80, .scroll_bottom = 343},
-    {.id = 2, .columns = 2, .rows = 11, .x = 500, .y = 80, .caption = {"No", "Destination"}, .width = {60, 100},
+    {.id = 2, .columns = 2, .rows = 11, .x = 480, .y = 80, .caption = {"No", "Destination"}, .width = {60, 100},
      .single = 1, .scroll_top = 80, .scroll_bottom = 343},
     swrgrid::kListEnd,
 };
@@ -501,7 +501,7 @@ const PageProcDef pc_engsetup_panel_auxassign_rtrmodeset_sourcetableassign = {
 const ListDef ls_engsetup_panel_auxassign_rtrmodeset_sourcetableassign[] = {
     {.id = 1, .columns = 3, .rows = 5, .x = 100, .y = 80,
      .caption = {"Source Table No", "Xpt Shift Mode", "Expand Xpt Shift Assign"}, .width = {180, 180, 239},
-     .single = 1, .scroll_top = 80, .scroll_bottom = 211},
+     .single = 1, .report_only = 1},
     swrgrid::kListEnd,
 };
 

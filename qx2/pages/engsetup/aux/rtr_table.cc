@@ -431,7 +431,7 @@ const PageProcDef pc_engsetup_panel_auxassign_rtrmodeset_lvlbtnassign = {
 const ListDef ls_engsetup_panel_auxassign_rtrmodeset_lvlbtnassign[] = {
     {.id = 1, .columns = 9, .rows = 4, .x = 100, .y = 80,
      .caption = {"Level Button No", "Level", "Assign", " ", " ", " ", " ", " ", " "},
-     .width = {175, 53, 53, 53, 53, 53, 53, 53, 53}, .single = 1, .scroll_top = 80, .scroll_bottom = 189},
+     .width = {175, 53, 53, 53, 53, 53, 53, 53, 53}, .single = 1, .report_only = 1},
     swrgrid::kListEnd,
 };
 
