@@ -392,6 +392,13 @@ constexpr uint32_t PAGE_CUSTOM_BUTTON_GXN2444 = 0x73260008;
 constexpr uint32_t PAGE_TOUCH_PANEL_CALIBRATION = 0x73270001;
 // Panel, Side Flags Button Assign.
 constexpr uint32_t PAGE_SIDE_FLAGS_BUTTON_ASSIGN = 0x73220010;
+// Panel, Aux Assign and its router-mode pages: RTR Mode Setting, Source
+// Table Assign, Table Assign, Level Button Assign.
+constexpr uint32_t PAGE_AUX_ASSIGN = 0x73230000;
+constexpr uint32_t PAGE_RTR_MODE_SETTING = 0x73230001;
+constexpr uint32_t PAGE_RTR_SOURCE_TABLE_ASSIGN = 0x73230002;
+constexpr uint32_t PAGE_RTR_TABLE_ASSIGN = 0x73230003;
+constexpr uint32_t PAGE_RTR_LEVEL_BUTTON_ASSIGN = 0x73230004;
 constexpr uint32_t PAGE_PREFS_UTILITY = 0x73240000;
 constexpr uint32_t PAGE_UTILITY_ASSIGN = 0x73240001;
 constexpr uint32_t PAGE_XPT_ASSIGN = 0x73240002;

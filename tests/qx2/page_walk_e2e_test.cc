@@ -63,17 +63,19 @@ bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; 
 bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 || top(id) == 0x53; }
 bool link_inhibit_pages(uint32_t id);
 bool xpt_assign_sub_pages(uint32_t id);
+// Aux Assign (7323.0) and its router-mode pages (7323.1-7323.4).
+bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 // The Panel folder of Engineering Setup (7321 to 7327), less the pages
 // that walk in shards of their own.
 bool panel_setup(uint32_t id)
 {
-    return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id);
+    return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id);
 }
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id) && !panel_setup(id) && !me_key_pages(id);
+           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -214,6 +216,8 @@ TEST_F(PanelLinkInhibitPageWalk, ReachesEachPage) { walk("panel-link-inhibit", l
 bool xpt_assign_sub_pages(uint32_t id) { return (id >> 16) == 0x7322 && (id & 0xFFFF) != 0; }
 class XptAssignSubPageWalk : public PageWalk {};
 TEST_F(XptAssignSubPageWalk, ReachesEachPage) { walk("xpt-assign-sub", xpt_assign_sub_pages); }
+class AuxRouterPageWalk : public PageWalk {};
+TEST_F(AuxRouterPageWalk, ReachesEachPage) { walk("aux-router", aux_router_pages); }
 TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }

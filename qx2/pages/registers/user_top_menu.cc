@@ -25,6 +25,7 @@
 #include "qx2/pages/engsetup/module/modbtn.h"
 #include "qx2/pages/engsetup/module/transmod.h"
 #include "qx2/pages/engsetup/prefs/prefs_utility.h"
+#include "qx2/pages/engsetup/aux/aux_assign.h"
 #include "qx2/pages/engsetup/config/panel_config.h"
 #include "qx2/pages/engsetup/devif/gpi_input.h"
 #include "qx2/pages/engsetup/devif/devif_pages.h" // H/L Set, GPI Output, DCU Serial Port Assign
@@ -290,6 +291,12 @@ PageTable PageTableRows[] = {
     PageRow_PnlJoyTrackModule,
     PageRow_PnlXptAssign,
     PageRow_PnlPrefsUtility,
+    // Engineering Setup, Panel: Aux Assign (7323) and its router-mode pages (7323.1-7323.4)
+    PageRow_PnlAuxAssign,
+    PageRow_PnlRtrModeSetting,
+    PageRow_PnlRtrSourceTableAssign,
+    PageRow_PnlRtrTableAssign,
+    PageRow_PnlRtrLevelButtonAssign,
     // Engineering Setup, Panel: Config (7321), DSK Fader Assign (7321.1), 10 Key Region Assign (7321.7),
     // Device Interface (7325), GPI Input (7325.1), Maintenance (7327), Touch Panel Calibration (7327.1)
     PageRow_PnlConfig,
