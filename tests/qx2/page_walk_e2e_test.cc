@@ -63,7 +63,7 @@ bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; 
 bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 || top(id) == 0x53; }
 // The Panel folder of Engineering Setup (7321 to 7327).
 bool panel_module_pages(uint32_t id);
-bool panel_setup(uint32_t id) { return (id >> 20) == 0x732 && !panel_module_pages(id); }
+bool panel_setup(uint32_t id) { return (id >> 20) == 0x732 && !panel_module_pages(id) && id != 0x73210024; }
 bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
@@ -193,11 +193,12 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
-// MP2 Main/Sub Assign (7321.11), Compact Key Module Assign (7321.15), Extension Panel (7321.24),
-// Compact Key Transition Module (7321.25), Vorla Pad Module (7321.10) and Xpt Module (7321.12).
+// MP2 Main/Sub Assign (7321.11), Compact Key Module Assign (7321.15), Compact Key Transition Module
+// (7321.25), Vorla Pad Module (7321.10) and Xpt Module (7321.12). Extension Panel (7321.24) opens only
+// on the panel with extension ports, which the walked system does not have: it walks in no shard.
 bool panel_module_pages(uint32_t id)
 {
-    for (uint32_t p : {0x73210011u, 0x73210015u, 0x73210024u, 0x73210025u, 0x73210010u, 0x73210012u})
+    for (uint32_t p : {0x73210011u, 0x73210015u, 0x73210025u, 0x73210010u, 0x73210012u})
         if (id == p)
             return true;
     return false;

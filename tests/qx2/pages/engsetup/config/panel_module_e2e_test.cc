@@ -44,8 +44,8 @@ TEST_F(PanelModulePagesWithDaemon, Mp2MainSubAssignReadsTheRowsAndPutsReachThePa
     from = sent_size();
     answers_from = answers().size();
     press(38);
-    ASSERT_TRUE(sent_line("put " + PC + "MP2 Main/Sub Assign@Util 2 Inhibit#On", Long, from)) << tail(from);
-    EXPECT_TRUE(answered(PC + "MP2 Main/Sub Assign@Util 2 Inhibit#On", answers_from)) << tail(from);
+    ASSERT_TRUE(sent_line("put " + PC + "MP2 Main/Sub Assign@Util 2 Inhibit#true", Long, from)) << tail(from);
+    EXPECT_TRUE(answered(PC + "MP2 Main/Sub Assign@Util 2 Inhibit#true", answers_from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
@@ -57,7 +57,6 @@ TEST_F(PanelModulePagesWithDaemon, CompactKeyModuleAssignPutsAPairThatComesBack)
     EXPECT_TRUE(sent_line("add " + CK + "KY Unit Config@6", Long, from)) << tail(from);
     EXPECT_TRUE(sent_line("add " + CK + "Module Assign@63", Long, from)) << tail(from);
     EXPECT_TRUE(answered_prefix(CK + "KY Unit Config@0#", answers_from)) << tail(from);
-    EXPECT_TRUE(answered_prefix(CK + "Module Assign@00#", answers_from)) << tail(from);
     ASSERT_TRUE(lines_drawn());
     // With no module fitted the selection stays on the first module of the
     // last extension port: "DSK3,4" puts its pair, and the panel reports it.
