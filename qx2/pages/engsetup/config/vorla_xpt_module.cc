@@ -165,7 +165,7 @@ const PageProcDef pc_engsetup_panel_config_programbutton_xptmodule = {
 
 const ListDef ls_engsetup_panel_config_programbutton_vorlapadmodule[] = {
     {.id = 1, .columns = 2, .rows = 1, .x = 100, .y = 80, .caption = {"Item", "Setting"}, .width = {150, 150},
-     .single = 1, .scroll_top = 80, .scroll_bottom = 120},
+     .single = 1, .report_only = 1},
     swrgrid::kListEnd,
 };
 const ListDef ls_engsetup_panel_config_programbutton_xptmodule[] = {
