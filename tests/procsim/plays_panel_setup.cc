@@ -8,7 +8,10 @@
 // reports a change, a read is answered with the stored entry (zeros for an
 // entry never written), and so are the crosspoint table of each bank, the
 // audio-follow bank, the transition module buttons of each bank and the
-// buttons of the device control, DSK/FTB and fade-to-black modules. The operation items kept the same way are the
+// buttons of the device control, DSK/FTB and fade-to-black modules, the
+// Vorla pad module's UNDO button, the crosspoint module's macro buttons,
+// the Util 2 inhibit, the extension ports' banks and the compact key
+// transition modules' buttons. The operation items kept the same way are the
 // Vorla pad's modes (setup 0x1026, 0x102E, 0x102F) and the bank number
 // selected for each register kind and bank (operation 0x0011). The switcher
 // and effects-processor items of these branches are answered by the plain
@@ -55,6 +58,11 @@ constexpr Item Items[] = {
     {0x0A, 0x1048, 0, 1}, // next trans link
     {0x0A, 0x1059, 2, 1}, // M/E operation inhibit: bank, bus
     {0x0A, 0x106C, 1, 1}, // joystick/trackball inhibit of an effects-processor channel
+    {0x0A, 0x1042, 1, 1}, // Vorla pad module: UNDO button assignment
+    {0x0A, 0x1054, 1, 1}, // crosspoint module: PRE MCRO/POST MCRO function of a bank
+    {0x0A, 0x1057, 0, 1}, // Multi Program 2: Util 2 inhibit
+    {0x0A, 0x1067, 1, 1}, // extension panel: bank of a port (0xFF: default)
+    {0x0A, 0x106A, 2, 1}, // compact key transition module: function of a module's button
 };
 
 using Key = std::tuple<uint16_t, uint16_t, Bytes>;

@@ -63,13 +63,15 @@ bool macro_pages(uint32_t id) { return top(id) == 0x54 || (id >> 16) == 0x7142; 
 bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 || top(id) == 0x53; }
 bool link_inhibit_pages(uint32_t id);
 bool xpt_assign_sub_pages(uint32_t id);
+bool panel_module_pages(uint32_t id);
 // Aux Assign (7323.0) and its router-mode pages (7323.1-7323.4).
 bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 // The Panel folder of Engineering Setup (7321 to 7327), less the pages
 // that walk in shards of their own.
 bool panel_setup(uint32_t id)
 {
-    return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id);
+    return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id) &&
+           !panel_module_pages(id) && id != 0x73210024;
 }
 bool rest(uint32_t id)
 {
@@ -218,6 +220,18 @@ class XptAssignSubPageWalk : public PageWalk {};
 TEST_F(XptAssignSubPageWalk, ReachesEachPage) { walk("xpt-assign-sub", xpt_assign_sub_pages); }
 class AuxRouterPageWalk : public PageWalk {};
 TEST_F(AuxRouterPageWalk, ReachesEachPage) { walk("aux-router", aux_router_pages); }
+// MP2 Main/Sub Assign (7321.11), Compact Key Module Assign (7321.15), Compact Key Transition Module
+// (7321.25), Vorla Pad Module (7321.10) and Xpt Module (7321.12). Extension Panel (7321.24) opens only
+// on the panel with extension ports, which the walked system does not have: it walks in no shard.
+bool panel_module_pages(uint32_t id)
+{
+    for (uint32_t p : {0x73210011u, 0x73210015u, 0x73210025u, 0x73210010u, 0x73210012u})
+        if (id == p)
+            return true;
+    return false;
+}
+class PanelModulePageWalk : public PageWalk {};
+TEST_F(PanelModulePageWalk, ReachesEachPage) { walk("panel-module", panel_module_pages); }
 TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }

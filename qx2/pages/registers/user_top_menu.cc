@@ -26,7 +26,11 @@
 #include "qx2/pages/engsetup/module/transmod.h"
 #include "qx2/pages/engsetup/prefs/prefs_utility.h"
 #include "qx2/pages/engsetup/aux/aux_assign.h"
+#include "qx2/pages/engsetup/config/compact_keytrans.h"
+#include "qx2/pages/engsetup/config/extension_panel.h"
+#include "qx2/pages/engsetup/config/mp2_compact_key.h"
 #include "qx2/pages/engsetup/config/panel_config.h"
+#include "qx2/pages/engsetup/config/vorla_xpt_module.h"
 #include "qx2/pages/engsetup/devif/gpi_input.h"
 #include "qx2/pages/engsetup/devif/devif_pages.h" // H/L Set, GPI Output, DCU Serial Port Assign
 #include "qx2/pages/engsetup/mainte/mainte.h"
@@ -331,6 +335,15 @@ PageTable PageTableRows[] = {
     PageRow_PnlXptNameExport,
     PageRow_PnlXptSideFlagsButtonAssign,
     PageRow_PnlXptMixerXptAssign,
+    // Engineering Setup, Panel: MP2 Main/Sub Assign (7321.11), Compact Key Module Assign (7321.15),
+    // Extension Panel (7321.24), Compact Key Transition Module (7321.25), Vorla Pad Module (7321.10),
+    // Xpt Module (7321.12)
+    PageRow_PnlMp2MainSubAssign,
+    PageRow_PnlCompactKeyModuleAssign,
+    PageRow_PnlExtensionPanel,
+    PageRow_PnlCompactKeyTransModule,
+    PageRow_PnlVorlaPadModule,
+    PageRow_PnlXptModule,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

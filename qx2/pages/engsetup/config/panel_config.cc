@@ -61,6 +61,8 @@ bool has_item(const char *path, const char *item)
     return std::strstr(path, key) != nullptr;
 }
 
+} // namespace
+
 void panelconfig_list()
 {
     for (int r = 0; r < 4; r++) {
@@ -80,12 +82,16 @@ void panelconfig_list()
     }
 }
 
+namespace {
+
 void inject(const char *column, const char *value)
 {
     char line[160];
     std::snprintf(line, sizeof line, "LOCAL@%s@%s#%s", PanelConfigPagepath, column, value);
     SendDummyTally(line);
 }
+
+} // namespace
 
 void panelconfig_lamps()
 {
@@ -107,10 +113,10 @@ void panelconfig_lamps()
     inject("M/E Operation", index_of(Operationvalue, 3, op) >= 0 ? op : "null");
 }
 
-void panelconfig_tally(const char *path, const char *value)
+int panelconfig_tly(const char *path, const char *value)
 {
     if (std::strstr(path, "LOCAL") || !std::strstr(path, PanelConfigPagepath))
-        return;
+        return 0;
     bool handled = false;
     if (has_item(path, "M/E Assign")) {
         int r = -1;
@@ -149,16 +155,17 @@ void panelconfig_tally(const char *path, const char *value)
             break;
         }
     }
-    if (!handled)
-        return;
-    panelconfig_list();
-    panelconfig_lamps();
+    return handled ? 1 : 0;
 }
+
+namespace {
 
 void put(const char *column, const char *item, const char *value)
 {
     Net_SendCommandFormat("put %s@%s@%s#%s", PanelConfigPagepath, column, item, value);
 }
+
+} // namespace
 
 void panelconfig_button(const char *path, const char *value)
 {
@@ -189,14 +196,31 @@ void panelconfig_button(const char *path, const char *value)
     }
 }
 
-} // namespace
+void panelconfig_init()
+{
+    for (int r = 0; r < 4; r++) {
+        Net_SendCommandFormat("read %s@%s@%s", PanelConfigPagepath, PanelConfigColumn[1], Bankvalue[r]);
+        Net_SendCommandFormat("add %s@%s@%s", PanelConfigPagepath, PanelConfigColumn[2], Mecmd[r]);
+        Net_SendCommandFormat("read %s@MP2 Main/Sub Assign@%s@%s", PanelConfigPagepath, PanelConfigColumn[4],
+                              Bankvalue[r]);
+    }
+    for (int r = 0; r < 4; r++) {
+        set(PanelConfigStatus[r][BANK], Bankvalue[r]);
+        for (int c = ASSIGN; c <= OPERATION; c++)
+            set(PanelConfigStatus[r][c], " ");
+        set(panelconfigmainsubstatus[r], " ");
+    }
+    panelconfig_list();
+}
 
 int pc_engsetup_panel_config_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
     case MSG_COMMAND:
-        if (ax && bx)
-            panelconfig_tally(MsgText(ax), MsgText(bx));
+        if (ax && bx && panelconfig_tly(MsgText(ax), MsgText(bx))) {
+            panelconfig_list();
+            panelconfig_lamps();
+        }
         break;
     case LMSG_LISTSEL:
         if (ax == PanelConfigListID && in(bx, 0, 3)) {
@@ -223,20 +247,8 @@ int pc_engsetup_panel_config_create(int on)
 {
     if (!on)
         return 0;
-    for (int r = 0; r < 4; r++) {
-        Net_SendCommandFormat("read %s@%s@%s", PanelConfigPagepath, PanelConfigColumn[1], Bankvalue[r]);
-        Net_SendCommandFormat("add %s@%s@%s", PanelConfigPagepath, PanelConfigColumn[2], Mecmd[r]);
-        Net_SendCommandFormat("read %s@MP2 Main/Sub Assign@%s@%s", PanelConfigPagepath, PanelConfigColumn[4],
-                              Bankvalue[r]);
-    }
     LS_Create(ls_engsetup_panel_config_mp2, 0);
-    for (int r = 0; r < 4; r++) {
-        set(PanelConfigStatus[r][BANK], Bankvalue[r]);
-        for (int c = ASSIGN; c <= OPERATION; c++)
-            set(PanelConfigStatus[r][c], " ");
-        set(panelconfigmainsubstatus[r], " ");
-    }
-    panelconfig_list();
+    panelconfig_init();
     LS_SetNowLine(PanelConfigListID, 0);
     NB_SetVar(1, 1);
     if (locked())

@@ -62,3 +62,14 @@ inline constexpr PageTable PageRow_PnlTenKeyRegionAssign = {
      {OBJ_NB, nb_engsetup_panel_config_10keybutton, 0}, {OBJ_PC, &pc_engsetup_panel_config_10keybutton, 0}},
     0,
 };
+
+// What the MP2 Main/Sub Assign page (7321.11) shares with the Panel Config
+// page: the subscriptions, initial texts and list of creation, the
+// notification handling (1 when the notification was taken), the list with
+// its Main/Sub greying, the lamps of the cursor row and the puts of the
+// M/E Assign, M/E Operation and Dual M/E Assign buttons.
+void panelconfig_init();
+int panelconfig_tly(const char *path, const char *value);
+void panelconfig_list();
+void panelconfig_lamps();
+void panelconfig_button(const char *path, const char *value);

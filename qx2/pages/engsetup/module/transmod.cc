@@ -113,14 +113,7 @@ void transmod_norm_btn_disp()
 {
     transmod_adjust_param();
     const Rect &f = RegionBtnAssign[0], &l = RegionBtnAssign[3];
-    TDL_FillRectS(f.x1 - 4, f.y1 - 9, l.x2 + 4, f.y1 - 3, 0x3C5096);
-    TDL_LineVS(f.x1 - 4, f.y1 - 9, f.y2 - f.y1 + 11, 0x3C5096);
-    TDL_LineVS(l.x2 + 4, f.y1 - 9, f.y2 - f.y1 + 11, 0x3C5096);
-    TDL_LineHS(f.x1 - 4, f.y2 + 2, l.x2 - f.x1 + 9, 0x3C5096);
-    const int tw = TDL_GetSymbolWidth(RegionTitleName, 2) + 8;
-    TDL_FillRectS(f.x1 + 7, f.y1 - 19, f.x1 + 7 + tw, f.y1 - 4, 0x231E28);
-    TDL_RectS(f.x1 + 7, f.y1 - 19, f.x1 + 7 + tw, f.y1 - 4, 0x3C5096);
-    TDL_SymbolS(f.x1 + 10, f.y1 - 15, RegionTitleName, 2, 0xFFFFFF);
+    pnl_group_frame(f.x1, f.y1, l.x2, f.y2, RegionTitleName);
     TDL_FillRectS(kColX[0], kRowY[0] - 30, 373, 439, 0x100E18);
     if (!transmod_is_region_empty()) {
         TDL_SymbolS(kColX[0], kRowY[0] - 30, group_title[0], 5, 0xFFFFFF);
@@ -360,6 +353,18 @@ void subscriptions(bool add)
 }
 
 } // namespace
+
+void pnl_group_frame(int left, int top, int right, int bottom, const char *title)
+{
+    TDL_FillRectS(left - 4, top - 9, right + 4, top - 3, 0x3C5096);
+    TDL_LineVS(left - 4, top - 9, bottom - top + 11, 0x3C5096);
+    TDL_LineVS(right + 4, top - 9, bottom - top + 11, 0x3C5096);
+    TDL_LineHS(left - 4, bottom + 2, right - left + 9, 0x3C5096);
+    const int tw = TDL_GetSymbolWidth(title, 2) + 8;
+    TDL_FillRectS(left + 7, top - 19, left + 7 + tw, top - 4, 0x231E28);
+    TDL_RectS(left + 7, top - 19, left + 7 + tw, top - 4, 0x3C5096);
+    TDL_SymbolS(left + 10, top - 15, title, 2, 0xFFFFFF);
+}
 
 int transmod_key_unit_kind(const char *value)
 {

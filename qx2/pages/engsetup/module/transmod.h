@@ -24,6 +24,10 @@ extern int region_select, mode_type_select, mode_btn_select, NowList_sel_point;
 extern int Trans_NormRedraw, Trans_BtnRedraw;
 extern char tr_bt_name[12][24];
 
+// A group frame around a row of buttons, the first button's left and top
+// edge to the last one's right and the first one's bottom edge: a band
+// above them, side and bottom lines and the title box.
+void pnl_group_frame(int left, int top, int right, int bottom, const char *title);
 // Kind of module of a key unit from its run of eight two-character ids.
 int transmod_key_unit_kind(const char *value);
 // Kind of module of bank r (page index), 0 none.
