@@ -216,6 +216,22 @@ TEST_F(MeKeyTrans, PageRows)
     }
 }
 
+// The key selectors name the pattern groups without their 0x8000 bit:
+// the groups are found in both forms, so the tabs have names and cells.
+TEST_F(MeKeyTrans, PatternSelectorFindsTheGroups)
+{
+    open(0x11260004);
+    WipeGroupInfo w = DW_GetInfo();
+    ASSERT_EQ(w.exists, 1);
+    EXPECT_NE(w.tab_name[0], nullptr);
+    EXPECT_GT(w.tab_cells[0], 0);
+    EXPECT_EQ(w.tab_name[2], nullptr); // an empty slot
+    EXPECT_GT(w.tab_cells[6], 0);
+    open(0x11260005);
+    w = DW_GetInfo();
+    EXPECT_GT(w.tab_cells[6], 0);
+}
+
 // ---- VQE Wipe Adjust
 
 constexpr const char *kPat = "M/E-1@Key2@Transition@VQE Wipe Adjust@Pattern Select@Pattern#";

@@ -299,6 +299,16 @@ TEST_F(MeVqewipeModify, PatternClasses)
     }
 }
 
+// Each pattern notification adds the channels' switch items again, even
+// for the same pattern (the daemon keeps one subscription per item).
+TEST_F(MeVqewipeModify, EveryPatternAddsTheChannelItemsAgain)
+{
+    with_pattern("1201");
+    notify(std::string(kPattern) + "1201");
+    EXPECT_EQ(starting(sent(), "add "),
+              (Lines{"add " + P + "Position@Position@1", "add " + P + "Size@1", "add " + P + "Crop Mode@Crop@1"}));
+}
+
 // Relative positions are offered by 2651, 2652 and 2901-2999 and, as the
 // page stands, stay offered after another pattern until the page is made
 // again.
