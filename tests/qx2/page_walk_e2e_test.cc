@@ -31,14 +31,16 @@ bool newer_frame_memory(uint32_t id) { return top(id) == 0x25 || id == 0x6321000
 // does not report the newer one.
 bool older_frame_memory(uint32_t id) { return top(id) == 0x21; }
 // The M/E key pages: Key1-Key4 of M/E-1 to M/E-3 and DSK1-DSK4 of PGM/PST.
+// With them the banks' VQE Wipe Modify pages (1m65).
+bool me_vqewipe_modify(uint32_t id) { return top(id) >= 0x11 && top(id) <= 0x14 && ((id >> 16) & 0xFF) == 0x65; }
 bool me_key_pages(uint32_t id)
 {
     const uint32_t key = (id >> 20) & 0xF;
-    return top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4;
+    return (top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4) || me_vqewipe_modify(id);
 }
 // The key pages of the four keys of a bank are one page code on four keys'
 // paths: the walk takes Key1's of every bank (the census opens them all).
-bool me_key1_pages(uint32_t id) { return me_key_pages(id) && ((id >> 20) & 0xF) == 1; }
+bool me_key1_pages(uint32_t id) { return (me_key_pages(id) && ((id >> 20) & 0xF) == 1) || me_vqewipe_modify(id); }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {

@@ -50,7 +50,10 @@
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
 #include "qx2/pages/me/me_key.h"
+#include "qx2/pages/me/me_key_fillsource.h"
 #include "qx2/pages/me/me_key_prockey.h"
+#include "qx2/pages/me/me_key_trans.h"
+#include "qx2/pages/me/me_vqewipe.h"
 #include "qx2/pages/macro/macro_pages.h"
 #include "qx2/pages/menumacro/mm_edit_page.h"
 #include "qx2/pages/menumacro/mm_register_pages.h"
@@ -406,5 +409,10 @@ PageTable PageTableRows[] = {
     PageRows_MeKeyType,
     // M/E key pages: Processed Key with its variant and sub-pages (1mk5, 1mk5.100, 1mk5.1-1mk5.5)
     PageRows_MeKeyProcessedKey,
+    // M/E VQE Wipe and key pages: VQE Wipe Modify (1m65, main and SUB layer), Signal Select (1mk0, 1mk1.3),
+    // Transition with its Wipe Adjust, VQE Wipe Adjust and pattern pages (1mk6.100, .200, .1-.6, .104, 14k6.204)
+    PageRows_MeVqeWipeModify,
+    PageRows_MeKeyFillSource,
+    PageRows_MeKeyTransition,
     {0xFFFFFFFF, {}, {}, 0},
 };

@@ -1,9 +1,9 @@
-// End to end: the M/E key Type and Processed Key pages through Varnix and
-// the simulator's switchers. qx2 under Xvfb opens M/E-2 Key3's Type page
-// (1231), subscribes the Clean Mode and Key Position of each key type, and
-// a touch on a key type button and on the local Clean Mode button each come
-// back from the switcher as a notification; on the Processed Key page
-// (1115) a channel touch comes back in the channel status.
+// End to end: the M/E key pages through Varnix and the simulator's switchers. qx2 under Xvfb opens M/E-2 Key3's
+// Type page (1231), subscribes the Clean Mode and Key Position of each key
+// type, and a touch on a key type button and on the local Clean Mode button
+// each come back from the switcher as a notification; on the Processed Key
+// page (1115) a channel touch comes back in the channel status; on the
+// Transition and VQE Wipe Adjust pages a touch is put and comes back.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
@@ -67,6 +67,14 @@ protected:
         middle(id, x, y);
         click(x, y);
     }
+    // Opens a page by the relay's page request; waits for its first line.
+    void open(const char *page, const std::string &first_line)
+    {
+        size_t from = sent_size();
+        ASSERT_TRUE(relay.send_to_client(0, std::string("Page#") + page + "\r\n"));
+        ASSERT_TRUE(sent_line(first_line, Long, from)) << tail(from);
+        ASSERT_TRUE(lines_drawn());
+    }
 };
 
 TEST_F(MeKeyTypeWithDaemon, KeyTypeAndCleanModeTouchesComeBackFromTheSwitcher)
@@ -121,6 +129,29 @@ TEST_F(MeKeyTypeWithDaemon, ProcessedKeyChannelSelectComesBackInTheChannelStatus
     click(112 + 42, 272 + 32);
     ASSERT_TRUE(sent_line("put M/E-1@Key1@Processed Key@VQE Select@VQE1#true", Long, from)) << tail(from);
     EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from).substr(0, 4), "10FF")
+        << answers().substr(told_from, 4000);
+}
+
+// Transition: "Wipe" (18) puts the ON transition type; the switcher echoes it.
+TEST_F(MeKeyTypeWithDaemon, TransitionTypeComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(open("1116.0", "add M/E-1@Key1@Transition@ON Transition Type"));
+    size_t from = sent_size(), told_from = answers().size();
+    touch(18);
+    ASSERT_TRUE(sent_line("put M/E-1@Key1@Transition@ON Transition Type#Wipe", Long, from)) << tail(from);
+    EXPECT_EQ(told("M/E-1@Key1@Transition@ON Transition Type#", told_from), "Wipe") << answers().substr(told_from, 4000);
+}
+
+// VQE Wipe Adjust: "Reverse" (22) puts the direction; the switcher echoes it.
+TEST_F(MeKeyTypeWithDaemon, VqeWipeAdjustDirectionComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(open("1116.3", "add M/E-1@Key1@Transition@VQE Wipe Adjust@Pattern Select@Pattern"));
+    size_t from = sent_size(), told_from = answers().size();
+    touch(22);
+    ASSERT_TRUE(sent_line("put M/E-1@Key1@Transition@VQE Wipe Adjust@Direction#Reverse", Long, from)) << tail(from);
+    EXPECT_EQ(told("M/E-1@Key1@Transition@VQE Wipe Adjust@Direction#", told_from), "Reverse")
         << answers().substr(told_from, 4000);
 }
 
