@@ -49,7 +49,12 @@ using namespace editor_walk;
 // RENUMBER, CLEAN UP, ADV CLNUP (and its AUTO CLP choice) and Q-TRACE, RET
 // closing each; REEL SUM opens the reel summary, whose two ENTERs list the
 // reels of both edits, and GAP the gap list, whose V finds the gap between
-// them; EDL and PROJ open the file console's lists, their folders given a
+// them; SY-TIME opens the sync-times dialog and its store step, REEL on P1
+// the reel names and CCR1 the colour correction of P1's reel, whose learn
+// refuses with "CANNOT READ DATA", RECALL the scroll search and the full scroll
+// console, and TRACK MENU the track menu, whose AUTO tracks the edit being
+// composed, RET closing each; EDL and PROJ open the file console's lists,
+// their folders given a
 // fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
 // Not walked: the second row's ASSIGN KEY, whose console is left only by
@@ -67,6 +72,9 @@ std::vector<uint16_t> cut_from_p1(const char *player_in, const char *recorder_in
 }
 std::vector<uint16_t> first_edit() { return cut_from_p1("01000000", "01000000"); }
 std::vector<uint16_t> second_edit() { return cut_from_p1("01100000", "01002000"); }
+
+// The mark after P1's in point once AUTO has tracked it.
+constexpr SDL_Rect TrackedMark{473, 226, 10, 14};
 
 const std::vector<Step> &steps()
 {
@@ -201,6 +209,34 @@ const std::vector<Step> &steps()
         {"gap_list", {KeyGap}},
         {"gap_list_video", {fkey(1)}},
         {"gap_list_closed", {KeyRet}, "second_edit_stored"},
+        // SY-TIME opens the sync-times dialog on its recover step, F2 turns
+        // to its store step and RET closes it; REEL on P1 opens the reel
+        // names, CCR1 the colour correction of P1's reel, whose learn ENTER
+        // refuses with "CANNOT READ DATA" (the panel has not reported the
+        // editor enabled, so the switcher is not asked), RET going back to
+        // the reel names and closing them (the edit screen's cursor is left
+        // on P1's line); RECALL's half-screen search opens the scroll search,
+        // RET closing it; its full-screen search opens the full scroll
+        // console, RET closing it. Last, TRACK MENU opens the menu and AUTO tracks the edit being
+        // composed to the stored edit of P1's reel (which changes it), RET
+        // going back to the menu and closing it; the mark after the tracked
+        // in point is drawn now faint, now bright, and is left out.
+        {"sync_time", {0x1141}},
+        {"sync_time_store", {fkey(2)}},
+        {"sync_time_closed", {KeyRet}, "second_edit_stored"},
+        {"reel_of_p1", {KeyP1, 0x1007}},
+        {"reel_ccr1", {0x00B7}},
+        {"reel_ccr1_cannot_read_data", {KeyEnter}},
+        {"reel_ccr1_closed", {KeyRet}, "reel_of_p1"},
+        {"reel_closed", {KeyRetText}},
+        {"scroll_search", {0x100B, fkey(9)}},
+        {"scroll_search_closed", {KeyRet}, "reel_closed"},
+        {"full_scroll_with_edits", {0x100B, fkey(10)}},
+        {"full_scroll_with_edits_closed", {KeyRet}},
+        {"track_menu", {0x10B1}},
+        {"track_menu_auto", {fkey(3)}, nullptr, nullptr, TrackedMark},
+        {"track_menu_after_auto", {KeyRet}, nullptr, nullptr, TrackedMark},
+        {"track_menu_closed", {KeyRet}, nullptr, nullptr, TrackedMark},
         // The list's edit image is written as the key is pressed: its time
         // is left out.
         {"edl_list", {KeyEdl}, nullptr, nullptr, {400, 52, 170, 17}},

@@ -1,15 +1,36 @@
 // The auto execution console (console mode 4): keys during an execution,
 // the panel's answers to it, the out-point tables of record-off answers,
-// the error and warning bitmaps. The answer handlers that the panel-message
-// receiver calls keep the signatures of
-// zekmain/neighbours/edit_model_services.h.
+// the error and warning bitmaps, and the answer handlers that the
+// panel-message receiver calls.
 #pragma once
 
 #include <cstdint>
 
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/key_common/keycode.h" // DLG_MODE_* and DLG_STEP_* of the ax modes
-#include "zekmain/neighbours/edit_model_services.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
+
+// The console's key handler and the panel's answers during an execution.
+void keycode_axmod(uint16_t keycode, int dlg_mode, int cont);
+int ax_console_chk_mark();
+void ax_console_res_ok();
+void ax_console_res_rec_off();
+void ax_console_res_stop();
+void ax_console_res_err(int code);
+void rec_res_edtmod_end(int value);
+void fst_ed_rec_end();
+void set_rec_off_out_pos(int count, const uint8_t *data);
+void init_rec_off_out_pos();
+void ax_console_set_err_lgid(const uint8_t *data);
+void init_war_lgid();
+void set_war_lgid(const uint8_t *map);
+void rec_rcv_edtmod(const uint8_t *data);
+void rec_set_mark_pos(int out, const uint32_t *map);
+void rec_set_mark_spd(const uint32_t *map);
 
 // Entries of the out-point tables (logical ids 0-76) and their "none".
 constexpr int AX_OUT_POINT_IDS = 77;

@@ -18,7 +18,11 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/neighbours/edit_model_services.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
+#include "zekmain/ax_console/ax_console.h"
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
+#include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/sys_data/sys_data.h"
 

@@ -21,7 +21,12 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/edit_model_services.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
+#include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/sys_data/sys_data.h"
 

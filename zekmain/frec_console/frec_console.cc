@@ -29,7 +29,11 @@
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
-#include "zekmain/neighbours/edit_model_services.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
+#include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 #include "zekmain/stand_ins/key_consoles.h"
 
 uint32_t FmClipDlgInfStep;

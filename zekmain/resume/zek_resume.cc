@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "common/panel_env.h"
-#include "zekmain/neighbours/edl_engine_services.h"
+#include "zekmain/list_operation/lo.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/stand_ins/key_consoles.h"
 #include "zekmain/system/zek_sys.h"

@@ -11,7 +11,16 @@
 #include "tests/zekmain/support/auto_ex_kit.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/neighbours/edit_model_services.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/ax_console/ax_console.h"
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
+#include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 #include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {

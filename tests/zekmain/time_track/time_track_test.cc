@@ -7,7 +7,15 @@
 
 #include "tests/zekmain/support/timing_kit.h"
 #include "zekmain/ax_console/ax_console.h"
-#include "zekmain/neighbours/edit_model_services.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dev_ctrl/dev_ctrl.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/auto_rec_console/auto_rec_console.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
+#include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 
 namespace timing_kit {
 namespace {

@@ -7,7 +7,19 @@
 
 #include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/neighbours/editor_screen_services.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/disp/disp_dm.h"
+#include "zekmain/disp/disp_dm_tc.h"
+#include "zekmain/disp/disp_dmg.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/disp/disp_popup.h"
+#include "zekmain/disp/disp_scrl.h"
+#include "zekmain/disp/disp_scrl_gpi.h"
+#include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/stand_ins/editor_screen.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/disp/disp_flist.h"
+#include "zekmain/disp/disp_pgmpf.h"
 
 using namespace egl_kit;
 
