@@ -276,3 +276,17 @@ void xpt_numtext(char *field, int size, int n)
 {
     std::snprintf(field, static_cast<size_t>(size), "%d", n);
 }
+
+int xpt_store_source(const char *value, int lowest)
+{
+    char buf[256];
+    char *f[5];
+    int s;
+    if (xpt_split(value, buf, sizeof buf, f, 4) || xpt_field_int(f[0], lowest, kXptPairs, &s))
+        return -1;
+    XptSourceRec &r = XptSource[s];
+    ktr_strncpy(r.number, f[0], sizeof r.number);
+    ktr_strncpy(r.source, f[1], sizeof r.source);
+    ktr_strncpy(r.name, f[2], sizeof r.name);
+    return s;
+}

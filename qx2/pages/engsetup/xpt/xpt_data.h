@@ -131,6 +131,10 @@ int xpt_field_int(const char *s, int lo, int hi, int *out);
 // Splits a copy of value (at most 255 characters; longer is refused) into
 // exactly n fields of buf; 0, or -1 for another count.
 int xpt_split(const char *value, char *buf, int size, char **f, int n);
+// Stores a source notification "number,source,name,..." (four fields, the
+// number lowest-128) in its XptSource record: the record's index, or -1
+// with nothing stored.
+int xpt_store_source(const char *value, int lowest);
 // Injects the local notification "path#value".
 void xpt_inject(const char *path, const char *value);
 // A page title on its black bar (font 3, 0xB4FFC8, cut to maxw pixels).

@@ -218,17 +218,12 @@ int xptassign_updatelist(const char *value)
 
 int xptassign_updatesrc(const char *value)
 {
-    char buf[256];
-    char *f[5];
-    int s;
-    if (xpt_split(value, buf, sizeof buf, f, 4) || xpt_field_int(f[0], 1, kXptPairs, &s)) {
+    const int s = xpt_store_source(value, 1);
+    if (s < 0) {
         refused("source", value);
         return -1;
     }
     XptSourceRec &r = XptSource[s];
-    ktr_strncpy(r.number, f[0], sizeof r.number);
-    ktr_strncpy(r.source, f[1], sizeof r.source);
-    ktr_strncpy(r.name, f[2], sizeof r.name);
     if (on_pair_page()) {
         LS_SetData(2, 0, s - 1, r.number);
         LS_SetData(2, 1, s - 1, r.name);

@@ -186,19 +186,12 @@ int subxptassign_main_updatelist(const char *value)
 
 int subxptassign_src_updatelist(const char *value)
 {
-    char buf[256];
-    char *f[5];
-    int s;
     // Source 0 stands for no source; negative numbers are refused as well
     // as numbers above 128.
-    if (xpt_split(value, buf, sizeof buf, f, 4) || xpt_field_int(f[0], 0, kXptPairs, &s)) {
+    if (xpt_store_source(value, 0) < 0) {
         refused("source", value);
         return -1;
     }
-    XptSourceRec &r = XptSource[s];
-    ktr_strncpy(r.number, f[0], sizeof r.number);
-    ktr_strncpy(r.source, f[1], sizeof r.source);
-    ktr_strncpy(r.name, f[2], sizeof r.name);
     LS_RedrawData(1);
     LS_RedrawData(2);
     return 0;
