@@ -41,6 +41,12 @@ bool me_key_pages(uint32_t id)
 // The key pages of the four keys of a bank are one page code on four keys'
 // paths: the walk takes Key1's of every bank (the census opens them all).
 bool me_key1_pages(uint32_t id) { return (me_key_pages(id) && ((id >> 20) & 0xF) == 1) || me_vqewipe_modify(id); }
+// One shard a bank: a bank's key pages take a stack a quarter of an hour
+// on a loaded machine.
+bool me1_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x11; }
+bool me2_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x12; }
+bool me3_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x13; }
+bool pgmpst_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x14; }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
@@ -138,6 +144,9 @@ protected:
 };
 class PanelSetupPageWalk : public PageWalk {};
 class MeKeyPageWalk : public PageWalk {};
+class Me2KeyPageWalk : public PageWalk {};
+class Me3KeyPageWalk : public PageWalk {};
+class PgmPstKeyPageWalk : public PageWalk {};
 // The second program's pages, on a system whose banks all run Multi
 // Program 2.
 class SecondProgramPageWalk : public PageWalk {
@@ -234,7 +243,10 @@ bool panel_module_pages(uint32_t id)
 }
 class PanelModulePageWalk : public PageWalk {};
 TEST_F(PanelModulePageWalk, ReachesEachPage) { walk("panel-module", panel_module_pages); }
-TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
+TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me1-keys", me1_key_pages); }
+TEST_F(Me2KeyPageWalk, ReachesEachPage) { walk("me2-keys", me2_key_pages); }
+TEST_F(Me3KeyPageWalk, ReachesEachPage) { walk("me3-keys", me3_key_pages); }
+TEST_F(PgmPstKeyPageWalk, ReachesEachPage) { walk("pgmpst-keys", pgmpst_key_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
