@@ -15,10 +15,12 @@
 #include <cstring>
 #include <strings.h>
 
+namespace file_directory {
 int DirDev = STORE_HDD;
 const char *DirDevStr = "HDD";
 int DirListMax = 0, DirListSel = -1, DirGetRequest = 0;
 int DirDev_PaneID = 0, DirDelete_PaneID = 0;
+} // namespace file_directory
 
 #define DIR_BT(bid, cap, left, top, right, bottom, cmd)                                                              \
     {.id = bid, .caption = cap, .type = BT_JMP, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom,                   \
@@ -397,7 +399,7 @@ int pc_file_directory_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t
     return 0;
 }
 
-void pc_file_directory_Reset()
+void file_directory::pc_file_directory_Reset()
 {
     DirDev = STORE_HDD;
     DirDevStr = "HDD";

@@ -10,11 +10,15 @@
 
 #include <cstdint>
 
+// The page's state and operations keep their own namespace: the texture
+// package page has a folder list of its own under the same names.
+namespace file_directory {
 // Page state.
 extern int DirDev;            // 1 hard disk, 2 memory card, 3 network share
 extern const char *DirDevStr; // its caption
 extern int DirListMax, DirListSel, DirGetRequest;
 extern int DirDev_PaneID, DirDelete_PaneID;
+} // namespace file_directory
 
 extern const ButtonDef bt_file_directory[];
 extern const ListDef ls_file_directory[];
@@ -24,8 +28,6 @@ extern const PageProcDef pc_file_directory;
 int pc_file_directory_create(int on);
 int pc_file_directory_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 
-// The page's operations keep their own namespace: the texture package
-// page has a folder list of its own under the same names.
 namespace file_directory {
 // Restarts the store's listing and shows the list.
 void dir_init();
@@ -47,8 +49,10 @@ int dir_delete_exec(int answer);
 void dir_sync();
 } // namespace file_directory
 
+namespace file_directory {
 // Back to the state at program start (tests).
 void pc_file_directory_Reset();
+} // namespace file_directory
 
 inline constexpr PageTable PageRow_FileDirectory = {
     0x71710000u,
