@@ -86,7 +86,7 @@ bool file_kind_pages(uint32_t id)
                        0x7132u, 0x7133u, 0x7134u, 0x7141u, 0x7143u})
         if (page == p && (id & 0xFFFF) <= 1)
             return true;
-    return id == 0x71710000;
+    return id == 0x71710000 || id == 0x71510100 || id == 0x71510101;
 }
 bool rest(uint32_t id)
 {

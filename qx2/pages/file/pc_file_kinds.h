@@ -139,5 +139,21 @@ FILE_KIND_DECLARE(fmem)
         FILE_KIND_ROWS(0x71410000u, "Shotbox, Macro", "Shotbox", 4, 1, shotbox, shotbox),                          \
         FILE_KIND_ROWS(0x71430000u, "Shotbox, Macro", "Macro Attachment", 4, 3, shotbox, macroatc)
 
+// The frame-memory File page and its File Edit page without folders
+// (7151.100, 7151.101), shown while the frame memory has no folders.
+#define PageRows_FileFmem                                                                                          \
+    {0x71510100u,                                                                                                  \
+     {"File", "Frame Memory", "Frame Memory"},                                                                     \
+     {{OBJ_BA, &base_file_main, 0}, {OBJ_VF, vf_file, 5}, {OBJ_HF, hf_file_fmem, 1}, {OBJ_LS, ls_file_dual, 0},     \
+      {OBJ_BT, bt_file_dual, 0}, {OBJ_NB, nb_file_dual, 0}, {OBJ_FM, fm_file, 0}, {OBJ_PC, &pc_file_fmem, 0}},        \
+     0},                                                                                                           \
+    {                                                                                                              \
+        0x71510101u, {"File", "Frame Memory", "Frame Memory", "File Edit"},                                        \
+            {{OBJ_BA, &base_file_sub, 0x71510000u}, {OBJ_VF, vf_file, 5}, {OBJ_HF, hf_file_fmem, 1},                \
+             {OBJ_LS, ls_file_single, 0}, {OBJ_BT, bt_file_single, 0}, {OBJ_NB, nb_file_single, 0},                \
+             {OBJ_FM, fm_file, 0}, {OBJ_PC, &pc_file_fmem_detail, 0}},                                             \
+            0                                                                                                      \
+    }
+
 // Back to the state at program start (tests).
 void pc_file_kinds_Reset();

@@ -182,6 +182,7 @@ PageTable PageTableRows[] = {
     PageRow_FileFnameData,
     // File pages by kind with their File Edit pages (7111-7143), Directory (7171)
     PageRows_FileKinds,
+    PageRows_FileFmem,
     PageRow_FileDirectory,
     // The group pages that show the background-transfer notice
     PageRows_FileBkgdNotice,

@@ -357,4 +357,25 @@ TEST_F(FileKinds, SetupDetailMovesPastTheFormatConverterLabel)
     EXPECT_TRUE(drawn(440, 103, 6, 12, 0xFFFFFF)); // SWR2
 }
 
+TEST_F(FileKinds, FrameMemoryListsTheStoredStillsAndFollowsTheModel)
+{
+    switchers(2);
+    bank(20);
+    store({{3, "MLOGO"}, {5, "SSKY"}});
+    DevA = STORE_REGISTER;
+    open(0x71510100);
+    EXPECT_EQ(RegionGrp, 23);
+    EXPECT_EQ(cells(ListA, 2), (std::vector<Cell>{{0, 0, 0}, {0, 1, 1}}));
+    ASSERT_FALSE(ListA[2].cells.empty());
+    EXPECT_STREQ(ListA[2].cells[0].name, "LOGO");
+    ASSERT_FALSE(ListA[4].cells.empty());
+    EXPECT_STREQ(ListA[4].cells[0].name, "SKY (S)");
+    EXPECT_TRUE(cells(ListA, 3).empty());
+    // The model loses register 3: the page rebuilds its Register side.
+    store({{5, "SSKY"}});
+    lmsg(LMSG_FMCTRLCHANGE, 2);
+    EXPECT_TRUE(cells(ListA, 2).empty());
+    EXPECT_EQ(cells(ListA, 4).size(), 2u);
+}
+
 } // namespace
