@@ -6,6 +6,7 @@
 #include "qx2/framemem/a_fm.h"
 #include "qx2/objects/objects.h"
 #include "qx2/objects/ps.h"
+#include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/runtime/page.h"
 
 extern ColumnDef vf_fmem[];
@@ -192,8 +193,10 @@ inline constexpr PageTable PageRow_FmemExternalHddBackupRestore = {
     0,
 };
 
-// The External HDD menu's head: the column and nothing of its own. (The
-// heads of the other menus, 2110 to 2150, are group pages the page request
-// never opens.)
+// The External HDD menu's head: the column and the background-transfer
+// notice, shown in place of the menu's pages while a transfer runs.
 inline constexpr PageTable PageRow_FmemHeadExternalHdd = {
-    0x21600001, {"Frame Memory", "External HDD"}, {{OBJ_BA, &base_file_main, 0}, {OBJ_VF, vf_fmem, 6}}, 0};
+    0x21600001,
+    {"Frame Memory", "External HDD"},
+    {{OBJ_BA, &base_file_main, 0}, {OBJ_VF, vf_fmem, 6}, {OBJ_PC, &pc_file_bkgdfiletransfer, 0}},
+    0};

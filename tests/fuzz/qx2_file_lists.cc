@@ -9,6 +9,11 @@
 //   N  an entry of the network share's directory listing
 //   O  an entry of the frame-memory folder listing
 //   E  the end of every listing
+//   R  a register report "kind,region,index" handed to the report updaters
+//      of the register-file pages (side A holds Register) and of their
+//      File Edit page (list C holds Register)
+//   D  the Directory page shows the hard disk's list and selects the row
+//      the rest of the line numbers
 // Nothing may crash or read past a buffer; the directory lists stay within
 // their capacity, hold names of at most 15 characters without "/", sorted
 // after their fixed entries; the cells stay within their side's rows.
@@ -16,6 +21,9 @@
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
+#include "qx2/pages/file/pc_file_directory.h"
+#include "qx2/pages/file/pc_file_kinds.h"
+#include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
@@ -67,6 +75,25 @@ void setup()
     for (int row = 0; row < REGION_GROUP_MAX; row++)
         for (PaneChoice *b = RegionBtn[row].buttons; b && b->id >= 0; b++)
             b->state = b == RegionBtn[row].buttons ? 2 : 1;
+    // Every register of the cache present, with a name.
+    auto fill = [](RegisterCacheEntry *e, int n) {
+        for (int i = 0; i < n; i++) {
+            e[i].exist = 1;
+            e[i].lock = i % 2;
+            std::snprintf(e[i].name, sizeof e[i].name, "R%d", i);
+        }
+    };
+    for (auto &r : RegEffect)
+        fill(r, REG_EFFECT_COUNT);
+    for (auto *a : {RegEff100, RegEff200, RegEff300})
+        for (int g = 0; g < REG_EFFXXX_GROUPS; g++)
+            fill(a[g], REG_EFFXXX_COUNT);
+    for (auto &r : RegSnapshot)
+        fill(r, REG_SNAPSHOT_COUNT);
+    for (auto &r : RegWipeSS)
+        fill(r, REG_WIPESS_COUNT);
+    for (auto &r : RegVQESS)
+        fill(r, REG_VQESS_COUNT);
 }
 
 // The request of the listing of one kind still waiting for its entries.
@@ -111,13 +138,16 @@ void check_state()
             std::abort();
     if (static_cast<int>(ListB.size()) != ListMaxB)
         std::abort();
-    for (const RegisterFileRow &row : ListB) {
-        if (std::strlen(row.name) > 15 || std::strlen(row.date) > 19)
-            std::abort();
-        for (const RegisterFileCell &c : row.cells)
-            if (c.group < 0 || c.group > 7 || c.column < 0 || c.column > 11 || std::strlen(c.name) > 15)
+    for (const std::vector<RegisterFileRow> *list : {&ListA, &ListB, &ListC})
+        for (const RegisterFileRow &row : *list) {
+            if (std::strlen(row.name) > 15 || std::strlen(row.date) > 19)
                 std::abort();
-    }
+            for (const RegisterFileCell &c : row.cells)
+                if (c.group < 0 || c.group > 7 || c.column < 0 || c.column > 11 || std::strlen(c.name) > 15)
+                    std::abort();
+        }
+    if (file_directory::DirListSel < -1 || file_directory::DirListSel >= DIRLIST_HDD_MAX)
+        std::abort();
 }
 
 void deliver(const std::string &line)
@@ -148,6 +178,36 @@ void deliver(const std::string &line)
             if (r->kind == FREQ_LISTDIR)
                 entry(r, nullptr);
         break;
+    case 'R': {
+        char *at = nullptr;
+        const long kind = std::strtol(rest.c_str(), &at, 10);
+        const long region = at && *at == ',' ? std::strtol(at + 1, &at, 10) : 0;
+        const long index = at && *at == ',' ? std::strtol(at + 1, &at, 10) : 0;
+        const int r = static_cast<int>(region), n = static_cast<int>(index);
+        switch (kind) {
+        case REGREPORT_EFFECT:
+            effect_register_tly(r, n);
+            effect_ex_register_tly(r, n);
+            effectdetail_register_tly(r, n);
+            effectdetail_ex_register_tly(r, n);
+            break;
+        case REGREPORT_EFF100: eff100_register_tly(r, n); eff100detail_register_tly(r, n); break;
+        case REGREPORT_EFF200: eff200_register_tly(r, n); eff200detail_register_tly(r, n); break;
+        case REGREPORT_EFF300: eff300_register_tly(r, n); eff300detail_register_tly(r, n); break;
+        case REGREPORT_SNAPSHOT: snapshot_register_tly(r, n); snapshotdetail_register_tly(r, n); break;
+        case REGREPORT_WIPESS: wipess_register_tly(r, n); wipessdetail_register_tly(r, n); break;
+        case REGREPORT_VQESS: vqess_register_tly(r, n); vqessdetail_register_tly(r, n); break;
+        case REGREPORT_KEYSS: keyss_register_tly(r, n); keyssdetail_register_tly(r, n); break;
+        case REGREPORT_SHOTBOX: shotbox_register_tly(n); shotboxdetail_register_tly(n); break;
+        default: break;
+        }
+        break;
+    }
+    case 'D':
+        file_directory::dir_listupdate();
+        file_directory::dir_list_sel(std::atoi(rest.c_str()) - 1);
+        file_directory::dir_knob_list(std::atoi(rest.c_str()));
+        break;
     default:
         break;
     }
@@ -164,6 +224,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     GL_AutoLoad = size % 2;
     DevB = STORE_HDD;
     list_init(SIDE_B);
+    // The Register sides of the report updaters: every register present.
+    DevA = DevC = STORE_REGISTER;
+    list_init(SIDE_A);
+    list_init(SIDE_C);
+    file_directory::pc_file_directory_Reset();
     get_dirlist(STORE_CARD);
     get_dirlist(STORE_NETWORK);
     get_folderlist(STORE_HDD, "SYSTEM");
@@ -176,6 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         at = end + 1;
     }
     file_lists_Reset();
+    file_directory::pc_file_directory_Reset();
     File_Reset();
     Net_Reset();
     return 0;

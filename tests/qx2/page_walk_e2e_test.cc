@@ -81,9 +81,22 @@ bool panel_setup(uint32_t id)
     return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id) &&
            !panel_module_pages(id) && id != 0x73210024;
 }
+// The register-file pages by kind with their File Edit pages, the
+// Directory page and the File groups' transfer notices: their own shard.
+bool file_kind_pages(uint32_t id)
+{
+    const uint32_t page = id >> 16;
+    if ((id & 0xFFFFF) == 0 && top(id) == 0x71)
+        return true;
+    for (uint32_t p : {0x7111u, 0x7112u, 0x7113u, 0x7114u, 0x7121u, 0x7122u, 0x7123u, 0x7124u, 0x7125u, 0x7131u,
+                       0x7132u, 0x7133u, 0x7134u, 0x7141u, 0x7143u})
+        if (page == p && (id & 0xFFFF) <= 1)
+            return true;
+    return id == 0x71710000 || id == 0x71510100 || id == 0x71510101;
+}
 bool rest(uint32_t id)
 {
-    return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+    return !file_kind_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id);
 }
@@ -252,5 +265,7 @@ TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", o
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
+class FileKindPageWalk : public PageWalk {};
+TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
 
 } // namespace

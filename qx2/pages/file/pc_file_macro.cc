@@ -37,18 +37,6 @@ const ButtonDef bt_file_macro_detail[] = {
 };
 #undef FILE_BT
 
-// Side C: number, name and date of each row; twelve rows shown.
-const ListDef ls_file_single[] = {
-    {.id = 1, .columns = 3, .rows = 12, .x = 100, .y = 150, .caption = {"No", "Name", "Date/Time"},
-     .width = {30, 90, 117}, .single = 1, .scroll_top = 150, .scroll_bottom = 436},
-    {},
-};
-
-#define KNOB_END {-1, nullptr, 0, 0, 0, nullptr, 0}
-const KnobDef nb_file_dual[] = {{1, "List L", 16, 1, 250, "Panel@Common@Knob0", 7}, KNOB_END};
-const KnobDef nb_file_single[] = {{1, "List", 16, 1, 250, "Panel@Common@Knob0", 7}, KNOB_END};
-#undef KNOB_END
-
 const PageProcDef pc_file_macro = {pc_file_macro_proc, pc_file_macro_create};
 const PageProcDef pc_file_macro_detail = {pc_file_macro_detail_proc, pc_file_macro_detail_create};
 

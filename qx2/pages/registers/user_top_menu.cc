@@ -13,7 +13,10 @@
 #include "qx2/framemem/pc_fm2_folder.h"
 #include "qx2/framemem/pc_fm2_exthdd.h"
 #include "qx2/framemem/pc_fm2_recorder.h"
+#include "qx2/pages/file/pc_file_bkgd.h"
+#include "qx2/pages/file/pc_file_directory.h"
 #include "qx2/pages/file/pc_file_fnamedata.h"
+#include "qx2/pages/file/pc_file_kinds.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -177,6 +180,12 @@ PageTable PageTableRows[] = {
     PageRow_Fmem2ExtDevBackupDDR,
     PageRow_Fmem2ExtDevRestoreDDR,
     PageRow_FileFnameData,
+    // File pages by kind with their File Edit pages (7111-7143), Directory (7171)
+    PageRows_FileKinds,
+    PageRows_FileFmem,
+    PageRow_FileDirectory,
+    // The group pages that show the background-transfer notice
+    PageRows_FileBkgdNotice,
     // Effect: Master Timeline (6211-6217), Effect 1-99 (6221-6227), User VQE wipe banks (6231-6257)
     PageRow_EffectMasterTLStore,
     PageRow_EffectMasterTLStoreEdit,

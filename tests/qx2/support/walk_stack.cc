@@ -1,6 +1,7 @@
 #include "tests/qx2/support/walk_stack.h"
 
 #include "qx2/objects/objects.h"
+#include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/census_kit.h"
@@ -137,7 +138,6 @@ std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(
 const ListedPage kListed[] = {
     {0x33110100, "STATS key (Status)", "not built yet"},
     {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
-    {0x71110000, "FILE key", "not built yet"},
     {0x74110000, "DIAG key", "not built yet"},
     {0x73110000, "Engineering Setup: System", "not built yet"},
     {0x73410000, "Engineering Setup: VQE", "not built yet"},
@@ -188,11 +188,29 @@ const ListedPage kKeyResizerPages = {
     0x11150002, "Processed Key resizer pages of every key (switcher type 0x40, 0x80, 0x100, 0x200 or 0x400)",
     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"};
 
+// The group pages that stand in for the pages of their group while a
+// register-file transfer runs in the background: the page request shows
+// them only then.
+const ListedPage kTransferNotice = {0, "Background-transfer notice of a group",
+                                    "shown only in place of the group's pages while a file transfer runs"};
+bool transfer_notice(uint32_t id)
+{
+    const PageTable *row = SearchPageTable_Free_ALL(0, id);
+    if (!row)
+        return false;
+    for (const PageSlot &slot : row->slots)
+        if (slot.kind == OBJ_PC && slot.def == &pc_file_bkgdfiletransfer)
+            return true;
+    return false;
+}
+
 const ListedPage *other_system(uint32_t id)
 {
     for (const ListedPage *l = kOtherSystem; l->id; l++)
         if (l->id == id)
             return l;
+    if (transfer_notice(id))
+        return &kTransferNotice;
     const uint32_t bank = (id >> 24) & 0xFF, key = (id >> 20) & 0xF, sub = id & 0xFFFF;
     if (bank >= 0x11 && bank <= 0x14 && key >= 1 && key <= 4 && ((id >> 16) & 0xF) == 5 && sub >= 2 && sub <= 5)
         return &kKeyResizerPages;

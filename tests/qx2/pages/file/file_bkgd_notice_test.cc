@@ -53,4 +53,46 @@ TEST_F(FileBkgdNotice, TheProgressPaneComesBackOnlyToThePageWhoseTransferRuns)
     EXPECT_STREQ(p->title, "Transfer");
 }
 
+TEST_F(FileBkgdNotice, EveryGroupPageCarriesTheNotice)
+{
+    const uint32_t pages[] = {
+        0x11700000, 0x12700000, 0x13700000, 0x14700000, 0x15700000, 0x16700000, 0x17700000, 0x18700000,
+        0x21100000, 0x21200000, 0x21300000, 0x21400000, 0x21500000, 0x21600001, 0x25100000, 0x25200000,
+        0x25300000, 0x25400000, 0x25500000, 0x25600001, 0x31100000, 0x54100000, 0x54200000, 0x54300000,
+        0x54400000, 0x62100000, 0x62200000, 0x62300000, 0x62400000, 0x62500000, 0x62600000, 0x63100000,
+        0x63200000, 0x63300000, 0x63400000, 0x63500000, 0x64100000, 0x71100000, 0x71200000, 0x71300000,
+        0x71400000, 0x71500000, 0x71600000, 0x71700000, 0x73100000, 0x74100000, 0x74200000, 0x74300000,
+    };
+    ASSERT_EQ(sizeof pages / sizeof pages[0], 48u);
+    for (uint32_t id : pages) {
+        int found = 0;
+        for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFFu; row++) {
+            if (row->id != id)
+                continue;
+            found++;
+            bool notice = false;
+            for (const PageSlot &slot : row->slots)
+                notice = notice || (slot.kind == OBJ_PC && slot.def == &pc_file_bkgdfiletransfer);
+            EXPECT_TRUE(notice) << std::hex << id;
+        }
+        EXPECT_EQ(found, 1) << std::hex << id;
+    }
+}
+
+// The page shown is the group's row; the page asked for stays the current
+// page id.
+TEST_F(FileBkgdNotice, APageOfAnotherGroupShowsItsGroupsNoticeWhileATransferRuns)
+{
+    BkgdFileTransfer_Set(0x71310000, 1);
+    struct Case {
+        uint32_t asked, shown;
+    };
+    const Case cases[] = {{0x63210000, 0x63200000}, {0x71210000, 0x71200000}, {0x71710000, 0x71700000}};
+    for (const Case &c : cases) {
+        open(c.asked);
+        ASSERT_NE(Page, nullptr);
+        EXPECT_EQ(Page->id, c.shown) << std::hex << c.asked;
+    }
+}
+
 } // namespace
