@@ -41,10 +41,18 @@ bool me_key_pages(uint32_t id)
 // The key pages of the four keys of a bank are one page code on four keys'
 // paths: the walk takes Key1's of every bank (the census opens them all).
 bool me_key1_pages(uint32_t id) { return (me_key_pages(id) && ((id >> 20) & 0xF) == 1) || me_vqewipe_modify(id); }
+// The banks' Wipe Snapshot (1m57) and VQE Wipe Snapshot (1m67) pages of
+// both layers: their own shard.
+bool wipe_snapshot(uint32_t id)
+{
+    const uint32_t tab = (id >> 16) & 0xFF;
+    return top(id) >= 0x11 && top(id) <= 0x18 && (id & 0xFFFF) == 0 && (tab == 0x57 || tab == 0x67);
+}
+bool second_program_rest(uint32_t id) { return second_program(id) && !wipe_snapshot(id); }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
-    return !newer_frame_memory(id) && !me_key_pages(id) &&
+    return !newer_frame_memory(id) && !me_key_pages(id) && !wipe_snapshot(id) &&
            (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
 }
 // The effects processor's pages in three parts: status, edge, input and
@@ -149,6 +157,10 @@ protected:
     }
 };
 
+// The wipe snapshot pages, on a system whose banks all run Multi Program 2
+// (the SUB layer's pages are offered only then).
+class WipeSnapshotPageWalk : public SecondProgramPageWalk {};
+
 // The newer frame memory's pages, on a system whose switchers report the
 // newer frame memory (byte 1, bit 0 of their function lists).
 class NewerFrameMemoryPageWalk : public PageWalk {
@@ -235,10 +247,12 @@ bool panel_module_pages(uint32_t id)
 class PanelModulePageWalk : public PageWalk {};
 TEST_F(PanelModulePageWalk, ReachesEachPage) { walk("panel-module", panel_module_pages); }
 TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
-TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
+TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program_rest); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
+
+TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 
 } // namespace

@@ -342,9 +342,14 @@ int effect_status_clean_name(const char *text, char *name, int size)
 {
     ktr_strncpy(name, text ? text : "", static_cast<unsigned>(size));
     StrRegName(name);
-    for (char *p = name; *p; p++)
+    for (char *p = name; *p; p++) {
+        if (*p == 0x7F) {
+            *p = 0;
+            break;
+        }
         if (*p == '#' || *p == '@')
             *p = '_';
+    }
     return name[0] ? 0 : -1;
 }
 

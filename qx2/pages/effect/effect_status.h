@@ -64,9 +64,10 @@ int effect_status_selbase_draw();
 int effect_status_sel_draw();
 int effect_status_bt_draw();
 
-// The name an operator typed made safe for a put line: StrRegName's rules,
-// and "#" and "@" (which would end the value or split the path) replaced
-// by "_". 0, or -1 when nothing is left.
+// The name an operator typed made safe for a put line: StrRegName's rules
+// (cut at the first control character, "," and the other reserved signs
+// replaced by "_"), DEL cut as well, and "#" and "@" (which would end the
+// value or split the path) replaced by "_". 0, or -1 when nothing is left.
 int effect_status_clean_name(const char *text, char *name, int size);
 
 // Program-start state (tests).

@@ -410,12 +410,16 @@ void reset_records(SSPage &p)
 
 int create(SSPage &p, int on)
 {
-    make_paths(p);
+    // The page runtime names the next page's tree before it destroys this
+    // one: the remove lines take the paths this page subscribed to.
     if (!on) {
-        Net_SendCommandFormat("remove %s", p.attr_path);
-        Net_SendCommandFormat("remove %s", p.pattern_path);
+        if (p.attr_path[0])
+            Net_SendCommandFormat("remove %s", p.attr_path);
+        if (p.pattern_path[0])
+            Net_SendCommandFormat("remove %s", p.pattern_path);
         return 1;
     }
+    make_paths(p);
     if (!p.vqe)
         draw_background(p);
     reset_records(p);
