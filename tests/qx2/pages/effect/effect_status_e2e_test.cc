@@ -5,6 +5,7 @@
 // taken as From by a touch on its cell and From, register 7 as To: one
 // Copy line per region in the region table's order goes out, and the
 // panel's copies come back as list notifications.
+#include "tests/procsim/plays_panel_data.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
