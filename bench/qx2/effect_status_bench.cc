@@ -35,6 +35,18 @@ struct Reports {
             values.push_back(line);
         }
     }
+    // M/E-1's list as the daemon's first answer leaves it: every register
+    // empty (the page looks a report up in the register's first region,
+    // M/E-1 while it is held nowhere).
+    static void seed()
+    {
+        const char *path = "Effect@Effect@Attribute@List@M/E-1";
+        char v[32];
+        for (int n = 1; n <= 99; n++) {
+            std::snprintf(v, sizeof v, "%d,E,,,,0", n);
+            SendMessage(MSG_COMMAND, MsgArg(path), MsgArg(v), Hash(path), 0);
+        }
+    }
     void send(int round) const
     {
         // Alternate the names so that every notification is a change.
@@ -67,6 +79,7 @@ double run(benchmark::State &state, uint32_t page)
 {
     page_bench::Stage &s = stage();
     Register_ResetCache();
+    Reports::seed();
     CreatePage(page);
     s.flush_and_read();
     int round = 0;

@@ -12,6 +12,7 @@
 // button, any other line a notification "path#value" (register lists of
 // the Effect menu reach the register cache and through it the page).
 #include "qx2/draw/window.h"
+#include "qx2/pages/effect/effect_model.h"
 #include "qx2/pages/effect/effect_status.h"
 #include "qx2/pages/me/me_wipess.h"
 #include "qx2/pages/registers/regcache.h"
