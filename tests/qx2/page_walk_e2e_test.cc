@@ -47,10 +47,18 @@ bool me1_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x11; }
 bool me2_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x12; }
 bool me3_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x13; }
 bool pgmpst_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x14; }
+// The banks' Wipe Snapshot (1m57) and VQE Wipe Snapshot (1m67) pages of
+// both layers: their own shard.
+bool wipe_snapshot(uint32_t id)
+{
+    const uint32_t tab = (id >> 16) & 0xFF;
+    return top(id) >= 0x11 && top(id) <= 0x18 && (id & 0xFFFF) == 0 && (tab == 0x57 || tab == 0x67);
+}
+bool second_program_rest(uint32_t id) { return second_program(id) && !wipe_snapshot(id); }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
-    return !newer_frame_memory(id) && !me_key_pages(id) &&
+    return !newer_frame_memory(id) && !me_key_pages(id) && !wipe_snapshot(id) &&
            (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
 }
 // The effects processor's pages in three parts: status, edge, input and
@@ -171,6 +179,10 @@ protected:
     }
 };
 
+// The wipe snapshot pages, on a system whose banks all run Multi Program 2
+// (the SUB layer's pages are offered only then).
+class WipeSnapshotPageWalk : public SecondProgramPageWalk {};
+
 // The newer frame memory's pages, on a system whose switchers report the
 // newer frame memory (byte 1, bit 0 of their function lists).
 class NewerFrameMemoryPageWalk : public PageWalk {
@@ -260,12 +272,14 @@ TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me1-keys", me1_key_pages); }
 TEST_F(Me2KeyPageWalk, ReachesEachPage) { walk("me2-keys", me2_key_pages); }
 TEST_F(Me3KeyPageWalk, ReachesEachPage) { walk("me3-keys", me3_key_pages); }
 TEST_F(PgmPstKeyPageWalk, ReachesEachPage) { walk("pgmpst-keys", pgmpst_key_pages); }
-TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
+TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program_rest); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
+
+TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
 #include "qx2/pages/effect/effect_pages.h"
+#include "qx2/pages/effect/effect_status.h"
 #include "qx2/pages/enable/enable_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
 #include "qx2/pages/engsetup/system/sys_pages.h"
@@ -57,6 +58,7 @@
 #include "qx2/pages/me/me_key_prockey.h"
 #include "qx2/pages/me/me_key_trans.h"
 #include "qx2/pages/me/me_vqewipe.h"
+#include "qx2/pages/me/me_wipess.h"
 #include "qx2/pages/macro/macro_pages.h"
 #include "qx2/pages/menumacro/mm_edit_page.h"
 #include "qx2/pages/menumacro/mm_register_pages.h"
@@ -423,5 +425,7 @@ PageTable PageTableRows[] = {
     PageRows_MeVqeWipeModify,
     PageRows_MeKeyFillSource,
     PageRows_MeKeyTransition,
+    PageRows_MeWipeSnapshot,
+    PageRow_EffectStatus,
     {0xFFFFFFFF, {}, {}, 0},
 };
