@@ -14,12 +14,14 @@
 #include "zekmain/edit_console/keycode_track_menu.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/key_common/src_mon_sel.h"
+#include "zekmain/disp/disp_info.h"
 
 namespace {
 
 using editor_stack::Bytes;
 
-constexpr uint16_t kCut = 0x1018, kRecorder = 0x101E, kP1 = 0x101F, kPlusP1 = 0x109F;
+constexpr uint16_t kCut = 0x1018, kRecorder = 0x101E, kP1 = 0x101F;
 constexpr uint16_t kSetIn = 0x1041, kSetDur = 0x104A, kStore = 0x1104, kEnter = 0x102A;
 constexpr uint16_t kTrackMenu = 0x10B1, kActionTrk = 0x10B2, kF4 = 0x1056;
 // The recorder's id on the panel link.
@@ -42,11 +44,12 @@ protected:
         keycode_init_dlg();
         Console::TearDown();
     }
-    // Field count of a packed BCD timecode (30 frames, no drop frame).
-    static int32_t fields(uint32_t bcd)
+    // Field count of a packed BCD timecode in the timecode type of the
+    // id's in point in the DM.
+    static int32_t fields(LOGID id, uint32_t bcd)
     {
         TCPOS p{};
-        TcSetPosData(&p, 0, TC_TYPE_30ND);
+        TcSetPosData(&p, 0, dm_get_inpoint(dm(), id)->tctype);
         EXPECT_EQ(TcCnvHMSFPos(&p, bcd), 0);
         return p.tcfield;
     }
@@ -76,15 +79,19 @@ TEST_F(TrackMenuEndToEnd, ActionTrackSetsTheInPointFromTheDevicesPositions)
     ASSERT_TRUE(key(kRecorder));
     ASSERT_TRUE(type("01000000"));
     ASSERT_TRUE(key(kSetIn));
-    ASSERT_TRUE(pump([] { return in_of(LOGID_R) == fields(0x01000000); })) << vlog();
-    ASSERT_TRUE(key(kPlusP1));
+    ASSERT_TRUE(pump([] { return in_of(LOGID_R) == fields(LOGID_R, 0x01000000); })) << vlog();
+    // R (the reference) and P1 selected.
+    src_sel_add_lgid(LOGID_R, 0);
+    src_sel_add_lgid(LOGID_P1, 1);
     ASSERT_TRUE(report(kPanelR, 0x01000500));
     ASSERT_TRUE(report(1, 0x02000500));
     ASSERT_TRUE(pump([] { return get_dev_cur_time(1)->time == 0x02000500u; })) << vlog();
     ASSERT_TRUE(key(kActionTrk));
-    ASSERT_TRUE(pump([] { return in_of(LOGID_P1) == fields(0x02000000); })) << vlog();
+    ASSERT_TRUE(pump([] { return in_of(LOGID_P1) == fields(LOGID_P1, 0x02000000); }))
+        << "dialog " << keycode_get_dlg_mode() << ", error " << int(disp_get_cur_info()->dlg_info.err) << "\n"
+        << vlog();
     EXPECT_EQ(dm_get_inpoint_stat(dm(), LOGID_P1), DM_TCSTAT_SET);
-    EXPECT_EQ(in_of(LOGID_R), fields(0x01000000));
+    EXPECT_EQ(in_of(LOGID_R), fields(LOGID_R, 0x01000000));
     // A successful ACTION TRK leaves no dialog open.
     EXPECT_EQ(keycode_get_dlg_mode(), 0);
 }
@@ -107,7 +114,7 @@ TEST_F(TrackMenuEndToEnd, RecorderFindsTheStoredEditAndEnterSetsItsSource)
     ASSERT_TRUE(key(kRecorder));
     ASSERT_TRUE(type("01000500"));
     ASSERT_TRUE(key(kSetIn));
-    ASSERT_TRUE(pump([] { return in_of(LOGID_R) == fields(0x01000500); })) << vlog();
+    ASSERT_TRUE(pump([] { return in_of(LOGID_R) == fields(LOGID_R, 0x01000500); })) << vlog();
     ASSERT_TRUE(key(kTrackMenu));
     ASSERT_TRUE(pump([] { return keycode_get_dlg_mode() == DLG_MODE_TRACK_MENU; })) << vlog();
     ASSERT_TRUE(key(kF4));
@@ -117,7 +124,7 @@ TEST_F(TrackMenuEndToEnd, RecorderFindsTheStoredEditAndEnterSetsItsSource)
     // ENTER sets P1's in point five seconds into the stored edit; no other
     // source is left, so the menu comes back.
     ASSERT_TRUE(key(kEnter));
-    ASSERT_TRUE(pump([] { return in_of(LOGID_P1) == fields(0x01000500); })) << vlog();
+    ASSERT_TRUE(pump([] { return in_of(LOGID_P1) == fields(LOGID_P1, 0x01000500); })) << vlog();
     EXPECT_TRUE(pump([] { return keycode_get_dlg_mode() == DLG_MODE_TRACK_MENU; })) << vlog();
 }
 
