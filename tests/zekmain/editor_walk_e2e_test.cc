@@ -55,8 +55,8 @@ using namespace editor_walk;
 // them; SY-TIME opens the sync-times dialog and its store step, REEL on P1
 // the reel names and CCR1 the colour correction of P1's reel, whose learn
 // reads the switcher's first colour corrector, RECALL the scroll search and
-// the full scroll console (both listing the two edits), and TRACK MENU the track menu, whose AUTO tracks the edit being
-// composed, RET closing each; EDL and PROJ open the file console's lists,
+// the full scroll console (both listing the two edits), and TRACK MENU the
+// track menu, whose AUTO tracks the edit being composed, RET closing each; EDL and PROJ open the file console's lists,
 // their folders given a
 // fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
@@ -240,7 +240,8 @@ const std::vector<Step> &steps()
         // back to the reel names and closing them (the edit screen's cursor
         // is left on P1's line); RECALL's half-screen search opens the
         // scroll search over the listed edits, RET closing it; its
-        // full-screen search opens the full scroll console, RET closing it. Last, TRACK MENU opens the menu and AUTO tracks the edit being
+        // full-screen search opens the full scroll console, RET closing it.
+        // Last, TRACK MENU opens the menu and AUTO tracks the edit being
         // composed to the stored edit of P1's reel (which changes it), RET
         // going back to the menu and closing it; the mark after the tracked
         // in point is drawn now faint, now bright, and is left out.
