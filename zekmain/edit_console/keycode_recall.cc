@@ -136,8 +136,11 @@ void dm_recall_half_scr_init()
         disp_dm_main(dm_get_cur_dmdata());
         disp_scroll_area(SCROLL_TYPE_ON);
         scrl_srch_set_dial_mode(FULLSCRL_DIAL_NONE);
-    } else if (get_scroll_type() == SCROLL_TYPE_OFF) {
-        disp_scroll_area(SCROLL_TYPE_ON);
+    } else {
+        if (disp_get_scrl_type() == DISP_SCRL_TYP_NO)
+            disp_set_scrl_type(DISP_SCRL_TYP_SCRL);
+        if (get_scroll_type() == SCROLL_TYPE_OFF)
+            disp_scroll_area(SCROLL_TYPE_ON);
     }
 }
 
