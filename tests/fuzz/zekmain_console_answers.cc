@@ -23,7 +23,13 @@
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/lm/lm.h"
 #include "zekmain/netif/pcl.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

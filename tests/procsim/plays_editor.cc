@@ -226,6 +226,8 @@ bool vproc_play(EditorState &st, const EditorMsg &m, uint16_t *aid, Bytes *reply
 
 bool editor_answer_panel(Sim &sim, const Bytes &frame)
 {
+    if (editor_enable_answer(sim, frame))
+        return true;
     EditorMsg m;
     if (!editor_msg_of(frame, &m))
         return false;

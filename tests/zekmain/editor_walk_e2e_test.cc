@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/procsim/plays_editor.h"
+#include "zekmain/PNL/zek_init_data.h"
+
 #include <string>
 #include <vector>
 
@@ -51,14 +54,17 @@ using namespace editor_walk;
 // reels of both edits, and GAP the gap list, whose V finds the gap between
 // them; SY-TIME opens the sync-times dialog and its store step, REEL on P1
 // the reel names and CCR1 the colour correction of P1's reel, whose learn
-// refuses with "CANNOT READ DATA", RECALL the scroll search and the full scroll
-// console, and TRACK MENU the track menu, whose AUTO tracks the edit being
-// composed, RET closing each; EDL and PROJ open the file console's lists,
+// reads the switcher's first colour corrector, RECALL the scroll search and
+// the full scroll console (both listing the two edits), and TRACK MENU the
+// track menu, whose AUTO tracks the edit being composed, RET closing each; EDL and PROJ open the file console's lists,
 // their folders given a
 // fixed time first
 // (last: without a project or list chosen the file console keeps the keys).
-// Not walked: the second row's ASSIGN KEY, whose console is left only by
-// keys of particular key numbers, which the walk's key messages do not carry.
+// The second row's ASSIGN KEY opens the key-assignment console, which takes
+// whole key messages: the physical key that gives CUT becomes the target,
+// UNDEFINED (F1, one of the console's own keys) takes its function away
+// and RET (the console's own RET key) keeps the change and goes back to the
+// initial settings.
 // Two cuts from P1, ten seconds each, recorded from 01:00:00:00 and from
 // 01:00:20:00: a gap of ten seconds lies between them on the recorder.
 std::vector<uint16_t> cut_from_p1(const char *player_in, const char *recorder_in)
@@ -72,6 +78,19 @@ std::vector<uint16_t> cut_from_p1(const char *player_in, const char *recorder_in
 }
 std::vector<uint16_t> first_edit() { return cut_from_p1("01000000", "01000000"); }
 std::vector<uint16_t> second_edit() { return cut_from_p1("01100000", "01002000"); }
+
+// The physical key of keyboard model 1 (the simulator's keyboard) that
+// gives CUT in state 0 by default (key number 0: none).
+PanelKey cut_key()
+{
+    for (int n = 1; n <= 98; ++n)
+        if (zek_init_get_def_keycode(1, 0, static_cast<uint8_t>(n)) == KeyCut)
+            return {KeyCut, 0, static_cast<uint8_t>(n)};
+    return {KeyCut, 0, 0};
+}
+// The key-assignment console's own F1 and RET keys of keyboard model 1.
+constexpr PanelKey AssignF1{0x1053, 0, 0x53};
+constexpr PanelKey AssignRet{0x100F, 0, 0x0F};
 
 // The mark after P1's in point once AUTO has tracked it.
 constexpr SDL_Rect TrackedMark{473, 226, 10, 14};
@@ -125,6 +144,10 @@ const std::vector<Step> &steps()
         {"init_palette", {fkey(7)}},
         {"init_palette_closed", {KeyRet}},
         {"init_after_menu_display", {KeyF10}, "init_menu_second_row"},
+        {"init_assign_key", {fkey(3)}},
+        {"init_assign_key_target", {}, nullptr, nullptr, {0, 0, 0, 0}, {cut_key()}},
+        {"init_assign_key_undefined", {}, nullptr, nullptr, {0, 0, 0, 0}, {AssignF1}},
+        {"init_assign_key_closed", {}, "init_menu_second_row", nullptr, {0, 0, 0, 0}, {AssignRet}},
         {"init_closed", {KeyRet}},
         {"split_in", {KeySplit}},
         {"split_multi", {fkey(6)}},
@@ -212,12 +235,13 @@ const std::vector<Step> &steps()
         // SY-TIME opens the sync-times dialog on its recover step, F2 turns
         // to its store step and RET closes it; REEL on P1 opens the reel
         // names, CCR1 the colour correction of P1's reel, whose learn ENTER
-        // refuses with "CANNOT READ DATA" (the panel has not reported the
-        // editor enabled, so the switcher is not asked), RET going back to
-        // the reel names and closing them (the edit screen's cursor is left
-        // on P1's line); RECALL's half-screen search opens the scroll search,
-        // RET closing it; its full-screen search opens the full scroll
-        // console, RET closing it. Last, TRACK MENU opens the menu and AUTO tracks the edit being
+        // asks the switcher (the panel reported the editor enabled) and
+        // keeps the first corrector's settings with the reel, RET going
+        // back to the reel names and closing them (the edit screen's cursor
+        // is left on P1's line); RECALL's half-screen search opens the
+        // scroll search over the listed edits, RET closing it; its
+        // full-screen search opens the full scroll console, RET closing it.
+        // Last, TRACK MENU opens the menu and AUTO tracks the edit being
         // composed to the stored edit of P1's reel (which changes it), RET
         // going back to the menu and closing it; the mark after the tracked
         // in point is drawn now faint, now bright, and is left out.
@@ -226,11 +250,11 @@ const std::vector<Step> &steps()
         {"sync_time_closed", {KeyRet}, "second_edit_stored"},
         {"reel_of_p1", {KeyP1, 0x1007}},
         {"reel_ccr1", {0x00B7}},
-        {"reel_ccr1_cannot_read_data", {KeyEnter}},
-        {"reel_ccr1_closed", {KeyRet}, "reel_of_p1"},
+        {"reel_ccr1_learned", {KeyEnter}},
+        {"reel_ccr1_closed", {KeyRet}},
         {"reel_closed", {KeyRetText}},
         {"scroll_search", {0x100B, fkey(9)}},
-        {"scroll_search_closed", {KeyRet}, "reel_closed"},
+        {"scroll_search_closed", {KeyRet}},
         {"full_scroll_with_edits", {0x100B, fkey(10)}},
         {"full_scroll_with_edits_closed", {KeyRet}},
         {"track_menu", {0x10B1}},
@@ -250,7 +274,14 @@ class EditorWalk : public Walk {
 
 TEST_F(EditorWalk, StartsAsTheDemoStartsItAndWalksTheScreensKeysReach)
 {
+    ASSERT_NE(cut_key().keynum, 0) << "no key of keyboard model 1 gives CUT";
     start_all();
+    // The switcher's first colour corrector holds valid settings for the
+    // learn of CCR1.
+    procsim::Bytes ccr(288);
+    for (size_t i = 0; i < ccr.size(); ++i)
+        ccr[i] = static_cast<uint8_t>(i + 1);
+    procsim::set_switcher_colour_corrector(*sim, 0, ccr);
     Picture edit = edit_screen();
     ASSERT_NE(edit.get(), nullptr);
     // Files named from the data folder keep its closing slash.

@@ -11,7 +11,13 @@
 #include "zekmain/auto_ex/ax_exec.h"
 #include "zekmain/auto_ex/ax_track_local.h"
 #include "zekmain/netif/pip_send.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 
 using namespace ax_track;
 

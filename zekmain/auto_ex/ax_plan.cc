@@ -7,7 +7,13 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_track.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 
 uint16_t Ax_Data_Send_F;
 

@@ -12,7 +12,13 @@
 #include "zekmain/disp/disp_scrl_data.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 
 uint32_t Ax_Rec_Op;
 uint32_t Ax_Data_LgId_Bitmap[3];

@@ -11,7 +11,13 @@
 #include "zekmain/auto_ex/ax_swer_local.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 
 const uint8_t Ax_Eff_Type_Table[5] = {0, 2, 4, 8, 16};
 const uint8_t Ax_Ns_Eff_Type_Table[6] = {0, 0, 2, 4, 16, 8};

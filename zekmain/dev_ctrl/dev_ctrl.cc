@@ -16,7 +16,13 @@
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_send.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/lib/egl/egl.h"
 
+int g_dmg_hidden = 0;
 DMG_INFO g_dmg_info;
 DMG_DYNAMIC g_dmg_by_dc;
 

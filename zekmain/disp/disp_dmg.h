@@ -136,6 +136,9 @@ typedef struct _DMG_EVT_MARKER {
     int32_t opend_flg;
 } DMG_EVT_MARKER;
 
+// 1 while the key road has hidden the DM graph (after a key of the auto-edit,
+// auto-record or background-record console).
+extern int g_dmg_hidden;
 extern DMG_INFO g_dmg_info;
 extern DMG_DYNAMIC g_dmg_by_dc;
 extern const DMG_DYNAMIC g_dmg_def;

@@ -2,7 +2,31 @@
 // marks the wanted pop-up for redraw, and the frame-control line mark.
 #include "zekmain/disp/disp_popup.h"
 
-#include "zekmain/stand_ins/key_consoles.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
+#include "zekmain/man_rec_console/man_rec_console.h"
+#include "zekmain/fullscrl_console/fullscrl_console.h"
+#include "zekmain/flist_console/flist_console.h"
+#include "zekmain/flist_console/flist_data.h"
+#include "zekmain/fly_edit_console/fly_edit.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_sync_play.h"
+#include "zekmain/edit_console/keycode_const_reg.h"
+#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/edit_console/keycode_vproc.h"
+#include "zekmain/edit_console/keycode_split.h"
+#include "zekmain/edit_console/keycode_swvp.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
+#include "zekmain/edit_console/keycode_sync_time.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
+#include "zekmain/edit_console/keycode_rclseg.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/edit_console/keycode_lm.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 
 // Width (columns) and height (lines) by kind.
 const UINT DispPopupWidth[DISP_POPUP_TYP_MAX] = {

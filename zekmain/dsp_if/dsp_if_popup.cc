@@ -20,7 +20,11 @@
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/popup_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/edit_console/keycode_vproc.h"
+#include "zekmain/edit_console/keycode_sync_play.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

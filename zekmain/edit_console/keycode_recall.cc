@@ -24,8 +24,33 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/stand_ins/key_consoles.h"
-#include "zekmain/stand_ins/later_consoles.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
+#include "zekmain/man_rec_console/man_rec_console.h"
+#include "zekmain/flist_console/flist_console.h"
+#include "zekmain/flist_console/flist_data.h"
+#include "zekmain/fly_edit_console/fly_edit.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_sync_play.h"
+#include "zekmain/edit_console/keycode_const_reg.h"
+#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/edit_console/keycode_vproc.h"
+#include "zekmain/edit_console/keycode_split.h"
+#include "zekmain/edit_console/keycode_swvp.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
+#include "zekmain/edit_console/keycode_sync_time.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
+#include "zekmain/edit_console/keycode_rclseg.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/edit_console/keycode_lm.h"
+#include "zekmain/edit_console/lm_console/lmmod.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/edit_console/keycode_live_edit.h"
+#include "zekmain/edit_console/keycode_track_menu.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_gpi.h"
 #include "zekmain/sys_data/sys_data.h"
 
 // Characters and control keys the text pad refuses in reel and keyword entry.
@@ -103,13 +128,19 @@ void dm_recall_half_scr_init()
         return;
     keycode_set_dlg_mode(DLG_MODE_SCRL_SRCH);
     keycode_set_dlg_step(DLG_STEP_RCL_EDIT_NO);
-    if (disp_get_scrl_type() == DISP_SCRL_TYP_NO)
-        disp_set_scrl_type(DISP_SCRL_TYP_SCRL);
+    // The half view lists the EDL: a scroll type that shows none (OFF)
+    // becomes ON, so the list is built and drawn; RET restores the type
+    // remembered above.
     if (keycode_get_cons_mode() == CONS_MODE_FULLSCRL) {
         keycode_set_cons_mode(CONS_MODE_DM);
-        disp_full_scrl(0);
         disp_dm_main(dm_get_cur_dmdata());
-        disp_set_scrl_type(DISP_SCRL_TYP_SCRL);
+        disp_scroll_area(SCROLL_TYPE_ON);
+        scrl_srch_set_dial_mode(FULLSCRL_DIAL_NONE);
+    } else {
+        if (disp_get_scrl_type() == DISP_SCRL_TYP_NO)
+            disp_set_scrl_type(DISP_SCRL_TYP_SCRL);
+        if (get_scroll_type() == SCROLL_TYPE_OFF)
+            disp_scroll_area(SCROLL_TYPE_ON);
     }
 }
 
@@ -124,7 +155,9 @@ void dm_recall_full_scr_init(int argFlag)
     pclPipSendDialMode(FULLSCRL_DIAL_NONE);
     if (argFlag)
         disp_full_scrl(1);
-    disp_set_scrl_type(3);
+    // The scroll type FULL: the list fills the screen (built around the
+    // edit being composed); leaving restores the type remembered above.
+    disp_scroll_area(SCROLL_TYPE_FULL);
 }
 
 void dm_recall_timecode_init()

@@ -25,7 +25,13 @@
 #include "zekmain/list_operation/lo_paths.h"
 #include "zekmain/lm/lm_jobs.h"
 #include "zekmain/resume/zek_resume.h"
-#include "zekmain/stand_ins/file_module_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_pads.h"
+#include "zekmain/file_utility/file_edl_io.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
+#include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

@@ -27,8 +27,19 @@
 #include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
 #include "zekmain/netif/pip_send.h"
 #include "zekmain/PNL/zek_setup_data.h"
-#include "zekmain/stand_ins/execution_needs.h"
-#include "zekmain/stand_ins/file_module_needs.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_pads.h"
+#include "zekmain/file_utility/file_edl_io.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/lm/lm_jobs.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
+#include "zekmain/edit_console/keycode_split.h"
 
 // The dialog step a register load interrupted (restored when it ends).
 int Rcl_Reg_Bkup_Dlg_Step;

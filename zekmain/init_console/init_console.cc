@@ -14,7 +14,12 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/resume/zek_resume.h"
-#include "zekmain/stand_ins/init_console_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/list_operation/lo.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/system/zek_sys.h"
 #include "zekmain/system/zek_sys_svc.h"
 

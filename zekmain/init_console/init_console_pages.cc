@@ -9,7 +9,13 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
-#include "zekmain/stand_ins/init_console_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/list_operation/lo.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

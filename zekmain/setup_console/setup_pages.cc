@@ -16,7 +16,13 @@
 #include "zekmain/setup_console/setup_console.h"
 #include "zekmain/setup_console/setup_console_int.h"
 #include "zekmain/file_utility/file_sys.h"
-#include "zekmain/stand_ins/init_console_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/list_operation/lo.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/assignkey_console/assignkey.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {

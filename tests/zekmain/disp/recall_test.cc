@@ -346,6 +346,7 @@ TEST_F(Recall, ScrollSearchKeys)
     EXPECT_EQ(mode(), DLG_MODE_SCRL_SRCH);
     EXPECT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
     EXPECT_NE(disp_get_scrl_type(), 0u);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_ON);
 }
 
 } // namespace
@@ -459,7 +460,10 @@ TEST_F(RecallBkgd, FullScrollSearchKey)
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FULLSCRL);
     EXPECT_EQ(mode(), DLG_MODE_SCRL_SRCH);
     EXPECT_EQ(step(), DLG_STEP_RCL_EDIT_NO);
-    EXPECT_EQ(disp_get_scrl_type(), 3u);
+    // The full scroll type is in force (the scroll area is not turned to
+    // the GPI list).
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_FULL);
+    EXPECT_NE(disp_get_scrl_type(), static_cast<UINT>(DISP_SCRL_TYP_GPI));
     keycode_set_cons_mode(CONS_MODE_DM);
     disp_full_scrl(0);
 }

@@ -215,6 +215,75 @@ TEST_F(ScrollSearch, ShuttleScrollsOnlyFromThreeAndRepostsItself)
     EXPECT_EQ(fullscrl_get_snd_int_key(), 0);
 }
 
+// The edit numbers the scroll view's window lists, top to bottom.
+std::vector<uint16_t> listed_edits()
+{
+    const DSP_SCRL_BUF *b = disp_dm_get_scrl_data();
+    std::vector<uint16_t> v;
+    for (INT i = b->top; (i & (DSP_SCRL_RING - 1)) != b->end; i++) {
+        const DSP_SCRL_MSG &m = b->msg[i & (DSP_SCRL_RING - 1)];
+        if (m.pos < 0 || m.typ < DSP_SCRL_MSG_TYP_ARL || m.typ >= DSP_SCRL_MSG_TYP_MAX)
+            continue;
+        const uint16_t n = lo_CvtPosNum(m.pos);
+        if (v.empty() || v.back() != n)
+            v.push_back(n);
+    }
+    return v;
+}
+
+// The edit screen as it starts: no scroll type in force, the area showing
+// the edit's note. Both searches must list the stored edits, and RET must
+// bring the note back.
+TEST_F(ScrollSearch, SearchesOpenedOverTheNoteListTheEdits)
+{
+    edits({1, 2});
+    struct Row {
+        const char *what;
+        uint16_t fkey;
+        int cons;
+        SCROLL_TYPE shown;
+    } rows[] = {
+        {"half", 0x105B, CONS_MODE_DM, SCROLL_TYPE_ON},
+        {"full", 0x105C, CONS_MODE_FULLSCRL, SCROLL_TYPE_FULL},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        in_force(SCROLL_TYPE_OFF);
+        disp_set_scrl_type(DISP_SCRL_TYP_NOTE);
+        key(0x100B); // RECAL
+        key(r.fkey);
+        ASSERT_EQ(mode(), DLG_MODE_SCRL_SRCH);
+        EXPECT_EQ(keycode_get_cons_mode(), r.cons);
+        EXPECT_EQ(get_scroll_type(), r.shown);
+        EXPECT_EQ(disp_get_scrl_type(), DISP_SCRL_TYP_SCRL);
+        EXPECT_EQ(listed_edits(), (std::vector<uint16_t>{1, 2}));
+        key(DMK_RET);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        EXPECT_EQ(mode(), 0);
+        EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_OFF);
+        EXPECT_EQ(disp_get_scrl_type(), DISP_SCRL_TYP_NOTE);
+    }
+}
+
+// HALF SCRL from the full screen goes back to the DM screen with the half
+// view listing the edits.
+TEST_F(ScrollSearch, HalfScrollFromTheFullScreenListsTheEditsOnTheDmScreen)
+{
+    edits({1, 2});
+    in_force(SCROLL_TYPE_OFF);
+    disp_set_scrl_type(DISP_SCRL_TYP_NOTE);
+    keys({uint16_t(0x100B), uint16_t(0x105C)});
+    ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_FULLSCRL);
+    key(0x105B);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_EQ(mode(), DLG_MODE_SCRL_SRCH);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_ON);
+    EXPECT_EQ(disp_get_scrl_type(), DISP_SCRL_TYP_SCRL);
+    EXPECT_EQ(listed_edits(), (std::vector<uint16_t>{1, 2}));
+    key(DMK_RET);
+    EXPECT_EQ(get_scroll_type(), SCROLL_TYPE_OFF);
+}
+
 TEST_F(ScrollSearch, RetFromTheFullScreenRestoresTheScrollArea)
 {
     struct Row {

@@ -4,6 +4,8 @@
 // the request's rest, and forgotten answers.
 #include "tests/zekmain/support/editor_stack.h"
 
+#include "zekmain/ktr_if/zek_ktr.h"
+#include "zekmain/netif/init_read.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/netif/pip_send.h"
 
@@ -85,6 +87,31 @@ TEST_F(EditorPlay, AnswerOnlyToItsPrefixAndNotOnceForgotten)
     ASSERT_TRUE(send(0x2005, {0x80, 0x03, 9, 1}));
     ASSERT_TRUE(pump([] { return get_dev_status(9) == 1; })) << vlog();
     EXPECT_EQ(get_dev_status(7), 0);
+}
+
+// The editor's start-up reads of the switcher side's editor enable and
+// preview-bus enable are answered with what the panel holds: by default
+// the editor may control the switcher and its preview bus is off.
+TEST_F(EditorPlay, EditorEnableReadsAreAnsweredWithThePanelsSwitches)
+{
+    struct Row {
+        bool set;
+        uint8_t editor, pvw_bus;
+    } rows[] = {{false, 1, 0}, {true, 0, 1}, {true, 1, 1}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << int(r.editor) << " " << int(r.pvw_bus));
+        if (r.set)
+            procsim::set_panel_editor_enables(*sim, r.editor, r.pvw_bus);
+        g_zek_ktr_editor_enable = r.editor ? 0 : 1;
+        g_zek_ktr_editor_pvwbus_enable = r.pvw_bus ? 0 : 1;
+        init_read_editor_enable();
+        init_read_pvw_enable();
+        EXPECT_TRUE(pump([&] {
+            return zekKtrGetEditorEnable() == r.editor && zekKtrGetEditorPvwBusEnable() == r.pvw_bus;
+        })) << vlog();
+    }
+    g_zek_ktr_editor_enable = 0;
+    g_zek_ktr_editor_pvwbus_enable = 0;
 }
 
 } // namespace

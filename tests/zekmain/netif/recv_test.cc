@@ -25,14 +25,20 @@
 #include "zekmain/disp/disp_scrl_gpi.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/editor_screen.h"
+#include "zekmain/disp/disp_pads.h"
 #include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_flist.h"
 #include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/pgmpf_console/pgmpf.h"
-#include "zekmain/stand_ins/execution_needs.h"
+#include "zekmain/dm_data/dc_data.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/edit_console/keycode_key_event.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
 
 using namespace link_kit;
 

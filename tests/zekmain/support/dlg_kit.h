@@ -21,7 +21,10 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/stand_ins/dialog_area_needs.h"
-#include "zekmain/stand_ins/popup_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_vproc.h"
+#include "zekmain/edit_console/keycode_sync_play.h"
+#include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/system/zek_sys.h"
 
 // The right arrow of the dialog texts (font 2 'z').

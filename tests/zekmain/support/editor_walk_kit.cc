@@ -215,6 +215,8 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
         }
         for (uint16_t k : s.keys)
             ASSERT_TRUE(key(k)) << "the panel link is down";
+        for (const PanelKey &k : s.panel_keys)
+            ASSERT_TRUE(key(k)) << "the panel link is down";
         // A busy machine may take a while to draw a whole setting screen;
         // the wait ends as soon as it is drawn.
         Picture now = settled([&](SDL_Surface *p) { return differing(p, last.get()) > 0; }, 4 * testsupport::kWaitMs);
@@ -328,6 +330,11 @@ void Walk::keep_and_compare(const std::string &name, SDL_Surface *pic)
 bool Walk::key(uint16_t code)
 {
     return procsim::send_to_editor(*sim, 0x2001, {uint8_t(code >> 8), uint8_t(code), 0, 0, 0});
+}
+
+bool Walk::key(const PanelKey &k)
+{
+    return procsim::send_to_editor(*sim, 0x2001, {uint8_t(k.code >> 8), uint8_t(k.code), 0, k.state, k.keynum});
 }
 
 } // namespace editor_walk

@@ -67,6 +67,16 @@ long differing(SDL_Surface *a, SDL_Surface *b, int *fx = nullptr, int *fy = null
 // Pixels of a picture that are not the colour of its top-left corner.
 long drawn_pixels(SDL_Surface *s);
 
+// A key message as the panel sends it for one physical key of the editing
+// keyboard: the code the key gives, the keyboard state and the key number
+// (the plain keys of a step carry neither, as the panel sends a code that
+// no physical key gave).
+struct PanelKey {
+    uint16_t code;
+    uint8_t state;
+    uint8_t keynum;
+};
+
 // One step of a walk: the keys pressed, in order, and the screen they lead
 // to, kept as editor_walk_<name>.bmp; a step that comes back to a screen
 // shown before in the same walk names that step in same_as and must show it
@@ -83,6 +93,8 @@ struct Step {
     // kept picture: a time the editor takes from the clock as the keys are
     // pressed (none: width 0).
     SDL_Rect unsteady{0, 0, 0, 0};
+    // Keys of particular physical keys, pressed after keys.
+    std::vector<PanelKey> panel_keys = {};
 };
 
 // The demo's system and the editor on its own X server; a test derives its
@@ -125,6 +137,8 @@ protected:
     // One key of the editing keyboard, as the panel sends it; false when
     // the panel link is down.
     bool key(uint16_t code);
+    // The key message of one physical key; false when the panel link is down.
+    bool key(const PanelKey &k);
 
     testsupport::TempRoot root;
     int off = 0;

@@ -17,7 +17,7 @@
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/disp/disp_scrl_gpi.h"
 #include "zekmain/dsp_if/dsp_if.h"
-#include "zekmain/stand_ins/editor_screen.h"
+#include "zekmain/disp/disp_pads.h"
 #include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_flist.h"
 #include "zekmain/disp/disp_pgmpf.h"
