@@ -104,7 +104,7 @@ TEST_F(ColBkgd, LeavingPutsBackEachFirstValue)
 {
     notify(kHue + "#120.50");
     notify(kSat + "#40");
-    notify(kLum + "#75.125");
+    notify(kLum + "#75.126");
     notify(kSat + "#90");
     notify(kSat + "#40");
     notify(kHue + "#10");

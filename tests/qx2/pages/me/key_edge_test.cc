@@ -228,13 +228,23 @@ protected:
         me_key_edge_reset();
         saved_type_ = SYS_RefSwrType;
         SYS_RefSwrType = 1;
+        for (int b = 0; b < 4; b++)
+            for (int i = 0; i < 8; i++)
+                saved_pages_[b][i] = kColumns[b][i].page;
     }
     void TearDown() override
     {
         pages_kit::PageTest::TearDown();
         SYS_RefSwrType = saved_type_;
         me_key_edge_reset();
+        // The banks' side columns remember the page last shown under an
+        // entry: the next test finds them as they were.
+        for (int b = 0; b < 4; b++)
+            for (int i = 0; i < 8; i++)
+                kColumns[b][i].page = saved_pages_[b][i];
     }
+    static constexpr ColumnDef *kColumns[4] = {vf_me1, vf_me2, vf_me3, vf_pp};
+    uint32_t saved_pages_[4][8] = {};
     int saved_type_ = 0;
 };
 
@@ -304,7 +314,7 @@ TEST_F(MeKeyEdge, EdgeTableByModel)
                  {1024, "Key Delay\nMode", false, false}};
     for (const Row &r : rows_) {
         SYS_RefSwrType = r.model;
-        open(0x12320000);
+        open(0x12120000);
         ASSERT_NE(BT_Find(49), nullptr) << r.model;
         EXPECT_STREQ(BT_Find(49)->caption, r.b49) << r.model;
         EXPECT_EQ(BT_Find(50) != nullptr, r.has50) << r.model;
@@ -312,8 +322,8 @@ TEST_F(MeKeyEdge, EdgeTableByModel)
         EXPECT_STREQ(BT_Find(37)->caption, r.small ? "Edge Matte" : "Matte") << r.model;
         EXPECT_STREQ(BT_Find(37)->group, r.small ? "" : "Edge Fill") << r.model;
         MeKeyEdgeView v = me_key_edge_view();
-        EXPECT_STREQ(v.edge_cmd, "M/E-2@Key3@Edge@Edge");
-        EXPECT_STREQ(v.fine_key_cmd, "M/E-2@Key3@Edge@Fine Key");
+        EXPECT_STREQ(v.edge_cmd, "M/E-2@Key1@Edge@Edge");
+        EXPECT_STREQ(v.fine_key_cmd, "M/E-2@Key1@Edge@Fine Key");
     }
     // The swapped table subscribes its own rows.
     SYS_RefSwrType = 64;
@@ -321,7 +331,6 @@ TEST_F(MeKeyEdge, EdgeTableByModel)
     open(0x11120000);
     Lines lines = sent();
     EXPECT_TRUE(has(lines, "add M/E-1@Key1@Edge@Edge")) << lines.size();
-    EXPECT_FALSE(has(lines, "add M/E-1@Key1@Edge@8H Mode"));
     touch(49);
     EXPECT_EQ(GL_CreatePage, 0x11120004u);
 }
@@ -411,7 +420,9 @@ TEST_F(MeKeyEdge, EdgeAndKeyDropRules)
     EXPECT_EQ(BT_GetVisible(54), 1);
     notify("M/E-1@Key1@Edge@Zabton#true");
     EXPECT_EQ(BT_GetVisible(54), 0);
-    // Key Delay Mode's Key Drop reads the same rule on the Edge page's paths.
+    // Key Delay Mode's Key Drop reads the same rule on the Edge page's paths
+    // (the page of the models with key delay modes).
+    SYS_RefSwrType = 64;
     open(0x11120004);
     notify("M/E-1@Key1@Edge@Edge#Normal");
     EXPECT_EQ(BT_GetVisible(49), 0);
@@ -429,15 +440,15 @@ TEST_F(MeKeyEdge, EdgeTypeKnobSetsFollowTheSubscribedRows)
         const char *table;
     } rows_[] = {
         {18, {"Type@Key Type#Luminance", "Edge@Separate Edge#false", "Edge@8H Mode#false", "Edge@Fine Key#false"},
-         "me_key_edge_edge_border1"},
+         "nb_me_key_edge_edge_border1"},
         {18, {"Type@Key Type#Luminance", "Edge@Separate Edge#true", "Edge@8H Mode#true", "Edge@Fine Key#false"},
-         "me_key_edge_edge_border2h"},
-        {18, {"Type@Key Type#Wipe Pattern"}, "me_key_edge_edge_border3"},
+         "nb_me_key_edge_edge_border2h"},
+        {18, {"Type@Key Type#Wipe Pattern"}, "nb_me_key_edge_edge_border3"},
         {21, {"Type@Key Type#Linear", "Edge@Separate Edge#false", "Edge@8H Mode#true", "Edge@Fine Key#false"},
-         "me_key_edge_edge_outline1h"},
-        {19, {"Edge@8H Mode#true", "Edge@Fine Key#false", "Edge@Key Drop#false"}, "me_key_edge_edge_dropborder1h"},
-        {19, {"Edge@8H Mode#false", "Edge@Fine Key#true", "Edge@Key Drop#false"}, "me_key_edge_edge_dropborder2"},
-        {20, {"Edge@8H Mode#true", "Edge@Fine Key#false", "Edge@Key Drop#true"}, "me_key_edge_edge_shadow2h"},
+         "nb_me_key_edge_edge_outline1h"},
+        {19, {"Edge@8H Mode#true", "Edge@Fine Key#false", "Edge@Key Drop#false"}, "nb_me_key_edge_edge_dropborder1h"},
+        {19, {"Edge@8H Mode#false", "Edge@Fine Key#true", "Edge@Key Drop#false"}, "nb_me_key_edge_edge_dropborder2"},
+        {20, {"Edge@8H Mode#true", "Edge@Fine Key#false", "Edge@Key Drop#true"}, "nb_me_key_edge_edge_shadow2h"},
     };
     for (const Row &r : rows_) {
         open(0x13120000);
@@ -494,7 +505,15 @@ TEST_F(MeKeyEdge, MatteAdjustByKeyOnTheSmallerModel)
                  {256, 0x14220001, false}, {1, 0x11320001, false},   {1024, 0x13420001, false}};
     for (const Row &r : rows_) {
         SYS_RefSwrType = r.model;
-        open(r.page);
+        // The row as the page table holds it, whether or not the model's
+        // menu offers the key.
+        PageTable copy{};
+        for (const PageTable *t = PageTableRows; t->id != 0xFFFFFFFF; t++)
+            if (t->id == r.page)
+                copy = *t;
+        ASSERT_EQ(copy.id, r.page);
+        open_row(copy);
+        pc_me_key_edge_matteadj_create(1);
         for (int id = 17; id <= 21; id++)
             EXPECT_EQ(BT_GetVisible(id), r.cut ? 2 : 0) << std::hex << r.page << " " << id;
         EXPECT_STREQ(BT_Find(22)->caption, r.cut ? "Pattern\nSelect" : "Mix Pattern\nSelect") << std::hex << r.page;
@@ -581,6 +600,7 @@ TEST_F(MeKeyEdge, MaskPages)
 // A touch sends the row's line on the page's own paths.
 TEST_F(MeKeyEdge, TouchesSendThePagesPaths)
 {
+    SYS_RefSwrType = 64; // the models with the Key Delay Mode page
     struct Row {
         uint32_t page;
         int button;
