@@ -40,7 +40,17 @@ bool me_key_pages(uint32_t id)
 }
 // The key pages of the four keys of a bank are one page code on four keys'
 // paths: the walk takes Key1's of every bank (the census opens them all).
-bool me_key1_pages(uint32_t id) { return (me_key_pages(id) && ((id >> 20) & 0xF) == 1) || me_vqewipe_modify(id); }
+// The Edge, Main Mask, Sub Mask and Video Process tabs of Key1 walk in a
+// shard of their own.
+bool me_key1_edge_mask_pages(uint32_t id)
+{
+    const uint32_t tab = (id >> 16) & 0xF;
+    return me_key_pages(id) && ((id >> 20) & 0xF) == 1 && (tab == 2 || tab == 3 || tab == 4 || tab == 7);
+}
+bool me_key1_pages(uint32_t id)
+{
+    return (me_key_pages(id) && ((id >> 20) & 0xF) == 1 && !me_key1_edge_mask_pages(id)) || me_vqewipe_modify(id);
+}
 // One shard a bank: a bank's key pages take a stack a quarter of an hour
 // on a loaded machine.
 bool me1_key_pages(uint32_t id) { return me_key1_pages(id) && top(id) == 0x11; }
@@ -272,6 +282,8 @@ TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me1-keys", me1_key_pages); }
 TEST_F(Me2KeyPageWalk, ReachesEachPage) { walk("me2-keys", me2_key_pages); }
 TEST_F(Me3KeyPageWalk, ReachesEachPage) { walk("me3-keys", me3_key_pages); }
 TEST_F(PgmPstKeyPageWalk, ReachesEachPage) { walk("pgmpst-keys", pgmpst_key_pages); }
+class MeKeyEdgeMaskPageWalk : public PageWalk {};
+TEST_F(MeKeyEdgeMaskPageWalk, ReachesEachPage) { walk("me-key-edge-mask", me_key1_edge_mask_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program_rest); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }

@@ -53,7 +53,9 @@
 #include "qx2/pages/engsetup/inhibit/inhibit.h"         // the Operation Inhibit pages
 #include "qx2/pages/glbeff/glbeff_pages.h"
 #include "qx2/pages/keyframe/keyframe_pages.h"
+#include "qx2/pages/me/me_colbkgd.h"
 #include "qx2/pages/me/me_key.h"
+#include "qx2/pages/me/me_key_edge.h"
 #include "qx2/pages/me/me_key_fillsource.h"
 #include "qx2/pages/me/me_key_prockey.h"
 #include "qx2/pages/me/me_key_trans.h"
@@ -427,5 +429,11 @@ PageTable PageTableRows[] = {
     PageRows_MeKeyTransition,
     PageRows_MeWipeSnapshot,
     PageRow_EffectStatus,
+    // M/E key pages: Edge with its Matte Adjust, Mix Ptn Select, Zabton Adjust and Key Delay Mode pages
+    // (1mk2, 1mk2.1-1mk2.4), Main Mask with its Mask Ptn Select page (1mk3, 1mk3.1), Sub Mask (1mk4) and
+    // Video Process (1mk7)
+    PageRows_MeKeyEdgeMask,
+    // HSL to RGB (8888)
+    PageRow_ColBkgd,
     {0xFFFFFFFF, {}, {}, 0},
 };

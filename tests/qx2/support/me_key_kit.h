@@ -1,7 +1,14 @@
-// What the tests of the M/E key pages share: picking sent lines.
+// What the tests of the M/E key pages share: picking sent lines, reading
+// button and knob tables and touching a button of the open page.
 #pragma once
 
+#include "qx2/objects/objects.h"
+#include "qx2/runtime/dispatch.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,6 +29,41 @@ inline Lines starting(const Lines &lines, const std::string &prefix)
         if (l.compare(0, prefix.size(), prefix) == 0)
             out.push_back(l);
     return out;
+}
+
+// The row of button `id` in a button table, null when it has none.
+inline const ButtonDef *button(const ButtonDef *t, int id)
+{
+    for (; t->id > 0; t++)
+        if (t->id == id)
+            return t;
+    return nullptr;
+}
+
+// The knob rows of a button: id caption format first..second command, one
+// a line.
+inline std::string knob_text(const ButtonDef &b)
+{
+    std::string s;
+    const auto *k = reinterpret_cast<const KnobDef *>(b.knob);
+    for (; k && k->id > 0; k++) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%d %s %d %g..%g %s\n", k->id, k->caption, k->format, k->first, k->second,
+                      k->command);
+        s += line;
+    }
+    return s;
+}
+
+// A touch pressed and released in the middle of button `id` of the open
+// page.
+inline void touch(int id)
+{
+    const ButtonEntry *b = BT_Find(id);
+    ASSERT_NE(b, nullptr) << id;
+    int x = (b->x1 + b->x2) / 2, y = (b->y1 + b->y2) / 2;
+    SendMessage(MSG_TOUCHDOWN, x, y, 0, 0);
+    SendMessage(MSG_TOUCHUP, x, y, 0, 0);
 }
 
 } // namespace me_key_kit

@@ -177,6 +177,15 @@ const ListedPage kOtherSystem[] = {
     {0x42260000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42260100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
     {0x42260200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
+    // The Key Delay Mode page of each bank's Key1 (the menu offers it on the models with key delay modes).
+    {0x11120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x12120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x13120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x14120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
+     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0, nullptr, nullptr},
 };
 

@@ -21,6 +21,9 @@ namespace {
 using me_key_kit::has;
 using me_key_kit::Lines;
 using me_key_kit::starting;
+using me_key_kit::button;
+using me_key_kit::knob_text;
+using me_key_kit::touch;
 
 // A button row as written here: id|caption|group|type|command;conditions|x1,y1
 std::string row_text(const ButtonDef &b)
@@ -35,34 +38,12 @@ std::string row_text(const ButtonDef &b)
     return s + "|" + std::to_string(b.x1) + "," + std::to_string(b.y1);
 }
 
-// The knob rows of a button: id caption format first..second command, one a line.
-std::string knob_text(const ButtonDef &b)
-{
-    std::string s;
-    const auto *k = reinterpret_cast<const KnobDef *>(b.knob);
-    for (; k && k->id > 0; k++) {
-        char line[256];
-        std::snprintf(line, sizeof line, "%d %s %d %g..%g %s\n", k->id, k->caption, k->format, k->first, k->second,
-                      k->command);
-        s += line;
-    }
-    return s;
-}
-
 std::vector<std::string> rows(const ButtonDef *t)
 {
     std::vector<std::string> out;
     for (; t->id > 0; t++)
         out.push_back(row_text(*t));
     return out;
-}
-
-const ButtonDef *button(const ButtonDef *t, int id)
-{
-    for (; t->id > 0; t++)
-        if (t->id == id)
-            return t;
-    return nullptr;
 }
 
 // ---- tables
@@ -292,14 +273,6 @@ protected:
         pages_kit::PageTest::TearDown();
         SYS_RefSwrType = saved_type_;
         me_key_type_reset();
-    }
-    static void touch(int id)
-    {
-        const ButtonEntry *b = BT_Find(id);
-        ASSERT_NE(b, nullptr) << id;
-        int x = (b->x1 + b->x2) / 2, y = (b->y1 + b->y2) / 2;
-        SendMessage(MSG_TOUCHDOWN, x, y, 0, 0);
-        SendMessage(MSG_TOUCHUP, x, y, 0, 0);
     }
     // The local lamps the page showed since the fixture's start, in order.
     Lines lamps() const
