@@ -1,7 +1,10 @@
 // What the tests of the M/E key pages share: picking sent lines.
 #pragma once
 
+#include "qx2/runtime/page.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,17 @@ inline Lines starting(const Lines &lines, const std::string &prefix)
         if (l.compare(0, prefix.size(), prefix) == 0)
             out.push_back(l);
     return out;
+}
+
+// The page-table row of a page id, null when the table has none (the
+// SUB-layer pages, which the page search shows only in Multi Program 2
+// operation, are built from their rows).
+inline PageTable *page_row(uint32_t id)
+{
+    for (PageTable *t = PageTableRows; t->id != 0xFFFFFFFF; t++)
+        if (t->id == id)
+            return t;
+    return nullptr;
 }
 
 } // namespace me_key_kit

@@ -1,0 +1,58 @@
+// End to end: the banks' VQE Wipe pattern, Edge/Direction and Remove From
+// Begin pages through Varnix and the simulator's switchers. qx2 under Xvfb
+// opens M/E-1's Edge/Direction page (1164), whose Pattern Limit key puts
+// the limit on and the switcher echoes it; the Remove From Begin page
+// (1165.1) subscribes the crop transition of the pattern's channels and a
+// touch on "Linear" comes back; on the 2ch page (1162) a brick pattern's
+// modifier items are subscribed and answered by the daemon.
+#include "tests/qx2/support/me_page_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class MeVqeWipeTabsWithDaemon : public me_page_stack::MePageStack {};
+
+TEST_F(MeVqeWipeTabsWithDaemon, PatternLimitComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(open("1164", "add M/E-1@VQE Wipe@Edge/Direction@Pattern Limit Release"));
+    const std::string limit = "M/E-1@VQE Wipe@Edge/Direction@Pattern Limit#";
+    std::string now = told(limit, 0);
+    ASSERT_TRUE(now == "true" || now == "false") << answers();
+    const std::string want = now == "true" ? "false" : "true";
+    size_t from = sent_size(), told_from = answers().size();
+    touch(20);
+    ASSERT_TRUE(sent_line("put " + limit + want, Long, from)) << tail(from);
+    EXPECT_EQ(told(limit, told_from), want) << answers().substr(told_from, 4000);
+}
+
+TEST_F(MeVqeWipeTabsWithDaemon, RemoveFromBeginCropTransitionComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(open("1165.1", "add M/E-1@VQE Wipe@Pattern Select@Pattern"));
+    const std::string crop = "M/E-1@VQE Wipe@Modify@Remove From Begin@Crop Trans@1";
+    ASSERT_TRUE(sent_line("add " + crop, Long, 0)) << tail(0);
+    size_t from = sent_size(), told_from = answers().size();
+    touch(19);
+    ASSERT_TRUE(sent_line("put " + crop + "#Linear", Long, from)) << tail(from);
+    EXPECT_EQ(told(crop + "#", told_from), "Linear") << answers().substr(told_from, 4000);
+}
+
+TEST_F(MeVqeWipeTabsWithDaemon, BrickModifiersAreServed)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    ASSERT_NO_FATAL_FAILURE(open("1162", "add M/E-1@VQE Wipe@Pattern Select@Pattern"));
+    size_t from = sent_size(), told_from = answers().size();
+    // the pattern as the daemon would report it
+    ASSERT_TRUE(relay.send_to_client(0, "M/E-1@VQE Wipe@Pattern Select@Pattern#2801\r\n"));
+    for (int item = 0; item <= 4; item++)
+        ASSERT_TRUE(sent_line("add M/E-1@VQE Wipe@PatternModifier@1@2801@" + std::to_string(item), Long, from))
+            << tail(from);
+    EXPECT_FALSE(told("M/E-1@VQE Wipe@PatternModifier@1@2801@2#", told_from).empty())
+        << answers().substr(told_from, 4000);
+}
+
+} // namespace
