@@ -123,6 +123,13 @@ void value_tly(const char *path, const char *value)
     long item = std::strtol(c[5], &end, 10);
     if (end == c[5] || *end || item < 0 || item > 9 || std::strcmp(c[4], NowPtnNo) != 0)
         return;
+    // Only the items the pattern has: 3601's item 7 would land on the
+    // second layer's Height knob, which shows item 2.
+    bool subscribed = false;
+    for (const int *i = me_vqewipe_ptnmodifier_items(now_pattern()); *i >= 0; i++)
+        subscribed = subscribed || *i == item;
+    if (!subscribed)
+        return;
     double v;
     if (!vqe_wipe::number(kWho, value, v))
         return;

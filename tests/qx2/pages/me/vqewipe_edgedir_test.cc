@@ -218,6 +218,8 @@ TEST_F(MeVqewipeEdgeDir, EdgeSwitchesAndLamp)
     notify(E + "Edge@Soft Border@1#true");
     EXPECT_EQ(me_vqewipe_edgedirection_view().type, 2);
     EXPECT_EQ(BT_GetLamp(34), 1);
+    // (the lit Soft Border key took the column; the operator gives it back)
+    BT_SetKnobAssign(33);
     sent();
     notify(E + "Edge@Soft Border@1#false");
     EXPECT_EQ(me_vqewipe_edgedirection_view().type, 1);

@@ -266,6 +266,7 @@ TEST_F(MeVqewipePattern, KnobTurnsValuesAndDefaults)
     EXPECT_EQ(sent(), (Lines{"put " + M + "3601@4#diff32.00", "put " + M + "3601@0#diff-8.00", "put " + M + "3601@2#2.50",
                              "default " + M + "3601@0"}));
     next_layer();
+    sent();
     notify("Panel@Common@Knob2#1");
     notify("Panel@Common@Knob0#25");
     fvar(19, 1);
