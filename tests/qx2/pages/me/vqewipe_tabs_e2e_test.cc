@@ -3,8 +3,9 @@
 // opens M/E-1's Edge/Direction page (1164), whose Pattern Limit key puts
 // the limit on and the switcher echoes it; the Remove From Begin page
 // (1165.1) subscribes the crop transition of the pattern's channels and a
-// touch on "Linear" comes back; on the 2ch page (1162) a brick pattern's
-// modifier items are subscribed and answered by the daemon.
+// touch on "Linear" reaches both channels and comes back; on the 2ch page
+// (1162) a brick pattern's modifier items are subscribed and a panel knob
+// turn steps one of them, which the daemon reports back.
 #include "tests/qx2/support/me_page_stack.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,17 @@ TEST_F(MeVqeWipeTabsWithDaemon, RemoveFromBeginCropTransitionComesBack)
     ASSERT_NO_FATAL_FAILURE(start_qx2());
     ASSERT_NO_FATAL_FAILURE(open("1165.1", "add M/E-1@VQE Wipe@Pattern Select@Pattern"));
     const std::string crop = "M/E-1@VQE Wipe@Modify@Remove From Begin@Crop Trans@1";
-    ASSERT_TRUE(sent_line("add " + crop, Long, 0)) << tail(0);
-    size_t from = sent_size(), told_from = answers().size();
+    size_t from = sent_size();
+    // a two-channel pattern as the daemon would report it
+    ASSERT_TRUE(relay.send_to_client(0, "M/E-1@VQE Wipe@Pattern Select@Pattern#2651\r\n"));
+    ASSERT_TRUE(sent_line("add " + crop, Long, from)) << tail(from);
+    ASSERT_TRUE(sent_line("add M/E-1@VQE Wipe@Modify@Remove From Begin@Crop After Trans@2", Long, from)) << tail(from);
+    from = sent_size();
+    size_t told_from = answers().size();
     touch(19);
     ASSERT_TRUE(sent_line("put " + crop + "#Linear", Long, from)) << tail(from);
+    ASSERT_TRUE(sent_line("put M/E-1@VQE Wipe@Modify@Remove From Begin@Crop Trans@2#Linear", Long, from))
+        << tail(from);
     EXPECT_EQ(told(crop + "#", told_from), "Linear") << answers().substr(told_from, 4000);
 }
 
@@ -51,6 +59,10 @@ TEST_F(MeVqeWipeTabsWithDaemon, BrickModifiersAreServed)
     for (int item = 0; item <= 4; item++)
         ASSERT_TRUE(sent_line("add M/E-1@VQE Wipe@PatternModifier@1@2801@" + std::to_string(item), Long, from))
             << tail(from);
+    // the Height knob (panel knob 3) turned one detent: a step for item 2
+    from = sent_size();
+    ASSERT_TRUE(relay.send_to_client(0, "Panel@Common@Knob2#1\r\n"));
+    ASSERT_TRUE(sent_line("put M/E-1@VQE Wipe@PatternModifier@1@2801@2#diff8.00", Long, from)) << tail(from);
     EXPECT_FALSE(told("M/E-1@VQE Wipe@PatternModifier@1@2801@2#", told_from).empty())
         << answers().substr(told_from, 4000);
 }
