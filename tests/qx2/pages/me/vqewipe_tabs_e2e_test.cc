@@ -5,7 +5,8 @@
 // (1165.1) subscribes the crop transition of the pattern's channels and a
 // touch on "Linear" reaches both channels and comes back; on the 2ch page
 // (1162) a brick pattern's modifier items are subscribed and a panel knob
-// turn steps one of them, which the daemon reports back.
+// turn steps one of them, which the daemon sends on to the switchers.
+#include "tests/procsim/procsim.h"
 #include "tests/qx2/support/me_page_stack.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(MeVqeWipeTabsWithDaemon, BrickModifiersAreServed)
 {
     ASSERT_NO_FATAL_FAILURE(start_qx2());
     ASSERT_NO_FATAL_FAILURE(open("1162", "add M/E-1@VQE Wipe@Pattern Select@Pattern"));
-    size_t from = sent_size(), told_from = answers().size();
+    size_t from = sent_size();
     // the pattern as the daemon would report it
     ASSERT_TRUE(relay.send_to_client(0, "M/E-1@VQE Wipe@Pattern Select@Pattern#2801\r\n"));
     for (int item = 0; item <= 4; item++)
@@ -61,10 +62,11 @@ TEST_F(MeVqeWipeTabsWithDaemon, BrickModifiersAreServed)
             << tail(from);
     // the Height knob (panel knob 3) turned one detent: a step for item 2
     from = sent_size();
+    sim->clear_received();
     ASSERT_TRUE(relay.send_to_client(0, "Panel@Common@Knob2#1\r\n"));
     ASSERT_TRUE(sent_line("put M/E-1@VQE Wipe@PatternModifier@1@2801@2#diff8.00", Long, from)) << tail(from);
-    EXPECT_FALSE(told("M/E-1@VQE Wipe@PatternModifier@1@2801@2#", told_from).empty())
-        << answers().substr(told_from, 4000);
+    // the daemon walks the line to its leaf and sends it on to the switchers
+    EXPECT_TRUE(sim->wait_received([](const std::vector<procsim::Frame> &f) { return !f.empty(); }, Long));
 }
 
 } // namespace
