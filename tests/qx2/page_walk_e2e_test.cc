@@ -22,7 +22,8 @@ uint32_t top(uint32_t id) { return id >> 24; }
 
 // The pages of the banks' second program (Multi Program 2), which the menu
 // offers only for a bank that runs one.
-bool second_program(uint32_t id) { return top(id) >= 0x15 && top(id) <= 0x18; }
+bool me_vqewipe_tabs(uint32_t id);
+bool second_program(uint32_t id) { return top(id) >= 0x15 && top(id) <= 0x18 && !me_vqewipe_tabs(id); }
 // The newer frame memory's pages (folders, clips, the extended bank) and
 // the snapshot's clip events, which the menu offers only when the
 // switcher's function list says it has the newer frame memory.
@@ -32,11 +33,31 @@ bool newer_frame_memory(uint32_t id) { return top(id) == 0x25 || id == 0x6321000
 bool older_frame_memory(uint32_t id) { return top(id) == 0x21; }
 // The M/E key pages: Key1-Key4 of M/E-1 to M/E-3 and DSK1-DSK4 of PGM/PST.
 // With them the banks' VQE Wipe Modify pages (1m65).
-bool me_vqewipe_modify(uint32_t id) { return top(id) >= 0x11 && top(id) <= 0x14 && ((id >> 16) & 0xFF) == 0x65; }
+bool me_vqewipe_modify(uint32_t id)
+{
+    return top(id) >= 0x11 && top(id) <= 0x14 && ((id >> 16) & 0xFF) == 0x65 && !(id & 0xFFFF);
+}
+// The banks' VQE Wipe pattern tabs, Edge/Direction and Remove From Begin
+// pages (1m61-1m64, 1m65.1) and the keys' Remove From Begin pages
+// (1mk6.7): their own shards, the SUB layer's on a Multi Program 2 system.
+bool me_vqewipe_tabs(uint32_t id)
+{
+    const uint32_t tab = (id >> 16) & 0xFF, key = (id >> 20) & 0xF;
+    return (top(id) >= 0x11 && top(id) <= 0x18 &&
+            ((tab >= 0x61 && tab <= 0x64) || (tab == 0x65 && (id & 0xFFFF) == 1))) ||
+           (top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4 && ((id >> 16) & 0xF) == 6 &&
+            (id & 0xFFFF) == 7);
+}
+bool me_vqewipe_main_tabs(uint32_t id)
+{
+    return me_vqewipe_tabs(id) && top(id) <= 0x14 && (((id >> 20) & 0xF) == 6 || ((id >> 20) & 0xF) == 1);
+}
+bool me_vqewipe_sub_tabs(uint32_t id) { return me_vqewipe_tabs(id) && top(id) >= 0x15; }
 bool me_key_pages(uint32_t id)
 {
     const uint32_t key = (id >> 20) & 0xF;
-    return (top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4) || me_vqewipe_modify(id);
+    return ((top(id) >= 0x11 && top(id) <= 0x14 && key >= 1 && key <= 4) || me_vqewipe_modify(id)) &&
+           !me_vqewipe_tabs(id);
 }
 // The key pages of the four keys of a bank are one page code on four keys'
 // paths: the walk takes Key1's of every bank (the census opens them all).
@@ -68,7 +89,7 @@ bool second_program_rest(uint32_t id) { return second_program(id) && !wipe_snaps
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
-    return !newer_frame_memory(id) && !me_key_pages(id) && !wipe_snapshot(id) &&
+    return !newer_frame_memory(id) && !me_key_pages(id) && !wipe_snapshot(id) && !me_vqewipe_tabs(id) &&
            (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
 }
 // The effects processor's pages in three parts: status, edge, input and
@@ -116,7 +137,7 @@ bool rest(uint32_t id)
 {
     return !file_kind_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id);
+           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -178,6 +199,17 @@ class MeKeyPageWalk : public PageWalk {};
 class Me2KeyPageWalk : public PageWalk {};
 class Me3KeyPageWalk : public PageWalk {};
 class PgmPstKeyPageWalk : public PageWalk {};
+class MeVqeWipeTabPageWalk : public PageWalk {};
+// The SUB layer's VQE Wipe pages, on a system whose banks all run Multi
+// Program 2.
+class MeVqeWipeSubTabPageWalk : public PageWalk {
+protected:
+    void sim_options(procsim::Options &o) override
+    {
+        for (uint8_t &c : o.me_config)
+            c = 4;
+    }
+};
 // The second program's pages, on a system whose banks all run Multi
 // Program 2.
 class SecondProgramPageWalk : public PageWalk {
@@ -284,6 +316,8 @@ TEST_F(Me3KeyPageWalk, ReachesEachPage) { walk("me3-keys", me3_key_pages); }
 TEST_F(PgmPstKeyPageWalk, ReachesEachPage) { walk("pgmpst-keys", pgmpst_key_pages); }
 class MeKeyEdgeMaskPageWalk : public PageWalk {};
 TEST_F(MeKeyEdgeMaskPageWalk, ReachesEachPage) { walk("me-key-edge-mask", me_key1_edge_mask_pages); }
+TEST_F(MeVqeWipeTabPageWalk, ReachesEachPage) { walk("me-vqewipe-tabs", me_vqewipe_main_tabs); }
+TEST_F(MeVqeWipeSubTabPageWalk, ReachesEachPage) { walk("me-vqewipe-sub-tabs", me_vqewipe_sub_tabs); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program_rest); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }

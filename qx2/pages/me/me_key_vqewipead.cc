@@ -9,6 +9,7 @@
 #include "qx2/pages/me/me_key_local.h"
 #include "qx2/pages/me/me_key_trans.h"
 #include "qx2/pages/me/me_vqewipe_chan.h"
+#include "qx2/pages/me/me_vqewipe_pages.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/log_modules.h"
@@ -35,21 +36,9 @@ const KnobDef nb_me_key_trans_vqewipeadj_size[] = {
     {1, "Size", kTwo, 0, 200, "~@Size@Size", 0},
     kKnobEnd,
 };
-const KnobDef nb_me_key_trans_vqewipeadj_border[] = {
-    {1, "Width", kTwo, 0, 100, "LOCAL@Panel@Common@Knob0", 0},
-    {3, "Luminance", kTwo, 0, 100, "LOCAL@Panel@Common@Knob2", 0},
-    {4, "Saturation", kTwo, 0, 100, "LOCAL@Panel@Common@Knob3", 0},
-    {5, "Hue", kTwo, 359.99, 0, "LOCAL@Panel@Common@Knob4", 0},
-    kKnobEnd,
-};
-const KnobDef nb_me_key_trans_vqewipeadj_softborder[] = {
-    {1, "Width", kTwo, 0, 100, "LOCAL@Panel@Common@Knob0", 0},
-    {2, "Inner Soft", kTwo, 0, 100, "LOCAL@Panel@Common@Knob1", 0},
-    {3, "Luminance", kTwo, 0, 100, "LOCAL@Panel@Common@Knob2", 0},
-    {4, "Saturation", kTwo, 0, 100, "LOCAL@Panel@Common@Knob3", 0},
-    {5, "Hue", kTwo, 359.99, 0, "LOCAL@Panel@Common@Knob4", 0},
-    kKnobEnd,
-};
+// The edge knobs are those of the bank VQE Wipe Edge/Direction page.
+const KnobDef *const nb_me_key_trans_vqewipeadj_border = vqe_wipe::border_knobs;
+const KnobDef *const nb_me_key_trans_vqewipeadj_softborder = vqe_wipe::softborder_knobs;
 
 ButtonDef with_tally(ButtonDef b, BtTlyFn tally)
 {
@@ -643,4 +632,9 @@ void me_key_trans_reset()
     std::memset(VqewipeadVqeFunc, 0, sizeof VqewipeadVqeFunc);
     std::memset(VqewipeadVqeAsp, 0, sizeof VqewipeadVqeAsp);
     std::memset(Old_SYS_RefSwrScreenAspect, 0, sizeof Old_SYS_RefSwrScreenAspect);
+}
+
+vqe_wipe::Channels me_key_vqewipead_channels()
+{
+    return {VqewipeadReg, sizeof VqewipeadReg, &vqewipead_ptn, vqewipead_chsel, &vqewipead_ch};
 }

@@ -16,6 +16,72 @@
 
 namespace vqe_wipe {
 
+bool locked_out()
+{
+    int me = isNowPageME(0), st = MainSubAssign_StatusCheck();
+    return (me == 1 && st == 1) || (me == 2 && st == 0) || (me == 2 && SYS_DWSubEnable == 0);
+}
+
+void bank_prefix(char *out, size_t n)
+{
+    const char *bank = GL_NowTree && GL_NowTree[0] ? GL_NowTree[0] : "";
+    std::snprintf(out, n, "%.11s%s", bank, isNowPageME(0) == 2 ? " SUB" : "");
+}
+
+void lamp(const char *path, const char *value)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%s#%s", path, value);
+    SendDummyTally(line);
+}
+
+void select_channel(int n, int chsel[4], int &ch, const char *const lamps[3])
+{
+    // The channels that take over when n is deselected, in order; the first
+    // is selected when none of them is.
+    static const int Next[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    if (n < 0 || n > 2)
+        return;
+    if (chsel[n]) {
+        int a = Next[n][0], b = Next[n][1];
+        if (chsel[a]) {
+            ch = a;
+        } else if (chsel[b]) {
+            ch = b;
+        } else {
+            lamp(lamps[a], "true");
+            chsel[a] = 1;
+            ch = a;
+        }
+        lamp(lamps[n], "false");
+        chsel[n] = 0;
+    } else {
+        lamp(lamps[n], "true");
+        chsel[n] = 1;
+        if (n == 0 || (n == 1 && !chsel[0]))
+            ch = n;
+    }
+}
+
+int channel_of(const char *who, const char *path, int parts, int at)
+{
+    char text[1024];
+    ktr_strncpy(text, path, sizeof text);
+    char *c[8];
+    int n = SplitCmds(text, c, 8);
+    if (n < parts || at >= 8 || !c[at]) {
+        Log_Output(3, LOGMOD_PAGES, "%s: path [%.64s] has too few parts\n", who, path);
+        return -1;
+    }
+    char *end = nullptr;
+    long ch = std::strtol(c[at], &end, 10);
+    if (end == c[at] || *end || ch < 1 || ch > 4) {
+        Log_Output(3, LOGMOD_PAGES, "%s: channel [%.16s] out of range\n", who, c[at]);
+        return -1;
+    }
+    return static_cast<int>(ch);
+}
+
 const KnobDef crop_knobs[] = {
     {17, "Top", 2, -100, 100, "LOCAL@Panel@Common@Knob0", 0},
     {18, "Left", 2, -100, 100, "LOCAL@Panel@Common@Knob1", 0},
@@ -24,6 +90,22 @@ const KnobDef crop_knobs[] = {
     {1, "H", 2, -100, 100, "LOCAL@Panel@Common@Knob0", 0},
     {2, "V", 2, 100, -100, "LOCAL@Panel@Common@Knob1", 0},
     {3, "All", 2, -100, 100, "LOCAL@Panel@Common@Knob2", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
+const KnobDef border_knobs[] = {
+    {1, "Width", 2, 0, 100, "LOCAL@Panel@Common@Knob0", 0},
+    {3, "Luminance", 2, 0, 100, "LOCAL@Panel@Common@Knob2", 0},
+    {4, "Saturation", 2, 0, 100, "LOCAL@Panel@Common@Knob3", 0},
+    {5, "Hue", 2, 359.99, 0, "LOCAL@Panel@Common@Knob4", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef softborder_knobs[] = {
+    {1, "Width", 2, 0, 100, "LOCAL@Panel@Common@Knob0", 0},
+    {2, "Inner Soft", 2, 0, 100, "LOCAL@Panel@Common@Knob1", 0},
+    {3, "Luminance", 2, 0, 100, "LOCAL@Panel@Common@Knob2", 0},
+    {4, "Saturation", 2, 0, 100, "LOCAL@Panel@Common@Knob3", 0},
+    {5, "Hue", 2, 359.99, 0, "LOCAL@Panel@Common@Knob4", 0},
     {-1, nullptr, 0, 0, 0, nullptr, 0},
 };
 

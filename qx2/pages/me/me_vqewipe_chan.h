@@ -7,11 +7,46 @@
 
 #include "qx2/objects/objects.h"
 
+#include <cstddef>
+
 namespace vqe_wipe {
+
+// ---- the frame of the bank VQE Wipe pages
+
+// The page on show is locked out: a main page whose bank is assigned as
+// the sub bank only, a SUB page whose bank is the main bank only, or a
+// SUB page while the sub wipe is not enabled.
+bool locked_out();
+// The bank prefix of the page on show: its first tree component, plus
+// " SUB" on a SUB page.
+void bank_prefix(char *out, size_t n);
+// A lamp line "<path>#<value>" handed to the dispatcher.
+void lamp(const char *path, const char *value);
+// The channel state a page shares with its sub-pages: the prefix of its
+// lines, the channels of the pattern, the selected flags and the current
+// channel.
+struct Channels {
+    char *reg;
+    size_t reg_size;
+    int *ptn;
+    int *chsel;
+    int *ch;
+};
+// A channel key (n 0-2): a selected channel is deselected, another one
+// taking over (and selected when none is); an unselected one is selected.
+// At least one channel stays selected and the current channel ch is the
+// lowest selected one. lamps: the three keys' lamp paths.
+void select_channel(int n, int chsel[4], int &ch, const char *const lamps[3]);
+// The channel (1-4) of a path of at least parts components whose channel
+// is component at; -1 (logged for who) otherwise.
+int channel_of(const char *who, const char *path, int parts, int at);
 
 // The crop knob column: H, V, All on the first layer, Top, Left, Right,
 // Bottom (ids 17-20) on the second, each bound to a panel knob.
 extern const KnobDef crop_knobs[];
+// The edge knob columns: border (Width, Luminance, Saturation, Hue) and
+// soft border (with Inner Soft), each knob bound to a panel knob.
+extern const KnobDef border_knobs[], softborder_knobs[];
 
 // The step sent for a turn of n detents of a panel knob (n capped at 18).
 extern const int knob_calc_tbl[19];

@@ -10,6 +10,7 @@
 #include "qx2/objects/nb_registry.h"
 #include "qx2/pages/me/me_key_local.h"
 #include "qx2/pages/me/me_vqewipe_chan.h"
+#include "qx2/pages/me/me_vqewipe_pages.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/log_modules.h"
@@ -118,18 +119,8 @@ constexpr const char *kVqeAspect = "Engineering Setup@System@Format@VQE Aspect";
 bool smaller_model() { return SYS_RefSwrType == kSmallerModel; }
 bool sub_page() { return isNowPageME(0) == 2; }
 
-bool locked_out()
-{
-    int me = isNowPageME(0), st = MainSubAssign_StatusCheck();
-    return (me == 1 && st == 1) || (me == 2 && st == 0) || (me == 2 && SYS_DWSubEnable == 0);
-}
-
-void lamp(const char *path, const char *value)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, "%s#%s", path, value);
-    SendDummyTally(line);
-}
+using vqe_wipe::lamp;
+using vqe_wipe::locked_out;
 
 void grey(std::initializer_list<int> ids, int flag)
 {
@@ -383,25 +374,9 @@ void pattern_tly(const char *value)
 
 // ---- notifications with a channel number as their last component
 
-// The channel (1-4) of a path of at least `parts` components, whose
-// channel is component `at`; -1 (logged) otherwise.
 int channel_of(const char *path, int parts, int at)
 {
-    char text[1024];
-    ktr_strncpy(text, path, sizeof text);
-    char *c[8];
-    int n = SplitCmds(text, c, 8);
-    if (n < parts || !c[at]) {
-        Log_Output(3, LOGMOD_PAGES, "pc_me_vqewipe_modify: path [%.64s] has too few parts\n", path);
-        return -1;
-    }
-    char *end = nullptr;
-    long ch = std::strtol(c[at], &end, 10);
-    if (end == c[at] || *end || ch < 1 || ch > 4) {
-        Log_Output(3, LOGMOD_PAGES, "pc_me_vqewipe_modify: channel [%.16s] out of range\n", c[at]);
-        return -1;
-    }
-    return static_cast<int>(ch);
+    return vqe_wipe::channel_of("pc_me_vqewipe_modify", path, parts, at);
 }
 
 // A number value; false (logged) for anything else.
@@ -613,28 +588,7 @@ void chselect(int n)
     if (modify_ptn <= 1)
         return;
     release();
-    // The channels that take over when n is deselected, in order; the last
-    // is selected when none of them is.
-    static const int Next[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-    if (modify_chsel[n]) {
-        int a = Next[n][0], b = Next[n][1];
-        if (modify_chsel[a]) {
-            modify_ch = a;
-        } else if (modify_chsel[b]) {
-            modify_ch = b;
-        } else {
-            lamp(Lamp[a], "true");
-            modify_chsel[a] = 1;
-            modify_ch = a;
-        }
-        lamp(Lamp[n], "false");
-        modify_chsel[n] = 0;
-    } else {
-        lamp(Lamp[n], "true");
-        modify_chsel[n] = 1;
-        if (n == 0 || (n == 1 && !modify_chsel[0]))
-            modify_ch = n;
-    }
+    vqe_wipe::select_channel(n, modify_chsel, modify_ch, Lamp);
     int c = modify_ch + 1;
     if (modify_possel)
         Net_SendCommandFormat("add %s@VQE Wipe@Modify@Position@Position@%d", ModifyReg, c);
@@ -891,8 +845,7 @@ int pc_me_vqewipe_modify_create(int on)
         release();
         return 1;
     }
-    const char *bank = GL_NowTree && GL_NowTree[0] ? GL_NowTree[0] : "";
-    std::snprintf(ModifyReg, sizeof ModifyReg, "%.11s%s", bank, sub_page() ? " SUB" : "");
+    vqe_wipe::bank_prefix(ModifyReg, sizeof ModifyReg);
     if (locked_out())
         grey_all();
     Net_SendCommandFormat("read %s", kVqeAspect);
@@ -982,3 +935,5 @@ void me_vqewipe_modify_reset()
     std::memset(Old_SYS_RefSwrScreenAspect, 0, sizeof Old_SYS_RefSwrScreenAspect);
     GL_2CHBrickPtnSel = 0;
 }
+
+vqe_wipe::Channels me_vqewipe_modify_channels() { return {ModifyReg, sizeof ModifyReg, &modify_ptn, modify_chsel, &modify_ch}; }

@@ -61,6 +61,7 @@
 #include "qx2/pages/me/me_key_trans.h"
 #include "qx2/pages/me/me_vqewipe.h"
 #include "qx2/pages/me/me_wipess.h"
+#include "qx2/pages/me/me_vqewipe_pages.h"
 #include "qx2/pages/macro/macro_pages.h"
 #include "qx2/pages/menumacro/mm_edit_page.h"
 #include "qx2/pages/menumacro/mm_register_pages.h"
@@ -435,5 +436,8 @@ PageTable PageTableRows[] = {
     PageRows_MeKeyEdgeMask,
     // HSL to RGB (8888)
     PageRow_ColBkgd,
+    // M/E VQE Wipe pattern tabs (1m61-1m63 with the smaller model's variants), Edge/Direction (1m64), the
+    // Remove From Begin pages of the banks (1m65.1) and of the keys' VQE Wipe Adjust (1mk6.7)
+    PageRows_MeVqeWipePatternEdgeRemove,
     {0xFFFFFFFF, {}, {}, 0},
 };

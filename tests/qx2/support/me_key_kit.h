@@ -4,10 +4,12 @@
 
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,6 +37,17 @@ inline Lines starting(const Lines &lines, const std::string &prefix)
 inline const ButtonDef *button(const ButtonDef *t, int id)
 {
     for (; t->id > 0; t++)
+        if (t->id == id)
+            return t;
+    return nullptr;
+}
+
+// The page-table row of a page id, null when the table has none (the
+// SUB-layer pages, which the page search shows only in Multi Program 2
+// operation, are built from their rows).
+inline PageTable *page_row(uint32_t id)
+{
+    for (PageTable *t = PageTableRows; t->id != 0xFFFFFFFF; t++)
         if (t->id == id)
             return t;
     return nullptr;

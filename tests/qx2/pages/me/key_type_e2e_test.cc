@@ -5,7 +5,7 @@
 // page (1115) a channel touch comes back in the channel status; on the
 // Transition and VQE Wipe Adjust pages a touch is put and comes back.
 #include "tests/procsim/procsim.h"
-#include "tests/qx2/support/real_stack.h"
+#include "tests/qx2/support/me_page_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -16,36 +16,8 @@ namespace {
 
 using namespace testsupport;
 
-class MeKeyTypeWithDaemon : public real_stack::RealStack {
+class MeKeyTypeWithDaemon : public me_page_stack::MePageStack {
 protected:
-    MeKeyTypeWithDaemon() : RealStack("LogInitLevel=1\nInitialRead=0\n") {}
-    void start_qx2()
-    {
-        ASSERT_TRUE(run_qx2(bin_path("qx2")));
-        ASSERT_NO_FATAL_FAILURE(wait_started());
-        ASSERT_TRUE(lines_drawn());
-    }
-    // Varnix told qx2 a line that begins with `head` at or after `from`:
-    // the value of the last such line, empty when none came.
-    std::string told(const std::string &head, size_t from)
-    {
-        std::string value;
-        wait_until(
-            [&] {
-                std::string a = answers();
-                bool found = false;
-                for (size_t p = a.find(head, from); p != std::string::npos; p = a.find(head, p + 1)) {
-                    size_t e = a.find_first_of("\r\n", p);
-                    if ((p != 0 && a[p - 1] != '\n') || e == std::string::npos)
-                        continue;
-                    value = a.substr(p + head.size(), e - p - head.size());
-                    found = true;
-                }
-                return found;
-            },
-            Long);
-        return value;
-    }
     // Every key type Varnix told qx2, for failure messages.
     std::string key_type_lines() const
     {
@@ -54,26 +26,6 @@ protected:
              p = a.find("M/E-2@Key3@Type@Key Type#", p + 1))
             out += a.substr(p, a.find_first_of("\r\n", p) - p) + " | ";
         return out;
-    }
-    // The middle of the button with id `id` on the key pages' grid.
-    static void middle(int id, int &x, int &y)
-    {
-        x = 112 + 98 * ((id - 1) % 16) + 42;
-        y = 272 + 88 * ((id - 1) / 16 - 1) + 32;
-    }
-    void touch(int id)
-    {
-        int x, y;
-        middle(id, x, y);
-        click(x, y);
-    }
-    // Opens a page by the relay's page request; waits for its first line.
-    void open(const char *page, const std::string &first_line)
-    {
-        size_t from = sent_size();
-        ASSERT_TRUE(relay.send_to_client(0, std::string("Page#") + page + "\r\n"));
-        ASSERT_TRUE(sent_line(first_line, Long, from)) << tail(from);
-        ASSERT_TRUE(lines_drawn());
     }
 };
 

@@ -1,0 +1,67 @@
+// What the end-to-end tests of the M/E pages share: qx2 under Xvfb against
+// Varnix and the simulator, pages opened by the relay's page request,
+// touches on the pages' button grid and the values Varnix told qx2.
+#pragma once
+
+#include "tests/qx2/support/real_stack.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace me_page_stack {
+
+class MePageStack : public real_stack::RealStack {
+protected:
+    MePageStack() : RealStack("LogInitLevel=1\nInitialRead=0\n") {}
+    void start_qx2()
+    {
+        ASSERT_TRUE(run_qx2(testsupport::bin_path("qx2")));
+        ASSERT_NO_FATAL_FAILURE(wait_started());
+        ASSERT_TRUE(lines_drawn());
+    }
+    // Varnix told qx2 a line that begins with `head` at or after `from`:
+    // the value of the last such line, empty when none came.
+    std::string told(const std::string &head, size_t from)
+    {
+        std::string value;
+        testsupport::wait_until(
+            [&] {
+                std::string a = answers();
+                bool found = false;
+                for (size_t p = a.find(head, from); p != std::string::npos; p = a.find(head, p + 1)) {
+                    size_t e = a.find_first_of("\r\n", p);
+                    if ((p != 0 && a[p - 1] != '\n') || e == std::string::npos)
+                        continue;
+                    value = a.substr(p + head.size(), e - p - head.size());
+                    found = true;
+                }
+                return found;
+            },
+            Long);
+        return value;
+    }
+    // The middle of the button with id `id` on the pages' grid.
+    static void middle(int id, int &x, int &y)
+    {
+        x = 112 + 98 * ((id - 1) % 16) + 42;
+        y = 272 + 88 * ((id - 1) / 16 - 1) + 32;
+    }
+    void touch(int id)
+    {
+        int x, y;
+        middle(id, x, y);
+        click(x, y);
+    }
+    // Opens a page by the relay's page request; waits for its first line.
+    void open(const char *page, const std::string &first_line)
+    {
+        size_t from = sent_size();
+        ASSERT_TRUE(relay.send_to_client(0, std::string("Page#") + page + "\r\n"));
+        ASSERT_TRUE(sent_line(first_line, Long, from)) << tail(from);
+        ASSERT_TRUE(lines_drawn());
+    }
+};
+
+} // namespace me_page_stack
