@@ -41,10 +41,20 @@ bool me_key_pages(uint32_t id)
 // The key pages of the four keys of a bank are one page code on four keys'
 // paths: the walk takes Key1's of every bank (the census opens them all).
 bool me_key1_pages(uint32_t id) { return (me_key_pages(id) && ((id >> 20) & 0xF) == 1) || me_vqewipe_modify(id); }
+// The main half's Wipe pages of the banks (1m51-1m56 with their sub-pages)
+// and the Misc Key Assign pages (1m75): two shards of their own.
+bool me_wipe_or_key_assign(uint32_t id)
+{
+    return top(id) >= 0x11 && top(id) <= 0x14 && (((id >> 20) & 0xF) == 5 || ((id >> 16) & 0xFF) == 0x75);
+}
+bool me_wipe_upper_banks(uint32_t id) { return me_wipe_or_key_assign(id) && top(id) <= 0x12; }
+bool me_wipe_lower_banks(uint32_t id) { return me_wipe_or_key_assign(id) && top(id) >= 0x13; }
+// The DEV/PBUS effect register pages (6262-6267).
+bool dev_pbus_effect(uint32_t id) { return (id >> 16) >= 0x6262 && (id >> 16) <= 0x6267; }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
-    return !newer_frame_memory(id) && !me_key_pages(id) &&
+    return !newer_frame_memory(id) && !me_key_pages(id) && !me_wipe_or_key_assign(id) &&
            (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
 }
 // The effects processor's pages in three parts: status, edge, input and
@@ -79,7 +89,8 @@ bool rest(uint32_t id)
 {
     return !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id);
+           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_wipe_or_key_assign(id) &&
+           !dev_pbus_effect(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -238,6 +249,12 @@ TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
+class MeWipeUpperBanksPageWalk : public PageWalk {};
+TEST_F(MeWipeUpperBanksPageWalk, ReachesEachPage) { walk("me-wipe-upper", me_wipe_upper_banks); }
+class MeWipeLowerBanksPageWalk : public PageWalk {};
+TEST_F(MeWipeLowerBanksPageWalk, ReachesEachPage) { walk("me-wipe-lower", me_wipe_lower_banks); }
+class DevPbusEffectPageWalk : public PageWalk {};
+TEST_F(DevPbusEffectPageWalk, ReachesEachPage) { walk("dev-pbus-effect", dev_pbus_effect); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 

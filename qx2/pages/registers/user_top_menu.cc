@@ -53,6 +53,8 @@
 #include "qx2/pages/me/me_key_fillsource.h"
 #include "qx2/pages/me/me_key_prockey.h"
 #include "qx2/pages/me/me_key_trans.h"
+#include "qx2/pages/me/me_misc_keyassign.h"
+#include "qx2/pages/me/me_wipe.h"
 #include "qx2/pages/me/me_vqewipe.h"
 #include "qx2/pages/macro/macro_pages.h"
 #include "qx2/pages/menumacro/mm_edit_page.h"
@@ -214,6 +216,12 @@ PageTable PageTableRows[] = {
     PageRow_EffectEff300Swap,
     PageRow_EffectEff300Delete,
     PageRow_EffectEff300Rename,
+    PageRow_EffectDpLock,
+    PageRow_EffectDpCopy,
+    PageRow_EffectDpMove,
+    PageRow_EffectDpSwap,
+    PageRow_EffectDpDelete,
+    PageRow_EffectDpRename,
     // Macro pages: Macro File and File Edit (7142.0, 7142.1), the editors (7142.2, 7142.3), registers (5412-5417), attachment (5421), timeline (5441)
     MACRO_PAGE_ROWS
     // Menu macro: Recall & Run (5431) with its Setup (5431.99), Lock, Copy, Delete, Rename (5432-5437), Edit (7144.2)
@@ -414,5 +422,9 @@ PageTable PageTableRows[] = {
     PageRows_MeVqeWipeModify,
     PageRows_MeKeyFillSource,
     PageRows_MeKeyTransition,
+    // M/E Misc Key Assign (1m75)
+    PageRows_MeMiscKeyAssign,
+    // M/E Wipe pages (1m51-1m56 with their sub-pages, SUB half 1m51, 1m54, 1m55)
+    PageRows_MeWipe,
     {0xFFFFFFFF, {}, {}, 0},
 };
