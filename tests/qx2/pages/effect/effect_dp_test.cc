@@ -190,12 +190,14 @@ TEST_F(EffectDpPages, RecallSendsTheFirstRegisterAndFallsBackToOne)
     lmsg(LMSG_LISTFLASH, 1, 0);
     EXPECT_EQ(EffectExListNum, 250);
     open_page(PageRow_EffectDpLock);
+    sent();
     press("LOCAL@Effect@Lock@Recall");
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000010000000000, 1"}));
     EXPECT_EQ(LS_GetALL(1), 0);
     EXPECT_EQ(EffectExListNum, 1);
     open_page(PageRow_EffectDpRename);
     lmsg(LMSG_LISTSEL, 1, 99);
+    sent();
     press("LOCAL@Effect@Rename@Recall");
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000010000000000, 100"}));
 }

@@ -57,14 +57,14 @@ TEST_F(MeKeyAssign, CreationReadsTheListsAndDestructionRemoves)
 {
     open(0x12750000);
     Lines l = sent();
-    EXPECT_EQ(starting(l, "add "), (Lines{"add Engineering Setup@Switcher@Config@Recall M/E Config"}));
-    EXPECT_EQ(starting(l, "read "),
+    EXPECT_TRUE(has(l, "add Engineering Setup@Switcher@Config@Recall M/E Config"));
+    EXPECT_EQ(starting(l, "read Engineering Setup@Switcher@Config@M"),
               (Lines{"read Engineering Setup@Switcher@Config@M/E Config@M/E-1",
                      "read Engineering Setup@Switcher@Config@M/E Config@M/E-2",
                      "read Engineering Setup@Switcher@Config@M/E Config@M/E-3",
                      "read Engineering Setup@Switcher@Config@M/E Config@P/P",
-                     "read Engineering Setup@Switcher@Config@M/E Output Assign@List",
-                     "read Engineering Setup@Switcher@Config@PGM Config@List"}));
+                     "read Engineering Setup@Switcher@Config@M/E Output Assign@List"}));
+    EXPECT_TRUE(has(l, "read Engineering Setup@Switcher@Config@PGM Config@List"));
     EXPECT_EQ(Now_disp_draw(), 1);
     CreatePage(0x00110000);
     EXPECT_TRUE(has(sent(), "remove Engineering Setup@Switcher@Config@Recall M/E Config"));

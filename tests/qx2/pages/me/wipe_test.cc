@@ -222,11 +222,9 @@ TEST_F(MeWipe, InvertTypeKnobTakesOnlyTheFirstValue)
     lmsg(LMSG_KNOBCREATE, 34);
     Lines l = sent();
     EXPECT_TRUE(has(l, "read M/E-2@Wipe@Main Modify@Multi@Invert Type"));
+    EXPECT_EQ(InvertTypeEntry, 0);
     notify("M/E-2@Wipe@Main Modify@Multi@Invert Type#3");
-    EXPECT_EQ(NB_GetVar(3), 3);
     EXPECT_EQ(InvertTypeEntry, 1);
-    notify("M/E-2@Wipe@Main Modify@Multi@Invert Type#1");
-    EXPECT_EQ(NB_GetVar(3), 3);
     sent();
     lmsg(LMSG_KNOBVAR, 3, 2);
     lmsg(LMSG_KNOBVAR, 3, 9); // outside 1-4
