@@ -86,10 +86,22 @@ bool wipe_snapshot(uint32_t id)
     return top(id) >= 0x11 && top(id) <= 0x18 && (id & 0xFFFF) == 0 && (tab == 0x57 || tab == 0x67);
 }
 bool second_program_rest(uint32_t id) { return second_program(id) && !wipe_snapshot(id); }
+// The main half's Wipe pages of the banks (1m51-1m56 with their sub-pages)
+// and the Misc Key Assign pages (1m75): two shards of their own.
+bool me_wipe_or_key_assign(uint32_t id)
+{
+    return top(id) >= 0x11 && top(id) <= 0x14 && !wipe_snapshot(id) &&
+           (((id >> 20) & 0xF) == 5 || ((id >> 16) & 0xFF) == 0x75);
+}
+bool me_wipe_upper_banks(uint32_t id) { return me_wipe_or_key_assign(id) && top(id) <= 0x12; }
+bool me_wipe_lower_banks(uint32_t id) { return me_wipe_or_key_assign(id) && top(id) >= 0x13; }
+// The DEV/PBUS effect register pages (6262-6267).
+bool dev_pbus_effect(uint32_t id) { return (id >> 16) >= 0x6262 && (id >> 16) <= 0x6267; }
 // Home, the M/E snapshot panes and the snapshot and shotbox registers.
 bool registers(uint32_t id)
 {
     return !newer_frame_memory(id) && !me_key_pages(id) && !wipe_snapshot(id) && !me_vqewipe_tabs(id) &&
+           !me_wipe_or_key_assign(id) &&
            (id == 0x00110000 || (top(id) >= 0x11 && top(id) <= 0x14) || top(id) == 0x63 || top(id) == 0x64);
 }
 // The effects processor's pages in three parts: status, edge, input and
@@ -137,7 +149,8 @@ bool rest(uint32_t id)
 {
     return !file_kind_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
-           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id);
+           !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
+           !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -321,6 +334,12 @@ TEST_F(MeVqeWipeSubTabPageWalk, ReachesEachPage) { walk("me-vqewipe-sub-tabs", m
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program_rest); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
+class MeWipeUpperBanksPageWalk : public PageWalk {};
+TEST_F(MeWipeUpperBanksPageWalk, ReachesEachPage) { walk("me-wipe-upper", me_wipe_upper_banks); }
+class MeWipeLowerBanksPageWalk : public PageWalk {};
+TEST_F(MeWipeLowerBanksPageWalk, ReachesEachPage) { walk("me-wipe-lower", me_wipe_lower_banks); }
+class DevPbusEffectPageWalk : public PageWalk {};
+TEST_F(DevPbusEffectPageWalk, ReachesEachPage) { walk("dev-pbus-effect", dev_pbus_effect); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 class FileKindPageWalk : public PageWalk {};

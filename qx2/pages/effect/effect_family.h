@@ -32,9 +32,15 @@ struct EffectFamily {
     // Calls fn with the name of every chosen group in table order (bank
     // copies); null for the Effect 1-99 family.
     void (*each_group)(void (*fn)(const char *name));
+    int rows = 99; // register rows of the lists
+    // The device and P-Bus family: reads the region lists, pairs two device
+    // regions or P-Bus with P-Bus, one region per pane on the two-list pages,
+    // a Recall of the first row and a stricter rename text.
+    bool ex = false;
 };
 
 extern const EffectFamily EffectFamily1_99;
+extern const EffectFamily EffectFamilyEx;
 extern const EffectFamily Eff100Family, Eff200Family, Eff300Family;
 
 // The wipe banks' group tables (rows of EffectRegionRow, ended by mask

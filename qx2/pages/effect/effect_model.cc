@@ -217,10 +217,11 @@ int effect_region_grp()
     return small_model() ? 5 : 26;
 }
 
-const char *effect_bitmap(char *buf, size_t size)
+const char *effect_bitmap(char *buf, size_t size) { return effect_bitmap_of(effect_region_grp(), buf, size); }
+
+const char *effect_bitmap_of(int grp, char *buf, size_t size)
 {
     uint32_t high = 0, low = 0;
-    int grp = effect_region_grp();
     for (int i = 0; i < EFFECT_REGION_COUNT; i++)
         if (PaneRegion_IsSelected(grp, EffectRegion[i].id)) {
             high |= EffectRegion[i].mask_high;
@@ -230,9 +231,10 @@ const char *effect_bitmap(char *buf, size_t size)
     return buf;
 }
 
-bool effect_exist(int n)
+bool effect_exist(int n) { return effect_exist_in(effect_region_grp(), n); }
+
+bool effect_exist_in(int grp, int n)
 {
-    int grp = effect_region_grp();
     for (int i = 0; i < EFFECT_REGION_COUNT; i++)
         if (PaneRegion_IsSelected(grp, EffectRegion[i].id) && Register_Exist_Effect(i, n))
             return true;
@@ -292,26 +294,24 @@ const RegSelection EffectSel = {0, &EffectListSelC, &EffectListSelA, &EffectList
 
 namespace {
 
-constexpr int kRows = 99;
-
 void log_refused(const char *what, int v)
 {
     Log_Output(4, LOGMOD_REGISTER_PAGES, "effect registers: %s %d refused", what, v);
 }
 
-// Keeps a range inside the 99 rows; 1 when it had to move.
-int fit(int *first, int num)
+// Keeps a range inside the family's rows; 1 when it had to move.
+int fit(const RegSelection &s, int *first, int num)
 {
     if (*first < 0)
         *first = 0;
-    if (*first + num >= kRows + 1) {
-        *first = kRows - num;
+    if (*first + num >= s.rows + 1) {
+        *first = s.rows - num;
         return 1;
     }
     return 0;
 }
 
-bool knob_ok(const RegSelection &s, int v) { return v >= s.base + 1 && v <= s.base + kRows; }
+bool knob_ok(const RegSelection &s, int v) { return v >= s.base + 1 && v <= s.base + s.rows; }
 
 int *list_first(const RegSelection &s, int list) { return list == 1 ? s.selA : s.selB; }
 
@@ -319,12 +319,12 @@ int *list_first(const RegSelection &s, int list) { return list == 1 ? s.selA : s
 
 int regsel_single_list(const RegSelection &s, int row)
 {
-    if (row < 0 || row >= kRows) {
+    if (row < 0 || row >= s.rows) {
         log_refused("row", row);
         return -1;
     }
     *s.sel = row;
-    fit(s.sel, *s.num);
+    fit(s, s.sel, *s.num);
     LS_SetFromN(1, *s.sel, *s.num, 0);
     NB_SetVar(1, s.base + *s.sel + 1);
     return 0;
@@ -337,21 +337,21 @@ int regsel_single_knob(const RegSelection &s, int value)
         return -1;
     }
     *s.sel = value - s.base - 1;
-    if (fit(s.sel, *s.num))
-        NB_SetVar(1, s.base + 100 - *s.num);
+    if (fit(s, s.sel, *s.num))
+        NB_SetVar(1, s.base + s.rows + 1 - *s.num);
     LS_SetFromN(1, *s.sel, *s.num, 1);
     return 0;
 }
 
 int regsel_single_num(const RegSelection &s, int value)
 {
-    if (value < 1 || value > kRows) {
+    if (value < 1 || value > s.rows) {
         log_refused("number knob", value);
         return -1;
     }
     *s.num = value;
-    if (fit(s.sel, *s.num))
-        NB_SetVar(1, s.base + 100 - *s.num);
+    if (fit(s, s.sel, *s.num))
+        NB_SetVar(1, s.base + s.rows + 1 - *s.num);
     LS_SetALL(1, 0);
     LS_SetFromN(1, *s.sel, *s.num, 2);
     return 0;
@@ -360,7 +360,7 @@ int regsel_single_num(const RegSelection &s, int value)
 int regsel_single_all(const RegSelection &s)
 {
     if (LS_GetALL(1)) {
-        *s.num = kRows;
+        *s.num = s.rows;
         *s.sel = 0;
         NB_SetVar(1, s.base + 1);
     } else {
@@ -373,25 +373,25 @@ int regsel_single_all(const RegSelection &s)
 
 int regsel_single_open(const RegSelection &s)
 {
-    if (*s.num < 1 || *s.num > kRows)
+    if (*s.num < 1 || *s.num > s.rows)
         *s.num = 1;
-    fit(s.sel, *s.num);
+    fit(s, s.sel, *s.num);
     NB_SetVar(1, s.base + *s.sel + 1);
     NB_SetVar(3, *s.num);
     LS_SetFromN(1, *s.sel, *s.num, 3);
-    LS_SetALL(1, *s.num == kRows ? 1 : 0);
+    LS_SetALL(1, *s.num == s.rows ? 1 : 0);
     return 0;
 }
 
 int regsel_dual_list(const RegSelection &s, int list, int row)
 {
-    if ((list != 1 && list != 2) || row < 0 || row >= kRows) {
+    if ((list != 1 && list != 2) || row < 0 || row >= s.rows) {
         log_refused("row", row);
         return -1;
     }
     int *f = list_first(s, list);
     *f = row;
-    fit(f, *s.num);
+    fit(s, f, *s.num);
     LS_SetFromN(list, *f, *s.num, 0);
     NB_SetVar(list, s.base + *f + 1);
     return 0;
@@ -405,23 +405,23 @@ int regsel_dual_knob(const RegSelection &s, int knob, int value)
     }
     int *f = list_first(s, knob);
     *f = value - s.base - 1;
-    if (fit(f, *s.num))
-        NB_SetVar(knob, s.base + 100 - *s.num);
+    if (fit(s, f, *s.num))
+        NB_SetVar(knob, s.base + s.rows + 1 - *s.num);
     LS_SetFromN(knob, *f, *s.num, 1);
     return 0;
 }
 
 int regsel_dual_num(const RegSelection &s, int value)
 {
-    if (value < 1 || value > kRows) {
+    if (value < 1 || value > s.rows) {
         log_refused("number knob", value);
         return -1;
     }
     *s.num = value;
     for (int list = 1; list <= 2; list++) {
         int *f = list_first(s, list);
-        if (fit(f, *s.num))
-            NB_SetVar(list, s.base + 100 - *s.num);
+        if (fit(s, f, *s.num))
+            NB_SetVar(list, s.base + s.rows + 1 - *s.num);
         LS_SetALL(list, 0);
         LS_SetFromN(list, *f, *s.num, 2);
     }
@@ -435,7 +435,7 @@ int regsel_dual_all(const RegSelection &s, int list)
     int on = LS_GetALL(list);
     LS_SetALL(list == 1 ? 2 : 1, on);
     if (on) {
-        *s.num = kRows;
+        *s.num = s.rows;
         *s.selA = *s.selB = 0;
         NB_SetVar(1, s.base + 1);
         NB_SetVar(2, s.base + 1);
@@ -450,23 +450,23 @@ int regsel_dual_all(const RegSelection &s, int list)
 
 int regsel_dual_open(const RegSelection &s)
 {
-    if (*s.num < 1 || *s.num > kRows)
+    if (*s.num < 1 || *s.num > s.rows)
         *s.num = 1;
-    fit(s.selA, *s.num);
-    fit(s.selB, *s.num);
+    fit(s, s.selA, *s.num);
+    fit(s, s.selB, *s.num);
     NB_SetVar(1, s.base + *s.selA + 1);
     NB_SetVar(2, s.base + *s.selB + 1);
     NB_SetVar(3, *s.num);
     for (int list = 1; list <= 2; list++) {
         LS_SetFromN(list, *list_first(s, list), *s.num, 3);
-        LS_SetALL(list, *s.num == kRows ? 1 : 0);
+        LS_SetALL(list, *s.num == s.rows ? 1 : 0);
     }
     return 0;
 }
 
 int regsel_one_row(const RegSelection &s, int row)
 {
-    if (row < 0 || row >= kRows) {
+    if (row < 0 || row >= s.rows) {
         log_refused("row", row);
         return -1;
     }

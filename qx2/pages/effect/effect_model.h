@@ -106,6 +106,9 @@ int effect_region_grp();
 const char *effect_bitmap(char *buf, size_t size);
 // Effect register n+1 held in a chosen region.
 bool effect_exist(int n);
+// The same two for the regions chosen in pane group grp.
+const char *effect_bitmap_of(int grp, char *buf, size_t size);
+bool effect_exist_in(int grp, int n);
 
 // Region pairing of the two-list pages.
 int effect_region1_check();
@@ -172,13 +175,14 @@ void effect_detail_base_draw(int n, const EffectListRow *rows);
 
 // ---- the register-list selection scheme --------------------------------------
 
-// One family's selection: its register numbers are base+1 .. base+99.
+// One family's selection: its register numbers are base+1 .. base+rows.
 struct RegSelection {
     int base;
     int *sel;  // one-list first row
     int *selA; // two-list rows
     int *selB;
     int *num;
+    int rows = 99;
 };
 extern const RegSelection MasterSel, EffectSel;
 

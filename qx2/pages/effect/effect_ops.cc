@@ -4,6 +4,7 @@
 // group on the bank pages); the register cache reports the results back.
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
+#include "qx2/pages/effect/effect_dp.h"
 #include "qx2/pages/effect/effect_family.h"
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/registers/regcache.h"
@@ -21,8 +22,6 @@
 namespace effreg {
 
 namespace {
-
-constexpr int kRows = 99;
 
 // The page's word in its local button paths and in the daemon's paths.
 struct OpWords {
@@ -43,7 +42,7 @@ EffectOp Op = EOP_ATTRIBUTE;
 
 int sel() { return *Fam->sel->sel; }
 int num() { return *Fam->sel->num; }
-const EffectListRow &first_row() { return Fam->rowsC[sel() < 0 || sel() >= kRows ? 0 : sel()]; }
+const EffectListRow &first_row() { return Fam->rowsC[sel() < 0 || sel() >= Fam->rows ? 0 : sel()]; }
 bool first_locked() { return !std::strcmp(first_row().status, "L"); }
 bool first_dissolve() { return first_row().dissolve[0] != 0; }
 
@@ -66,7 +65,7 @@ const char *ref_name() { return EffectRegion[*Fam->regionC].name; }
 
 void read_list(int row)
 {
-    if (Fam->effect && row >= 0 && row < EFFECT_REGION_COUNT)
+    if ((Fam->effect || Fam->ex) && row >= 0 && row < EFFECT_REGION_COUNT)
         Net_SendCommandFormat("read Effect@Effect@Attribute@List@%s", EffectRegion[row].name);
 }
 
@@ -96,7 +95,7 @@ void effattri_buttons()
         return;
     NB_Create(state ? Fam->attr_on : Fam->attr_off, 0);
     if (Fam->base) {
-        NB_SetMinMax(1, Fam->base + 1, Fam->base + kRows);
+        NB_SetMinMax(1, Fam->base + 1, Fam->base + Fam->rows);
     }
     NB_SetVar(1, Fam->base + sel() + 1);
     NB_SetVar(3, num());
@@ -162,7 +161,7 @@ void delete_yes(intptr_t)
         return;
     const EffectFamily &f = *DeleteFamily;
     int first = *f.sel->sel, num = *f.sel->num;
-    if (first < 0 || num < 1 || first + num > kRows)
+    if (first < 0 || num < 1 || first + num > f.rows)
         return;
     char mask[32];
     Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", f.mask(mask, sizeof mask), f.base + first + 1,
@@ -176,7 +175,8 @@ char RenameInitial[9];
 void rename_ok(const char *text)
 {
     char name[32];
-    if (!RenameFamily || regpage_rename_text(text, name, sizeof name) < 0) {
+    if (!RenameFamily || (RenameFamily->ex ? effect_ex_rename_text(text, name, sizeof name)
+                                           : regpage_rename_text(text, name, sizeof name)) < 0) {
         Log_Output(3, LOGMOD_REGISTER_PAGES, "effect rename: nothing left of the name, nothing sent");
         return;
     }
@@ -210,10 +210,24 @@ void single_operate()
     }
 }
 
+// Recall of the first row: Lock and Delete recall the run's first register
+// and fall back to one register; Rename recalls its cursor row.
+void single_recall()
+{
+    if (Op == EOP_RENAME) {
+        effect_ex_single_recall_sel(Fam->base, sel());
+        return;
+    }
+    if (effect_ex_single_recall_all(Fam->base, num(), sel()) == 0) {
+        *Fam->sel->num = 1;
+        single_buttons();
+    }
+}
+
 void single_range()
 {
     if (Op == EOP_RENAME) {
-        if (*Fam->sel->sel < 0 || *Fam->sel->sel >= kRows)
+        if (*Fam->sel->sel < 0 || *Fam->sel->sel >= Fam->rows)
             *Fam->sel->sel = 0;
         LS_SetNowLine(1, sel());
         NB_SetVar(1, Fam->base + sel() + 1);
@@ -231,7 +245,7 @@ void single_create()
     read_list(*Fam->regionC);
     temp_duration("add");
     if (Fam->base)
-        NB_SetMinMax(1, Fam->base + 1, Fam->base + kRows);
+        NB_SetMinMax(1, Fam->base + 1, Fam->base + Fam->rows);
     single_range();
     if (Op == EOP_ATTRIBUTE) {
         *Fam->attri_knob = -1;
@@ -257,7 +271,7 @@ void single_pane_quit()
 
 void single_report(int kind, int region, int index)
 {
-    if (kind != Fam->report_kind || index < 0 || index >= kRows)
+    if (kind != Fam->report_kind || index < 0 || index >= Fam->rows)
         return;
     Fam->single_row(index);
     LS_RedrawData(1);
@@ -318,6 +332,8 @@ int single_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx)
             *Fam->paneC = PaneRegion_Create(Fam->group(), 0);
         else if (is_button(MsgText(ax), kWords[Op].button))
             single_operate();
+        else if (Fam->ex && is_button(MsgText(ax), "Recall"))
+            single_recall();
         break;
     case LMSG_PANEQUIT:
         if (*Fam->paneC && a == *Fam->paneC) {
@@ -368,12 +384,14 @@ void dual_create()
     }
     if (Fam->effect)
         effect_region2_check();
+    else if (Fam->ex)
+        effect_ex_region2_check();
     Fam->dual_init();
     Register_StatusReport(1);
     read_both();
     if (Fam->base) {
-        NB_SetMinMax(1, Fam->base + 1, Fam->base + kRows);
-        NB_SetMinMax(2, Fam->base + 1, Fam->base + kRows);
+        NB_SetMinMax(1, Fam->base + 1, Fam->base + Fam->rows);
+        NB_SetMinMax(2, Fam->base + 1, Fam->base + Fam->rows);
     }
     regsel_dual_open(*Fam->sel);
     dual_buttons();
@@ -390,14 +408,14 @@ void dual_pane_quit(int pane, int chosen)
     if (!side)
         return;
     (side == 1 ? *Fam->paneA : *Fam->paneB) = 0;
-    if (Fam->effect) {
+    if (Fam->effect || Fam->ex) {
         int row = effect_region_by_id(chosen);
         if (row >= 0) {
             (side == 1 ? *Fam->regionA : *Fam->regionB) = row;
             if (side == 1)
-                effect_region2_check();
+                Fam->ex ? effect_ex_region2_check() : effect_region2_check();
             else
-                effect_region1_check();
+                Fam->ex ? effect_ex_region1_check() : effect_region1_check();
         } else {
             Log_Output(4, LOGMOD_REGISTER_PAGES, "effect %s: region id %d ignored", kWords[Op].local, chosen);
         }
@@ -441,7 +459,7 @@ void merge_group(const char *name)
 
 void dual_report(int kind, int region, int index)
 {
-    if (kind != Fam->report_kind || index < 0 || index >= kRows)
+    if (kind != Fam->report_kind || index < 0 || index >= Fam->rows)
         return;
     if (region == *Fam->regionA)
         Fam->dual_row(1, index);
@@ -452,9 +470,9 @@ void dual_report(int kind, int region, int index)
 void dual_button(const char *cmd)
 {
     if (is_button(cmd, "Region 1")) {
-        *Fam->paneA = PaneRegion_Create(Fam->group(), Fam->effect ? 1 : 0);
+        *Fam->paneA = PaneRegion_Create(Fam->group(), Fam->effect || Fam->ex ? 1 : 0);
     } else if (is_button(cmd, "Region 2")) {
-        *Fam->paneB = PaneRegion_Create(Fam->group(), Fam->effect ? 1 : 0);
+        *Fam->paneB = PaneRegion_Create(Fam->group(), Fam->effect || Fam->ex ? 1 : 0);
     } else if (is_button(cmd, "W/o Name")) {
         EffectWOName = !EffectWOName;
         dual_buttons();

@@ -156,3 +156,26 @@ EFFECT_BANK_ROWS(Eff100, eff100, 0x62300000, "User VQE Wipe 101-199", 3)
 EFFECT_BANK_ROWS(Eff200, eff200, 0x62400000, "User VQE Wipe 201-299", 4)
 EFFECT_BANK_ROWS(Eff300, eff300, 0x62500000, "User VQE Wipe 301-399", 5)
 #undef EFFECT_BANK_ROWS
+
+// ---- DEV/PBUS Effect 1-250 --------------------------------------------------------------
+
+extern TabDef hf_effect_dp_effect[];
+extern const KnobDef nb_effect_dp_effect_lock[], nb_effect_dp_effect_copy[], nb_effect_dp_effect_move[],
+    nb_effect_dp_effect_swap[], nb_effect_dp_effect_delete[], nb_effect_dp_effect_rename[];
+EFFECT_PAGE_PROC(pc_effect_dp_effect_lock)
+EFFECT_PAGE_PROC(pc_effect_dp_effect_copy)
+EFFECT_PAGE_PROC(pc_effect_dp_effect_move)
+EFFECT_PAGE_PROC(pc_effect_dp_effect_swap)
+EFFECT_PAGE_PROC(pc_effect_dp_effect_delete)
+EFFECT_PAGE_PROC(pc_effect_dp_effect_rename)
+
+#define EFFECT_DP_ROW(V, ID, NAME, TAB, LS, P)                                                                    \
+    EFFECT_PAGE_ROW(PageRow_EffectDp##V, ID, "Effect", "DEV/PBUS Effect 1-250", NAME, 6, hf_effect_dp_effect, TAB, \
+                    LS, bt_effect_effect_##P, nb_effect_dp_effect_##P, pc_effect_dp_effect_##P)
+EFFECT_DP_ROW(Lock, 0x62620000, "Lock", 2, ls_effect_effect_single, lock)
+EFFECT_DP_ROW(Copy, 0x62630000, "Copy/Merge", 3, ls_effect_effect_dual, copy)
+EFFECT_DP_ROW(Move, 0x62640000, "Move", 4, ls_effect_effect_dual, move)
+EFFECT_DP_ROW(Swap, 0x62650000, "Swap", 5, ls_effect_effect_dual, swap)
+EFFECT_DP_ROW(Delete, 0x62660000, "Delete", 6, ls_effect_effect_single, delete)
+EFFECT_DP_ROW(Rename, 0x62670000, "Rename", 7, ls_effect_effect_rename, rename)
+#undef EFFECT_DP_ROW

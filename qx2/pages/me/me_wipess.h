@@ -9,7 +9,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/me/me_key.h"
 #include "qx2/pages/me/me_vqewipe.h"
-#include "qx2/pages/me/me_wipe_tabs.h"
+#include "qx2/pages/me/me_wipe.h"
 #include "qx2/runtime/page.h"
 
 #include <cstdint>

@@ -59,6 +59,8 @@
 #include "qx2/pages/me/me_key_fillsource.h"
 #include "qx2/pages/me/me_key_prockey.h"
 #include "qx2/pages/me/me_key_trans.h"
+#include "qx2/pages/me/me_misc_keyassign.h"
+#include "qx2/pages/me/me_wipe.h"
 #include "qx2/pages/me/me_vqewipe.h"
 #include "qx2/pages/me/me_wipess.h"
 #include "qx2/pages/me/me_vqewipe_pages.h"
@@ -228,6 +230,12 @@ PageTable PageTableRows[] = {
     PageRow_EffectEff300Swap,
     PageRow_EffectEff300Delete,
     PageRow_EffectEff300Rename,
+    PageRow_EffectDpLock,
+    PageRow_EffectDpCopy,
+    PageRow_EffectDpMove,
+    PageRow_EffectDpSwap,
+    PageRow_EffectDpDelete,
+    PageRow_EffectDpRename,
     // Macro pages: Macro File and File Edit (7142.0, 7142.1), the editors (7142.2, 7142.3), registers (5412-5417), attachment (5421), timeline (5441)
     MACRO_PAGE_ROWS
     // Menu macro: Recall & Run (5431) with its Setup (5431.99), Lock, Copy, Delete, Rename (5432-5437), Edit (7144.2)
@@ -439,5 +447,9 @@ PageTable PageTableRows[] = {
     // M/E VQE Wipe pattern tabs (1m61-1m63 with the smaller model's variants), Edge/Direction (1m64), the
     // Remove From Begin pages of the banks (1m65.1) and of the keys' VQE Wipe Adjust (1mk6.7)
     PageRows_MeVqeWipePatternEdgeRemove,
+    // M/E Misc Key Assign (1m75)
+    PageRows_MeMiscKeyAssign,
+    // M/E Wipe pages (1m51-1m56 with their sub-pages, SUB half 1m51, 1m54, 1m55)
+    PageRows_MeWipe,
     {0xFFFFFFFF, {}, {}, 0},
 };
