@@ -66,6 +66,7 @@ bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 ||
 bool link_inhibit_pages(uint32_t id);
 bool xpt_assign_sub_pages(uint32_t id);
 bool panel_module_pages(uint32_t id);
+bool button_assign_pages(uint32_t id);
 // Aux Assign (7323.0) and its router-mode pages (7323.1-7323.4).
 bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 // The Panel folder of Engineering Setup (7321 to 7327), less the pages
@@ -73,7 +74,7 @@ bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 bool panel_setup(uint32_t id)
 {
     return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id) &&
-           !panel_module_pages(id) && id != 0x73210024;
+           !panel_module_pages(id) && !button_assign_pages(id) && id != 0x73210024;
 }
 bool rest(uint32_t id)
 {
@@ -238,6 +239,18 @@ TEST_F(MeKeyPageWalk, ReachesEachPage) { walk("me-keys", me_key1_pages); }
 TEST_F(SecondProgramPageWalk, ReachesEachPage) { walk("second-program", second_program); }
 TEST_F(OlderFrameMemoryPageWalk, ReachesEachPage) { walk("older-frame-memory", older_frame_memory); }
 TEST_F(NewerFrameMemoryPageWalk, ReachesEachPage) { walk("newer-frame-memory", newer_frame_memory); }
+// Utility Module Assign and Key2/4 Bus Button Assign (7324.1, 7324.2), Menu Panel (7321.19) and the
+// Multi Function Module pages (7321.20 to 7321.23), which the menu offers only on a panel with the
+// multi-function Vorla pad module: the walked panel has one.
+bool button_assign_pages(uint32_t id)
+{
+    return id == 0x73240001 || id == 0x73240002 || (id >= 0x73210019 && id <= 0x73210023);
+}
+class ButtonAssignPageWalk : public PageWalk {
+protected:
+    void sim_options(procsim::Options &o) override { o.multi_function_module = true; }
+};
+TEST_F(ButtonAssignPageWalk, ReachesEachPage) { walk("button-assign", button_assign_pages); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 

@@ -132,9 +132,12 @@ void fill_tables()
     }
     for (int n = 1; n <= 16; n++) {
         MenuPanelFunction &f = RegName_MenuPanel_Tbl[r++];
-        std::snprintf(f.list_name, sizeof f.list_name, "Prefs%d", n);
-        std::snprintf(f.value, sizeof f.value, "Prefs%d", n);
-        std::snprintf(f.caption, sizeof f.caption, n < 10 ? "Prefs\n   %d" : "Prefs\n  %d", n);
+        char name[32], caption[32];
+        std::snprintf(name, sizeof name, "Prefs%d", n);
+        std::snprintf(caption, sizeof caption, n < 10 ? "Prefs\n   %d" : "Prefs\n  %d", n);
+        ktr_strncpy(f.list_name, name, sizeof f.list_name);
+        ktr_strncpy(f.value, name, sizeof f.value);
+        ktr_strncpy(f.caption, caption, sizeof f.caption);
     }
     MenuPanelFunction &none = RegName_MenuPanel_Tbl[r];
     ktr_strncpy(none.list_name, "NO ASSIGN", sizeof none.list_name);
