@@ -405,19 +405,20 @@ void regname_toggle(const BankPage &pg)
     Net_SendCommandFormat("put %s#%d", kRegNameInfo, GL_RegNameDisplay ? 1 : 0);
 }
 
-// The name typed in the Name window: at most the page's limit, characters
-// a register name may not hold replaced, leading blanks and control
-// characters skipped.
+// The name typed in the Name window: at most the page's limit, leading
+// blanks and control characters skipped, characters a register name may
+// not hold replaced. (The replacement would turn the leading blanks into
+// underscores, so they go first.)
 void name_entered(const BankPage &pg, const char *text)
 {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.*s", pg.name_max, text ? text : "");
-    StrRegName(buf);
     const char *p = buf;
     for (int i = 0; i < pg.name_max && *p && (*p == ' ' || std::iscntrl(static_cast<unsigned char>(*p))); i++)
         p++;
     char name[16];
     std::snprintf(name, sizeof name, "%.*s", pg.name_max, p);
+    StrRegName(name);
     Net_SendCommandFormat("put %s@Label@%d#%s", pg.path, wire_of(pg, *pg.select), name);
 }
 void utlassign_name_core(const char *text) { name_entered(Utl, text); }
@@ -776,8 +777,8 @@ const PageProcDef pc_engsetup_panel_key2busbuttonassign = {pc_engsetup_panel_key
 // The assignment list left of the arrow, the command list right of it.
 #define BANK_LISTS                                                                                                 \
     {.id = 1, .columns = 3, .rows = 10, .x = 100, .y = 80, .caption = {"No", "Name", "Action"},                    \
-     .width = {44, 76, 170}, .single = 1, .scroll_top = 80, .scroll_bottom = 322},                                 \
-        {.id = 2, .columns = 2, .rows = 10, .x = 462, .y = 80, .caption = {"No", ""}, .width = {36, 200},          \
+     .width = {44, 68, 146}, .single = 1, .scroll_top = 80, .scroll_bottom = 322},                                 \
+        {.id = 2, .columns = 2, .rows = 10, .x = 460, .y = 80, .caption = {"No", ""}, .width = {36, 155},          \
          .single = 1, .scroll_top = 80, .scroll_bottom = 322},                                                     \
         swrgrid::kListEnd
 const ListDef ls_engsetup_panel_utilitymoduleassign[] = {BANK_LISTS};

@@ -228,8 +228,9 @@ void menupanel_allbtndraw()
         clear_place(0);
         clear_place(5);
     }
+    // (The first band stops at the work area's frame.)
     for (int row : {94, 167, 240, 313, 386})
-        TDL_FillRectS(112, row - 20, 390, row, kBlack);
+        TDL_FillRectS(112, row - 20 < 76 ? 76 : row - 20, 390, row, kBlack);
     for (int b = 0; b < 38; b++) {
         const int p = menupanel_place(b, g);
         if (p < 0)
@@ -767,7 +768,7 @@ const ButtonDef bt_engsetup_panel_config_programbutton_multimodule_macroeditassi
 
 // The function list right of the drawn module.
 const ListDef ls_engsetup_panel_config_programbutton_menupanel[] = {
-    {.id = 2, .columns = 2, .rows = 15, .x = 490, .y = 80, .caption = {"No", "Menu / Action"}, .width = {36, 140},
+    {.id = 2, .columns = 2, .rows = 15, .x = 470, .y = 80, .caption = {"No", "Menu / Action"}, .width = {36, 140},
      .single = 1, .scroll_top = 80, .scroll_bottom = 431},
     swrgrid::kListEnd,
 };

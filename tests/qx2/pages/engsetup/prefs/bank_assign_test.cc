@@ -73,7 +73,7 @@ TEST_F(BankAssignPage, WireIndexOfKeyBusRows)
         int n, buttons, row;
     };
     const Case cases[] = {
-        {0, 16, 0},   {34, 16, 18},  {15, 16, 15},   {16, 16, -1},  {20, 16, -1}, {47, 16, -1}, {159, 32, 159},
+        {0, 16, 0},   {34, 16, 18},  {15, 16, 15},   {16, 16, -1},  {20, 16, -1}, {47, 16, 31}, {48, 16, -1}, {159, 32, 159},
         {160, 32, -1}, {-1, 24, -1}, {-32, 24, -1},  {23, 24, 23},  {24, 24, -1}, {32, 24, 24}, {151, 24, 119},
         {152, 24, -1}, {155, 28, 139}, {0, 0, -1},
     };
@@ -167,8 +167,10 @@ TEST_F(BankAssignPage, DecodedKindsWithLabelsAndNames)
     EXPECT_STREQ(LS_GetData(1, 1, 3), "VERYLONG");
     notify(kU + "@Set@4#3,7");
     EXPECT_STREQ(LS_GetData(1, 2, 4), "Macro 7 Recall");
+    const std::string name = UtlAssign[4].name;
     notify(kU + "@Label@4#OTHER");
-    EXPECT_STREQ(UtlAssign[4].name, "") << "a macro row keeps the register name";
+    EXPECT_EQ(UtlAssign[4].name, name) << "a macro row keeps the register name";
+    EXPECT_EQ(LS_GetData(1, 1, 4), name);
     notify(kU + "@Set@5#0,0");
     EXPECT_STREQ(LS_GetData(1, 1, 5), "NO ASGN");
     EXPECT_STREQ(LS_GetData(1, 2, 5), "");
@@ -202,8 +204,8 @@ TEST_F(BankAssignPage, NameWindowTakesTheLimitThenDropsLeadingBlanks)
     select(2, 3);
     sent();
     press(("LOCAL@" + kK + "@Name").c_str());
-    type("WXYZ12");
-    EXPECT_TRUE(has(puts(), "put " + kK + "@Label@34#WXYZ"));
+    type("W Y123");
+    EXPECT_TRUE(has(puts(), "put " + kK + "@Label@34#W_Y1")) << "four characters, the blank replaced";
 }
 
 TEST_F(BankAssignPage, PanelKnobWalksAcrossBanks)
@@ -252,6 +254,7 @@ TEST_F(BankAssignPage, ActionSetSendsTheWireIndex)
     open_page(kKey, 16);
     select(5, 16);
     press_value(("LOCAL@" + kK + "@Action").c_str(), "Macro Recall");
+    LS_SetNowLine(2, 9); // the list touch moves the cursor, then tells the page
     SendMessage(LMSG_LISTSEL, 2, 9, 0, 0);
     press(("LOCAL@" + kK + "@Set").c_str());
     EXPECT_TRUE(has(puts(), "put " + kK + "@Set@143#3,10"));
