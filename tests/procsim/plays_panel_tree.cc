@@ -198,11 +198,19 @@ struct PanelItems : PlayState {
 // The play runs on the simulator thread, the test API on the test's.
 std::mutex Mu;
 
+Bytes key_of(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n);
+
 PanelItems &state(Sim &sim)
 {
     auto &slot = sim.play_state[PLAY_P2_PANEL];
-    if (!slot)
-        slot = std::make_unique<PanelItems>();
+    if (!slot) {
+        auto items = std::make_unique<PanelItems>();
+        if (sim.multi_function_module()) {
+            const uint8_t unit = 0;
+            items->values[key_of(AID_BOARD, 0x0000, &unit, 1)] = {0x43, 0, 0, 0, 0, 0, 0, 0};
+        }
+        slot = std::move(items);
+    }
     return static_cast<PanelItems &>(*slot);
 }
 

@@ -121,6 +121,9 @@ struct Options {
     // The panel's SRAM setup data at start (16,256 bytes: the system record,
     // then the operation record from offset 3968); empty: all zero.
     std::vector<uint8_t> sram;
+    // The panel has the multi-function Vorla pad module: compact key unit
+    // 0 reports its module code 0x43 in place of no module.
+    bool multi_function_module = false;
 };
 
 // A switcher item as the simulator knows it: the address bytes that name
@@ -226,6 +229,8 @@ public:
     const std::vector<uint8_t> &initial_sram() const { return opt_.sram; }
     // The system's video format (Options::video_format).
     Bytes video_format() const { return Bytes(opt_.video_format, opt_.video_format + 3); }
+    // Options::multi_function_module.
+    bool multi_function_module() const { return opt_.multi_function_module; }
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

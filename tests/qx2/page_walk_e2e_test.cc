@@ -123,6 +123,7 @@ bool operation_pages(uint32_t id) { return top(id) == 0x23 || top(id) == 0x31 ||
 bool link_inhibit_pages(uint32_t id);
 bool xpt_assign_sub_pages(uint32_t id);
 bool panel_module_pages(uint32_t id);
+bool button_assign_pages(uint32_t id);
 // Aux Assign (7323.0) and its router-mode pages (7323.1-7323.4).
 bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 // The Panel folder of Engineering Setup (7321 to 7327), less the pages
@@ -130,7 +131,7 @@ bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 bool panel_setup(uint32_t id)
 {
     return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id) &&
-           !panel_module_pages(id) && id != 0x73210024;
+           !panel_module_pages(id) && !button_assign_pages(id) && id != 0x73210024;
 }
 // The register-file pages by kind with their File Edit pages, the
 // Directory page and the File groups' transfer notices: their own shard.
@@ -340,6 +341,18 @@ class MeWipeLowerBanksPageWalk : public PageWalk {};
 TEST_F(MeWipeLowerBanksPageWalk, ReachesEachPage) { walk("me-wipe-lower", me_wipe_lower_banks); }
 class DevPbusEffectPageWalk : public PageWalk {};
 TEST_F(DevPbusEffectPageWalk, ReachesEachPage) { walk("dev-pbus-effect", dev_pbus_effect); }
+// Utility Module Assign and Key2/4 Bus Button Assign (7324.1, 7324.2), Menu Panel (7321.19) and the
+// Multi Function Module pages (7321.20 to 7321.23), which the menu offers only on a panel with the
+// multi-function Vorla pad module: the walked panel has one.
+bool button_assign_pages(uint32_t id)
+{
+    return id == 0x73240001 || id == 0x73240002 || (id >= 0x73210019 && id <= 0x73210023);
+}
+class ButtonAssignPageWalk : public PageWalk {
+protected:
+    void sim_options(procsim::Options &o) override { o.multi_function_module = true; }
+};
+TEST_F(ButtonAssignPageWalk, ReachesEachPage) { walk("button-assign", button_assign_pages); }
 class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 class FileKindPageWalk : public PageWalk {};

@@ -536,12 +536,14 @@ constexpr Setting S_rtrexpand{
     {{9, F_B}},
     1,
     M12};
+// Level buttons 0-3 on the wire, button n at element n: the first level
+// button is the processor's button 0.
 constexpr Setting S_rtrlevel{
     "panel_dec_RouterLevelButtonAssign",
     LOGMOD_PANEL_DEC_ROUTERLEVELBUTTONASSIGN,
     2,
     {{8, 1, 0, 1, 0, 20, "panel_dec_RouterLevelButtonAssign: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."},
-     {9, 1, 1, 3, 1, 5, "panel_dec_RouterLevelButtonAssign: illegal button No. = [0x%02X] > MAX_RTRLVBTN_NUM."}},
+     {9, 1, 0, 3, 0, 5, "panel_dec_RouterLevelButtonAssign: illegal button No. = [0x%02X] > MAX_RTRLVBTN_NUM."}},
     1,
     {{10, F_SB}},
     2,

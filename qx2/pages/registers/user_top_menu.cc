@@ -29,6 +29,8 @@
 #include "qx2/pages/engsetup/module/modbtn.h"
 #include "qx2/pages/engsetup/module/transmod.h"
 #include "qx2/pages/engsetup/prefs/prefs_utility.h"
+#include "qx2/pages/engsetup/prefs/bank_assign.h"
+#include "qx2/pages/engsetup/progbtn/menu_multi.h"
 #include "qx2/pages/engsetup/aux/aux_assign.h"
 #include "qx2/pages/engsetup/config/compact_keytrans.h"
 #include "qx2/pages/engsetup/config/extension_panel.h"
@@ -320,6 +322,9 @@ PageTable PageTableRows[] = {
     PageRow_PnlJoyTrackModule,
     PageRow_PnlXptAssign,
     PageRow_PnlPrefsUtility,
+    // Engineering Setup, Panel: Utility Module Assign (7324.1), Key2/4 Bus Button Assign (7324.2)
+    PageRow_PnlUtilityModuleAssign,
+    PageRow_PnlKey2BusButtonAssign,
     // Engineering Setup, Panel: Aux Assign (7323) and its router-mode pages (7323.1-7323.4)
     PageRow_PnlAuxAssign,
     PageRow_PnlRtrModeSetting,
@@ -369,6 +374,13 @@ PageTable PageTableRows[] = {
     PageRow_PnlCompactKeyTransModule,
     PageRow_PnlVorlaPadModule,
     PageRow_PnlXptModule,
+    // Engineering Setup, Panel: Menu Panel (7321.19), Multi Function Module (7321.20) and its Mode Sel,
+    // Eff Edit and Macro Edit Assign pages (7321.21-7321.23)
+    PageRow_PnlMenuPanel,
+    PageRow_PnlMultiFunctionModule,
+    PageRow_PnlModeSelAssign,
+    PageRow_PnlEffEditAssign,
+    PageRow_PnlMacroEditAssign,
     // Engineering Setup, Switcher (7331-7335)
     PageRow_SwrConfig,
     PageRow_SwrKpvwConfig,

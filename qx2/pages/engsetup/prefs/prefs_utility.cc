@@ -204,22 +204,13 @@ void choose_command(int row)
 {
     if (ActionMode != 2)
         return;
-    const char *text = LS_GetData(2, 1, row);
-    if (text && std::strchr(text, '?')) {
+    int count = 0;
+    const int kind = prefs_gpi_kind(LS_GetData(2, 1, row), &count);
+    if (kind != 0) {
         if (UtlGpiMode == 0)
             show_gpi_knobs(nb_engsetup_panel_utility2, row);
-        int mode = 0, count = 0;
-        switch (text[0]) {
-        case 'S': mode = 1, count = 8; break;
-        case 'P': mode = 2, count = 8; break;
-        case 'D': mode = 3, count = 50; break;
-        default: return;
-        }
-        UtlGpiMode = mode;
-        UtlGpiMax = count;
-        NB_SetMinMax(4, 1, count);
-        NB_SetVar(4, 1);
-        UtlGpiNo = 0;
+        if (kind > 0)
+            prefs_gpi_start(kind, count);
     } else if (UtlGpiMode != 0) {
         show_gpi_knobs(nb_engsetup_panel_utility, row);
         UtlGpiMode = 0;
@@ -253,19 +244,9 @@ void prefsassign_set()
 {
     const int s = LS_GetNowLine(2);
     if (ActionMode == 2) {
-        int code = 0;
-        const UtilityTallyRec *gpi[4] = {nullptr, UtilSwrGPICmd, UtilPnlGPICmd, UtilDcuGPICmd};
-        if (in(UtlGpiMode, 1, 3)) {
-            if (!in(UtlGpiNo, 0, UtlGpiMax - 1))
-                return;
-            code = gpi[UtlGpiMode][UtlGpiNo].code;
-        } else {
-            for (int i = 0; i < kUtilityCmds && !code; i++)
-                if (UtilityCmd[i].listno == s + 1)
-                    code = UtilityCmd[i].code;
-            if (!code)
-                return;
-        }
+        const int code = prefs_set_code(s);
+        if (!code)
+            return;
         Net_SendCommandFormat("put %s%d#2,%d", kSetPrefix, PrefsAssignSelect, code);
     } else if (ActionMode == 3 || ActionMode == 4) {
         if (s < 0)

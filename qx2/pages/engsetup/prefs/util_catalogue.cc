@@ -3,6 +3,7 @@
 // assignment pages.
 #include "qx2/pages/engsetup/prefs/util_catalogue.h"
 
+#include "qx2/objects/objects.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/mainloop.h"
@@ -120,7 +121,8 @@ int prefs_output_hidden(int out)
 {
     if (!prefs_narrow())
         return 0;
-    if (SYS_3DMode == 1 && SYS_ConnectorPair == 1)
+    // The Key2/4 Bus page leaves out the outputs above 24 in 3D mode too.
+    if (SYS_3DMode == 1 && SYS_ConnectorPair == 1 && GL_NowPage != 0x73240002)
         return out % 2 == 0 ? 1 : 0;
     return out > 24 ? 1 : 0;
 }
@@ -429,4 +431,36 @@ void PrefsCatalogue_Reset()
     UtlGpiMode = UtlGpiNo = 0;
     UtlGpiMax = 8;
     UtlActionMode = Key2BusActionMode = UtlMenuShortCutSelect = 0;
+}
+
+int prefs_gpi_kind(const char *text, int *count)
+{
+    if (!text || !std::strchr(text, '?'))
+        return 0;
+    switch (text[0]) {
+    case 'S': *count = 8; return 1;
+    case 'P': *count = 8; return 2;
+    case 'D': *count = 50; return 3;
+    default: return -1;
+    }
+}
+
+void prefs_gpi_start(int mode, int count)
+{
+    UtlGpiMode = mode;
+    UtlGpiMax = count;
+    NB_SetMinMax(4, 1, count);
+    NB_SetVar(4, 1);
+    UtlGpiNo = 0;
+}
+
+int prefs_set_code(int s)
+{
+    const UtilityTallyRec *gpi[4] = {nullptr, UtilSwrGPICmd, UtilPnlGPICmd, UtilDcuGPICmd};
+    if (in(UtlGpiMode, 1, 3))
+        return in(UtlGpiNo, 0, UtlGpiMax - 1) ? gpi[UtlGpiMode][UtlGpiNo].code : 0;
+    for (int i = 0; i < kUtilityCmds; i++)
+        if (UtilityCmd[i].listno == s + 1)
+            return UtilityCmd[i].code;
+    return 0;
 }

@@ -94,5 +94,16 @@ int prefs_output_srclist(const char *value, void (*refresh)(const char *source, 
 int prefs_macro_name(const char *value);
 int prefs_shotbox_name(const char *value);
 
+// The GPI table a command text names: 1 switcher, 2 panel, 3 DCU GPI with
+// its count of numbers; 0 for a text without "?", -1 for a "?" text of no
+// known table.
+int prefs_gpi_kind(const char *text, int *count);
+// A GPI table chosen: the mode, its count on knob 4 and number 1.
+void prefs_gpi_start(int mode, int count);
+// The code Action Set sends while the Utility Command list shows with row
+// s chosen: the GPI test fire of the chosen number, else the command of
+// that list row; 0 none.
+int prefs_set_code(int s);
+
 // Every table back to its start-up state (tests).
 void PrefsCatalogue_Reset();

@@ -180,6 +180,7 @@ TEST_F(Router, TableLeavesDecoders)
     panel_report(0x0A, 0x103E, {2, 1});
     panel_report(0x0A, 0x103F, {3, 1});
     panel_report(0x0A, 0x1040, {0, 2, 0x01, 0x00});
+    panel_report(0x0A, 0x1040, {0, 0, 0x00, 0x05}); // the first level button is button 0 on the wire
     Subscribed x(panel, "Aux Assign@RTR Mode Set@Source Table Assign@Xpt Shift Mode", "RX");
     x.pass();
     Lines xl = x.lines();
@@ -197,6 +198,7 @@ TEST_F(Router, TableLeavesDecoders)
     Lines ll = lv.lines();
     ASSERT_EQ(ll.size(), 4u);
     EXPECT_EQ(ll[2], "3,256");
+    EXPECT_EQ(ll[0], "1,5");
 }
 
 TEST_F(Router, DestinationListIn16Passes)

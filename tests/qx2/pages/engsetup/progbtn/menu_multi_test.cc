@@ -1,0 +1,220 @@
+// Menu Panel and Multi Function Module pages: the scroll steps of the menu
+// panel, the function tables and the values they send, captions from the
+// notifications, the fixed keys of the multi-function module and its two
+// key pages, and notifications refused outside the buttons.
+#include "qx2/draw/scrollbar.h"
+#include "qx2/objects/objects.h"
+#include "qx2/pages/engsetup/progbtn/menu_multi.h"
+#include "qx2/runtime/dispatch.h"
+#include "tests/qx2/support/config_kit.h"
+#include "tests/qx2/support/swr_page_kit.h"
+
+#include <string>
+
+namespace {
+
+using namespace config_kit;
+using swr_page_kit::PageTest;
+
+constexpr uint32_t kMenuPanel = 0x73210019, kMulti = 0x73210020, kModeSel = 0x73210021, kEffEdit = 0x73210022,
+                   kMacroEdit = 0x73210023;
+const std::string kMP = "Engineering Setup@Panel@Config@Program Button@Menu Panel";
+const std::string kMS = "Engineering Setup@Panel@Config@Program Button@Multi Function Module@Mode Sel Assign";
+const std::string kEM = "Engineering Setup@Panel@Config@Program Button@Multi Function Module@Eff Macro Edit Assign";
+const std::string kMPLocal = "LOCAL@Engineering Setup@Panel@Config@Program Button@Menu Panel@";
+const std::string kMSLocal = "LOCAL@Engineering Setup@Panel@Config@Program Button@Multi Function@Mode Sel Assign@";
+const std::string kEMLocal =
+    "LOCAL@Engineering Setup@Panel@Config@Program Button@Multi Function Module@Eff Macro Edit Assign@";
+
+class MenuMultiPage : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        MenuMulti_Reset();
+    }
+    void open_page(uint32_t id)
+    {
+        switcher(64);
+        ASSERT_EQ(open(id), id);
+        sent();
+    }
+    Lines puts() { return with_verbs(sent(), {"put"}); }
+    static void press_at(int x, int y)
+    {
+        touch(x, y);
+        tick();
+    }
+};
+
+TEST_F(MenuMultiPage, PlacesOfEveryStep)
+{
+    struct Case {
+        int b, g, place;
+    };
+    const Case cases[] = {
+        {0, 0, 0},  {21, 0, 21}, {22, 0, -1}, {4, 1, -1},  {5, 1, 0},   {9, 1, 4},   {10, 1, 6},
+        {25, 1, 21}, {26, 1, -1}, {9, 2, -1}, {10, 2, 1},  {13, 2, 4},  {14, 2, 6},  {29, 2, 21},
+        {17, 4, -1}, {18, 4, 1},  {21, 4, 4}, {22, 4, 6},  {37, 4, 21}, {30, 2, -1}, {0, 5, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(menupanel_place(c.b, c.g), c.place) << c.b << " at step " << c.g;
+    // Every button is shown at some step.
+    for (int b = 0; b < 38; b++) {
+        bool shown = false;
+        for (int g = 0; g < 5; g++)
+            shown = shown || menupanel_place(b, g) >= 0;
+        EXPECT_TRUE(shown) << b;
+    }
+}
+
+TEST_F(MenuMultiPage, MenuPanelSubscribesAndSendsTheRowValues)
+{
+    switcher(64);
+    ASSERT_EQ(open(kMenuPanel), kMenuPanel);
+    Lines lines = sent();
+    EXPECT_TRUE(has(lines, "add " + kMP + "@Set@0"));
+    EXPECT_TRUE(has(lines, "add " + kMP + "@Set@37"));
+    EXPECT_EQ(LS_GetNData(2), 41);
+    EXPECT_STREQ(LS_GetData(2, 1, 14), "Router");
+    EXPECT_STREQ(LS_GetData(2, 1, 40), "Prefs16");
+    struct Case {
+        int row;
+        const char *value;
+    };
+    for (const Case &c : {Case{0, "TOP"}, Case{14, "RTR"}, Case{7, "AUX/MON"}, Case{40, "Prefs16"}}) {
+        lmsg(LMSG_LISTSEL, 2, c.row);
+        press((kMPLocal + "Set").c_str());
+        const Lines p = puts();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0], "put " + kMP + "@Set@0#" + c.value);
+    }
+    press((kMPLocal + "Clear").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kMP + "@Set@0#NO ASSIGN"));
+    press((kMPLocal + "Default").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kMP + "@Set@Default#NO ASSIGN"));
+    ASSERT_EQ(open(kMulti), kMulti);
+    EXPECT_TRUE(has(sent(), "remove " + kMP + "@Set@37"));
+}
+
+TEST_F(MenuMultiPage, StepFourShowsTheLastButtons)
+{
+    open_page(kMenuPanel);
+    lmsg(LMSG_KNOBVAR, 1, 5);
+    EXPECT_EQ(Btn_MenuPanel_GroupBtnSelect, 4);
+    EXPECT_EQ(SB_GetInfo(0).position, 4);
+    // Place 3 of the first row at step 4 is button 20.
+    press_at(286 + 10, 94 + 10);
+    EXPECT_EQ(RegBtn_MenuPanel_select, 20);
+    press((kMPLocal + "Clear").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kMP + "@Set@20#NO ASSIGN"));
+    // Place 0 is blank at step 4: nothing there to touch.
+    press_at(112 + 10, 94 + 10);
+    EXPECT_EQ(RegBtn_MenuPanel_select, 20);
+    // The down arrow at the last step keeps it.
+    lmsg(LMSG_SBSEL, 2, 0, 1);
+    EXPECT_EQ(Btn_MenuPanel_GroupBtnSelect, 4);
+    lmsg(LMSG_SBSEL, 1, 0, -1);
+    EXPECT_EQ(Btn_MenuPanel_GroupBtnSelect, 3);
+    lmsg(LMSG_SBSEL, 1, 1, -1); // another bar
+    EXPECT_EQ(Btn_MenuPanel_GroupBtnSelect, 3);
+}
+
+TEST_F(MenuMultiPage, MenuPanelCaptionsFromNotifications)
+{
+    open_page(kMenuPanel);
+    notify(kMP + "@Set@3#SUB MENU SITE");
+    EXPECT_STREQ(Btn_MenuPanel_No[3].caption, " SUB\nMENU\n SITE");
+    notify(kMP + "@Set@3#SPACE_12");
+    EXPECT_STREQ(Btn_MenuPanel_No[3].caption, "");
+    notify(kMP + "@Set@4#Prefs9");
+    EXPECT_STREQ(Btn_MenuPanel_No[4].caption, "Prefs\n   9");
+    notify(kMP + "@Set@4#SOMETHING");
+    EXPECT_STREQ(Btn_MenuPanel_No[4].caption, "Prefs\n   9");
+    for (const char *n : {"38", "-1", "", "4x", "99999999999999999999"})
+        EXPECT_EQ(menupanel_tally((kMP + "@Set@" + n).c_str(), "HOME"), -1) << n;
+}
+
+TEST_F(MenuMultiPage, MultiFunctionHubJumps)
+{
+    open_page(kMulti);
+    EXPECT_EQ(bt_state(17), 0);
+    EXPECT_EQ(bt_state(18), 0);
+    EXPECT_EQ(bt_state(19), 0);
+}
+
+TEST_F(MenuMultiPage, ModeSelSendsTheRowValue)
+{
+    switcher(64);
+    ASSERT_EQ(open(kModeSel), kModeSel);
+    EXPECT_TRUE(has(sent(), "add " + kMS + "@Set@7"));
+    EXPECT_EQ(LS_GetNData(1), 9);
+    lmsg(LMSG_LISTSEL, 1, 5);
+    press((kMSLocal + "Set").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kMS + "@Set@0#VQE Wipe Snapshot"));
+    notify(kMS + "@Set@2#Key Adjust");
+    EXPECT_STREQ(MultiStates[MULTI_MODESEL].caption[0][2], "KEY\nADJ");
+    EXPECT_EQ(multi_tally(MULTI_MODESEL, (kMS + "@Set@8").c_str(), "Macro"), -1);
+    EXPECT_EQ(multi_tally(MULTI_MODESEL, (kMS + "@Set@-1").c_str(), "Macro"), -1);
+}
+
+TEST_F(MenuMultiPage, EffEditKeyPagesAndFixedKeys)
+{
+    open_page(kEffEdit);
+    EXPECT_EQ(multi_fixed(MULTI_EFFEDIT, 12), 1);
+    // Key 5 chosen on page 1, page 2 and back.
+    press_at(174 + 10, 196 + 10);
+    EXPECT_EQ(MultiStates[MULTI_EFFEDIT].select, 5);
+    press_value((kEMLocal + "Page").c_str(), "Effect P2");
+    tick();
+    EXPECT_EQ(MultiStates[MULTI_EFFEDIT].page, 1);
+    EXPECT_EQ(multi_fixed(MULTI_EFFEDIT, 12), 0);
+    EXPECT_EQ(MultiStates[MULTI_EFFEDIT].select, 1);
+    press_at(110 + 10, 368 + 10); // key 12 is assignable on page 2
+    EXPECT_EQ(MultiStates[MULTI_EFFEDIT].select, 12);
+    lmsg(LMSG_LISTSEL, 1, 14);
+    press((kEMLocal + "Set").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kEM + "@Effect P2@12#Goto Key Frame(Event)"));
+    press_value((kEMLocal + "Page").c_str(), "Effect P1");
+    tick();
+    EXPECT_EQ(MultiStates[MULTI_EFFEDIT].select, 5);
+    // Key 12 is fixed on page 1: its notification is refused, page 2's is taken.
+    EXPECT_EQ(multi_tally(MULTI_EFFEDIT, (kEM + "@Effect P1@12").c_str(), "Undo"), -1);
+    EXPECT_EQ(multi_tally(MULTI_EFFEDIT, (kEM + "@Effect P2@12").c_str(), "Undo"), 0);
+    EXPECT_STREQ(MultiStates[MULTI_EFFEDIT].caption[1][12], "UNDO");
+    EXPECT_EQ(multi_tally(MULTI_EFFEDIT, (kEM + "@Effect P3@1").c_str(), "Undo"), -1);
+    EXPECT_EQ(multi_tally(MULTI_EFFEDIT, (kEM + "@Effect P1@16").c_str(), "Undo"), -1);
+    press((kEMLocal + "Default").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kEM + "@Effect P1@Default#NO ASSIGN"));
+}
+
+TEST_F(MenuMultiPage, MacroEditFixedKeysTakeNoTouch)
+{
+    switcher(64);
+    ASSERT_EQ(open(kMacroEdit), kMacroEdit);
+    EXPECT_TRUE(has(sent(), "add " + kEM + "@Macro@15"));
+    EXPECT_EQ(LS_GetNData(1), 11);
+    press_at(302 + 10, 196 + 10); // key 7, "STOR"
+    EXPECT_EQ(MultiStates[MULTI_MACROEDIT].select, 1);
+    press((kEMLocal + "Clear").c_str());
+    EXPECT_TRUE(has(puts(), "put " + kEM + "@Macro@1#NO ASSIGN"));
+    EXPECT_EQ(multi_tally(MULTI_MACROEDIT, (kEM + "@Macro@7").c_str(), "Undo"), -1);
+    EXPECT_EQ(multi_tally(MULTI_MACROEDIT, (kEM + "@Macro@15").c_str(), "Goto Key Frame(Event)"), 0);
+    EXPECT_STREQ(MultiStates[MULTI_MACROEDIT].caption[0][15], "GOTO\nEVNT");
+}
+
+TEST_F(MenuMultiPage, LockedPagesSetNothing)
+{
+    lock_file(root, {kMenuPanel, kModeSel});
+    switcher(64);
+    ASSERT_EQ(open(kMenuPanel), kMenuPanel);
+    for (int id : {49, 50, 51})
+        EXPECT_EQ(bt_state(id), 1) << id;
+    press_at(170 + 10, 94 + 10);
+    EXPECT_EQ(RegBtn_MenuPanel_select, 0);
+    ASSERT_EQ(open(kModeSel), kModeSel);
+    for (int id : {49, 50, 51})
+        EXPECT_EQ(bt_state(id), 1) << id;
+}
+
+} // namespace
