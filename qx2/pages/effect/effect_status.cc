@@ -6,6 +6,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
+#include "qx2/objects/nb_registry.h"
 #include "qx2/pages/effect/effect_model.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
@@ -50,6 +51,9 @@ const KnobDef nb_effect_status[] = {
 };
 
 namespace {
+
+const NamedKnobTable kNamedTables[] = {{"nb_effect_status", nb_effect_status}, {nullptr, nullptr}};
+[[maybe_unused]] const int kTablesNamed = NB_RegisterTables(kNamedTables);
 
 constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kOrange = 0xE48B1B;
 
