@@ -108,6 +108,18 @@ inline SDL_Surface *open_screen(bool fonts)
     return screen;
 }
 
+// A root of its own for the target `name` with the fonts in it, made the
+// working folder, and the screen opened on it; the root.
+inline std::string open_root_screen(const char *name, std::initializer_list<const char *> dirs = {})
+{
+    std::string root = make_root(name, dirs);
+    write_font(root);
+    if (chdir(root.c_str()) != 0)
+        std::abort();
+    open_screen(true);
+    return root;
+}
+
 inline void check(bool ok)
 {
     if (!ok)

@@ -35,11 +35,7 @@ constexpr int kModels[4] = {1, 64, 256, 1024};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_wipe_assign_pages");
-    qx2fuzz::write_font(root);
-    if (chdir(root.c_str()) != 0)
-        std::abort();
-    qx2fuzz::open_screen(true);
+    std::string root = qx2fuzz::open_root_screen("qx2_wipe_assign_pages");
     DEV_MySwr[0] = &DEV_Swr[0];
     SYS_MySwrMax = 1;
     return root;
