@@ -650,6 +650,23 @@ const char *PaneRegion_GetGrpCategoryStr(int group)
 
 namespace {
 
+// A region or router-level pane opened while one of its kind is still up
+// takes its place: the open one shows the buttons about to be freed, so it
+// goes first (a page can ask for Region 2 while Region 1's pane is open).
+void drop_panes_showing(const PaneButton *buttons)
+{
+    if (!buttons)
+        return;
+    for (PaneNode *p = PaneRoot; p;) {
+        if (p->buttons == buttons) {
+            pane_delete(p->id);
+            p = PaneRoot;
+        } else {
+            p = p->next;
+        }
+    }
+}
+
 PaneButton *build(int count)
 {
     auto *a = static_cast<PaneButton *>(GDL_Calloc(static_cast<size_t>(count) + 1, sizeof(PaneButton)));
@@ -921,6 +938,7 @@ int PaneRegion_Create(int group, int single)
         if (c >= 4)
             extra += copy ? 3 : ((group >= 4 && group <= 7) || (group >= 13 && group <= 16) || (group >= 26 && group <= 29)) ? 2 : 1;
     }
+    drop_panes_showing(Button_Region);
     GDL_Free(Button_Region);
     Button_Region = build(Region_BtnNum + extra);
     if (!Button_Region)
@@ -962,6 +980,7 @@ int PaneRTRLvl_Create(int single)
     RTRLvl_BtnNum = 8;
     int w = 64 * 8 + 26, h = RTRLvl_Single ? 44 + 26 : 44 + 76;
     int x = 400 - w / 2, y = RTRLvl_Single ? 370 - h / 2 : 450 - h / 2;
+    drop_panes_showing(Button_RTRLvl);
     GDL_Free(Button_RTRLvl);
     Button_RTRLvl = build(8 + (RTRLvl_Single ? 0 : 2));
     if (!Button_RTRLvl)

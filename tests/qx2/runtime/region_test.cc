@@ -229,6 +229,29 @@ TEST_F(Region, SingleSelectOutcome)
     EXPECT_EQ(Pane_GetActiveID(), 0);
 }
 
+// A page that asks for a second region pane while the first is up (Region 1
+// then Region 2 of a copy page): the first pane goes, and what is left
+// draws and closes on buttons that are still there.
+TEST_F(Region, SecondPaneTakesThePlaceOfTheOpenOne)
+{
+    config(1, 512);
+    int first = PaneRegion_Create(4, 1);
+    ASSERT_TRUE(Pane_Exist(first));
+    int second = PaneRegion_Create(4, 1);
+    EXPECT_FALSE(Pane_Exist(first));
+    ASSERT_TRUE(Pane_Exist(second));
+    EXPECT_EQ(Pane_Find(second)->buttons, Button_Region);
+    Pane_RedrawAll();
+    press(259);
+    PaneProc(MSG_TICK, 10, 0, 0, 0);
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+    int level = PaneRTRLvl_Create(0);
+    int level2 = PaneRTRLvl_Create(1);
+    EXPECT_FALSE(Pane_Exist(level));
+    EXPECT_EQ(Pane_Find(level2)->buttons, Button_RTRLvl);
+    Pane_RedrawAll();
+}
+
 TEST_F(Region, CopyGroupsToggle)
 {
     config(1, 512);
