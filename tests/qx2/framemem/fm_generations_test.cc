@@ -3,6 +3,7 @@
 // behind that the newer generation's pages would send again. Opening the
 // newer status page after any older page sends exactly what opening it
 // alone sends.
+#include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/pages_kit.h"
@@ -18,6 +19,16 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kHome = 0x00110000, kNewerStatus = 0x25000000;
+
+// The group's background-transfer notice, which a page request shows only
+// while a file transfer runs.
+bool transfer_notice(const PageTable &row)
+{
+    for (const PageSlot &slot : row.slots)
+        if (slot.kind == OBJ_PC && slot.def == &pc_file_bkgdfiletransfer)
+            return true;
+    return false;
+}
 
 class FmGenerations : public pages_kit::PageTest {
 protected:
@@ -57,7 +68,7 @@ TEST_F(FmGenerations, AnOlderPageClosedLeavesTheNewerStatusPageItsOwnLines)
     ASSERT_FALSE(alone.empty());
     int older = 0;
     for (PageTable *row = PageTableRows; row->id != 0xFFFFFFFFu; row++) {
-        if (row->id >> 24 != 0x21)
+        if (row->id >> 24 != 0x21 || transfer_notice(*row))
             continue;
         SCOPED_TRACE(testing::Message() << std::hex << row->id);
         // (The disk pages show the entry page on this system's switcher.)
