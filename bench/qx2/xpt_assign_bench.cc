@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -47,15 +46,6 @@ struct Setup : page_bench::Stage {
         CreatePage(kHome);
         flush_and_read();
     }
-    // One opening of `page` with the answers; the lines it sent.
-    int open_with_answers(uint32_t page)
-    {
-        CreatePage(page);
-        const int lines = flush_and_read();
-        dispatch_answers();
-        SendMessage(MSG_TICK, 10, 0, 0, 0);
-        return lines;
-    }
 };
 
 Setup &setup()
@@ -66,28 +56,10 @@ Setup &setup()
 
 double OpenNs = 0, HomeNs = 0;
 
-// Runs opening `page` with the answers, then back to the Home page (both
-// timed, in both benchmarks alike), and returns the nanoseconds of one
-// round.
-double run(benchmark::State &state, uint32_t page)
-{
-    Setup &s = setup();
-    int lines = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        lines = s.open_with_answers(page);
-        CreatePage(kHome);
-        s.flush_and_read();
-    }
-    double total = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    state.counters["lines_sent"] = lines;
-    state.counters["answers"] = static_cast<double>(s.answers.size());
-    return state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0;
-}
-
 void BM_OpenXptAssign(benchmark::State &state)
 {
-    OpenNs = run(state, kXptAssign);
+    // Opening with the answers, then back to the Home page, each round.
+    OpenNs = setup().open_rounds(state, kXptAssign, kHome);
     if (OpenNs > 0 && HomeNs > 0)
         state.counters["xpt_to_home_ratio"] = OpenNs / HomeNs;
 }
@@ -95,7 +67,7 @@ void BM_OpenXptAssign(benchmark::State &state)
 // The same steps with the Home page: the answers reach no page handler.
 void BM_OpenHomeWithTheSameAnswers(benchmark::State &state)
 {
-    HomeNs = run(state, kHome);
+    HomeNs = setup().open_rounds(state, kHome, kHome);
 }
 
 BENCHMARK(BM_OpenHomeWithTheSameAnswers)->Unit(benchmark::kMicrosecond);

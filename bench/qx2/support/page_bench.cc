@@ -3,12 +3,15 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
 #include <SDL/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
@@ -63,25 +66,37 @@ Stage::Stage()
     SYS_TargetSwrType = SYS_RefSwrType = 64;
 }
 
-int Stage::flush_and_read()
+int Stage::flush_and_read(std::vector<std::string> *out)
 {
     int lines = 0;
     int expected = Net_QueuedLines();
     char buf[65536];
+    std::string partial;
+    auto take = [&](ssize_t n) {
+        for (ssize_t i = 0; i < n; i++) {
+            if (buf[i] != '\n') {
+                if (out)
+                    partial += buf[i];
+                continue;
+            }
+            lines++;
+            if (out)
+                out->push_back(std::move(partial));
+            partial.clear();
+        }
+    };
     while (Net_QueuedLines() > 0) {
         Net_SendCommandQueue();
         ssize_t n = 0;
         while ((n = recv(peer, buf, sizeof buf, MSG_DONTWAIT)) > 0)
-            for (ssize_t i = 0; i < n; i++)
-                lines += buf[i] == '\n';
+            take(n);
     }
     // The rest still on its way: read until every queued line is here.
     while (lines < expected) {
         ssize_t n = recv(peer, buf, sizeof buf, 0);
         if (n <= 0)
             break;
-        for (ssize_t i = 0; i < n; i++)
-            lines += buf[i] == '\n';
+        take(n);
     }
     return lines;
 }
@@ -97,6 +112,38 @@ void Stage::dispatch_answers()
         *v++ = 0;
         SendMessage(MSG_COMMAND, MsgArg(buf), MsgArg(v), Hash(buf), 0);
     }
+}
+
+int Stage::open_with_answers(uint32_t page)
+{
+    CreatePage(page);
+    const int lines = flush_and_read();
+    dispatch_answers();
+    SendMessage(MSG_TICK, 10, 0, 0, 0);
+    return lines;
+}
+
+double Stage::open_rounds(benchmark::State &state, uint32_t page, uint32_t home)
+{
+    int lines = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        lines = open_with_answers(page);
+        CreatePage(home);
+        flush_and_read();
+    }
+    double total = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    state.counters["lines_sent"] = lines;
+    state.counters["answers"] = static_cast<double>(answers.size());
+    return state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0;
+}
+
+double seconds_of(const std::function<void()> &fn, int rounds)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; i++)
+        fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 } // namespace page_bench
