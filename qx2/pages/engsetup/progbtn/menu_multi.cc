@@ -774,7 +774,7 @@ const ListDef ls_engsetup_panel_config_programbutton_menupanel[] = {
 };
 const ListDef ls_engsetup_panel_config_programbutton_multimodule_modeselassign[] = {
     {.id = 1, .columns = 2, .rows = 9, .x = 420, .y = 80, .caption = {"No", "Mode Select Assign"},
-     .width = {36, 170}, .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+     .width = {36, 170}, .single = 1, .scroll_top = 80, .scroll_bottom = 300},
     swrgrid::kListEnd,
 };
 const ListDef ls_engsetup_panel_config_programbutton_multimodule_effeditassign[] = {
@@ -784,7 +784,7 @@ const ListDef ls_engsetup_panel_config_programbutton_multimodule_effeditassign[]
 };
 const ListDef ls_engsetup_panel_config_programbutton_multimodule_macroeditassign[] = {
     {.id = 1, .columns = 2, .rows = 11, .x = 440, .y = 80, .caption = {"No", "Button Assign"}, .width = {36, 170},
-     .single = 1, .scroll_top = 80, .scroll_bottom = 431},
+     .single = 1, .scroll_top = 80, .scroll_bottom = 344},
     swrgrid::kListEnd,
 };
 

@@ -188,7 +188,7 @@ TEST_F(InitialPage, OfferedPageIsSentAndShownAtOnce)
 TEST_F(InitialPage, ExcludedMalformedAndUnofferedNumbersAreRefused)
 {
     const char *rows[] = {"9999", "09999", "4172",   "4178",  "8888", "5555", "7777", "9996.5",
-                          "4196.58", "7316", "9991.9", "0",    "12.05", "12.", "1234", "10000.1"};
+                          "4196.58", "7316", "9991.9", "0",    "12.05", "12.", "1239", "10000.1"};
     for (const char *typed : rows) {
         BkgdSelect = 0;
         enter(12, typed);
