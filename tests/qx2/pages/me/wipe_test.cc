@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,13 +139,16 @@ protected:
         pages_kit::PageTest::SetUp();
         saved_type_ = SYS_RefSwrType;
         SYS_RefSwrType = 64;
+        std::memcpy(saved_mp2_, multiprogram2_me, sizeof saved_mp2_);
     }
     void TearDown() override
     {
         pages_kit::PageTest::TearDown();
         SYS_RefSwrType = saved_type_;
+        std::memcpy(multiprogram2_me, saved_mp2_, sizeof saved_mp2_);
     }
     int saved_type_ = 0;
+    int saved_mp2_[4] = {};
 };
 
 TEST_F(MeWipe, PageRows)
@@ -204,6 +208,9 @@ TEST_F(MeWipe, MainModifySubscribesInvertTypeOfItsHalf)
         uint32_t page;
         const char *reg;
     } rows_[] = {{0x11550000, "M/E-1"}, {0x16550000, "M/E-2 SUB"}, {0x18550000, "PGM/PST SUB"}};
+    // The SUB pages open on banks that run a second program.
+    for (int &b : multiprogram2_me)
+        b = 1;
     for (const Row &r : rows_) {
         open(r.page);
         EXPECT_STREQ(WipeReg, r.reg);
