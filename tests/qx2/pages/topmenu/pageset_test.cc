@@ -81,7 +81,7 @@ TEST_F(PageSet, NumbersGiveMacroOrPageAndTheShortcutLine)
         {".100", nullptr},
         {".", nullptr},
         {"7777", nullptr}, // the colour checker: offered, not a user page
-        {"1234", nullptr},
+        {"1239", nullptr},
         {"123456789", nullptr},
     };
     for (const Row &r : rows) {
