@@ -233,7 +233,7 @@ TEST_F(UserPages, ReNameThenCloseLeavesTheNameAndDoesNotReopen)
 TEST_F(UserPages, UseModeJumpsToAFilledSlotsPage)
 {
     key_set_data[1][0][1] = {0x11110000, 1, 2, "ME1"};
-    key_set_data[1][0][2] = {0x12340000, 1, 2, "none"};
+    key_set_data[1][0][2] = {0x12390000, 1, 2, "none"};
     open_jump();
     mode_key(2);
     // An empty slot does nothing.
@@ -251,7 +251,7 @@ TEST_F(UserPages, UseModeJumpsToAFilledSlotsPage)
     grid(1, 3);
     EXPECT_EQ(GetWindow(), 0);
     EXPECT_EQ(GL_CreatePage, 0u);
-    EXPECT_NE(log().find("usrpage: page 12340000 of User 2 is not offered"), std::string::npos);
+    EXPECT_NE(log().find("usrpage: page 12390000 of User 2 is not offered"), std::string::npos);
 }
 
 TEST_F(UserPages, KnockValuesInTheFieldAreRefusedFirst)
