@@ -167,7 +167,7 @@ const NamedKnobTable kNamedTables[] = {
 [[maybe_unused]] const int kBarRegistered = HF_RegisterTable("hf_me_wipe", hf_me_wipe);
 [[maybe_unused]] const int kSubBarRegistered = HF_RegisterTable("hf_me_wipe_sub", hf_me_wipe_sub);
 
-// Numbered knob sets of Part 0.4's knob rules.
+// The wipe pages' knob sets that a button's special knob code picks by number.
 constexpr intptr_t kMultiSet = 113, kMixColorSet = 57;
 
 } // namespace
