@@ -131,7 +131,7 @@ bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 bool panel_setup(uint32_t id)
 {
     return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id) &&
-           !panel_module_pages(id) && !button_assign_pages(id) && id != 0x73210024;
+           !panel_module_pages(id) && !button_assign_pages(id);
 }
 // The register-file pages by kind with their File Edit pages, the
 // Directory page and the File groups' transfer notices: their own shard.
@@ -313,11 +313,11 @@ TEST_F(XptAssignSubPageWalk, ReachesEachPage) { walk("xpt-assign-sub", xpt_assig
 class AuxRouterPageWalk : public PageWalk {};
 TEST_F(AuxRouterPageWalk, ReachesEachPage) { walk("aux-router", aux_router_pages); }
 // MP2 Main/Sub Assign (7321.11), Compact Key Module Assign (7321.15), Compact Key Transition Module
-// (7321.25), Vorla Pad Module (7321.10) and Xpt Module (7321.12). Extension Panel (7321.24) opens only
-// on the panel with extension ports, which the walked system does not have: it walks in no shard.
+// (7321.25), Vorla Pad Module (7321.10), Xpt Module (7321.12) and Extension Panel (7321.24), which
+// opens only on the panel with extension ports: the walk lists it as a page of another system.
 bool panel_module_pages(uint32_t id)
 {
-    for (uint32_t p : {0x73210011u, 0x73210015u, 0x73210025u, 0x73210010u, 0x73210012u})
+    for (uint32_t p : {0x73210011u, 0x73210015u, 0x73210025u, 0x73210010u, 0x73210012u, 0x73210024u})
         if (id == p)
             return true;
     return false;

@@ -169,6 +169,9 @@ const ListedPage kOtherSystem[] = {
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x73330008, "Simple P/P Re-Entry Assign (switcher type 0x100)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    {0x73210024, "Extension Panel (panel model type 512, the panel with extension ports)",
+     "the menu learns the panel's model type only from the License Model Code ID rows, which the daemon does not "
+     "serve"},
     {0x24510000, "Colour corrector Copy/Swap of the wide switchers (switcher type 0x200 or 0x400)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
