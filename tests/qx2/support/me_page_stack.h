@@ -3,11 +3,13 @@
 // touches on the pages' button grid and the values Varnix told qx2.
 #pragma once
 
+#include "tests/procsim/procsim.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace me_page_stack {
@@ -53,6 +55,15 @@ protected:
         int x, y;
         middle(id, x, y);
         click(x, y);
+    }
+    // A turn of common knob n (0-4) of the panel by delta steps, as the
+    // panel reports it.
+    bool turn(int n, int delta)
+    {
+        return sim->send_frame(procsim::PANEL_LINK,
+                               procsim::panel_message(11, 0x0001,
+                                                      {static_cast<uint8_t>(n), static_cast<uint8_t>((delta >> 8) & 0xFF),
+                                                       static_cast<uint8_t>(delta & 0xFF)}));
     }
     // Opens a page by the relay's page request; waits for its first line.
     void open(const char *page, const std::string &first_line)
