@@ -50,6 +50,13 @@ protected:
         x = 112 + 98 * ((id - 1) % 16) + 42;
         y = 272 + 88 * ((id - 1) / 16 - 1) + 32;
     }
+    // The face of the grid button with id `id`.
+    static xmenu_stack::Rect face(int id)
+    {
+        int x, y;
+        middle(id, x, y);
+        return xmenu_stack::Rect{x - 40, y - 30, x + 40, y + 30};
+    }
     void touch(int id)
     {
         int x, y;

@@ -15,22 +15,12 @@
 namespace {
 
 using namespace testsupport;
-using xmenu_stack::Rect;
 
 // M/E-1's wipe direction in the switcher: [region 1][0x1B][0x04], bit 1
 // normal, bit 2 reverse.
 const procsim::Bytes Direction{0x01, 0x1B, 0x04};
 
-class MeWipeWithDaemon : public me_page_stack::MePageStack {
-protected:
-    // The face of the grid button with id `id`.
-    static Rect face(int id)
-    {
-        int x, y;
-        middle(id, x, y);
-        return Rect{x - 40, y - 30, x + 40, y + 30};
-    }
-};
+class MeWipeWithDaemon : public me_page_stack::MePageStack {};
 
 TEST_F(MeWipeWithDaemon, DirectionTouchReachesTheSwitcherAndItsEchoMovesTheLamp)
 {
