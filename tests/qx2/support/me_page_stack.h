@@ -44,6 +44,22 @@ protected:
             Long);
         return value;
     }
+    // Varnix told qx2 the line `line` (with `whole` false: a line that
+    // begins with it) at or after `from`, whatever came before or after.
+    bool told_line(const std::string &line, size_t from, bool whole = true)
+    {
+        return testsupport::wait_until(
+            [&] {
+                std::string a = answers();
+                for (size_t p = a.find(line, from); p != std::string::npos; p = a.find(line, p + 1)) {
+                    size_t e = p + line.size();
+                    if ((p == 0 || a[p - 1] == '\n') && (!whole || a.compare(e, 2, "\r\n") == 0))
+                        return true;
+                }
+                return false;
+            },
+            Long);
+    }
     // The middle of the button with id `id` on the pages' grid.
     static void middle(int id, int &x, int &y)
     {

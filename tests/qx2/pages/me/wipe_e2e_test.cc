@@ -30,8 +30,8 @@ TEST_F(MeWipeWithDaemon, DirectionTouchReachesTheSwitcherAndItsEchoMovesTheLamp)
     size_t told_from = answers().size();
     ASSERT_NO_FATAL_FAILURE(open("1154.0", "add M/E-1@Wipe@Edge/Direction@Direction@Reverse"));
     const std::string dir = "M/E-1@Wipe@Edge/Direction@Direction@";
-    ASSERT_EQ(told(dir + "Normal#", told_from), "true") << answers().substr(told_from, 4000);
-    ASSERT_EQ(told(dir + "Reverse#", told_from), "false") << answers().substr(told_from, 4000);
+    ASSERT_TRUE(told_line(dir + "Normal#true", told_from)) << answers().substr(told_from, 4000);
+    ASSERT_TRUE(told_line(dir + "Reverse#false", told_from)) << answers().substr(told_from, 4000);
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot before = shot();
     ASSERT_NE(before, nullptr);
@@ -43,8 +43,8 @@ TEST_F(MeWipeWithDaemon, DirectionTouchReachesTheSwitcherAndItsEchoMovesTheLamp)
     ASSERT_TRUE(sent_line("put " + dir + "Reverse#true", Long, from)) << tail(from);
     EXPECT_TRUE(wait_until([&] { return sim->swr_value(1, Direction) == procsim::Bytes{0x04}; }, Long))
         << procsim::to_hex(sim->swr_value(1, Direction)) << tail(from);
-    EXPECT_EQ(told(dir + "Reverse#", told_from), "true") << answers().substr(told_from, 4000);
-    EXPECT_EQ(told(dir + "Normal#", told_from), "false") << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line(dir + "Reverse#true", told_from)) << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line(dir + "Normal#false", told_from)) << answers().substr(told_from, 4000);
     // Normal was not touched: its face changes only by the echo.
     EXPECT_TRUE(shot_until([&](const menu_kit::Shot &s) {
         return differing(before, s, face(17)) > 100 && differing(before, s, face(19)) > 100;
@@ -58,7 +58,7 @@ TEST_F(MeWipeWithDaemon, DirectionTouchReachesTheSwitcherAndItsEchoMovesTheLamp)
     ASSERT_TRUE(sent_line("put " + dir + "Normal#true", Long, from)) << tail(from);
     EXPECT_TRUE(wait_until([&] { return sim->swr_value(1, Direction) == procsim::Bytes{0x02}; }, Long))
         << procsim::to_hex(sim->swr_value(1, Direction)) << tail(from);
-    EXPECT_EQ(told(dir + "Normal#", told_from), "true") << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line(dir + "Normal#true", told_from)) << answers().substr(told_from, 4000);
     EXPECT_TRUE(shot_until([&](const menu_kit::Shot &s) {
         return differing(before, s, face(17)) == 0 && differing(before, s, face(19)) == 0;
     }) != nullptr);
