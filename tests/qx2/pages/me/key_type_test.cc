@@ -528,6 +528,9 @@ TEST_F(MeKeyType, PositionKnobsFollowCurrentType)
     EXPECT_TRUE(has(lines, "add M/E-1@Key1@Type@Key Position@Right@Chroma"));
     EXPECT_TRUE(has(lines, "add M/E-1@Key1@Type@Key Position@H Phase@Chroma"));
     ASSERT_EQ(BT_GetKnobAssign(), 35);
+    char path[128] = "";
+    EXPECT_EQ(NB_GetKnob_info("Left", path, nullptr, sizeof path), 2);
+    EXPECT_STREQ(path, "M/E-1@Key1@Type@Key Position@Left@Chroma");
     // The page opens again with the column on 35 and type Chroma kept; the
     // tally of another type first does nothing, Chroma's re-points.
     open(0x11110000);
