@@ -3,11 +3,13 @@
 // touches on the pages' button grid and the values Varnix told qx2.
 #pragma once
 
+#include "tests/procsim/procsim.h"
 #include "tests/qx2/support/real_stack.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace me_page_stack {
@@ -42,17 +44,49 @@ protected:
             Long);
         return value;
     }
+    // Varnix told qx2 the line `line` (with `whole` false: a line that
+    // begins with it) at or after `from`, whatever came before or after.
+    bool told_line(const std::string &line, size_t from, bool whole = true)
+    {
+        return testsupport::wait_until(
+            [&] {
+                std::string a = answers();
+                for (size_t p = a.find(line, from); p != std::string::npos; p = a.find(line, p + 1)) {
+                    size_t e = p + line.size();
+                    if ((p == 0 || a[p - 1] == '\n') && (!whole || a.compare(e, 2, "\r\n") == 0))
+                        return true;
+                }
+                return false;
+            },
+            Long);
+    }
     // The middle of the button with id `id` on the pages' grid.
     static void middle(int id, int &x, int &y)
     {
         x = 112 + 98 * ((id - 1) % 16) + 42;
         y = 272 + 88 * ((id - 1) / 16 - 1) + 32;
     }
+    // The face of the grid button with id `id`.
+    static xmenu_stack::Rect face(int id)
+    {
+        int x, y;
+        middle(id, x, y);
+        return xmenu_stack::Rect{x - 40, y - 30, x + 40, y + 30};
+    }
     void touch(int id)
     {
         int x, y;
         middle(id, x, y);
         click(x, y);
+    }
+    // A turn of common knob n (0-4) of the panel by delta steps, as the
+    // panel reports it.
+    bool turn(int n, int delta)
+    {
+        return sim->send_frame(procsim::PANEL_LINK,
+                               procsim::panel_message(11, 0x0001,
+                                                      {static_cast<uint8_t>(n), static_cast<uint8_t>((delta >> 8) & 0xFF),
+                                                       static_cast<uint8_t>(delta & 0xFF)}));
     }
     // Opens a page by the relay's page request; waits for its first line.
     void open(const char *page, const std::string &first_line)

@@ -16,6 +16,9 @@ namespace {
 
 using namespace testsupport;
 
+// M/E-2 Key3's key type in the switcher: [region 2][0x6A][0x05].
+const procsim::Bytes KeyType{0x02, 0x6A, 0x05};
+
 class MeKeyTypeWithDaemon : public me_page_stack::MePageStack {
 protected:
     // Every key type Varnix told qx2, for failure messages.
@@ -31,6 +34,8 @@ protected:
 
 TEST_F(MeKeyTypeWithDaemon, KeyTypeAndCleanModeTouchesComeBackFromTheSwitcher)
 {
+    // M/E-2 Key3 starts as a luminance key.
+    ASSERT_TRUE(sim->swr_report(1, KeyType, {0x01}));
     ASSERT_NO_FATAL_FAILURE(start_qx2());
     size_t from = sent_size(), told_from = answers().size();
     ASSERT_TRUE(relay.send_to_client(0, "Page#1231.0\r\n"));
@@ -43,12 +48,19 @@ TEST_F(MeKeyTypeWithDaemon, KeyTypeAndCleanModeTouchesComeBackFromTheSwitcher)
         << answers().substr(told_from, 4000);
     ASSERT_TRUE(lines_drawn());
 
-    // "Linear" (button 18) puts the key type; the switcher's echo comes back.
+    // "Linear" (button 18) puts the key type; the switcher takes it and its
+    // echo comes back, which moves the lamp off "Luminance" (17), a button
+    // not touched.
+    menu_kit::Shot before = shot();
+    ASSERT_NE(before, nullptr);
     from = sent_size();
     told_from = answers().size();
     touch(18);
     ASSERT_TRUE(sent_line("put M/E-2@Key3@Type@Key Type#Linear", Long, from)) << tail(from);
-    EXPECT_EQ(told("M/E-2@Key3@Type@Key Type#", told_from), "Linear") << answers().substr(told_from, 4000);
+    EXPECT_TRUE(wait_until([&] { return sim->swr_value(1, KeyType) == procsim::Bytes{0x02}; }, Long))
+        << procsim::to_hex(sim->swr_value(1, KeyType));
+    EXPECT_TRUE(told_line("M/E-2@Key3@Type@Key Type#Linear", told_from)) << answers().substr(told_from, 4000);
+    EXPECT_NE(shot_until([&](const menu_kit::Shot &s) { return differing(before, s, face(17)) > 100; }), nullptr);
     ASSERT_TRUE(lines_drawn());
 
     // The local Clean Mode button (33) puts the toggled flag of Linear.
@@ -60,7 +72,7 @@ TEST_F(MeKeyTypeWithDaemon, KeyTypeAndCleanModeTouchesComeBackFromTheSwitcher)
     touch(33);
     ASSERT_TRUE(sent_line("put M/E-2@Key3@Type@Clean Mode@Linear#" + want, Long, from))
         << tail(from) << key_type_lines();
-    EXPECT_EQ(told("M/E-2@Key3@Type@Clean Mode@Linear#", told_from), want) << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line("M/E-2@Key3@Type@Clean Mode@Linear#" + want, told_from)) << answers().substr(told_from, 4000);
 }
 
 TEST_F(MeKeyTypeWithDaemon, ProcessedKeyChannelSelectComesBackInTheChannelStatus)
@@ -80,7 +92,7 @@ TEST_F(MeKeyTypeWithDaemon, ProcessedKeyChannelSelectComesBackInTheChannelStatus
     told_from = answers().size();
     click(112 + 42, 272 + 32);
     ASSERT_TRUE(sent_line("put M/E-1@Key1@Processed Key@VQE Select@VQE1#true", Long, from)) << tail(from);
-    EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from).substr(0, 4), "10FF")
+    EXPECT_TRUE(told_line("M/E-1@Key1@Processed Key@VQE Status#10FF", told_from, false))
         << answers().substr(told_from, 4000);
 }
 
@@ -92,7 +104,7 @@ TEST_F(MeKeyTypeWithDaemon, TransitionTypeComesBack)
     size_t from = sent_size(), told_from = answers().size();
     touch(18);
     ASSERT_TRUE(sent_line("put M/E-1@Key1@Transition@ON Transition Type#Wipe", Long, from)) << tail(from);
-    EXPECT_EQ(told("M/E-1@Key1@Transition@ON Transition Type#", told_from), "Wipe") << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line("M/E-1@Key1@Transition@ON Transition Type#Wipe", told_from)) << answers().substr(told_from, 4000);
 }
 
 // VQE Wipe Adjust: "Reverse" (22) puts the direction; the switcher echoes it.
@@ -103,7 +115,7 @@ TEST_F(MeKeyTypeWithDaemon, VqeWipeAdjustDirectionComesBack)
     size_t from = sent_size(), told_from = answers().size();
     touch(22);
     ASSERT_TRUE(sent_line("put M/E-1@Key1@Transition@VQE Wipe Adjust@Direction#Reverse", Long, from)) << tail(from);
-    EXPECT_EQ(told("M/E-1@Key1@Transition@VQE Wipe Adjust@Direction#", told_from), "Reverse")
+    EXPECT_TRUE(told_line("M/E-1@Key1@Transition@VQE Wipe Adjust@Direction#Reverse", told_from))
         << answers().substr(told_from, 4000);
 }
 

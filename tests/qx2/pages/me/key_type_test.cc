@@ -502,6 +502,18 @@ TEST_F(MeKeyType, LocalButtonsPutFlagOfCurrentType)
                            "put M/E-2@Key3@Type@Key Position@Color Vector#true"}));
 }
 
+// M/E-1 Key1 on Chroma: Key Position puts Chroma's flag.
+TEST_F(MeKeyType, KeyPositionPutsTheFlagOfChroma)
+{
+    open(0x11110000);
+    notify("M/E-1@Key1@Type@Key Type#Chroma");
+    notify("M/E-1@Key1@Type@Key Position@Chroma#false");
+    sent();
+    press("LOCAL@M/E@Key@Type@Key Position");
+    lmsg(LMSG_BTNSEL, MsgArg("LOCAL@M/E@Key@Type@Key Position"), MsgArg("*"), 1);
+    EXPECT_EQ(starting(sent(), "put "), (Lines{"put M/E-1@Key1@Type@Key Position@Chroma#true"}));
+}
+
 // Key Position on with the knob column on button 35: the three knobs point
 // at the current type as soon as its Key Position tally arrives after the
 // page opened.
@@ -516,6 +528,9 @@ TEST_F(MeKeyType, PositionKnobsFollowCurrentType)
     EXPECT_TRUE(has(lines, "add M/E-1@Key1@Type@Key Position@Right@Chroma"));
     EXPECT_TRUE(has(lines, "add M/E-1@Key1@Type@Key Position@H Phase@Chroma"));
     ASSERT_EQ(BT_GetKnobAssign(), 35);
+    char path[128] = "";
+    EXPECT_EQ(NB_GetKnob_info("Left", path, nullptr, sizeof path), 2);
+    EXPECT_STREQ(path, "M/E-1@Key1@Type@Key Position@Left@Chroma");
     // The page opens again with the column on 35 and type Chroma kept; the
     // tally of another type first does nothing, Chroma's re-points.
     open(0x11110000);

@@ -713,6 +713,11 @@ TEST_F(MeVqewipeModify, PanelKnobTurns)
           "read " + P + "Position@Position@H@1", "read " + P + "Position@Position@H@2"}},
         {"1201", 17, {}, "Knob1", "-3",
          {"put " + P + "Position@Position@V@1#diff-76.00"}},
+        // Position on both channels of a two-channel pattern; 25 detents
+        // step as 18.
+        {"2651", 17, {}, "Knob1", "25",
+         {"put " + P + "Position@Position@V@1#diff11536.00", "put " + P + "Position@Position@V@2#diff11536.00",
+          "read " + P + "Position@Position@V@1", "read " + P + "Position@Position@V@2"}},
         {"2651", 17, {}, "Knob3", "2",
          {"put " + P + "Position@Position@H@1#diff-32.00", "put " + P + "Position@Position@H@2#diff32.00"}},
         {"2651", 17, {}, "Knob4", "-2",

@@ -28,7 +28,7 @@ TEST_F(MeVqeWipeTabsWithDaemon, PatternLimitComesBack)
     size_t from = sent_size(), told_from = answers().size();
     touch(20);
     ASSERT_TRUE(sent_line("put " + limit + want, Long, from)) << tail(from);
-    EXPECT_EQ(told(limit, told_from), want) << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line(limit + want, told_from)) << answers().substr(told_from, 4000);
 }
 
 TEST_F(MeVqeWipeTabsWithDaemon, RemoveFromBeginCropTransitionComesBack)
@@ -47,7 +47,7 @@ TEST_F(MeVqeWipeTabsWithDaemon, RemoveFromBeginCropTransitionComesBack)
     ASSERT_TRUE(sent_line("put " + crop + "#Linear", Long, from)) << tail(from);
     ASSERT_TRUE(sent_line("put M/E-1@VQE Wipe@Modify@Remove From Begin@Crop Trans@2#Linear", Long, from))
         << tail(from);
-    EXPECT_EQ(told(crop + "#", told_from), "Linear") << answers().substr(told_from, 4000);
+    EXPECT_TRUE(told_line(crop + "#Linear", told_from)) << answers().substr(told_from, 4000);
 }
 
 TEST_F(MeVqeWipeTabsWithDaemon, BrickModifiersAreServed)
