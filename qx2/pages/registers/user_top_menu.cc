@@ -20,6 +20,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
+#include "qx2/pages/diag/error_info.h"
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/pages/effect/effect_status.h"
 #include "qx2/pages/enable/enable_pages.h"
@@ -418,6 +419,7 @@ PageTable PageTableRows[] = {
     PageRow_SwrKeyLink,
 #include "qx2/pages/engsetup/swr/config/swr_config_sub_rows.inc"
     PageRow_Debug,
+    PageRow_ErrorInfo,
     // Aux Bus monitor (2311) and the format converter copy page (3121)
     PageRow_AuxMonAuxBus,
     PageRow_CopyFormatConverter,
