@@ -3,7 +3,7 @@
 #include "qx2/pages/diag/error_info.h"
 
 const ListDef ls_error_info[] = {
-    {.id = 1, .columns = 2, .rows = 12, .x = 100, .y = 80, .caption = {"Time", "Error"}, .width = {150, 510},
+    {.id = 1, .columns = 2, .rows = 12, .x = 100, .y = 80, .caption = {"Time", "Error"}, .width = {130, 410},
      .single = 1, .scroll_top = 80, .scroll_bottom = 365},
     {},
 };
