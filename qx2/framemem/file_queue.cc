@@ -126,7 +126,9 @@ void find_status(FileRequest *r, int, char *text)
     int label = r->label, kind = r->kind;
     auto cb = reinterpret_cast<FileFindFn>(r->callback);
     intptr_t data = r->data;
-    if (char *comma = std::strchr(text, ',')) {
+    // The date never holds a comma, an entry's name may: the date follows
+    // the last comma, so a name with a comma is handed on whole.
+    if (char *comma = std::strrchr(text, ',')) {
         *comma = 0;
         char buf[32];
         const char *date = listing_date(comma + 1, buf);

@@ -263,14 +263,21 @@ TEST_F(FileSingle, FindEntriesGetTheirDateRewrittenAndTheFinalLineEndsTheFind)
     EXPECT_EQ(events()[2].extra, "Mon Jan  5");
     EXPECT_EQ(events()[3].extra, "Mon Jan  5");
     EXPECT_EQ(count_in_log("shorter than 24 characters, passed on unchanged"), 1u);
-    reply({"File@Access@Status#310,OK"});
+    // A name holding a comma stays whole: it is never taken for another
+    // file whose name is its first part.
+    reply({"File@Access@Status#310,/mnt/data/E,F.ME1_007.SKF,Tue Feb 10 08:15:00 2015"});
     ASSERT_EQ(events().size(), 6u);
-    EXPECT_EQ(events()[4].what, "find");
-    EXPECT_EQ(events()[4].text, "(null)");
-    EXPECT_EQ(events()[4].extra, "(null)");
-    EXPECT_EQ(events()[5].what, "findend");
-    EXPECT_EQ(events()[5].kind, FREQ_FIND);
-    EXPECT_EQ(events()[5].label, label);
+    EXPECT_EQ(events()[4].text, "/mnt/data/E,F.ME1_007.SKF");
+    EXPECT_EQ(events()[4].extra, "Feb.10.2015 08:15");
+    EXPECT_EQ(events()[5].text, "/mnt/data/E,F.ME1_007.SKF");
+    reply({"File@Access@Status#310,OK"});
+    ASSERT_EQ(events().size(), 8u);
+    EXPECT_EQ(events()[6].what, "find");
+    EXPECT_EQ(events()[6].text, "(null)");
+    EXPECT_EQ(events()[6].extra, "(null)");
+    EXPECT_EQ(events()[7].what, "findend");
+    EXPECT_EQ(events()[7].kind, FREQ_FIND);
+    EXPECT_EQ(events()[7].label, label);
     EXPECT_EQ(requests(), 0);
 }
 
