@@ -20,7 +20,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 char FMDefaultName[16];
@@ -186,34 +190,34 @@ void note_destination(const FileSideRefs &dst, int row, NameFn name_of)
     }
 }
 
-int written_state(const std::string &destination)
-{
-    for (const XferNode *n = FileXferList; n; n = n->next)
-        if (destination == n->destination)
-            return n->state;
-    return XFER_NEW;
-}
-
 // At the end of a transfer: removes the replaced files whose new files
 // arrived (a file the transfer wrote under its own name stays).
 void remove_replaced()
 {
+    std::unordered_map<std::string, int> states;
+    for (const XferNode *n = FileXferList; n; n = n->next)
+        states.emplace(n->destination, n->state);
+    // Whether every node written into a row (a region of a row) ended
+    // well; a row or region without nodes has no entry.
+    struct Outcome {
+        bool done = true;
+        void add(bool well) { done = done && well; }
+    };
+    std::map<int, Outcome> rows;
+    std::map<std::tuple<int, int, int, int>, Outcome> regions;
+    std::set<std::string> names;
+    for (const WrittenFile &w : Written) {
+        auto it = states.find(w.destination);
+        bool well = it != states.end() && it->second == XFER_DONE;
+        rows[w.row].add(well);
+        regions[{w.row, w.group, w.column, w.device}].add(well);
+        names.insert(w.destination);
+    }
     for (const ReplacedFile &f : Replaced) {
-        bool row_nodes = false, row_done = true, region_nodes = false, region_done = true, rewritten = false;
-        for (const WrittenFile &w : Written) {
-            if (w.row != f.row)
-                continue;
-            bool done = written_state(w.destination) == XFER_DONE;
-            row_nodes = true;
-            row_done = row_done && done;
-            if (w.group == f.group && w.column == f.column && w.device == f.device) {
-                region_nodes = true;
-                region_done = region_done && done;
-            }
-            rewritten = rewritten || f.name == w.destination;
-        }
-        bool remove = region_nodes ? region_done : row_nodes && row_done;
-        if (!remove || rewritten)
+        auto region = regions.find({f.row, f.group, f.column, f.device});
+        auto row = rows.find(f.row);
+        bool remove = region != regions.end() ? region->second.done : row != rows.end() && row->second.done;
+        if (!remove || names.count(f.name))
             continue;
         Log_Output(2, kLogModule, "/bin/rm -f %s", f.name.c_str() + 7);
         ktr_system_args({"/bin/rm", "-f", panel_path(std::string_view(f.name).substr(7))});
