@@ -20,7 +20,12 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 char FMDefaultName[16];
 char MSBackup[2];
@@ -150,8 +155,25 @@ void info_of(RegisterFileInfo &info, int number, const RegisterFileCell &c, int 
     ktr_strncpy(info.name, c.name, sizeof info.name);
 }
 
-// Removes the store files of a destination row before a transfer writes it.
-void clear_destination(const FileSideRefs &dst, int row, NameFn name_of)
+// The store files a transfer replaces are removed only once it has ended,
+// and only where it brought the new files: a transfer that fails (the
+// processor or its FTP server refusing, say) leaves the old files as they
+// were. A file of a region the transfer wrote goes when that region's
+// nodes of its row all ended well; a file of a region the source row does
+// not hold goes when every node of its row ended well.
+struct ReplacedFile {
+    int row, group, column, device;
+    std::string name; // store name, "MYHOST:" and the board path
+};
+struct WrittenFile {
+    int row, group, column, device;
+    std::string destination; // as the transfer node holds it
+};
+std::vector<ReplacedFile> Replaced;
+std::vector<WrittenFile> Written;
+
+// Notes the store files of a destination row that the transfer replaces.
+void note_destination(const FileSideRefs &dst, int row, NameFn name_of)
 {
     std::vector<RegisterFileRow> &rows = *dst.list;
     if (row < 0 || row >= static_cast<int>(rows.size()))
@@ -164,9 +186,44 @@ void clear_destination(const FileSideRefs &dst, int row, NameFn name_of)
         char name[512];
         if (name_of(&info, name, *dst.dev, dst.dir, sizeof name) < 0 || std::strncmp(name, "MYHOST:", 7) != 0)
             continue;
-        Log_Output(2, kLogModule, "/bin/rm -f %s", name + 7);
-        ktr_system_args({"/bin/rm", "-f", panel_path(std::string_view(name + 7))});
+        Replaced.push_back({row, c.group, c.column, c.host & 0xFF, name});
     }
+}
+
+// At the end of a transfer: removes the replaced files whose new files
+// arrived (a file the transfer wrote under its own name stays).
+void remove_replaced()
+{
+    std::unordered_map<std::string, int> states;
+    for (const XferNode *n = FileXferList; n; n = n->next)
+        states.emplace(n->destination, n->state);
+    // Whether every node written into a row (a region of a row) ended
+    // well; a row or region without nodes has no entry.
+    struct Outcome {
+        bool done = true;
+        void add(bool well) { done = done && well; }
+    };
+    std::map<int, Outcome> rows;
+    std::map<std::tuple<int, int, int, int>, Outcome> regions;
+    std::set<std::string> names;
+    for (const WrittenFile &w : Written) {
+        auto it = states.find(w.destination);
+        bool well = it != states.end() && it->second == XFER_DONE;
+        rows[w.row].add(well);
+        regions[{w.row, w.group, w.column, w.device}].add(well);
+        names.insert(w.destination);
+    }
+    for (const ReplacedFile &f : Replaced) {
+        auto region = regions.find({f.row, f.group, f.column, f.device});
+        auto row = rows.find(f.row);
+        bool remove = region != regions.end() ? region->second.done : row != rows.end() && row->second.done;
+        if (!remove || names.count(f.name))
+            continue;
+        Log_Output(2, kLogModule, "/bin/rm -f %s", f.name.c_str() + 7);
+        ktr_system_args({"/bin/rm", "-f", panel_path(std::string_view(f.name).substr(7))});
+    }
+    Replaced.clear();
+    Written.clear();
 }
 
 // The version files that ride along with a setup save.
@@ -209,6 +266,7 @@ bool still_duplicate(const FileSideRefs &src, const FileSideRefs &dst, int src_r
 
 int transfer_done(int from, int to)
 {
+    remove_replaced();
     list_init(to);
     list_init(from);
     dual_init();
@@ -231,10 +289,12 @@ int transfer(int from, int to, bool menu_macro)
         return -1;
     NameFn name_of = menu_macro ? mm_info2name : info2name;
     File_XferList_RemoveAll(&FileXferList);
+    Replaced.clear();
+    Written.clear();
     if (*dst.dev != STORE_REGISTER)
         for (int k = 0; k < ListNum; k++)
             if (existnum(from, *src.sel + k) > 0)
-                clear_destination(dst, *dst.sel + k, name_of);
+                note_destination(dst, *dst.sel + k, name_of);
     int skipped = 0;
     for (int k = 0; k < ListNum; k++) {
         int srow = *src.sel + k, drow = *dst.sel + k;
@@ -256,14 +316,24 @@ int transfer(int from, int to, bool menu_macro)
             if (name_of(&info, destination, *dst.dev, dst.dir, sizeof destination) < 0)
                 continue;
             File_XferList_Add(&FileXferList, source, destination);
+            if (*dst.dev != STORE_REGISTER) {
+                const XferNode *tail = FileXferList;
+                while (tail && tail->next)
+                    tail = tail->next;
+                if (tail)
+                    Written.push_back({drow, c.group, c.column, c.host & 0xFF, tail->destination});
+            }
             if (!menu_macro && RegionGrp == 0 && *src.dev == STORE_REGISTER)
                 add_version_files(source, destination);
         }
     }
     if (skipped)
         PaneMessage_Create("File Frame Memory", 2, kSkippedText);
-    if (!FileXferList)
+    if (!FileXferList) {
+        Replaced.clear();
+        Written.clear();
         return -1;
+    }
     FileListFn done = from == SIDE_A ? a2b_done : b2a_done;
     if (menu_macro) {
         int mode = *src.dev == STORE_REGISTER ? 1 : *dst.dev == STORE_REGISTER ? 2 : 0;
@@ -662,6 +732,8 @@ int mm_single_delete_sel()
 void file_xfer_Reset()
 {
     File_XferList_RemoveAll(&FileXferList);
+    Replaced.clear();
+    Written.clear();
     FMDefaultName[0] = MSBackup[0] = 0;
     DetailDelete_PaneID = 0;
     AutoLoad = AutoSave = FMEMAllLoad = AutoLoadRequest = AutoSaveRequest = 0;

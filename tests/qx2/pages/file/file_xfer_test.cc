@@ -1,5 +1,5 @@
 // Transfers, rename and delete of the register-file pages in-process: the
-// destination files removed before a save, the pairs handed to the
+// destination files replaced once a save has brought the new ones, the pairs handed to the
 // file-transfer client and the request lines it sends, the version files of
 // a setup save, the still loads that would duplicate a name, the menu-macro
 // forms, the region bitmaps and the processor-side commands, and the result
@@ -151,30 +151,100 @@ protected:
     int saved_fmem = SYS_FmemRegMax;
 };
 
-TEST_F(FileXfer, ASaveRemovesTheDestinationRowFirstAndCopiesOnlyTheSourceRegions)
+TEST_F(FileXfer, ASaveCopiesOnlyTheSourceRegionsAndReplacesTheDestinationRowWhenItEndsWell)
 {
+    struct Case {
+        const char *what;
+        const char *old_me1; // name of the destination's ME1 file
+        const char *reply;   // the daemon's status of the one node
+        bool me1_left, me2_left;
+    };
+    const Case cases[] = {
+        {"the save ends well", "OLD1", "OK", false, false},
+        {"the save fails", "OLD1", "NG([Error] Transfer Result)", true, true},
+        // The new file took the old one's name: it is the new file now.
+        {"the save writes the old file's own name", "SUNRISE", "OK", true, false},
+    };
+    int id = 700;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_selection(28);
+        select(28, 257, 2);
+        select(28, 258, 1);
+        side(SIDE_A, STORE_REGISTER, 99);
+        side(SIDE_B, STORE_HDD, 99);
+        file(SIDE_A, 4, 0, 0, 0, "SUNRISE");
+        file(SIDE_B, 4, 0, 0, 0, c.old_me1);
+        file(SIDE_B, 4, 0, 1, 0, "OLD2");
+        const std::string me1 = std::string(kEffects) + "ME1/" + c.old_me1 + ".ME1_005.SKF",
+                          me2 = std::string(kEffects) + "ME2/OLD2.ME2_005.SKF";
+        root.write(me1, "x");
+        root.write(me2, "y");
+        ListSelA = ListSelB = 4;
+        ListNum = 1;
+        const size_t log_from = log().size();
+        ASSERT_EQ(dual_a2b_sel(), 0);
+        EXPECT_EQ(pairs(), (std::vector<std::string>{"SWR001D001:ME1_005.SKF > MYHOST:/mnt/data/user/root/SYSTEM/"
+                                                     "EFFECT/SWR000D001/ME1/SUNRISE.ME1_005.SKF"}));
+        std::vector<std::string> lines = sent();
+        const std::string tail =
+            ",SWR001D001:ME1_005.SKF,MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/SUNRISE.ME1_005.SKF";
+        ASSERT_TRUE(has_line(lines, "put File@Transfer@Transfer#L", tail));
+        // A transfer with the processors carries the page's background mark.
+        EXPECT_TRUE(BkgdFileTransfer_Check(0x71210000));
+        // Nothing of the destination goes while the transfer runs.
+        EXPECT_TRUE(root.exists(me1));
+        EXPECT_TRUE(root.exists(me2));
+        int label = -1;
+        for (const std::string &l : lines)
+            if (l.rfind("put File@Transfer@Transfer#L", 0) == 0)
+                label = std::stoi(l.substr(28));
+        ASSERT_GT(label, 0);
+        id++;
+        notify("File@Transfer@Transfer#L" + std::to_string(label) + "," + std::to_string(id));
+        notify("File@Transfer@Status#" + std::to_string(id) + "," + c.reply);
+        ASSERT_EQ(FileXferList, nullptr) << "the transfer did not end";
+        EXPECT_EQ(root.exists(me1), c.me1_left) << log().substr(log_from);
+        EXPECT_EQ(root.exists(me2), c.me2_left);
+        EXPECT_EQ(log().find("/bin/rm -f " + me2, log_from) != std::string::npos, !c.me2_left);
+        EXPECT_EQ(GL_CreatePage == PAGE_ERROR, c.me2_left);
+        BkgdFileTransfer_Set(0, 0);
+        GL_CreatePage = 0;
+        sent();
+    }
+}
+
+TEST_F(FileXfer, ACopyBetweenStoresKeepsTheRegionsWhoseCopyFailed)
+{
+    // Rows of two regions copied from the hard disk to the network share:
+    // the ME1 copy ends well and replaces the old ME1 file, the ME2 copy
+    // fails and the old ME2 file stays.
     select(28, 257, 2);
     select(28, 258, 1);
-    side(SIDE_A, STORE_REGISTER, 99);
-    side(SIDE_B, STORE_HDD, 99);
-    file(SIDE_A, 4, 0, 0, 0, "SUNRISE");
-    file(SIDE_B, 4, 0, 0, 0, "OLD1");
-    file(SIDE_B, 4, 0, 1, 0, "OLD2");
-    const std::string me1 = std::string(kEffects) + "ME1/OLD1.ME1_005.SKF", me2 = std::string(kEffects) + "ME2/OLD2.ME2_005.SKF";
-    root.write(me1, "x");
-    root.write(me2, "y");
-    ListSelA = ListSelB = 4;
+    side(SIDE_A, STORE_HDD, 99);
+    side(SIDE_B, STORE_NETWORK, 99);
+    file(SIDE_A, 0, 0, 0, 0, "NEW1");
+    file(SIDE_A, 0, 0, 1, 0, "NEW2");
+    file(SIDE_B, 0, 0, 0, 0, "OLD1");
+    file(SIDE_B, 0, 0, 1, 0, "OLD2");
+    const std::string net = "/var/nfs/user/root/SYSTEM/EFFECT/SWR000D001/";
+    root.write(net + "ME1/OLD1.ME1_001.SKF", "x");
+    root.write(net + "ME2/OLD2.ME2_001.SKF", "y");
+    ListSelA = ListSelB = 0;
     ListNum = 1;
     ASSERT_EQ(dual_a2b_sel(), 0);
-    EXPECT_FALSE(root.exists(me1)) << log();
-    EXPECT_FALSE(root.exists(me2));
-    EXPECT_NE(log().find("/bin/rm -f " + me1), std::string::npos);
-    EXPECT_EQ(pairs(), (std::vector<std::string>{"SWR001D001:ME1_005.SKF > MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/"
-                                                 "SWR000D001/ME1/SUNRISE.ME1_005.SKF"}));
-    EXPECT_TRUE(has_line(sent(), "put File@Transfer@Transfer#L",
-                         ",SWR001D001:ME1_005.SKF,MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/SUNRISE.ME1_005.SKF"));
-    // A transfer with the processors carries the page's background mark.
-    EXPECT_TRUE(BkgdFileTransfer_Check(0x71210000));
+    std::vector<int> labels;
+    for (const std::string &l : sent())
+        if (l.rfind("put File@Access@Copy#L", 0) == 0)
+            labels.push_back(std::stoi(l.substr(22)));
+    ASSERT_EQ(labels.size(), 2u);
+    notify("File@Access@Copy#L" + std::to_string(labels[0]) + ",801");
+    notify("File@Access@Copy#L" + std::to_string(labels[1]) + ",802");
+    notify("File@Access@Status#801,OK");
+    notify("File@Access@Status#802,NG([Error] Copy Result)");
+    ASSERT_EQ(FileXferList, nullptr) << "the copy did not end";
+    EXPECT_FALSE(root.exists(net + "ME1/OLD1.ME1_001.SKF"));
+    EXPECT_TRUE(root.exists(net + "ME2/OLD2.ME2_001.SKF"));
 }
 
 TEST_F(FileXfer, NothingHappensBetweenTheSameRowsOfOneStore)
