@@ -20,7 +20,6 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/netif/pcl.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -111,7 +110,6 @@ inline void drain(int pipe_reads)
 // of subsystems not built yet keep a trace of calls: it is cleared too.
 inline void reset_editor()
 {
-    stand_in_trace_clear();
     keycode_common_reset();
     zekInitEditorData();
     pfkey_init();

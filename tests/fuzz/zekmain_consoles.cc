@@ -23,7 +23,6 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/pfmc_tool/pfmc_main.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
 

@@ -31,7 +31,6 @@
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/netif/pip_recv.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/zekmain_file_fuzz_root.h"
 #include "zekmain/PNL/zek_init_data.h"
@@ -38,6 +39,8 @@
 #include "zekmain/disp/disp_popup_list.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dsp_if/dsp_if.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/file_utility/file_cons_int.h"
@@ -46,7 +49,8 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/setup_console/setup_console.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/file_utility/flo_if.h"
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/pgmpf_console/pgmpf.h"
@@ -70,7 +74,7 @@
 #include "zekmain/edit_console/lm_console/lmmod.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/lm/lm_jobs.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {
@@ -144,11 +148,13 @@ void put_back()
     keycode_set_dlg_mode(0);
     keycode_set_dlg_step(0);
     keycode_const_reg_set_index(0);
-    least_list_reset();
+    keycode_gpi_set_gpi_port_focus(0);
+    keycode_gpi_set_gpi_event_focus(0);
+    key_evt_set_focus(0, 0, 0);
     pgmpf_ctrl_reset();
     lm_qtrace_reset();
     lm_report_pages_reset();
-    least_dlg_reset();
+    track_mng_kit::clear();
     flist_get_data_ctrl()->lst.pData = nullptr; // the clips are the input's own
     flist_data_reset();
     asn_key_dtb = ASN_KEY_DTB{};
@@ -282,9 +288,13 @@ void file_screen(Reader &r)
 void list_popups(Reader &r)
 {
     g_zek_frame_rate = r.u8() % 6;
-    g_least_list.gpi_port_focus = r.s8();
-    g_least_list.gpi_event_focus = r.s8();
-    r.bytes(g_least_list.keyevt_focus, sizeof g_least_list.keyevt_focus);
+    // The GPI and key-event dialogs keep their focus in range; what the
+    // input asks beyond it leaves the focus as it was.
+    keycode_gpi_set_gpi_port_focus(r.s8());
+    keycode_gpi_set_gpi_event_focus(r.s8());
+    uint8_t keyevt_focus[3]; // region, key, event
+    r.bytes(keyevt_focus, sizeof keyevt_focus);
+    key_evt_set_focus(keyevt_focus[0], keyevt_focus[1], keyevt_focus[2]);
     Mlt_Splt_Popup_line = r.u8() % 8; // pop-up sizes 0-3 and some beyond
     (void)r.u8();
     Mlt_Splt_Ad_Cur = r.s8();

@@ -79,7 +79,7 @@ void list(const uint8_t *data, size_t size, uint8_t flags) {
     std::memcpy(buf.data(), data, size);
     lm_edit_data *l = reinterpret_cast<lm_edit_data *>(buf.data());
     reinterpret_cast<lm_list_info *>(l)->EDLsize = static_cast<uint32_t>(cells);
-    least_scrl_set_int_edl(l);
+    lo_intUseEdl(l);
     clr_scroll_data();
     DSP_SCRL_BUF *b = disp_dm_get_scrl_data();
     b->dsprec = flags & 1;
@@ -115,7 +115,7 @@ void list(const uint8_t *data, size_t size, uint8_t flags) {
     uint8_t fld;
     get_scroll_source(reel, &tc, &fld);
     get_reel_offset(pos, "RL01");
-    least_scrl_set_int_edl(nullptr);
+    lo_intUseEdl(nullptr);
 }
 
 }  // namespace

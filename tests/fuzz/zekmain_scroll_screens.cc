@@ -28,7 +28,8 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/event_lines_needs.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {

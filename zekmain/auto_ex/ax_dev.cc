@@ -14,7 +14,10 @@
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_recv.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/frec_console/frec_console.h"
 #include "zekmain/sys_data/sys_data.h"
 
 using namespace ax_track;

@@ -11,7 +11,10 @@
 #include "zekmain/auto_ex/ax_track_local.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/frec_console/frec_console.h"
 
 using namespace ax_track;
 

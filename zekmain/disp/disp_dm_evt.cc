@@ -11,7 +11,8 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/event_lines_needs.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/system/zek_sys.h"
 
 const char *const Disp_Dm_Str_DmcEvt_Type[5] = {

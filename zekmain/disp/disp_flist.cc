@@ -11,8 +11,9 @@
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/dialog_area_needs.h" // the file-list control
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/flist_console/flist_data.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

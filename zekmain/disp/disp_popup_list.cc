@@ -21,7 +21,8 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/dialog_area_needs.h" // flist_get_data_ctrl
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/dsp_if/dsp_if_coldm.h" // dsp_if_coldm_colfrm
 #include "zekmain/pgmpf_console/pgmpf.h"
 #include "zekmain/man_rec_console/man_rec_console.h"
@@ -45,7 +46,10 @@
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/lm/lm_jobs.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 

@@ -134,12 +134,9 @@ static_assert(offsetof(SCRL_DATA, croll) == 188 && offsetof(SCRL_DATA, note) == 
                   offsetof(SCRL_DATA, top) == 7312,
               "SCRL_DATA layout");
 
-// The internal EDL (null while there is none) and the setter that names it;
-// least_scrl_set_int_edl is the same as lo_intUseEdl, under the name the
-// tests of the scroll view's users give it.
+// The internal EDL (null while there is none) and the setter that names it.
 lm_edit_data *lo_intGetEdl();
 void lo_intUseEdl(lm_edit_data *edl);
-inline void least_scrl_set_int_edl(lm_edit_data *edl) { lo_intUseEdl(edl); }
 
 // Up to count records going forward (backward) from a 0-based list position.
 // disp 0 folds each run of consecutive recorded edits into one record with

@@ -7,7 +7,7 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/disp/disp_info.h"
 
 const DSP_IF_DLG_FUNC DspDlgFunc[DSP_IF_DLG_MAX] = {
     dsp_if_dlg_title, dsp_if_dlg_fstmsg, dsp_if_dlg_errmsg, dsp_if_dlg_sndmsg,

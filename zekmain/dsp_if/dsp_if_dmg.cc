@@ -13,7 +13,9 @@
 #include "zekmain/init_console/init_mnd.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/dsp_if/dsp_if_coldm.h" // dsp_if_coldm_colfrm
-#include "zekmain/stand_ins/function_area_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
 
 namespace {
 

@@ -16,7 +16,10 @@
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/edit_console/dm_cons.h" // keycode_dmmod_get_sync_trgt
 #include "zekmain/dsp_if/dsp_if_coldm.h" // dsp_if_coldm_colfrm
-#include "zekmain/stand_ins/function_area_needs.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/fly_edit_console/fly_edit.h"
+#include "zekmain/edit_console/keycode_rclseg.h"
 
 _DSP_IF_CURSOR_INFO DspIfCursorInfo;
 

@@ -16,7 +16,7 @@
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/edit_console/lm_console/lm_result.h"
 #include "zekmain/edit_console/lm_console/lmmod.h"

@@ -9,9 +9,16 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 
-// MX_EVT_MNG_DATA, the dialog's record of the new event (the 0x08 bit of its
-// `valid` the channels, 0x10 the register), is declared with the screen's
-// event lines; its rate survives clearing and re-opening.
+// The dialog's record of the new event; its rate survives clearing and
+// re-opening.
+typedef struct _MX_EVT_MNG_DATA {
+    uint8_t rcl_no; // recalled event number, 0 the top of the list
+    uint8_t valid;  // SW_EVT_VALID_* (0x08 the channels, 0x10 the register)
+    uint8_t type;   // _DM_MXEVT_TYP
+    SW_EVT_TIME time;
+    MXEVT_TRANS trans;
+    MXEVT_RCL rcl;
+} MX_EVT_MNG_DATA;
 
 void keycode_dmmod_mixer_event();
 void keycode_dlgmod_mixer_event(uint16_t key);

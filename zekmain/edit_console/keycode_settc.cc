@@ -29,7 +29,6 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"

@@ -10,9 +10,30 @@
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/dm_data/dm_data.h"
 
-// The new event's time (SW_EVT_TIME) and what the operator entered
-// (SW_EVT_VALID_*) are declared with the screen's event lines.
-#include "zekmain/stand_ins/event_lines_needs.h"
+// The new event's time: a recorder position or an offset.
+typedef struct _SW_EVT_TIME {
+    TCPOS pos;
+    TCDUR dur;
+} SW_EVT_TIME;
+
+// What the operator entered of the new event.
+enum : uint8_t {
+    SW_EVT_VALID_TYPE = 0x01,
+    SW_EVT_VALID_POS = 0x02,
+    SW_EVT_VALID_DUR = 0x04,
+    SW_EVT_VALID_MAP = 0x08,
+    SW_EVT_VALID_REG = 0x10,
+};
+
+// The switcher-event dialog's record of the new event.
+typedef struct _SW_EVT_MNG_DATA {
+    uint8_t rcl_no;  // recalled event number, 0 the top of the list
+    uint8_t valid;   // SW_EVT_VALID_* of the new event
+    uint8_t type;    // _DM_SWEVT_TYP
+    SW_EVT_TIME time;
+    SWEVT_TRANS trans;
+    SWEVT_SS ss;
+} SW_EVT_MNG_DATA;
 
 // Takes the time typed on the scratch pad (read in the timecode type of the
 // recorder's IN point) into `valid` and `time`: 0, else the error number

@@ -14,7 +14,6 @@
 #include "zekmain/lm/lm.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/netif/pcl.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/disp/disp_pads.h"
 #include "zekmain/file_utility/file_edl_io.h"

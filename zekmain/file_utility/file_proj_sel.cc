@@ -54,7 +54,7 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_swvp.h"
 #include "zekmain/edit_console/keycode_reel_ccr.h"

@@ -188,8 +188,7 @@ void keycode_initmod_edl_clear();
 // ERROR, INVALID TIME", 2 "ENTRY ERROR, OUT OF RANGE") and store nothing,
 // or return -1 when they did nothing at all (the pad is kept, no error).
 // keycode_initmod_enter_exe then shows the error (the pad keeps its digits)
-// or resets the pad, and after a stored assignment cell moves down. (Weak
-// stand-ins that return -1 are linked until the pages' own are.)
+// or resets the pad, and after a stored assignment cell moves down.
 int keycode_initmod_enter_exe_assign(_SCRPAD_DATA *pad);
 int keycode_initmod_enter_exe_plt(_SCRPAD_DATA *pad);
 

@@ -11,7 +11,11 @@
 #include "zekmain/file_utility/file_reg_int.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pip_send.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/auto_ex/ax_exec.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/frec_console/frec_console.h"
 
 namespace {
 

@@ -340,11 +340,11 @@ protected:
             auto d = lm_kit::cut_dc(n);
             ASSERT_EQ(lm_kit::store(list_, d.get()), 0);
         }
-        least_scrl_set_int_edl(list_);
+        lo_intUseEdl(list_);
         cut();
         check();
     }
-    void TearDown() override { least_scrl_set_int_edl(nullptr); }
+    void TearDown() override { lo_intUseEdl(nullptr); }
     lm_kit::List list_{64};
 };
 

@@ -13,7 +13,9 @@
 #include "tests/zekmain/support/lm_kit.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/list_operation/lo.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_logid.h"
 
 namespace {
 

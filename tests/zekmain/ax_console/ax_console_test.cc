@@ -211,7 +211,6 @@ TEST_F(AxKeys, EditModeOverrideDuringAnInsertRecord)
 TEST_F(AxKeys, EditModeOverrideIsOffForFirstAndAssembleEdits)
 {
     for (uint32_t bit : {uint32_t(DM_EDITMODE_1STEDIT), uint32_t(DM_EDITMODE_ASSEMBLE)}) {
-        stand_in_trace_clear();
         dm_get_editmode(dm())[0] = 1u << bit;
         in_exec(DLG_MODE_REC, 0);
         keycode_axmod(0x1016, DLG_MODE_REC, 0);
@@ -280,7 +279,6 @@ TEST_F(AxKeys, KeysInOtherAxModesAreIgnored)
     in_exec(DLG_MODE_AUTO_REC, 0);
     keycode_axmod(0x1039, DLG_MODE_AUTO_REC, 0);
     EXPECT_TRUE(stop_reasons().empty());
-    EXPECT_TRUE(stand_in_trace().empty());
 }
 
 // ---- source select ------------------------------------------------------------

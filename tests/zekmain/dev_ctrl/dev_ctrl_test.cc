@@ -4,7 +4,6 @@
 #include "tests/zekmain/support/devctrl_kit.h"
 
 #include "zekmain/dev_ctrl/dev_ctrl_local.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ TEST_F(DevCtrl, PrerolOnAPlayerAtDmc500With300FieldsSendsOneRecord150FieldsBefor
     cut();
     dm_kit::speed(dm(), LOGID_P1, 500);
     select({LOGID_P1});
-    stand_in_trace_clear();
     pips();
     dev_ctrl_man_ctrl(KEY_PREROL, 1);
     const std::vector<Bytes> m = cueups();

@@ -2,7 +2,6 @@
 // panel's sync-jog selection, and the timer set ("T-SET").
 #include "tests/zekmain/support/devctrl_kit.h"
 
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

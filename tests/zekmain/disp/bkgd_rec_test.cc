@@ -26,7 +26,6 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"
@@ -40,7 +39,6 @@
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -67,7 +65,6 @@ protected:
     void SetUp() override
     {
         Lo::SetUp();
-        stand_in_trace_clear();
         disp_init_info();
         keycode_set_cons_mode(CONS_MODE_BKGDREC);
         keycode_set_dlg_mode(0);
@@ -157,7 +154,6 @@ TEST_F(BkgdRec, StopKeyOnlyAbortsARegisterTransfer)
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_BKGDREC);
     // A key that continues a transfer is consumed.
     set_reg_xfer_pending(1);
-    stand_in_trace_clear();
     keycode_bkgd_rec_mod(0xF00F, 3, 1);
     // Taken by the transfer: with no daemon link the request gets no line,
     // so the load ends at once.

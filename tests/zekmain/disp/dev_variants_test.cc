@@ -1,8 +1,12 @@
 // Device tracks of the manual record, sync play, non-stop record, clip
 // record and disk record.
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/zekmain/support/track_kit.h"
 
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/frec_console/frec_console.h"
 
 namespace {
 
@@ -15,7 +19,7 @@ class DevVariants : public track_kit::Insert {
 protected:
     ~DevVariants() override
     {
-        least_dlg_reset();
+        track_mng_kit::clear();
         frec_reset();
     }
 };

@@ -6,7 +6,6 @@
 #include "tests/zekmain/support/dlg_kit.h"
 #include "zekmain/disp/disp_dm.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

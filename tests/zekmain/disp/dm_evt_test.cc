@@ -9,7 +9,8 @@
 #include "tests/zekmain/support/dm_screen_kit.h"
 #include "zekmain/disp/disp_dm_evt.h"
 #include "zekmain/disp/disp_str.h"
-#include "zekmain/stand_ins/event_lines_needs.h"
+#include "zekmain/edit_console/keycode_mixer_event.h"
+#include "zekmain/edit_console/keycode_swer_event.h"
 
 namespace {
 

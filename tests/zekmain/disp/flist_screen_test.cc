@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/zekmain/support/flist_kit.h"
 #include "tests/zekmain/support/h8_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_flist.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/key_common/keycode.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/flist_console/flist_data.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -63,8 +67,7 @@ protected:
         disp_ctrl_main();
         dsp_if_init_data();
         disp_get_layout_col_flist(&l_);
-        least_dlg_reset();
-        least_list_reset();
+        track_mng_kit::clear();
         flist_kit::reset_lent();
         ctrl_ = flist_get_data_ctrl();
         ctrl_->id = 5;
@@ -77,8 +80,7 @@ protected:
         *zek_init_get_cur_init_data() = saved_init_;
         g_zek_frame_rate = saved_rate_;
         keycode_set_dlg_mode(saved_mode_);
-        least_dlg_reset();
-        least_list_reset();
+        track_mng_kit::clear();
         flist_kit::reset_lent();
         dsp_if_init_data();
     }

@@ -1,8 +1,11 @@
 // Frame-memory track of the auto-edit plan: one 32-byte command per frame
 // memory that plays, by effect and part, compared byte for byte.
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/zekmain/support/track_kit.h"
 
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ Bytes bytes(const std::vector<Cmd> &cmds)
 class Fm : public track_kit::Track {
 protected:
     static constexpr int32_t kIn1 = kT0 + 10 * kSec, kIn2 = kT0 + 20 * kSec, kIn3 = kT0 + 30 * kSec;
-    ~Fm() override { least_dlg_reset(); }
+    ~Fm() override { track_mng_kit::clear(); }
 
     // R (port 0) records 600 fields; FM1 is the A roll, FM2 the B roll.
     void compose(uint8_t eff, uint8_t keytype = 0)

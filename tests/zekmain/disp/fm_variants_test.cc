@@ -1,8 +1,11 @@
 // Frame-memory tracks of the clip record, the non-stop record and the sync
 // play.
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/zekmain/support/track_kit.h"
 
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/frec_console/frec_console.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ protected:
     static constexpr int32_t kIn1 = kT0 + 10 * kSec;
     ~FmVariants() override
     {
-        least_dlg_reset();
+        track_mng_kit::clear();
         frec_reset();
     }
 

@@ -14,7 +14,6 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // compared pixel for pixel with its reviewed reference picture in
 // tests/zekmain/refs/. With PANEL_WRITE_REFS=1 the test writes the
 // references from what it drew instead.
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/zekmain/support/dm_screen_kit.h"
 #include "tests/zekmain/support/flist_kit.h"
 
@@ -24,8 +25,14 @@
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/key_common/scrpad.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/flist_console/flist_data.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
 
 using namespace dm_screen_kit;
 
@@ -58,8 +65,7 @@ void compose_vdcp_list()
     reset_all();
     scrpad_data_all_clear();
     zek_init_set_logical_id(init(), 2, 2);
-    least_dlg_reset();
-    least_list_reset();
+    track_mng_kit::clear();
     flist_kit::reset_lent();
     FLIST_DATA_CTRL *c = flist_get_data_ctrl();
     c->id = 2;
@@ -88,8 +94,7 @@ void compose_fm_list()
 {
     reset_all();
     scrpad_data_all_clear();
-    least_dlg_reset();
-    least_list_reset();
+    track_mng_kit::clear();
     flist_kit::reset_lent();
     FLIST_DATA_CTRL *c = flist_get_data_ctrl();
     c->id = LOGID_FM1;
@@ -130,8 +135,7 @@ void compose_file_screen()
 {
     reset_all();
     scrpad_data_all_clear();
-    least_dlg_reset();
-    least_list_reset();
+    track_mng_kit::clear();
     flist_kit::reset_lent();
     static std::vector<_FloDirItem> items = {
         dir_item("EVENING", FloFileTypeDir, 0, 0, "2026/12/14 18:30", ""),
@@ -168,7 +172,6 @@ void compose_pgmpf()
 {
     reset_all();
     scrpad_data_all_clear();
-    least_list_reset();
     pgmpf_ctrl_reset();
     struct Key {
         int n;

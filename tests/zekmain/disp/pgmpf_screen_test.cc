@@ -11,7 +11,7 @@
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/disp/disp_str.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/pgmpf_console/pgmpf.h"
 
 using namespace h8_kit;
 
@@ -47,7 +47,6 @@ protected:
         disp_ctrl_main();
         dsp_if_init_data();
         disp_get_layout_col_flist(&l_);
-        least_list_reset();
         pgmpf_ctrl_reset();
         ctrl_ = pgmpf_get_ctrl();
         clear_screen(kSetBg);
@@ -55,7 +54,6 @@ protected:
     void TearDown() override
     {
         *zek_init_get_cur_init_data() = saved_init_;
-        least_list_reset();
         pgmpf_ctrl_reset();
         dsp_if_init_data();
     }
@@ -346,7 +344,6 @@ TEST_F(PgmpfScreen, Renderers)
     for (const Row &r : rows) {
         clear_screen(kSetBg);
         dsp_if_init_data();
-        least_list_reset();
         pgmpf_ctrl_reset();
         ctrl_->pf_dsp.top_pf_no = 0;
         d->base_data.pgmpf.pgmpf_main_flg = r.flags | 0x10u;
@@ -357,7 +354,6 @@ TEST_F(PgmpfScreen, Renderers)
         EXPECT_EQ(static_cast<bool>(at(3, 3, "PF1  ONE")), r.list) << r.flags;
     }
     clear_screen(kSetBg);
-    least_list_reset();
     pgmpf_ctrl_reset();
     dsp_if_all_pgmpf_main(d);
     EXPECT_TRUE(at(0, 0, "== PROGRAMMABLE FUNCTION KEY =="));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "common/panel_env.h"
 #include "tests/zekmain/support/flist_kit.h"
 #include "tests/zekmain/support/h8_screen_kit.h"
@@ -28,7 +29,9 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/pgmpf_console/pgmpf.h"
 #include "zekmain/man_rec_console/man_rec_console.h"
@@ -51,7 +54,7 @@
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/lm/lm_jobs.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -114,11 +117,10 @@ protected:
         set_test_layout(rec);
         disp_init_info();
         dsp_if_init_data();
-        least_list_reset();
         lm_qtrace_reset();
         lm_report_pages_reset();
         lm_close_result_file();
-        least_dlg_reset();
+        track_mng_kit::clear();
         flist_kit::reset_lent();
         g_zek_unit_id = 1;
         g_zek_frame_rate = TC_TYPE_30ND;
@@ -138,11 +140,10 @@ protected:
         for (int i = 0; i < SCRPAD_MAX; ++i)
             ScrPadData[i] = saved_pads_[i];
         keycode_const_reg_set_index(0);
-        least_list_reset();
         lm_qtrace_reset();
         lm_report_pages_reset();
         lm_close_result_file();
-        least_dlg_reset();
+        track_mng_kit::clear();
         flist_kit::reset_lent();
         dsp_if_init_data();
     }

@@ -28,7 +28,6 @@
 #include "zekmain/fly_edit_console/fly_edit.h"
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"
 #include "zekmain/edit_console/keycode_reel_ccr.h"

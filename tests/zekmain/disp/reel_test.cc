@@ -13,7 +13,6 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
 #include "zekmain/edit_console/keycode_reel_ccr.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

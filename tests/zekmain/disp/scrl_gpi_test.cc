@@ -11,7 +11,6 @@
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/edit_console/keycode_gpi.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -199,7 +198,6 @@ TEST_F(GpiScroll, DialStepsEightyCountsAndDropsTheRest)
 
 TEST_F(GpiScroll, OpenAndCloseTheList)
 {
-    stand_in_trace_clear();
     disp_gpi_scroll_init(45, 3);
     EXPECT_EQ(disp_get_scrl_type(), static_cast<UINT>(DISP_SCRL_TYP_GPI));
     EXPECT_EQ(cursor().port, 3) << "not a valid port: the first line";

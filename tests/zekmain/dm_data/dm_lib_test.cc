@@ -21,7 +21,6 @@
 #include "zekmain/auto_rec_console/auto_rec_console.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/bkgd_rec_console/bkgd_rec_console.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -449,7 +448,6 @@ TEST_F(DmLib, TimeTrackNewPageStartsAtTheRecordersOut)
     dc()->bkg.rec.time.out_type = 1;
     dc()->edt_sts = 0;
     // A new page: nothing.
-    stand_in_trace_clear();
     dm_tt_new_page_edit(dm(), dc());
     EXPECT_EQ(dm_get_inpoint_stat(dm(), LOGID_R), 0);
     // A recalled page. P1 runs on the time track from where R was at its

@@ -74,7 +74,7 @@ TEST_F(InitLeast, ChkAndDeleteAll)
     // The emptied list takes edits again.
     store_edit(3);
     EXPECT_EQ(edits(), 1u);
-    least_scrl_set_int_edl(nullptr);
+    lo_intUseEdl(nullptr);
     EXPECT_EQ(lo_ChkEditExist(), 0);
     EXPECT_EQ(lo_DeleteEditAll(), 0);
 }

@@ -12,7 +12,6 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -291,7 +290,6 @@ TEST_F(LastEdit, LastEditKeyExchangesOnlyTheSameEdit)
     led->editnum = 6;
     in(LOGID_P1, 111);
     const uint8_t ci = Cur_dm_index;
-    stand_in_trace_clear();
     pips();
     last_edit_buf_recall();
     EXPECT_EQ(Cur_dm_index, ci); // another edit number: nothing

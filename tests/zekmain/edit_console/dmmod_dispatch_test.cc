@@ -23,7 +23,7 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"
@@ -42,7 +42,6 @@
 #include "zekmain/edit_console/keycode_track_menu.h"
 #include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/keycode_gpi.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 
@@ -53,14 +52,6 @@ using key_console_kit::kT0;
 
 class Dispatch : public key_console_kit::Console {
 protected:
-    // Whether the stand-in trace holds a line containing `text`.
-    static bool traced(const std::string &text)
-    {
-        for (const std::string &l : stand_in_trace())
-            if (l.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     // The AID 0x2004 messages of a sub-code sent since the last call.
     std::vector<auto_ex_kit::Bytes> msgs_2004(uint16_t sub = 0x8004)
     {
@@ -553,22 +544,20 @@ TEST_F(Dispatch, GuardedKeysAreIgnoredWhileTheVideoProcessDialogIsUp)
         SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << k);
         open(DLG_MODE_DMC_EVENT, DLG_STEP_VPROC_MAIN);
         ASSERT_NE(vproc_chk_dlg(), 0);
-        stand_in_trace_clear();
         const auto before = dm_copy();
         const auto list = dump();
+        (void)pips();
         keycode_dmmod(k, DLG_MODE_DMC_EVENT, 0);
         EXPECT_EQ(mode(), DLG_MODE_DMC_EVENT);
         EXPECT_EQ(step(), DLG_STEP_VPROC_MAIN);
         EXPECT_TRUE(same_dm(before.get()));
         EXPECT_EQ(dump(), list);
         EXPECT_EQ(err(), 0);
-        for (const char *h : {"keycode_dmmod_pvw", "keycode_dmmod_rvw", "keycode_dmmod_swpvw", "keycode_dmmod_auto_rec",
-                              "keycode_dmmod_sync_play", "keycode_dmmod_pre_sel_rec"})
-            EXPECT_FALSE(traced(h)) << h;
+        // No preview, review, record or sync play was started on the panel.
+        EXPECT_TRUE(pips().empty());
     }
     // MAN-R is guarded too but still reaches the step machine.
     open(DLG_MODE_TRACK_MENU, DLG_STEP_VPROC_MAIN);
-    stand_in_trace_clear();
     keycode_dmmod(DMK_MAN_R, DLG_MODE_TRACK_MENU, 0);
     EXPECT_STREQ(keycode_dmmod_machine_last(), "keycode_dlgmod_track_menu");
     keycode_init_dlg();
@@ -824,7 +813,6 @@ TEST_F(Dispatch, EventSetDlgByBackgroundMode)
     // Switcher and mixer events re-open through their consoles.
     keycode_init_dlg();
     keycode_set_bkgd_dlg_mode(80);
-    stand_in_trace_clear();
     event_set_dlg(1);
     EXPECT_EQ(mode(), DLG_MODE_SW_EVENT);
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SW_EVENT_SEL);

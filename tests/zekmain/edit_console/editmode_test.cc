@@ -4,7 +4,12 @@
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/frec_console/frec_console.h"
 
 namespace {
 

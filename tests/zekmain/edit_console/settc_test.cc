@@ -19,7 +19,7 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
+#include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"
@@ -33,7 +33,6 @@
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace timing_kit {

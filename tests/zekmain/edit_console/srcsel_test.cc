@@ -9,21 +9,13 @@
 #include "tests/zekmain/support/effect_kit.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/flist_console/flist_data.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {
 
 using namespace effect_kit;
 
-class SrcSel : public Eff {
-protected:
-    static bool traced(const std::string &line)
-    {
-        const auto &t = stand_in_trace();
-        return std::find(t.begin(), t.end(), line) != t.end();
-    }
-};
+class SrcSel : public Eff {};
 
 struct GroupRow {
     uint16_t group_key;
@@ -161,7 +153,6 @@ TEST_F(SrcSel, KfPageOneF1IsUser1AndF10TogglesBackWithoutSelecting)
 
 TEST_F(SrcSel, Fm3WithFileListSelectionOpensTheFileList)
 {
-    stand_in_trace_clear();
     effect(DM_EFF_CUT, 1, kNone);
     keys({kGrpFm, DMK_F10});
     EXPECT_EQ(src_sel_get_flist_selmod(), 1);
@@ -349,7 +340,6 @@ struct RouteRow {
     const char *name;
     int mode, step;
     uint16_t group_key, fkey;
-    const char *trace; // the later console's entry reached, "" none
     bool group_open_after;
     int want_err;
     int recall_id = -1; // the recall's timecode source afterwards, -1 not looked at
@@ -360,24 +350,21 @@ class SrcSelRoute : public Eff {};
 TEST_F(SrcSelRoute, GroupSourcesReachTheDialogsOfOtherConsoles)
 {
     const RouteRow rows[] = {
-        {"timecode recall step", DLG_MODE_DM_RECALL, DLG_STEP_RCL_TC, kGrpVqe, DMK_F1, "", false, 0, 54},
-        {"scroll search timecode step", DLG_MODE_SCRL_SRCH, DLG_STEP_RCL_TC_REP, kGrpAux, DMK_F2, "", false, 0, 14},
-        {"recall, other step", DLG_MODE_DM_RECALL, 68, kGrpVqe, DMK_F1, "", false, 0},
-        {"auto track, AUX", DLG_MODE_AUTO_TRACK, 345, kGrpAux, DMK_F1, "", false, 0},
-        {"record track, AUX", DLG_MODE_REC_TRACK, 341, kGrpAux, DMK_F3, "", false, 0},
-        {"player track, VQE", DLG_MODE_PLAY_TRACK, 346, kGrpVqe, DMK_F2, "", false, 0},
-        {"auto track, PLUS AUX keeps the group", DLG_MODE_AUTO_TRACK, 345, kGrpAux, kShiftF1,
-         "", false, 0},
-        {"auto track, PLUS VQE keeps the group", DLG_MODE_AUTO_TRACK, 345, kGrpVqe, kShiftF1,
-         "", true, 0},
-        {"disk recorder source step refused", DLG_MODE_DDR_REC, DLG_STEP_DDR_REC_SRC, kGrpFm, DMK_F1, "", false,
+        {"timecode recall step", DLG_MODE_DM_RECALL, DLG_STEP_RCL_TC, kGrpVqe, DMK_F1, false, 0, 54},
+        {"scroll search timecode step", DLG_MODE_SCRL_SRCH, DLG_STEP_RCL_TC_REP, kGrpAux, DMK_F2, false, 0, 14},
+        {"recall, other step", DLG_MODE_DM_RECALL, 68, kGrpVqe, DMK_F1, false, 0},
+        {"auto track, AUX", DLG_MODE_AUTO_TRACK, 345, kGrpAux, DMK_F1, false, 0},
+        {"record track, AUX", DLG_MODE_REC_TRACK, 341, kGrpAux, DMK_F3, false, 0},
+        {"player track, VQE", DLG_MODE_PLAY_TRACK, 346, kGrpVqe, DMK_F2, false, 0},
+        {"auto track, PLUS AUX keeps the group", DLG_MODE_AUTO_TRACK, 345, kGrpAux, kShiftF1, false, 0},
+        {"auto track, PLUS VQE keeps the group", DLG_MODE_AUTO_TRACK, 345, kGrpVqe, kShiftF1, true, 0},
+        {"disk recorder source step refused", DLG_MODE_DDR_REC, DLG_STEP_DDR_REC_SRC, kGrpFm, DMK_F1, false,
          DISP_ERROR_MSG_ILGL_DEV_TYPE},
-        {"live edit ignores PLUS", DLG_MODE_LIVE_EDIT, 0, kGrpAux, kShiftF1, "", false, 0},
+        {"live edit ignores PLUS", DLG_MODE_LIVE_EDIT, 0, kGrpAux, kShiftF1, false, 0},
     };
     for (const RouteRow &r : rows) {
         SCOPED_TRACE(r.name);
         keycode_init_dlg();
-        stand_in_trace_clear();
         dm_recall_set_rcl_tc_lgid(static_cast<LOGID>(0));
         keycode_set_dlg_mode(r.mode);
         keycode_set_dlg_step(r.step);
@@ -385,10 +372,6 @@ TEST_F(SrcSelRoute, GroupSourcesReachTheDialogsOfOtherConsoles)
                             : r.group_key == kGrpAux ? DLG_SRC_AUX
                                                      : DLG_SRC_FM);
         key(r.fkey);
-        const auto &t = stand_in_trace();
-        if (*r.trace) {
-            EXPECT_NE(std::find(t.begin(), t.end(), std::string(r.trace)), t.end());
-        }
         EXPECT_EQ(keycode_get_dlg_src() != DLG_SRC_INIT, r.group_open_after);
         if (r.want_err) {
             EXPECT_EQ(err(), r.want_err);

@@ -21,7 +21,7 @@ namespace {
 
 using editor_stack::Bytes;
 
-constexpr uint16_t kCut = 0x1018, kRecorder = 0x101E, kP1 = 0x101F;
+constexpr uint16_t kCut = 0x1018, kRecorder = 0x101E, kP1 = 0x101F, kPlusR = 0x109E, kPlusP1 = 0x109F;
 constexpr uint16_t kSetIn = 0x1041, kSetDur = 0x104A, kStore = 0x1104, kEnter = 0x102A;
 constexpr uint16_t kTrackMenu = 0x10B1, kActionTrk = 0x10B2, kF4 = 0x1056;
 // The recorder's id on the panel link.
@@ -80,9 +80,14 @@ TEST_F(TrackMenuEndToEnd, ActionTrackSetsTheInPointFromTheDevicesPositions)
     ASSERT_TRUE(type("01000000"));
     ASSERT_TRUE(key(kSetIn));
     ASSERT_TRUE(pump([] { return in_of(LOGID_R) == fields(LOGID_R, 0x01000000); })) << vlog();
-    // R (the reference) and P1 selected.
-    src_sel_add_lgid(LOGID_R, 0);
-    src_sel_add_lgid(LOGID_P1, 1);
+    // R (the reference) and P1 selected: PLUS R starts the selection anew
+    // (the key before it was SET IN), PLUS P1 right after it adds P1.
+    ASSERT_TRUE(key(kPlusR));
+    ASSERT_TRUE(key(kPlusP1));
+    ASSERT_TRUE(pump([] {
+        const uint32_t *m = src_sel_get_srcdata();
+        return (m[0] & 0x3u) == 0x3u;
+    })) << vlog();
     ASSERT_TRUE(report(kPanelR, 0x01000500));
     ASSERT_TRUE(report(1, 0x02000500));
     ASSERT_TRUE(pump([] { return get_dev_cur_time(1)->time == 0x02000500u; })) << vlog();

@@ -20,7 +20,7 @@
 #include "zekmain/lm/lm.h"
 #include "zekmain/file_utility/file_cons_int.h"
 #include "zekmain/key_common/scrpad.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/disp/disp_pads.h"
 #include "zekmain/file_utility/file_edl_io.h"

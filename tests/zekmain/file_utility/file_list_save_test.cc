@@ -7,7 +7,9 @@
 
 #include "tests/zekmain/support/file_cons_kit.h"
 #include "zekmain/edit_console/lm_console/lm_result.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/file_utility/flo_if.h"
 
 namespace {
 

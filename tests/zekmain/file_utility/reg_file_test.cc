@@ -11,7 +11,6 @@
 
 #include "tests/zekmain/support/auto_ex_kit.h"
 #include "zekmain/file_utility/file_reg_int.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace {
 

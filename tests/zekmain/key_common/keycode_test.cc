@@ -321,12 +321,10 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     keycode_set_cons_mode(CONS_MODE_DM);
     pfk_dtb.lrn.mode = PFK_MODE_SELECT; // every key goes to the PF layer
     open_noting_dialog();
-    stand_in_trace_clear();
     keycode_proc(0x1044, 0);
     EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     EXPECT_EQ(scrpad_get_cnt(scrpad_get_cur_scrdata()), 0);
     pfkey_init();
-    stand_in_trace_clear();
     keycode_proc(0x1044, 0);
     EXPECT_EQ(scrpad_get_num(scrpad_get_cur_scrdata()), 1);
     EXPECT_EQ(keycode_dmmod_machine_count(), 0);
@@ -338,7 +336,6 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     scrpad_set_bcd(&DevCnstReg[5], 0x01020304, 2);
     keycode_const_reg_set_index(12);
     const _SCRPAD_DATA mark = ScrPadData[12];
-    stand_in_trace_clear();
     keycode_proc(0x1182, 0);
     EXPECT_TRUE(dm_console_got(0x1182));
     EXPECT_EQ(keycode_dmmod_machine_count(), 1);
@@ -349,7 +346,6 @@ TEST_F(KeyEndToEnd, LayersBeforeTheConsoleCanTakeTheKey)
     EXPECT_EQ(keycode_dmmod_machine_count(), 2);
     // With the pop-up closed STORE CNST keeps the pad for the monitored device.
     keycode_const_reg_set_index(0);
-    stand_in_trace_clear();
     keycode_proc(0x1183, 0);
     EXPECT_EQ(scrpad_get_num(&DevCnstReg[5]), 1);
     EXPECT_EQ(keycode_dmmod_machine_count(), 2);
@@ -361,7 +357,6 @@ TEST_F(KeyEndToEnd, BackInFillsThePadFromTheCurrentEdit)
 {
     keycode_set_cons_mode(CONS_MODE_DM);
     open_noting_dialog();
-    stand_in_trace_clear();
     _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
     scrpad_set_char(pad, 0, '7');
     keycode_proc(0x10C1, 0); // no monitor-selected source
@@ -377,7 +372,6 @@ TEST_F(KeyEndToEnd, BackInFillsThePadFromTheCurrentEdit)
     p.tctype = 1;
     dm_set_inpoint(dm, 2, &p);
     dm_set_inpoint_stat(dm, 2, 1);
-    stand_in_trace_clear();
     keycode_proc(0x10C1, 0);
     EXPECT_EQ(scrpad_get_hmsf(pad), 0x01000001);
     EXPECT_EQ(scrpad_get_attr_lgid(pad), 2);
@@ -399,7 +393,7 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
     // keyboard page and the execution page) from the first row to the next.
     struct {
         int mode;
-        const char *handler; // the note, or null
+        const char *handler; // the DM console's step machines ("keycode_dmmod"), or null
         int (*cursor_row)(); // the console's cursor row, or null
         bool dc;
         bool hidden;
@@ -433,7 +427,6 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
     for (const auto &r : rows) {
         keycode_set_cons_mode(r.mode);
         g_dmg_hidden = 0;
-        stand_in_trace_clear();
         DC_DATA *dc = dc_get_cur_dcdata();
         dc_reset_dc_exec(dc);
         g_loIntBackupTrigger = 1;
@@ -450,8 +443,6 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
         if (to_dm_console) {
             EXPECT_TRUE(dm_console_got(0x102A)) << r.mode;
             keycode_init_dlg();
-        } else if (r.handler != nullptr) {
-            EXPECT_TRUE(traced(r.handler)) << r.mode;
         }
         if (r.mode == CONS_MODE_FILE) {
             EXPECT_EQ(g_file_cons.cons_disp, 0);
@@ -467,7 +458,6 @@ TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
     }
     for (int mode : {0, 11, 12, 16}) {
         keycode_set_cons_mode(mode);
-        stand_in_trace_clear();
         g_loIntBackupTrigger = 1;
         ms_ctrl_get_data()->exec_f = 1;
         keycode_proc(0x102A, 0);

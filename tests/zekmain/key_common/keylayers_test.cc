@@ -1,6 +1,7 @@
 // Scratch pad, text pad, programmable function keys and source selection
 // driven through the key road.
 #include <cstring>
+#include <vector>
 
 #include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/key_common/pfkey.h"
@@ -213,7 +214,6 @@ TEST_F(KeyLayers, NestedSequenceReturnsAndAllStopEnds)
     link.sent();
     keycode_init_dlg();
     keycode_set_bkgd_dlg_mode(DLG_MODE_SW_EVENT);
-    stand_in_trace_clear();
     key(0x1039, 0);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_OFF);
     EXPECT_NE(keycode_get_dlg_mode(), DLG_MODE_SW_EVENT);
@@ -248,6 +248,41 @@ TEST_F(KeyLayers, PfPopupAndLabelCancel)
     ZEK_PFK_BUF after{};
     zek_init_get_pfk_data(zek_init_get_cur_init_data(), 2, &after);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof(before)), 0);
+}
+
+TEST_F(KeyLayers, PlusSourceKeysAddOnlyRightAfterAnotherPlusKey)
+{
+    // Keys from the panel through the key road of the DM console: a PLUS key
+    // adds its source only while the PLUS group continues (right after
+    // another PLUS key); after any other key, a source key among them, it
+    // replaces the selection.
+    constexpr uint16_t kRec = 0x101E, kP3 = 0x1021, kPlusR = 0x109E, kPlusP1 = 0x109F, kPlusP2 = 0x10A0;
+    constexpr uint16_t kDigit1 = 0x1044;
+    struct Row {
+        const char *what;
+        std::vector<uint16_t> keys;
+        uint32_t selected; // bits of ids 0-31
+    };
+    const Row rows[] = {
+        {"RECORDER then PLUS P1", {kRec, kPlusP1}, 1u << LOGID_P1},
+        {"PLUS R then PLUS P1", {kPlusR, kPlusP1}, 1u << LOGID_R | 1u << LOGID_P1},
+        {"PLUS P2 then PLUS P1", {kPlusP2, kPlusP1}, 1u << LOGID_P1 | 1u << 2},
+        {"PLUS R, PLUS P2, PLUS P1", {kPlusR, kPlusP2, kPlusP1}, 1u << LOGID_R | 1u << LOGID_P1 | 1u << 2},
+        {"PLUS P2, P3, PLUS P1", {kPlusP2, kP3, kPlusP1}, 1u << LOGID_P1},
+        {"PLUS P2, a digit, PLUS P1", {kPlusP2, kDigit1, kPlusP1}, 1u << LOGID_P1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        keycode_init_dlg();
+        scrpad_data_all_clear();
+        key(0x103B); // CLR1: a key of another group before each row
+        for (uint16_t k : r.keys)
+            key(k);
+        EXPECT_EQ(src_sel_get_srcdata()[0] & 0x7FFFu, r.selected);
+        EXPECT_EQ(mon_sel_get_mondata(), LOGID_P1);
+    }
+    keycode_init_dlg();
+    scrpad_data_all_clear();
 }
 
 TEST_F(KeyLayers, RecorderKeyStepsThroughAssignedRecorders)

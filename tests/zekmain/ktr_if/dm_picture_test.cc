@@ -15,7 +15,6 @@
 #include "tests/zekmain/support/zekmain_stack.h"
 #include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 using namespace dm_screen_kit;
 

@@ -328,11 +328,11 @@ class ModCheck : public ax_kit::Ax {
 protected:
     void SetUp() override
     {
-        least_scrl_set_int_edl(list_);
+        lo_intUseEdl(list_);
         cut();
         dm_set_editnum(dm(), 5);
     }
-    void TearDown() override { least_scrl_set_int_edl(nullptr); }
+    void TearDown() override { lo_intUseEdl(nullptr); }
     lm_kit::List list_{64};
 };
 

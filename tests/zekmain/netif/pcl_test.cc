@@ -63,7 +63,6 @@ TEST_F(Pcl, PipSendPutsTheSpecifiedBytesOnTheLink)
 TEST_F(Pcl, EmptyFrameDecodesToNothing)
 {
     EXPECT_EQ(decode(Bytes{0x00, 0x00}), 0);
-    EXPECT_TRUE(stand_in_trace().empty());
 }
 
 TEST_F(Pcl, ContainerWithTwoUnitsHandlesBothInOrder)

@@ -187,27 +187,26 @@ TEST_F(PipRecv, AutoEditResultsByTypeAndConsole)
     struct {
         int mode;
         uint8_t type;
-        const char *handler; // the note of a handler still noted, or null
         bool (*check)();     // what a built handler leaves, or null
         bool reset_out;
         uint32_t cur_dlg; // the running execution's dialog mode
     } rows[] = {
-        {CONS_MODE_AUTOREC, 0, nullptr, auto_rec_counted, false, 0},
-        {CONS_MODE_BKGDREC, 0, nullptr, console_ended, false, 0},
-        {CONS_MODE_FILE, 0, nullptr, no_rec_string, false, 0},
-        {CONS_MODE_FLYEDT, 0, nullptr, console_ended, false, 0},
-        {CONS_MODE_FREC, 0, nullptr, console_ended, false, 0},
-        {CONS_MODE_AUTOEXEC, 0, nullptr, console_ended, false, 0},
-        {CONS_MODE_AUTOEXEC, 1, nullptr, nullptr, true, 0},
-        {CONS_MODE_FLYEDT, 5, nullptr, nullptr, true, 0},
-        {CONS_MODE_AUTOREC, 2, nullptr, console_ended, false, 0},
-        {CONS_MODE_MANREC, 2, nullptr, console_ended, false, 0},
-        {CONS_MODE_AUTOREC, 3, nullptr, ended_inhibited, false, 0},
-        {CONS_MODE_AUTOEXEC, 3, nullptr, ended_inhibited, false, 0},
-        {CONS_MODE_AUTOEXEC, 4, nullptr, console_ended, true, 0},
-        {CONS_MODE_AUTOREC, 4, nullptr, auto_rec_counted, false, 0},
-        {CONS_MODE_AUTOEXEC, 6, nullptr, first_edit_assembled, false, DLG_MODE_REC},
-        {CONS_MODE_AUTOEXEC, 7, nullptr, nullptr, false, 0}, // only the DM console's work around it
+        {CONS_MODE_AUTOREC, 0, auto_rec_counted, false, 0},
+        {CONS_MODE_BKGDREC, 0, console_ended, false, 0},
+        {CONS_MODE_FILE, 0, no_rec_string, false, 0},
+        {CONS_MODE_FLYEDT, 0, console_ended, false, 0},
+        {CONS_MODE_FREC, 0, console_ended, false, 0},
+        {CONS_MODE_AUTOEXEC, 0, console_ended, false, 0},
+        {CONS_MODE_AUTOEXEC, 1, nullptr, true, 0},
+        {CONS_MODE_FLYEDT, 5, nullptr, true, 0},
+        {CONS_MODE_AUTOREC, 2, console_ended, false, 0},
+        {CONS_MODE_MANREC, 2, console_ended, false, 0},
+        {CONS_MODE_AUTOREC, 3, ended_inhibited, false, 0},
+        {CONS_MODE_AUTOEXEC, 3, ended_inhibited, false, 0},
+        {CONS_MODE_AUTOEXEC, 4, console_ended, true, 0},
+        {CONS_MODE_AUTOREC, 4, auto_rec_counted, false, 0},
+        {CONS_MODE_AUTOEXEC, 6, first_edit_assembled, false, DLG_MODE_REC},
+        {CONS_MODE_AUTOEXEC, 7, nullptr, false, 0}, // only the DM console's work around it
     };
     const int32_t saved_proc = Auto_Rec_Proc_Edit, saved_total = Auto_Rec_Total_Edit;
     // An out point noted before the result: id 6 at 9.
@@ -227,14 +226,10 @@ TEST_F(PipRecv, AutoEditResultsByTypeAndConsole)
         disp_init_info();
         set_rec_off_out_pos(int(noted.size()) + 2, noted.data());
         ASSERT_EQ(get_rec_off_out_pos(6), 9u);
-        stand_in_trace_clear();
         mark_internal_dm();
         // The result, its code 9 and twelve bytes more: the logical-id bitmap
         // of an error, or one out-point record (id 5 at 7) of a rec-off.
         feed(0x2006, {0x80, 0x02, r.type, 9, 5, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0});
-        if (r.handler != nullptr) {
-            EXPECT_TRUE(traced(r.handler)) << r.mode << "/" << int(r.type);
-        }
         if (r.check != nullptr) {
             EXPECT_TRUE(r.check()) << r.mode << "/" << int(r.type);
         }
@@ -362,7 +357,6 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
     EXPECT_EQ(sw_evt_get_mng()->valid & (SW_EVT_VALID_POS | SW_EVT_VALID_DUR), 0);
     dm_clr_inpoint(dm_get_cur_dmdata(), 3);
     keycode_set_bkgd_dlg_mode(0);
-    stand_in_trace_clear();
     link.sent();
     // A mark the DM cannot take (hour 25) fails.
     feed(0x2005, {0x80, 0x04, 1, 3, 0x25, 0, 0, 0});
@@ -371,7 +365,6 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
     EXPECT_EQ(dlg.err, 50u);
     EXPECT_EQ(dlg.disp_err, 1);
     EXPECT_EQ(dlg.disp_err_beep, 1);
-    stand_in_trace_clear();
     // A marked speed out of range (4000) fails.
     feed(0x2005, {0x80, 0x04, 5, 3, 0, 0, 0x0F, 0xA0});
     EXPECT_EQ(dlg.err, 51u);
@@ -382,7 +375,6 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     Key_Cur_Dlg_Mode = DLG_MODE_RVW;
     ASSERT_EQ(ax_console_chk_mark(), 0);
-    stand_in_trace_clear();
     clear_points(4);
     feed(0x2005, {0x80, 0x04, 0, 4, 0, 0, 0, 1});
     EXPECT_EQ(point_stat(0, 4), DM_TCSTAT_INVALID);
@@ -399,7 +391,6 @@ TEST_F(PipRecv, MarkRecordsOutOfRangeAreSkipped)
     EXPECT_EQ(point_hmsf(0, 5), 9u);
     EXPECT_EQ(point_stat(1, 5), DM_TCSTAT_INVALID);
     clear_points(5);
-    stand_in_trace_clear();
     feed(0x2005, {0x80, 0x04}); // no type byte
     EXPECT_EQ(point_stat(0, 5), DM_TCSTAT_INVALID);
 }
@@ -543,7 +534,6 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     keycode_dmmod_reset();
     keycode_set_dlg_mode(DLG_MODE_TRACK_MENU); // the DM console notes each key it hands its step machine
     pfk_dtb.exe.mode = PFK_MODE_EXECUTE;
-    stand_in_trace_clear();
     feed(0x2001, {0xFF, 0x02, 1, 0, 0});
     EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     EXPECT_EQ(pfk_dtb.exe.mode, PFK_MODE_PAUSE);
@@ -561,7 +551,6 @@ TEST_F(PipRecv, KeyRoadBranchesOfTheKeyCodeMessage)
     stop_execute_pfkey();
     // Before the scan is complete the scan result is taken by the start-up.
     g_zek_init_step = 0;
-    stand_in_trace_clear();
     keycode_set_dlg_mode(DLG_MODE_TRACK_MENU);
     feed(0x2001, {0xF0, 0x1A, 1, 0, 0});
     EXPECT_EQ(keycode_dmmod_machine_count(), 1);

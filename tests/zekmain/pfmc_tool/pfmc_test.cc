@@ -508,7 +508,6 @@ TEST_F(Pfmc, MonitorSelectModePressesP1ToP5AndP1Again)
     const uint16_t keys[] = {0x101F, 0x1020, 0x1021, 0x1022, 0x1023, 0x101F};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        stand_in_trace_clear();
         testing::internal::CaptureStderr();
         pass({data_msg(uint16_t(100 + i))});
         testing::internal::GetCapturedStderr();

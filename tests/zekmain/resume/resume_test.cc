@@ -158,7 +158,6 @@ TEST_F(Resume, OneByteFiles)
     EXPECT_EQ(root.read("/data/SYSTEM/sysordresume.dat"), std::string("\x02", 1));
     zekFListOrderResumeWrite(3);
     root.write("/data/SYSTEM/mltspltresume.dat", "");
-    stand_in_trace_clear();
     testing::internal::CaptureStderr();
     zekSysResumeRestore();
     std::string err = testing::internal::GetCapturedStderr();

@@ -39,7 +39,6 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"
@@ -53,7 +52,10 @@
 #include "zekmain/assignkey_console/assignkey.h"
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/lm/lm_jobs.h"
+#include "zekmain/edit_console/keycode_gpi.h"
 
 const char *disp_common_get_str_error_msg(UINT index);
 
@@ -102,7 +104,6 @@ protected:
         dm_recall_set_last_rec_edtnum(0xFFFF); // no edit recorded yet
         edl_set_edit_str_dm(nullptr);
         disp_init_info();
-        stand_in_trace_clear();
         // An insert edit allows every execution kind and part.
         dc()->emd.type = 1;
         fcntl(g_zek_intpip_fd[0], F_SETFL, O_NONBLOCK);

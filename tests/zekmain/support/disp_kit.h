@@ -23,7 +23,6 @@
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/file_utility/flo_if.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace disp_kit {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/zekmain/support/track_mng_kit.h"
 #include "zekmain/edit_console/lm_console/lmmod.h"
 #include "tests/zekmain/support/consoles_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
@@ -20,12 +21,20 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/edit_console/keycode_track_menu.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/flist_console/flist_data.h"
+#include "zekmain/edit_console/keycode_split.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
 
 // The right arrow of the dialog texts (font 2 'z').
 #define DLG_ARROW "\x82" "z\x80"
@@ -62,7 +71,7 @@ protected:
         m.SetMenu = {8, 3, 4, 5, 6};
         zek_auxsetup_set_disp_line(zek_auxsetup_get_cur_auxsetup_data(), 6);
         keycode_common_reset();
-        least_dlg_reset();
+        track_mng_kit::clear();
         lm_advclnup_reset();
         edl_store_reset();
         ax_exec_reset();
@@ -83,7 +92,7 @@ protected:
     void TearDown() override
     {
         keycode_common_reset();
-        least_dlg_reset();
+        track_mng_kit::clear();
         lm_advclnup_reset();
         edl_store_reset();
         ax_exec_reset();

@@ -25,7 +25,9 @@
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/lib/egl/egl.h"
-#include "zekmain/stand_ins/function_area_needs.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/edit_console/keycode_rclseg.h"
+#include "zekmain/fly_edit_console/fly_edit.h"
 
 namespace func_kit {
 
@@ -57,7 +59,7 @@ protected:
         ASSERT_EQ(egl_kit::open_dummy(fonts), 0) << "fonts in " << fonts;
         saved_setup_ = *zek_setup_get_cur_setup_data();
         disp_kit::DispTest::SetUp();
-        least_func_reset();
+        live_edit_init_data();
         dm_cons_reset();
         src_mon_sel_reset();
         dm_init_dmdata(dm_get_cur_dmdata());
@@ -68,7 +70,7 @@ protected:
     void TearDown() override
     {
         disp_kit::DispTest::TearDown();
-        least_func_reset();
+        live_edit_init_data();
         dm_cons_reset();
         src_mon_sel_reset();
         dm_init_dmdata(dm_get_cur_dmdata());

@@ -78,7 +78,7 @@ protected:
         dm_init_dmdata(dm_get_new_page_dmdata());
         disp_init_info();
         dsp_if_init_data();
-        least_scrl_set_int_edl(list);
+        lo_intUseEdl(list);
         file_set_cur_proj("PROJ");
         file_set_cur_edl("EDL");
         HndlfileSaveMng = INIT_HNDL_FILE_SAVE_MNG{0, 0};
@@ -89,13 +89,12 @@ protected:
         keycode_set_dlg_step(DLG_STEP_INIT);
         fcntl(g_zek_intpip_fd[0], F_SETFL, O_NONBLOCK);
         link.sent();
-        stand_in_trace_clear();
     }
     void TearDown() override
     {
         // A clearing left waiting ends here, so the next test starts clean.
         keycode_initmod_edl_clear();
-        least_scrl_set_int_edl(nullptr);
+        lo_intUseEdl(nullptr);
         keycode_initmod_init();
         keycode_initmod_set_init_position(0);
         keycode_common_reset();
@@ -121,7 +120,6 @@ protected:
         for (int i = 0; i < row; ++i)
             key(DOWN);
         link.sent();
-        stand_in_trace_clear();
     }
     // Key codes posted on the internal pipe since the last call.
     std::vector<uint16_t> posted_keys()

@@ -16,7 +16,6 @@
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/key_common/src_mon_sel.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/netif/init_read.h"
 #include "zekmain/netif/pcl.h"
@@ -39,8 +38,6 @@ public:
         if (pipe(g_zek_intpip_fd) != 0) {
             g_zek_intpip_fd[0] = g_zek_intpip_fd[1] = -1;
         }
-        g_stand_in = StandInState{};
-        stand_in_trace_clear();
         // No project or EDL is current.
         file_clr_cur_proj();
         file_clr_cur_edl();
@@ -62,7 +59,6 @@ public:
         TxtpadUseStat = 0;
         scrpad_data_all_clear();
         sys_data_init();
-        stand_in_trace_clear();
     }
     ~Link()
     {
@@ -135,8 +131,6 @@ inline Bytes pip_frame(uint16_t aid, const Bytes &data)
     f.insert(f.end(), data.begin(), data.end());
     return f;
 }
-
-inline bool traced(const std::string &prefix) { return stand_in_called(prefix); }
 
 // The file daemon's link with its far end gone: the next request towards the
 // daemon cannot be sent and is refused (the link is then down).

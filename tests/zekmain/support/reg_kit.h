@@ -36,7 +36,6 @@
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/pgmpf_console/pgmpf.h"
 #include "zekmain/edit_console/keycode_split.h"
-#include "zekmain/stand_ins/stand_in_trace.h"
 
 namespace reg_kit {
 
@@ -59,7 +58,6 @@ protected:
         edl_get_edit_str_data()->pDm = dm();
         edl_get_edit_str_data()->type = 0;
         edl_set_edit_str_mode(0);
-        stand_in_trace_clear();
         pips(); // what the set-up sent
     }
     ~RegEnv() override

@@ -37,7 +37,6 @@
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_sync_play.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
-#include "zekmain/stand_ins/list_screen_needs.h"
 #include "zekmain/edit_console/keycode_vproc.h"
 #include "zekmain/edit_console/keycode_split.h"
 #include "zekmain/edit_console/keycode_swvp.h"
@@ -52,6 +51,10 @@
 #include "zekmain/edit_console/keycode_swer_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/system/zek_sys.h"
+#include "zekmain/edit_console/lm_console/lm_result.h"
+#include "zekmain/lm/lm_jobs.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 
 namespace scrl_kit {
 
@@ -234,13 +237,13 @@ protected:
         disp_init_info();
         disp_set_scrl_type(DISP_SCRL_TYP_SCRL);
         dsp_if_init_data();
-        least_scrl_set_int_edl(list);
+        lo_intUseEdl(list);
         clr_scroll_data();
         sync_settings();
         link.dial_modes();
     }
     void TearDown() override {
-        least_scrl_set_int_edl(nullptr);
+        lo_intUseEdl(nullptr);
         clr_scroll_data();
         set_dev_cur_time(0, 0xFFFFFFFF, 0);
         keycode_set_dlg_mode(DLG_MODE_INIT);

@@ -68,7 +68,6 @@ protected:
         dm_set_rec(dm_get_cur_dmdata(), LOGID_R);
         dsp_if_init_data();
         link.sent();
-        stand_in_trace_clear();
     }
 
     // A key-code message as the panel sends it.

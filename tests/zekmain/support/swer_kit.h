@@ -15,7 +15,19 @@
 #include "zekmain/auto_ex/ax_swer.h"
 #include "zekmain/auto_ex/ax_swer_local.h"
 #include "zekmain/ktr_if/zek_ktr.h"
-#include "zekmain/stand_ins/dialog_area_needs.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/PNL/timecode.h"
+#include "zekmain/auto_ex/ax_exec.h"
+#include "zekmain/disp/disp_info.h"
+#include "zekmain/dm_data/dm_data.h"
+#include "zekmain/dm_data/dm_logid.h"
+#include "zekmain/dm_data/dm_lib.h"
+#include "zekmain/file_utility/flo_if.h"
+#include "zekmain/edit_console/keycode_track_menu.h"
+#include "zekmain/frec_console/frec_console.h"
+#include "zekmain/flist_console/flist_data.h"
+#include "zekmain/edit_console/keycode_split.h"
+#include "zekmain/edit_console/keycode_reel_ccr.h"
 
 namespace swer_kit {
 

@@ -270,7 +270,6 @@ protected:
     {
         SetupConsoleFixture::SetUp();
         open_page(8);
-        stand_in_trace_clear();
     }
     uint32_t area() { return *keycode_stupmod_hndl_file_save_area_get(); }
 };
@@ -348,7 +347,6 @@ TEST_F(SetupHndlFile, RetLeavesTheSaveDialogsAndDropsTheCardScan)
     EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeNone);
     EXPECT_EQ(keycode_stupmod_get_funcmod(), 0);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
-    stand_in_trace_clear();
     open_page(8);
     g_FloProcInfo.reqCode = FloReqCodeScanUsb; // a card scan pending elsewhere
     key(F(3));
@@ -370,8 +368,8 @@ TEST_F(SetupHndlFile, OtherKeysOfTheSelectDialogDoNothing)
         EXPECT_EQ(keycode_stupmod_get_funcmod(), SETUP_FUNC_MODE_HNDL_FILE);
         EXPECT_EQ(keycode_stupmod_get_dlgmod(), SETUP_DLG_MODE_HNDL_FILE_SEL);
         EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_STUP);
+        EXPECT_EQ(g_FloProcInfo.reqCode, FloReqCodeNone); // no file request started
     }
-    EXPECT_FALSE(link_kit::traced("file_sys"));
 }
 
 // ---- initialise ------------------------------------------------------------------------------

@@ -150,11 +150,13 @@ TEST_F(Main, ErrorsAreShownOneAtATimeByPriority)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("systemDispErrorPrintf: [Panel: Editor Keyboard is not connected.]"), std::string::npos);
     EXPECT_NE(err.find("systemDispErrorPrintf: [cannot use EDL Backup/Undo/Redo.]"), std::string::npos);
-    // Before the panel and scan stages nothing is shown.
+    // Before the panel and scan stages nothing is shown: a new error is
+    // neither taken into the shown set nor put on the screen.
     g_zek_init_step = 0;
-    stand_in_trace_clear();
+    g_zek_system_error = ZEK_SYSERR_EDL_BACKUP;
     zekMainShowErrorInSteady();
-    EXPECT_TRUE(stand_in_trace().empty());
+    EXPECT_EQ(dsp_if_get_syserr_index(), 1);
+    EXPECT_EQ(uint32_t(g_zek_system_error_disp) & uint32_t(ZEK_SYSERR_EDL_BACKUP), 0u);
 }
 
 TEST_F(Main, MoveCurrentErrorsToTheShownSet)
