@@ -828,7 +828,7 @@ TEST_F(InitConsoleRandomKeys, StateStaysInRange)
         // The keys that open the setup console lead away from this console.
         if (k == 0x1101 || k == 0x1052 || k == 0x10D2 || k == 0x1172)
             continue;
-        // Stay out of the consoles that are only stand-ins here.
+        // Stay in the two consoles this test is about.
         const int cons = keycode_get_cons_mode();
         if (cons != CONS_MODE_DM && cons != CONS_MODE_INIT) {
             keycode_set_cons_mode(CONS_MODE_DM);

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(SetupRobust, RandomKeysOverAnyRecordKeepTheConsoleInRange)
 {
-    testing::internal::CaptureStderr(); // the stand-in consoles report every key
+    testing::internal::CaptureStderr(); // keeps the consoles' key reports out of the test output
     for (int run = 0; run < 160; ++run) {
         std::mt19937 rng(static_cast<uint32_t>(run) * 2654435761u + 17);
         zek_setup_data_init(cur());
