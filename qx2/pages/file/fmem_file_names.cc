@@ -67,7 +67,9 @@ void copy_files(FmemFoundFiles &dst, const FmemFileInfo &f, const char *date)
 // of a pair; false when they do not make a pair.
 bool join_pair(FmemFoundFiles &e, const FmemFileInfo &f)
 {
-    if (e.name[0] == f.name[0] || e.bank != f.bank || e.ancillary != f.ancillary || e.pair)
+    // Both halves of a pair must lie in one host folder: each file's name is
+    // built again from the entry's host code.
+    if (e.name[0] == f.name[0] || e.bank != f.bank || e.ancillary != f.ancillary || e.pair || e.host != f.host)
         return false;
     e.pair = 1;
     if (f.name[0] == 'M')
@@ -466,10 +468,15 @@ int get_regfile_empty(int side, int start, int bank, int second)
 {
     if (!valid_side(side))
         return -1;
+    // Never a number outside the bank, even for a side without files.
+    if (start < 0)
+        start = 0;
+    if (start >= SYS_FmemRegMax)
+        return -1;
     const std::vector<FmemFoundEntry> &base = ListBase[side];
     if (base.empty())
         return start;
-    for (int i = start < 0 ? 0 : start; i < SYS_FmemRegMax; i++) {
+    for (int i = start; i < SYS_FmemRegMax; i++) {
         bool used = false;
         for (const FmemFoundEntry &e : base) {
             const FmemFoundFiles *f = second ? e.second.get() : &e;
