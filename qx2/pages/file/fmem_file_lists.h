@@ -97,6 +97,29 @@ const FmemCell *first_present(int side, int row);
 void dual_init();
 void single_init();
 
+// The folder pull-down of a side (at x 310 for A and C, 570 for B) and the
+// choice of entry id - 1 of its list; -1 for an empty list or a bad id.
+int dual_folA_sel();
+int dual_folB_sel();
+int single_fol_sel();
+int dual_folA_change(int id);
+int dual_folB_change(int id);
+int single_fol_change(int id);
+// The from-to text of a side: "%d ... %d", "%d" or "1".
+void dual_fromtoA_redraw();
+void dual_fromtoB_redraw();
+void single_fromto_redraw();
+// The File Edit page's header: number and name, and date of its first row.
+void single_detailbase_draw();
+// Side C takes side A's (B's) store, directory, folder and block, and the
+// File Edit page is requested.
+int dual_detailA_sel();
+int dual_detailB_sel();
+// The find pane of a side (the indicator cleared first), and its reopening
+// (a side outside 0 to 2: the side it was last opened for).
+int sort_find_sel(int side);
+int sort_find_window(int side);
+
 // Switcher flags: whether switcher 1's (2's) region button is on.
 void switcher_flags(int sw[2]);
 

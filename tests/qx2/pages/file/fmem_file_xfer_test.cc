@@ -323,6 +323,66 @@ TEST_F(FmemXfer, ChangingTheExtensionFollowsTheAncillaryMode)
     EXPECT_STREQ(name, "SWR001D001:FMEM_001.SFM");
 }
 
+TEST_F(FmemXfer, AHardDiskSideKeepsItsFolderOnlyForTheSameDirectory)
+{
+    on_store(0, STORE_HDD);
+    DevA_OLD = STORE_HDD;
+    std::snprintf(DirA_OLD, sizeof DirA_OLD, "SYSTEM");
+    std::snprintf(FolA, sizeof FolA, "NEWS");
+    puts();
+    ASSERT_EQ(fmem::list_init(0), 0);
+    std::vector<std::string> s = puts_sent();
+    EXPECT_NE(std::find(s.begin(), s.end(), "put File@Access@Find#LMYHOST:/mnt/data/user/root/SYSTEM/FMEMFOL/NEWS/,*.*.*"),
+              s.end())
+        << ::testing::PrintToString(s);
+    EXPECT_NE(std::find(s.begin(), s.end(), "put File@Access@ListDir#LMYHOST:/mnt/data/user/root/SYSTEM/FMEMFOL/"), s.end());
+    // The folder DEFAULT lists the category folder of the directory.
+    ASSERT_EQ(fmem::dual_folA_change(1), 0);
+    EXPECT_STREQ(FolA, "DEFAULT");
+    EXPECT_EQ(fmem::dual_folA_change(2), -1);
+    ASSERT_EQ(fmem::list_init(0), 0);
+    s = puts_sent();
+    EXPECT_NE(std::find(s.begin(), s.end(), "put File@Access@Find#LMYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.*.*"),
+              s.end());
+    // Another directory starts at DEFAULT; the File Edit page takes the
+    // side's folder along.
+    std::snprintf(FolA, sizeof FolA, "NEWS");
+    std::snprintf(DirA, sizeof DirA, "SHOW1");
+    ASSERT_EQ(fmem::list_init(0), 0);
+    EXPECT_STREQ(FolA, "DEFAULT");
+    std::snprintf(FolA, sizeof FolA, "NEWS");
+    ASSERT_EQ(fmem::dual_detailA_sel(), 0);
+    EXPECT_EQ(GL_CreatePage, 0x71510201u);
+    ASSERT_EQ(fmem::list_init(2), 0);
+    EXPECT_STREQ(FolC, "NEWS");
+    EXPECT_EQ(DevC, STORE_HDD);
+}
+
+TEST_F(FmemXfer, TheBlockSizeReachesTheLongerSide)
+{
+    on_store(0, STORE_HDD);
+    on_store(1, STORE_HDD, "SHOW1");
+    std::vector<std::string> a, b;
+    char n[128];
+    for (int k = 0; k < 12; k++) {
+        std::snprintf(n, sizeof n, "/mnt/data/user/root/SHOW1/FRAMEMEM/SWR000D001/MS%02d.FMEM_%03d.SFM", k, k + 1);
+        b.push_back(n);
+        if (k < 3) {
+            std::snprintf(n, sizeof n, "%sSWR000D001/MA%02d.FMEM_%03d.SFM", kHdd, k, k + 1);
+            a.push_back(n);
+        }
+    }
+    listed(0, a);
+    listed(1, b);
+    EXPECT_EQ(ListMaxA, 3);
+    EXPECT_EQ(ListMaxB, 12);
+    EXPECT_EQ(ListNumMax, 12);
+    // A block of 5 on side A covers its 3 rows.
+    ListNum = 5;
+    ASSERT_EQ(fmem::dual_a2b_sel(), 0);
+    EXPECT_EQ(pairs().size(), 3u);
+}
+
 // --- File Edit: rename, delete, convert ------------------------------------------
 
 class FmemEdit : public FmemXfer {
