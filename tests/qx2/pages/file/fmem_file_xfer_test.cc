@@ -385,7 +385,7 @@ TEST_F(FmemXfer, TheBlockSizeReachesTheLongerSide)
 
 // --- File Edit: rename, delete, convert ------------------------------------------
 
-class FmemEdit : public FmemXfer {
+class FmemFileEdit : public FmemXfer {
 protected:
     void SetUp() override
     {
@@ -400,7 +400,7 @@ protected:
     }
 };
 
-TEST_F(FmemEdit, RenamingOneStillOnTheRegisterSide)
+TEST_F(FmemFileEdit, RenamingOneStillOnTheRegisterSide)
 {
     folders({{0, "DEFAULT"}});
     store({{1, "MLOGO"}, {2, "SLOGO"}});
@@ -425,7 +425,7 @@ TEST_F(FmemEdit, RenamingOneStillOnTheRegisterSide)
     EXPECT_TRUE(puts().empty());
 }
 
-TEST_F(FmemEdit, RenamingABlockOfStillsMakesASequence)
+TEST_F(FmemFileEdit, RenamingABlockOfStillsMakesASequence)
 {
     store({{1, "MA"}, {2, "SA"}, {3, "MB"}, {4, "MC"}});
     register_c({FMCtrl_GetStillIdx("MA"), FMCtrl_GetStillIdx("MB"), FMCtrl_GetStillIdx("MC")});
@@ -443,7 +443,7 @@ TEST_F(FmemEdit, RenamingABlockOfStillsMakesASequence)
                       }));
 }
 
-TEST_F(FmemEdit, RenamingAClipNumbersItsFramesAndDeletingPausesByLength)
+TEST_F(FmemFileEdit, RenamingAClipNumbersItsFramesAndDeletingPausesByLength)
 {
     std::vector<pages_kit::Reg> regs;
     for (int f = 0; f < 5; f++) {
@@ -474,7 +474,7 @@ TEST_F(FmemEdit, RenamingAClipNumbersItsFramesAndDeletingPausesByLength)
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Frame Mem@Clip@Delete#0,MCL", "QX2WAIT#101"}));
 }
 
-TEST_F(FmemEdit, DeletingAThirtyFrameClipPausesLonger)
+TEST_F(FmemFileEdit, DeletingAThirtyFrameClipPausesLonger)
 {
     std::vector<pages_kit::Reg> regs;
     for (int f = 0; f < 30; f++) {
@@ -495,7 +495,7 @@ TEST_F(FmemEdit, DeletingAThirtyFrameClipPausesLonger)
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Frame Mem@Clip@Delete#1,MLG", "QX2WAIT#301"}));
 }
 
-TEST_F(FmemEdit, AStoreRenameKeepsNumbersAndMovesIntoTheGenericFolder)
+TEST_F(FmemFileEdit, AStoreRenameKeepsNumbersAndMovesIntoTheGenericFolder)
 {
     select(897, 0);
     on_store(2, STORE_HDD);
@@ -518,7 +518,7 @@ TEST_F(FmemEdit, AStoreRenameKeepsNumbersAndMovesIntoTheGenericFolder)
               s.end());
 }
 
-TEST_F(FmemEdit, AStoreDeleteAsksThenRemovesEveryFile)
+TEST_F(FmemFileEdit, AStoreDeleteAsksThenRemovesEveryFile)
 {
     on_store(2, STORE_HDD);
     listed(2, {std::string(kHdd) + "SWR000D001/MA.FMEM_001.SFM", std::string(kHdd) + "SWR000D002/MA.FMEM_004.SFM"});
@@ -541,7 +541,7 @@ TEST_F(FmemEdit, AStoreDeleteAsksThenRemovesEveryFile)
     EXPECT_EQ(fmem::FileXferList, nullptr);
 }
 
-TEST_F(FmemEdit, ConvertingAStoredClipNumbersItsFilesInTheOtherBank)
+TEST_F(FmemFileEdit, ConvertingAStoredClipNumbersItsFilesInTheOtherBank)
 {
     select(897, 0);
     on_store(2, STORE_HDD);
@@ -572,7 +572,7 @@ TEST_F(FmemEdit, ConvertingAStoredClipNumbersItsFilesInTheOtherBank)
     EXPECT_EQ(single_convert_sel(), -1);
 }
 
-TEST_F(FmemEdit, ARenameOfAnAllBlockMixingBanksIsRefused)
+TEST_F(FmemFileEdit, ARenameOfAnAllBlockMixingBanksIsRefused)
 {
     on_store(2, STORE_HDD);
     listed(2, {std::string(kHdd) + "SWR000D001/MA.FMEM_001.SFM", std::string(kHdd) + "SWR000D001/MB.FMEX_001.SFM"});
