@@ -480,6 +480,35 @@ int list_init(int side)
     return 0;
 }
 
+// The side whose listing carries this label, -1 none.
+static int side_of_label(int label)
+{
+    if (label < 0)
+        return -1;
+    for (int side = 0; side < 3; side++)
+        if (*file_side(side)->find_id == label && *file_side(side)->dev != STORE_REGISTER)
+            return side;
+    return -1;
+}
+
+int find_status(int label, const char *path, const char *date)
+{
+    int side = side_of_label(label);
+    if (side < 0 || !path)
+        return 0;
+    find_tly(path, date, side);
+    return 1;
+}
+
+int find_end(int label)
+{
+    int side = side_of_label(label);
+    if (side < 0)
+        return 0;
+    find_end_tly(side);
+    return 1;
+}
+
 int list_type_init(int side)
 {
     if (!valid_side(side))

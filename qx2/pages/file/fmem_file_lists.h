@@ -84,6 +84,13 @@ int get_follist_net(int side, const char *directory);
 // one with the side and store as user data); public for tests.
 int follist_result(int side, int store, const char *path, const char *date);
 
+// A store listing's result (LMSG_FILESTATUS kind 64) and its end
+// (LMSG_FINDEND) handed to the side whose Find request it answers; 1 when
+// a side took it. A rebuilt side has a new label: older results are
+// ignored.
+int find_status(int label, const char *path, const char *date);
+int find_end(int label);
+
 // Cells of a row. `info->number` is the row.
 int cell_add(int side, const FmemFileInfo *info, const char *date);
 void list_setdata(std::vector<FmemRow> &rows, int row, int side);

@@ -358,6 +358,26 @@ TEST_F(FmemXfer, AHardDiskSideKeepsItsFolderOnlyForTheSameDirectory)
     EXPECT_EQ(DevC, STORE_HDD);
 }
 
+TEST_F(FmemXfer, ListingResultsReachTheSideOfTheirLabel)
+{
+    on_store(0, STORE_HDD);
+    on_store(1, STORE_HDD, "SHOW1");
+    ASSERT_EQ(fmem::list_init(0), 0);
+    int old_label = FileFindIDA;
+    ASSERT_GT(old_label, 0);
+    ASSERT_EQ(fmem::list_init(0), 0);
+    ASSERT_NE(FileFindIDA, old_label);
+    const std::string file = std::string(kHdd) + "SWR000D001/MLOGO.FMEM_001.SFM";
+    EXPECT_EQ(fmem::find_status(old_label, file.c_str(), ""), 0);
+    EXPECT_EQ(fmem::find_status(FileFindIDA, file.c_str(), "01.02.2026 10:00"), 1);
+    EXPECT_EQ(fmem::find_end(old_label), 0);
+    EXPECT_EQ(ListMaxA, 0) << "no rows before the listing ends";
+    EXPECT_EQ(fmem::find_end(FileFindIDA), 1);
+    EXPECT_EQ(ListMaxA, 1);
+    EXPECT_STREQ(fmem::ListA[0].name, "LOGO");
+    EXPECT_TRUE(ListBase[1].empty());
+}
+
 TEST_F(FmemXfer, TheBlockSizeReachesTheLongerSide)
 {
     on_store(0, STORE_HDD);
