@@ -104,6 +104,11 @@ const FmemCell *first_present(int side, int row);
 void dual_init();
 void single_init();
 
+// The directory pane of a disk side (x 210 for A and C, 518 for B); the
+// store pull-downs and the directory choices are those of every File page.
+int dual_dirA_sel();
+int dual_dirB_sel();
+int single_dir_sel();
 // The folder pull-down of a side (at x 310 for A and C, 570 for B) and the
 // choice of entry id - 1 of its list; -1 for an empty list or a bad id.
 int dual_folA_sel();

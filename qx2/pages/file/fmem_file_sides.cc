@@ -90,6 +90,10 @@ int detail_sel(int from)
 
 } // namespace
 
+int dual_dirA_sel() { return file_dir_pane(0, 210) < 0 ? -1 : 0; }
+int dual_dirB_sel() { return file_dir_pane(1, 518) < 0 ? -1 : 0; }
+int single_dir_sel() { return file_dir_pane(2, 210) < 0 ? -1 : 0; }
+
 int dual_folA_sel() { return fol_sel(0, 310) < 0 ? -1 : 0; }
 int dual_folB_sel() { return fol_sel(1, 570) < 0 ? -1 : 0; }
 int single_fol_sel() { return fol_sel(2, 310) < 0 ? -1 : 0; }

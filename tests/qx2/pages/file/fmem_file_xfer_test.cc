@@ -378,6 +378,24 @@ TEST_F(FmemXfer, ListingResultsReachTheSideOfTheirLabel)
     EXPECT_TRUE(ListBase[1].empty());
 }
 
+TEST_F(FmemXfer, TheRegisterSideChoosesAmongTheFrameMemoryFolders)
+{
+    folders({{0, "DEFAULT"}, {5, "NEWS"}, {7, "SPORT"}});
+    on_store(0, STORE_REGISTER);
+    ASSERT_EQ(fmem::get_follist_reg(0), 0);
+    ASSERT_EQ(FolListREGMax, 3);
+    EXPECT_STREQ(FolListREG[2].name, "SPORT");
+    EXPECT_EQ(fmem::dual_folA_sel(), 0);
+    EXPECT_EQ(fmem::dual_folA_change(4), -1);
+    ASSERT_EQ(fmem::dual_folA_change(3), 0);
+    EXPECT_STREQ(FolA, "SPORT");
+    int slot = -1, count = -1;
+    ASSERT_EQ(fmem::register_num(0, &slot, &count), 0);
+    EXPECT_EQ(slot, 2);
+    // No directory pane on the Register side.
+    EXPECT_EQ(fmem::dual_dirA_sel(), -1);
+}
+
 TEST_F(FmemXfer, TheBlockSizeReachesTheLongerSide)
 {
     on_store(0, STORE_HDD);
