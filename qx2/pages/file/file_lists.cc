@@ -376,6 +376,14 @@ int detail_sel(int side)
 
 const FileSideRefs *file_side(int side) { return valid_side(side) ? &kSides[side] : nullptr; }
 
+int file_dir_pane(int side, int x)
+{
+    static int *const kPanes[3] = {&DirA_PaneID, &DirB_PaneID, &DirC_PaneID};
+    if (!valid_side(side) || *kSides[side].dev == STORE_REGISTER)
+        return -1;
+    return dir_sel(side, x, kPanes[side]);
+}
+
 void file_store_root(int store, char *out, size_t size)
 {
     char root[300];

@@ -153,6 +153,9 @@ int dual_dirB_change(int id);
 int single_dir_change(int id);
 int dual_detailA_sel();
 int dual_detailB_sel();
+// The directory pane of a side at x (its pane id kept as DirA_PaneID ...);
+// -1 on Register or with no directory listed.
+int file_dir_pane(int side, int x);
 
 // Back to the state at program start (tests).
 void file_lists_Reset();

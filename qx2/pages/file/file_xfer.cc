@@ -30,13 +30,27 @@
 char FMDefaultName[16];
 char MSBackup[2];
 int DetailDelete_PaneID = 0;
+const char FileSkippedText[] = "Some requests are skipped. \nFollowing operation is not permitted.\n"
+                               "  - Loading that will cause duplicate\n    register name.";
 int AutoLoad = 0, AutoSave = 0, FMEMAllLoad = 0, AutoLoadRequest = 0, AutoSaveRequest = 0;
+
+// The switcher whose short name is "SWR" and the last character of a host
+// folder; -1 none.
+int file_switcher_of_folder(const std::string &host)
+{
+    if (host.empty())
+        return -1;
+    char want[8];
+    std::snprintf(want, sizeof want, "SWR%c", host.back());
+    for (int i = 0; i < SYS_MySwrMax && i < 8; i++)
+        if (DEV_MySwr[i] && !std::strcmp(DEV_MySwr[i]->name, want))
+            return i;
+    return -1;
+}
 
 namespace {
 
 constexpr int kLogModule = LOGMOD_FILEXFER;
-constexpr char kSkippedText[] = "Some requests are skipped. \nFollowing operation is not permitted.\n"
-                                "  - Loading that will cause duplicate\n    register name.";
 
 // Region id to bits of a bitmap.
 struct RegionBit {
@@ -328,7 +342,7 @@ int transfer(int from, int to, bool menu_macro)
         }
     }
     if (skipped)
-        PaneMessage_Create("File Frame Memory", 2, kSkippedText);
+        PaneMessage_Create("File Frame Memory", 2, FileSkippedText);
     if (!FileXferList) {
         Replaced.clear();
         Written.clear();
@@ -345,19 +359,6 @@ int transfer(int from, int to, bool menu_macro)
     return File_ExecTransferList(&FileXferList, done, 0) < 0 ? -1 : 0;
 }
 
-// The switcher whose short name is "SWR" and the last character of a host
-// folder; -1 none.
-int switcher_of_folder(const std::string &host)
-{
-    if (host.empty())
-        return -1;
-    char want[8];
-    std::snprintf(want, sizeof want, "SWR%c", host.back());
-    for (int i = 0; i < SYS_MySwrMax && i < 8; i++)
-        if (DEV_MySwr[i] && !std::strcmp(DEV_MySwr[i]->name, want))
-            return i;
-    return -1;
-}
 
 // A still of the All page's frame-memory all-load goes into its folder.
 void file_into_folder(const XferNode *n)
@@ -380,7 +381,7 @@ void file_into_folder(const XferNode *n)
     // The host folder: the element before the still's name.
     std::string head = slash == std::string::npos ? std::string() : src.substr(0, slash);
     std::string host = head.substr(head.rfind('/') + 1);
-    int swr = switcher_of_folder(host);
+    int swr = file_switcher_of_folder(host);
     if (swr < 0)
         return;
     Net_SendCommandFormat("put %d@Frame Mem@Folder@Move Still#0,%s,%d", (swr + 1) << 4, still.c_str(), index);

@@ -7,6 +7,7 @@
 #include "qx2/framemem/file.h"
 
 #include <cstdint>
+#include <string>
 
 // The page's transfer list; built here, run by the file-transfer client.
 extern XferNode *FileXferList;
@@ -14,6 +15,11 @@ extern XferNode *FileXferList;
 // that prefix letter.
 extern char FMDefaultName[16];
 extern char MSBackup[2];
+// The message of frame-memory loads left out for a duplicate register name.
+extern const char FileSkippedText[];
+// The switcher of mine whose short name is "SWR" and the last character of
+// a store's host folder; -1 none.
+int file_switcher_of_folder(const std::string &host);
 // The yes/no pane of the store delete.
 extern int DetailDelete_PaneID;
 // Continuous all-load and all-save of the All page, its frame-memory
