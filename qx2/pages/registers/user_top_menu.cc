@@ -24,6 +24,7 @@
 #include "qx2/pages/effect/effect_status.h"
 #include "qx2/pages/enable/enable_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
+#include "qx2/pages/engsetup/system/sys_config_pages.h"
 #include "qx2/pages/engsetup/system/sys_pages.h"
 #include "qx2/pages/engsetup/buslink/buslink.h"
 #include "qx2/pages/engsetup/module/modbtn.h"
@@ -463,5 +464,13 @@ PageTable PageTableRows[] = {
     PageRows_MeMiscKeyAssign,
     // M/E Wipe pages (1m51-1m56 with their sub-pages, SUB half 1m51, 1m54, 1m55)
     PageRows_MeWipe,
+    // Engineering Setup, System Config (7312.0-7312.2), Format (7313.100), Aspect (7313.1-7313.3)
+    PageRow_SysConfig,
+    PageRow_SysConfigPnlAssign,
+    PageRow_SysConfigSwrAssign,
+    PageRow_SysFormat,
+    PageRow_SysAspect,
+    PageRow_SysSwitcherAspect,
+    PageRow_SysVqeAspect,
     {0xFFFFFFFF, {}, {}, 0},
 };
