@@ -951,31 +951,43 @@ int format_clear_sel()
     return 0;
 }
 
+// The panel's video format, taken from the row of its first switcher or,
+// without switchers, from the first VQE row.
+static void send_panel_format()
+{
+    int src = -1;
+    if (SYS_MySwrMax > 0 && DEV_MySwr[0]) {
+        src = format_row(DEV_MySwr[0]->name);
+    } else {
+        for (int i = 0; i < FormatMax && src < 0; i++)
+            if (begins(Format[i].name, "VQE"))
+                src = i;
+    }
+    if (src >= 0)
+        Net_SendCommandFormat("put Engineering Setup@System@Format@Video Format@PNL%d#%s,%s", SYS_MyPnl,
+                              Format[src].rate, Format[src].line);
+}
+
+static void send_unit_format(const FormatEntry &row, const char *unit, bool video)
+{
+    Net_SendCommandFormat("put Engineering Setup@System@Format@Reference@%s#%s", unit, row.reference);
+    if (video)
+        Net_SendCommandFormat("put Engineering Setup@System@Format@Video Format@%s#%s,%s", unit, row.rate, row.line);
+}
+
 int format_execute_send_signal()
 {
-    const char *me = my_pnl_name();
     for (int r = 0; r < FormatMax; r++) {
         const FormatEntry &row = Format[r];
         char unit[8];
         unit_of(row, unit);
-        if (!std::strncmp(row.name, me, 4)) {
-            int src = -1;
-            if (SYS_MySwrMax > 0 && DEV_MySwr[0]) {
-                src = format_row(DEV_MySwr[0]->name);
-            } else {
-                for (int i = 0; i < FormatMax && src < 0; i++)
-                    if (begins(Format[i].name, "VQE"))
-                        src = i;
-            }
-            if (src >= 0)
-                Net_SendCommandFormat("put Engineering Setup@System@Format@Video Format@PNL%d#%s,%s", SYS_MyPnl,
-                                      Format[src].rate, Format[src].line);
+        if (!std::strncmp(row.name, my_pnl_name(), 4)) {
+            send_panel_format();
             continue;
         }
         if (!format_unit(row.name))
             continue;
-        Net_SendCommandFormat("put Engineering Setup@System@Format@Reference@%s#%s", unit, row.reference);
-        Net_SendCommandFormat("put Engineering Setup@System@Format@Video Format@%s#%s,%s", unit, row.rate, row.line);
+        send_unit_format(row, unit, true);
         if (eq(unit, "SWR1") && sysconf_is_6444x())
             Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#%s", SYS_MyPnl,
                                   std::strstr(row.signal, "1080P/") ? "Single Proc 3G" : "Single Proc");
@@ -1012,6 +1024,417 @@ int format_3dmode_send()
         unit_of(Format[r], unit);
         if (format_unit(Format[r].name))
             Net_SendCommandFormat("put Engineering Setup@System@Format@3D Mode@%s#%s", unit, SYS_3DMode ? "2D" : "3D");
+    }
+    return 0;
+}
+
+// ======================================================= Format with FC
+
+const int SwrDevType[2] = {16, 32};
+const char DisableStr[] = "Disable";
+
+namespace {
+
+struct FcCode {
+    const char *name;
+    int line, rate, scan;
+};
+constexpr FcCode kFcCodes[] = {
+    {"1080i/60", 0, 0, 0},       {"1080i/59.94", 0, 1, 0},   {"1080i/50", 0, 2, 0},    {"1080PsF/30", 0, 3, 2},
+    {"1080PsF/29.97", 0, 4, 2},  {"1080PsF/25", 0, 5, 2},    {"1080PsF/24", 0, 6, 2},  {"1080PsF/23.976", 0, 7, 2},
+    {"1080P/59.94", 0, 1, 1},    {"1080P/50", 0, 2, 1},      {"720P/59.94", 2, 1, 1},  {"720P/50", 2, 2, 1},
+    {"576i/50", 3, 2, 0},        {"480i/59.94", 4, 1, 0},
+};
+
+struct FcAllowed {
+    const char *signal;
+    const char *allowed[3];
+    const char *fallback;
+};
+constexpr FcAllowed kFcAllowed[] = {
+    {"576i/50", {"720P/50", "1080i/50", "1080PsF/25"}, "1080i/50"},
+    {"480i/59.94", {"720P/59.94", "1080i/59.94", "1080PsF/29.97"}, "1080i/59.94"},
+    {"720P/50", {"576i/50", "1080i/50", nullptr}, "576i/50"},
+    {"720P/59.94", {"480i/59.94", "1080i/59.94", nullptr}, "480i/59.94"},
+    {"1080i/50", {"576i/50", "720P/50", nullptr}, "576i/50"},
+    {"1080i/59.94", {"480i/59.94", "720P/59.94", nullptr}, "480i/59.94"},
+    {"1080PsF/25", {"576i/50", nullptr, nullptr}, "576i/50"},
+    {"1080PsF/29.97", {"480i/59.94", nullptr, nullptr}, "480i/59.94"},
+};
+
+const FcAllowed *fc_row(const char *signal)
+{
+    for (const FcAllowed &a : kFcAllowed)
+        if (eq(a.signal, signal))
+            return &a;
+    return nullptr;
+}
+
+// After a signal-format change 1080P/50 and 1080P/59.94 take the set and
+// the default of the 1080i format of their rate.
+const FcAllowed *fc_row_after_change(const char *signal)
+{
+    if (eq(signal, "1080P/50"))
+        return fc_row("1080i/50");
+    if (eq(signal, "1080P/59.94"))
+        return fc_row("1080i/59.94");
+    return fc_row(signal);
+}
+
+bool fc_in(const FcAllowed *a, const char *fc)
+{
+    if (!a)
+        return false;
+    for (const char *x : a->allowed)
+        if (x && eq(x, fc))
+            return true;
+    return false;
+}
+
+template <size_t N> void fc_keep_or_default(char (&fc)[N], const char *signal)
+{
+    const FcAllowed *a = fc_row_after_change(signal);
+    if (a && !fc_in(a, fc))
+        set(fc, a->fallback);
+}
+
+bool fc2_target_model() { return SYS_TargetSwrType == 64 || SYS_TargetSwrType == 128 || SYS_TargetSwrType == 512 || SYS_TargetSwrType == 1024; }
+
+bool fc_not_applied_signal(const char *signal)
+{
+    for (const char *x : {"1080i/60", "1080PsF/23.976", "1080PsF/24", "1080PsF/30", "1080P/50", "1080P/59.94"})
+        if (eq(signal, x))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int format2_set_param(const char *name, int codes[3])
+{
+    for (const FcCode &c : kFcCodes)
+        if (eq(c.name, name)) {
+            codes[0] = c.line;
+            codes[1] = c.rate;
+            codes[2] = c.scan;
+            return 0;
+        }
+    codes[0] = codes[1] = codes[2] = 255;
+    return -1;
+}
+
+const char *format2_get_fcformat(int line, int rate, int scan)
+{
+    for (const FcCode &c : kFcCodes)
+        if (c.line == line && c.rate == rate && c.scan == scan)
+            return c.name;
+    return " ";
+}
+
+int format2_fc_allowed(const char *signal, const char *fc) { return fc_in(fc_row(signal), fc) ? 1 : 0; }
+
+int format2_fc_model(const char *name)
+{
+    for (int i = 0; i < SYS_MySwrMax && i < 8; i++) {
+        const DevRecord *d = DEV_MySwr[i];
+        if (d && eq(d->name, name)) {
+            const int m = d->model;
+            return (m == 64 || m == 128 || m == 256 || m == 512 || m == 1024) ? m : 0;
+        }
+    }
+    return 0;
+}
+
+int isFDSelect(int row)
+{
+    if (row < 0 || row >= FormatMax)
+        return 0;
+    const int m = format2_fc_model(Format[row].name);
+    return (m == 64 || m == 128 || m == 512 || m == 1024) && isFCBoardExist(2) &&
+           (eq(Format[row].signal, "1080i/50") || eq(Format[row].signal, "1080i/59.94"));
+}
+
+int format2_fcformat_tly(const char *unit, const char *value)
+{
+    Split s(value, 6);
+    if (s.n < 6 || !unit)
+        return -1;
+    const int r = format_row(unit);
+    if (r < 0)
+        return -1;
+    int v[6];
+    for (int i = 0; i < 6; i++)
+        v[i] = std::atoi(s.f[i]);
+    set(Format_tly[r].name, unit);
+    follow(Format[r].fc1, Format_tly[r].fc1, format2_get_fcformat(v[0], v[1], v[2]));
+    follow(Format[r].fc2, Format_tly[r].fc2, format2_get_fcformat(v[3], v[4], v[5]));
+    if (isFCBoardExist(2) && fc2_target_model())
+        Net_SendCommand("read Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format");
+    format2_diff();
+    return 0;
+}
+
+int format2_swraspect_tly(const char *value)
+{
+    Split s(value, 6);
+    if (s.n < 6)
+        return -1;
+    const int r = format_row(s.f[0]);
+    if (r < 0)
+        return -1;
+    bool same = true;
+    for (int i = 2; i < 6; i++)
+        same = same && eq(s.f[i], s.f[1]);
+    follow(Format[r].aspect, Format_tly[r].aspect, same ? s.f[1] : "Independ");
+    return 0;
+}
+
+int format2_vqeaspect_tly(const char *value)
+{
+    Split s(value, 5);
+    if (s.n < 5)
+        return -1;
+    const int r = format_row(s.f[0]);
+    if (r < 0)
+        return -1;
+    bool model32 = false;
+    for (int i = 0; i < SYS_MyVqeMax && i < 8; i++)
+        if (DEV_MyVqe[i] && eq(DEV_MyVqe[i]->name, s.f[0]) && DEV_MyVqe[i]->model == 32)
+            model32 = true;
+    const int last = model32 ? 2 : 4;
+    bool same = true;
+    for (int i = 2; i <= last; i++)
+        same = same && eq(s.f[i], s.f[1]);
+    const char *a = same ? s.f[1] : "Independ";
+    set(Format[r].aspect, a);
+    set(Format_tly[r].aspect, a);
+    return 0;
+}
+
+int format2_signalformat_change(int id)
+{
+    if (id < 1 || id > 14)
+        return -1;
+    const FormatChoice &c = FormatChoices[id - 1];
+    for (int r = 0; r < FormatMax; r++) {
+        FormatEntry &e = Format[r];
+        char before[16];
+        set(before, e.signal);
+        set(e.rate, c.rate);
+        set(e.line, c.line);
+        set(e.signal, c.signal);
+        if (c.reference && !begins(e.name, "PNL"))
+            set(e.reference, c.reference);
+        if (!begins(e.name, "SWR"))
+            continue;
+        if (id == 7 || id == 8 || id == 9 || id == 12) {
+            set(e.fc1, Format_tly[r].fc1);
+            set(e.fc2, Format_tly[r].fc2);
+            continue;
+        }
+        fc_keep_or_default(e.fc1, c.signal);
+        if ((id == 5 || id == 6) && isFCBoardExist(2) && fc2_target_model()) {
+            const char *other = id == 5 ? "1080i/59.94" : "1080i/50";
+            if (eq(before, other) && eq(e.fc2, other)) {
+                set(e.fc2, c.signal);
+                continue;
+            }
+            if (eq(before, c.signal) && eq(e.fc2, c.signal))
+                continue;
+        }
+        fc_keep_or_default(e.fc2, c.signal);
+    }
+    format2_diff();
+    return 0;
+}
+
+int format2_diff()
+{
+    format_diff();
+    int S = 0, R = 0, F = 0;
+    for (int r = 0; r < FormatMax; r++) {
+        S += FormatStat[r][1] == 3;
+        R += FormatStat[r][3] == 3;
+        const int m = format2_fc_model(Format[r].name);
+        if (!m)
+            continue;
+        const FormatEntry &e = Format[r], &t = Format_tly[r];
+        for (int board = 1; board <= 2; board++) {
+            if (board == 2 && m == 256)
+                continue;
+            const int col = 3 + board;
+            const bool changed = !eq(board == 1 ? e.fc1 : e.fc2, board == 1 ? t.fc1 : t.fc2);
+            if (!isFCBoardExist(board) || SYS_3DMode) {
+                FormatStat[r][col] = 1;
+                continue;
+            }
+            const bool applies = e.reference[0] == 'B' && !fc_not_applied_signal(e.signal);
+            if (changed) {
+                FormatStat[r][col] = applies ? 3 : 1;
+                F++;
+            } else {
+                FormatStat[r][col] = applies ? 0 : 1;
+            }
+        }
+    }
+    if (S == 0 && R == 0 && F > 0)
+        Format_Chg = 2;
+    else
+        Format_Chg = (S > 0 || (R > 0 && F > 0)) ? 1 : R > 0 ? 3 : 0;
+    return Format_Chg;
+}
+
+int format2_reffmt_sel(const char *value)
+{
+    if (!selected(FormatSelect, FormatMax))
+        return -1;
+    if (isDualProc_DualLink()) {
+        for (int r = 0; r < FormatMax; r++)
+            if (!begins(Format[r].name, "PNL"))
+                set(Format[r].reference, value);
+    } else {
+        set(Format[FormatSelect].reference, value);
+    }
+    format2_diff();
+    return 0;
+}
+
+int format2_clear_sel()
+{
+    for (int r = 0; r < FormatMax; r++) {
+        set(Format[r].fc1, Format_tly[r].fc1);
+        set(Format[r].fc2, Format_tly[r].fc2);
+    }
+    format_clear_sel();
+    format2_diff();
+    return 0;
+}
+
+int format2_fc_popup(int which, int *position, int disabled[16])
+{
+    for (int i = 0; i < 16; i++)
+        disabled[i] = 0;
+    *position = -1;
+    if (!selected(FormatSelect, FormatMax))
+        return which == 2 ? 2 : (SYS_TargetSwrType == 256 ? 1 : 0);
+    const FormatEntry &e = Format[FormatSelect];
+    const int table = which == 2 ? 2 : (SYS_TargetSwrType == 256 ? 1 : 0);
+    const char *fc = which == 2 ? e.fc2 : e.fc1;
+    int pos = format_get_formatid(fc);
+    if (!fc[0] || (table == 1 && pos >= 6))
+        pos = -1;
+    if (which == 2 && isFDSelect(FormatSelect) && eq(fc, e.signal) &&
+        (eq(fc, "1080i/50") || eq(fc, "1080i/59.94")))
+        pos = 7;
+    *position = pos;
+    for (int id = 1; id <= 14; id++)
+        if (!format2_fc_allowed(e.signal, FormatChoices[id - 1].signal))
+            disabled[id] = 1;
+    if (which == 2 && !isFDSelect(FormatSelect))
+        disabled[15] = 1;
+    return table;
+}
+
+int format2_fc_change(int which, int id)
+{
+    if (!selected(FormatSelect, FormatMax) || id < 1 || id > (which == 2 ? 15 : 14))
+        return -1;
+    FormatEntry &e = Format[FormatSelect];
+    if (id == 15)
+        set(e.fc2, eq(e.signal, "1080i/50") ? "1080i/50" : "1080i/59.94");
+    else
+        set(which == 2 ? e.fc2 : e.fc1, FormatChoices[id - 1].signal);
+    format2_diff();
+    return 0;
+}
+
+int format2_signal_popup(int *position, int disabled[16])
+{
+    for (int i = 0; i < 16; i++)
+        disabled[i] = 0;
+    int count[16] = {};
+    bool all256 = SYS_MySwrMax > 0;
+    for (int i = 0; i < SYS_MySwrMax && i < 8; i++) {
+        const int m = DEV_MySwr[i] ? DEV_MySwr[i]->model : 0;
+        all256 = all256 && m == 256;
+        int vqe1 = 0, vqe2 = 0;
+        for (int k = 0; k < SYS_MyVqeMax && k < 8; k++) {
+            vqe1 += DEV_MyVqe[k] && DEV_MyVqe[k]->model == 1;
+            vqe2 += DEV_MyVqe[k] && DEV_MyVqe[k]->model == 2;
+        }
+        if (m == 128)
+            count[13]++, count[14]++;
+        else if (m == 1 || m == 2)
+            count[3] += vqe1;
+        else if (m == 4)
+            for (int id = 3; id <= 12; id++)
+                count[id] += vqe2;
+    }
+    for (int id = 3; id <= 14; id++)
+        if (count[id] == SYS_MySwrMax && SYS_MySwrMax > 0)
+            disabled[id] = 1;
+    const int table = all256 ? 1 : 0;
+    int pos = selected(FormatSelect, FormatMax) ? format_get_formatid(Format[FormatSelect].signal) : -1;
+    if (table == 1 && pos >= 6)
+        pos = -1;
+    *position = pos;
+    return table;
+}
+
+int format2_execute_send_signal()
+{
+    for (int r = 0; r < FormatMax; r++) {
+        const FormatEntry &row = Format[r];
+        char unit[8];
+        unit_of(row, unit);
+        if (!std::strncmp(row.name, my_pnl_name(), 4)) {
+            send_panel_format();
+            continue;
+        }
+        if (!format_unit(row.name))
+            continue;
+        int pos = -1;
+        for (int i = 0; i < SYS_MySwrMax && i < 2; i++)
+            if (DEV_MySwr[i] && eq(DEV_MySwr[i]->name, unit))
+                pos = i;
+        if (!begins(unit, "SWR") || pos < 0 || !format2_fc_model(unit)) {
+            send_unit_format(row, unit, true);
+            continue;
+        }
+        send_unit_format(row, unit, false);
+        int c[9];
+        format2_set_param(row.fc1, c);
+        format2_set_param(row.fc2, c + 3);
+        format2_set_param(row.signal, c + 6);
+        Net_SendCommandFormat("put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#"
+                              "%d,%d,%d,%d,%d,%d,%d,%d,%d",
+                              SwrDevType[pos], c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
+        // the dual-processor flag (function word 26) and the dual-link flag
+        // (function word 31, as the runtime's 1080P 3G test reads it)
+        const DevRecord *d = DEV_MySwr[pos];
+        const bool p1080 = std::strstr(row.signal, "1080P/") != nullptr;
+        if (p1080 && d->funclist[26])
+            Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Proc",
+                                  SYS_MyPnl);
+        else if (!p1080 && d->funclist[31])
+            Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Simul",
+                                  SYS_MyPnl);
+    }
+    return 0;
+}
+
+int format2_execute_send_fc()
+{
+    for (int r = 0; r < FormatMax; r++) {
+        char unit[8];
+        unit_of(Format[r], unit);
+        if (!eq(unit, "SWR1") && !eq(unit, "SWR2"))
+            continue;
+        int c[6];
+        format2_set_param(Format[r].fc1, c);
+        format2_set_param(Format[r].fc2, c + 3);
+        Net_SendCommandFormat("put Engineering Setup@System@Format@FC Format@%s#%d,%d,%d,%d,%d,%d", unit, c[0], c[1],
+                              c[2], c[3], c[4], c[5]);
     }
     return 0;
 }

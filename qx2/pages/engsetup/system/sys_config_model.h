@@ -195,3 +195,42 @@ int aline_execute_send();
 
 // Back to the start-up state (tests).
 void SysConfigModel_Reset();
+
+// ---------------------------------------------------------------------
+// Format with frame-converter (FC) formats: fc1 (inputs 1-8) and fc2
+// (inputs 9-16) of this panel's FC-capable switchers.
+
+extern const int SwrDevType[2];
+extern const char DisableStr[];
+// Line, rate and scan codes of a signal-format name; 255, 255, 255 for a
+// name not in the table. Returns 0, or -1 for an unknown name.
+int format2_set_param(const char *name, int codes[3]);
+// The name of a code triple, " " for a triple not in the table.
+const char *format2_get_fcformat(int line, int rate, int scan);
+// Whether fc may be chosen for a row whose signal is `signal` (the FC2
+// pop-up's Frame Delay is not one of these).
+int format2_fc_allowed(const char *signal, const char *fc);
+// The model of this panel's switcher of that name when it carries format
+// converters (64, 128, 256, 512, 1024), else 0.
+int format2_fc_model(const char *name);
+// Frame Delay may be chosen for the row.
+int isFDSelect(int row);
+int format2_fcformat_tly(const char *unit, const char *value);
+int format2_swraspect_tly(const char *value);
+int format2_vqeaspect_tly(const char *value);
+int format2_signalformat_change(int id);
+// Marks of columns 1, 3, 4 and 5 (FormatStat) and Format_Chg 0-3.
+int format2_diff();
+int format2_reffmt_sel(const char *value);
+int format2_clear_sel();
+// The FC pop-ups of the selected row (FC1: which 1, FC2: which 2): the
+// PopupBtn table, the position shown selected and the ids not offered.
+int format2_fc_popup(int which, int *position, int disabled[16]);
+// Button id 1-14 (and 15, Frame Delay, for FC2) of an FC pop-up applied to
+// the selected row.
+int format2_fc_change(int which, int id);
+// The signal-format pop-up of the variant.
+int format2_signal_popup(int *position, int disabled[16]);
+// Execute's lines for Format_Chg 1 (after the progress flushes) and 2.
+int format2_execute_send_signal();
+int format2_execute_send_fc();

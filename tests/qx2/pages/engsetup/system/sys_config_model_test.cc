@@ -749,3 +749,141 @@ TEST_F(AspectModel, DashEditTakesTheNextReport)
 }
 
 } // namespace
+
+// -------------------------------------------------- Format with FC formats
+
+namespace {
+
+class FcModel : public SysModel {
+protected:
+    void SetUp() override
+    {
+        SysModel::SetUp();
+        units({"PNL1", "SWR1", "VQE1"});
+        DEV_MySwr[0]->model = 64;
+        SYS_RefSwrType = SYS_TargetSwrType = 64;
+        FCBoardExist[0] = FCBoardExist[1] = 1;
+        format_init(1);
+        FormatSelect = 1;
+    }
+    void TearDown() override
+    {
+        FCBoardExist[0] = FCBoardExist[1] = 0;
+        SysModel::TearDown();
+    }
+    // SWR1 reported with the signal, the reference and both FC formats
+    // (the FC report asks for the FC Signal Format again: that line is
+    // dropped).
+    void reported(const char *rate_line, const char *ref, const char *fc)
+    {
+        format_videoformat_tly("SWR1", rate_line);
+        format_reference_tly("SWR1", ref);
+        format2_fcformat_tly("SWR1", fc);
+        EXPECT_EQ(sent(), (Lines{"read Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format"}));
+    }
+};
+
+TEST_F(FcModel, CodesOfTheFcFormats)
+{
+    struct Case {
+        const char *name;
+        int line, rate, scan;
+    } cases[] = {
+        {"1080i/60", 0, 0, 0},      {"1080i/59.94", 0, 1, 0},    {"1080i/50", 0, 2, 0},    {"1080PsF/30", 0, 3, 2},
+        {"1080PsF/29.97", 0, 4, 2}, {"1080PsF/25", 0, 5, 2},     {"1080PsF/24", 0, 6, 2},  {"1080PsF/23.976", 0, 7, 2},
+        {"1080P/59.94", 0, 1, 1},   {"1080P/50", 0, 2, 1},       {"720P/59.94", 2, 1, 1},  {"720P/50", 2, 2, 1},
+        {"576i/50", 3, 2, 0},       {"480i/59.94", 4, 1, 0},
+    };
+    for (const Case &c : cases) {
+        int codes[3];
+        EXPECT_EQ(format2_set_param(c.name, codes), 0) << c.name;
+        EXPECT_EQ(codes[0], c.line) << c.name;
+        EXPECT_EQ(codes[1], c.rate) << c.name;
+        EXPECT_EQ(codes[2], c.scan) << c.name;
+        EXPECT_STREQ(format2_get_fcformat(c.line, c.rate, c.scan), c.name);
+    }
+    int codes[3];
+    EXPECT_EQ(format2_set_param(" ", codes), -1);
+    EXPECT_EQ(codes[0] + codes[1] + codes[2], 3 * 255);
+    EXPECT_STREQ(format2_get_fcformat(1, 0, 0), " ");
+}
+
+TEST_F(FcModel, FrameDelayKeptAcrossThe1080iRates)
+{
+    reported("29.97/59.94,1080i", "BB", "4,1,0,0,1,0"); // fc1 480i/59.94, fc2 Frame Delay
+    EXPECT_EQ(isFDSelect(1), 1);
+    format2_signalformat_change(5);
+    EXPECT_STREQ(Format[1].fc2, "1080i/50");
+    EXPECT_STREQ(Format[1].fc1, "576i/50");
+    FCBoardExist[1] = 0;
+    format2_clear_sel();
+    format2_signalformat_change(5);
+    EXPECT_STREQ(Format[1].fc2, "576i/50");
+}
+
+TEST_F(FcModel, SignalChangesSetOrRestoreTheFcFormats)
+{
+    reported("25/50,576i", "BB", "2,2,1,0,2,0"); // 720P/50, 1080i/50
+    format2_signalformat_change(10);           // 1080PsF/25
+    EXPECT_STREQ(Format[1].fc1, "576i/50");
+    EXPECT_STREQ(Format[1].fc2, "576i/50");
+    format2_signalformat_change(7); // 1080i/60: back to the reported ones
+    EXPECT_STREQ(Format[1].fc1, "720P/50");
+    EXPECT_STREQ(Format[1].fc2, "1080i/50");
+    EXPECT_STREQ(Format[2].fc1, " ") << "only switcher rows carry FC formats";
+}
+
+TEST_F(FcModel, WhatExecuteWillSend)
+{
+    reported("25/50,576i", "BB", "2,2,1,0,2,0");
+    EXPECT_EQ(Format_Chg, 0);
+    ASSERT_EQ(format2_fc_change(1, 5), 0); // fc1 1080i/50
+    EXPECT_EQ(Format_Chg, 2);
+    EXPECT_EQ(FormatStat[1][4], 3);
+    format2_execute_send_fc();
+    EXPECT_EQ(sent(), (Lines{"put Engineering Setup@System@Format@FC Format@SWR1#0,2,0,0,2,0"}));
+    format2_reffmt_sel("Tri Sync");
+    EXPECT_EQ(Format_Chg, 1) << "a reference with an FC change asks for the reboot";
+    EXPECT_EQ(FormatStat[1][4], 1) << "with Tri Sync the FC cells are grey even when changed";
+    SYS_3DMode = 1;
+    format2_diff();
+    EXPECT_EQ(Format_Chg, 3);
+    EXPECT_EQ(FormatStat[1][5], 1);
+}
+
+TEST_F(FcModel, SignalExecuteSendsTheFcSignalFormat)
+{
+    SYS_MyPnl = 1;
+    reported("25/50,576i", "BB", "2,2,1,0,2,0");
+    format2_signalformat_change(1);
+    format2_execute_send_signal();
+    EXPECT_EQ(sent(), (Lines{
+                          "put Engineering Setup@System@Format@Video Format@PNL1#25/50,576i",
+                          "put Engineering Setup@System@Format@Reference@SWR1#BB",
+                          "put 16@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#2,2,1,0,2,0,3,2,0",
+                          "put Engineering Setup@System@Format@Reference@VQE1#",
+                          "put Engineering Setup@System@Format@Video Format@VQE1#25/50,576i",
+                      }));
+}
+
+TEST_F(FcModel, FcPopupsOfferTheAllowedFormats)
+{
+    reported("29.97/59.94,1080i", "BB", "4,1,0,0,1,0");
+    int pos = -2, disabled[16];
+    EXPECT_EQ(format2_fc_popup(1, &pos, disabled), 0);
+    EXPECT_EQ(pos, 1);
+    std::vector<int> on;
+    for (int id = 1; id < 16; id++)
+        if (!disabled[id])
+            on.push_back(id);
+    EXPECT_EQ(on, (std::vector<int>{2, 4, 15}));
+    EXPECT_EQ(format2_fc_popup(2, &pos, disabled), 2);
+    EXPECT_EQ(pos, 7) << "Frame Delay shown selected";
+    EXPECT_EQ(disabled[15], 0);
+    format2_fc_change(2, 4);
+    EXPECT_STREQ(Format[1].fc2, "720P/59.94");
+    format2_fc_change(2, 15);
+    EXPECT_STREQ(Format[1].fc2, "1080i/59.94");
+}
+
+} // namespace

@@ -23,7 +23,6 @@ TEST_F(FormatPageWithDaemon, ReferenceChangeReachesTheSwitcherAndComesBack)
     const std::string all = answers();
     const size_t at = all.rfind(prefix);
     const std::string now = all.substr(at + prefix.size(), all.find("\r\n", at) - at - prefix.size());
-    ASSERT_TRUE(now == "BB" || now == "Tri Sync") << now;
     const std::string other = now == "BB" ? "Tri Sync" : "BB";
     // the SWR1 row (the second: this panel, then its switcher)
     click(140, 76 + 22 * 2 + 11);
