@@ -8,8 +8,9 @@
 // input.
 //
 // Input: a page byte (bits 0-2 the page: System Config, Panel Assign,
-// Switcher Assign, Format, Aspect, Switcher Aspect, VQE Aspect; bits 3-4
-// the reference switcher's model 1, 256, 512, 1024; bit 5 a second
+// Switcher Assign, Format, Aspect, Switcher Aspect, VQE Aspect, Format
+// with the frame-converter formats; bits 3-4
+// the reference switcher's model 1, 64, 256, 512; bit 5 a second
 // switcher of this panel; bit 6 the 1080P 3G flag; bit 7 the dual-link
 // flag), then lines as qx2_page_fuzz.h reads them.
 #include "qx2/pages/engsetup/system/sys_config_model.h"
@@ -65,12 +66,13 @@ void check_state()
         }
     check(FormatMax >= 0 && FormatMax <= 16);
     check(sel_ok(FormatSelect, 16));
-    check(Format_Chg == 0 || Format_Chg == 1 || Format_Chg == 3);
+    check(Format_Chg >= 0 && Format_Chg <= 3);
     for (const FormatEntry *rows : {Format, Format_tly})
         for (int r = 0; r < 16; r++) {
             const FormatEntry &f = rows[r];
             check(terminated(f.name, 16) && terminated(f.rate, 16) && terminated(f.line, 16) &&
-                  terminated(f.aspect, 16) && terminated(f.reference, 24) && terminated(f.signal, 16));
+                  terminated(f.aspect, 16) && terminated(f.reference, 24) && terminated(f.signal, 16) &&
+                  terminated(f.fc1, 16) && terminated(f.fc2, 16));
         }
     check(ALineMax >= 0 && ALineMax <= 4 && SwrAspectMax >= 0 && SwrAspectMax <= 4);
     check(VqeAspectMax >= 0 && VqeAspectMax <= 8);
@@ -85,9 +87,9 @@ void check_state()
             check(terminated(VqeAspect[r].ch[k], 8) && terminated(VqeAspect_tly[r].ch[k], 8));
 }
 
-constexpr int kModels[4] = {1, 256, 512, 1024};
+constexpr int kModels[4] = {1, 64, 256, 512};
 constexpr uint32_t kPages[8] = {0x73120000, 0x73120001, 0x73120002, 0x73130100,
-                                0x73130001, 0x73130002, 0x73130003, 0x73120000};
+                                0x73130001, 0x73130002, 0x73130003, 0x73130200};
 uint8_t OpenPick = 0;
 bool Opened = false;
 
@@ -130,6 +132,8 @@ void open_page(uint8_t pick)
     for (int i = 0; i < 2 * swrs; i++)
         DEV_MyAll[SYS_MyAllMax++] = DEV_MyVqe[i] = &DEV_Vqe[i];
     SYS_TargetSwrType = SYS_RefSwrType = DEV_Swr[0].model;
+    FCBoardExist[0] = 1;
+    FCBoardExist[1] = (pick & 0x40) ? 0 : 1;
     CreatePage(kPages[pick & 7]);
 }
 

@@ -146,12 +146,13 @@ bool file_kind_pages(uint32_t id)
             return true;
     return id == 0x71710000 || id == 0x71510100 || id == 0x71510101;
 }
-// System Config with its assign pages (7312.0-7312.2), the Format page
-// without frame converters (7313.100) and the Aspect pages (7313.1-7313.3):
-// their own shard.
+// System Config with its assign pages (7312.0-7312.2), the two Format
+// pages (7313.100, 7313.200) and the Aspect pages (7313.1-7313.3): their
+// own shard.
 bool system_config_format(uint32_t id)
 {
-    return (id >= 0x73120000 && id <= 0x73120002) || id == 0x73130100 || (id >= 0x73130001 && id <= 0x73130003);
+    return (id >= 0x73120000 && id <= 0x73120002) || id == 0x73130100 || id == 0x73130200 ||
+           (id >= 0x73130001 && id <= 0x73130003);
 }
 
 bool rest(uint32_t id)

@@ -464,11 +464,12 @@ PageTable PageTableRows[] = {
     PageRows_MeMiscKeyAssign,
     // M/E Wipe pages (1m51-1m56 with their sub-pages, SUB half 1m51, 1m54, 1m55)
     PageRows_MeWipe,
-    // Engineering Setup, System Config (7312.0-7312.2), Format (7313.100), Aspect (7313.1-7313.3)
+    // Engineering Setup, System Config (7312.0-7312.2), Format (7313.100, 7313.200), Aspect (7313.1-7313.3)
     PageRow_SysConfig,
     PageRow_SysConfigPnlAssign,
     PageRow_SysConfigSwrAssign,
     PageRow_SysFormat,
+    PageRow_SysFormat2,
     PageRow_SysAspect,
     PageRow_SysSwitcherAspect,
     PageRow_SysVqeAspect,

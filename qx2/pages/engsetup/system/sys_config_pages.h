@@ -1,4 +1,4 @@
-// The System Config pages (7312.0-7312.2), the Format page (7313.100) and
+// The System Config pages (7312.0-7312.2), the Format pages (7313.100, 7313.200) and
 // the Aspect pages (7313.1-7313.3) of Engineering Setup, System.
 #pragma once
 
@@ -29,7 +29,10 @@ extern const ListDef ls_engsetup_system_format[];
 extern const ButtonDef bt_engsetup_system_format[];
 extern const KnobDef nb_engsetup_system_format[];
 extern const PageProcDef pc_engsetup_system_format;
-extern int Popup_PaneID;
+extern int Popup_PaneID, Popup_PaneID2, Popup_PaneID3;
+extern const ListDef ls_engsetup_system_format2[];
+extern const ButtonDef bt_engsetup_system_format2[];
+extern const PageProcDef pc_engsetup_system_format2;
 // The Format page's tallies; 1 when the path was one of them.
 int format_notify(const char *path, const char *value);
 
@@ -68,6 +71,13 @@ inline constexpr PageTable PageRow_SysFormat = {
     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_engsetup, 1}, {OBJ_HF, hf_engsetup_system, 3},
      {OBJ_LS, ls_engsetup_system_format, 0}, {OBJ_BT, bt_engsetup_system_format, 0},
      {OBJ_NB, nb_engsetup_system_format, 0}, {OBJ_PC, &pc_engsetup_system_format, 0}},
+    0,
+};
+inline constexpr PageTable PageRow_SysFormat2 = {
+    0x73130200, {"Engineering Setup", "System", "Format"},
+    {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_engsetup, 1}, {OBJ_HF, hf_engsetup_system, 3},
+     {OBJ_LS, ls_engsetup_system_format2, 0}, {OBJ_BT, bt_engsetup_system_format2, 0},
+     {OBJ_NB, nb_engsetup_system_format, 0}, {OBJ_PC, &pc_engsetup_system_format2, 0}},
     0,
 };
 inline constexpr PageTable PageRow_SysAspect = {

@@ -313,3 +313,35 @@ TEST_F(FormatPage, AspectPagesShareTheirListsAndSendOnExecute)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormatPage, ConverterVariantShowsAndSendsTheFcFormats)
+{
+    switcher(64);
+    FCBoardExist[0] = FCBoardExist[1] = 1;
+    ASSERT_EQ(open(0x73130000), 0x73130200u);
+    EXPECT_EQ(last(2), (Lines{"add Engineering Setup@System@Format@FC Format@SWR1",
+                              "add Engineering Setup@System@Format@FC Format@SWR2"}));
+    n("Engineering Setup@System@Format@Video Format@SWR1", "25/50,576i");
+    n("Engineering Setup@System@Format@Reference@SWR1", "BB");
+    n("Engineering Setup@System@Format@FC Format@SWR1", "2,2,1,0,2,0");
+    EXPECT_EQ(input_kit::cell(4, 1), "720P/50");
+    EXPECT_EQ(input_kit::cell(5, 1), "1080i/50");
+    knob(1, 2);
+    EXPECT_EQ(input_kit::button_state(34), 0);
+    lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Format@FC Format1"), reinterpret_cast<intptr_t>("*"));
+    ASSERT_GE(Popup_PaneID2, 0);
+    Pane_Reset();
+    lmsg(LMSG_PANEQUIT, Popup_PaneID2, 5);
+    EXPECT_EQ(input_kit::cell(4, 1), "1080i/50");
+    EXPECT_EQ(Format_Chg, 2);
+    EXPECT_EQ(input_kit::caption(54), "FC Format\nExecute");
+    sent();
+    lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Format@Execute"), reinterpret_cast<intptr_t>("*"));
+    yes();
+    EXPECT_TRUE(input_kit::has(puts(), "put Engineering Setup@System@Format@FC Format@SWR1#0,2,0,0,2,0"));
+    FCBoardExist[0] = FCBoardExist[1] = 0;
+}
+
+} // namespace
