@@ -380,12 +380,11 @@ int main_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     switch (msg) {
     case MSG_COMMAND: {
         const int k = notified(ax, bx, 1);
-        if (!k)
-            break;
         if (k == 3)
             sysconf_buttons();
-        if (SYS_RefPnlActiveLine != SysConfSYS_RefPnlActiveLineOld ||
-            SYS_TargetSwrType != SysConfSYS_TargetSwrTypeOld || sysconf_is_6444x() != SysConf6444X)
+        if (ax && !is_local(MsgText(ax)) &&
+            (SYS_RefPnlActiveLine != SysConfSYS_RefPnlActiveLineOld ||
+            SYS_TargetSwrType != SysConfSYS_TargetSwrTypeOld || sysconf_is_6444x() != SysConf6444X))
             GL_CreatePage = GL_NowPage;
         break;
     }
@@ -487,13 +486,11 @@ int pnl_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     switch (msg) {
     case MSG_COMMAND: {
         const int k = notified(ax, bx, 0);
-        if (!k)
-            break;
         if (k == 1)
             sysconf_pnl_buttons();
         if (k == 5)
             sysconf_pnl_remote_buttons();
-        if (sysconf_is_6444x() != SysConf6444X)
+        if (ax && !is_local(MsgText(ax)) && sysconf_is_6444x() != SysConf6444X)
             GL_CreatePage = GL_NowPage;
         break;
     }
@@ -660,12 +657,11 @@ int swr_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
     switch (msg) {
     case MSG_COMMAND: {
         const int k = notified(ax, bx, 0);
-        if (!k)
-            break;
         if (k == 2)
             sysconf_swr_buttons();
-        NB_SetMinMax(1, 1, SysConfSwrMax > 0 ? SysConfSwrMax : 1);
-        if (sysconf_is_6444x() != SysConf6444X)
+        if (k)
+            NB_SetMinMax(1, 1, SysConfSwrMax > 0 ? SysConfSwrMax : 1);
+        if (ax && !is_local(MsgText(ax)) && sysconf_is_6444x() != SysConf6444X)
             GL_CreatePage = GL_NowPage;
         break;
     }
