@@ -297,6 +297,16 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
+    // Engineering Setup, System Config (7312.0-7312.2), Format (7313.100, 7313.200), Aspect (7313.1-7313.3);
+    // the setup menu takes the Engineering Setup rows in table order, a group's rows together
+    PageRow_SysConfig,
+    PageRow_SysConfigPnlAssign,
+    PageRow_SysConfigSwrAssign,
+    PageRow_SysFormat,
+    PageRow_SysFormat2,
+    PageRow_SysAspect,
+    PageRow_SysSwitcherAspect,
+    PageRow_SysVqeAspect,
     // Engineering Setup, System Maintenance (7317.0), Setup Operation Lock (7317.1), File Load Lock (7317.2)
     PageRow_SysMaintenance,
     PageRow_SysSetupOpeLock,
@@ -464,14 +474,5 @@ PageTable PageTableRows[] = {
     PageRows_MeMiscKeyAssign,
     // M/E Wipe pages (1m51-1m56 with their sub-pages, SUB half 1m51, 1m54, 1m55)
     PageRows_MeWipe,
-    // Engineering Setup, System Config (7312.0-7312.2), Format (7313.100, 7313.200), Aspect (7313.1-7313.3)
-    PageRow_SysConfig,
-    PageRow_SysConfigPnlAssign,
-    PageRow_SysConfigSwrAssign,
-    PageRow_SysFormat,
-    PageRow_SysFormat2,
-    PageRow_SysAspect,
-    PageRow_SysSwitcherAspect,
-    PageRow_SysVqeAspect,
     {0xFFFFFFFF, {}, {}, 0},
 };

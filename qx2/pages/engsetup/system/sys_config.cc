@@ -37,13 +37,15 @@ namespace {
 constexpr ListDef kPnlList = {.id = 1, .columns = 6, .rows = 4, .x = 100, .y = 76,
                               .caption = {"Panel", "1st Sw'er", "2nd Sw'er", "Master Panel", "Operation Mode",
                                           "S-Bus Remote"},
-                              .width = {50, 70, 70, 145, 115, 100}};
+                              .width = {50, 70, 70, 145, 115, 100}, .single = 1, .scroll_top = 76,
+                              .scroll_bottom = 187};
 constexpr ListDef kSwrList = {.id = 2, .columns = 4, .rows = 2, .x = 100, .y = 188,
                               .caption = {"Switcher", "1st VQE", "2nd VQE", "FM Data Port"},
-                              .width = {90, 90, 100, 270}};
+                              .width = {90, 90, 100, 270}, .single = 1, .scroll_top = 188, .scroll_bottom = 255};
 constexpr ListDef kSwrList4 = {.id = 2, .columns = 6, .rows = 2, .x = 100, .y = 188,
                                .caption = {"Switcher", "1st VQE", "2nd VQE", "3rd VQE", "4th VQE", "FM Data Port"},
-                               .width = {90, 90, 90, 90, 90, 100}};
+                               .width = {90, 90, 90, 90, 90, 100}, .single = 1, .scroll_top = 188,
+                               .scroll_bottom = 255};
 
 } // namespace
 
