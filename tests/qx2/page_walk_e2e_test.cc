@@ -146,12 +146,21 @@ bool file_kind_pages(uint32_t id)
             return true;
     return id == 0x71710000 || id == 0x71510100 || id == 0x71510101;
 }
+// System Config with its assign pages (7312.0-7312.2), the two Format
+// pages (7313.100, 7313.200) and the Aspect pages (7313.1-7313.3): their
+// own shard.
+bool system_config_format(uint32_t id)
+{
+    return (id >= 0x73120000 && id <= 0x73120002) || id == 0x73130100 || id == 0x73130200 ||
+           (id >= 0x73130001 && id <= 0x73130003);
+}
+
 bool rest(uint32_t id)
 {
     return !file_kind_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
-           !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id);
+           !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id) && !system_config_format(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -359,5 +368,7 @@ class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
 
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
+class SystemConfigFormatPageWalk : public PageWalk {};
+TEST_F(SystemConfigFormatPageWalk, ReachesEachPage) { walk("system-config-format", system_config_format); }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "qx2/pages/effect/effect_status.h"
 #include "qx2/pages/enable/enable_pages.h"
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
+#include "qx2/pages/engsetup/system/sys_config_pages.h"
 #include "qx2/pages/engsetup/system/sys_pages.h"
 #include "qx2/pages/engsetup/buslink/buslink.h"
 #include "qx2/pages/engsetup/module/modbtn.h"
@@ -297,6 +298,16 @@ PageTable PageTableRows[] = {
     PageRow_ShotboxDelete,
     PageRow_ShotboxRename,
     PageRow_ColorChecker,
+    // Engineering Setup, System Config (7312.0-7312.2), Format (7313.100, 7313.200), Aspect (7313.1-7313.3);
+    // the setup menu takes the Engineering Setup rows in table order, a group's rows together
+    PageRow_SysConfig,
+    PageRow_SysConfigPnlAssign,
+    PageRow_SysConfigSwrAssign,
+    PageRow_SysFormat,
+    PageRow_SysFormat2,
+    PageRow_SysAspect,
+    PageRow_SysSwitcherAspect,
+    PageRow_SysVqeAspect,
     // Engineering Setup, System Maintenance (7317.0), Setup Operation Lock (7317.1), File Load Lock (7317.2)
     PageRow_SysMaintenance,
     PageRow_SysSetupOpeLock,
