@@ -146,9 +146,15 @@ bool file_kind_pages(uint32_t id)
             return true;
     return id == 0x71710000 || id == 0x71510100 || id == 0x71510101;
 }
+// The Menu Macro File pages and the Unit and Group ID Copy pages: a shard
+// of their own, as the file-kinds shard is full.
+bool file_copy_menu_macro_pages(uint32_t id)
+{
+    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71730000;
+}
 bool rest(uint32_t id)
 {
-    return !file_kind_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+    return !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
            !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id);
@@ -357,6 +363,8 @@ class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
+class FileCopyMenuMacroPageWalk : public PageWalk {};
+TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro", file_copy_menu_macro_pages); }
 
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 

@@ -7,6 +7,7 @@
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/file_xfer.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
+#include "qx2/pages/file/pc_file_menumacro.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
@@ -706,6 +707,7 @@ void keyssdetail_detail_draw()
 
 void shotboxdetail_detail_draw() { panel_only("PNL", LOCK_ENTRY); }
 void macroatcdetail_detail_draw() { panel_only("PNL", LOCK_NEVER); }
+void menumacrodetail_detail_draw() { panel_only("GUI", LOCK_ENTRY); }
 
 // ---- kinds ---------------------------------------------------------------------
 
@@ -716,6 +718,7 @@ enum KindFlags : unsigned {
     KIND_DEFAULT_SELECTED = 2, // the region pane's default selection
     KIND_RESTORE = 4,          // a running background transfer's pane comes back
     KIND_FMEM = 8,             // rebuilt on frame-memory model changes
+    KIND_MENU_MACRO = 16,      // transfers name files by the menu-macro rule
 };
 
 struct FileKind {
@@ -746,6 +749,7 @@ int cat_keyss() { return 19; }
 int cat_shotbox() { return 20; }
 int cat_macroatc() { return 22; }
 int cat_fmem() { return 23; }
+int cat_menumacro() { return 33; }
 
 int shotbox_update(int, int index) { return shotbox_register_tly(index); }
 int shotbox_update_c(int, int index) { return shotboxdetail_register_tly(index); }
@@ -780,10 +784,12 @@ const FileKind kKinds[] = {
      shotboxdetail_detail_draw},
     {0x7143, cat_macroatc, macroatc_register_init, -1, nullptr, nullptr, 11, kStoreKind, macroatcdetail_detail_draw},
     {0x7151, cat_fmem, fmem_register_init, -1, nullptr, nullptr, -1, kStoreKind | KIND_FMEM, fmemdetail_detail_draw},
+    {0x7144, cat_menumacro, menu_macro_register_init, -1, nullptr, nullptr, 12, kStoreKind | KIND_MENU_MACRO,
+     menumacrodetail_detail_draw},
 };
 enum KindIndex : int {
     K_SETUP, K_INITSTAT, K_KEYMEM, K_VPROCMEM, K_EFFECT, K_EFF100, K_EFF200, K_EFF300, K_EFFECT_EX,
-    K_SNAPSHOT, K_WIPESS, K_VQESS, K_KEYSS, K_SHOTBOX, K_MACROATC, K_FMEM,
+    K_SNAPSHOT, K_WIPESS, K_VQESS, K_KEYSS, K_SHOTBOX, K_MACROATC, K_FMEM, K_MENUMACRO,
 };
 
 bool is(intptr_t text, const char *s) { return text && std::strcmp(MsgText(text), s) == 0; }
@@ -869,9 +875,9 @@ int dual_proc(const FileKind &k, int msg, intptr_t ax, intptr_t bx, intptr_t cx,
         else if (is(ax, "LOCAL@File@Single@Detail B"))
             dual_detailB_sel();
         else if (is(ax, "LOCAL@File@Single@L to R"))
-            dual_a2b_sel();
+            (k.flags & KIND_MENU_MACRO) ? mm_dual_a2b_sel() : dual_a2b_sel();
         else if (is(ax, "LOCAL@File@Single@R to L"))
-            dual_b2a_sel();
+            (k.flags & KIND_MENU_MACRO) ? mm_dual_b2a_sel() : dual_b2a_sel();
         break;
     case LMSG_KNOBVAR:
         if (ax == 1)
@@ -1066,5 +1072,14 @@ FILE_KIND_DEFINE(shotbox, K_SHOTBOX)
 FILE_KIND_DEFINE(macroatc, K_MACROATC)
 FILE_KIND_DEFINE(fmem, K_FMEM)
 #undef FILE_KIND_DEFINE
+
+// The Menu Macro File page takes the two-sided page of the family; its
+// File Edit page is a page of its own.
+int pc_file_menu_macro_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
+{
+    return dual_proc(kKinds[K_MENUMACRO], msg, ax, bx, cx, dx);
+}
+int pc_file_menu_macro_create(int enter) { return dual_create(kKinds[K_MENUMACRO], enter); }
+const PageProcDef pc_file_menu_macro = {pc_file_menu_macro_proc, pc_file_menu_macro_create};
 
 void pc_file_kinds_Reset() { DetailLock = LOCK_NEVER; }
