@@ -146,11 +146,12 @@ bool file_kind_pages(uint32_t id)
             return true;
     return id == 0x71710000 || id == 0x71510100 || id == 0x71510101;
 }
-// The Menu Macro File pages and the Unit and Group ID Copy pages: a shard
+// The Menu Macro File pages, the File Name Data File Edit page and the
+// Unit and Group ID Copy pages: a shard
 // of their own, as the file-kinds shard is full.
 bool file_copy_menu_macro_pages(uint32_t id)
 {
-    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71730000;
+    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71730000 || id == 0x71530001;
 }
 bool rest(uint32_t id)
 {

@@ -5,6 +5,7 @@
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/file_xfer.h"
+#include "qx2/pages/file/pc_file_macro.h"
 #include "qx2/pages/menumacro/menumacro.h"
 #include "qx2/pages/menumacro/mm_pages.h"
 #include "qx2/runtime/dispatch.h"
@@ -14,9 +15,6 @@
 #include <cstring>
 
 int List_Button_Detail_Redraw = 0;
-// Shared with the Macro File Edit page: list C held Register when the page
-// last looked.
-extern int f_is_register;
 
 #define MM_BT(bid, cap, x, cmd)                                                                                      \
     {.id = bid, .caption = cap, .type = BT_JMP, .x1 = x, .y1 = 448, .x2 = (x) + 84, .y2 = 513,                    \

@@ -7,6 +7,7 @@
 #include "qx2/pages/file/pc_file_idcopy.h"
 
 #include "qx2/framemem/file.h"
+#include "qx2/objects/ls_status.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
