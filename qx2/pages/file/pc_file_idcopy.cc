@@ -269,11 +269,24 @@ void init_side(const IdCopyKind &k, int side)
     mark_detail(side);
 }
 
+// The listings of the page's request list that have ended, dropped while
+// no request works on the list; those queued and not yet run stay.
+void forget_ended_listings(const IdCopyKind &k)
+{
+    if (list_busy(k.listing))
+        return;
+    for (XferNode *n = *k.listing; n;) {
+        XferNode *next = n->next;
+        if (n->state != XFER_NEW)
+            File_XferList_Remove(k.listing, n->source, n->destination);
+        n = next;
+    }
+}
+
 void list_init(const IdCopyKind &k, int side)
 {
     free_side(k, side, false);
-    if (!list_busy(k.listing))
-        File_XferList_RemoveAll(k.listing);
+    forget_ended_listings(k);
     const FileSideRefs &s = side_refs(side);
     for (int c = 0; c < kSwrColumns; c++) {
         if (!category_id(k, 0, c))

@@ -7,6 +7,7 @@
 
 #include "qx2/objects/objects.h"
 #include "qx2/pages/macro/macro_file.h"
+#include "qx2/pages/macro/macro_offline_edit.h"
 #include "qx2/pages/macro/macro_online_edit.h"
 #include "qx2/pages/macro/macro_register.h"
 #include "qx2/pages/registers/regcache.h"
@@ -328,8 +329,11 @@ TEST_F(MacroFilePages, WorkFileHandedOverInThisRunIsStoredIntoItsRegister)
     edit_register(12);
     press("LOCAL@File@Macro@Detail@Off Line Edit");
     ASSERT_EQ(GL_NowPage, kOffline);
-    root.write(MacroEditFile, "PNL 0001PNL_0012.PMRMCRO12\nEvent?,MECut,ME?,ME1\n");
-    open(kEditPage);
+    // The editor stores into the register it was opened on and returns.
+    macro_offline_store_sel(12);
+    if (GL_NowPage != kEditPage)
+        open(kEditPage);
+    ASSERT_TRUE(root.exists(MacroEditFile));
     EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:/tmp/MacroEdit/MacroEdit.PMR > PNL001D001:PNL_0012.PMR"}));
     FileXferList->state = XFER_DONE;
     macrodetail_offedit_store_result(0, 0);
