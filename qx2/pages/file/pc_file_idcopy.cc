@@ -311,13 +311,11 @@ void list_init(const IdCopyKind &k, int side)
     list_setstatus(k, side);
 }
 
-int listings_done(int, intptr_t) { return xferlist_result_display(); }
-
 int listdir_exec(const IdCopyKind &k)
 {
     if (!*k.listing)
         return -1;
-    const int label = File_ExecListDirList(k.listing, listings_done, 0);
+    const int label = File_ExecListDirList(k.listing, nullptr, 0);
     if (label < 0) {
         Log_Output(3, LOGMOD_PAGES, "%s: the directory listings could not be started", k.title);
         File_XferList_RemoveAll(k.listing);
@@ -620,6 +618,15 @@ int page_create(const IdCopyKind &k, int enter)
     if (!enter) {
         free_side(k, 0, true);
         free_side(k, 1, true);
+        // Listings still running have no page to fill: cancelled as from
+        // their progress pane, which would otherwise outlive the page.
+        for (FileRequest *r = QueueRoot; r; r = r->next)
+            if (r->list == k.listing && r->pane) {
+                const int pane = r->pane;
+                Pane_Quit(pane);
+                FileProc(LMSG_PANEQUIT, pane, 1, 0, 0);
+                break;
+            }
         if (!list_busy(k.listing))
             File_XferList_RemoveAll(k.listing);
         return 1;

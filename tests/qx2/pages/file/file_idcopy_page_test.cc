@@ -487,4 +487,25 @@ TEST_F(IdCopyPages, LeavingLogsEveryFreedEntry)
     EXPECT_NE(log().find("group id copy cell removed (no=3 main=0 sub=0 dev=1)"), std::string::npos);
 }
 
+// Listings still running when the page is left are cancelled: their
+// progress pane does not outlive the page.
+TEST_F(IdCopyPages, LeavingCancelsTheListingsStillRunning)
+{
+    DevA = DevB = STORE_HDD;
+    open(kUnitPage);
+    ASSERT_EQ(listings(sent()).size(), 22u);
+    const FileRequest *running = nullptr;
+    for (const FileRequest *r = QueueRoot; r; r = r->next)
+        if (r->kind == FREQ_LISTDIRLIST)
+            running = r;
+    ASSERT_NE(running, nullptr);
+    const int pane = running->pane;
+    EXPECT_TRUE(Pane_Exist(pane));
+    open(0x71710000);
+    for (const FileRequest *r = QueueRoot; r; r = r->next)
+        EXPECT_NE(r->kind, FREQ_LISTDIRLIST);
+    EXPECT_FALSE(Pane_Exist(pane));
+    EXPECT_EQ(FileXferUnitCpList, nullptr);
+}
+
 } // namespace
