@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -364,7 +366,26 @@ class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
-class FileCopyMenuMacroPageWalk : public PageWalk {};
+class FileCopyMenuMacroPageWalk : public PageWalk {
+protected:
+    // The ID copy pages list the stores' category directories behind a
+    // progress pane, which holds the next page change until the listings
+    // have ended: a refused jump is tried again, up to a generous deadline.
+    bool reach(uint32_t id, walk_stack::PageResult &r) override
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        for (;;) {
+            walk_stack::PageResult tried;
+            tried.id = id;
+            if (jump(id, tried))
+                return true;
+            if (tried.problem.find("refused") == std::string::npos || std::chrono::steady_clock::now() > until) {
+                r.problem = tried.problem;
+                return false;
+            }
+        }
+    }
+};
 TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro", file_copy_menu_macro_pages); }
 
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }

@@ -71,6 +71,14 @@ TEST_F(IdCopyEndToEnd, UnitOneIsCopiedOverUnitTwoOfTheHardDisk)
         return GL_NowPage == 0x71720000 && UnitCpListA.size() == 4 && !UnitCpListA[0].entries.empty() &&
                !UnitCpListB[1].entries.empty();
     })) << tail_log();
+    // Every listing ends, those of category directories the store lacks
+    // too, and their progress pane closes.
+    ASSERT_TRUE(pump_until([] {
+        for (const FileRequest *r = QueueRoot; r; r = r->next)
+            if (r->kind == FREQ_LISTDIRLIST)
+                return false;
+        return true;
+    })) << tail_log();
     EXPECT_EQ(UnitCpListA[0].entries[0].group, 0);
     EXPECT_STREQ(UnitCpListA[0].entries[0].name, "SWR001D001");
     SendMessage(LMSG_LISTSEL, 1, 0, 0, 0);
