@@ -157,21 +157,20 @@ void check_state()
         std::abort();
     // The ID copy sides: their row counts, and entries that name a
     // processor of their row in a category of their group.
-    for (int unit = 0; unit < 2; unit++)
-        for (const std::vector<IdCopyRow> *list : unit ? std::initializer_list<const std::vector<IdCopyRow> *>{
-                                                             &UnitCpListA, &UnitCpListB}
-                                                       : std::initializer_list<const std::vector<IdCopyRow> *>{
-                                                             &GroupCpListA, &GroupCpListB}) {
-            if (list->size() != (unit ? 4u : 17u))
-                std::abort();
-            for (size_t r = 0; r < list->size(); r++)
-                for (const IdCopyEntry &e : (*list)[r].entries) {
-                    const int row = unit ? unitcp_name2row(e.name) : groupcp_name2row(e.name);
-                    if (row != static_cast<int>(r) || e.group < 0 || e.group > 1 || e.column < 0 ||
-                        e.column > (e.group ? 3 : 11) || std::strlen(e.name) > 15)
-                        std::abort();
-                }
-        }
+    const std::vector<IdCopyRow> *const idcopy_lists[4] = {&UnitCpListA, &UnitCpListB, &GroupCpListA, &GroupCpListB};
+    for (int k = 0; k < 4; k++) {
+        const bool unit = k < 2;
+        const std::vector<IdCopyRow> &list = *idcopy_lists[k];
+        if (list.size() != (unit ? 4u : 17u))
+            std::abort();
+        for (size_t r = 0; r < list.size(); r++)
+            for (const IdCopyEntry &e : list[r].entries) {
+                const int row = unit ? unitcp_name2row(e.name) : groupcp_name2row(e.name);
+                if (row != static_cast<int>(r) || e.group < 0 || e.group > 1 || e.column < 0 ||
+                    e.column > (e.group ? 3 : 11) || std::strlen(e.name) > 15)
+                    std::abort();
+            }
+    }
 }
 
 // Runs `fn` with both sides of the ID copy pages on the hard disk.
