@@ -195,14 +195,14 @@ PageTable PageTableRows[] = {
     PageRows_FileKinds,
     PageRows_FileFmem,
     PageRow_FileDirectory,
-    // Unit ID Copy (7172) and Group ID Copy (7173)
-    PageRow_FileUnitCopy,
-    PageRow_FileGroupCopy,
     // Menu Macro File and its File Edit page (7144.0, 7144.1)
     PageRow_FileMenuMacro,
     PageRow_FileMenuMacroDetail,
     // File Name Data File Edit (7153.1)
     PageRow_FileFnameDataDetail,
+    // Unit ID Copy (7172) and Group ID Copy (7173)
+    PageRow_FileUnitCopy,
+    PageRow_FileGroupCopy,
     // The group pages that show the background-transfer notice
     PageRows_FileBkgdNotice,
     // Effect: Master Timeline (6211-6217), Effect 1-99 (6221-6227), User VQE wipe banks (6231-6257)
