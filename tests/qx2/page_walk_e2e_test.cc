@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include <unistd.h>
 
@@ -153,11 +152,11 @@ bool file_kind_pages(uint32_t id)
 // of their own, as the file-kinds shard is full.
 bool file_copy_menu_macro_pages(uint32_t id)
 {
-    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71730000 || id == 0x71530001;
+    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001;
 }
 bool rest(uint32_t id)
 {
-    return !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+    return !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && id != 0x71730000 && !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
            !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id);
@@ -366,27 +365,13 @@ class KeyFrameAndCcrPageWalk : public PageWalk {};
 TEST_F(KeyFrameAndCcrPageWalk, ReachesEachPage) { walk("keyframe-ccr", keyframe_ccr); }
 class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
-class FileCopyMenuMacroPageWalk : public PageWalk {
-protected:
-    // The ID copy pages list the stores' category directories behind a
-    // progress pane, which holds the next page change until the listings
-    // have ended: a refused jump is tried again, up to a generous deadline.
-    bool reach(uint32_t id, walk_stack::PageResult &r) override
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        for (;;) {
-            walk_stack::PageResult tried;
-            tried.id = id;
-            if (jump(id, tried))
-                return true;
-            if (tried.problem.find("refused") == std::string::npos || std::chrono::steady_clock::now() > until) {
-                r.problem = tried.problem;
-                return false;
-            }
-        }
-    }
-};
+class FileCopyMenuMacroPageWalk : public PageWalk {};
 TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro", file_copy_menu_macro_pages); }
+// The Group ID Copy page on a stack of its own: an ID copy page holds the
+// next page change behind its store listings' progress pane.
+bool group_id_copy_page(uint32_t id) { return id == 0x71730000; }
+class GroupIdCopyPageWalk : public PageWalk {};
+TEST_F(GroupIdCopyPageWalk, ReachesEachPage) { walk("group-id-copy", group_id_copy_page); }
 
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 
