@@ -14,6 +14,12 @@
 //      File Edit page (list C holds Register)
 //   D  the Directory page shows the hard disk's list and selects the row
 //      the rest of the line numbers
+//   U  a directory listed for the Unit ID Copy page (both sides on the
+//      hard disk's "SYSTEM")
+//   G  the same for the Group ID Copy page
+//   C  a copy of both ID copy pages from the row of the line's first
+//      character to that of its second, every removal then answered with
+//      the rest of the line
 // Nothing may crash or read past a buffer; the directory lists stay within
 // their capacity, hold names of at most 15 characters without "/", sorted
 // after their fixed entries; the cells stay within their side's rows.
@@ -22,6 +28,7 @@
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/pc_file_directory.h"
+#include "qx2/pages/file/pc_file_idcopy.h"
 #include "qx2/pages/file/pc_file_kinds.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/info.h"
@@ -148,6 +155,32 @@ void check_state()
         }
     if (file_directory::DirListSel < -1 || file_directory::DirListSel >= DIRLIST_HDD_MAX)
         std::abort();
+    // The ID copy sides: their row counts, and entries that name a
+    // processor of their row in a category of their group.
+    const std::vector<IdCopyRow> *const idcopy_lists[4] = {&UnitCpListA, &UnitCpListB, &GroupCpListA, &GroupCpListB};
+    for (int k = 0; k < 4; k++) {
+        const bool unit = k < 2;
+        const std::vector<IdCopyRow> &list = *idcopy_lists[k];
+        if (list.size() != (unit ? 4u : 17u))
+            std::abort();
+        for (size_t r = 0; r < list.size(); r++)
+            for (const IdCopyEntry &e : list[r].entries) {
+                const int row = unit ? unitcp_name2row(e.name) : groupcp_name2row(e.name);
+                if (row != static_cast<int>(r) || e.group < 0 || e.group > 1 || e.column < 0 ||
+                    e.column > (e.group ? 3 : 11) || std::strlen(e.name) > 15)
+                    std::abort();
+            }
+    }
+}
+
+// Runs `fn` with both sides of the ID copy pages on the hard disk.
+template <typename Fn> void on_disk(Fn fn)
+{
+    const int a = DevA, b = DevB;
+    DevA = DevB = STORE_HDD;
+    fn();
+    DevA = a;
+    DevB = b;
 }
 
 void deliver(const std::string &line)
@@ -203,6 +236,41 @@ void deliver(const std::string &line)
         }
         break;
     }
+    case 'U':
+        on_disk([&] { unitcp_listdir_tly(rest.c_str()); });
+        break;
+    case 'G':
+        on_disk([&] { groupcp_listdir_tly(rest.c_str()); });
+        break;
+    case 'C':
+        on_disk([&] {
+            const int from = rest.size() > 0 ? rest[0] % 20 - 1 : 0, to = rest.size() > 1 ? rest[1] % 20 - 1 : 1;
+            const std::string answer = rest.size() > 2 ? rest.substr(2) : "OK";
+            UnitCpListSelA = GroupCpListSelA = from;
+            UnitCpListSelB = GroupCpListSelB = to;
+            for (int page = 0; page < 2; page++) {
+                page ? groupcp_copy_exec(1) : unitcp_copy_exec(1);
+                for (FileRequest *r = QueueRoot; r;) {
+                    FileRequest *next = r->next;
+                    if (r->kind == FREQ_RMDIR) {
+                        const int label = r->label;
+                        reinterpret_cast<FileSingleFn>(r->callback)(label, r->data, answer.c_str());
+                        queue_remove(label);
+                    }
+                    r = next;
+                }
+                if (idcopy_removals_pending() != 0)
+                    std::abort();
+                for (FileRequest *r = QueueRoot; r;) {
+                    FileRequest *next = r->next;
+                    if (r->kind == FREQ_COPYDIRLIST)
+                        queue_remove(r->label);
+                    r = next;
+                }
+            }
+            UnitCpListSelA = GroupCpListSelA = UnitCpListSelB = GroupCpListSelB = 0;
+        });
+        break;
     case 'D':
         file_directory::dir_listupdate();
         file_directory::dir_list_sel(std::atoi(rest.c_str()) - 1);
@@ -229,6 +297,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     list_init(SIDE_A);
     list_init(SIDE_C);
     file_directory::pc_file_directory_Reset();
+    pc_file_idcopy_Reset();
+    on_disk([] {
+        for (int side = 0; side < 2; side++) {
+            unitcp_init(side);
+            groupcp_init(side);
+        }
+    });
     get_dirlist(STORE_CARD);
     get_dirlist(STORE_NETWORK);
     get_folderlist(STORE_HDD, "SYSTEM");
@@ -242,6 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     file_lists_Reset();
     file_directory::pc_file_directory_Reset();
+    pc_file_idcopy_Reset();
     File_Reset();
     Net_Reset();
     return 0;

@@ -7,6 +7,9 @@
 // selected there.
 #include "qx2/pages/file/pc_file_fnamedata.h"
 
+#include "qx2/pages/file/file_lists.h"
+#include "qx2/pages/file/file_names.h"
+
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
@@ -79,13 +82,10 @@ int fnamedata_create(int on)
     if (!on) {
         LS_ClearData(1);
         LS_ClearData(2);
-        for (const char *path : kFnamedataPath)
-            Net_SendCommandFormat("remove %s", path);
+        fnamedata_subscribe(0);
         return 1;
     }
-    Fnamedata_name[0][0] = Fnamedata_name[1][0] = 0;
-    for (const char *path : kFnamedataPath)
-        Net_SendCommandFormat("add %s", path);
+    fnamedata_subscribe(1);
     BA_SetRegionGrp(FNAMEDATA_REGION_GRP);
     fnamedata_register_init(0);
     fnamedata_register_init(1);
@@ -95,15 +95,10 @@ int fnamedata_create(int on)
 int fnamedata_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
-    case MSG_COMMAND: {
-        if (!ax || !bx)
-            break;
-        const char *path = MsgText(ax);
-        for (int i = 0; i < 2; i++)
-            if (!std::strcmp(path, kFnamedataPath[i]))
-                fnamedata_fnamedata_tly(i, MsgText(bx));
+    case MSG_COMMAND:
+        if (ax && bx && fnamedata_switcher(MsgText(ax)) >= 0)
+            fnamedata_fnamedata_tly(fnamedata_switcher(MsgText(ax)), MsgText(bx));
         break;
-    }
     case LMSG_PANEREGION:
         fnamedata_register_init(0);
         fnamedata_register_init(1);
@@ -139,7 +134,11 @@ int fnamedata_register_init(int list)
     return 0;
 }
 
-int fnamedata_fnamedata_tly(int switcher, const char *value)
+namespace {
+
+// Keeps a reported name: the value without its first character, cut to 8
+// characters. 0, or -1 (logged) when refused.
+int keep_name(int switcher, const char *value)
 {
     if (switcher < 0 || switcher > 1 || !value)
         return -1;
@@ -151,10 +150,61 @@ int fnamedata_fnamedata_tly(int switcher, const char *value)
             return -1;
         }
     ktr_strncpy(Fnamedata_name[switcher], name, sizeof Fnamedata_name[switcher]);
+    return 0;
+}
+
+} // namespace
+
+int fnamedata_fnamedata_tly(int switcher, const char *value)
+{
+    if (keep_name(switcher, value) < 0)
+        return -1;
     for (int side = 0; side < 2; side++)
         if ((side == 0 ? DevA : DevB) == 0)
             fnamedata_register_init(side);
     return 0;
+}
+
+int fnamedatadetail_fnamedata_tly(int switcher, const char *value)
+{
+    if (keep_name(switcher, value) < 0)
+        return -1;
+    if (DevC == STORE_REGISTER) {
+        list_init(SIDE_C);
+        single_init();
+    }
+    return 0;
+}
+
+void fnamedata_cells(int side)
+{
+    FnamedataEntry e[2];
+    const int n = fnamedata_entries(e, 2);
+    for (int i = 0; i < n; i++) {
+        RegisterFileInfo info{};
+        info.number = e[i].number;
+        info.group = e[i].group;
+        info.column = e[i].column;
+        info.host = e[i].host;
+        std::snprintf(info.name, sizeof info.name, "%.8s", e[i].name);
+        cell_add(side, &info, "");
+    }
+}
+
+void fnamedata_subscribe(int enter)
+{
+    if (enter)
+        Fnamedata_name[0][0] = Fnamedata_name[1][0] = 0;
+    for (const char *path : kFnamedataPath)
+        Net_SendCommandFormat("%s %s", enter ? "add" : "remove", path);
+}
+
+int fnamedata_switcher(const char *path)
+{
+    for (int i = 0; path && i < 2; i++)
+        if (!std::strcmp(path, kFnamedataPath[i]))
+            return i;
+    return -1;
 }
 
 void pc_file_fnamedata_Reset()

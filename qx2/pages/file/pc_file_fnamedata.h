@@ -6,6 +6,9 @@
 
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
+#include "qx2/pages/file/file_menu.h"
+
+#include <cstdint>
 
 extern const ListDef ls_file_dual[];
 extern const PageProcDef pc_file_fnamedata;
@@ -43,8 +46,41 @@ int fnamedata_register_init(int list);
 // again. 0, or -1 (logged) for a switcher or a value that is refused.
 int fnamedata_fnamedata_tly(int switcher, const char *value);
 
+// The same for the File Edit page 7153.1: list C is built again when it
+// holds Register.
+int fnamedatadetail_fnamedata_tly(int switcher, const char *value);
+// The Register-list builder of the File Edit page: one entry per switcher
+// of the panel with its reported name, always added.
+void fnamedata_cells(int side);
+// The pages' subscriptions to both switchers' reports: on entry the names
+// are emptied first; on leaving they are removed.
+void fnamedata_subscribe(int enter);
+// 0 or 1 for the exact path of a switcher's report, else -1.
+int fnamedata_switcher(const char *path);
+
 // The store of side A and side B: 0 Register, 1 the hard disk.
 extern int DevA, DevB;
+
+extern const ButtonDef bt_file_single[];
+extern const KnobDef nb_file_single[];
+extern const ListDef ls_file_single[];
+extern const PageProcDef pc_file_fnamedata_detail;
+int pc_file_fnamedata_detail_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+int pc_file_fnamedata_detail_create(int enter);
+
+// The File Edit page of the File Name Data kind.
+inline constexpr PageTable PageRow_FileFnameDataDetail = {
+    0x71530001,
+    {"File", "Frame Memory", "File Name Data", "File Edit"},
+    {{OBJ_BA, &base_file_sub, 0x71530000},
+     {OBJ_VF, vf_file, 5},
+     {OBJ_HF, hf_file_fmem, 3},
+     {OBJ_LS, ls_file_single, 0},
+     {OBJ_BT, bt_file_single, 0},
+     {OBJ_NB, nb_file_single, 0},
+     {OBJ_PC, &pc_file_fnamedata_detail, 0}},
+    0,
+};
 
 // Back to the state at program start (tests).
 void pc_file_fnamedata_Reset();

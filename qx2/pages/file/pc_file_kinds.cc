@@ -7,6 +7,8 @@
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/file_xfer.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
+#include "qx2/pages/file/pc_file_fnamedata.h"
+#include "qx2/pages/file/pc_file_menumacro.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
@@ -637,6 +639,7 @@ void initstatdetail_detail_draw() { units_draw(true, true); }
 void keymemdetail_detail_draw() { units_draw(false, false); }
 void vprocmemdetail_detail_draw() { units_draw(false, false); }
 void fmemdetail_detail_draw() { units_draw(false, false); }
+void fnamedatadetail_detail_draw() { units_draw(false, false); }
 
 void effectdetail_detail_draw()
 {
@@ -706,6 +709,7 @@ void keyssdetail_detail_draw()
 
 void shotboxdetail_detail_draw() { panel_only("PNL", LOCK_ENTRY); }
 void macroatcdetail_detail_draw() { panel_only("PNL", LOCK_NEVER); }
+void menumacrodetail_detail_draw() { panel_only("GUI", LOCK_ENTRY); }
 
 // ---- kinds ---------------------------------------------------------------------
 
@@ -716,6 +720,8 @@ enum KindFlags : unsigned {
     KIND_DEFAULT_SELECTED = 2, // the region pane's default selection
     KIND_RESTORE = 4,          // a running background transfer's pane comes back
     KIND_FMEM = 8,             // rebuilt on frame-memory model changes
+    KIND_MENU_MACRO = 16,      // transfers name files by the menu-macro rule
+    KIND_FNAMEDATA = 32,       // the switchers' reported file-name data
 };
 
 struct FileKind {
@@ -746,6 +752,8 @@ int cat_keyss() { return 19; }
 int cat_shotbox() { return 20; }
 int cat_macroatc() { return 22; }
 int cat_fmem() { return 23; }
+int cat_menumacro() { return 33; }
+int cat_fnamedata() { return FNAMEDATA_REGION_GRP; }
 
 int shotbox_update(int, int index) { return shotbox_register_tly(index); }
 int shotbox_update_c(int, int index) { return shotboxdetail_register_tly(index); }
@@ -780,10 +788,14 @@ const FileKind kKinds[] = {
      shotboxdetail_detail_draw},
     {0x7143, cat_macroatc, macroatc_register_init, -1, nullptr, nullptr, 11, kStoreKind, macroatcdetail_detail_draw},
     {0x7151, cat_fmem, fmem_register_init, -1, nullptr, nullptr, -1, kStoreKind | KIND_FMEM, fmemdetail_detail_draw},
+    {0x7144, cat_menumacro, menu_macro_register_init, -1, nullptr, nullptr, 12, kStoreKind | KIND_MENU_MACRO,
+     menumacrodetail_detail_draw},
+    {0x7153, cat_fnamedata, fnamedata_cells, -1, nullptr, nullptr, -1, KIND_FNAMEDATA | KIND_PWON_SYSTEM,
+     fnamedatadetail_detail_draw},
 };
 enum KindIndex : int {
     K_SETUP, K_INITSTAT, K_KEYMEM, K_VPROCMEM, K_EFFECT, K_EFF100, K_EFF200, K_EFF300, K_EFFECT_EX,
-    K_SNAPSHOT, K_WIPESS, K_VQESS, K_KEYSS, K_SHOTBOX, K_MACROATC, K_FMEM,
+    K_SNAPSHOT, K_WIPESS, K_VQESS, K_KEYSS, K_SHOTBOX, K_MACROATC, K_FMEM, K_MENUMACRO, K_FNAMEDATA,
 };
 
 bool is(intptr_t text, const char *s) { return text && std::strcmp(MsgText(text), s) == 0; }
@@ -869,9 +881,9 @@ int dual_proc(const FileKind &k, int msg, intptr_t ax, intptr_t bx, intptr_t cx,
         else if (is(ax, "LOCAL@File@Single@Detail B"))
             dual_detailB_sel();
         else if (is(ax, "LOCAL@File@Single@L to R"))
-            dual_a2b_sel();
+            (k.flags & KIND_MENU_MACRO) ? mm_dual_a2b_sel() : dual_a2b_sel();
         else if (is(ax, "LOCAL@File@Single@R to L"))
-            dual_b2a_sel();
+            (k.flags & KIND_MENU_MACRO) ? mm_dual_b2a_sel() : dual_b2a_sel();
         break;
     case LMSG_KNOBVAR:
         if (ax == 1)
@@ -935,6 +947,8 @@ int dual_proc(const FileKind &k, int msg, intptr_t ax, intptr_t bx, intptr_t cx,
 
 int single_create(const FileKind &k, int enter)
 {
+    if (k.flags & KIND_FNAMEDATA)
+        fnamedata_subscribe(enter);
     if (!enter) {
         cell_removeall(SIDE_C);
         if (k.report >= 0)
@@ -961,6 +975,13 @@ void rebuild_c()
 int single_proc(const FileKind &k, int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
 {
     switch (msg) {
+    case MSG_COMMAND:
+        if ((k.flags & KIND_FNAMEDATA) && ax && bx) {
+            const int switcher = fnamedata_switcher(MsgText(ax));
+            if (switcher >= 0)
+                fnamedatadetail_fnamedata_tly(switcher, MsgText(bx));
+        }
+        break;
     case MSG_TICK:
         if (FromToC_Redraw)
             file_fromto_draw(SIDE_C);
@@ -1066,5 +1087,23 @@ FILE_KIND_DEFINE(shotbox, K_SHOTBOX)
 FILE_KIND_DEFINE(macroatc, K_MACROATC)
 FILE_KIND_DEFINE(fmem, K_FMEM)
 #undef FILE_KIND_DEFINE
+
+// The Menu Macro File page takes the two-sided page of the family; its
+// File Edit page is a page of its own.
+int pc_file_menu_macro_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
+{
+    return dual_proc(kKinds[K_MENUMACRO], msg, ax, bx, cx, dx);
+}
+int pc_file_menu_macro_create(int enter) { return dual_create(kKinds[K_MENUMACRO], enter); }
+const PageProcDef pc_file_menu_macro = {pc_file_menu_macro_proc, pc_file_menu_macro_create};
+
+// The File Name Data File Edit page: the File Edit page of the family on
+// the switchers' reported names.
+int pc_file_fnamedata_detail_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
+{
+    return single_proc(kKinds[K_FNAMEDATA], msg, ax, bx, cx, dx);
+}
+int pc_file_fnamedata_detail_create(int enter) { return single_create(kKinds[K_FNAMEDATA], enter); }
+const PageProcDef pc_file_fnamedata_detail = {pc_file_fnamedata_detail_proc, pc_file_fnamedata_detail_create};
 
 void pc_file_kinds_Reset() { DetailLock = LOCK_NEVER; }

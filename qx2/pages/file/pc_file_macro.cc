@@ -108,6 +108,7 @@ int register_file(int reg, const char *name, char *out, size_t size)
 
 void open_offline_editor()
 {
+    MacroOffline_WorkFileHandedOver = 1;
     CreatePage(PAGE_MACRO_OFFLINE_EDIT);
     GL_Macro_Offline_RegStore = 0;
     MacroOffline_isHDDorMC = list_is_register() ? 0 : 1;
@@ -140,6 +141,7 @@ int macrodetail_offedit_store_result(int, intptr_t)
     File_XferList_RemoveAll(&FileXferList);
     if (ok) {
         unlink(macro_work_file());
+        MacroOffline_WorkFileHandedOver = 0;
         if (!GL_Macro_Offline_StoreSel) {
             list_init(1);
             select_row(1, ListSelC, ListSelC);
@@ -202,6 +204,15 @@ void macrodetail_offedit_storecheck()
 {
     if (!FileExist(macro_work_file()))
         return;
+    if (!MacroOffline_WorkFileHandedOver) {
+        // Not made for the editor in this run: the register it would go to
+        // is not known, so it is not stored over one.
+        if (unlink(macro_work_file()) == 0)
+            Log_Output(3, LOGMOD_PAGES, "macro files: a work file left from an earlier run was removed unstored");
+        else
+            Log_Output(3, LOGMOD_PAGES, "macro files: a work file left from an earlier run could not be removed");
+        return;
+    }
     RefreshScreen();
     char dst[256];
     if (register_file(GL_Macro_Offline_MacroRegNo, GL_Macro_Offline_OriginalName, dst, sizeof dst) < 0) {
@@ -394,6 +405,7 @@ void pc_file_macro_Reset()
     ListSelA = ListSelC = 0;
     DevC = STORE_REGISTER;
     f_is_register = 1;
+    MacroOffline_WorkFileHandedOver = 0;
     for (MacroRegRow &r : Rows)
         r = MacroRegRow{};
 }

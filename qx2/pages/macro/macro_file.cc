@@ -34,6 +34,7 @@ int GL_Macro_Offline_RegStore = 0, GL_Macro_Offline_StoreSel = 0;
 uint32_t GL_Macro_Offline_ChangePageID = 0;
 int MacroOffline_isHDDorMC = 0;
 int MacroOffLine_RegisterNo = 0;
+int MacroOffline_WorkFileHandedOver = 0;
 
 namespace {
 

@@ -138,6 +138,10 @@ extern int GL_Macro_Offline_RegStore, GL_Macro_Offline_StoreSel;
 extern uint32_t GL_Macro_Offline_ChangePageID;
 extern int MacroOffline_isHDDorMC;
 extern int MacroOffLine_RegisterNo; // the register to store into, from 0
+// 1 once a work file has been handed to the off-line editor in this run: a
+// work file found without it is a leftover of an earlier run, whose
+// register and name are unknown, and is never stored.
+extern int MacroOffline_WorkFileHandedOver;
 
 // The work file as this process sees it (below PANEL_ROOT).
 const char *macro_work_file();

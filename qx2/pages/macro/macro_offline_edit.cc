@@ -967,6 +967,9 @@ void macro_offline_store_sel(int value)
     if (value - 1 != GL_Macro_Offline_MacroRegNo)
         std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "MCRO%d", value);
     GL_Macro_Offline_MacroRegNo = value - 1;
+    // Written by this run's editor for this register: the File Edit page
+    // stores it on its next entry.
+    MacroOffline_WorkFileHandedOver = 1;
     IsStored = 1;
     GL_Macro_Offline_Store = 0;
     if (!pane_quit) {

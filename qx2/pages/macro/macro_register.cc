@@ -298,6 +298,7 @@ int fetch_done(int, intptr_t)
         return 0;
     }
     GL_Macro_Offline_RegStore = 1;
+    MacroOffline_WorkFileHandedOver = 1;
     CreatePage(PAGE_MACRO_OFFLINE_EDIT);
     return 0;
 }
@@ -322,6 +323,7 @@ void offline_edit()
         }
         std::fclose(f);
         GL_Macro_Offline_RegStore = 1;
+        MacroOffline_WorkFileHandedOver = 1;
         CreatePage(PAGE_MACRO_OFFLINE_EDIT);
         return;
     }

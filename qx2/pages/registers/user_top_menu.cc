@@ -15,6 +15,8 @@
 #include "qx2/framemem/pc_fm2_recorder.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/pages/file/pc_file_directory.h"
+#include "qx2/pages/file/pc_file_idcopy.h"
+#include "qx2/pages/file/pc_file_menumacro.h"
 #include "qx2/pages/file/pc_file_fnamedata.h"
 #include "qx2/pages/file/pc_file_kinds.h"
 #include "qx2/objects/objects.h"
@@ -195,6 +197,14 @@ PageTable PageTableRows[] = {
     PageRows_FileKinds,
     PageRows_FileFmem,
     PageRow_FileDirectory,
+    // Menu Macro File and its File Edit page (7144.0, 7144.1)
+    PageRow_FileMenuMacro,
+    PageRow_FileMenuMacroDetail,
+    // File Name Data File Edit (7153.1)
+    PageRow_FileFnameDataDetail,
+    // Unit ID Copy (7172) and Group ID Copy (7173)
+    PageRow_FileUnitCopy,
+    PageRow_FileGroupCopy,
     // The group pages that show the background-transfer notice
     PageRows_FileBkgdNotice,
     // Effect: Master Timeline (6211-6217), Effect 1-99 (6221-6227), User VQE wipe banks (6231-6257)

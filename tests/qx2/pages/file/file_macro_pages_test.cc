@@ -7,6 +7,7 @@
 
 #include "qx2/objects/objects.h"
 #include "qx2/pages/macro/macro_file.h"
+#include "qx2/pages/macro/macro_offline_edit.h"
 #include "qx2/pages/macro/macro_online_edit.h"
 #include "qx2/pages/macro/macro_register.h"
 #include "qx2/pages/registers/regcache.h"
@@ -256,6 +257,7 @@ TEST_F(MacroFilePages, WorkFileIsStoredBackOnEntryAndRemovedWhenDone)
     std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "SEVEN");
     root.mkdirs("/tmp/MacroEdit");
     root.write(MacroEditFile, "PNL 0001PNL_0007.PMRSEVEN\nEvent?,MECut,ME?,ME1\n");
+    MacroOffline_WorkFileHandedOver = 1; // as the editor leaves it
     open(kEditPage);
     EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:/tmp/MacroEdit/MacroEdit.PMR > PNL001D001:PNL_0007.PMR"}));
     FileXferList->state = XFER_DONE;
@@ -274,6 +276,7 @@ TEST_F(MacroFilePages, FailedStoreKeepsTheWorkFileAndReturnsToTheEditor)
     std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "THREE");
     root.mkdirs("/tmp/MacroEdit");
     root.write(MacroEditFile, "PNL 0001PNL_0003.PMRTHREE\n");
+    MacroOffline_WorkFileHandedOver = 1;
     open(kEditPage);
     ASSERT_FALSE(pairs().empty());
     FileXferList->state = XFER_ERROR;
@@ -292,6 +295,7 @@ TEST_F(MacroFilePages, StoreOnLeavingTheEditorGoesOnToTheAskedPage)
     std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "ONE");
     root.mkdirs("/tmp/MacroEdit");
     root.write(MacroEditFile, "PNL 0001PNL_0001.PMRONE\n");
+    MacroOffline_WorkFileHandedOver = 1;
     GL_Macro_Offline_StoreSel = 1;
     GL_Macro_Offline_ChangePageID = 0x54120000;
     open(kEditPage);
@@ -301,6 +305,45 @@ TEST_F(MacroFilePages, StoreOnLeavingTheEditorGoesOnToTheAskedPage)
     macrodetail_offedit_store_result(0, 0);
     EXPECT_EQ(GL_Macro_Offline_StoreSel, 0);
     EXPECT_EQ(GL_CreatePage, 0x54120000u);
+}
+
+// A work file that no hand-over of this run made (left when the program
+// stopped while the editor was open) is removed on entry, not stored: after
+// a restart the register number and name it would be stored under are
+// those of program start, register 1.
+TEST_F(MacroFilePages, WorkFileLeftFromAnEarlierRunIsRemovedNotStored)
+{
+    report(1, "", "FIRST", "");
+    root.mkdirs("/tmp/MacroEdit");
+    root.write(MacroEditFile, "PNL 0001PNL_0009.PMRNINE\n");
+    open(kEditPage);
+    EXPECT_TRUE(pairs().empty());
+    EXPECT_FALSE(root.exists(MacroEditFile));
+    EXPECT_NE(log().find("a work file left from an earlier run was removed unstored"), std::string::npos);
+}
+
+// The whole round in one run: the door hands the work file over, the
+// editor returns and the entry stores it into the register it came from.
+TEST_F(MacroFilePages, WorkFileHandedOverInThisRunIsStoredIntoItsRegister)
+{
+    edit_register(12);
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
+    ASSERT_EQ(GL_NowPage, kOffline);
+    // The editor stores into the register it was opened on and returns.
+    macro_offline_store_sel(12);
+    if (GL_NowPage != kEditPage)
+        open(kEditPage);
+    ASSERT_TRUE(root.exists(MacroEditFile));
+    EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:/tmp/MacroEdit/MacroEdit.PMR > PNL001D001:PNL_0012.PMR"}));
+    FileXferList->state = XFER_DONE;
+    macrodetail_offedit_store_result(0, 0);
+    EXPECT_FALSE(root.exists(MacroEditFile));
+    // A work file appearing afterwards was not handed over: removed.
+    root.write(MacroEditFile, "PNL 0001PNL_0012.PMRMCRO12\n");
+    open(kFilePage);
+    open(kEditPage);
+    EXPECT_TRUE(pairs().empty());
+    EXPECT_FALSE(root.exists(MacroEditFile));
 }
 
 } // namespace

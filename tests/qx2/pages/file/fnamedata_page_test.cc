@@ -5,6 +5,8 @@
 #include "qx2/pages/file/pc_file_fnamedata.h"
 
 #include "qx2/objects/objects.h"
+#include "qx2/pages/file/file_lists.h"
+#include "qx2/pages/file/file_names.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/regionpane.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t kPage = 0x71530000;
+constexpr uint32_t kPage = 0x71530000, kDetailPage = 0x71530001;
 
 class FileNameDataPage : public pages_kit::PageTest {
 protected:
@@ -168,6 +170,46 @@ TEST_F(FileNameDataPage, NamesWithControlCharactersAreRefused)
     EXPECT_EQ(fnamedata_fnamedata_tly(0, nullptr), -1);
     EXPECT_EQ(fnamedata_fnamedata_tly(0, ""), 0);
     EXPECT_STREQ(Fnamedata_name[0], "");
+}
+
+// The File Edit page 7153.1: the same subscriptions and names, list C
+// built from the switchers of the panel while it holds Register.
+TEST_F(FileNameDataPage, FileEditPageListsTheReportedNamesOnRegister)
+{
+    switchers(2);
+    file_lists_Reset();
+    DevC = STORE_REGISTER;
+    open(kDetailPage);
+    std::vector<std::string> s = sent();
+    EXPECT_TRUE(has(s, "add 16@Frame Mem@External Device@File Name Data"));
+    EXPECT_TRUE(has(s, "add 32@Frame Mem@External Device@File Name Data"));
+    EXPECT_EQ(RegionGrp, FNAMEDATA_REGION_GRP);
+    ASSERT_FALSE(ListC.empty());
+    ASSERT_EQ(ListC[0].cells.size(), 2u);
+    EXPECT_STREQ(ListC[0].cells[0].name, "");
+    notify("32@Frame Mem@External Device@File Name Data#xSECOND");
+    notify("16@Frame Mem@External Device@File Name Data#xFM000123X");
+    ASSERT_EQ(ListC[0].cells.size(), 2u);
+    EXPECT_STREQ(ListC[0].cells[0].name, "FM000123");
+    EXPECT_EQ(ListC[0].cells[0].host, 0);
+    EXPECT_STREQ(ListC[0].cells[1].name, "SECOND");
+    EXPECT_EQ(ListC[0].cells[1].column, 1);
+    open(0x25000000);
+    EXPECT_TRUE(has(sent(), "remove 32@Frame Mem@External Device@File Name Data"));
+    file_lists_Reset();
+}
+
+TEST_F(FileNameDataPage, FileEditPageOnAStoreKeepsTheNameButBuildsNothing)
+{
+    file_lists_Reset();
+    DevC = STORE_HDD;
+    open(kDetailPage);
+    sent();
+    notify("16@Frame Mem@External Device@File Name Data#xNEWNAME");
+    EXPECT_STREQ(Fnamedata_name[0], "NEWNAME");
+    EXPECT_TRUE(sent().empty()) << "no new listing of the store";
+    EXPECT_EQ(fnamedatadetail_fnamedata_tly(2, "xNAME"), -1);
+    file_lists_Reset();
 }
 
 } // namespace
