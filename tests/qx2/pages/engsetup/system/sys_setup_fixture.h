@@ -4,7 +4,7 @@
 // open yes/no or message box answered by its key.
 #pragma once
 
-#include "qx2/pages/engsetup/system/sys_setup.h"
+#include "qx2/pages/engsetup/system/sys_install.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/pages/engsetup/system/sys_fixture.h"
 
@@ -80,6 +80,11 @@ protected:
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (GetWindow() == kind && std::chrono::steady_clock::now() < deadline)
             tick(10);
+    }
+    static std::string cell_of(int list, int col, int row)
+    {
+        const char *t = LS_GetData(list, col, row);
+        return t ? t : "(null)";
     }
     std::vector<std::string> lines_with(const std::string &part)
     {
