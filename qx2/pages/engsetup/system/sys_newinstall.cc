@@ -278,7 +278,7 @@ void newinstall_status()
     NewInstall[0].version_source[0] = NewInstall[0].status_source[0] = 0;
     ktr_strncpy(NewInstall[0].model, "WDQ-6474A/B", sizeof NewInstall[0].model);
     NewInstall[0].model_mask = 2;
-    std::snprintf(NewInstall[0].current, sizeof NewInstall[0].current, "V%s", GL_Version);
+    std::snprintf(NewInstall[0].current, sizeof NewInstall[0].current, "V%.30s", GL_Version);
     const char *pnl_host = SYS_MyPnlMax > 0 && DEV_MyPnl[0] ? DEV_MyPnl[0]->hostname : "";
     if (SYS_MyPnlMax > 0 && DEV_MyPnl[0])
         add_row(DEV_MyPnl[0]->name, pnl_host, "%s:VERSION.SCU", "%s:SCU_0000.PES", 0, 3);

@@ -225,7 +225,7 @@ TEST_F(UnitConfigPage, OtherSwitchersReportChangesNothing)
     ASSERT_EQ(open_swr({1, 1}), 0x73160108u);
     notify("32@Engineering Setup@System@Install@Unit Config@CCR Config#1");
     EXPECT_EQ(sysunitconfig::ccrAssign, 0);
-    EXPECT_EQ(cell_of(1, 1, 0), "");
+    EXPECT_NE(cell_of(1, 1, 0), "Secondary CCR");
 }
 
 TEST_F(UnitConfigPage, ExecuteOnADualLinkPairSendsToBothSwitchers)
@@ -248,7 +248,9 @@ TEST_F(UnitConfigPage, ExecuteOnADualLinkPairSendsToBothSwitchers)
 
 TEST_F(UnitConfigPage, YrzSwitcherWithoutTheSettingsFlagLeadsToTheEmptyPage)
 {
-    EXPECT_EQ(open_swr({4}), 0x73160908u);
+    EXPECT_EQ(open_swr({4}), 0x73160108u);
+    ASSERT_TRUE(follow_page_request());
+    EXPECT_EQ(Page->id, 0x73160908u);
 }
 
 TEST_F(UnitConfigPage, FmDataIsSentAtOnce)

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/settings.h"
 
+#include <map>
 #include <regex>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ protected:
     void scan(const std::vector<std::string> &dirs)
     {
         ASSERT_EQ(open(kPage), kPage);
+        // The page empties the version folder as it opens: the units'
+        // version files arrive by the fetches.
+        for (const auto &[unit, text] : versions_)
+            root.write("/var/tmp/version/" + unit, text);
         auto lines = sent();
         std::smatch m;
         int label = -1;
@@ -89,6 +94,7 @@ protected:
         ASSERT_EQ(write(daemon.text(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
     int saved_timeout_ = 0;
+    std::map<std::string, std::string> versions_;
 };
 
 TEST(NewInstallText, ModelTextOfTheStatusFile)
@@ -152,7 +158,7 @@ TEST_F(NewInstallPage, ScanBuildsRowsAndProposesTheNewestFittingPackage)
 {
     units({32}, 0);
     root.write("/var/tmp/status/SWR1", "Mainframe:Serial:1\nMainframe:Model:KTR-6444ASF:x\n");
-    root.write("/var/tmp/version/SWR1", "Version 1.10.00 (x)\n");
+    versions_["SWR1"] = "Version 1.10.00 (x)\n";
     package("full", "TITLE KTR6444ASF Full\nVERSION V1.20\nTARGET SWR\n");
     package("up", "TITLE KTR6444ASF Upgrade\nVERSION V1.20\nTARGET SWR\n");
     package("new", "TITLE KTR6444A\nVERSION V2.00\nTARGET SWR\n");
@@ -195,7 +201,7 @@ TEST_F(NewInstallPage, SetOnADcuChoosesTheBothModelsPackageForItsPartner)
     units({}, 0);
     for (const char *d : {"DCU1", "DCU2"}) {
         root.write(std::string("/var/tmp/status/") + d, "Mainframe:Model:DCU-3916\n");
-        root.write(std::string("/var/tmp/version/") + d, "1.00\n");
+        versions_[d] = "1.00\n";
     }
     package("dcu", "TITLE DCU 3916 1916\nVERSION V1.10\nTARGET DCU\n");
     scan({"dcu"});
@@ -232,7 +238,7 @@ TEST_F(NewInstallPage, RunCountsFilesMarksSkipsAndFailuresAndShowsTheOutcome)
     units({1}, 1);
     for (const char *u : {"SWR1", "VQE1"}) {
         root.write(std::string("/var/tmp/status/") + u, "Mainframe:Model:KTR-6444\n");
-        root.write(std::string("/var/tmp/version/") + u, "1.00\n");
+        versions_[u] = "1.00\n";
     }
     package("swr", "TITLE KTR6444\nVERSION V1.10\nTARGET SWR\nFILE a.bin\nFILE b.bin\n");
     package("vqe", "TITLE JXR6444\nVERSION V1.10\nTARGET VQE\nFILE c.bin\n");
@@ -266,7 +272,7 @@ TEST_F(NewInstallPage, SkippedFileOnAPanelRowIsAnError)
 {
     units({}, 0);
     root.write("/var/tmp/status/PNL1", "Mainframe:Model:GXN-2444\n");
-    root.write("/var/tmp/version/PNL1", "1.00\n");
+    versions_["PNL1"] = "1.00\n";
     package("pnl", "TITLE GXN2444\nVERSION V1.10\nTARGET PNL\nFILE p.bin\n");
     scan({"pnl"});
     select(1);
@@ -282,7 +288,7 @@ TEST_F(NewInstallPage, TransfersNeverReportedFailTheirUnitAfterTheTimeOut)
 {
     units({1}, 0);
     root.write("/var/tmp/status/SWR1", "Mainframe:Model:KTR-6444\n");
-    root.write("/var/tmp/version/SWR1", "1.00\n");
+    versions_["SWR1"] = "1.00\n";
     package("swr", "TITLE KTR6444\nVERSION V1.10\nTARGET SWR\nFILE a.bin\nFILE b.bin\n");
     scan({"swr"});
     select(4);
@@ -305,7 +311,7 @@ TEST_F(NewInstallPage, DcuOneStartsFirstOnlyWithAPackageForBothModels)
     units({}, 0);
     for (const char *d : {"DCU1", "DCU2"}) {
         root.write(std::string("/var/tmp/status/") + d, "Mainframe:Model:DCU-3916\n");
-        root.write(std::string("/var/tmp/version/") + d, "1.00\n");
+        versions_[d] = "1.00\n";
     }
     package("both", "TITLE DCU 3916 1916\nVERSION V1.10\nTARGET DCU\nFILE d.bin\n");
     package("one", "TITLE DCU 3916\nVERSION V1.00\nTARGET DCU\nFILE e.bin\n");

@@ -46,8 +46,8 @@ TEST_F(StartupPage, RowsStartUnknownAndFollowReportsUntilEdited)
     units({1}, 2);
     ASSERT_EQ(open(kPage), kPage);
     ASSERT_EQ(sysstartup::StartupMax, 4);
-    EXPECT_EQ(cell(0, 2), "SWR1");
-    EXPECT_EQ(cell(1, 2), "--");
+    EXPECT_EQ(cell(0, 1), "SWR1");
+    EXPECT_EQ(cell(1, 1), "--");
     report("Resume", "SWR1", "Custom");
     report("Setup", "SWR1", "Factory");
     EXPECT_EQ(cell(1, 1), "Custom") << "SWR1 is row 1 after PNL1";
