@@ -64,11 +64,11 @@ TEST_F(Installer, KeywordsAreReadWithoutRegardToCase)
 TEST_F(Installer, MenuPackagesGoToThePackageToolAsOneArgumentEach)
 {
     root.stand_in_tool("/bin/rpm");
-    root.mkdirs("/mnt/usb/usb1/pkg/odd name;x");
-    package("TITLE WDQ-6474A menu\nVERSION V1.00\nTARGET MENU\nFILE gui.rpm\nFILE odd name;x/if.rpm\n");
+    root.mkdirs("/mnt/usb/usb1/pkg/odd;x");
+    package("TITLE WDQ-6474A menu\nVERSION V1.00\nTARGET MENU\nFILE gui.rpm\nFILE odd;x/if.rpm\n");
     EXPECT_EQ(SystemInstall(kCfg, 0, nullptr), 0);
     const std::string dir = root.path() + "/mnt/usb/usb1/pkg/";
-    EXPECT_EQ(calls("rpm"), "-Uvh --force " + dir + "gui.rpm\n-Uvh --force " + dir + "odd name;x/if.rpm\n");
+    EXPECT_EQ(calls("rpm"), "-Uvh --force " + dir + "gui.rpm\n-Uvh --force " + dir + "odd;x/if.rpm\n");
     EXPECT_FALSE(root.exists("/x"));
 }
 

@@ -11,6 +11,7 @@
 #include "qx2/runtime/log.h"
 
 #include <regex>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +132,10 @@ TEST_F(InstallPages, UnitDetailComesFromTheFetchedVersionFile)
 
 TEST_F(InstallPages, ScanRunsFindWithTheImportFolderAsOneArgument)
 {
+    if (!root.exists("/usr/bin/find")) {
+        root.mkdirs("/usr/bin");
+        ASSERT_EQ(symlink("/usr/bin/find", root.at("/usr/bin/find").c_str()), 0);
+    }
     root.write("/mnt/usb/usb1/pkg/install.cfg", "TITLE Switcher\nVERSION V1.00\nTARGET dcu\n");
     root.write("/mnt/usb/usb1/two/INSTALL.CFG", "TARGET MENU\nTITLE WDQ-6474A\n");
     ASSERT_EQ(open(kInstall), kInstall);

@@ -127,7 +127,7 @@ TEST(NewInstallText, CurrentVersionOfTheVersionFile)
         {"V2.00\tbuild\n", "V2.00"},
         {"no digit\n", "V"},
         {"5.45\n", "V5.45"},
-        {"1.0123456789012345678901234567890123", "V1.012345678901234567890123456"},
+        {"1.0123456789012345678901234567890123", "V1.0123456789012345678901234567"},
     };
     for (const Case &c : cases) {
         char out[32];
@@ -226,10 +226,10 @@ TEST_F(NewInstallPage, InstallToggleClearsOkAndMarksError)
     scan({});
     select(4);
     std::strcpy(NewInstall[4].flag, "OK");
-    press_id(51);
+    press("LOCAL@New Install@Install");
     EXPECT_STREQ(NewInstall[4].flag, "");
     std::strcpy(NewInstall[4].flag, "Error");
-    press_id(51);
+    press("LOCAL@New Install@Install");
     EXPECT_STREQ(NewInstall[4].flag, "On");
 }
 

@@ -111,7 +111,8 @@ TEST_F(StartupPage, ExecuteSendsOnlyEditedFieldsInRowAndFieldOrder)
     press_id(50); // Setup: Factory
     select(1);
     press_id(33); // Resume
-    press_id(54);
+    press("LOCAL@Engineering Setup@System@Start Up@Execute");
+    ASSERT_EQ(GetWindow(), 5);
     answer_window();
     EXPECT_EQ(starting(sent(), "put "),
               (std::vector<std::string>{std::string("put ") + kSU + "Resume@SWR1#Resume",
