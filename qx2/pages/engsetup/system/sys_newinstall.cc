@@ -39,9 +39,9 @@ using swrgrid::grid;
 const ListDef ls_engsetup_system_install_newinstall[] = {
     {.id = 1, .columns = 6, .rows = 8, .x = 100, .y = 76,
      .caption = {"Device", "Model", "Current", "Install", "", "Title"}, .width = {50, 100, 80, 80, 60, 180},
-     .scroll_top = 76, .scroll_bottom = 273},
+     .single = 1, .scroll_top = 76, .scroll_bottom = 273},
     {.id = 2, .columns = 5, .rows = 5, .x = 100, .y = 300, .caption = {"No", "Target", "Version", "Title", ""},
-     .width = {30, 50, 120, 325, 25}, .scroll_top = 300, .scroll_bottom = 431},
+     .width = {30, 50, 120, 325, 25}, .single = 1, .scroll_top = 300, .scroll_bottom = 431},
     swrgrid::kListEnd,
 };
 const ButtonDef bt_engsetup_system_install_newinstall[] = {
