@@ -34,8 +34,11 @@ struct Cursor {
     bool skip()
     {
         bool underscore = false;
-        while (*p && !digit())
-            underscore = underscore || *p++ == '_';
+        while (*p && !digit()) {
+            if (*p == '_')
+                underscore = true;
+            p++;
+        }
         return underscore;
     }
 };

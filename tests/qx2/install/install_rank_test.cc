@@ -41,6 +41,8 @@ TEST(InstallVersionRank, OrdersVersionsFieldByField)
         {"V1.20.03.85", "V1.20.03.84"},
         {"V0.01", "none"},            // a text without digits ranks below all
         {"V1.05", "V1.04"},
+        {"V1.20_a_06", "V1.20_x_05"},  // more than one '_' or letter before the revision
+        {"V1.20__", "V1.20.03"},
     };
     for (const Case &c : cases)
         EXPECT_GT(install_version_rank(c.newer, ""), install_version_rank(c.older, "")) << c.newer << " > " << c.older;
