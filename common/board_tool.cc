@@ -41,6 +41,8 @@ constexpr BoardTool kTools[] = {
     {"/usr/sbin/logbackup", TOOL_STAND_IN, 0},
     {"/usr/sbin/logbackup2", TOOL_STAND_IN, 0},
     {"/bin/sh", TOOL_STAND_IN, 0},
+    // The package tool that installs the menu program's software.
+    {"/bin/rpm", TOOL_STAND_IN, 0},
     // Network probes: no processor and no server answers.
     {"/bin/ping", TOOL_STAND_IN, 1},
     {"/usr/sbin/rpcinfo", TOOL_STAND_IN, 1},

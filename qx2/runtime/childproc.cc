@@ -924,6 +924,8 @@ int nfs_service_check(const char *server)
 
 } // namespace
 
+bool SafeServerName(const char *name) { return safe_server(name); }
+
 int NFS_Mount()
 {
     std::string mp = panel_path("/var/nfs");

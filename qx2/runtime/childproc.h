@@ -91,6 +91,9 @@ extern char GL_FileDevice[3][16];
 extern char GL_FileFolder[12][32];
 int NFS_Mount();
 int NFS_UnMount();
+// A share server as the mount takes it: an address or host name of
+// letters, digits, '.', '-', ':' and '_', not beginning with '-'.
+bool SafeServerName(const char *name);
 
 // Screen and panel.
 int RefreshScreen();

@@ -252,9 +252,11 @@ int UnHackMessage(int kind)
     return 0;
 }
 
-int ReceiveCommand_Management()
+int ReceiveCommand_Management() { return ReceiveCommand_Some(129, 257, nullptr); }
+
+int ReceiveCommand_Some(int lines, int frames, void (*peek)(const char *path, const char *value))
 {
-    for (int i = 0; i < 129; i++) {
+    for (int i = 0; i < lines; i++) {
         char *line = Net_ReceiveCommand();
         if (!line)
             break;
@@ -265,9 +267,11 @@ int ReceiveCommand_Management()
             Log_Output(1, LOGMOD_PAGES, "TopMenu answer: %s", value);
             continue;
         }
+        if (peek)
+            peek(line, value);
         SendMessage(MSG_COMMAND, MsgArg(line), MsgArg(value), Hash(line), 0);
     }
-    for (int i = 0; i < 257; i++) {
+    for (int i = 0; i < frames; i++) {
         uint8_t *frame = Net_ReceiveBinCommand();
         if (!frame)
             break;

@@ -65,6 +65,10 @@ int SendMessage(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 int HackMessage(int kind, uint32_t bits);
 int UnHackMessage(int kind);
 int ReceiveCommand_Management();
+// The main loop's receive step with other limits: up to `lines` text lines
+// (each shown to peek, when given, before it is dispatched) and `frames`
+// timeline frames.
+int ReceiveCommand_Some(int lines, int frames, void (*peek)(const char *path, const char *value));
 
 // Text copies of a received line: path (up to "#") and value.
 inline const char *MsgText(intptr_t v) { return reinterpret_cast<const char *>(v); }

@@ -37,6 +37,7 @@ inline constexpr int LOGMOD_EFFECT_TALLIES = 11;
 // snapshot, key snapshot, master snapshot and shotbox register pages (the number of LOGMOD_FILEXFER too)
 inline constexpr int LOGMOD_REGISTER_PAGES = 20;
 inline constexpr int LOGMOD_SWR_SETUP = 31; // switcher pages of the Engineering Setup
+inline constexpr int LOGMOD_INSTALL = 19; // install and unit pages of the System setup, the install run
 inline constexpr int LOGMOD_MENU_MACRO = 28; // menu-macro recorder, store and run
 
 // ---- file transfers and the frame memory ----

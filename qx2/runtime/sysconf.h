@@ -17,6 +17,9 @@ struct DevRecord {
     int model;
     char version[16];
     int statusfile_notused;
+    // A YRZ-2444 switcher that offers the unit settings of its Unit Config
+    // page (non-zero); the unit does not report it yet, so it stays 0.
+    int unitconfig_flag;
 };
 
 extern DevRecord DEV_Pnl[8], DEV_Swr[8], DEV_Vqe[8], DEV_Dcu[2];

@@ -163,10 +163,18 @@ bool file_copy_menu_macro_pages(uint32_t id)
 {
     return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001;
 }
+// The unit setup pages of the System folder: Network Config, Start Up,
+// Initialize, Install/Unit Config with its sub pages, Unit Config and New
+// Install (the Texture Package page walks with the rest).
+bool system_unit_setup(uint32_t id)
+{
+    const uint32_t page = id >> 16;
+    return (page == 0x7311 || page == 0x7314 || page == 0x7315 || page == 0x7316) && id != 0x73160009;
+}
 bool rest(uint32_t id)
 {
-    return !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && id != 0x71730000 && !registers(id) &&
-           !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
+    return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && id != 0x71730000 &&
+           !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
            !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id) && !system_config_format(id);
@@ -312,6 +320,8 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
+class SystemUnitSetupPageWalk : public PageWalk {};
+TEST_F(SystemUnitSetupPageWalk, ReachesEachPage) { walk("system-unit-setup", system_unit_setup); }
 // The panel's link pages (Link/Program Button, Key Trans Link, the adjust
 // pages of External Bus Link) and the Operation Inhibit pages.
 bool link_inhibit_pages(uint32_t id)

@@ -83,4 +83,3 @@ int SetupLock_PasswordOk(const char *text)
     return GL_MasterPassword[0] && !std::strcmp(t, GL_MasterPassword) ? 1 : 0;
 }
 
-const char *Install_SelectedName() { return ""; }

@@ -29,6 +29,7 @@
 #include "qx2/pages/engsetup/swr/config/swr_config.h"
 #include "qx2/pages/engsetup/system/sys_config_pages.h"
 #include "qx2/pages/engsetup/system/sys_pages.h"
+#include "qx2/pages/engsetup/system/sys_install.h"
 #include "qx2/pages/engsetup/buslink/buslink.h"
 #include "qx2/pages/engsetup/module/modbtn.h"
 #include "qx2/pages/engsetup/module/transmod.h"
@@ -322,6 +323,19 @@ PageTable PageTableRows[] = {
     PageRow_SysMaintenance,
     PageRow_SysSetupOpeLock,
     PageRow_SysFileLoadLock,
+    // Engineering Setup, System: Network Config (7311.0), Start Up (7314.0), Initialize (7315.0)
+    PageRow_SysNetConf,
+    PageRow_SysStartup,
+    PageRow_SysInitialize,
+    // Engineering Setup, System: Install/Unit Config (7316.0), Detail Information (7316.1), Install (7316.5),
+    // Unit Config (7316.108, .208, .908), New Install (7316.10)
+    PageRow_SysInstall,
+    PageRow_SysInstallDetail,
+    PageRow_SysInstallInstall,
+    PageRow_SysUnitConfigSwr,
+    PageRow_SysUnitConfigMenu,
+    PageRow_SysUnitConfigEmpty,
+    PageRow_SysNewInstall,
     // Router, Router Control (5111, 5111.1)
     PageRow_RouterControl,
     PageRow_RouterChangeXpt,

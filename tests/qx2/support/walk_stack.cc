@@ -139,7 +139,6 @@ const ListedPage kListed[] = {
     {0x33110100, "STATS key (Status)", "not built yet"},
     {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
     {0x74110000, "DIAG key", "not built yet"},
-    {0x73110000, "Engineering Setup: System", "not built yet"},
     {0x73410000, "Engineering Setup: VQE", "not built yet"},
     {0x73510000, "Engineering Setup: DCU", "not built yet"},
     {0x73610000, "Engineering Setup: Router/Tally", "not built yet"},
