@@ -45,7 +45,7 @@ int GL_UnnecessaryThumb;
 int GL_MouseWheelDirection;
 int GL_MouseSliderControl;
 int GL_RegNameDisplay;
-char GL_NFS_Server[32] = "192.168.0.1";
+char GL_NFS_Server[32] = "10.129.8.1";
 int GL_FileLock[13];
 int SYS_3DMode;
 int GL_FreezeStore_Exec;
