@@ -422,30 +422,8 @@ int cell_add(int side, const RegisterFileInfo *info, const char *date)
         return -1;
     if (PaneRegion_GetGrpID(RegionGrp, info->group, info->column) == 0)
         return -2;
-    RegisterFileRow &row = rows[info->number];
-    bool specific = info->host >= FILE_HOST_SPECIFIC;
     int hidden = 0;
-    for (RegisterFileCell &c : row.cells) {
-        if (c.group != info->group || c.column != info->column)
-            continue;
-        if (specific && c.host < FILE_HOST_SPECIFIC)
-            hidden = 1;
-        if (!specific && c.host >= FILE_HOST_SPECIFIC)
-            c.hidden = 1;
-    }
-    RegisterFileCell *cell = nullptr;
-    for (RegisterFileCell &c : row.cells)
-        if (c.group == info->group && c.column == info->column && c.host == info->host)
-            cell = &c;
-    if (!cell) {
-        row.cells.push_back(RegisterFileCell{});
-        cell = &row.cells.back();
-        cell->group = info->group;
-        cell->column = info->column;
-        cell->host = info->host;
-        Log_Output(2, LOGMOD_PAGES, "cell add (no=%d main=%d sub=%d dev=%d)", info->number, info->group,
-                   info->column, info->host);
-    }
+    RegisterFileCell *cell = &file_row_cell(rows[info->number], *info, &hidden);
     copy15(cell->name, info->name);
     copy19(cell->date, date);
     cell->excluded = 0;
@@ -453,6 +431,11 @@ int cell_add(int side, const RegisterFileInfo *info, const char *date)
     cell->hidden = hidden;
     list_setdata(rows, info->number, side);
     return 0;
+}
+
+void file_cell_added_log(int number, int group, int column, int host)
+{
+    Log_Output(2, LOGMOD_PAGES, "cell add (no=%d main=%d sub=%d dev=%d)", number, group, column, host);
 }
 
 int cell_remove(int side, const RegisterFileInfo *info)

@@ -95,6 +95,34 @@ void file_lists_tick();
 
 // Cells.
 int cell_add(int side, const RegisterFileInfo *info, const char *date);
+void file_cell_added_log(int number, int group, int column, int host);
+// The cell of a row for a file's region (group and column) and host, added
+// when the row has none; the register and the frame-memory File pages share
+// it. A file of a specific host hides the generic file of its region, so a
+// generic file beside a specific one sets *hidden and a specific one hides
+// the generic cell.
+template <class Row, class Info> auto &file_row_cell(Row &row, const Info &info, int *hidden)
+{
+    const bool specific = info.host >= FILE_HOST_SPECIFIC;
+    *hidden = 0;
+    for (auto &c : row.cells) {
+        if (c.group != info.group || c.column != info.column)
+            continue;
+        if (specific && c.host < FILE_HOST_SPECIFIC)
+            *hidden = 1;
+        if (!specific && c.host >= FILE_HOST_SPECIFIC)
+            c.hidden = 1;
+    }
+    for (auto &c : row.cells)
+        if (c.group == info.group && c.column == info.column && c.host == info.host)
+            return c;
+    auto &cell = row.cells.emplace_back();
+    cell.group = info.group;
+    cell.column = info.column;
+    cell.host = info.host;
+    file_cell_added_log(info.number, info.group, info.column, info.host);
+    return cell;
+}
 int cell_remove(int side, const RegisterFileInfo *info);
 void cell_removeall(int side);
 int existnum(int side, int row);

@@ -187,30 +187,8 @@ int cell_add(int side, const FmemFileInfo *info, const char *date)
         return -1;
     if (PaneRegion_GetGrpID(FMEM_ROW, info->group, info->column) == 0)
         return -2;
-    FmemRow &row = rows[info->number];
-    bool specific = info->host >= FILE_HOST_SPECIFIC;
     int hidden = 0;
-    for (FmemCell &c : row.cells) {
-        if (c.group != info->group || c.column != info->column)
-            continue;
-        if (specific && c.host < FILE_HOST_SPECIFIC)
-            hidden = 1;
-        if (!specific && c.host >= FILE_HOST_SPECIFIC)
-            c.hidden = 1;
-    }
-    FmemCell *cell = nullptr;
-    for (FmemCell &c : row.cells)
-        if (c.group == info->group && c.column == info->column && c.host == info->host)
-            cell = &c;
-    if (!cell) {
-        row.cells.push_back(FmemCell{});
-        cell = &row.cells.back();
-        cell->group = info->group;
-        cell->column = info->column;
-        cell->host = info->host;
-        Log_Output(2, LOGMOD_PAGES, "cell add (no=%d main=%d sub=%d dev=%d)", info->number, info->group,
-                   info->column, info->host);
-    }
+    FmemCell *cell = &file_row_cell(rows[info->number], *info, &hidden);
     cell->model = info->model;
     cell->bank = info->bank;
     cell->kind = info->kind;
