@@ -774,7 +774,7 @@ void file_lists_tick()
         file_fromto_draw(SIDE_C);
 }
 
-void dual_init()
+void file_dual_captions()
 {
     BT_SetDisable(2, DevA == STORE_REGISTER);
     BT_SetDisable(4, DevB == STORE_REGISTER);
@@ -792,6 +792,11 @@ void dual_init()
     }
     BT_SetCaption(5, l2r);
     BT_SetCaption(6, r2l);
+}
+
+void dual_init()
+{
+    file_dual_captions();
     ListNumMax = ListMaxA < ListMaxB ? ListMaxA : ListMaxB;
     if (ListNumMax < 1)
         ListNumMax = 1;

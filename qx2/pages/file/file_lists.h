@@ -82,6 +82,9 @@ struct FileSideRefs {
 const FileSideRefs *file_side(int side);
 
 // Page set-up and drawing.
+// The dual page's store, directory and direction captions (Save, Load or
+// Copy by the sides' stores); dual_init adds the block limit to them.
+void file_dual_captions();
 void dual_init();
 void single_init();
 void single_buttons();

@@ -609,24 +609,9 @@ void type_init(int side)
 
 void dual_init()
 {
-    BT_SetDisable(2, DevA == STORE_REGISTER);
-    BT_SetDisable(4, DevB == STORE_REGISTER);
-    BT_SetCaption(1, DevStrA);
-    BT_SetCaption(2, DirA);
+    file_dual_captions();
     BT_SetCaption(9, FolA);
-    BT_SetCaption(3, DevStrB);
-    BT_SetCaption(4, DirB);
     BT_SetCaption(10, FolB);
-    const char *l2r = "Copy", *r2l = "Copy";
-    if (DevA == STORE_REGISTER) {
-        l2r = "Save";
-        r2l = "Load";
-    } else if (DevB == STORE_REGISTER) {
-        l2r = "Load";
-        r2l = "Save";
-    }
-    BT_SetCaption(5, l2r);
-    BT_SetCaption(6, r2l);
 }
 
 void single_init()
