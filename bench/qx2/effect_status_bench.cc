@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -173,8 +174,7 @@ void BM_VqeWipeModifyPatternChange(benchmark::State &state)
     me_vqewipe_modify_reset();
     int lines = 0;
     ModifyNs = pattern_changes(state, kModifyPage, &lines);
-    const int want = std::strcmp(last_pattern(state), "2801") == 0 ? 2801 : 2861;
-    if (me_vqewipe_modify_view().pattern != want || lines == 0)
+    if (me_vqewipe_modify_view().pattern != std::atoi(last_pattern(state)) || lines == 0)
         state.SkipWithError("the Modify page did not take the pattern changes");
     CreatePage(kHomePage);
     stage().flush_and_read();
