@@ -5,19 +5,33 @@
 // then redraws the detail panel, the grid and the buttons. Beside it the
 // same 99 notifications through the register cache alone (no page
 // listening), and the ratio of the two.
+//
+// Then a VQE wipe pattern change: M/E-1's pattern notification, 2861 and
+// 2801 in turn, goes through the dispatcher to the open VQE Wipe Modify
+// page (which releases and subscribes the channels' position, size and
+// crop items and greys its buttons for the pattern) and to the 2ch pattern
+// page (which removes the old pattern's modifier items and adds the new
+// one's); a tick redraws, and the lines the page queued are written and
+// read at the peer. Beside it the same notifications with the Home page
+// open, and the ratio of each page to that.
 #include "bench/qx2/support/page_bench.h"
 #include "qx2/pages/effect/effect_model.h"
 #include "qx2/pages/effect/effect_status.h"
+#include "qx2/pages/me/me_vqewipe.h"
+#include "qx2/pages/me/me_vqewipe_pages.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -112,5 +126,83 @@ void BM_RegisterCacheOnly99(benchmark::State &state)
         state.counters["page_to_cache_ratio"] = PageNs / CacheNs;
 }
 BENCHMARK(BM_RegisterCacheOnly99)->Unit(benchmark::kMicrosecond);
+
+// ---- VQE wipe pattern change
+
+constexpr uint32_t kModifyPage = 0x11650000, kPatternPage = 0x11620000, kHomePage = 0x00110000;
+double ModifyNs = 0, PatternPageNs = 0;
+
+// M/E-1's pattern as the daemon notifies it.
+void pattern(const char *number)
+{
+    char path[] = "M/E-1@VQE Wipe@Pattern Select@Pattern";
+    char value[8];
+    std::snprintf(value, sizeof value, "%s", number);
+    SendMessage(MSG_COMMAND, MsgArg(path), MsgArg(value), Hash(path), 0);
+}
+
+// Every iteration one pattern change (2861 and 2801 in turn) with `page`
+// open, a tick, and the queued lines written and read at the peer; the mean
+// time of an iteration, and the lines of the last change.
+double pattern_changes(benchmark::State &state, uint32_t page, int *lines)
+{
+    page_bench::Stage &s = stage();
+    const int saved_sub = SYS_DWSubEnable;
+    SYS_DWSubEnable = 1;
+    CreatePage(page);
+    pattern("2861");
+    SendMessage(MSG_TICK, 10, 0, 0, 0);
+    s.flush_and_read();
+    int round = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        pattern(round++ & 1 ? "2861" : "2801");
+        SendMessage(MSG_TICK, 10, 0, 0, 0);
+        *lines = s.flush_and_read();
+    }
+    double total = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    SYS_DWSubEnable = saved_sub;
+    state.counters["lines_per_change"] = *lines;
+    return state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0;
+}
+
+// The last pattern the loop sent: 2801 after an odd number of rounds.
+const char *last_pattern(const benchmark::State &state) { return state.iterations() & 1 ? "2801" : "2861"; }
+
+void BM_VqeWipeModifyPatternChange(benchmark::State &state)
+{
+    me_vqewipe_modify_reset();
+    int lines = 0;
+    ModifyNs = pattern_changes(state, kModifyPage, &lines);
+    if (me_vqewipe_modify_view().pattern != std::atoi(last_pattern(state)) || lines == 0)
+        state.SkipWithError("the Modify page did not take the pattern changes");
+    CreatePage(kHomePage);
+    stage().flush_and_read();
+}
+BENCHMARK(BM_VqeWipeModifyPatternChange)->Unit(benchmark::kMicrosecond);
+
+void BM_VqeWipePatternPageChange(benchmark::State &state)
+{
+    me_vqewipe_ptnmodifier_reset();
+    int lines = 0;
+    PatternPageNs = pattern_changes(state, kPatternPage, &lines);
+    if (std::strcmp(me_vqewipe_ptnmodifier_pattern(), last_pattern(state)) != 0 || lines == 0)
+        state.SkipWithError("the pattern page did not take the pattern changes");
+    CreatePage(kHomePage);
+    stage().flush_and_read();
+}
+BENCHMARK(BM_VqeWipePatternPageChange)->Unit(benchmark::kMicrosecond);
+
+// The same pattern changes with the Home page open.
+void BM_PatternChangeOnHome(benchmark::State &state)
+{
+    int lines = 0;
+    const double home = pattern_changes(state, kHomePage, &lines);
+    if (home > 0 && ModifyNs > 0)
+        state.counters["modify_to_home_ratio"] = ModifyNs / home;
+    if (home > 0 && PatternPageNs > 0)
+        state.counters["pattern_page_to_home_ratio"] = PatternPageNs / home;
+}
+BENCHMARK(BM_PatternChangeOnHome)->Unit(benchmark::kMicrosecond);
 
 } // namespace

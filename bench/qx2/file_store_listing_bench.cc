@@ -79,7 +79,8 @@ struct Setup : page_bench::Stage {
                         info.group = g;
                         info.column = c;
                         info.host = host;
-                        std::snprintf(info.name, sizeof info.name, "E%04d%02d%02d", n, g, c);
+                        std::snprintf(info.name, sizeof info.name, "E%04u%02u%02u", static_cast<unsigned>(n) % 10000u,
+                                      static_cast<unsigned>(g) % 100u, static_cast<unsigned>(c) % 100u);
                         if (info2name(&info, name, STORE_HDD, "SYSTEM", sizeof name) != 0)
                             continue;
                         // Only a name that stands for this cell alone: the
@@ -104,7 +105,8 @@ struct Setup : page_bench::Stage {
         for (int d = 0; d < 4; d++) {
             DEV_Swr[d].model = swr[0].model;
             std::snprintf(DEV_Swr[d].name, sizeof DEV_Swr[d].name, "SWR%d", d + 1);
-            std::snprintf(DEV_Swr[d].hostname, sizeof DEV_Swr[d].hostname, "SWR%03dD%03d", d + 1, d + 1);
+            const unsigned u = static_cast<unsigned>(d + 1) % 1000u;
+            std::snprintf(DEV_Swr[d].hostname, sizeof DEV_Swr[d].hostname, "SWR%03uD%03u", u, u);
             DEV_MySwr[d] = &DEV_Swr[d];
         }
         SYS_MySwrMax = 4;

@@ -72,8 +72,8 @@ public:
         ok_ = zekResumeRead() == 0;
         g_zek_init_step = ZEK_INIT_STEP_ALL;
         // The recorder on port 0 and P1 on port 1, ready, with their reels.
-        device(LOGID_R1, 0, "REC1");
-        device(LOGID_P1, 1, "T0001");
+        zekbench::ready_device(LOGID_R1, 0, SERIAL_PORT_VTR, "REC1");
+        zekbench::ready_device(LOGID_P1, 1, SERIAL_PORT_VTR, "T0001");
         dm_cons_reset();
         keycode_set_cons_mode(CONS_MODE_DM);
         list_ = edlbench::build(buf_, kEdits);
@@ -113,22 +113,6 @@ public:
     }
 
 private:
-    static void device(uint32_t id, uint8_t port, const char *reel)
-    {
-        zek_init_set_logical_id(zek_init_get_cur_init_data(), static_cast<int32_t>(id), port);
-        if (_ZekKtrSerialPortSetting *p = zekKtrGetSerialPortSetting(port)) {
-            p->enable = 1;
-            p->type = SERIAL_PORT_VTR;
-            p->zek_enable = 1;
-        }
-        const uint8_t rec[3] = {port, 0, 0};
-        sys_data_rcv_dev_type(3, rec);
-        set_dev_status(static_cast<int32_t>(id), 3);
-        const uint32_t lg = id == LOGID_R1 ? uint32_t(LOGID_R) : id;
-        zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), reel, static_cast<int32_t>(lg));
-        dm_set_reel(dm_get_cur_dmdata(), lg, reinterpret_cast<const uint8_t *>(reel));
-    }
-
     bool ok_ = false;
     std::vector<uint8_t> buf_;
     lm_edit_data *list_ = nullptr;

@@ -15,11 +15,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "zekmain/PNL/zek_init_data.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/pfkey.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/ktr_if/zek_ktr.h"
 #include "zekmain/netif/pcl.h"
+#include "zekmain/netif/pip_recv.h"
 #include "zekmain/resume/zek_resume.h"
+#include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -85,6 +91,24 @@ protected:
     std::string root_;
     int far_ = -1;
 };
+
+// A device on a serial port of the given kind, ready (status 3), with its
+// reel name in the settings and the DM (R1 counts as R).
+inline void ready_device(uint32_t id, uint8_t port, SERIAL_PORT_SETUP_DEV_TYPE type, const char *reel)
+{
+    zek_init_set_logical_id(zek_init_get_cur_init_data(), static_cast<int32_t>(id), port);
+    if (_ZekKtrSerialPortSetting *p = zekKtrGetSerialPortSetting(port)) {
+        p->enable = 1;
+        p->type = type;
+        p->zek_enable = 1;
+    }
+    const uint8_t rec[3] = {port, 0, 0};
+    sys_data_rcv_dev_type(3, rec);
+    set_dev_status(static_cast<int32_t>(id), 3);
+    const uint32_t lg = id == LOGID_R1 ? uint32_t(LOGID_R) : id;
+    zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), reel, static_cast<int32_t>(lg));
+    dm_set_reel(dm_get_cur_dmdata(), lg, reinterpret_cast<const uint8_t *>(reel));
+}
 
 inline void count_keys(benchmark::State &state, int64_t keys)
 {

@@ -45,7 +45,8 @@ Records &full_records()
             std::abort();
         for (int k = 0; k < ZEK_PFK_MAX; k++) {
             ZEK_PFK_BUF &key = rec->init.PFK_Data.pfk[k];
-            std::snprintf(reinterpret_cast<char *>(key.label), sizeof key.label, "PROG%02d", k + 1);
+            std::snprintf(reinterpret_cast<char *>(key.label), sizeof key.label, "PROG%02u",
+                          static_cast<unsigned>(k + 1) % 100u);
             key.step = 100;
             key.loop = static_cast<uint16_t>(k * 37 % 1000);
             for (int i = 0; i < 100; i++)
