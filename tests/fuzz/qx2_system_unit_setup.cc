@@ -10,10 +10,13 @@
 // Start Up page (7314.0) gets each line as a notification "path#value".
 // Mode 2: the Initialize page (7315.0) likewise. Mode 3: the switcher's
 // Unit Config page (7316.108) likewise. Mode 4: each line through every
-// text reader of the install pages.
+// text reader of the install pages. A first byte of 0xF0 or above: the rest
+// is a package file install.cfg on the card, read by the installer and by
+// the package scans of the Install and New Install pages.
 #include "qx2/install/install.h"
 #include "qx2/pages/engsetup/system/sys_install.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/log.h"
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
@@ -63,7 +66,7 @@ void units()
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_system_unit_setup", {"/var", "/var/tmp", "/var/log", "/etc", "/mnt"});
+    std::string root = qx2fuzz::make_root("qx2_system_unit_setup", {"/var", "/var/tmp", "/var/log", "/etc", "/mnt", "/mnt/usb", "/mnt/usb/usb1", "/mnt/usb/usb1/pkg"});
     fuzzquiet::quiet_program_output();
     qx2fuzz::open_screen(false);
     setupmenu_init();
@@ -141,6 +144,39 @@ void texts(const uint8_t *data, size_t size)
     });
 }
 
+void package_file(const std::string &root, const uint8_t *data, size_t size)
+{
+    const char *path = "/mnt/usb/usb1/pkg/install.cfg";
+    FILE *f = std::fopen((root + path).c_str(), "wb");
+    if (!f)
+        return;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    InstallCfg cfg;
+    if (InstallCfg_Read(path, &cfg) == 0) {
+        check(terminated(cfg.title, sizeof cfg.title) && terminated(cfg.version, sizeof cfg.version) &&
+              terminated(cfg.target, sizeof cfg.target));
+        for (const InstallFile &file : cfg.files) {
+            check(!file.source.empty() && file.source[0] != '/');
+            const std::string parts = "/" + file.source + "/";
+            check(parts.find("/../") == std::string::npos);
+        }
+    }
+    sysnewinstall::NewInstallPackageMax = 0;
+    check(sysnewinstall::newinstall_find_tly(path) == 0 && sysnewinstall::NewInstallPackageMax == 1);
+    const sysnewinstall::Package &p = sysnewinstall::NewInstallPackage[0];
+    check(terminated(p.title, sizeof p.title) && terminated(p.version, sizeof p.version) &&
+          terminated(p.target_text, sizeof p.target_text) && terminated(p.number, sizeof p.number));
+    check(p.version[0] == '\0' || p.version[0] == 'V');
+    check(p.target >= -1 && p.target <= 4 && p.model_mask >= 0);
+    sysinstall::PackageMax = 0;
+    check(sysinstall::add_package(path) == 0 && sysinstall::PackageMax == 1);
+    const sysinstall::PackageRow &r = sysinstall::Package[0];
+    check(terminated(r.target, sizeof r.target) && terminated(r.version, sizeof r.version) &&
+          terminated(r.title, sizeof r.title));
+    Err_Clear();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -150,6 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const uint8_t *rest = data + 1;
     const size_t n = size - 1;
+    if (data[0] >= 0xF0) {
+        package_file(root, rest, n);
+        return 0;
+    }
     switch (data[0] % 5) {
     case 0:
         qx2fuzz::for_each_line(rest, n, 0, [](const std::string &line) {

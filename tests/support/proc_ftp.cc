@@ -1,5 +1,6 @@
 #include "tests/support/proc_ftp.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
@@ -199,9 +200,21 @@ void ProcCpu::command()
 
 void ProcCpu::put(const std::string &name)
 {
-    result("/PROC/PUT/" + name + ":OK:PUT");
+    bool silent;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        silent = std::find(silent_.begin(), silent_.end(), name) != silent_.end();
+    }
+    if (!silent)
+        result("/PROC/PUT/" + name + ":OK:PUT");
     std::lock_guard<std::mutex> g(mu_);
     puts_.push_back(name);
+}
+
+void ProcCpu::silent_put(const std::string &name)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    silent_.push_back(name);
 }
 
 

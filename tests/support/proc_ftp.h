@@ -40,6 +40,9 @@ public:
     // in order.
     std::vector<std::string> gets() const;
     std::vector<std::string> puts() const;
+    // A file put into PROC/PUT under this name is taken but never answered
+    // (a processor that stops reporting).
+    void silent_put(const std::string &name);
 
 private:
     void run();
@@ -51,7 +54,7 @@ private:
     int inotify_ = -1, wake_[2] = {-1, -1};
     std::thread thread_;
     mutable std::mutex mu_;
-    std::vector<std::string> gets_, puts_;
+    std::vector<std::string> gets_, puts_, silent_;
 };
 
 // The processor's FTP server: its tree at <root>/ftp (the anonymous user's

@@ -29,6 +29,14 @@ protected:
         SYS_3DMode = 0;
         SetupPage::TearDown();
     }
+    // The scan's find, the real tool, in the root.
+    void link_find()
+    {
+        if (!root.exists("/usr/bin/find")) {
+            root.mkdirs("/usr/bin");
+            ASSERT_EQ(symlink("/usr/bin/find", root.at("/usr/bin/find").c_str()), 0);
+        }
+    }
     // Answers every transfer the pages asked for: OK when the fixture's
     // root holds the destination (written by the test as the daemon
     // would), else a failure.
@@ -132,10 +140,7 @@ TEST_F(InstallPages, UnitDetailComesFromTheFetchedVersionFile)
 
 TEST_F(InstallPages, ScanRunsFindWithTheImportFolderAsOneArgument)
 {
-    if (!root.exists("/usr/bin/find")) {
-        root.mkdirs("/usr/bin");
-        ASSERT_EQ(symlink("/usr/bin/find", root.at("/usr/bin/find").c_str()), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(link_find());
     root.write("/mnt/usb/usb1/pkg/install.cfg", "TITLE Switcher\nVERSION V1.00\nTARGET dcu\n");
     root.write("/mnt/usb/usb1/two/INSTALL.CFG", "TARGET MENU\nTITLE WDQ-6474A\n");
     ASSERT_EQ(open(kInstall), kInstall);
@@ -144,6 +149,46 @@ TEST_F(InstallPages, ScanRunsFindWithTheImportFolderAsOneArgument)
     std::sort(targets.begin(), targets.end());
     EXPECT_EQ(targets, (std::vector<std::string>{"MENU", "dcu"}));
     EXPECT_EQ(std::string(sysinstall::Package[0].path).rfind("/mnt/usb/usb1/", 0), 0u) << "kept as the board names it";
+}
+
+// The page's tables hold 100 packages: the scan keeps the first hundred
+// it reads and drops the rest without overrunning them.
+TEST_F(InstallPages, MoreThanAHundredPackagesKeepTheFirstHundred)
+{
+    ASSERT_NO_FATAL_FAILURE(link_find());
+    for (int i = 0; i < 105; i++)
+        root.write("/mnt/usb/usb1/p" + std::to_string(i) + "/install.cfg",
+                   "TITLE Package " + std::to_string(i) + "\nVERSION V1.00\nTARGET SWR\n");
+    ASSERT_EQ(open(kInstall), kInstall);
+    EXPECT_EQ(sysinstall::PackageMax, 100);
+    EXPECT_EQ(std::string(sysinstall::Package[99].target), "SWR");
+    EXPECT_EQ(std::string(sysinstall::Package[99].title).rfind("Package ", 0), 0u);
+}
+
+// Package files that are empty, short or hold no keyword line are listed
+// with what they hold, each field within its width.
+TEST_F(InstallPages, PackageFilesWithoutKeywordsAreListedWithEmptyFields)
+{
+    ASSERT_NO_FATAL_FAILURE(link_find());
+    root.write("/mnt/usb/usb1/empty/install.cfg", "");
+    root.write("/mnt/usb/usb1/words/install.cfg", "no keyword here\n\n# nor here\n");
+    root.write("/mnt/usb/usb1/long/install.cfg",
+               "TITLE " + std::string(300, 'T') + "\nVERSION " + std::string(200, '9') + "\nTARGET SWITCHERS\n");
+    root.write("/mnt/usb/usb1/nul/install.cfg", std::string("TITLE a\0b\nTARGET \0\n", 20));
+    ASSERT_EQ(open(kInstall), kInstall);
+    ASSERT_EQ(sysinstall::PackageMax, 4);
+    for (int i = 0; i < 4; i++) {
+        const auto &p = sysinstall::Package[i];
+        EXPECT_LE(std::strlen(p.title), 79u) << p.path;
+        EXPECT_LE(std::strlen(p.version), 79u) << p.path;
+        EXPECT_LE(std::strlen(p.target), 7u) << p.path;
+        if (std::strstr(p.path, "/empty/") || std::strstr(p.path, "/words/")) {
+            EXPECT_STREQ(p.title, "") << p.path;
+            EXPECT_STREQ(p.version, "") << p.path;
+            EXPECT_STREQ(p.target, "") << p.path;
+            EXPECT_EQ(sysinstall::package_target(p.target), -1) << p.path;
+        }
+    }
 }
 
 TEST_F(InstallPages, ImportFolderThatIsNoCardFolderIsNotSearched)

@@ -71,7 +71,7 @@ protected:
             const std::string id = std::to_string(2000 + std::stoi(m[1]));
             notify("File@Transfer@Transfer#L" + m[1].str() + "," + id);
             const std::string dst = m[3];
-            notify("File@Transfer@Status#" + id + (root.exists(dst) ? ",OK" : ",NG"));
+            notify("File@Transfer@Status#" + id + (all_fetches_ok_ || root.exists(dst) ? ",OK" : ",NG"));
         }
     }
     void select(int row)
@@ -95,6 +95,7 @@ protected:
     }
     int saved_timeout_ = 0;
     std::map<std::string, std::string> versions_;
+    bool all_fetches_ok_ = false; // every fetch reported done, its file there or not
 };
 
 TEST(NewInstallText, ModelTextOfTheStatusFile)
@@ -340,6 +341,102 @@ TEST_F(NewInstallPage, DcuOneStartsFirstOnlyWithAPackageForBothModels)
         EXPECT_EQ(d1 < d2, both) << "with a package for one model DCU2 starts first";
         CloseWindow();
     }
+}
+
+// The daemon's transfer progress: the text after the '/' nearest before
+// the value's last ','; a value without either leaves the last text.
+TEST(NewInstallText, ProgressTextFollowsTheSlashBeforeTheLastComma)
+{
+    struct Case {
+        const char *value, *kept;
+    } cases[] = {
+        {"L12,/mnt/usb/usb1/pkg/main.bin,50", "main.bin,50"},
+        {"x/y,z/w", "y,z/w"},
+        {"/,", ","},
+        {"no separators", "before"},
+        {"a,b,c", "before"},
+        {"a/b/c", "before"},
+        {",/", "before"},
+        {"", "before"},
+    };
+    for (const Case &c : cases) {
+        std::strcpy(NewInstall_FILEXFER_Progress, "before");
+        newinstall_filexfer_progress(c.value);
+        EXPECT_STREQ(NewInstall_FILEXFER_Progress, c.kept) << c.value;
+    }
+    const std::string lng = "/" + std::string(300, 'a') + ",1";
+    newinstall_filexfer_progress(lng.c_str());
+    EXPECT_EQ(std::string(NewInstall_FILEXFER_Progress), std::string(127, 'a'));
+}
+
+// Package files that are empty, short, without keywords or with values
+// beyond their fields are stored within the fields and, without a
+// target, fit no unit.
+TEST_F(NewInstallPage, PackageFilesShortOrWithoutKeywordsAreStoredWithinTheirFields)
+{
+    struct Case {
+        const char *dir;
+        std::string body;
+        const char *title, *version, *target;
+    } cases[] = {
+        {"empty", "", "", "", ""},
+        {"words", "no keyword here\n\n# nor here\n", "", "", ""},
+        {"title", "TITLE KTR6444\n", "KTR6444", "", ""},
+        {"nul", std::string("TITLE a\0b\nTARGET \0\n", 20), nullptr, nullptr, nullptr},
+        {"long", "TITLE " + std::string(300, 'T') + "\nVERSION " + std::string(100, '9') + "\nTARGET SWITCHERS\n",
+         nullptr, nullptr, "SWITCHE"},
+    };
+    for (const Case &c : cases) {
+        package(c.dir, c.body);
+        const int before = NewInstallPackageMax;
+        ASSERT_EQ(newinstall_find_tly(("/mnt/usb/usb1/" + std::string(c.dir) + "/install.cfg").c_str()), 0) << c.dir;
+        ASSERT_EQ(NewInstallPackageMax, before + 1) << c.dir;
+        const Package &p = NewInstallPackage[before];
+        EXPECT_LE(std::strlen(p.title), 127u) << c.dir;
+        EXPECT_LE(std::strlen(p.version), 31u) << c.dir;
+        EXPECT_LE(std::strlen(p.target_text), 7u) << c.dir;
+        EXPECT_EQ(p.target, -1) << c.dir << ": fits no unit";
+        if (c.title) {
+            EXPECT_STREQ(p.title, c.title) << c.dir;
+        }
+        if (c.version) {
+            EXPECT_STREQ(p.version, c.version) << c.dir;
+        }
+        if (c.target) {
+            EXPECT_STREQ(p.target_text, c.target) << c.dir;
+        }
+    }
+    EXPECT_EQ(NewInstallPackage[4].version[0], 'V');
+}
+
+// Version and status files that are reported fetched but are missing,
+// empty or without the model line leave "--": no model bits, no proposal,
+// and (not being "N/A") a DCU row keeps its packages offered.
+TEST_F(NewInstallPage, UnitFilesMissingEmptyOrWithoutTheModelLineLeaveDashes)
+{
+    units({1}, 0);
+    all_fetches_ok_ = true;
+    versions_["SWR1"] = "";
+    root.write("/var/tmp/status/SWR1", "Mainframe:Serial:0001\nMainframe:Modl:KTR-6444\n");
+    root.write("/var/tmp/status/DCU1", "");
+    package("swr", "TITLE KTR6444\nVERSION V1.10\nTARGET SWR\nFILE a.bin\n");
+    package("dcu", "TITLE DCU 3916\nVERSION V1.10\nTARGET DCU\nFILE d.bin\n");
+    scan({"swr", "dcu"});
+    ASSERT_EQ(NewInstallMax, 5);
+    for (int r = 1; r < NewInstallMax; r++) {
+        const Row &x = NewInstall[r];
+        EXPECT_STREQ(x.current, "--") << x.name;
+        EXPECT_STREQ(x.model, "--") << x.name;
+        EXPECT_EQ(x.model_mask, 0) << x.name;
+        EXPECT_EQ(x.package, -1) << x.name;
+    }
+    select(4); // SWR1: its target's packages only with Display All Software
+    EXPECT_EQ(NewInstallList2Max, 0);
+    press_id(50);
+    EXPECT_EQ(NewInstallList2Max, 1);
+    press_id(50);
+    select(2); // DCU1
+    EXPECT_EQ(NewInstallList2Max, 0) << "mask 0 fits no package";
 }
 
 } // namespace

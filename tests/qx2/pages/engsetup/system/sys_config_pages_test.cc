@@ -29,20 +29,7 @@ protected:
         GL_FMDataPortDisable[0] = GL_FMDataPortDisable[1] = 0;
         switcher(1);
     }
-    void yes()
-    {
-        ASSERT_EQ(GetWindow(), 5);
-        const WindowKeyRow *key = nullptr;
-        for (const WindowKeyRow *r = Window_Keys(); r && r->code > 0; r++)
-            if (r->code == 0x10)
-                key = r;
-        ASSERT_NE(key, nullptr);
-        touch(WinX + key->x + 2, WinY + key->y + 2);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (GetWindow() != 0 && std::chrono::steady_clock::now() < deadline)
-            tick(10);
-        ASSERT_EQ(GetWindow(), 0);
-    }
+    void yes() { touch_yes(); }
     static void n(const std::string &path, const std::string &value) { notify(path + "#" + value); }
     // The last k lines sent since the last call (what the page itself sent
     // after the page change's own lines).

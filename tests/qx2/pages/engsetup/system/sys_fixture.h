@@ -58,6 +58,22 @@ protected:
         Pane_Reset();
         lmsg(LMSG_PANEQUIT, pane, button);
     }
+    // Touches the Yes key of the open yes/no window; its OK routine runs
+    // inside the touch. Ticks until the window has gone.
+    void touch_yes()
+    {
+        ASSERT_EQ(GetWindow(), 5);
+        const WindowKeyRow *key = nullptr;
+        for (const WindowKeyRow *r = Window_Keys(); r && r->code > 0; r++)
+            if (r->code == 0x10)
+                key = r;
+        ASSERT_NE(key, nullptr);
+        touch(WinX + key->x + 2, WinY + key->y + 2);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (GetWindow() != 0 && std::chrono::steady_clock::now() < deadline)
+            tick(10);
+        ASSERT_EQ(GetWindow(), 0);
+    }
     std::string lock_record() const
     {
         std::ifstream f(root.path() + "/mnt/data/.setuplock", std::ios::binary);
