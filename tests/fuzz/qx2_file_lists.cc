@@ -28,8 +28,11 @@
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/pc_file_directory.h"
+#include "qx2/pages/file/pc_file_fnamedata.h"
 #include "qx2/pages/file/pc_file_idcopy.h"
 #include "qx2/pages/file/pc_file_kinds.h"
+#include "qx2/pages/file/pc_file_macro.h"
+#include "qx2/pages/macro/macro_online_edit.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
@@ -155,6 +158,13 @@ void check_state()
         }
     if (file_directory::DirListSel < -1 || file_directory::DirListSel >= DIRLIST_HDD_MAX)
         std::abort();
+    // The macro pages' on-line edit register and the kept file-name data.
+    if (GL_Macro_Online_MacroRegNo < 0 || GL_Macro_Online_MacroRegNo > 250 || ListSelC < 0 ||
+        (ListMaxC > 0 && ListSelC >= ListMaxC))
+        std::abort();
+    for (const char *name : Fnamedata_name)
+        if (std::strlen(name) > 8)
+            std::abort();
     // The ID copy sides: their row counts, and entries that name a
     // processor of their row in a category of their group.
     const std::vector<IdCopyRow> *const idcopy_lists[4] = {&UnitCpListA, &UnitCpListB, &GroupCpListA, &GroupCpListB};
@@ -232,6 +242,7 @@ void deliver(const std::string &line)
         case REGREPORT_VQESS: vqess_register_tly(r, n); vqessdetail_register_tly(r, n); break;
         case REGREPORT_KEYSS: keyss_register_tly(r, n); keyssdetail_register_tly(r, n); break;
         case REGREPORT_SHOTBOX: shotbox_register_tly(n); shotboxdetail_register_tly(n); break;
+        case REGREPORT_MACRO: macro_register_tly(n); macrodetail_register_tly(n); break;
         default: break;
         }
         break;
@@ -271,6 +282,16 @@ void deliver(const std::string &line)
             UnitCpListSelA = GroupCpListSelA = UnitCpListSelB = GroupCpListSelB = 0;
         });
         break;
+    case 'T': {
+        // A notification "path#value" to the macro and File Name Data pages.
+        const size_t hash = rest.find('#');
+        const std::string path = rest.substr(0, hash), value = hash == std::string::npos ? "" : rest.substr(hash + 1);
+        macro_proc_tally(path.c_str(), value.c_str());
+        const int switcher = fnamedata_switcher(path.c_str());
+        fnamedata_fnamedata_tly(switcher < 0 ? static_cast<int>(path.size() % 3) : switcher, value.c_str());
+        fnamedatadetail_fnamedata_tly(switcher, value.c_str());
+        break;
+    }
     case 'D':
         file_directory::dir_listupdate();
         file_directory::dir_list_sel(std::atoi(rest.c_str()) - 1);

@@ -236,8 +236,13 @@ static int edit_header_field(const char *path, const char *name, size_t off, siz
     int fd = open(panel_path(path, full, sizeof full), O_RDWR);
     if (fd < 0)
         return 1;
+    // The header as far as the file holds it: a file shorter than the whole
+    // header (a macro of its header line alone) is edited when it holds the
+    // field and what follows it.
     uint8_t head[28];
-    if (read(fd, head, sizeof head) != static_cast<ssize_t>(sizeof head)) {
+    const ssize_t got = read(fd, head, sizeof head);
+    const ssize_t end = static_cast<ssize_t>(off + width);
+    if (got < end || (got < static_cast<ssize_t>(sizeof head) && got == end)) {
         close_for(path, fd);
         return 2;
     }
@@ -253,7 +258,7 @@ static int edit_header_field(const char *path, const char *name, size_t off, siz
         close_for(path, fd);
         return 3;
     }
-    if (write(fd, head, sizeof head) != static_cast<ssize_t>(sizeof head)) {
+    if (write(fd, head, static_cast<size_t>(got)) != got) {
         close_for(path, fd);
         return 4;
     }

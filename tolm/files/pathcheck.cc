@@ -9,7 +9,9 @@
 #include "common/panel_env.h"
 #include "tolm/core/log.h"
 
-static constexpr std::string_view allowed_roots[] = {"/mnt/data", "/mnt/usb", "/var/nfs", "/var/tmp"};
+// The menu's macro work folder holds the file the off-line macro editor
+// works on, copied there from a register or a store and back.
+static constexpr std::string_view allowed_roots[] = {"/mnt/data", "/mnt/usb", "/var/nfs", "/var/tmp", "/tmp/MacroEdit"};
 
 static bool has_bad_char(std::string_view s)
 {

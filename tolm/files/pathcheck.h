@@ -2,9 +2,10 @@
 //
 // A local path must be absolute, stay below one of the folders that file
 // work is meant for (the disk, USB storage, the network share, the work
-// folder), hold no ".." step, no double quote (which would split an outside
-// command's words differently) and no control character, and must not lead
-// outside those folders through a symbolic link.
+// folder, the menu's macro work folder), hold no ".." step, no double
+// quote (which would split an outside command's words differently) and no
+// control character, and must not lead outside those folders through a
+// symbolic link.
 #pragma once
 
 // 0 when the board path may be used for local file work, else -1.

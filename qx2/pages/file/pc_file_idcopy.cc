@@ -283,6 +283,17 @@ void forget_ended_listings(const IdCopyKind &k)
     }
 }
 
+// A listing of `path` queued or under way: its directories are filed on
+// every side that shows that store and directory when they arrive, so a
+// second listing of it would only bring them twice.
+bool listing_pending(const IdCopyKind &k, const char *path)
+{
+    for (const XferNode *n = *k.listing; n; n = n->next)
+        if (n->state < XFER_DONE && std::strcmp(n->source, path) == 0)
+            return true;
+    return false;
+}
+
 void list_init(const IdCopyKind &k, int side)
 {
     free_side(k, side, false);
@@ -292,7 +303,7 @@ void list_init(const IdCopyKind &k, int side)
         if (!category_id(k, 0, c))
             continue;
         char path[512];
-        if (side_path(side, category_key(k, 0, c), path, sizeof path) == 0)
+        if (side_path(side, category_key(k, 0, c), path, sizeof path) == 0 && !listing_pending(k, path))
             File_XferList_Add(k.listing, path, "");
     }
     switch (*s.dev) {

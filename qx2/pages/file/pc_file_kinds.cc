@@ -8,6 +8,7 @@
 #include "qx2/pages/file/file_xfer.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/pages/file/pc_file_fnamedata.h"
+#include "qx2/pages/file/pc_file_macro.h"
 #include "qx2/pages/file/pc_file_menumacro.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
@@ -754,9 +755,12 @@ int cat_macroatc() { return 22; }
 int cat_fmem() { return 23; }
 int cat_menumacro() { return 33; }
 int cat_fnamedata() { return FNAMEDATA_REGION_GRP; }
+int cat_macro() { return 21; }
 
 int shotbox_update(int, int index) { return shotbox_register_tly(index); }
 int shotbox_update_c(int, int index) { return shotboxdetail_register_tly(index); }
+int macro_update(int, int index) { return macro_register_tly(index); }
+int macro_update_c(int, int index) { return macrodetail_register_tly(index); }
 
 constexpr unsigned kStoreKind = KIND_RESTORE;
 const FileKind kKinds[] = {
@@ -788,15 +792,19 @@ const FileKind kKinds[] = {
      shotboxdetail_detail_draw},
     {0x7143, cat_macroatc, macroatc_register_init, -1, nullptr, nullptr, 11, kStoreKind, macroatcdetail_detail_draw},
     {0x7151, cat_fmem, fmem_register_init, -1, nullptr, nullptr, -1, kStoreKind | KIND_FMEM, fmemdetail_detail_draw},
-    {0x7144, cat_menumacro, menu_macro_register_init, -1, nullptr, nullptr, 12, kStoreKind | KIND_MENU_MACRO,
-     menumacrodetail_detail_draw},
-    {0x7153, cat_fnamedata, fnamedata_cells, -1, nullptr, nullptr, -1, KIND_FNAMEDATA | KIND_PWON_SYSTEM,
-     fnamedatadetail_detail_draw},
+    {0x7144, cat_menumacro, menu_macro_register_init, -1, nullptr, nullptr, 12,
+     kStoreKind | KIND_MENU_MACRO | KIND_PWON_SYSTEM, menumacrodetail_detail_draw},
+    {0x7153, cat_fnamedata, fnamedata_register_init, -1, nullptr, nullptr, -1,
+     KIND_FNAMEDATA | KIND_PWON_SYSTEM | KIND_RESTORE, fnamedatadetail_detail_draw},
+    {0x7142, cat_macro, macro_register_init, REGREPORT_MACRO, macro_update, macro_update_c, 10, kStoreKind,
+     macrodetail_detail_draw},
 };
 enum KindIndex : int {
     K_SETUP, K_INITSTAT, K_KEYMEM, K_VPROCMEM, K_EFFECT, K_EFF100, K_EFF200, K_EFF300, K_EFFECT_EX,
     K_SNAPSHOT, K_WIPESS, K_VQESS, K_KEYSS, K_SHOTBOX, K_MACROATC, K_FMEM, K_MENUMACRO, K_FNAMEDATA,
+    K_MACRO,
 };
+static_assert(sizeof kKinds / sizeof kKinds[0] == K_MACRO + 1, "one kind row per index");
 
 bool is(intptr_t text, const char *s) { return text && std::strcmp(MsgText(text), s) == 0; }
 
@@ -820,6 +828,8 @@ void set_category(const FileKind &k)
 
 int dual_create(const FileKind &k, int enter)
 {
+    if (k.flags & KIND_FNAMEDATA)
+        fnamedata_subscribe(enter);
     if (!enter) {
         cell_removeall(SIDE_A);
         cell_removeall(SIDE_B);
@@ -852,9 +862,21 @@ void rebuild_side(const FileKind &k, int side)
         load_btn_grayout(k.lock);
 }
 
+// A notification of a switcher's File Name Data to a page of that kind,
+// handed to the keeper of the two-sided page or of the File Edit page.
+void fnamedata_command(const FileKind &k, intptr_t ax, intptr_t bx, int (*keep)(int, const char *))
+{
+    if (!(k.flags & KIND_FNAMEDATA) || !ax || !bx)
+        return;
+    const int switcher = fnamedata_switcher(MsgText(ax));
+    if (switcher >= 0)
+        keep(switcher, MsgText(bx));
+}
+
 int dual_proc(const FileKind &k, int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
 {
     switch (msg) {
+    case MSG_COMMAND: fnamedata_command(k, ax, bx, fnamedata_fnamedata_tly); break;
     case MSG_TICK:
         if (FromToA_Redraw)
             file_fromto_draw(SIDE_A);
@@ -975,13 +997,7 @@ void rebuild_c()
 int single_proc(const FileKind &k, int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
 {
     switch (msg) {
-    case MSG_COMMAND:
-        if ((k.flags & KIND_FNAMEDATA) && ax && bx) {
-            const int switcher = fnamedata_switcher(MsgText(ax));
-            if (switcher >= 0)
-                fnamedatadetail_fnamedata_tly(switcher, MsgText(bx));
-        }
-        break;
+    case MSG_COMMAND: fnamedata_command(k, ax, bx, fnamedatadetail_fnamedata_tly); break;
     case MSG_TICK:
         if (FromToC_Redraw)
             file_fromto_draw(SIDE_C);
@@ -1088,14 +1104,18 @@ FILE_KIND_DEFINE(macroatc, K_MACROATC)
 FILE_KIND_DEFINE(fmem, K_FMEM)
 #undef FILE_KIND_DEFINE
 
+// The two-sided page of a kind whose File Edit page is built elsewhere.
+#define FILE_KIND_DUAL_DEFINE(name, index)                                                                         \
+    int pc_file_##name##_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)                         \
+    {                                                                                                              \
+        return dual_proc(kKinds[index], msg, ax, bx, cx, dx);                                                      \
+    }                                                                                                              \
+    int pc_file_##name##_create(int enter) { return dual_create(kKinds[index], enter); }                           \
+    const PageProcDef pc_file_##name = {pc_file_##name##_proc, pc_file_##name##_create};
+
 // The Menu Macro File page takes the two-sided page of the family; its
 // File Edit page is a page of its own.
-int pc_file_menu_macro_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
-{
-    return dual_proc(kKinds[K_MENUMACRO], msg, ax, bx, cx, dx);
-}
-int pc_file_menu_macro_create(int enter) { return dual_create(kKinds[K_MENUMACRO], enter); }
-const PageProcDef pc_file_menu_macro = {pc_file_menu_macro_proc, pc_file_menu_macro_create};
+FILE_KIND_DUAL_DEFINE(menu_macro, K_MENUMACRO)
 
 // The File Name Data File Edit page: the File Edit page of the family on
 // the switchers' reported names.
@@ -1105,5 +1125,34 @@ int pc_file_fnamedata_detail_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx
 }
 int pc_file_fnamedata_detail_create(int enter) { return single_create(kKinds[K_FNAMEDATA], enter); }
 const PageProcDef pc_file_fnamedata_detail = {pc_file_fnamedata_detail_proc, pc_file_fnamedata_detail_create};
+
+// The Macro File page takes the two-sided page of the family; its File Edit
+// page adds the editing doors around the family's File Edit page.
+FILE_KIND_DUAL_DEFINE(macro, K_MACRO)
+// The File Name Data File page: the two-sided page of the family on the
+// switchers' reported names.
+FILE_KIND_DUAL_DEFINE(fnamedata, K_FNAMEDATA)
+#undef FILE_KIND_DUAL_DEFINE
+
+namespace {
+const FileKind *kind_of(uint32_t page)
+{
+    for (const FileKind &k : kKinds)
+        if (k.page == page)
+            return &k;
+    return nullptr;
+}
+} // namespace
+
+int file_kind_detail_create(uint32_t page, int enter)
+{
+    const FileKind *k = kind_of(page);
+    return k ? single_create(*k, enter) : -1;
+}
+int file_kind_detail_proc(uint32_t page, int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
+{
+    const FileKind *k = kind_of(page);
+    return k ? single_proc(*k, msg, ax, bx, cx, dx) : -1;
+}
 
 void pc_file_kinds_Reset() { DetailLock = LOCK_NEVER; }

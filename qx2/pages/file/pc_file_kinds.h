@@ -155,5 +155,10 @@ FILE_KIND_DECLARE(fmem)
             0                                                                                                      \
     }
 
+// The File Edit page of a kind (page number such as 0x7142) for the pages
+// that add their own work around it: create and message procedure.
+int file_kind_detail_create(uint32_t page, int enter);
+int file_kind_detail_proc(uint32_t page, int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+
 // Back to the state at program start (tests).
 void pc_file_kinds_Reset();

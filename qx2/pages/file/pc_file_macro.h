@@ -1,10 +1,11 @@
 // The Macro File page (7142.0) and its File Edit page (7142.1): the panel's
-// 250 macro registers, and the two doors into the macro editors with the
-// hand-over they expect: the on-line editor gets a register of the panel,
-// the off-line editor a work file copied from the register, which the File
-// Edit page copies back into the register when the editor returns to it.
-// Only the Register store is offered: side A of the Macro File page and
-// side C of its File Edit page hold the panel's registers.
+// 250 macro registers as a kind of the register-file family, between the
+// registers, the hard disk, the memory card and the network share. The File
+// Edit page adds the two doors into the macro editors with the hand-over
+// they expect: the on-line editor gets a register of the panel, the
+// off-line editor a work file copied from the selected register or store
+// file, which the File Edit page stores back under the same number and name
+// in list C's store when the editor returns to it.
 #pragma once
 
 #include "qx2/framemem/file.h"
@@ -14,13 +15,10 @@
 
 #include <cstdint>
 
-// The side state of the File pages: the selected row of side A and side C
-// and the store of side C (0 Register).
-extern int ListSelA, ListSelC, DevC;
 // 1 when list C held Register when the File Edit page last looked.
 extern int f_is_register;
 
-extern const ButtonDef bt_file_macro[], bt_file_macro_detail[];
+extern const ButtonDef bt_file_dual[], bt_file_macro_detail[];
 extern const KnobDef nb_file_dual[], nb_file_single[];
 extern const ListDef ls_file_dual[], ls_file_single[];
 extern const PageProcDef pc_file_macro, pc_file_macro_detail;
@@ -30,11 +28,26 @@ int pc_file_macro_create(int enter);
 int pc_file_macro_detail_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 int pc_file_macro_detail_create(int enter);
 
-// The "Off Line Edit" button: the work file from the selected register (or
-// a header-only one for an empty register), then the off-line editor.
+// Register-list builder of the Macro kind: registers 0-249 of the cache's
+// macro list, group 0, column 0, host 0, added when present and removed
+// when not.
+void macro_register_init(int side);
+// One reported register (index from 0) rebuilt on the sides A and B that
+// hold Register: 0; -1 for an index outside the list.
+int macro_register_tly(int index);
+// The same for list C: -1 when list C holds a store.
+int macrodetail_register_tly(int index);
+// The File Edit page's detail area ("PNL", red while the register is
+// locked on Register) and the enabling of "Off Line Edit" from that label.
+void macrodetail_detail_draw();
+
+// True when list C holds Register.
+bool macro_is_register_button();
+// The "Off Line Edit" button: the work file from the selected row (or a
+// header-only one for an empty row), then the off-line editor.
 void macrodetail_offedit_sel();
-// On every entry to the File Edit page: a work file left by the off-line
-// editor is copied into the register it came from and removed.
+// On every entry to the File Edit page: a work file handed to the off-line
+// editor is stored into list C's store and removed.
 void macrodetail_offedit_storecheck();
 // End callbacks of the copy into the work file and of the store back: the
 // first pair of the page's transfer list decides.
@@ -56,7 +69,7 @@ inline constexpr PageTable PageRow_FileMacro = {
      {OBJ_VF, vf_file, 4},
      {OBJ_HF, hf_file_shotbox, 2},
      {OBJ_LS, ls_file_dual, 0},
-     {OBJ_BT, bt_file_macro, 0},
+     {OBJ_BT, bt_file_dual, 0},
      {OBJ_NB, nb_file_dual, 0},
      {OBJ_PC, &pc_file_macro, 0}},
     0,

@@ -83,6 +83,10 @@ TEST(FileName, HeaderNameEdits)
     EXPECT_EQ(fio_edit_filename("/mnt/data/short", "FMEM_001.SFM"), 2);
     EXPECT_EQ(rs.root.read("/mnt/data/short"), std::string(20, 'q'));
     EXPECT_EQ(fio_edit_filename("/mnt/data/none", "X"), 1);
+    // A macro of its header line alone, shorter than a whole header.
+    rs.root.write("/mnt/data/macro", "PNL 0001PNL_0012.PMRMCRO12\n");
+    EXPECT_EQ(fio_edit_filename("/mnt/data/macro", "PNL_0007.PMR"), 0);
+    EXPECT_EQ(rs.root.read("/mnt/data/macro"), "PNL 0001PNL_0007.PMRMCRO12\n");
 
     rs.root.write("/mnt/data/s1", header(40));
     EXPECT_EQ(fio_edit_filename("/mnt/data/s1", "FMEM_001.SFM"), 0);

@@ -215,6 +215,8 @@ TEST(Requests, PathChecks)
         {"/var/tmp/x.req", 0},    {"/mnt/data/in/new/f", 0}, {"/mnt/data/inner/f", 0}, {"/mnt/database/x", -1},
         {"/etc/passwd", -1},      {"relative/x", -1},        {"/mnt/data/../etc", -1}, {"/mnt/data/a\"b", -1},
         {"/mnt/data/out/passwd", -1}, {"/mnt/data/a\nb", -1}, {"", -1},
+        {"/tmp/MacroEdit/MacroEdit.PMR", 0}, {"/tmp/MacroEditX/f", -1}, {"/tmp/other", -1},
+        {"/tmp/MacroEdit/../x", -1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(tlm_check_local_path(c.path), c.want) << c.path;

@@ -203,6 +203,24 @@ TEST_F(IdCopyPages, EntryListsEverySwitcherCategoryOfBothSidesAndLeavesRegister)
     EXPECT_EQ(cell(2, 0, 16), "17");
 }
 
+// Both sides on the same store and directory: each category directory is
+// listed once, and what it holds is filed on both sides.
+TEST_F(IdCopyPages, SidesOnTheSameDirectoryShareOneListingOfEachCategory)
+{
+    DevA = DevB = STORE_HDD;
+    open(kUnitPage);
+    const std::vector<std::string> lines = sent();
+    std::vector<std::string> expected;
+    for (const Category &c : kCategories)
+        expected.push_back("MYHOST:" + kSystem + c.key + "/");
+    EXPECT_EQ(args(listings(lines)), expected);
+    serve(lines, {{kSystem + "SETUP/", {"SWR001D002"}}});
+    ASSERT_EQ(UnitCpListA.size(), 4u);
+    ASSERT_EQ(UnitCpListB.size(), 4u);
+    EXPECT_EQ(UnitCpListA[1].entries.size(), 1u);
+    EXPECT_EQ(UnitCpListB[1].entries.size(), 1u);
+}
+
 TEST_F(IdCopyPages, SubdirectoryNamesGiveTheirRowOrNone)
 {
     struct Case {
@@ -363,7 +381,7 @@ TEST_F(IdCopyPages, UnitCopyRemovesTheTargetThenCopiesWhenTheRemovalHasEnded)
     answer("Copydir", cp[0].label, {}, "OK");
     tick();
     EXPECT_EQ(GL_CreatePage, 0u);
-    EXPECT_EQ(listings(sent()).size(), 22u);
+    EXPECT_EQ(listings(sent()).size(), 11u);
 }
 
 // Every removal must end, a failed one too (the target may not exist),
@@ -493,7 +511,7 @@ TEST_F(IdCopyPages, LeavingCancelsTheListingsStillRunning)
 {
     DevA = DevB = STORE_HDD;
     open(kUnitPage);
-    ASSERT_EQ(listings(sent()).size(), 22u);
+    ASSERT_EQ(listings(sent()).size(), 11u);
     const FileRequest *running = nullptr;
     for (const FileRequest *r = QueueRoot; r; r = r->next)
         if (r->kind == FREQ_LISTDIRLIST)

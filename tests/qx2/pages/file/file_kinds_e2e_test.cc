@@ -5,9 +5,10 @@
 // button, replacing what the destination row held only once the new file
 // has come (a refused save leaves the old files and shows the failure on
 // the error page); its File Edit page renames and deletes store files
-// whose names hold shell characters as exactly those files; and the
+// whose names hold shell characters as exactly those files; the
 // Directory page makes, renames and deletes a directory of the hard
-// disk's store tree.
+// disk's store tree; and a macro store file goes through the off-line
+// macro editor and back.
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "qx2/framemem/file.h"
@@ -15,6 +16,9 @@
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/file_xfer.h"
 #include "qx2/pages/file/pc_file_directory.h"
+#include "qx2/pages/file/pc_file_macro.h"
+#include "qx2/pages/macro/macro_file.h"
+#include "qx2/pages/macro/macro_offline_edit.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
@@ -461,6 +465,53 @@ TEST_F(FileKindsEndToEnd, DirectoryPageOffersNoNewDirectoryOnceTheHardDiskHolds1
     ASSERT_TRUE(pump_until([&] { return root.exists("/mnt/data/user/root/LAST"); })) << tail_log();
     ASSERT_TRUE(pump_until([] { return !GettingDirListHDD && !DirGetRequest && DirListMax == 199; })) << tail_log();
     EXPECT_FALSE(new_enabled());
+}
+
+// A macro file of the hard disk's store is opened in the off-line macro
+// editor from the Macro File Edit page, which copies it into the macro work
+// file, and stored back into the same store file when the File Edit page is
+// entered again.
+TEST_F(FileKindsEndToEnd, MacroStoreFileGoesThroughTheOfflineEditorAndBack)
+{
+    if (!fmem_netns_stack::inside())
+        return fmem_netns_stack::run_inside("FileKindsEndToEnd.MacroStoreFileGoesThroughTheOfflineEditorAndBack");
+    constexpr uint32_t kFilePage = 0x71420000, kEditPage = 0x71420001, kOffline = 0x71420003;
+    pc_file_macro_Reset();
+    const std::string stored = "/mnt/data/user/root/SYSTEM/MACRO/CTRLCPU/OPENER.PNL_0007.PMR";
+    const std::string original = "PNL 0001PNL_0007.PMROPENER\n";
+    root.write(stored, original);
+    root.write("/mnt/data/user/root/SYSTEM/MACRO/CTRLCPU/OTHER.PNL_0008.PMR", "PNL 0001PNL_0008.PMROTHER\n");
+    DevA = STORE_REGISTER;
+    DevB = STORE_HDD;
+    CreatePage(kFilePage);
+    ASSERT_TRUE(pump_until([] { return GL_NowPage == kFilePage && existnum(SIDE_B, 6) > 0; })) << tail_log();
+    ASSERT_EQ(dual_listB_sel(6), 0);
+    press("LOCAL@File@Single@Detail B");
+    ASSERT_TRUE(pump_until([] { return GL_NowPage == kEditPage && existnum(SIDE_C, 6) > 0; })) << tail_log();
+    ASSERT_EQ(DevC, STORE_HDD);
+    ASSERT_EQ(ListSelC, 6);
+    // The store file is copied into the work file before the editor opens.
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
+    ASSERT_TRUE(pump_until([] { return GL_NowPage == kOffline; })) << tail_log();
+    EXPECT_EQ(root.read(MacroEditFile), original);
+    EXPECT_STREQ(GL_MacroEditNoName, "7  Name: OPENER");
+    EXPECT_EQ(MacroOffline_isHDDorMC, 1);
+    // The editor stores into register 7 and returns to the File Edit page,
+    // whose entry stores the work file into the same store file.
+    macro_offline_store_sel(7);
+    ASSERT_TRUE(root.exists(MacroEditFile));
+    const std::string edited = root.read(MacroEditFile);
+    if (GL_NowPage != kEditPage)
+        CreatePage(kEditPage);
+    ASSERT_TRUE(pump_until([&] {
+        return GL_NowPage == kEditPage && !root.exists(MacroEditFile) && !FileXferList && !QueueRoot;
+    })) << "page " << std::hex << GL_NowPage << (root.exists(MacroEditFile) ? ", work file there" : "")
+        << (QueueRoot ? ", requests queued" : "") << "\n"
+        << tail_log();
+    EXPECT_EQ(root.read(stored), edited);
+    EXPECT_EQ(root.read("/mnt/data/user/root/SYSTEM/MACRO/CTRLCPU/OTHER.PNL_0008.PMR"), "PNL 0001PNL_0008.PMROTHER\n");
+    EXPECT_EQ(Err_GetMax(), 0);
+    pc_file_macro_Reset();
 }
 
 } // namespace

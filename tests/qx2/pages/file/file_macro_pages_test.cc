@@ -6,12 +6,17 @@
 #include "qx2/pages/file/pc_file_macro.h"
 
 #include "qx2/objects/objects.h"
+#include "qx2/pages/file/file_lists.h"
+#include "qx2/pages/file/file_names.h"
+#include "qx2/runtime/regionpane.h"
+#include "qx2/runtime/settings.h"
 #include "qx2/pages/macro/macro_file.h"
 #include "qx2/pages/macro/macro_offline_edit.h"
 #include "qx2/pages/macro/macro_online_edit.h"
 #include "qx2/pages/macro/macro_register.h"
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/info.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
@@ -19,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,6 +39,13 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
+        RegionTables_Reset();
+        file_lists_Reset();
+        std::snprintf(saved_regist, sizeof saved_regist, "%s", GL_RegistDataPath);
+        std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
+        std::snprintf(saved_import, sizeof saved_import, "%s", GL_ImportDataPath);
+        std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/usb0/");
+        std::fill(std::begin(GL_FileLock), std::end(GL_FileLock), 0);
         Register_ResetCache();
         MacroRegister_Reset();
         pc_file_macro_Reset();
@@ -53,6 +66,11 @@ protected:
         pc_file_macro_Reset();
         MacroRegister_Reset();
         Register_ResetCache();
+        file_lists_Reset();
+        RegionTables_Reset();
+        std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "%s", saved_regist);
+        std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", saved_import);
+        std::fill(std::begin(GL_FileLock), std::end(GL_FileLock), 0);
         DEV_MyPnl[0] = nullptr;
         SYS_MyPnlMax = 0;
         PageTest::TearDown();
@@ -85,7 +103,33 @@ protected:
         lmsg(LMSG_KNOBVAR, 1, reg);
         press("LOCAL@File@Single@Detail A");
     }
+    // The File Edit page opened from side B (the hard disk at program
+    // start, directory "SYSTEM") on row `reg` (1-based).
+    static void edit_store_register(int reg)
+    {
+        open(kFilePage);
+        lmsg(LMSG_KNOBVAR, 2, reg);
+        press("LOCAL@File@Single@Detail B");
+    }
+    static bool sent_has(const std::vector<std::string> &lines, const std::string &start)
+    {
+        for (const std::string &l : lines)
+            if (l.rfind(start, 0) == 0)
+                return true;
+        return false;
+    }
     std::string work() { return root.read(MacroEditFile); }
+    // A work file as the off-line editor leaves it, read from register
+    // index `reg` named `name`.
+    void handed_over(int reg, const char *name, const std::string &contents)
+    {
+        GL_Macro_Offline_MacroRegNo = reg;
+        std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "%s", name);
+        root.mkdirs("/tmp/MacroEdit");
+        root.write(MacroEditFile, contents);
+        MacroOffline_WorkFileHandedOver = 1;
+    }
+    char saved_regist[256] = "", saved_import[256] = "";
 };
 
 TEST_F(MacroFilePages, RegisterListAndTheDoorToFileEdit)
@@ -178,6 +222,7 @@ TEST_F(MacroFilePages, DoorsClosedForLockedAndHighRegisters)
         GL_Macro_Online_EditModeEnable = c.edit_mode;
         GL_Macro_Online_MacroRegNo = c.edited;
         lmsg(LMSG_KNOBVAR, 1, c.reg);
+        tick();
         EXPECT_EQ(enabled(5), c.online);
         EXPECT_EQ(enabled(6), c.offline);
         GL_Macro_Online_EditModeEnable = 0;
@@ -253,11 +298,7 @@ TEST_F(MacroFilePages, OfflineEditOfAStoredRegisterCopiesItsFileFirst)
 TEST_F(MacroFilePages, WorkFileIsStoredBackOnEntryAndRemovedWhenDone)
 {
     report(7, "", "SEVEN", "");
-    GL_Macro_Offline_MacroRegNo = 6;
-    std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "SEVEN");
-    root.mkdirs("/tmp/MacroEdit");
-    root.write(MacroEditFile, "PNL 0001PNL_0007.PMRSEVEN\nEvent?,MECut,ME?,ME1\n");
-    MacroOffline_WorkFileHandedOver = 1; // as the editor leaves it
+    handed_over(6, "SEVEN", "PNL 0001PNL_0007.PMRSEVEN\nEvent?,MECut,ME?,ME1\n");
     open(kEditPage);
     EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:/tmp/MacroEdit/MacroEdit.PMR > PNL001D001:PNL_0007.PMR"}));
     FileXferList->state = XFER_DONE;
@@ -272,11 +313,7 @@ TEST_F(MacroFilePages, WorkFileIsStoredBackOnEntryAndRemovedWhenDone)
 
 TEST_F(MacroFilePages, FailedStoreKeepsTheWorkFileAndReturnsToTheEditor)
 {
-    GL_Macro_Offline_MacroRegNo = 2;
-    std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "THREE");
-    root.mkdirs("/tmp/MacroEdit");
-    root.write(MacroEditFile, "PNL 0001PNL_0003.PMRTHREE\n");
-    MacroOffline_WorkFileHandedOver = 1;
+    handed_over(2, "THREE", "PNL 0001PNL_0003.PMRTHREE\n");
     open(kEditPage);
     ASSERT_FALSE(pairs().empty());
     FileXferList->state = XFER_ERROR;
@@ -291,11 +328,7 @@ TEST_F(MacroFilePages, FailedStoreKeepsTheWorkFileAndReturnsToTheEditor)
 
 TEST_F(MacroFilePages, StoreOnLeavingTheEditorGoesOnToTheAskedPage)
 {
-    GL_Macro_Offline_MacroRegNo = 0;
-    std::snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "ONE");
-    root.mkdirs("/tmp/MacroEdit");
-    root.write(MacroEditFile, "PNL 0001PNL_0001.PMRONE\n");
-    MacroOffline_WorkFileHandedOver = 1;
+    handed_over(0, "ONE", "PNL 0001PNL_0001.PMRONE\n");
     GL_Macro_Offline_StoreSel = 1;
     GL_Macro_Offline_ChangePageID = 0x54120000;
     open(kEditPage);
@@ -316,9 +349,17 @@ TEST_F(MacroFilePages, WorkFileLeftFromAnEarlierRunIsRemovedNotStored)
     report(1, "", "FIRST", "");
     root.mkdirs("/tmp/MacroEdit");
     root.write(MacroEditFile, "PNL 0001PNL_0009.PMRNINE\n");
+    sent();
     open(kEditPage);
     EXPECT_TRUE(pairs().empty());
     EXPECT_FALSE(root.exists(MacroEditFile));
+    // Nothing reaches register 1: no request names its file, and its row
+    // still holds the register as it was.
+    for (const std::string &l : sent())
+        EXPECT_EQ(l.find("PNL_0001.PMR"), std::string::npos) << l;
+    ASSERT_FALSE(ListC.empty());
+    ASSERT_EQ(ListC[0].cells.size(), 1u);
+    EXPECT_STREQ(ListC[0].cells[0].name, "FIRST");
     EXPECT_NE(log().find("a work file left from an earlier run was removed unstored"), std::string::npos);
 }
 
@@ -344,6 +385,138 @@ TEST_F(MacroFilePages, WorkFileHandedOverInThisRunIsStoredIntoItsRegister)
     open(kEditPage);
     EXPECT_TRUE(pairs().empty());
     EXPECT_FALSE(root.exists(MacroEditFile));
+}
+
+// The stores of the family: side B on the hard disk is listed by a find in
+// the directory's MACRO folder, the File Load Lock of macros guards the
+// load, and a report of a macro register changes only a side on Register.
+TEST_F(MacroFilePages, FilePageOffersTheStoresOfTheFamily)
+{
+    report(4, "", "FOUR", "");
+    GL_FileLock[10] = 1;
+    open(kFilePage);
+    EXPECT_TRUE(sent_has(sent(), "put File@Access@Find#"));
+    EXPECT_EQ(RegionGrp, 21);
+    EXPECT_EQ(ListMaxA, 250);
+    EXPECT_EQ(ListMaxB, 250);
+    EXPECT_TRUE(enabled(5)) << "saving to the store stays open";
+    EXPECT_FALSE(enabled(6)) << "loading macros into the panel is locked";
+    ASSERT_GE(ListA.size(), 4u);
+    ASSERT_EQ(ListA[3].cells.size(), 1u);
+    EXPECT_STREQ(ListA[3].cells[0].name, "FOUR");
+    // A store file found for register 4 joins side B only.
+    find_tly("/mnt/data/user/root/SYSTEM/MACRO/CTRLCPU/STORED.PNL_0004.PMR", "12.18.2026 03:00", SIDE_B);
+    ASSERT_GE(ListB.size(), 4u);
+    ASSERT_EQ(ListB[3].cells.size(), 1u);
+    EXPECT_STREQ(ListB[3].cells[0].name, "STORED");
+    report(4, "", "RENAMED", "");
+    EXPECT_STREQ(ListA[3].cells[0].name, "RENAMED");
+    EXPECT_STREQ(ListB[3].cells[0].name, "STORED");
+    EXPECT_EQ(macro_register_tly(250), -1);
+    EXPECT_EQ(macro_register_tly(-1), -1);
+}
+
+// "L to R" saves the selected macro registers into the store under their
+// numbers and names.
+TEST_F(MacroFilePages, SaveToTheHardDiskNamesTheFilesByNumberAndName)
+{
+    report(9, "", "NINE", "");
+    open(kFilePage);
+    lmsg(LMSG_KNOBVAR, 1, 9);
+    lmsg(LMSG_KNOBVAR, 2, 9);
+    sent();
+    press("LOCAL@File@Single@L to R");
+    EXPECT_EQ(pairs(), (std::vector<std::string>{
+                           "PNL001D001:PNL_0009.PMR > MYHOST:/mnt/data/user/root/SYSTEM/MACRO/CTRLCPU/NINE.PNL_0009.PMR"}));
+    EXPECT_TRUE(sent_has(sent(), "put File@Transfer@Transfer#"));
+}
+
+// Off Line Edit on the empty register 12 of list C on the hard disk.
+TEST_F(MacroFilePages, OfflineEditOfAnEmptyStoreRowWritesTheHeaderAndMarksTheStore)
+{
+    edit_store_register(12);
+    ASSERT_EQ(GL_NowPage, kEditPage);
+    EXPECT_EQ(DevC, STORE_HDD);
+    EXPECT_EQ(ListSelC, 11);
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
+    EXPECT_EQ(GL_NowPage, kOffline);
+    EXPECT_STREQ(GL_MacroEditNoName, "12  Name: MCRO12");
+    EXPECT_EQ(MacroOffline_isHDDorMC, 1);
+    EXPECT_EQ(work(), "PNL 0001PNL_0012.PMRMCRO12\n");
+}
+
+// Off Line Edit of a file on the memory card copies it on the panel, and
+// the entry after the editor stores it back onto the card as register 7
+// with the name it was read with, removes the work file and lists the card
+// again.
+TEST_F(MacroFilePages, OfflineEditOfACardFileCopiesItAndStoresItBackThere)
+{
+    file_side(SIDE_B)->dev[0] = STORE_CARD;
+    std::snprintf(DirB, sizeof DirB, "STUDIO");
+    std::snprintf(DirB_MC, sizeof DirB_MC, "STUDIO");
+    edit_store_register(7);
+    ASSERT_EQ(GL_NowPage, kEditPage);
+    ASSERT_EQ(DevC, STORE_CARD);
+    find_tly("/mnt/usb/usb0/STUDIO/MACRO/CTRLCPU/SEVEN.PNL_0007.PMR", "12.18.2026 03:00", SIDE_C);
+    tick();
+    EXPECT_FALSE(enabled(5)) << "no on-line edit of a store file";
+    EXPECT_TRUE(enabled(6));
+    sent();
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
+    EXPECT_EQ(pairs(), (std::vector<std::string>{
+                           "MYHOST:/mnt/usb/usb0/STUDIO/MACRO/CTRLCPU/SEVEN.PNL_0007.PMR > MYHOST:/tmp/MacroEdit/MacroEdit.PMR"}));
+    EXPECT_TRUE(sent_has(sent(), "put File@Access@Copy#"));
+    EXPECT_STREQ(GL_MacroEditNoName, "7  Name: SEVEN");
+    root.write(MacroEditFile, "PNL 0001PNL_0007.PMRSEVEN\n");
+    FileXferList->state = XFER_DONE;
+    macrodetail_offedit_sel_result(0, 0);
+    ASSERT_EQ(GL_NowPage, kOffline);
+    EXPECT_EQ(MacroOffline_isHDDorMC, 1);
+    // The editor stores into the register it was opened on and returns to
+    // the File Edit page.
+    macro_offline_store_sel(7);
+    if (GL_NowPage != kEditPage)
+        open(kEditPage);
+    ASSERT_EQ(GL_NowPage, kEditPage);
+    EXPECT_EQ(DevC, STORE_CARD);
+    ASSERT_EQ(pairs(), (std::vector<std::string>{
+                           "MYHOST:/tmp/MacroEdit/MacroEdit.PMR > MYHOST:/mnt/usb/usb0/STUDIO/MACRO/CTRLCPU/SEVEN.PNL_0007.PMR"}));
+    EXPECT_TRUE(sent_has(sent(), "put File@Access@Copy#"));
+    FileXferList->state = XFER_DONE;
+    macrodetail_offedit_store_result(0, 0);
+    EXPECT_FALSE(root.exists(MacroEditFile));
+    EXPECT_TRUE(sent_has(sent(), "put File@Access@Find#")) << "list C is listed again";
+}
+
+// An edit started from the macro register pages stores into Register
+// whatever list C showed before.
+TEST_F(MacroFilePages, EditFromTheRegisterPagesStoresIntoRegister)
+{
+    DevC = STORE_HDD;
+    GL_Macro_Offline_RegStore = 1;
+    handed_over(4, "FIVE", "PNL 0001PNL_0005.PMRFIVE\n");
+    open(kEditPage);
+    EXPECT_EQ(DevC, STORE_REGISTER);
+    EXPECT_EQ(GL_Macro_Offline_RegStore, 0);
+    EXPECT_EQ(f_is_register, 1);
+    EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:/tmp/MacroEdit/MacroEdit.PMR > PNL001D001:PNL_0005.PMR"}));
+}
+
+// Back on Register through the store pane while a register is edited on
+// line: its row is selected again.
+TEST_F(MacroFilePages, BackToRegisterSelectsTheRegisterInOnlineEdit)
+{
+    edit_store_register(1);
+    ASSERT_EQ(DevC, STORE_HDD);
+    GL_Macro_Online_EditModeEnable = 1;
+    GL_Macro_Online_MacroRegNo = 15;
+    press("LOCAL@File@Single@Device C");
+    ASSERT_NE(DevC_PaneID, 0);
+    lmsg(LMSG_PANEQUIT, DevC_PaneID, FileStorePullDownId[STORE_REGISTER]);
+    EXPECT_EQ(DevC, STORE_REGISTER);
+    EXPECT_EQ(f_is_register, 1);
+    EXPECT_EQ(ListSelC, 14);
+    EXPECT_TRUE(enabled(5));
 }
 
 } // namespace

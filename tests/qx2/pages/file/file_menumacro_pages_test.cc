@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -146,6 +147,20 @@ TEST_F(MenuMacroFilePages, SelectingARowMakesItTheEditedRegister)
     EXPECT_EQ(register_list1, 3);
     lmsg(LMSG_LISTFLASH, 1);
     EXPECT_EQ(register_list1, 1);
+}
+
+// A hard-disk side left in the power-on auto-load directory shows "SYSTEM"
+// on entry, side A and side B alike.
+TEST_F(MenuMacroFilePages, FilePageTurnsTheAutoLoadDirectoryToSystem)
+{
+    DevA = DevB = STORE_HDD;
+    std::snprintf(DirA, sizeof DirA, "PWON_LD");
+    std::snprintf(DirA_HDD, sizeof DirA_HDD, "PWON_LD");
+    std::snprintf(DirB, sizeof DirB, "PWON_LD");
+    open(kFilePage);
+    EXPECT_STREQ(DirA, "SYSTEM");
+    EXPECT_STREQ(DirA_HDD, "SYSTEM");
+    EXPECT_STREQ(DirB, "SYSTEM");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// The File Name Data File page 7153.0: the subscriptions of both switchers
-// on entry and their removal on leaving, the names emptied on every entry,
-// the Register side's row built from the switchers' reports and the region
-// pane, and reports that are refused.
+// The File Name Data File pages 7153.0 and 7153.1: the subscriptions of
+// both switchers on entry and their removal on leaving, the names emptied on
+// every entry, the Register side's row built from the switchers' reports,
+// the stores of the family on the other side, and reports that are refused.
 #include "qx2/pages/file/pc_file_fnamedata.h"
 
 #include "qx2/objects/objects.h"
@@ -28,12 +28,15 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
+        file_lists_Reset();
         pc_file_fnamedata_Reset();
         switchers(1);
     }
     void TearDown() override
     {
+        CreatePage(0x00110000);
         PageTest::TearDown();
+        file_lists_Reset();
         pc_file_fnamedata_Reset();
         for (int i = 0; i < 2; i++)
             DEV_MySwr[i] = nullptr;
@@ -78,26 +81,50 @@ TEST_F(FileNameDataPage, SubscribesBothSwitchersWhileShown)
 
 TEST_F(FileNameDataPage, RegisterSideShowsTheReportedNameFromItsSecondCharacter)
 {
-    open(kPage);
     region_state(0, 2);
-    // One row, the first switcher's entry, no name yet: greyed, no count.
+    open(kPage);
+    // One row, the first switcher's entry, no name yet.
     FnamedataEntry e[2];
     ASSERT_EQ(fnamedata_entries(e, 2), 1);
     EXPECT_EQ(e[0].number, 0);
     EXPECT_EQ(e[0].group, 0);
     EXPECT_EQ(e[0].column, 0);
     EXPECT_EQ(e[0].host, 0);
+    EXPECT_EQ(RegionGrp, FNAMEDATA_REGION_GRP);
     EXPECT_EQ(LS_GetNData(1), 1);
     EXPECT_EQ(cell(1, 0), "1");
-    EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(cell(1, 2), "");
+    ASSERT_EQ(ListA.size(), 1u);
+    ASSERT_EQ(ListA[0].cells.size(), 1u);
+    EXPECT_STREQ(ListA[0].cells[0].name, "");
     notify("16@Frame Mem@External Device@File Name Data#xFM000123");
     EXPECT_STREQ(Fnamedata_name[0], "FM000123");
+    ASSERT_EQ(ListA[0].cells.size(), 1u);
+    EXPECT_STREQ(ListA[0].cells[0].name, "FM000123");
     EXPECT_EQ(cell(1, 1), "FM000123");
-    EXPECT_EQ(cell(1, 2), "1");
-    // Longer values are cut to eight characters.
+    // Longer values are cut to eight characters: a nine-character value
+    // shows as its characters 2 to 9.
     notify("16@Frame Mem@External Device@File Name Data# ABCDEFGHIJK");
     EXPECT_EQ(cell(1, 1), "ABCDEFGH");
+    notify("16@Frame Mem@External Device@File Name Data#123456789");
+    EXPECT_EQ(cell(1, 1), "23456789");
+}
+
+TEST_F(FileNameDataPage, IsAFamilyPageWithStoresOnBothSides)
+{
+    open(kPage);
+    // Side B on the hard disk is listed by a find in the category folder.
+    bool find = false;
+    for (const std::string &l : sent())
+        if (l.rfind("put File@Access@Find#", 0) == 0 && l.find("/FMNAME/") != std::string::npos)
+            find = true;
+    EXPECT_TRUE(find);
+    const ButtonEntry *l2r = BT_Find(5);
+    ASSERT_NE(l2r, nullptr);
+    EXPECT_STREQ(l2r->caption, "Save");
+    const ButtonEntry *detail = BT_Find(7);
+    ASSERT_NE(detail, nullptr);
+    press("LOCAL@File@Single@Detail A");
+    EXPECT_EQ(GL_NowPage, kDetailPage);
 }
 
 TEST_F(FileNameDataPage, EachEntryEmptiesTheNames)
@@ -108,54 +135,58 @@ TEST_F(FileNameDataPage, EachEntryEmptiesTheNames)
     open(0x25000000);
     open(kPage);
     EXPECT_STREQ(Fnamedata_name[0], "");
-    EXPECT_EQ(cell(1, 1), "");
+    ASSERT_EQ(ListA.size(), 1u);
+    ASSERT_EQ(ListA[0].cells.size(), 1u);
+    EXPECT_STREQ(ListA[0].cells[0].name, "");
 }
 
 TEST_F(FileNameDataPage, EachSwitcherKeepsItsOwnName)
 {
     switchers(2);
-    open(kPage);
     region_state(0, 2);
     region_state(1, 1);
+    open(kPage);
     notify("32@Frame Mem@External Device@File Name Data# SECOND");
     EXPECT_STREQ(Fnamedata_name[1], "SECOND");
     EXPECT_STREQ(Fnamedata_name[0], "");
-    EXPECT_EQ(cell(1, 1), "") << "the reference switcher has no name yet";
-    EXPECT_EQ(cell(1, 2), "1");
     notify("16@Frame Mem@External Device@File Name Data# FIRST");
-    EXPECT_EQ(cell(1, 1), "FIRST");
-    EXPECT_EQ(cell(1, 2), "2");
+    ASSERT_EQ(ListA.size(), 1u);
+    ASSERT_EQ(ListA[0].cells.size(), 2u);
+    // Side A is built again from the switchers in their order.
+    EXPECT_STREQ(ListA[0].cells[0].name, "FIRST");
+    EXPECT_EQ(ListA[0].cells[0].column, 0);
+    EXPECT_EQ(ListA[0].cells[0].host, 0);
+    EXPECT_STREQ(ListA[0].cells[1].name, "SECOND");
+    EXPECT_EQ(ListA[0].cells[1].column, 1);
+    EXPECT_EQ(ListA[0].cells[1].host, 1);
     // Only exact paths count; a third unit's report is no switcher of ours.
     notify("48@Frame Mem@External Device@File Name Data# THIRD");
     notify("Frame Mem@External Device@File Name Data# NOUNIT");
     EXPECT_STREQ(Fnamedata_name[0], "FIRST");
     EXPECT_STREQ(Fnamedata_name[1], "SECOND");
-    // A switcher not selected in the region pane does not count.
-    region_state(1, 0);
-    lmsg(LMSG_PANEREGION);
-    EXPECT_EQ(cell(1, 2), "1");
 }
 
 TEST_F(FileNameDataPage, NameOfASecondSwitcherThatIsNotOursIsKeptButNotShown)
 {
     open(kPage);
-    region_state(0, 2);
     notify("32@Frame Mem@External Device@File Name Data# OTHER");
     EXPECT_STREQ(Fnamedata_name[1], "OTHER");
     FnamedataEntry e[2];
     EXPECT_EQ(fnamedata_entries(e, 2), 1);
-    EXPECT_EQ(cell(1, 2), "");
+    ASSERT_EQ(ListA.size(), 1u);
+    ASSERT_EQ(ListA[0].cells.size(), 1u);
+    EXPECT_STREQ(ListA[0].cells[0].name, "");
 }
 
 TEST_F(FileNameDataPage, SidesOnAStoreAreNotRebuilt)
 {
+    DevA = STORE_HDD;
+    DevB = STORE_HDD;
     open(kPage);
-    region_state(0, 2);
-    DevA = 1;
-    notify("16@Frame Mem@External Device@File Name Data# NEWNAME");
-    EXPECT_STREQ(Fnamedata_name[0], "NEWNAME");
-    EXPECT_EQ(cell(1, 1), "") << "side A holds a store now";
-    EXPECT_EQ(fnamedata_register_init(2), -1);
+    sent();
+    notify("32@Frame Mem@External Device@File Name Data# NEWNAME");
+    EXPECT_STREQ(Fnamedata_name[1], "NEWNAME");
+    EXPECT_TRUE(sent().empty()) << "no new listing of either store";
 }
 
 TEST_F(FileNameDataPage, NamesWithControlCharactersAreRefused)
