@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 using swrgrid::grid;
 
@@ -141,7 +142,7 @@ const char *my_name()
 bool locked(uint32_t id) { return IsSetupLock(id) != 0; }
 
 // Both lists from the model, with the marks.
-void show_lists()
+void sysconf_list_init()
 {
     for (int r = 0; r < SysConfPnlMax; r++) {
         SysConfPnlRow &p = SysConfPnl[r];
@@ -200,6 +201,12 @@ void keep_pnl_selection()
         LS_SetNowLine(1, SysConfPnlSelect);
 }
 
+void disable(std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        BT_SetDisable(id, 1);
+}
+
 // Layout chosen, lists made and filled, items read.
 void build(Page page)
 {
@@ -213,7 +220,7 @@ void build(Page page)
     read_items(page == MAIN);
     sysconf_pnl_diff();
     sysconf_swr_diff();
-    show_lists();
+    sysconf_list_init();
 }
 
 // ------------------------------------------------------------ main page
@@ -284,7 +291,7 @@ void sysconf_execute_sel()
     CreateWindow(5, "System Config", 1, sysconf_execute_question(), WinOkFn{sysconf_execute_core}, 0);
 }
 
-int main_create(int on)
+int pc_engsetup_system_sysconf_create(int on)
 {
     if (!on)
         return 0;
@@ -292,23 +299,19 @@ int main_create(int on)
     keep_pnl_selection();
     sysconf_buttons();
     if (SysConf6444X)
-        BT_SetDisable(34, 1);
+        disable({34});
     else if (isDualProc_DualLink())
-        for (int id : {33, 35, 36})
-            BT_SetDisable(id, 1);
+        disable({33, 35, 36});
     else if (isSingleProc_DualLink() || SYS_3DMode == 1)
-        for (int id : {34, 35, 36})
-            BT_SetDisable(id, 1);
+        disable({34, 35, 36});
     else if (SYS_TargetSwrType == 256)
-        for (int id : {34, 35})
-            BT_SetDisable(id, 1);
+        disable({34, 35});
     else
-        BT_SetDisable(34, 1);
+        disable({34});
     SysConfSYS_RefPnlActiveLineOld = SYS_RefPnlActiveLine;
     SysConfSYS_TargetSwrTypeOld = SYS_TargetSwrType;
     if (locked(0x73120000))
-        for (int id : {33, 34, 35, 36, 37, 38, 53, 54})
-            BT_SetDisable(id, 1);
+        disable({33, 34, 35, 36, 37, 38, 53, 54});
     if (SysConf6444X)
         for (int id : {35, 36, 37, 38})
             BT_SetCutoff(id, 1);
@@ -373,60 +376,133 @@ int notified(intptr_t ax, intptr_t bx, int main_page)
         return 0;
     const int k = sysconf_notify(MsgText(ax), MsgText(bx), main_page);
     if (k)
-        show_lists();
+        sysconf_list_init();
     return k;
 }
 
-int main_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+// A button of one of the three pages: its command and what a press does
+// with the button's value.
+struct BtnAction {
+    const char *cmd;
+    void (*press)(const char *value);
+};
+
+// What the three pages do with the messages they share.
+struct SysConfPage {
+    int main_page; // Setup Target is the main page's
+    const BtnAction *actions;
+    size_t nactions;
+    uint32_t area[2]; // page opened by a touch in the area of list 1, 2 (0 none)
+    void (*notified)(int handler);
+    void (*listsel)(intptr_t list, intptr_t row);
+    void (*knob)(intptr_t value);
+    bool (*layout_changed)(); // the page is built again after a notification
+};
+
+int page_proc(const SysConfPage &page, int msg, intptr_t ax, intptr_t bx)
 {
     switch (msg) {
     case MSG_COMMAND: {
-        const int k = notified(ax, bx, 1);
-        if (k == 3)
-            sysconf_buttons();
-        if (ax && !is_local(MsgText(ax)) &&
-            (SYS_RefPnlActiveLine != SysConfSYS_RefPnlActiveLineOld ||
-            SYS_TargetSwrType != SysConfSYS_TargetSwrTypeOld || sysconf_is_6444x() != SysConf6444X))
+        const int k = notified(ax, bx, page.main_page);
+        if (page.notified)
+            page.notified(k);
+        if (ax && !is_local(MsgText(ax)) && page.layout_changed())
             GL_CreatePage = GL_NowPage;
         break;
     }
     case LMSG_LISTSEL:
-        if (ax == 1 && bx >= 0 && bx < SysConfPnlMax) {
-            SysConfPnlSelect = static_cast<int>(bx);
-            sysconf_buttons();
-        }
+        page.listsel(ax, bx);
+        break;
+    case LMSG_KNOBVAR:
+        if (ax == 1 && page.knob)
+            page.knob(bx);
         break;
     case LMSG_LISTAREASEL:
-        if (ax == 1)
-            GL_CreatePage = 0x73120001;
-        else if (ax == 2)
-            GL_CreatePage = 0x73120002;
+        if ((ax == 1 || ax == 2) && page.area[ax - 1])
+            GL_CreatePage = page.area[ax - 1];
         break;
     case LMSG_BTNSEL: {
         if (!ax)
             break;
         const char *cmd = MsgText(ax);
         const char *value = bx ? MsgText(bx) : "";
-        if (!std::strcmp(cmd, LSC "@System Operation Mode")) {
-            sysconf_sysopemode_sel(value);
-            show_lists();
-            sysconf_buttons();
-        } else if (!std::strcmp(cmd, LSC "@Setup Target@System1")) {
-            sysconf_setuptarget_sel(1);
-        } else if (!std::strcmp(cmd, LSC "@Setup Target@System2")) {
-            sysconf_setuptarget_sel(2);
-        } else if (!std::strcmp(cmd, LSC "@Clear")) {
-            sysconf_clear_sel();
-            show_lists();
-            sysconf_buttons();
-        } else if (!std::strcmp(cmd, LSC "@Execute")) {
-            sysconf_execute_sel();
-        }
+        for (size_t i = 0; i < page.nactions; i++)
+            if (!std::strcmp(cmd, page.actions[i].cmd)) {
+                page.actions[i].press(value);
+                break;
+            }
         break;
     }
     default: break;
     }
     return 0;
+}
+
+bool layout_changed() { return sysconf_is_6444x() != SysConf6444X; }
+
+// After an edit: the lists and the page's buttons again.
+void refresh(void (*buttons)())
+{
+    sysconf_list_init();
+    buttons();
+}
+
+// A button whose value goes to a model edit, after which the lists and
+// the page's buttons are shown again.
+template <int (*Sel)(const char *), void (*Buttons)()> void edit(const char *value)
+{
+    Sel(value);
+    refresh(Buttons);
+}
+
+int clear(const char *) { return sysconf_clear_sel(); }
+int network_master(const char *) { return sysconf_pnl_master_sel("Network"); }
+int gpi_master(const char *) { return sysconf_pnl_master_sel("GPI"); }
+int fmdataport(const char *) { return sysconf_swr_fmdataport_sel(); }
+
+// A touch on a known panel row of list 1 selects it.
+bool select_pnl(intptr_t list, intptr_t row)
+{
+    if (list != 1 || row < 0 || row >= SysConfPnlMax)
+        return false;
+    SysConfPnlSelect = static_cast<int>(row);
+    return true;
+}
+
+void sysconf_listsel(intptr_t list, intptr_t row)
+{
+    if (select_pnl(list, row))
+        sysconf_buttons();
+}
+
+constexpr BtnAction kMainActions[] = {
+    {LSC "@System Operation Mode", edit<sysconf_sysopemode_sel, sysconf_buttons>},
+    {LSC "@Setup Target@System1", [](const char *) { sysconf_setuptarget_sel(1); }},
+    {LSC "@Setup Target@System2", [](const char *) { sysconf_setuptarget_sel(2); }},
+    {LSC "@Clear", edit<clear, sysconf_buttons>},
+    {LSC "@Execute", [](const char *) { sysconf_execute_sel(); }},
+};
+
+constexpr SysConfPage kMainPage = {
+    1,
+    kMainActions,
+    std::size(kMainActions),
+    {0x73120001, 0x73120002},
+    [](int k) {
+        if (k == 3)
+            sysconf_buttons();
+    },
+    sysconf_listsel,
+    nullptr,
+    [] {
+        return SYS_RefPnlActiveLine != SysConfSYS_RefPnlActiveLineOld ||
+               SYS_TargetSwrType != SysConfSYS_TargetSwrTypeOld || layout_changed();
+    },
+};
+
+int pc_engsetup_system_sysconf_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    return page_proc(kMainPage, msg, ax, bx);
 }
 
 // ------------------------------------------------------- Panel Assign
@@ -458,7 +534,7 @@ void sysconf_pnl_remote_buttons()
     lamp(PA "@SBusRemote#%s", e.remote, differs(e.remote, t.remote));
 }
 
-int pnl_create(int on)
+int pc_engsetup_system_sysconf_pnlassign_create(int on)
 {
     if (!on)
         return 0;
@@ -469,75 +545,57 @@ int pnl_create(int on)
     SYS_ConfigChange = 1;
     if (SysConf6444X) {
         if (is1080P_3G() && SYS_MyPnl >= 0 && SYS_MyPnl < 256 && SYS_PnlAssign[SYS_MyPnl][0] == 1)
-            for (int id : {33, 34})
-                BT_SetDisable(id, 1);
-        for (int id : {49, 50})
-            BT_SetDisable(id, 1);
+            disable({33, 34});
+        disable({49, 50});
     } else if (isDualProc_DualLink()) {
-        for (int id : {33, 34, 49, 50})
-            BT_SetDisable(id, 1);
+        disable({33, 34, 49, 50});
     }
     if (locked(0x73120001))
-        for (int id : {33, 34, 35, 36, 37, 49, 50, 51, 52})
-            BT_SetDisable(id, 1);
+        disable({33, 34, 35, 36, 37, 49, 50, 51, 52});
     return 0;
 }
 
-int pnl_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+void sysconf_pnl_listsel(intptr_t list, intptr_t row)
 {
-    switch (msg) {
-    case MSG_COMMAND: {
-        const int k = notified(ax, bx, 0);
+    if (select_pnl(list, row)) {
+        sysconf_pnl_buttons();
+        sysconf_pnl_remote_buttons();
+    }
+}
+
+constexpr BtnAction kPnlActions[] = {
+    {PA "@1st Switcher", edit<sysconf_pnl_swr1_sel, sysconf_pnl_buttons>},
+    {PA "@2nd Switcher", edit<sysconf_pnl_swr2_sel, sysconf_pnl_buttons>},
+    {PA "@Network Master", edit<network_master, sysconf_pnl_buttons>},
+    {PA "@Tally Master",
+     [](const char *) {
+         if (sysconf_pnl_master_sel("Tally") == 1)
+             PaneMessage_Create("Refused", 2, "PNL4 cannot be set to Tally Master.");
+         refresh(sysconf_pnl_buttons);
+     }},
+    {PA "@GPI Master", edit<gpi_master, sysconf_pnl_buttons>},
+    {PA "@SBusRemote", edit<sysconf_pnl_remote_sel, sysconf_pnl_remote_buttons>},
+};
+
+constexpr SysConfPage kPnlPage = {
+    0,
+    kPnlActions,
+    std::size(kPnlActions),
+    {0, 0x73120002},
+    [](int k) {
         if (k == 1)
             sysconf_pnl_buttons();
         if (k == 5)
             sysconf_pnl_remote_buttons();
-        if (ax && !is_local(MsgText(ax)) && sysconf_is_6444x() != SysConf6444X)
-            GL_CreatePage = GL_NowPage;
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax == 1 && bx >= 0 && bx < SysConfPnlMax) {
-            SysConfPnlSelect = static_cast<int>(bx);
-            sysconf_pnl_buttons();
-            sysconf_pnl_remote_buttons();
-        }
-        break;
-    case LMSG_LISTAREASEL:
-        if (ax == 2)
-            GL_CreatePage = 0x73120002;
-        break;
-    case LMSG_BTNSEL: {
-        if (!ax)
-            break;
-        const char *cmd = MsgText(ax);
-        const char *value = bx ? MsgText(bx) : "";
-        if (!std::strcmp(cmd, PA "@1st Switcher")) {
-            sysconf_pnl_swr1_sel(value);
-        } else if (!std::strcmp(cmd, PA "@2nd Switcher")) {
-            sysconf_pnl_swr2_sel(value);
-        } else if (!std::strcmp(cmd, PA "@Network Master")) {
-            sysconf_pnl_master_sel("Network");
-        } else if (!std::strcmp(cmd, PA "@Tally Master")) {
-            if (sysconf_pnl_master_sel("Tally") == 1)
-                PaneMessage_Create("Refused", 2, "PNL4 cannot be set to Tally Master.");
-        } else if (!std::strcmp(cmd, PA "@GPI Master")) {
-            sysconf_pnl_master_sel("GPI");
-        } else if (!std::strcmp(cmd, PA "@SBusRemote")) {
-            sysconf_pnl_remote_sel(value);
-            show_lists();
-            sysconf_pnl_remote_buttons();
-            break;
-        } else {
-            break;
-        }
-        show_lists();
-        sysconf_pnl_buttons();
-        break;
-    }
-    default: break;
-    }
-    return 0;
+    },
+    sysconf_pnl_listsel,
+    nullptr,
+    layout_changed,
+};
+
+int pc_engsetup_system_sysconf_pnlassign_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    return page_proc(kPnlPage, msg, ax, bx);
 }
 
 // ----------------------------------------------------- Switcher Assign
@@ -595,13 +653,12 @@ void sysconf_swr_buttons()
                           SysConfFmDataPortStr[n >= 1 && n <= 2 && (GL_FMDataPortDisable[n - 1] & 0x7F) != 0]);
         }
         sysconf_swr_diff();
-        show_lists();
+        sysconf_list_init();
     }
     lamp(SA "@FM Data Port Enable#%s", Bool(!std::strcmp(e.dataport, "Enable")),
          !t || differs(e.dataport, t->dataport));
     if (lock) {
-        for (int id : {33, 34, 35, 36, 49, 50, 51, 52, 53})
-            BT_SetDisable(id, 1);
+        disable({33, 34, 35, 36, 49, 50, 51, 52, 53});
         return;
     }
     const bool dual = isDualProc_DualLink();
@@ -633,7 +690,7 @@ void swr_select(int row)
     sysconf_swr_buttons();
 }
 
-int swr_create(int on)
+int pc_engsetup_system_sysconf_swrassign_create(int on)
 {
     if (!on)
         return 0;
@@ -654,61 +711,56 @@ int swr_create(int on)
     return 0;
 }
 
-int swr_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+// Four-VQE layout: VQE n toggles by the lamp it shows.
+template <int N> void swr_vqe_toggle(const char *)
 {
-    switch (msg) {
-    case MSG_COMMAND: {
-        const int k = notified(ax, bx, 0);
+    sysconf_swr_vqe_sel(N, BT_GetOnOff(32 + N));
+    refresh(sysconf_swr_buttons);
+}
+
+void sysconf_swr_listsel(intptr_t list, intptr_t row)
+{
+    if (list == 2)
+        swr_select(static_cast<int>(row));
+}
+
+void knob_engsetup_system_sysconf_swrassign_list_sel(intptr_t value) { swr_select(static_cast<int>(value) - 1); }
+
+constexpr BtnAction kSwrActions[] = {
+    {SA "@1st VQE", edit<sysconf_swr_vqe1_sel, sysconf_swr_buttons>},
+    {SA "@2nd VQE", edit<sysconf_swr_vqe2_sel, sysconf_swr_buttons>},
+    {SA "@FM Data Port Enable", edit<fmdataport, sysconf_swr_buttons>},
+    {SA "@VQE1", swr_vqe_toggle<1>},
+    {SA "@VQE2", swr_vqe_toggle<2>},
+    {SA "@VQE3", swr_vqe_toggle<3>},
+    {SA "@VQE4", swr_vqe_toggle<4>},
+};
+
+constexpr SysConfPage kSwrPage = {
+    0,
+    kSwrActions,
+    std::size(kSwrActions),
+    {0x73120001, 0},
+    [](int k) {
         if (k == 2)
             sysconf_swr_buttons();
         if (k)
             NB_SetMinMax(1, 1, SysConfSwrMax > 0 ? SysConfSwrMax : 1);
-        if (ax && !is_local(MsgText(ax)) && sysconf_is_6444x() != SysConf6444X)
-            GL_CreatePage = GL_NowPage;
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax == 2)
-            swr_select(static_cast<int>(bx));
-        break;
-    case LMSG_KNOBVAR:
-        if (ax == 1)
-            swr_select(static_cast<int>(bx) - 1);
-        break;
-    case LMSG_LISTAREASEL:
-        if (ax == 1)
-            GL_CreatePage = 0x73120001;
-        break;
-    case LMSG_BTNSEL: {
-        if (!ax)
-            break;
-        const char *cmd = MsgText(ax);
-        const char *value = bx ? MsgText(bx) : "";
-        if (!std::strcmp(cmd, SA "@1st VQE")) {
-            sysconf_swr_vqe1_sel(value);
-        } else if (!std::strcmp(cmd, SA "@2nd VQE")) {
-            sysconf_swr_vqe2_sel(value);
-        } else if (!std::strcmp(cmd, SA "@FM Data Port Enable")) {
-            sysconf_swr_fmdataport_sel();
-        } else if (!std::strncmp(cmd, SA "@VQE", sizeof(SA "@VQE") - 1)) {
-            const int n = std::atoi(cmd + sizeof(SA "@VQE") - 1);
-            if (n < 1 || n > 4)
-                break;
-            sysconf_swr_vqe_sel(n, BT_GetOnOff(32 + n));
-        } else {
-            break;
-        }
-        show_lists();
-        sysconf_swr_buttons();
-        break;
-    }
-    default: break;
-    }
-    return 0;
+    },
+    sysconf_swr_listsel,
+    knob_engsetup_system_sysconf_swrassign_list_sel,
+    layout_changed,
+};
+
+int pc_engsetup_system_sysconf_swrassign_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+{
+    return page_proc(kSwrPage, msg, ax, bx);
 }
 
 } // namespace
 
-const PageProcDef pc_engsetup_system_sysconf = {main_proc, main_create};
-const PageProcDef pc_engsetup_system_sysconf_pnlassign = {pnl_proc, pnl_create};
-const PageProcDef pc_engsetup_system_sysconf_swrassign = {swr_proc, swr_create};
+const PageProcDef pc_engsetup_system_sysconf = {pc_engsetup_system_sysconf_proc, pc_engsetup_system_sysconf_create};
+const PageProcDef pc_engsetup_system_sysconf_pnlassign = {pc_engsetup_system_sysconf_pnlassign_proc,
+                                                          pc_engsetup_system_sysconf_pnlassign_create};
+const PageProcDef pc_engsetup_system_sysconf_swrassign = {pc_engsetup_system_sysconf_swrassign_proc,
+                                                          pc_engsetup_system_sysconf_swrassign_create};

@@ -9,6 +9,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <cstdlib>
@@ -139,6 +140,21 @@ void new_swr_row(SysConfSwrRow &row, const char *name)
 bool pnl_selected() { return SysConfPnlSelect >= 0 && SysConfPnlSelect < SysConfPnlMax; }
 bool swr_selected() { return SysConfSwrSelect >= 0 && SysConfSwrSelect < sysconf_swr_rows(); }
 
+// The panel row `found`, or when it is -1 the next row made known with
+// both copies empty (`fresh`); -2 when four panels are known already.
+int pnl_row_or_new(int found, bool &fresh)
+{
+    fresh = found < 0;
+    if (!fresh)
+        return found;
+    if (SysConfPnlMax >= 4)
+        return -2;
+    const int r = SysConfPnlMax++;
+    std::memset(&SysConfPnl[r], 0, sizeof SysConfPnl[r]);
+    std::memset(&SysConfPnl_tly[r], 0, sizeof SysConfPnl_tly[r]);
+    return r;
+}
+
 void select_first_pnl()
 {
     if (SysConfPnlSelect < 0 && SysConfPnlMax > 0)
@@ -215,15 +231,10 @@ int sysconf_pnllist(const char *value)
         Log_Output(3, kMod, "sysconf_pnllist: bad value %s", value);
         return -1;
     }
-    int r = pnl_tly_row(SYS_PnlName[p]);
-    const bool fresh = r < 0;
-    if (fresh) {
-        if (SysConfPnlMax >= 4)
-            return -2;
-        r = SysConfPnlMax++;
-        std::memset(&SysConfPnl[r], 0, sizeof SysConfPnl[r]);
-        std::memset(&SysConfPnl_tly[r], 0, sizeof SysConfPnl_tly[r]);
-    }
+    bool fresh = false;
+    const int r = pnl_row_or_new(pnl_tly_row(SYS_PnlName[p]), fresh);
+    if (r < 0)
+        return r;
     SysConfPnlRow &e = SysConfPnl[r], &t = SysConfPnl_tly[r];
     set(t.name, SYS_PnlName[p]);
     follow(e.swr1, t.swr1, SYS_SwrName[s1]);
@@ -257,18 +268,14 @@ int sysconf_sysopemode_tly(const char *panel, const char *mode)
 {
     if (!panel || !mode)
         return -1;
-    int r = -1;
+    int found = -1;
     for (int i = 0; i < SysConfPnlMax; i++)
         if (eq(SysConfPnl[i].name, panel))
-            r = i;
-    const bool fresh = r < 0;
-    if (fresh) {
-        if (SysConfPnlMax >= 4)
-            return -2;
-        r = SysConfPnlMax++;
-        std::memset(&SysConfPnl[r], 0, sizeof SysConfPnl[r]);
-        std::memset(&SysConfPnl_tly[r], 0, sizeof SysConfPnl_tly[r]);
-    }
+            found = i;
+    bool fresh = false;
+    const int r = pnl_row_or_new(found, fresh);
+    if (r < 0)
+        return r;
     SysConfPnlRow &e = SysConfPnl[r], &t = SysConfPnl_tly[r];
     const char *m = eq(mode, "Single Proc 3G") ? "Single Proc" : mode;
     set(t.name, panel);
@@ -801,13 +808,93 @@ void format_init(int fc_blank)
     FormatMax = rebuild(Format, Format_tly, FormatMax, DEV_MyAll, SYS_MyAllMax, fc_blank ? fc_blank_row : nullptr);
 }
 
+namespace {
+
+// The cells of a Format row that the units' reports fill, by their place
+// in the row.
+enum FormatCell { CELL_RATE, CELL_LINE, CELL_ASPECT, CELL_REFERENCE, CELL_SIGNAL, CELL_FC1, CELL_FC2 };
+struct FormatCellPlace {
+    size_t offset, size;
+};
+constexpr FormatCellPlace kFormatCells[] = {
+    {offsetof(FormatEntry, rate), sizeof FormatEntry::rate},
+    {offsetof(FormatEntry, line), sizeof FormatEntry::line},
+    {offsetof(FormatEntry, aspect), sizeof FormatEntry::aspect},
+    {offsetof(FormatEntry, reference), sizeof FormatEntry::reference},
+    {offsetof(FormatEntry, signal), sizeof FormatEntry::signal},
+    {offsetof(FormatEntry, fc1), sizeof FormatEntry::fc1},
+    {offsetof(FormatEntry, fc2), sizeof FormatEntry::fc2},
+};
+
+struct FormatCellValue {
+    FormatCell cell;
+    const char *value;
+};
+
+// A unit's report for its Format row: the reported name becomes the unit
+// and each cell takes its value, by the edit-follows-tally rule or, with
+// `both`, into both copies. -1 when the unit has no row.
+int format_row_tly(const char *unit, std::initializer_list<FormatCellValue> cells, bool both)
+{
+    const int r = unit ? format_row(unit) : -1;
+    if (r < 0)
+        return -1;
+    set(Format_tly[r].name, unit);
+    for (const FormatCellValue &c : cells) {
+        const FormatCellPlace &place = kFormatCells[c.cell];
+        char *edit = reinterpret_cast<char *>(&Format[r]) + place.offset;
+        char *tly = reinterpret_cast<char *>(&Format_tly[r]) + place.offset;
+        const unsigned n = static_cast<unsigned>(place.size);
+        if (both || eq(edit, tly))
+            ktr_strncpy(edit, c.value ? c.value : "", n);
+        ktr_strncpy(tly, c.value ? c.value : "", n);
+    }
+    return 0;
+}
+
+// An aspect report of a switcher or VQE: the unit's name and its aspects.
+// The row's aspect is the first one when the aspects up to the field that
+// `compared` gives for the unit all equal it, else "Independ".
+struct FormatAspectTally {
+    int fields;
+    int (*compared)(const char *unit);
+    bool both; // both copies take it; otherwise the edit follows the report
+};
+
+int format_aspect_tly(const FormatAspectTally &t, const char *value)
+{
+    Split s(value, t.fields);
+    if (s.n < t.fields)
+        return -1;
+    const int last = t.compared(s.f[0]);
+    bool same = true;
+    for (int i = 2; i <= last; i++)
+        same = same && eq(s.f[i], s.f[1]);
+    return format_row_tly(s.f[0], {{CELL_ASPECT, same ? s.f[1] : "Independ"}}, t.both) < 0 ? -1 : 0;
+}
+
+int swr_all_aspects(const char *) { return 5; }
+int vqe_3g_aspects(const char *) { return is1080P_3G() ? 2 : 4; }
+// A VQE of model 32 among this panel's VQEs shows two channels.
+int vqe_model_aspects(const char *unit)
+{
+    for (int i = 0; i < SYS_MyVqeMax && i < 8; i++)
+        if (DEV_MyVqe[i] && eq(DEV_MyVqe[i]->name, unit) && DEV_MyVqe[i]->model == 32)
+            return 2;
+    return 4;
+}
+
+constexpr FormatAspectTally kSwrAspect = {6, swr_all_aspects, true};
+constexpr FormatAspectTally kVqeAspect = {5, vqe_3g_aspects, true};
+constexpr FormatAspectTally kSwrAspectFc = {6, swr_all_aspects, false};
+constexpr FormatAspectTally kVqeAspectFc = {5, vqe_model_aspects, true};
+
+} // namespace
+
 int format_videoformat_tly(const char *unit, const char *value)
 {
     const char *comma = value ? std::strchr(value, ',') : nullptr;
-    if (!comma || !unit)
-        return -1;
-    const int r = format_row(unit);
-    if (r < 0)
+    if (!comma)
         return -1;
     char rate[16] = {}, line[16] = {};
     const size_t rl = static_cast<size_t>(comma - value);
@@ -816,60 +903,23 @@ int format_videoformat_tly(const char *unit, const char *value)
     if (*l == ' ')
         l++;
     set(line, l);
-    FormatEntry &e = Format[r], &t = Format_tly[r];
-    set(t.name, unit);
-    follow(e.rate, t.rate, rate);
-    follow(e.line, t.line, line);
-    follow(e.signal, t.signal, format_signal_name(rate, line));
+    if (format_row_tly(unit, {{CELL_RATE, rate}, {CELL_LINE, line}, {CELL_SIGNAL, format_signal_name(rate, line)}},
+                       false) < 0)
+        return -1;
     format_diff();
     return 0;
 }
 
 int format_reference_tly(const char *unit, const char *value)
 {
-    const int r = unit && value ? format_row(unit) : -1;
-    if (r < 0)
+    if (!value || format_row_tly(unit, {{CELL_REFERENCE, value}}, false) < 0)
         return -1;
-    set(Format_tly[r].name, unit);
-    follow(Format[r].reference, Format_tly[r].reference, value);
     format_diff();
     return 0;
 }
 
-int format_swraspect_tly(const char *value)
-{
-    Split s(value, 6);
-    if (s.n < 6)
-        return -1;
-    const int r = format_row(s.f[0]);
-    if (r < 0)
-        return -1;
-    bool same = true;
-    for (int i = 2; i < 6; i++)
-        same = same && eq(s.f[i], s.f[1]);
-    const char *a = same ? s.f[1] : "Independ";
-    set(Format[r].aspect, a);
-    set(Format_tly[r].aspect, a);
-    return 0;
-}
-
-int format_vqeaspect_tly(const char *value)
-{
-    Split s(value, 5);
-    if (s.n < 5)
-        return -1;
-    const int r = format_row(s.f[0]);
-    if (r < 0)
-        return -1;
-    const int last = is1080P_3G() ? 2 : 4;
-    bool same = true;
-    for (int i = 2; i <= last; i++)
-        same = same && eq(s.f[i], s.f[1]);
-    const char *a = same ? s.f[1] : "Independ";
-    set(Format[r].aspect, a);
-    set(Format_tly[r].aspect, a);
-    return 0;
-}
+int format_swraspect_tly(const char *value) { return format_aspect_tly(kSwrAspect, value); }
+int format_vqeaspect_tly(const char *value) { return format_aspect_tly(kVqeAspect, value); }
 
 int format_diff()
 {
@@ -975,56 +1025,54 @@ static void send_unit_format(const FormatEntry &row, const char *unit, bool vide
         Net_SendCommandFormat("put Engineering Setup@System@Format@Video Format@%s#%s,%s", unit, row.rate, row.line);
 }
 
-int format_execute_send_signal()
+// Execute's lines row by row in the list's order: `send` for each row of a
+// switcher or VQE and, with `panel`, the panel's video format for this
+// panel's own row.
+static void format_each_unit(bool panel, void (*send)(const FormatEntry &row, const char *unit))
 {
     for (int r = 0; r < FormatMax; r++) {
         const FormatEntry &row = Format[r];
         char unit[8];
         unit_of(row, unit);
-        if (!std::strncmp(row.name, my_pnl_name(), 4)) {
+        if (panel && !std::strncmp(row.name, my_pnl_name(), 4))
             send_panel_format();
-            continue;
-        }
-        if (!format_unit(row.name))
-            continue;
+        else if (format_unit(row.name))
+            send(row, unit);
+    }
+}
+
+int format_execute_send_signal()
+{
+    format_each_unit(true, [](const FormatEntry &row, const char *unit) {
         send_unit_format(row, unit, true);
         if (eq(unit, "SWR1") && sysconf_is_6444x())
-            Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#%s", SYS_MyPnl,
-                                  std::strstr(row.signal, "1080P/") ? "Single Proc 3G" : "Single Proc");
-    }
+            Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#%s",
+                                  SYS_MyPnl, std::strstr(row.signal, "1080P/") ? "Single Proc 3G" : "Single Proc");
+    });
     return 0;
 }
 
 int format_execute_send_reference()
 {
-    for (int r = 0; r < FormatMax; r++) {
-        char unit[8];
-        unit_of(Format[r], unit);
-        if (format_unit(Format[r].name))
-            Net_SendCommandFormat("put Engineering Setup@System@Format@Reference@%s#%s", unit, Format[r].reference);
-    }
+    format_each_unit(false, [](const FormatEntry &row, const char *unit) {
+        Net_SendCommandFormat("put Engineering Setup@System@Format@Reference@%s#%s", unit, row.reference);
+    });
     return 0;
 }
 
 int format_execute_send_reference_reads()
 {
-    for (int r = 0; r < FormatMax; r++) {
-        char unit[8];
-        unit_of(Format[r], unit);
-        if (format_unit(Format[r].name))
-            Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", unit);
-    }
+    format_each_unit(false, [](const FormatEntry &, const char *unit) {
+        Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", unit);
+    });
     return 0;
 }
 
 int format_3dmode_send()
 {
-    for (int r = 0; r < FormatMax; r++) {
-        char unit[8];
-        unit_of(Format[r], unit);
-        if (format_unit(Format[r].name))
-            Net_SendCommandFormat("put Engineering Setup@System@Format@3D Mode@%s#%s", unit, SYS_3DMode ? "2D" : "3D");
-    }
+    format_each_unit(false, [](const FormatEntry &, const char *unit) {
+        Net_SendCommandFormat("put Engineering Setup@System@Format@3D Mode@%s#%s", unit, SYS_3DMode ? "2D" : "3D");
+    });
     return 0;
 }
 
@@ -1157,59 +1205,23 @@ int isFDSelect(int row)
 int format2_fcformat_tly(const char *unit, const char *value)
 {
     Split s(value, 6);
-    if (s.n < 6 || !unit)
-        return -1;
-    const int r = format_row(unit);
-    if (r < 0)
+    if (s.n < 6)
         return -1;
     int v[6];
     for (int i = 0; i < 6; i++)
         v[i] = std::atoi(s.f[i]);
-    set(Format_tly[r].name, unit);
-    follow(Format[r].fc1, Format_tly[r].fc1, format2_get_fcformat(v[0], v[1], v[2]));
-    follow(Format[r].fc2, Format_tly[r].fc2, format2_get_fcformat(v[3], v[4], v[5]));
+    if (format_row_tly(unit, {{CELL_FC1, format2_get_fcformat(v[0], v[1], v[2])},
+                              {CELL_FC2, format2_get_fcformat(v[3], v[4], v[5])}},
+                       false) < 0)
+        return -1;
     if (isFCBoardExist(2) && fc2_target_model())
         Net_SendCommand("read Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format");
     format2_diff();
     return 0;
 }
 
-int format2_swraspect_tly(const char *value)
-{
-    Split s(value, 6);
-    if (s.n < 6)
-        return -1;
-    const int r = format_row(s.f[0]);
-    if (r < 0)
-        return -1;
-    bool same = true;
-    for (int i = 2; i < 6; i++)
-        same = same && eq(s.f[i], s.f[1]);
-    follow(Format[r].aspect, Format_tly[r].aspect, same ? s.f[1] : "Independ");
-    return 0;
-}
-
-int format2_vqeaspect_tly(const char *value)
-{
-    Split s(value, 5);
-    if (s.n < 5)
-        return -1;
-    const int r = format_row(s.f[0]);
-    if (r < 0)
-        return -1;
-    bool model32 = false;
-    for (int i = 0; i < SYS_MyVqeMax && i < 8; i++)
-        if (DEV_MyVqe[i] && eq(DEV_MyVqe[i]->name, s.f[0]) && DEV_MyVqe[i]->model == 32)
-            model32 = true;
-    const int last = model32 ? 2 : 4;
-    bool same = true;
-    for (int i = 2; i <= last; i++)
-        same = same && eq(s.f[i], s.f[1]);
-    const char *a = same ? s.f[1] : "Independ";
-    set(Format[r].aspect, a);
-    set(Format_tly[r].aspect, a);
-    return 0;
-}
+int format2_swraspect_tly(const char *value) { return format_aspect_tly(kSwrAspectFc, value); }
+int format2_vqeaspect_tly(const char *value) { return format_aspect_tly(kVqeAspectFc, value); }
 
 int format2_signalformat_change(int id)
 {
@@ -1381,61 +1393,56 @@ int format2_signal_popup(int *position, int disabled[16])
     return table;
 }
 
+// A switcher row of an FC-capable switcher of this panel sends its
+// converters' and signal's codes to that switcher instead of the video
+// format, and the operation mode its processors need for the format.
+static void format2_signal_row(const FormatEntry &row, const char *unit)
+{
+    int pos = -1;
+    for (int i = 0; i < SYS_MySwrMax && i < 2; i++)
+        if (DEV_MySwr[i] && eq(DEV_MySwr[i]->name, unit))
+            pos = i;
+    if (!begins(unit, "SWR") || pos < 0 || !format2_fc_model(unit)) {
+        send_unit_format(row, unit, true);
+        return;
+    }
+    send_unit_format(row, unit, false);
+    int c[9];
+    format2_set_param(row.fc1, c);
+    format2_set_param(row.fc2, c + 3);
+    format2_set_param(row.signal, c + 6);
+    Net_SendCommandFormat("put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#"
+                          "%d,%d,%d,%d,%d,%d,%d,%d,%d",
+                          SwrDevType[pos], c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
+    // the dual-processor flag (function word 26) and the dual-link flag
+    // (function word 31, as the runtime's 1080P 3G test reads it)
+    const DevRecord *d = DEV_MySwr[pos];
+    const bool p1080 = std::strstr(row.signal, "1080P/") != nullptr;
+    if (p1080 && d->funclist[26])
+        Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Proc",
+                              SYS_MyPnl);
+    else if (!p1080 && d->funclist[31])
+        Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Simul",
+                              SYS_MyPnl);
+}
+
 int format2_execute_send_signal()
 {
-    for (int r = 0; r < FormatMax; r++) {
-        const FormatEntry &row = Format[r];
-        char unit[8];
-        unit_of(row, unit);
-        if (!std::strncmp(row.name, my_pnl_name(), 4)) {
-            send_panel_format();
-            continue;
-        }
-        if (!format_unit(row.name))
-            continue;
-        int pos = -1;
-        for (int i = 0; i < SYS_MySwrMax && i < 2; i++)
-            if (DEV_MySwr[i] && eq(DEV_MySwr[i]->name, unit))
-                pos = i;
-        if (!begins(unit, "SWR") || pos < 0 || !format2_fc_model(unit)) {
-            send_unit_format(row, unit, true);
-            continue;
-        }
-        send_unit_format(row, unit, false);
-        int c[9];
-        format2_set_param(row.fc1, c);
-        format2_set_param(row.fc2, c + 3);
-        format2_set_param(row.signal, c + 6);
-        Net_SendCommandFormat("put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#"
-                              "%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                              SwrDevType[pos], c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
-        // the dual-processor flag (function word 26) and the dual-link flag
-        // (function word 31, as the runtime's 1080P 3G test reads it)
-        const DevRecord *d = DEV_MySwr[pos];
-        const bool p1080 = std::strstr(row.signal, "1080P/") != nullptr;
-        if (p1080 && d->funclist[26])
-            Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Proc",
-                                  SYS_MyPnl);
-        else if (!p1080 && d->funclist[31])
-            Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Simul",
-                                  SYS_MyPnl);
-    }
+    format_each_unit(true, format2_signal_row);
     return 0;
 }
 
 int format2_execute_send_fc()
 {
-    for (int r = 0; r < FormatMax; r++) {
-        char unit[8];
-        unit_of(Format[r], unit);
+    format_each_unit(false, [](const FormatEntry &row, const char *unit) {
         if (!eq(unit, "SWR1") && !eq(unit, "SWR2"))
-            continue;
+            return;
         int c[6];
-        format2_set_param(Format[r].fc1, c);
-        format2_set_param(Format[r].fc2, c + 3);
+        format2_set_param(row.fc1, c);
+        format2_set_param(row.fc2, c + 3);
         Net_SendCommandFormat("put Engineering Setup@System@Format@FC Format@%s#%d,%d,%d,%d,%d,%d", unit, c[0], c[1],
                               c[2], c[3], c[4], c[5]);
-    }
+    });
     return 0;
 }
 

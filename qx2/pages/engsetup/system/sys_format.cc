@@ -182,7 +182,7 @@ void restart_progress()
     }
 }
 
-void execute_core(intptr_t)
+void format_execute_core(intptr_t)
 {
     if (Format_Chg == 1) {
         restart_progress();
@@ -201,21 +201,21 @@ void execute_core(intptr_t)
     }
 }
 
-void execute_sel()
+void format_execute_sel()
 {
     if (Format_Chg == 1)
         CreateWindow(5, "Initialize", 1, "This operation will cause the system to\nreboot.\n\nContinue?",
-                     WinOkFn{execute_core}, 0);
+                     WinOkFn{format_execute_core}, 0);
     else if (Format_Chg == 2 && Fc)
         CreateWindow(5, "Initialize", 1, "This operation will cause the format converter\nto reboot.\n\nContinue?",
-                     WinOkFn{execute_core}, 0);
+                     WinOkFn{format_execute_core}, 0);
     else if (Format_Chg == 3)
         CreateWindow(5, "Initialize", 1,
                      "This operation will cause the reference input\nformat to be changed.\n\nContinue?",
-                     WinOkFn{execute_core}, 0);
+                     WinOkFn{format_execute_core}, 0);
 }
 
-void threed_core(intptr_t)
+void format_3dmode_sel_core(intptr_t)
 {
     InitialProgress(0);
     format_3dmode_send();
@@ -231,7 +231,7 @@ int popup(int table, int position, const int disabled[16])
     return pane;
 }
 
-void signalformat_sel()
+void format_signalformat_sel()
 {
     int position = -1, disabled[16];
     const int table = Fc ? format2_signal_popup(&position, disabled) : format_popup(&position, disabled);
@@ -307,7 +307,7 @@ int create(int on)
     return 0;
 }
 
-int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
+int pc_engsetup_system_format_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 {
     switch (msg) {
     case MSG_COMMAND:
@@ -327,7 +327,7 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             break;
         const char *cmd = MsgText(ax);
         if (!std::strcmp(cmd, "LOCAL@Format@Signal Format")) {
-            signalformat_sel();
+            format_signalformat_sel();
         } else if (!std::strcmp(cmd, "LOCAL@Format@Ref Input Format") && bx) {
             const char *v = MsgText(bx);
             if (!std::strcmp(v, "Tri Sync") || !std::strcmp(v, "BB")) {
@@ -350,10 +350,10 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
             show_list();
             marks();
         } else if (!std::strcmp(cmd, "LOCAL@Format@Execute")) {
-            execute_sel();
+            format_execute_sel();
         } else if (!std::strcmp(cmd, "LOCAL@Format@3D Mode")) {
             CreateWindow(5, "Initialize", 1, "This operation may cause the system to\nreboot.\n\nContinue?",
-                         WinOkFn{threed_core}, 0);
+                         WinOkFn{format_3dmode_sel_core}, 0);
         }
         break;
     }
@@ -384,47 +384,74 @@ int proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 
 } // namespace
 
+namespace {
+
+int swraspect(const char *, const char *value) { return format_swraspect_tly(value); }
+int swraspect2(const char *, const char *value) { return format2_swraspect_tly(value); }
+int vqeaspect(const char *, const char *value) { return format_vqeaspect_tly(value); }
+int vqeaspect2(const char *, const char *value) { return format2_vqeaspect_tly(value); }
+int lamp_only(const char *, const char *) { return 0; }
+
+// The tallies of the two pages: the item below "Engineering Setup@System@
+// Format@" (one ending in '@' takes any unit after it), the handler on
+// the plain page and on the page with the converters (none: not that
+// page's), given the unit after the item's last '@' and the value; and
+// whether the marks and buttons follow.
+struct FormatTally {
+    const char *item;
+    int (*plain)(const char *unit, const char *value);
+    int (*fc)(const char *unit, const char *value);
+    bool marks;
+};
+constexpr FormatTally kFormatTallies[] = {
+    {"Video Format@", format_videoformat_tly, format_videoformat_tly, true},
+    {"Reference@", format_reference_tly, format_reference_tly, true},
+    {"Switcher Aspect", swraspect, swraspect2, false},
+    {"VQE Aspect", vqeaspect, vqeaspect2, false},
+    {"FC Format@SWR1", nullptr, format2_fcformat_tly, true},
+    {"FC Format@SWR2", nullptr, format2_fcformat_tly, true},
+    {"3D Mode@SWR1", lamp_only, lamp_only, true},
+    {"3D Mode@SWR2", lamp_only, lamp_only, true},
+};
+
+} // namespace
+
 int format_notify(const char *path, const char *value)
 {
-    static const char kVideo[] = FMT "@Video Format@", kRef[] = FMT "@Reference@";
+    static const char kFmt[] = FMT "@";
     if (!path || !value)
         return 0;
     if (VideoFormatPNLCmd[0] && !std::strcmp(path, VideoFormatPNLCmd)) {
         format_videoformat_tly(my_name(), value);
-    } else if (!std::strncmp(path, kVideo, sizeof kVideo - 1)) {
-        format_videoformat_tly(path + sizeof kVideo - 1, value);
-    } else if (!std::strncmp(path, kRef, sizeof kRef - 1)) {
-        format_reference_tly(path + sizeof kRef - 1, value);
-    } else if (!std::strcmp(path, FMT "@Switcher Aspect")) {
-        if (Fc)
-            format2_swraspect_tly(value);
-        else
-            format_swraspect_tly(value);
+        marks();
         return 1;
-    } else if (!std::strcmp(path, FMT "@VQE Aspect")) {
-        if (Fc)
-            format2_vqeaspect_tly(value);
-        else
-            format_vqeaspect_tly(value);
-        return 1;
-    } else if (Fc && (!std::strcmp(path, FMT "@FC Format@SWR1") || !std::strcmp(path, FMT "@FC Format@SWR2"))) {
-        format2_fcformat_tly(path + sizeof(FMT "@FC Format@") - 1, value);
-    } else if (!std::strcmp(path, FMT "@3D Mode@SWR1") || !std::strcmp(path, FMT "@3D Mode@SWR2")) {
-    } else {
-        return 0;
     }
-    marks();
-    return 1;
+    if (std::strncmp(path, kFmt, sizeof kFmt - 1))
+        return 0;
+    const char *item = path + sizeof kFmt - 1;
+    for (const FormatTally &t : kFormatTallies) {
+        const size_t n = std::strlen(t.item);
+        const bool prefix = t.item[n - 1] == '@';
+        auto handler = Fc ? t.fc : t.plain;
+        if (!handler || (prefix ? std::strncmp(item, t.item, n) : std::strcmp(item, t.item)))
+            continue;
+        const char *at = std::strrchr(t.item, '@');
+        handler(at ? item + (at - t.item) + 1 : "", value);
+        if (t.marks)
+            marks();
+        return 1;
+    }
+    return 0;
 }
 
 namespace {
-int create1(int on)
+int pc_engsetup_system_format_create(int on)
 {
     if (on)
         Fc = false;
     return create(on);
 }
-int create2(int on)
+int pc_engsetup_system_format2_create(int on)
 {
     if (on)
         Fc = true;
@@ -432,5 +459,5 @@ int create2(int on)
 }
 } // namespace
 
-const PageProcDef pc_engsetup_system_format = {proc, create1};
-const PageProcDef pc_engsetup_system_format2 = {proc, create2};
+const PageProcDef pc_engsetup_system_format = {pc_engsetup_system_format_proc, pc_engsetup_system_format_create};
+const PageProcDef pc_engsetup_system_format2 = {pc_engsetup_system_format_proc, pc_engsetup_system_format2_create};

@@ -560,12 +560,15 @@ TEST_F(SysModel, AspectColumnOfTheFormatRows)
     struct Case {
         bool swr;
         const char *value, *aspect;
+        int p3g = 0; // the 1080P 3G system: a VQE's CH1 and CH2 only
     } cases[] = {
         {true, "SWR1,16:9,16:9,16:9,16:9,16:9", "16:9"}, {true, "SWR1,16:9,4:3,16:9,16:9,16:9", "Independ"},
         {true, "SWR1,4:3,4:3,4:3,4:3,4:3", "4:3"},       {false, "VQE1,4:3,4:3,4:3,4:3", "4:3"},
-        {false, "VQE1,4:3,4:3,16:9,4:3", "Independ"},
+        {false, "VQE1,4:3,4:3,16:9,4:3", "Independ"},    {false, "VQE1,4:3,4:3,16:9,16:9", "4:3", 1},
+        {false, "VQE1,4:3,16:9,4:3,4:3", "Independ", 1},
     };
     for (const Case &c : cases) {
+        DEV_MySwr[0]->funclist[31] = c.p3g;
         const int r = c.swr ? 1 : 2;
         EXPECT_EQ(c.swr ? format_swraspect_tly(c.value) : format_vqeaspect_tly(c.value), 0) << c.value;
         EXPECT_STREQ(Format[r].aspect, c.aspect) << c.value;

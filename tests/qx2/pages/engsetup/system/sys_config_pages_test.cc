@@ -7,6 +7,7 @@
 #include "tests/qx2/pages/engsetup/system/sys_fixture.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,6 +182,147 @@ TEST_F(SysConfigPage, SwitcherAssignButtonsFollowTheRow)
     EXPECT_EQ(BT_GetOnOff(53), 1);
 }
 
+// Every button of the Panel Assign and Switcher Assign pages: the cell it
+// edits and the lamp it lights, starting from the same reported system
+// each time (PNL1 with SWR1 only, PNL2 with SWR2; SWR1 with VQE1 and
+// VQE2, SWR2 with VQE3 and VQE4).
+TEST_F(SysConfigPage, AssignPageButtonsEditTheirCells)
+{
+    const std::string PA = std::string("LOCAL@") + SC + "@Panel Assign", SA = std::string("LOCAL@") + SC +
+                                                                            "@Switcher Assign";
+    auto pnl0 = [] {
+        const SysConfPnlRow &p = SysConfPnl[0];
+        return std::string(p.swr1) + "|" + p.swr2 + "|" + p.master + "|" + p.remote;
+    };
+    auto swr0 = [] {
+        const SysConfSwrRow &w = SysConfSwr[0];
+        return std::string(w.vqe[0]) + "|" + w.vqe[1] + "|" + w.dataport;
+    };
+    struct Case {
+        uint32_t page;
+        std::string cmd;
+        const char *value;
+        bool panel; // the cells of PNL1, else those of SWR1
+        const char *cells;
+        int lamp; // a button lit by the press (0 none)
+    } cases[] = {
+        {0x73120001, PA + "@1st Switcher", "SWR2", true, "SWR2|--|Network, Tally|Mode1", 34},
+        {0x73120001, PA + "@2nd Switcher", "SWR2", true, "SWR1|SWR2|Network, Tally|Mode1", 50},
+        {0x73120001, PA + "@2nd Switcher", "SWR1", true, "SWR2|SWR1|Network, Tally|Mode1", 49},
+        {0x73120001, PA + "@Network Master", "*", true, "SWR1|--|Tally|Mode1", 0},
+        {0x73120001, PA + "@Tally Master", "*", true, "SWR1|--|Network|Mode1", 0},
+        {0x73120001, PA + "@GPI Master", "*", true, "SWR1|--|Network, Tally, GPI|Mode1", 0},
+        {0x73120001, PA + "@SBusRemote", "Mode2", true, "SWR1|--|Network, Tally|Mode2", 52},
+        {0x73120001, PA + "@Unknown", "SWR2", true, "SWR1|--|Network, Tally|Mode1", 0},
+        {0x73120002, SA + "@1st VQE", "VQE2", false, "VQE2|VQE1|--", 0},
+        {0x73120002, SA + "@1st VQE", "VQE1", false, "--|VQE2|--", 0},
+        {0x73120002, SA + "@2nd VQE", "VQE2", false, "VQE1|--|--", 0},
+        {0x73120002, SA + "@FM Data Port Enable", "*", false, "VQE1|VQE2|Enable", 53},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cmd + "#" + c.value);
+        SysConfigModel_Reset();
+        SYS_ConfigChange = 0;
+        ASSERT_EQ(open(c.page), c.page);
+        n(std::string(SC) + "@Panel Assign", "1,1,0,true,true,false");
+        n(std::string(SC) + "@Panel Assign", "2,2,0,false,false,false");
+        n(std::string(SC) + "@Switcher Assign", "1,1,2");
+        n(std::string(SC) + "@Switcher Assign", "2,3,4");
+        n(std::string(SC) + "@S-Bus Remote", "Mode1");
+        ASSERT_EQ(SysConfPnlSelect, 0);
+        ASSERT_EQ(SysConfSwrSelect, 0);
+        sent();
+        lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>(c.cmd.c_str()), reinterpret_cast<intptr_t>(c.value));
+        EXPECT_EQ(c.panel ? pnl0() : swr0(), c.cells);
+        if (c.lamp) {
+            EXPECT_EQ(BT_GetOnOff(c.lamp), 1);
+        }
+        EXPECT_EQ(puts(), Lines{}) << "the assign pages send no configuration";
+    }
+}
+
+// The four-VQE layout's toggles on Switcher Assign: all four on SWR1's
+// row, only VQE3 and VQE4 (into the first two columns) on SWR2's.
+TEST_F(SysConfigPage, FourVqeTogglesOfSwitcherAssign)
+{
+    const std::string SA = std::string("LOCAL@") + SC + "@Switcher Assign";
+    switcher(512);
+    SYS_RefSwrType = 512;
+    // the runtime's panel assignment first: no 2nd switcher for PNL1
+    n(std::string(SC) + "@Panel Assign", "1,1,0,true,true,false");
+    ASSERT_EQ(open(0x73120002), 0x73120002u);
+    ASSERT_EQ(SysConf6444X, 1);
+    n(std::string(SC) + "@Panel Assign", "1,1,0,true,true,false");
+    n(std::string(SC) + "@Switcher Assign", "1,1,2,0,0");
+    n(std::string(SC) + "@Switcher Assign", "2,3,0");
+    ASSERT_EQ(SysConfSwrMax, 2);
+    struct Case {
+        int row;
+        const char *vqe;
+        const char *cells; // the row's four VQE cells afterwards
+    } cases[] = {
+        {0, "VQE3", "VQE1|VQE2|VQE3|--"}, {0, "VQE1", "--|VQE2|VQE3|--"}, {0, "VQE4", "--|VQE2|VQE3|VQE4"},
+        {1, "VQE1", "VQE3|--|--|--"},     {1, "VQE3", "--|--|--|--"},     {1, "VQE4", "--|VQE4|--|--"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + c.vqe);
+        SysConfSwrSelect = c.row;
+        lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>((SA + "@" + c.vqe).c_str()), reinterpret_cast<intptr_t>("*"));
+        const SysConfSwrRow &w = SysConfSwr[c.row];
+        EXPECT_EQ(std::string(w.vqe[0]) + "|" + w.vqe[1] + "|" + w.vqe[2] + "|" + w.vqe[3], c.cells);
+    }
+}
+
+// Touches in the other list open the other page, the knob of Switcher
+// Assign moves its row, and a notification after the layout changed
+// builds the page again (a local lamp line does not).
+TEST_F(SysConfigPage, ListAreasKnobAndLayoutChangeOfTheThreePages)
+{
+    n(std::string(SC) + "@Panel Assign", "1,1,2,true,true,false");
+    n(std::string(SC) + "@Switcher Assign", "1,1,2");
+    n(std::string(SC) + "@Switcher Assign", "2,3,4");
+    struct Area {
+        uint32_t page;
+        int list;
+        uint32_t opens; // 0: stays
+    } areas[] = {
+        {0x73120000, 1, 0x73120001}, {0x73120000, 2, 0x73120002}, {0x73120001, 1, 0},
+        {0x73120001, 2, 0x73120002}, {0x73120002, 1, 0x73120001}, {0x73120002, 2, 0},
+    };
+    for (const Area &a : areas) {
+        SCOPED_TRACE(std::to_string(a.page) + " list " + std::to_string(a.list));
+        ASSERT_EQ(open(a.page), a.page);
+        lmsg(LMSG_LISTAREASEL, a.list);
+        EXPECT_EQ(GL_CreatePage, a.opens);
+        GL_CreatePage = 0;
+    }
+    ASSERT_EQ(open(0x73120002), 0x73120002u);
+    n(std::string(SC) + "@Panel Assign", "1,1,2,true,true,false");
+    n(std::string(SC) + "@Switcher Assign", "1,1,2");
+    n(std::string(SC) + "@Switcher Assign", "2,3,4");
+    knob(1, 2);
+    EXPECT_EQ(SysConfSwrSelect, 1);
+    knob(1, 1);
+    EXPECT_EQ(SysConfSwrSelect, 0);
+    for (uint32_t page : {0x73120000u, 0x73120001u, 0x73120002u}) {
+        SCOPED_TRACE(page);
+        switcher(1);
+        SYS_RefSwrType = 1;
+        ASSERT_EQ(open(page), page);
+        GL_CreatePage = 0;
+        n(std::string(SC) + "@S-Bus Remote", "Mode1");
+        EXPECT_EQ(GL_CreatePage, 0u);
+        SYS_RefSwrType = 512;
+        SYS_PnlAssign[SYS_MyPnl][1] = 0;
+        notify("LOCAL@Engineering Setup@System@System Config@Setup Target@System1#true");
+        EXPECT_EQ(GL_CreatePage, 0u) << "a local line builds nothing";
+        n(std::string(SC) + "@S-Bus Remote", "Mode1");
+        EXPECT_EQ(GL_CreatePage, page);
+        GL_CreatePage = 0;
+        SYS_PnlAssign[SYS_MyPnl][1] = 2;
+    }
+}
+
 // ------------------------------------------------------------------ Format
 
 class FormatPage : public SysConfigPage {
@@ -329,6 +471,140 @@ TEST_F(FormatPage, ConverterVariantShowsAndSendsTheFcFormats)
     yes();
     EXPECT_TRUE(input_kit::has(puts(), "put Engineering Setup@System@Format@FC Format@SWR1#0,2,0,0,2,0"));
     FCBoardExist[0] = FCBoardExist[1] = 0;
+}
+
+} // namespace
+
+namespace {
+
+// Every tally of the two Format pages, each on the page it reaches: the
+// value reported, the cell the list shows for it, and whether an edit the
+// operator made before the next report of that cell stays.
+TEST_F(FormatPage, EveryTallyShowsItsCellAndKeepsOrTakesTheEdit)
+{
+    constexpr uint32_t PLAIN = 0x73130100, FC = 0x73130200;
+    constexpr const char *F = "Engineering Setup@System@Format";
+    struct Case {
+        uint32_t page;
+        const char *item; // below "Engineering Setup@System@Format@"
+        const char *value;
+        const char *unit; // the row the tally reaches
+        int col;          // 1 signal, 2 aspect, 3 reference, 4 fc1, 5 fc2
+        const char *shown;
+        bool kept; // an edited cell stays when the unit reports again
+    } cases[] = {
+        {PLAIN, "Video Format@PNL1", "29.97/59.94,1080i", "PNL1", 1, "1080i/59.94", true},
+        {PLAIN, "Video Format@SWR1", "25/50,720p", "SWR1", 1, "720P/50", true},
+        {PLAIN, "Video Format@SWR1", "25/50, 1080p", "SWR1", 1, "1080P/50", true},
+        {PLAIN, "Video Format@SWR1", "25/50,720P", "SWR1", 1, "", true},
+        {PLAIN, "Video Format@VQE2", "23.976,1080PsF", "VQE2", 1, "1080PsF/23.976", true},
+        {PLAIN, "Reference@SWR1", "Tri Sync", "SWR1", 3, "Tri Sync", true},
+        {PLAIN, "Reference@VQE1", "BB", "VQE1", 3, "BB", true},
+        {PLAIN, "Switcher Aspect", "SWR1,16:9,16:9,16:9,16:9,16:9", "SWR1", 2, "16:9", false},
+        {PLAIN, "Switcher Aspect", "SWR1,4:3,4:3,4:3,4:3,16:9", "SWR1", 2, "Independ", false},
+        {PLAIN, "VQE Aspect", "VQE1,4:3,4:3,4:3,4:3", "VQE1", 2, "4:3", false},
+        {PLAIN, "VQE Aspect", "VQE2,4:3,4:3,16:9,4:3", "VQE2", 2, "Independ", false},
+        {FC, "Video Format@PNL1", "25/50,576i", "PNL1", 1, "576i/50", true},
+        {FC, "Video Format@SWR1", "30/60,1080PsF", "SWR1", 1, "1080PsF/30", true},
+        {FC, "Reference@SWR1", "BB", "SWR1", 3, "BB", true},
+        {FC, "Reference@VQE2", "Tri Sync", "VQE2", 3, "Tri Sync", true},
+        {FC, "Switcher Aspect", "SWR1,4:3,4:3,4:3,4:3,4:3", "SWR1", 2, "4:3", true},
+        {FC, "Switcher Aspect", "SWR1,4:3,16:9,4:3,4:3,4:3", "SWR1", 2, "Independ", true},
+        {FC, "VQE Aspect", "VQE1,16:9,16:9,16:9,16:9", "VQE1", 2, "16:9", false},
+        {FC, "VQE Aspect", "VQE1,16:9,16:9,4:3,16:9", "VQE1", 2, "Independ", false},
+        // VQE2 is of model 32: only CH2 is compared with CH1
+        {FC, "VQE Aspect", "VQE2,16:9,16:9,4:3,4:3", "VQE2", 2, "16:9", false},
+        {FC, "FC Format@SWR1", "3,2,0,0,2,0", "SWR1", 4, "576i/50", true},
+        {FC, "FC Format@SWR1", "3,2,0,0,2,0", "SWR1", 5, "1080i/50", true},
+        {FC, "FC Format@SWR1", "9,9,9,2,1,1", "SWR1", 4, " ", true},
+        {FC, "FC Format@SWR1", "9,9,9,2,1,1", "SWR1", 5, "720P/59.94", true},
+    };
+    // this panel's units: PNL1, SWR1 and its VQE1 and VQE2 (of model 32),
+    // as the runtime's device lists give them
+    auto units = [] {
+        for (int k = 0; k < 2; k++) {
+            DevRecord &v = DEV_Vqe[k];
+            std::snprintf(v.name, sizeof v.name, "VQE%d", k + 1);
+            std::snprintf(v.hostname, sizeof v.hostname, "VQE%03dD%03d", k + 1, k + 1);
+            v.model = k == 1 ? 32 : 1;
+        }
+        SYS_VqeMax = SYS_VqeMax < 2 ? 2 : SYS_VqeMax;
+        SYS_SwrAssign[1][0] = 1;
+        SYS_SwrAssign[1][1] = 2;
+        DeviceStructure();
+    };
+    auto cell_of = [](FormatEntry &e, int col) -> char * {
+        switch (col) {
+        case 1: return e.signal;
+        case 2: return e.aspect;
+        case 3: return e.reference;
+        case 4: return e.fc1;
+        default: return e.fc2;
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.item) + "#" + c.value + " column " + std::to_string(c.col));
+        SysConfigModel_Reset();
+        switcher(c.page == FC ? 64 : 1);
+        units();
+        FCBoardExist[0] = FCBoardExist[1] = c.page == FC;
+        ASSERT_EQ(open(0x73130000), c.page);
+        ASSERT_EQ(FormatMax, 4);
+        int row = -1;
+        for (int r = 0; r < FormatMax; r++)
+            if (!std::strcmp(Format[r].name, c.unit))
+                row = r;
+        ASSERT_GE(row, 0);
+        const std::string path = std::string(F) + "@" + c.item;
+        // first report: both copies take it and the list shows it
+        n(path, c.value);
+        EXPECT_EQ(input_kit::cell(c.col, row), c.shown);
+        EXPECT_STREQ(cell_of(Format_tly[row], c.col), c.shown);
+        EXPECT_STREQ(cell_of(Format[row], c.col), c.shown);
+        // an edit, then the same report again
+        std::strcpy(cell_of(Format[row], c.col), "edited");
+        n(path, c.value);
+        EXPECT_STREQ(cell_of(Format_tly[row], c.col), c.shown);
+        EXPECT_STREQ(cell_of(Format[row], c.col), c.kept ? "edited" : c.shown);
+        EXPECT_EQ(input_kit::cell(c.col, row), c.col == 2 ? c.shown : c.kept ? "edited" : c.shown)
+            << "the aspect column shows the reported copy";
+        if (c.col == 1 || c.col == 3) {
+            EXPECT_EQ(FormatStat[row][c.col], c.kept ? 3 : 0);
+        }
+    }
+    FCBoardExist[0] = FCBoardExist[1] = 0;
+}
+
+// A report that names no row or has too few fields changes no cell of
+// either page.
+TEST_F(FormatPage, MalformedTalliesTouchNoRow)
+{
+    constexpr const char *F = "Engineering Setup@System@Format";
+    for (uint32_t page : {0x73130100u, 0x73130200u}) {
+        SCOPED_TRACE(page);
+        SysConfigModel_Reset();
+        switcher(page == 0x73130200u ? 64 : 1);
+        ASSERT_EQ(open(0x73130000), page);
+        const FormatEntry before[2] = {Format[0], Format[1]};
+        const FormatEntry before_tly[2] = {Format_tly[0], Format_tly[1]};
+        for (const auto &[item, value] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"Video Format@SWR1", "25/50"},
+                 {"Video Format@SWR2", "25/50,576i"},
+                 {"Reference@VQE3", "BB"},
+                 {"Switcher Aspect", "SWR1,16:9,16:9,16:9,16:9"},
+                 {"Switcher Aspect", "SWR2,16:9,16:9,16:9,16:9,16:9"},
+                 {"VQE Aspect", "VQE1,16:9,16:9,16:9"},
+                 {"FC Format@SWR1", "0,2,0,0,2"},
+                 {"FC Format@SWR2", "0,2,0,0,2,0"},
+             }) {
+            n(std::string(F) + "@" + item, value);
+            for (int r = 0; r < 2; r++) {
+                EXPECT_EQ(std::memcmp(&Format[r], &before[r], sizeof before[r]), 0) << item << "#" << value;
+                EXPECT_EQ(std::memcmp(&Format_tly[r], &before_tly[r], sizeof before_tly[r]), 0)
+                    << item << "#" << value;
+            }
+        }
+    }
 }
 
 } // namespace
