@@ -1414,14 +1414,15 @@ static void format2_signal_row(const FormatEntry &row, const char *unit)
     Net_SendCommandFormat("put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#"
                           "%d,%d,%d,%d,%d,%d,%d,%d,%d",
                           SwrDevType[pos], c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
-    // the dual-processor flag (function word 26) and the dual-link flag
-    // (function word 31, as the runtime's 1080P 3G test reads it)
+    // Both modes follow the switcher's dual-processor dual-link flag
+    // (function word 26); word 31 is the 1080P 3G flag, which asks for
+    // neither.
     const DevRecord *d = DEV_MySwr[pos];
     const bool p1080 = std::strstr(row.signal, "1080P/") != nullptr;
     if (p1080 && d->funclist[26])
         Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Proc",
                               SYS_MyPnl);
-    else if (!p1080 && d->funclist[31])
+    else if (!p1080 && d->funclist[26])
         Net_SendCommandFormat("put Engineering Setup@System@System Config@System Operation Mode@PNL%d#Dual Simul",
                               SYS_MyPnl);
 }

@@ -869,6 +869,47 @@ TEST_F(FcModel, SignalExecuteSendsTheFcSignalFormat)
                       }));
 }
 
+TEST_F(FcModel, SignalExecuteAsksForTheModeOfTheDualLinkFlag)
+{
+    // Word 26 is the switcher's dual-processor dual-link flag, word 31 its
+    // 1080P 3G flag: only the first asks for a system operation mode.
+    const char *mode = "put Engineering Setup@System@System Config@System Operation Mode@PNL1#";
+    struct Case {
+        int word;
+        int signal; // pop-up entry of the signal format
+        const char *want; // the mode asked for, nullptr for none
+    } cases[] = {
+        {26, 1, "Dual Simul"}, // 576i/50
+        {31, 1, nullptr},
+        {0, 1, nullptr},
+        {26, 13, "Dual Proc"}, // 1080P/50
+        {31, 13, nullptr},
+        {0, 13, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.word) + " " + std::to_string(c.signal));
+        SYS_MyPnl = 1;
+        reported("25/50,576i", "BB", "2,2,1,0,2,0");
+        DevRecord *d = DEV_MySwr[0];
+        d->funclist[26] = d->funclist[31] = 0;
+        if (c.word)
+            d->funclist[c.word] = 1;
+        format2_signalformat_change(c.signal);
+        sent();
+        format2_execute_send_signal();
+        const Lines lines = sent();
+        std::vector<std::string> modes;
+        for (const std::string &l : lines)
+            if (l.rfind(mode, 0) == 0)
+                modes.push_back(l.substr(std::strlen(mode)));
+        if (c.want)
+            EXPECT_EQ(modes, std::vector<std::string>{c.want});
+        else
+            EXPECT_EQ(modes, std::vector<std::string>{});
+        d->funclist[26] = d->funclist[31] = 0;
+    }
+}
+
 TEST_F(FcModel, FcPopupsOfferTheAllowedFormats)
 {
     reported("29.97/59.94,1080i", "BB", "4,1,0,0,1,0");
