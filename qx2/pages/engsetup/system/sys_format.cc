@@ -105,20 +105,27 @@ void show_list()
     LS_RedrawData(1);
 }
 
-// FC Input 1-8 (34) and 9-16 (35) for the selected row.
+// FC Input 1-8 (34) and 9-16 (35) for the selected row. A model-256
+// switcher has no inputs 9-16: its row leaves 35 as it is, except in 3D
+// mode, and so does a row that is no FC switcher on a model-256 target.
 void fc_buttons(const FormatEntry &e)
 {
     const bool t256 = SYS_TargetSwrType == 256;
     const int m = format2_fc_model(e.name);
-    bool fc1 = false, fc2 = false;
-    if (!std::strncmp(e.name, "SWR", 3) && m && SYS_3DMode != 1) {
-        const bool off = !std::strcmp(e.rate, "30/60") || !std::strcmp(e.rate, "23.976") ||
-                         !std::strcmp(e.rate, "24") || !std::strcmp(e.line, "1080p");
-        fc1 = !off && isFCBoardExist(1) && e.reference[0] == 'B';
-        fc2 = !off && m != 256 && isFCBoardExist(2) && e.reference[0] == 'B';
+    bool fc1 = false, fc2 = false, set35 = !t256;
+    if (!std::strncmp(e.name, "SWR", 3) && m) {
+        if (SYS_3DMode == 1) {
+            set35 = true;
+        } else {
+            const bool off = !std::strcmp(e.rate, "30/60") || !std::strcmp(e.rate, "23.976") ||
+                             !std::strcmp(e.rate, "24") || !std::strcmp(e.line, "1080p");
+            fc1 = !off && isFCBoardExist(1) && e.reference[0] == 'B';
+            fc2 = !off && isFCBoardExist(2) && e.reference[0] == 'B';
+            set35 = m != 256;
+        }
     }
     BT_SetDisable(34, !fc1);
-    if (!t256 || (m && m != 256))
+    if (set35)
         BT_SetDisable(35, !fc2);
 }
 

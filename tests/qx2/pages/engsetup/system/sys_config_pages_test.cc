@@ -473,6 +473,44 @@ TEST_F(FormatPage, ConverterVariantShowsAndSendsTheFcFormats)
     FCBoardExist[0] = FCBoardExist[1] = 0;
 }
 
+TEST_F(FormatPage, FcInputButtonsFollowTheRowsSwitcher)
+{
+    // state of 35 before the row is chosen, the row's switcher model, the
+    // target type, 3D mode, the row's format: 34 and 35 after the choice
+    struct Case {
+        int model, target, mode3d;
+        const char *format;
+        int before35, want34, want35;
+    } cases[] = {
+        {64, 64, 0, "25/50,576i", 1, 0, 0},
+        {64, 64, 0, "25/50,1080p", 0, 1, 1},
+        {64, 64, 1, "25/50,576i", 0, 1, 1},
+        {256, 256, 0, "25/50,576i", 0, 0, 0},  // 35 left as it was
+        {256, 256, 0, "25/50,576i", 1, 0, 1},
+        {256, 64, 0, "25/50,576i", 0, 0, 0},   // the row's model decides
+        {256, 64, 0, "25/50,1080p", 0, 1, 0},
+        {256, 256, 1, "25/50,576i", 0, 1, 1},  // 3D mode disables both
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + " " + std::to_string(c.target) + " " + c.format);
+        switcher(c.model);
+        SYS_TargetSwrType = c.target;
+        SYS_3DMode = c.mode3d;
+        FCBoardExist[0] = FCBoardExist[1] = 1;
+        ASSERT_EQ(open(0x73130000), 0x73130200u);
+        n("Engineering Setup@System@Format@Video Format@SWR1", c.format);
+        n("Engineering Setup@System@Format@Reference@SWR1", "BB");
+        BT_SetDisable(35, c.before35);
+        knob(1, 2);
+        ASSERT_EQ(FormatSelect, 1);
+        EXPECT_EQ(input_kit::button_state(34), c.want34);
+        EXPECT_EQ(input_kit::button_state(35), c.want35);
+        SYS_3DMode = 0;
+        FCBoardExist[0] = FCBoardExist[1] = 0;
+        knob(1, 1);
+    }
+}
+
 } // namespace
 
 namespace {
