@@ -26,6 +26,7 @@
 #include "qx2/pages/file/fmem_file_lists.h"
 #include "qx2/pages/file/pc_file_fmfolder.h"
 #include "qx2/pages/file/pc_file_imgport.h"
+#include "qx2/runtime/childproc.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"

@@ -278,14 +278,7 @@ int folder_knob_list(int number)
 
 int folder_dev_sel()
 {
-    static PaneChoice choices[4];
-    int n = 0;
-    choices[n++] = {FileStorePullDownId[STORE_HDD], FileStoreCaption[STORE_HDD], 0};
-    choices[n++] = {FileStorePullDownId[STORE_CARD], FileStoreCaption[STORE_CARD], 0};
-    if (GL_NFS_Mounted)
-        choices[n++] = {FileStorePullDownId[STORE_NETWORK], FileStoreCaption[STORE_NETWORK], 0};
-    choices[n] = {-1, nullptr, 0};
-    FolderDev_PaneID = PanePullDown_Create(choices, 110, 130);
+    FolderDev_PaneID = file_store_pulldown(true, 110, 130);
     return 0;
 }
 
@@ -308,16 +301,12 @@ int folder_dev_change(int id)
 
 int folder_dir_sel()
 {
-    static PaneChoice choices[DIRLIST_HDD_MAX + 1];
     int *count = nullptr;
     FileDirEntry *list = file_dirlist(FolderDev, &count);
-    if (!list || !count || *count <= 0)
+    const int pane = file_dir_list_pane(list, count ? *count : 0, FolderDir, 210, 130);
+    if (pane < 0)
         return -1;
-    const int n = *count < DIRLIST_HDD_MAX ? *count : DIRLIST_HDD_MAX;
-    for (int i = 0; i < n; i++)
-        choices[i] = {i + 1, list[i].name, !std::strcmp(list[i].name, FolderDir) ? 1 : 0};
-    choices[n] = {-1, nullptr, 0};
-    FolderDir_PaneID = PaneDirectory_Create(choices, 210, 130, FolderDir);
+    FolderDir_PaneID = pane;
     return 0;
 }
 

@@ -441,13 +441,7 @@ int xport_type_change(int id)
 
 int xport_devB_sel()
 {
-    static PaneChoice choices[3];
-    int n = 0;
-    choices[n++] = {FileStorePullDownId[STORE_CARD], FileStoreCaption[STORE_CARD], 0};
-    if (GL_NFS_Mounted)
-        choices[n++] = {FileStorePullDownId[STORE_NETWORK], FileStoreCaption[STORE_NETWORK], 0};
-    choices[n] = {-1, nullptr, 0};
-    XportDevB_PaneID = PanePullDown_Create(choices, 400, 170);
+    XportDevB_PaneID = file_store_pulldown(false, 400, 170);
     return 0;
 }
 
@@ -473,15 +467,12 @@ int xport_devB_change(int id)
 
 int xport_dirB_sel()
 {
-    static PaneChoice choices[XPORT_DIRLIST_NET_MAX + 1];
     int *count = nullptr, capacity = 0;
     FileDirEntry *list = dirlist_of(XportDevB, &count, &capacity);
-    if (!list || *count <= 0)
+    const int pane = file_dir_list_pane(list, list ? *count : 0, XportDirB, 210, 130);
+    if (pane < 0)
         return -1;
-    for (int i = 0; i < *count; i++)
-        choices[i] = {i + 1, list[i].name, !std::strcmp(list[i].name, XportDirB) ? 1 : 0};
-    choices[*count] = {-1, nullptr, 0};
-    XportDirB_PaneID = PaneDirectory_Create(choices, 210, 130, XportDirB);
+    XportDirB_PaneID = pane;
     return 0;
 }
 
@@ -890,6 +881,10 @@ int pc_file2_xport_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t
             xport_list_all();
         break;
     case LMSG_FMCTRLCHANGE:
+        // A thumbnail that arrived changes no row.
+        if (bx != 1)
+            fmem::list_type_init(SIDE_A);
+        break;
     case LMSG_PANEREGION:
         fmem::list_type_init(SIDE_A);
         captions();

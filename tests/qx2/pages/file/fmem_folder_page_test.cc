@@ -15,6 +15,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
+#include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ protected:
         std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
         std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/");
         GL_AutoLoad = 0;
+        SYS_FmemV6 = 1; // the page exists only with the newer frame memory
     }
     void TearDown() override
     {
@@ -50,6 +52,7 @@ protected:
         std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "%s", saved_regist);
         std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", saved_import);
         GL_NFS_Mounted = 0;
+        SYS_FmemV6 = 0;
         pc_file_fmfolder_Reset();
         fmem::lists_Reset();
         file_lists_Reset();

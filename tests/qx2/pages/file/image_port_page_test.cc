@@ -60,6 +60,7 @@ protected:
         DEV_MySwr[0] = &DEV_Swr[0];
         DEV_MySwr[1] = &DEV_Swr[1];
         SYS_MySwrMax = 2;
+        SYS_FmemV6 = 1;
         bank(100);
         open(kXportPage);
         RegionGrp = fmem::FMEM_ROW;
@@ -80,6 +81,7 @@ protected:
         std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", saved_import);
         DeviceTables_Reset();
         SYS_MySwrMax = 0;
+        SYS_FmemV6 = 0;
         SYS_RefSwrActiveLine = 0;
         RegionGrp = 0;
         RegionTables_Reset();
@@ -274,9 +276,6 @@ TEST_F(ImagePort, ClashingNamesImportNothing)
         for (const std::string &l : sent())
             EXPECT_EQ(l.find("2SFM"), std::string::npos) << l;
         EXPECT_FALSE(BkgdFileTransfer_Check(0));
-        for (const Reg &r : c.stored)
-            name_sense(r.number, "0", "");
-        FMCtrl_InitClipStillList();
     }
 }
 
@@ -330,23 +329,25 @@ TEST_F(ImagePort, AClipNeedsEnoughPairs)
 
 TEST_F(ImagePort, WithNoFreeRegisterTheImportIsRefused)
 {
-    std::vector<Reg> full;
-    for (int n = 1; n <= 100; n++)
-        full.push_back({n, "MR" + std::to_string(n)});
-    store(full);
-    pictures({"LOGO.TIF"});
-    EXPECT_EQ(xport_import_exec(1), -1);
-    ASSERT_NE(pane_titled("Import"), nullptr);
-    EXPECT_NE(std::string(pane_titled("Import")->text).find("No empty frame memory register"), std::string::npos);
-    EXPECT_TRUE(pairs().empty());
-    for (const std::string &l : sent())
-        EXPECT_EQ(l.find("2SFM"), std::string::npos) << l;
-    // One free register is not enough for a main and a second channel.
-    name_sense(100, "0", "");
-    FMCtrl_InitClipStillList();
-    Pane_Reset();
-    EXPECT_EQ(xport_import_exec(1), -1);
-    ASSERT_NE(pane_titled("Import"), nullptr);
+    // One free register (100) is not enough for a main and a second
+    // channel; then none is free.
+    std::vector<Reg> stored;
+    for (int n = 1; n <= 99; n++)
+        stored.push_back({n, "MR" + std::to_string(n)});
+    for (const std::vector<Reg> &more : {stored, std::vector<Reg>{{100, "MR100"}}}) {
+        store(more);
+        pc_file_imgport_Reset();
+        pictures({"LOGO.TIF"});
+        Pane_Reset();
+        sent();
+        EXPECT_EQ(xport_import_exec(1), -1);
+        ASSERT_NE(pane_titled("Import"), nullptr);
+        EXPECT_STREQ(pane_titled("Import")->text, "No empty frame memory register is left.\nNothing is imported.");
+        EXPECT_TRUE(pairs().empty());
+        for (const std::string &l : sent())
+            EXPECT_EQ(l.find("2SFM"), std::string::npos) << l;
+        EXPECT_FALSE(BkgdFileTransfer_Check(0));
+    }
 }
 
 TEST_F(ImagePort, UnsafeNamesGoToTheErrorListAndTheRestIsImported)
