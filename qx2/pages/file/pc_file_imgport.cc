@@ -1,6 +1,7 @@
 // The Image Import / Export page.
 #include "qx2/pages/file/pc_file_imgport.h"
 
+#include "common/panel_env.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/file.h"
 #include "qx2/framemem/fmctrl.h"
@@ -639,10 +640,7 @@ int xport_import_sel()
 {
     if (XportListMaxB <= 0)
         return -1;
-    char command[32];
-    std::snprintf(command, sizeof command, "%s/XPORT", GL_IsRamDisk ? "/var/tmp" : "/mnt/data");
-    const char *const rm[] = {"/bin/rm", "-rf", command, nullptr};
-    ktr_system_argv(rm);
+    ktr_system_args({"/bin/rm", "-rf", panel_path(GL_IsRamDisk ? "/var/tmp/XPORT" : "/mnt/data/XPORT")});
     const char *const sync[] = {"/bin/sync", nullptr};
     ktr_system_argv(sync);
     ktr_system_argv(sync);
