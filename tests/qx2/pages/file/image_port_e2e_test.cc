@@ -123,6 +123,8 @@ protected:
     {
         for (int r = 0; r < fmem_xport::XportListMaxB; r++)
             LS_SetSelected(2, r, 1);
+        if (!RegionBtn[fmem::FMEM_ROW].buttons)
+            PaneRegion_InitID(fmem::FMEM_ROW);
         for (PaneChoice *b = RegionBtn[fmem::FMEM_ROW].buttons; b && b->id >= 0; b++)
             b->state = b->id == 896 ? 2 : 0;
         if (fmem_xport::xport_import_exec(1) != 0)
