@@ -270,9 +270,14 @@ int xport_find_tly(const char *path, const char *date)
         return -1;
     auto at = std::find_if(XportFile.begin(), XportFile.end(),
                            [&](const XportFileNode &n) { return std::strcmp(n.name, node.name) > 0; });
-    const int row = static_cast<int>(at - XportFile.begin());
+    const XportFileNode *before = XportFile.data();
+    int row = static_cast<int>(at - XportFile.begin());
     XportFile.insert(at, node);
     XportListMaxB = static_cast<int>(XportFile.size());
+    // The list keeps pointers into the nodes: when they moved, every row is
+    // written again.
+    if (XportFile.data() != before)
+        row = 0;
     for (int r = row; r < XportListMaxB; r++)
         listB_row(r);
     LS_SetNData(2, XportListMaxB);

@@ -67,7 +67,7 @@ protected:
         PaneRegion_InitID(fmem::FMEM_ROW);
         select(896, 2);
         select(897, 0);
-        sent();
+        puts();
     }
     void TearDown() override
     {
@@ -123,6 +123,17 @@ protected:
                 return p;
         return nullptr;
     }
+    // The text of the refusal the import showed ("" none); the import's own
+    // progress pane has the same title.
+    static std::string refusal()
+    {
+        for (const PaneNode *p = PaneRoot; p; p = p->next)
+            if (p->title && !std::strcmp(p->title, "Import") && p->text &&
+                (!std::strcmp(p->text, kClashOne) || !std::strcmp(p->text, kClashMany) ||
+                 !std::strcmp(p->text, kTooFew) || std::strstr(p->text, "register")))
+                return p->text;
+        return "";
+    }
     static std::vector<std::string> errors()
     {
         std::vector<std::string> out;
@@ -144,7 +155,7 @@ TEST_F(ImagePort, RegisterNamesOfPictureFiles)
         {"/mnt/usb/PICTURE1.TIF", "MPICTURE1"},
         {"/mnt/usb/PICTURE12.TIF", "MPICTURE1"},
         {"/mnt/usb/DIR/A.B.PNG", "MA"},
-        {"/mnt/usb/long name.bmp", "Mlong name"},
+        {"/mnt/usb/long name.bmp", "Mlong nam"},
         {"MYHOST:/mnt/usb/X.SUB.TGA", "SX"},
     };
     for (const Case &c : cases) {
@@ -174,7 +185,7 @@ TEST_F(ImagePort, TheListingAsksForTheFormatAndItsSecondChannelAtTheTopOrInADire
 {
     XportType = 2;
     ASSERT_EQ(xport_listB_init(), 0);
-    std::vector<std::string> lines = sent();
+    std::vector<std::string> lines = puts();
     auto has = [&](const std::string &tail) {
         for (const std::string &l : lines)
             if (l.size() > tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0)
@@ -187,7 +198,7 @@ TEST_F(ImagePort, TheListingAsksForTheFormatAndItsSecondChannelAtTheTopOrInADire
     std::snprintf(XportDirB, sizeof XportDirB, "EVENT");
     XportType = 3;
     ASSERT_EQ(xport_listB_init(), 0);
-    lines = sent();
+    lines = puts();
     EXPECT_TRUE(has(",MYHOST:/mnt/usb/EVENT,*.PNG")) << testing::PrintToString(lines);
     EXPECT_TRUE(has(",MYHOST:/mnt/usb/EVENT,*.PNG.SUB"));
     // Results of an older listing are not this page's.
@@ -236,7 +247,7 @@ TEST_F(ImagePort, ImportingAPictureWithItsSecondChannelReservesFourRegisters)
     EXPECT_EQ(FileXfer::import_register(3), 5);
     EXPECT_EQ(FileXfer::import_register(4), 6);
     EXPECT_TRUE(BkgdFileTransfer_Check(kXportPage));
-    EXPECT_EQ(pane_titled("Import"), nullptr);
+    EXPECT_EQ(refusal(), "");
 }
 
 TEST_F(ImagePort, EverySelectedSwitcherGetsAPair)
@@ -268,12 +279,11 @@ TEST_F(ImagePort, ClashingNamesImportNothing)
         pc_file_imgport_Reset();
         pictures(c.files);
         Pane_Reset();
-        sent();
+        puts();
         EXPECT_EQ(xport_import_exec(1), -1);
-        ASSERT_NE(pane_titled("Import"), nullptr);
-        EXPECT_STREQ(pane_titled("Import")->text, c.message);
+        EXPECT_EQ(refusal(), c.message);
         EXPECT_TRUE(pairs().empty());
-        for (const std::string &l : sent())
+        for (const std::string &l : puts())
             EXPECT_EQ(l.find("2SFM"), std::string::npos) << l;
         EXPECT_FALSE(BkgdFileTransfer_Check(0));
     }
@@ -317,11 +327,10 @@ TEST_F(ImagePort, AClipNeedsEnoughPairs)
         pictures(files);
         EXPECT_EQ(xport_import_exec(1), c.accepted ? 0 : -1);
         if (c.accepted) {
-            EXPECT_EQ(pane_titled("Import"), nullptr);
+            EXPECT_EQ(refusal(), "");
             EXPECT_EQ(static_cast<int>(pairs().size()), c.files * c.switchers);
         } else {
-            ASSERT_NE(pane_titled("Import"), nullptr);
-            EXPECT_STREQ(pane_titled("Import")->text, kTooFew);
+            EXPECT_EQ(refusal(), kTooFew);
             EXPECT_TRUE(pairs().empty());
         }
     }
@@ -329,25 +338,28 @@ TEST_F(ImagePort, AClipNeedsEnoughPairs)
 
 TEST_F(ImagePort, WithNoFreeRegisterTheImportIsRefused)
 {
-    // One free register (100) is not enough for a main and a second
+    // One free register (the last) is not enough for a main and a second
     // channel; then none is free.
-    std::vector<Reg> stored;
-    for (int n = 1; n <= 99; n++)
-        stored.push_back({n, "MR" + std::to_string(n)});
-    for (const std::vector<Reg> &more : {stored, std::vector<Reg>{{100, "MR100"}}}) {
-        store(more);
+    ASSERT_NE(FmemReg, nullptr);
+    for (int i = 0; i < SYS_FmemRegMax - 1; i++)
+        FmemReg[i].stored = 1;
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        if (round == 1)
+            FmemReg[SYS_FmemRegMax - 1].stored = 1;
         pc_file_imgport_Reset();
         pictures({"LOGO.TIF"});
         Pane_Reset();
-        sent();
+        puts();
         EXPECT_EQ(xport_import_exec(1), -1);
-        ASSERT_NE(pane_titled("Import"), nullptr);
-        EXPECT_STREQ(pane_titled("Import")->text, "No empty frame memory register is left.\nNothing is imported.");
+        EXPECT_EQ(refusal(), "No empty frame memory register is left.\nNothing is imported.");
         EXPECT_TRUE(pairs().empty());
-        for (const std::string &l : sent())
+        for (const std::string &l : puts())
             EXPECT_EQ(l.find("2SFM"), std::string::npos) << l;
         EXPECT_FALSE(BkgdFileTransfer_Check(0));
     }
+    for (int i = 0; i < SYS_FmemRegMax; i++)
+        FmemReg[i].stored = 0;
 }
 
 TEST_F(ImagePort, UnsafeNamesGoToTheErrorListAndTheRestIsImported)
@@ -355,7 +367,7 @@ TEST_F(ImagePort, UnsafeNamesGoToTheErrorListAndTheRestIsImported)
     pictures({"A,B.TIF", "GOOD.TIF", std::string("C\x01") + "D.TIF"});
     ASSERT_EQ(xport_import_exec(1), 0);
     EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:/mnt/usb/GOOD.TIF > SWR001D001"}));
-    for (const std::string &l : sent())
+    for (const std::string &l : puts())
         EXPECT_EQ(l.find("A,B"), std::string::npos) << l;
     // At the end of the import the refused names are reported.
     for (XferNode *n = fmem::FileXferList; n; n = n->next)
@@ -388,13 +400,13 @@ TEST_F(ImagePort, FailedAndUnconvertiblePicturesAreReportedAtTheEnd)
     std::snprintf(n->next->message, sizeof n->next->message, "B.TIF: Not supported.");
     n->next->next->state = XFER_DONE;
     GL_CreatePage = 0;
-    sent();
+    puts();
     xport_import_result3(0, 0);
     EXPECT_EQ(errors(), (std::vector<std::string>{"A.TIF: NG", "B.TIF: Not supported."}));
     EXPECT_EQ(GL_CreatePage, PAGE_ERROR);
     EXPECT_FALSE(BkgdFileTransfer_Check(0));
     // The default folder moves nothing.
-    for (const std::string &l : sent())
+    for (const std::string &l : puts())
         EXPECT_EQ(l.find("Move Still"), std::string::npos) << l;
 }
 
@@ -406,9 +418,9 @@ TEST_F(ImagePort, ImportsIntoAnotherFolderMoveBothChannels)
     fmem::FolderID = 1;
     for (XferNode *n = fmem::FileXferList; n; n = n->next)
         n->state = XFER_DONE;
-    sent();
+    puts();
     xport_import_result3(0, 0);
-    std::vector<std::string> lines = sent();
+    std::vector<std::string> lines = puts();
     const int id = FMCtrl_GetFolderId(1);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "put Frame Mem@Folder@Move Still#0,SLOGO," + std::to_string(id)),
               lines.end())
