@@ -171,13 +171,17 @@ bool system_unit_setup(uint32_t id)
     const uint32_t page = id >> 16;
     return (page == 0x7311 || page == 0x7314 || page == 0x7315 || page == 0x7316) && id != 0x73160009;
 }
+// The Frame Memory Folder page and the Image Import / Export page: their
+// store and picture listings, on a shard of their own.
+bool fmem_folder_import_pages(uint32_t id) { return id == 0x71520000 || id == 0x71620000; }
 bool rest(uint32_t id)
 {
     return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) &&
            !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
-           !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id) && !system_config_format(id);
+           !me_wipe_or_key_assign(id) && !dev_pbus_effect(id) && !wipe_snapshot(id) && !system_config_format(id) &&
+           !fmem_folder_import_pages(id);
 }
 
 // One suite a shard: each is a CTest test of its own.
@@ -391,5 +395,7 @@ TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro"
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 class SystemConfigFormatPageWalk : public PageWalk {};
 TEST_F(SystemConfigFormatPageWalk, ReachesEachPage) { walk("system-config-format", system_config_format); }
+class FmemFolderImportPageWalk : public PageWalk {};
+TEST_F(FmemFolderImportPageWalk, ReachesEachPage) { walk("fmem-folder-import", fmem_folder_import_pages); }
 
 } // namespace

@@ -916,3 +916,28 @@ void file_lists_Reset()
     AllLoadCount = 1;
     DevA_PaneID = DevB_PaneID = DevC_PaneID = DirA_PaneID = DirB_PaneID = DirC_PaneID = 0;
 }
+
+int file_dir_list_pane(const FileDirEntry *list, int count, const char *current, int x, int y)
+{
+    static PaneChoice choices[DIRLIST_HDD_MAX + 1];
+    if (!list || count <= 0)
+        return -1;
+    const int n = count < DIRLIST_HDD_MAX ? count : DIRLIST_HDD_MAX;
+    for (int i = 0; i < n; i++)
+        choices[i] = {i + 1, list[i].name, current && !std::strcmp(list[i].name, current) ? 1 : 0};
+    choices[n] = {-1, nullptr, 0};
+    return PaneDirectory_Create(choices, x, y, current);
+}
+
+int file_store_pulldown(bool hdd, int x, int y)
+{
+    static PaneChoice choices[4];
+    int n = 0;
+    if (hdd)
+        choices[n++] = {FileStorePullDownId[STORE_HDD], FileStoreCaption[STORE_HDD], 0};
+    choices[n++] = {FileStorePullDownId[STORE_CARD], FileStoreCaption[STORE_CARD], 0};
+    if (GL_NFS_Mounted)
+        choices[n++] = {FileStorePullDownId[STORE_NETWORK], FileStoreCaption[STORE_NETWORK], 0};
+    choices[n] = {-1, nullptr, 0};
+    return PanePullDown_Create(choices, x, y);
+}

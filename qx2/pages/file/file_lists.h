@@ -187,6 +187,12 @@ int dual_detailB_sel();
 // The directory pane of a side at x (its pane id kept as DirA_PaneID ...);
 // -1 on Register or with no directory listed.
 int file_dir_pane(int side, int x);
+// The directory pane of a list of directories (choices numbered from 1,
+// the current one marked) at x, y; its pane id, -1 for an empty list.
+int file_dir_list_pane(const FileDirEntry *list, int count, const char *current, int x, int y);
+// The store pull-down of the pages that choose a disk store: the hard disk
+// when `hdd`, the memory card, and the network share while it is mounted.
+int file_store_pulldown(bool hdd, int x, int y);
 
 // Back to the state at program start (tests).
 void file_lists_Reset();

@@ -15,6 +15,8 @@
 #include "qx2/framemem/pc_fm2_recorder.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/pages/file/pc_file_directory.h"
+#include "qx2/pages/file/pc_file_fmfolder.h"
+#include "qx2/pages/file/pc_file_imgport.h"
 #include "qx2/pages/file/pc_file_idcopy.h"
 #include "qx2/pages/file/pc_file_menumacro.h"
 #include "qx2/pages/file/pc_file_fnamedata.h"
@@ -198,6 +200,10 @@ PageTable PageTableRows[] = {
     PageRows_FileKinds,
     PageRows_FileFmem,
     PageRow_FileDirectory,
+    // Frame Memory Folder (7152)
+    PageRow_FileFmemFolder,
+    // Image Import / Export (7162)
+    PageRow_FileImageXport,
     // Menu Macro File and its File Edit page (7144.0, 7144.1)
     PageRow_FileMenuMacro,
     PageRow_FileMenuMacroDetail,

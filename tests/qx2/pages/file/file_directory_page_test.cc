@@ -13,6 +13,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
+#include "tests/qx2/support/file_page_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,11 @@
 
 namespace {
 
+using file_page_kit::enabled;
+using file_page_kit::label_of;
+using file_page_kit::pane_titled;
+using file_page_kit::request;
+using file_page_kit::row;
 using namespace file_directory;
 
 constexpr uint32_t kDirectoryPage = 0x71710000;
@@ -71,43 +77,7 @@ protected:
     }
     void answer(int label, const std::vector<std::string> &entries)
     {
-        const int id = 900 + label;
-        notify("File@Access@ListDir#L" + std::to_string(label) + "," + std::to_string(id));
-        for (const std::string &e : entries)
-            notify("File@Access@Status#" + std::to_string(id) + "," + e + ",Mon Jan  5 12:34:56 2009");
-        notify("File@Access@Status#" + std::to_string(id) + ",OK");
-    }
-    static int label_of(const std::vector<std::string> &lines, const std::string &verb)
-    {
-        int label = -1;
-        for (const std::string &l : lines)
-            if (l.rfind("put File@Access@" + verb + "#L", 0) == 0)
-                label = std::stoi(l.substr(l.find("#L") + 2));
-        return label;
-    }
-    static std::string request(const std::vector<std::string> &lines, const std::string &verb)
-    {
-        for (const std::string &l : lines)
-            if (l.rfind("put File@Access@" + verb + "#L", 0) == 0)
-                return l.substr(l.find(',') + 1);
-        return "";
-    }
-    static const PaneNode *pane_titled(const char *title)
-    {
-        for (const PaneNode *p = PaneRoot; p; p = p->next)
-            if (p->title && !std::strcmp(p->title, title))
-                return p;
-        return nullptr;
-    }
-    static bool enabled(int id)
-    {
-        const ButtonEntry *b = BT_Find(id);
-        return b && b->disable[7] == 0;
-    }
-    static std::string row(int col, int r)
-    {
-        const char *t = LS_GetData(1, col, r);
-        return t ? t : "";
+        file_page_kit::answer_listing(label, entries, notify);
     }
     static std::vector<std::string> many(int n)
     {
