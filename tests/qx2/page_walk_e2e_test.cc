@@ -156,12 +156,12 @@ bool system_config_format(uint32_t id)
            (id >= 0x73130001 && id <= 0x73130003);
 }
 
-// The Menu Macro File pages, the File Name Data File Edit page and the
-// Unit ID Copy page: a shard of their own, as the file-kinds shard is full.
-// The Group ID Copy page walks on a stack of its own (below).
+// The Menu Macro File pages, the File Name Data File Edit page, the Unit
+// ID Copy page and the All page: a shard of their own, as the file-kinds
+// shard is full. The Group ID Copy page walks on a stack of its own (below).
 bool file_copy_menu_macro_pages(uint32_t id)
 {
-    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001;
+    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001 || id == 0x71610000;
 }
 // The unit setup pages of the System folder: Network Config, Start Up,
 // Initialize, Install/Unit Config with its sub pages, Unit Config and New
