@@ -308,6 +308,8 @@ int load_found(int, intptr_t data, const char *entry, const char *)
 // The find of a category in the store of the running load; 0 when sent.
 int load_find(int category)
 {
+    if (category == 0)
+        PaneRegion_InitID(0);
     char dir[512];
     if (all_store_path(AllDev, AllDir, AllTbl[category].category, dir, sizeof dir) < 0)
         return -1;
@@ -320,10 +322,12 @@ int load_find(int category)
 
 // ---- copying --------------------------------------------------------------------
 
-int copy_category(const char *category)
+int copy_category(int index)
 {
+    if (index == 0)
+        PaneRegion_InitID(0);
     char src[512], dst[512];
-    if (all_store_path(AllDevA, AllDirA, category, src, sizeof src) < 0 ||
+    if (all_store_path(AllDevA, AllDirA, AllTbl[index].category, src, sizeof src) < 0 ||
         all_store_path(AllDevB, AllDirB, "", dst, sizeof dst) < 0)
         return -1;
     fmem::path_append(src, sizeof src, "/");
@@ -753,7 +757,7 @@ int all_m_macro_save()
 
 #define ALL_CATEGORY_DEFINE(name, index)                                                                           \
     int all_##name##_load() { return load_find(index); }                                                           \
-    int all_##name##_copy() { return copy_category(AllTbl[index].category); }
+    int all_##name##_copy() { return copy_category(index); }
 ALL_CATEGORY_DEFINE(setup, 0)
 ALL_CATEGORY_DEFINE(initstat, 1)
 ALL_CATEGORY_DEFINE(keymem, 2)
