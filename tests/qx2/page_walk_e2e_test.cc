@@ -156,13 +156,16 @@ bool system_config_format(uint32_t id)
            (id >= 0x73130001 && id <= 0x73130003);
 }
 
-// The Menu Macro File pages, the File Name Data File Edit page, the Unit
-// ID Copy page and the All page: a shard of their own, as the file-kinds
-// shard is full. The Group ID Copy page walks on a stack of its own (below).
+// The Menu Macro File pages, the File Name Data File Edit page and the
+// Unit ID Copy page: a shard of their own, as the file-kinds shard is full.
+// The Group ID Copy page walks on a stack of its own (below).
 bool file_copy_menu_macro_pages(uint32_t id)
 {
-    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001 || id == 0x71610000;
+    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001;
 }
+// The All page of the File menu: a stack of its own (after the Unit ID
+// Copy page its directory listings still hold the stack).
+bool file_all_pages(uint32_t id) { return id == 0x71610000; }
 // The unit setup pages of the System folder: Network Config, Start Up,
 // Initialize, Install/Unit Config with its sub pages, Unit Config and New
 // Install (the Texture Package page walks with the rest).
@@ -174,6 +177,7 @@ bool system_unit_setup(uint32_t id)
 bool rest(uint32_t id)
 {
     return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && id != 0x71730000 &&
+           !file_all_pages(id) &&
            !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
@@ -387,6 +391,8 @@ class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
 class FileCopyMenuMacroPageWalk : public PageWalk {};
 TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro", file_copy_menu_macro_pages); }
+class FileAllPageWalk : public PageWalk {};
+TEST_F(FileAllPageWalk, ReachesEachPage) { walk("file-all", file_all_pages); }
 // The Group ID Copy page on a stack of its own: an ID copy page holds the
 // next page change behind its store listings' progress pane.
 bool group_id_copy_page(uint32_t id) { return id == 0x71730000; }
