@@ -125,7 +125,7 @@ void pc_file_all_Reset();
 inline constexpr PageTable PageRow_FileAll = {
     0x71610000u,
     {"File", "All, External File", "All"},
-    {{OBJ_BA, &base_file_main, 0},
+    {{OBJ_BA, &base_main, 0},
      {OBJ_VF, vf_file, 6},
      {OBJ_HF, hf_file_all, 1},
      {OBJ_BT, bt_file_all, 0},
