@@ -20,13 +20,27 @@
 //   C  a copy of both ID copy pages from the row of the line's first
 //      character to that of its second, every removal then answered with
 //      the rest of the line
+//   A  a file found by the All page's load (every category selected, the
+//      hard disk's "SYSTEM") for the category the line's first character
+//      picks, the rest its path
+//   B  the end of every find of that load
+//   L  a folder of the All page's frame-memory load listed (its listing
+//      ends with E)
+//   K  a file found by that load's folder find; J the end of that find
+//   S  an All save of the categories whose bits the line's first two
+//      characters set (bit 13 the frame memory), every removal then
+//      answered with the rest of the line
 // Nothing may crash or read past a buffer; the directory lists stay within
 // their capacity, hold names of at most 15 characters without "/", sorted
-// after their fixed entries; the cells stay within their side's rows.
+// after their fixed entries; the cells stay within their side's rows; the
+// All page's found list stays sorted with folders of its folder list, its
+// pairs carry no comma, and its save starts once every removal has ended.
 #include "qx2/framemem/file.h"
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
+#include "qx2/pages/file/file_xfer.h"
+#include "qx2/pages/file/pc_file_all.h"
 #include "qx2/pages/file/pc_file_directory.h"
 #include "qx2/pages/file/pc_file_fnamedata.h"
 #include "qx2/pages/file/pc_file_idcopy.h"
@@ -37,19 +51,25 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/pane.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/fuzz/fuzz_quiet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 namespace {
+
+// The labels of the All page's load finds, by category.
+std::vector<int> AllFinds;
 
 void setup()
 {
@@ -165,6 +185,20 @@ void check_state()
     for (const char *name : Fnamedata_name)
         if (std::strlen(name) > 8)
             std::abort();
+    // The All page.
+    for (size_t i = 0; i < AllListBase.size(); i++) {
+        const fmem::FmemFoundEntry &e = AllListBase[i];
+        if (e.reserved < 0 || e.reserved >= FILE_FOLDERLIST_MAX || std::strlen(e.name) > 15)
+            std::abort();
+        if (i > 0 && std::strcmp(AllListBase[i - 1].name + (AllListBase[i - 1].name[0] ? 1 : 0),
+                                 e.name + (e.name[0] ? 1 : 0)) > 0)
+            std::abort();
+    }
+    for (const XferNode *n = FileXferList; n; n = n->next)
+        if (std::strchr(n->source, ',') || std::strchr(n->destination, ','))
+            std::abort();
+    if (AllLoadCount < 0)
+        std::abort();
     // The ID copy sides: their row counts, and entries that name a
     // processor of their row in a category of their group.
     const std::vector<IdCopyRow> *const idcopy_lists[4] = {&UnitCpListA, &UnitCpListB, &GroupCpListA, &GroupCpListB};
@@ -180,6 +214,31 @@ void check_state()
                     e.column > (e.group ? 3 : 11) || std::strlen(e.name) > 15)
                     std::abort();
             }
+    }
+}
+
+// Every directory removal waiting in the queue answered with `answer`.
+void answer_removals(const std::string &answer)
+{
+    for (FileRequest *r = QueueRoot; r;) {
+        FileRequest *next = r->next;
+        if (r->kind == FREQ_RMDIR) {
+            const int label = r->label;
+            reinterpret_cast<FileSingleFn>(r->callback)(label, r->data, answer.c_str());
+            queue_remove(label);
+        }
+        r = next;
+    }
+}
+
+// The requests of a kind dropped unanswered.
+void drop_requests(int kind)
+{
+    for (FileRequest *r = QueueRoot; r;) {
+        FileRequest *next = r->next;
+        if (r->kind == kind)
+            queue_remove(r->label);
+        r = next;
     }
 }
 
@@ -261,23 +320,10 @@ void deliver(const std::string &line)
             UnitCpListSelB = GroupCpListSelB = to;
             for (int page = 0; page < 2; page++) {
                 page ? groupcp_copy_exec(1) : unitcp_copy_exec(1);
-                for (FileRequest *r = QueueRoot; r;) {
-                    FileRequest *next = r->next;
-                    if (r->kind == FREQ_RMDIR) {
-                        const int label = r->label;
-                        reinterpret_cast<FileSingleFn>(r->callback)(label, r->data, answer.c_str());
-                        queue_remove(label);
-                    }
-                    r = next;
-                }
+                answer_removals(answer);
                 if (idcopy_removals_pending() != 0)
                     std::abort();
-                for (FileRequest *r = QueueRoot; r;) {
-                    FileRequest *next = r->next;
-                    if (r->kind == FREQ_COPYDIRLIST)
-                        queue_remove(r->label);
-                    r = next;
-                }
+                drop_requests(FREQ_COPYDIRLIST);
             }
             UnitCpListSelA = GroupCpListSelA = UnitCpListSelB = GroupCpListSelB = 0;
         });
@@ -290,6 +336,52 @@ void deliver(const std::string &line)
         const int switcher = fnamedata_switcher(path.c_str());
         fnamedata_fnamedata_tly(switcher < 0 ? static_cast<int>(path.size() % 3) : switcher, value.c_str());
         fnamedatadetail_fnamedata_tly(switcher, value.c_str());
+        break;
+    }
+    case 'A':
+        if (!rest.empty()) {
+            const int label = AllFinds.empty() ? -1 : AllFinds[static_cast<unsigned char>(rest[0]) % AllFinds.size()];
+            for (FileRequest *r = QueueRoot; r; r = r->next)
+                if (r->label == label) {
+                    entry(r, rest.c_str() + 1);
+                    break;
+                }
+        }
+        break;
+    case 'B':
+        for (int label : AllFinds)
+            for (FileRequest *r = QueueRoot; r; r = r->next)
+                if (r->label == label) {
+                    entry(r, nullptr);
+                    queue_remove(label);
+                    break;
+                }
+        break;
+    case 'L':
+        for (FileRequest *r = QueueRoot; r; r = r->next)
+            if (r->kind == FREQ_LISTDIR && r->data == 0)
+                entry(r, rest.c_str());
+        break;
+    case 'K':
+        all_fmem_find_tly(rest.c_str());
+        break;
+    case 'J':
+        all_fmem_find_end_tly();
+        break;
+    case 'S': {
+        const int mask = (rest.size() > 0 ? static_cast<unsigned char>(rest[0]) : 0) |
+                         (rest.size() > 1 ? static_cast<unsigned char>(rest[1]) << 8 : 0);
+        const std::string answer = rest.size() > 2 ? rest.substr(2) : "OK";
+        for (int i = 0; i < ALL_CATEGORIES; i++)
+            AllTbl[i].selected = (mask >> i) & 1;
+        FMEM_SelectOnOff = (mask >> 13) & 1;
+        AllDev = STORE_HDD;
+        all_save_exec(1);
+        answer_removals(answer);
+        if (all_removals_pending() != 0)
+            std::abort();
+        drop_requests(FREQ_XFERLIST);
+        File_XferList_RemoveAll(&FileXferList);
         break;
     }
     case 'D':
@@ -328,6 +420,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     get_dirlist(STORE_CARD);
     get_dirlist(STORE_NETWORK);
     get_folderlist(STORE_HDD, "SYSTEM");
+    // The All page's load of every category, and its frame-memory load.
+    pc_file_all_Reset();
+    AllDev = STORE_HDD;
+    std::vector<int> before;
+    for (FileRequest *r = QueueRoot; r; r = r->next)
+        before.push_back(r->label);
+    all_load_exec(1);
+    AllFinds.clear();
+    for (FileRequest *r = QueueRoot; r; r = r->next)
+        if (r->kind == FREQ_FIND && std::find(before.begin(), before.end(), r->label) == before.end())
+            AllFinds.push_back(r->label);
+    all_framemem_load();
     const std::string input(reinterpret_cast<const char *>(data), size);
     for (size_t at = size ? 1 : 0; at <= input.size();) {
         size_t end = input.find('\n', at);
@@ -336,10 +440,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         deliver(input.substr(at, end - at));
         at = end + 1;
     }
+    File_XferList_RemoveAll(&FileXferList);
+    pc_file_all_Reset();
     file_lists_Reset();
     file_directory::pc_file_directory_Reset();
     pc_file_idcopy_Reset();
     File_Reset();
+    Pane_Reset();
     Net_Reset();
     return 0;
 }

@@ -163,6 +163,9 @@ bool file_copy_menu_macro_pages(uint32_t id)
 {
     return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71730000 || id == 0x71530001;
 }
+// The All page of the File menu: a stack of its own (after the Unit ID
+// Copy page its directory listings still hold the stack).
+bool file_all_pages(uint32_t id) { return id == 0x71610000; }
 // The unit setup pages of the System folder: Network Config, Start Up,
 // Initialize, Install/Unit Config with its sub pages, Unit Config and New
 // Install (the Texture Package page walks with the rest).
@@ -176,7 +179,7 @@ bool system_unit_setup(uint32_t id)
 bool fmem_folder_import_pages(uint32_t id) { return id == 0x71520000 || id == 0x71620000; }
 bool rest(uint32_t id)
 {
-    return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) &&
+    return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && !file_all_pages(id) &&
            !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
@@ -391,6 +394,8 @@ class FileKindPageWalk : public PageWalk {};
 TEST_F(FileKindPageWalk, ReachesEachPage) { walk("file-kinds", file_kind_pages); }
 class FileCopyMenuMacroPageWalk : public PageWalk {};
 TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro", file_copy_menu_macro_pages); }
+class FileAllPageWalk : public PageWalk {};
+TEST_F(FileAllPageWalk, ReachesEachPage) { walk("file-all", file_all_pages); }
 
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 class SystemConfigFormatPageWalk : public PageWalk {};

@@ -9,6 +9,7 @@ ColumnDef vf_file[] = {
     {3, "Snapshot", 0x71310000, nullptr},
     {4, "Shotbox,\nMacro", 0x71410000, nullptr},
     {5, "Frame Mem", 0x71510000, nullptr},
+    {6, "All,\nExternal File", 0x71610000, nullptr},
     {7, "Configure", 0x71710000, nullptr},
     {0, nullptr, 0, nullptr},
 };

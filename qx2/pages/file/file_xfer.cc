@@ -17,6 +17,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -728,6 +729,67 @@ int mm_single_delete_sel()
     refill_single();
     GL_CreatePage = GL_NowPage;
     return 0;
+}
+
+void file_version_files(const char *source, const char *destination)
+{
+    if (source && destination)
+        add_version_files(source, destination);
+}
+
+namespace {
+
+int removal_gate_done(int label, intptr_t data, const char *text)
+{
+    auto *gate = reinterpret_cast<RemovalGate *>(data);
+    auto it = std::find(gate->labels.begin(), gate->labels.end(), label);
+    if (it == gate->labels.end())
+        return 0;
+    gate->labels.erase(it);
+    if (text && text[0] != 'O')
+        Log_Output(1, LOGMOD_PAGES, "%s: a target directory removal ended with %s", gate->what, text);
+    if (gate->labels.empty() && !gate->open && gate->then)
+        gate->then();
+    return 0;
+}
+
+} // namespace
+
+int removal_gate_begin(RemovalGate *gate, void (*then)())
+{
+    if (!gate->labels.empty() || gate->open) {
+        Log_Output(3, LOGMOD_PAGES, "%s refused: the last one has not ended", gate->what);
+        return -1;
+    }
+    gate->then = then;
+    gate->open = 1;
+    return 0;
+}
+
+int removal_gate_rmdir(RemovalGate *gate, const char *dir)
+{
+    const int label = File_ExecRmdir(dir, removal_gate_done, reinterpret_cast<intptr_t>(gate));
+    if (label < 0) {
+        Log_Output(3, LOGMOD_PAGES, "%s: the removal of %s could not be sent", gate->what, dir);
+        return -1;
+    }
+    gate->labels.push_back(label);
+    return 0;
+}
+
+void removal_gate_close(RemovalGate *gate)
+{
+    gate->open = 0;
+    if (gate->labels.empty() && gate->then)
+        gate->then();
+}
+
+int removal_gate_pending(const RemovalGate *gate) { return static_cast<int>(gate->labels.size()); }
+
+void removal_gate_reset(RemovalGate *gate)
+{
+    gate->labels.clear();
+    gate->open = 0;
 }
 
 void file_xfer_Reset()

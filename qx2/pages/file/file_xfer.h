@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The page's transfer list; built here, run by the file-transfer client.
 extern XferNode *FileXferList;
@@ -64,6 +65,34 @@ uint32_t reg_ss_bitmap();
 uint32_t reg_wipess_bitmap();
 uint32_t reg_vqess_bitmap();
 uint32_t reg_keyss_bitmap();
+
+// The version files that ride along with the transfer of a setup file
+// (device file `source` to store file `destination`): their pairs join
+// FileXferList, the menu's own version is copied at once.
+void file_version_files(const char *source, const char *destination);
+
+// Removals that must all have ended before the next step of an operation
+// starts: every removal sent through the gate counts until its end reports
+// (a failed one too: the target may not have existed), and once the last
+// has ended and the gate is closed its step runs, from the loop, never
+// blocking it. Answers to the removals of an earlier use count for nothing.
+struct RemovalGate {
+    const char *what;         // the operation, for the log
+    void (*then)();           // the next step
+    std::vector<int> labels;  // the removals that have not reported their end
+    int open;                 // removals are still being sent
+};
+// Starts a use of the gate; -1 (logged) while its last use has not ended.
+int removal_gate_begin(RemovalGate *gate, void (*then)());
+// Sends the removal of a directory through the gate; -1 when it could not
+// be sent (it then counts for nothing).
+int removal_gate_rmdir(RemovalGate *gate, const char *dir);
+// No further removals: the step runs now when none is outstanding.
+void removal_gate_close(RemovalGate *gate);
+// The removals still outstanding.
+int removal_gate_pending(const RemovalGate *gate);
+// Forgets every outstanding removal (tests, the program's reset).
+void removal_gate_reset(RemovalGate *gate);
 
 // Back to the state at program start (tests).
 void file_xfer_Reset();

@@ -59,6 +59,7 @@ void copy_files(FmemFoundFiles &dst, const FmemFileInfo &f, const char *date)
     dst.column = f.column;
     dst.host = f.host;
     dst.pair = 0;
+    dst.reserved = f.kind;
     ktr_strncpy(dst.name, f.name, FMEM_NAME_LEN + 1);
     ktr_strncpy(dst.date, date ? date : "", FMEM_DATE_LEN + 1);
 }
@@ -69,7 +70,9 @@ bool join_pair(FmemFoundFiles &e, const FmemFileInfo &f)
 {
     // Both halves of a pair must lie in one host folder: each file's name is
     // built again from the entry's host code.
-    if (e.name[0] == f.name[0] || e.bank != f.bank || e.ancillary != f.ancillary || e.pair || e.host != f.host)
+    // The same holds for their folder (the All page's loads search several).
+    if (e.name[0] == f.name[0] || e.bank != f.bank || e.ancillary != f.ancillary || e.pair || e.host != f.host ||
+        e.reserved != f.kind)
         return false;
     e.pair = 1;
     if (f.name[0] == 'M')
@@ -90,6 +93,7 @@ FmemFoundEntry entry_of(const FmemFileInfo &f, const char *date)
     e.second = std::make_unique<FmemFoundFiles>();
     copy_files(*e.second, f, date);
     e.bank = f.bank;
+    e.reserved = f.kind;
     ktr_strncpy(e.name, f.name, FMEM_NAME_LEN + 1);
     return e;
 }
@@ -264,12 +268,17 @@ int listed_name_safe(const char *path)
 
 int info2name(const FmemFileInfo *info, char *buffer, int store, const char *directory, int side, size_t size)
 {
+    return info2name_in(info, buffer, store, directory, valid_side(side) ? side_folder(side) : nullptr, size);
+}
+
+int info2name_in(const FmemFileInfo *info, char *buffer, int store, const char *directory, const char *folder,
+                 size_t size)
+{
     if (!buffer || size == 0)
         return -1;
     buffer[0] = 0;
     if (!info || store < STORE_REGISTER || store > STORE_NETWORK)
         return -1;
-    const char *folder = side_folder(side);
     char part[64];
     if (store != STORE_REGISTER) {
         store_root(store, buffer, size);
@@ -405,7 +414,11 @@ int find_tly(const char *path, const char *date, int side)
         Log_Output(3, LOGMOD_PAGES, "frame-memory list: %s not listed (%d)", path, r);
         return -1;
     }
-    std::vector<FmemFoundEntry> &base = ListBase[side];
+    return found_merge(ListBase[side], f, date);
+}
+
+int found_merge(std::vector<FmemFoundEntry> &base, const FmemFileInfo &f, const char *date)
+{
     int n = static_cast<int>(base.size());
     for (int i = 0; i < n; i++) {
         if (!same_name(base[i].name, f.name))

@@ -87,6 +87,10 @@ void store_root(int store, char *out, size_t size);
 // extension is not "SFM" or the switcher is none of mine (the buffer then
 // holds a partial name that must not be used).
 int info2name(const FmemFileInfo *info, char *buffer, int store, const char *directory, int side, size_t size);
+// The same with the folder named (null or "DEFAULT": the default folder)
+// instead of a side's.
+int info2name_in(const FmemFileInfo *info, char *buffer, int store, const char *directory, const char *folder,
+                 size_t size);
 // Parses a store path (cut at its separators). 0, or: -1 no extension,
 // -2 no bank word, -4 no register name, -5 no host folder, -6 a host folder
 // that names no switcher of mine, -7 no frame-memory cell of that
@@ -104,6 +108,11 @@ int listed_name_safe(const char *path);
 // Files one found path into the side's found list; -1 when it is no
 // frame-memory file of mine (or unsafe to name in a command).
 int find_tly(const char *path, const char *date, int side);
+// Files one parsed file into a found list kept sorted by the name without
+// its letter: into an entry of the same name that takes it (its other
+// channel or its other switcher, in the same folder: the 16-bit field after
+// the bank, 0 on the File pages), else as a new entry. 0.
+int found_merge(std::vector<FmemFoundEntry> &base, const FmemFileInfo &f, const char *date);
 // Builds the side's index lists once its listing ended and has the rows
 // made; -1 when the side found nothing.
 int find_end_tly(int side);

@@ -476,10 +476,9 @@ int copy_sel(const IdCopyKind &k)
 
 // ---- the copy: removals first, the directory copies once all have ended ----
 
-// The removals of the running copy that have not reported their end, and
-// the copy's number, so that an answer to an older copy counts for nothing.
-int RemovalsPending = 0;
-intptr_t CopySerial = 0;
+// The removals of the running copy: the directory copies leave once every
+// one has ended.
+RemovalGate IdCopyGate = {"id copy", nullptr, {}, 0};
 // The directory copies: collected with the removals, sent once every
 // removal has ended. A list of their own, as other File pages may use the
 // common transfer list while the removals run.
@@ -517,25 +516,7 @@ void start_copies()
     }
 }
 
-int removal_done(int, intptr_t serial, const char *text)
-{
-    if (serial != CopySerial || RemovalsPending <= 0)
-        return 0;
-    if (text && text[0] != 'O')
-        Log_Output(1, LOGMOD_PAGES, "id copy: a target directory removal ended with %s", text);
-    if (--RemovalsPending == 0)
-        start_copies();
-    return 0;
-}
-
-void remove_dir(const char *path)
-{
-    if (File_ExecRmdir(path, removal_done, CopySerial) < 0) {
-        Log_Output(3, LOGMOD_PAGES, "id copy: the removal of %s could not be sent", path);
-        return;
-    }
-    RemovalsPending++;
-}
+void remove_dir(const char *path) { removal_gate_rmdir(&IdCopyGate, path); }
 
 // One category of the walk: the removals and the copy pairs of every
 // source entry of group `g`, column `c`.
@@ -576,7 +557,7 @@ int copy_exec(const IdCopyKind &k, int answer)
     *k.pane_id = 0;
     if (answer != 1)
         return -1;
-    if (RemovalsPending > 0 || list_busy(&IdCopyXferList)) {
+    if (removal_gate_pending(&IdCopyGate) > 0 || list_busy(&IdCopyXferList)) {
         Log_Output(3, LOGMOD_PAGES, "%s refused: the last copy has not ended", k.title);
         return -1;
     }
@@ -586,8 +567,8 @@ int copy_exec(const IdCopyKind &k, int answer)
         return -1;
     RefreshScreen();
     File_XferList_RemoveAll(&IdCopyXferList);
-    CopySerial++;
-    RemovalsPending = 0;
+    if (removal_gate_begin(&IdCopyGate, start_copies) < 0)
+        return -1;
     const bool units_ok = !k.unit_restricted || (sa <= 1 && sb <= 1);
     for (int c = 0; c < kSwrColumns; c++) {
         const int id = category_id(k, 0, c);
@@ -601,8 +582,7 @@ int copy_exec(const IdCopyKind &k, int answer)
             if (category_id(k, 1, v) == id + 16 && chosen(k, 1, v))
                 copy_category(k, 1, v);
     }
-    if (RemovalsPending == 0)
-        start_copies();
+    removal_gate_close(&IdCopyGate);
     return 0;
 }
 
@@ -790,7 +770,7 @@ int groupcp_target_name(const char *name, int row, char *out, size_t size)
     return 0;
 }
 
-int idcopy_removals_pending() { return RemovalsPending; }
+int idcopy_removals_pending() { return removal_gate_pending(&IdCopyGate); }
 
 #define IDCOPY_DEFINE(p, kind)                                                                                     \
     int pc_file_##p##_create(int enter) { return page_create(kind, enter); }                                      \
@@ -843,6 +823,6 @@ void pc_file_idcopy_Reset()
         *k->pane_id = 0;
     }
     DetailA_Redraw = DetailB_Redraw = 0;
-    RemovalsPending = 0;
+    removal_gate_reset(&IdCopyGate);
     File_XferList_RemoveAll(&IdCopyXferList);
 }

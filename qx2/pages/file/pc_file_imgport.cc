@@ -78,12 +78,6 @@ const KnobDef nb_file2_xport[] = {
     {-1, nullptr, 0, 0, 0, nullptr, 0},
 };
 
-TabDef hf_file_all[] = {
-    {1, "All", 0x71610000, {}},
-    {2, "Import /\nExport", 0x71620000, {}},
-    {0, nullptr, 0, {}},
-};
-
 const PageProcDef pc_file2_xport = {pc_file2_xport_proc, pc_file2_xport_create};
 
 using namespace fmem_xport;

@@ -101,6 +101,7 @@ extern const ButtonDef bt_file2_xport[];
 extern const ListDef ls_file2_xport[];
 extern const KnobDef nb_file2_xport[];
 extern const PageProcDef pc_file2_xport;
+// The File menu's All tab bar (All, Import / Export) is the All page's.
 extern TabDef hf_file_all[];
 
 int pc_file2_xport_create(int on);

@@ -218,6 +218,10 @@ bool ex_region_ok(int region) { return region >= 24 && region <= 36; }
 
 // ---- builders ----------------------------------------------------------------
 
+void file_effect_region_cell(int region, int *group, int *column) { effect_cell(region, group, column); }
+void file_snapshot_region_cell(int region, int *group, int *column) { snapshot_cell(region, group, column); }
+int file_vqe_region_hosts(int region, int hosts[2]) { return vqe_hosts(region, hosts); }
+
 void setup_register_init(int side)
 {
     const int nswr = switchers_of_mine();

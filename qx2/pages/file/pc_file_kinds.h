@@ -83,6 +83,15 @@ void shotboxdetail_detail_draw();
 void macroatcdetail_detail_draw();
 void fmemdetail_detail_draw();
 
+// Group and column of a cache effect region (0-39) and snapshot region
+// (0-25) in the File pages' region maps.
+void file_effect_region_cell(int region, int *group, int *column);
+void file_snapshot_region_cell(int region, int *group, int *column);
+// The processors of my effects-processor roles that hold cache effect or
+// snapshot region 16-23 (an empty role, or one naming no processor of
+// mine, is left out): their count, at most 2.
+int file_vqe_region_hosts(int region, int hosts[2]);
+
 // The category row of each kind under the present system.
 int file_kind_category(uint32_t page);
 

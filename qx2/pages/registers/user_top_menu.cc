@@ -13,6 +13,7 @@
 #include "qx2/framemem/pc_fm2_folder.h"
 #include "qx2/framemem/pc_fm2_exthdd.h"
 #include "qx2/framemem/pc_fm2_recorder.h"
+#include "qx2/pages/file/pc_file_all.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/pages/file/pc_file_directory.h"
 #include "qx2/pages/file/pc_file_fmfolder.h"
@@ -212,6 +213,8 @@ PageTable PageTableRows[] = {
     // Unit ID Copy (7172) and Group ID Copy (7173)
     PageRow_FileUnitCopy,
     PageRow_FileGroupCopy,
+    // All (7161)
+    PageRow_FileAll,
     // The group pages that show the background-transfer notice
     PageRows_FileBkgdNotice,
     // Effect: Master Timeline (6211-6217), Effect 1-99 (6221-6227), User VQE wipe banks (6231-6257)

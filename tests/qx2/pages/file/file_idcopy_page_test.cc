@@ -18,6 +18,7 @@
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/qx2/support/file_request_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,10 @@
 #include <vector>
 
 namespace {
+
+using file_request_kit::args;
+using file_request_kit::Request;
+using file_request_kit::requests;
 
 constexpr uint32_t kUnitPage = 0x71720000, kGroupPage = 0x71730000;
 const std::string kSystem = "/mnt/data/user/root/SYSTEM/";
@@ -74,20 +79,6 @@ protected:
         PageTest::TearDown();
     }
 
-    // The requests of a kind among the lines: node label and arguments.
-    struct Request {
-        int label;
-        std::string args;
-    };
-    static std::vector<Request> requests(const std::vector<std::string> &lines, const std::string &verb)
-    {
-        std::vector<Request> out;
-        const std::string head = "put File@Access@" + verb + "#L";
-        for (const std::string &l : lines)
-            if (l.rfind(head, 0) == 0)
-                out.push_back({std::stoi(l.substr(head.size())), l.substr(l.find(',') + 1)});
-        return out;
-    }
     // The category listings among the lines (not the stores' directory lists).
     static std::vector<Request> listings(const std::vector<std::string> &lines)
     {
@@ -100,21 +91,9 @@ protected:
                     out.push_back(r);
         return out;
     }
-    static std::vector<std::string> args(const std::vector<Request> &rs)
-    {
-        std::vector<std::string> out;
-        for (const Request &r : rs)
-            out.push_back(r.args);
-        return out;
-    }
-    // Answers one request: its acknowledgement, listed entries, its end.
     void answer(const std::string &verb, int label, const std::vector<std::string> &entries, const std::string &end)
     {
-        const int id = next_id++;
-        notify("File@Access@" + verb + "#L" + std::to_string(label) + "," + std::to_string(id));
-        for (const std::string &e : entries)
-            notify("File@Access@Status#" + std::to_string(id) + "," + e + ",Mon Jan  5 12:34:56 2009");
-        notify("File@Access@Status#" + std::to_string(id) + "," + end);
+        file_request_kit::answer(notify, next_id, verb, label, entries, end);
     }
     // Answers every listing among the lines from `tree` (category
     // directory path without "MYHOST:" -> its subdirectories).
