@@ -123,6 +123,43 @@ constexpr ItemLayout Layouts[] = {
     {AID_OPERATION, 0x001A, 1}, // cue-up mode of a disk-recorder/VTR channel
     {AID_TALLY, 0x1004, 0},     // S-Bus remote mode
     {AID_SETUP, 0x102C, 0},     // P-bus control: Trigger or Timeline
+    // Operation preferences of the panel (Engineering Setup@Panel@Operation).
+    {AID_SETUP, 0x1027, 0}, // button tally mode
+    {AID_SETUP, 0x000F, 0}, // system tally type
+    {AID_SETUP, 0x1028, 0}, // trans rate display
+    {AID_SETUP, 0x104C, 0}, // S-Bus name link
+    {AID_SETUP, 0x1005, 0}, // source/dest name
+    {AID_SETUP, 0x1006, 0}, // name display mode
+    {AID_SETUP, 0x100F, 0}, // main split fader
+    {AID_SETUP, 0x1007, 0}, // custom button: auto trans/cut swap
+    {AID_SETUP, 0x1008, 0}, // trans preview
+    {AID_SETUP, 0x1024, 0}, // auto trans/take
+    {AID_SETUP, 0x1022, 0}, // run
+    {AID_SETUP, 0x105E, 0}, // key source bus
+    {AID_SETUP, 0x1044, 0}, // GXN-6444 button: FTB
+    {AID_SETUP, 0x1025, 0}, // key bus crosspoint hold
+    {AID_SETUP, 0x102A, 0}, // util button
+    {AID_SETUP, 0x102D, 0}, // GXN-2444 button: VQE select
+    {AID_SETUP, 0x1045, 0}, // crosspoint hold
+    {AID_SETUP, 0x106B, 0}, // auto trans/take key on stats
+    {AID_SETUP, 0x101D, 0}, // effect mode: recall mode
+    {AID_SETUP, 0x101E, 0}, // edit enable auto off
+    {AID_SETUP, 0x101F, 0}, // 1st KF auto insert
+    {AID_SETUP, 0x1020, 1}, // effect auto save: device 0-14
+    {AID_SETUP, 0x1034, 1}, // rewind & 1st KF: device 0-14
+    {AID_SETUP, 0x1013, 0}, // sensitivity: trackball normal
+    {AID_SETUP, 0x1014, 0}, // trackball fine
+    {AID_SETUP, 0x1015, 0}, // joystick normal
+    {AID_SETUP, 0x1016, 0}, // joystick fine
+    {AID_SETUP, 0x1017, 0}, // double click
+    {AID_SETUP, 0x1072, 1}, // jog dial sensitivity: normal 0, push 1
+    {AID_SETUP, 0x105B, 0}, // shuttle/variable dial range
+    {AID_SETUP, 0x1041, 0}, // macro execution mode
+    {AID_SETUP, 0x1049, 1}, // Vorla pad edit mode: bank 0-3
+    {AID_SETUP, 0x1062, 0}, // attachment setting mode
+    {AID_SETUP, 0x1070, 0}, // macro 2nd recall mode
+    {AID_SETUP, 0x106F, 0}, // macro recall override
+    {AID_SETUP, 0x1073, 0}, // attached button indication
 };
 
 // The value a freshly started panel holds for an item (empty: none), by
@@ -171,6 +208,44 @@ constexpr StartValue StartValues[] = {
     {AID_DEVICE, 0x0000, 0, 0, no_action},
     {AID_DEVICE, 0x1000, 0, 0, no_action},
     {AID_SETUP, 0x102C, 0, 0, timeline},
+    // The operation preferences start on their first values ("Independ",
+    // "R1", "Frame", ...).
+    {AID_SETUP, 0x1027, 0, 0, zero},
+    {AID_SETUP, 0x000F, 0, 0, zero},
+    {AID_SETUP, 0x1028, 0, 0, zero},
+    {AID_SETUP, 0x104C, 0, 0, zero},
+    {AID_SETUP, 0x1005, 0, 0, zero},
+    {AID_SETUP, 0x1006, 0, 0, zero},
+    {AID_SETUP, 0x100F, 0, 0, zero},
+    {AID_SETUP, 0x1007, 0, 0, zero},
+    {AID_SETUP, 0x1008, 0, 0, zero},
+    {AID_SETUP, 0x1024, 0, 0, zero},
+    {AID_SETUP, 0x1022, 0, 0, zero},
+    {AID_SETUP, 0x105E, 0, 0, zero},
+    {AID_SETUP, 0x1044, 0, 0, zero},
+    {AID_SETUP, 0x1025, 0, 0, zero},
+    {AID_SETUP, 0x102A, 0, 0, zero},
+    {AID_SETUP, 0x102D, 0, 0, zero},
+    {AID_SETUP, 0x1045, 0, 0, zero},
+    {AID_SETUP, 0x106B, 0, 0, zero},
+    {AID_SETUP, 0x101D, 0, 0, zero},
+    {AID_SETUP, 0x101E, 0, 0, zero},
+    {AID_SETUP, 0x101F, 0, 0, zero},
+    {AID_SETUP, 0x1020, 0, 14, zero},
+    {AID_SETUP, 0x1034, 0, 14, zero},
+    {AID_SETUP, 0x1013, 0, 0, zero},
+    {AID_SETUP, 0x1014, 0, 0, zero},
+    {AID_SETUP, 0x1015, 0, 0, zero},
+    {AID_SETUP, 0x1016, 0, 0, zero},
+    {AID_SETUP, 0x1017, 0, 0, zero},
+    {AID_SETUP, 0x1072, 0, 1, zero},
+    {AID_SETUP, 0x105B, 0, 0, zero},
+    {AID_SETUP, 0x1041, 0, 0, zero},
+    {AID_SETUP, 0x1049, 0, 3, zero},
+    {AID_SETUP, 0x1062, 0, 0, zero},
+    {AID_SETUP, 0x1070, 0, 0, zero},
+    {AID_SETUP, 0x106F, 0, 0, zero},
+    {AID_SETUP, 0x1073, 0, 0, zero},
 };
 
 Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)

@@ -129,10 +129,12 @@ bool button_assign_pages(uint32_t id);
 bool aux_router_pages(uint32_t id) { return (id >> 16) == 0x7323; }
 // The Panel folder of Engineering Setup (7321 to 7327), less the pages
 // that walk in shards of their own.
+// The panel's Operation tab (7326.0 and its sub-pages): their own shard.
+bool panel_operation_pages(uint32_t id) { return (id >> 16) == 0x7326; }
 bool panel_setup(uint32_t id)
 {
     return (id >> 20) == 0x732 && !link_inhibit_pages(id) && !xpt_assign_sub_pages(id) && !aux_router_pages(id) &&
-           !panel_module_pages(id) && !button_assign_pages(id);
+           !panel_module_pages(id) && !button_assign_pages(id) && !panel_operation_pages(id);
 }
 // The register-file pages by kind with their File Edit pages, the
 // Directory page and the File groups' transfer notices: their own shard.
@@ -327,6 +329,8 @@ TEST_F(OtherPageWalk, ReachesEachPage) { walk("other", rest); }
 TEST_F(EffectRegisterPageWalk, ReachesEachPage) { walk("effect-registers", effect_registers); }
 TEST_F(OperationPageWalk, ReachesEachPage) { walk("operation", operation_pages); }
 TEST_F(PanelSetupPageWalk, ReachesEachPage) { walk("panel-setup", panel_setup); }
+class PanelOperationPageWalk : public PageWalk {};
+TEST_F(PanelOperationPageWalk, ReachesEachPage) { walk("panel-operation", panel_operation_pages); }
 class SystemUnitSetupPageWalk : public PageWalk {};
 TEST_F(SystemUnitSetupPageWalk, ReachesEachPage) { walk("system-unit-setup", system_unit_setup); }
 // The panel's link pages (Link/Program Button, Key Trans Link, the adjust

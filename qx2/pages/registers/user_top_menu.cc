@@ -48,6 +48,7 @@
 #include "qx2/pages/engsetup/devif/gpi_input.h"
 #include "qx2/pages/engsetup/devif/devif_pages.h" // H/L Set, GPI Output, DCU Serial Port Assign
 #include "qx2/pages/engsetup/mainte/mainte.h"
+#include "qx2/pages/engsetup/panelop/panelop.h"
 #include "qx2/pages/engsetup/xpt/xpt_main.h"  // Xpt Assign sub pages 7322.1-7322.11
 #include "qx2/pages/engsetup/xpt/xpt_pages.h"
 #include "qx2/pages/engsetup/xpt/xpt_sub.h"
@@ -385,6 +386,18 @@ PageTable PageTableRows[] = {
     PageRow_PnlGpiInput,
     PageRow_PnlMaintenance,
     PageRow_PnlTouchCalibration,
+    // Engineering Setup, Panel: Operation (7326) and its Effect Mode (7326.2), Vorla Pad Mode (7326.3),
+    // Custom Button (7326.4, .7, .8), Sensitivity (7326.5, .10), Macro (7326.6) and Button Tally (7326.9) pages
+    PageRow_PnlOperation,
+    PageRow_PnlOperationEffectMode,
+    PageRow_PnlOperationVorlaPadMode,
+    PageRow_PnlOperationCustomButton,
+    PageRow_PnlOperationCustomButtonGxn6444,
+    PageRow_PnlOperationCustomButtonGxn2444,
+    PageRow_PnlOperationSensitivity,
+    PageRow_PnlOperationSearchDial,
+    PageRow_PnlOperationMacro,
+    PageRow_PnlOperationButtonTally,
     // Engineering Setup, Panel: GPI Input H/L Set (7325.2, .102, .202), GPI Output (7325.3),
     // DCU Serial Port Assign (7325.4)
     PageRow_PnlGpiHLSet,

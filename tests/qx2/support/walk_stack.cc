@@ -171,6 +171,9 @@ const ListedPage kOtherSystem[] = {
     {0x73210024, "Extension Panel (panel model type 512, the panel with extension ports)",
      "the menu learns the panel's model type only from the License Model Code ID rows, which the daemon does not "
      "serve"},
+    {0x73260008, "Custom Button GXN-2444 Button (a reference panel of the GXN-2444 family, panel type 4, 8, 16 or 32)",
+     "the menu learns the panel's model type only from the License Model Code ID rows, which the daemon does not "
+     "serve"},
     {0x24510000, "Colour corrector Copy/Swap of the wide switchers (switcher type 0x200 or 0x400)",
      "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
     {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
