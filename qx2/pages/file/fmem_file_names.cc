@@ -438,6 +438,17 @@ void found_clear(int side)
 
 int find_end_tly(int side)
 {
+    if (index_build(side) < 0) {
+        if (valid_side(side))
+            type_init(side);
+        return -1;
+    }
+    list_type_init(side);
+    return 0;
+}
+
+int index_build(int side)
+{
     if (!valid_side(side))
         return -1;
     ListStill[side].clear();
@@ -445,10 +456,8 @@ int find_end_tly(int side)
     ListExtClip[side].clear();
     ListAll[side].clear();
     const std::vector<FmemFoundEntry> &base = ListBase[side];
-    if (base.empty()) {
-        type_init(side);
+    if (base.empty())
         return -1;
-    }
     build_clips(side, 0, KIND_CLIP, ListClip[side]);
     build_clips(side, 1, KIND_EXTCLIP, ListExtClip[side]);
     int n = static_cast<int>(base.size());
@@ -460,7 +469,6 @@ int find_end_tly(int side)
     for (int k = 0; k < n; k++)
         if (base[k].bank != 0)
             ListAll[side].push_back({k, 1, KIND_STILL});
-    list_type_init(side);
     return 0;
 }
 

@@ -107,6 +107,9 @@ int find_tly(const char *path, const char *date, int side);
 // Builds the side's index lists once its listing ended and has the rows
 // made; -1 when the side found nothing.
 int find_end_tly(int side);
+// Groups the side's found entries into its index lists (no rows); -1 when
+// it has none.
+int index_build(int side);
 // Frees the side's found entries and index lists.
 void found_clear(int side);
 
