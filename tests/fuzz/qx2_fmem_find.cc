@@ -66,7 +66,7 @@ void check_state()
         std::abort();
     if (FindListMax != static_cast<int>(FindList.size()) && FindListMax != 0)
         std::abort();
-    int rows = static_cast<int>(ListA.size());
+    int rows = static_cast<int>(fmem::ListA.size());
     if (ListMaxA != rows || ListSelA < 0 || (rows > 0 && ListSelA >= rows))
         std::abort();
     for (const FmemIndexEntry &x : FindListStill)

@@ -11,6 +11,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -405,23 +406,21 @@ int find_tly(const char *path, const char *date, int side)
         Log_Output(3, LOGMOD_PAGES, "frame-memory list: %s not listed (%d)", path, r);
         return -1;
     }
+    // The found list stays sorted by the name without its letter: the
+    // entries of one name lie together, found and placed by halving.
     std::vector<FmemFoundEntry> &base = ListBase[side];
-    int n = static_cast<int>(base.size());
-    for (int i = 0; i < n; i++) {
-        if (!same_name(base[i].name, f.name))
-            continue;
-        if (take_into(base[i], f, date))
+    const char *wanted = f.name + 1;
+    auto key = [](const FmemFoundEntry &e) { return e.name + (e.name[0] ? 1 : 0); };
+    auto first = std::lower_bound(base.begin(), base.end(), wanted, [&](const FmemFoundEntry &e, const char *k) {
+        return std::strcmp(key(e), k) < 0;
+    });
+    for (auto it = first; it != base.end() && same_name(it->name, f.name); ++it)
+        if (take_into(*it, f, date))
             return 0;
-        if (i + 1 >= n || !same_name(base[i + 1].name, f.name))
-            break;
-    }
-    int pos = n;
-    for (int i = 0; i < n; i++)
-        if (std::strcmp(base[i].name + (base[i].name[0] ? 1 : 0), f.name + 1) > 0) {
-            pos = i;
-            break;
-        }
-    base.insert(base.begin() + pos, entry_of(f, date));
+    auto after = std::upper_bound(first, base.end(), wanted, [&](const char *k, const FmemFoundEntry &e) {
+        return std::strcmp(k, key(e)) < 0;
+    });
+    base.insert(after, entry_of(f, date));
     return 0;
 }
 
