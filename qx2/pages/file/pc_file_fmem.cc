@@ -54,19 +54,20 @@ const ButtonDef bt_file2_single[] = {
 };
 #undef FMEM_BT
 
-// Below the from-to texts; nine rows shown.
+// Below the from-to texts, their Plural/Block and ALL buttons above the
+// File Edit buttons; eight rows shown.
 const ListDef ls_file2_dual[] = {
-    {.id = 1, .columns = 3, .rows = 9, .x = 100, .y = 200, .caption = {"No", "Name", "Ext"}, .width = {45, 110, 45},
-     .single = 1, .scroll_top = 200, .scroll_bottom = 420},
-    {.id = 2, .columns = 3, .rows = 9, .x = 450, .y = 200, .caption = {"No", "Name", "Ext"}, .width = {45, 110, 45},
-     .single = 1, .scroll_top = 200, .scroll_bottom = 420},
+    {.id = 1, .columns = 3, .rows = 8, .x = 100, .y = 200, .caption = {"No", "Name", "Ext"}, .width = {45, 110, 45},
+     .single = 1, .scroll_top = 200, .scroll_bottom = 398},
+    {.id = 2, .columns = 3, .rows = 8, .x = 450, .y = 200, .caption = {"No", "Name", "Ext"}, .width = {45, 110, 45},
+     .single = 1, .scroll_top = 200, .scroll_bottom = 398},
     {},
 };
 
 const ListDef ls_file2_single[] = {
-    {.id = 1, .columns = 10, .rows = 9, .x = 100, .y = 200,
+    {.id = 1, .columns = 10, .rows = 8, .x = 100, .y = 200,
      .caption = {"No", "Name", "Pair", "Ext", "Ancillary", "Date/Time", "SWR", "", "", ""},
-     .width = {45, 105, 40, 40, 70, 130, 40, 40, 35, 5}, .single = 1, .scroll_top = 200, .scroll_bottom = 420},
+     .width = {45, 105, 40, 40, 70, 130, 40, 40, 35, 5}, .single = 1, .scroll_top = 200, .scroll_bottom = 398},
     {},
 };
 
