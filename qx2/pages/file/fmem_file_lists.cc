@@ -732,7 +732,7 @@ void single_init()
     bool convert = DevC != STORE_REGISTER && (type == TYPE_CLIP || type == TYPE_EXTCLIP) && FMCtrl2_IsExtendedCapacity();
     if (convert)
         BT_SetCaption(6, type == TYPE_CLIP ? "Clip ->\nExt Clip" : "Ext Clip ->\nClip");
-    BT_SetCutoff(6, convert ? 0 : 1);
+    BT_SetCutoffEx(6, convert ? 0 : 1);
     if (DevC == STORE_REGISTER)
         FromToC_Redraw = 1;
     Detail_Redraw = 1;

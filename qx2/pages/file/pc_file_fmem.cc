@@ -140,7 +140,7 @@ void convert_button()
         caption = "Ext Clip ->\nClip";
     if (caption)
         BT_SetCaption(6, caption);
-    BT_SetCutoff(6, caption ? 0 : 1);
+    BT_SetCutoffEx(6, caption ? 0 : 1);
 }
 
 void rebuild_dual(int side)
