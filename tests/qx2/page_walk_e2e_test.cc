@@ -27,8 +27,12 @@ bool me_vqewipe_tabs(uint32_t id);
 bool second_program(uint32_t id) { return top(id) >= 0x15 && top(id) <= 0x18 && !me_vqewipe_tabs(id); }
 // The newer frame memory's pages (folders, clips, the extended bank) and
 // the snapshot's clip events, which the menu offers only when the
-// switcher's function list says it has the newer frame memory.
-bool newer_frame_memory(uint32_t id) { return top(id) == 0x25 || id == 0x63210002; }
+// switcher's function list says it has the newer frame memory; with them
+// the folder-aware File > Frame Memory pages (7151.200, 7151.201).
+bool newer_frame_memory(uint32_t id)
+{
+    return top(id) == 0x25 || id == 0x63210002 || id == 0x71510200 || id == 0x71510201;
+}
 // The older frame memory's pages, which the menu shows while the switcher
 // does not report the newer one.
 bool older_frame_memory(uint32_t id) { return top(id) == 0x21; }

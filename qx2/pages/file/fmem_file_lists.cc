@@ -9,6 +9,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/regionpane.h"
+#include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
 #include <cstdio>
@@ -178,6 +179,25 @@ void switcher_flags(int sw[2])
 
 // --- cells ---------------------------------------------------------------------
 
+int row_cell_put(FmemRow &row, const FmemFileInfo &info, const char *date)
+{
+    if (PaneRegion_GetGrpID(FMEM_ROW, info.group, info.column) == 0)
+        return -2;
+    int hidden = 0;
+    FmemCell *cell = &file_row_cell(row, info, &hidden);
+    cell->model = info.model;
+    cell->bank = info.bank;
+    cell->kind = info.kind;
+    cell->pair = info.pair;
+    cell->ancillary = info.ancillary;
+    cell->reserved = info.reserved;
+    ktr_strncpy(cell->name, info.name, FMEM_NAME_LEN + 1);
+    ktr_strncpy(cell->date, date ? date : "", FMEM_DATE_LEN + 1);
+    cell->excluded = 0;
+    cell->hidden = hidden;
+    return 0;
+}
+
 int cell_add(int side, const FmemFileInfo *info, const char *date)
 {
     if (!valid_side(side) || !info)
@@ -185,29 +205,15 @@ int cell_add(int side, const FmemFileInfo *info, const char *date)
     std::vector<FmemRow> &rows = *side_rows(side);
     if (info->number < 0 || info->number >= static_cast<int>(rows.size()))
         return -1;
-    if (PaneRegion_GetGrpID(FMEM_ROW, info->group, info->column) == 0)
-        return -2;
-    int hidden = 0;
-    FmemCell *cell = &file_row_cell(rows[info->number], *info, &hidden);
-    cell->model = info->model;
-    cell->bank = info->bank;
-    cell->kind = info->kind;
-    cell->pair = info->pair;
-    cell->ancillary = info->ancillary;
-    cell->reserved = info->reserved;
-    ktr_strncpy(cell->name, info->name, FMEM_NAME_LEN + 1);
-    ktr_strncpy(cell->date, date ? date : "", FMEM_DATE_LEN + 1);
-    cell->excluded = 0;
-    cell->hidden = hidden;
+    int r = row_cell_put(rows[info->number], *info, date);
+    if (r < 0)
+        return r;
     list_setdata(rows, info->number, side);
     return 0;
 }
 
-void list_setdata(std::vector<FmemRow> &rows, int row, int side)
+void row_settle(FmemRow &r)
 {
-    if (!valid_side(side) || row < 0 || row >= static_cast<int>(rows.size()))
-        return;
-    FmemRow &r = rows[row];
     r.name[0] = r.date[0] = 0;
     bool named = false;
     for (FmemCell &c : r.cells) {
@@ -226,6 +232,23 @@ void list_setdata(std::vector<FmemRow> &rows, int row, int side)
             r.bank = c.bank;
         }
     }
+}
+
+int row_present(const FmemRow &r)
+{
+    int n = 0;
+    for (const FmemCell &c : r.cells)
+        if (!c.hidden && !c.excluded)
+            n++;
+    return n;
+}
+
+void list_setdata(std::vector<FmemRow> &rows, int row, int side)
+{
+    if (!valid_side(side) || row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    FmemRow &r = rows[row];
+    row_settle(r);
     int list = file_side(side)->list_object;
     int present = existnum(side, row);
     if (!on_detail_page(side)) {
@@ -278,11 +301,7 @@ int existnum(int side, int row)
     std::vector<FmemRow> *rows = side_rows(side);
     if (!rows || row < 0 || row >= static_cast<int>(rows->size()))
         return 0;
-    int n = 0;
-    for (const FmemCell &c : (*rows)[row].cells)
-        if (!c.hidden && !c.excluded)
-            n++;
-    return n;
+    return row_present((*rows)[row]);
 }
 
 int exist(int side, int row, int group, int column)
@@ -400,6 +419,81 @@ int follist_result(int side, int store, const char *path, const char *date)
     return 0;
 }
 
+namespace {
+
+// The frame memory's stills or clips as the Register side reads them.
+struct ModelKind {
+    int kind;
+    int (*count)();
+    int (*folder)(int k);
+    int (*extended)(int k);
+    int (*pair)(int k);
+    int (*ancillary)(int k);
+    const char *(*name)(int k);
+};
+
+int still_folder(int k)
+{
+    const StillEntry *st = FMCtrl_GetStill(k);
+    return st ? st->folder : -1;
+}
+int clip_folder(int k)
+{
+    const ClipEntry *c = FMCtrl_GetClip(k);
+    return c ? c->folder : -1;
+}
+
+constexpr ModelKind kStills = {KIND_STILL,           FMCtrl_GetStillNum,       still_folder,       FMCtrl_IsStillExtended,
+                               FMCtrl_IsStillPair,   FMCtrl_GetStillAncillary, FMCtrl_GetStillName};
+constexpr ModelKind kClips = {KIND_CLIP,          FMCtrl_GetClipNum,       clip_folder,       FMCtrl_IsClipExtended,
+                              FMCtrl_IsClipPair,  FMCtrl_GetClipAncillary, FMCtrl_GetClipName};
+
+// The model's stills (clips) of a folder id in one bank, in model order.
+void slot_files(const ModelKind &m, int id, int extended, std::vector<FmemFileInfo> &out)
+{
+    for (int k = 0; k < m.count(); k++) {
+        if (m.folder(k) != id || (m.extended(k) != 0) != (extended != 0))
+            continue;
+        FmemFileInfo i{};
+        i.model = k;
+        i.bank = extended ? 1 : 0;
+        i.kind = static_cast<int16_t>(m.kind);
+        i.pair = static_cast<int16_t>(m.pair(k));
+        i.ancillary = m.ancillary(k) == 1;
+        ktr_strncpy(i.name, m.name(k), FMEM_NAME_LEN + 1);
+        out.push_back(i);
+    }
+}
+
+} // namespace
+
+int register_slot_rows(int slot, std::vector<FmemRow> &rows)
+{
+    std::vector<FmemFileInfo> files;
+    int id = FMCtrl_GetFolderId(slot);
+    switch (file_type()) {
+    case TYPE_CLIP: slot_files(kClips, id, 0, files); break;
+    case TYPE_EXTCLIP: slot_files(kClips, id, 1, files); break;
+    case TYPE_ALL:
+        slot_files(kStills, id, 0, files);
+        slot_files(kStills, id, 1, files);
+        break;
+    default: slot_files(kStills, id, 0, files); break;
+    }
+    rows.assign(files.size(), FmemRow{});
+    int switchers = SYS_MySwrMax < 0 ? 0 : SYS_MySwrMax;
+    for (size_t r = 0; r < files.size(); r++) {
+        FmemFileInfo &i = files[r];
+        i.number = static_cast<int32_t>(r);
+        for (int sw = 0; sw < switchers; sw++) {
+            i.column = i.host = sw;
+            row_cell_put(rows[r], i, "");
+        }
+        row_settle(rows[r]);
+    }
+    return static_cast<int>(rows.size());
+}
+
 // The rows of the Register side: folder slot, count, builder.
 static void register_rows(int side)
 {
@@ -419,6 +513,17 @@ static void rows_done(int side)
     for (int r = 0; r < *file_side(side)->max; r++)
         row_number(side, r);
     type_init(side);
+}
+
+void folder_find_path(int store, const char *directory, const char *folder, char *out, size_t size)
+{
+    char part[64];
+    store_root(store, out, size);
+    path_append(out, size, directory);
+    path_append(out, size, "/");
+    folder_path(folder, part, sizeof part);
+    path_append(out, size, part);
+    path_append(out, size, "/");
 }
 
 int list_init(int side)
@@ -443,15 +548,10 @@ int list_init(int side)
     }
     side_rows(side)->clear();
     *s.max = 0;
-    char path[512], part[64];
-    store_root(*s.dev, path, sizeof path);
+    char path[512];
     char dir[16];
     ktr_strncpy(dir, s.dir, sizeof dir);
-    path_append(path, sizeof path, dir);
-    path_append(path, sizeof path, "/");
-    folder_path(folder, part, sizeof part);
-    path_append(path, sizeof path, part);
-    path_append(path, sizeof path, "/");
+    folder_find_path(*s.dev, dir, folder, path, sizeof path);
     *s.find_id = File_ExecFind(path, "*.*.*", nullptr, 0);
     get_dirlist(*s.dev);
     get_follist_store(side, *s.dev, dir);
@@ -507,17 +607,12 @@ int list_type_init(int side)
     return 0;
 }
 
-int type_change(int side)
+int rows_from_index(const std::vector<FmemFoundEntry> &base, const std::vector<FmemIndexEntry> &list,
+                    std::vector<FmemRow> &rows)
 {
-    std::vector<FmemIndexEntry> *list = index_list(side);
-    if (!list || list->empty())
-        return -1;
-    const std::vector<FmemFoundEntry> &base = ListBase[side];
-    std::vector<FmemRow> &rows = *side_rows(side);
-    rows.assign(list->size(), FmemRow{});
-    *file_side(side)->max = static_cast<int>(list->size());
-    for (size_t k = 0; k < list->size(); k++) {
-        const FmemIndexEntry &x = (*list)[k];
+    rows.assign(list.size(), FmemRow{});
+    for (size_t k = 0; k < list.size(); k++) {
+        const FmemIndexEntry &x = list[k];
         if (x.first < 0 || x.first >= static_cast<int>(base.size()))
             continue;
         const FmemFoundEntry &e = base[x.first];
@@ -543,9 +638,22 @@ int type_change(int side)
                 ktr_strncpy(info.name, f->name[0] ? f->name + 1 : "", sizeof info.name);
             else
                 ktr_strncpy(info.name, shown, sizeof info.name);
-            cell_add(side, &info, f->date);
+            row_cell_put(rows[k], info, f->date);
         }
+        row_settle(rows[k]);
     }
+    return static_cast<int>(rows.size());
+}
+
+int type_change(int side)
+{
+    std::vector<FmemIndexEntry> *list = index_list(side);
+    if (!list || list->empty())
+        return -1;
+    std::vector<FmemRow> &rows = *side_rows(side);
+    *file_side(side)->max = rows_from_index(ListBase[side], *list, rows);
+    for (size_t k = 0; k < rows.size(); k++)
+        list_setdata(rows, static_cast<int>(k), side);
     rows_done(side);
     return 0;
 }
@@ -624,7 +732,7 @@ void single_init()
     bool convert = DevC != STORE_REGISTER && (type == TYPE_CLIP || type == TYPE_EXTCLIP) && FMCtrl2_IsExtendedCapacity();
     if (convert)
         BT_SetCaption(6, type == TYPE_CLIP ? "Clip ->\nExt Clip" : "Ext Clip ->\nClip");
-    BT_SetCutoff(6, convert ? 0 : 1);
+    BT_SetCutoffEx(6, convert ? 0 : 1);
     if (DevC == STORE_REGISTER)
         FromToC_Redraw = 1;
     Detail_Redraw = 1;
@@ -647,6 +755,7 @@ void lists_Reset()
     }
     FolListREGMax = 0;
     FolderID = 0;
+    FolA_PaneID = FolB_PaneID = FolC_PaneID = 0;
     RegisterInitFunc = nullptr;
     names_Reset();
 }

@@ -68,6 +68,12 @@ extern int FolderID;
 // Builds the Register side's rows for a folder slot (set by the page).
 extern void (*RegisterInitFunc)(int side, int slot);
 
+// The frame memory's rows of a folder slot for the current file type
+// (Still: the normal bank's stills; Clip, Ext Clip: the clips of that bank;
+// All: the normal bank's stills, then the extended bank's), a cell per
+// switcher of mine; no list object is touched. Their count.
+int register_slot_rows(int slot, std::vector<FmemRow> &rows);
+
 // The index list of the current file type of a side.
 std::vector<FmemIndexEntry> *index_list(int side);
 
@@ -93,6 +99,21 @@ int find_end(int label);
 
 // Cells of a row. `info->number` is the row.
 int cell_add(int side, const FmemFileInfo *info, const char *date);
+// The cell of a file put into a row (no list object is touched); -2 when
+// the switcher has no region button.
+int row_cell_put(FmemRow &row, const FmemFileInfo &info, const char *date);
+// A row's name, date and marks from its first cell on a selected
+// switcher, and each cell's excluded flag.
+void row_settle(FmemRow &row);
+// The cells of a row on a switcher whose region button is on.
+int row_present(const FmemRow &row);
+// The rows (one per index entry, cells per switcher) of a found list;
+// their count.
+int rows_from_index(const std::vector<FmemFoundEntry> &base, const std::vector<FmemIndexEntry> &list,
+                    std::vector<FmemRow> &rows);
+// The listing path of a store folder: "MYHOST:", the store's root, the
+// directory and the folder's path, ending in "/".
+void folder_find_path(int store, const char *directory, const char *folder, char *out, size_t size);
 void list_setdata(std::vector<FmemRow> &rows, int row, int side);
 void cell_removeall(int side);
 int existnum(int side, int row);
@@ -111,6 +132,8 @@ int dual_dirB_sel();
 int single_dir_sel();
 // The folder pull-down of a side (at x 310 for A and C, 570 for B) and the
 // choice of entry id - 1 of its list; -1 for an empty list or a bad id.
+// The folder pull-downs open (0 none), to match their pane-quit.
+extern int FolA_PaneID, FolB_PaneID, FolC_PaneID;
 int dual_folA_sel();
 int dual_folB_sel();
 int single_fol_sel();

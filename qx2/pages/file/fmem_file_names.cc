@@ -11,6 +11,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -417,24 +418,22 @@ int find_tly(const char *path, const char *date, int side)
     return found_merge(ListBase[side], f, date);
 }
 
+// The found list stays sorted by the name without its letter: the entries
+// of one name lie together, found and placed by halving.
 int found_merge(std::vector<FmemFoundEntry> &base, const FmemFileInfo &f, const char *date)
 {
-    int n = static_cast<int>(base.size());
-    for (int i = 0; i < n; i++) {
-        if (!same_name(base[i].name, f.name))
-            continue;
-        if (take_into(base[i], f, date))
+    const char *wanted = f.name + 1;
+    auto key = [](const FmemFoundEntry &e) { return e.name + (e.name[0] ? 1 : 0); };
+    auto first = std::lower_bound(base.begin(), base.end(), wanted, [&](const FmemFoundEntry &e, const char *k) {
+        return std::strcmp(key(e), k) < 0;
+    });
+    for (auto it = first; it != base.end() && same_name(it->name, f.name); ++it)
+        if (take_into(*it, f, date))
             return 0;
-        if (i + 1 >= n || !same_name(base[i + 1].name, f.name))
-            break;
-    }
-    int pos = n;
-    for (int i = 0; i < n; i++)
-        if (std::strcmp(base[i].name + (base[i].name[0] ? 1 : 0), f.name + 1) > 0) {
-            pos = i;
-            break;
-        }
-    base.insert(base.begin() + pos, entry_of(f, date));
+    auto after = std::upper_bound(first, base.end(), wanted, [&](const char *k, const FmemFoundEntry &e) {
+        return std::strcmp(k, key(e)) < 0;
+    });
+    base.insert(after, entry_of(f, date));
     return 0;
 }
 
@@ -451,6 +450,17 @@ void found_clear(int side)
 
 int find_end_tly(int side)
 {
+    if (index_build(side) < 0) {
+        if (valid_side(side))
+            type_init(side);
+        return -1;
+    }
+    list_type_init(side);
+    return 0;
+}
+
+int index_build(int side)
+{
     if (!valid_side(side))
         return -1;
     ListStill[side].clear();
@@ -458,10 +468,8 @@ int find_end_tly(int side)
     ListExtClip[side].clear();
     ListAll[side].clear();
     const std::vector<FmemFoundEntry> &base = ListBase[side];
-    if (base.empty()) {
-        type_init(side);
+    if (base.empty())
         return -1;
-    }
     build_clips(side, 0, KIND_CLIP, ListClip[side]);
     build_clips(side, 1, KIND_EXTCLIP, ListExtClip[side]);
     int n = static_cast<int>(base.size());
@@ -473,7 +481,6 @@ int find_end_tly(int side)
     for (int k = 0; k < n; k++)
         if (base[k].bank != 0)
             ListAll[side].push_back({k, 1, KIND_STILL});
-    list_type_init(side);
     return 0;
 }
 

@@ -116,6 +116,9 @@ int found_merge(std::vector<FmemFoundEntry> &base, const FmemFileInfo &f, const 
 // Builds the side's index lists once its listing ended and has the rows
 // made; -1 when the side found nothing.
 int find_end_tly(int side);
+// Groups the side's found entries into its index lists (no rows); -1 when
+// it has none.
+int index_build(int side);
 // Frees the side's found entries and index lists.
 void found_clear(int side);
 

@@ -5,6 +5,7 @@
 // select-all handlers are those of every File page (file_lists.h).
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/framemem.h"
+#include "qx2/pages/file/fmem_file_find.h"
 #include "qx2/pages/file/fmem_file_lists.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
@@ -14,11 +15,11 @@
 
 namespace fmem {
 
+int FolA_PaneID, FolB_PaneID, FolC_PaneID;
+
 namespace {
 
 constexpr uint32_t kFromToBack = 0x100E18;
-// Side whose find pane is open, for its reopening.
-int FindSide = 0;
 
 // The folder list a side chooses from: the frame memory's on Register,
 // else the side's list of its store.
@@ -35,6 +36,7 @@ const FileDirEntry *folder_list(int side, int *count)
 
 int fol_sel(int side, int x)
 {
+    static int *const kPane[3] = {&FolA_PaneID, &FolB_PaneID, &FolC_PaneID};
     static PaneChoice choices[3][FOLLIST_MAX + 1];
     int count = 0;
     const FileDirEntry *list = folder_list(side, &count);
@@ -44,7 +46,7 @@ int fol_sel(int side, int x)
     for (int i = 0; i < count && i < FOLLIST_MAX; i++)
         c[i] = {i + 1, list[i].name, 0};
     c[count < FOLLIST_MAX ? count : FOLLIST_MAX] = {-1, nullptr, 0};
-    return PanePullDown_Create(c, x, 130);
+    return *kPane[side] = PanePullDown_Create(c, x, 130);
 }
 
 int fol_change(int side, int id)
@@ -125,15 +127,15 @@ int sort_find_sel(int side)
     if (side < 0 || side > 2)
         return -1;
     GL_FM_Find_Indicator = 0;
+    Sort_Find_ABC = side;
     return sort_find_window(side);
 }
 
 int sort_find_window(int side)
 {
     if (side < 0 || side > 2)
-        side = FindSide;
+        side = Sort_Find_ABC;
     static const int kX[3] = {301, 410, 400};
-    FindSide = side;
     GL_FM_Find_PaneID = PaneFind_Create(kX[side], 445, GL_FM_Find_Indicator);
     return 0;
 }

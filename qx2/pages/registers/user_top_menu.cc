@@ -22,6 +22,7 @@
 #include "qx2/pages/file/pc_file_menumacro.h"
 #include "qx2/pages/file/pc_file_fnamedata.h"
 #include "qx2/pages/file/pc_file_kinds.h"
+#include "qx2/pages/file/pc_file_fmem.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/colorchecker/colorchecker.h"
 #include "qx2/pages/diag/debug_page.h"
@@ -201,6 +202,7 @@ PageTable PageTableRows[] = {
     // File pages by kind with their File Edit pages (7111-7143), Directory (7171)
     PageRows_FileKinds,
     PageRows_FileFmem,
+    PageRows_FileFmem2,
     PageRow_FileDirectory,
     // Frame Memory Folder (7152)
     PageRow_FileFmemFolder,

@@ -78,24 +78,6 @@ std::string png_file(uint32_t w, uint32_t h)
     return png;
 }
 
-// The compressed form of a still as the switcher keeps it: the header with
-// the body's length and mark of the compressed form, then the body
-// compressed.
-std::string compressed_still(const std::string &sfm)
-{
-    uLongf zlen = compressBound(static_cast<uLong>(sfm.size() - 48));
-    std::string z(zlen, '\0');
-    compress2(reinterpret_cast<Bytef *>(z.data()), &zlen, reinterpret_cast<const Bytef *>(sfm.data() + 48),
-              static_cast<uLong>(sfm.size() - 48), 6);
-    z.resize(zlen);
-    std::string out = sfm.substr(0, 48) + z;
-    for (int k = 0; k < 4; k++)
-        out[static_cast<size_t>(40 + k)] = static_cast<char>((zlen >> (8 * (3 - k))) & 0xFF);
-    out[44] = '2';
-    out.resize((out.size() + 3) & ~static_cast<size_t>(3), '\0');
-    return out;
-}
-
 class ImageXportEndToEnd : public fmem_netns_stack::MenuInProcess {
 protected:
     void SetUp() override
@@ -177,7 +159,7 @@ TEST_F(ImageXportEndToEnd, AStillIsExportedToAPngOfItsSizeWhateverTheCaseOfTheEx
     // Register 5 of the switcher holds a 480i still (720 x 487), kept
     // compressed.
     const std::string sfm = fmem_netns_stack::still_file("FMEM_005.SFM", "MOUT", 11);
-    root.write("/ftp/FILES/FMEM_005.SF2", compressed_still(sfm));
+    root.write("/ftp/FILES/FMEM_005.SF2", fmem_netns_stack::compressed_still(sfm));
     for (const char *name : {"OUT.PNG", "out.png"}) {
         SCOPED_TRACE(name);
         const std::string dst = std::string("/var/nfs/user/") + name;

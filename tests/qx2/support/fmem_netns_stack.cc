@@ -14,6 +14,7 @@
 #include <SDL/SDL.h>
 
 #include <arpa/inet.h>
+#include <zlib.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,24 @@ void put_be32(std::string &s, size_t at, uint32_t v)
 }
 
 } // namespace
+
+// The compressed form of a still as the switcher keeps it: the header with
+// the body's length and mark of the compressed form, then the body
+// compressed.
+std::string compressed_still(const std::string &sfm)
+{
+    uLongf zlen = compressBound(static_cast<uLong>(sfm.size() - 48));
+    std::string z(zlen, '\0');
+    compress2(reinterpret_cast<Bytef *>(z.data()), &zlen, reinterpret_cast<const Bytef *>(sfm.data() + 48),
+              static_cast<uLong>(sfm.size() - 48), 6);
+    z.resize(zlen);
+    std::string out = sfm.substr(0, 48) + z;
+    for (int k = 0; k < 4; k++)
+        out[static_cast<size_t>(40 + k)] = static_cast<char>((zlen >> (8 * (3 - k))) & 0xFF);
+    out[44] = '2';
+    out.resize((out.size() + 3) & ~static_cast<size_t>(3), '\0');
+    return out;
+}
 
 std::string still_file(const std::string &file_name, const std::string &still_name, uint32_t seed)
 {

@@ -28,6 +28,10 @@ std::string thumbnail_file(int n);
 // A still of the 480i format of our own making (header, two planes of a
 // pattern): the file format of the frame memory's stills.
 std::string still_file(const std::string &file_name, const std::string &still_name, uint32_t seed);
+// The compressed form of a still as the switcher keeps it: the header with
+// the body's length and mark of the compressed form, then the body
+// compressed.
+std::string compressed_still(const std::string &sfm);
 
 class Road : public real_stack::RealStack {
 protected:

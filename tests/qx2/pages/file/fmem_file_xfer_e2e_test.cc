@@ -2,13 +2,19 @@
 // the menu (the runtime in process, dialled straight to Varnix, which hands
 // the file requests to tolm): frame-memory still files listed in one hard
 // disk directory are copied into another with new numbers, then renamed
-// there into the generic host folder and deleted.
+// there into the generic host folder and deleted; on the File > Frame
+// Memory page, three paired stills are saved from the frame memory to the
+// hard disk and three pairs of the disk are loaded into a folder of the
+// frame memory.
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "qx2/framemem/file.h"
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/pages/file/fmem_file_xfer.h"
+#include "qx2/pages/file/pc_file_fmem.h"
+#include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
@@ -19,6 +25,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +81,38 @@ protected:
         return body.size() > 64 ? body.substr(64) : std::string();
     }
     std::string tail_log() const { return log(0).substr(log_size() > 4000 ? log_size() - 4000 : 0); }
+    // The page opened again with the sides as they are now.
+    static void page()
+    {
+        CreatePage(0x00110000);
+        ASSERT_EQ(CreatePage(0x71510200), 0);
+        ASSERT_EQ(GL_NowPage, 0x71510200u);
+    }
+    // The frame-memory status lines of the menu's log.
+    std::string frame_mem_lines() const
+    {
+        std::string all = menu_lines(), out;
+        for (size_t at = 0; at < all.size();) {
+            size_t end = all.find('\n', at);
+            std::string line = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            bool wanted = (line.find("File Name Sense#") != std::string::npos && line[0] != '[') ||
+                          line.find("Frame Mem@Folder@") != std::string::npos || line.find("Max Register#") != std::string::npos;
+            if (wanted && line.find("] add ") == std::string::npos && line.find("Folder Status@") == std::string::npos &&
+                line.find("#00000000000000000000000000000000") == std::string::npos)
+                out += line + "\n";
+            at = end == std::string::npos ? all.size() : end + 1;
+        }
+        return out.substr(0, 6000);
+    }
+    // The lines the menu queued, from its own log.
+    std::string menu_lines() const { return root.read("/var/log2/fmem_pages.log"); }
+    static size_t count(const std::string &text, const std::string &what)
+    {
+        size_t n = 0;
+        for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
+            n++;
+        return n;
+    }
 };
 
 TEST_F(FmemFileEndToEnd, CopiedBetweenDirectoriesThenRenamedAndDeleted)
@@ -123,6 +162,122 @@ TEST_F(FmemFileEndToEnd, CopiedBetweenDirectoriesThenRenamedAndDeleted)
     ASSERT_EQ(fmem::single_delete_sel(), 0);
     ASSERT_EQ(fmem::single_delete_exec(1), 0);
     ASSERT_TRUE(fmem_pump::run_until([&] { return !root.exists(renamed) && !fmem::FileXferList; }, 4 * Long)) << tail_log();
+    EXPECT_EQ(Err_GetMax(), 0);
+}
+
+TEST_F(FmemFileEndToEnd, ThePageSavesPairedStillsAndLoadsPairsIntoAFolder)
+{
+    if (!fmem_netns_stack::inside())
+        return fmem_netns_stack::run_inside("FmemFileEndToEnd.ThePageSavesPairedStillsAndLoadsPairsIntoAFolder");
+    Log_Init("/var/log2/fmem_pages.log", 4000000);
+    Log_SetLevel(0);
+    // Registers 1-6 of the switcher hold the pairs A, B and C, kept
+    // compressed; the frame memory has the folders DEFAULT and NEWS.
+    const char *const names[6] = {"MA", "SA", "MB", "SB", "MC", "SC"};
+    std::vector<pages_kit::Reg> regs;
+    std::string stills[6];
+    for (int n = 0; n < 6; n++) {
+        char file[32];
+        std::snprintf(file, sizeof file, "FMEM_%03d.SFM", n + 1);
+        stills[n] = fmem_netns_stack::still_file(file, names[n], static_cast<uint32_t>(n + 1));
+        std::snprintf(file, sizeof file, "/ftp/FILES/FMEM_%03d.SF2", n + 1);
+        root.write(file, fmem_netns_stack::compressed_still(stills[n]));
+        regs.push_back({n + 1, names[n]});
+    }
+    // The switcher reports them, with its folder 1 named NEWS; the menu
+    // reads its frame memory afresh.
+    SYS_FmemRegMax = 0;
+    Net_SendCommand("add 16@Frame Mem@Status@Register Status@0");
+    Net_SendCommand("add 16@Frame Mem@Status@File Name Sense");
+    ASSERT_NO_FATAL_FAILURE(teach_registers(100, regs));
+    const std::string news("NEWS\0\0\0\0", 8);
+    ASSERT_TRUE(sim->swr_report(1, {0x14, 0x00, 0x91, 0x01}, procsim::Bytes(news.begin(), news.end())));
+    ASSERT_TRUE(report_stored({1, 2, 3, 4, 5, 6}));
+    Net_SendCommand("read 16@Frame Mem@Status@Max Register");
+    Net_SendCommand("read 16@Frame Mem@Status@Register Status@0");
+    Net_SendCommand("read 16@Frame Mem@Status@Folder Name Sense");
+    // The registers known stored, their names as the switcher answers them
+    // (the simulator's answers reach the program's text link, not this
+    // in-process menu's).
+    ASSERT_TRUE(fmem_pump::run_until(
+        [&] { return menu_lines().find("put 16@Frame Mem@Status@File Name Sense#6\n") != std::string::npos; }, 4 * Long))
+        << frame_mem_lines();
+    for (const pages_kit::Reg &r : regs)
+        menu_kit::notify("16@Frame Mem@Status@File Name Sense#" + std::to_string(r.number) + ",01," + r.name);
+    ASSERT_TRUE(fmem_pump::run_until(
+        [] { return FMCtrl_GetStillNum() == 3 && FMCtrl_ExistFolderName("NEWS") == 1; },
+        4 * Long))
+        << FMCtrl_GetStillNum() << " stills, " << SYS_FmemRegMax << " registers\n" << frame_mem_lines();
+
+    // Save: the Register on the left, the hard disk on the right.
+    DevA = STORE_REGISTER;
+    DevStrA = FileStoreCaption[STORE_REGISTER];
+    on_hdd(1, "SYSTEM");
+    ASSERT_NO_FATAL_FAILURE(page());
+    ASSERT_EQ(fmem::ListA.size(), 3u);
+    SendMessage(LMSG_KNOBVAR, 3, 3, 0, 0);
+    ASSERT_EQ(ListNum, 3);
+    SendMessage(LMSG_BTNSEL, MsgArg("LOCAL@File@Single@L to R"), MsgArg("*"), 0, 0);
+    auto saved = [&](int n) {
+        char file[32];
+        std::snprintf(file, sizeof file, "%s.FMEM_%03d.SFM", names[n], n + 1);
+        return folder("SYSTEM") + file;
+    };
+    ASSERT_TRUE(fmem_pump::run_until(
+        [&] {
+            for (int n = 0; n < 6; n++)
+                if (!root.exists(saved(n)))
+                    return false;
+            return !fmem::FileXferList;
+        },
+        8 * Long))
+        << tail_log();
+    // Numbered 1 to 6 in the switcher's folder, each still as the switcher
+    // kept it behind its header.
+    for (int n = 0; n < 6; n++) {
+        std::string got = root.read(saved(n));
+        EXPECT_EQ(got.size(), stills[n].size()) << saved(n);
+        EXPECT_TRUE(got.size() > 48 && got.compare(48, std::string::npos, stills[n], 48, std::string::npos) == 0)
+            << saved(n);
+    }
+    EXPECT_EQ(Err_GetMax(), 0);
+
+    // Load: three pairs of another directory into NEWS of the frame memory.
+    const char *const load[6] = {"MN1", "SN1", "MN2", "SN2", "MN3", "SN3"};
+    for (int n = 0; n < 6; n++) {
+        char file[32];
+        std::snprintf(file, sizeof file, "%s.FMEM_%03d.SFM", load[n], n + 1);
+        root.write(folder("SHOW1") + file, fmem_netns_stack::still_file(file + 4, load[n], static_cast<uint32_t>(n + 20)));
+    }
+    on_hdd(0, "SHOW1");
+    DevB = STORE_REGISTER;
+    DevStrB = FileStoreCaption[STORE_REGISTER];
+    fmem::DevB_OLD = STORE_REGISTER;
+    std::snprintf(fmem::FolB, sizeof fmem::FolB, "NEWS");
+    ASSERT_NO_FATAL_FAILURE(page());
+    ASSERT_STREQ(fmem::FolB, "NEWS");
+    ASSERT_TRUE(fmem_pump::run_until([&] { return ListMaxA == 3; }, 4 * Long)) << tail_log();
+    SendMessage(LMSG_KNOBVAR, 3, 3, 0, 0);
+    const size_t from = menu_lines().size();
+    SendMessage(LMSG_BTNSEL, MsgArg("LOCAL@File@Single@L to R"), MsgArg("*"), 0, 0);
+    ASSERT_NE(fmem::FileXferList, nullptr) << "rows " << ListMaxA << "/" << ListMaxB << " dev " << DevA << "/" << DevB
+                                           << " found " << fmem::ListBase[0].size() << " free " << FMCtrl_EmptyRegNo(0)
+                                           << " regs " << SYS_FmemRegMax << " folder " << fmem::FolderID << " "
+                                           << (PaneRoot && PaneRoot->title ? PaneRoot->title : "") << "\n"
+                                           << menu_lines().substr(from).substr(0, 3000);
+    ASSERT_TRUE(fmem_pump::run_until(
+        [&] { return !fmem::FileXferList && count(menu_lines().substr(from), "Move Still#0,SN3,1") >= 1; },
+        8 * Long))
+        << menu_lines().substr(from).substr(0, 6000);
+    // One Move Still into NEWS (id 1) per loaded file, and no other (the
+    // menu's log may write a line more than once: each file's line is
+    // counted against the others').
+    const std::string lines = menu_lines().substr(from);
+    const size_t each = count(lines, "put 16@Frame Mem@Folder@Move Still#0,MN1,1");
+    ASSERT_GE(each, 1u);
+    for (const char *name : load)
+        EXPECT_EQ(count(lines, std::string("put 16@Frame Mem@Folder@Move Still#0,") + name + ",1"), each) << name;
+    EXPECT_EQ(count(lines, "put 16@Frame Mem@Folder@Move Still#"), 6 * each);
     EXPECT_EQ(Err_GetMax(), 0);
 }
 
