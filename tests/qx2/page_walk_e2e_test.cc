@@ -163,12 +163,15 @@ bool system_config_format(uint32_t id)
 }
 
 // The Menu Macro File pages, the File Name Data File Edit page and the
-// Unit ID Copy and Group ID Copy pages: a shard of their own, as the
-// file-kinds shard is full.
+// Unit ID Copy page: a shard of their own, as the file-kinds shard is full.
+// The Group ID Copy page walks on a stack of its own (below): on a loaded
+// machine the Unit ID Copy page's store listings still hold the stack when
+// the next page is asked for.
 bool file_copy_menu_macro_pages(uint32_t id)
 {
-    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71730000 || id == 0x71530001;
+    return id == 0x71440000 || id == 0x71440001 || id == 0x71720000 || id == 0x71530001;
 }
+bool group_id_copy_page(uint32_t id) { return id == 0x71730000; }
 // The All page of the File menu: a stack of its own (after the Unit ID
 // Copy page its directory listings still hold the stack).
 bool file_all_pages(uint32_t id) { return id == 0x71610000; }
@@ -185,7 +188,8 @@ bool system_unit_setup(uint32_t id)
 bool fmem_folder_import_pages(uint32_t id) { return id == 0x71520000 || id == 0x71620000; }
 bool rest(uint32_t id)
 {
-    return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && !file_all_pages(id) &&
+    return !system_unit_setup(id) && !file_kind_pages(id) && !file_copy_menu_macro_pages(id) && !group_id_copy_page(id) &&
+           !file_all_pages(id) &&
            !registers(id) && !second_program(id) && !newer_frame_memory(id) && top(id) != 0x41 && top(id) != 0x42 &&
            !effect_registers(id) && !keyframe_ccr(id) && !macro_pages(id) && !operation_pages(id) &&
            !older_frame_memory(id) && (id >> 20) != 0x732 && !me_key_pages(id) && !me_vqewipe_tabs(id) &&
@@ -404,6 +408,8 @@ class FileCopyMenuMacroPageWalk : public PageWalk {};
 TEST_F(FileCopyMenuMacroPageWalk, ReachesEachPage) { walk("file-copy-menu-macro", file_copy_menu_macro_pages); }
 class FileAllPageWalk : public PageWalk {};
 TEST_F(FileAllPageWalk, ReachesEachPage) { walk("file-all", file_all_pages); }
+class GroupIdCopyPageWalk : public PageWalk {};
+TEST_F(GroupIdCopyPageWalk, ReachesEachPage) { walk("group-id-copy", group_id_copy_page); }
 
 TEST_F(WipeSnapshotPageWalk, ReachesEachPage) { walk("wipe-snapshot", wipe_snapshot); }
 class SystemConfigFormatPageWalk : public PageWalk {};
