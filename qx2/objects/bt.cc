@@ -96,11 +96,12 @@ void redraw_all(bool clear)
             g[j].x2 = std::max(g[j].x2, b.x2), g[j].y2 = std::max(g[j].y2, b.y2);
         }
     }
-    // When every button lies in the work area (x 99-700, y 75-524), the
-    // group-caption band above the top buttons stays inside its frame too.
+    // When every button lies in the work area (x 99-700, y 75-524) but the
+    // top row sits so high that the group-caption band above it would reach
+    // the work area's frame, the band stays inside the frame.
     if (clear && MaxX > 0) {
         int x1 = MinX - 4, y1 = MinY - 17, x2 = MaxX + 4, y2 = MaxY + 2;
-        if (MinX >= 99 && MinY >= 75 && MaxX <= 700 && MaxY <= 524) {
+        if (y1 < 75 && MinX >= 99 && MinY >= 75 && MaxX <= 700 && MaxY <= 524) {
             x1 = std::max(x1, 99), y1 = std::max(y1, 75);
             x2 = std::min(x2, 700), y2 = std::min(y2, 524);
         }
