@@ -58,8 +58,9 @@ void setup()
     done = true;
     std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
     for (int i = 0; i < 2; i++) {
-        std::snprintf(DEV_Swr[i].name, sizeof DEV_Swr[i].name, "SWR%d", i + 1);
-        std::snprintf(DEV_Swr[i].hostname, sizeof DEV_Swr[i].hostname, "SWR001D00%d", i + 1);
+        const char *const names[2] = {"SWR1", "SWR2"}, *const hosts[2] = {"SWR001D001", "SWR001D002"};
+        std::snprintf(DEV_Swr[i].name, sizeof DEV_Swr[i].name, "%s", names[i]);
+        std::snprintf(DEV_Swr[i].hostname, sizeof DEV_Swr[i].hostname, "%s", hosts[i]);
         DEV_MySwr[i] = &DEV_Swr[i];
     }
     SYS_MySwrMax = 2;
