@@ -45,7 +45,7 @@ const ButtonDef bt_file2_folder[] = {
 #undef FOLDER_BT
 
 const ListDef ls_file2_folder[] = {
-    {.id = 1, .columns = 3, .rows = 12, .x = 100, .y = 130, .caption = {"No", "Folder", "Date/Time"},
+    {.id = 1, .columns = 3, .rows = 13, .x = 100, .y = 130, .caption = {"No", "Folder", "Date/Time"},
      .width = {40, 150, 150}, .single = 1, .scroll_top = 130, .scroll_bottom = 436},
     {},
 };

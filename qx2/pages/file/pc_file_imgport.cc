@@ -64,9 +64,9 @@ const ButtonDef bt_file2_xport[] = {
 #undef XPORT_BT
 
 const ListDef ls_file2_xport[] = {
-    {.id = 1, .columns = 2, .rows = 10, .x = 100, .y = 175, .caption = {"No", "Name"}, .width = {35, 105},
+    {.id = 1, .columns = 2, .rows = 11, .x = 100, .y = 175, .caption = {"No", "Name"}, .width = {35, 105},
      .single = 0, .scroll_top = 175, .scroll_bottom = 436},
-    {.id = 2, .columns = 2, .rows = 10, .x = 392, .y = 175, .caption = {"File Name", "Date/Time"},
+    {.id = 2, .columns = 2, .rows = 11, .x = 392, .y = 175, .caption = {"File Name", "Date/Time"},
      .width = {140, 120}, .single = 0, .scroll_top = 175, .scroll_bottom = 436},
     {},
 };
