@@ -225,12 +225,15 @@ void loopback_with(const std::string &addr)
     ASSERT_EQ(std::system(("ip addr add " + addr + "/32 dev lo").c_str()), 0);
 }
 
-void Server::start(const TempRoot &root, const std::string &addr, int off)
+void Server::start(const TempRoot &root, const std::string &addr, int off, const std::string &folder)
 {
     signal(SIGPIPE, SIG_IGN);
     root.mkdirs("/var/log2");
     root.mkdirs("/usr/local/etc");
-    tree = root.at("/ftp");
+    tree = root.at("/" + folder);
+    // The first server's files keep their plain names; another one's carry
+    // its folder's name.
+    const std::string mark = folder == "ftp" ? "" : "." + folder;
     mkdir_p(tree, 0755);
     for (const char *d : {"/PROC", "/PROC/CTRL", "/PROC/PUT", "/PROC/GET", "/FILES"})
         mkdir_p(tree + d, 0777);
@@ -238,7 +241,8 @@ void Server::start(const TempRoot &root, const std::string &addr, int off)
                                         "STATUS:/PROC/CTRL/STATUS\r\nPUT_DIR:/PROC/PUT\r\nGET_DIR:/PROC/GET\r\n");
     write_whole(tree + "/PROC/CTRL/STATUS", "FREE_SPACE:100000000\r\n", 0666);
     ASSERT_TRUE(cpu.start(tree));
-    int pasv = 30000 + (off % 20000);
+    int pasv = 30000 + (off % 20000) + (mark.empty() ? 0 : 60);
+    const std::string conf_path = "/usr/local/etc/vsftpd" + mark + ".conf";
     std::string conf = "listen=YES\nbackground=NO\nlisten_ipv6=NO\nlisten_address=" + addr +
                        "\nlisten_port=" + std::to_string(21 + off) +
                        "\nanonymous_enable=YES\nno_anon_password=YES\nlocal_enable=NO\nanon_root=" + tree +
@@ -246,12 +250,12 @@ void Server::start(const TempRoot &root, const std::string &addr, int off)
                        "anon_other_write_enable=YES\nanon_umask=000\nseccomp_sandbox=NO\npasv_enable=YES\n"
                        "pasv_min_port=" + std::to_string(pasv) + "\npasv_max_port=" + std::to_string(pasv + 50) +
                        "\nport_enable=YES\nconnect_from_port_20=NO\nxferlog_enable=YES\ndual_log_enable=YES\n"
-                       "log_ftp_protocol=YES\nvsftpd_log_file=" + root.at("/var/log2/vsftpd.log") +
-                       "\nxferlog_file=" + root.at("/var/log2/xferlog") +
+                       "log_ftp_protocol=YES\nvsftpd_log_file=" + root.at("/var/log2/vsftpd" + mark + ".log") +
+                       "\nxferlog_file=" + root.at("/var/log2/xferlog" + mark) +
                        "\nsecure_chroot_dir=/var/run/vsftpd/empty\nuse_localtime=NO\n";
-    root.write("/usr/local/etc/vsftpd.conf", conf);
-    ASSERT_TRUE(vsftpd.start({"/usr/sbin/vsftpd", root.at("/usr/local/etc/vsftpd.conf")}, {},
-                             root.at("/var/log2/vsftpd.out")));
+    root.write(conf_path, conf);
+    ASSERT_TRUE(vsftpd.start({"/usr/sbin/vsftpd", root.at(conf_path)}, {},
+                             root.at("/var/log2/vsftpd" + mark + ".out")));
     ASSERT_TRUE(wait_until(
         [&] {
             int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -264,7 +268,7 @@ void Server::start(const TempRoot &root, const std::string &addr, int off)
             return ok;
         },
         kWaitMs))
-        << "vsftpd does not take connections\n" << root.read("/var/log2/vsftpd.out");
+        << "vsftpd does not take connections\n" << root.read("/var/log2/vsftpd" + mark + ".out");
 }
 
 

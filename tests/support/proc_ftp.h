@@ -66,8 +66,11 @@ struct Server {
     ProcCpu cpu;
     testsupport::Child vsftpd;
 
-    // Fatal failures when something does not come up.
-    void start(const testsupport::TempRoot &root, const std::string &addr, int off);
+    // Fatal failures when something does not come up. A second processor's
+    // server in the same root takes a tree folder of its own (`folder`,
+    // "ftp2" say): its tree is <root>/<folder>, and its vsftpd settings and
+    // logs carry the folder's name (vsftpd.ftp2.conf, vsftpd.ftp2.log ...).
+    void start(const testsupport::TempRoot &root, const std::string &addr, int off, const std::string &folder = "ftp");
     void stop();
 };
 

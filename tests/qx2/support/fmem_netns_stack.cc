@@ -168,6 +168,10 @@ Road::Road() : RealStack("LogInitLevel=2\nInitialRead=0\n")
     std::snprintf(addr, sizeof addr, "10.%d.2.1", (o.panel_address[1] & 0x7F) | 0x80);
     swr_host = host;
     swr_addr = addr;
+    std::snprintf(host, sizeof host, "SWR%03dD002", o.panel_address[1] & 0x7F);
+    std::snprintf(addr, sizeof addr, "10.%d.2.2", (o.panel_address[1] & 0x7F) | 0x80);
+    swr2_host = host;
+    swr2_addr = addr;
 }
 
 void Road::SetUp()
@@ -176,6 +180,9 @@ void Road::SetUp()
         return;
     signal(SIGPIPE, SIG_IGN);
     ASSERT_NO_FATAL_FAILURE(proc_ftp::loopback_with(swr_addr));
+    if (both_switchers) {
+        ASSERT_NO_FATAL_FAILURE(proc_ftp::loopback_with(swr2_addr));
+    }
     // tolm, started by Varnix from the root, its settings and the tools it
     // runs; the converters of register files.
     root.mkdirs("/usr/local/sbin");
@@ -204,8 +211,8 @@ void Road::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     // One switcher in single operation: messages for the switcher go to
-    // host 1 alone.
-    ASSERT_TRUE(sim->set_opmode(0));
+    // host 1 alone; both switchers operated together otherwise.
+    ASSERT_TRUE(sim->set_opmode(both_switchers ? 2 : 0));
     // tolm makes and removes its work files with the real tools (qx2's
     // stand-ins came with its root).
     for (const char *tool : {"/bin/mkdir", "/bin/rm"}) {
@@ -218,6 +225,9 @@ void Road::SetUp()
     // The switcher's FTP tree: the root of the tree is not the anonymous
     // user's to write, its PROC folders are.
     ASSERT_NO_FATAL_FAILURE(server.start(root, swr_addr, off));
+    if (both_switchers) {
+        ASSERT_NO_FATAL_FAILURE(server2.start(root, swr2_addr, off, "ftp2"));
+    }
 }
 
 void Road::TearDown()
@@ -226,6 +236,7 @@ void Road::TearDown()
         return;
     RealStack::TearDown();
     server.stop();
+    server2.stop();
 }
 
 void Road::start_menu()
@@ -345,6 +356,20 @@ void MenuInProcess::SetUp()
     ASSERT_EQ(Net_Init(), 0);
     for (const std::string &l : pages_kit::switcher_config(swr_host, swr_addr))
         menu_kit::notify(l);
+    if (both_switchers) {
+        // The second switcher in the device table and its function list,
+        // the panel assigned both and operating them together.
+        const std::string list = "Engineering Setup@System@Network Config@List#";
+        for (const std::string &l : {list + swr2_host + ",SWR2,0.0.0.0," + swr2_addr + ",0.0.0.0",
+                                     std::string("Engineering Setup@System@System Config@Panel Assign#1,1,2,0,0,0"),
+                                     std::string("Engineering Setup@System@System Config@System Operation Mode@PNL1#"
+                                                 "Dual Simul"),
+                                     std::string("Engineering Setup@System@Install@License@Function List@SWR2#0001") +
+                                         std::string(60, '0')})
+            menu_kit::notify(l);
+        ASSERT_EQ(SYS_MySwrMax, 2);
+        ASSERT_STREQ(DEV_MySwr[1]->hostname, swr2_host.c_str());
+    }
     ASSERT_EQ(SYS_FmemV6, 1);
     ASSERT_GT(SYS_MySwrMax, 0);
 }

@@ -72,6 +72,15 @@ protected:
     std::string &ftp = server.tree; // the FTP tree (anon root) in the root
     ProcCpu &cpu = server.cpu;
     size_t menu_started = 0; // offset of qx2's sent lines at its start-up end
+
+    // Both switchers on the panel, when a fixture sets it before SetUp: the
+    // second one as tolm names and addresses it ("SWR%03dD002",
+    // 10.(group|0x80).2.2) with an FTP server and CPU of its own (tree
+    // <root>/ftp2) on the namespace's loopback, and the in-process menu
+    // told of both.
+    bool both_switchers = false;
+    std::string swr2_host, swr2_addr;
+    proc_ftp::Server server2;
 };
 
 // The road with the menu's runtime played in the test's own process

@@ -5,7 +5,8 @@
 // there into the generic host folder and deleted; on the File > Frame
 // Memory page, three paired stills are saved from the frame memory to the
 // hard disk and three pairs of the disk are loaded into a folder of the
-// frame memory.
+// frame memory; with both switchers on the panel, the save takes each
+// switcher's stills into a folder of its own.
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "qx2/framemem/file.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,58 @@ protected:
             n++;
         return n;
     }
+    // The (first) switcher reports these registers stored, its folder 1
+    // named `folder1` when one is given; the menu reads its frame memory
+    // afresh and knows the pairs (and the folder).
+    void registers_known(const std::vector<pages_kit::Reg> &regs, const std::string &folder1)
+    {
+        SYS_FmemRegMax = 0;
+        Net_SendCommand("add 16@Frame Mem@Status@Register Status@0");
+        Net_SendCommand("add 16@Frame Mem@Status@File Name Sense");
+        ASSERT_NO_FATAL_FAILURE(teach_registers(100, regs));
+        if (!folder1.empty()) {
+            std::string name = folder1;
+            name.resize(8, '\0');
+            ASSERT_TRUE(sim->swr_report(1, {0x14, 0x00, 0x91, 0x01}, procsim::Bytes(name.begin(), name.end())));
+        }
+        std::vector<int> numbers;
+        for (const pages_kit::Reg &r : regs)
+            numbers.push_back(r.number);
+        ASSERT_TRUE(report_stored(numbers));
+        Net_SendCommand("read 16@Frame Mem@Status@Max Register");
+        Net_SendCommand("read 16@Frame Mem@Status@Register Status@0");
+        if (!folder1.empty())
+            Net_SendCommand("read 16@Frame Mem@Status@Folder Name Sense");
+        // The registers known stored, their names as the switcher answers
+        // them (the simulator's answers reach the program's text link, not
+        // this in-process menu's).
+        const std::string last = "put 16@Frame Mem@Status@File Name Sense#" + std::to_string(regs.back().number) + "\n";
+        ASSERT_TRUE(fmem_pump::run_until([&] { return menu_lines().find(last) != std::string::npos; }, 4 * Long))
+            << frame_mem_lines();
+        for (const pages_kit::Reg &r : regs)
+            menu_kit::notify("16@Frame Mem@Status@File Name Sense#" + std::to_string(r.number) + ",01," + r.name);
+        const int pairs = static_cast<int>(regs.size() / 2);
+        ASSERT_TRUE(fmem_pump::run_until(
+            [&] {
+                return FMCtrl_GetStillNum() == pairs &&
+                       (folder1.empty() || FMCtrl_ExistFolderName(folder1.c_str()) == 1);
+            },
+            4 * Long))
+            << FMCtrl_GetStillNum() << " stills, " << SYS_FmemRegMax << " registers\n" << frame_mem_lines();
+    }
+    // Three pairs of the Register on the left saved "L to R" onto the hard
+    // disk's SYSTEM directory on the right.
+    void save_three_pairs()
+    {
+        DevA = STORE_REGISTER;
+        DevStrA = FileStoreCaption[STORE_REGISTER];
+        on_hdd(1, "SYSTEM");
+        ASSERT_NO_FATAL_FAILURE(page());
+        ASSERT_EQ(fmem::ListA.size(), 3u);
+        SendMessage(LMSG_KNOBVAR, 3, 3, 0, 0);
+        ASSERT_EQ(ListNum, 3);
+        SendMessage(LMSG_BTNSEL, MsgArg("LOCAL@File@Single@L to R"), MsgArg("*"), 0, 0);
+    }
 };
 
 TEST_F(FmemFileEndToEnd, CopiedBetweenDirectoriesThenRenamedAndDeleted)
@@ -184,40 +239,11 @@ TEST_F(FmemFileEndToEnd, ThePageSavesPairedStillsAndLoadsPairsIntoAFolder)
         root.write(file, fmem_netns_stack::compressed_still(stills[n]));
         regs.push_back({n + 1, names[n]});
     }
-    // The switcher reports them, with its folder 1 named NEWS; the menu
-    // reads its frame memory afresh.
-    SYS_FmemRegMax = 0;
-    Net_SendCommand("add 16@Frame Mem@Status@Register Status@0");
-    Net_SendCommand("add 16@Frame Mem@Status@File Name Sense");
-    ASSERT_NO_FATAL_FAILURE(teach_registers(100, regs));
-    const std::string news("NEWS\0\0\0\0", 8);
-    ASSERT_TRUE(sim->swr_report(1, {0x14, 0x00, 0x91, 0x01}, procsim::Bytes(news.begin(), news.end())));
-    ASSERT_TRUE(report_stored({1, 2, 3, 4, 5, 6}));
-    Net_SendCommand("read 16@Frame Mem@Status@Max Register");
-    Net_SendCommand("read 16@Frame Mem@Status@Register Status@0");
-    Net_SendCommand("read 16@Frame Mem@Status@Folder Name Sense");
-    // The registers known stored, their names as the switcher answers them
-    // (the simulator's answers reach the program's text link, not this
-    // in-process menu's).
-    ASSERT_TRUE(fmem_pump::run_until(
-        [&] { return menu_lines().find("put 16@Frame Mem@Status@File Name Sense#6\n") != std::string::npos; }, 4 * Long))
-        << frame_mem_lines();
-    for (const pages_kit::Reg &r : regs)
-        menu_kit::notify("16@Frame Mem@Status@File Name Sense#" + std::to_string(r.number) + ",01," + r.name);
-    ASSERT_TRUE(fmem_pump::run_until(
-        [] { return FMCtrl_GetStillNum() == 3 && FMCtrl_ExistFolderName("NEWS") == 1; },
-        4 * Long))
-        << FMCtrl_GetStillNum() << " stills, " << SYS_FmemRegMax << " registers\n" << frame_mem_lines();
+    // The switcher reports them, with its folder 1 named NEWS.
+    ASSERT_NO_FATAL_FAILURE(registers_known(regs, "NEWS"));
 
     // Save: the Register on the left, the hard disk on the right.
-    DevA = STORE_REGISTER;
-    DevStrA = FileStoreCaption[STORE_REGISTER];
-    on_hdd(1, "SYSTEM");
-    ASSERT_NO_FATAL_FAILURE(page());
-    ASSERT_EQ(fmem::ListA.size(), 3u);
-    SendMessage(LMSG_KNOBVAR, 3, 3, 0, 0);
-    ASSERT_EQ(ListNum, 3);
-    SendMessage(LMSG_BTNSEL, MsgArg("LOCAL@File@Single@L to R"), MsgArg("*"), 0, 0);
+    ASSERT_NO_FATAL_FAILURE(save_three_pairs());
     auto saved = [&](int n) {
         char file[32];
         std::snprintf(file, sizeof file, "%s.FMEM_%03d.SFM", names[n], n + 1);
@@ -278,6 +304,109 @@ TEST_F(FmemFileEndToEnd, ThePageSavesPairedStillsAndLoadsPairsIntoAFolder)
     for (const char *name : load)
         EXPECT_EQ(count(lines, std::string("put 16@Frame Mem@Folder@Move Still#0,") + name + ",1"), each) << name;
     EXPECT_EQ(count(lines, "put 16@Frame Mem@Folder@Move Still#"), 6 * each);
+    EXPECT_EQ(Err_GetMax(), 0);
+}
+
+// The same stack with both switchers on the panel, each with its own FTP
+// server and CPU.
+class FmemFileBothSwitchersEndToEnd : public FmemFileEndToEnd {
+protected:
+    FmemFileBothSwitchersEndToEnd() { both_switchers = true; }
+    // The files of a directory below the root, sorted.
+    std::vector<std::string> files_in(const std::string &dir) const
+    {
+        std::vector<std::string> out;
+        if (DIR *d = opendir(root.at(dir).c_str())) {
+            while (const dirent *e = readdir(d))
+                if (e->d_name[0] != '.')
+                    out.emplace_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(FmemFileBothSwitchersEndToEnd, ThreePairsSavedFromBothSwitchersArriveNumberedOneToSixPerSwitcher)
+{
+    if (!fmem_netns_stack::inside())
+        return fmem_netns_stack::run_inside(
+            "FmemFileBothSwitchersEndToEnd.ThreePairsSavedFromBothSwitchersArriveNumberedOneToSixPerSwitcher");
+    Log_Init("/var/log2/fmem_pages.log", 4000000);
+    Log_SetLevel(0);
+    ASSERT_EQ(SYS_MySwrMax, 2);
+    // Registers 1-6 of both switchers hold the pairs A, B and C, kept
+    // compressed; each switcher's pictures are its own, so that a still
+    // taken from the wrong switcher shows.
+    const char *const names[6] = {"MA", "SA", "MB", "SB", "MC", "SC"};
+    const std::string trees[2] = {"/ftp", "/ftp2"};
+    std::vector<pages_kit::Reg> regs;
+    std::string stills[2][6];
+    for (int sw = 0; sw < 2; sw++)
+        for (int n = 0; n < 6; n++) {
+            char file[32];
+            std::snprintf(file, sizeof file, "FMEM_%03d.SFM", n + 1);
+            stills[sw][n] = fmem_netns_stack::still_file(file, names[n], static_cast<uint32_t>(100 * (sw + 1) + n + 1));
+            std::snprintf(file, sizeof file, "/FILES/FMEM_%03d.SF2", n + 1);
+            root.write(trees[sw] + file, fmem_netns_stack::compressed_still(stills[sw][n]));
+            if (sw == 0)
+                regs.push_back({n + 1, names[n]});
+        }
+    ASSERT_NE(stills[0][0].substr(64), stills[1][0].substr(64));
+    // The first switcher reports them.
+    ASSERT_NO_FATAL_FAILURE(registers_known(regs, ""));
+
+    // The region choice takes both switchers (the first the reference);
+    // the Register on the left, the hard disk on the right.
+    for (PaneChoice *b = RegionBtn[fmem::FMEM_ROW].buttons; b && b->id >= 0; b++)
+        b->state = b->id == 896 ? 2 : b->id == 897 ? 1 : 0;
+    ASSERT_EQ(SYS_MySwrMax, 2);
+    ASSERT_NO_FATAL_FAILURE(save_three_pairs());
+    const std::string dirs[2] = {"/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR000D001/",
+                                 "/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR000D002/"};
+    auto saved = [&](int sw, int n) {
+        char file[32];
+        std::snprintf(file, sizeof file, "%s.FMEM_%03d.SFM", names[n], n + 1);
+        return dirs[sw] + file;
+    };
+    ASSERT_TRUE(fmem_pump::run_until(
+        [&] {
+            for (int sw = 0; sw < 2; sw++)
+                for (int n = 0; n < 6; n++)
+                    if (!root.exists(saved(sw, n)))
+                        return false;
+            return !fmem::FileXferList;
+        },
+        16 * Long))
+        << tail_log();
+    // Six files in each switcher's folder, numbered 1 to 6, each still as
+    // that switcher kept it behind its header.
+    for (int sw = 0; sw < 2; sw++) {
+        std::vector<std::string> want;
+        for (int n = 0; n < 6; n++)
+            want.push_back(saved(sw, n).substr(dirs[sw].size()));
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(files_in(dirs[sw]), want) << dirs[sw];
+        for (int n = 0; n < 6; n++) {
+            std::string got = root.read(saved(sw, n));
+            EXPECT_EQ(got.size(), stills[sw][n].size()) << saved(sw, n);
+            EXPECT_TRUE(got.size() > 48 && got.compare(48, std::string::npos, stills[sw][n], 48, std::string::npos) == 0)
+                << saved(sw, n);
+        }
+    }
+    // Each switcher's CPU handed out its own six stills (the menu may fetch
+    // a thumbnail beside them).
+    for (proc_ftp::ProcCpu *c : {&cpu, &server2.cpu}) {
+        std::vector<std::string> got;
+        for (const std::string &g : c->gets())
+            if (g.size() > 4 && g.compare(g.size() - 4, 4, ".SF2") == 0)
+                got.push_back(g);
+        std::sort(got.begin(), got.end());
+        got.erase(std::unique(got.begin(), got.end()), got.end());
+        EXPECT_EQ(got, (std::vector<std::string>{"FMEM_001.SF2", "FMEM_002.SF2", "FMEM_003.SF2", "FMEM_004.SF2",
+                                                 "FMEM_005.SF2", "FMEM_006.SF2"}))
+            << (c == &cpu ? "first" : "second") << " switcher: " << ::testing::PrintToString(c->gets());
+    }
     EXPECT_EQ(Err_GetMax(), 0);
 }
 
