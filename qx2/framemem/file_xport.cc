@@ -84,7 +84,7 @@ void still_name(const char *path, char out[16])
     const char *slash = std::strrchr(path, '/');
     const char *file = slash ? slash + 1 : path;
     char name[16] = {};
-    std::snprintf(name, 9, "%s", file);
+    std::snprintf(name, sizeof name, "%.8s", file);
     if (char *dot = std::strchr(name, '.'))
         *dot = 0;
     StrRegName(name);

@@ -259,6 +259,7 @@ int restore_restore_exec(intptr_t answer)
 
 int restore_backup_result(int, intptr_t) { return 0; }
 
+// `host` is a switcher's host name of switcher_host, 16 characters at most.
 void remove_old_copies(const char *host, int regs)
 {
     static const char *const kBanks[2] = {"FMEM", "FMEX"};
@@ -268,22 +269,23 @@ void remove_old_copies(const char *host, int regs)
             for (const char *b : kBanks) {
                 char path[160], real[512];
                 if (r < 1000)
-                    std::snprintf(path, sizeof path, "%s%s/%s_%03d.%s", kBackupRoot, host, b, r, ext);
+                    std::snprintf(path, sizeof path, "%s%.16s/%s_%03d.%s", kBackupRoot, host, b, r, ext);
                 else
-                    std::snprintf(path, sizeof path, "%s%s/%s%04d.%s", kBackupRoot, host, b, r, ext);
+                    std::snprintf(path, sizeof path, "%s%.16s/%s%04d.%s", kBackupRoot, host, b, r, ext);
                 std::remove(panel_path(path, real, sizeof real));
             }
 }
 
+// `host` as for remove_old_copies.
 void add_still(const char *host, const char *bank, int r, const char *ext)
 {
     char src[128], dst[128];
     if (r < 1000) {
-        std::snprintf(src, sizeof src, "%s:%s_%03d.%s", host, bank, r, ext);
-        std::snprintf(dst, sizeof dst, "MYHOST:%s%s/%s_%03d.%s", kBackupRoot, host, bank, r, ext);
+        std::snprintf(src, sizeof src, "%.16s:%s_%03d.%s", host, bank, r, ext);
+        std::snprintf(dst, sizeof dst, "MYHOST:%s%.16s/%s_%03d.%s", kBackupRoot, host, bank, r, ext);
     } else {
-        std::snprintf(src, sizeof src, "%s:%s%04d.%s", host, bank, r, ext);
-        std::snprintf(dst, sizeof dst, "MYHOST:%s%s/%s%04d.%s", kBackupRoot, host, bank, r, ext);
+        std::snprintf(src, sizeof src, "%.16s:%s%04d.%s", host, bank, r, ext);
+        std::snprintf(dst, sizeof dst, "MYHOST:%s%.16s/%s%04d.%s", kBackupRoot, host, bank, r, ext);
     }
     File_XferList_Add(&RestoreFileXferList, src, dst);
 }
@@ -294,7 +296,7 @@ int restore_backup_exec(intptr_t answer)
         return 1;
     int regs = std::min(SYS_FmemRegMax, kEntries);
     int swrs = std::min(SYS_MySwrMax, 8);
-    char hosts[8][17];
+    char hosts[8][17]; // switcher_host's names: 16 characters at most
     for (int n = 0; n < swrs; n++)
         switcher_host(n, hosts[n]);
     if (list_busy()) {
@@ -324,8 +326,8 @@ int restore_backup_exec(intptr_t answer)
                 if (!hosts[n][0])
                     continue;
                 char src[128], dst[128];
-                std::snprintf(src, sizeof src, "%s:/%s", hosts[n], files[k]);
-                std::snprintf(dst, sizeof dst, "MYHOST:%s%s/restore.%s", kBackupRoot, hosts[n], files[k]);
+                std::snprintf(src, sizeof src, "%.16s:/%s", hosts[n], files[k]);
+                std::snprintf(dst, sizeof dst, "MYHOST:%s%.16s/restore.%s", kBackupRoot, hosts[n], files[k]);
                 File_XferList_Add(&RestoreFileXferList, src, dst);
             }
     return File_ExecTransferList(&RestoreFileXferList, restore_backup_result, 0) < 0 ? -1 : 0;

@@ -126,7 +126,7 @@ int restore_backup_exec(intptr_t answer)
         return 1;
     int regs = std::min(SYS_FmemRegMax, kFirstEntries);
     int swrs = std::min(SYS_MySwrMax, 8);
-    char hosts[8][17];
+    char hosts[8][17]; // switcher_host's names: 16 characters at most
     for (int n = 0; n < swrs; n++)
         switcher_host(n, hosts[n]);
     if (transfer_list_busy(&RestoreFileXferList)) {
@@ -139,7 +139,7 @@ int restore_backup_exec(intptr_t answer)
             if (!hosts[n][0])
                 continue;
             char path[160], real[512];
-            std::snprintf(path, sizeof path, "%s%s/FMEM_%03d.SFM", kBackupRoot, hosts[n], r);
+            std::snprintf(path, sizeof path, "%s%.16s/FMEM_%03d.SFM", kBackupRoot, hosts[n], r);
             std::remove(panel_path(path, real, sizeof real));
         }
     for (int r = 1; r <= regs; r++) {
@@ -149,8 +149,8 @@ int restore_backup_exec(intptr_t answer)
             if (!hosts[n][0])
                 continue;
             char src[128], dst[128];
-            std::snprintf(src, sizeof src, "%s:FMEM_%03d.SFM", hosts[n], r);
-            std::snprintf(dst, sizeof dst, "MYHOST:%s%s/FMEM_%03d.SFM", kBackupRoot, hosts[n], r);
+            std::snprintf(src, sizeof src, "%.16s:FMEM_%03d.SFM", hosts[n], r);
+            std::snprintf(dst, sizeof dst, "MYHOST:%s%.16s/FMEM_%03d.SFM", kBackupRoot, hosts[n], r);
             File_XferList_Add(&RestoreFileXferList, src, dst);
         }
     }
@@ -158,8 +158,8 @@ int restore_backup_exec(intptr_t answer)
         if (!hosts[n][0])
             continue;
         char src[128], dst[128];
-        std::snprintf(src, sizeof src, "%s:/DEV_0000.SFC", hosts[n]);
-        std::snprintf(dst, sizeof dst, "MYHOST:%s%s/restore.DEV_0000.SFC", kBackupRoot, hosts[n]);
+        std::snprintf(src, sizeof src, "%.16s:/DEV_0000.SFC", hosts[n]);
+        std::snprintf(dst, sizeof dst, "MYHOST:%s%.16s/restore.DEV_0000.SFC", kBackupRoot, hosts[n]);
         File_XferList_Add(&RestoreFileXferList, src, dst);
     }
     return File_ExecTransferList(&RestoreFileXferList, nullptr, 0) < 0 ? -1 : 0;

@@ -57,13 +57,13 @@ const Layout *layout_of(uint16_t aid, uint16_t cmd)
 }
 
 std::mutex Mu;
-std::map<const Sim *, std::map<Bytes, Bytes>> Stores;
+std::map<const Sim *, std::map<Bytes, Bytes, BytesLess>> Stores;
 
 Bytes key_of(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
 {
     Bytes k{static_cast<uint8_t>(aid >> 8), static_cast<uint8_t>(aid), static_cast<uint8_t>(cmd >> 8),
             static_cast<uint8_t>(cmd)};
-    k.insert(k.end(), index, index + n);
+    append(k, index, n);
     return k;
 }
 
@@ -89,7 +89,7 @@ bool setup_auxrtr_answer_panel(Sim &sim, const Bytes &f)
     Bytes out;
     {
         std::lock_guard<std::mutex> lock(Mu);
-        std::map<Bytes, Bytes> &st = Stores[&sim];
+        std::map<Bytes, Bytes, BytesLess> &st = Stores[&sim];
         Bytes key = key_of(aid, cmd, d, layout->index);
         if (write) {
             if (n > layout->index)

@@ -21,7 +21,7 @@ constexpr int PLAY_ES1_FORMAT = 14;
 
 struct FormatState : PlayState {
     Bytes panel_format; // the system's video format until it is written
-    std::map<Bytes, uint8_t> swr[2];      // (region, cmd1, cmd2) -> byte
+    std::map<Bytes, uint8_t, BytesLess> swr[2];      // (region, cmd1, cmd2) -> byte
 };
 
 std::mutex Mu;

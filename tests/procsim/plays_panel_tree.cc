@@ -266,7 +266,7 @@ const ItemLayout *layout_of(uint16_t aid, uint16_t cmd)
 }
 
 struct PanelItems : PlayState {
-    std::map<Bytes, Bytes> values; // [aid][cmd][index bytes] -> value
+    std::map<Bytes, Bytes, BytesLess> values; // [aid][cmd][index bytes] -> value
     std::string top_menu = "TopMenu#Top"; // the top menu the panel shows at the start
 };
 

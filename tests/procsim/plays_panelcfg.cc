@@ -91,7 +91,7 @@ bool setup_panelcfg_answer_panel(Sim &sim, const Bytes &f)
             auto it = st.matrix.find(d[0]);
             Bytes v = it != st.matrix.end() ? it->second : Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
             Bytes data{d[0]};
-            data.insert(data.end(), v.begin(), v.end());
+            append(data, v);
             out.push_back(panel_message(AID_LINK, 0x5000, data));
         } else if (cmd == 0x5001 && !d.empty() && d[0] >= 1 && d[0] <= 64) {
             if (write && d.size() >= 5)
@@ -99,7 +99,7 @@ bool setup_panelcfg_answer_panel(Sim &sim, const Bytes &f)
             auto it = st.bus.find(d[0]);
             Bytes v = it != st.bus.end() ? it->second : Bytes{0xFF, 0xFF, 0xFF, 0xFF};
             Bytes data{d[0]};
-            data.insert(data.end(), v.begin(), v.end());
+            append(data, v);
             out.push_back(panel_message(AID_LINK, 0x5001, data));
         } else if (cmd == 0x5002 && d.size() >= 3 && d[0] >= 1 && d[0] <= 8 && be16(d, 1) >= 1 &&
                    be16(d, 1) <= 128) {

@@ -31,7 +31,7 @@ constexpr int DiagData[14] = {3, 3, 3, 5, 5, 2, 4, 3, 1, 0, 4, 2, 1, 2};
 
 struct SetupState : PlayState {
     // Per unit: item address (region, cmd1, cmd2, index bytes) -> value.
-    std::map<Bytes, Bytes> values[2];
+    std::map<Bytes, Bytes, BytesLess> values[2];
     std::vector<Bytes> autoload[2]; // the panel's auto-load answers
 };
 
@@ -108,7 +108,7 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
         if (n < index)
             return true;
         Bytes key{EA, c1, static_cast<uint8_t>(c2 | 0x08)};
-        key.insert(key.end(), d, d + index);
+        append(key, d, index);
         Bytes &v = values[key];
         if (v.size() != 2) {
             uint16_t start = level_default(c1, static_cast<uint8_t>(c2 | 0x08));
@@ -157,7 +157,7 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
         if (n < index)
             return true;
         Bytes key{EA, c1, c2};
-        key.insert(key.end(), d, d + index);
+        append(key, d, index);
         Bytes &v = values[key];
         if (v.size() != 1)
             v = Bytes{0};

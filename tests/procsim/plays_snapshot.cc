@@ -131,7 +131,7 @@ public:
         uint8_t a, b;
         mask_of_region(rb, &a, &b);
         Bytes m{EA, cmd1, 0x0D, static_cast<uint8_t>(reg), a, b};
-        m.insert(m.end(), l.begin(), l.end());
+        append(m, l.data(), l.size());
         send(m);
     }
     void value(uint8_t cmd2, int rb, int reg, const SnapReg &r, uint8_t cmd1)
@@ -139,13 +139,13 @@ public:
         Bytes m{EA, cmd1, cmd2, static_cast<uint8_t>(reg)};
         switch (cmd2) {
         case 0x02:
-            m.insert(m.end(), {static_cast<uint8_t>(rb), r.dissolve});
+            append(m, Bytes{static_cast<uint8_t>(rb), r.dissolve});
             break;
         case 0x03:
-            m.insert(m.end(), {static_cast<uint8_t>(rb), r.gpi});
+            append(m, Bytes{static_cast<uint8_t>(rb), r.gpi});
             break;
         case 0x04:
-            m.insert(m.end(), {static_cast<uint8_t>(rb), r.autotrans});
+            append(m, Bytes{static_cast<uint8_t>(rb), r.autotrans});
             break;
         default:
             return;
@@ -198,14 +198,14 @@ public:
     void current(const Unit &u)
     {
         Bytes m{EA, 0x88, 0x0E};
-        m.insert(m.end(), u.current, u.current + 16);
+        append(m, u.current, 16);
         send(m);
     }
     // Bank form: [ea][0xD3][attr][reg][group][kind]...
     void bank_label(uint8_t g, uint8_t kind, int reg, const std::string &l)
     {
         Bytes m{EA, 0xD3, 0x0D, static_cast<uint8_t>(reg), g, kind};
-        m.insert(m.end(), l.begin(), l.end());
+        append(m, l.data(), l.size());
         send(m);
     }
     void bank_bitmaps(uint8_t g, uint8_t kind, const Bank &k, int regs)

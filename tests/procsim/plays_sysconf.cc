@@ -17,7 +17,7 @@ struct State {
     std::map<uint16_t, uint8_t> panel_items;              // commands 1-5, 9-11
     std::map<std::pair<uint8_t, uint8_t>, uint8_t> config; // (panel, device) -> id
     std::map<uint8_t, std::string> versions;
-    std::map<Bytes, Bytes> swr[2];                         // (cmd2) -> value per unit
+    std::map<Bytes, Bytes, BytesLess> swr[2];                         // (cmd2) -> value per unit
     Bytes funclist[2];
 };
 

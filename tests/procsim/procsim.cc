@@ -33,6 +33,11 @@ void append(Bytes &b, const void *p, size_t n)
     memcpy(b.data() + at, p, n);
 }
 
+bool BytesLess::operator()(const Bytes &a, const Bytes &b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
+
 
 namespace {
 
@@ -608,14 +613,14 @@ Bytes panel_message(uint16_t group, uint16_t cmd, const Bytes &data)
 Bytes swr_message(uint8_t host, const Bytes &ad)
 {
     Bytes m{host, 3, static_cast<uint8_t>(ad.size())};
-    m.insert(m.end(), ad.begin(), ad.end());
+    append(m, ad);
     return m;
 }
 
 Bytes vqe_message(uint8_t host, uint8_t mask, const Bytes &ad)
 {
     Bytes m{host, 8, static_cast<uint8_t>(ad.size() + 1), mask};
-    m.insert(m.end(), ad.begin(), ad.end());
+    append(m, ad);
     return m;
 }
 

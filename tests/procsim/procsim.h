@@ -32,6 +32,13 @@ using Bytes = std::vector<uint8_t>;
 void append(Bytes &b, const void *p, size_t n);
 inline void append(Bytes &b, const Bytes &more) { append(b, more.data(), more.size()); }
 
+// Orders byte strings as std::less does, for maps keyed by them. Out of line
+// for the same reason: the three-way compare of two vectors, inlined, has
+// GCC 12 report its memcmp bound as too large.
+struct BytesLess {
+    bool operator()(const Bytes &a, const Bytes &b) const;
+};
+
 // The field rate of test systems that walk Varnix's initial read: the walk
 // is paced by the fields, so five times the panel's own rate ends it in a
 // fifth of the time. The simulator's default stays the panel's rate.

@@ -242,7 +242,7 @@ bool VqeSim::set_model(Sim &sim, int unit, uint32_t model)
 Bytes vqe_selfdiag_message(uint8_t host, uint8_t index, const Bytes &data)
 {
     Bytes ad{112, 0, index};
-    ad.insert(ad.end(), data.begin(), data.end());
+    append(ad, data);
     return vqe_message(host, 0x01, ad);
 }
 
@@ -262,7 +262,7 @@ Bytes vqe_function_list_message(uint8_t host, int list, const Bytes &bits)
 Bytes vqe_ss_tally_message(uint8_t host, uint8_t mask, uint8_t index, uint8_t reg, const Bytes &value)
 {
     Bytes ad{104, 16, index, reg};
-    ad.insert(ad.end(), value.begin(), value.end());
+    append(ad, value);
     return vqe_message(host, mask, ad);
 }
 

@@ -130,13 +130,13 @@ bool resolve(const char *path, std::string &out)
         std::string part = slash == std::string::npos ? head : head.substr(slash + 1);
         if (part.empty() || part == "." || part == "..")
             return false;
-        tail = tail.empty() ? part : part + "/" + tail;
+        if (!tail.empty())
+            part.append(1, '/').append(tail);
+        tail.swap(part);
         if (slash == std::string::npos)
-            head = ".";
-        else if (slash == 0)
-            head = "/";
+            head.assign(1, '.');
         else
-            head.resize(slash);
+            head.resize(slash == 0 ? 1 : slash);
     }
 }
 

@@ -225,8 +225,11 @@ const char *file_data_root(char *buf, size_t n)
 int file_cmd_argv(const char *caller, const char *const argv[])
 {
     std::string line;
-    for (int i = 0; argv && argv[i]; i++)
-        line += (i ? " " : "") + std::string(argv[i]);
+    for (int i = 0; argv && argv[i]; i++) {
+        if (i)
+            line += ' ';
+        line += argv[i];
+    }
     int status = 0;
     errno = 0;
     if (file_run_argv_status(argv, &status) < 0) {

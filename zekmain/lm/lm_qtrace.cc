@@ -527,7 +527,7 @@ int roll_tracing(Step &w, const TCPOS &t0, const TCPOS &t1) {
         uint32_t s = w.from;
         for (uint32_t k = 0; k < bound && s != w.stop && lm_cellOk(w.src, s); k++, s = w.src[s].preEDIT) {
             if (!candidate(w, s, code, false)) continue;
-            lm_basis sb;
+            lm_basis sb{};
             get_basis(w.src, s, &sb);
             c = w.m & channels(sb.editMode);
             if (source_sides(w.src, s, c, &ss) != 0) continue;
@@ -752,7 +752,7 @@ int lm_roll_getPatrialRecTC(lm_edit_data *pEDL, uint32_t cell, uint16_t rollType
         }
     }
     if (b.effectType >= 2 && b.effectType <= 5 && rollType == LM_BLK_BROLL) {
-        lm_aroll r;
+        lm_aroll r{};
         get_roll(pEDL, cell, rollType, &r);
         rIn = shift(tp(r.recorderTimeInpoint, b.tcType), b.transitionRate + dIn);
     }
@@ -878,7 +878,7 @@ int lm_roll_getTransitionTC(lm_edit_data *pSrc, uint32_t srcCell, const TCPOS *r
     for (uint16_t code : kRolls) {
         lm_aroll r;
         if (!get_roll(pSrc, srcCell, code, &r)) continue;
-        lm_basis b;
+        lm_basis b{};
         get_basis(pSrc, srcCell, &b);
         const TCPOS ri = tp(r.recorderTimeInpoint, b.tcType), ro = tp(r.recorderTimeOutpoint, b.tcType);
         if (before(*rollIn, ri) || before(ro, *rollOut)) continue;

@@ -3,6 +3,7 @@
 
 #include "qx2/draw/window.h"
 #include "qx2/framemem/file.h"
+#include "qx2/pages/file/dir_list_page.h"
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
 #include "qx2/runtime/childproc.h"
@@ -21,6 +22,10 @@ const char *DirDevStr = "HDD";
 int DirListMax = 0, DirListSel = -1, DirGetRequest = 0;
 int DirDev_PaneID = 0, DirDelete_PaneID = 0;
 } // namespace file_directory
+
+namespace {
+int DeleteProgress_PaneID = 0;
+} // namespace
 
 #define DIR_BT(bid, cap, left, top, right, bottom, cmd)                                                              \
     {.id = bid, .caption = cap, .type = BT_JMP, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom,                   \
@@ -52,8 +57,6 @@ using namespace file_directory;
 
 namespace {
 
-char Numbers[DIRLIST_HDD_MAX][12];
-
 bool is(intptr_t text, const char *s) { return text && std::strcmp(MsgText(text), s) == 0; }
 
 bool disk_store(int store) { return store >= STORE_HDD && store <= STORE_NETWORK; }
@@ -67,19 +70,33 @@ const FileDirEntry *listed(int *count)
     return list;
 }
 
-const char *selected_name()
-{
-    int count;
-    const FileDirEntry *list = listed(&count);
-    return list && DirListSel >= 0 && DirListSel < count ? list[DirListSel].name : nullptr;
-}
-
 // The directories a store keeps to itself: "SYSTEM" and "PWON_LD" on the
 // hard disk and the network share.
 bool protected_name(const char *name)
 {
     return DirDev != STORE_CARD && name &&
            (!std::strcmp(name, FILE_DIR_DEFAULT) || !std::strcmp(name, FILE_DIR_AUTOLOAD));
+}
+
+bool full()
+{
+    int count;
+    listed(&count);
+    const int limit = DirDev == STORE_HDD ? 198 : DirDev == STORE_CARD ? 119 : 199;
+    return count > limit;
+}
+
+// "PWON_LD" on the hard disk, then the names no directory may take.
+int reserved(const char *name, char *text, size_t size)
+{
+    if (DirDev == STORE_HDD && !strcasecmp(name, FILE_DIR_AUTOLOAD)) {
+        std::snprintf(text, size, "The name \"PWON_LD\" cannot be used.");
+        return 1;
+    }
+    if (!file_dir_name_reserved(name))
+        return 0;
+    std::snprintf(text, size, "The name \"%s\" cannot be used.", name);
+    return 1;
 }
 
 // "MYHOST:" + the store's root + name.
@@ -90,41 +107,7 @@ void dir_path(const char *name, char *out, size_t size)
     std::snprintf(out, size, "%s%s", root, name);
 }
 
-void refused(const char *text) { PaneMessage_Create("Invalid Name", 2, text); }
-
-// Steps 1 to 3 of a typed name: cleaned into `name`; 0, or -1 with the
-// message shown.
-int check_name(const char *typed, char *name, size_t size)
-{
-    std::snprintf(name, size, "%.31s", typed ? typed : "");
-    StrFileName(name);
-    if (!name[0]) {
-        refused("Empty...");
-        return -1;
-    }
-    if (DirDev == STORE_HDD && !strcasecmp(name, FILE_DIR_AUTOLOAD)) {
-        refused("The name \"PWON_LD\" cannot be used.");
-        return -1;
-    }
-    if (file_dir_name_reserved(name)) {
-        char text[80];
-        std::snprintf(text, sizeof text, "The name \"%s\" cannot be used.", name);
-        refused(text);
-        return -1;
-    }
-    return 0;
-}
-
-// The listed directory equal to `name` without regard to case, -1 none.
-int listed_index(const char *name)
-{
-    int count;
-    const FileDirEntry *list = listed(&count);
-    for (int i = 0; list && i < count; i++)
-        if (!strcasecmp(list[i].name, name))
-            return i;
-    return -1;
-}
+void blank_knob() { NB_SetStrVar(1, ""); }
 
 int request_done(int, intptr_t, const char *)
 {
@@ -132,19 +115,30 @@ int request_done(int, intptr_t, const char *)
     return 0;
 }
 
-int DeleteProgress_PaneID = 0;
-
-int delete_done(int, intptr_t, const char *)
-{
-    dir_sync();
-    if (DeleteProgress_PaneID)
-        Pane_Quit(DeleteProgress_PaneID);
-    DeleteProgress_PaneID = 0;
-    return 0;
-}
-
 void new_entered(const char *text) { dir_new_core(text); }
 void rename_entered(const char *text) { dir_rename_core(text); }
+
+DirListPage DirPage = {
+    .list_max = &DirListMax,
+    .list_sel = &DirListSel,
+    .delete_pane = &DirDelete_PaneID,
+    .progress_pane = &DeleteProgress_PaneID,
+    .shown = listed,
+    .full = full,
+    .fixed = protected_name,
+    .reserved = reserved,
+    .path = dir_path,
+    .blank_knob = blank_knob,
+    .done = request_done,
+    .rename_entered = rename_entered,
+    .rename_title = "Make Directory",
+    .exists = "The directory exists already...",
+    .delete_question = "This operation will cause the directory to be\ndeleted.\n\nContinue?",
+    .own_name_any_case = false,
+    .chosen = {},
+    .delete_row = -1,
+    .delete_name = {},
+};
 
 } // namespace
 
@@ -159,17 +153,7 @@ void dir_sync()
     Log_Output(1, 20, "...done");
 }
 
-void dir_buttons()
-{
-    int count;
-    listed(&count);
-    const int limit = DirDev == STORE_HDD ? 198 : DirDev == STORE_CARD ? 119 : 199;
-    BT_SetDisable(49, count > limit ? 1 : 0);
-    const char *sel = selected_name();
-    const int off = !sel || protected_name(sel) ? 1 : 0;
-    BT_SetDisable(50, off);
-    BT_SetDisable(51, off);
-}
+void dir_buttons() { dir_list::buttons(DirPage); }
 
 void dir_init()
 {
@@ -189,73 +173,28 @@ void dir_listupdate()
         return;
     int count;
     const FileDirEntry *list = listed(&count);
-    LS_ClearData(1);
-    for (int i = 0; list && i < count; i++) {
-        std::snprintf(Numbers[i], sizeof Numbers[i], "%d", i + 1);
-        LS_SetData(1, 0, i, Numbers[i]);
-        LS_SetData(1, 1, i, list[i].name);
-        LS_SetData(1, 2, i, list[i].date);
-    }
-    LS_SetNData(1, count);
-    DirListMax = count;
-    if (count > 0)
-        NB_SetMinMax(1, 1, count);
-    else
-        NB_SetMinMax(1, 0, 0);
-    if (DirListSel < 0 || DirListSel >= count) {
-        DirListSel = -1;
-        NB_SetStrVar(1, "");
-    } else {
-        NB_SetVar(1, DirListSel + 1);
-        LS_SetNowLine(1, DirListSel);
-    }
-    LS_RedrawData(1);
-    dir_buttons();
+    dir_list::show(DirPage, list, count);
 }
 
-int dir_list_sel(int row)
-{
-    if (row < 0 || row >= DirListMax)
-        return -1;
-    DirListSel = row;
-    NB_SetVar(1, row + 1);
-    dir_buttons();
-    return 0;
-}
+int dir_list_sel(int row) { return dir_list::list_sel(DirPage, row); }
 
-int dir_knob_list(int number)
-{
-    if (number < 1 || number > DirListMax)
-        return -1;
-    DirListSel = number - 1;
-    LS_SetNowLine(1, DirListSel);
-    LS_RedrawData(1);
-    dir_buttons();
-    return 0;
-}
+int dir_knob_list(int number) { return dir_list::knob_list(DirPage, number); }
 
 int dir_dev_sel()
 {
-    static PaneChoice choices[4];
-    int n = 0;
-    choices[n++] = {FileStorePullDownId[STORE_HDD], FileStoreCaption[STORE_HDD], 0};
-    choices[n++] = {FileStorePullDownId[STORE_CARD], FileStoreCaption[STORE_CARD], 0};
-    if (GL_NFS_Mounted)
-        choices[n++] = {FileStorePullDownId[STORE_NETWORK], FileStoreCaption[STORE_NETWORK], 0};
-    choices[n] = {-1, nullptr, 0};
-    DirDev_PaneID = PanePullDown_Create(choices, 110, 130);
+    DirDev_PaneID = file_store_pulldown(true, 110, 130);
     return 0;
 }
 
 int dir_dev_change(int id)
 {
-    for (int store = STORE_HDD; store <= STORE_NETWORK; store++)
-        if (FileStorePullDownId[store] == id) {
-            DirDev = store;
-            DirDevStr = FileStoreCaption[store];
-            if (store == STORE_CARD)
-                Usb_Auto_Scan();
-        }
+    const int store = dir_list::store_of(id);
+    if (store >= 0) {
+        DirDev = store;
+        DirDevStr = FileStoreCaption[store];
+        if (store == STORE_CARD)
+            Usb_Auto_Scan();
+    }
     dir_init();
     dir_listupdate();
     return 0;
@@ -267,75 +206,15 @@ int dir_new_sel()
     return 0;
 }
 
-int dir_new_core(const char *typed)
-{
-    char name[32];
-    if (check_name(typed, name, sizeof name) < 0)
-        return -1;
-    if (listed_index(name) >= 0) {
-        refused("The directory exists already...");
-        return -1;
-    }
-    char path[512];
-    dir_path(name, path, sizeof path);
-    return File_ExecMkdir(path, request_done, 0) < 0 ? -1 : 0;
-}
+int dir_new_core(const char *typed) { return dir_list::new_core(DirPage, typed); }
 
-int dir_rename_sel()
-{
-    const char *sel = selected_name();
-    if (!sel || protected_name(sel))
-        return -1;
-    CreateWindow(3, "Make Directory", sel, WinTextFn{rename_entered}, 8, nullptr);
-    return 0;
-}
+int dir_rename_sel() { return dir_list::rename_sel(DirPage); }
 
-int dir_rename_core(const char *typed)
-{
-    const char *sel = selected_name();
-    if (!sel || protected_name(sel))
-        return -1;
-    char name[32];
-    if (check_name(typed, name, sizeof name) < 0)
-        return -1;
-    const int same = listed_index(name);
-    if (same == DirListSel)
-        return -1;
-    if (same >= 0) {
-        refused("The directory exists already...");
-        return -1;
-    }
-    char from[512], to[512];
-    dir_path(sel, from, sizeof from);
-    dir_path(name, to, sizeof to);
-    return File_ExecMove(from, to, request_done, 0) < 0 ? -1 : 0;
-}
+int dir_rename_core(const char *typed) { return dir_list::rename_core(DirPage, typed); }
 
-int dir_delete_sel()
-{
-    const char *sel = selected_name();
-    if (!sel || protected_name(sel))
-        return -1;
-    DirDelete_PaneID = PaneYesNo_Create("Delete", 1,
-                                        "This operation will cause the directory to be\ndeleted.\n\nContinue?");
-    return 0;
-}
+int dir_delete_sel() { return dir_list::delete_sel(DirPage); }
 
-int dir_delete_exec(int answer)
-{
-    DirDelete_PaneID = 0;
-    const char *sel = selected_name();
-    if (answer != 1 || !sel || protected_name(sel))
-        return -1;
-    char path[512];
-    dir_path(sel, path, sizeof path);
-    DeleteProgress_PaneID = PaneProgress_Create("Delete", "Deleting now...", 0);
-    if (File_ExecRmdir(path, delete_done, 0) < 0) {
-        delete_done(-1, 0, nullptr);
-        return -1;
-    }
-    return 0;
-}
+int dir_delete_exec(int answer) { return dir_list::delete_exec(DirPage, answer); }
 
 } // namespace file_directory
 
@@ -408,4 +287,5 @@ void file_directory::pc_file_directory_Reset()
     DirGetRequest = 0;
     DirDev_PaneID = DirDelete_PaneID = 0;
     DeleteProgress_PaneID = 0;
+    dir_list::reset(DirPage);
 }

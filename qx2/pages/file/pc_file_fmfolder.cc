@@ -4,6 +4,7 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/draw/window.h"
 #include "qx2/framemem/file.h"
+#include "qx2/pages/file/dir_list_page.h"
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
 #include "qx2/pages/file/fmem_file_lists.h"
@@ -61,9 +62,7 @@ using namespace fmem_folder;
 
 namespace {
 
-char Numbers[fmem::FOLLIST_MAX][12];
 int FolderListStarted = 0; // the folder listing was handed to the daemon
-int DeleteTarget = -1;     // the row the delete question was asked for
 
 bool is(intptr_t text, const char *s) { return text && std::strcmp(MsgText(text), s) == 0; }
 
@@ -98,19 +97,53 @@ const FileDirEntry *listed(int *count, int **busy = nullptr)
     return list;
 }
 
-// The selected row's folder name while the list shows it, else null.
-const char *selected_name()
+// The rows the list shows (none while the listing runs: the list is emptied
+// when it starts).
+const FileDirEntry *shown(int *count)
 {
-    if (FolderGetRequest || FolderListSel < 0 || FolderListSel >= FolderListMax)
-        return nullptr;
-    int count;
-    const FileDirEntry *list = listed(&count);
-    return list && FolderListSel < count ? list[FolderListSel].name : nullptr;
+    const FileDirEntry *list = listed(count);
+    if (*count > FolderListMax)
+        *count = FolderListMax;
+    return list;
 }
 
 bool is_default(const char *name) { return name && !strcasecmp(name, "DEFAULT"); }
 
-void refused(const char *text) { PaneMessage_Create("Invalid Name", 2, text); }
+bool full() { return FolderListMax > FOLDER_ROWS_MAX - 1; }
+
+int reserved(const char *name, char *text, size_t size)
+{
+    if (!folder_name_invalid(name))
+        return 0;
+    std::snprintf(text, size, "The name \"%s\" cannot be used.", name);
+    return 1;
+}
+
+void blank_knob() { NB_InvalidVar(1); }
+
+void rename_entered(const char *text) { folder_rename_core(text); }
+
+DirListPage FolderPage = {
+    .list_max = &FolderListMax,
+    .list_sel = &FolderListSel,
+    .delete_pane = &FolderDelete_PaneID,
+    .progress_pane = &FolderDelete_PaneID2,
+    .shown = shown,
+    .full = full,
+    .fixed = is_default,
+    .reserved = reserved,
+    .path = folder_path,
+    .blank_knob = blank_knob,
+    .done = folder_sync,
+    .rename_entered = rename_entered,
+    .rename_title = "Rename Folder",
+    .exists = "The folder exists already...",
+    .delete_question = "This operation will cause the folder and the\ndata to be deleted.\n\nContinue?",
+    .own_name_any_case = true,
+    .chosen = {},
+    .delete_row = -1,
+    .delete_name = {},
+};
 
 int start_listing()
 {
@@ -122,48 +155,7 @@ int start_listing()
     }
 }
 
-// Steps 1 and 2 of a typed name: cleaned into `name`; 0, or -1 with the
-// message shown.
-int check_name(const char *typed, char *name, size_t size)
-{
-    std::snprintf(name, size, "%.31s", typed ? typed : "");
-    StrFileName(name);
-    if (!name[0]) {
-        refused("Empty...");
-        return -1;
-    }
-    if (folder_name_invalid(name)) {
-        char text[80];
-        std::snprintf(text, sizeof text, "The name \"%s\" cannot be used.", name);
-        refused(text);
-        return -1;
-    }
-    return 0;
-}
-
-// The listed folder (row 1 on) equal to `name` without regard to case, -1
-// none.
-int listed_index(const char *name)
-{
-    int count;
-    const FileDirEntry *list = listed(&count);
-    for (int i = 1; list && i < count && i < FolderListMax; i++)
-        if (!strcasecmp(list[i].name, name))
-            return i;
-    return -1;
-}
-
-int delete_result(int label, intptr_t data, const char *text)
-{
-    folder_sync(label, data, text);
-    if (FolderDelete_PaneID2)
-        Pane_Quit(FolderDelete_PaneID2);
-    FolderDelete_PaneID2 = 0;
-    return 0;
-}
-
 void new_entered(const char *text) { folder_new_core(text); }
-void rename_entered(const char *text) { folder_rename_core(text); }
 
 void start()
 {
@@ -207,14 +199,7 @@ int folder_sync(int, intptr_t, const char *)
     return 0;
 }
 
-void folder_buttons()
-{
-    BT_SetDisable(49, FolderListMax > FOLDER_ROWS_MAX - 1 ? 1 : 0);
-    const char *sel = selected_name();
-    const int off = !sel || is_default(sel) ? 1 : 0;
-    BT_SetDisable(50, off);
-    BT_SetDisable(51, off);
-}
+void folder_buttons() { dir_list::buttons(FolderPage); }
 
 void folder_init()
 {
@@ -231,50 +216,12 @@ void folder_listupdate()
     const FileDirEntry *list = listed(&count);
     if (count > fmem::FOLLIST_MAX)
         count = fmem::FOLLIST_MAX;
-    LS_ClearData(1);
-    for (int i = 0; list && i < count; i++) {
-        std::snprintf(Numbers[i], sizeof Numbers[i], "%d", i + 1);
-        LS_SetData(1, 0, i, Numbers[i]);
-        LS_SetData(1, 1, i, list[i].name);
-        LS_SetData(1, 2, i, list[i].date);
-    }
-    LS_SetNData(1, count);
-    FolderListMax = count;
-    if (count > 0)
-        NB_SetMinMax(1, 1, count);
-    else
-        NB_SetMinMax(1, 0, 0);
-    if (FolderListSel >= 0 && FolderListSel < count) {
-        NB_SetVar(1, FolderListSel + 1);
-        LS_SetNowLine(1, FolderListSel);
-    } else {
-        FolderListSel = -1;
-        NB_InvalidVar(1);
-    }
-    LS_RedrawData(1);
-    folder_buttons();
+    dir_list::show(FolderPage, list, count);
 }
 
-int folder_list_sel(int row)
-{
-    if (FolderGetRequest || row < 0 || row >= FolderListMax)
-        return -1;
-    FolderListSel = row;
-    NB_SetVar(1, row + 1);
-    folder_buttons();
-    return 0;
-}
+int folder_list_sel(int row) { return dir_list::list_sel(FolderPage, row); }
 
-int folder_knob_list(int number)
-{
-    if (FolderGetRequest || number < 1 || number > FolderListMax)
-        return -1;
-    FolderListSel = number - 1;
-    LS_SetNowLine(1, FolderListSel);
-    LS_RedrawData(1);
-    folder_buttons();
-    return 0;
-}
+int folder_knob_list(int number) { return dir_list::knob_list(FolderPage, number); }
 
 int folder_dev_sel()
 {
@@ -284,10 +231,7 @@ int folder_dev_sel()
 
 int folder_dev_change(int id)
 {
-    int store = -1;
-    for (int s = STORE_HDD; s <= STORE_NETWORK; s++)
-        if (FileStorePullDownId[s] == id)
-            store = s;
+    const int store = dir_list::store_of(id);
     if (store < 0 || (store == STORE_NETWORK && !GL_NFS_Mounted))
         return -1;
     FolderDev = store;
@@ -324,83 +268,21 @@ int folder_dir_change(int id)
 
 int folder_new_sel()
 {
-    if (FolderListMax > FOLDER_ROWS_MAX - 1)
+    if (full())
         return -1;
     CreateWindow(3, "Make Folder", "", WinTextFn{new_entered}, 8, nullptr);
     return 0;
 }
 
-int folder_new_core(const char *typed)
-{
-    char name[32];
-    if (check_name(typed, name, sizeof name) < 0)
-        return -1;
-    if (listed_index(name) >= 0) {
-        refused("The folder exists already...");
-        return -1;
-    }
-    char path[512];
-    folder_path(name, path, sizeof path);
-    return File_ExecMkdir(path, folder_sync, 0) < 0 ? -1 : 0;
-}
+int folder_new_core(const char *typed) { return dir_list::new_core(FolderPage, typed); }
 
-int folder_rename_sel()
-{
-    const char *sel = selected_name();
-    if (!sel || is_default(sel))
-        return -1;
-    CreateWindow(3, "Rename Folder", sel, WinTextFn{rename_entered}, 8, nullptr);
-    return 0;
-}
+int folder_rename_sel() { return dir_list::rename_sel(FolderPage); }
 
-int folder_rename_core(const char *typed)
-{
-    const char *sel = selected_name();
-    if (!sel || is_default(sel))
-        return -1;
-    char name[32];
-    if (check_name(typed, name, sizeof name) < 0)
-        return -1;
-    if (!strcasecmp(name, sel))
-        return -1;
-    if (listed_index(name) >= 0) {
-        refused("The folder exists already...");
-        return -1;
-    }
-    char from[512], to[512];
-    folder_path(sel, from, sizeof from);
-    folder_path(name, to, sizeof to);
-    return File_ExecMove(from, to, folder_sync, 0) < 0 ? -1 : 0;
-}
+int folder_rename_core(const char *typed) { return dir_list::rename_core(FolderPage, typed); }
 
-int folder_delete_sel()
-{
-    const char *sel = selected_name();
-    if (!sel || is_default(sel))
-        return -1;
-    DeleteTarget = FolderListSel;
-    FolderDelete_PaneID =
-        PaneYesNo_Create("Delete", 1, "This operation will cause the folder and the\ndata to be deleted.\n\nContinue?");
-    return 0;
-}
+int folder_delete_sel() { return dir_list::delete_sel(FolderPage); }
 
-int folder_delete_exec(int answer)
-{
-    FolderDelete_PaneID = 0;
-    const char *sel = selected_name();
-    // The list may have been fetched again while the question was open: the
-    // folder asked about must still be the selected one.
-    if (answer != 1 || !sel || is_default(sel) || FolderListSel != DeleteTarget)
-        return -1;
-    char path[512];
-    folder_path(sel, path, sizeof path);
-    FolderDelete_PaneID2 = PaneProgress_Create("Delete", "Deleting now...", 0);
-    if (File_ExecRmdir(path, delete_result, 0) < 0) {
-        delete_result(-1, 0, nullptr);
-        return -1;
-    }
-    return 0;
-}
+int folder_delete_exec(int answer) { return dir_list::delete_exec(FolderPage, answer); }
 
 void pc_file_fmfolder_Reset()
 {
@@ -413,7 +295,7 @@ void pc_file_fmfolder_Reset()
     FolderGetRequest = 0;
     FolderDev_PaneID = FolderDir_PaneID = FolderDelete_PaneID = FolderDelete_PaneID2 = 0;
     FolderListStarted = 0;
-    DeleteTarget = -1;
+    dir_list::reset(FolderPage);
 }
 
 } // namespace fmem_folder

@@ -51,7 +51,7 @@ struct MacroEditLine {
     char symbol[MACRO_TEXT];
     char values[MACRO_PARAMS][MACRO_TEXT];
     MacroEditLine *previous, *next;
-    char label[16];
+    char label[20]; // "Event " and a number
 };
 
 namespace macro_values {

@@ -158,7 +158,17 @@ int mm_current_register_all_dele(MenuMacroEvent *chain)
     return 0;
 }
 
-void mm_default_name(int n, char *out, int size) { std::snprintf(out, size, "MMCR%0d", n); }
+// Register numbers run from 1 to MM_REGISTERS; another number has no name.
+void mm_default_name(int n, char *out, int size)
+{
+    if (size < 1)
+        return;
+    if (n < 1 || n > MM_REGISTERS) {
+        out[0] = 0;
+        return;
+    }
+    std::snprintf(out, size, "MMCR%0d", n);
+}
 
 void mm_register_clear(int index)
 {

@@ -85,7 +85,7 @@ void draw_button(int i, const char *picture, uint32_t colour, const char *name, 
 {
     const RtrRect &r = RTR_BtnRect[i];
     TDL_FillRectS(r.left, r.top - 14, r.right, r.bottom, kBg);
-    char num[8];
+    char num[12];
     std::snprintf(num, sizeof num, i < 16 ? "%2d" : "%3d", number);
     TDL_SymbolS(r.left, r.top - 14, num, 3, kWhite);
     if (lock)
@@ -165,7 +165,7 @@ void draw_fixed()
         TDL_LineHS(100, y, 491, (y == 257 || y == 258) ? kWhite : 0xB4B4B4);
     TDL_FillRectS(110, 85, 290, 100, 0x45425B);
     TDL_SymbolS(112, 87, "Level Button No :", 5, 0x00DDD4);
-    char level[16];
+    char level[20];
     std::snprintf(level, sizeof level, "Level %d", LblBtnAssignLevel + 1);
     TDL_SymbolS(240, 87, level, 5, kWhite);
 }

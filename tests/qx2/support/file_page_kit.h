@@ -1,11 +1,14 @@
 // What the in-process tests of the File pages that list a store share: the
 // answer of a directory listing as the file daemon sends it, the label and
 // the argument of a request among the lines sent, and the pane, button and
-// list cell to look at.
+// list cell to look at, and the keyboard window a button opens.
 #pragma once
 
+#include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/pane.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
@@ -62,6 +65,17 @@ inline std::string row(int col, int r)
 {
     const char *t = LS_GetData(1, col, r);
     return t ? t : "";
+}
+
+// Presses `button` (with the fixture's press) and checks the keyboard
+// window it opens: its text and at most 8 characters; then closes it.
+inline void expect_keyboard(void (*press)(const char *), const char *button, const char *text)
+{
+    press(button);
+    EXPECT_NE(GetWindow(), 0) << button;
+    EXPECT_STREQ(Input, text) << button;
+    EXPECT_EQ(InputMax, 8) << button;
+    CloseWindow();
 }
 
 } // namespace file_page_kit

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 
@@ -1553,7 +1554,7 @@ int aline_diff()
 {
     ALine_Chg = 0;
     std::memset(ALineStat, 0, sizeof ALineStat);
-    for (int r = 0; r < ALineMax; r++)
+    for (int r = 0; r < ALineMax && r < static_cast<int>(std::size(ALine)); r++)
         if (!eq(ALine[r].aspect, ALine_tly[r].aspect)) {
             ALineStat[r][5] = 3;
             ALine_Chg = 1;

@@ -652,12 +652,12 @@ int newinstall_find_tly(const char *path)
 {
     if (!path)
         return 0;
-    if (NewInstallPackageMax >= 256)
+    const int i = NewInstallPackageMax;
+    if (i < 0 || i >= 256)
         return -1;
     FILE *f = FileOpen(panel_path(path).c_str(), "r");
     if (!f)
         return -1;
-    const int i = NewInstallPackageMax;
     Package &p = NewInstallPackage[i];
     p = {};
     ktr_strncpy(p.path, path, sizeof p.path);
@@ -739,8 +739,9 @@ void newinstall_execute_progressbar_msg(char *buf, int n)
 {
     if (n <= 0)
         return;
-    std::string s = "[" + std::to_string(NewInstall_InstallCount_Done) + "/" +
-                    std::to_string(NewInstall_InstallCount_All) + "]\n\n";
+    char head[32];
+    std::snprintf(head, sizeof head, "[%d/%d]\n\n", NewInstall_InstallCount_Done, NewInstall_InstallCount_All);
+    std::string s = head;
     for (int r = 1; r < NewInstallMax; r++) {
         const Row &x = NewInstall[r];
         if (!x.active)

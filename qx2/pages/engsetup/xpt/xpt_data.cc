@@ -178,7 +178,7 @@ int xptassign_outputassign_tly(const char *value)
             if (i == 4 && isMP2SettingME(bank->me) == 1)
                 std::snprintf(src.source, sizeof src.source, "%s PVW1", bank->name);
             else
-                std::snprintf(src.source, sizeof src.source, "%s %s", bank->name, SignalSrcParts[i]);
+                std::snprintf(src.source, sizeof src.source, "%s %.11s", bank->name, SignalSrcParts[i]);
             src.unavailable = 0;
         }
     }

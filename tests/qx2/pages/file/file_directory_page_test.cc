@@ -4,6 +4,7 @@
 // restarted after every change.
 #include "qx2/pages/file/pc_file_directory.h"
 
+#include "qx2/draw/window.h"
 #include "qx2/framemem/file.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/file/file_lists.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using file_page_kit::enabled;
+using file_page_kit::expect_keyboard;
 using file_page_kit::label_of;
 using file_page_kit::pane_titled;
 using file_page_kit::request;
@@ -261,6 +263,113 @@ TEST_F(DirectoryPage, TheStoreComesFromTheFilePagesSides)
         GettingDirListHDD = GettingDirListMC = GettingDirListNet = 0;
         CreatePage(0x00110000);
     }
+}
+
+TEST_F(DirectoryPage, TheStorePullDownOffersTheNetworkOnlyWhileItIsMounted)
+{
+    struct Case {
+        int mounted;
+        std::vector<int> ids;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {{0, {512, 768}, {"HDD", "Memory\nCard"}},
+                          {1, {512, 768, 1024}, {"HDD", "Memory\nCard", "Network"}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mounted);
+        GL_NFS_Mounted = c.mounted;
+        open_on(STORE_HDD, {"Alpha"});
+        press("LOCAL@File@Directory@Device");
+        const PaneNode *pane = Pane_Find(DirDev_PaneID);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->x, 110);
+        EXPECT_EQ(pane->y, 130);
+        std::vector<int> ids;
+        std::vector<std::string> captions;
+        for (const PaneButton *b = pane->buttons; b && b->id >= 0; b++) {
+            ids.push_back(b->id);
+            captions.push_back(b->caption ? b->caption : "");
+        }
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(captions, c.captions);
+        Pane_Reset();
+    }
+}
+
+TEST_F(DirectoryPage, EveryStoreAnswerListsTheStoreAgain)
+{
+    struct Case {
+        int id, store;
+        const char *caption;
+    };
+    // An answer that names no store keeps the store shown.
+    const Case cases[] = {{768, STORE_CARD, "Memory\nCard"},
+                          {1024, STORE_NETWORK, "Network"},
+                          {-1, STORE_NETWORK, "Network"},
+                          {256, STORE_NETWORK, "Network"},
+                          {512, STORE_HDD, "HDD"}};
+    open_on(STORE_HDD, {"Alpha"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        GettingDirListHDD = GettingDirListMC = GettingDirListNet = 0;
+        if (DirListMax > 0) {
+            ASSERT_EQ(dir_list_sel(0), 0);
+        }
+        EXPECT_EQ(dir_dev_change(c.id), 0);
+        EXPECT_EQ(DirDev, c.store);
+        EXPECT_STREQ(DirDevStr, c.caption);
+        EXPECT_EQ(DirListSel, -1);
+        char root[300];
+        file_store_root(c.store, root, sizeof root);
+        EXPECT_EQ(request(sent(), "ListDir"), root);
+    }
+}
+
+TEST_F(DirectoryPage, RenameOpensTheKeyboardWithTheSelectedName)
+{
+    open_on(STORE_HDD, {"Alpha"});
+    EXPECT_EQ(dir_rename_sel(), -1); // no selection
+    EXPECT_EQ(GetWindow(), 0);
+    ASSERT_EQ(dir_list_sel(1), 0);
+    expect_keyboard(press, "LOCAL@File@Directory@Rename", "Alpha");
+    expect_keyboard(press, "LOCAL@File@Directory@New", "");
+}
+
+// The listing inserts each directory at its place in the order, so the rows
+// move while it fills in: a selection stays only on the directory it was
+// made on, and Rename and Delete never reach another one.
+TEST_F(DirectoryPage, ARowMovedByTheFillingListingIsNeitherRenamedNorDeleted)
+{
+    DevA = STORE_HDD;
+    DevB = STORE_HDD;
+    open(kDirectoryPage);
+    const int label = label_of(sent(), "ListDir");
+    ASSERT_GE(label, 0);
+    const std::string id = std::to_string(900 + label);
+    auto entry = [&](const char *name) {
+        notify("File@Access@Status#" + id + ",/mnt/data/user/root/" + name + "/,Mon Jan  5 12:34:56 2009");
+    };
+    notify("File@Access@ListDir#L" + std::to_string(label) + "," + id);
+    entry("Gamma");
+    ASSERT_EQ(row(1, 1), "Gamma");
+    ASSERT_EQ(dir_list_sel(1), 0);
+    ASSERT_EQ(dir_delete_sel(), 0);
+    const int question = DirDelete_PaneID;
+    entry("Alpha");
+    EXPECT_EQ(row(1, 1), "Alpha");
+    EXPECT_EQ(DirListSel, -1);
+    EXPECT_FALSE(enabled(50));
+    EXPECT_FALSE(enabled(51));
+    lmsg(LMSG_PANEQUIT, question, 1);
+    EXPECT_EQ(dir_rename_core("Delta"), -1);
+    std::vector<std::string> lines = sent();
+    EXPECT_EQ(request(lines, "Rmdir"), "");
+    EXPECT_EQ(request(lines, "Move"), "");
+    // A row chosen again is acted on as shown.
+    notify("File@Access@Status#" + id + ",OK");
+    ASSERT_EQ(dir_knob_list(3), 0);
+    ASSERT_EQ(dir_delete_sel(), 0);
+    EXPECT_EQ(dir_delete_exec(1), 0);
+    EXPECT_EQ(request(sent(), "Rmdir"), "MYHOST:/mnt/data/user/root/Gamma");
 }
 
 } // namespace

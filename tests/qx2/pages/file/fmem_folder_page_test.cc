@@ -5,6 +5,7 @@
 // finished request.
 #include "qx2/pages/file/pc_file_fmfolder.h"
 
+#include "qx2/draw/window.h"
 #include "qx2/framemem/file.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/file/file_lists.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using file_page_kit::enabled;
+using file_page_kit::expect_keyboard;
 using file_page_kit::label_of;
 using file_page_kit::pane_titled;
 using file_page_kit::request;
@@ -362,6 +364,16 @@ TEST_F(FmemFolderPage, UnsafeAndSurplusFolderNamesStayOutOfTheList)
         EXPECT_NE(row(1, r), "A,B");
         EXPECT_NE(row(1, r), "con");
     }
+}
+
+TEST_F(FmemFolderPage, RenameOpensTheKeyboardWithTheSelectedName)
+{
+    open_on(STORE_HDD, {"Alpha"});
+    EXPECT_EQ(folder_rename_sel(), -1); // no selection
+    EXPECT_EQ(GetWindow(), 0);
+    ASSERT_EQ(folder_list_sel(1), 0);
+    expect_keyboard(press, "LOCAL@File@Folder@Rename", "Alpha");
+    expect_keyboard(press, "LOCAL@File@Folder@New", "");
 }
 
 } // namespace

@@ -152,7 +152,7 @@ void swiusrconf_buttondisp()
     if (r < 0 || r >= SwiUserConfRegionMax)
         return;
     char line[128];
-    std::snprintf(line, sizeof line, USER_CMD "#%s", Userlcmd[user_index(SwiUserConf[r].user)]);
+    std::snprintf(line, sizeof line, USER_CMD "#%.9s", Userlcmd[user_index(SwiUserConf[r].user)]);
     BT_UndecidedRequest(line, std::strcmp(SwiUserConf[r].user, SwiUserConf_tly[r].user) ? 1 : 0);
 }
 
