@@ -57,8 +57,8 @@ void setup()
         return;
     done = true;
     std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
+    static const char *const names[2] = {"SWR1", "SWR2"}, *const hosts[2] = {"SWR001D001", "SWR001D002"};
     for (int i = 0; i < 2; i++) {
-        const char *const names[2] = {"SWR1", "SWR2"}, *const hosts[2] = {"SWR001D001", "SWR001D002"};
         std::snprintf(DEV_Swr[i].name, sizeof DEV_Swr[i].name, "%s", names[i]);
         std::snprintf(DEV_Swr[i].hostname, sizeof DEV_Swr[i].hostname, "%s", hosts[i]);
         DEV_MySwr[i] = &DEV_Swr[i];

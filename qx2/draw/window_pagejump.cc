@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 WindowKeyRow PageJumpWnd[] = {
     K(0x10, "0", 0, 267, 371, 0), K(0x11, "1", 0, 267, 312, 0), K(0x12, "2", 0, 321, 312, 0), K(0x13, "3", 0, 375, 312, 0),
@@ -107,6 +108,8 @@ int pagejump_refuse()
 int pagejump_quit(intptr_t code)
 {
     if (!field_blank(11)) {
+        if (code == 0)
+            Log_Output(5, LOGMOD_DRAW, "Page jump: \"%s\" entered", std::string(trim_left(Input)).c_str());
         if (!page_field_well_formed())
             return pagejump_refuse();
         if (SYS_RefSwrType == 512 || SYS_RefSwrType == 1024) {

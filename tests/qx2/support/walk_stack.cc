@@ -335,31 +335,50 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
         r.problem = "its number has a hex letter, which no key of the page jump window gives";
         return false;
     }
-    if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
-        // A window a touch opened is in the way: its Close key (value
-        // window, keyboard, the page jump window opened for Page Set) or
-        // the No or OK key of a box, then once more.
-        for (auto [x, y] : {std::pair{400 + 175 + 20, 110 + 10 + 15}, std::pair{4 + 718 + 25, 90 + 15 + 15},
-                            std::pair{WinX + CloseX + 20, WinY + CloseY + 15},
-                            std::pair{200 + 210 + 30, 140 + 248 + 15}, std::pair{200 + 155 + 30, 140 + 248 + 15}})
-            click(x, y);
+    // A touch that comes while the menu is still busy with the previous
+    // one is taken for the same press and dropped, as on the panel: the
+    // menu logs what reached the field at Enter, and a number that lost a
+    // key there is typed again.
+    size_t from = 0;
+    for (int attempt = 1;; attempt++) {
         if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
-            r.problem = "the page jump window did not open";
-            return false;
+            // A window a touch opened is in the way: its Close key (value
+            // window, keyboard, the page jump window opened for Page Set) or
+            // the No or OK key of a box, then once more.
+            for (auto [x, y] : {std::pair{400 + 175 + 20, 110 + 10 + 15}, std::pair{4 + 718 + 25, 90 + 15 + 15},
+                                std::pair{WinX + CloseX + 20, WinY + CloseY + 15},
+                                std::pair{200 + 210 + 30, 140 + 248 + 15}, std::pair{200 + 155 + 30, 140 + 248 + 15}})
+                click(x, y);
+            if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
+                r.problem = "the page jump window did not open";
+                return false;
+            }
         }
+        if (guarded(typed)) {
+            // A service engineer's knock: "4178.1" twice opens the guarded pages.
+            type_number("4178.1");
+            type_number("4178.1");
+        }
+        from = qx2_log_size();
+        type_number(typed);
+        // The Enter was handled; a page it opens is built on the pass after
+        // it, before the next shot is saved.
+        std::string name = save_shot("menuss_");
+        if (!name.empty())
+            unlink(name.c_str());
+        std::string entered = "Page jump: \"" + typed + "\" entered";
+        std::string l = qx2_log(from);
+        if (l.find(entered) != std::string::npos || attempt == 3)
+            break;
+        size_t e = l.find("Page jump: \"");
+        std::printf("page %s: the field held %s for %s; typed again\n", hex8(id).c_str(),
+                    e == std::string::npos ? "nothing at Enter"
+                                           : l.substr(e + 11, l.find('"', e + 12) - e - 10).c_str(),
+                    typed.c_str());
+        // The window is still open when nothing was created.
+        if (l.find("CreatePage(") == std::string::npos)
+            click(WinX + CloseX + 20, WinY + CloseY + 15);
     }
-    if (guarded(typed)) {
-        // A service engineer's knock: "4178.1" twice opens the guarded pages.
-        type_number("4178.1");
-        type_number("4178.1");
-    }
-    size_t from = qx2_log_size();
-    type_number(typed);
-    // The Enter was handled; a page it opens is built on the pass after
-    // it, before the next shot is saved.
-    std::string name = save_shot("menuss_");
-    if (!name.empty())
-        unlink(name.c_str());
     char called[64];
     std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
     if (qx2_log(from).find(called) == std::string::npos) {
