@@ -411,6 +411,7 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
             return false;
         }
     }
+    std::string name;
     wait_until([&] { return !(name = save_shot(shot_prefix(id))).empty(); }, Long);
     if (name.empty()) {
         r.problem = "no shot of the page came";
