@@ -336,10 +336,15 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
         return false;
     }
     // A touch that comes while the menu is still busy with the previous
-    // one is taken for the same press and dropped, as on the panel: the
-    // menu logs what reached the field at Enter, and a number that lost a
-    // key there is typed again.
+    // one is taken for the same press and dropped, as on the panel, and a
+    // busy start can leave the menu elsewhere: the menu logs what reached
+    // the field at Enter, and a page that did not come is typed again. A
+    // page the menu does not offer in this system is typed again only when
+    // the field lost a key.
+    char called[64];
+    std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
     size_t from = 0;
+    std::string seen;
     for (int attempt = 1;; attempt++) {
         if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
             // A window a touch opened is in the way: its Close key (value
@@ -366,30 +371,29 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
         std::string name = save_shot("menuss_");
         if (!name.empty())
             unlink(name.c_str());
-        std::string entered = "Page jump: \"" + typed + "\" entered";
         std::string l = qx2_log(from);
-        if (l.find(entered) != std::string::npos || attempt == 3)
+        bool field_held = l.find("Page jump: \"" + typed + "\" entered") != std::string::npos;
+        seen.clear();
+        for (const std::string &line : lines_of(l))
+            if (line.find("Page jump: \"") != std::string::npos || line.find("CreatePage(") != std::string::npos)
+                seen += "\n  " + line;
+        if (l.find(called) != std::string::npos || attempt == 3 || (field_held && other_system(id)))
             break;
-        size_t e = l.find("Page jump: \"");
-        std::printf("page %s: the field held %s for %s; typed again\n", hex8(id).c_str(),
-                    e == std::string::npos ? "nothing at Enter"
-                                           : l.substr(e + 11, l.find('"', e + 12) - e - 10).c_str(),
-                    typed.c_str());
+        std::printf("page %s, attempt %d: %s typed, no page %s; the menu logged:%s\n", hex8(id).c_str(), attempt,
+                    typed.c_str(), hex8(id).c_str(), seen.empty() ? " nothing of the jump" : seen.c_str());
         // The window is still open when nothing was created.
         if (l.find("CreatePage(") == std::string::npos)
             click(WinX + CloseX + 20, WinY + CloseY + 15);
     }
-    char called[64];
-    std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
     if (qx2_log(from).find(called) == std::string::npos) {
         // The menu shows another page in its place (a page it does not
         // offer in this system): the window has closed already, and its
         // Close key's place would touch the page shown.
         if (qx2_log(from).find("CreatePage(") != std::string::npos) {
-            r.problem = "the menu showed another page for " + typed;
+            r.problem = "the menu showed another page for " + typed + "; it logged:" + seen;
             return false;
         }
-        r.problem = "the page jump window refused " + typed;
+        r.problem = "the page jump window refused " + typed + (seen.empty() ? "" : "; it logged:" + seen);
         click(WinX + CloseX + 20, WinY + CloseY + 15);
         return false;
     }
