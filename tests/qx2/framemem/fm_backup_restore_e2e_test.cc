@@ -51,8 +51,13 @@ protected:
         configure_menu(false);
         // The configuration's function list is the newer frame memory's:
         // this switcher's has no newer frame memory.
+        size_t before = sent_size();
         EXPECT_TRUE(inject({"Engineering Setup@System@Install@License@Function List@SWR1#0000" + std::string(60, '0'),
                             "Page#2145.0"}));
+        // The menu sends its lines in order from one queue: once the page
+        // has been built, the subscriptions the configuration asked for are
+        // out too, and what follows is the page's and the restore's own.
+        EXPECT_TRUE(sent_line(xmenu_stack::kPageBuiltLine, Long, before)) << tail(before);
         EXPECT_TRUE(lines_drawn());
         size_t from = sent_size();
         click(RestoreX, RestoreY);
