@@ -343,8 +343,15 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     // the field lost a key.
     char called[64];
     std::snprintf(called, sizeof called, "CreatePage(%Xh) Called", id);
+    // What the menu logged of a try: the field at Enter, the pages built.
+    auto jump_lines = [](const std::string &log) {
+        std::string seen;
+        for (const std::string &line : lines_of(log))
+            if (line.find("Page jump: \"") != std::string::npos || line.find("CreatePage(") != std::string::npos)
+                seen += "\n  " + line;
+        return seen.empty() ? std::string(" nothing of the jump") : seen;
+    };
     size_t from = 0;
-    std::string seen;
     for (int attempt = 1;; attempt++) {
         if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
             // A window a touch opened is in the way: its Close key (value
@@ -373,31 +380,27 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
             unlink(name.c_str());
         std::string l = qx2_log(from);
         bool field_held = l.find("Page jump: \"" + typed + "\" entered") != std::string::npos;
-        seen.clear();
-        for (const std::string &line : lines_of(l))
-            if (line.find("Page jump: \"") != std::string::npos || line.find("CreatePage(") != std::string::npos)
-                seen += "\n  " + line;
         if (l.find(called) != std::string::npos || attempt == 3 || (field_held && other_system(id)))
             break;
         std::printf("page %s, attempt %d: %s typed, no page %s; the menu logged:%s\n", hex8(id).c_str(), attempt,
-                    typed.c_str(), hex8(id).c_str(), seen.empty() ? " nothing of the jump" : seen.c_str());
+                    typed.c_str(), hex8(id).c_str(), jump_lines(l).c_str());
         // The window is still open when nothing was created.
         if (l.find("CreatePage(") == std::string::npos)
             click(WinX + CloseX + 20, WinY + CloseY + 15);
     }
-    if (qx2_log(from).find(called) == std::string::npos) {
+    std::string l = qx2_log(from);
+    if (l.find(called) == std::string::npos) {
         // The menu shows another page in its place (a page it does not
         // offer in this system): the window has closed already, and its
         // Close key's place would touch the page shown.
-        if (qx2_log(from).find("CreatePage(") != std::string::npos) {
-            r.problem = "the menu showed another page for " + typed + "; it logged:" + seen;
+        if (l.find("CreatePage(") != std::string::npos) {
+            r.problem = "the menu showed another page for " + typed + "; it logged:" + jump_lines(l);
             return false;
         }
-        r.problem = "the page jump window refused " + typed + (seen.empty() ? "" : "; it logged:" + seen);
+        r.problem = "the page jump window refused " + typed + "; it logged:" + jump_lines(l);
         click(WinX + CloseX + 20, WinY + CloseY + 15);
         return false;
     }
-    std::string l = qx2_log(from);
     size_t c = l.find("Can't find ID: ");
     if (c != std::string::npos) {
         r.problem = l.substr(c, l.find('\n', c) - c);
