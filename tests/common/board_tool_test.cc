@@ -246,6 +246,29 @@ TEST(BoardToolTable, RowsAreAbsoluteAndUnique)
     EXPECT_EQ(board_tool(nullptr), nullptr);
 }
 
+// A stand-in written over a linked tool replaces the link: the tool the link
+// points at, outside the root, keeps its bytes. (The link here points at a
+// file of another temporary root, standing for this machine's own tool.)
+TEST(BoardToolTable, FilesWrittenOverALinkedToolNeverReachTheLinkedFile)
+{
+    TempRoot host;
+    host.write("/usr/bin/tool", "host tool\n");
+    TempRoot tmp;
+    const std::string at = tmp.at("/bin/tool"), inside = tmp.at("/var/tmp/own");
+    fs::create_symlink(host.at("/usr/bin/tool"), at);
+    tmp.write("/bin/tool", "#!/bin/sh\nexit 0\n");
+    EXPECT_EQ(host.read("/usr/bin/tool"), "host tool\n");
+    EXPECT_FALSE(fs::is_symlink(at));
+    EXPECT_EQ(tmp.read("/bin/tool"), "#!/bin/sh\nexit 0\n");
+    testsupport::put_stand_in(tmp.path(), "/bin/tool", 0);
+    EXPECT_EQ(host.read("/usr/bin/tool"), "host tool\n");
+    // A link that stays inside the root is written through, as before.
+    tmp.write("/var/tmp/own", "first");
+    fs::create_symlink(inside, tmp.at("/var/tmp/alias"));
+    tmp.write("/var/tmp/alias", "second");
+    EXPECT_EQ(tmp.read("/var/tmp/own"), "second");
+}
+
 // Every stand-in of a root records its arguments and exits with its status;
 // every harmless tool links to this machine's own.
 TEST(BoardToolTable, RootHoldsEveryTool)

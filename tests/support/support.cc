@@ -59,6 +59,16 @@ void TempRoot::write(const std::string &p, const std::string &content) const
     fs::path full(path_ + p);
     std::error_code ec;
     fs::create_directories(full.parent_path(), ec);
+    // The root links some of this machine's harmless tools in at their board
+    // paths (put_board_tools): a file written there replaces such a link and
+    // never goes through it into the machine's own tool.
+    if (fs::is_symlink(full, ec)) {
+        const fs::path target = fs::weakly_canonical(full, ec);
+        const fs::path root = fs::weakly_canonical(path_, ec);
+        const auto rel = target.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..")
+            fs::remove(full, ec);
+    }
     std::ofstream f(full, std::ios::binary | std::ios::trunc);
     f << content;
 }
