@@ -59,16 +59,18 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
     // queue releases the rest with the following fields. The read is over
     // once a run of fields, each seen by the daemon (a sync line after
     // them is answered), brings nothing to the processors.
-    ASSERT_TRUE(sim->wait_for(
-        [&] {
-            const size_t frames = sim->received().size();
-            const uint32_t from = sim->fields_sent();
-            if (!sim->wait_for([&] { return sim->fields_sent() >= from + 60; }, kWaitMs) || !sync(fd, acc))
-                return false;
-            return sim->received().size() == frames;
-        },
-        kInitialReadWaitMs))
-        << "the initial read's traffic did not end";
+    auto traffic_ends = [&] {
+        return sim->wait_for(
+            [&] {
+                const size_t frames = sim->received().size();
+                const uint32_t from = sim->fields_sent();
+                if (!sim->wait_for([&] { return sim->fields_sent() >= from + 60; }, kWaitMs) || !sync(fd, acc))
+                    return false;
+                return sim->received().size() == frames;
+            },
+            kInitialReadWaitMs);
+    };
+    ASSERT_TRUE(traffic_ends()) << "the initial read's traffic did not end";
     // Items and lists of the switcher's set-up that had no place in the
     // switcher mirror: their answers could not be stored, and every
     // notification pass printed two lines for each read of them.
@@ -85,7 +87,10 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
         send_line(fd, "add " + p);
     for (const std::string &p : paths)
         EXPECT_TRUE(line_starting(fd, acc, p + "#")) << p << "\n" << lines_with(out(), "No function");
-    ASSERT_TRUE(sync(fd, acc));
+    // A list's first line comes with its first entry's answer; the reads of
+    // its other entries follow on later fields, so the idle part starts when
+    // they too have ended.
+    ASSERT_TRUE(traffic_ends()) << "the subscriptions' reads did not end";
 
     // Idle: two seconds of video fields, each a notification pass over the
     // subscriptions.
