@@ -528,20 +528,24 @@ void dev_rcv_fopn_ctrl(int id, int status)
         fm_rcv_fopn_ctrl(static_cast<LOGID>(id), status);
 }
 
-void dev_wr_flist_data(uint8_t length, const uint8_t *data)
+void dev_wr_flist_data(int length, const uint8_t *data)
 {
-    // A record shorter than its device kind's layout is refused whole.
-    if (!data || length < 1)
+    // A record shorter than its device kind's layout (an empty one too) is
+    // refused whole; bytes beyond the layout are not read.
+    static const char *func = "dev_wr_flist_data";
+    if (!data || length < 1) {
+        fprintf(stderr, "[%s]:short record (len=%d)\n", func, length);
         return;
+    }
     if (is_vdcp_id(data[0])) {
         if (length < 32) {
-            fprintf(stderr, "[%s]:short record (len=%d)\n", "dev_wr_flist_data", int(length));
+            fprintf(stderr, "[%s]:short record (len=%d)\n", func, length);
             return;
         }
         vdcp_wr_flist_data(data);
     } else if (is_fm_id(data[0])) {
         if (length < 33) {
-            fprintf(stderr, "[%s]:short record (len=%d)\n", "dev_wr_flist_data", int(length));
+            fprintf(stderr, "[%s]:short record (len=%d)\n", func, length);
             return;
         }
         fm_wr_flist_data(data);

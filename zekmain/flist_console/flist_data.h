@@ -145,7 +145,8 @@ int fm_wr_pst_proc_flist_data();
 // Panel messages.
 void dev_rcv_flist_ctrl(int id, int status);
 void dev_rcv_fopn_ctrl(int id, int status);
-void dev_wr_flist_data(uint8_t length, const uint8_t *data);
+// A file record of `length` bytes (the device first).
+void dev_wr_flist_data(int length, const uint8_t *data);
 void dev_rcv_cur_name(const uint8_t *data);
 void vdcp_wr_flist_data(const uint8_t *data);
 void fm_wr_flist_data(const uint8_t *data);

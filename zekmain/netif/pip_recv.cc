@@ -921,7 +921,7 @@ void recieve_pip_zek200b(int length, const uint8_t *data)
             dev_rcv_flist_ctrl(data[2], data[3]);
         break;
     case 0x8001:
-        dev_wr_flist_data(static_cast<uint8_t>(length - 2), p);
+        dev_wr_flist_data(length - 2, p);
         break;
     case 0x8002:
         if (has(length, 4, func))

@@ -1,11 +1,14 @@
 // The file-list console on the real road: procsim plays the editing
 // keyboard and the panel through the real Varnix; the editor code runs in
 // this process. UPDATE of a frame memory's list asks the panel, the panel's
-// file records and its reply make the clip list, and RECALL opens the clip.
+// file records and its reply make the clip list, and RECALL opens the clip;
+// UPDATE of a disk recorder's list fills the list file of its port slot.
 #include "tests/zekmain/support/console_stack.h"
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "tests/zekmain/support/flist_kit.h"
 #include "zekmain/flist_console/flist_console.h"
 #include "zekmain/flist_console/flist_data.h"
+#include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {
@@ -79,6 +83,50 @@ TEST_F(FListEndToEnd, UpdateAndRecallOfAFrameMemoryClip)
         return std::strncmp(reinterpret_cast<const char *>(dm_get_dev_file(dm(), LOGID_FM1)), "LOGO", 24) == 0;
     })) << vlog();
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_FM_FLIST_MAIN);
+}
+
+// UPDATE on P1, a disk recorder on port slot 5: the list request goes out
+// for device 1 through Varnix, and the panel's file records and its good
+// reply leave VDCP_LIST_05 with their count and one 30-byte record each.
+TEST_F(FListEndToEnd, UpdateOfADiskRecorderOnPortSlotFive)
+{
+    const std::string dir = panel_path(std::string(g_zek_data_dir) + g_zek_system_dir + g_zek_vdcp_list_dir);
+    std::filesystem::create_directories(dir);
+    for (int port = 0; port < 60; ++port)
+        if (zek_init_get_logical_id(init(), port) == int32_t(LOGID_P1))
+            zek_init_set_logical_id(init(), LOGID_PGM_MAX, port);
+    assign(LOGID_P1, 5, SERIAL_PORT_VDCP);
+    std::memcpy(dm_get_reel(dm(), LOGID_P1), "TAPE", 4);
+    ASSERT_EQ(flist_dlg_init(LOGID_P1), 1);
+    ASSERT_TRUE(key(0x1053)) << vlog(); // F1 UPDATE
+    ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_FLIST_UP; })) << vlog();
+    ASSERT_TRUE(editor_sent({0x80, 0x00, 1, 1})) << vlog();
+    struct File {
+        uint16_t no;
+        uint32_t len;
+        const char *name;
+    } files[] = {{1, 0x00001000, "CLIP A"}, {0x0203, 0x01020304, "NEWS"}, {7, 0, "ABCDEFGHIJKLMNOPQRSTUVW"}};
+    Bytes want = {3, 0};
+    for (const File &f : files) {
+        Bytes rec = {0x80, 0x01, 1, uint8_t(f.no >> 8), uint8_t(f.no), 0, 0, uint8_t(f.len >> 24),
+                     uint8_t(f.len >> 16), uint8_t(f.len >> 8), uint8_t(f.len)};
+        rec.resize(11 + 23, 0);
+        std::memcpy(rec.data() + 11, f.name, std::strlen(f.name));
+        ASSERT_TRUE(procsim::send_to_editor(*sim, 0x200B, rec));
+        Bytes r = {uint8_t(f.no), uint8_t(f.no >> 8), uint8_t(f.len), uint8_t(f.len >> 8), uint8_t(f.len >> 16),
+                   uint8_t(f.len >> 24)};
+        r.resize(30, 0);
+        std::memcpy(r.data() + 6, f.name, std::strlen(f.name));
+        want.insert(want.end(), r.begin(), r.end());
+    }
+    ASSERT_TRUE(procsim::send_to_editor(*sim, 0x200B, {0x80, 0x00, 1, 0}));
+    ASSERT_TRUE(pump([] {
+        return keycode_get_dlg_step() == DLG_STEP_FLIST_MAIN && flist_get_data_ctrl()->lst.cnt == 3;
+    })) << vlog();
+    std::ifstream f(dir + "VDCP_LIST_05", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), want);
+    EXPECT_FALSE(std::filesystem::exists(dir + "VDCP_LIST_01"));
+    EXPECT_EQ(flist_get_data_ctrl()->lst.port, 5);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/flist_console/flist_console.h"
 #include "zekmain/flist_console/flist_data.h"
+#include "zekmain/fullscrl_console/fullscrl_console.h"
 #include "zekmain/netif/pip_recv.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -106,6 +107,11 @@ protected:
         b.insert(b.end(), n.begin(), n.end());
         return b;
     }
+    static Bytes file(const std::string &path)
+    {
+        std::ifstream f(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
     static FLIST_DATA_CTRL *ctrl() { return flist_get_data_ctrl(); }
     static std::string file_of(uint32_t id)
     {
@@ -173,6 +179,64 @@ TEST_F(FListConsole, DiskRecorderUpdate)
     // A reply in no waiting step changes nothing.
     panel(0x8000, {1, 0});
     EXPECT_EQ(step(), DLG_STEP_FLIST_MAIN);
+}
+
+// UPDATE on P1 asks for its list (device 1, control 1) wherever its port
+// slot is; the panel's records and a good reply leave the list file of that
+// slot with the count and one 30-byte record per file, in host order, and
+// the file of no other slot.
+TEST_F(FListConsole, UpdateFillsTheListFileOfThePortSlot)
+{
+    struct File {
+        uint16_t no;
+        uint32_t len;
+        std::string name;
+    };
+    struct Case {
+        const char *what;
+        uint8_t port;
+        const char *list, *other;
+        std::vector<File> files;
+    } cases[] = {
+        {"slot 1, one file", 1, "VDCP_LIST_01", "VDCP_LIST_05", {{9, 0x00102030, "NEW"}}},
+        {"slot 5, three files", 5, "VDCP_LIST_05", "VDCP_LIST_01",
+         {{1, 0x00001000, "CLIP A"}, {0x0203, 0x01020304, "NEWS"}, {7, 0, "ABCDEFGHIJKLMNOPQRSTUVW"}}},
+        {"slot 5, no file", 5, "VDCP_LIST_05", "VDCP_LIST_01", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (uint8_t port : {1, 5})
+            zek_init_set_logical_id(init(), LOGID_PGM_MAX, port);
+        device(LOGID_P1, c.port, SERIAL_PORT_VDCP);
+        for (const char *f : {c.list, c.other})
+            std::filesystem::remove(vdcp_dir() + f);
+        ASSERT_EQ(flist_dlg_init(LOGID_P1), 1);
+        key(kF1);
+        EXPECT_EQ(sent_200b(), (std::vector<Bytes>{{0x80, 0x00, 1, 1}}));
+        Bytes want = {uint8_t(c.files.size()), 0};
+        for (const File &f : c.files) {
+            Bytes rec = {1, uint8_t(f.no >> 8), uint8_t(f.no), 0, 0, uint8_t(f.len >> 24), uint8_t(f.len >> 16),
+                         uint8_t(f.len >> 8), uint8_t(f.len)};
+            rec.resize(9 + 23, 0);
+            std::memcpy(rec.data() + 9, f.name.data(), f.name.size());
+            panel(0x8001, rec);
+            Bytes r = {uint8_t(f.no), uint8_t(f.no >> 8), uint8_t(f.len), uint8_t(f.len >> 8), uint8_t(f.len >> 16),
+                       uint8_t(f.len >> 24)};
+            r.resize(30, 0);
+            std::memcpy(r.data() + 6, f.name.data(), f.name.size());
+            want.insert(want.end(), r.begin(), r.end());
+        }
+        panel(0x8000, {1, 0});
+        EXPECT_EQ(step(), DLG_STEP_FLIST_MAIN);
+        EXPECT_EQ(err(), 0);
+        EXPECT_EQ(file(vdcp_dir() + c.list), want);
+        EXPECT_FALSE(std::filesystem::exists(vdcp_dir() + c.other));
+        EXPECT_EQ(ctrl()->lst.port, c.port);
+        EXPECT_EQ(ctrl()->lst.cnt, c.files.size());
+        key(kRet); // to the REEL dialog, closed with its text pad
+        txtpad_end();
+        keycode_init_dlg();
+    }
 }
 
 // P3 shares P1's list: UPDATE asks for P1's list and stores it as P1's;
@@ -439,6 +503,50 @@ TEST_F(FListConsole, JogAndShuttleKey)
     key(0xF016);
     EXPECT_EQ(c->dial.key_cnt, count - 1);
     EXPECT_EQ(c->cur, 6);
+}
+
+// The panel's dial messages do not reach the console: with the dial put to
+// shuttle and turned far enough to move eight entries a pass, and with a
+// jog turn, the list console stays in jog with its cursor, its window and
+// its dial state as they were, and asks the panel nothing.
+TEST_F(FListConsole, DialMessagesDoNotReachTheConsole)
+{
+    std::vector<std::pair<uint16_t, std::string>> files;
+    for (uint16_t n = 1; n <= 30; ++n)
+        files.push_back({n, "F" + std::to_string(n)});
+    vdcp_file(1, files);
+    ASSERT_EQ(flist_dlg_init(LOGID_P1), 1);
+    FLIST_DATA_CTRL *c = ctrl();
+    c->top = 0;
+    c->end = 10;
+    c->cur = 5;
+    const FLIST_DIAL_CTRL dial = c->dial;
+    struct Case {
+        const char *what;
+        uint16_t aid;
+        Bytes data;
+    } cases[] = {
+        {"dial to shuttle", 0x2003, {0x80, 0x00, 18}},
+        {"shuttle down at 120", 0x2002, {18, 0x00, 120}},
+        {"shuttle up at -120", 0x2002, {18, 0xFF, 0x88}},
+        {"jog turn of 300", 0x2002, {17, 0x01, 0x2C}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        for (int pass = 0; pass < 3; ++pass) {
+            recieve_pip_zek(static_cast<int>(k.data.size()) + 2, k.aid, k.data.data());
+            pump();
+        }
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FLIST);
+        EXPECT_EQ(step(), DLG_STEP_FLIST_MAIN);
+        EXPECT_EQ(c->cur, 5);
+        EXPECT_EQ(c->top, 0);
+        EXPECT_EQ(c->dial.mode, FLIST_DIAL_JOG);
+        EXPECT_EQ(c->dial.pos, dial.pos);
+        EXPECT_EQ(c->dial.val, dial.val);
+        EXPECT_TRUE(sent_200b().empty());
+    }
+    fullscrl_reset(); // the dial state the shuttle messages left there
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // devices with their change marks and the start-up read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -370,8 +372,14 @@ TEST_F(FListData, RecordRouting)
     vdcp_record(13, 1, 0, "NOT A RECORDER");
     fm_record(62, 2, 0, "F0001");
     fm_record(70, 2, 0, "NOT AN FM");
+    testing::internal::CaptureStderr();
     panel(0x8001, Bytes{1, 0, 1, 0, 0, 0, 0, 0, 0, 'S'}); // short
+    const std::string short_log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(short_log.find("[dev_wr_flist_data]:short record (len=10)"), std::string::npos) << short_log;
+    testing::internal::CaptureStderr();
     panel(0x8001, Bytes{});
+    const std::string empty_log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(empty_log.find("[dev_wr_flist_data]:short record (len=0)"), std::string::npos) << empty_log;
     const Bytes v = file(vdcp_dir() + "VDCP_TMP_LIST");
     ASSERT_EQ(v.size(), 32u);
     EXPECT_EQ(v[8], 'R');
@@ -387,6 +395,104 @@ TEST_F(FListData, RecordRouting)
     EXPECT_EQ(vdcp_make_flist_path(12, path, sizeof path), -1);
     EXPECT_EQ(vdcp_make_flist_path(LOGID_P1, path, sizeof path), 0);
     EXPECT_EQ(std::string(path), vdcp_dir() + "VDCP_LIST_01");
+}
+
+// Records longer than their layout are taken whatever their length, the
+// bytes past the layout left unread: a disk recorder's 32 bytes, a frame
+// memory's 33.
+TEST_F(FListData, LongRecordsAreTaken)
+{
+    struct Case {
+        const char *what;
+        uint8_t dev;
+        size_t length; // after the sub-code
+    } cases[] = {
+        {"disk recorder, 33 bytes", 1, 33},   {"disk recorder, 256 bytes", 1, 256},
+        {"disk recorder, 287 bytes", 1, 287}, {"disk recorder, 288 bytes", 1, 288},
+        {"frame memory, 256 bytes", 62, 256}, {"frame memory, 287 bytes", 62, 287},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(vdcp_init_flist_data(LOGID_P1), 0);
+        ASSERT_EQ(fm_init_flist_data(), 0);
+        const bool fm = c.dev == 62;
+        Bytes p(c.length, 0xEE);
+        p[0] = c.dev;
+        const size_t name_at = fm ? 10 : 9;
+        std::memset(p.data() + 1, 0, name_at - 1);
+        p[fm ? 8 : 2] = 7; // length 7 (frame memory), number 7 (disk recorder)
+        Bytes n = name_bytes("LONG", 23);
+        std::copy(n.begin(), n.end(), p.begin() + long(name_at));
+        panel(0x8001, p);
+        const Bytes got = file(fm ? fm_dir() + "FM_TMP_LIST" : vdcp_dir() + "VDCP_TMP_LIST");
+        const size_t rec = fm ? sizeof(FLIST_FM_DATA) : sizeof(FLIST_VDCP_DATA);
+        ASSERT_EQ(got.size(), 2 + rec);
+        EXPECT_EQ(got[0], 1);
+        EXPECT_EQ(got[1], 0);
+        const size_t name_off = 2 + (fm ? offsetof(FLIST_FM_DATA, name) : offsetof(FLIST_VDCP_DATA, name));
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(got.data() + name_off)), "LONG");
+        EXPECT_EQ(got[2], 7);
+        for (size_t i = name_off + 4; i < got.size(); ++i)
+            EXPECT_EQ(got[i], 0) << i; // nothing past the name taken
+    }
+}
+
+// Refused whole, with a line in the log and nothing written or stored: a
+// record appended to a list file whose count is already at its top (0xFFFF),
+// and a loaded name shorter than its 24 bytes (slot and 23).
+TEST_F(FListData, RefusedAppendsAndLoadedNames)
+{
+    const Bytes full = {0xFF, 0xFF};
+    const Bytes empty = {0, 0};
+    Bytes vdcp_rec = {1, 0, 1, 0, 0, 0, 0, 0, 0};
+    Bytes fm_rec = {62, 0, 0, 0, 0, 0, 0, 0, 2, 0};
+    const Bytes name = name_bytes("CLIP", 23);
+    vdcp_rec.insert(vdcp_rec.end(), name.begin(), name.end());
+    fm_rec.insert(fm_rec.end(), name.begin(), name.end());
+    Bytes vdcp_name = {1};
+    vdcp_name.insert(vdcp_name.end(), name.begin(), name.end() - 1);
+    Bytes fm_name = {68, 4};
+    fm_name.insert(fm_name.end(), name.begin(), name.end() - 2);
+    struct Case {
+        const char *what;
+        Bytes header; // of both temporary list files
+        uint16_t sub;
+        Bytes payload;
+        const char *log;
+    } cases[] = {
+        {"disk-recorder record, count at 0xFFFF", full, 0x8001, vdcp_rec, "[vdcp_wr_flist_data]:lseek err"},
+        {"frame-memory record, count at 0xFFFF", full, 0x8001, fm_rec, "[fm_wr_flist_data]:lseek err"},
+        {"disk-recorder name of 23 bytes", empty, 0x8003, vdcp_name, "recieve_pip_zek200b: short message (25)"},
+        {"frame-memory name of 23 bytes", empty, 0x8003, fm_name, "recieve_pip_zek200b: short message (25)"},
+        {"no name", empty, 0x8003, Bytes{}, "recieve_pip_zek200b: short message (2)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(vdcp_dir() + "VDCP_TMP_LIST", c.header);
+        write_file(fm_dir() + "FM_TMP_LIST", c.header);
+        std::memset(VdcpCurName, 0, sizeof VdcpCurName);
+        std::memset(FmCurName, 0, sizeof FmCurName);
+        VdcpChgCurName = 0;
+        FmChgCurName = 0;
+        testing::internal::CaptureStderr();
+        panel(c.sub, c.payload);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
+        EXPECT_EQ(file(vdcp_dir() + "VDCP_TMP_LIST"), c.header);
+        EXPECT_EQ(file(fm_dir() + "FM_TMP_LIST"), c.header);
+        EXPECT_STREQ(VdcpCurName[1], "");
+        EXPECT_EQ(FmCurName[0][0], 0);
+        EXPECT_STREQ(FmCurName[0] + 1, "");
+        EXPECT_EQ(VdcpChgCurName, 0u);
+        EXPECT_EQ(FmChgCurName, 0);
+    }
+    // The same names at full length are taken.
+    vdcp_name.push_back(0);
+    fm_name.push_back(0);
+    panel(0x8003, vdcp_name);
+    panel(0x8003, fm_name);
+    EXPECT_STREQ(VdcpCurName[1], "CLIP");
+    EXPECT_STREQ(FmCurName[0] + 1, "CLIP");
 }
 
 } // namespace

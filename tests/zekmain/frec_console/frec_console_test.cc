@@ -4,6 +4,7 @@
 // console's keys and results, and the recorder shown while a dialog is open.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -473,6 +474,60 @@ TEST_F(Frec, AFrameMemoryRecordingRefusesTheStart)
     EXPECT_EQ(mode(), DLG_MODE_INIT);
     EXPECT_EQ(err(), DISP_ERROR_MSG_AX_CANNOT_EX);
     EXPECT_EQ(shown_rec(), LOGID_R);
+}
+
+// A record plan that cannot go out to the panel (the link is down when the
+// last answer starts it) shows "UNKNOWN ERROR" and leaves the DM console in
+// force, with no record running; the log names the send that failed.
+TEST_F(Frec, PlanThatCannotGoOutShowsUnknownError)
+{
+    struct Row {
+        const char *what;
+        std::function<void()> to_last_answer;
+        std::function<void()> last_answer;
+    } rows[] = {
+        {"clip record",
+         [&] {
+             compose_cut();
+             clip_to_name();
+             key(kTxtEnter);
+             answer(0x8005, {kFm3, 1});
+         },
+         [&] { answer(0x8006, free_len(kFm3, 100 * kSec, 0)); }},
+        {"disk-recorder record",
+         [&] {
+             ddr_on_p2(1);
+             compose_cut();
+             key(kDdrRec);
+             key(kP2Key);
+             answer(0x8006, remain(kP2, 5000));
+             type_text("SHOW");
+             key(kTxtEnter);
+         },
+         [&] { answer(0x8005, {kP2, 1}); }},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        r.to_last_answer();
+        pips();
+        const int fd = g_zek_if_fd;
+        g_zek_if_fd = -1;
+        testing::internal::CaptureStderr();
+        r.last_answer();
+        const std::string log = testing::internal::GetCapturedStderr();
+        g_zek_if_fd = fd;
+        EXPECT_NE(log.find("[ax_send_data] start or system data not sent"), std::string::npos) << log;
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_EQ(err_line(), "UNKNOWN ERROR");
+        uint32_t m = 0, st = 0;
+        keycode_get_cur_ax_mode(&m, &st);
+        EXPECT_NE(m, uint32_t(DLG_MODE_CLIP_REC));
+        EXPECT_NE(m, uint32_t(DLG_MODE_DDR_REC));
+        EXPECT_TRUE(sent(0x2006).empty());
+        txtpad_end();
+        keycode_init_dlg();
+    }
 }
 
 // ---- DM of a file record ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 // screen and RET back to the DM console with the scroll area restored.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,38 @@ TEST_F(ScrollSearch, ShuttleScrollsOnlyFromThreeAndRepostsItself)
     EXPECT_EQ(fullscrl_get_dial_mode(), FULLSCRL_DIAL_JOG);
     keycode_fullscrl_mod(FULLSCRL_KEY_SHTL, 0, 0);
     EXPECT_EQ(fullscrl_get_snd_int_key(), 0);
+}
+
+// The shuttle position is a signed 16-bit number: one outside it is refused
+// with a line in the log, leaving the position and posting no shuttle key;
+// the ends of the range are taken.
+TEST_F(ScrollSearch, ShuttlePositionOutsideSixteenBitsIsRefused)
+{
+    struct Row {
+        int pos;
+        bool taken;
+    } rows[] = {
+        {32767, true}, {-32768, true}, {32768, false}, {-32769, false}, {INT32_MAX, false}, {INT32_MIN, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.pos);
+        fullscrl_reset();
+        testing::internal::CaptureStderr();
+        fullscrl_rcv_shtl(r.pos);
+        const std::string log = testing::internal::GetCapturedStderr();
+        pump(); // a posted shuttle key, outside the full-screen console
+        if (r.taken) {
+            EXPECT_EQ(fullscrl_get_dial_pos(), r.pos);
+            EXPECT_EQ(fullscrl_get_snd_int_key(), 1);
+            EXPECT_EQ(log.find("out of range"), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(fullscrl_get_dial_pos(), 0);
+            EXPECT_EQ(fullscrl_get_snd_int_key(), 0);
+            EXPECT_NE(log.find("[fullscrl_rcv_shtl]:position " + std::to_string(r.pos) + " out of range"),
+                      std::string::npos)
+                << log;
+        }
+    }
 }
 
 // The edit numbers the scroll view's window lists, top to bottom.
