@@ -4,8 +4,8 @@
 // files of a setup save), the load (finds, the files skipped, the clearing
 // of the device, the wait before the transfers), the copy between stores,
 // the frame-memory category (its store folders, the renumbering of a save,
-// the found list of a load, the device's folders rebuilt only after the
-// checks) and the continuous mode.
+// the copy of both store trees, the found list of a load, the device's
+// folders rebuilt only after the checks) and the continuous mode.
 #include "qx2/pages/file/pc_file_all.h"
 
 #include "qx2/draw/window.h"
@@ -18,6 +18,7 @@
 #include "qx2/pages/registers/regcache.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
+#include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
@@ -648,6 +649,79 @@ TEST_F(AllPage, FrameMemorySaveNumbersEachFolderFromOne)
                            "SWR001D001:FMEM_009.SFM > " + news + "MNEWS.FMEM_001.SFM",
                            "SWR001D001:FMEM_012.SFM > " + news + "MWEATHER.FMEM_002.SFM",
                        }));
+}
+
+// A copy of the frame memory between stores, either way: the target's two
+// store directories go first, then the source's category directory and its
+// folder tree are copied as whole directories (so a still's main and sub
+// files travel together) into the target directory. A copy that fails goes
+// to the error list and the error page; the other still arrives, and no
+// still is moved into a folder of the device.
+TEST_F(AllPage, FrameMemoryCopyTakesTheStillsAndTheirFoldersToTheTarget)
+{
+    struct Case {
+        const char *button;
+        int dev_a;
+        const char *dir_a;
+        int dev_b;
+        const char *dir_b;
+        std::string source, target;
+    };
+    const Case cases[] = {
+        {"LOCAL@File@All@L to R", STORE_HDD, "SYSTEM", STORE_CARD, "SHOW", "MYHOST:" + kSystem,
+         "MYHOST:/mnt/usb/SHOW/"},
+        {"LOCAL@File@All@R to L", STORE_HDD, "SYSTEM", STORE_CARD, "SHOW", "MYHOST:/mnt/usb/SHOW/",
+         "MYHOST:" + kSystem},
+        {"LOCAL@File@All@L to R", STORE_NETWORK, "STUDIO", STORE_HDD, "NIGHT", "MYHOST:/var/nfs/user/root/STUDIO/",
+         "MYHOST:/mnt/data/user/root/NIGHT/"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source + " to " + c.target);
+        DevA = c.dev_a;
+        DevStrA = FileStoreCaption[c.dev_a];
+        std::snprintf(DirA, sizeof DirA, "%s", c.dir_a);
+        DevB = c.dev_b;
+        DevStrB = FileStoreCaption[c.dev_b];
+        std::snprintf(DirB, sizeof DirB, "%s", c.dir_b);
+        open(kAllPage);
+        if (!FMEM_SelectOnOff)
+            press("LOCAL@File@All@Category@FRAMEMEM");
+        // As after a frame-memory load: the copy's results move nothing.
+        FMEMAllLoad = 1;
+        sent();
+        press(c.button);
+        EXPECT_EQ(AllSave_PaneID, 0);
+        EXPECT_EQ(AllLoad_PaneID, 0);
+        answer_yes(AllCopy_PaneID);
+        std::vector<std::string> seen = sent();
+        const std::vector<Request> rm = requests(seen, "Rmdir");
+        ASSERT_EQ(args(rm), (std::vector<std::string>{c.target + "FRAMEMEM/", c.target + "FMEMFOL/"}));
+        for (const Request &r : rm)
+            answer("Rmdir", r.label, {}, r.label == rm[0].label ? "OK" : "NG([Error] Dir Operation)");
+        std::vector<std::string> lines = sent();
+        seen.insert(seen.end(), lines.begin(), lines.end());
+        const std::vector<Request> copies = requests(lines, "Copydir");
+        ASSERT_EQ(args(copies), (std::vector<std::string>{c.source + "FRAMEMEM/," + c.target,
+                                                          c.source + "FMEMFOL/," + c.target}));
+        EXPECT_EQ(first_with(seen, "put File@Transfer@"), seen.size());
+        GL_CreatePage = 0;
+        answer("Copydir", copies[0].label, {}, "OK");
+        answer("Copydir", copies[1].label, {}, "NG([Error] Dir Operation)");
+        lines = sent();
+        seen.insert(seen.end(), lines.begin(), lines.end());
+        EXPECT_EQ(GL_CreatePage, PAGE_ERROR);
+        ASSERT_EQ(Err_GetMax(), 1);
+        ASSERT_NE(Err_GetText(0), nullptr);
+        EXPECT_NE(std::string(Err_GetText(0)).find("FMEMFOL"), std::string::npos) << Err_GetText(0);
+        EXPECT_NE(std::string(Err_GetText(0)).find("NG"), std::string::npos) << Err_GetText(0);
+        EXPECT_EQ(first_with(seen, "put Frame Mem@"), seen.size());
+        EXPECT_EQ(first_with(seen, "put 16@Frame Mem@"), seen.size());
+        while (QueueRoot)
+            queue_remove(QueueRoot->label);
+        File_Reset();
+        FileXferList = nullptr;
+        sent();
+    }
 }
 
 class AllFmemLoad : public AllPage {

@@ -1,6 +1,7 @@
-// The Image Import / Export page in-process: side B's picture listing and
-// directory list, the register names an import checks and the pairs and
-// register numbers it hands to the file-transfer client, the imports it
+// The Image Import / Export page in-process: side B's picture listing (its
+// rows as the list grows) and directory list, the import's work folder
+// emptied below the root, the register names an import checks and the
+// pairs and register numbers it hands to the file-transfer client, the imports it
 // refuses (clashing names, too few clip frames, no free register, names
 // that cannot go into a command line), the report at its end, and the
 // pictures an export writes.
@@ -26,9 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -179,6 +183,49 @@ TEST_F(ImagePort, TheFoundPicturesAreListedInByteOrder)
     }
     EXPECT_STREQ(LS_GetData(2, 1, 0), "01.02.2026 10:00");
     EXPECT_STREQ(XportFile[1].path, "/mnt/usb/LOGO.TIF");
+}
+
+// Side B's list shows the texts of the picture list's own nodes: when a
+// found picture makes the list grow past what it holds, the nodes move and
+// every row is written again, wherever the new picture goes (at the end,
+// where no later row would be written otherwise, or among the others).
+TEST_F(ImagePort, SideBRowsFollowThePictureListWhenItGrows)
+{
+    constexpr int kFiles = 48;
+    std::vector<int> ascending, interleaved;
+    for (int i = 0; i < kFiles; i++)
+        ascending.push_back(i);
+    for (int i = 0; i < kFiles / 2; i++) {
+        interleaved.push_back(i);
+        interleaved.push_back(i + kFiles / 2);
+    }
+    auto name = [](int i) {
+        char b[20];
+        std::snprintf(b, sizeof b, "P%02d.TIF", i);
+        return std::string(b);
+    };
+    auto date = [](int i) {
+        char b[20];
+        std::snprintf(b, sizeof b, "01.02.2026 10:%02d", i);
+        return std::string(b);
+    };
+    for (const std::vector<int> *order : {&ascending, &interleaved}) {
+        SCOPED_TRACE(order == &ascending ? "ascending" : "interleaved");
+        ASSERT_EQ(xport_listB_init(), 0);
+        std::vector<int> shown;
+        for (int i : *order) {
+            ASSERT_EQ(xport_find_tly(("/mnt/usb/" + name(i)).c_str(), date(i).c_str()), 0);
+            shown.insert(std::upper_bound(shown.begin(), shown.end(), i), i);
+            ASSERT_EQ(XportListMaxB, static_cast<int>(shown.size()));
+            for (int r = 0; r < XportListMaxB; r++) {
+                const char *file = LS_GetData(2, 0, r), *when = LS_GetData(2, 1, r);
+                const int want = shown[static_cast<size_t>(r)];
+                ASSERT_TRUE(file && when) << "row " << r << " after " << name(i);
+                ASSERT_EQ(std::string(file), name(want)) << "row " << r << " after " << name(i);
+                ASSERT_EQ(std::string(when), date(want)) << "row " << r << " after " << name(i);
+            }
+        }
+    }
 }
 
 TEST_F(ImagePort, TheListingAsksForTheFormatAndItsSecondChannelAtTheTopOrInADirectory)
@@ -440,6 +487,55 @@ TEST_F(ImagePort, NothingListedAsksNothing)
     ASSERT_NE(pane_titled("Import"), nullptr);
     EXPECT_STREQ(pane_titled("Import")->text,
                  "If the image file includes 2nd channel, two \nframe memory images will be created.");
+}
+
+// "Import" empties the work folder an earlier import left, on the disk or,
+// when the program runs from the RAM disk after a disk failure, under
+// /var/tmp, and syncs twice before it asks. The folder is the one below the
+// program's root: the stand-in for rm records every call and removes only
+// what lies below the root, so a path outside it would show in its calls
+// and leave the root's folder in place.
+TEST_F(ImagePort, ImportEmptiesTheWorkFolderBelowTheRootOnly)
+{
+    const std::string calls = "/var/tmp/rm.calls", syncs = "/var/tmp/sync.calls";
+    // A link to this machine's rm would be written through: it goes first.
+    std::error_code gone;
+    std::filesystem::remove(root.at("/bin/rm"), gone);
+    root.write("/bin/rm", "#!/bin/sh\n"
+                          "echo \"$*\" >> '" + root.at(calls) + "'\n"
+                          "for a in \"$@\"; do\n"
+                          "  case \"$a\" in '" + root.path() + "'/*) /bin/rm -rf -- \"$a\" ;; esac\n"
+                          "done\n");
+    ASSERT_EQ(chmod(root.at("/bin/rm").c_str(), 0755), 0);
+    root.stand_in_tool("/bin/sync");
+    pictures({"A.TIF"});
+    struct Case {
+        int ram_disk;
+        const char *removed, *kept;
+    };
+    const Case cases[] = {
+        {0, "/mnt/data/XPORT", "/var/tmp/XPORT"},
+        {1, "/var/tmp/XPORT", "/mnt/data/XPORT"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.removed);
+        for (const char *d : {c.removed, c.kept})
+            root.write(std::string(d) + "/SWR000D001/MOLD.FMEM_001.SFM", "AN EARLIER IMPORT\n");
+        root.write("/mnt/data/XPORT.KEEP", "NEXT TO IT\n");
+        root.write(calls, "");
+        root.write(syncs, "");
+        Pane_Reset();
+        GL_IsRamDisk = c.ram_disk;
+        press("LOCAL@File@XPort@Import");
+        GL_IsRamDisk = 0;
+        EXPECT_FALSE(root.exists(c.removed));
+        EXPECT_TRUE(root.exists(std::string(c.kept) + "/SWR000D001/MOLD.FMEM_001.SFM"));
+        EXPECT_TRUE(root.exists("/mnt/data/XPORT.KEEP"));
+        EXPECT_EQ(root.read(calls), "-rf " + root.at(c.removed) + "\n");
+        EXPECT_EQ(root.read(syncs), "\n\n");
+        ASSERT_NE(pane_titled("Import"), nullptr);
+        EXPECT_GT(XportImport_PaneID, 0);
+    }
 }
 
 TEST_F(ImagePort, ExportWritesAPicturePerChannelOfTheReferenceSwitcher)
