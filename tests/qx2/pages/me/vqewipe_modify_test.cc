@@ -303,10 +303,18 @@ TEST_F(MeVqewipeModify, PatternClasses)
 // for the same pattern (the daemon keeps one subscription per item).
 TEST_F(MeVqewipeModify, EveryPatternAddsTheChannelItemsAgain)
 {
+    const Lines one{"add " + P + "Position@Position@1", "read " + P + "Position@Position@H@1",
+                    "read " + P + "Position@Position@V@1", "add " + P + "Size@1", "add " + P + "Crop Mode@Crop@1"};
+    const Lines two_crop{"add " + P + "Crop Mode@Crop@1", "add " + P + "Crop Mode@Crop@2"};
+    struct Reply {
+        const char *pattern;
+        Lines lines; // all that the reply sends: no removal
+    } replies[] = {{"1201", one}, {"1201", one}, {"2701", two_crop}, {"2701", two_crop}, {"1201", one}};
     with_pattern("1201");
-    notify(std::string(kPattern) + "1201");
-    EXPECT_EQ(starting(sent(), "add "),
-              (Lines{"add " + P + "Position@Position@1", "add " + P + "Size@1", "add " + P + "Crop Mode@Crop@1"}));
+    for (const Reply &r : replies) {
+        notify(std::string(kPattern) + r.pattern);
+        EXPECT_EQ(sent(), r.lines) << r.pattern;
+    }
 }
 
 // Relative positions are offered by 2651, 2652 and 2901-2999 and, as the

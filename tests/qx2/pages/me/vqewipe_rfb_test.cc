@@ -121,12 +121,49 @@ TEST_F(MeVqewipeRemoveFromBegin, LinesAndSharedChannels)
     EXPECT_EQ(std::vector<int>(v.chsel, v.chsel + 4), (std::vector<int>{1, 1, 0, 0}));
     // each reply adds the channels again, without a removal
     notify("M/E-1@VQE Wipe@Pattern Select@Pattern#2651");
-    EXPECT_EQ(starting(sent(), "remove "), Lines{});
+    EXPECT_EQ(sent(), (Lines{"add " + R + "Crop Trans@1", "add " + R + "Crop After Trans@1", "add " + R + "Crop Trans@2",
+                             "add " + R + "Crop After Trans@2"}));
     CreatePage(0x00110000);
     EXPECT_EQ(starting(sent(), "remove "),
               (Lines{"remove M/E-1@VQE Wipe@Pattern Select@Pattern", "remove " + R + "Crop Trans@1",
                      "remove " + R + "Crop After Trans@1", "remove " + R + "Crop Trans@2",
                      "remove " + R + "Crop After Trans@2"}));
+}
+
+// Every pattern reply, the same pattern again or another, adds both items
+// of each of its channels again and removes none (the daemon keeps one
+// subscription per item); leaving removes those of the last pattern's
+// channels.
+TEST_F(MeVqewipeRemoveFromBegin, EveryPatternAddsTheChannelItemsAgain)
+{
+    struct Page {
+        uint32_t id;
+        std::string pattern, prefix;
+    } pages[] = {{0x11650001, "M/E-1@VQE Wipe@Pattern Select@Pattern#", R},
+                 {0x12360007, "M/E-2@Key3@Transition@VQE Wipe Adjust@Pattern Select@Pattern#", K}};
+    struct Reply {
+        const char *pattern;
+        int channels;
+    } replies[] = {{"2651", 2}, {"2651", 2}, {"3601", 3}, {"3601", 3}, {"1201", 1}, {"7001", 1}, {"2861", 2}};
+    auto items = [](const std::string &verb, const std::string &prefix, int channels) {
+        Lines out;
+        for (int c = 1; c <= channels; c++) {
+            out.push_back(verb + " " + prefix + "Crop Trans@" + std::to_string(c));
+            out.push_back(verb + " " + prefix + "Crop After Trans@" + std::to_string(c));
+        }
+        return out;
+    };
+    for (const Page &p : pages) {
+        me_vqewipe_modify_reset();
+        open(p.id);
+        sent();
+        for (const Reply &r : replies) {
+            notify(p.pattern + r.pattern);
+            EXPECT_EQ(sent(), items("add", p.prefix, r.channels)) << std::hex << p.id << " " << r.pattern;
+        }
+        CreatePage(0x00110000);
+        EXPECT_EQ(starting(sent(), "remove " + p.prefix), items("remove", p.prefix, 2)) << std::hex << p.id;
+    }
 }
 
 // A key press reaches every selected channel; the lamps show the first.
