@@ -928,14 +928,18 @@ bool SafeServerName(const char *name) { return safe_server(name); }
 
 int NFS_Mount()
 {
+    // The server text comes from the operator or from the panel's setup
+    // data: it is refused before any command runs, so that nothing starts
+    // for a text that is no address or host name.
+    if (!safe_server(GL_NFS_Server)) {
+        Log_Output(3, LOGMOD_SYSTEM, "NFS Mount: server [%.31s] refused", GL_NFS_Server);
+        GL_NFS_Mounted = 0;
+        return -1;
+    }
     std::string mp = panel_path("/var/nfs");
     nfs_step({"/bin/mkdir", "-p", mp});
     nfs_step({"/bin/umount", mp});
     GL_NFS_Mounted = 0;
-    if (!safe_server(GL_NFS_Server)) {
-        Log_Output(5, LOGMOD_SYSTEM, "NFS Mount: server [%s] refused", GL_NFS_Server);
-        return -1;
-    }
     std::vector<std::string> ping = {"/bin/ping", "-c", "1"};
     if (IsKVB549()) {
         ping.push_back("-w");

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -363,16 +364,30 @@ TEST_F(Nfs, NoShareServiceNoMount)
     EXPECT_FALSE(b.called("mount"));
 }
 
+// A server text that is no address or host name is refused before any
+// tool starts: not even the mount point is made or unmounted.
 TEST_F(Nfs, ServerTextNeverReachesAShellOrAnOption)
 {
     service_kit::BoardRoot b;
     for (const char *t : {"/bin/mkdir", "/bin/umount", "/bin/ping", "/usr/sbin/rpcinfo", "/bin/mount"})
         b.tool(t);
-    for (const char *bad : {"-f", "1.2.3.4;reboot", "a b", "$(x)"}) {
+    // Every stand-in records its runs below /var/tmp of the root.
+    auto records = [&] {
+        std::vector<std::string> out;
+        for (const auto &e : std::filesystem::directory_iterator(b.root.at("/var/tmp"))) {
+            const std::string name = e.path().filename().string();
+            if (name.ends_with(".args") || name.ends_with(".calls"))
+                out.push_back(name);
+        }
+        return out;
+    };
+    for (const char *bad : {"-f", "1.2.3.4;reboot", "a b", "$(x)", "", "10.1.1.1|x", "host\nx", "`id`", "a>b"}) {
         ktr_strncpy(GL_NFS_Server, bad, sizeof GL_NFS_Server);
+        GL_NFS_Mounted = 0;
         EXPECT_EQ(NFS_Mount(), -1) << bad;
+        EXPECT_EQ(GL_NFS_Mounted, 0) << bad;
+        EXPECT_EQ(records(), std::vector<std::string>{}) << bad;
     }
-    EXPECT_FALSE(b.called("ping"));
 }
 
 TEST(TouchBeep, CarriageReturnFirst)

@@ -5,10 +5,12 @@
 #include "tests/qx2/pages/engsetup/system/sys_setup_fixture.h"
 
 #include "qx2/draw/window.h"
+#include "qx2/framemem/file.h"
 #include "qx2/install/install.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/initcmd.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/settings.h"
 
 #include <regex>
 #include <unistd.h>
@@ -23,8 +25,14 @@ constexpr uint32_t kUnits = 0x73160000, kDetail = 0x73160001, kInstall = 0x73160
 
 class InstallPages : public SetupPage {
 protected:
+    void SetUp() override
+    {
+        SetupPage::SetUp();
+        saved_timeout_ = GL_InstallPutTimeout;
+    }
     void TearDown() override
     {
+        GL_InstallPutTimeout = saved_timeout_;
         std::strcpy(GL_ImportDataPath, "/mnt/usb/usb1");
         SYS_3DMode = 0;
         SetupPage::TearDown();
@@ -51,6 +59,7 @@ protected:
             notify("File@Transfer@Status#" + id + (root.exists(m[3]) ? ",OK" : ",NG"));
         }
     }
+    int saved_timeout_ = 0;
 };
 
 TEST_F(InstallPages, UnitRowsAndTheirVersionFiles)
@@ -189,6 +198,70 @@ TEST_F(InstallPages, PackageFilesWithoutKeywordsAreListedWithEmptyFields)
             EXPECT_EQ(sysinstall::package_target(p.target), -1) << p.path;
         }
     }
+}
+
+// The packages on the card are installed only by the operator's Execute
+// and its confirmation: opening the page, choosing the packages, pressing
+// Execute and answering No install nothing; Yes installs the menu
+// program's package on this computer and sends the switcher's file.
+TEST_F(InstallPages, NothingIsInstalledBeforeTheOperatorsExecute)
+{
+    units({1}, 0);
+    ASSERT_NO_FATAL_FAILURE(link_find());
+    root.stand_in_tool("/bin/rpm");
+    root.stand_in_tool("/bin/umount");
+    root.write("/mnt/usb/usb1/menu/install.cfg", "TITLE WDQ-6474A menu\nVERSION V1.00\nTARGET MENU\nFILE gui.rpm\n");
+    root.write("/mnt/usb/usb1/swr/install.cfg", "TITLE KTR-6444A\nVERSION V1.10\nTARGET SWR\nFILE a.bin A.BIN\n");
+    GL_InstallPutTimeout = 20; // a transfer left unanswered ends the run instead of hanging it
+
+    std::vector<std::string> lines;
+    auto take = [&] {
+        for (const std::string &l : sent())
+            lines.push_back(l);
+    };
+    auto installed_nothing = [&](const char *step) {
+        take();
+        EXPECT_FALSE(root.exists("/var/tmp/rpm.calls")) << step;
+        EXPECT_FALSE(root.exists("/var/tmp/umount.calls")) << step << ": the card was released";
+        for (const std::string &l : lines)
+            EXPECT_EQ(l.rfind("put File@", 0), std::string::npos) << step << ": " << l;
+    };
+
+    ASSERT_EQ(open(kInstall), kInstall);
+    ASSERT_EQ(sysinstall::PackageMax, 2);
+    EXPECT_EQ(GetWindow(), 0) << "the scan's box is closed";
+    installed_nothing("opening the page");
+    for (int r = 0; r < 2; r++) {
+        EXPECT_EQ(LS_IsSelected(1, r), 0) << "no package is chosen at first";
+        const ListDef &def = ls_engsetup_system_install_install[0];
+        touch(def.x + 30, def.y + 22 * (r + 1) + 11);
+        ASSERT_EQ(LS_IsSelected(1, r), 1) << sysinstall::Package[r].path;
+    }
+    installed_nothing("choosing the packages");
+    press_id(54);
+    ASSERT_EQ(GetWindow(), 5) << "Execute asks first";
+    installed_nothing("pressing Execute");
+    ASSERT_NO_FATAL_FAILURE(answer_window(0x20));
+    EXPECT_EQ(GetWindow(), 0);
+    installed_nothing("answering No");
+
+    tick(200); // the Execute lamp goes out before the next press
+    press_id(54);
+    ASSERT_EQ(GetWindow(), 5);
+    installed_nothing("pressing Execute again");
+    const int label = LabelID < 1 ? 1 : LabelID;
+    const std::string id = std::to_string(3000 + label);
+    const std::string replies = "File@Transfer@Transfer#L" + std::to_string(label) + "," + id +
+                                "\r\nFile@Transfer@Status#" + id + ",OK\r\n";
+    ASSERT_EQ(write(daemon.text(), replies.data(), replies.size()), static_cast<ssize_t>(replies.size()));
+    ASSERT_NO_FATAL_FAILURE(answer_window(0x10));
+    take();
+    EXPECT_EQ(root.read("/var/tmp/rpm.calls"), "-Uvh --force " + root.path() + "/mnt/usb/usb1/menu/gui.rpm\n");
+    EXPECT_TRUE(has(lines, "put File@Transfer@Transfer#L" + std::to_string(label) +
+                               ",MYHOST:/mnt/usb/usb1/swr/a.bin,SWR001D001:A.BIN"));
+    EXPECT_TRUE(root.exists("/var/tmp/umount.calls")) << "the card is released after each package";
+    EXPECT_EQ(GetWindow(), 4) << "the outcome box";
+    EXPECT_EQ(Err_GetMax(), 0) << "both packages installed";
 }
 
 TEST_F(InstallPages, ImportFolderThatIsNoCardFolderIsNotSearched)
