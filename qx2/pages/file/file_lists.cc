@@ -118,6 +118,12 @@ const char *without_host(const char *path)
     return std::strncmp(path, "MYHOST:", 7) == 0 ? path + 7 : path;
 }
 
+// "." or "..": the folder itself or the one above it, never an entry.
+bool dot_name(const char *name, size_t n)
+{
+    return (n == 1 && name[0] == '.') || (n == 2 && name[0] == '.' && name[1] == '.');
+}
+
 // One directory of a store's listing arrived (null path: the end).
 int dirlist_result(int, intptr_t data, const char *path, const char *date)
 {
@@ -138,7 +144,7 @@ int dirlist_result(int, intptr_t data, const char *path, const char *date)
     // Only the store's own directories: an entry below one of them is
     // no directory of the store.
     size_t n = pl - 1 - rl;
-    if (std::memchr(path + rl, '/', n)) {
+    if (std::memchr(path + rl, '/', n) || dot_name(path + rl, n)) {
         Log_Output(3, LOGMOD_PAGES, "directory list: %s is no directory of the store", path);
         return 0;
     }
@@ -192,7 +198,7 @@ int folderlist_result(int, intptr_t data, const char *path, const char *)
     if (FileFolderListMax >= FILE_FOLDERLIST_MAX)
         return 0;
     size_t n = pl - 1 - bl;
-    if (std::memchr(path + bl, '/', n)) {
+    if (std::memchr(path + bl, '/', n) || dot_name(path + bl, n)) {
         Log_Output(3, LOGMOD_PAGES, "folder list: %s is no folder of the directory", path);
         return 0;
     }
