@@ -34,9 +34,17 @@ bool read_decimal(const char *text, size_t n, int *out)
     return true;
 }
 
+// A name goes into a comma-separated line as it is: a comma or a double
+// quote would change the line's fields, and a control character (a line
+// end, a tab, any other below 0x20, and 0x7F) has no place in a file name.
 bool name_safe(const char *name)
 {
-    return name && !std::strpbrk(name, ",\r\n\"");
+    if (!name)
+        return false;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; p++)
+        if (*p == ',' || *p == '"' || *p < 0x20 || *p == 0x7F)
+            return false;
+    return true;
 }
 
 int next_label()

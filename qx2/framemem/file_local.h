@@ -24,7 +24,7 @@ constexpr const char *kNotSupported = "Can't convert file. It is not supported v
 bool read_decimal(const char *text, size_t n, int *out);
 
 // A name that may go into a protocol line or the converter's command line:
-// no ",", line end or double quote.
+// no ",", no double quote and no control character (0x01-0x1F, 0x7F).
 bool name_safe(const char *name);
 
 // Next label of the one ascending sequence of nodes and requests.

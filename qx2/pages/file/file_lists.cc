@@ -118,6 +118,12 @@ const char *without_host(const char *path)
     return std::strncmp(path, "MYHOST:", 7) == 0 ? path + 7 : path;
 }
 
+// "." or "..": the folder itself or the one above it, never an entry.
+bool dot_name(const char *name, size_t n)
+{
+    return (n == 1 && name[0] == '.') || (n == 2 && name[0] == '.' && name[1] == '.');
+}
+
 // One directory of a store's listing arrived (null path: the end).
 int dirlist_result(int, intptr_t data, const char *path, const char *date)
 {
@@ -138,7 +144,7 @@ int dirlist_result(int, intptr_t data, const char *path, const char *date)
     // Only the store's own directories: an entry below one of them is
     // no directory of the store.
     size_t n = pl - 1 - rl;
-    if (std::memchr(path + rl, '/', n)) {
+    if (std::memchr(path + rl, '/', n) || dot_name(path + rl, n)) {
         Log_Output(3, LOGMOD_PAGES, "directory list: %s is no directory of the store", path);
         return 0;
     }
@@ -192,7 +198,7 @@ int folderlist_result(int, intptr_t data, const char *path, const char *)
     if (FileFolderListMax >= FILE_FOLDERLIST_MAX)
         return 0;
     size_t n = pl - 1 - bl;
-    if (std::memchr(path + bl, '/', n)) {
+    if (std::memchr(path + bl, '/', n) || dot_name(path + bl, n)) {
         Log_Output(3, LOGMOD_PAGES, "folder list: %s is no folder of the directory", path);
         return 0;
     }
@@ -412,7 +418,10 @@ int file_autoload_pages()
 
 // --- cells ------------------------------------------------------------------
 
-int cell_add(int side, const RegisterFileInfo *info, const char *date)
+namespace {
+
+// A cell of a row for info, with the listed store name (null: none).
+int cell_put(int side, const RegisterFileInfo *info, const char *date, const char *listed)
 {
     if (!valid_side(side) || !info)
         return -1;
@@ -429,8 +438,55 @@ int cell_add(int side, const RegisterFileInfo *info, const char *date)
     cell->excluded = 0;
     cell->lock = info->lock;
     cell->hidden = hidden;
+    ktr_strncpy(cell->path, listed ? listed : "", sizeof cell->path);
     list_setdata(rows, info->number, side);
     return 0;
+}
+
+// Whether a listed path lies in the category folder the side searched,
+// every element below it a real name, and its store name fits a transfer
+// node whole.
+bool listed_path_ok(int side, const char *path)
+{
+    const FileSideRefs &s = kSides[side];
+    char folder[512];
+    file_category_folder(*s.dev, s.dir, RegionGrp, folder, sizeof folder);
+    const char *base = without_host(folder);
+    size_t bl = std::strlen(base);
+    if (std::strncmp(path, base, bl) != 0)
+        return false;
+    if (std::strlen(path) + 7 >= sizeof RegisterFileCell::path)
+        return false;
+    for (const char *p = path + bl; *p;) {
+        const char *end = std::strchr(p, '/');
+        size_t n = end ? static_cast<size_t>(end - p) : std::strlen(p);
+        if (n == 0 || (n == 1 && p[0] == '.') || (n == 2 && p[0] == '.' && p[1] == '.'))
+            return false;
+        p += n;
+        if (*p == '/')
+            p++;
+    }
+    return true;
+}
+
+} // namespace
+
+int cell_add(int side, const RegisterFileInfo *info, const char *date) { return cell_put(side, info, date, nullptr); }
+
+int cell_store_name(const RegisterFileCell &cell, const RegisterFileInfo *info,
+                    int (*name_of)(const RegisterFileInfo *, char *, int, const char *, size_t), int store,
+                    const char *directory, char *out, size_t size)
+{
+    if (!out || size == 0)
+        return -1;
+    out[0] = 0;
+    if (cell.path[0] && store != STORE_REGISTER) {
+        if (std::strlen(cell.path) >= size)
+            return -1;
+        ktr_strncpy(out, cell.path, size);
+        return 0;
+    }
+    return name_of && name_of(info, out, store, directory, size) == 0 ? 0 : -1;
 }
 
 void file_cell_added_log(int number, int group, int column, int host)
@@ -513,8 +569,13 @@ int find_tly(const char *path, const char *date, int side)
 {
     if (!path || !valid_side(side))
         return -1;
+    const char *listed = without_host(path);
+    if (!listed_path_ok(side, listed)) {
+        Log_Output(3, LOGMOD_PAGES, "file list: %s is no file of the side's folder", path);
+        return -1;
+    }
     char buf[512];
-    ktr_strncpy(buf, without_host(path), sizeof buf);
+    ktr_strncpy(buf, listed, sizeof buf);
     RegisterFileInfo info{};
     int r = name2info(buf, &info);
     if (r < 0) {
@@ -525,7 +586,9 @@ int find_tly(const char *path, const char *date, int side)
         Log_Output(3, LOGMOD_PAGES, "file list: %s lies beyond the list", path);
         return -1;
     }
-    r = cell_add(side, &info, date);
+    char store_name[sizeof RegisterFileCell::path];
+    std::snprintf(store_name, sizeof store_name, "MYHOST:%s", listed);
+    r = cell_put(side, &info, date, store_name);
     if (side == SIDE_C)
         Detail_Redraw = 1;
     return r;

@@ -20,6 +20,11 @@ struct RegisterFileCell {
     int excluded; // region not selected (row 40: no name)
     int lock;     // locked on the processor; 0 for store files
     int hidden;   // a generic file of the same region exists in the row
+    // The store name of a listed file ("MYHOST:" and the path the listing
+    // gave, whole); empty for a processor region. An operation on the file
+    // itself (delete, rename, the replacement of a transfer) addresses it
+    // by this name, never by one formed again from the cut register name.
+    char path[128];
 };
 
 // One register number of a side.
@@ -131,7 +136,16 @@ void cell_removeall(int side);
 int existnum(int side, int row);
 int exist(int side, int row, int group, int column);
 int register_lock(int side, int row, int group, int column);
+// A file of a store listing for a side: its cell, with the path kept whole.
+// A path outside the side's category folder, with an empty, "." or ".."
+// element, or too long for a transfer node is not listed (logged).
 int find_tly(const char *path, const char *date, int side);
+// The store name of a cell: the listed path when it has one, else the name
+// the rule `name_of` forms from info for the store and directory; 0, or -1
+// when no name could be formed.
+int cell_store_name(const RegisterFileCell &cell, const RegisterFileInfo *info,
+                    int (*name_of)(const RegisterFileInfo *, char *, int, const char *, size_t), int store,
+                    const char *directory, char *out, size_t size);
 // A Find result (LMSG_FILESTATUS kind 64) handed on to the side whose
 // request it answers; 1 when a side took it.
 int file_find_status(int label, const char *path, const char *date);

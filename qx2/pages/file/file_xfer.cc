@@ -18,7 +18,9 @@
 #include "qx2/runtime/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -27,6 +29,9 @@
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 char FMDefaultName[16];
 char MSBackup[2];
@@ -178,7 +183,8 @@ void info_of(RegisterFileInfo &info, int number, const RegisterFileCell &c, int 
 // not hold goes when every node of its row ended well.
 struct ReplacedFile {
     int row, group, column, device;
-    std::string name; // store name, "MYHOST:" and the board path
+    int store;
+    std::string name; // store name, "MYHOST:" and the board path, as listed
 };
 struct WrittenFile {
     int row, group, column, device;
@@ -199,10 +205,84 @@ void note_destination(const FileSideRefs &dst, int row, NameFn name_of)
         RegisterFileInfo info;
         info_of(info, row, c, c.host);
         char name[512];
-        if (name_of(&info, name, *dst.dev, dst.dir, sizeof name) < 0 || std::strncmp(name, "MYHOST:", 7) != 0)
+        if (cell_store_name(c, &info, name_of, *dst.dev, dst.dir, name, sizeof name) < 0 ||
+            std::strncmp(name, "MYHOST:", 7) != 0)
             continue;
-        Replaced.push_back({row, c.group, c.column, c.host & 0xFF, name});
+        Replaced.push_back({row, c.group, c.column, c.host & 0xFF, *dst.dev, name});
     }
+}
+
+// A file on the panel's disk, by device and inode.
+using FileId = std::pair<dev_t, ino_t>;
+
+// The file a local store name ("MYHOST:" and a board path) names, without
+// following a final link; false when there is none.
+bool file_id(const std::string &name, FileId *id)
+{
+    if (name.compare(0, 7, "MYHOST:") != 0)
+        return false;
+    struct stat st;
+    if (::lstat(panel_path(std::string_view(name).substr(7)).c_str(), &st) != 0)
+        return false;
+    *id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+// Removes one replaced store file through the file system, only when it
+// lies below the root of its store's directories: every element after the
+// root a real name (no empty, "." or ".." element) and its folder, links
+// resolved, still below the resolved root. A file the transfer has just
+// written (the same file under another spelling of its name) stays. A
+// refused or failed removal is logged and nothing else changes.
+void remove_store_file(int store, const std::string &name, const std::set<FileId> &written)
+{
+    char root[320];
+    file_store_root(store, root, sizeof root);
+    const size_t rl = std::strlen(root);
+    bool below = rl > 7 && name.size() > rl && name.compare(0, rl, root) == 0;
+    for (size_t p = rl; below && p < name.size();) {
+        size_t end = name.find('/', p);
+        size_t n = (end == std::string::npos ? name.size() : end) - p;
+        std::string_view part(name.data() + p, n);
+        if (n == 0 || part == "." || part == "..")
+            below = false;
+        p += n + 1;
+    }
+    if (!below || name.back() == '/') {
+        Log_Output(3, kLogModule, "replaced file %s refused: it is no file of the store", name.c_str());
+        return;
+    }
+    const std::string board(name, 7), real = panel_path(board);
+    const std::string folder = real.substr(0, real.rfind('/'));
+    char real_root[PATH_MAX], real_folder[PATH_MAX];
+    if (!::realpath(panel_path(std::string_view(root + 7)).c_str(), real_root) ||
+        !::realpath(folder.c_str(), real_folder)) {
+        Log_Output(3, kLogModule, "replaced file %s not removed: %s", board.c_str(), std::strerror(errno));
+        return;
+    }
+    const size_t rr = std::strlen(real_root);
+    if (std::strncmp(real_folder, real_root, rr) != 0 || (real_folder[rr] != '/' && real_folder[rr] != 0)) {
+        Log_Output(3, kLogModule, "replaced file %s refused: its folder lies outside the store", board.c_str());
+        return;
+    }
+    struct stat st;
+    if (::lstat(real.c_str(), &st) != 0) {
+        Log_Output(2, kLogModule, "replaced file %s is gone already", board.c_str());
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Log_Output(3, kLogModule, "replaced file %s refused: it is a directory", board.c_str());
+        return;
+    }
+    if (written.count({st.st_dev, st.st_ino})) {
+        Log_Output(2, kLogModule, "replaced file %s is the new file: kept", board.c_str());
+        return;
+    }
+    if (::unlink(real.c_str()) != 0) {
+        Log_Output(3, kLogModule, "replaced file %s not removed: %s", board.c_str(), std::strerror(errno));
+        return;
+    }
+    Log_Output(2, kLogModule, "replaced file %s removed", board.c_str());
 }
 
 // At the end of a transfer: removes the replaced files whose new files
@@ -221,7 +301,11 @@ void remove_replaced()
     std::map<int, Outcome> rows;
     std::map<std::tuple<int, int, int, int>, Outcome> regions;
     std::set<std::string> names;
+    std::set<FileId> written;
     for (const WrittenFile &w : Written) {
+        FileId id;
+        if (file_id(w.destination, &id))
+            written.insert(id);
         auto it = states.find(w.destination);
         bool well = it != states.end() && it->second == XFER_DONE;
         rows[w.row].add(well);
@@ -234,8 +318,7 @@ void remove_replaced()
         bool remove = region != regions.end() ? region->second.done : row != rows.end() && row->second.done;
         if (!remove || names.count(f.name))
             continue;
-        Log_Output(2, kLogModule, "/bin/rm -f %s", f.name.c_str() + 7);
-        ktr_system_args({"/bin/rm", "-f", panel_path(std::string_view(f.name).substr(7))});
+        remove_store_file(f.store, f.name, written);
     }
     Replaced.clear();
     Written.clear();
@@ -325,7 +408,7 @@ int transfer(int from, int to, bool menu_macro)
             RegisterFileInfo info;
             char source[512], destination[512];
             info_of(info, srow, c, c.host);
-            if (name_of(&info, source, *src.dev, src.dir, sizeof source) < 0)
+            if (cell_store_name(c, &info, name_of, *src.dev, src.dir, source, sizeof source) < 0)
                 continue;
             info_of(info, drow, c, c.host & 0xFF);
             if (name_of(&info, destination, *dst.dev, dst.dir, sizeof destination) < 0)
@@ -435,7 +518,7 @@ int rename_on_store(const char *typed, NameFn name_of, bool menu_macro)
         RegisterFileInfo info;
         char source[512], destination[512];
         info_of(info, ListSelC, c, c.host);
-        if (name_of(&info, source, DevC, DirC, sizeof source) < 0)
+        if (cell_store_name(c, &info, name_of, DevC, DirC, source, sizeof source) < 0)
             continue;
         info_of(info, ListSelC, c, c.host & 0xFF);
         ktr_strncpy(info.name, new_name, sizeof info.name);
@@ -561,7 +644,7 @@ int delete_on_store(NameFn name_of)
             RegisterFileInfo info;
             char name[512];
             info_of(info, r, c, c.host);
-            if (name_of(&info, name, DevC, DirC, sizeof name) == 0)
+            if (cell_store_name(c, &info, name_of, DevC, DirC, name, sizeof name) == 0)
                 File_XferList_Add(&FileXferList, name, "");
         }
     if (!FileXferList)

@@ -227,7 +227,7 @@ void macrodetail_offedit_sel()
         info.host = c.host;
         std::snprintf(info.name, sizeof info.name, "%s", c.name);
         char src[256];
-        if (info2name(&info, src, DevC, DirC, sizeof src) < 0) {
+        if (cell_store_name(c, &info, info2name, DevC, DirC, src, sizeof src) < 0) {
             Log_Output(3, LOGMOD_PAGES, "macro files: no file name for row %d", r + 1);
             return;
         }

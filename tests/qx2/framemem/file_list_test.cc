@@ -724,6 +724,36 @@ TEST_F(FileXferList, AListWhoseEveryNameIsRefusedEndsAtOnce)
     EXPECT_EQ(requests(), 0);
 }
 
+TEST_F(FileXferList, ANameHoldingAnyControlCharacterIsRefusedAndNeverSent)
+{
+    // A name taken from a store listing may hold any byte: a tab or another
+    // control character goes no more into a line than a comma does.
+    const struct {
+        const char *what, *source, *message;
+    } cases[] = {
+        {"tab", "MYHOST:/mnt/data/A\tB.SST", "A\tB.SST: Illegal file name."},
+        {"0x01", "MYHOST:/mnt/data/A\x01.SST", "A\x01.SST: Illegal file name."},
+        {"0x1F", "MYHOST:/mnt/data/A\x1F.SST", "A\x1F.SST: Illegal file name."},
+        {"0x7F", "MYHOST:/mnt/data/A\x7F.SST", "A\x7F.SST: Illegal file name."},
+        {"escape", "MYHOST:/mnt/data/A\x1B[2J.SST", "A\x1B[2J.SST: Illegal file name."},
+    };
+    int data = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        events().clear();
+        File_XferList_Add(&list, c.source, "MYHOST:/mnt/data/B.SST");
+        ASSERT_GT(File_ExecCopyList(&list, file_kit::on_list, ++data), 0);
+        EXPECT_EQ(sent(), Lines{});
+        ASSERT_EQ(events().size(), 2u);
+        EXPECT_EQ(events()[1].nodes, (NodeView{{XFER_ERROR, c.message}}));
+        EXPECT_EQ(requests(), 0);
+    }
+    // Printable bytes above 0x7F (a name in another character set) pass.
+    File_XferList_Add(&list, "MYHOST:/mnt/data/\xC3\xA9.SST", "MYHOST:/mnt/data/B.SST");
+    File_ExecCopyList(&list, file_kit::on_list, ++data);
+    EXPECT_EQ(sent().size(), 1u);
+}
+
 TEST_F(FileXferList, BackgroundListsEndWithoutPaneRetryOrFurtherStep)
 {
     File_XferList_Add(&list, "SWR000D001:VERSION.DAT", "MYHOST:/var/tmp/version2/SWR1");

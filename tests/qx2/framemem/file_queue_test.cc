@@ -381,7 +381,8 @@ TEST_F(FileSingle, TheRuntimesDataPortQuestionFillsThePortStatus)
 
 TEST_F(FileSingle, NamesThatWouldChangeTheLineAreRefusedAndNothingIsQueued)
 {
-    const std::string bad[] = {"MYHOST:/a,b.SST", "MYHOST:/a\rb.SST", "MYHOST:/a\nb.SST", "MYHOST:/a\"b.SST"};
+    const std::string bad[] = {"MYHOST:/a,b.SST", "MYHOST:/a\rb.SST",   "MYHOST:/a\nb.SST", "MYHOST:/a\"b.SST",
+                               "MYHOST:/a\tb.SST", "MYHOST:/a\x01" "b.SST", "MYHOST:/a\x1F" "b.SST", "MYHOST:/a\x7F" "b.SST"};
     for (const std::string &b : bad) {
         SCOPED_TRACE(b);
         size_t before = client_log_lines();

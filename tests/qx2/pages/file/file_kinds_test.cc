@@ -5,6 +5,8 @@
 // area of the File Edit pages.
 #include "qx2/pages/file/pc_file_kinds.h"
 
+#include "qx2/framemem/file.h"
+#include "qx2/objects/ls_status.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/file/file_lists.h"
 #include "qx2/pages/file/file_names.h"
@@ -150,6 +152,60 @@ TEST_F(FileKinds, EffectPageListsTheCacheBesideAStoreFind)
     EXPECT_TRUE(found);
     EXPECT_EQ(caption(5), "Save");
     EXPECT_EQ(caption(6), "Load");
+}
+
+TEST_F(FileKinds, AStoreListingThatFailsLeavesTheSideEmptyAndTheNextOneFillsIt)
+{
+    DevA = STORE_REGISTER;
+    DevB = STORE_HDD;
+    present(RegEffect[0][4], "SUNRISE");
+    open(0x71210000);
+    auto label_of = [](const std::vector<std::string> &lines, const std::string &verb) {
+        int label = -1;
+        for (const std::string &l : lines)
+            if (l.rfind("put File@Access@" + verb + "#L", 0) == 0)
+                label = std::stoi(l.substr(l.find("#L") + 2));
+        return label;
+    };
+    std::vector<std::string> lines = sent();
+    const int find = label_of(lines, "Find"), listdir = label_of(lines, "ListDir");
+    ASSERT_GT(find, 0);
+    ASSERT_GT(listdir, 0);
+    ASSERT_EQ(FileFindIDB, find);
+    // The daemon cannot read the store: both requests end in failure.
+    notify("File@Access@Find#L" + std::to_string(find) + ",60");
+    notify("File@Access@Status#60,NG([Error] Path Info)");
+    notify("File@Access@ListDir#L" + std::to_string(listdir) + ",61");
+    notify("File@Access@Status#61,NG([Error] Dir Operation)");
+    // No row of side B holds anything, none taken from the failure's text;
+    // every row stays grey and side A keeps its registers.
+    ASSERT_EQ(ListB.size(), 99u);
+    for (size_t r = 0; r < ListB.size(); r++) {
+        EXPECT_TRUE(ListB[r].cells.empty()) << r;
+        EXPECT_STREQ(ListB[r].name, "") << r;
+        EXPECT_EQ(LS_GetStatus(2, 1, static_cast<int>(r)), 1) << r;
+    }
+    EXPECT_EQ(cells(ListA, 4), (std::vector<Cell>{{0, 0, 0}}));
+    // Both requests have ended: the directory list holds its fixed entry
+    // and may be asked again.
+    EXPECT_EQ(QueueRoot, nullptr);
+    EXPECT_EQ(GettingDirListHDD, 0);
+    ASSERT_EQ(DirListHDDMax, 1);
+    EXPECT_STREQ(DirListHDD[0].name, "SYSTEM");
+    // A stray entry for the ended request lists nothing.
+    const std::string file = "/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/DUSK.ME1_005.SKF";
+    notify("File@Access@Status#60," + file + ",Mon Jan  5 12:34:56 2009");
+    EXPECT_TRUE(ListB[4].cells.empty());
+    // The next listing of the side fills it.
+    list_init(SIDE_B);
+    lines = sent();
+    const int again = label_of(lines, "Find");
+    ASSERT_GT(again, find);
+    notify("File@Access@Find#L" + std::to_string(again) + ",62");
+    notify("File@Access@Status#62," + file + ",Mon Jan  5 12:34:56 2009");
+    notify("File@Access@Status#62,OK");
+    EXPECT_EQ(cells(ListB, 4), (std::vector<Cell>{{0, 0, 0}}));
+    EXPECT_STREQ(ListB[4].cells[0].name, "DUSK");
 }
 
 TEST_F(FileKinds, LoadLockDisablesOnlyTheLoadDirection)

@@ -302,6 +302,28 @@ TEST_F(FileLists, DirectoryListsAreSortedWithTheirFixedEntriesFirst)
     EXPECT_EQ(DirListMCMax, 0);
 }
 
+TEST_F(FileLists, DirectoryAndFolderListsTakeNoDotEntries)
+{
+    // "." and ".." name the listed folder and the one above it: neither is
+    // a directory of the store nor a frame-memory folder of a directory.
+    page(0x71210000);
+    ASSERT_EQ(get_dirlist_hdd(), 0);
+    const std::string root = "/mnt/data/user/root/";
+    answer("ListDir", label_of(sent(), "ListDir"), 43, {root + "../", root + "./", root + ".../", root + "SHOW/"});
+    std::vector<std::string> names;
+    for (int i = 0; i < DirListHDDMax; i++)
+        names.push_back(DirListHDD[i].name);
+    // "..." is an ordinary name.
+    EXPECT_EQ(names, (std::vector<std::string>{"SYSTEM", "...", "SHOW"}));
+    EXPECT_NE(log().find("directory list: " + root + "../ is no directory of the store"), std::string::npos);
+    ASSERT_EQ(get_folderlist(STORE_HDD, "SYSTEM"), 0);
+    const std::string base = root + "SYSTEM/FMEMFOL/";
+    answer("ListDir", label_of(sent(), "ListDir"), 44, {base + "../", base + "./", base + "NEWS/"});
+    ASSERT_EQ(FileFolderListMax, 1);
+    EXPECT_STREQ(FileFolderList[0], "NEWS");
+    EXPECT_NE(log().find("folder list: " + base + "../ is no folder of the directory"), std::string::npos);
+}
+
 TEST_F(FileLists, AFullDirectoryListDropsItsLastEntry)
 {
     page(0x71210000);

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 int quiet_proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
@@ -43,13 +45,16 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        // The root's tools: the destination files go through /bin/rm.
+        // The root's tools (the replaced files go through the file system;
+        // a test that still found /bin/rm run would see it do harm).
         testsupport::put_board_tools(root.path());
         RegionTables_Reset();
         file_lists_Reset();
         file_xfer_Reset();
         std::snprintf(saved_regist, sizeof saved_regist, "%s", GL_RegistDataPath);
         std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
+        std::snprintf(saved_import, sizeof saved_import, "%s", GL_ImportDataPath);
+        std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/usb0/");
         device(DEV_Swr[0], "SWR1", "SWR001D001");
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_MySwrMax = 1;
@@ -68,6 +73,7 @@ protected:
         file_xfer_Reset();
         file_lists_Reset();
         std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "%s", saved_regist);
+        std::snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", saved_import);
         DeviceTables_Reset();
         SYS_MySwrMax = SYS_MyPnlMax = 0;
         SYS_FmemRegMax = saved_fmem;
@@ -146,7 +152,23 @@ protected:
                 return true;
         return false;
     }
+    // The daemon ends well every request line the client sends (a node's
+    // further steps too) until the page's list has ended.
+    void end_well(int *id)
+    {
+        for (int round = 0; round < 8 && FileXferList; round++)
+            for (const std::string &l : sent()) {
+                const size_t hash = l.find("#L");
+                if (l.rfind("put File@", 0) != 0 || hash == std::string::npos)
+                    continue;
+                const std::string verb = l.substr(9, hash - 9);
+                const std::string peer = std::to_string(++*id);
+                notify("File@" + verb + "#L" + std::to_string(std::stoi(l.substr(hash + 2))) + "," + peer);
+                notify("File@" + verb.substr(0, verb.find('@')) + "@Status#" + peer + ",OK");
+            }
+    }
     char saved_regist[256] = {};
+    char saved_import[256] = {};
     PageTable row_{};
     int saved_fmem = SYS_FmemRegMax;
 };
@@ -206,7 +228,7 @@ TEST_F(FileXfer, ASaveCopiesOnlyTheSourceRegionsAndReplacesTheDestinationRowWhen
         ASSERT_EQ(FileXferList, nullptr) << "the transfer did not end";
         EXPECT_EQ(root.exists(me1), c.me1_left) << log().substr(log_from);
         EXPECT_EQ(root.exists(me2), c.me2_left);
-        EXPECT_EQ(log().find("/bin/rm -f " + me2, log_from) != std::string::npos, !c.me2_left);
+        EXPECT_EQ(log().find("replaced file " + me2 + " removed", log_from) != std::string::npos, !c.me2_left);
         EXPECT_EQ(GL_CreatePage == PAGE_ERROR, c.me2_left);
         BkgdFileTransfer_Set(0, 0);
         GL_CreatePage = 0;
@@ -500,6 +522,195 @@ TEST_F(FileXfer, StoreDeleteAsksFirstAndRemovesOnYes)
     sent();
     EXPECT_EQ(single_delete_exec(1), 0);
     EXPECT_TRUE(has_line(sent(), "put File@Access@Remove#L", ",MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/SWR001D001/ME1/B.ME1_001.SKF"));
+}
+
+// The files a save replaces are removed through the file system, and only
+// below the root of the store's directories: a host or region folder that
+// is a link to somewhere else keeps what lies there.
+TEST_F(FileXfer, ReplacedFilesAreRemovedOnlyBelowTheStoresRoot)
+{
+    const std::string store = "/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/";
+    struct Case {
+        const char *what;
+        const char *link;   // ME1 folder made a link to this board folder (none: a folder)
+        bool removed;       // the old ME1 file is gone afterwards
+        const char *logged; // the log says so
+    };
+    const Case cases[] = {
+        {"a folder of the store", nullptr, true, " removed"},
+        {"a link to a folder outside the store", "/var/tmp/elsewhere", false, "its folder lies outside the store"},
+        {"a link to another folder of the store", "/mnt/data/user/root/OTHER/ME1", true, " removed"},
+    };
+    int id = 900;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string me1 = store + "ME1";
+        ::unlink(root.at(me1).c_str());
+        std::remove((root.at(me1) + "/OLD.ME1_005.SKF").c_str());
+        ::rmdir(root.at(me1).c_str());
+        std::string target = me1;
+        if (c.link) {
+            root.mkdirs(c.link);
+            root.mkdirs(store);
+            ASSERT_EQ(::symlink(root.at(c.link).c_str(), root.at(me1).c_str()), 0);
+            target = c.link;
+        }
+        root.write(target + "/OLD.ME1_005.SKF", "old");
+        clear_selection(28);
+        select(28, 257, 2);
+        side(SIDE_A, STORE_REGISTER, 99);
+        side(SIDE_B, STORE_HDD, 99);
+        file(SIDE_A, 4, 0, 0, 0, "SUNRISE");
+        FileFindIDB = 77;
+        ASSERT_EQ(find_tly((me1 + "/OLD.ME1_005.SKF").c_str(), "", SIDE_B), 0);
+        ListSelA = ListSelB = 4;
+        ListNum = 1;
+        const size_t log_from = log().size();
+        ASSERT_EQ(dual_a2b_sel(), 0);
+        end_well(&id);
+        ASSERT_EQ(FileXferList, nullptr) << "the transfer did not end";
+        EXPECT_EQ(root.exists(target + "/OLD.ME1_005.SKF"), !c.removed) << log().substr(log_from);
+        EXPECT_NE(log().find(c.logged, log_from), std::string::npos) << log().substr(log_from);
+        EXPECT_EQ(log().find("/bin/rm", log_from), std::string::npos);
+        BkgdFileTransfer_Set(0, 0);
+        GL_CreatePage = 0;
+        sent();
+    }
+}
+
+// A listed file is addressed by the name the listing gave, whole: on the
+// memory card the name rule turns blanks into "_" and every rule cuts the
+// name at 15 characters, so a name formed again from the list would miss
+// the file or hit its neighbour.
+TEST_F(FileXfer, AListedFileIsAddressedByItsListedName)
+{
+    const std::string card = "/mnt/usb/usb0/SYSTEM/EFFECT/SWR000D001/ME1/";
+    const struct {
+        const char *what, *listed, *neighbour;
+    } names[] = {
+        {"a name with blanks", "MY SHOW", "MY_SHOW"},
+        {"a name longer than 15 characters", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNO"},
+    };
+    int id = 950;
+    for (const auto &n : names) {
+        SCOPED_TRACE(n.what);
+        const std::string listed = card + n.listed + ".ME1_001.SKF", neighbour = card + n.neighbour + ".ME1_001.SKF";
+        clear_selection(28);
+        select(28, 257, 2);
+        // Delete on the File Edit page.
+        side(SIDE_C, STORE_CARD, 99);
+        FileFindIDC = 78;
+        ASSERT_EQ(find_tly(listed.c_str(), "", SIDE_C), 0);
+        EXPECT_STREQ(ListC[0].cells[0].name, std::string(n.listed).substr(0, 15).c_str());
+        ListSelC = 0;
+        ListNum = 1;
+        ASSERT_EQ(single_delete_sel(), 0);
+        EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:" + listed + " > "}));
+        sent();
+        ASSERT_EQ(single_delete_exec(1), 0);
+        EXPECT_TRUE(has_line(sent(), "put File@Access@Remove#L", ",MYHOST:" + listed));
+        File_Reset();
+        FileXferList = nullptr;
+        // Rename: the listed file moves to the name the rule forms.
+        side(SIDE_C, STORE_CARD, 99);
+        ASSERT_EQ(find_tly(listed.c_str(), "", SIDE_C), 0);
+        ASSERT_EQ(single_rename_exec("NEW"), 0);
+        EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:" + listed + " > MYHOST:" + card + "NEW.ME1_001.SKF"}));
+        File_Reset();
+        FileXferList = nullptr;
+        // Load into the processor: the listed file is the source.
+        side(SIDE_A, STORE_CARD, 99);
+        side(SIDE_B, STORE_REGISTER, 99);
+        FileFindIDA = 79;
+        ASSERT_EQ(find_tly(listed.c_str(), "", SIDE_A), 0);
+        ListSelA = ListSelB = 0;
+        ASSERT_EQ(dual_a2b_sel(), 0);
+        EXPECT_EQ(pairs(), (std::vector<std::string>{"MYHOST:" + listed + " > SWR001D001:ME1_001.SKF"}));
+        File_Reset();
+        FileXferList = nullptr;
+        BkgdFileTransfer_Set(0, 0);
+        sent();
+        // A save replaces the listed file; its neighbour stays.
+        root.write(listed, "old");
+        root.write(neighbour, "neighbour");
+        side(SIDE_A, STORE_REGISTER, 99);
+        side(SIDE_B, STORE_CARD, 99);
+        file(SIDE_A, 0, 0, 0, 0, "SUNRISE");
+        FileFindIDB = 80;
+        ASSERT_EQ(find_tly(listed.c_str(), "", SIDE_B), 0);
+        ASSERT_EQ(dual_a2b_sel(), 0);
+        end_well(&id);
+        ASSERT_EQ(FileXferList, nullptr) << "the transfer did not end";
+        EXPECT_FALSE(root.exists(listed));
+        EXPECT_TRUE(root.exists(neighbour));
+        std::remove(root.at(neighbour).c_str());
+        BkgdFileTransfer_Set(0, 0);
+        GL_CreatePage = 0;
+        sent();
+    }
+}
+
+// A listed name holding a comma or a control character goes into no line:
+// the operation puts it on the error list.
+TEST_F(FileXfer, AListedNameThatWouldChangeALineGoesOnTheErrorList)
+{
+    const struct {
+        int store;
+        const char *folder, *name;
+    } cases[] = {
+        {STORE_HDD, "/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/", "A\tB"},
+        {STORE_CARD, "/mnt/usb/usb0/SYSTEM/EFFECT/SWR000D001/ME1/", "A\tB"},
+        {STORE_CARD, "/mnt/usb/usb0/SYSTEM/EFFECT/SWR000D001/ME1/", "A\x01"},
+        {STORE_HDD, "/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/", "A\x7F"},
+        {STORE_HDD, "/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/", "A,B"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + c.name);
+        clear_selection(28);
+        select(28, 257, 2);
+        side(SIDE_C, c.store, 99);
+        FileFindIDC = 81;
+        const std::string file = std::string(c.name) + ".ME1_001.SKF";
+        ASSERT_EQ(find_tly((c.folder + file).c_str(), "", SIDE_C), 0);
+        ListSelC = 0;
+        ListNum = 1;
+        ASSERT_EQ(single_delete_sel(), 0);
+        sent();
+        Err_Clear();
+        GL_CreatePage = 0;
+        single_delete_exec(1);
+        for (const std::string &l : sent())
+            EXPECT_EQ(l.rfind("put File@Access@Remove#", 0), std::string::npos) << l;
+        ASSERT_EQ(Err_GetMax(), 1);
+        EXPECT_EQ(std::string(Err_GetText(0)), file + ": Illegal file name.");
+        EXPECT_EQ(GL_CreatePage, PAGE_ERROR);
+        GL_CreatePage = 0;
+        File_Reset();
+        FileXferList = nullptr;
+    }
+}
+
+// A listing entry that does not lie in the folder the side searched, or
+// climbs out of it, is not listed.
+TEST_F(FileXfer, AListedPathOutsideTheSidesFolderIsNotListed)
+{
+    clear_selection(28);
+    select(28, 257, 2);
+    side(SIDE_C, STORE_HDD, 99);
+    const std::string folder = "/mnt/data/user/root/SYSTEM/EFFECT/";
+    for (const std::string &p : std::vector<std::string>{"/mnt/data/user/root/OTHER/EFFECT/SWR000D001/ME1/A.ME1_001.SKF",
+                                 folder + "SWR000D001/../SWR000D001/ME1/A.ME1_001.SKF",
+                                 folder + "SWR000D001/ME1/../ME1/A.ME1_001.SKF",
+                                 folder + "SWR000D001/./ME1/A.ME1_001.SKF",
+                                 folder + "SWR000D001//ME1/A.ME1_001.SKF",
+                                 folder + "SWR000D001/ME1/" + std::string(100, 'L') + ".ME1_001.SKF"}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(find_tly(p.c_str(), "", SIDE_C), -1);
+        EXPECT_TRUE(ListC[0].cells.empty());
+    }
+    EXPECT_NE(log().find("is no file of the side's folder"), std::string::npos);
+    EXPECT_EQ(find_tly((folder + "SWR000D001/ME1/A.ME1_001.SKF").c_str(), "", SIDE_C), 0);
+    EXPECT_STREQ(ListC[0].cells[0].path, ("MYHOST:" + folder + "SWR000D001/ME1/A.ME1_001.SKF").c_str());
 }
 
 TEST_F(FileXfer, TheResultDisplayListsFailuresAndTellsTheGuiSetupLoad)
