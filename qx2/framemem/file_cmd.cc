@@ -81,7 +81,7 @@ bool names_safe(const char *what, std::initializer_list<const char *> names)
 {
     for (const char *n : names)
         if (!n || !name_safe(n)) {
-            Log_Output(3, LOGMOD_FILEXFER, "%s refused: a name holds a comma, a line end or a double quote", what);
+            Log_Output(3, LOGMOD_FILEXFER, "%s refused: a name holds a comma, a control character or a double quote", what);
             return false;
         }
     return true;

@@ -584,7 +584,7 @@ bool refuse_node(FileRequest *r, XferNode *node, bool directory_name)
     if (name_safe(node->source) && name_safe(node->destination))
         return false;
     Log_Output(3, LOGMOD_FILEXFER,
-               "file list L%d: node L%d refused, a name holds a comma, a line end or a double quote",
+               "file list L%d: node L%d refused, a name holds a comma, a control character or a double quote",
                r->label, node->label);
     node->state = XFER_ERROR;
     char name[128];
