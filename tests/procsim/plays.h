@@ -27,7 +27,8 @@ enum PlaySlot {
     PLAY_P2_EFFECT = 9,
     PLAY_P2_PANEL = 10,
     PLAY_EDITOR = 11, // plays_editor.cc
-    PLAY_SLOTS = 12
+    PLAY_EDITOR_RUNS = 12, // plays_editor_runs.cc
+    PLAY_SLOTS = 13
 };
 
 // Items (address and width) taught at construction.

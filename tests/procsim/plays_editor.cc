@@ -226,6 +226,17 @@ bool vproc_play(EditorState &st, const EditorMsg &m, uint16_t *aid, Bytes *reply
 
 bool editor_answer_panel(Sim &sim, const Bytes &frame)
 {
+    {
+        uint16_t run_aid = 0;
+        std::vector<Bytes> replies;
+        bool consumed = true;
+        if (editor_run_reply(sim, frame, &run_aid, &replies, &consumed)) {
+            for (const Bytes &r : replies)
+                send_to_editor(sim, run_aid, r);
+            if (consumed)
+                return true;
+        }
+    }
     if (editor_enable_answer(sim, frame))
         return true;
     EditorMsg m;

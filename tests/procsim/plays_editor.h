@@ -88,6 +88,45 @@ bool editor_frec_reply(const Bytes &request, Bytes *reply);
 inline constexpr uint32_t kFlySwitchPosition = 0x01001000;
 bool editor_fly_report(const Bytes &request, Bytes *reply);
 
+// The panel's own plays of the editors' runs and device settings. Each is
+// off until a test sets it, so a test that scripts these answers itself
+// sees nothing new.
+//
+// Current times: once a device's time is set (packed BCD, hours in the top
+// byte), the panel answers an editor's current-time request (AID 0x2005,
+// 0x0002 and three big-endian words, bit n the logical id n) with one
+// current-time report (0x8002, the id, the time) per requested id that has
+// a time, in ascending order of ids. The recorder is id 73.
+void set_device_current_time(Sim &sim, uint8_t id, uint32_t bcd);
+// Timecode sources: while on, an editor's setting of a VTR port's timecode
+// source (AID 0x000C: 0xB2; 0x01 on DCU 1, 0x11 on DCU 2; the port 1-30;
+// the source 0-3) is reported back to the editors in the same four bytes,
+// as the panel reports a port's changed setting. The DCU play answers
+// Varnix's side of the message as before.
+void set_tc_source_reports(Sim &sim, bool on);
+// Sync play: once offsets are set, a sync-play run of an editor (a burst
+// whose system data, AID 0x2006 0x8100, names run kind 6) that the editor
+// stops (0x8003) is answered with the sync-play end answer (0x8007): one
+// 5-byte entry per offset, the logical id and the signed field count the
+// device was bumped by, big-endian.
+struct SyncPlayOffset {
+    uint8_t id;
+    int32_t fields;
+};
+void set_sync_play_offsets(Sim &sim, const std::vector<SyncPlayOffset> &offsets);
+// The entries of a sync-play end answer (the data after the sub-code).
+Bytes sync_play_entries(const std::vector<SyncPlayOffset> &offsets);
+// Manual record: while on, the panel answers an editor's manual-record
+// request (AID 0x2006, 0x8008: 4 record on, 5 record off) with its status
+// report (0x8008: 4 recording, 5 not recording). The stop (2) has no
+// answer: the editor leaves its console as it sends it.
+void set_man_rec_reports(Sim &sim, bool on);
+// The plays above for one panel-link frame (simulator thread): true with
+// the answers' AID and data (one message each) when the panel answers it.
+// A timecode-source setting is reported with *consumed false: the frame
+// goes on to the DCU play.
+bool editor_run_reply(Sim &sim, const Bytes &frame, uint16_t *aid, std::vector<Bytes> *replies, bool *consumed);
+
 // A panel-link frame from Varnix (simulator thread): true when it is an
 // editor message that a taught answer matched (the answer is sent), or a
 // video-process read, write or switcher request that the panel plays.
