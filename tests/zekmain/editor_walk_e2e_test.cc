@@ -15,6 +15,7 @@
 #include "tests/procsim/plays_editor.h"
 #include "zekmain/PNL/zek_init_data.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,65 @@ TEST_F(EditorWalk, StartsAsTheDemoStartsItAndWalksTheScreensKeysReach)
     // Files named from the data folder keep its closing slash.
     EXPECT_EQ(zlog().find("/mnt/dataPROJ"), std::string::npos) << why();
     walk(steps(), std::move(edit));
+    EXPECT_TRUE(zek.running()) << why();
+}
+
+// The file-list console of a frame memory, reached from the edit screen:
+// FM opens the frame memories' source group and its F10 the choice of a
+// file list in place of a source; F1 then opens FM1's list (empty: nothing
+// was listed yet), whose UPDATE asks the panel for the list, the panel's
+// file records (two files each of clips LOGO and OPEN) and its end of the
+// list making the clip list. DOWN moves the cursor, SORT opens the sort
+// dialog and Z->A sorts the list back to front, F10 turns to the second
+// page of functions and RET leaves the list for the source group, which
+// RET closes.
+class EditorFileListWalk : public Walk {
+protected:
+    // The editor's messages of one AID and sub-code among msgs.
+    static size_t sent(const std::vector<procsim::EditorMsg> &msgs, uint16_t aid, uint16_t sub)
+    {
+        size_t n = 0;
+        for (const procsim::EditorMsg &m : msgs)
+            n += m.aid == aid && m.data.size() >= 2 && m.data[0] == (sub >> 8) && m.data[1] == (sub & 0xFF);
+        return n;
+    }
+    // UPDATE on FM1's list, and the panel's answer once the editor asked
+    // for the list: the records of FM1's files, then the end of the list.
+    void fm1_list_update()
+    {
+        const size_t before = sent(procsim::editor_messages(*sim), 0x200B, 0x8000);
+        ASSERT_TRUE(key(fkey(1))) << "the panel link is down";
+        ASSERT_TRUE(procsim::wait_editor(
+            *sim, [&](const std::vector<procsim::EditorMsg> &m) { return sent(m, 0x200B, 0x8000) > before; },
+            4 * testsupport::kWaitMs))
+            << "the editor did not ask for FM1's list\n" << why();
+        for (const char *file : {"LOGO0001", "LOGO0002", "OPEN0001", "OPEN0002"}) {
+            procsim::Bytes rec = {0x80, 0x01, 62, 0, 0, 0, 0, 0, 0, 0, 2, 0};
+            rec.resize(12 + 23, 0);
+            std::memcpy(rec.data() + 12, file, std::strlen(file));
+            ASSERT_TRUE(procsim::send_to_editor(*sim, 0x200B, rec));
+        }
+        ASSERT_TRUE(procsim::send_to_editor(*sim, 0x200B, {0x80, 0x00, 62, 0}));
+    }
+};
+
+TEST_F(EditorFileListWalk, FrameMemoryFileListOpensUpdatesSortsAndCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(start_all());
+    Picture edit = edit_screen();
+    ASSERT_NE(edit.get(), nullptr);
+    const std::vector<Step> steps = {
+        {"flist_fm_sources", {0x1027, KeyF10}},
+        {"flist_fm1", {fkey(1)}},
+        {"flist_fm1_updated", {}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] { fm1_list_update(); }},
+        {"flist_fm1_down", {KeyDown}},
+        {"flist_fm1_sort", {fkey(2)}},
+        {"flist_fm1_sorted_z_a", {fkey(4)}},
+        {"flist_fm1_second_page", {KeyF10}},
+        {"flist_fm1_closed", {KeyRet}},
+        {"flist_fm_sources_closed", {KeyRet}},
+    };
+    walk(steps, std::move(edit));
     EXPECT_TRUE(zek.running()) << why();
 }
 

@@ -217,6 +217,9 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
             ASSERT_TRUE(key(k)) << "the panel link is down";
         for (const PanelKey &k : s.panel_keys)
             ASSERT_TRUE(key(k)) << "the panel link is down";
+        if (s.panel) {
+            ASSERT_NO_FATAL_FAILURE(s.panel());
+        }
         // A busy machine may take a while to draw a whole setting screen;
         // the wait ends as soon as it is drawn.
         Picture now = settled([&](SDL_Surface *p) { return differing(p, last.get()) > 0; }, 4 * testsupport::kWaitMs);

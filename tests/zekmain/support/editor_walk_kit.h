@@ -95,6 +95,9 @@ struct Step {
     SDL_Rect unsteady{0, 0, 0, 0};
     // Keys of particular physical keys, pressed after keys.
     std::vector<PanelKey> panel_keys = {};
+    // What the panel does after the keys, as a test scripts it: a report
+    // sent or an answer taught (none: empty).
+    std::function<void()> panel = {};
 };
 
 // The demo's system and the editor on its own X server; a test derives its
