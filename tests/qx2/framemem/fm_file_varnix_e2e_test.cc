@@ -71,10 +71,10 @@ TEST_F(OlderFrameMemoryFilePagesWithDaemon, ARowRenamedReachesTheSwitcherForBoth
     ASSERT_NO_FATAL_FAILURE(open_page("2144.0"));
     sim->clear_received();
     size_t from = sent_size();
-    click(112 + 42, 448 + 32);
-    ASSERT_TRUE(lines_drawn());
+    // Keys sent before the keyboard window is up would reach the page.
+    ASSERT_TRUE(open_window(112 + 42, 448 + 32, xmenu_stack::KeyboardKeys)) << tail(from);
     xdo("key --window " + win + " BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
-    xdo("type --window " + win + " news");
+    xdo("key --window " + win + " n e w s");
     xdo("key --window " + win + " Return");
     ASSERT_TRUE(sent_line("put Frame Mem@File@Rename Thumbnail@Single#Mabc,Mnews", Long, from)) << tail(from);
     ASSERT_TRUE(sent_line("put Frame Mem@File@Rename Thumbnail@Single#Sabc,Snews", Long, from)) << tail(from);

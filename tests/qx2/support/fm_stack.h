@@ -36,9 +36,15 @@ protected:
         ASSERT_TRUE(lines_drawn());
     }
     // The switcher reports its bank size, the stills' names and the block
-    // of stored registers; qx2 asks for each name and gets it.
+    // of stored registers. qx2 is told the names, then the block, for
+    // which it asks for each name again; its list and grid are whole when
+    // it has taken those answers. It reads a bounded number of lines a
+    // pass, so on a busy machine that can be well after the daemon's
+    // answers have passed: its log shows each request and line taken.
     void store(const std::vector<std::pair<int, std::string>> &regs)
     {
+        real_stack::LogTail qx2_log(root.at("/var/log2/qx2.log"));
+        std::string taken;
         ASSERT_TRUE(sim->swr_report(1, {0x14, 0x01, 0x84}, {0x00, 0x20}));
         procsim::Bytes stored(16, 0);
         for (const auto &[n, name] : regs) {
@@ -51,14 +57,18 @@ protected:
         }
         size_t from = sent_size();
         ASSERT_TRUE(sim->swr_report(1, {0x14, 0x00, 0x80, 0x00}, stored));
-        for (const auto &[n, name] : regs)
+        for (const auto &[n, name] : regs) {
+            const std::string asked = "] put 16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + "\n",
+                              answer = "\n16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + ",01," + name;
             ASSERT_TRUE(wait_until(
                 [&] {
-                    return answers().find("16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + ",01," + name) !=
-                           std::string::npos;
+                    taken += qx2_log.more();
+                    size_t p = taken.find(asked);
+                    return p != std::string::npos && taken.find(answer, p) != std::string::npos;
                 },
                 Long))
-                << name << "\n" << tail(from);
+                << "qx2 did not ask for and take the name of " << name << "\n" << tail(from);
+        }
     }
     void open_page(const std::string &page)
     {
