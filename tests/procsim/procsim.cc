@@ -365,6 +365,12 @@ void Sim::set_handler(Handler h)
     handler_ = std::move(h);
 }
 
+void Sim::set_receive_hook(Handler h)
+{
+    std::lock_guard<std::mutex> g(mu_);
+    receive_hook_ = std::move(h);
+}
+
 std::vector<Frame> Sim::received() const
 {
     std::lock_guard<std::mutex> g(mu_);
@@ -438,7 +444,7 @@ void Sim::read_link(Link l)
         return;
     ssize_t n = recv(fd, buf, sizeof buf, 0);
     std::vector<Bytes> frames;
-    Handler h;
+    Handler h, before;
     {
         std::lock_guard<std::mutex> g(mu_);
         if (n <= 0) {
@@ -464,11 +470,14 @@ void Sim::read_link(Link l)
         }
         in.erase(in.begin(), in.begin() + static_cast<long>(pos));
         h = handler_;
+        before = receive_hook_;
     }
     // A frame counts as received once it is answered: a test that has
     // seen it knows the answer is on the link before anything it sends.
     for (Bytes &f : frames) {
         log("received on %s link: %s", l == PANEL_LINK ? "panel" : "processor", to_hex(f).c_str());
+        if (before)
+            before(*this, l, f);
         if (l == PROC_LINK && opt_.switchers)
             play_switchers(f);
         if (l == PROC_LINK && opt_.effects_processors)

@@ -192,6 +192,9 @@ public:
     void set_field_rate(double hz);
     void set_fields(bool on);
     void set_handler(Handler h);
+    // Called on the simulator's thread for every frame as it arrives,
+    // before the simulator answers it (set_handler's run after).
+    void set_receive_hook(Handler h);
     // Teaches the simulator a switcher item (address length and width).
     void define_swr_item(const SwrItem &item);
     // The switcher units a message's host byte names: 1 or 2 as they are,
@@ -278,6 +281,7 @@ private:
     double rate_hz_;
     bool fields_;
     Handler handler_;
+    Handler receive_hook_;
     std::vector<Frame> received_;
     bool startup_sent_ = false;
     size_t field_bytes_ = 0;

@@ -162,6 +162,14 @@ void RealStack::SetUp()
         o.field_rate_hz = procsim::kQuickFieldRateHz;
     sim_options(o);
     sim = std::make_unique<procsim::Sim>(o);
+    // A read of the top menu: the page-switch group without text.
+    sim->set_receive_hook([this](procsim::Sim &, procsim::Link l, const procsim::Bytes &f) {
+        if (l != procsim::PANEL_LINK || f.size() != 6 || f[0] != 0 || f[1] != 4 || f[4] != 0 || f[5] != 5)
+            return;
+        size_t told = relay_up_ ? answers().size() : 0;
+        std::lock_guard<std::mutex> g(topmenu_mu_);
+        topmenu_reads_.push_back(told);
+    });
     sim_made();
     ASSERT_TRUE(sim->start());
     // qx2's own offset, where the relay listens (the simulator holds a
@@ -172,6 +180,7 @@ void RealStack::SetUp()
     ASSERT_NO_FATAL_FAILURE(start_varnix());
     ASSERT_TRUE(relay.start({{10001 + qoff, 10001 + off}, {10000 + qoff, 10000 + off}}, Long))
         << "Varnix takes no clients\n" << tail(0);
+    relay_up_ = true;
     ASSERT_NO_FATAL_FAILURE(display_ready());
 }
 
@@ -227,20 +236,31 @@ void RealStack::wait_started()
     ASSERT_TRUE(sent_line(xmenu_stack::kPageBuiltLine, StartLong, line_at(xmenu_stack::kLastStartupLine, 0)))
         << tail(0);
     // qx2 reads the panel's top menu when Home is first built and again in
-    // the start-up's commands; the daemon answers each read when the panel
-    // has answered it, which on a busy machine is long after the start-up
-    // ended. An answer still on its way when a test opens a page takes qx2
-    // back to the top menu's last page, so each read must have its answer.
-    auto lines_starting = [](const std::string &s, const std::string &head) {
+    // the start-up's commands; the daemon tells it the top menu when the
+    // panel has answered, which on a busy machine is long after the
+    // start-up ended. An answer still on its way when a test opens a page
+    // takes qx2 back to the top menu's last page, so each read must have
+    // had its answer. The daemon tells a subscriber of the item's value,
+    // not of each answer: two answers that come before it next looks are
+    // told as one line. So the reads are answered when there are as many
+    // lines as reads, or when the panel has had every read and a line came
+    // after it got the last one.
+    auto lines_starting = [](const std::string &s, const std::string &head, size_t from = 0) {
         size_t n = 0;
-        for (size_t p = s.find(head); p != std::string::npos; p = s.find(head, p + 1))
+        for (size_t p = s.find(head, from); p != std::string::npos; p = s.find(head, p + 1))
             if (p == 0 || s[p - 1] == '\n')
                 n++;
         return n;
     };
-    ASSERT_TRUE(wait_until([&] { return lines_starting(answers(), "TopMenu#") >= lines_starting(sent(), "add TopMenu\n"); },
-                           StartLong))
-        << tail(0);
+    auto all_answered = [&] {
+        size_t reads = lines_starting(sent(), "add TopMenu\n");
+        std::string told = answers();
+        if (lines_starting(told, "TopMenu#") >= reads)
+            return true;
+        std::lock_guard<std::mutex> g(topmenu_mu_);
+        return topmenu_reads_.size() >= reads && lines_starting(told, "TopMenu#", topmenu_reads_.back()) > 0;
+    };
+    ASSERT_TRUE(wait_until(all_answered, StartLong)) << tail(0);
     win = wait_window();
     ASSERT_FALSE(win.empty());
 }

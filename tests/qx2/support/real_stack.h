@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +112,11 @@ protected:
 
 private:
     std::string varnix_ini_;
+    // For each read of the panel's top menu the simulator got, how much
+    // Varnix had sent qx2 by then.
+    mutable std::mutex topmenu_mu_;
+    std::vector<size_t> topmenu_reads_;
+    std::atomic<bool> relay_up_{false};
 };
 
 } // namespace real_stack
