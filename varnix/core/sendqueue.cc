@@ -14,7 +14,6 @@
 #include "varnix/menutree/menu_vqe.h"
 #include "varnix/menutree/panel/paneltransfer.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -240,10 +239,9 @@ struct PacedTexts {
 };
 
 // Sends from one queue while budget lasts; state: this queue's partial
-// mark (1 normal, 2 initial). With `one_node` it stops after the head.
-// Returns the budget left.
+// mark (1 normal, 2 initial). Returns the budget left.
 long paced_send(const Paced &q, int fd, long budget, int *state, int mark, int other_mark, const PacedTexts &t,
-                int module, bool one_node = false)
+                int module)
 {
     while (*q.top && budget >= 1 && *state != other_mark) {
         if (fd == 0) {
@@ -275,8 +273,6 @@ long paced_send(const Paced &q, int fd, long budget, int *state, int mark, int o
         }
         paced_unlink(q, n);
         *state = 0;
-        if (one_node)
-            break;
     }
     if (*q.top == nullptr) {
         *q.last = nullptr;
@@ -323,26 +319,6 @@ int send_paced(const Paced &normal, const Paced &init, int fd, int *state, const
     } else {
         normal_budget = 0;
         init_budget = size;
-    }
-    // An initial-read node left partly sent in the last field is finished
-    // first, from its own share and, when its rest is larger, from the
-    // normal share: the normal queue must not wait on it. Were the normal
-    // share handed on to the initial-read queue whenever that queue's head
-    // was partly sent, it would end each field partly sent again and the
-    // normal queue would get nothing until the whole initial read was out.
-    if (*state == 2 && *init.top) {
-        long rest = (*init.top)->length;
-        long take = std::min(std::max(rest, init_budget), init_budget + normal_budget);
-        long left = paced_send(init, fd, take, state, 2, 1, ti, module, true);
-        long used = take - left;
-        if (used > init_budget) {
-            normal_budget -= used - init_budget;
-            init_budget = 0;
-        } else {
-            init_budget -= used;
-        }
-        if (normal_budget < 0)
-            normal_budget = 0;
     }
     long left = paced_send(normal, fd, normal_budget, state, 1, 2, tn, module);
     if (left > 0)

@@ -51,19 +51,6 @@ void queue(const Bytes &f, int mode = SENDQUE_MODE_NORMAL)
     add_to_sendqueue(static_cast<int>(copy.size()), copy.data(), mode);
 }
 
-// An initial read under way: both processor queues share 256 bytes a field
-// (51 initial, 205 normal), sent to `p`.
-SOCK_SET shared_budget(const Pair &p)
-{
-    reset_daemon();
-    procstatus_ktr[0] = 1;
-    InitInfo.InitialRead = 1;
-    VD_Info.vd_sendsize = 256;
-    SOCK_SET s{};
-    s.proc_fd = p.mine;
-    return s;
-}
-
 } // namespace
 
 TEST(Pacing, NothingWithoutAFieldUnlessSecondBoot)
@@ -121,8 +108,13 @@ TEST(Pacing, ThreeHundredBytesGoIn256And44)
 
 TEST(Pacing, BothQueuesShareTheBudget)
 {
+    reset_daemon();
+    procstatus_ktr[0] = 1;
+    InitInfo.InitialRead = 1;
+    VD_Info.vd_sendsize = 256;
     Pair p;
-    SOCK_SET s = shared_budget(p);
+    SOCK_SET s{};
+    s.proc_fd = p.mine;
     for (int i = 0; i < 3; i++)
         queue(swr_frame(100), SENDQUE_MODE_INITREAD);
     queue(swr_frame(300)); // more than the normal share of 205
@@ -138,78 +130,6 @@ TEST(Pacing, BothQueuesShareTheBudget)
     EXPECT_EQ(p.drain(), 256u);
     EXPECT_EQ(Procsendqueue, nullptr);
     EXPECT_EQ(InitProcsendqueue->length, 39u);
-}
-
-TEST(Pacing, AnInitialReadNodePartlySentDoesNotHoldBackTheNormalQueue)
-{
-    Pair p;
-    SOCK_SET s = shared_budget(p);
-    // Frames told apart by their fill byte.
-    auto filled = [](size_t total, unsigned char fill) {
-        Bytes f = swr_frame(total);
-        for (size_t i = 5; i < f.size(); i++)
-            f[i] = fill;
-        return f;
-    };
-    std::vector<Bytes> init;
-    for (unsigned char i = 0; i < 12; i++)
-        init.push_back(filled(100, static_cast<unsigned char>(0xA0 + i)));
-    for (const Bytes &f : init)
-        queue(f, SENDQUE_MODE_INITREAD);
-    Bytes wire;
-    auto drain = [&] {
-        unsigned char buf[65536];
-        ssize_t n = read(p.peer, buf, sizeof buf);
-        if (n > 0)
-            wire.insert(wire.end(), buf, buf + n);
-    };
-    gPnl_VdCount = 1;
-    send_command(&s);
-    drain();
-    ASSERT_EQ(wire.size(), 256u); // two and a half initial-read frames
-    ASSERT_EQ(ProcSendInfo, 2);
-    Bytes normal = filled(30, 0x55);
-    queue(normal);
-    // Each later field finishes the started node, then the normal share.
-    gPnl_VdCount = 2;
-    send_command(&s);
-    drain();
-    EXPECT_EQ(Procsendqueue, nullptr) << "the normal frame waited on the initial read";
-    for (int field = 3; field < 12 && InitProcsendqueue; field++) {
-        gPnl_VdCount = static_cast<uint32_t>(field);
-        send_command(&s);
-        drain();
-    }
-    EXPECT_EQ(InitProcsendqueue, nullptr);
-    // Whole frames on the wire, in order, the normal one between two
-    // initial-read frames.
-    Bytes expect;
-    for (size_t i = 0; i < init.size(); i++) {
-        if (i == 3)
-            expect.insert(expect.end(), normal.begin(), normal.end());
-        expect.insert(expect.end(), init[i].begin(), init[i].end());
-    }
-    EXPECT_EQ(wire, expect);
-}
-
-TEST(Pacing, ARestLargerThanTheInitialShareBorrowsFromTheNormalShare)
-{
-    Pair p;
-    SOCK_SET s = shared_budget(p);
-    queue(swr_frame(400), SENDQUE_MODE_INITREAD);
-    queue(swr_frame(100), SENDQUE_MODE_INITREAD);
-    gPnl_VdCount = 1;
-    send_command(&s);
-    EXPECT_EQ(p.drain(), 256u);
-    queue(swr_frame(100));
-    // The rest of 144 is more than the initial share of 51: it takes 93 of
-    // the normal share, whose 112 left carry the normal frame.
-    gPnl_VdCount = 2;
-    send_command(&s);
-    EXPECT_EQ(p.drain(), 256u);
-    EXPECT_EQ(Procsendqueue, nullptr);
-    ASSERT_NE(InitProcsendqueue, nullptr);
-    EXPECT_EQ(InitProcsendqueue->length, 88u);
 }
 
 TEST(Queueing, HostIdsAndClosedProcessors)
