@@ -244,7 +244,9 @@ void RealStack::wait_started()
     // not of each answer: two answers that come before it next looks are
     // told as one line. So the reads are answered when there are as many
     // lines as reads, or when the panel has had every read and a line came
-    // after it got the last one.
+    // after it got the last one. The daemon sends a client's reads to the
+    // panel only once its initial read of the panel has gone out, which
+    // on a loaded two-core machine has taken well over StartLong.
     auto lines_starting = [](const std::string &s, const std::string &head, size_t from = 0) {
         size_t n = 0;
         for (size_t p = s.find(head, from); p != std::string::npos; p = s.find(head, p + 1))
@@ -260,7 +262,7 @@ void RealStack::wait_started()
         std::lock_guard<std::mutex> g(topmenu_mu_);
         return topmenu_reads_.size() >= reads && lines_starting(told, "TopMenu#", topmenu_reads_.back()) > 0;
     };
-    ASSERT_TRUE(wait_until(all_answered, StartLong)) << tail(0);
+    ASSERT_TRUE(wait_until(all_answered, 3 * StartLong)) << tail(0);
     win = wait_window();
     ASSERT_FALSE(win.empty());
 }
