@@ -262,7 +262,10 @@ bool guarded(const std::string &typed)
     return false;
 }
 
-PageWalk::PageWalk() : RealStack("LogInitLevel=3\n") {}
+// The simulated panel link takes eight times the board's bytes a field:
+// the daemon's initial read of the panel, which the menu's first reads
+// wait behind, ends that much sooner on a loaded machine.
+PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\n") {}
 
 void PageWalk::SetUp()
 {
