@@ -144,11 +144,30 @@ protected:
         const std::string last = "put 16@Frame Mem@Status@File Name Sense#" + std::to_string(regs.back().number) + "\n";
         ASSERT_TRUE(fmem_pump::run_until([&] { return menu_lines().find(last) != std::string::npos; }, 4 * Long))
             << frame_mem_lines();
-        for (const pages_kit::Reg &r : regs)
-            menu_kit::notify("16@Frame Mem@Status@File Name Sense#" + std::to_string(r.number) + ",01," + r.name);
+        auto tell_names = [&] {
+            for (const pages_kit::Reg &r : regs)
+                menu_kit::notify("16@Frame Mem@Status@File Name Sense#" + std::to_string(r.number) + ",01," + r.name);
+        };
+        // Each answer of the bank size empties the still list. The daemon
+        // tells the size for the menu's read and for the switcher's report,
+        // which reach it on two links; on a busy machine one of them can
+        // come after the names, which the switcher then answers again.
+        auto sizes_told = [&] {
+            const std::string all = menu_lines(), told = "\n16@Frame Mem@Status@Max Register#";
+            size_t n = 0;
+            for (size_t p = all.find(told); p != std::string::npos; p = all.find(told, p + 1))
+                n++;
+            return n;
+        };
+        size_t sizes = sizes_told();
+        tell_names();
         const int pairs = static_cast<int>(regs.size() / 2);
         ASSERT_TRUE(fmem_pump::run_until(
             [&] {
+                if (size_t now = sizes_told(); now != sizes) {
+                    sizes = now;
+                    tell_names();
+                }
                 return FMCtrl_GetStillNum() == pairs &&
                        (folder1.empty() || FMCtrl_ExistFolderName(folder1.c_str()) == 1);
             },
