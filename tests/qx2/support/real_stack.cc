@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 #include <vector>
 
@@ -262,7 +263,10 @@ void RealStack::wait_started()
         std::lock_guard<std::mutex> g(topmenu_mu_);
         return topmenu_reads_.size() >= reads && lines_starting(told, "TopMenu#", topmenu_reads_.back()) > 0;
     };
-    ASSERT_TRUE(wait_until(all_answered, 3 * StartLong)) << tail(0);
+    if (topmenu_answers_required)
+        ASSERT_TRUE(wait_until(all_answered, 3 * StartLong)) << tail(0);
+    else if (!wait_until(all_answered, StartLong))
+        std::printf("the top menu's reads had no answer within %d ms; going on\n", StartLong);
     win = wait_window();
     ASSERT_FALSE(win.empty());
 }

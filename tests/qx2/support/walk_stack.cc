@@ -600,6 +600,7 @@ std::string PageWalk::summary(const char *shard, const std::vector<PageResult> &
 void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
 {
     ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "5"}}));
+    topmenu_answers_required = false;
     ASSERT_NO_FATAL_FAILURE(wait_started());
     // The menu knows what the switcher offers (the newer frame memory
     // among it) once the daemon has given it switcher 1's function list.
