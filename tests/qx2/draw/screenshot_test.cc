@@ -6,6 +6,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -35,10 +36,10 @@ TEST(Screenshot, HomePageMatchesReference)
     for (int i = 0; i < 3; i++)
         SendMessage(MSG_TICK, 10, 0, 0, 0);
     ASSERT_EQ(chdir(old.c_str()), 0);
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/home.bmp";
-    if (std::getenv("PANEL_WRITE_REFS"))
-        SDL_SaveBMP(s, ref.c_str());
-    SDL_Surface *r = SDL_LoadBMP(ref.c_str());
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/home.png";
+    if (ref_picture::writing())
+        ref_picture::save(s, ref);
+    SDL_Surface *r = ref_picture::load(ref);
     ASSERT_NE(r, nullptr) << ref;
     SDL_Surface *rc = SDL_ConvertSurface(r, s->format, SDL_SWSURFACE);
     ASSERT_EQ(rc->w, 800);

@@ -2,7 +2,7 @@
 // Xvfb, told by the peer that its switcher has the new frame memory with a
 // clip of ten frames on FM1 that loops, shows the Clip Play page 2522.0;
 // the page's area of the screenshot is compared pixel for pixel with
-// tests/qx2/refs/clipplay.bmp (written with PANEL_WRITE_REFS=1). Its
+// tests/qx2/refs/clipplay.png (written with PANEL_WRITE_REFS=1). Its
 // buttons then send the transport of FM1, and Trim without points is
 // refused without a delete.
 #include "tests/qx2/support/menu_kit.h"
@@ -67,7 +67,7 @@ TEST_F(ClipPlayScreen, PageMatchesTheReferenceAndSendsTheTransport)
         "2522_00");
     ASSERT_NE(s, nullptr) << "the Clip Play page with Loop lit did not come";
     EXPECT_EQ(pages_kit::ref_diff(s.get(), Page.x1, Page.y1, Page.x2, Page.y2, "clipplay"), 0)
-        << "the Clip Play page differs from tests/qx2/refs/clipplay.bmp";
+        << "the Clip Play page differs from tests/qx2/refs/clipplay.png";
 
     mark_now();
     click(PlayX, PlayY);

@@ -470,7 +470,7 @@ TEST_F(ExtHddBackup, PageMatchesTheReference)
     for (int i = 0; i < 5; i++)
         tick(200);
     EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "exthdd_backup_page"), 0)
-        << "the Ext HDD Backup/Restore page differs from tests/qx2/refs/exthdd_backup_page.bmp";
+        << "the Ext HDD Backup/Restore page differs from tests/qx2/refs/exthdd_backup_page.png";
 }
 
 } // namespace

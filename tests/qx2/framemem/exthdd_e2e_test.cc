@@ -5,7 +5,7 @@
 // switcher, whose disk answers its state, model name and partitions and
 // runs the operations through their progress to the end; the pages show
 // what it reported (their pictures compared pixel for pixel with
-// tests/qx2/refs/exthdd_*.bmp, written with PANEL_WRITE_REFS=1), and an
+// tests/qx2/refs/exthdd_*.png, written with PANEL_WRITE_REFS=1), and an
 // operation the disk refuses ends in the error pane with its text.
 #include "tests/qx2/support/fmem_netns_stack.h"
 
@@ -136,7 +136,7 @@ protected:
         ASSERT_TRUE(lines_drawn());
         menu_kit::Shot done = pane_shot(page);
         ASSERT_NE(done, nullptr) << "no pane at the end";
-        EXPECT_EQ(pane_diff(done, pane_ref), 0) << "the pane differs from tests/qx2/refs/" << pane_ref << ".bmp";
+        EXPECT_EQ(pane_diff(done, pane_ref), 0) << "the pane differs from tests/qx2/refs/" << pane_ref << ".png";
     }
     int page_diff(const menu_kit::Shot &s, const char *ref)
     {
@@ -157,7 +157,7 @@ TEST_F(ExtHddEndToEnd, ExternalDevicePageMatchesItsReferenceAndAsksTheDiskNothin
     menu_kit::Shot s = shot("2560_00");
     ASSERT_NE(s, nullptr) << tail(from);
     EXPECT_EQ(pages_kit::ref_diff(s.get(), Screen.x1, Screen.y1, Screen.x2, Screen.y2, "exthdd_device_page"), 0)
-        << "the External Device page differs from tests/qx2/refs/exthdd_device_page.bmp";
+        << "the External Device page differs from tests/qx2/refs/exthdd_device_page.png";
     // The page itself asks the switcher nothing about its disk.
     EXPECT_EQ(sent_from(menu_started).find("External HDD"), std::string::npos) << sent_from(menu_started);
 }
@@ -170,7 +170,7 @@ TEST_F(ExtHddEndToEnd, FormatPageShowsTheDiskAndFormatsItIntoFifteenPartitions)
     ASSERT_NO_FATAL_FAILURE(refresh(3));
     menu_kit::Shot s = shot("2561_00");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(page_diff(s, "exthdd_format_page"), 0) << "the Ext HDD Format page differs from tests/qx2/refs/exthdd_format_page.bmp";
+    EXPECT_EQ(page_diff(s, "exthdd_format_page"), 0) << "the Ext HDD Format page differs from tests/qx2/refs/exthdd_format_page.png";
 
     // 15 Partition: confirmed, sent, accepted, half way, done.
     size_t from = sent_size(), answers_from = answers().size();
@@ -195,7 +195,7 @@ TEST_F(ExtHddEndToEnd, BackupPageListsThePartitionsAndABackupFillsTheChosenOne)
     ASSERT_NO_FATAL_FAILURE(refresh(3));
     menu_kit::Shot s = shot("2562_00");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(page_diff(s, "exthdd_backup_list"), 0) << "the Ext HDD Backup/Restore page differs from tests/qx2/refs/exthdd_backup_list.bmp";
+    EXPECT_EQ(page_diff(s, "exthdd_backup_list"), 0) << "the Ext HDD Backup/Restore page differs from tests/qx2/refs/exthdd_backup_list.png";
 
     // PART3 chosen, Backup Replace confirmed: the backup goes to partition 3.
     click(ListX, Row1Y + 2 * RowH);
@@ -211,7 +211,7 @@ TEST_F(ExtHddEndToEnd, BackupPageListsThePartitionsAndABackupFillsTheChosenOne)
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot after = shot("2562_00");
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(page_diff(after, "exthdd_backup_after"), 0) << "the page differs from tests/qx2/refs/exthdd_backup_after.bmp";
+    EXPECT_EQ(page_diff(after, "exthdd_backup_after"), 0) << "the page differs from tests/qx2/refs/exthdd_backup_after.png";
 }
 
 TEST_F(ExtHddEndToEnd, ABackupTheDiskRefusesEndsInTheErrorPane)
@@ -228,7 +228,7 @@ TEST_F(ExtHddEndToEnd, ABackupTheDiskRefusesEndsInTheErrorPane)
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot err = pane_shot("2562_00");
     ASSERT_NE(err, nullptr) << "no error pane";
-    EXPECT_EQ(pane_diff(err, "exthdd_busy_pane"), 0) << "the error pane differs from tests/qx2/refs/exthdd_busy_pane.bmp";
+    EXPECT_EQ(pane_diff(err, "exthdd_busy_pane"), 0) << "the error pane differs from tests/qx2/refs/exthdd_busy_pane.png";
     // Nothing ran on the disk, and partition 1 is as it was.
     EXPECT_EQ(answers().find("Progress Backup", answers_from), std::string::npos);
     answers_from = answers().size();

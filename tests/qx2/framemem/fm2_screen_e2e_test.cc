@@ -2,7 +2,7 @@
 // clip time strip of the FM2 object on its first page, fed by a stand-in
 // daemon on loopback with a clip of ten main frames on FM1 and its start,
 // stop and out time; the strip's area of the F10 screenshot is compared
-// pixel for pixel with tests/qx2/refs/timestrip.bmp (PANEL_WRITE_REFS=1
+// pixel for pixel with tests/qx2/refs/timestrip.png (PANEL_WRITE_REFS=1
 // writes it). A time entry the ten-key window refuses leaves the strip as
 // it was, and an entry it takes goes out as the put of the new frame.
 #include "qx2/framemem/a_fm2.h"
@@ -12,6 +12,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -80,8 +81,8 @@ protected:
     // Pixels of the strip that differ from the reference; -1 without it.
     static int against_reference(const menu_kit::Shot &s)
     {
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/timestrip.bmp";
-        menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/timestrip.png";
+        menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
         const int w = Strip.x2 - Strip.x1 + 1, h = Strip.y2 - Strip.y1 + 1;
         if (!s || !r || r->w != w || r->h != h)
             return -1;
@@ -101,8 +102,8 @@ protected:
                 uint32_t c = menu_kit::surface_rgb(s.get(), Strip.x1 + x, Strip.y1 + y);
                 std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
             }
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/timestrip.bmp";
-        SDL_SaveBMP(out, ref.c_str());
+        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/timestrip.png";
+        ref_picture::save(out, ref);
         SDL_FreeSurface(out);
     }
     // A key of the open ten-key window (at 400, 110), hit at its middle.
@@ -115,7 +116,7 @@ TEST_F(Fm2Screen, TimeStripMatchesTheReferenceAndARefusedEntryLeavesIt)
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot s = shot("0011_00");
     ASSERT_NE(s, nullptr) << "no shot of the first page";
-    if (std::getenv("PANEL_WRITE_REFS")) {
+    if (ref_picture::writing()) {
         ASSERT_NO_FATAL_FAILURE(write_reference(s));
     }
     EXPECT_EQ(against_reference(s), 0);

@@ -1,7 +1,7 @@
 // End to end inside a private network namespace: qx2 on the still recall
 // page with the whole stack below it. Forty registers stored at once are
 // fetched with at most thirty thumbnails in flight and fill the grid
-// (compared with tests/qx2/refs/grid.bmp, written with PANEL_WRITE_REFS=1);
+// (compared with tests/qx2/refs/grid.png, written with PANEL_WRITE_REFS=1);
 // a card touched and recalled reaches the switcher as its recall message;
 // a burst of bad lines leaves the loop ticking.
 #include "tests/support/bytes.h"
@@ -152,7 +152,7 @@ TEST_F(FrameMemoryNetns, FortyRegistersStoredAtOnceNeverHaveMoreThanThirtyThumbn
     menu_kit::Shot stable = stable_grid();
     ASSERT_NE(stable, nullptr);
     EXPECT_EQ(pages_kit::ref_diff(stable.get(), Grid.x1, Grid.y1, Grid.x2, Grid.y2, "grid"), 0)
-        << "the grid differs from tests/qx2/refs/grid.bmp";
+        << "the grid differs from tests/qx2/refs/grid.png";
 }
 
 TEST_F(FrameMemoryNetns, CardTouchedAndRecalledReachesTheSwitcherAsItsRecallMessage)

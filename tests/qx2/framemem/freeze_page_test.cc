@@ -3,7 +3,7 @@
 // channel, pair mode and mask link, the greying from the processors'
 // reports, the store of a frozen picture with its name checks, Freeze &
 // Store, the freeze folder, refused reports, and the Freeze/Store page
-// compared pixel for pixel with tests/qx2/refs/freeze_page.bmp
+// compared pixel for pixel with tests/qx2/refs/freeze_page.png
 // (PANEL_WRITE_REFS=1 writes it).
 #include "qx2/draw/window.h"
 #include "qx2/draw/window_kinds.h"
@@ -573,7 +573,7 @@ TEST_F(FreezePage, PageMatchesTheReference)
     for (int i = 0; i < 5; i++)
         tick(200);
     EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "freeze_page"), 0)
-        << "the Freeze/Store page differs from tests/qx2/refs/freeze_page.bmp";
+        << "the Freeze/Store page differs from tests/qx2/refs/freeze_page.png";
 }
 
 } // namespace

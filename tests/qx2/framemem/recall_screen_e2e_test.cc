@@ -1,7 +1,7 @@
 // End to end against a scripted peer: the qx2 program of this build under
 // Xvfb, told by the peer that its switcher has the new frame memory, shows
 // the still recall page 2511.0 with nine folders (the folder strip is
-// compared with tests/qx2/refs/folders.bmp, written with
+// compared with tests/qx2/refs/folders.png, written with
 // PANEL_WRITE_REFS=1), and finds a still by the name typed on the keyboard.
 #include "tests/qx2/support/pages_kit.h"
 #include "tests/qx2/support/menu_kit.h"
@@ -68,7 +68,7 @@ TEST_F(RecallScreen, FolderStripOfNineFoldersShowsMoreAndMatchesReference)
         "2511_00");
     ASSERT_NE(s, nullptr) << "the folder strip with More did not come";
     EXPECT_EQ(pages_kit::ref_diff(s.get(), Strip.x1, Strip.y1, Strip.x2, Strip.y2, "folders"), 0)
-        << "the folder strip differs from tests/qx2/refs/folders.bmp";
+        << "the folder strip differs from tests/qx2/refs/folders.png";
 }
 
 TEST_F(RecallScreen, FindTypedOnTheKeyboardSelectsTheStillAndRecallPutsIt)

@@ -1,7 +1,7 @@
 // End to end: the test binary run as the menu program under Xvfb with the
 // key status boxes on the page of M/E-1 Key1's type, fed by a stand-in
 // daemon on loopback; the boxes' area of the screenshot is compared pixel
-// for pixel with tests/qx2/refs/key_page.bmp. PANEL_WRITE_REFS=1 writes
+// for pixel with tests/qx2/refs/key_page.png. PANEL_WRITE_REFS=1 writes
 // the reference.
 #include "qx2/objects/objects.h"
 #include "qx2/objects/st_me_key.h"
@@ -10,6 +10,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -132,8 +133,8 @@ TEST_F(KeyScreen, PageOfKeyBoxesMatchesReference)
     ASSERT_NE(s, nullptr) << "no shot of page 1111";
 
     const int w = Area.x2 - Area.x1 + 1, h = Area.y2 - Area.y1 + 1;
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/key_page.bmp";
-    if (std::getenv("PANEL_WRITE_REFS")) {
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/key_page.png";
+    if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         ASSERT_NE(out, nullptr);
         for (int y = 0; y < h; y++)
@@ -141,10 +142,10 @@ TEST_F(KeyScreen, PageOfKeyBoxesMatchesReference)
                 uint32_t c = menu_kit::surface_rgb(s.get(), Area.x1 + x, Area.y1 + y);
                 std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
             }
-        SDL_SaveBMP(out, ref.c_str());
+        ref_picture::save(out, ref);
         SDL_FreeSurface(out);
     }
-    menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+    menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
     ASSERT_NE(r, nullptr) << ref;
     ASSERT_EQ(r->w, w);
     ASSERT_EQ(r->h, h);

@@ -10,6 +10,7 @@
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/object_page_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -83,12 +84,12 @@ TEST_P(Screen, MatchesReference)
         for (int i = 0; i < 3; i++)
             SendMessage(MSG_TICK, 10, 0, 0, 0);
     }
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".bmp";
-    if (std::getenv("PANEL_WRITE_REFS"))
-        SDL_SaveBMP(s, ref.c_str());
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
+    if (ref_picture::writing())
+        ref_picture::save(s, ref);
     if (const char *dir = std::getenv("SCREEN_SHOT_DIR"))
         SDL_SaveBMP(s, (std::string(dir) + "/q2_" + c.name + ".bmp").c_str());
-    SDL_Surface *r = SDL_LoadBMP(ref.c_str());
+    SDL_Surface *r = ref_picture::load(ref);
     EXPECT_NE(r, nullptr) << ref;
     if (r) {
         SDL_Surface *rc = SDL_ConvertSurface(r, s->format, SDL_SWSURFACE);

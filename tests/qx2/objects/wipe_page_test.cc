@@ -15,6 +15,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/wipe_kit.h"
 #include "tests/qx2/support/xmenu_stack.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -395,12 +396,12 @@ TEST_P(WipeScreen, PageMatchesReference)
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
     std::string drawn = dir + "/q4_" + c.name + ".bmp", grabbed = dir + "/q4_" + c.name + "_x.bmp";
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".bmp";
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
     SDL_Surface *d = SDL_LoadBMP(drawn.c_str());
     ASSERT_NE(d, nullptr) << drawn;
-    if (std::getenv("PANEL_WRITE_REFS"))
-        SDL_SaveBMP(d, ref.c_str());
-    SDL_Surface *r = SDL_LoadBMP(ref.c_str());
+    if (ref_picture::writing())
+        ref_picture::save(d, ref);
+    SDL_Surface *r = ref_picture::load(ref);
     SDL_Surface *x = SDL_LoadBMP(grabbed.c_str());
     EXPECT_NE(r, nullptr) << ref;
     EXPECT_NE(x, nullptr) << grabbed;

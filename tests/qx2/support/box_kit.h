@@ -9,6 +9,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ inline int drawn_inside(const menu_kit::Screen &s, int x1, int y1, int x2, int y
 }
 
 // Compares the screen's rectangle with the kept reference
-// tests/qx2/refs/<name>.bmp pixel for pixel (written first when
+// tests/qx2/refs/<name>.png pixel for pixel (written first when
 // PANEL_WRITE_REFS=1); the number of differing pixels, -1 without reference.
 inline int compare_ref(const menu_kit::Screen &s, const std::string &name, int x1, int y1, int x2, int y2)
 {
@@ -114,10 +115,10 @@ inline int compare_ref(const menu_kit::Screen &s, const std::string &name, int x
         return -1;
     SDL_Rect src{static_cast<Sint16>(x1), static_cast<Sint16>(y1), static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_BlitSurface(s.surface(), &src, cut, nullptr);
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";
-    if (std::getenv("PANEL_WRITE_REFS"))
-        SDL_SaveBMP(cut, ref.c_str());
-    SDL_Surface *r = SDL_LoadBMP(ref.c_str());
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+    if (ref_picture::writing())
+        ref_picture::save(cut, ref);
+    SDL_Surface *r = ref_picture::load(ref);
     int diff = -1;
     if (r && r->w == w && r->h == h) {
         diff = 0;

@@ -14,6 +14,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -319,7 +320,7 @@ int Fm2Test::reference(const char *name, int x1, int y1, int x2, int y2) const
 {
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
     std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name;
-    if (std::getenv("PANEL_WRITE_REFS")) {
+    if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         if (!out)
             return -1;
@@ -328,10 +329,10 @@ int Fm2Test::reference(const char *name, int x1, int y1, int x2, int y2) const
                 uint32_t c = px(x1 + x, y1 + y);
                 std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
             }
-        SDL_SaveBMP(out, ref.c_str());
+        ref_picture::save(out, ref);
         SDL_FreeSurface(out);
     }
-    menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+    menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
     if (!r || r->w != w || r->h != h)
         return -1;
     int diff = 0;

@@ -5,6 +5,7 @@
 
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -19,14 +20,13 @@ namespace page_shot_kit {
 // The page area below the tab bar: buttons and the knob column.
 constexpr xmenu_stack::Rect Area{100, 76, 799, 545};
 
-// Differing pixels of the rectangle against tests/qx2/refs/<name>.bmp; -1
+// Differing pixels of the rectangle against tests/qx2/refs/<name>.png; -1
 // without a reference of its size. PANEL_WRITE_REFS=1 writes it first.
 inline int ref_diff(SDL_Surface *shot, const xmenu_stack::Rect &r, const std::string &name)
 {
     const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";
-    const char *write = std::getenv("PANEL_WRITE_REFS");
-    if (write && !std::strcmp(write, "1")) {
+    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+    if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         if (!out)
             return -1;
@@ -35,10 +35,10 @@ inline int ref_diff(SDL_Surface *shot, const xmenu_stack::Rect &r, const std::st
                 uint32_t c = menu_kit::surface_rgb(shot, r.x1 + x, r.y1 + y);
                 std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
             }
-        SDL_SaveBMP(out, path.c_str());
+        ref_picture::save(out, path);
         SDL_FreeSurface(out);
     }
-    menu_kit::Shot ref(SDL_LoadBMP(path.c_str()), SDL_FreeSurface);
+    menu_kit::Shot ref(ref_picture::load(path), SDL_FreeSurface);
     if (!ref || ref->w != w || ref->h != h)
         return -1;
     int n = 0;
@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(lines_drawn());
         menu_kit::Shot s = shot("");
         ASSERT_NE(s, nullptr) << "no shot of the page";
-        EXPECT_EQ(ref_diff(s.get(), Area, ref), 0) << "the page differs from tests/qx2/refs/" << ref << ".bmp";
+        EXPECT_EQ(ref_diff(s.get(), Area, ref), 0) << "the page differs from tests/qx2/refs/" << ref << ".png";
     }
 };
 

@@ -85,7 +85,7 @@ std::vector<std::string> folder_lines(const std::vector<std::pair<int, std::stri
                                       const std::vector<std::pair<int, int>> &reg_folder);
 
 // Compares the rectangle (x1, y1)-(x2, y2) of a shot with the reference
-// picture tests/qx2/refs/<name>.bmp (which holds only that rectangle):
+// picture tests/qx2/refs/<name>.png (which holds only that rectangle):
 // the number of differing pixels, -1 when the reference is missing or of
 // another size. With PANEL_WRITE_REFS=1 the reference is written from the
 // shot first.

@@ -1,5 +1,6 @@
 #include "tests/support/bytes.h"
 #include "tests/qx2/support/swr_page_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
@@ -225,10 +226,9 @@ int ref_diff(SDL_Surface *shot, int x1, int y1, int x2, int y2, const std::strin
 {
     if (!shot || x2 < x1 || y2 < y1)
         return -1;
-    std::string path = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".bmp"});
+    std::string path = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".png"});
     int w = x2 - x1 + 1, h = y2 - y1 + 1;
-    const char *write = std::getenv("PANEL_WRITE_REFS");
-    if (write && !std::strcmp(write, "1")) {
+    if (ref_picture::writing()) {
         SDL_Surface *crop = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
         if (!crop)
             return -1;
@@ -239,10 +239,10 @@ int ref_diff(SDL_Surface *shot, int x1, int y1, int x2, int y2, const std::strin
                 uint32_t v = SDL_MapRGB(crop->format, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
                 std::memcpy(p, &v, 3);
             }
-        SDL_SaveBMP(crop, path.c_str());
+        ref_picture::save(crop, path);
         SDL_FreeSurface(crop);
     }
-    menu_kit::Shot ref = menu_kit::load_shot(path);
+    menu_kit::Shot ref(ref_picture::load(path), SDL_FreeSurface);
     if (!ref || ref->w != w || ref->h != h)
         return -1;
     int n = 0;

@@ -211,11 +211,11 @@ protected:
 
     // Draws the screen that `compose` sets up in a child process (the X
     // client library keeps a few allocations to the end of the process) and
-    // compares it with the reference `name`.bmp.
+    // compares it with the reference `name`.png.
     void check(const char *name, void (*compose)())
     {
         screen_picture_kit::draw_and_compare(display, compose, root.at(std::string("/var/tmp/") + name + ".bmp"),
-                                             std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/" + name + ".bmp",
+                                             std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/" + name + ".png",
                                              std::string(PANEL_BIN_DIR) + "/" + name + ".drawn.bmp",
                                              root.at("/var/tmp/xvfb.out"), name);
     }

@@ -1,6 +1,6 @@
 // The whole DM screen drawn by one full redraw on a real X server (Xvfb),
 // compared pixel for pixel with the reviewed reference picture
-// tests/zekmain/refs/dm_full.bmp. With PANEL_WRITE_REFS=1 the test writes
+// tests/zekmain/refs/dm_full.png. With PANEL_WRITE_REFS=1 the test writes
 // the reference from what it drew instead.
 #include "tests/zekmain/support/dm_screen_kit.h"
 
@@ -20,7 +20,7 @@ using namespace dm_screen_kit;
 
 namespace {
 
-const char kRef[] = PANEL_SOURCE_DIR "/tests/zekmain/refs/dm_full.bmp";
+const char kRef[] = PANEL_SOURCE_DIR "/tests/zekmain/refs/dm_full.png";
 
 class DmPicture : public ::testing::Test {
 protected:

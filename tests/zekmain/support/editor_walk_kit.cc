@@ -5,6 +5,7 @@
 #include "tests/procsim/plays_editor.h"
 #include "tests/support/equipment.h"
 #include "tests/zekmain/support/zekmain_stack.h"
+#include "tests/support/ref_picture.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -315,14 +316,13 @@ void Walk::keep_and_compare(const std::string &name, SDL_Surface *pic)
 {
     const std::string kept = shots + "/editor_walk_" + name + ".bmp";
     ASSERT_EQ(SDL_SaveBMP(pic, kept.c_str()), 0) << kept;
-    const std::string ref = PANEL_SOURCE_DIR "/tests/zekmain/refs/editor_walk_" + name + ".bmp";
-    const char *regen = std::getenv("PANEL_WRITE_REFS");
-    if (regen && std::strcmp(regen, "1") == 0) {
+    const std::string ref = PANEL_SOURCE_DIR "/tests/zekmain/refs/editor_walk_" + name + ".png";
+    if (ref_picture::writing()) {
         Picture small = indexed(pic);
-        ASSERT_EQ(SDL_SaveBMP(small ? small.get() : pic, ref.c_str()), 0) << ref;
+        ASSERT_EQ(ref_picture::save(small ? small.get() : pic, ref), 0) << ref;
         return;
     }
-    Picture want(SDL_LoadBMP(ref.c_str()));
+    Picture want(ref_picture::load(ref));
     ASSERT_NE(want.get(), nullptr) << "no reference " << ref << " (PANEL_WRITE_REFS=1 writes it)";
     int fx = 0, fy = 0;
     long n = differing(pic, want.get(), &fx, &fy);

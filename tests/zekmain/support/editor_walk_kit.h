@@ -5,7 +5,7 @@
 // tolm) and the simulator's complete default system. Keys of the editing
 // keyboard, sent as the panel sends them, walk the screens; each screen is
 // kept under the build tree (editor-walk/) for review and compared with its
-// reviewed reference tests/zekmain/refs/editor_walk_<name>.bmp; with
+// reviewed reference tests/zekmain/refs/editor_walk_<name>.png; with
 // PANEL_WRITE_REFS=1 the references are written from what was drawn instead.
 #pragma once
 

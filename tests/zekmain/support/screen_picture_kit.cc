@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ref_picture.h"
 #include "tests/support/support.h"
 #include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/disp/disp_info.h"
@@ -65,13 +66,12 @@ void draw_and_compare(const std::string &display, void (*compose)(), const std::
         << what << ": drawing failed (status " << status << ")\n" << testsupport::read_text(xvfb_log);
     Picture shot(SDL_LoadBMP(drawn.c_str()));
     ASSERT_NE(shot.get(), nullptr);
-    const char *regen = std::getenv("PANEL_WRITE_REFS");
-    if (regen && std::strcmp(regen, "1") == 0) {
-        ASSERT_EQ(SDL_SaveBMP(shot.get(), ref.c_str()), 0) << ref;
+    if (ref_picture::writing()) {
+        ASSERT_EQ(ref_picture::save(shot.get(), ref), 0) << ref;
         std::printf("wrote %s\n", ref.c_str());
         return;
     }
-    Picture want(SDL_LoadBMP(ref.c_str()));
+    Picture want(ref_picture::load(ref));
     ASSERT_NE(want.get(), nullptr) << "no reference picture " << ref << " (PANEL_WRITE_REFS=1 writes it)";
     ASSERT_EQ(want->w, shot->w);
     ASSERT_EQ(want->h, shot->h);

@@ -1,6 +1,6 @@
 // The value entry window with its colour palette drawn with our generated
 // font and pictures, compared pixel for pixel with
-// tests/qx2/refs/palette.bmp: stored colours in their swatches (one that
+// tests/qx2/refs/palette.png: stored colours in their swatches (one that
 // cannot be shown), a chosen swatch in Copy mode and changed values in
 // green. PANEL_WRITE_REFS=1 writes the reference.
 #include "qx2/draw/gfx.h"
@@ -13,6 +13,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -81,11 +82,11 @@ TEST(PaletteShot, ValueWindowWithPaletteMatchesReference)
         tick();
     ASSERT_EQ(chdir(old.c_str()), 0);
 
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/palette.bmp";
-    if (std::getenv("PANEL_WRITE_REFS")) {
-        ASSERT_EQ(SDL_SaveBMP(s, ref.c_str()), 0);
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/palette.png";
+    if (ref_picture::writing()) {
+        ASSERT_EQ(ref_picture::save(s, ref), 0);
     }
-    menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+    menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
     ASSERT_NE(r, nullptr) << ref;
     ASSERT_EQ(r->w, 800);
     ASSERT_EQ(r->h, 600);

@@ -1,11 +1,12 @@
 // End to end: the menu program of this build under Xvfb against a scripted
 // peer; the page jump window's digits 7777 open the colour checker page,
 // whose sample boxes and option buttons are compared pixel for pixel with
-// the page drawn in process (tests/qx2/refs/colorchecker.bmp); a touch on
+// the page drawn in process (tests/qx2/refs/colorchecker.png); a touch on
 // an option button turns the option on and the boxes follow.
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -57,8 +58,8 @@ protected:
 
 TEST_F(ColorCheckerEndToEnd, PageJump7777ShowsTheColourCheckerPageAsItsReference)
 {
-    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/colorchecker.bmp";
-    menu_kit::Shot ref(SDL_LoadBMP(path.c_str()), SDL_FreeSurface);
+    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/colorchecker.png";
+    menu_kit::Shot ref(ref_picture::load(path), SDL_FreeSurface);
     ASSERT_NE(ref, nullptr) << path;
     ASSERT_EQ(ref->w, 800);
     ASSERT_EQ(ref->h, 600);
@@ -68,7 +69,7 @@ TEST_F(ColorCheckerEndToEnd, PageJump7777ShowsTheColourCheckerPageAsItsReference
     menu_kit::Shot last = shot("7777_00");
     ASSERT_NE(last, nullptr) << "the colour checker page did not come";
     ASSERT_NE(page, nullptr) << against(ref, last, Boxes)
-                             << " pixels of the sample boxes differ from tests/qx2/refs/colorchecker.bmp";
+                             << " pixels of the sample boxes differ from tests/qx2/refs/colorchecker.png";
     EXPECT_EQ(against(ref, page, Buttons), 0) << "the option buttons differ from the reference";
 
     // Grey-out on: every box is veiled below its caption.

@@ -1,6 +1,6 @@
 // The colour checker page drawn with our generated font and pictures,
-// compared pixel for pixel with tests/qx2/refs/colorchecker.bmp (options
-// off) and colorchecker_options.bmp (background colour, inverted
+// compared pixel for pixel with tests/qx2/refs/colorchecker.png (options
+// off) and colorchecker_options.png (background colour, inverted
 // captions, grey-out and small font on). PANEL_WRITE_REFS=1 writes them.
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/tdl.h"
@@ -11,6 +11,7 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -55,11 +56,11 @@ TEST_P(ColorCheckerShot, PageMatchesReference)
         SendMessage(MSG_TICK, 10, 0, 0, 0);
     ASSERT_EQ(chdir(old.c_str()), 0);
 
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".bmp";
-    if (std::getenv("PANEL_WRITE_REFS")) {
-        ASSERT_EQ(SDL_SaveBMP(s, ref.c_str()), 0);
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
+    if (ref_picture::writing()) {
+        ASSERT_EQ(ref_picture::save(s, ref), 0);
     }
-    menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+    menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
     ASSERT_NE(r, nullptr) << ref;
     ASSERT_EQ(r->w, 800);
     ASSERT_EQ(r->h, 600);

@@ -3,7 +3,7 @@
 // cell, the two-list Copy page with the arrow; the Effect 1-99 Attribute
 // page with its region columns and the detail box, the Lock page and the
 // Copy/Merge page with its two region buttons. Each screen is compared with
-// tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1 writes them).
+// tests/qx2/refs/<name>.png (PANEL_WRITE_REFS=1 writes them).
 #include "qx2/draw/tdl.h"
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/runtime/dispatch.h"
@@ -81,7 +81,7 @@ TEST_F(EffectPageShots, PagesMatchTheirReferences)
                 tick(50);
         }
         EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
-            << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << c.ref << ".png";
     }
 }
 

@@ -4,7 +4,7 @@
 // page to 4200.0, names the effects processors' models and the channels
 // that are combined, which makes the page rebuild itself, then sends the
 // boxes' values; the boxes' area of the screenshot is compared pixel for
-// pixel with tests/qx2/refs/glbeff_road.bmp (PANEL_WRITE_REFS=1 writes
+// pixel with tests/qx2/refs/glbeff_road.png (PANEL_WRITE_REFS=1 writes
 // it). A further change of the combined channels rebuilds the page again
 // and the daemon answers its subscriptions with the same values: the boxes
 // of channels 1-4 come back exactly as they were and those of 5-8 follow
@@ -16,6 +16,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -151,13 +152,13 @@ protected:
             << text.substr(mark);
         ASSERT_TRUE(lines_drawn());
     }
-    // Differing pixels of the area against tests/qx2/refs/<name>.bmp, which
+    // Differing pixels of the area against tests/qx2/refs/<name>.png, which
     // PANEL_WRITE_REFS=1 writes first; -1 without a reference of its size.
     static int against_reference(const menu_kit::Shot &s, const char *name, const xmenu_stack::Rect &r)
     {
         const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";
-        if (std::getenv("PANEL_WRITE_REFS")) {
+        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+        if (ref_picture::writing()) {
             SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
             if (!out)
                 return -1;
@@ -166,10 +167,10 @@ protected:
                     uint32_t c = menu_kit::surface_rgb(s.get(), r.x1 + x, r.y1 + y);
                     std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
                 }
-            SDL_SaveBMP(out, ref.c_str());
+            ref_picture::save(out, ref);
             SDL_FreeSurface(out);
         }
-        menu_kit::Shot ref_shot(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+        menu_kit::Shot ref_shot(ref_picture::load(ref), SDL_FreeSurface);
         if (!ref_shot || ref_shot->w != w || ref_shot->h != h)
             return -1;
         int diff = 0;

@@ -14,6 +14,7 @@
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/glbeff_box_kit.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -123,12 +124,12 @@ protected:
         return same && glyph > 0;
     }
     // Compares (and with PANEL_WRITE_REFS=1 first writes) the area with the
-    // reference picture tests/qx2/refs/<name>.bmp; the differing pixels.
+    // reference picture tests/qx2/refs/<name>.png; the differing pixels.
     int against_reference(const char *name, int x1, int y1, int x2, int y2)
     {
         const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".bmp";
-        if (std::getenv("PANEL_WRITE_REFS")) {
+        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+        if (ref_picture::writing()) {
             SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
             if (!out)
                 return -1;
@@ -137,10 +138,10 @@ protected:
                     uint32_t c = px(x1 + x, y1 + y);
                     std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
                 }
-            SDL_SaveBMP(out, ref.c_str());
+            ref_picture::save(out, ref);
             SDL_FreeSurface(out);
         }
-        menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+        menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
         if (!r || r->w != w || r->h != h)
             return -1;
         int diff = 0;

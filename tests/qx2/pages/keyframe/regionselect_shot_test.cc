@@ -2,7 +2,7 @@
 // the plain key block, the 2444 family, and the multi-function pad's
 // region-select and memory-recall areas, each with assigned buttons, a
 // partly selected current button, a grey region and the reference region.
-// Each screen is compared with tests/qx2/refs/<name>.bmp
+// Each screen is compared with tests/qx2/refs/<name>.png
 // (PANEL_WRITE_REFS=1 writes them).
 #include "qx2/objects/kf.h"
 #include "qx2/pages/keyframe/kf_regionselect.h"
@@ -79,7 +79,7 @@ TEST_F(RegionSelectShots, LayoutsMatchTheirReferences)
         select_some();
         show();
         EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
-            << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << c.ref << ".png";
         open(0x00110000);
         sent();
     }

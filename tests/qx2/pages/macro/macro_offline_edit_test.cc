@@ -373,7 +373,7 @@ TEST_F(MacroOffline, PageMatchesTheReference)
     for (int i = 0; i < 5; i++)
         tick(200);
     EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "macro_offline_edit"), 0)
-        << "the off-line macro editor differs from tests/qx2/refs/macro_offline_edit.bmp";
+        << "the off-line macro editor differs from tests/qx2/refs/macro_offline_edit.png";
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // frame memory's registers (Max Register and File Name Sense replies) that
 // make a clip and the FM1 recall thumbnail naming it. The boxes' area of
 // the screenshot is compared pixel for pixel with
-// tests/qx2/refs/cliptrans_road.bmp (PANEL_WRITE_REFS=1 writes it); a
+// tests/qx2/refs/cliptrans_road.png (PANEL_WRITE_REFS=1 writes it); a
 // touch on the clip box opens page 0x11760001.
 #include "qx2/objects/objects.h"
 #include "qx2/objects/st_me_misc.h"
@@ -16,6 +16,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -139,8 +140,8 @@ TEST_F(ClipTransitionEndToEnd, ClipTransitionPageMatchesReferenceAndClipBoxOpens
     ASSERT_NE(s, nullptr) << "no shot of page 1176";
 
     const int w = AX2 - AX1 + 1, h = AY2 - AY1 + 1;
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/cliptrans_road.bmp";
-    if (std::getenv("PANEL_WRITE_REFS")) {
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/cliptrans_road.png";
+    if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         ASSERT_NE(out, nullptr);
         for (int y = 0; y < h; y++)
@@ -148,10 +149,10 @@ TEST_F(ClipTransitionEndToEnd, ClipTransitionPageMatchesReferenceAndClipBoxOpens
                 uint32_t c = menu_kit::surface_rgb(s.get(), AX1 + x, AY1 + y);
                 std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
             }
-        SDL_SaveBMP(out, ref.c_str());
+        ref_picture::save(out, ref);
         SDL_FreeSurface(out);
     }
-    menu_kit::Shot r(SDL_LoadBMP(ref.c_str()), SDL_FreeSurface);
+    menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
     ASSERT_NE(r, nullptr) << ref;
     ASSERT_EQ(r->w, w);
     ASSERT_EQ(r->h, h);

@@ -2,7 +2,7 @@
 // Xvfb opens M/E-1 Key1's Type page (1111.0) on a Chroma key and M/E-1's
 // VQE Wipe Modify page (1165.0) on a two-channel pattern with Position
 // on; the page area is compared pixel for pixel with
-// tests/qx2/refs/me_key_type_chroma.bmp and me_vqewipe_modify_2651.bmp
+// tests/qx2/refs/me_key_type_chroma.png and me_vqewipe_modify_2651.png
 // (written with PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"

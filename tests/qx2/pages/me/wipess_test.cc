@@ -541,7 +541,7 @@ TEST_F(WipeSnapshot, PagesMatchTheirReferences)
         for (int i = 0; i < 5; i++)
             tick(50);
         EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 100, 70, 630, 440, r.ref), 0)
-            << "the page differs from tests/qx2/refs/" << r.ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << r.ref << ".png";
     }
 }
 

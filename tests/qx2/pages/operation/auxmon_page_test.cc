@@ -328,7 +328,7 @@ TEST_F(AuxBusPage, ListAndAuxBusKnobMoveTheFollowedBus)
 }
 
 // The page as drawn, with replies for a few buses and bus 2 current with
-// its processing on, against tests/qx2/refs/auxmon_auxbus.bmp.
+// its processing on, against tests/qx2/refs/auxmon_auxbus.png.
 TEST_F(AuxBusPage, PictureMatchesTheReference)
 {
     open_aux();
@@ -346,7 +346,7 @@ TEST_F(AuxBusPage, PictureMatchesTheReference)
     for (int i = 0; i < 5; i++)
         tick(10);
     EXPECT_EQ(swr_page_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "auxmon_auxbus"), 0)
-        << "the page differs from tests/qx2/refs/auxmon_auxbus.bmp";
+        << "the page differs from tests/qx2/refs/auxmon_auxbus.png";
 }
 
 } // namespace

@@ -403,7 +403,7 @@ TEST_F(CopySwap, CcrPageLockedInDualLinkAnd3D)
 // The pages as they stand on the screen: the Key page with M/E-2 Key1
 // onto P/P DSK3 after a Copy, the Sub Wipe set with its grey rows, the
 // colour list of switcher type 256 scrolled into the VQE channels, and the
-// CCR page. Each is compared with tests/qx2/refs/<name>.bmp
+// CCR page. Each is compared with tests/qx2/refs/<name>.png
 // (PANEL_WRITE_REFS=1 writes them).
 TEST_F(CopySwap, PagesMatchTheirReferences)
 {
@@ -443,7 +443,7 @@ TEST_F(CopySwap, PagesMatchTheirReferences)
         for (int i = 0; i < 5; i++)
             tick(50);
         EXPECT_EQ(swr_page_kit::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
-            << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << c.ref << ".png";
     }
 }
 

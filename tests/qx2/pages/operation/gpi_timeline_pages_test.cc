@@ -247,7 +247,7 @@ TEST_F(GpiTimeline, PageMatchesItsReference)
     for (int i = 0; i < 5; i++)
         tick(50);
     EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, "device_gpitl"), 0)
-        << "the page differs from tests/qx2/refs/device_gpitl.bmp";
+        << "the page differs from tests/qx2/refs/device_gpitl.png";
 }
 
 } // namespace

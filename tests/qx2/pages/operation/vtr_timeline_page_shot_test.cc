@@ -2,7 +2,7 @@
 // notifications: the Timeline page with a recording device on its serial
 // port, details of each action, a grey row of an unselected region and the
 // speed knob; its Rewind Action sub-page; the Cueup&Play page with a
-// greyed mode. Each screen is compared with tests/qx2/refs/<name>.bmp
+// greyed mode. Each screen is compared with tests/qx2/refs/<name>.png
 // (PANEL_WRITE_REFS=1 writes them).
 #include "qx2/objects/kf.h"
 #include "qx2/pages/operation/pc_device_vtr_timeline.h"
@@ -56,7 +56,7 @@ protected:
     void compare(const char *ref)
     {
         EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, ref), 0)
-            << "the page differs from tests/qx2/refs/" << ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << ref << ".png";
     }
     KFRegion saved_[VTR_DEVICES];
     top_menu_memory_kit::Memory top_menu_;

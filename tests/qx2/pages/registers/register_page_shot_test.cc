@@ -3,7 +3,7 @@
 // its Block/ALL buttons in the work area above the layer tabs; the snapshot
 // Copy page with both lists and the arrow between them; the M/E misc
 // snapshot pane inside the work area with the knob column left empty.
-// Each screen is compared with tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1
+// Each screen is compared with tests/qx2/refs/<name>.png (PANEL_WRITE_REFS=1
 // writes them).
 #include "qx2/draw/tdl.h"
 #include "qx2/pages/registers/masterss.h"
@@ -64,7 +64,7 @@ TEST_F(RegisterPageShots, PagesMatchTheirReferences)
         SCOPED_TRACE(c.ref);
         show(c.page);
         EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 0, 0, 799, 599, c.ref), 0)
-            << "the page differs from tests/qx2/refs/" << c.ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << c.ref << ".png";
     }
 }
 

@@ -385,7 +385,7 @@ TEST_F(RegisterStatus, SubOnlyRegisterShowsTheMainAbbreviationWithS)
 }
 
 // The grid with its detail row: registers in every state and the
-// selected one, compared with tests/qx2/refs/status.bmp
+// selected one, compared with tests/qx2/refs/status.png
 // (PANEL_WRITE_REFS=1 writes it).
 TEST_F(RegisterStatus, GridWithDetailRowMatchesReference)
 {
@@ -400,7 +400,7 @@ TEST_F(RegisterStatus, GridWithDetailRowMatchesReference)
     open_status();
     tick();
     EXPECT_EQ(pages_kit::ref_diff(Screen, 100, 80, 700, 425, "status"), 0)
-        << "the status grid differs from tests/qx2/refs/status.bmp";
+        << "the status grid differs from tests/qx2/refs/status.png";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/object_page_kit.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -114,10 +115,10 @@ TEST_P(UserPageScreen, MatchesReference)
     c.open();
     for (int i = 0; i < 3; i++)
         SendMessage(MSG_TICK, 10, 0, 0, 0);
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".bmp";
-    if (std::getenv("PANEL_WRITE_REFS"))
-        SDL_SaveBMP(s, ref.c_str());
-    SDL_Surface *r = SDL_LoadBMP(ref.c_str());
+    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
+    if (ref_picture::writing())
+        ref_picture::save(s, ref);
+    SDL_Surface *r = ref_picture::load(ref);
     EXPECT_NE(r, nullptr) << ref;
     if (r) {
         SDL_Surface *rc = SDL_ConvertSurface(r, s->format, SDL_SWSURFACE);

@@ -3,7 +3,7 @@
 // and Ch2-Ch3, opens the Global Effect combiner priority page (the
 // three-channel variant 4211.200) by the peer's page line and is compared
 // with its reference picture for a processor with Depth (model 1) and one
-// without (model 0: Depth greyed). References: tests/qx2/refs/combiner_*.bmp,
+// without (model 0: Depth greyed). References: tests/qx2/refs/combiner_*.png,
 // written with PANEL_WRITE_REFS=1.
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
@@ -42,7 +42,7 @@ protected:
         ASSERT_NE(s, nullptr) << "no shot of " << page;
         // With PANEL_WRITE_REFS=1 ref_diff writes the reference first.
         int diff = swr_page_kit::ref_diff(s.get(), Area.x1, Area.y1, Area.x2, Area.y2, ref);
-        EXPECT_EQ(diff, 0) << "the page differs from tests/qx2/refs/" << ref << ".bmp";
+        EXPECT_EQ(diff, 0) << "the page differs from tests/qx2/refs/" << ref << ".png";
     }
     void combiner_page(int model)
     {

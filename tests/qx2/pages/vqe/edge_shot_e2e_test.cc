@@ -2,8 +2,8 @@
 // Xvfb, told by the peer the model of its first effects processor and the
 // reference channel, opens Border/Crop (4111.0). A TQVW-2014 reference
 // lands on the Border Fill variant (4111.200), a JXR-6444 on 4111.100; the
-// page area is compared pixel for pixel with tests/qx2/refs/edge_bordercrop_m1.bmp
-// and edge_bordercrop_m0.bmp (written with PANEL_WRITE_REFS=1).
+// page area is compared pixel for pixel with tests/qx2/refs/edge_bordercrop_m1.png
+// and edge_bordercrop_m0.png (written with PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"
 

@@ -4,7 +4,7 @@
 // The daemon describes the panel (panel 1, switcher 1, one effects
 // processor VQE1), turns the page to 4141.0 and reports the processor's
 // model, reference channel and non-linear type. The grid's area of the
-// screenshot is compared pixel for pixel with tests/qx2/refs/<name>.bmp
+// screenshot is compared pixel for pixel with tests/qx2/refs/<name>.png
 // (PANEL_WRITE_REFS=1 writes it first):
 // - nonlinear_grid_m1: a TQVW-2014 (model 1) referenced on Ch1, the
 //   type Ripple on: every cell available, Ripple lit;

@@ -4,7 +4,7 @@
 // shows every button active and follows the Shape and its pattern; a
 // JXR-6444 greys every button and subscribes nothing of the page's own. The
 // page area is compared pixel for pixel with
-// tests/qx2/refs/spotlight_light1_m1.bmp and spotlight_light1_m0.bmp
+// tests/qx2/refs/spotlight_light1_m1.png and spotlight_light1_m0.png
 // (written with PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/page_shot_kit.h"
 #include "tests/support/support.h"

@@ -3,7 +3,7 @@
 // column (a touch on its window), and PGM Config, K-PVW Config,
 // Key/Wipe/FM/CCR, Show Key and Key Auto Drop by the peer's page line; the
 // test answers their reads and compares each page with its reference
-// picture (tests/qx2/refs/<page>.bmp, written with PANEL_WRITE_REFS=1).
+// picture (tests/qx2/refs/<page>.png, written with PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
@@ -65,7 +65,7 @@ protected:
         menu_kit::Shot s = shot(page_prefix);
         ASSERT_NE(s, nullptr) << "no shot of " << page_prefix;
         EXPECT_EQ(swr_page_kit::ref_diff(s.get(), Area.x1, Area.y1, Area.x2, Area.y2, ref), 0)
-            << "the page differs from tests/qx2/refs/" << ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << ref << ".png";
     }
     // 7331.0 from the folder column's Switcher entry, which holds the
     // Config page while a Config sub page is shown.

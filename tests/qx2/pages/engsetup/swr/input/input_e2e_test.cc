@@ -4,14 +4,15 @@
 // "FC Adjust" button, to the input FC Adjust page; the test answers the
 // reads. Touches on the page's own "Convert" / "Enhancer" selectors and on
 // the FC Input bank toggle go through the real window: the lines qx2 sends
-// and the screenshots (tests/qx2/refs/input_x300.bmp and
-// fcadjust_x_*.bmp, written with PANEL_WRITE_REFS=1) show the view and
+// and the screenshots (tests/qx2/refs/input_x300.png and
+// fcadjust_x_*.png, written with PANEL_WRITE_REFS=1) show the view and
 // bank they chose. Back on the Input tab the page starts on the input the
 // FC Adjust page handed back.
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/ref_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,7 @@ protected:
     // still for two shots after that time.
     menu_kit::Shot matching(const std::string &ref, const std::string &page)
     {
-        const char *w = std::getenv("PANEL_WRITE_REFS");
-        if (w && !std::strcmp(w, "1")) {
+        if (ref_picture::writing()) {
             menu_kit::Shot before(nullptr, SDL_FreeSurface);
             menu_kit::Shot s = shot_until(
                 [&](const menu_kit::Shot &x) {

@@ -1,4 +1,4 @@
-// The drawn pages compared with their references (tests/qx2/refs/*.bmp,
+// The drawn pages compared with their references (tests/qx2/refs/*.png,
 // written from our own drawing with PANEL_WRITE_REFS=1): the three Switcher
 // Input variants and the FC Adjust page up-converting, down-converting, in
 // HD mode, unavailable and with one bank of two shown.
@@ -53,7 +53,7 @@ protected:
     {
         draw();
         EXPECT_EQ(swr_page_kit::ref_diff(screen.surface(), 0, 0, 799, 599, name), 0)
-            << "the page differs from tests/qx2/refs/" << name << ".bmp";
+            << "the page differs from tests/qx2/refs/" << name << ".png";
     }
     void open_fc(int board1, int board2, const std::string &value)
     {

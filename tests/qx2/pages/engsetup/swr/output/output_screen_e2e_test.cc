@@ -3,7 +3,7 @@
 // opens the Output tab and builds the variant of that model (its
 // subscriptions show which), then Output Assign and the three Transition
 // pages; each page is compared with its reference picture
-// (tests/qx2/refs/<page>.bmp, written with PANEL_WRITE_REFS=1).
+// (tests/qx2/refs/<page>.png, written with PANEL_WRITE_REFS=1).
 #include "tests/support/bytes.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
@@ -128,7 +128,7 @@ protected:
         }, Slow);
         ASSERT_FALSE(last_name.empty()) << "no shot of " << page_prefix;
         ASSERT_EQ(last_name.rfind("menuss_" + page_prefix, 0), 0u) << "the last shot was " << last_name;
-        EXPECT_EQ(diff, 0) << "the page differs from tests/qx2/refs/" << ref << ".bmp";
+        EXPECT_EQ(diff, 0) << "the page differs from tests/qx2/refs/" << ref << ".png";
     }
     void sources()
     {

@@ -2,8 +2,8 @@
 // Xvfb, told by the peer that its switcher is a KTR-6444 or a KTR-6444G,
 // opens Video Clip (7333.2), V Blank / Through (7333.3) and Safe Title
 // (7333.4, both tables), reads what they read, and draws them as the
-// references tests/qx2/refs/videoclip.bmp, vblank.bmp,
-// safetitle1.bmp and safetitle2.bmp show (written with
+// references tests/qx2/refs/videoclip.png, vblank.png,
+// safetitle1.png and safetitle2.png show (written with
 // PANEL_WRITE_REFS=1).
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
@@ -43,7 +43,7 @@ protected:
         menu_kit::Shot s = shot(page_prefix);
         ASSERT_NE(s, nullptr) << "no shot of " << page_prefix;
         EXPECT_EQ(swr_page_kit::ref_diff(s.get(), Area.x1, Area.y1, Area.x2, Area.y2, ref), 0)
-            << "the page differs from tests/qx2/refs/" << ref << ".bmp";
+            << "the page differs from tests/qx2/refs/" << ref << ".png";
     }
 };
 

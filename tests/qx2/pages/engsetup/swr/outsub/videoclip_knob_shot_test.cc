@@ -1,7 +1,7 @@
 // Video Clip (7333.2): the level knobs of the selected output as they stand
 // in the knob column when a level the switcher reported is followed by one
 // the operator enters: only the new value is shown. The knob column is
-// compared with tests/qx2/refs/<name>.bmp (PANEL_WRITE_REFS=1 writes it).
+// compared with tests/qx2/refs/<name>.png (PANEL_WRITE_REFS=1 writes it).
 #include "tests/qx2/support/outsub_page_kit.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST_F(VideoClipKnobShot, EnteredWhiteClipReplacesTheReportedLevel)
     for (int i = 0; i < 3; i++)
         tick(50);
     EXPECT_EQ(swr_page_kit::ref_diff(screen.surface(), 703, 73, 799, 526, "videoclip_white_clip_entered"), 0)
-        << "the knob column differs from tests/qx2/refs/videoclip_white_clip_entered.bmp";
+        << "the knob column differs from tests/qx2/refs/videoclip_white_clip_entered.png";
 }
 
 } // namespace
