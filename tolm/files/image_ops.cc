@@ -314,12 +314,9 @@ void do_fio_importimage(TlmQueueRecord *rec)
             status = TOLM_STAT_ERROR_UNDEFINED;
             break;
         }
+        // A refused picture leaves no partial still (the converters write
+        // beside the names), and the stills it was to replace stay.
         finish(rec, FILEXFER_ERROR, status);
-        if (r >= -5 && r <= -1) {
-            tlm_unlink(video);
-            if (has_key)
-                tlm_unlink(key);
-        }
     }
     if (compressing && rec->reply_status == TOLM_STAT_OK) {
         if (is_file_exist(video) == 1) {

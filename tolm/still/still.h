@@ -5,11 +5,14 @@
 // result class of the format (1 480i, 2 576i, 3 1080i, 4 720p), the class
 // + 10 when a key still was written too, or: -1 the source cannot be opened
 // or read; -2 the video still name breaks the naming rule or the still
-// cannot be written; -3 an unsupported or undecodable picture; -4 an illegal
+// cannot be written; -3 an unsupported or undecodable picture, or one cut
+// short; -4 an illegal
 // parameter (format outside 1-6, negative offset); -5 the key still name
 // breaks the naming rule or the key still cannot be written; 0 no memory
 // (and, for PNG, a conversion or write failure after the header checks).
-// A still that cannot be completed is never left behind.
+// A still that cannot be completed is never left behind, and the video and
+// key stills replace what stood under their names only when both are whole:
+// a refused picture keeps the old ones.
 //
 // Exporters: (still path, picture path). They return the class 1-4, or: -1
 // the still cannot be opened; -2 the picture cannot be written; -3 the still

@@ -88,35 +88,45 @@ int bmp2sfm(const char *src, const char *video, const char *key, int fmFormat, i
         return -3;
     if (get_le16(bh.bit_count) != 24)
         return -3;
+    // The information header is 40 bytes or a longer form that begins as
+    // it does; the pixels lie where the file header says, behind both.
+    // Compressed pixels are not read.
+    const uint64_t info_size = get_le32(bh.info_size);
+    const uint64_t data = get_le32(bh.data_offset);
+    if (info_size < 40 || data < 14 + info_size || get_le32(bh.compression) != 0)
+        return -3;
     int32_t sw = (int32_t)get_le32(bh.width);
     int32_t sh = (int32_t)get_le32(bh.height);
     // Rows stored top-down (negative height) and negative widths are not read.
     if (sw < 0 || sh < 0)
         return -3;
     int64_t width = sw, height = sh;
+    int64_t stride = (width * 3 + 3) & ~(int64_t)3;
+    // Every row must lie inside the file (the last one may lack its padding).
+    if (width > 0 && height > 0) {
+        int64_t size = still_file_size(in.get());
+        if (size < 0)
+            return -1;
+        if ((int64_t)data + width * 3 > size || height - 1 > (size - (int64_t)data - width * 3) / stride)
+            return -3;
+    }
 
     ImportFrame fr;
     if (import_frame_init(&fr, g, false) != 0)
         return 0;
     int64_t voff = Voffset;
     int64_t hoff = import_even(Hoffset);
-    int64_t stride = (width * 3 + 3) & ~(int64_t)3;
     int64_t cols = std::min<int64_t>(g->width - hoff, width);
     // Stored row r lands on frame line height + voff - r - 1.
     int64_t r_lo = std::max<int64_t>(0, height + voff - g->lines);
     int64_t r_hi = std::min<int64_t>(height - 1, height + voff - 1);
     if (cols > 0 && r_lo <= r_hi) {
-        int64_t size = still_file_size(in.get());
-        // The farthest row read must lie inside the file (checked without
-        // overflowing for absurd sizes).
-        if (size < 54 + width * 3 || r_hi > (size - 54 - width * 3) / stride)
-            return -1;
         StillBuf row((uint8_t *)malloc((size_t)width * 3 + 3));
         if (!row)
             return 0;
         memset(row.get() + width * 3, 0, 3);
         for (int64_t r = r_lo; r <= r_hi; r++) {
-            if (fseek(in.get(), (long)(54 + r * stride), SEEK_SET) != 0)
+            if (fseek(in.get(), (long)((int64_t)data + r * stride), SEEK_SET) != 0)
                 return -1;
             if (still_read_exact(in.get(), row.get(), (size_t)width * 3) != 0)
                 return -1;
@@ -164,9 +174,12 @@ int tga2sfm(const char *src, const char *video, const char *key, int fmFormat, i
     size_t px = (size_t)bpp;
 
     if (!rle) {
+        // A picture cut short is refused as a picture, not as a file.
         int64_t size = still_file_size(in.get());
-        if (size < 0 || data + width * height * bpp > size)
+        if (size < 0)
             return -1;
+        if (data + width * height * bpp > size)
+            return -3;
         size_t stride = (size_t)(width + (width & 1)) * px;
         StillBuf pix((uint8_t *)malloc(stride * (size_t)height + 1));
         if (!pix)
@@ -198,8 +211,10 @@ int tga2sfm(const char *src, const char *video, const char *key, int fmFormat, i
                         memset(p, 0, px);
                         continue;
                     }
+                    // The stream ending early is a picture cut short;
+                    // only a failing read is a file fault.
                     if (getRLE(in.get(), bpp) != 0)
-                        return -1;
+                        return ferror(in.get()) ? -1 : -3;
                     p[0] = RLE_B;
                     p[1] = RLE_G;
                     p[2] = RLE_R;

@@ -38,15 +38,14 @@ void import_put_pair(ImportFrame *fr, int64_t line, int64_t col, const uint8_t *
     }
 }
 
-int import_write_still(const char *path, SfmHeader *header, const SfmGeometry *g,
-                       const SfmFrame *frame)
+int import_write_still(StillOutFile *out, const char *path, SfmHeader *header,
+                       const SfmGeometry *g, const SfmFrame *frame)
 {
-    StillOutFile out;
-    if (out.create(path) != 0)
+    if (out->create(path) != 0)
         return -1;
-    if (sfm_write_frame(out.fp(), header, g, frame) != 0)
+    if (sfm_write_frame(out->fp(), header, g, frame) != 0)
         return -2;
-    return out.commit() == 0 ? 0 : -2;
+    return out->seal() == 0 ? 0 : -2;
 }
 
 int import_open(ImportOpen *op, const char *src, const char *video, const char *key, int fmFormat,
@@ -69,11 +68,16 @@ int import_open(ImportOpen *op, const char *src, const char *video, const char *
 int import_finish(ImportOpen *op, const ImportFrame *fr, const char *video, const char *key)
 {
     op->in.reset();
-    if (import_write_still(video, &op->vhead, op->g, &fr->video) != 0)
+    StillOutFile vout, kout;
+    if (import_write_still(&vout, video, &op->vhead, op->g, &fr->video) != 0)
+        return -2;
+    if (fr->with_key && import_write_still(&kout, key, &op->khead, op->g, &fr->key) != 0)
+        return -5;
+    if (vout.place() != 0)
         return -2;
     if (!fr->with_key)
         return op->g->result_class;
-    if (import_write_still(key, &op->khead, op->g, &fr->key) != 0)
+    if (kout.place() != 0)
         return -5;
     return op->g->result_class + 10;
 }

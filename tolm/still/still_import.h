@@ -23,10 +23,10 @@ int import_frame_init(ImportFrame *fr, const SfmGeometry *g, bool with_key);
 void import_put_pair(ImportFrame *fr, int64_t line, int64_t col, const uint8_t *p0,
                      const uint8_t *p1, int bpp, bool bgr);
 
-// Writes the video (or key) arrays as a still at path through a side file.
-// 0, -1 the file cannot be created, -2 a write failed.
-int import_write_still(const char *path, SfmHeader *header, const SfmGeometry *g,
-                       const SfmFrame *frame);
+// Writes the video (or key) arrays as a still into a side file beside path,
+// sealed but not yet placed. 0, -1 the file cannot be created, -2 a write failed.
+int import_write_still(StillOutFile *out, const char *path, SfmHeader *header,
+                       const SfmGeometry *g, const SfmFrame *frame);
 
 // Opening steps of an import: the geometry of fmFormat, the headers of the
 // stills to write (the key one only when key is given) and the source.
@@ -43,8 +43,10 @@ int import_open(ImportOpen *op, const char *src, const char *video, const char *
                 int Voffset, int Hoffset);
 
 // Closing steps: closes the source, writes the video still and, when the
-// frame carries a key, the key still. The geometry's result class (+10 with
-// a key still), -2 video write failed, -5 key write failed.
+// frame carries a key, the key still, each beside its name; only when both
+// are whole do they replace what stood under their names. The geometry's
+// result class (+10 with a key still), -2 video write failed, -5 key write
+// failed (neither still replaced then).
 int import_finish(ImportOpen *op, const ImportFrame *fr, const char *video, const char *key);
 
 // Rounds a horizontal offset up to an even number.

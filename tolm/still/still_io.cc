@@ -37,21 +37,34 @@ int StillOutFile::create(const char *path)
 
 int StillOutFile::commit()
 {
+    return seal() == 0 ? place() : -1;
+}
+
+int StillOutFile::seal()
+{
     if (!fp_)
         return -1;
     int bad = fflush(fp_) != 0 || ferror(fp_);
     if (fclose(fp_) != 0)
         bad = 1;
     fp_ = nullptr;
-    if (!bad && rename(tmp_.c_str(), dest_.c_str()) != 0)
-        bad = 1;
     if (bad) {
         unlink(tmp_.c_str());
         tmp_.clear();
         return -1;
     }
-    tmp_.clear();
     return 0;
+}
+
+int StillOutFile::place()
+{
+    if (fp_ || tmp_.empty())
+        return -1;
+    int rc = rename(tmp_.c_str(), dest_.c_str());
+    if (rc != 0)
+        unlink(tmp_.c_str());
+    tmp_.clear();
+    return rc == 0 ? 0 : -1;
 }
 
 void StillOutFile::discard()

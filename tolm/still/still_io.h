@@ -2,7 +2,9 @@
 //
 // A picture or still is written under a side name next to its destination
 // and moved onto the destination only when every byte went out, so a failed
-// conversion never leaves a partial file where a good one stood.
+// conversion never leaves a partial file where a good one stood. A video
+// and key still pair is sealed file by file and placed only when both are
+// whole, so a failed import keeps the pair it was to replace.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,12 @@ public:
     // Flushes, closes and moves the side file onto the destination.
     // 0, or -1 when a write failed (the side file is removed).
     int commit();
+    // Flushes and closes the side file, leaving it beside the destination.
+    // 0, or -1 when a write failed (the side file is removed).
+    int seal();
+    // Moves a sealed side file onto the destination. 0, or -1 (the side
+    // file is removed).
+    int place();
     // Drops the side file.
     void discard();
 

@@ -22,6 +22,15 @@ namespace {
 // before its rows are allocated.
 constexpr uint64_t kMaxInflateRatio = 1032;
 
+// The largest picture a still can take, and the most any one chunk may ask
+// libpng to allocate.
+constexpr png_uint_32 kLargestWidth = 1920, kLargestHeight = 1080;
+constexpr png_alloc_size_t kChunkMallocMax = 1u << 20;
+// Chunks libpng would read whole into memory before looking at them; none
+// of them touches the pixels, so they are skipped unread.
+constexpr png_byte kSkippedChunks[] = "tEXt\0zTXt\0iTXt\0sPLT\0pCAL\0sCAL\0eXIf";
+static_assert(sizeof kSkippedChunks == 7 * 5);
+
 void errHandle(png_structp png, png_const_charp)
 {
     pngerr = -1;
@@ -121,6 +130,13 @@ int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *si
         return -1;
     if (setjmp(png_jmpbuf(st->png)))
         return -1;
+    // A small file costs little: a picture larger than the largest still
+    // is refused from its header, and no chunk's claimed length is taken
+    // as an allocation.
+    png_set_user_limits(st->png, kLargestWidth, kLargestHeight);
+    png_set_chunk_malloc_max(st->png, kChunkMallocMax);
+    png_set_keep_unknown_chunks(st->png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks,
+                                (int)(sizeof kSkippedChunks / 5));
     png_init_io(st->png, f);
     png_set_sig_bytes(st->png, 0);
     png_read_info(st->png, st->info);
@@ -346,9 +362,9 @@ uint8_t *still_body(const SfmGeometry *g)
     return body;
 }
 
-// Converts the shown part of a picture into a still and writes it (pic
-// nullptr: the still body holds it already, its checkSum body_sum): 0, or
-// -1 after printing what failed.
+// Converts the shown part of a picture into a still and writes it beside
+// its name, sealed but not placed (pic nullptr: the still body holds it
+// already, its checkSum body_sum): 0, or -1 after printing what failed.
 int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp,
                     int fmFormat, int64_t voff, int64_t hoff, StillOutFile *out,
                     uint32_t body_sum = 0)
@@ -362,7 +378,7 @@ int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t
     if (pic)
         body_sum = picture_to_body(pic, pw, ph, bpp, g, voff, hoff, body);
     if (writeSFMSummed(out->fp(), header, body, 2 * (size_t)g->plane_size, fmFormat, body_sum) != 0 ||
-        out->commit() != 0) {
+        out->seal() != 0) {
         fputs("write SFM file error.\n", stdout);
         return -1;
     }
@@ -440,9 +456,11 @@ int png2sfm(const char *src, const char *video, const char *key, int fmFormat, i
     in.reset();
     int rc = write_png_still(&vhead, pic.converted ? nullptr : pic.rgb, pic.width, pic.height, 3,
                              fmFormat, Voffset, Hoffset, &vout, body_sum);
+    // Both stills are whole beside their names before either replaces what
+    // stands there: a picture that fails half-way keeps the old pair.
+    StillOutFile kout;
     if (rc == 0 && key &&
         (pic.colour_type == PNG_COLOR_TYPE_GRAY_ALPHA || pic.colour_type == PNG_COLOR_TYPE_RGB_ALPHA)) {
-        StillOutFile kout;
         if (kout.create(key) != 0)
             rc = -5;
         else if (write_png_still(&khead, pic.alpha, pic.width, pic.height, 1, fmFormat, Voffset,
@@ -452,6 +470,16 @@ int png2sfm(const char *src, const char *video, const char *key, int fmFormat, i
             rc = 10;
     }
     trim_kept_buffers();
+    if (rc == 0 || rc == 10) {
+        if (vout.place() != 0) {
+            fputs("write SFM file error.\n", stdout);
+            return 0;
+        }
+        if (rc == 10 && kout.place() != 0) {
+            fputs("write SFM file error.\n", stdout);
+            return 0;
+        }
+    }
     if (rc == -1)
         return 0;
     if (rc == -5)

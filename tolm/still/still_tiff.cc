@@ -168,6 +168,12 @@ int parse_tiff(FILE *f, TiffDir *d)
             byte_counts = k;
             break;
         }
+        case 284:
+            // PlanarConfiguration: only samples stored pixel by pixel (1)
+            // are read; separate colour planes are not.
+            if (value != 1)
+                return -3;
+            break;
         default:
             break;
         }
@@ -293,10 +299,12 @@ int tiff2sfm(const char *src, const char *video, const char *key, int fmFormat, 
             }
         }
     } else if (d.width > 0) {
-        // Several strips: pixel pairs in file order across the strips.
+        // Several strips: pixel pairs in file order across the strips, down
+        // to the frame's last line; rows below it are not read.
         fgetc_init(NumStrips);
         uint8_t pair[8];
-        for (uint32_t r = 0; r < d.height; r++) {
+        const int64_t rows = std::min<int64_t>(d.height, std::max<int64_t>(0, g->lines - voff));
+        for (int64_t r = 0; r < rows; r++) {
             for (uint32_t x = 0; x < d.width; x += 2) {
                 bool single = x + 1 == d.width;
                 if (fread_strip(single ? spp : 2 * spp, pair, in.get()) != 0)

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr int TIFF_STRIP_TABLE = 1080;  // entries of each strip table
-constexpr int TIFF_MAX_STRIPS = 1079;   // strips taken from a file
+// A full frame stored one row per strip needs 1080 strips; a 0 entry
+// follows the last strip taken.
+constexpr int TIFF_STRIP_TABLE = 1081;  // entries of each strip table
+constexpr int TIFF_MAX_STRIPS = 1080;   // strips taken from a file
 constexpr int TIFF_DIR_ENTRIES = 100;   // entries of the first IFD that are read
 
 // Strip tables and reader state (per process).

@@ -72,7 +72,7 @@ TEST(ImageOps, Answers)
          "/mnt/data/c/MC.FMEM_003.SF2,MYHOST:NULL,1,0,0", OK, "/mnt/data/c/MC.FMEM_003.SF2",
          "/mnt/data/c/MC.FMEM_003.SFM"},
         {"truncated picture", INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/trunc.bmp", "/mnt/data/t/MT.FMEM_004.SFM,MYHOST:NULL,1,0,0",
-         {FILEXFER_ERROR, TOLM_STAT_ERROR_SRCFILEOPEN}, "", "/mnt/data/t/MT.FMEM_004.SFM"},
+         {FILEXFER_ERROR, TOLM_STAT_ERROR_ILLEGALFORMAT}, "", "/mnt/data/t/MT.FMEM_004.SFM"},
         {"missing picture", INDX_FILE_FMEM_TGA2SFM, "/mnt/data/in/none.tga", "/mnt/data/t/MN.FMEM_005.SFM,MYHOST:NULL,1,0,0",
          {FILEXFER_ERROR, TOLM_STAT_ERROR_SRCFILEOPEN}, "", "/mnt/data/t/MN.FMEM_005.SFM"},
         {"export of a non-still", INDX_FILE_FMEM_SFM2TGA, "/mnt/data/in/notastill.SFM", "/mnt/data/o/x.tga",

@@ -75,7 +75,7 @@ TEST(StillBmpTga, TruncatedBitmapKeepsOldStill)
     Bytes good = read_file(d.at(kV));
     Bytes b = bmp_bytes(p);
     b.resize(b.size() - 100);
-    EXPECT_EQ(bmp_import(d, b, 4, 0, 0), -1);
+    EXPECT_EQ(bmp_import(d, b, 4, 0, 0), -3);
     EXPECT_EQ(read_file(d.at(kV)), good);
     for (auto &n : d.files())
         EXPECT_EQ(n.find(".part"), std::string::npos) << n;
@@ -110,9 +110,9 @@ TEST(StillBmpTga, RunPacketsCrossRows)
     Bytes ref = read_file(d.at(kV));
     ASSERT_EQ(tga_import(d, rle, 2, 0, 0, false), 2);
     EXPECT_EQ(read_file(d.at(kV)), ref);
-    // A stream cut short fails and leaves the old still.
+    // A stream cut short is refused and leaves the old still.
     rle.resize(rle.size() - 2);
-    EXPECT_EQ(tga_import(d, rle, 2, 0, 0, false), -1);
+    EXPECT_EQ(tga_import(d, rle, 2, 0, 0, false), -3);
     EXPECT_EQ(read_file(d.at(kV)), ref);
 }
 
@@ -275,17 +275,17 @@ TEST(StillBmpTga, AbsurdSizesInTinyFilesAreRefused)
     for (size_t off : {18u, 22u})
         for (int i = 0; i < 4; i++)
             b[off + (size_t)i] = i == 3 ? 0x7F : 0xFF;
-    EXPECT_EQ(bmp_import(d, b, 1, 0, 0), -1);
+    EXPECT_EQ(bmp_import(d, b, 1, 0, 0), -3);
     write_file(d.at("big.bmp"), b);
     EXPECT_EQ(bmp2vsc(d.at("big.bmp").c_str(), d.at("o.vec").c_str(), 1, 1), -1);
     int code = 0;
     EXPECT_EQ(resizebmp(d.at("big.bmp").c_str(), d.at("r.bmp").c_str(), &code), -4);
     Bytes t = tga_bytes(solid(4, 4, 1, 2, 3, 4), 32, false, false);
     t[12] = t[13] = t[14] = t[15] = 0xFF;
-    EXPECT_EQ(tga_import(d, t, 1, 0, 0, true), -1);
+    EXPECT_EQ(tga_import(d, t, 1, 0, 0, true), -3);
     Bytes r = tga_bytes(solid(4, 4, 1, 2, 3, 4), 32, true, false);
     r[12] = r[13] = r[14] = r[15] = 0xFF;
-    EXPECT_EQ(tga_import(d, r, 1, 0, 0, true), -1);
+    EXPECT_EQ(tga_import(d, r, 1, 0, 0, true), -3);
     EXPECT_FALSE(exists(d.at(kV)));
     EXPECT_FALSE(exists(d.at(kK)));
     EXPECT_FALSE(exists(d.at("o.vec")));

@@ -59,7 +59,7 @@ const OutputCase kCases[] = {
     {"480i from a smaller RGBA picture", 700, 400, 6, 1, 0, 0, 11, 0x24939684692e55b8, 0x53753e3420900cc8, 0xd0251a3707ccfa81},
     {"576i cropped from a larger RGBA picture", 900, 700, 6, 2, 33, 47, 12, 0x677dcff338804aa2, 0x4c8b675076957212, 0xa5599dcb432a0778},
     {"720p from grey with alpha, offset", 1400, 760, 4, 4, 7, 121, 14, 0x2b5e492606b6f431, 0x5749e33bebc7eb7d, 0xea2eae30008de325},
-    {"format 5 from RGB, offset", 1930, 1090, 2, 5, 3, 5, 3, 0x8148fe4064fcce85, 0, 0x51cdab285a813dd9},
+    {"format 5 from RGB, offset", 1920, 1080, 2, 5, 3, 5, 3, 0x8de4390ee9dd1389, 0, 0x5871a102ceb74101},
     {"format 6 from a smaller RGBA picture", 1280, 720, 6, 6, 0, 0, 13, 0x1835d1e6f4da1e7d,
      0x66074cbdb5bccd11, 0x4781eb1d2abc061a},
 };

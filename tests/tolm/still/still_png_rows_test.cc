@@ -49,7 +49,7 @@ const RowsCase kRowsCases[] = {
     {"480i from a smaller picture", 700, 400, 2, 1, 0, 0},
     {"576i cropped from a larger picture", 900, 700, 2, 2, 33, 47},
     {"720p, offset leaving black columns", 1400, 760, 2, 4, 7, 121},
-    {"format 5 from a larger picture, offset", 1930, 1090, 2, 5, 3, 5},
+    {"format 5 from a full-size picture, offset", 1920, 1080, 2, 5, 3, 5},
     {"format 6 from a narrow tall picture", 640, 900, 2, 6, 10, 0},
     {"offset below the picture", 300, 200, 2, 1, 200, 0},
     {"offset beside the picture", 300, 200, 2, 1, 0, 300},
