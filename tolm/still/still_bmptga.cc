@@ -83,9 +83,11 @@ int bmp2sfm(const char *src, const char *video, const char *key, int fmFormat, i
         return rc;
     const SfmGeometry *g = op.g;
     FilePtr &in = op.in;
+    // A file too short for the headers is no bitmap; one that cannot be
+    // read is a file fault.
     BmpHeader bh;
     if (fread(&bh, 1, sizeof bh, in.get()) != sizeof bh)
-        return -3;
+        return ferror(in.get()) ? -1 : -3;
     if (get_le16(bh.bit_count) != 24)
         return -3;
     // The information header is 40 bytes or a longer form that begins as
@@ -150,7 +152,7 @@ int tga2sfm(const char *src, const char *video, const char *key, int fmFormat, i
     FilePtr &in = op.in;
     TgaHeader th;
     if (fread(&th, 1, sizeof th, in.get()) != sizeof th)
-        return -3;
+        return ferror(in.get()) ? -1 : -3;
     int order = (th.descriptor >> 4) & 3;
     if ((th.image_type != 2 && th.image_type != 10) || (th.depth != 24 && th.depth != 32) ||
         (order != 0 && order != 2))

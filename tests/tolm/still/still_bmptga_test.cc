@@ -4,6 +4,8 @@
 #include "tolm/still/still_colour.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <sys/stat.h>
 
 using namespace still_kit;
 
@@ -331,5 +333,179 @@ TEST_P(StillFrameReuse, UncoveredSamplesOfTheNextStillAreBlank)
 INSTANTIATE_TEST_SUITE_P(Formats, StillFrameReuse,
                          ::testing::Values(FrameReuseRow{3, 1}, FrameReuseRow{4, 2}, FrameReuseRow{1, 3},
                                            FrameReuseRow{2, 4}));
+
+} // namespace
+
+namespace {
+
+// Bitmaps as other programs write them: the information header in its
+// 40-byte form or the longer colour-space forms, the pixels where the file
+// header's data offset puts them.
+struct BmpLayoutRow {
+    const char *what;
+    int info_size;
+    int gap;  // bytes between the headers and the pixels
+};
+
+void PrintTo(const BmpLayoutRow &r, std::ostream *os)
+{
+    *os << r.what;
+}
+
+class StillBmpLayouts : public ::testing::TestWithParam<BmpLayoutRow> {};
+
+TEST_P(StillBmpLayouts, PixelsAreReadWhereTheHeaderSays)
+{
+    const BmpLayoutRow row = GetParam();
+    TmpDir d;
+    Pic p = pattern(75, 33, 12);
+    ASSERT_EQ(bmp_import(d, bmp_bytes(p), 2, 4, 6), 2);
+    const Bytes ref = read_file(d.at(kV));
+    std::remove(d.at(kV).c_str());
+    Bytes b = bmp_bytes(p, 24, false, row.info_size, row.gap);
+    ASSERT_EQ(le32(b, 10), (uint32_t)(14 + row.info_size + row.gap));
+    ASSERT_EQ(bmp_import(d, b, 2, 4, 6), 2) << row.what;
+    EXPECT_TRUE(read_file(d.at(kV)) == ref) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StillBmpLayouts,
+                         ::testing::Values(BmpLayoutRow{"40-byte header", 40, 0},
+                                           BmpLayoutRow{"108-byte header, pixels at 122", 108, 0},
+                                           BmpLayoutRow{"124-byte header, pixels at 138", 124, 0},
+                                           BmpLayoutRow{"pixels after a gap", 40, 10},
+                                           BmpLayoutRow{"124-byte header and a gap", 124, 1024}));
+
+// A bitmap that cannot be read as one is refused as an illegal format and
+// leaves the still it would have replaced.
+struct BmpRefusedRow {
+    const char *what;
+    void (*spoil)(Bytes &b);
+};
+
+void set_le32(Bytes &b, size_t off, uint32_t v)
+{
+    for (int i = 0; i < 4; i++)
+        b[off + (size_t)i] = (uint8_t)(v >> (8 * i));
+}
+
+void PrintTo(const BmpRefusedRow &r, std::ostream *os)
+{
+    *os << r.what;
+}
+
+class StillBmpRefused : public ::testing::TestWithParam<BmpRefusedRow> {};
+
+TEST_P(StillBmpRefused, IllegalFormatKeepsTheOldStill)
+{
+    const BmpRefusedRow row = GetParam();
+    TmpDir d;
+    ASSERT_EQ(bmp_import(d, bmp_bytes(pattern(64, 40, 3)), 1, 0, 0), 1);
+    const Bytes old = read_file(d.at(kV));
+    Bytes b = bmp_bytes(pattern(64, 40, 4), 24, false, 124);
+    row.spoil(b);
+    EXPECT_EQ(bmp_import(d, b, 1, 0, 0), -3) << row.what;
+    EXPECT_TRUE(read_file(d.at(kV)) == old) << row.what;
+    EXPECT_EQ(d.files(), (std::vector<std::string>{"MBMPTGA1.FMEM_002.SFM", "in.bmp"})) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StillBmpRefused,
+    ::testing::Values(
+        BmpRefusedRow{"12-byte core header", [](Bytes &b) { set_le32(b, 14, 12); }},
+        BmpRefusedRow{"39-byte header", [](Bytes &b) { set_le32(b, 14, 39); }},
+        BmpRefusedRow{"data offset inside the information header", [](Bytes &b) { set_le32(b, 10, 54); }},
+        BmpRefusedRow{"data offset 0", [](Bytes &b) { set_le32(b, 10, 0); }},
+        BmpRefusedRow{"data offset beyond the end", [](Bytes &b) { set_le32(b, 10, (uint32_t)b.size()); }},
+        BmpRefusedRow{"last row beyond the end", [](Bytes &b) { set_le32(b, 10, le32(b, 10) + 4); }},
+        BmpRefusedRow{"cut inside the pixels", [](Bytes &b) { b.resize(b.size() - 100); }},
+        BmpRefusedRow{"cut inside the headers", [](Bytes &b) { b.resize(40); }},
+        BmpRefusedRow{"run-length 8", [](Bytes &b) { set_le32(b, 30, 1); }},
+        BmpRefusedRow{"bit fields", [](Bytes &b) { set_le32(b, 30, 3); }},
+        BmpRefusedRow{"run-length 24, full length", [](Bytes &b) { set_le32(b, 30, 4); }},
+        BmpRefusedRow{"run-length 24, as short as its runs",
+                      [](Bytes &b) {
+                          set_le32(b, 30, 4);
+                          b.resize(le32(b, 10) + 200);
+                      }},
+        BmpRefusedRow{"absurd width and height",
+                      [](Bytes &b) {
+                          set_le32(b, 18, 0x7FFFFFFF);
+                          set_le32(b, 22, 0x7FFFFFFF);
+                      }}));
+
+// A picture cut short is an illegal format for a bitmap and a Targa; the
+// TIFF reader answers a failing read of its strips; a source that opens but
+// cannot be read (a folder) is a file fault for all three.
+struct CutRow {
+    const char *what;
+    const char *ext;
+    Bytes (*make)();
+    int rc;
+};
+
+int import_by_ext(const TmpDir &d, const std::string &src, const char *ext)
+{
+    const std::string v = d.at(kV), k = d.at(kK);
+    if (std::string(ext) == "bmp")
+        return bmp2sfm(src.c_str(), v.c_str(), k.c_str(), 1, 0, 0);
+    if (std::string(ext) == "tga")
+        return tga2sfm(src.c_str(), v.c_str(), k.c_str(), 1, 0, 0);
+    return tiff2sfm(src.c_str(), v.c_str(), k.c_str(), 1, 0, 0);
+}
+
+Bytes cut(Bytes b, size_t n)
+{
+    b.resize(b.size() - n);
+    return b;
+}
+
+void PrintTo(const CutRow &r, std::ostream *os)
+{
+    *os << r.what;
+}
+
+class StillCutPictures : public ::testing::TestWithParam<CutRow> {};
+
+TEST_P(StillCutPictures, RefusedWithTheirReason)
+{
+    const CutRow row = GetParam();
+    TmpDir d;
+    const std::string src = d.at(std::string("in.") + row.ext);
+    if (row.make)
+        write_file(src, row.make());
+    else
+        ASSERT_EQ(mkdir(src.c_str(), 0755), 0);
+    EXPECT_EQ(import_by_ext(d, src, row.ext), row.rc) << row.what;
+    EXPECT_FALSE(exists(d.at(kV))) << row.what;
+    EXPECT_FALSE(exists(d.at(kK))) << row.what;
+}
+
+Pic cut_pic()
+{
+    return pattern(40, 30, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StillCutPictures,
+    ::testing::Values(
+        CutRow{"bitmap cut by a row", "bmp", [] { return cut(bmp_bytes(cut_pic()), 40 * 3); }, -3},
+        CutRow{"bitmap of its headers only", "bmp", [] { return cut(bmp_bytes(cut_pic()), 40 * 30 * 3); }, -3},
+        CutRow{"Targa cut by a pixel", "tga", [] { return cut(tga_bytes(cut_pic(), 24, false, false), 3); }, -3},
+        CutRow{"Targa of its header only", "tga", [] { return cut(tga_bytes(cut_pic(), 32, false, true), 40 * 30 * 4); }, -3},
+        CutRow{"run-length Targa cut in a packet", "tga", [] { return cut(tga_bytes(cut_pic(), 32, true, false), 5); }, -3},
+        CutRow{"TIFF cut in its one strip", "tif", [] {
+                   TiffOpts o;
+                   Bytes t = tiff_bytes(cut_pic(), o);
+                   // The directory sits behind the pixels: move the strip's
+                   // start so that its end lies beyond the file.
+                   size_t e = le32(t, 4) + 2 + 12 * 5;
+                   uint32_t late = (uint32_t)t.size() - 100;
+                   for (int i = 0; i < 4; i++)
+                       t[e + 8 + (size_t)i] = (uint8_t)(late >> (8 * i));
+                   return t;
+               }, -1},
+        CutRow{"bitmap that is a folder", "bmp", nullptr, -1},
+        CutRow{"Targa that is a folder", "tga", nullptr, -1},
+        CutRow{"TIFF that is a folder", "tif", nullptr, -1}));
 
 } // namespace

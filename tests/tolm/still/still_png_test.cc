@@ -3,9 +3,23 @@
 #include "tolm/still/still.h"
 #include "tolm/still/still_png.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <zlib.h>
 #include <gtest/gtest.h>
+
+// Under AddressSanitizer its allocation hook shows the largest allocation.
+#if defined(__SANITIZE_ADDRESS__)
+#define PANEL_ALLOCATION_HOOK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PANEL_ALLOCATION_HOOK 1
+#endif
+#endif
+#ifdef PANEL_ALLOCATION_HOOK
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
+                                                         void (*free_hook)(const volatile void *));
+#endif
 
 using namespace still_kit;
 
@@ -272,6 +286,121 @@ TEST(StillPng, GammaOfTheFileIsApplied)
     fclose(f);
     unsetenv("SCREEN_GAMMA");
     EXPECT_GT(rgb[0], 128);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StillPng, PicturesBeyondTheLargestStillAreRefused)
+{
+    // 1920 x 1080 is the largest still; a picture of more columns or rows is
+    // refused from its header and leaves the still it would have replaced.
+    TmpDir d;
+    write_png(d.at("in.png"), solid(1920, 1080, 200, 10, 10, 255), 2, 8);
+    ASSERT_EQ(png_import(d, 3, 0, 0, false), 3);
+    const Bytes old = read_file(d.at(kV));
+    struct Row {
+        int w, h, colour_type;
+    } rows[] = {{1921, 1080, 2}, {1920, 1081, 6}, {4000, 16, 0}, {16, 3000, 3}};
+    for (const Row &r : rows) {
+        write_png(d.at("in.png"), solid(r.w, r.h, 1, 2, 3, 255), r.colour_type, 8);
+        EXPECT_EQ(png_import(d, 3, 0, 0, true), -3) << r.w << "x" << r.h;
+        EXPECT_TRUE(read_file(d.at(kV)) == old) << r.w << "x" << r.h;
+        EXPECT_FALSE(exists(d.at(kK)));
+    }
+}
+
+#ifdef PANEL_ALLOCATION_HOOK
+// The largest single allocation the process makes while a flag is set.
+bool g_watching = false;
+size_t g_largest = 0;
+
+void on_malloc(const volatile void *, size_t size)
+{
+    if (g_watching && size > g_largest)
+        g_largest = size;
+}
+
+void on_free(const volatile void *) {}
+
+// The largest allocation made by fn, or SIZE_MAX when it cannot be seen.
+template <typename F>
+size_t largest_allocation(F fn)
+{
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
+    g_largest = 0;
+    g_watching = installed;
+    fn();
+    g_watching = false;
+    return installed ? g_largest : SIZE_MAX;
+}
+#endif
+
+// A small file whose chunk claims a length of 0x3FFFFFFF (the 57-byte
+// picture: signature, header, then a chunk of that claimed length and 16
+// bytes of it) is refused, and what it costs is small.
+class StillPngClaimedChunk : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(StillPngClaimedChunk, CostsLittle)
+{
+    TmpDir d;
+    write_png(d.at("in.png"), solid(16, 16, 1, 2, 3, 255), 2, 8);
+    Bytes b = read_file(d.at("in.png"));
+    b.resize(33);
+    const uint8_t claim[8] = {0x3F, 0xFF, 0xFF, 0xFF, (uint8_t)GetParam()[0], (uint8_t)GetParam()[1],
+                              (uint8_t)GetParam()[2], (uint8_t)GetParam()[3]};
+    b.insert(b.end(), claim, claim + 8);
+    const char text[] = "Comment\0aaaaaaaa";
+    b.insert(b.end(), text, text + 16);
+    ASSERT_EQ(b.size(), 57u);
+    write_file(d.at("in.png"), b);
+#ifdef PANEL_ALLOCATION_HOOK
+    int rc = 0;
+    size_t largest = largest_allocation([&] { rc = png_import(d, 1, 0, 0, true); });
+    EXPECT_EQ(rc, -3);
+    if (largest == SIZE_MAX)
+        GTEST_SKIP() << "allocations cannot be watched here";
+    // The picture's own buffers and libpng's are far below a megabyte for
+    // a 16 x 16 picture; the still body is frame-sized (about 1 MB here).
+    EXPECT_LT(largest, (size_t)4 << 20) << GetParam();
+#else
+    EXPECT_EQ(png_import(d, 1, 0, 0, true), -3);
+#endif
+    EXPECT_FALSE(exists(d.at(kV)));
+    EXPECT_FALSE(exists(d.at(kK)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, StillPngClaimedChunk,
+                         ::testing::Values("tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "eXIf", "iCCP",
+                                           "prVt"));
+
+// Large ancillary chunks of real content leave the picture as it is.
+TEST(StillPng, LargeAncillaryChunksLeaveThePicture)
+{
+    TmpDir d;
+    Pic p = pattern(64, 20, 9);
+    write_png(d.at("in.png"), p, 2, 8);
+    const Bytes plain = read_file(d.at("in.png"));
+    ASSERT_EQ(png_import(d, 1, 2, 4, false), 1);
+    const Bytes ref = read_file(d.at(kV));
+    Bytes text(2u << 20, 'x');
+    const char key[] = "Comment";
+    std::copy(key, key + 8, text.begin());
+    Bytes many(4u << 20, 'y');
+    uLongf zn = compressBound((uLong)many.size());
+    Bytes z(zn);
+    ASSERT_EQ(compress(z.data(), &zn, many.data(), (uLong)many.size()), Z_OK);
+    z.resize(zn);
+    Bytes ztxt = {'C', 0, 0};
+    ztxt.insert(ztxt.end(), z.begin(), z.end());
+    const Bytes chunks[] = {png_chunk("tEXt", text), png_chunk("zTXt", ztxt),
+                            png_chunk("iTXt", Bytes{'T', 0, 0, 0, 0, 0, 'v'}), png_chunk("prVt", text)};
+    for (const Bytes &c : chunks) {
+        write_file(d.at("in.png"), png_after_ihdr(plain, c));
+        ASSERT_EQ(png_import(d, 1, 2, 4, false), 1);
+        EXPECT_TRUE(read_file(d.at(kV)) == ref);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace still_kit;
 
@@ -48,7 +49,66 @@ TEST(StillTiff, ByteOrderAndStripsGiveTheSameStill)
         ASSERT_EQ(import(d, tiff_bytes(p, o), 1, 3, 7), 1) << strips;
         EXPECT_EQ(read_file(d.at(kV)), le) << strips;
     }
+    // PlanarConfiguration 1 (samples pixel by pixel) says what no tag says.
+    for (int strips : {1, 37}) {
+        TiffOpts o;
+        o.strips = strips;
+        o.planar = 1;
+        ASSERT_EQ(import(d, tiff_bytes(p, o), 1, 3, 7), 1) << strips;
+        EXPECT_EQ(read_file(d.at(kV)), le) << strips;
+    }
 }
+
+// Pictures stored one row per strip, as picture libraries write them by
+// default for full-width rows: as many strips as the frame has lines, and
+// more for a picture taller than the frame, give the same still as the
+// picture in one strip. Rows below the frame are not read.
+struct RowStripsRow {
+    const char *what;
+    int w, h;
+    int fmt, voff;
+    bool rows_below_frame_missing;
+};
+
+void PrintTo(const RowStripsRow &r, std::ostream *os)
+{
+    *os << r.what;
+}
+
+class StillTiffRowStrips : public ::testing::TestWithParam<RowStripsRow> {};
+
+TEST_P(StillTiffRowStrips, SameStillAsOneStrip)
+{
+    const RowStripsRow row = GetParam();
+    TmpDir d;
+    Pic p = pattern(row.w, row.h, (uint32_t)row.h);
+    ASSERT_EQ(import(d, tiff_bytes(p, {}), row.fmt, row.voff, 0), sfm_geometry(row.fmt)->result_class);
+    const Bytes one = read_file(d.at(kV));
+    std::remove(d.at(kV).c_str());
+    TiffOpts o;
+    o.strips = row.h;
+    Bytes t = tiff_bytes(p, o);
+    if (row.rows_below_frame_missing) {
+        // The strips of the rows below the frame point beyond the file.
+        const int lines = sfm_geometry(row.fmt)->lines;
+        const size_t offs = 8 + (size_t)row.w * (size_t)row.h * 3 + 8;
+        for (int s = lines - row.voff; s < row.h; s++)
+            for (int i = 0; i < 4; i++)
+                t[offs + 4 * (size_t)s + (size_t)i] = (uint8_t)(0xF0000000u >> (8 * i));
+    }
+    ASSERT_EQ(import(d, t, row.fmt, row.voff, 0), sfm_geometry(row.fmt)->result_class) << row.what;
+    EXPECT_TRUE(read_file(d.at(kV)) == one) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StillTiffRowStrips,
+    ::testing::Values(RowStripsRow{"1920x1080, 1080 strips", 1920, 1080, 3, 0, false},
+                      RowStripsRow{"1920x1200, 1200 strips", 1920, 1200, 3, 0, false},
+                      RowStripsRow{"1920x1300, 1300 strips", 1920, 1300, 6, 0, false},
+                      RowStripsRow{"720x600, 600 strips, offset 40", 720, 600, 1, 40, false},
+                      RowStripsRow{"1920x1200, rows below the frame cut off", 1920, 1200, 3, 0, true},
+                      RowStripsRow{"1280x800, offset 100, rows below the frame cut off", 1280, 800, 4, 100,
+                                   true}));
 
 struct RefuseRow {
     const char *what;
@@ -64,9 +124,10 @@ TEST_P(StillTiffRefuse, UnsupportedPictureGivesMinus3AndNoStill)
     EXPECT_FALSE(exists(d.at(kV)));
 }
 
-TiffOpts opts(int bits, int bits_count, int compression, int photometric, int spp = 3)
+TiffOpts opts(int bits, int bits_count, int compression, int photometric, int spp = 3, int planar = 0)
 {
     TiffOpts o;
+    o.planar = planar;
     o.bits = bits;
     o.bits_count = bits_count;
     o.compression = compression;
@@ -81,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, StillTiffRefuse,
                                            RefuseRow{"greyscale", opts(8, -1, 1, 1)},
                                            RefuseRow{"compressed", opts(8, -1, 5, 2)},
                                            RefuseRow{"bits count 1", opts(8, 1, 1, 2)},
-                                           RefuseRow{"two samples", opts(8, -1, 1, 2, 2)}));
+                                           RefuseRow{"two samples", opts(8, -1, 1, 2, 2)},
+                                           RefuseRow{"separate colour planes", opts(8, -1, 1, 2, 3, 2)},
+                                           RefuseRow{"separate colour planes with alpha", opts(8, -1, 1, 2, 4, 2)},
+                                           RefuseRow{"planar configuration 3", opts(8, -1, 1, 2, 3, 3)}));
 
 TEST(StillTiff, AlphaMakesKeyOnlyWhenAsked)
 {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <png.h>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace still_kit {
 
@@ -112,23 +113,33 @@ static void put32le(Bytes &b, size_t off, uint32_t v)
         b[off + (size_t)i] = (uint8_t)(v >> (8 * i));
 }
 
-Bytes bmp_bytes(const Pic &p, int bits, bool top_down)
+Bytes bmp_bytes(const Pic &p, int bits, bool top_down, int info_size, int gap)
 {
     int bpp = bits / 8;
     size_t stride = ((size_t)p.w * (size_t)bpp + 3) & ~(size_t)3;
-    Bytes b(54 + stride * (size_t)p.h, 0);
+    const size_t data = 14 + (size_t)info_size + (size_t)gap;
+    Bytes b(data + stride * (size_t)p.h, 0);
     b[0] = 'B';
     b[1] = 'M';
     put32le(b, 2, (uint32_t)b.size());
-    put32le(b, 10, 54);
-    put32le(b, 14, 40);
+    put32le(b, 10, (uint32_t)data);
+    put32le(b, 14, (uint32_t)info_size);
+    if (info_size >= 108) {
+        // The colour-space forms: channel masks and the sRGB colour space.
+        put32le(b, 54, 0x00FF0000u);
+        put32le(b, 58, 0x0000FF00u);
+        put32le(b, 62, 0x000000FFu);
+        put32le(b, 70, 0x73524742u);
+    }
+    if (info_size >= 124)
+        put32le(b, 122, 4);  // rendering intent: perceptual
     put32le(b, 18, (uint32_t)p.w);
     put32le(b, 22, top_down ? (uint32_t)-p.h : (uint32_t)p.h);
     put16le(b, 26, 1);
     put16le(b, 28, (uint32_t)bits);
     for (int r = 0; r < p.h; r++) {
         int y = top_down ? r : p.h - 1 - r;
-        uint8_t *d = b.data() + 54 + (size_t)r * stride;
+        uint8_t *d = b.data() + data + (size_t)r * stride;
         for (int x = 0; x < p.w; x++) {
             const uint8_t *s = p.px(x, y);
             if (bpp == 1) {
@@ -222,8 +233,10 @@ Bytes tiff_bytes(const Pic &p, const TiffOpts &o)
     int bytes_per_sample = o.bits / 8 ? o.bits / 8 : 1;
     size_t row_bytes = (size_t)p.w * (size_t)o.spp * (size_t)bytes_per_sample;
     size_t pix_bytes = row_bytes * (size_t)p.h;
-    int strips = o.strips;
-    int rows_per_strip = (p.h + strips - 1) / strips;
+    // Separate colour planes: one strip per plane, each a whole plane.
+    const bool planes = o.planar == 2;
+    int strips = planes ? o.spp : o.strips;
+    int rows_per_strip = planes ? p.h : (p.h + strips - 1) / strips;
     // Layout: header, pixel data, extra arrays, IFD.
     const size_t pix_off = 8;
     size_t extra = pix_off + pix_bytes;
@@ -232,7 +245,7 @@ Bytes tiff_bytes(const Pic &p, const TiffOpts &o)
     size_t counts_off = offs_off + 4 * (size_t)strips;
     size_t ifd = counts_off + 4 * (size_t)strips;
     ifd += ifd & 1;
-    const int n_entries = 9;
+    const int n_entries = o.planar ? 10 : 9;
     t.b.assign(ifd + 2 + 12 * n_entries + 4, 0);
     t.b[0] = t.b[1] = o.big ? 'M' : 'I';
     t.u16(2, 42);
@@ -241,8 +254,10 @@ Bytes tiff_bytes(const Pic &p, const TiffOpts &o)
     for (int y = 0; y < p.h; y++)
         for (int x = 0; x < p.w; x++)
             for (int c = 0; c < o.spp; c++) {
-                size_t at = pix_off + (size_t)y * row_bytes +
-                            ((size_t)x * (size_t)o.spp + (size_t)c) * (size_t)bytes_per_sample;
+                size_t at = planes ? pix_off + (size_t)c * (pix_bytes / (size_t)o.spp) +
+                                         ((size_t)y * (size_t)p.w + (size_t)x) * (size_t)bytes_per_sample
+                                   : pix_off + (size_t)y * row_bytes +
+                                         ((size_t)x * (size_t)o.spp + (size_t)c) * (size_t)bytes_per_sample;
                 uint8_t v = p.px(x, y)[c];
                 if (bytes_per_sample == 2) {
                     t.u16(at, (uint32_t)v * 257);
@@ -253,6 +268,11 @@ Bytes tiff_bytes(const Pic &p, const TiffOpts &o)
     for (int i = 0; i < 4; i++)
         t.u16(bits_off + 2 * (size_t)i, (uint32_t)o.bits);
     for (int s = 0; s < strips; s++) {
+        if (planes) {
+            t.u32(offs_off + 4 * (size_t)s, (uint32_t)(pix_off + (size_t)s * (pix_bytes / (size_t)o.spp)));
+            t.u32(counts_off + 4 * (size_t)s, (uint32_t)(pix_bytes / (size_t)o.spp));
+            continue;
+        }
         size_t first = (size_t)s * (size_t)rows_per_strip;
         size_t rows = first >= (size_t)p.h ? 0 : std::min<size_t>(rows_per_strip, (size_t)p.h - first);
         t.u32(offs_off + 4 * (size_t)s, (uint32_t)(pix_off + first * row_bytes));
@@ -289,6 +309,8 @@ Bytes tiff_bytes(const Pic &p, const TiffOpts &o)
         entry(279, 4, 1, (uint32_t)pix_bytes);
     else
         entry(279, 4, (uint32_t)strips, (uint32_t)counts_off);
+    if (o.planar)
+        entry(284, 3, 1, (uint32_t)o.planar);
     return t.b;
 }
 
@@ -370,6 +392,30 @@ void write_png(const std::string &path, const Pic &p, int colour_type, int bit_d
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     fclose(f);
+}
+
+Bytes png_chunk(const char *type, const Bytes &data)
+{
+    Bytes c(8, 0);
+    uint32_t n = (uint32_t)data.size();
+    for (int i = 0; i < 4; i++) {
+        c[(size_t)i] = (uint8_t)(n >> (24 - 8 * i));
+        c[4 + (size_t)i] = (uint8_t)type[i];
+    }
+    c.insert(c.end(), data.begin(), data.end());
+    uint32_t crc = (uint32_t)crc32(0, c.data() + 4, (uInt)(c.size() - 4));
+    for (int i = 0; i < 4; i++)
+        c.push_back((uint8_t)(crc >> (24 - 8 * i)));
+    return c;
+}
+
+Bytes png_after_ihdr(const Bytes &png, const Bytes &extra)
+{
+    // Signature (8) and IHDR (4 + 4 + 13 + 4).
+    Bytes b(png.begin(), png.begin() + 33);
+    b.insert(b.end(), extra.begin(), extra.end());
+    b.insert(b.end(), png.begin() + 33, png.end());
+    return b;
 }
 
 uint32_t be32(const Bytes &b, size_t off)

@@ -47,7 +47,10 @@ Pic solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 Pic pattern(int w, int h, uint32_t seed);
 
 // Writers of test pictures.
-Bytes bmp_bytes(const Pic &p, int bits = 24, bool top_down = false);
+// A bitmap with an information header of info_size bytes (40, or the longer
+// colour-space forms of 108 and 124 bytes) and gap bytes between the headers
+// and the pixels; the file header's data offset says where they are.
+Bytes bmp_bytes(const Pic &p, int bits = 24, bool top_down = false, int info_size = 40, int gap = 0);
 Bytes tga_bytes(const Pic &p, int depth, bool rle, bool top_down, int descriptor_extra = 0);
 struct TiffOpts {
     bool big = false;
@@ -57,11 +60,17 @@ struct TiffOpts {
     int bits_count = -1;  // count of BitsPerSample, -1 = spp
     int compression = 1;
     int photometric = 2;
+    int planar = 0;  // PlanarConfiguration: 0 no tag, 1 pixel by pixel, 2 one strip per colour plane
 };
 Bytes tiff_bytes(const Pic &p, const TiffOpts &o);
 // colour_type: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA; bit_depth 8 or 16 (1 for grey).
 void write_png(const std::string &path, const Pic &p, int colour_type, int bit_depth,
                bool palette_trns = false);
+
+// A PNG chunk of the given four-letter type and data, with its checksum.
+Bytes png_chunk(const char *type, const Bytes &data);
+// The PNG with extra bytes (chunks) put right behind its IHDR chunk.
+Bytes png_after_ihdr(const Bytes &png, const Bytes &extra);
 
 // A still's sample (plane 0 luma, 1 chroma) at frame line, position x.
 int still_sample(const Bytes &still, int plane, int line, int x);
