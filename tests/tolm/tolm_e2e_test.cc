@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
+#include "tests/tolm/support/daemon_kit.h"
 #include "tests/tolm/support/tolm_kit.h"
 
 namespace {
@@ -22,103 +22,30 @@ using tolm_kit::index_command;
 using tolm_kit::parse_replies;
 using tolm_kit::Reply;
 
-// Process ids whose parent is `ppid`, read from /proc.
-std::vector<pid_t> children_of(pid_t ppid)
-{
-    std::vector<pid_t> out;
-    DIR *d = opendir("/proc");
-    if (!d)
-        return out;
-    while (dirent *e = readdir(d)) {
-        pid_t pid = atoi(e->d_name);
-        if (pid <= 0)
-            continue;
-        std::string st = read_text("/proc/" + std::string(e->d_name) + "/stat");
-        size_t rp = st.rfind(')');
-        if (rp == std::string::npos)
-            continue;
-        char state = 0;
-        int parent = 0;
-        if (sscanf(st.c_str() + rp + 1, " %c %d", &state, &parent) == 2 && parent == ppid)
-            out.push_back(pid);
-    }
-    closedir(d);
-    return out;
-}
-
-bool process_alive(pid_t pid)
-{
-    std::string st = read_text("/proc/" + std::to_string(pid) + "/stat");
-    if (st.empty())
-        return false;
-    size_t rp = st.rfind(')');
-    return rp != std::string::npos && st[rp + 2] != 'Z';
-}
+using daemon_kit::children_of;
+using daemon_kit::process_alive;
 
 class Daemon : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"}) {
-            std::string real = std::string(tool);
-            if (access(real.c_str(), X_OK) != 0)
-                real = std::string("/usr") + tool;
-            symlink(real.c_str(), root.at(tool).c_str());
-        }
         // A tar that never ends, for the worker-kill test.
         root.write("/bin/tar", "#!/bin/sh\necho \"$$\" > '" + root.path() + "/var/tmp/tar.pid'\nexec sleep 60\n");
         chmod(root.at("/bin/tar").c_str(), 0755);
-        offset = pick_port_offset({10004});
-        port = 10004 + offset;
-        ASSERT_TRUE(daemon.start({bin_path("tolm")},
-                                 {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)}},
-                                 root.at("/var/tmp/tolm.out")));
-        // The port is watched in the kernel's table, not probed: a probe
-        // connection would take a client id of its own for a while.
-        ASSERT_TRUE(wait_until([&] { return port_listening(port); }, kWaitMs));
-        ASSERT_TRUE(wait_until([&] { return children_of(daemon.pid()).size() >= 10; }, kWaitMs));
+        ASSERT_TRUE(daemon.start(root));
+        port = daemon.port();
     }
-    void TearDown() override
-    {
-        pid_t main_pid = daemon.pid();
-        std::vector<pid_t> workers = children_of(main_pid);
-        daemon.stop(SIGKILL);
-        // No worker and no command outlives the main process.
-        EXPECT_TRUE(wait_until(
-            [&] {
-                for (pid_t w : workers)
-                    if (process_alive(w))
-                        return false;
-                return true;
-            },
-            kWaitMs));
-    }
+    void TearDown() override { EXPECT_TRUE(daemon.stop()); }
     int client()
     {
-        int fd = tcp_connect(port, kWaitMs);
+        int fd = daemon.client();
         EXPECT_GE(fd, 0);
         return fd;
     }
-    // Reads fd until every reply in `want` has come (in any order, among
-    // others); all replies read so far.
-    std::vector<Reply> await(int fd, const std::vector<Reply> &want)
-    {
-        recv_until(
-            fd, acc,
-            [&](const std::string &a) {
-                std::vector<Reply> got = parse_replies(a);
-                for (const Reply &w : want)
-                    if (std::find(got.begin(), got.end(), w) == got.end())
-                        return false;
-                return true;
-            },
-            kWaitMs);
-        return parse_replies(acc);
-    }
+    std::vector<Reply> await(int fd, const std::vector<Reply> &want) { return daemon.await(fd, want); }
     TempRoot root;
-    Child daemon;
-    int offset = 0, port = 0;
-    std::string acc;
+    daemon_kit::TolmDaemon daemon;
+    int port = 0;
 };
 
 TEST_F(Daemon, StartsAloneWithItsWorkersPortAndFifos)
@@ -162,7 +89,7 @@ TEST_F(Daemon, ListAndCopyAnswerWithStatusPacketsAndFiles)
         EXPECT_NE(std::find(r.begin(), r.end(), w), r.end());
     EXPECT_EQ(r.size(), 5u) << root.read("/var/tmp/tolm.out");
     // The raw bytes of one packet.
-    const auto *b = reinterpret_cast<const uint8_t *>(acc.data());
+    const auto *b = reinterpret_cast<const uint8_t *>(daemon.received().data());
     EXPECT_EQ(b[0], 0x00);
     EXPECT_EQ(b[1], 0x0D);
     EXPECT_EQ(b[2], 0x40);
@@ -292,7 +219,7 @@ TEST_F(Daemon, FifoClientThroughTheRendezvous)
     ASSERT_TRUE(send_all(fd, index_command(INDX_FILE_LIST, 0x71, 0)));
     auto r2 = await(fd, {{INDX_FILE_LIST, 0x71, 0, TOLM_STAT_ERROR_NOREQUEST}});
     ASSERT_EQ(r2.size(), 1u);
-    EXPECT_EQ(static_cast<uint8_t>(acc[3]), 0x81);
+    EXPECT_EQ(static_cast<uint8_t>(daemon.received()[3]), 0x81);
     close(fd);
     close(wr);
     close(rd);
