@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -120,7 +121,7 @@ TEST_F(PictureRequests, PicturesImportAsWrittenOrAreRefusedWithTheirReason)
         for (int i = 0; i < 4; i++)
             one_strip_cut[e + 8 + (size_t)i] = (uint8_t)(late >> (8 * i));
     }
-    Bytes claim = cut(png_of(still_kit::solid(16, 16, 1, 2, 3, 255), 2), 0);
+    Bytes claim = png_of(still_kit::solid(16, 16, 1, 2, 3, 255), 2);
     claim.resize(33);
     const char chunk[] = "\x3F\xFF\xFF\xFFtEXtComment\0aaaaaaaa";
     claim.insert(claim.end(), chunk, chunk + 24);
@@ -222,12 +223,13 @@ TEST_F(PictureRequests, RefusedPictureKeepsTheStillsItWasToReplace)
     EXPECT_TRUE(root.read(v) == video);
     EXPECT_TRUE(root.read(k) == key);
     EXPECT_TRUE(root.read(c) == packed);
-    // Nothing else is left in the stills' folder.
-    std::string listing;
-    for (const char *name : {"MLOGO.FMEM_002.SFM", "SLOGO.FMEM_002.SFM", "MLOGO.FMEM_003.SF2", "MLOGO.FMEM_003.SFM"})
-        listing += std::string(name) + (root.exists("/mnt/data/st/" + std::string(name)) ? " present\n" : " absent\n");
-    EXPECT_EQ(listing, "MLOGO.FMEM_002.SFM present\nSLOGO.FMEM_002.SFM present\nMLOGO.FMEM_003.SF2 present\n"
-                       "MLOGO.FMEM_003.SFM absent\n");
+    // Nothing else is left in the stills' folder: no side file, and no
+    // uncompressed still of the compressing form.
+    std::vector<std::string> left;
+    for (const auto &e : std::filesystem::directory_iterator(root.at("/mnt/data/st")))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"MLOGO.FMEM_002.SFM", "MLOGO.FMEM_003.SF2", "SLOGO.FMEM_002.SFM"}));
 }
 
 } // namespace
