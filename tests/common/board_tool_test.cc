@@ -270,7 +270,7 @@ TEST(BoardToolTable, FilesWrittenOverALinkedToolNeverReachTheLinkedFile)
 }
 
 // Every stand-in of a root records its arguments and exits with its status;
-// every harmless tool links to this machine's own.
+// every harmless tool is a file of the root that runs this machine's own.
 TEST(BoardToolTable, RootHoldsEveryTool)
 {
     TempRoot tmp;
@@ -280,12 +280,14 @@ TEST(BoardToolTable, RootHoldsEveryTool)
         std::string file = tmp.at(t.path);
         struct stat st {};
         ASSERT_EQ(lstat(file.c_str(), &st), 0) << t.path;
+        ASSERT_TRUE(S_ISREG(st.st_mode)) << t.path;
         if (t.kind == TOOL_HOST) {
-            EXPECT_TRUE(S_ISLNK(st.st_mode)) << t.path;
             EXPECT_EQ(access(file.c_str(), X_OK), 0) << t.path;
+            EXPECT_NE(tmp.read(t.path).find("exec '" + testsupport::machine_tool(t.path) + "' \"$@\""),
+                      std::string::npos)
+                << t.path;
             continue;
         }
-        ASSERT_TRUE(S_ISREG(st.st_mode)) << t.path;
         char buf[PATH_MAX];
         ASSERT_EQ(panel_tool_path(t.path, buf, sizeof buf), 0) << t.path;
         pid_t pid = fork();

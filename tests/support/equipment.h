@@ -6,6 +6,8 @@
 
 #include <span>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,8 +20,20 @@ void make_board_folders(const std::string &root);
 // exits with status.
 void put_stand_in(const std::string &root, const std::string &board_path, int status);
 
+// This machine's own copy of the harmless tool at board_path ("/bin/cp" may
+// be /usr/bin/cp here), or "" when it has none.
+std::string machine_tool(const std::string &board_path);
+
+// Puts below root, at board_path, a small script that runs program (this
+// machine's own tool, or a program of this build) with its arguments and
+// carries the program's date. It is a file of the root, never a link: a
+// program that writes a file at that board path changes the root only.
+// Whatever was there goes first, a link without being followed. 0; -1 when
+// the path would lie outside the root or cannot be written.
+int put_tool_wrapper(const std::string &root, const std::string &board_path, const std::string &program);
+
 // Puts below root every tool of the shared table (common/board_tool.h): the
-// stand-ins, and links to this machine's own harmless tools.
+// stand-ins, and wrappers of this machine's own harmless tools.
 void put_board_tools(const std::string &root);
 
 // Makes this process test equipment with a temporary root of its own,
@@ -32,6 +46,25 @@ void put_board_tools(const std::string &root);
 // lies below it, nothing there exists and every tool fails to start at
 // once, which keeps fuzz targets fast.
 std::string guard_equipment(bool tools);
+
+// However a test process ends (it returns, fails, is stopped at its
+// time-out or killed outright), nothing it started stays: the guard leaves
+// a watcher, in a session of its own, that waits for the test process to
+// end. Then it ends every process whose environment carries the test's
+// equipment root or one of the roots it was told of, and every program it
+// was told of with its process group; removes the System V shared memory
+// segments and semaphores of those programs and roots (the Common Area is
+// keyed on its root); and removes the roots and the equipment root.
+// Processes of the test (those that share its equipment root) tell it of
+// the roots they make and the programs they start; nothing is told when
+// there is no watcher.
+void watch_root(const std::string &root);
+// pid: a child of the calling process that it has not reaped yet.
+void watch_program(pid_t pid);
+
+// The running processes (but this one) whose environment holds the entry
+// ("NAME=value") as it was when they started their program.
+std::vector<pid_t> processes_with(const std::string &entry);
 
 // PANEL_ROOT set to value (unset with nullptr) while the object lives, put
 // back as it was when it goes.

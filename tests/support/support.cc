@@ -38,6 +38,7 @@ TempRoot::TempRoot()
     if (mkdtemp(buf.data()) == nullptr)
         abort();
     path_ = buf.data();
+    watch_root(path_);
     // The disk counts as present unless a test says otherwise.
     make_board_folders(path_);
 }
@@ -59,9 +60,8 @@ void TempRoot::write(const std::string &p, const std::string &content) const
     fs::path full(path_ + p);
     std::error_code ec;
     fs::create_directories(full.parent_path(), ec);
-    // The root links some of this machine's harmless tools in at their board
-    // paths (put_board_tools): a file written there replaces such a link and
-    // never goes through it into the machine's own tool.
+    // A link a test made that leads out of the root is replaced, never
+    // written through.
     if (fs::is_symlink(full, ec)) {
         const fs::path target = fs::weakly_canonical(full, ec);
         const fs::path root = fs::weakly_canonical(path_, ec);
@@ -80,6 +80,12 @@ bool TempRoot::exists(const std::string &p) const { return fs::exists(path_ + p)
 void TempRoot::stand_in_tool(const std::string &board_path, int status) const
 {
     put_stand_in(path_, board_path, status);
+}
+
+bool TempRoot::wrap_tool(const std::string &board_path, const std::string &program) const
+{
+    const std::string real = program.empty() ? machine_tool(board_path) : program;
+    return !real.empty() && put_tool_wrapper(path_, board_path, real) == 0;
 }
 
 static bool port_free(int port)
@@ -210,6 +216,7 @@ bool Child::start(const std::vector<std::string> &argv, const std::map<std::stri
     }
     pid_ = p;
     reaped_ = false;
+    watch_program(p);
     return true;
 }
 

@@ -15,7 +15,8 @@ namespace testsupport {
 std::string bin_path(const std::string &name);
 
 // A temporary board root with the folders the programs expect. Removed with
-// everything in it when the object goes.
+// everything in it when the object goes, or by the watcher of the test's
+// end when the test ends first.
 class TempRoot {
 public:
     TempRoot();
@@ -32,6 +33,11 @@ public:
     // Puts a stand-in for a board tool that records its arguments, one line
     // per call, into <root>/var/tmp/<name>.calls and exits with `status`.
     void stand_in_tool(const std::string &board_path, int status = 0) const;
+    // Puts at board_path a wrapper that runs program (by default this
+    // machine's own tool of that board path) with its arguments: a file of
+    // the root, never a link out of it (put_tool_wrapper). False when there
+    // is no such tool or the wrapper could not be written.
+    bool wrap_tool(const std::string &board_path, const std::string &program = "") const;
 
 private:
     std::string path_;
@@ -42,7 +48,8 @@ private:
 int pick_port_offset(const std::vector<int> &ports);
 
 // A child process with its own environment additions; killed (and its whole
-// process group) when the object goes.
+// process group) when the object goes, or by the watcher of the test's end
+// when the test ends first.
 class Child {
 public:
     Child() = default;

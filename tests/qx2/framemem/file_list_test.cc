@@ -908,7 +908,7 @@ protected:
     {
         F1_FileMenuMacro::SetUp();
         root.stand_in_tool("/bin/rm");
-        ASSERT_EQ(symlink("/bin/mkdir", root.at("/bin/mkdir").c_str()), 0);
+        ASSERT_TRUE(root.wrap_tool("/bin/mkdir"));
         MenuMacro_Reset();
     }
     void TearDown() override

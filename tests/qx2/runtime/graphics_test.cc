@@ -83,8 +83,7 @@ protected:
 
 TEST_F(WipePatterns, EmptyFolderLoadsNoPatternAndLogsNone)
 {
-    b.root.mkdirs("/usr/bin");
-    ASSERT_EQ(symlink("/usr/bin/find", b.root.at("/usr/bin/find").c_str()), 0);
+    ASSERT_TRUE(b.root.wrap_tool("/usr/bin/find"));
     EXPECT_EQ(LoadGraphics(), 0);
     EXPECT_EQ(wipe_count(), 0);
     std::string l = log();
@@ -95,8 +94,7 @@ TEST_F(WipePatterns, EmptyFolderLoadsNoPatternAndLogsNone)
 
 TEST_F(WipePatterns, ListedFilesOnly)
 {
-    b.root.mkdirs("/usr/bin");
-    ASSERT_EQ(symlink("/usr/bin/find", b.root.at("/usr/bin/find").c_str()), 0);
+    ASSERT_TRUE(b.root.wrap_tool("/usr/bin/find"));
     copy("ptn/12.png", "ptn/0012.png");
     copy("ptn/7.png", "ptn/7.png");
     copy("ptn/1101.png", "ptn/1101.png");

@@ -185,13 +185,10 @@ void Road::SetUp()
     }
     // tolm, started by Varnix from the root, its settings and the tools it
     // runs; the converters of register files.
-    root.mkdirs("/usr/local/sbin");
-    ASSERT_EQ(symlink(bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str()), 0);
+    ASSERT_TRUE(root.wrap_tool("/usr/local/sbin/tolm", bin_path("tolm")));
     root.write("/usr/local/lib/tolm/tolm.ini", "TLM_FTP_User=anonymous\nTLM_FTP_Password=road@panel\n");
-    for (const char *tool : {"/bin/cp", "/bin/mv", "/bin/sync", "/bin/df"}) {
-        std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
-        ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
-    }
+    for (const char *tool : {"/bin/cp", "/bin/mv", "/bin/sync", "/bin/df"})
+        ASSERT_TRUE(root.wrap_tool(tool)) << tool;
     root.stand_in_tool("/bin/ping", 0);
     // dg_setup: copies its source to its work file. tolm hands both below
     // the root already; a board path is taken below it all the same.
@@ -215,11 +212,8 @@ void Road::SetUp()
     ASSERT_TRUE(sim->set_opmode(both_switchers ? 2 : 0));
     // tolm makes and removes its work files with the real tools (qx2's
     // stand-ins came with its root).
-    for (const char *tool : {"/bin/mkdir", "/bin/rm"}) {
-        std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
-        unlink(root.at(tool).c_str());
-        ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
-    }
+    for (const char *tool : {"/bin/mkdir", "/bin/rm"})
+        ASSERT_TRUE(root.wrap_tool(tool)) << tool;
     root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=/var/log2/qx2.log\n");
 
     // The switcher's FTP tree: the root of the tree is not the anonymous

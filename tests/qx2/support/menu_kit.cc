@@ -1,4 +1,5 @@
 #include "tests/qx2/support/menu_kit.h"
+#include "tests/support/equipment.h"
 
 #include "qx2/draw/gfx.h"
 #include "qx2/draw/palette/palette.h"
@@ -72,6 +73,7 @@ ScratchDir::ScratchDir()
 {
     char tmpl[] = "/tmp/q1testXXXXXX";
     path_ = mkdtemp(tmpl);
+    testsupport::watch_root(path_);
     char cwd[4096];
     old_cwd_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
     if (chdir(path_.c_str()) != 0)
@@ -430,7 +432,7 @@ bool prepare_qx2_root(testsupport::TempRoot &root)
         if (symlink((data + f).c_str(), root.at(f).c_str()) != 0)
             return false;
     }
-    if (symlink("/usr/bin/find", root.at("/usr/bin/find").c_str()) != 0)
+    if (!root.wrap_tool("/usr/bin/find"))
         return false;
     root.write("/qx2.ini", "I/FAddress=127.0.0.1\nLogFileName=x\n");
     for (const char *tool : {"/sbin/sfdisk", "/sbin/modprobe", "/sbin/rmmod", "/usr/local/tarq/bin/bootflagset",

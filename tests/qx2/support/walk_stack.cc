@@ -272,8 +272,7 @@ void PageWalk::SetUp()
     // tolm, started by Varnix from the root; the probes of the processors'
     // data network answer that nothing is reachable, and the board tools
     // that would change the machine only record their arguments.
-    root.mkdirs("/usr/local/sbin");
-    ASSERT_EQ(symlink(bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str()), 0);
+    ASSERT_TRUE(root.wrap_tool("/usr/local/sbin/tolm", bin_path("tolm")));
     for (const char *tool : {"/bin/ping", "/usr/sbin/rpcinfo"})
         root.stand_in_tool(tool, 1);
     for (const char *tool : {"/usr/local/sbin/netlaneset", "/bin/mount", "/bin/umount", "/usr/sbin/install-hd",

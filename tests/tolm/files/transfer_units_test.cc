@@ -166,7 +166,7 @@ TEST(FtpSession, ControlFiles)
 TEST(FtpSession, MakeDirOfUsbMountPointIsRefused)
 {
     tolm_kit::RootScope rs;
-    symlink("/bin/mkdir", rs.root.at("/bin/mkdir").c_str());
+    rs.root.wrap_tool("/bin/mkdir");
     EXPECT_EQ(make_dir("/mnt/usb/usb1"), 0);
     EXPECT_EQ(make_dir("/mnt/usb/usb1/"), 0);
     EXPECT_FALSE(rs.root.exists("/mnt/usb/usb1"));
@@ -589,7 +589,7 @@ TEST(FileOps, CopyRewritesHeaderAndRefusals)
 {
     tolm_kit::RootScope rs;
     for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm"})
-        symlink(tool, rs.root.at(tool).c_str());
+        rs.root.wrap_tool(tool);
     rs.root.write("/mnt/data/src.bin", std::string(40, 'A'));
     rs.root.write("/mnt/data/short.bin", std::string(20, 'A'));
     struct {

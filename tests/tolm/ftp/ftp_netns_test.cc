@@ -80,11 +80,8 @@ public:
         // The processor answers: the ping stand-in records its arguments
         // and succeeds (this machine has no ping of its own).
         rs.root.stand_in_tool("/bin/ping", 0);
-        for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv"}) {
-            std::string real = access(tool, X_OK) == 0 ? tool : testsupport::concat({"/usr", tool});
-            rs.root.mkdirs("/bin");
-            symlink(real.c_str(), rs.root.at(tool).c_str());
-        }
+        for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv"})
+            rs.root.wrap_tool(tool);
         proc = rs.root.at("/procsim");
         for (const char *d : {"/procsim/PROC/CTRL", "/procsim/PROC/PUT", "/procsim/PROC/GET", "/procsim/FILES",
                               "/mnt/data/back"})

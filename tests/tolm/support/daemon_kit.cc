@@ -52,12 +52,9 @@ long peak_memory_kb(pid_t pid)
 
 bool TolmDaemon::start(TempRoot &root)
 {
-    for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"}) {
-        std::string real = std::string(tool);
-        if (access(real.c_str(), X_OK) != 0)
-            real = std::string("/usr") + tool;
-        symlink(real.c_str(), root.at(tool).c_str());
-    }
+    for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"})
+        if (!root.wrap_tool(tool))
+            return false;
     int offset = pick_port_offset({10004});
     port_ = 10004 + offset;
     if (!daemon_.start({bin_path("tolm")}, {{"PANEL_ROOT", root.path()}, {"PANEL_PORT_OFFSET", std::to_string(offset)}},

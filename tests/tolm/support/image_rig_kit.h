@@ -20,10 +20,8 @@ struct ImageRig {
     uint32_t uid;
     explicit ImageRig(uint32_t unique_id) : uid(unique_id)
     {
-        for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/usr/bin/find"}) {
-            std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
-            symlink(real.c_str(), rs.root.at(tool).c_str());
-        }
+        for (const char *tool : {"/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/usr/bin/find"})
+            rs.root.wrap_tool(tool);
         rs.root.mkdirs("/mnt/data/in");
     }
     std::string at(const std::string &p) { return rs.root.at(p); }

@@ -1,4 +1,5 @@
 #include "tests/tolm/support/still_kit.h"
+#include "tests/support/equipment.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@ TmpDir::TmpDir()
     if (!p)
         throw std::runtime_error("mkdtemp");
     path_ = p;
+    testsupport::watch_root(path_);
 }
 
 TmpDir::~TmpDir()

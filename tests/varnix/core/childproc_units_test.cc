@@ -21,12 +21,8 @@ protected:
         setenv("PANEL_ROOT", root.path().c_str(), 1);
         root.mkdirs("/bin");
         root.mkdirs("/tmp");
-        for (const char *t : {"sleep", "echo", "cat"}) {
-            std::string real = std::string("/bin/") + t;
-            if (access(real.c_str(), X_OK) != 0)
-                real = std::string("/usr/bin/") + t;
-            symlink(real.c_str(), root.at(std::string("/bin/") + t).c_str());
-        }
+        for (const char *t : {"sleep", "echo", "cat"})
+            root.wrap_tool(std::string("/bin/") + t);
     }
     void TearDown() override
     {

@@ -27,13 +27,8 @@ protected:
         VarnixStack::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"}) {
-            std::string real = tool;
-            if (access(real.c_str(), X_OK) != 0)
-                real = std::string("/usr") + tool;
-            root.mkdirs(std::string(tool).substr(0, std::string(tool).rfind('/')));
-            symlink(real.c_str(), root.at(tool).c_str());
-        }
+        for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"})
+            root.wrap_tool(tool);
         root.mkdirs("/usr/local/sbin");
         root.mkdirs("/var/tmp");
         root.mkdirs("/tmp");
@@ -55,7 +50,7 @@ protected:
     void start(const std::string &ini, bool with_tolm, procsim::Options o = procsim::Options())
     {
         if (with_tolm)
-            symlink(testsupport::bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str());
+            root.wrap_tool("/usr/local/sbin/tolm", testsupport::bin_path("tolm"));
         start_varnix(ini, o);
     }
     bool log_has(const std::string &text, int ms)

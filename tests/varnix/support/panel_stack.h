@@ -56,8 +56,8 @@ using switcher_kit::row_at;
 
 // A road with one text client: the simulator, Varnix and, when asked, the
 // real tolm under the test's root and port offset. The harmless tools the
-// daemon and tolm run are links to the real ones; those that would change
-// the machine are the road's stand-ins.
+// daemon and tolm run are wrappers of the real ones; those that would
+// change the machine are the road's stand-ins.
 class PanelStack : public varnix_stack::ClientStack {
 protected:
     PanelStack() : ClientStack({9800, 9801, 9999, 10000, 10001, 10003, 10004}) {}
@@ -68,13 +68,8 @@ protected:
         if (HasFatalFailure())
             return;
         for (const char *tool :
-             {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df", "/bin/touch"}) {
-            std::string real = tool;
-            if (access(real.c_str(), X_OK) != 0)
-                real = std::string("/usr") + tool;
-            root.mkdirs(std::string(tool).substr(0, std::string(tool).rfind('/')));
-            symlink(real.c_str(), root.at(tool).c_str());
-        }
+             {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df", "/bin/touch"})
+            root.wrap_tool(tool);
         root.mkdirs("/usr/local/sbin");
         root.mkdirs("/var/tmp");
         root.mkdirs("/tmp");
@@ -101,7 +96,7 @@ protected:
     void start_with(const std::string &ini, const procsim::Options &o = one_switcher(), bool with_tolm = false)
     {
         if (with_tolm)
-            symlink(testsupport::bin_path("tolm").c_str(), root.at("/usr/local/sbin/tolm").c_str());
+            root.wrap_tool("/usr/local/sbin/tolm", testsupport::bin_path("tolm"));
         ASSERT_NO_FATAL_FAILURE(start_varnix(ini, o));
         fd = served_client(acc);
         ASSERT_GE(fd, 0) << log();

@@ -42,12 +42,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(proc_ftp::loopback_with(kSwitcherAddr));
         // The daemon's tools and settings below the root.
         for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df",
-                                 "/bin/sync"}) {
-            std::string real = access(tool, X_OK) == 0 ? tool : std::string("/usr") + tool;
-            root().mkdirs(std::string(tool).substr(0, std::string(tool).rfind('/')));
-            unlink(root().at(tool).c_str());
-            ASSERT_EQ(symlink(real.c_str(), root().at(tool).c_str()), 0) << tool;
-        }
+                                 "/bin/sync"})
+            ASSERT_TRUE(root().wrap_tool(tool)) << tool;
         root().stand_in_tool("/bin/ping", 0);
         root().write("/usr/local/lib/tolm/tolm.ini", "TLM_FTP_User=anonymous\nTLM_FTP_Password=road@panel\n");
         ASSERT_NO_FATAL_FAILURE(server.start(root(), kSwitcherAddr, offset));

@@ -51,8 +51,7 @@ TEST(Exec, OutputToFile)
 {
     RootEnv e;
     e.root.stand_in_tool("/bin/tar");
-    std::string w = e.root.path() + "/bin/echo";
-    ASSERT_EQ(symlink("/bin/echo", w.c_str()), 0);
+    ASSERT_TRUE(e.root.wrap_tool("/bin/echo"));
     const char *argv[] = {"/bin/echo", "one", "two", nullptr};
     std::string out = e.root.at("/var/tmp/out.txt");
     EXPECT_EQ(file_run_argv_out(argv, out.c_str()), 0);

@@ -65,12 +65,8 @@ protected:
     // The real daemon below the board root.
     void real_daemon()
     {
-        for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"}) {
-            std::string real = tool;
-            if (access(real.c_str(), X_OK) != 0)
-                real = std::string("/usr") + tool;
-            ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
-        }
+        for (const char *tool : {"/usr/bin/find", "/bin/cp", "/bin/mkdir", "/bin/rm", "/bin/mv", "/bin/df"})
+            ASSERT_TRUE(root.wrap_tool(tool)) << tool;
         tolm_stack::start_daemon(daemon, root, offset);
     }
     // One turn of the editor's main loop for the two sources this test has:

@@ -24,12 +24,8 @@ protected:
         ProjFixture::SetUp();
         offset = pick_port_offset({10004});
         setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
-        for (const char *tool : {"/usr/bin/find", "/bin/df"}) {
-            std::string real = tool;
-            if (access(real.c_str(), X_OK) != 0)
-                real = real.rfind("/usr", 0) == 0 ? real.substr(4) : "/usr" + real;
-            symlink(real.c_str(), root.at(tool).c_str());
-        }
+        for (const char *tool : {"/usr/bin/find", "/bin/df"})
+            ASSERT_TRUE(root.wrap_tool(tool)) << tool;
         ASSERT_NO_FATAL_FAILURE(tolm_stack::start_daemon(daemon, root, offset));
         project("ABC", "abc comment");
         edl("ABC", "E1", "edl comment", "image bytes");

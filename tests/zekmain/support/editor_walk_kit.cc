@@ -154,9 +154,7 @@ void Walk::TearDown()
 void Walk::start_all()
 {
     testsupport::put_board_tools(root.path());
-    std::error_code ec;
-    std::filesystem::create_symlink(testsupport::bin_path("tolm"), root.at("/usr/local/sbin/tolm"), ec);
-    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_TRUE(root.wrap_tool("/usr/local/sbin/tolm", testsupport::bin_path("tolm")));
     root.write("/usr/local/lib/Varnix/Varnix.ini", DemoIni);
     Child launcher_writer;
     ASSERT_TRUE(launcher_writer.start({"/bin/sh", PANEL_SOURCE_DIR "/scripts/editor-launcher", root.path(),

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/equipment.h"
 #include "zekmain/lib/egl/egl.h"
 
 namespace egl_kit {
@@ -115,6 +116,8 @@ public:
     {
         char tmpl[] = "/tmp/s1egl_fontXXXXXX";
         const char *d = mkdtemp(tmpl);
+        if (d)
+            testsupport::watch_root(d);
         dir_ = d ? std::string(d) + "/" : std::string("/nonexistent/");
     }
     ~FontFiles()

@@ -152,16 +152,11 @@ inline bool pump_until(const std::function<bool()> &pred, const std::function<vo
         testsupport::kWaitMs);
 }
 
-// Links the real tools below the board root (from /usr when not at the
-// path named).
+// Puts wrappers of this machine's tools below the board root.
 inline void link_tools(const testsupport::TempRoot &root, std::initializer_list<const char *> tools)
 {
-    for (const char *tool : tools) {
-        std::string real = tool;
-        if (access(real.c_str(), X_OK) != 0)
-            real = "/usr" + real;
-        symlink(real.c_str(), root.at(tool).c_str());
-    }
+    for (const char *tool : tools)
+        root.wrap_tool(tool);
 }
 
 } // namespace file_kit

@@ -35,6 +35,7 @@ inline std::string write_font_dir()
     const char *made = mkdtemp(tmpl);
     if (!made)
         return "";
+    testsupport::watch_root(made);
     dir = std::string(made) + "/";
     constexpr int W = 8, H = 12, N = 95;
     std::vector<int32_t> ofs(EGL_FONT_MAX * 128, 0);

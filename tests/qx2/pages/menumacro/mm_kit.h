@@ -73,7 +73,7 @@ protected:
         menu_kit::reset_runtime();
         setenv("PANEL_ROOT", root.path().c_str(), 1);
         root.stand_in_tool("/bin/rm");
-        ASSERT_EQ(symlink("/bin/mkdir", root.at("/bin/mkdir").c_str()), 0);
+        ASSERT_TRUE(root.wrap_tool("/bin/mkdir"));
         MenuMacro_Reset();
         register_list1 = register_list_num = register_from_list = register_to_list = 1;
         mm_copy_name_frag = 0;

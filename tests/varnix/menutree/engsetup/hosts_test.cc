@@ -74,16 +74,8 @@ protected:
         return testsupport::wait_until([&] { return root.exists(path) && root.read(path) == content; },
                                        testsupport::kWaitMs);
     }
-    // A link to a harmless tool inside the root.
-    void real_tool(const char *tool)
-    {
-        std::string real = tool;
-        if (access(real.c_str(), X_OK) != 0)
-            real = std::string("/usr") + tool;
-        std::string dir = std::string(tool).substr(0, std::string(tool).rfind('/'));
-        root.mkdirs(dir);
-        ASSERT_EQ(symlink(real.c_str(), root.at(tool).c_str()), 0) << tool;
-    }
+    // A wrapper of a harmless tool inside the root.
+    void real_tool(const char *tool) { ASSERT_TRUE(root.wrap_tool(tool)) << tool; }
 };
 
 struct FileCase {

@@ -40,10 +40,8 @@ protected:
     // The scan's find, the real tool, in the root.
     void link_find()
     {
-        if (!root.exists("/usr/bin/find")) {
-            root.mkdirs("/usr/bin");
-            ASSERT_EQ(symlink("/usr/bin/find", root.at("/usr/bin/find").c_str()), 0);
-        }
+        if (!root.exists("/usr/bin/find"))
+            ASSERT_TRUE(root.wrap_tool("/usr/bin/find"));
     }
     // Answers every transfer the pages asked for: OK when the fixture's
     // root holds the destination (written by the test as the daemon

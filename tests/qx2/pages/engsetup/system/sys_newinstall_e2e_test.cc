@@ -44,10 +44,7 @@ protected:
             return;
         // tolm finds the packages with the real tool; the card's release
         // after an install reaches only the stand-in.
-        const char *find = access("/usr/bin/find", X_OK) == 0 ? "/usr/bin/find" : "/bin/find";
-        unlink(root.at("/usr/bin/find").c_str());
-        root.mkdirs("/usr/bin");
-        ASSERT_EQ(symlink(find, root.at("/usr/bin/find").c_str()), 0);
+        ASSERT_TRUE(root.wrap_tool("/usr/bin/find"));
         root.stand_in_tool("/bin/umount", 0);
         reset();
         SystemInstall_Reset();
