@@ -290,7 +290,7 @@ std::vector<WatchedProgram> test_processes(const Watch &w, const std::vector<std
         int fd = open_pidfd(pid);
         if (fd < 0)
             return;
-        bool ours = groups.count(group_of(pid)) != 0 ||
+        bool ours = (!groups.empty() && groups.count(group_of(pid)) != 0) ||
                     has_entry(read_proc("/proc/" + std::to_string(pid) + "/environ"), markers);
         if (ours && !ended(fd))
             found.push_back({pid, fd});

@@ -40,8 +40,9 @@ protected:
     // The scan's find, the real tool, in the root.
     void link_find()
     {
-        if (!root.exists("/usr/bin/find"))
+        if (!root.exists("/usr/bin/find")) {
             ASSERT_TRUE(root.wrap_tool("/usr/bin/find"));
+        }
     }
     // Answers every transfer the pages asked for: OK when the fixture's
     // root holds the destination (written by the test as the daemon
