@@ -59,6 +59,7 @@ void draw_and_compare(const std::string &display, void (*compose)(), const std::
             _exit(3);
         _exit(SDL_SaveBMP(shot, drawn.c_str()) == 0 ? 0 : 4);
     }
+    testsupport::watch_program(pid);
     int status = 0;
     ASSERT_TRUE(testsupport::wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; }, testsupport::kWaitMs))
         << what << ": the drawing did not end";
