@@ -182,18 +182,29 @@ TEST_F(Region, DefaultSelectionKeptWithSwitchers)
 
 TEST_F(Region, DualLinkSwitchersGoTogether)
 {
-    config(2, 512);
-    SYS_DualProc = 1;
-    if (!isDualProc_DualLink())
-        GTEST_SKIP() << "dual-link operation is not derived from SYS_DualProc alone";
-    PaneRegion_Create(2, 0);
-    press(897);
-    EXPECT_EQ(state(897), 2);
-    EXPECT_EQ(state(896), 1);
-    press(897);
-    EXPECT_EQ(state(896), 0);
-    EXPECT_EQ(state(897), 0);
-    SYS_DualProc = 0;
+    // Dual-link operation: two switchers of mine, the first with its
+    // dual-link flag (function 26). Lowering the reference lowers both
+    // switchers then; otherwise the other switcher becomes the reference.
+    struct Row {
+        bool dual_link;
+        int other_after_lowering;
+    };
+    for (const Row &r : {Row{true, 0}, Row{false, 2}}) {
+        SCOPED_TRACE(r.dual_link ? "dual link" : "single link");
+        Pane_Reset();
+        DeviceTables_Reset();
+        RegionTables_Reset();
+        config(2, 512);
+        DEV_Swr[0].funclist[26] = r.dual_link;
+        ASSERT_EQ(isDualProc_DualLink(), r.dual_link ? 1 : 0);
+        PaneRegion_Create(2, 0);
+        press(897);
+        EXPECT_EQ(state(897), 2);
+        EXPECT_EQ(state(896), 1);
+        press(897);
+        EXPECT_EQ(state(897), 0);
+        EXPECT_EQ(state(896), r.other_after_lowering);
+    }
 }
 
 TEST_F(Region, RadioGroupAndFixedReference)

@@ -391,18 +391,62 @@ TEST_F(RecallMore, ShortcutsOpenRecallAndPressTheirKey)
     EXPECT_EQ(mode(), DLG_MODE_SCRL_SRCH);
 }
 
-TEST_F(RecallMore, ScrollCursorWithoutAnEditDoesNothing)
+// The edit under the scroll cursor, recalled by the RCL SCRL shortcut and
+// by F8 in the recall dialog; a cursor on no edit does nothing.
+struct ScrollCursorRow {
+    const char *label;
+    int scroll_type;  // the scroll area's type
+    int cursor_edit;  // the edit the window is made around, -1 none (the cursor on the end line)
+    bool by_f8;       // F8 in the recall dialog, else the shortcut
+    uint16_t recalled; // 0 nothing
+};
+
+class RecallScrollCursor : public D, public testing::WithParamInterface<ScrollCursorRow> {
+protected:
+    void TearDown() override
+    {
+        clr_scroll_data();
+        D::TearDown();
+    }
+};
+
+TEST_P(RecallScrollCursor, EditUnderTheCursor)
 {
-    fixture_list({1, 2});
-    if (get_scroll_edt_num() != 0xFFFF)
-        GTEST_SKIP() << "the scroll cursor is on an edit";
-    key(DMK_RECAL);
+    const ScrollCursorRow &r = GetParam();
+    fixture_list({1, 2, 3});
+    clr_scroll_data();
+    if (r.scroll_type != SCROLL_TYPE_OFF) {
+        disp_dm_get_scrl_data()->type = r.scroll_type;
+        make_scroll_msg(r.cursor_edit > 0 ? lo_CvtNumPos(uint16_t(r.cursor_edit)) : -1);
+        disp_scroll_msg(0);
+    }
+    ASSERT_EQ(get_scroll_edt_num(), r.recalled ? r.recalled : 0xFFFF);
+    if (r.by_f8)
+        key(DMK_RECAL);
+    const int dlg = mode();
     auto before = dm_copy();
-    shrtcut_scrl_rcl();
-    keycode_dlgmod_recall(DMK_F8);
-    EXPECT_EQ(mode(), DLG_MODE_DM_RECALL);
-    EXPECT_TRUE(same_dm(before.get()));
+    if (r.by_f8)
+        keycode_dlgmod_recall(DMK_F8);
+    else
+        shrtcut_scrl_rcl();
+    if (r.recalled) {
+        EXPECT_TRUE(recall_page());
+        EXPECT_EQ(cur_num(), r.recalled);
+    } else {
+        EXPECT_TRUE(same_dm(before.get()));
+        EXPECT_FALSE(recall_page());
+        EXPECT_EQ(mode(), dlg);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecallScrollCursor,
+                         testing::Values(ScrollCursorRow{"ShortcutOnEdit", SCROLL_TYPE_ON, 2, false, 2},
+                                         ScrollCursorRow{"F8OnEdit", SCROLL_TYPE_ON, 2, true, 2},
+                                         ScrollCursorRow{"ShortcutOnEndLine", SCROLL_TYPE_ON, -1, false, 0},
+                                         ScrollCursorRow{"F8OnEndLine", SCROLL_TYPE_ON, -1, true, 0},
+                                         ScrollCursorRow{"ShortcutScrollOff", SCROLL_TYPE_OFF, 2, false, 0},
+                                         ScrollCursorRow{"F8ScrollOff", SCROLL_TYPE_OFF, 2, true, 0}),
+                         [](const testing::TestParamInfo<ScrollCursorRow> &i) { return std::string(i.param.label); });
 
 struct UnmntRow {
     int direct;

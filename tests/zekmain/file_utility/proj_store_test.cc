@@ -387,8 +387,8 @@ TEST(ProjStore, PostProcessingWithoutResumeRecord)
 {
     DataTree t;
     zekResumeReset();
-    if (zek_ProjResumeGetProj() || zek_ProjResumeGetEDL())
-        GTEST_SKIP() << "resume record mapped";
+    ASSERT_EQ(zek_ProjResumeGetProj(), nullptr);
+    ASSERT_EQ(zek_ProjResumeGetEDL(), nullptr);
     t.project("NEW", "c");
     EXPECT_EQ(rename_proj_pst_prc("OLD", "NEW"), 1);
     EXPECT_EQ(t.root.read(t.data("PROJ/NEW/projinf")).substr(0, 3), "NEW");
@@ -401,6 +401,9 @@ TEST(ProjStore, PostProcessingWithoutResumeRecord)
     EXPECT_EQ(del_edl_pst_prc("X", "Y"), 1);
     EXPECT_EQ(move_edl_pst_prc("Y", "X", "Z"), 1);
     EXPECT_EQ(copy_edl_pst_prc("Y", "X", "Z"), 1);
+    // and none of them maps a record of its own
+    EXPECT_EQ(zek_ProjResumeGetProj(), nullptr);
+    EXPECT_EQ(zek_ProjResumeGetEDL(), nullptr);
 }
 
 } // namespace

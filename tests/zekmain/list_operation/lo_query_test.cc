@@ -1,7 +1,10 @@
 // Queries and checks of the list-operation layer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/zekmain/support/lo_kit.h"
@@ -35,13 +38,33 @@ TEST_F(LoQuery, EmptyListAnswersNone)
 
 TEST_F(LoQuery, NoListAnswersNone)
 {
-    lo_intUseEdl(nullptr);
-    lm_edit_data *real = lo_intGetEdl();
-    if (real != nullptr && reinterpret_cast<lm_list_info *>(real)->listLen > 0)
-        GTEST_SKIP() << "the editor's own list holds edits";
-    EXPECT_EQ(lo_GetEditNumberTop(), 0xFFFF);
-    EXPECT_EQ(lo_GetEditNumberNew(), 1);
-    EXPECT_EQ(lo_ChkEditExist(), 0);
+    // Before the start-up the layer has no list of its own. Earlier tests
+    // of this process may have made one, so the queries run in a fresh
+    // process of this binary, which reports each wrong answer.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            lo_intUseEdl(nullptr);
+            int wrong = 0;
+            auto check = [&wrong](bool ok, const char *what) {
+                if (!ok) {
+                    std::fprintf(stderr, "wrong: %s\n", what);
+                    wrong = 1;
+                }
+            };
+            check(lo_intGetEdl() == nullptr, "a list before the start-up");
+            check(lo_GetEditNumberTop() == 0xFFFF, "lo_GetEditNumberTop");
+            check(lo_GetEditNumberEnd() == 0xFFFF, "lo_GetEditNumberEnd");
+            check(lo_GetEditNumberNew() == 1, "lo_GetEditNumberNew");
+            check(lo_CvtNumPos(1) == -1, "lo_CvtNumPos");
+            check(lo_ChkEditExist() == 0, "lo_ChkEditExist");
+            check(lo_get_edt_cnt() == 0, "lo_get_edt_cnt");
+            std::fflush(stderr);
+            std::_Exit(wrong);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(LoQuery, NumbersOfAList)

@@ -242,10 +242,12 @@ TEST_F(ProjSel, EdlChangeLoadsTheChosenEdl)
 
 TEST_F(ProjSel, EdlChangeFailureShowsInternalError)
 {
+    // No resume record (the fixture's reset): the change loads the image,
+    // which the EDL engine refuses, and the editor stays in the file mode.
+    ASSERT_EQ(zek_ProjResumeGetEDL(), nullptr);
     root.write(data("PROJ/P1/E2/internal_edl"), std::string(100, '\xFF'));
     ASSERT_NO_FATAL_FAILURE(change_to_e2());
-    if (keycode_get_cons_mode() == 3)
-        GTEST_SKIP() << "the EDL engine took the image";
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
     EXPECT_STREQ(file_get_cur_edl(), "");
     EXPECT_EQ(err_line(), "INTERNAL ERROR");
 }
