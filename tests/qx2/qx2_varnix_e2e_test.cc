@@ -219,13 +219,9 @@ TEST_F(MenuWithDaemon, DaemonRestartResendsStartUpSets)
     size_t from = sent_size();
     ASSERT_NO_FATAL_FAILURE(start_varnix());
     ASSERT_TRUE(wait_until([&] { return relay.joined(0) > text; }, Long)) << tail(from);
-    bool status = sent_line("put Info@Status Report#true", Long, from);
-    if (!status && sent_size() == from)
-        GTEST_SKIP() << "qx2 sends nothing on its new text link: the lazy reconnect (receive() and "
-                        "Net_SendCommandQueue in qx2/runtime/net.cc) does not subscribe Info@Status Report again, and "
-                        "the start-up sets are resent only on CONNECT@Status#OK (qx2/runtime/info.cc), which the "
-                        "restarted Varnix sends only to Status Report subscribers";
-    EXPECT_TRUE(status) << tail(from);
+    // The new daemon knows none of qx2's subscriptions: qx2 sends its
+    // start-up sets again as soon as its text link is made again.
+    EXPECT_TRUE(sent_line("put Info@Status Report#true", Long, from)) << tail(from);
     EXPECT_TRUE(sent_line("add Info@Processor Status@1", Long, from)) << tail(from);
     EXPECT_TRUE(sent_line("add Info@Auto Load@Start@VQE4", Long, from)) << tail(from);
     EXPECT_TRUE(qx2.running());

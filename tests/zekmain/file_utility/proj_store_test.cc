@@ -386,6 +386,10 @@ TEST(ProjStore, RemoveOnlyInsideTheDataTree)
 TEST(ProjStore, PostProcessingWithoutResumeRecord)
 {
     DataTree t;
+    // A record of the project renamed below, mapped and then let go.
+    ASSERT_EQ(zekProjResumeRestore(), 0);
+    zekProjResumeWrite("OLD", "E1");
+    ASSERT_STREQ(zek_ProjResumeGetProj(), "OLD");
     zekResumeReset();
     ASSERT_EQ(zek_ProjResumeGetProj(), nullptr);
     ASSERT_EQ(zek_ProjResumeGetEDL(), nullptr);
