@@ -11,6 +11,8 @@ namespace {
 using swr_daemon_stack::SetupStack;
 
 constexpr const char *kSC = "Engineering Setup@System@System Config";
+// The yes/no box over the page, its "Yes" at (300-395, 390-422).
+constexpr xmenu_stack::Rect YesNoBox{200, 140, 600, 440};
 
 class SystemConfigPageWithDaemon : public SetupStack {
 protected:
@@ -34,17 +36,29 @@ protected:
 TEST_F(SystemConfigPageWithDaemon, ExecuteRunsThroughItsProgressToTheReads)
 {
     ASSERT_NO_FATAL_FAILURE(start("KTR6444", {}));
+    const size_t answered_from = answers().size(), opened_from = sent_size();
     ASSERT_NO_FATAL_FAILURE(open("7312.0", std::string("read ") + kSC + "@S-Bus Remote"));
+    // The page reads what it shows; the daemon's answers would replace the
+    // values told below if they came after them, so they are awaited and
+    // taken first.
+    ASSERT_TRUE(answered_prefix(std::string(kSC) + "@Panel Assign#", answered_from)) << tail(opened_from);
+    ASSERT_TRUE(answered_prefix(std::string(kSC) + "@System Operation Mode@PNL1#", answered_from)) << tail(opened_from);
+    ASSERT_TRUE(lines_read());
     ASSERT_TRUE(tell({std::string(kSC) + "@Panel Assign#1,1,0,true,false,false",
                       std::string(kSC) + "@System Operation Mode@PNL1#Single Proc"}));
-    ASSERT_TRUE(lines_read());
     ASSERT_TRUE(lines_drawn());
     sim->clear_received();
     const size_t from = sent_size();
+    menu_kit::Shot page = shot();
+    ASSERT_NE(page, nullptr);
     press(54); // Execute: the yes/no box
-    ASSERT_TRUE(lines_drawn());
-    // Its "Yes". The run holds qx2's main loop until it ends, so the touch
-    // waits for no picture of the screen.
+    ASSERT_NE(shot_until([&](const menu_kit::Shot &s) { return differing(page, s, YesNoBox) > 500; }), nullptr)
+        << "the yes/no box did not open\n" << tail(from);
+    // Its "Yes", outside the chattering time after the touch on Execute
+    // (a touch that follows the one before within it is dropped). The run
+    // holds qx2's main loop until it ends, so the touch waits for no
+    // picture of the screen.
+    before_touch();
     xdo("mousemove --window " + win + " 320 400 click 1");
     const std::string execute = std::string("put ") + kSC + "@Execute#true";
     ASSERT_TRUE(sent_line(std::string("put ") + kSC + "@Panel Assign#1,1,0,true,false,false", Long, from))
