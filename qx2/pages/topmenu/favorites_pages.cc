@@ -183,6 +183,10 @@ struct GroupCopy {
 };
 GroupCopy GroupBuf;
 ShortcutSlot SlotBuf; // id_text filled: the buffer holds a slot
+// The buttons keep pointers to their captions: the slots' names and the
+// Paste caption naming the copied slot live here, not in a caller's frame.
+char SlotCaption[FAV_SLOTS][FAV_NAME_MAX + 1];
+char PasteCaption[sizeof "Paste\n[]" + sizeof SlotBuf.id_text];
 
 void group_rect(int g, int *x1, int *y1, int *x2, int *y2)
 {
@@ -280,10 +284,9 @@ void slot_buttons()
             BT_SetCutoffEx(i + 1, 1);
             continue;
         }
-        char cap[FAV_NAME_MAX + 1];
-        conv_bar_to_ret(0, s.name, cap, sizeof cap);
+        conv_bar_to_ret(0, s.name, SlotCaption[i], sizeof SlotCaption[i]);
         BT_SetCutoffEx(i + 1, 0);
-        BT_SetCaption(i + 1, cap);
+        BT_SetCaption(i + 1, SlotCaption[i]);
     }
 }
 
@@ -605,9 +608,8 @@ void page_states()
     BT_SetDisable(52, !filled);
     BT_SetDisable(54, !filled || s.kind == 1);
     if (SlotBuf.id_text[0]) {
-        char cap[32];
-        std::snprintf(cap, sizeof cap, "Paste\n[%s]", SlotBuf.id_text);
-        BT_SetCaption(53, cap);
+        std::snprintf(PasteCaption, sizeof PasteCaption, "Paste\n[%s]", SlotBuf.id_text);
+        BT_SetCaption(53, PasteCaption);
         BT_SetDisable(53, 0);
     } else {
         BT_SetCaption(53, "Paste");

@@ -589,6 +589,46 @@ TEST_F(Favorites, ButtonEditStatesAndWrites)
     EXPECT_EQ(favorite_edit_slot_at(195, 195), -1);
 }
 
+// Writes over the stack below the caller, where the frames of the page's
+// procedures lay.
+[[gnu::noinline]] void overwrite_stack()
+{
+    volatile char junk[32768];
+    for (char &c : const_cast<char (&)[sizeof junk]>(junk))
+        c = '~';
+    (void)junk[0];
+}
+
+// The buttons keep the caption pointers they are given: each slot button
+// and the Paste button still show their own texts after the calls that set
+// them have returned and their stack is reused.
+TEST_F(Favorites, SlotButtonsKeepTheirOwnCaptions)
+{
+    const PageTable *pages[] = {&PageRow_UserUtilShortcut, &PageRow_UserUtilPage};
+    for (const PageTable *page : pages) {
+        SCOPED_TRACE(testing::Message() << "page " << std::hex << page->id);
+        notify(kGroup + "1#G");
+        notify(kShortcut + "1#1,0,00110000,2,Top");
+        notify(kShortcut + "1#2,1,00000012,0,Run|Now");
+        notify(kShortcut + "1#9,0,00220000,0,Ninth");
+        GL_PrevPage = 0;
+        open_page(*page);
+        overwrite_stack();
+        ASSERT_NE(BT_Find(1), nullptr);
+        EXPECT_STREQ(BT_Find(1)->caption, "Top");
+        EXPECT_STREQ(BT_Find(2)->caption, "Run\nNow");
+        EXPECT_STREQ(BT_Find(9)->caption, "Ninth");
+    }
+    // The Paste caption names the copied slot.
+    lmsg(MSG_TOUCHDOWN, 210 + 10, 116 + 10);
+    tick();
+    press("LOCAL@Top Menu@Page Name@Copy");
+    tick();
+    overwrite_stack();
+    ASSERT_NE(BT_Find(53), nullptr);
+    EXPECT_STREQ(BT_Find(53)->caption, "Paste\n[MMCR 12]");
+}
+
 TEST_F(Favorites, ButtonEditKeepsTheSlotFromMenuMacroSet)
 {
     page_select_idx = 6;
