@@ -236,10 +236,10 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
     }
     std::vector<census_kit::Line> lines = census_kit::distinct_lines(sent);
     ASSERT_FALSE(lines.empty());
-    std::vector<census_kit::Verdict> verdicts =
-        census_kit::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
-    EXPECT_TRUE(varnix.running()) << "Varnix ended during the census\n" << tail(0);
     std::vector<census_kit::Listed> list = census_kit::listed();
+    std::vector<census_kit::Verdict> verdicts =
+        census_kit::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"), &list);
+    EXPECT_TRUE(varnix.running()) << "Varnix ended during the census\n" << tail(0);
     std::printf("%s", census_kit::summary(verdicts, list).c_str());
     std::set<const census_kit::Listed *> used;
     for (const census_kit::Verdict &v : verdicts) {

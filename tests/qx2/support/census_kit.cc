@@ -297,7 +297,8 @@ std::vector<Line> distinct_lines(const std::string &sent_text)
     return out;
 }
 
-std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, const std::string &varnix_log_path)
+std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, const std::string &varnix_log_path,
+                              const std::vector<Listed> *known)
 {
     // The daemon answers an add at its next sending step, and a remove of
     // the same path before it ends the subscription unanswered: the removes
@@ -310,6 +311,11 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     std::vector<Verdict> out;
     for (const Line &l : lines)
         out.push_back({l.text, Outcome::Silent, ""});
+    // The lines whose answer nothing waits for: listed as left silent.
+    std::vector<bool> unawaited(out.size(), false);
+    if (known)
+        for (size_t i = 0; i < out.size(); i++)
+            unawaited[i] = listed_as(*known, Outcome::Silent, out[i].line);
     std::set<std::string> paths; // the answers: the paths of the notifications that came back
     auto dial = [&] { return std::make_unique<Client>(varnix_port, [&](const std::string &l) { paths.insert(l.substr(0, l.find('#'))); }); };
     std::unique_ptr<Client> main_client = dial();
@@ -336,10 +342,24 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                                    "put Option@LogFile@Module@Add#38\nput Option@LogFile@Module@Add#39\n"
                                    "put Option@LogFile@LogLevel@Set#0\nput " + marker(0) + "\n";
     main_client->write_all(logging_on);
+    // The marks come in the order sent: each is looked for from the last
+    // one found, and in what was read since the last look.
+    size_t mark_scan = 0;
+    auto mark_found = [&](size_t i) {
+        const std::string m = "[" + marker(i) + "]";
+        size_t p = log_text.find(m, mark_scan);
+        if (p == std::string::npos) {
+            if (log_text.size() > m.size())
+                mark_scan = std::max(mark_scan, log_text.size() - m.size());
+            return false;
+        }
+        mark_scan = p;
+        return true;
+    };
     auto mark_seen = [&](size_t i) {
         return wait_while_moving([&] {
             drain();
-            return log_text.find("[" + marker(i) + "]") != std::string::npos;
+            return mark_found(i);
         }, [&] { return log_text.size(); });
     };
     // The daemon takes text clients only once the panel's initial read is
@@ -352,9 +372,10 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
             next_dial = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
             main_client = dial();
             log_text.clear();
+            mark_scan = 0;
             main_client->write_all(logging_on);
         }
-        return log_text.find("[" + marker(0) + "]") != std::string::npos;
+        return mark_found(0);
     }, [&] { return log_text.size(); });
 
     // The contexts: a second client puts a line's context and waits for the
@@ -461,7 +482,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     auto waiting = [&](size_t upto) {
         for (size_t i = 0; i < upto; i++) {
             const Verdict &v = out[i];
-            if (asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
+            if (!unawaited[i] && asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
                 return true;
         }
         return false;
@@ -576,14 +597,24 @@ std::vector<Listed> listed()
     return out;
 }
 
-const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
+namespace {
+const Listed *entry_for(const std::vector<Listed> &list, Outcome o, const std::string &line)
 {
-    if (v.outcome == Outcome::Served)
-        return nullptr;
     for (const Listed &e : list)
-        if ((e.outcome == "any" || e.outcome == outcome_name(v.outcome)) && matches(e.pattern.c_str(), v.line))
+        if ((e.outcome == "any" || e.outcome == outcome_name(o)) && matches(e.pattern.c_str(), line))
             return &e;
     return nullptr;
+}
+} // namespace
+
+const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
+{
+    return v.outcome == Outcome::Served ? nullptr : entry_for(list, v.outcome, v.line);
+}
+
+bool listed_as(const std::vector<Listed> &list, Outcome o, const std::string &line)
+{
+    return entry_for(list, o, line) != nullptr;
 }
 
 std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list)
@@ -620,8 +651,8 @@ std::string unlisted_report(const std::string &sent_text, int varnix_port, const
     struct stat st {};
     if (varnix_log_path.find('\n') != std::string::npos || stat(varnix_log_path.c_str(), &st) != 0)
         return "census: no daemon log file at the path given (its path, not its text): the refusals are read from it\n";
-    std::vector<Verdict> verdicts = classify(distinct_lines(sent_text), varnix_port, varnix_log_path);
     std::vector<Listed> list = listed();
+    std::vector<Verdict> verdicts = classify(distinct_lines(sent_text), varnix_port, varnix_log_path, &list);
     std::string out;
     for (const Verdict &v : verdicts)
         if (v.outcome != Outcome::Served && !listing(list, v))

@@ -67,7 +67,11 @@ std::vector<Line> distinct_lines(const std::string &sent_text);
 // its context, which a second client puts and subscribes to. The refusals
 // are read from the daemon's log, which this switches to the command parser
 // and encoders at level 0.
-std::vector<Verdict> classify(const std::vector<Line> &lines, int varnix_port, const std::string &varnix_log_path);
+// An add, read or get that `known` lists as silent is classified by what
+// came while the others were awaited: nothing waits for its answer.
+struct Listed;
+std::vector<Verdict> classify(const std::vector<Line> &lines, int varnix_port, const std::string &varnix_log_path,
+                              const std::vector<Listed> *known = nullptr);
 
 // One entry of census_listed.txt: the outcome it covers ("unknown",
 // "refused", "silent" or "any"), a pattern of the line (fnmatch, "*" also
@@ -82,6 +86,9 @@ struct Listed {
 std::vector<Listed> listed();
 // The entry that covers a verdict, or nullptr.
 const Listed *listing(const std::vector<Listed> &list, const Verdict &v);
+// True when an entry of `list` for outcome `o` (or "any") covers `line`: a
+// line the daemon is known to leave so, which no wait needs to await.
+bool listed_as(const std::vector<Listed> &list, Outcome o, const std::string &line);
 
 // Counts per outcome and per listed reason, as a printable table.
 std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list);

@@ -131,6 +131,17 @@ bool has_value_line(const std::string &text, const std::string &path)
     return false;
 }
 
+// Lines the census lists as not served (unknown to the tree, refused or left
+// silent): nothing waits for an answer to them or for what they send.
+bool listed_unserved(const std::string &line)
+{
+    static const std::vector<census_kit::Listed> list = census_kit::listed();
+    for (census_kit::Outcome o : {census_kit::Outcome::Unknown, census_kit::Outcome::Refused, census_kit::Outcome::Silent})
+        if (census_kit::listed_as(list, o, line))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(0) : std::string(); }
@@ -491,8 +502,10 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
             auto answered = [&] { return has_value_line(answers().substr(answers_from), path); };
             // The command reaches the simulator, or Varnix answers the
             // row itself; once it has answered, whatever it sends the
-            // processors has gone out by the time qx2 read the answer.
-            wait_until([&] { return reached() || answered(); }, Long);
+            // processors has gone out by the time qx2 read the answer. A
+            // command the census lists as not served is taken as it is.
+            if (!listed_unserved(t.line))
+                wait_until([&] { return reached() || answered(); }, Long);
             if (!reached() && answered())
                 lines_read();
             t.reached = reached();
@@ -515,6 +528,7 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
                                    const std::vector<size_t> &to)
 {
     std::string s = sent();
+    std::set<std::string> unawaited; // paths whose line the census lists as not served
     for (size_t i = 0; i < pages.size(); i++) {
         std::set<std::string> seen;
         for (const std::string &l : lines_of(s.substr(from[i], to[i] - from[i]))) {
@@ -526,11 +540,24 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
             // "add <path>#<argument>" subscribes a row for one argument:
             // its values come as "<path>#<argument>,...".
             path = path.substr(0, path.find('#'));
-            if (!path.empty() && seen.insert(path).second)
+            if (!path.empty() && seen.insert(path).second) {
                 pages[i].subscriptions.push_back(path);
+                if (listed_unserved(l))
+                    unawaited.insert(path);
+            }
         }
     }
-    // Every value the daemon gives comes within the deadline.
+    // Every value the daemon gives comes within the deadline; a row the
+    // census lists as not served is not waited for (and shows as silent
+    // when nothing came for it meanwhile).
+    auto awaited = [&] {
+        std::string a = answers();
+        for (const PageResult &p : pages)
+            for (const std::string &path : p.subscriptions)
+                if (!unawaited.count(path) && !has_value_line(a, path))
+                    return false;
+        return true;
+    };
     auto silent = [&] {
         std::string a = answers();
         int n = 0;
@@ -544,7 +571,7 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
         }
         return n;
     };
-    wait_until([&] { return silent() == 0; }, Long);
+    wait_until(awaited, Long);
     silent();
 }
 
