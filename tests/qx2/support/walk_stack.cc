@@ -636,7 +636,7 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         << "the daemon gave no function list of switcher 1";
     // The pointer rests in the window's bottom right corner, where the
     // keys for the shots go.
-    xdo("mousemove --window " + win + " 795 595");
+    xdo_send("mousemove --window " + win + " 795 595");
     std::vector<PageResult> pages;
     std::vector<size_t> from, to;
     const std::string dir = shots_dir();

@@ -1,10 +1,17 @@
 #include "tests/qx2/support/xmenu_stack.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 using namespace testsupport;
 
@@ -63,6 +70,7 @@ void XMenuTest::display_ready()
 
 void XMenuTest::stop_display()
 {
+    xdo_end();
     xvfb.stop();
     if (display_fd_ >= 0)
         close(display_fd_);
@@ -72,6 +80,82 @@ void XMenuTest::stop_display()
 std::string XMenuTest::xdo(const std::string &args)
 {
     return menu_kit::run_out("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null");
+}
+
+bool XMenuTest::xdo_start()
+{
+    int sv[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0)
+        return false;
+    // xdotool reads its commands line by line from its input ("-") and runs
+    // each as it comes; its output is not read.
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, sv[1], 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> env{"DISPLAY=" + display};
+    for (char **e = environ; *e; e++)
+        if (std::string(*e).rfind("DISPLAY=", 0) != 0)
+            env.emplace_back(*e);
+    std::vector<char *> envp;
+    for (std::string &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char prog[] = "/usr/bin/xdotool", dash[] = "-";
+    char *argv[] = {prog, dash, nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, prog, &fa, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    close(sv[1]);
+    if (rc != 0) {
+        close(sv[0]);
+        return false;
+    }
+    xdo_pid_ = pid;
+    xdo_fd_ = sv[0];
+    return true;
+}
+
+void XMenuTest::xdo_end()
+{
+    if (xdo_fd_ >= 0)
+        close(xdo_fd_);
+    xdo_fd_ = -1;
+    if (xdo_pid_ <= 0)
+        return;
+    // It ends at the end of its input; one that hangs on a dead server is
+    // ended.
+    int st = 0;
+    if (!wait_until([&] { return waitpid(xdo_pid_, &st, WNOHANG) == xdo_pid_; }, 2000)) {
+        kill(xdo_pid_, SIGKILL);
+        waitpid(xdo_pid_, &st, 0);
+    }
+    xdo_pid_ = -1;
+}
+
+void XMenuTest::xdo_send(const std::string &args)
+{
+    if (xdo_fd_ < 0 && !xdo_start()) {
+        xdo(args);
+        return;
+    }
+    const std::string line = args + "\n";
+    size_t done = 0;
+    while (done < line.size()) {
+        ssize_t n = send(xdo_fd_, line.data() + done, line.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // xdotool ended: the command goes through one of its own, and the
+            // next one starts another.
+            xdo_end();
+            if (done == 0)
+                xdo(args);
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
 }
 
 std::string XMenuTest::window()
@@ -90,7 +174,7 @@ std::string XMenuTest::wait_window()
     return w;
 }
 
-void XMenuTest::press_shot_key() { xdo("key F10"); }
+void XMenuTest::press_shot_key() { xdo_send("key F10"); }
 
 std::string XMenuTest::save_shot(const std::string &prefix)
 {
@@ -148,8 +232,8 @@ void XMenuTest::click(int x, int y, int button)
 {
     SCOPED_TRACE("touch at " + std::to_string(x) + "," + std::to_string(y));
     before_touch();
-    xdo("mousemove --window " + (win.empty() ? window() : win) + " " + std::to_string(x) + " " + std::to_string(y) +
-        " click " + std::to_string(button));
+    xdo_send("mousemove --window " + (win.empty() ? window() : win) + " " + std::to_string(x) + " " +
+             std::to_string(y) + " click " + std::to_string(button));
     after_touch();
 }
 

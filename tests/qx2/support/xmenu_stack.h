@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/types.h>
 #include <functional>
 #include <string>
 
@@ -57,6 +58,11 @@ protected:
     void stop_display();
 
     std::string xdo(const std::string &args);
+    // Gives xdotool a command whose output nobody reads (touches, keys,
+    // pointer moves): one xdotool for the whole test takes them in order
+    // from a socket, so a touch costs no new process. Done when the X
+    // server has it; what qx2 made of it shows in its next shot.
+    void xdo_send(const std::string &args);
     // qx2's window, empty while there is none.
     std::string window();
     // Waits until qx2's window is there and returns it (empty when none
@@ -111,6 +117,11 @@ protected:
 
 private:
     int display_fd_ = -1;
+    // The long-lived xdotool and the socket it reads its commands from.
+    pid_t xdo_pid_ = -1;
+    int xdo_fd_ = -1;
+    bool xdo_start();
+    void xdo_end();
     std::chrono::steady_clock::time_point last_touch_{};
 };
 
