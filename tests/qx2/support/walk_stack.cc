@@ -634,6 +634,10 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         [&] { return has_value_line(answers(), "Engineering Setup@System@Install@License@Function List@SWR1"); },
         StartLong))
         << "the daemon gave no function list of switcher 1";
+    // The quick field rate served the daemon's initial read; the pages are
+    // walked at the panel's own, as each field costs the daemon a pass over
+    // every subscription.
+    sim->set_field_rate(procsim::Options{}.field_rate_hz);
     // The pointer rests in the window's bottom right corner, where the
     // keys for the shots go.
     xdo_send("mousemove --window " + win + " 795 595");
