@@ -16,6 +16,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -549,30 +550,36 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
     }
     // Every value the daemon gives comes within the deadline; a row the
     // census lists as not served is not waited for (and shows as silent
-    // when nothing came for it meanwhile).
+    // when nothing came for it meanwhile). The rows told so far are kept
+    // as a set, read on from where the last look ended.
+    std::set<std::string> told;
+    size_t told_upto = 0;
+    auto take_answers = [&] {
+        const std::string a = answers();
+        for (size_t nl = a.find('\n', told_upto); nl != std::string::npos; nl = a.find('\n', told_upto)) {
+            std::string_view line(a.data() + told_upto, nl - told_upto);
+            size_t hash = line.find('#');
+            if (hash != std::string_view::npos)
+                told.emplace(line.substr(0, hash));
+            told_upto = nl + 1;
+        }
+    };
     auto awaited = [&] {
-        std::string a = answers();
+        take_answers();
         for (const PageResult &p : pages)
             for (const std::string &path : p.subscriptions)
-                if (!unawaited.count(path) && !has_value_line(a, path))
+                if (!unawaited.count(path) && !told.count(path))
                     return false;
         return true;
     };
-    auto silent = [&] {
-        std::string a = answers();
-        int n = 0;
-        for (PageResult &p : pages) {
-            p.silent.clear();
-            for (const std::string &path : p.subscriptions)
-                if (!has_value_line(a, path)) {
-                    p.silent.push_back(path);
-                    n++;
-                }
-        }
-        return n;
-    };
     wait_until(awaited, Long);
-    silent();
+    take_answers();
+    for (PageResult &p : pages) {
+        p.silent.clear();
+        for (const std::string &path : p.subscriptions)
+            if (!told.count(path))
+                p.silent.push_back(path);
+    }
 }
 
 std::string PageWalk::summary(const char *shard, const std::vector<PageResult> &pages) const
