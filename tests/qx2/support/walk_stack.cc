@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -630,11 +631,43 @@ std::string PageWalk::summary(const char *shard, const std::vector<PageResult> &
     return o.str();
 }
 
+void PageWalk::wait_startup_end()
+{
+    // The start-up sequence ends with the disk check, which the stand-in of
+    // sfdisk records; the menu then builds its initial page once no message
+    // pane is up. The Initial Read pane closes when every unit the daemon
+    // told of has ended its read. The line every built page sends does not
+    // show the end by itself: the top menu's answer opens a page too.
+    const std::string calls = root.at("/var/tmp/sfdisk.calls");
+    ASSERT_TRUE(wait_until(
+        [&] {
+            struct stat st {};
+            return stat(calls.c_str(), &st) == 0 && st.st_size > 0;
+        },
+        StartLong))
+        << "qx2's start-up did not reach its disk check\n" << tail(0);
+    auto reads_ended = [&] {
+        const std::string a = answers(), key = "Info@Initial Read Status#";
+        std::map<char, bool> ended; // each unit told of: its last state is "end"
+        for (size_t p = a.find(key); p != std::string::npos; p = a.find(key, p + 1)) {
+            size_t u = p + key.size();
+            if ((p == 0 || a[p - 1] == '\n') && u + 1 < a.size() && a[u + 1] == ',')
+                ended[a[u]] = a.compare(u + 2, 3, "end") == 0;
+        }
+        return std::all_of(ended.begin(), ended.end(), [](const auto &e) { return e.second; });
+    };
+    ASSERT_TRUE(wait_until(reads_ended, StartLong)) << "the daemon told qx2 of an initial read that did not end\n"
+                                                    << tail(0);
+    // The pane closed and the initial page drawn.
+    ASSERT_TRUE(lines_drawn()) << "qx2 saved no shots after its start-up";
+}
+
 void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
 {
     ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "5"}}));
     topmenu_answers_required = false;
     ASSERT_NO_FATAL_FAILURE(wait_started());
+    ASSERT_NO_FATAL_FAILURE(wait_startup_end());
     // The menu knows what the switcher offers (the newer frame memory
     // among it) once the daemon has given it switcher 1's function list.
     ASSERT_TRUE(wait_until(

@@ -84,6 +84,10 @@ protected:
     size_t qx2_log_size();
 
 private:
+    // Waits, once wait_started has, until qx2's start-up has really ended:
+    // its disk check ran, every initial read it was told of ended and its
+    // initial page is drawn.
+    void wait_startup_end();
     bool type_number(const std::string &typed);
     void touch_buttons(uint32_t id, PageResult &r);
     void check_subscriptions(std::vector<PageResult> &pages, const std::vector<size_t> &from,
