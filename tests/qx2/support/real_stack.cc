@@ -160,7 +160,7 @@ void RealStack::SetUp()
     o.port_offset = off;
     o.sram = panel_sram;
     if (varnix_ini_.find("InitialRead=0") == std::string::npos)
-        o.field_rate_hz = procsim::kQuickFieldRateHz;
+        o.field_rate_hz = start_field_rate_hz;
     sim_options(o);
     sim = std::make_unique<procsim::Sim>(o);
     // A read of the top menu: the page-switch group without text.

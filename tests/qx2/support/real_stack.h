@@ -107,6 +107,9 @@ protected:
     // The panel's SRAM setup data the simulator starts with (16,256 bytes;
     // empty: all zero). A fixture sets it in its constructor.
     std::vector<uint8_t> panel_sram;
+    // The simulator's field rate while the daemon's initial read runs (when
+    // Varnix.ini leaves it on): the read walks a few rows a field.
+    double start_field_rate_hz = procsim::kQuickFieldRateHz;
 
     testsupport::Child varnix, qx2;
     testsupport::Relay relay; // link 0 the text link, 1 the binary link
