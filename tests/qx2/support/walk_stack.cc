@@ -284,6 +284,8 @@ PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\n")
     // the simulator sends them end it in seconds. The walk itself goes at
     // the panel's own rate (walk).
     start_field_rate_hz = 3000;
+    // The walk's touches and shots go to one long-lived xdotool.
+    xdo_feed = true;
 }
 
 void PageWalk::SetUp()

@@ -136,7 +136,7 @@ void XMenuTest::xdo_end()
 
 void XMenuTest::xdo_send(const std::string &args)
 {
-    if (xdo_fd_ < 0 && !xdo_start()) {
+    if (!xdo_feed || (xdo_fd_ < 0 && !xdo_start())) {
         xdo(args);
         return;
     }

@@ -59,10 +59,12 @@ protected:
 
     std::string xdo(const std::string &args);
     // Gives xdotool a command whose output nobody reads (touches, keys,
-    // pointer moves): one xdotool for the whole test takes them in order
-    // from a socket, so a touch costs no new process. Done when the X
-    // server has it; what qx2 made of it shows in its next shot.
+    // pointer moves). With xdo_feed set, one xdotool for the whole test
+    // takes them in order from a socket, so a touch costs no new process:
+    // the command is on its way when this returns, and what qx2 made of it
+    // shows in its next shot. Without it, as xdo.
     void xdo_send(const std::string &args);
+    bool xdo_feed = false;
     // qx2's window, empty while there is none.
     std::string window();
     // Waits until qx2's window is there and returns it (empty when none
