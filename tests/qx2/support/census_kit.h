@@ -93,4 +93,14 @@ bool listed_as(const std::vector<Listed> &list, Outcome o, const std::string &li
 // Counts per outcome and per listed reason, as a printable table.
 std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list);
 
+// The menu puts a non-linear pattern type and changes that type's settings
+// only once the processors confirmed it; the census sends each setting's
+// line after its own type, wherever the distinct lines fall.
+inline constexpr const char *kTypeThenSettings = "put VQE@Non Linear@Type#Wave\n"
+                                                 "put VQE@Non Linear@Type#Flag\n"
+                                                 "put VQE@Non Linear@Type#Wave\n"
+                                                 "put VQE@Non Linear/Corner Pin@Non Linear@Wave@Mode#H&V\n"
+                                                 "put VQE@Non Linear@Type#Flag\n"
+                                                 "put VQE@Non Linear/Corner Pin@Non Linear@Flag@Form@Form#2\n";
+
 } // namespace census_kit
