@@ -17,7 +17,7 @@
 // What a root that stands in for the board holds for a tool.
 enum BoardToolKind {
     TOOL_STAND_IN, // would change this machine or reach the network: a stand-in
-    TOOL_HOST,     // harmless: a link to this machine's own tool
+    TOOL_HOST,     // harmless: runs this machine's own tool (a test root holds a wrapper)
 };
 
 struct BoardTool {
