@@ -3,6 +3,7 @@
 // this panel's own items.
 #include "varnix/menutree/menu_panel.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -702,6 +703,29 @@ long whole_decimal(const char *text, long limit)
     return v;
 }
 
+// The codes without a text that have been logged, by area, command and
+// code. Items of the same area and command often hold the same code (the
+// device control ports that start at 0, say): the fault is told once as a
+// fault, and each repeat only at the debug level, so that a page showing
+// them does not fill the log at every change.
+struct UnknownCode {
+    uint16_t aid;
+    uint16_t cmd;
+    unsigned code;
+};
+std::array<UnknownCode, 512> UnknownCodes;
+int UnknownCodeCount = 0;
+
+int unknown_code_level(uint16_t aid, uint16_t cmd, unsigned code)
+{
+    for (int i = 0; i < UnknownCodeCount; i++)
+        if (UnknownCodes[i].aid == aid && UnknownCodes[i].cmd == cmd && UnknownCodes[i].code == code)
+            return 0;
+    if (UnknownCodeCount < static_cast<int>(UnknownCodes.size()))
+        UnknownCodes[UnknownCodeCount++] = {aid, cmd, code};
+    return 3;
+}
+
 } // namespace
 
 const PnlValRow *pnl_value_table(const char *name)
@@ -769,9 +793,12 @@ int pnl_convert_byte_std(unsigned char *msg, char *text, int direction, int size
             copy_text(text, size, r->text);
             return 0;
         }
-    Log_Output(3, LOGMOD_PNL_VALUE, "pnl_convert_byte_std: could not found [0x%02X].", code);
+    Log_Output(unknown_code_level(aid, cmd, code), LOGMOD_PNL_VALUE, "pnl_convert_byte_std: could not found [0x%02X].",
+               code);
     return -1;
 }
+
+void pnl_forget_unknown_codes() { UnknownCodeCount = 0; }
 
 int pnl_convert_short_std(unsigned char *msg, char *text, int direction, int scvindex, int size)
 {
@@ -1277,8 +1304,13 @@ int pnl_dec_byte_std(Clientdmb *block, ClientReqDataQueue_t *, char *value, int 
     int flags = read_subscribed(who, block);
     if (flags < 0)
         return -1;
-    if (report(flags))
-        pnl_convert_byte_std(DecAnswer + 1, value, PNL_CODE2TEXT, size);
+    // A code without a text is a fault of the item, not a value to show:
+    // -1 lets the notification pass take the change as told, or the item
+    // would stay marked and be decoded again at every pass.
+    if (report(flags) && pnl_convert_byte_std(DecAnswer + 1, value, PNL_CODE2TEXT, size) != 0) {
+        Log_Output(0, LOGMOD_PNL_CODEC, "%s: EXIT with error", who);
+        return -1;
+    }
     Log_Output(0, LOGMOD_PNL_CODEC, "%s: EXIT with value = [%s].", who, value);
     return 0;
 }

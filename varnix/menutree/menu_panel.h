@@ -83,6 +83,9 @@ int pnl_enc_short_multiple_cmd(ClientCmdData_t *record, CmdData **list, const ui
 
 // ---- standard decoders (menu-tree row convention) ------------------------
 
+// The item's text when it changed (or TallyMode), else an empty value: 0;
+// -1 when the message cannot be repacked or the changed item holds a code
+// without a text.
 int pnl_dec_byte_std(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
 int pnl_dec_short_std(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
 int pnl_dec_short_x2_std(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
@@ -118,8 +121,12 @@ int pnl_dec_short_std_setup(int length, const unsigned char *framed, uint16_t *o
 // msg is given from its class byte on. Text to code writes the code right
 // after the message's last byte (the caller counts it); code to text reads
 // the message's last byte into text (size bytes). 0, or -1 when no table
-// applies or the lookup fails (text then empty).
+// applies or the lookup fails (text then empty). A code without a text is
+// logged as a fault the first time for its area, command and code, later
+// at the debug level.
 int pnl_convert_byte_std(unsigned char *msg, char *text, int direction, int size);
+// Forgets which codes without a text have been logged (start-up and tests).
+void pnl_forget_unknown_codes();
 // 16-bit values: scvindex -1 (0xFFFF) a plain number, otherwise a scale
 // type; code to text reads the last two bytes in host order (as the
 // mirror answers), text to code writes two big-endian bytes.

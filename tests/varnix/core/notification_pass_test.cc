@@ -1,8 +1,10 @@
 // The notification pass: one change of a mirrored item gives every path
 // subscribed to it one line per client, also when another path on the same
-// item cannot show the new value.
+// item cannot show the new value; a code without a text is told as a fault
+// once and not decoded again until the item changes.
 #include "tests/varnix/support/nb_kit.h"
 #include "tests/varnix/support/mirror_kit.h"
+#include "varnix/core/log.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,45 @@ TEST_F(NotificationPass, OneShotReaderOfAPathThatCannotShowTheValueIsReleased)
     read_tallydata();
     EXPECT_TRUE(queued(1).empty());
     EXPECT_EQ(Clientdmb_top, nullptr); // nothing left subscribed
+}
+
+// A panel item that holds a code its table has no text for (a device
+// control port's recorder type starts at 0, which names none): the pass
+// takes the change as told and sends nothing, the item is not decoded again
+// at later passes, the fault is logged once for its area, command and code
+// however many items hold it, and a later code with a text is told.
+TEST_F(NotificationPass, APanelCodeWithoutTextIsDecodedOnceAndToldAsAFaultOnce)
+{
+    const std::string Rk7l = "Engineering Setup@DCU1@Serial Port Assign@DDR RK7L@";
+    auto ddr_type = [](uint8_t port, uint8_t code) {
+        Bytes m = pnl(12, 0x3301, {port, code}, 16);
+        ASSERT_GE(panel_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+    };
+    const std::string fault = "pnl_convert_byte_std: could not found [0x00].";
+    auto faults = [&](const std::string &text) {
+        int n = 0;
+        for (size_t at = text.find(fault); at != std::string::npos; at = text.find(fault, at + 1))
+            n++;
+        return n;
+    };
+    nb_kit::TestLog log;
+    for (int port : {4, 5})
+        say("add " + Rk7l + std::to_string(port) + "@DDR Type", 0);
+    for (uint8_t port : {4, 5})
+        ddr_type(port, 0x00);
+    read_tallydata();
+    EXPECT_TRUE(queued(0).empty());
+    EXPECT_EQ(faults(log.text()), 1) << log.text();
+    // Every conversion shows at the debug level: none follows, the items
+    // are no longer marked.
+    Log_SetLevel(0);
+    read_tallydata();
+    read_tallydata();
+    EXPECT_TRUE(queued(0).empty());
+    EXPECT_EQ(faults(log.text()), 1) << log.text();
+    ddr_type(4, 0x02);
+    read_tallydata();
+    EXPECT_EQ(queued(0), std::vector<std::string>{line(Rk7l + "4@DDR Type", "Recorder")});
 }
 
 } // namespace notification_pass_test

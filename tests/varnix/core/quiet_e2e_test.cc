@@ -3,6 +3,9 @@
 // items the menu's pages show, and the system idles. Every answer and
 // report reaches a decoder, no subscribed row prints on standard output at
 // each notification pass, and idle video fields add nothing to the log.
+// The rows of a page that shows many panel items holding codes without a
+// text (the device control ports of the recorders' file list) leave the
+// log small over many passes.
 #include "tests/varnix/support/varnix_stack.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +116,60 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
     ASSERT_EQ(after.compare(0, before.size(), before), 0) << "the log turned over while idle";
     const std::string idle = after.substr(before.size());
     EXPECT_EQ(idle.find(" data == "), std::string::npos) << lines_with(idle, " data == ");
+}
+
+// The rows the recorders' file list page (Device, DDR/VTR, File List)
+// subscribes: the panel's device control port assignments, the recorder
+// types of both units' serial ports and the file list items.
+std::vector<std::string> file_list_rows()
+{
+    const std::string port = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@";
+    std::vector<std::string> rows;
+    for (int i = 0; i < 60; i++) {
+        rows.push_back(port + std::to_string(i) + "@Device Assign");
+        rows.push_back(port + std::to_string(i) + "@Same File List Set");
+    }
+    for (int p = 1; p <= 30; p++)
+        for (const char *item : {"Device Type Set@", "DDR RK7L@", "DDR VDCP@"})
+            for (const char *dcu : {"DCU1", "DCU2"}) {
+                std::string row = std::string("Engineering Setup@") + dcu + "@Serial Port Assign@" + item;
+                row += std::to_string(p);
+                if (std::string(item) != "Device Type Set@")
+                    row += "@DDR Type";
+                rows.push_back(row);
+            }
+    for (int n = 1; n <= 12; n++)
+        for (const char *item : {"Notice Start", "Notice Info", "Notice Complet", "Status", "File Name"})
+            rows.push_back(std::string("Device@DDR/VTR@File List@") + item + "@" + std::to_string(n));
+    for (const char *dcu : {"DCU1", "DCU2"})
+        for (int p = 1; p <= 30; p++)
+            rows.push_back(std::string("Engineering Setup@") + dcu + "@Serial Port Assign@DDR VDCP@" +
+                           std::to_string(p) + "@Name Mode");
+    return rows;
+}
+
+class QuietPage : public varnix_stack::ClientStack {};
+
+TEST_F(QuietPage, TheRecordersFileListRowsLeaveTheLogSmall)
+{
+    ASSERT_NO_FATAL_FAILURE(start(procsim::Options()));
+    const std::string before = log();
+    const std::vector<std::string> rows = file_list_rows();
+    for (const std::string &r : rows)
+        say("add " + r);
+    // The last port's assignment answers once the reads have gone out.
+    ASSERT_TRUE(line_starting(fd, acc, rows[118] + "#")) << rows[118] << "\n" << log().substr(before.size());
+    // A generous run of notification passes (one each field here), each
+    // seen by the daemon: a round trip after them is answered.
+    const uint32_t from = sim->fields_sent();
+    ASSERT_TRUE(sim->wait_for([&] { return sim->fields_sent() >= from + 300; }, kInitialReadWaitMs));
+    ASSERT_TRUE(sync(fd, acc));
+    const std::string after = log();
+    ASSERT_EQ(after.compare(0, before.size(), before), 0) << "the log turned over";
+    const std::string added = after.substr(before.size());
+    // The subscriptions log a line each at most; a code without a text is
+    // told once for its area, command and code, not at every pass.
+    EXPECT_LT(added.size(), 64u * 1024u) << added.size() << " bytes\n" << lines_with(added, "could not found");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "varnix/core/sockset.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "varnix/menutree/menu_panel.h"
 
 #include <cstring>
 #include <vector>
@@ -38,6 +39,7 @@ inline void reset_daemon()
     gPnl_VdCount = 0;
     for (int32_t &w : PnlInitReadInfo)
         w = 0;
+    pnl_forget_unknown_codes();
 }
 
 // Frames of a paced queue, each as its bytes (count included).
