@@ -264,7 +264,10 @@ long paced_send(const Paced &q, int fd, long budget, int *state, int mark, int o
             Log_Output(2, module, "%s", Logbuf);
         budget -= w;
         if (w < n->length) {
-            Log_Output(t.partial_level, module, t.partial, static_cast<int>(w), n->length);
+            // A node cut at the field's byte budget is the queue's normal
+            // flow (its rest follows in the next fields): a trace line. A
+            // socket that took less than it was given is worth a warning.
+            Log_Output(w < len ? t.partial_level : 1, module, t.partial, static_cast<int>(w), n->length);
             size_t rest = n->length - static_cast<size_t>(w);
             memmove(n->buf, n->buf + w, rest);
             n->length = static_cast<uint16_t>(rest);
@@ -525,6 +528,11 @@ int add_to_sendqueue(int length, unsigned char *block, int mode)
         int n = get_be16(block + pos);
         if (n == 0 || pos + 2 + n > length) {
             Log_Output(3, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: frame count [%d] does not fit the block.", n);
+            return -1;
+        }
+        if (2 + n > CMD_WORK_SIZE) {
+            Log_Output(3, LOGMOD_ADD_TO_SENDQUEUE, "add_to_sendqueue: frame count [%d] above [%d], frame refused.", n,
+                       CMD_WORK_SIZE - 2);
             return -1;
         }
         const unsigned char *msg = block + pos + 2;

@@ -1,6 +1,7 @@
 // Paced processor queues: budgets per video field, splitting, host checks,
 // the channel filter, analog polling and the text clients' queues.
 #include "tests/varnix/support/mirror_kit.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/core/util.h"
 
 #include <fcntl.h>
@@ -130,6 +131,62 @@ TEST(Pacing, BothQueuesShareTheBudget)
     EXPECT_EQ(p.drain(), 256u);
     EXPECT_EQ(Procsendqueue, nullptr);
     EXPECT_EQ(InitProcsendqueue->length, 39u);
+}
+
+// A node longer than the field's budget is cut there as the queue's
+// normal flow: a trace line, not a warning. A socket that takes less than
+// it was given is a warning.
+TEST(Pacing, ACutAtTheBudgetIsNoWarningAShortWriteIs)
+{
+    const char *partial = "send_proc_command: nsend [";
+    {
+        nb_kit::TestLog log;
+        reset_daemon();
+        procstatus_ktr[0] = 1;
+        Pair p;
+        SOCK_SET s{};
+        s.proc_fd = p.mine;
+        queue(swr_frame(300));
+        gPnl_VdCount = 1;
+        send_command(&s);
+        EXPECT_EQ(p.drain(), 256u);
+        EXPECT_FALSE(log.has(partial)) << log.text();
+        Log_SetLevel(1);
+        gPnl_VdCount = 2;
+        queue(swr_frame(300));
+        send_command(&s);
+        EXPECT_TRUE(log.has("send_proc_command: nsend [212] != length [300] on send().")) << log.text();
+    }
+    {
+        nb_kit::TestLog log;
+        reset_daemon();
+        procstatus_ktr[0] = 1;
+        InitInfo.VSendByteCount = 16000;
+        Pair p;
+        int small = 4096;
+        ASSERT_EQ(setsockopt(p.mine, SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+        SOCK_SET s{};
+        s.proc_fd = p.mine;
+        queue(swr_frame(16000));
+        gPnl_VdCount = 1;
+        send_command(&s);
+        ASSERT_NE(Procsendqueue, nullptr);
+        EXPECT_TRUE(log.has(partial)) << log.text();
+    }
+}
+
+TEST(Queueing, AFrameLongerThanTheWorkBufferIsRefused)
+{
+    reset_daemon();
+    procstatus_ktr[0] = 1;
+    nb_kit::TestLog log;
+    Bytes f = swr_frame(CMD_WORK_SIZE + 1);
+    EXPECT_EQ(add_to_sendqueue(static_cast<int>(f.size()), f.data(), SENDQUE_MODE_NORMAL), -1);
+    EXPECT_EQ(Procsendqueue, nullptr);
+    EXPECT_TRUE(log.has("add_to_sendqueue: frame count [16367] above [16366], frame refused.")) << log.text();
+    f = swr_frame(CMD_WORK_SIZE);
+    EXPECT_EQ(add_to_sendqueue(static_cast<int>(f.size()), f.data(), SENDQUE_MODE_NORMAL), 0);
+    EXPECT_NE(Procsendqueue, nullptr);
 }
 
 TEST(Queueing, HostIdsAndClosedProcessors)
