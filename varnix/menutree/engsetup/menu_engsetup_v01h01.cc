@@ -9,6 +9,7 @@
 // was empty when a client subscribed) still reach the subscribers.
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -97,11 +98,33 @@ long read_octet(const char **p)
     return v;
 }
 
-// Refuses octet n (1-4) of a line: the diagnostic on standard output, and
-// a log line for an octet the 8-bit address fields cannot hold.
+// The refusals told in this reading of the file, as octet and value: a
+// file of many equal lines (an empty set-up's "0.0.0.0" for every host)
+// gives its reason once per reading.
+struct Refusal {
+    int n;
+    long v;
+};
+std::array<Refusal, 32> Refused;
+int RefusedCount = 0;
+
+bool told_before(int n, long v)
+{
+    for (int i = 0; i < RefusedCount; i++)
+        if (Refused[i].n == n && Refused[i].v == v)
+            return true;
+    if (RefusedCount < static_cast<int>(Refused.size()))
+        Refused[RefusedCount++] = {n, v};
+    return false;
+}
+
+// Refuses octet n (1-4) of a line: the diagnostic on standard output (once
+// per reading for the same octet and value), and a log line for an octet
+// the 8-bit address fields cannot hold.
 void octet_invalid(int n, long v, const char *line)
 {
-    printf("load_hostfile: us%d invalid, [%d].\n", n, static_cast<int>(v));
+    if (!told_before(n, v))
+        printf("load_hostfile: us%d invalid, [%d].\n", n, static_cast<int>(v));
     if (v > 255)
         Log_Output(3, LOGMOD_HOSTFILE, "load_hostfile: octet %d [%ld] above 255 in line [%.64s], line skipped.", n, v,
                    line);
@@ -194,6 +217,7 @@ int load_hostfile()
 {
     Log_Output(0, LOGMOD_HOSTFILE, "load_hostfile: ENTER");
     int8_t keep = free_list();
+    RefusedCount = 0;
 
     std::string path = panel_path(InitInfo.HostFileWorkPath);
     FILE *f = fopen(path.c_str(), "r");

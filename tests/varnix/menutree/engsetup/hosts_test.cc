@@ -147,6 +147,29 @@ TEST_F(Hosts, HostsWorkFileRows)
     EXPECT_TRUE(logged("load_hostfile: target host must be included in differenct ctrl-lan [1]")) << log();
 }
 
+// An empty set-up writes "0.0.0.0" for every host: each reading tells a
+// reason once, however many lines share it.
+TEST_F(Hosts, EachReadingTellsARefusalReasonOnce)
+{
+    panel_address(10, 0x81, 1, 1);
+    std::string file;
+    for (int i = 0; i < 40; i++)
+        file += "0.0.0.0\n";
+    hosts(file + "0.1.1.1\n10.1.9.1\n10.1.9.2\n10.1.1.1\n");
+    auto count = [](const std::string &text, const std::string &line) {
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            n++;
+        return n;
+    };
+    for (int reading = 0; reading < 2; reading++) {
+        std::string out;
+        EXPECT_EQ(load(&out), 1);
+        EXPECT_EQ(count(out, "load_hostfile: us1 invalid, [0].\n"), 1) << out;
+        EXPECT_EQ(count(out, "load_hostfile: us3 invalid, [9].\n"), 1) << out;
+    }
+}
+
 TEST_F(Hosts, AnOctetAbove255SkipsItsLineWithALogLine)
 {
     std::string out;
