@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <string_view>
 
 const ClientCmdName Client_cmd[12] = {
@@ -71,6 +73,18 @@ int cut_word(const char *who, const char *separators, char *text, char **next, b
     return r;
 }
 
+// The paths whose refusal standard output has shown; a full table shows
+// every further one.
+std::set<std::string> RefusedPaths;
+constexpr size_t kRefusedPathsMax = 512;
+
+bool first_refusal(const char *path)
+{
+    if (RefusedPaths.size() >= kRefusedPathsMax)
+        return true;
+    return RefusedPaths.emplace(path).second;
+}
+
 void dump_record(const ClientCmdData_t *d)
 {
     char lines[24][CMD_ARG_SIZE + 48];
@@ -102,9 +116,13 @@ void dump_record(const ClientCmdData_t *d)
         add("data->cmdargp->cmd2 = [0x%04X]", d->cmdargp->cmd2);
     }
     add("%s", "############################################################");
+    // The log keeps every refusal; standard output shows a path's refusal
+    // once (a menu that asks again at each page visit refuses the same way).
+    bool print = first_refusal(d->arg);
     for (int i = 0; i < n; i++) {
         Log_Output(3, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
-        printf("%s\n", lines[i]);
+        if (print)
+            printf("%s\n", lines[i]);
     }
     fflush(stdout);
 }

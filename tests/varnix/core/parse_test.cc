@@ -1,6 +1,7 @@
 // The menu text protocol: tokenizers, verbs, common data, the walk and the
 // raw verb.
 #include "tests/varnix/support/mirror_kit.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/core/cmdtree.h"
 
 #include <gtest/gtest.h>
@@ -321,4 +322,29 @@ TEST(Encode, RowWithoutEncoderFails)
     EXPECT_EQ(process_client_command(nop.data(), 0), 0);
     EXPECT_EQ(Panelsendqueue, nullptr);
     EXPECT_EQ(Procsendqueue, nullptr);
+}
+
+// A refused line is logged with its record each time; standard output
+// shows a path's record once, however often a menu asks again.
+TEST(Encode, ARefusedPathIsShownOnceAndLoggedEachTime)
+{
+    reset_daemon();
+    nb_kit::TestLog log;
+    // Another panel's video format: this panel reads only its own.
+    const std::string path = "Engineering Setup@System@Format@Video Format@PNL2#";
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; i++) {
+        std::string line = "read " + path;
+        EXPECT_EQ(process_client_command(line.data(), 0), -1);
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    auto count = [&](const std::string &text) {
+        int n = 0;
+        const std::string rec = "data->arg =         [" + path + "]";
+        for (size_t at = text.find(rec); at != std::string::npos; at = text.find(rec, at + 1))
+            n++;
+        return n;
+    };
+    EXPECT_EQ(count(out), 1) << out;
+    EXPECT_EQ(count(log.text()), 3) << log.text();
 }
