@@ -28,8 +28,9 @@ int process_bin_command(unsigned char *f, int cid)
     }
     if (bc != 5) {
         bool trailer = f[bc] == 0xFF && f[bc + 1] == 0xFF;
+        // A correct trailer is the normal case: a trace line only.
         if (trailer)
-            Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND, "process_bin_command: Trailer is 0xFFFF, correct packet.");
+            Log_Output(1, LOGMOD_PROCESS_BIN_COMMAND, "process_bin_command: Trailer is 0xFFFF, correct packet.");
         else
             Log_Output(3, LOGMOD_PROCESS_BIN_COMMAND,
                        "process_bin_command: Trailer is NOT 0xFFFF, might be illegal packet, though IGNORE.");

@@ -862,9 +862,12 @@ int pnl_init_read()
                              "pnl_init_read: Panel Initial Read Finished", 0, LOGMOD_PNL_INIT_READ});
         return 0;
     }
-    printf("gInitReadCount_pnl = %d.\n", c);
     bool waits = false;
     bool first = pnl_sent_step != c;
+    // A step that waits for the panel is called again at every pass: its
+    // number is printed when it begins.
+    if (first)
+        printf("gInitReadCount_pnl = %d.\n", c);
     for (const PnlReadStep &step : PnlReadSteps)
         if (step.count == c) {
             waits = step.run(r, c, first);

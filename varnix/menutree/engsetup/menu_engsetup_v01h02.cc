@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -141,15 +142,25 @@ ConnInfo *find_or_create(unsigned panel, const char *who, int module, bool creat
     return c;
 }
 
+// The connection table on standard output, when it differs from what
+// this caller printed last: every tally of the system configuration comes
+// here, and most change nothing.
 void dump(const char *who)
 {
-    printf("## Debug Information: %s() ##\n", who);
+    static std::string last_syscon, last_connfile;
+    std::string &last = strcmp(who, "sys_dec_syscon_tally") == 0 ? last_syscon : last_connfile;
+    std::string text;
+    char line[160];
+    auto add = [&](const char *fmt, auto... v) {
+        snprintf(line, sizeof line, fmt, v...);
+        text += line;
+    };
     for (ListNode *n = SysConf; n != nullptr; n = n->next) {
         const ConnInfo *c = record_of(n);
         if (c == nullptr)
             continue;
-        printf("[%s] conn_id == [%d]\n", c->names[0], c->conn_id);
-        printf(" host id SWR1 :    [%s]  id == [%d]\n", c->names[1], c->swr1);
+        add("[%s] conn_id == [%d]\n", c->names[0], c->conn_id);
+        add(" host id SWR1 :    [%s]  id == [%d]\n", c->names[1], c->swr1);
         struct {
             const char *word;
             int k;
@@ -157,11 +168,14 @@ void dump(const char *who)
         for (const auto &o : order) {
             int32_t id = (&c->swr1)[o.k];
             if (id != 0)
-                printf(" host id %s :    [%s]  id == [%d]\n", o.word, c->names[o.k + 1], id);
+                add(" host id %s :    [%s]  id == [%d]\n", o.word, c->names[o.k + 1], id);
         }
-        printf("\n");
+        text += "\n";
     }
-    printf("## Debug Information: %s() ##\n", who);
+    if (text == last)
+        return;
+    last = text;
+    printf("## Debug Information: %s() ##\n%s## Debug Information: %s() ##\n", who, text.c_str(), who);
 }
 
 // Step 4 of sys_dec_syscon_tally: the record's Common Area slot follows.
