@@ -699,15 +699,20 @@ TEST_F(Units, PanelWalkerStepsAndWaits)
     gConnectStatus = 3;
     initial_load_data();
     EXPECT_EQ(PnlInitReadInfo[0], -1);
+    testing::internal::CaptureStdout();
     pnl_init_read();
     EXPECT_EQ(PnlInitReadInfo[0], 0);
     auto q = mirror_kit::queue_frames(Panelsendqueue);
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(q[0], mirror_kit::frame(Bytes{0, 4, 0, 2, 0, 9}));
-    // It waits: no second read of the address.
+    // It waits: no second read of the address, and its number is printed
+    // once.
     EXPECT_EQ(check_pnlinitreadtly(&sock_set), 1);
     pnl_init_read();
     EXPECT_EQ(mirror_kit::queue_frames(Panelsendqueue).size(), 1u);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("gInitReadCount_pnl = 0.\n"), out.rfind("gInitReadCount_pnl = 0.\n")) << out;
+    EXPECT_NE(out.find("gInitReadCount_pnl = 0.\n"), std::string::npos) << out;
     PnlInitReadInfo[0] = 1;
     EXPECT_EQ(check_pnlinitreadtly(&sock_set), 0);
     EXPECT_EQ(gInitReadCount_pnl, 1);

@@ -242,6 +242,24 @@ TEST_F(SysConfCommonArea, UnknownDeviceLeavesAnEmptyRecordAndNoSlot)
     EXPECT_EQ(sysconf_count(), 2);
 }
 
+// Standard output shows the connection table after a tally that changed
+// it; a tally that repeats what the table holds prints nothing.
+TEST_F(SysConf, TheTableIsPrintedWhenATallyChangedIt)
+{
+    const std::string banner = "## Debug Information: sys_dec_syscon_tally() ##\n";
+    testing::internal::CaptureStdout();
+    sys_dec_syscon_tally(1, 1, 1);
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    sys_dec_syscon_tally(1, 1, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    testing::internal::CaptureStdout();
+    sys_dec_syscon_tally(1, 2, 2);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find(banner), 0u) << out;
+    EXPECT_NE(out.find(" host id SWR2 :    [SWR2]  id == [2]\n"), std::string::npos) << out;
+}
+
 TEST_F(SysConf, DebugModeCountsThisPanelAsPanelOne)
 {
     sys_dec_syscon_tally(1, 1, 1);
