@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "common/framing.h"
 #include "zekmain/PNL/timecode.h"
@@ -99,7 +102,15 @@ constexpr std::array<uint16_t, ZEK_KTR_PRIMARY_MAX> make_prim_tbl()
     return t;
 }
 
-void unsupported_sub(const char *func, uint16_t sub) { fprintf(stderr, "%s: 0x%04x is unsupported yet.\n", func, sub); }
+// Tells a sub-code that no handler takes once per receiver: the panel
+// reports its items again and again (each port of a device control unit,
+// each start), and the same line each time says nothing new.
+void unsupported_sub(const char *func, uint16_t sub)
+{
+    static std::set<std::pair<std::string, uint16_t>> told;
+    if (told.emplace(func, sub).second)
+        fprintf(stderr, "%s: 0x%04x is unsupported yet.\n", func, sub);
+}
 
 bool has(int len, int need, const char *func)
 {

@@ -45,6 +45,25 @@ TEST_F(PanelSettings, EditorGpiOutputs)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("out of range"), std::string::npos);
 }
 
+// The panel reports its items at every start and for every port: a
+// sub-code that no handler takes is told once per receiver.
+TEST_F(PanelSettings, AnUnsupportedSubCodeIsToldOncePerReceiver)
+{
+    testing::internal::CaptureStderr();
+    const Bytes unknown = {0x3A, 0xBC, 1, 0};
+    for (int i = 0; i < 3; i++) {
+        dcu(unknown);
+        recieve_pip_pnloperation(int(unknown.size()) + 2, unknown.data());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    for (const std::string line : {"recieve_pip_dcusetup: 0x3abc is unsupported yet.\n",
+                                   "recieve_pip_pnloperation: 0x3abc is unsupported yet.\n"}) {
+        size_t first = err.find(line);
+        EXPECT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find(line, first + 1), std::string::npos) << err;
+    }
+}
+
 TEST_F(PanelSettings, PortNamesAndTypes)
 {
     dcu({0xB0, 0x01, 3, 'V', 'T', 'R', '1'}); // PIP count 9
