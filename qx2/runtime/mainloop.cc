@@ -178,9 +178,13 @@ int check_error()
 
 int kvb549_recovery_check()
 {
-    std::string cmdline = panel_path("/proc/cmdline"), version = panel_path("/proc/version");
-    GL_Kvb549_BootMode = run({"/bin/grep", "Recovery", cmdline.c_str()}) == 0 ? 1 : 0;
-    GL_Kvb549_OsMode = run({"/bin/grep", "2.4.17", version.c_str()}) != 0 ? 1 : 0;
+    // A file the board lacks holds no match: no grep runs to complain of it.
+    auto found = [](const char *word, const char *board_path) {
+        std::string file = panel_path(board_path);
+        return exists(board_path) && run({"/bin/grep", word, file.c_str()}) == 0;
+    };
+    GL_Kvb549_BootMode = found("Recovery", "/proc/cmdline") ? 1 : 0;
+    GL_Kvb549_OsMode = found("2.4.17", "/proc/version") ? 0 : 1;
     if (GL_Kvb549_OsMode == 1 && GL_Kvb549_BootMode == 0) {
         run({"/sbin/modprobe", "kvb544_bootflagcfg"});
         run({"/usr/local/tarq/bin/bootflagset", "-bootdone"});

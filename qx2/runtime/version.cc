@@ -212,8 +212,13 @@ int GetMenuDetailInfo()
 
     std::string pkg = normal ? "/var/recovery/usr/local/tarq/recovery/" : "/usr/local/tarq/recovery/";
     std::string tmp = panel_path("/var/tmp/");
-    ktr_system_args({"/bin/tar", "zxvf", panel_path(pkg + "wdq6474a-2.0.0-hda3_patches.tar.gz"), "-C", tmp});
-    ktr_system_args({"/bin/tar", "zxvf", panel_path(pkg + "wdq6474a-2.0.0-hda3_datagokan.tar.gz"), "-C", tmp});
+    // Only a restore package that is there is unpacked (a tar of a
+    // missing one only complains).
+    for (const char *name : {"wdq6474a-2.0.0-hda3_patches.tar.gz", "wdq6474a-2.0.0-hda3_datagokan.tar.gz"}) {
+        std::string file = panel_path(pkg + name);
+        if (access(file.c_str(), R_OK) == 0)
+            ktr_system_args({"/bin/tar", "zxvf", file, "-C", tmp});
+    }
     currentinformation_restore("/var/tmp/", e[8], e[10], e[11], sizeof e[8], sizeof e[10], sizeof e[11]);
     ktr_strncpy(e[9], e[8], sizeof e[9]);
 

@@ -105,9 +105,20 @@ TEST_F(MenuDetail, MissingFilesGiveTheirMarkers)
     ASSERT_GE(mounts.size(), 2u);
     EXPECT_EQ(mounts[0], "[/dev/hdc4]");
     EXPECT_EQ(mounts[1], "[" + mp + "]");
+    // No restore package: nothing to unpack.
+    EXPECT_TRUE(b.args("tar").empty());
+}
+
+TEST_F(MenuDetail, ARestorePackageThatIsThereIsUnpacked)
+{
+    b.root.mkdirs("/var/tmp/version2");
+    const std::string pkg = "/var/recovery/usr/local/tarq/recovery/wdq6474a-2.0.0-hda3_patches.tar.gz";
+    b.root.write(pkg, "");
+    GetMenuDetailInfo();
     auto tars = b.args("tar");
-    ASSERT_GE(tars.size(), 4u);
-    EXPECT_EQ(tars[1], "[" + b.root.at("/var/recovery/usr/local/tarq/recovery/wdq6474a-2.0.0-hda3_patches.tar.gz") + "]");
+    // One call: its four arguments and the end mark.
+    ASSERT_EQ(tars.size(), 5u);
+    EXPECT_EQ(tars[1], "[" + b.root.at(pkg) + "]");
 }
 
 TEST_F(MenuDetail, InstalledCopiesAreRead)
