@@ -138,40 +138,41 @@ TEST(Pacing, BothQueuesShareTheBudget)
 // it was given is a warning.
 TEST(Pacing, ACutAtTheBudgetIsNoWarningAShortWriteIs)
 {
-    const char *partial = "send_proc_command: nsend [";
-    {
+    const struct {
+        const char *what;
+        int frame;      // bytes of the one frame queued
+        int budget;     // bytes a field may send
+        int sndbuf;     // the socket's send buffer, 0 for the default
+        bool warning;   // the partial send shows at the warning level
+    } cases[] = {
+        {"cut at the budget", 300, 256, 0, false},
+        {"a socket that takes less than given", 16000, 16000, 4096, true},
+    };
+    for (const auto &c : cases) {
         nb_kit::TestLog log;
         reset_daemon();
         procstatus_ktr[0] = 1;
+        InitInfo.VSendByteCount = c.budget;
         Pair p;
+        if (c.sndbuf > 0) {
+            ASSERT_EQ(setsockopt(p.mine, SOL_SOCKET, SO_SNDBUF, &c.sndbuf, sizeof c.sndbuf), 0) << c.what;
+        }
         SOCK_SET s{};
         s.proc_fd = p.mine;
-        queue(swr_frame(300));
+        queue(swr_frame(static_cast<size_t>(c.frame)));
         gPnl_VdCount = 1;
         send_command(&s);
-        EXPECT_EQ(p.drain(), 256u);
-        EXPECT_FALSE(log.has(partial)) << log.text();
-        Log_SetLevel(1);
-        gPnl_VdCount = 2;
-        queue(swr_frame(300));
-        send_command(&s);
-        EXPECT_TRUE(log.has("send_proc_command: nsend [212] != length [300] on send().")) << log.text();
-    }
-    {
-        nb_kit::TestLog log;
-        reset_daemon();
-        procstatus_ktr[0] = 1;
-        InitInfo.VSendByteCount = 16000;
-        Pair p;
-        int small = 4096;
-        ASSERT_EQ(setsockopt(p.mine, SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
-        SOCK_SET s{};
-        s.proc_fd = p.mine;
-        queue(swr_frame(16000));
-        gPnl_VdCount = 1;
-        send_command(&s);
-        ASSERT_NE(Procsendqueue, nullptr);
-        EXPECT_TRUE(log.has(partial)) << log.text();
+        ASSERT_NE(Procsendqueue, nullptr) << c.what; // the rest waits
+        EXPECT_EQ(log.has("send_proc_command: nsend ["), c.warning) << c.what << "\n" << log.text();
+        if (!c.warning) {
+            // The trace level shows it: the next field sends the rest (44)
+            // and cuts the next frame after 212 bytes.
+            Log_SetLevel(1);
+            gPnl_VdCount = 2;
+            queue(swr_frame(static_cast<size_t>(c.frame)));
+            send_command(&s);
+            EXPECT_TRUE(log.has("send_proc_command: nsend [212] != length [300] on send().")) << log.text();
+        }
     }
 }
 
