@@ -26,6 +26,15 @@ enum : int {
     CMDID_DEFAULT = 14,
 };
 
+// The log level of an encoder's refusal of a verb. The subscriptions
+// hand every encoder the first- and last-reference notices (10 and 11);
+// one that keeps no reference counts refuses them, which is no fault: a
+// trace line. Any other refused verb is a warning.
+inline constexpr int verb_refusal_level(int cmdid)
+{
+    return cmdid == CMDID_FIRSTREF || cmdid == CMDID_LASTREF ? 0 : 3;
+}
+
 inline constexpr int CMD_ARG_SIZE = 1152;
 inline constexpr int CMD_VALUE_SIZE = 512;
 inline constexpr int CMD_WORK_SIZE = 16368;

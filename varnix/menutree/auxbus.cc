@@ -184,7 +184,8 @@ int sys_enc_auxbus(ClientCmdData_t *record, CmdData **list)
     case CMDID_REMOVE:
         break;
     default:
-        Log_Output(3, LOGMOD_AUXLIST, "%s: not supportted command, cmdid [0x%02X].", name, record->cmdid);
+        Log_Output(verb_refusal_level(record->cmdid), LOGMOD_AUXLIST, "%s: not supportted command, cmdid [0x%02X].",
+                   name, record->cmdid);
         result = -1;
         break;
     }

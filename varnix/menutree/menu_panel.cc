@@ -947,7 +947,8 @@ int build_generic(const char *who, ClientCmdData_t *r, CmdData *node, ValueKind 
                   int16_t scv, uint16_t cmd_override, bool use_override)
 {
     if (verb_refused(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (pnl_pack_pnlheader(r, node) != 0)
@@ -1038,7 +1039,8 @@ int enc_vqech(const char *who, ClientCmdData_t *r, CmdData **list, uint8_t sub, 
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (verb_refused(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -1135,7 +1137,8 @@ int pnl_enc_short_x2_std(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid < CMDID_ADD || r->cmdid > CMDID_READ) {
-        Log_Output(3, LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -1175,7 +1178,8 @@ int pnl_enc_versioninfo(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (verb_refused(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -1197,7 +1201,8 @@ int pnl_enc_ipaddr(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (verb_refused(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -1227,7 +1232,7 @@ int pnl_enc_topmenu(ClientCmdData_t *r, CmdData **list)
     int c = r->cmdid;
     if (c != CMDID_PUT && c != CMDID_SET && c != CMDID_ADD && c != CMDID_READ && c != CMDID_INITREAD &&
         c != CMDID_REMOVE && c != CMDID_GET && c != CMDID_ASSIGN) {
-        Log_Output(3, LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, c);
+        Log_Output(verb_refusal_level(c), LOGMOD_PNL_CODEC, "%s: not supported command, cmdid [%d].", who, c);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);

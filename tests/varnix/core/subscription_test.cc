@@ -1,6 +1,7 @@
 // Subscriptions: blocks and entries, counts in the mirror, one-shot reads
 // and the notification pass.
 #include "tests/varnix/support/mirror_kit.h"
+#include "tests/varnix/support/nb_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -135,4 +136,24 @@ TEST(Subscriptions, IntervalOfThreeFields)
         lines += static_cast<int>(queued(0).size());
     }
     EXPECT_EQ(lines, 3);
+}
+
+// An encoder without reference counts refuses the first- and last-reference
+// notices of a path's subscription: a trace line, never a warning.
+TEST(Subscriptions, ReferenceNoticesAnEncoderRefusesAreNoWarning)
+{
+    reset_daemon();
+    panel_with_switchers(0);
+    nb_kit::TestLog log;
+    const std::string path = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@3@Device Assign";
+    line("add " + path, 0);
+    EXPECT_EQ(blocks(), 1);
+    line("remove " + path, 0);
+    EXPECT_EQ(blocks(), 0);
+    EXPECT_FALSE(log.has("not supported command")) << log.text();
+    // A verb the row has no use for is still told.
+    line("default " + path, 0);
+    EXPECT_TRUE(log.has("pnl_enc_byte_std_with_numarg1: not supported command, cmdid [14].")) << log.text();
+    remove_client_subscriptions(0);
+    reset_daemon();
 }

@@ -303,7 +303,8 @@ int encode_row(const DevEncRow &row, ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     if (!verb_builds(row.verbs, r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_DEVCTL, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_DEVCTL, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         empty_node(node);
         return -1;
     }

@@ -393,7 +393,8 @@ int sys_enc_netconf_list(ClientCmdData_t *r, CmdData **)
             local_item_last_subscriber(&n->hdr);
         break;
     default:
-        Log_Output(3, LOGMOD_NETCONF_LIST, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_NETCONF_LIST, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     Log_Output(0, LOGMOD_NETCONF_LIST, "%s: EXIT (hosts [%d], refcount [%d]).", who, NetConfCount, NetConfRefcount);
@@ -434,7 +435,8 @@ int sys_enc_netconf_exec(ClientCmdData_t *r, CmdData **)
     const char *who = "sys_enc_netconf_exec";
     Log_Output(0, LOGMOD_NETCONF_EXEC, "%s: ENTER", who);
     if (r == nullptr || r->cmdid != CMDID_PUT) {
-        Log_Output(3, LOGMOD_NETCONF_EXEC, "%s: not supported command, cmdid [%d].", who, r ? r->cmdid : -1);
+        Log_Output(verb_refusal_level(r ? r->cmdid : -1), LOGMOD_NETCONF_EXEC,
+                   "%s: not supported command, cmdid [%d].", who, r ? r->cmdid : -1);
         return -1;
     }
     exec_netlaneset();
@@ -467,7 +469,8 @@ int sys_enc_netconf_define(ClientCmdData_t *r, CmdData **list)
     case CMDID_INITREAD:
         break;
     default:
-        Log_Output(3, LOGMOD_NETCONF_DEFINE, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_NETCONF_DEFINE, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     // Always area 10, command 13: the write-backs of the SRAM system fields
@@ -496,7 +499,8 @@ int sys_enc_netconf_clear(ClientCmdData_t *r, CmdData **)
     const char *who = "sys_enc_netconf_clear";
     Log_Output(0, LOGMOD_NETCONF_CLEAR, "%s: ENTER", who);
     if (r == nullptr || r->cmdid != CMDID_PUT) {
-        Log_Output(3, LOGMOD_NETCONF_CLEAR, "%s: not supported command, cmdid [%d].", who, r ? r->cmdid : -1);
+        Log_Output(verb_refusal_level(r ? r->cmdid : -1), LOGMOD_NETCONF_CLEAR,
+                   "%s: not supported command, cmdid [%d].", who, r ? r->cmdid : -1);
         return -1;
     }
     int st = copy_over_workfile(InitInfo.HostFilePath);
@@ -512,7 +516,8 @@ int sys_enc_netconf_default(ClientCmdData_t *r, CmdData **)
     const char *who = "sys_enc_netconf_default";
     Log_Output(0, LOGMOD_NETCONF_DEFAULT, "%s: ENTER", who);
     if (r == nullptr || r->cmdid != CMDID_PUT) {
-        Log_Output(3, LOGMOD_NETCONF_DEFAULT, "%s: not supported command, cmdid [%d].", who, r ? r->cmdid : -1);
+        Log_Output(verb_refusal_level(r ? r->cmdid : -1), LOGMOD_NETCONF_DEFAULT,
+                   "%s: not supported command, cmdid [%d].", who, r ? r->cmdid : -1);
         return -1;
     }
     int st = copy_over_workfile(DEFAULT_HOSTS_FILE);

@@ -339,7 +339,7 @@ int fmt_unit_encode(const FmtUnitRow &row, ClientCmdData_t *r, CmdData **list)
         if (row.target == FMT_PANEL && !named)
             result = -1;
     } else {
-        Log_Output(3, row.module, "%s: not supported command, cmdid [%d].", row.name, cmdid);
+        Log_Output(verb_refusal_level(cmdid), row.module, "%s: not supported command, cmdid [%d].", row.name, cmdid);
         return -1;
     }
     ktr_log_cmddata(row.name, *list);
@@ -434,7 +434,8 @@ int enc_videoformat(const char *who, int target, ClientCmdData_t *r, CmdData **l
         return -1;
     int verb = leaf_verb(r->cmdid);
     if (verb == LEAF_REFUSED) {
-        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_FORMAT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     uint8_t item[3] = {};
@@ -813,7 +814,7 @@ int sys_enc_format_list(ClientCmdData_t *r, CmdData **list)
         return result;
     }
     if (cmdid != CMDID_PUT && cmdid != CMDID_SET) {
-        Log_Output(3, LOGMOD_ES_FORMAT, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), LOGMOD_ES_FORMAT, "%s: not supported command, cmdid [%d].", who, cmdid);
         return -1;
     }
     // unit, rate, line, aspect (not used here), reference

@@ -201,7 +201,7 @@ int ktr_enc_setup_switcheraspect(ClientCmdData_t *r, CmdData **list)
     bool write = cmdid == CMDID_PUT || cmdid == CMDID_SET;
     bool read = fmt_read_verb(cmdid) || cmdid == CMDID_INITREAD;
     if (!write && !read && cmdid != CMDID_ASSIGN) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
         return -1;
     }
     uint8_t msg[8] = {static_cast<uint8_t>(r->num_arg1 & 0xFF), CLASS_SWR, 3, r->ea,
@@ -249,7 +249,7 @@ int vqe_enc_setup_vqeaspect(ClientCmdData_t *r, CmdData **list)
     bool write = cmdid == CMDID_PUT || cmdid == CMDID_SET;
     bool read = fmt_read_verb(cmdid) || cmdid == CMDID_INITREAD;
     if (!write && !read && cmdid != CMDID_ASSIGN) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
         return -1;
     }
     uint8_t msg[8] = {static_cast<uint8_t>(unit + 2), CLASS_VQE, 4, static_cast<uint8_t>(1u << channel),
@@ -424,7 +424,7 @@ int sys_enc_format_switcheraspect(ClientCmdData_t *r, CmdData **list)
             }
         }
     } else {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
         return -1;
     }
     ktr_log_cmddata(who, *list);
@@ -482,7 +482,7 @@ int sys_enc_format_vqeaspect(ClientCmdData_t *r, CmdData **list)
             }
         }
     } else {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), MOD, "%s: not supported command, cmdid [%d].", who, cmdid);
         return -1;
     }
     ktr_log_cmddata(who, *list);
@@ -640,7 +640,7 @@ int sys_enc_format_activeline(ClientCmdData_t *r, CmdData **)
         step = local_item_last_subscriber;
         break;
     default:
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     if (step != nullptr)

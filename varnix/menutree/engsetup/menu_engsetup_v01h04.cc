@@ -562,7 +562,7 @@ int enc_define(const char *who, uint16_t pnl_cmd, uint8_t swr_cmd2, uint16_t vqe
     if (r == nullptr || list == nullptr)
         return -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, MOD_STARTUP, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_STARTUP, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     const ConnInfo *c = sys_search_my_connection();

@@ -24,7 +24,8 @@ int sys_enc_initialize_exec(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_PUT && r->cmdid != CMDID_SET) {
-        Log_Output(3, MOD_INITIALIZE, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_INITIALIZE, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     const ConnInfo *c = sys_search_my_connection();

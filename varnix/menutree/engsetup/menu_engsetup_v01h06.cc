@@ -120,7 +120,7 @@ int sys_enc_unitconfig(ClientCmdData_t *r, CmdData **list)
     bool write = c == CMDID_PUT || c == CMDID_SET;
     bool read = c == CMDID_ADD || c == CMDID_REMOVE || c == CMDID_GET || c == CMDID_READ || c == CMDID_INITREAD;
     if (!write && !read && c != CMDID_ASSIGN) {
-        Log_Output(3, MOD_INSTALL, "%s: not supported command, cmdid [%d].", who, c);
+        Log_Output(verb_refusal_level(c), MOD_INSTALL, "%s: not supported command, cmdid [%d].", who, c);
         return -1;
     }
     long v = 0;
@@ -191,7 +191,7 @@ int sys_enc_functionlist(ClientCmdData_t *r, CmdData **list)
     if (c == CMDID_FIRSTREF || c == CMDID_LASTREF)
         return 0; // the processor's reply is the subscribers' news: nothing to start or stop
     if (c != CMDID_ADD && c != CMDID_REMOVE && c != CMDID_GET && c != CMDID_READ) {
-        Log_Output(3, MOD_INSTALL, "%s: not supported command, cmdid [%d].", who, c);
+        Log_Output(verb_refusal_level(c), MOD_INSTALL, "%s: not supported command, cmdid [%d].", who, c);
         return -1;
     }
     uint8_t msg[8];

@@ -157,7 +157,8 @@ int sys_enc_setup_datetime(ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     if (!put_or_set(r->cmdid)) {
-        Log_Output(3, LOGMOD_DATETIME, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_DATETIME, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     uint32_t t = 0;
@@ -196,7 +197,8 @@ int sys_enc_setup_datetime_host(ClientCmdData_t *r, CmdData **list)
         return -1;
     }
     if (!put_or_set(r->cmdid)) {
-        Log_Output(3, LOGMOD_DATETIME_HOST, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_DATETIME_HOST, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     uint32_t t = 0;

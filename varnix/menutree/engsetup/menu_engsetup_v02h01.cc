@@ -178,7 +178,8 @@ int list_encoder(const char *who, TableKind k, ClientCmdData_t *r)
         return -1;
     int result = -1;
     if (!table_verb(k, r->cmdid, &result)) {
-        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     Log_Output(0, LOGMOD_ES_BUSLINK, "%s: EXIT", who);
@@ -249,7 +250,8 @@ bool assign_opening(const char *who, TableKind k, ClientCmdData_t *r, CmdData **
         return true;
     }
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_BUSLINK, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return true;
     }
     return false;

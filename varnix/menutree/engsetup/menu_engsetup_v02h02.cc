@@ -390,7 +390,8 @@ int sys_enc_xptsource(ClientCmdData_t *r, CmdData **)
         return -1;
     int result = -1;
     if (!side_verb([](auto f) { each_source(f); }, r->cmdid, &result)) {
-        Log_Output(3, LOGMOD_ES_XPT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_XPT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     Log_Output(0, LOGMOD_ES_XPT, "%s: EXIT", who);
@@ -569,7 +570,8 @@ int sys_enc_xptassign(ClientCmdData_t *r, CmdData **list)
     if (side_verb([](auto f) { each_assign(f); }, r->cmdid, &result))
         return result;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_XPT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_XPT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     long pair = 0;

@@ -178,7 +178,7 @@ int name_list_enc(const char *who, int module, ClientCmdData_t *r, LocalItemHead
         if (position != nullptr)
             *position = 0;
     } else if (!local_verb([h](auto f) { f(h); }, r->cmdid)) {
-        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     Log_Output(0, module, "%s: EXIT", who);
@@ -300,7 +300,8 @@ int sys_enc_auxassign(ClientCmdData_t *r, CmdData **list)
         return 0;
     }
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     long button = -1;
@@ -411,7 +412,8 @@ int sys_enc_auxshiftmode(ClientCmdData_t *r, CmdData **list)
         if (message(r, list, r->cmdargp->cmd1, d, 1) == nullptr)
             return -1;
     } else {
-        Log_Output(3, LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     return done(who, LOGMOD_ES_AUX, *list);
@@ -471,7 +473,8 @@ int sys_enc_auxinhibit(ClientCmdData_t *r, CmdData **list)
     if (is_read(r->cmdid))
         return box2_reads(r, list) == 0 ? done(who, LOGMOD_ES_AUX, *list) : -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     long button = -1;
@@ -545,7 +548,8 @@ int sys_enc_auxassign_inhibit(ClientCmdData_t *r, CmdData **list)
     if (is_read(r->cmdid))
         return box2_reads(r, list) == 0 ? done(who, LOGMOD_ES_AUX, *list) : -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_AUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     long button = -1;
@@ -689,7 +693,8 @@ int button_leaf(const char *who, ButtonLeaf kind, ClientCmdData_t *r, CmdData **
         return -1;
     bool read = is_read(r->cmdid);
     if (!read && !is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (r->num_arg1 > 1) {
@@ -828,7 +833,8 @@ int sys_enc_auxassign_rtr_distshiftmode(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr || r->cmdargp == nullptr)
         return -1;
     if (!is_read(r->cmdid) && !is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (r->num_arg1 >= 3) {
@@ -893,7 +899,8 @@ int table_leaf(const char *who, TableLeaf kind, ClientCmdData_t *r, CmdData **li
         return done(who, LOGMOD_ES_RTRAUX, *list);
     }
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     long t = -1;
@@ -969,7 +976,8 @@ int sys_enc_auxassign_levelbuttonassign(ClientCmdData_t *r, CmdData **list)
         return -1;
     bool read = is_read(r->cmdid);
     if (!read && !is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (r->num_arg1 > 1) {
@@ -1120,7 +1128,8 @@ int sys_enc_auxassign_rtrtblassign(ClientCmdData_t *r, CmdData **list)
         return done(who, LOGMOD_ES_RTRAUX, *list);
     }
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_RTRAUX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     long t = n >= 1 ? whole_number(f[0]) : -1;

@@ -39,7 +39,7 @@ CmdData *open_message(const char *who, int mod, ClientCmdData_t *r, CmdData **li
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return nullptr;
     if (!verb_served(r->cmdid)) {
-        Log_Output(3, mod, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), mod, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return nullptr;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -349,7 +349,8 @@ int pnl_enc_menushortcut(ClientCmdData_t *r, CmdData **list)
     const int mod = LOGMOD_ES_SHORTCUT;
     if (r == nullptr || !is_write(r->cmdid)) {
         Log_Output(0, mod, "%s: ENTER", who);
-        Log_Output(3, mod, "%s: not supported command, cmdid [%d].", who, r != nullptr ? r->cmdid : -1);
+        Log_Output(verb_refusal_level(r != nullptr ? r->cmdid : -1), mod, "%s: not supported command, cmdid [%d].",
+                   who, r != nullptr ? r->cmdid : -1);
         return -1;
     }
     CmdData *node = open_message(who, mod, r, list);

@@ -352,7 +352,8 @@ int pnl_enc_scu_testfire(ClientCmdData_t *r, CmdData **list)
     const int mod = LOGMOD_ES_TESTFIRE;
     if (r == nullptr || !is_write(r->cmdid)) {
         Log_Output(0, mod, "%s: ENTER", who);
-        Log_Output(3, mod, "%s: not supported command, cmdid [%d].", who, r != nullptr ? r->cmdid : -1);
+        Log_Output(verb_refusal_level(r != nullptr ? r->cmdid : -1), mod, "%s: not supported command, cmdid [%d].",
+                   who, r != nullptr ? r->cmdid : -1);
         return -1;
     }
     char buf[CMD_VALUE_SIZE];

@@ -138,7 +138,7 @@ int enc_effect(const EffectItem &f, ClientCmdData_t *r, CmdData **list)
             break;
         }
         default:
-            Log_Output(3, f.mod, "%s: not supported command, cmdid [%d].", f.enc, r->cmdid);
+            Log_Output(verb_refusal_level(r->cmdid), f.mod, "%s: not supported command, cmdid [%d].", f.enc, r->cmdid);
             return -1;
         }
     } else {

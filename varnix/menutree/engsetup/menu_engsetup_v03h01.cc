@@ -144,7 +144,7 @@ int enc_setup_item(ClientCmdData_t *r, CmdData **list, IndexKind ix, const char 
         return -1;
     bool put = r->cmdid == CMDID_PUT || r->cmdid == CMDID_SET;
     if (!put && r->cmdid != CMDID_ASSIGN && !read_verb(r->cmdid)) {
-        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     CmdData *mine = nullptr;
@@ -265,7 +265,7 @@ bool list_enc_start(const ClientCmdData_t *r, CmdData **list, const char *who, i
     if (!swrsetup_have_connection(who, module))
         return false;
     if (!list_verb(r->cmdid)) {
-        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return false;
     }
     return true;
@@ -552,7 +552,8 @@ int ktr_enc_sideflags_aspect(ClientCmdData_t *r, CmdData **list)
         const uint8_t tail[] = {0x00, 0x01, ASPECT_ENTRIES};
         swrsetup_msg(&mine, r->cmdid == CMDID_ASSIGN ? 0x92 : 0x12, 0x15, tail, 3);
     } else {
-        Log_Output(3, MOD_ASPECT_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_ASPECT_ENC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     ktr_update_cmddata_host(r, mine);
@@ -628,7 +629,7 @@ int ktr_enc_sideflags_width(ClientCmdData_t *r, CmdData **list)
         node->data[KTR_POS_CMD2] |= KTR_ABSOLUTE;
         ktr_enc_wrap_default(node);
     } else {
-        Log_Output(3, MOD_WIDTH, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_WIDTH, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         cmddata_free(&mine);
         return -1;
     }
@@ -683,7 +684,8 @@ int ktr_enc_setup_userconfig(ClientCmdData_t *r, CmdData **list)
     } else if (read_verb(r->cmdid)) {
         swrsetup_msg(&mine, 0x11, 0x60, &n, 1);
     } else {
-        Log_Output(3, MOD_USERCONFIG_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_USERCONFIG_ENC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     ktr_update_cmddata_host(r, mine);

@@ -104,7 +104,8 @@ int ktr_enc_setup_input_list(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_READ) {
-        Log_Output(3, MOD_INPUTLIST_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_INPUTLIST_ENC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, MOD_INPUTLIST_ENC))
@@ -139,7 +140,8 @@ int ktr_enc_setup_videoproc_list(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_READ) {
-        Log_Output(3, MOD_VPLIST_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_VPLIST_ENC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, MOD_VPLIST_ENC))
@@ -178,7 +180,8 @@ int ktr_enc_setup_videoproc_default(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_PUT && r->cmdid != CMDID_SET) {
-        Log_Output(3, MOD_VPDEFAULT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_VPDEFAULT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, MOD_VPDEFAULT))

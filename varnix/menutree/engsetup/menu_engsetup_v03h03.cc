@@ -221,7 +221,7 @@ int entries_enc(ClientCmdData_t *r, CmdData **list, const char *who, int module,
             return -1;
         break;
     default:
-        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     ktr_log_cmddata(who, *list);
@@ -364,7 +364,8 @@ int sys_enc_swroutsource(ClientCmdData_t *r, CmdData **list)
         local_item_last_subscriber(&SwrOutSrc.hdr);
         break;
     default:
-        Log_Output(3, MOD_SOURCE_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_SOURCE_ENC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     Log_Output(0, MOD_SOURCE_ENC, "%s: EXIT", who);
@@ -516,7 +517,7 @@ int enc_refoutput(ClientCmdData_t *r, CmdData **list, bool time, const char *who
     } else if (read_verb(r->cmdid)) {
         swrsetup_msg(&mine, 0x11, 0x88, nullptr, 0);
     } else {
-        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     ktr_update_cmddata_host(r, mine);
@@ -595,7 +596,7 @@ int list_reads(ClientCmdData_t *r, CmdData **list, const ListItem *items, int n,
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_READ) {
-        Log_Output(3, module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), module, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, module))
@@ -693,7 +694,8 @@ int ktr_enc_setup_videoclip_default(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_PUT && r->cmdid != CMDID_SET) {
-        Log_Output(3, MOD_CLIPDEFAULT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_CLIPDEFAULT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, MOD_CLIPDEFAULT))
@@ -721,7 +723,8 @@ int ktr_enc_setup_vblankmask_list(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_ADD && r->cmdid != CMDID_REMOVE && r->cmdid != CMDID_READ && r->cmdid != CMDID_INITREAD) {
-        Log_Output(3, MOD_VBLANKLIST_ENC, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_VBLANKLIST_ENC, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, MOD_VBLANKLIST_ENC))
@@ -783,7 +786,8 @@ int ktr_enc_setup_vblankmask_default(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_PUT && r->cmdid != CMDID_SET) {
-        Log_Output(3, MOD_VBLANKDEFAULT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD_VBLANKDEFAULT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (!swrsetup_have_connection(who, MOD_VBLANKDEFAULT))

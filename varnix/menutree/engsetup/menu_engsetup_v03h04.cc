@@ -42,7 +42,7 @@ CmdData *open_setup(const char *who, int mod, ClientCmdData_t *r, CmdData **list
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return nullptr;
     if (!served(r->cmdid)) {
-        Log_Output(3, mod, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), mod, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return nullptr;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);

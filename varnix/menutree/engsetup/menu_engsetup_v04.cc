@@ -79,7 +79,7 @@ int vqe_enc_setup_initialcrop(ClientCmdData_t *r, CmdData **list)
     bool read = cmdid == CMDID_ADD || cmdid == CMDID_REMOVE || cmdid == CMDID_GET || cmdid == CMDID_READ ||
                 cmdid == CMDID_INITREAD;
     if (!write && !read && cmdid != CMDID_ASSIGN) {
-        Log_Output(3, LOGMOD_INITIALCROP, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), LOGMOD_INITIALCROP, "%s: not supported command, cmdid [%d].", who, cmdid);
         return -1;
     }
     CmdData *mine = nullptr;
@@ -122,7 +122,8 @@ int vqe_enc_setup_initialcrop_unity(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_PUT && r->cmdid != CMDID_SET) {
-        Log_Output(3, LOGMOD_INITIALCROP_UNITY, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_INITIALCROP_UNITY, "%s: not supported command, cmdid [%d].",
+                   who, r->cmdid);
         return -1;
     }
     const uint16_t *unity = CropUnity[r->num_arg2 != 0 ? 1 : 0];

@@ -123,7 +123,8 @@ int sys_enc_tally_matrix(ClientCmdData_t *r, CmdData **list)
         return done(who, *list);
     }
     if (!is_read(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (me->swr1 == 0 && me->swr2 == 0)
@@ -244,7 +245,8 @@ int pnl_enc_short_externalbox(ClientCmdData_t *r, CmdData **list)
         return -1;
     if (r->cmdid < CMDID_ADD || r->cmdid > CMDID_INITREAD || r->cmdid == CMDID_UNKNOWN ||
         r->cmdid == CMDID_FIRSTREF || r->cmdid == CMDID_LASTREF) {
-        Log_Output(3, LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (r->num_arg1 > 3) {
@@ -306,7 +308,8 @@ int tally_item(const char *who, ClientCmdData_t *r, CmdData **list, int bytes)
         return -1;
     if (r->cmdid < CMDID_ADD || r->cmdid > CMDID_INITREAD || r->cmdid == CMDID_UNKNOWN ||
         r->cmdid == CMDID_FIRSTREF || r->cmdid == CMDID_LASTREF) {
-        Log_Output(3, LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     uint16_t id = r->cmdargp->cmd1;
@@ -351,7 +354,8 @@ int commandsetup_enc_rtr_xptcontrol(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || list == nullptr || r->cmdargp == nullptr)
         return -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_ES_TALLYMTX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (r->num_arg1 > 1 || r->num_arg2 < 1 || r->num_arg2 > 138) {

@@ -116,7 +116,8 @@ CmdData *open_message(const char *who, ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return nullptr;
     if (verb_refused(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return nullptr;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -405,7 +406,8 @@ int pnl_enc_10keybutton_default(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (GxnMode < 0 || GxnMode >= GXN_MODES) {
@@ -433,7 +435,8 @@ int pnl_enc_10keybutton_gxn(ClientCmdData_t *r, CmdData **)
     if (r == nullptr)
         return -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     for (int m = 0; m < GXN_MODES; m++)
@@ -453,7 +456,8 @@ int pnl_enc_regselall_defaultrecall(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (!is_write(r->cmdid)) {
-        Log_Output(3, LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -639,7 +643,8 @@ int pnl_enc_data17_name_block_with_router(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_ADD) {
-        Log_Output(3, LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_PNL_ASSIGN, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     if (r->num_arg1 < 1 || r->num_arg1 > ROUTER_TABLES || r->num_arg2 >= ROUTER_BLOCKS) {

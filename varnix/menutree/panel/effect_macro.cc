@@ -235,7 +235,7 @@ int pnl_enc_macroregflag(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid < CMDID_ADD || r->cmdid > CMDID_READ) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     CmdData *node = cmddata_append(list, nullptr, 0);
@@ -315,7 +315,7 @@ int pnl_enc_macro_eventdata(ClientCmdData_t *r, CmdData **list)
     case CMDID_INITREAD:
         return 0;
     default:
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
 }
@@ -326,7 +326,7 @@ int pnl_enc_macro_cliprecall(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid < CMDID_ADD || r->cmdid > CMDID_INITREAD || (r->cmdid >= CMDID_UNKNOWN && r->cmdid <= CMDID_LASTREF)) {
-        Log_Output(3, MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), MOD, "%s: not supported command, cmdid [%d].", who, r->cmdid);
         return -1;
     }
     if (r->num_arg1 > 7) {

@@ -209,7 +209,7 @@ int ktr_enc_fmem_videoprocess_default(ClientCmdData_t *record, CmdData **list)
     if (enter(name, record, list) != 0)
         return -1;
     if (!leaf_is_write_verb(record->cmdid)) {
-        Log_Output(record->cmdid == CMDID_FIRSTREF || record->cmdid == CMDID_LASTREF ? 0 : 3, MODULE,
+        Log_Output(verb_refusal_level(record->cmdid), MODULE,
                    "%s: not supportted command, cmdid [0x%02X].", name, static_cast<unsigned>(record->cmdid));
         return -1;
     }

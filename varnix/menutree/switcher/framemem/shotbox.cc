@@ -61,7 +61,7 @@ void set_write(CmdData *node) { node->data[PNL_POS_CMD] |= PNL_WRITE; }
 bool verb_2to12(const char *who, int cmdid)
 {
     if (!leaf_is_verb_2to12(cmdid)) {
-        Log_Output(3, LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, cmdid);
         return false;
     }
     return true;
@@ -70,7 +70,7 @@ bool verb_2to12(const char *who, int cmdid)
 bool put_only(const char *who, int cmdid)
 {
     if (cmdid != CMDID_PUT) {
-        Log_Output(3, LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, cmdid);
         return false;
     }
     return true;
@@ -220,7 +220,8 @@ int shotbox_enc_register_list(ClientCmdData_t *r, CmdData **list)
     if (r == nullptr || r->cmdargp == nullptr || list == nullptr)
         return -1;
     if (r->cmdid != CMDID_ADD && r->cmdid != CMDID_REMOVE && r->cmdid != CMDID_READ && r->cmdid != CMDID_INITREAD) {
-        Log_Output(3, LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_SHOTBOX, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     // The reads come from a scratch record whose row carries the item.

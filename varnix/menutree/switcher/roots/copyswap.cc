@@ -84,7 +84,8 @@ int ktr_enc_copyswap(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!leaf_is_write_verb(record->cmdid)) {
-        Log_Output(3, MOD, "%s: not supportted command, cmdid [0x%02X].", name, record->cmdid);
+        Log_Output(verb_refusal_level(record->cmdid), MOD, "%s: not supportted command, cmdid [0x%02X].", name,
+                   record->cmdid);
         return finish(name, record, list, -1);
     }
     record->pid = 3;
@@ -136,7 +137,8 @@ int ktr_enc_default(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!leaf_is_write_verb(record->cmdid)) {
-        Log_Output(3, MOD, "%s: not supportted command, cmdid [0x%02X].", name, record->cmdid);
+        Log_Output(verb_refusal_level(record->cmdid), MOD, "%s: not supportted command, cmdid [0x%02X].", name,
+                   record->cmdid);
         return finish(name, record, list, -1);
     }
     uint32_t mask = 0;

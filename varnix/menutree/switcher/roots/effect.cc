@@ -37,7 +37,8 @@ bool timeline_verb(const char *name, const ClientCmdData_t *r)
 {
     if (leaf_is_verb_2to12(r->cmdid))
         return true;
-    Log_Output(3, LOGMOD_OPROOTS, "%s: not supportted command, cmdid [0x%02X].", name, r->cmdid);
+    Log_Output(verb_refusal_level(r->cmdid), LOGMOD_OPROOTS, "%s: not supportted command, cmdid [0x%02X].", name,
+               r->cmdid);
     Log_Output(0, LOGMOD_OPROOTS, "%s: EXIT", name);
     return false;
 }

@@ -93,7 +93,8 @@ int ktr_enc_format_converter(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!leaf_is_write_verb(record->cmdid)) {
-        Log_Output(3, MOD, "%s: not supportted command, cmdid [0x%02X].", name, record->cmdid);
+        Log_Output(verb_refusal_level(record->cmdid), MOD, "%s: not supportted command, cmdid [0x%02X].", name,
+                   record->cmdid);
         return fc_finish(name, record, list, -1);
     }
     record->pid = 3;
@@ -382,7 +383,7 @@ int sys_enc_format_fcformat(ClientCmdData_t *record, CmdData **list)
     }
     int cmdid = record->cmdid;
     if (!leaf_is_read_verb(cmdid) && !leaf_is_write_verb(cmdid)) {
-        Log_Output(3, MOD, "%s: not supportted command, cmdid [0x%02X].", name, cmdid);
+        Log_Output(verb_refusal_level(cmdid), MOD, "%s: not supportted command, cmdid [0x%02X].", name, cmdid);
         return -1;
     }
     record->pid = 3;

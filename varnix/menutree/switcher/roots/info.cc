@@ -52,7 +52,8 @@ int row_host(const char *name, int num_arg1, bool to_stdout)
 
 int refuse_verb(const char *name, const ClientCmdData_t *record)
 {
-    Log_Output(3, MOD, "%s: not supported command, cmdid [0x%02X].", name, static_cast<unsigned>(record->cmdid));
+    Log_Output(verb_refusal_level(record->cmdid), MOD, "%s: not supported command, cmdid [0x%02X].", name,
+               static_cast<unsigned>(record->cmdid));
     return -1;
 }
 

@@ -35,7 +35,7 @@ bool port_verb(int cmdid) { return leaf_is_verb_2to12(cmdid); }
 
 int refuse(const char *name, int cmdid)
 {
-    Log_Output(3, MOD, "%s: not supportted command, cmdid [0x%02X].", name, cmdid);
+    Log_Output(verb_refusal_level(cmdid), MOD, "%s: not supportted command, cmdid [0x%02X].", name, cmdid);
     Log_Output(0, MOD, "%s: EXIT", name);
     return -1;
 }

@@ -211,7 +211,8 @@ int ktr_enc_ss_clip_event_list(ClientCmdData_t *record, CmdData **list)
     case CMDID_LASTREF:
         break;
     default:
-        Log_Output(3, MOD, "%s: not supported command, cmdid [0x%02X].", name, static_cast<unsigned>(record->cmdid));
+        Log_Output(verb_refusal_level(record->cmdid), MOD, "%s: not supported command, cmdid [0x%02X].", name,
+                   static_cast<unsigned>(record->cmdid));
         return -1;
     }
     ss_log_exit(MOD, name, *list);

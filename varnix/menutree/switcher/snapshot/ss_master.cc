@@ -63,7 +63,7 @@ int kind_of(const char *who, const ClientCmdData_t *r)
 bool verb_ok(const char *who, int cmdid)
 {
     if (cmdid < CMDID_ADD || cmdid > CMDID_INITREAD || (cmdid >= CMDID_UNKNOWN && cmdid <= CMDID_LASTREF)) {
-        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: not supported command, cmdid [%d].", who, cmdid);
+        Log_Output(verb_refusal_level(cmdid), LOGMOD_MS_SNAPSHOT, "%s: not supported command, cmdid [%d].", who, cmdid);
         return false;
     }
     return true;
@@ -347,7 +347,8 @@ int pnl_enc_ms_snapshot_register_list(ClientCmdData_t *r, CmdData **list)
     if (kind < 0)
         return -1;
     if (r->cmdid != CMDID_ADD && r->cmdid != CMDID_REMOVE && r->cmdid != CMDID_READ && r->cmdid != CMDID_INITREAD) {
-        Log_Output(3, LOGMOD_MS_SNAPSHOT, "%s: not supported command, cmdid [%d].", who, r->cmdid);
+        Log_Output(verb_refusal_level(r->cmdid), LOGMOD_MS_SNAPSHOT, "%s: not supported command, cmdid [%d].", who,
+                   r->cmdid);
         return -1;
     }
     // The reads are built through a copy of the record whose row carries
