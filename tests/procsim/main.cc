@@ -15,6 +15,8 @@
 //   stop / start             take the simulator down / up
 //   status                   links and counters
 //   quit                     end
+// Each answer is one line on standard output, written out at once (the demo
+// sends its commands through a named pipe and reads them in a log file).
 // Without commands it runs until it gets SIGINT or SIGTERM.
 #include "tests/procsim/procsim.h"
 
@@ -71,8 +73,7 @@ void command(procsim::Sim &sim, const std::string &line, bool *quit)
         printf("%s\n", ok ? "ok" : "error: link down");
     } else if (verb == "rate") {
         double hz = -1;
-        in >> hz;
-        if (hz < 0 || hz > 1000) {
+        if (!(in >> hz) || hz < 0 || hz > 1000) {
             printf("error: rate 0..1000\n");
             return;
         }
@@ -95,7 +96,6 @@ void command(procsim::Sim &sim, const std::string &line, bool *quit)
     } else {
         printf("error: unknown command\n");
     }
-    fflush(stdout);
 }
 
 } // namespace
@@ -166,6 +166,7 @@ int main(int argc, char **argv)
         size_t nl;
         while ((nl = pending.find('\n')) != std::string::npos) {
             command(sim, pending.substr(0, nl), &quit);
+            fflush(stdout);
             pending.erase(0, nl + 1);
         }
     }
