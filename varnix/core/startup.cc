@@ -13,6 +13,7 @@
 #include "varnix/core/tolmbridge.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "varnix/menutree/unit_models.h"
 
 #include <array>
 #include <cerrno>
@@ -77,15 +78,16 @@ void initinfo_set_defaults(InitInfo_t *i)
 namespace {
 
 // One row per settings key: its name, the name it is echoed under, and the
-// field it sets (an integer or a text field).
+// field it sets (an integer or a text field), or the function that takes it.
 struct IniKey {
     const char *key;
     const char *echo;
     int32_t InitInfo_t::*num;
     char (InitInfo_t::*text)[INI_TEXT_SIZE];
+    int (*take)(const char *key, const char *value);
 };
 
-constexpr std::array<IniKey, 33> IniKeyTable = {{
+constexpr std::array<IniKey, 45> IniKeyTable = {{
     {"TallyInit", "TallyInit", &InitInfo_t::TallyInit, nullptr},
     {"TallyInitFilePath", "TallyInitFilePath", nullptr, &InitInfo_t::TallyInitFilePath},
     {"TallyInitFileUsbDefaultPath", "TallyInitUsbDefaultPath", nullptr, &InitInfo_t::TallyInitFileUsbDefaultPath},
@@ -119,6 +121,18 @@ constexpr std::array<IniKey, 33> IniKeyTable = {{
     {"HostFilePath", "HostFilePath", nullptr, &InitInfo_t::HostFilePath},
     {"HostFileWorkPath", "HostWorkFilePath", nullptr, &InitInfo_t::HostFileWorkPath},
     {"EmergencyAllowRemote", "EmergencyAllowRemote", &InitInfo_t::EmergencyAllowRemote, nullptr},
+    {"ModelCodePNL1", "ModelCodePNL1", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodePNL2", "ModelCodePNL2", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodePNL3", "ModelCodePNL3", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodePNL4", "ModelCodePNL4", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodeSWR1", "ModelCodeSWR1", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodeSWR2", "ModelCodeSWR2", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodeVQE1", "ModelCodeVQE1", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodeVQE2", "ModelCodeVQE2", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodeVQE3", "ModelCodeVQE3", nullptr, nullptr, unitmodels_setting},
+    {"ModelCodeVQE4", "ModelCodeVQE4", nullptr, nullptr, unitmodels_setting},
+    {"CircuitBoardsSWR1", "CircuitBoardsSWR1", nullptr, nullptr, unitmodels_setting},
+    {"CircuitBoardsSWR2", "CircuitBoardsSWR2", nullptr, nullptr, unitmodels_setting},
 }};
 
 } // namespace
@@ -138,7 +152,10 @@ int load_iniline(char *line)
     for (const IniKey &k : IniKeyTable) {
         if (strcmp(line, k.key) != 0)
             continue;
-        if (k.num != nullptr) {
+        if (k.take != nullptr) {
+            k.take(k.key, value);
+            printf("Varnix: %s = %s.\n", k.echo, value);
+        } else if (k.num != nullptr) {
             long v = strtol(value, nullptr, 10);
             int32_t n = static_cast<int32_t>(v);
             if (k.num == &InitInfo_t::ClientRecvSize && (v < 1 || v > CLIENT_RECV_SIZE_MAX))
@@ -395,6 +412,7 @@ int varnix_main(int argc, char **argv)
 {
     load_inifile();
     log_initialize();
+    unitmodels_check();
     memset(&sock_set, 0, sizeof sock_set);
     // Ids 0 are valid System V ids: -1 stands for none here.
     sock_set.shmid = -1;

@@ -14,6 +14,7 @@
 #include "varnix/menutree/switcher/snapshot/snapshot.h"
 #include "varnix/menutree/vqe/vqe_tree.h"
 #include "varnix/menutree/tree_rows.h"
+#include "varnix/menutree/unit_models.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ const CmdString_t Topmenu_tbl[] = {
     {"Setup", 0, 0, 0, Setup_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},
     {"Engineering Setup", 0, 0, 0, EngSetup_tbl, nullptr, nullptr, -1, 0, 0x7F, 0},
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
+    // The units' circuit boards as the settings give them.
+    ktr_row_node("INFORMATION", 0, Information_tbl),
     // Shotbox: panel items (aid 13); the panel's initial read walks into it.
     {"Shotbox", commondata(CD_AID, 13), 0, 0, Shotbox_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     // Snapshot: the region selector sets the processor kind 3 and the snapshot region code.
@@ -113,4 +116,4 @@ const CmdString_t Topmenu_tbl[] = {
     {"Router", PANEL_ITEMS, 0, 0, Router_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
 };
-static_assert(sizeof(Topmenu_tbl) / sizeof(Topmenu_tbl[0]) == 66);
+static_assert(sizeof(Topmenu_tbl) / sizeof(Topmenu_tbl[0]) == 67);

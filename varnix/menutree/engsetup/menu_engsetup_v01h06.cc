@@ -20,6 +20,7 @@
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/swr_system_reads.h"
 #include "varnix/menutree/tree_rows.h"
+#include "varnix/menutree/unit_models.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -279,6 +280,7 @@ const CmdString_t FunctionList_tbl[] = {
 
 const CmdString_t License_tbl[] = {
     ktr_row_node("Function List", 0, FunctionList_tbl),
+    ktr_row_node("Model Code ID", 0, ModelCodeID_tbl),
     KTR_ROW_END,
 };
 

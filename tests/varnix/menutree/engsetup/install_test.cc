@@ -175,7 +175,6 @@ TEST_F(Install, LicenseFunctionListRows)
         {CMDID_ADD, "License@Function List@PNL1", -2, {}},
         {CMDID_ADD, "License@Function List@SWR3", -2, {}},
         {CMDID_ADD, "License@Function List@VQE5", -2, {}},
-        {CMDID_ADD, "License@Model Code ID@SWR1", -2, {}},
     };
     for (const Row &r : rows) {
         sysconf_kit::Walked w = in(r.cmdid, r.path);

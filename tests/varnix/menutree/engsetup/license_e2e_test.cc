@@ -86,7 +86,7 @@ TEST_F(FunctionListRows, DevicesWithoutAListAreRefused)
     for (const std::string &l :
          {"add " + FL + "PNL1", "add " + FL + "SWR3", "add " + FL + "VQE5", "add " + FL + "swr1", "add " + FL,
           "read " + FL.substr(0, FL.size() - 1), "put " + FL + "SWR1#" + digits(Bytes(32, 0xFF)),
-          "set " + FL + "VQE1#00", std::string("add Engineering Setup@System@Install@License@Model Code ID@SWR1")})
+          "set " + FL + "VQE1#00"})
         say(l);
     ASSERT_TRUE(sync(fd, acc)) << log();
     // Once a served row's answer came, whatever the refused lines had
