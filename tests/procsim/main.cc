@@ -1,11 +1,15 @@
 // procsim: the processor simulator on the command line.
 //
-//   procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--second-program] [--verbose]
+//   procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] [--second-program]
+//           [--models SET] [--varnix-settings] [--verbose]
 //
 // It plays a complete system: the panel, both switchers and the four
 // effects processors. --small plays the panel and the switchers alone
 // (no effects processor, the older frame-memory generation).
 // --second-program sets every bank of the switchers to Multi Program 2.
+// --models gives the units another set of models (--models help lists
+// them). --varnix-settings prints the lines of Varnix's settings file that
+// state the system's models and boards, and ends.
 //
 // Commands on standard input, one a line:
 //   send panel|proc HEX...   a stream frame with these payload bytes
@@ -37,7 +41,15 @@ void on_signal(int) { g_stop = 1; }
 int usage()
 {
     fprintf(stderr, "usage: procsim [--offset N] [--rate HZ] [--no-fields] [--varnix ADDR] [--small] "
-                    "[--second-program] [--verbose]\n");
+                    "[--second-program] [--models SET] [--varnix-settings] [--verbose]\n");
+    return 2;
+}
+
+int model_sets()
+{
+    fprintf(stderr, "model sets of --models:\n");
+    for (const procsim::ModelSet *m = procsim::kModelSets; m->name != nullptr; m++)
+        fprintf(stderr, "  %-14s %s\n", m->name, m->opens);
     return 2;
 }
 
@@ -106,6 +118,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; i++)
         if (std::string(argv[i]) == "--small")
             o = procsim::small_system();
+    bool print_settings = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> const char * { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -126,6 +139,12 @@ int main(int argc, char **argv)
             o.varnix_addr = v;
         } else if (a == "--small") {
             // taken above, before the other options
+        } else if (a == "--models") {
+            const char *v = value();
+            if (!v || !procsim::choose_models(&o, v))
+                return model_sets();
+        } else if (a == "--varnix-settings") {
+            print_settings = true;
         } else if (a == "--second-program") {
             for (uint8_t &c : o.me_config)
                 c = 4;
@@ -136,6 +155,10 @@ int main(int argc, char **argv)
         } else {
             return usage();
         }
+    }
+    if (print_settings) {
+        fputs(procsim::varnix_unit_settings(o).c_str(), stdout);
+        return 0;
     }
     signal(SIGINT, on_signal);
     signal(SIGTERM, on_signal);

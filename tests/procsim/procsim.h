@@ -131,7 +131,40 @@ struct Options {
     // The panel has the multi-function Vorla pad module: compact key unit
     // 0 reports its module code 0x43 in place of no module.
     bool multi_function_module = false;
+    // The units' models and the switchers' circuit boards, which no
+    // processor reports: the installer states them in Varnix's settings
+    // file, and varnix_unit_settings() gives those lines for this system
+    // (a unit that is not in the panel's record has none). A model is the
+    // code on the unit's plate, empty for none; boards are
+    // "slot:status[:id]" apart by blanks. By default the models whose menu
+    // offers the most pages: the panel with extension ports, switchers
+    // with format converters and resizers (both converter boards and both
+    // output boards in place) and effects processors with 3D modes.
+    // choose_models() sets one of the other model sets.
+    std::string panel_model = "WDQ6474B";
+    std::string swr_model[2] = {"KTR6444G", "KTR6444G"};
+    std::string swr_boards[2] = {"10:OK 9:OK 13:OK 11:OK", "10:OK 9:OK 13:OK 11:OK"};
+    std::string vqe_model_code[4] = {"JXR2444", "JXR2444", "JXR2444", "JXR2444"};
 };
+
+// A named set of unit models: what each unit of a system is, and which of
+// the menu's pages it opens that the default set does not.
+struct ModelSet {
+    const char *name;
+    const char *panel;
+    const char *switcher;
+    const char *boards;
+    const char *vqe;
+    const char *opens;
+};
+// The sets, ended by a row whose name is null; the first is the default.
+extern const ModelSet kModelSets[];
+// Sets the models and boards of every unit of o from the set of that name;
+// false (o unchanged) when there is none.
+bool choose_models(Options *o, const std::string &name);
+// The lines of Varnix's settings file that state the models and boards of
+// o's units ("ModelCodeSWR1=KTR6444G\n" ...).
+std::string varnix_unit_settings(const Options &o);
 
 // A switcher item as the simulator knows it: the address bytes that name
 // it (region, cmd1 with bit 7 folded in mix/effect regions and in the

@@ -151,7 +151,6 @@ void RealStack::SetUp()
     // Varnix's tools that would change the machine.
     for (const char *tool : {"/sbin/ifconfig", "/sbin/route"})
         root.stand_in_tool(tool, 0);
-    root.write("/usr/local/lib/Varnix/Varnix.ini", varnix_ini_);
     // The board's RAM size as its start-up notes it: with 32 MB or more the
     // daemon keeps ten turned logs instead of two, so that what a test
     // looks for early is still there when the start-up has logged more.
@@ -162,6 +161,9 @@ void RealStack::SetUp()
     if (varnix_ini_.find("InitialRead=0") == std::string::npos)
         o.field_rate_hz = start_field_rate_hz;
     sim_options(o);
+    // The units' models and boards of the system, then the fixture's own
+    // settings (a key of its own comes last and holds).
+    root.write("/usr/local/lib/Varnix/Varnix.ini", procsim::varnix_unit_settings(o) + varnix_ini_);
     sim = std::make_unique<procsim::Sim>(o);
     // A read of the top menu: the page-switch group without text.
     sim->set_receive_hook([this](procsim::Sim &, procsim::Link l, const procsim::Bytes &f) {

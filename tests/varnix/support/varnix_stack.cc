@@ -34,7 +34,9 @@ void VarnixStack::stop_varnix()
 
 void VarnixStack::start_varnix(const std::string &ini, procsim::Options o, const procsim::Handler &handler)
 {
-    root.write("/usr/local/lib/Varnix/Varnix.ini", ini);
+    // The units' models and boards of the system, then the test's own
+    // settings (a key of its own comes last and holds).
+    root.write("/usr/local/lib/Varnix/Varnix.ini", procsim::varnix_unit_settings(o) + ini);
     o.port_offset = off;
     if (o.field_rate_hz == procsim::Options().field_rate_hz && ini.find("InitialRead=0") == std::string::npos)
         o.field_rate_hz = procsim::kQuickFieldRateHz;
