@@ -78,8 +78,6 @@ const CmdString_t Topmenu_tbl[] = {
     {"Setup", 0, 0, 0, Setup_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},
     {"Engineering Setup", 0, 0, 0, EngSetup_tbl, nullptr, nullptr, -1, 0, 0x7F, 0},
     {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
-    // The units' circuit boards as the settings give them.
-    ktr_row_node("INFORMATION", 0, Information_tbl),
     // Shotbox: panel items (aid 13); the panel's initial read walks into it.
     {"Shotbox", commondata(CD_AID, 13), 0, 0, Shotbox_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     // Snapshot: the region selector sets the processor kind 3 and the snapshot region code.
@@ -114,6 +112,8 @@ const CmdString_t Topmenu_tbl[] = {
     bank("PGM/PST BOTH", 0x70, true),
     bank("P/P BOTH", 0x70, false),
     {"Router", PANEL_ITEMS, 0, 0, Router_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
+    // The switchers' circuit boards as the settings give them.
+    ktr_row_node("INFORMATION", 0, Information_tbl),
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
 };
 static_assert(sizeof(Topmenu_tbl) / sizeof(Topmenu_tbl[0]) == 67);

@@ -154,7 +154,9 @@ TEST(Topmenu, SixtyFiveRowsInOrder)
                            "PGM/PST BOTH", "P/P BOTH", "Router"};
     for (size_t i = 0; i < 65; i++)
         EXPECT_STREQ(Topmenu_tbl[i].name, names[i]) << i;
-    EXPECT_EQ(Topmenu_tbl[65].name, nullptr);
+    // Then the circuit boards the settings give.
+    EXPECT_STREQ(Topmenu_tbl[65].name, "INFORMATION");
+    EXPECT_EQ(Topmenu_tbl[66].name, nullptr);
     for (int i = 0; i < 16; i++) {
         EXPECT_EQ(Topmenu_tbl[i].commondata, commondata(CD_HOSTINFO, static_cast<uint32_t>(i), 0x80000000u));
         EXPECT_EQ(Topmenu_tbl[i].child, Topmenu_tbl);
