@@ -17,17 +17,7 @@ namespace {
 const std::string MC = "Engineering Setup@System@Install@License@Model Code ID@";
 const std::string CB = "INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID";
 
-class UnitModelRows : public varnix_stack::ClientStack {
-protected:
-    std::vector<std::string> lines_with(const std::string &prefix) const
-    {
-        std::vector<std::string> out;
-        for (const std::string &l : lines_of(acc))
-            if (l.rfind(prefix, 0) == 0)
-                out.push_back(l);
-        return out;
-    }
-};
+using UnitModelRows = varnix_stack::ClientStack;
 
 TEST_F(UnitModelRows, TheDefaultSystemTellsEveryUnitItHasAndItsBoards)
 {

@@ -119,6 +119,15 @@ protected:
     void say(const std::string &l) { send_line(fd, l); }
     // Reads the client into acc until the complete line `l` has come.
     bool line(const std::string &l) { return line_seen(fd, acc, l); }
+    // The lines received so far that start with prefix, in order.
+    std::vector<std::string> lines_with(const std::string &prefix) const
+    {
+        std::vector<std::string> out;
+        for (const std::string &l : lines_of(acc))
+            if (l.rfind(prefix, 0) == 0)
+                out.push_back(l);
+        return out;
+    }
 
     int fd = -1;
     std::string acc;
