@@ -19,7 +19,7 @@ using testsupport::kWaitMs;
 
 // The lines of text that contain needle, at most a few, for a failure
 // message.
-std::string lines_with(const std::string &text, const std::string &needle)
+std::string lines_holding(const std::string &text, const std::string &needle)
 {
     std::string out;
     int n = 0;
@@ -54,7 +54,7 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
     for (const char *end : {"ktr_init_read: Switcher[1] Initial Read Finished",
                             "ktr_init_read: Switcher[2] Initial Read Finished",
                             "pnl_init_read: Panel Initial Read Finished"})
-        ASSERT_TRUE(log_has(end)) << end << "\n" << lines_with(out(), "Initial Read");
+        ASSERT_TRUE(log_has(end)) << end << "\n" << lines_holding(out(), "Initial Read");
     std::string acc;
     int fd = served_client(acc);
     ASSERT_GE(fd, 0);
@@ -89,7 +89,7 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
     for (const std::string &p : paths)
         send_line(fd, "add " + p);
     for (const std::string &p : paths)
-        EXPECT_TRUE(line_starting(fd, acc, p + "#")) << p << "\n" << lines_with(out(), "No function");
+        EXPECT_TRUE(line_starting(fd, acc, p + "#")) << p << "\n" << lines_holding(out(), "No function");
     // A list's first line comes with its first entry's answer; the reads of
     // its other entries follow on later fields, so the idle part starts when
     // they too have ended.
@@ -105,17 +105,17 @@ TEST_F(QuietAfterInitialRead, SubscribedSetupItemsAreDecodedAndIdleFieldsLogNoth
 
     const std::string printed = out();
     EXPECT_EQ(printed.find("No function available"), std::string::npos)
-        << lines_with(printed, "No function available");
+        << lines_holding(printed, "No function available");
     EXPECT_EQ(printed.find("Sorry, not supported yet"), std::string::npos);
     // Every answer held its value (the simulator answers with the item's
     // index bytes and value).
-    EXPECT_EQ(after.find("message too short"), std::string::npos) << lines_with(after, "message too short");
+    EXPECT_EQ(after.find("message too short"), std::string::npos) << lines_holding(after, "message too short");
     // Nothing went to or came from the processors while idle: no frame was
     // dumped. The log did not turn over meanwhile, so the idle part is what
     // follows the text before it.
     ASSERT_EQ(after.compare(0, before.size(), before), 0) << "the log turned over while idle";
     const std::string idle = after.substr(before.size());
-    EXPECT_EQ(idle.find(" data == "), std::string::npos) << lines_with(idle, " data == ");
+    EXPECT_EQ(idle.find(" data == "), std::string::npos) << lines_holding(idle, " data == ");
 }
 
 // The rows the recorders' file list page (Device, DDR/VTR, File List)
@@ -169,7 +169,7 @@ TEST_F(QuietPage, TheRecordersFileListRowsLeaveTheLogSmall)
     const std::string added = after.substr(before.size());
     // The subscriptions log a line each at most; a code without a text is
     // told once for its area, command and code, not at every pass.
-    EXPECT_LT(added.size(), 64u * 1024u) << added.size() << " bytes\n" << lines_with(added, "could not found");
+    EXPECT_LT(added.size(), 64u * 1024u) << added.size() << " bytes\n" << lines_holding(added, "could not found");
 }
 
 } // namespace
