@@ -1,5 +1,7 @@
 // Replays a fuzz target over every file of its corpus folder (the normal,
 // non-fuzzing build). Exits non-zero when the folder holds nothing.
+#include "tests/fuzz/fuzz_guard.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 
 int main(int argc, char **argv)
 {
@@ -16,9 +19,10 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: %s corpus-dir...\n", argv[0]);
         return 2;
     }
-    // The targets may send the program's own output to /dev/null: the count
-    // goes to the standard output the driver was started with.
-    FILE *out = fdopen(dup(1), "w");
+    LLVMFuzzerInitialize(&argc, &argv);
+    // The program's own output goes to /dev/null: the count goes to the
+    // standard output the driver was started with.
+    FILE *out = fdopen(dup(fuzzguard::output_fd()), "w");
     if (out == nullptr)
         out = stdout;
     int runs = 0;

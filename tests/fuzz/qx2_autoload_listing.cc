@@ -21,7 +21,6 @@
 #include "qx2/runtime/regionpane.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/fuzz/fuzz_quiet.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +36,6 @@ void setup()
     if (done)
         return;
     done = true;
-    fuzzquiet::quiet_program_output();
     Log_SetLevel(10);
     RegionTables_Reset();
     std::snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");

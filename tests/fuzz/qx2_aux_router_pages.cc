@@ -24,7 +24,7 @@ namespace {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_aux_router_pages");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     setupmenu_init();
     return root;

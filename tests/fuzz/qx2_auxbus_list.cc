@@ -30,7 +30,7 @@ namespace {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_auxbus_list");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     return root;
 }

@@ -39,7 +39,7 @@ constexpr int kModels[4] = {0, 256, 512, 64};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_exthdd_replies");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     SYS_FmemV6 = 1;
     return root;

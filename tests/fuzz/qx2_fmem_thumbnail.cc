@@ -7,6 +7,7 @@
 // Input: the fetched file's bytes.
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/fmctrl_local.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <SDL/SDL.h>
 
@@ -14,35 +15,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string Root;
-
-void clean_up()
-{
-    for (const char *f : {"/var/tmp/FrameMemory/FM_0001.SFT", "/var/tmp/FrameMemory/FM_0001.BMP"})
-        unlink((Root + f).c_str());
-    for (const char *d : {"/var/tmp/FrameMemory", "/var/tmp", "/var", ""})
-        rmdir((Root + d).c_str());
-}
-
-// A board root of our own with the thumbnail folder, and a video mode for
-// the loader's display conversion.
+// The thumbnail folder in the target's root, and a video mode for the
+// loader's display conversion.
 std::string set_up()
 {
-    char dir[] = "/tmp/qx2_fmem_thumbnail.XXXXXX";
-    if (!mkdtemp(dir))
-        std::abort();
-    std::string root = dir;
-    Root = root;
-    std::atexit(clean_up);
-    mkdir((root + "/var").c_str(), 0755);
-    mkdir((root + "/var/tmp").c_str(), 0755);
-    mkdir((root + "/var/tmp/FrameMemory").c_str(), 0755);
-    setenv("PANEL_ROOT", root.c_str(), 1);
+    const std::string &root = fuzzguard::root_with({"/var/tmp/FrameMemory"});
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !SDL_SetVideoMode(64, 64, 32, SDL_SWSURFACE))
         std::abort();

@@ -2,8 +2,7 @@
 // work file; what was read is stored again (once into the register it came
 // from, once into another) and the stored file is read back.
 #include "qx2/pages/macro/macro_file.h"
-#include "tests/fuzz/fuzz_memdir.h"
-#include "tests/fuzz/fuzz_quiet.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,16 +27,8 @@ int read_work()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static std::string dir;
-    if (dir.empty()) {
-        // A board root of our own, with the work folder kept in memory.
-        char tmpl[] = "/tmp/macrofuzzXXXXXX";
-        if (!mkdtemp(tmpl))
-            return 0;
-        setenv("PANEL_ROOT", tmpl, 1);
-        dir = fuzzmem::memory_folder(MacroEditDir);
-        fuzzquiet::quiet_program_output();
-    }
+    // The work folder kept in memory.
+    static const std::string dir = fuzzguard::memory_folder(MacroEditDir);
     FILE *f = std::fopen(macro_work_file(), "wb");
     if (!f)
         return 0;

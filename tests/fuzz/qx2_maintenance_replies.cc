@@ -16,7 +16,6 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
 
 #include <cstdint>
@@ -27,8 +26,7 @@ namespace {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_maintenance_replies", {"/var", "/var/tmp", "/var/log", "/etc"});
-    fuzzquiet::quiet_program_output();
+    std::string root = qx2fuzz::make_root({"/var", "/var/tmp", "/var/log", "/etc"});
     qx2fuzz::open_screen(false);
     setupmenu_init();
     return root;

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool ready = false;
     if (!ready) {
-        qx2fuzz::make_root("qx2_mastertl_list");
+        qx2fuzz::make_root();
         Log_SetLevel(9);
         ready = true;
     }

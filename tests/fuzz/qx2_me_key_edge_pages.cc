@@ -37,7 +37,7 @@ constexpr int kModels[4] = {1, 64, 256, 1024};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::open_root_screen("qx2_me_key_edge_pages");
+    std::string root = qx2fuzz::open_root_screen();
     return root;
 }
 

@@ -43,7 +43,7 @@ constexpr int kModels[4] = {1, 64, 256, 1024};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_me_key_pages");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

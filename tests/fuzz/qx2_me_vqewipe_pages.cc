@@ -37,7 +37,7 @@ constexpr int kModels[4] = {1, 64, 256, 1024};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_me_vqewipe_pages");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

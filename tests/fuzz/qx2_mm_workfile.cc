@@ -2,7 +2,6 @@
 // is checked for consistent events, every line is read back in both forms,
 // and the register is written out again.
 #include "qx2/pages/menumacro/menumacro.h"
-#include "tests/fuzz/fuzz_quiet.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,15 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static bool ready = false;
-    if (!ready) {
-        char tmpl[] = "/tmp/mmfuzzXXXXXX";
-        if (!mkdtemp(tmpl))
-            return 0;
-        setenv("PANEL_ROOT", tmpl, 1);
-        fuzzquiet::quiet_program_output();
-        ready = true;
-    }
     FILE *in = fmemopen(const_cast<uint8_t *>(data), size, "r");
     if (!in)
         return 0;

@@ -1,5 +1,4 @@
-// The common start of the menu-page fuzzers: a scratch root below /tmp that
-// goes with the process, the software screen with the drawing layer on it,
+// The common start of the menu-page fuzzers: the target's root, the software screen with the drawing layer on it,
 // a plain font, and the runner that hands one fuzzed line to the open page.
 #pragma once
 
@@ -9,6 +8,7 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <SDL/SDL.h>
 
@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ftw.h>
 #include <initializer_list>
 #include <string>
 #include <sys/stat.h>
@@ -25,38 +24,12 @@
 
 namespace qx2fuzz {
 
-inline std::string &root_dir()
+// The target's root (fuzz_guard.h) with mnt/data and the extra folders
+// given (paths below the root); selects SDL's dummy video driver.
+inline std::string make_root(std::initializer_list<const char *> dirs = {})
 {
-    static std::string r;
-    return r;
-}
-
-inline int remove_entry(const char *path, const struct stat *, int, struct FTW *)
-{
-    remove(path);
-    return 0;
-}
-
-inline void remove_root() { nftw(root_dir().c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
-
-// Makes the scratch root "/tmp/<name>.XXXXXX" with mnt/data and the extra
-// folders (paths below the root, parents first), points PANEL_ROOT at it,
-// selects SDL's dummy video driver and removes the whole tree at exit.
-inline std::string make_root(const char *name, std::initializer_list<const char *> dirs = {})
-{
-    std::string pattern = std::string("/tmp/") + name + ".XXXXXX";
-    std::vector<char> dir(pattern.begin(), pattern.end());
-    dir.push_back(0);
-    if (!mkdtemp(dir.data()))
-        std::abort();
-    root_dir() = dir.data();
-    std::atexit(remove_root);
-    const std::string &root = root_dir();
-    mkdir((root + "/mnt").c_str(), 0755);
-    mkdir((root + "/mnt/data").c_str(), 0755);
-    for (const char *d : dirs)
-        mkdir((root + d).c_str(), 0755);
-    setenv("PANEL_ROOT", root.c_str(), 1);
+    const std::string &root = fuzzguard::root_with({"/mnt/data"});
+    fuzzguard::root_with(dirs);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     return root;
 }
@@ -108,11 +81,11 @@ inline SDL_Surface *open_screen(bool fonts)
     return screen;
 }
 
-// A root of its own for the target `name` with the fonts in it, made the
-// working folder, and the screen opened on it; the root.
-inline std::string open_root_screen(const char *name, std::initializer_list<const char *> dirs = {})
+// The target's root with the fonts in it, made the working folder, and the
+// screen opened on it; the root.
+inline std::string open_root_screen(std::initializer_list<const char *> dirs = {})
 {
-    std::string root = make_root(name, dirs);
+    std::string root = make_root(dirs);
     write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

@@ -17,7 +17,6 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
 
 #include <cstdint>
@@ -41,10 +40,9 @@ constexpr uint32_t kPages[10] = {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_panel_operation_pages");
+    std::string root = qx2fuzz::make_root();
     // The Button Tally Define wait passes quickly.
     setenv("PANEL_TIME_SCALE_PCT", "1", 1);
-    fuzzquiet::quiet_program_output();
     qx2fuzz::open_screen(false);
     setupmenu_init();
     SYS_FrameRate = 30;

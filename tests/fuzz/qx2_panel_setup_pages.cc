@@ -23,7 +23,6 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
 
 #include <cstdint>
@@ -52,8 +51,7 @@ constexpr int kModels[6] = {1, 2, 64, 256, 512, 1024};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_panel_setup_pages");
-    fuzzquiet::quiet_program_output();
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     setupmenu_init();
     return root;

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool ready = false;
     if (!ready) {
-        qx2fuzz::make_root("qx2_regcache_lists");
+        qx2fuzz::make_root();
         Log_SetLevel(9);
         ready = true;
     }

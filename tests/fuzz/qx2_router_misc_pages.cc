@@ -39,7 +39,7 @@ constexpr uint32_t kPages[16] = {0x51110000, 0x51110001, 0x32210000, 0x32110000,
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_router_misc_pages");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

@@ -40,7 +40,7 @@ namespace {
 
 void set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_safetitle");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

@@ -19,7 +19,6 @@
 #include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
 
 #include <cstdint>
@@ -33,8 +32,7 @@ std::string LockFile;
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_setup_lock");
-    fuzzquiet::quiet_program_output();
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     LockFile = root + "/mnt/data/.setuplock";
     return root;

@@ -35,7 +35,7 @@ constexpr uint32_t kPages[16] = {0x11570000, 0x12570000, 0x13570000, 0x14570000,
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_snapshot_status_pages");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

@@ -27,7 +27,7 @@ namespace {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_swr_3dlink");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     setupmenu_init();
     SwrPages_Reset();

@@ -37,7 +37,7 @@ namespace {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_swr_config_lists");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     setupmenu_init();
     // The switcher pages' tables as the tests see them: empty rows marked.

@@ -29,7 +29,7 @@ char *Names[1024];
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_swr_gpilink");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     setupmenu_init();
     for (int i = 0; i < 1024; i++)

@@ -22,7 +22,6 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
 
 #include <cstdint>
@@ -66,8 +65,7 @@ void units()
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_system_unit_setup", {"/var", "/var/tmp", "/var/log", "/etc", "/mnt", "/mnt/usb", "/mnt/usb/usb1", "/mnt/usb/usb1/pkg"});
-    fuzzquiet::quiet_program_output();
+    std::string root = qx2fuzz::make_root({"/var", "/var/tmp", "/var/log", "/etc", "/mnt", "/mnt/usb", "/mnt/usb/usb1", "/mnt/usb/usb1/pkg"});
     qx2fuzz::open_screen(false);
     setupmenu_init();
     units();

@@ -21,7 +21,7 @@ namespace {
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_userpage", {"/mnt/data/TopMenu"});
+    std::string root = qx2fuzz::make_root({"/mnt/data/TopMenu"});
     qx2fuzz::write_font(root);
     if (chdir(root.c_str()) != 0)
         std::abort();

@@ -26,7 +26,7 @@ using qx2fuzz::terminated;
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::make_root("qx2_vtr_timeline_tallies");
+    std::string root = qx2fuzz::make_root();
     qx2fuzz::open_screen(false);
     return root;
 }

@@ -35,7 +35,7 @@ constexpr int kModels[4] = {1, 64, 256, 1024};
 
 std::string set_up()
 {
-    std::string root = qx2fuzz::open_root_screen("qx2_wipe_assign_pages");
+    std::string root = qx2fuzz::open_root_screen();
     DEV_MySwr[0] = &DEV_Swr[0];
     SYS_MySwrMax = 1;
     return root;

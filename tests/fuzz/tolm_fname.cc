@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tolm/core/log.h"
 #include "tolm/core/strutil.h"
 #include "tolm/files/exec.h"
@@ -16,7 +15,6 @@ using Parser = int (*)(const char *, char *, size_t);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     static bool once = false;
     if (!once) {
         Log_SetLevel(99);

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tolm/core/channel.h"
@@ -16,6 +15,7 @@
 #include "tolm/core/mainloop.h"
 #include "tolm/core/workers.h"
 #include "tolm/requests/queue.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 static std::string root;
 
@@ -23,13 +23,7 @@ static void setup_once()
 {
     if (!root.empty())
         return;
-    char tmpl[] = "/tmp/tolmfuzz.XXXXXX";
-    if (mkdtemp(tmpl) == nullptr)
-        abort();
-    root = tmpl;
-    for (const char *d : {"/var", "/var/tmp", "/var/log2", "/mnt", "/mnt/data", "/tmp"})
-        mkdir((root + d).c_str(), 0755);
-    setenv("PANEL_ROOT", root.c_str(), 1);
+    root = fuzzguard::root_with({"/var/tmp", "/var/log2", "/mnt/data", "/tmp"});
     Log_SetLevel(99);
     memset(gp, 0, sizeof *gp);
     gp->groupid = 1;

@@ -111,10 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
-        static char root[] = "/tmp/varnix_es2_auxrtr_XXXXXX";
-        if (mkdtemp(root) == nullptr)
-            abort();
-        setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
         codec_side_tables_clear();
         // This panel's record with both switchers, for the matrix leaf.

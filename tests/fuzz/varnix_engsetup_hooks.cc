@@ -2,7 +2,6 @@
 // through the switcher and panel decoders that call them with short and
 // long messages; after each input the list decoders of the side tables run
 // over what the hooks stored. The first byte picks the way in.
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/codecs/swr_mirror.h"
@@ -51,13 +50,8 @@ void run_lists()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     static bool init = false;
     if (!init) {
-        static char root[] = "/tmp/varnix_engsetup_hooks_XXXXXX";
-        if (mkdtemp(root) == nullptr)
-            abort();
-        setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
         codec_side_tables_clear();
         // Every table owes its entries to one subscribed path.

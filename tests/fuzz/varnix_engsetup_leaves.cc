@@ -32,6 +32,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/panel/sram.h"
 #include "varnix/menutree/swr_system_reads.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -44,7 +45,6 @@
 namespace {
 
 std::vector<std::string> Paths;
-std::string Root;
 
 
 
@@ -61,21 +61,7 @@ void panel_record(bool dual)
 
 void init()
 {
-    static char root[] = "/tmp/varnix_es1leaves_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    Root = root;
-    setenv("PANEL_ROOT", root, 1);
-    atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(Root, ec);
-    });
-    for (const char *dir : {"/var/tmp", "/var/log2", "/tmp", "/mnt/data", "/etc"})
-        std::filesystem::create_directories(Root + dir);
-    // The daemon prints refused commands on standard output; the fuzzer
-    // reports on standard error.
-    if (freopen("/dev/null", "w", stdout) == nullptr)
-        abort();
+    fuzzguard::root_with({"/var/tmp", "/var/log2", "/tmp", "/mnt/data", "/etc"});
     Log_SetLevel(10);
     for (const char *name : {"Engineering Setup@System", "Engineering Setup@Panel@Config",
                              "Engineering Setup@Panel@Xpt Assign", "Setup", "Option@Setup@Xpt"}) {

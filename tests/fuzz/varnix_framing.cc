@@ -2,7 +2,6 @@
 // first byte picks the path, the rest is cut as one receive (text lines,
 // big-endian frames into the processor-message router, little-endian
 // timeline frames).
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/core/recv.h"
 
 #include <cstdint>
@@ -30,7 +29,6 @@ int take_le_frame(int, unsigned char *, void *) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     if (size < 1)
         return 0;
     static unsigned char buf[RECVBUF_SIZE + 1];

@@ -1,6 +1,5 @@
 // Effects-processor, switcher and panel messages through their mirrors in
 // every access mode: the first byte picks the mirror, the second the mode.
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/codecs/vqe_mirror.h"
@@ -20,15 +19,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     static bool init = false;
     if (!init) {
         // Outside tools (the panel's address item runs the network set-up
         // tools) resolve below an empty root of our own: nothing is run.
-        static char root[] = "/tmp/varnix_v4_fuzz_XXXXXX";
-        if (mkdtemp(root) == nullptr)
-            abort();
-        setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
         procstatus_pnl = 129;
         PnlBuf[790199 + 3 + 3] = 1;

@@ -12,6 +12,7 @@
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,37 +24,18 @@
 
 namespace {
 
-std::string Root;
 std::string HostsPath;
 char ListPath[] = "Engineering Setup@System@Network Config@List#";
-
-void remove_root()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
-}
 
 void once()
 {
     static bool done = false;
     if (done)
         return;
-    static char root[] = "/tmp/varnix_es1_hosts_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    setenv("PANEL_ROOT", root, 1);
-    Root = root;
-    atexit(remove_root);
-    for (const char *d : {"/tmp", "/var", "/var/tmp", "/var/log2"}) {
-        std::string p = std::string(root) + d;
-        mkdir(p.c_str(), 0700);
-    }
+    const std::string &root = fuzzguard::root_with({"/tmp", "/var/tmp", "/var/log2"});
     initinfo_set_defaults(&InitInfo);
-    HostsPath = std::string(root) + InitInfo.HostFileWorkPath;
+    HostsPath = root + InitInfo.HostFileWorkPath;
     Log_SetLevel(10);
-    // The reader's diagnostics go to standard output: not wanted here.
-    if (freopen("/dev/null", "w", stdout) == nullptr)
-        abort();
     done = true;
 }
 

@@ -36,6 +36,7 @@
 #include "varnix/menutree/panel/paneltransfer.h"
 #include "varnix/menutree/panel/sram.h"
 #include "varnix/menutree/swr_system_reads.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -64,22 +65,7 @@ void panel_record()
 
 void init()
 {
-    static char root[] = "/tmp/varnix_p2leaves_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    setenv("PANEL_ROOT", root, 1);
-    atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    });
-    RequestDir = std::string(root) + "/var/tmp";
-    std::filesystem::create_directories(RequestDir);
-    std::filesystem::create_directories(std::string(root) + "/var/log2");
-    std::filesystem::create_directories(std::string(root) + "/tmp");
-    // The daemon prints refused commands on standard output; the fuzzer
-    // reports on standard error.
-    if (freopen("/dev/null", "w", stdout) == nullptr)
-        abort();
+    RequestDir = fuzzguard::root_with({"/var/tmp", "/var/log2", "/tmp"}) + "/var/tmp";
     Log_SetLevel(10);
     for (const char *name : {"Panel", "TopMenu", "Info", "Register", "Macro", "Router", "Device", "Effect@Effect",
                              "File@Download@ControlPanel", "File@Upload@ControlPanel",

@@ -115,10 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
-        static char root[] = "/tmp/varnix_es2_panel_XXXXXX";
-        if (mkdtemp(root) == nullptr)
-            abort();
-        setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
         codec_side_tables_clear();
         init = true;

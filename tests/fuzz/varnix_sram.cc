@@ -4,13 +4,13 @@
 // handed to the panel mirror as the panel link does and to the report hook
 // itself, so that the two walks, the hosts work file and the write-backs
 // run over them.
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
 #include "varnix/core/sockset.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/menutree/panel/sram.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -21,18 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-std::string Root;
-
-void remove_root()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
-}
-
-} // namespace
 
 // A failed report makes the walk touch the hosts work file with a tool run
 // in a child. In this process no child is started: the tool only updates
@@ -48,17 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
-        fuzzquiet::quiet_program_output();
         initinfo_set_defaults(&InitInfo);
         Log_SetLevel(10);
         // The walks write the hosts work file: a folder of the run's own.
-        char tmpl[] = "/tmp/varnix_sram_XXXXXX";
-        if (mkdtemp(tmpl) == nullptr)
-            abort();
-        Root = tmpl;
-        mkdir((Root + "/tmp").c_str(), 0700);
-        setenv("PANEL_ROOT", Root.c_str(), 1);
-        atexit(remove_root);
+        fuzzguard::root_with({"/tmp"});
         // The panel link counts as open: the write-backs reach the queue.
         procstatus_pnl = 1;
         init = true;

@@ -75,12 +75,6 @@ void collect(const std::string &path, const char *only = nullptr, int depth = 0)
 
 void init()
 {
-    static char root[] = "/tmp/varnix_m3dec_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    setenv("PANEL_ROOT", root, 1);
-    if (freopen("/dev/null", "w", stdout) == nullptr)
-        abort();
     Log_SetLevel(10);
     initinfo_set_defaults(&InitInfo);
     InitInfo.InitialRead = 0;

@@ -2,7 +2,6 @@
 // the output assignment hook directly and through the switcher decoders,
 // the list decoders over fuzzed request blocks and mirror items, and the
 // encoders that take operator values. The first byte picks the way in.
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/pnl_dec.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/codecs/procmsg.h"
@@ -85,11 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
-        fuzzquiet::quiet_program_output();
-        static char root[] = "/tmp/varnix_es2_swr_XXXXXX";
-        if (mkdtemp(root) == nullptr)
-            abort();
-        setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
         es_swrout_tables_init();
         // This panel's record: panel 1 with both switchers.

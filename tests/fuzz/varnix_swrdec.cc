@@ -1,5 +1,4 @@
 // Switcher messages through the switcher mirror in every access mode.
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/codecs/swr_mirror.h"
 #include "varnix/core/log.h"
 
@@ -9,7 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     static bool init = false;
     if (!init) {
         Log_SetLevel(10);

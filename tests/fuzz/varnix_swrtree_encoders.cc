@@ -51,10 +51,6 @@ const CmdString_t *root_row(const char *name)
 
 void init()
 {
-    static char root[] = "/tmp/varnix_swrtree_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    setenv("PANEL_ROOT", root, 1);
     Log_SetLevel(10);
     // One main bank, one SUB half, the downstream keys' bank; the branch
     // roots below the banks are reached from each.

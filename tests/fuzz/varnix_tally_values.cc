@@ -117,10 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool init = false;
     if (!init) {
-        static char root[] = "/tmp/varnix_es2_tally_XXXXXX";
-        if (mkdtemp(root) == nullptr)
-            abort();
-        setenv("PANEL_ROOT", root, 1);
         Log_SetLevel(10);
         codec_side_tables_clear();
         static const CmdString_t row{"row", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};

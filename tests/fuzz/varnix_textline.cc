@@ -1,6 +1,5 @@
 // The menu text protocol: one line through the parser, the walk and the
 // verb's dispatch, with the panel open so that messages are queued.
-#include "tests/fuzz/fuzz_quiet.h"
 #include "varnix/core/cmdparse.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/sendqueue.h"
@@ -13,7 +12,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     static bool init = false;
     if (!init) {
         initinfo_set_defaults(&InitInfo);

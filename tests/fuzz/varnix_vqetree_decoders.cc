@@ -56,14 +56,6 @@ const CmdString_t *root_row(const char *name)
 
 void init()
 {
-    static char root[] = "/tmp/varnix_vqedec_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    setenv("PANEL_ROOT", root, 1);
-    // The daemon prints refused commands on standard output; the fuzzer
-    // reports on standard error.
-    if (freopen("/dev/null", "w", stdout) == nullptr)
-        abort();
     Log_SetLevel(10);
     initinfo_set_defaults(&InitInfo);
     InitInfo.InitialRead = 0;

@@ -57,14 +57,6 @@ const CmdString_t *root_row(const char *name)
 
 void init()
 {
-    static char root[] = "/tmp/varnix_vqetree_fuzz_XXXXXX";
-    if (mkdtemp(root) == nullptr)
-        abort();
-    setenv("PANEL_ROOT", root, 1);
-    // The daemon prints refused commands on standard output; the fuzzer
-    // reports on standard error.
-    if (freopen("/dev/null", "w", stdout) == nullptr)
-        abort();
     Log_SetLevel(10);
     for (const char *name : {"VQE", "Global Effect"}) {
         const CmdString_t *r = root_row(name);

@@ -10,8 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/fuzz/fuzz_memdir.h"
-#include "tests/fuzz/fuzz_quiet.h"
+#include "tests/fuzz/fuzz_guard.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -19,10 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static std::string dir;
     if (dir.empty()) {
-        fuzzquiet::quiet_program_output();
         // The data folder below the process's own root, kept in memory.
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/l3arlog/");
-        dir = fuzzmem::memory_folder("/mnt/data/l3arlog");
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/autorec/");
+        dir = fuzzguard::memory_folder("/mnt/data/autorec");
         std::filesystem::create_directories(dir + "/LOG/AUTOREC");
     }
     FILE *f = std::fopen(auto_rec_log_path(), "wb");

@@ -3,7 +3,6 @@
 // every send fails quietly.
 #pragma once
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
 
@@ -11,7 +10,6 @@ namespace zekfuzz {
 
 inline void closed_link()
 {
-    fuzzquiet::quiet_program_output();
     g_zek_if_fd = -1;
     g_zek_intpip_fd[0] = g_zek_intpip_fd[1] = -1;
 }

@@ -6,7 +6,7 @@
 // (16-bit count, AID, data) whose AID is forced to 0x2006 while its count
 // stays as given, so that counts longer than the message occur. The link is
 // closed, so the answers' own sends fail quietly; the list is a small one
-// of the target's own and the log goes to a directory of its own.
+// of the target's own and the log goes to the data folder of the target's root.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/auto_rec_console/auto_rec_console.h"
 #include "zekmain/auto_rec_console/auto_rec_console_local.h"
 #include "zekmain/ax_console/ax_console.h"
@@ -31,6 +30,7 @@
 #include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
 #include "zekmain/system/zek_sys.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 namespace {
 
@@ -42,9 +42,8 @@ void prepare_once()
     if (done)
         return;
     done = true;
-    char dir[] = "/tmp/fuzz_l3_answersXXXXXX";
-    if (mkdtemp(dir) != nullptr)
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s/", dir);
+    fuzzguard::root_with({"/data"});
+    std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
     lm_edit_data *l = lm_initEditList(list_buf.data(), list_buf.size());
     lo_intUseEdl(l);
 }
@@ -58,7 +57,6 @@ constexpr int steps[4] = {DLG_STEP_AUTO_REC_EXEC, DLG_STEP_NS_REC_EXEC, DLG_STEP
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     prepare_once();
     if (size < 1)
         return 0;

@@ -1,7 +1,6 @@
-// The common start of the editor console fuzzers: a board root of their own
-// below /tmp that goes with the process, the editor link as a socket pair
-// whose far end is drained, the internal pipe, and the editor's key state
-// made new.
+// The common start of the editor console fuzzers: the target's root, the
+// editor link as a socket pair whose far end is drained, the internal pipe,
+// and the editor's key state made new.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <sys/ioctl.h>
@@ -22,39 +20,29 @@
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/system/zek_sys.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 namespace zekfuzz {
 
-inline std::string root_dir;
 inline int far_fd = -1;
 
-inline void remove_root()
+inline void close_far_end()
 {
     if (far_fd >= 0)
         close(far_fd);
-    if (!root_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(root_dir, ec);
-    }
 }
 
-// The board root, made once from the template given with the folders given
-// (in that order) below it; the editor's data folder is "/data/".
-inline bool make_root(const char *tmpl_name, std::initializer_list<std::string> dirs)
+// The board root: the target's own with the folders given below it; the
+// editor's data folder is "/data/".
+inline void make_root(std::initializer_list<const char *> dirs)
 {
-    if (!root_dir.empty())
-        return true;
-    std::string tmpl = tmpl_name;
-    if (!mkdtemp(tmpl.data()))
-        return false;
-    root_dir = tmpl;
-    std::atexit(remove_root);
-    setenv("PANEL_ROOT", root_dir.c_str(), 1);
-    std::error_code ec;
-    for (const std::string &d : dirs)
-        std::filesystem::create_directories(root_dir + d, ec);
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    std::atexit(close_far_end);
+    fuzzguard::root_with(dirs);
     std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
-    return true;
 }
 
 inline void set_nonblock(int fd)

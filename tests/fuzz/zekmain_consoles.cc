@@ -63,12 +63,11 @@ void reset(uint8_t first)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A board root of our own: the data folder with the measurement folders.
-    if (size < 1 || !zekfuzz::make_root("/tmp/zekconsfuzzXXXXXX",
-                                        {"/data/LOG/PERFORMANCE/COMM", "/data/LOG/PERFORMANCE/UI",
-                                         "/data/LOG/PERFORMANCE/MONSEL_UI", "/data/LOG/PERFORMANCE/SCRPAD_UI",
-                                         "/data/SYSTEM"}))
+    // The data folder with the measurement folders.
+    if (size < 1)
         return 0;
+    zekfuzz::make_root({"/data/LOG/PERFORMANCE/COMM", "/data/LOG/PERFORMANCE/UI", "/data/LOG/PERFORMANCE/MONSEL_UI",
+                        "/data/LOG/PERFORMANCE/SCRPAD_UI", "/data/SYSTEM"});
     zekfuzz::make_links();
     reset(data[0]);
     uint8_t device = (data[0] & 4) ? 1 : 0;

@@ -3,14 +3,13 @@
 // one PIP message (16-bit count, AID, data) whose AID is forced to 0x2008
 // while its count stays as given, so that counts longer than the message
 // occur; the same bytes then go to the temporary-source reader as pairs.
-// The link is closed, so the answers' own sends fail quietly. Readers report
-// faults on standard error; run with -close_fd_mask=2 to keep it quiet.
+// The link is closed, so the answers' own sends fail quietly. What the
+// readers report on standard error is hidden (FUZZ_PROGRAM_OUTPUT shows it).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/dev_ctrl/dev_ctrl.h"
 #include "zekmain/key_common/keycode.h"
@@ -38,7 +37,6 @@ void prepare_once()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     prepare_once();
     g_zek_if_fd = -1;
     g_zek_init_step = 0;

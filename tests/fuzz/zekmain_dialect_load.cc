@@ -6,13 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/zekmain_load_fuzz.h"
 #include "zekmain/lm/lm_extraEdl.h"
 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    fuzzquiet::quiet_program_output();
     FILE *f = loadfuzz::file_of(data, size);
     if (f == nullptr) return 0;
     std::vector<uint8_t> buf;

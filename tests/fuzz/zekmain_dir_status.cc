@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/zekmain_file_fuzz_root.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/file_utility/flo_tolm_int.h"
@@ -34,7 +33,6 @@ void check_item(const _FloDirItem &it)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     if (size < 1 || size > 262144)
         return 0;
     zekmain_file_fuzz_root_kit::make_root();

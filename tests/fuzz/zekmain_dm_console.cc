@@ -146,8 +146,7 @@ void check()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!zekfuzz::make_root("/tmp/zekk1fuzzXXXXXX", {"/data/SYSTEM", "/data/ZEKWORK", "/var/tmp"}))
-        return 0;
+    zekfuzz::make_root({"/data/SYSTEM", "/data/ZEKWORK", "/var/tmp"});
     zekfuzz::make_links();
     reset();
     zekfuzz::drain(PIPE_READS_MAX);

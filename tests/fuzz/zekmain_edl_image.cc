@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/lm/lm_jobs.h"
 
 namespace {
@@ -84,7 +83,6 @@ FILE *open_input(const uint8_t *data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    fuzzquiet::quiet_program_output();
     if (size > 4 * 1024 * 1024) return 0;
     FILE *in = open_input(data, size);
     if (in == nullptr) return 0;

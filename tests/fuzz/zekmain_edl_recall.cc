@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/lm/lm_jobs.h"
 
 namespace {
@@ -83,7 +82,6 @@ void search_all(lm_edit_data *l) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    fuzzquiet::quiet_program_output();
     if (size > sizeof(g_list) + 64) return 0;
     for (uint32_t id = 0; id < 73; id++) std::snprintf(reinterpret_cast<char *>(g_log + 7 * id), 7, "RL%02u", id % 100);
     lm_initDC(&g_dc);

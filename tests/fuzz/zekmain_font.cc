@@ -2,17 +2,16 @@
 // and the text calls drawing with whatever fonts it holds afterwards.
 // Input: 2 bytes offset-file length L (little-endian), 3 bytes image-file
 // length M, then L bytes of the offset file, M bytes of the image file, and
-// the rest is a text. The loader reports refused files on standard error;
-// run the fuzzer with -close_fd_mask=2 to keep it quiet.
+// the rest is a text. The fonts are files of the target's root.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "zekmain/lib/egl/egl.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 namespace {
 
@@ -28,13 +27,6 @@ void write_file(const std::string &name, const uint8_t *data, size_t n)
     std::fclose(f);
 }
 
-void remove_dir()
-{
-    unlink((dir + "zekfont.dat").c_str());
-    unlink((dir + "zekfont_ofs.dat").c_str());
-    rmdir(dir.c_str());
-}
-
 // Opens the layer once, on SDL's dummy driver, with a sound font set of
 // empty glyphs.
 bool open_once()
@@ -44,11 +36,7 @@ bool open_once()
         return state > 0;
     state = -1;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    char tmpl[] = "/tmp/zekmain_font_fuzzXXXXXX";
-    if (!mkdtemp(tmpl))
-        return false;
-    dir = std::string(tmpl) + "/";
-    std::atexit(remove_dir);
+    dir = fuzzguard::root_with({"/font"}) + "/font/";
     uint8_t ofs[EGL_FONT_OFS_SIZE] = {};
     for (int f = 0; f < EGL_FONT_MAX; f++)
         ofs[f * 512] = 17;

@@ -8,13 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/system/zek_sys.h"
+#include "tests/fuzz/fuzz_guard.h"
 
 namespace {
 
@@ -34,18 +32,8 @@ void setup()
 {
     if (!tree.empty())
         return;
-    char tmpl[] = "/tmp/info_fuzz.XXXXXX";
-    if (!mkdtemp(tmpl))
-        std::abort();
-    tree = tmpl;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(tree, ec);
-    });
-    setenv("PANEL_ROOT", tree.c_str(), 1);
+    tree = fuzzguard::root_with({"/d/PROJ/P/E"});
     std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/d/");
-    for (const char *d : {"/d", "/d/PROJ", "/d/PROJ/P", "/d/PROJ/P/E"})
-        mkdir((tree + d).c_str(), 0775);
 }
 
 void check(const char *comment)

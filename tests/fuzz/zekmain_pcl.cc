@@ -1,20 +1,18 @@
 // Fuzz target: the editor link's frame reader and decoder (PCL units with
 // PIP, SSP and SSP3 messages, containers) and the internal pipe messages.
-// The decoder reports every fault on standard error; run the fuzzer with
-// -close_fd_mask=2 to keep it quiet.
+// What the decoder reports of every fault on standard error is hidden
+// (FUZZ_PROGRAM_OUTPUT shows it).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/netif/pcl.h"
 #include "zekmain/system/zek_sys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     if (size < 1)
         return 0;
     // First byte: console mode and stage bits to decode in.

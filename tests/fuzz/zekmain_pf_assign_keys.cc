@@ -41,8 +41,9 @@ void start(uint8_t first)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1 || !zekfuzz::make_root("/tmp/zekpfasnfuzzXXXXXX", {"/data/SYSTEM"}))
+    if (size < 1)
         return 0;
+    zekfuzz::make_root({"/data/SYSTEM"});
     zekfuzz::make_links();
     start(data[0]);
     zekfuzz::drain(PIPE_READS_MAX);

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "tests/fuzz/fuzz_memdir.h"
+#include "tests/fuzz/fuzz_guard.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/key_common/pfkey.h"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (dir.empty()) {
         // The data folder below the process's own root, kept in memory.
         std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/resume/");
-        dir = fuzzmem::memory_folder("/mnt/data/resume");
+        dir = fuzzguard::memory_folder("/mnt/data/resume");
     }
     std::string rsm = dir + "//zekresume.dat";
     std::string proj = dir + "/zekprojresume.dat";

@@ -9,8 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "tests/fuzz/fuzz_memdir.h"
-#include "tests/fuzz/fuzz_quiet.h"
+#include "tests/fuzz/fuzz_guard.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/system/zek_sys.h"
@@ -44,10 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static std::string dir;
     if (dir.empty()) {
-        fuzzquiet::quiet_program_output();
         // The data folder below the process's own root, kept in memory.
-        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/l3ring/");
-        dir = fuzzmem::memory_folder("/mnt/data/l3ring");
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "/mnt/data/ring/");
+        dir = fuzzguard::memory_folder("/mnt/data/ring");
     }
     for (int k = 0; k <= 9; ++k)
         unlink((dir + "//internal_edl." + std::to_string(k)).c_str());

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "tests/zekmain/support/track_mng_kit.h"
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/zekmain_file_fuzz_root.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
@@ -106,7 +105,6 @@ void open_once()
 {
     if (g_saved)
         return;
-    fuzzquiet::quiet_program_output();
     zekmain_file_fuzz_root_kit::make_root();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string fonts = font_dir();

@@ -12,7 +12,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_dm_evt.h"
@@ -55,7 +54,6 @@ void open_once()
     if (done)
         return;
     done = true;
-    fuzzquiet::quiet_program_output();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string fonts = font_dir();
     EGL_InitParam p{45, 102, 1024, 768, 32, 0, 0, "ZEK Editor", 0, fonts.c_str(), 0};

@@ -4,7 +4,8 @@
 // the daemon's connection until the stream ends; the same bytes go to the
 // decoder directly as one reply. Nothing may read past a buffer, crash or
 // block; every completion key goes into the internal pipe.
-// The link reports faults on standard error; run with -close_fd_mask=2.
+// What the link reports of faults on standard error is hidden
+// (FUZZ_PROGRAM_OUTPUT shows it).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "common/framing.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/netif/pcl.h"
@@ -43,7 +43,6 @@ void drain_pipe()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     if (size < 5 || size > 65536)
         return 0;
     open_pipe();

@@ -8,14 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "tests/fuzz/zekmain_file_fuzz_root.h"
 #include "zekmain/file_utility/flo_if.h"
 #include "zekmain/system/zek_sys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     if (size < 1 || size > 262144)
         return 0;
     zekmain_file_fuzz_root_kit::make_root();

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/file_utility/fu_InitAuxSetup.h"
@@ -27,7 +26,6 @@ struct Records {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     static Records r;
     std::memset(&r, 0, sizeof r);
     if (size == 0)

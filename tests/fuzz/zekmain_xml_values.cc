@@ -11,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/fuzz/fuzz_quiet.h"
 #include "zekmain/PNL/timecode.h"
 #include "zekmain/file_utility/fu_cnv.h"
 
@@ -372,7 +371,6 @@ void region_set(uint8_t, Input in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzquiet::quiet_program_output();
     if (size < 2)
         return 0;
     // The converters by the first byte; timecodes take two rows, having the
