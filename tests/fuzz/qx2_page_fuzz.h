@@ -18,7 +18,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
