@@ -750,6 +750,11 @@ int kf_tl_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intptr_t)
 
 const PageProcDef kf_tl = {kf_tl_proc, kf_tl_create};
 
+const KnobDef nb_kf_tl[] = {
+    {1, "Scroll", 0x10, 0, 0, "Panel@Common@Knob0", 10},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
 // ---- status area
 
 int KF_DrawTopArea(int pressed)

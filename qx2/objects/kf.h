@@ -81,6 +81,8 @@ int KF_TimeToX(int t);
 int kf_tl_create(int flag);
 int kf_tl_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 extern const PageProcDef kf_tl;
+// Its knob column: knob 1 scrolls the rows, on panel knob 0.
+extern const KnobDef nb_kf_tl[];
 
 // Status lines of the all-page display in the right block of the title bar.
 int AllPageSet_disp(int mode);

@@ -1,7 +1,8 @@
-// Key-frame menu pages: the tab bar every key-frame page carries, VQE User
-// PGM (6114.0), Timeline Assign (6115.0) and Region Select (6117.0).
+// Key-frame menu pages: the tab bar every key-frame page carries, Time Line
+// (6111.0), VQE User PGM (6114.0), Timeline Assign (6115.0) and Region Select (6117.0).
 #pragma once
 
+#include "qx2/objects/kf.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/page.h"
 
@@ -10,6 +11,14 @@ extern const TabDef hf_kf[];
 // A whole decimal number of at most 9 digits, or -1 (notification values
 // and path numbers of the key-frame pages).
 int kf_decimal(const char *s);
+
+// ---- Time Line: the timeline object draws the ten region rows and scrolls
+// them by knob 1; the tabs are the small ones of this page.
+inline constexpr PageTable PageRow_KeyFrameTimeLine = {
+    0x61110000, {"Key Frame", "Time Line"},
+    {{OBJ_BA, &base_kf_tl, 0}, {OBJ_HF, hf_kf, 1}, {OBJ_NB, nb_kf_tl, 0}, {OBJ_KF, &kf_tl, 0}},
+    0,
+};
 
 // ---- VQE User PGM
 extern const ButtonDef bt_keyframe_vqeuserpgm[];
