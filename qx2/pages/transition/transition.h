@@ -6,6 +6,9 @@
 #pragma once
 
 #include "qx2/objects/objects.h"
+#include "qx2/objects/st_me_misc.h"
+#include "qx2/pages/me/me_key.h"
+#include "qx2/pages/me/me_misc_keyassign.h"
 #include "qx2/pages/enable/enable_pages.h"
 #include "qx2/runtime/page.h"
 
@@ -105,30 +108,41 @@ inline constexpr PageTable PageRow_MiscTransition = {
     0,
 };
 
-#define ME_MISC_TRANS_ROW(pageid, first, table)                                                                 \
+// The bank pages carry the bank's side column on its Misc entry, the Misc
+// tabs and the Misc status boxes; the Sub pages the transition box alone.
+#define ME_MISC_TRANS_ROW(pageid, first, vf, table)                                                             \
     {pageid, {first, "Misc", "Transition"},                                                                     \
-     {{OBJ_BA, &base_main, 0}, {OBJ_BT, table, 0}, {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_me_misc_trans, 0}}, 0}
-#define ME_MISC_VIDEOPROC_ROW(pageid, first)                                                                    \
+     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf, 7}, {OBJ_HF, hf_me_misc, 1}, {OBJ_BT, table, 0}, {OBJ_NB, NB_Non, 0}, \
+      {OBJ_ST, st_me_misc, 0}, {OBJ_PC, &pc_me_misc_trans, 0}},                                                  \
+     0}
+#define ME_MISC_TRANS_SUB_ROW(pageid, first, table)                                                             \
+    {pageid, {first, "Misc", "Transition"},                                                                     \
+     {{OBJ_BA, &base_main, 0}, {OBJ_BT, table, 0}, {OBJ_NB, NB_Non, 0}, {OBJ_ST, st_me_misc_sub, 0},            \
+      {OBJ_PC, &pc_me_misc_trans, 0}},                                                                           \
+     0}
+#define ME_MISC_VIDEOPROC_ROW(pageid, first, vf)                                                                \
     {pageid, {first, "Misc", "Video Process"},                                                                  \
-     {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_videoproc, 0}, {OBJ_PC, &pc_me_misc_videoproc, 0}}, 0}
+     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf, 7}, {OBJ_HF, hf_me_misc, 2}, {OBJ_BT, bt_me_misc_videoproc, 0},      \
+      {OBJ_ST, st_me_misc, 0}, {OBJ_PC, &pc_me_misc_videoproc, 0}},                                              \
+     0}
 #define ME_MISC_CLIPTRANS_ROW(pageid, first)                                                                    \
     {pageid, {first, "Misc", "Clip Transition"},                                                                \
      {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_cliptrans, 0}, {OBJ_NB, NB_Non, 0},                          \
       {OBJ_PC, &pc_me_misc_cliptrans, 0}},                                                                       \
      0}
 
-inline constexpr PageTable PageRow_MeMiscTransME1 = ME_MISC_TRANS_ROW(0x11710000, "M/E-1", bt_me_misc_trans);
-inline constexpr PageTable PageRow_MeMiscTransME2 = ME_MISC_TRANS_ROW(0x12710000, "M/E-2", bt_me_misc_trans);
-inline constexpr PageTable PageRow_MeMiscTransME3 = ME_MISC_TRANS_ROW(0x13710000, "M/E-3", bt_me_misc_trans);
-inline constexpr PageTable PageRow_MeMiscTransPP = ME_MISC_TRANS_ROW(0x14710000, "PGM/PST", bt_pp_misc_trans);
-inline constexpr PageTable PageRow_MeMiscTransME1Sub = ME_MISC_TRANS_ROW(0x15710000, "M/E-1", bt_pp_misc_trans_sub);
-inline constexpr PageTable PageRow_MeMiscTransME2Sub = ME_MISC_TRANS_ROW(0x16710000, "M/E-2", bt_pp_misc_trans_sub);
-inline constexpr PageTable PageRow_MeMiscTransME3Sub = ME_MISC_TRANS_ROW(0x17710000, "M/E-3", bt_pp_misc_trans_sub);
-inline constexpr PageTable PageRow_MeMiscTransPPSub = ME_MISC_TRANS_ROW(0x18710000, "PGM/PST", bt_pp_misc_trans_sub);
-inline constexpr PageTable PageRow_MeMiscVideoProcME1 = ME_MISC_VIDEOPROC_ROW(0x11720000, "M/E-1");
-inline constexpr PageTable PageRow_MeMiscVideoProcME2 = ME_MISC_VIDEOPROC_ROW(0x12720000, "M/E-2");
-inline constexpr PageTable PageRow_MeMiscVideoProcME3 = ME_MISC_VIDEOPROC_ROW(0x13720000, "M/E-3");
-inline constexpr PageTable PageRow_MeMiscVideoProcPP = ME_MISC_VIDEOPROC_ROW(0x14720000, "PGM/PST");
+inline constexpr PageTable PageRow_MeMiscTransME1 = ME_MISC_TRANS_ROW(0x11710000, "M/E-1", vf_me1, bt_me_misc_trans);
+inline constexpr PageTable PageRow_MeMiscTransME2 = ME_MISC_TRANS_ROW(0x12710000, "M/E-2", vf_me2, bt_me_misc_trans);
+inline constexpr PageTable PageRow_MeMiscTransME3 = ME_MISC_TRANS_ROW(0x13710000, "M/E-3", vf_me3, bt_me_misc_trans);
+inline constexpr PageTable PageRow_MeMiscTransPP = ME_MISC_TRANS_ROW(0x14710000, "PGM/PST", vf_pp, bt_pp_misc_trans);
+inline constexpr PageTable PageRow_MeMiscTransME1Sub = ME_MISC_TRANS_SUB_ROW(0x15710000, "M/E-1", bt_pp_misc_trans_sub);
+inline constexpr PageTable PageRow_MeMiscTransME2Sub = ME_MISC_TRANS_SUB_ROW(0x16710000, "M/E-2", bt_pp_misc_trans_sub);
+inline constexpr PageTable PageRow_MeMiscTransME3Sub = ME_MISC_TRANS_SUB_ROW(0x17710000, "M/E-3", bt_pp_misc_trans_sub);
+inline constexpr PageTable PageRow_MeMiscTransPPSub = ME_MISC_TRANS_SUB_ROW(0x18710000, "PGM/PST", bt_pp_misc_trans_sub);
+inline constexpr PageTable PageRow_MeMiscVideoProcME1 = ME_MISC_VIDEOPROC_ROW(0x11720000, "M/E-1", vf_me1);
+inline constexpr PageTable PageRow_MeMiscVideoProcME2 = ME_MISC_VIDEOPROC_ROW(0x12720000, "M/E-2", vf_me2);
+inline constexpr PageTable PageRow_MeMiscVideoProcME3 = ME_MISC_VIDEOPROC_ROW(0x13720000, "M/E-3", vf_me3);
+inline constexpr PageTable PageRow_MeMiscVideoProcPP = ME_MISC_VIDEOPROC_ROW(0x14720000, "PGM/PST", vf_pp);
 inline constexpr PageTable PageRow_MeMiscClipTransME1 = ME_MISC_CLIPTRANS_ROW(0x11760000, "M/E-1");
 inline constexpr PageTable PageRow_MeMiscClipTransME2 = ME_MISC_CLIPTRANS_ROW(0x12760000, "M/E-2");
 inline constexpr PageTable PageRow_MeMiscClipTransME3 = ME_MISC_CLIPTRANS_ROW(0x13760000, "M/E-3");
@@ -138,5 +152,6 @@ inline constexpr PageTable PageRow_MeMiscClipTransME2Sub = ME_MISC_CLIPTRANS_ROW
 inline constexpr PageTable PageRow_MeMiscClipTransME3Sub = ME_MISC_CLIPTRANS_ROW(0x17760000, "M/E-3");
 inline constexpr PageTable PageRow_MeMiscClipTransPPSub = ME_MISC_CLIPTRANS_ROW(0x18760000, "PGM/PST");
 #undef ME_MISC_TRANS_ROW
+#undef ME_MISC_TRANS_SUB_ROW
 #undef ME_MISC_VIDEOPROC_ROW
 #undef ME_MISC_CLIPTRANS_ROW
