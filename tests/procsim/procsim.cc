@@ -109,10 +109,12 @@ void add_bank_items(std::vector<SwrItem> *items, uint8_t region)
         items->push_back(SwrItem{Bytes{region, bus}, 2});
     items->push_back(SwrItem{Bytes{region, 0x10}, 1});
     items->push_back(SwrItem{Bytes{region, 0x15}, 1});
+    // The transition types (0x11) are bytes behind the key (cmd2) and the
+    // side byte: both belong to the item's key, so a read is no write.
+    items->push_back(SwrItem{Bytes{region, 0x11}, 1, 2});
     // The transition rates below 0x11 are bytes, those below 0x18 16-bit
     // values; the pattern limits (0x25, 0x2D) and the transition analog
     // items (0x27, 0x2F) are 16-bit values.
-    items->push_back(SwrItem{Bytes{region, 0x11}, 1});
     for (uint8_t c1 : {0x18, 0x25, 0x2D, 0x27, 0x2F})
         items->push_back(SwrItem{Bytes{region, c1}, 2});
     // Key type (cmd2 0x05) and edge modify (cmd2 0x06) of keys 1-4.
@@ -146,6 +148,13 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
     for (auto &store : swr_store_)
         for (uint8_t bank = 0; bank < 4; bank++)
             store.emplace_back(Bytes{0x20, 0x12, 0x0A, bank}, Bytes{opt_.me_config[bank]});
+    // Every bank starts as a switcher does after its default recall: the
+    // background in the next transition, by a mix.
+    for (auto &store : swr_store_)
+        for (uint8_t region = 0; region < 8; region++) {
+            store.emplace_back(Bytes{region, 0x10}, Bytes{0x01});
+            store.emplace_back(Bytes{region, 0x11, 0x00, 0x00}, Bytes{0x02});
+        }
     // The system's video format and the screen aspect of every bank
     // (P/P, M/E-1 to M/E-3, user).
     const Bytes format(opt_.video_format, opt_.video_format + 3);

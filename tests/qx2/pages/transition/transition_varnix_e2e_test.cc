@@ -83,4 +83,18 @@ TEST_F(TransitionWithDaemon, RatesAnsweredAndWipeWrittenAndLit)
     EXPECT_TRUE(told(T + "Transition Type@Wipe#true", told_from)) << tail(from);
 }
 
+// A switcher at its defaults answers the page's subscription of the next
+// transition, so the page reads the types at once and the one in use lights.
+TEST_F(TransitionWithDaemon, FreshSwitcherLightsItsTypeWhenThePageOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(start_qx2());
+    size_t from = sent_size(), told_from = answers().size();
+    ASSERT_TRUE(relay.send_to_client(0, "Page#1171.0\r\n"));
+    ASSERT_TRUE(sent_line("add " + T + "Next Transition", Long, from)) << tail(from);
+    ASSERT_TRUE(told(T + "Next Transition#BKGD, ", told_from)) << tail(from);
+    ASSERT_TRUE(sent_line("read " + T + "Transition Type@Mix", Long, from)) << tail(from);
+    EXPECT_TRUE(told(T + "Transition Type@Mix#true", told_from)) << tail(from);
+    EXPECT_TRUE(told(T + "Transition Type@Wipe#false", told_from)) << tail(from);
+}
+
 } // namespace
