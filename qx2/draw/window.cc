@@ -17,6 +17,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -157,6 +158,10 @@ void draw_key(WindowKeyRow &r)
     r.redraw = 0;
 }
 
+// The entry a refusal blanked: the field shows it in red until the next
+// key, so the operator sees what was refused.
+char RefusedShown[32] = "";
+
 // The ten-key entry field: picture, sign and text.
 void draw_tenkey_field(const EntryField &f)
 {
@@ -165,7 +170,7 @@ void draw_tenkey_field(const EntryField &f)
     if (Minus)
         TDL_SymbolS(WinX + fx + 5, WinY + fy + 14, "-", 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
     char text[32];
-    ktr_strncpy(text, Input, static_cast<unsigned>(n + 1));
+    ktr_strncpy(text, field_shown(n), static_cast<unsigned>(n + 1));
     TDL_SymbolPS(WinX + fx + 19, WinY + fy + 16, f.pitch, text, 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
     SDL_Surface *p = GFX_Get(f.pic);
     TDL_UpdateRect(WinX + fx, WinY + fy, WinX + fx + (p ? p->w : 200), WinY + fy + (p ? p->h : 40));
@@ -251,9 +256,12 @@ void draw_field()
         draw_tenkey_field(*k->field);
 }
 
+const char *field_shown(int n) { return FieldRed && field_blank(n) && RefusedShown[0] ? RefusedShown : Input; }
+
 void refuse_field(int n)
 {
     FieldRed = 1;
+    ktr_strncpy(RefusedShown, Input, static_cast<unsigned>(std::min(n + 1, static_cast<int>(sizeof RefusedShown))));
     field_blank_set(n);
     Minus = 0;
     draw_field();

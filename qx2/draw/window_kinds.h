@@ -110,6 +110,9 @@ void field_shift_append(int n, char c);
 void draw_field();
 // Shows the field red and empty after a refused entry.
 void refuse_field(int n);
+// The text the n-character field shows: a refused entry, in red, until the
+// next key; else the field.
+const char *field_shown(int n);
 std::string_view trim_left(const char *s);
 
 // The page number field of the page jump, page set and initial page

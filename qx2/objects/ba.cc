@@ -62,11 +62,12 @@ bool in_top_row(int x, int y, int x1, int x2) { return x >= x1 && x <= x2 && y >
 bool in_rect(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 bool macro_edit() { return GL_MenuMacro_Edit != 0; }
 
-// "%04X.%X" (upper half, lowest 8 bits of the lower half) or "%04X".
+// "%04X.%X" (upper half, lower half) or "%04X": a variant such as 7313.100
+// is named whole, as the page jump takes it.
 void page_number(uint32_t id, char *out, size_t n)
 {
     if (id & 0xFFFF)
-        std::snprintf(out, n, "%04X.%X", id >> 16, id & 0xFF);
+        std::snprintf(out, n, "%04X.%X", id >> 16, id & 0xFFFF);
     else
         std::snprintf(out, n, "%04X", id >> 16);
 }
@@ -98,14 +99,17 @@ void draw_lamps(bool only_lit, bool update)
 
 void draw_pagebtn()
 {
-    TDL_Put(3, 6, GFX_Get(Pagebtn ? "PG_on" : "PG_off"));
+    SDL_Surface *pic = GFX_Get(Pagebtn ? "PG_on" : "PG_off");
+    TDL_Put(3, 6, pic);
     TDL_Symbol(8, 12, "Page", 2, 0xFFFFFF);
     char t[16];
     std::snprintf(t, sizeof t, "%04X", GL_NowPage >> 16);
     TDL_Symbol(12, 33, t, 9, 0xFFFFFF);
     if (GL_NowPage & 0xFFFF) {
-        std::snprintf(t, sizeof t, ".%X", GL_NowPage & 0xFF);
-        TDL_Symbol(58, 36, t, 7, 0xFFFFFF);
+        // The whole variant, kept inside the button (a long one moves left).
+        std::snprintf(t, sizeof t, ".%X", GL_NowPage & 0xFFFF);
+        int right = pic ? 3 + GFX_W(pic) - 3 : 86;
+        TDL_Symbol(std::min(58, right - TDL_GetSymbolWidth(t, 7)), 36, t, 7, 0xFFFFFF);
     }
     draw_lamps(false, true);
     Pagebtn_redraw = 0;

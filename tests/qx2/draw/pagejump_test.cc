@@ -2,6 +2,7 @@
 // configuration blocks, the service knock, the jump through the page table,
 // the close codes with the top-menu lines they inject, Home, and the
 // shut-down question with the board tools run through the runner.
+#include "qx2/draw/window_kinds.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -43,6 +44,11 @@ protected:
         press(0x20);
     }
     static std::string blank() { return std::string(11, ' '); }
+    static std::string trim(const std::string &s)
+    {
+        size_t at = s.find_first_not_of(' ');
+        return at == std::string::npos ? "" : s.substr(at);
+    }
 };
 
 TEST_F(PageJump, DigitsEnterFromTheRight)
@@ -78,6 +84,32 @@ TEST_F(PageJump, RefusedEntries)
         EXPECT_EQ(GL_CreatePage, 0u) << text;
         Window_Reset();
     }
+}
+
+// A refused entry stays in view, in red, until the next key: the field
+// itself is blank (the next digit starts a new number, a top-menu key
+// passes), only its picture shows what was refused.
+TEST_F(PageJump, RefusedEntryShownInRedUntilTheNextKey)
+{
+    for (const char *text : {"12.05", "2210", "3311", "7313.0"}) {
+        open();
+        enter_text(text);
+        EXPECT_EQ(GetWindow(), 1) << text;
+        EXPECT_EQ(field(), blank()) << text;
+        EXPECT_EQ(trim(popup::field_shown(11)), text);
+        EXPECT_EQ(popup::FieldRed, 1) << text;
+        type_digits("1");
+        EXPECT_EQ(field(), "          1") << text;
+        EXPECT_EQ(std::string(popup::field_shown(11)), "          1") << text;
+        EXPECT_EQ(popup::FieldRed, 0) << text;
+        Window_Reset();
+    }
+    // 7313.100 is a page of the table: typed whole it opens.
+    GL_CreatePage = 0;
+    open();
+    enter_text("7313.100");
+    EXPECT_EQ(GetWindow(), 0);
+    EXPECT_EQ(GL_CreatePage, 0x73130100u);
 }
 
 TEST_F(PageJump, JumpToOfferedPage)

@@ -120,14 +120,15 @@ const Tree kMe1 = {{"M/E-1", "Key1", "Type"}};
 const Tree kFmem = {{"Frame Memory", "Store"}};
 const Tree kSetup = {{"Engineering Setup", "Panel", "Config"}};
 
-// The page number: upper half as "%04X", then the lowest 8 bits of the
-// lower half as ".%X" (font 7, 6 pixels a glyph from x 58).
+// The page number: upper half as "%04X", then the whole lower half as
+// ".%X" (font 7, 6 pixels a glyph from x 58), so that 7313.100 reads as it
+// is typed.
 TEST_F(Base, PageButtonNumber)
 {
     struct Row {
         uint32_t page;
         int dot_glyphs; // glyphs of the ".%X" part, 0 when none
-    } rows[] = {{0x11750102, 2}, {0x11750000, 0}, {0x110000AB, 3}};
+    } rows[] = {{0x11750102, 4}, {0x11750000, 0}, {0x110000AB, 3}, {0x73130100, 4}, {0x41410001, 2}};
     for (const Row &r : rows) {
         create(base_main, r.page, kHome);
         EXPECT_EQ(px(13, 34), kWhite) << std::hex << r.page;
