@@ -261,12 +261,15 @@ void draw_history(bool back)
     if (none) {
         TDL_PutS(px, 6, GFX_Get(back ? "BACK_dis" : "NEXT_dis"));
     } else {
-        TDL_PutS(px, 6, GFX_Get(back ? (pressed ? "BACK_on" : "BACK_off") : (pressed ? "NEXT_on" : "NEXT_off")));
+        SDL_Surface *pic = GFX_Get(back ? (pressed ? "BACK_on" : "BACK_off") : (pressed ? "NEXT_on" : "NEXT_off"));
+        TDL_PutS(px, 6, pic);
         uint32_t id = back ? GetHistoryBack(OmoteFlag) : GetHistoryFwd(OmoteFlag);
         char t[16];
         page_text(id, t, sizeof t);
-        int tx = (id & 0xFFFF) ? (back ? 388 : 445) : (back ? 394 : 451);
-        TDL_SymbolS(tx, 52, t, 4, 0xFFFFFF);
+        // Centred on the button's picture, whose left edge the fixed places
+        // of a numbered variant would cross.
+        int w = pic ? GFX_W(pic) : x2 - px;
+        TDL_SymbolS(px + std::max(1, (w - TDL_GetSymbolWidth(t, 4)) / 2), 52, t, 4, 0xFFFFFF);
     }
     TDL_UpdateRect(x1, 6, x2, 63);
     (back ? Back_redraw : Fwd_redraw) = 0;

@@ -137,6 +137,31 @@ TEST_F(Base, PageButtonNumber)
     }
 }
 
+// The page number of a history button stays inside the button's picture,
+// a numbered variant included.
+TEST_F(Base, HistoryNumberInsideItsButton)
+{
+    SDL_Surface *pic = GFX_Get("BACK_off");
+    ASSERT_NE(pic, nullptr);
+    const int left = 389, right = 389 + GFX_W(pic) - 1;
+    for (uint32_t back : {0x41410001u, 0x73130100u, 0x11110000u}) {
+        Omote_History[0] = back;
+        Omote_History[1] = 0x22110000;
+        Omote_History_NowPtr = Omote_History_MaxPtr = 1;
+        create(base_main, 0x22110000, kHome);
+        int inside = 0;
+        for (int y = 50; y <= 63; y++) {
+            for (int x = 374; x < left; x++)
+                EXPECT_NE(px(x, y), kWhite) << std::hex << back << " x " << std::dec << x;
+            for (int x = right + 1; x <= 440; x++)
+                EXPECT_NE(px(x, y), kWhite) << std::hex << back << " x " << std::dec << x;
+            for (int x = left; x <= right; x++)
+                inside += px(x, y) == kWhite;
+        }
+        EXPECT_GT(inside, 0) << std::hex << back;
+    }
+}
+
 // Memory-card/FTP lamp at (70,13)-(80,23) and disk lamp at (55,13)-(65,23).
 TEST_F(Base, AccessLamps)
 {
