@@ -41,7 +41,7 @@ void size_of(const std::string &n, int *w, int *h)
         {"LST_dw", 40, 36}, {"LST_", 48, 35}, {"SB_", 30, 34}, {"TAB_", 110, 36}, {"PDl_", 140, 38},
         {"PDs_", 60, 40}, {"PD_", 88, 38}, {"KEYFRAME_", 84, 60}, {"ueya", 40, 40}, {"sitaya", 40, 40},
         {"hidariya", 40, 40}, {"migiya", 40, 40}, {"ryouya", 60, 40}, {"PATHSEL_", 70, 44},
-        {"PATH_", 70, 36}, {"Combiner_", 160, 100}, {"edge_", 80, 60}, {"lock_", 20, 20},
+        {"PATH_", 70, 36}, {"Combiner_", 160, 100}, {"edge_", 60, 50}, {"lock_", 20, 20},
         {"round_", 20, 20}, {"FMTC_", 84, 50}, {"FMOUT_", 84, 50}, {"icon_", 20, 20},
         {"FMCLIP_", 84, 50}, {"FMSTILL_", 84, 50}, {"UP_sel_", 74, 39}, {"FC_sel_", 74, 39},
         {"FC_input_", 74, 30}, {"OKINI_", 84, 66},
