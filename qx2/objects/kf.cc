@@ -282,6 +282,9 @@ int decode_full(const uint8_t *d, int len)
 constexpr uint32_t kGreyText = 0xC8C8C8, kOrange = 0xE48B1B, kWhite = 0xFFFFFF;
 
 int row_y(int a) { return 76 + 45 * a; }
+// Height of a row's band: 45 pixels, the last row one less, so that it
+// stops above the work area's frame (its inner bottom line at y 525).
+int row_h(int y) { return std::min(45, 524 - y + 1); }
 
 uint32_t grey(int j, bool loop)
 {
@@ -348,8 +351,8 @@ void draw_position(const KFRegion *r, int y)
             TDL_LineVS(x + d, y + 15, 15, 0xFFFF00);
         return;
     }
-    TDL_LineVS(x, y, 45, 0xFF0000);
-    TDL_LineVS(x + 1, y, 45, 0xFF0000);
+    TDL_LineVS(x, y, row_h(y), 0xFF0000);
+    TDL_LineVS(x + 1, y, row_h(y), 0xFF0000);
     for (int c = 0; c < 6; c++) {
         int cx = r->run > 0 ? x + 1 + c : x - 1 - c;
         TDL_LineVS(cx, y + 17 + c, 11 - 2 * c, 0x00FFFF);
@@ -360,7 +363,8 @@ void draw_timeline(int a)
 {
     const KFRegion *r = tlDisp[a];
     int y = row_y(a);
-    TDL_FillRectS(99, y, 700, y + 44, (a % 2) ? 0x000000 : 0x100E18);
+    int h = row_h(y);
+    TDL_FillRectS(99, y, 700, y + h - 1, (a % 2) ? 0x000000 : 0x100E18);
     if (r->code < 240) {
         char s[32];
         TDL_SymbolS(102, y + 8, Frame2TC(r->delay, 2), 3, kGreyText);
@@ -376,9 +380,9 @@ void draw_timeline(int a)
         draw_keyframes(r, y);
         draw_position(r, y);
     }
-    TDL_LineVS(150, y, 45, 0xB4B4B4);
-    TDL_LineVS(650, y, 45, 0xB4B4B4);
-    TDL_UpdateRect(99, y, 700, y + 44);
+    TDL_LineVS(150, y, h, 0xB4B4B4);
+    TDL_LineVS(650, y, h, 0xB4B4B4);
+    TDL_UpdateRect(99, y, 700, y + h - 1);
     tlDisp[a]->tl_redraw = 0;
 }
 
