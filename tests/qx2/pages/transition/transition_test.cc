@@ -318,7 +318,10 @@ TEST_F(TransitionPages, MeMiscTransitionWithoutClipTransitions)
     open_page(0x14710000);
     EXPECT_EQ(BT_Find(33), nullptr);
     ASSERT_NE(BT_Find(49), nullptr); // P/P keeps its FTB knob button
-    EXPECT_FALSE(has(lines("add "), "add PGM/PST@Misc@Transition@Clip Transition Type"));
+    // The transition status box subscribes the clip type; the page itself
+    // does not.
+    std::vector<std::string> adds = lines("add ");
+    EXPECT_EQ(std::count(adds.begin(), adds.end(), "add PGM/PST@Misc@Transition@Clip Transition Type"), 1);
     notify("PGM/PST@Misc@Transition@Clip Transition Type#FM1&2");
     EXPECT_EQ(ClipTransTypeBtnId, 0);
     press("LOCAL@M/E@Misc@Transition@Transition Type@Mix");
