@@ -12,6 +12,9 @@ inline bool starts(const char *text, const char *prefix)
     return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+// True when text begins with the character c; false for a missing text.
+inline bool starts(const char *text, char c) { return text && text[0] == c; }
+
 // starts() that also hands back the text after the prefix in *rest.
 inline bool starts(const char *text, const char *prefix, const char **rest)
 {

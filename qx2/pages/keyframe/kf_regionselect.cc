@@ -11,6 +11,7 @@
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/sysconf.h"
@@ -486,8 +487,6 @@ void tick()
     }
 }
 
-bool starts_with(const char *s, const char *prefix) { return s && !std::strncmp(s, prefix, std::strlen(prefix)); }
-
 } // namespace
 
 int kf_reg2tk_id_change(int code)
@@ -550,11 +549,11 @@ int is_grayout_region(const char *text)
     if (!text)
         return 0;
     if (isSingleProc_DualLink() || SYS_3DMode == 1) {
-        if (starts_with(text, "M/E\n  3") || starts_with(text, "M/E3"))
+        if (starts(text, "M/E\n  3") || starts(text, "M/E3"))
             return 1;
         if ((SYS_RefSwrType == 32 || SYS_RefSwrType == 128) &&
-            (starts_with(text, "M/E1") || starts_with(text, "M/E\n  1") || starts_with(text, "M/E2") ||
-             starts_with(text, "M/E\n  2")))
+            (starts(text, "M/E1") || starts(text, "M/E\n  1") || starts(text, "M/E2") ||
+             starts(text, "M/E\n  2")))
             return 1;
     }
     if (isSingleProc_DualLink_VQE() || SYS_3DMode == 1)

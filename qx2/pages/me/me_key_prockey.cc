@@ -10,6 +10,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/log_modules.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -189,8 +190,6 @@ int channel_of(const char *path)
     }
     return static_cast<int>(ch);
 }
-
-bool starts(const char *path, const char *prefix) { return !std::strncmp(path, prefix, std::strlen(prefix)); }
 
 // The grey-outs derived from the flags (and, on the smaller model, the
 // rotation of the page's key).

@@ -7,6 +7,7 @@
 #include "qx2/objects/hfvf.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
@@ -56,8 +57,6 @@ constexpr char kPgmConfig[] = "Engineering Setup@Switcher@Config@PGM Config@List
 constexpr char kRecall[] = "Engineering Setup@Switcher@Config@Recall M/E Config";
 
 constexpr uint32_t kFrame = 0xB4B4B4, kWhite = 0xFFFFFF, kDim = 0x45425B, kCell = 0x100E18;
-
-bool starts(const char *s, const char *prefix) { return !std::strncmp(s, prefix, std::strlen(prefix)); }
 
 void cut(char *dst, size_t size, const char *src, size_t most)
 {

@@ -8,6 +8,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/log_modules.h"
 #include "qx2/runtime/mainloop.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
@@ -92,8 +93,6 @@ constexpr const char *enable_put_protcol = "Frame Mem@File@Delete Thumbnail";
 constexpr uint32_t kFreezePages[] = {0x21210000, 0x25120000};
 
 constexpr const char *kPauseSet = "Event@Pause Set";
-
-bool starts(const char *line, std::string_view head) { return std::strncmp(line, head.data(), head.size()) == 0; }
 
 template <size_t N> bool contains_any(const char *line, const std::array<const char *, N> &texts)
 {

@@ -5,6 +5,7 @@
 #include "qx2/pages/topmenu/favorites.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/text.h"
 
@@ -87,15 +88,6 @@ int number(const char *s, int lo, int hi, int *out)
         return -1;
     *out = static_cast<int>(v);
     return 0;
-}
-
-bool starts(const char *s, const char *prefix, const char **rest)
-{
-    size_t n = std::strlen(prefix);
-    if (std::strncmp(s, prefix, n))
-        return false;
-    *rest = s + n;
-    return true;
 }
 
 int fields(const char *value, char work[256], char **f, int max)

@@ -4,6 +4,7 @@
 #include "qx2/pages/transition/transition.h"
 
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -147,8 +148,6 @@ bool clip_type(const char *path, const char *value)
     }
     return false;
 }
-
-bool starts(const char *s, const char *head) { return !std::strncmp(s, head, std::strlen(head)); }
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/text.h"
@@ -93,7 +94,6 @@ bool is_ex(int b) { return b >= 16; }
 const Rect &btn_rect(int b) { return is_ex(b) ? CpTransBtnEx[b - 16] : CpTransBtn[b]; }
 bool valid_btn(int b) { return b >= 0 && b < 28; }
 bool shown(int b) { return valid_btn(b) && b % 4 < CpTranslineCnt[b / 4]; }
-bool starts(const char *s, const char *prefix) { return !std::strncmp(s, prefix, std::strlen(prefix)); }
 
 bool pair_is(const CpKeyPair &p, const char *a, const char *b)
 {

@@ -10,6 +10,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/sysconf.h"
@@ -64,7 +65,6 @@ constexpr Rect Compact_KeyTrans_Line_Pos[2] = {{260, 102, 226, 424}, {260, 276, 
 
 int module_no() { return 4 * Compact_BankSelect_BtnSel + Compact_ModuleSelect_BtnSel; }
 bool locked() { return SwrSetup_IsLocked() != 0; }
-bool starts(const char *s, const char *prefix) { return !std::strncmp(s, prefix, std::strlen(prefix)); }
 
 void update(const Rect &r) { TDL_UpdateRect(r.left, r.top, r.right, r.bottom); }
 

@@ -7,6 +7,7 @@
 #include "qx2/pages/engsetup/swr/config/swr_grid.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/text.h"
@@ -162,8 +163,6 @@ void fill_tables()
 struct Init {
     Init() { ModButtons_Reset(); }
 } init;
-
-bool starts(const char *text, const char *prefix) { return !std::strncmp(text, prefix, std::strlen(prefix)); }
 
 void draw_button(const ModPage &pg, int i, bool on)
 {

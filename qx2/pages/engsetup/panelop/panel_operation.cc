@@ -10,6 +10,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/log_modules.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -28,7 +29,6 @@
 namespace panelop {
 
 namespace {
-bool starts(const char *value, char c) { return value && value[0] == c; }
 } // namespace
 
 void shown_text(const Row &row, const char *value, char *out, int n)

@@ -4,6 +4,7 @@
 
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/text.h"
 
@@ -45,8 +46,6 @@ void put_knob(const FcPage &p, const char *item, int value, int min, int max)
 }
 
 void select_redraw(const FcPage &p) { p.sel_redraw[0] = p.sel_redraw[1] = 1; }
-
-bool starts(const char *t, char c) { return t[0] == c; }
 
 } // namespace
 

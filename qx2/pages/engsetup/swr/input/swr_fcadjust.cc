@@ -12,6 +12,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -78,7 +79,6 @@ fceng::Format system_format() { return {FCLine, FCFreq, FCScan}; }
 int locked_or_3d() { return SwrSetup_IsLocked() || SYS_3DMode == 1; }
 int cursor_index() { return FCInput * 8 + FCAdjustNowline; }
 const char *text(int i, int item) { return FCAdjustStatus[i].item[item]; }
-bool starts(const char *t, char c) { return t[0] == c; }
 bool is(const char *t, const char *v) { return !std::strcmp(t, v); }
 int board_present(int i) { return isFCBoardExist(i / 8 + 1) ? 1 : 0; }
 int reentry(int i) { return isReentry_e(i); }
