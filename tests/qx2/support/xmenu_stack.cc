@@ -1,5 +1,6 @@
 #include "tests/qx2/support/xmenu_stack.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -182,6 +183,7 @@ std::string XMenuTest::save_shot(const std::string &prefix)
     menu_kit::clear_shots(dir);
     press_shot_key();
     std::string name = menu_kit::wait_shot(dir, Long);
+    last_shot_ = std::chrono::steady_clock::now();
     if (name.empty())
         return {};
     if (name.compare(dir.size() + 1, prefix.size(), prefix) != 0) {
@@ -220,7 +222,15 @@ bool XMenuTest::settle()
     return true;
 }
 
-void XMenuTest::before_touch() { std::this_thread::sleep_until(last_touch_ + TouchGap); }
+void XMenuTest::before_touch()
+{
+    // A shot's picture is there before qx2 has ended its pass (it syncs the
+    // disk after writing it), and a shot key or touch that comes then keeps
+    // its passes busy: a press after the shot keys that follow a touch
+    // would come in the pass after another event. The touch waits out the
+    // gap after the last shot as after the last touch.
+    std::this_thread::sleep_until(std::max(last_touch_, last_shot_) + TouchGap);
+}
 
 void XMenuTest::after_touch()
 {

@@ -100,11 +100,11 @@ protected:
     // Touches (x, y) in qx2's window with `button` and waits until qx2 has
     // handled it (settle).
     void click(int x, int y, int button = 1);
-    // A press handled within the chattering time of the one before, or in
-    // the pass after another event, is dropped: a touch is sent a while
-    // after the one before was handled. before_touch waits for that time;
-    // after_touch waits until qx2 has handled the touch (settle) and starts
-    // it.
+    // A press handled within the chattering time of the one before, or
+    // while every pass since that one had an event, is dropped: a touch is
+    // sent a while after the one before and after the last shot were
+    // handled. before_touch waits for that time; after_touch waits until
+    // qx2 has handled the touch (settle) and starts it.
     void before_touch();
     void after_touch();
     // Touches (x, y) to open a pop-up window and waits until its keys
@@ -124,7 +124,7 @@ private:
     int xdo_fd_ = -1;
     bool xdo_start();
     void xdo_end();
-    std::chrono::steady_clock::time_point last_touch_{};
+    std::chrono::steady_clock::time_point last_touch_{}, last_shot_{};
 };
 
 } // namespace xmenu_stack
