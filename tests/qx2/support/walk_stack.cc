@@ -475,6 +475,20 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
             }
     if (buttons.empty())
         return;
+    // qx2 sends at most 33 lines a pass, and a page that reads and
+    // subscribes many rows (and reads again on their answers) keeps its
+    // queue full for many passes: a touch's command would wait behind them
+    // and go out after the shot that ends the touch. The touches start
+    // once a look of two shots sees nothing more sent.
+    size_t at_rest = sent_size();
+    wait_until(
+        [&] {
+            size_t before = at_rest;
+            lines_read();
+            at_rest = sent_size();
+            return at_rest == before;
+        },
+        Long);
     // What the simulator receives while nothing is touched (the daemon's
     // own reads) is not counted for a touch.
     std::set<procsim::Bytes> quiet;
