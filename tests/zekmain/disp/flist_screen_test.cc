@@ -35,7 +35,7 @@ FLIST_DATA clip(uint16_t no, const char *name, uint32_t len, uint16_t attr = 0, 
     FLIST_DATA e{};
     e.no = no;
     e.len = len;
-    std::strncpy(e.name, name, sizeof e.name);
+    std::memcpy(e.name, name, strnlen(name, sizeof e.name)); // a full-width name has no 0 byte
     e.attr = attr;
     e.board = board;
     return e;

@@ -61,7 +61,7 @@ protected:
     static void set_key(int k, int steps, const char *label = "", uint16_t loop = 1)
     {
         ZEK_PFK_BUF b{};
-        std::strncpy(reinterpret_cast<char *>(b.label), label, sizeof b.label);
+        std::memcpy(b.label, label, strnlen(label, sizeof b.label)); // a full-width label has no 0 byte
         b.step = static_cast<uint8_t>(steps);
         b.loop = loop;
         for (int s = 0; s < 100; ++s)
