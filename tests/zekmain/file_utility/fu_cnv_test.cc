@@ -10,9 +10,8 @@ namespace {
 
 int num(const char *text, uint32_t *out, int mode)
 {
-    char buf[64];
-    std::strncpy(buf, text, sizeof buf);
-    return fu_cnvStr2Num(buf, static_cast<uint16_t>(std::strlen(text)), out, mode);
+    std::string buf = text;
+    return fu_cnvStr2Num(buf.data(), static_cast<uint16_t>(buf.size()), out, mode);
 }
 
 TEST(FuCnv, TrimDropsBlanksAtBothEnds)
