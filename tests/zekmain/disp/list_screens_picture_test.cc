@@ -55,7 +55,7 @@ std::vector<FLIST_DATA> &vdcp_clips()
     static std::vector<FLIST_DATA> clips = {
         clip(1, "OPENING TITLES", 0x00001523), clip(2, "INTERVIEW A", 0x00123010),
         clip(3, "INTERVIEW B", 0x00250000),   clip(15, "STADIUM WIDE SHOT", 0x01020304),
-        clip(120, "CLOSING", 0x00000512),     clip(9999, "ABCDEFGHIJKLMNOPQRSTUVWX", 0x23595929),
+        clip(120, "CLOSING", 0x00000512),     clip(9999, "ABCDEFGHIJKLMNOPQRSTUVW", 0x23595929),
     };
     return clips;
 }
