@@ -33,8 +33,10 @@ void entry(Bytes *b, uint8_t id, int32_t offset)
 Bytes frame(const Bytes &entries)
 {
     const size_t n = entries.size() + 2;
-    Bytes f{uint8_t((n + 6) >> 8), uint8_t(n + 6), 0, 4, uint8_t((n + 2) >> 8), uint8_t(n + 2), 0x20, 0x06,
-            0x80, 0x07};
+    const uint8_t head[] = {uint8_t((n + 6) >> 8), uint8_t(n + 6), 0,    4,   uint8_t((n + 2) >> 8),
+                            uint8_t(n + 2),       0x20,           0x06, 0x80, 0x07};
+    Bytes f(std::begin(head), std::end(head));
+    f.reserve(sizeof head + entries.size());
     f.insert(f.end(), entries.begin(), entries.end());
     return f;
 }
