@@ -202,7 +202,7 @@ TEST(TestEnd, NothingOfAKilledTestStays)
     ASSERT_FALSE(pidfds.empty());
 
     inner.stop(SIGKILL);
-    const std::string report_entry = std::string(kReportVariable) + "=" + report;
+    const std::string report_entry = std::string(kReportVariable).append("=").append(report);
     std::string left;
     EXPECT_TRUE(wait_until([&] { return (left = what_stays(held, pidfds, report_entry)).empty(); }, 4 * kWaitMs))
         << "left behind by the killed test:\n" << left;

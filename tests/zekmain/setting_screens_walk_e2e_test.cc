@@ -252,8 +252,8 @@ TEST_F(SystemFileScreensWalk, LoadAndSaveScreensOfTheSystemFilesOnDiskAndCard)
     ASSERT_NO_FATAL_FAILURE(fix_listed_times("/mnt/data/user/root"));
     ASSERT_NO_FATAL_FAILURE(fix_listed_times("/mnt/usb/usb0"));
     walk(system_file_steps(), std::move(edit));
-    EXPECT_TRUE(root.exists(std::string(kCardFolder) + "/WALKSET.EST")) << why();
-    EXPECT_TRUE(root.exists(std::string(kDiskFolder) + "/NEWIC.EIS")) << why();
+    EXPECT_TRUE(root.exists(std::string(kCardFolder).append("/WALKSET.EST"))) << why();
+    EXPECT_TRUE(root.exists(std::string(kDiskFolder).append("/NEWIC.EIS"))) << why();
     EXPECT_TRUE(zek.running()) << why();
 }
 

@@ -36,7 +36,7 @@ TEST(Screenshot, HomePageMatchesReference)
     for (int i = 0; i < 3; i++)
         SendMessage(MSG_TICK, 10, 0, 0, 0);
     ASSERT_EQ(chdir(old.c_str()), 0);
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/home.png";
+    std::string ref = PANEL_SOURCE_DIR "/tests/qx2/refs/home.png";
     if (ref_picture::writing())
         ref_picture::save(s, ref);
     SDL_Surface *r = ref_picture::load(ref);

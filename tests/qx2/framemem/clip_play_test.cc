@@ -178,8 +178,8 @@ TEST_F(ClipTrim, RefusalsNameTheirReason)
     for (const Case &c : cases) {
         output(1, "MCLP0000");
         points(1, c.start, c.stop);
-        notify(std::string("Frame Mem@Clip@Play@FM1#0,") + (c.play ? "1" : "0"));
-        notify(std::string("Frame Mem@Reposition/Lock@Lock@Lock@FM1#") + (c.lock ? "true" : "false"));
+        notify(std::string("Frame Mem@Clip@Play@FM1#0,").append(c.play ? "1" : "0"));
+        notify(std::string("Frame Mem@Reposition/Lock@Lock@Lock@FM1#").append(c.lock ? "true" : "false"));
         puts();
         EXPECT_EQ(pcfm2::clip_trim_sel(), c.result) << c.start << "," << c.stop;
         EXPECT_EQ(GetWindow(), 4);

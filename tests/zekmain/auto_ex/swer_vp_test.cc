@@ -21,7 +21,7 @@ protected:
 using SwerVp = SwerVp;
 using SwerCcr = SwerEnv;
 
-const char *const kRecEntry = "00 0010 00 0000 0000 0000 0000 0000";
+const std::string kRecEntry = "00 0010 00 0000 0000 0000 0000 0000";
 
 TEST_F(SwerVp, RecorderEntryThenTheSourcesWithSwitcherVideoProcess)
 {
@@ -34,7 +34,7 @@ TEST_F(SwerVp, RecorderEntryThenTheSourcesWithSwitcherVideoProcess)
     dm_tgl_csrc(dm(), 3, DM_CSRC);
     AX_SRC_DATA &src = source(AX_EDIT_REC);
     EXPECT_EQ(ax_create_swer_vp_data(plan(), &src), 1);
-    EXPECT_EQ(show(list()), show(hex(std::string(kRecEntry) + "01 0011 01 0100 0200 0300 0040 0010"
+    EXPECT_EQ(show(list()), show(hex(kRecEntry + "01 0011 01 0100 0200 0300 0040 0010"
                                                               "02 0012 00 0111 0000 0000 0000 0000"
                                                               "03 0013 00 0000 0000 0000 0000 0022")));
     EXPECT_EQ(dm_get_edittag(dm()) & (DM_EDITTAG_SWVP_SEND | DM_EDITTAG_SWVP_R_SEND),
@@ -60,7 +60,7 @@ TEST_F(SwerVp, TemporaryCrosspointOfTheSource)
     dm_set_swer_tmpxpt(dm(), 1, 0x0777);
     AX_SRC_DATA &src = source(AX_EDIT_REC);
     EXPECT_EQ(ax_create_swer_vp_data(plan(), &src), 1);
-    EXPECT_EQ(show(list()), show(hex(std::string(kRecEntry) + "01 0777 01 0000 0000 0000 0000 0000")));
+    EXPECT_EQ(show(list()), show(hex(kRecEntry + "01 0777 01 0000 0000 0000 0000 0000")));
 }
 
 TEST_F(SwerVp, RecorderThatIsASourceHasNoEntryOfItsOwn)
@@ -95,7 +95,7 @@ TEST_F(SwerVp, CutLeavesTheToSourceOut)
     dc()->bkg.broll.id = 2;
     dc()->bkg.broll.swvp.valid = 0x3F;
     EXPECT_EQ(ax_create_swer_vp_data(plan(), &src), 1);
-    EXPECT_EQ(show(list()), show(hex(std::string(kRecEntry) + "01 0011 00 0005 0000 0000 0000 0000")));
+    EXPECT_EQ(show(list()), show(hex(kRecEntry + "01 0011 00 0005 0000 0000 0000 0000")));
 }
 
 TEST_F(SwerVp, RecorderVideoProcessAlone)

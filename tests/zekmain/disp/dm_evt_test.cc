@@ -95,7 +95,7 @@ TEST_F(DmEventLines, DmcRecalledAndTopLines)
     disp_make_dmc_rcl_line(text);
     const std::string line = text;
     EXPECT_EQ(line.substr(0, 10), " 002/004  ");
-    EXPECT_EQ(line.substr(10, 33), std::string("LINEAR") + std::string(27, ' '));
+    EXPECT_EQ(line.substr(10, 33), std::string("LINEAR").append(27, ' '));
     EXPECT_EQ(line.substr(43, 12), " +0050.5    ");
 }
 

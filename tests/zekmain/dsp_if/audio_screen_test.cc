@@ -32,11 +32,11 @@ TEST_F(AudioInsertKeyScreen, ChannelTexts)
     const Row rows[] = {
         {0, ""},
         {ch(1) | ch(2), "A12"},
-        {ch(3) | ch(10) | ch(16), std::string("A3\x82") + "06"},
-        {ch(10) | ch(11) | ch(12) | ch(13) | ch(14) | ch(15) | ch(16), std::string("A\x82") + "0123456"},
+        {ch(3) | ch(10) | ch(16), "A3\x82" "06"},
+        {ch(10) | ch(11) | ch(12) | ch(13) | ch(14) | ch(15) | ch(16), "A\x82" "0123456"},
         {0x7u | 0x80000u | 0xFFF00000u, ""}, // only bits outside the channels
-        {0x7FFF8u, std::string("A123456789\x82") + "0123456"},
-        {0xFFFFFFFFu, std::string("A123456789\x82") + "0123456"},
+        {0x7FFF8u, "A123456789\x82" "0123456"},
+        {0xFFFFFFFFu, "A123456789\x82" "0123456"},
     };
     for (const Row &r : rows) {
         char text[DSP_IF_AUDIO_TEXT];
@@ -126,7 +126,7 @@ TEST_F(AudioInsertKeyScreen, LongTextsAreDrawnInFull)
 {
     set_word(work(), 1, 3, 0x7FFF8u);
     _DSP_IF_FLSH_DATA f = flush_of([&] { dsp_if_audio_p2f4(nullptr, &l_, 1); });
-    EXPECT_TRUE(text_at(18, 16, std::string("A123456789\x82") + "0123456", 0, kChg, kBg));
+    EXPECT_TRUE(text_at(18, 16, "A123456789\x82" "0123456", 0, kChg, kBg));
     EXPECT_EQ(f.width, 10u);
 }
 

@@ -41,8 +41,8 @@ TEST(ConsEndToEnd, NewProjectFromTheProjectList)
         ASSERT_TRUE(up_and_done(varnix, zek, panel, log)) << read_text(log);
         zekmain_stack::end_editor(zek);
     }
-    const std::string resume = std::string(kData) + "zekprojresume.dat";
-    ASSERT_TRUE(varnix.root.exists(std::string(kData) + "PROJ/DEFAULT/projinf"));
+    const std::string resume = std::string(kData).append("zekprojresume.dat");
+    ASSERT_TRUE(varnix.root.exists(std::string(kData).append("PROJ/DEFAULT/projinf")));
     std::string rec = varnix.root.read(resume);
     ASSERT_EQ(rec.size(), 24u);
     // No current project: names cleared in the record.
@@ -73,7 +73,7 @@ TEST(ConsEndToEnd, NewProjectFromTheProjectList)
         },
         15000))
         << read_text(log);
-    std::string bytes = varnix.root.read(std::string(kData) + "PROJ/NEWP/projinf");
+    std::string bytes = varnix.root.read(std::string(kData).append("PROJ/NEWP/projinf"));
     EXPECT_EQ(bytes.substr(0, 5), std::string("NEWP\0", 5));
     zekmain_stack::end_editor(zek);
 }

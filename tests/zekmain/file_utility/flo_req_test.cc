@@ -43,7 +43,7 @@ TEST_F(Req, LinkDownCopyOverALongerFileLeavesTheSourceBytes)
     std::string big(20000, 'L');
     struct Row {
         std::string src;
-    } rows[] = {{"short"}, {""}, {std::string(8192, 'a') + "b"}, {std::string(16384, 'z')}};
+    } rows[] = {{"short"}, {""}, {std::string(8192, 'a').append("b")}, {std::string(16384, 'z')}};
     for (const Row &r : rows) {
         root.write("/mnt/data/src.edl", r.src);
         root.write("/mnt/data/dst.edl", big);

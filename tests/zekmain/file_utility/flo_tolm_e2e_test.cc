@@ -178,7 +178,8 @@ TEST_F(TolmEndToEnd, StatusNineOnLineOneShowsNoSpace)
         return std::string(reinterpret_cast<char *>(b), 15);
     };
     // Acceptance, then the line's failure, split across two writes.
-    std::string both = reply(id, 0) + reply(id + 1, 9);
+    std::string both = reply(id, 0);
+    both += reply(id + 1, 9);
     ASSERT_TRUE(send_all(peer, both.substr(0, 20)));
     ASSERT_TRUE(send_all(peer, both.substr(20)));
     ASSERT_TRUE(pump_until([&] { return count_of(FLO_KEY_COPY) >= 1; }));

@@ -175,7 +175,7 @@ TEST(LinkBit, PrintShowsTheWordsEightToALine)
     testing::internal::CaptureStderr();
     llb_print_link_bit(&b);
     const std::string out = testing::internal::GetCapturedStderr();
-    std::string want = std::string(30, '-') + "\n";
+    std::string want = std::string(30, '-').append("\n");
     for (int w = 0; w < LO_LINK_BIT_WORDS; ++w) {
         char word[16];
         std::snprintf(word, sizeof(word), "%08x ", w == 0 ? 1u : w == 312 ? 0x4000u : 0u);

@@ -224,7 +224,7 @@ TEST(ReaderCmx, LineReader) {
         {"NUL bytes dropped", std::string("AB\0CD\r\nZ", 8), 1, "ABCD\r\n", 7},
         {"short last line", std::string("AB"), 0, "AB", 2},
         {"top bit masked", std::string("AB\xC3" "D\r\nZ"), 1, "ABCD\r\n", 6},
-        {"overlong line", std::string(150, 'x') + "\r\nNEXT", 0, std::string(LM_CMX_LINE - 1, 'x'), 152},
+        {"overlong line", std::string(150, 'x').append("\r\nNEXT"), 0, std::string(LM_CMX_LINE - 1, 'x'), 152},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.what);

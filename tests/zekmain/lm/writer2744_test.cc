@@ -161,8 +161,8 @@ TEST(Writer2744, AliasesAndVqeLines) {
         ASSERT_LT(i + 1, ls.size());
         vqe.push_back(ls[i] + "|" + ls[i + 1].substr(0, 11));
     }
-    const std::string withNo = std::string("VQE EFF-NO   12  ") + "|0001 FX2   ";
-    const std::string without = std::string("VQE") + std::string(14, ' ') + "|0004 FX2   ";
+    const std::string withNo = std::string("VQE EFF-NO   12  " "|0001 FX2   ");
+    const std::string without = std::string("VQE").append(14, ' ').append("|0004 FX2   ");
     EXPECT_EQ(vqe, (std::vector<std::string>{withNo, without}));
     bool saw2 = false, saw3 = false;
     for (const std::string &s : ls) {

@@ -94,7 +94,7 @@ std::string ev(const char *id, const char *reel, const char *mode) {
     return Cols(92).at(1, id).at(6, reel).at(11, mode).s;
 }
 
-std::string goldenPath() { return std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/cmx.edl"; }
+std::string goldenPath() { return PANEL_SOURCE_DIR "/tests/zekmain/refs/cmx.edl"; }
 
 TEST(WriterCmx, FixtureLinesAndGolden) {
     List t;

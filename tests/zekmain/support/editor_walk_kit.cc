@@ -127,7 +127,7 @@ void Walk::SetUp()
             GTEST_SKIP() << "no " << t;
     off = testsupport::pick_port_offset({9800, 9801, 9999, 10000, 10001, 10003, 10004});
     ASSERT_GT(off, 0);
-    shots = std::string(PANEL_BIN_DIR) + "/../editor-walk";
+    shots = PANEL_BIN_DIR "/../editor-walk";
     std::error_code ec;
     std::filesystem::create_directories(shots, ec);
     // The screen is as large as the demo's, so the editor's window lies
@@ -158,7 +158,7 @@ void Walk::start_all()
     root.write("/usr/local/lib/Varnix/Varnix.ini", DemoIni);
     Child launcher_writer;
     ASSERT_TRUE(launcher_writer.start({"/bin/sh", PANEL_SOURCE_DIR "/scripts/editor-launcher", root.path(),
-                                       std::string(PANEL_BIN_DIR) + "/.."},
+                                       PANEL_BIN_DIR "/.."},
                                       {}, root.at("/var/tmp/launcher.out")));
     int st = -1;
     ASSERT_TRUE(launcher_writer.wait_exit(kWaitMs, &st));

@@ -108,7 +108,7 @@ void build_fixture(lm_edit_data *pEDL, uint32_t cells) {
     }
 }
 
-std::string golden_path() { return std::string(PANEL_SOURCE_DIR) + "/tests/zekmain/refs/extended.edl"; }
+std::string golden_path() { return PANEL_SOURCE_DIR "/tests/zekmain/refs/extended.edl"; }
 
 std::vector<uint8_t> dump_to_bytes(lm_edit_data *pEDL) {
     std::vector<uint8_t> out;

@@ -82,7 +82,7 @@ TEST(PaletteShot, ValueWindowWithPaletteMatchesReference)
         tick();
     ASSERT_EQ(chdir(old.c_str()), 0);
 
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/palette.png";
+    std::string ref = PANEL_SOURCE_DIR "/tests/qx2/refs/palette.png";
     if (ref_picture::writing()) {
         ASSERT_EQ(ref_picture::save(s, ref), 0);
     }

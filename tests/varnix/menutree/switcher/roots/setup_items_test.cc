@@ -139,7 +139,7 @@ TEST_F(SetupItems, ReEntryValueIsADecimalNumber)
         EXPECT_TRUE(w.messages.empty()) << bad;
     }
     EXPECT_TRUE(logged("ktr_enc_reenty_assign: illegal value [12x], a number 0-255 only."));
-    EXPECT_EQ(walk(CMDID_PUT, std::string(base) + " 7 ").messages, Msgs{"01 03 04 20 BE 05 07"});
+    EXPECT_EQ(walk(CMDID_PUT, std::string(base).append(" 7 ")).messages, Msgs{"01 03 04 20 BE 05 07"});
     // Re-entries run from 0 to 23: there is no row 24.
     EXPECT_EQ(walk(CMDID_PUT, "Engineering Setup@Switcher@Output@ReEntryAssign@24#1").result, -2);
     // The standard conversion takes re-entries 0-23 only.
