@@ -13,6 +13,7 @@
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ protected:
     // Pixels of the strip that differ from the reference; -1 without it.
     static int against_reference(const menu_kit::Shot &s)
     {
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/timestrip.png";
+        std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/timestrip.png"});
         menu_kit::Shot r(ref_picture::load(ref), SDL_FreeSurface);
         const int w = Strip.x2 - Strip.x1 + 1, h = Strip.y2 - Strip.y1 + 1;
         if (!s || !r || r->w != w || r->h != h)
@@ -102,7 +103,7 @@ protected:
                 uint32_t c = menu_kit::surface_rgb(s.get(), Strip.x1 + x, Strip.y1 + y);
                 std::memcpy(static_cast<uint8_t *>(out->pixels) + y * out->pitch + x * 4, &c, 4);
             }
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/timestrip.png";
+        std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/timestrip.png"});
         ref_picture::save(out, ref);
         SDL_FreeSurface(out);
     }

@@ -200,7 +200,8 @@ void expect_slots(const PageTable &row, const std::vector<PageSlot> &want)
 TEST(Fmem2PageTables, PageRowsOfStatusAndRecallPages)
 {
     EXPECT_EQ(PageRow_Fmem2Status.id, 0x25000000u);
-    EXPECT_EQ(str(PageRow_Fmem2Status.path[0]) + "@" + str(PageRow_Fmem2Status.path[1]), "Frame Memory@Status");
+    EXPECT_EQ(str(PageRow_Fmem2Status.path[0]).append("@").append(str(PageRow_Fmem2Status.path[1])),
+              "Frame Memory@Status");
     expect_slots(PageRow_Fmem2Status, {{OBJ_BA, &base_main, 0},
                                        {OBJ_VF, vf_fmem2, 0},
                                        {OBJ_BT, bt_fmem2_status, 0},

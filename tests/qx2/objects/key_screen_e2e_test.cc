@@ -11,6 +11,7 @@
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(KeyScreen, PageOfKeyBoxesMatchesReference)
     ASSERT_NE(s, nullptr) << "no shot of page 1111";
 
     const int w = Area.x2 - Area.x1 + 1, h = Area.y2 - Area.y1 + 1;
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/key_page.png";
+    std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/key_page.png"});
     if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         ASSERT_NE(out, nullptr);

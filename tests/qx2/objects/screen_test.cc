@@ -11,6 +11,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/object_page_kit.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST_P(Screen, MatchesReference)
         for (int i = 0; i < 3; i++)
             SendMessage(MSG_TICK, 10, 0, 0, 0);
     }
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
+    std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", c.name, ".png"});
     if (ref_picture::writing())
         ref_picture::save(s, ref);
     if (const char *dir = std::getenv("SCREEN_SHOT_DIR"))

@@ -7,6 +7,7 @@
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(ColorCheckerEndToEnd, PageJump7777ShowsTheColourCheckerPageAsItsReference)
 {
-    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/colorchecker.png";
+    std::string path = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/colorchecker.png"});
     menu_kit::Shot ref(ref_picture::load(path), SDL_FreeSurface);
     ASSERT_NE(ref, nullptr) << path;
     ASSERT_EQ(ref->w, 800);

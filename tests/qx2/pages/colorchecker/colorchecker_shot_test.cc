@@ -12,6 +12,7 @@
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST_P(ColorCheckerShot, PageMatchesReference)
         SendMessage(MSG_TICK, 10, 0, 0, 0);
     ASSERT_EQ(chdir(old.c_str()), 0);
 
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
+    std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", c.name, ".png"});
     if (ref_picture::writing()) {
         ASSERT_EQ(ref_picture::save(s, ref), 0);
     }

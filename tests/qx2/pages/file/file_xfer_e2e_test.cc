@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(RegisterFileEndToEnd, SavedFromTheProcessorThenRenamedAndDeletedOnTheStor
     if (!fmem_netns_stack::inside())
         return fmem_netns_stack::run_inside("RegisterFileEndToEnd.SavedFromTheProcessorThenRenamedAndDeletedOnTheStore");
     // Effect 5 of ME1 on the switcher's processor.
-    const std::string body = std::string(64, 'H') + "EFFECT FIVE OF ME1\n";
+    const std::string body = testsupport::concat({std::string(64, 'H'), "EFFECT FIVE OF ME1\n"});
     root.write("/ftp/FILES/ME1_005.SKF", body);
     rows(SIDE_A, STORE_REGISTER);
     rows(SIDE_B, STORE_HDD);

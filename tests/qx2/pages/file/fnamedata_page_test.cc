@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(FileNameDataPage, NamesWithControlCharactersAreRefused)
 {
     open(kPage);
     notify("16@Frame Mem@External Device@File Name Data# GOOD");
-    notify(std::string("16@Frame Mem@External Device@File Name Data# B\x02") + "D");
+    notify(testsupport::concat({"16@Frame Mem@External Device@File Name Data# B\x02", "D"}));
     EXPECT_STREQ(Fnamedata_name[0], "GOOD");
     EXPECT_NE(log().find("no text; refused"), std::string::npos);
     EXPECT_EQ(fnamedata_fnamedata_tly(2, " X"), -1);

@@ -17,6 +17,7 @@
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -146,9 +147,9 @@ protected:
     {
         size_t mark = text.size();
         ASSERT_TRUE(send_all(t, lines));
-        ASSERT_TRUE(text_has(std::string("remove ") + LastItem + "\n", Long, mark)) << text.substr(mark);
-        ASSERT_TRUE(text_has(std::string("add ") + LastItem + "\n", Long,
-                             text.find(std::string("remove ") + LastItem + "\n", mark)))
+        ASSERT_TRUE(text_has(testsupport::concat({"remove ", LastItem, "\n"}), Long, mark)) << text.substr(mark);
+        ASSERT_TRUE(text_has(testsupport::concat({"add ", LastItem, "\n"}), Long,
+                             text.find(testsupport::concat({"remove ", LastItem, "\n"}), mark)))
             << text.substr(mark);
         ASSERT_TRUE(lines_drawn());
     }
@@ -157,7 +158,7 @@ protected:
     static int against_reference(const menu_kit::Shot &s, const char *name, const xmenu_stack::Rect &r)
     {
         const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+        std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".png"});
         if (ref_picture::writing()) {
             SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
             if (!out)
@@ -186,7 +187,7 @@ TEST_F(GlobalEffectEndToEnd, StatusPageMatchesReferenceAndFollowsRegrouping)
     // The daemon turns the page to 4200.0.
     size_t mark = text.size();
     ASSERT_TRUE(send_all(t, "Page#4200.0\r\n"));
-    ASSERT_TRUE(text_has(std::string("add ") + LastItem + "\n", Long, mark)) << text.substr(mark);
+    ASSERT_TRUE(text_has(testsupport::concat({"add ", LastItem, "\n"}), Long, mark)) << text.substr(mark);
     ASSERT_TRUE(lines_drawn());
     ASSERT_NE(shot("4200_00"), nullptr) << "page 4200 not shown";
 

@@ -15,6 +15,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/glbeff_box_kit.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ protected:
     int against_reference(const char *name, int x1, int y1, int x2, int y2)
     {
         const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-        std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+        std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".png"});
         if (ref_picture::writing()) {
             SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
             if (!out)

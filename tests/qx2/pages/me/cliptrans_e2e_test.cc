@@ -17,6 +17,7 @@
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_F(ClipTransitionEndToEnd, ClipTransitionPageMatchesReferenceAndClipBoxOpens
     ASSERT_NE(s, nullptr) << "no shot of page 1176";
 
     const int w = AX2 - AX1 + 1, h = AY2 - AY1 + 1;
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/cliptrans_road.png";
+    std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/cliptrans_road.png"});
     if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         ASSERT_NE(out, nullptr);

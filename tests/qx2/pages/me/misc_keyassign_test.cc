@@ -11,6 +11,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ protected:
     void open_mp2(uint32_t page, const char *bank)
     {
         open(page);
-        notify(std::string(kMe) + bank + "#Multi Program 2");
-        notify(std::string(kRecall) + "true");
+        notify(testsupport::concat({kMe, bank, "#Multi Program 2"}));
+        notify(testsupport::concat({kRecall, "true"}));
     }
     static std::vector<std::string> names()
     {
@@ -124,11 +125,11 @@ TEST_F(MeKeyAssign, TableRefusesATwentyFifthEntry)
 TEST_F(MeKeyAssign, OutputsBackgroundsAndGreyState)
 {
     open_mp2(0x12750000, "M/E-2");
-    notify(std::string(kOut) + "M/E-2,PGM2,Clean,PGM1,PGM2,Aux,PGM4");
-    notify(std::string(kOut) + "M/E-1,PGM3,PGM3,PGM3,PGM3,PGM3,PGM3"); // another bank
-    notify(std::string(kOut) + "M/E-2,PGM2"); // wrong count
-    notify(std::string(kPgm) + "M/E-2 PGM1,Utility2,Enable,Disable,Enable,Disable");
-    notify(std::string(kPgm) + "M/E-2 PGM2,Normal,Enable,Enable,Enable,Enable");
+    notify(testsupport::concat({kOut, "M/E-2,PGM2,Clean,PGM1,PGM2,Aux,PGM4"}));
+    notify(testsupport::concat({kOut, "M/E-1,PGM3,PGM3,PGM3,PGM3,PGM3,PGM3"})); // another bank
+    notify(testsupport::concat({kOut, "M/E-2,PGM2"})); // wrong count
+    notify(testsupport::concat({kPgm, "M/E-2 PGM1,Utility2,Enable,Disable,Enable,Disable"}));
+    notify(testsupport::concat({kPgm, "M/E-2 PGM2,Normal,Enable,Enable,Enable,Enable"}));
     tick();
     EXPECT_STREQ(key_assign_list_wk.out[0], "(OUT3)");
     EXPECT_STREQ(key_assign_list_wk.out[1], "(OUT1)");
@@ -146,14 +147,14 @@ TEST_F(MeKeyAssign, OutputsBackgroundsAndGreyState)
     EXPECT_EQ(BT_GetLamp(20), 0);
     EXPECT_EQ(BT_GetLamp(22), 0);
     // Recall setting not "true": everything greyed.
-    notify(std::string(kRecall) + "false");
-    notify(std::string(kOut) + "M/E-2,PGM2,Clean,PGM1,PGM2,Aux,PGM4");
+    notify(testsupport::concat({kRecall, "false"}));
+    notify(testsupport::concat({kOut, "M/E-2,PGM2,Clean,PGM1,PGM2,Aux,PGM4"}));
     tick();
     EXPECT_EQ(visible(36), 1);
     EXPECT_EQ(visible(70), 1);
     // Recall back on, but the bank leaves Multi Program 2.
-    notify(std::string(kRecall) + "true");
-    notify(std::string(kMe) + "M/E-2#Single");
+    notify(testsupport::concat({kRecall, "true"}));
+    notify(testsupport::concat({kMe, "M/E-2#Single"}));
     tick();
     EXPECT_EQ(visible(36), 1);
 }
@@ -161,7 +162,7 @@ TEST_F(MeKeyAssign, OutputsBackgroundsAndGreyState)
 TEST_F(MeKeyAssign, KeyFlipsTheStateOfItsEntry)
 {
     open_mp2(0x12750000, "M/E-2");
-    notify(std::string(kPgm) + "M/E-2 PGM3,Normal,Enable,Disable,Enable,Enable");
+    notify(testsupport::concat({kPgm, "M/E-2 PGM3,Normal,Enable,Disable,Enable,Enable"}));
     sent();
     press("LOCAL@Misc@Key Assign@PGM3@Key1");
     press("LOCAL@Misc@Key Assign@PGM3@Key2");
@@ -180,14 +181,14 @@ TEST_F(MeKeyAssign, PutPathNamesOnlyTheTablesNames)
     open_mp2(0x11750000, "M/E-1");
     // A notified name longer than the bank and programme names: the put
     // names the entry by the page's own names, never by the notified text.
-    notify(std::string(kPgm) + "M/E-1 PGM2@X#Y,Normal,Enable,Enable,Enable,Enable");
+    notify(testsupport::concat({kPgm, "M/E-1 PGM2@X#Y,Normal,Enable,Enable,Enable,Enable"}));
     ASSERT_EQ(SwcnfPgmMax, 1);
     sent();
     press("LOCAL@Misc@Key Assign@PGM2@Key4");
     EXPECT_EQ(starting(sent(), "put "),
               (Lines{"put Engineering Setup@Switcher@Config@PGM Config@Key4@M/E-1 PGM2#Disable"}));
     // A bank name outside the table gives no entry at all.
-    notify(std::string(kMe) + "M/E-9#Multi Program 2");
+    notify(testsupport::concat({kMe, "M/E-9#Multi Program 2"}));
     EXPECT_NE(log().find("ignored"), std::string::npos);
 }
 
@@ -195,8 +196,8 @@ TEST_F(MeKeyAssign, PgmPstPageUsesPP)
 {
     open_mp2(0x14750000, "P/P");
     EXPECT_EQ(Now_disp_draw(), 3);
-    notify(std::string(kOut) + "P/P,Clean,PGM1,Aux,Aux,Aux,Aux");
-    notify(std::string(kPgm) + "P/P PGM1,Normal,Disable,Enable,Enable,Enable");
+    notify(testsupport::concat({kOut, "P/P,Clean,PGM1,Aux,Aux,Aux,Aux"}));
+    notify(testsupport::concat({kPgm, "P/P PGM1,Normal,Disable,Enable,Enable,Enable"}));
     tick();
     EXPECT_STREQ(key_assign_list_wk.out[0], "(OUT2)");
     EXPECT_EQ(visible(19), 0);

@@ -454,7 +454,7 @@ TEST_F(SnapPage, RefusedHoldTextsAreLogged)
         {8, "0000", "is not a user hold text"},
         {9, "0000XXXXFFFF0000000000", "is not a user hold text"},
         {24, std::string(200, '0'), "router text of 200 characters"},
-        {24, std::string(255, '0') + "g", "router text has a non-hex digit at 254"},
+        {24, std::string(255, '0').append("g"), "router text has a non-hex digit at 254"},
     };
     for (const Row &r : rows) {
         EXPECT_EQ(snapshot_xpthold_decode(r.region, r.text.c_str(), flags), -1) << r.text;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(XptHold, DecodesEveryClass)
 
 TEST_F(XptHold, TextsThatDoNotFitTheirClassAreRefused)
 {
-    std::string rtr_bad = std::string(254, '0') + "0G";
+    std::string rtr_bad = testsupport::concat({std::string(254, '0'), "0G"});
     struct Row {
         int region;
         std::string text;
@@ -135,7 +136,7 @@ TEST_F(XptHold, TextsThatDoNotFitTheirClassAreRefused)
         {24, std::string(255, '0')},    // router text not 256 digits
         {24, std::string(257, '0')},
         {24, rtr_bad},
-        {24, std::string(2, 'z') + std::string(254, '0')},
+        {24, std::string(2, 'z').append(254, '0')},
         {0, std::string(300, 'A')},     // longer than any hold text
         {25, "A"},                      // not a snapshot region
         {-3, "A"},

@@ -10,6 +10,7 @@
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST_F(UserPagesEndToEnd, SetReNameDeleteAndColourWriteTheFileAndARestartReadsIt
     std::string f = file_when([](const std::string &x) { return page_at(x, 1) == 0x00110000; });
     ASSERT_FALSE(f.empty()) << "Set did not write " << File;
     EXPECT_EQ(page_at(f, 0), 0x00110000u);
-    EXPECT_EQ(name_at(f, 0), std::string("0011") + std::string(14, '\0'));
+    EXPECT_EQ(name_at(f, 0), testsupport::concat({"0011", std::string(14, '\0')}));
     EXPECT_EQ(byte_at(f, 0, 4), 0x0F); // the default colours' nibbles
     EXPECT_EQ(byte_at(f, 0, 5), 0x0F);
 

@@ -14,6 +14,7 @@
 #include "tests/qx2/support/object_page_kit.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST_P(UserPageScreen, MatchesReference)
     c.open();
     for (int i = 0; i < 3; i++)
         SendMessage(MSG_TICK, 10, 0, 0, 0);
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + c.name + ".png";
+    std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", c.name, ".png"});
     if (ref_picture::writing())
         ref_picture::save(s, ref);
     SDL_Surface *r = ref_picture::load(ref);

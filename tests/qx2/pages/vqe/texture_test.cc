@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(Texture, ExistReadsTheNamesAndGreysAbsentUserRows)
         notify(std::string(kTex) + "@Exist@VQE1#" + c.value);
         Lines want;
         for (int i : c.reads)
-            want.push_back(std::string("read ") + kTex + "@Name@VQE1@" + std::to_string(i));
+            want.push_back(testsupport::concat({"read ", kTex, "@Name@VQE1@", std::to_string(i)}));
         EXPECT_EQ(sent(), want) << c.value;
     }
     // The last valid value ("0000...") greys every row; put "01" back.
@@ -284,9 +285,9 @@ const SetCase kSet[] = {
 TEST_F(Texture, SetTallyTakesFactoryAndUserPatterns)
 {
     open_texture();
-    notify(std::string(kTex) + "@Name@VQE1@1#Rock");
+    notify(testsupport::concat({kTex, "@Name@VQE1@1#Rock"}));
     for (const SetCase &c : kSet) {
-        notify(std::string(kTex) + "@Set#" + c.value);
+        notify(testsupport::concat({kTex, "@Set#", c.value}));
         EXPECT_STREQ(CurrentTexturePtn.number, c.number) << c.value;
         EXPECT_STREQ(CurrentTexturePtn.name, c.name) << c.value;
         EXPECT_STREQ(LS_GetData(1, 0, 0), c.number) << c.value;

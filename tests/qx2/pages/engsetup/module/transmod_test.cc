@@ -9,6 +9,7 @@
 #include "tests/qx2/support/swr_page_kit.h"
 
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(TransitionModule, CreationSubscribesEveryBankAndUnit)
     lines = sent();
     EXPECT_TRUE(has(lines, "remove " + kPath + "@Transtype@3@5"));
     EXPECT_TRUE(has(lines, "remove Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@0"));
-    EXPECT_FALSE(has(lines, std::string("remove Engineering Setup@Panel@Config@M/E Assign@") + kRows[0]));
+    EXPECT_FALSE(has(lines, testsupport::concat({"remove Engineering Setup@Panel@Config@M/E Assign@", kRows[0]})));
 }
 
 TEST_F(TransitionModule, NoModuleAnywhereOffersNothing)

@@ -6,6 +6,7 @@
 #include "qx2/runtime/info.h"
 
 #include <cstdint>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(FileLoadLockValue, PacksRowsMostSignificantBitFirst)
 
 class FileLoadLockPage : public SysPage {
 protected:
-    void locks(const char *value) { notify(std::string(kItem) + "#" + value); }
+    void locks(const char *value) { notify(testsupport::concat({kItem, "#", value})); }
 };
 
 TEST_F(FileLoadLockPage, ListShowsTheCategoriesAndTheReportedFlags)

@@ -5,6 +5,7 @@
 #include "qx2/draw/window.h"
 #include "qx2/draw/window_kinds.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ TEST_F(InitializePage, ExecuteSendsUnitsBeforeThePanelAndClearsTheChoices)
     sent();
     press_id(54);
     answer_window();
-    EXPECT_EQ(starting(sent(), kPut), (std::vector<std::string>{std::string(kPut) + "All Clear,SWR1",
-                                                                 std::string(kPut) + "Reset,PNL1"}));
+    EXPECT_EQ(starting(sent(), kPut), (std::vector<std::string>{testsupport::concat({kPut, "All Clear,SWR1"}),
+                                                                 testsupport::concat({kPut, "Reset,PNL1"})}));
     EXPECT_STREQ(Initialize[0].choice, "");
     EXPECT_STREQ(Initialize[1].choice, "");
 }

@@ -5,6 +5,7 @@
 
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/info.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         GL_NFS_Mounted = 0;
         SetupPage::TearDown();
     }
-    void host(const std::string &value) { notify(std::string(kList) + "#" + value); }
+    void host(const std::string &value) { notify(testsupport::concat({kList, "#", value})); }
 };
 
 TEST_F(NetConfPage, CreationRenewsTheSubscriptionAndReadsTheServer)
@@ -30,9 +31,9 @@ TEST_F(NetConfPage, CreationRenewsTheSubscriptionAndReadsTheServer)
     ASSERT_EQ(open(kPage), kPage);
     auto lines = sent();
     auto at = [&](const std::string &l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
-    ASSERT_TRUE(has(lines, std::string("remove ") + kList));
-    ASSERT_TRUE(has(lines, std::string("add ") + kList));
-    EXPECT_LT(at(std::string("remove ") + kList), at(std::string("add ") + kList));
+    ASSERT_TRUE(has(lines, testsupport::concat({"remove ", kList})));
+    ASSERT_TRUE(has(lines, testsupport::concat({"add ", kList})));
+    EXPECT_LT(at(testsupport::concat({"remove ", kList})), at(testsupport::concat({"add ", kList})));
     EXPECT_TRUE(has(lines, "read Info@System Setup Data@NFS Server"));
 }
 

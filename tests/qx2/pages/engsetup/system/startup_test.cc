@@ -5,6 +5,7 @@
 
 #include "qx2/draw/window.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(StartupPage, CreationSubscribesTheUnitsAndReadsAutoLoadAndDestructionRemo
     std::vector<std::string> want;
     for (const char *u : {"PNL1", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"})
         for (const char *i : {"Resume", "Setup", "Init Status"})
-            want.push_back(std::string("add ") + kSU + i + "@" + u);
+            want.push_back(testsupport::concat({"add ", kSU, i, "@", u}));
     auto adds = starting(sent(), "add Engineering Setup@System@Start Up@");
     EXPECT_EQ(adds, want);
     ASSERT_EQ(open(0x73150000), 0x73150000u);
@@ -160,7 +161,7 @@ TEST_F(StartupPage, DefineWithoutDualLinkNamesTheSelectedUnitOnly)
     press_id(38);
     answer_window();
     EXPECT_EQ(starting(sent(), "put "),
-              (std::vector<std::string>{std::string("put ") + kSU + "Initial Status Define#SWR2"}));
+              (std::vector<std::string>{testsupport::concat({"put ", kSU, "Initial Status Define#SWR2"})}));
 }
 
 TEST_F(StartupPage, PowerOnFileLoadSendsTheOppositeOfItsLamp)

@@ -5,6 +5,7 @@
 #include "tests/qx2/support/swr_daemon_stack.h"
 
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -37,15 +38,16 @@ TEST_F(SystemConfigPageWithDaemon, ExecuteRunsThroughItsProgressToTheReads)
 {
     ASSERT_NO_FATAL_FAILURE(start("KTR6444", {}));
     const size_t answered_from = answers().size(), opened_from = sent_size();
-    ASSERT_NO_FATAL_FAILURE(open("7312.0", std::string("read ") + kSC + "@S-Bus Remote"));
+    ASSERT_NO_FATAL_FAILURE(open("7312.0", testsupport::concat({"read ", kSC, "@S-Bus Remote"})));
     // The page reads what it shows; the daemon's answers would replace the
     // values told below if they came after them, so they are awaited and
     // taken first.
-    ASSERT_TRUE(answered_prefix(std::string(kSC) + "@Panel Assign#", answered_from)) << tail(opened_from);
-    ASSERT_TRUE(answered_prefix(std::string(kSC) + "@System Operation Mode@PNL1#", answered_from)) << tail(opened_from);
+    ASSERT_TRUE(answered_prefix(testsupport::concat({kSC, "@Panel Assign#"}), answered_from)) << tail(opened_from);
+    ASSERT_TRUE(answered_prefix(testsupport::concat({kSC, "@System Operation Mode@PNL1#"}), answered_from))
+        << tail(opened_from);
     ASSERT_TRUE(lines_read());
-    ASSERT_TRUE(tell({std::string(kSC) + "@Panel Assign#1,1,0,true,false,false",
-                      std::string(kSC) + "@System Operation Mode@PNL1#Single Proc"}));
+    ASSERT_TRUE(tell({testsupport::concat({kSC, "@Panel Assign#1,1,0,true,false,false"}),
+                      testsupport::concat({kSC, "@System Operation Mode@PNL1#Single Proc"})}));
     ASSERT_TRUE(lines_drawn());
     sim->clear_received();
     const size_t from = sent_size();
@@ -60,8 +62,8 @@ TEST_F(SystemConfigPageWithDaemon, ExecuteRunsThroughItsProgressToTheReads)
     // picture of the screen.
     before_touch();
     xdo("mousemove --window " + win + " 320 400 click 1");
-    const std::string execute = std::string("put ") + kSC + "@Execute#true";
-    ASSERT_TRUE(sent_line(std::string("put ") + kSC + "@Panel Assign#1,1,0,true,false,false", Long, from))
+    const std::string execute = testsupport::concat({"put ", kSC, "@Execute#true"});
+    ASSERT_TRUE(sent_line(testsupport::concat({"put ", kSC, "@Panel Assign#1,1,0,true,false,false"}), Long, from))
         << tail(from);
     ASSERT_TRUE(sent_line(execute, Long, from)) << tail(from);
     // the daemon passes both to the panel processor
@@ -71,10 +73,10 @@ TEST_F(SystemConfigPageWithDaemon, ExecuteRunsThroughItsProgressToTheReads)
     const size_t at = line_at(execute, from);
     EXPECT_TRUE(sent_line("put Info@Status Report#true", 4 * Long, at)) << tail(at);
     // the end of the run: the modes, then the reads
-    EXPECT_TRUE(sent_line(std::string("remove ") + kSC + "@S-Bus Remote", 8 * Long, at)) << tail(at);
-    const size_t mode = line_at(std::string("put ") + kSC + "@System Operation Mode@PNL1#Single Proc", at);
-    const size_t target = line_at(std::string("put ") + kSC + "@Setup Target#1", at);
-    const size_t reads = line_at(std::string("read ") + kSC + "@Panel Assign", at);
+    EXPECT_TRUE(sent_line(testsupport::concat({"remove ", kSC, "@S-Bus Remote"}), 8 * Long, at)) << tail(at);
+    const size_t mode = line_at(testsupport::concat({"put ", kSC, "@System Operation Mode@PNL1#Single Proc"}), at);
+    const size_t target = line_at(testsupport::concat({"put ", kSC, "@Setup Target#1"}), at);
+    const size_t reads = line_at(testsupport::concat({"read ", kSC, "@Panel Assign"}), at);
     EXPECT_NE(mode, std::string::npos) << tail(at);
     EXPECT_NE(target, std::string::npos) << tail(at);
     EXPECT_NE(reads, std::string::npos) << tail(at);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -635,7 +636,7 @@ TEST_F(FormatPage, MalformedTalliesTouchNoRow)
                  {"FC Format@SWR1", "0,2,0,0,2"},
                  {"FC Format@SWR2", "0,2,0,0,2,0"},
              }) {
-            n(std::string(F) + "@" + item, value);
+            n(testsupport::concat({F, "@", item}), value);
             for (int r = 0; r < 2; r++) {
                 EXPECT_EQ(std::memcmp(&Format[r], &before[r], sizeof before[r]), 0) << item << "#" << value;
                 EXPECT_EQ(std::memcmp(&Format_tly[r], &before_tly[r], sizeof before_tly[r]), 0)

@@ -5,6 +5,7 @@
 #include "tests/qx2/support/swr_daemon_stack.h"
 
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(FormatPageWithDaemon, ReferenceChangeReachesTheSwitcherAndComesBack)
 {
     ASSERT_NO_FATAL_FAILURE(start("KTR6444", {}));
     ASSERT_NO_FATAL_FAILURE(open("7313.0", "read Engineering Setup@System@Format@VQE Aspect"));
-    const std::string prefix = std::string(kRef) + "#";
+    const std::string prefix = testsupport::concat({kRef, "#"});
     ASSERT_TRUE(answered_prefix(prefix, 0)) << tail(0);
     const std::string all = answers();
     const size_t at = all.rfind(prefix);

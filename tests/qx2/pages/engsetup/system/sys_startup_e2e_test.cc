@@ -6,6 +6,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ TEST_F(StartUpPageWithDaemon, OpeningSubscribesToEveryUnitInOrderThenReadsAutoLo
         at = found + line.size();
     }
     // the daemon serves the switcher's items from the simulator
-    EXPECT_TRUE(answered_prefix(std::string(kSU) + "Resume@SWR1#", from)) << tail(from);
-    EXPECT_TRUE(answered_prefix(std::string(kSU) + "Setup@SWR1#", from)) << tail(from);
-    EXPECT_TRUE(answered_prefix(std::string(kSU) + "Init Status@SWR1#", from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(testsupport::concat({kSU, "Resume@SWR1#"}), from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(testsupport::concat({kSU, "Setup@SWR1#"}), from)) << tail(from);
+    EXPECT_TRUE(answered_prefix(testsupport::concat({kSU, "Init Status@SWR1#"}), from)) << tail(from);
     EXPECT_TRUE(qx2.running());
 }
 
@@ -79,7 +80,7 @@ TEST_F(StartUpPageWithDaemon, ResumeExecutedForSwr1SendsOneWriteOfTheItem)
     const size_t answered_from = answers().size();
     ASSERT_NO_FATAL_FAILURE(open("7314.0", "read Info@Operation Setup Data@Auto Load"));
     // The simulated switcher starts with mode 0, "Custom".
-    ASSERT_TRUE(answered(std::string(kSU) + "Resume@SWR1#Custom", answered_from)) << tail(0);
+    ASSERT_TRUE(answered(testsupport::concat({kSU, "Resume@SWR1#Custom"}), answered_from)) << tail(0);
     ASSERT_TRUE(lines_drawn());
     click(140, 76 + 22 * 2 + 11); // the SWR1 row (this panel's first)
     ASSERT_TRUE(lines_drawn());
@@ -91,11 +92,11 @@ TEST_F(StartUpPageWithDaemon, ResumeExecutedForSwr1SendsOneWriteOfTheItem)
     press(54); // Execute: the yes/no box
     ASSERT_TRUE(lines_drawn());
     click(200 + 100 + 20, 140 + 248 + 12); // its "Yes"
-    ASSERT_TRUE(sent_line(std::string("put ") + kSU + "Resume@SWR1#Resume", Long, from)) << tail(from);
+    ASSERT_TRUE(sent_line(testsupport::concat({"put ", kSU, "Resume@SWR1#Resume"}), Long, from)) << tail(from);
     EXPECT_TRUE(got_hex("01 03 04 20 90 01 01")) << tail(from);
     // The switcher's report of the stored mode comes back; by then every
     // write of the Execute has passed the daemon's queue.
-    EXPECT_TRUE(answered(std::string(kSU) + "Resume@SWR1#Resume", echo_from)) << tail(from);
+    EXPECT_TRUE(answered(testsupport::concat({kSU, "Resume@SWR1#Resume"}), echo_from)) << tail(from);
     const std::vector<std::string> writes = startup_writes();
     ASSERT_EQ(writes.size(), 1u) << testing::PrintToString(writes);
     EXPECT_EQ(writes[0], procsim::to_hex({0x01, 0x03, 0x04, 0x20, 0x90, 0x01, 0x01}));

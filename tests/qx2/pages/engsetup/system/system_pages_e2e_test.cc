@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ protected:
     // Maintenance page's own subscription goes when it is left).
     void maintenance_then(int id)
     {
-        ASSERT_NO_FATAL_FAILURE(open("7317.0", std::string("add ") + kAutoScan));
-        EXPECT_TRUE(answered_prefix(std::string(kAutoScan) + "#", 0)) << tail(0);
+        ASSERT_NO_FATAL_FAILURE(open("7317.0", testsupport::concat({"add ", kAutoScan})));
+        EXPECT_TRUE(answered_prefix(testsupport::concat({kAutoScan, "#"}), 0)) << tail(0);
         size_t from = sent_size();
         press(id);
-        ASSERT_TRUE(sent_line(std::string("remove ") + kAutoScan, Long, from)) << tail(from);
+        ASSERT_TRUE(sent_line(testsupport::concat({"remove ", kAutoScan}), Long, from)) << tail(from);
         ASSERT_TRUE(lines_drawn());
     }
     // Enter on the keyboard window the page opened (its text left empty).

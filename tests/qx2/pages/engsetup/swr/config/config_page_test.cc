@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(ConfigPage, OutputListRowsWithModelAndMultiProgram2Rules)
         for (int b = 0; b < 4; b++)
             multiprogram2_me[(b + 1) % 4] = b == c.mp2_bank;
         open_config();
-        notify(std::string(kOutList) + "#" + c.value);
+        notify(testsupport::concat({kOutList, "#", c.value}));
         for (int k = 0; k < 6; k++)
             EXPECT_EQ(cell(k + 1, c.row), c.cells[k]) << "Out" << k + 1;
         EXPECT_EQ(std::string(swrcnf::SwcnfOut[c.row].out[0]), c.cells[0]);

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -114,13 +115,13 @@ TEST_F(VQEConfig, ChannelButtonShowsOnAtOnceAndTheLampFollowsTheNotification)
     LS_SetNowLine(1, 3);
     SendMessage(LMSG_LISTSEL, 1, 3, 0, 0);
     sent();
-    press((std::string(kVqeLocal) + "Ch3").c_str());
+    press(testsupport::concat({kVqeLocal, "Ch3"}).c_str());
     EXPECT_EQ(cell(3, 3), "On");
     EXPECT_EQ(with_verbs(sent(), {"put"}), (Lines{"put " + kVqePath + "P/P@3#true"}));
     EXPECT_EQ(BT_GetOnOff(19), 0);
     notify(kVqePath + "P/P@3#true");
     EXPECT_EQ(BT_GetOnOff(19), 1);
-    press((std::string(kVqeLocal) + "Ch3").c_str());
+    press(testsupport::concat({kVqeLocal, "Ch3"}).c_str());
     EXPECT_EQ(cell(3, 3), "  ");
     EXPECT_EQ(with_verbs(sent(), {"put"}), (Lines{"put " + kVqePath + "P/P@3#false"}));
     // Another bank's notification changes only its row.

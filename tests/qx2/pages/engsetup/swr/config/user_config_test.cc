@@ -8,6 +8,7 @@
 #include "tests/qx2/support/swr_page_kit.h"
 
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     Lines execute()
     {
         sent();
-        press((std::string(kLocal) + "@Execute").c_str());
+        press(testsupport::concat({kLocal, "@Execute"}).c_str());
         return with_verbs(sent(), {"put"});
     }
 };
@@ -136,7 +137,7 @@ TEST_F(UserConfig, ReassignmentIsYellowAndPendingUntilClear)
     press_value(kLocal, "USER1");
     EXPECT_EQ(cell(2, aux2), "User1");
     EXPECT_TRUE(with_verbs(sent(), {"put"}).empty());
-    press((std::string(kLocal) + "@Clear").c_str());
+    press(testsupport::concat({kLocal, "@Clear"}).c_str());
     EXPECT_EQ(cell(2, aux1), "User4");
     EXPECT_EQ(cell(2, aux2), "No Assign");
     EXPECT_EQ(BT_GetOnOff(53), 1);

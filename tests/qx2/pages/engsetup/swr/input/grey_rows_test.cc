@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ protected:
         FCBoardExist[0] = board1;
         FCBoardExist[1] = board2;
         ASSERT_EQ(open(0x73320002), 0x73320002u);
-        notify(std::string(F) + "@FC Signal Format#" + value);
+        notify(testsupport::concat({F, "@FC Signal Format#", value}));
         tick(10);
     }
     void item(const std::string &name, int i, const std::string &value)
     {
-        notify(std::string(F) + "@" + name + "@" + std::to_string(i) + "#" + value);
+        notify(testsupport::concat({F, "@", name, "@", std::to_string(i), "#", value}));
     }
     void fc_mode(int i, bool on)
     {
@@ -58,7 +59,7 @@ TEST_F(InputGreyRows, ConverterCellGreyedWhereNoConverterCanBeUsed)
     FCBoardExist[0] = 1;
     ASSERT_EQ(open(0x73320000), 0x73320200u);
     for (int i = 0; i < 16; i++)
-        notify(std::string(F) + "@FC Mode@" + std::to_string(i) + "#true");
+        notify(testsupport::concat({F, "@FC Mode@", std::to_string(i), "#true"}));
     const ListDef *l = ls_engsetup_switcher_input2;
     EXPECT_EQ(cell(4, 0), "Enable");
     EXPECT_EQ(grey(l, 4, 0), 0) << "input 1, under the cursor";
@@ -145,7 +146,7 @@ TEST_F(InputGreyRows, FcAdjustReEntryInputGreyedWhileFed)
     switcher(256);
     FCBoardExist[0] = 1;
     ASSERT_EQ(open(0x73320002), 0x73320002u);
-    notify(std::string(F) + "@FC Signal Format#4,1,0,0,0,0,0,1,0");
+    notify(testsupport::concat({F, "@FC Signal Format#4,1,0,0,0,0,0,1,0"}));
     tick(10);
     const ListDef *l = ls_engsetup_switcher_input_fcadjust;
     fc_mode(0, true);

@@ -13,6 +13,7 @@
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
+#include "tests/support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,10 @@ protected:
     {
         std::vector<std::string> l;
         for (int n = 1; n <= 16; n++)
-            l.push_back(std::string(P) + "@List#" + std::to_string(n) + ",CAM " + std::to_string(n) + "," +
-                        std::to_string(n - 8) + "," + (n % 3 ? "true" : "false"));
+            l.push_back(testsupport::concat({P, "@List#", std::to_string(n), ",CAM ", std::to_string(n), ",",
+                                             std::to_string(n - 8), ",", (n % 3 ? "true" : "false")}));
         for (int i = 0; i < 16; i++)
-            l.push_back(std::string(F) + "@FC Mode@" + std::to_string(i) + "#" + (i % 4 == 3 ? "false" : "true"));
+            l.push_back(testsupport::concat({F, "@FC Mode@", std::to_string(i), "#", (i % 4 == 3 ? "false" : "true")}));
         say(l);
     }
     // The fifteen items of FC inputs from..to.
@@ -70,17 +71,17 @@ protected:
         std::vector<std::string> l;
         for (int i = from; i <= to; i++) {
             std::string n = "@" + std::to_string(i) + "#";
-            l.push_back(std::string(F) + "@FC Mode" + n + (i % 4 == 3 ? "false" : "true"));
-            l.push_back(std::string(F) + "@Convert Mode" + n + (i % 2 ? "Adaptive" : "Frame"));
-            l.push_back(std::string(F) + "@Motion Sel" + n + "2");
-            l.push_back(std::string(F) + "@Aspect Type" + n + aspects[i % 4]);
-            l.push_back(std::string(F) + "@EC Pos Mode" + n + "true");
-            l.push_back(std::string(F) + "@EC Pos" + n + std::to_string(i * 3 - 10));
-            l.push_back(std::string(F) + "@LB Pos Mode" + n + (i % 2 ? "true" : "false"));
-            l.push_back(std::string(F) + "@LB Pos" + n + std::to_string(i - 5));
-            l.push_back(std::string(F) + "@Enhancer Mode" + n + "true");
+            l.push_back(testsupport::concat({F, "@FC Mode", n, (i % 4 == 3 ? "false" : "true")}));
+            l.push_back(testsupport::concat({F, "@Convert Mode", n, (i % 2 ? "Adaptive" : "Frame")}));
+            l.push_back(testsupport::concat({F, "@Motion Sel", n, "2"}));
+            l.push_back(testsupport::concat({F, "@Aspect Type", n, aspects[i % 4]}));
+            l.push_back(testsupport::concat({F, "@EC Pos Mode", n, "true"}));
+            l.push_back(testsupport::concat({F, "@EC Pos", n, std::to_string(i * 3 - 10)}));
+            l.push_back(testsupport::concat({F, "@LB Pos Mode", n, (i % 2 ? "true" : "false")}));
+            l.push_back(testsupport::concat({F, "@LB Pos", n, std::to_string(i - 5)}));
+            l.push_back(testsupport::concat({F, "@Enhancer Mode", n, "true"}));
             for (const char *e : {"Detail Gain", "Limiter", "Crisp", "Level", "Freq", "H/V"})
-                l.push_back(std::string(F) + "@" + e + n + std::to_string(i % 4 + 1));
+                l.push_back(testsupport::concat({F, "@", e, n, std::to_string(i % 4 + 1)}));
         }
         say(l);
     }
@@ -128,9 +129,9 @@ TEST_F(InputXvfb, SelectorAndBankTouchesThroughTheRealWindowChangeTheView)
     ASSERT_TRUE(lines_drawn());
     mark_now();
     touch(100 + 86 + 43, 560);
-    ASSERT_TRUE(has(std::string("read ") + P + "@List\n")) << "the Input tab did not open the Input page";
-    ASSERT_TRUE(has(std::string("add ") + F + "@FC Mode@15\n")) << "no converter rows subscribed";
-    ASSERT_TRUE(has(std::string("add ") + P + "@1@Through Mode\n")) << "the cursor input is not input 1";
+    ASSERT_TRUE(has(testsupport::concat({"read ", P, "@List\n"}))) << "the Input tab did not open the Input page";
+    ASSERT_TRUE(has(testsupport::concat({"add ", F, "@FC Mode@15\n"}))) << "no converter rows subscribed";
+    ASSERT_TRUE(has(testsupport::concat({"add ", P, "@1@Through Mode\n"}))) << "the cursor input is not input 1";
     input_answers();
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot input = matching("input_x300", "7332_00");
@@ -139,14 +140,15 @@ TEST_F(InputXvfb, SelectorAndBankTouchesThroughTheRealWindowChangeTheView)
     // "FC Adjust" (button 54, x 602-686, y 448-513).
     mark_now();
     touch(644, 480);
-    ASSERT_TRUE(has(std::string("read ") + F + "@FC Signal Format\n")) << "the FC Adjust page did not open";
-    EXPECT_TRUE(has(std::string("remove ") + P + "@List\n"));
+    ASSERT_TRUE(has(testsupport::concat({"read ", F, "@FC Signal Format\n"}))) << "the FC Adjust page did not open";
+    EXPECT_TRUE(has(testsupport::concat({"remove ", P, "@List\n"})));
     // Board 1 up-converts 480i/59.94, board 2 down-converts 1080i/50, on a
     // 576i/50 system: one bank at a time, bank 0 first.
     mark_now();
-    say({std::string(F) + "@FC Signal Format#4,1,0,0,2,0,3,2,0"});
-    ASSERT_TRUE(has(std::string("add ") + F + "@H/V@15\n")) << "the first setup did not subscribe every FC input";
-    EXPECT_TRUE(has(std::string("read ") + P + "@List\n"));
+    say({testsupport::concat({F, "@FC Signal Format#4,1,0,0,2,0,3,2,0"})});
+    ASSERT_TRUE(has(testsupport::concat({"add ", F, "@H/V@15\n"})))
+        << "the first setup did not subscribe every FC input";
+    EXPECT_TRUE(has(testsupport::concat({"read ", P, "@List\n"})));
     fc_answers(0, 15);
     input_answers();
     ASSERT_TRUE(lines_drawn());
@@ -157,7 +159,7 @@ TEST_F(InputXvfb, SelectorAndBankTouchesThroughTheRealWindowChangeTheView)
     mark_now();
     size_t enhancer_from = mark;
     touch(100 + 76 + 37, 96);
-    ASSERT_TRUE(has(std::string("read ") + F + "@H/V@7\n")) << "the Enhancer view did not read bank 0 again";
+    ASSERT_TRUE(has(testsupport::concat({"read ", F, "@H/V@7\n"}))) << "the Enhancer view did not read bank 0 again";
     fc_answers(0, 7);
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot enhancer = matching("fcadjust_x_enhancer", "7332_02");
@@ -170,9 +172,9 @@ TEST_F(InputXvfb, SelectorAndBankTouchesThroughTheRealWindowChangeTheView)
     // The "Convert" selector again: back to the Convert view.
     mark_now();
     touch(100 + 37, 96);
-    ASSERT_TRUE(has(std::string("read ") + F + "@H/V@7\n")) << "the Convert view did not read bank 0 again";
+    ASSERT_TRUE(has(testsupport::concat({"read ", F, "@H/V@7\n"}))) << "the Convert view did not read bank 0 again";
     // Every line of the Enhancer touch came before these.
-    EXPECT_EQ(text.substr(enhancer_from, mark - enhancer_from).find(std::string("read ") + F + "@FC Mode@8\n"),
+    EXPECT_EQ(text.substr(enhancer_from, mark - enhancer_from).find(testsupport::concat({"read ", F, "@FC Mode@8\n"})),
               std::string::npos)
         << "only the shown bank is read";
     fc_answers(0, 7);
@@ -183,7 +185,7 @@ TEST_F(InputXvfb, SelectorAndBankTouchesThroughTheRealWindowChangeTheView)
     mark_now();
     size_t toggle_from = mark;
     touch(648, 96);
-    ASSERT_TRUE(has(std::string("read ") + F + "@H/V@15\n")) << "the toggle did not read bank 1";
+    ASSERT_TRUE(has(testsupport::concat({"read ", F, "@H/V@15\n"}))) << "the toggle did not read bank 1";
     fc_answers(8, 15);
     ASSERT_TRUE(lines_drawn());
     menu_kit::Shot bank1 = matching("fcadjust_x_bank1", "7332_02");
@@ -195,11 +197,11 @@ TEST_F(InputXvfb, SelectorAndBankTouchesThroughTheRealWindowChangeTheView)
     // input 9) back to the Input page.
     mark_now();
     touch(100 + 86 + 43, 560);
-    ASSERT_TRUE(has(std::string("remove ") + F + "@H/V@15\n")) << "the FC items were not removed";
-    EXPECT_EQ(text.substr(toggle_from, mark - toggle_from).find(std::string("read ") + F + "@FC Mode@7\n"),
+    ASSERT_TRUE(has(testsupport::concat({"remove ", F, "@H/V@15\n"}))) << "the FC items were not removed";
+    EXPECT_EQ(text.substr(toggle_from, mark - toggle_from).find(testsupport::concat({"read ", F, "@FC Mode@7\n"})),
               std::string::npos)
         << "bank 0 is not read for bank 1";
-    ASSERT_TRUE(has(std::string("add ") + P + "@9@Through Mode\n")) << "the Input page is not on input 9";
+    ASSERT_TRUE(has(testsupport::concat({"add ", P, "@9@Through Mode\n"}))) << "the Input page is not on input 9";
 }
 
 } // namespace

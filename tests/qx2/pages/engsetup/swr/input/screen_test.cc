@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -25,28 +26,29 @@ protected:
     void input_answers()
     {
         for (int n = 1; n <= 20; n++)
-            notify(std::string(P) + "@List#" + std::to_string(n) + ",SRC " + std::to_string(n) + "," +
-                   std::to_string(n % 9 - 4) + "," + (n % 3 ? "true" : "false"));
+            notify(testsupport::concat({P, "@List#", std::to_string(n), ",SRC ", std::to_string(n), ",",
+                                        std::to_string(n % 9 - 4), ",", (n % 3 ? "true" : "false")}));
         for (int i = 0; i < 6; i++)
-            notify(std::string(F) + "@FC Mode@" + std::to_string(i) + "#" + (i % 2 ? "false" : "true"));
+            notify(testsupport::concat({F, "@FC Mode@", std::to_string(i), "#", (i % 2 ? "false" : "true")}));
     }
     void fc_answers()
     {
         static const char *aspects[] = {"Edge Crop", "LB 16:9", "Squeeze", "LB 13:9", "Edge Crop"};
         for (int i = 0; i < 16; i++) {
             std::string n = "@" + std::to_string(i) + "#";
-            notify(std::string(P) + "@List#" + std::to_string(i + 1) + ",CAM " + std::to_string(i + 1) + ",0,true");
-            notify(std::string(F) + "@FC Mode" + n + (i % 4 == 3 ? "false" : "true"));
-            notify(std::string(F) + "@Convert Mode" + n + (i % 2 ? "Adaptive" : "Frame"));
-            notify(std::string(F) + "@Motion Sel" + n + "2");
-            notify(std::string(F) + "@Aspect Type" + n + aspects[i % 5]);
-            notify(std::string(F) + "@EC Pos Mode" + n + "true");
-            notify(std::string(F) + "@EC Pos" + n + std::to_string(i * 3 - 10));
-            notify(std::string(F) + "@LB Pos Mode" + n + (i % 2 ? "true" : "false"));
-            notify(std::string(F) + "@LB Pos" + n + std::to_string(i - 5));
-            notify(std::string(F) + "@Enhancer Mode" + n + "true");
+            notify(
+                testsupport::concat({P, "@List#", std::to_string(i + 1), ",CAM ", std::to_string(i + 1), ",0,true"}));
+            notify(testsupport::concat({F, "@FC Mode", n, (i % 4 == 3 ? "false" : "true")}));
+            notify(testsupport::concat({F, "@Convert Mode", n, (i % 2 ? "Adaptive" : "Frame")}));
+            notify(testsupport::concat({F, "@Motion Sel", n, "2"}));
+            notify(testsupport::concat({F, "@Aspect Type", n, aspects[i % 5]}));
+            notify(testsupport::concat({F, "@EC Pos Mode", n, "true"}));
+            notify(testsupport::concat({F, "@EC Pos", n, std::to_string(i * 3 - 10)}));
+            notify(testsupport::concat({F, "@LB Pos Mode", n, (i % 2 ? "true" : "false")}));
+            notify(testsupport::concat({F, "@LB Pos", n, std::to_string(i - 5)}));
+            notify(testsupport::concat({F, "@Enhancer Mode", n, "true"}));
             for (const char *e : {"Detail Gain", "Limiter", "Crisp", "Level", "Freq", "H/V"})
-                notify(std::string(F) + "@" + e + n + std::to_string(i % 4));
+                notify(testsupport::concat({F, "@", e, n, std::to_string(i % 4)}));
         }
     }
     void expect_ref(const std::string &name)
@@ -61,7 +63,7 @@ protected:
         FCBoardExist[0] = board1;
         FCBoardExist[1] = board2;
         ASSERT_EQ(open(0x73320002), 0x73320002u);
-        notify(std::string(F) + "@FC Signal Format#" + value);
+        notify(testsupport::concat({F, "@FC Signal Format#", value}));
         tick(10);
         fc_answers();
     }

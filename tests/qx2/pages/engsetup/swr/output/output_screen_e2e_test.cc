@@ -65,9 +65,9 @@ protected:
         auto last = [&] { return text.substr(text.size() > 2000 ? text.size() - 2000 : 0); };
         ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", Slow)) << last();
         ASSERT_TRUE(text_has("add Info@Processor Status@1\n", Slow)) << last();
-        const std::string end = std::string(xmenu_stack::kLastStartupLine) + "\n";
+        const std::string end = testsupport::concat({xmenu_stack::kLastStartupLine, "\n"});
         ASSERT_TRUE(text_has(end, Slow)) << last();
-        ASSERT_TRUE(text_has(std::string(xmenu_stack::kPageBuiltLine) + "\n", Slow, text.find(end))) << last();
+        ASSERT_TRUE(text_has(testsupport::concat({xmenu_stack::kPageBuiltLine, "\n"}), Slow, text.find(end))) << last();
         ASSERT_TRUE(wait_until([&] { return !(win = window()).empty(); }, Slow)) << "no window of qx2";
     }
     // A screenshot saved after F10 pressed now: every event before it has
