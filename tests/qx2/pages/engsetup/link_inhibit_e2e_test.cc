@@ -5,6 +5,7 @@
 // setting that reaches the panel and comes back to qx2.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/swr_daemon_stack.h"
+#include "tests/support/bytes.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
     bool panel_write(uint8_t area, uint16_t cmd, const procsim::Bytes &data)
     {
         procsim::Bytes want = {0x00, area, static_cast<uint8_t>(0x80 | (cmd >> 8)), static_cast<uint8_t>(cmd & 0xFF)};
-        want.insert(want.end(), data.begin(), data.end());
+        testsupport::append(want, data);
         return sim->wait_received(
             [&](const std::vector<procsim::Frame> &fr) {
                 for (const auto &f : fr)

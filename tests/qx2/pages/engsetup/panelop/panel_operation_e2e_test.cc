@@ -6,6 +6,7 @@
 // Vorla Pad Edit Mode reaches the panel for all four banks.
 #include "tests/procsim/procsim.h"
 #include "tests/qx2/support/swr_daemon_stack.h"
+#include "tests/support/bytes.h"
 #include "tests/support/support.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     bool panel_write(uint16_t cmd, const procsim::Bytes &data)
     {
         procsim::Bytes want = {0x00, 0x0A, static_cast<uint8_t>(0x80 | (cmd >> 8)), static_cast<uint8_t>(cmd & 0xFF)};
-        want.insert(want.end(), data.begin(), data.end());
+        testsupport::append(want, data);
         return sim->wait_received(
             [&](const std::vector<procsim::Frame> &fr) {
                 for (const auto &f : fr)
