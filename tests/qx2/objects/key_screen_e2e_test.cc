@@ -9,9 +9,9 @@
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
+#include "tests/support/bytes.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
-#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

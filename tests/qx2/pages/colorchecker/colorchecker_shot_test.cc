@@ -11,8 +11,8 @@
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "tests/qx2/support/menu_kit.h"
-#include "tests/support/ref_picture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

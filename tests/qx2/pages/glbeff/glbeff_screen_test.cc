@@ -14,8 +14,8 @@
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/glbeff_box_kit.h"
-#include "tests/support/ref_picture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ref_picture.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

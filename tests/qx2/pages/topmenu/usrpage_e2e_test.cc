@@ -9,8 +9,8 @@
 #include "qx2/runtime/mainloop.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
-#include "tests/support/support.h"
 #include "tests/support/bytes.h"
+#include "tests/support/support.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>

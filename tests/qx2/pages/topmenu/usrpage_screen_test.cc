@@ -12,9 +12,9 @@
 #include "qx2/runtime/settings.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/object_page_kit.h"
+#include "tests/support/bytes.h"
 #include "tests/support/support.h"
 #include "tests/support/ref_picture.h"
-#include "tests/support/bytes.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
