@@ -169,7 +169,9 @@ void rtrassign_destassign_set()
 void rtrassign_destinhibit_set()
 {
     const int r = deleg_row();
-    if (r < 0)
+    // A row whose destination the switcher has not told yet has nothing
+    // to inhibit: destination 0 is no destination and would be refused.
+    if (r < 0 || RtrAssign[r].dest_index < 0)
         return;
     put_assign(r, RtrAssign[r].dest_index + 1, RtrAssign[r].inhibit == 0);
 }

@@ -148,6 +148,8 @@ TEST_F(RtrPages, DestSetInhibitTableSetAndSsEnablePuts)
     for (const char *n : {"VTR1", "VTR2", "VTR3"})
         notify(kList + "#" + n);
     knob(1, 3);
+    press("Inhibit"); // the row's destination not told yet: nothing
+    EXPECT_TRUE(puts().empty());
     knob(2, 2);
     EXPECT_EQ(RtrDestListSel, 1);
     press("Set");
