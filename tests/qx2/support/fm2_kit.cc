@@ -1,3 +1,4 @@
+#include "tests/support/bytes.h"
 #include "tests/qx2/support/fm2_kit.h"
 #include "tests/qx2/support/menu_kit.h"
 
@@ -319,7 +320,7 @@ bool Fm2Test::text_at(int x, int y, const char *text, int font, uint32_t fg, uin
 int Fm2Test::reference(const char *name, int x1, int y1, int x2, int y2) const
 {
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-    std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name;
+    std::string ref = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name});
     if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         if (!out)

@@ -128,7 +128,7 @@ uint32_t Screen::pixel(int x, int y) const
     return (static_cast<uint32_t>(r) << 16) | (g << 8) | b;
 }
 
-std::string data_dir() { return std::string(PANEL_BIN_DIR) + "/../share/qx2"; }
+std::string data_dir() { return PANEL_BIN_DIR "/../share/qx2"; }
 
 void load_graphics()
 {

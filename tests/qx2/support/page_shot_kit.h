@@ -3,6 +3,7 @@
 // tests/qx2/refs/, and a page fixture comparing the page area.
 #pragma once
 
+#include "tests/support/bytes.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 #include "tests/support/ref_picture.h"
@@ -25,7 +26,7 @@ constexpr xmenu_stack::Rect Area{100, 76, 799, 545};
 inline int ref_diff(SDL_Surface *shot, const xmenu_stack::Rect &r, const std::string &name)
 {
     const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
-    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+    std::string path = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".png"});
     if (ref_picture::writing()) {
         SDL_Surface *out = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         if (!out)

@@ -1,3 +1,4 @@
+#include "tests/support/bytes.h"
 #include "tests/qx2/support/pages_kit.h"
 #include "tests/support/ref_picture.h"
 
@@ -167,7 +168,7 @@ int ref_diff(SDL_Surface *shot, int x1, int y1, int x2, int y2, const std::strin
 {
     if (!shot || x2 < x1 || y2 < y1)
         return -1;
-    std::string path = std::string(PANEL_SOURCE_DIR) + "/tests/qx2/refs/" + name + ".png";
+    std::string path = testsupport::concat({PANEL_SOURCE_DIR, "/tests/qx2/refs/", name, ".png"});
     int w = x2 - x1 + 1, h = y2 - y1 + 1;
     if (ref_picture::writing()) {
         SDL_Surface *crop = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);

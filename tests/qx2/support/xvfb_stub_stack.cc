@@ -1,3 +1,4 @@
+#include "tests/support/bytes.h"
 #include "tests/qx2/support/xvfb_stub_stack.h"
 
 #include "tests/qx2/support/menu_kit.h"
@@ -56,9 +57,9 @@ void XvfbStub::wait_started()
 {
     auto last = [&] { return text.substr(text.size() > 2000 ? text.size() - 2000 : 0); };
     ASSERT_TRUE(text_has("put Info@Initial Read Status#true\n", StartLong)) << last();
-    const std::string end = std::string(xmenu_stack::kLastStartupLine) + "\n";
+    const std::string end = testsupport::concat({xmenu_stack::kLastStartupLine, "\n"});
     ASSERT_TRUE(text_has(end, StartLong)) << last();
-    ASSERT_TRUE(text_has(std::string(xmenu_stack::kPageBuiltLine) + "\n", StartLong, text.find(end))) << last();
+    ASSERT_TRUE(text_has(testsupport::concat({xmenu_stack::kPageBuiltLine, "\n"}), StartLong, text.find(end))) << last();
     win = wait_window();
     ASSERT_FALSE(win.empty());
 }
