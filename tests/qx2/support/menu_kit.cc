@@ -1,3 +1,4 @@
+#include "tests/support/bytes.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/support/equipment.h"
 
@@ -145,7 +146,7 @@ bool link_graphics(bool keep)
 {
     if (!keep)
         GFX_Reset();
-    return symlink((data_dir() + "/graphics").c_str(), "graphics") == 0;
+    return symlink(testsupport::concat({data_dir(), "/graphics"}).c_str(), "graphics") == 0;
 }
 
 bool picture_at(const Screen &screen, const char *name, int x, int y, int w, int h)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/procsim/procsim.h"
 #include "tests/support/support.h"
 #include "tests/varnix/support/varnix_stack.h"
@@ -54,8 +55,8 @@ TEST_F(UnitModelRows, SettingsTheDaemonDoesNotKnowAreRefusedByTheirKey)
     procsim::Options o;
     // Another model set, then the installer's mistakes over it.
     ASSERT_TRUE(procsim::choose_models(&o, "wide-switcher"));
-    start_varnix(std::string(QuietIni) +
-                     "ModelCodeSWR2=KTR9444\nModelCodeVQE2=JXR2444#VQE3,JXR6444\nCircuitBoardsSWR1=10:MAYBE\n",
+    start_varnix(testsupport::concat({QuietIni, "ModelCodeSWR2=KTR9444\nModelCodeVQE2=JXR2444#VQE3,JXR6444\n"
+                                                "CircuitBoardsSWR1=10:MAYBE\n"}),
                  o);
     fd = served_client(acc);
     ASSERT_GE(fd, 0) << log();
