@@ -3,7 +3,7 @@
 // a still, a clip and states, and a file area with pairs, clips,
 // selections and marks beside a folder strip with more than seven folders.
 // Both are compared pixel for pixel with the reference pictures
-// tests/qx2/refs/fm2_boxes.png and fm2_area.png (PANEL_WRITE_REFS=1
+// tests/qx2/refs/framemem_boxes.png and framemem_area.png (PANEL_WRITE_REFS=1
 // writes them).
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/a_fm2_local.h"
@@ -112,7 +112,7 @@ TEST_F(Fm2Draw, ProcessorBoxesAndOutputButtonsMatchTheReference)
     EXPECT_EQ(px(484 + 46, 202 + 7 + 10), 0x64B43Cu); // FM8's still SLOGO
     EXPECT_TRUE(menu_kit::picture_at(screen, "TGL_p0o0", 602, 169));
     EXPECT_TRUE(menu_kit::picture_at(screen, "FMOUT_up", 386, 150, 84, 6));
-    EXPECT_EQ(reference("fm2_boxes.png", 96, 130, 703, 266), 0);
+    EXPECT_EQ(reference("framemem_boxes.png", 96, 130, 703, 266), 0);
 }
 
 TEST_F(Fm2Draw, FileAreaAndFolderStripMatchTheReference)
@@ -166,7 +166,7 @@ TEST_F(Fm2Draw, FileAreaAndFolderStripMatchTheReference)
     // (position 3: Default., Clips, Credits, Logos ...).
     EXPECT_TRUE(text_at(620 + 9, 80 + 18, "More >", 3, Amber, px(620 + 8, 80 + 18)));
     EXPECT_EQ(px(115 + 3 * 70 + 5, 80 + 39), 0xC86E05u);
-    EXPECT_EQ(reference("fm2_area.png", 100, 75, 699, 520), 0);
+    EXPECT_EQ(reference("framemem_area.png", 100, 75, 699, 520), 0);
 }
 
 } // namespace
