@@ -6,11 +6,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -265,6 +269,74 @@ TEST_F(CommandRoundTrip, ClientThatStopsReadingDoesNotHoldUpTheOthers)
     std::string acc_l;
     say(late, "read " + Path);
     EXPECT_TRUE(line_starting(late, acc_l, Path + "#")) << acc_l;
+}
+
+// A client that sends and then reads nothing for a long while keeps its
+// connection: every answer queued for it meanwhile, however many, comes
+// once it reads, in order, and the answer to its last line after them.
+TEST_F(CommandRoundTrip, ClientThatReadsLateGetsEveryQueuedAnswer)
+{
+    start_varnix("LogInitLevel=3\nInitialRead=0\nReadTallyDataInterval=0\n");
+    int late = client();
+    ASSERT_GE(late, 0);
+    // A Varnix that stops taking the client's lines fails the send instead
+    // of holding the test.
+    timeval wait{kWaitMs / 1000, 0};
+    setsockopt(late, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    // Each put of the allocation count is answered to the asking client at
+    // once with the text put (here its number and a filler, some 100 bytes
+    // an answer: far more than the sockets hold) and the count; the read
+    // is answered once the switchers have answered it.
+    constexpr size_t answers = 200000;
+    const std::string filler(64, '-');
+    std::string text;
+    char number[16];
+    for (size_t i = 0; i < answers; i++) {
+        snprintf(number, sizeof number, "%06zu", i);
+        text += std::string("put ") + SyncLine + number + filler + "\n";
+    }
+    text += "read " + Path + "\n";
+    ASSERT_TRUE(testsupport::send_all(late, text)) << "Varnix stopped taking the client's lines\n" << log();
+
+    // Now the client reads: as long as lines keep coming the wait goes on.
+    size_t counts = 0, in_order = 0, counts_before_read = 0;
+    bool read_answered = false, closed = false;
+    std::string part, other;
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (!read_answered && !closed && std::chrono::steady_clock::now() < give_up) {
+        pollfd p{late, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0)
+            continue;
+        char buf[65536];
+        ssize_t n = recv(late, buf, sizeof buf, 0);
+        if (n <= 0) {
+            closed = true;
+            break;
+        }
+        give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        part.append(buf, static_cast<size_t>(n));
+        size_t from = 0;
+        for (size_t end = part.find("\r\n"); end != std::string::npos; end = part.find("\r\n", from)) {
+            std::string_view l(part.data() + from, end - from);
+            from = end + 2;
+            const std::string_view sync = SyncLine;
+            if (l.substr(0, sync.size()) == sync) {
+                snprintf(number, sizeof number, "%06zu", counts);
+                in_order += l.substr(sync.size(), 6 + filler.size()) == number + filler;
+                counts++;
+            } else if (l.substr(0, Path.size() + 1) == Path + "#") {
+                read_answered = true;
+                counts_before_read = counts;
+            } else if (other.size() < 2000) {
+                other += std::string(l) + "\n";
+            }
+        }
+        part.erase(0, from);
+    }
+    EXPECT_FALSE(closed) << "Varnix closed the late reader after " << counts << " answers\n" << log();
+    ASSERT_TRUE(read_answered) << counts << " answers, no answer to the read\n" << other;
+    EXPECT_EQ(counts_before_read, answers) << other;
+    EXPECT_EQ(in_order, answers) << "answers lost, changed or out of order";
 }
 
 TEST_F(CommandRoundTrip, BadLinesAreLoggedAndTheConnectionStays)

@@ -6,7 +6,6 @@
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
-#include "varnix/core/recv.h"
 #include "varnix/core/sockset.h"
 #include "varnix/core/subscription.h"
 #include "varnix/core/tolmbridge.h"
@@ -590,16 +589,11 @@ int send_client_command(SOCK_SET *s)
         Log_Output(4, LOGMOD_SEND_CLIENT_COMMAND, "send_client_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
         return -1;
     }
-    for (int i = 0; i < SENDQUEUE_SLOTS - 1; i++) {
-        if (s->client_fd[i] != 0 && ClientQueue[i].nodes > CLIENT_QUEUE_MAX_NODES) {
-            Log_Output(3, LOGMOD_SEND_CLIENT_COMMAND,
-                       "send_client_command: client [%d] does not read, [%d] lines queued; connection closed.",
-                       i, ClientQueue[i].nodes);
-            recv_close_client(s, i);
-        }
+    // However long a client's queue grows, it keeps its connection and its
+    // lines: what its socket does not take now goes at a later pass.
+    for (int i = 0; i < SENDQUEUE_SLOTS - 1; i++)
         queue_send(ClientQueue[i], s->client_fd[i],
                    SlotTexts{"send_client_command", LOGMOD_SEND_CLIENT_COMMAND, true}, i);
-    }
     return 0;
 }
 

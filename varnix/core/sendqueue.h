@@ -14,9 +14,6 @@ struct SendQueue_t {
 };
 
 inline constexpr int SENDQUEUE_SLOTS = 32;
-// A text client whose queue holds this many lines has stopped reading: it
-// is disconnected rather than let the daemon's memory grow.
-inline constexpr int CLIENT_QUEUE_MAX_NODES = 16384;
 
 enum : int {
     SENDQUE_MODE_RAW = 0,

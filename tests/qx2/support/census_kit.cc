@@ -327,8 +327,8 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     // The parser's and the encoders' texts, and only theirs, at every level.
     real_stack::LogTail tail(varnix_log_path);
     std::string log_text;
-    // The side client (below) is read here too: the daemon closes a client
-    // that leaves too many lines unread, and re-reads analog rows on its own.
+    // The side client (below) is read here too, so that what the daemon
+    // sends it (it re-reads analog rows on its own) does not pile up unread.
     std::vector<std::string> side_lines;
     std::unique_ptr<Client> side;
     auto drain = [&] {

@@ -4,10 +4,13 @@
 #include "tests/varnix/support/nb_kit.h"
 #include "varnix/core/util.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace mirror_kit;
 
@@ -299,21 +302,67 @@ TEST(Analog, OneItemReadEveryThirdField)
     cdmb_clear_all();
 }
 
-TEST(ClientQueue, ReaderThatStopsIsDisconnected)
+// A text client that reads slowly, or stops reading for a while, keeps its
+// connection and gets every line queued for it, in order, however long its
+// queue grows meanwhile: the socket takes what it can at each sending pass
+// and the rest waits for the next.
+struct SlowReader {
+    const char *what;
+    int lines;
+    int idle_passes; // sending passes before the reader takes anything
+    size_t take;     // what the reader takes after each pass from then on
+};
+
+TEST(ClientQueue, SlowReaderKeepsItsConnectionAndGetsEveryLine)
 {
-    reset_daemon();
-    Pair p;
-    SOCK_SET s{};
-    FD_ZERO(&s.allset);
-    int fd = dup(p.mine);
-    s.client_fd[4] = fd;
-    for (int i = 0; i <= CLIENT_QUEUE_MAX_NODES; i++) {
-        SendQueue_t *q = alloc_client_sendqueue(4);
-        q->buf = static_cast<unsigned char *>(ifd_malloc(4));
-        memcpy(q->buf, "x\r\n", 4);
-        q->length = 3;
+    const SlowReader cases[] = {
+        {"takes a few bytes at each pass", 40000, 0, 64},
+        {"takes less than a line at each pass", 5000, 0, 5},
+        {"stops for many passes, then reads on", 40000, 200, 4096},
+        {"stops for many passes, then takes a few bytes at each pass", 20000, 100, 3},
+    };
+    for (const SlowReader &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_daemon();
+        Pair p;
+        // Small socket buffers: the socket takes a few lines at a pass.
+        int small = 4096;
+        setsockopt(p.mine, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+        setsockopt(p.peer, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        SOCK_SET s{};
+        FD_ZERO(&s.allset);
+        const int fd = dup(p.mine);
+        s.client_fd[4] = fd;
+        std::string want;
+        for (int i = 0; i < c.lines; i++) {
+            std::string l = "M/E-1@Key1@Line#" + std::to_string(i);
+            ASSERT_EQ(queue_client_line(1u << 4, l.c_str(), "\r\n"), 1u << 4);
+            want += l + "\r\n";
+        }
+        std::string got;
+        std::vector<char> buf(c.take);
+        // Once the reader reads, every pass moves lines on: a long run of
+        // passes that moves nothing means the sender has lost them.
+        int still = 0;
+        for (int pass = 0; got.size() < want.size() && still < 1000; pass++) {
+            const int queued = client_sendqueue_nodes(4);
+            send_client_command(&s);
+            if (pass == 0) {
+                EXPECT_GT(client_sendqueue_nodes(4), c.lines / 2) << "the socket took most lines at once";
+            }
+            if (pass < c.idle_passes)
+                continue;
+            ssize_t n = read(p.peer, buf.data(), buf.size());
+            if (n > 0)
+                got.append(buf.data(), static_cast<size_t>(n));
+            still = n > 0 || client_sendqueue_nodes(4) != queued ? 0 : still + 1;
+        }
+        EXPECT_EQ(s.client_fd[4], fd) << "the slow reader lost its connection";
+        EXPECT_EQ(got.size(), want.size());
+        EXPECT_TRUE(got == want) << "lines lost or out of order from byte "
+                                 << std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
+        EXPECT_EQ(client_sendqueue_nodes(4), 0);
+        if (s.client_fd[4] == fd)
+            close(fd);
     }
-    send_client_command(&s);
-    EXPECT_EQ(s.client_fd[4], 0);
-    EXPECT_EQ(client_sendqueue_nodes(4), 0);
 }
