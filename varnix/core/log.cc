@@ -138,6 +138,8 @@ int Log_VOutput(int level, int module, const char *format, va_list ap)
     return 0;
 }
 
+int Log_Enabled(int level, int module) { return level >= Level && get_modulesw(module) != 0 ? 1 : 0; }
+
 int Log_Output(int level, int module, const char *format, ...)
 {
     va_list ap;

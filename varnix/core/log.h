@@ -17,6 +17,10 @@ inline constexpr int LOG_MODULE_COUNT = 1024;
 
 int Log_Init(const char *path, int file_size);
 int Log_Output(int level, int module, const char *format, ...) __attribute__((format(printf, 3, 4)));
+// 1 when a line of that level and module would be written (the level is
+// reached and the module's switch is on), else 0: a trace whose lines would
+// all be dropped need not be gathered.
+int Log_Enabled(int level, int module);
 int Log_VOutput(int level, int module, const char *format, va_list ap);
 int Log_SetLevel(int level);
 int Log_SetModule(int module, int on);

@@ -429,7 +429,9 @@ int read_tallydata()
 
 int show_cdmb_info()
 {
-    if (log_get_loglevel() > 0)
+    // Called after every change of the list: it walks the list only when its
+    // lines are written.
+    if (log_get_loglevel() > 0 || Log_Enabled(0, LOGMOD_SHOW_CDMB_INFO) == 0)
         return 0;
     Log_Output(0, LOGMOD_SHOW_CDMB_INFO, "show_cdmb_info: ENTER");
     int i = 0;

@@ -2,9 +2,15 @@
 // and the notification pass.
 #include "tests/varnix/support/mirror_kit.h"
 #include "tests/varnix/support/nb_kit.h"
+#include "varnix/core/log.h"
+#include "varnix/core/util.h"
 
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace mirror_kit;
 
@@ -156,4 +162,110 @@ TEST(Subscriptions, ReferenceNoticesAnEncoderRefusesAreNoWarning)
     EXPECT_TRUE(log.has("pnl_enc_byte_std_with_numarg1: not supported command, cmdid [14].")) << log.text();
     remove_client_subscriptions(0);
     reset_daemon();
+}
+
+// The trace of the subscription list that follows every change: with its
+// module on at level 0 it writes each block and entry as below; with the
+// module off, or a level above 0, it writes nothing and leaves the shared
+// log buffer alone (it gathers nothing for lines that would be dropped).
+struct TraceCase {
+    const char *what;
+    int init_level;   // the daemon's configured level (log_get_loglevel)
+    int logger_level; // the level the logger writes from
+    bool module_on;
+    bool traced;
+};
+
+TEST(Subscriptions, ListTraceOnlyWhenItsModuleWrites)
+{
+    const TraceCase cases[] = {
+        {"level 0, module on", 0, 0, true, true},
+        {"level 0, module off", 0, 0, false, false},
+        {"configured level 1, module on", 1, 1, true, false},
+        {"configured level 0, logger above it", 0, 6, true, false},
+    };
+    for (const TraceCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_daemon();
+        panel_with_switchers(0);
+        line("add " + P, 0);
+        line("add 0@" + P, 1);
+        line("add M/E-1@Status@Xpt Assign@B-BUS", 1);
+        ASSERT_EQ(blocks(), 2);
+        nb_kit::TestLog log;
+        const std::string before = log.text();
+        log_set_loglevel(c.init_level);
+        Log_SetLevel(c.logger_level);
+        set_modulesw(LOGMOD_SHOW_CDMB_INFO, c.module_on ? 1 : 0);
+        strcpy(Logbuf, "untouched");
+        EXPECT_EQ(show_cdmb_info(), 0);
+        std::vector<std::string> got; // the texts of the trace's lines
+        std::istringstream in(log.text().substr(before.size()));
+        for (std::string l; std::getline(in, l);)
+            if (size_t m = l.find("][ 49] "); m != std::string::npos)
+                got.push_back(l.substr(m + 7));
+        if (!c.traced) {
+            EXPECT_TRUE(got.empty()) << got.front();
+            EXPECT_STREQ(Logbuf, "untouched");
+        } else {
+            const Clientdmb *b0 = Clientdmb_top, *b1 = b0->next;
+            const ClientReqDataQueue_t *e0 = b0->strp, *e1 = e0->next, *f0 = b1->strp;
+            auto at = [](const void *p) {
+                char t[32];
+                snprintf(t, sizeof t, "%p", p);
+                return std::string(t);
+            };
+            const std::string h = "show_cdmb_info: ";
+            const std::vector<std::string> want = {
+                h + "ENTER",
+                h + "Clientdmb[0]                 = " + at(b0),
+                h + "Clientdmb[0]->prev           = " + at(nullptr),
+                h + "Clientdmb[0]->next           = " + at(b1),
+                h + "Clientdmb[0]->cmd_cs         = 12",
+                h + "Clientdmb[0]->length         = 7",
+                h + "cmd_array == [00 05 01 03 02 01 00 ].",
+                h + "strp[0]                 = " + at(e0),
+                h + "strp[0]->strp           = [" + P + "#]",
+                h + "strp[0]->cid            = 0x00000001",
+                h + "strp[0]->cmd1           = 0x0000",
+                h + "strp[0]->cmd2           = 0x0000",
+                h + "strp[0]->ea             = 0x01",
+                h + "strp[0]->prev           = " + at(nullptr),
+                h + "strp[0]->next           = " + at(e1),
+                h + "strp[1]                 = " + at(e1),
+                h + "strp[1]->strp           = [0@" + P + "#]",
+                h + "strp[1]->cid            = 0x00000002",
+                h + "strp[1]->cmd1           = 0x0000",
+                h + "strp[1]->cmd2           = 0x0000",
+                h + "strp[1]->ea             = 0x01",
+                h + "strp[1]->prev           = " + at(e0),
+                h + "strp[1]->next           = " + at(nullptr),
+                h + "Clientdmb[0]->needrefresh    = 0",
+                h + "Clientdmb[0]->needread       = 0",
+                h + "Clientdmb[0]->scvindex       = -1",
+                h + "Clientdmb[1]                 = " + at(b1),
+                h + "Clientdmb[1]->prev           = " + at(b0),
+                h + "Clientdmb[1]->next           = " + at(nullptr),
+                h + "Clientdmb[1]->cmd_cs         = 13",
+                h + "Clientdmb[1]->length         = 7",
+                h + "cmd_array == [00 05 01 03 02 01 01 ].",
+                h + "strp[0]                 = " + at(f0),
+                h + "strp[0]->strp           = [M/E-1@Status@Xpt Assign@B-BUS#]",
+                h + "strp[0]->cid            = 0x00000002",
+                h + "strp[0]->cmd1           = 0x0001",
+                h + "strp[0]->cmd2           = 0x0000",
+                h + "strp[0]->ea             = 0x01",
+                h + "strp[0]->prev           = " + at(nullptr),
+                h + "strp[0]->next           = " + at(nullptr),
+                h + "Clientdmb[1]->needrefresh    = 0",
+                h + "Clientdmb[1]->needread       = 0",
+                h + "Clientdmb[1]->scvindex       = -1",
+                h + "EXIT",
+            };
+            EXPECT_EQ(got, want);
+        }
+        remove_client_subscriptions(0);
+        remove_client_subscriptions(1);
+        reset_daemon();
+    }
 }
