@@ -186,27 +186,95 @@ bool has_words(const std::string &line, std::initializer_list<std::string_view> 
     return false;
 }
 
-// The daemon's own work between two marks: a record of its own (no client
-// text: the dump that follows the refusal shows an empty argument) that it
-// could not encode is not about the line sent between them.
-std::string without_own_records(const std::string &segment)
+// The argument the daemon keeps of a line, which the dump of a refused
+// record shows: the text after the verb (after the knob of an assign), with
+// a closing "#" for every verb but put and set.
+std::string argument_of(const std::string &line)
+{
+    size_t start = line.find_first_not_of(' ', line.find(' '));
+    std::string rest = line.find(' ') == std::string::npos || start == std::string::npos ? "" : line.substr(start);
+    const std::string verb = verb_of(line);
+    if (verb == "assign") {
+        size_t knob_end = rest.find('#');
+        rest = knob_end == std::string::npos ? "" : rest.substr(knob_end + 1);
+    }
+    if (verb != "put" && verb != "set" && (rest.empty() || rest.back() != '#'))
+        rest += '#';
+    return rest;
+}
+
+bool refusal_line(const std::string &l) { return l.find("create_command() returns -1") != std::string::npos; }
+
+// create_command's own lines, written just before the refusal of the same
+// record: a row without an encoder, or the messages freed of an encoder that
+// refused.
+bool before_refusal(const std::string &l)
+{
+    return l.find("No function available for Encode.") != std::string::npos ||
+           l.find("create_command: encfunc returns -1") != std::string::npos;
+}
+
+// The rule that opens and closes the dump of a refused record.
+bool dump_rule(const std::string &l)
+{
+    size_t text = l.find("] ");
+    return text != std::string::npos && l.size() > text + 2 &&
+           l.find_first_not_of('#', text + 2) == std::string::npos;
+}
+
+// The argument in the dump that follows the refusal at lines[at]
+// ("data->arg =         [...]"); false when the dump is not there.
+bool dumped_argument(const std::vector<std::string> &lines, size_t at, std::string *arg)
+{
+    for (size_t k = at + 1; k < lines.size() && k <= at + 3; k++) {
+        size_t name = lines[k].find("data->arg");
+        if (name == std::string::npos || !has_words(lines[k], {"data->arg", "=", "["}))
+            continue;
+        size_t open = lines[k].find('[', name), close = lines[k].rfind(']');
+        if (open == std::string::npos || close == std::string::npos || close <= open)
+            continue;
+        *arg = lines[k].substr(open + 1, close - open - 1);
+        return true;
+    }
+    return false;
+}
+
+// The log between a line's marks without the refusal records of other
+// lines: under load, the refusals of the lines the menu itself sends, or
+// the daemon's own records (no client text: an empty argument), are logged
+// between the marks of whatever census line was sent then. A record (the
+// refusal, create_command's lines before it and the dump after it) stays
+// only when its dumped argument is the line's own.
+std::string without_others_records(const std::string &segment, const std::string &argument)
 {
     std::vector<std::string> lines;
     std::istringstream in(segment);
     for (std::string l; std::getline(in, l);)
         lines.push_back(l);
-    std::string out;
+    std::vector<bool> keep(lines.size(), true);
     for (size_t i = 0; i < lines.size(); i++) {
-        if (lines[i].find("create_command() returns -1") != std::string::npos) {
-            bool own = false;
-            for (size_t k = i + 1; k < lines.size() && k <= i + 3; k++)
-                if (has_words(lines[k], {"data->arg", "=", "[]"}))
-                    own = true;
-            if (own)
-                continue;
-        }
-        out += lines[i] + "\n";
+        std::string arg;
+        if (!refusal_line(lines[i]) || !dumped_argument(lines, i, &arg) || arg == argument)
+            continue;
+        size_t from = i;
+        while (from > 0 && before_refusal(lines[from - 1]))
+            from--;
+        // The dump: from its opening rule to its closing one, some twenty
+        // lines on (without that, the refusal alone).
+        size_t to = i + 1;
+        int rules = 0;
+        for (; to < lines.size() && to <= i + 30 && rules < 2; to++)
+            rules += dump_rule(lines[to]) ? 1 : 0;
+        if (rules < 2)
+            to = i + 1;
+        for (size_t k = from; k < to; k++)
+            keep[k] = false;
+        i = to - 1;
     }
+    std::string out;
+    for (size_t i = 0; i < lines.size(); i++)
+        if (keep[i])
+            out += lines[i] + "\n";
     return out;
 }
 
@@ -234,7 +302,7 @@ bool from_decoder(const std::string &l)
            l.find(' ', text + 2) > colon;
 }
 
-std::string telling(const std::string &segment)
+std::string telling_lines(const std::string &segment)
 {
     static const char *const words[] = {"could not analyse", "bad format", "unknown command", "refused",
                                         "Not supported", "ERROR", "returns -1", "No function", "illegal"};
@@ -249,6 +317,11 @@ std::string telling(const std::string &segment)
 }
 
 } // namespace
+
+std::string telling(const std::string &line, const std::string &window)
+{
+    return telling_lines(without_others_records(window, argument_of(line)));
+}
 
 const char *outcome_name(Outcome o)
 {
@@ -472,7 +545,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                     size_t nl = seg.find('\n', ctx_mark);
                     seg = nl == std::string::npos ? "" : seg.substr(nl + 1);
                 }
-                out[i].why = telling(without_own_records(seg));
+                out[i].why = telling(out[i].line, seg);
             }
             pos = next;
         }

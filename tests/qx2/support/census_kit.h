@@ -90,6 +90,13 @@ const Listed *listing(const std::vector<Listed> &list, const Verdict &v);
 // line the daemon is known to leave so, which no wait needs to await.
 bool listed_as(const std::vector<Listed> &list, Outcome o, const std::string &line);
 
+// What the daemon's log between the marks around `line` says about it (its
+// parser's, encoders' and refusal texts, joined with " | "; empty when
+// nothing): a refusal record counts only when its dumped argument is the
+// line's own, and the decoders' texts, which come whenever an answer does,
+// do not count.
+std::string telling(const std::string &line, const std::string &window);
+
 // Counts per outcome and per listed reason, as a printable table.
 std::string summary(const std::vector<Verdict> &verdicts, const std::vector<Listed> &list);
 
