@@ -798,6 +798,13 @@ void Sim::define_swr_item(const SwrItem &item)
 {
     std::lock_guard<std::mutex> g(mu_);
     swr_items_.insert(swr_items_.begin(), item);
+    swr_index_stale_ = true;
+}
+
+std::vector<SwrItem> Sim::swr_items() const
+{
+    std::lock_guard<std::mutex> g(mu_);
+    return swr_items_;
 }
 
 // cmd1 as the items are named: bit 7 does not change the item in the
@@ -819,7 +826,30 @@ static uint8_t folded_cmd1(uint8_t region, uint8_t cmd1)
 const SwrItem *Sim::swr_item_of(const Bytes &m, size_t *alen) const
 {
     size_t have = m.size() - 3;
-    for (const SwrItem &it : swr_items_) {
+    if (swr_index_stale_) {
+        swr_index_.clear();
+        swr_index_short_ = false;
+        for (size_t i = 0; i < swr_items_.size(); i++) {
+            const Bytes &a = swr_items_[i].address;
+            if (a.size() < 2)
+                swr_index_short_ = true;
+            else
+                swr_index_[static_cast<uint16_t>(a[0] << 8 | a[1])].push_back(i);
+        }
+        swr_index_stale_ = false;
+    }
+    // The items that can name the message: those of its region and cmd1,
+    // or all of them while an item names fewer bytes.
+    static const std::vector<size_t> none;
+    const std::vector<size_t> *keyed = &none;
+    if (!swr_index_short_ && have >= 2) {
+        auto f = swr_index_.find(static_cast<uint16_t>(m[3] << 8 | folded_cmd1(m[3], m[4])));
+        if (f != swr_index_.end())
+            keyed = &f->second;
+    }
+    const size_t count = swr_index_short_ ? swr_items_.size() : keyed->size();
+    for (size_t k = 0; k < count; k++) {
+        const SwrItem &it = swr_items_[swr_index_short_ ? k : (*keyed)[k]];
         if (it.address.size() > have)
             continue;
         bool same = true;
@@ -916,7 +946,7 @@ void Sim::play_switchers(const Bytes &m)
             } else if (it != store.end()) {
                 value = it->second;
             } else if (known) {
-                value = Bytes(width, 0);
+                value = swr_start_value(address, width);
             } else {
                 // No width known and never written: no answer.
                 log("no width for the read %s", to_hex(m).c_str());

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -230,6 +231,9 @@ public:
     void set_receive_hook(Handler h);
     // Teaches the simulator a switcher item (address length and width).
     void define_swr_item(const SwrItem &item);
+    // The switcher items the simulator knows, in the order it looks them
+    // up (the first whose address a message starts with names it).
+    std::vector<SwrItem> swr_items() const;
     // The switcher units a message's host byte names: 1 or 2 as they are,
     // 128 both; none for any other host.
     static std::vector<int> units_of_host(uint8_t host);
@@ -320,6 +324,11 @@ private:
     size_t field_bytes_ = 0;
     size_t max_field_bytes_ = 0;
     std::vector<SwrItem> swr_items_;
+    // The items by their first two address bytes (region, cmd1), in the
+    // order of swr_items_; rebuilt when items were taught.
+    mutable std::map<uint16_t, std::vector<size_t>> swr_index_;
+    mutable bool swr_index_stale_ = true;
+    mutable bool swr_index_short_ = false; // an item of fewer than two address bytes
     std::unique_ptr<VqeSim> vqe_;
     std::vector<std::pair<Bytes, Bytes>> swr_store_[2]; // address -> value per unit
 };
