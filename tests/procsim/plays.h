@@ -39,6 +39,15 @@ void add_snapshot_items(std::vector<SwrItem> *items); // plays_snapshot.cc
 void add_roots_items(std::vector<SwrItem> *items);    // plays_roots.cc
 void add_setup_items(std::vector<SwrItem> *items);    // plays_setup.cc
 
+// The value a switcher item holds from the switchers' start, before
+// anything wrote it (start_values.cc): the item named by its store address
+// (region, cmd1 without the write bit, cmd2 and index bytes) and its width;
+// zeros for an item whose zero is a value of its own.
+Bytes swr_start_value(const Bytes &address, size_t width);
+// The value a panel item (area, command id) holds from the panel's start,
+// for every index; false for an item without one.
+bool panel_start_value(uint16_t aid, uint16_t cmd, Bytes *value);
+
 // A switcher message (host, class 3, count, ...) from Varnix; true when the
 // play answered it itself (the plain item store then leaves it alone).
 bool me_play(Sim &sim, const Bytes &msg);        // plays_me.cc

@@ -98,9 +98,11 @@ bool setup_auxrtr_answer_panel(Sim &sim, const Bytes &f)
             out[6] &= 0x7F;
         } else {
             auto it = st.find(key);
-            if (it != st.end()) {
+            Bytes start;
+            if (it != st.end() || panel_start_value(aid, cmd, &start)) {
                 Bytes data(d, d + layout->index);
-                data.insert(data.end(), it->second.begin(), it->second.end());
+                const Bytes &value = it != st.end() ? it->second : start;
+                data.insert(data.end(), value.begin(), value.end());
                 out = panel_message(aid, cmd, data);
             }
         }

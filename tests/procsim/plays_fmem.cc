@@ -206,6 +206,8 @@ uint16_t be16(const Bytes &b, size_t at) { return static_cast<uint16_t>((b[at] <
 Bytes value_or_zeros(Sim &sim, int unit, const Bytes &key, size_t width)
 {
     Bytes v = sim.swr_value(unit, key);
+    if (v.empty())
+        return swr_start_value(key, width);
     if (v.size() < width)
         v = slice(v, 0, width);
     return v;

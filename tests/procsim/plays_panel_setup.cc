@@ -105,7 +105,10 @@ bool setup_panel_answer_panel(Sim &sim, const Bytes &f)
             st[key] = Bytes(f.begin() + 8 + it->index, f.end());
         }
         auto found = st.find(key);
-        value = found != st.end() ? found->second : Bytes(it->width, 0);
+        if (found != st.end())
+            value = found->second;
+        else if (!panel_start_value(aid, cmd, &value) || value.size() != it->width)
+            value = Bytes(it->width, 0);
     }
     Bytes data = idx;
     data.insert(data.end(), value.begin(), value.end());

@@ -238,6 +238,8 @@ bool roots_play(Sim &sim, const Bytes &m)
             value = it.relative ? stepped(sim.swr_value(unit, it.address), v, it.width) : Bytes(v, v + it.width);
         } else {
             value = sim.swr_value(unit, it.address);
+            if (value.empty())
+                value = swr_start_value(it.address, it.width);
             value.resize(it.width, 0);
         }
         sim.swr_report(unit, it.address, value);

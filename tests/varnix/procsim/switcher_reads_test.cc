@@ -50,7 +50,8 @@ const ReadCase kReads[] = {
     {"aux control: port and bus name", {0x20, 0x0B, 1, 7}, {0x20, 0x0B, 1, 7, 0}},
     {"channel assignment: bank and channel", {0x20, 0x53, 1, 5}, {0x20, 0x53, 1, 5, 0}},
     {"bus-link table", {0x20, 0xB2, 1}, {0x20, 0xB2, 1, 0, 0, 0, 0, 0, 0}},
-    {"video-processor 16-bit item", {0x1E, 0xA1, 2, 9}, {0x1E, 0xA1, 2, 9, 0, 0}},
+    // A bus's Y gain (absolute form) starts at unity, 100.00.
+    {"video-processor 16-bit item", {0x1E, 0xA1, 2, 9}, {0x1E, 0xA1, 2, 9, 0xC0, 0}},
     {"channel allocation", {0x28, 0x20}, {0x28, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
     // A key type never set reads as Luminance (1), as a switcher starts.
     {"key type of key 2, M/E-1", {0x01, 0xE6, 0x05}, {0x01, 0x66, 0x05, 1}},

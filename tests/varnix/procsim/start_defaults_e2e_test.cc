@@ -1,0 +1,49 @@
+// Rows read through the real Varnix from the simulator before anything
+// wrote them: each gets the value the switcher (or the panel) holds from
+// its start, as after a default recall: a selection the row's value table
+// names, the buses' video process at unity.
+#include "tests/procsim/procsim.h"
+#include "tests/varnix/support/varnix_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct DefaultCase {
+    const char *path;
+    const char *value;
+};
+
+const DefaultCase Defaults[] = {
+    // The key Type page's fill and source, the Key Edge page.
+    {"M/E-1@Key1@Type@Key Fill", "Key Bus"},
+    {"M/E-2@Key3@Type@Key Source", "Self"},
+    {"M/E-1@Key1@Edge@Edge", "Normal"},
+    {"PGM/PST@Key2@Edge@Edge Fill", "Matte"},
+    // The wipe's direction and edge fill.
+    {"M/E-1@Wipe@Edge/Direction@Direction", "Normal"},
+    {"M/E-3@Wipe@Edge/Direction@Edge Fill", "Matte"},
+    // The video process of an aux bus.
+    {"Aux/Mon@Aux Bus@1@Video Gain", "100.00"},
+    {"Aux/Mon@Aux Bus@12@C Gain", "100.00"},
+    {"Aux/Mon@Aux Bus@1@Hue Delay", "0.00"},
+    {"Aux/Mon@Aux Bus@1@Black Level", "0.00"},
+    // The panel's aux shift mode and next trans link.
+    {"Engineering Setup@Panel@Aux Assign@Shift Mode", "Off"},
+    {"Engineering Setup@Panel@Config@Key Trans Link@Next Trans Link", "false"},
+};
+
+class SwitcherStartDefaults : public varnix_stack::ClientStack {};
+
+TEST_F(SwitcherStartDefaults, EachRowReadsTheDefaultValue)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    for (const DefaultCase &c : Defaults) {
+        say(std::string("read ") + c.path);
+        EXPECT_TRUE(line(std::string(c.path) + "#" + c.value)) << c.path << "\n" << acc << log();
+    }
+}
+
+} // namespace
