@@ -33,6 +33,9 @@ const std::string AutoStart = "M/E-1@Key1@Type@Chroma Adjust@Auto@Auto Start";
 TEST_F(NotificationLinesEndToEnd, ChromaAutoByteGivesEachPathOneLine)
 {
     start();
+    // The sample mark at 0, which neither path has a name for: the
+    // subscriptions give no line.
+    ASSERT_TRUE(sim->swr_report(1, {0x01, 0x50, 0x00}, {0x00}));
     say("add " + SampleMark);
     say("add " + AutoStart);
     // A later message on the same queue: the two reads went out before it
